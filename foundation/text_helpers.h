@@ -1,0 +1,93 @@
+// Text, number and key-and-value helpers.  Every helper works on GBK bytes,
+// keeps no state, never throws, and returns a new text instead of changing
+// its arguments.  Positions count from 1, list indexes and fields from 0.
+// Split and look-up helpers take the separator (or searched name) first.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+// --- Numbers and booleans -------------------------------------------------
+int TextToInt(std::string_view text);          // 0 when not an integer
+double TextToReal(std::string_view text);      // 0 when not a real
+inline double TextToDouble(std::string_view text) { return TextToReal(text); }
+AnsiString IntToText(int v);
+AnsiString IntToTextPadded(int v, int width);  // zeros in front, also before '-'
+AnsiString PadTextWithZeros(std::string_view text, int width);
+AnsiString PadLeftWith(std::string_view text, std::string_view pad, int width);
+AnsiString PadRightWith(std::string_view text, std::string_view pad, int width);
+AnsiString RealToText(double v);               // general format, 15 digits
+AnsiString RealToTextDecimals(double v, int decimals);
+inline AnsiString BoolToText(bool b) { return b ? "1" : "0"; }
+inline AnsiString BoolToDigit(bool b) { return BoolToText(b); }
+bool IsTrueText(std::string_view text);        // "True" (any case) or "1"
+inline bool TextToBool(std::string_view text) { return IsTrueText(text); }
+
+// Round half to even, as the platform's Round does.
+int RoundHalfEven(double v);
+
+// --- Comparison -----------------------------------------------------------
+// Upper-cases a-z only (also trail bytes), then compares bytes.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+inline bool DiffersNoCase(std::string_view a, std::string_view b) { return !EqualsNoCase(a, b); }
+// a-z folded to A-Z, every other byte kept.
+AnsiString UpperAscii(std::string_view text);
+
+// --- Splitting at a separator ---------------------------------------------
+AnsiString SplitBefore(std::string_view sep, std::string_view text);
+AnsiString SplitAfter(std::string_view sep, std::string_view text);
+AnsiString SplitBeforeLast(std::string_view sep, std::string_view text);  // one-byte sep
+AnsiString SplitAfterLast(std::string_view sep, std::string_view text);   // one-byte sep
+int LastCharPos(std::string_view ch, std::string_view text);              // 0 when absent
+
+// --- Key-and-value look-ups (first match in list order) -------------------
+AnsiString ValueOfKey(std::string_view name, const TStringList& list);
+AnsiString ValueOfKeyInText(std::string_view name, std::string_view text);
+AnsiString ValueOfTabKey(std::string_view name, const TStringList& list);
+int IndexOfKey(std::string_view name, const TStringList& list);
+int IndexOfKeyBySep(std::string_view sep, std::string_view name, const TStringList& list);
+int IndexOfTabKey(std::string_view name, const TStringList& list);
+int IndexOfValue(std::string_view text, const TStringList& list);
+int CountKey(std::string_view name, const TStringList& list);
+int IndexOfTextNoCase(std::string_view text, const TStringList& list);
+int FindTextNoCase(std::string_view text, const TStringList& list);
+
+// --- Lists and fields -----------------------------------------------------
+void SplitToList(std::string_view sep, std::string_view text, TStringList& list, bool clearFirst = true);
+void SplitToListNonEmpty(std::string_view sep, std::string_view text, TStringList& list,
+                         bool clearFirst = true);
+AnsiString RejoinTrimmed(std::string_view sep, std::string_view joiner, std::string_view text);
+AnsiString JoinWithChar(const TStringList& list, char ch);
+int TabFieldCount(std::string_view text);
+AnsiString TabField(std::string_view text, int n);
+AnsiString CharField(std::string_view text, char sep, int n);
+AnsiString CrField(std::string_view text, int n);
+// Trims bytes up to and including space at both ends, as the platform's Trim.
+AnsiString Trim(std::string_view text);
+AnsiString TrimLeft(std::string_view text);
+AnsiString TrimRight(std::string_view text);
+
+// --- Characters and line breaks -------------------------------------------
+AnsiString ReplaceChar(std::string_view text, char oldCh, char newCh);
+inline AnsiString SubstituteChar(std::string_view text, char oldCh, char newCh) {
+  return ReplaceChar(text, oldCh, newCh);
+}
+int CountCharIn(char ch, std::string_view text);
+AnsiString CutToBytes(std::string_view text, int n);
+AnsiString StripLineBreaks(std::string_view text);
+AnsiString ReplaceLineBreaks(std::string_view replacement, std::string_view text);
+
+AnsiString EscapeBreaks56(std::string_view text);    // CR -> 05, LF -> 06
+AnsiString UnescapeBreaks56(std::string_view text);
+AnsiString EscapeBreaks23(std::string_view text);    // CR -> 02, LF -> 03
+AnsiString UnescapeBreaks23(std::string_view text);
+AnsiString EscapeBreaks78(std::string_view text);    // CR -> 07, LF -> 08
+AnsiString UnescapeBreaks78(std::string_view text);
+AnsiString EscapeBreaks4(std::string_view text);     // CR -> 04, LF dropped
+AnsiString UnescapeBreaks4(std::string_view text);   // 04 -> CR LF
+
+}  // namespace hlxk

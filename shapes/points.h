@@ -1,0 +1,42 @@
+// Point types shared by shapes, figures and tracks.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace hlxk {
+
+struct TPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+struct TPointD {
+  double x = 0;
+  double y = 0;
+  bool operator==(const TPointD&) const = default;
+};
+
+// An integer box: left, top, right, bottom.
+struct TRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const TRect&) const = default;
+};
+
+// A real box: min x, min y, max x, max y.
+struct TRectD {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  bool operator==(const TRectD&) const = default;
+};
+
+using TmyPo = std::vector<TPoint>;
+using TmyPoD = std::vector<TPointD>;
+
+}  // namespace hlxk
