@@ -10,9 +10,11 @@ shift || true
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  zlib1g-dev libjpeg62-turbo-dev
+  zlib1g-dev libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
+  ffmpeg
+  libcpp-httplib-dev
 )
 
 install_missing() {

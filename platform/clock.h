@@ -26,6 +26,24 @@ class RandomSource {
   virtual void Randomize() = 0;
 };
 
+// The platform's generator: a 32-bit linear congruential generator,
+// seed = seed * 0x08088405 + 1, Random(n) = (seed * n) >> 32 on the new seed,
+// RandomReal() = seed / 2^32.  The system source starts with seed 0 until
+// Randomize() is called.
+class LcgRandom final : public RandomSource {
+ public:
+  explicit LcgRandom(uint32_t seed = 0) : seed_(seed) {}
+  int Random(int n) override;
+  double RandomReal() override;
+  void Randomize() override;
+  uint32_t Seed() const { return seed_; }
+  void SetSeed(uint32_t seed) { seed_ = seed; }
+
+ private:
+  uint32_t Next();
+  uint32_t seed_;
+};
+
 ClockSource& Clock();
 RandomSource& Random();
 

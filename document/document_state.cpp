@@ -1,0 +1,8 @@
+#include "document/document_state.h"
+
+namespace hlxk {
+
+bool LayerCopyActive = false;
+bool HidePositionBlocks = false;
+
+}  // namespace hlxk

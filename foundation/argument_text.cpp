@@ -1,0 +1,211 @@
+// Labelled statement arguments, script-text tests, TAB field lists, URL
+// texts and the line-length check.
+#include <QObject>
+
+#include "foundation/argument_text.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+namespace {
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+int HexDigitOrMinus(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+// --- Labelled arguments -------------------------------------------------------
+
+AnsiString GetLabelledArg(int n, std::string_view list) {
+  int item = 0;
+  bool inValue = false;
+  AnsiString current;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const char c = list[i];
+    if (c == ':') {
+      current.clear();
+      inValue = true;
+    } else if (c == '"') {
+      size_t close = list.find('"', i + 1);
+      if (close == std::string_view::npos) close = list.size() - 1;
+      current.append(list.substr(i, close - i + 1));
+      i = close;
+    } else if (c == ',') {
+      if (item == n) return current;
+      current.clear();
+      ++item;
+      inValue = false;
+    } else if (inValue) {
+      current += c;
+    }
+  }
+  return inValue && item == n ? current : AnsiString();
+}
+
+AnsiString SetLabelledArg(int n, std::string_view list, std::string_view value) {
+  if (n < 0) return AnsiString(list);
+  TStringList items;
+  SplitToList(",", list, items);
+  while (items.Count() < n + 1) items.Add("para:");
+  items[n] = SplitBefore(":", items[n]) + ":" + AnsiString(value);
+  return JoinWithChar(items, ',');
+}
+
+AnsiString MakeArgTextSafe(std::string_view text) {
+  using namespace hlxk::literals;
+  AnsiString out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case ',': out += "，"_gbk; break;
+      case ':': out += "："_gbk; break;
+      case '\x03':
+      case '\t':
+      case '\n':
+      case '\r':
+      case '|': break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+int CountColonsOutsideQuotes(std::string_view text) {
+  int count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsQuote(c)) {
+      i = text.find(c, i + 1);
+      if (i == std::string_view::npos) break;
+    } else if (c == ':') {
+      ++count;
+    }
+  }
+  return count;
+}
+
+AnsiString CalledFunctionName(std::string_view statement) {
+  if (statement.find('(') == std::string_view::npos) return {};
+  AnsiString name = Trim(SplitBefore("(", statement));
+  if (statement.find('=') != std::string_view::npos) name = Trim(SplitAfter("=", name));
+  return name;
+}
+
+bool StartsWithQuote(std::string_view text) { return !text.empty() && IsQuote(text[0]); }
+
+AnsiString StripSpaceDash(std::string_view text) {
+  AnsiString out;
+  out.reserve(text.size());
+  for (const char c : text)
+    if (c != ' ' && c != '-' && c != '_') out += c;
+  return out;
+}
+
+// --- TAB field lists ----------------------------------------------------------
+
+AnsiString TabFieldValue(std::string_view text, std::string_view key) {
+  return ValueOfTabItemKey(text, key);
+}
+
+AnsiString SetTabFieldValue(std::string_view text, std::string_view key, std::string_view value) {
+  AnsiString field(key);
+  field += '=';
+  field += value;
+  if (text.empty()) return value.empty() ? AnsiString() : field;
+  TStringList fields;
+  SplitTabs(text, fields);
+  AnsiString out;
+  bool found = false;
+  for (int i = 0; i < fields.Count(); ++i) {
+    if (i > 0) out += '\t';
+    if (EqualsNoCase(SplitBefore("=", fields[i]), key)) {
+      found = true;
+      if (!value.empty()) out += field;
+    } else {
+      out += fields[i];
+    }
+  }
+  if (!found && !value.empty()) out += '\t' + field;
+  return out;
+}
+
+// --- URL texts and small tests ------------------------------------------------
+
+AnsiString DashQuerySeparators(std::string_view text) {
+  AnsiString out(text);
+  for (char& c : out)
+    if (c == '&' || c == ',' || c == '=') c = '-';
+  return out;
+}
+
+bool IsUrlSafeText(std::string_view text) {
+  return text.find_first_of(" !\"#%&'()*+,:;<=>?[]{}") == std::string_view::npos;
+}
+
+AnsiString DecodeUrlPathUtf8(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '+') {
+      utf8 += ' ';
+    } else if (c == '%' && i + 2 < text.size() && HexDigitOrMinus(text[i + 1]) >= 0 &&
+               HexDigitOrMinus(text[i + 2]) >= 0) {
+      utf8 += static_cast<char>(HexDigitOrMinus(text[i + 1]) * 16 + HexDigitOrMinus(text[i + 2]));
+      i += 2;
+    } else {
+      utf8 += c;  // a "%" without two hexadecimal digits stays as it is
+    }
+  }
+  return platform::Utf8ToGbk(utf8);
+}
+
+bool IsDigitsOnly(std::string_view text) {
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::pair<int, int> SplitSizeText(std::string_view text, char sep1, char sep2) {
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == sep1 || text[i] == sep2)
+      return {TextToInt(text.substr(0, i)), TextToInt(text.substr(i + 1))};
+  return {0, 0};
+}
+
+bool CheckLineLengths(const TStringList& lines, int limit) {
+  using namespace hlxk::literals;
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (static_cast<long>(lines[i].size()) <= static_cast<long>(limit)) continue;
+    const AnsiString text = "第"_gbk + IntToText(i + 1) + "行文字太长，不能大于"_gbk +
+                            IntToText(limit / 2) + "个汉字("_gbk + IntToText(limit) + "字符)"_gbk;
+    platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  return true;
+}
+
+void FreePanelChildren(QObject* panel) {
+  if (panel == nullptr) return;
+  for (;;) {
+    QObject* child = nullptr;
+    for (QObject* o : panel->children()) {
+      if (o->isWidgetType()) {
+        child = o;
+        break;
+      }
+    }
+    if (child == nullptr) return;
+    delete child;
+  }
+}
+
+}  // namespace hlxk

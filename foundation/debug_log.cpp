@@ -1,0 +1,26 @@
+// The developer's debug log.
+#include "editor/program_state.h"
+#include "foundation/file_helpers.h"
+#include "platform/data_folder.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+AnsiString DebugText;
+
+void DebugLogLine(std::string_view text) {
+  if (!DebugOn) return;
+  DebugText.append(text);
+  DebugText += "\r\n";
+}
+
+void DebugLogAppend(std::string_view text) {
+  DebugText.append(text);
+  DebugText += ';';
+}
+
+bool DebugFilePresent() {
+  return platform::FileExists(platform::JoinPath(platform::ProgramFolderModelPath(), "hlxk.dpr"));
+}
+
+}  // namespace hlxk

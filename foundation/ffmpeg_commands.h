@@ -1,0 +1,249 @@
+// The ffmpeg command builders: every video and sound conversion of the
+// program, the probe of a media file, the time codes written into and read
+// from commands, the built-in silence tracks and the frame-folder helpers.
+//
+// Conventions of every builder:
+//  * `folder` (first argument) is the working folder, a model path (callers
+//    pass TForm1.ExeDir).  The command runs there; the silence tracks and the
+//    temporary list files are written there.
+//  * Every other path is a model path (GBK, "\" separators).  Each one is
+//    passed to ffmpeg as one argument of its own, never through a shell.
+//  * `log` (optional) receives the command's text form and its output (see
+//    RunHiddenCommand); `progress` (optional) is stepped while it runs.
+//  * The result tells whether ffmpeg succeeded: it ended with exit code 0 and
+//    the output file exists and was written by this run.  An output that the
+//    command would overwrite is deleted first, so a stale file never passes
+//    for a result; one that a failed run left half-written is removed.
+//    Commands that must not overwrite leave an existing output alone and
+//    report false.
+//  * A builder started while another command runs (from events pumped by that
+//    command) is refused with false: conversions share the fixed file names
+//    of the working folder.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "foundation/command_runner.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+// --- the tool ----------------------------------------------------------------
+
+// Program-wide values of the tool.  Owned here; the main window writes them
+// from its settings file and back.
+struct FfmpegToolSettings {
+  // Word size ("64" or "32") of the ffmpeg fetched into the program folder;
+  // the settings key "ffmpeg_ver", "64" before any settings are read.
+  AnsiString ffmpegVer = "64";
+  // A configured ffmpeg / ffprobe program (model path); empty: look in the
+  // working folder, then on PATH.
+  AnsiString ffmpegPath;
+  AnsiString ffprobePath;
+};
+FfmpegToolSettings& FfmpegTool();
+
+// The word size of this system as the setting writes it ("64" or "32").
+AnsiString HostWordSize();
+
+// The ffmpeg to run for a working folder, as a file-system path: the
+// configured program, else `ffmpeg` in the working folder, else `ffmpeg` on
+// PATH; empty when there is none.  FindFfprobe likewise.
+QString FindFfmpeg(std::string_view folder);
+QString FindFfprobe(std::string_view folder);
+
+// When no ffmpeg can be found, fetches the helper package into the working
+// folder (DownloadWithDialog) and records the word size in ffmpegVer.
+// Returns whether an ffmpeg can be run afterwards.
+bool EnsureFfmpeg(std::string_view folder);
+
+// After a failed conversion: when ffmpegVer differs from HostWordSize(),
+// deletes the fetched copy `<folder>\ffmpeg` so that the next conversion
+// fetches it again.  Never touches a configured ffmpeg or one on PATH (nor a
+// working folder that is a PATH folder).  Returns whether it deleted.
+bool DeleteFfmpegOnWordSizeMismatch(std::string_view folder);
+
+// EnsureFfmpeg, then runs `args` (its program is ignored) with that ffmpeg.
+// For callers that build ffmpeg argument lists of their own.
+bool RunFfmpegCommand(std::string_view folder, const CommandLine& args, CommandLog* log = nullptr,
+                      CommandProgress* progress = nullptr);
+
+// --- video -------------------------------------------------------------------
+
+bool ReencodeX264(std::string_view folder, std::string_view in, std::string_view out,
+                  CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool TranscodeVideo(std::string_view folder, std::string_view in, std::string_view out,
+                    std::string_view codec, CommandLog* log = nullptr,
+                    CommandProgress* progress = nullptr);
+// rate: ffmpeg's bit-rate text ("800k", "2M").
+bool ReencodeBitrate(std::string_view folder, std::string_view in, std::string_view out,
+                     std::string_view rate, CommandLog* log = nullptr,
+                     CommandProgress* progress = nullptr);
+// start, duration: time codes ("00:00:05", "12.5").
+bool CutVideo(std::string_view folder, std::string_view in, std::string_view out,
+              std::string_view start, std::string_view duration, CommandLog* log = nullptr,
+              CommandProgress* progress = nullptr);
+bool ResizeVideo(std::string_view folder, std::string_view in, std::string_view out, int width,
+                 int height, CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+// Keeps the centre: width iw*wnum/wden, height ih*hnum/hden.
+bool CropVideo(std::string_view folder, std::string_view in, std::string_view out, int wden,
+               int hden, int wnum, int hnum, CommandLog* log = nullptr,
+               CommandProgress* progress = nullptr);
+// A quarter turn, counter-clockwise when `left`.
+bool RotateVideo(std::string_view folder, std::string_view in, std::string_view out, bool left,
+                 CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool FirstFrameToPicture(std::string_view folder, std::string_view in, std::string_view out,
+                         CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool VideoFrameAtSecond(std::string_view folder, std::string_view in, std::string_view out,
+                        int second, CommandLog* log = nullptr,
+                        CommandProgress* progress = nullptr);
+// The video without sound; an existing out is not overwritten (false).
+bool StripSound(std::string_view folder, std::string_view in, std::string_view out,
+                CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool MuxVideoSound(std::string_view folder, std::string_view video, std::string_view sound,
+                   std::string_view out, CommandLog* log = nullptr,
+                   CommandProgress* progress = nullptr);
+
+// Frames of a video as `<frames>\00001.jpg` … (rate frames per second, for
+// the first `seconds` seconds) or `<frames>\<prefix>1.bmp` ….  The result
+// tells whether the first frame was written.
+bool VideoToFrames10Fps(std::string_view folder, std::string_view video, std::string_view frames,
+                        CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool VideoToJpgFrames(std::string_view folder, std::string_view video, std::string_view frames,
+                      int rate, int seconds, CommandLog* log = nullptr,
+                      CommandProgress* progress = nullptr);
+bool VideoToBmpFrames(std::string_view folder, std::string_view video, std::string_view frames,
+                      std::string_view prefix, int rate, int seconds, CommandLog* log = nullptr,
+                      CommandProgress* progress = nullptr);
+
+// The numbered frames `<frames>\00001.<ext>` … as a video.  rate <= 0 means
+// 10; width and height both over 0 scale it; rateClass 1..4 gives that many
+// Mbit/s, above 4 gives 8, 0 or less leaves the bit rate to ffmpeg.  With a
+// sound the video is made as `<out without extension>_b.mp4` first and the
+// sound (as `<sound without extension>_b.mp3`, which stays) joined in.
+bool FramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
+                   std::string_view sound, std::string_view ext, int rate, int width, int height,
+                   int rateClass, CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool JpgFramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
+                      std::string_view sound, int rate, int width, int height, int rateClass,
+                      CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool BmpFramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
+                      std::string_view sound, int rate, int width, int height, int rateClass,
+                      CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+
+// --- sound of a video ----------------------------------------------------------
+
+// The video with its sound replaced by `sound`: a sound file fitted to the
+// video's length (repeated or cut; only when a log is given, since the
+// lengths are read from it), or the sound of another video (".mp4").
+bool SetVideoSoundTrack(std::string_view folder, std::string_view out, std::string_view video,
+                        std::string_view sound, CommandLog* log = nullptr,
+                        CommandProgress* progress = nullptr);
+bool SetVideoSoundFromFile(std::string_view folder, std::string_view out, std::string_view video,
+                           std::string_view sound, CommandLog* log = nullptr,
+                           CommandProgress* progress = nullptr);
+bool SetVideoSoundFromVideo(std::string_view folder, std::string_view out, std::string_view video,
+                            std::string_view source, CommandLog* log = nullptr,
+                            CommandProgress* progress = nullptr);
+// The video's own sound mixed with `sound`.
+bool MixSoundIntoVideo(std::string_view folder, std::string_view video, std::string_view sound,
+                       std::string_view out, CommandLog* log = nullptr,
+                       CommandProgress* progress = nullptr);
+// The video's sound replaced by `sound` converted to MP3 at 24000 Hz.
+bool ReplaceVideoSoundMp3(std::string_view folder, std::string_view video, std::string_view sound,
+                          std::string_view out, CommandLog* log = nullptr,
+                          CommandProgress* progress = nullptr);
+
+// --- sound -------------------------------------------------------------------
+
+bool ExtractAudio(std::string_view folder, std::string_view in, std::string_view out,
+                  CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool CutAudio(std::string_view folder, std::string_view in, std::string_view out,
+              std::string_view start, std::string_view duration, CommandLog* log = nullptr,
+              CommandProgress* progress = nullptr);
+// factor: ffmpeg's volume text ("1.5", "0.5").
+bool ChangeSoundVolume(std::string_view folder, std::string_view in, std::string_view out,
+                       std::string_view factor, CommandLog* log = nullptr,
+                       CommandProgress* progress = nullptr);
+bool ToMono22kAudio(std::string_view folder, std::string_view in, std::string_view out,
+                    CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+// 8000 Hz, one channel, unsigned 8-bit PCM; an existing out is deleted first.
+bool ToPcm8kMonoWav(std::string_view folder, std::string_view in, std::string_view out,
+                    std::string_view factor, CommandLog* log = nullptr,
+                    CommandProgress* progress = nullptr);
+bool CutToPcm8kMonoWav(std::string_view folder, std::string_view in, std::string_view out,
+                       std::string_view start, std::string_view duration,
+                       CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+bool MixTwoSounds(std::string_view folder, std::string_view a, std::string_view b,
+                  std::string_view out, CommandLog* log = nullptr,
+                  CommandProgress* progress = nullptr);
+bool MixWithSilence(std::string_view folder, std::string_view in, std::string_view out,
+                    CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+// The sound after `blocks` one-second (1.024 s) silences.  Uses the fixed
+// files tmp_mix.m4a, input.txt and tmp_merge.m4a of the working folder.
+bool DelaySoundBySilence(std::string_view folder, std::string_view in, std::string_view out,
+                         int blocks, CommandLog* log = nullptr,
+                         CommandProgress* progress = nullptr);
+
+// --- silence tracks and list files -------------------------------------------
+
+// Writes the built-in silence tracks basewav.m4a (AAC, 48000 Hz, stereo,
+// 1.024 s) and basewav.wav (PCM 16 bit, mono, 22050 Hz, 44218 bytes of
+// silence) into the folder, each only when missing.  True when both exist.
+bool EnsureBaseWav(std::string_view folder);
+// basewav_5.m4a, the first half second of basewav.m4a; made when missing.
+// Returns whether it exists.
+bool EnsureHalfSecondSilence(std::string_view folder);
+
+// The files one after the other, stream copies, through `<folder>\filelist.txt`
+// and numbered copies `<folder>\__hl_<i><ext>` (deleted afterwards).
+bool ConcatMediaFiles(std::string_view folder, const TStringList& files, std::string_view out,
+                      CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+// The same for sound files; the numbered copies stay.
+bool ConcatAudioFiles(std::string_view folder, const TStringList& files, std::string_view out,
+                      CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+
+// --- probe ---------------------------------------------------------------------
+
+// The report of `ffmpeg -i <file>` read into key=value lines, each ended by
+// CR LF: timemx=<duration as reported>, times=<the same without fraction>,
+// and size=<w>x<h> for each video stream.  Needs the log (the report is read
+// from it); without one the result is "memo为空，无法获取数据".
+AnsiString ProbeMedia(std::string_view folder, std::string_view file, CommandLog* log);
+// The same, read from report lines that are already there.
+AnsiString ParseProbeReport(const TStringList& report);
+// The value of times / timemx of the probe; empty when it could not be read.
+AnsiString MediaDurationClock(std::string_view folder, std::string_view file, CommandLog* log);
+AnsiString MediaDurationExact(std::string_view folder, std::string_view file, CommandLog* log);
+
+// --- time codes ------------------------------------------------------------------
+
+// "mm:ss" under one hour, "hh:mm:ss" from one hour on.
+AnsiString SecondsToClock(int seconds);
+// Always "hh:mm:ss".
+AnsiString SecondsToClockLong(int seconds);
+// Seconds with their hundredths, unpadded: 65.5 gives "01:5.5".
+AnsiString SecondsToClockFrac(double seconds);
+// 'h:m:s.ff' to whole seconds, one more when the fraction reads 20 or more.
+int ClockToSecondsRounded(std::string_view text);
+// 'h:m:s.ff' to seconds with fraction.
+double ClockToRealSeconds(std::string_view text);
+// 'm:s' or 'h:m:s' (fraction dropped) to whole seconds; no ":" reads as hours.
+int ClockToSeconds(std::string_view text);
+
+// --- frame folders ---------------------------------------------------------------
+
+// Plain files: no folders, no hidden files.
+bool FolderHasNoFiles(std::string_view folder);
+void DeleteFolderFiles(std::string_view folder);
+void DeleteFolderFilesByMask(std::string_view folder, std::string_view mask);
+// Names (without folder) of the plain files matching the mask.
+void ListFilesByMask(std::string_view folder, std::string_view mask, TStringList& list);
+// Names of the plain files whose extension (without dot) is one of the list,
+// ASCII letter case ignored.
+void ListFilesByExtensions(std::string_view folder, const TStringList& extensions,
+                           TStringList& list);
+
+}  // namespace hlxk

@@ -1,0 +1,121 @@
+// Deleting the contents of a folder tree.
+//
+// The walk goes through directory handles (openat / unlinkat with
+// O_NOFOLLOW), so a symbolic link inside the tree is removed as a link and
+// never entered, even when it replaces a folder while the walk runs.
+#include "foundation/file_helpers.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/data_folder.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The entry names of an open folder, "." and ".." left out.
+std::vector<std::string> EntryNames(int dirFd) {
+  std::vector<std::string> names;
+  const int dupFd = ::dup(dirFd);
+  if (dupFd < 0) return names;
+  DIR* dir = ::fdopendir(dupFd);
+  if (!dir) {
+    ::close(dupFd);
+    return names;
+  }
+  ::rewinddir(dir);
+  while (dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+// Empties the open folder: files first as they come, sub-folders depth
+// first; with removeFolders each emptied sub-folder goes too.
+void EmptyFolderAt(int dirFd, dev_t device, bool removeFolders, double& bytes) {
+  for (const std::string& name : EntryNames(dirFd)) {
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      // Another file system mounted inside the tree is not part of it.
+      if (st.st_dev != device) continue;
+      const int sub = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0) continue;
+      EmptyFolderAt(sub, device, removeFolders, bytes);
+      ::close(sub);
+      if (removeFolders) ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
+    } else {
+      if (S_ISREG(st.st_mode)) bytes += static_cast<double>(st.st_size);
+      ::unlinkat(dirFd, name.c_str(), 0);
+    }
+  }
+}
+
+fs::path Canonical(const std::string& path) {
+  std::error_code ec;
+  fs::path p = fs::canonical(path, ec);
+  return ec ? fs::path() : p;
+}
+
+// Folders whose contents must never be deleted wholesale: the file-system
+// root, the home folder, the data folder and every folder above it.
+bool IsProtectedFolder(const fs::path& target) {
+  if (target.empty() || target == target.root_path()) return true;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    if (target == Canonical(home)) return true;
+  }
+  const fs::path data = Canonical(platform::DataFolderFsPath());
+  if (!data.empty()) {
+    // target is data itself or one of its parents.
+    auto t = target.begin();
+    auto d = data.begin();
+    for (; t != target.end() && d != data.end(); ++t, ++d)
+      if (*t != *d) break;
+    if (t == target.end()) return true;
+  }
+  return false;
+}
+
+// Returns false when the folder is refused.
+bool DeleteTree(std::string_view folder, bool removeFolders, double& bytes) {
+  bytes = 0;
+  if (folder.empty()) return true;
+  const fs::path target = Canonical(platform::ResolveFsPath(folder));
+  if (target.empty()) return true;  // nothing there
+  if (IsProtectedFolder(target)) return false;
+  const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0) EmptyFolderAt(fd, st.st_dev, removeFolders, bytes);
+  ::close(fd);
+  if (removeFolders) ::rmdir(target.c_str());
+  return true;
+}
+
+}  // namespace
+
+bool DeleteFolderTree(std::string_view folder, bool removeFolders) {
+  double bytes = 0;
+  return DeleteTree(folder, removeFolders, bytes);
+}
+
+double DeleteFolderTreeSize(std::string_view folder, bool removeFolders) {
+  double bytes = 0;
+  if (!DeleteTree(folder, removeFolders, bytes)) return 0;
+  return bytes;
+}
+
+}  // namespace hlxk

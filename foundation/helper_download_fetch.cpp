@@ -1,0 +1,289 @@
+// The transfer of one helper-package download: an HTTP GET on a background
+// thread into a temporary file, the digest check, then the rename and the
+// unpacking.  Progress goes to the waiting user-interface thread through
+// queued calls; the waiting loop pumps events.
+#include <httplib.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QMetaObject>
+#include <QObject>
+#include <QSaveFile>
+#include <chrono>
+#include <cstdlib>
+
+#include "foundation/helper_download.h"
+#include "foundation/packed_file.h"
+#include "foundation/service_settings.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+// What the transfer thread and the waiting thread share.  The inputs are
+// set before the thread starts; the result is written by the thread before
+// it sets `finished` and read only after.
+struct HelperDownload::Shared {
+  // inputs
+  std::string path;          // request path on the server
+  QString fsDest;            // where the body goes
+  AnsiString digest;         // expected SHA-256, lower-case hex; empty: none
+  AnsiString packageName;
+  std::int64_t maxBytes = 0;
+  std::unique_ptr<httplib::Client> client;
+  QObject* receiver = nullptr;
+  HelperDownload* owner = nullptr;
+
+  // progress
+  std::atomic<bool> begun{false};
+  std::atomic<std::int64_t> expected{0};
+  std::atomic<std::int64_t> received{0};
+  std::atomic<bool> posted{false};
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> finished{false};
+
+  // outcome, owned by the transfer thread until `finished`
+  DownloadResult result;
+  bool stored = false;  // the destination has been replaced
+
+  void Post() {
+    if (posted.exchange(true)) return;
+    HelperDownload* o = owner;
+    QMetaObject::invokeMethod(
+        receiver, [o] { o->Dispatch(); }, Qt::QueuedConnection);
+  }
+};
+
+namespace {
+
+struct ParsedAddress {
+  std::string schemeHostPort;
+  std::string path;
+};
+
+AnsiString LowerAscii(std::string_view text) {
+  AnsiString out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// "http://host:port/path?query#frag" -> "http://host:port", "/path?query".
+bool ParseAddress(std::string_view address, ParsedAddress& out) {
+  const size_t sep = address.find("://");
+  if (sep == std::string_view::npos) return false;
+  const AnsiString scheme = LowerAscii(address.substr(0, sep));
+  if (scheme != "http" && scheme != "https") return false;
+  std::string_view rest = address.substr(sep + 3);
+  const size_t hash = rest.find('#');
+  if (hash != std::string_view::npos) rest = rest.substr(0, hash);
+  const size_t end = rest.find_first_of("/?");
+  const std::string_view authority = rest.substr(0, end);
+  if (authority.empty() || authority.find_first_of("@ \t") != std::string_view::npos) return false;
+  out.schemeHostPort = scheme + "://" + std::string(authority);
+  out.path = end == std::string_view::npos ? std::string("/") : std::string(rest.substr(end));
+  if (out.path.front() != '/') out.path.insert(out.path.begin(), '/');
+  return true;
+}
+
+DownloadResult Failure(AnsiString message) { return DownloadResult{false, std::move(message)}; }
+
+// The transfer thread's work: GET into a temporary file, check, replace.
+void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
+  enum class Stop { kNone, kStatus, kTooLarge, kWrite };
+  Stop stop = Stop::kNone;
+  int status = 0;
+  std::int64_t announced = -1;
+  bool encoded = false;
+
+  QSaveFile out(s.fsDest);
+  if (!out.open(QIODevice::WriteOnly)) {
+    s.result = Failure("不能写入文件："_gbk + (request.packed.empty() ? request.target : request.packed));
+    return;
+  }
+  QCryptographicHash sha(QCryptographicHash::Sha256);
+
+  const httplib::Headers headers = {{"Accept-Encoding", "identity"},
+                                    {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+  auto onResponse = [&](const httplib::Response& response) {
+    status = response.status;
+    if (status != 200) {
+      stop = Stop::kStatus;
+      return false;
+    }
+    const std::string encoding = response.get_header_value("Content-Encoding");
+    encoded = !encoding.empty() && !EqualsNoCase(encoding, "identity");
+    if (response.has_header("Content-Length")) {
+      const std::string text = response.get_header_value("Content-Length");
+      char* endp = nullptr;
+      const long long n = std::strtoll(text.c_str(), &endp, 10);
+      if (endp != text.c_str() && n >= 0) announced = n;
+    }
+    if (announced > s.maxBytes) {
+      stop = Stop::kTooLarge;
+      return false;
+    }
+    s.expected.store(announced > 0 ? announced : 0);
+    s.begun.store(true);
+    s.Post();
+    return !s.cancel.load();
+  };
+  auto onContent = [&](const char* data, size_t length) {
+    if (s.cancel.load()) return false;
+    const std::int64_t total = s.received.load() + static_cast<std::int64_t>(length);
+    if (total > s.maxBytes) {
+      stop = Stop::kTooLarge;
+      return false;
+    }
+    if (out.write(data, static_cast<qint64>(length)) != static_cast<qint64>(length)) {
+      stop = Stop::kWrite;
+      return false;
+    }
+    sha.addData(QByteArrayView(data, static_cast<qsizetype>(length)));
+    s.received.store(total);
+    s.Post();
+    return true;
+  };
+  auto onProgress = [&](uint64_t, uint64_t) { return !s.cancel.load(); };
+
+  const httplib::Result res = s.client->Get(s.path, headers, onResponse, onContent, onProgress);
+  const httplib::Error error = res.error();
+  const AnsiString& address = request.address;
+
+  if (s.cancel.load()) {
+    s.result = Failure("下载已取消。"_gbk);
+  } else if (stop == Stop::kStatus) {
+    s.result = Failure("下载失败，服务器回答 "_gbk + std::to_string(status) + "："_gbk + address);
+  } else if (stop == Stop::kTooLarge) {
+    s.result = Failure("下载失败，文件太大："_gbk + address);
+  } else if (stop == Stop::kWrite) {
+    s.result = Failure("不能写入文件："_gbk + (request.packed.empty() ? request.target : request.packed));
+  } else if (error == httplib::Error::Connection || error == httplib::Error::ConnectionTimeout ||
+             error == httplib::Error::BindIPAddress || error == httplib::Error::SSLConnection ||
+             error == httplib::Error::SSLLoadingCerts ||
+             error == httplib::Error::SSLServerVerification) {
+    s.result = Failure("下载失败，不能连接服务器："_gbk + address);
+  } else if (error != httplib::Error::Success || !res ||
+             (announced >= 0 && !encoded && s.received.load() != announced)) {
+    s.result = Failure("下载失败，传输中断："_gbk + address);
+  } else if (!s.digest.empty() && LowerAscii(sha.result().toHex().toStdString()) != s.digest) {
+    s.result = Failure("下载的文件"_gbk + s.packageName + "校验不符，已丢弃。"_gbk);
+  } else if (!out.commit()) {
+    s.result = Failure("不能写入文件："_gbk + (request.packed.empty() ? request.target : request.packed));
+    return;
+  } else {
+    s.stored = true;
+    s.result = DownloadResult{true, {}};
+    return;
+  }
+  out.cancelWriting();
+}
+
+// After a stored packed file: unpack into the target and delete it; one that
+// cannot be unpacked stays.
+void Unpack(HelperDownload::Shared& s, const DownloadRequest& request) {
+  if (!s.stored || request.packed.empty() || request.target.empty()) return;
+  if (UnpackFile(request.packed, request.target)) {
+    QFile::remove(s.fsDest);
+  } else {
+    s.result = Failure("不能解开下载的文件："_gbk + request.packed);
+  }
+}
+
+}  // namespace
+
+HelperDownload::HelperDownload(DownloadRequest request) : request_(std::move(request)) {}
+
+HelperDownload::~HelperDownload() {
+  if (worker_.joinable()) {
+    Cancel();
+    worker_.join();
+  }
+}
+
+void HelperDownload::Cancel() {
+  if (!shared_) return;
+  shared_->cancel.store(true);
+  // Wakes a transfer that waits for data; the client is made thread-safe
+  // for this one call.
+  if (shared_->client) shared_->client->stop();
+}
+
+void HelperDownload::Dispatch() {
+  if (!shared_) return;
+  shared_->posted.store(false);
+  DownloadObserver* observer = observer_;
+  if (!observer) return;
+  if (!begunSent_ && shared_->begun.load()) {
+    begunSent_ = true;
+    observer->WorkBegin(shared_->expected.load());
+  }
+  const std::int64_t received = shared_->received.load();
+  if (begunSent_ && received != receivedSent_) {
+    receivedSent_ = received;
+    observer->Work(received);
+  }
+}
+
+DownloadResult HelperDownload::Run(DownloadObserver* observer) {
+  if (running_) return Failure("正在下载，请稍候。"_gbk);
+  const DownloadRequest& r = request_;
+
+  ParsedAddress parsed;
+  if (!ParseAddress(r.address, parsed)) {
+    if (r.address.find("://") == AnsiString::npos && DownloadServiceBase().empty())
+      return Failure("没有设置下载服务地址，不能下载："_gbk + r.address);
+    return Failure("下载地址无效："_gbk + r.address);
+  }
+  const AnsiString dest = r.packed.empty() ? r.target : r.packed;
+  if (dest.empty()) return Failure("没有保存下载文件的位置："_gbk + r.address);
+
+  auto shared = std::make_shared<Shared>();
+  shared->path = parsed.path;
+  shared->fsDest = QString::fromStdString(platform::ResolveFsPath(dest));
+  shared->packageName = PackageNameOf(r.address);
+  shared->digest = PackageDigest(shared->packageName);
+  shared->maxBytes = MaxDownloadBytes();
+  if (shared->digest.empty() && PackageNeedsDigest(r.address, r.packed, r.target))
+    return Failure("文件"_gbk + shared->packageName + "没有设置校验码，为安全起见不下载。"_gbk);
+
+  shared->client = std::make_unique<httplib::Client>(parsed.schemeHostPort);
+  if (!shared->client->is_valid()) return Failure("下载地址无效："_gbk + r.address);
+  shared->client->set_read_timeout(std::chrono::milliseconds(kDownloadReadTimeoutMs));
+  shared->client->set_connection_timeout(std::chrono::milliseconds(kDownloadConnectTimeoutMs));
+  shared->client->set_keep_alive(false);
+
+  receiver_ = std::make_unique<QObject>();
+  shared->receiver = receiver_.get();
+  shared->owner = this;
+  shared_ = shared;
+  observer_ = observer;
+  begunSent_ = false;
+  receivedSent_ = 0;
+  running_ = true;
+
+  worker_ = std::thread([shared, request = r] {
+    Transfer(*shared, request);
+    Unpack(*shared, request);
+    shared->finished.store(true, std::memory_order_release);
+  });
+  while (!shared->finished.load(std::memory_order_acquire)) {
+    platform::Ui().PumpEvents();
+    Dispatch();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  worker_.join();
+  Dispatch();
+  if (observer) observer->WorkEnd();
+  observer_ = nullptr;
+  running_ = false;
+  receiver_.reset();  // drops queued calls still pending
+  DownloadResult result = shared->result;
+  shared->client.reset();
+  return result;
+}
+
+}  // namespace hlxk

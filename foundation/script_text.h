@@ -1,0 +1,144 @@
+// Splitting and scanning of program and argument texts without breaking
+// quoted parts or bracketed groups, unquoting, colour names, the speech voice
+// list and a few small text and rectangle tools of the same callers.
+//
+// All helpers are free functions without state; every list they fill is
+// cleared first; positions count from 1, items from 0.  The scanners work on
+// bytes: quotes, brackets and separators are single ASCII bytes and
+// double-byte characters are not recognised (only DbcsCharCount and
+// SplitDbcsChars know lead bytes).  A quoted part runs from a quote byte to
+// the next equal quote byte; there is no escape character.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+#include "shapes/points.h"
+
+namespace hlxk {
+
+// --- Argument splitting -----------------------------------------------------
+
+// Cuts at every comma outside double quotes.  Quotes stay in the items, items
+// are not trimmed, empty items are kept and the last item is always added
+// (an empty text gives one empty item).
+void SplitCommaQuoted(std::string_view text, TStringList& list);
+// As SplitCommaQuoted; a "(" outside quotes also starts a group that runs to
+// its matching ")" (nesting counted, double-quoted parts skipped) and stays
+// whole in its item.  An unclosed group runs to the end.
+void SplitArgsParens(std::string_view text, TStringList& list);
+// Cuts at commas outside '...' and "..." parts and outside (), [] and {}
+// groups; a group ends at the matching closer of its own kind.  Items are not
+// trimmed; the rest after the last comma is added only when it is not empty;
+// an unclosed group or quote ends the splitting and the rest becomes one item.
+void SplitArgsNested(std::string_view text, TStringList& list);
+// The items of a bracketed literal such as "[1, 2, 'a,b']": the trimmed text
+// must begin with "[", "(", "{" or "<"; a nested group of the same kind and a
+// quoted part are copied whole into the current item, a comma or the closing
+// bracket ends the item (added when not empty).  Groups of another kind are
+// not protected.  Returns the number of items.
+int SplitContainerItems(std::string_view text, TStringList& list);
+// Cuts at every TAB; items not trimmed, empty items kept, last always added.
+void SplitTabs(std::string_view text, TStringList& list);
+
+// Item n (from 0) of the text cut at commas outside '...' and "..." parts (an
+// unmatched quote runs to the end); empty when there is no item n.
+AnsiString CommaItemAt(int n, std::string_view text);
+// Commas outside double-quoted parts + 1; a text without such commas counts
+// 1 when it is not blank and 0 when it is.
+int CommaItemCount(std::string_view text);
+int CountCharOutsideDQuotes(char ch, std::string_view text);
+// Cuts the arguments at every comma (quotes not considered), unquotes each
+// item (TrimUnquote) and puts double quotes around item j when item j of the
+// mask (CommaItemAt) is "1"; joins with ",".  An empty piece after a final
+// comma is not kept.
+AnsiString QuoteMarkedArgs(std::string_view args, std::string_view mask);
+
+// --- Unquoting and tests ----------------------------------------------------
+
+// Trims (bytes up to 0x20 at both ends) and removes one pair of double quotes
+// when the text both begins and ends with one.
+AnsiString TrimUnquote(std::string_view text);
+// Trims and removes one pair of double or of single quotes (the same kind at
+// both ends).
+AnsiString TrimUnquoteArg(std::string_view text);
+inline AnsiString TrimUnquoteEither(std::string_view text) { return TrimUnquoteArg(text); }
+// Trims and removes one pair of parentheses around the text.
+AnsiString TrimParens(std::string_view text);
+// The trimmed text without its first and last byte when it is "[...]";
+// empty otherwise.
+AnsiString BracketInner(std::string_view text);
+// True when the text follows the real grammar of TextToReal (a lone "." and a
+// sign with a "." count too) and its value is finite.
+bool IsFloatText(std::string_view text);
+bool HasDecimalPoint(std::string_view text);
+// True when something follows the first "$" (a group name's tag).
+bool HasDollarMark(std::string_view text);
+// x + 1E-11 rounded to 9 decimals, halves of the scaled value to even.
+double RoundTo9(double x);
+
+// --- Scanning (positions from 1) ------------------------------------------
+
+// First occurrence outside double-quoted parts; -1 when none.
+int PosOutsideDQuotes(char ch, std::string_view text);
+// First occurrence outside '...' and "..." parts; an unmatched quote ends the
+// search with -1.
+int PosOutsideQuotes(char ch, std::string_view text);
+// First "." outside '...' and "..." parts; -1 when none.
+int DotPosOutsideQuotes(std::string_view text);
+// First position in from..to holding the byte of ch; `to` when there is none.
+int ScanToChar(int from, int to, std::string_view ch, std::string_view text);
+// The same; -1 when there is none.
+int ScanToCharOrFail(std::string_view ch, std::string_view text, int from, int to);
+// The closer matching an opener "(", "[" or "{" that stands before `from`:
+// scans from..to skipping quoted parts (an unmatched quote ends the scan),
+// counting further openers of the same kind.  -1 when there is none, also for
+// a byte that is no opener.
+int FindCloser(char opener, std::string_view text, int from, int to);
+int FindCloserText(std::string_view opener, std::string_view text, int from, int to);
+// The same for any pair of bytes, without quote handling.
+int FindClosePlain(char opener, char closer, std::string_view text, int from, int to);
+
+// --- Speech voices ------------------------------------------------------------
+
+// Clears the list and adds one line per voice of the speech engine:
+// name + "[" + kind + "]" + dialect + "=" + voice id.
+void ListTtsVoices(TStringList& list);
+
+// --- Colours, characters and small helpers ------------------------------------
+
+// "r,g,b" (a missing second comma gives green and blue 0; each part reduced
+// to its low byte) or a colour name (ASCII case-insensitive); unknown names
+// give 0.  Colours are 0x00BBGGRR; "btnface" gives the system button face.
+int ParseColorText(std::string_view text);
+// Upper-case hexadecimal of the 32 bits, at least `digits` digits (2 for 0).
+AnsiString HexOfInt(int value, int digits);
+// Characters of a GBK text: a byte above 0x80 begins a two-byte character.
+int DbcsCharCount(std::string_view text);
+// Adds each character as an item (a lead byte at the very end alone);
+// returns the number of items.
+int SplitDbcsChars(std::string_view text, TStringList& list);
+// Every "/" and "\" replaced by "_".
+AnsiString PathToFlatName(std::string_view text);
+// The trimmed text with every occurrence of the byte removed.
+AnsiString RemoveCharTrimmed(std::string_view text, char ch);
+
+// TAB-separated "key=value" items (tutorial step lines).  Keys compare with
+// EqualsNoCase; the first item with the key counts.
+AnsiString RemoveTabItemKey(std::string_view text, std::string_view key);
+AnsiString ValueOfTabItemKey(std::string_view text, std::string_view key);
+AnsiString SetTabItemKey(std::string_view text, std::string_view key, std::string_view value);
+
+// --- Rectangles -------------------------------------------------------------
+
+// The rectangle scaled about its centre: half sizes times the factor.
+TRectD ScaleRectD(const TRectD& r, double factor);
+// Strict overlap: rectangles that only share an edge do not overlap.
+bool RectsDOverlap(const TRectD& a, const TRectD& b);
+// A picture of width x height scaled by the larger of width / box width and
+// height / box height, its size rounded down, centred in the box.  A box or
+// picture without area gives the empty rectangle.
+TRect FitRectInBox(int width, int height, int boxWidth, int boxHeight);
+
+}  // namespace hlxk

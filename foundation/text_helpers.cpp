@@ -1,0 +1,154 @@
+// Comparison, splitting, trimming, characters and line-break escapes.
+#include "foundation/text_helpers.h"
+
+namespace hlxk {
+
+namespace {
+inline char Up(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+AnsiString MapBreaks(std::string_view text, char cr, char lf) {
+  AnsiString out(text);
+  for (auto& c : out) {
+    if (c == '\r') c = cr;
+    else if (c == '\n') c = lf;
+  }
+  return out;
+}
+AnsiString UnmapBreaks(std::string_view text, char cr, char lf) {
+  AnsiString out(text);
+  for (auto& c : out) {
+    if (c == cr) c = '\r';
+    else if (c == lf) c = '\n';
+  }
+  return out;
+}
+}  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Up(a[i]) != Up(b[i])) return false;
+  return true;
+}
+
+AnsiString UpperAscii(std::string_view text) {
+  AnsiString out(text);
+  for (auto& c : out) c = Up(c);
+  return out;
+}
+
+AnsiString SplitBefore(std::string_view sep, std::string_view text) {
+  if (sep.empty()) return AnsiString(text);
+  size_t p = text.find(sep);
+  return AnsiString(p == std::string_view::npos ? text : text.substr(0, p));
+}
+
+AnsiString SplitAfter(std::string_view sep, std::string_view text) {
+  if (sep.empty()) return {};
+  size_t p = text.find(sep);
+  return p == std::string_view::npos ? AnsiString() : AnsiString(text.substr(p + sep.size()));
+}
+
+AnsiString SplitBeforeLast(std::string_view sep, std::string_view text) {
+  int p = LastCharPos(sep, text);
+  return p == 0 ? AnsiString(text) : AnsiString(text.substr(0, static_cast<size_t>(p - 1)));
+}
+
+AnsiString SplitAfterLast(std::string_view sep, std::string_view text) {
+  int p = LastCharPos(sep, text);
+  return p == 0 ? AnsiString() : AnsiString(text.substr(static_cast<size_t>(p)));
+}
+
+int LastCharPos(std::string_view ch, std::string_view text) {
+  if (ch.size() != 1) return 0;
+  size_t p = text.rfind(ch[0]);
+  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+AnsiString Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+
+AnsiString TrimLeft(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) <= 0x20) ++i;
+  return AnsiString(text.substr(i));
+}
+
+AnsiString TrimRight(std::string_view text) {
+  size_t n = text.size();
+  while (n > 0 && static_cast<unsigned char>(text[n - 1]) <= 0x20) --n;
+  return AnsiString(text.substr(0, n));
+}
+
+AnsiString ReplaceChar(std::string_view text, char oldCh, char newCh) {
+  AnsiString out(text);
+  for (auto& c : out)
+    if (c == oldCh) c = newCh;
+  return out;
+}
+
+int CountCharIn(char ch, std::string_view text) {
+  int n = 0;
+  for (char c : text)
+    if (c == ch) ++n;
+  return n;
+}
+
+AnsiString CutToBytes(std::string_view text, int n) {
+  if (n < 0) n = 0;
+  if (text.size() <= static_cast<size_t>(n)) return AnsiString(text);
+  // Keep the whole characters that begin before byte n (counting from 1): a
+  // byte above 0x80 begins a double-byte character.  Since the text is longer
+  // than n, such a character always has its trail byte.
+  size_t pos = 1;
+  while (pos < static_cast<size_t>(n)) pos += static_cast<unsigned char>(text[pos - 1]) > 0x80 ? 2 : 1;
+  return AnsiString(text.substr(0, pos - 1));
+}
+
+AnsiString StripLineBreaks(std::string_view text) {
+  AnsiString out;
+  for (char c : text)
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+AnsiString ReplaceLineBreaks(std::string_view replacement, std::string_view text) {
+  AnsiString out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += replacement;
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (text[i] == '\n') {
+      out += replacement;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+AnsiString EscapeBreaks56(std::string_view text) { return MapBreaks(text, '\x05', '\x06'); }
+AnsiString UnescapeBreaks56(std::string_view text) { return UnmapBreaks(text, '\x05', '\x06'); }
+AnsiString EscapeBreaks23(std::string_view text) { return MapBreaks(text, '\x02', '\x03'); }
+AnsiString UnescapeBreaks23(std::string_view text) { return UnmapBreaks(text, '\x02', '\x03'); }
+AnsiString EscapeBreaks78(std::string_view text) { return MapBreaks(text, '\x07', '\x08'); }
+AnsiString UnescapeBreaks78(std::string_view text) { return UnmapBreaks(text, '\x07', '\x08'); }
+
+AnsiString EscapeBreaks4(std::string_view text) {
+  AnsiString out;
+  for (char c : text) {
+    if (c == '\r') out += '\x04';
+    else if (c != '\n') out += c;
+  }
+  return out;
+}
+
+AnsiString UnescapeBreaks4(std::string_view text) {
+  AnsiString out;
+  for (char c : text) {
+    if (c == '\x04') out += "\r\n";
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace hlxk

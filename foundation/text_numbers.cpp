@@ -1,0 +1,329 @@
+// Number and boolean texts.
+//
+// Real numbers are always read and written with "." as the decimal
+// separator, whatever the user's locale says: every file the program reads
+// and writes (documents, settings, programs) holds ".", and a locale with ","
+// would otherwise make those files unreadable.  For the same reason nothing
+// here goes through strtod/printf, which follow the C locale that Qt sets from
+// the environment; std::from_chars / std::to_chars are locale-free.
+#include <charconv>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+#include "foundation/text_helpers.h"
+
+namespace hlxk {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A finite, non-zero magnitude as its significant digits (no trailing zeros)
+// and the exponent e with value = 0.d1d2... x 10^e, rounded to `digits`
+// significant digits (to nearest).
+struct DecimalDigits {
+  AnsiString digits;
+  int exponent = 0;
+};
+
+DecimalDigits SignificantDigits(double magnitude, int digits) {
+  // d.ddd...e+XX.  The shortest text that reads back as the same double is
+  // quick to make; when it has no more than `digits` digits it is also the
+  // value rounded to `digits` digits, because a double's spacing is finer
+  // than that grid -- for normal numbers; subnormal ones are spaced coarser.
+  // Otherwise round the binary value to `digits` digits.
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
+  if (magnitude < DBL_MIN || s.find('e') > static_cast<size_t>(digits) + 1) {
+    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1);
+    s = std::string_view(buf, static_cast<size_t>(res.ptr - buf));
+  }
+  DecimalDigits out;
+  size_t ePos = s.find('e');
+  for (size_t i = 0; i < ePos; ++i)
+    if (IsDigit(s[i])) out.digits += s[i];
+  int exp10 = 0;
+  std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exp10);
+  while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+  out.exponent = exp10 + 1;
+  return out;
+}
+
+// The fixed form of 0.d1d2... x 10^e: "0.000ddd" for e <= 0, otherwise the
+// first e digits (filled with zeros) and the rest after the separator.
+void AppendFixed(AnsiString& out, const DecimalDigits& d) {
+  const int n = static_cast<int>(d.digits.size());
+  if (d.exponent <= 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-d.exponent), '0');
+    out += d.digits;
+    return;
+  }
+  if (n <= d.exponent) {
+    out += d.digits;
+    out.append(static_cast<size_t>(d.exponent - n), '0');
+    return;
+  }
+  out.append(d.digits, 0, static_cast<size_t>(d.exponent));
+  out += '.';
+  out.append(d.digits, static_cast<size_t>(d.exponent), AnsiString::npos);
+}
+
+void AppendScientific(AnsiString& out, const DecimalDigits& d) {
+  out += d.digits[0];
+  if (d.digits.size() > 1) {
+    out += '.';
+    out.append(d.digits, 1, AnsiString::npos);
+  }
+  out += 'E';
+  out += std::to_string(d.exponent - 1);
+}
+
+// NaN and infinities print as the platform prints them; nothing reads them
+// back (TextToReal gives 0 for them).
+bool SpecialText(double v, AnsiString& out) {
+  if (std::isnan(v)) {
+    out = "NAN";
+    return true;
+  }
+  if (std::isinf(v)) {
+    out = v < 0 ? "-INF" : "INF";
+    return true;
+  }
+  return false;
+}
+
+constexpr int kGeneralDigits = 15;
+
+AnsiString GeneralFormat(double v, bool fixedOnly) {
+  AnsiString out;
+  if (SpecialText(v, out)) return out;
+  if (v == 0) return "0";
+  if (v < 0) out += '-';
+  const DecimalDigits d = SignificantDigits(std::fabs(v), kGeneralDigits);
+  if (fixedOnly || (d.exponent >= -3 && d.exponent <= 15))
+    AppendFixed(out, d);
+  else
+    AppendScientific(out, d);
+  return out;
+}
+
+// Rounds `expansion`, the exact fixed-point expansion of a non-negative
+// double ("123.456..."), at `decimals` places after the point (a negative
+// count rounds to tens, hundreds ...), an exact half going to the even
+// neighbour.  The result is a plain decimal text for from_chars.
+AnsiString RoundExpansion(std::string_view expansion, int decimals) {
+  const size_t point = expansion.find('.');
+  AnsiString all(expansion.substr(0, point));
+  long pointAt = static_cast<long>(all.size());  // integer digits
+  if (point != std::string_view::npos) all.append(expansion.substr(point + 1));
+  long keep = pointAt + decimals;  // digits kept
+  if (keep >= static_cast<long>(all.size())) return AnsiString(expansion);
+  if (keep < 1) {  // every kept digit is a leading zero
+    all.insert(0, static_cast<size_t>(1 - keep), '0');
+    pointAt += 1 - keep;
+    keep = 1;
+  }
+  const size_t k = static_cast<size_t>(keep);
+  bool up = false;
+  if (all[k] > '5') {
+    up = true;
+  } else if (all[k] == '5') {
+    const bool beyond = all.find_first_not_of('0', k + 1) != AnsiString::npos;
+    up = beyond || (all[k - 1] - '0') % 2 == 1;
+  }
+  all.resize(k);
+  if (up) {
+    size_t i = k;
+    while (i > 0 && all[i - 1] == '9') all[--i] = '0';
+    if (i == 0) {
+      all.insert(0, 1, '1');
+      ++pointAt;
+    } else {
+      ++all[i - 1];
+    }
+  }
+  if (decimals <= 0) {
+    all.append(static_cast<size_t>(pointAt - static_cast<long>(all.size())), '0');
+    return all;
+  }
+  all.insert(static_cast<size_t>(pointAt), 1, '.');
+  return all;
+}
+
+}  // namespace
+
+int TextToInt(std::string_view text) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (i >= n) return 0;
+
+  bool hex = false;
+  if (text[i] == '$' || text[i] == 'x' || text[i] == 'X') {
+    hex = true;
+    ++i;
+  } else if (text[i] == '0' && i + 1 < n && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+
+  if (hex) {
+    const size_t start = i;
+    uint32_t v = 0;
+    for (; i < n; ++i) {
+      const int d = HexDigit(text[i]);
+      if (d < 0) return 0;
+      if (i - start >= 8) return 0;  // a ninth digit
+      v = (v << 4) | static_cast<uint32_t>(d);
+    }
+    if (i == start) return 0;
+    if (negative) v = 0u - v;
+    return static_cast<int>(v);  // the 32 bits as they are
+  }
+
+  const size_t start = i;
+  int64_t v = 0;
+  for (; i < n; ++i) {
+    if (!IsDigit(text[i])) return 0;
+    v = v * 10 + (text[i] - '0');
+    if (v > int64_t{INT_MAX} + 1) return 0;
+  }
+  if (i == start) return 0;
+  if (negative) v = -v;
+  if (v > INT_MAX) return 0;
+  return static_cast<int>(v);
+}
+
+double TextToReal(std::string_view text) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+
+  // Check the grammar and find the number itself (without sign and spaces),
+  // which from_chars then converts.
+  const size_t start = i;
+  bool digits = false;
+  while (i < n && IsDigit(text[i])) ++i, digits = true;
+  bool point = false;
+  if (i < n && text[i] == '.') {
+    point = true;
+    ++i;
+    while (i < n && IsDigit(text[i])) ++i, digits = true;
+  }
+  if (!digits && !point) return 0;
+  size_t end = i;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+    bool expDigits = false;
+    while (i < n && IsDigit(text[i])) ++i, expDigits = true;
+    if (expDigits) end = i;  // a letter without digits is exponent 0
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return 0;
+  if (!digits) return 0;  // a lone separator
+
+  double v = 0;
+  const auto res = std::from_chars(text.data() + start, text.data() + end, v);
+  if (res.ec != std::errc() || res.ptr != text.data() + end || !std::isfinite(v)) return 0;
+  return negative ? -v : v;
+}
+
+AnsiString IntToText(int v) { return std::to_string(v); }
+
+AnsiString IntToTextPadded(int v, int width) { return PadTextWithZeros(IntToText(v), width); }
+
+AnsiString PadTextWithZeros(std::string_view text, int width) { return PadLeftWith(text, "0", width); }
+
+AnsiString PadLeftWith(std::string_view text, std::string_view pad, int width) {
+  AnsiString out;
+  const long times = static_cast<long>(width) - static_cast<long>(text.size());
+  if (times > 0 && !pad.empty()) {
+    out.reserve(static_cast<size_t>(times) * pad.size() + text.size());
+    for (long i = 0; i < times; ++i) out += pad;
+  }
+  out += text;
+  return out;
+}
+
+AnsiString PadRightWith(std::string_view text, std::string_view pad, int width) {
+  AnsiString out(text);
+  const long times = static_cast<long>(width) - static_cast<long>(text.size());
+  if (times > 0 && !pad.empty()) {
+    out.reserve(static_cast<size_t>(times) * pad.size() + text.size());
+    for (long i = 0; i < times; ++i) out += pad;
+  }
+  return out;
+}
+
+AnsiString RealToText(double v) { return GeneralFormat(v, false); }
+
+AnsiString RealToTextDecimals(double v, int decimals) {
+  AnsiString special;
+  if (SpecialText(v, special)) return special;
+  // More places than any double holds exactly change nothing but the number
+  // of zeros appended; the cap keeps absurd requests from allocating without
+  // bound.
+  constexpr int kMaxDecimals = 1100;
+  if (decimals > kMaxDecimals) decimals = kMaxDecimals;
+  if (decimals < -400) decimals = -400;
+
+  // Round on the exact binary value: to_chars with enough places gives the
+  // exact expansion (every double is a dyadic fraction with at most 1074
+  // places), so a half is a half only when the binary value is one.
+  // Round on the exact binary value: every double is a dyadic fraction with
+  // at most 1074 places, so to_chars with that many places gives its exact
+  // expansion, and a half is a half only when the binary value is one.
+  char buf[1500];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 1074);
+  const AnsiString digits = RoundExpansion(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), decimals);
+  double rounded = 0;
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), rounded).ec == std::errc::result_out_of_range)
+    rounded = HUGE_VAL;  // rounded up past the largest double
+  if (v < 0) rounded = -rounded;
+  if (SpecialText(rounded, special)) return special;
+
+  // Printed in the general format -- but always in its fixed form: the
+  // scientific form followed by padding zeros ("1E-5.00000") is no number.
+  AnsiString text = GeneralFormat(rounded, true);
+  if (decimals < 1) return text;
+  const size_t point = text.find('.');
+  if (point == AnsiString::npos) {
+    text += '.';
+    text.append(static_cast<size_t>(decimals), '0');
+  } else {
+    const size_t have = text.size() - point - 1;
+    if (have < static_cast<size_t>(decimals)) text.append(static_cast<size_t>(decimals) - have, '0');
+  }
+  return text;
+}
+
+bool IsTrueText(std::string_view text) { return text == "1" || EqualsNoCase(text, "True"); }
+
+int RoundHalfEven(double v) {
+  if (std::isnan(v)) return 0;
+  double r = std::floor(v);
+  const double diff = v - r;
+  if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;
+  if (r >= 2147483647.0) return INT_MAX;
+  if (r <= -2147483648.0) return INT_MIN;
+  return static_cast<int>(r);
+}
+
+}  // namespace hlxk

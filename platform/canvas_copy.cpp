@@ -1,0 +1,171 @@
+// Block copies: Draw, StretchDraw, CopyRect, BitBlt and StretchBlt with the
+// ternary raster operations, transparent drawing, and alpha pictures.
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/canvas_detail.h"
+
+namespace hlxk::platform {
+
+using namespace canvas_detail;
+
+namespace {
+
+// The raster operation's result for pattern P, source S, destination D: bit
+// i of the code answers the inputs (P, S, D) = bits 2, 1, 0 of i.
+std::uint32_t Rop3(std::uint8_t code, std::uint32_t P, std::uint32_t S, std::uint32_t D) {
+  std::uint32_t r;
+  switch (code) {
+    case 0xCC: r = S; break;
+    case 0xEE: r = S | D; break;
+    case 0x88: r = S & D; break;
+    case 0x66: r = S ^ D; break;
+    case 0x33: r = ~S; break;
+    case 0x44: r = S & ~D; break;
+    case 0x11: r = ~(S | D); break;
+    case 0xBB: r = ~S | D; break;
+    case 0x55: r = ~D; break;
+    case 0xAA: r = D; break;
+    case 0x00: r = 0; break;
+    case 0xFF: r = ~0u; break;
+    case 0xF0: r = P; break;
+    case 0xC0: r = P & S; break;
+    case 0x5A: r = P ^ D; break;
+    case 0xFB: r = P | ~S | D; break;
+    default:
+      r = 0;
+      for (int i = 0; i < 8; ++i) {
+        if (!(code & (1 << i))) continue;
+        r |= ((i & 4) ? P : ~P) & ((i & 2) ? S : ~S) & ((i & 1) ? D : ~D);
+      }
+      break;
+  }
+  return (r & kRgbMask) | kPad;
+}
+
+// Source index of destination cell j of n when `count` source cells are
+// spread over n (nearest cell centre), mirrored on request.
+inline std::int64_t SourceIndex(std::int64_t j, std::int64_t n, std::int64_t count, bool mirror) {
+  std::int64_t k = (2 * j + 1) * count / (2 * n);
+  return mirror ? count - 1 - k : k;
+}
+
+}  // namespace
+
+void TCanvas::Blit(int dx, int dy, int dw, int dh, const QImage& srcImage, int sx, int sy, int sw,
+                   int sh, TCopyMode rop, bool transparent, TColor key) {
+  if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || srcImage.isNull()) return;
+  if (owner_.image_.isNull()) return;
+  std::int64_t x0 = dx, y0 = dy, w = dw, h = dh, s0x = sx, s0y = sy, swl = sw, shl = sh;
+  bool mirrorX = (w < 0) != (swl < 0);
+  bool mirrorY = (h < 0) != (shl < 0);
+  if (w < 0) { x0 += w; w = -w; }
+  if (h < 0) { y0 += h; h = -h; }
+  if (swl < 0) { s0x += swl; swl = -swl; }
+  if (shl < 0) { s0y += shl; shl = -shl; }
+
+  // The part of the source that exists; cells mapped outside it are left
+  // alone in the destination.
+  std::int64_t srcL = std::max<std::int64_t>(s0x, 0);
+  std::int64_t srcT = std::max<std::int64_t>(s0y, 0);
+  std::int64_t srcR = std::min<std::int64_t>(s0x + swl, srcImage.width());
+  std::int64_t srcB = std::min<std::int64_t>(s0y + shl, srcImage.height());
+  if (srcL >= srcR || srcT >= srcB) return;
+
+  TRect c = Clip();
+  std::int64_t colLo = std::max<std::int64_t>(0, c.left - x0);
+  std::int64_t colHi = std::min<std::int64_t>(w, c.right - x0);
+  std::int64_t rowLo = std::max<std::int64_t>(0, c.top - y0);
+  std::int64_t rowHi = std::min<std::int64_t>(h, c.bottom - y0);
+  if (colLo >= colHi || rowLo >= rowHi) return;
+
+  // Copying within one bitmap reads from a copy of the source part.
+  QImage own;
+  const QImage* src = &srcImage;
+  std::int64_t offX = 0, offY = 0;
+  if (srcImage.constBits() == owner_.image_.constBits()) {
+    own = srcImage.copy(QRect(static_cast<int>(srcL), static_cast<int>(srcT),
+                              static_cast<int>(srcR - srcL), static_cast<int>(srcB - srcT)));
+    src = &own;
+    offX = srcL;
+    offY = srcT;
+  }
+
+  std::vector<int> cols(static_cast<size_t>(colHi - colLo));
+  for (std::int64_t j = colLo; j < colHi; ++j) {
+    std::int64_t sxAbs = s0x + SourceIndex(j, w, swl, mirrorX);
+    cols[static_cast<size_t>(j - colLo)] =
+        sxAbs < srcL || sxAbs >= srcR ? -1 : static_cast<int>(sxAbs - offX);
+  }
+  const std::uint8_t code = static_cast<std::uint8_t>((rop >> 16) & 0xFF);
+  const std::uint32_t P = MemColour(brush_.Color);
+  const std::uint32_t keyMem = MemColour(key) & kRgbMask;
+  for (std::int64_t i = rowLo; i < rowHi; ++i) {
+    std::int64_t syAbs = s0y + SourceIndex(i, h, shl, mirrorY);
+    if (syAbs < srcT || syAbs >= srcB) continue;
+    auto srow = reinterpret_cast<const std::uint32_t*>(src->constScanLine(static_cast<int>(syAbs - offY)));
+    std::uint32_t* drow = Row(static_cast<int>(y0 + i)) + x0;
+    for (std::int64_t j = colLo; j < colHi; ++j) {
+      int scol = cols[static_cast<size_t>(j - colLo)];
+      if (scol < 0) continue;
+      std::uint32_t S = srow[scol];
+      if (transparent) {
+        if ((S & kRgbMask) != keyMem) drow[j] = S | kPad;
+      } else {
+        drow[j] = Rop3(code, P, S, drow[j]);
+      }
+    }
+  }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& source) {
+  if (source.Empty()) return;
+  Blit(x, y, source.Width(), source.Height(), source.image_, 0, 0, source.Width(), source.Height(),
+       CopyMode, source.Transparent, source.TransparentColor());
+}
+
+void TCanvas::StretchDraw(const TRect& dest, const TBitmap& source) {
+  if (source.Empty()) return;
+  Blit(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, source.image_, 0, 0,
+       source.Width(), source.Height(), CopyMode, source.Transparent, source.TransparentColor());
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
+  Blit(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, source.owner_.image_,
+       sourceRect.left, sourceRect.top, sourceRect.right - sourceRect.left,
+       sourceRect.bottom - sourceRect.top, CopyMode, false, clBlack);
+}
+
+void TCanvas::DrawImage(int x, int y, const QImage& image) {
+  if (image.isNull()) return;
+  if (QPainter* p = Painter()) {
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->drawImage(QPoint(x, y), image);
+  }
+}
+
+void TCanvas::StretchDrawImage(const TRect& dest, const QImage& image) {
+  if (image.isNull()) return;
+  int l = std::min(dest.left, dest.right), r = std::max(dest.left, dest.right);
+  int t = std::min(dest.top, dest.bottom), b = std::max(dest.top, dest.bottom);
+  if (r == l || b == t) return;
+  if (QPainter* p = Painter()) {
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->drawImage(QRect(l, t, r - l, b - t), image);
+  }
+}
+
+void BitBlt(TCanvas& dest, int x, int y, int w, int h, const TCanvas& source, int sx, int sy,
+            TCopyMode rop) {
+  StretchBlt(dest, x, y, w, h, source, sx, sy, w, h, rop);
+}
+
+void StretchBlt(TCanvas& dest, int x, int y, int w, int h, const TCanvas& source, int sx, int sy,
+                int sw, int sh, TCopyMode rop) {
+  dest.Blit(x, y, w, h, source.owner_.image_, sx, sy, sw, sh, rop, false, clBlack);
+}
+
+}  // namespace hlxk::platform

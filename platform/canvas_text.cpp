@@ -1,0 +1,154 @@
+// Text output and measuring, also with turned fonts.
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/canvas.h"
+#include "platform/canvas_detail.h"
+#include "platform/font_table.h"
+
+namespace hlxk::platform {
+
+using namespace canvas_detail;
+
+namespace {
+
+// Pixel sizes beyond this are taken as this (a huge size would only make
+// the glyph cache slow; nothing the program draws comes near it).
+constexpr int kMaxPixelSize = 4000;
+
+double TurnDegrees(const TFont& f) { return f.Orientation / 10.0; }
+
+// The transform that puts the top-left of the text cell at (x, y), turned
+// counter-clockwise by the font's escapement.
+QTransform CellTransform(int x, int y, const TFont& f) {
+  QTransform t;
+  t.translate(x, y);
+  double a = TurnDegrees(f);
+  if (a != 0) t.rotate(-a);
+  return t;
+}
+
+// Upright size of a w x h box turned by a degrees; exact for quarter turns.
+TSize TurnedBox(int w, int h, double a) {
+  double r = a * std::numbers::pi / 180.0;
+  double c = std::abs(std::cos(r));
+  double s = std::abs(std::sin(r));
+  auto snap = [](double v) {
+    double n = std::round(v);
+    return static_cast<int>(std::abs(v - n) < 1e-6 ? n : std::ceil(v));
+  };
+  return TSize{snap(w * c + h * s), snap(w * s + h * c)};
+}
+
+}  // namespace
+
+const QFont& TCanvas::CurrentQFont() {
+  std::string key = font_.Name;
+  key += '\0';
+  key += std::to_string(font_.Height) + ',' + std::to_string(font_.Style) + ',' +
+         std::to_string(font_.Weight) + ',' + std::to_string(font_.Width);
+  if (qfont_ && key == fontKey_) return *qfont_;
+
+  QFont f(FontFamilyFor(font_.Name));
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setKerning(false);
+  int weight = font_.Weight > 0 ? std::clamp(font_.Weight, 1, 1000)
+                                : ((font_.Style & fsBold) ? 700 : 400);
+  f.setWeight(static_cast<QFont::Weight>(weight));
+  f.setItalic(font_.Style & fsItalic);
+  f.setUnderline(font_.Style & fsUnderline);
+  f.setStrikeOut(font_.Style & fsStrikeOut);
+  int px;
+  if (font_.Height < 0) {
+    px = -static_cast<long long>(font_.Height) > kMaxPixelSize ? kMaxPixelSize : -font_.Height;
+  } else if (font_.Height == 0) {
+    px = 12;
+  } else {
+    // A positive height is the whole cell (ascent + descent).
+    f.setPixelSize(100);
+    int cell = QFontMetrics(f).height();
+    px = cell > 0 ? static_cast<int>(std::lround(std::min(font_.Height, kMaxPixelSize) * 100.0 / cell))
+                  : font_.Height;
+  }
+  f.setPixelSize(std::clamp(px, 1, kMaxPixelSize));
+  if (font_.Width > 0) {
+    int natural = QFontMetrics(f).horizontalAdvance(QLatin1Char('x'));
+    if (natural > 0)
+      f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * font_.Width / natural)), 1, 4000));
+  }
+  qfont_ = std::make_unique<QFont>(f);
+  fontKey_ = std::move(key);
+  return *qfont_;
+}
+
+TSize TCanvas::TextExtent(const AnsiString& text) {
+  QFontMetrics fm(CurrentQFont());
+  return TSize{fm.horizontalAdvance(GbkToQString(text)), fm.height()};
+}
+
+TSize TCanvas::RotatedTextExtent(const AnsiString& text) {
+  TSize s = TextExtent(text);
+  return TurnedBox(s.cx, s.cy, TurnDegrees(font_));
+}
+
+void TCanvas::AddTextToPath(int x, int y, const QString& s) {
+  const QFont& f = CurrentQFont();
+  QFontMetrics fm(f);
+  QPainterPath glyphs;
+  glyphs.addText(QPointF(0, fm.ascent()), f, s);
+  path_->addPath(CellTransform(x, y, font_).map(glyphs));
+  pathNeedsMove_ = true;
+}
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  QString s = GbkToQString(text);
+  const QFont& f = CurrentQFont();
+  QFontMetrics fm(f);
+  int w = fm.horizontalAdvance(s);
+  if (pathOpen_) {
+    AddTextToPath(x, y, s);
+  } else if (QPainter* p = Painter()) {
+    p->setTransform(CellTransform(x, y, font_));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The platform fills the cell behind the text with a solid brush only.
+    if (brush_.Style == bsSolid) p->fillRect(QRect(0, 0, w, fm.height()), QtColour(brush_.Color));
+    p->setFont(f);
+    p->setPen(QtColour(font_.Color));
+    p->drawText(QPointF(0, fm.ascent()), s);
+    p->resetTransform();
+  }
+  PenPos = TPoint{x + w, y};
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const AnsiString& text) {
+  QString s = GbkToQString(text);
+  QPainter* p = Painter();
+  if (p == nullptr) return;
+  QRect box(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
+            QPoint(std::max(r.left, r.right) - 1, std::max(r.top, r.bottom) - 1));
+  if (r.left == r.right || r.top == r.bottom) return;
+  const QFont& f = CurrentQFont();
+  QFontMetrics fm(f);
+  p->save();
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->setClipRect(box, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  if (brush_.Style != bsClear) {
+    // A solid brush fills with its colour; other brushes with the inverse
+    // (the platform's background colour for them).
+    TColor back = ColorToRGB(brush_.Color);
+    if (brush_.Style != bsSolid) back = ~back & 0xFFFFFF;
+    p->fillRect(box, QtColour(back));
+  }
+  p->setTransform(CellTransform(x, y, font_));
+  p->setFont(f);
+  p->setPen(QtColour(font_.Color));
+  p->drawText(QPointF(0, fm.ascent()), s);
+  p->restore();
+}
+
+}  // namespace hlxk::platform

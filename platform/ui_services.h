@@ -1,0 +1,102 @@
+// What core asks of the user interface: questions in a message box, keeping
+// the interface alive while it waits, the footer hint, file names and
+// progress.  Core calls Ui(); the application installs the windowed
+// implementation at start (SetUi), tests a scripted fake.  Before anything is
+// installed a headless implementation answers every question with its
+// default button and writes what it was asked to stderr.
+//
+// All texts are GBK model text; file names are model paths (paths.h).
+// Called on the user-interface thread.
+#pragma once
+
+#include <vector>
+
+#include "platform/gbk.h"
+
+namespace hlxk::platform {
+
+// Button sets of ShowMessage, by type code.
+inline constexpr int kMsgOk = 0;           // 确定
+inline constexpr int kMsgOkCancel = 1;     // 确定, 取消
+inline constexpr int kMsgYesNoCancel = 3;  // 是, 否, 取消
+inline constexpr int kMsgYesNo = 4;        // 是, 否
+// Any other type code: 关闭.
+
+// Results: the button pressed.  Esc and closing the window give kIdCancel.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+struct MessageButton {
+  AnsiString caption;  // GBK: "确定", "取消", "是", "否" or "关闭"
+  int result = kIdCancel;
+};
+
+// The buttons of a type code, in the order they are shown.
+std::vector<MessageButton> MessageButtonsFor(int type);
+// The answer when nobody is there to ask: the first button ("关闭" gives 2).
+int DefaultMessageResult(int type);
+
+// A file-name question.  The filter is in the form of the program's dialogs:
+// description and pattern alternating, separated by "|", patterns by ";"
+// ("动画文件( *.hl )|*.hl|所有文件( *.* )|*.*").
+struct FileDialogRequest {
+  AnsiString filter;
+  AnsiString defaultPath;  // model path: a folder, a file, or empty
+  AnsiString title;        // empty: the dialog's own title
+  AnsiString defaultExt;   // without dot; added to a saved name without one
+  int filterIndex = 1;     // from 1; set to the chosen filter on return
+};
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // Shows text with caption and the type's buttons; returns the result code
+  // of the button pressed (kIdCancel for Esc or closing the window).
+  virtual int ShowMessage(const AnsiString& text, const AnsiString& caption, int type) = 0;
+
+  // Handles pending events of the interface once (waiting loops call it).
+  virtual void PumpEvents() = 0;
+
+  // Writes the footer hint of the main window.
+  virtual void ShowStatusHint(const AnsiString& text) = 0;
+
+  // Asks for a file to open or a name to save under; the model path chosen,
+  // or empty when the user cancelled.
+  virtual AnsiString AskOpenFileName(FileDialogRequest& request) = 0;
+  virtual AnsiString AskSaveFileName(FileDialogRequest& request) = 0;
+  AnsiString AskOpenFileName(const AnsiString& filter, const AnsiString& defaultPath);
+  AnsiString AskSaveFileName(const AnsiString& filter, const AnsiString& defaultPath);
+
+  // Progress of a long task: a start with the number of steps (0 when the
+  // amount is unknown), steps, and the end.  A finish without a start does
+  // nothing.
+  virtual void ProgressStart(const AnsiString& caption, int steps) = 0;
+  virtual void ProgressStep(int by) = 0;
+  virtual void ProgressFinish() = 0;
+};
+
+// Answers without a window: default buttons, no file names, and a line on
+// stderr for each message, hint and progress start.
+class HeadlessUiServices : public UiServices {
+ public:
+  using UiServices::AskOpenFileName;
+  using UiServices::AskSaveFileName;
+  int ShowMessage(const AnsiString& text, const AnsiString& caption, int type) override;
+  void PumpEvents() override;
+  void ShowStatusHint(const AnsiString& text) override;
+  AnsiString AskOpenFileName(FileDialogRequest& request) override;
+  AnsiString AskSaveFileName(FileDialogRequest& request) override;
+  void ProgressStart(const AnsiString& caption, int steps) override;
+  void ProgressStep(int by) override;
+  void ProgressFinish() override;
+};
+
+UiServices& Ui();
+// Installs the interface's implementation; nullptr restores the headless one.
+// The caller keeps it alive while installed.
+void SetUi(UiServices* ui);
+
+}  // namespace hlxk::platform

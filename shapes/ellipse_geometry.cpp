@@ -1,0 +1,114 @@
+#include "shapes/ellipse_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace hlxk {
+
+namespace {
+
+double EllipseValue(int x, int y, int cx, int cy, int rx, int ry) {
+  const double dx = static_cast<double>(x) - cx;
+  const double dy = static_cast<double>(y) - cy;
+  return dx * dx / rx / rx + dy * dy / ry / ry;
+}
+
+constexpr int kBoundsSentinel = 100000;
+
+}  // namespace
+
+bool PointInEllipse(int x, int y, int cx, int cy, int rx, int ry) {
+  if (rx == 0 || ry == 0) return false;
+  return EllipseValue(x, y, cx, cy, rx, ry) <= 1.0;
+}
+
+bool PointNearEllipse(int x, int y, int cx, int cy, int rx, int ry) {
+  if (rx == 0 || ry == 0) return false;
+  const double v = EllipseValue(x, y, cx, cy, rx, ry);
+  return v >= 0.9 && v <= 1.1;
+}
+
+TmyPo EllipsePolygon(int cx, int cy, int rx, int ry) {
+  TmyPo po;
+  if (rx == 0 || ry == 0) return po;
+  const long long count = 4LL * std::max(rx, ry);
+  if (count <= 0) return po;
+  po.resize(static_cast<size_t>(count));
+  // Half width (or height) of the ellipse at offset i - r along the walked axis.
+  auto half = [](int r_walk, int r_other, int i) {
+    const double t = static_cast<double>(i) - r_walk;
+    const double k = 1.0 - t * t / r_walk / r_walk;
+    return std::sqrt(std::max(0.0, static_cast<double>(r_other) * (r_other * k)));
+  };
+  if (rx < ry) {
+    for (int i = 0; i < 2 * ry; ++i) {
+      const int y = cy + i - ry;
+      const double g = half(ry, rx, i);
+      po[i] = {static_cast<int>(std::floor(cx + g)), y};
+      po[4 * ry - 1 - i] = {static_cast<int>(std::floor(cx - g)), y};
+    }
+  } else {
+    for (int i = 0; i < 2 * rx; ++i) {
+      const int x = cx + i - rx;
+      const double g = half(rx, ry, i);
+      po[i] = {x, static_cast<int>(std::floor(cy + g))};
+      po[4 * rx - 1 - i] = {x, static_cast<int>(std::floor(cy - g))};
+    }
+  }
+  return po;
+}
+
+TRect PointsBoundsRect(std::span<const TPoint> points) {
+  if (points.empty()) return {};
+  TRect r{kBoundsSentinel, kBoundsSentinel, -kBoundsSentinel, -kBoundsSentinel};
+  for (const TPoint& p : points) {
+    r.left = std::min(r.left, p.x);
+    r.top = std::min(r.top, p.y);
+    r.right = std::max(r.right, p.x);
+    r.bottom = std::max(r.bottom, p.y);
+  }
+  return r;
+}
+
+TRectD PointsBoundsD(std::span<const TPointD> points) {
+  if (points.empty()) return {};
+  TRectD r{kBoundsSentinel, kBoundsSentinel, -kBoundsSentinel, -kBoundsSentinel};
+  for (const TPointD& p : points) {
+    r.left = std::min(r.left, p.x);
+    r.top = std::min(r.top, p.y);
+    r.right = std::max(r.right, p.x);
+    r.bottom = std::max(r.bottom, p.y);
+  }
+  return r;
+}
+
+TRect MyPoBounds(const TmyPo& points) { return PointsBoundsRect(points); }
+
+TRectD MyPoDBounds(const TmyPoD& points) { return PointsBoundsD(points); }
+
+TmyPo DotGridInBounds(std::span<const TPoint> points, int sx, bool staggered, int sy) {
+  TmyPo grid;
+  if (points.size() < 2 || sx <= 0 || sy <= 0) return grid;
+  const TRect box = PointsBoundsRect(points);
+  const int columns = box.right / sx + 1;
+  const int rows = box.bottom / sy + 1;
+  if (columns <= 0 || rows <= 0) return grid;
+  grid.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  for (int row = 0; row < rows; ++row) {
+    const int y = sy * row + sy / 2;
+    const int offset = (staggered && row % 2 == 1) ? 0 : sx / 2;
+    for (int column = 0; column < columns; ++column) grid.push_back({sx * column + offset, y});
+  }
+  return grid;
+}
+
+bool IntInArray(int value, std::span<const int> values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+void SwapRects(TRect& a, TRect& b) { std::swap(a, b); }
+
+double ScaleByRatio(double v, double d, double n) { return d != 0 ? v * n / d : v; }
+
+}  // namespace hlxk

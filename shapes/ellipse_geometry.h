@@ -1,0 +1,34 @@
+// Ellipse tests and outlines, bounding boxes, dot grids and tiny utilities.
+#pragma once
+
+#include <span>
+
+#include "shapes/points.h"
+
+namespace hlxk {
+
+// v = (x-cx)^2/rx^2 + (y-cy)^2/ry^2; false when rx or ry is 0.
+bool PointInEllipse(int x, int y, int cx, int cy, int rx, int ry);    // v <= 1
+bool PointNearEllipse(int x, int y, int cx, int cy, int rx, int ry);  // 0.9 <= v <= 1.1
+
+// Integer outline of an axis-parallel ellipse, 4*max(rx, ry) points; empty
+// when a radius is 0. Walks the longer axis one pixel at a time.
+TmyPo EllipsePolygon(int cx, int cy, int rx, int ry);
+
+// Boxes (min x, min y, max x, max y) of point arrays; all zero when empty.
+// Coordinates beyond +-100000 are not represented (the starting sentinels).
+TRect PointsBoundsRect(std::span<const TPoint> points);
+TRectD PointsBoundsD(std::span<const TPointD> points);
+TRect MyPoBounds(const TmyPo& points);
+TRectD MyPoDBounds(const TmyPoD& points);
+
+// Grid of dot positions from (0, 0) to the points' box right/bottom, columns
+// sx apart, rows sy apart; staggered leaves the odd rows without the half
+// step. Empty for fewer than two points or a step that is not positive.
+TmyPo DotGridInBounds(std::span<const TPoint> points, int sx, bool staggered, int sy);
+
+bool IntInArray(int value, std::span<const int> values);
+void SwapRects(TRect& a, TRect& b);
+double ScaleByRatio(double v, double d, double n);  // v*n/d, v when d = 0
+
+}  // namespace hlxk

@@ -1,0 +1,29 @@
+// Point-list and integer-list texts.
+#include "foundation/text_helpers.h"
+#include "shapes/geometry.h"
+
+namespace hlxk {
+
+AnsiString PointsToText(std::span<const TPoint> points) {
+  AnsiString text;
+  for (const TPoint& p : points) text += std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+  return text;
+}
+
+AnsiString RealPointsToText(std::span<const TPointD> points) {
+  AnsiString text;
+  for (const TPointD& p : points) text += RealToText(p.x) + "," + RealToText(p.y) + ";";
+  return text;
+}
+
+AnsiString IntsToText(std::span<const int> values) {
+  AnsiString text;
+  for (int v : values) text += std::to_string(v) + ",";
+  return text;
+}
+
+AnsiString IntArraysToText(std::span<const int> first, std::span<const int> second) {
+  return IntsToText(first) + IntsToText(second);
+}
+
+}  // namespace hlxk

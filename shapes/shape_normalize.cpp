@@ -1,0 +1,61 @@
+// Normalisation: the box of a shape follows its outline.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+namespace {
+
+int FloorExtent(double v) {
+  const double f = std::floor(v);
+  if (!(f < static_cast<double>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+  return static_cast<int>(f);
+}
+
+}  // namespace
+
+bool TU::Normalize() {
+  if (deleted || Po.empty()) return false;
+  double min_x = 100000, min_y = 100000;
+  double max_x = -100000, max_y = -100000;
+  for (const TPointD& p : Po) {
+    const double ax = Left + p.x;
+    const double ay = Top + p.y;
+    if (ax < min_x) min_x = ax;
+    if (ay < min_y) min_y = ay;
+    if (ax > max_x) max_x = ax;
+    if (ay > max_y) max_y = ay;
+  }
+  for (TPointD& p : Po) {
+    p.x = Left + p.x - min_x;
+    p.y = Top + p.y - min_y;
+  }
+  if (arc_mode) {
+    // Same vertices as Po: flags kept, new vertices unmarked.
+    Po_3.resize(Po.size());
+    for (size_t i = 0; i < Po.size(); ++i) {
+      Po_3[i].x = Po[i].x;
+      Po_3[i].y = Po[i].y;
+    }
+    if (!IsPathShape()) ExpandArcs();
+  }
+  const double dx = Left - min_x;
+  const double dy = Top - min_y;
+  if (normalised_once && Shape == 2222 && (dx != 0 || dy != 0)) {
+    // The joints moved against the origin; the bones' parts follow them.
+    MoveBones(dx, dy);
+    SyncBoneAnchors();
+    RefreshBones();
+  }
+  Left = min_x;
+  Top = min_y;
+  Width = std::max(1, FloorExtent(max_x - min_x));
+  Height = std::max(1, FloorExtent(max_y - min_y));
+  normalised_once = true;
+  return false;
+}
+
+}  // namespace hlxk

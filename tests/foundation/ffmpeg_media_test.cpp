@@ -1,0 +1,312 @@
+// The builders end to end with the installed ffmpeg, on tiny clips made here.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <memory>
+
+#include "ffmpeg_test_support.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using testing_ffmpeg::HaveFfmpeg;
+using testing_ffmpeg::ReadAll;
+using testing_ffmpeg::WorkFolder;
+using testing_ffmpeg::WriteAll;
+
+class FfmpegMedia : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!HaveFfmpeg()) return;
+    dir_ = std::make_unique<WorkFolder>();
+    Make({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=22050", "-t", "2", "-vcodec", "mpeg4", "-acodec", "aac"},
+         kClip);
+    Make({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t", "2", "-vcodec", "mpeg4"},
+         kSilentClip);
+    Make({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050", "-t", "1"}, kTone);
+    Make({"-f", "lavfi", "-i", "sine=frequency=660:sample_rate=22050", "-t", "0.5"}, kBlip);
+  }
+  static void TearDownTestSuite() { dir_.reset(); }
+
+  void SetUp() override {
+    if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(ready_) << "the test clips could not be made";
+  }
+
+  static void Make(std::initializer_list<std::string_view> args, const QString& name) {
+    CommandLine c;
+    c.Args(args);
+    c.Path(dir_->Model(name)).Arg("-y");
+    CommandLog log;
+    ready_ = RunFfmpegCommand(dir_->Model(), c, &log) && ready_;
+    if (!ready_) ADD_FAILURE() << log.Text();
+  }
+
+  static AnsiString Folder() { return dir_->Model(); }
+  static AnsiString M(const QString& name) { return dir_->Model(name); }
+  static QString Fs(const QString& name) { return dir_->Fs(name); }
+  static bool Exists(const QString& name) { return QFileInfo(Fs(name)).isFile(); }
+  static AnsiString Probe(const QString& name) {
+    CommandLog log;
+    return ProbeMedia(Folder(), M(name), &log);
+  }
+  static AnsiString Report(const QString& name) {
+    CommandLog log;
+    ProbeMedia(Folder(), M(name), &log);
+    return log.Text();
+  }
+  static bool HasAudio(const QString& name) {
+    return Report(name).find(": Audio: ") != std::string::npos;
+  }
+
+  // A name with quotes, "&", ";" and a Chinese word.
+  inline static const QString kClip = "片段 \"q\" & x;y.mp4";
+  inline static const QString kSilentClip = "silent.mp4";
+  inline static const QString kTone = "tone 'a'.wav";
+  inline static const QString kBlip = "blip.wav";
+
+  static inline std::unique_ptr<WorkFolder> dir_;
+  static inline bool ready_ = true;
+};
+
+TEST_F(FfmpegMedia, VideoToFramesAndBack) {
+  QDir(dir_->Fs()).mkdir("frames 100%");
+  const AnsiString frames = M("frames 100%");
+  CommandLog log;
+  ASSERT_TRUE(VideoToFrames10Fps(Folder(), M(kClip), frames, &log)) << log.Text();
+  TStringList list;
+  ListFilesByMask(frames, "*.jpg", list);
+  ASSERT_GE(list.Count(), 19);
+  EXPECT_EQ(list[0], "00001.jpg");
+
+  ASSERT_TRUE(JpgFramesToVideo(Folder(), frames, M("back.mp4"), "", 10, 0, 0, 0, &log))
+      << log.Text();
+  EXPECT_EQ(ValueOfKeyInText("size", Probe("back.mp4")), "64x48");
+  EXPECT_NEAR(ClockToRealSeconds(ValueOfKeyInText("timemx", Probe("back.mp4"))), 2.0, 0.15);
+
+  ASSERT_TRUE(JpgFramesToVideo(Folder(), frames, M("small.mp4"), "", 10, 32, 24, 7, &log));
+  EXPECT_EQ(ValueOfKeyInText("size", Probe("small.mp4")), "32x24");
+
+  // With a sound: joined in, the silent video removed, the MP3 kept.
+  ASSERT_TRUE(JpgFramesToVideo(Folder(), frames, M("voiced.mp4"), M(kTone), 10, 0, 0, 1, &log))
+      << log.Text();
+  EXPECT_TRUE(HasAudio("voiced.mp4"));
+  EXPECT_FALSE(Exists("voiced_b.mp4"));
+  EXPECT_TRUE(Exists("tone 'a'_b.mp3"));
+
+  // Frames that do not exist: a failure, and no video.
+  QDir(dir_->Fs()).mkdir("none");
+  EXPECT_FALSE(JpgFramesToVideo(Folder(), M("none"), M("nothing.mp4"), "", 10, 0, 0, 0, &log));
+  EXPECT_FALSE(Exists("nothing.mp4"));
+  EXPECT_NE(log.Text().find(std::string(kCommandEndMarker)), std::string::npos);
+}
+
+TEST_F(FfmpegMedia, BmpFramesAndJpgFramesWithARate) {
+  QDir(dir_->Fs()).mkdir("bmp");
+  for (int i = 1; i <= 3; ++i) {
+    QImage img(64, 48, QImage::Format_RGB32);
+    img.fill(QColor(40 * i, 0, 0));
+    ASSERT_TRUE(img.save(Fs(QString("bmp/%1.bmp").arg(i, 5, 10, QChar('0')))));
+  }
+  CommandLog log;
+  ASSERT_TRUE(BmpFramesToVideo(Folder(), M("bmp"), M("bmp.mp4"), "", 5, 0, 0, 0, &log))
+      << log.Text();
+  EXPECT_EQ(ValueOfKeyInText("size", Probe("bmp.mp4")), "64x48");
+
+  QDir(dir_->Fs()).mkdir("jpg5");
+  ASSERT_TRUE(VideoToJpgFrames(Folder(), M(kClip), M("jpg5"), 5, 1, &log)) << log.Text();
+  TStringList list;
+  ListFilesByMask(M("jpg5"), "*.jpg", list);
+  EXPECT_GE(list.Count(), 4);
+  EXPECT_LE(list.Count(), 6);
+
+  QDir(dir_->Fs()).mkdir("bmpout");
+  ASSERT_TRUE(VideoToBmpFrames(Folder(), M(kClip), M("bmpout"), "f", 5, 1, &log)) << log.Text();
+  EXPECT_TRUE(QImage(Fs("bmpout/f1.bmp")).size() == QSize(64, 48));
+}
+
+TEST_F(FfmpegMedia, PicturesOutOfAVideo) {
+  CommandLog log;
+  ASSERT_TRUE(FirstFrameToPicture(Folder(), M(kClip), M("first & \"1\".jpg"), &log)) << log.Text();
+  EXPECT_EQ(QImage(Fs("first & \"1\".jpg")).size(), QSize(64, 48));
+  // A "%" in the name is no frame-number pattern.
+  ASSERT_TRUE(FirstFrameToPicture(Folder(), M(kClip), M("first %d.jpg"), &log)) << log.Text();
+  EXPECT_TRUE(Exists("first %d.jpg"));
+
+  ASSERT_TRUE(VideoFrameAtSecond(Folder(), M(kClip), M("at1.jpg"), 1, &log)) << log.Text();
+  EXPECT_EQ(QImage(Fs("at1.jpg")).size(), QSize(64, 48));
+}
+
+TEST_F(FfmpegMedia, PictureGeometry) {
+  struct Case {
+    const char* out;
+    std::function<bool(CommandLog*)> run;
+    const char* size;
+  };
+  const Case cases[] = {
+      {"crop.mp4", [](CommandLog* l) { return CropVideo(Folder(), M(kClip), M("crop.mp4"), 2, 2, 1, 1, l); }, "32x24"},
+      {"crop34.mp4", [](CommandLog* l) { return CropVideo(Folder(), M(kClip), M("crop34.mp4"), 4, 4, 3, 3, l); }, "48x36"},
+      {"left.mp4", [](CommandLog* l) { return RotateVideo(Folder(), M(kClip), M("left.mp4"), true, l); }, "48x64"},
+      {"resized.mp4", [](CommandLog* l) { return ResizeVideo(Folder(), M(kClip), M("resized.mp4"), 32, 24, l); }, "32x24"},
+      {"x264.mp4", [](CommandLog* l) { return ReencodeX264(Folder(), M(kClip), M("x264.mp4"), l); }, "64x48"},
+      {"coded.avi", [](CommandLog* l) { return TranscodeVideo(Folder(), M(kClip), M("coded.avi"), "mpeg4", l); }, "64x48"},
+      {"rate.mp4", [](CommandLog* l) { return ReencodeBitrate(Folder(), M(kClip), M("rate.mp4"), "100k", l); }, "64x48"},
+      {"cut.mp4", [](CommandLog* l) { return CutVideo(Folder(), M(kClip), M("cut.mp4"), "00:00:00", "1", l); }, "64x48"},
+      {"mute.mp4", [](CommandLog* l) { return StripSound(Folder(), M(kClip), M("mute.mp4"), l); }, "64x48"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    CommandLog log;
+    ASSERT_TRUE(c.run(&log)) << log.Text();
+    EXPECT_EQ(ValueOfKeyInText("size", Probe(c.out)), c.size);
+  }
+  EXPECT_FALSE(HasAudio("mute.mp4"));
+  EXPECT_EQ(ValueOfKeyInText("times", Probe("cut.mp4")), "00:00:01");
+}
+
+TEST_F(FfmpegMedia, SoundConversions) {
+  struct Case {
+    const char* out;
+    std::function<bool(CommandLog*)> run;
+  };
+  const Case cases[] = {
+      {"own.m4a", [](CommandLog* l) { return ExtractAudio(Folder(), M(kClip), M("own.m4a"), l); }},
+      {"part.m4a", [](CommandLog* l) { return CutAudio(Folder(), M("own.m4a"), M("part.m4a"), "00:00:00", "1", l); }},
+      {"loud.wav", [](CommandLog* l) { return ChangeSoundVolume(Folder(), M(kTone), M("loud.wav"), "1.5", l); }},
+      {"mono.wav", [](CommandLog* l) { return ToMono22kAudio(Folder(), M(kClip), M("mono.wav"), l); }},
+      {"8k.wav", [](CommandLog* l) { return ToPcm8kMonoWav(Folder(), M(kTone), M("8k.wav"), "1", l); }},
+      {"8kcut.wav", [](CommandLog* l) { return CutToPcm8kMonoWav(Folder(), M(kTone), M("8kcut.wav"), "0", "0.5", l); }},
+      {"mix.m4a", [](CommandLog* l) { return MixTwoSounds(Folder(), M(kTone), M(kBlip), M("mix.m4a"), l); }},
+      {"withsilence.m4a", [](CommandLog* l) { return MixWithSilence(Folder(), M(kBlip), M("withsilence.m4a"), l); }},
+      {"muxed.mp4", [](CommandLog* l) { return MuxVideoSound(Folder(), M(kSilentClip), M("own.m4a"), M("muxed.mp4"), l); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    CommandLog log;
+    ASSERT_TRUE(c.run(&log)) << log.Text();
+    EXPECT_TRUE(HasAudio(c.out));
+  }
+  EXPECT_NE(Report("8k.wav").find("8000 Hz, mono"), std::string::npos);
+  EXPECT_NE(Report("mono.wav").find("22050 Hz, mono"), std::string::npos);
+}
+
+TEST_F(FfmpegMedia, SilenceTracks) {
+  WorkFolder own;
+  WriteAll(own.Fs("basewav.wav"), "mine");  // written only when missing
+  ASSERT_TRUE(EnsureBaseWav(own.Model()));
+  EXPECT_EQ(ReadAll(own.Fs("basewav.wav")), "mine");
+  QFile::remove(own.Fs("basewav.wav"));
+  ASSERT_TRUE(EnsureBaseWav(own.Model()));
+
+  const QByteArray wav = ReadAll(own.Fs("basewav.wav"));
+  ASSERT_EQ(wav.size(), 44 + 44218);
+  EXPECT_EQ(wav.left(4), "RIFF");
+  EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
+  EXPECT_EQ(wav.mid(36, 4), "data");
+  EXPECT_EQ(wav.mid(44).count('\0'), 44218);
+  const auto u32 = [&wav](int at) {
+    return static_cast<quint32>(static_cast<uchar>(wav[at])) |
+           static_cast<quint32>(static_cast<uchar>(wav[at + 1])) << 8 |
+           static_cast<quint32>(static_cast<uchar>(wav[at + 2])) << 16 |
+           static_cast<quint32>(static_cast<uchar>(wav[at + 3])) << 24;
+  };
+  EXPECT_EQ(u32(24), 22050u);  // sample rate
+  EXPECT_EQ(u32(40), 44218u);  // data bytes
+  CommandLog log;
+  ProbeMedia(own.Model(), own.Model("basewav.wav"), &log);
+  EXPECT_NE(log.Text().find("pcm_s16le"), std::string::npos);
+  EXPECT_NE(log.Text().find("22050 Hz, mono"), std::string::npos);
+
+  ProbeMedia(own.Model(), own.Model("basewav.m4a"), &log);
+  EXPECT_NE(log.Text().find("Audio: aac"), std::string::npos);
+  EXPECT_NE(log.Text().find("48000 Hz, stereo"), std::string::npos);
+  EXPECT_EQ(ValueOfKeyInText("timemx", ParseProbeReport(log.Lines())), "00:00:01.02");
+
+  ASSERT_TRUE(EnsureHalfSecondSilence(own.Model()));
+  const AnsiString half = MediaDurationExact(own.Model(), own.Model("basewav_5.m4a"), &log);
+  EXPECT_NEAR(ClockToRealSeconds(half), 0.5, 0.05) << half;
+}
+
+TEST_F(FfmpegMedia, DelayAndJoin) {
+  CommandLog log;
+  ASSERT_TRUE(DelaySoundBySilence(Folder(), M(kTone), M("delayed.m4a"), 2, &log)) << log.Text();
+  EXPECT_NEAR(ClockToRealSeconds(MediaDurationExact(Folder(), M("delayed.m4a"), &log)), 3.05, 0.1);
+  EXPECT_EQ(ReadAll(Fs("input.txt")),
+            "file 'basewav.m4a'\r\nfile 'basewav.m4a'\r\nfile 'tmp_mix.m4a'\r\n");
+
+  TStringList clips;
+  clips.Add(M(kSilentClip));
+  clips.Add(M(kSilentClip));
+  ASSERT_TRUE(ConcatMediaFiles(Folder(), clips, M("twice.mp4"), &log)) << log.Text();
+  EXPECT_EQ(ValueOfKeyInText("times", Probe("twice.mp4")), "00:00:04");
+  EXPECT_FALSE(Exists("__hl_0.mp4"));
+
+  TStringList tones;
+  tones.Add(M(kTone));
+  tones.Add(M(kBlip));
+  ASSERT_TRUE(ConcatAudioFiles(Folder(), tones, M("tones.wav"), &log)) << log.Text();
+  EXPECT_NEAR(ClockToRealSeconds(MediaDurationExact(Folder(), M("tones.wav"), &log)), 1.5, 0.05);
+  EXPECT_TRUE(Exists("__hl_1.wav"));
+
+  // Nothing to join: ffmpeg fails on the empty list and no file is made.
+  EXPECT_FALSE(ConcatMediaFiles(Folder(), TStringList(), M("empty.mp4"), &log));
+  EXPECT_EQ(ReadAll(Fs("filelist.txt")), "");
+  EXPECT_FALSE(Exists("empty.mp4"));
+  EXPECT_NE(log.Text().find(std::string(kCommandEndMarker)), std::string::npos);
+}
+
+TEST_F(FfmpegMedia, SoundOfAVideoReplaced) {
+  CommandLog log;
+  // A 1 s tone under a 2 s video is repeated.
+  ASSERT_TRUE(SetVideoSoundTrack(Folder(), M("toned.mp4"), M(kSilentClip), M(kTone), &log))
+      << log.Text();
+  EXPECT_TRUE(HasAudio("toned.mp4"));
+  EXPECT_FALSE(Exists("tone 'a'_a.wav"));
+
+  // A sound shorter than one second is used once; the work ends.
+  ASSERT_TRUE(SetVideoSoundFromFile(Folder(), M("blipped.mp4"), M(kSilentClip), M(kBlip), &log))
+      << log.Text();
+  EXPECT_TRUE(HasAudio("blipped.mp4"));
+
+  // The sound of another video.
+  ASSERT_TRUE(SetVideoSoundTrack(Folder(), M("dubbed.mp4"), M(kSilentClip), M(kClip), &log))
+      << log.Text();
+  EXPECT_TRUE(HasAudio("dubbed.mp4"));
+
+  ASSERT_TRUE(MixSoundIntoVideo(Folder(), M(kClip), M(kTone), M("mixed.mp4"), &log)) << log.Text();
+  EXPECT_TRUE(HasAudio("mixed.mp4"));
+
+  ASSERT_TRUE(ReplaceVideoSoundMp3(Folder(), M(kClip), M(kTone), M("mp3.mp4"), &log))
+      << log.Text();
+  const AnsiString report = Report("mp3.mp4");
+  EXPECT_NE(report.find("Audio: mp3"), std::string::npos) << report;
+  EXPECT_NE(report.find("24000 Hz"), std::string::npos) << report;
+}
+
+TEST_F(FfmpegMedia, FailuresAreReportedWithTheLog) {
+  // A stale output of an earlier run is not taken for this run's result.
+  WriteAll(Fs("stale.mp4"), "old");
+  CommandLog log;
+  EXPECT_FALSE(ReencodeX264(Folder(), M("missing.mp4"), M("stale.mp4"), &log));
+  EXPECT_FALSE(Exists("stale.mp4"));
+  const TStringList lines = log.Lines();
+  ASSERT_GE(lines.Count(), 3);
+  EXPECT_NE(lines[0].find("-vcodec libx264"), std::string::npos);
+  EXPECT_NE(log.Text().find("No such file or directory"), std::string::npos);
+  EXPECT_EQ(lines[lines.Count() - 1], kCommandEndMarker);
+
+  // Without -y an existing output stays as it was, and that is no success.
+  WriteAll(Fs("kept.mp4"), "keep me");
+  EXPECT_FALSE(StripSound(Folder(), M(kClip), M("kept.mp4"), &log));
+  EXPECT_EQ(ReadAll(Fs("kept.mp4")), "keep me");
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,71 @@
+#include "shapes/ellipse_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace hlxk {
+namespace {
+
+TEST(EllipseGeometry, PointInEllipse) {
+  EXPECT_TRUE(PointInEllipse(30, 5, 10, 5, 20, 8));  // v = 1
+  EXPECT_FALSE(PointInEllipse(31, 5, 10, 5, 20, 8));
+  EXPECT_TRUE(PointInEllipse(10, 13, 10, 5, 20, 8));
+  EXPECT_FALSE(PointInEllipse(10, 5, 10, 5, 0, 8));
+  EXPECT_FALSE(PointInEllipse(10, 5, 10, 5, 20, 0));
+}
+
+TEST(EllipseGeometry, PointNearEllipseIsARingInTheSquaredValue) {
+  EXPECT_FALSE(PointNearEllipse(0, 0, 0, 0, 100, 50));
+  EXPECT_TRUE(PointNearEllipse(95, 0, 0, 0, 100, 50));   // v = 0.9025
+  EXPECT_TRUE(PointNearEllipse(104, 0, 0, 0, 100, 50));  // v = 1.0816
+  EXPECT_FALSE(PointNearEllipse(105, 0, 0, 0, 100, 50)); // v = 1.1025
+  EXPECT_FALSE(PointNearEllipse(94, 0, 0, 0, 100, 50));  // v = 0.8836
+  EXPECT_FALSE(PointNearEllipse(100, 0, 0, 0, 100, 0));
+}
+
+TEST(EllipseGeometry, PolygonAlongTheLongerAxis) {
+  EXPECT_EQ(EllipsePolygon(0, 0, 2, 1),
+            (TmyPo{{-2, 0}, {-1, 0}, {0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-2, 0}}));
+  EXPECT_EQ(EllipsePolygon(0, 0, 1, 2),
+            (TmyPo{{0, -2}, {0, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -2}}));
+  EXPECT_EQ(EllipsePolygon(100, 50, 2, 1)[2], (TPoint{100, 51}));
+  EXPECT_EQ(EllipsePolygon(10, 10, 30, 7).size(), 120u);
+  EXPECT_TRUE(EllipsePolygon(0, 0, 0, 5).empty());
+  EXPECT_TRUE(EllipsePolygon(0, 0, 5, 0).empty());
+  EXPECT_TRUE(EllipsePolygon(0, 0, -3, -4).empty());
+}
+
+TEST(EllipseGeometry, Bounds) {
+  const TmyPo one{{5, -3}};
+  EXPECT_EQ(PointsBoundsRect(one), (TRect{5, -3, 5, -3}));
+  EXPECT_EQ(PointsBoundsRect({}), (TRect{}));
+  EXPECT_EQ(MyPoBounds({{1, 9}, {-4, 2}, {3, 3}}), (TRect{-4, 2, 3, 9}));
+  EXPECT_EQ(MyPoDBounds({{1.5, 9}, {-4, 2.25}}), (TRectD{-4, 2.25, 1.5, 9}));
+  EXPECT_EQ(PointsBoundsD({}), (TRectD{}));
+}
+
+TEST(EllipseGeometry, DotGridStartsAtTheOrigin) {
+  const TmyPo box{{12, 3}, {25, 15}};
+  EXPECT_EQ(DotGridInBounds(box, 10, false, 10),
+            (TmyPo{{5, 5}, {15, 5}, {25, 5}, {5, 15}, {15, 15}, {25, 15}}));
+  EXPECT_EQ(DotGridInBounds(box, 10, true, 10),
+            (TmyPo{{5, 5}, {15, 5}, {25, 5}, {0, 15}, {10, 15}, {20, 15}}));
+  EXPECT_TRUE(DotGridInBounds(TmyPo{{25, 15}}, 10, false, 10).empty());
+  EXPECT_TRUE(DotGridInBounds(box, 0, false, 10).empty());
+  EXPECT_TRUE(DotGridInBounds(box, 10, false, 0).empty());
+}
+
+TEST(EllipseGeometry, SmallUtilities) {
+  const int values[] = {3, -1, 7};
+  EXPECT_TRUE(IntInArray(-1, values));
+  EXPECT_FALSE(IntInArray(4, values));
+  EXPECT_FALSE(IntInArray(4, {}));
+  TRect a{1, 2, 3, 4}, b{5, 6, 7, 8};
+  SwapRects(a, b);
+  EXPECT_EQ(a, (TRect{5, 6, 7, 8}));
+  EXPECT_EQ(b, (TRect{1, 2, 3, 4}));
+  EXPECT_DOUBLE_EQ(ScaleByRatio(10, 4, 3), 7.5);
+  EXPECT_DOUBLE_EQ(ScaleByRatio(10, 0, 3), 10);
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,17 @@
+#include "shapes/shape.h"
+
+#include <gtest/gtest.h>
+
+using namespace hlxk;
+
+// The shape's curved outlines are built from its rounded-down points and
+// its rounded-down origin.
+TEST(ShapeCurvedOutlines, UseRoundedPointsAndOrigin) {
+  TU u;
+  u.Po = {{0.9, 0.2}, {4.7, 6.9}};
+  u.Left = 10.7;
+  u.Top = -3.2;
+  EXPECT_EQ(u.RoundedOutline(), (TmyPo{{10, -4}, {14, 2}}));
+  // Fewer than four points form a trailing group that is copied.
+  EXPECT_EQ(u.CubicOutline(), (TmyPo{{10, -4}, {14, 2}}));
+}
