@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-arphic-ukai
   ffmpeg
   libcpp-httplib-dev
 )

@@ -25,6 +25,23 @@ class TKG {
   // Bounds of all parts of the bone (minimum x, minimum y, maximum x,
   // maximum y); the empty box when the bone is hidden or has no parts.
   TRectD Bounds() const;
+
+  // Placing the bone's parts when its joints move: the anchor moved to a
+  // point (the parts follow), the parts fitted between two joint points.
+  void MoveAnchorTo(double x, double y);
+  void PlaceBetween(TPointD a, TPointD b);
+  // Colours of the selected part (a pen width of 0 becomes 1; the brush
+  // switches the spot kinds 5/6/15 as the shape's setter does) or of the
+  // first part that is not deleted.
+  void SetSelectedPartPenColour(int colour);
+  void SetSelectedPartBrushColour(int colour);
+  void SetFirstPartPenColour(int colour);
+  void SetFirstPartBrushColour(int colour);
+  // Rubber on the current part: cursor and the start joint's page position
+  // (the bone applies its own anchor); true when points were removed.
+  bool ErasePointsNearOnCurrent(TPoint cursor, bool keep_nearest, TPointD start_joint);
+  // Drops the points of every part that equal their predecessor.
+  void OptimizeParts();
 };
 
 }  // namespace hlxk

@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QSaveFile>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
 
 #include "foundation/helper_download.h"
 #include "foundation/packed_file.h"
@@ -87,6 +89,14 @@ bool ParseAddress(std::string_view address, ParsedAddress& out) {
   out.path = end == std::string_view::npos ? std::string("/") : std::string(rest.substr(end));
   if (out.path.front() != '/') out.path.insert(out.path.begin(), '/');
   return true;
+}
+
+// A server that drops the connection while the request is being sent would
+// otherwise end the program with SIGPIPE: the client writes with plain send().
+// The library's own server ignores the signal the same way.
+void IgnoreBrokenPipes() {
+  static std::once_flag once;
+  std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
 DownloadResult Failure(AnsiString message) { return DownloadResult{false, std::move(message)}; }
@@ -250,6 +260,7 @@ DownloadResult HelperDownload::Run(DownloadObserver* observer) {
   if (shared->digest.empty() && PackageNeedsDigest(r.address, r.packed, r.target))
     return Failure("文件"_gbk + shared->packageName + "没有设置校验码，为安全起见不下载。"_gbk);
 
+  IgnoreBrokenPipes();
   shared->client = std::make_unique<httplib::Client>(parsed.schemeHostPort);
   if (!shared->client->is_valid()) return Failure("下载地址无效："_gbk + r.address);
   shared->client->set_read_timeout(std::chrono::milliseconds(kDownloadReadTimeoutMs));

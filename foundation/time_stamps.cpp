@@ -49,7 +49,9 @@ double EncodeDateTime(const TDateTimeParts& parts) {
   const double days = date.isValid() ? static_cast<double>(date.toJulianDay() - EpochJulianDay()) : 0;
   const double time =
       ((parts.hour * 60.0 + parts.minute) * 60.0 + parts.second) * 1000.0 + parts.ms;
-  return days + time / kMsPerDay;
+  // Before 1899-12-30 the time of day counts away from zero, as the
+  // platform keeps it.
+  return days < 0 ? days - time / kMsPerDay : days + time / kMsPerDay;
 }
 
 AnsiString DateStamp(double dateTime) {

@@ -302,7 +302,8 @@ class TCanvas {
   // fsBorder - everything up to pixels of colour c. With the brush.
   void FloodFill(int x, int y, TColor c, TFillStyle style);
 
-  // Pixels: clInvalid outside the bitmap; writes outside are ignored.
+  // Pixels: clInvalid outside the bitmap or the clip box; writes there are
+  // ignored.
   TColor Pixels(int x, int y) const;
   void SetPixel(int x, int y, TColor c);
 
@@ -466,6 +467,7 @@ class TBitmap {
   // Windows bitmap files. The path is GBK; false when the file cannot be
   // read or written or is no bitmap; a failed load leaves the bitmap as it
   // was. Saving writes a 24-bit file through a temporary file.
+  // The path is a model path (GBK, `\` or `/`), mapped to the file system.
   bool LoadFromFile(const AnsiString& path);
   bool SaveToFile(const AnsiString& path) const;
   bool LoadFromMemory(std::string_view bytes);

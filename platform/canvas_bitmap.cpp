@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/canvas.h"
+#include "platform/paths.h"
 #include "platform/canvas_detail.h"
 
 namespace hlxk::platform {
@@ -107,7 +108,7 @@ const std::uint8_t* TBitmap::ScanLine(int y) const {
 TColor TBitmap::TransparentColor() const {
   if (TransparentMode == tmFixed) return transparentColor_;
   if (Empty()) return clBlack;
-  return Canvas->Pixels(0, Height() - 1);
+  return QRgbToColor(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(Height() - 1))[0]);
 }
 
 void TBitmap::SetTransparentColor(TColor c) {
@@ -175,7 +176,7 @@ bool TBitmap::LoadFromMemory(std::string_view bytes) {
 }
 
 bool TBitmap::LoadFromFile(const AnsiString& path) {
-  QFile file(GbkToQString(path));
+  QFile file(QString::fromStdString(ResolveFsPath(path)));
   if (!file.open(QIODevice::ReadOnly)) return false;
   QByteArray data = file.readAll();
   return LoadFromMemory(std::string_view(data.constData(), static_cast<size_t>(data.size())));
@@ -193,7 +194,7 @@ std::string TBitmap::SaveToMemory() const {
 bool TBitmap::SaveToFile(const AnsiString& path) const {
   std::string data = SaveToMemory();
   if (data.empty()) return false;
-  QSaveFile file(GbkToQString(path));
+  QSaveFile file(QString::fromStdString(ResolveFsPath(path)));
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
     file.cancelWriting();

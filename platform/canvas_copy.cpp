@@ -107,15 +107,16 @@ void TCanvas::Blit(int dx, int dy, int dw, int dh, const QImage& srcImage, int s
     std::int64_t syAbs = s0y + SourceIndex(i, h, shl, mirrorY);
     if (syAbs < srcT || syAbs >= srcB) continue;
     auto srow = reinterpret_cast<const std::uint32_t*>(src->constScanLine(static_cast<int>(syAbs - offY)));
-    std::uint32_t* drow = Row(static_cast<int>(y0 + i)) + x0;
+    std::uint32_t* drow = Row(static_cast<int>(y0 + i));
     for (std::int64_t j = colLo; j < colHi; ++j) {
       int scol = cols[static_cast<size_t>(j - colLo)];
       if (scol < 0) continue;
       std::uint32_t S = srow[scol];
+      std::uint32_t& D = drow[x0 + j];
       if (transparent) {
-        if ((S & kRgbMask) != keyMem) drow[j] = S | kPad;
+        if ((S & kRgbMask) != keyMem) D = S | kPad;
       } else {
-        drow[j] = Rop3(code, P, S, drow[j]);
+        D = Rop3(code, P, S, D);
       }
     }
   }

@@ -304,7 +304,7 @@ void TCanvas::PolyBezierTo(std::initializer_list<TPoint> pts) {
 // Boxes
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
-  FigureBoxes(l, t, r, b);
+  Normalize(l, t, r, b);
   if (r == l || b == t) return;
   if (pathOpen_) {
     const TPoint corners[] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
@@ -312,18 +312,16 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
     pathNeedsMove_ = true;
     return;
   }
+  if (WidePen() && pen_.Style != psClear) {
+    RoundedFigure(l, t, r, b, 0, 0, false);  // the band of the wide pen
+    return;
+  }
   const bool framed = pen_.Style != psClear && pen_.Mode != pmNop;
   // Under a one-pixel frame only the inside is filled, so that each pixel
   // is drawn once (this matters for the pen modes).
-  if (framed && !WidePen()) FillBoxWithBrush(l + 1, t + 1, r - 1, b - 1, true);
+  if (framed) FillBoxWithBrush(l + 1, t + 1, r - 1, b - 1, true);
   else FillBoxWithBrush(l, t, r - 1, b - 1, true);
   if (!framed) return;
-  if (WidePen()) {
-    QPainterPath path;
-    path.addRect(QRectF(l, t, r - 1 - l, b - 1 - t));
-    StrokeQt(path);
-    return;
-  }
   if (!DashPattern(pen_.Style).empty()) {
     const TPoint corners[] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
     PenClosedOutline(corners);

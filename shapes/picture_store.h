@@ -1,23 +1,84 @@
-// The picture store: named pictures and files kept in one binary stream (the
-// document's picture side file).
+// The picture store: named pictures and files kept in one binary stream,
+// the document's picture side file (".hlt").
 //
-// Only the delete operation is declared so far; until the store itself is
-// built it leaves the stream untouched and reports that nothing was found.
+// The stream is a sequence of entries from offset 0 to its end, each a
+// 128-byte header and a data area (integers 32-bit little-endian signed):
+//
+//   0    1   marker 'X'
+//   1    1   deleted flag: 0 live, 1 deleted
+//   2  102   name: GBK text ended by a zero byte (at most 101 bytes)
+//   104  4   own offset: the position of this header
+//   108  4   data length
+//   112  4   capacity of the data area after the header (>= data length)
+//   116 12   unused
+//
+// The next entry starts at own offset + 128 + capacity. Names compare with
+// EqualsNoCase. Deleted entries keep their place and are reused by later
+// additions that fit; the store never shrinks and entries never move.
+//
+// Every operation takes the stream (a QFile opened for reading and writing,
+// a QBuffer …), positions it freely, and reports failure (-1, false or an
+// empty text) without touching anything when it is null. A walk through the
+// store ends at the first damaged header (no 'X', an own offset other than
+// its position, a capacity or data length that is negative, does not fit or
+// runs past the end of the stream); entries after it are out of reach, and
+// nothing is added behind them. Only a tail cut short by an interrupted
+// append (a header or content that ends with the stream) is replaced by the
+// next entry added.
 #pragma once
 
 #include <string_view>
+
+#include "platform/gbk.h"
 
 class QIODevice;
 
 namespace hlxk {
 
-// Marks the first live entry with that name deleted in place; returns its
-// offset, -1 when there is no stream, the name is empty or no live entry has
-// it.
-inline int PictureStoreDelete(QIODevice* stream, std::string_view name) {
-  (void)stream;
-  (void)name;
-  return -1;
-}
+class TPngImage;
+
+inline constexpr int kPictureStoreHeaderSize = 128;
+// Longest name the name field holds; longer names are refused.
+inline constexpr int kPictureStoreMaxName = 101;
+
+// The deleted entry whose capacity fits `needed` bytes with the least room
+// to spare (the first one on equal room); -1 when none.
+int PictureStoreFindSlot(QIODevice* stream, long long needed);
+
+// Writes the picture as PNG data under the name, into the best-fitting
+// deleted slot or at the end. The offset of the entry, -1 when there is no
+// stream, the name is longer than kPictureStoreMaxName or holds a zero
+// byte, the picture cannot be encoded, the store is damaged before its end,
+// or the write failed (a failed append is cut off again where the device
+// allows it; a failed slot write leaves the slot deleted).
+int PictureStoreAddPng(QIODevice* stream, std::string_view name, const TPngImage& picture);
+// The same with the bytes of a file (model path); -1 also for an empty name
+// or a file that does not exist or cannot be read.
+int PictureStoreAddFile(QIODevice* stream, std::string_view name, std::string_view path);
+
+// Offset of the first live entry with that name; -1 when none.
+int PictureStoreFind(QIODevice* stream, std::string_view name);
+// The content of the first live entry with that name as PNG picture; false
+// when there is none or it cannot be decoded (picture unchanged).
+bool PictureStoreLoadPng(QIODevice* stream, std::string_view name, TPngImage& picture);
+// The same for the entry whose header stands at the offset, live or
+// deleted.
+bool PictureStoreLoadPngAt(QIODevice* stream, int offset, TPngImage& picture);
+// The raw content of an entry (for callers that keep other files there).
+bool PictureStoreReadAt(QIODevice* stream, int offset, std::string& content);
+// Writes the content of the first live entry with that name to a new file
+// at path (model path; an existing file is replaced). False when there is
+// no such entry or the file could not be written.
+bool PictureStoreExtract(QIODevice* stream, std::string_view name, std::string_view path);
+// A usable path for a file the store keeps under its original path: the
+// stored copy, extracted to <folder>\<file name> (unless that file is
+// already there), when the store has one; otherwise the original path when
+// a file exists there; otherwise empty. Empty for an empty name.
+AnsiString PictureStoreFetchFile(QIODevice* stream, std::string_view storedName,
+                                 std::string_view folder);
+// Marks the first live entry with that name deleted in place; its offset,
+// -1 when there is no stream, the name is empty, no live entry has it or
+// the header could not be rewritten.
+int PictureStoreDelete(QIODevice* stream, std::string_view name);
 
 }  // namespace hlxk

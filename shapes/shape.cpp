@@ -279,15 +279,6 @@ int TU::MarkDeleted(QIODevice* picture_store) {
   return 0;
 }
 
-// Until the arc drawer is in, the arc outline is the arc-point list rounded
-// down, without arcs; the expansion of marked vertices lands with it.
-void TU::ExpandArcs() {
-  if (IsPathShape()) return;
-  arc_outline.resize(Po_3.size());
-  for (size_t i = 0; i < Po_3.size(); ++i)
-    arc_outline[i] = {FloorToInt(Po_3[i].x), FloorToInt(Po_3[i].y)};
-}
-
 // --- Speech-bubble outlines ------------------------------------------------------------------
 
 namespace {

@@ -21,9 +21,18 @@
 class QImage;
 class QIODevice;
 
+namespace hlxk::platform {
+class TBitmap;
+class TCanvas;
+}  // namespace hlxk::platform
+
 namespace hlxk {
 
+using platform::TBitmap;
+using platform::TCanvas;
+
 class TGP;          // piece of a path-stamp shape
+class TPngImage;    // PNG picture (shapes/png_image.h)
 class TLink_Line;   // polyline crossing of two outlines
 class TLightCache;  // work data of the light renderer
 
@@ -39,20 +48,25 @@ struct TPo3Point {
 using TPo3List = std::vector<TPo3Point>;
 
 // Running state of a built-in motion effect (never written to the block).
+// StepMotionEffect fills it on the effect's first frame and keeps it while
+// the effect plays.
 struct TMotionEffectState {
-  int frame = 0;
-  int dx = 0;
+  int frame = 0;  // frames since the effect began; 0 = not set up yet
+  int dx = 0;     // step of the moving effects
   int dy = 0;
-  int pivot = 0;
-  TPoint centre;
+  int pivot = -1;  // vertex the swings turn about
+  TPoint centre;   // page point the swell keeps in place
+  // Origin, box size, brush colour and outline when the effect began.
   double start_left = 0;
   double start_top = 0;
   double start_width = 0;
   double start_height = 0;
   int start_brush_color = 0;
-  bool was_drawn = false;
-  bool started = false;
-  bool group_go = false;
+  TmyPoD start_points;
+  bool was_drawn = false;  // seen while the drawing replay drew it
+  bool started = false;    // the replay is over: the effect plays
+  bool group_go = false;   // every shape of the same group_no has started
+  bool left_area = false;  // a fall or rise left the area (the shape is deleted)
 };
 
 // State of a skeleton joint drag.
@@ -166,19 +180,611 @@ class TU {
 
   // --- Drawing: dispatcher, selection overlay, pictures, text shapes, symbol boxes, tables, pies, point glyphs, eyes, outline pens (shape_draw*.cpp, shape_text_draw*.cpp, shape_symbols*.cpp) ---
   // <DRAW-BEGIN>
+  // Paints the shape onto the page bitmap by its kind code. The picture
+  // store stream may be absent: picture shapes then draw nothing.
+  void Draw(TBitmap& target, QIODevice* picture_store);
+  // Selection overlay: the box with its handles (select 1) or the vertex
+  // marks of point editing (select 2); nothing when show is false.
+  void DrawSelection(TBitmap& target, bool show);
+
+  // Picture shapes (kinds 3 and 33) and their picture-store entry.
+  int RotationDegrees() const;  // whole degrees of angle modulo 360, sign kept
+  AnsiString PictureName() const;  // png_name, with "_r" when turned
+  bool LoadPicture(QIODevice* picture_store, TPngImage& picture);
+  bool LoadUnrotatedPicture(QIODevice* picture_store, TPngImage& picture);
+  void DropRotatedPicture(QIODevice* picture_store);
+  void DrawPicture(TBitmap& target, QIODevice* picture_store);
+  // The picture stretched into the box at (x, y); with more than four
+  // outline points (relative to the box) it is clipped to the outline.
+  void DrawPictureAt(TBitmap& target, QIODevice* picture_store, const TmyPo& outline, int x, int y);
+  // Writes the shape's picture to a file; false when nothing was written.
+  bool ExportImage(QIODevice* picture_store, const AnsiString& file_name);
+  // Bakes the outline into the picture and shrinks the box to it.
+  void CutPictureToOutline(QIODevice* picture_store);
+
+  // Thick borders of areas and of lines (absolute points).
+  void DrawThickBorderBand(TBitmap& target, const TmyPo& outline);
+  void DrawThickPolyline(TBitmap& target, const TmyPo& points);
+
+  // Point glyphs, glow, shade and tint shapes, eyes (absolute points).
+  void DrawSpotBox(TBitmap& target);                           // 5, 6, 15
+  void DrawSpotsAtPoints(TBitmap& target, const TmyPo& points);  // 7, 8, 16, 20
+  void DrawDots(TBitmap& target, const TmyPo& points);           // 9
+  void DrawOvals(TBitmap& target, const TmyPo& points);          // 12
+  void DrawPolygonGlyphs(TBitmap& target, const TmyPo& points);  // 10, 11, 13, 14
+  void DrawOrnamentGlyphs(TBitmap& target, const TmyPo& points); // 21-28, 31, 76
+  void DrawEye(TBitmap& target, const TmyPo& points);            // 100
+  void DrawSimpleEye(TBitmap& target, const TmyPo& points);      // 3030
+  void DrawBrokenPolyline(TBitmap& target, const TmyPo& points); // 102
+
+  // Text shapes.
+  void DrawText(TCanvas& canvas);         // 4
+  void DrawCentredText(TCanvas& canvas);  // 4004
+  void DrawButton(TCanvas& canvas);       // 4005
+  void DrawGreyBox(TCanvas& canvas);      // 4006
+  void DrawTextFrame(TBitmap& target, const TmyPo& outline);  // 3000
+
+  // Symbol boxes, tables, pies and rounded boxes.
+  void DrawSymbolBox(TBitmap& target, const TmyPo& outline);  // 3100
+  void DrawTable(TBitmap& target);                            // 10101
+  void DrawPie(TBitmap& target);                              // 250
+  void DrawRoundBox(TBitmap& target);                         // 251
+
+  // Outline pens, outlines with hidden edges, frames, face pictures and
+  // arc-point mode.
+  void SetOutlinePen(TCanvas& canvas);
+  void DrawAntialiasedOutline(TBitmap& target, const TmyPo& points, int count);
+  void BuildEdgeTable(int n);
+  void HideEdgesAtPoint(int p, int n);
+  void DrawOutlineWithHiddenEdges(TBitmap& target, const TmyPo& points, int count);
+  void TogglePointEdges();
+  void DrawFrameOutline(TCanvas& canvas, const TmyPo& points, int count);
+  bool HasAdjustableLine() const;
+  int SetFacePicture(const TPngImage* picture);
+  bool ClearFacePicture();
+  void DrawFacePicture(TBitmap& target);
+  void EnterArcMode();
+  void LeaveArcMode();
+  void DropArcMode();
+  // The same operations under the names the shape's callers use.
+  void BuildEdgeVisibility(int n) { BuildEdgeTable(n); }
+  void DrawAntialiasedVisibleEdges(TBitmap& target, const TmyPo& points, int count) {
+    DrawOutlineWithHiddenEdges(target, points, count);
+  }
+  void DrawTouchRegion(TCanvas& canvas, const TmyPo& points) {
+    DrawFrameOutline(canvas, points, static_cast<int>(points.size()));
+  }
+  void FlattenArcs() { LeaveArcMode(); }
+  void RestoreArcs() { EnterArcMode(); }
+
+  // Figure drawing (kinds 2222, 2777); the figure code draws the figures
+  // themselves.
+  void FigureDrawer2222(TBitmap& target);
+  void StickFigureDrawer(TBitmap& target);
+  void DrawFigureJointLines(TCanvas& canvas);
+  void DrawFigureBoneMarks(TCanvas& canvas, int x, int y);
+  bool DrawFigureBox(TCanvas& canvas);
   // <DRAW-END>
 
   // --- Drawing: light, shadow, texture fills, ellipses, stripe light, line bands, partial drawing, positioning block, light curves (shape_light*.cpp, shape_partial*.cpp) ---
   // <LIGHT-BEGIN>
+  // Fill entry of area shapes; the points are the outline in page
+  // coordinates (arc mode draws the arc outline moved by Left/Top).
+  void DrawFill(TBitmap& target, const TmyPo& points);
+  // Lit, textured or faded fill from points relative to the shape; true
+  // when drawn.
+  bool DrawLitFill(TBitmap& target, const TmyPo& relative_points);
+  void DrawPlainFill(TBitmap& target, const TmyPo& points);
+  void DrawWireframe(TBitmap& target, const TmyPo& points);
+  void DrawFillShadow(TBitmap& target, const TmyPo& points);
+  // Kind 2: the ellipse inscribed in the box (turned by angle).
+  void DrawEllipse(TBitmap& target);
+  // Kind 77: light stripes over what is on the page.
+  void DrawStripeLight(TBitmap& target);
+  // Kinds 81 and 381-384: colour bands on the sides of a line.
+  void DrawLineBands(TBitmap& target);
+  // Drawing replay: sets the in-progress state for step of total.
+  bool SetDrawProgress(int step, int total, int small_size);
+  void DrawPartialLine(TBitmap& target);
+  void DrawPartialArea(TBitmap& target, const TmyPo& points);
+  // Kind 5000.
+  void DrawPositioningBlock(TBitmap& target);
+  bool IsNotLivePicture() const;
+  // Light curves: two areas bounded by the paper.
+  AnsiString MakeLightCurveAreas(int paper_width, int paper_height);
+  AnsiString LightAreasAcross(int paper_width, int paper_height);
+  AnsiString LightAreasDown(int paper_width, int paper_height);
+  // The layer's name for the same split.
+  AnsiString SplitLightCurve(int paper_width, int paper_height) {
+    return MakeLightCurveAreas(paper_width, paper_height);
+  }
+  // Steps light through the gradient kinds.
+  void CycleGradientLight(bool forward);
+  // Light animation over a run of pages; always false.
+  bool PulseLightPercent(int frame, int cycle);
+  bool PulseGlow(int frame, int cycle);
+  bool PulseShadow(int frame, int cycle);
   // <LIGHT-END>
 
   // --- Drawing: arcs of the outline, wave and rounded areas, line outlines, broken areas (shape_arcs*.cpp) ---
   // <ARCS-BEGIN>
+  // Arc-point list: leave arc mode (and clear EditResultText), rebuild it
+  // from Po with every flag 0, or rebuild it from Po keeping each index's flag.
+  void ClearPo3();
+  void ResetPo3();
+  void SyncPo3();
+  // Style command Modi_to_Arc: marks the selected vertex as an arc, or bakes
+  // a marked one into ordinary vertices; EditResultText "1".
+  void ToggleArcAtSelected();
+  // Replaces the arc at po_idx by about every seventh point of it.
+  void BakeArcAtSelected();
+  // Drawers (page bitmap; the shape's absolute position): wave line 281,
+  // wave area 200, line outline of 81 and the wave line, its shadow, areas
+  // cut at po_break, the rounded-corner area 98.
+  void DrawWaveLine(TBitmap& target);
+  void DrawWaveArea(TBitmap& target);
+  void DrawLineOutline(TBitmap& target);
+  void DrawLineShadow(TBitmap& target, const TmyPo& points);
+  void DrawBrokenArea(TBitmap& target);
+  void DrawRoundedArea(TBitmap& target);
+  // The shape's vertices may be edited point by point.
+  bool AllowsVertexEdit() const;
   // <ARCS-END>
 
   // --- Drawing: path-stamp shapes and their pieces (shape_path_stamps*.cpp) ---
   // <STAMPS-BEGIN>
+  // Stamp drawers (page bitmap): 29, 30, 32 and 34-75, 300-500, 1010.
+  void DrawStampsKind29(TBitmap& target);
+  void DrawOutlineStamps(TBitmap& target);
+  void DrawStampsKind32(TBitmap& target);
+  void DrawPathStamps(TBitmap& target);
+  // Appends a piece parsed from a path line (with or without its leading
+  // kind code) in the shape's pen and brush colours; the third argument is
+  // accepted for the callers that pass it and has no effect.
+  void AddPathPiece(std::string_view path_line, bool has_code, int unused = 0);
+  void ClearPathPieces();
+  // Smallest origin x and y, largest origin + extent of the pieces
+  // (left, top, right, bottom); (100000, 100000, -100000, -100000) when
+  // there are none.
+  TRect PiecesBounds() const;
+  // Stamp scale of vertex i: its Dot_Size entry when set and not negative,
+  // else dot_xi.
+  double StampScaleAt(int i) const;
+  // Every piece as a shape text block, wrapped in a group block; empty when
+  // no piece gives a block.
+  AnsiString PathPiecesToGroup(int dx, int dy) const;
+  // Stamping helpers: the page position of Po_3 vertex i; the pieces scaled
+  // and placed with their union centred on a point; the TAB fields first ..
+  // last of a text added as pieces.
+  TPoint StampPosition(int i) const;
+  void PlacePiecesAt(TPoint at, double scale);
+  void AddPathPieces(std::string_view text, size_t first, size_t last, bool has_code);
   // <STAMPS-END>
+
+  // --- Geometry, hit tests, mouse manipulation, pin and centre stretches (shape_geometry*.cpp, shape_mouse*.cpp, shape_stretch*.cpp) ---
+  // <MOUSE-BEGIN>
+  // Keys held during a mouse press.
+  struct TShiftState {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+  };
+
+  // Normalisation: Normalize (above) except for pictures (kind 3), which
+  // keep their box; the same on the base outline (base size without the
+  // minimum of 1).  Both always false.
+  bool NormalizeUnlessPicture();
+  bool NormalizeBase();
+
+  // Bounds (minimum x, minimum y, maximum x, maximum y) of the absolute
+  // points; the box for kind 4004; all zero for a deleted or locked shape or
+  // an empty outline.  BoundsArea = floor(width) * floor(height) of them.
+  TRectD GetBounds() const;
+  int64_t BoundsArea() const;
+
+  // Hit tests.  A negative Width or Height is first made positive, keeping
+  // the absolute points.
+  bool ContainsPoint(int x, int y);
+  bool ContainsPointMargin3(int x, int y);
+  bool ContainsPointMargin(int x, int y, int m);
+  bool HitSelected(int x, int y);
+  int VertexAt(int x, int y) const;        // first vertex within 3 px, -1 for none
+  int SecondVertexAt(int x, int y) const;  // the same over b_po of a limb (201)
+  // Handle code under the point: 1-4 corners, 5-8 edges, 7/8 table borders,
+  // 20 vertex and 21 elsewhere in point editing, 1005-1008 bone handles;
+  // -1 for none.
+  int HitHandle(int x, int y);
+
+  // Selection and moving.
+  bool MoveIfSelected(double dx, double dy);
+  bool Deselect();
+  int MoveBy(double dx, double dy);
+  void DrawOffset(TBitmap& target, QIODevice* picture_store, double dx, double dy);
+
+  // Start copies taken at a press or before a transform.  Each also keeps
+  // the pen width and font size (and a table's sizes) from which a resize
+  // scales them.
+  void KeepPressStyle();
+  void BeginTransform();
+  void BeginScale();
+  void BeginScaleAbout(double cx, double cy);
+  void CopyPointsToStart();
+  void SavePinBase();
+  void CopySecondOutlineStart();
+  void RestoreFromStart();
+  void RestorePointsFromStart();
+
+  // Mouse press, drag and handle drag.
+  void MouseDown(int x, int y, TShiftState shift);
+  void BeginDrag(int x, int y);
+  int MouseDrag(int x, int y, int dx, int dy);
+  bool DragHandle(int x, int y, int code, bool keep_aspect);
+  bool ResizeTo(int w, int h);
+  // Joints of a skeleton figure (2222) or stick figure (2777) that follow a
+  // dragged joint.
+  void FollowJoint(int joint, double dx, double dy);
+  void FollowStickJoint(int joint, double dx, double dy);
+
+  // Warp drag and limb bending.
+  int BeginWarp(int x, int y);
+  int BeginWarpOnce(int x, int y);
+  bool WarpTowards(int x, int y);
+  bool MoveSecondVertex(int x, int y);
+  int LimbFollow(int k);
+
+  // Scaling.  The "FromStart" forms work from the start copy and keep
+  // Left/Top; the "FromBase" forms from the base outline and normalise.
+  void ScaleFromStart(double fx, double fy);
+  void ScaleFromBase(double fx, double fy);
+  void ScaleFromBaseKeepPen(double fx, double fy);
+  bool ScaleAll(double fx, double fy);
+  bool ScaleUniform(double f) { return ScaleAll(f, f); }
+  void ScaleInEllipse(int x, int y, double fx, double fy, int rx, int ry);
+  void ScaleInEllipseAll(int x, int y, double fx, double fy, int rx, int ry);
+
+  // Outline texts for the border-band and light-patch edit commands.
+  AnsiString ScaledIntPoText(double f) const;
+  AnsiString PinSpanText() const;
+  AnsiString BorderRingText(double f) const;
+  AnsiString BorderBandLines(double percent) const;
+  AnsiString LightPatchLines() const;
+  AnsiString DarkPatchLines() const;
+
+  // Pin and centre stretches: the outline turned and stretched about the
+  // pinned vertex or the box centre, always from the pin base.
+  bool SetRect(double x1, double y1, double x2, double y2);
+  bool DragAroundPin(int x, int y);
+  bool StretchAlongPin(double factor);
+  bool BeginCentreStretch(int gx, int gy);
+  bool CentreStretchTo(int x, int y);
+  // Kind 2 becomes an area with the ellipse's outline.
+  bool EllipseToPolygon();
+  // Absolute outline of the ellipse inscribed in the box, turned by angle.
+  TmyPo EllipseOutline() const;
+  // Four colour bands along the sides (variant 1 dark, else light); each
+  // call takes the next band width of 0.1, 0.3, 0.5, 0.7.
+  void ColourBandsText(int variant, AnsiString& out);
+  AnsiString ColourBandsText(int variant) {
+    AnsiString out;
+    ColourBandsText(variant, out);
+    return out;
+  }
+
+  // Skeleton-figure services called by the mouse code (figure code).
+  int BoneAt(int x, int y);
+  int SelectedBoneHit(int x, int y);
+  int BoneHandleAt(int x, int y);
+  void ClearFigureSelection();
+  void FigurePress(int x, int y);
+  void FitPartsToBones();
+  bool ShowVertexDistance(int i, int j) const;
+  bool CutBetweenVertices(int previous, int picked, TShiftState shift);
+  void ScaleBoneParts(double fx, double fy);
+  void ScaleBones(double fx, double fy);
+  bool FigureDragHandle(int code, int x, int y);
+  bool FigureDragJoint(int x, int y, int dx, int dy);
+  void FigureJointMoved(int joint);
+  void AnchorBonesToJoints();
+  // <MOUSE-END>
+
+  // --- Point editing, edit commands, point tools (shape_point_edit*.cpp, shape_edit_commands*.cpp, shape_point_tools*.cpp) ---
+  // <POINTS-BEGIN>
+  // Marker of what a point-edit click would hit: the two ends of an edge, or
+  // the square round a vertex, and whether anything is hit.
+  struct TEdgeMarker {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool hit = false;
+  };
+
+  // Edges under a page point.  Edge i joins vertex i to vertex i+1, the
+  // closing edge n-1 joins the last vertex to vertex 0; -1 for none.
+  int FindEdgeAtTol(int x, int y, int tolerance) const;
+  int FindEdgeAt(int x, int y) const;        // Po, tolerance 5
+  int FindSecondEdgeAt(int x, int y) const;  // b_po of a limb, tolerance 5
+  // The edge after whose start vertex a click inserts: an edge within 5 px,
+  // else the edge whose midpoint is nearest.
+  int InsertEdgeFor(int x, int y) const;
+  int InsertSecondEdgeFor(int x, int y) const;
+  void EdgeMarkAt(int x, int y, TEdgeMarker& marker);
+
+  // Point editing applies only in point-editing state and not to the kinds
+  // drawn from their box, glyph rows, waves, figures and text frames.
+  bool PointEditRefused() const;
+  // Arc flags handed to vertices inserted in arc mode cycle over 3, 2 or 1
+  // values by kind.
+  int ArcFlagCycle() const;
+  // Point-edit click: removes the selected vertex when the click is on it,
+  // else inserts a vertex on the nearest edge.
+  void ClickPoint(int x, int y);
+  void ClickSecondOutline(int x, int y);
+  // Selection of a vertex (-1 for an index outside the outline) and steps to
+  // a neighbour lying in a direction; each returns the new selection.
+  int SelectVertex(int index);
+  int SelectNeighbourLeft(int index);
+  int SelectNeighbourUp(int index);
+  int SelectNeighbourDown(int index);
+  int SelectNeighbourRight(int index);
+  // Removing the selected vertex.  DeletePoint returns the former po_idx;
+  // the "Selected" forms keep a vertex selected at the same index.
+  int DeletePoint();
+  void DeleteSelectedPoint();
+  void DeleteSecondPoint();
+  void DeleteSelectedSecondPoint();
+  // After a vertex pick: a figure's bones follow their joints, a limb keeps
+  // a start copy of its points.
+  void ReanchorBones();
+
+  // Colour setters; refused (false / 0) with only_if_selected on an
+  // unselected shape, and for the brush where a kind's variant forbids it.
+  bool SetPenColour(int colour, bool only_if_selected);
+  int SetBrushColour(int colour, bool only_if_selected);
+  // Kinds whose pen width and border grow with line_add.
+  bool HasPenLine() const { return HasAdjustableLine(); }
+
+  // Named edit commands: one "name=value" per line; true when a line
+  // reported a change.  Results for the caller are left in EditResultText.
+  bool DoEditCommand(QIODevice* picture_store, std::string_view command, bool require_selection,
+                     bool pen_too);
+
+  // Rubber-band selection: the box overlaps the rectangle (strictly).
+  bool OverlapsRect(int x1, int y1, int x2, int y2) const;
+  // Lower and upper contour of an outline between its leftmost and
+  // rightmost vertex as "x,y;" page positions; also of the base outline.
+  AnsiString LowerContourText() const;
+  AnsiString UpperContourText() const;
+  AnsiString BaseLowerContourText() const;
+  AnsiString BaseUpperContourText() const;
+
+  // Rubber: removes the points within 10 px (x and y) of the page point,
+  // optionally keeping the nearest of them.
+  bool ErasePointsNear(int x, int y, bool keep_nearest);
+  bool ErasePartPointsNear(int x, int y, bool keep_nearest);
+  // Clean-up: drops points equal to their predecessor in whole pixels, or
+  // in 2 x 2 cells; the rest become whole pixels.
+  void OptimizePoints();
+  void ThinPoints();
+
+  // Region tests (page coordinates; points taken down to whole pixels).
+  bool HasPointNear(int x, int y) const;
+  bool AllPointsInEllipse(int cx, int cy, int rx, int ry);
+  bool AllPointsInBox(int cx, int cy, int half_width, int half_height) const;
+  bool AnyPointInEllipse(int cx, int cy, int rx, int ry) const;
+
+  // Region point edits of the repair lens and the squeeze commands; true
+  // when some point changed.
+  bool KeepPointsInEllipse(int cx, int cy, int rx, int ry);
+  bool MovePointsInEllipse(int cx, int cy, int rx, int ry, double dx, double dy);
+  // Rotates the points in the ellipse that lie within 90 degrees of the
+  // direction from the centre to the reference point.
+  bool RotatePointsInEllipse(int cx, int cy, int ref_x, int ref_y, int rx, int ry, double angle);
+  bool MoveBasePointsInEllipse(int cx, int cy, int rx, int ry, double dx, double dy);
+  bool ScalePointsInEllipse(int cx, int cy, int rx, int ry, double factor);
+  bool SqueezeTowardsLeft(double floor_factor, double x0, double x1);
+  bool SqueezeTowardsRight(double floor_factor, double x0, double x1);
+  bool SqueezeTowardsTop(double floor_factor, double y0, double y1);
+  bool SqueezeTowardsBottom(double floor_factor, double y0, double y1);
+  // Detail lens, kinds 0-8: squeeze / stretch in the lens (0-3), move the
+  // group's central ellipse (4-7), trim to the lens (8).
+  bool LensOperation(int kind, TPoint lens_centre, TPoint lens_half_axes, TPoint group_centre,
+                     TPoint group_quarter_size);
+
+  // Point maps of the group's deformation commands (page coordinates).
+  void TiltRight(bool shrink, double angle, double base_y);
+  void TiltLeft(bool shrink, double angle, double base_y);
+  void TiltUp(bool shrink, double angle, double base_x);
+  void TiltDown(bool shrink, double angle, double base_x);
+  void FlareVertically(double strength, double span, double centre_y, double base_x);
+  void FlareHorizontally(double strength, double span, double base_y, double centre_x);
+  void BulgeInBox(double strength, double height, double width, double cx, double cy);
+  void PinchInBox(double strength, double height, double width, double cx, double cy);
+  void SqueezeFoldUp(double factor, double axis_x);
+  void SqueezeFoldDown(double factor, double axis_x);
+  void SqueezeSlantLeft(double factor, double axis_y);
+  void SqueezeSlantRight(double factor, double axis_y);
+  // Perspective towards one edge (x, y of the vanishing edge, width and
+  // height of the figure); dot shapes rescale their dots and are re-sorted
+  // so that nearer stamps are painted last.
+  void PerspectiveTop(double x, double y, double w, double h);
+  void PerspectiveBottom(double x, double y, double w, double h);
+  void PerspectiveRight(double x, double y, double w, double h);
+  void PerspectiveLeft(double x, double y, double w, double h);
+
+  // Dot shapes carry one stamp size per point.
+  bool IsDotSizedShape() const;
+  AnsiString DotSizeText() const { return WriteDotSizes(); }
+  // Path stamps written out as shape groups, one per arc point.
+  AnsiString StampPathsAtArcPoints();
+  // Scales the pieces by the dot size of point i and gives the offset that
+  // centres their box on (x, y); (0, 0) without pieces.
+  TPoint CentrePathPiecesAt(int x, int y, int i);
+
+  // Skeleton-figure services of point editing and the edit commands
+  // (figure code).
+  void FigureEdgeMarkAt(int x, int y, TEdgeMarker& marker);
+  void FigureClickPoint(int x, int y);
+  void FigureDeletePoint();
+  void FigureMoveSelection(int dx, int dy);
+  void FigureSelectNeighbour(int dx, int dy);
+  void FigureLighten(int step);
+  void FigureDarken(int step);
+  void FigureLineStep(int step);
+  void FigureApplyLineWidth();
+  int SelectedBoneIndex();
+  AnsiString SkeletonText() const;
+  AnsiString SkeletonText2777() const;
+  bool PickBoneByEllipse(int x, int y, int rx, int ry);
+  bool RegionToolOnSelectedPart(int kind);
+  // <POINTS-END>
+
+  // --- Transforms, perspective, regional stretches, crossings (shape_transform*.cpp) ---
+  // <TRANSFORMS-BEGIN>
+  // Every transform works on the absolute vertex positions (Left + x,
+  // Top + y), writes the result back relative to Left/Top and normalises.
+  // Deleted shapes are left alone.  Angles are degrees, counter-clockwise
+  // on the screen; the stream is the picture store of picture shapes.
+
+  // Rotation about a point; about the pinned vertex (else the box centre);
+  // skeleton figures (2222) turn their bones instead.  Live light curves
+  // stay; an ellipse (2) moves only its centre; a text shape (4) only
+  // records the angle; a picture shape (3) stores a turned copy.
+  void RotateAbout(QIODevice* picture_store, int cx, int cy, double a);
+  void RotateAroundPin(QIODevice* picture_store, double a);
+  void RotateAround(QIODevice* picture_store, int cx, int cy, double a);
+  // Stores a picture shape's new turned picture under PictureName, dropping
+  // the previous turned copy; the entry offset is cached.
+  void StoreRotatedPicture(QIODevice* picture_store, const TPngImage& picture);
+
+  // Point deformers of the element group; w and h are the group's box size
+  // (0 in either changes nothing).
+  void TiltAboutCentre(QIODevice* picture_store, double a);
+  void Tilt(QIODevice* picture_store, int cx, int cy, int w, double a);
+  void TaperBottom(int cx, int cy, int h);
+  void StretchQuadrantV(int cx, int cy, int quadrant, int w, int h);
+  void StretchQuadrantH(int cx, int cy, int quadrant, int w, int h);
+  void ShearVertically(int cx, int cy, int mode, int w, int h);
+  void ShearHorizontally(int cx, int cy, int mode, int w, int h);
+
+  // Brush-like tools: turn the vertices inside an ellipse about a centre;
+  // push the vertices that started inside it (from the BeginTransform copy).
+  void RotatePointsInEllipse(int ex, int ey, int rx, int ry, QIODevice* picture_store, double cx,
+                             double cy, double a);
+  void PushPointsInEllipse(int ex, int ey, int rx, int ry, double dx, double dy);
+
+  // Mirrors about the middle line of the box (left a, width w / top a,
+  // height h).  Left-right also swaps the left/right part names of KUName.
+  void Mirror(QIODevice* picture_store, double a, double w);
+  void MirrorVertical(QIODevice* picture_store, double a, double h);
+
+  // Sideways face turn: snapshot (saved while not turned, else restored),
+  // the turn on a cylinder about the axis x c, and its tapered form.
+  void TurnSnapshot();
+  void TurnOnCylinder(int t, double r, int c);
+  void TurnOnCylinderTapered(int t, double r, int c);
+
+  // Plain moves.
+  void ShiftX(int dx);
+  void Translate(double dx, double dy);
+
+  // After the group's property edits: the box follows the text again, and a
+  // selected text shape takes the font size that fills its width (5 … 350);
+  // true when something was done.
+  bool FitAfterEdit(TBitmap* measuring_bitmap);
+
+  // Regional stretches of the distortion frame: from the BeginTransform
+  // copy, only the vertices on the handle's side of the centre (cx, cy) are
+  // scaled about it; true when at least one vertex lies in the region.
+  bool StretchUpperLeft(int cx, int cy, double fx, double fy);
+  bool StretchUpperRight(int cx, int cy, double fx, double fy);
+  bool StretchLowerRight(int cx, int cy, double fx, double fy);
+  bool StretchLowerLeft(int cx, int cy, double fx, double fy);
+  bool StretchTopWedge(int cx, int cy, double fx, double fy);
+  bool StretchBottomWedge(int cx, int cy, double fx, double fy);
+  bool StretchLeftWedge(int cx, int cy, double fx, double fy);
+  bool StretchRightWedge(int cx, int cy, double fx, double fy);
+
+  // The shape's polyline crosser, made on first use.
+  TLink_Line& LineCrosser();
+
+  // Skeleton-figure services called by the transforms (figure code).
+  bool RotateFigure(double a, double cx, double cy);
+  bool MirrorFigure(double a, double w);
+  // <TRANSFORMS-END>
+
+  // --- Style and effect commands, built-in motion effects (shape_style*.cpp, shape_motion_effects*.cpp) ---
+  // <STYLE-BEGIN>
+  // Style commands of the light, shadow, texture, outline and stripe panels:
+  // the text after the first comma of the group's act_light command.  A
+  // plain name ("透明", "边框", "line1_color_add" ...) or a TAB form whose
+  // first field is the name ("纹理图片", "纹理", "颜色渐变设置"); names
+  // compare with ASCII case ignored, unknown names do nothing.  Only a live,
+  // selected shape changes.  May update LastPenWidth, LastLightPer,
+  // LastLightValue and EditResultText.  Always 0.
+  int DoStyleCommand(std::string_view command);
+
+  // Built-in motion effects (draw_tx_mode, sized by draw_tx_size; shapes
+  // sharing a group_no start together).  One frame in the movement area
+  // (left, top, width, height).  An effect starts once the drawing replay
+  // has revealed the shape, and for a grouped shape once the group has set
+  // its group-go flag.  True on the frame on which a fall ("掉下来") or a
+  // rise ("升上去") leaves the area.
+  //
+  // Leaving the area marks this shape object deleted (the deleted flag and
+  // motion_effect.left_area only; the picture store is never touched).  The
+  // effect reaches nothing but the shape it is called on, so the runtime
+  // must step the effects on its own private copy of the page (built from
+  // the page text for the run) and never on the document's pages, which
+  // are saved later: a shape that fell out during a run must not be lost
+  // from the document.
+  bool StepMotionEffect(double ax, double ay, double aw, double ah);
+  // The group's part of a frame, after stepping its shapes: for every
+  // group_no, when every live shape with an effect and that group_no has
+  // started, all of them get the group-go flag.  Null entries are skipped.
+  static void ReleaseMotionGroups(const std::vector<TU*>& shapes);
+  // Normalises, then moves every point lying outside 0 … w (x) or 0 … h (y)
+  // in page coordinates onto the nearer border; true when a point moved.
+  // False for a deleted shape.
+  bool ClampToArea(double w, double h);
+
+  // Small operations of figures and outlines.
+  // Two-click pick on a skeleton figure (2222) in point editing: a click on
+  // the selected bone's parts edits its parts (or picks the part under the
+  // point when part editing is on); a click elsewhere selects the bone
+  // whose parts are under it.  False when nothing was picked.
+  bool PickBoneAt(int x, int y);
+  // Distance in whole pixels between joints 0 and 9 of a skeleton figure;
+  // 0 for other shapes and figures with fewer than ten joints.
+  double SpineLength() const;
+  // Distance hint between two vertices and the Shift/Ctrl cut of the
+  // vertices between them, under the names point editing uses.
+  bool ShowPointDistance(int i, int j) const { return ShowVertexDistance(i, j); }
+  bool DeletePointsBetween(int previous, int picked, TShiftState shift) {
+    return CutBetweenVertices(previous, picked, shift);
+  }
+  // Style command line1_to_area_line: an area (Shape 0) out of arc mode
+  // whose outline runs along the line and back 4 px lower right, a closed
+  // band; lines of two points only change kind.  Always false.
+  bool LineToRibbon();
+  bool LineToThinArea() { return LineToRibbon(); }
+  // Pen and brush colours of pure white become RGB(254,254,254) (white is
+  // the key colour of some pictures); a figure's bones do the same to their
+  // parts.
+  void ReplacePureWhite();
+
+  // Skeleton-figure services of the pick (figure code): the selected joint,
+  // else the joint under edit (-1 none); the placed box of a bone's parts
+  // (false when it has none); picking the part under a page point with the
+  // bone's start joint and the figure's origin; making the bone's first
+  // live part its current part; pure white avoided on every part.
+  int SelectedJoint() const;
+  bool BonePlacedBounds(int bone, TRectD& box) const;
+  bool BoneSelectPartAtPoint(int bone, bool grow, TPoint point, TPointD start_joint, double left,
+                             double top);
+  void BoneSelectFirstLivePart(int bone);
+  void BonesAvoidPureWhite();
+  // <STYLE-END>
 
   // ======================= fields, in record order =========================
   AnsiString group_no;
@@ -329,19 +935,68 @@ class TU {
 
   // Work fields of the draw drawing code.
   // <DRAW-FIELDS-BEGIN>
+  bool frame_visible = false;     // yellow frame round the points (kind 2020)
+  bool figure_box_shown = false;  // a figure shows its own box when selected
+  // One entry per vertex: (vertex index, edge visible), rebuilt before an
+  // outline with hidden edges is drawn.
+  std::vector<std::pair<int, bool>> edge_table;
   // <DRAW-FIELDS-END>
 
   // Work fields of the light drawing code.
   // <LIGHT-FIELDS-BEGIN>
+  bool draw_in_progress = false;  // drawn partly by the drawing replay
+  int draw_step = 0;
+  int draw_step_total = 0;
+  int light_companion_shape = 0;  // code of the companion area of a light curve
+  // Set by the group's add-shape command: a pixel pen width (0 = none; the
+  // plain fill then draws a hard edge of that width) and a clear brush.
+  int pixel_pen_width = 0;
+  bool not_fill = false;
   // <LIGHT-FIELDS-END>
 
   // Work fields of the arcs drawing code.
   // <ARCS-FIELDS-BEGIN>
+  bool turtle = false;  // made by the group's turtle command: lines are drawn plain
   // <ARCS-FIELDS-END>
 
   // Work fields of the stamps drawing code.
   // <STAMPS-FIELDS-BEGIN>
   // <STAMPS-FIELDS-END>
+
+  // Work fields of the mouse code.
+  // <MOUSE-FIELDS-BEGIN>
+  // Pen width, font size and table sizes at the press: a resize drag scales
+  // them from these, so the steps of one drag do not compound.
+  double press_pen_width = 1.0;
+  double press_font_size = 50;
+  AnsiString press_table_text;
+  bool press_style_kept = false;
+  // Centre stretch: grab point and centre of the bounds at its start.
+  TPoint centre_stretch_grab;
+  TPoint centre_stretch_centre;
+  // Chooses the band width of ColourBandsText: 0, 1, 2, 3, 0, ...
+  int colour_band_counter = 0;
+  // <MOUSE-FIELDS-END>
+
+  // Work fields of the points code.
+  // <POINTS-FIELDS-BEGIN>
+  // Set by the group before it passes a click while only this shape is
+  // point-edited; the base outline then follows every vertex edit.
+  bool single_shape_edit = false;
+  // <POINTS-FIELDS-END>
+
+  // Work fields of the transforms code.
+  // <TRANSFORMS-FIELDS-BEGIN>
+  // Face-turn snapshot: whole-pixel points and origin before the turn.
+  TmyPo face_turn_points;
+  int face_turn_left = 0;
+  int face_turn_top = 0;
+  bool face_turn_saved = false;
+  // <TRANSFORMS-FIELDS-END>
+
+  // Work fields of the style code.
+  // <STYLE-FIELDS-BEGIN>
+  // <STYLE-FIELDS-END>
 
   // Key lines of a figure (kinds 2222, 2777) that the reader does not know,
   // in the order read; written back just before the end line.

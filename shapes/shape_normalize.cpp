@@ -1,4 +1,5 @@
-// Normalisation: the box of a shape follows its outline.
+// Normalisation: the box of a shape follows its outline, the base box its
+// base outline.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -55,6 +56,34 @@ bool TU::Normalize() {
   Width = std::max(1, FloorExtent(max_x - min_x));
   Height = std::max(1, FloorExtent(max_y - min_y));
   normalised_once = true;
+  return false;
+}
+
+bool TU::NormalizeUnlessPicture() {
+  if (Shape != 3) Normalize();
+  return false;
+}
+
+bool TU::NormalizeBase() {
+  if (deleted || base_po.empty()) return false;
+  double min_x = 100000, min_y = 100000;
+  double max_x = -100000, max_y = -100000;
+  for (const TPointD& p : base_po) {
+    const double ax = base_left + p.x;
+    const double ay = base_top + p.y;
+    if (ax < min_x) min_x = ax;
+    if (ay < min_y) min_y = ay;
+    if (ax > max_x) max_x = ax;
+    if (ay > max_y) max_y = ay;
+  }
+  for (TPointD& p : base_po) {
+    p.x = base_left + p.x - min_x;
+    p.y = base_top + p.y - min_y;
+  }
+  base_left = min_x;
+  base_top = min_y;
+  base_width = FloorExtent(max_x - min_x);
+  base_height = FloorExtent(max_y - min_y);
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "foundation/ui/message_box.h"
 #include "platform/paths.h"
 
 namespace hlxk::platform {
@@ -80,9 +81,8 @@ int QtUiServices::MessageBoxResult(const QMessageBox& box) {
 }
 
 int QtUiServices::ShowMessage(const AnsiString& text, const AnsiString& caption, int type) {
-  std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, type, QApplication::activeWindow());
-  box->exec();
-  return MessageBoxResult(*box);
+  // The program's own message box, with the same button sets and results.
+  return ShowMsgBox(text, caption, type);
 }
 
 void QtUiServices::PumpEvents() { QCoreApplication::processEvents(); }

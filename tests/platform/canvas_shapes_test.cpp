@@ -211,6 +211,48 @@ TEST(CanvasBoxes, EllipseStaysInsideItsBoxAndTouchesEveryEdge) {
   EXPECT_EQ(bmp->Canvas->Pixels(1, 2), clWhite) << "corners are outside the ellipse";
 }
 
+// Mirror images of a bitmap's picture, to test symmetry.
+std::string Mirrored(const TBitmap& bmp, bool horizontally) {
+  auto m = Blank(bmp.Width(), bmp.Height());
+  int w = bmp.Width(), h = bmp.Height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      m->Canvas->SetPixel(horizontally ? w - 1 - x : x, horizontally ? y : h - 1 - y,
+                          bmp.Canvas->Pixels(x, y));
+  return Picture(*m);
+}
+
+TEST(CanvasBoxes, CirclesAndRingsAreSymmetric) {
+  for (int size = 1; size <= 13; ++size) {
+    for (int width : {1, 3}) {
+      auto bmp = Blank(size + 6, size + 6);
+      bmp->Canvas->Brush->Color = clRed;
+      bmp->Canvas->Pen->Width = width;
+      bmp->Canvas->Ellipse(3, 3, 3 + size, 3 + size);
+      SCOPED_TRACE(testing::Picture(*bmp));
+      EXPECT_EQ(Mirrored(*bmp, true), Picture(*bmp)) << "size " << size << " width " << width;
+      EXPECT_EQ(Mirrored(*bmp, false), Picture(*bmp)) << "size " << size << " width " << width;
+      if (width == 1) {
+        EXPECT_EQ(InkBounds(*bmp), (TRect{3, 3, 3 + size, 3 + size}));
+      }
+    }
+  }
+}
+
+TEST(CanvasBoxes, XorFiguresTouchEveryPixelOnce) {
+  auto bmp = Blank(30, 30, RGB(40, 80, 120));
+  TCanvas& c = *bmp->Canvas;
+  c.Pen->Mode = pmXor;
+  c.Pen->Color = clWhite;
+  c.Brush->Color = RGB(1, 2, 3);
+  for (int i = 0; i < 2; ++i) {
+    c.Ellipse(2, 3, 27, 21);
+    c.RoundRect(4, 4, 25, 26, 9, 7);
+    c.Rectangle(1, 1, 29, 12);
+  }
+  EXPECT_EQ(Count(*bmp, RGB(40, 80, 120)), 900);
+}
+
 TEST(CanvasBoxes, RoundRectStaysInsideItsBoxAndRoundsTheCorners) {
   auto bmp = Blank(20, 20);
   bmp->Canvas->RoundRect(2, 3, 18, 15, 8, 8);

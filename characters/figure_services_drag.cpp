@@ -1,0 +1,143 @@
+// Figure services that the shape's mouse code calls: bone hit tests, the
+// figure's part of a press and a drag, bone scaling and the cut between two
+// vertices.  Bones hold no parts yet, so the bone operations find nothing
+// and move nothing; what they do to the shape's own fields is done here.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "characters/figure_services.h"
+#include "foundation/text_helpers.h"
+#include "shapes/geometry.h"
+#include "shapes/graphics_helpers.h"
+
+namespace hlxk {
+
+namespace {
+
+bool ValidVertex(const TU& u, int i) { return i >= 0 && static_cast<size_t>(i) < u.Po.size(); }
+
+// The fewest vertices an outline keeps after a cut.
+constexpr int kMinVerticesAfterCut = 5;
+
+}  // namespace
+
+// --- Hit tests ------------------------------------------------------------------
+
+int TU::BoneAt(int x, int y) {
+  (void)x;
+  (void)y;
+  return -1;  // no bone has parts to be hit
+}
+
+int TU::SelectedBoneHit(int x, int y) {
+  (void)x;
+  (void)y;
+  return -1;
+}
+
+int TU::BoneHandleAt(int x, int y) {
+  (void)x;
+  (void)y;
+  return -1;
+}
+
+// --- Selection ---------------------------------------------------------------------
+
+void TU::ClearFigureSelection() {
+  joint_selected = false;
+  joint_mode = false;
+  po_idx = -1;
+  nail_idx = -1;
+  selected_joint = -1;
+}
+
+bool TU::ShowVertexDistance(int i, int j) const {
+  if (!ValidVertex(*this, i) || !ValidVertex(*this, j)) return false;
+  const TPointD& a = Po[static_cast<size_t>(i)];
+  const TPointD& b = Po[static_cast<size_t>(j)];
+  ShowStatusHint("长度:"_gbk + IntToText(FloorToInt(PointDistance(a.x, a.y, b.x, b.y))));
+  return true;
+}
+
+bool TU::CutBetweenVertices(int previous, int picked, TShiftState shift) {
+  if (!shift.shift && !shift.ctrl) return false;
+  if (!ValidVertex(*this, previous) || !ValidVertex(*this, picked)) return false;
+  const int lo = std::min(previous, picked);
+  const int hi = std::max(previous, picked);
+  const int removed = hi - lo - 1;
+  if (removed < 1 || static_cast<int>(Po.size()) - removed < kMinVerticesAfterCut) return false;
+
+  Po.erase(Po.begin() + lo + 1, Po.begin() + hi);
+  if (static_cast<int>(Po_3.size()) > lo + 1)
+    Po_3.erase(Po_3.begin() + lo + 1, Po_3.begin() + std::min(hi, static_cast<int>(Po_3.size())));
+  // A pin on a removed vertex goes; one behind the cut moves down with it.
+  if (nail_idx > lo && nail_idx < hi)
+    nail_idx = -1;
+  else if (nail_idx >= hi)
+    nail_idx -= removed;
+  second_outline_picked = false;
+  selected_second_vertex = -1;
+  if (previous < picked) {
+    po_idx = lo + 1;
+    if (nail_idx >= 0) SavePinBase();
+  } else {
+    po_idx = lo;
+  }
+  selected_joint = po_idx;
+  if (arc_mode) ExpandArcs();
+  NormalizeUnlessPicture();
+  return true;
+}
+
+// --- Press and drag -------------------------------------------------------------------
+
+void TU::FigurePress(int x, int y) {
+  (void)x;
+  (void)y;
+  if (Shape != kSkeletonFigureKind) return;
+  AnchorBonesToJoints();
+  FitPartsToBones();
+  RefreshBones();
+  if (ValidVertex(*this, po_idx)) {
+    const TPointD& p = Po[static_cast<size_t>(po_idx)];
+    figure_drag = {po_idx, p.x, p.y, Left, Top};
+  }
+}
+
+void TU::FitPartsToBones() {}
+
+bool TU::FigureDragHandle(int code, int x, int y) {
+  (void)code;
+  (void)x;
+  (void)y;
+  return false;
+}
+
+bool TU::FigureDragJoint(int x, int y, int dx, int dy) {
+  (void)x;
+  (void)y;
+  (void)dx;
+  (void)dy;
+  return false;
+}
+
+void TU::FigureJointMoved(int joint) { (void)joint; }
+
+void TU::AnchorBonesToJoints() {
+  for (auto& bone : bones) bone->CommitPartOffsets();
+}
+
+// --- Scaling --------------------------------------------------------------------------
+
+void TU::ScaleBoneParts(double fx, double fy) {
+  (void)fx;
+  (void)fy;
+}
+
+void TU::ScaleBones(double fx, double fy) {
+  (void)fx;
+  (void)fy;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,47 @@
+// The line primitive of shape outlines and figure strokes: a straight
+// segment of a given width painted into a page bitmap, with smooth edges
+// while the program-wide EdgeSmoothing switch is on.
+//
+// Smoothing on: a one-pixel line shares its colour between the two pixels
+// nearest to the ideal line; a wider line is a filled band of half its width
+// whose long edges get such a line each. Smoothing off: every line is a plain
+// filled band (of half-width = the width). The switch trades quality for
+// speed on slow machines.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "platform/canvas.h"
+#include "shapes/points.h"
+
+namespace hlxk {
+
+// Nothing for width <= 0; otherwise the segment as described above.
+void DrawSmoothLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, int width, TColor colour);
+
+// DrawSmoothLine for each consecutive pair of points; nothing for fewer than
+// two points.
+void DrawSmoothPolyline(TBitmap& bitmap, std::span<const TPoint> points, int width, TColor colour);
+
+// A one-pixel line whose colour is shared between two neighbouring pixels by
+// their distance to the ideal line. Short segments (both extents at most 3)
+// are drawn with the canvas pen instead, without their last pixel. Blended
+// channels stay within 1 .. 254, so a blended pixel is never the black key
+// colour of overlay bitmaps nor pure white.
+void AntialiasedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour);
+
+// A filled band of half-width h (h > 0) along the segment, pen width 1 and
+// pen and solid brush in the colour; for h > 2 round caps (filled circles of
+// radius h at both ends), else square ends. Leaves the pen and brush set.
+void ThickLine(TCanvas& canvas, int x1, int y1, int x2, int y2, int h, TColor colour);
+
+// The four corners of the band of half-width h along the segment: both
+// sides of the start, then both sides of the end (corner 1 and corner 4 lie
+// on one long edge, corner 2 and corner 3 on the other).
+std::array<TPoint, 4> ThickLineCorners(int x1, int y1, int x2, int y2, int h);
+
+// The points as one closed polygon, filled with the canvas's current brush.
+void PolygonFromMyPo(TCanvas& canvas, std::span<const TPoint> points);
+
+}  // namespace hlxk

@@ -1,0 +1,607 @@
+#include "shapes/light_rendering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "shapes/pixel_effects.h"
+#include "shapes/pixel_rows.h"
+
+namespace hlxk {
+
+using pixel_rows::ClampByte;
+using pixel_rows::FloorDiv;
+using pixel_rows::PixelAt;
+
+namespace {
+
+constexpr std::int64_t kDrawLimit = std::int64_t{1} << 24;
+
+int ClampToInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min() / 2,
+                                                   std::numeric_limits<int>::max() / 2));
+}
+
+// First and last x of the outline's pixels on row y (full-box coordinates),
+// from its segments; false when no segment reaches the row.
+bool OutlineRowExtent(std::span<const TPoint> outline, int y, int& first, int& last) {
+  const std::size_t n = outline.size();
+  bool found = false;
+  double lo = 0;
+  double hi = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPoint p = outline[i];
+    const TPoint q = outline[(i + 1) % n];
+    const double y0 = std::min(p.y, q.y);
+    const double y1 = std::max(p.y, q.y);
+    const double a = std::max<double>(y - 0.5, y0);
+    const double b = std::min<double>(y + 0.5, y1);
+    if (a > b) continue;
+    double xa;
+    double xb;
+    if (p.y == q.y) {
+      xa = p.x;
+      xb = q.x;
+    } else {
+      const double slope = static_cast<double>(q.x - p.x) / (q.y - p.y);
+      xa = p.x + (a - p.y) * slope;
+      xb = p.x + (b - p.y) * slope;
+    }
+    const double mn = std::min(xa, xb);
+    const double mx = std::max(xa, xb);
+    if (!found) {
+      lo = mn;
+      hi = mx;
+      found = true;
+    } else {
+      lo = std::min(lo, mn);
+      hi = std::max(hi, mx);
+    }
+  }
+  if (!found) return false;
+  first = ClampToInt(static_cast<std::int64_t>(std::floor(lo + 0.5)));
+  last = ClampToInt(static_cast<std::int64_t>(std::floor(hi + 0.5)));
+  return true;
+}
+
+// The same for column x, with the roles of x and y swapped.
+bool OutlineColumnExtent(std::span<const TPoint> outline, int x, int& first, int& last) {
+  std::vector<TPoint> swapped(outline.size());
+  for (std::size_t i = 0; i < outline.size(); ++i) swapped[i] = {outline[i].y, outline[i].x};
+  return OutlineRowExtent(swapped, x, first, last);
+}
+
+enum class DistanceRule {
+  None,
+  Centre,
+  RowMiddle,
+  ColumnMiddle,
+  Column,
+  Row,
+  Diagonal,
+  AntiDiagonal
+};
+
+DistanceRule RuleOf(int light) {
+  switch (light) {
+    case 21:
+    case 22:
+    case 121:
+    case 151:
+    case 152:
+      return DistanceRule::Centre;
+    case 23:
+    case 24:
+    case 123:
+      return DistanceRule::RowMiddle;
+    case 25:
+    case 26:
+    case 125:
+      return DistanceRule::ColumnMiddle;
+    case 27:
+    case 28:
+    case 127:
+      return DistanceRule::Column;
+    case 29:
+    case 30:
+    case 129:
+      return DistanceRule::Row;
+    case 41:
+    case 42:
+    case 141:
+      return DistanceRule::Diagonal;
+    case 43:
+    case 44:
+    case 143:
+      return DistanceRule::AntiDiagonal;
+    default:
+      return DistanceRule::None;
+  }
+}
+
+// One run of the edge map: cells k … e of a line, reached through `cell`.
+template <typename Cell>
+void RampRun(int k, int e, int n, bool assign, Cell cell) {
+  const int len = e - k + 1;
+  int m = n;
+  if (2 * static_cast<std::int64_t>(n) > len)
+    m = n - static_cast<int>((2 * static_cast<std::int64_t>(n) - len) / 2);
+  if (m <= 0) return;
+  auto put = [&](int i, int v) {
+    std::int32_t& c = cell(i);
+    v = std::max(v, 1);
+    if (assign) {
+      c = v;
+    } else if (c != 0) {
+      c = std::min(c, static_cast<std::int32_t>(v));
+    }
+  };
+  for (int c = 1; c <= m; ++c) {
+    const int i = k + c - 1;
+    if (i > e) break;
+    put(i, static_cast<int>(static_cast<std::int64_t>(c) * 100 / m));
+  }
+  for (int c = m; c >= 1; --c) {
+    const int i = e - c + 1;
+    if (i < k) continue;
+    put(i, static_cast<int>(static_cast<std::int64_t>(c) * 100 / m));
+  }
+}
+
+}  // namespace
+
+TLightBox MakeLightBox(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
+                       int target_width, int target_height, int margin) {
+  // Limited so that sums of positions and sizes never overflow.
+  constexpr std::int64_t kLimit = std::int64_t{1} << 60;
+  TLightBox box;
+  box.left = std::clamp(left, -kLimit, kLimit);
+  box.top = std::clamp(top, -kLimit, kLimit);
+  box.width = std::clamp<std::int64_t>(width, 0, kLimit);
+  box.height = std::clamp<std::int64_t>(height, 0, kLimit);
+  margin = std::max(margin, 0);
+  const std::int64_t l = std::max<std::int64_t>(box.left, -static_cast<std::int64_t>(margin));
+  const std::int64_t t = std::max<std::int64_t>(box.top, -static_cast<std::int64_t>(margin));
+  const std::int64_t r = std::min<std::int64_t>(box.left + box.width,
+                                                static_cast<std::int64_t>(target_width) + margin);
+  const std::int64_t b = std::min<std::int64_t>(box.top + box.height,
+                                                static_cast<std::int64_t>(target_height) + margin);
+  if (target_width <= 0 || target_height <= 0 || r <= l || b <= t) {
+    box.work_left = 0;
+    box.work_top = 0;
+    return box;
+  }
+  box.work_left = static_cast<int>(l);
+  box.work_top = static_cast<int>(t);
+  box.work_width = static_cast<int>(r - l);
+  box.work_height = static_cast<int>(b - t);
+  return box;
+}
+
+TLightBox WidenLightBox(const TLightBox& box, bool rows, bool columns, int target_width,
+                        int target_height) {
+  if (box.Empty()) return box;
+  const std::int64_t budget = std::max<std::int64_t>(
+      std::int64_t{4} << 20,
+      2 * static_cast<std::int64_t>(std::max(target_width, 0)) * std::max(target_height, 0));
+  TLightBox out = box;
+  if (rows && box.width <= budget && box.width * box.work_height <= budget) {
+    out.work_left = static_cast<int>(box.left);
+    out.work_width = static_cast<int>(box.width);
+  }
+  if (columns && box.height <= budget && box.height * out.work_width <= budget) {
+    out.work_top = static_cast<int>(box.top);
+    out.work_height = static_cast<int>(box.height);
+  }
+  return out;
+}
+
+bool IsRowMiddleLight(int light) { return RuleOf(light) == DistanceRule::RowMiddle; }
+bool IsColumnMiddleLight(int light) { return RuleOf(light) == DistanceRule::ColumnMiddle; }
+
+TLightMap::TLightMap(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+
+bool LightMapFromMask(const TBitmap& mask, TLightMap& map) {
+  if (mask.Empty()) {
+    map = TLightMap();
+    return false;
+  }
+  map = TLightMap(mask.Width(), mask.Height());
+  for (int y = 0; y < mask.Height(); ++y) {
+    const std::uint8_t* row = mask.ScanLine(y);
+    for (int x = 0; x < mask.Width(); ++x) map.At(x, y) = PixelAt(row, x)[0] != 0 ? 100 : 0;
+  }
+  return true;
+}
+
+bool IsDistanceLight(int light) { return RuleOf(light) != DistanceRule::None; }
+bool IsEdgeLight(int light) { return light >= 31 && light <= 39; }
+
+void ApplyDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight& s,
+                      std::span<const TPoint> outline) {
+  const DistanceRule rule = RuleOf(s.light);
+  if (rule == DistanceRule::None || map.Empty()) return;
+  const std::int64_t w = box.width;
+  const std::int64_t h = box.height;
+  const std::int64_t half = std::max(w, h) / 2;
+  if (half <= 0 || s.light_per <= 0) return;
+  const double k = s.light_per * 25.0 / static_cast<double>(half);
+  const std::int64_t fx =
+      s.light_x == 0 ? 0 : static_cast<std::int64_t>(std::floor(s.light_x * (w / 20.0)));
+  const std::int64_t fy =
+      s.light_y == 0 ? 0 : static_cast<std::int64_t>(std::floor(s.light_y * (h / 20.0)));
+  const std::int64_t cx = w / 2 + fx;
+  const std::int64_t cy = h / 2 + fy;
+  const std::int64_t ox = box.OffsetX();
+  const std::int64_t oy = box.OffsetY();
+  const int mw = map.Width();
+  const int mh = map.Height();
+
+  auto lose = [&](std::int32_t& a, double d) {
+    if (a == 0) return;
+    const double loss = std::floor(d * k);
+    const double v = static_cast<double>(a) - loss;
+    a = v < 1 ? 1 : static_cast<std::int32_t>(v);
+  };
+
+  if (rule == DistanceRule::RowMiddle) {
+    for (int y = 0; y < mh; ++y) {
+      int first = -1;
+      int last = -1;
+      for (int x = 0; x < mw; ++x) {
+        if (map.At(x, y) != 0) {
+          if (first < 0) first = x;
+          last = x;
+        }
+      }
+      if (first < 0) continue;
+      std::int64_t f = first + ox;
+      std::int64_t l = last + ox;
+      int of = 0;
+      int ol = 0;
+      if (((first == 0 && box.ClippedLeft()) || (last == mw - 1 && box.ClippedRight())) &&
+          OutlineRowExtent(outline, ClampToInt(y + oy), of, ol)) {
+        if (first == 0 && box.ClippedLeft()) f = std::max<std::int64_t>(of, 0);
+        if (last == mw - 1 && box.ClippedRight()) l = std::min<std::int64_t>(ol, w - 1);
+      }
+      const std::int64_t m = (f + l) / 2;
+      for (int x = 0; x < mw; ++x) lose(map.At(x, y), static_cast<double>(std::llabs(x + ox - m)));
+    }
+    return;
+  }
+  if (rule == DistanceRule::ColumnMiddle) {
+    for (int x = 0; x < mw; ++x) {
+      int first = -1;
+      int last = -1;
+      for (int y = 0; y < mh; ++y) {
+        if (map.At(x, y) != 0) {
+          if (first < 0) first = y;
+          last = y;
+        }
+      }
+      if (first < 0) continue;
+      std::int64_t f = first + oy;
+      std::int64_t l = last + oy;
+      int of = 0;
+      int ol = 0;
+      if (((first == 0 && box.ClippedTop()) || (last == mh - 1 && box.ClippedBottom())) &&
+          OutlineColumnExtent(outline, ClampToInt(x + ox), of, ol)) {
+        if (first == 0 && box.ClippedTop()) f = std::max<std::int64_t>(of, 0);
+        if (last == mh - 1 && box.ClippedBottom()) l = std::min<std::int64_t>(ol, h - 1);
+      }
+      const std::int64_t m = (f + l) / 2;
+      for (int y = 0; y < mh; ++y) lose(map.At(x, y), static_cast<double>(std::llabs(y + oy - m)));
+    }
+    return;
+  }
+
+  for (int x = 0; x < mw; ++x) {
+    const std::int64_t X = x + ox;
+    for (int y = 0; y < mh; ++y) {
+      std::int32_t& a = map.At(x, y);
+      if (a == 0) continue;
+      const std::int64_t Y = y + oy;
+      double d = 0;
+      switch (rule) {
+        case DistanceRule::Centre: {
+          const double dx = static_cast<double>(X - cx);
+          const double dy = static_cast<double>(Y - cy);
+          d = std::floor(std::sqrt(dx * dx + dy * dy));
+          break;
+        }
+        case DistanceRule::Column:
+          d = static_cast<double>(std::llabs(X - cx));
+          break;
+        case DistanceRule::Row:
+          d = static_cast<double>(std::llabs(Y - cy));
+          break;
+        case DistanceRule::Diagonal: {
+          const std::int64_t yd = w > 0 ? FloorDiv(X * h, w) : 0;
+          d = static_cast<double>(std::llabs(Y - yd));
+          break;
+        }
+        case DistanceRule::AntiDiagonal: {
+          const std::int64_t yd = w > 0 ? FloorDiv((w - X) * h, w) : 0;
+          d = static_cast<double>(std::llabs(Y - yd));
+          break;
+        }
+        default:
+          break;
+      }
+      lose(a, d);
+    }
+  }
+}
+
+void ApplyEdgeMap(TLightMap& map, int n) {
+  if (n <= 0 || map.Empty()) return;
+  const int mw = map.Width();
+  const int mh = map.Height();
+  // Columns, top to bottom: the ramps are assigned.
+  for (int x = 0; x < mw; ++x) {
+    int y = 0;
+    while (y < mh) {
+      if (map.At(x, y) == 0) {
+        ++y;
+        continue;
+      }
+      const int s = y;
+      while (y < mh && map.At(x, y) != 0) ++y;
+      RampRun(s == 0 ? s : s - 1, y - 1, n, true,
+              [&](int i) -> std::int32_t& { return map.At(x, i); });
+    }
+  }
+  // Rows, left to right: the smaller value stays, zero cells stay zero.
+  for (int y = 0; y < mh; ++y) {
+    int x = 0;
+    while (x < mw) {
+      if (map.At(x, y) == 0) {
+        ++x;
+        continue;
+      }
+      const int s = x;
+      while (x < mw && map.At(x, y) != 0) ++x;
+      RampRun(s == 0 ? s : s - 1, x - 1, n, false,
+              [&](int i) -> std::int32_t& { return map.At(i, y); });
+    }
+  }
+}
+
+int EdgeMapMargin(int n) {
+  if (n <= 0) return 2;
+  return static_cast<int>(std::min<std::int64_t>(2 * static_cast<std::int64_t>(n) + 2, 256));
+}
+
+int LitChannel(int f, int b, int a, int t) {
+  const std::int64_t F = f;
+  const std::int64_t B = b;
+  const std::int64_t A = a;
+  std::int64_t r;
+  switch (t) {
+    case 11:
+      r = F + FloorDiv(B - F, 4);
+      break;
+    case 12:
+      r = F + FloorDiv(B - F, 2);
+      break;
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+      r = F + FloorDiv(3 * (B - F), 4);
+      break;
+    case 21:
+    case 23:
+    case 25:
+    case 27:
+    case 29:
+    case 41:
+    case 43:
+    case 31:
+      r = F + FloorDiv((B - F) * (100 - A), 100);
+      break;
+    case 121:
+    case 123:
+    case 125:
+    case 127:
+    case 129:
+    case 141:
+    case 143:
+      r = F + FloorDiv((255 - F) * (100 - A), 100);
+      break;
+    case 22:
+    case 24:
+    case 26:
+    case 28:
+    case 30:
+    case 42:
+    case 44:
+      r = FloorDiv(200 * F - F * (100 - A), 200);
+      break;
+    case 32:
+      r = FloorDiv(100 * F + F * (100 - A), 100);
+      break;
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+      r = FloorDiv(100 * F - F * (100 - A), 100);
+      break;
+    case 151:
+      r = FloorDiv(2 * B + A, 2);
+      break;
+    case 152:
+      r = FloorDiv(2 * B - A, 2);
+      break;
+    default:
+      if (t >= 200 && t <= 250) {
+        r = F + FloorDiv((B - F) * (t - 200), 20);
+      } else {
+        r = F;
+      }
+      break;
+  }
+  return ClampByte(r);
+}
+
+void BlendLitFill(TBitmap& out, const TBitmap* fill, const TBitmap& background,
+                  const TLightMap& map, int light) {
+  const int w = std::min({map.Width(), out.Width(), background.Width()});
+  const int h = std::min({map.Height(), out.Height(), background.Height()});
+  if (fill != nullptr && (fill->Width() < w || fill->Height() < h)) return;
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* o = out.ScanLine(y);
+    const std::uint8_t* b = background.ScanLine(y);
+    const std::uint8_t* f = fill != nullptr ? fill->ScanLine(y) : nullptr;
+    for (int x = 0; x < w; ++x) {
+      const int a = map.At(x, y);
+      if (a == 0) continue;
+      std::uint8_t* op = PixelAt(o, x);
+      const std::uint8_t* bp = PixelAt(b, x);
+      const std::uint8_t* fp = f != nullptr ? PixelAt(f, x) : bp;
+      for (int c = 0; c < 3; ++c)
+        op[c] = static_cast<std::uint8_t>(LitChannel(fp[c], bp[c], a, light));
+    }
+  }
+}
+
+void BlendStripeLight(TBitmap& out, const TBitmap& background, const TLightMap& map,
+                      const TLightBox& box, int light, int shadow_h, TColor brush) {
+  const int w = std::min({map.Width(), out.Width(), background.Width()});
+  const int h = std::min({map.Height(), out.Height(), background.Height()});
+  const std::int64_t full_h = box.height;
+  const std::int64_t q = full_h > 3 ? full_h / 4 : 0;
+  const double divisor = shadow_h <= 0 ? 100.0 : 100.0 * shadow_h;
+  const TColor rgb = ColorToRGB(brush);
+  const int tint[3] = {GetBValue(rgb), GetGValue(rgb), GetRValue(rgb)};
+  for (int y = 0; y < h; ++y) {
+    const std::int64_t r = y + box.OffsetY();
+    double v = 1.0;
+    if (q > 0) {
+      if (r < q) {
+        v = static_cast<double>(r) / static_cast<double>(q);
+      } else if (r > full_h - q) {
+        v = static_cast<double>(full_h - r) / static_cast<double>(q);
+      }
+    }
+    std::uint8_t* o = out.ScanLine(y);
+    const std::uint8_t* bk = background.ScanLine(y);
+    for (int x = 0; x < w; ++x) {
+      const int a = map.At(x, y);
+      if (a == 0) continue;
+      const double e = v * a / divisor;
+      std::uint8_t* op = PixelAt(o, x);
+      const std::uint8_t* bp = PixelAt(bk, x);
+      for (int c = 0; c < 3; ++c) {
+        const double B = bp[c];
+        double res;
+        if (light == 1) {
+          res = B + (255.0 - B) * e;
+        } else if (light == 2) {
+          res = B + (tint[c] - B) * e;
+        } else {
+          res = B - B * e;
+        }
+        op[c] = ClampByte(static_cast<std::int64_t>(std::floor(res)));
+      }
+    }
+  }
+}
+
+void VerticalFadeInBox(TBitmap& fill, const TLightBox& box, int amount) {
+  if (amount == 0 || fill.Empty() || box.height <= 0) return;
+  if (box.OffsetY() == 0 && fill.Height() == box.height) {
+    VerticalFade(fill, amount);
+    return;
+  }
+  const double H = static_cast<double>(box.height);
+  const double a = std::abs(static_cast<double>(amount));
+  for (int y = 0; y < fill.Height(); ++y) {
+    const double Y = static_cast<double>(y + box.OffsetY());
+    const double g = ((H - Y) * 255.0 * a) / (20.0 * H);
+    std::uint8_t* row = fill.ScanLine(y);
+    for (int x = 0; x < fill.Width(); ++x) {
+      std::uint8_t* px = PixelAt(row, x);
+      for (int c = 0; c < 3; ++c) {
+        const double v = amount > 0 ? std::floor(px[c] + g) : std::floor(px[c] - g);
+        px[c] = static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
+      }
+    }
+  }
+}
+
+TmyPo ClipPolygonToDrawRange(std::span<const TPoint64> points, std::int64_t dx, std::int64_t dy) {
+  struct P {
+    double x;
+    double y;
+  };
+  std::vector<P> poly;
+  poly.reserve(points.size());
+  bool inside = true;
+  for (const TPoint64& p : points) {
+    const std::int64_t x = p.x + dx;
+    const std::int64_t y = p.y + dy;
+    inside = inside && x >= -kDrawLimit && x <= kDrawLimit && y >= -kDrawLimit && y <= kDrawLimit;
+    poly.push_back({static_cast<double>(x), static_cast<double>(y)});
+  }
+  TmyPo out;
+  if (inside) {
+    for (const P& p : poly) out.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+    return out;
+  }
+  const double lim = static_cast<double>(kDrawLimit);
+  // Sutherland-Hodgman against the four sides of the square.
+  for (int side = 0; side < 4 && !poly.empty(); ++side) {
+    auto in = [side, lim](const P& p) {
+      switch (side) {
+        case 0:
+          return p.x >= -lim;
+        case 1:
+          return p.x <= lim;
+        case 2:
+          return p.y >= -lim;
+        default:
+          return p.y <= lim;
+      }
+    };
+    auto cross = [side, lim](const P& a, const P& b) {
+      const double edge = (side == 0 || side == 2) ? -lim : lim;
+      if (side < 2) {
+        const double t = (edge - a.x) / (b.x - a.x);
+        return P{edge, a.y + (b.y - a.y) * t};
+      }
+      const double t = (edge - a.y) / (b.y - a.y);
+      return P{a.x + (b.x - a.x) * t, edge};
+    };
+    std::vector<P> next;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const P& a = poly[i];
+      const P& b = poly[(i + 1) % poly.size()];
+      const bool ia = in(a);
+      const bool ib = in(b);
+      if (ia) next.push_back(a);
+      if (ia != ib) next.push_back(cross(a, b));
+    }
+    poly.swap(next);
+  }
+  for (const P& p : poly)
+    out.push_back(ClampDrawPoint(static_cast<std::int64_t>(std::floor(p.x)),
+                                 static_cast<std::int64_t>(std::floor(p.y))));
+  return out;
+}
+
+TPoint ClampDrawPoint(std::int64_t x, std::int64_t y) {
+  return {static_cast<int>(std::clamp(x, -kDrawLimit, kDrawLimit)),
+          static_cast<int>(std::clamp(y, -kDrawLimit, kDrawLimit))};
+}
+
+}  // namespace hlxk

@@ -1,0 +1,41 @@
+// Small list, folder and text-file helpers of the graphics code.
+#include "shapes/list_folder_helpers.h"
+
+#include <QDir>
+
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "shapes/picture_file_io.h"
+
+namespace hlxk {
+
+AnsiString ListValueOf(const TStringList& list, std::string_view name) {
+  for (const AnsiString& line : list) {
+    const size_t eq = line.find('=');
+    const std::string_view key = eq == AnsiString::npos ? std::string_view(line)
+                                                        : std::string_view(line).substr(0, eq);
+    if (eq != AnsiString::npos && EqualsNoCase(key, name)) return line.substr(eq + 1);
+  }
+  return {};
+}
+
+AnsiString ListItemOrEmpty(const TStringList& list, int index) {
+  if (index < 0 || index >= list.Count()) return {};
+  return list[index];
+}
+
+void DeleteFolder(std::string_view folder) {
+  if (folder.empty() || !platform::DirectoryExists(folder)) return;
+  DeleteFolderFiles(folder);
+  // rmdir removes only an empty folder: one that still holds sub-folders
+  // stays.
+  QDir().rmdir(QString::fromStdString(platform::ResolveFsPath(folder)));
+}
+
+bool SaveTextToFile(std::string_view fileName, std::string_view text) {
+  const TStringList lines(text);
+  return picture_io::WriteFileBytes(fileName, lines.Text());
+}
+
+}  // namespace hlxk

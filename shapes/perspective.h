@@ -1,0 +1,85 @@
+// Depth and face layout on real coordinates: perspective maps that squeeze
+// a figure towards a vanishing edge, small warps used while posing figure
+// parts, the standard boxes of face parts (front face and turned face), the
+// face-part vocabulary, a default face template and points along circular
+// arcs.  Nothing here draws; nothing here fails.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+#include "shapes/points.h"
+
+namespace hlxk {
+
+// A mapped point and the local scale factor there (1 where nothing
+// changes); callers scale line widths and sub-shapes by it.
+struct TPerspectivePoint {
+  double x = 0;
+  double y = 0;
+  double s = 1;
+};
+
+// (X, Y) is the vanishing edge's position, W and H the figure's extent.
+// ToTop compresses the rows 0 … H into Y … H, each row's width shrinking
+// linearly to nothing at row Y; the other three are the same map turned.
+// A map whose condition fails (Y = H or H = 0 for ToTop, …) returns the
+// point unchanged with scale 1.
+TPerspectivePoint PerspectiveToTop(TPointD p, double X, double Y, double W, double H);
+TPerspectivePoint PerspectiveToBottom(TPointD p, double X, double Y, double W, double H);
+TPerspectivePoint PerspectiveToRight(TPointD p, double X, double Y, double W, double H);
+TPerspectivePoint PerspectiveToLeft(TPointD p, double X, double Y, double W, double H);
+
+// Warps around a reference point c over a range d with strength k: the
+// vertical form moves y away from c by its horizontal distance, the
+// horizontal form moves x by the vertical distance.  d <= 0 leaves p.
+TPointD FlareVertical(TPointD c, TPointD p, double d, double k);
+TPointD FlareHorizontal(TPointD c, TPointD p, double d, double k);
+// Pushes p away from (BulgeOut) or towards (BulgeIn) the middle of the box
+// at (left, top) of size w x h; w or h <= 0 leaves p.
+TPointD BulgeOut(double left, double top, TPointD p, double w, double h, double k);
+TPointD BulgeIn(double left, double top, TPointD p, double w, double h, double k);
+// A step of f of the way from x0 towards x1 that also rises (falls) by 0.3
+// of the horizontal step; the Y forms step towards y1 and drift left
+// (right) by 0.3 of the vertical step.
+TPointD StepTowardsXRising(double x0, double y0, double x1, double f);
+TPointD StepTowardsXFalling(double x0, double y0, double x1, double f);
+TPointD StepTowardsYLeft(double x0, double y0, double y1, double f);
+TPointD StepTowardsYRight(double x0, double y0, double y1, double f);
+
+// Standard box of a face part in a front face box.  width_type 1-3 (other
+// values: no narrowing), shift 1 raises and 2 lowers the features by a
+// sixteenth of the usable height; the contour xs are the face outline's
+// left and right x at ear level.  Keys compare without ASCII case; an
+// unknown key gives the face box itself.
+TRectD FacePartRect(const TRectD& face, int width_type, int shift, double left_contour_x,
+                    double right_contour_x, std::string_view key);
+// The same for a face turned by angle (0, -30, -60, -90, -120, -150, 180);
+// the ears are placed from the caller's anchor x.  An unknown key gives the
+// face box.
+TRectD TurnedFacePartRect(const TRectD& face, int angle, std::string_view key, double ear_anchor_x);
+
+// Face-part vocabulary ("Face", "Eye_L", "Eye_R", "Brow_L", "Brow_R",
+// "Nose", "Mouth", "Hair", "Ear_L", "Ear_R").
+AnsiString FacePartKeyByCode(int code);     // empty for 0 or less
+int FacePartCodeByKey(std::string_view key);  // ASCII case ignored; 0 for others
+AnsiString FacePartCaption(std::string_view key);  // exact keys; empty for others
+
+// One element group holding one face shape, lines ended by CR LF; lit
+// chooses its gradient light.
+AnsiString DefaultFaceTemplate(bool lit);
+
+// Whole-pixel points, one per column, of the circle of radius r through
+// both points: Upper has its centre below the chord and gives the upper
+// half, Lower the reverse.  r should be at least half the horizontal chord.
+TmyPo ArcPointsUpper(double x1, double y1, double x2, double y2, double r);
+TmyPo ArcPointsLower(double x1, double y1, double x2, double y2, double r);
+// The y of the first point whose x is x, minus offset; 0 when there is none.
+int MyPoYAt(int x, int offset, const TmyPo& points);
+// Every (skip + 1)-th circle point, column by column, of the arc from p1
+// over p2 to p3; empty for a horizontal chord, collinear points or when
+// four or fewer points result.
+TmyPo ArcPointsThroughThree(int skip, double x1, double y1, double x2, double y2, double x3,
+                            double y3);
+
+}  // namespace hlxk

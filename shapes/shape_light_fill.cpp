@@ -1,0 +1,255 @@
+// Fill entry of area shapes: plain fill, wireframe, lit fill, drop shadow and
+// the ellipse outline.
+//
+// A lit fill is composed on the page without per-pixel tests on the target:
+// the polygon is filled black and a box-sized bitmap, black outside the
+// shape, is drawn over it in the "or" copy mode.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "editor/program_state.h"
+#include "platform/canvas.h"
+#include "shapes/colour_math.h"
+#include "shapes/ellipse_geometry.h"
+#include "shapes/geometry.h"
+#include "shapes/light_rendering.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+namespace {
+
+// Pen colour the drawing prologue sets: the brush colour for shapes without
+// an outline.
+TColor ProloguePen(const TU& u) { return FloorToInt(u.PenWidth) > 0 ? u.PenColor : u.BrushColor; }
+
+int Saturated(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+// The points moved, kept within the int range.
+TmyPo Shifted(const TmyPo& points, std::int64_t dx, std::int64_t dy) {
+  TmyPo out;
+  out.reserve(points.size());
+  for (const TPoint& p : points) out.push_back({Saturated(p.x + dx), Saturated(p.y + dy)});
+  return out;
+}
+
+std::vector<TPoint64> Shifted64(const TmyPo& points, std::int64_t dx, std::int64_t dy) {
+  std::vector<TPoint64> out;
+  out.reserve(points.size());
+  for (const TPoint& p : points) out.push_back({p.x + dx, p.y + dy});
+  return out;
+}
+
+void SetPen(TCanvas& c, TColor colour, int width) {
+  c.Pen->Style = psSolid;
+  c.Pen->Mode = pmCopy;
+  c.Pen->Color = colour;
+  c.Pen->Width = width;
+}
+
+void SetBrush(TCanvas& c, TColor colour, TBrushStyle style) {
+  c.Brush->Bitmap = nullptr;
+  c.Brush->Color = colour;
+  c.Brush->Style = style;
+}
+
+}  // namespace
+
+void TU::DrawFill(TBitmap& target, const TmyPo& points) {
+  if (target.Empty()) return;
+  const bool use_arcs = arc_mode && !arc_outline.empty();
+  const TmyPo page_points = use_arcs ? Shifted(arc_outline, LeftInt(), TopInt()) : points;
+  if (page_points.size() < 2) return;
+  if (light == 14) {
+    DrawWireframe(target, page_points);
+    return;
+  }
+  if (light != 0 || light_texture != 0 || light_landscape_bl != 0) {
+    DrawLitFill(target, use_arcs ? arc_outline
+                                 : Shifted(points, -static_cast<std::int64_t>(LeftInt()),
+                                           -static_cast<std::int64_t>(TopInt())));
+    return;
+  }
+  DrawPlainFill(target, page_points);
+  DrawShapeThickBorder(*this, target, page_points);
+}
+
+void TU::DrawPlainFill(TBitmap& target, const TmyPo& points) {
+  if (points.size() < 2) return;
+  TCanvas& c = *target.Canvas;
+  TColor pen = ProloguePen(*this);
+  TColor brush = BrushColor;
+  if (color_merge > 0) {
+    const TColor page = c.Pixels(LeftInt() + Width / 2, TopInt() + Height / 2);
+    if (page != clInvalid) {
+      const int per = color_merge_per == 0 ? 50 : color_merge_per;
+      pen = MixColors(page, pen, per);
+      brush = MixColors(page, brush, per);
+    }
+  }
+  DrawFillShadow(target, points);
+  if (arc_mode) {
+    SetBrush(c, brush, bsSolid);
+    if (border_width > 2) {
+      SetPen(c, pen, 0);
+    } else if (PenWidth != 0) {
+      SetPen(c, pen, 1);
+    } else {
+      SetPen(c, brush, 0);
+    }
+    c.Polygon(points);
+    return;
+  }
+  // A pixel pen width chosen when the shape was added keeps its hard edge.
+  if (pixel_pen_width > 0) EdgeSmoothing = false;
+  if (border_width > 2) {
+    SetPen(c, brush, 0);
+  } else if (EdgeSmoothing) {
+    SetPen(c, brush, 1);
+  } else {
+    SetPen(c, pen, 1);
+  }
+  if (pixel_pen_width > 0) c.Pen->Width = pixel_pen_width;
+  SetBrush(c, brush, not_fill ? bsClear : bsSolid);
+  c.Polygon(points);
+  if (EdgeSmoothing && PenWidth > 0) DrawShapeSmoothOutline(*this, target, points, true);
+}
+
+void TU::DrawWireframe(TBitmap& target, const TmyPo& points) {
+  if (points.size() < 2) return;
+  TCanvas& c = *target.Canvas;
+  SetPen(c, PenColor, 1);
+  SetBrush(c, BrushColor, bsClear);
+  c.Polygon(points);
+}
+
+void TU::DrawFillShadow(TBitmap& target, const TmyPo& points) {
+  if (!(PenWidth > 0) || light_shadow == 0 || points.size() < 2) return;
+  const std::int64_t w = FloorToInt(PenWidth);
+  std::int64_t dx = w;
+  std::int64_t dy = -w;
+  switch (light_shadow) {
+    case 1:
+      dx = w;
+      dy = w;
+      break;
+    case 2:
+      dx = -w;
+      dy = w;
+      break;
+    case 3:
+      dx = -w;
+      dy = -w;
+      break;
+    default:
+      break;
+  }
+  const TColor colour = LightenColor(clBlack, light_shadowH * 30);
+  TCanvas& c = *target.Canvas;
+  SetPen(c, colour, 1);
+  SetBrush(c, colour, bsSolid);
+  const TmyPo moved = Shifted(points, dx, dy);
+  if (moved.size() == 2) {
+    c.Ellipse(moved[0].x, moved[0].y, moved[1].x, moved[1].y);
+  } else {
+    c.Polygon(moved);
+  }
+}
+
+bool TU::DrawLitFill(TBitmap& target, const TmyPo& relative_points) {
+  if (relative_points.size() < 2 || target.Empty()) return false;
+  const std::vector<TPoint64> page64 = Shifted64(relative_points, LeftInt(), TopInt());
+  std::int64_t l = page64[0].x, t = page64[0].y, r = l, b = t;
+  for (const TPoint64& p : page64) {
+    l = std::min(l, p.x);
+    t = std::min(t, p.y);
+    r = std::max(r, p.x);
+    b = std::max(b, p.y);
+  }
+  const std::int64_t w = r - l + 1;
+  const std::int64_t h = b - t + 1;
+  if (w <= 0 || h <= 0) return false;
+
+  const bool no_fill = light == 151 || light == 152;
+  const int margin = IsEdgeLight(light) ? EdgeMapMargin(light_border) : 0;
+  const TLightBox box = WidenLightBox(
+      MakeLightBox(l, t, w, h, target.Width(), target.Height(), margin), IsRowMiddleLight(light),
+      IsColumnMiddleLight(light), target.Width(), target.Height());
+  // What the canvas draws: the outline cut to a range it handles safely.
+  const TmyPo page_points = ClipPolygonToDrawRange(page64);
+  TCanvas& tc = *target.Canvas;
+  if (!box.Empty()) {
+    const TmyPo local = ClipPolygonToDrawRange(page64, -static_cast<std::int64_t>(box.work_left),
+                                               -static_cast<std::int64_t>(box.work_top));
+    // Mask: the shape white on black.
+    TBitmap mask(box.work_width, box.work_height);
+    mask.Canvas->Brush->Color = clBlack;
+    mask.Canvas->FillRect({0, 0, box.work_width, box.work_height});
+    SetPen(*mask.Canvas, clWhite, 1);
+    SetBrush(*mask.Canvas, clWhite, bsSolid);
+    mask.Canvas->Polygon(local);
+    // The page under the box.
+    TBitmap background(box.work_width, box.work_height);
+    BitBlt(*background.Canvas, 0, 0, box.work_width, box.work_height, tc, box.work_left,
+           box.work_top);
+    // The fill: brush colour, texture, fade.
+    TBitmap fill;
+    if (!no_fill) {
+      fill.SetSize(box.work_width, box.work_height);
+      SetPen(*fill.Canvas, BrushColor, 1);
+      SetBrush(*fill.Canvas, BrushColor, bsSolid);
+      fill.Canvas->Polygon(local);
+      PaintShapeTexture(*this, fill, box.OffsetX(), box.OffsetY());
+      if (light_landscape_bl == 1) VerticalFadeInBox(fill, box, light_landscape);
+    }
+    TLightMap map;
+    if (LightMapFromMask(mask, map)) {
+      if (IsEdgeLight(light)) {
+        ApplyEdgeMap(map, light_border);
+      } else if (IsDistanceLight(light)) {
+        const TmyPo in_box = ClipPolygonToDrawRange(page64, -l, -t);
+        ApplyDistanceMap(map, box, {light, light_per, light_x, light_y}, in_box);
+      }
+      BlendLitFill(mask, no_fill ? nullptr : &fill, background, map, light);
+    }
+    if (!no_fill) DrawFillShadow(target, page_points);
+    SetPen(tc, clBlack, 1);
+    SetBrush(tc, clBlack, bsSolid);
+    tc.Polygon(page_points);
+    tc.CopyMode = cmSrcPaint;
+    tc.Draw(box.work_left, box.work_top, mask);
+    tc.CopyMode = cmSrcCopy;
+  } else if (!no_fill) {
+    // Nothing of the box is on the page; the shadow may still be.
+    DrawFillShadow(target, page_points);
+  }
+  if (no_fill) return true;
+  if (border_width > 2) {
+    DrawShapeThickBorder(*this, target, page_points);
+  } else if (EdgeSmoothing) {
+    DrawShapeSmoothOutline(*this, target, page_points, false);
+  } else {
+    SetPen(tc, ProloguePen(*this), 1);
+    SetBrush(tc, BrushColor, bsClear);
+    tc.Polygon(page_points);
+  }
+  return true;
+}
+
+void TU::DrawEllipse(TBitmap& target) {
+  const int cx = LeftInt() + Width / 2;
+  const int cy = TopInt() + Height / 2;
+  TmyPo points = EllipsePolygon(cx, cy, Width / 2, Height / 2);
+  if (angle != 0) {
+    for (TPoint& p : points) p = RotatePointIntDeg(cx, cy, p.x, p.y, angle);
+  }
+  ellipse_cache = points;
+  DrawFill(target, points);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,127 @@
+// The warp drag (the part of the outline facing the press follows the
+// mouse) and the bending of a limb through its second outline.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "shapes/geometry.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+namespace {
+
+// Points within this angle either side of the press direction take part in
+// a warp.
+constexpr double kWarpHalfAngle = 30;
+
+}  // namespace
+
+// --- Warp ----------------------------------------------------------------------------
+
+int TU::BeginWarp(int x, int y) {
+  Normalize();
+  start_width = Width;
+  start_height = Height;
+  scale_centre_dx = 0;
+  scale_centre_dy = 0;
+  drag_start_left = Left;
+  drag_start_top = Top;
+  press_point = {x, y};
+  start_po = Po;
+  base_po = Po;
+  KeepPressStyle();
+  return 1;
+}
+
+int TU::BeginWarpOnce(int x, int y) {
+  if (!warp_pending) return 0;
+  warp_pending = false;
+  return BeginWarp(x, y);
+}
+
+bool TU::WarpTowards(int x, int y) {
+  if (deleted) return false;
+  if (press_near_vertex && !joint_mode) return false;
+  const TPointD c{static_cast<double>(FloorToInt(drag_start_left + start_width / 2.0)),
+                  static_cast<double>(FloorToInt(drag_start_top + start_height / 2.0))};
+  const TPointD q{static_cast<double>(press_point.x), static_cast<double>(press_point.y)};
+  const size_t n = std::min(start_po.size(), Po.size());
+
+  std::vector<double> reach(n, -1);  // |CP| of the points that take part, -1 for the others
+  double m = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const TPointD p{drag_start_left + start_po[i].x, drag_start_top + start_po[i].y};
+    double a = AngleAtVertex(p, c, q);
+    if (a < -180) a += 360;
+    if (a < -kWarpHalfAngle || a > kWarpHalfAngle) continue;
+    reach[i] = PointDistance(c.x, c.y, p.x, p.y);
+    m = std::max(m, reach[i]);
+  }
+  const double mx = x - q.x;
+  const double my = y - q.y;
+  for (size_t i = 0; i < n; ++i) {
+    if (reach[i] < 0) continue;
+    const double f = m == 0 ? 1 : reach[i] / m;
+    Po[i] = {start_po[i].x + mx * f, start_po[i].y + my * f};
+  }
+  warp_pending = true;
+  return true;
+}
+
+// --- Limb bending ------------------------------------------------------------------------
+
+bool TU::MoveSecondVertex(int x, int y) {
+  const int k = selected_second_vertex;
+  if (k < 0 || static_cast<size_t>(k) >= b_po.size()) return false;
+  b_po[static_cast<size_t>(k)] = {x - Left, y - Top};
+  LimbFollow(k);
+  return true;
+}
+
+int TU::LimbFollow(int k) {
+  if (k < 0 || static_cast<size_t>(k) >= b_po_start.size() || b_po.empty()) return 0;
+  const size_t kk = static_cast<size_t>(k);
+  // The second outline and its start copy may differ in length after a
+  // point edit; only the vertices both have are moved.
+  const size_t nb = std::min(b_po.size(), b_po_start.size());
+  if (kk >= nb) return 0;
+
+  if (k == 0) {
+    const double dx = b_po[0].x - b_po_start[0].x;
+    const double dy = b_po[0].y - b_po_start[0].y;
+    for (size_t i = 1; i < nb; ++i) b_po[i] = {b_po_start[i].x + dx, b_po_start[i].y + dy};
+    return 0;
+  }
+
+  const TPointD a = b_po_start[kk - 1];
+  const TPointD b = b_po_start[kk];
+  const int base_len = FloorToInt(PointDistance(a.x, a.y, b.x, b.y));
+  const int cur_len = FloorToInt(PointDistance(b_po[kk - 1].x, b_po[kk - 1].y, b_po[kk].x, b_po[kk].y));
+  if (base_len == 0 || cur_len == 0) return 0;
+
+  const double dx = b_po[kk].x - b.x;
+  const double dy = b_po[kk].y - b.y;
+  const size_t n = std::min(start_po.size(), Po.size());
+  bool moved = false;
+  for (size_t i = 0; i < n; ++i) {
+    const TPointD p = start_po[i];
+    const TPointD f = FootOfPerpendicular(p.x, p.y, a.x, a.y, b.x, b.y);
+    int d = FloorToInt(PointDistance(a.x, a.y, f.x, f.y));
+    // Beyond A, on the side away from B.
+    if ((f.x - a.x) * (b.x - a.x) + (f.y - a.y) * (b.y - a.y) < 0) d = -d;
+    if (d < base_len) continue;
+    Po[i] = {p.x + dx, p.y + dy};
+    moved = true;
+  }
+  if (moved) {
+    for (size_t i = kk; i < nb; ++i) b_po[i] = {b_po_start[i].x + dx, b_po_start[i].y + dy};
+    if (arc_mode) {
+      SyncPo3();
+      ExpandArcs();
+    }
+  }
+  return 1;
+}
+
+}  // namespace hlxk

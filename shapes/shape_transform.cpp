@@ -1,0 +1,178 @@
+// Shape transforms: rotation about a point, the pin or the box centre, the
+// turned copy of a picture shape's picture, and the two mirrors.
+#include <memory>
+
+#include "characters/figure_services.h"
+#include "platform/canvas.h"
+#include "shapes/bitmap_transforms.h"
+#include "shapes/geometry.h"
+#include "shapes/picture_store.h"
+#include "shapes/png_image.h"
+#include "shapes/shape.h"
+#include "shapes/shape_transform_support.h"
+
+namespace hlxk {
+
+namespace {
+
+using namespace literals;
+using transform_support::KeepSecondOutline;
+
+// Left and right part names of a character's face.
+void SwapLeftRightPartName(AnsiString& name) {
+  static const std::pair<AnsiString, AnsiString> kPairs[] = {
+      {"左眼"_gbk, "右眼"_gbk},
+      {"左眼珠"_gbk, "右眼珠"_gbk},
+      {"左眉"_gbk, "右眉"_gbk},
+      {"左耳"_gbk, "右耳"_gbk},
+  };
+  for (const auto& [left, right] : kPairs) {
+    if (name == left) {
+      name = right;
+      return;
+    }
+    if (name == right) {
+      name = left;
+      return;
+    }
+  }
+}
+
+// Turns relative points about (cx, cy) in page coordinates.
+void RotateRelative(TmyPoD& points, double left, double top, int cx, int cy, double a) {
+  for (TPointD& p : points) {
+    const TPointD r = RotatePointDeg(cx, cy, left + p.x, top + p.y, a);
+    p = {r.x - left, r.y - top};
+  }
+}
+
+// The picture as a bitmap whose background is see-through: a picture
+// without transparency takes black, the drawing code's key, so that the
+// corners a turn uncovers are not painted.
+void PictureToBitmap(const TPngImage& png, TBitmap& bmp) {
+  png.AssignTo(bmp);
+  if (!bmp.Transparent) {
+    bmp.Transparent = true;
+    bmp.SetTransparentColor(clBlack);
+  }
+}
+
+}  // namespace
+
+// --- Rotation -------------------------------------------------------------------
+
+void TU::RotateAbout(QIODevice* picture_store, int cx, int cy, double a) {
+  if (deleted || IsLightCurve()) return;
+  KeepSecondOutline keep(*this);
+  if (Shape == 2) {
+    // The ellipse keeps its own turn; only its centre goes round.
+    const double half_w = Width / 2.0;
+    const double half_h = Height / 2.0;
+    const TPointD c = RotatePointDeg(cx, cy, Left + half_w, Top + half_h, a);
+    Left = c.x - half_w;
+    Top = c.y - half_h;
+    Normalize();
+    return;
+  }
+  angle = a;
+  if (Shape != 4) {
+    RotateRelative(Po, Left, Top, cx, cy, a);
+    if (Shape == 201) RotateRelative(b_po, Left, Top, cx, cy, a);
+  }
+  if (Shape == 3 && a != 0) {
+    TPngImage png;
+    if (LoadUnrotatedPicture(picture_store, png)) {
+      TBitmap source;
+      PictureToBitmap(png, source);
+      const std::unique_ptr<TBitmap> turned = RotateBitmap(source, -a);
+      if (turned) {
+        TPngImage out;
+        out.Assign(*turned);
+        StoreRotatedPicture(picture_store, out);
+      }
+    }
+  }
+  Normalize();
+}
+
+void TU::RotateAroundPin(QIODevice* picture_store, double a) {
+  if (deleted || Shape == 2) return;
+  int cx, cy;
+  if (nail_idx >= 0 && static_cast<size_t>(nail_idx) < Po.size()) {
+    const TPointD& pin = Po[static_cast<size_t>(nail_idx)];
+    cx = FloorToInt(pin.x) + LeftInt();
+    cy = FloorToInt(pin.y) + TopInt();
+  } else {
+    cx = LeftInt() + Width / 2;
+    cy = TopInt() + Height / 2;
+  }
+  RotateAbout(picture_store, cx, cy, a);
+}
+
+void TU::RotateAround(QIODevice* picture_store, int cx, int cy, double a) {
+  if (Shape == kSkeletonFigureKind) {
+    RotateFigure(a, cx, cy);
+    return;
+  }
+  RotateAbout(picture_store, cx, cy, a);
+}
+
+void TU::StoreRotatedPicture(QIODevice* picture_store, const TPngImage& picture) {
+  picture_entry = -1;
+  // A turn of less than a whole degree (or of whole turns) draws the
+  // unturned picture under png_name itself; a copy under that name would
+  // stand beside the original and could be found in its place.
+  if (RotationDegrees() == 0) return;
+  PictureStoreDelete(picture_store, PictureName());
+  picture_entry = PictureStoreAddPng(picture_store, PictureName(), picture);
+}
+
+// --- Mirrors ------------------------------------------------------------------------
+
+void TU::Mirror(QIODevice* picture_store, double a, double w) {
+  if (deleted || IsLightCurve()) return;
+  SwapLeftRightPartName(KUName);
+  if (Shape == 2) angle = -angle;
+  // Every absolute x goes to 2a + w - x: the mirror about a + w/2.
+  const double shift = Left - a;
+  Left = a;
+  KeepSecondOutline keep(*this);  // b_po below is relative to the new Left
+  for (TPointD& p : Po) p.x = w - p.x - shift;
+  if (arc_mode)
+    for (size_t i = 0; i < Po_3.size() && i < Po.size(); ++i) Po_3[i].x = Po[i].x;
+  if (Shape == 201)
+    for (TPointD& p : b_po) p.x = w - p.x - shift;
+  if (Shape == 3) {
+    // Only a turned picture has a copy of its own to replace.
+    TPngImage png;
+    if (LoadPicture(picture_store, png)) {
+      MirrorPng(png);
+      if (RotationDegrees() != 0) StoreRotatedPicture(picture_store, png);
+    }
+  }
+  if (Shape == kSkeletonFigureKind) MirrorFigure(a, w);
+  Normalize();
+}
+
+void TU::MirrorVertical(QIODevice* picture_store, double a, double h) {
+  if (deleted || IsLightCurve()) return;
+  if (Shape == 2 && angle != 0) angle -= 90;
+  const double shift = TopInt() - a;
+  Top = a;
+  KeepSecondOutline keep(*this);  // b_po below is relative to the new Top
+  for (TPointD& p : Po) p.y = h - p.y - shift;
+  if (arc_mode)
+    for (size_t i = 0; i < Po_3.size() && i < Po.size(); ++i) Po_3[i].y = Po[i].y;
+  if (Shape == 201)
+    for (TPointD& p : b_po) p.y = h - p.y - shift;
+  if (Shape == 3) {
+    TPngImage png;
+    if (LoadPicture(picture_store, png)) {
+      FlipPng(png);
+      if (RotationDegrees() != 0) StoreRotatedPicture(picture_store, png);
+    }
+  }
+  Normalize();
+}
+
+}  // namespace hlxk

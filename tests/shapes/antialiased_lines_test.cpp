@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "editor/program_state.h"
+#include "platform/canvas.h"
+#include "shapes/antialiased_lines.h"
+
+namespace hlxk {
+namespace {
+
+TColor Grey(int v) { return RGB(v, v, v); }
+
+class SmoothLines : public ::testing::Test {
+ protected:
+  SmoothLines() : saved_(EdgeSmoothing) { EdgeSmoothing = true; }
+  ~SmoothLines() override { EdgeSmoothing = saved_; }
+
+  static void Paper(TBitmap& b, int w, int h, TColor colour) {
+    b.SetSize(w, h);
+    b.Canvas->Brush->Style = bsSolid;
+    b.Canvas->Brush->Color = colour;
+    b.Canvas->FillRect({0, 0, w, h});
+  }
+  // Every pixel is `paper` except those listed.
+  static void ExpectPixels(const TBitmap& b, TColor paper,
+                           const std::map<std::pair<int, int>, TColor>& changed) {
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) {
+        auto it = changed.find({x, y});
+        const TColor want = it == changed.end() ? paper : it->second;
+        EXPECT_EQ(b.Canvas->Pixels(x, y), want) << "pixel " << x << "," << y;
+      }
+  }
+  static bool SameImage(const TBitmap& a, const TBitmap& b) { return a.Image() == b.Image(); }
+
+  bool saved_;
+};
+
+TEST_F(SmoothLines, MostlyHorizontalLineSharesItsColourBetweenTwoRows) {
+  TBitmap b;
+  Paper(b, 8, 4, clWhite);
+  AntialiasedLine(b, 0, 0, 4, 1, clBlack);
+  // y steps by 1/4: the row below gets the rest of each column's weight;
+  // full weight on black gives 1, no weight on white gives 254.
+  ExpectPixels(b, clWhite,
+               {{{0, 0}, Grey(1)}, {{0, 1}, Grey(254)}, {{1, 0}, Grey(63)}, {{1, 1}, Grey(191)},
+                {{2, 0}, Grey(127)}, {{2, 1}, Grey(127)}, {{3, 0}, Grey(191)}, {{3, 1}, Grey(63)},
+                {{4, 1}, Grey(1)}, {{4, 2}, Grey(254)}});
+}
+
+TEST_F(SmoothLines, ClippedAtColumnZeroAndRowZero) {
+  TBitmap b;
+  Paper(b, 8, 4, clWhite);
+  AntialiasedLine(b, -4, 0, 4, 2, clBlack);  // enters the bitmap at (0, 1)
+  ExpectPixels(b, clWhite,
+               {{{0, 1}, Grey(1)}, {{0, 2}, Grey(254)}, {{1, 1}, Grey(63)}, {{1, 2}, Grey(191)},
+                {{2, 1}, Grey(127)}, {{2, 2}, Grey(127)}, {{3, 1}, Grey(191)}, {{3, 2}, Grey(63)},
+                {{4, 2}, Grey(1)}, {{4, 3}, Grey(254)}});
+
+  Paper(b, 8, 6, clWhite);
+  AntialiasedLine(b, 1, -4, 3, 4, clBlack);  // enters at (2, 0)
+  ExpectPixels(b, clWhite,
+               {{{2, 0}, Grey(1)}, {{3, 0}, Grey(254)}, {{2, 1}, Grey(63)}, {{3, 1}, Grey(191)},
+                {{2, 2}, Grey(127)}, {{3, 2}, Grey(127)}, {{2, 3}, Grey(191)}, {{3, 3}, Grey(63)},
+                {{3, 4}, Grey(1)}, {{4, 4}, Grey(254)}});
+}
+
+TEST_F(SmoothLines, LinesBeyondTheBitmapStopAtItsEdge) {
+  TBitmap b;
+  Paper(b, 8, 2, clWhite);
+  AntialiasedLine(b, 0, 0, 100000, 0, clBlack);
+  AntialiasedLine(b, -100000, 5, -50000, 7, clBlack);  // entirely outside
+  std::map<std::pair<int, int>, TColor> row;
+  for (int x = 0; x < 8; ++x) {
+    row[{x, 0}] = Grey(1);
+    row[{x, 1}] = Grey(254);
+  }
+  ExpectPixels(b, clWhite, row);
+}
+
+TEST_F(SmoothLines, IntegerRowGetsFullColourAndLeavesTheRowBelowAlone) {
+  TBitmap b;
+  Paper(b, 16, 6, Grey(100));
+  AntialiasedLine(b, 2, 3, 12, 3, clRed);
+  std::map<std::pair<int, int>, TColor> row;
+  for (int x = 2; x <= 12; ++x) row[{x, 3}] = RGB(254, 1, 1);
+  ExpectPixels(b, Grey(100), row);
+}
+
+TEST_F(SmoothLines, BlendedPixelsAreNeverPureWhiteOrBlack) {
+  TBitmap b;
+  Paper(b, 10, 3, clWhite);
+  AntialiasedLine(b, 0, 1, 9, 1, clWhite);
+  EXPECT_EQ(b.Canvas->Pixels(5, 1), Grey(254));
+  Paper(b, 10, 3, clBlack);
+  AntialiasedLine(b, 0, 1, 9, 1, clBlack);
+  EXPECT_EQ(b.Canvas->Pixels(5, 1), Grey(1));
+}
+
+TEST_F(SmoothLines, DirectionDoesNotMatter) {
+  TBitmap forward, backward, blank;
+  Paper(forward, 16, 16, clWhite);
+  Paper(backward, 16, 16, clWhite);
+  Paper(blank, 16, 16, clWhite);
+  AntialiasedLine(forward, 2, 0, 10, 10, RGB(0, 0, 200));
+  AntialiasedLine(backward, 10, 10, 2, 0, RGB(0, 0, 200));
+  EXPECT_TRUE(SameImage(forward, backward));
+  EXPECT_FALSE(SameImage(forward, blank));
+}
+
+TEST_F(SmoothLines, ShortSegmentsUseThePlainPen) {
+  TBitmap smooth, plain;
+  Paper(smooth, 16, 16, clWhite);
+  Paper(plain, 16, 16, clWhite);
+  AntialiasedLine(smooth, 10, 10, 12, 13, clBlack);
+  plain.Canvas->Pen->Color = clBlack;
+  plain.Canvas->MoveTo(10, 10);
+  plain.Canvas->LineTo(12, 13);
+  EXPECT_TRUE(SameImage(smooth, plain));
+  EXPECT_EQ(smooth.Canvas->Pixels(10, 10), clBlack);  // pure, not blended
+  EXPECT_EQ(smooth.Canvas->Pixels(12, 13), clWhite);  // the pen leaves out the end
+
+  AntialiasedLine(smooth, 3, 3, 3, 3, clBlack);  // no length: nothing
+  EXPECT_EQ(smooth.Canvas->Pixels(3, 3), clWhite);
+}
+
+TEST_F(SmoothLines, CornersOfTheBand) {
+  using Corners = std::array<TPoint, 4>;
+  EXPECT_EQ(ThickLineCorners(5, 5, 15, 5, 1), (Corners{{{5, 6}, {5, 4}, {15, 4}, {15, 6}}}));
+  // Up and to the right at 45 degrees: sin and cos of -45 times 4 rounded down.
+  EXPECT_EQ(ThickLineCorners(0, 0, 10, -10, 4), (Corners{{{2, 3}, {-2, -3}, {8, -13}, {12, -7}}}));
+}
+
+TEST_F(SmoothLines, NoWidthDrawsNothing) {
+  TBitmap b, blank;
+  Paper(b, 10, 10, clWhite);
+  Paper(blank, 10, 10, clWhite);
+  DrawSmoothLine(b, 1, 1, 8, 8, 0, clBlack);
+  DrawSmoothLine(b, 1, 1, 8, 8, -3, clBlack);
+  EdgeSmoothing = false;
+  DrawSmoothLine(b, 1, 1, 8, 8, 0, clBlack);
+  EXPECT_TRUE(SameImage(b, blank));
+}
+
+TEST_F(SmoothLines, WithoutSmoothingEveryLineIsAPlainBandTwiceTheWidth) {
+  EdgeSmoothing = false;
+  TBitmap b;
+  Paper(b, 20, 10, clWhite);
+  DrawSmoothLine(b, 5, 5, 15, 5, 1, clBlack);
+  std::map<std::pair<int, int>, TColor> band;
+  for (int x = 5; x <= 15; ++x)
+    for (int y = 4; y <= 6; ++y) band[{x, y}] = clBlack;
+  ExpectPixels(b, clWhite, band);
+}
+
+TEST_F(SmoothLines, WidthTwoIsABandWithSquareEndsAndSmoothEdges) {
+  TBitmap b;
+  Paper(b, 32, 20, clWhite);
+  DrawSmoothLine(b, 5, 10, 25, 10, 2, clBlack);
+  // Band of half-width 1 (rows 9-11); both long edges are blended lines on
+  // rows 9 and 11, which hold the band's black at 1 and leave 254 below.
+  std::map<std::pair<int, int>, TColor> want;
+  for (int x = 5; x <= 25; ++x) {
+    for (int y = 9; y <= 11; ++y) want[{x, y}] = Grey(1);
+    want[{x, 12}] = Grey(254);
+  }
+  ExpectPixels(b, clWhite, want);
+}
+
+TEST_F(SmoothLines, WideLinesHaveRoundCapsAndHalfTheirWidthWithSmoothing) {
+  TBitmap b;
+  Paper(b, 40, 24, clWhite);
+  DrawSmoothLine(b, 10, 10, 30, 10, 6, clBlack);
+  const TCanvas& c = *b.Canvas;
+  EXPECT_EQ(c.Pixels(20, 12), clBlack);    // inside the band of half-width 3
+  EXPECT_EQ(c.Pixels(20, 13), Grey(1));    // the smooth lower edge
+  EXPECT_EQ(c.Pixels(20, 14), Grey(254));
+  EXPECT_EQ(c.Pixels(20, 15), clWhite);
+  EXPECT_EQ(c.Pixels(20, 6), clWhite);
+  EXPECT_EQ(c.Pixels(7, 10), clBlack);     // round cap of radius 3
+  EXPECT_EQ(c.Pixels(6, 10), clWhite);
+
+  EdgeSmoothing = false;
+  Paper(b, 40, 24, clWhite);
+  DrawSmoothLine(b, 10, 10, 30, 10, 6, clBlack);
+  EXPECT_EQ(c.Pixels(20, 16), clBlack);    // half-width 6
+  EXPECT_EQ(c.Pixels(20, 4), clBlack);
+  EXPECT_EQ(c.Pixels(20, 17), clWhite);
+  EXPECT_EQ(c.Pixels(4, 10), clBlack);     // cap of radius 6
+  EXPECT_EQ(c.Pixels(3, 10), clWhite);
+}
+
+TEST_F(SmoothLines, PolylineJoinsConsecutivePoints) {
+  TBitmap poly, pairs, blank;
+  Paper(poly, 30, 30, clWhite);
+  Paper(pairs, 30, 30, clWhite);
+  Paper(blank, 30, 30, clWhite);
+  const TmyPo pts = {{2, 2}, {25, 8}, {10, 27}};
+  DrawSmoothPolyline(poly, pts, 1, clBlue);
+  DrawSmoothLine(pairs, 2, 2, 25, 8, 1, clBlue);
+  DrawSmoothLine(pairs, 25, 8, 10, 27, 1, clBlue);
+  EXPECT_TRUE(SameImage(poly, pairs));
+
+  const TmyPo one = {{4, 4}};
+  DrawSmoothPolyline(blank, one, 3, clBlue);
+  DrawSmoothPolyline(blank, {}, 3, clBlue);
+  Paper(poly, 30, 30, clWhite);
+  EXPECT_TRUE(SameImage(poly, blank));
+}
+
+}  // namespace
+}  // namespace hlxk
