@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-arphic-ukai
   ffmpeg
   libcpp-httplib-dev
+  espeak-ng libespeak-ng-dev
 )
 
 install_missing() {

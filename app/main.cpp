@@ -1,34 +1,90 @@
-// Program entry: the application, the windowed user-interface services, the
-// working folders and the main window.
+// Program entry: the application object, the windowed user-interface
+// services and the forms of the run; the sequence is RunProgramEntry's.
+//
+// Hidden test options: --open PATH opens that document after the start
+// choice; --grab PATH saves a picture of the main window to PATH (PNG) once
+// the start choice has run, then ends the program.
 #include <QApplication>
-#include <cstdio>
+#include <QTimer>
+#include <exception>
+#include <memory>
 
-#include "editor/ui/placeholder_window.h"
-#include "platform/data_folder.h"
-#include "platform/resources.h"
+#include "editor/program_entry.h"
+#include "editor/settings_file.h"
+#include "editor/ui/main_window.h"
 #include "foundation/ui/download_dialog.h"
+#include "platform/paths.h"
+#include "platform/resources.h"
 #include "platform/ui/qt_ui_services.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  hlxk::platform::InitResources();
-  QApplication::setApplicationName(QStringLiteral("hlxk"));
-  QApplication::setApplicationDisplayName(QString::fromUtf8("智能趣画短片"));
+namespace {
 
+// An exception that reaches the message loop is shown in the footer hint;
+// the program goes on.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      hlxk::TForm1::ShowExceptionInHint(e.what());
+    } catch (...) {
+      hlxk::TForm1::ShowExceptionInHint("?");
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Application app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("hlxk"));
+  hlxk::platform::InitResources();
   hlxk::platform::QtUiServices ui;
   hlxk::platform::SetUi(&ui);
   hlxk::InstallDownloadWindow();
 
-  if (!hlxk::platform::EnsureWorkFolders())
-    std::fprintf(stderr, "hlxk: cannot create the working folders in %s\n",
-                 hlxk::platform::DataFolderFsPath().c_str());
+  const QStringList args = QApplication::arguments();
+  auto option = [&](const char* name) {
+    const qsizetype at = args.indexOf(QString::fromLatin1(name));
+    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+  };
+  const QString grabPath = option("--grab");
+  const QString openPath = option("--open");
 
-  hlxk::PlaceholderWindow window;
-  ui.SetStatusHintHandler([&window](const QString& text) { window.ShowHint(text); });
-  window.show();
+  // Owned by the main window once it exists.
+  hlxk::TMainSettings settings;
+  std::unique_ptr<hlxk::MainWindow> window;
 
-  const int rc = app.exec();
-  ui.SetStatusHintHandler(nullptr);
+  hlxk::ProgramForms forms;
+  forms.create = [&] {
+    hlxk::StartEditorSession(settings);
+    window = std::make_unique<hlxk::MainWindow>(ui, settings);
+    window->show();
+    if (!openPath.isEmpty()) {
+      QTimer::singleShot(0, window.get(), [&] {
+        window->RunStartChoiceOnce();
+        window->OpenFile(hlxk::platform::FsToModelPath(openPath.toUtf8().toStdString()));
+      });
+    }
+    if (!grabPath.isEmpty()) {
+      QTimer::singleShot(1500, window.get(), [&] {
+        window->RunStartChoiceOnce();
+        window->GrabToFile(grabPath);
+        window->close();
+      });
+    }
+  };
+  forms.runMessageLoop = [] { QApplication::exec(); };
+  forms.destroy = [&] {
+    hlxk::EndEditorSession(settings);
+    window.reset();
+    ui.SetStatusHintHandler(nullptr);
+  };
+
+  const int rc = hlxk::RunProgramEntry(forms);
   hlxk::platform::SetUi(nullptr);
   return rc;
 }

@@ -11,6 +11,7 @@
 namespace hlxk {
 
 bool DrawingLineOption = false;
+int RunSegmentCount = 0;
 AnsiString ProgramWorkFolder;
 AnsiString MaterialStageFolder;
 AnsiString UserResourceFolder =

@@ -12,6 +12,11 @@ namespace hlxk {
 // replay are outlined in black.
 extern bool DrawingLineOption;
 
+// Program segments played so far (narrated or captioned parts, video boxes
+// ...): the block interpreter adds 1 after each, the runtime's reset sets it
+// to 0, and a centred material records it in its run_run_idx.
+extern int RunSegmentCount;
+
 // Folder of the open block program; empty at start.
 extern AnsiString ProgramWorkFolder;
 // The temporary material folder ("暂存素材文件夹"); empty when none.

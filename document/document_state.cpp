@@ -4,5 +4,7 @@ namespace hlxk {
 
 bool LayerCopyActive = false;
 bool HidePositionBlocks = false;
+AnsiString CommandAnswer;
+int GroupCounter = 1;
 
 }  // namespace hlxk

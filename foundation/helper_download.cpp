@@ -14,13 +14,6 @@ namespace {
 
 DownloadWindow* g_window = nullptr;
 
-AnsiString LowerAscii(std::string_view text) {
-  AnsiString out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 // The path part of an address, without query and fragment; the address
 // itself when it has no scheme.
 std::string_view PathOf(std::string_view address) {

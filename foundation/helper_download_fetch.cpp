@@ -10,14 +10,13 @@
 #include <QObject>
 #include <QSaveFile>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <mutex>
 
 #include "foundation/helper_download.h"
 #include "foundation/packed_file.h"
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
+#include "foundation/web_address.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -60,44 +59,6 @@ struct HelperDownload::Shared {
 };
 
 namespace {
-
-struct ParsedAddress {
-  std::string schemeHostPort;
-  std::string path;
-};
-
-AnsiString LowerAscii(std::string_view text) {
-  AnsiString out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-// "http://host:port/path?query#frag" -> "http://host:port", "/path?query".
-bool ParseAddress(std::string_view address, ParsedAddress& out) {
-  const size_t sep = address.find("://");
-  if (sep == std::string_view::npos) return false;
-  const AnsiString scheme = LowerAscii(address.substr(0, sep));
-  if (scheme != "http" && scheme != "https") return false;
-  std::string_view rest = address.substr(sep + 3);
-  const size_t hash = rest.find('#');
-  if (hash != std::string_view::npos) rest = rest.substr(0, hash);
-  const size_t end = rest.find_first_of("/?");
-  const std::string_view authority = rest.substr(0, end);
-  if (authority.empty() || authority.find_first_of("@ \t") != std::string_view::npos) return false;
-  out.schemeHostPort = scheme + "://" + std::string(authority);
-  out.path = end == std::string_view::npos ? std::string("/") : std::string(rest.substr(end));
-  if (out.path.front() != '/') out.path.insert(out.path.begin(), '/');
-  return true;
-}
-
-// A server that drops the connection while the request is being sent would
-// otherwise end the program with SIGPIPE: the client writes with plain send().
-// The library's own server ignores the signal the same way.
-void IgnoreBrokenPipes() {
-  static std::once_flag once;
-  std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
-}
 
 DownloadResult Failure(AnsiString message) { return DownloadResult{false, std::move(message)}; }
 
@@ -242,8 +203,8 @@ DownloadResult HelperDownload::Run(DownloadObserver* observer) {
   if (running_) return Failure("正在下载，请稍候。"_gbk);
   const DownloadRequest& r = request_;
 
-  ParsedAddress parsed;
-  if (!ParseAddress(r.address, parsed)) {
+  WebAddress parsed;
+  if (!ParseWebAddress(r.address, parsed)) {
     if (r.address.find("://") == AnsiString::npos && DownloadServiceBase().empty())
       return Failure("没有设置下载服务地址，不能下载："_gbk + r.address);
     return Failure("下载地址无效："_gbk + r.address);

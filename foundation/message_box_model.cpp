@@ -43,7 +43,7 @@ AnsiString MsgBoxKeySuffix(std::string_view caption) {
 int MsgBoxClickResult(std::string_view shownCaption, int tag) {
   const std::string_view head = shownCaption.substr(0, shownCaption.find('('));
   if (head == "确定"_gbk) return kMsgBoxOk;
-  if (head == "取消"_gbk) return kMsgBoxCancel;
+  if (head == "取消"_gbk || head == "关闭"_gbk) return kMsgBoxCancel;
   if (head == "是"_gbk) return kMsgBoxYes;
   if (head == "否"_gbk) return kMsgBoxNo;
   return tag >= kMsgBoxFirstTag ? tag : kMsgBoxCancel;

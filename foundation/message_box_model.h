@@ -34,9 +34,9 @@ void MsgBoxCaptionList(std::string_view captions, TStringList& list);
 AnsiString MsgBoxKeySuffix(std::string_view caption);
 
 // The answer of a click on a generated button, by the button's shown
-// caption up to its first "(": "确定" 1, "取消" 2, "是" 6, "否" 7; any
-// other caption gives the tag when it is 1000 or more, else 2 (the window
-// just closes).
+// caption up to its first "(": "确定" 1, "取消" and "关闭" 2, "是" 6, "否" 7;
+// any other caption gives the tag when it is 1000 or more, else 2 (the
+// window just closes).
 int MsgBoxClickResult(std::string_view shownCaption, int tag);
 
 // The answer of a letter key (either case) with these captions shown:

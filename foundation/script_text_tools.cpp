@@ -32,13 +32,6 @@ constexpr NamedColour kColourNames[] = {
     {"skyblue", 0xF0CAA6}, {"teal", 0x808000},
 };
 
-AnsiString LowerAscii(std::string_view text) {
-  AnsiString out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 AnsiString JoinTabs(const TStringList& items) { return JoinWithChar(items, '\t'); }
 
 // Index of the first TAB item whose key (text before "=") equals the key.

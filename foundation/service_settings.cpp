@@ -19,13 +19,6 @@ State& S() {
   return state;
 }
 
-std::string LowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 bool IsHexDigest(std::string_view hex) {
   if (hex.size() != 64) return false;
   for (char c : hex) {

@@ -37,6 +37,13 @@ AnsiString UpperAscii(std::string_view text) {
   return out;
 }
 
+AnsiString LowerAscii(std::string_view text) {
+  AnsiString out(text);
+  for (char& ch : out)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return out;
+}
+
 AnsiString SplitBefore(std::string_view sep, std::string_view text) {
   if (sep.empty()) return AnsiString(text);
   size_t p = text.find(sep);

@@ -36,6 +36,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 inline bool DiffersNoCase(std::string_view a, std::string_view b) { return !EqualsNoCase(a, b); }
 // a-z folded to A-Z, every other byte kept.
 AnsiString UpperAscii(std::string_view text);
+// A-Z folded to a-z, every other byte kept.
+AnsiString LowerAscii(std::string_view text);
 
 // --- Splitting at a separator ---------------------------------------------
 AnsiString SplitBefore(std::string_view sep, std::string_view text);

@@ -38,10 +38,12 @@ void CaptureDesktopInto(TBitmap& bitmap) {
   if (bitmap.Empty()) return;
   QImage frame(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
   frame.fill(Qt::black);
-  if (QScreen* screen = PrimaryScreen()) {
+  // The offscreen platform has no desktop to grab: its answer is a picture
+  // of undefined memory, so the frame stays black there.
+  QScreen* screen = QGuiApplication::platformName() == QLatin1String("offscreen") ? nullptr : PrimaryScreen();
+  if (screen) {
     const QRect g = screen->geometry();
-    // A window id of 0 is the whole desktop; the offscreen platform answers
-    // with an empty picture, which leaves the frame black.
+    // A window id of 0 is the whole desktop.
     const QPixmap shot = screen->grabWindow(0, g.x(), g.y(), bitmap.Width(), bitmap.Height());
     if (!shot.isNull()) {
       QPainter p(&frame);

@@ -39,6 +39,11 @@ void GrowBorder(TU& u) {
 void ShrinkBorder(TU& u) {
   if (u.border_width <= 0) return;
   const int m = std::max(u.Width, u.Height);
+  if (m <= 0) {
+    // Without a box every border is 0 pixels: the step ends at 0.
+    u.border_width = 0;
+    return;
+  }
   const int t = BorderPixels(u.border_width, m);
   int j = u.border_width - 1;
   while (j > 0 && BorderPixels(j, m) > t - 2) --j;

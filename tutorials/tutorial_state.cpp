@@ -6,6 +6,7 @@
 #include "blocklang/program_run_state.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -15,15 +16,6 @@ namespace {
 std::unique_ptr<TStringList>& MaterialList() {
   static std::unique_ptr<TStringList> list;
   return list;
-}
-
-// Every ".", "/", ":" and "\" of a name becomes "_", so that a tutorial's
-// name can be one folder name.
-AnsiString FlattenName(std::string_view name) {
-  AnsiString out(name);
-  for (char& c : out)
-    if (c == '.' || c == '/' || c == ':' || c == '\\') c = '_';
-  return out;
 }
 
 }  // namespace
@@ -53,7 +45,7 @@ bool TutorialBlinkPhase = true;
 
 AnsiString TutorialFrameFolderFor(std::string_view temp_folder, std::string_view tutorial_name) {
   const AnsiString stem = platform::ChangeFileExt(tutorial_name, "");
-  return platform::JoinPath(temp_folder, FlattenName(stem)) + "\\CaptureScreen\\bmp";
+  return platform::JoinPath(temp_folder, FlattenPathName(stem)) + "\\CaptureScreen\\bmp";
 }
 
 bool BeginTutorialRecording(std::string_view temp_folder, std::string_view tutorial_name,

@@ -296,9 +296,10 @@ Tdlg_msgbox* MsgBoxInstance() {
       if (HasClassName(form, kClass))
         if (auto* box = qobject_cast<Tdlg_msgbox*>(form)) return box;
   }
-  Tdlg_msgbox* box = NewMsgBox();
-  RegisterForm(box);
-  return box;
+  static Tdlg_msgbox* kept = nullptr;  // the box lives until the program ends
+  kept = NewMsgBox();
+  RegisterForm(kept);
+  return kept;
 }
 
 namespace {

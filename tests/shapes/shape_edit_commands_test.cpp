@@ -115,6 +115,9 @@ TEST_F(EditCommands, BorderOfABoxWithoutSizeStaysPut) {
   EXPECT_TRUE(Run(*u, "line_add"));
   EXPECT_EQ(u->border_width, 1);
   EXPECT_EQ(u->PenWidth, 2);
+  u->border_width = 2000000000;  // as a damaged file may hold it
+  EXPECT_TRUE(Run(*u, "line_dec"));
+  EXPECT_EQ(u->border_width, 0);
 }
 
 TEST_F(EditCommands, LineWidthStretchesAlongThePinWhenOneIsSet) {

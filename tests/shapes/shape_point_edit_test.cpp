@@ -39,6 +39,7 @@ class PointEdit : public ::testing::Test {
     u.arc_mode = false;
     u.Po_3.clear();
     u.press_consumed = false;
+    u.arc_flag_counter = 0;
     u.Normalize();
   }
   void TearDown() override {

@@ -1,0 +1,546 @@
+// The document file ".hl": pages, the header writer, the reader, saving and
+// opening.
+#include "document/document_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+const std::array<const char*, kHeadTextCount> kHeadTextKeys = {
+    "Head_Face",  "Head_Eye_L", "Head_Eye_R", "Head_Brow_L", "Head_Brow_R", "Head_Nose",
+    "Head_Ear_L", "Head_Ear_R", "Head_Mouth", "Head_Other",  "Head_Hair"};
+
+namespace document_file_faults {
+long long FailWriteAfterBytes = -1;
+}
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+// Documents above this size are not read (no real document comes near it).
+constexpr qint64 kMaxDocumentBytes = qint64{1} << 31;
+
+void Line(AnsiString& out, std::string_view key, std::string_view value) {
+  out.append(key);
+  out += '=';
+  out.append(value);
+  out += kCrLf;
+}
+
+// Writes the bytes in pieces, obeying the injected fault.
+bool WritePieces(QSaveFile& file, std::string_view bytes) {
+  constexpr size_t kPiece = 64 * 1024;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    size_t n = std::min(kPiece, bytes.size() - done);
+    long long& fail = document_file_faults::FailWriteAfterBytes;
+    if (fail >= 0 && static_cast<long long>(done + n) > fail) {
+      const size_t part = fail > static_cast<long long>(done) ? static_cast<size_t>(fail) - done : 0;
+      if (part > 0) file.write(bytes.data() + done, static_cast<qint64>(part));
+      fail = -1;
+      return false;
+    }
+    if (file.write(bytes.data() + done, static_cast<qint64>(n)) != static_cast<qint64>(n)) return false;
+    done += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SaveFileAtomic(std::string_view path, std::string_view bytes) {
+  if (path.empty()) return false;
+  QSaveFile file(platform::ModelToQPath(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!WritePieces(file, bytes)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+bool CopyFileAtomic(std::string_view from, std::string_view to) {
+  QFile in(platform::ModelToQPath(from));
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QSaveFile out(platform::ModelToQPath(to));
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  std::string buffer(1 << 20, '\0');
+  for (;;) {
+    const qint64 n = in.read(buffer.data(), static_cast<qint64>(buffer.size()));
+    if (n < 0) {
+      out.cancelWriting();
+      return false;
+    }
+    if (n == 0) break;
+    if (!WritePieces(out, std::string_view(buffer.data(), static_cast<size_t>(n)))) {
+      out.cancelWriting();
+      return false;
+    }
+  }
+  return out.commit();
+}
+
+// --- Pages ---------------------------------------------------------------------------------
+
+TDocument::TDocument(TDocumentHost* host) {
+  if (host) host_ = host;
+  ExeDir = AnsiString(platform::kProgramFolderModelPath);
+  TempDir = ExeDir + "\\temp";
+  BackupDir = ExeDir + "\\backup";
+  NewSideFileName = ExeDir + "\\_new_tmp.hlt";
+}
+
+TDocument::~TDocument() { CloseSideFile(); }
+
+void TDocument::SetHost(TDocumentHost* host) { host_ = host ? host : &default_host_; }
+
+TP* TDocument::Page(int i) const {
+  if (i < 0 || i >= PageCount || i >= static_cast<int>(Pages.size())) return nullptr;
+  return Pages[static_cast<size_t>(i)].get();
+}
+
+int TDocument::AppendPage(bool with_layer) {
+  if (static_cast<int>(Pages.size()) > PageCount) Pages.resize(static_cast<size_t>(PageCount));
+  Pages.push_back(std::make_unique<TP>(with_layer));
+  Pages.back()->BackColor = PageBackColour;
+  return PageCount++;
+}
+
+void TDocument::FreeAllPages(bool clear_all) {
+  Pages.clear();
+  PageCount = 0;
+  CurPage = -1;
+  LockedLayers.clear();
+  if (clear_all) {
+    ShareTitle.clear();
+    BackgroundList.Clear();
+  }
+}
+
+// --- Reading -------------------------------------------------------------------------------
+
+std::pair<AnsiString, int> TDocument::CollectPageBody(const TStringList& lines, int p_line,
+                                                      bool keep_back_color) {
+  AnsiString body;
+  int i = p_line + 1;
+  for (; i < lines.Count(); ++i) {
+    const AnsiString& line = lines[i];
+    if (EqualsNoCase(line, "PEnd")) break;
+    if (!keep_back_color) {
+      std::string_view key, value;
+      block_lines::SplitLine(line, key, value);
+      if (EqualsNoCase(key, "BackColor")) continue;
+    }
+    body += line;
+    body += kCrLf;
+  }
+  return {std::move(body), i};
+}
+
+AnsiString TDocument::CheckDocumentText(std::string_view text) {
+  bool hl = false;
+  bool in_page = false;
+  bool pages_given = false;
+  long long pages_said = 0;
+  long long pages_found = 0;
+  int line_no = 0;
+  block_lines::ForEachLine(text, [&](std::string_view line) {
+    ++line_no;
+    std::string_view key, value;
+    block_lines::SplitLine(line, key, value);
+    if (in_page) {
+      if (EqualsNoCase(line, "PEnd")) in_page = false;
+      return;
+    }
+    if (line_no <= 3 && EqualsNoCase(line, "HL")) hl = true;
+    if (EqualsNoCase(line, "P")) {
+      in_page = true;
+      ++pages_found;
+    } else if (EqualsNoCase(key, "Pages") && line.find('=') != std::string_view::npos) {
+      pages_given = true;
+      pages_said = TextToInt(value);
+    }
+  });
+  if (!hl) return "不是动画文件"_gbk;
+  if (in_page) return "文件不完整（最后一页没有结束）"_gbk;
+  if (pages_given && pages_said != pages_found) return "页数与文件内容不符"_gbk;
+  return {};
+}
+
+void TDocument::SetLocateLines(std::string_view value) {
+  const size_t semi = value.find(';');
+  const std::string_view xs = value.substr(0, semi);
+  const std::string_view ys = semi == std::string_view::npos ? std::string_view{} : value.substr(semi + 1);
+  auto numbers = [](std::string_view part) {
+    std::vector<double> out;
+    size_t start = 0;
+    while (start <= part.size()) {
+      size_t comma = part.find(',', start);
+      if (comma == std::string_view::npos) comma = part.size();
+      const std::string_view item = part.substr(start, comma - start);
+      if (!item.empty()) out.push_back(TextToReal(item));
+      start = comma + 1;
+    }
+    return out;
+  };
+  std::vector<double> x = numbers(xs);
+  std::vector<double> y = numbers(ys);
+  if (!x.empty()) LocateLinesX = std::move(x);
+  if (!y.empty()) LocateLinesY = std::move(y);
+}
+
+bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
+  host_->HideTextPanel();
+  host_->ForgetBackgroundCache();
+  FreeAllPages(clear_all);
+  ToolMode = 0;
+  RenderSuspended = true;
+  TStringList lines;
+  lines.SetText(text);
+  if (lines.Count() <= 1) {
+    RenderSuspended = false;
+    return false;
+  }
+  int width = PaperWidth;
+  int height = PaperHeight;
+  bool progress = false;
+  for (int i = 0; i < lines.Count() - 1; ++i) {
+    const AnsiString& line = lines[i];
+    std::string_view key, value;
+    block_lines::SplitLine(line, key, value);
+    if (EqualsNoCase(key, "P")) {
+      if (progress) platform::Ui().ProgressStep(1);
+      auto [body, end] = CollectPageBody(lines, i, true);
+      i = end;
+      const int index = AppendPage(false);
+      Page(index)->RawText = std::move(body);
+    } else if (EqualsNoCase(key, "PaperWidth")) {
+      width = TextToInt(value);
+    } else if (EqualsNoCase(key, "PaperHeight")) {
+      height = TextToInt(value);
+    } else if (EqualsNoCase(key, "Layers_Lock")) {
+      LockedLayers.push_back(TextToInt(value));
+    } else if (EqualsNoCase(key, "Main_BackColor")) {
+      PageBackColour = TextToInt(value);
+      if (TP* last = Page(PageCount - 1)) {
+        last->BackColor = PageBackColour;
+        // A page still in raw form takes it at its parse too.
+        if (!last->IsParsed()) last->RawText += "BackColor=" + IntToText(PageBackColour) + kCrLf;
+      }
+    } else if (EqualsNoCase(key, "Background_data")) {
+      BackgroundList.Add(UnescapeBreaks23(value));
+    } else if (EqualsNoCase(key, "Pages")) {
+      const int n = TextToInt(value);
+      host_->ShowPageCount(n);
+      if (n > 10 && !progress) {
+        platform::Ui().ProgressStart({}, n);
+        progress = true;
+      }
+    } else if (EqualsNoCase(key, "Gif_Loops")) {
+      GifLoops = TextToInt(value);
+    } else if (EqualsNoCase(key, "Gif_Fps")) {
+      FrameRate = TextToInt(value);
+    } else if (EqualsNoCase(key, "MainNote")) {
+      MainNote = UnescapeBreaks56(value);
+    } else if (EqualsNoCase(key, "Share_Title")) {
+      ShareTitle = AnsiString(value);
+    } else if (EqualsNoCase(key, "Main_Wav_File")) {
+      MainWavFile = AnsiString(value);
+    } else if (EqualsNoCase(key, "Issue")) {
+      Issue = AnsiString(value);
+    } else if (EqualsNoCase(key, "Bk_adjust_mode")) {
+      FadeKind = TextToInt(value);
+    } else if (EqualsNoCase(key, "Bk_adjust_value")) {
+      FadeAmount = TextToInt(value);
+    } else if (EqualsNoCase(key, "edit_mode")) {
+      EditMode = TextToInt(value);
+    } else if (EqualsNoCase(key, "locateline")) {
+      SetLocateLines(value);
+    } else {
+      for (int h = 0; h < kHeadTextCount; ++h) {
+        if (EqualsNoCase(key, kHeadTextKeys[static_cast<size_t>(h)])) {
+          HeadTexts[static_cast<size_t>(h)] = UnescapeBreaks56(value);
+          break;
+        }
+      }
+    }
+  }
+  bool changed = (width != PaperWidth || height != PaperHeight) && !host_->KeepPaperSize();
+  if (changed) {
+    PaperWidth = width;
+    PaperHeight = height;
+    host_->PaperResized();
+  }
+  host_->ForgetBackgroundCache();
+  if (progress) platform::Ui().ProgressFinish();
+  RenderSuspended = false;
+  return changed;
+}
+
+namespace {
+
+// Reads the file and checks it; an empty text when it can be opened, else
+// why not.
+AnsiString LoadCheckedDocument(const AnsiString& path, QByteArray& bytes) {
+  QFile file(platform::ModelToQPath(path));
+  if (!file.open(QIODevice::ReadOnly)) return "无法读取文件"_gbk;
+  if (file.size() > kMaxDocumentBytes) return "文件太大"_gbk;
+  bytes = file.readAll();
+  const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+  // A file of at most one line opens as an empty document.
+  if (!block_lines::HasSeveralLines(text)) return {};
+  if (text.find('\0') != std::string_view::npos) return "文件中有无效数据"_gbk;
+  return TDocument::CheckDocumentText(text);
+}
+
+bool RefuseDocument(const AnsiString& why, const AnsiString& path) {
+  platform::Ui().ShowMessage(why + "，无法打开：\r\n"_gbk + path, "提示"_gbk, platform::kMsgOk);
+  return false;
+}
+
+}  // namespace
+
+bool TDocument::ReadDocumentFile(const AnsiString& path) {
+  QByteArray bytes;
+  const AnsiString why = LoadCheckedDocument(path, bytes);
+  if (!why.empty()) return RefuseDocument(why, path);
+  ParseDocument(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), true);
+  return true;
+}
+
+bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
+  host_->ForgetBackgroundCache();
+  FadeKind = 0;
+  FadeAmount = 0;
+  EditMode = 0;
+  if (!ReadDocumentFile(path)) return false;
+  DocModified = false;
+  host_->AddRecentFile(path);
+  CurPage = PageCount > 0 ? 0 : -1;
+  if (TP* first = Page(0)) {
+    first->ParseRawText();
+    first->CurrentLayer = first->LayerCount > 0 ? 0 : -1;
+  }
+  if (refresh) {
+    host_->RenderPage();
+    host_->RefreshLists();
+  }
+  host_->UpdateCaption(path);
+  return true;
+}
+
+bool TDocument::OpenDocumentFile(bool refresh) {
+  // The document is checked before its side file replaces the open one.
+  QByteArray bytes;
+  const AnsiString why = LoadCheckedDocument(DocFileName, bytes);
+  if (!why.empty()) return RefuseDocument(why, DocFileName);
+  OpenSideFile();
+  return OpenDocument(DocFileName, refresh);
+}
+
+bool TDocument::OpenByExtension(const AnsiString& path) {
+  const AnsiString old_name = DocFileName;
+  DocFileName = path;
+  const AnsiString ext = platform::ExtractFileExt(path);
+  bool opened = false;
+  if (EqualsNoCase(ext, ".sc") || EqualsNoCase(ext, ".gm") || EqualsNoCase(ext, ".trk") ||
+      EqualsNoCase(ext, ".hap")) {
+    opened = host_->OpenOtherKind(ext, path);
+  } else {
+    opened = OpenDocumentFile(true);
+  }
+  // A refused file leaves the open document under its own name.
+  if (!opened) DocFileName = old_name;
+  return opened;
+}
+
+// --- Writing -------------------------------------------------------------------------------
+
+AnsiString TDocument::WriteDocumentHeader(int page_count, int fps, int edit_mode) const {
+  AnsiString out = "HL\r\n";
+  Line(out, "Pages", IntToText(page_count));
+  Line(out, "PaperWidth", IntToText(PaperWidth));
+  Line(out, "PaperHeight", IntToText(PaperHeight));
+  Line(out, "Main_BackColor", IntToText(PageBackColour));
+  Line(out, "Gif_Loops", IntToText(GifLoops));
+  Line(out, "Gif_Fps", IntToText(fps));
+  Line(out, "MainNote", EscapeBreaks56(MainNote));
+  Line(out, "Main_Wav_File", MainWavFile);
+  if (FadeKind != 0) Line(out, "Bk_adjust_mode", IntToText(FadeKind));
+  if (FadeAmount != 0) Line(out, "Bk_adjust_value", IntToText(FadeAmount));
+  if (edit_mode != 0) Line(out, "edit_mode", IntToText(edit_mode));
+  if (EditMode == 3) {
+    for (int h = 0; h < kHeadTextCount; ++h) {
+      Line(out, kHeadTextKeys[static_cast<size_t>(h)], EscapeBreaks56(HeadTexts[static_cast<size_t>(h)]));
+    }
+  }
+  if (!Issue.empty()) Line(out, "Issue", Issue);
+  if (!ShareTitle.empty()) Line(out, "Share_Title", ShareTitle);
+  if (!LocateLinesX.empty() || !LocateLinesY.empty()) {
+    AnsiString v;
+    for (double x : LocateLinesX) {
+      if (x > 2 && x < PaperWidth - 2) v += IntToText(static_cast<int>(std::floor(x))) + ",";
+    }
+    v += ";";
+    for (double y : LocateLinesY) {
+      if (y > 2 && y < PaperHeight - 2) v += IntToText(static_cast<int>(std::floor(y))) + ",";
+    }
+    Line(out, "locateline", v);
+  }
+  if (host_->LayerLockOn()) {
+    for (int layer : LockedLayers) Line(out, "Layers_Lock", IntToText(layer));
+  }
+  return out;
+}
+
+AnsiString TDocument::WriteDocumentRange(int first, int last) {
+  AnsiString out = WriteDocumentHeader(last - first + 1, FrameRate, EditMode);
+  if (BackgroundList.Count() > 0) {
+    std::vector<AnsiString> keys;
+    for (int i = first; i <= last; ++i) {
+      TP* page = Page(i);
+      if (!page) continue;
+      if (!page->IsParsed()) {
+        // The background keys of a page still in raw form, read from its text.
+        AnsiString file, data;
+        block_lines::ForEachLine(page->RawText, [&](std::string_view line) {
+          std::string_view key, value;
+          block_lines::SplitLine(line, key, value);
+          if (EqualsNoCase(key, "Bk_File")) file = AnsiString(value);
+          else if (EqualsNoCase(key, "Bk_Data")) data = UnescapeBreaks56(value);
+        });
+        if (!file.empty()) keys.push_back(data);
+      } else if (!page->Bk_File.empty()) {
+        keys.push_back(page->Bk_data);
+      }
+    }
+    auto less = [](const AnsiString& a, const AnsiString& b) {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto low = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        return low(static_cast<unsigned char>(x)) < low(static_cast<unsigned char>(y));
+      });
+    };
+    std::sort(keys.begin(), keys.end(), less);
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const AnsiString& a, const AnsiString& b) { return EqualsNoCase(a, b); }),
+               keys.end());
+    for (const AnsiString& key : keys) {
+      for (int e = 0; e < BackgroundList.Count(); ++e) {
+        const AnsiString& entry = BackgroundList[e];
+        const std::string_view entry_key = std::string_view(entry).substr(0, entry.find('\t'));
+        if (EqualsNoCase(entry_key, key)) {
+          Line(out, "Background_data", EscapeBreaks23(entry));
+          break;
+        }
+      }
+    }
+  }
+  for (int i = first; i <= last; ++i) {
+    if (TP* page = Page(i)) out += page->GetTextWithVoice();
+  }
+  out += "HLEnd\r\n";
+  return out;
+}
+
+bool TDocument::WriteDocumentFile(const AnsiString& path, const AnsiString& body) {
+  AnsiString all;
+  all.reserve(DocHeadKey.size() + body.size() + 4);
+  all += DocHeadKey;
+  all += kCrLf;
+  all += body;
+  all += kCrLf;
+  if (SaveFileAtomic(path, all)) return true;
+  platform::Ui().ShowMessage("保存文件失败，原来的文件没有改动：\r\n"_gbk + path, "提示"_gbk,
+                             platform::kMsgOk);
+  return false;
+}
+
+bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
+  AnsiString body;
+  try {
+    body = WriteAllPages();
+  } catch (const std::bad_alloc&) {
+    body = AnsiString();
+    platform::Ui().ShowMessage("内存不够了，系统已启用紧急保存功能，请退出后再打开软件。"_gbk,
+                               "提示"_gbk, platform::kMsgOk);
+    EmergencySave();
+    return false;
+  }
+  if (!WriteDocumentFile(path, body)) return false;
+  // Only now that the new file is on disk may unused pictures go, and only
+  // from the saved document's own side file (Save As writes the new file
+  // while the old document's side file is still open).
+  if (!SideFileName.empty() && EqualsNoCase(SideFileName, platform::ChangeFileExt(path, ".hlt"))) {
+    DropUnusedSideFile(UsedSideFileNamesInText(body + "Main_Wav_File=" + MainWavFile + kCrLf));
+  }
+  if (!no_companion && EditMode == 3) {
+    AnsiString faces;
+    bool any = false;
+    for (int i = 0; i < PageCount; ++i) {
+      const AnsiString face = host_->FirstExpressionText(*Page(i));
+      if (!Trim(face).empty()) any = true;
+      Line(faces, "face", face);
+    }
+    if (any) SaveFileAtomic(platform::ChangeFileExt(path, ".hap"), faces);
+  }
+  DocModified = false;
+  return true;
+}
+
+bool TDocument::SavePageRange(int first, int last, const AnsiString& path) {
+  return WriteDocumentFile(path, WriteDocumentRange(first, last));
+}
+
+bool TDocument::SaveByExtension(const AnsiString& path) {
+  const AnsiString ext = platform::ExtractFileExt(path);
+  const AnsiString hl = platform::ChangeFileExt(path, ".hl");
+  if (EqualsNoCase(ext, ".sc") || EqualsNoCase(ext, ".trk") || EqualsNoCase(ext, ".hap")) {
+    if (!host_->WriteCompanion(ext, path) && EqualsNoCase(ext, ".trk")) return false;
+    return SaveDocument(hl, true);
+  }
+  if (EqualsNoCase(ext, ".gsc")) return host_->WriteCompanion(ext, path);
+  if (!SaveDocument(path, false)) return false;
+  const char* companion = DocKind == 2 ? ".trk" : DocKind == 3 ? ".hap" : DocKind == 4 ? ".gsc" : ".sc";
+  host_->WriteCompanion(companion, platform::ChangeFileExt(path, companion));
+  return true;
+}
+
+bool TDocument::HasSuitPages() {
+  for (int i = 0; i < PageCount; ++i) {
+    TP* page = Page(i);
+    page->ParseRawText();
+    if (!page->suitStyle.empty()) return true;
+  }
+  return false;
+}
+
+int TDocument::SuitDocumentKind() {
+  int m = -1;
+  for (int i = 0; i < PageCount; ++i) {
+    TP* page = Page(i);
+    page->ParseRawText();
+    if (!page->suitStyle.empty()) m = std::max(m, TextToInt(page->suitStyle));
+  }
+  if (m >= 2000) return 2;
+  if (m >= 1000) return 1;
+  if (m >= 200 && m < 300) return 3;
+  return 0;
+}
+
+AnsiString TDocument::AllKindSourceLines(int kind) {
+  AnsiString out;
+  for (int i = 0; i < PageCount; ++i) out += Page(i)->GetKindSourceLines(kind);
+  return out;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,261 @@
+// The open document and its two files: the document file ".hl" (a text of
+// header lines, background entries and one P ... PEnd block per page) and
+// the picture side file ".hlt" (the picture store, see
+// shapes/picture_store.h) beside it.
+//
+// TDocument holds the document state of the main window (pages, paper,
+// header values, file names, the open side file) with the reader, the
+// writer, the side-file handling, the undo snapshots of pages and the
+// whole document, the emergency save and the backups.  What it needs of the
+// window (repainting, lists, caption, recent files, the companion writers of
+// other subsystems) it asks through TDocumentHost, whose defaults do nothing
+// and keep the data intact, so tests drive it without a window.
+//
+// Methods by file:
+//   document_file.cpp         pages, header writer, reader, saving, opening
+//   document_file_side.cpp    the side file: open, close, check, copy, uses
+//   document_file_commands.cpp  open, save and save-as commands
+//   undo_snapshots.cpp        page and document snapshots, page undo
+//   emergency_save.cpp        emergency save, restore, repair marker
+//   backups.cpp               backup copies, listing and restoring them
+//
+// Every whole-file write goes through QSaveFile: a failed write leaves the
+// previous file as it was.  Damaged input is refused with a message and the
+// open document stays.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "document/page.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+class QFile;
+class QIODevice;
+
+namespace hlxk {
+
+// What the document asks of the main window and of subsystems built later.
+class TDocumentHost {
+ public:
+  virtual ~TDocumentHost() = default;
+  virtual void ForgetBackgroundCache() {}
+  virtual void HideTextPanel() {}
+  // The paper is resized to the size read (PaperWidth/PaperHeight are
+  // already set).
+  virtual void PaperResized() {}
+  // A program editor keeps the paper size while it runs.
+  virtual bool KeepPaperSize() { return false; }
+  // The layer-lock feature is switched on (Layers_Lock lines are written).
+  virtual bool LayerLockOn() { return false; }
+  virtual void ShowPageCount(int /*pages*/) {}
+  virtual void RenderPage() {}
+  virtual void RefreshLists() {}
+  virtual void UpdateCaption(const AnsiString& /*path*/) {}
+  virtual void AddRecentFile(const AnsiString& /*path*/) {}
+  // The expression text of the page's first skeleton figure.
+  virtual AnsiString FirstExpressionText(TP& /*page*/) { return {}; }
+  // Companion files of other subsystems (material .sc, motion track .trk,
+  // expression .hap, frame sequence .gsc); false when nothing was written.
+  virtual bool WriteCompanion(std::string_view /*extension*/, const AnsiString& /*path*/) {
+    return false;
+  }
+  // Opens a file that is not a document (.sc, .gm, .trk, .hap); false when
+  // the host does not know the kind.
+  virtual bool OpenOtherKind(std::string_view /*extension*/, const AnsiString& /*path*/) {
+    return false;
+  }
+  // The tutorial editor takes a click on a command (nothing else happens).
+  virtual bool TutorialTakesClick() { return false; }
+  virtual void StopPlayback() {}
+  // The save question before the open document is replaced; false for
+  // Cancel.
+  virtual bool AskSaveChanges() { return true; }
+  // The name proposed for an untitled document's first save.
+  virtual AnsiString DefaultFileName() { return {}; }
+  // The list dialog: the index chosen, -1 when cancelled.
+  virtual int ChooseFromList(const AnsiString& /*caption*/, const std::vector<AnsiString>& /*items*/,
+                             int /*selected*/) {
+    return -1;
+  }
+};
+
+// The file filters of the open and save dialogs.
+extern const char* const kOpenDocumentFilter;
+extern const char* const kSaveDocumentFilter;
+// The window caption for a document path (none for an untitled document).
+AnsiString DocumentCaption(const AnsiString& path);
+
+// Head texts of face editing, in file order.
+inline constexpr int kHeadTextCount = 11;
+extern const std::array<const char*, kHeadTextCount> kHeadTextKeys;
+
+// For tests: a whole-file write of the document code fails once this many
+// bytes were written (-1: never).  It is reset after it fired.
+namespace document_file_faults {
+extern long long FailWriteAfterBytes;
+}
+
+// Replaces the file with the bytes through QSaveFile (the old file stays
+// when any write fails).  False on failure.
+bool SaveFileAtomic(std::string_view path, std::string_view bytes);
+// Copies a file over another through QSaveFile; false on failure.
+bool CopyFileAtomic(std::string_view from, std::string_view to);
+
+class TDocument {
+ public:
+  explicit TDocument(TDocumentHost* host = nullptr);
+  ~TDocument();
+  TDocument(const TDocument&) = delete;
+  TDocument& operator=(const TDocument&) = delete;
+
+  TDocumentHost& Host() { return *host_; }
+  void SetHost(TDocumentHost* host);
+
+  // --- Pages ------------------------------------------------------------------------
+  TP* Page(int i) const;
+  TP* Current() const { return Page(CurPage); }
+  // Appends a page (with one empty layer when with_layer); its index.
+  int AppendPage(bool with_layer);
+  void FreeAllPages(bool clear_all);
+
+  // --- Reading ----------------------------------------------------------------------
+  // Replaces the document by the text; true when the paper size changed.
+  bool ParseDocument(std::string_view text, bool clear_all);
+  // The body of the P block at p_line and the index of its PEnd line.
+  static std::pair<AnsiString, int> CollectPageBody(const TStringList& lines, int p_line,
+                                                    bool keep_back_color);
+  // Checks that the text is a whole document file (HL line, every page
+  // block ended, Pages= as counted); an empty text when it is, else why not.
+  static AnsiString CheckDocumentText(std::string_view text);
+  // Loads and parses the file; false (with a message, nothing changed) when
+  // it cannot be read or is damaged.
+  bool ReadDocumentFile(const AnsiString& path);
+  bool OpenDocument(const AnsiString& path, bool refresh);
+  bool OpenDocumentFile(bool refresh);
+  bool OpenByExtension(const AnsiString& path);
+  void SetLocateLines(std::string_view value);
+
+  // --- Writing ----------------------------------------------------------------------
+  AnsiString WriteDocumentHeader(int page_count, int fps, int edit_mode) const;
+  AnsiString WriteDocumentRange(int first, int last);
+  AnsiString WriteAllPages() { return WriteDocumentRange(0, PageCount - 1); }
+  // Writes the document file; false (with a message) when it could not be
+  // written, and then nothing else changed.
+  bool SaveDocument(const AnsiString& path, bool no_companion);
+  bool SavePageRange(int first, int last, const AnsiString& path);
+  bool SavePage(int index, const AnsiString& path) { return SavePageRange(index, index, path); }
+  bool SaveByExtension(const AnsiString& path);
+  // Parses every page; suit pages and the kind of a suit document.
+  bool HasSuitPages();
+  int SuitDocumentKind();
+  AnsiString AllKindSourceLines(int kind);
+
+  // --- Commands of the main window (document_file_commands.cpp) -----------------------
+  // Save (M_SaveClick), Save As (N3Click), Open (M_OpenClick): false when
+  // nothing was saved or opened (a cancelled dialog, a failed write).
+  bool SaveCommand();
+  bool SaveAsCommand();
+  bool OpenCommand();
+  // Find automatic backups (O4Click).
+  bool FindBackupsCommand();
+
+  // --- Side file (document_file_side.cpp) -----------------------------------------------
+  // The side file of the document named DocFileName (or the untitled one).
+  bool OpenSideFile();
+  void CloseSideFile();
+  // Save As: the side file goes along when the document uses it.
+  bool CopySideFile(const AnsiString& old_path, const AnsiString& new_path);
+  QIODevice* SideStream() const;
+  // The side-file names the document uses: pictures of picture elements (also
+  // their turned copies), Bk_data of page backgrounds and MainWavFile.
+  // Pages are read from their text, unparsed ones too.
+  std::vector<AnsiString> UsedSideFileNames();
+  static std::vector<AnsiString> UsedSideFileNamesInText(std::string_view document_text);
+  // After a save: when no live entry of the side file is used, it is emptied
+  // (closed, deleted, opened again).  Never when any entry is used.
+  void DropUnusedSideFile(const std::vector<AnsiString>& used);
+  // Checks the store's layout; empty when whole, else why not.
+  static AnsiString CheckSideFile(QIODevice* stream);
+  bool SideFileReadOnly = false;
+
+  // --- Undo snapshots (undo_snapshots.cpp) -----------------------------------------------
+  AnsiString DocumentSnapshotPath() const;
+  AnsiString PageSnapshotPath() const;
+  void SaveUndoSnapshot();
+  void SavePageUndoSnapshot();
+  void RestoreDocumentSnapshot();
+  void RestorePageSnapshot();
+  // The undo command of the main window in its ordinary mode.
+  void UndoCommand();
+  // Redo of the current page's layer history.
+  bool RedoCommand();
+
+  // --- Emergency save (emergency_save.cpp) ------------------------------------------------
+  AnsiString UrgentFolder() const;
+  AnsiString UrgentMarkerPath() const;
+  bool EmergencySave();
+  bool RestoreEmergencySave();
+  void RemoveEmergencyMarker();
+  // The repair command; the number of pages found.
+  int RepairLastFile();
+
+  // --- Backups (backups.cpp) -----------------------------------------------------------------
+  // The backup copy of a file before it is overwritten; its path, empty
+  // when none was made.
+  AnsiString MakeBackup(const AnsiString& path);
+  // Backups of the named document (model paths), oldest first.
+  std::vector<AnsiString> ListBackups(const AnsiString& doc_path) const;
+  // Copies the backup over DocFileName (after the question) and reads the
+  // document again; false when nothing was replaced.
+  bool RestoreBackup(const AnsiString& backup_path, bool ask);
+
+  // ============================ fields =======================================
+  std::vector<std::unique_ptr<TP>> Pages;
+  int PageCount = 0;
+  int CurPage = -1;
+  bool DocModified = false;
+  int PaperWidth = 800;
+  int PaperHeight = 600;
+  AnsiString DocFileName;
+  std::unique_ptr<QFile> SideFile;
+  AnsiString SideFileName;
+  AnsiString NewSideFileName;
+  int PageBackColour = kWhite;
+  int GifLoops = 0;
+  int FrameRate = 12;
+  AnsiString MainNote;
+  AnsiString MainWavFile;
+  int FadeKind = 0;
+  int FadeAmount = 0;
+  int EditMode = 0;
+  std::array<AnsiString, kHeadTextCount> HeadTexts;
+  AnsiString Issue;
+  AnsiString ShareTitle;
+  std::vector<int> LockedLayers;
+  TStringList BackgroundList;
+  std::vector<double> LocateLinesX;
+  std::vector<double> LocateLinesY;
+  int DocKind = 0;
+  AnsiString DocHeadKey = "quhuazone=33";
+  int ToolMode = 0;
+  bool RenderSuspended = false;
+  // Program folders (model paths without a trailing separator).
+  AnsiString ExeDir;
+  AnsiString TempDir;
+  AnsiString BackupDir;
+  bool EmergencyRestored = false;
+  bool SnapshotIsDocument = false;
+  int PageSnapshotIndex = -1;
+
+ private:
+  bool WriteDocumentFile(const AnsiString& path, const AnsiString& body);
+  TDocumentHost default_host_;
+  TDocumentHost* host_ = &default_host_;
+};
+
+}  // namespace hlxk

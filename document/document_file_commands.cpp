@@ -1,0 +1,114 @@
+// The open, save and save-as commands of the main window on the document,
+// and finding automatic backups.
+#include <QFile>
+
+#include "document/document_file.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+const char* const kOpenDocumentFilter =
+    "动画文件( *.hl )|*.hl|素材文件( *.sc )|*.sc|动作文件( *.trk )|*.trk|表情文件( *.hap )|*.hap|"
+    "动画片文件( *.gm )|*.gm|所有文件( *.* )|*.*";
+const char* const kSaveDocumentFilter =
+    "动画文件( *.hl )|*.hl|矢量素材文件( *.sc )|*.sc|图片素材文件( *.gsc )|*.gsc|"
+    "动作文件( *.trk )|*.trk|表情文件( *.hap )|*.hap|所有文件( *.* )|*.*";
+
+AnsiString DocumentCaption(const AnsiString& path) {
+  AnsiString caption = "智能趣画短片1.0.33"_gbk;
+  if (!path.empty()) caption += "[" + path + "]";
+  return caption;
+}
+
+namespace {
+
+AnsiString AskSaveName(const AnsiString& proposed) {
+  platform::FileDialogRequest request;
+  request.filter = platform::Utf8ToGbk(kSaveDocumentFilter);
+  request.defaultPath = proposed;
+  request.defaultExt = "hl";
+  return platform::Ui().AskSaveFileName(request);
+}
+
+}  // namespace
+
+bool TDocument::SaveCommand() {
+  if (host_->TutorialTakesClick()) return false;
+  host_->StopPlayback();
+  if (EqualsNoCase(platform::ExtractFileExt(DocFileName), ".gm")) return false;
+  if (!DocFileName.empty()) {
+    MakeBackup(DocFileName);
+    if (!SaveByExtension(DocFileName)) return false;
+    host_->AddRecentFile(DocFileName);
+    RemoveEmergencyMarker();
+    return true;
+  }
+  const AnsiString chosen = AskSaveName(host_->DefaultFileName());
+  if (chosen.empty()) return false;
+  DocFileName = chosen;
+  if (!SaveByExtension(chosen)) {
+    DocFileName.clear();
+    return false;
+  }
+  CopySideFile({}, chosen);
+  host_->AddRecentFile(chosen);
+  host_->UpdateCaption(chosen);
+  RemoveEmergencyMarker();
+  if (DocKind == 2 || DocKind == 3) {
+    QFile::remove(platform::ModelToQPath(platform::ChangeFileExt(chosen, ".sc")));
+  }
+  return true;
+}
+
+bool TDocument::SaveAsCommand() {
+  host_->StopPlayback();
+  const AnsiString ext = platform::ExtractFileExt(DocFileName);
+  const AnsiString proposed =
+      DocFileName.empty() ? host_->DefaultFileName()
+                          : DocFileName.substr(0, DocFileName.size() - ext.size()) + "_B" + ext;
+  const AnsiString chosen = AskSaveName(proposed);
+  if (chosen.empty()) return false;
+  const AnsiString old_name = DocFileName;
+  DocFileName = chosen;
+  if (!SaveByExtension(chosen)) {
+    DocFileName = old_name;
+    return false;
+  }
+  CopySideFile(old_name, chosen);
+  host_->UpdateCaption(chosen);
+  host_->AddRecentFile(chosen);
+  RemoveEmergencyMarker();
+  return true;
+}
+
+bool TDocument::OpenCommand() {
+  if (host_->TutorialTakesClick()) return false;
+  host_->StopPlayback();
+  if (!host_->AskSaveChanges()) return false;
+  platform::FileDialogRequest request;
+  request.filter = platform::Utf8ToGbk(kOpenDocumentFilter);
+  request.defaultPath = platform::ExtractFilePath(DocFileName);
+  const AnsiString chosen = platform::Ui().AskOpenFileName(request);
+  if (chosen.empty()) return false;
+  return OpenByExtension(chosen);
+}
+
+bool TDocument::FindBackupsCommand() {
+  if (DocFileName.empty()) return false;
+  const std::vector<AnsiString> backups = ListBackups(DocFileName);
+  if (backups.empty()) {
+    platform::Ui().ShowMessage("没有找到自动备份文件"_gbk, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  std::vector<AnsiString> names;
+  for (const AnsiString& b : backups) names.push_back(platform::ExtractFileName(b));
+  const int chosen = host_->ChooseFromList("寻找自动备份文件"_gbk, names, static_cast<int>(names.size()) - 1);
+  if (chosen < 0 || chosen >= static_cast<int>(backups.size())) return false;
+  return RestoreBackup(backups[static_cast<size_t>(chosen)], true);
+}
+
+}  // namespace hlxk

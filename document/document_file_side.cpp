@@ -1,0 +1,194 @@
+// The picture side file ".hlt" of the open document: opening, closing,
+// checking its layout, copying it for Save As, and the names the document
+// uses from it.
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "document/document_file.h"
+#include "document/emergency_save.h"
+#include "foundation/file_helpers.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "shapes/picture_store.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+int32_t ReadInt(const char* p) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+  return static_cast<int32_t>(v);
+}
+
+enum class StoreWalk { kWhole, kCutTail, kDamaged };
+
+// Calls f(name, deleted) for every entry up to the end or the first damaged
+// header.
+StoreWalk WalkStore(QIODevice* stream, const std::function<void(std::string_view, bool)>& f) {
+  if (!stream) return StoreWalk::kWhole;
+  const qint64 size = stream->size();
+  qint64 pos = 0;
+  char header[kPictureStoreHeaderSize];
+  while (pos < size) {
+    if (size - pos < kPictureStoreHeaderSize) return StoreWalk::kCutTail;
+    if (!stream->seek(pos) || stream->read(header, kPictureStoreHeaderSize) != kPictureStoreHeaderSize) {
+      return StoreWalk::kDamaged;
+    }
+    if (header[0] != 'X') return StoreWalk::kDamaged;
+    const int32_t own = ReadInt(header + 104);
+    const int32_t length = ReadInt(header + 108);
+    const int32_t capacity = ReadInt(header + 112);
+    if (own != pos || length < 0 || capacity < length) return StoreWalk::kDamaged;
+    const qint64 next = pos + kPictureStoreHeaderSize + capacity;
+    if (next > size) return StoreWalk::kCutTail;
+    const char* name = header + 2;
+    const size_t name_len = strnlen(name, 102);
+    if (name_len > static_cast<size_t>(kPictureStoreMaxName)) return StoreWalk::kDamaged;
+    if (f) f(std::string_view(name, name_len), header[1] != 0);
+    pos = next;
+  }
+  return StoreWalk::kWhole;
+}
+
+void AddUnique(std::vector<AnsiString>& names, AnsiString name) {
+  if (name.empty()) return;
+  for (const AnsiString& n : names) {
+    if (EqualsNoCase(n, name)) return;
+  }
+  names.push_back(std::move(name));
+}
+
+}  // namespace
+
+QIODevice* TDocument::SideStream() const { return SideFile.get(); }
+
+AnsiString TDocument::CheckSideFile(QIODevice* stream) {
+  if (WalkStore(stream, nullptr) == StoreWalk::kDamaged) {
+    return "图片文件已损坏，只能读出损坏处之前的图片，不会再写入"_gbk;
+  }
+  return {};
+}
+
+bool TDocument::OpenSideFile() {
+  CloseSideFile();
+  SideFileReadOnly = false;
+  AnsiString path;
+  if (!DocFileName.empty()) {
+    SideFileName = platform::ChangeFileExt(DocFileName, ".hlt");
+    path = SideFileName;
+  } else {
+    SideFileName.clear();
+    path = NewSideFileName;
+    // A leftover of an earlier run is emptied, unless another copy uses it
+    // or a pending emergency restore still needs its pictures (an emergency
+    // save without its own copy of them).
+    const bool restore_needs_it =
+        platform::FileExists(UrgentMarkerPath()) &&
+        !platform::FileExists(platform::JoinPath(UrgentFolder(), kUrgentSideFileName));
+    QFile old(platform::ModelToQPath(path));
+    if (old.exists() && !restore_needs_it && !IsFileLocked(path)) old.remove();
+  }
+  auto file = std::make_unique<QFile>(platform::ModelToQPath(path));
+  if (!file->open(QIODevice::ReadWrite)) {
+    platform::Ui().ShowStatusHint("无法打开图片文件："_gbk + path);
+    return false;
+  }
+  const AnsiString why = CheckSideFile(file.get());
+  if (!why.empty()) {
+    // Nothing is written into a store whose layout is broken.
+    file->close();
+    file->open(QIODevice::ReadOnly);
+    SideFileReadOnly = true;
+    platform::Ui().ShowMessage(why + "：\r\n"_gbk + path, "提示"_gbk, platform::kMsgOk);
+  }
+  SideFile = std::move(file);
+  return true;
+}
+
+void TDocument::CloseSideFile() {
+  if (!SideFile) return;
+  const qint64 size = SideFile->size();
+  SideFile.reset();
+  if (size == 0 && !SideFileName.empty()) {
+    QFile::remove(platform::ModelToQPath(SideFileName));
+    SideFileName.clear();
+  }
+}
+
+std::vector<AnsiString> TDocument::UsedSideFileNamesInText(std::string_view text) {
+  std::vector<AnsiString> names;
+  block_lines::ForEachLine(text, [&](std::string_view line) {
+    std::string_view key, value;
+    block_lines::SplitLine(line, key, value);
+    if (value.empty()) return;
+    if (EqualsNoCase(key, "png_name")) {
+      AddUnique(names, AnsiString(value));
+      AddUnique(names, AnsiString(value) + "_r");
+    } else if (EqualsNoCase(key, "big_png_name") || EqualsNoCase(key, "Main_Wav_File")) {
+      AddUnique(names, AnsiString(value));
+    } else if (EqualsNoCase(key, "Bk_data")) {
+      AddUnique(names, UnescapeBreaks56(value));
+    }
+  });
+  return names;
+}
+
+std::vector<AnsiString> TDocument::UsedSideFileNames() {
+  AnsiString text = "Main_Wav_File=" + MainWavFile + "\r\n";
+  for (int i = 0; i < PageCount; ++i) text += Page(i)->GetTextWithVoice();
+  return UsedSideFileNamesInText(text);
+}
+
+void TDocument::DropUnusedSideFile(const std::vector<AnsiString>& used) {
+  if (!SideFile || SideFileReadOnly) return;
+  bool any_live = false;
+  bool any_used = false;
+  const StoreWalk walk = WalkStore(SideFile.get(), [&](std::string_view name, bool deleted) {
+    if (deleted) return;
+    any_live = true;
+    for (const AnsiString& u : used) {
+      if (EqualsNoCase(u, name)) any_used = true;
+    }
+  });
+  if (walk == StoreWalk::kDamaged || any_used || (!any_live && SideFile->size() == 0)) return;
+  // Emptied in place: the same file stays open as the document's side file.
+  SideFile->resize(0);
+  SideFile->seek(0);
+}
+
+bool TDocument::CopySideFile(const AnsiString& old_path, const AnsiString& new_path) {
+  if (EqualsNoCase(old_path, new_path)) return true;
+  const std::vector<AnsiString> used = UsedSideFileNames();
+  bool any_stored = false;
+  if (SideFile) {
+    WalkStore(SideFile.get(), [&](std::string_view name, bool deleted) {
+      if (deleted) return;
+      for (const AnsiString& u : used) {
+        if (EqualsNoCase(u, name)) any_stored = true;
+      }
+    });
+  }
+  CloseSideFile();
+  bool ok = true;
+  if (any_stored) {
+    const AnsiString source =
+        platform::ChangeFileExt(old_path.empty() ? NewSideFileName : old_path, ".hlt");
+    if (platform::FileExists(source)) {
+      ok = CopyFileAtomic(source, platform::ChangeFileExt(new_path, ".hlt"));
+      if (!ok) {
+        platform::Ui().ShowMessage("图片文件复制失败：\r\n"_gbk + platform::ChangeFileExt(new_path, ".hlt"),
+                                   "提示"_gbk, platform::kMsgOk);
+      }
+    }
+  }
+  OpenSideFile();
+  return ok;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,152 @@
+// The emergency save, its restore at the next start and the repair command.
+#include "document/emergency_save.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+
+#include "document/document_file.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+bool ReadBytes(const AnsiString& path, AnsiString& text) {
+  QFile file(platform::ModelToQPath(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  text.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+  return true;
+}
+
+std::vector<AnsiString> UrgentPageFiles(const AnsiString& folder) {
+  std::vector<AnsiString> names;
+  for (const platform::FolderEntry& e : platform::ListFolder(folder, "*.hl")) {
+    if (!e.isFolder) names.push_back(e.name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+AnsiString UrgentPageFileName(int index) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%05d.hl", index);
+  return buf;
+}
+
+AnsiString TDocument::UrgentFolder() const { return platform::JoinPath(TempDir, kUrgentFolderName); }
+
+AnsiString TDocument::UrgentMarkerPath() const { return platform::JoinPath(ExeDir, kUrgentMarkerName); }
+
+bool TDocument::EmergencySave() {
+  const AnsiString folder = UrgentFolder();
+  if (platform::DirectoryExists(folder)) {
+    for (const platform::FolderEntry& e : platform::ListFolder(folder)) {
+      if (!e.isFolder) QFile::remove(platform::ModelToQPath(platform::JoinPath(folder, e.name)));
+    }
+  } else if (!platform::ForceDirectories(folder)) {
+    return false;
+  }
+  bool ok = true;
+  for (int i = 0; i < PageCount; ++i) {
+    ok = SavePage(i, platform::JoinPath(folder, UrgentPageFileName(i))) && ok;
+  }
+  // An untitled document's pictures live in the untitled side file, which
+  // the next start empties: a copy goes with the pages.
+  if (SideFile && SideFileName.empty() && SideFile->size() > 0) {
+    SideFile->flush();
+    ok = CopyFileAtomic(NewSideFileName, platform::JoinPath(folder, kUrgentSideFileName)) && ok;
+  }
+  ok = SaveFileAtomic(UrgentMarkerPath(), "FileName=" + DocFileName + "\r\n") && ok;
+  return ok;
+}
+
+bool TDocument::RestoreEmergencySave() {
+  const AnsiString marker = UrgentMarkerPath();
+  if (!platform::FileExists(marker)) return false;
+  const AnsiString folder = UrgentFolder();
+  const std::vector<AnsiString> files = UrgentPageFiles(folder);
+  if (files.empty()) return false;
+  AnsiString text;
+  ReadBytes(platform::JoinPath(folder, files[0]), text);
+  ParseDocument(text, true);
+  for (size_t f = 1; f < files.size(); ++f) {
+    // The pages of every further file are appended in name order.
+    AnsiString more;
+    if (!ReadBytes(platform::JoinPath(folder, files[f]), more)) continue;
+    TStringList lines;
+    lines.SetText(more);
+    for (int i = 0; i < lines.Count(); ++i) {
+      std::string_view key, value;
+      block_lines::SplitLine(lines[i], key, value);
+      if (EqualsNoCase(key, "P")) {
+        auto [body, end] = CollectPageBody(lines, i, true);
+        i = end;
+        Page(AppendPage(false))->RawText = std::move(body);
+      } else if (EqualsNoCase(key, "Background_data")) {
+        BackgroundList.Add(UnescapeBreaks23(value));
+      }
+    }
+  }
+  AnsiString marker_text;
+  ReadBytes(marker, marker_text);
+  block_lines::ForEachLine(marker_text, [this](std::string_view line) {
+    std::string_view key, value;
+    block_lines::SplitLine(line, key, value);
+    if (EqualsNoCase(key, "FileName")) DocFileName = AnsiString(value);
+  });
+  // The side file the restored pages name: a titled document's own, an
+  // untitled one's copy kept with the pages.
+  const AnsiString side_copy = platform::JoinPath(folder, kUrgentSideFileName);
+  if (DocFileName.empty() && platform::FileExists(side_copy)) {
+    CloseSideFile();
+    if (CopyFileAtomic(side_copy, NewSideFileName)) {
+      auto file = std::make_unique<QFile>(platform::ModelToQPath(NewSideFileName));
+      if (file->open(QIODevice::ReadWrite)) SideFile = std::move(file);
+    }
+    SideFileName.clear();
+    if (!SideFile) OpenSideFile();
+  } else if (!DocFileName.empty()) {
+    OpenSideFile();
+  }
+  CurPage = PageCount > 0 ? 0 : -1;
+  if (TP* page = Current()) {
+    page->ParseRawText();
+    page->CurrentLayer = page->LayerCount > 0 ? 0 : -1;
+  }
+  Host().UpdateCaption(DocFileName);
+  DocModified = true;
+  Host().RenderPage();
+  Host().RefreshLists();
+  EmergencyRestored = true;
+  return true;
+}
+
+void TDocument::RemoveEmergencyMarker() {
+  if (EmergencyRestored && platform::FileExists(UrgentMarkerPath())) {
+    QFile::remove(platform::ModelToQPath(UrgentMarkerPath()));
+  }
+}
+
+int TDocument::RepairLastFile() {
+  const int n = static_cast<int>(UrgentPageFiles(UrgentFolder()).size());
+  if (n >= 1) {
+    platform::Ui().ShowMessage("发现"_gbk + IntToText(n) + "页数据,重新打开软件将自动载入。"_gbk,
+                               "提示"_gbk, platform::kMsgOk);
+    // The repaired pages come back untitled, so that no save can overwrite
+    // a file by the name of the repair.
+    SaveFileAtomic(UrgentMarkerPath(), "FileName=\r\n");
+  } else {
+    platform::Ui().ShowMessage("很遗憾，没有发现数据"_gbk, "提示"_gbk, platform::kMsgOk);
+  }
+  return n;
+}
+
+}  // namespace hlxk

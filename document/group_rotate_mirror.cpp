@@ -1,0 +1,155 @@
+// The element group: rotation about its box centre, its locate points, a
+// given point or its bounds centre; rebuilding from its own text after a
+// turn; mirroring left-right and top-bottom.
+#include <cmath>
+#include <string_view>
+
+#include "document/group.h"
+#include "foundation/text_helpers.h"
+#include "shapes/geometry.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+namespace {
+
+constexpr int kSkeletonKind = 2222;
+
+int Floor(double v) { return static_cast<int>(std::floor(v)); }
+
+bool IsFigureGroup(const TG& g) { return g.FirstUnitShape() == kSkeletonKind; }
+
+// The three comma-separated fields of "x,y,angle".
+void SplitThree(std::string_view text, std::string_view out[3]) {
+  for (int i = 0; i < 3; ++i) {
+    const size_t p = text.find(',');
+    out[i] = text.substr(0, p);
+    text = p == std::string_view::npos ? std::string_view{} : text.substr(p + 1);
+  }
+}
+
+}  // namespace
+
+bool TG::Rotate(double angle) {
+  return RotateAbout(Floor(BoxX + BoxW / 2), Floor(BoxY + BoxH / 2), angle);
+}
+
+bool TG::RotateAbout(int cx, int cy, double angle) {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->RotateAbout(TransformPictureStore, cx, cy, angle);
+  if (HasLocatePoints()) {
+    // Turned as page points, stored back against the box origin as it was.
+    for (TPointD& p : Locate_Po) {
+      const TPointD r = RotatePointDeg(cx, cy, BoxX + p.x, BoxY + p.y, angle);
+      p = {r.x - BoxX, r.y - BoxY};
+    }
+  }
+  return UpdateBox();
+}
+
+bool TG::RotateAboutLocateCenter(double angle) {
+  const int cx = Floor(BoxX + (Locate_Po[0].x + Locate_Po[1].x) / 2);
+  const int cy = Floor(BoxY + (Locate_Po[0].y + Locate_Po[1].y) / 2);
+  return RotateAbout(cx, cy, angle);
+}
+
+bool TG::RotateUnitsAbout(int cx, int cy, double angle) {
+  // Skeleton figures turn their joints and bones (TU::RotateAround).
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->RotateAround(TransformPictureStore, cx, cy, angle);
+  return UpdateBox();
+}
+
+void TG::RotateAtCenter(double angle) {
+  RecalcBounds();
+  const TPointD c = CenterXY();
+  RotateUnitsAbout(Floor(c.x), Floor(c.y), angle);
+  RecalcBounds();
+}
+
+void TG::ReloadKeepingBox() {
+  const double x = BoxX, y = BoxY, w = BoxW, h = BoxH;
+  const AnsiString text = WriteText(false, {});
+  if (text.empty()) return;
+  LoadText(text, 0, 0, true, true);
+  // The shapes are new objects: region marks no longer apply.
+  RegionMarks.clear();
+  // The turned outline becomes the base that later size edits start from.
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->StoreBase();
+  BoxX = x;
+  BoxY = y;
+  BoxW = w;
+  BoxH = h;
+  BaseW = w;
+  BaseH = h;
+  RecordUnitOffsets(x, y);
+  BaseRecorded = true;
+}
+
+bool TG::RotateAtCommand(QIODevice* picture_store, std::string_view text) {
+  std::string_view f[3];
+  SplitThree(text, f);
+  const int x = TextToInt(f[0]);
+  const int y = TextToInt(f[1]);
+  const double angle = TextToReal(f[2]);
+  QIODevice* const kept_store = TransformPictureStore;
+  TransformPictureStore = picture_store;
+  bool done = true;
+  switch (G_select) {
+    case 1:
+    case 2:
+      if (!IsFigureGroup(*this)) G_Ang += angle;
+      RotateUnitsAbout(x, y, angle);
+      ReloadKeepingBox();
+      break;
+    case 3: {
+      const int i = FirstSelectedUnit();
+      if (i >= 0) {
+        TU* u = Unit(i);
+        const int state = u->select;
+        u->RotateAround(picture_store, x, y, angle);
+        u->select = state;
+      } else {
+        G_Ang += angle;
+        RotateUnitsAbout(x, y, angle);
+      }
+      break;
+    }
+    default:
+      done = false;
+  }
+  TransformPictureStore = kept_store;
+  return done;
+}
+
+void TG::FlipHorizontal() {
+  UpdateBox();
+  FlipHorizontalIn(BoxX, BoxW);
+}
+
+void TG::FlipHorizontalIn(double left, double width) {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->Mirror(TransformPictureStore, left, width);
+  UpdateBox();
+}
+
+void TG::FlipVertical() {
+  UpdateBox();
+  for (int i = 0; i < UnitCount; ++i)
+    Unit(i)->MirrorVertical(TransformPictureStore, BoxY, BoxH);
+  UpdateBox();
+}
+
+}  // namespace hlxk
+
+namespace hlxk {
+
+bool TG::RotateFigureParts(double angle, TPointD centre) {
+  bool any = false;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU* u = Unit(i);
+    if (u->deleted || u->Shape != 2222) continue;
+    u->RotateFigure(angle, centre.x, centre.y);
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,380 @@
+// The layer TL: one level of a page's stack, an ordered list of element
+// groups TG.  Index 0 is painted first (lowest), the last group is on top.
+// Besides the list a layer keeps a current group, a few stored switches, the
+// paint-order list that lets the bones of skeleton figures of different
+// groups interleave, two override lists that put single groups in front of
+// or behind the others, an undo history and the state of its own motion.
+//
+// Most structural changes that are more than an append (reordering, undo,
+// splitting, sorting) write the groups as G ... GEnd text, free them and
+// insert the text again through InsertMaterial.  Deleting only marks a
+// group; every writer skips deleted groups, so they vanish at the next
+// rebuild through text.
+//
+// The methods are spread over several files by topic:
+//   layer.cpp                   creation, list building, look-ups, deletion,
+//                               bounds, orders
+//   layer_block_text.cpp        the L ... LEnd writer and key reader, the
+//                               paint-order text, the other group texts
+//   layer_material_insert.cpp   material insertion and the rebuilds built on
+//                               it (before the selection, shadows)
+//   layer_group_services.cpp    group steps the layer and the page rely on
+//                               (see group_services below)
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "document/group.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+#include "shapes/points.h"
+
+class QIODevice;
+
+namespace hlxk {
+
+// One entry of the paint-order list: the group's Order and the part it
+// paints (0 the whole group, else a bone number of its figure).
+struct TPaintOrderEntry {
+  int order = 0;
+  int part = 0;
+  bool operator==(const TPaintOrderEntry&) const = default;
+};
+
+// Lines of block text, read in place.
+namespace block_lines {
+
+// Calls f(line) for every line of the text: CR LF, CR and LF end a line, a
+// last line without an end counts, a break at the very end adds no empty
+// line and a zero byte ends the text (the rules of TStringList).
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+  size_t start = 0;
+  const size_t n = text.size();
+  while (start < n) {
+    size_t end = start;
+    while (end < n && text[end] != '\r' && text[end] != '\n' && text[end] != '\0') ++end;
+    f(text.substr(start, end - start));
+    if (end >= n || text[end] == '\0') break;
+    if (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+}
+
+// True when ForEachLine would give more than one line.
+inline bool HasSeveralLines(std::string_view text) {
+  const size_t zero = text.find('\0');
+  if (zero != std::string_view::npos) text = text.substr(0, zero);
+  size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) return false;
+  if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+  return end + 1 < text.size();
+}
+
+// The key (text before the first "=", the whole line when there is none)
+// and the value (text after it, empty when there is none).
+inline void SplitLine(std::string_view line, std::string_view& key, std::string_view& value) {
+  const size_t eq = line.find('=');
+  key = eq == std::string_view::npos ? line : line.substr(0, eq);
+  value = eq == std::string_view::npos ? std::string_view{} : line.substr(eq + 1);
+}
+
+}  // namespace block_lines
+
+// The bounds a layer or page answers when nothing counted.
+inline constexpr TRectD kEmptyUnionBounds{100000, 100000, -100000, -100000};
+
+class TL {
+ public:
+  TL();
+  ~TL();
+  TL(const TL&) = delete;
+  TL& operator=(const TL&) = delete;
+
+  // --- Groups ----------------------------------------------------------------
+  // Group i (0 <= i < GroupCount); nullptr outside the list.
+  TG* Group(int i) const;
+  bool ValidGroup(int i) const { return i >= 0 && i < GroupCount; }
+
+  // --- List building -----------------------------------------------------------
+  // Appends an empty group whose box origin is (x, y); sets GroupAdded.
+  int AddGroup(int x, int y);
+  // Appends an empty group (state 1 with select), makes it current; sets
+  // GroupAdded.
+  void AppendGroup(bool select);
+  // A new group holding one new shape (TG::AddUnit with the same values);
+  // every shape's selection is dropped, then with select the new group takes
+  // state 2 and its shape state 1.  The new group's index.
+  int AddShape(int x, int y, int width, int height, int kind, int colour,
+               std::string_view parameters, std::string_view points, double factor1,
+               double factor2, bool fit, bool select);
+  // A default shape (kind 0) in the current group; a group at (0, 0) first
+  // when there is none.
+  void AddShapeToCurrent();
+  // A default shape in the current group (made by AppendGroup(select) when
+  // there is none); a non-empty name becomes its GName, a file its SC_File.
+  void AddShapeMerged(std::string_view group_name, std::string_view material_file, bool select);
+  // Frees every group: GroupCount 0, CurrentGroup -1.
+  void FreeGroups();
+  void ClearForRebuild() { FreeGroups(); }
+  // Every shape of every live group becomes a group of its own (a deleted
+  // shape an empty group), through text.
+  void SplitIntoShapeGroups();
+
+  // --- Look-ups ------------------------------------------------------------------
+  bool IsEmpty() const { return GroupCount < 1; }  // deleted groups count
+  int FirstLiveGroup() const;
+  int FindGroupById(std::string_view id) const;
+  // Adds the upper-cased GName of every named group to the list.
+  void CollectGroupNames(TStringList& list) const;
+  // Index of the first live group with that Order; -1 when none.
+  int FindGroupByOrder(int order) const;
+  // The largest Order of the groups; 0 when none is positive.
+  int MaxOrder() const;
+  // Every positive Order and every paint-order entry's order grow by n.
+  void ShiftOrders(int n);
+
+  // --- Selection -------------------------------------------------------------------
+  // Every shape of every group loses its select state.
+  void ClearShapeSelections();
+  // Every group deselected; true when anything was selected.
+  bool Deselect();
+
+  // --- Deletion (marks only) ---------------------------------------------------------
+  bool DeleteGroupAt(int index);
+  // Every group deletes its selection (vertices, shapes or the whole
+  // group); true when any group deleted something.
+  bool DeleteSelection(QIODevice* picture_store);
+  bool DeleteSelectedShapes(QIODevice* picture_store);
+  bool DeleteSelectedGroups(QIODevice* picture_store);
+  bool DeleteNamedGroups(std::string_view name);
+  int DeleteGroupsOutside(int left, int top, int right, int bottom);
+
+  // --- Bounds --------------------------------------------------------------------------
+  // Union of the groups' bounds with right > left and bottom > top;
+  // kEmptyUnionBounds when none.
+  TRectD GetBounds() const;
+  TRectD GetFullBounds() const;
+  // Union over the selected live groups (hidden ones measured as shown);
+  // all zeros when nothing is selected.
+  TRectD GetSelectionBounds() const;
+
+  // --- Moves and scales of every group ----------------------------------------------
+  bool Scale(double fx, double fy);
+  bool ScaleUniform(double f) { return Scale(f, f); }
+  bool MoveBy(double dx, double dy);
+  // Every live group measures its box again.
+  void NormaliseBoxes();
+
+  // --- Block text (L ... LEnd) ---------------------------------------------------------
+  AnsiString WriteText(std::string_view extra);
+  AnsiString GetText() { return WriteText({}); }
+  // One line of the layer's block (layer keys here, the rest to the last
+  // group when it has a shape).
+  void ReadKey(std::string_view key, std::string_view value);
+  // One line to the last group's reader with the offset and the select
+  // switch; nothing without a group.
+  void ReadGroupKey(std::string_view key, std::string_view value, int dx, int dy, bool select);
+  AnsiString WritePaintOrder() const;
+  void ReadPaintOrder(std::string_view text);
+  // The comma-ended part numbers paired with the group's Order.
+  AnsiString GroupPartList(int index) const;
+
+  // Other texts of the layer's groups and shapes (no L and LEnd lines).
+  AnsiString WriteGroupsText();
+  AnsiString WriteShapesText();
+  AnsiString WriteSelectedShapesText();
+  AnsiString WriteShapesNumbered();
+  AnsiString WriteSelectionText();
+  AnsiString WriteUnselectedText();
+  AnsiString WriteShadowText();
+  AnsiString WriteShapesOfKind(int kind);
+
+  // --- Material insertion ----------------------------------------------------------------
+  // Reads material text (a material block, a copied selection, an L block or
+  // G blocks) into new groups; answers CurrentGroup afterwards, -1 for a
+  // text of at most one line.
+  int InsertMaterial(std::string_view group_name, std::string_view material_file,
+                     std::string_view text, int dx, int dy, bool select, bool merge,
+                     bool end_of_group);
+  int AddMaterial(std::string_view group_name, std::string_view material_file,
+                  std::string_view text, int dx, int dy, bool select, bool merge) {
+    return InsertMaterial(group_name, material_file, text, dx, dy, select, merge, true);
+  }
+  // AddMaterial, then the last group centred on the paper (its frame
+  // rectangle when it has one); its index, -1 when the layer is empty.
+  int InsertMaterialCentred(std::string_view group_name, std::string_view material_file,
+                            std::string_view text, int dx, int dy, bool select, bool merge,
+                            int paper_height, int paper_width);
+  // Puts the text just below the first selected group.
+  void InsertBeforeSelection(std::string_view text);
+  // Puts the shadow text under everything and makes it the shadow of the
+  // named group, slanted by the angle; false when no group has the name.
+  bool AddShadowOf(std::string_view name, std::string_view shadow_text, int angle);
+
+  // --- Undo history (layer_undo.cpp) -------------------------------------------
+  // Snapshots are L ... LEnd texts followed by the caller's extra lines,
+  // newest first, at most kUndoLimit.  Undo from the newest state first
+  // keeps that state too, so that Redo can come back to it.
+  static constexpr int kUndoLimit = 51;
+  void PushUndo(std::string_view extra);
+  int PushUndoCounted(std::string_view extra) {
+    PushUndo(extra);
+    return 1;
+  }
+  // current_extra: the caller's extra lines for the state being left (kept
+  // with it when Undo leaves the newest state).
+  bool Undo(std::string_view current_extra = {});
+  bool Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  bool RestoreUndo(int index);
+  // The layer text of a snapshot; its page lines go to PageLinesAside.
+  AnsiString SplitUndoSnapshot(std::string_view snapshot);
+  // Snapshot 0 was taken by Undo of the state it left (no push since).
+  bool UndoTipIsCurrent = false;
+  // --- end of undo history -----------------------------------------------------
+
+  // --- Painting, hit testing and selection (layer_paint.cpp) -------------------
+  // Paints the groups in the layer's paint order; with show_hidden a hidden
+  // layer is painted too, on a grey ground.
+  void Paint(TBitmap& bitmap, QIODevice* picture_store, bool show_hidden);
+  void PaintByOrder(TBitmap& bitmap, QIODevice* picture_store);
+  void PaintSelectionMarks(TBitmap& bitmap, bool with_frame);
+  // The group under the point (the selected one first, else the smallest box,
+  // the topmost among equals); -1 when none.
+  int HitTest(int x, int y);
+  void ClickSelect(int x, int y, int select_mode, bool skip);
+  void ClickInSelectedGroup(int index, int x, int y);
+  bool ToggleSelectAt(int x, int y);
+  void SelectNext();
+  void SelectPrevious();
+  void EditOnlySelected();
+  int SelectAll();
+  bool SelectInRect(int x1, int y1, int x2, int y2);
+  int SelectShapesInEllipse(int cx, int cy, int rx, int ry);
+  // Point-edit clicks (remove the picked vertex, else insert a point) on the
+  // visible live groups in state 2 or 3.
+  bool ClickPoints(int x, int y);
+  bool SelectGroupsByName(std::string_view name);
+  void SelectFigureGroups();
+  int NearestGroup(int x, int y, int width, int height, int paper_width, int paper_height) const;
+  int FirstSelectedGroup(bool refresh);
+  int FirstSelectedGroupAny() const;
+  int OnlySelectedGroup() const;
+  int SelectedGroupCount() const;
+  int SelectedShapeTotal() const;
+  bool HasSelection() const;
+  int SelectedShapeKind() const;
+  int SelectedShapeMode() const;
+  int FirstShapeSelectState() const;
+  AnsiString SelectedTextBoxText() const;
+  int SelectedColour();
+  void SelectedColours(int& pen_or_brush, int& brush);
+  bool LeaveVertexMode();
+  bool PointInAnyBox(int x, int y) const;
+  bool PointOnSelection(int x, int y);
+  // Sets HotSpotGroup to the first visible live group whose centre mark (or
+  // a shape's own marker) is under the point; mark its rectangle.
+  bool FindHotSpot(int x, int y, TRect& mark, bool& found);
+  int SelectedShapeCount() const;
+  int SelectedEditMode();
+  int CurrentEditKind() const;
+  int HandleAt(int x, int y);
+  bool MoveSelectedShapesBy(double dx, double dy);
+  bool SetBrushColour(int colour);
+  // --- end of painting, hit testing and selection ---------------------------
+
+  // --- Group order and the paint-order list (layer_paint_order.cpp) ----------
+  // To the back / to the front: a layer holding a skeleton figure moves the
+  // selection's entries in the paint-order list, any other rebuilds itself
+  // with the selected groups first / last.
+  void SendToBack();
+  void BringToFront();
+  // One step back / forward: the single selected group moves just below /
+  // above the nearest overlapping unselected group (or to the bottom / top).
+  // True when it moved; its new index in CommandAnswer.
+  bool SendBackward();
+  bool BringForward();
+  // The figure's current part when the first selected group holds exactly
+  // one live shape and it is a skeleton figure; -1 otherwise.
+  int SelectedFigurePart() const;
+  // A live group holds a live shape of that kind.
+  bool HasShapeKind(int code) const;
+  // Builds the paint-order list when it is empty, else extends it.
+  void EnsurePaintOrder();
+  // Every group gets Order = index + 1; the list becomes their entries.
+  void BuildPaintOrder();
+  // Groups without a listed Order get fresh ones above the largest and their
+  // entries appended.
+  void ExtendPaintOrder();
+  // An entry names the order.
+  bool IsOrderListed(int order) const;
+  // Rebuilds through text with the selected groups at the bottom / on top,
+  // still selected.
+  void RebuildSelectionFirst();
+  void RebuildSelectionLast();
+  // The first selected group's entries (or its figure's current part) move
+  // to the end / the beginning of the paint-order list.
+  void FigureLayerToFront();
+  void FigureLayerToBack();
+  // --- end of group order ----------------------------------------------------------
+
+  // ============================ fields =======================================
+  AnsiString LName;
+  bool bl_as_bk = false;
+  bool RuntimeHidden = false;
+  bool bl_backbmp = false;
+  bool bl_hide = false;
+  bool GroupAdded = false;
+  TStringList FrontList;
+  TStringList BackList;
+  int Loop_Move_Bg = -1;
+  int InsertFirst = 0;
+  int InsertEnd = 0;
+  std::vector<TPaintOrderEntry> PaintOrder;
+  AnsiString suitStyle;
+  int suit_ori = 0;
+  AnsiString PageLinesAside;
+  std::vector<std::unique_ptr<TG>> Groups;
+  int GroupCount = 0;
+  TStringList UndoHistory;
+  int HotSpotGroup = -1;
+  int UndoPosition = -1;
+  int HandleGroup = -1;
+  int CurrentGroup = -1;
+
+  // The layer's own motion (set by the runtime, never stored).
+  AnsiString MotionMode;
+  AnsiString MotionWord;
+  AnsiString MotionSpeed;
+  AnsiString MotionExtra;
+  int MotionSteps = 0;
+  int MotionX = 0;
+  int MotionY = 0;
+  int MotionBack = 0;
+  AnsiString MotionSavedText;
+  TmyPo LayerTrack;
+
+ private:
+  TG& NewGroup();
+};
+
+// Group steps that the layer and the page need and that the group does not
+// offer itself yet.
+namespace group_services {
+
+// The group's own bounds (kept for the callers that measure through here).
+inline TRectD GetBounds(const TG& g) { return g.GetBounds(); }
+// Every live shape's outline becomes its base outline; the box is measured.
+void StoreBase(TG& g);
+// Every light curve (kind 81, light type 1, 11, 2 or 12) becomes the area
+// on one side of it within the paper, and the area on the other side is
+// added to the group as a band shape (381 or 383).
+void ConvertLightCurves(TG& g, int paper_width, int paper_height);
+
+}  // namespace group_services
+
+}  // namespace hlxk

@@ -1,0 +1,219 @@
+// The layer's block text L ... LEnd: the writer, the key reader, the
+// paint-order list's text, and the other texts of the layer's groups and
+// shapes.
+#include "document/document_state.h"
+#include "document/layer.h"
+#include "foundation/text_helpers.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kSkeletonKind = 2222;
+
+void Line(AnsiString& out, std::string_view key, std::string_view value) {
+  out += key;
+  out += '=';
+  out += value;
+  out += kCrLf;
+}
+
+bool HoldsFigure(const TG& g) { return g.FindShape(kSkeletonKind) >= 0; }
+
+}  // namespace
+
+// --- Writer ------------------------------------------------------------------------------
+
+AnsiString TL::WriteText(std::string_view extra) {
+  AnsiString out = "L\r\n";
+  if (!LName.empty()) Line(out, "LName", LName);
+  if (bl_as_bk) out += "bl_as_bk=1\r\n";
+  if (bl_backbmp) out += "bl_backbmp=1\r\n";
+  if (bl_hide) out += "bl_hide=1\r\n";
+  if (Loop_Move_Bg >= 0) Line(out, "Loop_Move_Bg", IntToText(Loop_Move_Bg));
+  if (!PaintOrder.empty()) Line(out, "PaintOrder", WritePaintOrder());
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!g.Deleted) out += g.WriteText(true, GroupPartList(i));
+  }
+  out += extra;
+  out += "LEnd\r\n";
+  return out;
+}
+
+AnsiString TL::WritePaintOrder() const {
+  AnsiString out;
+  for (const TPaintOrderEntry& e : PaintOrder) {
+    out += IntToText(e.order);
+    out += ',';
+    out += IntToText(e.part);
+    out += ';';
+  }
+  return out;
+}
+
+AnsiString TL::GroupPartList(int index) const {
+  const TG* g = Group(index);
+  if (g == nullptr) return {};
+  AnsiString out;
+  for (const TPaintOrderEntry& e : PaintOrder) {
+    if (e.order != g->Order) continue;
+    out += IntToText(e.part);
+    out += ',';
+  }
+  return out;
+}
+
+// --- Reader ------------------------------------------------------------------------------
+
+void TL::ReadKey(std::string_view key, std::string_view value) {
+  // Layer keys begin with b, L or P; every other line goes down at once.
+  const char first = key.empty() ? '\0' : static_cast<char>(key[0] & ~0x20);
+  if (first != 'B' && first != 'L' && first != 'P') {
+    if (GroupCount > 0) Group(GroupCount - 1)->ReadKeyIfAny(key, value);
+    return;
+  }
+  if (EqualsNoCase(key, "bl_backbmp")) {
+    bl_backbmp = IsTrueText(value);
+  } else if (EqualsNoCase(key, "bl_hide")) {
+    bl_hide = IsTrueText(value);
+  } else if (EqualsNoCase(key, "Loop_Move_Bg")) {
+    Loop_Move_Bg = TextToInt(value);
+  } else if (EqualsNoCase(key, "bl_as_bk")) {
+    bl_as_bk = IsTrueText(value);
+  } else if (EqualsNoCase(key, "LName")) {
+    LName = Trim(value);
+  } else if (EqualsNoCase(key, "PaintOrder")) {
+    ReadPaintOrder(value);
+  } else if (GroupCount > 0) {
+    // Everything else belongs to the last group and, through it, to its last
+    // shape; before the first shape of a layer it has nowhere to go.
+    Group(GroupCount - 1)->ReadKeyIfAny(key, value);
+  }
+}
+
+void TL::ReadGroupKey(std::string_view key, std::string_view value, int dx, int dy, bool select) {
+  if (GroupCount < 1) return;
+  Group(GroupCount - 1)->ReadKey(key, value, dx, dy, select);
+}
+
+void TL::ReadPaintOrder(std::string_view text) {
+  const int n = CountCharIn(';', text);
+  PaintOrder.assign(static_cast<size_t>(n > 0 ? n : 0), TPaintOrderEntry{});
+  if (n <= 0) return;
+  AnsiString acc;
+  size_t current = 0;
+  for (char c : text) {
+    if (c == ',') {
+      PaintOrder[current].order = TextToInt(acc);
+      acc.clear();
+    } else if (c == ';') {
+      PaintOrder[current].part = TextToInt(acc);
+      acc.clear();
+      if (++current == PaintOrder.size()) break;
+    } else {
+      acc += c;
+    }
+  }
+}
+
+// --- Other texts ----------------------------------------------------------------------------
+
+AnsiString TL::WriteGroupsText() {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!g.Deleted) out += g.WriteText(true, GroupPartList(i));
+  }
+  if (!PaintOrder.empty()) Line(out, "PaintOrder", WritePaintOrder());
+  return out;
+}
+
+AnsiString TL::WriteShapesText() {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!g.Deleted) out += g.UnitsText({});
+  }
+  return out;
+}
+
+AnsiString TL::WriteSelectedShapesText() {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) out += Group(i)->SelectedUnitsText({});
+  return out;
+}
+
+AnsiString TL::WriteShapesNumbered() {
+  AnsiString out;
+  if (PaintOrder.empty()) {
+    // Shapes of one group share the group's number.
+    GroupCounter = 1;
+    for (int i = 0; i < GroupCount; ++i) {
+      TG& g = *Group(i);
+      if (!g.Deleted) out += g.WriteUnitsGrouped({});
+      ++GroupCounter;
+    }
+    return out;
+  }
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    g.PaintedFlag = false;
+    for (int k = 0; k < g.UnitCount; ++k) {
+      TU& u = *g.Unit(k);
+      if (!u.deleted && u.Shape == kSkeletonKind) u.RefreshBones();
+    }
+  }
+  for (const TPaintOrderEntry& e : PaintOrder) {
+    TG* g = Group(FindGroupByOrder(e.order));
+    if (g == nullptr) continue;
+    if (!HoldsFigure(*g)) {
+      out += g->UnitsText({});
+    } else if (!g->PaintedFlag) {
+      // A figure goes whole at its first part; its bones keep their
+      // parts, so nothing is lost when the text is read again.
+      out += g->UnitsText({});
+    }
+    g->PaintedFlag = true;
+  }
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!g.PaintedFlag && !g.Deleted) out += g.UnitsText({});
+  }
+  return out;
+}
+
+AnsiString TL::WriteSelectionText() {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    const AnsiString parts = GroupPartList(i);
+    const int order = g.Order;
+    g.Order = 0;
+    out += g.WriteSelectionText(parts);
+    g.Order = order;
+  }
+  return out;
+}
+
+AnsiString TL::WriteUnselectedText() {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) out += Group(i)->WriteUnselectedBlock({});
+  return out;
+}
+
+AnsiString TL::WriteShadowText() {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) out += Group(i)->WriteShadowText();
+  return out;
+}
+
+AnsiString TL::WriteShapesOfKind(int kind) {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) out += Group(i)->KindSourceLines(kind);
+  return out;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,390 @@
+// The page's block text P ... PEnd: the writer, the key reader of the lazy
+// parse, the reader that inserts block text into a page, and the page's
+// material and selection forms.
+#include <cmath>
+
+#include "document/page.h"
+#include "foundation/text_helpers.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kSkeletonKind = 2222;
+constexpr int kFrameRectangleKind = 2020;
+
+void Line(AnsiString& out, std::string_view key, std::string_view value) {
+  out += key;
+  out += '=';
+  out += value;
+  out += kCrLf;
+}
+
+bool EndsWithBreak(std::string_view text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+// Trailing line breaks taken off.
+std::string_view WithoutTrailingBreaks(std::string_view text) {
+  while (EndsWithBreak(text)) text.remove_suffix(1);
+  return text;
+}
+
+// "G" CR LF, the text, CR LF, "GEnd" CR LF.
+AnsiString WrapAsGroup(std::string_view text) {
+  AnsiString out = "G\r\n";
+  out += WithoutTrailingBreaks(text);
+  out += "\r\nGEnd\r\n";
+  return out;
+}
+
+bool IsLayerKey(std::string_view key) {
+  return EqualsNoCase(key, "LName") || EqualsNoCase(key, "bl_as_bk") ||
+         EqualsNoCase(key, "bl_backbmp") || EqualsNoCase(key, "bl_hide") ||
+         EqualsNoCase(key, "Loop_Move_Bg");
+}
+
+bool HasSelection(const TG& g) {
+  if (g.Deleted) return false;
+  if (g.G_select > 0) return true;
+  for (int k = 0; k < g.UnitCount; ++k) {
+    const TU& u = *g.Unit(k);
+    if (!u.deleted && u.select > 0) return true;
+  }
+  return false;
+}
+
+int FirstSelectedUnit(const TG& g) {
+  for (int k = 0; k < g.UnitCount; ++k) {
+    const TU& u = *g.Unit(k);
+    if (!u.deleted && u.select > 0) return k;
+  }
+  return -1;
+}
+
+// The only group of the layer with a selection; -1 when none or several.
+int OnlyGroupWithSelection(const TL& layer) {
+  int found = -1;
+  for (int i = 0; i < layer.GroupCount; ++i) {
+    if (!HasSelection(*layer.Group(i))) continue;
+    if (found >= 0) return -1;
+    found = i;
+  }
+  return found;
+}
+
+}  // namespace
+
+// --- Writer ----------------------------------------------------------------------------------
+
+AnsiString TP::WriteText(bool with_voice, std::string_view extra) {
+  AnsiString out = "P\r\n";
+  if (!suitStyle.empty()) Line(out, "suitStyle", suitStyle);
+  if (!suitStyleB.empty()) Line(out, "suitStyleB", suitStyleB);
+  if (suit_ori != 0) Line(out, "suit_ori", IntToText(suit_ori));
+  out += WriteBody(with_voice, extra);
+  out += "PEnd\r\n";
+  return out;
+}
+
+AnsiString TP::WriteBody(bool with_voice, std::string_view extra) {
+  if (!RawText.empty()) {
+    // A page never used since it was read goes back as it came.
+    if (EndsWithBreak(RawText)) return RawText;
+    return RawText + kCrLf;
+  }
+  AnsiString out = WriteKeys(with_voice);
+  for (int i = 0; i < LayerCount; ++i) out += Layer(i)->WriteText(extra);
+  return out;
+}
+
+AnsiString TP::WriteKeys(bool with_voice) const {
+  AnsiString out = WriteBackgroundKeys();
+  if (!Note.empty()) Line(out, "Note", Note);
+  if (with_voice && !voice_txt.empty()) {
+    Line(out, "voice_txt", voice_txt);
+    Line(out, "voice_name", voice_name);
+    Line(out, "voice_nameb", voice_nameb);
+    Line(out, "voice_speed", voice_speed);
+    Line(out, "voice_rate", IntToText(voice_rate));
+    Line(out, "voice_type", IntToText(voice_type));
+  }
+  return out;
+}
+
+AnsiString TP::WriteBackgroundKeys() const {
+  AnsiString out;
+  Line(out, "BackColor", IntToText(BackColor));
+  if (!Bk_File.empty()) Line(out, "Bk_File", Bk_File);
+  if (!Bk_str.empty()) Line(out, "Bk_str", Bk_str);
+  if (!Bk_data.empty()) Line(out, "Bk_data", EscapeBreaks56(Bk_data));
+  return out;
+}
+
+AnsiString TP::GetLayersText(int first, int last) {
+  ParseRawText();
+  AnsiString out;
+  if (last < first) return out;
+  for (int i = std::max(first, 0); i <= last && i < LayerCount; ++i) out += Layer(i)->WriteText({});
+  return out;
+}
+
+// --- Readers -----------------------------------------------------------------------------------
+
+void TP::ReadKey(std::string_view key, std::string_view value) {
+  // Page keys begin with B, N, S or V; every other line goes down at once.
+  const char first = key.empty() ? '\0' : static_cast<char>(key[0] & ~0x20);
+  if (first != 'B' && first != 'N' && first != 'S' && first != 'V') {
+    if (LayerCount > 0) Layer(LayerCount - 1)->ReadKey(key, value);
+    return;
+  }
+  if (EqualsNoCase(key, "BackColor")) {
+    BackColor = TextToInt(value);
+  } else if (EqualsNoCase(key, "Note")) {
+    Note = AnsiString(value);
+  } else if (EqualsNoCase(key, "SuitStyle")) {
+    suitStyle = AnsiString(value);
+  } else if (EqualsNoCase(key, "SuitStyleB")) {
+    suitStyleB = AnsiString(value);
+  } else if (EqualsNoCase(key, "Suit_ori")) {
+    suit_ori = TextToInt(value);
+  } else if (EqualsNoCase(key, "Bk_File")) {
+    Bk_File = AnsiString(value);
+  } else if (EqualsNoCase(key, "Bk_str")) {
+    Bk_str = AnsiString(value);
+  } else if (EqualsNoCase(key, "Bk_Data")) {
+    Bk_data = UnescapeBreaks56(value);
+  } else if (EqualsNoCase(key, "voice_name")) {
+    voice_name = AnsiString(value);
+  } else if (EqualsNoCase(key, "voice_nameb")) {
+    voice_nameb = AnsiString(value);
+  } else if (EqualsNoCase(key, "voice_speed")) {
+    voice_speed = AnsiString(value);
+  } else if (EqualsNoCase(key, "voice_rate")) {
+    voice_rate = TextToInt(value);
+  } else if (EqualsNoCase(key, "voice_type")) {
+    voice_type = TextToInt(value);
+  } else if (EqualsNoCase(key, "voice_txt")) {
+    voice_txt = AnsiString(value);
+    HasVoice = !voice_txt.empty();
+  } else if (LayerCount > 0) {
+    Layer(LayerCount - 1)->ReadKey(key, value);
+  }
+}
+
+void TP::InsertText(std::string_view text, int dx, int dy, bool selected) {
+  // Layers added to a page still in raw form would be lost behind its text.
+  ParseRawText();
+  bool end_met = false;
+  bool in_group = false;
+  TL* new_layer = nullptr;  // the layer the current L block made, if any
+  block_lines::ForEachLine(text, [&](std::string_view line) {
+    std::string_view key, value;
+    block_lines::SplitLine(line, key, value);
+    if (EqualsNoCase(key, "L")) {
+      if (end_met || LayerCount < 1) {
+        AddLayer();
+        new_layer = Current();
+      } else {
+        if (CurrentLayer == -1) CurrentLayer = LayerCount - 1;
+        new_layer = nullptr;
+      }
+      in_group = false;
+    } else if (EqualsNoCase(key, "LEnd")) {
+      end_met = true;
+      new_layer = nullptr;
+    } else if (EqualsNoCase(key, "PaintOrder")) {
+      if (TL* layer = Current()) layer->ReadPaintOrder(value);
+    } else if (EqualsNoCase(key, "BackColor")) {
+      BackColor = TextToInt(value);
+    } else if (EqualsNoCase(key, "Bk_File")) {
+      Bk_File = AnsiString(value);
+    } else if (EqualsNoCase(key, "Bk_str")) {
+      Bk_str = AnsiString(value);
+    } else if (EqualsNoCase(key, "Bk_data")) {
+      Bk_data = AnsiString(value);
+    } else if (EqualsNoCase(key, "G")) {
+      AppendGroupToLastLayer(selected);
+      in_group = true;
+    } else if (EqualsNoCase(key, "GEnd")) {
+      in_group = false;
+    } else if (EqualsNoCase(key, "U")) {
+      AddShapeToLastLayer();
+    } else if (EqualsNoCase(key, "EndU")) {
+      // skipped
+    } else if (!key.empty()) {
+      if (new_layer != nullptr && !in_group && IsLayerKey(key)) {
+        // A layer's own keys stay with the layer its block made, so that a
+        // layer keeps its name and switches through every rebuild.
+        new_layer->ReadKey(key, value);
+      } else {
+        ReadInsertedKey(key, value, dx, dy, selected);
+      }
+    }
+  });
+}
+
+void TP::ReadInsertedKey(std::string_view key, std::string_view value, int dx, int dy,
+                         bool selected) {
+  if (LayerCount < 1) return;
+  if (EqualsNoCase(key, "BackColor")) {
+    BackColor = TextToInt(value);
+    return;
+  }
+  Layer(LayerCount - 1)->ReadGroupKey(key, value, dx, dy, selected);
+}
+
+// --- Material and selection forms -------------------------------------------------------------
+
+bool TP::DeleteFrameRects() {
+  ParseRawText();
+  bool any = false;
+  for (int i = 0; i < LayerCount; ++i) {
+    TL& layer = *Layer(i);
+    for (int k = 0; k < layer.GroupCount; ++k)
+      any = layer.Group(k)->DropFrameUnits() || any;
+  }
+  return any;
+}
+
+AnsiString TP::GetMaterialText(std::string_view suit_style, int paper_width, int paper_height) {
+  ParseRawText();
+  if (!suit_style.empty()) DeleteFrameRects();
+
+  // A page with a skeleton figure gives that figure's group.
+  for (int i = 0; i < LayerCount; ++i) {
+    TL& layer = *Layer(i);
+    for (int k = 0; k < layer.GroupCount; ++k) {
+      TG& g = *layer.Group(k);
+      if (g.Deleted || g.FindShape(kSkeletonKind) < 0) continue;
+      AnsiString text = g.WriteKeys(false, true, layer.GroupPartList(k));
+      for (int f = 0; f < layer.GroupCount; ++f) {
+        TG& framed = *layer.Group(f);
+        if (framed.Deleted) continue;
+        const int frame = framed.FindShape(kFrameRectangleKind);
+        if (frame < 0) continue;
+        text += framed.Unit(frame)->BlockText({});
+        break;
+      }
+      return WrapAsGroup(text);
+    }
+  }
+
+  AnsiString text;
+  if (BackColor != kWhite && paper_width > 0 && paper_height > 0) {
+    // The back colour as a rectangle behind everything, at least paper-sized.
+    const TRectD bounds = GetBounds();
+    const int b = std::min(static_cast<int>(std::floor(bounds.left)), 0);
+    const int l = std::min(static_cast<int>(std::floor(bounds.top)), 0);
+    const int c = std::max(static_cast<int>(std::floor(bounds.right)), paper_width);
+    const int d = std::max(static_cast<int>(std::floor(bounds.bottom)), paper_height);
+    text += "U=1\r\nLeft=0\r\nTop=0\r\n";
+    Line(text, "Width", IntToText(c - b));
+    Line(text, "Height", IntToText(d - l));
+    text += "Shape=0\r\n";
+    Line(text, "PenColor", IntToText(BackColor));
+    Line(text, "BrushColor", IntToText(BackColor));
+    const AnsiString bs = IntToText(b), ls = IntToText(l), cs = IntToText(c), ds = IntToText(d);
+    Line(text, "Po", bs + "," + ls + ";" + bs + "," + ds + ";" + cs + "," + ds + ";" + cs + "," + ls + ";");
+    text += "UEnd\r\n";
+  }
+  for (int i = 0; i < LayerCount; ++i) text += Layer(i)->WriteShapesNumbered();
+  return WrapMaterial(suit_style, Trim(text));
+}
+
+AnsiString TP::GetPageAsMaterial(std::string_view suit_style) {
+  ParseRawText();
+  if (!suit_style.empty()) DeleteFrameRects();
+  AnsiString shapes;
+  for (int i = 0; i < LayerCount; ++i) shapes += Layer(i)->WriteShapesNumbered();
+  return WrapMaterial(suit_style, Trim(shapes));
+}
+
+AnsiString TP::WrapMaterial(std::string_view suit_style, const AnsiString& body) const {
+  if (body.empty()) return {};
+  AnsiString out = "G\r\n";
+  if (!suit_style.empty()) Line(out, "suitStyle", suit_style);
+  if (suit_ori != 0) Line(out, "suit_ori", IntToText(suit_ori));
+  out += body;
+  out += "\r\nGEnd\r\n";
+  return out;
+}
+
+AnsiString TP::SingleGroupMaterial(TL& layer, int index, bool selection) {
+  TG& g = *layer.Group(index);
+  if (EqualsNoCase(g.GName, "face")) return g.WriteText(true, {});
+  if (g.FindShape(kSkeletonKind) < 0) return {};
+  const int first = selection ? FirstSelectedUnit(g) : g.FirstLiveUnit();
+  if (first >= 0 && g.Unit(first)->select == 2) {
+    // The pieces being point-edited, as a group of their own.
+    AnsiString pieces;
+    for (int k = 0; k < g.UnitCount; ++k) {
+      TU& u = *g.Unit(k);
+      if (!u.deleted && u.select == 2) pieces += u.BlockText({});
+    }
+    return WrapAsGroup(pieces);
+  }
+  return g.WriteText(true, layer.GroupPartList(index));
+}
+
+AnsiString TP::GetSelectionMaterialText() {
+  ParseRawText();
+  TL* layer = Current();
+  if (layer == nullptr) return {};
+  const int only = OnlyGroupWithSelection(*layer);
+  if (only >= 0) {
+    AnsiString text = SingleGroupMaterial(*layer, only, true);
+    if (!text.empty()) return text;
+  }
+  const AnsiString shapes = layer->WriteSelectedShapesText();
+  if (shapes.empty()) return {};
+  return WrapAsGroup(shapes);
+}
+
+AnsiString TP::GetCurrentLayerMaterialText() {
+  ParseRawText();
+  TL* layer = Current();
+  if (layer == nullptr) return {};
+  const int first = layer->FirstLiveGroup();
+  if (first >= 0) {
+    AnsiString text = SingleGroupMaterial(*layer, first, false);
+    if (!text.empty()) return text;
+  }
+  const AnsiString shapes = layer->WriteShapesNumbered();
+  if (shapes.empty()) return {};
+  return WrapAsGroup(shapes);
+}
+
+AnsiString TP::GetSelectedFigureText() {
+  ParseRawText();
+  TL* layer = Current();
+  if (layer == nullptr) return {};
+  const int only = OnlyGroupWithSelection(*layer);
+  if (only < 0) return {};
+  TG& g = *layer->Group(only);
+  if (g.FindShape(kSkeletonKind) < 0) return {};
+  return g.WriteText(true, layer->GroupPartList(only));
+}
+
+AnsiString TP::GetCurrentLayerText() {
+  ParseRawText();
+  TL* layer = Current();
+  return layer == nullptr ? AnsiString{} : layer->GetText();
+}
+
+AnsiString TP::GetCurrentLayerShapesText() {
+  ParseRawText();
+  TL* layer = Current();
+  return layer == nullptr ? AnsiString{} : layer->WriteShapesText();
+}
+
+AnsiString TP::GetKindSourceLines(int kind) {
+  ParseRawText();
+  AnsiString out;
+  for (int i = 0; i < LayerCount; ++i) out += Layer(i)->WriteShapesOfKind(kind);
+  return out;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,391 @@
+// Rendering the current page into the off-screen paper picture (background
+// cache, previous-page underlay, frame, selection marks, page effects), the
+// paper's size and place, and the page-list thumbnails.
+#include "editor/canvas_rendering.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "shapes/bitmap_transforms.h"
+#include "shapes/picture_store.h"
+#include "shapes/pixel_effects.h"
+#include "shapes/png_image.h"
+
+namespace hlxk {
+
+using platform::RGB;
+using platform::TCanvas;
+
+// --- Pure pieces ------------------------------------------------------------------------------
+
+double FlashDarkenPercent(int page, int frame_rate, int flash_mode) {
+  if (flash_mode < 1) return 0;
+  const int d = std::max(2, frame_rate / flash_mode);
+  return static_cast<double>((page % d) * 85) / d;
+}
+
+double FadePercent(int page, int page_count, int fade_kind, int fade_amount) {
+  if (page_count < 1 || fade_kind < 1 || fade_amount < 1) return 0;
+  return static_cast<double>(page) * fade_amount / page_count;
+}
+
+int PageThumbHeightFor(int width, int height) {
+  if (width <= 0 || height <= 0) return 120;
+  const double h = std::floor(height / (width / 160.0));
+  return static_cast<int>(std::clamp(h, 60.0, 120.0));
+}
+
+AnsiString BackgroundCacheKey(const TP& page) {
+  return page.Bk_str + '\x01' + page.Bk_data + '\x01' + page.Bk_File + '\x01' +
+         IntToText(page.BackColor);
+}
+
+void DrawCurrentThumbFrame(TCanvas& c, const TRect& r) {
+  c.Brush->Style = platform::bsClear;
+  c.Pen->Style = platform::psSolid;
+  c.Pen->Mode = platform::pmCopy;
+  c.Pen->Width = 1;
+  c.Pen->Color = RGB(219, 192, 20);
+  for (int k = 0; k < 3; ++k) c.Rectangle(r.left - 1 + k, r.top - 1 + k, r.right + 1 - k, r.bottom + 1 - k);
+  c.Pen->Color = RGB(60, 60, 60);
+  c.Rectangle(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2);
+  c.Rectangle(r.left - 2, r.top - 2, r.right + 2, r.bottom + 2);
+  c.Brush->Style = platform::bsSolid;
+}
+
+void DrawThumbFrame(TCanvas& c, const TRect& r) {
+  c.Brush->Style = platform::bsClear;
+  c.Pen->Style = platform::psSolid;
+  c.Pen->Mode = platform::pmCopy;
+  c.Pen->Width = 1;
+  c.Pen->Color = platform::clBlack;
+  c.Rectangle(r.left, r.top, r.right, r.bottom);
+  c.Pen->Color = RGB(60, 60, 60);
+  c.MoveTo(r.left + 1, r.bottom);
+  c.LineTo(r.right, r.bottom);
+  c.LineTo(r.right, r.top);
+  c.Brush->Style = platform::bsSolid;
+}
+
+namespace {
+
+void Fill(TBitmap& b, int colour) {
+  TCanvas& c = *b.Canvas;
+  c.Brush->Style = platform::bsSolid;
+  c.Brush->Color = colour;
+  c.FillRect(TRect{0, 0, b.Width(), b.Height()});
+}
+
+}  // namespace
+
+// --- Background cache --------------------------------------------------------------------------
+
+void TForm1::ForgetBackgroundCache() { BgCacheValid = false; }
+
+void TForm1::PrepareBackground(int index) {
+  TP* page = Doc.Page(index);
+  if (page == nullptr || !BackBmp) return;
+  const bool raw = !page->IsParsed();
+  page->ParseRawText();
+  const AnsiString key = BackgroundCacheKey(*page);
+  if (BgCacheValid && !raw && key == BgCacheKey) return;
+  BgCacheKey = key;
+  BgCacheValid = true;
+  BackBmp->SetSize(PaperBmp ? PaperBmp->Width() : PaperWidth,
+                   PaperBmp ? PaperBmp->Height() : PaperHeight);
+  Fill(*BackBmp, page->BackColor);
+  if (page->Bk_File.empty()) return;
+  TPngImage picture;
+  bool loaded = false;
+  if (EqualsNoCase(page->Bk_File, "Bmp")) {
+    loaded = PictureStoreLoadPng(Doc.SideStream(), page->Bk_data, picture);
+  } else if (EqualsNoCase(page->Bk_File, "File")) {
+    // A background-list entry names a picture file.
+    AnsiString path = page->Bk_data;
+    for (int i = 0; i < Doc.BackgroundList.Count(); ++i) {
+      const AnsiString& line = Doc.BackgroundList[i];
+      const size_t eq = line.find('=');
+      if (eq != AnsiString::npos && EqualsNoCase(std::string_view(line).substr(0, eq), page->Bk_data))
+        path = line.substr(eq + 1);
+    }
+    TBitmap file_picture;
+    if (platform::FileExists(path) && file_picture.LoadFromFile(path)) {
+      BackBmp->Canvas->StretchDraw(TRect{0, 0, BackBmp->Width(), BackBmp->Height()}, file_picture);
+      return;
+    }
+  }
+  // Built-in background resources ("Res") come with the resource tables.
+  if (loaded) picture.StretchDraw(*BackBmp->Canvas, TRect{0, 0, BackBmp->Width(), BackBmp->Height()});
+}
+
+// --- Rendering ---------------------------------------------------------------------------------
+
+void TForm1::InvalidatePageCache() {
+  if (TP* page = CurrentPage()) {
+    page->PlaybackCached = false;
+    page->ThumbCached = false;
+  }
+}
+
+void TForm1::RefreshPage() {
+  InvalidatePageCache();
+  RenderPage();
+}
+
+void TForm1::DrawPageTo(TBitmap& picture, int index, bool fill, bool paint_flag1,
+                        bool paint_flag2, bool frame) {
+  TP* page = Doc.Page(index);
+  if (page == nullptr) return;
+  page->ParseRawText();
+  if (fill) {
+    Fill(picture, page->BackColor);
+    if (!HideBackground) {
+      PrepareBackground(index);
+      if (BackBmp && !BackBmp->Empty())
+        picture.Canvas->Draw((picture.Width() - BackBmp->Width()) / 2,
+                             (picture.Height() - BackBmp->Height()) / 2, *BackBmp);
+    }
+  }
+  if (frame) DrawBevelFrame(picture);
+  page->Paint(picture, Doc.SideStream(), paint_flag1 || paint_flag2);
+  if (FlashMode >= 1) {
+    const double p = FlashDarkenPercent(index, Doc.FrameRate, FlashMode);
+    if (p > 0) DarkenBitmap(picture, p);
+  } else {
+    const double x = FadePercent(index, Doc.PageCount, Doc.FadeKind, Doc.FadeAmount);
+    if (x > 0) {
+      if (Doc.FadeKind == 1)
+        LightenBitmap(picture, x);
+      else
+        DarkenBitmap(picture, x);
+    }
+  }
+}
+
+void TForm1::DrawSelectionMarks(TBitmap& picture) {
+  if (TP* page = CurrentPage()) page->PaintSelectionMarks(picture, true);
+}
+
+void TForm1::DrawLayerAlone(TBitmap& picture, int layer) {
+  TP* page = CurrentPage();
+  if (page == nullptr || !PaperBmp) return;
+  if (picture.Width() != PaperBmp->Width() || picture.Height() != PaperBmp->Height())
+    picture.SetSize(PaperBmp->Width(), PaperBmp->Height());
+  Fill(picture, platform::clWhite);
+  TCanvas& c = *picture.Canvas;
+  const int w = picture.Width(), h = picture.Height();
+  c.Pen->Width = 1;
+  c.Pen->Style = platform::psSolid;
+  c.Pen->Color = RGB(180, 180, 180);
+  c.MoveTo(0, h - 1);
+  c.LineTo(0, 0);
+  c.LineTo(w - 1, 0);
+  c.Pen->Color = RGB(20, 40, 40);
+  c.LineTo(w - 1, h - 1);
+  c.LineTo(0, h - 1);
+  page->PaintLayer(picture, Doc.SideStream(), layer);
+}
+
+void TForm1::RenderPage() {
+  QElapsedTimer timer;
+  timer.start();
+  TP* page = CurrentPage();
+  if (RenderSuspended || page == nullptr || !PaperBmp) return;
+  bool underlay = false;
+  if (N_CmpLast && Doc.CurPage > 0) {
+    DrawPageTo(*PaperBmp, Doc.CurPage - 1, true, false, false, false);
+    UnderlayBmp->SetSize(PaperBmp->Width(), PaperBmp->Height());
+    Fill(*UnderlayBmp, RGB(80, 80, 80));
+    PaperBmp->Canvas->CopyMode = platform::cmSrcPaint;
+    PaperBmp->Canvas->Draw(0, 0, *UnderlayBmp);
+    PaperBmp->Canvas->CopyMode = platform::cmSrcCopy;
+    underlay = true;
+  }
+  DrawPageTo(*PaperBmp, Doc.CurPage, !underlay, false, false, true);
+  RefreshLayerView(page->CurrentLayer);
+  TBitmap& marks = N_Layer ? *UnderlayBmp : *PaperBmp;
+  DrawSelectionMarks(marks);
+  DrawCurrentPageThumb(CurPageRow, Doc.CurPage);
+  if (GridShown) {
+    TCanvas& c = *PaperBmp->Canvas;
+    const int gw = GridWidth <= 2 ? 10 : GridWidth, gh = GridHeight <= 2 ? 10 : GridHeight;
+    c.Pen->Color = RGB(200, 200, 200);
+    c.Pen->Width = 1;
+    for (int x = gw; x < PaperBmp->Width(); x += gw) {
+      c.MoveTo(x, 0);
+      c.LineTo(x, PaperBmp->Height());
+    }
+    for (int y = gh; y < PaperBmp->Height(); y += gh) {
+      c.MoveTo(0, y);
+      c.LineTo(PaperBmp->Width(), y);
+    }
+  }
+  PaperPaint();
+  UpdateCountLabels();
+  RenderMs = static_cast<int>(timer.elapsed());
+}
+
+void TForm1::PaperPaint() {
+  if (Hooks.paperPaint) Hooks.paperPaint();
+}
+
+void TForm1::UpdateCountLabels() {
+  using namespace hlxk::literals;
+  Lab_Papers = IntToText(Doc.PageCount) + "页"_gbk;
+  if (TP* page = CurrentPage()) Lab_Layers = IntToText(page->LayerCount) + "层"_gbk;
+}
+
+void TForm1::RefreshLayerView(int /*layer*/) {
+  if (!UnderlayBmp || !PaperBmp) return;
+  UnderlayBmp->SetSize(PaperBmp->Width(), PaperBmp->Height());
+  if (TP* page = CurrentPage())
+    if (N_Layer) DrawLayerAlone(*UnderlayBmp, page->CurrentLayer);
+}
+
+void TForm1::UpdateHoverMark(int x, int y) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  TL* layer = page->Current();
+  TRect mark{};
+  bool shown = false;
+  if (layer != nullptr) layer->FindHotSpot(x, y, mark, shown);
+  HoverMarkLayer = page->CurrentLayer;
+  HoverMarkGroup = layer != nullptr ? layer->HotSpotGroup : -1;
+  const bool changed = shown != HoverMarkShown ||
+                       (shown && (mark.left != HoverMark.left || mark.top != HoverMark.top ||
+                                  mark.right != HoverMark.right || mark.bottom != HoverMark.bottom));
+  if (!changed) return;
+  HoverMarkShown = shown;
+  HoverMark = mark;
+  PaperPaint();
+}
+
+// --- Paper size --------------------------------------------------------------------------------
+
+void TForm1::SetPaperSize(int width, int height) {
+  ResizePaper(width, height, false);
+  PageThumbHeight = PageThumbHeightFor(width, height);
+}
+
+void TForm1::RestorePaperSize() { SetPaperSize(SavedPaperWidth, SavedPaperHeight); }
+
+void TForm1::ResizePaper(int w, int h, bool left_aligned) {
+  if (PaperWidth == w && PaperHeight == h) return;
+  if (w <= 0 || h <= 0) return;
+  PaperWidth = EvenSize(w);
+  PaperHeight = EvenSize(h);
+  if (PaperBmp) PaperBmp->SetSize(PaperWidth, PaperHeight);
+  if (BackBmp) BackBmp->SetSize(PaperWidth, PaperHeight);
+  ForgetBackgroundCache();
+  PaperLeft = left_aligned ? 4 : std::max(4, (ScrollClientWidth - PaperWidth) / 2);
+  PaperTop = std::max(2, (ScrollClientHeight - PaperHeight) / 2);
+  VScrollRange = PaperHeight + 16;
+  HScrollRange = PaperWidth + 16;
+  PageThumbWidth = static_cast<int>(std::floor(static_cast<double>(PageThumbHeight) * w / h));
+  PageRowHeight = PageThumbHeight;
+  if (PageThumbBmp) PageThumbBmp->SetSize(std::max(1, PageThumbWidth), PageThumbHeight);
+  LayerThumbWidth = static_cast<int>(std::floor(static_cast<double>(w) / h * 120));
+  LayerThumbHeight = 120;
+  if (LayerThumbBmp) LayerThumbBmp->SetSize(std::max(1, LayerThumbWidth), 120);
+  if (Hooks.paperResized) Hooks.paperResized();
+  RenderPage();
+  RefreshPageList();
+}
+
+void TForm1::ScrollBox1Resize() {
+  int dx = (ScrollClientWidth - PaperWidth - TutorMarginWidth) / 2;
+  int dy = (ScrollClientHeight - PaperHeight) / 2;
+  if (TutorMarginWidth == 0) {
+    dx = std::max(dx, 4);
+    dy = std::max(dy, 2);
+    PaperLeft = PageListVisible ? dx : 4;
+  } else {
+    PaperLeft = dx + TutorMarginWidth;
+  }
+  PaperTop = dy;
+  if (UnderlayBmp && PaperWidth > 0 && PaperHeight > 0) UnderlayBmp->SetSize(PaperWidth, PaperHeight);
+  if (Hooks.paperResized) Hooks.paperResized();
+}
+
+// --- Page list ---------------------------------------------------------------------------------
+
+void TForm1::ScrollPageListToCurrent() {
+  const int row = PageRowHeight + 6;
+  const int height = PageListBmp ? PageListBmp->Height() : PageListHeight;
+  for (int guard = 0; guard < 100000 && CurPageRow * row + PageListTop < 0; ++guard)
+    PageListTop += row;
+  for (int guard = 0; guard < 100000 && CurPageRow * row + PageListTop + row > height &&
+                      CurPageRow * row + PageListTop > 0;
+       ++guard)
+    PageListTop -= row;
+}
+
+void TForm1::ScrollLayerListToCurrent() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  const int row = LayerThumbHeight + 6;
+  const int height = LayerListBmp ? LayerListBmp->Height() : LayerListHeight;
+  const int cur = std::max(0, page->CurrentLayer);
+  for (int guard = 0; guard < 100000 && cur * row + LayerListTop < 0; ++guard) LayerListTop += row;
+  for (int guard = 0;
+       guard < 100000 && cur * row + LayerListTop + row > height && cur * row + LayerListTop > 0;
+       ++guard)
+    LayerListTop -= row;
+}
+
+bool TForm1::LoadPageThumb(int index) {
+  TP* page = Doc.Page(index);
+  if (page == nullptr || !PageThumbBmp || PaperWidth <= 0 || PaperHeight <= 0) return false;
+  if (page->ThumbCached && index == Doc.CurPage) return true;
+  TBitmap full(PaperWidth, PaperHeight);
+  DrawPageTo(full, index, true, false, false, false);
+  PageThumbBmp->Canvas->StretchDraw(TRect{0, 0, PageThumbBmp->Width(), PageThumbBmp->Height()},
+                                    full);
+  return true;
+}
+
+void TForm1::DrawPageThumb(int row, int index, const TBitmap* picture) {
+  if (PaperWidth <= 0 || index < 0 || index >= Doc.PageCount || !PageListBmp) return;
+  const int y = row * (PageRowHeight + 6) + PageListTop;
+  if (y + PageRowHeight < 0 || y > PageListBmp->Height()) return;
+  const TRect r{PageThumbLeft, y, PageThumbLeft + PageThumbWidth, y + PageRowHeight};
+  TCanvas& c = *PageListBmp->Canvas;
+  if (picture != nullptr) {
+    c.StretchDraw(r, *picture);
+  } else if (LoadPageThumb(index)) {
+    c.StretchDraw(r, *PageThumbBmp);
+  }
+  if (index == Doc.CurPage)
+    DrawCurrentThumbFrame(c, r);
+  else
+    DrawThumbFrame(c, r);
+}
+
+void TForm1::DrawCurrentPageThumb(int row, int index) {
+  // The frame around the old current row is drawn again with the list.
+  DrawPageThumb(row, index, PaperBmp.get());
+  if (TP* page = Doc.Page(index)) page->ThumbCached = true;
+  if (Hooks.pageListPaint) Hooks.pageListPaint();
+}
+
+void TForm1::DrawPageThumbRow(int row, int index) { DrawPageThumb(row, index, nullptr); }
+
+void TForm1::RefreshPageList() {
+  if (RenderSuspended || !PageListBmp) return;
+  Fill(*PageListBmp, UiColour);
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    if (i == Doc.CurPage)
+      DrawPageThumb(i, i, PaperBmp.get());
+    else
+      DrawPageThumbRow(i, i);
+  }
+  if (Hooks.pageListPaint) Hooks.pageListPaint();
+}
+
+}  // namespace hlxk

@@ -1,0 +1,282 @@
+// The main window's creation, start choice and end, and the operations that
+// grow the open document.
+#include "editor/main_window_model.h"
+
+#include <QFile>
+
+#include "editor/settings_file.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+using platform::RGB;
+
+std::array<int, kPaletteCells> DefaultPalette(int current_colour) {
+  return {RGB(0, 0, 0),       RGB(127, 127, 127), RGB(255, 255, 255), RGB(0, 52, 114),
+          RGB(255, 182, 30),  RGB(132, 90, 51),   RGB(22, 133, 169),  RGB(22, 169, 81),
+          RGB(255, 242, 223), RGB(157, 41, 51),   RGB(243, 104, 56),  RGB(255, 70, 31),
+          RGB(191, 36, 42),   RGB(255, 198, 75),  RGB(233, 187, 29),  RGB(255, 71, 119),
+          RGB(255, 179, 167), RGB(240, 0, 86),    RGB(244, 121, 131), RGB(255, 0, 255),
+          RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(0, 255, 0),     RGB(0, 255, 255),
+          RGB(0, 0, 255),     current_colour};
+}
+
+TForm1::TForm1() {
+  TextFontName = "宋体"_gbk;
+  MaterialHeadKey = "HL_Material=" + BuildNo;
+  ColourPalette = DefaultPalette(CurColour);
+}
+
+TForm1::~TForm1() = default;
+
+namespace {
+
+// The lines of a text file (model path); empty when it cannot be read.
+TStringList ReadLines(const AnsiString& path) {
+  TStringList lines;
+  QFile file(platform::ModelToQPath(path));
+  if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = file.readAll();
+    lines.SetText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  }
+  return lines;
+}
+
+std::unique_ptr<TBitmap> NewBitmap(int w, int h) { return std::make_unique<TBitmap>(w, h); }
+
+}  // namespace
+
+void TForm1::FormCreate(TMainSettings& settings) {
+  Settings = &settings;
+  // Editor defaults.
+  ToolMode = 0;
+  HoverCode = -1;
+  Doc.FrameRate = 12;
+  FlashMode = 0;
+  Doc.FadeKind = 0;
+  Doc.FadeAmount = 0;
+  PageThumbHeight = 120;
+  PageListTop = 2;
+  LayerListTop = 2;
+  Doc.DocHeadKey = "quhuazone=" + BuildNo;
+  MaterialHeadKey = "HL_Material=" + BuildNo;
+  UpdateCaption({});
+
+  // Folders: the program entry made them and read the settings.
+  ExeDir = settings.ExeDir;
+  while (!ExeDir.empty() && ExeDir.back() == '\\') ExeDir.pop_back();
+  BackupDir = ExeDir + "\\backup";
+  WorkDir = ExeDir + "\\" + "我的资源"_gbk;
+  platform::ForceDirectories(WorkDir);
+  TempDir = settings.TempDir.empty() ? ExeDir + "\\temp" : settings.TempDir;
+  ProjMovePath = settings.ProjMovePath;
+  ProTempDir = TempDir + "\\pro";
+  Mp4TempDir = TempDir + "\\tmpmp4";
+  PlayDir = TempDir + "\\play";
+  platform::ForceDirectories(TempDir);
+  Doc.ExeDir = ExeDir;
+  Doc.TempDir = TempDir;
+  Doc.BackupDir = BackupDir;
+  StartIdx = settings.StartIdx;
+  MainColor = settings.MainColor;
+  TeachVoice = settings.TeachVoice;
+  ProgramLanguage = settings.ProgramLanguage;
+  FfmpegWordSizeAtStart = FfmpegWordSize = settings.ffmpeg_ver;
+
+  const AnsiString history = ExeDir + "\\his_files.ini";
+  if (platform::FileExists(history)) RecentFiles = ReadLines(history);
+  Doc.NewSideFileName = ExeDir + "\\_new_tmp.hlt";
+  DebugOutputOn = platform::FileExists(ExeDir + "\\hlxk.dpr");
+
+  // Colours and off-screen pictures.
+  CurColour = RGB(0, 128, 0);
+  BorderColour = 0;
+  PageBackColour = RGB(255, 255, 255);
+  PaperWidth = Doc.PaperWidth / 2 * 2;
+  PaperHeight = Doc.PaperHeight / 2 * 2;
+  PaperBmp = NewBitmap(PaperWidth, PaperHeight);
+  BackBmp = NewBitmap(PaperWidth, PaperHeight);
+  UnderlayBmp = NewBitmap(100, 100);
+  PageThumbBmp = NewBitmap(100, 100);
+  LayerThumbBmp = NewBitmap(100, 100);
+  PageListBmp = NewBitmap(PageListWidth, PageListHeight);
+  LayerListBmp = NewBitmap(LayerListWidth, LayerListHeight);
+  ColorBoxBmp = NewBitmap(260, 40);
+  ReplaceCursorBmp = NewBitmap(32, 24);
+  GaugeBmp = NewBitmap(200, 12);
+  TextFontName = "宋体"_gbk;
+  TextFontSize = 50;
+  TextShadeWidth = 3;
+  TextHollow = TextVertical = TextFontStyle = TextShade = false;
+  ColourPalette = DefaultPalette(CurColour);
+  PaletteSlot = 25;
+  ColourCells = 26;
+  {
+    const int w = PaperWidth > 0 && PaperHeight > 0 ? PaperWidth : 4;
+    const int h = PaperWidth > 0 && PaperHeight > 0 ? PaperHeight : 3;
+    PageThumbWidth = PageThumbHeight * w / h;
+    PageRowHeight = PageThumbHeight;
+    LayerThumbWidth = w * 120 / h;
+  }
+
+  // The document: one page with one empty layer, the untitled side file.
+  Doc.FreeAllPages(true);
+  AppendPage(true);
+  Doc.CurPage = 0;
+  CurPageRow = 0;
+  Doc.OpenSideFile();
+  Doc.DocModified = false;
+}
+
+int TForm1::RunStartChoice() {
+  bool remember = false;
+  AnsiString chosen_file;
+  int choice;
+  if (StartIdx < 0) {
+    choice = Hooks.showStartDialog ? Hooks.showStartDialog(RecentFiles, remember, chosen_file)
+                                   : kStartClosed;
+    const int remembered = remember ? choice : -1;
+    if (remembered != StartIdx) {
+      StartIdx = remembered;
+      if (Settings != nullptr) {
+        Settings->StartIdx = StartIdx;
+        Settings->WriteSettings();
+      }
+    }
+  } else {
+    choice = StartIdx;
+  }
+  CurrentStartChoice = StartIdx;
+  switch (choice) {
+    case kStartOpenChosenFile:
+      if (!chosen_file.empty()) Doc.OpenByExtension(chosen_file);
+      break;
+    case kStartOpenFile:
+    case kStartClassroom:
+    case kStartDemo:
+    case kStartProject:
+    case kStartDrawing:
+    case kStartVideo:
+    case kStartProgramming:
+    case kStartPhoneUpload:
+    case kStartPhoneDownload:
+      if (Hooks.runStartCommand) Hooks.runStartCommand(choice);
+      break;
+    default:
+      break;  // the empty first page stays
+  }
+  RenderPage();
+  return choice;
+}
+
+void TForm1::FormDestroy() {
+  if (StartIdx != -1 && StartIdx != CurrentStartChoice && Settings != nullptr) {
+    StartIdx = CurrentStartChoice;
+    Settings->StartIdx = StartIdx;
+    Settings->WriteSettings();
+  }
+  if (Doc.SideFile) {
+    const qint64 size = Doc.SideFile->size();
+    const QString path = Doc.SideFile->fileName();
+    Doc.SideFile.reset();
+    if (size <= 0) QFile::remove(path);
+  }
+  if (Settings != nullptr && FfmpegWordSize != FfmpegWordSizeAtStart) {
+    Settings->ffmpeg_ver = FfmpegWordSize;
+    Settings->WriteSettings();
+  }
+  PaperBmp.reset();
+  BackBmp.reset();
+  UnderlayBmp.reset();
+  PageThumbBmp.reset();
+  LayerThumbBmp.reset();
+  PageListBmp.reset();
+  LayerListBmp.reset();
+  ColorBoxBmp.reset();
+  ReplaceCursorBmp.reset();
+  GaugeBmp.reset();
+}
+
+void TForm1::ShowExceptionInHint(const AnsiString& message) {
+  platform::Ui().ShowStatusHint(message);
+}
+
+// --- Pages ----------------------------------------------------------------------------------
+
+int TForm1::AppendNewPage() {
+  const int index = AppendPage(true);
+  CopyBackgroundTexts(index);
+  return index;
+}
+
+void TForm1::CopyBackgroundTexts(int index) {
+  if (index <= 0) return;
+  TP* page = Doc.Page(index);
+  TP* previous = Doc.Page(index - 1);
+  if (page == nullptr || previous == nullptr) return;
+  page->Bk_File = previous->Bk_File;
+  page->Bk_str = previous->Bk_str;
+  page->Bk_data = previous->Bk_data;
+}
+
+void TForm1::AddPageAndShow() {
+  const int index = AppendNewPage();
+  Doc.CurPage = index;
+  Doc.DocModified = true;
+  CurPageRow = index;  // the page list is not grouped
+  ScrollPageListToCurrent();
+  RenderPage();
+  RefreshLists();
+}
+
+void TForm1::AddLayerAndShow() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  Doc.DocModified = true;
+  page->ParseRawText();
+  page->AddLayer();
+  ScrollLayerListToCurrent();
+  RefreshLayerView(page->CurrentLayer);
+  RenderPage();
+}
+
+bool TForm1::IsDocumentEmpty() const {
+  if (Doc.PageCount >= 2) return false;
+  TP* first = Doc.Page(0);
+  if (first == nullptr) return true;
+  first->ParseRawText();
+  if (first->LayerCount >= 2) return false;
+  TL* layer = first->Layer(0);
+  return layer == nullptr || layer->IsEmpty();
+}
+
+// --- Host answers -----------------------------------------------------------------------------
+
+void TForm1::PaperResized() { ResizePaper(Doc.PaperWidth, Doc.PaperHeight, false); }
+
+void TForm1::RefreshLists() { RefreshPageList(); }
+
+void TForm1::UpdateCaption(const AnsiString& path) {
+  Caption = "智能趣画短片1.0."_gbk + BuildNo;
+  if (!path.empty()) Caption += "[" + path + "]";
+  if (Hooks.captionChanged) Hooks.captionChanged(Caption);
+}
+
+void TForm1::ShowPageCount(int pages) { Lab_Papers = IntToText(pages) + "页"_gbk; }
+
+void TForm1::AddRecentFile(const AnsiString& path) {
+  if (path.empty() || EqualsNoCase(platform::ExtractFileName(path), "_tmp.tmp")) return;
+  for (int i = 0; i < RecentFiles.Count(); ++i)
+    if (EqualsNoCase(RecentFiles[i], path)) {
+      RecentFiles.Delete(i);
+      break;
+    }
+  RecentFiles.Insert(0, path);
+  while (RecentFiles.Count() > 20) RecentFiles.Delete(RecentFiles.Count() - 1);
+  if (!ExeDir.empty()) SaveFileAtomic(ExeDir + "\\his_files.ini", RecentFiles.Text());
+}
+
+}  // namespace hlxk

@@ -1,0 +1,92 @@
+#include "editor/program_entry.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "editor/program_state.h"
+#include "editor/settings_file.h"
+#include "foundation/file_helpers.h"
+#include "platform/data_folder.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+namespace {
+
+// A lock file whose contents cannot be read (a crash between its creation
+// and the write of its owner) names no owner to check; after this long it
+// is taken for stale, since a living owner writes it at once.
+constexpr qint64 kUnreadableLockAgeMs = 10'000;
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString InstanceLockFsPath() {
+  return Utf8(platform::DataFolderFsPath()) + QLatin1Char('/') + Utf8(kInstanceLockFileName);
+}
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& lockFsPath) : path_(lockFsPath) {}
+
+SingleInstanceGuard::~SingleInstanceGuard() {
+  if (lock_) lock_->unlock();
+}
+
+bool SingleInstanceGuard::Held() const { return lock_ && lock_->isLocked(); }
+
+SingleInstanceGuard::Result SingleInstanceGuard::TryAcquire() {
+  if (Held()) return Result::First;
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  lock_ = std::make_unique<QLockFile>(path_);
+  // Only a lock whose owner process is gone is stale; a living copy keeps
+  // its lock however long it runs.
+  lock_->setStaleLockTime(0);
+  if (lock_->tryLock(0)) return Result::First;
+  if (lock_->error() != QLockFile::LockFailedError) return Result::Unchecked;
+
+  qint64 pid = 0;
+  QString host, app;
+  if (!lock_->getLockInfo(&pid, &host, &app)) {
+    const QDateTime modified = QFileInfo(path_).lastModified();
+    if (modified.isValid() &&
+        qAbs(modified.msecsTo(QDateTime::currentDateTime())) > kUnreadableLockAgeMs &&
+        lock_->removeStaleLockFile() && lock_->tryLock(0))
+      return Result::First;
+  }
+  return Result::AlreadyRunning;
+}
+
+int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
+  QGuiApplication::setApplicationDisplayName(Utf8(kProductDisplayName));
+
+  SingleInstanceGuard guard(lockFsPath);
+  const SingleInstanceGuard::Result instance = guard.TryAcquire();
+  if (instance == SingleInstanceGuard::Result::AlreadyRunning) return 0;
+  if (instance == SingleInstanceGuard::Result::Unchecked)
+    std::fprintf(stderr, "hlxk: cannot make the lock file %s; running without the one-copy check\n",
+                 lockFsPath.toLocal8Bit().constData());
+
+  if (forms.create) forms.create();
+  if (forms.runMessageLoop) forms.runMessageLoop();
+  if (forms.destroy) forms.destroy();
+  return 0;
+}
+
+void StartEditorSession(TMainSettings& settings) {
+  InitProgramState(DebugFilePresent());
+  if (!platform::EnsureWorkFolders())
+    std::fprintf(stderr, "hlxk: cannot create the working folders in %s\n",
+                 platform::DataFolderFsPath().c_str());
+  settings.ReadSettings();
+  if (settings.TempDir.empty()) return;
+  for (const char* sub : {"pro", "tmpmp4", "play"})
+    platform::ForceDirectories(platform::JoinPath(settings.TempDir, sub));
+}
+
+void EndEditorSession(TMainSettings& settings) { settings.WriteChangedSettings(); }
+
+}  // namespace hlxk

@@ -1,0 +1,82 @@
+// The program's entry sequence and the parts of the editor's start-up and
+// end that need no window.  app/main.cpp makes the application object and
+// hands the window-side steps in as ProgramForms.
+//
+// One copy at a time: the first copy holds the lock file `hlxk.lock` in the
+// data folder (QLockFile) until it ends.  A second start that finds the lock
+// held by a living process ends at once, silently, with exit code 0; the
+// first copy is not told anything.  A lock left behind by a copy that
+// crashed (its process is gone) is stale and taken over by the next start.
+// The lock is per data folder, so copies with different HLXK_HOME folders
+// may run side by side; they share no settings or temporary files.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace hlxk {
+
+class TMainSettings;
+
+// The product's full display name (UTF-8): the application title.
+inline constexpr std::string_view kProductDisplayName = "智能趣画短片";
+inline constexpr std::string_view kInstanceLockFileName = "hlxk.lock";
+
+// The lock file of this run's data folder (file-system path).
+QString InstanceLockFsPath();
+
+class SingleInstanceGuard {
+ public:
+  enum class Result {
+    First,           // this copy now holds the lock
+    AlreadyRunning,  // a living process holds it
+    Unchecked,       // the lock could not be made (folder not writable …)
+  };
+
+  explicit SingleInstanceGuard(const QString& lockFsPath = InstanceLockFsPath());
+  ~SingleInstanceGuard();  // releases a lock it holds
+  SingleInstanceGuard(const SingleInstanceGuard&) = delete;
+  SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
+
+  // Tries once, without waiting; creates the lock's folder when missing.
+  // A lock whose owner process no longer runs is removed and taken.
+  Result TryAcquire();
+  bool Held() const;
+  const QString& LockPath() const { return path_; }
+
+ private:
+  QString path_;
+  std::unique_ptr<QLockFile> lock_;
+};
+
+// The window-side steps of the entry, in the order they run.
+struct ProgramForms {
+  // Creates the forms that live for the whole run (the main window first:
+  // its creation does the editor's start-up, see StartEditorSession).
+  std::function<void()> create;
+  // Runs the message loop until the main window closes.
+  std::function<void()> runMessageLoop;
+  // After the loop: the main window's end (EndEditorSession), then the
+  // forms go.
+  std::function<void()> destroy;
+};
+
+// Sets the application title, takes the single-instance lock and, when this
+// is the only copy, runs create, runMessageLoop and destroy; a second copy
+// runs none of them.  When the lock cannot be made at all the program runs
+// unguarded (a note goes to stderr).  Returns the process exit code, 0 on
+// every path.
+int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath = InstanceLockFsPath());
+
+// The editor's start-up without a window: the program-wide switches
+// (InitProgramState, DebugOn from hlxk.dpr), the working folders, the
+// settings file, then the temporary subfolders pro, tmpmp4 and play below
+// settings.TempDir (which the file may have moved).
+void StartEditorSession(TMainSettings& settings);
+// The editor's end: writes the settings when they changed.
+void EndEditorSession(TMainSettings& settings);
+
+}  // namespace hlxk

@@ -1,0 +1,114 @@
+#include "editor/settings_file.h"
+
+#include "foundation/base_code.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/file_helpers.h"
+#include "foundation/service_settings.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+TMainSettings::TMainSettings(std::string_view exeDir)
+    : ExeDir(exeDir), TempDir(platform::JoinPath(exeDir, "temp")) {
+  savedText_ = SettingsLines().Text();
+}
+
+TMainSettings::TMainSettings() : TMainSettings(platform::ProgramFolderModelPath()) {}
+
+AnsiString TMainSettings::FileName() const { return platform::JoinPath(ExeDir, kSettingsFileName); }
+
+bool TMainSettings::ApplySettingsLine(std::string_view line) {
+  const AnsiString key = SplitBefore("=", line);
+  const AnsiString value = SplitAfter("=", line);
+  const auto is = [&key](std::string_view name) { return EqualsNoCase(key, name); };
+
+  if (is("TempPath")) TempDir = value;
+  else if (is("Proj_Move_Path")) ProjMovePath = value;
+  else if (is("teach_voice")) TeachVoice = value;
+  else if (is("teach_voicename")) TeachVoiceName = value;
+  else if (is("MainColor")) MainColor = value;
+  else if (is("start_idx")) StartIdx = TextToInt(value);
+  else if (is("pro_block_show")) pro_block_show = TextToInt(value);
+  else if (is("start_bk_jpg")) StartBkJpg = value;
+  else if (is("start_bk_voice")) StartBkVoice = value;
+  else if (is("bl_teach_voice_sys")) SysVoiceForTutor = TextToBool(value);
+  else if (is("teach_down_file")) TeachDownFile = value;
+  else if (is("teach_code")) TeachCode = value;
+  else if (is("program_language")) ProgramLanguage = value;
+  else if (is("ffmpeg_ver")) {
+    ffmpeg_ver = value;
+    FfmpegTool().ffmpegVer = value;
+  } else if (is("bl_upexe")) bl_upexe = IsTrueText(value);
+  else if (is(kFfmpegPathKey)) FfmpegTool().ffmpegPath = value;
+  else if (is(kFfprobePathKey)) FfmpegTool().ffprobePath = value;
+  else return ReadServiceSetting(key, value);
+  return true;
+}
+
+bool TMainSettings::ReadSettings() {
+  TeachDownFile.clear();
+  TeachCode.clear();
+  const AnsiString file = FileName();
+  bool read = false;
+  if (platform::FileExists(file)) {
+    TStringList lines;
+    read = LoadEncodedSettings(file, lines);
+    for (const AnsiString& line : lines) ApplySettingsLine(line);
+  }
+  savedText_ = SettingsLines().Text();
+  if (!read) return false;
+  if (TeachCode.empty()) {
+    TeachCode = DateTimeMsStamp(platform::Clock().Now());
+    WriteSettings();
+  }
+  return true;
+}
+
+TStringList TMainSettings::SettingsLines() const {
+  TStringList l;
+  l.Add("TempPath=" + TempDir);
+  l.Add("Proj_Move_Path=" + ProjMovePath);
+  l.Add("teach_voice=" + TeachVoice);
+  l.Add("teach_voicename=" + TeachVoiceName);
+  if (MainColor != "0") l.Add("MainColor=" + MainColor);
+  if (StartIdx >= 0) l.Add("start_idx=" + IntToText(StartIdx));
+  if (pro_block_show == 0) l.Add("pro_block_show=0");
+  l.Add("start_bk_jpg=" + StartBkJpg);
+  l.Add("start_bk_voice=" + StartBkVoice);
+  if (SysVoiceForTutor) l.Add("bl_teach_voice_sys=1");
+  l.Add("teach_down_file=" + TeachDownFile);
+  l.Add("teach_code=" + TeachCode);
+  l.Add("program_language=" + ProgramLanguage);
+  const AnsiString& wordSize = FfmpegTool().ffmpegVer;
+  if (wordSize != "64") l.Add("ffmpeg_ver=" + wordSize);
+  if (bl_upexe) l.Add("bl_upexe=1");
+
+  const FfmpegToolSettings& tool = FfmpegTool();
+  if (!tool.ffmpegPath.empty()) l.Add(AnsiString(kFfmpegPathKey) + "=" + tool.ffmpegPath);
+  if (!tool.ffprobePath.empty()) l.Add(AnsiString(kFfprobePathKey) + "=" + tool.ffprobePath);
+  WriteServiceSettings(l);
+  return l;
+}
+
+bool TMainSettings::WriteSettings() {
+  const TStringList lines = SettingsLines();
+  if (!SaveEncodedSettings(FileName(), lines)) return false;
+  savedText_ = lines.Text();
+  return true;
+}
+
+void TMainSettings::SetProgramLanguage(std::string_view language) {
+  if (language == ProgramLanguage) return;
+  ProgramLanguage = AnsiString(language);
+  WriteSettings();
+}
+
+bool TMainSettings::WriteChangedSettings() {
+  if (SettingsLines().Text() == savedText_) return false;
+  return WriteSettings();
+}
+
+}  // namespace hlxk

@@ -1,0 +1,109 @@
+// The main window TForm1 on Qt Widgets: the menus, the page list, the
+// drawing canvas (the paint box `Paper` in the scroll box `ScrollBox1`,
+// showing the off-screen paper picture), the footer with the hint panel
+// `PnFootHint`.  Its state and commands are the model's (TForm1 in
+// editor/main_window_model.h); the window only shows them and routes the
+// user's actions there.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "editor/main_window_model.h"
+
+class QAction;
+class QLabel;
+class QScrollArea;
+
+namespace hlxk {
+
+namespace platform {
+class QtUiServices;
+}
+class TMainSettings;
+
+// The canvas: copies the paper picture (or the current layer alone) to the
+// screen.
+class PaperWidget : public QWidget {
+  Q_OBJECT
+ public:
+  PaperWidget(TForm1& form, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  TForm1& form_;
+};
+
+// The page list: shows the off-screen page-list picture.
+class PageListWidget : public QWidget {
+  Q_OBJECT
+ public:
+  PageListWidget(TForm1& form, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  TForm1& form_;
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Runs the creation handler; ui receives the footer hints.
+  MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  TForm1& Form() { return form_; }
+  QLabel* FootHint() const { return PnFootHint; }
+  PaperWidget* Paper() const { return paper_; }
+  // Whether the start choice has run (at the first paint).
+  bool StartChoiceDone() const { return startChoiceDone_; }
+  // Runs the start choice now when it has not run yet.
+  void RunStartChoiceOnce();
+  // Saves the window's picture (PNG) to a file-system path; false on failure.
+  bool GrabToFile(const QString& fsPath);
+
+  // Menu commands.
+  void NewPageCommand();
+  void NewLayerCommand();
+  void OpenCommand();
+  // Opens the document (model path) and shows its first page; false (the
+  // open document stays) when it cannot be opened.
+  bool OpenFile(const AnsiString& path);
+  bool SaveCommand();
+  bool SaveAsCommand();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void ShowOpenedDocument();
+  void PlacePaper();
+  void RefreshTitle();
+  void RefreshCounts();
+
+  platform::QtUiServices& ui_;
+  TForm1 form_;
+  QLabel* PnFootHint = nullptr;
+  QLabel* Lab_Papers = nullptr;
+  QLabel* Lab_Layers = nullptr;
+  QScrollArea* ScrollBox1 = nullptr;
+  PaperWidget* paper_ = nullptr;
+  PageListWidget* PaperList = nullptr;
+  QAction* N_CmpLast = nullptr;
+  QAction* N_Layer = nullptr;
+  QAction* M_locateline_hide = nullptr;
+  bool startChoiceDone_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace hlxk

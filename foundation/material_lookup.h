@@ -1,0 +1,194 @@
+// Where materials live and how they are found by name.
+//
+// A named material, motion track, face expression, hand shape or standard
+// body is looked for in the built-in lists inside the program, the material
+// list of the open tutorial (tutorials/tutorial_state.h), the user resource
+// folder (UserResourceFolder), the temporary material folder
+// (MaterialStageFolder) and the folder of the open block program
+// (ProgramWorkFolder); the folders are program-wide values of
+// blocklang/program_run_state.h and are read at every call.  These helpers
+// also cut material texts into blocks and G groups, list the material files
+// of folders, turn bare file names into paths and back, and build the
+// built-in common-material index from a folder of material files.
+//
+// Material block text: "____HL_Block=<name>", optionally "____log=<category>"
+// and "SC_Type=<type>", the data lines (G … GEnd groups), "____HL_BlockEnd".
+// A line's key is its text before the first "=" (the whole line when it has
+// none); keys and names compare with ASCII letter case ignored.  All texts
+// are GBK; paths are model paths.
+//
+// Names that come from programs and tutorials are joined onto the material
+// folders only when they stay inside them: a name with a ".." part, a
+// leading "\" or "/", or a ":" (a drive) is never looked for in a folder.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+// --- Program-wide values ---------------------------------------------------
+
+// Lines "<name>-不存在" + CR LF, one per bare file name that was not found
+// (ExpandBareFileNameLogged); the caller shows and clears it.
+extern AnsiString MissingFilesText;
+// The number of G groups the last FirstMaterialGroup found.
+extern int LastMaterialGroupCount;
+
+// --- The built-in lists ------------------------------------------------------
+
+enum class BuiltInMaterials {
+  Common,    // "Material_sc": one block per common material
+  Hands,     // "Material_hand": hand shapes (掌01, 拳01, 手势01, 自然手1 …)
+  Standard,  // "Material_standard": standard bodies (正面, 背面, 左侧30度 …)
+  Smiles,    // "Material_smile": face expressions, an index list
+  Tracks,    // "Material_track": motion tracks, an index list
+};
+// The resource name of a list ("Material_sc" …).
+const char* BuiltInMaterialsResource(BuiltInMaterials which);
+// The list, read from its packed resource at its first use and kept until
+// the program ends; empty when the resource is missing.
+const TStringList& BuiltInMaterialList(BuiltInMaterials which);
+
+// --- Look-ups by name (empty text when nothing is found) ------------------------
+
+// The common material: the Material_sc block; the tutorial's material
+// block; the whole file <UserResourceFolder>\<name>.sc; the whole file
+// <ProgramWorkFolder>\<name>.sc (when that folder is set).  A place is asked
+// only while nothing was found; an existing but empty file counts as not
+// found.  An empty name gives empty text at once.
+AnsiString GetMaterialText(std::string_view name);
+// Expression lines: <ProgramWorkFolder>\<name>.hap, then
+// <UserResourceFolder>\<name>.hap, then the Material_smile entry.  A folder that is not set is skipped.
+AnsiString GetExpressionText(std::string_view name);
+// Track lines: <ProgramWorkFolder>\<name>.trk, then
+// <UserResourceFolder>\<name>.trk, then the Material_track entry.
+AnsiString GetTrackText(std::string_view name);
+// Hand shape lines.  "自定义-<stem>": the first block of <UserResourceFolder>
+// \手\<stem>.sc; any other name: the Material_hand block.  A name not found
+// is added once to MissingHandNames (runtime/runtime_state.h) while that
+// list exists.
+AnsiString HandMaterialText(std::string_view name);
+// The names of the Material_hand blocks, then "自定义-<file stem>" for each
+// .sc file of <UserResourceFolder>\手; the list is cleared first.  Returns
+// the number of names.
+int ListHandMaterials(TStringList& out);
+// The data lines of a block of Material_standard.
+AnsiString StandardMaterialText(std::string_view block_name);
+// The standard body for a facing angle (ViewAngleName, foundation/vocabulary.h).
+AnsiString StandardBodyForAngle(int angle);
+// The number of G groups of the material's text; 0 for a skeleton figure
+// and for a material that is not found.
+int MaterialGroupCount(std::string_view name);
+
+// --- Blocks and groups ---------------------------------------------------------
+
+// The key of a line (text before the first "=", the whole line without one).
+AnsiString MaterialLineKey(std::string_view line);
+
+// The data lines of the first block named `name`, each followed by CR LF
+// (____log lines left out, SC_Type lines kept); empty when absent.
+AnsiString FindMaterialBlock(const TStringList& list, std::string_view name);
+// Appends to out (not cleared) one name per ____HL_BlockEnd line: the name
+// of the last ____HL_Block line before it.
+void ListMaterialBlockNames(const TStringList& list, TStringList& out);
+// The data lines of the index entry "name=<name>" up to the next "name="
+// line, each followed by CR LF; "from=" and blank lines are left out.
+AnsiString MaterialIndexEntry(const TStringList& list, std::string_view name);
+
+// Cuts a material text into its G … GEnd groups (each trimmed and followed
+// by CR LF; a last group without GEnd counts; a text without G lines is one
+// item, the whole text).  Returns true when some line is "shape=2222" (a
+// skeleton figure).  out is cleared first.
+bool SplitMaterialGroups(std::string_view text, TStringList& out);
+// The first group of SplitMaterialGroups; LastMaterialGroupCount receives
+// the number of groups.
+AnsiString FirstMaterialGroup(std::string_view text);
+// Some line has the key KG.
+bool HasSkeletonFigure(std::string_view text);
+// The text with every ____HL_Block, ____HL_BlockEnd and ____log line
+// replaced by an empty line (the line count is kept).
+AnsiString BlankBlockMarkerLines(std::string_view text);
+// The first group whose body_ori value, read as an integer, is n; empty
+// when none.
+AnsiString GroupForBodyOrientation(std::string_view text, int n);
+// For each group in order its suit_ori value as integer text ("0" when the
+// group has none); out is cleared first.
+void ListSuitOrientations(std::string_view text, TStringList& out);
+// The value of every line whose key is `key`, in order; out cleared first.
+void ValuesOfKey(std::string_view text, std::string_view key, TStringList& out);
+// Removes every line whose key is `key`; returns the number of lines left.
+int RemoveKeyLinesCount(TStringList& list, std::string_view key);
+
+// --- Suit motion frames ----------------------------------------------------------
+// The caller's list has lines "<part kind>=<group index>", one per group
+// with a suit style; kinds is the sorted list of the distinct part kinds.
+
+// For the first n distinct kinds (keys read as integers, in order of first
+// appearance) the number of lines of each; the largest count (0 for an
+// empty list).
+int MaxGroupsPerPart(const TStringList& list, int n);
+// The group index at position a (modulo their number) among the lines whose
+// key is exactly `kind`; -1 when there is none.
+int PartGroupAt(const TStringList& list, int a, std::string_view kind);
+// Frame a of a suit motion: for each kind in order, the text of the group
+// PartGroupAt gives, when that is a valid index of groups.
+AnsiString AssembleSuitFrame(const TStringList& groups, const TStringList& list,
+                             const TStringList& kinds, int a);
+
+// --- Files and folders -----------------------------------------------------------
+
+// The name stays inside a folder it is joined onto: not empty, no ".."
+// part, no leading "\" or "/", no ":".
+bool IsContainedMaterialName(std::string_view name);
+
+// The first existing of <UserResourceFolder>\<name>,
+// <MaterialStageFolder>\<name> (when set), <ProgramWorkFolder>\<name> (when set); name itself when
+// none exists.
+AnsiString FindMaterialFile(std::string_view name);
+// A colour written "--红色--" in place of a picture is returned unchanged;
+// any other name goes through FindMaterialFile.
+AnsiString ResolveMaterialFile(std::string_view name);
+// At least 5 characters, beginning and ending with "--".
+bool IsDashedName(std::string_view text);
+// A name with a folder part is returned unchanged; a bare name becomes the
+// first existing of <UserResourceFolder>\<name> and
+// <ProgramWorkFolder>\<name> (each when set), or stays as it is.
+AnsiString ExpandBareFileName(std::string_view name);
+// The same over UserResourceFolder, MaterialStageFolder and
+// ProgramWorkFolder; a bare name none of them holds adds "<name>-不存在"
+// and CR LF to MissingFilesText.
+AnsiString ExpandBareFileNameLogged(std::string_view name);
+// The bare file name when the path's folder is UserResourceFolder or
+// ProgramWorkFolder; else the path unchanged.
+AnsiString ShortenMaterialPath(std::string_view path);
+// As ShortenMaterialPath, also for the folder <program folder>\声音素材.
+AnsiString ShortenSoundPath(std::string_view path);
+// A name without "." tries <name>.sc, .jpg, .jpeg, .png, .trk and .hap in
+// that order; a name with "." itself.  The file name (not the path) of the
+// first that exists in the folder; empty when none.
+AnsiString FindFileByStem(std::string_view folder, std::string_view name);
+// The companion file beside a path, by extension in this order: .trk 2,
+// .hap 3, .sc 1, .gsc 4; none 0.
+int CompanionFileKind(std::string_view path);
+// Appends the names of the .sc files of the folder that hold a skeleton
+// figure.
+void ListSkeletonMaterials(std::string_view folder, TStringList& out);
+// Append the names of the folder's files with the extension sc, jpg, jpeg,
+// png, gif or bmp (respectively the picture extensions only).  An empty
+// folder text adds nothing.
+void ListMaterialAndPictureFiles(std::string_view folder, TStringList& out);
+void ListPictureFiles(std::string_view folder, TStringList& out);
+
+// The file's lines with every ____log line emptied and its first
+// ____HL_Block line named after the file (name without folder and
+// extension), joined with CR LF.
+AnsiString NormaliseMaterialFile(std::string_view path);
+// Builds the common-material index from <folder>\系统素材\通用\*.sc: saves
+// it as <folder>\material_sc.txt, packs that into <folder>\material_sc.wzp
+// and deletes <folder>\files.res.  False when a file could not be written.
+bool BuildMaterialIndex(std::string_view folder);
+
+}  // namespace hlxk

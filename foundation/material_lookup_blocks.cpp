@@ -1,0 +1,212 @@
+// Material block and group texts, and the frames of suit motions.
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "foundation/material_lookup.h"
+#include "foundation/material_lookup_scan.h"
+#include "foundation/text_helpers.h"
+
+namespace hlxk {
+
+int LastMaterialGroupCount = 0;
+
+namespace {
+
+constexpr std::string_view kBlockKey = "____HL_Block";
+constexpr std::string_view kBlockEndKey = "____HL_BlockEnd";
+constexpr std::string_view kLogKey = "____log";
+
+}  // namespace
+
+namespace material_detail {
+
+AnsiString LineValue(std::string_view line) {
+  const size_t eq = line.find('=');
+  return eq == std::string_view::npos ? AnsiString() : AnsiString(line.substr(eq + 1));
+}
+
+AnsiString ScanBlock(const TStringList& lines, std::string_view name, bool any_block) {
+  AnsiString out;
+  bool inside = false;
+  for (const AnsiString& line : lines) {
+    const AnsiString key = MaterialLineKey(line);
+    if (EqualsNoCase(key, kBlockKey)) {
+      if (any_block || EqualsNoCase(LineValue(line), name)) inside = true;
+    } else if (EqualsNoCase(key, kLogKey)) {
+      continue;
+    } else if (EqualsNoCase(key, kBlockEndKey)) {
+      if (inside) break;
+    } else if (inside) {
+      out += line;
+      out += "\r\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace material_detail
+
+AnsiString MaterialLineKey(std::string_view line) {
+  return AnsiString(line.substr(0, line.find('=')));
+}
+
+AnsiString FindMaterialBlock(const TStringList& list, std::string_view name) {
+  return material_detail::ScanBlock(list, name, false);
+}
+
+void ListMaterialBlockNames(const TStringList& list, TStringList& out) {
+  AnsiString current;
+  for (const AnsiString& line : list) {
+    const AnsiString key = MaterialLineKey(line);
+    if (EqualsNoCase(key, kBlockKey))
+      current = material_detail::LineValue(line);
+    else if (EqualsNoCase(key, kBlockEndKey))
+      out.Add(current);
+  }
+}
+
+AnsiString MaterialIndexEntry(const TStringList& list, std::string_view name) {
+  AnsiString out;
+  bool found = false;
+  for (const AnsiString& line : list) {
+    const AnsiString key = MaterialLineKey(line);
+    if (EqualsNoCase(key, "name")) {
+      if (found) break;
+      found = EqualsNoCase(material_detail::LineValue(line), name);
+    } else if (EqualsNoCase(key, "from")) {
+      continue;
+    } else if (found && !Trim(line).empty()) {
+      out += line;
+      out += "\r\n";
+    }
+  }
+  return out;
+}
+
+bool SplitMaterialGroups(std::string_view text, TStringList& out) {
+  out.Clear();
+  bool figure = false;
+  bool collecting = false;
+  AnsiString current;
+  const TStringList lines(text);
+  auto flush = [&] {
+    const AnsiString group = Trim(current);
+    if (!group.empty()) out.Add(group + "\r\n");
+    current.clear();
+  };
+  for (const AnsiString& line : lines) {
+    const AnsiString key = MaterialLineKey(line);
+    if (EqualsNoCase(key, "G")) collecting = true;
+    if (EqualsNoCase(key, "shape") && material_detail::LineValue(line) == "2222") figure = true;
+    if (collecting) {
+      current += line;
+      current += "\r\n";
+    }
+    if (EqualsNoCase(line, "GEnd")) {
+      flush();
+      collecting = false;
+    }
+  }
+  flush();
+  if (out.Empty()) out.Add(AnsiString(text));
+  return figure;
+}
+
+AnsiString FirstMaterialGroup(std::string_view text) {
+  TStringList groups;
+  SplitMaterialGroups(text, groups);
+  LastMaterialGroupCount = groups.Count();
+  return groups.Empty() ? AnsiString() : groups[0];
+}
+
+bool HasSkeletonFigure(std::string_view text) {
+  const TStringList lines(text);
+  for (const AnsiString& line : lines)
+    if (EqualsNoCase(MaterialLineKey(line), "KG")) return true;
+  return false;
+}
+
+AnsiString BlankBlockMarkerLines(std::string_view text) {
+  TStringList lines(text);
+  for (AnsiString& line : lines) {
+    const AnsiString key = MaterialLineKey(line);
+    if (EqualsNoCase(key, kBlockKey) || EqualsNoCase(key, kBlockEndKey) || EqualsNoCase(key, kLogKey))
+      line.clear();
+  }
+  return lines.Text();
+}
+
+AnsiString GroupForBodyOrientation(std::string_view text, int n) {
+  TStringList groups;
+  SplitMaterialGroups(text, groups);
+  for (const AnsiString& group : groups)
+    if (TextToInt(ValueOfKeyInText("body_ori", group)) == n) return group;
+  return {};
+}
+
+void ListSuitOrientations(std::string_view text, TStringList& out) {
+  TStringList groups;
+  SplitMaterialGroups(text, groups);
+  out.Clear();
+  for (const AnsiString& group : groups) out.Add(IntToText(TextToInt(ValueOfKeyInText("suit_ori", group))));
+}
+
+void ValuesOfKey(std::string_view text, std::string_view key, TStringList& out) {
+  out.Clear();
+  const TStringList lines(text);
+  for (const AnsiString& line : lines)
+    if (EqualsNoCase(MaterialLineKey(line), key)) out.Add(material_detail::LineValue(line));
+}
+
+int RemoveKeyLinesCount(TStringList& list, std::string_view key) {
+  std::vector<AnsiString>& lines = list.Lines();
+  std::vector<AnsiString> kept;
+  kept.reserve(lines.size());
+  for (AnsiString& line : lines)
+    if (!EqualsNoCase(MaterialLineKey(line), key)) kept.push_back(std::move(line));
+  lines = std::move(kept);
+  return list.Count();
+}
+
+// --- Suit motion frames ----------------------------------------------------------
+
+int MaxGroupsPerPart(const TStringList& list, int n) {
+  std::vector<int> kinds;   // distinct kinds in order of first appearance
+  std::map<int, int> counts;
+  for (const AnsiString& line : list) {
+    const int kind = TextToInt(MaterialLineKey(line));
+    if (counts.find(kind) == counts.end()) {
+      if (static_cast<int>(kinds.size()) >= n) continue;
+      kinds.push_back(kind);
+      counts[kind] = 0;
+    }
+    ++counts[kind];
+  }
+  int most = 0;
+  for (const auto& [kind, count] : counts) most = std::max(most, count);
+  return most;
+}
+
+int PartGroupAt(const TStringList& list, int a, std::string_view kind) {
+  std::vector<AnsiString> values;
+  for (const AnsiString& line : list)
+    if (MaterialLineKey(line) == kind) values.push_back(material_detail::LineValue(line));
+  if (values.empty()) return -1;
+  const int n = static_cast<int>(values.size());
+  const int at = ((a % n) + n) % n;
+  return TextToInt(values[static_cast<size_t>(at)]);
+}
+
+AnsiString AssembleSuitFrame(const TStringList& groups, const TStringList& list,
+                             const TStringList& kinds, int a) {
+  AnsiString out;
+  for (const AnsiString& kind : kinds) {
+    const int index = PartGroupAt(list, a, kind);
+    if (index >= 0 && index < groups.Count()) out += groups[index];
+  }
+  return out;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,104 @@
+#include "foundation/ui/camera_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScreen>
+
+#include "foundation/ui/form_lookup.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+constexpr int kWidth = 408;
+constexpr int kHeight = 331;
+constexpr std::string_view kClass = "tfrmcamera";
+}  // namespace
+
+std::vector<AnsiString> VideoCaptureDeviceNames() { return {}; }
+
+TFrmCamera::TFrmCamera(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("TFrmCamera"));
+  setWindowTitle(platform::GbkToQString("摄像"_gbk));
+  resize(kWidth, kHeight);
+
+  VideoWindow1 = new QWidget(this);
+  VideoWindow1->setObjectName(QStringLiteral("VideoWindow1"));
+  QPalette pal = VideoWindow1->palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  VideoWindow1->setPalette(pal);
+  VideoWindow1->setAutoFillBackground(true);
+  VideoWindow1->setGeometry(rect());
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu1->addAction(platform::GbkToQString("显示格式(&F)"_gbk));  // no action
+
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect s = screen->geometry();
+    move(s.x() + s.width() - kWidth, s.y() + s.height() - kHeight);
+  }
+
+  devices_ = VideoCaptureDeviceNames();
+  deviceIndex_ = devices_.empty() ? -1 : 0;
+}
+
+TFrmCamera::~TFrmCamera() = default;
+
+void TFrmCamera::StartPreview() {
+  playing_ = false;
+  active_ = false;
+  if (deviceIndex_ < 0 || deviceIndex_ >= static_cast<int>(devices_.size())) return;
+  // A chosen device would be rendered into VideoWindow1 here; this build
+  // lists none, so the preview stays black.
+  active_ = true;
+  playing_ = true;
+}
+
+bool TFrmCamera::StopPreview() {
+  playing_ = false;
+  return true;
+}
+
+void TFrmCamera::closeEvent(QCloseEvent* event) {
+  CloseCameraPreview();
+  QWidget::closeEvent(event);
+}
+
+void TFrmCamera::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  VideoWindow1->setGeometry(rect());
+}
+
+void TFrmCamera::contextMenuEvent(QContextMenuEvent* event) {
+  PopupMenu1->popup(event->globalPos());
+  event->accept();
+}
+
+TFrmCamera* CameraWindowInstance() {
+  static TFrmCamera* kept = nullptr;  // the window lives until the program ends
+  kept = FindOrCreateForm<TFrmCamera>(kClass);
+  return kept;
+}
+
+void OpenCameraPreview() {
+  TFrmCamera* camera = CameraWindowInstance();
+  camera->show();
+  camera->StartPreview();
+}
+
+void CloseCameraPreview() {
+  if (!IsFormCreated(kClass)) return;
+  for (QObject* form : ApplicationForms())
+    if (HasClassName(form, kClass))
+      if (auto* camera = qobject_cast<TFrmCamera*>(form)) {
+        camera->StopPreview();
+        return;
+      }
+}
+
+}  // namespace hlxk

@@ -1,0 +1,48 @@
+// The clipboard's file list: local files as a text/uri-list, the form every
+// desktop's file manager copies and pastes files in.
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+#include "foundation/work_files.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+namespace {
+
+QClipboard* SessionClipboard() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
+  return QGuiApplication::clipboard();
+}
+
+}  // namespace
+
+AnsiString ClipboardFiles(bool all) {
+  QClipboard* clipboard = SessionClipboard();
+  if (!clipboard) return {};
+  const QMimeData* data = clipboard->mimeData();
+  if (!data || !data->hasUrls()) return {};
+  AnsiString out;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    const AnsiString name = platform::QPathToModel(url.toLocalFile());
+    if (!all) return name;
+    out += name + "\r\n";
+  }
+  return out;
+}
+
+bool SetClipboardFile(std::string_view path) {
+  QClipboard* clipboard = SessionClipboard();
+  if (!clipboard || path.empty()) return false;
+  const QString fs = QFileInfo(QString::fromStdString(platform::ResolveFsPath(path))).absoluteFilePath();
+  auto* data = new QMimeData;
+  data->setUrls({QUrl::fromLocalFile(fs)});
+  clipboard->setMimeData(data);
+  return true;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,171 @@
+// Copying and moving folder trees, patching a marker inside a file and the
+// re-encoding of a video at a low bit rate.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+#include "foundation/command_runner.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/file_helpers.h"
+#include "foundation/folder_archive.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+QString Fs(std::string_view modelPath) {
+  return QString::fromStdString(platform::ResolveFsPath(modelPath));
+}
+
+// Copies one file over whatever the destination holds.  The copy is made
+// beside the destination first and renamed into place, so a failed copy
+// leaves an existing destination as it was.
+bool CopyOneFile(const QString& from, const QString& to) {
+  const QString temp = to + ".~cp";
+  QFile::remove(temp);
+  if (!QFile::copy(from, temp)) {
+    QFile::remove(temp);
+    return false;
+  }
+  if (QFileInfo(temp).size() != QFileInfo(from).size()) {
+    QFile::remove(temp);
+    return false;
+  }
+  QFile::remove(to);
+  if (!QFile::rename(temp, to)) {
+    QFile::remove(temp);
+    return false;
+  }
+  return true;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  const QFileInfo fa(a), fb(b);
+  if (!fb.exists()) return false;
+  return fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+// Removes the emptied folders of a tree, the deepest first, the top last;
+// folders that still hold something stay.  Links are not entered.
+void RemoveEmptyFolders(const QString& top) {
+  std::vector<QString> dirs;
+  QDirIterator it(top, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    if (!it.fileInfo().isSymLink()) dirs.push_back(it.filePath());
+  }
+  std::sort(dirs.begin(), dirs.end(),
+            [](const QString& x, const QString& y) { return x.size() > y.size(); });
+  for (const QString& d : dirs) QDir().rmdir(d);
+  QDir().rmdir(top);
+}
+
+}  // namespace
+
+void UiCopyProgress::Begin(int count) { platform::Ui().ProgressStart({}, count); }
+void UiCopyProgress::Step() { platform::Ui().ProgressStep(1); }
+void UiCopyProgress::End() { platform::Ui().ProgressFinish(); }
+
+int CopyFolderTree(std::string_view source, std::string_view target, CopyProgress* progress,
+                   bool deleteSource, bool keepName) {
+  if (source.size() <= 2) return 0;
+  const AnsiString src = StripTrailingBackslash(source);
+  const AnsiString dst = StripTrailingBackslash(target);
+  TStringList files;
+  ListFilesRecursive(src, files);
+  if (progress) progress->Begin(files.Count());
+
+  AnsiString base = dst;
+  if (keepName) base += "\\" + platform::ExtractFileName(src);
+  int copied = 0;
+  for (const AnsiString& file : files) {
+    const AnsiString relative = file.substr(src.size());
+    const AnsiString dest = base + relative;
+    const QString from = Fs(file);
+    if (QFileInfo(from).isFile()) {
+      platform::ForceDirectories(platform::ExtractFileDir(dest));
+      const QString to = Fs(dest);
+      // Copying a file onto itself would lose it when the source is deleted.
+      if (!SameFile(from, to) && CopyOneFile(from, to)) {
+        ++copied;
+        if (deleteSource) QFile::remove(from);
+      }
+    }
+    if (progress) progress->Step();
+  }
+  if (deleteSource) RemoveEmptyFolders(Fs(src));
+  if (progress) progress->End();
+  return copied;
+}
+
+int MoveFolder(std::string_view source, std::string_view target, CopyProgress* progress) {
+  return CopyFolderTree(source, target, progress, true, false);
+}
+
+AnsiString CopyFolderBeside(std::string_view folder, CopyProgress* progress) {
+  const AnsiString dir = StripTrailingBackslash(folder);
+  const AnsiString stem = platform::ExtractFileDir(dir) + "\\" + platform::ExtractFileName(dir) +
+                          "_复制"_gbk;
+  AnsiString target = stem;
+  if (platform::DirectoryExists(target)) {
+    for (int n = 1; n <= 1000; ++n) {
+      target = stem + IntToText(n);
+      if (!platform::DirectoryExists(target)) break;
+    }
+  }
+  CopyFolderTree(dir, target, progress, false, false);
+  return target;
+}
+
+bool PatchFileMarker(std::string_view path, std::string_view marker,
+                     std::string_view replacement) {
+  if (marker.empty()) return false;
+  QFile file(Fs(path));
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  constexpr qint64 kWindow = 10000;
+  constexpr qint64 kAdvance = 9500;
+  const qint64 m = static_cast<qint64>(marker.size());
+  std::vector<char> buf(kWindow);
+  for (qint64 start = 0;; start += kAdvance) {
+    if (!file.seek(start)) return false;
+    const qint64 got = file.read(buf.data(), kWindow);
+    if (got <= 0) return false;
+    // Every start at which the whole marker lies inside the window, the one
+    // that ends exactly at the window's end (or the file's) included.
+    for (qint64 i = 0; i + m <= got; ++i) {
+      if (buf[i] != marker[0]) continue;
+      if (m > 1 && buf[i + 1] != marker[1]) continue;
+      if (std::string_view(buf.data() + i, static_cast<size_t>(m)) != marker) continue;
+      if (!file.seek(start + i)) return false;
+      const qint64 n = static_cast<qint64>(replacement.size());
+      return file.write(replacement.data(), n) == n && file.flush();
+    }
+    if (got < kWindow) return false;
+  }
+}
+
+AnsiString RepeatText(std::string_view text, int n) {
+  AnsiString out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+AnsiString ShrinkVideoBitrate(std::string_view workFolder, std::string_view video,
+                              CommandLog* log, CommandProgress* progress) {
+  const AnsiString out = InsertBeforeExt(video, "b");
+  QFile::remove(Fs(out));
+  if (!ReencodeBitrate(workFolder, video, out, "150k", log, progress)) return {};
+  return out;
+}
+
+}  // namespace hlxk

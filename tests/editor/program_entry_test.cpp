@@ -1,0 +1,251 @@
+#include "editor/program_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "editor/program_state.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "foundation/base_code.h"
+#include "foundation/ffmpeg_commands.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::ScopedDataFolder;
+using Result = SingleInstanceGuard::Result;
+
+// This test program started again as a second process: HLXK_ENTRY_HELPER
+// says what it does with the lock file HLXK_ENTRY_LOCK.
+//   hold:  takes the lock, says "held" and waits to be killed;
+//   entry: runs the program entry and says "created" if it got as far as
+//          creating the forms.
+constexpr const char* kHelperTest = "ProgramEntryHelper.SecondProcess";
+
+TEST(ProgramEntryHelper, SecondProcess) {
+  const char* mode = std::getenv("HLXK_ENTRY_HELPER");
+  if (!mode) GTEST_SKIP() << "run by the single-instance tests as a second process";
+  const QString lock = QString::fromLocal8Bit(std::getenv("HLXK_ENTRY_LOCK"));
+  if (std::string(mode) == "hold") {
+    SingleInstanceGuard guard(lock);
+    std::printf(guard.TryAcquire() == Result::First ? "helper:held\n" : "helper:refused\n");
+    std::fflush(stdout);
+    for (int i = 0; i < 600; ++i) QThread::msleep(100);  // until killed
+    std::_Exit(3);
+  }
+  ProgramForms forms;
+  forms.create = [] {
+    std::printf("helper:created\n");
+    std::fflush(stdout);
+  };
+  std::_Exit(RunProgramEntry(forms, lock));
+}
+
+class SecondProcess {
+ public:
+  SecondProcess(const char* mode, const QString& lock) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HLXK_ENTRY_HELPER"), QString::fromLatin1(mode));
+    env.insert(QStringLiteral("HLXK_ENTRY_LOCK"), lock);
+    proc_.setProcessEnvironment(env);
+    proc_.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=") + QString::fromLatin1(kHelperTest)});
+  }
+  ~SecondProcess() {
+    if (proc_.state() != QProcess::NotRunning) {
+      proc_.kill();
+      proc_.waitForFinished(10000);
+    }
+  }
+  // What the helper says (its first "helper:" line without the prefix;
+  // the test framework's own lines are passed over), or empty when it
+  // ends first.
+  std::string Said() {
+    for (;;) {
+      while (!proc_.canReadLine())
+        if (!proc_.waitForReadyRead(20000)) return {};
+      const QByteArray line = proc_.readLine().trimmed();
+      if (line.startsWith("helper:")) return line.mid(7).toStdString();
+    }
+  }
+  // Kills it (as a crash would end it) and waits for the end.
+  void Crash() {
+    proc_.kill();
+    proc_.waitForFinished(20000);
+  }
+  bool Finish() { return proc_.waitForFinished(20000); }
+  QProcess& Process() { return proc_; }
+
+ private:
+  QProcess proc_;
+};
+
+// Makes the lock file look an hour old.
+void AgeLock(const QString& path) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                            QFileDevice::FileModificationTime));
+}
+
+class ProgramEntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(data_.Valid()); }
+  QString Lock() const { return data_.Fs("hlxk.lock"); }
+  ScopedDataFolder data_;
+};
+
+TEST_F(ProgramEntryTest, TheLockLivesInTheDataFolder) {
+  EXPECT_EQ(InstanceLockFsPath(), data_.Fs("hlxk.lock"));
+}
+
+TEST_F(ProgramEntryTest, ASecondGuardFailsWhileTheFirstHoldsTheLock) {
+  {
+    SingleInstanceGuard first(Lock());
+    ASSERT_EQ(first.TryAcquire(), Result::First);
+    EXPECT_TRUE(first.Held());
+    SingleInstanceGuard second(Lock());
+    EXPECT_EQ(second.TryAcquire(), Result::AlreadyRunning);
+    EXPECT_FALSE(second.Held());
+    EXPECT_EQ(second.TryAcquire(), Result::AlreadyRunning);
+  }
+  // The first one has ended normally.
+  EXPECT_FALSE(QFile::exists(Lock()));
+  SingleInstanceGuard third(Lock());
+  EXPECT_EQ(third.TryAcquire(), Result::First);
+}
+
+TEST_F(ProgramEntryTest, ALockOfACrashedProcessIsTakenOver) {
+  SecondProcess other("hold", Lock());
+  ASSERT_EQ(other.Said(), "held");
+  SingleInstanceGuard guard(Lock());
+  EXPECT_EQ(guard.TryAcquire(), Result::AlreadyRunning);
+  // However long the owner has been running.
+  AgeLock(Lock());
+  EXPECT_EQ(guard.TryAcquire(), Result::AlreadyRunning);
+
+  other.Crash();
+  ASSERT_TRUE(QFile::exists(Lock()));  // left behind
+  EXPECT_EQ(guard.TryAcquire(), Result::First);
+  EXPECT_TRUE(guard.Held());
+}
+
+TEST_F(ProgramEntryTest, AnUnreadableLockIsTakenOverOnlyOnceItIsOld) {
+  data_.Write("hlxk.lock", "");
+  SingleInstanceGuard guard(Lock());
+  EXPECT_EQ(guard.TryAcquire(), Result::AlreadyRunning);
+
+  AgeLock(Lock());
+  EXPECT_EQ(guard.TryAcquire(), Result::First);
+}
+
+TEST_F(ProgramEntryTest, AGuardMakesTheMissingFolder) {
+  const QString lock = data_.Fs("a/b/hlxk.lock");
+  SingleInstanceGuard guard(lock);
+  EXPECT_EQ(guard.TryAcquire(), Result::First);
+  EXPECT_TRUE(QFile::exists(lock));
+}
+
+TEST_F(ProgramEntryTest, TheOnlyCopyRunsItsFormsInOrderAndHoldsTheLockMeanwhile) {
+  QGuiApplication::setApplicationDisplayName(QString());
+  std::vector<std::string> steps;
+  Result duringRun = Result::First;
+  ProgramForms forms;
+  forms.create = [&] {
+    steps.push_back("create");
+    SingleInstanceGuard other(Lock());
+    duringRun = other.TryAcquire();
+  };
+  forms.runMessageLoop = [&] { steps.push_back("loop"); };
+  forms.destroy = [&] { steps.push_back("destroy"); };
+
+  EXPECT_EQ(RunProgramEntry(forms, Lock()), 0);
+  EXPECT_EQ(steps, (std::vector<std::string>{"create", "loop", "destroy"}));
+  EXPECT_EQ(duringRun, Result::AlreadyRunning);
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString::fromUtf8("智能趣画短片"));
+  // Ended: the next start runs.
+  SingleInstanceGuard next(Lock());
+  EXPECT_EQ(next.TryAcquire(), Result::First);
+}
+
+TEST_F(ProgramEntryTest, ASecondCopyEndsAtOnceWithoutCreatingAnything) {
+  SingleInstanceGuard first(Lock());
+  ASSERT_EQ(first.TryAcquire(), Result::First);
+
+  // In this process.
+  bool ran = false;
+  ProgramForms forms;
+  forms.create = forms.runMessageLoop = forms.destroy = [&] { ran = true; };
+  EXPECT_EQ(RunProgramEntry(forms, Lock()), 0);
+  EXPECT_FALSE(ran);
+
+  // And as a real second process.
+  SecondProcess second("entry", Lock());
+  ASSERT_TRUE(second.Finish());
+  EXPECT_EQ(second.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.Process().exitCode(), 0);
+  EXPECT_EQ(second.Said(), "");
+  EXPECT_TRUE(first.Held());  // the first copy is unaffected
+}
+
+TEST_F(ProgramEntryTest, AfterTheFirstCopyCrashedANewStartRuns) {
+  SecondProcess crashed("hold", Lock());
+  ASSERT_EQ(crashed.Said(), "held");
+  crashed.Crash();
+
+  SecondProcess next("entry", Lock());
+  EXPECT_EQ(next.Said(), "created");
+  ASSERT_TRUE(next.Finish());
+  EXPECT_EQ(next.Process().exitCode(), 0);
+}
+
+TEST_F(ProgramEntryTest, EditorSessionStartsAndEnds) {
+  // A developer's marker and settings that move the temporary folder.
+  data_.Write("hlxk.dpr", "");
+  const AnsiString temp = platform::QPathToModel(data_.Fs("elsewhere/tmp"));
+  TStringList plain;
+  plain.Add("TempPath=" + temp);
+  plain.Add("teach_code=c1");
+  ASSERT_TRUE(SaveEncodedSettings("C:\\hlxk\\hlxk.ini", plain));
+  DebugOn = false;
+  EdgeSmoothing = false;
+
+  TMainSettings settings;
+  StartEditorSession(settings);
+  EXPECT_TRUE(DebugOn);
+  EXPECT_TRUE(EdgeSmoothing);
+  EXPECT_EQ(settings.TempDir, temp);
+  EXPECT_EQ(settings.TeachCode, "c1");
+  for (const char* f : {"backup", "temp/pro", "temp/tmpmp4", "temp/play", "elsewhere/tmp/pro",
+                        "elsewhere/tmp/tmpmp4", "elsewhere/tmp/play"})
+    EXPECT_TRUE(data_.Exists(f)) << f;
+
+  // Nothing changed: the end keeps the file as it is.
+  QFile::remove(data_.Fs("hlxk.ini"));
+  EndEditorSession(settings);
+  EXPECT_FALSE(data_.Exists("hlxk.ini"));
+  FfmpegTool().ffmpegVer = "32";
+  EndEditorSession(settings);
+  EXPECT_TRUE(data_.Exists("hlxk.ini"));
+
+  QFile::remove(data_.Fs("hlxk.dpr"));
+  TMainSettings again;
+  StartEditorSession(again);
+  EXPECT_FALSE(DebugOn);
+  EXPECT_EQ(FfmpegTool().ffmpegVer, "32");
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,121 @@
+// The main window on Qt Widgets (offscreen): creation shows a new document
+// painted on the canvas, hints reach the footer panel, the start choice runs
+// once, and pages added or a document saved and opened again show on the
+// canvas.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "document/group_rect_fixtures.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/program_entry.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "editor/ui/main_window.h"
+#include "platform/gbk.h"
+#include "platform/paths.h"
+#include "platform/ui/qt_ui_services.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+namespace {
+
+using platform::RGB;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Valid());
+    previous = &platform::Ui();
+    platform::SetUi(&ui);
+    StartEditorSession(settings);
+    window = std::make_unique<MainWindow>(ui, settings);
+  }
+  void TearDown() override {
+    window.reset();
+    platform::SetUi(previous == &ui ? nullptr : previous);
+  }
+  QImage CanvasPicture() { return window->Paper()->grab().toImage(); }
+
+  testing_support::ScopedDataFolder folder;
+  platform::QtUiServices ui;
+  platform::UiServices* previous = nullptr;
+  TMainSettings settings;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsWithANewDocumentPaintedOnTheCanvas) {
+  using namespace hlxk::literals;
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("智能趣画短片1.0.33"));
+  TForm1& form = window->Form();
+  EXPECT_EQ(form.Doc.PageCount, 1);
+  TP* page = form.CurrentPage();
+  TG* g = page->Current()->Group(page->Current()->AddGroup(0, 0));
+  TU& u = testing_groups::AddRect(*g, 100, 100, 200, 200);
+  u.BrushColor = u.PenColor = RGB(255, 0, 0);
+  form.RenderPage();
+  const QImage shown = CanvasPicture();
+  EXPECT_EQ(shown.size(), QSize(form.PaperWidth, form.PaperHeight));
+  EXPECT_EQ(shown.pixelColor(150, 150), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(300, 300), QColor(255, 255, 255));
+}
+
+TEST_F(MainWindowTest, HintsGoToTheFooterPanel) {
+  using namespace hlxk::literals;
+  ASSERT_NE(window->FootHint(), nullptr);
+  platform::Ui().ShowStatusHint("已保存"_gbk);
+  EXPECT_EQ(window->FootHint()->text(), QString::fromUtf8("已保存"));
+}
+
+TEST_F(MainWindowTest, StartChoiceRunsOnceAndClosedDialogKeepsThePage) {
+  int shown = 0;
+  window->Form().Hooks.showStartDialog = [&](const TStringList&, bool&, AnsiString&) {
+    ++shown;
+    return static_cast<int>(kStartClosed);
+  };
+  window->RunStartChoiceOnce();
+  window->RunStartChoiceOnce();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(window->StartChoiceDone());
+  EXPECT_EQ(window->Form().Doc.PageCount, 1);
+}
+
+TEST_F(MainWindowTest, NewPageShowsOnCanvasAndInCounts) {
+  TForm1& form = window->Form();
+  form.CurrentPage()->BackColor = RGB(0, 0, 255);
+  form.RenderPage();
+  EXPECT_EQ(CanvasPicture().pixelColor(300, 300), QColor(0, 0, 255));
+  window->NewPageCommand();
+  EXPECT_EQ(form.Doc.PageCount, 2);
+  EXPECT_EQ(form.Doc.CurPage, 1);
+  EXPECT_EQ(CanvasPicture().pixelColor(300, 300), QColor(255, 255, 255));
+  EXPECT_EQ(form.Lab_Papers, platform::Utf8ToGbk("2页"));
+}
+
+TEST_F(MainWindowTest, SavedDocumentOpensAgainAndIsPainted) {
+  TForm1& form = window->Form();
+  TP* page = form.CurrentPage();
+  TG* g = page->Current()->Group(page->Current()->AddGroup(0, 0));
+  TU& u = testing_groups::AddRect(*g, 50, 50, 150, 150);
+  u.BrushColor = u.PenColor = RGB(0, 160, 0);
+  g->UpdateBox();
+  QTemporaryDir dir;
+  const AnsiString path =
+      platform::FsToModelPath((dir.path() + "/a.hl").toUtf8().toStdString());
+  form.Doc.DocFileName = path;
+  ASSERT_TRUE(window->SaveCommand());
+  EXPECT_EQ(form.RecentFiles[0], path);
+
+  window.reset();
+  window = std::make_unique<MainWindow>(ui, settings);
+  TForm1& again = window->Form();
+  EXPECT_EQ(CanvasPicture().pixelColor(100, 100), QColor(255, 255, 255));
+  ASSERT_TRUE(again.Doc.OpenByExtension(path));
+  again.RenderPage();
+  EXPECT_EQ(CanvasPicture().pixelColor(100, 100), QColor(0, 160, 0));
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,71 @@
+// What the block editor's creation does to the program-wide folders.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+
+#include "blocklang/program_run_state.h"
+#include "foundation/block_editor_setup.h"
+#include "foundation/vocabulary.h"
+#include "platform/data_folder.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+namespace {
+
+class BlockEditorSetup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp_.isValid());
+    if (const char* old = std::getenv("HLXK_HOME")) {
+      had_home_ = true;
+      old_home_ = old;
+    }
+    setenv("HLXK_HOME", tmp_.path().toStdString().c_str(), 1);
+    work_ = ProgramWorkFolder;
+    stage_ = MaterialStageFolder;
+    ProgramWorkFolder.clear();
+    MaterialStageFolder = "stale";
+  }
+  void TearDown() override {
+    ProgramWorkFolder = work_;
+    MaterialStageFolder = stage_;
+    if (had_home_) setenv("HLXK_HOME", old_home_.c_str(), 1);
+    else unsetenv("HLXK_HOME");
+  }
+  static void Write(const AnsiString& path, const AnsiString& text) {
+    QFile f(platform::ModelToQPath(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  QTemporaryDir tmp_;
+  bool had_home_ = false;
+  std::string old_home_;
+  AnsiString work_, stage_;
+};
+
+TEST_F(BlockEditorSetup, RestoresTheFoldersKeptInTheProgramFolder) {
+  EXPECT_EQ(ProgramWorkFolderFile(), "C:\\hlxk\\_work_path.ini");
+  Write(ProgramWorkFolderFile(), "  D:\\我的程序\r\n"_gbk);
+  Write(MaterialStageFile(), "D:\\暂存\r\n"_gbk);
+  SetUpBlockEditorState();
+  EXPECT_EQ(ProgramWorkFolder, "D:\\我的程序"_gbk);
+  EXPECT_EQ(MaterialStageFolder, "D:\\暂存"_gbk);
+  EXPECT_EQ(ExpressionPresetFrames("微笑"_gbk).Count(), 17);
+
+  // A program folder that is already open stays.
+  ProgramWorkFolder = "E:\\open";
+  SetUpBlockEditorState();
+  EXPECT_EQ(ProgramWorkFolder, "E:\\open");
+}
+
+TEST_F(BlockEditorSetup, WithoutKeptFoldersBothStayEmpty) {
+  SetUpBlockEditorState();
+  EXPECT_EQ(ProgramWorkFolder, "");
+  EXPECT_EQ(MaterialStageFolder, "");
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,176 @@
+// The material library built into the program: every list loads, every
+// listed material, hand, body, expression and track is found by name, and
+// every shape block reads back into exactly the same block.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "blocklang/program_run_state.h"
+#include "foundation/material_lookup.h"
+#include "foundation/packed_file.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "shapes/shape.h"
+#include "tutorials/tutorial_state.h"
+
+namespace hlxk {
+namespace {
+
+// Only the built-in lists answer: no folder is searched.
+class BuiltInOnly : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    user_ = UserResourceFolder;
+    stage_ = MaterialStageFolder;
+    work_ = ProgramWorkFolder;
+    UserResourceFolder.clear();
+    MaterialStageFolder.clear();
+    ProgramWorkFolder.clear();
+    ForgetTutorialMaterials();
+  }
+  void TearDown() override {
+    UserResourceFolder = user_;
+    MaterialStageFolder = stage_;
+    ProgramWorkFolder = work_;
+  }
+  AnsiString user_, stage_, work_;
+};
+
+// Every U=1 … UEnd block of a text that is a shape of the page (not a part
+// inside a figure's KG line), read into a shape and written again.
+int ExpectShapesReadBack(const AnsiString& text, const std::string& where) {
+  const TStringList lines(text);
+  int count = 0;
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (lines[i] != "U=1") continue;
+    AnsiString block;
+    TU shape;
+    int j = i;
+    for (; j < lines.Count(); ++j) {
+      block += lines[j] + "\r\n";
+      if (lines[j] == "UEnd") break;
+      const size_t eq = lines[j].find('=');
+      shape.ReadKey(lines[j].substr(0, eq), eq == AnsiString::npos ? "" : lines[j].substr(eq + 1));
+    }
+    if (TextToInt(ValueOfKeyInText("Shape", block)) != 2222) {
+      EXPECT_EQ(shape.BlockText(""), block) << where << " line " << i;
+      ++count;
+    }
+    i = j;
+  }
+  return count;
+}
+
+TEST_F(BuiltInOnly, CommonMaterialsAreFoundAndReadBack) {
+  const TStringList& list = BuiltInMaterialList(BuiltInMaterials::Common);
+  TStringList names;
+  ListMaterialBlockNames(list, names);
+  ASSERT_GE(names.Count(), 20);
+  const std::set<AnsiString> types = {"鸟类"_gbk, "动物类"_gbk, "植物类"_gbk, "景观类"_gbk, "玩具类"_gbk,
+                                      "昆虫类"_gbk};
+  std::set<AnsiString> seen;
+  for (const AnsiString& name : names) {
+    EXPECT_TRUE(seen.insert(name).second) << "twice: " << platform::GbkToUtf8(name);
+    const AnsiString text = GetMaterialText(name);
+    ASSERT_FALSE(text.empty()) << platform::GbkToUtf8(name);
+    EXPECT_GE(MaterialGroupCount(name), 1);
+    TStringList kinds;
+    ValuesOfKey(text, "SC_Type", kinds);
+    for (const AnsiString& kind : kinds) EXPECT_EQ(types.count(kind), 1u) << platform::GbkToUtf8(kind);
+    EXPECT_GT(ExpectShapesReadBack(text, platform::GbkToUtf8(name)), 0);
+  }
+  // Animated materials carry one group per frame.
+  EXPECT_EQ(MaterialGroupCount("小鸟"_gbk), 2);
+  EXPECT_EQ(MaterialGroupCount("蝴蝶"_gbk), 2);
+}
+
+TEST_F(BuiltInOnly, HandShapes) {
+  TStringList names;
+  ListHandMaterials(names);
+  for (const char* wanted : {"掌01", "掌07", "拳01", "手势01", "自然手1"})
+    EXPECT_GE(IndexOfTextNoCase(platform::Utf8ToGbk(wanted), names), 0) << wanted;
+  for (const AnsiString& name : names) {
+    const AnsiString text = HandMaterialText(name);
+    TStringList starts, ends;
+    ValuesOfKey(text, "U", starts);
+    ValuesOfKey(text, "UEnd", ends);
+    EXPECT_GE(starts.Count(), 2) << platform::GbkToUtf8(name);
+    EXPECT_EQ(starts.Count(), ends.Count()) << platform::GbkToUtf8(name);
+    EXPECT_NE(text.find("bl_skin=1"), AnsiString::npos);
+  }
+}
+
+TEST_F(BuiltInOnly, StandardBodiesAreSkeletonFigures) {
+  for (int angle : {0, 180, 30, 60, 90, 120, 150, -30, -60, -90, -120, -150}) {
+    const AnsiString body = StandardBodyForAngle(angle);
+    const std::string at = std::to_string(angle);
+    ASSERT_TRUE(HasSkeletonFigure(body)) << at;
+    TStringList groups;
+    EXPECT_TRUE(SplitMaterialGroups(body, groups)) << at;
+    EXPECT_EQ(groups.Count(), 1) << at;
+    EXPECT_EQ(CountCharIn(';', ValueOfKeyInText("Po", body)), 21) << at;
+    EXPECT_EQ(TextToInt(ValueOfKeyInText("Body_Ori", body)), angle) << at;
+    const AnsiString bones = UnescapeBreaks56(ValueOfKeyInText("KG", body));
+    TStringList ends;
+    ValuesOfKey(bones, "p_idx2", ends);
+    EXPECT_EQ(ends.Count(), 16) << at;
+    std::set<int> joints;
+    for (const AnsiString& e : ends) joints.insert(TextToInt(e));
+    EXPECT_EQ(joints, (std::set<int>{0, 2, 3, 4, 6, 7, 8, 10, 12, 13, 14, 16, 17, 18, 19, 20})) << at;
+  }
+  EXPECT_NE(StandardMaterialText("Face"), "");
+  EXPECT_NE(StandardMaterialText("后耳朵"_gbk), "");
+}
+
+TEST_F(BuiltInOnly, ExpressionsAndTracks) {
+  const TStringList& smiles = BuiltInMaterialList(BuiltInMaterials::Smiles);
+  TStringList names;
+  ValuesOfKey(smiles.Text(), "name", names);
+  ASSERT_GE(names.Count(), 8);
+  for (const AnsiString& name : names) {
+    const TStringList frames(GetExpressionText(name));
+    ASSERT_GT(frames.Count(), 0) << platform::GbkToUtf8(name);
+    for (const AnsiString& f : frames) EXPECT_EQ(f.rfind("face=", 0), 0u) << platform::GbkToUtf8(name);
+  }
+
+  ValuesOfKey(BuiltInMaterialList(BuiltInMaterials::Tracks).Text(), "name", names);
+  ASSERT_GE(names.Count(), 6);
+  for (const AnsiString& name : names) {
+    const TStringList frames(GetTrackText(name));
+    ASSERT_GE(frames.Count(), 4) << platform::GbkToUtf8(name);
+    for (const AnsiString& f : frames) {
+      EXPECT_EQ(f.rfind("track=", 0), 0u);
+      // One position pair and 21 joints, then the part order.
+      EXPECT_EQ(CountCharIn(';', TabField(f, 0)), 22) << platform::GbkToUtf8(name);
+      EXPECT_EQ(TabField(f, 1).rfind("pidx_sno=", 0), 0u);
+    }
+  }
+}
+
+TEST_F(BuiltInOnly, BackgroundsAndTheExplosion) {
+  const TStringList& names = BackgroundNames();
+  ASSERT_EQ(names.Count(), 22);
+  for (const AnsiString& line : names) {
+    const AnsiString resource = SplitAfter("=", line);
+    const AnsiString text = LoadResourceText(resource);
+    ASSERT_FALSE(text.empty()) << resource;
+    EXPECT_EQ(text.rfind("L\r\n", 0), 0u) << resource;
+    EXPECT_NE(ValueOfKeyInText("BackColor", text), "") << resource;
+    TStringList groups;
+    SplitMaterialGroups(text, groups);
+    EXPECT_GE(groups.Count(), 2) << resource;
+    EXPECT_GT(ExpectShapesReadBack(text, resource), 5) << resource;
+  }
+
+  const AnsiString bomb = ExplosionMaterialText();
+  ASSERT_FALSE(bomb.empty());
+  EXPECT_EQ(bomb.rfind("G\r\n", 0), 0u);
+  TStringList groups;
+  EXPECT_FALSE(SplitMaterialGroups(bomb, groups));
+  EXPECT_EQ(groups.Count(), 1);
+  EXPECT_GT(ExpectShapesReadBack(bomb, "aa_bk_bomb"), 0);
+}
+
+}  // namespace
+}  // namespace hlxk

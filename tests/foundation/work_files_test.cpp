@@ -1,0 +1,237 @@
+#include "foundation/work_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+#include "ffmpeg_test_support.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using testing_ffmpeg::ReadAll;
+using testing_ffmpeg::WorkFolder;
+using testing_ffmpeg::WriteAll;
+
+class WorkFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.Valid()); }
+  void Make(const QString& name, const QByteArray& bytes = "x") {
+    const int slash = name.lastIndexOf('/');
+    if (slash > 0) QDir(dir_.Fs()).mkpath(name.left(slash));
+    WriteAll(dir_.Fs(name), bytes);
+  }
+  bool Exists(const QString& name) const { return QFileInfo::exists(dir_.Fs(name)); }
+
+  WorkFolder dir_;
+};
+
+bool Has(const TStringList& list, std::string_view line) {
+  for (const auto& l : list)
+    if (l == line) return true;
+  return false;
+}
+
+struct StepCounter : CopyProgress {
+  int begun = -1, steps = 0, ends = 0;
+  void Begin(int count) override { begun = count; }
+  void Step() override { ++steps; }
+  void End() override { ++ends; }
+};
+
+TEST(WorkFileNamesTest, InsertBeforeExtAndFlatten) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"clip.mp4", "_x", "clip_x.mp4"},
+      {"clip", "_x", "clip_x."},
+      {"a.b.wav", "80", "a.b80.wav"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InsertBeforeExt(c.name, c.text), c.want) << c.name;
+  EXPECT_EQ(FlattenPathName("C:\\a/b.c"), "C__a_b_c");
+  EXPECT_EQ(RepeatText("X", 3), "XXX");
+  EXPECT_EQ(RepeatText("X", 0), "");
+  EXPECT_EQ(RepeatText("X", -2), "");
+}
+
+TEST(WorkFileNamesTest, ExtensionTests) {
+  for (const char* e : {"png", "JPG", "jpeg", "gif", "Bmp"}) EXPECT_TRUE(IsPictureExt(e)) << e;
+  for (const char* e : {"mp3", "WAV", "m4a"}) EXPECT_TRUE(IsSoundExt(e)) << e;
+  for (const char* e : {"mp4", "AVI"}) EXPECT_TRUE(IsVideoExt(e)) << e;
+  EXPECT_FALSE(IsPictureExt("tif"));
+  EXPECT_FALSE(IsSoundExt("mp4"));
+  EXPECT_FALSE(IsVideoExt(""));
+  EXPECT_TRUE(ExtMatchesFilter("PNG", ""));
+  EXPECT_TRUE(ExtMatchesFilter("PNG", "png"));
+  EXPECT_FALSE(ExtMatchesFilter("jpg", "png"));
+}
+
+TEST_F(WorkFilesTest, FreeNumberedNameAndPathKind) {
+  Make("a1.png");
+  EXPECT_EQ(FreeNumberedName(dir_.Model("a.png")), dir_.Model("a2.png"));
+  EXPECT_EQ(FreeNumberedName(dir_.Model("b.png")), dir_.Model("b1.png"));
+  Make("sub/x.txt");
+  EXPECT_EQ(PathKind(dir_.Model("missing")), -1);
+  EXPECT_EQ(PathKind(dir_.Model("sub")), 2);
+  EXPECT_EQ(PathKind(dir_.Model("a1.png")), 1);
+}
+
+TEST_F(WorkFilesTest, SizesAndTexts) {
+  Make("a.bin", QByteArray(1234, 'a'));
+  Make("sub/b.bin", QByteArray(66, 'b'));
+  Make("sub/deeper/c.bin", QByteArray(100, 'c'));
+  EXPECT_EQ(FileByteSize(dir_.Model("a.bin")), 1234);
+  EXPECT_EQ(FileByteSize(dir_.Model("*.bin")), 1234);
+  EXPECT_EQ(FileByteSize(dir_.Model("none.bin")), 0);
+  EXPECT_DOUBLE_EQ(FileSizeReal(dir_.Model("a.bin")), 1234.0);
+  EXPECT_DOUBLE_EQ(FolderSize(dir_.Model()), 1400.0);
+  Make("t.txt", "one\ntwo");
+  EXPECT_EQ(ReadTextFile(dir_.Model("t.txt")), "one\r\ntwo\r\n");
+  EXPECT_EQ(ReadTextFile(dir_.Model("none.txt")), "");
+  EXPECT_TRUE(SaveTextFile(dir_.Model("s.txt"), "a\r\nb"));
+  EXPECT_EQ(ReadAll(dir_.Fs("s.txt")), "a\r\nb");
+}
+
+TEST_F(WorkFilesTest, Listings) {
+  Make("f1.txt");
+  Make("f2.png");
+  Make("_FLAG_._I_");
+  Make("d1/x");
+  Make("d2/y");
+  EXPECT_EQ(ListSubfolderNames(dir_.Model()), "d1\r\nd2");
+  EXPECT_EQ(ListFileNamesByMask(dir_.Model(), "*.txt"), "f1.txt");
+  TStringList list;
+  EXPECT_EQ(ListFilePathsByExt(dir_.Model(), "png", list), 1);
+  EXPECT_EQ(list[0], dir_.Model("f2.png"));
+  EXPECT_EQ(ListFilePathsByExt(dir_.Model(), "", list), 3);
+
+  ListFolderEntries(dir_.Model(), list);
+  ASSERT_GE(list.Count(), 1);
+  EXPECT_EQ(list[0], "0=..");
+  EXPECT_TRUE(Has(list, "0=d1"));
+  EXPECT_TRUE(Has(list, "1=f1.txt"));
+  for (const auto& line : list) EXPECT_EQ(line.find("_._"), AnsiString::npos) << line;
+  EXPECT_EQ(list.Count(), 5);  // .., d1, d2, f1.txt, f2.png
+}
+
+TEST_F(WorkFilesTest, RenamePathMovesButNeverReplaces) {
+  Make("a.txt", "a");
+  Make("b.txt", "b");
+  EXPECT_FALSE(RenamePath(dir_.Model("a.txt"), dir_.Model("b.txt")));
+  EXPECT_EQ(ReadAll(dir_.Fs("b.txt")), "b");
+  EXPECT_TRUE(RenamePath(dir_.Model("a.txt"), dir_.Model("c.txt")));
+  EXPECT_EQ(ReadAll(dir_.Fs("c.txt")), "a");
+  Make("d/x");
+  EXPECT_TRUE(RenamePath(dir_.Model("d"), dir_.Model("e")));
+  EXPECT_TRUE(Exists("e/x"));
+  EXPECT_EQ(WindowsTempPath().back(), '\\');
+}
+
+TEST_F(WorkFilesTest, CopyFolderTreeKeepsTheTreeAndCountsSteps) {
+  Make("src/a.txt", "a");
+  Make("src/sub/b.txt", "b");
+  Make("dst/a.txt", "old");
+  StepCounter steps;
+  EXPECT_EQ(CopyFolderTree(dir_.Model("src"), dir_.Model("dst"), &steps, false, false), 2);
+  EXPECT_EQ(ReadAll(dir_.Fs("dst/a.txt")), "a");
+  EXPECT_EQ(ReadAll(dir_.Fs("dst/sub/b.txt")), "b");
+  EXPECT_EQ(steps.begun, 2);
+  EXPECT_EQ(steps.steps, 2);
+  EXPECT_EQ(steps.ends, 1);
+  EXPECT_TRUE(Exists("src/a.txt"));
+
+  EXPECT_EQ(CopyFolderTree(dir_.Model("src"), dir_.Model("named"), nullptr, false, true), 2);
+  EXPECT_EQ(ReadAll(dir_.Fs("named/src/sub/b.txt")), "b");
+  EXPECT_EQ(CopyFolderTree("C:", dir_.Model("x"), nullptr, false, false), 0);
+}
+
+TEST_F(WorkFilesTest, MoveFolderDeletesOnlyWhatItCopied) {
+  Make("src/a.txt", "a");
+  Make("src/b.txt", "b");
+  // A folder in the way: b.txt cannot be copied and must stay.
+  QDir(dir_.Fs()).mkpath("dst/b.txt");
+  MoveFolder(dir_.Model("src"), dir_.Model("dst"), nullptr);
+  EXPECT_EQ(ReadAll(dir_.Fs("dst/a.txt")), "a");
+  EXPECT_FALSE(Exists("src/a.txt"));
+  EXPECT_EQ(ReadAll(dir_.Fs("src/b.txt")), "b");
+}
+
+TEST_F(WorkFilesTest, MoveFolderOntoItselfLosesNothing) {
+  Make("src/a.txt", "a");
+  Make("src/sub/b.txt", "b");
+  MoveFolder(dir_.Model("src"), dir_.Model("src"), nullptr);
+  EXPECT_EQ(ReadAll(dir_.Fs("src/a.txt")), "a");
+  EXPECT_EQ(ReadAll(dir_.Fs("src/sub/b.txt")), "b");
+}
+
+TEST_F(WorkFilesTest, MoveFolderRemovesTheEmptiedSource) {
+  Make("src/a.txt", "a");
+  Make("src/sub/deep/b.txt", "b");
+  EXPECT_EQ(MoveFolder(dir_.Model("src"), dir_.Model("dst"), nullptr), 2);
+  EXPECT_FALSE(Exists("src"));
+  EXPECT_EQ(ReadAll(dir_.Fs("dst/sub/deep/b.txt")), "b");
+}
+
+TEST_F(WorkFilesTest, CopyFolderBesideTakesTheFirstFreeName) {
+  Make("work/a.txt", "a");
+  const QString copy = QString::fromStdString(platform::GbkToUtf8("work_复制"_gbk));
+  QDir(dir_.Fs()).mkpath(copy);
+  const AnsiString target = CopyFolderBeside(dir_.Model("work"), nullptr);
+  EXPECT_EQ(target, dir_.Model(copy + "1"));
+  EXPECT_EQ(ReadAll(dir_.Fs(copy + "1/a.txt")), "a");
+}
+
+TEST_F(WorkFilesTest, PatchFileMarkerFindsMarkersAcrossWindowBorders) {
+  const std::string marker(25, 'X');
+  struct Case {
+    int at;
+    int size;
+  } cases[] = {{9990, 20000}, {0, 100}, {75, 100}, {9500, 30000}, {19000 - 3, 19022}};
+  for (const auto& c : cases) {
+    QByteArray bytes(c.size, 'a');
+    bytes.replace(c.at, static_cast<int>(marker.size()), QByteArray::fromStdString(marker));
+    WriteAll(dir_.Fs("f.bin"), bytes);
+    EXPECT_TRUE(PatchFileMarker(dir_.Model("f.bin"), marker, "hello")) << c.at;
+    const QByteArray after = ReadAll(dir_.Fs("f.bin"));
+    EXPECT_EQ(after.size(), c.size);
+    EXPECT_EQ(after.mid(c.at, 5), "hello") << c.at;
+    EXPECT_EQ(after.mid(c.at + 5, 20), QByteArray(20, 'X'));
+  }
+}
+
+TEST_F(WorkFilesTest, PatchFileMarkerWithoutMarkerChangesNothing) {
+  const QByteArray bytes(25000, 'a');
+  WriteAll(dir_.Fs("f.bin"), bytes);
+  EXPECT_FALSE(PatchFileMarker(dir_.Model("f.bin"), std::string(25, 'X'), "hello"));
+  EXPECT_EQ(ReadAll(dir_.Fs("f.bin")), bytes);
+  EXPECT_FALSE(PatchFileMarker(dir_.Model("none.bin"), "XX", "y"));
+}
+
+TEST_F(WorkFilesTest, ClipboardFileList) {
+  Make("one.png");
+  Make("two.png");
+  ASSERT_TRUE(SetClipboardFile(dir_.Model("one.png")));
+  EXPECT_EQ(ClipboardFiles(false), dir_.Model("one.png"));
+  EXPECT_EQ(ClipboardFiles(true), dir_.Model("one.png") + "\r\n");
+
+  auto* data = new QMimeData;
+  data->setUrls({QUrl::fromLocalFile(dir_.Fs("two.png")), QUrl::fromLocalFile(dir_.Fs("one.png"))});
+  QGuiApplication::clipboard()->setMimeData(data);
+  EXPECT_EQ(ClipboardFiles(false), dir_.Model("two.png"));
+  EXPECT_EQ(ClipboardFiles(true), dir_.Model("two.png") + "\r\n" + dir_.Model("one.png") + "\r\n");
+
+  QGuiApplication::clipboard()->setText("no files");
+  EXPECT_EQ(ClipboardFiles(true), "");
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,99 @@
+// The open tutorial's materials and the recording set-up of the player.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+
+#include "blocklang/program_run_state.h"
+#include "foundation/material_lookup.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "tutorials/tutorial_state.h"
+
+namespace hlxk {
+namespace {
+
+class TutorialState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp_.isValid());
+    if (const char* old = std::getenv("HLXK_HOME")) {
+      had_home_ = true;
+      old_home_ = old;
+    }
+    setenv("HLXK_HOME", tmp_.path().toStdString().c_str(), 1);
+    work_ = ProgramWorkFolder;
+    ForgetTutorialMaterials();
+  }
+  void TearDown() override {
+    EndTutorialRecording();
+    ForgetTutorialMaterials();
+    ProgramWorkFolder = work_;
+    if (had_home_) setenv("HLXK_HOME", old_home_.c_str(), 1);
+    else unsetenv("HLXK_HOME");
+  }
+  QTemporaryDir tmp_;
+  bool had_home_ = false;
+  std::string old_home_;
+  AnsiString work_;
+};
+
+TEST_F(TutorialState, OpeningATutorialFillsItsMaterialList) {
+  EXPECT_EQ(TutorialMaterialList(), nullptr);
+  TutorialOpened("", "D:\\lessons");
+  EXPECT_EQ(TutorialMaterialList(), nullptr);  // no materials: no list
+  EXPECT_EQ(ProgramWorkFolder, "D:\\lessons");
+
+  const AnsiString blocks = "____HL_Block=船\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk;
+  TutorialOpened(EscapeBreaks78(blocks), "C:\\hlxk\\teach");
+  ASSERT_NE(TutorialMaterialList(), nullptr);
+  EXPECT_EQ(TutorialMaterialList()->Text(), blocks);
+  EXPECT_EQ(ProgramWorkFolder, "C:\\hlxk\\teach");
+  EXPECT_EQ(FindMaterialBlock(*TutorialMaterialList(), "船"_gbk), "G\r\nGEnd\r\n");
+
+  // The next tutorial with materials replaces them; one without keeps them.
+  TutorialOpened(EscapeBreaks78("____HL_Block=车\r\n____HL_BlockEnd\r\n"_gbk), "x");
+  EXPECT_EQ(TutorialMaterialList()->Count(), 2);
+  TutorialOpened("", "y");
+  EXPECT_EQ(TutorialMaterialList()->Count(), 2);
+}
+
+TEST_F(TutorialState, BeginRecordingPreparesAnEmptyFrameFolder) {
+  EXPECT_EQ(TutorialFrameFolderFor("C:\\hlxk\\temp", "D:\\课.程\\第一课.hlt"_gbk),
+            "C:\\hlxk\\temp\\D__课_程_第一课\\CaptureScreen\\bmp"_gbk);
+  const AnsiString folder = TutorialFrameFolderFor("C:\\hlxk\\temp", "第一课.hlt"_gbk);
+  ASSERT_TRUE(platform::ForceDirectories(folder));
+  {
+    QFile old(platform::ModelToQPath(folder + "\\00001.bmp"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  }
+  TutorialFrameNumber = 9;
+  TutorialCaption = "old";
+  TutorialBlinkPhase = false;
+  int switched = 0;
+  ASSERT_TRUE(BeginTutorialRecording("C:\\hlxk\\temp", "第一课.hlt"_gbk, 100,
+                                     [&](bool) { ++switched; }));
+  EXPECT_TRUE(TutorialRecording);
+  EXPECT_EQ(TutorialFrameFolder, folder);
+  EXPECT_TRUE(QDir(platform::ModelToQPath(folder)).isEmpty());
+  EXPECT_EQ(TutorialFrameNumber, 1);
+  EXPECT_EQ(TutorialFrameInterval, 100);
+  EXPECT_EQ(TutorialCaption, "");
+  EXPECT_EQ(TutorialCaptionSize, 40);
+  EXPECT_TRUE(TutorialBlinkPhase);
+  EXPECT_EQ(TutorialCaptionColour, 0xFF0000);  // pure blue
+  EXPECT_EQ(TutorialShadowColour, 0xFFFFFF);
+  ASSERT_TRUE(TutorialPointerImages);
+  TutorialPointerImages(true);
+  EXPECT_EQ(switched, 1);
+
+  EndTutorialRecording();
+  EXPECT_FALSE(TutorialRecording);
+  EXPECT_FALSE(TutorialPointerImages);
+}
+
+}  // namespace
+}  // namespace hlxk
