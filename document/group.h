@@ -16,6 +16,10 @@
 //   group_block_text.cpp      the G ... GEnd writer and reader, shape texts
 //   group_shape_factory.cpp   AddUnit with every kind's defaults, figures
 //   group_media.cpp           the picture, frame-sequence and video hooks
+//   group_bounds.cpp          bounds, frame rectangle, positioning block, locate points
+//   group_paint.cpp           painting the group, its source and selection marks
+//   group_hit_tests.cpp       box and handle tests, picking, selection states
+//   group_selection.cpp       selection queries, deletion, text properties
 //   video_transitions.cpp     video frame loading and the play-mode transitions
 //   picture_masks.cpp         the masked video painters and the mask pictures
 #pragma once
@@ -80,10 +84,11 @@ class TG {
   int FirstUnitShape() const;
   // Index of the first live shape of the kind, -1 when none.
   int FindShape(int code) const;
-  // Box of the live shapes: CalcBox(false); true.
+  // Box of the live shapes: CalcBox(false).
   bool UpdateBox();
   // Recomputes BoxX/Y/W/H from the live shapes; false (box untouched) for a
-  // deleted group, or a hidden one when respect_hidden is set.
+  // deleted group, one with no live shape, or a hidden one when
+  // respect_hidden is set.
   bool CalcBox(bool respect_hidden);
   // Every shape's base offset (Left - box_left, Top - box_top) and base font
   // size (its current font size).
@@ -516,6 +521,8 @@ class TG {
     const TU* unit = nullptr;  // the shape the colours belong to
     int pen = 0;
     int brush = 0;
+    int left_pen = 0;  // the colours the last step left on it
+    int left_brush = 0;
   };
   std::vector<TKeptColours> KeptColours;
   // ==== end of moving, scaling, rotation, distortions and colours =============

@@ -137,16 +137,20 @@ void TG::AdjustBrightness(int step) {
       u->light_per = step + 200;
       continue;
     }
-    // Colours kept for a shape that has since been freed do not count.
-    if (kept.unit != u) kept = {};
+    // Kept colours count only for the same shape still showing what the
+    // last step left (not a new shape in its place, nor one recoloured).
+    if (kept.unit != u || kept.left_pen != u->PenColor || kept.left_brush != u->BrushColor)
+      kept = {};
     if (step != 0) {
-      if (!kept.unit) kept = {u, u->PenColor, u->BrushColor};
+      if (!kept.unit) kept = {u, u->PenColor, u->BrushColor, 0, 0};
       u->PenColor = BrightnessStep(u->PenColor, step);
       u->BrushColor = BrightnessStep(u->BrushColor, step);
     } else if (kept.unit) {
       u->PenColor = kept.pen;
       u->BrushColor = kept.brush;
     }
+    kept.left_pen = u->PenColor;
+    kept.left_brush = u->BrushColor;
   }
 }
 

@@ -58,14 +58,19 @@ bool TG::CalcBox(bool respect_hidden) {
   if (Deleted) return false;
   if (respect_hidden && G_Hide) return false;
   double min_x = 100000, min_y = 100000, max_x = -100000, max_y = -100000;
+  bool any = false;
   for (int i = 0; i < UnitCount; ++i) {
     const TU* u = Unit(i);
     if (u->deleted) continue;
+    any = true;
     min_x = std::min(min_x, u->Left);
     max_x = std::max(max_x, u->Left + u->Width);
     min_y = std::min(min_y, u->Top);
     max_y = std::max(max_y, u->Top + u->Height);
   }
+  // A group whose shapes are all deleted keeps its box: the sentinels would
+  // make a box of 100000 by -200000.
+  if (!any) return false;
   BoxX = std::floor(min_x);
   BoxY = std::floor(min_y);
   BoxW = std::floor(max_x - min_x);

@@ -284,6 +284,13 @@ class TL {
   int CurrentEditKind() const;
   int HandleAt(int x, int y);
   bool MoveSelectedShapesBy(double dx, double dy);
+  // On the first selected group: every shape starts a transform and the
+  // unselected shapes with a point in the ellipse are marked for stretching;
+  // false without a selected group.
+  bool PrepareRegionDrag(int ex, int ey, int rx, int ry);
+  // On the first selected group: selected shapes move by (dx, dy), marked
+  // ones stretch the points that started inside the ellipse.
+  bool DragSelectedShapes(int ex, int ey, int rx, int ry, double dx, double dy);
   bool SetBrushColour(int colour);
   // --- end of painting, hit testing and selection ---------------------------
 

@@ -638,6 +638,21 @@ bool TL::MoveSelectedShapesBy(double dx, double dy) {
   return any;
 }
 
+bool TL::PrepareRegionDrag(int ex, int ey, int rx, int ry) {
+  const int index = FirstSelectedGroup(true);
+  if (index < 0) return false;
+  TG* g = Group(index);
+  for (int k = 0; k < g->UnitCount; ++k) g->Unit(k)->BeginTransform();
+  g->MarkUnitsInEllipse(ex, ey, rx, ry);
+  return true;
+}
+
+bool TL::DragSelectedShapes(int ex, int ey, int rx, int ry, double dx, double dy) {
+  const int index = FirstSelectedGroup(true);
+  if (index < 0) return false;
+  return Group(index)->RegionDragStep(ex, ey, rx, ry, dx, dy);
+}
+
 bool TL::SetBrushColour(int colour) {
   bool any = false;
   for (int i = 0; i < GroupCount; ++i) {

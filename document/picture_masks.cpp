@@ -593,6 +593,7 @@ void TG::PaintVideoFrameMasked(TBitmap& bitmap, int code) {
     page.CopyMode = cmSrcCopy;
     return;
   }
+  if (!VideoWorkSizeFits(w, h)) return;  // no work picture that big
 
   TmyPo shape;
   if (code == 5) {
@@ -656,6 +657,7 @@ void TG::PaintVideoFrameInOutline(TBitmap& bitmap) {
   TCanvas& page = *bitmap.Canvas;
   const TRect rf = FloorRectD(MP4_rect);
   const int x = rf.left, y = rf.top, w = rf.right - rf.left, h = rf.bottom - rf.top;
+  if (!VideoWorkSizeFits(w, h)) return;
   const bool outline = ModeOutline.size() >= 3;
 
   if (!WorkBitmap) WorkBitmap = std::make_unique<TBitmap>();

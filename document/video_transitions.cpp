@@ -31,7 +31,13 @@ TBitmap& EnsureWorkBitmap(TG& g) {
 TBitmap& FrameWorkPicture(TG& g, const TRect& rf) {
   TBitmap& work = EnsureWorkBitmap(g);
   work.Transparent = false;
-  work.SetSize(std::max(0, rf.right - rf.left), std::max(0, rf.bottom - rf.top));
+  const int w = std::max(0, rf.right - rf.left), h = std::max(0, rf.bottom - rf.top);
+  // An empty work picture blends nothing.
+  if (!VideoWorkSizeFits(w, h)) {
+    work.SetSize(0, 0);
+    return work;
+  }
+  work.SetSize(w, h);
   work.Canvas->CopyMode = cmSrcCopy;
   if (!work.Empty() && g.FrameImage)
     StretchFrameInto(*work.Canvas, {0, 0, work.Width(), work.Height()}, *g.FrameImage);
@@ -53,6 +59,10 @@ bool IsEnteringSlide(const AnsiString& m) {
 
 AnsiString VideoFrameFileName(std::string_view folder, int n) {
   return AnsiString(folder) + "\\" + IntToTextPadded(n, 5) + ".jpg";
+}
+
+bool VideoWorkSizeFits(int width, int height) {
+  return static_cast<long long>(std::max(width, 0)) * std::max(height, 0) <= kMaxVideoWorkPixels;
 }
 
 TRect ScaledCentreRect(const TRectD& r, double f) { return FloorRectD(ScaleRectDAboutCentre(r, f)); }

@@ -30,6 +30,12 @@ TRect RectCentredAt(const TRect& r, int x, int y);
 // with the canvas's CopyMode; nothing for an empty picture or box.
 void StretchFrameInto(TCanvas& canvas, const TRect& dest, const QImage& frame);
 
+// Largest work picture a painter makes (width x height): a damaged video
+// rectangle must not make the program allocate gigabytes; a painter that
+// would need more draws nothing.
+inline constexpr long long kMaxVideoWorkPixels = 32'000'000;
+bool VideoWorkSizeFits(int width, int height);
+
 // The place of an entering transition at step c (0 .. 9) for the video
 // rectangle r on a bitmap of the given size: the rectangle the frame is
 // stretched into.  Names other than the slide-in and opening rows of the

@@ -13,6 +13,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "shapes/bitmap_transforms.h"
+#include "shapes/gradient_fills.h"
 #include "shapes/picture_store.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/png_image.h"
@@ -100,6 +101,11 @@ void TForm1::PrepareBackground(int index) {
   BackBmp->SetSize(PaperBmp ? PaperBmp->Width() : PaperWidth,
                    PaperBmp ? PaperBmp->Height() : PaperHeight);
   Fill(*BackBmp, page->BackColor);
+  // The named background style ("bk1" … gradients, "bkb1" … patterns) of the
+  // back colour.
+  if (!page->Bk_str.empty())
+    PaintNamedBackground(*BackBmp->Canvas, page->Bk_str, page->BackColor, 20, BackBmp->Width(),
+                         BackBmp->Height());
   if (page->Bk_File.empty()) return;
   TPngImage picture;
   bool loaded = false;

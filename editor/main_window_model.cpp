@@ -3,6 +3,7 @@
 #include "editor/main_window_model.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "editor/settings_file.h"
 #include "foundation/text_helpers.h"
@@ -170,6 +171,23 @@ int TForm1::RunStartChoice() {
   }
   RenderPage();
   return choice;
+}
+
+bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
+  if (Doc.RestoreEmergencySave()) {
+    if (Doc.CurPage < 0 && Doc.PageCount > 0) Doc.CurPage = 0;
+    CurPageRow = std::max(0, Doc.CurPage);
+    ForgetBackgroundCache();
+    RenderPage();
+    RefreshPageList();
+    return false;
+  }
+  if (teach_argument || tutorial_download_pending) {
+    RenderPage();
+    return false;
+  }
+  RunStartChoice();
+  return true;
 }
 
 void TForm1::FormDestroy() {

@@ -79,6 +79,11 @@ class TForm1 : public TDocumentHost {
   // Shows the start dialog (or takes the remembered choice) and runs it;
   // the choice.
   int RunStartChoice();
+  // The first paint of the window: restores an emergency save when there is
+  // one, else runs the start choice unless the program was started for a
+  // tutorial (teach argument, pending tutorial download).  True when the
+  // start choice ran.
+  bool FirstPaint(bool teach_argument, bool tutorial_download_pending);
   // Keeps the remembered start choice, closes the side file (deleting an
   // empty one) and frees the pictures.
   void FormDestroy();

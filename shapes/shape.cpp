@@ -9,7 +9,6 @@
 
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
-#include "shapes/picture_store.h"
 
 namespace hlxk {
 
@@ -273,9 +272,12 @@ void TU::PointsFromPo3() {
 void TU::PointsFromBase() { Po = base_po; }
 
 int TU::MarkDeleted(QIODevice* picture_store) {
+  // The picture of a deleted picture shape stays in the side file: undo
+  // snapshots, copies of the shape and the clipboard may still name it, and
+  // the document's save decides which pictures nothing uses any more.
+  (void)picture_store;
   if (deleted) return 0;
   deleted = true;
-  if ((Shape == 3 || Shape == 33) && !png_name.empty()) PictureStoreDelete(picture_store, png_name);
   return 0;
 }
 

@@ -127,8 +127,8 @@ class TU {
   void StoreBase();
   void PointsFromPo3();
   void PointsFromBase();
-  // Marks the shape deleted (its picture-store entry too for kinds 3 and
-  // 33); always 0.
+  // Marks the shape deleted; its picture stays in the picture store, which
+  // undo snapshots and copies may still need.  Always 0.
   int MarkDeleted(QIODevice* picture_store);
 
   // --- Geometry ------------------------------------------------------------
@@ -179,7 +179,6 @@ class TU {
   void RefreshBones();
 
   // --- Drawing: dispatcher, selection overlay, pictures, text shapes, symbol boxes, tables, pies, point glyphs, eyes, outline pens (shape_draw*.cpp, shape_text_draw*.cpp, shape_symbols*.cpp) ---
-  // <DRAW-BEGIN>
   // Paints the shape onto the page bitmap by its kind code. The picture
   // store stream may be absent: picture shapes then draw nothing.
   void Draw(TBitmap& target, QIODevice* picture_store);
@@ -264,10 +263,8 @@ class TU {
   void DrawFigureJointLines(TCanvas& canvas);
   void DrawFigureBoneMarks(TCanvas& canvas, int x, int y);
   bool DrawFigureBox(TCanvas& canvas);
-  // <DRAW-END>
 
   // --- Drawing: light, shadow, texture fills, ellipses, stripe light, line bands, partial drawing, positioning block, light curves (shape_light*.cpp, shape_partial*.cpp) ---
-  // <LIGHT-BEGIN>
   // Fill entry of area shapes; the points are the outline in page
   // coordinates (arc mode draws the arc outline moved by Left/Top).
   void DrawFill(TBitmap& target, const TmyPo& points);
@@ -304,10 +301,8 @@ class TU {
   bool PulseLightPercent(int frame, int cycle);
   bool PulseGlow(int frame, int cycle);
   bool PulseShadow(int frame, int cycle);
-  // <LIGHT-END>
 
   // --- Drawing: arcs of the outline, wave and rounded areas, line outlines, broken areas (shape_arcs*.cpp) ---
-  // <ARCS-BEGIN>
   // Arc-point list: leave arc mode (and clear EditResultText), rebuild it
   // from Po with every flag 0, or rebuild it from Po keeping each index's flag.
   void ClearPo3();
@@ -329,10 +324,8 @@ class TU {
   void DrawRoundedArea(TBitmap& target);
   // The shape's vertices may be edited point by point.
   bool AllowsVertexEdit() const;
-  // <ARCS-END>
 
   // --- Drawing: path-stamp shapes and their pieces (shape_path_stamps*.cpp) ---
-  // <STAMPS-BEGIN>
   // Stamp drawers (page bitmap): 29, 30, 32 and 34-75, 300-500, 1010.
   void DrawStampsKind29(TBitmap& target);
   void DrawOutlineStamps(TBitmap& target);
@@ -359,10 +352,8 @@ class TU {
   TPoint StampPosition(int i) const;
   void PlacePiecesAt(TPoint at, double scale);
   void AddPathPieces(std::string_view text, size_t first, size_t last, bool has_code);
-  // <STAMPS-END>
 
   // --- Geometry, hit tests, mouse manipulation, pin and centre stretches (shape_geometry*.cpp, shape_mouse*.cpp, shape_stretch*.cpp) ---
-  // <MOUSE-BEGIN>
   // Keys held during a mouse press.
   struct TShiftState {
     bool shift = false;
@@ -485,10 +476,8 @@ class TU {
   bool FigureDragJoint(int x, int y, int dx, int dy);
   void FigureJointMoved(int joint);
   void AnchorBonesToJoints();
-  // <MOUSE-END>
 
   // --- Point editing, edit commands, point tools (shape_point_edit*.cpp, shape_edit_commands*.cpp, shape_point_tools*.cpp) ---
-  // <POINTS-BEGIN>
   // Marker of what a point-edit click would hit: the two ends of an edge, or
   // the square round a vertex, and whether anything is hit.
   struct TEdgeMarker {
@@ -637,10 +626,8 @@ class TU {
   AnsiString SkeletonText2777() const;
   bool PickBoneByEllipse(int x, int y, int rx, int ry);
   bool RegionToolOnSelectedPart(int kind);
-  // <POINTS-END>
 
   // --- Transforms, perspective, regional stretches, crossings (shape_transform*.cpp) ---
-  // <TRANSFORMS-BEGIN>
   // Every transform works on the absolute vertex positions (Left + x,
   // Top + y), writes the result back relative to Left/Top and normalises.
   // Deleted shapes are left alone.  Angles are degrees, counter-clockwise
@@ -711,10 +698,8 @@ class TU {
   // Skeleton-figure services called by the transforms (figure code).
   bool RotateFigure(double a, double cx, double cy);
   bool MirrorFigure(double a, double w);
-  // <TRANSFORMS-END>
 
   // --- Style and effect commands, built-in motion effects (shape_style*.cpp, shape_motion_effects*.cpp) ---
-  // <STYLE-BEGIN>
   // Style commands of the light, shadow, texture, outline and stripe panels:
   // the text after the first comma of the group's act_light command.  A
   // plain name ("透明", "边框", "line1_color_add" ...) or a TAB form whose
@@ -784,7 +769,6 @@ class TU {
                              double top);
   void BoneSelectFirstLivePart(int bone);
   void BonesAvoidPureWhite();
-  // <STYLE-END>
 
   // ======================= fields, in record order =========================
   AnsiString group_no;
@@ -933,17 +917,14 @@ class TU {
   bool bl_main_u_d = false;
   bool no_eyeball = false;
 
-  // Work fields of the draw drawing code.
-  // <DRAW-FIELDS-BEGIN>
+  // Work fields of the dispatcher, text and symbol drawing.
   bool frame_visible = false;     // yellow frame round the points (kind 2020)
   bool figure_box_shown = false;  // a figure shows its own box when selected
   // One entry per vertex: (vertex index, edge visible), rebuilt before an
   // outline with hidden edges is drawn.
   std::vector<std::pair<int, bool>> edge_table;
-  // <DRAW-FIELDS-END>
 
-  // Work fields of the light drawing code.
-  // <LIGHT-FIELDS-BEGIN>
+  // Work fields of the light, shadow and partial drawing.
   bool draw_in_progress = false;  // drawn partly by the drawing replay
   int draw_step = 0;
   int draw_step_total = 0;
@@ -952,19 +933,13 @@ class TU {
   // plain fill then draws a hard edge of that width) and a clear brush.
   int pixel_pen_width = 0;
   bool not_fill = false;
-  // <LIGHT-FIELDS-END>
 
-  // Work fields of the arcs drawing code.
-  // <ARCS-FIELDS-BEGIN>
+  // Work fields of the outline arcs.
   bool turtle = false;  // made by the group's turtle command: lines are drawn plain
-  // <ARCS-FIELDS-END>
 
-  // Work fields of the stamps drawing code.
-  // <STAMPS-FIELDS-BEGIN>
-  // <STAMPS-FIELDS-END>
+  // Work fields of the path stamps.
 
-  // Work fields of the mouse code.
-  // <MOUSE-FIELDS-BEGIN>
+  // Work fields of the mouse manipulation.
   // Pen width, font size and table sizes at the press: a resize drag scales
   // them from these, so the steps of one drag do not compound.
   double press_pen_width = 1.0;
@@ -976,27 +951,20 @@ class TU {
   TPoint centre_stretch_centre;
   // Chooses the band width of ColourBandsText: 0, 1, 2, 3, 0, ...
   int colour_band_counter = 0;
-  // <MOUSE-FIELDS-END>
 
-  // Work fields of the points code.
-  // <POINTS-FIELDS-BEGIN>
+  // Work fields of point editing.
   // Set by the group before it passes a click while only this shape is
   // point-edited; the base outline then follows every vertex edit.
   bool single_shape_edit = false;
-  // <POINTS-FIELDS-END>
 
-  // Work fields of the transforms code.
-  // <TRANSFORMS-FIELDS-BEGIN>
+  // Work fields of the transforms.
   // Face-turn snapshot: whole-pixel points and origin before the turn.
   TmyPo face_turn_points;
   int face_turn_left = 0;
   int face_turn_top = 0;
   bool face_turn_saved = false;
-  // <TRANSFORMS-FIELDS-END>
 
-  // Work fields of the style code.
-  // <STYLE-FIELDS-BEGIN>
-  // <STYLE-FIELDS-END>
+  // Work fields of the style commands.
 
   // Key lines of a figure (kinds 2222, 2777) that the reader does not know,
   // in the order read; written back just before the end line.

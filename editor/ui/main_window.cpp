@@ -1,6 +1,7 @@
 #include "editor/ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,7 +104,7 @@ void PageListWidget::mousePressEvent(QMouseEvent* event) {
 // --- Main window ---------------------------------------------------------------------------------
 
 MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWidget* parent)
-    : QMainWindow(parent), ui_(ui) {
+    : QMainWindow(parent), ui_(ui), settings_(settings) {
   setObjectName(QStringLiteral("Form1"));
   resize(1200, 800);
 
@@ -204,7 +205,9 @@ void MainWindow::RefreshCounts() {
 void MainWindow::RunStartChoiceOnce() {
   if (startChoiceDone_) return;
   startChoiceDone_ = true;
-  form_.RunStartChoice();
+  const QStringList args = QCoreApplication::arguments();
+  const bool teach = args.size() > 1 && args[1].compare(QStringLiteral("teach"), Qt::CaseInsensitive) == 0;
+  form_.FirstPaint(teach, !settings_.TeachDownFile.empty());
   form_.RefreshPageList();
 }
 

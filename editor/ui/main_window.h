@@ -65,7 +65,8 @@ class MainWindow : public QMainWindow {
   PaperWidget* Paper() const { return paper_; }
   // Whether the start choice has run (at the first paint).
   bool StartChoiceDone() const { return startChoiceDone_; }
-  // Runs the start choice now when it has not run yet.
+  // Runs the first-paint step (emergency restore or start choice) now when
+  // it has not run yet.
   void RunStartChoiceOnce();
   // Saves the window's picture (PNG) to a file-system path; false on failure.
   bool GrabToFile(const QString& fsPath);
@@ -92,6 +93,7 @@ class MainWindow : public QMainWindow {
   void RefreshCounts();
 
   platform::QtUiServices& ui_;
+  TMainSettings& settings_;
   TForm1 form_;
   QLabel* PnFootHint = nullptr;
   QLabel* Lab_Papers = nullptr;

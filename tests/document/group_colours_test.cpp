@@ -131,5 +131,16 @@ TEST(GroupColours, ReplacePureWhiteAndAutoSteps) {
   EXPECT_EQ(u.BrushColor, RgbColor(0, 100, 245));
 }
 
+TEST(GroupColours, KeptColoursDoNotPassToNewShapes) {
+  TG g;
+  AddRect(g, 0, 0, 10, 10).BrushColor = RgbColor(10, 10, 10);
+  g.AdjustBrightness(50);
+  g.Clear();
+  TU& fresh = AddRect(g, 0, 0, 10, 10);
+  fresh.BrushColor = RgbColor(1, 2, 3);
+  g.AdjustBrightness(0);
+  EXPECT_EQ(fresh.BrushColor, RgbColor(1, 2, 3));
+}
+
 }  // namespace
 }  // namespace hlxk

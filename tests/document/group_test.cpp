@@ -185,10 +185,11 @@ TEST(Group, BoxIsTheFloorOfTheLiveShapesExtent) {
   EXPECT_TRUE(g.BaseRecorded);
   EXPECT_EQ(g.BaseW, 20);
 
+  // Without a live shape the box stays as it was (no 100000 by -200000 box).
   g.Unit(0)->deleted = true;
-  EXPECT_TRUE(g.UpdateBox());
-  EXPECT_EQ(g.BoxX, 100000);
-  EXPECT_EQ(g.BoxW, -200000);
+  EXPECT_FALSE(g.UpdateBox());
+  EXPECT_EQ(g.BoxX, 10);
+  EXPECT_EQ(g.BoxW, 20);
 
   g.Deleted = true;
   g.BoxX = 1;

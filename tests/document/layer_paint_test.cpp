@@ -176,5 +176,26 @@ TEST_F(LayerPaintTest, ToggleSelectAt) {
   EXPECT_EQ(layer.Group(a)->Unit(0)->select, 0);
 }
 
+TEST_F(LayerPaintTest, SelectedShapesMoveAndBrushColourFollowsTheSelection) {
+  const int a = AddBox(0, 0, 20, 20);
+  const int b = AddBox(50, 50, 70, 70, platform::clBlue);
+  EXPECT_FALSE(layer.MoveSelectedShapesBy(5, 5)) << "nothing selected";
+  EXPECT_FALSE(layer.PrepareRegionDrag(10, 10, 5, 5));
+  layer.ClickSelect(10, 10, 0, false);
+  EXPECT_TRUE(layer.MoveSelectedShapesBy(5, 7));
+  EXPECT_DOUBLE_EQ(layer.Group(a)->Unit(0)->Left, 5);
+  EXPECT_DOUBLE_EQ(layer.Group(a)->Unit(0)->Top, 7);
+  EXPECT_TRUE(layer.SetBrushColour(platform::clRed));
+  EXPECT_EQ(layer.Group(a)->Unit(0)->BrushColor, platform::clRed);
+  EXPECT_NE(layer.Group(b)->Unit(0)->BrushColor, platform::clRed);
+  int pen = 0, brush = 0;
+  layer.SelectedColours(pen, brush);
+  EXPECT_EQ(brush, platform::clRed);
+  layer.Deselect();
+  layer.SelectedColours(pen, brush);
+  EXPECT_EQ(pen, 0);
+  EXPECT_EQ(brush, 16777215);
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -229,5 +229,18 @@ TEST_F(PictureMasks, NoFrameDrawsNothing) {
   EXPECT_EQ(At(145, 80), PageRgb());
 }
 
+TEST_F(PictureMasks, HugeVideoRectangleIsRefusedWithoutHarm) {
+  group_.MP4_rect = {-5e5, -5e5, 5e5, 5e5};
+  for (int code : {0, 5}) group_.PaintVideoFrameMasked(page_, code);
+  group_.MP4_play_mode = "心形"_gbk;
+  group_.PaintVideoFrameInOutline(page_);
+  group_.MP4_play_mode = "半透明1"_gbk;
+  group_.PaintVideoFrameMode(page_);
+  EXPECT_EQ(At(200, 100), PageRgb());
+  group_.MP4_play_mode = {};
+  group_.PaintVideoFrameMode(page_);  // a plain copy is clipped to the page
+  EXPECT_EQ(At(200, 100), kWhite & 0xFFFFFF);
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -152,6 +152,17 @@ TEST_F(CanvasRenderingTest, BackgroundPictureFromSideFileIsCachedByItsKeys) {
   EXPECT_EQ(Paper(300, 300), RGB(255, 255, 255));
 }
 
+TEST_F(CanvasRenderingTest, NamedBackgroundStyleIsPaintedFromTheBackColour) {
+  TP* page = form.CurrentPage();
+  page->BackColor = RGB(0, 0, 200);
+  form.RenderPage();
+  EXPECT_EQ(Paper(5, 300), RGB(0, 0, 200));
+  page->Bk_str = "bk1";  // left to right gradient
+  form.RenderPage();
+  EXPECT_NE(Paper(5, 300), RGB(0, 0, 200));
+  EXPECT_NE(Paper(5, 300), Paper(form.PaperWidth - 5, 300));
+}
+
 TEST_F(CanvasRenderingTest, CurrentThumbnailIsFramedInThePageList) {
   AddBox(*form.CurrentPage(), 0, 0, form.PaperWidth, form.PaperHeight, RGB(0, 0, 255));
   form.RenderPage();

@@ -150,6 +150,39 @@ TEST_F(MainWindowModelTest, ClosingTheStartDialogKeepsTheEmptyPage) {
   EXPECT_TRUE(form.IsDocumentEmpty());
 }
 
+TEST_F(MainWindowModelTest, FirstPaintRestoresEmergencySaveInsteadOfStartChoice) {
+  int shown = 0;
+  auto dialog = [&](const TStringList&, bool&, AnsiString&) {
+    ++shown;
+    return static_cast<int>(kStartClosed);
+  };
+  {
+    TForm1 form;
+    form.FormCreate(settings);
+    form.AddPageAndShow();
+    form.AddPageAndShow();
+    ASSERT_TRUE(form.Doc.EmergencySave());
+  }
+  TForm1 next;
+  next.FormCreate(settings);
+  next.Hooks.showStartDialog = dialog;
+  EXPECT_FALSE(next.FirstPaint(false, false));
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(next.Doc.PageCount, 3);
+  EXPECT_GE(next.Doc.CurPage, 0);
+
+  // Until a save removes the marker every start restores; without it the
+  // start choice runs.
+  QFile::remove(platform::ModelToQPath(next.Doc.UrgentMarkerPath()));
+  TForm1 teach;
+  teach.FormCreate(settings);
+  teach.Hooks.showStartDialog = dialog;
+  EXPECT_FALSE(teach.FirstPaint(true, false));
+  EXPECT_EQ(shown, 0) << "a tutorial start skips the start choice";
+  EXPECT_TRUE(teach.FirstPaint(false, false));
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(MainWindowModelTest, EmptySideFileIsDeletedAtExit) {
   TForm1 form;
   form.FormCreate(settings);

@@ -11,6 +11,7 @@
 #include "picture_test_support.h"
 #include "platform/gbk.h"
 #include "shapes/png_image.h"
+#include "shapes/shape.h"
 
 namespace hlxk {
 namespace {
@@ -373,6 +374,22 @@ TEST_F(PictureStoreTest, FetchFallsBackToThePathWhenNothingIsStored) {
   EXPECT_TRUE(bytes.isEmpty());
   EXPECT_EQ(PictureStoreFetchFile(&store, "C:\\gone\\none.wav", folder.Model("cache")), "");
   EXPECT_EQ(PictureStoreFetchFile(&store, "   ", folder.Model("cache")), "");
+}
+
+// Deleting a picture shape keeps its picture: an undo snapshot or a copy of
+// the shape may still name it.
+TEST_F(PictureStoreTest, DeletedPictureShapeKeepsItsPicture) {
+  TBitmap bmp;
+  picture_testing::GradientPixels(bmp, 3, 2);
+  TPngImage png;
+  png.Assign(bmp);
+  ASSERT_EQ(PictureStoreAddPng(&store, "pic.png", png), 0);
+  TU u;
+  u.SetShape(3);
+  u.png_name = "pic.png";
+  u.MarkDeleted(&store);
+  EXPECT_TRUE(u.deleted);
+  EXPECT_EQ(PictureStoreFind(&store, "pic.png"), 0);
 }
 
 }  // namespace
