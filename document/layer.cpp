@@ -9,19 +9,6 @@
 
 namespace hlxk {
 
-namespace {
-
-bool HasArea(const TRectD& r) { return r.right > r.left && r.bottom > r.top; }
-
-void Widen(TRectD& u, const TRectD& r) {
-  u.left = std::min(u.left, r.left);
-  u.top = std::min(u.top, r.top);
-  u.right = std::max(u.right, r.right);
-  u.bottom = std::max(u.bottom, r.bottom);
-}
-
-}  // namespace
-
 TL::TL() = default;
 
 // Groups go first, then the history and the lists, as members unwind.
@@ -251,7 +238,7 @@ TRectD TL::GetBounds() const {
   TRectD u = kEmptyUnionBounds;
   for (int i = 0; i < GroupCount; ++i) {
     const TRectD b = Group(i)->GetBounds();
-    if (HasArea(b)) Widen(u, b);
+    if (RectHasArea(b)) WidenRect(u, b);
   }
   return u;
 }
@@ -260,7 +247,7 @@ TRectD TL::GetFullBounds() const {
   TRectD u = kEmptyUnionBounds;
   for (int i = 0; i < GroupCount; ++i) {
     const TRectD b = Group(i)->GetFullBounds();
-    if (HasArea(b)) Widen(u, b);
+    if (RectHasArea(b)) WidenRect(u, b);
   }
   return u;
 }
@@ -272,8 +259,8 @@ TRectD TL::GetSelectionBounds() const {
     TG& g = *Group(i);
     if (g.Deleted || g.G_select <= 0) continue;
     const TRectD b = g.CalcBounds(false);
-    if (!HasArea(b)) continue;
-    Widen(u, b);
+    if (!RectHasArea(b)) continue;
+    WidenRect(u, b);
     counted = true;
   }
   return counted ? u : TRectD{};

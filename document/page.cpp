@@ -10,19 +10,6 @@
 
 namespace hlxk {
 
-namespace {
-
-bool HasArea(const TRectD& r) { return r.right > r.left && r.bottom > r.top; }
-
-void Widen(TRectD& u, const TRectD& r) {
-  u.left = std::min(u.left, r.left);
-  u.top = std::min(u.top, r.top);
-  u.right = std::max(u.right, r.right);
-  u.bottom = std::max(u.bottom, r.bottom);
-}
-
-}  // namespace
-
 TP::TP(bool with_layer) {
   if (with_layer) AddLayer();
 }
@@ -271,7 +258,7 @@ TRectD TP::GetBounds() const {
   TRectD u = kEmptyUnionBounds;
   for (int i = 0; i < LayerCount; ++i) {
     const TRectD b = Layer(i)->GetBounds();
-    if (HasArea(b)) Widen(u, b);
+    if (RectHasArea(b)) WidenRect(u, b);
   }
   return u;
 }
@@ -281,7 +268,7 @@ TRectD TP::GetFullBounds() const {
   TRectD u = kEmptyUnionBounds;
   for (int i = 0; i < LayerCount; ++i) {
     const TRectD b = Layer(i)->GetFullBounds();
-    if (HasArea(b)) Widen(u, b);
+    if (RectHasArea(b)) WidenRect(u, b);
   }
   return u;
 }
@@ -291,7 +278,7 @@ TRectD TP::GetBoundsFrom(int first) const {
   TRectD u = kEmptyUnionBounds;
   for (int i = std::max(first, 0); i < LayerCount; ++i) {
     const TRectD b = Layer(i)->GetBounds();
-    if (HasArea(b)) Widen(u, b);
+    if (RectHasArea(b)) WidenRect(u, b);
   }
   return u;
 }
@@ -303,7 +290,7 @@ TRectD TP::GetBoundsOf(const std::vector<int>& indices) const {
     const TL* layer = Layer(i);
     if (layer == nullptr) continue;
     const TRectD b = layer->GetBounds();
-    if (HasArea(b)) Widen(u, b);
+    if (RectHasArea(b)) WidenRect(u, b);
   }
   return u;
 }
@@ -320,7 +307,7 @@ void TP::RememberReferenceBounds() {
   // An empty page has no size to compare with later: nothing is kept, so
   // the first page with content becomes the reference.
   const TRectD b = GetBounds();
-  if (HasArea(b)) ReferenceBounds = b;
+  if (RectHasArea(b)) ReferenceBounds = b;
 }
 
 // --- Voice -------------------------------------------------------------------------------------------

@@ -36,6 +36,17 @@ struct TRectD {
   bool operator==(const TRectD&) const = default;
 };
 
+// True when the real box encloses an area.
+inline bool RectHasArea(const TRectD& r) { return r.right > r.left && r.bottom > r.top; }
+
+// Widens u to take in r.
+inline void WidenRect(TRectD& u, const TRectD& r) {
+  if (r.left < u.left) u.left = r.left;
+  if (r.top < u.top) u.top = r.top;
+  if (r.right > u.right) u.right = r.right;
+  if (r.bottom > u.bottom) u.bottom = r.bottom;
+}
+
 using TmyPo = std::vector<TPoint>;
 using TmyPoD = std::vector<TPointD>;
 
