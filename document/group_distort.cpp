@@ -52,6 +52,19 @@ bool TG::TiltForwardBack(double tilt) {
   return UpdateBox();
 }
 
+namespace {
+
+// Hands every shape the group's rounded-down centre and box size, then
+// updates the box.
+template <class Step>
+bool EachShapeAboutCentre(TG& g, Step step) {
+  const int cx = Floor(g.BoxX + g.BoxW / 2), cy = Floor(g.BoxY + g.BoxH / 2);
+  for (int i = 0; i < g.UnitCount; ++i) step(*g.Unit(i), cx, cy, Floor(g.BoxW), Floor(g.BoxH));
+  return g.UpdateBox();
+}
+
+}  // namespace
+
 bool TG::TaperBottom() {
   const int cx = Floor(BoxX + BoxW / 2), cy = Floor(BoxY + BoxH / 2);
   if (BoxW != 0)
@@ -60,31 +73,19 @@ bool TG::TaperBottom() {
 }
 
 bool TG::StretchQuadrantV(int quadrant) {
-  const int cx = Floor(BoxX + BoxW / 2), cy = Floor(BoxY + BoxH / 2);
-  for (int i = 0; i < UnitCount; ++i)
-    Unit(i)->StretchQuadrantV(cx, cy, quadrant, Floor(BoxW), Floor(BoxH));
-  return UpdateBox();
+  return EachShapeAboutCentre(*this, [quadrant](TU& u, int cx, int cy, int w, int h) { u.StretchQuadrantV(cx, cy, quadrant, w, h); });
 }
 
 bool TG::StretchQuadrantH(int quadrant) {
-  const int cx = Floor(BoxX + BoxW / 2), cy = Floor(BoxY + BoxH / 2);
-  for (int i = 0; i < UnitCount; ++i)
-    Unit(i)->StretchQuadrantH(cx, cy, quadrant, Floor(BoxW), Floor(BoxH));
-  return UpdateBox();
+  return EachShapeAboutCentre(*this, [quadrant](TU& u, int cx, int cy, int w, int h) { u.StretchQuadrantH(cx, cy, quadrant, w, h); });
 }
 
 bool TG::ShearVertical(int mode) {
-  const int cx = Floor(BoxX + BoxW / 2), cy = Floor(BoxY + BoxH / 2);
-  for (int i = 0; i < UnitCount; ++i)
-    Unit(i)->ShearVertically(cx, cy, mode, Floor(BoxW), Floor(BoxH));
-  return UpdateBox();
+  return EachShapeAboutCentre(*this, [mode](TU& u, int cx, int cy, int w, int h) { u.ShearVertically(cx, cy, mode, w, h); });
 }
 
 bool TG::ShearHorizontal(int mode) {
-  const int cx = Floor(BoxX + BoxW / 2), cy = Floor(BoxY + BoxH / 2);
-  for (int i = 0; i < UnitCount; ++i)
-    Unit(i)->ShearHorizontally(cx, cy, mode, Floor(BoxW), Floor(BoxH));
-  return UpdateBox();
+  return EachShapeAboutCentre(*this, [mode](TU& u, int cx, int cy, int w, int h) { u.ShearHorizontally(cx, cy, mode, w, h); });
 }
 
 // --- Leaning -------------------------------------------------------------------------------
