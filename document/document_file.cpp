@@ -350,13 +350,19 @@ bool TDocument::OpenDocumentFile(bool refresh) {
 
 bool TDocument::OpenByExtension(const AnsiString& path) {
   const AnsiString old_name = DocFileName;
-  DocFileName = path;
   const AnsiString ext = platform::ExtractFileExt(path);
   bool opened = false;
   if (EqualsNoCase(ext, ".sc") || EqualsNoCase(ext, ".gm") || EqualsNoCase(ext, ".trk") ||
       EqualsNoCase(ext, ".hap")) {
+    DocFileName = path;
     opened = host_->OpenOtherKind(ext, path);
   } else {
+    // The document is checked before it takes the name: a refused file
+    // leaves the open document, its side file and its name as they were.
+    QByteArray bytes;
+    const AnsiString why = LoadCheckedDocument(path, bytes);
+    if (!why.empty()) return RefuseDocument(why, path);
+    DocFileName = path;
     opened = OpenDocumentFile(true);
   }
   // A refused file leaves the open document under its own name.

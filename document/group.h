@@ -22,6 +22,8 @@
 //   group_selection.cpp       selection queries, deletion, text properties
 //   video_transitions.cpp     video frame loading and the play-mode transitions
 //   picture_masks.cpp         the masked video painters and the mask pictures
+//   group_typed_values.cpp    typed geometry values, base layout, design lines, replacements
+//   group_edit_commands.cpp   the command interpreter of the edit commands
 #pragma once
 
 #include <cstdint>
@@ -526,6 +528,36 @@ class TG {
   };
   std::vector<TKeptColours> KeptColours;
   // ==== end of moving, scaling, rotation, distortions and colours =============
+
+  // ==== Typed values, rebuilding from text and edit commands
+  // (group_typed_values.cpp, group_edit_commands.cpp) =========================
+  // A value typed in the X / Y / width / height boxes (codes 1-4) for the
+  // current vertex of a point-edited shape, else for the selected group;
+  // always false.
+  bool SetTypedValue(int code, std::string_view text);
+  // Geometry value by code: 1 x, 2 y, 3 width, 4 height, 5 angle, 6 tilt,
+  // 7 taper, 8/9 quadrant stretches, 10/11 shears, 12 "w,h", 13 "x,y"; true.
+  bool SetGeometryValue(int code, std::string_view text);
+  // Every shape's outline becomes its base; base offsets and size follow.
+  void StoreBase();
+  // The shapes take the base layout scaled to width x height (BoxX/BoxY
+  // stay the origin); nothing without a base size.
+  void ScaleToSize(double width, double height);
+  // LoadText with clearing and no offset.
+  void ReplaceFromText(std::string_view text);
+  // Design lines "UName=x,y=outline" or "UName=outline", one per shape,
+  // from the text or (null) from DesignLines; false when there are none.
+  bool ApplyDesignLines(const AnsiString* design);
+  // Content replacements that keep the box (and the rotation).
+  void ReplaceKeepingBox(std::string_view text);
+  bool ReplaceNamedContent(std::string_view kind, std::string_view text,
+                           std::string_view new_name, std::string_view name);
+  bool ReplaceSelectedContent(std::string_view kind, std::string_view text);
+  // The group's command interpreter: "name=value" lines; true when a line
+  // changed the group or, when no line was taken here, a shape's handler
+  // reported a change.
+  bool ExecEditCommand(QIODevice* picture_store, std::string_view command);
+  // ==== end of typed values and edit commands =================================
 
   // --- Video frame painters and picture masks (video_transitions.cpp,
   // picture_masks.cpp) ------------------------------------------------------

@@ -329,6 +329,139 @@ class TL {
   void FigureLayerToBack();
   // --- end of group order ----------------------------------------------------------
 
+  // --- Layer transforms and effects (layer_transforms.cpp) -------------------
+  // Every group projects its shapes towards the top (bottom, right, left)
+  // edge, then the layer is re-sorted through text so that the groups lower
+  // on the page (further right / left) are painted later.
+  void ApplyPerspective(bool all_shapes, double p1, double p2, double p3, double p4);
+  void ApplyPerspectiveBottom(bool all_shapes, double p1, double p2, double p3, double p4);
+  void ApplyPerspectiveRight(bool all_shapes, double p1, double p2, double p3, double p4);
+  void ApplyPerspectiveLeft(bool all_shapes, double p1, double p2, double p3, double p4);
+  bool AdjustColours(int amount);
+  void BrightenAll(int step);
+  bool BrightenSelected(int step);
+  void SetGroupsHidden(bool hide);
+  void HiddenFromList(const TStringList& list);
+  bool ZoomAndHideSmall(double factor);
+  void ShowPercentage(int percent, bool on);
+  void SaveCentres(TStringList& list);
+  void RestoreCentres(const TStringList& list);
+  void ZoomGroupsInPlace(double f);
+  bool NormalizeAll();
+  void SplitApartVertically(int line_y, int step);
+  void SplitApartHorizontally(int line_x, int step);
+  bool RenameGroups(std::string_view old_name, std::string_view new_name);
+  // Keeps group index inside the rectangle by jumping it to the other side.
+  void WrapGroup(const TRect& rect, int index, int dx, int dy, bool ellipse);
+  bool DriftWrap(const TRect& rect, int dx, int dy, bool vertical_wrap, bool ellipse);
+  bool LoopMove(std::string_view text, const TRect& rect, int dx, int dy, bool ellipse,
+                bool copies);
+  void RotateAbout(QIODevice* picture_store, int x, int y, double angle);
+  // The groups' centres turn (or scale) about the point; the groups keep
+  // their own angle and size.
+  void RotatePositionsAbout(QIODevice* picture_store, int x, int y, double angle);
+  void ScalePositionsAbout(int x, int y, double fx, double fy);
+  void SpreadFromPoint(int x, int y, double distance);
+  void RotateGroups(double angle);
+  void RotateEachGroup(QIODevice* picture_store, double angle);
+  void MirrorAll(QIODevice* picture_store, double left, double width);
+  // Every group mirrors left-right about its own vertical centre line.
+  void MirrorEachGroup(QIODevice* picture_store);
+  // Named with tag: the base before "$" matches and the tag is not empty.
+  bool CentreNamedTagged(std::string_view name, double x, double y);
+  bool BrightenNamedTagged(std::string_view name, int step);
+  bool MoveNamedGroups(std::string_view name, int bone, double dx, double dy);
+  // Drifts keep one entry per group in the caller's memory list.
+  bool RandomColourDrift(int range, TStringList& memory);
+  void RandomZoomDrift(int range, TStringList& memory);
+  void RandomTurnDrift(int range, TStringList& memory);
+  bool RandomWalk(const TRect& rect, int range, int fall, bool wrap, bool ellipse);
+  bool RandomHops(const TRect& rect, int dx, int dy, bool wrap, bool ellipse);
+  bool DeleteByArea(int cx, int cy, int half_width, int half_height, bool keep_inside,
+                    bool ellipse);
+  void SqueezeFoldUp(double k);
+  void SqueezeFoldDown(double k);
+  void SqueezeSlantLeft(double k);
+  void SqueezeSlantRight(double k);
+  // Selected (named with tag) groups move when their centre stays inside
+  // their movement rectangle, or without one inside the paper widened by
+  // its size on every side.
+  bool MoveSelectedWithin(int paper_width, int paper_height, double dx, double dy);
+  bool MoveNamedTaggedWithin(std::string_view name, int paper_width, int paper_height,
+                             double dx, double dy);
+  // Every light curve becomes its split form plus a companion band shape.
+  void SplitLightCurves(int paper_width, int paper_height);
+  // The light waves: every live shape of every group takes one step of its
+  // wave (light_per, light or shadow) for the frame; true when any shape
+  // answered true.  The steps belong to the figures (layer_light_waves).
+  bool LightPerWave(int frame, int period);
+  bool LightCodeWave(int frame, int period);
+  bool ShadowWave(int frame, int period);
+  // --- end of layer transforms and effects ------------------------------------
+
+  // --- Layer tiling (layer_tiling.cpp) ----------------------------------------
+  // Layouts 0-7 rebuild the layer from the source text first, 8 and 9 shade
+  // the current groups; 1 done, 0 for an empty cell or another number.
+  int LayoutTiles(int layout, int gap_x, std::string_view source, int paper_height,
+                  int paper_width, int gap_y);
+  // The group with the largest box area (the first among equals); -1 when
+  // the layer is empty.
+  int LargestGroup() const;
+  // The layer holds n groups made by cycling through its groups; 0 when it
+  // already held n or is empty.
+  int ReplicateGroups(int n);
+  int TileGrid(int gap_x, int gap_y, int paper_width, int paper_height);
+  int TileStaggered(int gap_x, int gap_y, int paper_width, int paper_height);
+  int TileGridPerspective(int gap_x, int gap_y, int paper_width, int paper_height);
+  int TileGridPerspectiveMid(int gap_x, int gap_y, int paper_width, int paper_height);
+  int TileGridPerspectiveFull(int gap_x, int gap_y, int paper_width, int paper_height);
+  int TileStrip(int gap, int gap_y, int paper_width, int paper_height, int cut_line);
+  int ShadeByHeight(int sign, int paper_height);
+  // --- end of layer tiling ------------------------------------------------------
+
+  // --- Layer commands (layer_commands.cpp) -------------------------------------
+  // The command channel: act_layer sub-commands act here, every other name
+  // goes to each group's face and figure commands (layer_face_commands).
+  void ExecCommand(std::string_view name, std::string_view value);
+  // The query channel; empty text when there is nothing to answer.
+  AnsiString QueryCommand(QIODevice* picture_store, std::string_view name);
+  // The command text to every group's interpreter; true when any acted.
+  bool ExecEditCommand(QIODevice* picture_store, std::string_view command);
+  bool SetGroupName(QIODevice* picture_store, std::string_view name, std::string_view value);
+  bool SetTextProperty(QIODevice* picture_store, std::string_view property,
+                       std::string_view value);
+  // The geometry value by code on every group; true when any changed.
+  bool SetGroupsProperty(QIODevice* picture_store, int code, std::string_view value);
+  bool DeleteOutsidePaper(int paper_width, int paper_height);
+  void OptimizeSelectedPoints();
+  void OptimizeAllPoints();
+  void TogglePositionBlockLocks();
+  void ReplacePureWhite();
+  bool HasNoPictures() const;
+  int FirstFrameGroup();
+  int FirstPositionBlockGroup();
+  bool DropFrameUnits();
+  int CountDrawPoints() const;
+  // Every group named so scales: a bone's parts with a part text, else the
+  // whole group about its box centre; true when any group answered true.
+  bool ScaleNamedMaterial(std::string_view name, std::string_view part_text, double factor);
+  // The rubber: outline points within 10 px go; a shape left without points
+  // is marked deleted.
+  bool ErasePointsNear(int x, int y, bool keep_nearest);
+  bool HasLightCurve() const;
+  void ClearArcPoints();
+  TRectD PositionBlockBounds() const;
+  bool MergeCheck() const { return false; }
+  AnsiString SelectedUnitsAllText();
+  int FirstMultiShapeSelected() const;
+  // The first group whose selected shape indices are not empty fills the
+  // list; its index, -1 when none.
+  int SelectedShapeIndices(TStringList& list) const;
+  // With selected_only the first selected shape's block, else every group's
+  // information lines.
+  AnsiString ElementInfoText(bool selected_only);
+  // --- end of layer commands -----------------------------------------------------
+
   // ============================ fields =======================================
   AnsiString LName;
   bool bl_as_bk = false;
@@ -383,5 +516,27 @@ void StoreBase(TG& g);
 void ConvertLightCurves(TG& g, int paper_width, int paper_height);
 
 }  // namespace group_services
+
+// The face and skeleton commands a layer hands to its groups (names such as
+// skeleton_..., KG_..., the mouth and eye commands).  The character figures
+// install their handler; without one the groups are left as they are.
+namespace layer_face_commands {
+
+using Handler = void (*)(TG& group, std::string_view name, std::string_view value);
+void SetHandler(Handler handler);
+Handler CurrentHandler();
+
+}  // namespace layer_face_commands
+
+// One wave step of a shape for the frame; the character figures install the
+// steps.  Without one nothing changes and the answer is false.
+namespace layer_light_waves {
+
+enum class Wave { LightPer, LightCode, Shadow };
+using Step = bool (*)(TU& shape, Wave wave, int frame, int period);
+void SetStep(Step step);
+Step CurrentStep();
+
+}  // namespace layer_light_waves
 
 }  // namespace hlxk

@@ -286,15 +286,9 @@ void TForm1::UpdateCaption(const AnsiString& path) {
 void TForm1::ShowPageCount(int pages) { Lab_Papers = IntToText(pages) + "页"_gbk; }
 
 void TForm1::AddRecentFile(const AnsiString& path) {
-  if (path.empty() || EqualsNoCase(platform::ExtractFileName(path), "_tmp.tmp")) return;
-  for (int i = 0; i < RecentFiles.Count(); ++i)
-    if (EqualsNoCase(RecentFiles[i], path)) {
-      RecentFiles.Delete(i);
-      break;
-    }
-  RecentFiles.Insert(0, path);
-  while (RecentFiles.Count() > 20) RecentFiles.Delete(RecentFiles.Count() - 1);
+  if (!AddToRecentList(RecentFiles, path)) return;
   if (!ExeDir.empty()) SaveFileAtomic(ExeDir + "\\his_files.ini", RecentFiles.Text());
+  BuildHistoryMenus();
 }
 
 }  // namespace hlxk

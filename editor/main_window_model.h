@@ -15,7 +15,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "document/document_commands.h"
 #include "document/document_file.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
@@ -43,6 +45,17 @@ enum TStartChoice : int {
   kStartPhoneDownload = 1002,
 };
 
+// What the page dialog shows and answers.
+struct TPageSetupRequest {
+  int width = 800, height = 600;
+  AnsiString sound;
+  int fps = 12;
+  bool showFps = true;
+  bool showSpeechPause = false;
+  bool speechPauseOn = false;
+  int speechPauseMs = 0;
+};
+
 // What the start choice and the window need of subsystems built elsewhere
 // (the start dialog, the workspaces, the phone sharing).  The defaults do
 // nothing, so the empty first page stays.
@@ -62,7 +75,33 @@ struct TMainWindowHooks {
   std::function<void(const AnsiString& caption)> captionChanged;
   // The page list's picture changed.
   std::function<void()> pageListPaint;
+
+  // --- Document commands' dialogs and later subsystems -------------------------------
+  // The page dialog (Tdlg_page): false when not confirmed.
+  std::function<bool(TPageSetupRequest& request)> pageSetupDialog;
+  // The number dialog: false when cancelled.
+  std::function<bool(const AnsiString& caption, int& value)> askNumber;
+  // The layer dialog in its keep-chosen-layers mode: the checked list
+  // positions; false when cancelled.
+  std::function<bool(std::vector<int>& checked)> chooseLayersToKeep;
+  // Merging (a file, or choosing one) and adding to other files.
+  std::function<void(const AnsiString& path)> mergeFile;
+  std::function<void()> chooseFileToMerge;
+  std::function<void(const AnsiString& path)> addDocumentToFile;
+  std::function<void()> chooseFileToAddTo;
+  // The history, merge and add-to menu entries changed.
+  std::function<void()> historyMenusChanged;
+  // Dropped files that are not documents (videos, pictures, sounds).
+  std::function<void(const AnsiString& path)> openDroppedFile;
+  // The material choice for placing a character (1 when placed).
+  std::function<int()> chooseMaterialToPlace;
+  // The speech-synthesis dialog: the sound file it made, empty when
+  // cancelled.
+  std::function<AnsiString()> synthesizeSpeech;
+  // The length of a sound file in seconds.
+  std::function<double(const AnsiString& path)> measureSoundSeconds;
 };
+
 
 class TForm1 : public TDocumentHost {
  public:
@@ -138,6 +177,56 @@ class TForm1 : public TDocumentHost {
   void UpdateCaption(const AnsiString& path) override;
   void ShowPageCount(int pages) override;
   void AddRecentFile(const AnsiString& path) override;
+
+  // --- Document commands (main_window_document_commands.cpp) ------------------------------
+  // The save question "保存文件吗?": kIdYes, kIdNo or kIdCancel (kIdOk when
+  // nothing was asked).  A Yes whose save did not happen answers kIdCancel.
+  int AskSaveChangesAnswer();
+  bool AskSaveChanges() override;
+  // The close question; false keeps the window open.
+  bool FormCloseQuery();
+  void ResetDocument();
+  void NewDocument();
+  void SB_NewClick();
+  void N134Click();
+  void New_PageClick();
+  void Y2Click();
+  void B14Click();
+  void NL1Click();
+  void N1Click();
+  void NE1Click();
+  // New dialogue documents: spoken by speech synthesis (T4Click) or from a
+  // sound file (V7Click); false when nothing became the document sound.
+  bool T4Click();
+  bool V7Click();
+  void N_inFileClick();
+  bool ImportFile(const AnsiString& path);
+  void BuildHistoryMenus();
+  void HistoryMenuClick(const AnsiString& caption, int tag);
+  void AddToMenuClick(const AnsiString& caption, int tag);
+  void PageSetClick() { PageSetup(false, true); }
+  bool PageSetup(bool clear_sound, bool show_fps);
+  void SetDocumentSound(const AnsiString& path);
+  bool R3Click();
+  bool U4Click();
+  AnsiString DefaultFileName() override;
+  TRectD DocumentBounds();
+  // Files dropped on the window: documents (.hl, .sc) open after the save
+  // question, other files go to the dropped-file opener; folders are skipped.
+  void DropFiles(const std::vector<AnsiString>& paths);
+  // The watermark text on an exported picture, only while WatermarkOn.
+  void DrawWatermark(TBitmap& picture) const;
+  bool WatermarkOn = false;
+  // The sound length kept for matching the page count to the sound.
+  double SoundSeconds = 0;
+
+  AnsiString LastMaterialName;
+  bool StartCoverPlaying = false;
+  // The speech pause of the page dialog, kept for the whole run.
+  bool SpeechPauseOn = false;
+  int SpeechPauseMs = 0;
+  // The entries of the menus "历史文件(&H)", "合并文件(&L)" and "加到其他文件(&E)".
+  std::vector<THistoryMenuItem> HistoryItems, MergeItems, AddToItems;
 
   // ============================ fields =======================================
   TDocument Doc{this};

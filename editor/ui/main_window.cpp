@@ -145,6 +145,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
 
   BuildMenus();
   form_.FormCreate(settings);
+  form_.BuildHistoryMenus();
   PlacePaper();
   form_.RenderPage();
   form_.RefreshPageList();
@@ -161,12 +162,56 @@ void MainWindow::BuildMenus() {
   file->addAction(Q("打开(&O)"_gbk), this, [this] { OpenCommand(); });
   file->addAction(Q("保存(&S)"_gbk), this, [this] { SaveCommand(); });
   file->addAction(Q("另存为...(&A)"_gbk), this, [this] { SaveAsCommand(); });
+  // New documents, import, history, page setup and page saves.
+  {
+    const auto shown = [this](auto command) {
+      return [this, command] {
+        command(form_);
+        if (N_CmpLast) N_CmpLast->setChecked(form_.N_CmpLast);  // a new document switches it off
+        ShowOpenedDocument();
+        RefreshTitle();
+      };
+    };
+    file->addAction(Q("新建文件"_gbk), this, shown([](TForm1& f) { f.SB_NewClick(); }));
+    QMenu* fresh = file->addMenu(Q("新建(&N)"_gbk));
+    fresh->addAction(Q("清空(&N)"_gbk), this, shown([](TForm1& f) { f.N134Click(); }));
+    fresh->addAction(Q("续当前页(&P)"_gbk), this, shown([](TForm1& f) { f.New_PageClick(); }));
+    fresh->addAction(Q("续当前图层(&Y)"_gbk), this, shown([](TForm1& f) { f.Y2Click(); }));
+    fresh->addAction(Q("保留所有页背景(&B)"_gbk), this, shown([](TForm1& f) { f.B14Click(); }));
+    file->addAction(Q("导入文件(&Y)"_gbk), this, shown([](TForm1& f) { f.N_inFileClick(); }));
+    QMenu* history = file->addMenu(Q("历史文件(&H)"_gbk));
+    form_.Hooks.historyMenusChanged = [this, history] {
+      history->clear();
+      history->menuAction()->setVisible(form_.RecentFiles.Count() > 0);
+      for (const THistoryMenuItem& item : form_.HistoryItems) {
+        const AnsiString caption = item.caption;
+        const int tag = item.tag;
+        // Queued: the open rebuilds this menu, which must not delete the
+        // action while it is being triggered.
+        history->addAction(Q(caption), this, [this, caption, tag] {
+          QMetaObject::invokeMethod(
+              this,
+              [this, caption, tag] {
+                form_.HistoryMenuClick(caption, tag);
+                ShowOpenedDocument();
+                RefreshTitle();
+              },
+              Qt::QueuedConnection);
+        });
+      }
+    };
+    file->addAction(Q("页面设置(&T)"_gbk), this, shown([](TForm1& f) { f.PageSetClick(); }));
+    file->addAction(Q("单页保存(&R)"_gbk), this, [this] { form_.R3Click(); });
+    file->addAction(Q("多页保存(&U)"_gbk), this, [this] { form_.U4Click(); });
+  }
   file->addSeparator();
   file->addAction(Q("退出(&X)"_gbk), this, [this] { close(); });
 
   QMenu* page = menuBar()->addMenu(Q("页面(&P)"_gbk));
   page->addAction(Q("新增页(&N)"_gbk), this, [this] { NewPageCommand(); });
   page->addAction(Q("新增图层(&L)"_gbk), this, [this] { NewLayerCommand(); });
+  page->addAction(Q("与上页一致(&E)"_gbk), this, [this] { form_.N1Click(); });
+  page->addAction(Q("与下页一致(&F)"_gbk), this, [this] { form_.NE1Click(); });
 
   QMenu* view = menuBar()->addMenu(Q("查看(&V)"_gbk));
   N_CmpLast = view->addAction(Q("上一张图自动垫底比较(&J)"_gbk));
@@ -220,6 +265,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The save question; Cancel keeps the window open.
+  if (!destroyed_ && !form_.FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
   if (event->isAccepted() && !destroyed_) {
     destroyed_ = true;

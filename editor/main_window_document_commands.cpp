@@ -1,0 +1,451 @@
+// The document commands of the main window: the save question, new
+// documents in their variants, import, the recent-file menus, page setup,
+// the document sound and saving single pages or page ranges.
+#include <QFile>
+#include <algorithm>
+#include <utility>
+
+#include "document/document_commands.h"
+#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "shapes/picture_store.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+// --- Save question and closing ---------------------------------------------------------------
+
+int TForm1::AskSaveChangesAnswer() {
+  if (!Doc.DocModified || StartCoverPlaying) return platform::kIdOk;
+  int answer = platform::Ui().ShowMessage("保存文件吗?"_gbk, "提示"_gbk, platform::kMsgYesNoCancel);
+  // A Yes whose save was cancelled or failed must not let the document be
+  // replaced unsaved.
+  if (answer == platform::kIdYes && !Doc.SaveCommand()) answer = platform::kIdCancel;
+  if (answer != platform::kIdCancel) Doc.RemoveEmergencyMarker();
+  return answer;
+}
+
+bool TForm1::AskSaveChanges() { return AskSaveChangesAnswer() != platform::kIdCancel; }
+
+bool TForm1::FormCloseQuery() { return AskSaveChanges(); }
+
+// --- New documents ----------------------------------------------------------------------------
+
+void TForm1::ResetDocument() {
+  Doc.DocFileName.clear();
+  Doc.SideFileName.clear();
+  Doc.EditMode = 0;
+  Doc.MainWavFile.clear();
+  Doc.MainNote.clear();
+  GroupedPageList = false;
+  PageBackColour = Doc.PageBackColour = platform::RGB(255, 255, 255);
+  PageListTop = LayerListTop = 0;
+  ToolMode = Doc.ToolMode = 0;
+  Doc.FadeKind = Doc.FadeAmount = 0;
+  FlashMode = 0;
+  Doc.LockedLayers.clear();
+  ForgetBackgroundCache();
+  Doc.FreeAllPages(true);
+  if (BackBmp) {
+    BackBmp->Canvas->Brush->Color = platform::RGB(255, 255, 255);
+    BackBmp->Canvas->Brush->Style = platform::bsSolid;
+    BackBmp->Canvas->FillRect(TRect{0, 0, BackBmp->Width(), BackBmp->Height()});
+  }
+  Doc.OpenSideFile();
+  Doc.CurPage = 0;
+  AppendNewPage();
+  Doc.DocModified = true;
+  CurPageRow = 0;
+  ScrollPageListToCurrent();
+}
+
+void TForm1::NewDocument() {
+  ResetDocument();
+  N_CmpLast = false;
+  UpdateCaption({});
+  RenderPage();
+  RefreshLists();
+  Doc.DocModified = false;
+}
+
+void TForm1::SB_NewClick() {
+  if (TutorialTakesClick()) return;
+  StopPlayback();
+  if (!AskSaveChanges()) return;
+  if (IsDocumentEmpty()) {
+    Doc.LocateLinesX.clear();
+    Doc.LocateLinesY.clear();
+  }
+  NewDocument();
+  Doc.DocKind = 0;
+  BuildHistoryMenus();
+}
+
+void TForm1::N134Click() {
+  StopPlayback();
+  if (!AskSaveChanges()) return;
+  if (!PageSetup(true, true)) return;
+  NewDocument();
+  BuildHistoryMenus();
+}
+
+void TForm1::New_PageClick() {
+  if (TutorialTakesClick()) return;
+  StopPlayback();
+  TP* page = CurrentPage();
+  if (page == nullptr || !AskSaveChanges()) return;
+  Doc.LockedLayers.clear();
+  page->ParseRawText();
+  page->DropOffPaperGroups(Doc.PaperWidth, Doc.PaperHeight);
+  const AnsiString file = ExeDir + "\\_tmp.tmp";
+  if (!Doc.SavePage(Doc.CurPage, file)) return;
+  GroupedPageList = false;
+  Doc.EditMode = 0;
+  PageListTop = LayerListTop = 0;
+  PageBackColour = Doc.PageBackColour = platform::RGB(255, 255, 255);
+  ForgetBackgroundCache();
+  if (!Doc.OpenDocument(file, true)) return;
+  Doc.MainWavFile.clear();
+  Doc.MainNote.clear();
+  // The pictures of the page move into the new, empty untitled side file.
+  MakeDocumentUntitled(Doc);
+  UpdateCaption({});
+  Doc.FadeKind = Doc.FadeAmount = 0;
+  Doc.DocModified = false;
+  BuildHistoryMenus();
+}
+
+void TForm1::Y2Click() {
+  StopPlayback();
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  TL* layer = page->Current();
+  if (layer == nullptr) return;
+  if (!AskSaveChanges()) return;
+  const AnsiString text = layer->GetText();
+  // The layer's pictures go along into the new document's side file.
+  TCarriedPictures pictures;
+  pictures.Take(Doc.SideStream(), TDocument::UsedSideFileNamesInText(text));
+  NewDocument();
+  pictures.PutInto(Doc.SideStream());
+  BuildHistoryMenus();
+  TP* fresh = CurrentPage();
+  if (fresh == nullptr) return;
+  fresh->ParseRawText();
+  if (TL* target = fresh->Current() != nullptr ? fresh->Current() : fresh->Layer(0)) {
+    target->AddMaterial({}, {}, text, 0, 0, false, false);
+  }
+  RenderPage();
+  RefreshLists();
+}
+
+namespace {
+
+void MakeUntitledAfterPageChange(TForm1& form) {
+  MakeDocumentUntitled(form.Doc);
+  form.Doc.LockedLayers.clear();
+  form.UpdateCaption({});
+  form.Doc.FadeKind = form.Doc.FadeAmount = 0;
+  form.Doc.DocModified = false;
+  form.BuildHistoryMenus();
+  form.RenderPage();
+  form.RefreshLists();
+}
+
+}  // namespace
+
+void TForm1::B14Click() {
+  platform::Ui().ProgressStart({}, Doc.PageCount);
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    Doc.Page(i)->ResetToEmptyLayer();
+    platform::Ui().ProgressStep(1);
+  }
+  platform::Ui().ProgressFinish();
+  MakeUntitledAfterPageChange(*this);
+}
+
+void TForm1::NL1Click() {
+  if (CurrentPage() == nullptr || !Hooks.chooseLayersToKeep) return;
+  std::vector<int> checked;
+  if (!Hooks.chooseLayersToKeep(checked) || checked.empty()) return;
+  platform::Ui().ProgressStart({}, Doc.PageCount);
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    TP* page = Doc.Page(i);
+    page->ParseRawText();
+    page->KeepLayersOnly(checked);
+    platform::Ui().ProgressStep(1);
+  }
+  platform::Ui().ProgressFinish();
+  MakeUntitledAfterPageChange(*this);
+}
+
+namespace {
+
+void CopyLayerFrom(TForm1& form, int other) {
+  TP* page = form.CurrentPage();
+  TP* source = form.Doc.Page(other);
+  if (page == nullptr || source == nullptr) return;
+  page->ParseRawText();
+  const int i = page->CurrentLayer;
+  TL* layer = page->Layer(i);
+  if (layer == nullptr) return;
+  source->ParseRawText();
+  TL* from = source->Layer(i);
+  if (from == nullptr) return;
+  layer->AddMaterial({}, {}, from->GetText(), 0, 0, false, false);
+  page->PlaybackCached = false;
+  form.Doc.DocModified = true;
+  form.RenderPage();
+  form.RefreshLayerView(i);
+}
+
+}  // namespace
+
+void TForm1::N1Click() {
+  if (Doc.CurPage > 0) CopyLayerFrom(*this, Doc.CurPage - 1);
+}
+
+void TForm1::NE1Click() {
+  if (Doc.CurPage >= 0 && Doc.CurPage + 1 < Doc.PageCount) CopyLayerFrom(*this, Doc.CurPage + 1);
+}
+
+namespace {
+
+// The common part of the dialogue documents: a new document with a
+// character; false when the question or the placing was cancelled.
+bool StartDialogueDocument(TForm1& form) {
+  form.StopPlayback();
+  if (!form.AskSaveChanges()) return false;
+  form.NewDocument();
+  form.BuildHistoryMenus();
+  return form.Hooks.chooseMaterialToPlace && form.Hooks.chooseMaterialToPlace() == 1;
+}
+
+void TakeDialogueSound(TForm1& form, const AnsiString& path) {
+  form.SetDocumentSound(path);
+  form.SoundSeconds = form.Hooks.measureSoundSeconds ? form.Hooks.measureSoundSeconds(path) : 0;
+  form.Doc.DocModified = true;
+}
+
+}  // namespace
+
+bool TForm1::T4Click() {
+  if (!StartDialogueDocument(*this) || !Hooks.synthesizeSpeech) return false;
+  const AnsiString sound = Hooks.synthesizeSpeech();
+  if (sound.empty()) return false;
+  TakeDialogueSound(*this, sound);
+  return true;
+}
+
+bool TForm1::V7Click() {
+  if (!StartDialogueDocument(*this)) return false;
+  platform::FileDialogRequest request;
+  request.filter = "语音文件( *.wav;*.mp3;*.m4a )|*.wav;*.mp3;*.m4a|视频文件( *.mp4 )|*.mp4|所有文件( *.* )|*.*"_gbk;
+  const AnsiString sound = platform::Ui().AskOpenFileName(request);
+  if (sound.empty()) return false;
+  TakeDialogueSound(*this, sound);
+  return true;
+}
+
+// --- Import ------------------------------------------------------------------------------------
+
+void TForm1::N_inFileClick() {
+  if (!IsDocumentEmpty() &&
+      platform::Ui().ShowMessage("导入的文件将全部替换现有内容，继续导入吗？"_gbk, "提示"_gbk,
+                                 platform::kMsgYesNo) != platform::kIdYes) {
+    return;
+  }
+  platform::FileDialogRequest request;
+  request.filter = platform::Utf8ToGbk(kOpenDocumentFilter);
+  request.defaultPath = platform::ExtractFilePath(Doc.DocFileName);
+  const AnsiString chosen = platform::Ui().AskOpenFileName(request);
+  if (chosen.empty()) return;
+  ImportFile(chosen);
+  BuildHistoryMenus();
+}
+
+bool TForm1::ImportFile(const AnsiString& path) {
+  Doc.LockedLayers.clear();
+  if (!Doc.OpenDocument(path, true)) return false;
+  // The template's pictures are in its own side file; they are copied into
+  // the untitled one, which the imported document uses from now on.
+  QFile template_store(platform::ModelToQPath(platform::ChangeFileExt(path, ".hlt")));
+  const bool has_store = template_store.exists() && template_store.open(QIODevice::ReadOnly) &&
+                         TDocument::CheckSideFile(&template_store).empty();
+  MakeDocumentUntitled(Doc, has_store ? &template_store : nullptr);
+  UpdateCaption({});
+  Doc.FadeKind = Doc.FadeAmount = 0;
+  Doc.DocModified = false;
+  return true;
+}
+
+// --- Recent files ------------------------------------------------------------------------------
+
+void TForm1::BuildHistoryMenus() {
+  MergeItems = MergeMenuItems(RecentFiles, Doc.DocFileName);
+  AddToItems = MergeItems;
+  HistoryItems = HistoryMenuItems(RecentFiles, Doc.DocFileName);
+  if (Hooks.historyMenusChanged) Hooks.historyMenusChanged();
+}
+
+void TForm1::HistoryMenuClick(const AnsiString& caption, int tag) {
+  const AnsiString path = PathOfMenuCaption(caption);
+  if (tag == 0) {
+    // The open document is replaced: the save question comes first.
+    if (!AskSaveChanges()) return;
+    if (Doc.OpenByExtension(path)) BuildHistoryMenus();
+  } else if (tag == 1) {
+    if (IsDocumentEmpty()) {
+      ImportFile(path);
+      BuildHistoryMenus();
+    } else if (Hooks.mergeFile) {
+      Hooks.mergeFile(path);
+    }
+  } else if (tag == 2 && Hooks.chooseFileToMerge) {
+    Hooks.chooseFileToMerge();
+  }
+}
+
+void TForm1::AddToMenuClick(const AnsiString& caption, int tag) {
+  if (tag == 2) {
+    if (Hooks.chooseFileToAddTo) Hooks.chooseFileToAddTo();
+  } else if (Hooks.addDocumentToFile) {
+    Hooks.addDocumentToFile(PathOfMenuCaption(caption));
+  }
+}
+
+// --- Page setup and the document sound ------------------------------------------------------------
+
+bool TForm1::PageSetup(bool clear_sound, bool show_fps) {
+  if (clear_sound) {
+    Doc.MainWavFile.clear();
+    Doc.MainNote.clear();
+  }
+  TPageSetupRequest request;
+  request.width = Doc.PaperWidth;
+  request.height = Doc.PaperHeight;
+  request.sound = Doc.MainWavFile;
+  request.fps = Doc.FrameRate;
+  request.showFps = show_fps;
+  request.showSpeechPause = !show_fps;
+  request.speechPauseOn = SpeechPauseOn;
+  request.speechPauseMs = SpeechPauseMs;
+  if (!Hooks.pageSetupDialog || !Hooks.pageSetupDialog(request)) return false;
+  if (request.showSpeechPause) {
+    SpeechPauseOn = request.speechPauseOn;
+    SpeechPauseMs = request.speechPauseMs;
+  }
+  if (request.width <= 0 || request.height <= 0) {
+    request.width = 800;
+    request.height = 600;
+  }
+  // The dialog has no fields for the GIF loop count and the note: they
+  // stay as the document has them.
+  Doc.FrameRate = request.fps > 0 ? request.fps : 12;
+  SetDocumentSound(Trim(request.sound));
+  Doc.PaperWidth = request.width;
+  Doc.PaperHeight = request.height;
+  SetPaperSize(request.width, request.height);
+  Doc.DocModified = true;
+  RefreshLists();
+  return true;
+}
+
+void TForm1::SetDocumentSound(const AnsiString& path) {
+  const AnsiString old = Doc.MainWavFile;
+  Doc.MainWavFile = path;
+  if (EqualsNoCase(old, path)) return;
+  QIODevice* store = Doc.SideStream();
+  if (store == nullptr || Doc.SideFileReadOnly) return;
+  if (!old.empty()) PictureStoreDelete(store, old);
+  if (!path.empty()) PictureStoreAddFile(store, path, path);
+}
+
+// --- Saving pages -----------------------------------------------------------------------------------
+
+namespace {
+
+AnsiString AskPageSaveName(const AnsiString& proposed) {
+  platform::FileDialogRequest request;
+  request.filter = platform::Utf8ToGbk(kSaveDocumentFilter);
+  request.defaultPath = proposed;
+  request.defaultExt = "hl";
+  return platform::Ui().AskSaveFileName(request);
+}
+
+}  // namespace
+
+bool TForm1::R3Click() {
+  if (CurrentPage() == nullptr) return false;
+  StopPlayback();
+  const AnsiString path = AskPageSaveName(DefaultFileName());
+  if (path.empty()) return false;
+  return Doc.SavePage(Doc.CurPage, path);
+}
+
+bool TForm1::U4Click() {
+  if (CurrentPage() == nullptr) return false;
+  StopPlayback();
+  int n = 1;
+  if (!Hooks.askNumber || !Hooks.askNumber("请输入页数"_gbk, n) || n < 1) return false;
+  const AnsiString path = AskPageSaveName(DefaultFileName());
+  if (path.empty()) return false;
+  const int last = std::min(Doc.PageCount - 1, Doc.CurPage + n - 1);
+  return Doc.SavePageRange(Doc.CurPage, last, path);
+}
+
+AnsiString TForm1::DefaultFileName() {
+  return DefaultDocumentName(LastMaterialName, platform::Clock().Now());
+}
+
+TRectD TForm1::DocumentBounds() {
+  TRectD bounds{100000, 100000, -100000, -100000};
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    TP* page = Doc.Page(i);
+    page->ParseRawText();
+    const TRectD r = page->GetBounds();
+    bounds.left = std::min(bounds.left, r.left);
+    bounds.top = std::min(bounds.top, r.top);
+    bounds.right = std::max(bounds.right, r.right);
+    bounds.bottom = std::max(bounds.bottom, r.bottom);
+  }
+  return bounds;
+}
+
+void TForm1::DropFiles(const std::vector<AnsiString>& paths) {
+  for (const AnsiString& path : paths) {
+    if (platform::DirectoryExists(path)) continue;
+    const AnsiString ext = platform::ExtractFileExt(path);
+    if (EqualsNoCase(ext, ".hl") || EqualsNoCase(ext, ".sc")) {
+      if (AskSaveChanges() && Doc.OpenByExtension(path)) BuildHistoryMenus();
+    } else if (Hooks.openDroppedFile) {
+      Hooks.openDroppedFile(path);
+    }
+  }
+}
+
+void TForm1::DrawWatermark(TBitmap& picture) const {
+  if (!WatermarkOn) return;
+  const int w = picture.Width();
+  const int h = picture.Height();
+  platform::TCanvas& c = *picture.Canvas;
+  c.Font->Name = "黑体"_gbk;
+  c.Font->SetSize(12);
+  c.Brush->Style = platform::bsClear;
+  const AnsiString text = "智能趣画短片软件制作"_gbk;
+  c.Font->Color = platform::RGB(255, 255, 255);
+  for (const auto& [x, y] : {std::pair{w - 135, h - 20}, std::pair{w - 133, h - 20},
+                             std::pair{w - 135, h - 18}, std::pair{w - 133, h - 18}}) {
+    c.TextOut(x, y, text);
+  }
+  c.Font->Color = platform::RGB(0, 99, 0);
+  c.TextOut(w - 134, h - 19, text);
+  c.Font->Color = platform::RGB(0, 0, 0);
+}
+
+}  // namespace hlxk
