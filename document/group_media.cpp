@@ -7,6 +7,7 @@
 
 #include "document/frame_sequence.h"
 #include "document/group.h"
+#include "document/video_extraction.h"
 #include "foundation/caches.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/material_lookup.h"
@@ -24,7 +25,6 @@ namespace hlxk {
 namespace {
 
 constexpr int kFramesPerSecond = 10;
-constexpr int kExtractSeconds = 180;
 
 AnsiString FrameFile(const AnsiString& folder, int frame) {
   return folder + "\\" + IntToTextPadded(frame, 5) + ".jpg";
@@ -35,6 +35,19 @@ QColor ToQColor(int colour) {
 }
 
 }  // namespace
+
+int VideoExtractSeconds(int startSecond, int playTime) {
+  if (playTime <= 0) return kWholeVideoSeconds;
+  const long long end = static_cast<long long>(startSecond < 0 ? 0 : startSecond) + playTime;
+  return end > kWholeVideoSeconds ? kWholeVideoSeconds : static_cast<int>(end);
+}
+
+bool ExtractVideoFramesInto(const AnsiString& tools, const AnsiString& file,
+                            const AnsiString& folder, int seconds, CommandLog* log) {
+  if (file.empty() || folder.empty()) return false;
+  platform::ForceDirectories(folder);
+  return VideoToJpgFrames(tools, file, folder, kFramesPerSecond, seconds, log);
+}
 
 bool TG::SetPictureOrColour(const AnsiString& name) {
   if (!Picture) Picture = std::make_unique<TPngImage>();
@@ -61,10 +74,10 @@ AnsiString TG::ReopenVideo(const AnsiString& file, const AnsiString& play_mode,
   VideoFrame = MP4_play_bg * kFramesPerSecond + 1;
   MP4_play_Time = TextToInt(play_time);
   if (!FramesFolder.empty() && !platform::FileExists(FrameFile(FramesFolder, VideoFrame))) {
-    platform::ForceDirectories(FramesFolder);
     const AnsiString tools =
         ProgramFolderPath.empty() ? platform::ProgramFolderModelPath() : ProgramFolderPath;
-    VideoToJpgFrames(tools, file, FramesFolder, kFramesPerSecond, kExtractSeconds);
+    ExtractVideoFramesInto(tools, file, FramesFolder,
+                           VideoExtractSeconds(MP4_play_bg, MP4_play_Time));
   }
   VideoLastFrame = FramesFolder.empty() ? 0 : NextFrameNumber(FramesFolder, ".jpg");
   if (MP4_play_Time > 0) {

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "shapes/bitmap_transforms.h"
@@ -126,8 +128,72 @@ void TForm1::PrepareBackground(int index) {
       return;
     }
   }
-  // Built-in background resources ("Res") come with the resource tables.
+  if (EqualsNoCase(page->Bk_File, "Res")) {
+    DrawResourceBackground(index, *BackBmp, page->Bk_data);
+    return;
+  }
   if (loaded) picture.StretchDraw(*BackBmp->Canvas, TRect{0, 0, BackBmp->Width(), BackBmp->Height()});
+}
+
+void TForm1::DrawBackgroundText(int index, TBitmap& picture, bool apply, const AnsiString& text) {
+  if (text.empty()) return;
+  if (apply) {
+    bool have_name = false, have_colour = false;
+    AnsiString name;
+    int colour = 0;
+    TStringList lines;
+    lines.SetText(text);
+    for (int i = 0; i < lines.Count() && !(have_name && have_colour); ++i) {
+      const AnsiString& line = lines[i];
+      const size_t eq = line.find('=');
+      if (eq == AnsiString::npos) continue;
+      const std::string_view key = std::string_view(line).substr(0, eq);
+      const std::string_view value = std::string_view(line).substr(eq + 1);
+      if (!have_name && (EqualsNoCase(key, "Background_str") || EqualsNoCase(key, "Bk_str"))) {
+        name = AnsiString(value);
+        have_name = true;
+      } else if (!have_colour && (EqualsNoCase(key, "BackColor") || EqualsNoCase(key, "main_backcolor"))) {
+        colour = TextToInt(value);
+        have_colour = true;
+      }
+    }
+    if (have_colour) Fill(picture, colour);
+    if (have_name) {
+      TP* page = Doc.Page(index);
+      const int back = have_colour ? colour : page != nullptr ? page->BackColor : platform::clWhite;
+      PaintNamedBackground(*picture.Canvas, name, back, 20, picture.Width(), picture.Height());
+    }
+  }
+  TL layer;
+  layer.AddMaterial({}, {}, text, 0, 0, false, false);
+  layer.Paint(picture, Doc.SideStream(), false);
+}
+
+void TForm1::DrawResourceBackground(int index, TBitmap& picture, const AnsiString& resource_name) {
+  DrawBackgroundText(index, picture, true, LoadResourceText(resource_name));
+}
+
+void TForm1::DrawLocateLines(TBitmap& picture) {
+  if (M_locateline_hide || picture.Empty()) return;
+  TCanvas& c = *picture.Canvas;
+  c.Pen->Width = 1;
+  c.Pen->Style = platform::psSolid;
+  const auto selected = [](const std::vector<int>& list, int i) {
+    return std::find(list.begin(), list.end(), i) != list.end();
+  };
+  const int w = picture.Width(), h = picture.Height();
+  for (size_t i = 0; i < Doc.LocateLinesX.size(); ++i) {
+    const int x = static_cast<int>(std::floor(Doc.LocateLinesX[i]));
+    c.Pen->Color = selected(SelectedLocateLinesX, static_cast<int>(i)) ? RGB(255, 0, 0) : RGB(232, 142, 118);
+    c.MoveTo(x, 0);
+    c.LineTo(x, h);
+  }
+  for (size_t i = 0; i < Doc.LocateLinesY.size(); ++i) {
+    const int y = static_cast<int>(std::floor(Doc.LocateLinesY[i]));
+    c.Pen->Color = selected(SelectedLocateLinesY, static_cast<int>(i)) ? RGB(255, 0, 0) : RGB(232, 142, 118);
+    c.MoveTo(0, y);
+    c.LineTo(w, y);
+  }
 }
 
 // --- Rendering ---------------------------------------------------------------------------------
@@ -217,6 +283,7 @@ void TForm1::RenderPage() {
   RefreshLayerView(page->CurrentLayer);
   TBitmap& marks = N_Layer ? *UnderlayBmp : *PaperBmp;
   DrawSelectionMarks(marks);
+  DrawLocateLines(marks);
   DrawCurrentPageThumb(CurPageRow, Doc.CurPage);
   if (GridShown) {
     TCanvas& c = *PaperBmp->Canvas;

@@ -156,14 +156,24 @@ int TForm1::RunStartChoice() {
       if (!chosen_file.empty()) Doc.OpenByExtension(chosen_file);
       break;
     case kStartOpenFile:
+      Doc.OpenCommand();
+      break;
+    case kStartDrawing:
+      NewDocument();
+      BuildHistoryMenus();
+      if (!HistoryItems.empty() && Hooks.showHistoryPopup) Hooks.showHistoryPopup();
+      break;
+    case kStartPhoneUpload:
+    case kStartPhoneDownload:
+      // A fresh document first; the phone dialogs come from their own hook.
+      NewDocument();
+      if (Hooks.runStartCommand) Hooks.runStartCommand(choice);
+      break;
     case kStartClassroom:
     case kStartDemo:
     case kStartProject:
-    case kStartDrawing:
     case kStartVideo:
     case kStartProgramming:
-    case kStartPhoneUpload:
-    case kStartPhoneDownload:
       if (Hooks.runStartCommand) Hooks.runStartCommand(choice);
       break;
     default:

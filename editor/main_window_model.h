@@ -68,6 +68,8 @@ struct TMainWindowHooks {
   // video and programming workspaces, phone upload and download, history
   // popup, new document).
   std::function<void(int choice)> runStartCommand;
+  // Pops up the history menu (the drawing start choice, when it holds entries).
+  std::function<void()> showHistoryPopup;
   // Paper.OnPaint: the window copies PaperBmp (or UnderlayBmp) to the screen.
   std::function<void()> paperPaint;
   // The paper widget's new size and place in the scroll box.
@@ -147,6 +149,16 @@ class TForm1 : public TDocumentHost {
   void DrawPageTo(TBitmap& picture, int page, bool fill, bool paint_flag1, bool paint_flag2,
                   bool frame);
   void DrawSelectionMarks(TBitmap& picture);
+  // Every locate line of the document across the picture, 1 pixel: red for
+  // a selected line, RGB(232,142,118) otherwise; nothing when hidden.
+  void DrawLocateLines(TBitmap& picture);
+  // Background text (a layer or material text) onto the picture; with apply
+  // its first Background_str/Bk_str and BackColor/main_backcolor values fill
+  // and pattern the picture first (page index's back colour when it has no
+  // colour).  Nothing for an empty text.
+  void DrawBackgroundText(int index, TBitmap& picture, bool apply, const AnsiString& text);
+  // A built-in background ("aa_bk_cloud1" …) onto the picture.
+  void DrawResourceBackground(int index, TBitmap& picture, const AnsiString& resource_name);
   void DrawLayerAlone(TBitmap& picture, int layer);
   void PaperPaint();
   void SetPaperSize(int width, int height);
@@ -301,6 +313,8 @@ class TForm1 : public TDocumentHost {
   bool N_CmpLast = false;        // "上一张图自动垫底比较(&J)"
   bool N_Layer = false;          // "只显示当前编辑图层(&L)"
   bool M_locateline_hide = false;  // "隐藏定位线(&I)"
+  // Positions (in Doc.LocateLinesX / LocateLinesY) of the selected locate lines.
+  std::vector<int> SelectedLocateLinesX, SelectedLocateLinesY;
   // Texts of the count labels Lab_Papers and Lab_Layers.
   AnsiString Lab_Papers, Lab_Layers;
   AnsiString Caption;

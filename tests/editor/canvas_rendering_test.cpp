@@ -10,6 +10,7 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
+#include "foundation/packed_file.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
@@ -161,6 +162,42 @@ TEST_F(CanvasRenderingTest, NamedBackgroundStyleIsPaintedFromTheBackColour) {
   form.RenderPage();
   EXPECT_NE(Paper(5, 300), RGB(0, 0, 200));
   EXPECT_NE(Paper(5, 300), Paper(form.PaperWidth - 5, 300));
+}
+
+TEST_F(CanvasRenderingTest, LocateLinesCrossThePaperUnlessHidden) {
+  TP* page = form.CurrentPage();
+  page->BackColor = RGB(255, 255, 255);
+  form.Doc.LocateLinesX = {50.7};
+  form.Doc.LocateLinesY = {80, 120};
+  form.SelectedLocateLinesY = {1};
+  form.RenderPage();
+  EXPECT_EQ(Paper(50, 300), RGB(232, 142, 118)) << "vertical line, floored position";
+  EXPECT_EQ(Paper(300, 80), RGB(232, 142, 118));
+  EXPECT_EQ(Paper(300, 120), RGB(255, 0, 0)) << "selected line";
+  EXPECT_EQ(Paper(300, 300), RGB(255, 255, 255));
+  form.M_locateline_hide = true;
+  form.RenderPage();
+  EXPECT_EQ(Paper(50, 300), RGB(255, 255, 255));
+  EXPECT_EQ(Paper(300, 120), RGB(255, 255, 255));
+}
+
+// A built-in background is a layer text painted over the back colour; an
+// unknown resource name leaves the plain back colour.
+TEST_F(CanvasRenderingTest, BuiltInBackgroundIsPaintedFromItsResource) {
+  ASSERT_FALSE(LoadResourceText("aa_bk_cloud1").empty());
+  TP* page = form.CurrentPage();
+  page->BackColor = RGB(1, 2, 3);
+  page->Bk_File = "Res";
+  page->Bk_data = "aa_bk_nothing";
+  form.RenderPage();
+  EXPECT_EQ(Paper(form.PaperWidth / 2, form.PaperHeight / 2), RGB(1, 2, 3));
+  page->Bk_data = "aa_bk_cloud1";
+  form.RenderPage();
+  int changed = 0;
+  for (int y = 10; y < form.PaperHeight - 10; y += 10)
+    for (int x = 10; x < form.PaperWidth - 10; x += 10)
+      if (Paper(x, y) != RGB(1, 2, 3)) ++changed;
+  EXPECT_GT(changed, 100);
 }
 
 TEST_F(CanvasRenderingTest, CurrentThumbnailIsFramedInThePageList) {

@@ -150,6 +150,46 @@ TEST_F(MainWindowModelTest, ClosingTheStartDialogKeepsTheEmptyPage) {
   EXPECT_TRUE(form.IsDocumentEmpty());
 }
 
+// The drawing and phone choices start from a fresh untitled document; the
+// drawing choice pops up the history menu only when it holds entries.
+TEST_F(MainWindowModelTest, DrawingAndPhoneChoicesStartANewDocument) {
+  struct Case {
+    int choice;
+    bool with_history;
+    bool popup;
+    std::vector<int> commands;
+  };
+  const Case cases[] = {
+      {kStartDrawing, true, true, {}},
+      {kStartDrawing, false, false, {}},
+      {kStartPhoneUpload, true, false, {kStartPhoneUpload}},
+      {kStartPhoneDownload, false, false, {kStartPhoneDownload}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    folder.Write("his_files.ini", c.with_history ? "C:\\a.hl\r\n" : "");
+    TForm1 form;
+    form.FormCreate(settings);
+    // Something in the document that the new document must drop.
+    form.AppendNewPage();
+    form.Doc.DocModified = true;
+    form.Hooks.showStartDialog = [&](const TStringList&, bool& remember, AnsiString&) {
+      remember = false;
+      return c.choice;
+    };
+    bool popped = false;
+    std::vector<int> commands;
+    form.Hooks.showHistoryPopup = [&] { popped = true; };
+    form.Hooks.runStartCommand = [&](int choice) { commands.push_back(choice); };
+    EXPECT_EQ(form.RunStartChoice(), c.choice);
+    EXPECT_EQ(form.Doc.PageCount, 1);
+    EXPECT_TRUE(form.IsDocumentEmpty());
+    EXPECT_FALSE(form.Doc.DocModified);
+    EXPECT_EQ(popped, c.popup);
+    EXPECT_EQ(commands, c.commands);
+  }
+}
+
 TEST_F(MainWindowModelTest, FirstPaintRestoresEmergencySaveInsteadOfStartChoice) {
   int shown = 0;
   auto dialog = [&](const TStringList&, bool&, AnsiString&) {
