@@ -559,6 +559,44 @@ class TG {
   bool ExecEditCommand(QIODevice* picture_store, std::string_view command);
   // ==== end of typed values and edit commands =================================
 
+  // ==== Interactive editing (group_interactive.cpp) ===========================
+  // Box resize by an outer handle (1-4 corners, 5-8 sides) of a wholly
+  // selected group: the box follows the handle, the shapes are laid out
+  // again from their base layout; false for any other handle.
+  bool ResizeByHandle(int x, int y, int handle, bool keep_aspect);
+  // Handle drag: a wholly selected group resizes (not when it holds a
+  // skeleton figure); otherwise the selected shapes resize themselves.
+  // The source rectangles are then fitted to the box.
+  bool DragResizeHandle(int x, int y, int handle, bool keep_aspect);
+  // Moves the whole group (state 1) or its selected shapes.
+  bool MoveSelectionBy(double dx, double dy);
+  // Every shape's points become its base outline; position and size stay.
+  bool RestoreBaseOutlines();
+  // Edit-frame drag (state 3) by PressHandle: 0 moves the pivot, 1-8
+  // stretch the box and the shapes' points on that side of the pivot,
+  // each from its BeginTransform copy.
+  bool DragEditFrame(int x, int y, int dx, int dy);
+  // Every shape back to its base outline at its base position; box rebuilt.
+  bool ResetToBase();
+  // End of an edit-frame edit: the shapes keep their points as start copy;
+  // after a stretch they also store them as base and (FinishEdit) the box
+  // and edit frame are measured again.  True after a stretch.
+  bool FinishEdit();
+  bool FinishEditKeepBox();
+  // Current points become start copy and base; box and press sizes follow.
+  bool RebaseAfterEdit();
+  // Group colour setting: in state 3 the point-edited shapes take it;
+  // otherwise the selected shapes (every shape of a selected group), and
+  // in a Style 1 group for both pen and fill.  True when any changed.
+  bool SetPenColour(int colour);
+  bool SetBrushColour(int colour);
+  // Press for a whole-group scale (face editor): box measured, press and
+  // edit frame taken from it, every shape's start state recorded.
+  void BeginGroupTransform();
+  // Shapes laid out from the press scaled by (fx, fy) about the box origin.
+  void ScaleFromPress(double fx, double fy);
+  // ==== end of interactive editing ==============================================
+
   // --- Video frame painters and picture masks (video_transitions.cpp,
   // picture_masks.cpp) ------------------------------------------------------
   // Past the last frame: a looping video ("是", not paused) restarts at its
