@@ -11,6 +11,7 @@
 #include "document/document_state.h"
 #include "document/frame_sequence.h"
 #include "document/group.h"
+#include "foundation/key_line_writer.h"
 #include "foundation/text_helpers.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
@@ -21,38 +22,6 @@ namespace {
 
 constexpr int kPictureKind = 3;
 
-class KeyWriter {
- public:
-  explicit KeyWriter(AnsiString& out) : out_(out) {}
-  void Line(std::string_view key, std::string_view value) {
-    out_ += key;
-    out_ += '=';
-    out_ += value;
-    out_ += "\r\n";
-  }
-  void Int(std::string_view key, int v) { Line(key, IntToText(v)); }
-  void Real(std::string_view key, double v) { Line(key, RealToText(v)); }
-  void Flag(std::string_view key, bool v) { Line(key, v ? "1" : "0"); }
-  void IntIfSet(std::string_view key, int v) {
-    if (v != 0) Int(key, v);
-  }
-  void RealIfSet(std::string_view key, double v) {
-    if (v != 0) Real(key, v);
-  }
-  void TextIfSet(std::string_view key, std::string_view v) {
-    if (!v.empty()) Line(key, v);
-  }
-  void Rect(std::string_view prefix, const TRectD& r) {
-    const std::string p(prefix);
-    Real(p + "left", r.left);
-    Real(p + "top", r.top);
-    Real(p + "right", r.right);
-    Real(p + "bottom", r.bottom);
-  }
-
- private:
-  AnsiString& out_;
-};
 
 // Every group key the line reader takes.
 enum class GKey {
@@ -161,7 +130,7 @@ AnsiString TG::WriteKeys(bool grey, bool with_sc_file, std::string_view joint_li
     TU* u = Unit(i);
     if (!u->deleted) out += u->BlockTextFiltered(joint_list, grey);
   }
-  KeyWriter w(out);
+  KeyLineWriter w(out);
   w.TextIfSet("GName", GName);
   if (KeepEditState && G_select > 0) w.Int("G_select", G_select);
   w.Flag("long_live", long_live);

@@ -10,6 +10,8 @@
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
+#include "foundation/key_line_writer.h"
+
 namespace hlxk {
 
 namespace {
@@ -18,19 +20,12 @@ constexpr int kEllipseKind = 2;
 constexpr int kSkeletonKind = 2222;
 constexpr int kPointEditState = 2;
 
-void Line(AnsiString& out, std::string_view key, std::string_view value) {
-  out += key;
-  out += '=';
-  out += value;
-  out += "\r\n";
-}
-
 void TextIfSet(AnsiString& out, std::string_view key, std::string_view value) {
-  if (!value.empty()) Line(out, key, value);
+  if (!value.empty()) AppendKeyLine(out, key, value);
 }
 
 void IntIfSet(AnsiString& out, std::string_view key, int value) {
-  if (value != 0) Line(out, key, IntToText(value));
+  if (value != 0) AppendKeyLine(out, key, IntToText(value));
 }
 
 // The name, value, background and movement-rectangle lines that the
@@ -38,12 +33,12 @@ void IntIfSet(AnsiString& out, std::string_view key, int value) {
 void AppendCarriedKeys(AnsiString& out, const TG& g) {
   TextIfSet(out, "GName", g.GName);
   IntIfSet(out, "G_Value", g.G_Value);
-  if (g.bl_as_bk) Line(out, "bl_as_bk", "1");
+  if (g.bl_as_bk) AppendKeyLine(out, "bl_as_bk", "1");
   if (g.HasMoveRect()) {
-    Line(out, "def_move_Rect_Left", IntToText(g.def_move_Rect.left));
-    Line(out, "def_move_Rect_Top", IntToText(g.def_move_Rect.top));
-    Line(out, "def_move_Rect_Right", IntToText(g.def_move_Rect.right));
-    Line(out, "def_move_Rect_Bottom", IntToText(g.def_move_Rect.bottom));
+    AppendKeyLine(out, "def_move_Rect_Left", IntToText(g.def_move_Rect.left));
+    AppendKeyLine(out, "def_move_Rect_Top", IntToText(g.def_move_Rect.top));
+    AppendKeyLine(out, "def_move_Rect_Right", IntToText(g.def_move_Rect.right));
+    AppendKeyLine(out, "def_move_Rect_Bottom", IntToText(g.def_move_Rect.bottom));
   }
 }
 
@@ -61,7 +56,7 @@ bool LiveAndSelected(const TG& g) { return !g.Deleted && g.G_select > 0; }
 AnsiString SplitPiece(TG& g, TU& u) {
   AnsiString out = "G\r\n";
   out += u.BlockText({});
-  if (!g.GName.empty()) Line(out, "GName", g.GName + "_P");
+  if (!g.GName.empty()) AppendKeyLine(out, "GName", g.GName + "_P");
   out += "GEnd\r\n";
   return out;
 }
@@ -106,8 +101,8 @@ AnsiString TG::WriteMaterialText(bool shadow, std::string_view joint_list) {
   TextIfSet(out, "touch_event_speed", touch_event_speed);
   TextIfSet(out, "touch_event_sc", touch_event_sc);
   TextIfSet(out, "touch_sc", touch_sc);
-  if (bl_touch) Line(out, "bl_touch", "1");
-  if (bl_touch_person) Line(out, "bl_touch_person", "1");
+  if (bl_touch) AppendKeyLine(out, "bl_touch", "1");
+  if (bl_touch_person) AppendKeyLine(out, "bl_touch_person", "1");
   for (int i = 0; i < UnitCount; ++i) out += Unit(i)->BlockTextFiltered(joint_list, shadow);
   AppendCarriedKeys(out, *this);
   out += "GEnd\r\n";

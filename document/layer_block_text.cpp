@@ -6,19 +6,13 @@
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
+#include "foundation/key_line_writer.h"
+
 namespace hlxk {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr int kSkeletonKind = 2222;
-
-void Line(AnsiString& out, std::string_view key, std::string_view value) {
-  out += key;
-  out += '=';
-  out += value;
-  out += kCrLf;
-}
 
 bool HoldsFigure(const TG& g) { return g.FindShape(kSkeletonKind) >= 0; }
 
@@ -28,12 +22,12 @@ bool HoldsFigure(const TG& g) { return g.FindShape(kSkeletonKind) >= 0; }
 
 AnsiString TL::WriteText(std::string_view extra) {
   AnsiString out = "L\r\n";
-  if (!LName.empty()) Line(out, "LName", LName);
+  if (!LName.empty()) AppendKeyLine(out, "LName", LName);
   if (bl_as_bk) out += "bl_as_bk=1\r\n";
   if (bl_backbmp) out += "bl_backbmp=1\r\n";
   if (bl_hide) out += "bl_hide=1\r\n";
-  if (Loop_Move_Bg >= 0) Line(out, "Loop_Move_Bg", IntToText(Loop_Move_Bg));
-  if (!PaintOrder.empty()) Line(out, "PaintOrder", WritePaintOrder());
+  if (Loop_Move_Bg >= 0) AppendKeyLine(out, "Loop_Move_Bg", IntToText(Loop_Move_Bg));
+  if (!PaintOrder.empty()) AppendKeyLine(out, "PaintOrder", WritePaintOrder());
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     if (!g.Deleted) out += g.WriteText(true, GroupPartList(i));
@@ -127,7 +121,7 @@ AnsiString TL::WriteGroupsText() {
     TG& g = *Group(i);
     if (!g.Deleted) out += g.WriteText(true, GroupPartList(i));
   }
-  if (!PaintOrder.empty()) Line(out, "PaintOrder", WritePaintOrder());
+  if (!PaintOrder.empty()) AppendKeyLine(out, "PaintOrder", WritePaintOrder());
   return out;
 }
 

@@ -7,6 +7,8 @@
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
+#include "foundation/key_line_writer.h"
+
 namespace hlxk {
 
 namespace {
@@ -14,13 +16,6 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr int kSkeletonKind = 2222;
 constexpr int kFrameRectangleKind = 2020;
-
-void Line(AnsiString& out, std::string_view key, std::string_view value) {
-  out += key;
-  out += '=';
-  out += value;
-  out += kCrLf;
-}
 
 bool EndsWithBreak(std::string_view text) {
   return !text.empty() && (text.back() == '\n' || text.back() == '\r');
@@ -81,9 +76,9 @@ int OnlyGroupWithSelection(const TL& layer) {
 
 AnsiString TP::WriteText(bool with_voice, std::string_view extra) {
   AnsiString out = "P\r\n";
-  if (!suitStyle.empty()) Line(out, "suitStyle", suitStyle);
-  if (!suitStyleB.empty()) Line(out, "suitStyleB", suitStyleB);
-  if (suit_ori != 0) Line(out, "suit_ori", IntToText(suit_ori));
+  if (!suitStyle.empty()) AppendKeyLine(out, "suitStyle", suitStyle);
+  if (!suitStyleB.empty()) AppendKeyLine(out, "suitStyleB", suitStyleB);
+  if (suit_ori != 0) AppendKeyLine(out, "suit_ori", IntToText(suit_ori));
   out += WriteBody(with_voice, extra);
   out += "PEnd\r\n";
   return out;
@@ -102,24 +97,24 @@ AnsiString TP::WriteBody(bool with_voice, std::string_view extra) {
 
 AnsiString TP::WriteKeys(bool with_voice) const {
   AnsiString out = WriteBackgroundKeys();
-  if (!Note.empty()) Line(out, "Note", Note);
+  if (!Note.empty()) AppendKeyLine(out, "Note", Note);
   if (with_voice && !voice_txt.empty()) {
-    Line(out, "voice_txt", voice_txt);
-    Line(out, "voice_name", voice_name);
-    Line(out, "voice_nameb", voice_nameb);
-    Line(out, "voice_speed", voice_speed);
-    Line(out, "voice_rate", IntToText(voice_rate));
-    Line(out, "voice_type", IntToText(voice_type));
+    AppendKeyLine(out, "voice_txt", voice_txt);
+    AppendKeyLine(out, "voice_name", voice_name);
+    AppendKeyLine(out, "voice_nameb", voice_nameb);
+    AppendKeyLine(out, "voice_speed", voice_speed);
+    AppendKeyLine(out, "voice_rate", IntToText(voice_rate));
+    AppendKeyLine(out, "voice_type", IntToText(voice_type));
   }
   return out;
 }
 
 AnsiString TP::WriteBackgroundKeys() const {
   AnsiString out;
-  Line(out, "BackColor", IntToText(BackColor));
-  if (!Bk_File.empty()) Line(out, "Bk_File", Bk_File);
-  if (!Bk_str.empty()) Line(out, "Bk_str", Bk_str);
-  if (!Bk_data.empty()) Line(out, "Bk_data", EscapeBreaks56(Bk_data));
+  AppendKeyLine(out, "BackColor", IntToText(BackColor));
+  if (!Bk_File.empty()) AppendKeyLine(out, "Bk_File", Bk_File);
+  if (!Bk_str.empty()) AppendKeyLine(out, "Bk_str", Bk_str);
+  if (!Bk_data.empty()) AppendKeyLine(out, "Bk_data", EscapeBreaks56(Bk_data));
   return out;
 }
 
@@ -281,13 +276,13 @@ AnsiString TP::GetMaterialText(std::string_view suit_style, int paper_width, int
     const int c = std::max(static_cast<int>(std::floor(bounds.right)), paper_width);
     const int d = std::max(static_cast<int>(std::floor(bounds.bottom)), paper_height);
     text += "U=1\r\nLeft=0\r\nTop=0\r\n";
-    Line(text, "Width", IntToText(c - b));
-    Line(text, "Height", IntToText(d - l));
+    AppendKeyLine(text, "Width", IntToText(c - b));
+    AppendKeyLine(text, "Height", IntToText(d - l));
     text += "Shape=0\r\n";
-    Line(text, "PenColor", IntToText(BackColor));
-    Line(text, "BrushColor", IntToText(BackColor));
+    AppendKeyLine(text, "PenColor", IntToText(BackColor));
+    AppendKeyLine(text, "BrushColor", IntToText(BackColor));
     const AnsiString bs = IntToText(b), ls = IntToText(l), cs = IntToText(c), ds = IntToText(d);
-    Line(text, "Po", bs + "," + ls + ";" + bs + "," + ds + ";" + cs + "," + ds + ";" + cs + "," + ls + ";");
+    AppendKeyLine(text, "Po", bs + "," + ls + ";" + bs + "," + ds + ";" + cs + "," + ds + ";" + cs + "," + ls + ";");
     text += "UEnd\r\n";
   }
   for (int i = 0; i < LayerCount; ++i) text += Layer(i)->WriteShapesNumbered();
@@ -305,8 +300,8 @@ AnsiString TP::GetPageAsMaterial(std::string_view suit_style) {
 AnsiString TP::WrapMaterial(std::string_view suit_style, const AnsiString& body) const {
   if (body.empty()) return {};
   AnsiString out = "G\r\n";
-  if (!suit_style.empty()) Line(out, "suitStyle", suit_style);
-  if (suit_ori != 0) Line(out, "suit_ori", IntToText(suit_ori));
+  if (!suit_style.empty()) AppendKeyLine(out, "suitStyle", suit_style);
+  if (suit_ori != 0) AppendKeyLine(out, "suit_ori", IntToText(suit_ori));
   out += body;
   out += "\r\nGEnd\r\n";
   return out;

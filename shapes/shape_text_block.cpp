@@ -7,6 +7,7 @@
 #include "characters/figure_services.h"
 #include "document/document_state.h"
 #include "editor/program_state.h"
+#include "foundation/key_line_writer.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
@@ -14,39 +15,8 @@ namespace hlxk {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr int kGrey = 8421504;  // RGB 128, 128, 128
 
-// Appends the lines of a block.
-class BlockWriter {
- public:
-  explicit BlockWriter(AnsiString& out) : out_(out) {}
-  void Line(std::string_view key, std::string_view value) {
-    out_ += key;
-    out_ += '=';
-    out_ += value;
-    out_ += kCrLf;
-  }
-  void Int(std::string_view key, int v) { Line(key, IntToText(v)); }
-  void Real(std::string_view key, double v) { Line(key, RealToText(v)); }
-  void Flag(std::string_view key, bool v) { Line(key, v ? "1" : "0"); }
-  void IntIfSet(std::string_view key, int v) {
-    if (v != 0) Int(key, v);
-  }
-  void FlagIfSet(std::string_view key, bool v) {
-    if (v) Line(key, "1");
-  }
-  void TextIfSet(std::string_view key, std::string_view v) {
-    if (!v.empty()) Line(key, v);
-  }
-  void Raw(std::string_view line) {
-    out_ += line;
-    out_ += kCrLf;
-  }
-
- private:
-  AnsiString& out_;
-};
 
 void AppendRealPoint(AnsiString& out, double x, double y) {
   out += RealToText(x);
@@ -160,7 +130,7 @@ AnsiString TU::WriteBlock(double dx, double dy, std::string_view joint_list, boo
 
   AnsiString out;
   out.reserve(512 + points.size() + Text.size());
-  BlockWriter w(out);
+  KeyLineWriter w(out);
   w.Raw("U=1");
   w.Real("Left", Left + dx);
   w.Real("Top", Top + dy);
@@ -173,24 +143,23 @@ AnsiString TU::WriteBlock(double dx, double dy, std::string_view joint_list, boo
     w.Int("po_idx", po_idx);
     w.Int("nail_idx", nail_idx);
   }
-  if (!Hand_L.empty()) {
-    w.Line("Hand_L", Hand_L);
-    w.Real("Hand_L_Ang", Hand_L_Ang);
-    w.Real("Hand_L_Ang_old", Hand_L_Ang_old);
-    w.Flag("Hand_L_Rotate_H", Hand_L_Rotate_H);
-    w.Flag("Hand_L_Rotate_V", Hand_L_Rotate_V);
-  } else if (Hand_L_Ang != 0) {
-    w.Real("Hand_L_Ang", Hand_L_Ang);
-  }
-  if (!Hand_R.empty()) {
-    w.Line("Hand_R", Hand_R);
-    w.Real("Hand_R_Ang", Hand_R_Ang);
-    w.Real("Hand_R_Ang_old", Hand_R_Ang_old);
-    w.Flag("Hand_R_Rotate_H", Hand_R_Rotate_H);
-    w.Flag("Hand_R_Rotate_V", Hand_R_Rotate_V);
-  } else if (Hand_R_Ang != 0) {
-    w.Real("Hand_R_Ang", Hand_R_Ang);
-  }
+  // A hand: its material with angle, old angle and turn switches, or only a
+  // non-zero angle.
+  const auto hand = [&w](const char* key, const AnsiString& name, double ang, double ang_old,
+                         bool turn_h, bool turn_v) {
+    const std::string k(key);
+    if (!name.empty()) {
+      w.Line(k, name);
+      w.Real(k + "_Ang", ang);
+      w.Real(k + "_Ang_old", ang_old);
+      w.Flag(k + "_Rotate_H", turn_h);
+      w.Flag(k + "_Rotate_V", turn_v);
+    } else if (ang != 0) {
+      w.Real(k + "_Ang", ang);
+    }
+  };
+  hand("Hand_L", Hand_L, Hand_L_Ang, Hand_L_Ang_old, Hand_L_Rotate_H, Hand_L_Rotate_V);
+  hand("Hand_R", Hand_R, Hand_R_Ang, Hand_R_Ang_old, Hand_R_Rotate_H, Hand_R_Rotate_V);
   if (bl_quick_draw) w.Raw("bl_quick_draw=1");
   w.TextIfSet("group_no", group_no);
   w.TextIfSet("draw_tx_mode", draw_tx_mode);

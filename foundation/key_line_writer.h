@@ -1,0 +1,59 @@
+// Writing key-and-value lines ("key=value" CR LF), the text form of every
+// document element.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/text_helpers.h"
+#include "shapes/points.h"
+
+namespace hlxk {
+
+inline void AppendKeyLine(AnsiString& out, std::string_view key, std::string_view value) {
+  out += key;
+  out += '=';
+  out += value;
+  out += "\r\n";
+}
+
+// Appends the lines of a block to a text; integers in decimal, reals in the
+// general format, flags as 1 and 0.
+class KeyLineWriter {
+ public:
+  explicit KeyLineWriter(AnsiString& out) : out_(out) {}
+  void Line(std::string_view key, std::string_view value) { AppendKeyLine(out_, key, value); }
+  void Int(std::string_view key, int v) { Line(key, IntToText(v)); }
+  void Real(std::string_view key, double v) { Line(key, RealToText(v)); }
+  void Flag(std::string_view key, bool v) { Line(key, v ? "1" : "0"); }
+  void IntIfSet(std::string_view key, int v) {
+    if (v != 0) Int(key, v);
+  }
+  void RealIfSet(std::string_view key, double v) {
+    if (v != 0) Real(key, v);
+  }
+  void FlagIfSet(std::string_view key, bool v) {
+    if (v) Line(key, "1");
+  }
+  void TextIfSet(std::string_view key, std::string_view v) {
+    if (!v.empty()) Line(key, v);
+  }
+  // A line without "=".
+  void Raw(std::string_view line) {
+    out_ += line;
+    out_ += "\r\n";
+  }
+  // prefix + left/top/right/bottom, each a real.
+  void Rect(std::string_view prefix, const TRectD& r) {
+    const std::string p(prefix);
+    Real(p + "left", r.left);
+    Real(p + "top", r.top);
+    Real(p + "right", r.right);
+    Real(p + "bottom", r.bottom);
+  }
+
+ private:
+  AnsiString& out_;
+};
+
+}  // namespace hlxk
