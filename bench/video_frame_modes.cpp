@@ -1,25 +1,37 @@
-// Painting a 720p video group's frames in a few play modes, beside decoding
-// the same JPEG frames alone: frames per second of each.
+// A page with a playing 720p video group, painted in a few play modes, beside
+// decoding the same JPEG frames alone: frames per second of each ("fps").
+//
+// At the start ffmpeg makes a 3-second 1280 x 720 clip; the group opens it
+// as the runtime does (its frames extracted into the video cache), and each
+// iteration paints the whole page and moves the video on by one frame.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
 
 #include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
 #include "document/video_transitions.h"
+#include "foundation/caches.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
+#include "platform/paths.h"
 
 namespace {
 
 using namespace hlxk;
+using namespace hlxk::literals;
 
-constexpr int kFrames = 20;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr int kSeconds = 3;
 
 void EnsureApp() {
   static int argc = 1;
@@ -30,67 +42,119 @@ void EnsureApp() {
   static QGuiApplication app(argc, argv);
 }
 
-// A folder of kFrames moving-gradient JPEG frames, made once.
-QString FramesFolder() {
+// The program folder of the run with the clip in it; empty when ffmpeg is
+// missing or failed.
+const AnsiString& Clip() {
   static QTemporaryDir dir;
+  static AnsiString clip;
   static bool made = false;
-  if (!made) {
-    made = true;
-    for (int n = 1; n <= kFrames; ++n) {
-      QImage image(kWidth, kHeight, QImage::Format_RGB32);
-      for (int y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x)
-          row[x] = qRgb((x + n * 13) & 255, (y * 2 + n * 7) & 255, ((x ^ y) + n) & 255);
-      }
-      image.save(dir.path() + QString::asprintf("/%05d.jpg", n), "JPG", 85);
-    }
+  if (made) return clip;
+  made = true;
+  if (QStandardPaths::findExecutable("ffmpeg").isEmpty()) return clip;
+  QDir(dir.path()).mkpath("temp");
+  InitWorkCaches(platform::QPathToModel(dir.path()), platform::QPathToModel(dir.path() + "/temp"));
+  const QString file = dir.filePath("clip720.mp4");
+  QProcess p;
+  p.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                     QString("testsrc2=size=%1x%2:rate=25:duration=%3")
+                         .arg(kWidth)
+                         .arg(kHeight)
+                         .arg(kSeconds),
+                     "-pix_fmt", "yuv420p", "-y", file});
+  if (p.waitForFinished(300000) && p.exitCode() == 0) clip = platform::QPathToModel(file);
+  return clip;
+}
+
+// A page whose only layer holds the video group.
+struct VideoPage {
+  TP page;
+  TG* group = nullptr;
+  int first = 1;
+  int last = 1;
+
+  bool Open(const AnsiString& play_mode, const AnsiString& shape_mode) {
+    page.AddLayer();
+    TL* layer = page.Layer(0);
+    if (!layer) return false;
+    group = layer->Group(layer->AddGroup(0, 0));
+    if (!group) return false;
+    group->OpenVideo(Clip(), "不要"_gbk, "是"_gbk, play_mode, "0", "0");
+    group->shape_mode = shape_mode;
+    group->MP4_rect = {0, 0, kWidth, kHeight};
+    if (shape_mode == "半透明"_gbk)
+      group->ModeOutline = {{100, 100}, {900, 150}, {600, 650}, {150, 500}};
+    first = group->VideoFrame;
+    last = group->VideoLastFrame;
+    return group->FrameImage && !group->FrameImage->isNull() && last > first;
   }
-  return dir.path();
+  // The runtime's motion step: one frame on per paint.
+  void Step() {
+    if (++group->VideoFrame > last) group->VideoFrame = first;
+  }
+};
+
+void Report(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations());
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_DecodeFramesOnly(benchmark::State& state) {
   EnsureApp();
-  const QString folder = FramesFolder();
-  int n = 1;
+  if (Clip().empty()) {
+    state.SkipWithError("no ffmpeg");
+    return;
+  }
+  VideoPage v;
+  if (!v.Open({}, {})) {
+    state.SkipWithError("the clip gave no frames");
+    return;
+  }
+  int n = v.first;
   for (auto _ : state) {
-    QImage image = QImageReader(folder + QString::asprintf("/%05d.jpg", n)).read();
+    const AnsiString file = VideoFrameFileName(v.group->FramesFolder, n);
+    QImage image = QImageReader(QString::fromStdString(platform::ResolveFsPath(file))).read();
     benchmark::DoNotOptimize(image.bits());
-    n = n % kFrames + 1;
+    n = n >= v.last - 1 ? v.first : n + 1;
   }
-  state.SetItemsProcessed(state.iterations());
+  Report(state);
 }
-BENCHMARK(BM_DecodeFramesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFramesOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// kind: 0 transition painter, 1 geometric mask (ellipse), 2 mask picture.
-void PaintModes(benchmark::State& state, const char* mode, int kind) {
+void PaintPage(benchmark::State& state, const char* play_mode, const char* shape_mode) {
   EnsureApp();
-  TG g;
-  g.FramesFolder = FramesFolder().toStdString();
-  g.MP4_rect = {0, 0, kWidth, kHeight};
-  g.MP4_play_mode = platform::Utf8ToGbk(mode);
-  g.VideoLastFrame = kFrames;
-  TBitmap page(kWidth, kHeight);
-  int n = 10;  // past the entering steps
-  for (auto _ : state) {
-    g.VideoFrame = n;
-    if (kind == 0)
-      g.PaintVideoFrameMode(page);
-    else if (kind == 1)
-      g.PaintVideoFrameMasked(page, 0);
-    else
-      g.PaintVideoFrameInOutline(page);
-    n = n == kFrames ? 10 : n + 1;
+  if (Clip().empty()) {
+    state.SkipWithError("no ffmpeg");
+    return;
   }
-  state.SetItemsProcessed(state.iterations());
+  VideoPage v;
+  if (!v.Open(platform::Utf8ToGbk(play_mode), platform::Utf8ToGbk(shape_mode))) {
+    state.SkipWithError("the clip gave no frames");
+    return;
+  }
+  TBitmap bitmap(kWidth, kHeight);
+  for (auto _ : state) {
+    v.page.Paint(bitmap, nullptr, false);
+    v.Step();
+  }
+  Report(state);
 }
 
-BENCHMARK_CAPTURE(PaintModes, Plain, "", 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaintModes, MirrorGrid, "镜像田字框", 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaintModes, HalfTransparent, "半透明2", 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaintModes, SoftEdges, "边缘融解2", 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaintModes, Ellipse, "圆形", 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaintModes, HeartMask, "心形", 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintPage, Plain, "", "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintPage, Reverse, "倒放", "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintPage, Fast, "快进", "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintPage, Boxed, "边框", "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintPage, MirrorGrid, "镜像田字框", "")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PaintPage, HalfTransparent, "半透明2", "")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PaintPage, EllipseMask, "圆形", "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintPage, HeartMask, "心形", "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintPage, VeilOverlay, "", "半透明")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

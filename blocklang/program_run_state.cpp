@@ -12,6 +12,7 @@ namespace hlxk {
 
 bool DrawingLineOption = false;
 int RunSegmentCount = 0;
+int VideoStatementCount = 0;
 AnsiString ProgramWorkFolder;
 AnsiString MaterialStageFolder;
 AnsiString UserResourceFolder =

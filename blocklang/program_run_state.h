@@ -17,6 +17,11 @@ extern bool DrawingLineOption;
 // to 0, and a centred material records it in its run_run_idx.
 extern int RunSegmentCount;
 
+// Video and video-box statements run so far: the block interpreter adds 1
+// after each, the runtime's reset sets it to 0, and a layer's video group
+// that does not loop remembers it.
+extern int VideoStatementCount;
+
 // Folder of the open block program; empty at start.
 extern AnsiString ProgramWorkFolder;
 // The temporary material folder ("暂存素材文件夹"); empty when none.

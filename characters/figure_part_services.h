@@ -28,6 +28,39 @@ class FigurePartServices {
     out += "GEnd\r\n";
     return out;
   }
+
+  // --- Face, pose and bone painting steps the group asks for -----------------
+  // One face step on the head bone's parts (joint 20): eyes scaled by
+  // 1 + eye_step / 100, the mouth fitted in the face and scaled by
+  // 1 + mouth_step / 100; the parts' design and pending offsets as the
+  // figure keeps them.
+  virtual void AnimateHeadParts(TU& /*figure*/, int /*eye_step*/, int /*mouth_step*/) {}
+  // Marks the bone (by index) to be drawn behind (or in front of) the body.
+  virtual void SetBoneBehind(TU& /*figure*/, int /*bone*/, bool /*behind*/) {}
+  // Re-aligns the figure's limb joints.
+  virtual void AlignFigureJoints(TU& /*figure*/) {}
+  // Marks deleted the frame-rectangle parts (kind 2020) of every bone.
+  virtual void DropFrameParts(TU& /*figure*/) {}
+  // In point editing: the point is over one of the figure's joints or parts.
+  virtual bool FigureHover(TU& /*figure*/, int /*x*/, int /*y*/) { return false; }
+  // Draws only the parts of the bone ending at the joint.  Until parts are
+  // drawn bone by bone, the whole figure is drawn once, at its first bone
+  // (or at any joint when it has no bones), so it never goes missing.
+  virtual void DrawBoneParts(TU& figure, TBitmap& bitmap, QIODevice* picture_store, int joint) {
+    if (figure.bones.empty() || figure.bones.front()->p_idx2 == joint)
+      figure.Draw(bitmap, picture_store);
+  }
+  // The block text of the bone ending at the joint (its text as read);
+  // empty when there is none.
+  virtual AnsiString BoneBlockText(TU& figure, int joint) {
+    const int i = figure.FindBoneByEndJoint(joint);
+    return i >= 0 ? figure.bones[static_cast<size_t>(i)]->raw_text : AnsiString{};
+  }
+  // Number of parts over all bones.
+  virtual int PartCount(const TU& /*figure*/) { return 0; }
+  // For a text laid along a path: the U blocks of its letters.
+  virtual AnsiString TextPiecesText(TU& /*shape*/) { return {}; }
+  // --- end of face, pose and bone painting steps --------------------------------
 };
 
 // The installed services (the defaults above until SetFigurePartServices).

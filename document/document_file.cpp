@@ -121,6 +121,7 @@ void TDocument::FreeAllPages(bool clear_all) {
   PageCount = 0;
   CurPage = -1;
   LockedLayers.clear();
+  MergedLayerCounts.clear();
   if (clear_all) {
     ShareTitle.clear();
     BackgroundList.Clear();

@@ -214,6 +214,42 @@ class TDocument {
   // document again; false when nothing was replaced.
   bool RestoreBackup(const AnsiString& backup_path, bool ask);
 
+  // --- Merging documents (document_merge.cpp) -------------------------------------
+  // Merge kinds of a document text into the open document: 0 its pages
+  // after the last page, 1 page by page from the first page, 2 page by page
+  // from the current page, 3 its pages before the first page.  The layer
+  // counts are recorded and a document undo snapshot taken first.
+  bool MergeDocumentText(const TStringList& lines, int kind);
+  bool AppendPagesFromText(const TStringList& lines);
+  // Incoming page i merges into page start + i (after its layers); pages
+  // beyond the last are appended unless no_append, which stops the walk.
+  bool MergePagesFromText(const TStringList& lines, int start, bool no_append);
+  bool PrependText(const TStringList& lines);
+  // As MergePagesFromText, the incoming layers between layers at - 1 and at.
+  bool InsertPagesIntoLayers(const TStringList& lines, int start, bool no_append, int at);
+  // The incoming pages laid over the open ones again and again.
+  bool MergeRepeatedly(const TStringList& lines);
+  void RecordMergedLayerCounts();
+  // Header clean-up of a file joined to another: blanks the Pages lines
+  // before the first page and answers the last one's value.
+  static int StripPagesLine(TStringList& lines);
+  // Blanks the paper, colour, note, sound (kept in wav_file), Pages and
+  // other document keys before the first page; the Pages value.
+  static int StripHeaderForLink(TStringList& lines, AnsiString* wav_file = nullptr);
+  // Reads a document file to merge, checked as an open checks it; the
+  // pictures its text names are copied from its side file into the open
+  // side file (entries already there stay).  False (with a message) when it
+  // cannot be read.
+  bool LoadMergeFile(const AnsiString& path, TStringList& lines);
+  // The page order of an interleave: first pages 0 ... n - 1, second pages
+  // n ... total - 1 in blocks of block pages after every block-th first page.
+  static std::vector<int> InterleaveOrder(int n, int total, int block);
+  // The page after the last page the page-by-page merge touched.
+  int NextMergePage = 0;
+  // Layer counts of the pages before the last MergeDocumentText.
+  std::vector<int> MergedLayerCounts;
+  // --- end of merging documents -------------------------------------------------------
+
   // ============================ fields =======================================
   std::vector<std::unique_ptr<TP>> Pages;
   int PageCount = 0;

@@ -15,7 +15,12 @@
 //   group_queries.cpp         box, live-shape queries and the basic deselect
 //   group_block_text.cpp      the G ... GEnd writer and reader, shape texts
 //   group_shape_factory.cpp   AddUnit with every kind's defaults, figures
-//   group_media.cpp           the picture, frame-sequence and video hooks
+//   group_media.cpp           opening the picture, frame-sequence and video
+//                             sources, frame ranges, painting picture and video
+//   group_video_modes.cpp     video play modes, named masks, mask shapes
+//   group_acts.cpp            the acts of the runtime (turns, zooms, explosions ...)
+//   group_acts_drawing.cpp    the drawing effects (shape by shape, part by part)
+//   group_acts_services.cpp   small runtime services (tags, point texts ...)
 //   group_bounds.cpp          bounds, frame rectangle, positioning block, locate points
 //   group_paint.cpp           painting the group, its source and selection marks
 //   group_hit_tests.cpp       box and handle tests, picking, selection states
@@ -50,6 +55,7 @@ using platform::TCanvas;
 
 class TU;
 class TPngImage;
+class CommandProgress;  // progress of a video extraction (foundation/command_runner.h)
 
 // Player of a frame-sequence file (.gsc); the group owns one while it shows
 // a frame sequence.  The real player belongs to the frame-sequence code.
@@ -58,6 +64,11 @@ class Tgsc;
 // While on, TG.Paint skips every selected group and TG.PaintSelection draws
 // nothing (the tutorial player shows a material being pasted).
 extern bool HideSelectedGroups;
+
+// On while the stretch tool ("拉伸") is chosen: a press on a selected group
+// starts a drag rotation and a drag turns or moves the group instead of
+// editing it.  The same switch as the shapes' StretchMode.
+extern bool& DragRotateSwitch;
 
 class TG {
  public:
@@ -254,8 +265,10 @@ class TG {
   void PaintEditFrame(TCanvas& canvas) const;
   void PaintCentreCross(TCanvas& canvas) const;
   // Source painters: the player's next frame into graph_rect; the current
-  // video frame (backwards or by play mode; masks and veils not yet); the
-  // picture (or flat colour at the box size) stretched into graph_rect.
+  // video frame through its mask or outline, backwards or by play mode, with
+  // the lasso, veil or spotlight of shape_mode; the picture (slideshow, flat
+  // colour at the box size) in its display mode.  Video and picture painters
+  // are in group_media.cpp.
   void PaintFrameSequence(TBitmap& bitmap);
   void PaintVideo(TBitmap& bitmap);
   void PaintPicture(TBitmap& bitmap);
@@ -595,7 +608,75 @@ class TG {
   void BeginGroupTransform();
   // Shapes laid out from the press scaled by (fx, fy) about the box origin.
   void ScaleFromPress(double fx, double fy);
+  // --- Press, drag and release of a mouse edit (group_interactive_press.cpp,
+  // group_interactive_drag.cpp) -------------------------------------------------
+  // The press of a transform: box measured, press and edit frame taken from
+  // it; state 1 records the shapes' start offsets, state 2 passes the press
+  // to the shapes, state 3 takes their start copies and the edit-frame
+  // handle.  With DragRotateSwitch on a selected group starts a drag
+  // rotation instead.  Nothing for a deleted or hidden group.
+  void PressForTransform(int x, int y, bool shift, bool ctrl, bool alt);
+  // The press of a point edit: in states 2 and 3 every shape picks the
+  // vertex under the press; the edit-frame handle is taken in every state.
+  void PressForShapes(int x, int y);
+  // One drag step: a drag rotation or move with DragRotateSwitch, the edit
+  // frame in state 3 with a handle, else the point-edited shapes' own drag.
+  bool DragStep(int x, int y, int dx, int dy);
+  // Every point-edited shape moves its picked vertex by (dx, dy).
+  bool DragEditedVertices(int x, int y, int dx, int dy);
+  // The release: every shape dragged since the press normalises and
+  // records its new start state; true when any was dragged.
+  bool ReleaseUnits(int x, int y);
+  // The shapes dragged since the press normalise, take their size as base
+  // size and (x, y) as press point; true when any was dragged.
+  bool CommitPendingUnits(int x, int y);
+  // State 2: the moved points become every shape's start copy and base.
+  void CommitVertexDrag();
+  // Point-edit click (remove the picked vertex, else insert a point) on the
+  // point-edited shapes; in state 3 every shape is marked for it first.
+  bool ClickPoints(int x, int y);
+  // ScaleToSize without storing the factors and with the lighter base
+  // scaling of the shapes.
+  void ScaleToSizeSimple(double width, double height);
+  // Drag rotation of the stretch tool: the press point and the floored
+  // centre of the bounds are recorded and handed to every shape; a drag
+  // outside the bounds turns and stretches the shapes about that centre.
+  bool BeginRotateDrag(int x, int y);
+  bool RotateDragTo(int x, int y);
+  TPoint RotatePress;
+  TPoint RotateCentre;
+  // Shapes dragged since the last press (same index as Units).
+  std::vector<bool> UnitDragged;
   // ==== end of interactive editing ==============================================
+
+  // --- Lifetimes (group_lifetimes.cpp) -----------------------------------------
+  // The element's id and run marker text become the given ones; the word
+  // sets the lifetime: "长期" long_live with code 0, "下一个" ... "下一字幕"
+  // their negative codes, any other word clears long_live and its integer
+  // value (0 when not a number) becomes the code.  Words compare exactly.
+  void SetLifetime(std::string_view id_text, std::string_view word, std::string_view marker);
+  // The lifetime code of a word ("长期" 0, "下一个" -1 ...); false for a word
+  // outside the table.
+  static bool LifetimeCodeOfWord(std::string_view word, int& code);
+  // --- end of lifetimes -----------------------------------------------------------
+
+  // --- Figure steps of group transforms (group_move_scale.cpp,
+  // group_rotate_mirror.cpp) ----------------------------------------------------
+  // Every shape's figure moves the parts of the bone ending at the joint
+  // (all bones for a negative joint); true.
+  bool MoveFigureParts(int joint, double dx, double dy);
+  // The first selected shape's figure scales every bone's parts by k about
+  // their own centres; 0.
+  int ScaleFigureParts(double k);
+  // Every live skeleton figure fits its parts to its bones, scales them by
+  // the size change and anchors them on their joints; nothing when an old
+  // size is 0.
+  void ScaleFigurePose(double old_width, double old_height, double new_width,
+                       double new_height);
+  // Every skeleton figure flips its bones' parts top-bottom; true when a
+  // figure took it.
+  bool FlipFigurePartsVertical(double height, double top);
+  // --- end of figure steps -----------------------------------------------------------
 
   // --- Video frame painters and picture masks (video_transitions.cpp,
   // picture_masks.cpp) ------------------------------------------------------
@@ -627,6 +708,160 @@ class TG {
   bool LoadMaskPicture(TPngImage& picture, std::string_view part, std::string_view mask_name);
   // --- end of video frame painters and picture masks ---------------------------
 
+  // ==== Face, figure and query operations (group_face_queries*.cpp) ===========
+  // --- Face turning (group_face_queries_face.cpp) -------------------------------
+  // One step of a drawn face about a vertical cylinder: the steps run 0, 5,
+  // 10, 15, 0 to the right (0, -5, -10, -15, 0 to the left).  Needs all of
+  // Face, Nose, Mouth_U, Mouth_D, Eye_L, Eye_R, Brow_L and Brow_R.
+  void TurnFace(bool to_right);
+  // --- Figures (group_face_queries_figure.cpp) ------------------------------------
+  // The point of a body part (a place name) on the first live skeleton
+  // figure; the bounds centre with figure and bone -1 for the edge names.
+  struct TBodyPartPoint {
+    double x = 0;
+    double y = 0;
+    int figure = -1;
+    int bone = -1;
+  };
+  TBodyPartPoint BodyPartPoint(std::string_view place);
+  // Face step of the first live figure's head bone; always false.
+  bool AnimateFigureFace(int eye_step, int mouth_step);
+  // Offered to each shape in order until one takes it.
+  bool ApplyFaceExpression(std::string_view expression);
+  // "Tears:", "oriH:", ... items with their non-zero values.
+  AnsiString FaceExpressionText() const;
+  int FigureSpineLength() const;
+  AnsiString FirstPoseLine();
+  // "old_track=" pose line, "KG=" escaped bone blocks; empty without a figure.
+  AnsiString SkeletonExportText(std::string_view joint_list);
+  AnsiString FigureExportText(std::string_view joint_list) { return SkeletonExportText(joint_list); }
+  // On the first selected shape; -1 when none is selected.
+  int FigurePartToFront();
+  int FigurePartToBack();
+  void AlignFigureJoints();
+  void DropFigureFrameParts();
+  bool FigureJointEditOn() const;
+  bool FigureMouseOver(int x, int y);
+  bool FigurePartHit(int x, int y);
+  bool CurrentPartHit(int x, int y);
+  // Paint order: "order,0" for a group without a figure, else one
+  // "order,joint" line per bone; Order takes the order.
+  void AddPaintOrderEntries(int order, TStringList& list);
+  void PaintBonePart(TBitmap& bitmap, QIODevice* picture_store, int joint);
+  AnsiString BoneOrUnitsText(int joint);
+  // --- Texts and queries (group_face_queries_texts.cpp) --------------------------
+  // With selected_part the selected shapes, else (group marked deleted) the
+  // others, as one G block; empty when there are none.
+  AnsiString SplitSelectionText(bool selected_part);
+  AnsiString SelectionSummary() const;
+  AnsiString TextPiecesToGroup();
+  AnsiString EditableText(bool only_selected);
+  AnsiString NamedMaterialText(std::string_view name);
+  AnsiString QueryName(std::string_view query) const;
+  // gname, get_bmp_big_name (answer in CommandAnswer), set_bmp_big_name_to.
+  void PictureCommand(std::string_view key, std::string_view value);
+  AnsiString DebugText() const;
+  // --- Arcs, points, texts and light pulses (group_face_queries_points.cpp) ------
+  void EnterArcMode();
+  void LeaveArcMode();
+  void DropArcMode();
+  void ClearArcs();
+  void OptimizePoints();
+  void ThinPoints();
+  bool ErasePoints(int x, int y, bool keep_nearest);
+  // Live shapes plus the parts of each skeleton figure; 0 when deleted.
+  int ElementCount() const;
+  // Selected texts fit their font size to the box; true when any changed.
+  bool FitTextUnits(TBitmap* bitmap);
+  void CentreTextBoxes();
+  void PulseLightPer(int frame, int period);
+  void PulseLight(int frame, int period);
+  void PulseShadow(int frame, int period);
+  bool CanStep(bool /*flag*/) const { return true; }
+  // ==== end of face, figure and query operations ===============================
+
+  // ==== Sources, video play modes, drawing effects, acts and weather
+  // (group_media.cpp, group_video_modes.cpp, group_acts_drawing.cpp,
+  // group_acts_services.cpp, group_acts.cpp, runtime/group_weather.cpp) =====
+  // --- Opening a source ----------------------------------------------------------
+  // A picture file or flat-colour name: graph_file, the picture and
+  // graph_rect at the box origin in the picture's size; nothing for a
+  // missing file.
+  void OpenPicture(const AnsiString& name);
+  // A .gsc file: gsc_file, the player and graph_rect = the frame size.
+  void OpenFrameSequence(const AnsiString& file);
+  // A video: play range, frames extracted into the video cache over the
+  // whole play range, and (take_sound "要", not boxed) its sound as an 8 kHz
+  // WAV in the speak folder; the sound file made, or empty.
+  AnsiString OpenVideo(const AnsiString& file, const AnsiString& take_sound,
+                       const AnsiString& loop, const AnsiString& play_mode,
+                       const AnsiString& start_second, const AnsiString& play_time,
+                       CommandProgress* bar = nullptr);
+  // MP4_play_bg = the second (at least 0), VideoFrame from it; frames are
+  // extracted when that frame is missing.
+  void SetVideoStart(const AnsiString& start_second, CommandProgress* bar = nullptr);
+  // Extracts the frames of the play range (the whole video without one)
+  // into FramesFolder (created when missing).
+  void ExtractVideoFrames(CommandProgress* bar = nullptr);
+  // "name=x,y;x,y;...": shape_mode and the display-mode outline.
+  void SetShapeMode(std::string_view text);
+  // Frame floor(VideoFrame / divisor) stretched into MP4_rect.
+  void PaintVideoFrameScaled(TBitmap& bitmap, double divisor);
+
+  // --- Video play modes and mask shapes -------------------------------------------
+  // The frame drawer chosen by MP4_play_mode; true.
+  bool PaintVideoByMode(TBitmap& bitmap);
+  // The frame through a named mask; false (nothing drawn) for an empty name,
+  // "无", "半透明" or a name that is no mask.
+  bool PaintVideoFrameShaped(TBitmap& bitmap, std::string_view mask);
+  // 圆形, 三角形, 六边形, 八边形 into the rectangle: colour "0" white on a
+  // black fill, any other colour black; false for any other shape.
+  static bool DrawMaskShape(TBitmap& bitmap, const TRect& rect, std::string_view shape,
+                            std::string_view colour);
+  static bool IsMaskShapeName(std::string_view name);
+
+  // --- Drawing effects (the runtime's 绘画特效 and 动态绘画 modes) --------------
+  // One frame of the effect of a group without skeleton figure, or its end
+  // for 绘画特效结束 / 动态绘画结束.  True.
+  bool StartDrawingEffect(std::string_view word);
+  // The same for a group whose first live shape is a skeleton figure; false
+  // for any other group.
+  bool StepFigureDrawing(std::string_view word);
+  // Fills draw_order with every part of the figure (at that shape index) in
+  // drawing order and hides the parts; false when it is no figure.
+  bool BuildDrawOrder(int figure_index);
+
+  // --- Runtime geometry services ---------------------------------------------------
+  bool ResizeNamed(std::string_view name, double width, double height);
+  void ReplaceKeepingPlace(std::string_view text);
+  void SetShapeTags(int value);
+  int ClampToPage(int width, int height);
+  // "count=x,y;x,y;..." of every drawn shape added to the list; out emptied.
+  void AddPointTexts(TStringList& list, AnsiString& out) const;
+  // A shape (deleted ones too) is a patterned frame (3100) or text box (4004).
+  bool HasFrameOrTextBox() const;
+  void SetBindTarget(double x, double y);
+
+  // --- Acts and weather ---------------------------------------------------------------
+  // One frame of act_name (turns, zooms, shakes, presses, explosion, colour
+  // fades, falling leaves, drifting clouds, shattering ...).
+  void StepAct(int page_width, int page_height, QIODevice* picture_store);
+  // Rain (下雨) or snow (下雪) over the bounds, act_value apart; false.
+  bool PaintWeather(TBitmap& bitmap);
+
+  // Drawing-effect state.
+  int action_loop_from = 0;      // first shape of the effect
+  bool time_reported = false;    // the drawing time was added to the report
+  TStringList draw_order;        // "order=bone,part" of a person's parts
+  // Act state.
+  int spin_angle = 0;            // accumulated angle of 旋转 and 随机旋转
+  double act_factor = 1.0;       // accumulated zoom or shake of an action-track group
+  AnsiString snapshot_text;      // the group's own text at the first turning frame
+  AnsiString next_mode;          // the mode the group has after the motion step
+  double bind_target_x = 0;      // centre a bound group is placed on
+  double bind_target_y = 0;
+  // ==== end of sources, play modes, drawing effects, acts and weather ========
+
   // ============================ fields =======================================
   // Shapes.
   std::vector<std::unique_ptr<TU>> Units;
@@ -644,6 +879,10 @@ class TG {
   int G_Value = 0;
   bool cartoon = false;
   bool long_live = false;
+  // Runtime state of the lifetime command (never stored): until which next
+  // element of the program the group stays, and the run marker text.
+  int LifetimeCode = 0;
+  AnsiString RunMarker;
   int G_select = 0;
   bool G_Hide = false;
   double G_Ang = 0;
@@ -787,6 +1026,38 @@ class TG {
     AnsiString saved_mode_style;
   };
   TRuntimeState Runtime;
+
+  // --- Scene state (layer_scene*.cpp) -----------------------------------------
+  // What the layer's scene operations store for the animation runtime; the
+  // group never reads it and it is never written to the block text.
+  struct TBinding {
+    AnsiString target;     // name of the element bound to
+    AnsiString place;      // place name on that element
+    double dx = 0;         // offset from the place
+    double dy = 0;
+    AnsiString mode_text;  // motion mode taken when the binding happens
+    double value = 0;
+    AnsiString mode;       // binding mode ("立即绑定", "接触绑定" ...)
+    bool bound = false;    // bound now (empty mode or "立即绑定")
+    int stamp = 0;         // the runtime's frame counter when bound
+    bool figure_kept = false;  // figure offset from AttachPoint kept
+    double figure_dx = 0;
+    double figure_dy = 0;
+  };
+  TBinding Binding;
+  TPointD AttachPoint;          // stored attach point of a figure group
+  double DriftX = 0;            // the runtime's two drift values
+  double DriftY = 0;
+  AnsiString RoleText;          // "作为主角" and the like
+  AnsiString ActionNote;        // action note text
+  AnsiString FrameFolder;       // frame folder text of a frames group
+  bool SpeechEndMarked = false;    // first "下一说话" seen
+  bool SubtitleEndMarked = false;  // first "下一字幕" seen
+  TPoint AimStep;               // per-step aim offset of the direction modes
+  int TrackStepDivisor = 1;     // frames per track step of the track modes
+  int VideoStatementMark = -1;  // video statements so far, for a video that does not loop
+  AnsiString VideoYesNo;        // the yes/no switch of a video group
+  // --- end of scene state -------------------------------------------------------
 };
 
 }  // namespace hlxk

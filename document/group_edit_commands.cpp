@@ -76,12 +76,13 @@ void Turn(TG& g, QIODevice* store, double a, Flags& f) {
 
 // Whole-group mirror of a figure or shape group, rebuilt afterwards.
 void MirrorGroup(TG& g, bool horizontal) {
-  if (horizontal)
+  if (horizontal) {
     g.FlipHorizontal();
-  else
+  } else {
     g.FlipVertical();
-  // A figure's parts follow its bones when the group is rebuilt; turning
-  // them upside down with their joints needs the figure code (not done).
+    // A figure turns its bones' parts upside down with its joints.
+    if (IsFigure(g)) g.FlipFigurePartsVertical(g.BoxH, g.BoxY);
+  }
   g.ReloadKeepingBox();
 }
 

@@ -1,5 +1,8 @@
-// Mouse editing of a group: handle resizes, moving the selection and the
-// reset of the shapes to their base outlines.
+// Mouse editing of a group: handle resizes, moving the selection, the
+// edit-frame drag, the end of an edit, the group colours and the reset of
+// the shapes to their base outlines.  Presses are in
+// group_interactive_press.cpp, drag steps and commits in
+// group_interactive_drag.cpp.
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -46,6 +49,14 @@ bool FinishEditWith(TG& g, bool rebase_box) {
   }
   NormaliseJointedShapes(g);
   return stretched;
+}
+
+// The shape is marked as dragged since the press (ReleaseUnits and the
+// layer's commit of pending shapes normalise it).
+void MarkDragged(TG& g, int i) {
+  if (g.UnitDragged.size() < static_cast<size_t>(g.UnitCount))
+    g.UnitDragged.resize(static_cast<size_t>(g.UnitCount), false);
+  g.UnitDragged[static_cast<size_t>(i)] = true;
 }
 
 // The colour for one role; pen when pen is set.
@@ -182,8 +193,11 @@ bool TG::DragResizeHandle(int x, int y, int handle, bool keep_aspect) {
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
     if (u->deleted) continue;
-    if (u->select == 1 || (u->select == 2 && joint_handle))
-      any = u->DragHandle(x, y, handle, keep_aspect) || any;
+    if ((u->select == 1 || (u->select == 2 && joint_handle)) &&
+        u->DragHandle(x, y, handle, keep_aspect)) {
+      MarkDragged(*this, i);
+      any = true;
+    }
   }
   if (!graph_file.empty() && Picture && Picture->Width() > 0 && Picture->Height() > 0) {
     UpdateBox();
@@ -208,11 +222,16 @@ bool TG::MoveSelectionBy(double dx, double dy) {
     for (int i = 0; i < UnitCount; ++i) {
       Unit(i)->Left += dx;
       Unit(i)->Top += dy;
+      MarkDragged(*this, i);
     }
     return true;
   }
   bool any = false;
-  for (int i = 0; i < UnitCount; ++i) any = Unit(i)->MoveIfSelected(dx, dy) || any;
+  for (int i = 0; i < UnitCount; ++i) {
+    if (!Unit(i)->MoveIfSelected(dx, dy)) continue;
+    MarkDragged(*this, i);
+    any = true;
+  }
   if (!any) return false;
   if (!graph_file.empty() || !gsc_file.empty()) {
     graph_rect.left += dx;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "characters/figure_services.h"
 #include "document/group.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
@@ -84,12 +85,41 @@ bool TG::MoveSelectedUnitsBy(double dx, double dy) {
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
     if (u->select <= 0) continue;
-    // A skeleton figure moves whole until the figure code can move the
-    // parts of its current bone alone.
-    u->Translate(dx, dy);
+    // A skeleton figure moves the parts of its current bone.
+    if (u->Shape == kSkeletonFigureKind)
+      Figures().MoveCurrentFigureParts(*u, dx, dy);
+    else
+      u->Translate(dx, dy);
   }
   RecalcBounds();
   return true;
+}
+
+bool TG::MoveFigureParts(int joint, double dx, double dy) {
+  for (int i = 0; i < UnitCount; ++i) {
+    TU* u = Unit(i);
+    if (u->Shape == kSkeletonFigureKind) Figures().MoveFigureParts(*u, joint, dx, dy);
+  }
+  return true;
+}
+
+int TG::ScaleFigureParts(double k) {
+  const int i = FirstSelectedUnit();
+  if (i >= 0 && Unit(i)->Shape == kSkeletonFigureKind) Figures().ScaleAllBoneParts(*Unit(i), k);
+  return 0;
+}
+
+void TG::ScaleFigurePose(double old_width, double old_height, double new_width,
+                         double new_height) {
+  if (old_width == 0 || old_height == 0) return;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU* u = Unit(i);
+    if (u->deleted || u->Shape != kSkeletonFigureKind) continue;
+    u->FitPartsToBones();
+    u->ScaleBoneParts(new_width / old_width, new_height / old_height);
+    u->AnchorBonesToJoints();
+    u->Normalize();
+  }
 }
 
 bool TG::CenterAt(double x, double y) {
@@ -268,8 +298,12 @@ bool TG::ZoomTagged(std::string_view name, double k) {
 
 bool TG::ScaleNamed(std::string_view name, std::string_view joint_text, double k) {
   if (GName.empty() || DiffersNoCase(name, GName)) return false;
-  // Scaling one bone's parts belongs to the figure code; nothing here yet.
-  if (!joint_text.empty()) return false;
+  if (!joint_text.empty()) {
+    // One bone's parts of the last live shape scale about their centres.
+    const int last = LastLiveUnit();
+    if (last >= 0) Figures().ScaleBonePartsAt(*Unit(last), TextToInt(joint_text), k);
+    return false;
+  }
   const double cx = BoxX + BoxW / 2;
   const double cy = BoxY + BoxH / 2;
   Scale(k);
@@ -362,10 +396,17 @@ bool TG::FitToBox(double width, double height, double angle, double tilt, bool t
   RecordUnitOffsets(BoxX, BoxY);
   const double fx = fit.cx / w0, fy = fit.cy / h0;
   ScaleUnitsToBox(*this, std::floor(fx * BoxW), std::floor(fy * BoxH), true);
+  ScaleFigurePose(w0, h0, fit.cx, fit.cy);
   RefreshArcs();
   UpdateBox();
   if (angle != 0) {
+    const TPointD c = CenterXY();
     Rotate(angle);
+    // A figure's parts follow its turned joints.
+    if (FirstUnitShape() == kSkeletonFigureKind) {
+      ReloadKeepingBox();
+      RotateFigureParts(angle, c);
+    }
     UpdateBox();
   }
   if (tilt != 0) {
@@ -490,8 +531,14 @@ bool TG::BeginRegionDrag(int ex, int ey, int rx, int ry) {
 }
 
 bool TG::RegionDragStep(int ex, int ey, int rx, int ry, double dx, double dy) {
-  for (int i = 0; i < UnitCount; ++i)
-    if (Unit(i)->select > 0) Unit(i)->Translate(dx, dy);
+  for (int i = 0; i < UnitCount; ++i) {
+    TU* u = Unit(i);
+    if (u->select <= 0) continue;
+    if (u->Shape == kFigureKind)
+      Figures().MoveCurrentFigureParts(*u, dx, dy);
+    else
+      u->Translate(dx, dy);
+  }
   return RegionDragPoints(ex, ey, rx, ry, dx, dy);
 }
 
@@ -514,7 +561,9 @@ void TG::RegionRotate(int ex, int ey, int rx, int ry, double angle) {
   const int cy = Floor((b.top + b.bottom) / 2);
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
-    if (u->select > 0)
+    if (u->select > 0 && u->Shape == kFigureKind)
+      Figures().RotateCurrentBone(*u, angle);  // about the bone's own centre
+    else if (u->select > 0)
       u->RotateAround(nullptr, cx, cy, angle);
     else if (u->Shape != kFigureKind && UsableEllipse(rx, ry))
       u->RotatePointsInEllipse(ex, ey, rx, ry, nullptr, cx, cy, angle);
@@ -528,7 +577,9 @@ void TG::RegionScale(int ex, int ey, int rx, int ry, double k) {
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
     bool changed = false;
-    if (u->select > 0)
+    if (u->select > 0 && u->Shape == kFigureKind)
+      changed = Figures().ScaleFigure(*u, k);
+    else if (u->select > 0)
       changed = u->ScaleAll(k, k);
     else if (u->Shape != kFigureKind && UsableEllipse(rx, ry))
       changed = u->ScalePointsInEllipse(ex, ey, rx, ry, k);
@@ -539,8 +590,14 @@ void TG::RegionScale(int ex, int ey, int rx, int ry, double k) {
     // Only the selection is put back on its centre.
     const TRectD b1 = SelectedUnitsBounds();
     const TPointD c0 = CentreOf(b0), c1 = CentreOf(b1);
-    for (int i = 0; i < UnitCount; ++i)
-      if (Unit(i)->select > 0) Unit(i)->Translate(c0.x - c1.x, c0.y - c1.y);
+    for (int i = 0; i < UnitCount; ++i) {
+      TU* u = Unit(i);
+      if (u->select <= 0) continue;
+      if (u->Shape == kFigureKind)
+        Figures().MoveCurrentFigureParts(*u, c0.x - c1.x, c0.y - c1.y);
+      else
+        u->Translate(c0.x - c1.x, c0.y - c1.y);
+    }
   }
   RecalcBounds();
 }
@@ -588,7 +645,10 @@ namespace hlxk {
 
 bool TG::ReplaceSelectedUnits(std::string_view text, double k) {
   if (Deleted || G_Hide || FirstSelectedUnit() < 0) return false;
-  // Part editing of a figure's bone belongs to the figure code.
+  // A figure in part editing: its current bone takes the text as its part.
+  TU* first = Unit(FirstSelectedUnit());
+  if (first->Shape == kSkeletonFigureKind && first->part_editing)
+    return Figures().ReplaceCurrentBonePart(*first, text, k);
   const TRectD b0 = SelectedUnitsBounds();
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);

@@ -9,7 +9,6 @@
 #include "document/group.h"
 #include "foundation/material_lookup.h"
 #include "platform/canvas.h"
-#include "runtime/group_weather.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 
@@ -56,7 +55,7 @@ void TG::Paint(TBitmap& bitmap, QIODevice* picture_store) {
     else
       Unit(i)->Draw(bitmap, picture_store);
   }
-  if (PaintGroupWeather) PaintGroupWeather(*this, bitmap);
+  PaintWeather(bitmap);  // rain or snow of the acts 下雨 and 下雪
   if (!BoxMeasured) {
     UpdateBox();
     BoxMeasured = true;
@@ -70,29 +69,8 @@ void TG::PaintFrameSequence(TBitmap& bitmap) {
     FrameSequence->PaintNextFrame(*bitmap.Canvas, FloorRect(graph_rect));
 }
 
-void TG::PaintVideo(TBitmap& bitmap) {
-  // The mask and outline forms of a video and its veil overlays are drawn
-  // by the video player's own painters once they exist; here the frame is
-  // shown plainly, backwards or by its play mode.
-  if (VideoOff || !FrameImage) return;
-  if (VideoReverse)
-    PaintVideoFrameReverse(bitmap);
-  else
-    PaintVideoFrameMode(bitmap);
-}
-
-void TG::PaintPicture(TBitmap& bitmap) {
-  // Flat colours follow the group's size.
-  if (IsDashedName(graph_file)) {
-    RecalcBounds();
-    if (!Picture || Picture->Width() != BoxWidth() || Picture->Image().height() != BoxHeight())
-      SetPictureOrColour(graph_file);
-  }
-  if (!Picture || Picture->Empty()) return;
-  const TRect dest = FloorRect(graph_rect);
-  if (dest.right <= dest.left || dest.bottom <= dest.top) return;
-  bitmap.Canvas->StretchDrawImage(dest, Picture->Image());
-}
+// TG::PaintVideo and TG::PaintPicture (the sources in their display modes)
+// are in group_media.cpp.
 
 void TG::PaintSelection(TBitmap& bitmap, bool with_frame) {
   if (Deleted || G_Hide || HideSelectedGroups) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "characters/figure_services.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "shapes/geometry.h"
@@ -62,6 +63,8 @@ void TG::RotateAtCenter(double angle) {
   RecalcBounds();
   const TPointD c = CenterXY();
   RotateUnitsAbout(Floor(c.x), Floor(c.y), angle);
+  // A figure's parts follow its turned joints.
+  if (IsFigureGroup(*this)) RotateFigureParts(angle, c);
   RecalcBounds();
 }
 
@@ -99,6 +102,7 @@ bool TG::RotateAtCommand(QIODevice* picture_store, std::string_view text) {
       if (!IsFigureGroup(*this)) G_Ang += angle;
       RotateUnitsAbout(x, y, angle);
       ReloadKeepingBox();
+      if (IsFigureGroup(*this)) RotateFigureParts(angle, TPointD{double(x), double(y)});
       break;
     case 3: {
       const int i = FirstSelectedUnit();
@@ -140,6 +144,16 @@ void TG::FlipVertical() {
 }  // namespace hlxk
 
 namespace hlxk {
+
+bool TG::FlipFigurePartsVertical(double height, double top) {
+  bool any = false;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU* u = Unit(i);
+    if (u->deleted || u->Shape != kSkeletonKind) continue;
+    if (Figures().FlipFigurePartsVertical(*u, height, top)) any = true;
+  }
+  return any;
+}
 
 bool TG::RotateFigureParts(double angle, TPointD centre) {
   bool any = false;

@@ -22,10 +22,13 @@
 //                               (see group_services below)
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "characters/figure_services.h"
 #include "document/group.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -85,6 +88,18 @@ inline void SplitLine(std::string_view line, std::string_view& key, std::string_
 
 // The bounds a layer or page answers when nothing counted.
 inline constexpr TRectD kEmptyUnionBounds{100000, 100000, -100000, -100000};
+
+// The name rules of the scene operations (layer_scene_lookups.cpp).
+namespace scene_names {
+// Text before the first "$" (the whole name without one) / after it.
+std::string_view BaseOf(std::string_view name);
+std::string_view TagOf(std::string_view name);
+// Text before the first "-" (the whole name without one).
+std::string_view CategoryOf(std::string_view name);
+bool MatchesWhole(const TG& g, std::string_view name);
+bool MatchesFamily(const TG& g, std::string_view name);
+bool MatchesBase(const TG& g, std::string_view name);
+}  // namespace scene_names
 
 class TL {
  public:
@@ -460,7 +475,281 @@ class TL {
   // With selected_only the first selected shape's block, else every group's
   // information lines.
   AnsiString ElementInfoText(bool selected_only);
+  // --- More doors of one edit to the groups (layer_commands_groups.cpp) --------
+  // On every group: a point-edited shape's edited point takes the value
+  // (code 1 x, 2 y, relative to the box), else a selected group the
+  // geometry value by code.  Always false.
+  bool EditPointCoordinate(QIODevice* picture_store, int code, std::string_view value);
+  // gname, get_bmp_big_name, set_bmp_big_name_to on every group.
+  void GroupNameCommand(std::string_view name, std::string_view value);
+  // Content replacement of the groups named so / the selected groups by a
+  // material text; true when any was replaced.
+  bool ReplaceNamedMaterial(QIODevice* picture_store, std::string_view kind,
+                            std::string_view material_text, std::string_view new_name,
+                            std::string_view name);
+  bool ReplaceSelectedMaterial(QIODevice* picture_store, std::string_view kind,
+                               std::string_view material_text);
+  AnsiString NamedGroupCopyText(std::string_view name);
+  bool CentredShapeStep(const std::array<int, 5>& values);
+  AnsiString FigureAndSelectionText(bool with_switch);
+  bool ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor);
+  bool ApplyExpressionToSelected(std::string_view expression);
+  bool FigureJointSelected();
+  bool FigureJointAt(int x, int y);
+  bool FigurePartAt(int x, int y);
+  bool MakeCartoonHeads(std::string_view text);
+  bool MakeCartoonFaces(std::string_view text);
+  // The current group only; false without one.
+  bool FitTextBoxes(TBitmap& bitmap);
+  void RegionRotateSelected(int ex, int ey, double angle, QIODevice* picture_store, int rx,
+                            int ry);
+  void RegionScaleSelected(int ex, int ey, double factor, int rx, int ry);
+  // Region steps of the detail-repair window (seven, six or five values:
+  // the ellipse first).
+  bool RegionStepSeven(const std::array<double, 7>& values);
+  bool RegionStepSix(const std::array<double, 6>& values);
+  bool RegionStepFive(const std::array<double, 5>& values);
+  AnsiString DecorationText();
+  bool CurrentPicture(QIODevice* picture_store, TBitmap& bitmap);
+  AnsiString FirstPoseLine();
+  AnsiString FirstFigureText();
+  bool ConvertSelectedEllipses();
+  AnsiString SplitText();
+  int FirstGroupWithStyleOne() const;
+  int SetSelectedShapeStyle(int value);
+  AnsiString SelectedFigureGroupsText(bool part);
+  AnsiString PointEditedShapesText(bool part);
+  AnsiString SeparateDecorations();
+  // A group with a selected live shape: with part a G block of its selected
+  // shapes, without it the group is marked deleted and its unselected shapes
+  // form the block; the first non-empty text.
+  AnsiString SplitSelectionText(bool part);
   // --- end of layer commands -----------------------------------------------------
+
+  // --- Mouse steps of the canvas (layer_mouse_steps.cpp) -----------------------
+  // Each goes to every group in list order and answers true when any group
+  // did, unless said otherwise.
+  bool MoveSelectionBy(double dx, double dy);
+  // The handle drag (handle code, keep aspect); a failure inside one group
+  // ends the loop and the answer so far stands.
+  bool DragHandle(int x, int y, int handle, bool keep_aspect);
+  bool DragVertices(int x, int y, int dx, int dy);
+  bool DragStep(int x, int y, int dx, int dy);
+  // HandleGroup (when valid) becomes CurrentGroup, then every group records
+  // its press.
+  void PressForTransform(int x, int y, bool shift = false, bool ctrl = false, bool alt = false);
+  void PressForShapes(int x, int y);
+  bool SetPenColour(int colour);
+  // On the first selected group only: the shapes dragged since the press
+  // normalise, take their size as base size and (x, y) as press point;
+  // true when any was dragged.
+  bool CommitPendingShapes(int x, int y);
+  // On the first selected group (with refresh) only: its first selected
+  // shape is a skeleton figure and the part of the bone at the edited joint
+  // lies under the point.
+  bool SelectedFigurePartAt(int x, int y);
+  // On the current group only; nothing (false) without one.
+  void CommitVertexDrag();
+  bool FinishEditCurrent();
+  bool FinishEditCurrentKeepBox();
+  bool RebaseCurrent();
+  // --- end of mouse steps ------------------------------------------------------------
+
+  // --- Scene operations (layer_scene_*.cpp) ------------------------------------
+  // The name-addressed operations of the runtime and the program languages.
+  // A name is a base and an optional tag after "$"; the rules (scene_names
+  // below): whole = the GName equals the name, family = tagged groups whose
+  // base equals the name's base, base = the same base with or without a
+  // tag.  Names compare ignoring the case of ASCII letters.  Every
+  // operation walks the groups from index 0 upward.
+  // Look-ups (layer_scene_lookups.cpp).
+  bool HasNamed(std::string_view name) const;
+  int IndexOfNamed(std::string_view name) const;
+  // Base rule, live and visible: HotSpotGroup the first match; its bounds,
+  // all zero when none.
+  TRectD FindNamedBounds(std::string_view name);
+  // Unions over whole / family matches (live); kEmptyUnionBounds when none.
+  TRectD NamedBounds(std::string_view name) const;
+  TRectD FamilyBounds(std::string_view name) const;
+  bool IsNamedVisible(std::string_view name) const;
+  AnsiString SelectedName() const;
+  AnsiString FirstGroupName() const;
+  // (group, shape) of the first whole match holding a skeleton figure.
+  std::pair<int, int> FindNamedFigure(std::string_view name) const;
+  // GName of the first group whose bounds, scaled by the factor about their
+  // centre, overlap the rectangle; empty when none.
+  AnsiString TouchedName(const TRectD& rect, double factor) const;
+  // Selecting, showing and moving (layer_scene_lookups.cpp).
+  bool SelectByName(std::string_view name, std::string_view word);
+  bool SelectFamilyMember(std::string_view name, std::string_view word);
+  bool ShowNamed(std::string_view name, bool show);
+  bool ShowFamily(std::string_view name, bool show);
+  bool ShowNamedSelect(std::string_view name, bool show, bool select);
+  AnsiString RevealTouched(const TRectD& rect, double factor);
+  AnsiString HideTouched(const TRectD& rect, double factor);
+  bool MoveNamedBy(std::string_view name, double dx, double dy);
+  bool MoveFamilyBy(std::string_view name, double dx, double dy);
+  bool MoveSelectedCentersTo(double x, double y);
+  bool ZoomSelected(double factor);
+  bool ZoomFamily(std::string_view name, double factor);
+  bool ResizeSelectedTo(double width, double height);
+  bool ResizeFamilyTo(std::string_view name, double width, double height);
+  void UpdateGroupBoxes(bool skip_hidden);
+  // Names, values, texts and colours (layer_scene_names.cpp).
+  bool RenameSelected(std::string_view name);
+  bool RenameFamily(std::string_view name, std::string_view new_name);
+  bool SetFamilyValue(std::string_view name, int value);
+  bool SetNamedText(std::string_view name, std::string_view text, std::string_view size_text);
+  void SetSelectedRole(std::string_view word);
+  bool SetSelectedActionNote(std::string_view text);
+  // "所有", "所有素材", "所有标签", else the selected groups.
+  void MarkAsBackground(std::string_view word);
+  bool SetSelectedFill(int colour);
+  bool SetSelectedBorder(int colour);
+  void SetSelectedAllColours(int colour);
+  void AdjustSelectedBrightness(int step);
+  bool SetFamilyFill(std::string_view name, int colour);
+  bool SetFamilyBorder(std::string_view name, int colour);
+  bool SetFamilyAllColours(std::string_view name, int colour);
+  bool SetTransparency(int v);
+  // Deleting (layer_scene_names.cpp; marks only).
+  void DeleteSelectedClearName();
+  bool DeleteFamily(std::string_view name);
+  bool DeleteFamilyClearName(std::string_view name);  // always false
+  void DeleteNonBackground();
+  void DeleteCategory(std::string_view word);
+  // Index of the last group ended by the event word; -1 when none.
+  int ExpireByEvent(std::string_view word);
+  // Motion, actions, binding and figures (layer_scene_actions.cpp).
+  bool SetMotionMode(std::string_view name, std::string_view mode, TPointD target,
+                     std::string_view track_text, std::string_view continuation,
+                     std::string_view speed_word, std::string_view ori_word);
+  bool SetAction(std::string_view name, std::string_view action, int value);
+  bool MoveSelectedTracksTo(int x, int y);
+  bool MoveFamilyTracksTo(std::string_view name, int x, int y);  // always false
+  bool SetSelectedMoveRect(int x1, int y1, int x2, int y2);
+  bool SetFamilyMoveRect(std::string_view name, int x1, int y1, int x2, int y2);  // false
+  // The binding arguments of the runtime's move-bind call.
+  struct TBindArgs {
+    AnsiString target;     // the target element's name
+    AnsiString place;      // a place name on the target
+    double dx = 0;
+    double dy = 0;
+    AnsiString mode;       // "立即绑定" (or empty) binds now; others wait
+    double value = 0;
+    AnsiString mode_text;  // motion mode taken when the binding happens
+  };
+  bool BindSelected(const TBindArgs& args);
+  // Base rule on the name.
+  bool BindBase(std::string_view name, const TBindArgs& args);
+  bool ScaleFigureParts(double factor);
+  bool FigureReachTo(std::string_view name, int x, int y);
+  int ClampToPage(int width, int height);
+  // "居中", "居左", "居右", "居上", "居下" and the four corners.
+  void AlignLayer(std::string_view word, int paper_width, int paper_height);
+  // Making groups (layer_scene_groups.cpp, layer_scene_media.cpp).
+  int AddFramesGroup(std::string_view name, std::string_view material, bool select,
+                     int paper_width, int paper_height);
+  void AddPictureGroup(std::string_view file, bool select);
+  void SetPictureGroup(int index, std::string_view file, bool select);
+  void AddFrameSequenceGroup(std::string_view file, bool select);
+  // The arguments of a video group.
+  struct TVideoArgs {
+    AnsiString file;
+    bool boxed = false;
+    bool select = false;
+    AnsiString play_time;
+    AnsiString start_second;
+    AnsiString play_mode;
+    AnsiString loop_word;   // "是" loops
+    AnsiString sound_word;
+    AnsiString yes_no;      // stored for the runtime
+    CommandProgress* bar = nullptr;
+  };
+  AnsiString AddVideoGroup(const TVideoArgs& args);
+  AnsiString SetVideoGroup(int index, const TVideoArgs& args);
+  AnsiString MergeIntoOneGroup(int layer_index, std::string_view name);
+  // Copies of a family (layer_scene_groups.cpp).
+  bool CollectFamilyText(std::string_view name, TStringList& list);
+  int CopyFamily(std::string_view name, std::string_view suffix, double dx, double dy);
+  int PasteFamilyText(const TStringList& list, std::string_view name, bool select, double dx,
+                      double dy, std::string_view suffix);
+  // --- end of scene operations -------------------------------------------------
+
+  // --- Layer motion (layer_motion*.cpp) -----------------------------------------
+  // The runtime's layer-mode call: mode, word, speed and extra word; the
+  // counter starts at -1 and the track modes take the track text.
+  void SetLayerMode(std::string_view mode, std::string_view word, std::string_view speed,
+                    std::string_view extra, std::string_view track_text);
+  // One step of the layer's mode for frame n on a paper of width x height.
+  void StepMotion(int n, int paper_width, int paper_height, QIODevice* picture_store);
+  void SetTrackPoints(std::string_view text);
+  bool IsTrackClosed() const;
+  // Frames per step of the speed word; the (dx, dy) of the direction or
+  // size word.
+  int MotionDivisor() const;
+  TPoint MotionStep() const;
+  void RandomMoveElements(int rx, int ry, int paper_width, int paper_height);
+  void RandomZoomElements(int range);
+  void RandomRotateElements(QIODevice* picture_store, int range);
+  void PrepareCyclicMove(int paper_width, int paper_height);
+  void FinishCyclicMove();
+  void DriftDown(int sx, int sy, int paper_height);
+  void DriftDownLoop(int sx, int sy, int paper_height);
+  void FallDown(int sx, int sy, int paper_height);
+  void FallDownLoop(int sx, int sy, int paper_height);
+  void DriftUp(int sx, int sy, int paper_height);
+  void DriftUpLoop(int sx, int sy, int paper_height);
+  void RiseUp(int sx, int sy, int paper_height);
+  void RiseUpLoop(int sx, int sy, int paper_height);
+  // --- end of layer motion ---------------------------------------------------------
+
+  // --- The selected skeleton figure (layer_figure_ops.cpp) --------------------
+  // Each finds the first skeleton figure (2222) of the first selected group
+  // (the "refreshing" ones let a group selected through a shape count) and
+  // hands the call to the figure services; without a figure it answers its
+  // empty value and does nothing.
+  bool SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text);
+  AnsiString FigureHeadText();
+  AnsiString FigureBoneLine(int joint);
+  AnsiString GetBoneSuitMaterial(int joint);
+  TRect GetBoneRect(int joint);
+  AnsiString GetBoneText(int joint);
+  // The edited joint (20 for a figure selected whole or without one); -1
+  // without a figure.
+  int SelectedFigureJoint();
+  void SetBonePartsEscaped(int joint, std::string_view text);
+  void PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d);
+  void ColourFigureParts(std::string_view category, int colour);
+  bool ReplaceFigureBoneParts(int joint, std::string_view text, bool switch1, bool switch2);
+  bool SetFigureBoneItem(int joint, std::string_view text, bool on);
+  int SelectedFigureBodyOri();
+  void SetFigureFacePart(const TFacePartRequest& request);
+  void PlaceFigurePart(int joint, bool switch1, bool switch2, const TRect& source,
+                       const TRect& target, std::string_view text1, std::string_view text2);
+  void TurnFigureHead(int a, int b, int c);
+  void SetFigureLimbPose(int joint, const std::array<int, 8>& pose);
+  void SetFigureHandMaterial(std::string_view name, bool left_hand, int flags);
+  void OrderFigureBones(bool skirt, bool foot, bool no_long_top, bool pants_top);
+  void AddBonePartText(int joint, std::string_view text, std::string_view name);
+  void ResetFigureHead();
+  void SetBonePartsByJoint(int joint, std::string_view text);
+  AnsiString HeadPartText(std::string_view part_name);
+  TRectD HeadPartRect(std::string_view part_name);
+  void SetFacePartByName(std::string_view part_name, std::string_view text, int a, int b,
+                         const TRect& rect, unsigned char byte);
+  bool SelectHeadPartByName(std::string_view part_name);
+  // The figure the operations above work on; nullptr when none.
+  TU* SelectedFigure(bool refresh);
+  // --- end of the selected skeleton figure ---------------------------------------
+
+  // --- Lifetimes (group_lifetimes.cpp) ---------------------------------------------
+  // Every selected group (G_select above 0) / every group named with tag takes
+  // the id, the run marker and the lifetime word (TG::SetLifetime); true.
+  bool SetSelectedLifetime(std::string_view id, std::string_view word, std::string_view marker);
+  bool SetNamedTaggedLifetime(std::string_view name, std::string_view id, std::string_view word,
+                              std::string_view marker);
+  // --- end of lifetimes ----------------------------------------------------------------
 
   // ============================ fields =======================================
   AnsiString LName;
@@ -527,6 +816,26 @@ void SetHandler(Handler handler);
 Handler CurrentHandler();
 
 }  // namespace layer_face_commands
+
+// Shape steps of the detail-repair window and the decorations that the
+// layer hands to shapes; the shape code installs them.
+// Without one nothing changes, the answer is false and texts are empty.
+namespace layer_shape_steps {
+
+struct Steps {
+  // The centred step with five values, the group's centre and a quarter of
+  // its width and height.
+  std::function<bool(TU&, const std::array<int, 5>&, TPoint centre, TPoint quarter)> centred;
+  // The region steps: seven, six or five values, the ellipse first.
+  std::function<bool(TU&, const std::vector<double>&)> region;
+  // The decoration text of a group; its selected decorated shapes as one G
+  // block (they are marked deleted).
+  std::function<AnsiString(TG&)> decorationText;
+  std::function<AnsiString(TG&)> separateDecorations;
+};
+Steps& Current();
+
+}  // namespace layer_shape_steps
 
 // One wave step of a shape for the frame; the character figures install the
 // steps.  Without one nothing changes and the answer is false.

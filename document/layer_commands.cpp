@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/figure_services.h"
 #include "document/document_state.h"
 #include "document/group.h"
 #include "document/layer.h"
@@ -101,24 +102,22 @@ void AlignEdges(TL& layer, Edge edge) {
 }
 
 // set_layout_h / set_layout_v: the selected groups spread evenly between
-// the outermost centres, in the order of their whole-number centres.
+// the outermost centres, in the order of their whole-number centres (as
+// numbers, negative ones too), equal centres by group index.
 void SpreadEvenly(TL& layer, bool horizontal) {
   const std::vector<int> sel = SelectedIndexes(layer);
   const int n = static_cast<int>(sel.size());
   if (n <= 2) return;
-  std::vector<std::pair<std::string, int>> order;
+  std::vector<std::pair<int, int>> order;  // (floored centre, group index)
   double lo = 0, hi = 0;
   for (int k = 0; k < n; ++k) {
     const TPointD c = layer.Group(sel[k])->CenterXY();
     const double v = horizontal ? c.x : c.y;
     if (k == 0 || v < lo) lo = v;
     if (k == 0 || v > hi) hi = v;
-    char key[32];
-    std::snprintf(key, sizeof key, "%06d", static_cast<int>(std::floor(v)));
-    order.emplace_back(std::string(key) + "=" + std::to_string(sel[k]), sel[k]);
+    order.emplace_back(static_cast<int>(std::floor(v)), sel[k]);
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(order.begin(), order.end());
   const double step = (hi - lo) / (n - 1);
   for (int m = 0; m < n; ++m) {
     TG& g = *layer.Group(order[static_cast<size_t>(m)].second);
@@ -175,15 +174,15 @@ void TL::ExecCommand(std::string_view name, std::string_view value) {
     ActLayer(*this, value);
     return;
   }
-  // skeleton_get_kg_toText and the other face and figure commands belong to
-  // the figures; the first selected group is the one that answers the export.
-  const layer_face_commands::Handler handler = layer_face_commands::CurrentHandler();
-  if (!handler) return;
+  // The skeleton export of the first selected group, with its part list.
   if (EqualsNoCase(name, "skeleton_get_kg_toText")) {
     const int first = FirstSelectedGroup(false);
-    if (first >= 0) handler(*Group(first), name, value);
+    if (first >= 0) CommandAnswer = Group(first)->SkeletonExportText(GroupPartList(first));
     return;
   }
+  // The other face and figure commands belong to the figures.
+  const layer_face_commands::Handler handler = layer_face_commands::CurrentHandler();
+  if (!handler) return;
   for (int i = 0; i < GroupCount; ++i) handler(*Group(i), name, value);
 }
 
@@ -192,8 +191,7 @@ AnsiString TL::QueryCommand(QIODevice* picture_store, std::string_view name) {
   const int first = FirstSelectedGroup(false);
   TG* g = first >= 0 ? Group(first) : nullptr;
   if (EqualsNoCase(name, "Get_GName")) {
-    if (single && g && !g->Deleted) return g->GName;
-    return {};
+    return single && g ? g->QueryName(name) : AnsiString{};
   }
   if (EqualsNoCase(name, "Edit_GName")) {
     if (!single || !g) return {};
@@ -278,18 +276,12 @@ bool TL::DeleteOutsidePaper(int paper_width, int paper_height) {
 }
 
 void TL::OptimizeSelectedPoints() {
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (g.G_select <= 0) continue;
-    for (int k = 0; k < g.UnitCount; ++k) g.Unit(k)->OptimizePoints();
-  }
+  for (int i = 0; i < GroupCount; ++i)
+    if (Group(i)->G_select > 0) Group(i)->OptimizePoints();
 }
 
 void TL::OptimizeAllPoints() {
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    for (int k = 0; k < g.UnitCount; ++k) g.Unit(k)->OptimizePoints();
-  }
+  for (int i = 0; i < GroupCount; ++i) Group(i)->OptimizePoints();
 }
 
 void TL::TogglePositionBlockLocks() {
@@ -332,6 +324,10 @@ int TL::CountDrawPoints() const {
     if (g.Deleted) continue;
     for (int k = 0; k < g.UnitCount; ++k)
       if (!g.Unit(k)->deleted) ++n;
+    // A skeleton figure adds the points its bones draw.
+    for (int k = 0; k < g.UnitCount; ++k)
+      if (!g.Unit(k)->deleted && g.Unit(k)->Shape == kSkeletonKind)
+        n += Figures().BoneDrawPointCount(*g.Unit(k));
   }
   return n;
 }

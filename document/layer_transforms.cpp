@@ -21,24 +21,16 @@ namespace {
 
 int Floor(double v) { return static_cast<int>(std::floor(v)); }
 
-// Eight characters, zeros on the left (a minus sign takes one of them).
-std::string SortKey(int key) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%08d", key);
-  return buf;
-}
-
-// Writes the groups ordered by their keys (as texts, then by index text),
-// frees them and reads the text back.
+// Writes the groups ordered by their keys (as numbers, negative ones too;
+// equal keys by group index), frees them and reads the text back.
 void ResortByKey(TL& layer, bool from_top) {
-  std::vector<std::pair<std::string, int>> entries;
+  std::vector<std::pair<int, int>> entries;  // (key, group index)
   for (int i = 0; i < layer.GroupCount; ++i) {
     const TRectD b = layer.Group(i)->GetBounds();
     const int key = from_top ? Floor(b.top + b.bottom) : Floor(100000 - b.top - b.bottom);
-    entries.emplace_back(SortKey(key) + "=" + std::to_string(i), i);
+    entries.emplace_back(key, i);
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(entries.begin(), entries.end());
   AnsiString text;
   for (const auto& e : entries) text += layer.Group(e.second)->WriteText(true, {});
   layer.FreeGroups();
@@ -357,9 +349,10 @@ bool TL::MoveNamedGroups(std::string_view name, int bone, double dx, double dy) 
     TG& g = *Group(i);
     if (g.GName != name) continue;
     any = true;
-    // Moving the parts of one bone belongs to the figures; a whole-group
-    // move is what the layer can do on its own.
-    if (bone < 0) g.MoveBy(dx, dy);
+    if (bone < 0)
+      g.MoveBy(dx, dy);
+    else
+      g.MoveFigureParts(bone, dx, dy);
   }
   return any;
 }

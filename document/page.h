@@ -198,6 +198,341 @@ class TP {
   void PaintBackgroundPicture(platform::TBitmap& bitmap);
   // --- end of painting ----------------------------------------------------------
 
+  // --- Operations routed to layers (page_operations_*.cpp) -----------------------
+  // Most hand the call to the current layer with the same arguments and
+  // answer what it answers; without a current layer they change nothing and
+  // answer the default named on the line (false, -1, 0, empty text, a pair).
+  // The page does not parse itself first (callers run ParseRawText) unless
+  // a line says so.  Every-layer operations visit the layers first to last.
+  // Click selection, handles and point editing (page_operations_selection.cpp)
+  void ClickSelect(int x, int y, int select_mode, bool skip);
+  bool LeaveVertexMode();                                   // false
+  bool DeselectCurrentLayer();                              // false
+  // Every layer; true when any layer had a selection.
+  bool DeselectAll();
+  bool PointOnSelection(int x, int y);                      // false
+  int HandleAt(int x, int y);                               // -1
+  bool ClickPoints(int x, int y);                           // false
+  int FirstShapeSelectState() const;                        // 0
+  bool SetBrushColour(int colour);                          // false
+  bool ToggleSelectAt(int x, int y);                        // false
+  bool SelectInRect(int x1, int y1, int x2, int y2);        // false
+  int SelectAll();                                          // 0
+  int SelectedShapeKind() const;                            // -1
+  int SelectedShapeMode() const;                            // -1
+  int SelectedColour();                                     // 0
+  int CurrentEditKind() const;                              // 0
+  AnsiString SelectedTextBoxText() const;                   // empty
+  int SelectedShapeCount() const;                           // 0
+  bool HasSelection() const;                                // false
+  int SelectedGroupCount() const;                           // 0
+  int SelectedShapeTotal() const;                           // 0
+  // (pen or brush colour, brush colour); (0, 16777215).
+  std::pair<int, int> SelectedColours();
+  void SelectNext();
+  void SelectPrevious();
+  void EditOnlySelected();
+  bool FindHotSpot(int x, int y, TRect& mark, bool& found);  // false
+  int SelectedEditMode();                                   // 0
+  int SelectShapesInEllipse(int cx, int cy, int rx, int ry);  // -1
+  bool MoveSelectedShapesBy(double dx, double dy);          // false
+  bool DragSelectedShapes(int ex, int ey, int rx, int ry, double dx, double dy);  // false
+  bool PrepareRegionDrag(int ex, int ey, int rx, int ry);   // false
+  void SelectFigureGroups();
+  // TG::ToggleSkin of the current layer's first selected live group.
+  void ToggleSelectedSkin();
+  // Commands, texts, material and deletion (page_operations_commands.cpp)
+  bool ExecEditCommand(QIODevice* side_file, std::string_view command);  // false
+  void ExecCommand(std::string_view name, std::string_view value);
+  AnsiString QueryCommand(QIODevice* side_file, std::string_view name);  // empty
+  AnsiString GetSelectionText();                            // empty
+  AnsiString GetShadowText();                               // empty
+  AnsiString GetSelectedUnitsText();                        // empty
+  AnsiString CheckMergeSelection();                         // empty
+  int FirstMultiShapeSelected() const;                      // -1
+  int SelectedShapeIndices(TStringList& list) const;        // -1
+  bool SetTextProperty(QIODevice* side_file, std::string_view property,
+                       std::string_view value);             // false
+  bool SetGroupName(QIODevice* side_file, std::string_view name,
+                    std::string_view value);                // false
+  // The text as new groups at the top of the current layer; the current
+  // layer's index, -1 without one.
+  int AddMaterial(std::string_view text, int dx, int dy, bool select, bool merge = false);
+  // The same with a group name and material file stamped on the new groups;
+  // (layer index, index of the last group), (-1, -1) without a layer.
+  std::pair<int, int> AddNamedMaterial(std::string_view group_name,
+                                       std::string_view material_file, std::string_view text,
+                                       int dx, int dy, bool select, bool merge = false);
+  bool DeleteSelection(QIODevice* side_file);               // false
+  bool DeleteSelectedGroups(QIODevice* side_file);          // false
+  bool CutSelection(QIODevice* side_file);                  // false (selected shapes)
+  // Group of the layer given by index; nothing for a bad layer index.
+  bool DeleteGroupAt(int layer, int group);
+  bool ErasePointsNear(int x, int y, bool keep_nearest);    // false
+  void OptimizeSelectedPoints();
+  void TogglePositionBlockLocks();
+  // Every layer and the layer lists (page_operations_layers.cpp)
+  bool HasNoPictures() const;                               // no layer holds a picture
+  int FirstFrameLayer();                                    // -1 when none
+  int FirstPositionBlockLayer();                            // -1 when none
+  bool RenameGroups(std::string_view old_name, std::string_view new_name);  // true
+  // Then NormaliseGroupBoxes; true.
+  bool MoveNamedGroups(std::string_view name, int bone, double dx, double dy);
+  // Parses first; every layer adds its names.
+  void CollectGroupNames(TStringList& list);
+  bool ScaleNamedMaterial(std::string_view name, std::string_view part_text, double factor);
+  // Every layer mirrors about the axis (the whole page); the current one only.
+  void FlipHorizontal(QIODevice* side_file, double left, double width);
+  void MirrorCurrentLayer(QIODevice* side_file, double left, double width);
+  // Layers in order until one answers true.
+  bool AddShadowOf(std::string_view name, std::string_view shadow_text, int angle);
+  bool DeleteNamedGroups(std::string_view name);
+  int CountDrawPoints() const;                              // sum over the layers
+  void RotateAbout(QIODevice* side_file, int x, int y, double angle);
+  // The listed layers; bad indices are skipped.
+  void RotateLayersAbout(const std::vector<int>& layers, QIODevice* side_file, int x, int y,
+                         double angle);
+  void ScaleLayerPositionsAbout(const std::vector<int>& layers, int x, int y, double fx,
+                                double fy);
+  void RotateLayerPositionsAbout(const std::vector<int>& layers, QIODevice* side_file, int x,
+                                 int y, double angle);
+  bool DeleteByAreaInLayers(const std::vector<int>& layers, int cx, int cy, int half_width,
+                            int half_height, bool keep_inside, bool ellipse);
+  bool HasLightCurve() const;
+  void OptimizeAllPoints();
+  void RebuildLayers();
+  bool SelectGroupsByName(std::string_view name);
+  // The first non-empty position-block rectangle; zeros when none.
+  TRectD PositionBlockBounds() const;
+  void ReplacePureWhite();
+  // An empty step over every shape, and a per-layer mark nothing reads.
+  void TouchAllShapes();
+  void ClearLayerMarks();
+  // Mouse steps of the canvas (page_operations_mouse.cpp)
+  bool MoveSelectionBy(double dx, double dy);                       // false
+  bool DragHandle(int x, int y, int handle, bool keep_aspect);      // false
+  bool DragVertices(int x, int y, int dx, int dy);                  // false
+  bool DragStep(int x, int y, int dx, int dy);                      // false
+  void PressForTransform(int x, int y, bool shift = false, bool ctrl = false, bool alt = false);
+  // The current layer's press for the shapes (TL::PressForShapes).
+  void StartPointEdit(int x, int y);
+  void CommitVertexDrag();
+  bool FinishEditCurrent();                                         // false
+  bool FinishEditCurrentKeepBox();                                  // false
+  bool RebaseCurrent();                                             // false
+  bool SetPenColour(int colour);                                    // false
+  bool CommitPendingShapes(int x, int y);                           // false
+  bool SelectedFigurePartAt(int x, int y);                          // false
+  // The selected skeleton figure of the current layer (page_operations_figures.cpp)
+  bool SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text);  // false
+  AnsiString FigureHeadText();                                      // empty
+  AnsiString FigureBoneLine(int joint);                             // empty
+  AnsiString GetBoneText(int joint);                                // empty
+  int SelectedFigureJoint();                                        // -1
+  TRect GetBoneRect(int joint);                                     // zeros
+  void SetBonePartsEscaped(int joint, std::string_view text);
+  void PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d);
+  void ColourFigureParts(std::string_view category, int colour);
+  bool ReplaceFigureBoneParts(int joint, std::string_view text, bool switch1,
+                              bool switch2);                        // false
+  bool SetFigureBoneItem(int joint, std::string_view text, bool on);  // false
+  void SetFigureFacePart(const TFacePartRequest& request);
+  void PlaceFigurePart(int joint, bool switch1, bool switch2, const TRect& source,
+                       const TRect& target, std::string_view text1, std::string_view text2);
+  void TurnFigureHead(int a, int b, int c);
+  void SetFigureLimbPose(int joint, const std::array<int, 8>& pose);
+  void SetFigureHandMaterial(std::string_view name, bool left_hand, int flags);
+  void OrderFigureBones(bool skirt, bool foot, bool no_long_top, bool pants_top);
+  void AddBonePartText(int joint, std::string_view text, std::string_view name);
+  void ResetFigureHead();
+  void SetBonePartsByJoint(int joint, std::string_view text);
+  AnsiString HeadPartText(std::string_view part_name);              // empty
+  TRectD HeadPartRect(std::string_view part_name);                  // zeros
+  void SetFacePartByName(std::string_view part_name, std::string_view text, int a, int b,
+                         const TRect& rect, unsigned char byte);
+  bool SelectHeadPartByName(std::string_view part_name);            // false
+  // More commands and texts of the current layer (page_operations_texts.cpp)
+  bool ConvertSelectedEllipses();                                   // false
+  AnsiString SplitText();                                           // empty
+  int FirstGroupWithStyleOne() const;                               // -1
+  int SetSelectedShapeStyle(int value);                             // -1
+  // The current layer's TL::FitTextBoxes.
+  bool RefitSelectedTexts(TBitmap& bitmap);                         // false
+  bool EditPointCoordinate(QIODevice* side_file, int code, std::string_view value);  // false
+  AnsiString GetDecorationText();                                   // empty
+  bool CurrentPicture(QIODevice* side_file, TBitmap& bitmap);       // false
+  AnsiString SelectedFigureGroupsText(bool part);                   // empty
+  AnsiString PointEditedShapesText(bool part);                      // empty
+  AnsiString SeparateDecorations();                                 // empty
+  AnsiString SplitSelectionText(bool part);                         // empty
+  void RegionRotateSelected(int ex, int ey, double angle, QIODevice* side_file, int rx, int ry);
+  void RegionScaleSelected(int ex, int ey, double factor, int rx, int ry);
+  bool RegionStepSeven(const std::array<double, 7>& values);        // false
+  bool RegionStepSix(const std::array<double, 6>& values);          // false
+  bool RegionStepFive(const std::array<double, 5>& values);         // false
+  bool CentredShapeStep(const std::array<int, 5>& values);          // false
+  AnsiString FigureAndSelectionText(bool with_switch);              // empty
+  bool ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor);  // false
+  bool FigureJointSelected();                                       // false
+  bool FigureJointAt(int x, int y);                                 // false
+  bool FigurePartAt(int x, int y);                                  // false
+  // Every layer; true when any layer replaced something.
+  bool ReplaceNamedMaterial(QIODevice* side_file, std::string_view kind,
+                            std::string_view material_text, std::string_view new_name,
+                            std::string_view name);
+  bool ReplaceSelectedMaterial(QIODevice* side_file, std::string_view kind,
+                               std::string_view material_text);
+  // Layers in order until one gives a text.
+  AnsiString NamedGroupCopyText(std::string_view name);
+  // Every layer; true when any figure or group took it.
+  bool ApplyExpressionToSelected(std::string_view expression);
+  bool MakeCartoonHeads(std::string_view text);
+  bool MakeCartoonFaces(std::string_view text);
+  // --- end of operations routed to layers ----------------------------------------
+  // --- Costume suits (page_suits.cpp) ---------------------------------------------
+  // Dresses the selected figure of the current layer in the suit (material
+  // text of groups marked suitStyle / suit_ori) by the figure's facing; the
+  // number of parts applied, 0 without a current layer or selected figure.
+  // With refresh 1 the figure's parts are re-ordered for the dressed state.
+  int DressFigure(std::string_view suit_text, int refresh);
+  // The dressing of DressFigure as a plan: which group of the suit goes on
+  // which bone, in order, for a figure facing so.
+  struct TSuitStep {
+    int kind = 0;        // the suit part kind (suitStyle) as a number
+    AnsiString text;     // the suit group's text
+  };
+  static std::vector<TSuitStep> PlanSuitDressing(std::string_view suit_text, int facing);
+  // The parts of the selected figure's bone ending at the joint as one
+  // material group; empty without a current layer or parts.
+  AnsiString GetBoneSuitMaterial(int joint);
+  // First selected group of the current layer: 1 the layer's only upper
+  // seamless connector, 2 the only lower one, other kinds clear both marks
+  // on every group.
+  void SetSeamlessConnector(int kind);
+  // The page's frame rectangle takes the rectangle (a new one in the first
+  // layer when no layer has one).
+  void SetFrameRect(const TRectD& rect);
+  // A positioning block over the page bounds in the first layer, unless a
+  // layer has one; with only_suit only on a skirt (10) or pants-top (30) page.
+  void AddPositioningBlock(bool only_suit);
+  // Parse first; the first non-empty pose line (with its part list) / the
+  // expression text of the first skeleton figure, layers in order.
+  AnsiString FirstPoseLine();
+  AnsiString FirstExpressionText();
+  // --- end of costume suits ---------------------------------------------------------
+
+  // --- Scene operations (page_scene_*.cpp) --------------------------------------
+  // The name-addressed operations over every layer (the layer's scene
+  // operations, index 0 first) and the page-level searches.  Pairs are
+  // (layer, group); (-1, -1) when nothing is found.  Each parses the page
+  // first.
+  using TLayerGroup = std::pair<int, int>;
+  struct TFoundFigure {
+    int layer = -1;
+    int group = -1;
+    int shape = -1;
+    bool operator==(const TFoundFigure&) const = default;
+  };
+  // Run on every layer; true when any layer answered true
+  // (page_scene_wrappers.cpp).
+  bool MoveNamedBy(std::string_view name, double dx, double dy);
+  bool MoveFamilyBy(std::string_view name, double dx, double dy);
+  bool ShowNamed(std::string_view name, bool show);
+  bool ShowFamily(std::string_view name, bool show);
+  bool ShowNamedSelect(std::string_view name, bool show, bool select);
+  bool SetNamedText(std::string_view name, std::string_view text, std::string_view size_text);
+  bool ZoomNamedGroups(std::string_view name, double factor);
+  bool MoveSelectedCentersTo(double x, double y);
+  bool ResizeFamilyTo(std::string_view name, double width, double height);
+  bool RenameSelectedGroups(std::string_view name);
+  bool IsNamedVisible(std::string_view name);
+  // Run on every layer; true.
+  bool CenterNamedGroupsAt(std::string_view name, double x, double y);
+  bool SetNamedTaggedLifetime(std::string_view name, std::string_view id, std::string_view word,
+                              std::string_view marker);
+  bool MoveNamedTaggedWithin(std::string_view name, int paper_width, int paper_height, double dx,
+                             double dy);
+  bool BrightenNamedTagged(std::string_view name, int step);
+  bool SetFamilyFill(std::string_view name, int colour);
+  bool SetFamilyBorder(std::string_view name, int colour);
+  bool SetFamilyAllColours(std::string_view name, int colour);
+  bool RenameFamily(std::string_view name, std::string_view new_name);
+  bool SetFamilyValue(std::string_view name, int value);
+  bool DeleteFamily(std::string_view name);
+  bool SetAction(std::string_view name, std::string_view action, int value);
+  bool BindBase(std::string_view name, const TL::TBindArgs& args);
+  bool CollectFamilyText(std::string_view name, TStringList& list);  // list emptied first
+  bool ScaleFigureParts(double factor);
+  // Run on every layer; false.
+  bool DeleteFamilyClearName(std::string_view name);
+  bool MoveFamilyTracksTo(std::string_view name, int x, int y);
+  bool SetFamilyMoveRect(std::string_view name, int x1, int y1, int x2, int y2);
+  // The sum over the layers.
+  int ClampToPage(int width, int height);
+  // Stop at the first layer that answers.
+  bool HasNamed(std::string_view name);
+  AnsiString SelectedGroupName();
+  AnsiString FirstGroupName();
+  AnsiString TouchedName(const TRectD& rect, double factor);
+  AnsiString RevealTouched(const TRectD& rect, double factor);
+  AnsiString HideTouched(const TRectD& rect, double factor);
+  bool FigureReachTo(std::string_view name, int x, int y);
+  TLayerGroup FindGroupByName(std::string_view name);
+  TLayerGroup FindGroupById(std::string_view id);
+  TFoundFigure FindNamedFigure(std::string_view name);
+  TLayerGroup FirstSelectedGroup();
+  TLayerGroup CopyFamily(std::string_view name, std::string_view suffix, double dx, double dy);
+  // On the layers that are not background layers; the layer that found
+  // becomes current.
+  bool SelectByName(std::string_view name, std::string_view word);
+  bool SelectFamilyMember(std::string_view name, std::string_view word);
+  // Every layer; the first that matched becomes current.
+  bool SetMotionMode(std::string_view name, std::string_view mode, TPointD target,
+                     std::string_view track_text, std::string_view continuation,
+                     std::string_view speed_word, std::string_view ori_word);
+  // Unions of the layers' non-degenerate answers; kEmptyUnionBounds when none.
+  TRectD NamedGroupsBounds(std::string_view name);
+  TRectD FamilyBounds(std::string_view name);
+  // Page-level searches (page_scene_search.cpp).
+  // Base rule, live and visible; FoundLayer / FoundGroup the first layer
+  // whose bounds are not flat; the bounds of the last layer asked.
+  TRectD FindNamedGroup(std::string_view name);
+  TLayerGroup FirstPaintedFigureGroup();
+  TLayerGroup FirstFigureGroup();
+  TLayerGroup FindFigureGroup();
+  AnsiString NameByValue(int value);
+  // Element pickers over the eligible elements (named, live, visible, not
+  // background) of the layers that are not background layers.
+  TLayerGroup NextElement();
+  TLayerGroup PreviousElement();
+  TLayerGroup FirstElement();
+  TLayerGroup LastElement();
+  TLayerGroup PickRandomGroup();
+  TLayerGroup PickRandomGroupInLayer();
+  // Mode 100 the current layer only; 1 visible, 2 hidden, else all; a
+  // family counts once.
+  int CountElements(int mode);
+  // The candidate whose bounds hold the point and whose centre lies
+  // furthest from it is selected; mode 0 visible, 2 hidden, else all.
+  bool SelectAtPoint(int x, int y, int mode, bool deselect);
+  AnsiString ListText();
+  // Layer-level operations of the page (page_scene_layers.cpp).
+  AnsiString MergeCurrentLayer(std::string_view name);
+  int CopyCurrentLayer(double dx, double dy);
+  bool MoveLayerToTopOrBottom(int index, bool to_top);
+  int ShowHiddenWithAction(std::string_view action);
+  void FitToPaper(int width, int height);
+  bool CurrentLayerHasLocked();
+  bool CurrentLayerHasHidden();
+  bool LockSelected();
+  bool UnlockCurrentLayer();
+  bool ShowHiddenInCurrentLayer();
+  // Where FindNamedGroup last found its group (read by the runtime's touch
+  // reactions); -1 none.
+  int FoundLayer = -1;
+  int FoundGroup = -1;
+  // --- end of scene operations ---------------------------------------------------
+
   // ============================ fields =======================================
   std::vector<std::unique_ptr<TL>> Layers;
   int LayerCount = 0;

@@ -19,9 +19,12 @@ int VideoExtractSeconds(int startSecond, int playTime);
 
 // Extracts the first `seconds` seconds of `file` as `<folder>\00001.jpg` …
 // at 10 frames per second, running ffmpeg in the tool folder `tools`.
-// Creates the folder when missing.  Returns whether the first frame was
-// written.
+// Creates the folder when missing.  The folder's kept frame count
+// (files.txt) is dropped, and the seconds extracted are recorded in its
+// extent.txt, so that a longer play range later extracts again.  Returns
+// whether the first frame was written.
 bool ExtractVideoFramesInto(const AnsiString& tools, const AnsiString& file,
-                            const AnsiString& folder, int seconds, CommandLog* log = nullptr);
+                            const AnsiString& folder, int seconds, CommandLog* log = nullptr,
+                            CommandProgress* progress = nullptr);
 
 }  // namespace hlxk

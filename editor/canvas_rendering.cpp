@@ -11,9 +11,11 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "editor/program_input.h"
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
+#include "runtime/canvas_captions.h"
 #include "shapes/bitmap_transforms.h"
 #include "shapes/gradient_fills.h"
 #include "shapes/picture_store.h"
@@ -109,30 +111,24 @@ void TForm1::PrepareBackground(int index) {
     PaintNamedBackground(*BackBmp->Canvas, page->Bk_str, page->BackColor, 20, BackBmp->Width(),
                          BackBmp->Height());
   if (page->Bk_File.empty()) return;
-  TPngImage picture;
-  bool loaded = false;
-  if (EqualsNoCase(page->Bk_File, "Bmp")) {
-    loaded = PictureStoreLoadPng(Doc.SideStream(), page->Bk_data, picture);
-  } else if (EqualsNoCase(page->Bk_File, "File")) {
-    // A background-list entry names a picture file.
-    AnsiString path = page->Bk_data;
-    for (int i = 0; i < Doc.BackgroundList.Count(); ++i) {
-      const AnsiString& line = Doc.BackgroundList[i];
-      const size_t eq = line.find('=');
-      if (eq != AnsiString::npos && EqualsNoCase(std::string_view(line).substr(0, eq), page->Bk_data))
-        path = line.substr(eq + 1);
-    }
-    TBitmap file_picture;
-    if (platform::FileExists(path) && file_picture.LoadFromFile(path)) {
-      BackBmp->Canvas->StretchDraw(TRect{0, 0, BackBmp->Width(), BackBmp->Height()}, file_picture);
-      return;
-    }
-  }
   if (EqualsNoCase(page->Bk_File, "Res")) {
     DrawResourceBackground(index, *BackBmp, page->Bk_data);
-    return;
+  } else if (EqualsNoCase(page->Bk_File, "File")) {
+    // A page of another document, kept in the background list as
+    // key TAB page text: drawn as a layer over the back colour, on a
+    // built-in background when the text names one.
+    const AnsiString text = ValueOfTabKey(page->Bk_data, Doc.BackgroundList);
+    if (EqualsNoCase(ValueOfKeyInText("bk_file", text), "Res")) {
+      DrawResourceBackground(index, *BackBmp, ValueOfKeyInText("Bk_Data", text));
+      DrawBackgroundText(index, *BackBmp, false, text);
+    } else {
+      DrawBackgroundText(index, *BackBmp, true, text);
+    }
+  } else if (EqualsNoCase(page->Bk_File, "Bmp")) {
+    TPngImage picture;
+    if (PictureStoreLoadPng(Doc.SideStream(), page->Bk_data, picture))
+      picture.StretchDraw(*BackBmp->Canvas, TRect{0, 0, BackBmp->Width(), BackBmp->Height()});
   }
-  if (loaded) picture.StretchDraw(*BackBmp->Canvas, TRect{0, 0, BackBmp->Width(), BackBmp->Height()});
 }
 
 void TForm1::DrawBackgroundText(int index, TBitmap& picture, bool apply, const AnsiString& text) {
@@ -284,27 +280,159 @@ void TForm1::RenderPage() {
   TBitmap& marks = N_Layer ? *UnderlayBmp : *PaperBmp;
   DrawSelectionMarks(marks);
   DrawLocateLines(marks);
+  DrawToolOverlay(*PaperBmp);
+  if (PointTaking >= 1 && PointTaking <= 99) DrawTakenPoints(*PaperBmp);
   DrawCurrentPageThumb(CurPageRow, Doc.CurPage);
-  if (GridShown) {
-    TCanvas& c = *PaperBmp->Canvas;
-    const int gw = GridWidth <= 2 ? 10 : GridWidth, gh = GridHeight <= 2 ? 10 : GridHeight;
-    c.Pen->Color = RGB(200, 200, 200);
-    c.Pen->Width = 1;
-    for (int x = gw; x < PaperBmp->Width(); x += gw) {
-      c.MoveTo(x, 0);
-      c.LineTo(x, PaperBmp->Height());
-    }
-    for (int y = gh; y < PaperBmp->Height(); y += gh) {
-      c.MoveTo(0, y);
-      c.LineTo(PaperBmp->Width(), y);
-    }
-  }
+  DrawRuntimeCaptions(*PaperBmp);
+  if (GridShown) DrawGrid(*PaperBmp);
   PaperPaint();
   UpdateCountLabels();
   RenderMs = static_cast<int>(timer.elapsed());
 }
 
+// --- Overlays over the rendered page -----------------------------------------------------------
+
+void TForm1::DrawToolOverlay(TBitmap& picture) {
+  switch (ToolMode) {
+    case 1515:
+      // The points placed so far and the rubber line, or the free stroke
+      // (drawn on PaperBmp).
+      DrawPointToolOverlay();
+      break;
+    case 2345:
+    case 2346:
+    case 2347:
+    case 2349:
+      if (WindowHooks.repairToolOverlay) WindowHooks.repairToolOverlay(ToolMode, picture);
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+// "x,y" as a point (a part that is no number counts 0); false without
+// a comma.
+bool ParsePointText(const AnsiString& text, TPoint& p) {
+  const size_t comma = text.find(',');
+  if (comma == AnsiString::npos) return false;
+  p = TPoint{TextToInt(std::string_view(text).substr(0, comma)),
+             TextToInt(std::string_view(text).substr(comma + 1))};
+  return true;
+}
+
+void DrawTakenPointList(TCanvas& c, const TStringList& points, int disc, int cross) {
+  for (int i = 0; i < points.Count(); ++i) {
+    TPoint p;
+    if (!ParsePointText(points[i], p)) continue;
+    c.Pen->Width = 1;
+    c.Pen->Color = disc;
+    c.Brush->Style = platform::bsSolid;
+    c.Brush->Color = disc;
+    c.Ellipse(p.x - 10, p.y - 10, p.x + 10, p.y + 10);
+    c.Pen->Color = cross;
+    c.MoveTo(p.x - 10, p.y);
+    c.LineTo(p.x + 10, p.y);
+    c.MoveTo(p.x, p.y - 10);
+    c.LineTo(p.x, p.y + 10);
+  }
+}
+
+}  // namespace
+
+void TForm1::DrawTakenPoints(TBitmap& picture) {
+  if (picture.Empty()) return;
+  TCanvas& c = *picture.Canvas;
+  c.Pen->Style = platform::psSolid;
+  c.Pen->Mode = platform::pmCopy;
+  DrawTakenPointList(c, TakenPoints, RGB(0, 0, 255), RGB(255, 0, 0));
+  DrawTakenPointList(c, TakenPointsB, RGB(255, 0, 0), RGB(0, 0, 255));
+}
+
+void TForm1::MarkTakenPoint(int x, int y, bool second) {
+  TStringList& list = second ? TakenPointsB : TakenPoints;
+  list.Add(IntToText(x) + "," + IntToText(y));
+  const int keep = PointTaking == 1 ? 1 : 2;
+  while (list.Count() > keep) list.Delete(0);
+  RenderPage();
+}
+
+void TForm1::DrawRuntimeCaptions(TBitmap& picture) {
+  TRuntimeCanvas* runtime = AttachedRuntime();
+  if (CanvasMode != 100 || runtime == nullptr) return;
+  runtime->DrawCaptionText(picture);
+  runtime->DrawRollText(picture);
+  runtime->DrawTargetCross(picture);
+}
+
+void TForm1::DrawGrid(TBitmap& picture) {
+  if (!GridShown || picture.Empty()) return;
+  TCanvas& c = *picture.Canvas;
+  const int gw = GridWidth <= 2 ? 10 : GridWidth, gh = GridHeight <= 2 ? 10 : GridHeight;
+  c.Pen->Style = platform::psSolid;
+  c.Pen->Mode = platform::pmCopy;
+  c.Pen->Width = 1;
+  const auto colour = [](int line) { return line % 5 == 0 ? RGB(160, 160, 160) : RGB(220, 220, 220); };
+  int line = 1;
+  for (int x = gw; x < picture.Width(); x += gw, ++line) {
+    c.Pen->Color = colour(line);
+    c.MoveTo(x, 0);
+    c.LineTo(x, picture.Height());
+  }
+  line = 1;
+  for (int y = gh; y < picture.Height(); y += gh, ++line) {
+    c.Pen->Color = colour(line);
+    c.MoveTo(0, y);
+    c.LineTo(picture.Width(), y);
+  }
+}
+
+void TForm1::DrawPlacePreview() {
+  PaperPaint();
+  if (ToolMode != 2020 || HeldWidth <= 0 || HeldHeight <= 0) return;
+  PaperFeedback.kind = TPaperFeedback::kRect;
+  PaperFeedback.rect = TRect{PlaceX - HeldWidth / 2, PlaceY - HeldHeight / 2,
+                             PlaceX - HeldWidth / 2 + HeldWidth, PlaceY - HeldHeight / 2 + HeldHeight};
+  PaperFeedback.colour = RGB(255, 0, 0);
+  PaperFeedback.width = 2;
+  PlacePreviewShown = true;
+  if (Hooks.paperPaint) Hooks.paperPaint();
+}
+
+void TForm1::DrawStampAreaPreview() {
+  PaperPaint();
+  if (ToolMode != 2021) return;
+  PaperFeedback.kind = DownButton == TMouseButton::kRight ? TPaperFeedback::kRect
+                                                          : TPaperFeedback::kEllipse;
+  PaperFeedback.rect = TRect{std::min(StampRect.left, StampRect.right),
+                             std::min(StampRect.top, StampRect.bottom),
+                             std::max(StampRect.left, StampRect.right),
+                             std::max(StampRect.top, StampRect.bottom)};
+  PaperFeedback.colour = RGB(0, 0, 255);
+  PaperFeedback.width = 1;
+  if (Hooks.paperPaint) Hooks.paperPaint();
+}
+
+void TForm1::PaintPaperFeedback(TCanvas& c) const {
+  if (PaperFeedback.kind == TPaperFeedback::kNone) return;
+  c.Pen->Style = platform::psSolid;
+  c.Pen->Mode = platform::pmCopy;
+  c.Pen->Color = PaperFeedback.colour;
+  c.Pen->Width = PaperFeedback.width;
+  c.Brush->Style = platform::bsClear;
+  if (PaperFeedback.kind == TPaperFeedback::kRect)
+    c.Rectangle(PaperFeedback.rect);
+  else
+    c.Ellipse(PaperFeedback.rect);
+  c.Brush->Style = platform::bsSolid;
+  c.Pen->Width = 1;
+}
+
 void TForm1::PaperPaint() {
+  // The paper shows PaperBmp again: short-lived tool feedback is gone.
+  PaperFeedback.kind = TPaperFeedback::kNone;
+  PlacePreviewShown = false;
   if (Hooks.paperPaint) Hooks.paperPaint();
 }
 
@@ -314,11 +442,78 @@ void TForm1::UpdateCountLabels() {
   if (TP* page = CurrentPage()) Lab_Layers = IntToText(page->LayerCount) + "层"_gbk;
 }
 
-void TForm1::RefreshLayerView(int /*layer*/) {
+void TForm1::RefreshLayerView(int layer) {
   if (!UnderlayBmp || !PaperBmp) return;
   UnderlayBmp->SetSize(PaperBmp->Width(), PaperBmp->Height());
-  if (TP* page = CurrentPage())
-    if (N_Layer) DrawLayerAlone(*UnderlayBmp, page->CurrentLayer);
+  if (CurrentPage() == nullptr) return;
+  if (LayerListVisible) {
+    DrawLayerRows(layer, 1);
+    LayerListPaint();
+  } else if (N_Layer) {
+    DrawLayerAlone(*UnderlayBmp, layer);
+  }
+}
+
+// --- Layer list --------------------------------------------------------------------------------
+
+void TForm1::DrawLayerRows(int layer, int with_alone) {
+  TP* page = CurrentPage();
+  if (page == nullptr || !LayerListBmp || !PaperBmp || LayerThumbHeight <= 0) return;
+  const auto draw_row = [&](int i, const TBitmap& picture) {
+    const int y = i * (LayerThumbHeight + 6) + LayerListTop;
+    if (y + LayerThumbHeight < 0 || y > LayerListBmp->Height()) return;
+    const TRect r{LayerThumbLeft, y, LayerThumbLeft + LayerThumbWidth, y + LayerThumbHeight};
+    TCanvas& c = *LayerListBmp->Canvas;
+    c.StretchDraw(r, picture);
+    if (i == page->CurrentLayer)
+      DrawCurrentThumbFrame(c, r);
+    else
+      DrawThumbFrame(c, r);
+  };
+  if (with_alone == 1) {
+    // Only the given row, from the layer drawn alone (the current layer's
+    // picture that "只显示当前编辑图层" shows).
+    if (layer < 0 || layer >= page->LayerCount || !UnderlayBmp) return;
+    DrawLayerAlone(*UnderlayBmp, layer);
+    draw_row(layer, *UnderlayBmp);
+    return;
+  }
+  Fill(*LayerListBmp, UiColour);
+  TBitmap scratch(PaperBmp->Width(), PaperBmp->Height());
+  for (int i = 0; i < page->LayerCount; ++i) {
+    DrawLayerAlone(scratch, i);
+    draw_row(i, scratch);
+  }
+}
+
+void TForm1::RefreshLayerList() {
+  if (RenderSuspended) return;
+  DrawLayerRows(-1, 0);
+  LayerListPaint();
+}
+
+void TForm1::LayerListPaint() {
+  if (WindowHooks.layerListPaint) WindowHooks.layerListPaint();
+}
+
+// --- Full screen ---------------------------------------------------------------------------------
+
+bool FrameDrawnFlag = false;
+
+void TForm1::RenderToScreen(bool full_screen) {
+  if (CurrentPage() == nullptr) return;
+  TBitmap* target = full_screen && WindowHooks.fullScreenPicture ? WindowHooks.fullScreenPicture()
+                                                                 : nullptr;
+  if (full_screen && target == nullptr) return;
+  if (target == nullptr) target = PaperBmp.get();
+  if (target == nullptr) return;
+  DrawPageTo(*target, Doc.CurPage, true, false, false, true);
+  if (full_screen) {
+    if (WindowHooks.fullScreenPaint) WindowHooks.fullScreenPaint();
+  } else {
+    PaperPaint();
+  }
+  FrameDrawnFlag = true;
 }
 
 void TForm1::UpdateHoverMark(int x, int y) {
@@ -369,6 +564,7 @@ void TForm1::ResizePaper(int w, int h, bool left_aligned) {
   if (Hooks.paperResized) Hooks.paperResized();
   RenderPage();
   RefreshPageList();
+  RefreshLayerList();
 }
 
 void TForm1::ScrollBox1Resize() {
@@ -383,7 +579,7 @@ void TForm1::ScrollBox1Resize() {
   }
   PaperTop = dy;
   if (UnderlayBmp && PaperWidth > 0 && PaperHeight > 0) UnderlayBmp->SetSize(PaperWidth, PaperHeight);
-  if (Hooks.paperResized) Hooks.paperResized();
+  // The paper keeps its size; the window's scroll box places it.
 }
 
 // --- Page list ---------------------------------------------------------------------------------

@@ -3,10 +3,15 @@
 #include "editor/main_window_model.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
+#include "editor/program_input.h"
 #include "editor/settings_file.h"
+#include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -14,6 +19,16 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 using platform::RGB;
+
+bool VideoCreationMode = false;
+
+int SchemeColourOf(const AnsiString& main_color) {
+  if (main_color == "1") return RGB(189, 215, 248);
+  if (main_color == "2") return RGB(236, 235, 232);
+  if (main_color == "3") return RGB(250, 234, 205);
+  if (main_color == "4") return RGB(250, 226, 252);
+  return RGB(232, 250, 210);
+}
 
 std::array<int, kPaletteCells> DefaultPalette(int current_colour) {
   return {RGB(0, 0, 0),       RGB(127, 127, 127), RGB(255, 255, 255), RGB(0, 52, 114),
@@ -105,7 +120,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
   LayerThumbBmp = NewBitmap(100, 100);
   PageListBmp = NewBitmap(PageListWidth, PageListHeight);
   LayerListBmp = NewBitmap(LayerListWidth, LayerListHeight);
-  ColorBoxBmp = NewBitmap(260, 40);
+  ColorBoxBmp = NewBitmap(40, 26 * 16);  // a column of 26 cells until ColorBox is sized
   ReplaceCursorBmp = NewBitmap(32, 24);
   GaugeBmp = NewBitmap(200, 12);
   TextFontName = "宋体"_gbk;
@@ -115,6 +130,9 @@ void TForm1::FormCreate(TMainSettings& settings) {
   ColourPalette = DefaultPalette(CurColour);
   PaletteSlot = 25;
   ColourCells = 26;
+  DrawColourBox();
+  UiColour = SchemeColour();
+  ApplySchemeColour();
   {
     const int w = PaperWidth > 0 && PaperHeight > 0 ? PaperWidth : 4;
     const int h = PaperWidth > 0 && PaperHeight > 0 ? PaperHeight : 3;
@@ -170,11 +188,19 @@ int TForm1::RunStartChoice() {
       if (Hooks.runStartCommand) Hooks.runStartCommand(choice);
       break;
     case kStartClassroom:
+      I_net_teachClick();
+      break;
     case kStartDemo:
+      OpenDemo();
+      break;
     case kStartProject:
+      M_ProjectClick();
+      break;
     case kStartVideo:
+      P10Click();
+      break;
     case kStartProgramming:
-      if (Hooks.runStartCommand) Hooks.runStartCommand(choice);
+      P14Click();
       break;
     default:
       break;  // the empty first page stays
@@ -205,6 +231,13 @@ void TForm1::FormDestroy() {
     StartIdx = CurrentStartChoice;
     Settings->StartIdx = StartIdx;
     Settings->WriteSettings();
+  }
+  // A titled document's side file that is still empty is not kept.
+  if (!Doc.DocFileName.empty()) {
+    Doc.CloseSideFile();
+    const AnsiString side = platform::ChangeFileExt(Doc.DocFileName, ".hlt");
+    const QString fs = platform::ModelToQPath(side);
+    if (platform::FileExists(side) && QFileInfo(fs).size() == 0) QFile::remove(fs);
   }
   if (Doc.SideFile) {
     const qint64 size = Doc.SideFile->size();
@@ -267,7 +300,7 @@ void TForm1::AddLayerAndShow() {
   page->ParseRawText();
   page->AddLayer();
   ScrollLayerListToCurrent();
-  RefreshLayerView(page->CurrentLayer);
+  RefreshLayerList();
   RenderPage();
 }
 
@@ -285,7 +318,10 @@ bool TForm1::IsDocumentEmpty() const {
 
 void TForm1::PaperResized() { ResizePaper(Doc.PaperWidth, Doc.PaperHeight, false); }
 
-void TForm1::RefreshLists() { RefreshPageList(); }
+void TForm1::RefreshLists() {
+  RefreshPageList();
+  RefreshLayerList();
+}
 
 void TForm1::UpdateCaption(const AnsiString& path) {
   Caption = "智能趣画短片1.0."_gbk + BuildNo;
@@ -299,6 +335,126 @@ void TForm1::AddRecentFile(const AnsiString& path) {
   if (!AddToRecentList(RecentFiles, path)) return;
   if (!ExeDir.empty()) SaveFileAtomic(ExeDir + "\\his_files.ini", RecentFiles.Text());
   BuildHistoryMenus();
+}
+
+// --- Workspaces of the start choice ------------------------------------------------------
+
+void TForm1::I_net_teachClick() {
+  StartSoundOwed = false;
+  if (Hooks.runStartCommand) Hooks.runStartCommand(kStartClassroom);
+}
+
+void TForm1::M_ProjectClick() {
+  if (Hooks.runStartCommand) Hooks.runStartCommand(kStartProject);
+}
+
+void TForm1::P10Click() {
+  CurrentStartChoice = kStartVideo;
+  ProgramLanguage = "g";
+  SavedPaperWidth = PaperWidth;
+  SavedPaperHeight = PaperHeight;
+  StartSoundOwed = false;
+  if (Hooks.runStartCommand) Hooks.runStartCommand(kStartVideo);
+}
+
+void TForm1::P14Click() {
+  CurrentStartChoice = kStartProgramming;
+  ProgramLanguage = "g";
+  SavedPaperWidth = PaperWidth;
+  SavedPaperHeight = PaperHeight;
+  StartSoundOwed = false;
+  if (Hooks.runStartCommand) Hooks.runStartCommand(kStartProgramming);
+}
+
+bool TForm1::OpenDemo() {
+  const AnsiString path = ExeDir + "\\demo.hl";
+  // A missing demo is fetched by the window (or it says that there is none).
+  if (!platform::FileExists(path) && Hooks.runStartCommand) Hooks.runStartCommand(kStartDemo);
+  if (!platform::FileExists(path)) return false;
+  if (!Doc.OpenByExtension(path)) return false;
+  Doc.CurPage = Doc.PageCount > 0 ? 0 : -1;
+  CurPageRow = 0;
+  ForgetBackgroundCache();
+  RenderPage();
+  RefreshPageList();
+  if (WindowHooks.playFromFirstPage) WindowHooks.playFromFirstPage();
+  return true;
+}
+
+// --- Cursors and scheme colours --------------------------------------------------------------
+
+int TForm1::ToolModeCursor() const {
+  switch (ToolMode) {
+    case 0:
+      return DrawArmed ? kCursorCross : kCursorDefault;
+    case 1000:
+      return 109;  // SUCKER
+    case 1001:
+      return 112;  // ZOOMOUT
+    case 1313:
+      return 114;  // REPLACECOLOR
+    case 1515:
+      return PointToolState == 1 ? kCursorCross : 115;  // PEN1
+    case 1616:
+      return 116;  // RUBBER
+    case 99999:
+      return 117;  // SPRAY
+    case 2020:
+      return kCursorMultiDrag;
+    case 2021:
+    case 2345:
+    case 2346:
+    case 2347:
+    case 2348:
+    case 2349:
+      return kCursorCross;
+    case 12345:
+      return kCursorSizeAll;
+    default:
+      // An element kind with a drawing tool armed.
+      return DrawArmed ? kCursorCross : kCursorDefault;
+  }
+}
+
+void TForm1::ApplyToolCursor() {
+  PaperCursor = ToolModeCursor();
+  if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+}
+
+int TForm1::SchemeColour() {
+  UiColour = SchemeColourOf(MainColor);
+  return UiColour;
+}
+
+void TForm1::ApplySchemeColour() {
+  if (WindowHooks.schemeColourChanged) WindowHooks.schemeColourChanged();
+}
+
+// --- Temporary files -------------------------------------------------------------------------
+
+double TForm1::TempFilesSizeGB() {
+  if (WindowHooks.tempFilesSizeGB) return WindowHooks.tempFilesSizeGB();
+  const double mb = (FolderSize(ExeDir + "\\voice") + FolderSize(ExeDir + "\\speak") +
+                     FolderSize(TempDir)) /
+                    1048576.0;
+  return std::round(mb / 1024.0 * 100.0) / 100.0;
+}
+
+void TForm1::CleanTempFiles() {
+  // Deleting never leaves these folders (and refuses the data folder itself
+  // or a folder holding it, should the temporary folder be set to one).
+  DeleteFolderTree(ExeDir + "\\voice", true);
+  DeleteFolderTree(ExeDir + "\\speak\\temp", true);
+  DeleteFolderTree(TempDir, true);
+  platform::ForceDirectories(TempDir);
+}
+
+void TForm1::AskCleanTempFilesAtClose() {
+  const double gb = TempFilesSizeGB();
+  if (gb <= 10) return;
+  if (platform::Ui().ShowMessage("临时文件占用空间太多("_gbk + RealToText(gb) + "G),清除吗？"_gbk,
+                                 "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes)
+    CleanTempFiles();
 }
 
 }  // namespace hlxk

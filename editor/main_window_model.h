@@ -19,10 +19,13 @@
 
 #include "document/document_commands.h"
 #include "document/document_file.h"
+#include "editor/program_input.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 #include "shapes/points.h"
+
+class QIODevice;
 
 namespace hlxk {
 
@@ -55,6 +58,25 @@ struct TPageSetupRequest {
   bool speechPauseOn = false;
   int speechPauseMs = 0;
 };
+
+// --- Merging documents -------------------------------------------------------------------
+// The choices of the add-to dialog "加入选项".
+struct TAddToOptions {
+  enum Choice : int { kFromFirstPage = 0, kAfter = 1, kBefore = 2 };
+  int choice = kFromFirstPage;  // "从第一页开始加入", "加在后面", "加在前面"
+  bool continuous = false;      // "连续"
+};
+// The file list dialog of the split-screen, interleave, link and combine
+// commands: its mode (0 "分屏设置", 1 "穿插设置", 2 "链接文件", 3 "组合文件"),
+// the chosen files in order, the direction of mode 0 (0 "上下", 1 "左右")
+// and the seconds of mode 1.
+struct TMergeFilesRequest {
+  int mode = 0;
+  std::vector<AnsiString> files;
+  int direction = 0;
+  AnsiString seconds = "1";
+};
+// --- end of merging documents -------------------------------------------------------------
 
 // What the start choice and the window need of subsystems built elsewhere
 // (the start dialog, the workspaces, the phone sharing).  The defaults do
@@ -102,6 +124,15 @@ struct TMainWindowHooks {
   std::function<AnsiString()> synthesizeSpeech;
   // The length of a sound file in seconds.
   std::function<double(const AnsiString& path)> measureSoundSeconds;
+  // --- Merging documents (main_window_merge dialogs) -------------------------------------
+  // "合并文件选项": 0 "加在后面", 1 "从第一页开始合并", 2 "从当前页开始合并",
+  // 3 "加在前面"; -1 when cancelled.
+  std::function<int()> mergeOptionsDialog;
+  // "加入选项" (Tdlg_file_merge): false when not confirmed.
+  std::function<bool(TAddToOptions& options)> addToOptionsDialog;
+  // The file list dialog Tdlg_split_scr in its mode: false when not confirmed.
+  std::function<bool(TMergeFilesRequest& request)> mergeFilesDialog;
+  // --- end of merging documents -----------------------------------------------------------
 };
 
 
@@ -320,9 +351,538 @@ class TForm1 : public TDocumentHost {
   AnsiString Caption;
   // The mouse position on the paper (colour-replace cursor).
   int MouseX = 0, MouseY = 0;
+
+  // --- Canvas mouse tools, drawing tool buttons, canvas editing -------------------------
+  // (canvas_mouse_tools*.cpp, drawing_tools*.cpp, canvas_editing*.cpp)
+  // What the canvas tools need of the window and of subsystems built
+  // elsewhere; the defaults do nothing (messages are dropped, no menu pops
+  // up, a tutorial takes no click).
+  struct TCanvasHooks {
+    // The footer message (5 s) and the floating message (3 s).
+    std::function<void(const AnsiString& text)> footMessage;
+    std::function<void(const AnsiString& text)> floatMessage;
+    // The tool panels that fit the selection.
+    std::function<void()> selectionPanels;
+    // The paper's cursor changed (PaperCursor).
+    std::function<void()> cursorChanged;
+    // The paper's context menu at the mouse position plus (2, 2).
+    std::function<void()> paperMenu;
+    // The decoration menu of the "点缀" button.
+    std::function<void()> decorationMenu;
+    // The tutorial editor: takes a target click (paper point) / a tool
+    // button click (the button's name) / a dragged rectangle; true when taken.
+    std::function<bool(int x, int y)> tutorialTargetClick;
+    std::function<bool(const AnsiString& button)> tutorialButtonClick;
+    std::function<void(int x1, int y1, int x2, int y2)> tutorialRect;
+    // The screen position of the mouse lies over the layer list / the page
+    // list: their drag-and-drop begins.
+    std::function<bool()> beginLayerListDrag;
+    std::function<bool()> beginPageListDrag;
+    // The picture open dialog and the picture scaling and cropping dialog:
+    // the chosen file, empty when cancelled; false unless confirmed.
+    std::function<AnsiString()> openPictureFile;
+    struct TPictureChoice {
+      bool trace = false, smallWindow = false;
+    };
+    std::function<bool(const AnsiString& file, TPictureChoice& choice)> pictureDialog;
+    // The dot-drawing text of the dot-drawing kinds 1010 and 1011.
+    std::function<AnsiString()> dotDrawingText;
+    // The table dialog's row and column texts.
+    std::function<bool(AnsiString& rows, AnsiString& cols)> tableSize;
+    // The text of the "字" tool's element.
+    std::function<AnsiString()> textToolText;
+    // The repair tools of the detail-repair window (modes 2345 … 2349).
+    std::function<void(int x, int y, TMouseButton button)> repairPress;
+    std::function<void(int x, int y)> repairMove;
+    std::function<void(int x, int y, TMouseButton button)> repairRelease;
+    // Figure editing: the facing chosen on the body-direction caption, a
+    // click on a joint of the figure in joint editing.
+    std::function<void(int x, int y)> changeBodyDirection;
+    std::function<bool(int x, int y)> figureJointAt;
+    // The lesson window, playback (running / stop), the block editor window
+    // shown for the programming workspace.
+    std::function<void()> openLessons;
+    std::function<bool()> playbackRunning;
+    std::function<void()> stopPlayback;
+    // The reference picture window (tracing help).
+    std::function<void(const QImage& picture)> showReferencePicture;
+    // The built-in head outline in the middle of the paper.
+    std::function<void()> addHeadOutline;
+    // The start cover's sound is stopped and released.
+    std::function<void()> stopStartSound;
+    // The block editor: a point taken from the paper, the track line being
+    // edited stored, the selected element's change taken into its program.
+    std::function<void(int x, int y)> takePaperPoint;
+    std::function<void()> saveTrackLineEdit;
+    std::function<void(int x, int y)> syncFromCanvas;
+    // The last placed pages repeated to cover that many seconds.
+    std::function<void(int pages, double seconds)> repeatPagesToSeconds;
+    // The selection's rectangle into the coordinate boxes.
+    std::function<void()> showSelectionRect;
+  };
+  TCanvasHooks CanvasHooks;
+
+  // Mouse events of the paint box Paper (button, held keys, paper point).
+  void PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void PaperMouseMove(TShiftState shift, int x, int y);
+  void PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // The second press of a double click: a press with shift.dbl set.
+  void PaperDblClick(TMouseButton button, TShiftState shift, int x, int y);
+  // A press in ScrollBox1 beside the paper (paper coordinates, outside it).
+  void ScrollBox1MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  bool ZoomToolClick(TMouseButton button, int x, int y);
+  bool ZoomToolDrag(TShiftState shift, int x, int y);
+  void SetCursorForHover(int code);
+  void StopStartSound();
+  // Tools the mouse handlers call.
+  void PushLayerUndo();
+  void ShowFootMessage(const AnsiString& text);
+  void ShowFloatMessage(const AnsiString& text);
+  void UpdateSelectionPanels();
+  void Bn_ZoomClick();
+  void LeaveZoomTool();
+  void ZoomInAt(int x, int y);
+  bool ZoomOutAt(int x, int y);
+  void MovePageBy(int dx, int dy);
+  bool RubAt(int x, int y, bool second_variant);
+  bool FinishPointShape();
+  void AddStrokePoint(int x, int y);
+  void FinishStroke(TShiftState shift);
+  void DrawPointToolOverlay();
+  void PlaceHeldMaterial(TShiftState shift, int x, int y);
+  void StampHeldMaterial(TMouseButton button, int x, int y);
+  void PageNamedCommand(const AnsiString& name, int number, const AnsiString& text);
+  bool PageCommand(const AnsiString& command);
+  bool CanToggleCorners();
+  bool DragLocateLine(int code, int x, int y);
+  bool EndLocateLineDrag(int code, int x, int y);
+  bool EndLocateLineClick(int code, int x, int y);
+  int PaperPixel(int x, int y) const;
+
+  // Drawing tool buttons.
+  void ArmTool(int kind);
+  void SpeedButton15Click();
+  void SpeedButton13Click();
+  void SpeedButton1Click();
+  void SpeedButton16Click();
+  void SpeedButton23Click();
+  void SpeedButton24Click();
+  void SpeedButton25Click();
+  void SpeedButton26Click();
+  void SpeedButton29Click();
+  void SpeedButton14Click();
+  void PlacePicture(bool trace, bool small_window);
+  void N_LayerClick();
+
+  // Canvas editing operations on the current page's current layer.
+  int AddElement(int x, int y, int width, int height, int kind, const AnsiString& text,
+                 const AnsiString& picture_name, bool select, bool render);
+  void AddShapeFromDrag(int x1, int y1, int x2, int y2);
+  void AddShapeFromDragSeparated(int x1, int y1, int x2, int y2);
+  bool InsertHeldPicture(bool select);
+  void ClickSelectAt(int x, int y, bool right, bool skip = false);
+  bool StartEdit(int x, int y, TShiftState shift);
+  bool StartPointEdit(int x, int y);
+  bool EndShapeEdit(int x, int y);
+  bool ReleaseSelectedShapes(int x, int y);
+  bool CommitPointEdit(int x, int y);
+  bool RebaseAfterEdit(int x, int y);
+  bool CommitPointEditKeepBase(int x, int y);
+  bool MoveSelectionBy(int dx, int dy);
+  bool DragHandle(int x, int y, bool keep_proportions);
+  bool DragSelectedPoints(int x, int y, int dx, int dy);
+  bool DragEditedVertices(int x, int y, int dx, int dy);
+  bool DeselectPage();
+  bool DropSelection();
+  bool LeavePointEditing();
+  bool IsOnSelection(int x, int y);
+  bool IsNearSelectedFigure(int x, int y);
+  int FirstShapeSelectState(int x, int y);
+  bool AddOrRemovePoint(int x, int y);
+  bool DeselectOtherLayers();
+  bool ToggleSelectAt(int x, int y);
+  bool SelectInRect(int x1, int y1, int x2, int y2);
+  int HoverCodeAt(int x, int y);
+  bool SelectLayerAt(int x, int y);
+  bool BeginListDrag();
+  void DrawDragRectangle(int x1, int y1, int x2, int y2);
+  int SelectedCount();
+
+  // Pointer state.
+  bool MouseIsDown = false, Dragged = false;
+  int DownX = 0, DownY = 0, LastX = 0, LastY = 0;
+  TMouseButton DownButton = TMouseButton::kLeft;
+  int PressSelectedCount = 0;
+  bool DrawArmed = false, SeparateOnRelease = false;
+  bool RubberBand = false, Toggled = false, EditedSomething = false, UndoPushed = false,
+       GroupDragged = false, PageUndoTaken = false, DblClickPending = false,
+       LessonsOnNextClick = false, ZoomUndoTaken = false;
+  // Point-entry tool: the kind kept in SpeedButton1's tag.
+  int PointToolKind = 81;
+  TStringList StrokePoints;
+  int PointToolState = 0;
+  bool PointToolClosed = false, StrokeMode = false;
+  int PointerX = 0, PointerY = 0;
+  int PickedPixel = 0;
+  // Place-material and stamp-area tools (the held material is a block text).
+  AnsiString HeldMaterial;
+  TStringList HeldMaterialList;
+  int PlaceX = 0, PlaceY = 0, HeldWidth = 0, HeldHeight = 0;
+  bool WheelMovesX = false;
+  double PendingSoundSeconds = -1;
+  int PlacedPageCount = 0;
+  bool OneTimePlacement = false;
+  TRect StampRect;
+  int StampIsRect = 0;
+  int SoloLayer = -1;
+  bool SoloLayerOn = false;
+  int KeyTarget = 0;
+  int SuckPicks = 0;
+  int SuckedColour = 0;
+  // The picture from the computer, placed by InsertHeldPicture.
+  QImage HeldPicture;
+  // The drag rectangle and the rubber band shown over the paper (empty
+  // when none): left, top, right, bottom.
+  bool DragRectShown = false;
+  TRect DragRect;
+  // The paper's cursor: a Qt::CursorShape value, or 109 … 117 for the
+  // program's own tool cursors.
+  int PaperCursor = 0;
+  AnsiString LastCommandAnswer;
+  // The light panel's light setting (empty: none) and the flow style number
+  // of new flow boxes and arrows.
+  AnsiString LightSetting;
+  int FlowStyle = 0;
+  // SB_Exit_Edit and the text panel PnTxt are shown.
+  bool ExitEditShown = false, TextPanelShown = false;
+  TPoint ExitEditAt;
+  // The place-material preview is shown at (PlaceX, PlaceY).
+  bool PlacePreviewShown = false;
+  // The locate-line code (10000 + i, 20000 + i) at the point, -1 when none
+  // or hidden.
+  int LocateLineCodeAt(int x, int y) const;
+  bool IsOnDirectionCaption(int x, int y) const;
+  // Holds a material block text for placing and stamping (its size from its
+  // groups' box).
+  void HoldMaterial(const AnsiString& text);
+  void DrawPlacePreview();
+  void DrawStampAreaPreview();
+  // Steps of the handlers.
+  void CommonPress(TMouseButton button, TShiftState shift, int x, int y);
+  void PointEntryPress(TMouseButton button, int x, int y);
+  void SelectOrDrawPress(TMouseButton button, TShiftState shift, int x, int y);
+  void ElementRelease(TMouseButton button, int x, int y);
+  void SelectRelease(TMouseButton button, int x, int y);
+  void ClearPressFlags();
+  void EndPlaceTool();
+  bool FigureJointEditing();
+  bool TutorialTakesButton(const char* button);
+  bool CornerButtonEnabled = false;
+  // "x,y" of the pointer (LabXY).
+  AnsiString CoordinatesText;
+  // The last hit test found the pointer near a point of a link line.
+  bool LastHitNearLinkPoint = false;
+  // A drag of the scroll box began beside the paper.
+  bool BoxDragActive = false, BoxDragOutside = false;
+  int BoxDragX = 0, BoxDragY = 0;
+  bool ReferencePictureShown = false;
+  AnsiString LayerButtonHint;
+  // PaperCursor values (Qt's cursor shapes; 109 … 117 the tool cursors).
+  static constexpr int kCursorDefault = 0, kCursorCross = 2, kCursorSizeNS = 5,
+                       kCursorSizeWE = 6, kCursorSizeNESW = 7, kCursorSizeNWSE = 8,
+                       kCursorSizeAll = 9, kCursorSplitV = 11, kCursorSplitH = 12,
+                       kCursorHandPoint = 13, kCursorDrag = 20, kCursorMultiDrag = 21;
+  // --- end of canvas tools ----------------------------------------------------------------
+
+  // --- Keyboard, colour panel, wheel and clipboard ---------------------------------------
+  // (keyboard_editing.cpp, colour_panel.cpp, wheel_zoom.cpp, clipboard_commands.cpp)
+  // What these need of the window and of subsystems built elsewhere; the
+  // defaults do nothing (no run is stopped, no page or layer is deleted).
+  struct TKeyboardHooks {
+    // The block editor's stop button (the programs' key handlers are
+    // blocklang/block_program_events.h and textlang/text_program_events.h).
+    std::function<void()> blockStop;
+    // Deleting the selected pages / the selected layer after their question.
+    std::function<void()> deletePages;
+    std::function<void()> deleteLayer;
+    // Scrolling the page and layer lists: home, end, page up, page down.
+    std::function<void(int key)> pageListKey;
+    std::function<void(int key)> layerListKey;
+    // The figure-part editor of the selected skeleton figure.
+    std::function<void()> editFigurePart;
+    // The figure editors that take named commands before the page does
+    // (face editor, skeleton part editor); true when one took it.
+    std::function<bool(const AnsiString& name, const AnsiString& arguments)> routeToEditor;
+    // The coordinate boxes Ed_X, Ed_Y, Ed_W, Ed_H.
+    std::function<void(int x, int y, int w, int h)> showCoordinates;
+    // Whether one of the footer edit boxes has the focus, and whether it is
+    // the group-name box; its selected text (taken out with cut).
+    std::function<bool(bool& group_name_box)> editBoxFocused;
+    std::function<AnsiString(bool cut)> takeGroupNameSelection;
+    // The colour panel changed (mixer shown or hidden, values, palette).
+    std::function<void()> colourPanelChanged;
+    // The hand picture panel moved (wheel over the hand area).
+    std::function<void()> handPanelMoved;
+    // The pinned strip scrolls by the pixels; false at its end.
+    std::function<bool(int pixels)> scrollPinnedStrip;
+    // The block editor keeps its track line / follows a wheel zoom.
+    std::function<void()> saveTrackLineEdit;
+    std::function<void(bool wheel, int x, int y)> syncBlockEditor;
+  };
+  TKeyboardHooks KeyHooks;
+
+  // Keyboard editing: the key-down handler of Edit1 with a virtual key code;
+  // sets key to 0 when consumed.
+  void Edit1KeyDown(int& key, TShiftState shift);
+  void SelectNextGroup();
+  void SelectPreviousGroup();
+  void EditSelectedPoints();
+  void PreviousPage();
+  void NextPage();
+  void PreviousLayer();
+  void NextLayer();
+  void DeleteLocateLine();
+  void NudgeVerticalLocateLine(int pixels);
+  void NudgeHorizontalLocateLine(int pixels);
+  int FigureJointState();
+  void RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target = 0);
+  // The list's top (PageListTop, LayerListTop) kept between the first row
+  // at the top and the last row at the bottom.
+  static int ClampListTop(int top, int rows, int row_height, int list_height);
+  bool EscPressed = false, PyStopRequested = false;
+  // Panels the key map reads (the window keeps them): the character panel
+  // PnMan, the head panel PnHead, the hand panel PnHand_Fun, PnSkeleton.
+  bool CharacterPanelVisible = false, HeadPanelVisible = false, HandFunPanelVisible = false,
+       SkeletonPanelVisible = false;
+
+  // Colour panel.
+  void SetCurrentColour(int colour);
+  void ApplyPickedColour(int colour, bool border);
+  void SetFillColour(int colour);
+  void SetBorderColour(int colour);
+  void SetBackColourFromHere(int colour);
+  // PageCommand (with the canvas tools above) is the colour panel's: it answers
+  // whether any group acted.
+  bool HasSelection();
+  int SelectionColour();
+  void DrawColourBox();
+  void Panel4Resize(int width, int height);
+  void ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void SpeedButton3Click();
+  void SpeedButton6Click();
+  // The mixer's place over the scroll box (left, top).
+  TPoint MixerPlace(int scroll_left, int scroll_top, int panel_width, int panel_height) const;
+  void DrawMixCircle(TBitmap& picture);
+  void DrawMixBars(bool red, bool green, bool blue);
+  void PBBarMouseDown(int channel, TMouseButton button);
+  void PBRedMouseUp();
+  void Timer_ColorTimer();
+  void StepMix();
+  void ShowMixValues();
+  void SetMixColour(int colour);
+  void UpdateMixerColour(int colour);
+  void PBColorMouseDown(TMouseButton button);
+  void LightenStep();
+  void LightenBorderStep();
+  void DarkenStep();
+  void DarkenBorderStep();
+  // The lighten (SpeedButton9) and darken (SpeedButton10) buttons held.
+  void ColourStepPress(bool darken, TMouseButton button);
+  void Timer_ColorBTimer();
+  void ColourStepRelease();
+  void SpeedButton5Click();
+  void SpeedButton4Click();
+  void ThickerLine();
+  void ThinnerLine();
+  int MixColour = 0, MixChannel = 1, MixStep = 1;
+  bool MixerVisible = false;
+  // Texts of LabRed, LabGreen, LabBlue.
+  std::array<AnsiString, 3> MixLabels;
+  // The pictures of PBRed, PBGreen, PBBlue (the size of PBRed).
+  std::array<std::unique_ptr<TBitmap>, 3> MixBarBmps;
+  int MixBarWidth = 24, MixBarHeight = 120;
+  bool Timer_ColorOn = false, Timer_ColorBOn = false;
+  int Timer_ColorBInterval = 200;
+  // 1 lighten, 2 lighten border, 3 darken, 4 darken border.
+  int ColourStepKind = 0;
+  int SelectedKind = -1;
+  // The colour shown by PnSuck_Color.
+  int SuckShownColour = 0;
+
+  // Wheel scrolling and zoom: a notch (down towards the user) with the
+  // pointer's screen position; the place of each control on the screen is
+  // the window's (WheelAreas).
+  struct TWheelAreas {
+    bool pinnedVisible = false;
+    TRect pinned;
+    bool handVisible = false;  // PnHead and PnMan shown
+    TPoint handOrigin;         // PnHandBk's screen origin
+    int handAreaHeight = 0;    // PnHandBk's height
+    TRect paper;               // the paper's screen rectangle
+    TRect pageList, layerList;  // window client coordinates
+    TPoint clientOrigin;        // the window's client origin on the screen
+  };
+  TWheelAreas WheelAreas;
+  // False when the notch did nothing (the scroll box may scroll then).
+  bool FormMouseWheel(bool down, TShiftState shift, int screen_x, int screen_y);
+  bool FormMouseWheelDown(TShiftState shift, int screen_x, int screen_y) {
+    return FormMouseWheel(true, shift, screen_x, screen_y);
+  }
+  bool FormMouseWheelUp(TShiftState shift, int screen_x, int screen_y) {
+    return FormMouseWheel(false, shift, screen_x, screen_y);
+  }
+  void Timer_ScrollTimer();
+  int ScrollTarget = 0, ScrollSpeed = 0, ScrollTicks = 0, ScrollTickLimit = 60;
+  bool Timer_ScrollOn = false;
+  // PnHand's top.
+  int HandPanelTop = 0, HandPanelHeight = 0;
+
+  // Selection and clipboard commands.
+  AnsiString SelectionText();
+  AnsiString ShadowText();
+  void InsertTextIntoPage(const AnsiString& text, int x, int y, bool select, bool offset);
+  static bool IsAutoGroupName(const AnsiString& name);
+  void DeleteSelection();
+  void DeleteForCut();
+  void DeleteSelectionWith(QIODevice* stream);
+  bool DeleteGroupEverywhere(const AnsiString& name);
+  void SendSelectionBack();
+  void BringSelectionFront();
+  void N_placeBehindClick() { SendSelectionBack(); }
+  void N_placeBeforeClick() { BringSelectionFront(); }
+  void Clip_CopyClick();
+  void Clip_CutClick();
+  void Clip_PasteClick();
+  void CopyFigure();
+  bool EditBoxFocused(bool* group_name_box = nullptr);
+  int SelectAllShapes();
+  void M_SelectAllClick();
+  int CountShownPages() const;
+  bool MoveSelectedShapesBy(int dx, int dy);
+  // --- end of keyboard, colour panel, wheel and clipboard --------------------------------
+
+  // --- Workspaces of the start choice, tool overlays, cursors, scheme colours -------------
+  // (main_window_model.cpp, canvas_rendering.cpp; the window connects the
+  // hooks in editor/ui/main_window.cpp)
+  struct TWindowSideHooks {
+    // The overlay of the repair tool in mode 2345, 2346, 2347 or 2349.
+    std::function<void(int mode, TBitmap& picture)> repairToolOverlay;
+    // Page playback from the first page (the demo starts playing).
+    std::function<void()> playFromFirstPage;
+    // The size of the temporary files in GB; measured when unset.
+    std::function<double()> tempFilesSizeGB;
+    // UiColour changed: the window paints its panels.
+    std::function<void()> schemeColourChanged;
+    // The layer list's picture changed.
+    std::function<void()> layerListPaint;
+    // The full-screen window's picture (nullptr when there is none) and its
+    // repaint.
+    std::function<TBitmap*()> fullScreenPicture;
+    std::function<void()> fullScreenPaint;
+  };
+  TWindowSideHooks WindowHooks;
+
+  // The current page with fill and frame into the full-screen window's
+  // picture (full) or into PaperBmp, shown; then FrameDrawnFlag is set.
+  void RenderToScreen(bool full_screen);
+  // The layer list: every layer's row of the current page drawn into
+  // LayerListBmp (the row of layer `layer` from the current layer drawn
+  // alone into UnderlayBmp when with_alone is 1), and shown.
+  void DrawLayerRows(int layer, int with_alone);
+  void RefreshLayerList();
+  void LayerListPaint();
+  // The window shows the layer list (its rows are then kept current).
+  bool LayerListVisible = false;
+
+  // Workspaces and commands of the start choice.  Each does its own part
+  // and hands the workspace to Hooks.runStartCommand with its choice.
+  void I_net_teachClick();  // the classroom
+  void M_ProjectClick();    // the video and sound merge
+  void P10Click();          // the video creation workspace
+  void P14Click();          // the children's programming workspace
+  // The demo document demo.hl of the program folder, opened and played from
+  // its first page; a missing demo goes to the start command (download).
+  bool OpenDemo();
+
+  // Overlays drawn over the rendered page.
+  // The tool overlay of the armed tool: the point-entry tool (1515) and
+  // the repair tools (2345, 2346, 2347, 2349).
+  void DrawToolOverlay(TBitmap& picture);
+  // The block editor's taken points (two lists of "x,y"): blue discs of
+  // radius 10 with a red cross, and red ones with a blue cross.
+  void DrawTakenPoints(TBitmap& picture);
+  // Adds "x,y" to the second list when second is set, else to the first;
+  // keeps the last point (point taking 1) or the last two; renders.
+  void MarkTakenPoint(int x, int y, bool second);
+  TStringList TakenPoints, TakenPointsB;
+  // The attached runtime's caption, rolling text and target cross while
+  // the block editor shows its program on the paper.
+  void DrawRuntimeCaptions(TBitmap& picture);
+  // The coordinate grid: lines every GridWidth / GridHeight pixels (10 when
+  // 2 or less), every fifth line darker.
+  void DrawGrid(TBitmap& picture);
+  // Tool feedback over the paper (not in PaperBmp), set by DrawPlacePreview
+  // (the held material's frame under the mouse, 2020) and
+  // DrawStampAreaPreview (the stamp area being dragged, 2021), both defined
+  // in canvas_rendering.cpp; PaperPaint clears it.
+  struct TPaperFeedback {
+    enum Kind : int { kNone = 0, kRect = 1, kEllipse = 2 } kind = kNone;
+    TRect rect;  // left, top, right, bottom
+    int colour = 0;
+    int width = 1;
+  };
+  TPaperFeedback PaperFeedback;
+  // Draws the feedback onto a canvas over the paper.
+  void PaintPaperFeedback(platform::TCanvas& canvas) const;
+
+  // The cursor of the paper for the tool mode: a Qt::CursorShape value or
+  // one of the program's tool cursors 109 … 117 (see PaperCursor).
+  int ToolModeCursor() const;
+  // PaperCursor := ToolModeCursor(); the window is told.
+  void ApplyToolCursor();
+
+  // The panel colour of the scheme MainColor; also kept in UiColour.
+  int SchemeColour();
+  // UiColour to the window's panels.
+  void ApplySchemeColour();
+
+  // Temporary files: voice, speak and the temporary folder (GB, two
+  // decimals); cleaning them deletes their contents.
+  double TempFilesSizeGB();
+  void CleanTempFiles();
+  // The close question of the temporary files above 10 GB (Yes cleans).
+  void AskCleanTempFilesAtClose();
+  // --- end of workspaces, overlays and cursors ---------------------------------------------
+
+  // --- Merging documents (main_window_document_commands.cpp) -------------------------------
+  // "合并文件(&L)": the merge options, then the file merged by that kind;
+  // after kind 0 the first added page is current.
+  bool MergeFile(const AnsiString& path);
+  // An open dialog: an empty document imports the file, any other merges it.
+  bool ChooseFileToMerge();
+  // "加到其他文件(&E)": the open document is added to the other file, which
+  // becomes the open document (not saved).
+  bool AddDocumentToFile(const AnsiString& path);
+  bool ChooseFileToAddTo();
+  // Split screen, interleave, link and combine (each asks the save question
+  // and starts a new document first); false when nothing was merged.
+  bool M7Click();
+  bool H6Click();
+  bool C10Click();
+  bool K7Click();
+  // --- end of merging documents --------------------------------------------------------------
 };
 
 // The 26 colour-box cells at creation; the last is the current colour.
 std::array<int, kPaletteCells> DefaultPalette(int current_colour);
+
+// A new frame was drawn by RenderToScreen; the frame recorder reads and
+// clears it.
+extern bool FrameDrawnFlag;
+// The block editor was entered for video creation (set by the start pad's
+// "视频创作", cleared by its "少儿编程").
+extern bool VideoCreationMode;
+// The panel colour of a colour scheme ("1" … "4", any other the default).
+int SchemeColourOf(const AnsiString& main_color);
 
 }  // namespace hlxk

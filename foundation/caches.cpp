@@ -162,7 +162,8 @@ int NextFrameNumber(std::string_view folder, std::string_view extension) {
     if (kept > 0) return kept;
   }
   int n = 1;
-  while (n < 1800 && platform::FileExists(dir + "\\" + IntToTextPadded(n, 5) + AnsiString(extension)))
+  // Every frame counts: a video cache longer than three minutes is not cut.
+  while (platform::FileExists(dir + "\\" + IntToTextPadded(n, 5) + AnsiString(extension)))
     ++n;
   SaveTextFile(counter, IntToText(n));
   return n;

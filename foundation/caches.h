@@ -81,8 +81,8 @@ AnsiString SpeechCacheName(std::string_view voice, std::string_view text,
 
 // The number of the next frame of a recorded sequence in the folder: the
 // number kept in `<folder>\files.txt` when it is above 0; otherwise the first
-// n from 1 whose `<folder>\<n in five digits><extension>` does not exist (at
-// most 1800), which is then written to files.txt.
+// n from 1 whose `<folder>\<n in five digits><extension>` does not exist
+// (however many frames there are), which is then written to files.txt.
 int NextFrameNumber(std::string_view folder, std::string_view extension);
 
 // --- Random fractions ---------------------------------------------------------------

@@ -127,6 +127,11 @@ AnsiString ClipboardFiles(bool all);
 // Puts one file on the clipboard as a file list; false without a graphical
 // session.
 bool SetClipboardFile(std::string_view path);
+// The clipboard's plain text as GBK (empty without text or a graphical
+// session), and putting GBK text there as plain text; false without a
+// graphical session.
+AnsiString ClipboardText();
+bool SetClipboardText(std::string_view text);
 
 // --- Video re-encoding ---------------------------------------------------------------
 

@@ -1,5 +1,5 @@
-// The clipboard's file list: local files as a text/uri-list, the form every
-// desktop's file manager copies and pastes files in.
+// The clipboard's file list (local files as a text/uri-list, the form every
+// desktop's file manager copies and pastes files in) and its plain text.
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "foundation/work_files.h"
+#include "platform/gbk.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -42,6 +43,19 @@ bool SetClipboardFile(std::string_view path) {
   auto* data = new QMimeData;
   data->setUrls({QUrl::fromLocalFile(fs)});
   clipboard->setMimeData(data);
+  return true;
+}
+
+AnsiString ClipboardText() {
+  QClipboard* clipboard = SessionClipboard();
+  if (!clipboard) return {};
+  return platform::QStringToGbk(clipboard->text());
+}
+
+bool SetClipboardText(std::string_view text) {
+  QClipboard* clipboard = SessionClipboard();
+  if (!clipboard) return false;
+  clipboard->setText(platform::GbkToQString(AnsiString(text)));
   return true;
 }
 

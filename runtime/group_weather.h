@@ -1,18 +1,12 @@
-// The weather overlay (rain or snow) that a group with the action "下雨" or
-// "下雪" shows over its bounds.  The animation runtime installs the painter;
-// until it does, groups draw no weather.
+// The weather overlay of a group: rain (act "下雨") or snow (act "下雪")
+// drawn over the group's bounds every time the group's shapes are painted
+// (TG::PaintWeather, defined in group_weather.cpp), act_value pixels apart;
+// the random pattern changes on every paint.
 #pragma once
 
 namespace hlxk {
 
-namespace platform {
-class TBitmap;
-}
-class TG;
-
-using GroupWeatherPainter = void (*)(TG& group, platform::TBitmap& bitmap);
-
-// Called by TG.Paint after the shapes; nullptr draws nothing.
-extern GroupWeatherPainter PaintGroupWeather;
+// Rain drops: vertical lines of this colour (RGB(200, 200, 200)).
+inline constexpr int kRainColour = 0xC8C8C8;
 
 }  // namespace hlxk

@@ -1,8 +1,25 @@
 #include "editor/ui/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QMenu>
+#include <QPixmap>
 #include <QCoreApplication>
 #include <algorithm>
+#include <map>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -14,6 +31,15 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/settings_file.h"
+#include "editor/ui/keyboard_input.h"
+#include "editor/ui/drawing_tools_bar.h"
+#include "editor/ui/merge_dialogs.h"
+#include "editor/ui/start_dialog.h"
+#include "foundation/ui/form_lookup.h"
+#include "foundation/command_runner.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/ui/message_box.h"
+#include "foundation/ui/number_input.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_ui_services.h"
@@ -28,43 +54,292 @@ namespace {
 
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
-}  // namespace
+QColor ColourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-// --- Canvas -----------------------------------------------------------------------------------
+// Lies over the paper and shows the short-lived tool feedback that is not
+// part of the paper picture (TForm1::PaperFeedback); mouse events pass
+// through to the paper.
+class PaperFeedbackWidget : public QWidget {
+ public:
+  PaperFeedbackWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setObjectName(QStringLiteral("PaperFeedback"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
 
-PaperWidget::PaperWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setObjectName(QStringLiteral("Paper"));
-  setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const TForm1::TPaperFeedback& f = form_.PaperFeedback;
+    if (f.kind == TForm1::TPaperFeedback::kNone) return;
+    QPainter p(this);
+    const int w = std::max(1, f.width);
+    QPen pen(ColourOf(f.colour), w);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    // The rectangle's right and bottom edges are exclusive, as on the paper.
+    const QRectF r(f.rect.left + w / 2.0, f.rect.top + w / 2.0, f.rect.right - f.rect.left - w,
+                   f.rect.bottom - f.rect.top - w);
+    if (f.kind == TForm1::TPaperFeedback::kRect)
+      p.drawRect(r);
+    else
+      p.drawEllipse(r);
+  }
 
-void PaperWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const TBitmap* source = form_.N_Layer ? form_.UnderlayBmp.get() : form_.PaperBmp.get();
-  if (source != nullptr && !source->Empty()) p.drawImage(0, 0, source->Image());
-  if (form_.ToolMode == 1313 && form_.ReplaceCursorBmp && !form_.ReplaceCursorBmp->Empty())
-    p.drawImage(form_.MouseX - 3, form_.MouseY - 27, form_.ReplaceCursorBmp->Image());
-  if (form_.HoverMarkShown) {
-    p.setPen(QColor(255, 0, 0));
-    p.drawLine(form_.HoverMark.left, form_.HoverMark.top, form_.HoverMark.right,
-               form_.HoverMark.bottom);
-    TP* page = form_.CurrentPage();
-    TL* layer = page != nullptr ? page->Layer(form_.HoverMarkLayer) : nullptr;
-    TG* group = layer != nullptr ? layer->Group(form_.HoverMarkGroup) : nullptr;
-    if (form_.HoverMarkLayer >= 0 && form_.HoverMarkGroup >= 0 && group != nullptr) {
-      const TPoint c = group->CenterPoint();
-      p.drawLine(c.x - 5, c.y, c.x + 5, c.y);
-      p.drawLine(c.x, c.y - 5, c.x, c.y + 5);
+ private:
+  TForm1& form_;
+};
+
+// The layer list: shows the off-screen layer-list picture; a click on a
+// row makes that layer current.
+class LayerListWidget : public QWidget {
+ public:
+  LayerListWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setObjectName(QStringLiteral("LayerList"));
+    setFixedWidth(form.LayerListWidth);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (form_.LayerListBmp && !form_.LayerListBmp->Empty())
+      p.drawImage(0, 0, form_.LayerListBmp->Image());
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (form_.LayerListBmp && height() > 0 && form_.LayerListBmp->Height() != height()) {
+      form_.LayerListHeight = height();
+      form_.LayerListBmp->SetSize(form_.LayerListWidth, height());
+      form_.RefreshLayerList();
     }
   }
+  void mousePressEvent(QMouseEvent* event) override {
+    TP* page = form_.CurrentPage();
+    const int row = form_.LayerThumbHeight + 6;
+    const int y = static_cast<int>(event->position().y()) - form_.LayerListTop;
+    if (page == nullptr || y < 0 || row <= 0) return;
+    const int layer = y / row;
+    if (layer >= page->LayerCount || layer == page->CurrentLayer) return;
+    page->CurrentLayer = layer;
+    form_.RefreshLayerList();
+    form_.RenderPage();
+  }
+
+ private:
+  TForm1& form_;
+};
+
+// The page dialog Tdlg_page: paper width and height, pages per second and
+// the document sound (or, for the dialogue documents, the speech pause).
+// Values that are not positive come back as 800, 600 and 12.
+bool RunPageDialog(QWidget* parent, TPageSetupRequest& request) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("Tdlg_page"));
+  dialog.setWindowTitle(Q("页面设置"_gbk));
+  auto* form = new QFormLayout(&dialog);
+  const auto spin = [&](int value, int max) {
+    auto* box = new QSpinBox(&dialog);
+    box->setRange(0, max);
+    box->setValue(value);
+    return box;
+  };
+  QSpinBox* width = spin(request.width, 20000);
+  QSpinBox* height = spin(request.height, 20000);
+  QSpinBox* fps = spin(request.fps, 120);
+  width->setObjectName(QStringLiteral("Ed_W"));
+  height->setObjectName(QStringLiteral("Ed_H"));
+  fps->setObjectName(QStringLiteral("Ed_Fps"));
+  form->addRow(Q("宽度"_gbk), width);
+  form->addRow(Q("高度"_gbk), height);
+  form->addRow(Q("每秒页数"_gbk), fps);
+  fps->setVisible(request.showFps);
+  form->labelForField(fps)->setVisible(request.showFps);
+  auto* sound = new QLineEdit(Q(request.sound), &dialog);
+  sound->setObjectName(QStringLiteral("Ed_Sound"));
+  auto* browse = new QPushButton(QStringLiteral("..."), &dialog);
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [sound] {
+    const AnsiString file = platform::Ui().AskOpenFileName(
+        "声音文件( *.wav;*.mp3 )|*.wav;*.mp3|所有文件( *.* )|*.*"_gbk, {});
+    if (!file.empty()) sound->setText(Q(file));
+  });
+  auto* sound_row = new QHBoxLayout;
+  sound_row->addWidget(sound, 1);
+  sound_row->addWidget(browse);
+  form->addRow(Q("声音"_gbk), sound_row);
+  auto* pause = new QCheckBox(Q("朗读停顿(毫秒)"_gbk), &dialog);
+  pause->setObjectName(QStringLiteral("CB_Pause"));
+  pause->setChecked(request.speechPauseOn);
+  QSpinBox* pause_ms = spin(request.speechPauseMs, 60000);
+  pause_ms->setObjectName(QStringLiteral("Ed_Pause"));
+  form->addRow(pause, pause_ms);
+  pause->setVisible(request.showSpeechPause);
+  pause_ms->setVisible(request.showSpeechPause);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  request.width = width->value() > 0 ? width->value() : 800;
+  request.height = height->value() > 0 ? height->value() : 600;
+  request.fps = fps->value() > 0 ? fps->value() : 12;
+  request.sound = platform::QStringToGbk(sound->text());
+  request.speechPauseOn = pause->isChecked();
+  request.speechPauseMs = pause_ms->value();
+  return true;
 }
 
-void PaperWidget::mouseMoveEvent(QMouseEvent* event) {
-  form_.MouseX = static_cast<int>(event->position().x());
-  form_.MouseY = static_cast<int>(event->position().y());
-  form_.UpdateHoverMark(form_.MouseX, form_.MouseY);
-  if (form_.ToolMode == 1313) update();
-  QWidget::mouseMoveEvent(event);
+// The layer dialog in its mode "保留自选图层": one check item per layer
+// numbered from 1; the checked list positions.
+bool RunKeepLayersDialog(QWidget* parent, int layer_count, std::vector<int>& checked) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("Tdlg_layer_Rotate"));
+  dialog.setWindowTitle(Q("保留自选图层"_gbk));
+  auto* column = new QVBoxLayout(&dialog);
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName(QStringLiteral("CheckListBox1"));
+  for (int i = 0; i < layer_count; ++i) {
+    auto* item = new QListWidgetItem(QString::number(i + 1), list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  column->addWidget(list);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  column->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  checked.clear();
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->checkState() == Qt::Checked) checked.push_back(i);
+  return true;
+}
+
+// The program's tool cursors, drawn by code: 109 sucker, 110 pen (10),
+// 111 sucker (plain), 112 zoom out, 113 zoom in, 114 colour replace,
+// 115 pen, 116 rubber, 117 spray.
+QCursor MakeToolCursor(int code) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPen outline(Qt::black, 1.5);
+  p.setPen(outline);
+  int hx = 0, hy = 0;
+  switch (code) {
+    case 109:
+    case 111: {  // a dropper, tip at the bottom left
+      p.setBrush(code == 109 ? QColor(255, 255, 255) : QColor(200, 200, 200));
+      p.drawLine(QPointF(1, 30), QPointF(6, 25));
+      QPolygonF body;
+      body << QPointF(5, 22) << QPointF(19, 8) << QPointF(23, 12) << QPointF(9, 26);
+      p.drawPolygon(body);
+      p.setBrush(Qt::black);
+      p.drawEllipse(QRectF(19, 3, 9, 9));
+      hx = 1;
+      hy = 30;
+      break;
+    }
+    case 110:
+    case 115: {  // a pen, tip at the bottom left
+      p.setBrush(code == 110 ? QColor(255, 220, 120) : QColor(255, 255, 255));
+      QPolygonF pen;
+      pen << QPointF(1, 31) << QPointF(4, 22) << QPointF(24, 2) << QPointF(30, 8) << QPointF(10, 28);
+      p.drawPolygon(pen);
+      p.drawLine(QPointF(4, 22), QPointF(10, 28));
+      hx = 1;
+      hy = 31;
+      break;
+    }
+    case 112:
+    case 113: {  // a magnifier with - or +
+      p.setBrush(QColor(255, 255, 255, 160));
+      p.drawEllipse(QRectF(2, 2, 18, 18));
+      p.setPen(QPen(Qt::black, 3));
+      p.drawLine(QPointF(18, 18), QPointF(29, 29));
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(QPointF(6, 11), QPointF(16, 11));
+      if (code == 113) p.drawLine(QPointF(11, 6), QPointF(11, 16));
+      hx = 11;
+      hy = 11;
+      break;
+    }
+    case 114: {  // a bucket pouring, the drop at the bottom left
+      p.setBrush(QColor(255, 255, 255));
+      QPolygonF bucket;
+      bucket << QPointF(10, 6) << QPointF(24, 12) << QPointF(18, 26) << QPointF(4, 20);
+      p.drawPolygon(bucket);
+      p.setBrush(Qt::black);
+      p.drawEllipse(QRectF(0, 26, 5, 5));
+      hx = 2;
+      hy = 29;
+      break;
+    }
+    case 116: {  // a rubber, rubbing at the bottom left
+      p.setBrush(QColor(255, 170, 190));
+      QPolygonF rubber;
+      rubber << QPointF(2, 22) << QPointF(18, 6) << QPointF(28, 16) << QPointF(12, 32);
+      p.drawPolygon(rubber);
+      p.drawLine(QPointF(7, 17), QPointF(17, 27));
+      hx = 4;
+      hy = 26;
+      break;
+    }
+    case 117: {  // a spray can with its mist at the top left
+      p.setBrush(QColor(220, 220, 220));
+      p.drawRect(QRectF(14, 12, 10, 18));
+      p.drawRect(QRectF(16, 7, 6, 5));
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      for (const QPointF& dot : {QPointF(4, 4), QPointF(9, 2), QPointF(7, 8), QPointF(2, 10),
+                                 QPointF(11, 6)})
+        p.drawEllipse(dot, 1, 1);
+      hx = 6;
+      hy = 6;
+      break;
+    }
+    default:
+      return QCursor(Qt::ArrowCursor);
+  }
+  p.end();
+  return QCursor(pixmap, hx, hy);
+}
+
+}  // namespace
+
+QCursor MainWindow::ToolCursor(int code) {
+  if (code >= 109 && code <= 117) {
+    static std::map<int, QCursor> cursors;  // the screen's cursor table
+    auto it = cursors.find(code);
+    if (it == cursors.end()) it = cursors.emplace(code, MakeToolCursor(code)).first;
+    return it->second;
+  }
+  if (code >= 0 && code <= Qt::LastCursor) return QCursor(static_cast<Qt::CursorShape>(code));
+  return QCursor(Qt::ArrowCursor);
+}
+
+AnsiString MainWindow::StartCommandMessage(int choice) {
+  switch (choice) {
+    case kStartClassroom:
+      return "智能教学功能暂未提供"_gbk;
+    case kStartDemo:
+      return "没有发现示例文件"_gbk;
+    case kStartProject:
+      return "项目(视频和声音合成)功能暂未提供"_gbk;
+    case kStartVideo:
+      return "视频创作功能暂未提供"_gbk;
+    case kStartProgramming:
+      return "少儿编程功能暂未提供"_gbk;
+    case kStartPhoneUpload:
+      return "从手机上传文件功能暂未提供"_gbk;
+    case kStartPhoneDownload:
+      return "从电脑下载文件到手机功能暂未提供"_gbk;
+    default:
+      return {};
+  }
 }
 
 // --- Page list ---------------------------------------------------------------------------------
@@ -121,7 +396,11 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   ScrollBox1->setBackgroundRole(QPalette::Dark);
   paper_ = new PaperWidget(form_, ScrollBox1);
   ScrollBox1->setWidget(paper_);
+  paperFeedback_ = new PaperFeedbackWidget(form_, paper_);
   row->addWidget(ScrollBox1, 1);
+  LayerList = new LayerListWidget(form_, central);
+  row->addWidget(LayerList);
+  form_.LayerListVisible = true;
   setCentralWidget(central);
 
   // The footer: count labels on the left, the hint panel on the right.
@@ -144,8 +423,11 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   };
 
   BuildMenus();
+  InstallDrawingToolBar(*this, form_);
+  ConnectWindowSide();
   form_.FormCreate(settings);
   form_.BuildHistoryMenus();
+  InstallEditorInput(*this);
   PlacePaper();
   form_.RenderPage();
   form_.RefreshPageList();
@@ -155,6 +437,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
 MainWindow::~MainWindow() {
   if (!destroyed_) form_.FormDestroy();
   SetStatusHintPanel(nullptr);
+  SetMsgBoxColourSource(nullptr);
 }
 
 void MainWindow::BuildMenus() {
@@ -178,8 +461,10 @@ void MainWindow::BuildMenus() {
     fresh->addAction(Q("续当前页(&P)"_gbk), this, shown([](TForm1& f) { f.New_PageClick(); }));
     fresh->addAction(Q("续当前图层(&Y)"_gbk), this, shown([](TForm1& f) { f.Y2Click(); }));
     fresh->addAction(Q("保留所有页背景(&B)"_gbk), this, shown([](TForm1& f) { f.B14Click(); }));
+    fresh->addAction(Q("保留所有页N图层(&L)"_gbk), this, shown([](TForm1& f) { f.NL1Click(); }));
     file->addAction(Q("导入文件(&Y)"_gbk), this, shown([](TForm1& f) { f.N_inFileClick(); }));
     QMenu* history = file->addMenu(Q("历史文件(&H)"_gbk));
+    M_His = history;
     form_.Hooks.historyMenusChanged = [this, history] {
       history->clear();
       history->menuAction()->setVisible(form_.RecentFiles.Count() > 0);
@@ -200,6 +485,7 @@ void MainWindow::BuildMenus() {
         });
       }
     };
+    InstallMergeMenus(*this, form_, file);  // merge, add to, split screen, interleave, link, combine
     file->addAction(Q("页面设置(&T)"_gbk), this, shown([](TForm1& f) { f.PageSetClick(); }));
     file->addAction(Q("单页保存(&R)"_gbk), this, [this] { form_.R3Click(); });
     file->addAction(Q("多页保存(&U)"_gbk), this, [this] { form_.U4Click(); });
@@ -236,6 +522,8 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::PlacePaper() {
   paper_->setFixedSize(form_.PaperWidth, form_.PaperHeight);
+  paperFeedback_->setGeometry(0, 0, form_.PaperWidth, form_.PaperHeight);
+  paperFeedback_->raise();
   form_.ScrollClientWidth = ScrollBox1->viewport()->width();
   form_.ScrollClientHeight = ScrollBox1->viewport()->height();
 }
@@ -271,6 +559,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   QMainWindow::closeEvent(event);
+  if (event->isAccepted()) {
+    // A start pad still open closes as if by Esc.
+    for (Tdlg_start* pad : findChildren<Tdlg_start*>())
+      if (pad->isVisible()) pad->done(kStartClosed);
+  }
   if (event->isAccepted() && !destroyed_) {
     destroyed_ = true;
     form_.FormDestroy();
@@ -316,5 +609,120 @@ void MainWindow::ShowOpenedDocument() {
 bool MainWindow::SaveCommand() { return form_.Doc.SaveCommand(); }
 
 bool MainWindow::SaveAsCommand() { return form_.Doc.SaveAsCommand(); }
+
+// --- Start workspaces, history popup, cursors, scheme colours ----------------------------
+
+void MainWindow::ConnectWindowSide() {
+  // The program's message boxes take the scheme's panel colour.
+  SetMsgBoxColourSource([this] { return form_.UiColour; });
+  form_.Hooks.showStartDialog = [this](const TStringList& recent, bool& remember,
+                                       AnsiString& chosen_file) {
+    auto* pad = FindOrCreateForm<Tdlg_start>("Tdlg_start");
+    // The pad belongs to this window: it stays over it, goes with it, and
+    // does not keep the program running once the window is closed.
+    if (pad->parentWidget() != this) pad->setParent(this, pad->windowFlags());
+    pad->SetPanelColour(form_.UiColour);
+    pad->Prepare(recent);
+    const int choice = pad->RunPad();
+    // A recent file is opened once; it is no workspace to open at every start.
+    remember = pad->RememberChoice() && choice != kStartOpenChosenFile;
+    chosen_file = pad->ChosenFile();
+    return choice;
+  };
+  form_.Hooks.runStartCommand = [this](int choice) { RunStartCommand(choice); };
+  form_.Hooks.showHistoryPopup = [this] {
+    if (M_His != nullptr && !M_His->isEmpty()) M_His->popup(QCursor::pos() + QPoint(2, 2));
+  };
+  form_.CanvasHooks.cursorChanged = [this] { paper_->setCursor(ToolCursor(form_.PaperCursor)); };
+  form_.WindowHooks.schemeColourChanged = [this] { ApplySchemeColour(); };
+  // The small dialogs of the document commands.
+  form_.Hooks.pageSetupDialog = [this](TPageSetupRequest& request) {
+    return RunPageDialog(this, request);
+  };
+  form_.Hooks.askNumber = [](const AnsiString& caption, int& value) {
+    if (AskNumber(caption, value) != 1) return false;
+    value = GetInputNumber();
+    return true;
+  };
+  form_.Hooks.chooseLayersToKeep = [this](std::vector<int>& checked) {
+    TP* page = form_.CurrentPage();
+    return page != nullptr && RunKeepLayersDialog(this, page->LayerCount, checked);
+  };
+  form_.Hooks.measureSoundSeconds = [this](const AnsiString& path) {
+    CommandLog log;
+    return ClockToRealSeconds(MediaDurationExact(form_.ExeDir, path, &log));
+  };
+  // Dropped files; the scroll box's size keeps the paper placed.
+  setAcceptDrops(true);
+  ScrollBox1->viewport()->installEventFilter(this);
+  form_.WindowHooks.layerListPaint = [this] {
+    if (LayerList != nullptr) LayerList->update();
+    RefreshCounts();
+  };
+}
+
+void MainWindow::RunStartCommand(int choice) {
+  // Every workspace a choice opens belongs to a subsystem that this build
+  // does not have yet; the user is told rather than left with nothing.
+  const AnsiString text = StartCommandMessage(choice);
+  if (!text.empty()) platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+}
+
+void MainWindow::ApplySchemeColour() {
+  const QColor colour = ColourOf(form_.UiColour);
+  for (QWidget* panel : {static_cast<QWidget*>(statusBar()), static_cast<QWidget*>(PaperList), LayerList}) {
+    if (panel == nullptr) continue;
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, colour);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+  }
+  form_.RefreshPageList();
+  form_.RefreshLayerList();
+}
+
+void MainWindow::SetPanelCornerRegion(QWidget* panel, int diameter) {
+  if (panel == nullptr) return;
+  QRegion region(0, 0, panel->width(), panel->height());
+  const int d = std::max(0, diameter);
+  if (d > 0 && panel->width() > 0 && panel->height() > 0) {
+    // Cut the four corners outside their quarter ellipses.
+    const int w = panel->width(), h = panel->height();
+    const QRegion corners[] = {QRegion(0, 0, d / 2, d / 2), QRegion(w - d / 2, 0, d / 2, d / 2),
+                               QRegion(0, h - d / 2, d / 2, d / 2),
+                               QRegion(w - d / 2, h - d / 2, d / 2, d / 2)};
+    const QRegion ellipses[] = {QRegion(0, 0, d, d, QRegion::Ellipse),
+                                QRegion(w - d, 0, d, d, QRegion::Ellipse),
+                                QRegion(0, h - d, d, d, QRegion::Ellipse),
+                                QRegion(w - d, h - d, d, d, QRegion::Ellipse)};
+    for (int i = 0; i < 4; ++i) region -= corners[i].subtracted(ellipses[i]);
+  }
+  panel->setMask(region);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  std::vector<AnsiString> paths;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile())
+      paths.push_back(platform::FsToModelPath(url.toLocalFile().toUtf8().toStdString()));
+  if (paths.empty()) return;
+  event->acceptProposedAction();
+  form_.DropFiles(paths);
+  ShowOpenedDocument();
+  RefreshTitle();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (ScrollBox1 != nullptr && watched == ScrollBox1->viewport() && event->type() == QEvent::Resize) {
+    form_.ScrollClientWidth = ScrollBox1->viewport()->width();
+    form_.ScrollClientHeight = ScrollBox1->viewport()->height();
+    form_.ScrollBox1Resize();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 }  // namespace hlxk

@@ -10,8 +10,13 @@
 #include <QString>
 
 #include "editor/main_window_model.h"
+#include "editor/ui/paper_widget.h"
 
 class QAction;
+class QCursor;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QLabel;
 class QScrollArea;
 
@@ -21,21 +26,6 @@ namespace platform {
 class QtUiServices;
 }
 class TMainSettings;
-
-// The canvas: copies the paper picture (or the current layer alone) to the
-// screen.
-class PaperWidget : public QWidget {
-  Q_OBJECT
- public:
-  PaperWidget(TForm1& form, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
- private:
-  TForm1& form_;
-};
 
 // The page list: shows the off-screen page-list picture.
 class PageListWidget : public QWidget {
@@ -106,6 +96,40 @@ class MainWindow : public QMainWindow {
   QAction* M_locateline_hide = nullptr;
   bool startChoiceDone_ = false;
   bool destroyed_ = false;
+
+  // --- Start workspaces, history popup, tool cursors, scheme colours, paper feedback ---
+ public:
+  // The history menu "历史文件(&H)" (popped up by the drawing start choice).
+  QMenu* HistoryMenu() const { return M_His; }
+  // The widget over the paper that shows the short-lived tool feedback.
+  QWidget* PaperFeedbackView() const { return paperFeedback_; }
+  // The layer list beside the paper.
+  QWidget* LayerListView() const { return LayerList; }
+  // The paper's cursor for a cursor code (TForm1::PaperCursor): a
+  // Qt::CursorShape value or one of the program's tool cursors 109 … 117.
+  static QCursor ToolCursor(int code);
+  // The start choice's workspaces that are not there yet say so in a
+  // message box (the texts are shown by RunStartCommand).
+  static AnsiString StartCommandMessage(int choice);
+  // The panel's region: its rectangle with corners of quarter ellipses of
+  // the diameter in both directions.
+  static void SetPanelCornerRegion(QWidget* panel, int diameter);
+
+ protected:
+  // Files dropped on the window (documents open, other files go to their
+  // openers).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ConnectWindowSide();
+  void RunStartCommand(int choice);
+  void ApplySchemeColour();
+  QMenu* M_His = nullptr;
+  QWidget* paperFeedback_ = nullptr;
+  QWidget* LayerList = nullptr;
+  // --- end of start workspaces … --------------------------------------------------------
 };
 
 }  // namespace hlxk

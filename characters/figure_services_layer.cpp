@@ -1,0 +1,147 @@
+// The default figure services of the operations that layers and groups
+// hand to a skeleton figure.  Bones hold no parts yet, so whatever a part
+// would do is left undone; answers come from what the figure holds (its
+// bones' own texts, its joints and hands), and no data is dropped.
+#include <string>
+
+#include "characters/figure_services.h"
+#include "foundation/text_helpers.h"
+
+namespace hlxk {
+
+namespace {
+
+const TKG* BoneOf(const TU& figure, int joint) {
+  const int i = figure.FindBoneByEndJoint(joint);
+  return i >= 0 ? figure.bones[static_cast<size_t>(i)].get() : nullptr;
+}
+
+// The bone at the figure's selected joint (the edited point when none).
+int CurrentJoint(const TU& figure) { return figure.SelectedJoint(); }
+
+FigureServices& DefaultFigureServices() {
+  static FigureServices defaults;
+  return defaults;
+}
+
+FigureServices*& FigureServicesSlot() {
+  static FigureServices* current = &DefaultFigureServices();
+  return current;
+}
+
+}  // namespace
+
+FigureServices& Figures() { return *FigureServicesSlot(); }
+
+void SetFigureServices(FigureServices* services) {
+  FigureServicesSlot() = services != nullptr ? services : &DefaultFigureServices();
+}
+
+// --- Bones of the selected figure ------------------------------------------------------
+
+void FigureServices::ReplaceBoneParts(TU&, int, std::string_view) {}
+
+AnsiString FigureServices::HeadBoneText(TU& figure) { return BoneText(figure, kHeadJoint); }
+
+AnsiString FigureServices::BoneLine(TU& figure, int joint) {
+  const TKG* bone = BoneOf(figure, joint);
+  if (bone == nullptr) return {};
+  return "1=" + EscapeBreaks56(bone->raw_text) + "\r\n";
+}
+
+AnsiString FigureServices::BoneSuitMaterial(TU&, int) { return {}; }  // no parts
+
+TRect FigureServices::BoneRect(TU& figure, int joint) {
+  const TKG* bone = BoneOf(figure, joint);
+  if (bone == nullptr) return {};
+  const TRectD b = bone->Bounds();
+  return TRect{static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.right),
+               static_cast<int>(b.bottom)};
+}
+
+AnsiString FigureServices::BoneText(TU& figure, int joint) {
+  const TKG* bone = BoneOf(figure, joint);
+  return bone != nullptr ? bone->raw_text : AnsiString{};
+}
+
+void FigureServices::SetBonePartsEscaped(TU& figure, int joint, std::string_view text) {
+  ReplaceBoneParts(figure, joint, UnescapeBreaks56(text));
+}
+
+void FigureServices::PlaceBonePartsText(TU&, int, std::string_view, int, int, int, int) {}
+void FigureServices::ColourFigureParts(TU&, std::string_view, int) {}
+bool FigureServices::FitBoneParts(TU&, int, std::string_view, bool, bool) { return false; }
+bool FigureServices::SetBoneItem(TU&, int, std::string_view, bool) { return false; }
+void FigureServices::SetFacePart(TU&, const TFacePartRequest&) {}
+void FigureServices::PlacePart(TU&, int, bool, bool, const TRect&, const TRect&, std::string_view,
+                               std::string_view) {}
+void FigureServices::TurnHead(TU&, int, int, int) {}
+void FigureServices::SetBonePose(TU&, int, const std::array<int, 8>&) {}
+void FigureServices::SetHandMaterial(TU&, std::string_view, bool, int) {}
+void FigureServices::OrderBonesByFacing(TU&, bool, bool, bool, bool) {}
+void FigureServices::AddBonePart(TU&, int, std::string_view, std::string_view) {}
+void FigureServices::ResetHeadPose(TU&) {}
+void FigureServices::SetBonePartsAt(TU&, int, std::string_view) {}
+AnsiString FigureServices::HeadPartText(TU&, int, std::string_view) { return {}; }
+TRectD FigureServices::HeadPartRect(TU&, int, std::string_view) { return {}; }
+void FigureServices::SetFacePartByName(TU&, std::string_view, std::string_view, int, int,
+                                       const TRect&, unsigned char) {}
+bool FigureServices::SelectBonePartByName(TU&, int, std::string_view) { return false; }
+
+// --- Figure texts and queries ----------------------------------------------------------
+
+AnsiString FigureServices::FigureText(TU& figure, bool) { return figure.SkeletonText(); }
+
+AnsiString FigureServices::SkeletonExportText(TU& figure, std::string_view joint_list) {
+  return figure.GetPoseLine(joint_list);
+}
+
+int FigureServices::BoneDrawPointCount(const TU&) { return 0; }
+bool FigureServices::ApplyFaceExpression(TU&, std::string_view) { return false; }
+bool FigureServices::JointAt(TU&, int, int) { return false; }
+bool FigureServices::CurrentPartHit(TU&, int, int) { return false; }
+bool FigureServices::MakeCartoonHead(TG&, std::string_view) { return false; }
+bool FigureServices::MakeCartoonFace(TG&, std::string_view) { return false; }
+bool FigureServices::ReplaceCurrentBonePart(TU& figure, std::string_view, double) {
+  (void)figure;
+  return false;  // no current part to replace
+}
+
+// --- The figure's steps of group transforms -------------------------------------------------
+
+void FigureServices::MoveCurrentFigureParts(TU& figure, double dx, double dy) {
+  // Without a current bone every bone's parts move.
+  if (BoneOf(figure, CurrentJoint(figure)) == nullptr) figure.MoveBones(dx, dy);
+}
+
+void FigureServices::MoveFigureParts(TU& figure, int joint, double dx, double dy) {
+  if (joint < 0) figure.MoveBones(dx, dy);
+}
+
+void FigureServices::ScaleBonePartsAt(TU&, int, double) {}
+void FigureServices::ScaleAllBoneParts(TU&, double) {}
+
+void FigureServices::RotateCurrentBone(TU& figure, double angle) {
+  // The hands keep their own angle, which their drawing follows.
+  const int joint = CurrentJoint(figure);
+  if (joint == kLeftHandJoint) figure.Hand_L_Ang += angle;
+  if (joint == kRightHandJoint) figure.Hand_R_Ang += angle;
+}
+
+bool FigureServices::ScaleFigure(TU& figure, double k) {
+  if (BoneOf(figure, CurrentJoint(figure)) != nullptr) {
+    ScaleBonePartsAt(figure, CurrentJoint(figure), k);
+    return true;
+  }
+  const bool changed = figure.ScaleAll(k, k);
+  figure.FitPartsToBones();
+  figure.ScaleBoneParts(k, k);
+  figure.Normalize();
+  return changed;
+}
+
+bool FigureServices::FlipFigurePartsVertical(TU& figure, double, double) {
+  return figure.Shape == kSkeletonFigureKind;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,231 @@
+// Group operations on its skeleton figures: body-part points, face steps
+// and expressions, pose and bone export texts, figure parts in front or
+// behind, hover and hit answers, and the paint-order entries and per-bone
+// painting through which a layer interleaves figure bones with groups.
+#include <array>
+#include <cmath>
+
+#include "characters/figure_part_services.h"
+#include "characters/figure_services.h"
+#include "document/group.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "platform/canvas.h"
+#include "shapes/geometry.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+namespace {
+
+// The edge names keep the centre of the bounds.
+bool IsEdgeName(std::string_view place) {
+  static const AnsiString kEdgeNames[] = {"上边"_gbk, "上边靠下"_gbk, "下边"_gbk, "下边靠上"_gbk,
+                                          "左边"_gbk, "左边靠右"_gbk, "右边"_gbk, "右边靠左"_gbk};
+  for (const AnsiString& edge : kEdgeNames)
+    if (place == edge) return true;
+  return false;
+}
+
+// Index of the first live skeleton figure of the group; -1 when none.
+int FirstLiveFigure(const TG& g) {
+  if (g.Deleted) return -1;
+  return g.FindShape(kSkeletonFigureKind);
+}
+
+}  // namespace
+
+TG::TBodyPartPoint TG::BodyPartPoint(std::string_view place) {
+  const TRectD b = GetBounds();
+  TBodyPartPoint result{(b.left + b.right) / 2, (b.top + b.bottom) / 2, -1, -1};
+  if (IsEdgeName(place)) return result;
+  const int slot = BodyPartIndex(place);
+  const int f = FirstLiveFigure(*this);
+  if (f < 0) return result;
+  TU& figure = *Unit(f);
+  result.figure = f;
+  const int bone = figure.FindBoneByEndJoint(slot);
+  if (bone >= 0) {
+    const TRectD parts = figure.bones[static_cast<size_t>(bone)]->Bounds();
+    result.x = (parts.left + parts.right) / 2 + figure.Left;
+    result.y = (parts.top + parts.bottom) / 2 + figure.Top;
+    result.bone = bone;
+  }
+  const int bone_count = static_cast<int>(figure.bones.size());
+  if (bone_count == 0) return result;
+  if (place == "背后"_gbk) {
+    if (figure.Body_Ori != 0) {
+      result.bone = bone_count - 1;
+      FigureParts().SetBoneBehind(figure, result.bone, true);
+    } else {
+      result.bone = 0;
+      FigureParts().SetBoneBehind(figure, 0, false);
+    }
+  } else if (place == "胸前"_gbk) {
+    if (figure.Body_Ori != 0) {
+      result.bone = 0;
+      FigureParts().SetBoneBehind(figure, 0, false);
+    } else {
+      for (int i = 0; i < bone_count; ++i) {
+        if (!IsBodyCoverSlot(figure.bones[static_cast<size_t>(i)]->p_idx2)) continue;
+        result.bone = i;
+        FigureParts().SetBoneBehind(figure, i, true);
+      }
+    }
+  }
+  return result;
+}
+
+bool TG::AnimateFigureFace(int eye_step, int mouth_step) {
+  const int f = FirstLiveFigure(*this);
+  if (f < 0) return false;
+  TU& figure = *Unit(f);
+  if (figure.FindBoneByEndJoint(kHeadJoint) < 0) return false;
+  FigureParts().AnimateHeadParts(figure, eye_step, mouth_step);
+  return false;
+}
+
+bool TG::ApplyFaceExpression(std::string_view expression) {
+  for (int i = 0; i < UnitCount; ++i)
+    if (Figures().ApplyFaceExpression(*Unit(i), expression)) return true;
+  return false;
+}
+
+AnsiString TG::FaceExpressionText() const {
+  if (Deleted) return {};
+  for (int i = 0; i < UnitCount; ++i) {
+    const TU& u = *Unit(i);
+    const std::pair<const char*, int> items[] = {
+        {"Tears:", u.KG_Smile_Tears}, {"oriH:", u.KG_Smile_oriH},         {"oriV:", u.KG_Smile_oriV},
+        {"Eye:", u.KG_Smile_Eye},     {"Mouth:", u.KG_Smile_Mouth},       {"Eye_ball:", u.KG_Smile_Eye_ball},
+        {"Nose:", u.KG_Smile_Nose},   {"Brow:", u.KG_Smile_Brow}};
+    AnsiString text;
+    for (const auto& [name, value] : items)
+      if (value != 0) text += name + IntToText(value) + ";";
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
+int TG::FigureSpineLength() const {
+  for (int i = 0; i < UnitCount; ++i) {
+    const TU& u = *Unit(i);
+    if (u.Shape != kSkeletonFigureKind || u.Po.size() < 10) continue;
+    const TPoint a{FloorToInt(u.Po[0].x), FloorToInt(u.Po[0].y)};
+    const TPoint b{FloorToInt(u.Po[9].x), FloorToInt(u.Po[9].y)};
+    const int length = PointDistanceInt(a, b);
+    if (length != 0) return length;
+  }
+  return 0;
+}
+
+AnsiString TG::FirstPoseLine() {
+  if (Deleted) return {};
+  for (int i = 0; i < UnitCount; ++i) {
+    AnsiString line = Unit(i)->GetPoseLine({});
+    if (!line.empty()) return line;
+  }
+  return {};
+}
+
+AnsiString TG::SkeletonExportText(std::string_view joint_list) {
+  const int f = FirstLiveFigure(*this);
+  if (f < 0) return {};
+  TU& figure = *Unit(f);
+  return "old_track=" + figure.GetPoseLine({}) + "\r\nKG=" +
+         EscapeBreaks56(figure.WriteBones(joint_list)) + "\r\n";
+}
+
+int TG::FigurePartToFront() {
+  const int s = FirstSelectedUnit();
+  return s >= 0 ? FigureParts().PartToFront(*Unit(s)) : -1;
+}
+
+int TG::FigurePartToBack() {
+  const int s = FirstSelectedUnit();
+  return s >= 0 ? FigureParts().PartToBack(*Unit(s)) : -1;
+}
+
+void TG::AlignFigureJoints() {
+  if (Deleted) return;
+  for (int i = 0; i < UnitCount; ++i)
+    if (!Unit(i)->deleted && Unit(i)->Shape == kSkeletonFigureKind)
+      FigureParts().AlignFigureJoints(*Unit(i));
+}
+
+void TG::DropFigureFrameParts() {
+  for (int i = 0; i < UnitCount; ++i)
+    if (Unit(i)->Shape == kSkeletonFigureKind) FigureParts().DropFrameParts(*Unit(i));
+}
+
+namespace {
+
+// The first live skeleton figure in point editing; nullptr when none.
+TU* PointEditedFigure(const TG& g) {
+  if (g.Deleted) return nullptr;
+  for (int i = 0; i < g.UnitCount; ++i) {
+    TU* u = g.Unit(i);
+    if (!u->deleted && u->Shape == kSkeletonFigureKind && u->select == 2) return u;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool TG::FigureJointEditOn() const {
+  const TU* figure = PointEditedFigure(*this);
+  return figure != nullptr && figure->joint_mode;
+}
+
+bool TG::FigureMouseOver(int x, int y) {
+  TU* figure = PointEditedFigure(*this);
+  return figure != nullptr && FigureParts().FigureHover(*figure, x, y);
+}
+
+bool TG::FigurePartHit(int x, int y) {
+  if (Deleted || G_Hide || G_select <= 0) return false;
+  return BoxOrFigurePartContains(x, y);
+}
+
+bool TG::CurrentPartHit(int x, int y) {
+  const int s = FirstSelectedUnit();
+  return s >= 0 && Figures().CurrentPartHit(*Unit(s), x, y);
+}
+
+// --- Paint order ------------------------------------------------------------------------------
+
+void TG::AddPaintOrderEntries(int order, TStringList& list) {
+  Order = order;
+  const int f = FirstLiveFigure(*this);
+  if (f < 0) {
+    list.Add(IntToText(order) + ",0");
+    return;
+  }
+  for (const auto& bone : Unit(f)->bones) list.Add(IntToText(order) + "," + IntToText(bone->p_idx2));
+}
+
+void TG::PaintBonePart(TBitmap& bitmap, QIODevice* picture_store, int joint) {
+  if (Deleted || G_Hide) return;
+  const int f = FirstLiveFigure(*this);
+  if (f < 0) {
+    for (int i = 0; i < UnitCount; ++i) Unit(i)->Draw(bitmap, picture_store);
+  } else {
+    FigureParts().DrawBoneParts(*Unit(f), bitmap, picture_store, joint);
+  }
+  if (!BoxMeasured) {
+    UpdateBox();
+    BoxMeasured = true;
+  }
+  if (ShowCentreCross) PaintCentreCross(*bitmap.Canvas);
+}
+
+AnsiString TG::BoneOrUnitsText(int joint) {
+  if (Deleted) return {};
+  const int f = FirstLiveFigure(*this);
+  if (f >= 0) return FigureParts().BoneBlockText(*Unit(f), joint);
+  AnsiString out;
+  for (int i = 0; i < UnitCount; ++i) out += Unit(i)->BlockText({});
+  return out;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,103 @@
+// Per-shape steps of a group: arc-point modes, point clean-up and the
+// rubber, the element count, text fitting and centring, and the per-frame
+// light pulses.
+#include "characters/figure_part_services.h"
+#include "characters/figure_services.h"
+#include "document/group.h"
+#include "shapes/shape.h"
+#include "shapes/shape_text_draw.h"
+
+namespace hlxk {
+
+namespace {
+
+constexpr int kTextKind = 4;
+constexpr int kTextBoxKind = 3000;
+constexpr int kLimbKind = 201;
+
+}  // namespace
+
+void TG::EnterArcMode() {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->EnterArcMode();
+}
+
+void TG::LeaveArcMode() {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->LeaveArcMode();
+}
+
+void TG::DropArcMode() {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->DropArcMode();
+}
+
+void TG::ClearArcs() {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->ClearPo3();
+}
+
+void TG::OptimizePoints() {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->OptimizePoints();
+}
+
+void TG::ThinPoints() {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->ThinPoints();
+}
+
+bool TG::ErasePoints(int x, int y, bool keep_nearest) {
+  bool any = false;
+  for (int i = 0; i < UnitCount; ++i)
+    if (Unit(i)->ErasePointsNear(x, y, keep_nearest)) any = true;
+  return any;
+}
+
+int TG::ElementCount() const {
+  if (Deleted) return 0;
+  int n = 0;
+  for (int i = 0; i < UnitCount; ++i) {
+    const TU& u = *Unit(i);
+    if (u.deleted) continue;
+    ++n;
+    if (u.Shape == kSkeletonFigureKind) n += FigureParts().PartCount(u);
+  }
+  return n;
+}
+
+bool TG::FitTextUnits(TBitmap* bitmap) {
+  bool any = false;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU& u = *Unit(i);
+    if (u.deleted || u.select <= 0) continue;
+    if (u.Shape == kTextKind || u.Shape == kTextBoxKind) {
+      const double before = u.FontSize;
+      u.FitAfterEdit(bitmap);
+      if (u.FontSize != before) any = true;
+    } else if (u.Shape == kLimbKind) {
+      if (u.FitAfterEdit(bitmap)) any = true;
+    }
+  }
+  return any;
+}
+
+void TG::CentreTextBoxes() {
+  for (int i = 0; i < UnitCount; ++i) {
+    TU& u = *Unit(i);
+    if (u.deleted || u.Shape != kTextKind) continue;
+    TSize size{20, 20};
+    if (u.FontSize >= 5) MeasureText(u.Text, u.FontName, static_cast<int>(u.FontSize), size, u.FontStyle);
+    const double cx = u.Left + u.Width / 2.0;
+    const double cy = u.Top + u.Height / 2.0;
+    u.SetRect(cx - size.cx / 2.0, cy - size.cy / 2.0, cx + size.cx / 2.0, cy + size.cy / 2.0);
+  }
+}
+
+void TG::PulseLightPer(int frame, int period) {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->PulseLightPercent(frame, period);
+}
+
+void TG::PulseLight(int frame, int period) {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->PulseGlow(frame, period);
+}
+
+void TG::PulseShadow(int frame, int period) {
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->PulseShadow(frame, period);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,116 @@
+// Texts and small queries of a group: the split of a selection, the
+// selection summary, text-path letters as groups, the editable text, the
+// named material, the name query, the picture commands and the debug text.
+#include <cmath>
+
+#include "characters/figure_part_services.h"
+#include "characters/figure_services.h"
+#include "document/document_state.h"
+#include "document/group.h"
+#include "foundation/text_helpers.h"
+#include "shapes/shape.h"
+#include "shapes/symbol_drawing.h"
+
+namespace hlxk {
+
+namespace {
+
+AnsiString Flag(bool on) { return on ? "1" : "0"; }
+
+constexpr int kPictureKind = 3;
+
+}  // namespace
+
+AnsiString TG::SplitSelectionText(bool selected_part) {
+  if (!selected_part) Deleted = true;
+  AnsiString blocks;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU& u = *Unit(i);
+    if (u.deleted || (u.select > 0) != selected_part) continue;
+    blocks += u.BlockText({});
+  }
+  if (blocks.empty()) return {};
+  AnsiString out = "G\r\n" + blocks;
+  if (!GName.empty()) out += "GName=" + GName + "\r\n";
+  out += "GEnd\r\n";
+  return out;
+}
+
+AnsiString TG::SelectionSummary() const {
+  if (Deleted || G_select <= 0) return {};
+  AnsiString lines;
+  bool first = true;
+  for (int i = 0; i < UnitCount; ++i) {
+    const TU& u = *Unit(i);
+    if (u.deleted) continue;
+    if (!first) lines += "\t";
+    lines += u.SummaryLine();
+    first = false;
+  }
+  return IntToText(BoxWidth()) + "=" + Trim(lines);
+}
+
+AnsiString TG::TextPiecesToGroup() {
+  AnsiString blocks;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU& u = *Unit(i);
+    if (u.deleted || u.select <= 0 || u.path_pieces.empty()) continue;
+    const AnsiString letters = FigureParts().TextPiecesText(u);
+    // A text is only given up when its letters took its place.
+    if (letters.empty()) continue;
+    blocks += letters;
+    u.deleted = true;
+  }
+  if (blocks.empty()) return {};
+  return "G\r\n" + blocks + "GEnd\r\n";
+}
+
+AnsiString TG::EditableText(bool only_selected) {
+  if (Deleted || G_Hide) return {};
+  AnsiString out;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU& u = *Unit(i);
+    if (u.deleted || (only_selected && u.select <= 0)) continue;
+    out += u.Shape == kSkeletonFigureKind ? u.WriteBones({}) : u.BlockText({});
+  }
+  return out;
+}
+
+AnsiString TG::NamedMaterialText(std::string_view name) {
+  if (!EqualsNoCase(name, GName)) return {};
+  return WriteWholeShadowText();
+}
+
+AnsiString TG::QueryName(std::string_view query) const {
+  if (EqualsNoCase(query, "Get_GName") && G_select > 0 && !Deleted) return GName;
+  return {};
+}
+
+void TG::PictureCommand(std::string_view key, std::string_view value) {
+  if (EqualsNoCase(key, "gname")) {
+    GName = IsFaceName(GName) ? AnsiString(value) + "_face" : AnsiString(value);
+  } else if (EqualsNoCase(key, "get_bmp_big_name")) {
+    CommandAnswer.clear();
+    if (UnitCount > 0 && Unit(0)->Shape == kPictureKind) CommandAnswer = Unit(0)->big_png_name;
+  } else if (EqualsNoCase(key, "set_bmp_big_name_to")) {
+    CommandAnswer.clear();
+    const int picture = FindShape(kPictureKind);
+    if (picture >= 0) Unit(picture)->png_name = AnsiString(value);
+  }
+}
+
+AnsiString TG::DebugText() const {
+  const TRectD b = GetBounds();
+  auto floored = [](double v) { return IntToText(static_cast<int>(std::floor(v))); };
+  AnsiString out = "G----(" + floored(b.left) + "," + floored(b.top) + "," + floored(b.right) + "," +
+                   floored(b.bottom) + ")\r\n";
+  out += "GName=" + GName + "\r\n";
+  out += "G_delete=" + Flag(Deleted) + "\r\n";
+  out += "G_Hide=" + Flag(G_Hide) + "\r\n";
+  out += "G_Select=" + IntToText(G_select) + "\r\n";
+  for (int i = 0; i < UnitCount; ++i)
+    out += "shape=" + IntToText(Unit(i)->Shape) + ",U_delete=" + Flag(Unit(i)->deleted) + "\r\n";
+  return out;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,330 @@
+// More doors through which one named edit or query of the layer reaches
+// every group: names and pictures, material replacement, the figure texts
+// and figure tests, region tools, splits and the shape-style queries.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "characters/figure_services.h"
+#include "document/document_state.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "foundation/text_helpers.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+namespace layer_shape_steps {
+Steps& Current() {
+  static Steps steps;
+  return steps;
+}
+}  // namespace layer_shape_steps
+
+namespace {
+
+bool Live(const TG& g) { return !g.Deleted; }
+bool LiveShown(const TG& g) { return !g.Deleted && !g.G_Hide; }
+bool IsFigure(const TU& u) { return !u.deleted && u.Shape == kSkeletonFigureKind; }
+
+// The first live skeleton figure of the group in point editing.
+TU* PointEditedFigure(TG& g) {
+  for (int k = 0; k < g.UnitCount; ++k) {
+    TU* u = g.Unit(k);
+    if (IsFigure(*u) && u->select == 2) return u;
+  }
+  return nullptr;
+}
+
+bool HasSelectedLiveShape(const TG& g) {
+  for (int k = 0; k < g.UnitCount; ++k)
+    if (!g.Unit(k)->deleted && g.Unit(k)->select > 0) return true;
+  return false;
+}
+
+// The region step on every shape of every selected group.
+bool RegionStep(TL& layer, const std::vector<double>& values) {
+  const auto& step = layer_shape_steps::Current().region;
+  if (!step) return false;
+  bool any = false;
+  for (int i = 0; i < layer.GroupCount; ++i) {
+    TG& g = *layer.Group(i);
+    if (g.G_select <= 0) continue;
+    for (int k = 0; k < g.UnitCount; ++k)
+      if (step(*g.Unit(k), values)) any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
+bool TL::EditPointCoordinate(QIODevice*, int code, std::string_view value) {
+  for (int i = 0; i < GroupCount; ++i) Group(i)->SetTypedValue(code, value);
+  return false;
+}
+
+void TL::GroupNameCommand(std::string_view name, std::string_view value) {
+  for (int i = 0; i < GroupCount; ++i) Group(i)->PictureCommand(name, value);
+}
+
+bool TL::ReplaceNamedMaterial(QIODevice*, std::string_view kind, std::string_view material_text,
+                              std::string_view new_name, std::string_view name) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    // Without a new name the group keeps its own.
+    const AnsiString keep = new_name.empty() ? g.GName : AnsiString(new_name);
+    if (g.ReplaceNamedContent(kind, material_text, keep, name)) any = true;
+  }
+  return any;
+}
+
+bool TL::ReplaceSelectedMaterial(QIODevice*, std::string_view kind,
+                                 std::string_view material_text) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i)
+    if (Group(i)->ReplaceSelectedContent(kind, material_text)) any = true;
+  return any;
+}
+
+AnsiString TL::NamedGroupCopyText(std::string_view name) {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (g.GName != name) continue;
+    const int k = g.FirstLiveUnit();
+    AnsiString text = k >= 0 && IsFigure(*g.Unit(k)) ? Figures().FigureText(*g.Unit(k), false)
+                                                      : g.WriteMaterialText(false, {});
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
+bool TL::CentredShapeStep(const std::array<int, 5>& values) {
+  const auto& step = layer_shape_steps::Current().centred;
+  if (!step) return false;
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!LiveShown(g) || g.G_select <= 0) continue;
+    const TPointD c = g.CenterXY();
+    const TPoint centre{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y))};
+    const TPoint quarter{static_cast<int>(g.BoxW / 4), static_cast<int>(g.BoxH / 4)};
+    for (int k = 0; k < g.UnitCount; ++k)
+      if (step(*g.Unit(k), values, centre, quarter)) any = true;
+  }
+  return any;
+}
+
+AnsiString TL::FigureAndSelectionText(bool with_switch) {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!LiveShown(g)) continue;
+    for (int k = 0; k < g.UnitCount; ++k) {
+      TU& u = *g.Unit(k);
+      if (u.deleted) continue;
+      if (u.Shape == kSkeletonFigureKind)
+        out += Figures().FigureText(u, with_switch);
+      else if (u.select > 0)
+        out += u.BlockText({});
+    }
+  }
+  return out;
+}
+
+bool TL::ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i)
+    if (Group(i)->ReplaceSelectedUnits(material_text, factor)) any = true;
+  return any;
+}
+
+bool TL::ApplyExpressionToSelected(std::string_view expression) {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (g.G_select > 0 && g.ApplyFaceExpression(expression)) return true;
+  }
+  return false;
+}
+
+bool TL::FigureJointSelected() {
+  for (int i = 0; i < GroupCount; ++i)
+    if (PointEditedFigure(*Group(i)) != nullptr) return Group(i)->FigureJointEditOn();
+  return false;
+}
+
+bool TL::FigureJointAt(int x, int y) {
+  for (int i = 0; i < GroupCount; ++i)
+    if (TU* f = PointEditedFigure(*Group(i))) return Figures().JointAt(*f, x, y);
+  return false;
+}
+
+bool TL::FigurePartAt(int x, int y) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!LiveShown(g) || g.G_select <= 0) continue;
+    const int k = g.FindShape(kSkeletonFigureKind);
+    if (k < 0 || !g.Unit(k)->part_editing) continue;
+    if (Figures().CurrentPartHit(*g.Unit(k), x, y)) any = true;
+  }
+  return any;
+}
+
+bool TL::MakeCartoonHeads(std::string_view text) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i)
+    if (Figures().MakeCartoonHead(*Group(i), text)) any = true;
+  return any;
+}
+
+bool TL::MakeCartoonFaces(std::string_view text) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i)
+    if (Figures().MakeCartoonFace(*Group(i), text)) any = true;
+  return any;
+}
+
+bool TL::FitTextBoxes(TBitmap& bitmap) {
+  if (!ValidGroup(CurrentGroup)) return false;
+  return Group(CurrentGroup)->FitTextUnits(&bitmap);
+}
+
+void TL::RegionRotateSelected(int ex, int ey, double angle, QIODevice*, int rx, int ry) {
+  const int first = FirstSelectedGroup(true);
+  if (first >= 0) Group(first)->RegionRotate(ex, ey, rx, ry, angle);
+}
+
+void TL::RegionScaleSelected(int ex, int ey, double factor, int rx, int ry) {
+  const int first = FirstSelectedGroup(true);
+  if (first >= 0) Group(first)->RegionScale(ex, ey, rx, ry, factor);
+}
+
+bool TL::RegionStepSeven(const std::array<double, 7>& v) {
+  return RegionStep(*this, std::vector<double>(v.begin(), v.end()));
+}
+bool TL::RegionStepSix(const std::array<double, 6>& v) {
+  return RegionStep(*this, std::vector<double>(v.begin(), v.end()));
+}
+bool TL::RegionStepFive(const std::array<double, 5>& v) {
+  return RegionStep(*this, std::vector<double>(v.begin(), v.end()));
+}
+
+AnsiString TL::DecorationText() {
+  if (SelectedGroupCount() != 1) return {};
+  const int first = FirstSelectedGroup(false);
+  const auto& text = layer_shape_steps::Current().decorationText;
+  return first >= 0 && text ? text(*Group(first)) : AnsiString{};
+}
+
+bool TL::CurrentPicture(QIODevice* picture_store, TBitmap& bitmap) {
+  if (!ValidGroup(CurrentGroup)) return false;
+  return Group(CurrentGroup)->SelectedPictureToBitmap(picture_store, bitmap);
+}
+
+AnsiString TL::FirstPoseLine() {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!Live(g)) continue;
+    const AnsiString parts = GroupPartList(i);
+    for (int k = 0; k < g.UnitCount; ++k) {
+      AnsiString line = g.Unit(k)->GetPoseLine(parts);
+      if (!line.empty()) return line;
+    }
+  }
+  return {};
+}
+
+AnsiString TL::FirstFigureText() {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!Live(g)) continue;
+    for (int k = 0; k < g.UnitCount; ++k) {
+      if (!IsFigure(*g.Unit(k))) continue;
+      AnsiString text = Figures().FigureText(*g.Unit(k), false);
+      if (!text.empty()) return text;
+    }
+  }
+  return {};
+}
+
+bool TL::ConvertSelectedEllipses() {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (Live(g) && g.G_select > 0 && g.ConvertSelectedEllipses()) any = true;
+  }
+  return any;
+}
+
+AnsiString TL::SplitText() {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!Live(g) || g.G_select <= 0) continue;
+    if (g.Style == 1) {
+      CommandAnswer = "shadow";
+      continue;
+    }
+    for (int k = 0; k < g.UnitCount; ++k) {
+      const TU& u = *g.Unit(k);
+      if (u.deleted) continue;
+      out += "G\r\n" + g.Unit(k)->BlockText({}) + "GEnd\r\n";
+    }
+  }
+  return out;
+}
+
+int TL::FirstGroupWithStyleOne() const {
+  for (int i = 0; i < GroupCount; ++i) {
+    const TG& g = *Group(i);
+    if (!Live(g) || g.G_select <= 0) continue;
+    for (int k = 0; k < g.UnitCount; ++k)
+      if (g.Unit(k)->Ustyle == 1) return i;
+  }
+  return -1;
+}
+
+int TL::SetSelectedShapeStyle(int value) {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!Live(g) || g.G_select <= 0) continue;
+    if (g.SetUnitStyle(value)) return i;
+  }
+  return -1;
+}
+
+AnsiString TL::SelectedFigureGroupsText(bool part) {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i)
+    if (Group(i)->G_select > 0) out += Group(i)->SplitFigureText(part);
+  return out;
+}
+
+AnsiString TL::PointEditedShapesText(bool part) {
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i)
+    if (Group(i)->G_select == 3) out += Group(i)->SplitEditedUnitText(part);
+  return out;
+}
+
+AnsiString TL::SeparateDecorations() {
+  const auto& separate = layer_shape_steps::Current().separateDecorations;
+  if (!separate) return {};
+  AnsiString out;
+  for (int i = 0; i < GroupCount; ++i) out += separate(*Group(i));
+  return out;
+}
+
+AnsiString TL::SplitSelectionText(bool part) {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    // Only a group with a selection is split; the others stay whole.
+    if (!Live(g) || !HasSelectedLiveShape(g)) continue;
+    AnsiString text = g.SplitSelectionText(part);
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
+}  // namespace hlxk

@@ -1,0 +1,169 @@
+// The operations of the character tools on the selected skeleton figure:
+// the layer finds the figure and hands the call to the figure services.
+#include "characters/figure_services.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "foundation/text_helpers.h"
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+TU* TL::SelectedFigure(bool refresh) {
+  const int first = FirstSelectedGroup(refresh);
+  if (first < 0) return nullptr;
+  TG& g = *Group(first);
+  const int s = g.FindShape(kSkeletonFigureKind);
+  return s >= 0 ? g.Unit(s) : nullptr;
+}
+
+namespace {
+
+// The joint of a limb word of the body-part pickers; the head for any other.
+int LimbJoint(std::string_view word) {
+  if (EqualsNoCase(word, "左手"_gbk)) return kLeftHandJoint;
+  if (EqualsNoCase(word, "右手"_gbk)) return kRightHandJoint;
+  if (EqualsNoCase(word, "左脚"_gbk)) return kLeftFootJoint;
+  if (EqualsNoCase(word, "右脚"_gbk)) return kRightFootJoint;
+  return kHeadJoint;
+}
+
+}  // namespace
+
+bool TL::SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text) {
+  TU* f = SelectedFigure(false);
+  if (f == nullptr) return false;
+  Figures().ReplaceBoneParts(*f, LimbJoint(limb_word), material_text);
+  return true;
+}
+
+AnsiString TL::FigureHeadText() {
+  TU* f = SelectedFigure(false);
+  return f != nullptr ? Figures().HeadBoneText(*f) : AnsiString{};
+}
+
+AnsiString TL::FigureBoneLine(int joint) {
+  TU* f = SelectedFigure(false);
+  return f != nullptr ? Figures().BoneLine(*f, joint) : AnsiString{};
+}
+
+AnsiString TL::GetBoneSuitMaterial(int joint) {
+  TU* f = SelectedFigure(false);
+  return f != nullptr ? Figures().BoneSuitMaterial(*f, joint) : AnsiString{};
+}
+
+TRect TL::GetBoneRect(int joint) {
+  TU* f = SelectedFigure(false);
+  return f != nullptr ? Figures().BoneRect(*f, joint) : TRect{};
+}
+
+AnsiString TL::GetBoneText(int joint) {
+  TU* f = SelectedFigure(false);
+  return f != nullptr ? Figures().BoneText(*f, joint) : AnsiString{};
+}
+
+int TL::SelectedFigureJoint() {
+  TU* f = SelectedFigure(false);
+  if (f == nullptr) return -1;
+  if (f->select == 1) f->selected_joint = kHeadJoint;
+  return f->selected_joint >= 0 ? f->selected_joint : kHeadJoint;
+}
+
+void TL::SetBonePartsEscaped(int joint, std::string_view text) {
+  if (TU* f = SelectedFigure(false)) Figures().SetBonePartsEscaped(*f, joint, text);
+}
+
+void TL::PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d) {
+  if (TU* f = SelectedFigure(false)) Figures().PlaceBonePartsText(*f, joint, text, a, b, c, d);
+}
+
+void TL::ColourFigureParts(std::string_view category, int colour) {
+  if (TU* f = SelectedFigure(false)) Figures().ColourFigureParts(*f, category, colour);
+}
+
+bool TL::ReplaceFigureBoneParts(int joint, std::string_view text, bool switch1, bool switch2) {
+  TU* f = SelectedFigure(false);
+  return f != nullptr && Figures().FitBoneParts(*f, joint, text, switch1, switch2);
+}
+
+bool TL::SetFigureBoneItem(int joint, std::string_view text, bool on) {
+  TU* f = SelectedFigure(false);
+  return f != nullptr && Figures().SetBoneItem(*f, joint, text, on);
+}
+
+int TL::SelectedFigureBodyOri() {
+  TU* f = SelectedFigure(false);
+  return f != nullptr ? f->Body_Ori : 0;
+}
+
+void TL::SetFigureFacePart(const TFacePartRequest& request) {
+  if (TU* f = SelectedFigure(true)) Figures().SetFacePart(*f, request);
+}
+
+void TL::PlaceFigurePart(int joint, bool switch1, bool switch2, const TRect& source,
+                         const TRect& target, std::string_view text1, std::string_view text2) {
+  if (TU* f = SelectedFigure(true))
+    Figures().PlacePart(*f, joint, switch1, switch2, source, target, text1, text2);
+}
+
+void TL::TurnFigureHead(int a, int b, int c) {
+  if (TU* f = SelectedFigure(true)) Figures().TurnHead(*f, a, b, c);
+}
+
+void TL::SetFigureLimbPose(int joint, const std::array<int, 8>& pose) {
+  if (TU* f = SelectedFigure(true)) Figures().SetBonePose(*f, joint, pose);
+}
+
+void TL::SetFigureHandMaterial(std::string_view name, bool left_hand, int flags) {
+  if (TU* f = SelectedFigure(true)) Figures().SetHandMaterial(*f, name, left_hand, flags);
+}
+
+void TL::OrderFigureBones(bool skirt, bool foot, bool no_long_top, bool pants_top) {
+  if (TU* f = SelectedFigure(true))
+    Figures().OrderBonesByFacing(*f, skirt, foot, no_long_top, pants_top);
+}
+
+void TL::AddBonePartText(int joint, std::string_view text, std::string_view name) {
+  if (TU* f = SelectedFigure(true)) Figures().AddBonePart(*f, joint, text, name);
+}
+
+void TL::ResetFigureHead() {
+  if (TU* f = SelectedFigure(true)) Figures().ResetHeadPose(*f);
+}
+
+void TL::SetBonePartsByJoint(int joint, std::string_view text) {
+  if (TU* f = SelectedFigure(false)) Figures().SetBonePartsAt(*f, joint, text);
+}
+
+AnsiString TL::HeadPartText(std::string_view part_name) {
+  TU* f = SelectedFigure(true);
+  return f != nullptr ? Figures().HeadPartText(*f, kHeadJoint, part_name) : AnsiString{};
+}
+
+TRectD TL::HeadPartRect(std::string_view part_name) {
+  TU* f = SelectedFigure(true);
+  return f != nullptr ? Figures().HeadPartRect(*f, kHeadJoint, part_name) : TRectD{};
+}
+
+void TL::SetFacePartByName(std::string_view part_name, std::string_view text, int a, int b,
+                           const TRect& rect, unsigned char byte) {
+  if (TU* f = SelectedFigure(true))
+    Figures().SetFacePartByName(*f, part_name, text, a, b, rect, byte);
+}
+
+bool TL::SelectHeadPartByName(std::string_view part_name) {
+  TU* f = SelectedFigure(true);
+  if (f == nullptr) return false;
+  const int bone = f->FindBoneByEndJoint(kHeadJoint);
+  if (bone < 0) return false;
+  // The head is edited point by point with both joint switches on.
+  f->selected_joint = kHeadJoint;
+  f->po_idx = kHeadJoint;
+  f->select = 2;
+  f->joint_selected = true;
+  f->joint_mode = true;
+  return Figures().SelectBonePartByName(*f, bone, part_name);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,227 @@
+// Scene operations of the layer: motion modes and actions of named
+// groups, tracks and movement rectangles, binding, figures, clamping and
+// aligning the whole layer.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "document/layer.h"
+#include "foundation/packed_file.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "platform/gbk.h"
+#include "runtime/scene_services.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+using scene_names::MatchesBase;
+using scene_names::MatchesFamily;
+using scene_names::MatchesWhole;
+
+// A running drawing effect ends before a new mode or action is set.
+void EndDrawingEffect(TG& g) {
+  const std::string_view s = g.mode_style;
+  if (s == "绘画特效1"_gbk || s == "绘画特效2"_gbk || s == "动态绘画1"_gbk ||
+      s == "动态绘画2"_gbk)
+    g.StartDrawingEffect("动态绘画结束"_gbk);
+}
+
+bool IsTrackMode(std::string_view mode) {
+  return mode == "沿轨迹线"_gbk || mode == "沿轨迹线消失"_gbk || mode == "沿轨迹线来回"_gbk;
+}
+
+void StoreBinding(TG& g, const TL::TBindArgs& a) {
+  TG::TBinding& b = g.Binding;
+  b.target = a.target;
+  b.place = a.place;
+  b.dx = a.dx;
+  b.dy = a.dy;
+  b.mode_text = a.mode_text;
+  b.value = a.value;
+  b.mode = a.mode;
+  b.bound = a.mode.empty() || a.mode == "立即绑定"_gbk;
+  b.stamp = RuntimeFrameCounter;
+  g.DriftX = 0;
+  g.DriftY = 0;
+  b.figure_kept = false;
+  if (a.target.empty() && g.IndexOfShape(kSkeletonFigureKind) >= 0) {
+    const TPointD anchor = scene_steps::FigureAnchor(g);
+    b.figure_kept = true;
+    b.figure_dx = anchor.x - g.AttachPoint.x;
+    b.figure_dy = anchor.y - g.AttachPoint.y;
+  }
+}
+
+}  // namespace
+
+// --- Motion modes and actions ------------------------------------------------------------------
+
+bool TL::SetMotionMode(std::string_view name, std::string_view mode, TPointD target,
+                       std::string_view track_text, std::string_view continuation,
+                       std::string_view speed_word, std::string_view ori_word) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!MatchesBase(g, name)) continue;
+    any = true;
+    EndDrawingEffect(g);
+    g.mode_style.assign(mode);
+    g.mode_ori.assign(ori_word);
+    g.mode_speed.assign(speed_word);
+    g.mode_continue.assign(continuation);
+    if (g.act_value == 0 || g.act_name.empty()) g.act_value = 30;
+    g.mode_idx = -1;
+    if (IsTrackMode(mode)) {
+      g.ParseTrackPoints(track_text);
+      g.TrackStepDivisor = SpeedDivisor(speed_word);
+    }
+    if (mode == "沿坐标方向"_gbk || mode == "沿目标方向"_gbk) {
+      const TPoint c = g.CenterPoint();
+      const double s = scene_steps::SizeStep(g);
+      const double ddx = target.x - c.x, ddy = target.y - c.y;
+      const double e = std::max(std::fabs(ddy), std::fabs(ddx)) / s;
+      if (e != 0)
+        g.AimStep = TPoint{static_cast<int>(std::floor(ddx / e)),
+                           static_cast<int>(std::floor(ddy / e))};
+    }
+  }
+  return any;
+}
+
+bool TL::SetAction(std::string_view name, std::string_view action, int value) {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!MatchesBase(g, name)) continue;
+    EndDrawingEffect(g);
+    g.act_name.assign(action);
+    g.act_value = value;
+    g.mode_idx = 0;
+    if (action == "爆炸"_gbk) {
+      const bool hidden = g.G_Hide;
+      g.G_Hide = false;
+      g.ReplaceKeepingPlace(ExplosionMaterialText());
+      g.G_Hide = hidden;
+    } else if (action == "消失"_gbk) {
+      g.Clear();
+    } else if (action == "死亡"_gbk) {
+      g.mode_style = "静止"_gbk;
+      g.GName.clear();
+    }
+  }
+  return true;
+}
+
+// --- Tracks and movement rectangles --------------------------------------------------------
+
+bool TL::MoveSelectedTracksTo(int x, int y) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (g.G_select <= 0) continue;
+    scene_steps::MoveTrackPointsTo(g, x, y);
+    any = true;
+  }
+  return any;
+}
+
+bool TL::MoveFamilyTracksTo(std::string_view name, int x, int y) {
+  for (int i = 0; i < GroupCount; ++i)
+    if (MatchesFamily(*Group(i), name)) scene_steps::MoveTrackPointsTo(*Group(i), x, y);
+  return false;
+}
+
+bool TL::SetSelectedMoveRect(int x1, int y1, int x2, int y2) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (g.G_select <= 0) continue;
+    g.def_move_Rect = TRect{x1, y1, x2, y2};
+    any = true;
+  }
+  return any;
+}
+
+bool TL::SetFamilyMoveRect(std::string_view name, int x1, int y1, int x2, int y2) {
+  for (int i = 0; i < GroupCount; ++i)
+    if (MatchesFamily(*Group(i), name)) Group(i)->def_move_Rect = TRect{x1, y1, x2, y2};
+  return false;
+}
+
+// --- Binding ---------------------------------------------------------------------------------------
+
+bool TL::BindSelected(const TBindArgs& args) {
+  for (int i = 0; i < GroupCount; ++i)
+    if (Group(i)->G_select > 0) StoreBinding(*Group(i), args);
+  return true;
+}
+
+bool TL::BindBase(std::string_view name, const TBindArgs& args) {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!MatchesBase(g, name)) continue;
+    if (args.target.empty() && g.IndexOfShape(kSkeletonFigureKind) >= 0)
+      g.CenterAt(g.AttachPoint.x, g.AttachPoint.y);
+    StoreBinding(g, args);
+  }
+  return true;
+}
+
+// --- Figures, clamping, aligning -------------------------------------------------------------
+
+bool TL::ScaleFigureParts(double factor) {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    const int s = g.IndexOfShape(kSkeletonFigureKind);
+    if (s < 0) continue;
+    const TPointD before = scene_steps::FigureAnchor(g);
+    Scene().ScaleAllBoneParts(*g.Unit(s), factor);
+    const TPointD after = scene_steps::FigureAnchor(g);
+    if (after.x != before.x || after.y != before.y)
+      g.MoveBy(after.x - before.x, after.y - before.y);
+  }
+  return true;
+}
+
+bool TL::FigureReachTo(std::string_view name, int x, int y) {
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (!name.empty() && !MatchesWhole(g, name)) continue;
+    if (Scene().FigureReachTo(g, x, y)) return true;
+  }
+  return false;
+}
+
+int TL::ClampToPage(int width, int height) {
+  int sum = 0;
+  for (int i = 0; i < GroupCount; ++i) sum += Group(i)->ClampToPage(width, height);
+  return sum;
+}
+
+void TL::AlignLayer(std::string_view word, int paper_width, int paper_height) {
+  const TRectD b = GetBounds();
+  const double W = paper_width, H = paper_height;
+  const double mid_x = W / 2 - (b.left + b.right) / 2;
+  const double mid_y = H / 2 - (b.top + b.bottom) / 2;
+  struct TRow {
+    AnsiString word;
+    int x;  // 0 middle, 1 left, 2 right
+    int y;  // 0 middle, 1 top, 2 bottom
+  };
+  static const TRow kRows[] = {{"居中"_gbk, 0, 0},   {"居左"_gbk, 1, 0},   {"居右"_gbk, 2, 0},
+                               {"居上"_gbk, 0, 1},   {"居下"_gbk, 0, 2},   {"居左上"_gbk, 1, 1},
+                               {"居左下"_gbk, 1, 2}, {"居右上"_gbk, 2, 1}, {"居右下"_gbk, 2, 2}};
+  for (const TRow& r : kRows) {
+    if (!EqualsNoCase(word, r.word)) continue;
+    const double dx = r.x == 0 ? mid_x : r.x == 1 ? -b.left : W - b.right;
+    const double dy = r.y == 0 ? mid_y : r.y == 1 ? -b.top : H - b.bottom;
+    MoveBy(dx, dy);
+    return;
+  }
+}
+
+}  // namespace hlxk

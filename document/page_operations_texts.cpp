@@ -1,0 +1,170 @@
+// More of the page's operations routed to layers: the split and decoration
+// texts, region steps, style and picture queries of the current layer, and
+// the material replacements, copies, expressions and cartoon steps over
+// every layer.
+#include "document/page.h"
+
+namespace hlxk {
+
+bool TP::ConvertSelectedEllipses() {
+  TL* layer = Current();
+  return layer != nullptr && layer->ConvertSelectedEllipses();
+}
+
+AnsiString TP::SplitText() {
+  TL* layer = Current();
+  return layer != nullptr ? layer->SplitText() : AnsiString{};
+}
+
+int TP::FirstGroupWithStyleOne() const {
+  const TL* layer = Current();
+  return layer != nullptr ? layer->FirstGroupWithStyleOne() : -1;
+}
+
+int TP::SetSelectedShapeStyle(int value) {
+  TL* layer = Current();
+  return layer != nullptr ? layer->SetSelectedShapeStyle(value) : -1;
+}
+
+bool TP::RefitSelectedTexts(TBitmap& bitmap) {
+  TL* layer = Current();
+  return layer != nullptr && layer->FitTextBoxes(bitmap);
+}
+
+bool TP::EditPointCoordinate(QIODevice* side_file, int code, std::string_view value) {
+  TL* layer = Current();
+  return layer != nullptr && layer->EditPointCoordinate(side_file, code, value);
+}
+
+AnsiString TP::GetDecorationText() {
+  TL* layer = Current();
+  return layer != nullptr ? layer->DecorationText() : AnsiString{};
+}
+
+bool TP::CurrentPicture(QIODevice* side_file, TBitmap& bitmap) {
+  TL* layer = Current();
+  return layer != nullptr && layer->CurrentPicture(side_file, bitmap);
+}
+
+AnsiString TP::SelectedFigureGroupsText(bool part) {
+  TL* layer = Current();
+  return layer != nullptr ? layer->SelectedFigureGroupsText(part) : AnsiString{};
+}
+
+AnsiString TP::PointEditedShapesText(bool part) {
+  TL* layer = Current();
+  return layer != nullptr ? layer->PointEditedShapesText(part) : AnsiString{};
+}
+
+AnsiString TP::SeparateDecorations() {
+  TL* layer = Current();
+  return layer != nullptr ? layer->SeparateDecorations() : AnsiString{};
+}
+
+AnsiString TP::SplitSelectionText(bool part) {
+  TL* layer = Current();
+  return layer != nullptr ? layer->SplitSelectionText(part) : AnsiString{};
+}
+
+void TP::RegionRotateSelected(int ex, int ey, double angle, QIODevice* side_file, int rx, int ry) {
+  if (TL* layer = Current()) layer->RegionRotateSelected(ex, ey, angle, side_file, rx, ry);
+}
+
+void TP::RegionScaleSelected(int ex, int ey, double factor, int rx, int ry) {
+  if (TL* layer = Current()) layer->RegionScaleSelected(ex, ey, factor, rx, ry);
+}
+
+bool TP::RegionStepSeven(const std::array<double, 7>& values) {
+  TL* layer = Current();
+  return layer != nullptr && layer->RegionStepSeven(values);
+}
+
+bool TP::RegionStepSix(const std::array<double, 6>& values) {
+  TL* layer = Current();
+  return layer != nullptr && layer->RegionStepSix(values);
+}
+
+bool TP::RegionStepFive(const std::array<double, 5>& values) {
+  TL* layer = Current();
+  return layer != nullptr && layer->RegionStepFive(values);
+}
+
+bool TP::CentredShapeStep(const std::array<int, 5>& values) {
+  TL* layer = Current();
+  return layer != nullptr && layer->CentredShapeStep(values);
+}
+
+AnsiString TP::FigureAndSelectionText(bool with_switch) {
+  TL* layer = Current();
+  return layer != nullptr ? layer->FigureAndSelectionText(with_switch) : AnsiString{};
+}
+
+bool TP::ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor) {
+  TL* layer = Current();
+  return layer != nullptr && layer->ReplaceSelectedShapesByMaterial(material_text, factor);
+}
+
+bool TP::FigureJointSelected() {
+  TL* layer = Current();
+  return layer != nullptr && layer->FigureJointSelected();
+}
+
+bool TP::FigureJointAt(int x, int y) {
+  TL* layer = Current();
+  return layer != nullptr && layer->FigureJointAt(x, y);
+}
+
+bool TP::FigurePartAt(int x, int y) {
+  TL* layer = Current();
+  return layer != nullptr && layer->FigurePartAt(x, y);
+}
+
+// --- Every layer ------------------------------------------------------------------------------
+
+bool TP::ReplaceNamedMaterial(QIODevice* side_file, std::string_view kind,
+                              std::string_view material_text, std::string_view new_name,
+                              std::string_view name) {
+  bool any = false;
+  for (int i = 0; i < LayerCount; ++i)
+    if (Layer(i)->ReplaceNamedMaterial(side_file, kind, material_text, new_name, name)) any = true;
+  return any;
+}
+
+bool TP::ReplaceSelectedMaterial(QIODevice* side_file, std::string_view kind,
+                                 std::string_view material_text) {
+  bool any = false;
+  for (int i = 0; i < LayerCount; ++i)
+    if (Layer(i)->ReplaceSelectedMaterial(side_file, kind, material_text)) any = true;
+  return any;
+}
+
+AnsiString TP::NamedGroupCopyText(std::string_view name) {
+  for (int i = 0; i < LayerCount; ++i) {
+    AnsiString text = Layer(i)->NamedGroupCopyText(name);
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
+bool TP::ApplyExpressionToSelected(std::string_view expression) {
+  bool any = false;
+  for (int i = 0; i < LayerCount; ++i)
+    if (Layer(i)->ApplyExpressionToSelected(expression)) any = true;
+  return any;
+}
+
+bool TP::MakeCartoonHeads(std::string_view text) {
+  bool any = false;
+  for (int i = 0; i < LayerCount; ++i)
+    if (Layer(i)->MakeCartoonHeads(text)) any = true;
+  return any;
+}
+
+bool TP::MakeCartoonFaces(std::string_view text) {
+  bool any = false;
+  for (int i = 0; i < LayerCount; ++i)
+    if (Layer(i)->MakeCartoonFaces(text)) any = true;
+  return any;
+}
+
+}  // namespace hlxk

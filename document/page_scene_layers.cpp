@@ -1,0 +1,169 @@
+// Scene operations of the page on whole layers: merging, copying and
+// moving the current layer, showing hidden groups with an action, fitting
+// the page to the paper, and locking and showing in the current layer.
+#include <algorithm>
+#include <vector>
+
+#include "document/document_state.h"
+#include "document/page.h"
+#include "foundation/packed_file.h"
+#include "foundation/text_helpers.h"
+#include "platform/gbk.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+AnsiString TP::MergeCurrentLayer(std::string_view name) {
+  ParseRawText();
+  TL* l = Current();
+  if (l == nullptr) return {};
+  return l->MergeIntoOneGroup(CurrentLayer, name);
+}
+
+int TP::CopyCurrentLayer(double dx, double dy) {
+  ParseRawText();
+  if (Current() == nullptr) return -1;
+  const int c = CurrentLayer;
+  LayerCopyActive = true;
+  const AnsiString copy = Current()->GetText();
+  LayerCopyActive = false;
+  const AnsiString text = GetLayersText(0, c) + copy + GetLayersText(c + 1, LayerCount - 1);
+  RebuildFrom(text);
+  if (!ValidLayer(c + 1)) return -1;
+  CurrentLayer = c + 1;
+  Layer(c + 1)->MoveBy(dx, dy);
+  return c + 1;
+}
+
+bool TP::MoveLayerToTopOrBottom(int index, bool to_top) {
+  ParseRawText();
+  if (!ValidLayer(index)) return false;
+  const AnsiString moved = Layer(index)->GetText();
+  AnsiString others;
+  for (int i = 0; i < LayerCount; ++i)
+    if (i != index) others += Layer(i)->GetText();
+  RebuildFrom(to_top ? others + moved : moved + others);
+  return true;
+}
+
+int TP::ShowHiddenWithAction(std::string_view action) {
+  ParseRawText();
+  std::vector<AnsiString> shown_bases;  // upper-cased
+  for (int i = 0; i < LayerCount; ++i) {
+    const TL& l = *Layer(i);
+    if (l.bl_as_bk) continue;
+    for (int j = 0; j < l.GroupCount; ++j) {
+      const TG& g = *l.Group(j);
+      if (!g.G_Hide && !g.Deleted && g.GName.find('$') != AnsiString::npos)
+        shown_bases.push_back(UpperAscii(scene_names::BaseOf(g.GName)));
+    }
+  }
+  int treated = 0;
+  for (int i = 0; i < LayerCount; ++i) {
+    TL& l = *Layer(i);
+    if (l.bl_as_bk) continue;
+    for (int j = 0; j < l.GroupCount; ++j) {
+      TG& g = *l.Group(j);
+      // A deleted group stays gone.
+      if (!g.G_Hide || g.Deleted) continue;
+      if (g.GName.find('$') != AnsiString::npos) {
+        const AnsiString base = UpperAscii(scene_names::BaseOf(g.GName));
+        if (std::find(shown_bases.begin(), shown_bases.end(), base) != shown_bases.end())
+          continue;
+      }
+      g.act_name.assign(action);
+      if (g.act_value == 0 || action.empty()) g.act_value = 30;
+      g.G_Hide = false;
+      g.mode_idx = 0;
+      if (action == "爆炸"_gbk) g.ReplaceKeepingPlace(ExplosionMaterialText());
+      ++treated;
+    }
+  }
+  return treated;
+}
+
+void TP::FitToPaper(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  ParseRawText();
+  const TRectD b = GetBounds();
+  const double bw = b.right - b.left, bh = b.bottom - b.top;
+  if (bw <= 0 || bh <= 0) return;
+  ScaleUniform(std::min(width / bw, height / bh));
+}
+
+// --- Locking and showing in the current layer ------------------------------------------------
+
+bool TP::CurrentLayerHasLocked() {
+  ParseRawText();
+  const TL* l = Current();
+  if (l == nullptr) return false;
+  for (int j = 0; j < l->GroupCount; ++j) {
+    const TG& g = *l->Group(j);
+    for (int k = 0; k < g.UnitCount; ++k)
+      if (g.Unit(k)->locked) return true;
+  }
+  return false;
+}
+
+bool TP::CurrentLayerHasHidden() {
+  ParseRawText();
+  const TL* l = Current();
+  if (l == nullptr) return false;
+  for (int j = 0; j < l->GroupCount; ++j) {
+    const TG& g = *l->Group(j);
+    if (g.G_Hide && g.UnitCount > 0) return true;
+  }
+  return false;
+}
+
+bool TP::LockSelected() {
+  ParseRawText();
+  TL* l = Current();
+  if (l == nullptr) return false;
+  bool any = false;
+  for (int j = 0; j < l->GroupCount; ++j) {
+    TG& g = *l->Group(j);
+    if (g.G_select <= 0) continue;
+    any = true;
+    for (int k = 0; k < g.UnitCount; ++k) g.Unit(k)->locked = true;
+  }
+  return any;
+}
+
+bool TP::UnlockCurrentLayer() {
+  ParseRawText();
+  TL* l = Current();
+  if (l == nullptr) return false;
+  bool any = false;
+  for (int j = 0; j < l->GroupCount; ++j) l->Group(j)->Deselect();
+  for (int j = 0; j < l->GroupCount; ++j) {
+    TG& g = *l->Group(j);
+    for (int k = 0; k < g.UnitCount; ++k) {
+      TU* u = g.Unit(k);
+      if (!u->locked) continue;
+      u->locked = false;
+      g.G_select = 1;
+      any = true;
+    }
+  }
+  return any;
+}
+
+bool TP::ShowHiddenInCurrentLayer() {
+  ParseRawText();
+  TL* l = Current();
+  if (l == nullptr) return false;
+  bool any = false;
+  for (int j = 0; j < l->GroupCount; ++j) {
+    TG& g = *l->Group(j);
+    if (!g.G_Hide) continue;
+    g.G_Hide = false;
+    g.G_select = 1;
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,433 @@
+// Canvas editing operations of TForm1: creating elements of a kind code and
+// the small wrappers that hand a press, a drag or a release to the current
+// layer of the current page and render when something changed.
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/document_state.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/file_helpers.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "shapes/bitmap_transforms.h"
+#include "shapes/colour_math.h"
+#include "shapes/picture_store.h"
+#include "shapes/png_image.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+AnsiString Flag(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+// --- Element creation --------------------------------------------------------------------------
+
+int TForm1::AddElement(int x, int y, int width, int height, int kind, const AnsiString& text,
+                       const AnsiString& picture_name, bool select, bool render) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return -1;
+  page->ParseRawText();
+  DeselectPage();
+  AnsiString parameters;
+  switch (kind) {
+    case 0:
+    case 2:
+    case 3:
+    case 33:
+    case 250:
+    case 2222:
+    case 3000:
+    case 3100:
+    case 10101:
+    case 4004:
+      parameters = text;
+      break;
+    case 4:
+      if (!text.empty()) {
+        parameters = text;
+      } else {
+        parameters = "FontSize=" + IntToText(TextFontSize) + "\t" + "FontName=" + TextFontName +
+                     "\t" + "FontShadeW=" + IntToText(TextShadeWidth) + "\t" + "FontV=" +
+                     Flag(TextVertical) + "\t" + "FontStyle=" + Flag(TextFontStyle) + "\t" +
+                     "FontShade=" + Flag(TextShade) + "\t" + "FontHollow=" + Flag(TextHollow) +
+                     "\t";
+      }
+      break;
+    case 81:
+    case 281:
+      parameters = !text.empty() ? text : IntToText(LineWidth);
+      break;
+    case 1010:
+    case 1011:
+      parameters = CanvasHooks.dotDrawingText ? CanvasHooks.dotDrawingText() : AnsiString();
+      break;
+    default:
+      break;
+  }
+  // A picture element names its picture in the side file.
+  if (kind == 3 && parameters.empty()) parameters = picture_name;
+  const int index =
+      page->AddShape(x, y, width, height, kind, CurColour, parameters, {}, 0, 0, false, select);
+  page->PlaybackCached = false;
+  page->ThumbCached = false;
+  Doc.DocModified = true;
+  if (render) {
+    RenderPage();
+    UpdateSelectionPanels();
+  }
+  return index;
+}
+
+void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
+  const int left = std::min(x1, x2), top = std::min(y1, y2);
+  const int width = std::abs(x2 - x1), height = std::abs(y2 - y1);
+  const int kind = ToolMode;
+  const bool sized = width > 0 && height > 0;
+  TP* page = CurrentPage();
+  switch (kind) {
+    case 0: {
+      AnsiString text;
+      if (!LightSetting.empty()) text = "light=" + LightSetting;
+      if (sized) text += (text.empty() ? "" : "\r\n") + AnsiString("rect=1");
+      AddElement(left, top, width, height, kind, text, {}, true, true);
+      break;
+    }
+    case 4: {
+      // One text element per line of the tool's text, 40 pixels apart; a new
+      // column 120 pixels to the right once the paper's height is passed.
+      const AnsiString tool_text =
+          CanvasHooks.textToolText ? CanvasHooks.textToolText() : AnsiString("字"_gbk);
+      TStringList lines;
+      lines.SetText(tool_text);
+      int tx = left, ty = top;
+      for (int i = 0; i < lines.Count(); ++i) {
+        if (ty > PaperHeight && PaperHeight > 0) {
+          ty = top;
+          tx += 120;
+        }
+        AddElement(tx, ty, 0, 0, 4, "FontSize=20\ttext=" + lines[i] + "\t", {}, true, true);
+        ty += 40;
+      }
+      break;
+    }
+    case 3000:
+    case 3100: {
+      AnsiString text = "light=" + IntToText(FlowStyle);
+      if (sized) text += "\r\nrect=1";
+      AddElement(left, top, width, height, kind, text, {}, true, true);
+      break;
+    }
+    case 10101: {
+      AnsiString rows, cols;
+      if (CanvasHooks.tableSize) CanvasHooks.tableSize(rows, cols);
+      AddElement(left, top, width, height, kind, "row=" + Trim(rows) + "\tcol=" + Trim(cols), {},
+                 true, true);
+      break;
+    }
+    default:
+      AddElement(left, top, width, height, kind, {}, {}, true, true);
+      break;
+  }
+  // Light and dark dots and bands take the paper's colour where they were
+  // made, lightened or darkened.
+  if (page != nullptr && (kind == 5 || kind == 7 || kind == 6 || kind == 8)) {
+    const int colour = (kind == 5 || kind == 7) ? LightenColor(PickedPixel, 60)
+                                                : DarkenColor(PickedPixel, 60);
+    page->SetBrushColour(colour);
+    SetCurrentColour(colour);
+    InvalidatePageCache();
+    RenderPage();
+  }
+  if (kind != 99999) {
+    DrawArmed = false;
+    ToolMode = 0;
+  }
+  UpdateSelectionPanels();
+}
+
+void TForm1::AddShapeFromDragSeparated(int x1, int y1, int x2, int y2) {
+  AddShapeFromDrag(x1, y1, x2, y2);
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  const AnsiString text = page->SeparateDecorations();
+  if (text.empty()) return;
+  DropSelection();
+  InsertTextIntoPage(text, 0, 0, true, false);
+  Doc.DocModified = true;
+  RenderPage();
+  UpdateSelectionPanels();
+}
+
+bool TForm1::InsertHeldPicture(bool select) {
+  if (HeldPicture.isNull() || CurrentPage() == nullptr) return false;
+  const int max_w = PaperWidth > 0 ? PaperWidth : HeldPicture.width();
+  const int max_h = PaperHeight > 0 ? PaperHeight : HeldPicture.height();
+  const TSize size = ShrinkToFit(HeldPicture.width(), HeldPicture.height(), max_w, max_h);
+  const AnsiString name = DateTimeStamp(platform::Clock().Now());
+  Doc.DropUnusedSideFile(Doc.UsedSideFileNames());
+  TPngImage png;
+  png.SetImage(HeldPicture);
+  if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {
+    ShowFloatMessage("图片保存失败"_gbk);
+    return false;
+  }
+  const int left = (PaperWidth - size.cx) / 2, top = (PaperHeight - size.cy) / 2;
+  return AddElement(left, top, size.cx, size.cy, 3, name, name, select, true) >= 0;
+}
+
+// --- Page wrappers -------------------------------------------------------------------------------
+
+namespace {
+
+TL* CurrentLayerOf(TP* page) {
+  if (page == nullptr) return nullptr;
+  page->ParseRawText();
+  return page->Current();
+}
+
+}  // namespace
+
+void TForm1::ClickSelectAt(int x, int y, bool right, bool skip) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  page->ClickSelect(x, y, right ? 1 : 0, skip);
+  RenderPage();
+}
+
+bool TForm1::StartEdit(int x, int y, TShiftState shift) {
+  TP* page = CurrentPage();
+  if (CurrentLayerOf(page) == nullptr) return false;
+  page->PressForTransform(x, y, shift.shift, shift.ctrl, shift.alt);
+  return true;
+}
+
+bool TForm1::StartPointEdit(int x, int y) {
+  TP* page = CurrentPage();
+  TL* layer = CurrentLayerOf(page);
+  if (layer == nullptr) return false;
+  if (HoverCode < 20 && page->SelectedGroupCount() > 1) HoverCode = 0;
+  page->StartPointEdit(x, y);
+  return true;
+}
+
+bool TForm1::EndShapeEdit(int, int) {
+  TP* page = CurrentPage();
+  if (CurrentLayerOf(page) == nullptr) return false;
+  page->CommitVertexDrag();
+  return true;
+}
+
+bool TForm1::ReleaseSelectedShapes(int x, int y) {
+  TP* page = CurrentPage();
+  return CurrentLayerOf(page) != nullptr && page->CommitPendingShapes(x, y);
+}
+
+bool TForm1::CommitPointEdit(int, int) {
+  TP* page = CurrentPage();
+  return CurrentLayerOf(page) != nullptr && page->FinishEditCurrent();
+}
+
+bool TForm1::RebaseAfterEdit(int, int) {
+  TP* page = CurrentPage();
+  return CurrentLayerOf(page) != nullptr && page->RebaseCurrent();
+}
+
+bool TForm1::CommitPointEditKeepBase(int, int) {
+  TP* page = CurrentPage();
+  return CurrentLayerOf(page) != nullptr && page->FinishEditCurrentKeepBox();
+}
+
+bool TForm1::MoveSelectionBy(int dx, int dy) {
+  TP* page = CurrentPage();
+  if (CurrentLayerOf(page) == nullptr || !page->MoveSelectionBy(dx, dy)) return false;
+  Doc.DocModified = true;
+  RenderPage();
+  return true;
+}
+
+bool TForm1::DragHandle(int x, int y, bool keep_proportions) {
+  TP* page = CurrentPage();
+  if (CurrentLayerOf(page) == nullptr || !page->DragHandle(x, y, HoverCode, keep_proportions))
+    return false;
+  Doc.DocModified = true;
+  RenderPage();
+  return true;
+}
+
+bool TForm1::DragSelectedPoints(int x, int y, int dx, int dy) {
+  TP* page = CurrentPage();
+  if (CurrentLayerOf(page) == nullptr || !page->DragStep(x, y, dx, dy)) return false;
+  RenderPage();
+  return true;
+}
+
+bool TForm1::DragEditedVertices(int x, int y, int dx, int dy) {
+  TP* page = CurrentPage();
+  if (CurrentLayerOf(page) == nullptr || !page->DragVertices(x, y, dx, dy)) return false;
+  RenderPage();
+  return true;
+}
+
+bool TForm1::DeselectPage() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  ExitEditShown = false;
+  TextPanelShown = false;
+  PageNamedCommand("sel_kg_proc_round_ang", 0, "1");
+  return page->DeselectCurrentLayer();
+}
+
+bool TForm1::DropSelection() {
+  if (!DeselectPage()) return false;
+  RenderPage();
+  return true;
+}
+
+bool TForm1::LeavePointEditing() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  ExitEditShown = false;
+  TextPanelShown = false;
+  return page->LeaveVertexMode();
+}
+
+bool TForm1::IsOnSelection(int x, int y) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  return page->PointOnSelection(x, y);
+}
+
+bool TForm1::IsNearSelectedFigure(int x, int y) {
+  TP* page = CurrentPage();
+  return CurrentLayerOf(page) != nullptr && page->SelectedFigurePartAt(x, y);
+}
+
+int TForm1::FirstShapeSelectState(int, int) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return 0;
+  page->ParseRawText();
+  return page->FirstShapeSelectState();
+}
+
+bool TForm1::AddOrRemovePoint(int x, int y) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  CommandAnswer.clear();
+  const bool changed = page->ClickPoints(x, y);
+  LastCommandAnswer = CommandAnswer;
+  if (EqualsNoCase(LastCommandAnswer, "no")) ShowFloatMessage("该元素不允许加减点"_gbk);
+  RenderPage();
+  return changed;
+}
+
+bool TForm1::DeselectOtherLayers() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  if (!page->DeselectOtherLayers()) return false;
+  RenderPage();
+  return true;
+}
+
+bool TForm1::ToggleSelectAt(int x, int y) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  if (!page->ToggleSelectAt(x, y)) return false;
+  RenderPage();
+  return true;
+}
+
+bool TForm1::SelectInRect(int x1, int y1, int x2, int y2) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  const bool changed = page->SelectInRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
+                                          std::max(y1, y2));
+  if (changed) RenderPage();
+  DrawDragRectangle(x1, y1, x2, y2);
+  return changed;
+}
+
+// --- Hover code, layer choice, list drag, drag rectangle ------------------------------------------
+
+int TForm1::LocateLineCodeAt(int x, int y) const {
+  if (M_locateline_hide) return -1;
+  for (size_t i = 0; i < Doc.LocateLinesX.size(); ++i)
+    if (std::abs(static_cast<int>(Doc.LocateLinesX[i]) - x) <= 3)
+      return 10000 + static_cast<int>(i);
+  for (size_t i = 0; i < Doc.LocateLinesY.size(); ++i)
+    if (std::abs(static_cast<int>(Doc.LocateLinesY[i]) - y) <= 3)
+      return 20000 + static_cast<int>(i);
+  return -1;
+}
+
+bool TForm1::IsOnDirectionCaption(int x, int y) const {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  const TRect& r = page->OrientationCaptionRect;
+  if (r.right <= r.left || r.bottom <= r.top) return false;
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+int TForm1::HoverCodeAt(int x, int y) {
+  if (IsOnDirectionCaption(x, y)) {
+    ShowFootMessage("点击换方向"_gbk);
+    return 3333;
+  }
+  TP* page = CurrentPage();
+  if (page == nullptr) return -1;
+  page->ParseRawText();
+  const int code = page->HandleAt(x, y);
+  if (code >= 0 && code != 21) return code;
+  const int line = LocateLineCodeAt(x, y);
+  if (line > 9999) return line;
+  return code;
+}
+
+bool TForm1::SelectLayerAt(int x, int y) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  const int layer = page->LayerUnderPoint(x, y);
+  if (layer < 0) return false;
+  if (std::find(Doc.LockedLayers.begin(), Doc.LockedLayers.end(), layer) !=
+      Doc.LockedLayers.end())
+    return false;
+  if (layer == page->CurrentLayer) return false;
+  page->CurrentLayer = layer;
+  ScrollLayerListToCurrent();
+  RefreshLayerView(layer);
+  return true;
+}
+
+bool TForm1::BeginListDrag() {
+  if (CanvasHooks.beginLayerListDrag && CanvasHooks.beginLayerListDrag()) return true;
+  return CanvasHooks.beginPageListDrag && CanvasHooks.beginPageListDrag();
+}
+
+void TForm1::DrawDragRectangle(int x1, int y1, int x2, int y2) {
+  DragRect = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  DragRectShown = true;
+  PaperPaint();
+}
+
+int TForm1::SelectedCount() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return 0;
+  page->ParseRawText();
+  return page->SelectedShapeCount();
+}
+
+}  // namespace hlxk

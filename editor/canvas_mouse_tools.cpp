@@ -1,0 +1,367 @@
+// The canvas mouse handlers of TForm1, the press: routing to the tutor,
+// running programs and waiting statements first, then by tool mode.
+#include <cstdlib>
+
+#include "blocklang/block_program_events.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
+#include "textlang/text_program_events.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+void TForm1::PaperDblClick(TMouseButton button, TShiftState shift, int x, int y) {
+  shift.dbl = true;
+  PaperMouseDown(button, shift, x, y);
+}
+
+void TForm1::StopStartSound() {
+  if (!StartSoundOwed) return;
+  StartSoundOwed = false;
+  if (CanvasHooks.stopStartSound) CanvasHooks.stopStartSound();
+}
+
+void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool right = button == TMouseButton::kRight, middle = button == TMouseButton::kMiddle;
+  // 1. The tutorial editor waits for a target click.
+  if (CanvasHooks.tutorialTargetClick && CanvasHooks.tutorialTargetClick(x, y)) return;
+  // 2. A tracing layer takes no new elements.
+  if (DrawArmed) {
+    TP* page = CurrentPage();
+    if (page != nullptr) page->ParseRawText();
+    TL* layer = page != nullptr ? page->Current() : nullptr;
+    if (layer != nullptr && layer->bl_backbmp) {
+      ShowFootMessage("描摹图层，不能添加"_gbk);
+      DrawArmed = false;
+    }
+  }
+  // 3. The start cover; a swallowed click.
+  if (StartCoverPlaying) return;
+  if (SwallowNextClick) {
+    SwallowNextClick = false;
+    UpdateSelectionPanels();
+    return;
+  }
+  // 4.
+  StopStartSound();
+  // 7. The press point.
+  DragRectShown = false;
+  DownX = LastX = x;
+  DownY = LastY = y;
+  DownButton = button;
+  Dragged = false;
+  if (StopOnClick) StopRequested = true;
+  // 8. A program waits for input.
+  if (WaitingForInput) {
+    RecordMouseInput(right ? kInputRightPress : kInputLeftPress, x, y);
+    return;
+  }
+  // 9. The block editor takes points from the paper.
+  if (PointTaking >= 1 && PointTaking <= 99) {
+    if (WaitTeacherEnd) ShowFloatMessage("等老师点完结束位置后再点"_gbk);
+    else if (CanvasHooks.takePaperPoint) CanvasHooks.takePaperPoint(x, y);
+    return;
+  }
+  // 10. Running programs that handle canvas events.
+  if (BlockEventsActive) {
+    RunProgramHandler([&] {
+      BlockProgram().FireMouseDown(x, y);
+      BlockProgram().ElementMouseDown(x, y);
+    });
+    return;
+  }
+  if (PyLikeEventsActive) {
+    RunProgramHandler([&] {
+      PyLikeProgram().FireMouseDown(button, shift, x, y);
+      PyLikeProgram().ElementMouseDown(x, y);
+    });
+    return;
+  }
+  if (CLikeEventsActive) {
+    RunProgramHandler([&] {
+      CLikeProgram().FireMouseDown(button, shift, x, y);
+      CLikeProgram().ElementMouseDown(x, y);
+    });
+    return;
+  }
+  // 11. The lesson window opens at this click.
+  if (LessonsOnNextClick) {
+    LessonsOnNextClick = false;
+    if (CanvasHooks.openLessons) CanvasHooks.openLessons();
+    return;
+  }
+  // 12. By tool mode.
+  UndoPushed = EditedSomething = PageUndoTaken = false;
+  switch (ToolMode) {
+    case 2345:
+    case 2347:
+    case 2349:
+      MouseIsDown = true;
+      LastX = x;
+      LastY = y;
+      if (CanvasHooks.repairPress) CanvasHooks.repairPress(x, y, button);
+      return;
+    case 2346:
+      if (CanvasHooks.repairPress) CanvasHooks.repairPress(x, y, button);
+      return;
+    case 2348:
+      return;
+    case 12345:
+      if (right) {
+        ToolMode = 0;
+        StretchModeOn = false;
+      } else {
+        MouseIsDown = true;
+        Dragged = false;
+        PushLayerUndo();
+        StartEdit(x, y, shift);
+      }
+      return;
+    case 2020:
+      if (middle) {
+        WheelMovesX = !WheelMovesX;
+        ShowFloatMessage(WheelMovesX ? "推动滚轮可左右移位"_gbk : "推动滚轮可上下移位"_gbk);
+      } else if (right) {
+        EndPlaceTool();
+      } else {
+        PlaceHeldMaterial(shift, PlaceX, PlaceY);
+        if (PendingSoundSeconds > 0) {
+          if (CanvasHooks.repeatPagesToSeconds)
+            CanvasHooks.repeatPagesToSeconds(PlacedPageCount, PendingSoundSeconds);
+          PendingSoundSeconds = -1;
+        }
+        if (OneTimePlacement) {
+          OneTimePlacement = false;
+          EndPlaceTool();
+        }
+      }
+      return;
+    case 2021:
+      MouseIsDown = true;
+      LastX = x;
+      LastY = y;
+      StampRect = {x, y, x, y};
+      StampIsRect = right ? 1 : 0;
+      return;
+    default:
+      break;
+  }
+  if (middle) {
+    Bn_ZoomClick();
+    LastX = x;
+    LastY = y;
+    return;
+  }
+  CommonPress(button, shift, x, y);
+}
+
+void TForm1::EndPlaceTool() {
+  ToolMode = 0;
+  DrawArmed = false;
+  PlacePreviewShown = false;
+  PaperCursor = 0;
+  if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+  PaperPaint();
+  UpdateSelectionPanels();
+}
+
+void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool right = button == TMouseButton::kRight;
+  // 2.
+  KeyTarget = 0;
+  GroupDragged = false;
+  // 3.
+  if (DblClickPending) {
+    DblClickPending = false;
+    return;
+  }
+  if (CanvasHooks.playbackRunning && CanvasHooks.playbackRunning()) {
+    if (CanvasHooks.stopPlayback) CanvasHooks.stopPlayback();
+    return;
+  }
+  // 4. Colour sucker.
+  if (ToolMode == 1000) {
+    const bool keep = shift.CtrlOrShift();
+    if (!keep) {
+      ToolMode = 0;
+      PaperCursor = 0;
+      if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+      if (right) return;
+    }
+    SuckedColour = PaperPixel(x, y);
+    SetCurrentColour(SuckedColour);
+    if (SelectedCount() > 0 && !right) {
+      if (SuckPicks == 0) PushLayerUndo();
+      ApplyPickedColour(SuckedColour, false);
+      ++SuckPicks;
+    }
+    return;
+  }
+  // 5. Colour replace.
+  if (ToolMode == 1313) {
+    TP* page = CurrentPage();
+    if (page != nullptr && SelectedCount() > 0 && IsOnSelection(x, y)) {
+      PushLayerUndo();
+      PageCommand("replace_color=" + IntToText(CurColour) + "," + IntToText(PaperPixel(x, y)) +
+                  "," + (right ? "1" : "0"));
+    } else {
+      ToolMode = 0;
+    }
+    RenderPage();
+    return;
+  }
+  // 6. Point-entry conversions.
+  if (button == TMouseButton::kLeft) {
+    if (ToolMode == 81 && DrawArmed) {
+      PointToolKind = 81;
+      ToolMode = 1515;
+      PointToolState = 1;
+      PointToolClosed = false;
+    } else if (ToolMode == 77 && DrawArmed) {
+      PointToolKind = 77;
+      ToolMode = 1515;
+      PointToolState = 1;
+      PointToolClosed = true;
+    } else if (ToolMode == 0 && DrawArmed) {
+      PointToolKind = 0;
+      ToolMode = 1515;
+      PointToolState = 1;
+      PointToolClosed = true;
+    }
+  }
+  if (ToolMode == 99999 && right) {
+    ToolMode = 0;
+    DrawArmed = false;
+    PaperCursor = 0;
+    if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+    return;
+  }
+  if (ToolMode == 1515) {
+    PointEntryPress(button, x, y);
+    return;
+  }
+  if (ToolMode == 1616) {
+    MouseIsDown = true;
+    if (!right) {
+      RubAt(x, y, false);
+    } else if (!RubAt(x, y, true)) {
+      ToolMode = 0;
+      DrawArmed = false;
+      PaperCursor = 0;
+      if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+    }
+    return;
+  }
+  SelectOrDrawPress(button, shift, x, y);
+}
+
+void TForm1::PointEntryPress(TMouseButton button, int x, int y) {
+  if (PointToolState == 1) {
+    if (ToolPoints.Count() > 2) {
+      const AnsiString& first = ToolPoints[0];
+      const int fx = TextToInt(SplitBefore(",", first)), fy = TextToInt(SplitAfter(",", first));
+      if (std::abs(x - fx) <= 5 && std::abs(y - fy) <= 5) {
+        if (!PointToolClosed) ToolPoints.Add(first);
+        FinishPointShape();
+        ToolMode = 0;
+        DrawArmed = false;
+        PointToolState = 0;
+        UpdateSelectionPanels();
+        return;
+      }
+    }
+    if (button == TMouseButton::kLeft) {
+      ToolPoints.Add(IntToText(x) + "," + IntToText(y));
+      PointerX = x;
+      PointerY = y;
+      RenderPage();
+    }
+  } else {
+    ToolPoints.Clear();
+  }
+  if (button != TMouseButton::kRight) {
+    MouseIsDown = true;
+    return;
+  }
+  if (ToolPoints.Count() < 2) {
+    ToolPoints.Clear();
+    ToolMode = PointToolKind;
+    PickedPixel = PaperPixel(x, y);
+    AddShapeFromDrag(x, y, x, y);
+  } else {
+    FinishPointShape();
+  }
+  ToolMode = 0;
+  DrawArmed = false;
+  PointToolState = 0;
+  UpdateSelectionPanels();
+}
+
+void TForm1::SelectOrDrawPress(TMouseButton button, TShiftState shift, int x, int y) {
+  RubberBand = false;
+  if (DrawArmed) {
+    MouseIsDown = true;
+    LastX = x;
+    LastY = y;
+    return;
+  }
+  MouseIsDown = true;
+  Dragged = false;
+  LastX = x;
+  LastY = y;
+  PressSelectedCount = SelectedCount();
+  if (ToolMode == 1001) return;
+  if (button == TMouseButton::kRight) {
+    if (FirstShapeSelectState(x, y) == 2) {
+      PushLayerUndo();
+      AddOrRemovePoint(x, y);
+      CornerButtonEnabled = CanToggleCorners();
+      EditedSomething = true;
+      return;
+    }
+    MouseIsDown = false;
+    Dragged = false;
+    if (CanvasHooks.paperMenu) CanvasHooks.paperMenu();
+  }
+  if (IsOnDirectionCaption(x, y)) {
+    if (CanvasHooks.changeBodyDirection) CanvasHooks.changeBodyDirection(x, y);
+    return;
+  }
+  if (HoverCode == 21 || HoverCode == 220 || HoverCode == 221) {
+    if (FigureJointEditing() || IsOnSelection(x, y))
+      StartPointEdit(x, y);
+    else
+      DropSelection();
+    return;
+  }
+  if (HoverCode > 0) {
+    StartEdit(x, y, shift);
+    return;
+  }
+  if (shift.CtrlOrShift()) {
+    ToggleSelectAt(x, y);
+    UpdateSelectionPanels();
+    Toggled = true;
+    return;
+  }
+  if (SelectedCount() == 0) SelectLayerAt(x, y);
+  if (IsOnSelection(x, y)) {
+    UpdateSelectionPanels();
+  } else {
+    DropSelection();
+    if (!IsDocumentEmpty()) RubberBand = true;
+  }
+}
+
+bool TForm1::FigureJointEditing() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  const int mode = page->SelectedEditMode();
+  return mode == 10 || mode == 20;
+}
+
+}  // namespace hlxk

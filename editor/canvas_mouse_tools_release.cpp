@@ -1,0 +1,262 @@
+// The canvas mouse handlers of TForm1, the release: making the dragged
+// element, ending drags and click selection; the zoom tool's click; presses
+// beside the paper.
+#include <cstdlib>
+
+#include "blocklang/block_program_events.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
+#include "shapes/shape_globals.h"
+#include "textlang/text_program_events.h"
+
+namespace hlxk {
+
+bool TForm1::ZoomToolClick(TMouseButton button, int x, int y) {
+  if (ToolMode != 1001) return false;
+  if (!ZoomUndoTaken) {
+    ZoomUndoTaken = true;
+    Doc.SavePageUndoSnapshot();
+  }
+  if (button == TMouseButton::kRight)
+    ZoomOutAt(x, y);
+  else
+    ZoomInAt(x, y);
+  return true;
+}
+
+void TForm1::ClearPressFlags() {
+  Dragged = GroupDragged = MouseIsDown = Toggled = RubberBand = false;
+  DragRectShown = false;
+}
+
+void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool right = button == TMouseButton::kRight;
+  if (StartCoverPlaying) {
+    StartCoverPlaying = false;
+    NewDocument();
+    return;
+  }
+  if (PointTaking == 100) {
+    if (CanvasHooks.saveTrackLineEdit) CanvasHooks.saveTrackLineEdit();
+    Doc.DocModified = false;
+  }
+  if (WaitingForInput) {
+    RecordMouseInput(right ? kInputRightRelease : kInputLeftRelease, x, y);
+    return;
+  }
+  if (BlockEventsActive) {
+    RunProgramHandler([&] {
+      BlockProgram().FireMouseUp(x, y);
+      BlockProgram().FireElementClick(x, y);
+    });
+    return;
+  }
+  if (PyLikeEventsActive) {
+    RunProgramHandler([&] {
+      PyLikeProgram().FireMouseUp(button, shift, x, y);
+      PyLikeProgram().ElementMouseUp(x, y);
+    });
+    return;
+  }
+  if (CLikeEventsActive) {
+    RunProgramHandler([&] {
+      CLikeProgram().FireMouseUp(button, shift, x, y);
+      CLikeProgram().ElementMouseUp(x, y);
+    });
+    return;
+  }
+  if (ToolMode == 12345) {
+    MouseIsDown = false;
+    return;
+  }
+  UndoPushed = PageUndoTaken = false;
+  switch (ToolMode) {
+    case 1515:
+      if (MouseIsDown) {
+        if (StrokePoints.Count() <= 2 && x - LastX > 5 && y - LastY > 5 &&
+            ToolPoints.Count() > 0) {
+          // A short drag right and down with the tool: one element of the
+          // kept kind over the dragged rectangle.
+          const AnsiString first = ToolPoints[0];
+          ToolPoints.Clear();
+          StrokePoints.Clear();
+          ToolMode = PointToolKind;
+          PointToolState = 0;
+          AddShapeFromDrag(TextToInt(SplitBefore(",", first)), TextToInt(SplitAfter(",", first)),
+                           x, y);
+        } else {
+          FinishStroke(shift);
+        }
+      }
+      MouseIsDown = false;
+      return;
+    case 2345:
+    case 2346:
+    case 2347:
+    case 2349:
+      if (CanvasHooks.repairRelease) CanvasHooks.repairRelease(x, y, button);
+      Dragged = MouseIsDown = false;
+      return;
+    case 2348:
+      return;
+    case 1616:
+      Dragged = MouseIsDown = false;
+      return;
+    case 2021:
+      if (MouseIsDown) {
+        ToolMode = 0;
+        StampRect.right = x;
+        StampRect.bottom = y;
+        StampHeldMaterial(button, x, y);
+      }
+      ClearPressFlags();
+      return;
+    default:
+      break;
+  }
+  if (DrawArmed) {
+    ElementRelease(button, x, y);
+    return;
+  }
+  SelectRelease(button, x, y);
+}
+
+void TForm1::ElementRelease(TMouseButton button, int x, int y) {
+  MouseIsDown = false;
+  DragRectShown = false;
+  const bool sized = x - DownX > 20 && y - DownY > 20;
+  const int x2 = sized ? x : DownX, y2 = sized ? y : DownY;
+  const int kind = ToolMode;
+  if (button == TMouseButton::kRight && kind != 81 && kind != 0 && kind != 77 && kind != 2 &&
+      kind != 281 && kind != 200) {
+    if (SeparateOnRelease) {
+      PushLayerUndo();
+      AddShapeFromDragSeparated(DownX, DownY, x2, y2);
+      SeparateOnRelease = false;
+    }
+    DrawArmed = false;
+    ToolMode = 0;
+    PaperPaint();
+    return;
+  }
+  EditedSomething = false;
+  PushLayerUndo();
+  PickedPixel = PaperPixel(x, y);
+  AddShapeFromDrag(DownX, DownY, x2, y2);
+}
+
+void TForm1::SelectRelease(TMouseButton button, int x, int y) {
+  const bool right = button == TMouseButton::kRight;
+  PageNamedCommand("KG_MovePoint_Back", 0, "1");
+  // The edits of the press took their undo step before they changed
+  // anything (the drag, the point added or removed).
+  EditedSomething = false;
+  if (RubberBand && CanvasHooks.tutorialRect) CanvasHooks.tutorialRect(DownX, DownY, x, y);
+  if (Toggled) {
+    ClearPressFlags();
+    return;
+  }
+  if (MouseIsDown) {
+    EndLocateLineDrag(HoverCode, x, y);
+    if (!Dragged) {
+      if (ZoomToolClick(button, x, y)) {
+        ClearPressFlags();
+        return;
+      }
+      if (!right) {
+        if (FigureJointEditing()) {
+          if (CanvasHooks.figureJointAt && CanvasHooks.figureJointAt(x, y)) {
+            RenderPage();
+            ExitEditShown = false;
+          } else if (IsNearSelectedFigure(x, y)) {
+            PageNamedCommand("KG_EditB_set_B", 0, "1");
+            Doc.DocModified = true;
+            EndShapeEdit(x, y);
+            RenderPage();
+          } else if (ExitEditShown) {
+            ExitEditShown = false;
+          } else {
+            ExitEditShown = true;
+            ExitEditAt = {x + PaperLeft, y + PaperTop - 20};
+          }
+          ClearPressFlags();
+          return;
+        }
+        if (SelectedCount() > 0) DeselectOtherLayers();
+        if (SelectedCount() <= PressSelectedCount) ClickSelectAt(x, y, false);
+        EndShapeEdit(x, y);
+        if (EndLocateLineClick(HoverCode, x, y)) {
+          RenderPage();
+        } else if (SelectedCount() > 0) {
+          SelectedLocateLinesX.clear();
+          SelectedLocateLinesY.clear();
+        }
+        UpdateSelectionPanels();
+      } else {
+        if (SelectedCount() <= PressSelectedCount && LastPointAction != "Add_Point")
+          ClickSelectAt(x, y, true);
+        LastPointAction.clear();
+        UpdateSelectionPanels();
+      }
+    } else {
+      if (GroupDragged) {
+        if (TP* page = CurrentPage(); page != nullptr && PaperBmp) {
+          if (page->RefitSelectedTexts(*PaperBmp)) RenderPage();
+        }
+      }
+      ReleaseSelectedShapes(x, y);
+      if (CommitPointEdit(x, y)) RenderPage();
+      if (CanvasHooks.showSelectionRect) CanvasHooks.showSelectionRect();
+    }
+    MouseIsDown = false;
+  }
+  if (CanvasMode == 100) {
+    if (CanvasHooks.syncFromCanvas) CanvasHooks.syncFromCanvas(x, y);
+    Doc.DocModified = false;
+  }
+  Dragged = GroupDragged = false;
+  RubberBand = false;
+  if (DragRectShown) {
+    DragRectShown = false;
+    PaperPaint();
+  }
+}
+
+void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y) {
+  if (StartCoverPlaying) return;
+  StopStartSound();
+  if (button == TMouseButton::kMiddle) {
+    Bn_ZoomClick();
+    return;
+  }
+  if (button == TMouseButton::kRight) {
+    if (CanvasHooks.paperMenu) CanvasHooks.paperMenu();
+    return;
+  }
+  KeyTarget = 0;
+  if (ToolMode == 1001) {
+    LeaveZoomTool();
+  } else if (ToolMode == 1000) {
+    ToolMode = 0;
+  } else if (ToolMode == 1515 || ToolMode == 1616) {
+    ToolMode = 0;
+    ToolPoints.Clear();
+    StrokePoints.Clear();
+    PointToolState = 0;
+    UpdateSelectionPanels();
+  } else if (CanvasHooks.playbackRunning && CanvasHooks.playbackRunning()) {
+    if (CanvasHooks.stopPlayback) CanvasHooks.stopPlayback();
+  } else {
+    BoxDragActive = true;
+    BoxDragX = x;
+    BoxDragY = y;
+    BoxDragOutside = x < 0 || x >= PaperWidth;
+    ToolMode = 0;
+    DropSelection();
+    RenderPage();
+  }
+}
+
+}  // namespace hlxk

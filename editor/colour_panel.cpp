@@ -1,0 +1,425 @@
+// The colour panel of TForm1: the palette column ColorBox, the red, green
+// and blue mixer PnColor, the lighten and darken steps and the thicker and
+// thinner buttons.  Colours reach the selection through the current page;
+// without a selection the right button colours the page backs.
+#include <algorithm>
+
+#include "document/document_state.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
+#include "shapes/colour_math.h"
+#include "shapes/ornament_glyphs.h"
+#include "shapes/shape_globals.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+using platform::GetBValue;
+using platform::GetGValue;
+using platform::GetRValue;
+using platform::RGB;
+
+namespace {
+
+bool TutorialTakes(TForm1& form, const char* button) {
+  return form.CanvasHooks.tutorialButtonClick && form.CanvasHooks.tutorialButtonClick(button);
+}
+
+void PanelChanged(TForm1& form) {
+  if (form.KeyHooks.colourPanelChanged) form.KeyHooks.colourPanelChanged();
+}
+
+// The colour-replace cursor picture filled with the colour.
+void DrawReplaceCursor(TForm1& form, int colour) {
+  if (!form.ReplaceCursorBmp || form.ReplaceCursorBmp->Empty()) return;
+  TCanvas& c = *form.ReplaceCursorBmp->Canvas;
+  const int w = form.ReplaceCursorBmp->Width(), h = form.ReplaceCursorBmp->Height();
+  c.Brush->Style = platform::bsSolid;
+  c.Brush->Color = platform::clWhite;
+  c.FillRect({0, 0, w, h});
+  c.Pen->Color = platform::clBlack;
+  c.Pen->Width = 1;
+  c.Brush->Color = colour;
+  c.Rectangle(w / 4, h / 4, w, h);
+  if (form.CanvasHooks.cursorChanged) form.CanvasHooks.cursorChanged();
+}
+
+int MixValue(int colour, int channel) {
+  switch (channel) {
+    case 1: return GetRValue(colour);
+    case 2: return GetGValue(colour);
+    default: return GetBValue(colour);
+  }
+}
+
+}  // namespace
+
+// --- The current colour and applying a picked colour --------------------------------------
+
+void TForm1::SetCurrentColour(int colour) {
+  CurColour = colour;
+  if (PaletteSlot >= 0 && PaletteSlot < kPaletteCells) ColourPalette[PaletteSlot] = colour;
+  DrawColourBox();
+  PanelChanged(*this);
+}
+
+bool TForm1::HasSelection() {
+  TP* page = CurrentPage();
+  return page != nullptr && page->HasSelection();
+}
+
+int TForm1::SelectionColour() {
+  TP* page = CurrentPage();
+  return page != nullptr ? page->SelectedColour() : CurColour;
+}
+
+void TForm1::SetFillColour(int colour) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  if (page->SetBrushColour(colour)) {
+    InvalidatePageCache();
+    RenderPage();
+  }
+}
+
+void TForm1::SetBorderColour(int colour) {
+  TP* page = CurrentPage();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer == nullptr) return;
+  if (layer->SetPenColour(colour)) {
+    InvalidatePageCache();
+    RenderPage();
+  }
+}
+
+void TForm1::ApplyPickedColour(int colour, bool border) {
+  if (SelectedCount() > 0) {
+    if (border)
+      SetBorderColour(colour);
+    else
+      SetFillColour(colour);
+  } else if (border) {
+    PageBackColour = colour;
+    SetBackColourFromHere(colour);
+  }
+  SetCurrentColour(colour);
+}
+
+void TForm1::SetBackColourFromHere(int colour) {
+  if (Doc.CurPage < 0) return;
+  int changed = 0;
+  for (int i = Doc.CurPage; i < Doc.PageCount; ++i) {
+    TP* page = Doc.Page(i);
+    if (page == nullptr) continue;
+    page->ParseRawText();
+    page->BackColor = colour;
+    page->PlaybackCached = false;
+    page->ThumbCached = false;
+    ++changed;
+  }
+  if (changed > 0) Doc.DocModified = true;
+  RenderPage();
+  if (changed > 1) RefreshPageList();
+}
+
+bool TForm1::PageCommand(const AnsiString& command) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  // The shapes leave their answer (a new pen width …) in EditResultText,
+  // the groups theirs in CommandAnswer.
+  EditResultText.clear();
+  const bool acted = page->ExecEditCommand(Doc.SideStream(), command);
+  LastCommandAnswer = !EditResultText.empty() ? EditResultText : CommandAnswer;
+  InvalidatePageCache();
+  return acted;
+}
+
+// --- The palette column ------------------------------------------------------------------------
+
+void TForm1::DrawColourBox() {
+  if (!ColorBoxBmp || ColorBoxBmp->Empty()) return;
+  TCanvas& c = *ColorBoxBmp->Canvas;
+  const int w = ColorBoxBmp->Width(), hgt = ColorBoxBmp->Height();
+  const int cells = std::max(1, ColourCells);
+  const int h = hgt / cells;
+  c.Pen->Width = 1;
+  c.Brush->Style = platform::bsSolid;
+  c.Brush->Color = platform::clBtnFace;
+  c.FillRect({0, 0, w, hgt});
+  for (int i = 0; i < 25 && i < kPaletteCells; ++i) {
+    c.Pen->Color = ColourPalette[i];
+    c.Brush->Color = ColourPalette[i];
+    c.Rectangle(0, h * i, w, h * (i + 1));
+  }
+  c.Pen->Width = 2;
+  c.Pen->Color = BorderColour;
+  c.Brush->Color = ColourPalette[25];
+  c.Rectangle(0, h * 25, w, hgt);
+  c.Pen->Width = 1;
+}
+
+void TForm1::Panel4Resize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (!ColorBoxBmp) ColorBoxBmp = std::make_unique<TBitmap>();
+  ColorBoxBmp->SetSize(width, height);
+  DrawColourBox();
+  PanelChanged(*this);
+}
+
+void TForm1::ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (!ColorBoxBmp || ColorBoxBmp->Empty()) return;
+  if (x < 0 || y < 0 || x >= ColorBoxBmp->Width() || y >= ColorBoxBmp->Height()) return;
+  const int colour = ColorBoxBmp->Canvas->Pixels(x, y);
+  if (TutorialTakes(*this, "ColorBox")) return;
+  if (ToolMode == 1000) {
+    if (!shift.ctrl && !shift.shift) {
+      ToolMode = 0;
+      if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+    }
+    SuckShownColour = colour;
+    SetCurrentColour(colour);
+    return;
+  }
+  if (ToolMode == 1515 || ToolMode == 99999) {
+    SetCurrentColour(colour);
+    return;
+  }
+  if (button == TMouseButton::kRight) {
+    BorderColour = colour;
+    if (ToolMode == 1313) {
+      DrawColourBox();
+      PanelChanged(*this);
+      return;
+    }
+    if (ToolMode != 2345) ToolMode = 0;
+    PushLayerUndo();
+    ApplyPickedColour(colour, true);
+    return;
+  }
+  if (ToolMode == 1313) {
+    SetCurrentColour(colour);
+    DrawReplaceCursor(*this, colour);
+    return;
+  }
+  if (ToolMode != 2345) ToolMode = 0;
+  PushLayerUndo();
+  ApplyPickedColour(colour, false);
+  UpdateMixerColour(colour);
+}
+
+// --- The mixer -----------------------------------------------------------------------------------
+
+void TForm1::SpeedButton3Click() {
+  if (TutorialTakes(*this, "SpeedButton3")) return;
+  MixColour = SelectedCount() > 0 ? CurColour : PageBackColour;
+  ShowMixValues();
+  DrawMixBars(true, true, true);
+  MixerVisible = true;
+  PanelChanged(*this);
+}
+
+void TForm1::SpeedButton6Click() {
+  MixerVisible = false;
+  Timer_ColorOn = false;
+  PanelChanged(*this);
+}
+
+TPoint TForm1::MixerPlace(int scroll_left, int scroll_top, int panel_width,
+                          int panel_height) const {
+  const int list = PageListVisible ? PageListWidth : 0;
+  return {scroll_left + ScrollClientWidth + list - panel_width - 2,
+          scroll_top + ScrollClientHeight - panel_height - 2};
+}
+
+void TForm1::DrawMixCircle(TBitmap& picture) {
+  if (picture.Empty()) return;
+  TCanvas& c = *picture.Canvas;
+  const int w = picture.Width(), h = picture.Height();
+  c.Brush->Style = platform::bsSolid;
+  c.Brush->Color = platform::clBtnFace;
+  c.FillRect({0, 0, w, h});
+  c.Pen->Width = 1;
+  c.Pen->Color = MixColour;
+  c.Brush->Color = MixColour;
+  const int left = (w - h) / 2;
+  c.Ellipse(left, 0, left + h, h);
+}
+
+void TForm1::DrawMixBars(bool red, bool green, bool blue) {
+  const bool asked[3] = {red, green, blue};
+  const int pure[3] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+  if (MixBarWidth <= 0 || MixBarHeight <= 0) return;
+  if (!GaugeBmp) GaugeBmp = std::make_unique<TBitmap>();
+  // The gauge is composed on GaugeBmp: it takes the bars' size.
+  if (GaugeBmp->Width() != MixBarWidth || GaugeBmp->Height() != MixBarHeight)
+    GaugeBmp->SetSize(MixBarWidth, MixBarHeight);
+  for (int i = 0; i < 3; ++i) {
+    if (!asked[i]) continue;
+    if (!MixBarBmps[i]) MixBarBmps[i] = std::make_unique<TBitmap>();
+    TBitmap& bar = *MixBarBmps[i];
+    if (bar.Width() != MixBarWidth || bar.Height() != MixBarHeight)
+      bar.SetSize(MixBarWidth, MixBarHeight);
+    bar.Canvas->Brush->Style = platform::bsSolid;
+    bar.Canvas->Brush->Color = platform::clBtnFace;
+    bar.Canvas->FillRect({0, 0, MixBarWidth, MixBarHeight});
+    const double fraction = MixValue(MixColour, i + 1) / 255.0;
+    DrawEllipseGauge(*bar.Canvas, 0, 0, MixBarWidth, MixBarHeight, 1, platform::clBtnFace,
+                     pure[i], fraction, *GaugeBmp);
+  }
+}
+
+void TForm1::PBBarMouseDown(int channel, TMouseButton button) {
+  MixStep = button == TMouseButton::kRight ? -1 : 1;
+  MixChannel = std::clamp(channel, 1, 3);
+  Timer_ColorOn = true;
+  PanelChanged(*this);
+}
+
+void TForm1::PBRedMouseUp() {
+  Timer_ColorOn = false;
+  StepMix();
+}
+
+void TForm1::Timer_ColorTimer() { StepMix(); }
+
+void TForm1::StepMix() {
+  int r = GetRValue(MixColour), g = GetGValue(MixColour), b = GetBValue(MixColour);
+  int* value = MixChannel == 1 ? &r : MixChannel == 2 ? &g : &b;
+  *value = std::clamp(*value + MixStep, 0, 255);
+  MixColour = RGB(r, g, b);
+  ShowMixValues();
+  DrawMixBars(MixChannel == 1, MixChannel == 2, MixChannel == 3);
+  SetCurrentColour(MixColour);
+}
+
+void TForm1::ShowMixValues() {
+  for (int i = 0; i < 3; ++i) {
+    const int v = MixValue(MixColour, i + 1);
+    MixLabels[i] = v >= 255 ? "已满"_gbk : v <= 0 ? "已空"_gbk : IntToText(v);
+  }
+}
+
+void TForm1::SetMixColour(int colour) {
+  MixColour = colour;
+  ShowMixValues();
+  DrawMixBars(true, true, true);
+  PanelChanged(*this);
+}
+
+void TForm1::UpdateMixerColour(int colour) {
+  if (MixerVisible) SetMixColour(colour);
+}
+
+void TForm1::PBColorMouseDown(TMouseButton button) {
+  PushLayerUndo();
+  ApplyPickedColour(MixColour, button == TMouseButton::kRight);
+  SetCurrentColour(MixColour);
+}
+
+// --- Lighten and darken --------------------------------------------------------------------------
+
+namespace {
+
+// Modes 1515 and 1313 change the current colour (1313 also its cursor);
+// true when the step was taken that way.
+bool StepToolColour(TForm1& form, bool lighter) {
+  if (form.ToolMode != 1515 && form.ToolMode != 1313) return false;
+  const int colour = lighter ? ColorLighterBy(form.CurColour, 2) : ColorDarkerBy(form.CurColour, 2);
+  form.SetCurrentColour(colour);
+  if (form.ToolMode == 1313) DrawReplaceCursor(form, colour);
+  return true;
+}
+
+void StepFill(TForm1& form, bool lighter) {
+  if (StepToolColour(form, lighter)) return;
+  if (form.SelectedCount() == 0) {
+    form.PageBackColour = lighter ? ColorLighterBy(form.PageBackColour, 2)
+                                  : ColorDarkerBy(form.PageBackColour, 2);
+    if (TP* page = form.CurrentPage()) {
+      page->BackColor = form.PageBackColour;
+      page->PlaybackCached = page->ThumbCached = false;
+      form.Doc.DocModified = true;
+    }
+    form.RenderPage();
+    return;
+  }
+  if (form.PageCommand(lighter ? "color_light=1" : "color_dark=1")) form.RenderPage();
+}
+
+void StepBorder(TForm1& form, bool lighter) {
+  if (StepToolColour(form, lighter)) return;
+  if (form.PageCommand(lighter ? "color_light_border=1" : "color_dark_border=1")) form.RenderPage();
+}
+
+}  // namespace
+
+void TForm1::LightenStep() { StepFill(*this, true); }
+void TForm1::LightenBorderStep() { StepBorder(*this, true); }
+void TForm1::DarkenStep() { StepFill(*this, false); }
+void TForm1::DarkenBorderStep() { StepBorder(*this, false); }
+
+void TForm1::ColourStepPress(bool darken, TMouseButton button) {
+  PushLayerUndo();
+  const bool border = button == TMouseButton::kRight;
+  ColourStepKind = darken ? (border ? 4 : 3) : (border ? 2 : 1);
+  Timer_ColorBInterval = 200;
+  Timer_ColorBOn = true;
+  PanelChanged(*this);
+}
+
+void TForm1::Timer_ColorBTimer() {
+  Timer_ColorBInterval = 20;
+  switch (ColourStepKind) {
+    case 1: LightenStep(); break;
+    case 2: LightenBorderStep(); break;
+    case 3: DarkenStep(); break;
+    case 4: DarkenBorderStep(); break;
+    default: break;
+  }
+}
+
+void TForm1::ColourStepRelease() {
+  const bool ticked = Timer_ColorBInterval <= 20;
+  Timer_ColorBOn = false;
+  if (!ticked) Timer_ColorBTimer();
+  Timer_ColorBInterval = 200;
+  if (ToolMode != 1515 && ToolMode != 1313) SetCurrentColour(SelectionColour());
+  PanelChanged(*this);
+}
+
+// --- Thicker and thinner -------------------------------------------------------------------------
+
+namespace {
+
+void LineStep(TForm1& form, const char* command) {
+  // The kind of the selected element, as the selection panels keep it.
+  TP* page = form.CurrentPage();
+  form.SelectedKind = page != nullptr ? page->SelectedShapeKind() : -1;
+  form.PageCommand(command);
+  form.RenderPage();
+  if (form.SelectedKind == 81 || form.SelectedKind == 281) {
+    const AnsiString answer = form.LastCommandAnswer;
+    if (!answer.empty()) form.LineWidth = TextToInt(answer);
+  }
+}
+
+}  // namespace
+
+void TForm1::ThickerLine() { LineStep(*this, "line_add=1"); }
+void TForm1::ThinnerLine() { LineStep(*this, "line_dec=1"); }
+
+void TForm1::SpeedButton5Click() {
+  if (TutorialTakes(*this, "SpeedButton5")) return;
+  PushLayerUndo();
+  ThickerLine();
+}
+
+void TForm1::SpeedButton4Click() {
+  if (TutorialTakes(*this, "SpeedButton4")) return;
+  PushLayerUndo();
+  ThinnerLine();
+}
+
+}  // namespace hlxk

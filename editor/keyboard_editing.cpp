@@ -1,0 +1,444 @@
+// The editor's keyboard: the key-down handler of the hidden edit box Edit1
+// on the paper.  A program that waits for input or handles keys gets the
+// key first; otherwise the key map zooms, deletes, moves through the lists,
+// cancels, cycles and point-edits the selection and nudges it.  Also the
+// small selection, list and locate-line steps the key map calls.
+#include <algorithm>
+
+#include "blocklang/block_program_events.h"
+#include "document/document_state.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
+#include "textlang/text_program_events.h"
+
+namespace hlxk {
+
+namespace {
+
+// Virtual key codes of the key map.
+enum : int {
+  kVkTab = 9,
+  kVkReturn = 13,
+  kVkEscape = 27,
+  kVkSpace = 32,
+  kVkPrior = 33,
+  kVkNext = 34,
+  kVkEnd = 35,
+  kVkHome = 36,
+  kVkLeft = 37,
+  kVkUp = 38,
+  kVkRight = 39,
+  kVkDown = 40,
+  kVkDelete = 46,
+  kVkA = 65,
+  kVkC = 67,
+  kVkV = 86,
+  kVkX = 88,
+  kVkPlus = 187,
+  kVkMinus = 189,
+};
+
+// True when a program took the key (steps 1 to 4 of the handler).
+bool ProgramTakesKey(TForm1& form, int key, TShiftState shift) {
+  const bool esc = key == kVkEscape;
+  TForm1::TKeyboardHooks& hooks = form.KeyHooks;
+  if (WaitingForInput) {
+    RecordKeyInput(key, shift.shift, shift.ctrl, shift.alt);
+    return true;
+  }
+  if (BlockEventsActive) {
+    InputKey = key;
+    RunProgramHandler([&] { BlockProgram().FireKey(key); });
+    if (esc && hooks.blockStop) hooks.blockStop();
+    return true;
+  }
+  if (PyLikeEventsActive) {
+    InputKey = key;
+    RunProgramHandler([&] { PyLikeProgram().FireKey(shift, key); });
+    if (esc) {
+      if (hooks.blockStop) hooks.blockStop();
+      form.PyStopRequested = true;
+      BlockEventsActive = false;
+    }
+    return true;
+  }
+  if (CLikeEventsActive) {
+    RunProgramHandler([&] { CLikeProgram().FireKey(shift, key); });
+    if (esc) {
+      CLikeEventsActive = false;
+      TextEditors().StopCLike();
+    }
+    return true;
+  }
+  return false;
+}
+
+void Panels(TForm1& form) {
+  form.RenderPage();
+  form.UpdateSelectionPanels();
+}
+
+bool SkeletonInJointEditing(TForm1& form) {
+  TP* page = form.CurrentPage();
+  return page != nullptr && page->SelectedShapeKind() == 2222 && page->SelectedShapeMode() == 2;
+}
+
+void EnterWithoutSkeleton(TForm1& form, TShiftState shift) {
+  if (shift.ctrl || shift.shift)
+    form.SelectPreviousGroup();
+  else
+    form.SelectNextGroup();
+}
+
+// A moving or sizing step of the selection, or the locate line without one.
+void Nudge(TForm1& form, TShiftState shift, const char* size_command, const char* move_command,
+           bool vertical_line, int pixels) {
+  if (shift.ctrl) {
+    form.PushLayerUndo();
+    form.PageCommand(size_command);
+  } else if (form.SelectedCount() == 0) {
+    if (vertical_line)
+      form.NudgeVerticalLocateLine(pixels);
+    else
+      form.NudgeHorizontalLocateLine(pixels);
+  } else {
+    form.PushLayerUndo();
+    form.PageCommand(move_command);
+  }
+  Panels(form);
+}
+
+// Home, End, Page Up and Page Down on the page list.
+void PageListKey(TForm1& form, int key) {
+  if (form.KeyHooks.pageListKey) {
+    form.KeyHooks.pageListKey(key);
+    return;
+  }
+  const int pages = form.Doc.PageCount;
+  if (pages <= 0) return;
+  const int row = form.PageRowHeight + 6;
+  const int height = form.PageListBmp ? form.PageListBmp->Height() : form.PageListHeight;
+  if (key == kVkHome || key == kVkEnd) {
+    const int target = key == kVkHome ? 0 : pages - 1;
+    form.Doc.CurPage = target;
+    form.CurPageRow = target;
+    form.ScrollPageListToCurrent();
+    form.RenderPage();
+    form.UpdateSelectionPanels();
+  } else {
+    const int step = key == kVkPrior ? height : -height;
+    form.PageListTop = TForm1::ClampListTop(form.PageListTop + step, pages, row, height);
+  }
+  form.RefreshPageList();
+}
+
+// The same on the layer list.
+void LayerListKey(TForm1& form, int key) {
+  if (form.KeyHooks.layerListKey) {
+    form.KeyHooks.layerListKey(key);
+    return;
+  }
+  TP* page = form.CurrentPage();
+  if (page == nullptr || page->LayerCount <= 0) return;
+  const int row = form.LayerThumbHeight + 6;
+  const int height = form.LayerListBmp ? form.LayerListBmp->Height() : form.LayerListHeight;
+  int top = form.LayerListTop;
+  if (key == kVkHome) top = 2;
+  else if (key == kVkEnd) top = -(page->LayerCount * row);
+  else top += key == kVkPrior ? height : -height;
+  form.LayerListTop = TForm1::ClampListTop(top, page->LayerCount, row, height);
+  form.RefreshLayerList();
+}
+
+}  // namespace
+
+int TForm1::ClampListTop(int top, int rows, int row_height, int list_height) {
+  const int lowest = std::min(2, list_height - rows * row_height - 2);
+  return std::clamp(top, lowest, 2);
+}
+
+void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
+  if (key == kVkEscape) {
+    EscPressed = true;
+    StopRequested = true;
+  }
+  if (ProgramTakesKey(*this, key, shift)) return;
+
+  switch (key) {
+    case kVkTab:
+    case kVkReturn:
+    case kVkSpace:
+    case kVkLeft:
+    case kVkUp:
+    case kVkRight:
+    case kVkDown: {
+      const int k = key;
+      key = 0;  // Edit1 never moves its caret
+      switch (k) {
+        case kVkReturn:
+          if (!SkeletonPanelVisible) {
+            EnterWithoutSkeleton(*this, shift);
+          } else if (FigureJointState() == 20) {
+            RouteNamedCommand("skeleton_select_next_b", "1");
+          } else {
+            RouteNamedCommand("KG_EditB_set", "1");
+            UpdateSelectionPanels();
+          }
+          break;
+        case kVkSpace:
+          if (!SkeletonPanelVisible) {
+            EditSelectedPoints();
+          } else {
+            const int state = FigureJointState();
+            if (state == 10) {
+              RouteNamedCommand("KG_EditB_set", "1");
+              UpdateSelectionPanels();
+            } else if (state == 20) {
+              if (KeyHooks.editFigurePart) KeyHooks.editFigurePart();
+            } else {
+              RouteNamedCommand("skeleton_select_one", "100");
+            }
+          }
+          break;
+        case kVkTab:
+          if (SkeletonPanelVisible) {
+            RouteNamedCommand("skeleton_select_next_may", "1");
+            if (Trim(LastCommandAnswer) == "1") {
+              RouteNamedCommand("skeleton_select_next", "1");
+              RenderPage();
+              break;
+            }
+          }
+          EnterWithoutSkeleton(*this, shift);
+          break;
+        case kVkLeft:
+          Nudge(*this, shift, "move_left_size=1", "move_left=1", true, -1);
+          break;
+        case kVkRight:
+          Nudge(*this, shift, "move_right_size=1", "move_right=1", true, 1);
+          break;
+        case kVkUp:
+          if (KeyTarget == 1) PreviousPage();
+          else if (KeyTarget == 2) PreviousLayer();
+          else Nudge(*this, shift, "move_up_size=1", "move_up=1", false, -1);
+          break;
+        case kVkDown:
+          if (KeyTarget == 1) NextPage();
+          else if (KeyTarget == 2) NextLayer();
+          else Nudge(*this, shift, "move_down_size=1", "move_down=1", false, 1);
+          break;
+        default:
+          break;
+      }
+      return;
+    }
+    case kVkPlus:
+      ZoomInAt(PaperWidth / 2, PaperHeight / 2);
+      return;
+    case kVkMinus:
+      ZoomOutAt(PaperWidth / 2, PaperHeight / 2);
+      return;
+    case kVkDelete:
+      if (KeyTarget == 1) {
+        if (KeyHooks.deletePages) KeyHooks.deletePages();
+      } else if (KeyTarget == 2) {
+        if (KeyHooks.deleteLayer) KeyHooks.deleteLayer();
+      } else if (SelectedCount() == 0) {
+        DeleteLocateLine();
+        UpdateSelectionPanels();
+      } else {
+        // The side file is not emptied here even when no element uses it any
+        // more: the undo step just pushed may still name its pictures; the
+        // save drops what nothing uses.
+        DeleteSelection();
+        UpdateSelectionPanels();
+      }
+      return;
+    case kVkHome:
+    case kVkEnd:
+    case kVkPrior:
+    case kVkNext:
+      if (KeyTarget == 1) PageListKey(*this, key);
+      else if (KeyTarget == 2) LayerListKey(*this, key);
+      return;
+    case kVkEscape:
+      if (MixerVisible) {
+        SpeedButton6Click();
+        return;
+      }
+      if (CharacterPanelVisible && HeadPanelVisible) {
+        HeadPanelVisible = false;
+        HandFunPanelVisible = false;
+        return;
+      }
+      if (ToolMode > 0) {
+        ToolMode = 0;
+        DrawArmed = false;
+        SeparateOnRelease = false;
+        if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+        Panels(*this);
+        return;
+      }
+      if (SkeletonInJointEditing(*this)) {
+        RouteNamedCommand("skeleton_select_cancel", "1");
+        Panels(*this);
+        return;
+      }
+      if (!LeavePointEditing()) DropSelection();
+      Panels(*this);
+      return;
+    default:
+      break;
+  }
+  if (!shift.ctrl) return;
+  switch (key) {
+    case kVkA: M_SelectAllClick(); break;
+    case kVkC: Clip_CopyClick(); break;
+    case kVkX: Clip_CutClick(); break;
+    case kVkV: Clip_PasteClick(); break;
+    default: break;
+  }
+}
+
+// --- Selection cycling and point editing --------------------------------------------------------
+
+void TForm1::SelectNextGroup() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->SelectNext();
+  Panels(*this);
+}
+
+void TForm1::SelectPreviousGroup() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->SelectPrevious();
+  Panels(*this);
+}
+
+void TForm1::EditSelectedPoints() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->EditOnlySelected();
+  RenderPage();
+}
+
+int TForm1::FigureJointState() {
+  TP* page = CurrentPage();
+  return page != nullptr ? page->SelectedEditMode() : 0;
+}
+
+void TForm1::RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target) {
+  const AnsiString value = IntToText(target) + "," + argument;
+  Doc.DocModified = true;
+  if (KeyHooks.routeToEditor && KeyHooks.routeToEditor(name, value)) {
+    LastCommandAnswer = CommandAnswer;
+    return;
+  }
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  page->ExecCommand(name, value);
+  LastCommandAnswer = CommandAnswer;
+  InvalidatePageCache();
+  RenderPage();
+}
+
+// --- Pages and layers -----------------------------------------------------------------------------
+
+namespace {
+
+void ShowPage(TForm1& form, int index) {
+  form.Doc.CurPage = index;
+  form.CurPageRow = index;
+  form.ScrollPageListToCurrent();
+  form.RenderPage();
+  form.RefreshLists();
+  form.UpdateSelectionPanels();
+}
+
+void ShowLayer(TForm1& form, TP& page, int index) {
+  page.CurrentLayer = index;
+  form.ScrollLayerListToCurrent();
+  form.RenderPage();
+  form.RefreshLayerView(index);
+  form.RefreshLayerList();
+  form.UpdateSelectionPanels();
+}
+
+}  // namespace
+
+void TForm1::PreviousPage() {
+  if (Doc.CurPage <= 0) return;
+  ShowPage(*this, Doc.CurPage - 1);
+}
+
+void TForm1::NextPage() {
+  if (Doc.CurPage < 0 || Doc.CurPage >= Doc.PageCount - 1) return;
+  ShowPage(*this, Doc.CurPage + 1);
+}
+
+void TForm1::PreviousLayer() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  if (page->CurrentLayer <= 0) return;
+  ShowLayer(*this, *page, page->CurrentLayer - 1);
+}
+
+void TForm1::NextLayer() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  if (page->CurrentLayer < 0 || page->CurrentLayer >= page->LayerCount - 1) return;
+  ShowLayer(*this, *page, page->CurrentLayer + 1);
+}
+
+// --- Locate lines ----------------------------------------------------------------------------------
+
+void TForm1::DeleteLocateLine() {
+  bool removed = false;
+  const auto drop = [&removed](std::vector<double>& lines, std::vector<int>& selected) {
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+      if (*it < 0 || *it >= static_cast<int>(lines.size())) continue;
+      lines.erase(lines.begin() + *it);
+      removed = true;
+    }
+    selected.clear();
+  };
+  drop(Doc.LocateLinesX, SelectedLocateLinesX);
+  drop(Doc.LocateLinesY, SelectedLocateLinesY);
+  if (!removed) return;
+  Doc.DocModified = true;
+  RenderPage();
+}
+
+void TForm1::NudgeVerticalLocateLine(int pixels) {
+  bool first = true;
+  for (int index : SelectedLocateLinesX) {
+    if (index < 0 || index >= static_cast<int>(Doc.LocateLinesX.size())) continue;
+    Doc.LocateLinesX[index] += pixels;
+    if (first && KeyHooks.showCoordinates)
+      KeyHooks.showCoordinates(static_cast<int>(Doc.LocateLinesX[index]), 0, 1, PaperHeight);
+    first = false;
+  }
+  if (!first) Doc.DocModified = true;
+}
+
+void TForm1::NudgeHorizontalLocateLine(int pixels) {
+  bool first = true;
+  for (int index : SelectedLocateLinesY) {
+    if (index < 0 || index >= static_cast<int>(Doc.LocateLinesY.size())) continue;
+    Doc.LocateLinesY[index] += pixels;
+    if (first && KeyHooks.showCoordinates)
+      KeyHooks.showCoordinates(0, static_cast<int>(Doc.LocateLinesY[index]), PaperWidth, 1);
+    first = false;
+  }
+  if (!first) Doc.DocModified = true;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,272 @@
+#include "editor/ui/colour_panel_widget.h"
+
+#include <QAbstractScrollArea>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
+
+TMouseButton ButtonOf(const QMouseEvent* event) {
+  switch (event->button()) {
+    case Qt::RightButton: return TMouseButton::kRight;
+    case Qt::MiddleButton: return TMouseButton::kMiddle;
+    default: return TMouseButton::kLeft;
+  }
+}
+
+TShiftState ShiftOf(const QMouseEvent* event) {
+  TShiftState s;
+  const Qt::KeyboardModifiers m = event->modifiers();
+  s.shift = (m & Qt::ShiftModifier) != 0;
+  s.ctrl = (m & Qt::ControlModifier) != 0;
+  s.alt = (m & Qt::AltModifier) != 0;
+  const Qt::MouseButtons b = event->buttons();
+  s.left = (b & Qt::LeftButton) != 0;
+  s.right = (b & Qt::RightButton) != 0;
+  s.middle = (b & Qt::MiddleButton) != 0;
+  return s;
+}
+
+constexpr int kMixerWidth = 150;
+constexpr int kMixerHeight = 230;
+
+}  // namespace
+
+// --- Paint boxes and hold buttons ------------------------------------------------------------------
+
+ModelPictureBox::ModelPictureBox(const QString& name, Picture picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)) {
+  setObjectName(name);
+}
+
+void ModelPictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const TBitmap* picture = picture_ ? picture_() : nullptr;
+  if (picture != nullptr && !picture->Empty()) p.drawImage(0, 0, picture->Image());
+}
+
+void ModelPictureBox::mousePressEvent(QMouseEvent* event) {
+  if (onPress)
+    onPress(ButtonOf(event), ShiftOf(event), static_cast<int>(event->position().x()),
+            static_cast<int>(event->position().y()));
+  update();
+}
+
+void ModelPictureBox::mouseReleaseEvent(QMouseEvent*) {
+  if (onRelease) onRelease();
+  update();
+}
+
+void ModelPictureBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (onResize) onResize(width(), height());
+}
+
+HoldButton::HoldButton(const QString& name, QWidget* parent) : QToolButton(parent) {
+  setObjectName(name);
+  setAutoRaise(true);
+}
+
+void HoldButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+  QToolButton::mousePressEvent(event);
+  held_ = true;
+  if (onPress) onPress(ButtonOf(event));
+}
+
+void HoldButton::mouseReleaseEvent(QMouseEvent* event) {
+  QToolButton::mouseReleaseEvent(event);
+  if (!held_) return;
+  held_ = false;
+  if (onRelease) onRelease();
+}
+
+// --- The mixer ---------------------------------------------------------------------------------------
+
+ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(parent), form_(form) {
+  setObjectName(QStringLiteral("PnColor"));
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);
+  setFixedSize(kMixerWidth, kMixerHeight);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(4, 4, 4, 4);
+  column->setSpacing(2);
+  auto* head = new QHBoxLayout;
+  head->addStretch(1);
+  auto* close = new QToolButton(this);
+  close->setObjectName(QStringLiteral("SpeedButton6"));
+  close->setText(QStringLiteral("x"));
+  close->setAutoRaise(true);
+  head->addWidget(close);
+  column->addLayout(head);
+
+  PBColor = new ModelPictureBox(QStringLiteral("PBColor"), [this] { return &circle_; }, this);
+  PBColor->setFixedHeight(40);
+  PBColor->onPress = [this](TMouseButton button, TShiftState, int, int) {
+    form_.PBColorMouseDown(button);
+    Sync();
+  };
+  PBColor->onResize = [this](int w, int h) {
+    circle_.SetSize(w, h);
+    form_.DrawMixCircle(circle_);
+  };
+  column->addWidget(PBColor);
+
+  auto* bars = new QHBoxLayout;
+  const char* names[3] = {"PBRed", "PBGreen", "PBBlue"};
+  const char* label_names[3] = {"LabRed", "LabGreen", "LabBlue"};
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = new QVBoxLayout;
+    bars_[i] = new ModelPictureBox(QString::fromLatin1(names[i]),
+                                   [this, i] { return form_.MixBarBmps[i].get(); }, this);
+    bars_[i]->setMinimumSize(24, 100);
+    bars_[i]->onPress = [this, i](TMouseButton button, TShiftState, int, int) {
+      form_.PBBarMouseDown(i + 1, button);
+      Sync();
+    };
+    bars_[i]->onRelease = [this] {
+      form_.PBRedMouseUp();
+      Sync();
+    };
+    if (i == 0)
+      bars_[i]->onResize = [this](int w, int h) {
+        form_.MixBarWidth = w;
+        form_.MixBarHeight = h;
+        form_.DrawMixBars(true, true, true);
+      };
+    labels_[i] = new QLabel(this);
+    labels_[i]->setObjectName(QString::fromLatin1(label_names[i]));
+    labels_[i]->setAlignment(Qt::AlignCenter);
+    cell->addWidget(bars_[i], 1);
+    cell->addWidget(labels_[i]);
+    bars->addLayout(cell);
+  }
+  column->addLayout(bars, 1);
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("Timer_Color"));
+  timer_->setInterval(20);
+  connect(timer_, &QTimer::timeout, this, [this] {
+    form_.Timer_ColorTimer();
+    Sync();
+  });
+  connect(close, &QToolButton::clicked, this, [this] { form_.SpeedButton6Click(); });
+  hide();
+}
+
+void ColourMixerPanel::Sync() {
+  for (int i = 0; i < 3; ++i) {
+    labels_[i]->setText(Q(form_.MixLabels[i]));
+    bars_[i]->update();
+  }
+  if (!circle_.Empty()) form_.DrawMixCircle(circle_);
+  PBColor->update();
+  if (form_.Timer_ColorOn && form_.MixerVisible) {
+    if (!timer_->isActive()) timer_->start();
+  } else {
+    timer_->stop();
+  }
+}
+
+// --- The panel -----------------------------------------------------------------------------------------
+
+ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidget* scroll_box,
+                                     QWidget* parent)
+    : QWidget(parent), form_(form), scrollBox_(scroll_box) {
+  setObjectName(QStringLiteral("Panel4"));
+  setFixedWidth(44);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(2, 2, 2, 2);
+  column->setSpacing(2);
+
+  ColorBox_ = new ModelPictureBox(QStringLiteral("ColorBox"),
+                                  [this] { return form_.ColorBoxBmp.get(); }, this);
+  ColorBox_->onPress = [this](TMouseButton button, TShiftState shift, int x, int y) {
+    form_.ColorBoxMouseDown(button, shift, x, y);
+    Sync();
+  };
+  ColorBox_->onResize = [this](int w, int h) { form_.Panel4Resize(w, h); };
+  column->addWidget(ColorBox_, 1);
+
+  const auto button = [this, column](const char* name, const AnsiString& caption,
+                                     const AnsiString& hint) {
+    auto* b = new HoldButton(QString::fromLatin1(name), this);
+    b->setText(Q(caption));
+    b->setToolTip(Q(hint));
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addWidget(b);
+    return b;
+  };
+  HoldButton* mix = button("SpeedButton3", "调色"_gbk, "自己调配颜色"_gbk);
+  SpeedButton9 = button("SpeedButton9", "亮"_gbk, "颜色调亮(长按连续调亮)"_gbk);
+  SpeedButton10 = button("SpeedButton10", "暗"_gbk, "颜色调暗(长按连续调暗)"_gbk);
+  HoldButton* thicker = button("SpeedButton5", "粗"_gbk, "加大加粗(边线、光、点缀等)"_gbk);
+  HoldButton* thinner = button("SpeedButton4", "细"_gbk, "减小减细(边线、光、点缀等)"_gbk);
+
+  connect(mix, &QToolButton::clicked, this, [this] { form_.SpeedButton3Click(); });
+  connect(thicker, &QToolButton::clicked, this, [this] { form_.SpeedButton5Click(); });
+  connect(thinner, &QToolButton::clicked, this, [this] { form_.SpeedButton4Click(); });
+  SpeedButton9->onPress = [this](TMouseButton b) { form_.ColourStepPress(false, b); };
+  SpeedButton10->onPress = [this](TMouseButton b) { form_.ColourStepPress(true, b); };
+  SpeedButton9->onRelease = [this] { form_.ColourStepRelease(); };
+  SpeedButton10->onRelease = [this] { form_.ColourStepRelease(); };
+
+  timerB_ = new QTimer(this);
+  timerB_->setObjectName(QStringLiteral("Timer_ColorB"));
+  connect(timerB_, &QTimer::timeout, this, [this] {
+    form_.Timer_ColorBTimer();
+    timerB_->setInterval(form_.Timer_ColorBInterval);
+  });
+
+  PnColor = new ColourMixerPanel(form_, mixer_parent);
+  form_.KeyHooks.colourPanelChanged = [this] { Sync(); };
+  form_.DrawColourBox();
+}
+
+ColourPanelWidget::~ColourPanelWidget() { form_.KeyHooks.colourPanelChanged = nullptr; }
+
+void ColourPanelWidget::PlaceMixer() {
+  if (scrollBox_ == nullptr || PnColor->parentWidget() == nullptr) return;
+  const QPoint at = scrollBox_->mapTo(PnColor->parentWidget(), QPoint(0, 0));
+  // The scroll box's left as the model counts it: beside the page list.
+  const int list = form_.PageListVisible ? form_.PageListWidth : 0;
+  // The client size as the window keeps it (the viewport of the scroll box).
+  if (const auto* area = qobject_cast<QAbstractScrollArea*>(scrollBox_)) {
+    form_.ScrollClientWidth = area->viewport()->width();
+    form_.ScrollClientHeight = area->viewport()->height();
+  }
+  const TPoint place = form_.MixerPlace(at.x() - list, at.y(), PnColor->width(), PnColor->height());
+  PnColor->move(place.x, place.y);
+}
+
+void ColourPanelWidget::Sync() {
+  ColorBox_->update();
+  if (form_.MixerVisible) {
+    PlaceMixer();
+    PnColor->show();
+    PnColor->raise();
+  } else {
+    PnColor->hide();
+  }
+  PnColor->Sync();
+  if (form_.Timer_ColorBOn) {
+    if (!timerB_->isActive()) timerB_->start(form_.Timer_ColorBInterval);
+  } else {
+    timerB_->stop();
+  }
+}
+
+}  // namespace hlxk

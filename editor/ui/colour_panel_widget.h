@@ -1,0 +1,112 @@
+// The colour panel of the main window (Panel4): the palette column
+// ColorBox, the mixer button, the lighten and darken buttons held for
+// repeated steps (Timer_ColorB) and the thicker and thinner buttons; and
+// the mixer PnColor that floats over the scroll box's bottom right corner
+// with its colour circle, the red, green and blue bars held for repeated
+// steps (Timer_Color) and their value labels.  Everything it does is the
+// model's (TForm1's colour panel methods); the widgets only show the
+// model's pictures and texts and pass presses on.
+#pragma once
+
+#include <QFrame>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "editor/main_window_model.h"
+
+class QLabel;
+class QTimer;
+
+namespace hlxk {
+
+// A paint box showing one of the model's pictures, passing presses and
+// releases on with the model's button and shift state.
+class ModelPictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  using Picture = std::function<const TBitmap*()>;
+  using Press = std::function<void(TMouseButton, TShiftState, int x, int y)>;
+  using Release = std::function<void()>;
+  using Resized = std::function<void(int width, int height)>;
+  ModelPictureBox(const QString& name, Picture picture, QWidget* parent);
+  Press onPress;
+  Release onRelease;
+  Resized onResize;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Picture picture_;
+};
+
+// A tool button that reports the press with its mouse button (left or
+// right) and the release: the lighten and darken buttons.
+class HoldButton : public QToolButton {
+  Q_OBJECT
+ public:
+  HoldButton(const QString& name, QWidget* parent);
+  std::function<void(TMouseButton)> onPress;
+  std::function<void()> onRelease;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool held_ = false;
+};
+
+// The mixer PnColor.
+class ColourMixerPanel : public QFrame {
+  Q_OBJECT
+ public:
+  ColourMixerPanel(TForm1& form, QWidget* parent);
+  // Labels, bars and the circle from the model.
+  void Sync();
+  QTimer* Timer_Color() const { return timer_; }
+
+ private:
+  TForm1& form_;
+  TBitmap circle_;
+  ModelPictureBox* PBColor = nullptr;
+  std::array<ModelPictureBox*, 3> bars_{};
+  std::array<QLabel*, 3> labels_{};
+  QTimer* timer_ = nullptr;
+};
+
+class ColourPanelWidget : public QWidget {
+  Q_OBJECT
+ public:
+  // The mixer is made a child of mixer_parent (the window's central area)
+  // and placed over the scroll box there.
+  ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidget* scroll_box, QWidget* parent);
+  ~ColourPanelWidget() override;
+
+  // Shows the model's state: palette, mixer shown or hidden and placed,
+  // timers running or stopped.
+  void Sync();
+  ColourMixerPanel* Mixer() const { return PnColor; }
+  ModelPictureBox* ColorBox() const { return ColorBox_; }
+  QTimer* Timer_ColorB() const { return timerB_; }
+  HoldButton* LightenButton() const { return SpeedButton9; }
+  HoldButton* DarkenButton() const { return SpeedButton10; }
+
+ private:
+  void PlaceMixer();
+
+  TForm1& form_;
+  QWidget* scrollBox_ = nullptr;
+  ModelPictureBox* ColorBox_ = nullptr;
+  ColourMixerPanel* PnColor = nullptr;
+  HoldButton* SpeedButton9 = nullptr;
+  HoldButton* SpeedButton10 = nullptr;
+  QTimer* timerB_ = nullptr;
+};
+
+}  // namespace hlxk

@@ -1,0 +1,84 @@
+#include "editor/ui/drawing_tools_bar.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "editor/main_window_model.h"
+#include "platform/gbk.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+namespace {
+
+struct ToolButtonSpec {
+  const char* name;
+  const char* hint;  // UTF-8
+  void (TForm1::*click)();
+};
+
+const ToolButtonSpec kToolButtons[] = {
+    {"SpeedButton15", "圆", &TForm1::SpeedButton15Click},
+    {"SpeedButton13", "直面", &TForm1::SpeedButton13Click},
+    {"SpeedButton1", "直线", &TForm1::SpeedButton1Click},
+    {"SpeedButton16", "字", &TForm1::SpeedButton16Click},
+    {"SpeedButton23", "光点", &TForm1::SpeedButton23Click},
+    {"SpeedButton24", "暗点", &TForm1::SpeedButton24Click},
+    {"SpeedButton25", "光带", &TForm1::SpeedButton25Click},
+    {"SpeedButton26", "暗带", &TForm1::SpeedButton26Click},
+    {"SpeedButton29", "点缀", &TForm1::SpeedButton29Click},
+    {"SpeedButton14", "图(电脑)", &TForm1::SpeedButton14Click},
+};
+
+}  // namespace
+
+QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
+  auto* bar = new QToolBar(&window);
+  bar->setObjectName(QStringLiteral("Pn1"));
+  bar->setMovable(false);
+  window.addToolBar(Qt::LeftToolBarArea, bar);
+  TForm1* f = &form;
+  for (const ToolButtonSpec& spec : kToolButtons) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(spec.name));
+    button->setText(QString::fromUtf8(spec.hint));
+    button->setToolTip(QString::fromUtf8(spec.hint));
+    const auto click = spec.click;
+    QObject::connect(button, &QToolButton::clicked, bar, [f, click] { (f->*click)(); });
+    bar->addWidget(button);
+  }
+  auto* layer = new QToolButton(bar);
+  layer->setObjectName(QStringLiteral("SB_Layer"));
+  layer->setText(QString::fromUtf8("图层"));
+  layer->setToolTip(QString::fromUtf8("只显示当前编辑图层"));
+  layer->setCheckable(true);
+  QObject::connect(layer, &QToolButton::clicked, bar, [f, layer] {
+    f->N_LayerClick();
+    layer->setChecked(f->N_Layer);
+    layer->setToolTip(platform::GbkToQString(f->LayerButtonHint));
+  });
+  bar->addWidget(layer);
+
+  if (!form.CanvasHooks.openPictureFile) {
+    QMainWindow* w = &window;
+    form.CanvasHooks.openPictureFile = [w] {
+      const QString file = QFileDialog::getOpenFileName(
+          w, QString(), QString(),
+          QString::fromUtf8("图形文件(*.jpg;*.png;*.gif;*.bmp) (*.jpg *.jpeg *.png *.bmp *.gif);;"
+                            "所有文件(*.*) (*)"));
+      return file.isEmpty() ? AnsiString() : platform::QPathToModel(file);
+    };
+  }
+  if (!form.CanvasHooks.floatMessage) {
+    QMainWindow* w = &window;
+    form.CanvasHooks.floatMessage = [w](const AnsiString& text) {
+      w->statusBar()->showMessage(platform::GbkToQString(text), 3000);
+    };
+  }
+  return bar;
+}
+
+}  // namespace hlxk

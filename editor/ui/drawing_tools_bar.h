@@ -1,0 +1,20 @@
+// The drawing tool bar Pn1 of the main window: one tool button per kind of
+// element ("圆", "直面", "直线", "字", "光点", "暗点", "光带", "暗带", "点缀"),
+// the picture button "图(电脑)" and the layer button
+// "只显示当前编辑图层".  Each button calls its TForm1 handler
+// (editor/drawing_tools.cpp); the canvas does the rest.
+#pragma once
+
+class QMainWindow;
+class QToolBar;
+
+namespace hlxk {
+
+class TForm1;
+
+// Adds the tool bar to the window and connects its buttons to the form;
+// also gives the form's canvas hooks that are still unset their window
+// side (picture file dialog, floating messages).
+QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form);
+
+}  // namespace hlxk

@@ -1,0 +1,33 @@
+// The canvas of the main window (the paint box `Paper`): copies the paper
+// picture (or the current layer alone) to the screen and hands the mouse to
+// the model's canvas tools (TForm1::PaperMouseDown … in
+// editor/main_window_model.h), so everything the mouse does is testable
+// without a window.  Presses in the scroll box around the paper go to
+// TForm1::ScrollBox1MouseDown.
+#pragma once
+
+#include <QWidget>
+
+#include "editor/main_window_model.h"
+
+namespace hlxk {
+
+class PaperWidget : public QWidget {
+  Q_OBJECT
+ public:
+  PaperWidget(TForm1& form, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Presses in the scroll box beside the paper (ScrollBox1MouseDown).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace hlxk

@@ -1,0 +1,159 @@
+// The mouse wheel on the main window: where the pointer is and which tool
+// is active decide whether a notch nudges the held material, moves the hand
+// picture, zooms the page or the selection, or starts the accelerating,
+// self-stopping scroll of the page list, the layer list or the pinned strip.
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+bool InsideWithEdges(const TRect& r, int x, int y) {
+  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
+bool InsideWithoutEdges(const TRect& r, int x, int y) {
+  return x > r.left && x < r.right && y > r.top && y < r.bottom;
+}
+
+void StopScroll(TForm1& form) {
+  form.Timer_ScrollOn = false;
+  form.ScrollSpeed = 0;
+}
+
+// A notch over the paper zooms the selected groups about their own centres.
+void ZoomSelection(TForm1& form, bool down, int x, int y) {
+  TP* page = form.CurrentPage();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer == nullptr || layer->SelectedGroupCount() <= 0) return;
+  if (!layer->ZoomSelected(down ? 0.95 : 1.05)) return;
+  form.Doc.DocModified = true;
+  form.InvalidatePageCache();
+  if (PointTaking == 100) {
+    if (form.KeyHooks.saveTrackLineEdit) form.KeyHooks.saveTrackLineEdit();
+    form.Doc.DocModified = false;
+  }
+  if (CanvasMode == 100) {
+    if (form.KeyHooks.syncBlockEditor) form.KeyHooks.syncBlockEditor(true, x, y);
+    form.Doc.DocModified = false;
+  }
+  form.RenderPage();
+}
+
+}  // namespace
+
+bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int screen_y) {
+  const TWheelAreas& a = WheelAreas;
+  const int paper_x = screen_x - a.paper.left, paper_y = screen_y - a.paper.top;
+  if (WaitingForInput) {
+    RecordMouseInput(down ? kInputWheelDown : kInputWheelUp, paper_x, paper_y);
+    return true;
+  }
+  if (ToolMode == 2020) {
+    if (WheelMovesX) {
+      PlaceX += down ? 8 : -8;
+      ShowFloatMessage(down ? "右移，按一下滚轮可上下移"_gbk : "左移，按一下滚轮可上下移"_gbk);
+    } else {
+      PlaceY += down ? 8 : -8;
+      ShowFloatMessage(down ? "下移，按一下滚轮可左右移"_gbk : "上移，按一下滚轮可左右移"_gbk);
+    }
+    DrawPlacePreview();
+    return true;
+  }
+
+  int target = 0;
+  if (a.pinnedVisible && InsideWithEdges(a.pinned, screen_x, screen_y)) {
+    target = 10;
+  } else if (a.handVisible &&
+             InsideWithEdges({a.handOrigin.x, a.handOrigin.y, a.handOrigin.x + PaperWidth,
+                              a.handOrigin.y + PaperHeight},
+                             screen_x, screen_y)) {
+    if (down) {
+      if (HandPanelTop + HandPanelHeight > 40) HandPanelTop -= 8;
+    } else if (HandPanelTop < a.handAreaHeight - 44) {
+      HandPanelTop += 8;
+    }
+    if (KeyHooks.handPanelMoved) KeyHooks.handPanelMoved();
+    return true;
+  } else if (InsideWithEdges(a.paper, screen_x, screen_y)) {
+    if (ToolMode == 1001) {
+      if (!ZoomUndoTaken) {
+        ZoomUndoTaken = true;
+        Doc.SavePageUndoSnapshot();
+      }
+      if (down)
+        ZoomOutAt(paper_x, paper_y);
+      else
+        ZoomInAt(paper_x, paper_y);
+      return true;
+    }
+    ZoomSelection(*this, down, paper_x, paper_y);
+    return true;
+  } else {
+    const int cx = screen_x - a.clientOrigin.x, cy = screen_y - a.clientOrigin.y;
+    if (InsideWithoutEdges(a.pageList, cx, cy))
+      target = 1;
+    else if (InsideWithoutEdges(a.layerList, cx, cy))
+      target = 2;
+  }
+  if (target == 0) return false;
+
+  ScrollTarget = target;
+  const bool stops = down ? ScrollSpeed > 0 : ScrollSpeed < 0;
+  if (stops) {
+    StopScroll(*this);
+    return true;
+  }
+  ScrollSpeed += down ? -10 : 10;
+  ScrollTicks = 0;
+  Timer_ScrollOn = true;
+  return true;
+}
+
+void TForm1::Timer_ScrollTimer() {
+  ++ScrollTicks;
+  if (ScrollTicks >= ScrollTickLimit) {
+    StopScroll(*this);
+    return;
+  }
+  switch (ScrollTarget) {
+    case 1: {
+      const int row = PageRowHeight + 6;
+      const int height = PageListBmp ? PageListBmp->Height() : PageListHeight;
+      const int top = ClampListTop(PageListTop + ScrollSpeed, Doc.PageCount, row, height);
+      if (top == PageListTop) {
+        StopScroll(*this);
+        return;
+      }
+      PageListTop = top;
+      RefreshPageList();
+      return;
+    }
+    case 2: {
+      TP* page = CurrentPage();
+      const int rows = page != nullptr ? page->LayerCount : 0;
+      const int row = LayerThumbHeight + 6;
+      const int height = LayerListBmp ? LayerListBmp->Height() : LayerListHeight;
+      const int top = ClampListTop(LayerListTop + ScrollSpeed, rows, row, height);
+      if (top == LayerListTop) {
+        StopScroll(*this);
+        return;
+      }
+      LayerListTop = top;
+      RefreshLayerList();
+      return;
+    }
+    case 10:
+      if (!KeyHooks.scrollPinnedStrip || !KeyHooks.scrollPinnedStrip(ScrollSpeed)) StopScroll(*this);
+      return;
+    default:
+      StopScroll(*this);
+      return;
+  }
+}
+
+}  // namespace hlxk

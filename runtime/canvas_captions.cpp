@@ -1,0 +1,28 @@
+#include "runtime/canvas_captions.h"
+
+namespace hlxk {
+
+namespace {
+TRuntimeCanvas* g_attached = nullptr;
+}  // namespace
+
+void TRuntimeCanvas::DrawTargetCross(TBitmap& picture) {
+  if (!TargetMarkerOn || picture.Empty()) return;
+  platform::TCanvas& c = *picture.Canvas;
+  c.Pen->Style = platform::psSolid;
+  c.Pen->Mode = platform::pmCopy;
+  c.Pen->Color = platform::RGB(255, 0, 0);
+  c.Pen->Width = 3;
+  const int x = TargetPoint.x, y = TargetPoint.y;
+  c.MoveTo(x - 30, y);
+  c.LineTo(x + 30, y);
+  c.MoveTo(x, y - 30);
+  c.LineTo(x, y + 30);
+  c.Pen->Width = 1;
+}
+
+TRuntimeCanvas* AttachedRuntime() { return g_attached; }
+
+void AttachRuntime(TRuntimeCanvas* runtime) { g_attached = runtime; }
+
+}  // namespace hlxk

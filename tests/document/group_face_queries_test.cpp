@@ -1,0 +1,356 @@
+// Group face, figure and query operations: the face turn, body-part
+// points, expression and export texts, the selection texts, the picture
+// commands, paint-order entries, counts and the per-frame light pulses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/figure_part_services.h"
+#include "document/document_state.h"
+#include "document/group.h"
+#include "document/layer_page_fixtures.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+namespace {
+
+using layer_fixtures::Lines;
+using layer_fixtures::SquareUnit;
+
+// A U block of a square with a part name.
+AnsiString NamedSquare(std::string_view name, int x, int y, int size) {
+  AnsiString u = SquareUnit(x, y, size);
+  if (!name.empty()) u.insert(u.rfind("UEnd"), "UName=" + AnsiString(name) + "\r\n");
+  return u;
+}
+
+// A drawn face: every named part, and one unnamed shape (a hat).
+void LoadFace(TG& g, bool with_brow_r = true) {
+  AnsiString text = "G\r\n" + NamedSquare("Face", 0, 0, 100) + NamedSquare("Eye_L", 20, 30, 10) +
+                    NamedSquare("Eye_R", 70, 30, 10) + NamedSquare("Nose", 45, 45, 10) +
+                    NamedSquare("Mouth_U", 35, 70, 30) + NamedSquare("Mouth_D", 35, 80, 30) +
+                    NamedSquare("Brow_L", 20, 20, 10) + NamedSquare("", 10, -20, 80);
+  if (with_brow_r) text += NamedSquare("Brow_R", 70, 20, 10);
+  text += "GEnd\r\n";
+  g.LoadText(text, 0, 0, false, true);
+  g.StoreBase();
+}
+
+std::vector<TmyPoD> Outlines(const TG& g) {
+  std::vector<TmyPoD> out;
+  for (int i = 0; i < g.UnitCount; ++i) {
+    TmyPoD abs = g.Unit(i)->Po;
+    for (TPointD& p : abs) {
+      p.x += g.Unit(i)->Left;
+      p.y += g.Unit(i)->Top;
+    }
+    out.push_back(abs);
+  }
+  return out;
+}
+
+TEST(GroupFaceTurn, NeedsEveryFacePart) {
+  TG g;
+  LoadFace(g, false);
+  const auto before = Outlines(g);
+  g.TurnFace(true);
+  EXPECT_EQ(Outlines(g), before);
+  EXPECT_EQ(g.Unit(g.FindUnitByUName("Face"))->face_turn_angle, 0);
+}
+
+TEST(GroupFaceTurn, StepsRunRoundAndComeBackToTheBaseOutline) {
+  TG g;
+  LoadFace(g);
+  const auto before = Outlines(g);
+  TU& face = *g.Unit(g.FindUnitByUName("Face"));
+  const std::vector<int> right = {5, 10, 15, 0};
+  for (int expected : right) {
+    g.TurnFace(true);
+    EXPECT_EQ(face.face_turn_angle, expected);
+    if (expected != 0) {
+      EXPECT_NE(Outlines(g), before);
+    }
+  }
+  EXPECT_EQ(Outlines(g), before);
+  const std::vector<int> left = {-5, -10, -15, 0};
+  for (int expected : left) {
+    g.TurnFace(false);
+    EXPECT_EQ(face.face_turn_angle, expected);
+  }
+  EXPECT_EQ(Outlines(g), before);
+  // The box stays where it was.
+  EXPECT_EQ(g.BoxLeft(), 0);
+  EXPECT_EQ(g.BoxTop(), -20);
+}
+
+TEST(GroupFigures, BodyPartPointAndExportsWithoutAFigure) {
+  TG g;
+  g.LoadText("G\r\n" + SquareUnit(10, 20, 40) + "GEnd\r\n", 0, 0, false, true);
+  for (const AnsiString& place : {"左边"_gbk, "胸前"_gbk, "右手"_gbk}) {
+    const TG::TBodyPartPoint p = g.BodyPartPoint(place);
+    EXPECT_EQ(p.x, 30);
+    EXPECT_EQ(p.y, 40);
+    EXPECT_EQ(p.figure, -1);
+    EXPECT_EQ(p.bone, -1);
+  }
+  EXPECT_EQ(g.SkeletonExportText({}), "");
+  EXPECT_EQ(g.FigureExportText("4,8"), "");
+  EXPECT_EQ(g.FirstPoseLine(), "");
+  EXPECT_EQ(g.FigureSpineLength(), 0);
+  EXPECT_FALSE(g.AnimateFigureFace(10, 10));
+  EXPECT_EQ(g.FigurePartToFront(), -1);
+  EXPECT_FALSE(g.FigureJointEditOn());
+}
+
+TEST(GroupFigures, SpineLengthAndExportOfAFigure) {
+  TG g;
+  g.AddUnit();
+  TU& f = *g.Unit(0);
+  f.Shape = 2222;
+  f.Po.assign(21, TPointD{0, 0});
+  f.Po[9] = {3, 4};
+  EXPECT_EQ(g.FigureSpineLength(), 5);
+  const AnsiString text = g.SkeletonExportText({});
+  EXPECT_EQ(text.rfind("old_track=", 0), 0u);
+  EXPECT_NE(text.find("\r\nKG="), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  EXPECT_EQ(text, g.FigureExportText({}));
+  // A figure's group gives one paint-order entry per bone (none here).
+  TStringList list;
+  g.AddPaintOrderEntries(3, list);
+  EXPECT_EQ(g.Order, 3);
+  EXPECT_EQ(list.Count(), 0);
+}
+
+// Records which bones a body-part look-up marks behind or in front.
+class RecordingParts : public FigurePartServices {
+ public:
+  void SetBoneBehind(TU&, int bone, bool behind) override {
+    marks += std::to_string(bone) + (behind ? "b " : "f ");
+  }
+  void AnimateHeadParts(TU&, int eye, int mouth) override {
+    marks += "face " + std::to_string(eye) + "," + std::to_string(mouth) + " ";
+  }
+  bool FigureHover(TU&, int x, int y) override { return x == 1 && y == 2; }
+  AnsiString marks;
+};
+
+// A figure at (100, 50) whose bones end at the joints given.
+void LoadFigure(TG& g, std::initializer_list<int> end_joints) {
+  g.AddUnit();
+  TU& f = *g.Unit(0);
+  f.Shape = 2222;
+  f.Left = 100;
+  f.Top = 50;
+  f.Po.assign(21, TPointD{0, 0});
+  for (int joint : end_joints) {
+    f.bones.push_back(std::make_unique<TKG>());
+    f.bones.back()->p_idx2 = joint;
+    f.bones.back()->raw_text = "bone" + std::to_string(joint);
+  }
+}
+
+TEST(GroupFigures, BodyPartPointPicksTheBoneByPlaceAndFacing) {
+  RecordingParts parts;
+  SetFigurePartServices(&parts);
+  TG g;
+  LoadFigure(g, {20, 6, 4, 10, 8});
+  TU& f = *g.Unit(0);
+
+  TG::TBodyPartPoint p = g.BodyPartPoint("右手"_gbk);  // slot 4
+  EXPECT_EQ(p.figure, 0);
+  EXPECT_EQ(p.bone, 2);
+  EXPECT_EQ(p.x, 100);  // parts' centre (none: 0) plus the figure's origin
+  EXPECT_EQ(p.y, 50);
+
+  // Facing front: the chest front is the last chest bone, each chest bone
+  // marked behind; the back is bone 0, in front.
+  p = g.BodyPartPoint("胸前"_gbk);
+  EXPECT_EQ(p.bone, 3);
+  EXPECT_EQ(parts.marks, "1b 3b ");
+  parts.marks.clear();
+  EXPECT_EQ(g.BodyPartPoint("背后"_gbk).bone, 0);
+  EXPECT_EQ(parts.marks, "0f ");
+
+  // Turned: the back is the last bone, the chest front bone 0.
+  f.Body_Ori = -90;
+  parts.marks.clear();
+  EXPECT_EQ(g.BodyPartPoint("背后"_gbk).bone, 4);
+  EXPECT_EQ(g.BodyPartPoint("胸前"_gbk).bone, 0);
+  EXPECT_EQ(parts.marks, "4b 0f ");
+  SetFigurePartServices(nullptr);
+}
+
+TEST(GroupFigures, FaceStepsAndHoverGoToTheFigure) {
+  RecordingParts parts;
+  SetFigurePartServices(&parts);
+  TG g;
+  LoadFigure(g, {4});
+  EXPECT_FALSE(g.AnimateFigureFace(10, 20));
+  EXPECT_EQ(parts.marks, "");  // no head bone
+  TG head;
+  LoadFigure(head, {4, 20});
+  EXPECT_FALSE(head.AnimateFigureFace(10, 20));
+  EXPECT_EQ(parts.marks, "face 10,20 ");
+
+  // Joint editing and hover only for a figure in point editing.
+  TU& f = *head.Unit(0);
+  f.joint_mode = true;
+  EXPECT_FALSE(head.FigureJointEditOn());
+  EXPECT_FALSE(head.FigureMouseOver(1, 2));
+  f.select = 2;
+  EXPECT_TRUE(head.FigureJointEditOn());
+  EXPECT_TRUE(head.FigureMouseOver(1, 2));
+  EXPECT_FALSE(head.FigureMouseOver(3, 2));
+  SetFigurePartServices(nullptr);
+}
+
+TEST(GroupFigures, PaintOrderEntriesAndBoneTextsFollowTheBones) {
+  TG g;
+  LoadFigure(g, {20, 4});
+  TStringList list;
+  g.AddPaintOrderEntries(9, list);
+  EXPECT_EQ(list.Text(), "9,20\r\n9,4\r\n");
+  EXPECT_EQ(g.BoneOrUnitsText(4), "bone4");
+  EXPECT_EQ(g.BoneOrUnitsText(7), "");
+}
+
+TEST(GroupFigures, FaceExpressionTextListsTheNonZeroItemsInOrder) {
+  TG g;
+  g.LoadText("G\r\n" + SquareUnit(0, 0, 5) + SquareUnit(0, 0, 5) + "GEnd\r\n", 0, 0, false, true);
+  EXPECT_EQ(g.FaceExpressionText(), "");
+  g.Unit(1)->KG_Smile_Brow = -2;
+  g.Unit(1)->KG_Smile_Tears = 1;
+  g.Unit(1)->KG_Smile_Eye = 3;
+  EXPECT_EQ(g.FaceExpressionText(), "Tears:1;Eye:3;Brow:-2;");
+  g.Deleted = true;
+  EXPECT_EQ(g.FaceExpressionText(), "");
+}
+
+// Two squares named "cat"; the second shape selected.
+void LoadPair(TG& g) {
+  g.LoadText("G\r\n" + SquareUnit(0, 0, 10) + SquareUnit(20, 0, 10) + "GName=cat\r\nGEnd\r\n", 0, 0,
+             false, true);
+  g.Unit(1)->select = 1;
+  g.G_select = 2;
+}
+
+TEST(GroupTexts, SplitSelectionGivesThePartOrTheRest) {
+  TG g;
+  LoadPair(g);
+  const AnsiString part = g.SplitSelectionText(true);
+  EXPECT_EQ(part, "G\r\n" + g.Unit(1)->BlockText({}) + "GName=cat\r\nGEnd\r\n");
+  EXPECT_FALSE(g.Deleted);
+  const AnsiString rest = g.SplitSelectionText(false);
+  EXPECT_EQ(rest, "G\r\n" + g.Unit(0)->BlockText({}) + "GName=cat\r\nGEnd\r\n");
+  EXPECT_TRUE(g.Deleted);
+
+  TG unnamed;
+  unnamed.LoadText("G\r\n" + SquareUnit(0, 0, 10) + "GEnd\r\n", 0, 0, false, true);
+  EXPECT_EQ(unnamed.SplitSelectionText(true), "");
+  EXPECT_EQ(unnamed.SplitSelectionText(false), "G\r\n" + unnamed.Unit(0)->BlockText({}) + "GEnd\r\n");
+}
+
+TEST(GroupTexts, QueriesNamesAndSummary) {
+  TG g;
+  LoadPair(g);
+  EXPECT_EQ(g.QueryName("get_gname"), "cat");
+  EXPECT_EQ(g.QueryName("GetRect"), "");
+  EXPECT_EQ(g.NamedMaterialText("CAT"), g.WriteWholeShadowText());
+  EXPECT_EQ(g.NamedMaterialText("dog"), "");
+  const AnsiString summary = g.SelectionSummary();
+  EXPECT_EQ(summary.rfind(IntToText(g.BoxWidth()) + "=", 0), 0u);
+  EXPECT_NE(summary.find('\t'), std::string::npos);
+  g.G_select = 0;
+  EXPECT_EQ(g.QueryName("Get_GName"), "");
+  EXPECT_EQ(g.SelectionSummary(), "");
+  EXPECT_EQ(g.EditableText(true), g.Unit(1)->BlockText({}));
+  EXPECT_EQ(g.EditableText(false), g.Unit(0)->BlockText({}) + g.Unit(1)->BlockText({}));
+  EXPECT_EQ(g.DebugText(), Lines({"G----(0,0,30,10)", "GName=cat", "G_delete=0", "G_Hide=0",
+                                  "G_Select=0", "shape=0,U_delete=0", "shape=0,U_delete=0"}));
+}
+
+TEST(GroupTexts, PictureCommands) {
+  TG g;
+  g.GName = "boy_face";
+  g.PictureCommand("GName", "girl");
+  EXPECT_EQ(g.GName, "girl_face");
+  g.GName = "tree";
+  g.PictureCommand("gname", "bush");
+  EXPECT_EQ(g.GName, "bush");
+
+  g.LoadText("G\r\n" + SquareUnit(0, 0, 10) + "GEnd\r\n", 0, 0, false, true);
+  g.Unit(0)->Shape = 3;
+  g.Unit(0)->big_png_name = "big.png";
+  CommandAnswer = "old";
+  g.PictureCommand("get_bmp_big_name", "");
+  EXPECT_EQ(CommandAnswer, "big.png");
+  g.PictureCommand("set_bmp_big_name_to", "new.png");
+  EXPECT_EQ(CommandAnswer, "");
+  EXPECT_EQ(g.Unit(0)->png_name, "new.png");
+  g.Unit(0)->Shape = 0;
+  CommandAnswer = "old";
+  g.PictureCommand("get_bmp_big_name", "");
+  EXPECT_EQ(CommandAnswer, "");
+}
+
+TEST(GroupTexts, TextWithoutLettersIsKept) {
+  TG g;
+  LoadPair(g);
+  EXPECT_EQ(g.TextPiecesToGroup(), "");
+  EXPECT_FALSE(g.Unit(1)->deleted);
+}
+
+TEST(GroupCounts, ElementCountPaintOrderAndCanStep) {
+  TG g;
+  LoadPair(g);
+  g.Unit(0)->deleted = true;
+  EXPECT_EQ(g.ElementCount(), 1);
+  TStringList list;
+  g.AddPaintOrderEntries(7, list);
+  EXPECT_EQ(list.Text(), "7,0\r\n");
+  EXPECT_EQ(g.Order, 7);
+  EXPECT_TRUE(g.CanStep(false));
+  g.Deleted = true;
+  EXPECT_EQ(g.ElementCount(), 0);
+  EXPECT_EQ(g.BoneOrUnitsText(0), "");
+}
+
+struct PulseCase {
+  int frame;
+  int period;
+  int light;      // PulseLight result (light starts at 0)
+  int light_per;  // PulseLightPer result (light 151)
+  int shadow_h;   // PulseShadow result
+};
+
+TEST(GroupPulses, FollowTheFrameWithinThePeriod) {
+  const PulseCase cases[] = {
+      {3, 10, 208, 8, 3},    // rising half
+      {5, 10, 210, 10, 0},   // the middle
+      {8, 10, 208, 7, 3},    // falling half: d = a - h
+      {55, 60, 198, 10, 25},  // d = 25: floor(-5 / 2) + 1
+      {0, 10, 210, 5, 0},
+  };
+  for (const PulseCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frame) + "/" + std::to_string(c.period));
+    TG g;
+    g.LoadText("G\r\n" + SquareUnit(0, 0, 5) + SquareUnit(0, 0, 5) + "GEnd\r\n", 0, 0, false, true);
+    g.PulseLight(c.frame, c.period);
+    EXPECT_EQ(g.Unit(0)->light, c.light);
+    g.Unit(1)->light = 151;
+    g.PulseLightPer(c.frame, c.period);
+    EXPECT_EQ(g.Unit(1)->light_per, c.light_per);
+    g.PulseShadow(c.frame, c.period);
+    EXPECT_EQ(g.Unit(0)->light_shadow, 1);
+    EXPECT_EQ(g.Unit(0)->light_shadowH, c.shadow_h);
+  }
+  TG still;
+  still.LoadText("G\r\n" + SquareUnit(0, 0, 5) + "GEnd\r\n", 0, 0, false, true);
+  still.PulseShadow(7, 0);
+  EXPECT_EQ(still.Unit(0)->light_shadow, 0);
+  EXPECT_EQ(still.Unit(0)->light_shadowH, 0);
+}
+
+}  // namespace
+}  // namespace hlxk

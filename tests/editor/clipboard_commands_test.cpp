@@ -1,0 +1,194 @@
+// Copy, cut and paste of element blocks through the system clipboard, the
+// automatic group names that cut and delete remove from every page, the
+// footer's edit boxes that keep Ctrl+C away from the page, and select all.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "editor/editor_form_fixture.h"
+#include "foundation/work_files.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using platform::RGB;
+using testing_support::EditorFormTest;
+
+class ClipboardCommandsTest : public EditorFormTest {
+ protected:
+  void SetUp() override {
+    EditorFormTest::SetUp();
+    SetClipboardText("before");
+  }
+  // Groups of a page's current layer that are not deleted and still have
+  // live shapes.
+  static int LiveGroups(TP& page) {
+    int n = 0;
+    TL& layer = *page.Current();
+    for (int i = 0; i < layer.GroupCount; ++i)
+      if (!layer.Group(i)->Deleted && layer.Group(i)->LiveUnitCount() > 0) ++n;
+    return n;
+  }
+};
+
+TEST_F(ClipboardCommandsTest, CopyPutsTheSelectionsBlocksOnTheClipboardAndPasteGivesThemBack) {
+  TG& a = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  a.GName = "tree";
+  AddRect(100, 100, 150, 150, RGB(0, 0, 255));  // not selected: not copied
+  TG& c = AddRect(200, 10, 260, 80, RGB(0, 255, 0), true);
+  c.GName = "sun";
+  const AnsiString copied = form.SelectionText();
+  ASSERT_FALSE(copied.empty());
+  form.Clip_CopyClick();
+  EXPECT_EQ(ClipboardText(), copied);
+
+  // Another page of another document.
+  TForm1 other;
+  other.FormCreate(settings);
+  other.Clip_PasteClick();
+  TP& page = *other.CurrentPage();
+  EXPECT_EQ(LiveGroups(page), 2);
+  EXPECT_EQ(page.Current()->Group(0)->GName, "tree");
+  EXPECT_EQ(page.Current()->Group(1)->GName, "sun");
+  EXPECT_EQ(other.SelectionText(), copied) << "the pasted groups are the selection";
+  EXPECT_TRUE(other.Doc.DocModified);
+}
+
+TEST_F(ClipboardCommandsTest, PasteSelectsOnlyThePastedGroups) {
+  TG& a = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  form.Clip_CopyClick();
+  form.Clip_PasteClick();
+  EXPECT_EQ(a.G_select, 0);
+  EXPECT_EQ(LiveGroups(*form.CurrentPage()), 2);
+  EXPECT_GT(Layer().Group(1)->G_select, 0);
+}
+
+TEST_F(ClipboardCommandsTest, PasteOfTextWithoutBlocksAddsNoElement) {
+  SetClipboardText("   ");
+  form.Clip_PasteClick();
+  EXPECT_EQ(Layer().GroupCount, 0);
+  EXPECT_FALSE(form.Doc.DocModified);
+  SetClipboardText("hello=world\r\njust some text\r\nGEnd\r\nUEnd");
+  form.Clip_PasteClick();
+  EXPECT_EQ(LiveGroups(*form.CurrentPage()), 0);
+}
+
+TEST_F(ClipboardCommandsTest, CutCopiesAndMarksTheSelectionDeleted) {
+  TG& a = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  const AnsiString copied = form.SelectionText();
+  form.Clip_CutClick();
+  EXPECT_EQ(ClipboardText(), copied);
+  EXPECT_EQ(LiveGroups(*form.CurrentPage()), 0);
+  EXPECT_TRUE(form.CurrentPage()->CanUndo());
+  (void)a;
+}
+
+TEST_F(ClipboardCommandsTest, CopyWithNothingSelectedEmptiesTheClipboard) {
+  AddRect(10, 10, 50, 50);
+  form.Clip_CopyClick();
+  EXPECT_EQ(ClipboardText(), "");
+}
+
+TEST_F(ClipboardCommandsTest, FocusedCoordinateBoxKeepsCopyAndCutAwayFromThePage) {
+  TG& a = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  bool name_box = false;
+  AnsiString selected = "Name";
+  form.KeyHooks.editBoxFocused = [&](bool& group_name_box) {
+    group_name_box = name_box;
+    return true;
+  };
+  form.KeyHooks.takeGroupNameSelection = [&](bool cut) {
+    const AnsiString text = selected;
+    if (cut) selected.clear();
+    return text;
+  };
+  form.Clip_CopyClick();
+  form.Clip_CutClick();
+  EXPECT_EQ(ClipboardText(), "before") << "the X box copies nothing";
+  EXPECT_FALSE(a.Deleted);
+  name_box = true;
+  form.Clip_CopyClick();
+  EXPECT_EQ(ClipboardText(), "Name");
+  form.Clip_CutClick();
+  EXPECT_EQ(selected, "");
+  EXPECT_FALSE(a.Deleted) << "cutting in the name box leaves the page alone";
+  SetClipboardText(form.SelectionText());
+  form.Clip_PasteClick();
+  EXPECT_EQ(Layer().GroupCount, 1) << "nor does a paste";
+}
+
+TEST_F(ClipboardCommandsTest, AutomaticGroupNames) {
+  struct Case {
+    const char* name;
+    bool automatic;
+  };
+  const Case cases[] = {{"~auto", true},     {"~AUTO", true},  {"~auto_1", true},
+                        {"~auto_x_y", true}, {"~autox", false}, {"~auto1_x", false},
+                        {"auto", false},     {"", false},       {"_~auto", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(TForm1::IsAutoGroupName(c.name), c.automatic) << c.name;
+}
+
+TEST_F(ClipboardCommandsTest, CutOfAnAutomaticGroupRemovesItFromEveryPage) {
+  PagesUpTo(3);
+  for (int p = 2; p >= 0; --p) {
+    form.Doc.CurPage = p;
+    TG& g = AddRect(10, 10, 50, 50, RGB(255, 0, 0), p == 0);
+    g.GName = "~auto_7";
+    AddRect(100, 100, 150, 150).GName = "~autox";
+  }
+  form.Clip_CutClick();
+  for (int p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(LiveGroups(*form.Doc.Page(p)), 1);
+  }
+  EXPECT_EQ(form.Doc.Page(1)->Current()->Group(1)->GName, "~autox");
+}
+
+TEST_F(ClipboardCommandsTest, NameThatOnlyBeginsWithAutoIsCutFromThisPageOnly) {
+  PagesUpTo(2);
+  form.Doc.CurPage = 1;
+  AddRect(10, 10, 50, 50).GName = "~autox";
+  form.Doc.CurPage = 0;
+  AddRect(10, 10, 50, 50, RGB(255, 0, 0), true).GName = "~autox";
+  form.Clip_CutClick();
+  EXPECT_EQ(LiveGroups(*form.Doc.Page(0)), 0);
+  EXPECT_EQ(LiveGroups(*form.Doc.Page(1)), 1);
+}
+
+TEST_F(ClipboardCommandsTest, DeleteRemovesTheSelection) {
+  TG& a = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  TG& b = AddRect(100, 10, 150, 50);
+  form.DeleteSelection();
+  EXPECT_TRUE(a.Deleted);
+  EXPECT_FALSE(b.Deleted);
+  EXPECT_TRUE(form.Doc.DocModified);
+}
+
+TEST_F(ClipboardCommandsTest, SelectAllOnAnEmptyOrHiddenLayerSelectsNothingAndSaysNothing) {
+  form.M_SelectAllClick();
+  EXPECT_EQ(form.SelectAllShapes(), 0);
+  AddRect(10, 10, 50, 50);
+  Layer().bl_hide = true;
+  form.M_SelectAllClick();
+  EXPECT_TRUE(floats.empty());
+  Layer().bl_hide = false;
+  form.M_SelectAllClick();
+  EXPECT_EQ(floats, std::vector<AnsiString>{"基本元素: 1 项"_gbk});
+}
+
+TEST_F(ClipboardCommandsTest, BackAndFrontReorderTheSelection) {
+  TG& a = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  a.GName = "first";
+  AddRect(20, 20, 60, 60).GName = "second";
+  form.BringSelectionFront();
+  TL& layer = Layer();
+  EXPECT_EQ(layer.Group(layer.GroupCount - 1)->GName, "first");
+  form.SendSelectionBack();
+  EXPECT_EQ(layer.Group(0)->GName, "first");
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,59 @@
+// A created main-window model over a fresh data folder, with helpers that
+// put rectangle groups on a page: the fixture of the keyboard, colour
+// panel, wheel and clipboard tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "document/group.h"
+#include "document/group_rect_fixtures.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/program_entry.h"
+#include "editor/program_input.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "shapes/shape.h"
+
+namespace hlxk::testing_support {
+
+class EditorFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Valid());
+    ResetProgramInput();
+    StartEditorSession(settings);
+    form.FormCreate(settings);
+    form.CanvasHooks.floatMessage = [this](const AnsiString& text) { floats.push_back(text); };
+  }
+  void TearDown() override { ResetProgramInput(); }
+
+  TL& Layer() { return *form.CurrentPage()->Current(); }
+  // A rectangle group of one shape on the current layer; selected whole
+  // when select is set.
+  TG& AddRect(double l, double t, double r, double b, int colour = platform::RGB(255, 0, 0),
+              bool select = false) {
+    TL& layer = Layer();
+    TG& g = *layer.Group(layer.AddGroup(0, 0));
+    TU& u = testing_groups::AddRect(g, l, t, r, b);
+    u.BrushColor = u.PenColor = colour;
+    u.PenWidth = 1;
+    g.UpdateBox();
+    if (select) g.SelectWhole();
+    return g;
+  }
+  // Pages appended until there are n; the current page stays.
+  void PagesUpTo(int n) {
+    while (form.Doc.PageCount < n) form.AppendPage(true);
+  }
+
+  ScopedDataFolder folder;
+  TMainSettings settings;
+  TForm1 form;
+  std::vector<AnsiString> floats;
+};
+
+}  // namespace hlxk::testing_support

@@ -1,0 +1,314 @@
+// The editor's key map (TForm1::Edit1KeyDown): programs that wait for or
+// handle keys take them before the map; list targets decide what Delete,
+// Up and Down do; Esc disarms a tool before it drops the selection; the
+// arrows nudge the selection or the locate line.
+#include <gtest/gtest.h>
+
+#include "editor/editor_form_fixture.h"
+#include "blocklang/block_program_events.h"
+#include "textlang/text_program_events.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::EditorFormTest;
+
+constexpr int kTab = 9, kEnter = 13, kEsc = 27, kSpace = 32, kHome = 36, kEnd = 35,
+              kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kDelete = 46, kA = 65,
+              kPlus = 187, kMinus = 189;
+
+class KeyboardEditingTest : public EditorFormTest {
+ protected:
+  // Presses the key; the key as the handler left it.
+  int Press(int key, TShiftState shift = {}) {
+    form.Edit1KeyDown(key, shift);
+    return key;
+  }
+  static TShiftState Ctrl() {
+    TShiftState s;
+    s.ctrl = true;
+    return s;
+  }
+};
+
+TEST_F(KeyboardEditingTest, WaitingProgramRecordsTheKeyAndTheMapIsNotApplied) {
+  TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
+  WaitingForInput = true;
+  TShiftState shift;
+  shift.shift = shift.alt = true;
+  Press(kDelete, shift);
+  EXPECT_EQ(InputEvent, kInputKey);
+  EXPECT_EQ(InputKey, kDelete);
+  EXPECT_TRUE(InputShift);
+  EXPECT_FALSE(InputCtrl);
+  EXPECT_TRUE(InputAlt);
+  EXPECT_FALSE(g.Deleted);
+}
+
+// Records the keys a text-language program's handler receives.
+class KeyRecorder : public TextProgramEvents {
+ public:
+  explicit KeyRecorder(std::vector<int>& keys) : keys_(keys) {}
+  void FireKey(TShiftState, int key) override { keys_.push_back(key); }
+
+ private:
+  std::vector<int>& keys_;
+};
+
+class BlockKeyRecorder : public BlockProgramEvents {
+ public:
+  explicit BlockKeyRecorder(std::vector<int>& keys) : keys_(keys) {}
+  void FireKey(int key) override { keys_.push_back(key); }
+
+ private:
+  std::vector<int>& keys_;
+};
+
+class StopCounter : public TextProgramEditors {
+ public:
+  explicit StopCounter(int& stops) : stops_(stops) {}
+  void StopCLike() override { ++stops_; }
+
+ private:
+  int& stops_;
+};
+
+TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
+  struct Case {
+    const char* what;
+    bool* active;
+  };
+  const Case cases[] = {{"block", &BlockEventsActive},
+                        {"python-like", &PyLikeEventsActive},
+                        {"c-like", &CLikeEventsActive}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramInput();
+    form.PyStopRequested = false;
+    TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
+    std::vector<int> fired;
+    int block_stops = 0, c_stops = 0;
+    SetBlockProgram(std::make_unique<BlockKeyRecorder>(fired));
+    form.KeyHooks.blockStop = [&] { ++block_stops; };
+    SetPyLikeProgram(std::make_unique<KeyRecorder>(fired));
+    SetCLikeProgram(std::make_unique<KeyRecorder>(fired));
+    SetTextEditors(std::make_unique<StopCounter>(c_stops));
+    *c.active = true;
+    Press(kDelete);
+    EXPECT_FALSE(g.Deleted) << "the editor's own map is not applied";
+    EventHandlerBusy = true;  // a handler runs: the key is dropped
+    Press(kA);
+    EventHandlerBusy = false;
+    EXPECT_EQ(fired, std::vector<int>{kDelete});
+    Press(kEsc);
+    EXPECT_TRUE(StopRequested);
+    EXPECT_TRUE(form.EscPressed);
+    if (c.active == &BlockEventsActive) {
+      EXPECT_EQ(block_stops, 1);
+      EXPECT_EQ(InputKey, kEsc);
+    } else if (c.active == &PyLikeEventsActive) {
+      EXPECT_EQ(block_stops, 1);
+      EXPECT_TRUE(form.PyStopRequested);
+      EXPECT_FALSE(BlockEventsActive);
+    } else {
+      EXPECT_EQ(c_stops, 1);
+      EXPECT_FALSE(CLikeEventsActive);
+    }
+    SetBlockProgram(nullptr);
+    SetPyLikeProgram(nullptr);
+    SetCLikeProgram(nullptr);
+    SetTextEditors(nullptr);
+  }
+}
+
+TEST_F(KeyboardEditingTest, DeleteFollowsTheListTarget) {
+  TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
+  int pages = 0, layers = 0;
+  form.KeyHooks.deletePages = [&] { ++pages; };
+  form.KeyHooks.deleteLayer = [&] { ++layers; };
+  form.KeyTarget = 1;
+  Press(kDelete);
+  EXPECT_EQ(pages, 1);
+  EXPECT_FALSE(g.Deleted) << "the page list's Delete deletes pages, not shapes";
+  form.KeyTarget = 2;
+  Press(kDelete);
+  EXPECT_EQ(layers, 1);
+  EXPECT_FALSE(g.Deleted);
+  form.KeyTarget = 0;
+  Press(kDelete);
+  EXPECT_TRUE(g.Deleted);
+  EXPECT_EQ(pages + layers, 2);
+  EXPECT_TRUE(form.Doc.DocModified);
+}
+
+TEST_F(KeyboardEditingTest, DeleteWithoutSelectionRemovesTheSelectedLocateLines) {
+  form.Doc.LocateLinesX = {100, 200, 300};
+  form.Doc.LocateLinesY = {50};
+  form.SelectedLocateLinesX = {1};
+  form.SelectedLocateLinesY = {0};
+  Press(kDelete);
+  EXPECT_EQ(form.Doc.LocateLinesX, (std::vector<double>{100, 300}));
+  EXPECT_TRUE(form.Doc.LocateLinesY.empty());
+  EXPECT_TRUE(form.SelectedLocateLinesX.empty());
+}
+
+TEST_F(KeyboardEditingTest, ArrowsNudgeTheSelectionAndAreConsumed) {
+  TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
+  const double left = g.Unit(0)->Left, top = g.Unit(0)->Top;
+  EXPECT_EQ(Press(kLeft), 0);
+  EXPECT_DOUBLE_EQ(g.Unit(0)->Left, left - 1);
+  EXPECT_EQ(Press(kRight), 0);
+  EXPECT_EQ(Press(kRight), 0);
+  EXPECT_DOUBLE_EQ(g.Unit(0)->Left, left + 1);
+  EXPECT_EQ(Press(kDown), 0);
+  EXPECT_DOUBLE_EQ(g.Unit(0)->Top, top + 1);
+  // Left and Right ignore the list target.
+  form.KeyTarget = 1;
+  Press(kLeft);
+  EXPECT_DOUBLE_EQ(g.Unit(0)->Left, left);
+  EXPECT_TRUE(form.CurrentPage()->CanUndo()) << "each nudge pushes a layer undo step";
+}
+
+TEST_F(KeyboardEditingTest, ArrowsWithoutSelectionNudgeTheSelectedLocateLine) {
+  form.Doc.LocateLinesX = {100};
+  form.Doc.LocateLinesY = {40};
+  form.SelectedLocateLinesX = {0};
+  form.SelectedLocateLinesY = {0};
+  std::vector<int> shown;
+  form.KeyHooks.showCoordinates = [&](int x, int y, int w, int h) {
+    shown = {x, y, w, h};
+  };
+  Press(kRight);
+  EXPECT_DOUBLE_EQ(form.Doc.LocateLinesX[0], 101);
+  EXPECT_EQ(shown, (std::vector<int>{101, 0, 1, form.PaperHeight}));
+  Press(kUp);
+  EXPECT_DOUBLE_EQ(form.Doc.LocateLinesY[0], 39);
+  EXPECT_EQ(shown, (std::vector<int>{0, 39, form.PaperWidth, 1}));
+}
+
+TEST_F(KeyboardEditingTest, UpAndDownMoveThroughPagesWhenThePageListIsTheTarget) {
+  PagesUpTo(3);
+  form.Doc.CurPage = 1;
+  form.KeyTarget = 1;
+  Press(kUp);
+  EXPECT_EQ(form.Doc.CurPage, 0);
+  Press(kUp);
+  EXPECT_EQ(form.Doc.CurPage, 0) << "nothing before the first page";
+  Press(kDown);
+  Press(kDown);
+  Press(kDown);
+  EXPECT_EQ(form.Doc.CurPage, 2);
+  EXPECT_EQ(form.CurPageRow, 2);
+  Press(kHome);
+  EXPECT_EQ(form.Doc.CurPage, 0);
+  Press(kEnd);
+  EXPECT_EQ(form.Doc.CurPage, 2);
+}
+
+TEST_F(KeyboardEditingTest, PageUpAndPageDownScrollThePageListByItsHeight) {
+  PagesUpTo(12);
+  form.PageListBmp->SetSize(form.PageListWidth, 300);
+  form.PageListTop = 2;
+  form.KeyTarget = 1;
+  constexpr int kPageDown = 34, kPageUp = 33;
+  Press(kPageDown);
+  EXPECT_EQ(form.PageListTop, 2 - 300);
+  for (int i = 0; i < 10; ++i) Press(kPageDown);
+  EXPECT_EQ(form.PageListTop, 300 - 12 * (form.PageRowHeight + 6) - 2);
+  Press(kPageUp);
+  Press(kPageUp);
+  Press(kPageUp);
+  Press(kPageUp);
+  Press(kPageUp);
+  EXPECT_EQ(form.PageListTop, 2);
+  EXPECT_EQ(form.Doc.CurPage, 0) << "scrolling keeps the current page";
+  form.KeyTarget = 0;
+  Press(kPageDown);
+  EXPECT_EQ(form.PageListTop, 2) << "on the paper the list keys do nothing";
+}
+
+TEST_F(KeyboardEditingTest, UpAndDownMoveThroughLayersWhenTheLayerListIsTheTarget) {
+  TP& page = *form.CurrentPage();
+  page.AddLayer();
+  page.AddLayer();
+  page.CurrentLayer = 2;
+  form.KeyTarget = 2;
+  Press(kUp);
+  Press(kUp);
+  Press(kUp);
+  EXPECT_EQ(page.CurrentLayer, 0);
+  Press(kDown);
+  EXPECT_EQ(page.CurrentLayer, 1);
+}
+
+TEST_F(KeyboardEditingTest, EscWithAToolArmedOnlyDisarmsItThenDropsTheSelection) {
+  TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
+  form.ToolMode = 81;
+  form.DrawArmed = true;
+  Press(kEsc);
+  EXPECT_EQ(form.ToolMode, 0);
+  EXPECT_FALSE(form.DrawArmed);
+  EXPECT_GT(g.G_select, 0) << "the first Esc keeps the selection";
+  Press(kEsc);
+  EXPECT_EQ(g.G_select, 0);
+}
+
+TEST_F(KeyboardEditingTest, EscWithTheMixerShownOnlyHidesIt) {
+  form.ToolMode = 81;
+  form.MixerVisible = true;
+  form.Timer_ColorOn = true;
+  Press(kEsc);
+  EXPECT_FALSE(form.MixerVisible);
+  EXPECT_FALSE(form.Timer_ColorOn);
+  EXPECT_EQ(form.ToolMode, 81);
+}
+
+TEST_F(KeyboardEditingTest, EnterAndTabCycleTheSelection) {
+  TG& a = AddRect(10, 10, 50, 50);
+  TG& b = AddRect(100, 10, 150, 50);
+  a.SelectWhole();
+  EXPECT_EQ(Press(kEnter), 0);
+  EXPECT_EQ(a.G_select, 0);
+  EXPECT_GT(b.G_select, 0);
+  TShiftState shift;
+  shift.shift = true;
+  EXPECT_EQ(Press(kTab, shift), 0);
+  EXPECT_GT(a.G_select, 0);
+  EXPECT_EQ(b.G_select, 0);
+  EXPECT_EQ(Press(kSpace), 0);
+}
+
+TEST_F(KeyboardEditingTest, PlusAndMinusZoomAboutThePaperCentre) {
+  TG& g = AddRect(100, 100, 200, 200);
+  const auto width = [&g] { return g.GetBounds().right - g.GetBounds().left; };
+  const double before = width();
+  Press(kPlus);
+  EXPECT_NEAR(width(), before * 1.1, 1.0);
+  Press(kMinus);
+  EXPECT_NEAR(width(), before * 1.1 * 0.9, 1.0);
+}
+
+TEST_F(KeyboardEditingTest, CtrlASelectsAllAndTellsHowMany) {
+  TG& a = AddRect(10, 10, 50, 50);
+  TG& b = AddRect(100, 10, 150, 50);
+  Press(kA);
+  EXPECT_EQ(a.G_select, 0) << "A without Ctrl does nothing";
+  Press(kA, Ctrl());
+  EXPECT_GT(a.G_select, 0);
+  EXPECT_GT(b.G_select, 0);
+  using namespace hlxk::literals;
+  ASSERT_EQ(floats.size(), 1u);
+  EXPECT_EQ(floats[0], "基本元素: 2 项"_gbk);
+}
+
+TEST_F(KeyboardEditingTest, ListClampKeepsTheRowsInView) {
+  // 10 rows of 100 in a list of 300: from 2 (first row at the top) down to
+  // the last row at the bottom.
+  EXPECT_EQ(TForm1::ClampListTop(50, 10, 100, 300), 2);
+  EXPECT_EQ(TForm1::ClampListTop(-2000, 10, 100, 300), 300 - 1000 - 2);
+  EXPECT_EQ(TForm1::ClampListTop(-100, 10, 100, 300), -100);
+  EXPECT_EQ(TForm1::ClampListTop(-100, 2, 100, 300), 2) << "rows that fit do not scroll";
+}
+
+}  // namespace
+}  // namespace hlxk

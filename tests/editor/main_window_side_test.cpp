@@ -1,0 +1,483 @@
+// The main window's model beyond the document: the workspaces the start
+// choice opens, the overlays drawn over the rendered page (tool overlays,
+// taken points, runtime captions, grid, place and stamp previews), "File"
+// backgrounds, the paper's cursor per tool mode, scheme colours and the
+// temporary-files question at close.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "document/group_rect_fixtures.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/program_entry.h"
+#include "editor/program_input.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "platform/paths.h"
+#include "runtime/canvas_captions.h"
+#include "shapes/shape.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using platform::RGB;
+
+class MainWindowSideTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Valid());
+    StartEditorSession(settings);
+    ResetProgramInput();
+    form.FormCreate(settings);
+  }
+  void TearDown() override {
+    ResetProgramInput();
+    AttachRuntime(nullptr);
+  }
+  void AddBox(TP& page, int l, int t, int r, int b, int colour) {
+    page.ParseRawText();
+    TL* layer = page.Current();
+    TG* g = layer->Group(layer->AddGroup(0, 0));
+    TU& u = testing_groups::AddRect(*g, l, t, r, b);
+    u.BrushColor = u.PenColor = colour;
+    g->UpdateBox();
+  }
+  platform::TColor Paper(int x, int y) const { return form.PaperBmp->Canvas->Pixels(x, y); }
+
+  testing_support::ScopedDataFolder folder;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use{ui};
+  TMainSettings settings;
+  TForm1 form;
+};
+
+// --- Start workspaces ---------------------------------------------------------------------
+
+// Each workspace choice does its own part and hands the workspace to the
+// window; the two workspaces of the block editor become the choice in force.
+TEST_F(MainWindowSideTest, WorkspaceChoicesRunTheirCommands) {
+  struct Case {
+    int choice;
+    int in_force;  // CurrentStartChoice afterwards
+    bool remembers_paper;
+  };
+  const Case cases[] = {
+      {kStartClassroom, -1, false},
+      {kStartProject, -1, false},
+      {kStartVideo, kStartVideo, true},
+      {kStartProgramming, kStartProgramming, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    TForm1 f;
+    f.FormCreate(settings);
+    f.Hooks.showStartDialog = [&](const TStringList&, bool& remember, AnsiString&) {
+      remember = false;
+      return c.choice;
+    };
+    std::vector<int> commands;
+    f.Hooks.runStartCommand = [&](int choice) { commands.push_back(choice); };
+    f.ProgramLanguage = "p";
+    StartSoundOwed = true;
+    EXPECT_EQ(f.RunStartChoice(), c.choice);
+    EXPECT_EQ(commands, std::vector<int>{c.choice});
+    EXPECT_EQ(f.CurrentStartChoice, c.in_force);
+    if (c.remembers_paper) {
+      EXPECT_EQ(f.ProgramLanguage, "g");
+      EXPECT_EQ(f.SavedPaperWidth, f.PaperWidth);
+      EXPECT_EQ(f.SavedPaperHeight, f.PaperHeight);
+    }
+    if (c.choice != kStartProject) {
+      EXPECT_FALSE(StartSoundOwed) << "the start sound is no longer owed";
+    }
+    EXPECT_EQ(f.Doc.PageCount, 1) << "the empty first page stays";
+  }
+}
+
+// A remembered drawing choice is followed at exit by the workspace entered
+// last; without a remembered choice nothing is written.
+TEST_F(MainWindowSideTest, EnteringAWorkspaceBecomesTheRememberedChoiceAtExit) {
+  settings.StartIdx = kStartDrawing;
+  {
+    TForm1 f;
+    f.FormCreate(settings);
+    EXPECT_EQ(f.RunStartChoice(), kStartDrawing);
+    f.P14Click();
+    f.FormDestroy();
+  }
+  EXPECT_EQ(settings.StartIdx, kStartProgramming);
+  TMainSettings read;
+  read.ReadSettings();
+  EXPECT_EQ(read.StartIdx, kStartProgramming);
+
+  settings.StartIdx = -1;
+  TForm1 f;
+  f.FormCreate(settings);
+  f.P10Click();
+  f.FormDestroy();
+  EXPECT_EQ(settings.StartIdx, -1);
+}
+
+TEST_F(MainWindowSideTest, DemoOpensFromTheProgramFolderAndPlays) {
+  std::vector<int> commands;
+  int played = 0;
+  form.Hooks.runStartCommand = [&](int choice) { commands.push_back(choice); };
+  form.WindowHooks.playFromFirstPage = [&] { ++played; };
+  // Missing: the window is asked to fetch it; the document stays.
+  EXPECT_FALSE(form.OpenDemo());
+  EXPECT_EQ(commands, std::vector<int>{kStartDemo});
+  EXPECT_EQ(played, 0);
+  EXPECT_TRUE(form.Doc.DocFileName.empty());
+
+  // A two-page demo in the program folder.
+  {
+    TForm1 maker;
+    maker.FormCreate(settings);
+    maker.AddPageAndShow();
+    maker.Doc.DocFileName = maker.ExeDir + "\\demo.hl";
+    ASSERT_TRUE(maker.Doc.SaveCommand());
+    maker.FormDestroy();
+  }
+  commands.clear();
+  form.Doc.CurPage = 0;
+  EXPECT_TRUE(form.OpenDemo());
+  EXPECT_TRUE(commands.empty());
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(form.Doc.PageCount, 2);
+  EXPECT_EQ(form.Doc.CurPage, 0);
+}
+
+// --- Overlays over the rendered page --------------------------------------------------------
+
+TEST_F(MainWindowSideTest, RepairToolOverlaysAreDrawnInTheirModesOnly) {
+  std::vector<int> modes;
+  form.WindowHooks.repairToolOverlay = [&](int mode, TBitmap& picture) {
+    modes.push_back(mode);
+    picture.Canvas->SetPixel(10, 10, RGB(1, 2, 3));
+  };
+  for (int mode : {0, 2345, 2346, 2347, 2348, 2349, 1515}) {
+    form.ToolMode = mode;
+    form.RenderPage();
+  }
+  EXPECT_EQ(modes, (std::vector<int>{2345, 2346, 2347, 2349}));
+  form.ToolMode = 2349;
+  form.RenderPage();
+  EXPECT_EQ(Paper(10, 10), RGB(1, 2, 3)) << "drawn on the paper picture";
+}
+
+TEST_F(MainWindowSideTest, TakenPointsShowWhileTheBlockEditorTakesPoints) {
+  PointTaking = 2;
+  form.MarkTakenPoint(100, 100, false);
+  form.MarkTakenPoint(200, 100, false);
+  form.MarkTakenPoint(300, 100, false);  // keeps the last two
+  form.MarkTakenPoint(300, 300, true);
+  ASSERT_EQ(form.TakenPoints.Count(), 2);
+  EXPECT_EQ(form.TakenPoints[0], "200,100");
+  EXPECT_EQ(form.TakenPointsB[0], "300,300");
+  EXPECT_EQ(Paper(100, 100), RGB(255, 255, 255)) << "dropped point";
+  EXPECT_EQ(Paper(205, 105), RGB(0, 0, 255)) << "blue disc";
+  EXPECT_EQ(Paper(205, 100), RGB(255, 0, 0)) << "red cross on it";
+  EXPECT_EQ(Paper(305, 305), RGB(255, 0, 0)) << "red disc of the second list";
+  EXPECT_EQ(Paper(305, 300), RGB(0, 0, 255)) << "blue cross on it";
+
+  PointTaking = 1;
+  form.MarkTakenPoint(400, 400, false);
+  ASSERT_EQ(form.TakenPoints.Count(), 1) << "point taking 1 keeps only the last point";
+
+  PointTaking = 0;
+  form.RenderPage();
+  EXPECT_EQ(Paper(405, 405), RGB(255, 255, 255)) << "not shown while no points are taken";
+  PointTaking = 100;  // a track line is edited
+  form.RenderPage();
+  EXPECT_EQ(Paper(405, 405), RGB(255, 255, 255));
+}
+
+TEST_F(MainWindowSideTest, RuntimeCaptionsOnlyWhileTheProgramIsShownOnThePaper) {
+  struct Runtime : TRuntimeCanvas {
+    int captions = 0, rolls = 0;
+    void DrawCaptionText(TBitmap& picture) override {
+      ++captions;
+      picture.Canvas->SetPixel(5, 5, RGB(9, 9, 9));
+    }
+    void DrawRollText(TBitmap&) override { ++rolls; }
+  } runtime;
+  runtime.TargetMarkerOn = true;
+  runtime.TargetPoint = TPoint{300, 200};
+  form.RenderPage();
+  EXPECT_EQ(runtime.captions, 0) << "no runtime attached";
+  AttachRuntime(&runtime);
+  form.RenderPage();
+  EXPECT_EQ(runtime.captions, 0) << "the block editor does not show its program";
+  CanvasMode = 100;
+  form.RenderPage();
+  EXPECT_EQ(runtime.captions, 1);
+  EXPECT_EQ(runtime.rolls, 1);
+  EXPECT_EQ(Paper(5, 5), RGB(9, 9, 9));
+  EXPECT_EQ(Paper(329, 200), RGB(255, 0, 0)) << "target cross, +-30 pixels";
+  EXPECT_EQ(Paper(300, 171), RGB(255, 0, 0));
+  EXPECT_EQ(Paper(300, 165), RGB(255, 255, 255));
+  runtime.TargetMarkerOn = false;
+  form.RenderPage();
+  EXPECT_EQ(Paper(329, 200), RGB(255, 255, 255));
+}
+
+TEST_F(MainWindowSideTest, GridLinesEveryCellWithDarkerFifthLines) {
+  form.GridShown = true;
+  form.GridWidth = 2;  // 2 or less: 10
+  form.GridHeight = 20;
+  form.RenderPage();
+  EXPECT_EQ(Paper(10, 7), RGB(220, 220, 220));
+  EXPECT_EQ(Paper(50, 7), RGB(160, 160, 160)) << "fifth vertical line";
+  EXPECT_EQ(Paper(15, 7), RGB(255, 255, 255));
+  EXPECT_EQ(Paper(7, 20), RGB(220, 220, 220));
+  EXPECT_EQ(Paper(7, 30), RGB(255, 255, 255));
+  EXPECT_EQ(Paper(7, 100), RGB(160, 160, 160));
+}
+
+TEST_F(MainWindowSideTest, PlaceAndStampPreviewsAreShortLivedFeedback) {
+  int paints = 0;
+  form.Hooks.paperPaint = [&] { ++paints; };
+  form.ToolMode = 2020;
+  form.HeldWidth = 0;
+  form.DrawPlacePreview();
+  EXPECT_EQ(form.PaperFeedback.kind, TForm1::TPaperFeedback::kNone) << "nothing held";
+  form.HeldWidth = 40;
+  form.HeldHeight = 20;
+  form.PlaceX = 100;
+  form.PlaceY = 100;
+  form.DrawPlacePreview();
+  ASSERT_EQ(form.PaperFeedback.kind, TForm1::TPaperFeedback::kRect);
+  EXPECT_EQ(form.PaperFeedback.rect, (TRect{80, 90, 120, 110}));
+  EXPECT_EQ(form.PaperFeedback.colour, RGB(255, 0, 0));
+  EXPECT_EQ(form.PaperFeedback.width, 2);
+  EXPECT_GT(paints, 0);
+  TBitmap screen(200, 200);
+  screen.Canvas->Brush->Color = RGB(255, 255, 255);
+  screen.Canvas->FillRect(TRect{0, 0, 200, 200});
+  form.PaintPaperFeedback(*screen.Canvas);
+  EXPECT_EQ(screen.Canvas->Pixels(100, 90), RGB(255, 0, 0));
+  EXPECT_EQ(screen.Canvas->Pixels(100, 100), RGB(255, 255, 255)) << "unfilled";
+  form.PaperPaint();
+  EXPECT_EQ(form.PaperFeedback.kind, TForm1::TPaperFeedback::kNone) << "the next paint drops it";
+
+  // The stamp area: an ellipse, or a rectangle for a right-button drag,
+  // whichever way it was dragged.
+  form.ToolMode = 2021;
+  form.StampRect = TRect{150, 120, 50, 20};
+  form.DownButton = TMouseButton::kLeft;
+  form.DrawStampAreaPreview();
+  EXPECT_EQ(form.PaperFeedback.kind, TForm1::TPaperFeedback::kEllipse);
+  EXPECT_EQ(form.PaperFeedback.rect, (TRect{50, 20, 150, 120}));
+  EXPECT_EQ(form.PaperFeedback.colour, RGB(0, 0, 255));
+  form.DownButton = TMouseButton::kRight;
+  form.DrawStampAreaPreview();
+  EXPECT_EQ(form.PaperFeedback.kind, TForm1::TPaperFeedback::kRect);
+}
+
+// The layer list shows every layer of the current page alone, the current
+// one framed; a render redraws only the current layer's row.
+TEST_F(MainWindowSideTest, LayerListRowsShowEachLayerAlone) {
+  int shown = 0;
+  form.WindowHooks.layerListPaint = [&] { ++shown; };
+  form.LayerListVisible = true;
+  TP* page = form.CurrentPage();
+  AddBox(*page, 0, 0, form.PaperWidth, form.PaperHeight, RGB(255, 0, 0));
+  form.AddLayerAndShow();
+  AddBox(*page, 0, 0, form.PaperWidth, form.PaperHeight, RGB(0, 0, 255));
+  ASSERT_EQ(page->CurrentLayer, 1);
+  form.RefreshLayerList();
+  EXPECT_GT(shown, 0);
+  const int row = form.LayerThumbHeight + 6;
+  const int x = form.LayerThumbLeft + form.LayerThumbWidth / 2;
+  const auto list = [&](int px, int py) { return form.LayerListBmp->Canvas->Pixels(px, py); };
+  EXPECT_EQ(list(x, form.LayerListTop + 60), RGB(255, 0, 0)) << "first layer alone";
+  EXPECT_EQ(list(x, form.LayerListTop + row + 60), RGB(0, 0, 255)) << "second layer alone";
+  EXPECT_EQ(list(form.LayerThumbLeft, form.LayerListTop + row + 20), RGB(219, 192, 20))
+      << "the current layer is framed";
+  EXPECT_EQ(list(form.LayerThumbLeft, form.LayerListTop + 20), RGB(0, 0, 0));
+  // A render keeps the current layer drawn alone (what "只显示当前编辑图层"
+  // shows) and its row.
+  form.RenderPage();
+  EXPECT_EQ(form.UnderlayBmp->Canvas->Pixels(300, 300), RGB(0, 0, 255));
+}
+
+TEST_F(MainWindowSideTest, RenderToScreenDrawsTheFrameAndFlagsIt) {
+  int paints = 0, full_paints = 0;
+  form.Hooks.paperPaint = [&] { ++paints; };
+  TBitmap full(form.PaperWidth, form.PaperHeight);
+  form.CurrentPage()->BackColor = RGB(0, 90, 0);
+  FrameDrawnFlag = false;
+  form.RenderToScreen(true);
+  EXPECT_FALSE(FrameDrawnFlag) << "no full-screen window";
+  form.WindowHooks.fullScreenPicture = [&] { return &full; };
+  form.WindowHooks.fullScreenPaint = [&] { ++full_paints; };
+  form.RenderToScreen(true);
+  EXPECT_TRUE(FrameDrawnFlag);
+  EXPECT_EQ(full_paints, 1);
+  EXPECT_EQ(full.Canvas->Pixels(300, 300), RGB(0, 90, 0));
+  FrameDrawnFlag = false;
+  form.RenderToScreen(false);
+  EXPECT_TRUE(FrameDrawnFlag);
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(Paper(300, 300), RGB(0, 90, 0));
+  EXPECT_EQ(Paper(0, 5), RGB(180, 180, 180)) << "with the frame";
+  FrameDrawnFlag = false;
+}
+
+// --- "File" backgrounds -----------------------------------------------------------------------
+
+// A page of another document serves as background: its groups are painted
+// over its own back colour, or over the built-in background it names.
+TEST_F(MainWindowSideTest, FileBackgroundIsAPageTextPaintedAsALayer) {
+  AnsiString body;
+  {
+    TForm1 other;
+    other.FormCreate(settings);
+    TP* p = other.CurrentPage();
+    AddBox(*p, 10, 10, 60, 60, RGB(200, 0, 0));
+    p->BackColor = RGB(0, 0, 90);
+    body = p->GetBody();
+    other.FormDestroy();
+  }
+  ASSERT_FALSE(body.empty());
+  form.Doc.BackgroundList.Add("2026_1_2_3_4_5_0\t" + body);
+  TP* page = form.CurrentPage();
+  page->BackColor = RGB(255, 255, 255);
+  page->Bk_File = "File";
+  page->Bk_data = "2026_1_2_3_4_5_0";
+  form.RenderPage();
+  EXPECT_EQ(Paper(30, 30), RGB(200, 0, 0)) << "the background page's group";
+  EXPECT_EQ(Paper(300, 300), RGB(0, 0, 90)) << "its own back colour applied";
+
+  // An entry that names a built-in background draws it first, and its own
+  // colour is not applied.
+  form.Doc.BackgroundList.Add("res_key\tbk_file=Res\r\nBk_Data=aa_bk_cloud1\r\nBackColor=255\r\n");
+  page->Bk_data = "res_key";
+  page->BackColor = RGB(1, 2, 3);
+  form.RenderPage();
+  int changed = 0;
+  for (int y = 10; y < form.PaperHeight - 10; y += 10)
+    for (int x = 10; x < form.PaperWidth - 10; x += 10)
+      if (Paper(x, y) != RGB(1, 2, 3) && Paper(x, y) != RGB(255, 0, 0)) ++changed;
+  EXPECT_GT(changed, 100);
+
+  // An unknown key leaves the back colour.
+  page->Bk_data = "missing";
+  form.RenderPage();
+  EXPECT_EQ(Paper(30, 30), RGB(1, 2, 3));
+}
+
+// --- Cursors, scheme colours --------------------------------------------------------------------
+
+TEST_F(MainWindowSideTest, PaperCursorFollowsTheToolMode) {
+  struct Case {
+    int mode;
+    bool armed;
+    int point_state;
+    int cursor;
+  };
+  const Case cases[] = {
+      {0, false, 0, Qt::ArrowCursor},   {0, true, 0, Qt::CrossCursor},
+      {81, true, 0, Qt::CrossCursor},   {1000, false, 0, 109},
+      {1001, false, 0, 112},            {1313, false, 0, 114},
+      {1515, false, 0, 115},            {1515, false, 1, Qt::CrossCursor},
+      {1616, false, 0, 116},            {99999, true, 0, 117},
+      {2020, false, 0, Qt::DragLinkCursor}, {2021, false, 0, Qt::CrossCursor},
+      {12345, false, 0, Qt::SizeAllCursor},
+  };
+  int told = 0;
+  form.CanvasHooks.cursorChanged = [&] { ++told; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    form.ToolMode = c.mode;
+    form.DrawArmed = c.armed;
+    form.PointToolState = c.point_state;
+    form.ApplyToolCursor();
+    EXPECT_EQ(form.PaperCursor, c.cursor);
+  }
+  EXPECT_EQ(told, static_cast<int>(std::size(cases)));
+}
+
+TEST_F(MainWindowSideTest, SchemeColoursByMainColor) {
+  const std::pair<const char*, int> cases[] = {
+      {"1", RGB(189, 215, 248)}, {"2", RGB(236, 235, 232)}, {"3", RGB(250, 234, 205)},
+      {"4", RGB(250, 226, 252)}, {"0", RGB(232, 250, 210)}, {"x", RGB(232, 250, 210)}};
+  for (const auto& [scheme, colour] : cases) {
+    form.MainColor = scheme;
+    EXPECT_EQ(form.SchemeColour(), colour) << scheme;
+    EXPECT_EQ(form.UiColour, colour);
+  }
+  settings.MainColor = "3";
+  TForm1 f;
+  int applied = 0;
+  f.WindowHooks.schemeColourChanged = [&] { ++applied; };
+  f.FormCreate(settings);
+  EXPECT_EQ(f.UiColour, RGB(250, 234, 205));
+  EXPECT_EQ(applied, 1);
+}
+
+TEST_F(MainWindowSideTest, EmptySideFileOfATitledDocumentIsDroppedAtExit) {
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty);
+    TForm1 f;
+    f.FormCreate(settings);
+    f.Doc.DocFileName = f.ExeDir + "\\titled.hl";
+    folder.Write("titled.hlt", empty ? "" : "PNGDATA");
+    f.FormDestroy();
+    EXPECT_EQ(folder.Exists("titled.hlt"), !empty);
+  }
+}
+
+// --- Closing ------------------------------------------------------------------------------------
+
+TEST_F(MainWindowSideTest, TemporaryFilesAbove10GBAreOfferedForCleaningAtClose) {
+  const QString temp_file = platform::ModelToQPath(form.TempDir + "\\frame.bmp");
+  {
+    QFile f(temp_file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  double size = 10;
+  form.WindowHooks.tempFilesSizeGB = [&] { return size; };
+  EXPECT_TRUE(form.FormCloseQuery());
+  EXPECT_TRUE(ui.messages.empty()) << "10 GB is not too much";
+  EXPECT_TRUE(StopRequested) << "running programs are told to stop";
+
+  size = 12.5;
+  ui.answers.push_back(platform::kIdNo);
+  EXPECT_TRUE(form.FormCloseQuery());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "临时文件占用空间太多(12.5G),清除吗？"_gbk);
+  EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
+  EXPECT_EQ(ui.messages[0].type, platform::kMsgYesNo);
+  EXPECT_TRUE(QFile::exists(temp_file)) << "No keeps them";
+
+  // Yes cleans them, then the save question follows; Cancel keeps the
+  // window open.
+  form.Doc.DocModified = true;
+  ui.messages.clear();
+  ui.answers = {platform::kIdYes, platform::kIdCancel};
+  EXPECT_FALSE(form.FormCloseQuery());
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "保存文件吗?"_gbk);
+  EXPECT_FALSE(QFile::exists(temp_file));
+  EXPECT_TRUE(platform::DirectoryExists(form.TempDir)) << "the temporary folder is made again";
+}
+
+TEST_F(MainWindowSideTest, TemporaryFilesAreMeasuredInGigabytes) {
+  EXPECT_DOUBLE_EQ(form.TempFilesSizeGB(), 0);
+  {
+    QFile f(platform::ModelToQPath(form.TempDir + "\\a.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.resize(qint64{40} << 20);  // 40 MB: 0.04 GB
+  }
+  EXPECT_DOUBLE_EQ(form.TempFilesSizeGB(), 0.04);
+}
+
+}  // namespace
+}  // namespace hlxk

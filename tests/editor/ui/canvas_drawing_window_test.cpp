@@ -1,0 +1,228 @@
+// A user draws in the real window: tool buttons of the drawing tool bar and
+// synthetic mouse events on the paper make three shapes, the document is
+// saved, opened again in a new window, and the shapes are on the page and
+// in a grabbed picture of the window (also saved as canvas_drawing.png in
+// the folder HLXK_SCREENSHOT_DIR names, when set, for a person to look at).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/program_entry.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "editor/ui/main_window.h"
+#include "platform/paths.h"
+#include "platform/ui/qt_ui_services.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+namespace {
+
+using platform::RGB;
+
+// Sends one mouse event to the widget at a point of it.
+void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+
+void Press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+  Send(w, QEvent::MouseButtonPress, at, b, b);
+}
+void Release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+  Send(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+}
+void Move(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+  Send(w, QEvent::MouseMove, at, Qt::NoButton, held);
+}
+void Click(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+  Move(w, at);
+  Press(w, at, b);
+  Release(w, at, b);
+}
+void DragOn(QWidget* w, QPoint from, QPoint to) {
+  Move(w, from);
+  Press(w, from);
+  for (int i = 1; i <= 8; ++i) Move(w, from + (to - from) * i / 8, Qt::LeftButton);
+  Release(w, to);
+}
+
+QColor ColourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// Whether the colour is found within `radius` pixels of the point.
+bool ColourNear(const QImage& picture, QPoint at, const QColor& colour, int radius) {
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const QPoint p = at + QPoint(dx, dy);
+      if (picture.rect().contains(p) && picture.pixelColor(p) == colour) return true;
+    }
+  return false;
+}
+
+class CanvasDrawingWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Valid());
+    ResetProgramInput();
+    previous = &platform::Ui();
+    platform::SetUi(&ui);
+    StartEditorSession(settings);
+  }
+  void TearDown() override {
+    window.reset();
+    platform::SetUi(previous == &ui ? nullptr : previous);
+  }
+  void OpenWindow() {
+    window = std::make_unique<MainWindow>(ui, settings);
+    window->Form().Hooks.showStartDialog = [](const TStringList&, bool&, AnsiString&) {
+      return static_cast<int>(kStartClosed);
+    };
+    window->resize(1400, 1000);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->RunStartChoiceOnce();
+    QApplication::processEvents();
+  }
+  QToolButton* Button(const char* name) {
+    return window->findChild<QToolButton*>(QString::fromLatin1(name));
+  }
+  // The window's picture at a paper point.
+  QPoint InWindow(QPoint paper_point) { return window->Paper()->mapTo(window.get(), paper_point); }
+
+  testing_support::ScopedDataFolder folder;
+  platform::QtUiServices ui;
+  platform::UiServices* previous = nullptr;
+  TMainSettings settings;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(CanvasDrawingWindowTest, ThreeShapesDrawnWithTheMouseAreSavedOpenedAndShown) {
+  OpenWindow();
+  TForm1& form = window->Form();
+  QWidget* paper = window->Paper();
+  ASSERT_NE(window->findChild<QToolBar*>(QStringLiteral("Pn1")), nullptr);
+  const int red = RGB(220, 0, 0), blue = RGB(0, 0, 200), green = RGB(0, 150, 0);
+
+  // 1. A circle by dragging its rectangle.
+  form.CurColour = red;
+  ASSERT_NE(Button("SpeedButton15"), nullptr);
+  Button("SpeedButton15")->click();
+  ASSERT_TRUE(form.DrawArmed);
+  DragOn(paper, {60, 60}, {200, 200});
+  EXPECT_FALSE(form.DrawArmed);
+
+  // 2. A flat area by clicking its corners; a click near the first closes it.
+  form.CurColour = blue;
+  Button("SpeedButton13")->click();
+  Click(paper, {300, 80});
+  Click(paper, {500, 80});
+  Click(paper, {400, 260});
+  Click(paper, {302, 83});
+  EXPECT_EQ(form.ToolMode, 0);
+
+  // 3. A wide straight line: two points, finished with the right button.
+  form.CurColour = green;
+  form.LineWidth = 9;
+  Button("SpeedButton1")->click();
+  Click(paper, {100, 400});
+  Click(paper, {500, 400});
+  Click(paper, {500, 400}, Qt::RightButton);
+  EXPECT_EQ(form.ToolMode, 0);
+
+  TL& layer = *form.CurrentPage()->Current();
+  ASSERT_EQ(layer.GroupCount, 3);
+
+  QTemporaryDir dir;
+  const AnsiString path = platform::FsToModelPath((dir.path() + "/drawing.hl").toUtf8().toStdString());
+  form.Doc.DocFileName = path;
+  ASSERT_TRUE(window->SaveCommand());
+  form.Doc.DocModified = false;
+
+  // Opened again in a new window.
+  window.reset();
+  OpenWindow();
+  ASSERT_TRUE(window->OpenFile(path));
+  TForm1& again = window->Form();
+  TP& page = *again.CurrentPage();
+  page.ParseRawText();
+  TL& reopened = *page.Current();
+  ASSERT_EQ(reopened.GroupCount, 3);
+  EXPECT_EQ(reopened.Group(0)->Unit(0)->Shape, 2);
+  EXPECT_EQ(reopened.Group(0)->Unit(0)->Width, 140);
+  EXPECT_EQ(reopened.Group(0)->Unit(0)->BrushColor, red);
+  EXPECT_EQ(reopened.Group(1)->Unit(0)->Shape, 0);
+  EXPECT_EQ(reopened.Group(1)->Unit(0)->Po.size(), 3u);
+  EXPECT_EQ(reopened.Group(2)->Unit(0)->Shape, 81);
+
+  again.DropSelection();
+  again.RenderPage();
+  QApplication::processEvents();
+  const QImage shot = window->grab().toImage();
+  if (const QByteArray keep = qgetenv("HLXK_SCREENSHOT_DIR"); !keep.isEmpty())
+    shot.save(QString::fromLocal8Bit(keep) + QStringLiteral("/canvas_drawing.png"), "PNG");
+  EXPECT_TRUE(ColourNear(shot, InWindow({130, 130}), ColourOf(red), 1));
+  EXPECT_TRUE(ColourNear(shot, InWindow({400, 150}), ColourOf(blue), 1));
+  // The line is drawn smoothed: some green pixel on its path.
+  bool line_shown = false;
+  for (int dy = -3; dy <= 3; ++dy) {
+    const QColor c = shot.pixelColor(InWindow({300, 400 + dy}));
+    if (c.green() > c.red() + 60 && c.green() > c.blue() + 60) line_shown = true;
+  }
+  EXPECT_TRUE(line_shown);
+  // Empty paper stays white.
+  EXPECT_EQ(shot.pixelColor(InWindow({650, 500})), QColor(255, 255, 255));
+}
+
+TEST_F(CanvasDrawingWindowTest, ADragShowsTheDottedRectangleAndTheRubberBandSelects) {
+  OpenWindow();
+  TForm1& form = window->Form();
+  QWidget* paper = window->Paper();
+  Button("SpeedButton15")->click();
+  Move(paper, {100, 100});
+  Press(paper, {100, 100});
+  Move(paper, {200, 160}, Qt::LeftButton);
+  EXPECT_TRUE(form.DragRectShown);
+  EXPECT_EQ(form.DragRect, (TRect{100, 100, 200, 160}));
+  const QImage during = paper->grab().toImage();
+  // The rectangle's top edge is dotted black; the inside stays white.
+  bool black = false;
+  for (int x = 100; x < 200; ++x)
+    if (during.pixelColor(x, 100) == QColor(0, 0, 0)) black = true;
+  EXPECT_TRUE(black);
+  Release(paper, {200, 160});
+  EXPECT_FALSE(form.DragRectShown);
+  form.DropSelection();
+  ASSERT_EQ(form.SelectedCount(), 0);
+  // A rubber band from empty paper over the element selects it.
+  DragOn(paper, {400, 400}, {50, 50});
+  EXPECT_GT(form.SelectedCount(), 0);
+}
+
+TEST_F(CanvasDrawingWindowTest, APressBesideThePaperEndsThePointEntryTool) {
+  OpenWindow();
+  TForm1& form = window->Form();
+  QWidget* paper = window->Paper();
+  Button("SpeedButton1")->click();
+  Click(paper, {100, 100});
+  ASSERT_EQ(form.ToolMode, 1515);
+  QWidget* viewport = paper->parentWidget();
+  ASSERT_NE(viewport, nullptr);
+  const QPoint beside = paper->geometry().topLeft() - QPoint(10, 10);
+  ASSERT_TRUE(viewport->rect().contains(beside));
+  Press(viewport, beside);
+  EXPECT_EQ(form.ToolMode, 0);
+  EXPECT_EQ(form.ToolPoints.Count(), 0);
+  EXPECT_EQ(form.KeyTarget, 0);
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,50 @@
+// The text-language event interface: harmless defaults until an interpreter
+// installs its handlers, and one handler at a time.
+#include <gtest/gtest.h>
+
+#include "textlang/text_program_events.h"
+
+namespace hlxk {
+namespace {
+
+class CountingProgram : public TextProgramEvents {
+ public:
+  explicit CountingProgram(int* count) : count_(count) {}
+  void FireKey(TShiftState, int key) override { *count_ += key; }
+
+ private:
+  int* count_;
+};
+
+TEST(TextProgramEventsTest, DefaultsTakeEveryEventAndInstalledHandlersReplaceThem) {
+  ResetProgramInput();
+  // The defaults do nothing and never fail.
+  CLikeProgram().FireMouseDown(TMouseButton::kLeft, {}, 1, 2);
+  PyLikeProgram().ElementMouseUp(1, 2);
+  TextEditors().PlayCLike();
+  TextEditors().StopCLike();
+  int count = 0;
+  SetPyLikeProgram(std::make_unique<CountingProgram>(&count));
+  PyLikeProgram().FireKey({}, 5);
+  EXPECT_EQ(count, 5);
+  SetPyLikeProgram(nullptr);
+  PyLikeProgram().FireKey({}, 5);
+  EXPECT_EQ(count, 5);
+}
+
+TEST(TextProgramEventsTest, EventsArrivingWhileAHandlerRunsAreDropped) {
+  ResetProgramInput();
+  int runs = 0;
+  bool inner = true;
+  EXPECT_TRUE(RunProgramHandler([&] {
+    ++runs;
+    EXPECT_TRUE(EventHandlerBusy);
+    inner = RunProgramHandler([&] { ++runs; });
+  }));
+  EXPECT_FALSE(inner);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(EventHandlerBusy);
+}
+
+}  // namespace
+}  // namespace hlxk

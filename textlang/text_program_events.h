@@ -1,0 +1,66 @@
+// The event handlers of running text-language programs (the C-like and the
+// Python-like language) as the editor sees them: the canvas and the keyboard
+// hand their events on while the language's events-active switch is on
+// (editor/program_input.h), and the editor runs and stops the programs of
+// the two program editors.  Until the interpreters are installed the
+// defaults take every event and do nothing with it.
+#pragma once
+
+#include <memory>
+
+#include "editor/program_input.h"
+
+namespace hlxk {
+
+// One running program's handlers (TPro_c for the C-like language, TPro_p
+// for the Python-like one).
+class TextProgramEvents {
+ public:
+  virtual ~TextProgramEvents() = default;
+  // The program's handlers of mouse events on the canvas.
+  virtual void FireMouseDown(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
+  virtual void FireMouseUp(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
+  virtual void FireMouseMove(TShiftState, int /*x*/, int /*y*/) {}
+  // Its key handlers (a virtual key code).
+  virtual void FireKey(TShiftState, int /*key*/) {}
+  // The handlers of presses and releases on named elements under the point.
+  virtual void ElementMouseDown(int /*x*/, int /*y*/) {}
+  virtual void ElementMouseUp(int /*x*/, int /*y*/) {}
+};
+
+// The two program editors' run and stop buttons.
+class TextProgramEditors {
+ public:
+  virtual ~TextProgramEditors() = default;
+  // Tdlg_program.SB_PlayClick / Tdlg_program_python.SB_PlayClick.
+  virtual void PlayCLike() {}
+  virtual void PlayPyLike() {}
+  // Tdlg_program.SB_StopClick.
+  virtual void StopCLike() {}
+};
+
+// The installed handlers (never null: the do-nothing defaults until an
+// interpreter installs its own).  Set* takes ownership; null puts the
+// default back.
+TextProgramEvents& CLikeProgram();
+TextProgramEvents& PyLikeProgram();
+TextProgramEditors& TextEditors();
+void SetCLikeProgram(std::unique_ptr<TextProgramEvents> program);
+void SetPyLikeProgram(std::unique_ptr<TextProgramEvents> program);
+void SetTextEditors(std::unique_ptr<TextProgramEditors> editors);
+
+// Hands an event to a running program's handler with EventHandlerBusy set
+// for its duration; an event arriving while a handler runs is dropped
+// (false).
+template <typename Handler>
+bool RunProgramHandler(Handler&& handler) {
+  if (EventHandlerBusy) return false;
+  EventHandlerBusy = true;
+  struct Reset {
+    ~Reset() { EventHandlerBusy = false; }
+  } reset;
+  handler();
+  return true;
+}
+
+}  // namespace hlxk
