@@ -1,8 +1,8 @@
 // Program entry: the application object, the windowed user-interface
 // services and the forms of the run; the sequence is RunProgramEntry's.
 //
-// Hidden test options: --open PATH opens that document after the start
-// choice; --grab PATH saves a picture of the main window to PATH (PNG) once
+// Hidden test options: --open PATH opens that document in place of the
+// start choice; --grab PATH saves a picture of the main window to PATH (PNG) once
 // the start choice has run, then ends the program.
 #include <QApplication>
 #include <QTimer>
@@ -62,10 +62,10 @@ int main(int argc, char** argv) {
   forms.create = [&] {
     hlxk::StartEditorSession(settings);
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
+    if (!openPath.isEmpty()) window->SkipStartChoice();
     window->show();
     if (!openPath.isEmpty()) {
       QTimer::singleShot(0, window.get(), [&] {
-        window->RunStartChoiceOnce();
         window->OpenFile(hlxk::platform::FsToModelPath(openPath.toUtf8().toStdString()));
       });
     }

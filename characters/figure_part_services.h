@@ -61,6 +61,19 @@ class FigurePartServices {
   // For a text laid along a path: the U blocks of its letters.
   virtual AnsiString TextPiecesText(TU& /*shape*/) { return {}; }
   // --- end of face, pose and bone painting steps --------------------------------
+
+  // --- Group deletion and hit tests (document/group_selection.cpp, group_hit_tests.cpp) ---
+  // The current part of the bone at the figure's selected joint is marked
+  // deleted; nothing when no joint is selected or that bone has no current
+  // part.
+  virtual void DeleteFigurePart(TU& /*figure*/) {}
+  // 1 when (x, y) lies on the parts of the bone within the tolerance; -1
+  // otherwise or for a negative bone.
+  virtual int PointOnBoneParts(TU& /*figure*/, int /*bone*/, int /*x*/, int /*y*/,
+                               int /*tolerance*/) {
+    return -1;
+  }
+  // --- end of group deletion and hit tests ---------------------------------------
 };
 
 // The installed services (the defaults above until SetFigurePartServices).

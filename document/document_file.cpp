@@ -315,6 +315,7 @@ bool TDocument::ReadDocumentFile(const AnsiString& path) {
   QByteArray bytes;
   const AnsiString why = LoadCheckedDocument(path, bytes);
   if (!why.empty()) return RefuseDocument(why, path);
+  host_->DocumentReading();
   ParseDocument(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), true);
   return true;
 }
@@ -327,6 +328,7 @@ bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
   if (!ReadDocumentFile(path)) return false;
   DocModified = false;
   host_->AddRecentFile(path);
+  host_->DocumentOpened();
   CurPage = PageCount > 0 ? 0 : -1;
   if (TP* first = Page(0)) {
     first->ParseRawText();
@@ -519,6 +521,27 @@ bool TDocument::SaveByExtension(const AnsiString& path) {
   if (!SaveDocument(path, false)) return false;
   const char* companion = DocKind == 2 ? ".trk" : DocKind == 3 ? ".hap" : DocKind == 4 ? ".gsc" : ".sc";
   host_->WriteCompanion(companion, platform::ChangeFileExt(path, companion));
+  return true;
+}
+
+bool TDocument::SaveAsMaterial(const AnsiString& path) {
+  bool has_pictures = false;
+  for (int i = 0; i < PageCount && !has_pictures; ++i) {
+    block_lines::ForEachLine(Page(i)->GetTextWithVoice(), [&](std::string_view line) {
+      std::string_view key, value;
+      block_lines::SplitLine(line, key, value);
+      if (!value.empty() && (EqualsNoCase(key, "png_name") || EqualsNoCase(key, "big_png_name"))) {
+        has_pictures = true;
+      }
+    });
+  }
+  if (has_pictures &&
+      platform::Ui().ShowMessage("含有图片等不可作为素材元素，将自动去掉这些元素"_gbk, "告知"_gbk,
+                                 platform::kMsgOkCancel) != platform::kIdOk) {
+    return false;
+  }
+  if (!host_->WriteCompanion(".sc", path)) return false;
+  DocModified = false;
   return true;
 }
 

@@ -57,6 +57,10 @@ class TDocumentHost {
   virtual void RefreshLists() {}
   virtual void UpdateCaption(const AnsiString& /*path*/) {}
   virtual void AddRecentFile(const AnsiString& /*path*/) {}
+  // A document file is about to replace the pages (the grouped page list
+  // goes off), and one was opened (the lists start again at their tops).
+  virtual void DocumentReading() {}
+  virtual void DocumentOpened() {}
   // The expression text of the page's first skeleton figure.
   virtual AnsiString FirstExpressionText(TP& /*page*/) { return {}; }
   // Companion files of other subsystems (material .sc, motion track .trk,
@@ -150,6 +154,10 @@ class TDocument {
   bool SavePageRange(int first, int last, const AnsiString& path);
   bool SavePage(int index, const AnsiString& path) { return SavePageRange(index, index, path); }
   bool SaveByExtension(const AnsiString& path);
+  // The pages as a material file (the host's ".sc" writer), after the
+  // question "含有图片等不可作为素材元素…" when picture elements would be left
+  // out; false (DocModified kept) when cancelled or nothing was written.
+  bool SaveAsMaterial(const AnsiString& path);
   // Parses every page; suit pages and the kind of a suit document.
   bool HasSuitPages();
   int SuitDocumentKind();

@@ -96,7 +96,9 @@ bool TDocument::OpenSideFile() {
   }
   auto file = std::make_unique<QFile>(platform::ModelToQPath(path));
   if (!file->open(QIODevice::ReadWrite)) {
-    platform::Ui().ShowStatusHint("无法打开图片文件："_gbk + path);
+    // Pictures placed now could not be kept: said in a message box.
+    platform::Ui().ShowMessage("无法打开图片文件，图片将不能保存：\r\n"_gbk + path, "提示"_gbk,
+                               platform::kMsgOk);
     return false;
   }
   const AnsiString why = CheckSideFile(file.get());

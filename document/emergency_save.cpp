@@ -58,6 +58,8 @@ bool TDocument::EmergencySave() {
   for (int i = 0; i < PageCount; ++i) {
     ok = SavePage(i, platform::JoinPath(folder, UrgentPageFileName(i))) && ok;
   }
+  // A titled document's pictures stay in its own side file: on disk now.
+  if (SideFile && !SideFileName.empty()) SideFile->flush();
   // An untitled document's pictures live in the untitled side file, which
   // the next start empties: a copy goes with the pages.
   if (SideFile && SideFileName.empty() && SideFile->size() > 0) {

@@ -170,7 +170,7 @@ class TG {
   // --- Picture, frame-sequence and video sources --------------------------------
   // Loads Picture (created when missing) from a picture file, or for a
   // flat-colour name ("--红色--") makes a picture of that colour at the box
-  // size (400 x 400 when the box is empty); false when nothing was loaded.
+  // size (150 x 150 when the box is empty); false when nothing was loaded.
   bool SetPictureOrColour(const AnsiString& name);
   // Rebuilds the play state of a stored video (block key MP4_file_load):
   // frames folder, frame range and first frame; frames are extracted when
@@ -563,6 +563,11 @@ class TG {
   bool ApplyDesignLines(const AnsiString* design);
   // Content replacements that keep the box (and the rotation).
   void ReplaceKeepingBox(std::string_view text);
+  // A figure material in place of a figure group: place, paint order and
+  // the first figure's pose are kept.
+  void ReplaceFigureKeepingPose(std::string_view text);
+  // The last live shape's head bone (joint 20) takes the text as its parts.
+  void ReplaceFigureHead(std::string_view text);
   bool ReplaceNamedContent(std::string_view kind, std::string_view text,
                            std::string_view new_name, std::string_view name);
   bool ReplaceSelectedContent(std::string_view kind, std::string_view text);

@@ -23,7 +23,11 @@ constexpr int kPatternedFrameKind = 3100;
 constexpr int kPositionBlockKind = 5000;
 constexpr TRectD kEmptyUnion{100000, 100000, -100000, -100000};
 
-bool Counts(const TRectD& r) { return r.right >= r.left && r.bottom >= r.top; }
+// A shape without points (or a locked one) answers all-zero bounds: that is
+// no point at (0, 0) and must not stretch the union to the page origin.
+bool Counts(const TRectD& r) {
+  return r.right >= r.left && r.bottom >= r.top && !(r == TRectD{});
+}
 
 void Widen(TRectD& u, const TRectD& r) {
   u.left = std::min(u.left, r.left);

@@ -79,9 +79,11 @@ void MirrorGroup(TG& g, bool horizontal) {
   if (horizontal) {
     g.FlipHorizontal();
   } else {
+    // A figure turns its bones' parts upside down with its joints, about
+    // the box it had before the flip.
+    const double height = g.BoxH, top = g.BoxY;
     g.FlipVertical();
-    // A figure turns its bones' parts upside down with its joints.
-    if (IsFigure(g)) g.FlipFigurePartsVertical(g.BoxH, g.BoxY);
+    if (IsFigure(g)) g.FlipFigurePartsVertical(height, top);
   }
   g.ReloadKeepingBox();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/figure_part_services.h"
 #include "document/group.h"
 #include "shapes/shape.h"
 
@@ -48,9 +49,19 @@ bool TG::NearBox(int x, int y, int margin) const {
 
 bool TG::BoxOrFigurePartContains(int x, int y) {
   if (Deleted || G_Hide) return false;
-  if (FindShape(kSkeletonKind) < 0) return false;
-  // The figure code does not offer the test against the parts of the bone
-  // under edit yet; the box stands in for it.
+  const int f = FindShape(kSkeletonKind);
+  if (f < 0) return false;
+  // A part of the bone ending at the selected joint is being edited: its
+  // parts (within 10 pixels) count, and while the bone has a current part
+  // the box widened by 10 pixels.
+  TU& figure = *Unit(f);
+  if (figure.part_editing && figure.selected_joint >= 0) {
+    const int bone = figure.FindBoneByEndJoint(figure.selected_joint);
+    if (bone >= 0) {
+      if (FigureParts().PointOnBoneParts(figure, bone, x, y, 10) == 1) return true;
+      if (FigureParts().CurrentPartNumber(figure) >= 0) return NearBox(x, y, 10);
+    }
+  }
   return BoxContains(x, y);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/figure_part_services.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
@@ -158,9 +159,12 @@ bool DeleteSelected(TG& g, QIODevice* picture_store, DeleteForm form) {
       TU* u = g.Unit(i);
       if (u->deleted || u->select <= 0) continue;
       if (form == DeleteForm::kUnits) {
-        // Whole shapes go; a figure's selected part is left to the figure
-        // code, which keeps the figure itself.
-        if (u->Shape != kSkeletonKind) u->deleted = true;
+        // Whole shapes go; a figure loses only the current part of its
+        // selected bone and keeps itself.
+        if (u->Shape == kSkeletonKind)
+          FigureParts().DeleteFigurePart(*u);
+        else
+          u->deleted = true;
         result = true;
         continue;
       }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "characters/figure_pose.h"
+#include "characters/figure_services.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
@@ -211,30 +213,58 @@ void TG::ReplaceKeepingBox(std::string_view text) {
   SetBoxFromBase(x, y, w, h);
 }
 
-// Content replacement by material kind.  Figure groups need the figure
-// operations (keeping the pose, replacing the head's parts), which the
-// skeleton code does not offer yet: NOT DONE here — such a group is left
-// intact and the answer is false.
+void TG::ReplaceFigureKeepingPose(std::string_view text) {
+  const double left = BoxX, top = BoxY;
+  const AnsiString pose = FirstPoseLine();
+  const int order = Order;
+  LoadText(text, 0, 0, false, true);
+  Order = order;
+  UpdateBox();
+  const int last = LastLiveUnit();
+  if (last >= 0) {
+    double sx = 1, sy = 1;
+    PoseFigureFromTrack(*Unit(last), pose, {}, false, !pose.empty(), sx, sy, 1, 1);
+  }
+  UpdateBox();
+  MoveBy(left - BoxX, top - BoxY);
+}
+
+void TG::ReplaceFigureHead(std::string_view text) {
+  const int last = LastLiveUnit();
+  if (last >= 0) Figures().ReplaceBoneParts(*Unit(last), kHeadJoint, text);
+}
+
+// Content replacement by material kind: a figure material keeps a figure
+// group's pose, any other material becomes a figure group's head; other
+// groups keep their box.
 namespace {
-bool ReplaceContent(TG& g, std::string_view kind, std::string_view text) {
-  if (IsFigureGroup(g)) return false;  // not done: figure pose / head replacement
-  (void)kind;
-  g.ReplaceKeepingBox(text);
-  return true;
+void ReplaceContent(TG& g, std::string_view kind, std::string_view text) {
+  const bool figure_group = IsFigureGroup(g);
+  if (kind == "2222") {
+    if (figure_group)
+      g.ReplaceFigureKeepingPose(text);
+    else
+      g.ReplaceKeepingBox(text);
+  } else if (figure_group) {
+    g.ReplaceFigureHead(text);
+  } else {
+    g.ReplaceKeepingBox(text);
+  }
 }
 }  // namespace
 
 bool TG::ReplaceNamedContent(std::string_view kind, std::string_view text,
                              std::string_view new_name, std::string_view name) {
   if (GName.empty() || !EqualsNoCase(GName, name)) return false;
-  if (!ReplaceContent(*this, kind, text)) return false;
+  ReplaceContent(*this, kind, text);
   GName.assign(new_name);
   return true;
 }
 
 bool TG::ReplaceSelectedContent(std::string_view kind, std::string_view text) {
   if (G_select <= 0) return false;
-  return ReplaceContent(*this, kind, text);
+  ReplaceContent(*this, kind, text);
+  return true;
 }
 
 }  // namespace hlxk

@@ -817,9 +817,9 @@ Handler CurrentHandler();
 
 }  // namespace layer_face_commands
 
-// Shape steps of the detail-repair window and the decorations that the
-// layer hands to shapes; the shape code installs them.
-// Without one nothing changes, the answer is false and texts are empty.
+// Shape steps of the detail-repair window that the layer hands to shapes;
+// the repair tools install them.
+// Without one nothing changes and the answer is false.
 namespace layer_shape_steps {
 
 struct Steps {
@@ -828,10 +828,6 @@ struct Steps {
   std::function<bool(TU&, const std::array<int, 5>&, TPoint centre, TPoint quarter)> centred;
   // The region steps: seven, six or five values, the ellipse first.
   std::function<bool(TU&, const std::vector<double>&)> region;
-  // The decoration text of a group; its selected decorated shapes as one G
-  // block (they are marked deleted).
-  std::function<AnsiString(TG&)> decorationText;
-  std::function<AnsiString(TG&)> separateDecorations;
 };
 Steps& Current();
 

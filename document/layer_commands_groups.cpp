@@ -10,6 +10,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "foundation/text_helpers.h"
+#include "platform/string_list.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -54,6 +55,27 @@ bool RegionStep(TL& layer, const std::vector<double>& values) {
       if (step(*g.Unit(k), values)) any = true;
   }
   return any;
+}
+
+// A selected live stamp shape whose drawing text puts headed pieces at its
+// points, as the path-stamp painter draws them (34-75, 300-500 and the
+// self-drawn 1010; the older layouts of 29, 30 and 32 have no piece heads).
+bool CarriesDecorations(const TU& u) {
+  if (u.deleted || u.select <= 0 || u.Text.empty()) return false;
+  const int c = u.Shape;
+  return (c >= 34 && c <= 75) || (c >= 300 && c <= 500) || c == 1010;
+}
+
+// The shape blocks of a run of G blocks, without their G and GEnd lines.
+AnsiString WithoutGroupLines(const AnsiString& blocks) {
+  TStringList lines;
+  lines.SetText(blocks);
+  AnsiString out;
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (lines[i] == "G" || lines[i] == "GEnd") continue;
+    out += lines[i] + "\r\n";
+  }
+  return out;
 }
 
 }  // namespace
@@ -210,11 +232,27 @@ bool TL::RegionStepFive(const std::array<double, 5>& v) {
   return RegionStep(*this, std::vector<double>(v.begin(), v.end()));
 }
 
+// The self-drawn decoration of the only selected group: its whole-number
+// box width, "=", and the compact drawing lines of its outline shapes
+// (kinds 0, 2, 77, 78, 81, 200 and 281) separated by TAB; empty when the
+// group has none of them, so that nothing is armed that would draw nothing.
 AnsiString TL::DecorationText() {
   if (SelectedGroupCount() != 1) return {};
   const int first = FirstSelectedGroup(false);
-  const auto& text = layer_shape_steps::Current().decorationText;
-  return first >= 0 && text ? text(*Group(first)) : AnsiString{};
+  if (first < 0) return {};
+  TG& g = *Group(first);
+  AnsiString lines;
+  for (int k = 0; k < g.UnitCount; ++k) {
+    TU& u = *g.Unit(k);
+    if (u.deleted) continue;
+    const AnsiString line = u.CompactLine();
+    if (line.empty()) continue;
+    if (!lines.empty()) lines += "\t";
+    lines += line;
+  }
+  if (lines.empty()) return {};
+  const TRectD b = g.GetBounds();
+  return IntToText(static_cast<int>(std::floor(b.right - b.left))) + "=" + lines;
 }
 
 bool TL::CurrentPicture(QIODevice* picture_store, TBitmap& bitmap) {
@@ -308,11 +346,24 @@ AnsiString TL::PointEditedShapesText(bool part) {
   return out;
 }
 
+// Every group's selected decoration stamps become plain shapes: the pieces
+// each stamp draws at its points, as one G block per group; the stamps are
+// marked deleted.
 AnsiString TL::SeparateDecorations() {
-  const auto& separate = layer_shape_steps::Current().separateDecorations;
-  if (!separate) return {};
   AnsiString out;
-  for (int i = 0; i < GroupCount; ++i) out += separate(*Group(i));
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    AnsiString shapes;
+    for (int k = 0; k < g.UnitCount; ++k) {
+      TU& u = *g.Unit(k);
+      if (!CarriesDecorations(u)) continue;
+      const AnsiString stamps = u.StampPathsAtArcPoints();
+      if (stamps.empty()) continue;
+      shapes += WithoutGroupLines(stamps);
+      u.deleted = true;
+    }
+    if (!shapes.empty()) out += "G\r\n" + shapes + "GEnd\r\n";
+  }
   return out;
 }
 

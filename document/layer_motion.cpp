@@ -2,6 +2,7 @@
 // and direction tables, the track, and one step of each mode per frame.
 // The random element moves and the drifts are in layer_motion_random.cpp.
 #include <cstdlib>
+#include <utility>
 
 #include "document/layer.h"
 #include "platform/clock.h"
@@ -148,36 +149,25 @@ void TL::StepMotion(int n, int paper_width, int paper_height, QIODevice* picture
   } else if (mode == "素材随机旋转"_gbk) {
     RandomRotateElements(picture_store, 20);
   } else if (mode == "循环移动"_gbk) {
+    // Along one axis; half a paper past the edge the layer jumps back by a
+    // whole paper (backwards: toward negative coordinates).
+    const auto cycle = [this](int& pos, int step, int size, bool horizontal, bool backwards) {
+      MoveBy(horizontal ? step : 0, horizontal ? 0 : step);
+      pos += step;
+      if (backwards ? pos >= -(size / 2) : pos <= size + size / 2) return;
+      pos = size / 2;
+      const int jump = backwards ? size : -size;
+      MoveBy(horizontal ? jump : 0, horizontal ? 0 : jump);
+    };
     const std::string_view w = MotionWord;
-    if (IsLeftWord(w)) {
-      MoveBy(sx, 0);
-      MotionX += sx;
-      if (MotionX < -(W / 2)) {
-        MotionX = W / 2;
-        MoveBy(W, 0);
-      }
-    } else if (IsRightWord(w)) {
-      MoveBy(sx, 0);
-      MotionX += sx;
-      if (MotionX > W + W / 2) {
-        MotionX = W / 2;
-        MoveBy(-W, 0);
-      }
-    } else if (w == "上"_gbk) {
-      MoveBy(0, sy);
-      MotionY += sy;
-      if (MotionY < -(H / 2)) {
-        MotionY = H / 2;
-        MoveBy(0, H);
-      }
-    } else if (w == "下"_gbk) {
-      MoveBy(0, sy);
-      MotionY += sy;
-      if (MotionY > H + H / 2) {
-        MotionY = H / 2;
-        MoveBy(0, -H);
-      }
-    }
+    if (IsLeftWord(w))
+      cycle(MotionX, sx, W, true, true);
+    else if (IsRightWord(w))
+      cycle(MotionX, sx, W, true, false);
+    else if (w == "上"_gbk)
+      cycle(MotionY, sy, H, false, true);
+    else if (w == "下"_gbk)
+      cycle(MotionY, sy, H, false, false);
   } else if (mode == "整体随机缩放"_gbk) {
     const TRectD b0 = GetBounds();
     platform::Random().Randomize();
@@ -189,22 +179,16 @@ void TL::StepMotion(int n, int paper_width, int paper_height, QIODevice* picture
   } else if (mode == "整体随机旋转"_gbk) {
     platform::Random().Randomize();
     RotateAbout(picture_store, W / 2, H / 2, 10 - RandomInt(20));
-  } else if (mode == "素材漂落"_gbk) {
-    DriftDown(sx, sy, H);
-  } else if (mode == "素材连续漂落"_gbk) {
-    DriftDownLoop(sx, sy, H);
-  } else if (mode == "素材下落"_gbk) {
-    FallDown(sx, sy, H);
-  } else if (mode == "素材连续下落"_gbk) {
-    FallDownLoop(sx, sy, H);
-  } else if (mode == "素材漂升"_gbk) {
-    DriftUp(sx, sy, H);
-  } else if (mode == "素材连续漂升"_gbk) {
-    DriftUpLoop(sx, sy, H);
-  } else if (mode == "素材上下"_gbk) {
-    RiseUp(sx, sy, H);
-  } else if (mode == "素材连续上升"_gbk) {
-    RiseUpLoop(sx, sy, H);
+  } else {
+    // The drift family of the elements.
+    using TDriftStep = void (TL::*)(int, int, int);
+    static const std::pair<AnsiString, TDriftStep> kDrifts[] = {
+        {"素材漂落"_gbk, &TL::DriftDown},     {"素材连续漂落"_gbk, &TL::DriftDownLoop},
+        {"素材下落"_gbk, &TL::FallDown},      {"素材连续下落"_gbk, &TL::FallDownLoop},
+        {"素材漂升"_gbk, &TL::DriftUp},       {"素材连续漂升"_gbk, &TL::DriftUpLoop},
+        {"素材上下"_gbk, &TL::RiseUp},        {"素材连续上升"_gbk, &TL::RiseUpLoop}};
+    for (const auto& [word, drift] : kDrifts)
+      if (mode == word) (this->*drift)(sx, sy, H);
   }
 }
 

@@ -33,22 +33,43 @@ void Drift(TG& g, int sx, int s, bool down) {
   g.MoveBy(s / 2 - d, down ? f : -f);
 }
 
-void StopWhenLow(TG& g, int H) {
+// The end of a drift or fall: the one-way steps stop an element past
+// nine tenths of the paper (or, by chance, past two thirds) in the
+// direction of travel; the loops bring it round to the other edge.
+void AfterStep(TG& g, int H, bool down, bool loop) {
   const int y = g.CenterPoint().y;
-  if (y > 9 * H / 10 || (y > 2 * H / 3 && RandomInt(7) == 3)) g.act_name = "停止"_gbk;
+  if (loop) {
+    if (down && y > H) g.MoveBy(0, -H);
+    if (!down && y < 0) g.MoveBy(0, H);
+    return;
+  }
+  const bool stop = down ? y > 9 * H / 10 || (y > 2 * H / 3 && RandomInt(7) == 3)
+                         : y < H / 10 || (y < H / 3 && RandomInt(7) == 3);
+  if (stop) g.act_name = "停止"_gbk;
 }
 
-void StopWhenHigh(TG& g, int H) {
-  const int y = g.CenterPoint().y;
-  if (y < H / 10 || (y < H / 3 && RandomInt(7) == 3)) g.act_name = "停止"_gbk;
-}
+// One step of the drift family: a random drift or a straight fall (rise)
+// of s, downward or upward, once (stopped elements stay) or in a loop
+// (every element moves).
+struct TDriftKind {
+  bool drift;
+  bool down;
+  bool loop;
+};
 
-void WrapDown(TG& g, int H) {
-  if (g.CenterPoint().y > H) g.MoveBy(0, -H);
-}
-
-void WrapUp(TG& g, int H) {
-  if (g.CenterPoint().y < 0) g.MoveBy(0, H);
+void StepElements(TL& layer, int sx, int sy, int H, TDriftKind kind) {
+  const auto [drift, down, loop] = kind;
+  const int s = DriftSize(sx, sy);
+  if (drift) Reseed();
+  for (int i = 0; i < layer.GroupCount; ++i) {
+    TG& g = *layer.Group(i);
+    if (!loop && IsStopped(g)) continue;
+    if (drift)
+      Drift(g, sx, s, down);
+    else
+      g.MoveBy(0, down ? s : -s);
+    AfterStep(g, H, down, loop);
+  }
 }
 
 }  // namespace
@@ -105,83 +126,35 @@ void TL::RandomRotateElements(QIODevice* picture_store, int range) {
 // --- Drifts -------------------------------------------------------------------------------------
 
 void TL::DriftDown(int sx, int sy, int paper_height) {
-  const int s = DriftSize(sx, sy);
-  Reseed();
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (IsStopped(g)) continue;
-    Drift(g, sx, s, true);
-    StopWhenLow(g, paper_height);
-  }
+  StepElements(*this, sx, sy, paper_height, {.drift = true, .down = true, .loop = false});
 }
 
 void TL::DriftDownLoop(int sx, int sy, int paper_height) {
-  const int s = DriftSize(sx, sy);
-  Reseed();
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    Drift(g, sx, s, true);
-    WrapDown(g, paper_height);
-  }
+  StepElements(*this, sx, sy, paper_height, {.drift = true, .down = true, .loop = true});
 }
 
 void TL::FallDown(int sx, int sy, int paper_height) {
-  const int s = DriftSize(sx, sy);
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (IsStopped(g)) continue;
-    g.MoveBy(0, s);
-    StopWhenLow(g, paper_height);
-  }
+  StepElements(*this, sx, sy, paper_height, {.drift = false, .down = true, .loop = false});
 }
 
 void TL::FallDownLoop(int sx, int sy, int paper_height) {
-  const int s = DriftSize(sx, sy);
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    g.MoveBy(0, s);
-    WrapDown(g, paper_height);
-  }
+  StepElements(*this, sx, sy, paper_height, {.drift = false, .down = true, .loop = true});
 }
 
 void TL::DriftUp(int sx, int sy, int paper_height) {
-  const int s = DriftSize(sx, sy);
-  Reseed();
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (IsStopped(g)) continue;
-    Drift(g, sx, s, false);
-    StopWhenHigh(g, paper_height);
-  }
+  StepElements(*this, sx, sy, paper_height, {.drift = true, .down = false, .loop = false});
 }
 
 void TL::DriftUpLoop(int sx, int sy, int paper_height) {
-  const int s = DriftSize(sx, sy);
-  Reseed();
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    Drift(g, sx, s, false);
-    WrapUp(g, paper_height);
-  }
+  StepElements(*this, sx, sy, paper_height, {.drift = true, .down = false, .loop = true});
 }
 
 void TL::RiseUp(int sx, int sy, int paper_height) {
-  const int s = DriftSize(sx, sy);
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (IsStopped(g)) continue;
-    g.MoveBy(0, -s);
-    StopWhenHigh(g, paper_height);
-  }
+  StepElements(*this, sx, sy, paper_height, {.drift = false, .down = false, .loop = false});
 }
 
 void TL::RiseUpLoop(int sx, int sy, int paper_height) {
-  const int s = DriftSize(sx, sy);
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    g.MoveBy(0, -s);
-    WrapUp(g, paper_height);
-  }
+  StepElements(*this, sx, sy, paper_height, {.drift = false, .down = false, .loop = true});
 }
 
 }  // namespace hlxk

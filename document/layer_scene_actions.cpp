@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "document/layer.h"
+#include "document/layer_scene_walk.h"
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
@@ -20,8 +21,9 @@ using namespace hlxk::literals;
 namespace {
 
 using scene_names::MatchesBase;
-using scene_names::MatchesFamily;
 using scene_names::MatchesWhole;
+using scene_walk::ForFamily;
+using scene_walk::ForSelected;
 
 // A running drawing effect ends before a new mode or action is set.
 void EndDrawingEffect(TG& g) {
@@ -119,44 +121,27 @@ bool TL::SetAction(std::string_view name, std::string_view action, int value) {
 // --- Tracks and movement rectangles --------------------------------------------------------
 
 bool TL::MoveSelectedTracksTo(int x, int y) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (g.G_select <= 0) continue;
-    scene_steps::MoveTrackPointsTo(g, x, y);
-    any = true;
-  }
-  return any;
+  return ForSelected(*this, [x, y](TG& g) { scene_steps::MoveTrackPointsTo(g, x, y); });
 }
 
 bool TL::MoveFamilyTracksTo(std::string_view name, int x, int y) {
-  for (int i = 0; i < GroupCount; ++i)
-    if (MatchesFamily(*Group(i), name)) scene_steps::MoveTrackPointsTo(*Group(i), x, y);
+  ForFamily(*this, name, [x, y](TG& g) { scene_steps::MoveTrackPointsTo(g, x, y); });
   return false;
 }
 
 bool TL::SetSelectedMoveRect(int x1, int y1, int x2, int y2) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (g.G_select <= 0) continue;
-    g.def_move_Rect = TRect{x1, y1, x2, y2};
-    any = true;
-  }
-  return any;
+  return ForSelected(*this, [&](TG& g) { g.def_move_Rect = TRect{x1, y1, x2, y2}; });
 }
 
 bool TL::SetFamilyMoveRect(std::string_view name, int x1, int y1, int x2, int y2) {
-  for (int i = 0; i < GroupCount; ++i)
-    if (MatchesFamily(*Group(i), name)) Group(i)->def_move_Rect = TRect{x1, y1, x2, y2};
+  ForFamily(*this, name, [&](TG& g) { g.def_move_Rect = TRect{x1, y1, x2, y2}; });
   return false;
 }
 
 // --- Binding ---------------------------------------------------------------------------------------
 
 bool TL::BindSelected(const TBindArgs& args) {
-  for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->G_select > 0) StoreBinding(*Group(i), args);
+  ForSelected(*this, [&args](TG& g) { StoreBinding(g, args); });
   return true;
 }
 

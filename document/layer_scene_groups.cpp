@@ -2,6 +2,7 @@
 // merging the layer into one group, and copies of a family.
 #include "blocklang/program_run_state.h"
 #include "document/layer.h"
+#include "document/layer_scene_walk.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "runtime/scene_services.h"
@@ -13,7 +14,6 @@ using namespace hlxk::literals;
 namespace {
 
 using scene_names::BaseOf;
-using scene_names::MatchesFamily;
 using scene_names::TagOf;
 
 }  // namespace
@@ -55,15 +55,13 @@ AnsiString TL::MergeIntoOneGroup(int layer_index, std::string_view name) {
 // --- Copies of a family ------------------------------------------------------------------------
 
 bool TL::CollectFamilyText(std::string_view name, TStringList& list) {
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!MatchesFamily(g, name)) continue;
+  scene_walk::ForFamily(*this, name, [&list](TG& g) {
     const int select = g.G_select;
     g.G_select = 1;
     const AnsiString text = g.WriteSelectionText({});
     g.G_select = select;
     list.Add(g.GName + "=" + text);
-  }
+  });
   return true;
 }
 

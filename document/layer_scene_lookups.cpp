@@ -1,6 +1,7 @@
 // Scene operations of the layer: the name rules, the look-ups, and
 // selecting, showing, moving and sizing groups by name.
 #include "document/layer.h"
+#include "document/layer_scene_walk.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
@@ -46,6 +47,11 @@ namespace {
 using scene_names::MatchesBase;
 using scene_names::MatchesFamily;
 using scene_names::MatchesWhole;
+using scene_walk::AnyAnswers;
+using scene_walk::ForEach;
+using scene_walk::ForFamily;
+using scene_walk::ForSelected;
+using scene_walk::ForWhole;
 
 bool Live(const TG& g) { return !g.Deleted; }
 
@@ -168,37 +174,19 @@ bool TL::SelectFamilyMember(std::string_view name, std::string_view word) {
 }
 
 bool TL::ShowNamed(std::string_view name, bool show) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!MatchesWhole(g, name)) continue;
-    g.G_Hide = !show;
-    any = true;
-  }
-  return any;
+  return ForWhole(*this, name, [show](TG& g) { g.G_Hide = !show; });
 }
 
 bool TL::ShowFamily(std::string_view name, bool show) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!MatchesFamily(g, name)) continue;
-    g.G_Hide = !show;
-    any = true;
-  }
-  return any;
+  return ForFamily(*this, name, [show](TG& g) { g.G_Hide = !show; });
 }
 
 bool TL::ShowNamedSelect(std::string_view name, bool show, bool select) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!Live(g) || !MatchesWhole(g, name)) continue;
+  const auto pick = [name](const TG& g) { return Live(g) && MatchesWhole(g, name); };
+  return ForEach(*this, pick, [show, select](TG& g) {
     g.G_Hide = !show;
     if (select) g.G_select = show ? 1 : 0;
-    any = true;
-  }
-  return any;
+  });
 }
 
 AnsiString TL::RevealTouched(const TRectD& rect, double factor) {
@@ -224,64 +212,32 @@ AnsiString TL::HideTouched(const TRectD& rect, double factor) {
 // --- Moving and sizing -------------------------------------------------------------------------
 
 bool TL::MoveNamedBy(std::string_view name, double dx, double dy) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!MatchesWhole(g, name)) continue;
-    g.MoveBy(dx, dy);
-    any = true;
-  }
-  return any;
+  return ForWhole(*this, name, [dx, dy](TG& g) { g.MoveBy(dx, dy); });
 }
 
 bool TL::MoveFamilyBy(std::string_view name, double dx, double dy) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!MatchesFamily(g, name)) continue;
-    g.MoveBy(dx, dy);
-    any = true;
-  }
-  return any;
+  return ForFamily(*this, name, [dx, dy](TG& g) { g.MoveBy(dx, dy); });
 }
 
 bool TL::MoveSelectedCentersTo(double x, double y) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (g.G_select <= 0) continue;
-    g.MoveCenterTo(x, y);
-    any = true;
-  }
-  return any;
+  return ForSelected(*this, [x, y](TG& g) { g.MoveCenterTo(x, y); });
 }
 
 bool TL::ZoomSelected(double factor) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->ZoomSelected(factor)) any = true;
-  return any;
+  return AnyAnswers(*this, [factor](TG& g) { return g.ZoomSelected(factor); });
 }
 
 bool TL::ZoomFamily(std::string_view name, double factor) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->ZoomTagged(name, factor)) any = true;
-  return any;
+  return AnyAnswers(*this, [name, factor](TG& g) { return g.ZoomTagged(name, factor); });
 }
 
 bool TL::ResizeSelectedTo(double width, double height) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->ResizeSelected(width, height)) any = true;
-  return any;
+  return AnyAnswers(*this, [width, height](TG& g) { return g.ResizeSelected(width, height); });
 }
 
 bool TL::ResizeFamilyTo(std::string_view name, double width, double height) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->ResizeNamed(name, width, height)) any = true;
-  return any;
+  return AnyAnswers(*this,
+                    [name, width, height](TG& g) { return g.ResizeNamed(name, width, height); });
 }
 
 void TL::UpdateGroupBoxes(bool skip_hidden) {

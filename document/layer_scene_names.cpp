@@ -1,6 +1,7 @@
 // Scene operations of the layer: names, values and texts, colours,
 // deleting by name and category, and ending groups on program events.
 #include "document/layer.h"
+#include "document/layer_scene_walk.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "runtime/scene_services.h"
@@ -14,36 +15,12 @@ namespace {
 
 using scene_names::BaseOf;
 using scene_names::CategoryOf;
-using scene_names::MatchesFamily;
-using scene_names::MatchesWhole;
 using scene_names::TagOf;
+using scene_walk::ForFamily;
+using scene_walk::ForSelected;
+using scene_walk::ForWhole;
 
 bool IsFigureGroup(const TG& g) { return g.FirstUnitShape() == kSkeletonFigureKind; }
-
-// Calls f on every selected group; true when there was one.
-template <typename F>
-bool ForSelected(TL& layer, F&& f) {
-  bool any = false;
-  for (int i = 0; i < layer.GroupCount; ++i) {
-    TG& g = *layer.Group(i);
-    if (g.G_select <= 0) continue;
-    f(g);
-    any = true;
-  }
-  return any;
-}
-
-template <typename F>
-bool ForFamily(TL& layer, std::string_view name, F&& f) {
-  bool any = false;
-  for (int i = 0; i < layer.GroupCount; ++i) {
-    TG& g = *layer.Group(i);
-    if (!MatchesFamily(g, name)) continue;
-    f(g);
-    any = true;
-  }
-  return any;
-}
 
 }  // namespace
 
@@ -65,19 +42,14 @@ bool TL::SetFamilyValue(std::string_view name, int value) {
 }
 
 bool TL::SetNamedText(std::string_view name, std::string_view text, std::string_view size_text) {
-  bool any = false;
-  for (int i = 0; i < GroupCount; ++i) {
-    TG& g = *Group(i);
-    if (!MatchesWhole(g, name)) continue;
-    any = true;
+  return ForWhole(*this, name, [text, size_text](TG& g) {
     for (int k = 0; k < g.UnitCount; ++k) {
       TU* u = g.Unit(k);
       if (u->Shape != 4 && u->Shape != 4004) continue;
       u->Text.assign(text);
       if (!size_text.empty()) u->FontSize = TextToInt(size_text);
     }
-  }
-  return any;
+  });
 }
 
 void TL::SetSelectedRole(std::string_view word) {

@@ -1,6 +1,7 @@
 // Page operations over every layer, over a list of layers, or over the
 // layers in order until one answers.
 #include "document/page.h"
+#include "document/page_scene_walk.h"
 
 namespace hlxk {
 
@@ -39,10 +40,8 @@ void TP::CollectGroupNames(TStringList& list) {
 }
 
 bool TP::ScaleNamedMaterial(std::string_view name, std::string_view part_text, double factor) {
-  bool any = false;
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->ScaleNamedMaterial(name, part_text, factor)) any = true;
-  return any;
+  return page_walk::AnyLayer(
+      *this, [&](TL& l) { return l.ScaleNamedMaterial(name, part_text, factor); });
 }
 
 void TP::FlipHorizontal(QIODevice* side_file, double left, double width) {
@@ -60,10 +59,7 @@ bool TP::AddShadowOf(std::string_view name, std::string_view shadow_text, int an
 }
 
 bool TP::DeleteNamedGroups(std::string_view name) {
-  bool any = false;
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->DeleteNamedGroups(name)) any = true;
-  return any;
+  return page_walk::AnyLayer(*this, [name](TL& l) { return l.DeleteNamedGroups(name); });
 }
 
 int TP::CountDrawPoints() const {
@@ -118,10 +114,7 @@ void TP::RebuildLayers() {
 }
 
 bool TP::SelectGroupsByName(std::string_view name) {
-  bool any = false;
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->SelectGroupsByName(name)) any = true;
-  return any;
+  return page_walk::AnyLayer(*this, [name](TL& l) { return l.SelectGroupsByName(name); });
 }
 
 TRectD TP::PositionBlockBounds() const {

@@ -3,6 +3,7 @@
 // the material replacements, copies, expressions and cartoon steps over
 // every layer.
 #include "document/page.h"
+#include "document/page_scene_walk.h"
 
 namespace hlxk {
 
@@ -124,47 +125,32 @@ bool TP::FigurePartAt(int x, int y) {
 bool TP::ReplaceNamedMaterial(QIODevice* side_file, std::string_view kind,
                               std::string_view material_text, std::string_view new_name,
                               std::string_view name) {
-  bool any = false;
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->ReplaceNamedMaterial(side_file, kind, material_text, new_name, name)) any = true;
-  return any;
+  return page_walk::AnyLayer(*this, [&](TL& l) {
+    return l.ReplaceNamedMaterial(side_file, kind, material_text, new_name, name);
+  });
 }
 
 bool TP::ReplaceSelectedMaterial(QIODevice* side_file, std::string_view kind,
                                  std::string_view material_text) {
-  bool any = false;
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->ReplaceSelectedMaterial(side_file, kind, material_text)) any = true;
-  return any;
+  return page_walk::AnyLayer(
+      *this, [&](TL& l) { return l.ReplaceSelectedMaterial(side_file, kind, material_text); });
 }
 
 AnsiString TP::NamedGroupCopyText(std::string_view name) {
-  for (int i = 0; i < LayerCount; ++i) {
-    AnsiString text = Layer(i)->NamedGroupCopyText(name);
-    if (!text.empty()) return text;
-  }
-  return {};
+  return page_walk::FirstText(*this, [name](TL& l) { return l.NamedGroupCopyText(name); });
 }
 
 bool TP::ApplyExpressionToSelected(std::string_view expression) {
-  bool any = false;
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->ApplyExpressionToSelected(expression)) any = true;
-  return any;
+  return page_walk::AnyLayer(
+      *this, [expression](TL& l) { return l.ApplyExpressionToSelected(expression); });
 }
 
 bool TP::MakeCartoonHeads(std::string_view text) {
-  bool any = false;
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->MakeCartoonHeads(text)) any = true;
-  return any;
+  return page_walk::AnyLayer(*this, [text](TL& l) { return l.MakeCartoonHeads(text); });
 }
 
 bool TP::MakeCartoonFaces(std::string_view text) {
-  bool any = false;
-  for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->MakeCartoonFaces(text)) any = true;
-  return any;
+  return page_walk::AnyLayer(*this, [text](TL& l) { return l.MakeCartoonFaces(text); });
 }
 
 }  // namespace hlxk

@@ -95,75 +95,68 @@ void TP::FitToPaper(int width, int height) {
 
 // --- Locking and showing in the current layer ------------------------------------------------
 
-bool TP::CurrentLayerHasLocked() {
-  ParseRawText();
-  const TL* l = Current();
-  if (l == nullptr) return false;
-  for (int j = 0; j < l->GroupCount; ++j) {
-    const TG& g = *l->Group(j);
-    for (int k = 0; k < g.UnitCount; ++k)
-      if (g.Unit(k)->locked) return true;
-  }
-  return false;
-}
+namespace {
 
-bool TP::CurrentLayerHasHidden() {
-  ParseRawText();
-  const TL* l = Current();
-  if (l == nullptr) return false;
-  for (int j = 0; j < l->GroupCount; ++j) {
-    const TG& g = *l->Group(j);
-    if (g.G_Hide && g.UnitCount > 0) return true;
-  }
-  return false;
-}
-
-bool TP::LockSelected() {
-  ParseRawText();
-  TL* l = Current();
+// f(group) on every group of the current layer (the page parsed first);
+// true when any answered true, false without a current layer.
+template <typename F>
+bool AnyInCurrentLayer(TP& page, F&& f) {
+  page.ParseRawText();
+  TL* l = page.Current();
   if (l == nullptr) return false;
   bool any = false;
-  for (int j = 0; j < l->GroupCount; ++j) {
-    TG& g = *l->Group(j);
-    if (g.G_select <= 0) continue;
-    any = true;
-    for (int k = 0; k < g.UnitCount; ++k) g.Unit(k)->locked = true;
-  }
+  for (int j = 0; j < l->GroupCount; ++j)
+    if (f(*l->Group(j))) any = true;
   return any;
 }
 
+}  // namespace
+
+bool TP::CurrentLayerHasLocked() {
+  return AnyInCurrentLayer(*this, [](TG& g) {
+    for (int k = 0; k < g.UnitCount; ++k)
+      if (g.Unit(k)->locked) return true;
+    return false;
+  });
+}
+
+bool TP::CurrentLayerHasHidden() {
+  return AnyInCurrentLayer(*this, [](TG& g) { return g.G_Hide && g.UnitCount > 0; });
+}
+
+bool TP::LockSelected() {
+  return AnyInCurrentLayer(*this, [](TG& g) {
+    if (g.G_select <= 0) return false;
+    for (int k = 0; k < g.UnitCount; ++k) g.Unit(k)->locked = true;
+    return true;
+  });
+}
+
 bool TP::UnlockCurrentLayer() {
-  ParseRawText();
-  TL* l = Current();
-  if (l == nullptr) return false;
-  bool any = false;
-  for (int j = 0; j < l->GroupCount; ++j) l->Group(j)->Deselect();
-  for (int j = 0; j < l->GroupCount; ++j) {
-    TG& g = *l->Group(j);
+  AnyInCurrentLayer(*this, [](TG& g) {
+    g.Deselect();
+    return false;
+  });
+  return AnyInCurrentLayer(*this, [](TG& g) {
+    bool unlocked = false;
     for (int k = 0; k < g.UnitCount; ++k) {
       TU* u = g.Unit(k);
       if (!u->locked) continue;
       u->locked = false;
       g.G_select = 1;
-      any = true;
+      unlocked = true;
     }
-  }
-  return any;
+    return unlocked;
+  });
 }
 
 bool TP::ShowHiddenInCurrentLayer() {
-  ParseRawText();
-  TL* l = Current();
-  if (l == nullptr) return false;
-  bool any = false;
-  for (int j = 0; j < l->GroupCount; ++j) {
-    TG& g = *l->Group(j);
-    if (!g.G_Hide) continue;
+  return AnyInCurrentLayer(*this, [](TG& g) {
+    if (!g.G_Hide) return false;
     g.G_Hide = false;
     g.G_select = 1;
-    any = true;
-  }
-  return any;
+    return true;
+  });
 }
 
 }  // namespace hlxk

@@ -77,6 +77,19 @@ TP::TLayerGroup NeighbourElement(TP& page, bool forwards) {
 
 int RandomInt(int n) { return platform::Random().Random(n); }
 
+// (layer, group) of the first group, in page order and background layers
+// included, that pick accepts.
+template <typename P>
+TP::TLayerGroup FirstWhere(TP& page, P&& pick) {
+  page.ParseRawText();
+  for (int i = 0; i < page.LayerCount; ++i) {
+    const TL& l = *page.Layer(i);
+    for (int j = 0; j < l.GroupCount; ++j)
+      if (pick(*l.Group(j))) return {i, j};
+  }
+  return {-1, -1};
+}
+
 }  // namespace
 
 // --- Named look-up -------------------------------------------------------------------------------
@@ -102,27 +115,12 @@ TRectD TP::FindNamedGroup(std::string_view name) {
 // --- Figure groups and values --------------------------------------------------------------------
 
 TP::TLayerGroup TP::FirstPaintedFigureGroup() {
-  ParseRawText();
-  for (int i = 0; i < LayerCount; ++i) {
-    const TL& l = *Layer(i);
-    for (int j = 0; j < l.GroupCount; ++j) {
-      const TG& g = *l.Group(j);
-      if (IsFigureGroup(g) && !g.NoPaint) return {i, j};
-    }
-  }
-  return {-1, -1};
+  return FirstWhere(*this, [](const TG& g) { return IsFigureGroup(g) && !g.NoPaint; });
 }
 
 TP::TLayerGroup TP::FirstFigureGroup() {
-  ParseRawText();
-  for (int i = 0; i < LayerCount; ++i) {
-    const TL& l = *Layer(i);
-    for (int j = 0; j < l.GroupCount; ++j) {
-      const TG& g = *l.Group(j);
-      if (!g.Deleted && g.IndexOfShape(kFigureKind) >= 0) return {i, j};
-    }
-  }
-  return {-1, -1};
+  return FirstWhere(*this,
+                    [](const TG& g) { return !g.Deleted && g.IndexOfShape(kFigureKind) >= 0; });
 }
 
 TP::TLayerGroup TP::FindFigureGroup() {
@@ -139,16 +137,10 @@ TP::TLayerGroup TP::FindFigureGroup() {
 }
 
 AnsiString TP::NameByValue(int value) {
-  ParseRawText();
   if (value <= 0) return {};
-  for (int i = 0; i < LayerCount; ++i) {
-    const TL& l = *Layer(i);
-    for (int j = 0; j < l.GroupCount; ++j) {
-      const TG& g = *l.Group(j);
-      if (g.G_Value == value) return AnsiString(scene_names::BaseOf(g.GName));
-    }
-  }
-  return {};
+  const auto [i, j] = FirstWhere(*this, [value](const TG& g) { return g.G_Value == value; });
+  if (i < 0) return {};
+  return AnsiString(scene_names::BaseOf(Layer(i)->Group(j)->GName));
 }
 
 // --- Element pickers -------------------------------------------------------------------------------

@@ -1,48 +1,35 @@
 // Scene operations of the page that run the layer operation of the same
 // kind on every layer (index 0 first) and combine the answers.
 #include "document/page.h"
+#include "document/page_scene_walk.h"
 
 namespace hlxk {
 
 namespace {
 
-// f(layer) on every layer; true when any answered true.
+// The walks of page_walk, with the page parsed first.
 template <typename F>
 bool AnyLayer(TP& page, F&& f) {
   page.ParseRawText();
-  bool any = false;
-  for (int i = 0; i < page.LayerCount; ++i)
-    if (f(*page.Layer(i))) any = true;
-  return any;
+  return page_walk::AnyLayer(page, f);
 }
 
-// f(layer) on every layer whatever it answers.
 template <typename F>
 void EveryLayer(TP& page, F&& f) {
   page.ParseRawText();
-  for (int i = 0; i < page.LayerCount; ++i) f(*page.Layer(i));
+  page_walk::EveryLayer(page, f);
 }
 
-// The first non-empty text f(layer) answers.
 template <typename F>
 AnsiString FirstText(TP& page, F&& f) {
   page.ParseRawText();
-  for (int i = 0; i < page.LayerCount; ++i) {
-    AnsiString t = f(*page.Layer(i));
-    if (!t.empty()) return t;
-  }
-  return {};
+  return page_walk::FirstText(page, f);
 }
 
-// (layer, group) of the first layer whose f(layer) is not negative.
 template <typename F>
 TP::TLayerGroup FirstIndex(TP& page, F&& f) {
   page.ParseRawText();
-  for (int i = 0; i < page.LayerCount; ++i) {
-    const int g = f(*page.Layer(i));
-    if (g >= 0) return {i, g};
-  }
-  return {-1, -1};
+  return page_walk::FirstIndex(page, f);
 }
 
 TRectD UnionOfLayers(TP& page, TRectD (TL::*bounds)(std::string_view) const,

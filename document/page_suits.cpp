@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/page.h"
+#include "document/page_scene_walk.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 
@@ -198,20 +199,12 @@ void TP::AddPositioningBlock(bool only_suit) {
 
 AnsiString TP::FirstPoseLine() {
   ParseRawText();
-  for (int i = 0; i < LayerCount; ++i) {
-    AnsiString line = Layer(i)->FirstPoseLine();
-    if (!line.empty()) return line;
-  }
-  return {};
+  return page_walk::FirstText(*this, [](TL& l) { return l.FirstPoseLine(); });
 }
 
 AnsiString TP::FirstExpressionText() {
   ParseRawText();
-  for (int i = 0; i < LayerCount; ++i) {
-    AnsiString text = Layer(i)->FirstFigureText();
-    if (!text.empty()) return text;
-  }
-  return {};
+  return page_walk::FirstText(*this, [](TL& l) { return l.FirstFigureText(); });
 }
 
 }  // namespace hlxk

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "shapes/bitmap_transforms.h"
 #include "shapes/colour_math.h"
+#include "shapes/link_line.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 
@@ -99,21 +100,10 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
       break;
     }
     case 4: {
-      // One text element per line of the tool's text, 40 pixels apart; a new
-      // column 120 pixels to the right once the paper's height is passed.
+      // One text element per line of the tool's text at the left-top point.
       const AnsiString tool_text =
           CanvasHooks.textToolText ? CanvasHooks.textToolText() : AnsiString("字"_gbk);
-      TStringList lines;
-      lines.SetText(tool_text);
-      int tx = left, ty = top;
-      for (int i = 0; i < lines.Count(); ++i) {
-        if (ty > PaperHeight && PaperHeight > 0) {
-          ty = top;
-          tx += 120;
-        }
-        AddElement(tx, ty, 0, 0, 4, "FontSize=20\ttext=" + lines[i] + "\t", {}, true, true);
-        ty += 40;
-      }
+      AddTextLines(left, top, tool_text);
       break;
     }
     case 3000:
@@ -189,6 +179,21 @@ TL* CurrentLayerOf(TP* page) {
   if (page == nullptr) return nullptr;
   page->ParseRawText();
   return page->Current();
+}
+
+// Whether a link line of a visible shape of the layer has a point within
+// 3 pixels of (x, y).
+bool NearLinkLinePoint(const TL* layer, int x, int y) {
+  if (layer == nullptr || layer->bl_hide) return false;
+  for (int i = 0; i < layer->GroupCount; ++i) {
+    const TG* g = layer->Group(i);
+    if (g == nullptr || g->Deleted) continue;
+    for (int k = 0; k < g->UnitCount; ++k) {
+      const TU* u = g->Unit(k);
+      if (u != nullptr && u->line_crosser && u->line_crosser->NearPoint(x, y)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -387,9 +392,11 @@ int TForm1::HoverCodeAt(int x, int y) {
     return 3333;
   }
   TP* page = CurrentPage();
+  LastHitNearLinkPoint = false;
   if (page == nullptr) return -1;
   page->ParseRawText();
   const int code = page->HandleAt(x, y);
+  LastHitNearLinkPoint = NearLinkLinePoint(page->Current(), x, y);
   if (code >= 0 && code != 21) return code;
   const int line = LocateLineCodeAt(x, y);
   if (line > 9999) return line;

@@ -45,8 +45,14 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
     UpdateSelectionPanels();
     return;
   }
-  // 4.
+  // 4. The start sound; the pinned strip.
   StopStartSound();
+  if (CanvasHooks.hidePinnedStrip) CanvasHooks.hidePinnedStrip();
+  // 5. The programming workspace shows its block editor window first.
+  if (CanvasHooks.showBlockEditorForWorkspace && CanvasHooks.showBlockEditorForWorkspace())
+    return;
+  // 6. The block editor's video preview on this paper stops.
+  if (CanvasMode == 100 && CanvasHooks.stopVideoPreview && CanvasHooks.stopVideoPreview()) return;
   // 7. The press point.
   DragRectShown = false;
   DownX = LastX = x;
@@ -61,9 +67,18 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
   }
   // 9. The block editor takes points from the paper.
   if (PointTaking >= 1 && PointTaking <= 99) {
-    if (WaitTeacherEnd) ShowFloatMessage("等老师点完结束位置后再点"_gbk);
-    else if (CanvasHooks.takePaperPoint) CanvasHooks.takePaperPoint(x, y);
-    return;
+    if (WaitTeacherEnd) {
+      ShowFloatMessage("等老师点完结束位置后再点"_gbk);
+      return;
+    }
+    if (!CanvasHooks.blockEditorRunning || !CanvasHooks.blockEditorRunning()) {
+      if (CanvasHooks.leaveTeacherMode) CanvasHooks.leaveTeacherMode();
+      MarkTakenPoint(x, y, false);
+      if (CanvasHooks.takePaperPoint) CanvasHooks.takePaperPoint(x, y);
+      return;
+    }
+    // A running block program stops; the press goes on.
+    if (KeyHooks.blockStop) KeyHooks.blockStop();
   }
   // 10. Running programs that handle canvas events.
   if (BlockEventsActive) {
@@ -170,8 +185,15 @@ void TForm1::EndPlaceTool() {
 
 void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
   const bool right = button == TMouseButton::kRight;
-  // 2.
+  // 1. The recording of the drawing begins with the first press.
+  if (CanvasHooks.startDrawingRecording) CanvasHooks.startDrawingRecording();
+  // 2. The keys go to the paper again; the buttons of a paste are hidden.
   KeyTarget = 0;
+  if (CanvasHooks.focusEdit1) CanvasHooks.focusEdit1();
+  if (AsBackShown || CreateMovShown) {
+    AsBackShown = CreateMovShown = false;
+    if (CanvasHooks.pasteButtonsChanged) CanvasHooks.pasteButtonsChanged();
+  }
   GroupDragged = false;
   // 3.
   if (DblClickPending) {

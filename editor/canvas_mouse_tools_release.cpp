@@ -227,12 +227,20 @@ void TForm1::SelectRelease(TMouseButton button, int x, int y) {
 void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y) {
   if (StartCoverPlaying) return;
   StopStartSound();
+  if (CanvasHooks.hidePinnedStrip) CanvasHooks.hidePinnedStrip();
+  if (CanvasHooks.showBlockEditorForWorkspace && CanvasHooks.showBlockEditorForWorkspace())
+    return;
   if (button == TMouseButton::kMiddle) {
     Bn_ZoomClick();
     return;
   }
   if (button == TMouseButton::kRight) {
     if (CanvasHooks.paperMenu) CanvasHooks.paperMenu();
+    return;
+  }
+  // The colour mixer only closes.
+  if (MixerVisible) {
+    SpeedButton6Click();
     return;
   }
   KeyTarget = 0;
@@ -255,6 +263,7 @@ void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y)
     BoxDragOutside = x < 0 || x >= PaperWidth;
     ToolMode = 0;
     DropSelection();
+    if (CanvasHooks.focusEdit1) CanvasHooks.focusEdit1();
     RenderPage();
   }
 }

@@ -249,9 +249,16 @@ void TForm1::FinishStroke(TShiftState) {
   // of the line width around its path.
   const std::vector<TPoint> outline =
       StrokeMode ? line : BandOutline(line, std::max(2, LineWidth * 2));
+  const char* pen_width = StrokeMode ? "1" : "0";
+  // On a selected skeleton figure the stroke becomes a part of the figure.
+  if (page->SelectedShapeKind() == 2222) {
+    RouteNamedCommand("skeleton_add_areab",
+                      IntToText(CurColour) + "," + pen_width + "," + PoText(outline));
+    return;
+  }
   DeselectPage();
   const AnsiString params = "po=" + PoText(outline) + "\r\nColor=" + IntToText(CurColour) +
-                            "\r\nPenWidth=" + (StrokeMode ? "1" : "0") + "\r\nUStyle=1\r\n";
+                            "\r\nPenWidth=" + pen_width + "\r\nUStyle=1\r\n";
   page->AddShape(0, 0, 0, 0, 0, CurColour, params, {}, 0, 0, false, true);
   Doc.DocModified = true;
   RenderPage();

@@ -611,7 +611,12 @@ void TForm1::ScrollLayerListToCurrent() {
 bool TForm1::LoadPageThumb(int index) {
   TP* page = Doc.Page(index);
   if (page == nullptr || !PageThumbBmp || PaperWidth <= 0 || PaperHeight <= 0) return false;
-  if (page->ThumbCached && index == Doc.CurPage) return true;
+  // The current page's cached thumbnail is the paper itself.
+  if (page->ThumbCached && index == Doc.CurPage && PaperBmp) {
+    PageThumbBmp->Canvas->StretchDraw(TRect{0, 0, PageThumbBmp->Width(), PageThumbBmp->Height()},
+                                      *PaperBmp);
+    return true;
+  }
   TBitmap full(PaperWidth, PaperHeight);
   DrawPageTo(full, index, true, false, false, false);
   PageThumbBmp->Canvas->StretchDraw(TRect{0, 0, PageThumbBmp->Width(), PageThumbBmp->Height()},

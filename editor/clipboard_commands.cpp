@@ -1,12 +1,22 @@
 // The main window's commands on the current page's selection: copy, cut
 // and paste of element blocks through the system clipboard (plain text),
 // delete, select all, back and front, and the selection read as text.
+#include <algorithm>
+#include <cstdlib>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
 #include "document/document_state.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
+#include "shapes/picture_loading.h"
+#include "shapes/png_image.h"
 
 namespace hlxk {
 
@@ -16,6 +26,20 @@ namespace {
 
 bool FigureInJointEditing(TP& page) {
   return page.SelectedShapeKind() == 2222 && page.SelectedShapeMode() == 2;
+}
+
+// The size of the button SB_As_Back shown over a pasted picture.
+constexpr int kAsBackButtonWidth = 60, kAsBackButtonHeight = 22;
+
+// The clipboard's picture; a null picture without one or without a
+// graphical session.
+QImage ClipboardImage() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app == nullptr || QGuiApplication::platformName().isEmpty()) return {};
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr || !clipboard->mimeData() || !clipboard->mimeData()->hasImage())
+    return {};
+  return clipboard->image();
 }
 
 // After a group was deleted on several pages: the lists, the page and the
@@ -189,20 +213,98 @@ void TForm1::Clip_CutClick() {
 }
 
 void TForm1::Clip_PasteClick() {
+  // 1. A footer edit box has the focus: only the group-name box takes the
+  // text, in place of its selected text.
+  bool name_box = false;
+  if (EditBoxFocused(&name_box)) {
+    if (name_box) {
+      if (KeyHooks.pasteIntoGroupNameBox) KeyHooks.pasteIntoGroupNameBox(ClipboardText());
+      InvalidatePageCache();
+    }
+    return;
+  }
   TP* page = CurrentPage();
-  // While a footer edit box has the focus the paste is the box's.
-  if (page == nullptr || EditBoxFocused()) return;
-  const AnsiString text = ClipboardText();
-  if (Trim(text).empty()) return;
+  if (page == nullptr) return;
   page->ParseRawText();
+  // 2. A selected skeleton figure (or one in the detail-repair window)
+  // takes the paste onto one of its parts.
+  const bool repair_figure = (ToolMode == 2345 || ToolMode == 2346) &&
+                             KeyHooks.repairSelectedKind && KeyHooks.repairSelectedKind() == 2222;
+  if (repair_figure || (page->SelectedShapeKind() == 2222 && page->SelectedShapeMode() > 0)) {
+    if (KeyHooks.pasteFigureElement) KeyHooks.pasteFigureElement();
+    return;
+  }
+  // 3. Picture files on the clipboard: the first one, when it is a picture.
+  if (const AnsiString file = ClipboardFiles(false); !file.empty()) {
+    TPngImage png;
+    if (LoadImageAsPng(png, file)) {
+      HeldPicture = png.Image().convertToFormat(QImage::Format_ARGB32);
+      InsertHeldPicture(true);
+      UpdateSelectionPanels();
+    }
+    return;
+  }
+  // 4. A bitmap: a picture element, with SB_As_Back over its top right.
+  if (const QImage image = ClipboardImage(); !image.isNull()) {
+    PushLayerUndo();
+    HeldPicture = image.convertToFormat(QImage::Format_ARGB32);
+    DropSelection();
+    InsertHeldPicture(true);
+    UpdateSelectionPanels();
+    if (TL* layer = page->Current()) {
+      const TRectD b = layer->GetSelectionBounds();
+      if (b.right >= b.left && b.bottom >= b.top) {
+        AsBackShown = true;
+        AsBackAt = {static_cast<int>(b.right) + PaperLeft - kAsBackButtonWidth,
+                    static_cast<int>(b.top) + PaperTop - kAsBackButtonHeight};
+        if (CanvasHooks.pasteButtonsChanged) CanvasHooks.pasteButtonsChanged();
+      }
+    }
+    InvalidatePageCache();
+    return;
+  }
+  // 5. Text: element blocks into the current layer, or else text elements.
+  const AnsiString text = ClipboardText();
+  if (text.empty()) return;
+  InvalidatePageCache();
+  bool panel_visible = false;
+  if (KeyHooks.pasteIntoTextPanel && (KeyHooks.pasteIntoTextPanel(panel_visible) || panel_visible))
+    return;
   if (page->Current() == nullptr) return;
   PushLayerUndo();
-  // The pasted groups become the selection.
-  page->DeselectCurrentLayer();
+  DropSelection();
   InsertTextIntoPage(text, 0, 0, true, false);
+  if (page->SelectedShapeCount() == 0) AddTextLines(40, 40, text);
   Doc.DocModified = true;
   RenderPage();
   UpdateSelectionPanels();
+}
+
+int TForm1::AddTextLines(int x, int y, const AnsiString& text) {
+  // The elements take their default size: a given size would scale the
+  // font to it.
+  TStringList lines;
+  lines.SetText(text);
+  if (lines.Count() == 0) lines.Add({});
+  int added = 0;
+  for (int i = 0; i < lines.Count(); ++i) {
+    AnsiString settings = "FontSize=20";
+    if (!Trim(lines[i]).empty()) {
+      settings += "\ttext=" + lines[i];
+      AddElement(x, y, 0, 0, 4, settings, {}, true, true);
+      ++added;
+    } else if (i == 0) {
+      settings += "\ttext="_gbk + "文字"_gbk;
+      AddElement(x, y, 0, 0, 4, settings, {}, true, true);
+      ++added;
+    }
+    y += 40;
+    if (y > PaperHeight) {
+      y = 40;
+      x += 120;
+    }
+  }
+  return added;
 }
 
 // --- Select all ----------------------------------------------------------------------------------
@@ -232,6 +334,24 @@ bool TForm1::MoveSelectedShapesBy(int dx, int dy) {
   const bool moved = page->MoveSelectedShapesBy(dx, dy);
   if (moved) InvalidatePageCache();
   return moved;
+}
+
+bool TForm1::RepairMoveShapes(int ex, int ey, int rx, int ry, int dx, int dy) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  const bool moved = page->DragSelectedShapes(ex, ey, rx, ry, dx, dy);
+  if (moved) InvalidatePageCache();
+  return moved;
+}
+
+bool TForm1::RepairSelectInRect(int x1, int y1, int x2, int y2) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  const int left = std::min(x1, x2), top = std::min(y1, y2);
+  const int rx = std::abs(x2 - x1) / 2, ry = std::abs(y2 - y1) / 2;
+  return page->PrepareRegionDrag(left + rx, top + ry, rx, ry);
 }
 
 }  // namespace hlxk

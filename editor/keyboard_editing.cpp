@@ -273,7 +273,8 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
         HandFunPanelVisible = false;
         return;
       }
-      if (ToolMode > 0) {
+      // The flat-area tool is armed in mode 0: Esc disarms it as well.
+      if (ToolMode > 0 || DrawArmed) {
         ToolMode = 0;
         DrawArmed = false;
         SeparateOnRelease = false;

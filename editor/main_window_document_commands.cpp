@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "shapes/picture_store.h"
+#include "shapes/png_image.h"
 
 namespace hlxk {
 
@@ -680,6 +681,128 @@ void TForm1::DrawWatermark(TBitmap& picture) const {
   c.Font->Color = platform::RGB(0, 99, 0);
   c.TextOut(w - 134, h - 19, text);
   c.Font->Color = platform::RGB(0, 0, 0);
+}
+
+// --- Emergency save, repair, backups, the document's folder ---------------------------------
+
+int TForm1::ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
+                           int selected) {
+  return Hooks.chooseFromList ? Hooks.chooseFromList(caption, items, selected) : -1;
+}
+
+void TForm1::N_UrgertClick() { Doc.EmergencySave(); }
+
+void TForm1::Z2Click() { Doc.RepairLastFile(); }
+
+bool TForm1::O4Click() {
+  if (!Doc.FindBackupsCommand()) return false;
+  // A document file is read again by the restore; any other kind cannot
+  // be, so it becomes untitled and its next save asks for a name instead
+  // of writing over the restored copy.
+  if (!EqualsNoCase(platform::ExtractFileExt(Doc.DocFileName), ".hl")) {
+    MakeDocumentUntitled(Doc);
+    UpdateCaption({});
+  }
+  BuildHistoryMenus();
+  RenderPage();
+  RefreshLists();
+  return true;
+}
+
+void TForm1::N255Click() {
+  const AnsiString& path = Doc.DocFileName;
+  if (path.empty()) return;
+  const size_t slash = path.rfind('\\');
+  if (slash == AnsiString::npos || slash == 0) return;
+  if (Hooks.openFolder) Hooks.openFolder(path.substr(0, slash));
+}
+
+// --- Face editing on the selected figure -------------------------------------------------------
+
+bool TForm1::OpenFaceEditor(const AnsiString& name, AnsiString& text, int flag) {
+  return Hooks.faceEditor && Hooks.faceEditor(name, text, flag);
+}
+
+void TForm1::EditFigureFace() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  AnsiString text = page->FigureHeadText();
+  if (text.empty()) return;  // no figure with a head is selected
+  if (!OpenFaceEditor("Face", text, 0)) return;
+  PushLayerUndo();
+  page->SetFigureLimbMaterial("脸"_gbk, text);
+  RenderPage();
+}
+
+// --- Opening a document file ------------------------------------------------------------------
+
+void TForm1::DocumentReading() { GroupedPageList = false; }
+
+void TForm1::DocumentOpened() {
+  PageListTop = LayerListTop = 2;
+  CurPageRow = 0;
+}
+
+// --- Undo and redo ------------------------------------------------------------------------------
+
+void TForm1::UndoExecute() {
+  if (ToolMode == 2346) ToolMode = Doc.ToolMode = 0;
+  StopPlayback();
+  if (CurrentPage() == nullptr) return;
+  CurrentPage()->ParseRawText();
+  const bool whole_document = Doc.SnapshotIsDocument;
+  Doc.UndoCommand();
+  if (whole_document) {
+    // The pages were read anew: the page list follows them.
+    RebuildPageGroups();
+    CurPageRow = PageListIndexOf(std::max(0, Doc.CurPage));
+    ScrollPageListToCurrent();
+  }
+  UpdateSelectionPanels();
+}
+
+void TForm1::ReUnDoExecute() {
+  if (TP* page = CurrentPage()) page->ParseRawText();
+  Doc.RedoCommand();
+  UpdateSelectionPanels();
+}
+
+bool TForm1::CanUndo() const {
+  const TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  return Doc.SnapshotIsDocument || Doc.PageSnapshotIndex >= 0 || page->CanUndo();
+}
+
+bool TForm1::CanRedo() const {
+  const TP* page = CurrentPage();
+  return page != nullptr && page->CanRedo();
+}
+
+// --- The logo picture of video exports ---------------------------------------------------------
+
+AnsiString TForm1::MakeLogoPicture() {
+  TBitmap picture(80, 24);
+  platform::TCanvas& c = *picture.Canvas;
+  c.Brush->Color = platform::RGB(0, 0, 0);
+  c.Brush->Style = platform::bsSolid;
+  c.FillRect(TRect{0, 0, 80, 24});
+  // The program has no small logo image of its own: the text stands alone.
+  c.Font->Name = "宋体"_gbk;
+  c.Font->SetSize(10);
+  c.Brush->Style = platform::bsClear;
+  const AnsiString text = "智能趣画短片"_gbk;
+  c.Font->Color = platform::RGB(1, 1, 1);
+  c.TextOut(25, 7, text);
+  c.Font->Color = platform::RGB(255, 255, 255);
+  c.TextOut(24, 6, text);
+  TPngImage png;
+  png.Assign(picture);
+  png.Transparent = true;
+  png.TransparentColor = platform::RGB(0, 0, 0);
+  const AnsiString path = TempDir + "\\hl.png";
+  if (!platform::DirectoryExists(TempDir)) platform::ForceDirectories(TempDir);
+  return png.SaveToFile(path) ? path : AnsiString();
 }
 
 }  // namespace hlxk

@@ -133,6 +133,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
   DrawColourBox();
   UiColour = SchemeColour();
   ApplySchemeColour();
+  if (settings.bl_upexe) CheckPendingUpdate();
   {
     const int w = PaperWidth > 0 && PaperHeight > 0 ? PaperWidth : 4;
     const int h = PaperWidth > 0 && PaperHeight > 0 ? PaperHeight : 3;
@@ -287,7 +288,8 @@ void TForm1::AddPageAndShow() {
   const int index = AppendNewPage();
   Doc.CurPage = index;
   Doc.DocModified = true;
-  CurPageRow = index;  // the page list is not grouped
+  if (GroupedPageList) RebuildPageGroups();
+  CurPageRow = PageListIndexOf(index);
   ScrollPageListToCurrent();
   RenderPage();
   RefreshLists();
@@ -312,6 +314,37 @@ bool TForm1::IsDocumentEmpty() const {
   if (first->LayerCount >= 2) return false;
   TL* layer = first->Layer(0);
   return layer == nullptr || layer->IsEmpty();
+}
+
+// --- Page-list rows, pending update, tool bar place ------------------------------------------
+
+void TForm1::RebuildPageGroups() {
+  if (GroupedPageList && StartUpHooks.rebuildPageGroups) StartUpHooks.rebuildPageGroups();
+}
+
+int TForm1::PageListIndexOf(int page) {
+  if (GroupedPageList && StartUpHooks.pageListIndexOf) return StartUpHooks.pageListIndexOf(page);
+  return page;
+}
+
+bool TForm1::CheckPendingUpdate() {
+  if (Settings == nullptr || !Settings->bl_upexe) return false;
+  // Only an update that passed its checks is ever installed; anything else
+  // in the program folder is left alone.
+  if (StartUpHooks.verifiedUpdateReady && StartUpHooks.installUpdateAndRestart &&
+      StartUpHooks.verifiedUpdateReady()) {
+    Settings->bl_upexe = false;
+    Settings->WriteSettings();
+    StartUpHooks.installUpdateAndRestart();
+    return true;
+  }
+  if (StartUpHooks.fetchUpdate) StartUpHooks.fetchUpdate();
+  return false;
+}
+
+int TForm1::Panel1Resize(int panel1_width, int pn_width) const {
+  const int left = PageListVisible ? (panel1_width - pn_width) / 2 : (PaperWidth - pn_width) / 2 + 8;
+  return std::max(0, left);
 }
 
 // --- Host answers -----------------------------------------------------------------------------

@@ -124,6 +124,15 @@ struct TMainWindowHooks {
   std::function<AnsiString()> synthesizeSpeech;
   // The length of a sound file in seconds.
   std::function<double(const AnsiString& path)> measureSoundSeconds;
+  // The list dialog (Tdlg_com_list) with its caption and entries, the
+  // selected one first: the index confirmed, -1 when cancelled.
+  std::function<int(const AnsiString& caption, const std::vector<AnsiString>& items, int selected)>
+      chooseFromList;
+  // Shows a folder (model path) in the platform's file manager.
+  std::function<void(const AnsiString& folder)> openFolder;
+  // The face drawing dialog (Tdlg_face) on a head text, its part name and
+  // flag: false when not confirmed, else text is the dialog's group text.
+  std::function<bool(const AnsiString& name, AnsiString& text, int flag)> faceEditor;
   // --- Merging documents (main_window_merge dialogs) -------------------------------------
   // "合并文件选项": 0 "加在后面", 1 "从第一页开始合并", 2 "从当前页开始合并",
   // 3 "加在前面"; -1 when cancelled.
@@ -259,6 +268,33 @@ class TForm1 : public TDocumentHost {
   void DropFiles(const std::vector<AnsiString>& paths);
   // The watermark text on an exported picture, only while WatermarkOn.
   void DrawWatermark(TBitmap& picture) const;
+  // The list dialog of the document commands (finding backups).
+  int ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
+                     int selected) override;
+  // "故障时紧急保存(&Z)", "上次文件修复(&K)", "寻找自动备份文件(&O)" (true when a
+  // backup replaced the document), "打开文件夹".
+  void N_UrgertClick();
+  void Z2Click();
+  bool O4Click();
+  void N255Click();
+  // The face drawing dialog on the selected figure's head; OpenFaceEditor
+  // answers whether it was confirmed (text: the dialog's group text).
+  void EditFigureFace();
+  bool OpenFaceEditor(const AnsiString& name, AnsiString& text, int flag);
+  // The 80 x 24 logo picture of video exports, saved as TempDir\hl.png;
+  // its path (empty when it could not be saved).
+  AnsiString MakeLogoPicture();
+  // A document file replaces the pages: the grouped page list goes off;
+  // once opened the page and layer lists start at their tops.
+  void DocumentReading() override;
+  void DocumentOpened() override;
+  // The undo action "撤消" (Ctrl+Z) and the redo action "还原" (Ctrl+Alt+Z)
+  // in their ordinary mode: the newest snapshot once, else the current
+  // layer's history.  CanUndo / CanRedo enable them.
+  void UndoExecute();
+  void ReUnDoExecute();
+  bool CanUndo() const;
+  bool CanRedo() const;
   bool WatermarkOn = false;
   // The sound length kept for matching the page count to the sound.
   double SoundSeconds = 0;
@@ -419,8 +455,31 @@ class TForm1 : public TDocumentHost {
     std::function<void(int pages, double seconds)> repeatPagesToSeconds;
     // The selection's rectangle into the coordinate boxes.
     std::function<void()> showSelectionRect;
+    // A press on the paper: Edit1 (the paper's key receiver) takes the
+    // focus; SB_As_Back and SB_Create_Mov were hidden (AsBackShown …).
+    std::function<void()> focusEdit1;
+    std::function<void()> pasteButtonsChanged;
+    // The pinned strip Pn_Hang is hidden at a press on or beside the paper.
+    std::function<void()> hidePinnedStrip;
+    // The programming workspace: true when the block editor window was
+    // hidden there and is shown now (the press ends).
+    std::function<bool()> showBlockEditorForWorkspace;
+    // The block editor's video preview (Timer_MP4_play): true when it ran
+    // and was stopped (the press ends).
+    std::function<bool()> stopVideoPreview;
+    // The recording of the drawing (Pn_Stop_Rec_Draw shown, Timer_Rec_Draw
+    // off): its timer starts with the first press.
+    std::function<void()> startDrawingRecording;
+    // The block editor taking points: whether it runs a program now, and
+    // leaving its teacher mode (statement panel refreshed and enabled).
+    std::function<bool()> blockEditorRunning;
+    std::function<void()> leaveTeacherMode;
   };
   TCanvasHooks CanvasHooks;
+  // SB_As_Back (at AsBackAt, paper-area coordinates) after a pasted
+  // picture, and SB_Create_Mov.
+  bool AsBackShown = false, CreateMovShown = false;
+  TPoint AsBackAt;
 
   // Mouse events of the paint box Paper (button, held keys, paper point).
   void PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -628,6 +687,15 @@ class TForm1 : public TDocumentHost {
     // The block editor keeps its track line / follows a wheel zoom.
     std::function<void()> saveTrackLineEdit;
     std::function<void(bool wheel, int x, int y)> syncBlockEditor;
+    // Paste: the group-name box takes the clipboard text in place of its
+    // selected text; the figure editing pastes onto a part of the selected
+    // figure; the kind selected in the detail-repair window; the text panel
+    // PnTxt is shown (visible) and its box EdTxt takes the paste when it has
+    // the focus (true then).
+    std::function<void(const AnsiString& text)> pasteIntoGroupNameBox;
+    std::function<void()> pasteFigureElement;
+    std::function<int()> repairSelectedKind;
+    std::function<bool(bool& visible)> pasteIntoTextPanel;
   };
   TKeyboardHooks KeyHooks;
 
@@ -759,6 +827,15 @@ class TForm1 : public TDocumentHost {
   void M_SelectAllClick();
   int CountShownPages() const;
   bool MoveSelectedShapesBy(int dx, int dy);
+  // The detail-repair tools' region drag on the first selected group (the
+  // ellipse: centre and half axes).
+  bool RepairMoveShapes(int ex, int ey, int rx, int ry, int dx, int dy);
+  bool RepairSelectInRect(int x1, int y1, int x2, int y2);
+  // One text element (font size 20) per non-empty line from (x, y), 40
+  // pixels apart; past the paper's bottom the next one goes to y 40, 120
+  // pixels to the right; an empty first line gives "文字".  The number of
+  // elements added.
+  int AddTextLines(int x, int y, const AnsiString& text);
   // --- end of keyboard, colour panel, wheel and clipboard --------------------------------
 
   // --- Workspaces of the start choice, tool overlays, cursors, scheme colours -------------
@@ -871,6 +948,37 @@ class TForm1 : public TDocumentHost {
   bool C10Click();
   bool K7Click();
   // --- end of merging documents --------------------------------------------------------------
+
+  // --- Page-list rows, pending program update, tool bar place (main_window_model.cpp) ------
+  // What these need of subsystems built elsewhere: the grouped page list
+  // and the program's self-update.  Without them the page list is never
+  // grouped and no update is ever installed.
+  struct TStartUpHooks {
+    // The grouped page list: rebuilds its rows; the row of a page (its
+    // group opened first).
+    std::function<void()> rebuildPageGroups;
+    std::function<int(int page)> pageListIndexOf;
+    // True only for a downloaded update in the program folder that passed
+    // the checks of its integrity and origin.
+    std::function<bool()> verifiedUpdateReady;
+    // Replaces the program file with that update and restarts the program.
+    std::function<void()> installUpdateAndRestart;
+    // Starts fetching the update from the web service.
+    std::function<void()> fetchUpdate;
+  };
+  TStartUpHooks StartUpHooks;
+  // In grouped page-list mode the rows are rebuilt; nothing otherwise.
+  void RebuildPageGroups();
+  // The page's row in the page list: the index itself when not grouped.
+  int PageListIndexOf(int page);
+  // Creation's step for a pending update (setting bl_upexe): a verified
+  // update clears the setting and is installed (true: this run ends);
+  // otherwise the update is fetched and creation goes on (false).
+  bool CheckPendingUpdate();
+  // Left of the tool bar panel Pn in Panel1: centred in Panel1 while the
+  // page list is shown, else over the paper; never left of 0.
+  int Panel1Resize(int panel1_width, int pn_width) const;
+  // --- end of page-list rows, pending update, tool bar place --------------------------------
 };
 
 // The 26 colour-box cells at creation; the last is the current colour.

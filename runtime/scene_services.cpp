@@ -7,6 +7,7 @@
 
 #include "characters/figure_services.h"
 #include "document/group.h"
+#include "document/layer.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
@@ -89,11 +90,6 @@ namespace scene_steps {
 
 namespace {
 
-std::string_view BaseOf(std::string_view name) {
-  const size_t d = name.find('$');
-  return d == std::string_view::npos ? name : name.substr(0, d);
-}
-
 bool HasArea(const TRectD& r) { return r.right > r.left && r.bottom > r.top; }
 
 }  // namespace
@@ -119,11 +115,7 @@ int MoveTrackPointsTo(TG& group, int x, int y) {
 }
 
 bool ResizeNamed(TG& group, std::string_view name, double width, double height) {
-  if (group.Deleted) return false;
-  const std::string_view own = group.GName;
-  const size_t d = own.find('$');
-  if (d == std::string_view::npos || d + 1 >= own.size()) return false;
-  if (!EqualsNoCase(own.substr(0, d), BaseOf(name))) return false;
+  if (group.Deleted || !scene_names::MatchesFamily(group, name)) return false;
   const bool hidden = group.G_Hide;
   group.G_Hide = false;
   bool answer = false;
@@ -162,6 +154,9 @@ void ReplaceKeepingPlace(TG& group, std::string_view material) {
 
 int ClampToPage(TG& group, int width, int height) {
   if (group.Deleted || group.G_Hide) return 0;
+  // A page of negative size counts as an empty one.
+  width = std::max(width, 0);
+  height = std::max(height, 0);
   int moved = 0;
   for (int i = 0; i < group.UnitCount; ++i) {
     TU* u = group.Unit(i);

@@ -1,6 +1,8 @@
 // Cutting two outlines where they cross.
 #include "shapes/link_line.h"
 
+#include <cmath>
+
 #include "foundation/text_helpers.h"
 #include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
@@ -137,6 +139,13 @@ bool TLink_Line::Cut() {
 AnsiString TLink_Line::PieceAText() const { return MyPoDToText(a1_chosen ? piece_a1 : piece_a2); }
 
 AnsiString TLink_Line::PieceBText() const { return MyPoDToText(b1_chosen ? piece_b1 : piece_b2); }
+
+bool TLink_Line::NearPoint(double x, double y, double tolerance) const {
+  for (const TmyPoD* line : {&line_a, &line_b})
+    for (const TPointD& p : *line)
+      if (std::abs(p.x - x) <= tolerance && std::abs(p.y - y) <= tolerance) return true;
+  return false;
+}
 
 TLink_Line& TU::LineCrosser() {
   if (!line_crosser) line_crosser = std::make_shared<TLink_Line>();

@@ -46,6 +46,9 @@ class TLink_Line {
   // MyPoDToText.
   AnsiString PieceAText() const;
   AnsiString PieceBText() const;
+  // True when (x, y) lies within the tolerance (in x and in y, inclusive)
+  // of a point of outline A or B: the canvas shows the drag cursor there.
+  bool NearPoint(double x, double y, double tolerance = 3) const;
 
   // Choice flags; the second of each pair is the negation of the first.
   std::uint8_t a1_chosen = 0;

@@ -1,10 +1,13 @@
 #include "editor/ui/drawing_tools_bar.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QResizeEvent>
+#include <QWidget>
 
 #include "editor/main_window_model.h"
 #include "platform/gbk.h"
@@ -33,13 +36,51 @@ const ToolButtonSpec kToolButtons[] = {
     {"SpeedButton14", "图(电脑)", &TForm1::SpeedButton14Click},
 };
 
+// Panel1, the band above the canvas: it keeps the tool bar centred
+// (TForm1::Panel1Resize) whenever its width changes.
+class ToolBarBand : public QWidget {
+ public:
+  ToolBarBand(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setObjectName(QStringLiteral("Panel1"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+  void SetBar(QToolBar* bar) {
+    bar_ = bar;
+    Place();
+  }
+  void Place() {
+    if (bar_ == nullptr) return;
+    bar_->adjustSize();
+    setFixedHeight(bar_->sizeHint().height());
+    bar_->move(form_.Panel1Resize(width(), bar_->width()), 0);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    Place();
+  }
+
+ private:
+  TForm1& form_;
+  QToolBar* bar_ = nullptr;
+};
+
 }  // namespace
 
 QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
-  auto* bar = new QToolBar(&window);
+  auto* holder = new QToolBar(&window);
+  holder->setObjectName(QStringLiteral("Panel1Bar"));
+  holder->setMovable(false);
+  holder->setFloatable(false);
+  holder->toggleViewAction()->setVisible(false);  // the tool bar cannot be hidden by accident
+  window.addToolBar(Qt::TopToolBarArea, holder);
+  auto* band = new ToolBarBand(form, holder);
+  holder->addWidget(band);
+  auto* bar = new QToolBar(band);
   bar->setObjectName(QStringLiteral("Pn1"));
   bar->setMovable(false);
-  window.addToolBar(Qt::LeftToolBarArea, bar);
+  bar->setOrientation(Qt::Horizontal);
   TForm1* f = &form;
   for (const ToolButtonSpec& spec : kToolButtons) {
     auto* button = new QToolButton(bar);
@@ -61,6 +102,7 @@ QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
     layer->setToolTip(platform::GbkToQString(f->LayerButtonHint));
   });
   bar->addWidget(layer);
+  band->SetBar(bar);
 
   if (!form.CanvasHooks.openPictureFile) {
     QMainWindow* w = &window;

@@ -1,4 +1,5 @@
-// The drawing tool bar Pn1 of the main window: one tool button per kind of
+// The drawing tool bar Pn1 of the main window, centred in the band Panel1
+// above the canvas: one tool button per kind of
 // element ("圆", "直面", "直线", "字", "光点", "暗点", "光带", "暗带", "点缀"),
 // the picture button "图(电脑)" and the layer button
 // "只显示当前编辑图层".  Each button calls its TForm1 handler

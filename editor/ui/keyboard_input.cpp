@@ -130,6 +130,7 @@ EditorInput::~EditorInput() {
   qApp->removeEventFilter(this);
   form_.KeyHooks.editBoxFocused = nullptr;
   form_.KeyHooks.takeGroupNameSelection = nullptr;
+  form_.KeyHooks.pasteIntoGroupNameBox = nullptr;
   form_.KeyHooks.showCoordinates = nullptr;
   form_.KeyHooks.handPanelMoved = nullptr;
 }
@@ -148,6 +149,11 @@ void EditorInput::InstallHooks() {
     const AnsiString text = platform::QStringToGbk(edit->selectedText());
     if (cut && edit->hasSelectedText()) edit->del();
     return text;
+  };
+  hooks.pasteIntoGroupNameBox = [](const AnsiString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (edit != nullptr && edit->objectName() == QLatin1String("G_Name_Edit"))
+      edit->insert(platform::GbkToQString(text));
   };
   hooks.handPanelMoved = [this] {
     if (auto* hand = window_.findChild<QWidget*>(QStringLiteral("PnHand")))

@@ -33,6 +33,7 @@
 #include "editor/settings_file.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/drawing_tools_bar.h"
+#include "editor/ui/document_menus.h"
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/start_dialog.h"
 #include "foundation/ui/form_lookup.h"
@@ -381,7 +382,7 @@ void PageListWidget::mousePressEvent(QMouseEvent* event) {
 MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWidget* parent)
     : QMainWindow(parent), ui_(ui), settings_(settings) {
   setObjectName(QStringLiteral("Form1"));
-  resize(1200, 800);
+  resize(1440, 900);  // room for an 800 x 600 paper beside the lists and panels
 
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
@@ -486,6 +487,7 @@ void MainWindow::BuildMenus() {
       }
     };
     InstallMergeMenus(*this, form_, file);  // merge, add to, split screen, interleave, link, combine
+    InstallDocumentMenus(*this, form_, file);  // dialogue documents, emergency save, repair, backups, folder
     file->addAction(Q("页面设置(&T)"_gbk), this, shown([](TForm1& f) { f.PageSetClick(); }));
     file->addAction(Q("单页保存(&R)"_gbk), this, [this] { form_.R3Click(); });
     file->addAction(Q("多页保存(&U)"_gbk), this, [this] { form_.U4Click(); });

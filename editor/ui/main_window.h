@@ -58,6 +58,9 @@ class MainWindow : public QMainWindow {
   // Runs the first-paint step (emergency restore or start choice) now when
   // it has not run yet.
   void RunStartChoiceOnce();
+  // The start choice will not run: a document given at start takes its
+  // place (call before the window is shown).
+  void SkipStartChoice() { startChoiceDone_ = true; }
   // Saves the window's picture (PNG) to a file-system path; false on failure.
   bool GrabToFile(const QString& fsPath);
 

@@ -1,13 +1,18 @@
 #include "editor/ui/paper_widget.h"
 
+#include <QAction>
 #include <QColor>
+#include <QCursor>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QScrollArea>
+#include <QToolButton>
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "platform/gbk.h"
 
 namespace hlxk {
 
@@ -47,6 +52,64 @@ PaperWidget::PaperWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (auto* box = qobject_cast<QScrollArea*>(parent)) box->viewport()->installEventFilter(this);
+  BuildPopupMenu();
+  // The form is the window's member and goes before its child widgets: the
+  // hooks are not taken back in a destructor.
+  TForm1::TCanvasHooks& hooks = form_.CanvasHooks;
+  hooks.paperMenu = [this] {
+    PopupMenu1Popup();
+    popupMenu_->exec(QCursor::pos() + QPoint(2, 2));
+    update();
+  };
+  // Edit1 is the paper itself here: it receives the editor's keys.
+  hooks.focusEdit1 = [this] { setFocus(Qt::MouseFocusReason); };
+  hooks.hidePinnedStrip = [this] {
+    if (QWidget* pinned = window()->findChild<QWidget*>(QStringLiteral("Pn_Hang"))) pinned->hide();
+  };
+}
+
+void PaperWidget::BuildPopupMenu() {
+  using namespace hlxk::literals;
+  popupMenu_ = new QMenu(this);
+  popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+  const auto item = [this](const char* name, const AnsiString& caption, auto command) {
+    QAction* action = popupMenu_->addAction(platform::GbkToQString(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, command] {
+      command(form_);
+      update();
+    });
+    return action;
+  };
+  QAction* layer = item("N_Layer", "只显示当前编辑图层(&L)"_gbk, [this](TForm1& f) {
+    f.N_LayerClick();
+    // The layer button follows the menu item.
+    if (auto* button = window()->findChild<QToolButton*>(QStringLiteral("SB_Layer"))) {
+      button->setChecked(f.N_Layer);
+      button->setToolTip(platform::GbkToQString(f.LayerButtonHint));
+    }
+  });
+  layer->setCheckable(true);
+  popupMenu_->addSeparator()->setObjectName(QStringLiteral("N_Splitter1"));
+  item("clip_cut_b", "剪切(&X)      Ctrl+X"_gbk, [](TForm1& f) { f.Clip_CutClick(); });
+  item("clip_copy_b", "复制(&C)      Ctrl+C"_gbk, [](TForm1& f) { f.Clip_CopyClick(); });
+  item("clip_Paste_b", "粘贴(&P)      Ctrl+V"_gbk, [](TForm1& f) { f.Clip_PasteClick(); });
+  item("M_SelectAll_b", "全选(&A)      Ctrl+A"_gbk, [](TForm1& f) { f.M_SelectAllClick(); });
+  popupMenu_->addSeparator()->setObjectName(QStringLiteral("N_Splitter2"));
+  item("N_placeBehind", "放到后面(&B)"_gbk, [](TForm1& f) { f.N_placeBehindClick(); });
+  item("N_placeBefore", "放到前面(&F)"_gbk, [](TForm1& f) { f.N_placeBeforeClick(); });
+}
+
+void PaperWidget::PopupMenu1Popup() {
+  // The selection's commands only with something selected.
+  const bool selected = form_.HasSelection();
+  for (const char* name : {"N_Splitter1", "clip_cut_b", "clip_copy_b", "N_Splitter2",
+                           "N_placeBehind", "N_placeBefore"}) {
+    if (QAction* a = popupMenu_->findChild<QAction*>(QString::fromLatin1(name)))
+      a->setVisible(selected);
+  }
+  if (QAction* a = popupMenu_->findChild<QAction*>(QStringLiteral("N_Layer")))
+    a->setChecked(form_.N_Layer);
 }
 
 bool PaperWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QMenu;
+
 #include "editor/main_window_model.h"
 
 namespace hlxk {
@@ -16,6 +18,12 @@ class PaperWidget : public QWidget {
   Q_OBJECT
  public:
   PaperWidget(TForm1& form, QWidget* parent);
+
+  // The paper's context menu PopupMenu1 (TForm1::CanvasHooks.paperMenu
+  // shows it at the mouse position plus (2, 2) and waits until it closes).
+  QMenu* PopupMenu1() const { return popupMenu_; }
+  // Shows the items that fit the selection (PopupMenu1's OnPopup).
+  void PopupMenu1Popup();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -27,7 +35,10 @@ class PaperWidget : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildPopupMenu();
+
   TForm1& form_;
+  QMenu* popupMenu_ = nullptr;
 };
 
 }  // namespace hlxk

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "document/document_state.h"
 #include "document/frame_sequence.h"
 #include "document/group.h"
+#include "foundation/text_helpers.h"
 #include "group_transform_fixtures.h"
+#include "shapes/colour_math.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 
@@ -215,6 +219,94 @@ TEST(GroupEditPicture, MirrorTurnsOnlyThePictureAndTheTextGoesOn) {
   EXPECT_DOUBLE_EQ(shape.Left, 0);
   EXPECT_EQ(shape.Width, 40);
   EXPECT_DOUBLE_EQ(g.G_Ang, 0);
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// Which commands take the text at group level: a taken text never reaches
+// the shapes' handler, whose "shape=2" line would turn every selected
+// shape into an ellipse.
+TEST(GroupEditTaken, OnlyTakenLinesKeepTheTextFromTheShapes) {
+  const struct {
+    const char* line;
+    bool taken;
+    bool changed;  // the answer when taken
+  } kCases[] = {
+      {"italic_left", true, true},         {"italic_down_ang=20", true, true},
+      {"italic_behind=0", true, true},     {"italic_Rotate_H_Up", true, true},
+      {"Center_Move_Down", true, true},    {"border_expand_L", false, false},
+      {"center_expand_1", false, false},   {"face_set_color=255", true, false},
+      {"face_set_color_light=1", true, false}, {"face_line_add_all", true, false},
+      {"move_left", true, false},          {"move_xy=5,6", true, true},
+      {"set_gname_base=x", false, false},  {"G_combiner_info", false, false},
+      {"show_xy", false, false},           {"replace_color=1,12345,0", true, false},
+      {"auto_adjust_dark", false, false},  {"zoom_in_a", false, false},
+      {"rotate_right_put", true, true},    {"rotate_ang_at=0,0,10", true, true},
+      {"rotate_ver", true, true},          {"no_such_command", false, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    TG g;
+    TU& a = transform_groups::AddRect(g, 0, 0, 40, 20);
+    TU& b = transform_groups::AddRect(g, 60, 30, 100, 60);
+    a.select = b.select = 1;
+    g.UpdateBox();
+    g.G_select = 1;
+    const bool result = g.ExecEditCommand(nullptr, std::string(c.line) + "\r\nshape=2");
+    const TU& first = *g.Unit(0);
+    EXPECT_EQ(first.Shape == 2, !c.taken);
+    if (c.taken) {
+      EXPECT_EQ(result, c.changed);
+    }
+  }
+}
+
+TEST(GroupEditColours, LightStepAnswersTheLastFillAndReplaceNeedsTheOldColour) {
+  TG g;
+  TU& a = transform_groups::AddRect(g, 0, 0, 40, 20);
+  TU& b = transform_groups::AddRect(g, 60, 30, 100, 60);
+  a.BrushColor = RgbColor(10, 20, 30);
+  b.BrushColor = RgbColor(250, 0, 100);
+  b.PenColor = RgbColor(1, 2, 3);
+  CommandAnswer = "old";
+  g.ExecEditCommand(nullptr, "face_set_color_light_all=1");
+  EXPECT_EQ(a.BrushColor, RgbColor(20, 30, 40));
+  EXPECT_EQ(b.BrushColor, RgbColor(255, 10, 110));
+  EXPECT_EQ(CommandAnswer, IntToText(RgbColor(255, 10, 110)));
+  // Only selected shapes without _all: nothing selected leaves the answer empty.
+  g.ExecEditCommand(nullptr, "face_set_color_light=0");
+  EXPECT_EQ(CommandAnswer, "");
+  EXPECT_EQ(a.BrushColor, RgbColor(20, 30, 40));
+
+  g.G_select = 1;
+  const std::string old_pen = IntToText(RgbColor(1, 2, 3));
+  EXPECT_FALSE(g.ExecEditCommand(nullptr, "replace_color=7," + old_pen + ",0"));
+  EXPECT_TRUE(g.ExecEditCommand(nullptr, "replace_color=7," + old_pen + ",1"));
+  EXPECT_EQ(b.PenColor, 7);
+  EXPECT_EQ(b.BrushColor, RgbColor(255, 10, 110));
+  g.G_select = 0;
+  EXPECT_FALSE(g.ExecEditCommand(nullptr, "replace_color=9,7,1"));
+  EXPECT_EQ(b.PenColor, 7);
+}
+
+TEST(GroupEditZoom, ZoomKeepsTheBoundsCentre) {
+  TG g;
+  transform_groups::AddRect(g, 0, 0, 40, 20);
+  transform_groups::AddRect(g, 60, 30, 100, 60);
+  g.UpdateBox();
+  g.G_select = 1;
+  const TRectD before = g.GetBounds();
+  EXPECT_TRUE(g.ExecEditCommand(nullptr, "zoom_out_a"));
+  const TRectD after = g.GetBounds();
+  EXPECT_NEAR((after.left + after.right) / 2, (before.left + before.right) / 2, 1e-9);
+  EXPECT_NEAR((after.top + after.bottom) / 2, (before.top + before.bottom) / 2, 1e-9);
+  EXPECT_NEAR(after.right - after.left, 1.2 * (before.right - before.left), 1e-9);
+  g.G_select = 0;
+  EXPECT_FALSE(g.ExecEditCommand(nullptr, "zoom_in_a"));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "characters/figure_services.h"
 #include "document/group.h"
+#include "document/layer_page_fixtures.h"
 #include "group_transform_fixtures.h"
 #include "shapes/shape.h"
 
@@ -155,6 +160,63 @@ TEST(GroupReplace, KeepingBoxFitsTheNewContentIntoTheOldBox) {
   EXPECT_EQ(g.BoxTop(), 200);
   EXPECT_EQ(g.BoxWidth(), 200);
   EXPECT_EQ(g.BoxHeight(), 100);
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// The head replacements the figure services were asked for.
+class HeadRecorder : public FigureServices {
+ public:
+  HeadRecorder() { SetFigureServices(this); }
+  ~HeadRecorder() override { SetFigureServices(nullptr); }
+  void ReplaceBoneParts(TU&, int joint, std::string_view text) override {
+    calls.push_back(std::to_string(joint) + ":" + std::string(text));
+  }
+  std::vector<std::string> calls;
+};
+
+// A group whose only shape is a skeleton figure on a square of joints.
+void MakeFigure(TG& g, int x, int y, int size) {
+  g.LoadText(layer_fixtures::SquareGroup(x, y, size, "GName=Kid\r\n"), 0, 0, false, true);
+  g.Unit(0)->Shape = kSkeletonFigureKind;
+  g.UpdateBox();
+}
+
+TEST(GroupReplace, FigureMaterialOnAFigureKeepsPlaceAndOrder) {
+  TG material;
+  MakeFigure(material, 0, 0, 60);
+  const AnsiString text = material.WriteText(false, {});
+  TG g;
+  MakeFigure(g, 100, 200, 40);
+  g.Order = 7;
+  ASSERT_EQ(g.SingleShapeCode(), "2222");
+  EXPECT_TRUE(g.ReplaceNamedContent("2222", text, "Kid2", "kid"));
+  EXPECT_EQ(g.GName, "Kid2");
+  EXPECT_EQ(g.Order, 7);
+  EXPECT_EQ(g.LiveUnitCount(), 1);
+  EXPECT_EQ(g.FirstUnitShape(), kSkeletonFigureKind);
+  g.UpdateBox();
+  EXPECT_EQ(g.BoxLeft(), 100);
+  EXPECT_EQ(g.BoxTop(), 200);
+  EXPECT_EQ(g.BoxWidth(), 60);  // the material's own size
+}
+
+TEST(GroupReplace, OtherMaterialOnAFigureBecomesItsHead) {
+  HeadRecorder figures;
+  TG g;
+  MakeFigure(g, 10, 20, 40);
+  g.G_select = 1;
+  const auto before = transform_groups::PagePoints(*g.Unit(0));
+  EXPECT_TRUE(g.ReplaceSelectedContent("1", "G\r\nU\r\nGEnd"));
+  ASSERT_EQ(figures.calls.size(), 1u);
+  EXPECT_EQ(figures.calls[0], "20:G\r\nU\r\nGEnd");
+  // The figure itself stays as it was.
+  EXPECT_EQ(g.LiveUnitCount(), 1);
+  EXPECT_EQ(transform_groups::PagePoints(*g.Unit(0)), before);
 }
 
 }  // namespace

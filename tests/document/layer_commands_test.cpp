@@ -134,3 +134,38 @@ TEST_F(LayerCommandsTest, MultiShapeAndIndexQueries) {
 
 }  // namespace
 }  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// Text-box queries and text properties reach the group whose single
+// selected shape is a text box: the query the last such group, the property
+// only when exactly one group qualifies.
+TEST(LayerTextBoxRouting, QueriesAndPropertiesFollowTheSelectedTextBoxes) {
+  TL layer;
+  layer.AddMaterial({}, {}, layer_fixtures::SquareGroup(0, 0, 10) + layer_fixtures::SquareGroup(50, 0, 10) +
+                                layer_fixtures::SquareGroup(100, 0, 10),
+                    0, 0, false, false);
+  const int kinds[] = {4, 3000, 0};
+  for (int i = 0; i < 3; ++i) {
+    TU& u = *layer.Group(i)->Unit(0);
+    u.Shape = kinds[i];
+    u.Text = "t" + IntToText(i);
+    u.select = 1;
+  }
+  EXPECT_EQ(layer.QueryCommand(nullptr, "txt"), "t1") << "the last text box answers";
+  EXPECT_FALSE(layer.SetTextProperty(nullptr, "txt", "x")) << "two text boxes";
+  EXPECT_EQ(layer.Group(0)->Unit(0)->Text, "t0");
+
+  layer.Group(1)->Unit(0)->select = 0;
+  EXPECT_EQ(layer.QueryCommand(nullptr, "txt"), "t0");
+  EXPECT_TRUE(layer.SetTextProperty(nullptr, "txt", "x"));
+  EXPECT_EQ(layer.Group(0)->Unit(0)->Text, "x");
+
+  layer.Group(0)->Unit(0)->select = 0;
+  EXPECT_EQ(layer.QueryCommand(nullptr, "txt"), "") << "a plain shape is no text box";
+  EXPECT_FALSE(layer.SetTextProperty(nullptr, "txt", "y"));
+}
+
+}  // namespace
+}  // namespace hlxk

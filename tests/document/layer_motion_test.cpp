@@ -156,18 +156,27 @@ TEST(LayerMotionTest, BackAndForthTurnsAtThePaperEdge) {
   }
 }
 
-TEST(LayerMotionTest, CyclicMoveWrapsByThePaperWidth) {
-  auto l = MakeLayer({Named("a", 0, 0)});
-  l->SetLayerMode("循环移动"_gbk, "左"_gbk, {}, {}, {});
-  l->MotionSteps = 0;  // MotionX starts at 50 on a 100 wide paper
-  // 50 -> 30, 10, -10, -30, -50 (below -50? no), -70 -> wraps to 50, +100.
-  double left = 0;
-  for (int n = 1; n <= 6; ++n) {
-    l->StepMotion(n, 100, 100, nullptr);
-    left -= 20;
+TEST(LayerMotionTest, CyclicMoveWrapsByOnePaper) {
+  // From the paper centre (50, 50) of a 100 x 100 paper, six steps of 20:
+  // the sixth passes half a paper beyond the edge (-50 or 150) and the
+  // layer jumps back by a whole paper.  Only the word's own axis moves.
+  struct TCase {
+    const char* word;
+    double dx;
+    double dy;
+  };
+  const TCase cases[] = {{"左", -20, 0}, {"右", 20, 0}, {"左上", -20, 0}, {"右下", 20, 0},
+                         {"上", 0, -20}, {"下", 0, 20}, {"无", 0, 0}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.word);
+    auto l = MakeLayer({Named("a", 0, 0)});
+    l->SetLayerMode("循环移动"_gbk, platform::Utf8ToGbk(c.word), {}, {}, {});
+    l->MotionSteps = 0;
+    for (int n = 1; n <= 6; ++n) l->StepMotion(n, 100, 100, nullptr);
+    EXPECT_EQ(TopLeft(*l), (TPointD{c.dx, c.dy}));
+    EXPECT_EQ(l->MotionX, 50);
+    EXPECT_EQ(l->MotionY, 50);
   }
-  EXPECT_EQ(l->MotionX, 50);
-  EXPECT_EQ(TopLeft(*l).x, left + 100);
 }
 
 TEST(LayerMotionTest, PrepareAndFinishCyclicMove) {
@@ -221,6 +230,34 @@ TEST(LayerMotionTest, StoppedGroupsStayUnlessTheDriftLoops) {
       l->DriftDown(20, 20, 1000);
     // A drift of s 20: sideways 10 - 4, down 3.
     EXPECT_EQ(TopLeft(*l), loop ? (TPointD{106, 103}) : (TPointD{100, 100})) << loop;
+  }
+}
+
+// Every drift step on one group at (100, 100), s = 20, random 4 then 3: a
+// drift goes sideways 10 - 4 and 3 down or up, a fall or rise goes 20.
+TEST(LayerMotionTest, DriftFamilySteps) {
+  using TStep = void (TL::*)(int, int, int);
+  struct TCase {
+    const char* name;
+    TStep step;
+    TPointD at;
+  };
+  const TCase cases[] = {{"DriftDown", &TL::DriftDown, {106, 103}},
+                         {"DriftDownLoop", &TL::DriftDownLoop, {106, 103}},
+                         {"FallDown", &TL::FallDown, {100, 120}},
+                         {"FallDownLoop", &TL::FallDownLoop, {100, 120}},
+                         {"DriftUp", &TL::DriftUp, {106, 97}},
+                         {"DriftUpLoop", &TL::DriftUpLoop, {106, 97}},
+                         {"RiseUp", &TL::RiseUp, {100, 80}},
+                         {"RiseUpLoop", &TL::RiseUpLoop, {100, 80}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto l = MakeLayer({Named("a", 100, 100)});
+    fakes::ScriptedRandom random({4, 3});
+    fakes::ScopedRandom use(random);
+    ((*l).*c.step)(20, 20, 200);
+    EXPECT_EQ(TopLeft(*l), c.at);
+    EXPECT_EQ(l->Group(0)->act_name, "") << "far from the edges nothing stops";
   }
 }
 

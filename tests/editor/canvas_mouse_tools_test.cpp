@@ -14,6 +14,7 @@
 #include "editor/settings_file.h"
 #include "foundation/text_helpers.h"
 #include "shapes/colour_math.h"
+#include "shapes/link_line.h"
 #include "shapes/shape.h"
 #include "textlang/text_program_events.h"
 
@@ -513,6 +514,99 @@ TEST_F(CanvasToolsTest, TheStampToolFillsTheDraggedRectangle) {
   Drag(100, 100, 200, 150, kRight);
   EXPECT_EQ(LiveGroups(), 1 + 2);
   EXPECT_EQ(form->ToolMode, 0);
+}
+
+// --- Strokes on figures, link-line hover, presses beside the paper ---------------------------
+
+AnsiString g_face_command;
+int g_face_calls = 0;
+void RecordFaceCommand(TG&, std::string_view name, std::string_view value) {
+  ++g_face_calls;
+  g_face_command = AnsiString(name) + "|" + AnsiString(value);
+}
+
+TEST_F(CanvasToolsTest, AFreeStrokeOnASelectedSkeletonFigureBecomesOneOfItsParts) {
+  form->AddElement(300, 300, 60, 60, 2, {}, {}, true, false);
+  Layer().Group(0)->Unit(0)->Shape = 2222;
+  ASSERT_EQ(form->CurrentPage()->SelectedShapeKind(), 2222);
+  layer_face_commands::SetHandler(&RecordFaceCommand);
+  g_face_calls = 0;
+  form->CurColour = 65280;
+  form->ToolMode = 1515;
+  form->PointToolState = 0;
+  form->PointToolClosed = true;
+  form->PaperMouseDown(kLeft, {}, 50, 50);
+  form->PaperMouseMove(Held(kLeft), 60, 50);
+  form->PaperMouseMove(Held(kLeft), 60, 60);
+  form->PaperMouseMove(Held(kLeft), 50, 60);
+  form->PaperMouseUp(kLeft, {}, 50, 60);
+  layer_face_commands::SetHandler(nullptr);
+  EXPECT_EQ(LiveGroups(), 1) << "no shape of its own";
+  EXPECT_EQ(g_face_calls, 1) << "the figure's group takes the command";
+  EXPECT_EQ(g_face_command, "skeleton_add_areab|0,65280,1,60,50;60,60;50,60;");
+}
+
+TEST_F(CanvasToolsTest, TheHoverNearAPointOfALinkLineShowsTheDragCursor) {
+  form->AddElement(10, 10, 40, 40, 2, {}, {}, false, false);
+  Layer().Group(0)->Unit(0)->LineCrosser().line_a = {{300, 300}, {400, 300}};
+  Hover(403, 297);
+  EXPECT_EQ(form->PaperCursor, TForm1::kCursorDrag);
+  Hover(404, 300);
+  EXPECT_EQ(form->PaperCursor, TForm1::kCursorDefault);
+}
+
+TEST_F(CanvasToolsTest, APressBesideThePaperWithTheMixerShownOnlyHidesIt) {
+  form->SpeedButton3Click();
+  ASSERT_TRUE(form->MixerVisible);
+  form->ToolMode = 1515;
+  form->ScrollBox1MouseDown(kLeft, {}, -5, -5);
+  EXPECT_FALSE(form->MixerVisible);
+  EXPECT_EQ(form->ToolMode, 1515);
+  form->ScrollBox1MouseDown(kLeft, {}, -5, -5);
+  EXPECT_EQ(form->ToolMode, 0);
+}
+
+TEST_F(CanvasToolsTest, APressOnThePaperGivesTheKeysBackToItAndHidesThePasteButtons) {
+  int focused = 0, buttons = 0;
+  form->CanvasHooks.focusEdit1 = [&focused] { ++focused; };
+  form->CanvasHooks.pasteButtonsChanged = [&buttons] { ++buttons; };
+  form->KeyTarget = 1;
+  form->AsBackShown = true;
+  Click(100, 100);
+  EXPECT_EQ(form->KeyTarget, 0);
+  EXPECT_EQ(focused, 1);
+  EXPECT_FALSE(form->AsBackShown);
+  EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(CanvasToolsTest, TheRepairWrappersActOnTheFirstSelectedGroupOnly) {
+  EXPECT_FALSE(form->RepairSelectInRect(0, 0, 100, 100)) << "nothing selected";
+  form->AddElement(10, 10, 40, 40, 2, {}, {}, true, false);
+  EXPECT_TRUE(form->RepairSelectInRect(100, 100, 0, 0));
+  form->Doc.CurPage = -1;
+  EXPECT_FALSE(form->RepairSelectInRect(0, 0, 100, 100));
+  EXPECT_FALSE(form->RepairMoveShapes(50, 50, 50, 50, 5, 5));
+  EXPECT_FALSE(form->MoveSelectedShapesBy(5, 5));
+}
+
+TEST_F(CanvasToolsTest, TheBlockEditorTakesPressesUnlessItsProgramRuns) {
+  PointTaking = 2;
+  int taken = 0, stopped = 0;
+  bool running = false;
+  form->CanvasHooks.takePaperPoint = [&taken](int, int) { ++taken; };
+  form->CanvasHooks.blockEditorRunning = [&running] { return running; };
+  form->KeyHooks.blockStop = [&stopped] { ++stopped; };
+  form->SpeedButton15Click();
+  form->PaperMouseDown(kLeft, {}, 100, 120);
+  EXPECT_EQ(taken, 1);
+  ASSERT_EQ(form->TakenPoints.Count(), 1);
+  EXPECT_EQ(form->TakenPoints[0], "100,120");
+  EXPECT_FALSE(form->MouseIsDown) << "the press ends there";
+  running = true;
+  form->PaperMouseDown(kLeft, {}, 100, 120);
+  EXPECT_EQ(stopped, 1);
+  EXPECT_EQ(taken, 1);
+  EXPECT_TRUE(form->MouseIsDown) << "the press goes on to the armed tool";
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 
 #include "editor/editor_form_fixture.h"
 #include "foundation/work_files.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 namespace {
@@ -65,14 +70,124 @@ TEST_F(ClipboardCommandsTest, PasteSelectsOnlyThePastedGroups) {
   EXPECT_GT(Layer().Group(1)->G_select, 0);
 }
 
-TEST_F(ClipboardCommandsTest, PasteOfTextWithoutBlocksAddsNoElement) {
+TEST_F(ClipboardCommandsTest, PasteOfPlainTextGivesTextElementsFromFortyFortyDown) {
+  SetClipboardText("one\r\n\r\ntwo\r\nthree");
+  form.Clip_PasteClick();
+  TL& layer = Layer();
+  ASSERT_EQ(layer.GroupCount, 3) << "the empty second line adds nothing";
+  const struct {
+    const char* text;
+    double left, top;
+  } expected[] = {{"one", 40, 40}, {"two", 40, 120}, {"three", 40, 160}};
+  for (int i = 0; i < 3; ++i) {
+    const TU& u = *layer.Group(i)->Unit(0);
+    EXPECT_EQ(u.Shape, 4);
+    EXPECT_EQ(u.Text, expected[i].text);
+    EXPECT_EQ(u.Left, expected[i].left);
+    EXPECT_EQ(u.Top, expected[i].top);
+    EXPECT_EQ(u.FontSize, 20);
+  }
+  EXPECT_TRUE(form.CurrentPage()->CanUndo());
+  // Blanks only: one element "文字".
+  form.Doc.CurPage = 0;
   SetClipboardText("   ");
   form.Clip_PasteClick();
+  ASSERT_EQ(layer.GroupCount, 4);
+  EXPECT_EQ(layer.Group(3)->Unit(0)->Text, "文字"_gbk);
+}
+
+TEST_F(ClipboardCommandsTest, TextLinesPastTheBottomStartANewColumnAtForty) {
+  form.PaperHeight = 100;
+  EXPECT_EQ(form.AddTextLines(10, 30, "a\r\nb\r\nc"), 3);
+  TL& layer = Layer();
+  ASSERT_EQ(layer.GroupCount, 3);
+  const double at[3][2] = {{10, 30}, {10, 70}, {130, 40}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(layer.Group(i)->Unit(0)->Left, at[i][0]);
+    EXPECT_EQ(layer.Group(i)->Unit(0)->Top, at[i][1]);
+  }
+}
+
+TEST_F(ClipboardCommandsTest, PasteOfABitmapAddsAPictureElementAndShowsTheBackgroundButton) {
+  QImage picture(40, 30, QImage::Format_ARGB32);
+  picture.fill(QColor(10, 200, 30));
+  QGuiApplication::clipboard()->setImage(picture);
+  if (!QGuiApplication::clipboard()->mimeData()->hasImage())
+    GTEST_SKIP() << "this session's clipboard keeps no pictures";
+  AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  form.Clip_PasteClick();
+  TL& layer = Layer();
+  ASSERT_EQ(layer.GroupCount, 2);
+  EXPECT_EQ(layer.Group(0)->G_select, 0) << "the selection was dropped";
+  const TU& u = *layer.Group(1)->Unit(0);
+  EXPECT_EQ(u.Shape, 3);
+  EXPECT_EQ(u.Width, 40);
+  EXPECT_EQ(u.Height, 30);
+  EXPECT_TRUE(form.AsBackShown);
+  // The next press on the paper hides the button again.
+  form.PaperMouseDown(TMouseButton::kLeft, {}, 500, 500);
+  form.PaperMouseUp(TMouseButton::kLeft, {}, 500, 500);
+  EXPECT_FALSE(form.AsBackShown);
+}
+
+TEST_F(ClipboardCommandsTest, PasteOfAPictureFileAddsItAndOtherFilesAddNothing) {
+  QTemporaryDir dir;
+  QImage picture(20, 10, QImage::Format_ARGB32);
+  picture.fill(QColor(0, 0, 255));
+  ASSERT_TRUE(picture.save(dir.path() + "/p.png", "PNG"));
+  QFile text_file(dir.path() + "/t.txt");
+  ASSERT_TRUE(text_file.open(QIODevice::WriteOnly));
+  text_file.write("not a picture");
+  text_file.close();
+  const auto model = [&dir](const char* name) {
+    return platform::FsToModelPath((dir.path() + "/" + name).toUtf8().toStdString());
+  };
+  if (!SetClipboardFile(model("t.txt")) || ClipboardFiles(false).empty())
+    GTEST_SKIP() << "this session's clipboard keeps no file lists";
+  form.Clip_PasteClick();
+  EXPECT_EQ(Layer().GroupCount, 0);
+  ASSERT_TRUE(SetClipboardFile(model("p.png")));
+  form.Clip_PasteClick();
+  ASSERT_EQ(Layer().GroupCount, 1);
+  EXPECT_EQ(Layer().Group(0)->Unit(0)->Shape, 3);
+  EXPECT_EQ(Layer().Group(0)->Unit(0)->Width, 20);
+}
+
+TEST_F(ClipboardCommandsTest, PasteWhileAFooterBoxHasTheFocusIsTheNameBoxs) {
+  SetClipboardText("G\r\nGEnd");
+  AnsiString into_name_box = "-";
+  bool name_box = false;
+  form.KeyHooks.editBoxFocused = [&name_box](bool& is_name) {
+    is_name = name_box;
+    return true;
+  };
+  form.KeyHooks.pasteIntoGroupNameBox = [&into_name_box](const AnsiString& t) {
+    into_name_box = t;
+  };
+  form.Clip_PasteClick();  // the X box: nothing at all
+  EXPECT_EQ(into_name_box, "-");
+  name_box = true;
+  form.Clip_PasteClick();
+  EXPECT_EQ(into_name_box, "G\r\nGEnd");
   EXPECT_EQ(Layer().GroupCount, 0);
   EXPECT_FALSE(form.Doc.DocModified);
-  SetClipboardText("hello=world\r\njust some text\r\nGEnd\r\nUEnd");
+}
+
+TEST_F(ClipboardCommandsTest, PasteWithTheTextPanelShownGoesOnlyToItsBox) {
+  SetClipboardText("hello");
+  bool focused = false;
+  int pasted = 0;
+  form.KeyHooks.pasteIntoTextPanel = [&](bool& visible) {
+    visible = true;
+    if (focused) ++pasted;
+    return focused;
+  };
   form.Clip_PasteClick();
-  EXPECT_EQ(LiveGroups(*form.CurrentPage()), 0);
+  EXPECT_EQ(pasted, 0);
+  focused = true;
+  form.Clip_PasteClick();
+  EXPECT_EQ(pasted, 1);
+  EXPECT_EQ(Layer().GroupCount, 0);
 }
 
 TEST_F(ClipboardCommandsTest, CutCopiesAndMarksTheSelectionDeleted) {

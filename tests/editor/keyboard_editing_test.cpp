@@ -242,15 +242,18 @@ TEST_F(KeyboardEditingTest, UpAndDownMoveThroughLayersWhenTheLayerListIsTheTarge
 }
 
 TEST_F(KeyboardEditingTest, EscWithAToolArmedOnlyDisarmsItThenDropsTheSelection) {
-  TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
-  form.ToolMode = 81;
-  form.DrawArmed = true;
-  Press(kEsc);
-  EXPECT_EQ(form.ToolMode, 0);
-  EXPECT_FALSE(form.DrawArmed);
-  EXPECT_GT(g.G_select, 0) << "the first Esc keeps the selection";
-  Press(kEsc);
-  EXPECT_EQ(g.G_select, 0);
+  // The line tool, and the flat-area tool that is armed in mode 0.
+  for (const int kind : {81, 0}) {
+    TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
+    form.ToolMode = kind;
+    form.DrawArmed = true;
+    Press(kEsc);
+    EXPECT_EQ(form.ToolMode, 0) << kind;
+    EXPECT_FALSE(form.DrawArmed) << kind;
+    EXPECT_GT(g.G_select, 0) << "the first Esc keeps the selection; kind " << kind;
+    Press(kEsc);
+    EXPECT_EQ(g.G_select, 0) << kind;
+  }
 }
 
 TEST_F(KeyboardEditingTest, EscWithTheMixerShownOnlyHidesIt) {

@@ -98,6 +98,9 @@ TEST(SceneStepsTest, ClampToPagePullsVerticesOntoThePage) {
   g.G_Hide = true;
   g.MoveBy(-50, 0);
   EXPECT_EQ(scene_steps::ClampToPage(g, 100, 100), 0) << "hidden groups are left";
+  g.G_Hide = false;
+  EXPECT_EQ(scene_steps::ClampToPage(g, -10, -10), 1) << "a negative page is an empty one";
+  EXPECT_EQ(g.GetBounds(), (TRectD{0, 0, 0, 0}));
 }
 
 TEST(SceneStepsTest, SizeStepWords) {

@@ -5,10 +5,14 @@
 // the folder HLXK_SCREENSHOT_DIR names, when set, for a person to look at).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -18,6 +22,8 @@
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/paper_widget.h"
+#include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_ui_services.h"
 #include "shapes/shape.h"
@@ -222,6 +228,62 @@ TEST_F(CanvasDrawingWindowTest, APressBesideThePaperEndsThePointEntryTool) {
   EXPECT_EQ(form.ToolMode, 0);
   EXPECT_EQ(form.ToolPoints.Count(), 0);
   EXPECT_EQ(form.KeyTarget, 0);
+}
+
+TEST_F(CanvasDrawingWindowTest, ARightClickOpensThePaperMenuWithTheSelectionsCommands) {
+  OpenWindow();
+  TForm1& form = window->Form();
+  PaperWidget* paper = window->Paper();
+  QMenu* menu = paper->PopupMenu1();
+  ASSERT_NE(menu, nullptr);
+  // While the menu is open: what it shows, then the item chosen (or none).
+  QStringList shown;
+  bool popped = false;
+  const auto choose = [&](const char* item) {
+    QTimer::singleShot(0, menu, [&, item] {
+      popped = QApplication::activePopupWidget() == menu;
+      shown.clear();
+      for (QAction* a : menu->actions())
+        if (a->isVisible() && !a->isSeparator()) shown << a->objectName();
+      if (item != nullptr) menu->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+      menu->close();
+    });
+  };
+  choose(nullptr);
+  Click(paper, {600, 500}, Qt::RightButton);
+  EXPECT_TRUE(popped);
+  EXPECT_EQ(shown, QStringList({"N_Layer", "clip_Paste_b", "M_SelectAll_b"}));
+
+  // A circle, selected after it is drawn: the menu copies it.
+  Button("SpeedButton15")->click();
+  DragOn(paper, {60, 60}, {200, 200});
+  ASSERT_GT(form.SelectedCount(), 0);
+  const AnsiString selection = form.SelectionText();
+  SetClipboardText("before");
+  choose("clip_copy_b");
+  Click(paper, {130, 130}, Qt::RightButton);
+  EXPECT_TRUE(popped);
+  EXPECT_EQ(shown, QStringList({"N_Layer", "clip_cut_b", "clip_copy_b", "clip_Paste_b",
+                                "M_SelectAll_b", "N_placeBehind", "N_placeBefore"}));
+  EXPECT_EQ(ClipboardText(), selection);
+  // The menu's layer item and the layer button agree.
+  choose("N_Layer");
+  Click(paper, {130, 130}, Qt::RightButton);
+  EXPECT_TRUE(form.N_Layer);
+  EXPECT_TRUE(Button("SB_Layer")->isChecked());
+}
+
+TEST_F(CanvasDrawingWindowTest, APressOnThePaperTakesTheKeysFromAFooterBox) {
+  OpenWindow();
+  PaperWidget* paper = window->Paper();
+  auto* box = new QLineEdit(window.get());
+  box->setObjectName(QStringLiteral("Ed_X"));
+  box->show();
+  box->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(box->hasFocus());
+  Click(paper, {600, 500});
+  EXPECT_TRUE(paper->hasFocus());
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // canvas.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QToolBar>
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include "document/group_rect_fixtures.h"
@@ -115,6 +118,27 @@ TEST_F(MainWindowTest, SavedDocumentOpensAgainAndIsPainted) {
   ASSERT_TRUE(again.Doc.OpenByExtension(path));
   again.RenderPage();
   EXPECT_EQ(CanvasPicture().pixelColor(100, 100), QColor(0, 160, 0));
+}
+
+TEST_F(MainWindowTest, ToolBarSitsCentredAboveTheCanvas) {
+  window->SkipStartChoice();  // no start pad over the window
+  window->resize(1300, 850);
+  window->show();
+  QCoreApplication::processEvents();
+  auto* band = window->findChild<QWidget*>(QStringLiteral("Panel1"));
+  auto* bar = window->findChild<QToolBar*>(QStringLiteral("Pn1"));
+  ASSERT_NE(band, nullptr);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->parentWidget(), band);
+  EXPECT_EQ(bar->x(), std::max(0, (band->width() - bar->width()) / 2));
+  window->resize(1100, 850);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->x(), std::max(0, (band->width() - bar->width()) / 2));
+  // The band lies above the scroll box of the canvas.
+  auto* scroll = window->findChild<QWidget*>(QStringLiteral("ScrollBox1"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_LE(band->mapTo(window.get(), QPoint(0, band->height())).y(),
+            scroll->mapTo(window.get(), QPoint(0, 0)).y());
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "editor/ui/document_menus.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+#include "editor/main_window_model.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
+
+// The window shows the document as a command left it.
+void ShowDocument(QMainWindow* window, TForm1& form) {
+  if (form.Doc.CurPage < 0 && form.Doc.PageCount > 0) form.Doc.CurPage = 0;
+  form.CurPageRow = std::max(0, form.Doc.CurPage);
+  form.ForgetBackgroundCache();
+  form.RenderPage();
+  form.RefreshPageList();
+  window->setWindowTitle(Q(form.Caption));
+}
+
+}  // namespace
+
+int ChooseFromListDialog(QWidget* parent, const AnsiString& caption,
+                         const std::vector<AnsiString>& items, int selected) {
+  if (items.empty()) return -1;
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("Tdlg_com_list"));
+  dialog.setWindowTitle(Q(caption));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* list = new QListWidget(&dialog);
+  for (const AnsiString& item : items) list->addItem(Q(item));
+  list->setCurrentRow(std::clamp(selected, 0, static_cast<int>(items.size()) - 1));
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+  if (dialog.exec() != QDialog::Accepted) return -1;
+  return list->currentRow();
+}
+
+void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
+  QMainWindow* w = &window;
+  form.Hooks.chooseFromList = [w](const AnsiString& caption, const std::vector<AnsiString>& items,
+                                  int selected) {
+    return ChooseFromListDialog(w, caption, items, selected);
+  };
+  form.Hooks.openFolder = [](const AnsiString& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(folder)));
+  };
+  const auto shown = [w, &form](std::function<void()> command) {
+    return [w, &form, command] {
+      command();
+      ShowDocument(w, form);
+    };
+  };
+  file_menu->addAction(Q("语音对白-文字合成语音(&T)"_gbk), w, shown([&form] { form.T4Click(); }));
+  file_menu->addAction(Q("语音对白-语音文件(&V)"_gbk), w, shown([&form] { form.V7Click(); }));
+  file_menu->addSeparator();
+  file_menu->addAction(Q("故障时紧急保存(&Z)"_gbk), w, [&form] { form.N_UrgertClick(); });
+  file_menu->addAction(Q("上次文件修复(&K)"_gbk), w, [&form] { form.Z2Click(); });
+  file_menu->addAction(Q("寻找自动备份文件(&O)"_gbk), w, shown([&form] { form.O4Click(); }));
+  file_menu->addAction(Q("打开文件夹"_gbk), w, [&form] { form.N255Click(); });
+
+  // Undo and redo work from anywhere in the window; they join the edit menu
+  // once the window has made it.
+  QAction* undo = new QAction(Q("撤消"_gbk), w);
+  undo->setObjectName(QStringLiteral("Undo"));
+  undo->setToolTip(Q("撤消一步操作"_gbk));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QObject::connect(undo, &QAction::triggered, w, shown([&form] { form.UndoExecute(); }));
+  QAction* redo = new QAction(Q("还原"_gbk), w);
+  redo->setObjectName(QStringLiteral("ReUnDo"));
+  redo->setToolTip(Q("还原一步操作"_gbk));
+  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+  QObject::connect(redo, &QAction::triggered, w, shown([&form] { form.ReUnDoExecute(); }));
+  w->addAction(undo);
+  w->addAction(redo);
+  QMetaObject::invokeMethod(
+      w,
+      [w, undo, redo] {
+        const QString edit_title = Q("编辑(&E)"_gbk);
+        for (QMenu* menu : w->findChildren<QMenu*>()) {
+          if (menu->title() != edit_title) continue;
+          QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+          menu->insertAction(first, undo);
+          menu->insertAction(first, redo);
+          if (first != nullptr) menu->insertSeparator(first);
+          break;
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,107 @@
+// The file-menu entries of the safety nets, the undo and redo actions of the
+// window, and the list dialog of the backups (offscreen).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+
+#include "document/group_rect_fixtures.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/program_entry.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "editor/ui/document_menus.h"
+#include "editor/ui/main_window.h"
+#include "platform/gbk.h"
+#include "platform/ui/qt_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class DocumentMenusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Valid());
+    previous = &platform::Ui();
+    platform::SetUi(&ui);
+    StartEditorSession(settings);
+    window = std::make_unique<MainWindow>(ui, settings);
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    window.reset();
+    platform::SetUi(previous == &ui ? nullptr : previous);
+  }
+  QAction* ActionNamed(const AnsiString& text) {
+    for (QAction* a : window->findChildren<QAction*>())
+      if (a->text() == platform::GbkToQString(text)) return a;
+    return nullptr;
+  }
+
+  testing_support::ScopedDataFolder folder;
+  platform::QtUiServices ui;
+  platform::UiServices* previous = nullptr;
+  TMainSettings settings;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(DocumentMenusTest, FileMenuHoldsTheSafetyNetsAndTheFolder) {
+  for (const char* text : {"语音对白-文字合成语音(&T)", "语音对白-语音文件(&V)", "故障时紧急保存(&Z)",
+                           "上次文件修复(&K)", "寻找自动备份文件(&O)", "打开文件夹"}) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(ActionNamed(platform::Utf8ToGbk(text)), nullptr);
+  }
+}
+
+TEST_F(DocumentMenusTest, UndoAndRedoActionsStepThroughTheLayerHistory) {
+  QAction* undo = window->findChild<QAction*>(QStringLiteral("Undo"));
+  QAction* redo = window->findChild<QAction*>(QStringLiteral("ReUnDo"));
+  ASSERT_NE(undo, nullptr);
+  ASSERT_NE(redo, nullptr);
+  EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+  // They sit in the edit menu too.
+  QMenu* edit = nullptr;
+  for (QMenu* m : window->findChildren<QMenu*>())
+    if (m->title() == platform::GbkToQString("编辑(&E)"_gbk)) edit = m;
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(edit->actions().contains(undo));
+
+  TForm1& form = window->Form();
+  TL& layer = *form.CurrentPage()->Current();
+  form.PushLayerUndo();
+  testing_groups::AddRect(*layer.Group(layer.AddGroup(0, 0)), 10, 10, 50, 50);
+  ASSERT_EQ(layer.GroupCount, 1);
+  undo->trigger();
+  EXPECT_EQ(form.CurrentPage()->Current()->GroupCount, 0);
+  redo->trigger();
+  EXPECT_EQ(form.CurrentPage()->Current()->GroupCount, 1);
+}
+
+TEST_F(DocumentMenusTest, ListDialogAnswersTheConfirmedRowOrMinusOne) {
+  const std::vector<AnsiString> items = {"a_20260101000000.hl", "a_20260102000000.hl"};
+  const auto answer = [](bool confirm) {
+    QTimer::singleShot(0, [confirm] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (!confirm) return dialog->reject();
+      dialog->accept();
+    });
+  };
+  answer(true);
+  // The entry asked for is selected at start.
+  EXPECT_EQ(ChooseFromListDialog(window.get(), "寻找自动备份文件"_gbk, items, 1), 1);
+  answer(false);
+  EXPECT_EQ(ChooseFromListDialog(window.get(), "寻找自动备份文件"_gbk, items, 1), -1);
+  EXPECT_EQ(ChooseFromListDialog(window.get(), "寻找自动备份文件"_gbk, {}, 0), -1);
+}
+
+}  // namespace
+}  // namespace hlxk
