@@ -69,11 +69,15 @@ std::vector<TPoint> BandOutline(const std::vector<TPoint>& line, double width) {
 // --- Undo, messages, panels ------------------------------------------------------------------------
 
 void TForm1::PushLayerUndo() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
   Doc.DocModified = true;
-  if (TP* page = CurrentPage()) {
-    page->ParseRawText();
-    page->PushUndo();
-  }
+  // A layer edit after a page or document snapshot: the next undo steps back
+  // through the layer history, not to the older snapshot.
+  Doc.SnapshotIsDocument = false;
+  Doc.PageSnapshotIndex = -1;
+  page->ParseRawText();
+  page->PushUndo();
 }
 
 void TForm1::ShowFootMessage(const AnsiString& text) {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,6 +81,26 @@ void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   file_menu->addAction(Q("上次文件修复(&K)"_gbk), w, [&form] { form.Z2Click(); });
   file_menu->addAction(Q("寻找自动备份文件(&O)"_gbk), w, shown([&form] { form.O4Click(); }));
   file_menu->addAction(Q("打开文件夹"_gbk), w, [&form] { form.N255Click(); });
+  file_menu->addAction(Q("项目(&P)"_gbk), w, [&form] { form.M_ProjectClick(); });
+
+  // The file tool buttons; each button's hint is its command key.
+  auto* tools = new QToolBar(w);
+  tools->setObjectName(QStringLiteral("FileToolBar"));
+  tools->setMovable(false);
+  tools->setFloatable(false);
+  tools->toggleViewAction()->setVisible(false);
+  const auto button = [tools](const char* name, const AnsiString& caption, const AnsiString& hint,
+                              const std::function<void()>& command) {
+    QAction* a = tools->addAction(Q(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setToolTip(Q(hint));
+    QObject::connect(a, &QAction::triggered, tools, command);
+  };
+  button("SB_New", "新建"_gbk, "新建文件"_gbk, shown([&form] { form.SB_NewClick(); }));
+  button("New_Page", "续页"_gbk, "新建文件-续当前页"_gbk, shown([&form] { form.New_PageClick(); }));
+  button("M_Open", "打开"_gbk, "打开文件"_gbk, shown([&form] { form.Doc.OpenCommand(); }));
+  button("M_Save", "保存"_gbk, "保存文件"_gbk, shown([&form] { form.Doc.SaveCommand(); }));
+  w->addToolBar(Qt::TopToolBarArea, tools);
 
   // Undo and redo work from anywhere in the window; they join the edit menu
   // once the window has made it.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -436,6 +437,10 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
 }
 
 MainWindow::~MainWindow() {
+  // The key and wheel filter and the colour panel refer to the model, which
+  // is a member of this window: they go before it does.
+  delete findChild<EditorInput*>(QStringLiteral("EditorInput"), Qt::FindDirectChildrenOnly);
+  delete findChild<QDockWidget*>(QStringLiteral("Panel4Dock"), Qt::FindDirectChildrenOnly);
   if (!destroyed_) form_.FormDestroy();
   SetStatusHintPanel(nullptr);
   SetMsgBoxColourSource(nullptr);

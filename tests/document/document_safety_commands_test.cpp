@@ -131,6 +131,16 @@ TEST_F(SafetyCommandsTest, OpenFolderShowsTheDocumentsFolderOnly) {
   EXPECT_EQ(shown.size(), 1u);
 }
 
+TEST_F(SafetyCommandsTest, OpeningADocumentSwitchesTheGroupedListOffAndListsStartAtTheTop) {
+  form.GroupedPageList = true;
+  form.PageListTop = form.LayerListTop = 40;
+  WriteAll(folder.Path("e.hl"), DocumentOfPages(2));
+  ASSERT_TRUE(form.Doc.OpenByExtension(folder.Path("e.hl")));
+  EXPECT_FALSE(form.GroupedPageList);
+  EXPECT_EQ(form.PageListTop, 2);
+  EXPECT_EQ(form.LayerListTop, 2);
+}
+
 TEST_F(SafetyCommandsTest, LogoPictureIsAnEightyByTwentyFourPngInTheTemporaryFolder) {
   const AnsiString path = form.MakeLogoPicture();
   EXPECT_EQ(path, form.TempDir + "\\hl.png");

@@ -54,9 +54,19 @@ class DocumentMenusTest : public ::testing::Test {
 
 TEST_F(DocumentMenusTest, FileMenuHoldsTheSafetyNetsAndTheFolder) {
   for (const char* text : {"语音对白-文字合成语音(&T)", "语音对白-语音文件(&V)", "故障时紧急保存(&Z)",
-                           "上次文件修复(&K)", "寻找自动备份文件(&O)", "打开文件夹"}) {
+                           "上次文件修复(&K)", "寻找自动备份文件(&O)", "打开文件夹", "项目(&P)"}) {
     SCOPED_TRACE(text);
     EXPECT_NE(ActionNamed(platform::Utf8ToGbk(text)), nullptr);
+  }
+}
+
+TEST_F(DocumentMenusTest, FileToolButtonsCarryTheirHints) {
+  for (const auto& [name, hint] : {std::pair{"SB_New", "新建文件"}, std::pair{"New_Page", "新建文件-续当前页"},
+                                   std::pair{"M_Open", "打开文件"}, std::pair{"M_Save", "保存文件"}}) {
+    SCOPED_TRACE(name);
+    QAction* a = window->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->toolTip(), QString::fromUtf8(hint));
   }
 }
 
