@@ -381,23 +381,24 @@ void TForm1::M_ProjectClick() {
   if (Hooks.runStartCommand) Hooks.runStartCommand(kStartProject);
 }
 
-void TForm1::P10Click() {
-  CurrentStartChoice = kStartVideo;
-  ProgramLanguage = "g";
-  SavedPaperWidth = PaperWidth;
-  SavedPaperHeight = PaperHeight;
+namespace {
+
+// The video and programming workspaces start alike: the block language, the
+// paper size kept for the way back, no start sound owed.
+void EnterBlockWorkspace(TForm1& form, int choice) {
+  form.CurrentStartChoice = choice;
+  form.ProgramLanguage = "g";
+  form.SavedPaperWidth = form.PaperWidth;
+  form.SavedPaperHeight = form.PaperHeight;
   StartSoundOwed = false;
-  if (Hooks.runStartCommand) Hooks.runStartCommand(kStartVideo);
+  if (form.Hooks.runStartCommand) form.Hooks.runStartCommand(choice);
 }
 
-void TForm1::P14Click() {
-  CurrentStartChoice = kStartProgramming;
-  ProgramLanguage = "g";
-  SavedPaperWidth = PaperWidth;
-  SavedPaperHeight = PaperHeight;
-  StartSoundOwed = false;
-  if (Hooks.runStartCommand) Hooks.runStartCommand(kStartProgramming);
-}
+}  // namespace
+
+void TForm1::P10Click() { EnterBlockWorkspace(*this, kStartVideo); }
+
+void TForm1::P14Click() { EnterBlockWorkspace(*this, kStartProgramming); }
 
 bool TForm1::OpenDemo() {
   const AnsiString path = ExeDir + "\\demo.hl";

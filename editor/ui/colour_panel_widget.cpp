@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
 
 namespace hlxk {
@@ -17,27 +18,6 @@ using namespace hlxk::literals;
 namespace {
 
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
-
-TMouseButton ButtonOf(const QMouseEvent* event) {
-  switch (event->button()) {
-    case Qt::RightButton: return TMouseButton::kRight;
-    case Qt::MiddleButton: return TMouseButton::kMiddle;
-    default: return TMouseButton::kLeft;
-  }
-}
-
-TShiftState ShiftOf(const QMouseEvent* event) {
-  TShiftState s;
-  const Qt::KeyboardModifiers m = event->modifiers();
-  s.shift = (m & Qt::ShiftModifier) != 0;
-  s.ctrl = (m & Qt::ControlModifier) != 0;
-  s.alt = (m & Qt::AltModifier) != 0;
-  const Qt::MouseButtons b = event->buttons();
-  s.left = (b & Qt::LeftButton) != 0;
-  s.right = (b & Qt::RightButton) != 0;
-  s.middle = (b & Qt::MiddleButton) != 0;
-  return s;
-}
 
 constexpr int kMixerWidth = 150;
 constexpr int kMixerHeight = 230;

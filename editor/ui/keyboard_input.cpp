@@ -15,6 +15,7 @@
 
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
 
 namespace hlxk {
@@ -24,14 +25,6 @@ using namespace hlxk::literals;
 namespace {
 
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
-
-TShiftState ShiftOf(Qt::KeyboardModifiers m) {
-  TShiftState s;
-  s.shift = (m & Qt::ShiftModifier) != 0;
-  s.ctrl = (m & Qt::ControlModifier) != 0;
-  s.alt = (m & Qt::AltModifier) != 0;
-  return s;
-}
 
 bool IsFooterEditBox(const QObject* o) {
   if (o == nullptr) return false;

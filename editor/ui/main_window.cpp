@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QToolButton>
 
 #include "document/layer.h"
 #include "document/page.h"
@@ -515,10 +516,16 @@ void MainWindow::BuildMenus() {
   });
   N_Layer = view->addAction(Q("只显示当前编辑图层(&L)"_gbk));
   N_Layer->setCheckable(true);
-  connect(N_Layer, &QAction::toggled, this, [this](bool on) {
-    form_.N_Layer = on;
-    form_.RenderPage();
+  // The same switch as the tool bar's and the paper menu's layer button.
+  connect(N_Layer, &QAction::triggered, this, [this] {
+    form_.N_LayerClick();
+    N_Layer->setChecked(form_.N_Layer);
+    if (auto* button = findChild<QToolButton*>(QStringLiteral("SB_Layer"))) {
+      button->setChecked(form_.N_Layer);
+      button->setToolTip(Q(form_.LayerButtonHint));
+    }
   });
+  connect(view, &QMenu::aboutToShow, this, [this] { N_Layer->setChecked(form_.N_Layer); });
   M_locateline_hide = view->addAction(Q("隐藏定位线(&I)"_gbk));
   M_locateline_hide->setCheckable(true);
   connect(M_locateline_hide, &QAction::toggled, this, [this](bool on) {

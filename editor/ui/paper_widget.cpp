@@ -12,35 +12,12 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
 
 namespace hlxk {
 
 namespace {
-
-TMouseButton ButtonOf(const QMouseEvent* event) {
-  switch (event->button()) {
-    case Qt::RightButton:
-      return TMouseButton::kRight;
-    case Qt::MiddleButton:
-      return TMouseButton::kMiddle;
-    default:
-      return TMouseButton::kLeft;
-  }
-}
-
-TShiftState ShiftOf(const QMouseEvent* event) {
-  TShiftState s;
-  const Qt::KeyboardModifiers m = event->modifiers();
-  s.shift = (m & Qt::ShiftModifier) != 0;
-  s.ctrl = (m & Qt::ControlModifier) != 0;
-  s.alt = (m & Qt::AltModifier) != 0;
-  const Qt::MouseButtons b = event->buttons();
-  s.left = (b & Qt::LeftButton) != 0;
-  s.right = (b & Qt::RightButton) != 0;
-  s.middle = (b & Qt::MiddleButton) != 0;
-  return s;
-}
 
 int Px(const QMouseEvent* event) { return static_cast<int>(event->position().x()); }
 int Py(const QMouseEvent* event) { return static_cast<int>(event->position().y()); }

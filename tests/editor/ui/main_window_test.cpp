@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <QTemporaryDir>
 
@@ -139,6 +140,23 @@ TEST_F(MainWindowTest, ToolBarSitsCentredAboveTheCanvas) {
   ASSERT_NE(scroll, nullptr);
   EXPECT_LE(band->mapTo(window.get(), QPoint(0, band->height())).y(),
             scroll->mapTo(window.get(), QPoint(0, 0)).y());
+}
+
+TEST_F(MainWindowTest, LayerAloneMenuItemAndToolButtonAreOneSwitch) {
+  QAction* item = nullptr;
+  for (QAction* a : window->findChildren<QAction*>())
+    if (a->text() == QString::fromUtf8("只显示当前编辑图层(&L)") && a->isCheckable()) item = a;
+  auto* button = window->findChild<QToolButton*>(QStringLiteral("SB_Layer"));
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(button, nullptr);
+  item->trigger();
+  EXPECT_TRUE(window->Form().N_Layer);
+  EXPECT_TRUE(button->isChecked());
+  EXPECT_EQ(button->toolTip(), QString::fromUtf8("图层合并显示"));
+  button->click();
+  EXPECT_FALSE(window->Form().N_Layer);
+  item->trigger();
+  EXPECT_TRUE(window->Form().N_Layer) << "the menu item follows the switch, not its own check";
 }
 
 }  // namespace
