@@ -102,8 +102,7 @@ bool FigureServices::JointAt(TU&, int, int) { return false; }
 bool FigureServices::CurrentPartHit(TU&, int, int) { return false; }
 bool FigureServices::MakeCartoonHead(TG&, std::string_view) { return false; }
 bool FigureServices::MakeCartoonFace(TG&, std::string_view) { return false; }
-bool FigureServices::ReplaceCurrentBonePart(TU& figure, std::string_view, double) {
-  (void)figure;
+bool FigureServices::ReplaceCurrentBonePart(TU&, std::string_view, double) {
   return false;  // no current part to replace
 }
 

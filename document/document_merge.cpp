@@ -80,8 +80,6 @@ AnsiString WithoutBackColor(const AnsiString& body) {
   return out;
 }
 
-AnsiString JoinLines(const TStringList& lines) { return lines.Text(); }
-
 }  // namespace
 
 void TDocument::RecordMergedLayerCounts() {
@@ -168,7 +166,7 @@ bool TDocument::InsertPagesIntoLayers(const TStringList& lines, int start, bool 
 bool TDocument::PrependText(const TStringList& lines) {
   const int before = PageCount;
   const std::vector<int> counts = MergedLayerCounts;
-  const AnsiString combined = JoinLines(lines) + WriteAllPages();
+  const AnsiString combined = lines.Text() + WriteAllPages();
   ParseDocument(combined, true);
   const int added = std::max(PageCount - before, 0);
   MergedLayerCounts.assign(static_cast<size_t>(added), 0);

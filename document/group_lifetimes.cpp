@@ -52,20 +52,6 @@ void TG::SetLifetime(std::string_view id_text, std::string_view word, std::strin
   LifetimeCode = TextToInt(word);
 }
 
-namespace {
-
-// GName has a non-empty tag and its base equals the name's base (ASCII case
-// ignored).
-bool NamedWithTag(const TG& g, std::string_view name) {
-  const size_t d = g.GName.find('$');
-  if (d == AnsiString::npos || d + 1 >= g.GName.size()) return false;
-  const std::string_view base = std::string_view(g.GName).substr(0, d);
-  const size_t nd = name.find('$');
-  return EqualsNoCase(base, nd == std::string_view::npos ? name : name.substr(0, nd));
-}
-
-}  // namespace
-
 bool TL::SetSelectedLifetime(std::string_view id, std::string_view word, std::string_view marker) {
   for (int i = 0; i < GroupCount; ++i)
     if (Group(i)->G_select > 0) Group(i)->SetLifetime(id, word, marker);
@@ -75,7 +61,7 @@ bool TL::SetSelectedLifetime(std::string_view id, std::string_view word, std::st
 bool TL::SetNamedTaggedLifetime(std::string_view name, std::string_view id, std::string_view word,
                                 std::string_view marker) {
   for (int i = 0; i < GroupCount; ++i)
-    if (NamedWithTag(*Group(i), name)) Group(i)->SetLifetime(id, word, marker);
+    if (scene_names::MatchesFamily(*Group(i), name)) Group(i)->SetLifetime(id, word, marker);
   return true;
 }
 

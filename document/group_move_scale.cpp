@@ -7,6 +7,7 @@
 
 #include "characters/figure_services.h"
 #include "document/group.h"
+#include "document/layer.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
@@ -40,17 +41,6 @@ void ZoomRect(TRectD& r, double k) {
   r.right = r.left + w;
   r.top = c.y - h / 2;
   r.bottom = r.top + h;
-}
-
-// The text before the first "$" and the tag after it.
-std::string_view NameBeforeTag(std::string_view name) {
-  const size_t p = name.find('$');
-  return p == std::string_view::npos ? name : name.substr(0, p);
-}
-
-std::string_view TagOf(std::string_view name) {
-  const size_t p = name.find('$');
-  return p == std::string_view::npos ? std::string_view{} : name.substr(p + 1);
 }
 
 bool ShowsPicture(const TG& g) { return !g.graph_file.empty() || !g.gsc_file.empty(); }
@@ -287,8 +277,7 @@ bool TG::ZoomSelected(double k) {
 }
 
 bool TG::ZoomTagged(std::string_view name, double k) {
-  if (Deleted || TagOf(GName).empty()) return false;
-  if (DiffersNoCase(NameBeforeTag(name), NameBeforeTag(GName))) return false;
+  if (Deleted || !scene_names::MatchesFamily(*this, name)) return false;
   UpdateBox();
   ZoomAtCenter(k);
   UpdateBox();

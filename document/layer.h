@@ -685,6 +685,8 @@ class TL {
   void StepMotion(int n, int paper_width, int paper_height, QIODevice* picture_store);
   void SetTrackPoints(std::string_view text);
   bool IsTrackClosed() const;
+  // The modes that follow a track text (layers and groups alike).
+  static bool IsTrackMode(std::string_view mode);
   // Frames per step of the speed word; the (dx, dy) of the direction or
   // size word.
   int MotionDivisor() const;

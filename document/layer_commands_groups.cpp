@@ -37,12 +37,6 @@ TU* PointEditedFigure(TG& g) {
   return nullptr;
 }
 
-bool HasSelectedLiveShape(const TG& g) {
-  for (int k = 0; k < g.UnitCount; ++k)
-    if (!g.Unit(k)->deleted && g.Unit(k)->select > 0) return true;
-  return false;
-}
-
 // The region step on every shape of every selected group.
 bool RegionStep(TL& layer, const std::vector<double>& values) {
   const auto& step = layer_shape_steps::Current().region;
@@ -371,7 +365,7 @@ AnsiString TL::SplitSelectionText(bool part) {
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     // Only a group with a selection is split; the others stay whole.
-    if (!Live(g) || !HasSelectedLiveShape(g)) continue;
+    if (!Live(g) || g.FirstSelectedUnit() < 0) continue;
     AnsiString text = g.SplitSelectionText(part);
     if (!text.empty()) return text;
   }

@@ -22,15 +22,15 @@ bool IsRightWord(std::string_view w) {
   return w == "右"_gbk || w == "右上"_gbk || w == "右下"_gbk;
 }
 
-bool IsTrackMode(std::string_view mode) {
-  return mode == "沿轨迹线"_gbk || mode == "沿轨迹线消失"_gbk || mode == "沿轨迹线来回"_gbk;
-}
-
 int RandomInt(int n) { return platform::Random().Random(n); }
 
 }  // namespace
 
 // --- Mode, words and track ----------------------------------------------------------------
+
+bool TL::IsTrackMode(std::string_view mode) {
+  return mode == "沿轨迹线"_gbk || mode == "沿轨迹线消失"_gbk || mode == "沿轨迹线来回"_gbk;
+}
 
 void TL::SetLayerMode(std::string_view mode, std::string_view word, std::string_view speed,
                       std::string_view extra, std::string_view track_text) {

@@ -33,10 +33,6 @@ void EndDrawingEffect(TG& g) {
     g.StartDrawingEffect("动态绘画结束"_gbk);
 }
 
-bool IsTrackMode(std::string_view mode) {
-  return mode == "沿轨迹线"_gbk || mode == "沿轨迹线消失"_gbk || mode == "沿轨迹线来回"_gbk;
-}
-
 void StoreBinding(TG& g, const TL::TBindArgs& a) {
   TG::TBinding& b = g.Binding;
   b.target = a.target;

@@ -315,31 +315,15 @@ void TL::MirrorEachGroup(QIODevice*) {
 
 // --- Named groups -------------------------------------------------------------------
 
-namespace {
-
-std::string_view BaseOf(std::string_view name) {
-  const size_t d = name.find('$');
-  return d == std::string_view::npos ? name : name.substr(0, d);
-}
-
-bool NamedWithTag(const TG& g, std::string_view name) {
-  const std::string_view own = g.GName;
-  const size_t d = own.find('$');
-  if (d == std::string_view::npos || d + 1 >= own.size()) return false;
-  return EqualsNoCase(own.substr(0, d), BaseOf(name));
-}
-
-}  // namespace
-
 bool TL::CentreNamedTagged(std::string_view name, double x, double y) {
   for (int i = 0; i < GroupCount; ++i)
-    if (NamedWithTag(*Group(i), name)) Group(i)->CenterAt(x, y);
+    if (scene_names::MatchesFamily(*Group(i), name)) Group(i)->CenterAt(x, y);
   return true;
 }
 
 bool TL::BrightenNamedTagged(std::string_view name, int step) {
   for (int i = 0; i < GroupCount; ++i)
-    if (NamedWithTag(*Group(i), name)) Group(i)->AdjustBrightness(step);
+    if (scene_names::MatchesFamily(*Group(i), name)) Group(i)->AdjustBrightness(step);
   return true;
 }
 
@@ -495,7 +479,7 @@ bool TL::MoveNamedTaggedWithin(std::string_view name, int paper_width, int paper
                                double dx, double dy) {
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
-    if (NamedWithTag(g, name) && CentreMoveAllowed(g, paper_width, paper_height, dx, dy))
+    if (scene_names::MatchesFamily(g, name) && CentreMoveAllowed(g, paper_width, paper_height, dx, dy))
       g.MoveBy(dx, dy);
   }
   return true;

@@ -130,14 +130,7 @@ void TP::ReplacePureWhite() {
 }
 
 void TP::TouchAllShapes() {
-  // Visits every shape; the step itself does nothing.
-  for (int i = 0; i < LayerCount; ++i) {
-    const TL& layer = *Layer(i);
-    for (int g = 0; g < layer.GroupCount; ++g) {
-      const TG& group = *layer.Group(g);
-      for (int u = 0; u < group.UnitCount; ++u) static_cast<void>(group.Unit(u));
-    }
-  }
+  // The per-shape step does nothing, so no shape needs visiting.
 }
 
 void TP::ClearLayerMarks() {

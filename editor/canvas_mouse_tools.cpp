@@ -177,8 +177,7 @@ void TForm1::EndPlaceTool() {
   ToolMode = 0;
   DrawArmed = false;
   PlacePreviewShown = false;
-  PaperCursor = 0;
-  if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+  SetPaperCursor(0);
   PaperPaint();
   UpdateSelectionPanels();
 }
@@ -209,8 +208,7 @@ void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
     const bool keep = shift.CtrlOrShift();
     if (!keep) {
       ToolMode = 0;
-      PaperCursor = 0;
-      if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+      SetPaperCursor(0);
       if (right) return;
     }
     SuckedColour = PaperPixel(x, y);
@@ -257,8 +255,7 @@ void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
   if (ToolMode == 99999 && right) {
     ToolMode = 0;
     DrawArmed = false;
-    PaperCursor = 0;
-    if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+    SetPaperCursor(0);
     return;
   }
   if (ToolMode == 1515) {
@@ -272,8 +269,7 @@ void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
     } else if (!RubAt(x, y, true)) {
       ToolMode = 0;
       DrawArmed = false;
-      PaperCursor = 0;
-      if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+      SetPaperCursor(0);
     }
     return;
   }

@@ -14,9 +14,7 @@ namespace hlxk {
 namespace {
 
 void SetCursor(TForm1& form, int cursor) {
-  if (form.PaperCursor == cursor) return;
-  form.PaperCursor = cursor;
-  if (form.CanvasHooks.cursorChanged) form.CanvasHooks.cursorChanged();
+  if (form.PaperCursor != cursor) form.SetPaperCursor(cursor);
 }
 
 }  // namespace

@@ -127,14 +127,12 @@ void TForm1::Bn_ZoomClick() {
     return;
   }
   ToolMode = 1001;
-  PaperCursor = 112;
-  if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+  SetPaperCursor(112);
 }
 
 void TForm1::LeaveZoomTool() {
   ToolMode = 0;
-  PaperCursor = 0;
-  if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+  SetPaperCursor(0);
 }
 
 namespace {

@@ -138,30 +138,32 @@ void TForm1::DeleteSelectionWith(QIODevice* stream) {
 
 // --- Order ---------------------------------------------------------------------------------------
 
-void TForm1::SendSelectionBack() {
-  TP* page = CurrentPage();
+namespace {
+
+// The selection one end of the layer's order: a figure in joint editing
+// moves its joint by the named skeleton command, anything else by the
+// layer's own step.
+void ReorderSelection(TForm1& form, const char* skeleton_command, void (TL::*layer_step)()) {
+  TP* page = form.CurrentPage();
   TL* layer = page != nullptr ? page->Current() : nullptr;
   if (layer == nullptr) return;
   if (FigureInJointEditing(*page))
-    PageNamedCommand("skeleton_place_before", 0, "1");
+    form.PageNamedCommand(skeleton_command, 0, "1");
   else
-    layer->SendToBack();
-  Doc.DocModified = true;
-  InvalidatePageCache();
-  RenderPage();
+    (layer->*layer_step)();
+  form.Doc.DocModified = true;
+  form.InvalidatePageCache();
+  form.RenderPage();
+}
+
+}  // namespace
+
+void TForm1::SendSelectionBack() {
+  ReorderSelection(*this, "skeleton_place_before", &TL::SendToBack);
 }
 
 void TForm1::BringSelectionFront() {
-  TP* page = CurrentPage();
-  TL* layer = page != nullptr ? page->Current() : nullptr;
-  if (layer == nullptr) return;
-  if (FigureInJointEditing(*page))
-    PageNamedCommand("skeleton_place_back", 0, "1");
-  else
-    layer->BringToFront();
-  Doc.DocModified = true;
-  InvalidatePageCache();
-  RenderPage();
+  ReorderSelection(*this, "skeleton_place_back", &TL::BringToFront);
 }
 
 // --- Clipboard -----------------------------------------------------------------------------------

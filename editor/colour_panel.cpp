@@ -23,10 +23,6 @@ using platform::RGB;
 
 namespace {
 
-bool TutorialTakes(TForm1& form, const char* button) {
-  return form.CanvasHooks.tutorialButtonClick && form.CanvasHooks.tutorialButtonClick(button);
-}
-
 void PanelChanged(TForm1& form) {
   if (form.KeyHooks.colourPanelChanged) form.KeyHooks.colourPanelChanged();
 }
@@ -172,7 +168,7 @@ void TForm1::ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, in
   if (!ColorBoxBmp || ColorBoxBmp->Empty()) return;
   if (x < 0 || y < 0 || x >= ColorBoxBmp->Width() || y >= ColorBoxBmp->Height()) return;
   const int colour = ColorBoxBmp->Canvas->Pixels(x, y);
-  if (TutorialTakes(*this, "ColorBox")) return;
+  if (TutorialTakesButton("ColorBox")) return;
   if (ToolMode == 1000) {
     if (!shift.ctrl && !shift.shift) {
       ToolMode = 0;
@@ -212,7 +208,7 @@ void TForm1::ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, in
 // --- The mixer -----------------------------------------------------------------------------------
 
 void TForm1::SpeedButton3Click() {
-  if (TutorialTakes(*this, "SpeedButton3")) return;
+  if (TutorialTakesButton("SpeedButton3")) return;
   MixColour = SelectedCount() > 0 ? CurColour : PageBackColour;
   ShowMixValues();
   DrawMixBars(true, true, true);
@@ -411,13 +407,13 @@ void TForm1::ThickerLine() { LineStep(*this, "line_add=1"); }
 void TForm1::ThinnerLine() { LineStep(*this, "line_dec=1"); }
 
 void TForm1::SpeedButton5Click() {
-  if (TutorialTakes(*this, "SpeedButton5")) return;
+  if (TutorialTakesButton("SpeedButton5")) return;
   PushLayerUndo();
   ThickerLine();
 }
 
 void TForm1::SpeedButton4Click() {
-  if (TutorialTakes(*this, "SpeedButton4")) return;
+  if (TutorialTakesButton("SpeedButton4")) return;
   PushLayerUndo();
   ThinnerLine();
 }

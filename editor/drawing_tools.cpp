@@ -25,8 +25,7 @@ void TForm1::ArmTool(int kind) {
   DrawArmed = true;
   ToolMode = kind;
   PointToolState = 0;
-  PaperCursor = kind == 99999 ? 117 : kCursorCross;
-  if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+  SetPaperCursor(kind == 99999 ? 117 : kCursorCross);
   DropSelection();
   UpdateSelectionPanels();
 }
@@ -131,7 +130,6 @@ void TForm1::PlacePicture(bool trace, bool small_window) {
       page->AddLayer();
       page->CurrentLayer = page->LayerCount - 1;
       Doc.DocModified = true;
-      RefreshLayerView(page->CurrentLayer);
       RefreshLists();
       RenderPage();
     }

@@ -363,8 +363,7 @@ void ShowPage(TForm1& form, int index) {
 void ShowLayer(TForm1& form, TP& page, int index) {
   page.CurrentLayer = index;
   form.ScrollLayerListToCurrent();
-  form.RenderPage();
-  form.RefreshLayerView(index);
+  form.RenderPage();  // redraws the layer's row too
   form.RefreshLayerList();
   form.UpdateSelectionPanels();
 }
@@ -418,28 +417,37 @@ void TForm1::DeleteLocateLine() {
   RenderPage();
 }
 
-void TForm1::NudgeVerticalLocateLine(int pixels) {
-  bool first = true;
-  for (int index : SelectedLocateLinesX) {
-    if (index < 0 || index >= static_cast<int>(Doc.LocateLinesX.size())) continue;
-    Doc.LocateLinesX[index] += pixels;
-    if (first && KeyHooks.showCoordinates)
-      KeyHooks.showCoordinates(static_cast<int>(Doc.LocateLinesX[index]), 0, 1, PaperHeight);
-    first = false;
+namespace {
+
+// The selected lines of one direction moved by the pixels; the first one
+// moved is shown in the coordinate boxes.  True when any moved.
+template <class Show>
+bool NudgeLocateLines(std::vector<double>& lines, const std::vector<int>& selected, int pixels,
+                      Show show) {
+  bool moved = false;
+  for (int index : selected) {
+    if (index < 0 || index >= static_cast<int>(lines.size())) continue;
+    lines[index] += pixels;
+    if (!moved) show(static_cast<int>(lines[index]));
+    moved = true;
   }
-  if (!first) Doc.DocModified = true;
+  return moved;
+}
+
+}  // namespace
+
+void TForm1::NudgeVerticalLocateLine(int pixels) {
+  if (NudgeLocateLines(Doc.LocateLinesX, SelectedLocateLinesX, pixels, [this](int x) {
+        if (KeyHooks.showCoordinates) KeyHooks.showCoordinates(x, 0, 1, PaperHeight);
+      }))
+    Doc.DocModified = true;
 }
 
 void TForm1::NudgeHorizontalLocateLine(int pixels) {
-  bool first = true;
-  for (int index : SelectedLocateLinesY) {
-    if (index < 0 || index >= static_cast<int>(Doc.LocateLinesY.size())) continue;
-    Doc.LocateLinesY[index] += pixels;
-    if (first && KeyHooks.showCoordinates)
-      KeyHooks.showCoordinates(0, static_cast<int>(Doc.LocateLinesY[index]), PaperWidth, 1);
-    first = false;
-  }
-  if (!first) Doc.DocModified = true;
+  if (NudgeLocateLines(Doc.LocateLinesY, SelectedLocateLinesY, pixels, [this](int y) {
+        if (KeyHooks.showCoordinates) KeyHooks.showCoordinates(0, y, PaperWidth, 1);
+      }))
+    Doc.DocModified = true;
 }
 
 }  // namespace hlxk

@@ -210,8 +210,7 @@ void CopyLayerFrom(TForm1& form, int other) {
   layer->AddMaterial({}, {}, from->GetText(), 0, 0, false, false);
   page->PlaybackCached = false;
   form.Doc.DocModified = true;
-  form.RenderPage();
-  form.RefreshLayerView(i);
+  form.RenderPage();  // redraws the layer's row too
 }
 
 }  // namespace

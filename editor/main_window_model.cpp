@@ -210,13 +210,17 @@ int TForm1::RunStartChoice() {
   return choice;
 }
 
+void TForm1::ShowLoadedDocument() {
+  if (Doc.CurPage < 0 && Doc.PageCount > 0) Doc.CurPage = 0;
+  CurPageRow = std::max(0, Doc.CurPage);
+  ForgetBackgroundCache();
+  RenderPage();
+  RefreshPageList();
+}
+
 bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
   if (Doc.RestoreEmergencySave()) {
-    if (Doc.CurPage < 0 && Doc.PageCount > 0) Doc.CurPage = 0;
-    CurPageRow = std::max(0, Doc.CurPage);
-    ForgetBackgroundCache();
-    RenderPage();
-    RefreshPageList();
+    ShowLoadedDocument();
     return false;
   }
   if (teach_argument || tutorial_download_pending) {
@@ -407,10 +411,7 @@ bool TForm1::OpenDemo() {
   if (!platform::FileExists(path)) return false;
   if (!Doc.OpenByExtension(path)) return false;
   Doc.CurPage = Doc.PageCount > 0 ? 0 : -1;
-  CurPageRow = 0;
-  ForgetBackgroundCache();
-  RenderPage();
-  RefreshPageList();
+  ShowLoadedDocument();
   if (WindowHooks.playFromFirstPage) WindowHooks.playFromFirstPage();
   return true;
 }
@@ -450,10 +451,12 @@ int TForm1::ToolModeCursor() const {
   }
 }
 
-void TForm1::ApplyToolCursor() {
-  PaperCursor = ToolModeCursor();
+void TForm1::SetPaperCursor(int cursor) {
+  PaperCursor = cursor;
   if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
 }
+
+void TForm1::ApplyToolCursor() { SetPaperCursor(ToolModeCursor()); }
 
 int TForm1::SchemeColour() {
   UiColour = SchemeColourOf(MainColor);

@@ -180,6 +180,9 @@ class TForm1 : public TDocumentHost {
   void CopyBackgroundTexts(int index);
   void AddPageAndShow();
   void AddLayerAndShow();
+  // Shows a document just loaded or merged: the first page when none is
+  // current, its row in the page list, the page painted afresh.
+  void ShowLoadedDocument();
   bool IsDocumentEmpty() const;
 
   // --- Canvas rendering (canvas_rendering.cpp) -------------------------------------------
@@ -607,6 +610,8 @@ class TForm1 : public TDocumentHost {
   // The paper's cursor: a Qt::CursorShape value, or 109 … 117 for the
   // program's own tool cursors.
   int PaperCursor = 0;
+  // PaperCursor := cursor; the window is told.
+  void SetPaperCursor(int cursor);
   AnsiString LastCommandAnswer;
   // The light panel's light setting (empty: none) and the flow style number
   // of new flow boxes and arrows.

@@ -5,16 +5,13 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "shapes/geometry.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-bool InsideWithEdges(const TRect& r, int x, int y) {
-  return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-}
 
 bool InsideWithoutEdges(const TRect& r, int x, int y) {
   return x > r.left && x < r.right && y > r.top && y < r.bottom;
@@ -66,12 +63,12 @@ bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int 
   }
 
   int target = 0;
-  if (a.pinnedVisible && InsideWithEdges(a.pinned, screen_x, screen_y)) {
+  if (a.pinnedVisible && PointInRect(screen_x, screen_y, a.pinned)) {
     target = 10;
   } else if (a.handVisible &&
-             InsideWithEdges({a.handOrigin.x, a.handOrigin.y, a.handOrigin.x + PaperWidth,
-                              a.handOrigin.y + PaperHeight},
-                             screen_x, screen_y)) {
+             PointInRect(screen_x, screen_y,
+                         {a.handOrigin.x, a.handOrigin.y, a.handOrigin.x + PaperWidth,
+                          a.handOrigin.y + PaperHeight})) {
     if (down) {
       if (HandPanelTop + HandPanelHeight > 40) HandPanelTop -= 8;
     } else if (HandPanelTop < a.handAreaHeight - 44) {
@@ -79,7 +76,7 @@ bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int 
     }
     if (KeyHooks.handPanelMoved) KeyHooks.handPanelMoved();
     return true;
-  } else if (InsideWithEdges(a.paper, screen_x, screen_y)) {
+  } else if (PointInRect(screen_x, screen_y, a.paper)) {
     if (ToolMode == 1001) {
       if (!ZoomUndoTaken) {
         ZoomUndoTaken = true;

@@ -25,6 +25,10 @@ AnsiString NoActionWord() { return "----无----"_gbk; }
 
 bool SceneServices::FigureReachTo(TG&, int, int) { return false; }
 
+void SceneServices::ScaleAllBoneParts(TU& figure, double k) {
+  Figures().ScaleAllBoneParts(figure, k);
+}
+
 void SceneServices::ApplyActionTrack(TG& group, std::string_view action, std::string_view) {
   if (group.Runtime.action_frames.Count() == 0) return;
   if (action.empty() || action == NoActionWord()) {

@@ -33,8 +33,9 @@ class SceneServices {
   // figure.  The default reaches nothing and answers false.
   virtual bool FigureReachTo(TG& group, int x, int y);
   // Every bone's parts of the figure scaled about their own centres by k.
-  // The default leaves the figure as it is.
-  virtual void ScaleAllBoneParts(TU& /*figure*/, double /*k*/) {}
+  // The default hands it to the figure services (Figures()), which the
+  // group's own scaling of figure parts uses too.
+  virtual void ScaleAllBoneParts(TU& figure, double k);
   // The action track: nothing without action frames; an empty action or
   // "----无----" clears and stops the running action; "替换" clears it
   // before the new one is taken.  The default only clears.

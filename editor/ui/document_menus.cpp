@@ -11,7 +11,6 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <functional>
 
 #include "editor/main_window_model.h"
@@ -27,11 +26,7 @@ QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 // The window shows the document as a command left it.
 void ShowDocument(QMainWindow* window, TForm1& form) {
-  if (form.Doc.CurPage < 0 && form.Doc.PageCount > 0) form.Doc.CurPage = 0;
-  form.CurPageRow = std::max(0, form.Doc.CurPage);
-  form.ForgetBackgroundCache();
-  form.RenderPage();
-  form.RefreshPageList();
+  form.ShowLoadedDocument();
   window->setWindowTitle(Q(form.Caption));
 }
 

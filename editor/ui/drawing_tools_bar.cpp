@@ -68,6 +68,14 @@ class ToolBarBand : public QWidget {
 
 }  // namespace
 
+void ToggleLayerAlone(QWidget& window, TForm1& form) {
+  form.N_LayerClick();
+  if (auto* button = window.findChild<QToolButton*>(QStringLiteral("SB_Layer"))) {
+    button->setChecked(form.N_Layer);
+    button->setToolTip(platform::GbkToQString(form.LayerButtonHint));
+  }
+}
+
 QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
   auto* holder = new QToolBar(&window);
   holder->setObjectName(QStringLiteral("Panel1Bar"));
@@ -96,11 +104,8 @@ QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
   layer->setText(QString::fromUtf8("图层"));
   layer->setToolTip(QString::fromUtf8("只显示当前编辑图层"));
   layer->setCheckable(true);
-  QObject::connect(layer, &QToolButton::clicked, bar, [f, layer] {
-    f->N_LayerClick();
-    layer->setChecked(f->N_Layer);
-    layer->setToolTip(platform::GbkToQString(f->LayerButtonHint));
-  });
+  QMainWindow* w = &window;
+  QObject::connect(layer, &QToolButton::clicked, bar, [w, f] { ToggleLayerAlone(*w, *f); });
   bar->addWidget(layer);
   band->SetBar(bar);
 

@@ -8,6 +8,7 @@
 
 class QMainWindow;
 class QToolBar;
+class QWidget;
 
 namespace hlxk {
 
@@ -17,5 +18,10 @@ class TForm1;
 // also gives the form's canvas hooks that are still unset their window
 // side (picture file dialog, floating messages).
 QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form);
+
+// The one switch "只显示当前编辑图层" behind the layer button, the view menu
+// and the paper menu: flips it and shows its state and hint on the window's
+// layer button SB_Layer.
+void ToggleLayerAlone(QWidget& window, TForm1& form);
 
 }  // namespace hlxk

@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QToolButton>
 
 #include "document/layer.h"
 #include "document/page.h"
@@ -43,6 +42,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ui/message_box.h"
 #include "foundation/ui/number_input.h"
+#include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_ui_services.h"
@@ -56,8 +56,6 @@ using namespace hlxk::literals;
 namespace {
 
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
-
-QColor ColourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // Lies over the paper and shows the short-lived tool feedback that is not
 // part of the paper picture (TForm1::PaperFeedback); mouse events pass
@@ -76,7 +74,7 @@ class PaperFeedbackWidget : public QWidget {
     if (f.kind == TForm1::TPaperFeedback::kNone) return;
     QPainter p(this);
     const int w = std::max(1, f.width);
-    QPen pen(ColourOf(f.colour), w);
+    QPen pen(platform::ColorToQColor(f.colour), w);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -458,7 +456,7 @@ void MainWindow::BuildMenus() {
       return [this, command] {
         command(form_);
         if (N_CmpLast) N_CmpLast->setChecked(form_.N_CmpLast);  // a new document switches it off
-        ShowOpenedDocument();
+        form_.ShowLoadedDocument();
         RefreshTitle();
       };
     };
@@ -485,7 +483,7 @@ void MainWindow::BuildMenus() {
               this,
               [this, caption, tag] {
                 form_.HistoryMenuClick(caption, tag);
-                ShowOpenedDocument();
+                form_.ShowLoadedDocument();
                 RefreshTitle();
               },
               Qt::QueuedConnection);
@@ -518,12 +516,8 @@ void MainWindow::BuildMenus() {
   N_Layer->setCheckable(true);
   // The same switch as the tool bar's and the paper menu's layer button.
   connect(N_Layer, &QAction::triggered, this, [this] {
-    form_.N_LayerClick();
+    ToggleLayerAlone(*this, form_);
     N_Layer->setChecked(form_.N_Layer);
-    if (auto* button = findChild<QToolButton*>(QStringLiteral("SB_Layer"))) {
-      button->setChecked(form_.N_Layer);
-      button->setToolTip(Q(form_.LayerButtonHint));
-    }
   });
   connect(view, &QMenu::aboutToShow, this, [this] { N_Layer->setChecked(form_.N_Layer); });
   M_locateline_hide = view->addAction(Q("隐藏定位线(&I)"_gbk));
@@ -598,7 +592,7 @@ void MainWindow::OpenCommand() {
     form_.Doc.DocFileName = before;  // the open document stays, so does its name
     return;
   }
-  ShowOpenedDocument();
+  form_.ShowLoadedDocument();
 }
 
 bool MainWindow::OpenFile(const AnsiString& path) {
@@ -608,16 +602,8 @@ bool MainWindow::OpenFile(const AnsiString& path) {
     return false;
   }
   form_.AddRecentFile(path);
-  ShowOpenedDocument();
+  form_.ShowLoadedDocument();
   return true;
-}
-
-void MainWindow::ShowOpenedDocument() {
-  if (form_.Doc.CurPage < 0 && form_.Doc.PageCount > 0) form_.Doc.CurPage = 0;
-  form_.CurPageRow = std::max(0, form_.Doc.CurPage);
-  form_.ForgetBackgroundCache();
-  form_.RenderPage();
-  form_.RefreshPageList();
 }
 
 bool MainWindow::SaveCommand() { return form_.Doc.SaveCommand(); }
@@ -683,7 +669,7 @@ void MainWindow::RunStartCommand(int choice) {
 }
 
 void MainWindow::ApplySchemeColour() {
-  const QColor colour = ColourOf(form_.UiColour);
+  const QColor colour = platform::ColorToQColor(form_.UiColour);
   for (QWidget* panel : {static_cast<QWidget*>(statusBar()), static_cast<QWidget*>(PaperList), LayerList}) {
     if (panel == nullptr) continue;
     QPalette pal = panel->palette();
@@ -726,7 +712,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (paths.empty()) return;
   event->acceptProposedAction();
   form_.DropFiles(paths);
-  ShowOpenedDocument();
+  form_.ShowLoadedDocument();
   RefreshTitle();
 }
 

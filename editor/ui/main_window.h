@@ -80,7 +80,6 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus();
-  void ShowOpenedDocument();
   void PlacePaper();
   void RefreshTitle();
   void RefreshCounts();

@@ -392,11 +392,7 @@ T* MergeDialog(QWidget* window, const char* name) {
 
 // The window shows the document as a merge command left it.
 void ShowMergedDocument(QMainWindow* window, TForm1& form) {
-  if (form.Doc.CurPage < 0 && form.Doc.PageCount > 0) form.Doc.CurPage = 0;
-  form.CurPageRow = std::max(0, form.Doc.CurPage);
-  form.ForgetBackgroundCache();
-  form.RenderPage();
-  form.RefreshPageList();
+  form.ShowLoadedDocument();
   window->setWindowTitle(Q(form.Caption));
   // A new document switches the previous-page underlay off.
   const QString underlay = Q("上一张图自动垫底比较(&J)"_gbk);

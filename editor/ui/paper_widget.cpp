@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QPen>
 #include <QScrollArea>
-#include <QToolButton>
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
 
@@ -58,14 +58,8 @@ void PaperWidget::BuildPopupMenu() {
     });
     return action;
   };
-  QAction* layer = item("N_Layer", "只显示当前编辑图层(&L)"_gbk, [this](TForm1& f) {
-    f.N_LayerClick();
-    // The layer button follows the menu item.
-    if (auto* button = window()->findChild<QToolButton*>(QStringLiteral("SB_Layer"))) {
-      button->setChecked(f.N_Layer);
-      button->setToolTip(platform::GbkToQString(f.LayerButtonHint));
-    }
-  });
+  QAction* layer = item("N_Layer", "只显示当前编辑图层(&L)"_gbk,
+                        [this](TForm1& f) { ToggleLayerAlone(*window(), f); });
   layer->setCheckable(true);
   popupMenu_->addSeparator()->setObjectName(QStringLiteral("N_Splitter1"));
   item("clip_cut_b", "剪切(&X)      Ctrl+X"_gbk, [](TForm1& f) { f.Clip_CutClick(); });

@@ -15,6 +15,7 @@
 
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
+#include "platform/canvas.h"
 
 namespace hlxk {
 
@@ -23,8 +24,6 @@ using namespace hlxk::literals;
 namespace {
 
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
-
-QColor ColourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // The two phone buttons' pictures: a phone with an arrow into it (upload
 // from the phone: arrow out of it) drawn by code.
@@ -173,7 +172,7 @@ QToolButton* Tdlg_start::AddButton(const AnsiString& caption, const AnsiString& 
 
 void Tdlg_start::SetPanelColour(int colour) {
   QPalette pal = CB->palette();
-  pal.setColor(QPalette::Window, ColourOf(colour));
+  pal.setColor(QPalette::Window, platform::ColorToQColor(colour));
   CB->setPalette(pal);
 }
 

@@ -152,6 +152,35 @@ TEST_F(KeyboardEditingTest, DeleteWithoutSelectionRemovesTheSelectedLocateLines)
   EXPECT_TRUE(form.SelectedLocateLinesX.empty());
 }
 
+TEST_F(KeyboardEditingTest, ArrowsWithoutSelectionNudgeTheSelectedLocateLines) {
+  std::vector<std::vector<int>> shown;
+  form.KeyHooks.showCoordinates = [&](int x, int y, int w, int h) {
+    shown.push_back({x, y, w, h});
+  };
+  form.Doc.LocateLinesX = {100, 200};
+  form.Doc.LocateLinesY = {50, 60};
+  form.SelectedLocateLinesX = {1, 7, 0};  // 7 names no line
+  form.SelectedLocateLinesY = {0};
+  form.Doc.DocModified = false;
+  Press(kRight);
+  EXPECT_EQ(form.Doc.LocateLinesX, (std::vector<double>{101, 201}));
+  EXPECT_EQ(form.Doc.LocateLinesY, (std::vector<double>{50, 60}));
+  ASSERT_EQ(shown.size(), 1u) << "only the first line moved is shown";
+  EXPECT_EQ(shown[0], (std::vector<int>{201, 0, 1, form.PaperHeight}));
+  EXPECT_TRUE(form.Doc.DocModified);
+  shown.clear();
+  Press(kUp);
+  EXPECT_EQ(form.Doc.LocateLinesY, (std::vector<double>{49, 60}));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], (std::vector<int>{0, 49, form.PaperWidth, 1}));
+  // Nothing selected that exists: nothing moves and the document stays unchanged.
+  form.SelectedLocateLinesX = {5};
+  form.Doc.DocModified = false;
+  Press(kLeft);
+  EXPECT_EQ(form.Doc.LocateLinesX, (std::vector<double>{101, 201}));
+  EXPECT_FALSE(form.Doc.DocModified);
+}
+
 TEST_F(KeyboardEditingTest, ArrowsNudgeTheSelectionAndAreConsumed) {
   TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
   const double left = g.Unit(0)->Left, top = g.Unit(0)->Top;

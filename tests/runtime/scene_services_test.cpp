@@ -2,6 +2,7 @@
 // action and expression services.
 #include <gtest/gtest.h>
 
+#include "characters/figure_services.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "foundation/packed_file.h"
@@ -150,6 +151,20 @@ TEST(SceneServicesTest, InstalledServicesAreCalled) {
   EXPECT_EQ(reaching.calls, 2) << "stops at the first that reached";
   SetSceneServices(nullptr);
   EXPECT_FALSE(l.FigureReachTo("", 5, 5)) << "the default reaches nothing";
+}
+
+// The layer's scaling of figure parts and the group's own reach the same
+// figure operation: a figure implementation installs it once.
+TEST(SceneServicesTest, DefaultPartScalingIsTheFigureServices) {
+  struct Scaling : FigureServices {
+    double k = 0;
+    void ScaleAllBoneParts(TU&, double f) override { k = f; }
+  } figures;
+  SetFigureServices(&figures);
+  TU figure;
+  Scene().ScaleAllBoneParts(figure, 1.5);
+  SetFigureServices(nullptr);
+  EXPECT_EQ(figures.k, 1.5);
 }
 
 }  // namespace
