@@ -93,6 +93,9 @@ extern const char* const kOpenDocumentFilter;
 extern const char* const kSaveDocumentFilter;
 // The window caption for a document path (none for an untitled document).
 AnsiString DocumentCaption(const AnsiString& path);
+// The save dialog for documents (filter kSaveDocumentFilter, extension
+// "hl") proposing a name; empty when cancelled.
+AnsiString AskDocumentSaveName(const AnsiString& proposed);
 
 // Head texts of face editing, in file order.
 inline constexpr int kHeadTextCount = 11;

@@ -24,17 +24,13 @@ AnsiString DocumentCaption(const AnsiString& path) {
   return caption;
 }
 
-namespace {
-
-AnsiString AskSaveName(const AnsiString& proposed) {
+AnsiString AskDocumentSaveName(const AnsiString& proposed) {
   platform::FileDialogRequest request;
   request.filter = platform::Utf8ToGbk(kSaveDocumentFilter);
   request.defaultPath = proposed;
   request.defaultExt = "hl";
   return platform::Ui().AskSaveFileName(request);
 }
-
-}  // namespace
 
 bool TDocument::SaveCommand() {
   if (host_->TutorialTakesClick()) return false;
@@ -47,7 +43,7 @@ bool TDocument::SaveCommand() {
     RemoveEmergencyMarker();
     return true;
   }
-  const AnsiString chosen = AskSaveName(host_->DefaultFileName());
+  const AnsiString chosen = AskDocumentSaveName(host_->DefaultFileName());
   if (chosen.empty()) return false;
   DocFileName = chosen;
   if (!SaveByExtension(chosen)) {
@@ -70,7 +66,7 @@ bool TDocument::SaveAsCommand() {
   const AnsiString proposed =
       DocFileName.empty() ? host_->DefaultFileName()
                           : DocFileName.substr(0, DocFileName.size() - ext.size()) + "_B" + ext;
-  const AnsiString chosen = AskSaveName(proposed);
+  const AnsiString chosen = AskDocumentSaveName(proposed);
   if (chosen.empty()) return false;
   const AnsiString old_name = DocFileName;
   DocFileName = chosen;

@@ -70,6 +70,11 @@ extern bool HideSelectedGroups;
 // editing it.  The same switch as the shapes' StretchMode.
 extern bool& DragRotateSwitch;
 
+// Whether a shape can be point-edited: shapes drawn from their box (circle,
+// text, light dots, colour dot), the table, the positioning block and the
+// styled shapes keep their outline.
+bool AllowsPointEdit(const TU& u);
+
 class TG {
  public:
   TG();

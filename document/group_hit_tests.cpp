@@ -20,17 +20,6 @@ int Floor(double v) { return static_cast<int>(std::floor(v)); }
 // v lies within the handle tolerance of the value c.
 bool Near(double v, double c) { return v >= c - kTolerance && v <= c + kTolerance; }
 
-// Shapes drawn from their box, the table, the positioning block and the
-// styled shapes keep their outline: they are never point-edited.
-bool AllowsPointEdit(const TU& u) {
-  switch (u.Shape) {
-    case 2: case 4: case 5: case 6: case 15: case 4004: case 5000: case 5555:
-      return false;
-    default:
-      return u.Ustyle != 1;
-  }
-}
-
 }  // namespace
 
 // --- Box tests -----------------------------------------------------------------------------
@@ -247,6 +236,15 @@ TRect TG::GetBaseRect() {
   BaseLeft = rect.left;
   BaseTop = rect.top;
   return rect;
+}
+
+bool AllowsPointEdit(const TU& u) {
+  switch (u.Shape) {
+    case 2: case 4: case 5: case 6: case 15: case 4004: case 5000: case 5555:
+      return false;
+    default:
+      return u.Ustyle != 1;
+  }
 }
 
 }  // namespace hlxk

@@ -57,15 +57,6 @@ void SelectPicked(TG& g, int select_mode) {
   g.SetUnitsSelectState(g.G_select == 1 ? 0 : 1, select_mode != 0);
 }
 
-bool AllowsPointEdit(const TU& u) {
-  switch (u.Shape) {
-    case 2: case 4: case 5: case 6: case 15: case 4004: case 5000: case 5555:
-      return false;
-    default:
-      return u.Ustyle != 1;
-  }
-}
-
 // Whether the group counts as selected for the selection queries.
 bool GroupOrShapeSelected(const TG& g) {
   if (g.G_select > 0) return true;

@@ -602,22 +602,10 @@ void TForm1::SetDocumentSound(const AnsiString& path) {
 
 // --- Saving pages -----------------------------------------------------------------------------------
 
-namespace {
-
-AnsiString AskPageSaveName(const AnsiString& proposed) {
-  platform::FileDialogRequest request;
-  request.filter = platform::Utf8ToGbk(kSaveDocumentFilter);
-  request.defaultPath = proposed;
-  request.defaultExt = "hl";
-  return platform::Ui().AskSaveFileName(request);
-}
-
-}  // namespace
-
 bool TForm1::R3Click() {
   if (CurrentPage() == nullptr) return false;
   StopPlayback();
-  const AnsiString path = AskPageSaveName(DefaultFileName());
+  const AnsiString path = AskDocumentSaveName(DefaultFileName());
   if (path.empty()) return false;
   return Doc.SavePage(Doc.CurPage, path);
 }
@@ -627,7 +615,7 @@ bool TForm1::U4Click() {
   StopPlayback();
   int n = 1;
   if (!Hooks.askNumber || !Hooks.askNumber("请输入页数"_gbk, n) || n < 1) return false;
-  const AnsiString path = AskPageSaveName(DefaultFileName());
+  const AnsiString path = AskDocumentSaveName(DefaultFileName());
   if (path.empty()) return false;
   const int last = std::min(Doc.PageCount - 1, Doc.CurPage + n - 1);
   return Doc.SavePageRange(Doc.CurPage, last, path);

@@ -398,6 +398,9 @@ class TU {
   void KeepPressStyle();
   void BeginTransform();
   void BeginScale();
+  // The press of a drag at (x, y): the size, outline, box origin and press
+  // point the drag measures from (BeginScale without the dot sizes).
+  void RecordDragStart(int x, int y);
   void BeginScaleAbout(double cx, double cy);
   void CopyPointsToStart();
   void SavePinBase();

@@ -136,6 +136,18 @@ void TU::BeginScale() {
   KeepPressStyle();
 }
 
+void TU::RecordDragStart(int x, int y) {
+  start_width = Width;
+  start_height = Height;
+  scale_centre_dx = 0;
+  scale_centre_dy = 0;
+  drag_start_left = Left;
+  drag_start_top = Top;
+  press_point = {x, y};
+  start_po = Po;
+  KeepPressStyle();
+}
+
 void TU::BeginScaleAbout(double cx, double cy) {
   if (deleted) return;
   scale_centre_dx = Left - cx;
@@ -179,15 +191,7 @@ void TU::MouseDown(int x, int y, TShiftState shift) {
 
   if (select != 2) {
     start_dot_xi = dot_xi;
-    start_width = Width;
-    start_height = Height;
-    scale_centre_dx = 0;
-    scale_centre_dy = 0;
-    drag_start_left = Left;
-    drag_start_top = Top;
-    press_point = {x, y};
-    start_po = Po;
-    KeepPressStyle();
+    RecordDragStart(x, y);
     if (Shape == kSkeletonFigureKind) FitPartsToBones();
     return;
   }

@@ -21,16 +21,8 @@ constexpr double kWarpHalfAngle = 30;
 
 int TU::BeginWarp(int x, int y) {
   Normalize();
-  start_width = Width;
-  start_height = Height;
-  scale_centre_dx = 0;
-  scale_centre_dy = 0;
-  drag_start_left = Left;
-  drag_start_top = Top;
-  press_point = {x, y};
-  start_po = Po;
+  RecordDragStart(x, y);
   base_po = Po;
-  KeepPressStyle();
   return 1;
 }
 

@@ -16,24 +16,35 @@ int FloorExtent(double v) {
   return static_cast<int>(f);
 }
 
+// The page box of an outline placed at (left, top); the points are moved so
+// that the box's top-left corner is their origin.
+struct PageBox {
+  double min_x = 100000, min_y = 100000;
+  double max_x = -100000, max_y = -100000;
+};
+
+PageBox RebaseOutline(TmyPoD& points, double left, double top) {
+  PageBox box;
+  for (const TPointD& p : points) {
+    const double ax = left + p.x;
+    const double ay = top + p.y;
+    if (ax < box.min_x) box.min_x = ax;
+    if (ay < box.min_y) box.min_y = ay;
+    if (ax > box.max_x) box.max_x = ax;
+    if (ay > box.max_y) box.max_y = ay;
+  }
+  for (TPointD& p : points) {
+    p.x = left + p.x - box.min_x;
+    p.y = top + p.y - box.min_y;
+  }
+  return box;
+}
+
 }  // namespace
 
 bool TU::Normalize() {
   if (deleted || Po.empty()) return false;
-  double min_x = 100000, min_y = 100000;
-  double max_x = -100000, max_y = -100000;
-  for (const TPointD& p : Po) {
-    const double ax = Left + p.x;
-    const double ay = Top + p.y;
-    if (ax < min_x) min_x = ax;
-    if (ay < min_y) min_y = ay;
-    if (ax > max_x) max_x = ax;
-    if (ay > max_y) max_y = ay;
-  }
-  for (TPointD& p : Po) {
-    p.x = Left + p.x - min_x;
-    p.y = Top + p.y - min_y;
-  }
+  const auto [min_x, min_y, max_x, max_y] = RebaseOutline(Po, Left, Top);
   if (arc_mode) {
     // Same vertices as Po: flags kept, new vertices unmarked.
     Po_3.resize(Po.size());
@@ -66,20 +77,7 @@ bool TU::NormalizeUnlessPicture() {
 
 bool TU::NormalizeBase() {
   if (deleted || base_po.empty()) return false;
-  double min_x = 100000, min_y = 100000;
-  double max_x = -100000, max_y = -100000;
-  for (const TPointD& p : base_po) {
-    const double ax = base_left + p.x;
-    const double ay = base_top + p.y;
-    if (ax < min_x) min_x = ax;
-    if (ay < min_y) min_y = ay;
-    if (ax > max_x) max_x = ax;
-    if (ay > max_y) max_y = ay;
-  }
-  for (TPointD& p : base_po) {
-    p.x = base_left + p.x - min_x;
-    p.y = base_top + p.y - min_y;
-  }
+  const auto [min_x, min_y, max_x, max_y] = RebaseOutline(base_po, base_left, base_top);
   base_left = min_x;
   base_top = min_y;
   base_width = FloorExtent(max_x - min_x);
