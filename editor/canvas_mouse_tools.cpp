@@ -2,12 +2,11 @@
 // running programs and waiting statements first, then by tool mode.
 #include <cstdlib>
 
-#include "blocklang/block_program_events.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "editor/program_event_router.h"
 #include "foundation/text_helpers.h"
-#include "textlang/text_program_events.h"
 
 namespace hlxk {
 
@@ -81,27 +80,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
     if (KeyHooks.blockStop) KeyHooks.blockStop();
   }
   // 10. Running programs that handle canvas events.
-  if (BlockEventsActive) {
-    RunProgramHandler([&] {
-      BlockProgram().FireMouseDown(x, y);
-      BlockProgram().ElementMouseDown(x, y);
-    });
-    return;
-  }
-  if (PyLikeEventsActive) {
-    RunProgramHandler([&] {
-      PyLikeProgram().FireMouseDown(button, shift, x, y);
-      PyLikeProgram().ElementMouseDown(x, y);
-    });
-    return;
-  }
-  if (CLikeEventsActive) {
-    RunProgramHandler([&] {
-      CLikeProgram().FireMouseDown(button, shift, x, y);
-      CLikeProgram().ElementMouseDown(x, y);
-    });
-    return;
-  }
+  if (RouteProgramMouseDown(button, shift, x, y) != TEventLanguage::kNone) return;
   // 11. The lesson window opens at this click.
   if (LessonsOnNextClick) {
     LessonsOnNextClick = false;

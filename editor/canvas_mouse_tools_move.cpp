@@ -2,12 +2,11 @@
 // drags of the drawing tools, handles, points, the selection and the page.
 #include <cstdlib>
 
-#include "blocklang/block_program_events.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "editor/program_event_router.h"
 #include "foundation/text_helpers.h"
-#include "textlang/text_program_events.h"
 
 namespace hlxk {
 
@@ -73,19 +72,12 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
     RecordMouseInput(kInputMove, x, y);
     return;
   }
-  if (BlockEventsActive) {
-    RunProgramHandler([&] { BlockProgram().FireMouseMove(x, y); });
-    return;
-  }
-  if (PyLikeEventsActive) {
-    RunProgramHandler([&] { PyLikeProgram().FireMouseMove(shift, x, y); });
-    return;
-  }
-  CoordinatesText = IntToText(x) + "," + IntToText(y);
-  if (CLikeEventsActive) {
-    RunProgramHandler([&] { CLikeProgram().FireMouseMove(shift, x, y); });
-    return;
-  }
+  // The pointer's coordinates stay as they were while a block or
+  // Python-like program takes the moves.
+  const TEventLanguage language = EventLanguage();
+  if (language == TEventLanguage::kNone || language == TEventLanguage::kCLike)
+    CoordinatesText = IntToText(x) + "," + IntToText(y);
+  if (RouteProgramMouseMove(shift, x, y) != TEventLanguage::kNone) return;
   const bool left_held = shift.left, right_held = shift.right, middle_held = shift.middle;
 
   if (DrawArmed && MouseIsDown) {

@@ -3,13 +3,12 @@
 // beside the paper.
 #include <cstdlib>
 
-#include "blocklang/block_program_events.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "editor/program_event_router.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape_globals.h"
-#include "textlang/text_program_events.h"
 
 namespace hlxk {
 
@@ -46,27 +45,7 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     RecordMouseInput(right ? kInputRightRelease : kInputLeftRelease, x, y);
     return;
   }
-  if (BlockEventsActive) {
-    RunProgramHandler([&] {
-      BlockProgram().FireMouseUp(x, y);
-      BlockProgram().FireElementClick(x, y);
-    });
-    return;
-  }
-  if (PyLikeEventsActive) {
-    RunProgramHandler([&] {
-      PyLikeProgram().FireMouseUp(button, shift, x, y);
-      PyLikeProgram().ElementMouseUp(x, y);
-    });
-    return;
-  }
-  if (CLikeEventsActive) {
-    RunProgramHandler([&] {
-      CLikeProgram().FireMouseUp(button, shift, x, y);
-      CLikeProgram().ElementMouseUp(x, y);
-    });
-    return;
-  }
+  if (RouteProgramMouseUp(button, shift, x, y) != TEventLanguage::kNone) return;
   if (ToolMode == 12345) {
     MouseIsDown = false;
     return;

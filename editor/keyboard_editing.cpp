@@ -5,11 +5,11 @@
 // small selection, list and locate-line steps the key map calls.
 #include <algorithm>
 
-#include "blocklang/block_program_events.h"
 #include "document/document_state.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "editor/program_event_router.h"
 #include "foundation/text_helpers.h"
 #include "textlang/text_program_events.h"
 
@@ -48,31 +48,27 @@ bool ProgramTakesKey(TForm1& form, int key, TShiftState shift) {
     RecordKeyInput(key, shift.shift, shift.ctrl, shift.alt);
     return true;
   }
-  if (BlockEventsActive) {
-    InputKey = key;
-    RunProgramHandler([&] { BlockProgram().FireKey(key); });
-    if (esc && hooks.blockStop) hooks.blockStop();
-    return true;
-  }
-  if (PyLikeEventsActive) {
-    InputKey = key;
-    RunProgramHandler([&] { PyLikeProgram().FireKey(shift, key); });
-    if (esc) {
-      if (hooks.blockStop) hooks.blockStop();
-      form.PyStopRequested = true;
-      BlockEventsActive = false;
+  const TEventLanguage language = RouteProgramKey(key, shift);
+  if (esc) {
+    // Esc stops the running program.
+    switch (language) {
+      case TEventLanguage::kBlock:
+        if (hooks.blockStop) hooks.blockStop();
+        break;
+      case TEventLanguage::kPyLike:
+        if (hooks.blockStop) hooks.blockStop();
+        form.PyStopRequested = true;
+        BlockEventsActive = false;
+        break;
+      case TEventLanguage::kCLike:
+        CLikeEventsActive = false;
+        TextEditors().StopCLike();
+        break;
+      case TEventLanguage::kNone:
+        break;
     }
-    return true;
   }
-  if (CLikeEventsActive) {
-    RunProgramHandler([&] { CLikeProgram().FireKey(shift, key); });
-    if (esc) {
-      CLikeEventsActive = false;
-      TextEditors().StopCLike();
-    }
-    return true;
-  }
-  return false;
+  return language != TEventLanguage::kNone;
 }
 
 void Panels(TForm1& form) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "editor/program_event_router.h"
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/mouse_state.h"
@@ -36,7 +37,7 @@ bool IsFooterEditBox(const QObject* o) {
 
 // A program waits for input or handles keys: every key is its.
 bool ProgramWantsKeys() {
-  return WaitingForInput || BlockEventsActive || PyLikeEventsActive || CLikeEventsActive;
+  return WaitingForInput || EventLanguage() != TEventLanguage::kNone;
 }
 
 TRect ScreenRect(const QWidget* w) {
