@@ -134,9 +134,9 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
     InvalidatePageCache();
     RenderPage();
   }
-  if (kind != 99999) {
+  if (kind != kToolSpray) {
     DrawArmed = false;
-    ToolMode = 0;
+    ToolMode = kToolSelect;
   }
   UpdateSelectionPanels();
 }

@@ -90,22 +90,22 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
   // 12. By tool mode.
   UndoPushed = EditedSomething = PageUndoTaken = false;
   switch (ToolMode) {
-    case 2345:
-    case 2347:
-    case 2349:
+    case kToolDetailRepair:
+    case kToolRegionFrame:
+    case kToolCropFrame:
       MouseIsDown = true;
       LastX = x;
       LastY = y;
       if (CanvasHooks.repairPress) CanvasHooks.repairPress(x, y, button);
       return;
-    case 2346:
+    case kToolFreeBend:
       if (CanvasHooks.repairPress) CanvasHooks.repairPress(x, y, button);
       return;
-    case 2348:
+    case kToolLayerLayoutOpen:
       return;
-    case 12345:
+    case kToolDragStretch:
       if (right) {
-        ToolMode = 0;
+        ToolMode = kToolSelect;
         StretchModeOn = false;
       } else {
         MouseIsDown = true;
@@ -114,7 +114,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
         StartEdit(x, y, shift);
       }
       return;
-    case 2020:
+    case kToolDropHeld:
       if (middle) {
         WheelMovesX = !WheelMovesX;
         ShowFloatMessage(WheelMovesX ? "推动滚轮可左右移位"_gbk : "推动滚轮可上下移位"_gbk);
@@ -133,7 +133,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
         }
       }
       return;
-    case 2021:
+    case kToolFillAreaWithHeld:
       MouseIsDown = true;
       LastX = x;
       LastY = y;
@@ -153,7 +153,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
 }
 
 void TForm1::EndPlaceTool() {
-  ToolMode = 0;
+  ToolMode = kToolSelect;
   DrawArmed = false;
   PlacePreviewShown = false;
   SetPaperCursor(0);
@@ -183,10 +183,10 @@ void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
     return;
   }
   // 4. Colour sucker.
-  if (ToolMode == 1000) {
+  if (ToolMode == kToolColourSucker) {
     const bool keep = shift.CtrlOrShift();
     if (!keep) {
-      ToolMode = 0;
+      ToolMode = kToolSelect;
       SetPaperCursor(0);
       if (right) return;
     }
@@ -200,14 +200,14 @@ void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
     return;
   }
   // 5. Colour replace.
-  if (ToolMode == 1313) {
+  if (ToolMode == kToolColourReplace) {
     TP* page = CurrentPage();
     if (page != nullptr && SelectedCount() > 0 && IsOnSelection(x, y)) {
       PushLayerUndo();
       PageCommand("replace_color=" + IntToText(CurColour) + "," + IntToText(PaperPixel(x, y)) +
                   "," + (right ? "1" : "0"));
     } else {
-      ToolMode = 0;
+      ToolMode = kToolSelect;
     }
     RenderPage();
     return;
@@ -216,37 +216,37 @@ void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == TMouseButton::kLeft) {
     if (ToolMode == 81 && DrawArmed) {
       PointToolKind = 81;
-      ToolMode = 1515;
+      ToolMode = kToolPointEntry;
       PointToolState = 1;
       PointToolClosed = false;
     } else if (ToolMode == 77 && DrawArmed) {
       PointToolKind = 77;
-      ToolMode = 1515;
+      ToolMode = kToolPointEntry;
       PointToolState = 1;
       PointToolClosed = true;
     } else if (ToolMode == 0 && DrawArmed) {
       PointToolKind = 0;
-      ToolMode = 1515;
+      ToolMode = kToolPointEntry;
       PointToolState = 1;
       PointToolClosed = true;
     }
   }
-  if (ToolMode == 99999 && right) {
-    ToolMode = 0;
+  if (ToolMode == kToolSpray && right) {
+    ToolMode = kToolSelect;
     DrawArmed = false;
     SetPaperCursor(0);
     return;
   }
-  if (ToolMode == 1515) {
+  if (ToolMode == kToolPointEntry) {
     PointEntryPress(button, x, y);
     return;
   }
-  if (ToolMode == 1616) {
+  if (ToolMode == kToolRubber) {
     MouseIsDown = true;
     if (!right) {
       RubAt(x, y, false);
     } else if (!RubAt(x, y, true)) {
-      ToolMode = 0;
+      ToolMode = kToolSelect;
       DrawArmed = false;
       SetPaperCursor(0);
     }
@@ -263,7 +263,7 @@ void TForm1::PointEntryPress(TMouseButton button, int x, int y) {
       if (std::abs(x - fx) <= 5 && std::abs(y - fy) <= 5) {
         if (!PointToolClosed) ToolPoints.Add(first);
         FinishPointShape();
-        ToolMode = 0;
+        ToolMode = kToolSelect;
         DrawArmed = false;
         PointToolState = 0;
         UpdateSelectionPanels();
@@ -291,7 +291,7 @@ void TForm1::PointEntryPress(TMouseButton button, int x, int y) {
   } else {
     FinishPointShape();
   }
-  ToolMode = 0;
+  ToolMode = kToolSelect;
   DrawArmed = false;
   PointToolState = 0;
   UpdateSelectionPanels();
@@ -310,7 +310,7 @@ void TForm1::SelectOrDrawPress(TMouseButton button, TShiftState shift, int x, in
   LastX = x;
   LastY = y;
   PressSelectedCount = SelectedCount();
-  if (ToolMode == 1001) return;
+  if (ToolMode == kToolZoom) return;
   if (button == TMouseButton::kRight) {
     if (FirstShapeSelectState(x, y) == 2) {
       PushLayerUndo();

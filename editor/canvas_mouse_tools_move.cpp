@@ -49,7 +49,7 @@ void TForm1::SetCursorForHover(int code) {
 }
 
 bool TForm1::ZoomToolDrag(TShiftState, int x, int y) {
-  if (ToolMode != 1001) return false;
+  if (ToolMode != kToolZoom) return false;
   if (!ZoomUndoTaken) {
     ZoomUndoTaken = true;
     Doc.SavePageUndoSnapshot();
@@ -85,18 +85,18 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
     return;
   }
   switch (ToolMode) {
-    case 2345:
-    case 2349:
+    case kToolDetailRepair:
+    case kToolCropFrame:
       if (CanvasHooks.repairMove) CanvasHooks.repairMove(x, y);
       return;
-    case 2346:
-    case 2347:
+    case kToolFreeBend:
+    case kToolRegionFrame:
       Dragged = true;
       if (CanvasHooks.repairMove) CanvasHooks.repairMove(x, y);
       return;
-    case 2348:
+    case kToolLayerLayoutOpen:
       return;
-    case 12345:
+    case kToolDragStretch:
       SetCursor(*this, kCursorSizeAll);
       if (MouseIsDown) {
         DragSelectedPoints(x, y, x - LastX, y - LastY);
@@ -105,13 +105,13 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
         LastY = y;
       }
       return;
-    case 2020:
+    case kToolDropHeld:
       SetCursor(*this, kCursorMultiDrag);
       PlaceX = LastX = x;
       PlaceY = LastY = y;
       DrawPlacePreview();
       return;
-    case 2021:
+    case kToolFillAreaWithHeld:
       SetCursor(*this, kCursorCross);
       if (MouseIsDown) {
         StampRect.right = x;
@@ -119,18 +119,18 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
         DrawStampAreaPreview();
       }
       return;
-    case 1000:
+    case kToolColourSucker:
       SetCursor(*this, 109);
       return;
-    case 1313:
+    case kToolColourReplace:
       SetCursor(*this, 114);
       PaperPaint();
       return;
-    case 99999:
+    case kToolSpray:
       SetCursor(*this, 117);
       if (!MouseIsDown) return;
       break;
-    case 1515:
+    case kToolPointEntry:
       if (PointToolState == 1) {
         SetCursor(*this, kCursorCross);
         PointerX = x;
@@ -144,7 +144,7 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
         }
       }
       return;
-    case 1616:
+    case kToolRubber:
       SetCursor(*this, 116);
       if (MouseIsDown) {
         if (right_held)
@@ -164,7 +164,7 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
     if (x != LastX || y != LastY) MovePageBy(x - LastX, y - LastY);
     InvalidatePageCache();
     RenderPage();
-    ToolMode = 0;
+    ToolMode = kToolSelect;
     LastX = x;
     LastY = y;
     return;

@@ -13,7 +13,7 @@
 namespace hlxk {
 
 bool TForm1::ZoomToolClick(TMouseButton button, int x, int y) {
-  if (ToolMode != 1001) return false;
+  if (ToolMode != kToolZoom) return false;
   if (!ZoomUndoTaken) {
     ZoomUndoTaken = true;
     Doc.SavePageUndoSnapshot();
@@ -46,13 +46,13 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     return;
   }
   if (RouteProgramMouseUp(button, shift, x, y) != TEventLanguage::kNone) return;
-  if (ToolMode == 12345) {
+  if (ToolMode == kToolDragStretch) {
     MouseIsDown = false;
     return;
   }
   UndoPushed = PageUndoTaken = false;
   switch (ToolMode) {
-    case 1515:
+    case kToolPointEntry:
       if (MouseIsDown) {
         if (StrokePoints.Count() <= 2 && x - LastX > 5 && y - LastY > 5 &&
             ToolPoints.Count() > 0) {
@@ -71,21 +71,21 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
       }
       MouseIsDown = false;
       return;
-    case 2345:
-    case 2346:
-    case 2347:
-    case 2349:
+    case kToolDetailRepair:
+    case kToolFreeBend:
+    case kToolRegionFrame:
+    case kToolCropFrame:
       if (CanvasHooks.repairRelease) CanvasHooks.repairRelease(x, y, button);
       Dragged = MouseIsDown = false;
       return;
-    case 2348:
+    case kToolLayerLayoutOpen:
       return;
-    case 1616:
+    case kToolRubber:
       Dragged = MouseIsDown = false;
       return;
-    case 2021:
+    case kToolFillAreaWithHeld:
       if (MouseIsDown) {
-        ToolMode = 0;
+        ToolMode = kToolSelect;
         StampRect.right = x;
         StampRect.bottom = y;
         StampHeldMaterial(button, x, y);
@@ -116,7 +116,7 @@ void TForm1::ElementRelease(TMouseButton button, int x, int y) {
       SeparateOnRelease = false;
     }
     DrawArmed = false;
-    ToolMode = 0;
+    ToolMode = kToolSelect;
     PaperPaint();
     return;
   }
@@ -223,12 +223,12 @@ void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y)
     return;
   }
   KeyTarget = 0;
-  if (ToolMode == 1001) {
+  if (ToolMode == kToolZoom) {
     LeaveZoomTool();
-  } else if (ToolMode == 1000) {
-    ToolMode = 0;
-  } else if (ToolMode == 1515 || ToolMode == 1616) {
-    ToolMode = 0;
+  } else if (ToolMode == kToolColourSucker) {
+    ToolMode = kToolSelect;
+  } else if (ToolMode == kToolPointEntry || ToolMode == kToolRubber) {
+    ToolMode = kToolSelect;
     ToolPoints.Clear();
     StrokePoints.Clear();
     PointToolState = 0;
@@ -240,7 +240,7 @@ void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y)
     BoxDragX = x;
     BoxDragY = y;
     BoxDragOutside = x < 0 || x >= PaperWidth;
-    ToolMode = 0;
+    ToolMode = kToolSelect;
     DropSelection();
     if (CanvasHooks.focusEdit1) CanvasHooks.focusEdit1();
     RenderPage();

@@ -122,16 +122,16 @@ bool TForm1::CanToggleCorners() {
 
 void TForm1::Bn_ZoomClick() {
   ZoomUndoTaken = false;
-  if (ToolMode == 1001) {
+  if (ToolMode == kToolZoom) {
     LeaveZoomTool();
     return;
   }
-  ToolMode = 1001;
+  ToolMode = kToolZoom;
   SetPaperCursor(112);
 }
 
 void TForm1::LeaveZoomTool() {
-  ToolMode = 0;
+  ToolMode = kToolSelect;
   SetPaperCursor(0);
 }
 
@@ -267,7 +267,7 @@ void TForm1::FinishStroke(TShiftState) {
 }
 
 void TForm1::DrawPointToolOverlay() {
-  if (!PaperBmp || ToolMode != 1515) return;
+  if (!PaperBmp || ToolMode != kToolPointEntry) return;
   TCanvas& c = *PaperBmp->Canvas;
   c.Pen->Color = CurColour;
   c.Pen->Width = 1;
@@ -320,7 +320,7 @@ void TForm1::PlaceHeldMaterial(TShiftState, int x, int y) {
     oy = platform::Random().Random(30);
   }
   if (text.empty()) {
-    ToolMode = 0;
+    ToolMode = kToolSelect;
     return;
   }
   page->ParseRawText();

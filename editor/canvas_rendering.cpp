@@ -294,15 +294,15 @@ void TForm1::RenderPage() {
 
 void TForm1::DrawToolOverlay(TBitmap& picture) {
   switch (ToolMode) {
-    case 1515:
+    case kToolPointEntry:
       // The points placed so far and the rubber line, or the free stroke
       // (drawn on PaperBmp).
       DrawPointToolOverlay();
       break;
-    case 2345:
-    case 2346:
-    case 2347:
-    case 2349:
+    case kToolDetailRepair:
+    case kToolFreeBend:
+    case kToolRegionFrame:
+    case kToolCropFrame:
       if (WindowHooks.repairToolOverlay) WindowHooks.repairToolOverlay(ToolMode, picture);
       break;
     default:
@@ -390,7 +390,7 @@ void TForm1::DrawGrid(TBitmap& picture) {
 
 void TForm1::DrawPlacePreview() {
   PaperPaint();
-  if (ToolMode != 2020 || HeldWidth <= 0 || HeldHeight <= 0) return;
+  if (ToolMode != kToolDropHeld || HeldWidth <= 0 || HeldHeight <= 0) return;
   PaperFeedback.kind = TPaperFeedback::kRect;
   PaperFeedback.rect = TRect{PlaceX - HeldWidth / 2, PlaceY - HeldHeight / 2,
                              PlaceX - HeldWidth / 2 + HeldWidth, PlaceY - HeldHeight / 2 + HeldHeight};
@@ -402,7 +402,7 @@ void TForm1::DrawPlacePreview() {
 
 void TForm1::DrawStampAreaPreview() {
   PaperPaint();
-  if (ToolMode != 2021) return;
+  if (ToolMode != kToolFillAreaWithHeld) return;
   PaperFeedback.kind = DownButton == TMouseButton::kRight ? TPaperFeedback::kRect
                                                           : TPaperFeedback::kEllipse;
   PaperFeedback.rect = TRect{std::min(StampRect.left, StampRect.right),

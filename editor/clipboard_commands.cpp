@@ -230,7 +230,7 @@ void TForm1::Clip_PasteClick() {
   page->ParseRawText();
   // 2. A selected skeleton figure (or one in the detail-repair window)
   // takes the paste onto one of its parts.
-  const bool repair_figure = (ToolMode == 2345 || ToolMode == 2346) &&
+  const bool repair_figure = (ToolMode == kToolDetailRepair || ToolMode == kToolFreeBend) &&
                              KeyHooks.repairSelectedKind && KeyHooks.repairSelectedKind() == 2222;
   if (repair_figure || (page->SelectedShapeKind() == 2222 && page->SelectedShapeMode() > 0)) {
     if (KeyHooks.pasteFigureElement) KeyHooks.pasteFigureElement();

@@ -169,37 +169,37 @@ void TForm1::ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, in
   if (x < 0 || y < 0 || x >= ColorBoxBmp->Width() || y >= ColorBoxBmp->Height()) return;
   const int colour = ColorBoxBmp->Canvas->Pixels(x, y);
   if (TutorialTakesButton("ColorBox")) return;
-  if (ToolMode == 1000) {
+  if (ToolMode == kToolColourSucker) {
     if (!shift.ctrl && !shift.shift) {
-      ToolMode = 0;
+      ToolMode = kToolSelect;
       if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
     }
     SuckShownColour = colour;
     SetCurrentColour(colour);
     return;
   }
-  if (ToolMode == 1515 || ToolMode == 99999) {
+  if (ToolMode == kToolPointEntry || ToolMode == kToolSpray) {
     SetCurrentColour(colour);
     return;
   }
   if (button == TMouseButton::kRight) {
     BorderColour = colour;
-    if (ToolMode == 1313) {
+    if (ToolMode == kToolColourReplace) {
       DrawColourBox();
       PanelChanged(*this);
       return;
     }
-    if (ToolMode != 2345) ToolMode = 0;
+    if (ToolMode != kToolDetailRepair) ToolMode = kToolSelect;
     PushLayerUndo();
     ApplyPickedColour(colour, true);
     return;
   }
-  if (ToolMode == 1313) {
+  if (ToolMode == kToolColourReplace) {
     SetCurrentColour(colour);
     DrawReplaceCursor(*this, colour);
     return;
   }
-  if (ToolMode != 2345) ToolMode = 0;
+  if (ToolMode != kToolDetailRepair) ToolMode = kToolSelect;
   PushLayerUndo();
   ApplyPickedColour(colour, false);
   UpdateMixerColour(colour);
@@ -318,13 +318,13 @@ void TForm1::PBColorMouseDown(TMouseButton button) {
 
 namespace {
 
-// Modes 1515 and 1313 change the current colour (1313 also its cursor);
-// true when the step was taken that way.
+// The point-entry and colour-replace modes change the current colour (colour
+// replace also its cursor); true when the step was taken that way.
 bool StepToolColour(TForm1& form, bool lighter) {
-  if (form.ToolMode != 1515 && form.ToolMode != 1313) return false;
+  if (form.ToolMode != kToolPointEntry && form.ToolMode != kToolColourReplace) return false;
   const int colour = lighter ? ColorLighterBy(form.CurColour, 2) : ColorDarkerBy(form.CurColour, 2);
   form.SetCurrentColour(colour);
-  if (form.ToolMode == 1313) DrawReplaceCursor(form, colour);
+  if (form.ToolMode == kToolColourReplace) DrawReplaceCursor(form, colour);
   return true;
 }
 
@@ -381,7 +381,7 @@ void TForm1::ColourStepRelease() {
   Timer_ColorBOn = false;
   if (!ticked) Timer_ColorBTimer();
   Timer_ColorBInterval = 200;
-  if (ToolMode != 1515 && ToolMode != 1313) SetCurrentColour(SelectionColour());
+  if (ToolMode != kToolPointEntry && ToolMode != kToolColourReplace) SetCurrentColour(SelectionColour());
   PanelChanged(*this);
 }
 

@@ -25,7 +25,7 @@ void TForm1::ArmTool(int kind) {
   DrawArmed = true;
   ToolMode = kind;
   PointToolState = 0;
-  SetPaperCursor(kind == 99999 ? 117 : kCursorCross);
+  SetPaperCursor(kind == kToolSpray ? 117 : kCursorCross);
   DropSelection();
   UpdateSelectionPanels();
 }

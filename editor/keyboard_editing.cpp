@@ -271,7 +271,7 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
       }
       // The flat-area tool is armed in mode 0: Esc disarms it as well.
       if (ToolMode > 0 || DrawArmed) {
-        ToolMode = 0;
+        ToolMode = kToolSelect;
         DrawArmed = false;
         SeparateOnRelease = false;
         if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();

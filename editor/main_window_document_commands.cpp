@@ -54,7 +54,7 @@ void TForm1::ResetDocument() {
   GroupedPageList = false;
   PageBackColour = Doc.PageBackColour = platform::RGB(255, 255, 255);
   PageListTop = LayerListTop = 0;
-  ToolMode = Doc.ToolMode = 0;
+  ToolMode = Doc.ToolMode = kToolSelect;
   Doc.FadeKind = Doc.FadeAmount = 0;
   FlashMode = 0;
   Doc.LockedLayers.clear();
@@ -734,7 +734,7 @@ void TForm1::DocumentOpened() {
 // --- Undo and redo ------------------------------------------------------------------------------
 
 void TForm1::UndoExecute() {
-  if (ToolMode == 2346) ToolMode = Doc.ToolMode = 0;
+  if (ToolMode == kToolFreeBend) ToolMode = Doc.ToolMode = kToolSelect;
   StopPlayback();
   if (CurrentPage() == nullptr) return;
   CurrentPage()->ParseRawText();

@@ -68,7 +68,7 @@ std::unique_ptr<TBitmap> NewBitmap(int w, int h) { return std::make_unique<TBitm
 void TForm1::FormCreate(TMainSettings& settings) {
   Settings = &settings;
   // Editor defaults.
-  ToolMode = 0;
+  ToolMode = kToolSelect;
   HoverCode = -1;
   Doc.FrameRate = 12;
   FlashMode = 0;
@@ -420,30 +420,30 @@ bool TForm1::OpenDemo() {
 
 int TForm1::ToolModeCursor() const {
   switch (ToolMode) {
-    case 0:
+    case kToolSelect:
       return DrawArmed ? kCursorCross : kCursorDefault;
-    case 1000:
+    case kToolColourSucker:
       return 109;  // SUCKER
-    case 1001:
+    case kToolZoom:
       return 112;  // ZOOMOUT
-    case 1313:
+    case kToolColourReplace:
       return 114;  // REPLACECOLOR
-    case 1515:
+    case kToolPointEntry:
       return PointToolState == 1 ? kCursorCross : 115;  // PEN1
-    case 1616:
+    case kToolRubber:
       return 116;  // RUBBER
-    case 99999:
+    case kToolSpray:
       return 117;  // SPRAY
-    case 2020:
+    case kToolDropHeld:
       return kCursorMultiDrag;
-    case 2021:
-    case 2345:
-    case 2346:
-    case 2347:
-    case 2348:
-    case 2349:
+    case kToolFillAreaWithHeld:
+    case kToolDetailRepair:
+    case kToolFreeBend:
+    case kToolRegionFrame:
+    case kToolLayerLayoutOpen:
+    case kToolCropFrame:
       return kCursorCross;
-    case 12345:
+    case kToolDragStretch:
       return kCursorSizeAll;
     default:
       // An element kind with a drawing tool armed.

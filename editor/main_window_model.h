@@ -20,6 +20,7 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/program_input.h"
+#include "editor/tool_modes.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -331,7 +332,7 @@ class TForm1 : public TDocumentHost {
   int LayerListWidth = 190, LayerListHeight = 600;
 
   // Editor state.
-  int ToolMode = 0;
+  int ToolMode = kToolSelect;
   int CurColour = platform::RGB(0, 128, 0);
   int BorderColour = 0;
   int PageBackColour = platform::RGB(255, 255, 255);
@@ -430,7 +431,8 @@ class TForm1 : public TDocumentHost {
     std::function<bool(AnsiString& rows, AnsiString& cols)> tableSize;
     // The text of the "字" tool's element.
     std::function<AnsiString()> textToolText;
-    // The repair tools of the detail-repair window (modes 2345 … 2349).
+    // The repair tools of the detail-repair window (kToolDetailRepair …
+    // kToolCropFrame).
     std::function<void(int x, int y, TMouseButton button)> repairPress;
     std::function<void(int x, int y)> repairMove;
     std::function<void(int x, int y, TMouseButton button)> repairRelease;
@@ -847,7 +849,8 @@ class TForm1 : public TDocumentHost {
   // (main_window_model.cpp, canvas_rendering.cpp; the window connects the
   // hooks in editor/ui/main_window.cpp)
   struct TWindowSideHooks {
-    // The overlay of the repair tool in mode 2345, 2346, 2347 or 2349.
+    // The overlay of the repair tools (detail repair, free bend, region and
+    // crop frame).
     std::function<void(int mode, TBitmap& picture)> repairToolOverlay;
     // Page playback from the first page (the demo starts playing).
     std::function<void()> playFromFirstPage;
@@ -887,8 +890,8 @@ class TForm1 : public TDocumentHost {
   bool OpenDemo();
 
   // Overlays drawn over the rendered page.
-  // The tool overlay of the armed tool: the point-entry tool (1515) and
-  // the repair tools (2345, 2346, 2347, 2349).
+  // The tool overlay of the armed tool: the point-entry tool and
+  // the repair tools (detail repair, free bend, region and crop frame).
   void DrawToolOverlay(TBitmap& picture);
   // The block editor's taken points (two lists of "x,y"): blue discs of
   // radius 10 with a red cross, and red ones with a blue cross.
@@ -904,8 +907,8 @@ class TForm1 : public TDocumentHost {
   // 2 or less), every fifth line darker.
   void DrawGrid(TBitmap& picture);
   // Tool feedback over the paper (not in PaperBmp), set by DrawPlacePreview
-  // (the held material's frame under the mouse, 2020) and
-  // DrawStampAreaPreview (the stamp area being dragged, 2021), both defined
+  // (the held material's frame under the mouse, kToolDropHeld) and
+  // DrawStampAreaPreview (the stamp area being dragged, kToolFillAreaWithHeld), both defined
   // in canvas_rendering.cpp; PaperPaint clears it.
   struct TPaperFeedback {
     enum Kind : int { kNone = 0, kRect = 1, kEllipse = 2 } kind = kNone;

@@ -50,7 +50,7 @@ bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int 
     RecordMouseInput(down ? kInputWheelDown : kInputWheelUp, paper_x, paper_y);
     return true;
   }
-  if (ToolMode == 2020) {
+  if (ToolMode == kToolDropHeld) {
     if (WheelMovesX) {
       PlaceX += down ? 8 : -8;
       ShowFloatMessage(down ? "右移，按一下滚轮可上下移"_gbk : "左移，按一下滚轮可上下移"_gbk);
@@ -77,7 +77,7 @@ bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int 
     if (KeyHooks.handPanelMoved) KeyHooks.handPanelMoved();
     return true;
   } else if (PointInRect(screen_x, screen_y, a.paper)) {
-    if (ToolMode == 1001) {
+    if (ToolMode == kToolZoom) {
       if (!ZoomUndoTaken) {
         ZoomUndoTaken = true;
         Doc.SavePageUndoSnapshot();

@@ -99,7 +99,7 @@ void PaperWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const TBitmap* source = form_.N_Layer ? form_.UnderlayBmp.get() : form_.PaperBmp.get();
   if (source != nullptr && !source->Empty()) p.drawImage(0, 0, source->Image());
-  if (form_.ToolMode == 1313 && form_.ReplaceCursorBmp && !form_.ReplaceCursorBmp->Empty())
+  if (form_.ToolMode == kToolColourReplace && form_.ReplaceCursorBmp && !form_.ReplaceCursorBmp->Empty())
     p.drawImage(form_.MouseX - 3, form_.MouseY - 27, form_.ReplaceCursorBmp->Image());
   if (form_.HoverMarkShown) {
     p.setPen(QColor(255, 0, 0));
@@ -135,7 +135,7 @@ void PaperWidget::mouseMoveEvent(QMouseEvent* event) {
   form_.MouseY = Py(event);
   form_.UpdateHoverMark(form_.MouseX, form_.MouseY);
   form_.PaperMouseMove(ShiftOf(event), form_.MouseX, form_.MouseY);
-  if (form_.ToolMode == 1313 || (event->buttons() & Qt::LeftButton) != 0) update();
+  if (form_.ToolMode == kToolColourReplace || (event->buttons() & Qt::LeftButton) != 0) update();
   event->accept();  // handled here, not by the scroll box
 }
 

@@ -89,7 +89,7 @@ TEST_F(CanvasEditingTest, TextElementsTakeTheTextSettingsOrTheGivenText) {
   EXPECT_EQ(LastShape().Shape, 4);
   EXPECT_EQ(LastShape().FontSize, 20);
   EXPECT_EQ(LastShape().Text, "字"_gbk);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 TEST_F(CanvasEditingTest, LinesTakeTheLineWidthAndSprayStaysArmed) {
@@ -100,7 +100,7 @@ TEST_F(CanvasEditingTest, LinesTakeTheLineWidthAndSprayStaysArmed) {
   form->ArmTool(99999);
   form->AddShapeFromDrag(10, 10, 100, 100);
   EXPECT_TRUE(form->DrawArmed);
-  EXPECT_EQ(form->ToolMode, 99999);
+  EXPECT_EQ(form->ToolMode, kToolSpray);
 }
 
 TEST_F(CanvasEditingTest, TheLayerUnderAClickBecomesCurrentUnlessLocked) {
@@ -162,7 +162,7 @@ TEST_F(CanvasEditingTest, ToolButtonsArmTheirKindsUnlessTheTutorTakesTheClick) {
                             {&TForm1::SpeedButton23Click, 5}, {&TForm1::SpeedButton24Click, 6},
                             {&TForm1::SpeedButton25Click, 7}, {&TForm1::SpeedButton26Click, 8}};
   for (const Button& b : buttons) {
-    form->ToolMode = 1000;
+    form->ToolMode = kToolColourSucker;
     form->DrawArmed = false;
     (form.get()->*b.click)();
     EXPECT_TRUE(form->DrawArmed);
@@ -174,7 +174,7 @@ TEST_F(CanvasEditingTest, ToolButtonsArmTheirKindsUnlessTheTutorTakesTheClick) {
     return true;
   };
   form->DrawArmed = false;
-  form->ToolMode = 0;
+  form->ToolMode = kToolSelect;
   form->SpeedButton15Click();
   EXPECT_EQ(taken, "SpeedButton15");
   EXPECT_FALSE(form->DrawArmed);

@@ -121,7 +121,7 @@ TEST_P(DragToCreateTest, OnlyADragOfMoreThan20RightAndDownGivesTheDraggedSize) {
   }
   // One element disarms the tool.
   EXPECT_FALSE(form->DrawArmed);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
   EXPECT_TRUE(form->Doc.DocModified);
 }
 
@@ -148,7 +148,7 @@ TEST_F(CanvasToolsTest, ARightDragOfADecorationWithoutSeparationMakesNothing) {
   Drag(100, 100, 200, 200, kRight);
   EXPECT_EQ(LiveGroups(), 0);
   EXPECT_FALSE(form->DrawArmed);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 TEST_F(CanvasToolsTest, ARightDragWithSeparationMakesTheElementAsPlainOutlines) {
@@ -158,7 +158,7 @@ TEST_F(CanvasToolsTest, ARightDragWithSeparationMakesTheElementAsPlainOutlines) 
   EXPECT_GE(LiveGroups(), 1);
   EXPECT_FALSE(form->SeparateOnRelease);
   EXPECT_FALSE(form->DrawArmed);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
   EXPECT_TRUE(form->CurrentPage()->CanUndo());
 }
 
@@ -192,7 +192,7 @@ TEST_F(CanvasToolsTest, ATracingLayerRefusesNewElementsAndDisarms) {
 TEST_F(CanvasToolsTest, ALineClosesNearItsFirstPointAndRepeatsIt) {
   form->SpeedButton1Click();  // straight line
   Click(10, 10);
-  EXPECT_EQ(form->ToolMode, 1515);
+  EXPECT_EQ(form->ToolMode, kToolPointEntry);
   Click(100, 10);
   Click(100, 100);
   ASSERT_EQ(form->ToolPoints.Count(), 3);
@@ -203,7 +203,7 @@ TEST_F(CanvasToolsTest, ALineClosesNearItsFirstPointAndRepeatsIt) {
   ASSERT_EQ(u.Po.size(), 4u);
   EXPECT_EQ(u.LeftInt() + static_cast<int>(u.Po[3].x), 10);
   EXPECT_EQ(u.TopInt() + static_cast<int>(u.Po[3].y), 10);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
   EXPECT_FALSE(form->DrawArmed);
   EXPECT_EQ(form->ToolPoints.Count(), 0);
 }
@@ -229,7 +229,7 @@ TEST_F(CanvasToolsTest, PressesFartherThan5PixelsOrWithTwoPointsAddPoints) {
   Click(16, 10);  // 6 pixels off
   EXPECT_EQ(form->ToolPoints.Count(), 4);
   EXPECT_EQ(LiveGroups(), 0);
-  EXPECT_EQ(form->ToolMode, 1515);
+  EXPECT_EQ(form->ToolMode, kToolPointEntry);
 }
 
 TEST_F(CanvasToolsTest, ARightPressFinishesThePointsOrDrawsOneDefaultElement) {
@@ -241,7 +241,7 @@ TEST_F(CanvasToolsTest, ARightPressFinishesThePointsOrDrawsOneDefaultElement) {
   ASSERT_EQ(LiveGroups(), 1);
   EXPECT_EQ(LastShape().Shape, 81);
   EXPECT_EQ(LastShape().Po.size(), 2u);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 
   // Fewer than two points: the kept kind's default element at the point.
   form->SpeedButton1Click();
@@ -250,14 +250,14 @@ TEST_F(CanvasToolsTest, ARightPressFinishesThePointsOrDrawsOneDefaultElement) {
   form->PaperMouseUp(kRight, {}, 300, 300);
   EXPECT_EQ(LiveGroups(), 2);
   EXPECT_EQ(LastShape().Shape, 81);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 TEST_F(CanvasToolsTest, AFreeStrokeAfterAPointBecomesAnArea) {
   form->SpeedButton13Click();
   // The pen: point entry without click mode.
   form->DrawArmed = false;
-  form->ToolMode = 1515;
+  form->ToolMode = kToolPointEntry;
   form->PointToolState = 0;
   form->PointToolClosed = true;
   form->PaperMouseDown(kLeft, {}, 50, 50);
@@ -364,11 +364,11 @@ TEST_F(CanvasToolsTest, APressOnAnEmptyDocumentStartsNoRubberBand) {
 TEST_F(CanvasToolsTest, AMiddleDragMovesThePageAndEndsTheTool) {
   form->SpeedButton15Click();
   Drag(100, 100, 200, 200);
-  form->ToolMode = 1000;
+  form->ToolMode = kToolColourSucker;
   form->PaperMouseDown(kMiddle, {}, 10, 10);  // switches the zoom tool on
   form->PaperMouseMove(Held(kMiddle), 30, 25);
   form->PaperMouseUp(kMiddle, {}, 30, 25);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
   EXPECT_EQ(LastShape().LeftInt(), 120);
   EXPECT_EQ(LastShape().TopInt(), 115);
 }
@@ -420,10 +420,10 @@ TEST_F(CanvasToolsTest, ALocateLineFollowsTheLeftButton) {
 TEST_F(CanvasToolsTest, TheSuckerPicksThePaperColourAndEnds) {
   form->CurrentPage()->BackColor = RGB(10, 20, 30);
   form->RenderPage();
-  form->ToolMode = 1000;
+  form->ToolMode = kToolColourSucker;
   Click(5, 5);
   EXPECT_EQ(form->CurColour, RGB(10, 20, 30));
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 TEST_F(CanvasToolsTest, TheSuckerWithCtrlStaysAndFillsTheSelectionWithOneUndoStep) {
@@ -433,14 +433,14 @@ TEST_F(CanvasToolsTest, TheSuckerWithCtrlStaysAndFillsTheSelectionWithOneUndoSte
   ASSERT_GT(form->SelectedCount(), 0);
   form->RenderPage();
   const int undo_before = Layer().UndoHistory.Count();
-  form->ToolMode = 1000;
+  form->ToolMode = kToolColourSucker;
   TShiftState ctrl;
   ctrl.ctrl = true;
   form->PaperMouseDown(kLeft, ctrl, 5, 5);
   form->PaperMouseUp(kLeft, ctrl, 5, 5);
   form->PaperMouseDown(kLeft, ctrl, 6, 6);
   form->PaperMouseUp(kLeft, ctrl, 6, 6);
-  EXPECT_EQ(form->ToolMode, 1000) << "Ctrl keeps the sucker";
+  EXPECT_EQ(form->ToolMode, kToolColourSucker) << "Ctrl keeps the sucker";
   EXPECT_EQ(LastShape().BrushColor, RGB(10, 20, 30));
   EXPECT_EQ(Layer().UndoHistory.Count(), undo_before + 1) << "only the first pick";
 }
@@ -448,9 +448,9 @@ TEST_F(CanvasToolsTest, TheSuckerWithCtrlStaysAndFillsTheSelectionWithOneUndoSte
 TEST_F(CanvasToolsTest, ColourReplaceOffTheSelectionEndsTheTool) {
   form->SpeedButton15Click();
   Drag(100, 100, 200, 200);
-  form->ToolMode = 1313;
+  form->ToolMode = kToolColourReplace;
   Click(400, 400);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 TEST_F(CanvasToolsTest, TheZoomToolZoomsInAndOutAboutTheClick) {
@@ -458,15 +458,15 @@ TEST_F(CanvasToolsTest, TheZoomToolZoomsInAndOutAboutTheClick) {
   Drag(100, 100, 200, 200);
   form->DropSelection();
   form->Bn_ZoomClick();
-  ASSERT_EQ(form->ToolMode, 1001);
+  ASSERT_EQ(form->ToolMode, kToolZoom);
   Click(100, 100);
   EXPECT_EQ(LastShape().LeftInt(), 100) << "the click point stays in place";
   EXPECT_NEAR(LastShape().Width, 110, 1);
   Click(100, 100, kRight);
   EXPECT_NEAR(LastShape().Width, 99, 1);
-  EXPECT_EQ(form->ToolMode, 1001) << "the zoom tool stays";
+  EXPECT_EQ(form->ToolMode, kToolZoom) << "the zoom tool stays";
   form->Bn_ZoomClick();
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 TEST_F(CanvasToolsTest, TheRubberErasesUnderThePointer) {
@@ -479,10 +479,10 @@ TEST_F(CanvasToolsTest, TheRubberErasesUnderThePointer) {
   const size_t before = LastShape().Po.size();
   // The rubber works on shapes in point editing.
   LastShape().select = 2;
-  form->ToolMode = 1616;
+  form->ToolMode = kToolRubber;
   Click(100, 100);
   EXPECT_LT(LastShape().Po.size(), before);
-  EXPECT_EQ(form->ToolMode, 1616);
+  EXPECT_EQ(form->ToolMode, kToolRubber);
 }
 
 TEST_F(CanvasToolsTest, ThePlaceToolPutsTheHeldMaterialCentredAtThePointer) {
@@ -492,28 +492,28 @@ TEST_F(CanvasToolsTest, ThePlaceToolPutsTheHeldMaterialCentredAtThePointer) {
   ASSERT_FALSE(material.empty());
   form->HoldMaterial(material);
   EXPECT_EQ(form->HeldWidth, 40);
-  form->ToolMode = 2020;
+  form->ToolMode = kToolDropHeld;
   form->PaperMouseMove({}, 300, 200);
   form->PaperMouseDown(kLeft, {}, 300, 200);
   form->PaperMouseUp(kLeft, {}, 300, 200);
   ASSERT_EQ(LiveGroups(), 2);
-  EXPECT_EQ(form->ToolMode, 2020) << "the tool stays for more placements";
+  EXPECT_EQ(form->ToolMode, kToolDropHeld) << "the tool stays for more placements";
   const TRectD b = Layer().Group(Layer().GroupCount - 1)->GetBounds();
   EXPECT_NEAR((b.left + b.right) / 2, 300, 1);
   EXPECT_NEAR((b.top + b.bottom) / 2, 200, 1);
   form->PaperMouseDown(kRight, {}, 300, 200);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 TEST_F(CanvasToolsTest, TheStampToolFillsTheDraggedRectangle) {
   form->SpeedButton15Click();
   Drag(0, 0, 40, 40);
   form->HoldMaterial(form->CurrentPage()->GetSelectionText());
-  form->ToolMode = 2021;
+  form->ToolMode = kToolFillAreaWithHeld;
   // Right button: the whole rectangle, 100 x 50 with cells of 50 x 50.
   Drag(100, 100, 200, 150, kRight);
   EXPECT_EQ(LiveGroups(), 1 + 2);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 // --- Strokes on figures, link-line hover, presses beside the paper ---------------------------
@@ -532,7 +532,7 @@ TEST_F(CanvasToolsTest, AFreeStrokeOnASelectedSkeletonFigureBecomesOneOfItsParts
   layer_face_commands::SetHandler(&RecordFaceCommand);
   g_face_calls = 0;
   form->CurColour = 65280;
-  form->ToolMode = 1515;
+  form->ToolMode = kToolPointEntry;
   form->PointToolState = 0;
   form->PointToolClosed = true;
   form->PaperMouseDown(kLeft, {}, 50, 50);
@@ -558,12 +558,12 @@ TEST_F(CanvasToolsTest, TheHoverNearAPointOfALinkLineShowsTheDragCursor) {
 TEST_F(CanvasToolsTest, APressBesideThePaperWithTheMixerShownOnlyHidesIt) {
   form->SpeedButton3Click();
   ASSERT_TRUE(form->MixerVisible);
-  form->ToolMode = 1515;
+  form->ToolMode = kToolPointEntry;
   form->ScrollBox1MouseDown(kLeft, {}, -5, -5);
   EXPECT_FALSE(form->MixerVisible);
-  EXPECT_EQ(form->ToolMode, 1515);
+  EXPECT_EQ(form->ToolMode, kToolPointEntry);
   form->ScrollBox1MouseDown(kLeft, {}, -5, -5);
-  EXPECT_EQ(form->ToolMode, 0);
+  EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
 TEST_F(CanvasToolsTest, APressOnThePaperGivesTheKeysBackToItAndHidesThePasteButtons) {

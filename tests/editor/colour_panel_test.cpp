@@ -58,31 +58,31 @@ TEST_F(ColourPanelTest, PickedColourGoesToTheSelectionsFillOrBorder) {
 
 TEST_F(ColourPanelTest, ColourReplaceToolRightClickOnlyKeepsTheBorderColour) {
   TG& g = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
-  form.ToolMode = 1313;
+  form.ToolMode = kToolColourReplace;
   const int before = form.CurColour;
   form.ColorBoxMouseDown(TMouseButton::kRight, {}, 5, CellY(24));
   EXPECT_EQ(form.BorderColour, CellColour(24));
   EXPECT_EQ(form.CurColour, before);
-  EXPECT_EQ(form.ToolMode, 1313);
+  EXPECT_EQ(form.ToolMode, kToolColourReplace);
   EXPECT_EQ(g.Unit(0)->PenColor, RGB(255, 0, 0));
   EXPECT_EQ(form.Doc.Page(0)->BackColor, kWhite);
   // A left click makes the colour current and keeps the tool.
   form.ColorBoxMouseDown(TMouseButton::kLeft, {}, 5, CellY(9));
   EXPECT_EQ(form.CurColour, CellColour(9));
-  EXPECT_EQ(form.ToolMode, 1313);
+  EXPECT_EQ(form.ToolMode, kToolColourReplace);
   EXPECT_EQ(g.Unit(0)->BrushColor, RGB(255, 0, 0));
 }
 
 TEST_F(ColourPanelTest, SuckerAndPointEntryOnlyTakeTheCurrentColour) {
   TG& g = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
-  form.ToolMode = 1000;
+  form.ToolMode = kToolColourSucker;
   form.ColorBoxMouseDown(TMouseButton::kLeft, {}, 5, CellY(24));
-  EXPECT_EQ(form.ToolMode, 0) << "the sucker ends without Ctrl and Shift";
+  EXPECT_EQ(form.ToolMode, kToolSelect) << "the sucker ends without Ctrl and Shift";
   EXPECT_EQ(form.SuckShownColour, CellColour(24));
-  form.ToolMode = 1515;
+  form.ToolMode = kToolPointEntry;
   form.ColorBoxMouseDown(TMouseButton::kRight, {}, 5, CellY(9));
   EXPECT_EQ(form.CurColour, CellColour(9));
-  EXPECT_EQ(form.ToolMode, 1515);
+  EXPECT_EQ(form.ToolMode, kToolPointEntry);
   EXPECT_EQ(g.Unit(0)->BrushColor, RGB(255, 0, 0));
 }
 
@@ -169,7 +169,7 @@ TEST_F(ColourPanelTest, LightenAndDarkenReachTheSelectionAsEditCommands) {
 
 TEST_F(ColourPanelTest, PointEntryLightensTheCurrentColourOnly) {
   TG& g = AddRect(10, 10, 50, 50, RGB(100, 100, 100), true);
-  form.ToolMode = 1515;
+  form.ToolMode = kToolPointEntry;
   form.CurColour = RGB(100, 0, 250);
   form.LightenBorderStep();
   EXPECT_EQ(form.CurColour, ColorLighterBy(RGB(100, 0, 250), 2));

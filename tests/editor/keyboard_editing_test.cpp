@@ -277,7 +277,7 @@ TEST_F(KeyboardEditingTest, EscWithAToolArmedOnlyDisarmsItThenDropsTheSelection)
     form.ToolMode = kind;
     form.DrawArmed = true;
     Press(kEsc);
-    EXPECT_EQ(form.ToolMode, 0) << kind;
+    EXPECT_EQ(form.ToolMode, kToolSelect) << kind;
     EXPECT_FALSE(form.DrawArmed) << kind;
     EXPECT_GT(g.G_select, 0) << "the first Esc keeps the selection; kind " << kind;
     Press(kEsc);

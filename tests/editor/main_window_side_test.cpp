@@ -165,7 +165,7 @@ TEST_F(MainWindowSideTest, RepairToolOverlaysAreDrawnInTheirModesOnly) {
     form.RenderPage();
   }
   EXPECT_EQ(modes, (std::vector<int>{2345, 2346, 2347, 2349}));
-  form.ToolMode = 2349;
+  form.ToolMode = kToolCropFrame;
   form.RenderPage();
   EXPECT_EQ(Paper(10, 10), RGB(1, 2, 3)) << "drawn on the paper picture";
 }
@@ -242,7 +242,7 @@ TEST_F(MainWindowSideTest, GridLinesEveryCellWithDarkerFifthLines) {
 TEST_F(MainWindowSideTest, PlaceAndStampPreviewsAreShortLivedFeedback) {
   int paints = 0;
   form.Hooks.paperPaint = [&] { ++paints; };
-  form.ToolMode = 2020;
+  form.ToolMode = kToolDropHeld;
   form.HeldWidth = 0;
   form.DrawPlacePreview();
   EXPECT_EQ(form.PaperFeedback.kind, TForm1::TPaperFeedback::kNone) << "nothing held";
@@ -267,7 +267,7 @@ TEST_F(MainWindowSideTest, PlaceAndStampPreviewsAreShortLivedFeedback) {
 
   // The stamp area: an ellipse, or a rectangle for a right-button drag,
   // whichever way it was dragged.
-  form.ToolMode = 2021;
+  form.ToolMode = kToolFillAreaWithHeld;
   form.StampRect = TRect{150, 120, 50, 20};
   form.DownButton = TMouseButton::kLeft;
   form.DrawStampAreaPreview();

@@ -128,7 +128,7 @@ TEST_F(WheelZoomTest, NotchOverThePaperZoomsTheSelectionAboutItsCentre) {
 
 TEST_F(WheelZoomTest, ZoomToolZoomsThePageAtThePointerAndTakesOneSnapshot) {
   TG& g = AddRect(100, 100, 200, 200);
-  form.ToolMode = 1001;
+  form.ToolMode = kToolZoom;
   form.ZoomUndoTaken = false;
   // The pointer over paper point (100, 100): that corner stays in place.
   Up(400 + 100, 100 + 100);
@@ -140,7 +140,7 @@ TEST_F(WheelZoomTest, ZoomToolZoomsThePageAtThePointerAndTakesOneSnapshot) {
 }
 
 TEST_F(WheelZoomTest, PlaceMaterialToolNudgesTheHeldMaterial) {
-  form.ToolMode = 2020;
+  form.ToolMode = kToolDropHeld;
   form.PlaceX = 50;
   form.PlaceY = 60;
   Down(0, 0);

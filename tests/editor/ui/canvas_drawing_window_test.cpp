@@ -133,7 +133,7 @@ TEST_F(CanvasDrawingWindowTest, ThreeShapesDrawnWithTheMouseAreSavedOpenedAndSho
   Click(paper, {500, 80});
   Click(paper, {400, 260});
   Click(paper, {302, 83});
-  EXPECT_EQ(form.ToolMode, 0);
+  EXPECT_EQ(form.ToolMode, kToolSelect);
 
   // 3. A wide straight line: two points, finished with the right button.
   form.CurColour = green;
@@ -142,7 +142,7 @@ TEST_F(CanvasDrawingWindowTest, ThreeShapesDrawnWithTheMouseAreSavedOpenedAndSho
   Click(paper, {100, 400});
   Click(paper, {500, 400});
   Click(paper, {500, 400}, Qt::RightButton);
-  EXPECT_EQ(form.ToolMode, 0);
+  EXPECT_EQ(form.ToolMode, kToolSelect);
 
   TL& layer = *form.CurrentPage()->Current();
   ASSERT_EQ(layer.GroupCount, 3);
@@ -219,13 +219,13 @@ TEST_F(CanvasDrawingWindowTest, APressBesideThePaperEndsThePointEntryTool) {
   QWidget* paper = window->Paper();
   Button("SpeedButton1")->click();
   Click(paper, {100, 100});
-  ASSERT_EQ(form.ToolMode, 1515);
+  ASSERT_EQ(form.ToolMode, kToolPointEntry);
   QWidget* viewport = paper->parentWidget();
   ASSERT_NE(viewport, nullptr);
   const QPoint beside = paper->geometry().topLeft() - QPoint(10, 10);
   ASSERT_TRUE(viewport->rect().contains(beside));
   Press(viewport, beside);
-  EXPECT_EQ(form.ToolMode, 0);
+  EXPECT_EQ(form.ToolMode, kToolSelect);
   EXPECT_EQ(form.ToolPoints.Count(), 0);
   EXPECT_EQ(form.KeyTarget, 0);
 }

@@ -282,12 +282,12 @@ TEST_F(EditorInputTest, MixerShowsHoldsItsTimerAndEscHidesIt) {
   // A press beside the paper hides it too, and does nothing else.
   QTest::mouseClick(open, Qt::LeftButton);
   ASSERT_TRUE(mixer->isVisible());
-  Form().ToolMode = 1000;
+  Form().ToolMode = kToolColourSucker;
   auto* box = Child<QScrollArea>("ScrollBox1");
   ASSERT_NE(box, nullptr);
   QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
   EXPECT_FALSE(mixer->isVisible());
-  EXPECT_EQ(Form().ToolMode, 1000);
+  EXPECT_EQ(Form().ToolMode, kToolColourSucker);
 }
 
 TEST_F(EditorInputTest, LightenButtonHeldRunsTimerColorB) {

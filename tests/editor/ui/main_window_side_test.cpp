@@ -194,7 +194,7 @@ TEST(StartPad, ClickElsewhereClosesThePad) {
 TEST_F(MainWindowSideUiTest, PlacePreviewIsDrawnOverThePaper) {
   Open();
   TForm1& form = window->Form();
-  form.ToolMode = 2020;
+  form.ToolMode = kToolDropHeld;
   form.HeldWidth = 60;
   form.HeldHeight = 40;
   form.PlaceX = 200;
@@ -220,7 +220,7 @@ TEST_F(MainWindowSideUiTest, PaperCursorPerToolMode) {
     EXPECT_EQ(window->Paper()->cursor().shape(), Qt::BitmapCursor);
     EXPECT_FALSE(window->Paper()->cursor().pixmap().isNull());
   }
-  form.ToolMode = 0;
+  form.ToolMode = kToolSelect;
   form.DrawArmed = true;
   form.ApplyToolCursor();
   EXPECT_EQ(window->Paper()->cursor().shape(), Qt::CrossCursor);
