@@ -9,6 +9,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -83,7 +84,7 @@ AnsiString TDocument::MakeBackup(const AnsiString& path) {
   }
   const AnsiString target =
       platform::JoinPath(BackupDir, name + "_" + BackupStamp(platform::Clock().Now()) + ext);
-  return CopyFileAtomic(path, target) ? target : AnsiString();
+  return platform::CopyWholeFile(path, target) ? target : AnsiString();
 }
 
 std::vector<AnsiString> TDocument::ListBackups(const AnsiString& doc_path) const {
@@ -102,7 +103,7 @@ bool TDocument::RestoreBackup(const AnsiString& backup_path, bool ask) {
                                         platform::kMsgYesNo) != platform::kIdYes) {
     return false;
   }
-  if (!CopyFileAtomic(backup_path, DocFileName)) {
+  if (!platform::CopyWholeFile(backup_path, DocFileName)) {
     platform::Ui().ShowMessage("替换失败：\r\n"_gbk + DocFileName, "提示"_gbk, platform::kMsgOk);
     return false;
   }

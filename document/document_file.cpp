@@ -3,12 +3,12 @@
 #include "document/document_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -19,10 +19,6 @@ using namespace hlxk::literals;
 const std::array<const char*, kHeadTextCount> kHeadTextKeys = {
     "Head_Face",  "Head_Eye_L", "Head_Eye_R", "Head_Brow_L", "Head_Brow_R", "Head_Nose",
     "Head_Ear_L", "Head_Ear_R", "Head_Mouth", "Head_Other",  "Head_Hair"};
-
-namespace document_file_faults {
-long long FailWriteAfterBytes = -1;
-}
 
 namespace {
 
@@ -37,58 +33,7 @@ void Line(AnsiString& out, std::string_view key, std::string_view value) {
   out += kCrLf;
 }
 
-// Writes the bytes in pieces, obeying the injected fault.
-bool WritePieces(QSaveFile& file, std::string_view bytes) {
-  constexpr size_t kPiece = 64 * 1024;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    size_t n = std::min(kPiece, bytes.size() - done);
-    long long& fail = document_file_faults::FailWriteAfterBytes;
-    if (fail >= 0 && static_cast<long long>(done + n) > fail) {
-      const size_t part = fail > static_cast<long long>(done) ? static_cast<size_t>(fail) - done : 0;
-      if (part > 0) file.write(bytes.data() + done, static_cast<qint64>(part));
-      fail = -1;
-      return false;
-    }
-    if (file.write(bytes.data() + done, static_cast<qint64>(n)) != static_cast<qint64>(n)) return false;
-    done += n;
-  }
-  return true;
-}
-
 }  // namespace
-
-bool SaveFileAtomic(std::string_view path, std::string_view bytes) {
-  if (path.empty()) return false;
-  QSaveFile file(platform::ModelToQPath(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!WritePieces(file, bytes)) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
-
-bool CopyFileAtomic(std::string_view from, std::string_view to) {
-  QFile in(platform::ModelToQPath(from));
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(platform::ModelToQPath(to));
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  std::string buffer(1 << 20, '\0');
-  for (;;) {
-    const qint64 n = in.read(buffer.data(), static_cast<qint64>(buffer.size()));
-    if (n < 0) {
-      out.cancelWriting();
-      return false;
-    }
-    if (n == 0) break;
-    if (!WritePieces(out, std::string_view(buffer.data(), static_cast<size_t>(n)))) {
-      out.cancelWriting();
-      return false;
-    }
-  }
-  return out.commit();
-}
 
 // --- Pages ---------------------------------------------------------------------------------
 
@@ -468,7 +413,7 @@ bool TDocument::WriteDocumentFile(const AnsiString& path, const AnsiString& body
   all += kCrLf;
   all += body;
   all += kCrLf;
-  if (SaveFileAtomic(path, all)) return true;
+  if (platform::WriteWholeFile(path, all)) return true;
   platform::Ui().ShowMessage("保存文件失败，原来的文件没有改动：\r\n"_gbk + path, "提示"_gbk,
                              platform::kMsgOk);
   return false;
@@ -500,7 +445,7 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
       if (!Trim(face).empty()) any = true;
       Line(faces, "face", face);
     }
-    if (any) SaveFileAtomic(platform::ChangeFileExt(path, ".hap"), faces);
+    if (any) platform::WriteWholeFile(platform::ChangeFileExt(path, ".hap"), faces);
   }
   DocModified = false;
   return true;

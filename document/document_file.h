@@ -19,8 +19,8 @@
 //   emergency_save.cpp        emergency save, restore, repair marker
 //   backups.cpp               backup copies, listing and restoring them
 //
-// Every whole-file write goes through QSaveFile: a failed write leaves the
-// previous file as it was.  Damaged input is refused with a message and the
+// Every whole-file write goes through the atomic writer (platform/file_io.h):
+// a failed write leaves the previous file as it was.  Damaged input is refused with a message and the
 // open document stays.
 #pragma once
 
@@ -101,18 +101,6 @@ AnsiString AskDocumentSaveName(const AnsiString& proposed);
 inline constexpr int kHeadTextCount = 11;
 extern const std::array<const char*, kHeadTextCount> kHeadTextKeys;
 
-// For tests: a whole-file write of the document code fails once this many
-// bytes were written (-1: never).  It is reset after it fired.
-namespace document_file_faults {
-extern long long FailWriteAfterBytes;
-}
-
-// Replaces the file with the bytes through QSaveFile (the old file stays
-// when any write fails).  False on failure.
-bool SaveFileAtomic(std::string_view path, std::string_view bytes);
-// Copies a file over another through QSaveFile; false on failure.
-bool CopyFileAtomic(std::string_view from, std::string_view to);
-
 class TDocument {
  public:
   explicit TDocument(TDocumentHost* host = nullptr);
@@ -168,9 +156,15 @@ class TDocument {
 
   // --- Commands of the main window (document_file_commands.cpp) -----------------------
   // Save (M_SaveClick), Save As (N3Click), Open (M_OpenClick): false when
-  // nothing was saved or opened (a cancelled dialog, a failed write).
+  // nothing was saved or opened (a cancelled dialog, a failed write).  A
+  // save under a new name that fails at the document or at its side file
+  // leaves the window on the document it had, under its name, with its side
+  // file and its modified mark.
   bool SaveCommand();
   bool SaveAsCommand();
+  // Saves the document as chosen and switches to that name and its side
+  // file; false (nothing switched) when either could not be written.
+  bool SaveUnderNewName(const AnsiString& chosen);
   bool OpenCommand();
   // Find automatic backups (O4Click).
   bool FindBackupsCommand();
@@ -179,7 +173,9 @@ class TDocument {
   // The side file of the document named DocFileName (or the untitled one).
   bool OpenSideFile();
   void CloseSideFile();
-  // Save As: the side file goes along when the document uses it.
+  // Save As: the side file goes along when the document uses it, and the
+  // side file of new_path (DocFileName by now) becomes the open one.  False
+  // (with a message) when the copy failed; the open side file then stays.
   bool CopySideFile(const AnsiString& old_path, const AnsiString& new_path);
   QIODevice* SideStream() const;
   // The side-file names the document uses: pictures of picture elements (also

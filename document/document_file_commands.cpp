@@ -32,6 +32,20 @@ AnsiString AskDocumentSaveName(const AnsiString& proposed) {
   return platform::Ui().AskSaveFileName(request);
 }
 
+bool TDocument::SaveUnderNewName(const AnsiString& chosen) {
+  const AnsiString old_name = DocFileName;
+  const bool was_modified = DocModified;
+  const bool existed = platform::FileExists(chosen);
+  DocFileName = chosen;
+  if (SaveByExtension(chosen) && CopySideFile(old_name, chosen)) return true;
+  // The window stays on the document it had.  A document file written just
+  // now names pictures its side file lacks: it goes again.
+  if (!existed && !EqualsNoCase(old_name, chosen)) QFile::remove(platform::ModelToQPath(chosen));
+  DocFileName = old_name;
+  DocModified = was_modified;
+  return false;
+}
+
 bool TDocument::SaveCommand() {
   if (host_->TutorialTakesClick()) return false;
   host_->StopPlayback();
@@ -45,12 +59,7 @@ bool TDocument::SaveCommand() {
   }
   const AnsiString chosen = AskDocumentSaveName(host_->DefaultFileName());
   if (chosen.empty()) return false;
-  DocFileName = chosen;
-  if (!SaveByExtension(chosen)) {
-    DocFileName.clear();
-    return false;
-  }
-  CopySideFile({}, chosen);
+  if (!SaveUnderNewName(chosen)) return false;
   host_->AddRecentFile(chosen);
   host_->UpdateCaption(chosen);
   RemoveEmergencyMarker();
@@ -68,13 +77,7 @@ bool TDocument::SaveAsCommand() {
                           : DocFileName.substr(0, DocFileName.size() - ext.size()) + "_B" + ext;
   const AnsiString chosen = AskDocumentSaveName(proposed);
   if (chosen.empty()) return false;
-  const AnsiString old_name = DocFileName;
-  DocFileName = chosen;
-  if (!SaveByExtension(chosen)) {
-    DocFileName = old_name;
-    return false;
-  }
-  CopySideFile(old_name, chosen);
+  if (!SaveUnderNewName(chosen)) return false;
   host_->UpdateCaption(chosen);
   host_->AddRecentFile(chosen);
   RemoveEmergencyMarker();

@@ -10,6 +10,7 @@
 #include "document/emergency_save.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "shapes/picture_store.h"
@@ -176,21 +177,22 @@ bool TDocument::CopySideFile(const AnsiString& old_path, const AnsiString& new_p
       }
     });
   }
-  CloseSideFile();
-  bool ok = true;
   if (any_stored) {
     const AnsiString source =
         platform::ChangeFileExt(old_path.empty() ? NewSideFileName : old_path, ".hlt");
-    if (platform::FileExists(source)) {
-      ok = CopyFileAtomic(source, platform::ChangeFileExt(new_path, ".hlt"));
-      if (!ok) {
-        platform::Ui().ShowMessage("图片文件复制失败：\r\n"_gbk + platform::ChangeFileExt(new_path, ".hlt"),
-                                   "提示"_gbk, platform::kMsgOk);
-      }
+    if (SideFile) SideFile->flush();
+    const AnsiString target = platform::ChangeFileExt(new_path, ".hlt");
+    const platform::FileResult copied =
+        platform::FileExists(source) ? platform::CopyWholeFile(source, target) : platform::FileResult::Ok();
+    if (!copied) {
+      // The open side file stays the document's: nothing was switched.
+      platform::Ui().ShowMessage("图片文件复制失败（"_gbk + copied.reason + "）：\r\n"_gbk + target, "提示"_gbk,
+                                 platform::kMsgOk);
+      return false;
     }
   }
   OpenSideFile();
-  return ok;
+  return true;
 }
 
 }  // namespace hlxk

@@ -7,6 +7,7 @@
 
 #include "document/document_file.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -64,9 +65,9 @@ bool TDocument::EmergencySave() {
   // the next start empties: a copy goes with the pages.
   if (SideFile && SideFileName.empty() && SideFile->size() > 0) {
     SideFile->flush();
-    ok = CopyFileAtomic(NewSideFileName, platform::JoinPath(folder, kUrgentSideFileName)) && ok;
+    ok = platform::CopyWholeFile(NewSideFileName, platform::JoinPath(folder, kUrgentSideFileName)) && ok;
   }
-  ok = SaveFileAtomic(UrgentMarkerPath(), "FileName=" + DocFileName + "\r\n") && ok;
+  ok = platform::WriteWholeFile(UrgentMarkerPath(), "FileName=" + DocFileName + "\r\n") && ok;
   return ok;
 }
 
@@ -109,7 +110,7 @@ bool TDocument::RestoreEmergencySave() {
   const AnsiString side_copy = platform::JoinPath(folder, kUrgentSideFileName);
   if (DocFileName.empty() && platform::FileExists(side_copy)) {
     CloseSideFile();
-    if (CopyFileAtomic(side_copy, NewSideFileName)) {
+    if (platform::CopyWholeFile(side_copy, NewSideFileName)) {
       auto file = std::make_unique<QFile>(platform::ModelToQPath(NewSideFileName));
       if (file->open(QIODevice::ReadWrite)) SideFile = std::move(file);
     }
@@ -144,7 +145,7 @@ int TDocument::RepairLastFile() {
                                "提示"_gbk, platform::kMsgOk);
     // The repaired pages come back untitled, so that no save can overwrite
     // a file by the name of the repair.
-    SaveFileAtomic(UrgentMarkerPath(), "FileName=\r\n");
+    platform::WriteWholeFile(UrgentMarkerPath(), "FileName=\r\n");
   } else {
     platform::Ui().ShowMessage("很遗憾，没有发现数据"_gbk, "提示"_gbk, platform::kMsgOk);
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "document/document_file.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -72,7 +73,7 @@ AnsiString TDocument::PageSnapshotPath() const { return platform::JoinPath(ExeDi
 void TDocument::SaveUndoSnapshot() {
   AnsiString text;
   for (int i = 0; i < PageCount; ++i) text += Page(i)->GetTextWithVoice();
-  SaveFileAtomic(DocumentSnapshotPath(), text);
+  platform::WriteWholeFile(DocumentSnapshotPath(), text);
   SnapshotIsDocument = true;
   PageSnapshotIndex = -1;
 }
@@ -81,7 +82,7 @@ void TDocument::SavePageUndoSnapshot() {
   PageSnapshotIndex = CurPage;
   TP* page = Current();
   if (!page) return;
-  SaveFileAtomic(PageSnapshotPath(), page->GetTextWithVoice());
+  platform::WriteWholeFile(PageSnapshotPath(), page->GetTextWithVoice());
   SnapshotIsDocument = false;
 }
 

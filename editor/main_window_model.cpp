@@ -12,6 +12,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -370,7 +371,7 @@ void TForm1::ShowPageCount(int pages) { Lab_Papers = IntToText(pages) + "页"_gb
 
 void TForm1::AddRecentFile(const AnsiString& path) {
   if (!AddToRecentList(RecentFiles, path)) return;
-  if (!ExeDir.empty()) SaveFileAtomic(ExeDir + "\\his_files.ini", RecentFiles.Text());
+  if (!ExeDir.empty()) platform::WriteWholeFile(ExeDir + "\\his_files.ini", RecentFiles.Text());
   BuildHistoryMenus();
 }
 

@@ -179,7 +179,7 @@ AnsiString FsToModelPath(std::string_view fsPath, bool* exact) {
   return gbk;
 }
 
-QString ModelToQPath(std::string_view modelPath) { return ToQ(ModelToFsPath(modelPath)); }
+QString ModelToQPath(std::string_view modelPath) { return ToQ(ResolveFsPath(modelPath)); }
 
 AnsiString QPathToModel(const QString& fsPath, bool* exact) {
   return FsToModelPath(ToStd(fsPath), exact);

@@ -54,7 +54,11 @@ std::string ModelToFsPath(std::string_view modelPath);
 // in GBK, so that the result would not lead back to the same file.
 AnsiString FsToModelPath(std::string_view fsPath, bool* exact = nullptr);
 
-// The same for Qt's file classes.
+// The one path rule for every file the program opens, reads or writes: the
+// file-system path of a model path for Qt's file classes (and the writer of
+// file_io.h), with existing names found whatever their letter case
+// (ResolveFsPath below), as Windows finds them: "cat.hl" names an existing
+// "Cat.hl", so reading and writing meet the same file.
 QString ModelToQPath(std::string_view modelPath);
 AnsiString QPathToModel(const QString& fsPath, bool* exact = nullptr);
 

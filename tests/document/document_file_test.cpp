@@ -6,6 +6,7 @@
 #include "document_file_fixtures.h"
 #include "support/fake_ui_services.h"
 #include "layer_page_fixtures.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shapes/picture_store.h"
 
@@ -266,10 +267,11 @@ TEST_F(DocumentFileTest, AFailedWriteLeavesTheOldFilesReadable) {
   for (int i = 0; i < 200; ++i) doc.AppendPage(true);
   doc.Page(0)->ParseRawText();
   doc.Page(0)->FreeLayers();
-  document_file_faults::FailWriteAfterBytes = 1000;
-  ui.messages.clear();
-  EXPECT_FALSE(doc.SaveDocument(path, true));
-  EXPECT_EQ(document_file_faults::FailWriteAfterBytes, -1);
+  {
+    platform::ScopedWriteBudget full_disk(1000);
+    ui.messages.clear();
+    EXPECT_FALSE(doc.SaveDocument(path, true));
+  }
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ReadAll(path), original);
   EXPECT_EQ(ReadAll(dir.Path("w.hlt")), side);

@@ -1,0 +1,339 @@
+#include "platform/file_io.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/paths.h"
+
+namespace hlxk::platform {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// Bytes collected before they go to the disk in one checked write.
+constexpr size_t kBufferBytes = 64 * 1024;
+// Names longer than this are shortened in the temporary's name (the file
+// system allows 255 bytes).
+constexpr size_t kMaxTempStem = 200;
+
+std::mutex g_budget_mutex;
+int64_t g_budget = -1;
+
+// How many of n bytes the test budget lets through (all when there is none).
+size_t TakeBudget(size_t n) {
+  std::lock_guard<std::mutex> lock(g_budget_mutex);
+  if (g_budget < 0) return n;
+  const size_t allowed = std::min<size_t>(n, static_cast<size_t>(g_budget));
+  g_budget -= static_cast<int64_t>(allowed);
+  return allowed;
+}
+
+AnsiString WriteReason(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return DiskFullReason();
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "没有写入权限"_gbk;
+    case ENOENT:
+    case ENOTDIR:
+      return "文件夹不存在"_gbk;
+    case ENAMETOOLONG:
+      return "文件名太长"_gbk;
+    case EISDIR:
+      return "同名的文件夹已经存在"_gbk;
+    default:
+      return "写入文件出错（错误号 "_gbk + std::to_string(err) + "）"_gbk;
+  }
+}
+
+std::string Encoded(const QString& fsPath) {
+  const QByteArray b = QFile::encodeName(fsPath);
+  return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+// The file a target path names: a link is followed to the file it points
+// at (a link that leads nowhere is replaced itself).
+std::string RealTarget(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string out(real);
+  std::free(real);
+  return out;
+}
+
+void SyncFolder(const std::string& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // not every file system syncs folders; the rename stands anyway
+  ::close(fd);
+}
+
+}  // namespace
+
+AnsiString DiskFullReason() { return "磁盘空间不足"_gbk; }
+
+void SetWriteBudgetForTest(int64_t bytes) {
+  std::lock_guard<std::mutex> lock(g_budget_mutex);
+  g_budget = bytes < 0 ? -1 : bytes;
+}
+
+int64_t WriteBudgetForTest() {
+  std::lock_guard<std::mutex> lock(g_budget_mutex);
+  return g_budget;
+}
+
+// --- the writer ------------------------------------------------------------
+
+struct AtomicFileWriter::State {
+  QString fsPath;
+  std::string target;  // encoded, links followed
+  std::string temp;
+  int fd = -1;
+  bool failed = false;
+  bool done = false;
+  AnsiString reason;
+  std::string buffer;
+
+  bool Fail(AnsiString why) {
+    if (!failed) {
+      failed = true;
+      reason = std::move(why);
+    }
+    Discard();
+    return false;
+  }
+  bool FailErrno(int err) { return Fail(WriteReason(err)); }
+
+  void Discard() {
+    if (fd >= 0) {
+      ::close(fd);
+      fd = -1;
+    }
+    if (!temp.empty()) {
+      ::unlink(temp.c_str());
+      temp.clear();
+    }
+    buffer.clear();
+  }
+
+  bool WriteOut(const char* data, size_t size) {
+    while (size > 0) {
+      const size_t allowed = TakeBudget(size);
+      if (allowed == 0) return FailErrno(ENOSPC);
+      const ssize_t n = ::write(fd, data, allowed);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return FailErrno(errno);
+      }
+      if (n == 0) return FailErrno(ENOSPC);
+      data += n;
+      size -= static_cast<size_t>(n);
+    }
+    return true;
+  }
+
+  bool Flush() {
+    if (buffer.empty()) return true;
+    const bool ok = WriteOut(buffer.data(), buffer.size());
+    buffer.clear();
+    return ok;
+  }
+};
+
+AtomicFileWriter::AtomicFileWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+AtomicFileWriter::AtomicFileWriter(std::string_view modelPath)
+    : AtomicFileWriter(ForFsPath(modelPath.empty() ? QString() : ModelToQPath(modelPath))) {}
+
+AtomicFileWriter AtomicFileWriter::ForFsPath(const QString& fsPath) {
+  auto state = std::make_unique<State>();
+  state->fsPath = fsPath;
+  return AtomicFileWriter(std::move(state));
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (state_ && !state_->done) state_->Discard();
+}
+
+AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&&) noexcept = default;
+AtomicFileWriter& AtomicFileWriter::operator=(AtomicFileWriter&&) noexcept = default;
+
+bool AtomicFileWriter::Open() {
+  State& s = *state_;
+  if (s.failed) return false;
+  if (s.fd >= 0) return true;
+  if (s.fsPath.isEmpty()) return s.Fail("没有文件名"_gbk);
+  s.target = RealTarget(Encoded(s.fsPath));
+  struct stat st {};
+  const bool exists = ::stat(s.target.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return s.FailErrno(EISDIR);
+
+  const size_t slash = s.target.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : s.target.substr(0, slash + 1);
+  std::string stem = slash == std::string::npos ? s.target : s.target.substr(slash + 1);
+  if (stem.size() > kMaxTempStem) stem.resize(kMaxTempStem);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const quint32 r = QRandomGenerator::global()->generate();
+    const std::string temp = dir + "." + stem + "." + std::to_string(r) + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return s.FailErrno(errno);
+    }
+    s.fd = fd;
+    s.temp = temp;
+    if (exists) ::fchmod(fd, st.st_mode & 07777);
+    s.buffer.reserve(kBufferBytes);
+    return true;
+  }
+  return s.FailErrno(EEXIST);
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes) {
+  State& s = *state_;
+  if (s.failed || s.done) return false;
+  if (s.fd < 0 && !Open()) return false;
+  if (s.buffer.size() + bytes.size() <= kBufferBytes) {
+    s.buffer.append(bytes);
+    return true;
+  }
+  if (!s.Flush()) return false;
+  if (bytes.size() >= kBufferBytes) return s.WriteOut(bytes.data(), bytes.size());
+  s.buffer.append(bytes);
+  return true;
+}
+
+FileResult AtomicFileWriter::Commit() {
+  State& s = *state_;
+  if (s.done) return FileResult::Failed("文件已经写完"_gbk);
+  if (!s.failed && s.fd < 0) Open();
+  if (s.failed) return FileResult::Failed(s.reason);
+  if (!s.Flush()) return FileResult::Failed(s.reason);
+  if (::fsync(s.fd) != 0 && errno != EINVAL) {
+    s.FailErrno(errno);
+    return FileResult::Failed(s.reason);
+  }
+  const int fd = s.fd;
+  s.fd = -1;
+  if (::close(fd) != 0 && errno != EINTR) {
+    s.FailErrno(errno);
+    return FileResult::Failed(s.reason);
+  }
+  if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
+    s.FailErrno(errno);
+    return FileResult::Failed(s.reason);
+  }
+  s.temp.clear();
+  s.done = true;
+  const size_t slash = s.target.rfind('/');
+  SyncFolder(slash == std::string::npos ? std::string() : s.target.substr(0, slash + 1));
+  return FileResult::Ok();
+}
+
+void AtomicFileWriter::Cancel() {
+  if (!state_->done) state_->Discard();
+  state_->done = true;
+}
+
+bool AtomicFileWriter::Failed() const { return state_->failed; }
+const AnsiString& AtomicFileWriter::Reason() const { return state_->reason; }
+const QString& AtomicFileWriter::FsPath() const { return state_->fsPath; }
+
+FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes) {
+  AtomicFileWriter writer = AtomicFileWriter::ForFsPath(fsPath);
+  if (!writer.Open() || !writer.Write(bytes)) return FileResult::Failed(writer.Reason());
+  return writer.Commit();
+}
+
+FileResult WriteWholeFile(std::string_view modelPath, std::string_view bytes) {
+  if (modelPath.empty()) return FileResult::Failed("没有文件名"_gbk);
+  return WriteWholeFsFile(ModelToQPath(modelPath), bytes);
+}
+
+FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toModelPath) {
+  const std::string from = Encoded(ModelToQPath(fromModelPath));
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return FileResult::Failed("无法读取文件"_gbk);
+  AtomicFileWriter writer(toModelPath);
+  std::string buffer(1 << 20, '\0');
+  bool ok = writer.Open();
+  while (ok) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(in);
+      writer.Cancel();
+      return FileResult::Failed("无法读取文件"_gbk);
+    }
+    if (n == 0) break;
+    ok = writer.Write(buffer.data(), static_cast<size_t>(n));
+  }
+  ::close(in);
+  if (!ok) return FileResult::Failed(writer.Reason());
+  return writer.Commit();
+}
+
+// --- the reader ------------------------------------------------------------
+
+FileResult ReadWholeFsFile(const QString& fsPath, std::string& bytes, int64_t maxBytes) {
+  bytes.clear();
+  const std::string path = Encoded(fsPath);
+  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileResult::Failed("无法读取文件"_gbk);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return FileResult::Failed("无法读取文件"_gbk);
+  }
+  if (st.st_size > maxBytes) {
+    ::close(fd);
+    return FileResult::Failed("文件太大"_gbk);
+  }
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      bytes.clear();
+      return FileResult::Failed("无法读取文件"_gbk);
+    }
+    if (n == 0) break;
+    if (static_cast<int64_t>(bytes.size()) + n > maxBytes) {
+      ::close(fd);
+      bytes.clear();
+      return FileResult::Failed("文件太大"_gbk);
+    }
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return FileResult::Ok();
+}
+
+FileResult ReadWholeFile(std::string_view modelPath, std::string& bytes, int64_t maxBytes) {
+  if (modelPath.empty()) {
+    bytes.clear();
+    return FileResult::Failed("无法读取文件"_gbk);
+  }
+  return ReadWholeFsFile(ModelToQPath(modelPath), bytes, maxBytes);
+}
+
+}  // namespace hlxk::platform

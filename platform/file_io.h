@@ -1,0 +1,113 @@
+// Whole files on disk: the one atomic writer and the one reader.
+//
+// Every whole-file write of the program (documents, side files, settings,
+// backups, the emergency save, pictures, programs, archives) goes through
+// AtomicFileWriter or WriteWholeFile:
+//   * the bytes go to a new temporary file in the target's own folder
+//     (".<name>.<random>.tmp"), written without a user-space buffer, and
+//     every write is checked for being whole;
+//   * the data is synced to the disk (fsync) and the file closed, both
+//     checked; only then is the temporary renamed over the target, and the
+//     folder is synced;
+//   * on any failure the temporary is removed and the old file stays as it
+//     was; the result says why in the system's own words (GBK).
+// A target that exists keeps its permission bits; a new one gets the usual
+// 0666 less the umask.  A target that is a link is written through: the file
+// it names is replaced.
+//
+// Model paths follow the one path rule of ModelToQPath (paths.h): an
+// existing name is found whatever its letter case, so saving "cat.hl" over
+// an existing "Cat.hl" replaces "Cat.hl".
+//
+// For tests, SetWriteBudgetForTest makes the disk "full" after a number of
+// bytes, for every writer at once.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/gbk.h"
+
+namespace hlxk::platform {
+
+// The outcome of a file operation: ok, or why not (GBK, for a message).
+struct FileResult {
+  bool ok = false;
+  AnsiString reason;
+  explicit operator bool() const { return ok; }
+  static FileResult Ok() { return {true, {}}; }
+  static FileResult Failed(AnsiString why) { return {false, std::move(why)}; }
+};
+
+// Writes a whole file in pieces.  Open, then any number of Write, then
+// Commit; a writer destroyed (or Cancelled) before Commit leaves the target
+// untouched.  After the first failure every later call fails with the same
+// reason.
+class AtomicFileWriter {
+ public:
+  // The target as a model path (GBK, "\" separators) ...
+  explicit AtomicFileWriter(std::string_view modelPath);
+  // ... or as a file-system path.
+  static AtomicFileWriter ForFsPath(const QString& fsPath);
+  ~AtomicFileWriter();
+  AtomicFileWriter(AtomicFileWriter&&) noexcept;
+  AtomicFileWriter& operator=(AtomicFileWriter&&) noexcept;
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Creates the temporary; false (with Reason) when it cannot.
+  bool Open();
+  bool Write(std::string_view bytes);
+  bool Write(const char* data, size_t size) { return Write(std::string_view(data, size)); }
+  // Syncs, closes and renames; the target holds exactly the written bytes
+  // when this answers ok.
+  FileResult Commit();
+  void Cancel();
+
+  bool Failed() const;
+  const AnsiString& Reason() const;
+  // The target's file-system path.
+  const QString& FsPath() const;
+
+ private:
+  struct State;
+  explicit AtomicFileWriter(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+// The whole file at once.
+FileResult WriteWholeFile(std::string_view modelPath, std::string_view bytes);
+FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes);
+// Copies a file over another through the writer (model paths).
+FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toModelPath);
+
+// Reads a whole file (model path) into bytes; fails (bytes emptied) when it
+// cannot be read or is longer than maxBytes.
+FileResult ReadWholeFile(std::string_view modelPath, std::string& bytes,
+                         int64_t maxBytes = int64_t{1} << 31);
+FileResult ReadWholeFsFile(const QString& fsPath, std::string& bytes,
+                           int64_t maxBytes = int64_t{1} << 31);
+
+// The reason texts, for callers that build their own.
+AnsiString DiskFullReason();  // "磁盘空间不足"
+
+// --- for tests -------------------------------------------------------------
+// From now on writers may put this many bytes on disk in all; a write past
+// it fails as on a full disk (the bytes up to the limit are written, as a
+// real disk does).  -1 (the default) lifts the limit.
+void SetWriteBudgetForTest(int64_t bytes);
+int64_t WriteBudgetForTest();
+
+// Sets the budget for a scope and lifts it again.
+class ScopedWriteBudget {
+ public:
+  explicit ScopedWriteBudget(int64_t bytes) { SetWriteBudgetForTest(bytes); }
+  ~ScopedWriteBudget() { SetWriteBudgetForTest(-1); }
+  ScopedWriteBudget(const ScopedWriteBudget&) = delete;
+  ScopedWriteBudget& operator=(const ScopedWriteBudget&) = delete;
+};
+
+}  // namespace hlxk::platform
