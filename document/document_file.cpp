@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "shapes/picture_store.h"
 
 namespace hlxk {
 
@@ -435,7 +436,9 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
   // from the saved document's own side file (Save As writes the new file
   // while the old document's side file is still open).
   if (!SideFileName.empty() && EqualsNoCase(SideFileName, platform::ChangeFileExt(path, ".hlt"))) {
-    DropUnusedSideFile(UsedSideFileNamesInText(body + "Main_Wav_File=" + MainWavFile + kCrLf));
+    const std::vector<AnsiString> saved = UsedSideFileNamesInText(body + "Main_Wav_File=" + MainWavFile + kCrLf);
+    PictureStoreSetKeptNames(SideFile.get(), saved);
+    DropUnusedSideFile(saved);
   }
   if (!no_companion && EditMode == 3) {
     AnsiString faces;

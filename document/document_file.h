@@ -183,8 +183,13 @@ class TDocument {
   // Pages are read from their text, unparsed ones too.
   std::vector<AnsiString> UsedSideFileNames();
   static std::vector<AnsiString> UsedSideFileNamesInText(std::string_view document_text);
-  // After a save: when no live entry of the side file is used, it is emptied
-  // (closed, deleted, opened again).  Never when any entry is used.
+  // The side-file names the undo history may bring back: the snapshot
+  // files and the layer histories of parsed pages.
+  std::vector<AnsiString> UndoSideFileNames();
+  // Marks deleted every live entry of the side file that neither the names
+  // given, nor the undo history, nor a saved copy of the document (the kept
+  // names, shapes/picture_store.h) uses; a store with nothing live left is
+  // emptied.  A save first makes the names of the saved text the kept ones.
   void DropUnusedSideFile(const std::vector<AnsiString>& used);
   // Checks the store's layout; empty when whole, else why not.
   static AnsiString CheckSideFile(QIODevice* stream);

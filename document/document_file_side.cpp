@@ -110,6 +110,9 @@ bool TDocument::OpenSideFile() {
     SideFileReadOnly = true;
     platform::Ui().ShowMessage(why + "：\r\n"_gbk + path, "提示"_gbk, platform::kMsgOk);
   }
+  // Whatever the store holds may be named by the document saved with it:
+  // edits leave those entries alone until the next save.
+  PictureStoreKeepLiveEntries(file.get());
   SideFile = std::move(file);
   return true;
 }
@@ -148,21 +151,35 @@ std::vector<AnsiString> TDocument::UsedSideFileNames() {
   return UsedSideFileNamesInText(text);
 }
 
+std::vector<AnsiString> TDocument::UndoSideFileNames() {
+  AnsiString text;
+  for (const AnsiString& path : {DocumentSnapshotPath(), PageSnapshotPath()}) {
+    std::string bytes;
+    if (platform::FileExists(path) && platform::ReadWholeFile(path, bytes)) text += bytes + "\r\n";
+  }
+  for (int i = 0; i < PageCount; ++i) {
+    TP* page = Page(i);
+    if (page == nullptr || !page->IsParsed()) continue;
+    for (int l = 0; l < page->LayerCount; ++l) {
+      if (const TL* layer = page->Layer(l)) {
+        for (const AnsiString& state : layer->UndoHistory) text += state + "\r\n";
+      }
+    }
+  }
+  return UsedSideFileNamesInText(text);
+}
+
 void TDocument::DropUnusedSideFile(const std::vector<AnsiString>& used) {
   if (!SideFile || SideFileReadOnly) return;
-  bool any_live = false;
-  bool any_used = false;
-  const StoreWalk walk = WalkStore(SideFile.get(), [&](std::string_view name, bool deleted) {
-    if (deleted) return;
-    any_live = true;
-    for (const AnsiString& u : used) {
-      if (EqualsNoCase(u, name)) any_used = true;
-    }
-  });
-  if (walk == StoreWalk::kDamaged || any_used || (!any_live && SideFile->size() == 0)) return;
-  // Emptied in place: the same file stays open as the document's side file.
-  SideFile->resize(0);
-  SideFile->seek(0);
+  std::vector<AnsiString> keep = used;
+  for (AnsiString& name : UndoSideFileNames()) keep.push_back(std::move(name));
+  if (PictureStoreDropUnused(SideFile.get(), keep) < 0) return;
+  // A store with nothing live left is emptied in place: the same file
+  // stays open as the document's side file.
+  if (SideFile->size() > 0 && PictureStoreLiveNames(SideFile.get()).empty()) {
+    SideFile->resize(0);
+    SideFile->seek(0);
+  }
 }
 
 bool TDocument::CopySideFile(const AnsiString& old_path, const AnsiString& new_path) {

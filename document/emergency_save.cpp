@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "shapes/picture_store.h"
 
 namespace hlxk {
 
@@ -59,8 +60,12 @@ bool TDocument::EmergencySave() {
   for (int i = 0; i < PageCount; ++i) {
     ok = SavePage(i, platform::JoinPath(folder, UrgentPageFileName(i))) && ok;
   }
-  // A titled document's pictures stay in its own side file: on disk now.
-  if (SideFile && !SideFileName.empty()) SideFile->flush();
+  // A titled document's pictures stay in its own side file: on disk now,
+  // and kept there (as a save keeps them) until the document is saved.
+  if (SideFile && !SideFileName.empty()) {
+    PictureStoreAddKeptNames(SideFile.get(), UsedSideFileNames());
+    SideFile->flush();
+  }
   // An untitled document's pictures live in the untitled side file, which
   // the next start empties: a copy goes with the pages.
   if (SideFile && SideFileName.empty() && SideFile->size() > 0) {

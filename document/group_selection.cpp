@@ -33,19 +33,6 @@ void ResizePngIfFar(TPngImage& png, int width, int height) {
   if (rx < 0.8 || rx > 1.2 || ry < 0.8 || ry > 1.2) ResizePngSmooth(png, width, height);
 }
 
-// Writes the picture back under the shape's picture name in place of its
-// old entry; when the new picture cannot be stored the original goes back,
-// so the shape never loses its picture.
-void StorePicture(TU& u, QIODevice* picture_store, const TPngImage& png,
-                  const TPngImage& original) {
-  const AnsiString name = u.PictureName();
-  if (!picture_store || name.empty()) return;
-  PictureStoreDelete(picture_store, name);
-  int entry = PictureStoreAddPng(picture_store, name, png);
-  if (entry < 0) entry = PictureStoreAddPng(picture_store, name, original);
-  u.picture_entry = entry;
-}
-
 }  // namespace
 
 // --- Selection queries -------------------------------------------------------------------
@@ -248,11 +235,10 @@ void TG::SetUnitProperty(QIODevice* picture_store, std::string_view name, int un
   } else if (EqualsNoCase(name, "Transparent")) {
     if (u.Shape != kPictureKind) return;
     TPngImage png;
-    TPngImage original;
-    if (!u.LoadPicture(picture_store, png) || !u.LoadPicture(picture_store, original)) return;
+    if (!u.LoadPicture(picture_store, png)) return;
     MakePngBackgroundTransparent(png);
     ResizePngIfFar(png, u.Width, u.Height);
-    StorePicture(u, picture_store, png, original);
+    u.StoreEditedPicture(picture_store, png);
   } else if (EqualsNoCase(name, "BmpSave")) {
     u.ExportImage(picture_store, AnsiString(value));
   } else if (EqualsNoCase(name, "BmpCut")) {

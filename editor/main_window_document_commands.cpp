@@ -596,8 +596,10 @@ void TForm1::SetDocumentSound(const AnsiString& path) {
   if (EqualsNoCase(old, path)) return;
   QIODevice* store = Doc.SideStream();
   if (store == nullptr || Doc.SideFileReadOnly) return;
-  if (!old.empty()) PictureStoreDelete(store, old);
-  if (!path.empty()) PictureStoreAddFile(store, path, path);
+  // The old sound's copy stays while a saved document names it (the save
+  // drops it); the new one is added once.
+  if (!old.empty() && !PictureStoreIsKept(store, old)) PictureStoreDelete(store, old);
+  if (!path.empty() && PictureStoreFind(store, path) < 0) PictureStoreAddFile(store, path, path);
 }
 
 // --- Saving pages -----------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 #include "shapes/picture_store.h"
 
 #include <QBuffer>
+#include <QByteArrayList>
 #include <QFileDevice>
+#include <QVariant>
 #include <QIODevice>
 #include <array>
 #include <cstdint>
@@ -296,6 +298,143 @@ int PictureStoreDelete(QIODevice* stream, std::string_view name) {
   h.raw[1] = 1;
   if (!WriteAt(stream, at, h.raw.data(), kHeader) || !Flush(stream)) return -1;
   return static_cast<int>(at);
+}
+
+// --- Entries a saved document names ---------------------------------------------------
+
+namespace {
+
+// The kept names travel with the stream object, folded to lower case.
+constexpr const char* kKeptProperty = "hlxkKeptPictureNames";
+
+QByteArray Folded(std::string_view name) {
+  const AnsiString low = LowerAscii(name);
+  return QByteArray(low.data(), static_cast<qsizetype>(low.size()));
+}
+
+QByteArrayList KeptList(QIODevice* stream) {
+  if (stream == nullptr) return {};
+  return stream->property(kKeptProperty).value<QByteArrayList>();
+}
+
+void SetKeptList(QIODevice* stream, const QByteArrayList& list) {
+  if (stream != nullptr) stream->setProperty(kKeptProperty, QVariant::fromValue(list));
+}
+
+bool Listed(const std::vector<AnsiString>& names, std::string_view name) {
+  for (const AnsiString& n : names) {
+    if (EqualsNoCase(n, name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PictureStoreSetKeptNames(QIODevice* stream, const std::vector<AnsiString>& names) {
+  SetKeptList(stream, {});
+  PictureStoreAddKeptNames(stream, names);
+}
+
+void PictureStoreAddKeptNames(QIODevice* stream, const std::vector<AnsiString>& names) {
+  if (stream == nullptr) return;
+  QByteArrayList list = KeptList(stream);
+  for (const AnsiString& n : names) {
+    const QByteArray folded = Folded(n);
+    if (!folded.isEmpty() && !list.contains(folded)) list.append(folded);
+  }
+  SetKeptList(stream, list);
+}
+
+void PictureStoreKeepLiveEntries(QIODevice* stream) {
+  PictureStoreAddKeptNames(stream, PictureStoreLiveNames(stream));
+}
+
+bool PictureStoreIsKept(QIODevice* stream, std::string_view name) {
+  return !name.empty() && KeptList(stream).contains(Folded(name));
+}
+
+std::vector<AnsiString> PictureStoreLiveNames(QIODevice* stream) {
+  std::vector<AnsiString> names;
+  if (!Readable(stream)) return names;
+  qint64 end = 0;
+  Walk(
+      stream,
+      [&](qint64, const Header& h) {
+        if (h.Live()) names.emplace_back(h.Name());
+        return true;
+      },
+      end);
+  return names;
+}
+
+int PictureStoreDropUnused(QIODevice* stream, const std::vector<AnsiString>& used) {
+  if (!Readable(stream) || !stream->isWritable()) return -1;
+  std::vector<std::pair<qint64, Header>> drop;
+  qint64 end = 0;
+  const WalkEnd how = Walk(
+      stream,
+      [&](qint64 at, const Header& h) {
+        if (h.Live() && !Listed(used, h.Name()) && !PictureStoreIsKept(stream, h.Name())) {
+          drop.emplace_back(at, h);
+        }
+        return true;
+      },
+      end);
+  // Behind a damaged header entries cannot be seen: nothing is judged unused.
+  if (how == WalkEnd::Damaged) return -1;
+  for (auto& [at, h] : drop) {
+    h.raw[1] = 1;
+    if (!WriteAt(stream, at, h.raw.data(), kHeader)) return -1;
+  }
+  if (!Flush(stream)) return -1;
+  return static_cast<int>(drop.size());
+}
+
+AnsiString PictureStoreFreshName(QIODevice* stream, std::string_view base) {
+  // An earlier copy's number goes, so that copies of copies do not grow.
+  const size_t dash = base.rfind('-');
+  if (dash != std::string_view::npos && dash + 1 < base.size() &&
+      base.find_first_not_of("0123456789", dash + 1) == std::string_view::npos) {
+    base = base.substr(0, dash);
+  }
+  const std::vector<AnsiString> live = PictureStoreLiveNames(stream);
+  const auto taken = [&](const AnsiString& n) { return Listed(live, n) || PictureStoreIsKept(stream, n); };
+  for (int n = 2; n < 100000; ++n) {
+    AnsiString name = AnsiString(base) + "-" + std::to_string(n);
+    if (name.size() + 2 > static_cast<size_t>(kPictureStoreMaxName)) return {};
+    if (!taken(name) && !taken(name + "_r")) return name;
+  }
+  return {};
+}
+
+int PictureStoreReplacePng(QIODevice* stream, std::string_view name, const TPngImage& picture) {
+  if (name.empty() || !Readable(stream) || !stream->isWritable()) return -1;
+  Header old;
+  const qint64 old_at = FindEntry(stream, name, old);
+  const std::string data = picture.SaveToMemory();
+  if (data.empty()) return -1;
+  const int at = AddBytes(stream, name, data);
+  if (at < 0 || old_at < 0) return at;
+  old.raw[1] = 1;
+  if (!WriteAt(stream, old_at, old.raw.data(), kHeader) || !Flush(stream)) {
+    // Two live entries of the name: the new one must be the one found.
+    Header fresh;
+    if (ReadHeader(stream, at, fresh) && fresh.Marked()) {
+      fresh.raw[1] = 1;
+      WriteAt(stream, at, fresh.raw.data(), kHeader);
+      Flush(stream);
+    }
+    return -1;
+  }
+  return at;
+}
+
+int PictureStoreCopyEntry(QIODevice* stream, std::string_view from, std::string_view to) {
+  Header h;
+  const qint64 at = FindEntry(stream, from, h);
+  std::string content;
+  if (at < 0 || !ReadContent(stream, at, h, content)) return -1;
+  return AddBytes(stream, to, content);
 }
 
 }  // namespace hlxk

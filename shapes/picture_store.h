@@ -28,6 +28,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/gbk.h"
 
@@ -80,5 +81,41 @@ AnsiString PictureStoreFetchFile(QIODevice* stream, std::string_view storedName,
 // -1 when there is no stream, the name is empty, no live entry has it or
 // the header could not be rewritten.
 int PictureStoreDelete(QIODevice* stream, std::string_view name);
+
+// --- Entries a saved document names ---------------------------------------------------
+// The store remembers, with the stream object, the names that the document
+// saved beside it (or a copy of it kept for emergencies) uses: "kept"
+// names.  An edit never deletes nor replaces a kept entry; it writes its
+// picture under a new name (TU::StoreEditedPicture), so that a crash or an
+// answer No to the save question leaves the saved document with all its
+// pictures.  Entries no saved copy names are garbage the next save drops.
+// A stream without kept names keeps nothing.
+
+// Replaces the kept names (compared with EqualsNoCase).
+void PictureStoreSetKeptNames(QIODevice* stream, const std::vector<AnsiString>& names);
+// Adds names to the kept ones.
+void PictureStoreAddKeptNames(QIODevice* stream, const std::vector<AnsiString>& names);
+// Every live entry of the store becomes kept (a store just opened: whatever
+// it holds may be named by the document saved with it).
+void PictureStoreKeepLiveEntries(QIODevice* stream);
+bool PictureStoreIsKept(QIODevice* stream, std::string_view name);
+// The names of the live entries, in store order.
+std::vector<AnsiString> PictureStoreLiveNames(QIODevice* stream);
+// Marks deleted every live entry whose name is neither in used nor kept;
+// the number dropped, -1 when the store could not be walked or written.
+int PictureStoreDropUnused(QIODevice* stream, const std::vector<AnsiString>& used);
+// A name for an edited copy of the picture named base: base (without the
+// "-<n>" an earlier copy added) followed by "-<n>", the least n >= 2 for
+// which neither the name nor the name with "_r" is live or kept; empty when
+// no such name fits the name field.
+AnsiString PictureStoreFreshName(QIODevice* stream, std::string_view base);
+// Writes the picture as the new content of the live entry with the name
+// (not a kept one): the new entry is written first and only then is the old
+// one marked deleted, so a failure or a crash in between leaves a whole
+// picture under the name.  The new offset, -1 on failure (nothing changed).
+int PictureStoreReplacePng(QIODevice* stream, std::string_view name, const TPngImage& picture);
+// Copies the content of the live entry from under the name to; its
+// offset, -1 on failure.
+int PictureStoreCopyEntry(QIODevice* stream, std::string_view from, std::string_view to);
 
 }  // namespace hlxk

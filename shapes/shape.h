@@ -200,6 +200,12 @@ class TU {
   bool ExportImage(QIODevice* picture_store, const AnsiString& file_name);
   // Bakes the outline into the picture and shrinks the box to it.
   void CutPictureToOutline(QIODevice* picture_store);
+  // Stores an edited picture as the shape's picture (under PictureName).
+  // An entry a saved document names (kept, shapes/picture_store.h) is left
+  // alone: the shape takes a fresh png_name, with a copy of its unturned
+  // picture when it is turned.  Other entries are replaced.  False (the
+  // shape and the store as they were) when the store did not take it.
+  bool StoreEditedPicture(QIODevice* picture_store, const TPngImage& picture);
 
   // Thick borders of areas and of lines (absolute points).
   void DrawThickBorderBand(TBitmap& target, const TmyPo& outline);
@@ -643,8 +649,9 @@ class TU {
   void RotateAbout(QIODevice* picture_store, int cx, int cy, double a);
   void RotateAroundPin(QIODevice* picture_store, double a);
   void RotateAround(QIODevice* picture_store, int cx, int cy, double a);
-  // Stores a picture shape's new turned picture under PictureName, dropping
-  // the previous turned copy; the entry offset is cached.
+  // Stores a picture shape's new turned picture under PictureName in place
+  // of the previous turned copy (StoreEditedPicture); the entry offset is
+  // cached.
   void StoreRotatedPicture(QIODevice* picture_store, const TPngImage& picture);
 
   // Point deformers of the element group; w and h are the group's box size

@@ -83,8 +83,42 @@ bool TU::LoadUnrotatedPicture(QIODevice* stream, TPngImage& picture) {
 }
 
 void TU::DropRotatedPicture(QIODevice* stream) {
-  if (RotationDegrees() != 0) PictureStoreDelete(stream, PictureName());
+  // A turned copy a saved document names stays until that document is
+  // saved without it.
+  if (RotationDegrees() != 0 && !PictureStoreIsKept(stream, PictureName())) {
+    PictureStoreDelete(stream, PictureName());
+  }
   picture_entry = -1;
+}
+
+bool TU::StoreEditedPicture(QIODevice* stream, const TPngImage& picture) {
+  const AnsiString name = PictureName();
+  if (stream == nullptr || name.empty()) return false;
+  if (!PictureStoreIsKept(stream, name)) {
+    const int entry = PictureStoreReplacePng(stream, name, picture);
+    if (entry < 0) return false;
+    picture_entry = entry;
+    return true;
+  }
+  const AnsiString fresh = PictureStoreFreshName(stream, png_name);
+  if (fresh.empty()) return false;
+  int entry;
+  if (RotationDegrees() != 0) {
+    // The turned copy's name follows png_name: the unturned picture goes
+    // along under the new name.
+    if (PictureStoreCopyEntry(stream, png_name, fresh) < 0) return false;
+    entry = PictureStoreAddPng(stream, fresh + "_r", picture);
+    if (entry < 0) {
+      PictureStoreDelete(stream, fresh);
+      return false;
+    }
+  } else {
+    entry = PictureStoreAddPng(stream, fresh, picture);
+    if (entry < 0) return false;
+  }
+  png_name = fresh;
+  picture_entry = entry;
+  return true;
 }
 
 void TU::DrawPicture(TBitmap& target, QIODevice* stream) {
@@ -192,19 +226,10 @@ void TU::CutPictureToOutline(QIODevice* stream) {
   cut.Transparent = true;
   cut.SetTransparentColor(clBlack);
 
-  // The cut picture replaces the shape's entry in the store.
+  // The cut picture replaces the shape's picture.
   TPngImage png;
   png.Assign(cut);
-  if (png.SaveToMemory().empty()) return;
-  const AnsiString name = PictureName();
-  PictureStoreDelete(stream, name);
-  picture_entry = PictureStoreAddPng(stream, name, png);
-  if (picture_entry == -1) {
-    // The store did not take the cut picture: put the old one back and
-    // leave the shape as it was.
-    picture_entry = PictureStoreAddPng(stream, name, check);
-    return;
-  }
+  if (!StoreEditedPicture(stream, png)) return;  // the shape stays as it was
 
   Left += b.left;
   Top += b.top;

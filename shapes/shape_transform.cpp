@@ -123,8 +123,7 @@ void TU::StoreRotatedPicture(QIODevice* picture_store, const TPngImage& picture)
   // unturned picture under png_name itself; a copy under that name would
   // stand beside the original and could be found in its place.
   if (RotationDegrees() == 0) return;
-  PictureStoreDelete(picture_store, PictureName());
-  picture_entry = PictureStoreAddPng(picture_store, PictureName(), picture);
+  StoreEditedPicture(picture_store, picture);
 }
 
 // --- Mirrors ------------------------------------------------------------------------

@@ -297,6 +297,38 @@ TEST_F(FormDocumentCommandsTest, DocumentSoundGoesIntoTheSideFile) {
   EXPECT_FALSE(SideFileHas(sound));
 }
 
+TEST_F(FormDocumentCommandsTest, ASavedDocumentKeepsItsSoundUntilSavedWithAnother) {
+  const AnsiString first = folder.Path("first.wav");
+  const AnsiString second = folder.Path("second.wav");
+  WriteAll(first, "RIFF-first-WAVE");
+  WriteAll(second, "RIFF-second-WAVE");
+  form.SetDocumentSound(first);
+  const AnsiString path = folder.Path("song.hl");
+  ui.fileNames = {path};
+  ASSERT_TRUE(form.Doc.SaveCommand());
+  // The sound's source goes; the document's own copy is all there is.
+  QFile::remove(platform::ModelToQPath(first));
+  form.SetDocumentSound(second);
+  EXPECT_TRUE(SideFileHas(first));
+  EXPECT_TRUE(SideFileHas(second));
+  // Unsaved (a crash, or No to the save question): the saved document
+  // still finds its sound.
+  {
+    TDocument again;
+    folder.Setup(again);
+    again.DocFileName = path;
+    ASSERT_TRUE(again.OpenDocumentFile(false));
+    EXPECT_EQ(again.MainWavFile, first);
+    EXPECT_GE(PictureStoreFind(again.SideStream(), first), 0);
+  }
+  // Back to the first sound before the save: its kept copy serves again.
+  form.SetDocumentSound(first);
+  form.SetDocumentSound(second);
+  ASSERT_TRUE(form.Doc.SaveCommand());
+  EXPECT_FALSE(SideFileHas(first));
+  EXPECT_TRUE(SideFileHas(second));
+}
+
 // --- Saving page ranges ---------------------------------------------------------------------------------
 
 TEST_F(FormDocumentCommandsTest, MultiPageSaveStopsAtTheLastPage) {

@@ -127,35 +127,101 @@ TEST(Backups, StampCarriesTheYear) {
   EXPECT_EQ(BackupStampOf("A_1231235958.HL", "a", ".hl"), "1231235958");
   EXPECT_EQ(BackupStampOf("a_b_20261231235958.hl", "a", ".hl"), "");
   EXPECT_EQ(BackupStampOf("a_20261231235958.sc", "a", ".hl"), "");
+  EXPECT_EQ(BackupStampOf("a_0a1b2c3d_20261231235958.hl", "a", ".hl", "0a1b2c3d"), "20261231235958");
+  EXPECT_EQ(BackupStampOf("a_0a1b2c3d_20261231235958-2.hl", "a", ".hl", "0a1b2c3d"), "20261231235958-2");
+  EXPECT_EQ(BackupStampOf("a_0a1b2c3d_20261231235958.hl", "a", ".hl", "ffffffff"), "");
+  EXPECT_EQ(BackupStampOf("a_0a1b2c3d_20261231235958.hl", "a", ".hl"), "");
+  EXPECT_EQ(BackupStampOf("a_20261231235958.hl", "a", ".hl", "0a1b2c3d"), "");
 }
 
 TEST_F(EmergencySaveTest, BackupsKeepTenPerDocumentAndExtension) {
   fakes::FakeClock clock;
   fakes::ScopedClock use_clock(clock);
   const AnsiString path = dir.Path("doc.hl");
+  const AnsiString key = BackupPathKey(path);
   WriteAll(path, std::string(40, 'x'));
-  // Other documents' and other extensions' copies are never pruned, and a
-  // copy of an earlier build (no year) counts as the oldest.
+  // Other documents' and other extensions' copies are never pruned, nor are
+  // copies of earlier builds (named without the path key): those are listed
+  // first, the one without a year before the one with.
   platform::ForceDirectories(doc.BackupDir);
   WriteAll(platform::JoinPath(doc.BackupDir, "doc_1231000000.hl"), "old");
+  WriteAll(platform::JoinPath(doc.BackupDir, "doc_20200101000000.hl"), "old");
   WriteAll(platform::JoinPath(doc.BackupDir, "doc_b_20200101000000.hl"), "other");
-  WriteAll(platform::JoinPath(doc.BackupDir, "doc_20200101000000.sc"), "other");
+  WriteAll(platform::JoinPath(doc.BackupDir, "doc_" + key + "_20200101000000.sc"), "other");
   clock.now = 46022.5;  // 2025-12-31 12:00, then every six hours across the year's end
   for (int i = 0; i < 11; ++i) {
     EXPECT_FALSE(doc.MakeBackup(path).empty());
     clock.now += 0.25;
   }
-  const std::vector<AnsiString> kept = doc.ListBackups(path);
-  ASSERT_EQ(kept.size(), 10u);
-  // The copy without a year went first, then the oldest one of 2025.
-  EXPECT_EQ(platform::ExtractFileName(kept.front()), "doc_20251231180000.hl");
-  EXPECT_EQ(platform::ExtractFileName(kept.back()), "doc_20260103000000.hl");
-  EXPECT_FALSE(Exists(platform::JoinPath(doc.BackupDir, "doc_1231000000.hl")));
+  const std::vector<AnsiString> listed = doc.ListBackups(path);
+  ASSERT_EQ(listed.size(), 12u);
+  EXPECT_EQ(platform::ExtractFileName(listed[0]), "doc_1231000000.hl");
+  EXPECT_EQ(platform::ExtractFileName(listed[1]), "doc_20200101000000.hl");
+  // Of this document's own copies the oldest one of 2025 went.
+  EXPECT_EQ(platform::ExtractFileName(listed[2]), "doc_" + key + "_20251231180000.hl");
+  EXPECT_EQ(platform::ExtractFileName(listed.back()), "doc_" + key + "_20260103000000.hl");
   EXPECT_TRUE(Exists(platform::JoinPath(doc.BackupDir, "doc_b_20200101000000.hl")));
-  EXPECT_TRUE(Exists(platform::JoinPath(doc.BackupDir, "doc_20200101000000.sc")));
+  EXPECT_TRUE(Exists(platform::JoinPath(doc.BackupDir, "doc_" + key + "_20200101000000.sc")));
+  // A second copy within the same second keeps the first.
+  const AnsiString again = doc.MakeBackup(path);
+  EXPECT_EQ(platform::ExtractFileName(again), "doc_" + key + "_20260103060000.hl");
+  EXPECT_EQ(platform::ExtractFileName(doc.MakeBackup(path)), "doc_" + key + "_20260103060000-2.hl");
+  EXPECT_TRUE(Exists(again));
   // Small files are not copied.
   WriteAll(path, "tiny");
   EXPECT_TRUE(doc.MakeBackup(path).empty());
+}
+
+TEST_F(EmergencySaveTest, SameNamedDocumentsInTwoFoldersKeepTheirOwnBackups) {
+  fakes::FakeClock clock;
+  fakes::ScopedClock use_clock(clock);
+  clock.now = 46022.5;
+  platform::ForceDirectories(dir.Path("one"));
+  platform::ForceDirectories(dir.Path("two"));
+  const AnsiString first = dir.Path("one\\story.hl");
+  const AnsiString second = dir.Path("two\\story.hl");
+  EXPECT_NE(BackupPathKey(first), BackupPathKey(second));
+  EXPECT_EQ(BackupPathKey(first), BackupPathKey(LowerAscii(first)));
+  WriteAll(first, "first document, version one " + std::string(20, '1'));
+  ASSERT_FALSE(doc.MakeBackup(first).empty());
+  // Eleven saves of the other one evict none of the first one's copies.
+  for (int i = 0; i < 11; ++i) {
+    clock.now += 1.0 / 86400;
+    WriteAll(second, "second document, version " + IntToText(i) + std::string(20, '2'));
+    ASSERT_FALSE(doc.MakeBackup(second).empty());
+  }
+  ASSERT_EQ(doc.ListBackups(first).size(), 1u);
+  EXPECT_EQ(doc.ListBackups(second).size(), 10u);
+
+  // A restore of the first one's list brings its own version back and
+  // first backs up what it replaces.
+  WriteAll(first, "first document, version two " + std::string(20, '1'));
+  doc.DocFileName = first;
+  clock.now += 1.0 / 86400;
+  ASSERT_TRUE(doc.RestoreBackup(doc.ListBackups(first).front(), false));
+  EXPECT_EQ(ReadAll(first), "first document, version one " + std::string(20, '1'));
+  const std::vector<AnsiString> after = doc.ListBackups(first);
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(ReadAll(after.back()), "first document, version two " + std::string(20, '1'));
+  EXPECT_EQ(doc.ListBackups(second).size(), 10u);
+}
+
+TEST_F(EmergencySaveTest, RestoringTheOldestOfTenBackupsKeepsIt) {
+  fakes::FakeClock clock;
+  fakes::ScopedClock use_clock(clock);
+  clock.now = 46022.5;
+  const AnsiString path = dir.Path("full.hl");
+  for (int i = 0; i < 10; ++i) {
+    clock.now += 1.0 / 86400;
+    WriteAll(path, "version " + IntToText(i) + std::string(30, 'v'));
+    ASSERT_FALSE(doc.MakeBackup(path).empty());
+  }
+  WriteAll(path, "current" + std::string(30, 'v'));
+  doc.DocFileName = path;
+  clock.now += 1.0 / 86400;
+  ASSERT_TRUE(doc.RestoreBackup(doc.ListBackups(path).front(), false));
+  EXPECT_EQ(ReadAll(path), "version 0" + std::string(30, 'v'));
+  EXPECT_EQ(ReadAll(doc.ListBackups(path).back()), "current" + std::string(30, 'v'));
 }
 
 TEST_F(EmergencySaveTest, RestoringABackupReloadsTheDocument) {
