@@ -8,6 +8,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "editor/page_services.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
@@ -66,7 +67,7 @@ int TForm1::AddElement(int x, int y, int width, int height, int kind, const Ansi
       break;
     case 1010:
     case 1011:
-      parameters = CanvasHooks.dotDrawingText ? CanvasHooks.dotDrawingText() : AnsiString();
+      parameters = View().DotDrawingText();
       break;
     default:
       break;
@@ -102,7 +103,7 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
     case 4: {
       // One text element per line of the tool's text at the left-top point.
       const AnsiString tool_text =
-          CanvasHooks.textToolText ? CanvasHooks.textToolText() : AnsiString("字"_gbk);
+          View().TextToolText();
       AddTextLines(left, top, tool_text);
       break;
     }
@@ -115,7 +116,7 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
     }
     case 10101: {
       AnsiString rows, cols;
-      if (CanvasHooks.tableSize) CanvasHooks.tableSize(rows, cols);
+      View().AskTableSize(rows, cols);
       AddElement(left, top, width, height, kind, "row=" + Trim(rows) + "\tcol=" + Trim(cols), {},
                  true, true);
       break;
@@ -420,8 +421,8 @@ bool TForm1::SelectLayerAt(int x, int y) {
 }
 
 bool TForm1::BeginListDrag() {
-  if (CanvasHooks.beginLayerListDrag && CanvasHooks.beginLayerListDrag()) return true;
-  return CanvasHooks.beginPageListDrag && CanvasHooks.beginPageListDrag();
+  if (PageServices().BeginLayerListDrag()) return true;
+  return PageServices().BeginPageListDrag();
 }
 
 void TForm1::DrawDragRectangle(int x1, int y1, int x2, int y2) {

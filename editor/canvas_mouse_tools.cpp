@@ -4,8 +4,13 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/block_editor_services.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/media_services.h"
+#include "editor/page_services.h"
 #include "editor/program_event_router.h"
+#include "editor/tutorial_services.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
@@ -20,13 +25,13 @@ void TForm1::PaperDblClick(TMouseButton button, TShiftState shift, int x, int y)
 void TForm1::StopStartSound() {
   if (!StartSoundOwed) return;
   StartSoundOwed = false;
-  if (CanvasHooks.stopStartSound) CanvasHooks.stopStartSound();
+  MediaServices().StopStartSound();
 }
 
 void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   const bool right = button == TMouseButton::kRight, middle = button == TMouseButton::kMiddle;
   // 1. The tutorial editor waits for a target click.
-  if (CanvasHooks.tutorialTargetClick && CanvasHooks.tutorialTargetClick(x, y)) return;
+  if (TutorialServices().TargetClick(x, y)) return;
   // 2. A tracing layer takes no new elements.
   if (DrawArmed) {
     TP* page = CurrentPage();
@@ -46,12 +51,12 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
   }
   // 4. The start sound; the pinned strip.
   StopStartSound();
-  if (CanvasHooks.hidePinnedStrip) CanvasHooks.hidePinnedStrip();
+  View().HidePinnedStrip();
   // 5. The programming workspace shows its block editor window first.
-  if (CanvasHooks.showBlockEditorForWorkspace && CanvasHooks.showBlockEditorForWorkspace())
+  if (BlockEditorServices().ShowForWorkspace())
     return;
   // 6. The block editor's video preview on this paper stops.
-  if (CanvasMode == 100 && CanvasHooks.stopVideoPreview && CanvasHooks.stopVideoPreview()) return;
+  if (CanvasMode == 100 && BlockEditorServices().StopVideoPreview()) return;
   // 7. The press point.
   DragRectShown = false;
   DownX = LastX = x;
@@ -70,21 +75,21 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
       ShowFloatMessage("等老师点完结束位置后再点"_gbk);
       return;
     }
-    if (!CanvasHooks.blockEditorRunning || !CanvasHooks.blockEditorRunning()) {
-      if (CanvasHooks.leaveTeacherMode) CanvasHooks.leaveTeacherMode();
+    if (!BlockEditorServices().Running()) {
+      BlockEditorServices().LeaveTeacherMode();
       MarkTakenPoint(x, y, false);
-      if (CanvasHooks.takePaperPoint) CanvasHooks.takePaperPoint(x, y);
+      BlockEditorServices().TakePaperPoint(x, y);
       return;
     }
     // A running block program stops; the press goes on.
-    if (KeyHooks.blockStop) KeyHooks.blockStop();
+    BlockEditorServices().Stop();
   }
   // 10. Running programs that handle canvas events.
   if (RouteProgramMouseDown(button, shift, x, y) != TEventLanguage::kNone) return;
   // 11. The lesson window opens at this click.
   if (LessonsOnNextClick) {
     LessonsOnNextClick = false;
-    if (CanvasHooks.openLessons) CanvasHooks.openLessons();
+    TutorialServices().OpenLessons();
     return;
   }
   // 12. By tool mode.
@@ -96,10 +101,10 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
       MouseIsDown = true;
       LastX = x;
       LastY = y;
-      if (CanvasHooks.repairPress) CanvasHooks.repairPress(x, y, button);
+      CharacterToolServices().RepairPress(x, y, button);
       return;
     case kToolFreeBend:
-      if (CanvasHooks.repairPress) CanvasHooks.repairPress(x, y, button);
+      CharacterToolServices().RepairPress(x, y, button);
       return;
     case kToolLayerLayoutOpen:
       return;
@@ -123,8 +128,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
       } else {
         PlaceHeldMaterial(shift, PlaceX, PlaceY);
         if (PendingSoundSeconds > 0) {
-          if (CanvasHooks.repeatPagesToSeconds)
-            CanvasHooks.repeatPagesToSeconds(PlacedPageCount, PendingSoundSeconds);
+          PageServices().RepeatPagesToSeconds(PlacedPageCount, PendingSoundSeconds);
           PendingSoundSeconds = -1;
         }
         if (OneTimePlacement) {
@@ -164,13 +168,13 @@ void TForm1::EndPlaceTool() {
 void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
   const bool right = button == TMouseButton::kRight;
   // 1. The recording of the drawing begins with the first press.
-  if (CanvasHooks.startDrawingRecording) CanvasHooks.startDrawingRecording();
+  MediaServices().StartDrawingRecording();
   // 2. The keys go to the paper again; the buttons of a paste are hidden.
   KeyTarget = 0;
-  if (CanvasHooks.focusEdit1) CanvasHooks.focusEdit1();
+  View().FocusEdit1();
   if (AsBackShown || CreateMovShown) {
     AsBackShown = CreateMovShown = false;
-    if (CanvasHooks.pasteButtonsChanged) CanvasHooks.pasteButtonsChanged();
+    View().PasteButtonsChanged();
   }
   GroupDragged = false;
   // 3.
@@ -178,8 +182,8 @@ void TForm1::CommonPress(TMouseButton button, TShiftState shift, int x, int y) {
     DblClickPending = false;
     return;
   }
-  if (CanvasHooks.playbackRunning && CanvasHooks.playbackRunning()) {
-    if (CanvasHooks.stopPlayback) CanvasHooks.stopPlayback();
+  if (MediaServices().PlaybackRunning()) {
+    MediaServices().StopPlayback();
     return;
   }
   // 4. Colour sucker.
@@ -321,10 +325,10 @@ void TForm1::SelectOrDrawPress(TMouseButton button, TShiftState shift, int x, in
     }
     MouseIsDown = false;
     Dragged = false;
-    if (CanvasHooks.paperMenu) CanvasHooks.paperMenu();
+    View().PaperMenu();
   }
   if (IsOnDirectionCaption(x, y)) {
-    if (CanvasHooks.changeBodyDirection) CanvasHooks.changeBodyDirection(x, y);
+    CharacterToolServices().ChangeBodyDirection(x, y);
     return;
   }
   if (HoverCode == 21 || HoverCode == 220 || HoverCode == 221) {

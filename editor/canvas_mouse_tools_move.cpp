@@ -4,6 +4,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "editor/program_event_router.h"
 #include "foundation/text_helpers.h"
@@ -87,12 +88,12 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
   switch (ToolMode) {
     case kToolDetailRepair:
     case kToolCropFrame:
-      if (CanvasHooks.repairMove) CanvasHooks.repairMove(x, y);
+      CharacterToolServices().RepairMove(x, y);
       return;
     case kToolFreeBend:
     case kToolRegionFrame:
       Dragged = true;
-      if (CanvasHooks.repairMove) CanvasHooks.repairMove(x, y);
+      CharacterToolServices().RepairMove(x, y);
       return;
     case kToolLayerLayoutOpen:
       return;

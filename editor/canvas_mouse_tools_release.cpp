@@ -5,8 +5,12 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/block_editor_services.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/media_services.h"
 #include "editor/program_event_router.h"
+#include "editor/tutorial_services.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape_globals.h"
 
@@ -38,7 +42,7 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     return;
   }
   if (PointTaking == 100) {
-    if (CanvasHooks.saveTrackLineEdit) CanvasHooks.saveTrackLineEdit();
+    BlockEditorServices().SaveTrackLineEdit();
     Doc.DocModified = false;
   }
   if (WaitingForInput) {
@@ -75,7 +79,7 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     case kToolFreeBend:
     case kToolRegionFrame:
     case kToolCropFrame:
-      if (CanvasHooks.repairRelease) CanvasHooks.repairRelease(x, y, button);
+      CharacterToolServices().RepairRelease(x, y, button);
       Dragged = MouseIsDown = false;
       return;
     case kToolLayerLayoutOpen:
@@ -132,7 +136,7 @@ void TForm1::SelectRelease(TMouseButton button, int x, int y) {
   // The edits of the press took their undo step before they changed
   // anything (the drag, the point added or removed).
   EditedSomething = false;
-  if (RubberBand && CanvasHooks.tutorialRect) CanvasHooks.tutorialRect(DownX, DownY, x, y);
+  if (RubberBand) TutorialServices().RectDragged(DownX, DownY, x, y);
   if (Toggled) {
     ClearPressFlags();
     return;
@@ -146,7 +150,7 @@ void TForm1::SelectRelease(TMouseButton button, int x, int y) {
       }
       if (!right) {
         if (FigureJointEditing()) {
-          if (CanvasHooks.figureJointAt && CanvasHooks.figureJointAt(x, y)) {
+          if (CharacterToolServices().FigureJointAt(x, y)) {
             RenderPage();
             ExitEditShown = false;
           } else if (IsNearSelectedFigure(x, y)) {
@@ -187,12 +191,12 @@ void TForm1::SelectRelease(TMouseButton button, int x, int y) {
       }
       ReleaseSelectedShapes(x, y);
       if (CommitPointEdit(x, y)) RenderPage();
-      if (CanvasHooks.showSelectionRect) CanvasHooks.showSelectionRect();
+      View().ShowSelectionRect();
     }
     MouseIsDown = false;
   }
   if (CanvasMode == 100) {
-    if (CanvasHooks.syncFromCanvas) CanvasHooks.syncFromCanvas(x, y);
+    BlockEditorServices().SyncFromCanvas(x, y);
     Doc.DocModified = false;
   }
   Dragged = GroupDragged = false;
@@ -206,15 +210,15 @@ void TForm1::SelectRelease(TMouseButton button, int x, int y) {
 void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y) {
   if (StartCoverPlaying) return;
   StopStartSound();
-  if (CanvasHooks.hidePinnedStrip) CanvasHooks.hidePinnedStrip();
-  if (CanvasHooks.showBlockEditorForWorkspace && CanvasHooks.showBlockEditorForWorkspace())
+  View().HidePinnedStrip();
+  if (BlockEditorServices().ShowForWorkspace())
     return;
   if (button == TMouseButton::kMiddle) {
     Bn_ZoomClick();
     return;
   }
   if (button == TMouseButton::kRight) {
-    if (CanvasHooks.paperMenu) CanvasHooks.paperMenu();
+    View().PaperMenu();
     return;
   }
   // The colour mixer only closes.
@@ -233,8 +237,8 @@ void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y)
     StrokePoints.Clear();
     PointToolState = 0;
     UpdateSelectionPanels();
-  } else if (CanvasHooks.playbackRunning && CanvasHooks.playbackRunning()) {
-    if (CanvasHooks.stopPlayback) CanvasHooks.stopPlayback();
+  } else if (MediaServices().PlaybackRunning()) {
+    MediaServices().StopPlayback();
   } else {
     BoxDragActive = true;
     BoxDragX = x;
@@ -242,7 +246,7 @@ void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y)
     BoxDragOutside = x < 0 || x >= PaperWidth;
     ToolMode = kToolSelect;
     DropSelection();
-    if (CanvasHooks.focusEdit1) CanvasHooks.focusEdit1();
+    View().FocusEdit1();
     RenderPage();
   }
 }

@@ -81,18 +81,15 @@ void TForm1::PushLayerUndo() {
 }
 
 void TForm1::ShowFootMessage(const AnsiString& text) {
-  if (CanvasHooks.footMessage)
-    CanvasHooks.footMessage(text);
-  else
-    platform::Ui().ShowStatusHint(text);
+  View().FootMessage(text);
 }
 
 void TForm1::ShowFloatMessage(const AnsiString& text) {
-  if (CanvasHooks.floatMessage) CanvasHooks.floatMessage(text);
+  View().FloatMessage(text);
 }
 
 void TForm1::UpdateSelectionPanels() {
-  if (CanvasHooks.selectionPanels) CanvasHooks.selectionPanels();
+  View().SelectionPanelsChanged();
 }
 
 int TForm1::PaperPixel(int x, int y) const {

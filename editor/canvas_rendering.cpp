@@ -10,7 +10,9 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/media_services.h"
 #include "editor/program_input.h"
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
@@ -303,7 +305,7 @@ void TForm1::DrawToolOverlay(TBitmap& picture) {
     case kToolFreeBend:
     case kToolRegionFrame:
     case kToolCropFrame:
-      if (WindowHooks.repairToolOverlay) WindowHooks.repairToolOverlay(ToolMode, picture);
+      CharacterToolServices().DrawRepairOverlay(ToolMode, picture);
       break;
     default:
       break;
@@ -397,7 +399,7 @@ void TForm1::DrawPlacePreview() {
   PaperFeedback.colour = RGB(255, 0, 0);
   PaperFeedback.width = 2;
   PlacePreviewShown = true;
-  if (Hooks.paperPaint) Hooks.paperPaint();
+  View().PaperPaint();
 }
 
 void TForm1::DrawStampAreaPreview() {
@@ -411,7 +413,7 @@ void TForm1::DrawStampAreaPreview() {
                              std::max(StampRect.top, StampRect.bottom)};
   PaperFeedback.colour = RGB(0, 0, 255);
   PaperFeedback.width = 1;
-  if (Hooks.paperPaint) Hooks.paperPaint();
+  View().PaperPaint();
 }
 
 void TForm1::PaintPaperFeedback(TCanvas& c) const {
@@ -433,7 +435,7 @@ void TForm1::PaperPaint() {
   // The paper shows PaperBmp again: short-lived tool feedback is gone.
   PaperFeedback.kind = TPaperFeedback::kNone;
   PlacePreviewShown = false;
-  if (Hooks.paperPaint) Hooks.paperPaint();
+  View().PaperPaint();
 }
 
 void TForm1::UpdateCountLabels() {
@@ -493,7 +495,7 @@ void TForm1::RefreshLayerList() {
 }
 
 void TForm1::LayerListPaint() {
-  if (WindowHooks.layerListPaint) WindowHooks.layerListPaint();
+  View().LayerListPaint();
 }
 
 // --- Full screen ---------------------------------------------------------------------------------
@@ -502,14 +504,13 @@ bool FrameDrawnFlag = false;
 
 void TForm1::RenderToScreen(bool full_screen) {
   if (CurrentPage() == nullptr) return;
-  TBitmap* target = full_screen && WindowHooks.fullScreenPicture ? WindowHooks.fullScreenPicture()
-                                                                 : nullptr;
+  TBitmap* target = full_screen ? MediaServices().FullScreenPicture() : nullptr;
   if (full_screen && target == nullptr) return;
   if (target == nullptr) target = PaperBmp.get();
   if (target == nullptr) return;
   DrawPageTo(*target, Doc.CurPage, true, false, false, true);
   if (full_screen) {
-    if (WindowHooks.fullScreenPaint) WindowHooks.fullScreenPaint();
+    MediaServices().FullScreenPaint();
   } else {
     PaperPaint();
   }
@@ -561,7 +562,7 @@ void TForm1::ResizePaper(int w, int h, bool left_aligned) {
   LayerThumbWidth = static_cast<int>(std::floor(static_cast<double>(w) / h * 120));
   LayerThumbHeight = 120;
   if (LayerThumbBmp) LayerThumbBmp->SetSize(std::max(1, LayerThumbWidth), 120);
-  if (Hooks.paperResized) Hooks.paperResized();
+  View().PaperResized();
   RenderPage();
   RefreshPageList();
   RefreshLayerList();
@@ -645,7 +646,7 @@ void TForm1::DrawCurrentPageThumb(int row, int index) {
   // The frame around the old current row is drawn again with the list.
   DrawPageThumb(row, index, PaperBmp.get());
   if (TP* page = Doc.Page(index)) page->ThumbCached = true;
-  if (Hooks.pageListPaint) Hooks.pageListPaint();
+  View().PageListPaint();
 }
 
 void TForm1::DrawPageThumbRow(int row, int index) { DrawPageThumb(row, index, nullptr); }
@@ -659,7 +660,7 @@ void TForm1::RefreshPageList() {
     else
       DrawPageThumbRow(i, i);
   }
-  if (Hooks.pageListPaint) Hooks.pageListPaint();
+  View().PageListPaint();
 }
 
 }  // namespace hlxk

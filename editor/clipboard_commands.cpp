@@ -12,6 +12,7 @@
 #include "document/document_state.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -170,7 +171,7 @@ void TForm1::BringSelectionFront() {
 
 bool TForm1::EditBoxFocused(bool* group_name_box) {
   bool name_box = false;
-  const bool focused = KeyHooks.editBoxFocused && KeyHooks.editBoxFocused(name_box);
+  const bool focused = View().EditBoxFocused(name_box);
   if (group_name_box) *group_name_box = focused && name_box;
   return focused;
 }
@@ -194,8 +195,7 @@ namespace {
 bool CopyStep(TForm1& form, bool cut) {
   bool name_box = false;
   if (form.EditBoxFocused(&name_box)) {
-    if (name_box && form.KeyHooks.takeGroupNameSelection)
-      SetClipboardText(form.KeyHooks.takeGroupNameSelection(cut));
+    if (name_box) SetClipboardText(form.View().TakeGroupNameSelection(cut));
     return false;
   }
   TP* page = form.CurrentPage();
@@ -220,7 +220,7 @@ void TForm1::Clip_PasteClick() {
   bool name_box = false;
   if (EditBoxFocused(&name_box)) {
     if (name_box) {
-      if (KeyHooks.pasteIntoGroupNameBox) KeyHooks.pasteIntoGroupNameBox(ClipboardText());
+      View().PasteIntoGroupNameBox(ClipboardText());
       InvalidatePageCache();
     }
     return;
@@ -231,9 +231,9 @@ void TForm1::Clip_PasteClick() {
   // 2. A selected skeleton figure (or one in the detail-repair window)
   // takes the paste onto one of its parts.
   const bool repair_figure = (ToolMode == kToolDetailRepair || ToolMode == kToolFreeBend) &&
-                             KeyHooks.repairSelectedKind && KeyHooks.repairSelectedKind() == 2222;
+                             CharacterToolServices().RepairSelectedKind() == 2222;
   if (repair_figure || (page->SelectedShapeKind() == 2222 && page->SelectedShapeMode() > 0)) {
-    if (KeyHooks.pasteFigureElement) KeyHooks.pasteFigureElement();
+    CharacterToolServices().PasteFigureElement();
     return;
   }
   // 3. Picture files on the clipboard: the first one, when it is a picture.
@@ -259,7 +259,7 @@ void TForm1::Clip_PasteClick() {
         AsBackShown = true;
         AsBackAt = {static_cast<int>(b.right) + PaperLeft - kAsBackButtonWidth,
                     static_cast<int>(b.top) + PaperTop - kAsBackButtonHeight};
-        if (CanvasHooks.pasteButtonsChanged) CanvasHooks.pasteButtonsChanged();
+        View().PasteButtonsChanged();
       }
     }
     InvalidatePageCache();
@@ -270,7 +270,7 @@ void TForm1::Clip_PasteClick() {
   if (text.empty()) return;
   InvalidatePageCache();
   bool panel_visible = false;
-  if (KeyHooks.pasteIntoTextPanel && (KeyHooks.pasteIntoTextPanel(panel_visible) || panel_visible))
+  if (View().PasteIntoTextPanel(panel_visible) || panel_visible)
     return;
   if (page->Current() == nullptr) return;
   PushLayerUndo();

@@ -24,7 +24,7 @@ using platform::RGB;
 namespace {
 
 void PanelChanged(TForm1& form) {
-  if (form.KeyHooks.colourPanelChanged) form.KeyHooks.colourPanelChanged();
+  form.View().ColourPanelChanged();
 }
 
 // The colour-replace cursor picture filled with the colour.
@@ -39,7 +39,7 @@ void DrawReplaceCursor(TForm1& form, int colour) {
   c.Pen->Width = 1;
   c.Brush->Color = colour;
   c.Rectangle(w / 4, h / 4, w, h);
-  if (form.CanvasHooks.cursorChanged) form.CanvasHooks.cursorChanged();
+  form.View().CursorChanged();
 }
 
 int MixValue(int colour, int channel) {
@@ -172,7 +172,7 @@ void TForm1::ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, in
   if (ToolMode == kToolColourSucker) {
     if (!shift.ctrl && !shift.shift) {
       ToolMode = kToolSelect;
-      if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+      View().CursorChanged();
     }
     SuckShownColour = colour;
     SetCurrentColour(colour);

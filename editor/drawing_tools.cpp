@@ -7,18 +7,21 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/page_services.h"
+#include "editor/tutorial_services.h"
 #include "foundation/file_helpers.h"
+#include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "foundation/text_helpers.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 bool TForm1::TutorialTakesButton(const char* button) {
-  return CanvasHooks.tutorialButtonClick && CanvasHooks.tutorialButtonClick(button);
+  return TutorialServices().ButtonClick(button);
 }
 
 void TForm1::ArmTool(int kind) {
@@ -68,7 +71,7 @@ void TForm1::SpeedButton26Click() {
 
 void TForm1::SpeedButton29Click() {
   if (TutorialTakesButton("SpeedButton29")) return;
-  if (CanvasHooks.decorationMenu) CanvasHooks.decorationMenu();
+  View().DecorationMenu();
 }
 
 namespace {
@@ -95,20 +98,20 @@ void TForm1::SpeedButton14Click() {
       QImage image;
       if (image.load(platform::ModelToQPath(remembered))) {
         ReferencePictureShown = true;
-        if (CanvasHooks.showReferencePicture) CanvasHooks.showReferencePicture(image);
+        PageServices().ShowReferencePicture(image);
         return;
       }
     }
   }
-  const AnsiString file = CanvasHooks.openPictureFile ? CanvasHooks.openPictureFile() : AnsiString();
+  const AnsiString file = View().OpenPictureFile();
   if (file.empty()) return;
-  TCanvasHooks::TPictureChoice choice;
-  if (CanvasHooks.pictureDialog) {
-    if (!CanvasHooks.pictureDialog(file, choice)) return;
-  }
+  TPictureChoice choice;
+  const TPageServices::TPictureAnswer answer =
+      PageServices().PictureDialog(file, choice, HeldPicture);
+  if (answer == TPageServices::kPictureCancelled) return;
   // The dialog leaves the fitted picture in HeldPicture; without a dialog the
   // file itself is taken.
-  if (!CanvasHooks.pictureDialog) {
+  if (answer == TPageServices::kNoPictureDialog) {
     QImage image;
     if (!image.load(platform::ModelToQPath(file))) {
       ShowFloatMessage("图片打不开"_gbk);
@@ -133,10 +136,10 @@ void TForm1::PlacePicture(bool trace, bool small_window) {
       RefreshLists();
       RenderPage();
     }
-    if (small_window && CanvasHooks.addHeadOutline) CanvasHooks.addHeadOutline();
+    if (small_window) CharacterToolServices().AddHeadOutline();
   } else if (small_window) {
     ReferencePictureShown = true;
-    if (CanvasHooks.showReferencePicture) CanvasHooks.showReferencePicture(HeldPicture);
+    PageServices().ShowReferencePicture(HeldPicture);
   }
 }
 

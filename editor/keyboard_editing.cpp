@@ -8,7 +8,10 @@
 #include "document/document_state.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/block_editor_services.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/page_services.h"
 #include "editor/program_event_router.h"
 #include "foundation/text_helpers.h"
 #include "textlang/text_program_events.h"
@@ -43,7 +46,6 @@ enum : int {
 // True when a program took the key (steps 1 to 4 of the handler).
 bool ProgramTakesKey(TForm1& form, int key, TShiftState shift) {
   const bool esc = key == kVkEscape;
-  TForm1::TKeyboardHooks& hooks = form.KeyHooks;
   if (WaitingForInput) {
     RecordKeyInput(key, shift.shift, shift.ctrl, shift.alt);
     return true;
@@ -53,10 +55,10 @@ bool ProgramTakesKey(TForm1& form, int key, TShiftState shift) {
     // Esc stops the running program.
     switch (language) {
       case TEventLanguage::kBlock:
-        if (hooks.blockStop) hooks.blockStop();
+        BlockEditorServices().Stop();
         break;
       case TEventLanguage::kPyLike:
-        if (hooks.blockStop) hooks.blockStop();
+        BlockEditorServices().Stop();
         form.PyStopRequested = true;
         BlockEventsActive = false;
         break;
@@ -108,10 +110,7 @@ void Nudge(TForm1& form, TShiftState shift, const char* size_command, const char
 
 // Home, End, Page Up and Page Down on the page list.
 void PageListKey(TForm1& form, int key) {
-  if (form.KeyHooks.pageListKey) {
-    form.KeyHooks.pageListKey(key);
-    return;
-  }
+  if (PageServices().PageListKey(key)) return;
   const int pages = form.Doc.PageCount;
   if (pages <= 0) return;
   const int row = form.PageRowHeight + 6;
@@ -132,10 +131,7 @@ void PageListKey(TForm1& form, int key) {
 
 // The same on the layer list.
 void LayerListKey(TForm1& form, int key) {
-  if (form.KeyHooks.layerListKey) {
-    form.KeyHooks.layerListKey(key);
-    return;
-  }
+  if (PageServices().LayerListKey(key)) return;
   TP* page = form.CurrentPage();
   if (page == nullptr || page->LayerCount <= 0) return;
   const int row = form.LayerThumbHeight + 6;
@@ -192,7 +188,7 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
               RouteNamedCommand("KG_EditB_set", "1");
               UpdateSelectionPanels();
             } else if (state == 20) {
-              if (KeyHooks.editFigurePart) KeyHooks.editFigurePart();
+              CharacterToolServices().EditFigurePart();
             } else {
               RouteNamedCommand("skeleton_select_one", "100");
             }
@@ -238,9 +234,9 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
       return;
     case kVkDelete:
       if (KeyTarget == 1) {
-        if (KeyHooks.deletePages) KeyHooks.deletePages();
+        PageServices().DeletePages();
       } else if (KeyTarget == 2) {
-        if (KeyHooks.deleteLayer) KeyHooks.deleteLayer();
+        PageServices().DeleteLayer();
       } else if (SelectedCount() == 0) {
         DeleteLocateLine();
         UpdateSelectionPanels();
@@ -274,7 +270,7 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
         ToolMode = kToolSelect;
         DrawArmed = false;
         SeparateOnRelease = false;
-        if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+        View().CursorChanged();
         Panels(*this);
         return;
       }
@@ -330,7 +326,7 @@ int TForm1::FigureJointState() {
 void TForm1::RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target) {
   const AnsiString value = IntToText(target) + "," + argument;
   Doc.DocModified = true;
-  if (KeyHooks.routeToEditor && KeyHooks.routeToEditor(name, value)) {
+  if (CharacterToolServices().RouteToEditor(name, value)) {
     LastCommandAnswer = CommandAnswer;
     return;
   }
@@ -434,14 +430,14 @@ bool NudgeLocateLines(std::vector<double>& lines, const std::vector<int>& select
 
 void TForm1::NudgeVerticalLocateLine(int pixels) {
   if (NudgeLocateLines(Doc.LocateLinesX, SelectedLocateLinesX, pixels, [this](int x) {
-        if (KeyHooks.showCoordinates) KeyHooks.showCoordinates(x, 0, 1, PaperHeight);
+        View().ShowCoordinates(x, 0, 1, PaperHeight);
       }))
     Doc.DocModified = true;
 }
 
 void TForm1::NudgeHorizontalLocateLine(int pixels) {
   if (NudgeLocateLines(Doc.LocateLinesY, SelectedLocateLinesY, pixels, [this](int y) {
-        if (KeyHooks.showCoordinates) KeyHooks.showCoordinates(0, y, PaperWidth, 1);
+        View().ShowCoordinates(0, y, PaperWidth, 1);
       }))
     Doc.DocModified = true;
 }

@@ -7,7 +7,10 @@
 #include <utility>
 
 #include "document/document_commands.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/media_services.h"
+#include "editor/page_services.h"
 #include "editor/program_input.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
@@ -180,9 +183,9 @@ void TForm1::B14Click() {
 }
 
 void TForm1::NL1Click() {
-  if (CurrentPage() == nullptr || !Hooks.chooseLayersToKeep) return;
+  if (CurrentPage() == nullptr) return;
   std::vector<int> checked;
-  if (!Hooks.chooseLayersToKeep(checked) || checked.empty()) return;
+  if (!View().ChooseLayersToKeep(checked) || checked.empty()) return;
   platform::Ui().ProgressStart({}, Doc.PageCount);
   for (int i = 0; i < Doc.PageCount; ++i) {
     TP* page = Doc.Page(i);
@@ -232,20 +235,20 @@ bool StartDialogueDocument(TForm1& form) {
   if (!form.AskSaveChanges()) return false;
   form.NewDocument();
   form.BuildHistoryMenus();
-  return form.Hooks.chooseMaterialToPlace && form.Hooks.chooseMaterialToPlace() == 1;
+  return PageServices().ChooseMaterialToPlace() == 1;
 }
 
 void TakeDialogueSound(TForm1& form, const AnsiString& path) {
   form.SetDocumentSound(path);
-  form.SoundSeconds = form.Hooks.measureSoundSeconds ? form.Hooks.measureSoundSeconds(path) : 0;
+  form.SoundSeconds = form.View().MeasureSoundSeconds(path);
   form.Doc.DocModified = true;
 }
 
 }  // namespace
 
 bool TForm1::T4Click() {
-  if (!StartDialogueDocument(*this) || !Hooks.synthesizeSpeech) return false;
-  const AnsiString sound = Hooks.synthesizeSpeech();
+  if (!StartDialogueDocument(*this)) return false;
+  const AnsiString sound = MediaServices().SynthesizeSpeech();
   if (sound.empty()) return false;
   TakeDialogueSound(*this, sound);
   return true;
@@ -299,11 +302,11 @@ void TForm1::BuildHistoryMenus() {
   MergeItems = MergeMenuItems(RecentFiles, Doc.DocFileName);
   AddToItems = MergeItems;
   HistoryItems = HistoryMenuItems(RecentFiles, Doc.DocFileName);
-  if (Hooks.historyMenusChanged) Hooks.historyMenusChanged();
+  View().HistoryMenusChanged();
 }
 
-// The merge and add-to entries go to the window's hooks when it installed
-// them, else to the merge commands below.
+// The merge and add-to entries run the merge commands below; the window then
+// shows the changed document.
 void TForm1::HistoryMenuClick(const AnsiString& caption, int tag) {
   const AnsiString path = PathOfMenuCaption(caption);
   if (tag == 0) {
@@ -314,30 +317,22 @@ void TForm1::HistoryMenuClick(const AnsiString& caption, int tag) {
     if (IsDocumentEmpty()) {
       ImportFile(path);
       BuildHistoryMenus();
-    } else if (Hooks.mergeFile) {
-      Hooks.mergeFile(path);
     } else {
       MergeFile(path);
+      View().DocumentMerged();
     }
   } else if (tag == 2) {
-    if (Hooks.chooseFileToMerge)
-      Hooks.chooseFileToMerge();
-    else
-      ChooseFileToMerge();
+    ChooseFileToMerge();
+    View().DocumentMerged();
   }
 }
 
 void TForm1::AddToMenuClick(const AnsiString& caption, int tag) {
-  if (tag == 2) {
-    if (Hooks.chooseFileToAddTo)
-      Hooks.chooseFileToAddTo();
-    else
-      ChooseFileToAddTo();
-  } else if (Hooks.addDocumentToFile) {
-    Hooks.addDocumentToFile(PathOfMenuCaption(caption));
-  } else {
+  if (tag == 2)
+    ChooseFileToAddTo();
+  else
     AddDocumentToFile(PathOfMenuCaption(caption));
-  }
+  View().DocumentMerged();
 }
 
 // --- Merging documents -------------------------------------------------------------------------
@@ -371,7 +366,7 @@ bool StartFilesMerge(TForm1& form, TMergeFilesRequest& request, int mode, size_t
   form.NewDocument();
   form.BuildHistoryMenus();
   request.mode = mode;
-  if (!form.Hooks.mergeFilesDialog || !form.Hooks.mergeFilesDialog(request)) return false;
+  if (!form.View().MergeFilesDialog(request)) return false;
   if (request.files.size() < needed) {
     if (needed >= 2)
       platform::Ui().ShowMessage("文件数不能小于2个文件"_gbk, "提示"_gbk, platform::kMsgOk);
@@ -392,8 +387,7 @@ bool ReadFirstFile(TForm1& form, const AnsiString& path) {
 }  // namespace
 
 bool TForm1::MergeFile(const AnsiString& path) {
-  if (!Hooks.mergeOptionsDialog) return false;
-  const int kind = Hooks.mergeOptionsDialog();
+  const int kind = View().MergeOptionsDialog();
   if (kind < 0 || kind > 3) return false;
   TStringList lines;
   if (!Doc.LoadMergeFile(path, lines)) return false;
@@ -419,7 +413,7 @@ bool TForm1::ChooseFileToMerge() {
 
 bool TForm1::AddDocumentToFile(const AnsiString& path) {
   TAddToOptions options;
-  if (!Hooks.addToOptionsDialog || !Hooks.addToOptionsDialog(options)) return false;
+  if (!View().AddToOptionsDialog(options)) return false;
   // The open document is replaced by the other file: its changes are asked
   // about first, as every replacing command does.
   if (!AskSaveChanges()) return false;
@@ -569,7 +563,7 @@ bool TForm1::PageSetup(bool clear_sound, bool show_fps) {
   request.showSpeechPause = !show_fps;
   request.speechPauseOn = SpeechPauseOn;
   request.speechPauseMs = SpeechPauseMs;
-  if (!Hooks.pageSetupDialog || !Hooks.pageSetupDialog(request)) return false;
+  if (!View().PageSetupDialog(request)) return false;
   if (request.showSpeechPause) {
     SpeechPauseOn = request.speechPauseOn;
     SpeechPauseMs = request.speechPauseMs;
@@ -616,7 +610,7 @@ bool TForm1::U4Click() {
   if (CurrentPage() == nullptr) return false;
   StopPlayback();
   int n = 1;
-  if (!Hooks.askNumber || !Hooks.askNumber("请输入页数"_gbk, n) || n < 1) return false;
+  if (!View().AskNumber("请输入页数"_gbk, n) || n < 1) return false;
   const AnsiString path = AskDocumentSaveName(DefaultFileName());
   if (path.empty()) return false;
   const int last = std::min(Doc.PageCount - 1, Doc.CurPage + n - 1);
@@ -647,8 +641,8 @@ void TForm1::DropFiles(const std::vector<AnsiString>& paths) {
     const AnsiString ext = platform::ExtractFileExt(path);
     if (EqualsNoCase(ext, ".hl") || EqualsNoCase(ext, ".sc")) {
       if (AskSaveChanges() && Doc.OpenByExtension(path)) BuildHistoryMenus();
-    } else if (Hooks.openDroppedFile) {
-      Hooks.openDroppedFile(path);
+    } else {
+      MediaServices().OpenDroppedFile(path);
     }
   }
 }
@@ -676,7 +670,7 @@ void TForm1::DrawWatermark(TBitmap& picture) const {
 
 int TForm1::ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
                            int selected) {
-  return Hooks.chooseFromList ? Hooks.chooseFromList(caption, items, selected) : -1;
+  return View().ChooseFromList(caption, items, selected);
 }
 
 void TForm1::N_UrgertClick() { Doc.EmergencySave(); }
@@ -703,13 +697,13 @@ void TForm1::N255Click() {
   if (path.empty()) return;
   const size_t slash = path.rfind('\\');
   if (slash == AnsiString::npos || slash == 0) return;
-  if (Hooks.openFolder) Hooks.openFolder(path.substr(0, slash));
+  View().OpenFolder(path.substr(0, slash));
 }
 
 // --- Face editing on the selected figure -------------------------------------------------------
 
 bool TForm1::OpenFaceEditor(const AnsiString& name, AnsiString& text, int flag) {
-  return Hooks.faceEditor && Hooks.faceEditor(name, text, flag);
+  return CharacterToolServices().FaceEditor(name, text, flag);
 }
 
 void TForm1::EditFigureFace() {

@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/block_editor_services.h"
+#include "editor/media_services.h"
+#include "editor/page_services.h"
 #include "editor/program_input.h"
 #include "editor/settings_file.h"
+#include "editor/tutorial_services.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -157,8 +161,7 @@ int TForm1::RunStartChoice() {
   AnsiString chosen_file;
   int choice;
   if (StartIdx < 0) {
-    choice = Hooks.showStartDialog ? Hooks.showStartDialog(RecentFiles, remember, chosen_file)
-                                   : kStartClosed;
+    choice = View().ShowStartDialog(RecentFiles, remember, chosen_file);
     const int remembered = remember ? choice : -1;
     if (remembered != StartIdx) {
       StartIdx = remembered;
@@ -181,13 +184,16 @@ int TForm1::RunStartChoice() {
     case kStartDrawing:
       NewDocument();
       BuildHistoryMenus();
-      if (!HistoryItems.empty() && Hooks.showHistoryPopup) Hooks.showHistoryPopup();
+      if (!HistoryItems.empty()) View().ShowHistoryPopup();
       break;
     case kStartPhoneUpload:
     case kStartPhoneDownload:
-      // A fresh document first; the phone dialogs come from their own hook.
+      // A fresh document first; the phone dialogs are the media tools'.
       NewDocument();
-      if (Hooks.runStartCommand) Hooks.runStartCommand(choice);
+      if (choice == kStartPhoneUpload)
+        MediaServices().PhoneUpload();
+      else
+        MediaServices().PhoneDownload();
       break;
     case kStartClassroom:
       I_net_teachClick();
@@ -324,11 +330,11 @@ bool TForm1::IsDocumentEmpty() const {
 // --- Page-list rows, pending update, tool bar place ------------------------------------------
 
 void TForm1::RebuildPageGroups() {
-  if (GroupedPageList && StartUpHooks.rebuildPageGroups) StartUpHooks.rebuildPageGroups();
+  if (GroupedPageList) PageServices().RebuildPageGroups();
 }
 
 int TForm1::PageListIndexOf(int page) {
-  if (GroupedPageList && StartUpHooks.pageListIndexOf) return StartUpHooks.pageListIndexOf(page);
+  if (GroupedPageList) return PageServices().PageListIndexOf(page);
   return page;
 }
 
@@ -336,14 +342,13 @@ bool TForm1::CheckPendingUpdate() {
   if (Settings == nullptr || !Settings->bl_upexe) return false;
   // Only an update that passed its checks is ever installed; anything else
   // in the program folder is left alone.
-  if (StartUpHooks.verifiedUpdateReady && StartUpHooks.installUpdateAndRestart &&
-      StartUpHooks.verifiedUpdateReady()) {
+  if (MediaServices().VerifiedUpdateReady()) {
     Settings->bl_upexe = false;
     Settings->WriteSettings();
-    StartUpHooks.installUpdateAndRestart();
+    MediaServices().InstallUpdateAndRestart();
     return true;
   }
-  if (StartUpHooks.fetchUpdate) StartUpHooks.fetchUpdate();
+  MediaServices().FetchUpdate();
   return false;
 }
 
@@ -364,7 +369,7 @@ void TForm1::RefreshLists() {
 void TForm1::UpdateCaption(const AnsiString& path) {
   Caption = "智能趣画短片1.0."_gbk + BuildNo;
   if (!path.empty()) Caption += "[" + path + "]";
-  if (Hooks.captionChanged) Hooks.captionChanged(Caption);
+  View().CaptionChanged(Caption);
 }
 
 void TForm1::ShowPageCount(int pages) { Lab_Papers = IntToText(pages) + "页"_gbk; }
@@ -379,11 +384,11 @@ void TForm1::AddRecentFile(const AnsiString& path) {
 
 void TForm1::I_net_teachClick() {
   StartSoundOwed = false;
-  if (Hooks.runStartCommand) Hooks.runStartCommand(kStartClassroom);
+  TutorialServices().OpenClassroom();
 }
 
 void TForm1::M_ProjectClick() {
-  if (Hooks.runStartCommand) Hooks.runStartCommand(kStartProject);
+  MediaServices().OpenProject();
 }
 
 namespace {
@@ -396,7 +401,10 @@ void EnterBlockWorkspace(TForm1& form, int choice) {
   form.SavedPaperWidth = form.PaperWidth;
   form.SavedPaperHeight = form.PaperHeight;
   StartSoundOwed = false;
-  if (form.Hooks.runStartCommand) form.Hooks.runStartCommand(choice);
+  if (choice == kStartVideo)
+    BlockEditorServices().OpenVideoCreation();
+  else
+    BlockEditorServices().OpenProgramming();
 }
 
 }  // namespace
@@ -407,13 +415,13 @@ void TForm1::P14Click() { EnterBlockWorkspace(*this, kStartProgramming); }
 
 bool TForm1::OpenDemo() {
   const AnsiString path = ExeDir + "\\demo.hl";
-  // A missing demo is fetched by the window (or it says that there is none).
-  if (!platform::FileExists(path) && Hooks.runStartCommand) Hooks.runStartCommand(kStartDemo);
+  // A missing demo is fetched (or the user is told that there is none).
+  if (!platform::FileExists(path)) MediaServices().FetchDemo();
   if (!platform::FileExists(path)) return false;
   if (!Doc.OpenByExtension(path)) return false;
   Doc.CurPage = Doc.PageCount > 0 ? 0 : -1;
   ShowLoadedDocument();
-  if (WindowHooks.playFromFirstPage) WindowHooks.playFromFirstPage();
+  MediaServices().PlayFromFirstPage();
   return true;
 }
 
@@ -454,7 +462,7 @@ int TForm1::ToolModeCursor() const {
 
 void TForm1::SetPaperCursor(int cursor) {
   PaperCursor = cursor;
-  if (CanvasHooks.cursorChanged) CanvasHooks.cursorChanged();
+  View().CursorChanged();
 }
 
 void TForm1::ApplyToolCursor() { SetPaperCursor(ToolModeCursor()); }
@@ -465,17 +473,13 @@ int TForm1::SchemeColour() {
 }
 
 void TForm1::ApplySchemeColour() {
-  if (WindowHooks.schemeColourChanged) WindowHooks.schemeColourChanged();
+  View().SchemeColourChanged();
 }
 
 // --- Temporary files -------------------------------------------------------------------------
 
 double TForm1::TempFilesSizeGB() {
-  if (WindowHooks.tempFilesSizeGB) return WindowHooks.tempFilesSizeGB();
-  const double mb = (FolderSize(ExeDir + "\\voice") + FolderSize(ExeDir + "\\speak") +
-                     FolderSize(TempDir)) /
-                    1048576.0;
-  return std::round(mb / 1024.0 * 100.0) / 100.0;
+  return MediaServices().TempFilesSizeGB(ExeDir, TempDir);
 }
 
 void TForm1::CleanTempFiles() {

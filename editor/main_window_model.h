@@ -3,8 +3,11 @@
 // working folders, the off-screen pictures the canvas is rendered into, the
 // tool mode and colours, and the operations that grow the document and
 // render the current page.  The window (editor/ui/main_window.h) owns one
-// TForm1, shows PaperBmp on its canvas and routes its menus here, so tests
-// drive everything below without a window.
+// TForm1, attaches itself as its view (TMainWindowView, main_window_view.h),
+// shows PaperBmp on its canvas and routes its menus here, so tests drive
+// everything below without a window.  Work for later subsystems goes to
+// their services (block_editor_services.h, character_tool_services.h,
+// tutorial_services.h, media_services.h, page_services.h).
 //
 // Methods by file:
 //   main_window_model.cpp   creation, start choice, destruction, pages
@@ -13,12 +16,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "document/document_commands.h"
 #include "document/document_file.h"
+#include "editor/main_window_view.h"
 #include "editor/program_input.h"
 #include "editor/tool_modes.h"
 #include "platform/canvas.h"
@@ -33,118 +36,6 @@ namespace hlxk {
 class TMainSettings;
 
 inline constexpr int kPaletteCells = 26;
-
-// The start pads' choices (the start dialog's result).
-enum TStartChoice : int {
-  kStartOpenFile = 1,
-  kStartClosed = 2,
-  kStartClassroom = 3,
-  kStartDemo = 4,
-  kStartProject = 5,
-  kStartOpenChosenFile = 6,
-  kStartDrawing = 7,
-  kStartVideo = 8,
-  kStartProgramming = 9,
-  kStartPhoneUpload = 1001,
-  kStartPhoneDownload = 1002,
-};
-
-// What the page dialog shows and answers.
-struct TPageSetupRequest {
-  int width = 800, height = 600;
-  AnsiString sound;
-  int fps = 12;
-  bool showFps = true;
-  bool showSpeechPause = false;
-  bool speechPauseOn = false;
-  int speechPauseMs = 0;
-};
-
-// --- Merging documents -------------------------------------------------------------------
-// The choices of the add-to dialog "加入选项".
-struct TAddToOptions {
-  enum Choice : int { kFromFirstPage = 0, kAfter = 1, kBefore = 2 };
-  int choice = kFromFirstPage;  // "从第一页开始加入", "加在后面", "加在前面"
-  bool continuous = false;      // "连续"
-};
-// The file list dialog of the split-screen, interleave, link and combine
-// commands: its mode (0 "分屏设置", 1 "穿插设置", 2 "链接文件", 3 "组合文件"),
-// the chosen files in order, the direction of mode 0 (0 "上下", 1 "左右")
-// and the seconds of mode 1.
-struct TMergeFilesRequest {
-  int mode = 0;
-  std::vector<AnsiString> files;
-  int direction = 0;
-  AnsiString seconds = "1";
-};
-// --- end of merging documents -------------------------------------------------------------
-
-// What the start choice and the window need of subsystems built elsewhere
-// (the start dialog, the workspaces, the phone sharing).  The defaults do
-// nothing, so the empty first page stays.
-struct TMainWindowHooks {
-  // Shows the start dialog modally: the choice, remember set when its
-  // "记住选项，下次自动打开" box was ticked, chosen_file the file picked in it.
-  std::function<int(const TStringList& recent, bool& remember, AnsiString& chosen_file)>
-      showStartDialog;
-  // The commands a choice runs (open-file dialog, classroom, demo, project,
-  // video and programming workspaces, phone upload and download, history
-  // popup, new document).
-  std::function<void(int choice)> runStartCommand;
-  // Pops up the history menu (the drawing start choice, when it holds entries).
-  std::function<void()> showHistoryPopup;
-  // Paper.OnPaint: the window copies PaperBmp (or UnderlayBmp) to the screen.
-  std::function<void()> paperPaint;
-  // The paper widget's new size and place in the scroll box.
-  std::function<void()> paperResized;
-  std::function<void(const AnsiString& caption)> captionChanged;
-  // The page list's picture changed.
-  std::function<void()> pageListPaint;
-
-  // --- Document commands' dialogs and later subsystems -------------------------------
-  // The page dialog (Tdlg_page): false when not confirmed.
-  std::function<bool(TPageSetupRequest& request)> pageSetupDialog;
-  // The number dialog: false when cancelled.
-  std::function<bool(const AnsiString& caption, int& value)> askNumber;
-  // The layer dialog in its keep-chosen-layers mode: the checked list
-  // positions; false when cancelled.
-  std::function<bool(std::vector<int>& checked)> chooseLayersToKeep;
-  // Merging (a file, or choosing one) and adding to other files.
-  std::function<void(const AnsiString& path)> mergeFile;
-  std::function<void()> chooseFileToMerge;
-  std::function<void(const AnsiString& path)> addDocumentToFile;
-  std::function<void()> chooseFileToAddTo;
-  // The history, merge and add-to menu entries changed.
-  std::function<void()> historyMenusChanged;
-  // Dropped files that are not documents (videos, pictures, sounds).
-  std::function<void(const AnsiString& path)> openDroppedFile;
-  // The material choice for placing a character (1 when placed).
-  std::function<int()> chooseMaterialToPlace;
-  // The speech-synthesis dialog: the sound file it made, empty when
-  // cancelled.
-  std::function<AnsiString()> synthesizeSpeech;
-  // The length of a sound file in seconds.
-  std::function<double(const AnsiString& path)> measureSoundSeconds;
-  // The list dialog (Tdlg_com_list) with its caption and entries, the
-  // selected one first: the index confirmed, -1 when cancelled.
-  std::function<int(const AnsiString& caption, const std::vector<AnsiString>& items, int selected)>
-      chooseFromList;
-  // Shows a folder (model path) in the platform's file manager.
-  std::function<void(const AnsiString& folder)> openFolder;
-  // The face drawing dialog (Tdlg_face) on a head text, its part name and
-  // flag: false when not confirmed, else text is the dialog's group text.
-  std::function<bool(const AnsiString& name, AnsiString& text, int flag)> faceEditor;
-  // --- Merging documents (main_window_merge dialogs) -------------------------------------
-  // "合并文件选项": 0 "加在后面", 1 "从第一页开始合并", 2 "从当前页开始合并",
-  // 3 "加在前面"; -1 when cancelled.
-  std::function<int()> mergeOptionsDialog;
-  // "加入选项" (Tdlg_file_merge): false when not confirmed.
-  std::function<bool(TAddToOptions& options)> addToOptionsDialog;
-  // The file list dialog Tdlg_split_scr in its mode: false when not confirmed.
-  std::function<bool(TMergeFilesRequest& request)> mergeFilesDialog;
-  // --- end of merging documents -----------------------------------------------------------
-};
-
 
 class TForm1 : public TDocumentHost {
  public:
@@ -314,7 +205,11 @@ class TForm1 : public TDocumentHost {
   // ============================ fields =======================================
   TDocument Doc{this};
   TMainSettings* Settings = nullptr;
-  TMainWindowHooks Hooks;
+  // The window's services (the headless view until the window attaches
+  // itself); SetView(nullptr) puts the headless view back.  The caller
+  // keeps the view alive while it is attached.
+  TMainWindowView& View() const { return *view_; }
+  void SetView(TMainWindowView* view) { view_ = view != nullptr ? view : &headlessView_; }
 
   // Folders (model paths without a trailing separator).
   AnsiString ExeDir, WorkDir, BackupDir, TempDir, ProTempDir, PlayDir, Mp4TempDir, ProjMovePath;
@@ -394,93 +289,6 @@ class TForm1 : public TDocumentHost {
 
   // --- Canvas mouse tools, drawing tool buttons, canvas editing -------------------------
   // (canvas_mouse_tools*.cpp, drawing_tools*.cpp, canvas_editing*.cpp)
-  // What the canvas tools need of the window and of subsystems built
-  // elsewhere; the defaults do nothing (messages are dropped, no menu pops
-  // up, a tutorial takes no click).
-  struct TCanvasHooks {
-    // The footer message (5 s) and the floating message (3 s).
-    std::function<void(const AnsiString& text)> footMessage;
-    std::function<void(const AnsiString& text)> floatMessage;
-    // The tool panels that fit the selection.
-    std::function<void()> selectionPanels;
-    // The paper's cursor changed (PaperCursor).
-    std::function<void()> cursorChanged;
-    // The paper's context menu at the mouse position plus (2, 2).
-    std::function<void()> paperMenu;
-    // The decoration menu of the "点缀" button.
-    std::function<void()> decorationMenu;
-    // The tutorial editor: takes a target click (paper point) / a tool
-    // button click (the button's name) / a dragged rectangle; true when taken.
-    std::function<bool(int x, int y)> tutorialTargetClick;
-    std::function<bool(const AnsiString& button)> tutorialButtonClick;
-    std::function<void(int x1, int y1, int x2, int y2)> tutorialRect;
-    // The screen position of the mouse lies over the layer list / the page
-    // list: their drag-and-drop begins.
-    std::function<bool()> beginLayerListDrag;
-    std::function<bool()> beginPageListDrag;
-    // The picture open dialog and the picture scaling and cropping dialog:
-    // the chosen file, empty when cancelled; false unless confirmed.
-    std::function<AnsiString()> openPictureFile;
-    struct TPictureChoice {
-      bool trace = false, smallWindow = false;
-    };
-    std::function<bool(const AnsiString& file, TPictureChoice& choice)> pictureDialog;
-    // The dot-drawing text of the dot-drawing kinds 1010 and 1011.
-    std::function<AnsiString()> dotDrawingText;
-    // The table dialog's row and column texts.
-    std::function<bool(AnsiString& rows, AnsiString& cols)> tableSize;
-    // The text of the "字" tool's element.
-    std::function<AnsiString()> textToolText;
-    // The repair tools of the detail-repair window (kToolDetailRepair …
-    // kToolCropFrame).
-    std::function<void(int x, int y, TMouseButton button)> repairPress;
-    std::function<void(int x, int y)> repairMove;
-    std::function<void(int x, int y, TMouseButton button)> repairRelease;
-    // Figure editing: the facing chosen on the body-direction caption, a
-    // click on a joint of the figure in joint editing.
-    std::function<void(int x, int y)> changeBodyDirection;
-    std::function<bool(int x, int y)> figureJointAt;
-    // The lesson window, playback (running / stop), the block editor window
-    // shown for the programming workspace.
-    std::function<void()> openLessons;
-    std::function<bool()> playbackRunning;
-    std::function<void()> stopPlayback;
-    // The reference picture window (tracing help).
-    std::function<void(const QImage& picture)> showReferencePicture;
-    // The built-in head outline in the middle of the paper.
-    std::function<void()> addHeadOutline;
-    // The start cover's sound is stopped and released.
-    std::function<void()> stopStartSound;
-    // The block editor: a point taken from the paper, the track line being
-    // edited stored, the selected element's change taken into its program.
-    std::function<void(int x, int y)> takePaperPoint;
-    std::function<void()> saveTrackLineEdit;
-    std::function<void(int x, int y)> syncFromCanvas;
-    // The last placed pages repeated to cover that many seconds.
-    std::function<void(int pages, double seconds)> repeatPagesToSeconds;
-    // The selection's rectangle into the coordinate boxes.
-    std::function<void()> showSelectionRect;
-    // A press on the paper: Edit1 (the paper's key receiver) takes the
-    // focus; SB_As_Back and SB_Create_Mov were hidden (AsBackShown …).
-    std::function<void()> focusEdit1;
-    std::function<void()> pasteButtonsChanged;
-    // The pinned strip Pn_Hang is hidden at a press on or beside the paper.
-    std::function<void()> hidePinnedStrip;
-    // The programming workspace: true when the block editor window was
-    // hidden there and is shown now (the press ends).
-    std::function<bool()> showBlockEditorForWorkspace;
-    // The block editor's video preview (Timer_MP4_play): true when it ran
-    // and was stopped (the press ends).
-    std::function<bool()> stopVideoPreview;
-    // The recording of the drawing (Pn_Stop_Rec_Draw shown, Timer_Rec_Draw
-    // off): its timer starts with the first press.
-    std::function<void()> startDrawingRecording;
-    // The block editor taking points: whether it runs a program now, and
-    // leaving its teacher mode (statement panel refreshed and enabled).
-    std::function<bool()> blockEditorRunning;
-    std::function<void()> leaveTeacherMode;
-  };
-  TCanvasHooks CanvasHooks;
   // SB_As_Back (at AsBackAt, paper-area coordinates) after a pasted
   // picture, and SB_Create_Mov.
   bool AsBackShown = false, CreateMovShown = false;
@@ -662,49 +470,6 @@ class TForm1 : public TDocumentHost {
 
   // --- Keyboard, colour panel, wheel and clipboard ---------------------------------------
   // (keyboard_editing.cpp, colour_panel.cpp, wheel_zoom.cpp, clipboard_commands.cpp)
-  // What these need of the window and of subsystems built elsewhere; the
-  // defaults do nothing (no run is stopped, no page or layer is deleted).
-  struct TKeyboardHooks {
-    // The block editor's stop button (the programs' key handlers are
-    // blocklang/block_program_events.h and textlang/text_program_events.h).
-    std::function<void()> blockStop;
-    // Deleting the selected pages / the selected layer after their question.
-    std::function<void()> deletePages;
-    std::function<void()> deleteLayer;
-    // Scrolling the page and layer lists: home, end, page up, page down.
-    std::function<void(int key)> pageListKey;
-    std::function<void(int key)> layerListKey;
-    // The figure-part editor of the selected skeleton figure.
-    std::function<void()> editFigurePart;
-    // The figure editors that take named commands before the page does
-    // (face editor, skeleton part editor); true when one took it.
-    std::function<bool(const AnsiString& name, const AnsiString& arguments)> routeToEditor;
-    // The coordinate boxes Ed_X, Ed_Y, Ed_W, Ed_H.
-    std::function<void(int x, int y, int w, int h)> showCoordinates;
-    // Whether one of the footer edit boxes has the focus, and whether it is
-    // the group-name box; its selected text (taken out with cut).
-    std::function<bool(bool& group_name_box)> editBoxFocused;
-    std::function<AnsiString(bool cut)> takeGroupNameSelection;
-    // The colour panel changed (mixer shown or hidden, values, palette).
-    std::function<void()> colourPanelChanged;
-    // The hand picture panel moved (wheel over the hand area).
-    std::function<void()> handPanelMoved;
-    // The pinned strip scrolls by the pixels; false at its end.
-    std::function<bool(int pixels)> scrollPinnedStrip;
-    // The block editor keeps its track line / follows a wheel zoom.
-    std::function<void()> saveTrackLineEdit;
-    std::function<void(bool wheel, int x, int y)> syncBlockEditor;
-    // Paste: the group-name box takes the clipboard text in place of its
-    // selected text; the figure editing pastes onto a part of the selected
-    // figure; the kind selected in the detail-repair window; the text panel
-    // PnTxt is shown (visible) and its box EdTxt takes the paste when it has
-    // the focus (true then).
-    std::function<void(const AnsiString& text)> pasteIntoGroupNameBox;
-    std::function<void()> pasteFigureElement;
-    std::function<int()> repairSelectedKind;
-    std::function<bool(bool& visible)> pasteIntoTextPanel;
-  };
-  TKeyboardHooks KeyHooks;
 
   // Keyboard editing: the key-down handler of Edit1 with a virtual key code;
   // sets key to 0 when consumed.
@@ -846,26 +611,7 @@ class TForm1 : public TDocumentHost {
   // --- end of keyboard, colour panel, wheel and clipboard --------------------------------
 
   // --- Workspaces of the start choice, tool overlays, cursors, scheme colours -------------
-  // (main_window_model.cpp, canvas_rendering.cpp; the window connects the
-  // hooks in editor/ui/main_window.cpp)
-  struct TWindowSideHooks {
-    // The overlay of the repair tools (detail repair, free bend, region and
-    // crop frame).
-    std::function<void(int mode, TBitmap& picture)> repairToolOverlay;
-    // Page playback from the first page (the demo starts playing).
-    std::function<void()> playFromFirstPage;
-    // The size of the temporary files in GB; measured when unset.
-    std::function<double()> tempFilesSizeGB;
-    // UiColour changed: the window paints its panels.
-    std::function<void()> schemeColourChanged;
-    // The layer list's picture changed.
-    std::function<void()> layerListPaint;
-    // The full-screen window's picture (nullptr when there is none) and its
-    // repaint.
-    std::function<TBitmap*()> fullScreenPicture;
-    std::function<void()> fullScreenPaint;
-  };
-  TWindowSideHooks WindowHooks;
+  // (main_window_model.cpp, canvas_rendering.cpp)
 
   // The current page with fill and frame into the full-screen window's
   // picture (full) or into PaperBmp, shown; then FrameDrawnFlag is set.
@@ -880,13 +626,13 @@ class TForm1 : public TDocumentHost {
   bool LayerListVisible = false;
 
   // Workspaces and commands of the start choice.  Each does its own part
-  // and hands the workspace to Hooks.runStartCommand with its choice.
+  // and hands the workspace to the subsystem's services.
   void I_net_teachClick();  // the classroom
   void M_ProjectClick();    // the video and sound merge
   void P10Click();          // the video creation workspace
   void P14Click();          // the children's programming workspace
   // The demo document demo.hl of the program folder, opened and played from
-  // its first page; a missing demo goes to the start command (download).
+  // its first page; a missing demo goes to the media services (download).
   bool OpenDemo();
 
   // Overlays drawn over the rendered page.
@@ -958,23 +704,6 @@ class TForm1 : public TDocumentHost {
   // --- end of merging documents --------------------------------------------------------------
 
   // --- Page-list rows, pending program update, tool bar place (main_window_model.cpp) ------
-  // What these need of subsystems built elsewhere: the grouped page list
-  // and the program's self-update.  Without them the page list is never
-  // grouped and no update is ever installed.
-  struct TStartUpHooks {
-    // The grouped page list: rebuilds its rows; the row of a page (its
-    // group opened first).
-    std::function<void()> rebuildPageGroups;
-    std::function<int(int page)> pageListIndexOf;
-    // True only for a downloaded update in the program folder that passed
-    // the checks of its integrity and origin.
-    std::function<bool()> verifiedUpdateReady;
-    // Replaces the program file with that update and restarts the program.
-    std::function<void()> installUpdateAndRestart;
-    // Starts fetching the update from the web service.
-    std::function<void()> fetchUpdate;
-  };
-  TStartUpHooks StartUpHooks;
   // In grouped page-list mode the rows are rebuilt; nothing otherwise.
   void RebuildPageGroups();
   // The page's row in the page list: the index itself when not grouped.
@@ -987,6 +716,9 @@ class TForm1 : public TDocumentHost {
   // page list is shown, else over the paper; never left of 0.
   int Panel1Resize(int panel1_width, int pn_width) const;
   // --- end of page-list rows, pending update, tool bar place --------------------------------
+ private:
+  THeadlessWindowView headlessView_;
+  TMainWindowView* view_ = &headlessView_;
 };
 
 // The 26 colour-box cells at creation; the last is the current colour.

@@ -4,6 +4,7 @@
 // self-stopping scroll of the page list, the layer list or the pinned strip.
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/block_editor_services.h"
 #include "editor/main_window_model.h"
 #include "shapes/geometry.h"
 
@@ -31,11 +32,11 @@ void ZoomSelection(TForm1& form, bool down, int x, int y) {
   form.Doc.DocModified = true;
   form.InvalidatePageCache();
   if (PointTaking == 100) {
-    if (form.KeyHooks.saveTrackLineEdit) form.KeyHooks.saveTrackLineEdit();
+    BlockEditorServices().SaveTrackLineEdit();
     form.Doc.DocModified = false;
   }
   if (CanvasMode == 100) {
-    if (form.KeyHooks.syncBlockEditor) form.KeyHooks.syncBlockEditor(true, x, y);
+    BlockEditorServices().SyncAfterZoom(true, x, y);
     form.Doc.DocModified = false;
   }
   form.RenderPage();
@@ -74,7 +75,7 @@ bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int 
     } else if (HandPanelTop < a.handAreaHeight - 44) {
       HandPanelTop += 8;
     }
-    if (KeyHooks.handPanelMoved) KeyHooks.handPanelMoved();
+    View().HandPanelMoved();
     return true;
   } else if (PointInRect(screen_x, screen_y, a.paper)) {
     if (ToolMode == kToolZoom) {
@@ -145,7 +146,7 @@ void TForm1::Timer_ScrollTimer() {
       return;
     }
     case 10:
-      if (!KeyHooks.scrollPinnedStrip || !KeyHooks.scrollPinnedStrip(ScrollSpeed)) StopScroll(*this);
+      if (!View().ScrollPinnedStrip(ScrollSpeed)) StopScroll(*this);
       return;
     default:
       StopScroll(*this);

@@ -212,11 +212,10 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
   });
 
   PnColor = new ColourMixerPanel(form_, mixer_parent);
-  form_.KeyHooks.colourPanelChanged = [this] { Sync(); };
   form_.DrawColourBox();
 }
 
-ColourPanelWidget::~ColourPanelWidget() { form_.KeyHooks.colourPanelChanged = nullptr; }
+ColourPanelWidget::~ColourPanelWidget() = default;
 
 void ColourPanelWidget::PlaceMixer() {
   if (scrollBox_ == nullptr || PnColor->parentWidget() == nullptr) return;

@@ -1,7 +1,6 @@
 #include "editor/ui/document_menus.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeySequence>
@@ -9,7 +8,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -56,13 +54,6 @@ int ChooseFromListDialog(QWidget* parent, const AnsiString& caption,
 
 void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   QMainWindow* w = &window;
-  form.Hooks.chooseFromList = [w](const AnsiString& caption, const std::vector<AnsiString>& items,
-                                  int selected) {
-    return ChooseFromListDialog(w, caption, items, selected);
-  };
-  form.Hooks.openFolder = [](const AnsiString& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(folder)));
-  };
   const auto shown = [w, &form](std::function<void()> command) {
     return [w, &form, command] {
       command();

@@ -2,9 +2,8 @@
 // "语音对白-文字合成语音(&T)", "语音对白-语音文件(&V)", "故障时紧急保存(&Z)",
 // "上次文件修复(&K)", "寻找自动备份文件(&O)", "打开文件夹" and "项目(&P)", the undo
 // and redo actions "撤消" and "还原", the file tool buttons "新建文件",
-// "新建文件-续当前页", "打开文件" and "保存文件" (their hints), with the window
-// side of the hooks they need: the list dialog of the backups
-// (Tdlg_com_list) and showing a folder in the platform's file manager.
+// "新建文件-续当前页", "打开文件" and "保存文件" (their hints), and the list
+// dialog of the backups (Tdlg_com_list) that the window's view shows.
 #pragma once
 
 #include <QString>
@@ -20,9 +19,8 @@ namespace hlxk {
 
 class TForm1;
 
-// Adds the entries to the file menu, the tool buttons to the top tool
-// area (left of the drawing tools), and connects the form's chooseFromList
-// and openFolder hooks.
+// Adds the entries to the file menu and the tool buttons to the top tool
+// area (left of the drawing tools).
 void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu);
 
 // The list dialog: caption, entries, the one selected at start; the index

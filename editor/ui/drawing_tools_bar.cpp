@@ -1,9 +1,7 @@
 #include "editor/ui/drawing_tools_bar.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QResizeEvent>
@@ -109,22 +107,6 @@ QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
   bar->addWidget(layer);
   band->SetBar(bar);
 
-  if (!form.CanvasHooks.openPictureFile) {
-    QMainWindow* w = &window;
-    form.CanvasHooks.openPictureFile = [w] {
-      const QString file = QFileDialog::getOpenFileName(
-          w, QString(), QString(),
-          QString::fromUtf8("图形文件(*.jpg;*.png;*.gif;*.bmp) (*.jpg *.jpeg *.png *.bmp *.gif);;"
-                            "所有文件(*.*) (*)"));
-      return file.isEmpty() ? AnsiString() : platform::QPathToModel(file);
-    };
-  }
-  if (!form.CanvasHooks.floatMessage) {
-    QMainWindow* w = &window;
-    form.CanvasHooks.floatMessage = [w](const AnsiString& text) {
-      w->statusBar()->showMessage(platform::GbkToQString(text), 3000);
-    };
-  }
   return bar;
 }
 

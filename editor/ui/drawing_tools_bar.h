@@ -14,9 +14,7 @@ namespace hlxk {
 
 class TForm1;
 
-// Adds the tool bar to the window and connects its buttons to the form;
-// also gives the form's canvas hooks that are still unset their window
-// side (picture file dialog, floating messages).
+// Adds the tool bar to the window and connects its buttons to the form.
 QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form);
 
 // The one switch "只显示当前编辑图层" behind the layer button, the view menu

@@ -116,50 +116,43 @@ EditorInput::EditorInput(MainWindow& window)
   });
 
   BuildEditMenu();
-  InstallHooks();
   qApp->installEventFilter(this);
 }
 
-EditorInput::~EditorInput() {
-  qApp->removeEventFilter(this);
-  form_.KeyHooks.editBoxFocused = nullptr;
-  form_.KeyHooks.takeGroupNameSelection = nullptr;
-  form_.KeyHooks.pasteIntoGroupNameBox = nullptr;
-  form_.KeyHooks.showCoordinates = nullptr;
-  form_.KeyHooks.handPanelMoved = nullptr;
+EditorInput::~EditorInput() { qApp->removeEventFilter(this); }
+
+bool EditorInput::EditBoxFocused(bool& group_name_box) const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != &window_ || !IsFooterEditBox(focus)) return false;
+  group_name_box = focus->objectName() == QLatin1String("G_Name_Edit");
+  return true;
 }
 
-void EditorInput::InstallHooks() {
-  TForm1::TKeyboardHooks& hooks = form_.KeyHooks;
-  hooks.editBoxFocused = [this](bool& group_name_box) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != &window_ || !IsFooterEditBox(focus)) return false;
-    group_name_box = focus->objectName() == QLatin1String("G_Name_Edit");
-    return true;
-  };
-  hooks.takeGroupNameSelection = [](bool cut) {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (edit == nullptr) return AnsiString{};
-    const AnsiString text = platform::QStringToGbk(edit->selectedText());
-    if (cut && edit->hasSelectedText()) edit->del();
-    return text;
-  };
-  hooks.pasteIntoGroupNameBox = [](const AnsiString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (edit != nullptr && edit->objectName() == QLatin1String("G_Name_Edit"))
-      edit->insert(platform::GbkToQString(text));
-  };
-  hooks.handPanelMoved = [this] {
-    if (auto* hand = window_.findChild<QWidget*>(QStringLiteral("PnHand")))
-      hand->move(hand->x(), form_.HandPanelTop);
-  };
-  hooks.showCoordinates = [this](int x, int y, int w, int h) {
-    const char* names[4] = {"Ed_X", "Ed_Y", "Ed_W", "Ed_H"};
-    const int values[4] = {x, y, w, h};
-    for (int i = 0; i < 4; ++i)
-      if (auto* edit = window_.findChild<QLineEdit*>(QString::fromLatin1(names[i])))
-        edit->setText(QString::number(values[i]));
-  };
+AnsiString EditorInput::TakeGroupNameSelection(bool cut) {
+  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (edit == nullptr) return AnsiString{};
+  const AnsiString text = platform::QStringToGbk(edit->selectedText());
+  if (cut && edit->hasSelectedText()) edit->del();
+  return text;
+}
+
+void EditorInput::PasteIntoGroupNameBox(const AnsiString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (edit != nullptr && edit->objectName() == QLatin1String("G_Name_Edit"))
+    edit->insert(platform::GbkToQString(text));
+}
+
+void EditorInput::HandPanelMoved() {
+  if (auto* hand = window_.findChild<QWidget*>(QStringLiteral("PnHand")))
+    hand->move(hand->x(), form_.HandPanelTop);
+}
+
+void EditorInput::ShowCoordinates(int x, int y, int w, int h) {
+  const char* names[4] = {"Ed_X", "Ed_Y", "Ed_W", "Ed_H"};
+  const int values[4] = {x, y, w, h};
+  for (int i = 0; i < 4; ++i)
+    if (auto* edit = window_.findChild<QLineEdit*>(QString::fromLatin1(names[i])))
+      edit->setText(QString::number(values[i]));
 }
 
 void EditorInput::BuildEditMenu() {

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include "platform/gbk.h"
+
 class QScrollArea;
 class QTimer;
 class QWidget;
@@ -33,6 +35,14 @@ class EditorInput : public QObject {
   ColourPanelWidget* ColourPanel() const { return colourPanel_; }
   QTimer* Timer_Scroll() const { return scrollTimer_; }
 
+  // The footer's edit boxes and panels as the window's view hands them on
+  // (TMainWindowView).
+  bool EditBoxFocused(bool& group_name_box) const;
+  AnsiString TakeGroupNameSelection(bool cut);
+  void PasteIntoGroupNameBox(const AnsiString& text);
+  void HandPanelMoved();
+  void ShowCoordinates(int x, int y, int w, int h);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,7 +53,6 @@ class EditorInput : public QObject {
   void UpdateWheelAreas();
   void SyncScrollTimer();
   void BuildEditMenu();
-  void InstallHooks();
 
   MainWindow& window_;
   TForm1& form_;

@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -32,6 +34,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/settings_file.h"
+#include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/document_menus.h"
@@ -322,27 +325,6 @@ QCursor MainWindow::ToolCursor(int code) {
   return QCursor(Qt::ArrowCursor);
 }
 
-AnsiString MainWindow::StartCommandMessage(int choice) {
-  switch (choice) {
-    case kStartClassroom:
-      return "智能教学功能暂未提供"_gbk;
-    case kStartDemo:
-      return "没有发现示例文件"_gbk;
-    case kStartProject:
-      return "项目(视频和声音合成)功能暂未提供"_gbk;
-    case kStartVideo:
-      return "视频创作功能暂未提供"_gbk;
-    case kStartProgramming:
-      return "少儿编程功能暂未提供"_gbk;
-    case kStartPhoneUpload:
-      return "从手机上传文件功能暂未提供"_gbk;
-    case kStartPhoneDownload:
-      return "从电脑下载文件到手机功能暂未提供"_gbk;
-    default:
-      return {};
-  }
-}
-
 // --- Page list ---------------------------------------------------------------------------------
 
 PageListWidget::PageListWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
@@ -415,20 +397,14 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   statusBar()->addPermanentWidget(PnFootHint, 1);
   InstallStatusHintPanel(ui_, PnFootHint);
 
-  form_.Hooks.paperPaint = [this] { paper_->update(); };
-  form_.Hooks.paperResized = [this] { PlacePaper(); };
-  form_.Hooks.captionChanged = [this](const AnsiString& caption) { setWindowTitle(Q(caption)); };
-  form_.Hooks.pageListPaint = [this] {
-    PaperList->update();
-    RefreshCounts();
-  };
+  form_.SetView(this);
 
   BuildMenus();
   InstallDrawingToolBar(*this, form_);
   ConnectWindowSide();
   form_.FormCreate(settings);
   form_.BuildHistoryMenus();
-  InstallEditorInput(*this);
+  input_ = InstallEditorInput(*this);
   PlacePaper();
   form_.RenderPage();
   form_.RefreshPageList();
@@ -439,8 +415,11 @@ MainWindow::~MainWindow() {
   // The key and wheel filter and the colour panel refer to the model, which
   // is a member of this window: they go before it does.
   delete findChild<EditorInput*>(QStringLiteral("EditorInput"), Qt::FindDirectChildrenOnly);
+  input_ = nullptr;
   delete findChild<QDockWidget*>(QStringLiteral("Panel4Dock"), Qt::FindDirectChildrenOnly);
   if (!destroyed_) form_.FormDestroy();
+  // The model outlives the window's own part: it talks to no window now.
+  form_.SetView(nullptr);
   SetStatusHintPanel(nullptr);
   SetMsgBoxColourSource(nullptr);
 }
@@ -468,28 +447,8 @@ void MainWindow::BuildMenus() {
     fresh->addAction(Q("保留所有页背景(&B)"_gbk), this, shown([](TForm1& f) { f.B14Click(); }));
     fresh->addAction(Q("保留所有页N图层(&L)"_gbk), this, shown([](TForm1& f) { f.NL1Click(); }));
     file->addAction(Q("导入文件(&Y)"_gbk), this, shown([](TForm1& f) { f.N_inFileClick(); }));
-    QMenu* history = file->addMenu(Q("历史文件(&H)"_gbk));
-    M_His = history;
-    form_.Hooks.historyMenusChanged = [this, history] {
-      history->clear();
-      history->menuAction()->setVisible(form_.RecentFiles.Count() > 0);
-      for (const THistoryMenuItem& item : form_.HistoryItems) {
-        const AnsiString caption = item.caption;
-        const int tag = item.tag;
-        // Queued: the open rebuilds this menu, which must not delete the
-        // action while it is being triggered.
-        history->addAction(Q(caption), this, [this, caption, tag] {
-          QMetaObject::invokeMethod(
-              this,
-              [this, caption, tag] {
-                form_.HistoryMenuClick(caption, tag);
-                form_.ShowLoadedDocument();
-                RefreshTitle();
-              },
-              Qt::QueuedConnection);
-        });
-      }
-    };
+    M_His = file->addMenu(Q("历史文件(&H)"_gbk));
+    FillHistoryMenu();
     InstallMergeMenus(*this, form_, file);  // merge, add to, split screen, interleave, link, combine
     InstallDocumentMenus(*this, form_, file);  // dialogue documents, emergency save, repair, backups, folder
     file->addAction(Q("页面设置(&T)"_gbk), this, shown([](TForm1& f) { f.PageSetClick(); }));
@@ -615,57 +574,31 @@ bool MainWindow::SaveAsCommand() { return form_.Doc.SaveAsCommand(); }
 void MainWindow::ConnectWindowSide() {
   // The program's message boxes take the scheme's panel colour.
   SetMsgBoxColourSource([this] { return form_.UiColour; });
-  form_.Hooks.showStartDialog = [this](const TStringList& recent, bool& remember,
-                                       AnsiString& chosen_file) {
-    auto* pad = FindOrCreateForm<Tdlg_start>("Tdlg_start");
-    // The pad belongs to this window: it stays over it, goes with it, and
-    // does not keep the program running once the window is closed.
-    if (pad->parentWidget() != this) pad->setParent(this, pad->windowFlags());
-    pad->SetPanelColour(form_.UiColour);
-    pad->Prepare(recent);
-    const int choice = pad->RunPad();
-    // A recent file is opened once; it is no workspace to open at every start.
-    remember = pad->RememberChoice() && choice != kStartOpenChosenFile;
-    chosen_file = pad->ChosenFile();
-    return choice;
-  };
-  form_.Hooks.runStartCommand = [this](int choice) { RunStartCommand(choice); };
-  form_.Hooks.showHistoryPopup = [this] {
-    if (M_His != nullptr && !M_His->isEmpty()) M_His->popup(QCursor::pos() + QPoint(2, 2));
-  };
-  form_.CanvasHooks.cursorChanged = [this] { paper_->setCursor(ToolCursor(form_.PaperCursor)); };
-  form_.WindowHooks.schemeColourChanged = [this] { ApplySchemeColour(); };
-  // The small dialogs of the document commands.
-  form_.Hooks.pageSetupDialog = [this](TPageSetupRequest& request) {
-    return RunPageDialog(this, request);
-  };
-  form_.Hooks.askNumber = [](const AnsiString& caption, int& value) {
-    if (AskNumber(caption, value) != 1) return false;
-    value = GetInputNumber();
-    return true;
-  };
-  form_.Hooks.chooseLayersToKeep = [this](std::vector<int>& checked) {
-    TP* page = form_.CurrentPage();
-    return page != nullptr && RunKeepLayersDialog(this, page->LayerCount, checked);
-  };
-  form_.Hooks.measureSoundSeconds = [this](const AnsiString& path) {
-    CommandLog log;
-    return ClockToRealSeconds(MediaDurationExact(form_.ExeDir, path, &log));
-  };
   // Dropped files; the scroll box's size keeps the paper placed.
   setAcceptDrops(true);
   ScrollBox1->viewport()->installEventFilter(this);
-  form_.WindowHooks.layerListPaint = [this] {
-    if (LayerList != nullptr) LayerList->update();
-    RefreshCounts();
-  };
 }
 
-void MainWindow::RunStartCommand(int choice) {
-  // Every workspace a choice opens belongs to a subsystem that this build
-  // does not have yet; the user is told rather than left with nothing.
-  const AnsiString text = StartCommandMessage(choice);
-  if (!text.empty()) platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+void MainWindow::FillHistoryMenu() {
+  if (M_His == nullptr) return;
+  M_His->clear();
+  M_His->menuAction()->setVisible(form_.RecentFiles.Count() > 0);
+  for (const THistoryMenuItem& item : form_.HistoryItems) {
+    const AnsiString caption = item.caption;
+    const int tag = item.tag;
+    // Queued: the open rebuilds this menu, which must not delete the
+    // action while it is being triggered.
+    M_His->addAction(Q(caption), this, [this, caption, tag] {
+      QMetaObject::invokeMethod(
+          this,
+          [this, caption, tag] {
+            form_.HistoryMenuClick(caption, tag);
+            form_.ShowLoadedDocument();
+            RefreshTitle();
+          },
+          Qt::QueuedConnection);
+    });
+  }
 }
 
 void MainWindow::ApplySchemeColour() {
@@ -723,6 +656,134 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     form_.ScrollBox1Resize();
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// --- The model's view ------------------------------------------------------------------------
+
+void MainWindow::PaperPaint() { paper_->update(); }
+
+void MainWindow::PaperResized() { PlacePaper(); }
+
+void MainWindow::PageListPaint() {
+  PaperList->update();
+  RefreshCounts();
+}
+
+void MainWindow::LayerListPaint() {
+  if (LayerList != nullptr) LayerList->update();
+  RefreshCounts();
+}
+
+void MainWindow::SchemeColourChanged() { ApplySchemeColour(); }
+
+void MainWindow::ColourPanelChanged() {
+  if (input_ != nullptr && input_->ColourPanel() != nullptr) input_->ColourPanel()->Sync();
+}
+
+void MainWindow::HandPanelMoved() {
+  if (input_ != nullptr) input_->HandPanelMoved();
+}
+
+void MainWindow::HidePinnedStrip() { paper_->HidePinnedStrip(); }
+
+void MainWindow::ShowCoordinates(int x, int y, int w, int h) {
+  if (input_ != nullptr) input_->ShowCoordinates(x, y, w, h);
+}
+
+void MainWindow::CaptionChanged(const AnsiString& caption) { setWindowTitle(Q(caption)); }
+
+void MainWindow::FloatMessage(const AnsiString& text) { statusBar()->showMessage(Q(text), 3000); }
+
+void MainWindow::CursorChanged() { paper_->setCursor(ToolCursor(form_.PaperCursor)); }
+
+void MainWindow::HistoryMenusChanged() {
+  FillHistoryMenu();
+  FillMergeMenus(*this, form_);
+}
+
+void MainWindow::ShowHistoryPopup() {
+  if (M_His != nullptr && !M_His->isEmpty()) M_His->popup(QCursor::pos() + QPoint(2, 2));
+}
+
+void MainWindow::PaperMenu() { paper_->ShowPopupMenu(); }
+
+// Edit1 is the paper itself here: it receives the editor's keys.
+void MainWindow::FocusEdit1() { paper_->setFocus(Qt::MouseFocusReason); }
+
+bool MainWindow::EditBoxFocused(bool& group_name_box) {
+  return input_ != nullptr && input_->EditBoxFocused(group_name_box);
+}
+
+AnsiString MainWindow::TakeGroupNameSelection(bool cut) {
+  return input_ != nullptr ? input_->TakeGroupNameSelection(cut) : AnsiString();
+}
+
+void MainWindow::PasteIntoGroupNameBox(const AnsiString& text) {
+  if (input_ != nullptr) input_->PasteIntoGroupNameBox(text);
+}
+
+int MainWindow::ShowStartDialog(const TStringList& recent, bool& remember,
+                                AnsiString& chosen_file) {
+  auto* pad = FindOrCreateForm<Tdlg_start>("Tdlg_start");
+  // The pad belongs to this window: it stays over it, goes with it, and
+  // does not keep the program running once the window is closed.
+  if (pad->parentWidget() != this) pad->setParent(this, pad->windowFlags());
+  pad->SetPanelColour(form_.UiColour);
+  pad->Prepare(recent);
+  const int choice = pad->RunPad();
+  // A recent file is opened once; it is no workspace to open at every start.
+  remember = pad->RememberChoice() && choice != kStartOpenChosenFile;
+  chosen_file = pad->ChosenFile();
+  return choice;
+}
+
+bool MainWindow::PageSetupDialog(TPageSetupRequest& request) {
+  return RunPageDialog(this, request);
+}
+
+bool MainWindow::AskNumber(const AnsiString& caption, int& value) {
+  if (hlxk::AskNumber(caption, value) != 1) return false;
+  value = GetInputNumber();
+  return true;
+}
+
+bool MainWindow::ChooseLayersToKeep(std::vector<int>& checked) {
+  TP* page = form_.CurrentPage();
+  return page != nullptr && RunKeepLayersDialog(this, page->LayerCount, checked);
+}
+
+int MainWindow::ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
+                               int selected) {
+  return ChooseFromListDialog(this, caption, items, selected);
+}
+
+AnsiString MainWindow::OpenPictureFile() {
+  const QString file = QFileDialog::getOpenFileName(
+      this, QString(), QString(),
+      QString::fromUtf8("图形文件(*.jpg;*.png;*.gif;*.bmp) (*.jpg *.jpeg *.png *.bmp *.gif);;"
+                        "所有文件(*.*) (*)"));
+  return file.isEmpty() ? AnsiString() : platform::QPathToModel(file);
+}
+
+int MainWindow::MergeOptionsDialog() { return AskMergeOptions(this); }
+
+bool MainWindow::AddToOptionsDialog(TAddToOptions& options) {
+  return AskAddToOptions(this, options);
+}
+
+bool MainWindow::MergeFilesDialog(TMergeFilesRequest& request) {
+  return AskMergeFiles(this, form_.RecentFiles, request);
+}
+
+void MainWindow::DocumentMerged() { ShowMergedDocument(this, form_); }
+
+void MainWindow::OpenFolder(const AnsiString& folder) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(folder)));
+}
+
+double MainWindow::MeasureSoundSeconds(const AnsiString& path) {
+  CommandLog log;
+  return ClockToRealSeconds(MediaDurationExact(form_.ExeDir, path, &log));
 }
 
 }  // namespace hlxk

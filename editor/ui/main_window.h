@@ -42,7 +42,11 @@ class PageListWidget : public QWidget {
   TForm1& form_;
 };
 
-class MainWindow : public QMainWindow {
+class EditorInput;
+
+// The window is the model's view (TMainWindowView); what it does not show
+// yet answers as without a window (THeadlessWindowView).
+class MainWindow : public QMainWindow, public THeadlessWindowView {
   Q_OBJECT
 
  public:
@@ -110,9 +114,6 @@ class MainWindow : public QMainWindow {
   // The paper's cursor for a cursor code (TForm1::PaperCursor): a
   // Qt::CursorShape value or one of the program's tool cursors 109 … 117.
   static QCursor ToolCursor(int code);
-  // The start choice's workspaces that are not there yet say so in a
-  // message box (the texts are shown by RunStartCommand).
-  static AnsiString StartCommandMessage(int choice);
   // The panel's region: its rectangle with corners of quarter ellipses of
   // the diameter in both directions.
   static void SetPanelCornerRegion(QWidget* panel, int diameter);
@@ -126,12 +127,53 @@ class MainWindow : public QMainWindow {
 
  private:
   void ConnectWindowSide();
-  void RunStartCommand(int choice);
   void ApplySchemeColour();
+  void FillHistoryMenu();
   QMenu* M_His = nullptr;
   QWidget* paperFeedback_ = nullptr;
   QWidget* LayerList = nullptr;
   // --- end of start workspaces … --------------------------------------------------------
+
+  // --- The model's view (TMainWindowView) ------------------------------------------------
+ public:
+  void PaperPaint() override;
+  void PaperResized() override;
+  void PageListPaint() override;
+  void LayerListPaint() override;
+  void SchemeColourChanged() override;
+  void ColourPanelChanged() override;
+  void HandPanelMoved() override;
+  void HidePinnedStrip() override;
+  void ShowCoordinates(int x, int y, int w, int h) override;
+  void CaptionChanged(const AnsiString& caption) override;
+  void FloatMessage(const AnsiString& text) override;
+  void CursorChanged() override;
+  void HistoryMenusChanged() override;
+  void ShowHistoryPopup() override;
+  void PaperMenu() override;
+  void FocusEdit1() override;
+  bool EditBoxFocused(bool& group_name_box) override;
+  AnsiString TakeGroupNameSelection(bool cut) override;
+  void PasteIntoGroupNameBox(const AnsiString& text) override;
+  int ShowStartDialog(const TStringList& recent, bool& remember,
+                      AnsiString& chosen_file) override;
+  bool PageSetupDialog(TPageSetupRequest& request) override;
+  bool AskNumber(const AnsiString& caption, int& value) override;
+  bool ChooseLayersToKeep(std::vector<int>& checked) override;
+  int ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
+                     int selected) override;
+  AnsiString OpenPictureFile() override;
+  int MergeOptionsDialog() override;
+  bool AddToOptionsDialog(TAddToOptions& options) override;
+  bool MergeFilesDialog(TMergeFilesRequest& request) override;
+  void DocumentMerged() override;
+  void OpenFolder(const AnsiString& folder) override;
+  double MeasureSoundSeconds(const AnsiString& path) override;
+
+ private:
+  // The key and wheel filter (null before it is installed and once it is gone).
+  EditorInput* input_ = nullptr;
+  // --- end of the model's view -------------------------------------------------------------
 };
 
 }  // namespace hlxk

@@ -12,7 +12,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -377,7 +376,7 @@ void Tdlg_split_scr::contextMenuEvent(QContextMenuEvent* event) {
   PopupRecentMenu(event->globalPos() + QPoint(2, 2));
 }
 
-// --- The window's merge menus and hooks -----------------------------------------------------------
+// --- The window's merge menus and dialogs -----------------------------------------------------
 
 namespace {
 
@@ -390,7 +389,45 @@ T* MergeDialog(QWidget* window, const char* name) {
   return dialog;
 }
 
-// The window shows the document as a merge command left it.
+// The command runs queued, since it rebuilds the menus whose entry started
+// it; then the window shows the document as the command left it.
+std::function<void()> QueuedMergeCommand(QMainWindow* w, TForm1& form,
+                                         std::function<void()> command) {
+  return [w, &form, command] {
+    QMetaObject::invokeMethod(
+        w,
+        [w, &form, command] {
+          command();
+          ShowMergedDocument(w, form);
+        },
+        Qt::QueuedConnection);
+  };
+}
+
+void FillMergeMenu(QMainWindow* w, TForm1& form, QMenu* menu,
+                   const std::vector<THistoryMenuItem>& items, bool adding) {
+  if (menu == nullptr) return;
+  menu->clear();
+  for (const THistoryMenuItem& item : items) {
+    if (item.separator) {
+      menu->addSeparator();
+      continue;
+    }
+    const AnsiString caption = item.caption;
+    const int tag = item.tag;
+    QAction* action = menu->addAction(MergeMenuText(caption));
+    QObject::connect(action, &QAction::triggered, menu,
+                     QueuedMergeCommand(w, form, [&form, caption, tag, adding] {
+                       if (adding)
+                         form.AddToMenuClick(caption, tag);
+                       else
+                         form.HistoryMenuClick(caption, tag);
+                     }));
+  }
+}
+
+}  // namespace
+
 void ShowMergedDocument(QMainWindow* window, TForm1& form) {
   form.ShowLoadedDocument();
   window->setWindowTitle(Q(form.Caption));
@@ -401,95 +438,43 @@ void ShowMergedDocument(QMainWindow* window, TForm1& form) {
       action->setChecked(form.N_CmpLast);
 }
 
-}  // namespace
+void FillMergeMenus(QMainWindow& window, TForm1& form) {
+  FillMergeMenu(&window, form, window.findChild<QMenu*>(QStringLiteral("I_InFile")),
+                form.MergeItems, false);
+  FillMergeMenu(&window, form, window.findChild<QMenu*>(QStringLiteral("M_AddTo")),
+                form.AddToItems, true);
+}
 
 void InstallMergeMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   QMainWindow* w = &window;
-  // Commands run queued: they rebuild the menus whose entry started them.
-  const auto run = [w, &form](std::function<void()> command) {
-    return [w, &form, command] {
-      QMetaObject::invokeMethod(
-          w,
-          [w, &form, command] {
-            command();
-            ShowMergedDocument(w, form);
-          },
-          Qt::QueuedConnection);
-    };
-  };
-
-  QPointer<QMenu> merge = file_menu->addMenu(Q("合并文件(&L)"_gbk));
-  merge->setObjectName(QStringLiteral("I_InFile"));
-  QPointer<QMenu> add_to = file_menu->addMenu(Q("加到其他文件(&E)"_gbk));
-  add_to->setObjectName(QStringLiteral("M_AddTo"));
-  const auto fill = [run, &form](QMenu* menu, const std::vector<THistoryMenuItem>& items,
-                                 bool adding) {
-    if (menu == nullptr) return;
-    menu->clear();
-    for (const THistoryMenuItem& item : items) {
-      if (item.separator) {
-        menu->addSeparator();
-        continue;
-      }
-      const AnsiString caption = item.caption;
-      const int tag = item.tag;
-      QAction* action = menu->addAction(MergeMenuText(caption));
-      QObject::connect(action, &QAction::triggered, menu, run([&form, caption, tag, adding] {
-                         if (adding)
-                           form.AddToMenuClick(caption, tag);
-                         else
-                           form.HistoryMenuClick(caption, tag);
-                       }));
-    }
-  };
-  const auto previous = form.Hooks.historyMenusChanged;
-  form.Hooks.historyMenusChanged = [previous, fill, merge, add_to, &form] {
-    if (previous) previous();
-    fill(merge, form.MergeItems, false);
-    fill(add_to, form.AddToItems, true);
-  };
-  fill(merge, form.MergeItems, false);
-  fill(add_to, form.AddToItems, true);
+  file_menu->addMenu(Q("合并文件(&L)"_gbk))->setObjectName(QStringLiteral("I_InFile"));
+  file_menu->addMenu(Q("加到其他文件(&E)"_gbk))->setObjectName(QStringLiteral("M_AddTo"));
+  FillMergeMenus(window, form);
 
   const auto command = [&](const AnsiString& caption, const char* name, bool (TForm1::*click)()) {
     QAction* action = file_menu->addAction(Q(caption));
     action->setObjectName(QString::fromLatin1(name));
-    QObject::connect(action, &QAction::triggered, w, run([&form, click] { (form.*click)(); }));
+    QObject::connect(action, &QAction::triggered, w,
+                     QueuedMergeCommand(w, form, [&form, click] { (form.*click)(); }));
   };
   command("分屏合并文件(&K)"_gbk, "M7", &TForm1::M7Click);
   command("穿插合并文件(&H)"_gbk, "H6", &TForm1::H6Click);
   command("链接文件(&C)"_gbk, "C10", &TForm1::C10Click);
   command("组合文件(&K)"_gbk, "K7", &TForm1::K7Click);
+}
 
-  // The dialogs of the merge commands.
-  form.Hooks.mergeOptionsDialog = [w] {
-    return MergeDialog<Tdlg_infile>(w, "Tdlg_infile")->AskKind();
-  };
-  form.Hooks.addToOptionsDialog = [w](TAddToOptions& options) {
-    return MergeDialog<Tdlg_file_merge>(w, "Tdlg_file_merge")->Ask(options);
-  };
-  form.Hooks.mergeFilesDialog = [w, &form](TMergeFilesRequest& request) {
-    auto* dialog = MergeDialog<Tdlg_split_scr>(w, "Tdlg_split_scr");
-    dialog->SetRecentFiles(form.RecentFiles);
-    return dialog->Ask(request);
-  };
-  // Merges started elsewhere (the history entries) show their result too.
-  form.Hooks.mergeFile = [w, &form](const AnsiString& path) {
-    form.MergeFile(path);
-    ShowMergedDocument(w, form);
-  };
-  form.Hooks.chooseFileToMerge = [w, &form] {
-    form.ChooseFileToMerge();
-    ShowMergedDocument(w, form);
-  };
-  form.Hooks.addDocumentToFile = [w, &form](const AnsiString& path) {
-    form.AddDocumentToFile(path);
-    ShowMergedDocument(w, form);
-  };
-  form.Hooks.chooseFileToAddTo = [w, &form] {
-    form.ChooseFileToAddTo();
-    ShowMergedDocument(w, form);
-  };
+int AskMergeOptions(QWidget* window) {
+  return MergeDialog<Tdlg_infile>(window, "Tdlg_infile")->AskKind();
+}
+
+bool AskAddToOptions(QWidget* window, TAddToOptions& options) {
+  return MergeDialog<Tdlg_file_merge>(window, "Tdlg_file_merge")->Ask(options);
+}
+
+bool AskMergeFiles(QWidget* window, const TStringList& recent, TMergeFilesRequest& request) {
+  auto* dialog = MergeDialog<Tdlg_split_scr>(window, "Tdlg_split_scr");
+  dialog->SetRecentFiles(recent);
+  return dialog->Ask(request);
 }
 
 }  // namespace hlxk

@@ -4,8 +4,8 @@
 //   Tdlg_split_scr   the file list of split screen ("分屏设置"), interleave
 //                    ("穿插设置"), link ("链接文件") and combine ("组合文件")
 // and InstallMergeMenus, which puts "合并文件(&L)", "加到其他文件(&E)" and the
-// four many-file commands into the main window's file menu and connects the
-// main window's merge hooks to these dialogs.  Each dialog is created on
+// four many-file commands into the main window's file menu; the window's
+// view asks its questions with these dialogs.  Each dialog is created on
 // first use and keeps its controls' state between uses; 确定 closes it with
 // modal result 1, 取消 (and Esc) with 2.
 #pragma once
@@ -165,10 +165,18 @@ class Tdlg_split_scr : public QDialog {
 QString MergeMenuText(const AnsiString& caption);
 
 // Adds "合并文件(&L)" and "加到其他文件(&E)" (their entries follow
-// TForm1::MergeItems and AddToItems whenever the history menus change),
-// "分屏合并文件(&K)", "穿插合并文件(&H)", "链接文件(&C)" and "组合文件(&K)" to the
-// file menu, and connects the form's merge hooks to the dialogs above
-// (created on first use as children of the window).
+// TForm1::MergeItems and AddToItems: FillMergeMenus), "分屏合并文件(&K)",
+// "穿插合并文件(&H)", "链接文件(&C)" and "组合文件(&K)" to the file menu.
 void InstallMergeMenus(QMainWindow& window, TForm1& form, QMenu* file_menu);
+// The merge and add-to menus' entries afresh from the form.
+void FillMergeMenus(QMainWindow& window, TForm1& form);
+// The window shows the document as a merge command left it.
+void ShowMergedDocument(QMainWindow* window, TForm1& form);
+// The merge dialogs above (created on first use as children of the window):
+// the merge options (-1 when cancelled), the add-to options and the file
+// list (false when not confirmed).
+int AskMergeOptions(QWidget* window);
+bool AskAddToOptions(QWidget* window, TAddToOptions& options);
+bool AskMergeFiles(QWidget* window, const TStringList& recent, TMergeFilesRequest& request);
 
 }  // namespace hlxk

@@ -30,19 +30,16 @@ PaperWidget::PaperWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (auto* box = qobject_cast<QScrollArea*>(parent)) box->viewport()->installEventFilter(this);
   BuildPopupMenu();
-  // The form is the window's member and goes before its child widgets: the
-  // hooks are not taken back in a destructor.
-  TForm1::TCanvasHooks& hooks = form_.CanvasHooks;
-  hooks.paperMenu = [this] {
-    PopupMenu1Popup();
-    popupMenu_->exec(QCursor::pos() + QPoint(2, 2));
-    update();
-  };
-  // Edit1 is the paper itself here: it receives the editor's keys.
-  hooks.focusEdit1 = [this] { setFocus(Qt::MouseFocusReason); };
-  hooks.hidePinnedStrip = [this] {
-    if (QWidget* pinned = window()->findChild<QWidget*>(QStringLiteral("Pn_Hang"))) pinned->hide();
-  };
+}
+
+void PaperWidget::ShowPopupMenu() {
+  PopupMenu1Popup();
+  popupMenu_->exec(QCursor::pos() + QPoint(2, 2));
+  update();
+}
+
+void PaperWidget::HidePinnedStrip() {
+  if (QWidget* pinned = window()->findChild<QWidget*>(QStringLiteral("Pn_Hang"))) pinned->hide();
 }
 
 void PaperWidget::BuildPopupMenu() {

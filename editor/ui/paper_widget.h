@@ -19,11 +19,15 @@ class PaperWidget : public QWidget {
  public:
   PaperWidget(TForm1& form, QWidget* parent);
 
-  // The paper's context menu PopupMenu1 (TForm1::CanvasHooks.paperMenu
-  // shows it at the mouse position plus (2, 2) and waits until it closes).
+  // The paper's context menu PopupMenu1.
   QMenu* PopupMenu1() const { return popupMenu_; }
   // Shows the items that fit the selection (PopupMenu1's OnPopup).
   void PopupMenu1Popup();
+  // Shows PopupMenu1 at the mouse position plus (2, 2) and waits until it
+  // closes (the model's paper menu, TMainWindowView::PaperMenu).
+  void ShowPopupMenu();
+  // The pinned strip Pn_Hang of the window is hidden.
+  void HidePinnedStrip();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -15,7 +15,9 @@
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "shapes/picture_store.h"
+#include "support/fake_main_window_view.h"
 #include "support/fake_ui_services.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -59,6 +61,7 @@ class FormDocumentCommandsTest : public ::testing::Test {
 
   TempProgramFolder folder;
   TMainSettings settings;
+  fakes::FakeMainWindowView view;  // attached by the tests that script it
   TForm1 form;
   fakes::FakeUiServices ui;
   fakes::ScopedUi use{ui};
@@ -263,15 +266,16 @@ TEST_F(FormDocumentCommandsTest, HistoryMenusLeaveOutTheOpenDocument) {
 TEST_F(FormDocumentCommandsTest, PageSetupKeepsLoopsAndNoteAndMendsBadValues) {
   form.Doc.GifLoops = 3;
   form.Doc.MainNote = "a note";
-  TPageSetupRequest seen;
-  form.Hooks.pageSetupDialog = [&](TPageSetupRequest& r) {
-    seen = r;
-    r.width = 0;
-    r.height = -5;
-    r.fps = 0;
-    return true;
-  };
+  form.SetView(&view);
+  TPageSetupRequest bad;
+  bad.width = 0;
+  bad.height = -5;
+  bad.fps = 0;
+  view.pageSetupAnswer = bad;
+  view.pageSetupConfirmed = true;
   EXPECT_TRUE(form.PageSetup(false, true));
+  ASSERT_EQ(view.pageSetups.size(), 1u);
+  const TPageSetupRequest& seen = view.pageSetups[0];
   EXPECT_TRUE(seen.showFps);
   EXPECT_FALSE(seen.showSpeechPause);
   EXPECT_EQ(form.Doc.GifLoops, 3);
@@ -280,10 +284,10 @@ TEST_F(FormDocumentCommandsTest, PageSetupKeepsLoopsAndNoteAndMendsBadValues) {
   EXPECT_EQ(form.Doc.PaperHeight, 600);
   EXPECT_EQ(form.Doc.FrameRate, 12);
 
-  form.Hooks.pageSetupDialog = [](TPageSetupRequest& r) {
-    r.width = 1024;
-    return false;
-  };
+  TPageSetupRequest wider;
+  wider.width = 1024;
+  view.pageSetupAnswer = wider;
+  view.pageSetupConfirmed = false;
   EXPECT_FALSE(form.PageSetup(false, true));
   EXPECT_EQ(form.Doc.PaperWidth, 800);
 }
@@ -334,10 +338,8 @@ TEST_F(FormDocumentCommandsTest, ASavedDocumentKeepsItsSoundUntilSavedWithAnothe
 TEST_F(FormDocumentCommandsTest, MultiPageSaveStopsAtTheLastPage) {
   AddPages(5);
   form.Doc.CurPage = 4;
-  form.Hooks.askNumber = [](const AnsiString&, int& n) {
-    n = 3;
-    return true;
-  };
+  form.SetView(&view);
+  view.numbers = {3};
   const AnsiString out = folder.Path("range.hl");
   ui.fileNames = {out};
   ASSERT_TRUE(form.U4Click());
@@ -377,8 +379,12 @@ TEST_F(FormDocumentCommandsTest, LayerLikeNeighbourPageAddsItsGroupsOnTop) {
 TEST_F(FormDocumentCommandsTest, DroppedDocumentOpensAfterTheQuestion) {
   const AnsiString other = folder.Path("dropped.hl");
   ASSERT_TRUE(form.Doc.SaveDocument(other, true));
-  std::vector<AnsiString> others;
-  form.Hooks.openDroppedFile = [&](const AnsiString& p) { others.push_back(p); };
+  struct Media : TMediaServices {
+    std::vector<AnsiString> others;
+    void OpenDroppedFile(const AnsiString& p) override { others.push_back(p); }
+  } media;
+  fakes::ScopedMedia use_media(media);
+  const std::vector<AnsiString>& others = media.others;
   form.Doc.DocModified = true;
   ui.answers = {kIdCancel};
   form.DropFiles({other, folder.Path("clip.mp4"), folder.Root()});
@@ -391,8 +397,13 @@ TEST_F(FormDocumentCommandsTest, DroppedDocumentOpensAfterTheQuestion) {
 TEST_F(FormDocumentCommandsTest, DialogueFromSoundFileSetsTheDocumentSound) {
   const AnsiString sound = folder.Path("talk.wav");
   WriteAll(sound, "RIFF-talk");
-  form.Hooks.chooseMaterialToPlace = [] { return 1; };
-  form.Hooks.measureSoundSeconds = [](const AnsiString&) { return 4.5; };
+  struct Materials : TPageServices {
+    int answer = 1;
+    int ChooseMaterialToPlace() override { return answer; }
+  } materials;
+  fakes::ScopedPages use_pages(materials);
+  form.SetView(&view);
+  view.soundSeconds = 4.5;
   ui.fileNames = {sound};
   ASSERT_TRUE(form.V7Click());
   EXPECT_EQ(form.Doc.MainWavFile, sound);
@@ -400,7 +411,7 @@ TEST_F(FormDocumentCommandsTest, DialogueFromSoundFileSetsTheDocumentSound) {
   EXPECT_EQ(form.SoundSeconds, 4.5);
   EXPECT_TRUE(form.Doc.DocModified);
 
-  form.Hooks.chooseMaterialToPlace = [] { return 0; };
+  materials.answer = 0;
   ui.answers = {kIdNo};
   EXPECT_FALSE(form.V7Click());
   EXPECT_TRUE(form.Doc.MainWavFile.empty());

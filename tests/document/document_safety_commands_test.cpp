@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "shapes/png_image.h"
+#include "support/fake_main_window_view.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -46,25 +47,35 @@ class SafetyCommandsTest : public ::testing::Test {
     QDir().mkpath(platform::ModelToQPath(form.Doc.BackupDir));
     WriteAll(form.Doc.BackupDir + "\\d_20260101101010.hl", DocumentOfPages(2));
     WriteAll(form.Doc.BackupDir + "\\d_20261230101010.hl", DocumentOfPages(3));
-    form.Hooks.chooseFromList = [this](const AnsiString& caption, const std::vector<AnsiString>& items,
-                                       int selected) {
+    form.SetView(&view);
+  }
+
+  // The list dialog records what it shows and answers list_answer.
+  struct ListView : fakes::FakeMainWindowView {
+    AnsiString list_caption;
+    std::vector<AnsiString> list_items;
+    int list_selected = -2;
+    int list_answer = -1;
+    int ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
+                       int selected) override {
       list_caption = caption;
       list_items = items;
       list_selected = selected;
       return list_answer < 0 ? -1 : list_answer;
-    };
-  }
+    }
+  };
 
   TempProgramFolder folder;
   TMainSettings settings;
+  ListView view;
   TForm1 form;
   fakes::FakeUiServices ui;
   fakes::ScopedUi use{ui};
   AnsiString doc_path;
-  AnsiString list_caption;
-  std::vector<AnsiString> list_items;
-  int list_selected = -2;
-  int list_answer = -1;
+  AnsiString& list_caption = view.list_caption;
+  std::vector<AnsiString>& list_items = view.list_items;
+  int& list_selected = view.list_selected;
+  int& list_answer = view.list_answer;
 };
 
 TEST_F(SafetyCommandsTest, FindingBackupsOffersThemNewestSelectedAndReloadsTheChosenOne) {
@@ -95,7 +106,7 @@ TEST_F(SafetyCommandsTest, FindingBackupsOffersThemNewestSelectedAndReloadsTheCh
 }
 
 TEST_F(SafetyCommandsTest, NoBackupsOrNoListDialogReplaceNothing) {
-  form.Hooks.chooseFromList = nullptr;
+  form.SetView(nullptr);  // no list dialog
   EXPECT_FALSE(form.O4Click());
   EXPECT_EQ(ReadAll(doc_path), DocumentOfPages(1));
 
@@ -121,8 +132,7 @@ TEST_F(SafetyCommandsTest, EmergencySaveAndRepairFromTheMenu) {
 }
 
 TEST_F(SafetyCommandsTest, OpenFolderShowsTheDocumentsFolderOnly) {
-  std::vector<AnsiString> shown;
-  form.Hooks.openFolder = [&shown](const AnsiString& f) { shown.push_back(f); };
+  const std::vector<AnsiString>& shown = view.openedFolders;
   form.N255Click();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], folder.Root());

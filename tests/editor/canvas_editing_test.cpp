@@ -15,6 +15,8 @@
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "support/fake_main_window_view.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -168,11 +170,15 @@ TEST_F(CanvasEditingTest, ToolButtonsArmTheirKindsUnlessTheTutorTakesTheClick) {
     EXPECT_TRUE(form->DrawArmed);
     EXPECT_EQ(form->ToolMode, b.kind);
   }
-  AnsiString taken;
-  form->CanvasHooks.tutorialButtonClick = [&](const AnsiString& name) {
-    taken = name;
-    return true;
-  };
+  struct Recorder : TTutorialServices {
+    AnsiString taken;
+    bool ButtonClick(const AnsiString& name) override {
+      taken = name;
+      return true;
+    }
+  } recorder;
+  fakes::ScopedTutorials use(recorder);
+  const AnsiString& taken = recorder.taken;
   form->DrawArmed = false;
   form->ToolMode = kToolSelect;
   form->SpeedButton15Click();
@@ -185,16 +191,18 @@ TEST_F(CanvasEditingTest, ThePictureButtonPlacesTheChosenFile) {
   image.fill(Qt::green);
   const QString file = folder.Fs("pic.png");
   ASSERT_TRUE(image.save(file, "PNG"));
-  form->CanvasHooks.openPictureFile = [&] { return platform::QPathToModel(file); };
+  fakes::FakeMainWindowView view;
+  form->SetView(&view);
+  view.pictureFiles = {platform::QPathToModel(file)};
   form->SpeedButton14Click();
   EXPECT_EQ(LastShape().Shape, 3);
   EXPECT_EQ(LastShape().Width, 60);
   EXPECT_EQ(LastShape().LeftInt(), (form->PaperWidth - 60) / 2);
   // Cancelled: nothing more.
   const int groups = Layer().GroupCount;
-  form->CanvasHooks.openPictureFile = [] { return AnsiString(); };
   form->SpeedButton14Click();
   EXPECT_EQ(Layer().GroupCount, groups);
+  form->SetView(nullptr);
 }
 
 TEST_F(CanvasEditingTest, TheLayerButtonSwitchesTheCurrentLayerAlone) {

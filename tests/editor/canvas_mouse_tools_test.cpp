@@ -16,6 +16,8 @@
 #include "shapes/colour_math.h"
 #include "shapes/link_line.h"
 #include "shapes/shape.h"
+#include "support/fake_main_window_view.h"
+#include "support/scoped_services.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {
@@ -44,8 +46,7 @@ class CanvasToolsTest : public ::testing::Test {
     StartEditorSession(settings);
     form = std::make_unique<TForm1>();
     form->FormCreate(settings);
-    form->CanvasHooks.footMessage = [this](const AnsiString& t) { foot = t; };
-    form->CanvasHooks.floatMessage = [this](const AnsiString& t) { floating = t; };
+    form->SetView(&view);
   }
   void TearDown() override {
     ResetProgramInput();
@@ -83,8 +84,8 @@ class CanvasToolsTest : public ::testing::Test {
 
   testing_support::ScopedDataFolder folder;
   TMainSettings settings;
+  fakes::FakeMainWindowView view;  // the window as the model sees it
   std::unique_ptr<TForm1> form;
-  AnsiString foot, floating;
 };
 
 // --- Drag-to-create --------------------------------------------------------------------------
@@ -182,7 +183,7 @@ TEST_F(CanvasToolsTest, ATracingLayerRefusesNewElementsAndDisarms) {
   Layer().bl_backbmp = true;
   form->SpeedButton15Click();
   Drag(100, 100, 200, 200);
-  EXPECT_EQ(foot, "描摹图层，不能添加"_gbk);
+  EXPECT_EQ(view.footMessages, std::vector<AnsiString>{"描摹图层，不能添加"_gbk});
   EXPECT_FALSE(form->DrawArmed);
   EXPECT_EQ(LiveGroups(), 0);
 }
@@ -384,8 +385,7 @@ TEST_F(CanvasToolsTest, ARightClickOnAPointEditedOutlineAddsAPointWithoutTheMenu
   g.G_select = 2;
   LastShape().select = 2;  // point editing
   ASSERT_EQ(form->FirstShapeSelectState(0, 0), 2);
-  int menus = 0;
-  form->CanvasHooks.paperMenu = [&] { ++menus; };
+  const int& menus = view.paperMenus;
   const size_t before = LastShape().Po.size();
   Hover(200, 100);
   Click(200, 100, kRight);  // on the top edge
@@ -567,9 +567,8 @@ TEST_F(CanvasToolsTest, APressBesideThePaperWithTheMixerShownOnlyHidesIt) {
 }
 
 TEST_F(CanvasToolsTest, APressOnThePaperGivesTheKeysBackToItAndHidesThePasteButtons) {
-  int focused = 0, buttons = 0;
-  form->CanvasHooks.focusEdit1 = [&focused] { ++focused; };
-  form->CanvasHooks.pasteButtonsChanged = [&buttons] { ++buttons; };
+  const int& focused = view.edit1Focuses;
+  const int& buttons = view.pasteButtonChanges;
   form->KeyTarget = 1;
   form->AsBackShown = true;
   Click(100, 100);
@@ -591,11 +590,17 @@ TEST_F(CanvasToolsTest, TheRepairWrappersActOnTheFirstSelectedGroupOnly) {
 
 TEST_F(CanvasToolsTest, TheBlockEditorTakesPressesUnlessItsProgramRuns) {
   PointTaking = 2;
-  int taken = 0, stopped = 0;
-  bool running = false;
-  form->CanvasHooks.takePaperPoint = [&taken](int, int) { ++taken; };
-  form->CanvasHooks.blockEditorRunning = [&running] { return running; };
-  form->KeyHooks.blockStop = [&stopped] { ++stopped; };
+  struct BlockEditor : TBlockEditorServices {
+    int taken = 0, stopped = 0;
+    bool running = false;
+    void TakePaperPoint(int, int) override { ++taken; }
+    bool Running() override { return running; }
+    void Stop() override { ++stopped; }
+  } block_editor;
+  fakes::ScopedBlockEditor use(block_editor);
+  const int& taken = block_editor.taken;
+  const int& stopped = block_editor.stopped;
+  bool& running = block_editor.running;
   form->SpeedButton15Click();
   form->PaperMouseDown(kLeft, {}, 100, 120);
   EXPECT_EQ(taken, 1);

@@ -14,6 +14,7 @@
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "support/fake_main_window_view.h"
 
 namespace hlxk {
 namespace {
@@ -42,7 +43,7 @@ class CanvasRenderingTest : public ::testing::Test {
     ASSERT_TRUE(folder.Valid());
     StartEditorSession(settings);
     form.FormCreate(settings);
-    form.Hooks.paperPaint = [this] { ++paints; };
+    form.SetView(&view);
   }
   // A filled rectangle on the current layer of the page.
   void AddBox(TP& page, int l, int t, int r, int b, int colour) {
@@ -58,8 +59,9 @@ class CanvasRenderingTest : public ::testing::Test {
 
   testing_support::ScopedDataFolder folder;
   TMainSettings settings;
+  fakes::FakeMainWindowView view;  // the window as the model sees it
   TForm1 form;
-  int paints = 0;
+  const int& paints = view.paperPaints;
 };
 
 TEST_F(CanvasRenderingTest, RenderPaintsBackColourFrameAndShapes) {

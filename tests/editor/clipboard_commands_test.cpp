@@ -155,33 +155,22 @@ TEST_F(ClipboardCommandsTest, PasteOfAPictureFileAddsItAndOtherFilesAddNothing) 
 
 TEST_F(ClipboardCommandsTest, PasteWhileAFooterBoxHasTheFocusIsTheNameBoxs) {
   SetClipboardText("G\r\nGEnd");
-  AnsiString into_name_box = "-";
-  bool name_box = false;
-  form.KeyHooks.editBoxFocused = [&name_box](bool& is_name) {
-    is_name = name_box;
-    return true;
-  };
-  form.KeyHooks.pasteIntoGroupNameBox = [&into_name_box](const AnsiString& t) {
-    into_name_box = t;
-  };
+  view.editBoxFocused = true;
+  bool& name_box = view.groupNameBoxFocused;
   form.Clip_PasteClick();  // the X box: nothing at all
-  EXPECT_EQ(into_name_box, "-");
+  EXPECT_TRUE(view.groupNamePastes.empty());
   name_box = true;
   form.Clip_PasteClick();
-  EXPECT_EQ(into_name_box, "G\r\nGEnd");
+  EXPECT_EQ(view.groupNamePastes, std::vector<AnsiString>{"G\r\nGEnd"});
   EXPECT_EQ(Layer().GroupCount, 0);
   EXPECT_FALSE(form.Doc.DocModified);
 }
 
 TEST_F(ClipboardCommandsTest, PasteWithTheTextPanelShownGoesOnlyToItsBox) {
   SetClipboardText("hello");
-  bool focused = false;
-  int pasted = 0;
-  form.KeyHooks.pasteIntoTextPanel = [&](bool& visible) {
-    visible = true;
-    if (focused) ++pasted;
-    return focused;
-  };
+  view.textPanelVisible = true;
+  bool& focused = view.textPanelFocused;
+  const int& pasted = view.textPanelPastes;
   form.Clip_PasteClick();
   EXPECT_EQ(pasted, 0);
   focused = true;
@@ -208,17 +197,10 @@ TEST_F(ClipboardCommandsTest, CopyWithNothingSelectedEmptiesTheClipboard) {
 
 TEST_F(ClipboardCommandsTest, FocusedCoordinateBoxKeepsCopyAndCutAwayFromThePage) {
   TG& a = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
-  bool name_box = false;
-  AnsiString selected = "Name";
-  form.KeyHooks.editBoxFocused = [&](bool& group_name_box) {
-    group_name_box = name_box;
-    return true;
-  };
-  form.KeyHooks.takeGroupNameSelection = [&](bool cut) {
-    const AnsiString text = selected;
-    if (cut) selected.clear();
-    return text;
-  };
+  view.editBoxFocused = true;
+  bool& name_box = view.groupNameBoxFocused;
+  AnsiString& selected = view.groupNameSelection;
+  selected = "Name";
   form.Clip_CopyClick();
   form.Clip_CutClick();
   EXPECT_EQ(ClipboardText(), "before") << "the X box copies nothing";
@@ -288,10 +270,10 @@ TEST_F(ClipboardCommandsTest, SelectAllOnAnEmptyOrHiddenLayerSelectsNothingAndSa
   AddRect(10, 10, 50, 50);
   Layer().bl_hide = true;
   form.M_SelectAllClick();
-  EXPECT_TRUE(floats.empty());
+  EXPECT_TRUE(view.floatMessages.empty());
   Layer().bl_hide = false;
   form.M_SelectAllClick();
-  EXPECT_EQ(floats, std::vector<AnsiString>{"基本元素: 1 项"_gbk});
+  EXPECT_EQ(view.floatMessages, std::vector<AnsiString>{"基本元素: 1 项"_gbk});
 }
 
 TEST_F(ClipboardCommandsTest, BackAndFrontReorderTheSelection) {

@@ -17,6 +17,7 @@
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "shapes/shape.h"
+#include "support/fake_main_window_view.h"
 
 namespace hlxk::testing_support {
 
@@ -27,7 +28,7 @@ class EditorFormTest : public ::testing::Test {
     ResetProgramInput();
     StartEditorSession(settings);
     form.FormCreate(settings);
-    form.CanvasHooks.floatMessage = [this](const AnsiString& text) { floats.push_back(text); };
+    form.SetView(&view);
   }
   void TearDown() override { ResetProgramInput(); }
 
@@ -52,8 +53,8 @@ class EditorFormTest : public ::testing::Test {
 
   ScopedDataFolder folder;
   TMainSettings settings;
+  fakes::FakeMainWindowView view;  // the window as the model sees it
   TForm1 form;
-  std::vector<AnsiString> floats;
 };
 
 }  // namespace hlxk::testing_support

@@ -4,8 +4,11 @@
 // arrows nudge the selection or the locate line.
 #include <gtest/gtest.h>
 
-#include "editor/editor_form_fixture.h"
+#include <array>
+
 #include "blocklang/block_program_events.h"
+#include "editor/editor_form_fixture.h"
+#include "support/scoped_services.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {
@@ -89,7 +92,12 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
     std::vector<int> fired;
     int block_stops = 0, c_stops = 0;
     SetBlockProgram(std::make_unique<BlockKeyRecorder>(fired));
-    form.KeyHooks.blockStop = [&] { ++block_stops; };
+    struct BlockEditor : TBlockEditorServices {
+      explicit BlockEditor(int& stops) : stops_(stops) {}
+      void Stop() override { ++stops_; }
+      int& stops_;
+    } block_editor(block_stops);
+    fakes::ScopedBlockEditor use_block_editor(block_editor);
     SetPyLikeProgram(std::make_unique<KeyRecorder>(fired));
     SetCLikeProgram(std::make_unique<KeyRecorder>(fired));
     SetTextEditors(std::make_unique<StopCounter>(c_stops));
@@ -123,9 +131,14 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
 
 TEST_F(KeyboardEditingTest, DeleteFollowsTheListTarget) {
   TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
-  int pages = 0, layers = 0;
-  form.KeyHooks.deletePages = [&] { ++pages; };
-  form.KeyHooks.deleteLayer = [&] { ++layers; };
+  struct Pages : TPageServices {
+    int pages = 0, layers = 0;
+    void DeletePages() override { ++pages; }
+    void DeleteLayer() override { ++layers; }
+  } lists;
+  fakes::ScopedPages use_pages(lists);
+  const int& pages = lists.pages;
+  const int& layers = lists.layers;
   form.KeyTarget = 1;
   Press(kDelete);
   EXPECT_EQ(pages, 1);
@@ -153,10 +166,7 @@ TEST_F(KeyboardEditingTest, DeleteWithoutSelectionRemovesTheSelectedLocateLines)
 }
 
 TEST_F(KeyboardEditingTest, ArrowsWithoutSelectionNudgeTheSelectedLocateLines) {
-  std::vector<std::vector<int>> shown;
-  form.KeyHooks.showCoordinates = [&](int x, int y, int w, int h) {
-    shown.push_back({x, y, w, h});
-  };
+  std::vector<std::array<int, 4>>& shown = view.coordinates;
   form.Doc.LocateLinesX = {100, 200};
   form.Doc.LocateLinesY = {50, 60};
   form.SelectedLocateLinesX = {1, 7, 0};  // 7 names no line
@@ -166,13 +176,13 @@ TEST_F(KeyboardEditingTest, ArrowsWithoutSelectionNudgeTheSelectedLocateLines) {
   EXPECT_EQ(form.Doc.LocateLinesX, (std::vector<double>{101, 201}));
   EXPECT_EQ(form.Doc.LocateLinesY, (std::vector<double>{50, 60}));
   ASSERT_EQ(shown.size(), 1u) << "only the first line moved is shown";
-  EXPECT_EQ(shown[0], (std::vector<int>{201, 0, 1, form.PaperHeight}));
+  EXPECT_EQ(shown[0], (std::array<int, 4>{201, 0, 1, form.PaperHeight}));
   EXPECT_TRUE(form.Doc.DocModified);
   shown.clear();
   Press(kUp);
   EXPECT_EQ(form.Doc.LocateLinesY, (std::vector<double>{49, 60}));
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], (std::vector<int>{0, 49, form.PaperWidth, 1}));
+  EXPECT_EQ(shown[0], (std::array<int, 4>{0, 49, form.PaperWidth, 1}));
   // Nothing selected that exists: nothing moves and the document stays unchanged.
   form.SelectedLocateLinesX = {5};
   form.Doc.DocModified = false;
@@ -203,16 +213,12 @@ TEST_F(KeyboardEditingTest, ArrowsWithoutSelectionNudgeTheSelectedLocateLine) {
   form.Doc.LocateLinesY = {40};
   form.SelectedLocateLinesX = {0};
   form.SelectedLocateLinesY = {0};
-  std::vector<int> shown;
-  form.KeyHooks.showCoordinates = [&](int x, int y, int w, int h) {
-    shown = {x, y, w, h};
-  };
   Press(kRight);
   EXPECT_DOUBLE_EQ(form.Doc.LocateLinesX[0], 101);
-  EXPECT_EQ(shown, (std::vector<int>{101, 0, 1, form.PaperHeight}));
+  EXPECT_EQ(view.coordinates.back(), (std::array<int, 4>{101, 0, 1, form.PaperHeight}));
   Press(kUp);
   EXPECT_DOUBLE_EQ(form.Doc.LocateLinesY[0], 39);
-  EXPECT_EQ(shown, (std::vector<int>{0, 39, form.PaperWidth, 1}));
+  EXPECT_EQ(view.coordinates.back(), (std::array<int, 4>{0, 39, form.PaperWidth, 1}));
 }
 
 TEST_F(KeyboardEditingTest, UpAndDownMoveThroughPagesWhenThePageListIsTheTarget) {
@@ -329,8 +335,8 @@ TEST_F(KeyboardEditingTest, CtrlASelectsAllAndTellsHowMany) {
   EXPECT_GT(a.G_select, 0);
   EXPECT_GT(b.G_select, 0);
   using namespace hlxk::literals;
-  ASSERT_EQ(floats.size(), 1u);
-  EXPECT_EQ(floats[0], "基本元素: 2 项"_gbk);
+  ASSERT_EQ(view.floatMessages.size(), 1u);
+  EXPECT_EQ(view.floatMessages[0], "基本元素: 2 项"_gbk);
 }
 
 TEST_F(KeyboardEditingTest, ListClampKeepsTheRowsInView) {

@@ -14,6 +14,7 @@
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
 #include "shapes/picture_store.h"
+#include "support/fake_main_window_view.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -47,13 +48,7 @@ class MainWindowMergeTest : public ::testing::Test {
     settings.ExeDir = folder.Root();
     settings.TempDir = folder.Path("temp");
     form.FormCreate(settings);
-    form.Hooks.mergeFilesDialog = [this](TMergeFilesRequest& r) {
-      modes.push_back(r.mode);
-      r.files = files;
-      r.direction = direction;
-      r.seconds = seconds;
-      return true;
-    };
+    form.SetView(&view);
   }
   AnsiString File(const AnsiString& name, const AnsiString& text) {
     const AnsiString path = folder.Path(name);
@@ -86,29 +81,44 @@ class MainWindowMergeTest : public ::testing::Test {
     ASSERT_TRUE(form.Doc.OpenByExtension(File(prefix + ".hl", NamedDocument(prefix, pages))));
   }
 
+  // The file list dialog confirms the files, direction and seconds below.
+  struct MergeView : fakes::FakeMainWindowView {
+    std::vector<AnsiString> files;
+    int direction = 0;
+    AnsiString seconds = "1";
+    bool MergeFilesDialog(TMergeFilesRequest& r) override {
+      mergeFilesModes.push_back(r.mode);
+      r.files = files;
+      r.direction = direction;
+      r.seconds = seconds;
+      return true;
+    }
+  };
+
   TempProgramFolder folder;
   TMainSettings settings;
+  MergeView view;
   TForm1 form;
   fakes::FakeUiServices ui;
   fakes::ScopedUi use{ui};
-  std::vector<AnsiString> files;
-  std::vector<int> modes;
-  int direction = 0;
-  AnsiString seconds = "1";
+  std::vector<AnsiString>& files = view.files;
+  std::vector<int>& modes = view.mergeFilesModes;
+  int& direction = view.direction;
+  AnsiString& seconds = view.seconds;
 };
 
 TEST_F(MainWindowMergeTest, MergeMenuEntryMergesByTheChosenKind) {
   OpenDocument("a", 2);
   const AnsiString other = File("b.hl", NamedDocument("b", 1, 0, PictureGroup("pic_b")));
   StorePicture(other, "pic_b");
-  form.Hooks.mergeOptionsDialog = [] { return 0; };
+  view.mergeOptions = {0};
   form.HistoryMenuClick(other + "& ", 1);
   EXPECT_EQ(Names(), "a0 a1 b0");
   EXPECT_EQ(form.Doc.PageCount, 3);
   EXPECT_EQ(form.Doc.CurPage, 2) << "the first added page is current";
   EXPECT_GE(PictureStoreFind(form.Doc.SideStream(), "pic_b"), 0);
 
-  form.Hooks.mergeOptionsDialog = [] { return -1; };
+  view.mergeOptions = {-1};
   form.HistoryMenuClick(other + "& ", 1);
   EXPECT_EQ(form.Doc.PageCount, 3) << "a cancelled option dialog merges nothing";
 }
@@ -131,10 +141,9 @@ TEST_F(MainWindowMergeTest, AddingToAnotherFileAsksTheSaveQuestionAndCarriesPict
   ASSERT_GE(PictureStoreAddFile(form.Doc.SideStream(), "pic_a", source), 0);
   form.Doc.DocModified = true;
   const AnsiString other = File("c.hl", NamedDocument("c", 2));
-  form.Hooks.addToOptionsDialog = [](TAddToOptions& o) {
-    o.choice = TAddToOptions::kAfter;
-    return true;
-  };
+  TAddToOptions after;
+  after.choice = TAddToOptions::kAfter;
+  view.addToOptions = {after, after};
   ui.answers = {platform::kIdCancel};
   form.AddToMenuClick(other + "& ", 1);
   EXPECT_EQ(form.Doc.PageCount, 1) << "Cancel at the save question keeps everything";

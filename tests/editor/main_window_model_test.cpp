@@ -9,6 +9,8 @@
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "platform/paths.h"
+#include "support/fake_main_window_view.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -103,18 +105,17 @@ TEST_F(MainWindowModelTest, AddPageAndLayerAndShow) {
 }
 
 TEST_F(MainWindowModelTest, StartChoiceShowsDialogOnlyWithoutRememberedChoice) {
+  fakes::FakeMainWindowView view;
+  view.startChoices = {kStartVideo, kStartVideo};
+  view.rememberStartChoice = true;
+  const auto shown = [&view] { return static_cast<int>(view.startDialogs.size()); };
+  fakes::RecordedWorkspaces workspaces;
+  const std::vector<int>& commands = workspaces.choices;
   TForm1 form;
   form.FormCreate(settings);
-  int shown = 0;
-  std::vector<int> commands;
-  form.Hooks.showStartDialog = [&](const TStringList&, bool& remember, AnsiString&) {
-    ++shown;
-    remember = true;
-    return static_cast<int>(kStartVideo);
-  };
-  form.Hooks.runStartCommand = [&](int choice) { commands.push_back(choice); };
+  form.SetView(&view);
   EXPECT_EQ(form.RunStartChoice(), kStartVideo);
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown(), 1);
   EXPECT_EQ(form.StartIdx, kStartVideo);
   EXPECT_EQ(settings.StartIdx, kStartVideo) << "written to the settings";
   EXPECT_EQ(commands, std::vector<int>{kStartVideo});
@@ -124,10 +125,9 @@ TEST_F(MainWindowModelTest, StartChoiceShowsDialogOnlyWithoutRememberedChoice) {
   again.ReadSettings();
   TForm1 second;
   second.FormCreate(again);
-  second.Hooks.showStartDialog = form.Hooks.showStartDialog;
-  second.Hooks.runStartCommand = form.Hooks.runStartCommand;
+  second.SetView(&view);
   EXPECT_EQ(second.RunStartChoice(), kStartVideo);
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown(), 1);
   // Entering another workspace makes it the remembered choice at exit.
   second.CurrentStartChoice = kStartProgramming;
   second.FormDestroy();
@@ -135,16 +135,15 @@ TEST_F(MainWindowModelTest, StartChoiceShowsDialogOnlyWithoutRememberedChoice) {
 }
 
 TEST_F(MainWindowModelTest, ClosingTheStartDialogKeepsTheEmptyPage) {
+  fakes::FakeMainWindowView view;
+  view.startChoices = {kStartClosed};
+  fakes::RecordedWorkspaces workspaces;
   TForm1 form;
   form.FormCreate(settings);
-  bool ran = false;
-  form.Hooks.showStartDialog = [](const TStringList&, bool& remember, AnsiString&) {
-    remember = false;
-    return static_cast<int>(kStartClosed);
-  };
-  form.Hooks.runStartCommand = [&](int) { ran = true; };
+  form.SetView(&view);
   EXPECT_EQ(form.RunStartChoice(), kStartClosed);
-  EXPECT_FALSE(ran);
+  EXPECT_EQ(view.startDialogs.size(), 1u);
+  EXPECT_TRUE(workspaces.choices.empty());
   EXPECT_EQ(form.StartIdx, -1);
   EXPECT_EQ(form.Doc.PageCount, 1);
   EXPECT_TRUE(form.IsDocumentEmpty());
@@ -168,34 +167,27 @@ TEST_F(MainWindowModelTest, DrawingAndPhoneChoicesStartANewDocument) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
     folder.Write("his_files.ini", c.with_history ? "C:\\a.hl\r\n" : "");
+    fakes::FakeMainWindowView view;
+    view.startChoices = {c.choice};
+    fakes::RecordedWorkspaces workspaces;
     TForm1 form;
     form.FormCreate(settings);
     // Something in the document that the new document must drop.
     form.AppendNewPage();
     form.Doc.DocModified = true;
-    form.Hooks.showStartDialog = [&](const TStringList&, bool& remember, AnsiString&) {
-      remember = false;
-      return c.choice;
-    };
-    bool popped = false;
-    std::vector<int> commands;
-    form.Hooks.showHistoryPopup = [&] { popped = true; };
-    form.Hooks.runStartCommand = [&](int choice) { commands.push_back(choice); };
+    form.SetView(&view);
     EXPECT_EQ(form.RunStartChoice(), c.choice);
     EXPECT_EQ(form.Doc.PageCount, 1);
     EXPECT_TRUE(form.IsDocumentEmpty());
     EXPECT_FALSE(form.Doc.DocModified);
-    EXPECT_EQ(popped, c.popup);
-    EXPECT_EQ(commands, c.commands);
+    EXPECT_EQ(view.historyPopups, c.popup ? 1 : 0);
+    EXPECT_EQ(workspaces.choices, c.commands);
   }
 }
 
 TEST_F(MainWindowModelTest, FirstPaintRestoresEmergencySaveInsteadOfStartChoice) {
-  int shown = 0;
-  auto dialog = [&](const TStringList&, bool&, AnsiString&) {
-    ++shown;
-    return static_cast<int>(kStartClosed);
-  };
+  fakes::FakeMainWindowView view;  // its start dialog answers kStartClosed
+  const auto shown = [&view] { return static_cast<int>(view.startDialogs.size()); };
   {
     TForm1 form;
     form.FormCreate(settings);
@@ -205,9 +197,9 @@ TEST_F(MainWindowModelTest, FirstPaintRestoresEmergencySaveInsteadOfStartChoice)
   }
   TForm1 next;
   next.FormCreate(settings);
-  next.Hooks.showStartDialog = dialog;
+  next.SetView(&view);
   EXPECT_FALSE(next.FirstPaint(false, false));
-  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(shown(), 0);
   EXPECT_EQ(next.Doc.PageCount, 3);
   EXPECT_GE(next.Doc.CurPage, 0);
 
@@ -216,11 +208,11 @@ TEST_F(MainWindowModelTest, FirstPaintRestoresEmergencySaveInsteadOfStartChoice)
   QFile::remove(platform::ModelToQPath(next.Doc.UrgentMarkerPath()));
   TForm1 teach;
   teach.FormCreate(settings);
-  teach.Hooks.showStartDialog = dialog;
+  teach.SetView(&view);
   EXPECT_FALSE(teach.FirstPaint(true, false));
-  EXPECT_EQ(shown, 0) << "a tutorial start skips the start choice";
+  EXPECT_EQ(shown(), 0) << "a tutorial start skips the start choice";
   EXPECT_TRUE(teach.FirstPaint(false, false));
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(MainWindowModelTest, EmptySideFileIsDeletedAtExit) {

@@ -19,7 +19,9 @@
 #include "platform/paths.h"
 #include "runtime/canvas_captions.h"
 #include "shapes/shape.h"
+#include "support/fake_main_window_view.h"
 #include "support/fake_ui_services.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -53,6 +55,7 @@ class MainWindowSideTest : public ::testing::Test {
   fakes::FakeUiServices ui;
   fakes::ScopedUi use{ui};
   TMainSettings settings;
+  fakes::FakeMainWindowView view;  // attached by the tests that read it
   TForm1 form;
 };
 
@@ -74,18 +77,16 @@ TEST_F(MainWindowSideTest, WorkspaceChoicesRunTheirCommands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
+    fakes::FakeMainWindowView start;
+    start.startChoices = {c.choice};
     TForm1 f;
     f.FormCreate(settings);
-    f.Hooks.showStartDialog = [&](const TStringList&, bool& remember, AnsiString&) {
-      remember = false;
-      return c.choice;
-    };
-    std::vector<int> commands;
-    f.Hooks.runStartCommand = [&](int choice) { commands.push_back(choice); };
+    f.SetView(&start);
+    fakes::RecordedWorkspaces workspaces;
     f.ProgramLanguage = "p";
     StartSoundOwed = true;
     EXPECT_EQ(f.RunStartChoice(), c.choice);
-    EXPECT_EQ(commands, std::vector<int>{c.choice});
+    EXPECT_EQ(workspaces.choices, std::vector<int>{c.choice});
     EXPECT_EQ(f.CurrentStartChoice, c.in_force);
     if (c.remembers_paper) {
       EXPECT_EQ(f.ProgramLanguage, "g");
@@ -124,10 +125,15 @@ TEST_F(MainWindowSideTest, EnteringAWorkspaceBecomesTheRememberedChoiceAtExit) {
 }
 
 TEST_F(MainWindowSideTest, DemoOpensFromTheProgramFolderAndPlays) {
-  std::vector<int> commands;
-  int played = 0;
-  form.Hooks.runStartCommand = [&](int choice) { commands.push_back(choice); };
-  form.WindowHooks.playFromFirstPage = [&] { ++played; };
+  struct Player : TMediaServices {
+    std::vector<int> commands;
+    int played = 0;
+    void FetchDemo() override { commands.push_back(kStartDemo); }
+    void PlayFromFirstPage() override { ++played; }
+  } player;
+  fakes::ScopedMedia use_media(player);
+  std::vector<int>& commands = player.commands;
+  const int& played = player.played;
   // Missing: the window is asked to fetch it; the document stays.
   EXPECT_FALSE(form.OpenDemo());
   EXPECT_EQ(commands, std::vector<int>{kStartDemo});
@@ -155,11 +161,15 @@ TEST_F(MainWindowSideTest, DemoOpensFromTheProgramFolderAndPlays) {
 // --- Overlays over the rendered page --------------------------------------------------------
 
 TEST_F(MainWindowSideTest, RepairToolOverlaysAreDrawnInTheirModesOnly) {
-  std::vector<int> modes;
-  form.WindowHooks.repairToolOverlay = [&](int mode, TBitmap& picture) {
-    modes.push_back(mode);
-    picture.Canvas->SetPixel(10, 10, RGB(1, 2, 3));
-  };
+  struct Repair : TCharacterToolServices {
+    std::vector<int> modes;
+    void DrawRepairOverlay(int mode, TBitmap& picture) override {
+      modes.push_back(mode);
+      picture.Canvas->SetPixel(10, 10, RGB(1, 2, 3));
+    }
+  } repair;
+  fakes::ScopedCharacterTools use_repair(repair);
+  const std::vector<int>& modes = repair.modes;
   for (int mode : {0, 2345, 2346, 2347, 2348, 2349, 1515}) {
     form.ToolMode = mode;
     form.RenderPage();
@@ -240,8 +250,8 @@ TEST_F(MainWindowSideTest, GridLinesEveryCellWithDarkerFifthLines) {
 }
 
 TEST_F(MainWindowSideTest, PlaceAndStampPreviewsAreShortLivedFeedback) {
-  int paints = 0;
-  form.Hooks.paperPaint = [&] { ++paints; };
+  form.SetView(&view);
+  const int& paints = view.paperPaints;
   form.ToolMode = kToolDropHeld;
   form.HeldWidth = 0;
   form.DrawPlacePreview();
@@ -282,8 +292,8 @@ TEST_F(MainWindowSideTest, PlaceAndStampPreviewsAreShortLivedFeedback) {
 // The layer list shows every layer of the current page alone, the current
 // one framed; a render redraws only the current layer's row.
 TEST_F(MainWindowSideTest, LayerListRowsShowEachLayerAlone) {
-  int shown = 0;
-  form.WindowHooks.layerListPaint = [&] { ++shown; };
+  form.SetView(&view);
+  const int& shown = view.layerListPaints;
   form.LayerListVisible = true;
   TP* page = form.CurrentPage();
   AddBox(*page, 0, 0, form.PaperWidth, form.PaperHeight, RGB(255, 0, 0));
@@ -307,15 +317,22 @@ TEST_F(MainWindowSideTest, LayerListRowsShowEachLayerAlone) {
 }
 
 TEST_F(MainWindowSideTest, RenderToScreenDrawsTheFrameAndFlagsIt) {
-  int paints = 0, full_paints = 0;
-  form.Hooks.paperPaint = [&] { ++paints; };
+  form.SetView(&view);
+  const int& paints = view.paperPaints;
   TBitmap full(form.PaperWidth, form.PaperHeight);
   form.CurrentPage()->BackColor = RGB(0, 90, 0);
   FrameDrawnFlag = false;
   form.RenderToScreen(true);
   EXPECT_FALSE(FrameDrawnFlag) << "no full-screen window";
-  form.WindowHooks.fullScreenPicture = [&] { return &full; };
-  form.WindowHooks.fullScreenPaint = [&] { ++full_paints; };
+  struct FullScreen : TMediaServices {
+    explicit FullScreen(TBitmap& picture) : picture_(picture) {}
+    TBitmap* FullScreenPicture() override { return &picture_; }
+    void FullScreenPaint() override { ++paints; }
+    TBitmap& picture_;
+    int paints = 0;
+  } full_screen(full);
+  fakes::ScopedMedia use_full_screen(full_screen);
+  const int& full_paints = full_screen.paints;
   form.RenderToScreen(true);
   EXPECT_TRUE(FrameDrawnFlag);
   EXPECT_EQ(full_paints, 1);
@@ -390,8 +407,8 @@ TEST_F(MainWindowSideTest, PaperCursorFollowsTheToolMode) {
       {2020, false, 0, Qt::DragLinkCursor}, {2021, false, 0, Qt::CrossCursor},
       {12345, false, 0, Qt::SizeAllCursor},
   };
-  int told = 0;
-  form.CanvasHooks.cursorChanged = [&] { ++told; };
+  form.SetView(&view);
+  const int& told = view.cursorChanges;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     form.ToolMode = c.mode;
@@ -413,12 +430,12 @@ TEST_F(MainWindowSideTest, SchemeColoursByMainColor) {
     EXPECT_EQ(form.UiColour, colour);
   }
   settings.MainColor = "3";
+  fakes::FakeMainWindowView scheme;
   TForm1 f;
-  int applied = 0;
-  f.WindowHooks.schemeColourChanged = [&] { ++applied; };
+  f.SetView(&scheme);
   f.FormCreate(settings);
   EXPECT_EQ(f.UiColour, RGB(250, 234, 205));
-  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(scheme.schemeColourChanges, 1);
 }
 
 TEST_F(MainWindowSideTest, EmptySideFileOfATitledDocumentIsDroppedAtExit) {
@@ -442,8 +459,12 @@ TEST_F(MainWindowSideTest, TemporaryFilesAbove10GBAreOfferedForCleaningAtClose) 
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
   }
-  double size = 10;
-  form.WindowHooks.tempFilesSizeGB = [&] { return size; };
+  struct TempFiles : TMediaServices {
+    double size = 10;
+    double TempFilesSizeGB(const AnsiString&, const AnsiString&) override { return size; }
+  } temp_files;
+  fakes::ScopedMedia use_media(temp_files);
+  double& size = temp_files.size;
   EXPECT_TRUE(form.FormCloseQuery());
   EXPECT_TRUE(ui.messages.empty()) << "10 GB is not too much";
   EXPECT_TRUE(StopRequested) << "running programs are told to stop";

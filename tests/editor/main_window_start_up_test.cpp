@@ -6,6 +6,10 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
+#include "support/scoped_services.h"
+
+#include <memory>
+#include <optional>
 
 namespace hlxk {
 namespace {
@@ -23,9 +27,13 @@ class MainWindowStartUpTest : public ::testing::Test {
 TEST_F(MainWindowStartUpTest, PageRowsAreThePageIndexesUnlessTheListIsGrouped) {
   TForm1 form;
   form.FormCreate(settings);
-  int rebuilt = 0;
-  form.StartUpHooks.rebuildPageGroups = [&] { ++rebuilt; };
-  form.StartUpHooks.pageListIndexOf = [](int page) { return page / 12; };
+  struct GroupedList : TPageServices {
+    int rebuilt = 0;
+    void RebuildPageGroups() override { ++rebuilt; }
+    int PageListIndexOf(int page) override { return page / 12; }
+  } grouped;
+  auto use = std::make_unique<fakes::ScopedPages>(grouped);
+  const int& rebuilt = grouped.rebuilt;
 
   form.AddPageAndShow();
   EXPECT_EQ(form.PageListIndexOf(1), 1);
@@ -39,7 +47,7 @@ TEST_F(MainWindowStartUpTest, PageRowsAreThePageIndexesUnlessTheListIsGrouped) {
   EXPECT_EQ(form.PageListIndexOf(25), 2);
 
   // Grouped but without the grouped list's code: the rows stay pages.
-  form.StartUpHooks = {};
+  use.reset();
   form.RebuildPageGroups();
   EXPECT_EQ(form.PageListIndexOf(25), 25);
 }
@@ -60,14 +68,23 @@ TEST_F(MainWindowStartUpTest, OnlyAVerifiedUpdateIsInstalledAtCreation) {
     settings.bl_upexe = c.pending;
     TForm1 form;
     bool installed = false, fetched = false, flag_at_install = true;
-    if (c.hooked) {
-      form.StartUpHooks.verifiedUpdateReady = [&] { return c.verified; };
-      form.StartUpHooks.installUpdateAndRestart = [&] {
-        installed = true;
-        flag_at_install = settings.bl_upexe;
-      };
-      form.StartUpHooks.fetchUpdate = [&] { fetched = true; };
-    }
+    struct Update : TMediaServices {
+      Update(const Case& c, TMainSettings& settings, bool& installed, bool& fetched,
+             bool& flag_at_install)
+          : c_(c), settings_(settings), installed_(installed), fetched_(fetched),
+            flag_at_install_(flag_at_install) {}
+      bool VerifiedUpdateReady() override { return c_.verified; }
+      void InstallUpdateAndRestart() override {
+        installed_ = true;
+        flag_at_install_ = settings_.bl_upexe;
+      }
+      void FetchUpdate() override { fetched_ = true; }
+      const Case& c_;
+      TMainSettings& settings_;
+      bool &installed_, &fetched_, &flag_at_install_;
+    } update(c, settings, installed, fetched, flag_at_install);
+    std::optional<fakes::ScopedMedia> use;
+    if (c.hooked) use.emplace(update);
     form.FormCreate(settings);
     EXPECT_EQ(installed, c.installed);
     EXPECT_EQ(fetched, c.fetched);

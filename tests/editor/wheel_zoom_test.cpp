@@ -82,12 +82,8 @@ TEST_F(WheelZoomTest, ScrollTicksMoveThePageListUntilItsEndAndStop) {
 TEST_F(WheelZoomTest, PinnedStripScrollStopsAfterTheTickLimitOrAtItsEnd) {
   form.WheelAreas.pinnedVisible = true;
   form.WheelAreas.pinned = {0, 900, 300, 1000};
-  std::vector<int> steps;
-  bool at_end = false;
-  form.KeyHooks.scrollPinnedStrip = [&](int pixels) {
-    steps.push_back(pixels);
-    return !at_end;
-  };
+  const std::vector<int>& steps = view.pinnedStripScrolls;
+  bool& at_end = view.pinnedStripAtEnd;
   Up(10, 950);
   EXPECT_EQ(form.ScrollTarget, 10);
   for (int i = 0; i < 59; ++i) form.Timer_ScrollTimer();
@@ -151,7 +147,7 @@ TEST_F(WheelZoomTest, PlaceMaterialToolNudgesTheHeldMaterial) {
   form.WheelMovesX = true;
   Down(0, 0);
   EXPECT_EQ(form.PlaceX, 58);
-  EXPECT_EQ(floats, (std::vector<AnsiString>{"下移，按一下滚轮可左右移"_gbk,
+  EXPECT_EQ(view.floatMessages, (std::vector<AnsiString>{"下移，按一下滚轮可左右移"_gbk,
                                               "上移，按一下滚轮可左右移"_gbk,
                                               "上移，按一下滚轮可左右移"_gbk,
                                               "右移，按一下滚轮可上下移"_gbk}));

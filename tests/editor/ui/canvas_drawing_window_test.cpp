@@ -89,13 +89,10 @@ class CanvasDrawingWindowTest : public ::testing::Test {
   }
   void OpenWindow() {
     window = std::make_unique<MainWindow>(ui, settings);
-    window->Form().Hooks.showStartDialog = [](const TStringList&, bool&, AnsiString&) {
-      return static_cast<int>(kStartClosed);
-    };
+    window->SkipStartChoice();  // no start pad takes the focus
     window->resize(1400, 1000);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->RunStartChoiceOnce();
     QApplication::processEvents();
   }
   QToolButton* Button(const char* name) {

@@ -48,9 +48,7 @@ class EditorInputTest : public ::testing::Test {
     platform::SetUi(&ui);
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
-    window->Form().Hooks.showStartDialog = [](const TStringList&, bool&, AnsiString&) {
-      return static_cast<int>(kStartClosed);
-    };
+    window->SkipStartChoice();  // no start pad takes the focus
     window->resize(1200, 800);
     window->show();
     window->activateWindow();

@@ -22,12 +22,14 @@
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/start_dialog.h"
+#include "editor/ui/start_pad_closer.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/message_box.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_ui_services.h"
 #include "support/fake_ui_services.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -333,13 +335,14 @@ TEST_F(MainWindowSideUiTest, KeepChosenLayersDialogKeepsTheCheckedLayers) {
 }
 
 TEST_F(MainWindowSideUiTest, ClosingAsksAboutTemporaryFilesThenSaving) {
+  testing_support::StartPadCloser pads;  // the start choice: closed
+  struct TempFiles : TMediaServices {
+    double TempFilesSizeGB(const AnsiString&, const AnsiString&) override { return 11.0; }
+  } temp_files;
+  fakes::ScopedMedia use_media(temp_files);
   Open();
-  window->Form().Hooks.showStartDialog = [](const TStringList&, bool&, AnsiString&) {
-    return static_cast<int>(kStartClosed);
-  };
   window->show();
   TForm1& form = window->Form();
-  form.WindowHooks.tempFilesSizeGB = [] { return 11.0; };
   form.Doc.DocModified = true;
   ui.answers = {platform::kIdNo, platform::kIdCancel};
   EXPECT_FALSE(window->close());

@@ -18,6 +18,7 @@
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/start_pad_closer.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_ui_services.h"
@@ -74,14 +75,10 @@ TEST_F(MainWindowTest, HintsGoToTheFooterPanel) {
 }
 
 TEST_F(MainWindowTest, StartChoiceRunsOnceAndClosedDialogKeepsThePage) {
-  int shown = 0;
-  window->Form().Hooks.showStartDialog = [&](const TStringList&, bool&, AnsiString&) {
-    ++shown;
-    return static_cast<int>(kStartClosed);
-  };
+  testing_support::StartPadCloser pads;
   window->RunStartChoiceOnce();
   window->RunStartChoiceOnce();
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(pads.closed, 1);
   EXPECT_TRUE(window->StartChoiceDone());
   EXPECT_EQ(window->Form().Doc.PageCount, 1);
 }

@@ -1,0 +1,43 @@
+// What the main window hands to the block-program editor (the points it
+// takes from the paper, its track-line editing, its run and stop, its
+// workspaces).  The block editor installs its own services with
+// SetBlockEditorServices; until then the defaults below take nothing, run
+// nothing and say that the workspaces are not there yet.
+#pragma once
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TBlockEditorServices {
+ public:
+  virtual ~TBlockEditorServices() = default;
+  // A point taken from the paper while the editor takes points.
+  virtual void TakePaperPoint(int /*x*/, int /*y*/) {}
+  // The track line being edited is stored.
+  virtual void SaveTrackLineEdit() {}
+  // The selected element's change on the paper is taken into its program.
+  virtual void SyncFromCanvas(int /*x*/, int /*y*/) {}
+  // The editor follows a zoom (by the wheel when wheel is set) at the point.
+  virtual void SyncAfterZoom(bool /*wheel*/, int /*x*/, int /*y*/) {}
+  // Whether the editor runs a program now, and its stop button.
+  virtual bool Running() { return false; }
+  virtual void Stop() {}
+  // Leaves the editor's teacher mode (statement panel refreshed and enabled).
+  virtual void LeaveTeacherMode() {}
+  // The programming workspace: true when the editor window was hidden there
+  // and is shown now.
+  virtual bool ShowForWorkspace() { return false; }
+  // The editor's video preview: true when it ran and was stopped.
+  virtual bool StopVideoPreview() { return false; }
+  // The workspaces of the start choice "视频创作" and "少儿编程".
+  virtual void OpenVideoCreation();
+  virtual void OpenProgramming();
+};
+
+// The installed services (the defaults until SetBlockEditorServices);
+// nullptr puts the defaults back.  The caller keeps them alive.
+TBlockEditorServices& BlockEditorServices();
+void SetBlockEditorServices(TBlockEditorServices* services);
+
+}  // namespace hlxk

@@ -1,0 +1,55 @@
+// What the main window hands to the character editing tools: the detail
+// repair window and its fellow tools on the paper, the figure editors (face,
+// skeleton parts, joints, body direction) and the built-in head outline.
+// The character tools install their own services with
+// SetCharacterToolServices; until then the defaults take no click, draw
+// nothing and change no figure.
+#pragma once
+
+#include "editor/program_input.h"
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TBitmap;
+
+class TCharacterToolServices {
+ public:
+  virtual ~TCharacterToolServices() = default;
+  // The repair tools (detail repair, free bend, region and crop frame) on
+  // the paper: press, move, release, and their overlay over the rendered
+  // page in that tool mode.
+  virtual void RepairPress(int /*x*/, int /*y*/, TMouseButton /*button*/) {}
+  virtual void RepairMove(int /*x*/, int /*y*/) {}
+  virtual void RepairRelease(int /*x*/, int /*y*/, TMouseButton /*button*/) {}
+  virtual void DrawRepairOverlay(int /*tool_mode*/, TBitmap& /*picture*/) {}
+  // The shape kind selected in the detail repair window (-1: none).
+  virtual int RepairSelectedKind() { return -1; }
+  // The facing chosen on the body-direction caption.
+  virtual void ChangeBodyDirection(int /*x*/, int /*y*/) {}
+  // A click on a joint of the figure in joint editing; true when it hit one.
+  virtual bool FigureJointAt(int /*x*/, int /*y*/) { return false; }
+  // The figure-part editor of the selected skeleton figure.
+  virtual void EditFigurePart() {}
+  // The figure editors that take named commands before the page does (face
+  // editor, skeleton part editor); true when one took it.
+  virtual bool RouteToEditor(const AnsiString& /*name*/, const AnsiString& /*arguments*/) {
+    return false;
+  }
+  // Pastes the clipboard's element onto a part of the selected figure.
+  virtual void PasteFigureElement() {}
+  // The built-in head outline in the middle of the paper.
+  virtual void AddHeadOutline() {}
+  // The face drawing dialog (Tdlg_face) on a head text, its part name and
+  // flag: false when not confirmed, else text is the dialog's group text.
+  virtual bool FaceEditor(const AnsiString& /*name*/, AnsiString& /*text*/, int /*flag*/) {
+    return false;
+  }
+};
+
+// The installed services (the defaults until SetCharacterToolServices);
+// nullptr puts the defaults back.  The caller keeps them alive.
+TCharacterToolServices& CharacterToolServices();
+void SetCharacterToolServices(TCharacterToolServices* services);
+
+}  // namespace hlxk

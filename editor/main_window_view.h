@@ -1,0 +1,221 @@
+// What the main window's model (TForm1, editor/main_window_model.h) asks of
+// its window: repainting the pictures it rendered, the caption, the footer
+// and floating messages, the paper's cursor, the menus it rebuilds or pops
+// up, the focus and the footer's edit boxes, and the questions and dialogs
+// of its commands.  The window (editor/ui/main_window.h) implements it and
+// attaches itself with TForm1::SetView; until then, and in tests that need
+// no window, the model talks to a headless view that shows nothing and
+// answers every question with Cancel.  Tests replace it with a scripted fake
+// (tests/support/fake_main_window_view.h).
+//
+// Subsystems that the window hands work to (block editor, character tools,
+// tutorials, media, page and material dialogs) have their own services
+// beside this file, installed program-wide (editor/*_services.h).
+//
+// All texts are GBK model text; file names are model paths.
+#pragma once
+
+#include <vector>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+// The start pads' choices (the start dialog's result).
+enum TStartChoice : int {
+  kStartOpenFile = 1,
+  kStartClosed = 2,
+  kStartClassroom = 3,
+  kStartDemo = 4,
+  kStartProject = 5,
+  kStartOpenChosenFile = 6,
+  kStartDrawing = 7,
+  kStartVideo = 8,
+  kStartProgramming = 9,
+  kStartPhoneUpload = 1001,
+  kStartPhoneDownload = 1002,
+};
+
+// What the page dialog shows and answers.
+struct TPageSetupRequest {
+  int width = 800, height = 600;
+  AnsiString sound;
+  int fps = 12;
+  bool showFps = true;
+  bool showSpeechPause = false;
+  bool speechPauseOn = false;
+  int speechPauseMs = 0;
+};
+
+// --- Merging documents -------------------------------------------------------------------
+// The choices of the add-to dialog "加入选项".
+struct TAddToOptions {
+  enum Choice : int { kFromFirstPage = 0, kAfter = 1, kBefore = 2 };
+  int choice = kFromFirstPage;  // "从第一页开始加入", "加在后面", "加在前面"
+  bool continuous = false;      // "连续"
+};
+// The file list dialog of the split-screen, interleave, link and combine
+// commands: its mode (0 "分屏设置", 1 "穿插设置", 2 "链接文件", 3 "组合文件"),
+// the chosen files in order, the direction of mode 0 (0 "上下", 1 "左右")
+// and the seconds of mode 1.
+struct TMergeFilesRequest {
+  int mode = 0;
+  std::vector<AnsiString> files;
+  int direction = 0;
+  AnsiString seconds = "1";
+};
+// --- end of merging documents -------------------------------------------------------------
+
+class TMainWindowView {
+ public:
+  virtual ~TMainWindowView() = default;
+
+  // --- Pictures and panels --------------------------------------------------------------
+  // Paper.OnPaint: the window copies PaperBmp (or UnderlayBmp) to the screen.
+  virtual void PaperPaint() = 0;
+  // The paper widget's new size and place in the scroll box.
+  virtual void PaperResized() = 0;
+  // The page list's / the layer list's picture changed (with the count labels).
+  virtual void PageListPaint() = 0;
+  virtual void LayerListPaint() = 0;
+  // UiColour changed: the window paints its panels.
+  virtual void SchemeColourChanged() = 0;
+  // The colour panel changed (mixer shown or hidden, values, palette).
+  virtual void ColourPanelChanged() = 0;
+  // The hand picture panel moved to HandPanelTop (wheel over the hand area).
+  virtual void HandPanelMoved() = 0;
+  // The pinned strip Pn_Hang scrolls by the pixels (false at its end) / is
+  // hidden at a press on or beside the paper.
+  virtual bool ScrollPinnedStrip(int pixels) = 0;
+  virtual void HidePinnedStrip() = 0;
+  // The tool panels that fit the selection.
+  virtual void SelectionPanelsChanged() = 0;
+  // SB_As_Back and SB_Create_Mov were shown or hidden (AsBackShown …).
+  virtual void PasteButtonsChanged() = 0;
+  // The selection's rectangle into the coordinate boxes / these values into
+  // the coordinate boxes Ed_X, Ed_Y, Ed_W, Ed_H.
+  virtual void ShowSelectionRect() = 0;
+  virtual void ShowCoordinates(int x, int y, int w, int h) = 0;
+
+  // --- Caption, messages, cursor --------------------------------------------------------
+  virtual void CaptionChanged(const AnsiString& caption) = 0;
+  // The footer message (5 s) and the floating message (3 s).
+  virtual void FootMessage(const AnsiString& text) = 0;
+  virtual void FloatMessage(const AnsiString& text) = 0;
+  // The paper's cursor changed (TForm1::PaperCursor).
+  virtual void CursorChanged() = 0;
+
+  // --- Menus ----------------------------------------------------------------------------
+  // The history, merge and add-to menu entries changed (TForm1::HistoryItems …).
+  virtual void HistoryMenusChanged() = 0;
+  // Pops up the history menu (the drawing start choice, when it holds entries).
+  virtual void ShowHistoryPopup() = 0;
+  // The paper's context menu at the mouse position plus (2, 2).
+  virtual void PaperMenu() = 0;
+  // The decoration menu of the "点缀" button.
+  virtual void DecorationMenu() = 0;
+
+  // --- Focus and the footer's edit boxes ----------------------------------------------------
+  // A press on the paper: Edit1 (the paper's key receiver) takes the focus.
+  virtual void FocusEdit1() = 0;
+  // Whether one of the footer edit boxes has the focus, and whether it is
+  // the group-name box; its selected text (taken out with cut); the
+  // clipboard text pasted in place of its selection.
+  virtual bool EditBoxFocused(bool& group_name_box) = 0;
+  virtual AnsiString TakeGroupNameSelection(bool cut) = 0;
+  virtual void PasteIntoGroupNameBox(const AnsiString& text) = 0;
+  // Paste with the text panel PnTxt: visible tells whether it is shown; its
+  // box EdTxt takes the paste when it has the focus (true then).
+  virtual bool PasteIntoTextPanel(bool& visible) = 0;
+
+  // --- Questions and dialogs --------------------------------------------------------------
+  // Shows the start dialog modally: the choice, remember set when its
+  // "记住选项，下次自动打开" box was ticked, chosen_file the file picked in it.
+  virtual int ShowStartDialog(const TStringList& recent, bool& remember,
+                              AnsiString& chosen_file) = 0;
+  // The page dialog (Tdlg_page): false when not confirmed.
+  virtual bool PageSetupDialog(TPageSetupRequest& request) = 0;
+  // The number dialog: false when cancelled.
+  virtual bool AskNumber(const AnsiString& caption, int& value) = 0;
+  // The layer dialog in its keep-chosen-layers mode: the checked list
+  // positions; false when cancelled.
+  virtual bool ChooseLayersToKeep(std::vector<int>& checked) = 0;
+  // The list dialog (Tdlg_com_list) with its caption and entries, the
+  // selected one first: the index confirmed, -1 when cancelled.
+  virtual int ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
+                             int selected) = 0;
+  // The picture open dialog: the chosen file, empty when cancelled.
+  virtual AnsiString OpenPictureFile() = 0;
+  // The dot-drawing text of the dot-drawing kinds 1010 and 1011.
+  virtual AnsiString DotDrawingText() = 0;
+  // The table dialog's row and column texts (left as they are when cancelled).
+  virtual void AskTableSize(AnsiString& rows, AnsiString& cols) = 0;
+  // The text of the "字" tool's element.
+  virtual AnsiString TextToolText() = 0;
+  // "合并文件选项": 0 "加在后面", 1 "从第一页开始合并", 2 "从当前页开始合并",
+  // 3 "加在前面"; -1 when cancelled.
+  virtual int MergeOptionsDialog() = 0;
+  // "加入选项" (Tdlg_file_merge): false when not confirmed.
+  virtual bool AddToOptionsDialog(TAddToOptions& options) = 0;
+  // The file list dialog Tdlg_split_scr in its mode: false when not confirmed.
+  virtual bool MergeFilesDialog(TMergeFilesRequest& request) = 0;
+  // A merge or an add-to from the history menus changed the document.
+  virtual void DocumentMerged() = 0;
+  // Shows a folder (model path) in the platform's file manager.
+  virtual void OpenFolder(const AnsiString& folder) = 0;
+  // The length of a sound file in seconds (0 when unknown).
+  virtual double MeasureSoundSeconds(const AnsiString& path) = 0;
+};
+
+// The view without a window: nothing is shown, the footer message goes to
+// the footer hint of the user-interface services, the start dialog answers
+// kStartClosed, the other questions Cancel, the "字" tool's text is "字".
+class THeadlessWindowView : public TMainWindowView {
+ public:
+  void PaperPaint() override {}
+  void PaperResized() override {}
+  void PageListPaint() override {}
+  void LayerListPaint() override {}
+  void SchemeColourChanged() override {}
+  void ColourPanelChanged() override {}
+  void HandPanelMoved() override {}
+  bool ScrollPinnedStrip(int) override { return false; }
+  void HidePinnedStrip() override {}
+  void SelectionPanelsChanged() override {}
+  void PasteButtonsChanged() override {}
+  void ShowSelectionRect() override {}
+  void ShowCoordinates(int, int, int, int) override {}
+  void CaptionChanged(const AnsiString&) override {}
+  void FootMessage(const AnsiString& text) override;
+  void FloatMessage(const AnsiString&) override {}
+  void CursorChanged() override {}
+  void HistoryMenusChanged() override {}
+  void ShowHistoryPopup() override {}
+  void PaperMenu() override {}
+  void DecorationMenu() override {}
+  void FocusEdit1() override {}
+  bool EditBoxFocused(bool&) override { return false; }
+  AnsiString TakeGroupNameSelection(bool) override { return {}; }
+  void PasteIntoGroupNameBox(const AnsiString&) override {}
+  bool PasteIntoTextPanel(bool&) override { return false; }
+  int ShowStartDialog(const TStringList&, bool&, AnsiString&) override { return kStartClosed; }
+  bool PageSetupDialog(TPageSetupRequest&) override { return false; }
+  bool AskNumber(const AnsiString&, int&) override { return false; }
+  bool ChooseLayersToKeep(std::vector<int>&) override { return false; }
+  int ChooseFromList(const AnsiString&, const std::vector<AnsiString>&, int) override {
+    return -1;
+  }
+  AnsiString OpenPictureFile() override { return {}; }
+  AnsiString DotDrawingText() override { return {}; }
+  void AskTableSize(AnsiString&, AnsiString&) override {}
+  AnsiString TextToolText() override;
+  int MergeOptionsDialog() override { return -1; }
+  bool AddToOptionsDialog(TAddToOptions&) override { return false; }
+  bool MergeFilesDialog(TMergeFilesRequest&) override { return false; }
+  void DocumentMerged() override {}
+  void OpenFolder(const AnsiString&) override {}
+  double MeasureSoundSeconds(const AnsiString&) override { return 0; }
+};
+
+}  // namespace hlxk

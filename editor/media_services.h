@@ -1,0 +1,60 @@
+// What the main window hands to the media tools and sharing: playback and
+// the full-screen window, speech synthesis, dropped media files, the start
+// cover's sound, the drawing recorder, the temporary media files, the
+// program's update from the web service and the workspaces of video and
+// sound merging and of the phone transfers.  The media subsystem installs
+// its own services with SetMediaServices; until then the defaults play and
+// record nothing, install no update and say that the workspaces are not
+// there yet.
+#pragma once
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TBitmap;
+
+class TMediaServices {
+ public:
+  virtual ~TMediaServices() = default;
+  // Page playback: whether it runs, its stop, a start from the first page.
+  virtual bool PlaybackRunning() { return false; }
+  virtual void StopPlayback() {}
+  virtual void PlayFromFirstPage() {}
+  // The full-screen window's picture (nullptr when there is none) and its
+  // repaint.
+  virtual TBitmap* FullScreenPicture() { return nullptr; }
+  virtual void FullScreenPaint() {}
+  // The speech-synthesis dialog: the sound file it made, empty when cancelled.
+  virtual AnsiString SynthesizeSpeech() { return {}; }
+  // Dropped files that are not documents (videos, pictures, sounds).
+  virtual void OpenDroppedFile(const AnsiString& /*path*/) {}
+  // The start cover's sound is stopped and released.
+  virtual void StopStartSound() {}
+  // The recording of the drawing: its timer starts with the first press.
+  virtual void StartDrawingRecording() {}
+  // The size in GB (two decimals) of the temporary media files: the voice
+  // and speak folders of the program folder and the temporary folder.
+  virtual double TempFilesSizeGB(const AnsiString& exe_dir, const AnsiString& temp_dir);
+  // The program's update: true only for a downloaded update in the program
+  // folder that passed the checks of its integrity and origin; replacing
+  // the program file with it and restarting; fetching it.
+  virtual bool VerifiedUpdateReady() { return false; }
+  virtual void InstallUpdateAndRestart() {}
+  virtual void FetchUpdate() {}
+  // The demo document is missing: it is fetched (the default says there is
+  // none).
+  virtual void FetchDemo();
+  // The workspaces of the start choices "项目" (video and sound merging),
+  // upload from the phone and download to the phone.
+  virtual void OpenProject();
+  virtual void PhoneUpload();
+  virtual void PhoneDownload();
+};
+
+// The installed services (the defaults until SetMediaServices); nullptr puts
+// the defaults back.  The caller keeps them alive.
+TMediaServices& MediaServices();
+void SetMediaServices(TMediaServices* services);
+
+}  // namespace hlxk

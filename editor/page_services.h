@@ -1,0 +1,63 @@
+// What the main window hands to the page, layer and material commands: the
+// material choice and the picture dialogs, the reference picture window,
+// dragging, deleting and grouping rows of the page and layer lists, and
+// repeating placed pages to a sound's length.  The pages subsystem installs
+// its own services with SetPageServices; until then the defaults choose no
+// material, take a picture file as it is, and leave the lists as the main
+// window keeps them.
+#pragma once
+
+#include "platform/gbk.h"
+
+class QImage;
+
+namespace hlxk {
+
+// What the picture scaling and cropping dialog chose.
+struct TPictureChoice {
+  bool trace = false, smallWindow = false;
+};
+
+class TPageServices {
+ public:
+  virtual ~TPageServices() = default;
+  // The material choice for placing a character (1 when placed).
+  virtual int ChooseMaterialToPlace() { return 0; }
+  // The picture scaling and cropping dialog on a chosen file.
+  enum TPictureAnswer : int {
+    kNoPictureDialog = 0,  // no dialog: the file itself is taken
+    kPictureCancelled = 1,
+    kPictureFitted = 2,  // the fitted picture is in `fitted`
+  };
+  virtual TPictureAnswer PictureDialog(const AnsiString& /*file*/, TPictureChoice& /*choice*/,
+                                       QImage& /*fitted*/) {
+    return kNoPictureDialog;
+  }
+  // The reference picture window (tracing help).
+  virtual void ShowReferencePicture(const QImage& /*picture*/) {}
+  // The screen position of the mouse lies over the layer list / the page
+  // list: their drag-and-drop begins (true then).
+  virtual bool BeginLayerListDrag() { return false; }
+  virtual bool BeginPageListDrag() { return false; }
+  // Deleting the selected pages / the selected layer after their question.
+  virtual void DeletePages() {}
+  virtual void DeleteLayer() {}
+  // Home, end, page up and page down on the page list and the layer list:
+  // true when taken (the grouped list); otherwise the lists scroll as the
+  // main window keeps them.
+  virtual bool PageListKey(int /*key*/) { return false; }
+  virtual bool LayerListKey(int /*key*/) { return false; }
+  // The grouped page list: rebuilds its rows; the row of a page (its group
+  // opened first).
+  virtual void RebuildPageGroups() {}
+  virtual int PageListIndexOf(int page) { return page; }
+  // The last placed pages repeated to cover that many seconds.
+  virtual void RepeatPagesToSeconds(int /*pages*/, double /*seconds*/) {}
+};
+
+// The installed services (the defaults until SetPageServices); nullptr puts
+// the defaults back.  The caller keeps them alive.
+TPageServices& PageServices();
+void SetPageServices(TPageServices* services);
+
+}  // namespace hlxk

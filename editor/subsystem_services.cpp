@@ -1,0 +1,76 @@
+// The installed services of the subsystems that the main window hands work
+// to, and their defaults that say what is not there yet.
+#include <cmath>
+
+#include "editor/block_editor_services.h"
+#include "editor/character_tool_services.h"
+#include "editor/media_services.h"
+#include "editor/page_services.h"
+#include "editor/tutorial_services.h"
+#include "foundation/work_files.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// One installed implementation per service class; the class's own defaults
+// while none is installed.
+template <class Services>
+Services*& Installed() {
+  static Services* installed = nullptr;
+  return installed;
+}
+
+template <class Services>
+Services& InstalledOrDefault() {
+  static Services defaults;
+  Services* installed = Installed<Services>();
+  return installed != nullptr ? *installed : defaults;
+}
+
+// A workspace of the start choice that belongs to a subsystem not built yet:
+// the user is told rather than left with nothing.
+void SayMissing(const AnsiString& text) {
+  platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+}
+
+}  // namespace
+
+TBlockEditorServices& BlockEditorServices() { return InstalledOrDefault<TBlockEditorServices>(); }
+void SetBlockEditorServices(TBlockEditorServices* services) {
+  Installed<TBlockEditorServices>() = services;
+}
+void TBlockEditorServices::OpenVideoCreation() { SayMissing("视频创作功能暂未提供"_gbk); }
+void TBlockEditorServices::OpenProgramming() { SayMissing("少儿编程功能暂未提供"_gbk); }
+
+TCharacterToolServices& CharacterToolServices() {
+  return InstalledOrDefault<TCharacterToolServices>();
+}
+void SetCharacterToolServices(TCharacterToolServices* services) {
+  Installed<TCharacterToolServices>() = services;
+}
+
+TTutorialServices& TutorialServices() { return InstalledOrDefault<TTutorialServices>(); }
+void SetTutorialServices(TTutorialServices* services) { Installed<TTutorialServices>() = services; }
+void TTutorialServices::OpenClassroom() { SayMissing("智能教学功能暂未提供"_gbk); }
+
+TMediaServices& MediaServices() { return InstalledOrDefault<TMediaServices>(); }
+void SetMediaServices(TMediaServices* services) { Installed<TMediaServices>() = services; }
+double TMediaServices::TempFilesSizeGB(const AnsiString& exe_dir, const AnsiString& temp_dir) {
+  const double mb =
+      (FolderSize(exe_dir + "\\voice") + FolderSize(exe_dir + "\\speak") + FolderSize(temp_dir)) /
+      1048576.0;
+  return std::round(mb / 1024.0 * 100.0) / 100.0;
+}
+void TMediaServices::FetchDemo() { SayMissing("没有发现示例文件"_gbk); }
+void TMediaServices::OpenProject() { SayMissing("项目(视频和声音合成)功能暂未提供"_gbk); }
+void TMediaServices::PhoneUpload() { SayMissing("从手机上传文件功能暂未提供"_gbk); }
+void TMediaServices::PhoneDownload() { SayMissing("从电脑下载文件到手机功能暂未提供"_gbk); }
+
+TPageServices& PageServices() { return InstalledOrDefault<TPageServices>(); }
+void SetPageServices(TPageServices* services) { Installed<TPageServices>() = services; }
+
+}  // namespace hlxk

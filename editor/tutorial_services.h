@@ -1,0 +1,32 @@
+// What the main window hands to the tutorials: the tutorial editor's
+// recording of clicks on the paper and on tool buttons, the lesson window
+// and the classroom workspace.  The tutorials install their own services
+// with SetTutorialServices; until then the defaults take no click and say
+// that the classroom is not there yet.
+#pragma once
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TTutorialServices {
+ public:
+  virtual ~TTutorialServices() = default;
+  // The tutorial editor takes a target click (paper point) / a tool button
+  // click (the button's name); true when taken.
+  virtual bool TargetClick(int /*x*/, int /*y*/) { return false; }
+  virtual bool ButtonClick(const AnsiString& /*button*/) { return false; }
+  // A rectangle dragged on the paper while the editor records.
+  virtual void RectDragged(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
+  // The lesson window.
+  virtual void OpenLessons() {}
+  // The workspace of the start choice "智能教学".
+  virtual void OpenClassroom();
+};
+
+// The installed services (the defaults until SetTutorialServices); nullptr
+// puts the defaults back.  The caller keeps them alive.
+TTutorialServices& TutorialServices();
+void SetTutorialServices(TTutorialServices* services);
+
+}  // namespace hlxk

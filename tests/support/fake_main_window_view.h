@@ -1,0 +1,190 @@
+// A scripted stand-in for the main window as the model sees it
+// (TMainWindowView): everything the model tells the window is counted or
+// recorded, and the questions are answered from the fields below.
+//
+//   hlxk::fakes::FakeMainWindowView view;
+//   form.SetView(&view);                  // detach with form.SetView(nullptr)
+//   view.startChoices.push_back(hlxk::kStartVideo);
+//   ... code under test ...
+//   EXPECT_EQ(view.paperPaints, 1);
+//
+// A test that needs an answer worked out from the question derives from
+// the fake and overrides that one method.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "editor/main_window_view.h"
+
+namespace hlxk::fakes {
+
+class FakeMainWindowView : public TMainWindowView {
+ public:
+  // --- What the model told the window ----------------------------------------------------
+  int paperPaints = 0, paperResizes = 0, pageListPaints = 0, layerListPaints = 0;
+  int schemeColourChanges = 0, colourPanelChanges = 0, handPanelMoves = 0;
+  int pinnedStripHides = 0, selectionPanelUpdates = 0, pasteButtonChanges = 0;
+  int selectionRectShows = 0, cursorChanges = 0, historyMenuChanges = 0, historyPopups = 0;
+  int paperMenus = 0, decorationMenus = 0, edit1Focuses = 0, documentsMerged = 0;
+  std::vector<std::array<int, 4>> coordinates;  // x, y, w, h
+  std::vector<AnsiString> captions, footMessages, floatMessages, openedFolders;
+  std::vector<AnsiString> groupNamePastes;
+  std::vector<int> pinnedStripScrolls;
+
+  // --- Answers ------------------------------------------------------------------------------
+  // The pinned strip is at its end (ScrollPinnedStrip answers false).
+  bool pinnedStripAtEnd = false;
+  // The footer edit box with the focus: none, or the group-name box or
+  // another one; the group-name box's selected text (cut takes it out).
+  bool editBoxFocused = false, groupNameBoxFocused = false;
+  AnsiString groupNameSelection;
+  // The text panel PnTxt is shown / its box has the focus (it takes the
+  // paste then); pastes it took.
+  bool textPanelVisible = false, textPanelFocused = false;
+  int textPanelPastes = 0;
+  // The start dialog: the choices from the front (kStartClosed when none
+  // is left), the remember box and the file picked; the recent lists shown.
+  std::deque<int> startChoices;
+  bool rememberStartChoice = false;
+  AnsiString startChosenFile;
+  std::vector<TStringList> startDialogs;
+  // The page dialog: what it was shown; the values it answers (the request
+  // as shown when unset) and whether it is confirmed.
+  std::vector<TPageSetupRequest> pageSetups;
+  std::optional<TPageSetupRequest> pageSetupAnswer;
+  bool pageSetupConfirmed = false;
+  // The number dialog: numbers from the front (Cancel when none is left);
+  // the captions asked.
+  std::deque<int> numbers;
+  std::vector<AnsiString> numberCaptions;
+  // The keep-layers dialog's checked positions (Cancel when unset).
+  std::optional<std::vector<int>> layersToKeep;
+  // The list dialog: what it was shown; the indexes from the front (-1 when
+  // none is left).
+  struct ListQuestion {
+    AnsiString caption;
+    std::vector<AnsiString> items;
+    int selected = 0;
+  };
+  std::vector<ListQuestion> lists;
+  std::deque<int> listChoices;
+  // The picture open dialog: files from the front (empty when none is left).
+  std::deque<AnsiString> pictureFiles;
+  AnsiString dotDrawingText;
+  AnsiString textToolText = "\xD7\xD6";  // "字"
+  // The merge dialogs: options from the front (Cancel when none is left);
+  // the file list dialog's modes shown, and its answers from the front.
+  std::deque<int> mergeOptions;
+  std::deque<TAddToOptions> addToOptions;
+  std::vector<int> mergeFilesModes;
+  std::deque<TMergeFilesRequest> mergeFiles;
+  // The length of every sound file.
+  double soundSeconds = 0;
+
+  // --- TMainWindowView ------------------------------------------------------------------
+  void PaperPaint() override { ++paperPaints; }
+  void PaperResized() override { ++paperResizes; }
+  void PageListPaint() override { ++pageListPaints; }
+  void LayerListPaint() override { ++layerListPaints; }
+  void SchemeColourChanged() override { ++schemeColourChanges; }
+  void ColourPanelChanged() override { ++colourPanelChanges; }
+  void HandPanelMoved() override { ++handPanelMoves; }
+  bool ScrollPinnedStrip(int pixels) override {
+    pinnedStripScrolls.push_back(pixels);
+    return !pinnedStripAtEnd;
+  }
+  void HidePinnedStrip() override { ++pinnedStripHides; }
+  void SelectionPanelsChanged() override { ++selectionPanelUpdates; }
+  void PasteButtonsChanged() override { ++pasteButtonChanges; }
+  void ShowSelectionRect() override { ++selectionRectShows; }
+  void ShowCoordinates(int x, int y, int w, int h) override { coordinates.push_back({x, y, w, h}); }
+  void CaptionChanged(const AnsiString& caption) override { captions.push_back(caption); }
+  void FootMessage(const AnsiString& text) override { footMessages.push_back(text); }
+  void FloatMessage(const AnsiString& text) override { floatMessages.push_back(text); }
+  void CursorChanged() override { ++cursorChanges; }
+  void HistoryMenusChanged() override { ++historyMenuChanges; }
+  void ShowHistoryPopup() override { ++historyPopups; }
+  void PaperMenu() override { ++paperMenus; }
+  void DecorationMenu() override { ++decorationMenus; }
+  void FocusEdit1() override { ++edit1Focuses; }
+  bool EditBoxFocused(bool& group_name_box) override {
+    if (!editBoxFocused) return false;
+    group_name_box = groupNameBoxFocused;
+    return true;
+  }
+  AnsiString TakeGroupNameSelection(bool cut) override {
+    const AnsiString text = groupNameSelection;
+    if (cut) groupNameSelection.clear();
+    return text;
+  }
+  void PasteIntoGroupNameBox(const AnsiString& text) override { groupNamePastes.push_back(text); }
+  bool PasteIntoTextPanel(bool& visible) override {
+    visible = textPanelVisible;
+    if (!textPanelVisible || !textPanelFocused) return false;
+    ++textPanelPastes;
+    return true;
+  }
+  int ShowStartDialog(const TStringList& recent, bool& remember,
+                      AnsiString& chosen_file) override {
+    startDialogs.push_back(recent);
+    remember = rememberStartChoice;
+    chosen_file = startChosenFile;
+    return Next(startChoices, static_cast<int>(kStartClosed));
+  }
+  bool PageSetupDialog(TPageSetupRequest& request) override {
+    pageSetups.push_back(request);
+    if (pageSetupAnswer) request = *pageSetupAnswer;
+    return pageSetupConfirmed;
+  }
+  bool AskNumber(const AnsiString& caption, int& value) override {
+    numberCaptions.push_back(caption);
+    if (numbers.empty()) return false;
+    value = Next(numbers, 0);
+    return true;
+  }
+  bool ChooseLayersToKeep(std::vector<int>& checked) override {
+    if (!layersToKeep) return false;
+    checked = *layersToKeep;
+    return true;
+  }
+  int ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
+                     int selected) override {
+    lists.push_back({caption, items, selected});
+    return Next(listChoices, -1);
+  }
+  AnsiString OpenPictureFile() override { return Next(pictureFiles, AnsiString()); }
+  AnsiString DotDrawingText() override { return dotDrawingText; }
+  void AskTableSize(AnsiString&, AnsiString&) override {}
+  AnsiString TextToolText() override { return textToolText; }
+  int MergeOptionsDialog() override { return Next(mergeOptions, -1); }
+  bool AddToOptionsDialog(TAddToOptions& options) override {
+    if (addToOptions.empty()) return false;
+    options = Next(addToOptions, TAddToOptions());
+    return true;
+  }
+  bool MergeFilesDialog(TMergeFilesRequest& request) override {
+    mergeFilesModes.push_back(request.mode);
+    if (mergeFiles.empty()) return false;
+    const int mode = request.mode;
+    request = Next(mergeFiles, TMergeFilesRequest());
+    request.mode = mode;
+    return true;
+  }
+  void DocumentMerged() override { ++documentsMerged; }
+  void OpenFolder(const AnsiString& folder) override { openedFolders.push_back(folder); }
+  double MeasureSoundSeconds(const AnsiString&) override { return soundSeconds; }
+
+ private:
+  template <class T>
+  static T Next(std::deque<T>& queue, T otherwise) {
+    if (queue.empty()) return otherwise;
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+  }
+};
+
+}  // namespace hlxk::fakes
