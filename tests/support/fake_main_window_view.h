@@ -74,7 +74,7 @@ class FakeMainWindowView : public TMainWindowView {
   // The picture open dialog: files from the front (empty when none is left).
   std::deque<AnsiString> pictureFiles;
   AnsiString dotDrawingText;
-  AnsiString textToolText = "\xD7\xD6";  // "字"
+  AnsiString textToolText = platform::Utf8ToGbk("字");
   // The merge dialogs: options from the front (Cancel when none is left);
   // the file list dialog's modes shown, and its answers from the front.
   std::deque<int> mergeOptions;
