@@ -67,6 +67,7 @@ void ResizeTyped(TG& g, bool set_w, double w, bool set_h, double h) {
   const double nw = set_w ? BoxSideFor(w, g.BoxW, fw, f >= 0) : g.BoxW;
   const double nh = set_h ? BoxSideFor(h, g.BoxH, fh, f >= 0) : g.BoxH;
   g.ScaleToSize(nw, nh);
+  g.UpdateBox();
 }
 
 bool IsFigureGroup(const TG& g) { return g.SingleShapeCode() == "2222"; }
@@ -163,7 +164,9 @@ void TG::ScaleToSize(double width, double height) {
       u->ExpandArcs();
     }
   }
-  UpdateBox();
+  // The box stays as the caller set it: the shapes are laid out from their
+  // base positions, and measuring the floored layout here would move the
+  // side the caller holds still by a pixel at every step of a handle drag.
 }
 
 void TG::ReplaceFromText(std::string_view text) { LoadText(text, 0, 0, false, true); }

@@ -100,7 +100,9 @@ void TU::ToggleArcAtSelected() {
     arc_mode = true;
     ExpandArcs();
   }
-  EditResultText = "1";
+  // Built in place: GCC 12 misreads the inlined copy of a literal into the
+  // string cleared above as an overlapping copy (-Wrestrict).
+  EditResultText.assign(1, '1');
 }
 
 void TU::BakeArcAtSelected() {

@@ -63,6 +63,32 @@ TEST_F(GroupResize, RepeatedDragsDoNotAccumulateRounding) {
                                                          {200, 100}, {200, 50}}));
 }
 
+// A two-shape group from x = 100 to 300 dragged by its left handle to 61 in
+// 13 small moves, and by its top-left corner likewise: the opposite sides
+// stay where they were during the drag; measured afterwards from the floored
+// layout they are off by at most the one pixel of a single rounding.
+TEST(GroupResizeCreep, SmallMovesKeepTheOppositeSidesStill) {
+  for (const int handle : {5, 1}) {
+    SCOPED_TRACE(handle);
+    TG g;
+    AddRect(g, 100, 100, 201, 150);
+    AddRect(g, 201, 130, 300, 200);
+    g.StoreBase();
+    g.G_select = 1;
+    g.PressW = g.BoxW;
+    g.PressH = g.BoxH;
+    ASSERT_EQ(g.BoxLeft() + g.BoxWidth(), 300);
+    for (int step = 1; step <= 13; ++step)
+      ASSERT_TRUE(g.DragResizeHandle(100 - 3 * step, 100 - 2 * step, handle, false));
+    EXPECT_EQ(g.BoxLeft(), 61);
+    EXPECT_EQ(g.BoxLeft() + g.BoxWidth(), 300);
+    EXPECT_EQ(g.BoxTop() + g.BoxHeight(), 200);
+    g.UpdateBox();
+    EXPECT_NEAR(g.BoxLeft() + g.BoxWidth(), 300, 1);
+    EXPECT_NEAR(g.BoxTop() + g.BoxHeight(), 200, 1);
+  }
+}
+
 TEST_F(GroupResize, OtherHandlesChangeNothing) {
   EXPECT_FALSE(g.ResizeByHandle(10, 10, 0, false));
   EXPECT_FALSE(g.ResizeByHandle(10, 10, 9, false));
