@@ -9,13 +9,14 @@ shift || true
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai
   ffmpeg
   libcpp-httplib-dev
   espeak-ng libespeak-ng-dev
+  xvfb xauth
 )
 
 install_missing() {

@@ -1,20 +1,22 @@
-// Program entry: the application object, the windowed user-interface
-// services and the forms of the run; the sequence is RunProgramEntry's.
-//
-// Hidden test options: --open PATH opens that document in place of the
-// start choice; --grab PATH saves a picture of the main window to PATH (PNG) once
-// the start choice has run, then ends the program.
+// Program entry: the application object, the command line
+// (editor/program_options.h, `hlxk --help`), the interface look, the
+// windowed user-interface services and the forms of the run; the sequence
+// is RunProgramEntry's.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "editor/program_entry.h"
+#include "editor/program_options.h"
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
 #include "foundation/ui/download_dialog.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
+#include "platform/ui/interface_look.h"
 #include "platform/ui/qt_ui_services.h"
 
 namespace {
@@ -41,18 +43,22 @@ class Application : public QApplication {
 int main(int argc, char** argv) {
   Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("hlxk"));
+  QCommandLineParser parser;
+  hlxk::AddProgramOptions(parser);
+  const hlxk::TProgramOptions options = hlxk::ReadProgramOptions(parser, QApplication::arguments());
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+  if (!parser.errorText().isEmpty()) {
+    std::fprintf(stderr, "hlxk: %s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+    return 1;
+  }
+  const QString grabPath = options.grabFsPath;
+  const QString openPath = options.openFsPath;
+
+  hlxk::platform::ApplyInterfaceLook(app);
   hlxk::platform::InitResources();
   hlxk::platform::QtUiServices ui;
   hlxk::platform::SetUi(&ui);
   hlxk::InstallDownloadWindow();
-
-  const QStringList args = QApplication::arguments();
-  auto option = [&](const char* name) {
-    const qsizetype at = args.indexOf(QString::fromLatin1(name));
-    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
-  };
-  const QString grabPath = option("--grab");
-  const QString openPath = option("--open");
 
   // Owned by the main window once it exists.
   hlxk::TMainSettings settings;
@@ -76,6 +82,10 @@ int main(int argc, char** argv) {
         window->close();
       });
     }
+  };
+  forms.openFsPath = openPath;
+  forms.secondStart = [&](const QString& fileFsPath) {
+    if (window) window->TakeSecondStart(fileFsPath);
   };
   forms.runMessageLoop = [] { QApplication::exec(); };
   forms.destroy = [&] {

@@ -368,7 +368,7 @@ void TForm1::RefreshLists() {
 
 void TForm1::UpdateCaption(const AnsiString& path) {
   Caption = "智能趣画短片1.0."_gbk + BuildNo;
-  if (!path.empty()) Caption += "[" + path + "]";
+  if (!path.empty()) Caption += "[" + platform::DisplayPath(path) + "]";
   View().CaptionChanged(Caption);
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "editor/instance_channel.h"
 #include "editor/program_state.h"
 #include "editor/settings_file.h"
 #include "foundation/file_helpers.h"
@@ -65,11 +66,22 @@ int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
 
   SingleInstanceGuard guard(lockFsPath);
   const SingleInstanceGuard::Result instance = guard.TryAcquire();
-  if (instance == SingleInstanceGuard::Result::AlreadyRunning) return 0;
+  const QString channelName = InstanceChannelName(lockFsPath);
+  if (instance == SingleInstanceGuard::Result::AlreadyRunning) {
+    if (!HandOverToRunningCopy(channelName, forms.openFsPath))
+      std::fprintf(stderr, "hlxk: another copy is running but did not answer\n");
+    return 0;
+  }
   if (instance == SingleInstanceGuard::Result::Unchecked)
     std::fprintf(stderr, "hlxk: cannot make the lock file %s; running without the one-copy check\n",
                  lockFsPath.toLocal8Bit().constData());
 
+  TInstanceChannel channel;
+  if (instance == SingleInstanceGuard::Result::First &&
+      !channel.Listen(channelName, [&forms](const QString& file) {
+        if (forms.secondStart) forms.secondStart(file);
+      }))
+    std::fprintf(stderr, "hlxk: second starts cannot reach this copy\n");
   if (forms.create) forms.create();
   if (forms.runMessageLoop) forms.runMessageLoop();
   if (forms.destroy) forms.destroy();

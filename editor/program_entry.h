@@ -4,8 +4,9 @@
 //
 // One copy at a time: the first copy holds the lock file `hlxk.lock` in the
 // data folder (QLockFile) until it ends.  A second start that finds the lock
-// held by a living process ends at once, silently, with exit code 0; the
-// first copy is not told anything.  A lock left behind by a copy that
+// held by a living process hands the document it was asked to open to the
+// running copy (editor/instance_channel.h), which comes to the front and
+// opens it, and ends with exit code 0.  A lock left behind by a copy that
 // crashed (its process is gone) is stale and taken over by the next start.
 // The lock is per data folder, so copies with different HLXK_HOME folders
 // may run side by side; they share no settings or temporary files.
@@ -62,11 +63,19 @@ struct ProgramForms {
   // After the loop: the main window's end (EndEditorSession), then the
   // forms go.
   std::function<void()> destroy;
+  // The document this start was asked to open (file-system path, or empty):
+  // a second start hands it to the running copy.
+  QString openFsPath;
+  // In the running copy, during the message loop: a second start asks the
+  // window to come to the front and open the file (absolute file-system
+  // path of an existing file, or empty).
+  std::function<void(const QString& fileFsPath)> secondStart;
 };
 
 // Sets the application title, takes the single-instance lock and, when this
-// is the only copy, runs create, runMessageLoop and destroy; a second copy
-// runs none of them.  When the lock cannot be made at all the program runs
+// is the only copy, listens for second starts and runs create,
+// runMessageLoop and destroy; a second copy runs none of them and hands
+// openFsPath over instead.  When the lock cannot be made at all the program runs
 // unguarded (a note goes to stderr).  Returns the process exit code, 0 on
 // every path.
 int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath = InstanceLockFsPath());

@@ -44,6 +44,7 @@ bool TMainSettings::ApplySettingsLine(std::string_view line) {
   } else if (is("bl_upexe")) bl_upexe = IsTrueText(value);
   else if (is(kFfmpegPathKey)) FfmpegTool().ffmpegPath = value;
   else if (is(kFfprobePathKey)) FfmpegTool().ffprobePath = value;
+  else if (is(kWindowGeometryKey)) WindowGeometry = value;
   else return ReadServiceSetting(key, value);
   return true;
 }
@@ -89,6 +90,7 @@ TStringList TMainSettings::SettingsLines() const {
   const FfmpegToolSettings& tool = FfmpegTool();
   if (!tool.ffmpegPath.empty()) l.Add(AnsiString(kFfmpegPathKey) + "=" + tool.ffmpegPath);
   if (!tool.ffprobePath.empty()) l.Add(AnsiString(kFfprobePathKey) + "=" + tool.ffprobePath);
+  if (!WindowGeometry.empty()) l.Add(AnsiString(kWindowGeometryKey) + "=" + WindowGeometry);
   WriteServiceSettings(l);
   return l;
 }

@@ -28,6 +28,9 @@
 //   ffmpeg_path         FfmpegTool().ffmpegPath   a configured ffmpeg program
 //   ffprobe_path        FfmpegTool().ffprobePath  a configured ffprobe program
 //                       (model paths; empty: the program folder, then PATH)
+//   window_geometry     WindowGeometry            the main window's place
+//                       when it last closed ("left,top,width,height,
+//                       maximised", editor/window_placement.h)
 //   download_url, download_max_mb, sha256_<package>
 //                       the download service (foundation/service_settings.h)
 #pragma once
@@ -42,6 +45,7 @@ namespace hlxk {
 inline constexpr std::string_view kSettingsFileName = "hlxk.ini";
 inline constexpr std::string_view kFfmpegPathKey = "ffmpeg_path";
 inline constexpr std::string_view kFfprobePathKey = "ffprobe_path";
+inline constexpr std::string_view kWindowGeometryKey = "window_geometry";
 
 class TMainSettings {
  public:
@@ -68,6 +72,7 @@ class TMainSettings {
   AnsiString ProgramLanguage = "g";  // "g", "c" (or empty), "p", "j"
   AnsiString ffmpeg_ver = "64";      // word size as read at start
   bool bl_upexe = false;             // an update is to be installed
+  AnsiString WindowGeometry;         // the main window's last place, or empty
 
   // ExeDir + "\hlxk.ini".
   AnsiString FileName() const;

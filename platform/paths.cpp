@@ -181,6 +181,11 @@ AnsiString FsToModelPath(std::string_view fsPath, bool* exact) {
 
 QString ModelToQPath(std::string_view modelPath) { return ToQ(ResolveFsPath(modelPath)); }
 
+AnsiString DisplayPath(std::string_view modelPath) {
+  if (modelPath.empty()) return {};
+  return Utf8ToGbk(ModelToFsPath(modelPath));
+}
+
 AnsiString QPathToModel(const QString& fsPath, bool* exact) {
   return FsToModelPath(ToStd(fsPath), exact);
 }

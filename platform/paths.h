@@ -62,6 +62,11 @@ AnsiString FsToModelPath(std::string_view fsPath, bool* exact = nullptr);
 QString ModelToQPath(std::string_view modelPath);
 AnsiString QPathToModel(const QString& fsPath, bool* exact = nullptr);
 
+// A model path as the user's file system writes it (GBK), for the title
+// bar, the recent lists and messages: "C:\hlxk\a.hl" -> "/home/u/hlxk/a.hl".
+// Texts that hold a path show it through this, never in the model's form.
+AnsiString DisplayPath(std::string_view modelPath);
+
 // --- names and extensions of model paths --------------------------------
 
 // dir + "\" + name with exactly one separator between them; an empty dir

@@ -98,7 +98,12 @@ void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   QAction* redo = new QAction(Q("还原"_gbk), w);
   redo->setObjectName(QStringLiteral("ReUnDo"));
   redo->setToolTip(Q("还原一步操作"_gbk));
-  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+  // The program's own Ctrl+Alt+Z first, then the platform's redo keys
+  // (Ctrl+Y, Ctrl+Shift+Z).
+  QList<QKeySequence> redo_keys{QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z)};
+  for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Redo))
+    if (!redo_keys.contains(keys)) redo_keys.append(keys);
+  redo->setShortcuts(redo_keys);
   QObject::connect(redo, &QAction::triggered, w, shown([&form] { form.ReUnDoExecute(); }));
   w->addAction(undo);
   w->addAction(redo);

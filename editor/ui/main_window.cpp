@@ -28,6 +28,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 
@@ -35,6 +37,7 @@
 #include "document/page.h"
 #include "editor/settings_file.h"
 #include "editor/ui/colour_panel_widget.h"
+#include "editor/window_placement.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/document_menus.h"
@@ -364,7 +367,7 @@ void PageListWidget::mousePressEvent(QMouseEvent* event) {
 MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWidget* parent)
     : QMainWindow(parent), ui_(ui), settings_(settings) {
   setObjectName(QStringLiteral("Form1"));
-  resize(1440, 900);  // room for an 800 x 600 paper beside the lists and panels
+  PlaceOnScreen();
 
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
@@ -519,12 +522,38 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMetaObject::invokeMethod(this, [this] { RunStartChoiceOnce(); }, Qt::QueuedConnection);
 }
 
+void MainWindow::PlaceOnScreen() {
+  const QScreen* shown_on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const QRect available = shown_on != nullptr ? shown_on->availableGeometry()
+                                              : QRect(QPoint(0, 0), kMainWindowDefaultSize);
+  const TWindowPlacement placement = ChooseWindowPlacement(available, settings_.WindowGeometry);
+  setGeometry(placement.rect);
+  if (placement.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::RememberPlace() {
+  TWindowPlacement placement;
+  placement.rect = normalGeometry().isValid() ? normalGeometry() : geometry();
+  placement.maximised = isMaximized();
+  settings_.WindowGeometry = WindowPlacementText(placement);
+}
+
+void MainWindow::TakeSecondStart(const QString& fileFsPath) {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+  if (!fileFsPath.isEmpty())
+    OpenDroppedFiles({platform::FsToModelPath(fileFsPath.toUtf8().toStdString())});
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The save question; Cancel keeps the window open.
   if (!destroyed_ && !form_.FormCloseQuery()) {
     event->ignore();
     return;
   }
+  if (!destroyed_) RememberPlace();
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) {
     // A start pad still open closes as if by Esc.
@@ -588,7 +617,7 @@ void MainWindow::FillHistoryMenu() {
     const int tag = item.tag;
     // Queued: the open rebuilds this menu, which must not delete the
     // action while it is being triggered.
-    M_His->addAction(Q(caption), this, [this, caption, tag] {
+    M_His->addAction(MergeMenuText(caption), this, [this, caption, tag] {
       QMetaObject::invokeMethod(
           this,
           [this, caption, tag] {
@@ -644,6 +673,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
       paths.push_back(platform::FsToModelPath(url.toLocalFile().toUtf8().toStdString()));
   if (paths.empty()) return;
   event->acceptProposedAction();
+  OpenDroppedFiles(paths);
+}
+
+void MainWindow::OpenDroppedFiles(const std::vector<AnsiString>& paths) {
   form_.DropFiles(paths);
   form_.ShowLoadedDocument();
   RefreshTitle();

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <vector>
 
 #include "editor/main_window_model.h"
 #include "editor/ui/paper_widget.h"
@@ -77,6 +78,12 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   bool OpenFile(const AnsiString& path);
   bool SaveCommand();
   bool SaveAsCommand();
+  // A second start of the program: the window comes to the front and opens
+  // the file (file-system path, or empty) as a dropped file would open.
+  void TakeSecondStart(const QString& fileFsPath);
+  // Opens dropped files (model paths): documents after the save question,
+  // other files by their openers.
+  void OpenDroppedFiles(const std::vector<AnsiString>& paths);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -84,6 +91,10 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
 
  private:
   void BuildMenus();
+  // Opens within the screen's available area (editor/window_placement.h),
+  // where it last was; RememberPlace stores the place when it closes.
+  void PlaceOnScreen();
+  void RememberPlace();
   void PlacePaper();
   void RefreshTitle();
   void RefreshCounts();

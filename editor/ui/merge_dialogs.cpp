@@ -23,6 +23,7 @@
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/layered_window.h"
 #include "platform/gbk.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -67,7 +68,7 @@ AnsiString RowPath(const QListWidgetItem* item) {
 }
 
 void SetRow(QListWidgetItem* item, const AnsiString& path) {
-  item->setText(Q(path));
+  item->setText(Q(platform::DisplayPath(path)));
   item->setData(kPathRole, QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }
 
@@ -76,7 +77,7 @@ void SetRow(QListWidgetItem* item, const AnsiString& path) {
 QString MergeMenuText(const AnsiString& caption) {
   const size_t amp = caption.rfind('&');
   if (amp == AnsiString::npos) return Q(caption);
-  QString head = Q(caption.substr(0, amp));
+  QString head = Q(platform::DisplayPath(caption.substr(0, amp)));
   head.replace(QLatin1Char('&'), QStringLiteral("&&"));
   return head + Q(caption.substr(amp));
 }

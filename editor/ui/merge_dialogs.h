@@ -160,8 +160,9 @@ class Tdlg_split_scr : public QDialog {
   bool dragging_ = false;
 };
 
-// The menu text of a merge or add-to entry: its caption ("path& ") with the
-// ampersands of the path doubled, so that Qt shows the path as it is.
+// The menu text of a recent-file, merge or add-to entry: its caption
+// ("path& ") with the path in the platform's form (platform::DisplayPath)
+// and its ampersands doubled, so that Qt shows the path as it is.
 QString MergeMenuText(const AnsiString& caption);
 
 // Adds "合并文件(&L)" and "加到其他文件(&E)" (their entries follow

@@ -16,6 +16,7 @@
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 
@@ -193,7 +194,7 @@ void Tdlg_start::Prepare(const TStringList& recent) {
       if (c == '\\' || c == '/') cut = k;
     }
     auto* item = new QListWidgetItem(Q(cut < path.size() ? path.substr(cut + 1) : path));
-    item->setToolTip(Q(path));
+    item->setToolTip(Q(platform::DisplayPath(path)));
     LB_His->addItem(item);
   }
   LB_His->setVisible(recent.Count() > 0);

@@ -46,6 +46,10 @@ TEST_F(MainWindowModelTest, CreationGivesOneEmptyPageAndDefaults) {
   EXPECT_EQ(form.Doc.DocHeadKey, "quhuazone=33");
   EXPECT_EQ(form.MaterialHeadKey, "HL_Material=33");
   EXPECT_EQ(form.Caption, "智能趣画短片1.0.33"_gbk);
+  // A document's path shows in the platform's form.
+  form.UpdateCaption("\\home\\u\\我的画.hl"_gbk);
+  EXPECT_EQ(form.Caption, "智能趣画短片1.0.33[/home/u/我的画.hl]"_gbk);
+  form.UpdateCaption({});
   EXPECT_EQ(form.WorkDir, form.ExeDir + "\\" + "我的资源"_gbk);
   EXPECT_TRUE(platform::DirectoryExists(form.WorkDir));
   EXPECT_EQ(form.Doc.NewSideFileName, form.ExeDir + "\\_new_tmp.hlt");

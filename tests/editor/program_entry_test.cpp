@@ -4,16 +4,20 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/instance_channel.h"
 #include "editor/program_state.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
@@ -30,8 +34,8 @@ using Result = SingleInstanceGuard::Result;
 // This test program started again as a second process: HLXK_ENTRY_HELPER
 // says what it does with the lock file HLXK_ENTRY_LOCK.
 //   hold:  takes the lock, says "held" and waits to be killed;
-//   entry: runs the program entry and says "created" if it got as far as
-//          creating the forms.
+//   entry: runs the program entry (asked to open HLXK_ENTRY_OPEN, when
+//          set) and says "created" if it got as far as creating the forms.
 constexpr const char* kHelperTest = "ProgramEntryHelper.SecondProcess";
 
 TEST(ProgramEntryHelper, SecondProcess) {
@@ -50,13 +54,15 @@ TEST(ProgramEntryHelper, SecondProcess) {
     std::printf("helper:created\n");
     std::fflush(stdout);
   };
+  forms.openFsPath = QString::fromLocal8Bit(qgetenv("HLXK_ENTRY_OPEN"));
   std::_Exit(RunProgramEntry(forms, lock));
 }
 
 class SecondProcess {
  public:
-  SecondProcess(const char* mode, const QString& lock) {
+  SecondProcess(const char* mode, const QString& lock, const QString& open = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!open.isEmpty()) env.insert(QStringLiteral("HLXK_ENTRY_OPEN"), open);
     env.insert(QStringLiteral("HLXK_ENTRY_HELPER"), QString::fromLatin1(mode));
     env.insert(QStringLiteral("HLXK_ENTRY_LOCK"), lock);
     proc_.setProcessEnvironment(env);
@@ -198,6 +204,41 @@ TEST_F(ProgramEntryTest, ASecondCopyEndsAtOnceWithoutCreatingAnything) {
   EXPECT_EQ(second.Process().exitCode(), 0);
   EXPECT_EQ(second.Said(), "");
   EXPECT_TRUE(first.Held());  // the first copy is unaffected
+}
+
+// The running copy is told of a second start and of the document it was
+// asked to open (made absolute); the second start creates nothing and ends.
+TEST_F(ProgramEntryTest, ASecondStartHandsItsFileToTheRunningCopy) {
+  data_.Write("我的画.hl", "HL\r\n");
+  const QString file = data_.Fs("我的画.hl");
+  for (const QString& asked : {file, QString(), data_.Fs("missing.hl")}) {
+    SCOPED_TRACE(asked.toStdString());
+    std::vector<QString> handed;
+    std::unique_ptr<SecondProcess> second;
+    ProgramForms forms;
+    forms.create = [&] { second = std::make_unique<SecondProcess>("entry", Lock(), asked); };
+    QEventLoop loop;
+    forms.secondStart = [&](const QString& path) {
+      handed.push_back(path);
+      loop.quit();
+    };
+    forms.runMessageLoop = [&] {
+      QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+      loop.exec();
+    };
+    EXPECT_EQ(RunProgramEntry(forms, Lock()), 0);
+    ASSERT_TRUE(second->Finish());
+    EXPECT_EQ(second->Process().exitCode(), 0);
+    EXPECT_EQ(second->Said(), "");
+    // A file that is not there is not handed on; the copy still comes forward.
+    EXPECT_EQ(handed, std::vector<QString>{asked == file ? file : QString()});
+  }
+}
+
+TEST_F(ProgramEntryTest, HandOverFindsNoCopyInAnotherDataFolder) {
+  EXPECT_NE(InstanceChannelName(Lock()), InstanceChannelName(data_.Fs("other/hlxk.lock")));
+  EXPECT_EQ(InstanceChannelName(Lock()), InstanceChannelName(data_.Fs("./hlxk.lock")));
+  EXPECT_FALSE(HandOverToRunningCopy(InstanceChannelName(Lock()), {}, 500));
 }
 
 TEST_F(ProgramEntryTest, AfterTheFirstCopyCrashedANewStartRuns) {

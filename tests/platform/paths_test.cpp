@@ -72,6 +72,14 @@ TEST_F(ModelPaths, DrivePathsMapIntoTheDataFolderOrTheRoot) {
   }
 }
 
+TEST_F(ModelPaths, DisplayedPathsTakeThePlatformsForm) {
+  EXPECT_EQ(DisplayPath("C:\\hlxk\\我的画.hl"_gbk), Utf8ToGbk(data_ + "/我的画.hl"));
+  EXPECT_EQ(DisplayPath("\\home\\u\\我的画.hl"_gbk), "/home/u/我的画.hl"_gbk);
+  // A trail byte 0x5C of a double-byte character is no separator.
+  EXPECT_EQ(DisplayPath("\\home\\表\\a.hl"_gbk), "/home/表/a.hl"_gbk);
+  EXPECT_EQ(DisplayPath(""), "");
+}
+
 TEST_F(ModelPaths, FsPathsComeBackBelowTheProgramFolder) {
   bool exact = false;
   EXPECT_EQ(FsToModelPath(data_ + "/我的资源/猫.png", &exact), "C:\\hlxk\\我的资源\\猫.png"_gbk);

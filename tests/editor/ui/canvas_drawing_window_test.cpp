@@ -90,6 +90,8 @@ class CanvasDrawingWindowTest : public ::testing::Test {
   void OpenWindow() {
     window = std::make_unique<MainWindow>(ui, settings);
     window->SkipStartChoice();  // no start pad takes the focus
+    // Opened maximised on the small offscreen screen; the test wants room.
+    window->setWindowState(Qt::WindowNoState);
     window->resize(1400, 1000);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

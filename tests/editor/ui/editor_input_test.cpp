@@ -49,6 +49,8 @@ class EditorInputTest : public ::testing::Test {
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
     window->SkipStartChoice();  // no start pad takes the focus
+    // Opened maximised on the small offscreen screen; the test wants room.
+    window->setWindowState(Qt::WindowNoState);
     window->resize(1200, 800);
     window->show();
     window->activateWindow();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -17,6 +20,7 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
+#include "editor/window_placement.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/start_pad_closer.h"
 #include "platform/gbk.h"
@@ -116,6 +120,34 @@ TEST_F(MainWindowTest, SavedDocumentOpensAgainAndIsPainted) {
   ASSERT_TRUE(again.Doc.OpenByExtension(path));
   again.RenderPage();
   EXPECT_EQ(CanvasPicture().pixelColor(100, 100), QColor(0, 160, 0));
+}
+
+// The offscreen screen (800 x 600) is smaller than the window's default:
+// it opens maximised within the available area; the place it closes at is
+// kept in the settings file and taken by the next window.
+TEST_F(MainWindowTest, OpensWithinASmallScreenAndRemembersItsPlace) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_LT(available.width(), kMainWindowDefaultSize.width());
+  window->SkipStartChoice();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_TRUE(window->isMaximized());
+  EXPECT_TRUE(available.contains(window->frameGeometry())) << window->frameGeometry().width();
+
+  window->setWindowState(Qt::WindowNoState);
+  window->setGeometry(50, 40, 500, 400);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window->close());
+  EXPECT_EQ(settings.WindowGeometry, "50,40,500,400,0");
+  window.reset();
+  EndEditorSession(settings);
+
+  TMainSettings next;
+  StartEditorSession(next);
+  EXPECT_EQ(next.WindowGeometry, "50,40,500,400,0");
+  MainWindow again(ui, next);
+  EXPECT_EQ(again.geometry(), QRect(50, 40, 500, 400));
+  EXPECT_FALSE(again.isMaximized());
 }
 
 TEST_F(MainWindowTest, ToolBarSitsCentredAboveTheCanvas) {

@@ -365,7 +365,7 @@ TEST_F(MergeMenusTest, MergeEntriesFollowTheRecentFiles) {
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), QString::fromUtf8("选择文件...& "));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), Q(b + "& "));
+    EXPECT_EQ(items[2]->text(), Q(platform::DisplayPath(b) + "& "));
   }
 }
 
@@ -374,7 +374,7 @@ TEST_F(MergeMenusTest, MergeThroughTheMenuAddsThePages) {
   const AnsiString b = File("b.hl", NamedDocument("b", 1));
   ASSERT_TRUE(window->OpenFile(a));
   Form().AddRecentFile(b);
-  QAction* entry = Entry(SubMenu("合并文件(&L)"_gbk), Q(b + "& "));
+  QAction* entry = Entry(SubMenu("合并文件(&L)"_gbk), Q(platform::DisplayPath(b) + "& "));
   ASSERT_NE(entry, nullptr);
   QString title;
   WhenModal([&](QWidget* modal) {
@@ -395,7 +395,7 @@ TEST_F(MergeMenusTest, AddToThroughTheMenuOpensTheOtherFile) {
   const AnsiString c = File("c.hl", NamedDocument("c", 2));
   ASSERT_TRUE(window->OpenFile(a));
   Form().AddRecentFile(c);
-  QAction* entry = Entry(SubMenu("加到其他文件(&E)"_gbk), Q(c + "& "));
+  QAction* entry = Entry(SubMenu("加到其他文件(&E)"_gbk), Q(platform::DisplayPath(c) + "& "));
   ASSERT_NE(entry, nullptr);
   WhenModal([&](QWidget* modal) {
     auto* options = qobject_cast<Tdlg_file_merge*>(modal);

@@ -1,0 +1,55 @@
+// The line between the running copy of the program and a second start.
+//
+// The copy that holds the data folder's lock listens on a local socket whose
+// name is derived from that folder; a second start connects, hands over the
+// document it was asked to open (or nothing) and ends.  The running copy
+// then comes to the front and opens the document as if it had been dropped
+// on its window.
+//
+// Only the same user may connect (the socket's access is the user's own); a
+// request is one short line, at most kMaxHandOverBytes, and names at most a
+// file: nothing a peer sends is run or used as anything but a path to open.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+namespace hlxk {
+
+inline constexpr int kMaxHandOverBytes = 64 * 1024;
+
+// The socket name for the data folder holding the lock file (file-system
+// path of the lock): one name per folder, the same in every copy.
+QString InstanceChannelName(const QString& lockFsPath);
+
+// A second start: asks the copy listening on the name to come to the front
+// and open the file (file-system path, made absolute here; empty: only come
+// to the front).  True when the running copy took the request.
+bool HandOverToRunningCopy(const QString& channelName, const QString& fileFsPath,
+                           int timeoutMs = 3000);
+
+// The running copy's end of the line.
+class TInstanceChannel : public QObject {
+ public:
+  // Called on the UI thread for every request, with the file (absolute
+  // file-system path, or empty).
+  using Handler = std::function<void(const QString& fileFsPath)>;
+
+  TInstanceChannel();
+  ~TInstanceChannel() override;
+
+  // Starts listening; a socket left by a copy that crashed is removed first
+  // (the caller holds the data folder's lock, so no living copy owns it).
+  bool Listen(const QString& channelName, Handler handler);
+
+ private:
+  void TakeConnection();
+  std::unique_ptr<QLocalServer> server_;
+  Handler handler_;
+};
+
+}  // namespace hlxk

@@ -1,0 +1,71 @@
+// The program itself, started as users start it: its command line and its
+// window on a real (virtual) X display of a small laptop screen.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace hlxk {
+namespace {
+
+const QString kProgram = QString::fromUtf8(HLXK_PROGRAM);
+
+QProcessEnvironment ProgramEnvironment(const QString& dataFolder) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HLXK_HOME"), dataFolder);
+  return env;
+}
+
+TEST(ProgramCommandLine, HelpNamesTheOptions) {
+  QTemporaryDir data;
+  QProcess program;
+  program.setProcessEnvironment(ProgramEnvironment(data.path()));
+  program.start(kProgram, {QStringLiteral("--help")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0);
+  const QString help = QString::fromUtf8(program.readAllStandardOutput());
+  for (const char* option : {"--open <FILE>", "--grab <PICTURE>", "--help", "teach"})
+    EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option << "\n" << help.toStdString();
+
+  // An unknown option is refused with the options shown.
+  program.start(kProgram, {QStringLiteral("--no-such-option")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_NE(program.exitCode(), 0);
+  EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("--grab")));
+}
+
+// Under Xvfb at 1366 x 768 the window opens within the screen: the picture
+// of the whole window fits it and fills it (the window opens maximised).
+TEST(ProgramWindow, OpensWholeOnASmallScreen) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed (build.sh installs the package xvfb)";
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  const QString document = data.filePath(QStringLiteral("demo.hl"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HLXK_TEST_DATA "/../../docs/main_window_demo.hl"), document));
+  const QString picture = data.filePath(QStringLiteral("window.png"));
+
+  QProcessEnvironment env = ProgramEnvironment(data.path());
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the X display, not offscreen
+  QProcess run;
+  run.setProcessEnvironment(env);
+  run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1366x768x24"),
+                   kProgram, QStringLiteral("--open"), document, QStringLiteral("--grab"), picture});
+  ASSERT_TRUE(run.waitForFinished(120000));
+  ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+  QImage shot(picture);
+  ASSERT_FALSE(shot.isNull()) << run.readAllStandardError().toStdString();
+  if (const QByteArray keep = qgetenv("HLXK_SCREENSHOT_DIR"); !keep.isEmpty())
+    shot.save(QString::fromLocal8Bit(keep) + QStringLiteral("/window_1366x768.png"), "PNG");
+  EXPECT_LE(shot.width(), 1366);
+  EXPECT_LE(shot.height(), 768);
+  EXPECT_GE(shot.width(), 1366 * 9 / 10);
+  EXPECT_GE(shot.height(), 768 * 9 / 10);
+}
+
+}  // namespace
+}  // namespace hlxk
