@@ -113,7 +113,7 @@ void BM_DecodeFramesOnly(benchmark::State& state) {
   int n = v.first;
   for (auto _ : state) {
     const AnsiString file = VideoFrameFileName(v.group->FramesFolder, n);
-    QImage image = QImageReader(QString::fromStdString(platform::ResolveFsPath(file))).read();
+    QImage image = QImageReader(platform::ModelToQPath(file)).read();
     benchmark::DoNotOptimize(image.bits());
     n = n >= v.last - 1 ? v.first : n + 1;
   }

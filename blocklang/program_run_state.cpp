@@ -1,11 +1,11 @@
 #include "blocklang/program_run_state.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -18,31 +18,17 @@ AnsiString MaterialStageFolder;
 AnsiString UserResourceFolder =
     AnsiString(platform::kProgramFolderModelPath) + "\\" + "我的资源"_gbk;
 
-namespace {
-
-bool WriteWholeFile(const AnsiString& model_path, const AnsiString& text) {
-  QSaveFile f(QString::fromStdString(platform::ModelToFsPath(model_path)));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
-}
-
-}  // namespace
-
 AnsiString MaterialStageFile() { return platform::ProgramFolderModelPath() + "\\_sc_path_.ini"; }
 
 bool EnterMaterialStageFolder(const AnsiString& folder) {
   MaterialStageFolder = folder;
-  return WriteWholeFile(MaterialStageFile(), folder);
+  return platform::WriteWholeFile(MaterialStageFile(), folder).ok;
 }
 
 bool LeaveMaterialStageFolder() {
   MaterialStageFolder.clear();
   if (!platform::FileExists(MaterialStageFile())) return true;
-  return WriteWholeFile(MaterialStageFile(), AnsiString());
+  return platform::WriteWholeFile(MaterialStageFile(), AnsiString()).ok;
 }
 
 AnsiString StoredMaterialStageFolder() { return Trim(FileToText(MaterialStageFile())); }

@@ -116,11 +116,6 @@ AnsiString TDocument::MakeBackup(const AnsiString& path) {
   if (QFile(platform::ModelToQPath(path)).size() <= 29) return {};
   if (!platform::DirectoryExists(BackupDir) && !platform::ForceDirectories(BackupDir)) return {};
   const DocumentName doc = NameOf(path);
-  std::vector<Backup> kept = FindBackups(BackupDir, doc, false);
-  while (static_cast<int>(kept.size()) >= kBackupsKept) {
-    QFile::remove(platform::ModelToQPath(platform::JoinPath(BackupDir, kept.front().name)));
-    kept.erase(kept.begin());
-  }
   // A second copy within the same second gets a number of its own rather
   // than replacing the first.
   const AnsiString base = doc.name + "_" + doc.key + "_" + BackupStamp(platform::Clock().Now());
@@ -128,7 +123,19 @@ AnsiString TDocument::MakeBackup(const AnsiString& path) {
   for (int n = 2; platform::FileExists(target); ++n) {
     target = platform::JoinPath(BackupDir, base + "-" + IntToText(n) + doc.ext);
   }
-  return platform::CopyWholeFile(path, target) ? target : AnsiString();
+  const platform::FileResult copied = platform::CopyWholeFile(path, target);
+  if (copied) {
+    // Only a copy on disk makes room: a failed one evicts nothing.
+    std::vector<Backup> kept = FindBackups(BackupDir, doc, false);
+    while (static_cast<int>(kept.size()) > kBackupsKept) {
+      QFile::remove(platform::ModelToQPath(platform::JoinPath(BackupDir, kept.front().name)));
+      kept.erase(kept.begin());
+    }
+    return target;
+  }
+  platform::Ui().ShowMessage("自动备份失败（"_gbk + copied.reason + "）：\r\n"_gbk + target, "提示"_gbk,
+                             platform::kMsgOk);
+  return {};
 }
 
 std::vector<AnsiString> TDocument::ListBackups(const AnsiString& doc_path) const {

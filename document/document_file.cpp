@@ -407,16 +407,20 @@ AnsiString TDocument::WriteDocumentRange(int first, int last) {
   return out;
 }
 
-bool TDocument::WriteDocumentFile(const AnsiString& path, const AnsiString& body) {
+AnsiString TDocument::DocumentFileBytes(const AnsiString& body) const {
   AnsiString all;
   all.reserve(DocHeadKey.size() + body.size() + 4);
   all += DocHeadKey;
   all += kCrLf;
   all += body;
   all += kCrLf;
-  if (platform::WriteWholeFile(path, all)) return true;
-  platform::Ui().ShowMessage("保存文件失败，原来的文件没有改动：\r\n"_gbk + path, "提示"_gbk,
-                             platform::kMsgOk);
+  return all;
+}
+
+bool TDocument::WriteDocumentFile(const AnsiString& path, const AnsiString& body) {
+  const platform::FileResult written = platform::WriteWholeFile(path, DocumentFileBytes(body));
+  if (written) return true;
+  platform::Ui().ShowMessage(platform::SaveFailedMessage(written, path), "提示"_gbk, platform::kMsgOk);
   return false;
 }
 

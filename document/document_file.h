@@ -139,6 +139,8 @@ class TDocument {
   AnsiString WriteDocumentHeader(int page_count, int fps, int edit_mode) const;
   AnsiString WriteDocumentRange(int first, int last);
   AnsiString WriteAllPages() { return WriteDocumentRange(0, PageCount - 1); }
+  // The bytes of a document file around a written range.
+  AnsiString DocumentFileBytes(const AnsiString& body) const;
   // Writes the document file; false (with a message) when it could not be
   // written, and then nothing else changed.
   bool SaveDocument(const AnsiString& path, bool no_companion);
@@ -210,6 +212,9 @@ class TDocument {
   // --- Emergency save (emergency_save.cpp) ------------------------------------------------
   AnsiString UrgentFolder() const;
   AnsiString UrgentMarkerPath() const;
+  // Writes the pages (and an untitled document's pictures) as the
+  // emergency copy; the last copy is replaced only when the new one is
+  // whole on disk, else it stays and a message says why.
   bool EmergencySave();
   bool RestoreEmergencySave();
   void RemoveEmergencyMarker();
@@ -218,7 +223,7 @@ class TDocument {
 
   // --- Backups (backups.cpp) -----------------------------------------------------------------
   // The backup copy of a file before it is overwritten; its path, empty
-  // when none was made.
+  // when none was made (a copy that failed is said in a message).
   AnsiString MakeBackup(const AnsiString& path);
   // Backups of the named document (model paths), oldest first.
   std::vector<AnsiString> ListBackups(const AnsiString& doc_path) const;

@@ -1,6 +1,7 @@
 // The emergency save, its restore at the next start and the repair command.
 #include "document/emergency_save.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
@@ -47,18 +48,30 @@ AnsiString TDocument::UrgentFolder() const { return platform::JoinPath(TempDir, 
 
 AnsiString TDocument::UrgentMarkerPath() const { return platform::JoinPath(ExeDir, kUrgentMarkerName); }
 
-bool TDocument::EmergencySave() {
-  const AnsiString folder = UrgentFolder();
-  if (platform::DirectoryExists(folder)) {
-    for (const platform::FolderEntry& e : platform::ListFolder(folder)) {
-      if (!e.isFolder) QFile::remove(platform::ModelToQPath(platform::JoinPath(folder, e.name)));
-    }
-  } else if (!platform::ForceDirectories(folder)) {
-    return false;
+namespace {
+
+// Removes the plain files of a folder and the folder itself.
+void RemoveFlatFolder(const AnsiString& folder) {
+  for (const platform::FolderEntry& e : platform::ListFolder(folder)) {
+    if (!e.isFolder) QFile::remove(platform::ModelToQPath(platform::JoinPath(folder, e.name)));
   }
-  bool ok = true;
-  for (int i = 0; i < PageCount; ++i) {
-    ok = SavePage(i, platform::JoinPath(folder, UrgentPageFileName(i))) && ok;
+  QDir().rmdir(platform::ModelToQPath(folder));
+}
+
+}  // namespace
+
+bool TDocument::EmergencySave() {
+  // The new copy is written beside the last one and takes its place only
+  // when all of it is on disk: a full disk keeps the last copy whole.
+  const AnsiString folder = UrgentFolder();
+  const AnsiString staging = folder + ".new";
+  RemoveFlatFolder(staging);
+  platform::FileResult result = platform::ForceDirectories(staging)
+                                    ? platform::FileResult::Ok()
+                                    : platform::FileResult::Failed("无法建立文件夹"_gbk);
+  for (int i = 0; result && i < PageCount; ++i) {
+    result = platform::WriteWholeFile(platform::JoinPath(staging, UrgentPageFileName(i)),
+                                      DocumentFileBytes(WriteDocumentRange(i, i)));
   }
   // A titled document's pictures stay in its own side file: on disk now,
   // and kept there (as a save keeps them) until the document is saved.
@@ -68,12 +81,21 @@ bool TDocument::EmergencySave() {
   }
   // An untitled document's pictures live in the untitled side file, which
   // the next start empties: a copy goes with the pages.
-  if (SideFile && SideFileName.empty() && SideFile->size() > 0) {
+  if (result && SideFile && SideFileName.empty() && SideFile->size() > 0) {
     SideFile->flush();
-    ok = platform::CopyWholeFile(NewSideFileName, platform::JoinPath(folder, kUrgentSideFileName)) && ok;
+    result = platform::CopyWholeFile(NewSideFileName, platform::JoinPath(staging, kUrgentSideFileName));
   }
-  ok = platform::WriteWholeFile(UrgentMarkerPath(), "FileName=" + DocFileName + "\r\n") && ok;
-  return ok;
+  if (result) {
+    RemoveFlatFolder(folder);
+    if (!QDir().rename(platform::ModelToQPath(staging), platform::ModelToQPath(folder))) {
+      result = platform::FileResult::Failed("无法改名"_gbk);
+    }
+  }
+  if (result) result = platform::WriteWholeFile(UrgentMarkerPath(), "FileName=" + DocFileName + "\r\n");
+  if (result) return true;
+  RemoveFlatFolder(staging);
+  platform::Ui().ShowMessage(platform::SaveFailedMessage(result, folder), "提示"_gbk, platform::kMsgOk);
+  return false;
 }
 
 bool TDocument::RestoreEmergencySave() {

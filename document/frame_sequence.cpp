@@ -3,8 +3,8 @@
 #include "document/frame_sequence.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <cmath>
 #include <limits>
@@ -13,6 +13,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/data_folder.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/string_list.h"
 #include "platform/ui_services.h"
@@ -27,10 +28,6 @@ constexpr std::uint8_t kMagic = 0x4D;
 constexpr int kHeaderSize = 12;
 constexpr int kEntrySize = 8;
 constexpr std::int64_t kMaxFileSize = std::numeric_limits<std::int32_t>::max();
-
-QString FsName(const AnsiString& model) {
-  return QString::fromStdString(platform::ResolveFsPath(model));
-}
 
 AnsiString NumberedFrame(const AnsiString& folder, int number) {
   return platform::JoinPath(folder, IntToTextPadded(number, 5) + ".png");
@@ -103,7 +100,7 @@ struct SourceFile {
 
   bool Open(const AnsiString& name) {
     if (name.empty() || !platform::FileExists(name)) return false;
-    file.setFileName(FsName(name));
+    file.setFileName(platform::ModelToQPath(name));
     if (!file.open(QIODevice::ReadOnly)) return false;
     std::uint8_t magic = 0;
     std::int32_t count = 0, dataStart = 0;
@@ -122,12 +119,7 @@ struct SourceFile {
 };
 
 bool WriteBytes(const AnsiString& name, const std::string& bytes) {
-  QFile f(FsName(name));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const bool ok = f.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                  static_cast<qint64>(bytes.size());
-  f.close();
-  return ok && f.error() == QFileDevice::NoError;
+  return platform::WriteWholeFile(name, bytes).ok;
 }
 
 // The work folder emptied of its plain files, or created.
@@ -191,7 +183,7 @@ bool Tgsc::Open(const AnsiString& file) {
   Close();
   file_ = file;
   if (file.empty() || !platform::FileExists(file)) return false;
-  auto f = std::make_unique<QFile>(FsName(file));
+  auto f = std::make_unique<QFile>(platform::ModelToQPath(file));
   if (!f->open(QIODevice::ReadOnly)) return false;
   std::vector<IndexEntry> index;
   if (!ReadHeader(*f, headerMagic_, headerCount_, headerDataStart_, index)) return false;
@@ -259,49 +251,38 @@ bool Tgsc::Build(const AnsiString& folder, const AnsiString& output, GscProgress
     bar->SetRange(n);
     bar->SetShown(true);
   }
+  // The index comes first in the file: the frames' sizes are taken before
+  // their bytes are copied (and checked again as they are read).
   std::vector<IndexEntry> index(static_cast<size_t>(n));
-  QSaveFile out(FsName(output));
-  bool ok = out.open(QIODevice::WriteOnly);
-  if (ok) {
-    const std::string placeholder = HeaderAndIndex(n, 0, index);
-    ok = out.write(placeholder.data(), static_cast<qint64>(placeholder.size())) ==
-         static_cast<qint64>(placeholder.size());
-  }
   const std::int32_t dataStart = kHeaderSize + kEntrySize * n;
   std::int64_t size = dataStart;
+  bool ok = true;
+  for (int k = 1; ok && k <= n; ++k) {
+    const QFileInfo info(platform::ModelToQPath(NumberedFrame(folder, k)));
+    // Offsets are 32-bit: the file must stay below 2 GiB.
+    ok = info.isFile() && size + info.size() <= kMaxFileSize;
+    if (!ok) break;
+    index[static_cast<size_t>(k - 1)] = {static_cast<std::int32_t>(size),
+                                         static_cast<std::int32_t>(info.size())};
+    size += info.size();
+  }
+  platform::AtomicFileWriter out(output);
+  if (ok) ok = out.Write(HeaderAndIndex(n, dataStart, index));
   for (int k = 1; ok && k <= n; ++k) {
     if (bar) bar->Advance();
-    QFile frame(FsName(NumberedFrame(folder, k)));
-    if (!frame.open(QIODevice::ReadOnly)) {
-      ok = false;
-      break;
-    }
-    if (size + frame.size() > kMaxFileSize) {
-      ok = false;  // offsets are 32-bit: the file must stay below 2 GiB
-      break;
-    }
+    QFile frame(platform::ModelToQPath(NumberedFrame(folder, k)));
+    ok = frame.open(QIODevice::ReadOnly);
+    if (!ok) break;
     const QByteArray bytes = frame.readAll();
-    if (size + bytes.size() > kMaxFileSize) {
-      ok = false;
-      break;
-    }
-    index[static_cast<size_t>(k - 1)] = {static_cast<std::int32_t>(size),
-                                         static_cast<std::int32_t>(bytes.size())};
-    ok = out.write(bytes) == bytes.size();
-    size += bytes.size();
+    ok = bytes.size() == index[static_cast<size_t>(k - 1)].length &&
+         out.Write(bytes.constData(), static_cast<size_t>(bytes.size()));
   }
   if (bar) bar->SetShown(false);
-  if (ok) {
-    const std::string head = HeaderAndIndex(n, dataStart, index);
-    ok = out.seek(0) &&
-         out.write(head.data(), static_cast<qint64>(head.size())) ==
-             static_cast<qint64>(head.size());
-  }
   if (!ok) {
-    out.cancelWriting();
+    out.Cancel();
     return false;
   }
-  return out.commit();
+  return out.Commit().ok;
 }
 
 // --- derived files -----------------------------------------------------------

@@ -61,7 +61,7 @@ int ClampSeconds(long long v) {
 }
 
 void RemoveFile(const AnsiString& path) {
-  QFile::remove(QString::fromStdString(platform::ResolveFsPath(path)));
+  QFile::remove(platform::ModelToQPath(path));
 }
 
 bool HasText(const AnsiString& s) { return !Trim(s).empty(); }

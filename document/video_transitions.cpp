@@ -148,7 +148,7 @@ bool TG::LoadVideoFrame(int n) {
   }
   // A frame that cannot be decoded draws nothing; the page around it is
   // still painted.  The last good frame stays the one to fall back to.
-  QImageReader reader(QString::fromStdString(platform::ResolveFsPath(file)));
+  QImageReader reader(platform::ModelToQPath(file));
   const QSize size = reader.size();
   if (size.isValid() &&
       static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)

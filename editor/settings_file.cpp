@@ -8,8 +8,11 @@
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
+
+using namespace hlxk::literals;
 
 TMainSettings::TMainSettings(std::string_view exeDir)
     : ExeDir(exeDir), TempDir(platform::JoinPath(exeDir, "temp")) {
@@ -97,7 +100,18 @@ TStringList TMainSettings::SettingsLines() const {
 
 bool TMainSettings::WriteSettings() {
   const TStringList lines = SettingsLines();
-  if (!SaveEncodedSettings(FileName(), lines)) return false;
+  const platform::FileResult written = SaveEncodedSettings(FileName(), lines);
+  if (!written) {
+    // Said once until a write succeeds again: the settings are written on
+    // every change, and a full disk would otherwise ask at each one.
+    if (!failureShown_) {
+      failureShown_ = true;
+      platform::Ui().ShowMessage(platform::SaveFailedMessage(written, FileName()), "提示"_gbk,
+                                 platform::kMsgOk);
+    }
+    return false;
+  }
+  failureShown_ = false;
   savedText_ = lines.Text();
   return true;
 }

@@ -83,7 +83,8 @@ class TMainSettings {
   // at once.  True when a file was read.
   bool ReadSettings();
   // Rewrites the whole file from the fields.  True when it was written; a
-  // failed write leaves the previous file as it was.
+  // failed write leaves the previous file as it was and is said in a
+  // message (once, until a write succeeds again).
   bool WriteSettings();
   // Stores a different language (exact comparison) and writes the file;
   // the same language again does nothing.
@@ -101,6 +102,7 @@ class TMainSettings {
 
  private:
   AnsiString savedText_;  // SettingsLines().Text() as last read or written
+  bool failureShown_ = false;  // a failed write was reported, none succeeded since
 };
 
 }  // namespace hlxk

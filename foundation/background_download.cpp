@@ -5,12 +5,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "foundation/file_helpers.h"
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -57,7 +57,7 @@ void TRead_Adv::Start() {
   IgnoreBrokenPipes();
   // Paths are resolved here, on the user-interface thread; the transfer
   // thread only creates and writes.
-  folderFs_ = QString::fromStdString(platform::ResolveFsPath(StripTrailingBackslash(Folder)));
+  folderFs_ = platform::ModelToQPath(StripTrailingBackslash(Folder));
   // The thread object lives on the user-interface thread, so the handler is
   // queued there when the transfer's thread has finished.
   connect(
@@ -104,9 +104,9 @@ bool TRead_Adv::DownloadToFile(std::string_view address) {
   WebAddress parsed;
   if (!ParseWebAddress(address, parsed)) return false;
   if (folderFs_.isEmpty())
-    folderFs_ = QString::fromStdString(platform::ResolveFsPath(StripTrailingBackslash(Folder)));
+    folderFs_ = platform::ModelToQPath(StripTrailingBackslash(Folder));
   if (folderFs_.isEmpty() || !QDir().mkpath(folderFs_)) return false;
-  QSaveFile out(folderFs_ + "/" + QString::fromStdString(platform::GbkToUtf8(FileName)));
+  platform::AtomicFileDevice out(folderFs_ + "/" + QString::fromStdString(platform::GbkToUtf8(FileName)));
   if (!out.open(QIODevice::WriteOnly)) return false;
 
   httplib::Client client(parsed.schemeHostPort);
@@ -137,7 +137,7 @@ bool TRead_Adv::DownloadToFile(std::string_view address) {
         return true;
       });
   if (!result || status != 200 || writeFailed) {
-    out.cancelWriting();
+    out.Cancel();
     return false;
   }
   // A reply cut short of its announced length is no file.
@@ -146,11 +146,11 @@ bool TRead_Adv::DownloadToFile(std::string_view address) {
     char* endp = nullptr;
     const long long announced = std::strtoll(text.c_str(), &endp, 10);
     if (endp != text.c_str() && announced != received) {
-      out.cancelWriting();
+      out.Cancel();
       return false;
     }
   }
-  return out.commit();
+  return out.Commit().ok;
 }
 
 }  // namespace hlxk

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -24,10 +24,6 @@ struct SymbolTable {
 constexpr SymbolTable kSymbols;
 
 static_assert(TBaseCode::kAlphabet.size() == 64);
-
-QString FsPath(const AnsiString& modelPath) {
-  return QString::fromStdString(platform::ResolveFsPath(modelPath));
-}
 
 }  // namespace
 
@@ -115,7 +111,7 @@ void TBaseCode::DecodeSettingsText(const TStringList& encoded, TStringList& plai
 
 bool LoadEncodedSettings(const AnsiString& fileName, TStringList& plain) {
   plain.Clear();
-  QFile f(FsPath(fileName));
+  QFile f(platform::ModelToQPath(fileName));
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) return false;
@@ -124,17 +120,10 @@ bool LoadEncodedSettings(const AnsiString& fileName, TStringList& plain) {
   return true;
 }
 
-bool SaveEncodedSettings(const AnsiString& fileName, const TStringList& plain) {
+platform::FileResult SaveEncodedSettings(const AnsiString& fileName, const TStringList& plain) {
   TStringList encoded;
   TBaseCode().EncodeSettingsText(plain, encoded);
-  const AnsiString text = encoded.Text();
-  QSaveFile f(FsPath(fileName));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  return platform::WriteWholeFile(fileName, encoded.Text());
 }
 
 }  // namespace hlxk

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "platform/file_io.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -54,7 +55,8 @@ inline void DecodeSettingsText(const TBaseCode& codec, const TStringList& encode
 // False, with `plain` cleared, when the file is missing or unreadable.
 bool LoadEncodedSettings(const AnsiString& fileName, TStringList& plain);
 // Encodes `plain` and writes the file (model path) as its lines with CR LF,
-// replacing it through a temporary file so a failed write keeps the old one.
-bool SaveEncodedSettings(const AnsiString& fileName, const TStringList& plain);
+// replacing it through the atomic writer so a failed write keeps the old one
+// (the result says why).
+platform::FileResult SaveEncodedSettings(const AnsiString& fileName, const TStringList& plain);
 
 }  // namespace hlxk

@@ -138,7 +138,7 @@ AnsiString SpeechCacheName(std::string_view voice, std::string_view text,
     if (index.Count() > kSpeechIndexLimit) {
       PruneOldest(index, kPruneCount, [&folder](const AnsiString& stamp) {
         const AnsiString file = folder + "\\" + stamp + ".wav";
-        if (platform::FileExists(file)) QFile::remove(QString::fromStdString(platform::ResolveFsPath(file)));
+        if (platform::FileExists(file)) QFile::remove(platform::ModelToQPath(file));
       });
     }
   }

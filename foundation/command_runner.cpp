@@ -28,7 +28,7 @@ CommandLine& CommandLine::Path(std::string_view modelPath) {
 }
 
 QString FsPathOf(std::string_view modelPath, const QString& fsBase) {
-  const QString fs = QString::fromStdString(platform::ResolveFsPath(modelPath));
+  const QString fs = platform::ModelToQPath(modelPath);
   if (fs.isEmpty() || QDir::isAbsolutePath(fs)) return fs;
   const QString base = fsBase.isEmpty() ? QDir::currentPath() : QDir(fsBase).absolutePath();
   return QDir::cleanPath(base + QLatin1Char('/') + fs);

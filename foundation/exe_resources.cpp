@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -56,11 +56,7 @@ bool SaveExeResourceToFile(std::string_view name, std::string_view fileName) {
   if (fileName.empty()) return false;
   std::string bytes;
   if (!ReadExeResourceBytes(name, bytes)) return false;
-  QSaveFile f(QString::fromStdString(platform::ResolveFsPath(fileName)));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-    return false;
-  return f.commit();
+  return platform::WriteWholeFile(fileName, bytes).ok;
 }
 
 bool LoadExeResourcePng(std::string_view name, QImage& png) {

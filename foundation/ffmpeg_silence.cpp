@@ -1,11 +1,11 @@
 // The built-in silence tracks and joining files through ffmpeg's list files.
 #include <QByteArray>
-#include <QSaveFile>
 
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_internal.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 // Resources of a static library are linked in only when initialised by name.
@@ -51,10 +51,7 @@ QByteArray SilentWav() {
 
 bool WriteWhole(const QString& fs, const QByteArray& bytes) {
   if (bytes.isEmpty()) return false;
-  QSaveFile f(fs);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(bytes);
-  return f.commit();
+  return platform::WriteWholeFsFile(fs, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))).ok;
 }
 
 // The extension of a joined file as it goes into the list file: only plain

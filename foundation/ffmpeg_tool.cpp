@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <utility>
 #include <QStandardPaths>
 
@@ -10,13 +9,12 @@
 #include "foundation/ffmpeg_internal.h"
 #include "foundation/file_helpers.h"
 #include "foundation/helper_download.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
 
 namespace {
-
-QString FsOf(std::string_view modelPath) { return FsPathOf(modelPath); }
 
 bool IsRunnableFile(const QString& fs) {
   if (fs.isEmpty()) return false;
@@ -26,11 +24,11 @@ bool IsRunnableFile(const QString& fs) {
 
 QString FindTool(std::string_view configured, std::string_view folder, const QString& name) {
   if (!configured.empty()) {
-    const QString fs = FsOf(configured);
+    const QString fs = FsPathOf(configured);
     if (IsRunnableFile(fs)) return QFileInfo(fs).absoluteFilePath();
   }
   if (!folder.empty()) {
-    const QString fs = FsOf(platform::JoinPath(folder, platform::QStringToGbk(name)));
+    const QString fs = FsPathOf(platform::JoinPath(folder, platform::QStringToGbk(name)));
     if (IsRunnableFile(fs)) return QFileInfo(fs).absoluteFilePath();
   }
   return QStandardPaths::findExecutable(name);
@@ -74,7 +72,7 @@ bool EnsureFfmpeg(std::string_view folder) {
                                                : "/hl/download/ffmpeg32.wzp"),
                      platform::JoinPath(folder, "ffmpeg.wzp"), target);
   // The fetched tool must be runnable here.
-  const QString fs = FsOf(target);
+  const QString fs = FsPathOf(target);
   QFileInfo fi(fs);
   if (fi.isFile() && !fi.isExecutable())
     QFile::setPermissions(fs, QFile::permissions(fs) | QFileDevice::ExeOwner);
@@ -83,13 +81,13 @@ bool EnsureFfmpeg(std::string_view folder) {
 
 bool DeleteFfmpegOnWordSizeMismatch(std::string_view folder) {
   if (folder.empty() || FfmpegTool().ffmpegVer == HostWordSize()) return false;
-  const QString fs = FsOf(platform::JoinPath(folder, "ffmpeg"));
+  const QString fs = FsPathOf(platform::JoinPath(folder, "ffmpeg"));
   QFileInfo fi(fs);
   if (!fi.isFile()) return false;
   // Only the copy fetched into the working folder: never the configured
   // program, one on PATH, or anything in a PATH folder.
   const QString canon = fi.canonicalFilePath();
-  if (canon == Canonical(FsOf(FfmpegTool().ffmpegPath))) return false;
+  if (canon == Canonical(FsPathOf(FfmpegTool().ffmpegPath))) return false;
   if (canon == Canonical(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")))) return false;
   if (IsPathFolder(QFileInfo(fi.absolutePath()).canonicalFilePath())) return false;
   return QFile::remove(fs);
@@ -189,11 +187,7 @@ bool Job::CopyOver(std::string_view from, std::string_view to) const {
 }
 
 bool Job::WriteListFile(std::string_view path, const TStringList& lines) const {
-  QSaveFile f(Fs(path));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  const std::string utf8 = platform::GbkToUtf8(lines.Text());
-  f.write(utf8.data(), static_cast<qint64>(utf8.size()));
-  return f.commit();
+  return platform::WriteWholeFsFile(Fs(path), platform::GbkToUtf8(lines.Text())).ok;
 }
 
 QString Job::FramePattern(std::string_view frames, std::string_view namePattern) const {

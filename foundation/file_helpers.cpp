@@ -51,7 +51,7 @@ std::vector<PlainFile> PlainFileMatches(std::string_view folder, std::string_vie
   const AnsiString dir = platform::ExtractFilePath(whole);
   const AnsiString nameMask = platform::ExtractFileName(whole);
   if (nameMask.empty()) return out;
-  const QDir qdir(QString::fromStdString(platform::ResolveFsPath(dir.empty() ? "." : dir)));
+  const QDir qdir(platform::ModelToQPath(dir.empty() ? "." : dir));
   if (!qdir.exists()) return out;
   // Files only: no folders, no hidden entries, no FIFOs, sockets or devices
   // (the system files of this platform).
@@ -107,7 +107,7 @@ int CountFiles(std::string_view folder, std::string_view mask) {
 
 AnsiString FileToText(std::string_view fileName) {
   if (fileName.empty() || !platform::FileExists(fileName)) return {};
-  QFile f(QString::fromStdString(platform::ResolveFsPath(fileName)));
+  QFile f(platform::ModelToQPath(fileName));
   if (!f.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = f.readAll();
   TStringList lines;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cstring>
@@ -11,6 +10,7 @@
 
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -24,7 +24,7 @@ constexpr std::int32_t kMaxNameLine = 64 * 1024;
 constexpr char kTempExtension[] = ".~tm";
 
 QString FsPath(const AnsiString& modelPath) {
-  return QString::fromStdString(platform::ResolveFsPath(modelPath));
+  return platform::ModelToQPath(modelPath);
 }
 
 // The archive's temporary file: its name with the extension ".~tm" (an
@@ -83,13 +83,13 @@ bool CopyBytes(QIODevice& in, QIODevice& out, qint64 size) {
 // Writes the next `size` bytes of the input as the file `target`, replacing
 // it only when all of them were written.
 bool RestoreFile(QIODevice& in, qint64 size, const AnsiString& target) {
-  QSaveFile out(FsPath(target));
+  platform::AtomicFileDevice out(FsPath(target));
   if (!out.open(QIODevice::WriteOnly)) return false;
   if (!CopyBytes(in, out, size)) {
-    out.cancelWriting();
+    out.Cancel();
     return false;
   }
-  return out.commit();
+  return out.Commit().ok;
 }
 
 // Reads the records of an unpacked folder archive and writes their files.
@@ -168,13 +168,7 @@ bool WriteRecord(QIODevice& out, const AnsiString& name, QFile& file, qint64 siz
 }
 
 bool WriteTextFile(const AnsiString& fileName, const AnsiString& text) {
-  QSaveFile out(FsPath(fileName));
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  return platform::WriteWholeFile(fileName, text).ok;
 }
 
 TStringList ReadLines(const AnsiString& fileName) {

@@ -1,10 +1,10 @@
 #include "foundation/folder_picker_model.h"
 
-#include <QSaveFile>
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -34,15 +34,7 @@ bool TFolderHistory::Load(std::string_view fileName) {
 
 bool TFolderHistory::Save(std::string_view fileName) const {
   if (items_.Empty()) return true;
-  const std::string fs = platform::ResolveFsPath(fileName);
-  QSaveFile file(QString::fromStdString(fs));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const AnsiString text = items_.Text();
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return platform::WriteWholeFile(fileName, items_.Text()).ok;
 }
 
 std::vector<AnsiString> TFolderHistory::MenuCaptions() const {

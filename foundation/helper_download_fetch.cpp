@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QObject>
-#include <QSaveFile>
 #include <chrono>
 #include <cstdlib>
 
@@ -17,6 +16,7 @@
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -70,7 +70,7 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
   std::int64_t announced = -1;
   bool encoded = false;
 
-  QSaveFile out(s.fsDest);
+  platform::AtomicFileDevice out(s.fsDest);
   if (!out.open(QIODevice::WriteOnly)) {
     s.result = Failure("不能写入文件："_gbk + (request.packed.empty() ? request.target : request.packed));
     return;
@@ -142,7 +142,7 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
     s.result = Failure("下载失败，传输中断："_gbk + address);
   } else if (!s.digest.empty() && LowerAscii(sha.result().toHex().toStdString()) != s.digest) {
     s.result = Failure("下载的文件"_gbk + s.packageName + "校验不符，已丢弃。"_gbk);
-  } else if (!out.commit()) {
+  } else if (!out.Commit().ok) {
     s.result = Failure("不能写入文件："_gbk + (request.packed.empty() ? request.target : request.packed));
     return;
   } else {
@@ -150,7 +150,7 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
     s.result = DownloadResult{true, {}};
     return;
   }
-  out.cancelWriting();
+  out.Cancel();
 }
 
 // After a stored packed file: unpack into the target and delete it; one that
@@ -214,7 +214,7 @@ DownloadResult HelperDownload::Run(DownloadObserver* observer) {
 
   auto shared = std::make_shared<Shared>();
   shared->path = parsed.path;
-  shared->fsDest = QString::fromStdString(platform::ResolveFsPath(dest));
+  shared->fsDest = platform::ModelToQPath(dest);
   shared->packageName = PackageNameOf(r.address);
   shared->digest = PackageDigest(shared->packageName);
   shared->maxBytes = MaxDownloadBytes();

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shapes/list_folder_helpers.h"
 
@@ -13,27 +13,6 @@ namespace hlxk {
 
 namespace {
 
-// Copies one file through a temporary file beside the target.
-bool CopyOneFile(const QString& source, const QString& target) {
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  char buffer[64 * 1024];
-  for (;;) {
-    const qint64 n = in.read(buffer, sizeof buffer);
-    if (n < 0) {
-      out.cancelWriting();
-      return false;
-    }
-    if (n == 0) break;
-    if (out.write(buffer, n) != n) {
-      out.cancelWriting();
-      return false;
-    }
-  }
-  return out.commit();
-}
 
 }  // namespace
 
@@ -84,16 +63,16 @@ int CopyFolderFiles(std::string_view sourceFolder, std::string_view targetFolder
   // the current folder).
   if (!platform::ForceDirectories(targetFolder)) return 0;
   if (sourceFolder.empty()) return 0;
-  const QDir dir(QString::fromStdString(platform::ResolveFsPath(sourceFolder)));
+  const QDir dir(platform::ModelToQPath(sourceFolder));
   if (!dir.exists()) return 0;
   const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
   if (files.isEmpty()) return 0;
-  const QDir targetDir(QString::fromStdString(platform::ResolveFsPath(targetFolder)));
+  const QDir targetDir(platform::ModelToQPath(targetFolder));
   for (const QFileInfo& file : files) {
     // A copy onto itself (source and target are one folder) would empty it.
     const QString to = targetDir.filePath(file.fileName());
     if (QFileInfo(to).canonicalFilePath() == file.canonicalFilePath()) continue;
-    CopyOneFile(file.filePath(), to);
+    platform::CopyWholeFsFile(file.filePath(), to);
   }
   return 1;
 }

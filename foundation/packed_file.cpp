@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/string_list.h"
 #include "platform/ui_services.h"
@@ -29,10 +29,6 @@ constexpr std::size_t kChunk = 256 * 1024;
 constexpr std::int64_t kMaxContainerData = std::numeric_limits<std::int32_t>::max();
 
 using Sink = std::function<bool(const char* data, std::size_t size)>;
-
-QString FsPath(const AnsiString& modelPath) {
-  return QString::fromStdString(platform::ResolveFsPath(modelPath));
-}
 
 bool WriteAll(QIODevice& out, const char* data, std::size_t size) {
   return out.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
@@ -261,39 +257,39 @@ std::string PackBytes(std::string_view data, std::string_view extension) {
 }
 
 bool PackFile(const AnsiString& source, const AnsiString& target) {
-  QFile in(FsPath(source));
+  QFile in(platform::ModelToQPath(source));
   if (!in.open(QIODevice::ReadOnly)) return false;
   const qint64 size = in.size();
   if (size > kMaxContainerData) return false;
 
-  QSaveFile out(FsPath(target));
+  platform::AtomicFileDevice out(platform::ModelToQPath(target));
   if (!out.open(QIODevice::WriteOnly)) return false;
   const std::string head = HeaderFor(source);
   bool ok = WriteAll(out, head.data(), head.size());
   ok = ok && WriteBody([&](const char* p, std::size_t n) { return WriteAll(out, p, n); }, size,
                        [&](char* buf, qint64 want) { return in.read(buf, want); });
   if (!ok) {
-    out.cancelWriting();
+    out.Cancel();
     return false;
   }
-  return out.commit();
+  return out.Commit().ok;
 }
 
 bool PackText(std::string_view text, const AnsiString& target) {
   const std::string bytes = PackBytes(text, ".txt");
   if (bytes.empty()) return false;
-  QSaveFile out(FsPath(target));
+  platform::AtomicFileDevice out(platform::ModelToQPath(target));
   if (!out.open(QIODevice::WriteOnly)) return false;
   if (!WriteAll(out, bytes.data(), bytes.size())) {
-    out.cancelWriting();
+    out.Cancel();
     return false;
   }
-  return out.commit();
+  return out.Commit().ok;
 }
 
 bool UnpackFile(const AnsiString& container, const AnsiString& target) {
   using namespace hlxk::literals;
-  QFile in(FsPath(container));
+  QFile in(platform::ModelToQPath(container));
   if (!in.open(QIODevice::ReadOnly)) return false;
   AnsiString extension;
   if (!ReadHeader(in, &extension)) return false;
@@ -311,15 +307,15 @@ bool UnpackFile(const AnsiString& container, const AnsiString& target) {
     }
   }
 
-  QSaveFile out(FsPath(dest));
+  platform::AtomicFileDevice out(platform::ModelToQPath(dest));
   if (!out.open(QIODevice::WriteOnly)) return false;
   const bool ok = InflateBody(in, kMaxContainerData,
                               [&](const char* p, std::size_t n) { return WriteAll(out, p, n); });
   if (!ok) {
-    out.cancelWriting();
+    out.Cancel();
     return false;
   }
-  return out.commit();
+  return out.Commit().ok;
 }
 
 bool UnpackStream(QIODevice& in, QIODevice& out) {
@@ -351,7 +347,7 @@ AnsiString UnpackText(std::string_view container) {
 
 AnsiString UnpackTextFile(const AnsiString& fileName) {
   if (fileName.empty()) return {};
-  QFile f(FsPath(fileName));
+  QFile f(platform::ModelToQPath(fileName));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return UnpackText(f);
 }

@@ -129,7 +129,7 @@ double FileWriteTime(std::string_view path) {
   const AnsiString mask = platform::ExtractFileName(path);
   for (const platform::FolderEntry& e : platform::ListFolder(folder, mask)) {
     if (e.isFolder) continue;
-    const QFileInfo info(QString::fromStdString(platform::ResolveFsPath(platform::JoinPath(folder, e.name))));
+    const QFileInfo info(platform::ModelToQPath(platform::JoinPath(folder, e.name)));
     const QDateTime t = info.lastModified().toLocalTime();
     if (!t.isValid()) return 0;
     TDateTimeParts parts;

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 #include <vector>
 
@@ -17,10 +16,6 @@
 namespace hlxk {
 
 namespace {
-
-QString Fs(std::string_view modelPath) {
-  return QString::fromStdString(platform::ResolveFsPath(modelPath));
-}
 
 std::uint32_t Le32(const char* p) {
   const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -50,7 +45,7 @@ std::string FormatKey(const WavInfo& info) { return info.fmtChunk.substr(0, 16);
 
 bool ReadWavInfo(std::string_view path, WavInfo& info) {
   info = WavInfo{};
-  QFile file(Fs(path));
+  QFile file(platform::ModelToQPath(path));
   if (!file.open(QIODevice::ReadOnly)) return false;
   info.fileSize = file.size();
   char head[12];
@@ -104,7 +99,7 @@ bool WriteWavHeader(int channels, int bitsPerSample, int samplesPerSecond, std::
 }
 
 int WavDurationMs(std::string_view path) {
-  QFile file(Fs(path));
+  QFile file(platform::ModelToQPath(path));
   if (!file.open(QIODevice::ReadOnly)) return 0;
   const QByteArray head = file.read(192);
   const qsizetype n = head.size();
@@ -136,7 +131,7 @@ int JoinWavFiles(const TStringList& files, std::string_view out) {
       return 0;
     }
     if (samples.size() + info.dataSize > 0xFFFFFFF0u - first.fmtChunk.size()) return 0;
-    QFile file(Fs(files[i]));
+    QFile file(platform::ModelToQPath(files[i]));
     if (!file.open(QIODevice::ReadOnly) || !file.seek(info.dataOffset)) return 0;
     const size_t at = samples.size();
     samples.resize(at + info.dataSize);
@@ -179,7 +174,7 @@ bool MakeSoundVolumeCopy(std::string_view path, std::string_view percent, std::s
   if (path.empty() || copy.empty()) return false;
   // The converter deletes its output first: a copy onto the sound itself
   // would lose the sound.
-  const QFileInfo src(Fs(path)), dst(Fs(copy));
+  const QFileInfo src(platform::ModelToQPath(path)), dst(platform::ModelToQPath(copy));
   if (src.absoluteFilePath() == dst.absoluteFilePath() ||
       (dst.exists() && src.canonicalFilePath() == dst.canonicalFilePath()))
     return false;

@@ -28,10 +28,6 @@ namespace {
 
 constexpr const char* kAccessEnvironment = "HLXK_TTS_ACCESS";
 
-QString Fs(std::string_view modelPath) {
-  return QString::fromStdString(platform::ResolveFsPath(modelPath));
-}
-
 bool IsRunnableFile(const QString& fs) {
   const QFileInfo info(fs);
   return info.isFile() && info.isExecutable();
@@ -104,7 +100,7 @@ void WriteSpeechSettings(TStringList& lines) {
 
 QString FindSpeechHelper(std::string_view speakFolder) {
   if (!SpeechHelper().helperPath.empty()) {
-    const QString fs = Fs(SpeechHelper().helperPath);
+    const QString fs = platform::ModelToQPath(SpeechHelper().helperPath);
     if (IsRunnableFile(fs)) return QFileInfo(fs).absoluteFilePath();
   }
   if (QCoreApplication::instance()) {
@@ -112,7 +108,7 @@ QString FindSpeechHelper(std::string_view speakFolder) {
                            QString::fromLatin1(kSpeechHelperName.data(), kSpeechHelperName.size());
     if (IsRunnableFile(beside)) return beside;
   }
-  const QString local = Fs(platform::JoinPath(speakFolder, kSpeechHelperName));
+  const QString local = platform::ModelToQPath(platform::JoinPath(speakFolder, kSpeechHelperName));
   if (IsRunnableFile(local) && MatchesRecordedDigest(local)) return QFileInfo(local).absoluteFilePath();
   return {};
 }
@@ -122,8 +118,8 @@ bool InstallSpeechHelper(std::string_view speakFolder) {
   if (!FindSpeechHelper(speakFolder).isEmpty()) return true;
 
   const AnsiString localModel = platform::JoinPath(speakFolder, kSpeechHelperName);
-  const QString local = Fs(localModel);
-  const QString backup = Fs(platform::JoinPath(speakFolder, kSpeechHelperBackupName));
+  const QString local = platform::ModelToQPath(localModel);
+  const QString backup = platform::ModelToQPath(platform::JoinPath(speakFolder, kSpeechHelperBackupName));
   // A copy that is not the recorded program is never run; it makes room for
   // a checked one.
   if (QFileInfo(local).isFile()) QFile::remove(local);
@@ -178,7 +174,7 @@ bool SpeakWithTtsHelper(std::string_view programFolder, std::string_view listFol
   // over as its absolute file-system path.
   const bool bare = IsBareName(fileName);
   const AnsiString target = bare ? platform::JoinPath(list, fileName) : AnsiString(fileName);
-  const QString targetFs = QFileInfo(Fs(target)).absoluteFilePath();
+  const QString targetFs = QFileInfo(platform::ModelToQPath(target)).absoluteFilePath();
   const AnsiString nameForHelper =
       bare ? AnsiString(fileName) : platform::Utf8ToGbk(targetFs.toStdString());
   if (!SaveTextFile(platform::JoinPath(list, "tts.txt"),
@@ -226,10 +222,10 @@ bool SpeakLinesToTrack(std::string_view programFolder, std::string_view workFold
   const AnsiString workFfmpeg = platform::JoinPath(work, "ffmpeg");
   const AnsiString programFfmpeg = platform::JoinPath(StripTrailingBackslash(programFolder), "ffmpeg");
   if (!platform::FileExists(workFfmpeg) && platform::FileExists(programFfmpeg))
-    QFile::copy(Fs(programFfmpeg), Fs(workFfmpeg));
+    QFile::copy(platform::ModelToQPath(programFfmpeg), platform::ModelToQPath(workFfmpeg));
 
   const AnsiString output = platform::JoinPath(work, outputName);
-  QFile::remove(Fs(output));
+  QFile::remove(platform::ModelToQPath(output));
   if (joinList.Empty()) return false;
   CommandLine command;
   command.Args({"-f", "concat", "-i"}).Path(listFile).Args({"-acodec", "copy"}).Path(output).Arg("-y");

@@ -5,19 +5,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
 
 namespace {
-
-QString Fs(std::string_view modelPath) {
-  return QString::fromStdString(platform::ResolveFsPath(modelPath));
-}
 
 bool ExtIn(std::string_view ext, std::initializer_list<std::string_view> names) {
   const AnsiString e = LowerAscii(ext);
@@ -50,15 +46,7 @@ AnsiString JoinLines(const TStringList& names) {
 AnsiString ReadTextFile(std::string_view path) { return FileToText(path); }
 
 bool SaveTextFile(std::string_view path, std::string_view bytes) {
-  if (path.empty()) return false;
-  QSaveFile file(Fs(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return platform::WriteWholeFile(path, bytes).ok;
 }
 
 int FileByteSize(std::string_view path) {
@@ -75,7 +63,7 @@ double FileSizeReal(std::string_view path) {
 
 double FolderSize(std::string_view folder) {
   double total = 0;
-  QDirIterator it(Fs(folder), QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System |
+  QDirIterator it(platform::ModelToQPath(folder), QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -103,15 +91,15 @@ AnsiString InsertBeforeExt(std::string_view name, std::string_view text) {
 int PathKind(std::string_view path) {
   if (path.empty()) return -1;
   if (platform::DirectoryExists(path)) return 2;
-  const QFileInfo info(Fs(path));
+  const QFileInfo info(platform::ModelToQPath(path));
   if (info.exists() || info.isSymLink()) return 1;
   return -1;
 }
 
 bool RenamePath(std::string_view oldPath, std::string_view newPath) {
   if (oldPath.empty() || newPath.empty()) return false;
-  const QString from = Fs(oldPath);
-  const QString to = Fs(newPath);
+  const QString from = platform::ModelToQPath(oldPath);
+  const QString to = platform::ModelToQPath(newPath);
   const QFileInfo info(from);
   if (!info.exists() || QFileInfo::exists(to)) return false;
   // A file may move to another file system (copied, then removed); a folder

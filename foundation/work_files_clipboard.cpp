@@ -39,7 +39,7 @@ AnsiString ClipboardFiles(bool all) {
 bool SetClipboardFile(std::string_view path) {
   QClipboard* clipboard = SessionClipboard();
   if (!clipboard || path.empty()) return false;
-  const QString fs = QFileInfo(QString::fromStdString(platform::ResolveFsPath(path))).absoluteFilePath();
+  const QString fs = QFileInfo(platform::ModelToQPath(path)).absoluteFilePath();
   auto* data = new QMimeData;
   data->setUrls({QUrl::fromLocalFile(fs)});
   clipboard->setMimeData(data);

@@ -13,6 +13,7 @@
 #include "foundation/folder_archive.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -21,32 +22,6 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 namespace {
-
-QString Fs(std::string_view modelPath) {
-  return QString::fromStdString(platform::ResolveFsPath(modelPath));
-}
-
-// Copies one file over whatever the destination holds.  The copy is made
-// beside the destination first and renamed into place, so a failed copy
-// leaves an existing destination as it was.
-bool CopyOneFile(const QString& from, const QString& to) {
-  const QString temp = to + ".~cp";
-  QFile::remove(temp);
-  if (!QFile::copy(from, temp)) {
-    QFile::remove(temp);
-    return false;
-  }
-  if (QFileInfo(temp).size() != QFileInfo(from).size()) {
-    QFile::remove(temp);
-    return false;
-  }
-  QFile::remove(to);
-  if (!QFile::rename(temp, to)) {
-    QFile::remove(temp);
-    return false;
-  }
-  return true;
-}
 
 bool SameFile(const QString& a, const QString& b) {
   const QFileInfo fa(a), fb(b);
@@ -91,19 +66,19 @@ int CopyFolderTree(std::string_view source, std::string_view target, CopyProgres
   for (const AnsiString& file : files) {
     const AnsiString relative = file.substr(src.size());
     const AnsiString dest = base + relative;
-    const QString from = Fs(file);
+    const QString from = platform::ModelToQPath(file);
     if (QFileInfo(from).isFile()) {
       platform::ForceDirectories(platform::ExtractFileDir(dest));
-      const QString to = Fs(dest);
+      const QString to = platform::ModelToQPath(dest);
       // Copying a file onto itself would lose it when the source is deleted.
-      if (!SameFile(from, to) && CopyOneFile(from, to)) {
+      if (!SameFile(from, to) && platform::CopyWholeFsFile(from, to)) {
         ++copied;
         if (deleteSource) QFile::remove(from);
       }
     }
     if (progress) progress->Step();
   }
-  if (deleteSource) RemoveEmptyFolders(Fs(src));
+  if (deleteSource) RemoveEmptyFolders(platform::ModelToQPath(src));
   if (progress) progress->End();
   return copied;
 }
@@ -130,7 +105,7 @@ AnsiString CopyFolderBeside(std::string_view folder, CopyProgress* progress) {
 bool PatchFileMarker(std::string_view path, std::string_view marker,
                      std::string_view replacement) {
   if (marker.empty()) return false;
-  QFile file(Fs(path));
+  QFile file(platform::ModelToQPath(path));
   if (!file.open(QIODevice::ReadWrite)) return false;
   constexpr qint64 kWindow = 10000;
   constexpr qint64 kAdvance = 9500;
@@ -163,7 +138,7 @@ AnsiString RepeatText(std::string_view text, int n) {
 AnsiString ShrinkVideoBitrate(std::string_view workFolder, std::string_view video,
                               CommandLog* log, CommandProgress* progress) {
   const AnsiString out = InsertBeforeExt(video, "b");
-  QFile::remove(Fs(out));
+  QFile::remove(platform::ModelToQPath(out));
   if (!ReencodeBitrate(workFolder, video, out, "150k", log, progress)) return {};
   return out;
 }

@@ -2,11 +2,11 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/canvas.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/canvas_detail.h"
 
@@ -176,7 +176,7 @@ bool TBitmap::LoadFromMemory(std::string_view bytes) {
 }
 
 bool TBitmap::LoadFromFile(const AnsiString& path) {
-  QFile file(QString::fromStdString(ResolveFsPath(path)));
+  QFile file(ModelToQPath(path));
   if (!file.open(QIODevice::ReadOnly)) return false;
   QByteArray data = file.readAll();
   return LoadFromMemory(std::string_view(data.constData(), static_cast<size_t>(data.size())));
@@ -194,13 +194,7 @@ std::string TBitmap::SaveToMemory() const {
 bool TBitmap::SaveToFile(const AnsiString& path) const {
   std::string data = SaveToMemory();
   if (data.empty()) return false;
-  QSaveFile file(QString::fromStdString(ResolveFsPath(path)));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteWholeFile(path, data).ok;
 }
 
 }  // namespace hlxk::platform

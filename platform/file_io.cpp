@@ -89,6 +89,12 @@ void SyncFolder(const std::string& dir) {
 
 AnsiString DiskFullReason() { return "磁盘空间不足"_gbk; }
 
+AnsiString SaveFailedMessage(const FileResult& result, std::string_view modelPath) {
+  AnsiString text = "保存文件失败"_gbk;
+  if (!result.reason.empty()) text += "（"_gbk + result.reason + "）"_gbk;
+  return text + "，原来的文件没有改动：\r\n"_gbk + AnsiString(modelPath);
+}
+
 void SetWriteBudgetForTest(int64_t bytes) {
   std::lock_guard<std::mutex> lock(g_budget_mutex);
   g_budget = bytes < 0 ? -1 : bytes;
@@ -256,6 +262,28 @@ bool AtomicFileWriter::Failed() const { return state_->failed; }
 const AnsiString& AtomicFileWriter::Reason() const { return state_->reason; }
 const QString& AtomicFileWriter::FsPath() const { return state_->fsPath; }
 
+bool AtomicFileDevice::open(OpenMode mode) {
+  if ((mode & ReadOnly) || !(mode & WriteOnly)) return false;
+  if (!writer_.Open()) return false;
+  return QIODevice::open(mode | Unbuffered);
+}
+
+qint64 AtomicFileDevice::writeData(const char* data, qint64 size) {
+  if (size < 0) return -1;
+  return writer_.Write(data, static_cast<size_t>(size)) ? size : -1;
+}
+
+FileResult AtomicFileDevice::Commit() {
+  const FileResult r = writer_.Commit();
+  QIODevice::close();
+  return r;
+}
+
+void AtomicFileDevice::Cancel() {
+  writer_.Cancel();
+  QIODevice::close();
+}
+
 FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes) {
   AtomicFileWriter writer = AtomicFileWriter::ForFsPath(fsPath);
   if (!writer.Open() || !writer.Write(bytes)) return FileResult::Failed(writer.Reason());
@@ -268,10 +296,15 @@ FileResult WriteWholeFile(std::string_view modelPath, std::string_view bytes) {
 }
 
 FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toModelPath) {
-  const std::string from = Encoded(ModelToQPath(fromModelPath));
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fromModelPath.empty() || toModelPath.empty()) return FileResult::Failed("没有文件名"_gbk);
+  return CopyWholeFsFile(ModelToQPath(fromModelPath), ModelToQPath(toModelPath));
+}
+
+FileResult CopyWholeFsFile(const QString& fromFsPath, const QString& toFsPath) {
+  const std::string from = Encoded(fromFsPath);
+  const int in = from.empty() ? -1 : ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return FileResult::Failed("无法读取文件"_gbk);
-  AtomicFileWriter writer(toModelPath);
+  AtomicFileWriter writer = AtomicFileWriter::ForFsPath(toFsPath);
   std::string buffer(1 << 20, '\0');
   bool ok = writer.Open();
   while (ok) {

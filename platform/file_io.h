@@ -23,6 +23,7 @@
 // bytes, for every writer at once.
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -78,11 +79,33 @@ class AtomicFileWriter {
   std::unique_ptr<State> state_;
 };
 
+// The writer as a QIODevice, for code that writes to a device (encoders,
+// archive records): open(WriteOnly), write, then Commit.  Closed or
+// destroyed without Commit it leaves the target untouched.
+class AtomicFileDevice : public QIODevice {
+ public:
+  explicit AtomicFileDevice(const QString& fsPath) : writer_(AtomicFileWriter::ForFsPath(fsPath)) {}
+  bool open(OpenMode mode) override;
+  bool isSequential() const override { return true; }
+  FileResult Commit();
+  void Cancel();
+  const AnsiString& Reason() const { return writer_.Reason(); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override;
+
+ private:
+  AtomicFileWriter writer_;
+};
+
 // The whole file at once.
 FileResult WriteWholeFile(std::string_view modelPath, std::string_view bytes);
 FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes);
-// Copies a file over another through the writer (model paths).
+// Copies a file over another through the writer (model paths, or
+// file-system paths).
 FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toModelPath);
+FileResult CopyWholeFsFile(const QString& fromFsPath, const QString& toFsPath);
 
 // Reads a whole file (model path) into bytes; fails (bytes emptied) when it
 // cannot be read or is longer than maxBytes.
@@ -91,8 +114,11 @@ FileResult ReadWholeFile(std::string_view modelPath, std::string& bytes,
 FileResult ReadWholeFsFile(const QString& fsPath, std::string& bytes,
                            int64_t maxBytes = int64_t{1} << 31);
 
-// The reason texts, for callers that build their own.
-AnsiString DiskFullReason();  // "磁盘空间不足"
+// The reason a full disk gives: "磁盘空间不足".
+AnsiString DiskFullReason();
+// The message for a failed save of the user's work, the same everywhere:
+// "保存文件失败（<reason>），原来的文件没有改动：" CR LF <path>.
+AnsiString SaveFailedMessage(const FileResult& result, std::string_view modelPath);
 
 // --- for tests -------------------------------------------------------------
 // From now on writers may put this many bytes on disk in all; a write past

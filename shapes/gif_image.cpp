@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/file_io.h"
 #include "shapes/picture_file_io.h"
 #include "shapes/png_image.h"
 
@@ -348,7 +349,7 @@ bool TGifImage::LoadFromMemory(std::string_view bytes) {
 
 bool TGifImage::LoadFromFile(std::string_view fileName) {
   std::string bytes;
-  if (!picture_io::ReadFileBytes(fileName, bytes)) return false;
+  if (!platform::ReadWholeFile(fileName, bytes)) return false;
   return LoadFromMemory(bytes);
 }
 
@@ -375,7 +376,7 @@ std::string TGifImage::SaveToMemory() const {
 bool TGifImage::SaveToFile(std::string_view fileName) const {
   const std::string data = SaveToMemory();
   if (data.empty()) return false;
-  return picture_io::WriteFileBytes(fileName, data);
+  return platform::WriteWholeFile(fileName, data).ok;
 }
 
 int GifCornerColourIndex(const TGifFrame& frame) {

@@ -11,6 +11,7 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
+#include "platform/file_io.h"
 #include "shapes/picture_file_io.h"
 
 namespace hlxk {
@@ -147,7 +148,7 @@ bool TJpegImage::LoadFromMemory(std::string_view bytes) {
 
 bool TJpegImage::LoadFromFile(std::string_view fileName) {
   std::string bytes;
-  if (!picture_io::ReadFileBytes(fileName, bytes)) return false;
+  if (!platform::ReadWholeFile(fileName, bytes)) return false;
   return LoadFromMemory(bytes);
 }
 
@@ -163,7 +164,7 @@ std::string TJpegImage::SaveToMemory() const {
 bool TJpegImage::SaveToFile(std::string_view fileName) const {
   const std::string data = SaveToMemory();
   if (data.empty()) return false;
-  return picture_io::WriteFileBytes(fileName, data);
+  return platform::WriteWholeFile(fileName, data).ok;
 }
 
 }  // namespace hlxk

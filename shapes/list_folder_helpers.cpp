@@ -5,8 +5,8 @@
 
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
-#include "shapes/picture_file_io.h"
 
 namespace hlxk {
 
@@ -30,12 +30,12 @@ void DeleteFolder(std::string_view folder) {
   DeleteFolderFiles(folder);
   // rmdir removes only an empty folder: one that still holds sub-folders
   // stays.
-  QDir().rmdir(QString::fromStdString(platform::ResolveFsPath(folder)));
+  QDir().rmdir(platform::ModelToQPath(folder));
 }
 
 bool SaveTextToFile(std::string_view fileName, std::string_view text) {
   const TStringList lines(text);
-  return picture_io::WriteFileBytes(fileName, lines.Text());
+  return platform::WriteWholeFile(fileName, lines.Text()).ok;
 }
 
 }  // namespace hlxk

@@ -9,6 +9,7 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shapes/picture_file_io.h"
 #include "shapes/pixel_effects.h"
@@ -18,7 +19,7 @@ namespace {
 
 bool LoadBmpFile(TBitmap& bitmap, std::string_view fileName) {
   std::string bytes;
-  if (!picture_io::ReadFileBytes(fileName, bytes)) return false;
+  if (!platform::ReadWholeFile(fileName, bytes)) return false;
   return bitmap.LoadFromMemory(bytes);
 }
 
@@ -82,7 +83,7 @@ bool SaveImageByExtension(const TPngImage& png, std::string_view fileName) {
     }
     case TPictureFileKind::Bmp: {
       const std::string data = bitmap.SaveToMemory();
-      return !data.empty() && picture_io::WriteFileBytes(fileName, data);
+      return !data.empty() && platform::WriteWholeFile(fileName, data).ok;
     }
     default: {
       TJpegImage jpeg;

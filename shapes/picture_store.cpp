@@ -13,8 +13,8 @@
 #include <string>
 
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
-#include "shapes/picture_file_io.h"
 #include "shapes/png_image.h"
 
 namespace hlxk {
@@ -233,7 +233,7 @@ int PictureStoreAddPng(QIODevice* stream, std::string_view name, const TPngImage
 int PictureStoreAddFile(QIODevice* stream, std::string_view name, std::string_view path) {
   if (name.empty() || !Readable(stream) || !NameFits(name)) return -1;
   std::string data;
-  if (!picture_io::ReadFileBytes(path, data, kMaxOffset)) return -1;
+  if (!platform::ReadWholeFile(path, data, kMaxOffset)) return -1;
   return AddBytes(stream, name, data);
 }
 
@@ -268,7 +268,7 @@ bool PictureStoreExtract(QIODevice* stream, std::string_view name, std::string_v
   const qint64 at = FindEntry(stream, name, h);
   std::string content;
   if (at < 0 || !ReadContent(stream, at, h, content)) return false;
-  return picture_io::WriteFileBytes(path, content);
+  return platform::WriteWholeFile(path, content).ok;
 }
 
 AnsiString PictureStoreFetchFile(QIODevice* stream, std::string_view storedName,

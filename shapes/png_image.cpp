@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <cstdint>
 
+#include "platform/file_io.h"
 #include "shapes/picture_file_io.h"
 
 namespace hlxk {
@@ -188,7 +189,7 @@ bool TPngImage::LoadFromMemory(std::string_view bytes) {
 
 bool TPngImage::LoadFromFile(std::string_view fileName) {
   std::string bytes;
-  if (!picture_io::ReadFileBytes(fileName, bytes)) return false;
+  if (!platform::ReadWholeFile(fileName, bytes)) return false;
   return LoadFromMemory(bytes);
 }
 
@@ -208,7 +209,7 @@ std::string TPngImage::SaveToMemory() const {
 bool TPngImage::SaveToFile(std::string_view fileName) const {
   const std::string data = SaveToMemory();
   if (data.empty()) return false;
-  return picture_io::WriteFileBytes(fileName, data);
+  return platform::WriteWholeFile(fileName, data).ok;
 }
 
 }  // namespace hlxk

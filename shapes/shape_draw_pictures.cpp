@@ -3,12 +3,12 @@
 // and the cut to the outline.
 #include <QIODevice>
 #include <QImage>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
@@ -42,13 +42,7 @@ void MakeBlack(TBitmap& bmp, int w, int h) {
 // Writes the bytes to the file (model path) through a temporary file.
 bool SaveBytes(const std::string& bytes, const AnsiString& file_name) {
   if (bytes.empty()) return false;
-  QSaveFile file(platform::ModelToQPath(file_name));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return platform::WriteWholeFile(file_name, bytes).ok;
 }
 
 }  // namespace

@@ -41,10 +41,6 @@ constexpr int kItemHeight = 16;
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 AnsiString G(const QString& s) { return platform::QStringToGbk(s); }
 
-QString FsOf(std::string_view model) {
-  return QDir::cleanPath(QString::fromStdString(platform::ResolveFsPath(model)));
-}
-
 // The model path of a file-system folder, without a trailing "\" except for
 // the root.
 AnsiString ModelOf(const QString& fs) {
@@ -107,7 +103,7 @@ AnsiString TDirectoryList::Directory() const {
 
 bool TDirectoryList::SetDirectory(std::string_view folder) {
   if (Trim(folder).empty()) return false;
-  const QString fs = FsOf(folder);
+  const QString fs = QDir::cleanPath(platform::ModelToQPath(folder));
   const QFileInfo info(fs);
   if (!info.isDir() || !QDir(fs).isReadable()) return false;
   const QString absolute = QDir::cleanPath(info.absoluteFilePath());
@@ -154,7 +150,7 @@ AnsiString TDirectoryList::ItemFolder(const QListWidgetItem* it) const {
 }
 
 QListWidgetItem* TDirectoryList::FindItem(std::string_view folder) const {
-  const QString fs = FsOf(folder);
+  const QString fs = QDir::cleanPath(platform::ModelToQPath(folder));
   for (int i = 0; i < count(); ++i)
     if (item(i)->data(kFsPathRole).toString() == fs) return item(i);
   return nullptr;
@@ -328,7 +324,7 @@ void Tdlg_sel_path::AddToHistory(const AnsiString& folder) { history_.Add(folder
 int Tdlg_sel_path::CountSubfolders(const AnsiString& folder) { return hlxk::CountSubfolders(folder); }
 
 void Tdlg_sel_path::SelectDriveFor(const AnsiString& folder) {
-  const QString fs = FsOf(folder);
+  const QString fs = QDir::cleanPath(platform::ModelToQPath(folder));
   int best = -1;
   qsizetype bestLength = -1;
   for (int i = 0; i < Drv->count(); ++i) {

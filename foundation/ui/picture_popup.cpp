@@ -88,7 +88,7 @@ bool Tdlg_gif::ShowPicture(const AnsiString& path, const AnsiString& link, int p
   path_ = path;
   link_ = link;
   if (!platform::FileExists(path)) return false;
-  const QString fs = QString::fromStdString(platform::ResolveFsPath(path));
+  const QString fs = platform::ModelToQPath(path);
 
   QSize size;
   if (EqualsNoCase(platform::ExtractFileExt(path), ".gif")) {

@@ -122,7 +122,7 @@ AnsiString QtUiServices::AskFileName(FileDialogRequest& request, bool save) {
   }
 
   if (!request.defaultPath.empty()) {
-    const QString fs = QString::fromStdString(ResolveFsPath(request.defaultPath));
+    const QString fs = ModelToQPath(request.defaultPath);
     const QFileInfo info(fs);
     if (info.isDir()) {
       dialog.setDirectory(fs);

@@ -364,6 +364,55 @@ TEST_F(DocumentCommandsTest, FailedSaveAsKeepsTheOldName) {
   EXPECT_FALSE(ui.messages.empty());  // the failure was shown
 }
 
+// Save As onto a disk with room for the document but not for its pictures:
+// the save fails and the window stays on the original, its pictures and
+// its modified mark; nothing half made is left under the new name.  The
+// first save of an untitled document meets the same rule.
+TEST_F(DocumentCommandsTest, SaveAsWithoutRoomForThePicturesStaysOnTheOriginal) {
+  for (const bool untitled : {false, true}) {
+    SCOPED_TRACE(untitled ? "untitled" : "titled");
+    TempProgramFolder folder;
+    TDocument d;
+    folder.Setup(d);
+    const AnsiString original = untitled ? AnsiString() : folder.Path("a.hl");
+    if (!untitled) {
+      WriteAll(original, Document(PicturePage("pic"), 1, "Main_Wav_File=\r\n"));
+      d.DocFileName = original;
+      ASSERT_TRUE(d.OpenDocumentFile(false));
+    } else {
+      ASSERT_TRUE(d.OpenSideFile());
+      d.Page(d.AppendPage(false))->RawText = PicturePage("pic").substr(3);
+    }
+    StorePicture(d, folder, "pic");
+    for (int i = 0; i < 50; ++i) StorePicture(d, folder, "more" + IntToText(i));
+    d.DocModified = true;
+    const AnsiString side_before = d.SideFileName;
+    const std::string pictures = ReadAll(untitled ? d.NewSideFileName : folder.Path("a.hlt"));
+    const size_t document_bytes = d.DocumentFileBytes(d.WriteAllPages()).size();
+    ASSERT_GT(pictures.size(), document_bytes);
+
+    ui.messages.clear();
+    ui.fileNames.push_back(folder.Path("b.hl"));
+    {
+      platform::ScopedWriteBudget room_for_the_document(static_cast<int64_t>(document_bytes) + 10);
+      EXPECT_FALSE(untitled ? d.SaveCommand() : d.SaveAsCommand());
+    }
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("图片文件复制失败"_gbk), std::string::npos);
+    EXPECT_EQ(d.DocFileName, original);
+    EXPECT_EQ(d.SideFileName, side_before);
+    EXPECT_TRUE(d.DocModified);
+    EXPECT_GE(PictureStoreFind(d.SideStream(), "pic"), 0);
+    EXPECT_FALSE(platform::FileExists(folder.Path("b.hl")));
+    EXPECT_FALSE(platform::FileExists(folder.Path("b.hlt")));
+    // With room again the same Save As goes through, pictures and all.
+    ui.fileNames.push_back(folder.Path("b.hl"));
+    ASSERT_TRUE(untitled ? d.SaveCommand() : d.SaveAsCommand());
+    EXPECT_EQ(d.DocFileName, folder.Path("b.hl"));
+    EXPECT_GE(PictureStoreFind(d.SideStream(), "pic"), 0);
+  }
+}
+
 TEST_F(DocumentCommandsTest, ARefusedOpenKeepsTheDocumentAndItsName) {
   ui.fileNames.push_back(dir.Path("a.hl"));
   ASSERT_TRUE(doc.SaveCommand());

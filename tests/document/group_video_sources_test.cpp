@@ -25,10 +25,6 @@ namespace {
 
 using namespace hlxk::literals;
 
-QString Fs(const AnsiString& model) {
-  return QString::fromStdString(platform::ResolveFsPath(model));
-}
-
 // A program folder with its temporary folder and one 22-second clip
 // (64 x 48, with sound) made by ffmpeg, shared by the tests of the suite:
 // longer than the 20 seconds of sound and long enough for the ranges below.
@@ -90,7 +86,7 @@ TEST_F(VideoSourcesTest, StartTwoPlayThreeGivesFramesTwentyOneToFiftyOne) {
   EXPECT_EQ(g.MP4_rect.bottom, 48);
   ASSERT_TRUE(g.FrameImage);
   EXPECT_FALSE(g.FrameImage->isNull());
-  EXPECT_TRUE(QFile::exists(Fs(VideoFrameFileName(g.FramesFolder, 50))));
+  EXPECT_TRUE(QFile::exists(platform::ModelToQPath(VideoFrameFileName(g.FramesFolder, 50))));
 }
 
 TEST_F(VideoSourcesTest, WithoutPlayTimeAStillFrameThatPlaysWholeAfterReading) {
@@ -130,7 +126,7 @@ TEST_F(VideoSourcesTest, SoundIsTakenOverTheWholeVideo) {
   const AnsiString wav = g.OpenVideo(Clip(), "要"_gbk, "是"_gbk, "", "0", "0");
   ASSERT_FALSE(wav.empty());
   EXPECT_EQ(wav.find(ProgramFolderPath + "\\speak\\"), 0u) << wav;
-  const QFileInfo info(Fs(wav));
+  const QFileInfo info(platform::ModelToQPath(wav));
   ASSERT_TRUE(info.exists());
   // 8000 one-byte samples per second: well past 20 seconds of sound.
   EXPECT_GT(info.size(), 21 * 8000);
@@ -162,7 +158,7 @@ TEST_F(VideoSourcesTest, ALongerRangeLaterExtractsTheMissingFrames) {
   TG first;
   first.OpenVideo(clip, "不要"_gbk, "否"_gbk, "", "0", "1");
   EXPECT_EQ(first.VideoLastFrame, 11);
-  EXPECT_FALSE(QFile::exists(Fs(VideoFrameFileName(first.FramesFolder, 40))));
+  EXPECT_FALSE(QFile::exists(platform::ModelToQPath(VideoFrameFileName(first.FramesFolder, 40))));
   TG whole;
   whole.OpenVideo(clip, "不要"_gbk, "否"_gbk, "", "0", "0");
   EXPECT_EQ(whole.FramesFolder, first.FramesFolder);
@@ -185,7 +181,7 @@ TEST_F(VideoSourcesTest, SetVideoStartMovesTheStartFrame) {
 TEST_F(VideoSourcesTest, FastAndSlowScaleTheFrameRange) {
   const AnsiString file = Model("made.mp4");
   {
-    QFile f(Fs(file));
+    QFile f(platform::ModelToQPath(file));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not really a video");
   }
@@ -193,7 +189,7 @@ TEST_F(VideoSourcesTest, FastAndSlowScaleTheFrameRange) {
   ASSERT_TRUE(platform::ForceDirectories(folder));
   QImage frame(8, 6, QImage::Format_RGB32);
   frame.fill(Qt::red);
-  for (int n = 1; n <= 100; ++n) ASSERT_TRUE(frame.save(Fs(VideoFrameFileName(folder, n)), "JPG"));
+  for (int n = 1; n <= 100; ++n) ASSERT_TRUE(frame.save(platform::ModelToQPath(VideoFrameFileName(folder, n)), "JPG"));
   struct Case {
     const char* mode;
     int last;

@@ -4,12 +4,16 @@
 
 #include <QFile>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/base_code.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/service_settings.h"
+#include "platform/file_io.h"
 #include "support/fake_clock.h"
+#include "support/fake_ui_services.h"
+#include "support/small_disk.h"
 #include "editor/scoped_data_folder.h"
 
 namespace hlxk {
@@ -327,6 +331,52 @@ TEST_F(SettingsFileTest, DamagedFileReadsWhatItHoldsAndNeverFails) {
   EXPECT_TRUE(s.ReadSettings());
   EXPECT_EQ(s.ProgramLanguage, "g");
   EXPECT_FALSE(s.TeachCode.empty());
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+// A settings write onto a full disk says so once, keeps the file as it was
+// and is said again only after a write went through.
+void ExpectFullDiskKeepsTheSettings(const AnsiString& exeDir, const std::function<void()>& fill,
+                                    const std::function<void()>& free) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  TMainSettings s(exeDir);
+  s.TeachCode = "first";
+  ASSERT_TRUE(s.WriteSettings());
+  fill();
+  s.TeachCode = "second";
+  EXPECT_FALSE(s.WriteSettings());
+  EXPECT_FALSE(s.WriteSettings());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find(platform::DiskFullReason()), std::string::npos);
+  EXPECT_NE(ui.messages[0].text.find(s.FileName()), std::string::npos);
+  TMainSettings again(exeDir);
+  ASSERT_TRUE(again.ReadSettings());
+  EXPECT_EQ(again.TeachCode, "first");
+  free();
+  EXPECT_TRUE(s.WriteSettings());
+  fill();
+  EXPECT_FALSE(s.WriteSettings());
+  EXPECT_EQ(ui.messages.size(), 2u);
+  free();
+}
+
+TEST(SettingsOnAFullDisk, AFailedWriteIsShownAndTheOldFileStays) {
+  ScopedDataFolder data;
+  ASSERT_TRUE(data.Valid());
+  std::optional<platform::ScopedWriteBudget> budget;
+  ExpectFullDiskKeepsTheSettings(
+      "C:\\hlxk", [&] { budget.emplace(0); }, [&] { budget.reset(); });
+
+  testing_support::SmallDisk disk(64);
+  if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk here";
+  ExpectFullDiskKeepsTheSettings(
+      disk.Model(), [&] { ASSERT_GT(disk.Fill(), 0); }, [&] { disk.Unfill(); });
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ QString HelperProgram() {
 int Peak(const AnsiString& path) {
   WavInfo info;
   if (!ReadWavInfo(path, info)) return -1;
-  const QByteArray bytes = ReadAll(QString::fromStdString(platform::ResolveFsPath(path)));
+  const QByteArray bytes = ReadAll(platform::ModelToQPath(path));
   const qsizetype end = std::min<qsizetype>(bytes.size(), info.dataOffset + info.dataSize);
   int peak = 0;
   for (qsizetype i = info.dataOffset; i + 1 < end; i += 2) {
