@@ -3,6 +3,7 @@
 #include "document/document_file.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -425,6 +426,7 @@ bool TDocument::WriteDocumentFile(const AnsiString& path, const AnsiString& body
 }
 
 bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
+  if (!MayWriteDocument(path)) return false;
   AnsiString body;
   try {
     body = WriteAllPages();

@@ -18,6 +18,7 @@
 //   undo_snapshots.cpp        page and document snapshots, page undo
 //   emergency_save.cpp        emergency save, restore, repair marker
 //   backups.cpp               backup copies, listing and restoring them
+//   document_lock.cpp         the lock against a second writer
 //
 // Every whole-file write goes through the atomic writer (platform/file_io.h):
 // a failed write leaves the previous file as it was.  Damaged input is refused with a message and the
@@ -35,6 +36,7 @@
 #include "platform/string_list.h"
 
 class QFile;
+class QLockFile;
 class QIODevice;
 
 namespace hlxk {
@@ -197,6 +199,23 @@ class TDocument {
   static AnsiString CheckSideFile(QIODevice* stream);
   bool SideFileReadOnly = false;
 
+  // --- Lock against a second writer (document_lock.cpp) ---------------------------------
+  // A titled document is locked while it is open, by a lock file beside it
+  // (DocumentLockPath), so that a second program (another copy with its own
+  // data folder) opens it read-only: it reads the document and its side
+  // file and refuses to save over it; Save As to another name is allowed.
+  static AnsiString DocumentLockPath(const AnsiString& doc_path);
+  // Takes the lock of DocFileName (releasing one held for another name;
+  // none for an untitled document).  False, with the message
+  // "文件正在被另一个程序编辑，只读打开", when another program holds it:
+  // DocumentReadOnly is then set.  Called when the side file is opened.
+  bool LockDocument();
+  void UnlockDocument();
+  // False (with a message) when the path is a document that another
+  // program holds locked.
+  bool MayWriteDocument(const AnsiString& path) const;
+  bool DocumentReadOnly = false;
+
   // --- Undo snapshots (undo_snapshots.cpp) -----------------------------------------------
   AnsiString DocumentSnapshotPath() const;
   AnsiString PageSnapshotPath() const;
@@ -309,6 +328,8 @@ class TDocument {
   bool WriteDocumentFile(const AnsiString& path, const AnsiString& body);
   TDocumentHost default_host_;
   TDocumentHost* host_ = &default_host_;
+  std::unique_ptr<QLockFile> doc_lock_;
+  AnsiString doc_lock_for_;  // the document path doc_lock_ belongs to
 };
 
 }  // namespace hlxk

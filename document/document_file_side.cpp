@@ -96,6 +96,13 @@ bool TDocument::OpenSideFile() {
     if (old.exists() && !restore_needs_it && !IsFileLocked(path)) old.remove();
   }
   auto file = std::make_unique<QFile>(platform::ModelToQPath(path));
+  if (!LockDocument()) {
+    // Another program edits the document: its pictures are read, never
+    // written (a side file it has not made yet is simply not there).
+    SideFileReadOnly = true;
+    if (file->exists() && file->open(QIODevice::ReadOnly)) SideFile = std::move(file);
+    return true;
+  }
   if (!file->open(QIODevice::ReadWrite)) {
     // Pictures placed now could not be kept: said in a message box.
     platform::Ui().ShowMessage("无法打开图片文件，图片将不能保存：\r\n"_gbk + path, "提示"_gbk,
@@ -121,7 +128,9 @@ void TDocument::CloseSideFile() {
   if (!SideFile) return;
   const qint64 size = SideFile->size();
   SideFile.reset();
-  if (size == 0 && !SideFileName.empty()) {
+  // An empty side file is not kept, unless another program edits the
+  // document (and may still write into it).
+  if (size == 0 && !SideFileName.empty() && !DocumentReadOnly) {
     QFile::remove(platform::ModelToQPath(SideFileName));
     SideFileName.clear();
   }

@@ -244,12 +244,13 @@ void TForm1::FormDestroy() {
     Settings->StartIdx = StartIdx;
     Settings->WriteSettings();
   }
-  // A titled document's side file that is still empty is not kept.
+  // A titled document's side file that is still empty is not kept (unless
+  // another program edits that document).
   if (!Doc.DocFileName.empty()) {
     Doc.CloseSideFile();
     const AnsiString side = platform::ChangeFileExt(Doc.DocFileName, ".hlt");
     const QString fs = platform::ModelToQPath(side);
-    if (platform::FileExists(side) && QFileInfo(fs).size() == 0) QFile::remove(fs);
+    if (!Doc.DocumentReadOnly && platform::FileExists(side) && QFileInfo(fs).size() == 0) QFile::remove(fs);
   }
   if (Doc.SideFile) {
     const qint64 size = Doc.SideFile->size();

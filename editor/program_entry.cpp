@@ -1,6 +1,5 @@
 #include "editor/program_entry.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,16 +9,12 @@
 #include "editor/program_state.h"
 #include "editor/settings_file.h"
 #include "foundation/file_helpers.h"
+#include "foundation/lock_files.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 
 namespace hlxk {
 namespace {
-
-// A lock file whose contents cannot be read (a crash between its creation
-// and the write of its owner) names no owner to check; after this long it
-// is taken for stale, since a living owner writes it at once.
-constexpr qint64 kUnreadableLockAgeMs = 10'000;
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -43,20 +38,13 @@ SingleInstanceGuard::Result SingleInstanceGuard::TryAcquire() {
   if (Held()) return Result::First;
   QDir().mkpath(QFileInfo(path_).absolutePath());
   lock_ = std::make_unique<QLockFile>(path_);
-  // Only a lock whose owner process is gone is stale; a living copy keeps
-  // its lock however long it runs.
-  lock_->setStaleLockTime(0);
-  if (lock_->tryLock(0)) return Result::First;
-  if (lock_->error() != QLockFile::LockFailedError) return Result::Unchecked;
-
-  qint64 pid = 0;
-  QString host, app;
-  if (!lock_->getLockInfo(&pid, &host, &app)) {
-    const QDateTime modified = QFileInfo(path_).lastModified();
-    if (modified.isValid() &&
-        qAbs(modified.msecsTo(QDateTime::currentDateTime())) > kUnreadableLockAgeMs &&
-        lock_->removeStaleLockFile() && lock_->tryLock(0))
+  switch (TakeLockFile(*lock_)) {
+    case LockTake::Taken:
       return Result::First;
+    case LockTake::Unchecked:
+      return Result::Unchecked;
+    case LockTake::HeldByOther:
+      break;
   }
   return Result::AlreadyRunning;
 }

@@ -1,0 +1,67 @@
+// The lock beside an open document against a second writer.
+#include <QFileInfo>
+#include <QLockFile>
+
+#include "document/document_file.h"
+#include "foundation/lock_files.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+QString LockFsPath(const AnsiString& doc_path) {
+  return platform::ModelToQPath(TDocument::DocumentLockPath(doc_path));
+}
+
+}  // namespace
+
+AnsiString TDocument::DocumentLockPath(const AnsiString& doc_path) {
+  return platform::ExtractFilePath(doc_path) + "." + platform::ExtractFileName(doc_path) + ".lock";
+}
+
+bool TDocument::LockDocument() {
+  if (doc_lock_ && EqualsNoCase(doc_lock_for_, DocFileName)) return true;
+  UnlockDocument();
+  if (DocFileName.empty()) return true;
+  auto lock = std::make_unique<QLockFile>(LockFsPath(DocFileName));
+  switch (TakeLockFile(*lock)) {
+    case LockTake::Taken:
+      doc_lock_ = std::move(lock);
+      doc_lock_for_ = DocFileName;
+      return true;
+    case LockTake::Unchecked:
+      // No lock can be made beside it (a read-only folder): nothing of
+      // ours can be written there either.
+      return true;
+    case LockTake::HeldByOther:
+      break;
+  }
+  DocumentReadOnly = true;
+  platform::Ui().ShowMessage("文件正在被另一个程序编辑，只读打开：\r\n"_gbk + DocFileName, "提示"_gbk,
+                             platform::kMsgOk);
+  return false;
+}
+
+void TDocument::UnlockDocument() {
+  doc_lock_.reset();
+  doc_lock_for_.clear();
+  DocumentReadOnly = false;
+}
+
+bool TDocument::MayWriteDocument(const AnsiString& path) const {
+  if (doc_lock_ && EqualsNoCase(doc_lock_for_, path)) return true;
+  const QString lock_path = LockFsPath(path);
+  if (!QFileInfo::exists(QFileInfo(lock_path).absolutePath())) return true;
+  QLockFile probe(lock_path);
+  if (TakeLockFile(probe) != LockTake::HeldByOther) return true;  // released again at once
+  platform::Ui().ShowMessage("文件正在被另一个程序编辑，不能保存，请另存为其他文件：\r\n"_gbk + path,
+                             "提示"_gbk, platform::kMsgOk);
+  return false;
+}
+
+}  // namespace hlxk

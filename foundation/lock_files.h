@@ -1,0 +1,27 @@
+// Lock files with stale detection, over QLockFile: the one-copy lock of the
+// data folder and the locks beside open documents.
+//
+// A lock whose owner process is gone (same host) is stale and taken over.
+// A lock whose contents cannot be read — a crash between its creation and
+// the write of its owner, or an empty file — names no owner to check; once
+// it is older than kUnreadableLockAgeMs it is taken for stale, since a
+// living owner writes it at once.  A living owner keeps its lock however
+// long it runs.
+#pragma once
+
+#include <QLockFile>
+
+namespace hlxk {
+
+inline constexpr qint64 kUnreadableLockAgeMs = 10'000;
+
+enum class LockTake {
+  Taken,        // this object now holds the lock
+  HeldByOther,  // a living owner (another process, or another lock object) holds it
+  Unchecked,    // the lock file could not be made (folder not writable …)
+};
+
+// Tries once, without waiting; the lock's folder must exist.
+LockTake TakeLockFile(QLockFile& lock);
+
+}  // namespace hlxk
