@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 
+#include "document/page.h"
 #include "editor/program_entry.h"
 #include "editor/program_options.h"
 #include "editor/settings_file.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   }
   const QString grabPath = options.grabFsPath;
   const QString openPath = options.openFsPath;
+  const QString testEdit = options.testEditNote;
 
   hlxk::platform::ApplyInterfaceLook(app);
   hlxk::platform::InitResources();
@@ -73,6 +75,13 @@ int main(int argc, char** argv) {
     if (!openPath.isEmpty()) {
       QTimer::singleShot(0, window.get(), [&] {
         window->OpenFile(hlxk::platform::FsToModelPath(openPath.toUtf8().toStdString()));
+        if (!testEdit.isEmpty()) {
+          hlxk::TForm1& form = window->Form();
+          form.AddPageAndShow();
+          if (hlxk::TP* page = form.CurrentPage()) page->Note = hlxk::platform::QStringToGbk(testEdit);
+          std::printf("hlxk:edited\n");
+          std::fflush(stdout);
+        }
       });
     }
     if (!grabPath.isEmpty()) {

@@ -2,7 +2,8 @@
 // file, beside a plain copy of the same two files.  Opening reads the file,
 // checks it and shows the first page (the others stay unparsed); "all pages"
 // then builds every page once.  Saving writes the whole file through a
-// temporary file and looks up which side-file pictures are still used.
+// temporary file and looks up which side-file pictures are still used; the
+// emergency copy writes one small document per page.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -101,6 +102,20 @@ void BM_SaveParsed(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(doc.SaveDocument(files.hl, true));
 }
 BENCHMARK(BM_SaveParsed)->Unit(benchmark::kMillisecond);
+
+// The autosave's emergency copy of the same document (one file per page),
+// beside the save above: the time the window waits at each copy.
+void BM_EmergencySaveParsed(benchmark::State& state) {
+  Files& files = TheFiles();
+  TDocument doc;
+  doc.ExeDir = files.root;
+  doc.TempDir = files.root + "\\temp";
+  doc.DocFileName = files.hl;
+  doc.OpenDocumentFile(false);
+  for (int p = 0; p < doc.PageCount; ++p) doc.Page(p)->ParseRawText();
+  for (auto _ : state) benchmark::DoNotOptimize(doc.EmergencySave());
+}
+BENCHMARK(BM_EmergencySaveParsed)->Unit(benchmark::kMillisecond);
 
 void BM_PlainCopy(benchmark::State& state) {
   Files& files = TheFiles();

@@ -160,7 +160,8 @@ bool TDocument::RestoreEmergencySave() {
 }
 
 void TDocument::RemoveEmergencyMarker() {
-  if (EmergencyRestored && platform::FileExists(UrgentMarkerPath())) {
+  // The autosave's copy is out of date once the changes are saved or given up.
+  if ((EmergencyRestored || MarkerIsAutosave(*this)) && platform::FileExists(UrgentMarkerPath())) {
     QFile::remove(platform::ModelToQPath(UrgentMarkerPath()));
   }
 }

@@ -2,6 +2,8 @@
 // grow the open document.
 #include "editor/main_window_model.h"
 
+#include "document/emergency_save.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -226,7 +228,8 @@ void TForm1::ShowLoadedDocument() {
 }
 
 bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
-  if (Doc.RestoreEmergencySave()) {
+  // A copy the autosave left is offered first; a declined one is not restored.
+  if (OfferAutosaveRestore(Doc) && Doc.RestoreEmergencySave()) {
     ShowLoadedDocument();
     return false;
   }

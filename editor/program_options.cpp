@@ -6,6 +6,7 @@ namespace {
 const QString kOpen = QStringLiteral("open");
 const QString kGrab = QStringLiteral("grab");
 const QString kTeach = QStringLiteral("teach");
+const QString kTestEdit = QStringLiteral("test-edit");
 
 }  // namespace
 
@@ -18,6 +19,12 @@ void AddProgramOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(kGrab, QStringLiteral("Saves a picture of the main window (PNG) to PICTURE "
                                                             "once the start choice has run, then ends."),
                                       QStringLiteral("PICTURE")));
+  QCommandLineOption test_edit(kTestEdit,
+                               QStringLiteral("For tests: after --open, appends a page with the note NOTE and "
+                                              "prints \"hlxk:edited\"."),
+                               QStringLiteral("NOTE"));
+  test_edit.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(test_edit);
   parser.addPositionalArgument(QStringLiteral("teach"),
                                QStringLiteral("Starts in the tutorial mode of the start choice."),
                                QStringLiteral("[teach]"));
@@ -30,6 +37,7 @@ TProgramOptions ReadProgramOptions(QCommandLineParser& parser, const QStringList
   TProgramOptions options;
   options.openFsPath = parser.value(kOpen);
   options.grabFsPath = parser.value(kGrab);
+  options.testEditNote = parser.value(kTestEdit);
   QStringList words = parser.positionalArguments();
   if (!words.isEmpty() && words.front().compare(kTeach, Qt::CaseInsensitive) == 0) {
     options.teach = true;

@@ -5,6 +5,9 @@
 //   --grab PICTURE   saves a picture of the main window (PNG) once the start
 //                    choice has run, then ends the program
 //   -h, --help       prints the options and ends
+//   --test-edit NOTE (for tests, not in the help) after --open, appends a
+//                    page with that note (an unsaved change) and prints
+//                    "hlxk:edited" on the standard output
 // A first word "teach" starts in the tutorial mode of the start choice; any
 // other word is a document to open, as with --open.
 #pragma once
@@ -19,6 +22,7 @@ struct TProgramOptions {
   QString openFsPath;  // document to open (file-system path), or empty
   QString grabFsPath;  // picture of the window to save, or empty
   bool teach = false;  // the first word is "teach"
+  QString testEditNote;  // --test-edit, or empty
 };
 
 // The parser with the program's options.

@@ -1,5 +1,7 @@
 #include "editor/settings_file.h"
 
+#include <algorithm>
+
 #include "foundation/base_code.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
@@ -48,6 +50,7 @@ bool TMainSettings::ApplySettingsLine(std::string_view line) {
   else if (is(kFfmpegPathKey)) FfmpegTool().ffmpegPath = value;
   else if (is(kFfprobePathKey)) FfmpegTool().ffprobePath = value;
   else if (is(kWindowGeometryKey)) WindowGeometry = value;
+  else if (is(kAutosaveSecondsKey)) AutosaveSeconds = std::max(0, TextToInt(value));
   else return ReadServiceSetting(key, value);
   return true;
 }
@@ -94,6 +97,9 @@ TStringList TMainSettings::SettingsLines() const {
   if (!tool.ffmpegPath.empty()) l.Add(AnsiString(kFfmpegPathKey) + "=" + tool.ffmpegPath);
   if (!tool.ffprobePath.empty()) l.Add(AnsiString(kFfprobePathKey) + "=" + tool.ffprobePath);
   if (!WindowGeometry.empty()) l.Add(AnsiString(kWindowGeometryKey) + "=" + WindowGeometry);
+  if (AutosaveSeconds != kDefaultAutosaveSeconds) {
+    l.Add(AnsiString(kAutosaveSecondsKey) + "=" + IntToText(AutosaveSeconds));
+  }
   WriteServiceSettings(l);
   return l;
 }

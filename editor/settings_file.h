@@ -31,6 +31,9 @@
 //   window_geometry     WindowGeometry            the main window's place
 //                       when it last closed ("left,top,width,height,
 //                       maximised", editor/window_placement.h)
+//   autosave_seconds    AutosaveSeconds           seconds between the background
+//                       emergency copies of unsaved changes (editor/autosave.h);
+//                       default 120, 0 switches them off; written when not 120
 //   download_url, download_max_mb, sha256_<package>
 //                       the download service (foundation/service_settings.h)
 #pragma once
@@ -46,6 +49,8 @@ inline constexpr std::string_view kSettingsFileName = "hlxk.ini";
 inline constexpr std::string_view kFfmpegPathKey = "ffmpeg_path";
 inline constexpr std::string_view kFfprobePathKey = "ffprobe_path";
 inline constexpr std::string_view kWindowGeometryKey = "window_geometry";
+inline constexpr std::string_view kAutosaveSecondsKey = "autosave_seconds";
+inline constexpr int kDefaultAutosaveSeconds = 120;
 
 class TMainSettings {
  public:
@@ -73,6 +78,7 @@ class TMainSettings {
   AnsiString ffmpeg_ver = "64";      // word size as read at start
   bool bl_upexe = false;             // an update is to be installed
   AnsiString WindowGeometry;         // the main window's last place, or empty
+  int AutosaveSeconds = kDefaultAutosaveSeconds;  // 0: no background emergency copies
 
   // ExeDir + "\hlxk.ini".
   AnsiString FileName() const;

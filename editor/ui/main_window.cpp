@@ -35,6 +35,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/autosave.h"
 #include "editor/settings_file.h"
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/window_placement.h"
@@ -406,6 +407,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   InstallDrawingToolBar(*this, form_);
   ConnectWindowSide();
   form_.FormCreate(settings);
+  autosave_ = std::make_unique<TAutosaveDriver>(form_.Doc, int64_t{settings.AutosaveSeconds} * 1000);
   form_.BuildHistoryMenus();
   input_ = InstallEditorInput(*this);
   PlacePaper();
@@ -415,6 +417,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
 }
 
 MainWindow::~MainWindow() {
+  autosave_.reset();
   // The key and wheel filter and the colour panel refer to the model, which
   // is a member of this window: they go before it does.
   delete findChild<EditorInput*>(QStringLiteral("EditorInput"), Qt::FindDirectChildrenOnly);
@@ -561,6 +564,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       if (pad->isVisible()) pad->done(kStartClosed);
   }
   if (event->isAccepted() && !destroyed_) {
+    // The save question was answered: the changes are saved or given up.
+    if (autosave_) autosave_->Rule().Disarm();
     destroyed_ = true;
     form_.FormDestroy();
   }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <vector>
+#include <memory>
 
 #include "editor/main_window_model.h"
 #include "editor/ui/paper_widget.h"
@@ -27,6 +28,7 @@ namespace platform {
 class QtUiServices;
 }
 class TMainSettings;
+class TAutosaveDriver;
 
 // The page list: shows the off-screen page-list picture.
 class PageListWidget : public QWidget {
@@ -113,6 +115,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   QAction* M_locateline_hide = nullptr;
   bool startChoiceDone_ = false;
   bool destroyed_ = false;
+  // The background emergency copies of unsaved changes (editor/autosave.h).
+  std::unique_ptr<TAutosaveDriver> autosave_;
 
   // --- Start workspaces, history popup, tool cursors, scheme colours, paper feedback ---
  public:
