@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 

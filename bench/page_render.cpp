@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 

@@ -3,20 +3,13 @@
 #include <QString>
 
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
-
-bool DrawingLineOption = false;
-int RunSegmentCount = 0;
-int VideoStatementCount = 0;
-AnsiString ProgramWorkFolder;
-AnsiString MaterialStageFolder;
-AnsiString UserResourceFolder =
-    AnsiString(platform::kProgramFolderModelPath) + "\\" + "我的资源"_gbk;
 
 AnsiString MaterialStageFile() { return platform::ProgramFolderModelPath() + "\\_sc_path_.ini"; }
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

@@ -15,7 +15,7 @@
 
 #include "characters/bone.h"
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "shapes/png_image.h"
-#include "shapes/points.h"
 
 class QFile;
 

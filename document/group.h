@@ -37,9 +37,10 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/program_switches.h"
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
-#include "shapes/points.h"
 
 class QIODevice;
 class QImage;
@@ -60,15 +61,6 @@ class CommandProgress;  // progress of a video extraction (foundation/command_ru
 // Player of a frame-sequence file (.gsc); the group owns one while it shows
 // a frame sequence.  The real player belongs to the frame-sequence code.
 class Tgsc;
-
-// While on, TG.Paint skips every selected group and TG.PaintSelection draws
-// nothing (the tutorial player shows a material being pasted).
-extern bool HideSelectedGroups;
-
-// On while the stretch tool ("拉伸") is chosen: a press on a selected group
-// starts a drag rotation and a drag turns or moves the group instead of
-// editing it.  The same switch as the shapes' StretchMode.
-extern bool& DragRotateSwitch;
 
 // Whether a shape can be point-edited: shapes drawn from their box (circle,
 // text, light dots, colour dot), the table, the positioning block and the
@@ -623,13 +615,13 @@ class TG {
   // The press of a transform: box measured, press and edit frame taken from
   // it; state 1 records the shapes' start offsets, state 2 passes the press
   // to the shapes, state 3 takes their start copies and the edit-frame
-  // handle.  With DragRotateSwitch on a selected group starts a drag
+  // handle.  With StretchMode on a selected group starts a drag
   // rotation instead.  Nothing for a deleted or hidden group.
   void PressForTransform(int x, int y, bool shift, bool ctrl, bool alt);
   // The press of a point edit: in states 2 and 3 every shape picks the
   // vertex under the press; the edit-frame handle is taken in every state.
   void PressForShapes(int x, int y);
-  // One drag step: a drag rotation or move with DragRotateSwitch, the edit
+  // One drag step: a drag rotation or move with StretchMode, the edit
   // frame in state 3 with a handle, else the point-edited shapes' own drag.
   bool DragStep(int x, int y, int dx, int dy);
   // Every point-edited shape moves its picked vertex by (dx, dy).

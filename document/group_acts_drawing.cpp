@@ -6,7 +6,7 @@
 
 #include "characters/figure_services.h"
 #include "document/group.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "runtime/drawing_effect_services.h"

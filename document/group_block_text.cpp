@@ -8,10 +8,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "document/document_state.h"
 #include "document/frame_sequence.h"
 #include "document/group.h"
 #include "foundation/key_line_writer.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
@@ -21,7 +21,6 @@ namespace hlxk {
 namespace {
 
 constexpr int kPictureKind = 3;
-
 
 // Every group key the line reader takes.
 enum class GKey {
@@ -132,7 +131,7 @@ AnsiString TG::WriteKeys(bool grey, bool with_sc_file, std::string_view joint_li
   }
   KeyLineWriter w(out);
   w.TextIfSet("GName", GName);
-  if (KeepEditState && G_select > 0) w.Int("G_select", G_select);
+  if (TutorialEditActive && G_select > 0) w.Int("G_select", G_select);
   w.Flag("long_live", long_live);
   if (with_sc_file) w.TextIfSet("SC_File", SC_File);
   w.Flag("cartoon", cartoon);

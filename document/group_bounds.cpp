@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "characters/bone.h"
-#include "document/document_state.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "shapes/geometry.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "document/document_state.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/colour_math.h"
 #include "shapes/shape.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "document/document_state.h"
 #include "document/frame_sequence.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/bitmap_transforms.h"
 #include "shapes/png_image.h"

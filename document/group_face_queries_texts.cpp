@@ -5,8 +5,8 @@
 
 #include "characters/figure_part_services.h"
 #include "characters/figure_services.h"
-#include "document/document_state.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 #include "shapes/symbol_drawing.h"

@@ -4,6 +4,7 @@
 
 #include "characters/figure_services.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -54,7 +55,7 @@ bool TG::DragStep(int x, int y, int dx, int dy) {
   if (Deleted || G_Hide) return false;
   if (G_select > 0) {
     if (RotateDragTo(x, y)) return true;
-    if (DragRotateSwitch) {
+    if (StretchMode) {
       for (int i = 0; i < UnitCount; ++i) {
         Unit(i)->Left += dx;
         Unit(i)->Top += dy;

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "document/group.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
-
-bool& DragRotateSwitch = StretchMode;
 
 namespace {
 
@@ -35,7 +33,7 @@ void TG::PressForTransform(int x, int y, bool shift, bool ctrl, bool alt) {
   if (Deleted || G_Hide) return;
   UpdateBox();
   ClearDragMarks(*this);
-  if (G_select > 0 && DragRotateSwitch) {
+  if (G_select > 0 && StretchMode) {
     BeginRotateDrag(x, y);
     return;
   }
@@ -90,7 +88,7 @@ bool TG::BeginRotateDrag(int x, int y) {
 }
 
 bool TG::RotateDragTo(int x, int y) {
-  if (!DragRotateSwitch) return false;
+  if (!StretchMode) return false;
   const TRectD b = GetBounds();
   if (x > b.left && x < b.right && y > b.top && y < b.bottom) return false;
   // A shape's own turn ends with its box centred on the centre it was given.

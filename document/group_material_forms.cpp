@@ -5,12 +5,12 @@
 // of G ... GEnd blocks with the shapes' U blocks inside, so that material
 // insertion turns it back into groups.
 #include "characters/figure_part_services.h"
-#include "document/document_state.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
 #include "foundation/key_line_writer.h"
+#include "foundation/program_switches.h"
 
 namespace hlxk {
 

@@ -8,13 +8,12 @@
 #include "document/frame_sequence.h"
 #include "document/group.h"
 #include "foundation/material_lookup.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
-
-bool HideSelectedGroups = false;
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "characters/figure_pose.h"
 #include "document/builtin_drawings.h"
-#include "document/document_state.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "shapes/shape.h"
@@ -401,7 +401,7 @@ double TG::AddUnit(int x, int y, int width, int height, int kind, int colour,
   switch (kind) {
     case 0:
     case 251: {
-      u.PenWidth = LastBorderWidth;
+      u.PenWidth = LastPenWidth;
       if (parameters.empty()) break;  // the block reader's shapes
       const LineParams p(parameters);
       if (const AnsiString v = p["light"]; !v.empty()) u.light = TextToInt(v);

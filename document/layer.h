@@ -31,8 +31,8 @@
 #include "characters/figure_services.h"
 #include "document/group.h"
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
-#include "shapes/points.h"
 
 class QIODevice;
 

@@ -1,12 +1,12 @@
 // The layer's block text L ... LEnd: the writer, the key reader, the
 // paint-order list's text, and the other texts of the layer's groups and
 // shapes.
-#include "document/document_state.h"
 #include "document/layer.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
 #include "foundation/key_line_writer.h"
+#include "foundation/program_switches.h"
 
 namespace hlxk {
 

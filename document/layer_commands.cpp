@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "characters/figure_services.h"
-#include "document/document_state.h"
 #include "document/group.h"
 #include "document/layer.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 

@@ -2,8 +2,8 @@
 // layer's L block or any run of G ... GEnd blocks) becomes groups of the
 // layer.  Pasting, loading materials, undo and every rebuild of a layer
 // through text come through InsertMaterial.
-#include "blocklang/program_run_state.h"
 #include "document/layer.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "characters/figure_part_services.h"
-#include "document/document_state.h"
 #include "document/layer.h"
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"

@@ -8,6 +8,7 @@
 #include "document/layer.h"
 #include "document/layer_scene_walk.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/gbk.h"

@@ -1,8 +1,8 @@
 // Scene operations of the layer that make groups: action-frame groups,
 // merging the layer into one group, and copies of a family.
-#include "blocklang/program_run_state.h"
 #include "document/layer.h"
 #include "document/layer_scene_walk.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "runtime/scene_services.h"

@@ -1,7 +1,7 @@
 // Scene operations of the layer that make picture, frame-sequence and
 // video groups for a program run.
-#include "blocklang/program_run_state.h"
 #include "document/layer.h"
+#include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 

@@ -23,7 +23,7 @@
 
 #include "document/layer.h"
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 class QIODevice;
 
@@ -34,16 +34,6 @@ class TBitmap;
 }
 
 inline constexpr int kWhite = 16777215;
-
-// Program-wide settings of page painting: the tracing underlay's zoom
-// (0..9, enlarged by 1 + zoom/10), vertical shift (-5..4 tenths of the paper
-// height) and lightening (0..4); page playback running (no underlay drawn);
-// all selection marks hidden.
-extern int TracingZoom;
-extern int TracingPosition;
-extern int TracingBlur;
-extern bool PagePlaybackRunning;
-extern bool HideAllSelectionMarks;
 
 class TP {
  public:

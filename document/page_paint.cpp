@@ -6,18 +6,13 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/canvas.h"
 #include "shapes/jpeg_image.h"
 
 namespace hlxk {
-
-int TracingZoom = 0;
-int TracingPosition = 0;
-int TracingBlur = 0;
-bool PagePlaybackRunning = false;
-bool HideAllSelectionMarks = false;
 
 using platform::TBitmap;
 using platform::TCanvas;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/document_state.h"
 #include "document/page.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 

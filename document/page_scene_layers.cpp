@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/document_state.h"
 #include "document/page.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"

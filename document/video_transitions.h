@@ -13,7 +13,7 @@
 
 #include "platform/canvas.h"
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "document/document_state.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "editor/page_services.h"
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "shapes/bitmap_transforms.h"

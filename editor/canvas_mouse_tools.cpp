@@ -10,8 +10,11 @@
 #include "editor/media_services.h"
 #include "editor/page_services.h"
 #include "editor/program_event_router.h"
+#include "editor/program_input.h"
 #include "editor/tutorial_services.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/input_events.h"
 
 namespace hlxk {
 
@@ -111,7 +114,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
     case kToolDragStretch:
       if (right) {
         ToolMode = kToolSelect;
-        StretchModeOn = false;
+        StretchMode = false;
       } else {
         MouseIsDown = true;
         Dragged = false;

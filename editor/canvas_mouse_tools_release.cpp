@@ -10,9 +10,11 @@
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
 #include "editor/program_event_router.h"
+#include "editor/program_input.h"
 #include "editor/tutorial_services.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
-#include "shapes/shape_globals.h"
+#include "platform/input_events.h"
 
 namespace hlxk {
 

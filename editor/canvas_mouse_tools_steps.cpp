@@ -11,6 +11,7 @@
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
+#include "platform/input_events.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {

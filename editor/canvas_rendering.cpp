@@ -13,9 +13,10 @@
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
-#include "editor/program_input.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/input_events.h"
 #include "platform/paths.h"
 #include "runtime/canvas_captions.h"
 #include "shapes/bitmap_transforms.h"
@@ -499,8 +500,6 @@ void TForm1::LayerListPaint() {
 }
 
 // --- Full screen ---------------------------------------------------------------------------------
-
-bool FrameDrawnFlag = false;
 
 void TForm1::RenderToScreen(bool full_screen) {
   if (CurrentPage() == nullptr) return;

@@ -6,8 +6,8 @@
 // nothing and change no figure.
 #pragma once
 
-#include "editor/program_input.h"
 #include "platform/gbk.h"
+#include "platform/input_events.h"
 
 namespace hlxk {
 

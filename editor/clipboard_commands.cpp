@@ -9,11 +9,11 @@
 #include <QImage>
 #include <QMimeData>
 
-#include "document/document_state.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "shapes/picture_loading.h"

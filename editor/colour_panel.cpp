@@ -4,14 +4,14 @@
 // without a selection the right button colours the page backs.
 #include <algorithm>
 
-#include "document/document_state.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/input_events.h"
 #include "shapes/colour_math.h"
 #include "shapes/ornament_glyphs.h"
-#include "shapes/shape_globals.h"
 
 namespace hlxk {
 

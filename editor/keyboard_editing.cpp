@@ -5,7 +5,6 @@
 // small selection, list and locate-line steps the key map calls.
 #include <algorithm>
 
-#include "document/document_state.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/block_editor_services.h"
@@ -13,7 +12,10 @@
 #include "editor/main_window_model.h"
 #include "editor/page_services.h"
 #include "editor/program_event_router.h"
+#include "editor/program_input.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/input_events.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {

@@ -11,7 +11,7 @@
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
 #include "editor/page_services.h"
-#include "editor/program_input.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/paths.h"

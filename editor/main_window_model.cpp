@@ -12,10 +12,10 @@
 #include "editor/block_editor_services.h"
 #include "editor/media_services.h"
 #include "editor/page_services.h"
-#include "editor/program_input.h"
 #include "editor/settings_file.h"
 #include "editor/tutorial_services.h"
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/file_io.h"
@@ -26,8 +26,6 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 using platform::RGB;
-
-bool VideoCreationMode = false;
 
 int SchemeColourOf(const AnsiString& main_color) {
   if (main_color == "1") return RGB(189, 215, 248);

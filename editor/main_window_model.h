@@ -22,12 +22,12 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/main_window_view.h"
-#include "editor/program_input.h"
 #include "editor/tool_modes.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
+#include "platform/input_events.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
-#include "shapes/points.h"
 
 class QIODevice;
 
@@ -724,12 +724,6 @@ class TForm1 : public TDocumentHost {
 // The 26 colour-box cells at creation; the last is the current colour.
 std::array<int, kPaletteCells> DefaultPalette(int current_colour);
 
-// A new frame was drawn by RenderToScreen; the frame recorder reads and
-// clears it.
-extern bool FrameDrawnFlag;
-// The block editor was entered for video creation (set by the start pad's
-// "视频创作", cleared by its "少儿编程").
-extern bool VideoCreationMode;
 // The panel colour of a colour scheme ("1" … "4", any other the default).
 int SchemeColourOf(const AnsiString& main_color);
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "editor/instance_channel.h"
-#include "editor/program_state.h"
 #include "editor/settings_file.h"
 #include "foundation/file_helpers.h"
 #include "foundation/lock_files.h"
+#include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 

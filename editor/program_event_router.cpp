@@ -1,6 +1,8 @@
 #include "editor/program_event_router.h"
 
 #include "blocklang/block_program_events.h"
+#include "foundation/program_switches.h"
+#include "platform/input_events.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {

@@ -7,7 +7,7 @@
 // dropped.
 #pragma once
 
-#include "editor/program_input.h"
+#include "platform/input_events.h"
 
 namespace hlxk {
 

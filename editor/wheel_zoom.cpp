@@ -6,6 +6,9 @@
 #include "document/page.h"
 #include "editor/block_editor_services.h"
 #include "editor/main_window_model.h"
+#include "editor/program_input.h"
+#include "foundation/program_switches.h"
+#include "platform/input_events.h"
 #include "shapes/geometry.h"
 
 namespace hlxk {

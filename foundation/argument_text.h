@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
-#include "shapes/points.h"
 
 class QObject;
 

@@ -2,6 +2,7 @@
 
 #include "blocklang/program_run_state.h"
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/data_folder.h"

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/small_text_helpers.h"
 #include "foundation/text_helpers.h"
@@ -13,9 +14,6 @@
 #include "platform/paths.h"
 
 namespace hlxk {
-
-AnsiString VideoCacheFolder = AnsiString(platform::kProgramFolderModelPath) + "\\temp\\tmpmp4";
-AnsiString ProgramFolderPath = AnsiString(platform::kProgramFolderModelPath);
 
 namespace {
 

@@ -20,13 +20,6 @@
 
 namespace hlxk {
 
-// --- Program-wide values ---------------------------------------------------
-
-// The temporary folder + "\tmpmp4" (model path, no trailing "\").
-extern AnsiString VideoCacheFolder;
-// The program folder, as TForm1.ExeDir (model path, no trailing "\").
-extern AnsiString ProgramFolderPath;
-
 // Lines "<stamp>=<key>" mirroring `<VideoCacheFolder>\list.txt`.
 TStringList& VideoCacheIndex();
 // Lines "<stamp>=<voice>$<text>$<settings>" mirroring

@@ -1,12 +1,10 @@
 // The developer's debug log.
-#include "editor/program_state.h"
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 
 namespace hlxk {
-
-AnsiString DebugText;
 
 void DebugLogLine(std::string_view text) {
   if (!DebugOn) return;

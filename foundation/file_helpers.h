@@ -165,10 +165,8 @@ bool IsWindows64();
 
 // --- Debug log ---------------------------------------------------------------
 
-// The developer's message window shows it; DebugOn (editor/program_state.h)
-// switches DebugLogLine.
-extern AnsiString DebugText;
-// text + CR LF appended to DebugText when DebugOn is set.
+// text + CR LF appended to DebugText (foundation/program_switches.h) when
+// DebugOn is set.
 void DebugLogLine(std::string_view text);
 // text + ";" appended to DebugText whether DebugOn is set or not.
 void DebugLogAppend(std::string_view text);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "foundation/text_helpers.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

@@ -5,15 +5,13 @@
 #include <array>
 #include <memory>
 
-#include "blocklang/program_run_state.h"
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup_scan.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/paths.h"
-#include "runtime/runtime_state.h"
-#include "tutorials/tutorial_state.h"
 
 namespace hlxk {
 

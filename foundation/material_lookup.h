@@ -2,11 +2,11 @@
 //
 // A named material, motion track, face expression, hand shape or standard
 // body is looked for in the built-in lists inside the program, the material
-// list of the open tutorial (tutorials/tutorial_state.h), the user resource
+// list of the open tutorial (TutorialMaterialList), the user resource
 // folder (UserResourceFolder), the temporary material folder
 // (MaterialStageFolder) and the folder of the open block program
 // (ProgramWorkFolder); the folders are program-wide values of
-// blocklang/program_run_state.h and are read at every call.  These helpers
+// foundation/program_switches.h and are read at every call.  These helpers
 // also cut material texts into blocks and G groups, list the material files
 // of folders, turn bare file names into paths and back, and build the
 // built-in common-material index from a folder of material files.
@@ -28,14 +28,6 @@
 #include "platform/string_list.h"
 
 namespace hlxk {
-
-// --- Program-wide values ---------------------------------------------------
-
-// Lines "<name>-不存在" + CR LF, one per bare file name that was not found
-// (ExpandBareFileNameLogged); the caller shows and clears it.
-extern AnsiString MissingFilesText;
-// The number of G groups the last FirstMaterialGroup found.
-extern int LastMaterialGroupCount;
 
 // --- The built-in lists ------------------------------------------------------
 
@@ -68,7 +60,7 @@ AnsiString GetExpressionText(std::string_view name);
 AnsiString GetTrackText(std::string_view name);
 // Hand shape lines.  "自定义-<stem>": the first block of <UserResourceFolder>
 // \手\<stem>.sc; any other name: the Material_hand block.  A name not found
-// is added once to MissingHandNames (runtime/runtime_state.h) while that
+// is added once to MissingHandNames (foundation/program_switches.h) while that
 // list exists.
 AnsiString HandMaterialText(std::string_view name);
 // The names of the Material_hand blocks, then "自定义-<file stem>" for each

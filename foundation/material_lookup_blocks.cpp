@@ -6,11 +6,10 @@
 
 #include "foundation/material_lookup.h"
 #include "foundation/material_lookup_scan.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
-
-int LastMaterialGroupCount = 0;
 
 namespace {
 

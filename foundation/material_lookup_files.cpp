@@ -2,19 +2,17 @@
 // paths, listing them, and building the common-material index.
 #include <QFile>
 
-#include "blocklang/program_run_state.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "shapes/list_folder_helpers.h"
 
 namespace hlxk {
-
-AnsiString MissingFilesText;
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
-#include "shapes/points.h"
 
 namespace hlxk {
 

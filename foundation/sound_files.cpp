@@ -9,6 +9,7 @@
 
 #include "foundation/caches.h"
 #include "foundation/ffmpeg_commands.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"

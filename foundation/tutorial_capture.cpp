@@ -1,9 +1,9 @@
 #include "foundation/tutorial_capture.h"
 
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "shapes/screen_capture.h"
-#include "tutorials/tutorial_state.h"
 
 namespace hlxk {
 

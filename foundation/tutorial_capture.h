@@ -1,5 +1,5 @@
 // Frames of a tutorial being filmed: while the tutorial player records
-// (TutorialRecording, tutorials/tutorial_state.h), its steps and the
+// (TutorialRecording, foundation/program_switches.h), its steps and the
 // commands it drives ask for frames; each frame is a copy of the desktop
 // with the current caption burnt in, saved as the next numbered bitmap file
 // <TutorialFrameFolder>\00001.bmp, 00002.bmp … that the player later joins

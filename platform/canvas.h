@@ -48,7 +48,7 @@
 #include <vector>
 
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 class QColor;
 class QPainter;

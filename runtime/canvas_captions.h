@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

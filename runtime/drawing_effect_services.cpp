@@ -2,8 +2,6 @@
 
 namespace hlxk {
 
-AnsiString DrawingTimeReport;
-
 namespace {
 FigureDrawingParts* g_parts = nullptr;
 }  // namespace

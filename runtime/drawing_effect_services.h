@@ -13,11 +13,6 @@ namespace hlxk {
 
 class TU;
 
-// The run's drawing-time report: "绘画耗时:" followed by each group's
-// drawing seconds, joined by ","; the block editor shows it when a run
-// ends and empties it when a run starts.
-extern AnsiString DrawingTimeReport;
-
 // The person parts of a skeleton figure as the drawing effect reveals
 // them.  The figure code installs its own services; until it does, a figure
 // has no parts to reveal (its drawing effect completes at once) and nothing

@@ -4,18 +4,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <memory>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 
 namespace hlxk {
 
 namespace {
-
-std::unique_ptr<TStringList>& MissingHandList() {
-  static std::unique_ptr<TStringList> list;
-  return list;
-}
 
 constexpr int kHandSize = 72;
 
@@ -65,12 +59,6 @@ QImage MakeDrawingHand() {
 }
 
 }  // namespace
-
-TStringList* MissingHandNames() { return MissingHandList().get(); }
-
-void CreateMissingHandNames() { MissingHandList() = std::make_unique<TStringList>(); }
-
-void FreeMissingHandNames() { MissingHandList().reset(); }
 
 void ResetDrawingHandForRun() {
   DrawingHandShown = false;

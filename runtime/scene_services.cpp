@@ -17,8 +17,6 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-int RuntimeFrameCounter = 0;
-
 AnsiString NoActionWord() { return "----无----"_gbk; }
 
 // --- Default services ------------------------------------------------------------------

@@ -11,15 +11,12 @@
 #include <string_view>
 
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 
 class TG;
 class TU;
-
-// The runtime's frame counter; a binding is stamped with it.
-extern int RuntimeFrameCounter;
 
 // The action word that stops a running action or expression.
 AnsiString NoActionWord();  // "----无----"

@@ -8,7 +8,7 @@
 #include <exception>
 #include <utility>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "shapes/geometry.h"
 
 namespace hlxk {

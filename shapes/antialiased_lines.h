@@ -13,7 +13,7 @@
 #include <span>
 
 #include "platform/canvas.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

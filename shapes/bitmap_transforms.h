@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

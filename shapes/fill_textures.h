@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
 #include "shapes/png_image.h"
-#include "shapes/points.h"
 
 namespace hlxk {
 

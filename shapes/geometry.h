@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "shapes/colour_math.h"
-#include "shapes/points.h"
 
 namespace hlxk {
 

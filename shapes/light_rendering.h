@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

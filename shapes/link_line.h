@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

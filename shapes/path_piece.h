@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "shapes/light_rendering.h"
-#include "shapes/points.h"
 
 namespace hlxk {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

@@ -26,7 +26,7 @@
 
 #include "platform/canvas.h"
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 class QIODevice;
 

@@ -16,7 +16,7 @@
 
 #include "characters/bone.h"
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 class QImage;
 class QIODevice;

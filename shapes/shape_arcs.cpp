@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/string_list.h"
@@ -14,7 +15,6 @@
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
-#include "shapes/shape_globals.h"
 
 namespace hlxk {
 

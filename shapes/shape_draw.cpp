@@ -2,7 +2,7 @@
 // outline, and the hand-over to the drawer of the shape's kind code.
 #include <algorithm>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/geometry.h"
 #include "shapes/ornament_glyphs.h"

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "characters/figure_services.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
-#include "shapes/shape_globals.h"
 
 namespace hlxk {
 

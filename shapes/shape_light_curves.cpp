@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"

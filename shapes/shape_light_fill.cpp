@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/colour_math.h"
 #include "shapes/ellipse_geometry.h"

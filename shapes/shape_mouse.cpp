@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "characters/figure_services.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "blocklang/program_run_state.h"
-#include "document/document_state.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"

@@ -8,11 +8,11 @@
 #include <cstdlib>
 
 #include "characters/figure_services.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/geometry.h"
 #include "shapes/graphics_helpers.h"
 #include "shapes/shape.h"
-#include "shapes/shape_globals.h"
 
 namespace hlxk {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "characters/figure_services.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/colour_math.h"
 #include "shapes/ellipse_geometry.h"

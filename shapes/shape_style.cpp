@@ -4,11 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/fill_textures.h"
 #include "shapes/shape.h"
-#include "shapes/shape_globals.h"
 
 namespace hlxk {
 

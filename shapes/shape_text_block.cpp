@@ -5,9 +5,8 @@
 #include <unordered_map>
 
 #include "characters/figure_services.h"
-#include "document/document_state.h"
-#include "editor/program_state.h"
 #include "foundation/key_line_writer.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
@@ -16,7 +15,6 @@ namespace hlxk {
 namespace {
 
 constexpr int kGrey = 8421504;  // RGB 128, 128, 128
-
 
 void AppendRealPoint(AnsiString& out, double x, double y) {
   out += RealToText(x);

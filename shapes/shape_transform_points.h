@@ -3,7 +3,7 @@
 // pixel maps take and give whole pixels.
 #pragma once
 
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 
 namespace hlxk {
 

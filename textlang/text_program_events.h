@@ -1,14 +1,15 @@
 // The event handlers of running text-language programs (the C-like and the
 // Python-like language) as the editor sees them: the canvas and the keyboard
 // hand their events on while the language's events-active switch is on
-// (editor/program_input.h), and the editor runs and stops the programs of
+// (foundation/program_switches.h), and the editor runs and stops the programs of
 // the two program editors.  Until the interpreters are installed the
 // defaults take every event and do nothing with it.
 #pragma once
 
 #include <memory>
 
-#include "editor/program_input.h"
+#include "foundation/program_switches.h"
+#include "platform/input_events.h"
 
 namespace hlxk {
 

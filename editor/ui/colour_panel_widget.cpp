@@ -10,6 +10,7 @@
 
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
+#include "platform/input_events.h"
 
 namespace hlxk {
 

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "editor/main_window_model.h"
+#include "platform/input_events.h"
 
 class QLabel;
 class QTimer;

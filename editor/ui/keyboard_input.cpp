@@ -17,6 +17,7 @@
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/mouse_state.h"
+#include "foundation/program_switches.h"
 #include "platform/gbk.h"
 
 namespace hlxk {

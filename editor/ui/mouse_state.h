@@ -1,10 +1,10 @@
 // Qt's mouse buttons and modifier keys as the editor's button and shift
-// state (editor/program_input.h).
+// state (platform/input_events.h).
 #pragma once
 
 #include <QMouseEvent>
 
-#include "editor/program_input.h"
+#include "platform/input_events.h"
 
 namespace hlxk {
 

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
-#include "shapes/points.h"
 
 class QCheckBox;
 class QListWidget;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 

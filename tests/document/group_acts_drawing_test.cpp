@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "document/group.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "group_transform_fixtures.h"
 #include "platform/gbk.h"
 #include "runtime/drawing_effect_services.h"

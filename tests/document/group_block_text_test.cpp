@@ -5,12 +5,11 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "document/document_state.h"
 #include "document/group.h"
 #include "foundation/caches.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
-#include "runtime/pending_video_wait.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -36,7 +35,7 @@ AnsiString DefaultShapeBlock(int x = 0) {
 // Restores the program-wide switches a test changes.
 class GroupBlockText : public ::testing::Test {
  protected:
-  void TearDown() override { KeepEditState = false; }
+  void TearDown() override { TutorialEditActive = false; }
 };
 
 TEST_F(GroupBlockText, DefaultGroupText) {
@@ -165,7 +164,7 @@ TEST_F(GroupBlockText, SelectionStateIsWrittenOnlyWhileKeepingEditState) {
   TG back;
   back.LoadText(g.WriteText(false, ""), 0, 0, false, true);
   EXPECT_EQ(back.G_select, 0);
-  KeepEditState = true;
+  TutorialEditActive = true;
   EXPECT_NE(g.WriteText(false, "").find("\r\nG_select=3\r\n"), AnsiString::npos);
   g.G_select = 0;
   EXPECT_EQ(g.WriteText(false, "").find("G_select"), AnsiString::npos);

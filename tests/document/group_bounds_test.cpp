@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "document/document_state.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "group_rect_fixtures.h"
 #include "shapes/shape.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "document/document_state.h"
 #include "document/group.h"
-#include "group_transform_fixtures.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "group_transform_fixtures.h"
 #include "shapes/colour_math.h"
 #include "shapes/shape.h"
 

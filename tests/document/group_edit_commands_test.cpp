@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "document/document_state.h"
 #include "document/frame_sequence.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "group_transform_fixtures.h"
 #include "shapes/colour_math.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "characters/figure_part_services.h"
-#include "document/document_state.h"
 #include "document/group.h"
 #include "document/layer_page_fixtures.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "group_transform_fixtures.h"
 #include "shapes/shape.h"
 
@@ -212,9 +213,9 @@ TEST(GroupScaleToSizeSimple, ScalesFromTheBaseWithoutKeepingTheFactors) {
 // The stretch tool's drag rotation; the switch is put back afterwards.
 class GroupDragRotate : public ::testing::Test {
  protected:
-  void SetUp() override { DragRotateSwitch = true; }
-  void TearDown() override { DragRotateSwitch = kept; }
-  bool kept = DragRotateSwitch;
+  void SetUp() override { StretchMode = true; }
+  void TearDown() override { StretchMode = kept; }
+  bool kept = StretchMode;
 };
 
 void ExpectBox(const TG& g, double l, double t, double r, double b) {
@@ -267,7 +268,7 @@ TEST_F(GroupDragRotate, SwitchOffNeitherTurnsNorMoves) {
   TU& u = AddRect(g, 0, 40, 100, 60);
   g.G_select = 1;
   g.PressForTransform(150, 50, false, false, false);
-  DragRotateSwitch = false;
+  StretchMode = false;
   EXPECT_FALSE(g.RotateDragTo(50, -50));
   EXPECT_FALSE(g.DragStep(50, 50, 5, 5));
   EXPECT_EQ(u.Left, 0);

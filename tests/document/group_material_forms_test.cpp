@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "characters/figure_part_services.h"
-#include "document/document_state.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "group_rect_fixtures.h"
 #include "platform/canvas.h"
 #include "shapes/png_image.h"

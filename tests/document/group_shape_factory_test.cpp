@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "document/builtin_drawings.h"
-#include "document/document_state.h"
 #include "document/group.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -12,7 +12,7 @@ constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 class ShapeFactory : public ::testing::Test {
  protected:
-  void TearDown() override { LastBorderWidth = 1; }
+  void TearDown() override { LastPenWidth = 1; }
 
   TU& Add(int kind, int colour = 0, std::string_view params = {}, int w = 0, int h = 0,
           std::string_view points = {}) {
@@ -24,7 +24,7 @@ class ShapeFactory : public ::testing::Test {
 };
 
 TEST_F(ShapeFactory, ThePlainPolygonOfTheReader) {
-  LastBorderWidth = 3;
+  LastPenWidth = 3;
   EXPECT_EQ(g.AddUnit(), 1);
   ASSERT_EQ(g.UnitCount, 1);
   const TU& u = *g.Unit(0);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/group.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 #include "shapes/shape.h"
 
 namespace hlxk::transform_groups {

@@ -14,6 +14,7 @@
 #include "document/group.h"
 #include "document/video_transitions.h"
 #include "foundation/caches.h"
+#include "foundation/program_switches.h"
 #include "foundation/sound_files.h"
 #include "platform/data_folder.h"
 #include "platform/gbk.h"

@@ -2,7 +2,6 @@
 // other group texts.
 #include <gtest/gtest.h>
 
-#include "document/document_state.h"
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
 #include "shapes/shape.h"

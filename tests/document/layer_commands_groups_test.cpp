@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "document/document_state.h"
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

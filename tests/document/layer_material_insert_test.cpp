@@ -2,9 +2,9 @@
 // selection, names and the material-only group settings.
 #include <gtest/gtest.h>
 
-#include "blocklang/program_run_state.h"
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -2,9 +2,9 @@
 // movement rectangles, binding, making groups, merging and family copies.
 #include <gtest/gtest.h>
 
-#include "blocklang/program_run_state.h"
 #include "document/layer.h"
 #include "document/scene_fixtures.h"
+#include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "runtime/scene_services.h"
 #include "shapes/shape.h"

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "document/document_state.h"
 #include "document/layer_page_fixtures.h"
 #include "document/page.h"
 #include "shapes/shape.h"

@@ -8,6 +8,7 @@
 #include "document/group_rect_fixtures.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "shapes/shape.h"

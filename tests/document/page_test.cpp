@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "document/document_state.h"
 #include "document/layer_page_fixtures.h"
 #include "document/page.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 #include "support/fake_ui_services.h"
 

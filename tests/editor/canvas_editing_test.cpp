@@ -11,6 +11,8 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
+#include "foundation/program_switches.h"
+#include "platform/input_events.h"
 #include "platform/paths.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"

@@ -11,6 +11,7 @@
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"

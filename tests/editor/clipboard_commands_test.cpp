@@ -12,6 +12,7 @@
 
 #include "editor/editor_form_fixture.h"
 #include "foundation/work_files.h"
+#include "platform/input_events.h"
 #include "platform/paths.h"
 
 namespace hlxk {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_form_fixture.h"
+#include "platform/input_events.h"
 #include "shapes/colour_math.h"
 
 namespace hlxk {

@@ -13,9 +13,9 @@
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "editor/program_entry.h"
-#include "editor/program_input.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 #include "support/fake_main_window_view.h"
 

@@ -4,11 +4,11 @@
 // arrows nudge the selection or the locate line.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "blocklang/block_program_events.h"
 #include "editor/editor_form_fixture.h"
+#include "foundation/program_switches.h"
 #include "support/scoped_services.h"
+#include <array>
 #include "textlang/text_program_events.h"
 
 namespace hlxk {

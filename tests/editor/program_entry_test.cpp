@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "editor/instance_channel.h"
-#include "editor/program_state.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "foundation/base_code.h"
 #include "foundation/ffmpeg_commands.h"
+#include "foundation/program_switches.h"
 #include "platform/paths.h"
 
 namespace hlxk {

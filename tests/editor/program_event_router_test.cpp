@@ -8,7 +8,8 @@
 
 #include "blocklang/block_program_events.h"
 #include "editor/program_event_router.h"
-#include "editor/program_input.h"
+#include "foundation/program_switches.h"
+#include "platform/input_events.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_form_fixture.h"
+#include "foundation/program_switches.h"
 
 namespace hlxk {
 namespace {

@@ -6,13 +6,12 @@
 #include <set>
 #include <string>
 
-#include "blocklang/program_run_state.h"
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "shapes/shape.h"
-#include "tutorials/tutorial_state.h"
 
 namespace hlxk {
 namespace {

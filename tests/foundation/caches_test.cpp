@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "ffmpeg_test_support.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "support/fake_clock.h"

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/paths.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"

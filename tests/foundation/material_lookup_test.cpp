@@ -9,14 +9,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "blocklang/program_run_state.h"
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
-#include "runtime/runtime_state.h"
 #include "tutorials/tutorial_state.h"
 
 namespace hlxk {

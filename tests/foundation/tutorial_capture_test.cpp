@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "foundation/program_switches.h"
 #include "model_temp_folder.h"
 #include "shapes/screen_capture.h"
 #include "tutorials/tutorial_state.h"

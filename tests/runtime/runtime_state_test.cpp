@@ -1,26 +1,19 @@
-// The runtime's share of the drawing state: the missing-hand list, the
-// reset before a run and the drawing hand over the frame.
+// The runtime's share of the drawing state: the reset before a run and the
+// drawing hand over the frame.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "runtime/runtime_state.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
-class DrawingHand : public ::testing::Test {
+class DrawingHand : public fakes::SwitchesReset {
  protected:
-  void SetUp() override {
-    shown_ = DrawingHandShown;
-    points_ = DrawnPoints;
-  }
-  void TearDown() override {
-    DrawingHandShown = shown_;
-    DrawnPoints = points_;
-  }
   static std::unique_ptr<TBitmap> Frame() {
     auto bmp = std::make_unique<TBitmap>(200, 150);
     bmp->Canvas->Brush->Color = clWhite;
@@ -34,21 +27,7 @@ class DrawingHand : public ::testing::Test {
         if (bmp.Canvas->Pixels(x, y) != clWhite) ++n;
     return n;
   }
-  bool shown_ = false;
-  TDrawnPoints points_;
 };
-
-TEST(RuntimeState, MissingHandNamesExistOnlyWithARuntime) {
-  EXPECT_EQ(MissingHandNames(), nullptr);
-  CreateMissingHandNames();
-  ASSERT_NE(MissingHandNames(), nullptr);
-  EXPECT_EQ(MissingHandNames()->Count(), 0);
-  MissingHandNames()->Add("手1");
-  CreateMissingHandNames();  // a new runtime starts with an empty list
-  EXPECT_EQ(MissingHandNames()->Count(), 0);
-  FreeMissingHandNames();
-  EXPECT_EQ(MissingHandNames(), nullptr);
-}
 
 TEST_F(DrawingHand, ResetBeforeARun) {
   DrawingHandShown = true;

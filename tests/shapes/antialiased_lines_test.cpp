@@ -3,19 +3,19 @@
 #include <map>
 #include <utility>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/antialiased_lines.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
 TColor Grey(int v) { return RGB(v, v, v); }
 
-class SmoothLines : public ::testing::Test {
+class SmoothLines : public fakes::SwitchesReset {
  protected:
-  SmoothLines() : saved_(EdgeSmoothing) { EdgeSmoothing = true; }
-  ~SmoothLines() override { EdgeSmoothing = saved_; }
+  SmoothLines() { EdgeSmoothing = true; }
 
   static void Paper(TBitmap& b, int w, int h, TColor colour) {
     b.SetSize(w, h);
@@ -34,8 +34,6 @@ class SmoothLines : public ::testing::Test {
       }
   }
   static bool SameImage(const TBitmap& a, const TBitmap& b) { return a.Image() == b.Image(); }
-
-  bool saved_;
 };
 
 TEST_F(SmoothLines, MostlyHorizontalLineSharesItsColourBetweenTwoRows) {

@@ -5,13 +5,12 @@
 
 #include "shape_test_support.h"
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/antialiased_lines.h"
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
-#include "shapes/shape_globals.h"
 
 namespace hlxk {
 namespace {

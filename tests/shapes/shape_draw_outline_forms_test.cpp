@@ -2,7 +2,7 @@
 // picture and arc-point mode.
 #include <gtest/gtest.h>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/antialiased_lines.h"
 #include "shapes/colour_math.h"

@@ -15,8 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "document/document_state.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "shapes/outline_tables.h"

@@ -4,8 +4,7 @@
 // hand.
 #include <gtest/gtest.h>
 
-#include "document/document_state.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 #include "tests/shapes/shape_draw_test_support.h"

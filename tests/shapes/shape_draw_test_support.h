@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
-#include "shapes/shape_globals.h"
 #include "shapes/shape_test_support.h"
 
 namespace hlxk {

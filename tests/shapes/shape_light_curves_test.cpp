@@ -5,8 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -101,21 +102,8 @@ TEST(LightAreasTest, OtherShapesAreLeftAlone) {
   EXPECT_EQ(v->Shape, 0);
 }
 
-class GradientCycleTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_value_ = LastLightValue;
-    saved_per_ = LastLightPer;
-    LastLightValue = -1;
-    LastLightPer = -1;
-  }
-  void TearDown() override {
-    LastLightValue = saved_value_;
-    LastLightPer = saved_per_;
-  }
-  int saved_value_ = -1;
-  int saved_per_ = -1;
-};
+// The remembered light values start unset (-1).
+class GradientCycleTest : public fakes::SwitchesReset {};
 
 TEST_F(GradientCycleTest, ForwardRunsThroughAllKindsAndWraps) {
   const std::vector<int> order = {21, 121, 22, 23, 123, 24, 25, 125, 26, 27,  127, 28,

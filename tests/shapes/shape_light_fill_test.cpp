@@ -4,22 +4,19 @@
 
 #include <cmath>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/colour_math.h"
 #include "shapes/ellipse_geometry.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
-class LitFillTest : public ::testing::Test {
+class LitFillTest : public fakes::SwitchesReset {
  protected:
-  void SetUp() override {
-    saved_smoothing_ = EdgeSmoothing;
-    EdgeSmoothing = false;
-  }
-  void TearDown() override { EdgeSmoothing = saved_smoothing_; }
+  void SetUp() override { EdgeSmoothing = false; }
 
   static std::unique_ptr<TBitmap> Page(int w, int h, TColor colour) {
     auto bmp = std::make_unique<TBitmap>(w, h);
@@ -49,8 +46,6 @@ class LitFillTest : public ::testing::Test {
   }
 
   static void Fill(TU& u, TBitmap& page) { u.DrawFill(page, PagePoints(u)); }
-
-  bool saved_smoothing_ = true;
 };
 
 TEST_F(LitFillTest, HalfTransparentFillBlendsHalfWayWithThePage) {

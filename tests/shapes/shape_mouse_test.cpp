@@ -8,7 +8,7 @@
 #include "shape_test_support.h"
 #include "support/fake_ui_services.h"
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 

@@ -2,11 +2,10 @@
 // the positioning block.
 #include <gtest/gtest.h>
 
-#include "blocklang/program_run_state.h"
-#include "document/document_state.h"
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -37,16 +36,7 @@ TmyPo PagePoints(const TU& u) {
   return out;
 }
 
-class DrawProgressTest : public ::testing::Test {
- protected:
-  void SetUp() override { saved_ = DrawnPoints; }
-  void TearDown() override {
-    DrawnPoints = saved_;
-    DrawingLineOption = false;
-    HidePositionBlocks = false;
-  }
-  TDrawnPoints saved_;
-};
+class DrawProgressTest : public fakes::SwitchesReset {};
 
 TEST_F(DrawProgressTest, FreshShapeWithFourVerticesIsHiddenThenComplete) {
   auto u = Zigzag(0, 4, 10, 10);

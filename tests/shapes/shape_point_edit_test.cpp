@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "characters/bone.h"
+#include "foundation/program_switches.h"
 #include "shapes/shape.h"
-#include "shapes/shape_globals.h"
 #include "shapes/shape_test_support.h"
 #include "support/fake_ui_services.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "shapes/geometry.h"
 #include "shapes/path_piece.h"
 #include "shapes/shape.h"

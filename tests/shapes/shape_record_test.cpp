@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/clock.h"
 #include "shapes/shape.h"
 #include "support/fake_clock.h"

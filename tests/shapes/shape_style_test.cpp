@@ -8,10 +8,9 @@
 
 #include "shape_test_support.h"
 
-#include "editor/program_state.h"
+#include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
-#include "shapes/shape_globals.h"
 
 namespace hlxk {
 namespace {

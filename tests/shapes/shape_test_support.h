@@ -5,8 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "editor/program_state.h"
-#include "document/document_state.h"
+#include "foundation/program_switches.h"
 #include "platform/string_list.h"
 #include "shapes/shape.h"
 

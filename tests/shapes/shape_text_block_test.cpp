@@ -4,6 +4,7 @@
 
 #include "shape_test_support.h"
 
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 

@@ -2,6 +2,8 @@
 // installs its handlers, and one handler at a time.
 #include <gtest/gtest.h>
 
+#include "foundation/program_switches.h"
+#include "platform/input_events.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {

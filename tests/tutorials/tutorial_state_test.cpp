@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "blocklang/program_run_state.h"
 #include "foundation/material_lookup.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "tutorials/tutorial_state.h"

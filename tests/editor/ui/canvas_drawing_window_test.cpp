@@ -23,6 +23,7 @@
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/paper_widget.h"
+#include "foundation/program_switches.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_ui_services.h"

@@ -17,12 +17,12 @@
 #include <QToolButton>
 
 #include "editor/program_entry.h"
-#include "editor/program_input.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/start_dialog.h"
 #include "editor/ui/start_pad_closer.h"
+#include "foundation/program_switches.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/message_box.h"
 #include "platform/gbk.h"

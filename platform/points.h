@@ -1,4 +1,4 @@
-// Point types shared by shapes, figures and tracks.
+// Point and box types shared by the canvas, shapes, figures and tracks.
 #pragma once
 
 #include <cstdint>

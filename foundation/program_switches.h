@@ -1,0 +1,263 @@
+// Every program-wide switch and remembered value, in one place on the
+// ground floor, grouped by the subsystem that owns (mostly writes) it.
+// Whoever writes a switch, every floor may read it without reaching up into
+// the writer's folder.  Each switch has one name; the start values are the
+// ones ResetProgramSwitches gives back.
+#pragma once
+
+#include <functional>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+// --- Main window: switches and remembered values it sets ---------------------
+
+// Line drawing smooths its edges (on after start-up; a menu item toggles it).
+extern bool EdgeSmoothing;
+// A press within this many pixels (x and y) of an unpicked vertex counts as
+// near a vertex and blocks the following drag.
+extern int VertexGripRadius;
+// The tutorial editor is open: shape blocks carry their selection state and
+// group blocks their G_select.  Cleared when a program run starts.
+extern bool TutorialEditActive;
+// The stretch tool ("拉伸") is chosen: centre stretches act, a press on a
+// selected group starts a drag rotation and a drag turns or moves the group
+// instead of editing it.  Cleared at start-up and when another tool is
+// chosen.
+extern bool StretchMode;
+// The drawing hand follows the drawing replay (the drawing effects and the
+// runtime turn it on and off).
+extern bool DrawingHandShown;
+// Remembered values of the style commands.  LastPenWidth is the pen width of
+// new plain polygons (1 at start); the style command "边框" sets it to the
+// pen width of the shape it toggles.
+extern int LastPenWidth;
+extern int LastLightPer;    // negative: not remembered yet
+extern int LastLightValue;  // negative: not remembered yet
+
+// First and last point drawn by the partial drawers of the drawing replay.
+struct TDrawnPoints {
+  int first_x = -100;
+  int first_y = -100;
+  int last_x = -100;
+  int last_y = -100;
+};
+extern TDrawnPoints DrawnPoints;
+
+// Debug log and the developer's hidden menus.
+extern bool DebugOn;
+// A new frame was drawn by TForm1::RenderToScreen; the frame recorder reads
+// and clears it.
+extern bool FrameDrawnFlag;
+// The block editor was entered for video creation (set by the start pad's
+// "视频创作", cleared by its "少儿编程").
+extern bool VideoCreationMode;
+
+// Gives the values above their start-up values, as the main window does when
+// it is created (the tutorial editor's switch, the frame flag and the
+// workspace are left as they are).  debug_file_present: a file hlxk.dpr is
+// in the program folder.
+void InitProgramState(bool debug_file_present);
+
+// --- Main window: input handed to running programs ----------------------------
+//
+// A program that waits for input (its "wait for a key or a click" statement)
+// sets WaitingForInput, the canvas, keyboard and wheel handlers record the
+// first event that arrives (editor/program_input.h), and the program reads
+// it.  A running program that handles canvas events of its own sets the
+// events-active switch of its language.
+
+// Recorded event kinds of InputEvent (0: nothing recorded yet).
+enum TInputEventKind : int {
+  kInputNone = 0,
+  kInputKey = 1,
+  kInputLeftPress = 2,
+  kInputLeftRelease = 3,
+  kInputMove = 4,
+  kInputWheelDown = 5,
+  kInputWheelUp = 6,
+  kInputRightPress = 7,
+  kInputRightRelease = 8,
+};
+
+// A program waits for input; the handlers record the event and stop there.
+extern bool WaitingForInput;
+// The recorded event (TInputEventKind), its point, key and held keys.
+extern int InputEvent;
+extern int InputX;
+extern int InputY;
+extern int InputKey;
+extern bool InputShift;
+extern bool InputCtrl;
+extern bool InputAlt;
+
+// A running program of that language handles canvas and key events.
+extern bool BlockEventsActive;
+extern bool CLikeEventsActive;
+extern bool PyLikeEventsActive;
+// One of those handlers runs; events arriving meanwhile are dropped.
+extern bool EventHandlerBusy;
+// A stop of the running program was asked for; StopOnClick asks for it at
+// the next press on the paper.
+extern bool StopRequested;
+extern bool StopOnClick;
+
+// 1 … 99 while the block editor takes points from the paper, 100 while it
+// edits a track line; 0 otherwise.
+extern int PointTaking;
+// 100 while the block editor shows its program on the paper.
+extern int CanvasMode;
+// The start cover's sound still plays and is to be stopped at the next
+// press.
+extern bool StartSoundOwed;
+// The next press on the paper is swallowed.
+extern bool SwallowNextClick;
+// The tutor waits for the teacher's end position.
+extern bool WaitTeacherEnd;
+
+// The values of this group back to their start values, StretchMode with
+// them (a test starts afresh, a run ends).
+void ResetProgramInput();
+
+// --- Shapes: answers of the shape commands -----------------------------------
+
+// Result text of the shape edit and style commands, read by the caller.
+extern AnsiString EditResultText;
+// Set to "Add_Point" by a point-edit click that inserts or removes a vertex;
+// the main window reads and clears it on mouse-up.
+extern AnsiString LastPointAction;
+
+// --- Document: switches of the group, layer and page code ---------------------
+
+// Set while a page builds the text of its current layer for a layer copy;
+// light curves are left out of that text.
+extern bool LayerCopyActive;
+// While set, positioning blocks (kind 5000) draw nothing (material previews).
+extern bool HidePositionBlocks;
+// The answer of the last group, shape, layer or page command that has one;
+// the caller reads it right after the call.  Commands without an answer
+// leave it unchanged.
+extern AnsiString CommandAnswer;
+// Group number that the flat layer writer stamps into the shapes of one
+// group (group_no); it sets it to 1 and advances it by one per group.
+extern int GroupCounter;
+// While on, TG.Paint skips every selected group and TG.PaintSelection draws
+// nothing (the tutorial player shows a material being pasted).
+extern bool HideSelectedGroups;
+// Page painting: the tracing underlay's zoom (0..9, enlarged by
+// 1 + zoom/10), vertical shift (-5..4 tenths of the paper height) and
+// lightening (0..4); page playback running (no underlay drawn); all
+// selection marks hidden.
+extern int TracingZoom;
+extern int TracingPosition;
+extern int TracingBlur;
+extern bool PagePlaybackRunning;
+extern bool HideAllSelectionMarks;
+
+// --- Animation runtime ----------------------------------------------------------
+
+// The runtime's frame counter; a binding is stamped with it.
+extern int RuntimeFrameCounter;
+// Frames the runtime still waits for a video to be ready; a group that
+// restores a stored video clears it.
+extern int PendingVideoWait;
+// The run's drawing-time report: "绘画耗时:" followed by each group's
+// drawing seconds, joined by ","; the block editor shows it when a run ends
+// and empties it when a run starts.
+extern AnsiString DrawingTimeReport;
+
+// Names of hand materials that were asked for and not found. The list
+// exists only while a runtime object exists (nullptr otherwise); while it
+// does not, nothing is recorded.
+TStringList* MissingHandNames();
+// Made empty by the runtime's constructor and freed by its destructor.
+void CreateMissingHandNames();
+void FreeMissingHandNames();
+
+// --- Block-program runs -----------------------------------------------------------
+
+// The drawing-line option "绘画线" of the block program (read from its
+// header, set by the runtime): while on, shapes drawn partly by the drawing
+// replay are outlined in black.
+extern bool DrawingLineOption;
+// Program segments played so far (narrated or captioned parts, video boxes
+// ...): the block interpreter adds 1 after each, the runtime's reset sets it
+// to 0, and a centred material records it in its run_run_idx.
+extern int RunSegmentCount;
+// Video and video-box statements run so far: the block interpreter adds 1
+// after each, the runtime's reset sets it to 0, and a layer's video group
+// that does not loop remembers it.
+extern int VideoStatementCount;
+// Folder of the open block program; empty at start.
+extern AnsiString ProgramWorkFolder;
+// The temporary material folder ("暂存素材文件夹"); empty when none.
+extern AnsiString MaterialStageFolder;
+// The user resource folder: the program folder + "\我的资源" at start; a
+// run over all programs of a folder points it there for its duration.
+extern AnsiString UserResourceFolder;
+
+// --- Tutorials: the open tutorial and the filming of a lesson -------------------
+
+// The material blocks carried by the open tutorial (its "sc=" text); nullptr
+// until a tutorial with materials has been opened (tutorials/
+// tutorial_state.h fills it).  The material look-ups search it after the
+// built-in common materials.
+TStringList* TutorialMaterialList();
+// The list, made when missing.
+TStringList& TutorialMaterials();
+// Frees the material list (the program ends, or a test starts afresh).
+void ForgetTutorialMaterials();
+
+// Shows one of the player's two blinking pointer pictures: true shows the
+// first and hides the second, false the reverse; both are repainted at once.
+using TutorialPointerSwitch = std::function<void(bool show_first)>;
+
+// Frames are taken only while this is set.
+extern bool TutorialRecording;
+// Folder of the numbered frame files.
+extern AnsiString TutorialFrameFolder;
+// Number of the next frame file, from 1.
+extern int TutorialFrameNumber;
+// Milliseconds per frame: the player's capture timer interval.
+extern int TutorialFrameInterval;
+// Caption burnt into every frame; empty for none.
+extern AnsiString TutorialCaption;
+// Caption colour and the colour of its two shadow copies (0x00BBGGRR).
+extern int TutorialCaptionColour;
+extern int TutorialShadowColour;
+// Caption font size.
+extern int TutorialCaptionSize;
+// The player's two pointer pictures; empty when the player has none.
+extern TutorialPointerSwitch TutorialPointerImages;
+// Which of the two pointer pictures is shown next.
+extern bool TutorialBlinkPhase;
+
+// Defaults of the caption colours: pure blue with a white shadow.
+inline constexpr int kTutorialCaptionColourDefault = 0xFF0000;
+inline constexpr int kTutorialShadowColourDefault = 0xFFFFFF;
+inline constexpr int kTutorialCaptionSizeDefault = 40;
+
+// --- Foundation: folders, caches, logs and material look-ups ------------------
+
+// The temporary folder + "\tmpmp4" (model path, no trailing "\").
+extern AnsiString VideoCacheFolder;
+// The program folder, as TForm1.ExeDir (model path, no trailing "\").
+extern AnsiString ProgramFolderPath;
+// The developer's message window shows it; DebugOn switches DebugLogLine
+// (foundation/file_helpers.h).
+extern AnsiString DebugText;
+// Lines "<name>-不存在" + CR LF, one per bare file name that was not found
+// (ExpandBareFileNameLogged); the caller shows and clears it.
+extern AnsiString MissingFilesText;
+// The number of G groups the last FirstMaterialGroup found.
+extern int LastMaterialGroupCount;
+
+// --- All of them ------------------------------------------------------------------
+
+// Every switch and value above back to its start value, the two lists
+// freed (a test starts afresh).
+void ResetProgramSwitches();
+
+}  // namespace hlxk

@@ -1,7 +1,0 @@
-#include "runtime/pending_video_wait.h"
-
-namespace hlxk {
-
-int PendingVideoWait = 0;
-
-}  // namespace hlxk

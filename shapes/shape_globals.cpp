@@ -1,8 +1,0 @@
-#include "shapes/shape_globals.h"
-
-namespace hlxk {
-
-AnsiString EditResultText;
-AnsiString LastPointAction;
-
-}  // namespace hlxk

@@ -1,0 +1,127 @@
+// The program-wide switches: their start values come back with one call, the
+// input group alone resets with a run's end, and the missing-hand list
+// exists only between its creation and its release.
+#include <gtest/gtest.h>
+
+#include "foundation/program_switches.h"
+#include "platform/gbk.h"
+#include "support/program_switches_reset.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class ProgramSwitches : public fakes::SwitchesReset {};
+
+// Every group away from its start values.
+void ChangeEverything() {
+  EdgeSmoothing = false;
+  VertexGripRadius = 2;
+  TutorialEditActive = StretchMode = DrawingHandShown = DebugOn = true;
+  LastPenWidth = 7;
+  LastLightPer = LastLightValue = 50;
+  DrawnPoints = {1, 2, 3, 4};
+  FrameDrawnFlag = VideoCreationMode = true;
+  WaitingForInput = BlockEventsActive = StopOnClick = WaitTeacherEnd = true;
+  InputEvent = kInputKey;
+  PointTaking = 5;
+  EditResultText = LastPointAction = "x";
+  LayerCopyActive = HideSelectedGroups = PagePlaybackRunning = true;
+  CommandAnswer = "1";
+  GroupCounter = 9;
+  TracingZoom = 3;
+  RuntimeFrameCounter = PendingVideoWait = 4;
+  DrawingTimeReport = "t";
+  CreateMissingHandNames();
+  DrawingLineOption = true;
+  RunSegmentCount = VideoStatementCount = 2;
+  ProgramWorkFolder = MaterialStageFolder = UserResourceFolder = "D:\\x";
+  TutorialMaterials().Add("G");
+  TutorialRecording = true;
+  TutorialFrameNumber = 8;
+  TutorialCaptionColour = 0;
+  TutorialPointerImages = [](bool) {};
+  TutorialBlinkPhase = false;
+  VideoCacheFolder = ProgramFolderPath = DebugText = MissingFilesText = "y";
+  LastMaterialGroupCount = 3;
+}
+
+TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
+  ChangeEverything();
+  ResetProgramSwitches();
+
+  EXPECT_TRUE(EdgeSmoothing);
+  EXPECT_EQ(VertexGripRadius, 6);
+  EXPECT_FALSE(TutorialEditActive || StretchMode || DrawingHandShown || DebugOn);
+  EXPECT_EQ(LastPenWidth, 1);
+  EXPECT_EQ(LastLightPer, -1);
+  EXPECT_EQ(LastLightValue, -1);
+  EXPECT_EQ(DrawnPoints.last_x, -100);
+  EXPECT_FALSE(FrameDrawnFlag || VideoCreationMode);
+  EXPECT_FALSE(WaitingForInput || BlockEventsActive || StopOnClick || WaitTeacherEnd);
+  EXPECT_EQ(InputEvent, kInputNone);
+  EXPECT_EQ(PointTaking, 0);
+  EXPECT_TRUE(EditResultText.empty() && LastPointAction.empty());
+  EXPECT_FALSE(LayerCopyActive || HideSelectedGroups || PagePlaybackRunning);
+  EXPECT_TRUE(CommandAnswer.empty());
+  EXPECT_EQ(GroupCounter, 1);
+  EXPECT_EQ(TracingZoom, 0);
+  EXPECT_EQ(RuntimeFrameCounter, 0);
+  EXPECT_EQ(PendingVideoWait, 0);
+  EXPECT_TRUE(DrawingTimeReport.empty());
+  EXPECT_EQ(MissingHandNames(), nullptr);
+  EXPECT_FALSE(DrawingLineOption);
+  EXPECT_EQ(RunSegmentCount + VideoStatementCount, 0);
+  EXPECT_TRUE(ProgramWorkFolder.empty() && MaterialStageFolder.empty());
+  EXPECT_EQ(UserResourceFolder, "C:\\hlxk\\"_gbk + "我的资源"_gbk);
+  EXPECT_EQ(TutorialMaterialList(), nullptr);
+  EXPECT_FALSE(TutorialRecording);
+  EXPECT_EQ(TutorialFrameNumber, 1);
+  EXPECT_EQ(TutorialCaptionColour, kTutorialCaptionColourDefault);
+  EXPECT_FALSE(TutorialPointerImages);
+  EXPECT_TRUE(TutorialBlinkPhase);
+  EXPECT_EQ(VideoCacheFolder, "C:\\hlxk\\temp\\tmpmp4");
+  EXPECT_EQ(ProgramFolderPath, "C:\\hlxk");
+  EXPECT_TRUE(DebugText.empty() && MissingFilesText.empty());
+  EXPECT_EQ(LastMaterialGroupCount, 0);
+}
+
+TEST_F(ProgramSwitches, EndOfARunResetsTheInputAndTheStretchToolOnly) {
+  WaitingForInput = CLikeEventsActive = SwallowNextClick = StretchMode = true;
+  InputX = 12;
+  CanvasMode = 100;
+  TutorialEditActive = true;
+  LastPenWidth = 3;
+  ResetProgramInput();
+  EXPECT_FALSE(WaitingForInput || CLikeEventsActive || SwallowNextClick || StretchMode);
+  EXPECT_EQ(InputX, 0);
+  EXPECT_EQ(CanvasMode, 0);
+  EXPECT_TRUE(TutorialEditActive);
+  EXPECT_EQ(LastPenWidth, 3);
+}
+
+TEST_F(ProgramSwitches, MainWindowStartLeavesTheTutorialEditorSwitch) {
+  TutorialEditActive = StretchMode = true;
+  LastPenWidth = 4;
+  InitProgramState(true);
+  EXPECT_TRUE(TutorialEditActive);
+  EXPECT_FALSE(StretchMode);
+  EXPECT_EQ(LastPenWidth, 1);
+  EXPECT_TRUE(DebugOn);
+}
+
+TEST_F(ProgramSwitches, MissingHandNamesExistOnlyWithARuntime) {
+  EXPECT_EQ(MissingHandNames(), nullptr);
+  CreateMissingHandNames();
+  ASSERT_NE(MissingHandNames(), nullptr);
+  EXPECT_EQ(MissingHandNames()->Count(), 0);
+  MissingHandNames()->Add("手1");
+  CreateMissingHandNames();  // a new runtime starts with an empty list
+  EXPECT_EQ(MissingHandNames()->Count(), 0);
+  FreeMissingHandNames();
+  EXPECT_EQ(MissingHandNames(), nullptr);
+}
+
+}  // namespace
+}  // namespace hlxk
