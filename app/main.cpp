@@ -15,10 +15,10 @@
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
 #include "foundation/ui/download_dialog.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/ui/interface_look.h"
-#include "platform/ui/qt_ui_services.h"
 
 namespace {
 

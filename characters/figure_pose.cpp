@@ -1,4 +1,4 @@
-#include "characters/figure_pose.h"
+#include "document/figure_pose.h"
 
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"

@@ -1,4 +1,4 @@
-#include "characters/figure_services.h"
+#include "shapes/figure_services.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "characters/figure_services.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/graphics_helpers.h"
 

@@ -4,8 +4,8 @@
 // bones' own texts, its joints and hands), and no data is dropped.
 #include <string>
 
-#include "characters/figure_services.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 
 namespace hlxk {
 

@@ -3,7 +3,7 @@
 // the bones' colours.  Bones hold no parts yet, so no bone has a box or a
 // part to pick and there is no part colour to change; the figure's own
 // fields are left as they are.
-#include "characters/figure_services.h"
+#include "shapes/figure_services.h"
 
 namespace hlxk {
 

@@ -4,7 +4,7 @@
 // tools on a part.  Bones hold no parts yet, so what a part would do is
 // nothing here; the shape's own fields are left as they are, so a figure
 // keeps its data intact.
-#include "characters/figure_services.h"
+#include "shapes/figure_services.h"
 
 namespace hlxk {
 

@@ -4,7 +4,7 @@
 // fields (the hand settings) is done here.
 #include <utility>
 
-#include "characters/figure_services.h"
+#include "shapes/figure_services.h"
 
 namespace hlxk {
 

@@ -4,12 +4,12 @@
 // hand following the pen.
 #include <algorithm>
 
-#include "characters/figure_services.h"
+#include "document/drawing_effect_services.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
-#include "runtime/drawing_effect_services.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -2,8 +2,8 @@
 // to a size, replacing the content in place, tags, keeping shapes on the
 // page, point texts, the frame and text-box test and the binding target.
 #include "document/group.h"
+#include "document/scene_services.h"
 #include "foundation/text_helpers.h"
-#include "runtime/scene_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

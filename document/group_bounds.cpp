@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/bone.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "shapes/bone.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 
-#include "characters/figure_part_services.h"
-#include "characters/figure_services.h"
+#include "document/figure_part_services.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/canvas.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -1,9 +1,9 @@
 // Per-shape steps of a group: arc-point modes, point clean-up and the
 // rubber, the element count, text fitting and centring, and the per-frame
 // light pulses.
-#include "characters/figure_part_services.h"
-#include "characters/figure_services.h"
+#include "document/figure_part_services.h"
 #include "document/group.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 #include "shapes/shape_text_draw.h"
 

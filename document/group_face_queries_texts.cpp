@@ -3,11 +3,11 @@
 // named material, the name query, the picture commands and the debug text.
 #include <cmath>
 
-#include "characters/figure_part_services.h"
-#include "characters/figure_services.h"
+#include "document/figure_part_services.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 #include "shapes/symbol_drawing.h"
 

@@ -2,9 +2,9 @@
 // that end it, point-edit clicks and the light box scaler.
 #include <cmath>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -4,7 +4,7 @@
 // operations behind the merge and break-apart buttons.  Every form is made
 // of G ... GEnd blocks with the shapes' U blocks inside, so that material
 // insertion turns it back into groups.
-#include "characters/figure_part_services.h"
+#include "document/figure_part_services.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "shapes/bitmap_transforms.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

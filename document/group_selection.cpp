@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/figure_part_services.h"
+#include "document/figure_part_services.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"

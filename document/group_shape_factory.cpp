@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "characters/figure_pose.h"
 #include "document/builtin_drawings.h"
+#include "document/figure_pose.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"

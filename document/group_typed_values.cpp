@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "characters/figure_pose.h"
-#include "characters/figure_services.h"
+#include "document/figure_pose.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

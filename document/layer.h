@@ -28,11 +28,11 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "platform/string_list.h"
+#include "shapes/figure_services.h"
 
 class QIODevice;
 

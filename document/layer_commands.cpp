@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -1,10 +1,10 @@
 // The operations of the character tools on the selected skeleton figure:
 // the layer finds the figure and hands the call to the figure services.
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
+#include "shapes/figure_services.h"
 
 namespace hlxk {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "document/layer.h"
+#include "document/scene_services.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
-#include "runtime/scene_services.h"
 
 namespace hlxk {
 

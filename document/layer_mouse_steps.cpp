@@ -1,8 +1,8 @@
 // The row of small operations through which the canvas's mouse handlers
 // reach the groups of a layer: moves, handle and vertex drags, the presses
 // that record the start of an edit and the commits that end it.
-#include "characters/figure_services.h"
 #include "document/layer.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

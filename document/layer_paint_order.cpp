@@ -5,7 +5,7 @@
 // entries of the paint-order list instead.
 #include <algorithm>
 
-#include "characters/figure_part_services.h"
+#include "document/figure_part_services.h"
 #include "document/layer.h"
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"

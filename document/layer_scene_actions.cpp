@@ -7,12 +7,12 @@
 
 #include "document/layer.h"
 #include "document/layer_scene_walk.h"
+#include "document/scene_services.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/gbk.h"
-#include "runtime/scene_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -2,10 +2,10 @@
 // merging the layer into one group, and copies of a family.
 #include "document/layer.h"
 #include "document/layer_scene_walk.h"
+#include "document/scene_services.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
-#include "runtime/scene_services.h"
 
 namespace hlxk {
 

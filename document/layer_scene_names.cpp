@@ -2,9 +2,9 @@
 // deleting by name and category, and ending groups on program events.
 #include "document/layer.h"
 #include "document/layer_scene_walk.h"
+#include "document/scene_services.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
-#include "runtime/scene_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -8,10 +8,10 @@
 
 #include "document/group.h"
 #include "document/layer.h"
+#include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
-#include "shapes/colour_math.h"
 #include "platform/clock.h"
-#include "shapes/ellipse_geometry.h"
+#include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "foundation/argument_text.h"
+#include "foundation/ellipse_geometry.h"
+#include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
-#include "shapes/ellipse_geometry.h"
-#include "shapes/geometry.h"
 
 namespace hlxk {
 

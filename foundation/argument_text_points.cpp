@@ -3,7 +3,6 @@
 
 #include "foundation/argument_text.h"
 #include "foundation/text_helpers.h"
-#include "shapes/geometry.h"
 
 namespace hlxk {
 

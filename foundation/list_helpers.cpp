@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/list_folder_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "shapes/list_folder_helpers.h"
 
 namespace hlxk {
 

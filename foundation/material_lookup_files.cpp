@@ -4,13 +4,13 @@
 
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
+#include "foundation/list_folder_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
-#include "shapes/list_folder_helpers.h"
 
 namespace hlxk {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
-#include "shapes/colour_math.h"
+#include "platform/canvas.h"
 
 namespace hlxk {
 
@@ -111,7 +111,7 @@ int ParseColorText(std::string_view text) {
     return red + green * 256 + blue * 65536;
   }
   const AnsiString name = LowerAscii(text);
-  if (name == "btnface") return kButtonFaceColor;
+  if (name == "btnface") return platform::clBtnFace;
   for (const NamedColour& c : kColourNames)
     if (name == c.name) return c.colour;
   return 0;

@@ -13,7 +13,6 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "shapes/png_image.h"
 
 namespace hlxk {
 namespace {
@@ -212,14 +211,6 @@ int FitFontSizeToWidth(TBitmap* bitmap, const AnsiString& text, int width, int s
     if (c.TextWidth(text) >= width) return s;
   }
   return s0;
-}
-
-bool PngNeedsRescale(const TPngImage* picture, int width, int height) {
-  if (picture == nullptr || picture->Empty()) return false;
-  const double rw = static_cast<double>(width) / picture->Width();
-  const double rh = static_cast<double>(height) / picture->Height();
-  const bool keepW = rw >= 0.8 && rw <= 1.2, keepH = rh >= 0.8 && rh <= 1.2;
-  return !(keepW && keepH);
 }
 
 }  // namespace hlxk

@@ -18,8 +18,6 @@
 
 namespace hlxk {
 
-class TPngImage;
-
 // The first count characters of the text (all of it when shorter).
 AnsiString LeadingChars(std::string_view text, int count);
 int CharCount(std::string_view text);
@@ -79,8 +77,5 @@ int DaysBetween(std::string_view a, std::string_view b);
 // size on the bitmap's canvas font (see the source); 10 without a bitmap.
 // The canvas font is left at the last size tried.
 int FitFontSizeToWidth(TBitmap* bitmap, const AnsiString& text, int width, int startSize);
-// False without a picture (or an empty one); false when width / its width
-// and height / its height both lie in 0.8 … 1.2; true otherwise.
-bool PngNeedsRescale(const TPngImage* picture, int width, int height);
 
 }  // namespace hlxk

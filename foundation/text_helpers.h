@@ -29,6 +29,9 @@ inline bool TextToBool(std::string_view text) { return IsTrueText(text); }
 
 // Round half to even, as the platform's Round does.
 int RoundHalfEven(double v);
+// Whole-pixel conversions; values beyond the int range saturate, NaN gives 0.
+int FloorToInt(double v);
+int CeilToInt(double v);
 
 // --- Comparison -----------------------------------------------------------
 // Upper-cases a-z only (also trail bytes), then compares bytes.

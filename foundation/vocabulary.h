@@ -112,6 +112,12 @@ AnsiString FacePartCaptionOfKey(std::string_view key);
 // nature also 树叶, 花朵, 小草, 水波, 云朵.
 void ListFacePartNames(TStringList& list, bool nature);
 
+// Face-part vocabulary ("Face", "Eye_L", "Eye_R", "Brow_L", "Brow_R",
+// "Nose", "Mouth", "Hair", "Ear_L", "Ear_R").
+AnsiString FacePartKeyByCode(int code);     // empty for 0 or less
+int FacePartCodeByKey(std::string_view key);  // ASCII case ignored; 0 for others
+AnsiString FacePartCaption(std::string_view key);  // exact keys; empty for others
+
 // --- Expression presets --------------------------------------------------------
 
 // Builds the base list of 17 frame lines and its five mouth variants; later

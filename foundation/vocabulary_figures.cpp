@@ -7,7 +7,6 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "foundation/vocabulary_word_table.h"
-#include "shapes/perspective.h"
 
 namespace hlxk {
 
@@ -117,6 +116,47 @@ void ListFacePartNames(TStringList& list, bool nature) {
     list.Add(platform::Utf8ToGbk(name));
   if (nature)
     for (const char* name : {"树叶", "花朵", "小草", "水波", "云朵"}) list.Add(platform::Utf8ToGbk(name));
+}
+
+AnsiString FacePartKeyByCode(int code) {
+  if (code <= 0) return {};
+  switch (code) {
+    case 2: return "Brow_R";
+    case 3: return "Eye_L";
+    case 4: return "Eye_R";
+    case 5: return "Nose";
+    case 6: return "Mouth";
+    case 7:
+    case 17: return "Hair";
+    case 8: return "Face";
+    case 9: return "Ear_L";
+    case 10: return "Ear_R";
+    default: return "Brow_L";
+  }
+}
+
+int FacePartCodeByKey(std::string_view key) {
+  struct Entry {
+    const char* key;
+    int code;
+  };
+  static constexpr Entry kCodes[] = {{"Brow_R", 2}, {"Eye_L", 3}, {"Eye_R", 4},  {"Nose", 5},
+                                     {"Mouth", 6},  {"Hair", 7},  {"Face", 8},   {"Brow_L", 1},
+                                     {"Ear_L", 9},  {"Ear_R", 10}};
+  for (const Entry& e : kCodes)
+    if (EqualsNoCase(key, e.key)) return e.code;
+  return 0;
+}
+
+AnsiString FacePartCaption(std::string_view key) {
+  if (key == "Eye_L" || key == "Eye_R") return "眼睛"_gbk;
+  if (key == "Nose") return "鼻子"_gbk;
+  if (key == "Mouth") return "嘴巴"_gbk;
+  if (key == "Hair") return "头发"_gbk;
+  if (key == "Face") return "人脸"_gbk;
+  if (key == "Brow_L" || key == "Brow_R") return "眉毛"_gbk;
+  if (key == "Ear_L" || key == "Ear_R") return "耳朵"_gbk;
+  return {};
 }
 
 // --- Expression presets --------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "runtime/drawing_effect_services.h"
+#include "document/drawing_effect_services.h"
 
 namespace hlxk {
 

@@ -1,16 +1,16 @@
 // The runtime's group steps used by the scene operations, and the default
 // figure and action services.
-#include "runtime/scene_services.h"
+#include "document/scene_services.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -10,6 +10,7 @@
 #include <span>
 #include <utility>
 
+#include "foundation/text_helpers.h"  // FloorToInt, CeilToInt
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "shapes/colour_math.h"
@@ -19,10 +20,6 @@ namespace hlxk {
 namespace platform {
 class TCanvas;
 }
-
-// Whole-pixel conversions; values beyond the int range saturate, NaN gives 0.
-int FloorToInt(double v);
-int CeilToInt(double v);
 
 // ---- Trigonometry and directions -------------------------------------------
 double SinDeg(double a);

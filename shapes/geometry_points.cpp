@@ -12,17 +12,7 @@ namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 
-int SaturateToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 }  // namespace
-
-int FloorToInt(double v) { return SaturateToInt(std::floor(v)); }
-int CeilToInt(double v) { return SaturateToInt(std::ceil(v)); }
 
 // The angle is reduced in degrees to a quarter turn q and a rest t of at
 // most 45 degrees, so that multiples of 90 give exact 0 and +-1: a leftward or

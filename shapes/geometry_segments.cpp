@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shapes/ellipse_geometry.h"
+#include "foundation/ellipse_geometry.h"
 #include "shapes/geometry.h"
 
 namespace hlxk {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
-#include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -1,5 +1,5 @@
-// Perspective maps, posing warps, face-part boxes and vocabulary, the
-// default face template and arc points.
+// Perspective maps, posing warps, face-part boxes, the default face template
+// and arc points.
 #include "shapes/perspective.h"
 
 #include <algorithm>
@@ -253,50 +253,6 @@ TRectD TurnedFacePartRect(const TRectD& face, int angle, std::string_view key, d
     return face;
   }
   return r;
-}
-
-// --- Vocabulary ------------------------------------------------------------------------
-
-AnsiString FacePartKeyByCode(int code) {
-  if (code <= 0) return {};
-  switch (code) {
-    case 2: return "Brow_R";
-    case 3: return "Eye_L";
-    case 4: return "Eye_R";
-    case 5: return "Nose";
-    case 6: return "Mouth";
-    case 7:
-    case 17: return "Hair";
-    case 8: return "Face";
-    case 9: return "Ear_L";
-    case 10: return "Ear_R";
-    default: return "Brow_L";
-  }
-}
-
-int FacePartCodeByKey(std::string_view key) {
-  struct Entry {
-    const char* key;
-    int code;
-  };
-  static constexpr Entry kCodes[] = {{"Brow_R", 2}, {"Eye_L", 3}, {"Eye_R", 4},  {"Nose", 5},
-                                     {"Mouth", 6},  {"Hair", 7},  {"Face", 8},   {"Brow_L", 1},
-                                     {"Ear_L", 9},  {"Ear_R", 10}};
-  for (const Entry& e : kCodes)
-    if (EqualsNoCase(key, e.key)) return e.code;
-  return 0;
-}
-
-AnsiString FacePartCaption(std::string_view key) {
-  using namespace literals;
-  if (key == "Eye_L" || key == "Eye_R") return "眼睛"_gbk;
-  if (key == "Nose") return "鼻子"_gbk;
-  if (key == "Mouth") return "嘴巴"_gbk;
-  if (key == "Hair") return "头发"_gbk;
-  if (key == "Face") return "人脸"_gbk;
-  if (key == "Brow_L" || key == "Brow_R") return "眉毛"_gbk;
-  if (key == "Ear_L" || key == "Ear_R") return "耳朵"_gbk;
-  return {};
 }
 
 AnsiString DefaultFaceTemplate(bool lit) {

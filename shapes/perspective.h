@@ -1,8 +1,8 @@
 // Depth and face layout on real coordinates: perspective maps that squeeze
 // a figure towards a vanishing edge, small warps used while posing figure
-// parts, the standard boxes of face parts (front face and turned face), the
-// face-part vocabulary, a default face template and points along circular
-// arcs.  Nothing here draws; nothing here fails.
+// parts, the standard boxes of face parts (front face and turned face; the
+// face-part keys are in foundation/vocabulary.h), a default face template
+// and points along circular arcs.  Nothing here draws; nothing here fails.
 #pragma once
 
 #include <string_view>
@@ -58,12 +58,6 @@ TRectD FacePartRect(const TRectD& face, int width_type, int shift, double left_c
 // the ears are placed from the caller's anchor x.  An unknown key gives the
 // face box.
 TRectD TurnedFacePartRect(const TRectD& face, int angle, std::string_view key, double ear_anchor_x);
-
-// Face-part vocabulary ("Face", "Eye_L", "Eye_R", "Brow_L", "Brow_R",
-// "Nose", "Mouth", "Hair", "Ear_L", "Ear_R").
-AnsiString FacePartKeyByCode(int code);     // empty for 0 or less
-int FacePartCodeByKey(std::string_view key);  // ASCII case ignored; 0 for others
-AnsiString FacePartCaption(std::string_view key);  // exact keys; empty for others
 
 // One element group holding one face shape, lines ended by CR LF; lit
 // chooses its gradient light.

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shapes/ellipse_geometry.h"
+#include "foundation/ellipse_geometry.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/pixel_rows.h"
 

@@ -14,17 +14,6 @@ namespace hlxk {
 
 namespace {
 
-// Rounds down, held inside the integer range so that wild coordinates read
-// from a file give a clear (clamped) result.
-int FloorToInt(double v) {
-  const double f = std::floor(v);
-  if (!(f >= static_cast<double>(std::numeric_limits<int>::min()))) {
-    return std::isnan(f) ? 0 : std::numeric_limits<int>::min();
-  }
-  if (f > static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  return static_cast<int>(f);
-}
-
 // Reads "x,y;" pairs: as many points as there are ';'.  A ',' ends x, a ';'
 // ends y and the point; text after the last ';' is ignored.
 template <typename PointList, typename Convert>

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/bone.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
+#include "shapes/bone.h"
 
 class QImage;
 class QIODevice;

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
 #include "shapes/jpeg_image.h"
 #include "shapes/picture_store.h"

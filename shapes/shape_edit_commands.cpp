@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "characters/figure_services.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
 #include "shapes/colour_math.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

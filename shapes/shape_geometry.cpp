@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/figure_services.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

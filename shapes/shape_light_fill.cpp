@@ -9,10 +9,10 @@
 #include <limits>
 #include <vector>
 
+#include "foundation/ellipse_geometry.h"
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/colour_math.h"
-#include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
 #include "shapes/light_rendering.h"
 #include "shapes/shape.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/figure_services.h"
 #include "foundation/argument_text.h"
+#include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
-#include "shapes/ellipse_geometry.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

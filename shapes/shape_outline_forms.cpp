@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "shapes/antialiased_lines.h"
 #include "shapes/bitmap_transforms.h"
 #include "shapes/colour_math.h"
-#include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
 #include "shapes/hex_picture_text.h"
 #include "shapes/picture_loading.h"

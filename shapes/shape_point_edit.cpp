@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "characters/figure_services.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/graphics_helpers.h"
 #include "shapes/shape.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "characters/figure_services.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

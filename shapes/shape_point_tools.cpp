@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "characters/figure_services.h"
+#include "foundation/ellipse_geometry.h"
 #include "foundation/program_switches.h"
-#include "shapes/ellipse_geometry.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

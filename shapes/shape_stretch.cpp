@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/ellipse_geometry.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/colour_math.h"
-#include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

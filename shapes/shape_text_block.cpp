@@ -4,10 +4,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "characters/figure_services.h"
 #include "foundation/key_line_writer.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -2,9 +2,9 @@
 // turned copy of a picture shape's picture, and the two mirrors.
 #include <memory>
 
-#include "characters/figure_services.h"
 #include "platform/canvas.h"
 #include "shapes/bitmap_transforms.h"
+#include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/ellipse_geometry.h"
 #include "foundation/small_text_helpers.h"
 #include "platform/canvas.h"
-#include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 #include "shapes/shape_transform_points.h"

@@ -5,7 +5,7 @@
 #include <QLayout>
 #include <QPointer>
 
-#include "platform/ui/qt_ui_services.h"
+#include "foundation/ui/qt_ui_services.h"
 
 namespace hlxk {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
+#include "document/drawing_effect_services.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
 #include "group_transform_fixtures.h"
 #include "platform/gbk.h"
-#include "runtime/drawing_effect_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

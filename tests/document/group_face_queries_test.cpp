@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "characters/figure_part_services.h"
+#include "document/figure_part_services.h"
 #include "document/group.h"
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "characters/bone.h"
-#include "characters/figure_part_services.h"
+#include "document/figure_part_services.h"
 #include "document/group.h"
 #include "group_rect_fixtures.h"
+#include "shapes/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

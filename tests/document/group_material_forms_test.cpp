@@ -2,7 +2,7 @@
 // unselected forms, and the merge and break-apart tests.
 #include <gtest/gtest.h>
 
-#include "characters/figure_part_services.h"
+#include "document/figure_part_services.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"

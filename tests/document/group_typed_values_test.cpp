@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "document/layer_page_fixtures.h"
 #include "group_transform_fixtures.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "characters/figure_services.h"
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -1,9 +1,9 @@
 // The layer's mouse steps: presses, drags and commits handed to its groups.
 #include <gtest/gtest.h>
 
-#include "characters/figure_services.h"
 #include "document/layer.h"
 #include "group_transform_fixtures.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

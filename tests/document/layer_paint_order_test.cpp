@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "characters/bone.h"
-#include "characters/figure_part_services.h"
+#include "document/figure_part_services.h"
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"
+#include "shapes/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

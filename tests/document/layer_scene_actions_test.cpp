@@ -4,9 +4,9 @@
 
 #include "document/layer.h"
 #include "document/scene_fixtures.h"
+#include "document/scene_services.h"
 #include "foundation/program_switches.h"
 #include "platform/gbk.h"
-#include "runtime/scene_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

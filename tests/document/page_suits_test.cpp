@@ -6,9 +6,9 @@
 #include <string>
 #include <tuple>
 
-#include "characters/figure_services.h"
 #include "document/layer_page_fixtures.h"
 #include "document/page.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

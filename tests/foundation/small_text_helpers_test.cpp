@@ -11,7 +11,6 @@
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
-#include "shapes/png_image.h"
 #include "support/fake_clock.h"
 
 namespace hlxk {
@@ -168,17 +167,6 @@ TEST(SmallTextHelpersTest, FontSizeFitsTheWidth) {
   // Exactly the width: the start size, whatever the canvas had.
   c.Font->SetSize(17);
   EXPECT_EQ(FitFontSizeToWidth(&bmp, "Hello world", widthAt(17), 50), 50);
-}
-
-TEST(SmallTextHelpersTest, RescaleOutsideTwentyPercent) {
-  EXPECT_FALSE(PngNeedsRescale(nullptr, 100, 100));
-  TPngImage png;
-  EXPECT_FALSE(PngNeedsRescale(&png, 100, 100));
-  png.SetImage(QImage(100, 50, QImage::Format_RGB32));
-  EXPECT_FALSE(PngNeedsRescale(&png, 120, 40));
-  EXPECT_FALSE(PngNeedsRescale(&png, 80, 60));
-  EXPECT_TRUE(PngNeedsRescale(&png, 121, 50));
-  EXPECT_TRUE(PngNeedsRescale(&png, 100, 39));
 }
 
 TEST(SmallTextHelpersTest, TaskbarHeightIsNeverNegative) { EXPECT_GE(TaskbarHeight(), 0); }

@@ -190,6 +190,16 @@ TEST(RoundHalfEvenTest, BankersRounding) {
   EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
+TEST(WholePixelTest, FloorAndCeilSaturateAndTakeNaNAsZero) {
+  EXPECT_EQ(FloorToInt(-0.5), -1);
+  EXPECT_EQ(FloorToInt(2.9), 2);
+  EXPECT_EQ(CeilToInt(2.1), 3);
+  EXPECT_EQ(FloorToInt(1e300), INT_MAX);
+  EXPECT_EQ(FloorToInt(-1e300), INT_MIN);
+  EXPECT_EQ(FloorToInt(std::nan("")), 0);
+  EXPECT_EQ(CeilToInt(std::nan("")), 0);
+}
+
 TEST(IntToTextTest, PlainDecimalAndPadding) {
   EXPECT_EQ(IntToText(0), "0");
   EXPECT_EQ(IntToText(-5), "-5");

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "foundation/ui/form_lookup.h"
-#include "platform/ui/qt_ui_services.h"
+#include "foundation/ui/qt_ui_services.h"
 
 namespace hlxk {
 namespace {

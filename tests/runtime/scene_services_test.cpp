@@ -2,13 +2,13 @@
 // action and expression services.
 #include <gtest/gtest.h>
 
-#include "characters/figure_services.h"
 #include "document/group.h"
 #include "document/layer.h"
+#include "document/scene_services.h"
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
-#include "runtime/scene_services.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -128,8 +128,6 @@ TEST(GeometryPoints, WholePixelHelpers) {
   EXPECT_EQ(SqrtDiffInt(3, 2), 2);
   EXPECT_EQ(SqrtDiffInt(3, 5), 0);
   EXPECT_EQ(SqrtDiffInt(5, 5), 0);
-  EXPECT_EQ(FloorToInt(1e300), INT_MAX);
-  EXPECT_EQ(CeilToInt(std::nan("")), 0);
 }
 
 TEST(GeometryPoints, RayHitsSegment) {

@@ -134,29 +134,6 @@ TEST(FacePartBoxes, TurnedFace) {
   EXPECT_EQ(TurnedFacePartRect(face, -30, "Hair", 0), face);
 }
 
-TEST(FacePartVocabulary, CodesKeysAndCaptions) {
-  using namespace literals;
-  const std::pair<int, const char*> by_code[] = {
-      {1, "Brow_L"}, {2, "Brow_R"}, {3, "Eye_L"}, {4, "Eye_R"},  {5, "Nose"},   {6, "Mouth"},
-      {7, "Hair"},   {17, "Hair"},  {8, "Face"},  {9, "Ear_L"},  {10, "Ear_R"}, {11, "Brow_L"},
-      {0, ""},       {-3, ""}};
-  for (const auto& [code, key] : by_code) EXPECT_EQ(FacePartKeyByCode(code), key) << code;
-
-  EXPECT_EQ(FacePartCodeByKey("Brow_L"), 1);
-  EXPECT_EQ(FacePartCodeByKey("eye_r"), 4);
-  EXPECT_EQ(FacePartCodeByKey("HAIR"), 7);
-  EXPECT_EQ(FacePartCodeByKey("Ear_R"), 10);
-  EXPECT_EQ(FacePartCodeByKey("Chin"), 0);
-  EXPECT_EQ(FacePartCodeByKey(""), 0);
-
-  EXPECT_EQ(FacePartCaption("Eye_R"), "眼睛"_gbk);
-  EXPECT_EQ(FacePartCaption("Brow_L"), "眉毛"_gbk);
-  EXPECT_EQ(FacePartCaption("Ear_L"), "耳朵"_gbk);
-  EXPECT_EQ(FacePartCaption("Face"), "人脸"_gbk);
-  EXPECT_EQ(FacePartCaption("eye_r"), "");  // exact keys only
-  EXPECT_EQ(FacePartCaption("Chin"), "");
-}
-
 TEST(DefaultFace, TemplateIsOneGroupWithOneFaceShape) {
   const AnsiString lit = DefaultFaceTemplate(true);
   EXPECT_EQ(lit.substr(0, 9), "G\r\nU=1\r\nL");

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "foundation/ellipse_geometry.h"
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/colour_math.h"
-#include "shapes/ellipse_geometry.h"
 #include "shapes/shape.h"
 #include "support/program_switches_reset.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "characters/bone.h"
 #include "foundation/program_switches.h"
+#include "shapes/bone.h"
 #include "shapes/shape.h"
 #include "shapes/shape_test_support.h"
 #include "support/fake_ui_services.h"

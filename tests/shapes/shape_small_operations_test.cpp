@@ -9,8 +9,8 @@
 #include "shape_test_support.h"
 #include "support/fake_ui_services.h"
 
-#include "characters/bone.h"
 #include "platform/gbk.h"
+#include "shapes/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -24,9 +24,9 @@
 #include "editor/ui/main_window.h"
 #include "editor/ui/paper_widget.h"
 #include "foundation/program_switches.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
-#include "platform/ui/qt_ui_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

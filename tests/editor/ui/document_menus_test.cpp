@@ -17,8 +17,8 @@
 #include "editor/settings_file.h"
 #include "editor/ui/document_menus.h"
 #include "editor/ui/main_window.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
-#include "platform/ui/qt_ui_services.h"
 
 namespace hlxk {
 namespace {

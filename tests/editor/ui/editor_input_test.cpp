@@ -29,9 +29,9 @@
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/main_window.h"
 #include "foundation/program_switches.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "foundation/work_files.h"
 #include "platform/gbk.h"
-#include "platform/ui/qt_ui_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -25,9 +25,9 @@
 #include "foundation/program_switches.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/message_box.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
-#include "platform/ui/qt_ui_services.h"
 #include "support/fake_ui_services.h"
 #include "support/scoped_services.h"
 

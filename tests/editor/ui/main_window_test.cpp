@@ -20,12 +20,12 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
-#include "editor/window_placement.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/start_pad_closer.h"
+#include "editor/window_placement.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
-#include "platform/ui/qt_ui_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -28,9 +28,9 @@
 #include "editor/ui/main_window.h"
 #include "editor/ui/merge_dialogs.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
-#include "platform/ui/qt_ui_services.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/ui/qt_ui_services.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "shapes/graphics_helpers.h"
 #include "support/fake_ui_services.h"
 

@@ -5,6 +5,8 @@
 // These are the operations the shape factory needs so far.  Until the
 // figure code poses figures, they keep the figure's data as it is given:
 // joint points are taken as the figure's points, nothing else is changed.
+// Declared on the floor of the shape factory that calls them; defined by
+// the figure code (characters/figure_pose.cpp).
 #pragma once
 
 #include <string_view>

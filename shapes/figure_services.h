@@ -1,9 +1,11 @@
 // Skeleton-figure services of the shape: reading and writing a figure's
 // bones, its dot sizes, and the bone look-ups that the shape's text block
 // and pose line use.  The operations are members of TU (shapes/shape.h) and
-// of TKG (characters/bone.h); they are defined in figure_services.cpp.
-// Below them, FigureServices: the figure operations that layers and groups
-// hand on (figure_services_layer.cpp).
+// of TKG (shapes/bone.h); they are defined in characters/figure_services.cpp.
+// Below them, FigureServices: the figure operations that shapes, layers and
+// groups hand on (defaults in characters/figure_services_layer.cpp).  The
+// interface stands here, on the floor of its lowest caller; the figure code
+// above implements it.
 //
 // Until bones are parsed, a figure keeps its bone text exactly as it was
 // read and gives it back unchanged, so documents with figures survive a
@@ -13,9 +15,9 @@
 #include <array>
 #include <string_view>
 
-#include "characters/bone.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
+#include "shapes/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -3,7 +3,8 @@
 // moving it in front of or behind its neighbours, and the figure's shadow
 // block.  The figure code installs the real services; until then the
 // defaults keep every figure as it is (no part is chosen, nothing moves) and
-// the shadow is the figure's own block in grey.
+// the shadow is the figure's own block in grey.  Declared on the floor of
+// its callers (the groups and layers); the figure code above installs it.
 #pragma once
 
 #include "platform/gbk.h"

@@ -1,4 +1,4 @@
-#include "foundation/tutorial_capture.h"
+#include "tutorials/tutorial_capture.h"
 
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"

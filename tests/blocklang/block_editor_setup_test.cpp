@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "blocklang/block_editor_setup.h"
 #include "blocklang/program_run_state.h"
-#include "foundation/block_editor_setup.h"
 #include "foundation/program_switches.h"
 #include "foundation/vocabulary.h"
 #include "platform/data_folder.h"

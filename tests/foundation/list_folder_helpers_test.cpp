@@ -1,11 +1,11 @@
-#include "shapes/list_folder_helpers.h"
+#include "foundation/list_folder_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "picture_test_support.h"
+#include "shapes/picture_test_support.h"
 
 namespace hlxk {
 namespace {

@@ -4,7 +4,8 @@
 //
 // This is the part of the bone that the shape code relies on: its joints,
 // its orient and hidden flags, and the bone's own text.  Parts, anchors and
-// the drawing of a bone live with the rest of the figure code.
+// the drawing of a bone live with the rest of the figure code
+// (characters/).
 #pragma once
 
 #include "platform/gbk.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/qt_ui_services.h"
+#include "foundation/ui/qt_ui_services.h"
 
 #include <QAbstractButton>
 #include <QApplication>

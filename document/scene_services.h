@@ -6,6 +6,8 @@
 // the runtime's action code (reaching with an arm, scaling a figure's
 // parts, action and expression tracks, drawing effects, action frames) are
 // virtual methods of SceneServices, whose defaults keep the data intact.
+// Declared on the floor of the document code that calls it; defined by the
+// runtime (runtime/scene_services.cpp), which installs its services.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "foundation/block_editor_setup.h"
+#include "blocklang/block_editor_setup.h"
 
 #include "blocklang/program_run_state.h"
 #include "foundation/file_helpers.h"

@@ -1,4 +1,4 @@
-// Small list, folder and text-file helpers of the graphics code.
+// Small list, folder and text-file helpers.
 #pragma once
 
 #include <string_view>

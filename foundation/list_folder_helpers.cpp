@@ -1,5 +1,5 @@
-// Small list, folder and text-file helpers of the graphics code.
-#include "shapes/list_folder_helpers.h"
+// Small list, folder and text-file helpers.
+#include "foundation/list_folder_helpers.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "shapes/ellipse_geometry.h"
+#include "foundation/ellipse_geometry.h"
 
 #include <gtest/gtest.h>
 

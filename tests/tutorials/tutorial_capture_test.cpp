@@ -1,11 +1,11 @@
-#include "foundation/tutorial_capture.h"
+#include "tutorials/tutorial_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "foundation/model_temp_folder.h"
 #include "foundation/program_switches.h"
-#include "model_temp_folder.h"
 #include "shapes/screen_capture.h"
 #include "tutorials/tutorial_state.h"
 

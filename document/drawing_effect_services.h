@@ -1,8 +1,10 @@
 // What the drawing effects of a group (the runtime's modes 绘画特效1/2 and
 // 动态绘画1/2, TG::StartDrawingEffect and TG::StepFigureDrawing) share with
-// the rest of the runtime and with the character figures: the run's
-// drawing-time report and the person parts of a skeleton figure, which are
-// revealed one by one.
+// the rest of the runtime and with the character figures: the person parts
+// of a skeleton figure, which are revealed one by one (the run's drawing-time
+// report is DrawingTimeReport, foundation/program_switches.h).  Declared on
+// the floor of the groups that call it; defined by the runtime
+// (runtime/drawing_effect_services.cpp).
 #pragma once
 
 #include <vector>
