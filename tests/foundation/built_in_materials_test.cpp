@@ -12,6 +12,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -20,20 +21,11 @@ namespace {
 class BuiltInOnly : public ::testing::Test {
  protected:
   void SetUp() override {
-    user_ = UserResourceFolder;
-    stage_ = MaterialStageFolder;
-    work_ = ProgramWorkFolder;
     UserResourceFolder.clear();
     MaterialStageFolder.clear();
     ProgramWorkFolder.clear();
-    ForgetTutorialMaterials();
   }
-  void TearDown() override {
-    UserResourceFolder = user_;
-    MaterialStageFolder = stage_;
-    ProgramWorkFolder = work_;
-  }
-  AnsiString user_, stage_, work_;
+  fakes::ScopedSwitchesReset switches_;
 };
 
 // Every U=1 … UEnd block of a text that is a shape of the page (not a part

@@ -16,6 +16,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
+#include "support/program_switches_reset.h"
 #include "tutorials/tutorial_state.h"
 
 namespace hlxk {
@@ -32,23 +33,11 @@ class MaterialFolders : public ::testing::Test {
       old_home_ = old;
     }
     setenv("HLXK_HOME", tmp_.path().toStdString().c_str(), 1);
-    saved_user_ = UserResourceFolder;
-    saved_stage_ = MaterialStageFolder;
-    saved_work_ = ProgramWorkFolder;
-    saved_missing_ = MissingFilesText;
     UserResourceFolder = Root() + "\\" + "我的资源"_gbk;
     MaterialStageFolder = Root() + "\\stage";
     ProgramWorkFolder = Root() + "\\prog";
-    MissingFilesText.clear();
-    ForgetTutorialMaterials();
   }
   void TearDown() override {
-    UserResourceFolder = saved_user_;
-    MaterialStageFolder = saved_stage_;
-    ProgramWorkFolder = saved_work_;
-    MissingFilesText = saved_missing_;
-    ForgetTutorialMaterials();
-    FreeMissingHandNames();
     if (had_home_) setenv("HLXK_HOME", old_home_.c_str(), 1);
     else unsetenv("HLXK_HOME");
   }
@@ -67,7 +56,7 @@ class MaterialFolders : public ::testing::Test {
   QTemporaryDir tmp_;
   bool had_home_ = false;
   std::string old_home_;
-  AnsiString saved_user_, saved_stage_, saved_work_, saved_missing_;
+  fakes::ScopedSwitchesReset switches_;
 };
 
 // A built-in common material that every build ships.

@@ -11,6 +11,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
+#include "support/program_switches_reset.h"
 #include "tutorials/tutorial_state.h"
 
 namespace hlxk {
@@ -25,20 +26,16 @@ class TutorialState : public ::testing::Test {
       old_home_ = old;
     }
     setenv("HLXK_HOME", tmp_.path().toStdString().c_str(), 1);
-    work_ = ProgramWorkFolder;
-    ForgetTutorialMaterials();
   }
   void TearDown() override {
     EndTutorialRecording();
-    ForgetTutorialMaterials();
-    ProgramWorkFolder = work_;
     if (had_home_) setenv("HLXK_HOME", old_home_.c_str(), 1);
     else unsetenv("HLXK_HOME");
   }
   QTemporaryDir tmp_;
   bool had_home_ = false;
   std::string old_home_;
-  AnsiString work_;
+  fakes::ScopedSwitchesReset switches_;
 };
 
 TEST_F(TutorialState, OpeningATutorialFillsItsMaterialList) {
