@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
     window->show();
     if (!openPath.isEmpty()) {
       QTimer::singleShot(0, window.get(), [&] {
-        window->OpenFile(hlxk::platform::FsToModelPath(openPath.toUtf8().toStdString()));
+        // Work a crash left comes first, as at the first paint.
+        if (!window->Form().RestoreLeftWork())
+          window->OpenFile(hlxk::platform::FsToModelPath(openPath.toUtf8().toStdString()));
         if (!testEdit.isEmpty()) {
           hlxk::TForm1& form = window->Form();
           form.AddPageAndShow();

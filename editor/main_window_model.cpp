@@ -225,12 +225,15 @@ void TForm1::ShowLoadedDocument() {
   RefreshPageList();
 }
 
-bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
+bool TForm1::RestoreLeftWork() {
   // A copy the autosave left is offered first; a declined one is not restored.
-  if (OfferAutosaveRestore(Doc) && Doc.RestoreEmergencySave()) {
-    ShowLoadedDocument();
-    return false;
-  }
+  if (!OfferAutosaveRestore(Doc) || !Doc.RestoreEmergencySave()) return false;
+  ShowLoadedDocument();
+  return true;
+}
+
+bool TForm1::FirstPaint(bool teach_argument, bool tutorial_download_pending) {
+  if (RestoreLeftWork()) return false;
   if (teach_argument || tutorial_download_pending) {
     RenderPage();
     return false;

@@ -57,6 +57,11 @@ class TForm1 : public TDocumentHost {
   // tutorial (teach argument, pending tutorial download).  True when the
   // start choice ran.
   bool FirstPaint(bool teach_argument, bool tutorial_download_pending);
+  // The emergency copy a crash or the last run left, restored (an
+  // autosave's copy after the question "上次文件修复"); true when it was.
+  // The first paint starts with it; so does a start given a document, which
+  // is then not opened.
+  bool RestoreLeftWork();
   // Keeps the remembered start choice, closes the side file (deleting an
   // empty one) and frees the pictures.
   void FormDestroy();

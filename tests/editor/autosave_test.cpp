@@ -10,6 +10,7 @@
 #include "document/document_file_fixtures.h"
 #include "document/emergency_save.h"
 #include "document/page.h"
+#include "editor/editor_form_fixture.h"
 #include "foundation/file_helpers.h"
 #include "platform/paths.h"
 #include "support/fake_clock.h"
@@ -163,6 +164,38 @@ TEST_F(AutosaveTest, AManualEmergencySaveStillRestoresWithoutAQuestion) {
   EXPECT_TRUE(OfferAutosaveRestore(next));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(next.RestoreEmergencySave());
+}
+
+}  // namespace
+}  // namespace hlxk
+
+
+namespace hlxk {
+namespace {
+
+class AutosaveStartTest : public testing_support::EditorFormTest {};
+
+TEST_F(AutosaveStartTest, AStartGivenADocumentOffersTheLeftCopyFirst) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use{ui};
+  form.AddPageAndShow();
+  form.CurrentPage()->Note = "left by a crash";
+  TAutosave rule(form.Doc);
+  ASSERT_TRUE(rule.WriteNow());
+  for (int answer : {platform::kIdYes, platform::kIdNo}) {
+    SCOPED_TRACE(answer);
+    if (!MarkerIsAutosave(form.Doc)) {
+      ASSERT_TRUE(WriteAutosaveMarker(form.Doc));
+    }
+    TMainSettings next_settings;
+    StartEditorSession(next_settings);
+    TForm1 next;
+    next.FormCreate(next_settings);
+    ui.answers = {answer};
+    EXPECT_EQ(next.RestoreLeftWork(), answer == platform::kIdYes);
+    EXPECT_EQ(next.Doc.PageCount, answer == platform::kIdYes ? 2 : 1);
+    next.FormDestroy();
+  }
 }
 
 }  // namespace
