@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,7 +34,10 @@ bool TAutosave::Tick() {
   }
   // Wrapping tick counts compare by their difference.
   if (static_cast<int32_t>(now - due_) < 0) return false;
-  const bool wrote = Write();
+  // Unchanged since the last copy (the document left open, unsaved): the
+  // text is made again, but nothing is written.
+  const bool unchanged = copies_ > 0 && Digest() == written_digest_;
+  const bool wrote = !unchanged && Write();
   due_ = platform::Clock().TickCount() + static_cast<uint32_t>(interval_ms_);
   return wrote;
 }
@@ -47,10 +52,18 @@ bool TAutosave::Write() {
   // bar): its pages are half there.
   if (doc_.RenderSuspended || doc_.PageCount <= 0) return false;
   writing_ = true;
+  const size_t digest = Digest();
   const bool ok = doc_.EmergencySave() && WriteAutosaveMarker(doc_);
   writing_ = false;
-  if (ok) ++copies_;
+  if (ok) {
+    ++copies_;
+    written_digest_ = digest;
+  }
   return ok;
+}
+
+size_t TAutosave::Digest() {
+  return std::hash<std::string>{}(doc_.DocFileName + "\n" + doc_.WriteAllPages());
 }
 
 // --- The driver ---------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -32,8 +33,8 @@ class TAutosave {
 
   // One step of the background timer: writes the copy when the document has
   // had unsaved changes for an interval since they began or since the last
-  // copy.  A document without unsaved changes starts the wait again.  True
-  // when it wrote.
+  // copy, unless its pages are what the last copy holds.  A document without
+  // unsaved changes starts the wait again.  True when it wrote.
   bool Tick();
   // Writes the copy at once when the document has unsaved changes (the
   // program is being ended); true when it wrote.
@@ -46,6 +47,7 @@ class TAutosave {
 
  private:
   bool Write();
+  size_t Digest();
   TDocument& doc_;
   int64_t interval_ms_ = 0;
   bool armed_ = true;
@@ -53,6 +55,7 @@ class TAutosave {
   uint32_t due_ = 0;
   bool writing_ = false;
   int copies_ = 0;
+  size_t written_digest_ = 0;  // of the text the last copy was made of
 };
 
 class TAutosaveDriver : public QObject {

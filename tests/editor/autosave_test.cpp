@@ -20,7 +20,6 @@ namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
-using docfile_fixtures::ReadAll;
 using docfile_fixtures::TempProgramFolder;
 
 class AutosaveTest : public ::testing::Test {
@@ -59,6 +58,10 @@ TEST_F(AutosaveTest, CopiesUnsavedChangesEveryInterval) {
   EXPECT_TRUE(rule.Tick());
   EXPECT_TRUE(MarkerIsAutosave(doc));
   EXPECT_EQ(Copies(), 1);
+  // Left open without another change: nothing is written again.
+  clock.tick += 240'000;
+  EXPECT_FALSE(rule.Tick());
+  EXPECT_EQ(rule.CopiesWritten(), 1);
   doc.AppendPage(true);
   clock.tick += 60'000;
   EXPECT_FALSE(rule.Tick());
