@@ -105,6 +105,17 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
       const AnsiString tool_text =
           View().TextToolText();
       AddTextLines(left, top, tool_text);
+      // The placed element waits for the user's text, typed over it.
+      if (page != nullptr && page->Current() != nullptr && page->Current()->GroupCount > 0) {
+        TL& layer = *page->Current();
+        PlacedText = {true, Doc.CurPage, page->CurrentLayer, layer.GroupCount - 1, left, top};
+        const TRectD b = layer.GetSelectionBounds();
+        const TRect box = b.right > b.left && b.bottom > b.top
+                              ? TRect{static_cast<int>(b.left), static_cast<int>(b.top),
+                                      static_cast<int>(b.right), static_cast<int>(b.bottom)}
+                              : TRect{left, top, left + 40, top + 30};
+        View().EditPlacedText(box, tool_text);
+      }
       break;
     }
     case 3000:
@@ -139,6 +150,51 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
     DrawArmed = false;
     ToolMode = kToolSelect;
   }
+  UpdateSelectionPanels();
+}
+
+namespace {
+
+// The placeholder of the text tool, when it is still where it was placed.
+TL* PlacedTextLayer(TForm1& form) {
+  const TForm1::TPlacedText& placed = form.PlacedText;
+  TP* page = form.Doc.Page(placed.page);
+  if (page == nullptr || placed.page != form.Doc.CurPage) return nullptr;
+  TL* layer = page->Layer(placed.layer);
+  return layer != nullptr && placed.group >= 0 && placed.group < layer->GroupCount ? layer : nullptr;
+}
+
+}  // namespace
+
+void TForm1::CommitPlacedText(const AnsiString& text) {
+  if (!PlacedText.pending) return;
+  if (Trim(text).empty()) {
+    CancelPlacedText();
+    return;
+  }
+  TL* layer = PlacedTextLayer(*this);
+  PlacedText.pending = false;
+  if (layer == nullptr) return;
+  TP* page = CurrentPage();
+  page->DeleteGroupAt(PlacedText.layer, PlacedText.group);
+  const int current = page->CurrentLayer;
+  page->CurrentLayer = PlacedText.layer;
+  DropSelection();
+  AddTextLines(PlacedText.x, PlacedText.y, text);
+  page->CurrentLayer = current;
+  Doc.DocModified = true;
+  RenderPage();
+  UpdateSelectionPanels();
+}
+
+void TForm1::CancelPlacedText() {
+  if (!PlacedText.pending) return;
+  TL* layer = PlacedTextLayer(*this);
+  PlacedText.pending = false;
+  if (layer == nullptr) return;
+  CurrentPage()->DeleteGroupAt(PlacedText.layer, PlacedText.group);
+  InvalidatePageCache();
+  RenderPage();
   UpdateSelectionPanels();
 }
 

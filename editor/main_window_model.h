@@ -613,6 +613,20 @@ class TForm1 : public TDocumentHost {
   // pixels to the right; an empty first line gives "文字".  The number of
   // elements added.
   int AddTextLines(int x, int y, const AnsiString& text);
+  // The text tool's element waits for its text: the placed placeholder (its
+  // layer and group on the current page, its point) while the view lets
+  // the user type over it (TMainWindowView::EditPlacedText).
+  struct TPlacedText {
+    bool pending = false;
+    int page = -1, layer = -1, group = -1;
+    int x = 0, y = 0;
+  };
+  TPlacedText PlacedText;
+  // The typed text replaces the placeholder (one text element per line, as
+  // AddTextLines places them); empty text removes it as Cancel does.
+  void CommitPlacedText(const AnsiString& text);
+  // Removes the placeholder.
+  void CancelPlacedText();
   // --- end of keyboard, colour panel, wheel and clipboard --------------------------------
 
   // --- Workspaces of the start choice, tool overlays, cursors, scheme colours -------------

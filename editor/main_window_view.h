@@ -19,6 +19,7 @@
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
+#include "shapes/points.h"
 
 namespace hlxk {
 
@@ -153,6 +154,11 @@ class TMainWindowView {
   virtual void AskTableSize(AnsiString& rows, AnsiString& cols) = 0;
   // The text of the "字" tool's element.
   virtual AnsiString TextToolText() = 0;
+  // The "字" tool placed its element with that text over the box (paper
+  // coordinates): the view lets the user type the element's text there and
+  // answers TForm1::CommitPlacedText (Enter, the focus leaving) or
+  // TForm1::CancelPlacedText (Esc).
+  virtual void EditPlacedText(const TRect& box, const AnsiString& text) = 0;
   // "合并文件选项": 0 "加在后面", 1 "从第一页开始合并", 2 "从当前页开始合并",
   // 3 "加在前面"; -1 when cancelled.
   virtual int MergeOptionsDialog() = 0;
@@ -170,7 +176,8 @@ class TMainWindowView {
 
 // The view without a window: nothing is shown, the footer message goes to
 // the footer hint of the user-interface services, the start dialog answers
-// kStartClosed, the other questions Cancel, the "字" tool's text is "字".
+// kStartClosed, the other questions Cancel, the "字" tool's text is "字" and
+// its element keeps it.
 class THeadlessWindowView : public TMainWindowView {
  public:
   void PaperPaint() override {}
@@ -210,6 +217,7 @@ class THeadlessWindowView : public TMainWindowView {
   AnsiString DotDrawingText() override { return {}; }
   void AskTableSize(AnsiString&, AnsiString&) override {}
   AnsiString TextToolText() override;
+  void EditPlacedText(const TRect&, const AnsiString&) override {}
   int MergeOptionsDialog() override { return -1; }
   bool AddToOptionsDialog(TAddToOptions&) override { return false; }
   bool MergeFilesDialog(TMergeFilesRequest&) override { return false; }

@@ -66,6 +66,20 @@ class ToolBarBand : public QWidget {
 
 }  // namespace
 
+namespace {
+// The bar's property naming the tool button that armed the current tool.
+constexpr const char* kArmedToolProperty = "armedTool";
+}  // namespace
+
+void ShowArmedTool(QWidget& window, const TForm1& form) {
+  auto* bar = window.findChild<QToolBar*>(QStringLiteral("Pn1"));
+  if (bar == nullptr) return;
+  const QString armed = form.DrawArmed ? bar->property(kArmedToolProperty).toString() : QString();
+  for (const ToolButtonSpec& spec : kToolButtons)
+    if (auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(spec.name)))
+      button->setChecked(!armed.isEmpty() && button->objectName() == armed);
+}
+
 void ToggleLayerAlone(QWidget& window, TForm1& form) {
   form.N_LayerClick();
   if (auto* button = window.findChild<QToolButton*>(QStringLiteral("SB_Layer"))) {
@@ -93,8 +107,14 @@ QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
     button->setObjectName(QString::fromLatin1(spec.name));
     button->setText(QString::fromUtf8(spec.hint));
     button->setToolTip(QString::fromUtf8(spec.hint));
+    button->setCheckable(true);
     const auto click = spec.click;
-    QObject::connect(button, &QToolButton::clicked, bar, [f, click] { (f->*click)(); });
+    QMainWindow* shown_in = &window;
+    QObject::connect(button, &QToolButton::clicked, bar, [f, click, bar, button, shown_in] {
+      bar->setProperty(kArmedToolProperty, button->objectName());
+      (f->*click)();
+      ShowArmedTool(*shown_in, *f);
+    });
     bar->addWidget(button);
   }
   auto* layer = new QToolButton(bar);

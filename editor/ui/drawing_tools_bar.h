@@ -17,6 +17,11 @@ class TForm1;
 // Adds the tool bar to the window and connects its buttons to the form.
 QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form);
 
+// The armed drawing tool's button shows as pressed (TForm1::DrawArmed),
+// the other tool buttons as released; called whenever the tool may have
+// changed (a tool button, the cursor, a press or release on the paper).
+void ShowArmedTool(QWidget& window, const TForm1& form);
+
 // The one switch "只显示当前编辑图层" behind the layer button, the view menu
 // and the paper menu: flips it and shows its state and hint on the window's
 // layer button SB_Layer.

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -96,6 +98,47 @@ class PaperFeedbackWidget : public QWidget {
 
  private:
   TForm1& form_;
+};
+
+// Lies over the text tool's new element: the user types its text in place.
+// Enter or the focus leaving commits it (TForm1::CommitPlacedText), Esc
+// removes the element (TForm1::CancelPlacedText); then the box goes.
+class PlacedTextEdit : public QLineEdit {
+ public:
+  PlacedTextEdit(TForm1& form, QWidget* paper) : QLineEdit(paper), form_(form) {
+    setObjectName(QStringLiteral("PlacedTextEdit"));
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+      event->accept();
+      Finish(event->key() != Qt::Key_Escape);
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    // A menu or a popup of the input method takes the focus for a moment.
+    if (event->reason() != Qt::PopupFocusReason) Finish(true);
+  }
+
+ private:
+  void Finish(bool commit) {
+    if (finished_) return;
+    finished_ = true;
+    const AnsiString typed = platform::QStringToGbk(text());
+    hide();
+    deleteLater();
+    if (commit)
+      form_.CommitPlacedText(typed);
+    else
+      form_.CancelPlacedText();
+  }
+  TForm1& form_;
+  bool finished_ = false;
 };
 
 // The layer list: shows the off-screen layer-list picture; a click on a
@@ -698,7 +741,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // --- The model's view ------------------------------------------------------------------------
 
-void MainWindow::PaperPaint() { paper_->update(); }
+void MainWindow::PaperPaint() {
+  paper_->update();
+  ShowArmedTool(*this, form_);
+}
 
 void MainWindow::PaperResized() { PlacePaper(); }
 
@@ -732,7 +778,25 @@ void MainWindow::CaptionChanged(const AnsiString& caption) { setWindowTitle(Q(ca
 
 void MainWindow::FloatMessage(const AnsiString& text) { statusBar()->showMessage(Q(text), 3000); }
 
-void MainWindow::CursorChanged() { paper_->setCursor(ToolCursor(form_.PaperCursor)); }
+void MainWindow::EditPlacedText(const TRect& box, const AnsiString& text) {
+  for (PlacedTextEdit* open : paper_->findChildren<PlacedTextEdit*>()) open->clearFocus();
+  auto* edit = new PlacedTextEdit(form_, paper_);
+  const int height = std::max(28, box.bottom - box.top + 8);
+  QFont font = edit->font();
+  font.setPixelSize(std::max(14, height - 12));
+  edit->setFont(font);
+  edit->setGeometry(box.left, box.top - 4, std::max(200, box.right - box.left + 160), height);
+  edit->setText(Q(text));
+  edit->selectAll();  // typing replaces the placeholder
+  edit->show();
+  edit->raise();
+  edit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::CursorChanged() {
+  paper_->setCursor(ToolCursor(form_.PaperCursor));
+  ShowArmedTool(*this, form_);
+}
 
 void MainWindow::HistoryMenusChanged() {
   FillHistoryMenu();

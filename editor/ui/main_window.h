@@ -178,6 +178,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   int ChooseFromList(const AnsiString& caption, const std::vector<AnsiString>& items,
                      int selected) override;
   AnsiString OpenPictureFile() override;
+  void EditPlacedText(const TRect& box, const AnsiString& text) override;
   int MergeOptionsDialog() override;
   bool AddToOptionsDialog(TAddToOptions& options) override;
   bool MergeFilesDialog(TMergeFilesRequest& request) override;

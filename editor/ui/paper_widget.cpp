@@ -139,6 +139,7 @@ void PaperWidget::mouseMoveEvent(QMouseEvent* event) {
 void PaperWidget::mouseReleaseEvent(QMouseEvent* event) {
   form_.PaperMouseUp(ButtonOf(event), ShiftOf(event), Px(event), Py(event));
   update();
+  ShowArmedTool(*window(), form_);
   event->accept();  // handled here, not by the scroll box
 }
 

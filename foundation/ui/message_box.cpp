@@ -243,6 +243,12 @@ void Tdlg_msgbox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  // Enter presses the default button, the first of the row ("确定", "是").
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !buttons_.empty()) {
+    event->accept();
+    ButtonClick(buttons_.front());
+    return;
+  }
   if (plain && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
     const char letter = static_cast<char>('A' + (event->key() - Qt::Key_A));
     if (const int result = MsgBoxKeyResult(letter, captions_); result != 0) {

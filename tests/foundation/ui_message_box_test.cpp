@@ -88,8 +88,10 @@ TEST(MessageBox, KeysAnswerForTheirButtonsAndOtherKeysDoNothing) {
   } cases[] = {
       {3, Qt::Key_Y, 6}, {3, Qt::Key_N, 7}, {3, Qt::Key_C, 2}, {3, Qt::Key_O, 0},
       {0, Qt::Key_O, 1}, {0, Qt::Key_C, 0}, {1, Qt::Key_C, 2}, {4, Qt::Key_C, 0},
-      {2, Qt::Key_C, 2}, {2, Qt::Key_Escape, 2}, {4, Qt::Key_Escape, 2}, {4, Qt::Key_Return, 0},
+      {2, Qt::Key_C, 2}, {2, Qt::Key_Escape, 2}, {4, Qt::Key_Escape, 2},
       {0, Qt::Key_Space, 0},
+      // Enter presses the default button, the first one.
+      {4, Qt::Key_Return, 6}, {3, Qt::Key_Enter, 6}, {1, Qt::Key_Return, 1}, {2, Qt::Key_Return, 2},
   };
   for (const Case& c : cases) {
     bool stayedOpen = false;

@@ -75,6 +75,9 @@ class FakeMainWindowView : public TMainWindowView {
   std::deque<AnsiString> pictureFiles;
   AnsiString dotDrawingText;
   AnsiString textToolText = platform::Utf8ToGbk("字");
+  // The text tool's elements offered for typing: their boxes and texts.
+  std::vector<TRect> placedTextBoxes;
+  std::vector<AnsiString> placedTexts;
   // The merge dialogs: options from the front (Cancel when none is left);
   // the file list dialog's modes shown, and its answers from the front.
   std::deque<int> mergeOptions;
@@ -159,6 +162,10 @@ class FakeMainWindowView : public TMainWindowView {
   AnsiString DotDrawingText() override { return dotDrawingText; }
   void AskTableSize(AnsiString&, AnsiString&) override {}
   AnsiString TextToolText() override { return textToolText; }
+  void EditPlacedText(const TRect& box, const AnsiString& text) override {
+    placedTextBoxes.push_back(box);
+    placedTexts.push_back(text);
+  }
   int MergeOptionsDialog() override { return Next(mergeOptions, -1); }
   bool AddToOptionsDialog(TAddToOptions& options) override {
     if (addToOptions.empty()) return false;

@@ -188,6 +188,92 @@ TEST_F(CanvasDrawingWindowTest, ThreeShapesDrawnWithTheMouseAreSavedOpenedAndSho
   EXPECT_EQ(shot.pixelColor(InWindow({650, 500})), QColor(255, 255, 255));
 }
 
+TEST_F(CanvasDrawingWindowTest, TheArmedToolShowsPressed) {
+  OpenWindow();
+  QToolButton* circle = Button("SpeedButton15");
+  QToolButton* area = Button("SpeedButton13");
+  ASSERT_NE(circle, nullptr);
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(circle->isCheckable());
+  EXPECT_FALSE(circle->isChecked());
+  circle->click();
+  EXPECT_TRUE(circle->isChecked());
+  area->click();
+  EXPECT_TRUE(area->isChecked());
+  EXPECT_FALSE(circle->isChecked());
+  circle->click();
+  DragOn(window->Paper(), {60, 60}, {200, 200});  // drawn: the tool is put down
+  EXPECT_FALSE(window->Form().DrawArmed);
+  EXPECT_FALSE(circle->isChecked());
+  EXPECT_FALSE(area->isChecked());
+}
+
+// "字" places its element and the user types the text over it: Enter (or
+// the focus leaving) keeps what was typed, Esc and an empty text remove the
+// placeholder.
+TEST_F(CanvasDrawingWindowTest, TheTextToolTakesTheTypedText) {
+  using namespace hlxk::literals;
+  OpenWindow();
+  TForm1& form = window->Form();
+  QWidget* paper = window->Paper();
+  TL& layer = *form.CurrentPage()->Current();
+  const auto edit_box = [&] {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a finished box goes
+    return paper->findChild<QLineEdit*>(QStringLiteral("PlacedTextEdit"));
+  };
+  const auto place = [&](QPoint at) -> QLineEdit* {
+    Button("SpeedButton16")->click();
+    DragOn(paper, at, at + QPoint(60, 40));
+    return edit_box();
+  };
+  const auto texts = [&] {
+    std::vector<AnsiString> out;
+    for (int i = 0; i < layer.GroupCount; ++i)
+      if (!layer.Group(i)->Deleted && layer.Group(i)->UnitCount > 0)
+        out.push_back(layer.Group(i)->Unit(0)->Text);
+    return out;
+  };
+
+  QLineEdit* edit = place({100, 100});
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), QString::fromUtf8("字"));
+  EXPECT_EQ(edit->selectedText(), edit->text()) << "typing replaces the placeholder";
+  EXPECT_TRUE(edit->hasFocus());
+  edit->insert(QString::fromUtf8("我的小屋"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(texts(), std::vector<AnsiString>{"我的小屋"_gbk});
+  EXPECT_EQ(edit_box(), nullptr);
+  const TU& kept = *layer.Group(layer.GroupCount - 1)->Unit(0);
+  EXPECT_EQ(kept.Shape, 4);
+  EXPECT_NEAR(kept.Left, 100, 1);
+  EXPECT_NEAR(kept.Top, 100, 1);
+  EXPECT_TRUE(form.Doc.DocModified);
+
+  edit = place({300, 300});
+  ASSERT_NE(edit, nullptr);
+  edit->insert(QStringLiteral("x"));
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(texts(), std::vector<AnsiString>{"我的小屋"_gbk});
+
+  edit = place({300, 300});
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  QTest::keyClick(edit, Qt::Key_Enter);
+  QApplication::processEvents();
+  EXPECT_EQ(texts(), std::vector<AnsiString>{"我的小屋"_gbk});
+
+  // The focus leaving keeps the text.
+  edit = place({400, 200});
+  ASSERT_NE(edit, nullptr);
+  edit->insert(QStringLiteral("ok"));
+  paper->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(texts(), (std::vector<AnsiString>{"我的小屋"_gbk, "ok"}));
+}
+
 TEST_F(CanvasDrawingWindowTest, ADragShowsTheDottedRectangleAndTheRubberBandSelects) {
   OpenWindow();
   TForm1& form = window->Form();

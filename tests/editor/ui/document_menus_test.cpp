@@ -77,6 +77,10 @@ TEST_F(DocumentMenusTest, UndoAndRedoActionsStepThroughTheLayerHistory) {
   ASSERT_NE(redo, nullptr);
   EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+  // The platform's redo keys as well.
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+    EXPECT_TRUE(redo->shortcuts().contains(keys)) << keys.toString().toStdString();
   // They sit in the edit menu too.
   QMenu* edit = nullptr;
   for (QMenu* m : window->findChildren<QMenu*>())

@@ -231,6 +231,23 @@ TEST_F(EditorInputTest, WheelOverThePageListRunsTheScrollTimerUntilTheOtherWay) 
   EXPECT_FALSE(input->Timer_Scroll()->isActive());
 }
 
+// Redo answers Ctrl+Alt+Z and the platform's redo keys typed on the paper.
+TEST_F(EditorInputTest, RedoAnswersThePlatformsRedoKeys) {
+  QWidget* paper = window->Paper();
+  paper->setFocus();
+  Form().PushLayerUndo();
+  AddRect(10, 10, 50, 50, false);
+  ASSERT_EQ(Layer().GroupCount, 1);
+  for (const Qt::KeyboardModifiers redo :
+       {Qt::ControlModifier | Qt::AltModifier, Qt::KeyboardModifiers(Qt::ControlModifier),
+        Qt::ControlModifier | Qt::ShiftModifier}) {
+    Key(paper, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Form().CurrentPage()->Current()->GroupCount, 0);
+    Key(paper, redo == Qt::ControlModifier ? Qt::Key_Y : Qt::Key_Z, redo);
+    EXPECT_EQ(Form().CurrentPage()->Current()->GroupCount, 1) << redo.toInt();
+  }
+}
+
 TEST_F(EditorInputTest, WheelBesideThePaperScrollsTheScrollBoxByEightPixels) {
   auto* box = Child<QScrollArea>("ScrollBox1");
   ASSERT_NE(box, nullptr);
