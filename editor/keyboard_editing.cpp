@@ -118,16 +118,11 @@ void PageListKey(TForm1& form, int key) {
   const int row = form.PageRowHeight + 6;
   const int height = form.PageListBmp ? form.PageListBmp->Height() : form.PageListHeight;
   if (key == kVkHome || key == kVkEnd) {
-    const int target = key == kVkHome ? 0 : pages - 1;
-    form.Doc.CurPage = target;
-    form.CurPageRow = target;
-    form.ScrollPageListToCurrent();
-    form.RenderPage();
-    form.UpdateSelectionPanels();
-  } else {
-    const int step = key == kVkPrior ? height : -height;
-    form.PageListTop = TForm1::ClampListTop(form.PageListTop + step, pages, row, height);
+    form.ShowPage(key == kVkHome ? 0 : pages - 1);
+    return;
   }
+  const int step = key == kVkPrior ? height : -height;
+  form.PageListTop = TForm1::ClampListTop(form.PageListTop + step, pages, row, height);
   form.RefreshPageList();
 }
 
@@ -345,15 +340,6 @@ void TForm1::RouteNamedCommand(const AnsiString& name, const AnsiString& argumen
 
 namespace {
 
-void ShowPage(TForm1& form, int index) {
-  form.Doc.CurPage = index;
-  form.CurPageRow = index;
-  form.ScrollPageListToCurrent();
-  form.RenderPage();
-  form.RefreshLists();
-  form.UpdateSelectionPanels();
-}
-
 void ShowLayer(TForm1& form, TP& page, int index) {
   page.CurrentLayer = index;
   form.ScrollLayerListToCurrent();
@@ -366,12 +352,12 @@ void ShowLayer(TForm1& form, TP& page, int index) {
 
 void TForm1::PreviousPage() {
   if (Doc.CurPage <= 0) return;
-  ShowPage(*this, Doc.CurPage - 1);
+  ShowPage(Doc.CurPage - 1);
 }
 
 void TForm1::NextPage() {
   if (Doc.CurPage < 0 || Doc.CurPage >= Doc.PageCount - 1) return;
-  ShowPage(*this, Doc.CurPage + 1);
+  ShowPage(Doc.CurPage + 1);
 }
 
 void TForm1::PreviousLayer() {

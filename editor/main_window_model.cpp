@@ -311,6 +311,15 @@ void TForm1::AddPageAndShow() {
   RefreshLists();
 }
 
+void TForm1::ShowPage(int index) {
+  Doc.CurPage = index;
+  CurPageRow = index;
+  ScrollPageListToCurrent();
+  RenderPage();
+  RefreshLists();
+  UpdateSelectionPanels();
+}
+
 void TForm1::AddLayerAndShow() {
   TP* page = CurrentPage();
   if (page == nullptr) return;

@@ -76,6 +76,9 @@ class TForm1 : public TDocumentHost {
   int AppendNewPage();
   void CopyBackgroundTexts(int index);
   void AddPageAndShow();
+  // Makes the page current and shows it: the paper, the page list and the
+  // page's own layer list (rows for its layers only), the panels.
+  void ShowPage(int index);
   void AddLayerAndShow();
   // Shows a document just loaded or merged: the first page when none is
   // current, its row in the page list, the page painted afresh.

@@ -400,10 +400,7 @@ void PageListWidget::mousePressEvent(QMouseEvent* event) {
   if (y < 0 || row <= 0) return;
   const int page = y / row;
   if (page < 0 || page >= form_.Doc.PageCount || page == form_.Doc.CurPage) return;
-  form_.Doc.CurPage = page;
-  form_.CurPageRow = page;
-  form_.RenderPage();
-  form_.RefreshPageList();
+  form_.ShowPage(page);
 }
 
 // --- Main window ---------------------------------------------------------------------------------

@@ -150,6 +150,64 @@ TEST_F(MainWindowTest, OpensWithinASmallScreenAndRemembersItsPlace) {
   EXPECT_FALSE(again.isMaximized());
 }
 
+// The layer list shows one row per layer of the current page: after a
+// click in the page list, after paging with the keys, and after a paste.
+TEST_F(MainWindowTest, TheLayerListShowsTheCurrentPagesLayers) {
+  TForm1& form = window->Form();
+  window->SkipStartChoice();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  form.AddPageAndShow();
+  form.AddLayerAndShow();
+  form.AddLayerAndShow();
+  ASSERT_EQ(form.CurrentPage()->LayerCount, 3);
+  const auto rows = [&] {
+    // A row is drawn where its thumbnail's middle is not the list's fill.
+    const QImage list = window->LayerListView()->grab().toImage();
+    const QColor fill = platform::ColorToQColor(form.UiColour);
+    int drawn = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int y = i * (form.LayerThumbHeight + 6) + form.LayerListTop + form.LayerThumbHeight / 2;
+      if (y < list.height() && list.pixelColor(form.LayerThumbLeft + form.LayerThumbWidth / 2, y) != fill)
+        ++drawn;
+    }
+    return drawn;
+  };
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rows(), 3);
+  QWidget* pages = window->findChild<QWidget*>(QStringLiteral("PaperList"));
+  ASSERT_NE(pages, nullptr);
+  const auto click_page = [&](int index) {
+    QTest::mouseClick(pages, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(20, form.PageListTop + index * (form.PageRowHeight + 6) + 5));
+    QCoreApplication::processEvents();
+  };
+  click_page(0);
+  EXPECT_EQ(form.Doc.CurPage, 0);
+  EXPECT_EQ(rows(), 1);
+  click_page(1);
+  EXPECT_EQ(rows(), 3);
+  form.KeyTarget = 1;  // the page list's keys: Home and End
+  int home = 36, end = 35;
+  form.Edit1KeyDown(home, {});
+  EXPECT_EQ(rows(), 1);
+  form.Edit1KeyDown(end, {});
+  EXPECT_EQ(rows(), 3);
+
+  // A paste onto a page of one layer adds no row.
+  click_page(0);
+  TL& layer = *form.CurrentPage()->Current();
+  TG& g = *layer.Group(layer.AddGroup(0, 0));
+  testing_groups::AddRect(g, 10, 10, 60, 60);
+  g.UpdateBox();
+  g.SelectWhole();
+  form.Clip_CopyClick();
+  form.Clip_PasteClick();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.CurrentPage()->LayerCount, 1);
+  EXPECT_EQ(rows(), 1);
+}
+
 TEST_F(MainWindowTest, ToolBarSitsCentredAboveTheCanvas) {
   window->SkipStartChoice();  // no start pad over the window
   window->resize(1300, 850);
