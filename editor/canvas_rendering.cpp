@@ -269,7 +269,7 @@ void TForm1::RenderPage() {
   TP* page = CurrentPage();
   if (RenderSuspended || page == nullptr || !PaperBmp) return;
   bool underlay = false;
-  if (N_CmpLast && Doc.CurPage > 0) {
+  if (PaperShowsUnderlay()) {
     DrawPageTo(*PaperBmp, Doc.CurPage - 1, true, false, false, false);
     UnderlayBmp->SetSize(PaperBmp->Width(), PaperBmp->Height());
     Fill(*UnderlayBmp, RGB(80, 80, 80));
@@ -611,8 +611,9 @@ void TForm1::ScrollLayerListToCurrent() {
 bool TForm1::LoadPageThumb(int index) {
   TP* page = Doc.Page(index);
   if (page == nullptr || !PageThumbBmp || PaperWidth <= 0 || PaperHeight <= 0) return false;
-  // The current page's cached thumbnail is the paper itself.
-  if (page->ThumbCached && index == Doc.CurPage && PaperBmp) {
+  // The current page's cached thumbnail is the paper itself, unless the
+  // previous page shows beneath it.
+  if (page->ThumbCached && index == Doc.CurPage && PaperBmp && !PaperShowsUnderlay()) {
     PageThumbBmp->Canvas->StretchDraw(TRect{0, 0, PageThumbBmp->Width(), PageThumbBmp->Height()},
                                       *PaperBmp);
     return true;
@@ -641,9 +642,15 @@ void TForm1::DrawPageThumb(int row, int index, const TBitmap* picture) {
     DrawThumbFrame(c, r);
 }
 
+bool TForm1::PaperShowsUnderlay() const { return N_CmpLast && Doc.CurPage > 0; }
+
+const TBitmap* TForm1::CurrentPageThumbSource() const {
+  return PaperShowsUnderlay() ? nullptr : PaperBmp.get();
+}
+
 void TForm1::DrawCurrentPageThumb(int row, int index) {
   // The frame around the old current row is drawn again with the list.
-  DrawPageThumb(row, index, PaperBmp.get());
+  DrawPageThumb(row, index, CurrentPageThumbSource());
   if (TP* page = Doc.Page(index)) page->ThumbCached = true;
   View().PageListPaint();
 }
@@ -655,7 +662,7 @@ void TForm1::RefreshPageList() {
   Fill(*PageListBmp, UiColour);
   for (int i = 0; i < Doc.PageCount; ++i) {
     if (i == Doc.CurPage)
-      DrawPageThumb(i, i, PaperBmp.get());
+      DrawPageThumb(i, i, CurrentPageThumbSource());
     else
       DrawPageThumbRow(i, i);
   }

@@ -113,6 +113,11 @@ class TForm1 : public TDocumentHost {
   void ScrollLayerListToCurrent();
   void DrawPageThumb(int row, int page, const TBitmap* picture);
   void DrawCurrentPageThumb(int row, int page);
+  // The paper shows the previous page beneath the current one
+  // ("上一张图自动垫底比较"); the current page's thumbnail is then drawn
+  // from the page alone rather than from the paper (null source).
+  bool PaperShowsUnderlay() const;
+  const TBitmap* CurrentPageThumbSource() const;
   void DrawPageThumbRow(int row, int page);
   // The page's thumbnail into PageThumbBmp (rendered from the page when its
   // cached thumbnail is stale); false when the page does not exist.

@@ -117,6 +117,24 @@ TEST_F(CanvasRenderingTest, PreviousPageUnderlayShowsPaleOnlyAfterTheFirstPage) 
   EXPECT_EQ(Paper(150, 150), RGB(255, 255, 255));
 }
 
+// The page list shows each page alone: the previous page under the paper
+// stays out of the current page's thumbnail.
+TEST_F(CanvasRenderingTest, ThumbnailsShowThePageWithoutThePreviousPageBeneath) {
+  AddBox(*form.CurrentPage(), 0, 0, form.PaperWidth / 2, form.PaperHeight, RGB(0, 0, 0));
+  form.N_CmpLast = true;
+  form.AddPageAndShow();
+  ASSERT_EQ(Paper(100, 300), RGB(80, 80, 80));  // the underlay on the paper
+  const int row = form.PageRowHeight + 6;
+  const auto thumb = [&](int page, int x, int y) {
+    return form.PageListBmp->Canvas->Pixels(form.PageThumbLeft + x * form.PageThumbWidth / form.PaperWidth,
+                                            form.PageListTop + page * row + y * form.PageRowHeight / form.PaperHeight);
+  };
+  EXPECT_EQ(thumb(1, 100, 300), RGB(255, 255, 255));
+  form.RefreshPageList();
+  EXPECT_EQ(thumb(1, 100, 300), RGB(255, 255, 255));
+  EXPECT_EQ(thumb(0, 100, 300), RGB(0, 0, 0));
+}
+
 TEST_F(CanvasRenderingTest, ResizePaperMakesEvenSizesAndThumbSizes) {
   const int before = paints;
   form.ResizePaper(form.PaperWidth, form.PaperHeight, false);
