@@ -328,7 +328,11 @@ void TForm1::SelectOrDrawPress(TMouseButton button, TShiftState shift, int x, in
     }
     MouseIsDown = false;
     Dragged = false;
+    PaperMenuCommandRan = false;
     View().PaperMenu();
+    // A command chosen in the menu has done its work: the press that opened
+    // the menu must not undo it (drop the selection "全选" made …).
+    if (PaperMenuCommandRan) return;
   }
   if (IsOnDirectionCaption(x, y)) {
     CharacterToolServices().ChangeBodyDirection(x, y);

@@ -190,6 +190,9 @@ void TForm1::CopyFigure() {
 
 namespace {
 
+// How far a paste lands from the copy pasted before it.
+constexpr int kPasteStep = 20;
+
 // The copy step shared by copy and cut; false when an edit box had the
 // focus (then only the group-name box gives its selected text).
 bool CopyStep(TForm1& form, bool cut) {
@@ -199,10 +202,14 @@ bool CopyStep(TForm1& form, bool cut) {
     return false;
   }
   TP* page = form.CurrentPage();
-  if (page != nullptr && FigureInJointEditing(*page))
+  if (page != nullptr && FigureInJointEditing(*page)) {
     form.CopyFigure();
-  else
-    SetClipboardText(form.SelectionText());
+  } else {
+    const AnsiString text = form.SelectionText();
+    SetClipboardText(text);
+    // The copied elements stay on the page unless they are cut.
+    form.PasteTrail = {form.Doc.CurPage, text, cut ? 0 : 1};
+  }
   return true;
 }
 
@@ -275,11 +282,24 @@ void TForm1::Clip_PasteClick() {
   if (page->Current() == nullptr) return;
   PushLayerUndo();
   DropSelection();
-  InsertTextIntoPage(text, 0, 0, true, false);
-  if (page->SelectedShapeCount() == 0) AddTextLines(40, 40, text);
+  // Pasted again onto a page that holds it, each copy lands a step further
+  // on; text lines go where the user is looking.
+  const int earlier = NextPasteOnPage(text);
+  InsertTextIntoPage(text, kPasteStep * earlier, kPasteStep * earlier, true, false);
+  if (page->SelectedShapeCount() == 0) {
+    TRect seen = View().VisiblePaperArea();
+    if (seen.right <= seen.left || seen.bottom <= seen.top) seen = {0, 0, PaperWidth, PaperHeight};
+    const int step = earlier % 8;
+    AddTextLines(seen.left + 40 + kPasteStep * step, seen.top + 40 + 2 * kPasteStep * step, text);
+  }
   Doc.DocModified = true;
   RenderPage();
   UpdateSelectionPanels();
+}
+
+int TForm1::NextPasteOnPage(const AnsiString& text) {
+  if (PasteTrail.page != Doc.CurPage || PasteTrail.text != text) PasteTrail = {Doc.CurPage, text, 0};
+  return PasteTrail.count++;
 }
 
 int TForm1::AddTextLines(int x, int y, const AnsiString& text) {

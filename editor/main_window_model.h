@@ -398,6 +398,9 @@ class TForm1 : public TDocumentHost {
   int DownX = 0, DownY = 0, LastX = 0, LastY = 0;
   TMouseButton DownButton = TMouseButton::kLeft;
   int PressSelectedCount = 0;
+  // Set by the view when a command of the paper's context menu runs (the
+  // menu opened by a right press ends that press).
+  bool PaperMenuCommandRan = false;
   bool DrawArmed = false, SeparateOnRelease = false;
   bool RubberBand = false, Toggled = false, EditedSomething = false, UndoPushed = false,
        GroupDragged = false, PageUndoTaken = false, DblClickPending = false,
@@ -621,6 +624,18 @@ class TForm1 : public TDocumentHost {
   // pixels to the right; an empty first line gives "文字".  The number of
   // elements added.
   int AddTextLines(int x, int y, const AnsiString& text);
+  // Copies of one clipboard text on one page: the copied selection counts
+  // as the first; each paste of the same text onto that page lands that
+  // many steps on, so that it does not hide the earlier ones.
+  struct TPasteTrail {
+    int page = -1;
+    AnsiString text;
+    int count = 0;
+  };
+  TPasteTrail PasteTrail;
+  // How many copies of the text the current page holds before this paste
+  // (then one more).
+  int NextPasteOnPage(const AnsiString& text);
   // The text tool's element waits for its text: the placed placeholder (its
   // layer and group on the current page, its point) while the view lets
   // the user type over it (TMainWindowView::EditPlacedText).

@@ -126,6 +126,9 @@ class TMainWindowView {
   virtual bool EditBoxFocused(bool& group_name_box) = 0;
   virtual AnsiString TakeGroupNameSelection(bool cut) = 0;
   virtual void PasteIntoGroupNameBox(const AnsiString& text) = 0;
+  // The part of the paper the user sees (paper coordinates; empty when the
+  // view cannot tell: the whole paper).
+  virtual TRect VisiblePaperArea() = 0;
   // Paste with the text panel PnTxt: visible tells whether it is shown; its
   // box EdTxt takes the paste when it has the focus (true then).
   virtual bool PasteIntoTextPanel(bool& visible) = 0;
@@ -205,6 +208,7 @@ class THeadlessWindowView : public TMainWindowView {
   bool EditBoxFocused(bool&) override { return false; }
   AnsiString TakeGroupNameSelection(bool) override { return {}; }
   void PasteIntoGroupNameBox(const AnsiString&) override {}
+  TRect VisiblePaperArea() override { return {}; }
   bool PasteIntoTextPanel(bool&) override { return false; }
   int ShowStartDialog(const TStringList&, bool&, AnsiString&) override { return kStartClosed; }
   bool PageSetupDialog(TPageSetupRequest&) override { return false; }

@@ -775,6 +775,14 @@ void MainWindow::CaptionChanged(const AnsiString& caption) { setWindowTitle(Q(ca
 
 void MainWindow::FloatMessage(const AnsiString& text) { statusBar()->showMessage(Q(text), 3000); }
 
+TRect MainWindow::VisiblePaperArea() {
+  QWidget* viewport = ScrollBox1->viewport();
+  const QRect seen =
+      QRect(paper_->mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(paper_->rect());
+  if (seen.isEmpty()) return {};
+  return {seen.left(), seen.top(), seen.right() + 1, seen.bottom() + 1};
+}
+
 void MainWindow::EditPlacedText(const TRect& box, const AnsiString& text) {
   for (PlacedTextEdit* open : paper_->findChildren<PlacedTextEdit*>()) open->clearFocus();
   auto* edit = new PlacedTextEdit(form_, paper_);

@@ -179,6 +179,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
                      int selected) override;
   AnsiString OpenPictureFile() override;
   void EditPlacedText(const TRect& box, const AnsiString& text) override;
+  TRect VisiblePaperArea() override;
   int MergeOptionsDialog() override;
   bool AddToOptionsDialog(TAddToOptions& options) override;
   bool MergeFilesDialog(TMergeFilesRequest& request) override;

@@ -50,6 +50,7 @@ void PaperWidget::BuildPopupMenu() {
     QAction* action = popupMenu_->addAction(platform::GbkToQString(caption));
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, command] {
+      form_.PaperMenuCommandRan = true;
       command(form_);
       update();
     });

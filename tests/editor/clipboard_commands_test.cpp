@@ -71,6 +71,43 @@ TEST_F(ClipboardCommandsTest, PasteSelectsOnlyThePastedGroups) {
   EXPECT_GT(Layer().Group(1)->G_select, 0);
 }
 
+// Pasted onto the page it was copied from, each copy lands a step further
+// on and is the selection; onto another page the first lands in place.
+TEST_F(ClipboardCommandsTest, PastesOntoTheirOwnPageLandOffsetAndSelected) {
+  AddRect(100, 100, 150, 150, RGB(255, 0, 0), true);
+  form.Clip_CopyClick();
+  for (int k = 1; k <= 2; ++k) {
+    form.Clip_PasteClick();
+    TG& pasted = *Layer().Group(Layer().GroupCount - 1);
+    pasted.UpdateBox();
+    EXPECT_EQ(pasted.BoxLeft(), 100 + 20 * k) << k;
+    EXPECT_EQ(pasted.BoxTop(), 100 + 20 * k) << k;
+    EXPECT_GT(pasted.G_select, 0);
+    EXPECT_EQ(form.SelectedCount(), 1);
+  }
+  form.AddPageAndShow();
+  form.Clip_PasteClick();
+  TG& elsewhere = *Layer().Group(Layer().GroupCount - 1);
+  elsewhere.UpdateBox();
+  EXPECT_EQ(elsewhere.BoxLeft(), 100);
+}
+
+// Text lines land in the part of the paper the user sees, and a second
+// paste of them does not cover the first.
+TEST_F(ClipboardCommandsTest, PastedTextLandsWhereTheUserIsLooking) {
+  view.visiblePaperArea = {200, 300, 600, 600};
+  SetClipboardText("hello");
+  form.Clip_PasteClick();
+  form.Clip_PasteClick();
+  TL& layer = Layer();
+  ASSERT_EQ(layer.GroupCount, 2);
+  EXPECT_EQ(layer.Group(0)->Unit(0)->Left, 240);
+  EXPECT_EQ(layer.Group(0)->Unit(0)->Top, 340);
+  EXPECT_EQ(layer.Group(1)->Unit(0)->Left, 260);
+  EXPECT_EQ(layer.Group(1)->Unit(0)->Top, 380);
+  EXPECT_GT(layer.Group(1)->G_select, 0);
+}
+
 TEST_F(ClipboardCommandsTest, PasteOfPlainTextGivesTextElementsFromFortyFortyDown) {
   SetClipboardText("one\r\n\r\ntwo\r\nthree");
   form.Clip_PasteClick();

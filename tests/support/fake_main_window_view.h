@@ -75,6 +75,8 @@ class FakeMainWindowView : public TMainWindowView {
   std::deque<AnsiString> pictureFiles;
   AnsiString dotDrawingText;
   AnsiString textToolText = platform::Utf8ToGbk("字");
+  // The part of the paper shown (empty: the whole paper).
+  TRect visiblePaperArea{};
   // The text tool's elements offered for typing: their boxes and texts.
   std::vector<TRect> placedTextBoxes;
   std::vector<AnsiString> placedTexts;
@@ -162,6 +164,7 @@ class FakeMainWindowView : public TMainWindowView {
   AnsiString DotDrawingText() override { return dotDrawingText; }
   void AskTableSize(AnsiString&, AnsiString&) override {}
   AnsiString TextToolText() override { return textToolText; }
+  TRect VisiblePaperArea() override { return visiblePaperArea; }
   void EditPlacedText(const TRect& box, const AnsiString& text) override {
     placedTextBoxes.push_back(box);
     placedTexts.push_back(text);

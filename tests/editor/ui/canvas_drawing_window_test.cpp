@@ -357,6 +357,18 @@ TEST_F(CanvasDrawingWindowTest, ARightClickOpensThePaperMenuWithTheSelectionsCom
   Click(paper, {130, 130}, Qt::RightButton);
   EXPECT_TRUE(form.N_Layer);
   EXPECT_TRUE(Button("SB_Layer")->isChecked());
+  choose("N_Layer");
+  Click(paper, {130, 130}, Qt::RightButton);
+  ASSERT_FALSE(form.N_Layer);
+
+  // "全选" selects everything, wherever the menu was opened.
+  Button("SpeedButton15")->click();
+  DragOn(paper, {300, 300}, {400, 400});
+  form.DropSelection();
+  ASSERT_EQ(form.SelectedCount(), 0);
+  choose("M_SelectAll_b");
+  Click(paper, {650, 80}, Qt::RightButton);  // empty paper
+  EXPECT_EQ(form.SelectedCount(), 2);
 }
 
 TEST_F(CanvasDrawingWindowTest, APressOnThePaperTakesTheKeysFromAFooterBox) {
