@@ -25,8 +25,10 @@ class TMediaServices {
   // repaint.
   virtual TBitmap* FullScreenPicture() { return nullptr; }
   virtual void FullScreenPaint() {}
-  // The speech-synthesis dialog: the sound file it made, empty when cancelled.
+  // The speech-synthesis dialog: the sound file it made, empty when
+  // cancelled; and whether it is there at all.
   virtual AnsiString SynthesizeSpeech() { return {}; }
+  virtual bool SpeechSynthesisAvailable() { return false; }
   // Dropped files that are not documents (videos, pictures, sounds).
   virtual void OpenDroppedFile(const AnsiString& /*path*/) {}
   // The start cover's sound is stopped and released.

@@ -21,8 +21,10 @@ struct TPictureChoice {
 class TPageServices {
  public:
   virtual ~TPageServices() = default;
-  // The material choice for placing a character (1 when placed).
+  // The material choice for placing a character (1 when placed), and
+  // whether it is there at all.
   virtual int ChooseMaterialToPlace() { return 0; }
+  virtual bool MaterialChoiceAvailable() { return false; }
   // The picture scaling and cropping dialog on a chosen file.
   enum TPictureAnswer : int {
     kNoPictureDialog = 0,  // no dialog: the file itself is taken

@@ -400,6 +400,7 @@ TEST_F(FormDocumentCommandsTest, DialogueFromSoundFileSetsTheDocumentSound) {
   struct Materials : TPageServices {
     int answer = 1;
     int ChooseMaterialToPlace() override { return answer; }
+    bool MaterialChoiceAvailable() override { return true; }
   } materials;
   fakes::ScopedPages use_pages(materials);
   form.SetView(&view);
@@ -415,6 +416,25 @@ TEST_F(FormDocumentCommandsTest, DialogueFromSoundFileSetsTheDocumentSound) {
   ui.answers = {kIdNo};
   EXPECT_FALSE(form.V7Click());
   EXPECT_TRUE(form.Doc.MainWavFile.empty());
+}
+
+// Without the material choice and the speech synthesis the dialogue
+// documents say so and the open document stays as it was.
+TEST_F(FormDocumentCommandsTest, DialoguesThatCannotBeMadeSaySoAndKeepTheDocument) {
+  form.SetView(&view);
+  TP& page = *form.CurrentPage();
+  page.ParseRawText();
+  page.Current()->Group(page.Current()->AddGroup(0, 0))->GName = "keep";
+  form.Doc.DocModified = true;
+  const AnsiString before = page.GetTextWithVoice();
+  for (bool (TForm1::*command)() : {&TForm1::T4Click, &TForm1::V7Click}) {
+    ui.messages.clear();
+    EXPECT_FALSE((form.*command)());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "语音对白功能暂未提供"_gbk);
+    EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), before);
+    EXPECT_TRUE(form.Doc.DocModified);
+  }
 }
 
 // --- Watermark ----------------------------------------------------------------------------------------------

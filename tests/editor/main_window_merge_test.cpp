@@ -86,8 +86,10 @@ class MainWindowMergeTest : public ::testing::Test {
     std::vector<AnsiString> files;
     int direction = 0;
     AnsiString seconds = "1";
+    bool cancel = false;
     bool MergeFilesDialog(TMergeFilesRequest& r) override {
       mergeFilesModes.push_back(r.mode);
+      if (cancel) return false;
       r.files = files;
       r.direction = direction;
       r.seconds = seconds;
@@ -204,6 +206,35 @@ TEST_F(MainWindowMergeTest, LinkAndCombine) {
   ASSERT_TRUE(form.K7Click());
   EXPECT_EQ(Names(), "x0y0 x1y0");
   EXPECT_EQ(form.Doc.DocFileName, "") << "the combination never takes the first file's name";
+}
+
+// The open document stays until the files are confirmed: Cancel in the
+// file list, or too few files, leaves it as it was, name and mark included.
+TEST_F(MainWindowMergeTest, CancelledFileListsLeaveTheDocumentAsItWas) {
+  OpenDocument("a", 2);
+  form.Doc.DocModified = true;
+  const auto text = [&] {
+    AnsiString all = form.Doc.DocFileName;
+    for (int i = 0; i < form.Doc.PageCount; ++i) {
+      form.Doc.Page(i)->ParseRawText();
+      all += form.Doc.Page(i)->GetTextWithVoice();
+    }
+    return all;
+  };
+  const AnsiString before = text();
+  ui.answers.assign(16, platform::kIdNo);  // do not save first
+  for (const bool cancel : {true, false}) {
+    view.cancel = cancel;
+    files = {File("x.hl", NamedDocument("x", 1))};  // too few for split screen and interleave
+    for (bool (TForm1::*command)() : {&TForm1::M7Click, &TForm1::H6Click, &TForm1::C10Click,
+                                      &TForm1::K7Click}) {
+      if (!cancel && command != &TForm1::M7Click && command != &TForm1::H6Click) continue;
+      EXPECT_FALSE((form.*command)());
+      EXPECT_EQ(text(), before);
+      EXPECT_TRUE(form.Doc.DocModified);
+    }
+  }
+  EXPECT_EQ(modes, (std::vector<int>{0, 1, 2, 3, 0, 1}));
 }
 
 TEST_F(MainWindowMergeTest, CancelAtTheSaveQuestionStartsNothing) {
