@@ -246,7 +246,9 @@ void TForm1::Clip_PasteClick() {
   // 3. Picture files on the clipboard: the first one, when it is a picture.
   if (const AnsiString file = ClipboardFiles(false); !file.empty()) {
     TPngImage png;
-    if (LoadImageAsPng(png, file)) {
+    if (const AnsiString problem = PictureFileProblem(file); !problem.empty()) {
+      ShowFloatMessage(problem);
+    } else if (LoadImageAsPng(png, file)) {
       HeldPicture = png.Image().convertToFormat(QImage::Format_ARGB32);
       InsertHeldPicture(true);
       UpdateSelectionPanels();

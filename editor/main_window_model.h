@@ -323,6 +323,10 @@ class TForm1 : public TDocumentHost {
   void PushLayerUndo();
   void ShowFootMessage(const AnsiString& text);
   void ShowFloatMessage(const AnsiString& text);
+  // Why a picture file (model path) cannot be taken, in the user's words
+  // ("图片打不开", or too large for the picture reader's limit, which the
+  // text names); empty when it can be read.
+  static AnsiString PictureFileProblem(const AnsiString& file);
   void UpdateSelectionPanels();
   void Bn_ZoomClick();
   void LeaveZoomTool();

@@ -885,7 +885,16 @@ bool MainWindow::MergeFilesDialog(TMergeFilesRequest& request) {
 void MainWindow::DocumentMerged() { ShowMergedDocument(this, form_); }
 
 void MainWindow::OpenFolder(const AnsiString& folder) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(folder)));
+  // Without a file manager the user is told where the folder is.
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(folder))))
+    platform::Ui().ShowMessage("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder),
+                               "提示"_gbk, platform::kMsgOk);
+}
+
+void MainWindow::DecorationMenu() {
+  // The decoration menu belongs to a part of the program not built yet: a
+  // footer hint says so rather than nothing happening.
+  FootMessage("点缀菜单暂未提供"_gbk);
 }
 
 double MainWindow::MeasureSoundSeconds(const AnsiString& path) {

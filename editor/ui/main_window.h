@@ -180,6 +180,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   AnsiString OpenPictureFile() override;
   void EditPlacedText(const TRect& box, const AnsiString& text) override;
   TRect VisiblePaperArea() override;
+  void DecorationMenu() override;
   int MergeOptionsDialog() override;
   bool AddToOptionsDialog(TAddToOptions& options) override;
   bool MergeFilesDialog(TMergeFilesRequest& request) override;

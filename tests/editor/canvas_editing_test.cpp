@@ -3,6 +3,9 @@
 // click, held pictures, tracing layers and the layer-alone switch.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImageReader>
+
 #include <memory>
 
 #include "document/layer.h"
@@ -203,6 +206,33 @@ TEST_F(CanvasEditingTest, ThePictureButtonPlacesTheChosenFile) {
   // Cancelled: nothing more.
   const int groups = Layer().GroupCount;
   form->SpeedButton14Click();
+  EXPECT_EQ(Layer().GroupCount, groups);
+  form->SetView(nullptr);
+}
+
+// A file that is no picture, or a picture larger than the reader takes,
+// is refused with a message that says which it is (and the limit).
+TEST_F(CanvasEditingTest, PicturesThatCannotBeTakenSaySo) {
+  const QString broken = folder.Fs("broken.png");
+  QFile f(broken);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a picture");
+  f.close();
+  QImage image(2000, 1100, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  const QString large = folder.Fs("large.png");
+  ASSERT_TRUE(image.save(large, "PNG"));
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(8);  // megabytes: 2 million pixels
+  fakes::FakeMainWindowView view;
+  form->SetView(&view);
+  const int groups = Layer().GroupCount;
+  view.pictureFiles = {platform::QPathToModel(broken), platform::QPathToModel(large)};
+  form->SpeedButton14Click();
+  form->SpeedButton14Click();
+  QImageReader::setAllocationLimit(limit);
+  EXPECT_EQ(view.floatMessages,
+            (std::vector<AnsiString>{"图片打不开"_gbk, "图片太大(2000x1100)，最多 2 百万像素"_gbk}));
   EXPECT_EQ(Layer().GroupCount, groups);
   form->SetView(nullptr);
 }

@@ -208,6 +208,13 @@ TEST_F(MainWindowTest, TheLayerListShowsTheCurrentPagesLayers) {
   EXPECT_EQ(rows(), 1);
 }
 
+TEST_F(MainWindowTest, TheDecorationButtonSaysItsMenuIsNotThereYet) {
+  auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton29"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_EQ(window->FootHint()->text(), QString::fromUtf8("点缀菜单暂未提供"));
+}
+
 TEST_F(MainWindowTest, ToolBarSitsCentredAboveTheCanvas) {
   window->SkipStartChoice();  // no start pad over the window
   window->resize(1300, 850);
