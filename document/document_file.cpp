@@ -8,6 +8,7 @@
 #include <cmath>
 #include <new>
 
+#include "document/side_file_check.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -295,7 +296,11 @@ bool TDocument::OpenDocumentFile(bool refresh) {
   const AnsiString why = LoadCheckedDocument(DocFileName, bytes);
   if (!why.empty()) return RefuseDocument(why, DocFileName);
   OpenSideFile();
-  return OpenDocument(DocFileName, refresh);
+  if (!OpenDocument(DocFileName, refresh)) return false;
+  // Pictures the side file does not hold are named, not left blank unsaid.
+  if (const AnsiString missing = MissingPicturesText(*this, MissingSidePictures(*this)); !missing.empty())
+    platform::Ui().ShowMessage(missing, "提示"_gbk, platform::kMsgOk);
+  return true;
 }
 
 bool TDocument::OpenByExtension(const AnsiString& path) {

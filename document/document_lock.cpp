@@ -42,8 +42,9 @@ bool TDocument::LockDocument() {
       break;
   }
   DocumentReadOnly = true;
-  platform::Ui().ShowMessage("文件正在被另一个程序编辑，只读打开：\r\n"_gbk + DocFileName, "提示"_gbk,
-                             platform::kMsgOk);
+  platform::Ui().ShowMessage(
+      "文件正在被另一个程序编辑，只读打开：\r\n"_gbk + platform::DisplayPath(DocFileName), "提示"_gbk,
+      platform::kMsgOk);
   return false;
 }
 

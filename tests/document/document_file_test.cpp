@@ -52,6 +52,38 @@ class DocumentFileTest : public ::testing::Test {
   TDocument doc;
 };
 
+// Opening a document names the pictures its side file lacks: an entry that
+// is not there, a side file cut short, a side file that is gone.
+TEST_F(DocumentFileTest, OpeningNamesThePicturesTheSideFileLacks) {
+  using namespace hlxk::literals;
+  const AnsiString path = dir.Path("pics.hl");
+  WriteAll(path, Document(PicturePage("p1") + PicturePage("p2") + PicturePage("p1"), 3));
+  doc.DocFileName = path;
+  ASSERT_TRUE(doc.OpenSideFile());
+  StorePicture(doc, dir, "p1");
+  doc.CloseSideFile();
+  const AnsiString side = platform::ChangeFileExt(path, ".hlt");
+  const auto open_and_tell = [&] {
+    ui.messages.clear();
+    TDocument reader;
+    dir.Setup(reader);
+    EXPECT_TRUE(reader.OpenByExtension(path));
+    reader.CloseSideFile();
+    for (const auto& m : ui.messages)
+      if (m.text.rfind("图片文件"_gbk, 0) == 0) return m.text;
+    return AnsiString();
+  };
+  const AnsiString head = "图片文件"_gbk + platform::DisplayPath(side) + "中缺少图片："_gbk + "\r\n";
+  EXPECT_EQ(open_and_tell(), head + "p2-不存在\r\n"_gbk);
+
+  QFile cut(platform::ModelToQPath(side));
+  ASSERT_TRUE(cut.resize(cut.size() - 4));
+  EXPECT_EQ(open_and_tell(), head + "p1-不存在\r\n"_gbk + "p2-不存在\r\n"_gbk);
+
+  ASSERT_TRUE(QFile::remove(platform::ModelToQPath(side)));
+  EXPECT_EQ(open_and_tell(), head + "p1-不存在\r\n"_gbk + "p2-不存在\r\n"_gbk);
+}
+
 TEST_F(DocumentFileTest, NewDocumentIsWrittenByteExactly) {
   doc.AppendPage(true);
   const AnsiString path = dir.Path("new.hl");

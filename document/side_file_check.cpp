@@ -1,0 +1,51 @@
+#include "document/side_file_check.h"
+
+#include <algorithm>
+#include <string>
+
+#include "document/document_file.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "shapes/picture_store.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+std::vector<AnsiString> MissingSidePictures(TDocument& document) {
+  std::vector<AnsiString> named;
+  for (int i = 0; i < document.PageCount; ++i) {
+    block_lines::ForEachLine(document.Page(i)->GetTextWithVoice(), [&](std::string_view line) {
+      std::string_view key, value;
+      block_lines::SplitLine(line, key, value);
+      if (value.empty() || (!EqualsNoCase(key, "png_name") && !EqualsNoCase(key, "big_png_name")))
+        return;
+      if (std::find(named.begin(), named.end(), value) == named.end()) named.emplace_back(value);
+    });
+  }
+  std::vector<AnsiString> missing;
+  QIODevice* side = document.SideStream();
+  for (const AnsiString& name : named) {
+    const int at = side != nullptr ? PictureStoreFind(side, name) : -1;
+    std::string content;
+    if (at < 0 || !PictureStoreReadAt(side, at, content)) missing.push_back(name);
+  }
+  return missing;
+}
+
+AnsiString MissingPicturesText(const TDocument& document, const std::vector<AnsiString>& missing) {
+  if (missing.empty()) return {};
+  const AnsiString side = !document.SideFileName.empty()
+                              ? document.SideFileName
+                              : platform::ChangeFileExt(document.DocFileName, ".hlt");
+  AnsiString text = "图片文件"_gbk + platform::DisplayPath(side) + "中缺少图片："_gbk + "\r\n";
+  const size_t shown = std::min<size_t>(missing.size(), 10);
+  for (size_t i = 0; i < shown; ++i) text += missing[i] + "-不存在"_gbk + "\r\n";
+  if (missing.size() > shown)
+    text += "还有"_gbk + IntToText(static_cast<int>(missing.size() - shown)) + "个"_gbk;
+  return text;
+}
+
+}  // namespace hlxk

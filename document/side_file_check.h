@@ -1,0 +1,25 @@
+// After a document opens: the pictures its elements name that its side
+// file (.hlt) does not hold whole — the side file is missing, or cut short
+// (a copy that stopped early), or lacks the entry.  The user is told which
+// pictures are missing, so that a picture that draws nothing is explained.
+#pragma once
+
+#include <vector>
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TDocument;
+
+// The picture names (png_name, big_png_name) of the document's pages whose
+// entry in the open side file is absent or cannot be read to its end, in
+// the order they are first named.
+std::vector<AnsiString> MissingSidePictures(TDocument& document);
+
+// The message for them, or empty when nothing is missing: the side file
+// (in the platform's form) and one line "<name>-不存在" per picture, at most
+// ten, then how many more.
+AnsiString MissingPicturesText(const TDocument& document, const std::vector<AnsiString>& missing);
+
+}  // namespace hlxk
