@@ -159,7 +159,7 @@ bool TDocument::RestoreBackup(const AnsiString& backup_path, bool ask) {
   const bool read = bool(platform::ReadWholeFile(backup_path, bytes));
   if (read) MakeBackup(DocFileName);
   if (!read || !platform::WriteWholeFile(DocFileName, bytes)) {
-    platform::Ui().ShowMessage("替换失败：\r\n"_gbk + DocFileName, "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessage("替换失败：\r\n"_gbk + platform::DisplayPath(DocFileName), "提示"_gbk, platform::kMsgOk);
     return false;
   }
   platform::Ui().ShowMessage("已替换，请重新打开文件"_gbk, "提示"_gbk, platform::kMsgOk);

@@ -253,7 +253,7 @@ AnsiString LoadCheckedDocument(const AnsiString& path, QByteArray& bytes) {
 }
 
 bool RefuseDocument(const AnsiString& why, const AnsiString& path) {
-  platform::Ui().ShowMessage(why + "，无法打开：\r\n"_gbk + path, "提示"_gbk, platform::kMsgOk);
+  platform::Ui().ShowMessage(why + "，无法打开：\r\n"_gbk + platform::DisplayPath(path), "提示"_gbk, platform::kMsgOk);
   return false;
 }
 

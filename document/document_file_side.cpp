@@ -105,7 +105,7 @@ bool TDocument::OpenSideFile() {
   }
   if (!file->open(QIODevice::ReadWrite)) {
     // Pictures placed now could not be kept: said in a message box.
-    platform::Ui().ShowMessage("无法打开图片文件，图片将不能保存：\r\n"_gbk + path, "提示"_gbk,
+    platform::Ui().ShowMessage("无法打开图片文件，图片将不能保存：\r\n"_gbk + platform::DisplayPath(path), "提示"_gbk,
                                platform::kMsgOk);
     return false;
   }
@@ -115,7 +115,7 @@ bool TDocument::OpenSideFile() {
     file->close();
     file->open(QIODevice::ReadOnly);
     SideFileReadOnly = true;
-    platform::Ui().ShowMessage(why + "：\r\n"_gbk + path, "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessage(why + "：\r\n"_gbk + platform::DisplayPath(path), "提示"_gbk, platform::kMsgOk);
   }
   // Whatever the store holds may be named by the document saved with it:
   // edits leave those entries alone until the next save.

@@ -60,7 +60,7 @@ bool TDocument::MayWriteDocument(const AnsiString& path) const {
   if (!QFileInfo::exists(QFileInfo(lock_path).absolutePath())) return true;
   QLockFile probe(lock_path);
   if (TakeLockFile(probe) != LockTake::HeldByOther) return true;  // released again at once
-  platform::Ui().ShowMessage("文件正在被另一个程序编辑，不能保存，请另存为其他文件：\r\n"_gbk + path,
+  platform::Ui().ShowMessage("文件正在被另一个程序编辑，不能保存，请另存为其他文件：\r\n"_gbk + platform::DisplayPath(path),
                              "提示"_gbk, platform::kMsgOk);
   return false;
 }

@@ -252,7 +252,7 @@ bool TDocument::LoadMergeFile(const AnsiString& path, TStringList& lines) {
     }
   }
   if (!why.empty()) {
-    platform::Ui().ShowMessage(why + "，无法打开：\r\n"_gbk + path, "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessage(why + "，无法打开：\r\n"_gbk + platform::DisplayPath(path), "提示"_gbk, platform::kMsgOk);
     return false;
   }
   const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));

@@ -200,7 +200,7 @@ TEST_F(DocumentFileTest, DamagedDocumentsAreRefusedAndTheOpenOneStays) {
     EXPECT_FALSE(doc.OpenDocumentFile(false));
     EXPECT_EQ(doc.PageCount, 2);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].text.find(path), AnsiString::npos);
+    EXPECT_NE(ui.messages[0].text.find(platform::DisplayPath(path)), AnsiString::npos);
   }
   // A missing file is refused the same way.
   EXPECT_FALSE(doc.ReadDocumentFile(dir.Path("missing.hl")));

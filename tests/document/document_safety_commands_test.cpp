@@ -242,7 +242,7 @@ TEST(SideFileOpen, ASideFileThatCannotBeOpenedIsShownInAMessageBox) {
   QDir().mkpath(platform::ModelToQPath(folder.Path("x.hlt")));
   EXPECT_FALSE(doc.OpenSideFile());
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text.find(folder.Path("x.hlt")), AnsiString::npos);
+  EXPECT_NE(ui.messages[0].text.find(platform::DisplayPath(folder.Path("x.hlt"))), AnsiString::npos);
 }
 
 }  // namespace
