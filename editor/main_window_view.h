@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/gbk.h"
+#include "platform/points.h"
 #include "platform/string_list.h"
-#include "shapes/points.h"
 
 namespace hlxk {
 
