@@ -47,6 +47,12 @@ struct TPo3Point {
 };
 using TPo3List = std::vector<TPo3Point>;
 
+// The outline of an arc-point list with every flagged point replaced by the
+// arc through it and its two neighbours (whole pixels); the neighbours'
+// flags are cleared, so two adjacent points are never both arcs.  A point
+// whose arc does not come about stays a corner.
+TmyPo ExpandArcPoints(TPo3List& points);
+
 // Running state of a built-in motion effect (never written to the block).
 // StepMotionEffect fills it on the effect's first frame and keeps it while
 // the effect plays.

@@ -62,31 +62,36 @@ void TU::SyncPo3() {
   }
 }
 
-void TU::ExpandArcs() {
-  // Path stamps use the flags to choose their stamps.
-  if (IsPathShape()) return;
-  const size_t n = Po_3.size();
-  arc_outline.clear();
-  arc_outline.reserve(n);
+TmyPo ExpandArcPoints(TPo3List& points) {
+  const size_t n = points.size();
+  TmyPo outline;
+  outline.reserve(n);
   for (size_t j = 0; j < n; ++j) {
-    const TPo3Point& v = Po_3[j];
+    const TPo3Point& v = points[j];
     const TPoint own{FloorToInt(v.x), FloorToInt(v.y)};
     if (v.flag != 1) {
-      arc_outline.push_back(own);
+      outline.push_back(own);
       continue;
     }
     const size_t prev = j == 0 ? n - 1 : j - 1;
     const size_t next = j == n - 1 ? 0 : j + 1;
-    const TmyPo arc = ArcThroughThree({Po_3[prev].x, Po_3[prev].y}, {v.x, v.y},
-                                      {Po_3[next].x, Po_3[next].y});
+    const TmyPo arc = ArcThroughThree({points[prev].x, points[prev].y}, {v.x, v.y},
+                                      {points[next].x, points[next].y});
     // A marked neighbour stays a corner, whether or not the arc came about.
-    Po_3[prev].flag = 0;
-    Po_3[next].flag = 0;
+    points[prev].flag = 0;
+    points[next].flag = 0;
     if (arc.empty())
-      arc_outline.push_back(own);
+      outline.push_back(own);
     else
-      arc_outline.insert(arc_outline.end(), arc.begin(), arc.end());
+      outline.insert(outline.end(), arc.begin(), arc.end());
   }
+  return outline;
+}
+
+void TU::ExpandArcs() {
+  // Path stamps use the flags to choose their stamps.
+  if (IsPathShape()) return;
+  arc_outline = ExpandArcPoints(Po_3);
 }
 
 void TU::ToggleArcAtSelected() {

@@ -1,0 +1,241 @@
+// A face or body part of a skeleton figure's bone: an outline polygon in the
+// figure's frame with its pen, brush, drawing kind, name, face-feature and
+// light settings.  A bone owns its parts in drawing order and stores each as
+// a "U=1" ... "UEnd" block inside the bone text.
+//
+// Three frames: the point frame (what Po holds), the part frame (point +
+// Left/Top, the pending offset) and the drawing frame (part frame plus two
+// translations the bone hands in).  Parts also keep a design frame: the
+// outline and the bone's joints when the part was last bound to its bone,
+// from which the outline is re-placed when the joints move.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/gbk.h"
+#include "shapes/points.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+class TPngImage;
+
+// Kind codes of parts that the part code treats specially.
+inline constexpr int kPartEllipse = 2;
+inline constexpr int kPartEye = 100;
+inline constexpr int kPartFacePicture = 133;
+inline constexpr int kPartTwoOutlines = 201;
+inline constexpr int kPartFrameRect = 2020;
+inline constexpr int kPartBox = 5000;
+
+// Hit codes of the part's handles.
+inline constexpr int kPartHitPoint = 20;
+inline constexpr int kPartHitRightEdge = 1007;
+inline constexpr int kPartHitBottomEdge = 1008;
+
+// The segment a click would insert into, in the drawing frame.
+struct TPartEdge {
+  TPoint a;
+  TPoint b;
+  bool found = false;
+};
+
+class TKU {
+ public:
+  TKU();
+  ~TKU();
+  TKU(const TKU&) = delete;
+  TKU& operator=(const TKU&) = delete;
+
+  // --- Stored fields ----------------------------------------------------------
+  double Left = 0;  // pending offset, added to every point when drawn
+  double Top = 0;
+  double Width = 100;  // size of the last measured box (written, not read)
+  double Height = 100;
+  TmyPoD Po;           // working outline
+  TPo3List Po_3;       // arc form of the outline (flag 1: arc through the point)
+  std::vector<int> po_del;  // points whose two edges are not stroked
+  TmyPoD b_Po;         // second outline of a two-outline part
+  double PenWidth = 1.0;
+  int PenColor = 0;
+  int BrushColor = 16777215;
+  bool BrushClear = false;
+  int Shape = 0;
+  AnsiString UName;
+  int group = 0;
+  AnsiString po_break;
+  int tag = 0;
+  int UStyle = 0;
+  int CenterLight = 0;
+  int eyedltx = 0;
+  int eyedlty = 0;
+  int tears = 0;
+  int eyelash = 0;
+  int tooth = 0;
+  int light = 0;
+  bool no_eyeball = false;
+  bool bl_main_u = false;
+  bool bl_main_u_d = false;
+  bool Hide = false;
+  bool bl_skin = false;
+  int angle = 0;
+  int light_x = 0;
+  int light_y = 0;
+  int light_per = 2;
+  int light_shadow = 0;
+  int light_shadowH = 0;
+  int light_type = 0;
+  int light_border = 12;
+  AnsiString face_png;                      // the face picture's PNG as hex text
+  std::unique_ptr<TPngImage> FacePicture;   // decoded face picture
+
+  // --- Working fields (not written) ---------------------------------------------
+  TmyPoD DesignPo;                    // outline at the last binding
+  std::array<TPointD, 2> BoundJoints{};  // the bone's joints at the last binding
+  TPointD BoundLeft;                  // Left, Top at the last binding
+  TmyPoD SnapshotPo;
+  TPointD SnapshotLeftTop;
+  int SelectedPoint = -1;  // -1: not in point editing
+  bool NearPoint = false;  // last selection click came near a point
+  bool Removed = false;    // not drawn, hit, edited or written
+  bool ArcMode = false;    // the outline is carried in Po_3
+  TmyPo ArcPolygon;        // arcs expanded (or the ellipse); rebuilt on demand
+  TmyPo ScreenPo;          // drawing points of the last ToScreen
+  std::vector<AnsiString> SeamLines;
+  bool PartialDraw = false;
+  int DrawStep = 0;
+  int DrawSteps = 0;
+  int HandleColor = 0;
+
+  // --- Text block ----------------------------------------------------------------
+  // The part's "U=1" ... "UEnd" block; empty for a removed part, an outline
+  // of fewer than two points, or a box part while a page is written as one
+  // material block.  Bounded: points relative to the box's top-left corner,
+  // which goes into Left/Top.  Template: plain grey whole-pixel outline at
+  // the drawn place.  Never both.
+  AnsiString WriteBlock(bool with_names, bool template_form, bool bounded, double dx, double dy);
+  AnsiString BlockText() { return WriteBlock(true, false, false, 0, 0); }
+  AnsiString BlockTextIfTag(int wanted_tag, bool with_names, bool template_form, bool bounded,
+                            double dx, double dy);
+  // The plain block as it would be written after the pending offset is
+  // committed and the points moved by (sx, sy); the part is not changed.
+  AnsiString SettledBlockText(double sx, double sy) const;
+  // One key and value of a block; unknown keys are ignored.
+  void ReadKey(std::string_view key, std::string_view value);
+
+  // --- Point texts -----------------------------------------------------------------
+  void SetPoText(std::string_view text);
+  void SetPo3Text(std::string_view text);
+  void SetPoDelText(std::string_view text);
+  void SetBPoText(std::string_view text);
+  AnsiString PoText() const;
+  AnsiString Po3Text() const;
+  AnsiString BPoText() const;
+
+  // --- Arc points, outline lists, seams, snapshot --------------------------------------
+  void PoFromPo3();
+  void Po3FromPo();
+  void ClearArcPolygon() { ArcPolygon.clear(); }
+  void RefreshArcs();
+  void DropArcs();
+  void TogglePoDel();
+  void ClearPoDel() { po_del.clear(); }
+  void AddSeam(std::string_view text) { SeamLines.emplace_back(text); }
+  void ClearSeams() { SeamLines.clear(); }
+  TmyPoD ClosedOutline() const;
+  void AvoidPureWhite();
+  void TakeSnapshot();
+  void RestoreSnapshot();
+  void ToggleSnapshot();
+
+  // --- Geometry ------------------------------------------------------------------------
+  void ToScreen(double t1x, double t1y, double t2x, double t2y);
+  TRectD Bounds() const;
+  TRectD BoundsWithOffset() const;
+  TRectD DesignBounds() const;
+  void UpdateSize();
+  int BoxArea() const;
+  TPointD Centre() const;
+  int DistanceFromCentre(double px, double py, double t1x, double t1y, double t2x,
+                         double t2y) const;
+  bool HitBounds(double px, double py, double t1x, double t1y, double t2x, double t2y) const;
+  bool InsideBox(const TRectD& box) const;
+  void CommitOffset();
+  void MoveAndCommit(double dx, double dy);
+  void MoveBy(double dx, double dy);
+  void MoveByInt(int dx, int dy);
+  void Normalize();
+
+  void ScaleDesign(double sx, double sy);
+  void ScaleDesignAndPen(double sx, double sy);
+  void Scale(double sx, double sy);
+  void StretchDesign(double move_x, double move_y, double ax, double ay, double sx, double sy);
+
+  void BindToBone(TPointD a, TPointD b);
+  void RestoreDesign() { Po = DesignPo; }
+  void FollowBone(TPointD old_a, TPointD old_b, TPointD new_a, TPointD new_b);
+  void FollowBoundBone(TPointD new_a, TPointD new_b);
+  void MirrorAcrossLine(TPointD a, TPointD b);
+
+  void FlipHorizontal();
+  void FlipVertical();
+  void MirrorX(double a);
+  void MirrorY(double a);
+  void MirrorXInBox(const TRectD& box);
+  void MirrorYInBox(const TRectD& box);
+  void RotateInBox(double angle_deg);
+  void RotateAbout(double tx, double ty, double cx, double cy, double angle_deg);
+
+  void OptimizePoints();
+  void BuildArcPolygon();
+  void BuildEllipse();
+
+  // --- Point editing and hit tests ---------------------------------------------------------
+  static bool IsBoxShapeKind(int shape) { return shape == 2 || shape == 5 || shape == 6 || shape == 15; }
+  bool IsBoxShape() const { return IsBoxShapeKind(Shape); }
+  void DrawHandles(platform::TCanvas& canvas, double t1x, double t1y, double t2x, double t2y);
+  void DrawBoxFrame(platform::TCanvas& canvas, double t1x, double t1y, double t2x, double t2y);
+  void DrawSelectionOutline(platform::TCanvas& canvas, double t1x, double t1y, double t2x,
+                            double t2y);
+  int HitHandle(int px, int py, double t1x, double t1y, double t2x, double t2y);
+  int HitBoxEdge(int px, int py, double t1x, double t1y, double t2x, double t2y) const;
+  bool HitBox(int px, int py, double t1x, double t1y, double t2x, double t2y);
+  bool HitBoxWithMargin(int px, int py, int margin, double t1x, double t1y, double t2x,
+                        double t2y) const;
+  void SelectPointAt(int px, int py, double t1x, double t1y, double t2x, double t2y);
+  bool DragTo(bool single, int mx, int my, double dx, double dy, double t1x, double t1y,
+              double t2x, double t2y);
+  void EditPointAt(int px, int py, double t1x, double t1y, double t2x, double t2y);
+  int NearestEdge(int px, int py) const;
+  int EdgeNear(int px, int py) const;
+  TPartEdge EdgeUnderCursor(int px, int py, double t1x, double t1y, double t2x, double t2y);
+  void DeleteSelectedPoint();
+  void NudgeSelected(int dx, int dy);
+  void SelectNextPoint(int xdir, int ydir);
+  bool ErasePointsNear(int px, int py, bool keep_nearest, double t1x, double t1y, double t2x,
+                       double t2y);
+  bool ResizeByHandle(int handle, int mx, int my, double t1x, double t1y, double t2x, double t2y);
+
+ private:
+  // The drawing points of the outline with translations summed.
+  TmyPo DrawingPoints(double tx, double ty) const;
+  // The click moved into the point frame.
+  TPoint ToPointFrame(int px, int py, double t1x, double t1y, double t2x, double t2y) const;
+  // Removes point i (and its arc entry); po_del emptied, the selection kept
+  // within the outline.
+  void RemovePointAt(size_t i);
+};
+
+// Program-wide values the part code reads: the pick tolerance of a point
+// (pixels, x and y), and the near-vertex marker the canvas mouse handlers
+// read (10 when the cursor is within 3 pixels of a part's point, else 0).
+inline int PartPointTolerance = 6;
+inline int PartNearVertexMarker = 0;
+// Set while a page is written as one material block: box parts are left out.
+inline bool PageAsMaterialWriting = false;
+
+}  // namespace hlxk
