@@ -210,7 +210,7 @@ AnsiString TKU::BlockTextIfTag(int wanted_tag, bool with_names, bool template_fo
   return WriteBlock(with_names, template_form, bounded, dx, dy);
 }
 
-AnsiString TKU::SettledBlockText(double sx, double sy) const {
+AnsiString TKU::SettledBlockText(double sx, double sy, bool move) const {
   if (WritesNothing(*this)) return {};
   // The same additions, in the same order, as CommitOffset then MoveBy.
   TmyPoD po = Po;
@@ -219,10 +219,11 @@ AnsiString TKU::SettledBlockText(double sx, double sy) const {
       p.x += Left;
       p.y += Top;
     }
-  for (TPointD& p : po) {
-    p.x += sx;
-    p.y += sy;
-  }
+  if (move)
+    for (TPointD& p : po) {
+      p.x += sx;
+      p.y += sy;
+    }
   const bool arc = ArcMode && Shape != kPartEllipse;
   return WriteBlockOf(*this, {&po, 0, 0, arc, &Po_3}, true, false, false, 0, 0);
 }

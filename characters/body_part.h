@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "foundation/program_switches.h"
 #include "platform/gbk.h"
-#include "shapes/points.h"
+#include "platform/points.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -123,7 +124,7 @@ class TKU {
                             double dx, double dy);
   // The plain block as it would be written after the pending offset is
   // committed and the points moved by (sx, sy); the part is not changed.
-  AnsiString SettledBlockText(double sx, double sy) const;
+  AnsiString SettledBlockText(double sx, double sy, bool move) const;
   // One key and value of a block; unknown keys are ignored.
   void ReadKey(std::string_view key, std::string_view value);
 
@@ -229,13 +230,5 @@ class TKU {
   // within the outline.
   void RemovePointAt(size_t i);
 };
-
-// Program-wide values the part code reads: the pick tolerance of a point
-// (pixels, x and y), and the near-vertex marker the canvas mouse handlers
-// read (10 when the cursor is within 3 pixels of a part's point, else 0).
-inline int PartPointTolerance = 6;
-inline int PartNearVertexMarker = 0;
-// Set while a page is written as one material block: box parts are left out.
-inline bool PageAsMaterialWriting = false;
 
 }  // namespace hlxk

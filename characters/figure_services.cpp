@@ -1,7 +1,13 @@
 #include "shapes/figure_services.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 
+#include "characters/body_part.h"
+#include "document/layer.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
@@ -25,41 +31,133 @@ std::vector<int> ParseJointList(std::string_view list) {
 
 }  // namespace
 
-// --- Bone --------------------------------------------------------------------
-
-void TKG::CommitPartOffsets() {
-  // A bone without parts has no pending offsets.
-}
-
-TRectD TKG::Bounds() const {
-  // Empty when hidden, and empty while the bone holds no parts.
-  return TRectD{};
-}
-
 // --- Bones of a figure ---------------------------------------------------------
 
+namespace {
+
+bool HasJoint(const TU& u, int joint) {
+  return joint >= 0 && static_cast<size_t>(joint) < u.Po.size();
+}
+
+// A bone text's length and hash; the empty text gives (0, 0).
+std::pair<size_t, size_t> Fingerprint(std::string_view text) {
+  if (text.empty()) return {0, 0};
+  return {text.size(), std::hash<std::string_view>{}(text)};
+}
+
+}  // namespace
+
 void TU::ReadBones(std::string_view text) {
-  bones.clear();
+  ClearBones();
+  const size_t joints = Po.size();
+  TKG* bone = nullptr;
+  TKU* part = nullptr;
+  block_lines::ForEachLine(text, [&](std::string_view line) {
+    std::string_view key;
+    std::string_view value;
+    block_lines::SplitLine(line, key, value);
+    auto is = [&](std::string_view k) { return EqualsNoCase(key, k); };
+    if (is("KG") || is("G")) {
+      bones.push_back(std::make_unique<TKG>());
+      bone = bones.back().get();
+      part = nullptr;
+      return;
+    }
+    if (bone == nullptr) return;  // lines before the first bone are dropped
+    if (is("orient")) {
+      bone->orient = IsTrueText(value);
+    } else if (is("tagname")) {
+      bone->tagname.assign(value);
+    } else if (is("p_idx2")) {
+      bone->p_idx2 = TextToInt(value);
+    } else if (is("p_idx1")) {
+      bone->p_idx1 = TextToInt(value);
+      // A start joint outside the joint list keeps its number but gives no
+      // anchor.
+      if (bone->p_idx1 >= 0 && static_cast<size_t>(bone->p_idx1) < joints) {
+        const TPointD& p = Po[static_cast<size_t>(bone->p_idx1)];
+        bone->SetAnchor(p.x, p.y);
+      }
+    } else if (is("KGEnd") || is("GEnd")) {
+      for (auto& u : bone->parts) u->UpdateSize();
+    } else if (is("KU") || is("U")) {
+      bone->parts.push_back(std::make_unique<TKU>());
+      part = bone->parts.back().get();
+    } else if (is("KUEnd") || is("UEnd") || is("design")) {
+      // nothing
+    } else if (part != nullptr) {
+      part->ReadKey(key, value);
+    }
+  });
   bones_text.assign(text);
+  AnsiString settled;
+  for (const auto& b : bones)
+    settled += b->SettledText(BoneStartPoint(static_cast<int>(&b - bones.data())),
+                              HasJoint(*this, b->p_idx1));
+  std::tie(bones_read_size, bones_read_hash) = Fingerprint(settled);
 }
 
 AnsiString TU::WriteBones(std::string_view joint_list) {
-  if (bones.empty()) {
-    // The bone text is kept whole as it was read.  A request for some bones
-    // gets all of it: nothing is known yet about which bone is which, and
-    // handing out too much loses less than handing out nothing.
-    return bones_text;
+  for (auto& bone : bones) {
+    bone->CommitPartOffsets();
+    if (HasJoint(*this, bone->p_idx1)) {
+      const TPointD& p = Po[static_cast<size_t>(bone->p_idx1)];
+      bone->MoveAnchorTo(p.x, p.y);
+    }
   }
-  for (auto& bone : bones) bone->CommitPartOffsets();
-  AnsiString out;
+  // The bones asked for, in the order asked; all of them without a list.
+  std::vector<size_t> chosen;
   if (Trim(joint_list).empty()) {
-    for (const auto& bone : bones) out += bone->raw_text;
-    return out;
+    for (size_t i = 0; i < bones.size(); ++i) chosen.push_back(i);
+  } else {
+    for (int joint : ParseJointList(joint_list)) {
+      const int i = FindBoneByEndJoint(joint);
+      if (i >= 0) chosen.push_back(static_cast<size_t>(i));
+    }
   }
-  for (int joint : ParseJointList(joint_list)) {
-    const int i = FindBoneByEndJoint(joint);
-    if (i >= 0) out += bones[static_cast<size_t>(i)]->raw_text;
-  }
+  AnsiString out;
+  for (size_t i : chosen) out += bones[i]->BlockText();
+  // All bones in their own order, written as they were read: the text they
+  // were read from is given back byte for byte.
+  bool all_in_order = chosen.size() == bones.size();
+  for (size_t k = 0; all_in_order && k < chosen.size(); ++k) all_in_order = chosen[k] == k;
+  if (all_in_order && Fingerprint(out) == std::make_pair(bones_read_size, bones_read_hash))
+    return bones_text;
+  return out;
+}
+
+void TU::ClearBones() {
+  bones.clear();
+  bones_text.clear();
+  bones_read_size = 0;
+  bones_read_hash = 0;
+}
+
+int TU::FindBoneByStartJoint(int joint) const {
+  if (joint < 0) return -1;
+  for (size_t i = 0; i < bones.size(); ++i)
+    if (bones[i]->p_idx1 == joint) return static_cast<int>(i);
+  return -1;
+}
+
+TPointD TU::BoneStartPoint(int bone) const {
+  if (bone < 0 || static_cast<size_t>(bone) >= bones.size()) return {};
+  const int joint = bones[static_cast<size_t>(bone)]->p_idx1;
+  return HasJoint(*this, joint) ? Po[static_cast<size_t>(joint)] : TPointD{};
+}
+
+AnsiString TU::PartNameList() const {
+  if (Shape != kSkeletonFigureKind) return {};
+  std::vector<AnsiString> names;
+  for (const auto& bone : bones)
+    for (const auto& part : bone->parts) {
+      AnsiString name = UpperAscii(part->UName);
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+  // Sorted without regard to ASCII case; the names are upper-cased already.
+  std::sort(names.begin(), names.end());
+  AnsiString out;
+  for (const AnsiString& n : names) out += n + "\r\n";
   return out;
 }
 
@@ -101,14 +199,21 @@ AnsiString TU::BoneEndJointList(std::string_view joint_list) const {
 }
 
 void TU::MoveBones(double dx, double dy) {
-  // Parts move with their bones; bones without parts have nothing to move.
-  (void)dx;
-  (void)dy;
+  for (auto& bone : bones) bone->MoveAllParts(dx, dy);
 }
 
-int TU::SyncBoneAnchors() { return static_cast<int>(bones.size()); }
+int TU::SyncBoneAnchors() {
+  for (size_t i = 0; i < bones.size(); ++i) {
+    if (!HasJoint(*this, bones[i]->p_idx1)) continue;
+    const TPointD p = BoneStartPoint(static_cast<int>(i));
+    bones[i]->SetAnchor(p.x, p.y);
+  }
+  return static_cast<int>(bones.size());
+}
 
-void TU::RefreshBones() {}
+void TU::RefreshBones() {
+  for (auto& bone : bones) bone->ClearPartPolygons();
+}
 
 // --- Dot sizes ------------------------------------------------------------------
 

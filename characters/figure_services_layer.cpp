@@ -46,7 +46,7 @@ AnsiString FigureServices::HeadBoneText(TU& figure) { return BoneText(figure, kH
 AnsiString FigureServices::BoneLine(TU& figure, int joint) {
   const TKG* bone = BoneOf(figure, joint);
   if (bone == nullptr) return {};
-  return "1=" + EscapeBreaks56(bone->raw_text) + "\r\n";
+  return "1=" + EscapeBreaks56(bone->BlockText()) + "\r\n";
 }
 
 AnsiString FigureServices::BoneSuitMaterial(TU&, int) { return {}; }  // no parts
@@ -61,7 +61,7 @@ TRect FigureServices::BoneRect(TU& figure, int joint) {
 
 AnsiString FigureServices::BoneText(TU& figure, int joint) {
   const TKG* bone = BoneOf(figure, joint);
-  return bone != nullptr ? bone->raw_text : AnsiString{};
+  return bone != nullptr ? bone->BlockText() : AnsiString{};
 }
 
 void FigureServices::SetBonePartsEscaped(TU& figure, int joint, std::string_view text) {

@@ -8,32 +8,6 @@
 
 namespace hlxk {
 
-// --- Bone ------------------------------------------------------------------------
-
-void TKG::MoveAnchorTo(double x, double y) {
-  (void)x;
-  (void)y;
-}
-
-void TKG::PlaceBetween(TPointD a, TPointD b) {
-  (void)a;
-  (void)b;
-}
-
-void TKG::SetSelectedPartPenColour(int colour) { (void)colour; }
-void TKG::SetSelectedPartBrushColour(int colour) { (void)colour; }
-void TKG::SetFirstPartPenColour(int colour) { (void)colour; }
-void TKG::SetFirstPartBrushColour(int colour) { (void)colour; }
-
-bool TKG::ErasePointsNearOnCurrent(TPoint cursor, bool keep_nearest, TPointD start_joint) {
-  (void)cursor;
-  (void)keep_nearest;
-  (void)start_joint;
-  return false;  // no current part
-}
-
-void TKG::OptimizeParts() {}
-
 // --- Figure ----------------------------------------------------------------------
 
 void TU::FigureEdgeMarkAt(int x, int y, TEdgeMarker& marker) {

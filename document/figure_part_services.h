@@ -51,11 +51,11 @@ class FigurePartServices {
     if (figure.bones.empty() || figure.bones.front()->p_idx2 == joint)
       figure.Draw(bitmap, picture_store);
   }
-  // The block text of the bone ending at the joint (its text as read);
+  // The bone text of the bone ending at the joint;
   // empty when there is none.
   virtual AnsiString BoneBlockText(TU& figure, int joint) {
     const int i = figure.FindBoneByEndJoint(joint);
-    return i >= 0 ? figure.bones[static_cast<size_t>(i)]->raw_text : AnsiString{};
+    return i >= 0 ? figure.bones[static_cast<size_t>(i)]->BlockText() : AnsiString{};
   }
   // Number of parts over all bones.
   virtual int PartCount(const TU& /*figure*/) { return 0; }

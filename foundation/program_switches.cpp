@@ -102,6 +102,10 @@ bool HidePositionBlocks = false;
 AnsiString CommandAnswer;
 int GroupCounter = 1;
 bool HideSelectedGroups = false;
+bool PageAsMaterialWriting = false;
+int PartPointTolerance = 6;
+int PartNearVertexMarker = 0;
+bool MakingPersonMaterial = false;
 int TracingZoom = 0;
 int TracingPosition = 0;
 int TracingBlur = 0;
@@ -181,6 +185,11 @@ void ResetProgramSwitches() {
   TracingZoom = TracingPosition = TracingBlur = 0;
   PagePlaybackRunning = false;
   HideAllSelectionMarks = false;
+  PageAsMaterialWriting = false;
+
+  PartPointTolerance = 6;
+  PartNearVertexMarker = 0;
+  MakingPersonMaterial = false;
 
   RuntimeFrameCounter = 0;
   PendingVideoWait = 0;

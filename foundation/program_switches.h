@@ -155,6 +155,21 @@ extern int TracingPosition;
 extern int TracingBlur;
 extern bool PagePlaybackRunning;
 extern bool HideAllSelectionMarks;
+// Set while a page is written as one material block: figures leave their
+// box parts (kind 5000) out of the part blocks.
+extern bool PageAsMaterialWriting;
+
+// --- Character figures -------------------------------------------------------------
+
+// A selection click on a figure part's point counts as near a point within
+// this many pixels (x and y; 6 from start-up).
+extern int PartPointTolerance;
+// Read by the canvas mouse handlers: 10 while the cursor is within 3 pixels
+// of a point of the part being edited, else 0.
+extern int PartNearVertexMarker;
+// Set by the main window while it makes a person material: eye names read
+// from part lists follow the side of the list's default name.
+extern bool MakingPersonMaterial;
 
 // --- Animation runtime ----------------------------------------------------------
 

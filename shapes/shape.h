@@ -172,8 +172,25 @@ class TU {
   AnsiString SourceLine(int kind) const;
 
   // --- Skeleton-figure services (figure code) ------------------------------
+  // Replaces every bone by the bones of a bone text (the joints are already
+  // set).  The text is kept: a save gives it back unchanged as long as the
+  // bones would be written as they were read.
   void ReadBones(std::string_view text);
+  // Anchors every bone at its start joint (the parts' pending offsets
+  // committed), then the text of all bones, or with a joint list ("20,4")
+  // of the bones ending at those joints in list order.
   AnsiString WriteBones(std::string_view joint_list);
+  void ClearBones();
+  int FindBoneByStartJoint(int joint) const;
+  int HeadBoneIndex() const { return FindBoneByEndJoint(20); }
+  // The joint under edit, else the selected joint (-1 when neither).
+  int FocusJoint() const { return po_idx >= 0 ? po_idx : selected_joint; }
+  // The bone's start joint (relative to Left/Top); (0, 0) when the bone or
+  // its joint does not exist.
+  TPointD BoneStartPoint(int bone) const;
+  // The names of all parts of all bones, upper-cased, each once, sorted,
+  // one per line (CR LF); empty for other shapes.
+  AnsiString PartNameList() const;
   AnsiString WriteDotSizes() const;
   void ReadDotSizes(std::string_view text);
   bool IsLightCurve() const;
@@ -863,7 +880,11 @@ class TU {
   TPo3List Po_3;
   std::vector<std::shared_ptr<TGP>> path_pieces;
   std::vector<std::unique_ptr<TKG>> bones;
-  AnsiString bones_text;  // bone text kept as read until the figure code parses it
+  AnsiString bones_text;  // bone text as read
+  // Length and hash of the bone text as a save would write the bones just
+  // read; a save that would write the same gives bones_text back.
+  size_t bones_read_size = 0;
+  size_t bones_read_hash = 0;
   bool warp_pending = false;
   bool press_near_vertex = false;
   bool normalised_once = false;

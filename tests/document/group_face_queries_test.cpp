@@ -146,7 +146,7 @@ void LoadFigure(TG& g, std::initializer_list<int> end_joints) {
   for (int joint : end_joints) {
     f.bones.push_back(std::make_unique<TKG>());
     f.bones.back()->p_idx2 = joint;
-    f.bones.back()->raw_text = "bone" + std::to_string(joint);
+    f.bones.back()->tagname = "bone" + std::to_string(joint);
   }
 }
 
@@ -211,7 +211,7 @@ TEST(GroupFigures, PaintOrderEntriesAndBoneTextsFollowTheBones) {
   TStringList list;
   g.AddPaintOrderEntries(9, list);
   EXPECT_EQ(list.Text(), "9,20\r\n9,4\r\n");
-  EXPECT_EQ(g.BoneOrUnitsText(4), "bone4");
+  EXPECT_EQ(g.BoneOrUnitsText(4), "G\r\np_idx1=0\r\np_idx2=4\r\ntagname=bone4\r\nGEnd\r\n");
   EXPECT_EQ(g.BoneOrUnitsText(7), "");
 }
 

@@ -115,17 +115,17 @@ TEST_F(LayerFigureOpsTest, HeadPartSelectionNeedsAHeadBone) {
   EXPECT_FALSE(layer.SelectHeadPartByName("Nose"));
 }
 
-TEST(FigureServicesDefaults, BoneTextsComeFromTheBonesAsRead) {
+TEST(FigureServicesDefaults, BoneTextsComeFromTheBones) {
   TU u;
   u.Shape = 2222;
   auto bone = std::make_unique<TKG>();
+  bone->p_idx1 = 3;
   bone->p_idx2 = 4;
-  bone->raw_text = "KG\r\nKGEnd\r\n";
   u.bones.push_back(std::move(bone));
   FigureServices& f = Figures();
-  EXPECT_EQ(f.BoneLine(u, 4), "1=KG\x05\x06KGEnd\x05\x06\r\n");
+  EXPECT_EQ(f.BoneLine(u, 4), "1=G\x05\x06p_idx1=3\x05\x06p_idx2=4\x05\x06GEnd\x05\x06\r\n");
   EXPECT_EQ(f.BoneLine(u, 8), "");
-  EXPECT_EQ(f.BoneText(u, 4), "KG\r\nKGEnd\r\n");
+  EXPECT_EQ(f.BoneText(u, 4), "G\r\np_idx1=3\r\np_idx2=4\r\nGEnd\r\n");
   EXPECT_EQ(f.BoneSuitMaterial(u, 4), "") << "a bone without parts gives no material";
   EXPECT_EQ(f.BoneRect(u, 4), TRect{});
   // Turning the current hand keeps the hand's own angle.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "shapes/shape.h"
 #include "support/fake_clock.h"
@@ -307,42 +308,28 @@ TEST(ShapeRecord, PathShapeKinds) {
   }
 }
 
-TEST(ShapeRecord, FigureLookupsWithoutBones) {
+TEST(ShapeRecord, FigureBonesAreLookedUpByTheirEndJoints) {
   TU u;
   u.Shape = 2222;
-  u.ReadBones("G\r\np_idx2=4\r\norient=1\r\nGEnd\r\n");
-  EXPECT_EQ(u.FindBoneByEndJoint(4), -1);
-  EXPECT_EQ(u.FindBoneByEndJoint(-1), -1);
-  EXPECT_EQ(u.MarkedHandFootJoints(), "");
-  EXPECT_EQ(u.BoneEndJointList(""), "");
-  EXPECT_EQ(u.BoneEndJointList("4,8"), "");
-  // The bone text is kept whole, also when only some bones are asked for.
-  EXPECT_EQ(u.WriteBones(""), "G\r\np_idx2=4\r\norient=1\r\nGEnd\r\n");
-  EXPECT_EQ(u.WriteBones("4"), u.WriteBones(""));
-}
-
-TEST(ShapeRecord, FigureLookupsOverBones) {
-  TU u;
-  auto add = [&](int from, int to, bool orient, const char* text) {
-    auto b = std::make_unique<TKG>();
-    b->p_idx1 = from;
-    b->p_idx2 = to;
-    b->orient = orient;
-    b->raw_text = text;
-    u.bones.push_back(std::move(b));
+  u.Po.assign(21, TPointD{});
+  auto bone = [](int from, int to, bool orient) {
+    AnsiString text = "G\r\np_idx1=" + IntToText(from) + "\r\np_idx2=" + IntToText(to) + "\r\n";
+    if (orient) text += "orient=1\r\n";
+    return text + "GEnd\r\n";
   };
-  add(3, 4, true, "[4]");
-  add(7, 8, false, "[8]");
-  add(13, 14, true, "[14]");
-  add(9, 0, false, "[0]");
+  u.ReadBones(bone(3, 4, true) + bone(7, 8, false) + bone(13, 14, true) + bone(9, 0, false));
   EXPECT_EQ(u.FindBoneByEndJoint(8), 1);
   EXPECT_EQ(u.FindBoneByEndJoint(5), -1);
+  EXPECT_EQ(u.FindBoneByEndJoint(-1), -1);
+  EXPECT_EQ(u.FindBoneByStartJoint(13), 2);
   EXPECT_EQ(u.MarkedHandFootJoints(), "4,14,");
   EXPECT_EQ(u.BoneEndJointList(""), "4,8,14,0,");
   EXPECT_EQ(u.BoneEndJointList(" 8 , ,5,x"), "8,0,");
-  EXPECT_EQ(u.WriteBones(""), "[4][8][14][0]");
-  EXPECT_EQ(u.WriteBones("0, 4,99"), "[0][4]");
+  EXPECT_EQ(u.WriteBones("0, 4,99"), bone(9, 0, false) + bone(3, 4, true));
   EXPECT_EQ(u.SyncBoneAnchors(), 4);
+  u.ClearBones();
+  EXPECT_EQ(u.FindBoneByEndJoint(4), -1);
+  EXPECT_EQ(u.WriteBones(""), "");
 }
 
 // --- Speech bubbles ---------------------------------------------------------------------
