@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
-#include "shapes/ellipse_geometry.h"
 #include "shapes/geometry.h"
 #include "shapes/hex_picture_text.h"
 #include "shapes/png_image.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "foundation/program_switches.h"
+#include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "shapes/shape.h"

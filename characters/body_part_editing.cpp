@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "characters/body_part.h"
-#include "shapes/ellipse_geometry.h"
+#include "foundation/ellipse_geometry.h"
 #include "shapes/geometry.h"
 
 namespace hlxk {

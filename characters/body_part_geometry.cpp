@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "characters/body_part.h"
-#include "shapes/ellipse_geometry.h"
+#include "foundation/ellipse_geometry.h"
 #include "shapes/geometry.h"
 
 namespace hlxk {

@@ -6,8 +6,8 @@
 
 #include "characters/body_part.h"
 #include "document/layer.h"
+#include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
-#include "shapes/ellipse_geometry.h"
 
 namespace hlxk {
 
