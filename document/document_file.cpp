@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 // Documents above this size are not read (no real document comes near it).
-constexpr qint64 kMaxDocumentBytes = qint64{1} << 31;
+constexpr int64_t kMaxDocumentBytes = int64_t{1} << 31;
 
 void Line(AnsiString& out, std::string_view key, std::string_view value) {
   out.append(key);
@@ -240,15 +240,16 @@ namespace {
 
 // Reads the file and checks it; an empty text when it can be opened, else
 // why not.
-AnsiString LoadCheckedDocument(const AnsiString& path, QByteArray& bytes) {
-  QFile file(platform::ModelToQPath(path));
-  if (!file.open(QIODevice::ReadOnly)) return "无法读取文件"_gbk;
-  if (file.size() > kMaxDocumentBytes) return "文件太大"_gbk;
-  bytes = file.readAll();
-  const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
-  // A file of at most one line opens as an empty document.
-  if (!block_lines::HasSeveralLines(text)) return {};
-  if (text.find('\0') != std::string_view::npos) return "文件中有无效数据"_gbk;
+AnsiString LoadCheckedDocument(const AnsiString& path, std::string& bytes) {
+  const platform::FileResult read = platform::ReadWholeFile(path, bytes, kMaxDocumentBytes);
+  if (!read) return read.reason;
+  const std::string_view text(bytes);
+  // Every document names itself in its first lines ("HL"): an empty file or
+  // one of stray bytes is no document, and opening it as an empty one would
+  // let the next save write an empty document over it.
+  if (text.find('\0') != std::string_view::npos) {
+    return block_lines::HasSeveralLines(text) ? "文件中有无效数据"_gbk : "不是动画文件"_gbk;
+  }
   return TDocument::CheckDocumentText(text);
 }
 
@@ -260,11 +261,11 @@ bool RefuseDocument(const AnsiString& why, const AnsiString& path) {
 }  // namespace
 
 bool TDocument::ReadDocumentFile(const AnsiString& path) {
-  QByteArray bytes;
+  std::string bytes;
   const AnsiString why = LoadCheckedDocument(path, bytes);
   if (!why.empty()) return RefuseDocument(why, path);
   host_->DocumentReading();
-  ParseDocument(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), true);
+  ParseDocument(bytes, true);
   return true;
 }
 
@@ -292,7 +293,7 @@ bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
 
 bool TDocument::OpenDocumentFile(bool refresh) {
   // The document is checked before its side file replaces the open one.
-  QByteArray bytes;
+  std::string bytes;
   const AnsiString why = LoadCheckedDocument(DocFileName, bytes);
   if (!why.empty()) return RefuseDocument(why, DocFileName);
   OpenSideFile();
@@ -314,7 +315,7 @@ bool TDocument::OpenByExtension(const AnsiString& path) {
   } else {
     // The document is checked before it takes the name: a refused file
     // leaves the open document, its side file and its name as they were.
-    QByteArray bytes;
+    std::string bytes;
     const AnsiString why = LoadCheckedDocument(path, bytes);
     if (!why.empty()) return RefuseDocument(why, path);
     DocFileName = path;

@@ -232,7 +232,8 @@ class TL {
   // --- Undo history (layer_undo.cpp) -------------------------------------------
   // Snapshots are L ... LEnd texts followed by the caller's extra lines,
   // newest first, at most kUndoLimit.  Undo from the newest state first
-  // keeps that state too, so that Redo can come back to it.
+  // keeps that state too (one above the limit), so that Redo can come back
+  // to it and all kUndoLimit earlier states stay reachable.
   static constexpr int kUndoLimit = 51;
   void PushUndo(std::string_view extra);
   int PushUndoCounted(std::string_view extra) {

@@ -19,7 +19,7 @@ namespace hlxk {
 namespace {
 
 void InsertNewest(TStringList& history, AnsiString snapshot) {
-  if (history.Count() > TL::kUndoLimit - 1) history.Delete(history.Count() - 1);
+  while (history.Count() > TL::kUndoLimit - 1) history.Delete(history.Count() - 1);
   history.Insert(0, std::move(snapshot));
 }
 
@@ -42,7 +42,9 @@ bool TL::Undo(std::string_view current_extra) {
   if (UndoPosition < 0 && UndoHistory.Count() > 0 && !UndoTipIsCurrent) {
     AnsiString current = GetText();
     current.append(current_extra);
-    InsertNewest(UndoHistory, std::move(current));
+    // The kept newest state comes on top of the limit: every one of the
+    // kUndoLimit snapshots stays reachable.
+    UndoHistory.Insert(0, std::move(current));
     UndoTipIsCurrent = true;
     UndoPosition = 0;
   } else if (UndoPosition < 0 && UndoTipIsCurrent) {

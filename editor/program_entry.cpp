@@ -1,9 +1,14 @@
 #include "editor/program_entry.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <cstdio>
+
+#include <unistd.h>
 
 #include "editor/instance_channel.h"
 #include "editor/settings_file.h"
@@ -12,12 +17,29 @@
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
+
+using namespace hlxk::literals;
+
 namespace {
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where the lock of a data folder goes when the folder itself takes no new
+// file (read-only): the user's runtime or temporary folder, under a name
+// made from the data folder's path, so that every copy on that data folder
+// finds the same one.
+QString FallbackLockFsPath(const QString& lockFsPath) {
+  const QString folder = QDir::cleanPath(QFileInfo(lockFsPath).absolutePath());
+  const QByteArray digest = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256);
+  QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (base.isEmpty()) base = QDir::tempPath();
+  return base + QStringLiteral("/hlxk-") + QString::number(::getuid()) + QLatin1Char('-') +
+         QString::fromLatin1(digest.toHex().left(24)) + QStringLiteral(".lock");
 }
 
 }  // namespace
@@ -34,10 +56,9 @@ SingleInstanceGuard::~SingleInstanceGuard() {
 
 bool SingleInstanceGuard::Held() const { return lock_ && lock_->isLocked(); }
 
-SingleInstanceGuard::Result SingleInstanceGuard::TryAcquire() {
-  if (Held()) return Result::First;
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  lock_ = std::make_unique<QLockFile>(path_);
+SingleInstanceGuard::Result SingleInstanceGuard::TryAcquireAt(const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  lock_ = std::make_unique<QLockFile>(path);
   switch (TakeLockFile(*lock_)) {
     case LockTake::Taken:
       return Result::First;
@@ -47,6 +68,19 @@ SingleInstanceGuard::Result SingleInstanceGuard::TryAcquire() {
       break;
   }
   return Result::AlreadyRunning;
+}
+
+SingleInstanceGuard::Result SingleInstanceGuard::TryAcquire() {
+  if (Held()) return Result::First;
+  used_ = path_;
+  Result r = TryAcquireAt(used_);
+  if (r != Result::Unchecked) return r;
+  // The data folder takes no lock file (read-only): the lock goes beside
+  // the user's other run-time files instead.
+  used_ = FallbackLockFsPath(path_);
+  r = TryAcquireAt(used_);
+  if (r == Result::Unchecked) used_ = path_;
+  return r;
 }
 
 int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
@@ -60,9 +94,13 @@ int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
       std::fprintf(stderr, "hlxk: another copy is running but did not answer\n");
     return 0;
   }
-  if (instance == SingleInstanceGuard::Result::Unchecked)
+  if (instance == SingleInstanceGuard::Result::Unchecked) {
     std::fprintf(stderr, "hlxk: cannot make the lock file %s; running without the one-copy check\n",
                  lockFsPath.toLocal8Bit().constData());
+    platform::Ui().ShowMessage(
+        "无法建立锁文件，不能保证只运行一个程序，请不要同时打开两个程序：\r\n"_gbk + platform::QStringToGbk(lockFsPath),
+        "提示"_gbk, platform::kMsgOk);
+  }
 
   TInstanceChannel channel;
   if (instance == SingleInstanceGuard::Result::First &&

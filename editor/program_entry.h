@@ -34,7 +34,7 @@ class SingleInstanceGuard {
   enum class Result {
     First,           // this copy now holds the lock
     AlreadyRunning,  // a living process holds it
-    Unchecked,       // the lock could not be made (folder not writable …)
+    Unchecked,       // no lock could be made (neither there nor in the runtime folder)
   };
 
   explicit SingleInstanceGuard(const QString& lockFsPath = InstanceLockFsPath());
@@ -43,13 +43,20 @@ class SingleInstanceGuard {
   SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
   // Tries once, without waiting; creates the lock's folder when missing.
-  // A lock whose owner process no longer runs is removed and taken.
+  // A lock whose owner process no longer runs, or that names no owner and
+  // is held by no process (an empty lock file), is removed and taken.  A
+  // folder that takes no new file (read-only) gets its lock in the user's
+  // runtime folder instead, under a name made from the folder's path.
   Result TryAcquire();
   bool Held() const;
   const QString& LockPath() const { return path_; }
+  // The lock file in use (LockPath, or the one for a read-only folder).
+  const QString& UsedLockPath() const { return used_; }
 
  private:
+  Result TryAcquireAt(const QString& path);
   QString path_;
+  QString used_;
   std::unique_ptr<QLockFile> lock_;
 };
 
@@ -76,7 +83,7 @@ struct ProgramForms {
 // is the only copy, listens for second starts and runs create,
 // runMessageLoop and destroy; a second copy runs none of them and hands
 // openFsPath over instead.  When the lock cannot be made at all the program runs
-// unguarded (a note goes to stderr).  Returns the process exit code, 0 on
+// unguarded and says so (a message, and a note on stderr).  Returns the process exit code, 0 on
 // every path.
 int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath = InstanceLockFsPath());
 

@@ -49,7 +49,9 @@ int CountFiles(std::string_view folder, std::string_view mask);
 // name does nothing.
 //
 // It never leaves the folder it is given: symbolic links inside it are
-// deleted as links (their targets are left alone), and folders on another
+// deleted as links (their targets are left alone); a folder that is itself
+// a link is removed as a link (and, without removeFolders, replaced by an
+// empty folder of its name); folders on another
 // file system (mount points) are not entered.  It refuses (returns false,
 // deletes nothing) the file-system root, the home folder, the data folder
 // itself and every folder that holds the data folder.

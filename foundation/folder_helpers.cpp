@@ -93,7 +93,20 @@ bool IsProtectedFolder(const fs::path& target) {
 bool DeleteTree(std::string_view folder, bool removeFolders, double& bytes) {
   bytes = 0;
   if (folder.empty()) return true;
-  const fs::path target = Canonical(platform::ResolveFsPath(folder));
+  std::string given = platform::ResolveFsPath(folder);
+  while (given.size() > 1 && given.back() == '/') given.pop_back();
+  struct stat own {};
+  if (::lstat(given.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
+    // The folder is itself a link: the link goes, what it points at stays
+    // (emptied in place of it is a new, empty folder of the same name).  A
+    // link to a folder that must never be emptied is refused as that folder.
+    const fs::path to = Canonical(given);  // empty for a link that leads nowhere
+    if (!to.empty() && IsProtectedFolder(to)) return false;
+    ::unlink(given.c_str());
+    if (!removeFolders) ::mkdir(given.c_str(), 0777);
+    return true;
+  }
+  const fs::path target = Canonical(given);
   if (target.empty()) return true;  // nothing there
   if (IsProtectedFolder(target)) return false;
   const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -2,6 +2,8 @@
 #include "foundation/list_folder_helpers.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
@@ -26,7 +28,15 @@ AnsiString ListItemOrEmpty(const TStringList& list, int index) {
 }
 
 void DeleteFolder(std::string_view folder) {
-  if (folder.empty() || !platform::DirectoryExists(folder)) return;
+  if (folder.empty()) return;
+  // A folder that is a link goes as a link; the files it points at stay.
+  QString fs = platform::ModelToQPath(folder);
+  while (fs.size() > 1 && fs.endsWith('/')) fs.chop(1);
+  if (QFileInfo(fs).isSymLink()) {
+    QFile::remove(fs);
+    return;
+  }
+  if (!platform::DirectoryExists(folder)) return;
   DeleteFolderFiles(folder);
   // rmdir removes only an empty folder: one that still holds sub-folders
   // stays.

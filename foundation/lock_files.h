@@ -3,17 +3,15 @@
 //
 // A lock whose owner process is gone (same host) is stale and taken over.
 // A lock whose contents cannot be read — a crash between its creation and
-// the write of its owner, or an empty file — names no owner to check; once
-// it is older than kUnreadableLockAgeMs it is taken for stale, since a
-// living owner writes it at once.  A living owner keeps its lock however
-// long it runs.
+// the write of its owner, a full disk, or an empty file — names no owner to
+// check; it is stale unless a process holds it (a living owner keeps an
+// exclusive flock on its lock file from the moment it makes it).  A living
+// owner keeps its lock however long it runs.
 #pragma once
 
 #include <QLockFile>
 
 namespace hlxk {
-
-inline constexpr qint64 kUnreadableLockAgeMs = 10'000;
 
 enum class LockTake {
   Taken,        // this object now holds the lock

@@ -445,6 +445,50 @@ TEST_F(DocumentCommandsTest, SaveAsWithoutRoomForThePicturesStaysOnTheOriginal) 
   }
 }
 
+// Files that are no documents are refused by name, and the open document
+// stays with its name: a save afterwards writes the document, never over
+// the refused file.
+TEST_F(DocumentCommandsTest, AFileThatIsNoDocumentIsRefusedAndLeftAlone) {
+  ui.fileNames.push_back(dir.Path("a.hl"));
+  ASSERT_TRUE(doc.SaveCommand());
+  std::string noise;
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 4096; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    noise += static_cast<char>(seed >> 24);
+  }
+  std::string noise_text = noise;  // printable, several lines, no NUL
+  for (char& c : noise_text) c = static_cast<char>('A' + static_cast<unsigned char>(c) % 26);
+  for (size_t i = 70; i < noise_text.size(); i += 71) noise_text[i] = '\n';
+  std::string one_line_noise = noise.substr(0, 40) + '\0';
+  for (char& b : one_line_noise) if (b == '\n' || b == '\r') b = 'x';
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"empty.hl", "", "不是动画文件"},
+      {"one_line.hl", "quhuazone=33", "不是动画文件"},
+      {"noise.hl", noise, "文件中有无效数据"},
+      {"noise_text.hl", noise_text, "不是动画文件"},
+      {"one_line_noise.hl", one_line_noise, "不是动画文件"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteAll(dir.Path(c.name), c.bytes);
+    ui.messages.clear();
+    EXPECT_FALSE(doc.OpenByExtension(dir.Path(c.name)));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind(platform::Utf8ToGbk(c.message), 0), 0u)
+        << platform::GbkToUtf8(ui.messages[0].text);
+    EXPECT_EQ(doc.DocFileName, dir.Path("a.hl"));
+    EXPECT_EQ(doc.PageCount, 1);
+    EXPECT_EQ(doc.SideFileName, dir.Path("a.hlt"));
+    ASSERT_TRUE(doc.SaveCommand());
+    EXPECT_EQ(ReadAll(dir.Path(c.name)), c.bytes);
+  }
+}
+
 TEST_F(DocumentCommandsTest, ARefusedOpenKeepsTheDocumentAndItsName) {
   ui.fileNames.push_back(dir.Path("a.hl"));
   ASSERT_TRUE(doc.SaveCommand());

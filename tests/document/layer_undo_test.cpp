@@ -22,6 +22,22 @@ TEST(LayerUndo, HistoryKeepsFiftyOneSnapshots) {
   // The newest snapshot is the state before the last edit (59 squares).
   ASSERT_TRUE(layer.Undo());
   EXPECT_EQ(layer.GroupCount, 59);
+  // All 51 earlier states are reached, one square less each, then no more.
+  for (int squares = 58; squares >= 9; --squares) {
+    ASSERT_TRUE(layer.Undo()) << squares;
+    EXPECT_EQ(layer.GroupCount, squares);
+  }
+  EXPECT_FALSE(layer.Undo());
+  EXPECT_EQ(layer.GroupCount, 9);
+  // Redo walks all the way back to the last edit (its first step restores
+  // the oldest state again, past which the refused Undo had stepped).
+  int redos = 0;
+  while (layer.Redo()) ++redos;
+  EXPECT_EQ(redos, 52);
+  EXPECT_EQ(layer.GroupCount, 60);
+  // A new edit trims the history to the limit again.
+  layer.PushUndo({});
+  EXPECT_EQ(layer.UndoHistory.Count(), TL::kUndoLimit);
 }
 
 TEST(LayerUndo, UndoAndRedoWalkBackAndForthToTheLastEdit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
@@ -16,6 +17,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor/instance_channel.h"
 #include "editor/scoped_data_folder.h"
@@ -148,13 +154,53 @@ TEST_F(ProgramEntryTest, ALockOfACrashedProcessIsTakenOver) {
   EXPECT_TRUE(guard.Held());
 }
 
-TEST_F(ProgramEntryTest, AnUnreadableLockIsTakenOverOnlyOnceItIsOld) {
+TEST_F(ProgramEntryTest, AnEmptyLockIsTakenOverUnlessAProcessHoldsIt) {
+  // Left over (a crash or a full disk while it was made): taken at once,
+  // young or old.
+  for (const bool old : {false, true}) {
+    SCOPED_TRACE(old);
+    data_.Write("hlxk.lock", "");
+    if (old) AgeLock(Lock());
+    SingleInstanceGuard guard(Lock());
+    EXPECT_EQ(guard.TryAcquire(), Result::First);
+  }
+  // Held by a living process (the owner locks the file as it makes it),
+  // however old, it still stops a second start.
   data_.Write("hlxk.lock", "");
+  AgeLock(Lock());
+  const int fd = ::open(QFile::encodeName(Lock()).constData(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   SingleInstanceGuard guard(Lock());
   EXPECT_EQ(guard.TryAcquire(), Result::AlreadyRunning);
-
-  AgeLock(Lock());
+  ::close(fd);
   EXPECT_EQ(guard.TryAcquire(), Result::First);
+}
+
+TEST_F(ProgramEntryTest, AReadOnlyDataFolderStillAllowsOneCopyOnly) {
+  // A folder that takes no new file: one whose place a file holds (so that
+  // it cannot be made, even by root), and a read-only one where the rights
+  // count.
+  data_.Write("blocked", "a file where the folder would be");
+  std::vector<QString> locks = {data_.Fs("blocked/hlxk.lock")};
+  if (::geteuid() != 0) {
+    QDir().mkpath(data_.Fs("readonly"));
+    ASSERT_EQ(::chmod(QFile::encodeName(data_.Fs("readonly")).constData(), 0555), 0);
+    locks.push_back(data_.Fs("readonly/hlxk.lock"));
+  }
+  for (const QString& lock : locks) {
+    SCOPED_TRACE(lock.toStdString());
+    {
+      SingleInstanceGuard first(lock);
+      ASSERT_EQ(first.TryAcquire(), Result::First);
+      EXPECT_NE(first.UsedLockPath(), lock);
+      SingleInstanceGuard second(lock);
+      EXPECT_EQ(second.TryAcquire(), Result::AlreadyRunning);
+    }
+    SingleInstanceGuard third(lock);
+    EXPECT_EQ(third.TryAcquire(), Result::First);
+  }
+  ::chmod(QFile::encodeName(data_.Fs("readonly")).constData(), 0755);
 }
 
 TEST_F(ProgramEntryTest, AGuardMakesTheMissingFolder) {

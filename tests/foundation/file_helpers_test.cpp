@@ -177,6 +177,20 @@ TEST_F(DeleteTree, LinksAreRemovedButNeverFollowed) {
   EXPECT_TRUE(Exists("outside/deep/keep2.txt"));
 }
 
+TEST_F(DeleteTree, AFolderThatIsALinkGoesAsALink) {
+  for (const bool remove : {false, true}) {
+    SCOPED_TRACE(remove);
+    Touch("outside/keep.txt", "keep");
+    ASSERT_EQ(::symlink(Fs("outside").c_str(), Fs("temp").c_str()), 0);
+    EXPECT_TRUE(DeleteFolderTree(Model("temp\\"), remove));
+    EXPECT_TRUE(Exists("outside/keep.txt"));
+    struct stat st {};
+    // Emptied without removing, the name is an empty folder of its own.
+    EXPECT_EQ(::lstat(Fs("temp").c_str(), &st) == 0 && S_ISDIR(st.st_mode), !remove);
+    ::rmdir(Fs("temp").c_str());
+  }
+}
+
 TEST_F(DeleteTree, FilesThatCannotBeDeletedStaySilently) {
   if (RunningAsRoot()) GTEST_SKIP() << "root may delete anything";
   Touch("t/a.txt");

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "shapes/picture_test_support.h"
 
@@ -44,6 +45,23 @@ TEST(ListFolderHelpersTest, DeleteFolderKeepsAFolderWithSubFolders) {
   EXPECT_FALSE(QFile::exists(tmp.Fs("nested/b.txt")));
   EXPECT_TRUE(QFile::exists(tmp.Fs("nested/sub/c.txt")));
   DeleteFolder(tmp.Model("absent"));
+}
+
+TEST(ListFolderHelpersTest, DeleteFolderRemovesALinkedFolderAsALink) {
+  TempFolder tmp;
+  ASSERT_TRUE(tmp.Valid());
+  QDir(tmp.Fs("")).mkpath("elsewhere");
+  tmp.Write("elsewhere\\keep.txt", "keep");
+  ASSERT_TRUE(QFile::link(tmp.Fs("elsewhere"), tmp.Fs("work")));
+  for (const char* name : {"work", "work\\"}) {
+    SCOPED_TRACE(name);
+    if (!QFileInfo(tmp.Fs("work")).isSymLink()) {
+      ASSERT_TRUE(QFile::link(tmp.Fs("elsewhere"), tmp.Fs("work")));
+    }
+    DeleteFolder(tmp.Model(name));
+    EXPECT_FALSE(QFileInfo(tmp.Fs("work")).isSymLink());
+    EXPECT_TRUE(QFile::exists(tmp.Fs("elsewhere/keep.txt")));
+  }
 }
 
 TEST(ListFolderHelpersTest, TextIsSavedAsCrLfLines) {
