@@ -74,9 +74,10 @@ SingleInstanceGuard::Result SingleInstanceGuard::TryAcquire() {
   if (Held()) return Result::First;
   used_ = path_;
   Result r = TryAcquireAt(used_);
-  if (r != Result::Unchecked) return r;
-  // The data folder takes no lock file (read-only): the lock goes beside
-  // the user's other run-time files instead.
+  if (r == Result::First || (r == Result::AlreadyRunning && LockFileHeld(used_))) return r;
+  // The data folder takes no lock file (read-only), or holds one that no
+  // living copy owns and that cannot be removed: the lock goes beside the
+  // user's other run-time files instead.
   used_ = FallbackLockFsPath(path_);
   r = TryAcquireAt(used_);
   if (r == Result::Unchecked) used_ = path_;

@@ -1,6 +1,8 @@
 #include "foundation/lock_files.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -9,10 +11,6 @@
 
 namespace hlxk {
 
-namespace {
-
-// Whether a process holds the lock file under its lock: a living owner
-// (QLockFile) keeps an exclusive flock on it from its creation on.
 bool LockFileHeld(const QString& path) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -21,17 +19,16 @@ bool LockFileHeld(const QString& path) {
   return held;
 }
 
-}  // namespace
-
 LockTake TakeLockFile(QLockFile& lock) {
   lock.setStaleLockTime(0);
   if (lock.tryLock(0)) return LockTake::Taken;
   if (lock.error() != QLockFile::LockFailedError) return LockTake::Unchecked;
   qint64 pid = 0;
   QString host, app;
-  if (!lock.getLockInfo(&pid, &host, &app) && !LockFileHeld(lock.fileName()) && lock.removeStaleLockFile() &&
-      lock.tryLock(0)) {
-    return LockTake::Taken;
+  if (!lock.getLockInfo(&pid, &host, &app) && !LockFileHeld(lock.fileName())) {
+    const QDateTime modified = QFileInfo(lock.fileName()).lastModified();
+    const bool fresh = modified.isValid() && qAbs(modified.msecsTo(QDateTime::currentDateTime())) < kFreshLockMs;
+    if (!fresh && lock.removeStaleLockFile() && lock.tryLock(0)) return LockTake::Taken;
   }
   return LockTake::HeldByOther;
 }

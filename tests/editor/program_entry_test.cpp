@@ -155,12 +155,15 @@ TEST_F(ProgramEntryTest, ALockOfACrashedProcessIsTakenOver) {
 }
 
 TEST_F(ProgramEntryTest, AnEmptyLockIsTakenOverUnlessAProcessHoldsIt) {
-  // Left over (a crash or a full disk while it was made): taken at once,
-  // young or old.
-  for (const bool old : {false, true}) {
-    SCOPED_TRACE(old);
+  // Left over (a crash or a full disk while it was made): taken, from a
+  // few seconds old on.
+  for (const qint64 age : {5, 3600}) {
+    SCOPED_TRACE(age);
     data_.Write("hlxk.lock", "");
-    if (old) AgeLock(Lock());
+    QFile f(Lock());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+    f.close();
     SingleInstanceGuard guard(Lock());
     EXPECT_EQ(guard.TryAcquire(), Result::First);
   }
