@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/ui/interface_look.h"
+#include "platform/ui_services.h"
 
 namespace {
 
@@ -75,8 +76,10 @@ int main(int argc, char** argv) {
     if (!openPath.isEmpty()) {
       QTimer::singleShot(0, window.get(), [&] {
         // Work a crash left comes first, as at the first paint.
-        if (!window->Form().RestoreLeftWork())
-          window->OpenFile(hlxk::platform::FsToModelPath(openPath.toUtf8().toStdString()));
+        if (!window->Form().RestoreLeftWork()) {
+          if (const hlxk::AnsiString model = hlxk::platform::IncomingModelPath(openPath); !model.empty())
+            window->OpenFile(model);
+        }
         if (!testEdit.isEmpty()) {
           hlxk::TForm1& form = window->Form();
           form.AddPageAndShow();

@@ -233,8 +233,10 @@ class TDocument {
   AnsiString UrgentMarkerPath() const;
   // Writes the pages (and an untitled document's pictures) as the
   // emergency copy; the last copy is replaced only when the new one is
-  // whole on disk, else it stays and a message says why.
-  bool EmergencySave();
+  // whole on disk, else it stays and a message says why; without report
+  // the status line says it instead (the background copy: it must never
+  // stop the window, nor the end of the program on a signal, with a box).
+  bool EmergencySave(bool report = true);
   bool RestoreEmergencySave();
   void RemoveEmergencyMarker();
   // The repair command; the number of pages found.

@@ -60,7 +60,7 @@ void RemoveFlatFolder(const AnsiString& folder) {
 
 }  // namespace
 
-bool TDocument::EmergencySave() {
+bool TDocument::EmergencySave(bool report) {
   // The new copy is written beside the last one and takes its place only
   // when all of it is on disk: a full disk keeps the last copy whole.
   const AnsiString folder = UrgentFolder();
@@ -94,7 +94,9 @@ bool TDocument::EmergencySave() {
   if (result) result = platform::WriteWholeFile(UrgentMarkerPath(), "FileName=" + DocFileName + "\r\n");
   if (result) return true;
   RemoveFlatFolder(staging);
-  platform::Ui().ShowMessage(platform::SaveFailedMessage(result, folder), "提示"_gbk, platform::kMsgOk);
+  const AnsiString said = platform::SaveFailedMessage(result, folder);
+  if (report) platform::Ui().ShowMessage(said, "提示"_gbk, platform::kMsgOk);
+  else platform::Ui().ShowStatusHint(said);
   return false;
 }
 

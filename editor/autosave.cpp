@@ -53,7 +53,7 @@ bool TAutosave::Write() {
   if (doc_.RenderSuspended || doc_.PageCount <= 0) return false;
   writing_ = true;
   const size_t digest = Digest();
-  const bool ok = doc_.EmergencySave() && WriteAutosaveMarker(doc_);
+  const bool ok = doc_.EmergencySave(false) && WriteAutosaveMarker(doc_);
   writing_ = false;
   if (ok) {
     ++copies_;

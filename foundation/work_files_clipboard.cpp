@@ -9,6 +9,7 @@
 #include "foundation/work_files.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -29,7 +30,8 @@ AnsiString ClipboardFiles(bool all) {
   AnsiString out;
   for (const QUrl& url : data->urls()) {
     if (!url.isLocalFile()) continue;
-    const AnsiString name = platform::QPathToModel(url.toLocalFile());
+    const AnsiString name = platform::IncomingModelPath(url.toLocalFile());
+    if (name.empty()) continue;
     if (!all) return name;
     out += name + "\r\n";
   }

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/paths.h"
+
 namespace hlxk::platform {
 namespace {
 
@@ -89,6 +91,14 @@ void HeadlessUiServices::ProgressStart(const AnsiString& caption, int /*steps*/)
 void HeadlessUiServices::ProgressStep(int /*by*/) {}
 
 void HeadlessUiServices::ProgressFinish() {}
+
+AnsiString IncomingModelPath(const QString& fsPath) {
+  bool exact = true;
+  AnsiString model = QPathToModel(fsPath, &exact);
+  if (exact) return model;
+  Ui().ShowMessage("文件名或路径中有不能使用的字符，请换一个名字。"_gbk, "提示"_gbk, kMsgOk);
+  return {};
+}
 
 UiServices& Ui() {
   UiServices* ui = g_ui.load(std::memory_order_acquire);

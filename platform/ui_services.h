@@ -13,6 +13,8 @@
 
 #include "platform/gbk.h"
 
+class QString;
+
 namespace hlxk::platform {
 
 // Button sets of ShowMessage, by type code.
@@ -95,6 +97,13 @@ class HeadlessUiServices : public UiServices {
 };
 
 UiServices& Ui();
+
+// A file-system path that comes in from outside (a file dialog, a drop, the
+// command line, the clipboard) as the model path; empty, after the message
+// "文件名或路径中有不能使用的字符，请换一个名字。", when GBK cannot hold one of
+// its characters: the model's name would lead to a different file, and a
+// save under it would leave the chosen one behind.
+AnsiString IncomingModelPath(const QString& fsPath);
 // Installs the interface's implementation; nullptr restores the headless one.
 // The caller keeps it alive while installed.
 void SetUi(UiServices* ui);

@@ -586,8 +586,9 @@ void MainWindow::TakeSecondStart(const QString& fileFsPath) {
   show();
   raise();
   activateWindow();
-  if (!fileFsPath.isEmpty())
-    OpenDroppedFiles({platform::FsToModelPath(fileFsPath.toUtf8().toStdString())});
+  if (fileFsPath.isEmpty()) return;
+  const AnsiString model = platform::IncomingModelPath(fileFsPath);
+  if (!model.empty()) OpenDroppedFiles({model});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -713,9 +714,11 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
   std::vector<AnsiString> paths;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile())
-      paths.push_back(platform::FsToModelPath(url.toLocalFile().toUtf8().toStdString()));
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (!url.isLocalFile()) continue;
+    const AnsiString model = platform::IncomingModelPath(url.toLocalFile());
+    if (!model.empty()) paths.push_back(model);
+  }
   if (paths.empty()) return;
   event->acceptProposedAction();
   OpenDroppedFiles(paths);
@@ -869,7 +872,7 @@ AnsiString MainWindow::OpenPictureFile() {
       this, QString(), QString(),
       QString::fromUtf8("图形文件(*.jpg;*.png;*.gif;*.bmp) (*.jpg *.jpeg *.png *.bmp *.gif);;"
                         "所有文件(*.*) (*)"));
-  return file.isEmpty() ? AnsiString() : platform::QPathToModel(file);
+  return file.isEmpty() ? AnsiString() : platform::IncomingModelPath(file);
 }
 
 int MainWindow::MergeOptionsDialog() { return AskMergeOptions(this); }

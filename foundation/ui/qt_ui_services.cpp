@@ -139,15 +139,7 @@ AnsiString QtUiServices::AskFileName(FileDialogRequest& request, bool save) {
     const qsizetype at = filters.indexOf(dialog.selectedNameFilter());
     if (at >= 0) request.filterIndex = static_cast<int>(at) + 1;
   }
-  bool exact = true;
-  AnsiString model = QPathToModel(chosen.front(), &exact);
-  if (!exact) {
-    // The model keeps names in GBK; a name it cannot hold would lead to a
-    // different file, so refuse it plainly.
-    ShowMessage("文件名或路径中有不能使用的字符，请换一个名字。"_gbk, "提示"_gbk, kMsgOk);
-    return {};
-  }
-  return model;
+  return IncomingModelPath(chosen.front());
 }
 
 AnsiString QtUiServices::AskOpenFileName(FileDialogRequest& request) {

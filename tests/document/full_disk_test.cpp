@@ -126,6 +126,11 @@ TEST_P(FullDiskTest, AnEmergencySaveFailsAndTheLastCopyStillRestores) {
   FillDisk();
   EXPECT_FALSE(doc.EmergencySave());
   ExpectOneFullDiskMessage("保存文件失败");
+  // The background copy says it on the status line, never in a box.
+  EXPECT_FALSE(doc.EmergencySave(false));
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_FALSE(ui.hints.empty());
+  EXPECT_NE(ui.hints.back().find(platform::DiskFullReason()), std::string::npos);
   FreeDisk();
 
   TDocument next;  // the next start finds the last whole copy

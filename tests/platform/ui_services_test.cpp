@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include "platform/paths.h"
 #include "support/fake_ui_services.h"
 
 using namespace hlxk;
@@ -85,3 +88,30 @@ TEST(FakeUi, ScriptsAnswersAndRecordsQuestions) {
   }
   EXPECT_NE(&Ui(), &fake);
 }
+
+namespace hlxk::platform {
+namespace {
+
+using namespace hlxk::literals;
+
+// Names from outside: what GBK holds comes in as a model path leading back
+// to the same file; a name it cannot hold is refused with a message rather
+// than turned into another file's name.
+TEST(IncomingPaths, NamesOutsideGbkAreRefusedWithAMessage) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  const QString chinese = QString::fromUtf8("/tmp/我的作品/猫.hl");
+  const AnsiString model = IncomingModelPath(chinese);
+  EXPECT_EQ(ModelToQPath(model), chinese);
+  EXPECT_TRUE(ui.messages.empty());
+  for (const char* name : {"/tmp/\xF0\x9F\x98\x80.hl", "/tmp/\xEA\xB0\x80/a.hl"}) {  // an emoji, a Hangul syllable
+    SCOPED_TRACE(name);
+    ui.messages.clear();
+    EXPECT_TRUE(IncomingModelPath(QString::fromUtf8(name)).empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "文件名或路径中有不能使用的字符，请换一个名字。"_gbk);
+  }
+}
+
+}  // namespace
+}  // namespace hlxk::platform
