@@ -16,11 +16,13 @@ class TempProgramFolder {
  public:
   TempProgramFolder() { root_ = platform::FsToModelPath(dir_.path().toStdString()); }
   // A document whose folders lie in the temporary folder.
-  void Setup(TDocument& doc) const {
-    doc.ExeDir = root_;
-    doc.TempDir = root_ + "\\temp";
-    doc.BackupDir = root_ + "\\backup";
-    doc.NewSideFileName = root_ + "\\_new_tmp.hlt";
+  void Setup(TDocument& doc) const { SetupAt(root_, doc); }
+  // The same for a program folder elsewhere (model path).
+  static void SetupAt(const AnsiString& root, TDocument& doc) {
+    doc.ExeDir = root;
+    doc.TempDir = root + "\\temp";
+    doc.BackupDir = root + "\\backup";
+    doc.NewSideFileName = root + "\\_new_tmp.hlt";
   }
   AnsiString Path(const AnsiString& name) const { return root_ + "\\" + name; }
   const AnsiString& Root() const { return root_; }

@@ -39,12 +39,7 @@ class FullDiskTest : public ::testing::TestWithParam<Disk> {
     }
     Setup(doc);
   }
-  void Setup(TDocument& d) const {
-    d.ExeDir = root_;
-    d.TempDir = root_ + "\\temp";
-    d.BackupDir = root_ + "\\backup";
-    d.NewSideFileName = root_ + "\\_new_tmp.hlt";
-  }
+  void Setup(TDocument& d) const { TempProgramFolder::SetupAt(root_, d); }
   AnsiString Path(const char* name) const { return root_ + "\\" + name; }
   void FillDisk() {
     if (disk_) ASSERT_GT(disk_->Fill(), 0);
