@@ -195,6 +195,24 @@ class TKU {
   void BuildArcPolygon();
   void BuildEllipse();
 
+  // --- Drawing -------------------------------------------------------------------------
+  // The canvas pen from PenWidth and PenColor: a pen narrower than 1 is one
+  // pixel wide and blends the pen colour over the fill colour.
+  void ApplyPen(platform::TCanvas& canvas) const;
+  // One filled polygon through the drawing points; with edge smoothing the
+  // outline is stroked in smooth segments, then the seams.
+  void DrawPlain(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  void StrokeOutline(platform::TBitmap& bitmap, const TmyPo& points) const;
+  // Only the edges whose end points are not in po_del.
+  void StrokeOutlineWithGaps(platform::TBitmap& bitmap, const TmyPo& points) const;
+  // The outline cut at the po_break indexes into separate polygons, with
+  // grey copies moved by light_shadow and -light_shadowH.
+  void DrawBroken(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  void DrawLine(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  void DrawBrow(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  // Each seam line as an open polyline in the fill colour, width 2.
+  void DrawSeams(platform::TBitmap& bitmap, double sx, double sy) const;
+
   // --- Point editing and hit tests ---------------------------------------------------------
   static bool IsBoxShapeKind(int shape) { return shape == 2 || shape == 5 || shape == 6 || shape == 15; }
   bool IsBoxShape() const { return IsBoxShapeKind(Shape); }

@@ -106,6 +106,7 @@ bool PageAsMaterialWriting = false;
 int PartPointTolerance = 6;
 int PartNearVertexMarker = 0;
 bool MakingPersonMaterial = false;
+bool OutlineOnlyDrawing = false;
 int TracingZoom = 0;
 int TracingPosition = 0;
 int TracingBlur = 0;
@@ -190,6 +191,7 @@ void ResetProgramSwitches() {
   PartPointTolerance = 6;
   PartNearVertexMarker = 0;
   MakingPersonMaterial = false;
+  OutlineOnlyDrawing = false;
 
   RuntimeFrameCounter = 0;
   PendingVideoWait = 0;

@@ -167,6 +167,9 @@ extern int PartPointTolerance;
 // Read by the canvas mouse handlers: 10 while the cursor is within 3 pixels
 // of a point of the part being edited, else 0.
 extern int PartNearVertexMarker;
+// Figures paint their filled, plain and cut parts hollow, without light or
+// shadows (an action file opened from the block-program editor).
+extern bool OutlineOnlyDrawing;
 // Set by the main window while it makes a person material: eye names read
 // from part lists follow the side of the list's default name.
 extern bool MakingPersonMaterial;
