@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <unistd.h>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -10,8 +11,10 @@
 
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
+#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -80,20 +83,37 @@ bool CopyBytes(QIODevice& in, QIODevice& out, qint64 size) {
   return true;
 }
 
-// Writes the next `size` bytes of the input as the file `target`, replacing
-// it only when all of them were written.
-bool RestoreFile(QIODevice& in, qint64 size, const AnsiString& target) {
-  platform::AtomicFileDevice out(FsPath(target));
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (!CopyBytes(in, out, size)) {
-    out.Cancel();
-    return false;
+// The parts of a record's name as file-system names (UTF-8), empty parts
+// (doubled separators) dropped.  GBK-aware, so a trail byte 0x5C is not
+// taken for a separator.
+std::vector<std::string> NameParts(std::string_view name) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  auto cut = [&](std::size_t end) {
+    if (end > start) parts.push_back(platform::GbkToUtf8(name.substr(start, end - start)));
+    start = end + 1;
+  };
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c >= 0x81 && c <= 0xFE && i + 1 < name.size()) {
+      ++i;
+      continue;
+    }
+    if (c == '\\' || c == '/') cut(i);
   }
-  return out.Commit().ok;
+  cut(name.size());
+  return parts;
+}
+
+// One failure of a restore, for the message at its end.
+void NoteFailure(std::vector<AnsiString>& failures, std::string_view name, const AnsiString& reason) {
+  failures.push_back(AnsiString(name) + "："_gbk + reason);
 }
 
 // Reads the records of an unpacked folder archive and writes their files.
-int RestoreRecords(QFile& in, const AnsiString& folder, bool flat) {
+int RestoreRecords(QFile& in, const AnsiString& folder, bool flat, std::vector<AnsiString>& failures) {
+  using namespace hlxk::literals;
+  const platform::ContainedFolder target(platform::ResolveFsPath(folder));
   const qint64 total = in.size();
   int result = 0;
   for (;;) {
@@ -103,26 +123,50 @@ int RestoreRecords(QFile& in, const AnsiString& folder, bool flat) {
     if (in.read(head, 8) != 8 || head[0] != 'N') break;
     const std::int32_t lineLength = ReadInt32(head + 4);
     if (lineLength < 0 || lineLength > remaining - 8 || lineLength > kMaxNameLine) break;
-    std::string line(static_cast<std::size_t>(lineLength), '\0');
-    if (in.read(line.data(), lineLength) != lineLength) break;
-    line.resize(::strnlen(line.data(), line.size()));
-    line = Trim(line);
-
-    const std::size_t tab = line.find('\t');
-    const int size = tab == std::string::npos ? 0 : TextToInt(std::string_view(line).substr(tab + 1));
+    std::string whole(static_cast<std::size_t>(lineLength), '\0');
+    if (in.read(whole.data(), lineLength) != lineLength) break;
+    // The name line ends at its first zero byte; one inside the name itself
+    // (before the TAB) would hide the rest of the name, so such a record is
+    // refused, its data skipped by the size after the TAB.
+    const std::size_t zero = whole.find('\0');
+    const AnsiString line = Trim(std::string_view(whole).substr(0, zero));
+    std::size_t tab = line.find('\t');
+    const bool zeroInName = zero != std::string::npos && tab == std::string::npos;
+    std::string_view sizeText;
+    if (zeroInName) {
+      tab = whole.find('\t');
+      if (tab != std::string::npos) {
+        sizeText = std::string_view(whole).substr(tab + 1);
+        sizeText = sizeText.substr(0, sizeText.find('\0'));
+      }
+    } else if (tab != std::string::npos) {
+      sizeText = std::string_view(line).substr(tab + 1);
+    }
+    const AnsiString name = zeroInName ? line : line.substr(0, tab);
+    if (zeroInName) {
+      NoteFailure(failures, name, "名称中含有零字节"_gbk);
+      result = -1;
+    }
+    const int size = sizeText.empty() ? 0 : TextToInt(Trim(sizeText));
     if (size <= 0) continue;
     const qint64 dataEnd = in.pos() + size;
     if (dataEnd > total) {
       // The data runs past the end of the archive: a damaged record.
+      NoteFailure(failures, name, "压缩包已损坏"_gbk);
       result = -1;
       break;
     }
-    const AnsiString name = line.substr(0, tab);
     bool written = false;
-    if (IsSafeRecordName(name)) {
-      const AnsiString target = platform::JoinPath(folder, name);
-      if (!flat) platform::ForceDirectories(platform::ExtractFileDir(target));
-      written = RestoreFile(in, size, target);
+    if (zeroInName) {
+      // already noted
+    } else if (!IsSafeRecordName(name)) {
+      NoteFailure(failures, name, "名称指向文件夹之外"_gbk);
+    } else {
+      AnsiString reason;
+      written = target.WriteFile(
+          NameParts(name), !flat, size,
+          [&](char* buf, std::int64_t want) { return static_cast<std::int64_t>(in.read(buf, want)); }, reason);
+      if (!written) NoteFailure(failures, name, reason);
     }
     if (!written) {
       result = -1;
@@ -132,16 +176,52 @@ int RestoreRecords(QFile& in, const AnsiString& folder, bool flat) {
   return result;
 }
 
+// Says what a restore could not do.
+void ReportFailures(const AnsiString& folder, const std::vector<AnsiString>& failures) {
+  using namespace hlxk::literals;
+  if (failures.empty()) return;
+  constexpr std::size_t kShown = 10;
+  AnsiString text = "恢复到文件夹<"_gbk + folder + ">时有文件没有恢复："_gbk;
+  for (std::size_t i = 0; i < failures.size() && i < kShown; ++i) text += "\r\n" + failures[i];
+  if (failures.size() > kShown) text += "\r\n……"_gbk;
+  platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+}
+
 int RestoreFolder(const AnsiString& folder, const AnsiString& archive, bool flat) {
+  using namespace hlxk::literals;
   if (!flat && !platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+  // A file that is no container restores nothing, and that is no failure.
+  QFile packed(FsPath(archive));
+  if (!packed.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray signature = packed.read(static_cast<qint64>(kPackedSignature.size()));
+  if (std::string_view(signature.constData(), static_cast<std::size_t>(signature.size())) != kPackedSignature)
+    return 0;
+  packed.seek(0);
+
+  // The temporary file is made afresh: whatever stands at its name (a file
+  // left by an earlier restore, a link) is removed, never written through.
+  std::vector<AnsiString> failures;
   const AnsiString temp = TempNameFor(archive);
-  if (!UnpackFile(archive, temp)) return 0;
+  const std::string tempFs = platform::ResolveFsPath(temp);
+  AnsiString reason;
+  const int fd = platform::CreateFreshFile(tempFs, reason);
   int result = -1;
-  {
-    QFile in(FsPath(temp));
-    if (in.open(QIODevice::ReadOnly)) result = RestoreRecords(in, folder, flat);
+  if (fd < 0) {
+    NoteFailure(failures, temp, reason);
+  } else {
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      NoteFailure(failures, temp, "无法写入临时文件"_gbk);
+    } else if (!UnpackStream(packed, in) || !in.flush() || !in.seek(0)) {
+      NoteFailure(failures, archive, "压缩包已损坏或临时文件写入失败"_gbk);
+    } else {
+      result = RestoreRecords(in, folder, flat, failures);
+    }
+    in.close();
+    ::unlink(tempFs.c_str());
   }
-  QFile::remove(FsPath(temp));
+  ReportFailures(folder, failures);
   return result;
 }
 

@@ -32,17 +32,21 @@ int PackFolder(const AnsiString& folder, const AnsiString& target,
                std::string_view excludedExtension = {}, std::string_view excludedNames = {});
 
 // Restores a folder archive into the folder (created with its parents).
-// Sub-folders are created as needed; a record that cannot be written, or
-// whose name would lead outside the folder, is skipped and makes the result
-// -1 while the other files are still restored.  A damaged record ends the
-// restore there (-1 when its data runs past the end).  0 otherwise, also
-// when the archive is no container.
+// Sub-folders are created as needed; a record that cannot be written, whose
+// name would lead outside the folder or holds a zero byte, is skipped and
+// makes the result -1 while the other files are still restored.  Nothing is
+// written through a link already in the folder (platform/contained_folder.h)
+// nor through one at the temporary name.  A damaged record ends the restore
+// there (-1 when its data runs past the end); a damaged container, or a
+// temporary file that cannot be written, gives -1 too.  0 otherwise, also
+// when the archive is no container.  Every failure is told to the user in
+// one message at the end.
 int UnpackFolder(const AnsiString& folder, const AnsiString& archive);
 
 // The older flat restore: every record is written straight into the folder
 // under its name, without creating folders; the first failure ends the
-// restore with -1.  0 when everything was written (or the archive is no
-// container).
+// restore with -1 (and a message).  0 when everything was written (or the
+// archive is no container).
 int UnpackFolderFlat(const AnsiString& folder, const AnsiString& archive);
 
 // Appends folder + "\" + name for every file of the folder tree, folders

@@ -10,6 +10,7 @@
 
 #include "foundation/packed_file.h"
 #include "platform/paths.h"
+#include "support/fake_ui_services.h"
 
 namespace hlxk {
 namespace {
@@ -277,6 +278,75 @@ TEST_F(FolderArchiveTest, RestoreReplacesFilesAndNeedsAContainer) {
   EXPECT_EQ(UnpackFolder(Path("self"), Path("self.~tm")), 0);
   EXPECT_EQ(Read(Path("self\\s.txt")), "self");
   EXPECT_TRUE(Exists(Path("self.~tm")));
+}
+
+TEST_F(FolderArchiveTest, LinksInTheTargetAreNeverWrittenThrough) {
+  Write(Path("outside\\secret.txt"), "keep");
+  QDir().mkpath(Fs(Path("outside\\dir")));
+  QDir().mkpath(Fs(Path("t")));
+  // A file link and a folder link in the target, a link at the temporary name.
+  ASSERT_TRUE(QFile::link(Fs(Path("outside\\secret.txt")), Fs(Path("t\\a.txt"))));
+  ASSERT_TRUE(QFile::link(Fs(Path("outside\\dir")), Fs(Path("t\\sub"))));
+  ASSERT_TRUE(QFile::link(Fs(Path("outside\\secret.txt")), Fs(Path("l.~tm"))));
+  WriteArchive(Path("l.fzp"), FileRecord("a.txt", "new a") + FileRecord("sub\\b.txt", "bee") +
+                                  FileRecord("SUB\\c.txt", "sea") + FileRecord("d.txt", "dee"));
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  EXPECT_EQ(UnpackFolder(Path("t"), Path("l.fzp")), -1);
+  EXPECT_EQ(Read(Path("outside\\secret.txt")), "keep");
+  EXPECT_FALSE(Exists(Path("outside\\dir\\b.txt")));
+  EXPECT_FALSE(Exists(Path("outside\\dir\\c.txt")));
+  // The file link was replaced by the restored file; the folder link stays
+  // and its records are refused; the others are restored.
+  EXPECT_FALSE(QFileInfo(Fs(Path("t\\a.txt"))).isSymLink());
+  EXPECT_EQ(Read(Path("t\\a.txt")), "new a");
+  EXPECT_EQ(Read(Path("t\\d.txt")), "dee");
+  EXPECT_FALSE(QFileInfo(Fs(Path("l.~tm"))).exists() || QFileInfo(Fs(Path("l.~tm"))).isSymLink());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("sub\\b.txt"), std::string::npos);
+  EXPECT_NE(ui.messages[0].text.find("SUB\\c.txt"), std::string::npos);
+  EXPECT_NE(ui.messages[0].text.find("路径经过链接"_gbk), std::string::npos);
+
+  // The flat restore holds the same way.
+  ASSERT_TRUE(QFile::remove(Fs(Path("t\\a.txt"))));
+  ASSERT_TRUE(QFile::link(Fs(Path("outside\\secret.txt")), Fs(Path("t\\a.txt"))));
+  WriteArchive(Path("f.fzp"), FileRecord("a.txt", "flat a") + FileRecord("sub\\b.txt", "bee"));
+  EXPECT_EQ(UnpackFolderFlat(Path("t"), Path("f.fzp")), -1);
+  EXPECT_EQ(Read(Path("outside\\secret.txt")), "keep");
+  EXPECT_EQ(Read(Path("t\\a.txt")), "flat a");
+  EXPECT_FALSE(Exists(Path("outside\\dir\\b.txt")));
+}
+
+TEST_F(FolderArchiveTest, EveryFailureIsReported) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  // A zero byte inside a name: that record is refused, the rest restored.
+  WriteArchive(Path("z.fzp"), Record(std::string_view("a.txt\0\\..\\..\\evil.txt\t4\r\n", 25), "evil") +
+                                  FileRecord("good.txt", "fine"));
+  EXPECT_EQ(UnpackFolder(Path("z"), Path("z.fzp")), -1);
+  EXPECT_TRUE((Tree(Path("z")) == std::map<std::string, std::string>{{"good.txt", "fine"}}));
+  EXPECT_FALSE(Exists(Path("evil.txt")));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("零字节"_gbk), std::string::npos);
+
+  // A container whose data is cut short.
+  const std::string whole = PackBytes(FileRecord("x.txt", std::string(5000, 'x')), ".~tm");
+  Write(Path("cut.fzp"), whole.substr(0, whole.size() / 2));
+  EXPECT_EQ(UnpackFolder(Path("c"), Path("cut.fzp")), -1);
+  EXPECT_EQ(ui.messages.size(), 2u);
+
+  // The temporary file cannot be made (a folder stands at its name).
+  WriteArchive(Path("n.fzp"), FileRecord("n.txt", "n"));
+  QDir().mkpath(Fs(Path("n.~tm")));
+  EXPECT_EQ(UnpackFolder(Path("n"), Path("n.fzp")), -1);
+  EXPECT_FALSE(Exists(Path("n\\n.txt")));
+  EXPECT_EQ(ui.messages.size(), 3u);
+
+  // A record that cannot be written says why.
+  WriteArchive(Path("w.fzp"), FileRecord("x", "a file") + FileRecord("x\\c.txt", "sea"));
+  EXPECT_EQ(UnpackFolder(Path("w"), Path("w.fzp")), -1);
+  ASSERT_EQ(ui.messages.size(), 4u);
+  EXPECT_NE(ui.messages[3].text.find("x\\c.txt"), std::string::npos);
 }
 
 TEST_F(FolderArchiveTest, FlatRestoreCreatesNoFolders) {
