@@ -148,6 +148,20 @@ void TDocument::SetLocateLines(std::string_view value) {
   if (!y.empty()) LocateLinesY = std::move(y);
 }
 
+bool BoundPaperSize(int& width, int& height) {
+  using namespace hlxk::literals;
+  const int w = std::clamp(width, kMinPaperSize, kMaxPaperSize);
+  const int h = std::clamp(height, kMinPaperSize, kMaxPaperSize);
+  if (w == width && h == height) return false;
+  platform::Ui().ShowMessage("画面大小"_gbk + IntToText(width) + "×"_gbk + IntToText(height) + "超出范围（宽度和高度为"_gbk +
+                                 IntToText(kMinPaperSize) + "到"_gbk + IntToText(kMaxPaperSize) +
+                                 "），改为"_gbk + IntToText(w) + "×"_gbk + IntToText(h),
+                             "提示"_gbk, platform::kMsgOk);
+  width = w;
+  height = h;
+  return true;
+}
+
 bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
   host_->HideTextPanel();
   host_->ForgetBackgroundCache();
@@ -224,6 +238,7 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
       }
     }
   }
+  BoundPaperSize(width, height);
   bool changed = (width != PaperWidth || height != PaperHeight) && !host_->KeepPaperSize();
   if (changed) {
     PaperWidth = width;

@@ -41,6 +41,14 @@ class QIODevice;
 
 namespace hlxk {
 
+// The paper's width and height are kept within this range: a document or
+// a dialog asking for more would make bitmaps of gigabytes.
+inline constexpr int kMinPaperSize = 10;
+inline constexpr int kMaxPaperSize = 3000;
+// Brings a paper size into the range; when it had to, the user is told
+// what size the paper gets, and the answer is true.
+bool BoundPaperSize(int& width, int& height);
+
 // What the document asks of the main window and of subsystems built later.
 class TDocumentHost {
  public:

@@ -5,6 +5,8 @@
 
 #include "document/page.h"
 #include "foundation/text_helpers.h"
+#include "platform/saturating.h"
+#include "shapes/geometry.h"
 #include "shapes/shape.h"
 
 #include "foundation/key_line_writer.h"
@@ -271,13 +273,14 @@ AnsiString TP::GetMaterialText(std::string_view suit_style, int paper_width, int
   if (BackColor != kWhite && paper_width > 0 && paper_height > 0) {
     // The back colour as a rectangle behind everything, at least paper-sized.
     const TRectD bounds = GetBounds();
-    const int b = std::min(static_cast<int>(std::floor(bounds.left)), 0);
-    const int l = std::min(static_cast<int>(std::floor(bounds.top)), 0);
-    const int c = std::max(static_cast<int>(std::floor(bounds.right)), paper_width);
-    const int d = std::max(static_cast<int>(std::floor(bounds.bottom)), paper_height);
+    // Bounds read from a document may lie anywhere: held within int.
+    const int b = std::min(FloorToInt(bounds.left), 0);
+    const int l = std::min(FloorToInt(bounds.top), 0);
+    const int c = std::max(FloorToInt(bounds.right), paper_width);
+    const int d = std::max(FloorToInt(bounds.bottom), paper_height);
     text += "U=1\r\nLeft=0\r\nTop=0\r\n";
-    AppendKeyLine(text, "Width", IntToText(c - b));
-    AppendKeyLine(text, "Height", IntToText(d - l));
+    AppendKeyLine(text, "Width", IntToText(SaturatingSub(c, b)));
+    AppendKeyLine(text, "Height", IntToText(SaturatingSub(d, l)));
     text += "Shape=0\r\n";
     AppendKeyLine(text, "PenColor", IntToText(BackColor));
     AppendKeyLine(text, "BrushColor", IntToText(BackColor));

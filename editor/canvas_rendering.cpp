@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/document_file.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/character_tool_services.h"
@@ -544,8 +545,9 @@ void TForm1::SetPaperSize(int width, int height) {
 void TForm1::RestorePaperSize() { SetPaperSize(SavedPaperWidth, SavedPaperHeight); }
 
 void TForm1::ResizePaper(int w, int h, bool left_aligned) {
-  if (PaperWidth == w && PaperHeight == h) return;
   if (w <= 0 || h <= 0) return;
+  BoundPaperSize(w, h);
+  if (PaperWidth == w && PaperHeight == h) return;
   PaperWidth = EvenSize(w);
   PaperHeight = EvenSize(h);
   if (PaperBmp) PaperBmp->SetSize(PaperWidth, PaperHeight);

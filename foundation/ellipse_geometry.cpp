@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/saturating.h"
+
 namespace hlxk {
 
 namespace {
@@ -32,29 +34,34 @@ bool PointNearEllipse(int x, int y, int cx, int cy, int rx, int ry) {
 TmyPo EllipsePolygon(int cx, int cy, int rx, int ry) {
   TmyPo po;
   if (rx == 0 || ry == 0) return po;
-  const long long count = 4LL * std::max(rx, ry);
-  if (count <= 0) return po;
-  po.resize(static_cast<size_t>(count));
   // Half width (or height) of the ellipse at offset i - r along the walked axis.
-  auto half = [](int r_walk, int r_other, int i) {
+  auto half = [](double r_walk, double r_other, long long i) {
     const double t = static_cast<double>(i) - r_walk;
     const double k = 1.0 - t * t / r_walk / r_walk;
-    return std::sqrt(std::max(0.0, static_cast<double>(r_other) * (r_other * k)));
+    return std::sqrt(std::max(0.0, r_other * (r_other * k)));
   };
-  if (rx < ry) {
-    for (int i = 0; i < 2 * ry; ++i) {
-      const int y = cy + i - ry;
-      const double g = half(ry, rx, i);
-      po[i] = {static_cast<int>(std::floor(cx + g)), y};
-      po[4 * ry - 1 - i] = {static_cast<int>(std::floor(cx - g)), y};
-    }
-  } else {
-    for (int i = 0; i < 2 * rx; ++i) {
-      const int x = cx + i - rx;
-      const double g = half(rx, ry, i);
-      po[i] = {x, static_cast<int>(std::floor(cy + g))};
-      po[4 * rx - 1 - i] = {x, static_cast<int>(std::floor(cy - g))};
-    }
+  const bool walk_y = rx < ry;
+  const long long r_walk = walk_y ? ry : rx;
+  const long long r_other = walk_y ? rx : ry;
+  const long long centre_walk = walk_y ? cy : cx;
+  const long long centre_other = walk_y ? cx : cy;
+  if (r_walk <= 0) return po;
+  // One point per pixel of the walked axis on each side; a huge ellipse is
+  // walked in longer steps (CurveStride).
+  const long long stride = CurveStride(2 * r_walk);
+  const long long steps = (2 * r_walk + stride - 1) / stride;
+  po.resize(static_cast<size_t>(2 * steps));
+  auto point = [&](long long walk, double other) {
+    const int w = SaturateToInt(walk);
+    const int o = SaturateToInt(std::floor(static_cast<double>(centre_other) + other));
+    return walk_y ? TPoint{o, w} : TPoint{w, o};
+  };
+  for (long long k = 0; k < steps; ++k) {
+    const long long i = k * stride;
+    const long long at = centre_walk + i - r_walk;
+    const double g = half(static_cast<double>(r_walk), static_cast<double>(r_other), i);
+    po[static_cast<size_t>(k)] = point(at, g);
+    po[static_cast<size_t>(2 * steps - 1 - k)] = point(at, -g);
   }
   return po;
 }

@@ -5,6 +5,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_internal.h"
 #include "foundation/text_helpers.h"
+#include "platform/saturating.h"
 
 namespace hlxk {
 
@@ -111,9 +112,9 @@ int ClockToSecondsRounded(std::string_view text) {
   const AnsiString sf = Trim(SplitAfter(":", rest));
   const AnsiString s = Trim(SplitBefore(".", sf));
   const AnsiString ff = Trim(SplitAfter(".", sf));
-  int total = 3600 * TextToInt(h) + 60 * TextToInt(m) + TextToInt(s);
+  long long total = 3600LL * TextToInt(h) + 60LL * TextToInt(m) + TextToInt(s);
   if (TextToInt(ff) >= 20) ++total;
-  return total;
+  return SaturateToInt(total);
 }
 
 double ClockToRealSeconds(std::string_view text) {
@@ -127,11 +128,11 @@ double ClockToRealSeconds(std::string_view text) {
 int ClockToSeconds(std::string_view text) {
   const AnsiString whole = SplitBefore(".", text);
   if (CountCharIn(':', whole) == 1)
-    return 60 * TextToInt(SplitBefore(":", whole)) + TextToInt(SplitAfter(":", whole));
+    return SaturateToInt(60LL * TextToInt(SplitBefore(":", whole)) + TextToInt(SplitAfter(":", whole)));
   const AnsiString h = SplitBefore(":", whole);
   const AnsiString rest = SplitAfter(":", whole);
-  return 3600 * TextToInt(h) + 60 * TextToInt(SplitBefore(":", rest)) +
-         TextToInt(SplitAfter(":", rest));
+  return SaturateToInt(3600LL * TextToInt(h) + 60LL * TextToInt(SplitBefore(":", rest)) +
+                       TextToInt(SplitAfter(":", rest)));
 }
 
 }  // namespace hlxk

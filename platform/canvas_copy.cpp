@@ -150,13 +150,29 @@ void TCanvas::DrawImage(int x, int y, const QImage& image) {
 
 void TCanvas::StretchDrawImage(const TRect& dest, const QImage& image) {
   if (image.isNull()) return;
-  int l = std::min(dest.left, dest.right), r = std::max(dest.left, dest.right);
-  int t = std::min(dest.top, dest.bottom), b = std::max(dest.top, dest.bottom);
+  const long long l = std::min(dest.left, dest.right), r = std::max(dest.left, dest.right);
+  const long long t = std::min(dest.top, dest.bottom), b = std::max(dest.top, dest.bottom);
   if (r == l || b == t) return;
-  if (QPainter* p = Painter()) {
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p->drawImage(QRect(l, t, r - l, b - t), image);
+  QPainter* p = Painter();
+  if (p == nullptr) return;
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  // A box that an int rectangle holds is drawn as it is; a larger one (far
+  // coordinates from a document) is cut to the bitmap first, with the part
+  // of the picture that falls there.
+  constexpr long long kPlain = 1 << 24;
+  if (l > -kPlain && t > -kPlain && r < kPlain && b < kPlain) {
+    p->drawImage(QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)),
+                 image);
+    return;
   }
+  const QRectF target(static_cast<double>(l), static_cast<double>(t), static_cast<double>(r - l),
+                      static_cast<double>(b - t));
+  const QRectF visible = target.intersected(QRectF(0, 0, owner_.Width(), owner_.Height()));
+  if (visible.isEmpty()) return;
+  const double sx = image.width() / target.width(), sy = image.height() / target.height();
+  const QRectF source((visible.left() - target.left()) * sx, (visible.top() - target.top()) * sy,
+                      visible.width() * sx, visible.height() * sy);
+  p->drawImage(visible, image, source);
 }
 
 void BitBlt(TCanvas& dest, int x, int y, int w, int h, const TCanvas& source, int sx, int sy,

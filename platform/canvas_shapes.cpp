@@ -15,6 +15,7 @@
 
 #include "platform/canvas.h"
 #include "platform/canvas_detail.h"
+#include "platform/saturating.h"
 
 namespace hlxk::platform {
 
@@ -166,10 +167,10 @@ void TCanvas::FigureBoxes(int& l, int& t, int& r, int& b) const {
   Normalize(l, t, r, b);
   if (pen_.Style == psInsideFrame && WidePen()) {
     int inset = pen_.Width / 2;
-    l += inset;
-    t += inset;
-    r -= inset;
-    b -= inset;
+    l = SaturatingAdd(l, inset);
+    t = SaturatingAdd(t, inset);
+    r = SaturatingSub(r, inset);
+    b = SaturatingSub(b, inset);
     if (r < l) r = l;
     if (b < t) b = t;
   }
@@ -394,8 +395,11 @@ void TCanvas::PenSpan(int x0, int x1, int y) {
 void TCanvas::RoundedFigure(int l, int t, int r, int b, double ax, double ay, bool ellipse) {
   Normalize(l, t, r, b);
   if (r == l || b == t) return;
+  // Sizes in real numbers: a box from the far ends of the int range is
+  // wider than an int holds.
+  const double w1 = static_cast<double>(r) - 1 - l, h1 = static_cast<double>(b) - 1 - t;
   if (pathOpen_) {
-    QRectF box(l, t, r - 1 - l, b - 1 - t);
+    QRectF box(l, t, w1, h1);
     QPainterPath path;
     if (ellipse) path.addEllipse(box);
     else if (ax > 0 && ay > 0) path.addRoundedRect(box, ax, ay);
@@ -405,8 +409,8 @@ void TCanvas::RoundedFigure(int l, int t, int r, int b, double ax, double ay, bo
     return;
   }
   if (ellipse) {
-    ax = (r - l) / 2.0;
-    ay = (b - t) / 2.0;
+    ax = (w1 + 1) / 2.0;
+    ay = (h1 + 1) / 2.0;
   }
   TRect c = Clip();
   const bool noPen = pen_.Style == psClear;
@@ -415,8 +419,8 @@ void TCanvas::RoundedFigure(int l, int t, int r, int b, double ax, double ay, bo
 
   if (noPen || dashed || !WidePen()) {
     // Without a pen the figure is one pixel narrower and lower.
-    RoundedRows fig = noPen ? MakeRows(l, t, r - 1, b - 1, ellipse ? (r - 1 - l) / 2.0 : ax,
-                                       ellipse ? (b - 1 - t) / 2.0 : ay)
+    RoundedRows fig = noPen ? MakeRows(l, t, static_cast<double>(r) - 1, static_cast<double>(b) - 1,
+                                       ellipse ? w1 / 2.0 : ax, ellipse ? h1 / 2.0 : ay)
                             : MakeRows(l, t, r, b, ax, ay);
     for (int y = std::max(t, c.top); y < std::min(b, c.bottom); ++y) {
       int xs, xe;
@@ -447,7 +451,7 @@ void TCanvas::RoundedFigure(int l, int t, int r, int b, double ax, double ay, bo
     }
     if (dashed) {
       QPainterPath path;
-      QRectF box(l, t, r - 1 - l, b - 1 - t);
+      QRectF box(l, t, w1, h1);
       if (ellipse) path.addEllipse(box);
       else if (ax > 0 && ay > 0) path.addRoundedRect(box, ax, ay);
       else path.addRect(box);
@@ -498,7 +502,7 @@ QPainterPath TCanvas::ArcPath(int x1, int y1, int x2, int y2, int x3, int y3, in
                               int kind) const {
   int l = x1, t = y1, r = x2, b = y2;
   FigureBoxes(l, t, r, b);
-  QRectF box(l, t, r - 1 - l, b - 1 - t);
+  QRectF box(l, t, static_cast<double>(r) - 1 - l, static_cast<double>(b) - 1 - t);
   const double cx = box.center().x();
   const double cy = box.center().y();
   const double a = box.width() / 2;

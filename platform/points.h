@@ -1,6 +1,7 @@
 // Point and box types shared by the canvas, shapes, figures and tracks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,5 +50,19 @@ inline void WidenRect(TRectD& u, const TRectD& r) {
 
 using TmyPo = std::vector<TPoint>;
 using TmyPoD = std::vector<TPointD>;
+
+// Outlines made from a document's geometry stay bounded in time and memory:
+// an ellipse, arc or curve walks at most this many steps.  A far point thins
+// the steps out instead of multiplying them; on a curve that large a step of
+// many pixels still lies within a pixel of the curve.
+inline constexpr long long kMaxCurveSteps = 1 << 14;
+// And a whole outline made of such arcs or curves holds at most this many
+// points; past it the rest keep their plain vertices.
+inline constexpr size_t kMaxOutlinePoints = size_t{1} << 20;
+// The step (1 or more) that walks `count` pixels in at most kMaxCurveSteps
+// steps.
+inline long long CurveStride(long long count) {
+  return count <= kMaxCurveSteps ? 1 : (count + kMaxCurveSteps - 1) / kMaxCurveSteps;
+}
 
 }  // namespace hlxk

@@ -27,10 +27,12 @@ bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < kMaxCoordinate
 
 // Walks the columns of chord p-q (not the start column) and collects the
 // circle point of each column that lies beyond the chord, seen from the centre.
+// A chord wider than kMaxCurveSteps columns is walked in longer steps.
 bool WalkChord(TPointD p, TPointD q, TPointD centre, double r, size_t room, TmyPo& out) {
-  const int steps = std::abs(FloorToInt(q.x - p.x));
+  const long long steps = std::llabs(static_cast<long long>(FloorToInt(q.x - p.x)));
+  const long long stride = CurveStride(steps);
   const double dir = q.x >= p.x ? 1.0 : -1.0;
-  for (int i = 1; i < steps && out.size() < room; ++i) {
+  for (long long i = 1; i < steps && out.size() < room; i += stride) {
     const double x = p.x + dir * i;
     const auto [ya, yb] = CircleYsAt(x, centre.x, centre.y, r);
     if (!Usable(ya) || !Usable(yb)) return false;

@@ -28,7 +28,10 @@ TmyPo CubicOutlinePoints(const TmyPo& rounded, int left, int top) {
   size_t i = 0;
   for (; i + 4 <= rounded.size(); i += 4) {
     const TCubicGroup group{rounded[i], rounded[i + 1], rounded[i + 2], rounded[i + 3]};
-    const int m = CubicSampleCount(group);
+    // A far control point gives a wide curve: its samples are held to
+    // kMaxCurveSteps (each then several pixels apart on a huge curve).
+    const long long room = static_cast<long long>(kMaxOutlinePoints) - static_cast<long long>(out.size());
+    const int m = static_cast<int>(std::min({static_cast<long long>(CubicSampleCount(group)), kMaxCurveSteps, room}));
     if (m < 5) {
       out.insert(out.end(), group.begin(), group.end());
       continue;

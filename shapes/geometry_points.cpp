@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/saturating.h"
 #include "shapes/geometry.h"
 
 namespace hlxk {

@@ -87,7 +87,7 @@ bool ReadImage(GifFileType* gif, PendingExtensions& pending, long long& pixelBud
                TGifFrame& frame) {
   if (DGifGetImageDesc(gif) != GIF_OK) return false;
   const GifImageDesc& desc = gif->Image;
-  if (!picture_io::PictureSizeAllowed(desc.Width, desc.Height)) return false;
+  if (!picture_io::PictureSizeAccepted(desc.Width, desc.Height)) return false;
   pixelBudget -= static_cast<long long>(desc.Width) * desc.Height;
   if (pixelBudget < 0) return false;
   frame.Left = desc.Left;
@@ -169,6 +169,9 @@ bool DecodeGif(std::string_view bytes, TGifImage& out) {
     result.Width = std::max(result.Width, f.Left + f.Width);
     result.Height = std::max(result.Height, f.Top + f.Height);
   }
+  // The logical screen and the frames' offsets give the size of the picture
+  // every frame is drawn onto; it is held to the same limit as a frame.
+  if (!picture_io::PictureSizeAccepted(result.Width, result.Height)) return false;
   out = std::move(result);
   return true;
 }

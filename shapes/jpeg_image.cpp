@@ -51,7 +51,7 @@ bool RunDecode(DecodeJob* job, const unsigned char* data, unsigned long size) {
   job->created = true;
   jpeg_mem_src(&job->cinfo, data, size);
   if (jpeg_read_header(&job->cinfo, TRUE) != JPEG_HEADER_OK ||
-      !picture_io::PictureSizeAllowed(job->cinfo.image_width, job->cinfo.image_height)) {
+      !picture_io::PictureSizeAccepted(job->cinfo.image_width, job->cinfo.image_height)) {
     jpeg_destroy_decompress(&job->cinfo);
     return false;
   }

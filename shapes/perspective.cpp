@@ -354,10 +354,11 @@ bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < kMaxCoordinate
 // every (skip + 1)-th candidate: a circle point whose segment to the centre
 // crosses the chord.
 void WalkChord(TPointD p, TPointD q, TPointD centre, double r, int skip, size_t room, TmyPo& out) {
-  const int steps = std::abs(FloorToInt(q.x - p.x));
+  const long long steps = std::llabs(static_cast<long long>(FloorToInt(q.x - p.x)));
+  const long long stride = CurveStride(steps);  // bounded time for a far point
   const double dir = q.x >= p.x ? 1.0 : -1.0;
   int skipped = 0;
-  for (int i = 1; i < steps && out.size() < room; ++i) {
+  for (long long i = 1; i < steps && out.size() < room; i += stride) {
     const double x = p.x + dir * i;
     const double root = RootOrZero(r * r - (x - centre.x) * (x - centre.x));
     for (double y : {centre.y + root, centre.y - root}) {

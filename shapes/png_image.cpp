@@ -107,7 +107,7 @@ bool ReadPng(QIODevice& device, QImage& out) {
   reader.setDecideFormatFromContent(false);
   reader.setAutoTransform(false);
   const QSize size = reader.size();
-  if (!size.isValid() || !picture_io::PictureSizeAllowed(size.width(), size.height()))
+  if (!size.isValid() || !picture_io::PictureSizeAccepted(size.width(), size.height()))
     return false;
   QImage image;
   if (!reader.read(&image) || image.isNull()) return false;

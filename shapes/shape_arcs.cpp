@@ -80,7 +80,7 @@ TmyPo ExpandArcPoints(TPo3List& points) {
     // A marked neighbour stays a corner, whether or not the arc came about.
     points[prev].flag = 0;
     points[next].flag = 0;
-    if (arc.empty())
+    if (arc.empty() || outline.size() + arc.size() > kMaxOutlinePoints)
       outline.push_back(own);
     else
       outline.insert(outline.end(), arc.begin(), arc.end());

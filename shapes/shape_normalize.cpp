@@ -17,21 +17,25 @@ int FloorExtent(double v) {
 }
 
 // The page box of an outline placed at (left, top); the points are moved so
-// that the box's top-left corner is their origin.
+// that the box's top-left corner is their origin.  The box is the points'
+// own: it starts at the first point, so a shape far out on the page keeps
+// its place and size.
 struct PageBox {
-  double min_x = 100000, min_y = 100000;
-  double max_x = -100000, max_y = -100000;
+  double min_x = 0, min_y = 0;
+  double max_x = 0, max_y = 0;
 };
 
 PageBox RebaseOutline(TmyPoD& points, double left, double top) {
-  PageBox box;
+  if (points.empty()) return {};
+  PageBox box{left + points.front().x, top + points.front().y, left + points.front().x,
+              top + points.front().y};
   for (const TPointD& p : points) {
     const double ax = left + p.x;
     const double ay = top + p.y;
-    if (ax < box.min_x) box.min_x = ax;
-    if (ay < box.min_y) box.min_y = ay;
-    if (ax > box.max_x) box.max_x = ax;
-    if (ay > box.max_y) box.max_y = ay;
+    box.min_x = std::min(box.min_x, ax);
+    box.min_y = std::min(box.min_y, ay);
+    box.max_x = std::max(box.max_x, ax);
+    box.max_y = std::max(box.max_y, ay);
   }
   for (TPointD& p : points) {
     p.x = left + p.x - box.min_x;

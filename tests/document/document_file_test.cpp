@@ -159,6 +159,30 @@ TEST_F(DocumentFileTest, ReaderTakesKeysInAnyOrderAndTheLastValue) {
   EXPECT_EQ(doc.PageCount, 0);
 }
 
+TEST_F(DocumentFileTest, PaperSizesOutsideTheRangeAreBoundedWithAMessage) {
+  const struct {
+    const char* width;
+    const char* height;
+    int want_w, want_h;
+  } cases[] = {{"12000", "600", 3000, 600}, {"20000", "20000", 3000, 3000}, {"99999", "5", 3000, 10},
+               {"-5", "700", 10, 700}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    ui.messages.clear();
+    const AnsiString text = "quhuazone=33\r\nHL\r\nPages=1\r\nPaperWidth=" + AnsiString(c.width) +
+                            "\r\nPaperHeight=" + c.height + "\r\n" + Lines({"P", "PEnd"}) + "HLEnd\r\n\r\n";
+    doc.ParseDocument(text, true);
+    EXPECT_EQ(doc.PaperWidth, c.want_w);
+    EXPECT_EQ(doc.PaperHeight, c.want_h);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("3000"), std::string::npos);
+  }
+  ui.messages.clear();
+  doc.ParseDocument(Document(Lines({"P", "PEnd"}), 1), true);
+  EXPECT_EQ(doc.PaperWidth, 800);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(DocumentFileTest, BackgroundEntriesOnlyForKeysThePagesUse) {
   doc.BackgroundList.Add("b_key\tbody b");
   doc.BackgroundList.Add("A_KEY\tbody a");

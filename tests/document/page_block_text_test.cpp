@@ -223,6 +223,18 @@ TEST(PageBlockTextTest, PageAsOneMaterialGroup) {
                             0),
             0u)
       << "the back colour comes first, as a paper-sized rectangle";
+
+  // Bounds far beyond the int range give a saturated size, not an overflow.
+  TP far(true);
+  auto far_square = [](const char* at) {
+    return Lines({"G", "U=1", std::string("Left=") + at, std::string("Top=") + at, "Width=5", "Height=5", "Shape=0",
+                  "Po=0,0;0,5;5,5;5,0;", "UEnd", "GEnd"});
+  };
+  far.InsertText(far_square("-3000000000") + far_square("3000000000"), 0, 0, false);
+  far.BackColor = 255;
+  const AnsiString far_text = far.GetMaterialText({}, 800, 600);
+  EXPECT_NE(far_text.find("Width=2147483647\r\nHeight=2147483647\r\n"), AnsiString::npos);
+  EXPECT_NE(far_text.find("Po=-2147483648,-2147483648;"), AnsiString::npos);
 }
 
 TEST(PageBlockTextTest, SelectionMaterial) {

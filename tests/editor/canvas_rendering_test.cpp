@@ -2,6 +2,8 @@
 // thumbnail sizes, the background cache, the underlay and the thumbnails.
 #include <gtest/gtest.h>
 
+#include "document/document_file.h"
+
 #include "document/group_rect_fixtures.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -149,6 +151,12 @@ TEST_F(CanvasRenderingTest, ResizePaperMakesEvenSizesAndThumbSizes) {
   EXPECT_EQ(form.LayerThumbBmp->Height(), 120);
   form.SetPaperSize(1600, 400);
   EXPECT_EQ(form.PageThumbHeight, 60);
+  // A size past the range (a dialog, a program) is bounded before any
+  // bitmap is made.
+  form.SetPaperSize(20000, 12000);
+  EXPECT_EQ(form.PaperWidth, kMaxPaperSize);
+  EXPECT_EQ(form.PaperBmp->Width(), kMaxPaperSize);
+  EXPECT_EQ(form.BackBmp->Height(), kMaxPaperSize);
 }
 
 TEST_F(CanvasRenderingTest, BackgroundPictureFromSideFileIsCachedByItsKeys) {

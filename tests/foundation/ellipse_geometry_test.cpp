@@ -1,5 +1,9 @@
 #include "foundation/ellipse_geometry.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace hlxk {
@@ -65,6 +69,23 @@ TEST(EllipseGeometry, SmallUtilities) {
   EXPECT_EQ(b, (TRect{1, 2, 3, 4}));
   EXPECT_DOUBLE_EQ(ScaleByRatio(10, 4, 3), 7.5);
   EXPECT_DOUBLE_EQ(ScaleByRatio(10, 0, 3), 10);
+}
+
+// A huge ellipse is walked in longer steps: a bounded point list whose
+// points still lie on the ellipse.
+TEST(EllipseGeometry, HugeEllipsesGiveBoundedOutlines) {
+  const int rx = 10'000'000, ry = 4'000'000;
+  const TmyPo big = EllipsePolygon(0, 0, rx, ry);
+  EXPECT_LE(big.size(), static_cast<size_t>(2 * kMaxCurveSteps + 2));
+  EXPECT_EQ(big.front(), (TPoint{-rx, 0}));
+  for (const TPoint& p : big) {
+    const double u = static_cast<double>(p.x) / rx;
+    EXPECT_NEAR(std::abs(static_cast<double>(p.y)), ry * std::sqrt(std::max(0.0, 1 - u * u)), 1.0);
+  }
+  // Near the ends of the int range the points saturate.
+  const TmyPo far = EllipsePolygon(INT_MAX / 2, INT_MAX / 2, INT_MAX, INT_MAX);
+  EXPECT_LE(far.size(), static_cast<size_t>(2 * kMaxCurveSteps + 2));
+  for (const TPoint& p : far) EXPECT_GE(p.x, INT_MIN / 2 - 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Reading ffmpeg's report of a file, and the time codes.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ffmpeg_test_support.h"
 #include "foundation/ffmpeg_commands.h"
 
@@ -104,11 +106,14 @@ TEST(TimeCodes, ClockTextsToSeconds) {
   const std::pair<const char*, int> whole[] = {
       {"01:30", 90}, {"00:01:30.75", 90}, {"2", 7200}, {"01:02:03", 3723},
       {"", 0},       {"ab:cd", 0},        {"1:2:3:4", 3720},
+      // Durations no int holds saturate.
+      {"99999999:00:00.00", INT_MAX}, {"-99999999:00:00", INT_MIN}, {"2147483647:59", INT_MAX},
   };
   for (auto [text, s] : whole) EXPECT_EQ(ClockToSeconds(text), s) << text;
 
   const std::pair<const char*, int> rounded[] = {
       {"00:01:23.45", 84}, {"00:01:23.15", 83}, {"00:01:23.20", 84}, {" 01 : 00 : 00 ", 3600},
+      {"99999999:00:00.50", INT_MAX}, {"-99999999:00:00", INT_MIN},
   };
   for (auto [text, s] : rounded) EXPECT_EQ(ClockToSecondsRounded(text), s) << text;
 

@@ -1,4 +1,5 @@
 // Block copies: copy modes, transparent drawing, stretching, overlaps.
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -162,6 +163,26 @@ TEST(CanvasCopy, EmptySourcesDrawNothing) {
   dst->Canvas->StretchDraw(TRect{0, 0, 3, 3}, empty);
   dst->Canvas->CopyRect(TRect{0, 0, 3, 3}, *empty.Canvas, TRect{0, 0, 3, 3});
   EXPECT_EQ(Count(*dst, clWhite), 9);
+}
+
+// A picture stretched over a box larger than an int rectangle holds is
+// drawn where it shows, with the part of the picture that falls there.
+TEST(CanvasCopy, StretchOverAFarBoxDrawsItsVisiblePart) {
+  QImage halves(2, 1, QImage::Format_RGB32);
+  halves.setPixel(0, 0, qRgb(255, 0, 0));
+  halves.setPixel(1, 0, qRgb(0, 0, 255));
+  auto dst = Blank(10, 10, clWhite);
+  const int far = 2'000'000'000;
+  dst->Canvas->StretchDrawImage(TRect{-far, -far, far, far}, halves);
+  // The bitmap lies just right of the middle: the blue half.
+  EXPECT_EQ(dst->Canvas->Pixels(5, 5), clBlue);
+  auto left = Blank(10, 10, clWhite);
+  left->Canvas->StretchDrawImage(TRect{-far, -far, 20, far}, halves);
+  EXPECT_EQ(left->Canvas->Pixels(5, 5), clBlue);
+  left->Canvas->StretchDrawImage(TRect{INT_MIN, 0, INT_MAX, 10}, halves);
+  EXPECT_EQ(left->Canvas->Pixels(5, 5), clBlue);
+  left->Canvas->StretchDrawImage(TRect{-far / 2, 0, far, 10}, halves);
+  EXPECT_EQ(left->Canvas->Pixels(5, 5), clRed);
 }
 
 }  // namespace

@@ -478,5 +478,30 @@ TEST(CanvasClip, DrawingStaysInsideTheClipBox) {
   EXPECT_EQ(Count(*bmp, clBlack), 400);
 }
 
+// Figures whose boxes reach the ends of the int range draw the part that
+// shows: the sizes are worked out without overflowing.
+TEST(CanvasFigures, FarBoxesDrawTheirVisiblePart) {
+  const int far = 2'000'000'000;
+  for (int kind = 0; kind < 4; ++kind) {
+    SCOPED_TRACE(kind);
+    auto bmp = Blank(20, 20);
+    bmp->Canvas->Brush->Color = clRed;
+    bmp->Canvas->Pen->Color = clRed;
+    if (kind == 0) bmp->Canvas->Ellipse(-far, -far, far, far);
+    if (kind == 1) bmp->Canvas->RoundRect(-far, -far, far, far, 40, 40);
+    // The pie's quarter from straight down to the right covers x > 0, y > 0.
+    if (kind == 2) bmp->Canvas->Pie(-far, -far, far, far, 0, 100, 100, 0);
+    if (kind == 3) bmp->Canvas->Chord(-far, -10, far, far, -100, 0, 100, 0);
+    EXPECT_EQ(bmp->Canvas->Pixels(10, 10), clRed);
+  }
+  auto wide = Blank(20, 20);
+  wide->Canvas->Brush->Color = clRed;
+  wide->Canvas->Pen->Color = clBlue;
+  wide->Canvas->Pen->Width = 5;
+  wide->Canvas->Pen->Style = psInsideFrame;
+  wide->Canvas->Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  EXPECT_EQ(wide->Canvas->Pixels(10, 10), clRed);
+}
+
 }  // namespace
 }  // namespace hlxk::platform

@@ -40,5 +40,14 @@ TEST(ArcThroughThree, FailuresGiveNothing) {
   EXPECT_TRUE(ArcThroughThree({0, 0}, {1e300, -1e300}, {-1e300, 5}).empty());
 }
 
+// A far middle point makes a wide arc: it is walked in longer steps, so
+// the list stays bounded and its points stay on the circle.
+TEST(ArcThroughThree, AFarPointGivesABoundedArc) {
+  const TmyPo arc = ArcThroughThree({0, 0}, {2e7, 1e7}, {4e7, 0});
+  ASSERT_GT(arc.size(), 4u);
+  EXPECT_LE(arc.size(), static_cast<size_t>(2 * kMaxCurveSteps));
+  for (const TPoint& p : arc) EXPECT_NEAR(std::hypot(p.x - 2e7, p.y + 1.5e7), 2.5e7, 2.0);
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -194,5 +194,11 @@ TEST(ArcPoints, ThroughThreeKeepsEverySkipPlusOnePerChord) {
   EXPECT_TRUE(ArcPointsThroughThree(0, 0, 0, 10, 10, 20, 20).empty());
 }
 
+TEST(Perspective, AFarArcPointGivesABoundedArc) {
+  const TmyPo arc = ArcPointsThroughThree(0, 0, 0, 2e7, 1e7, 4e7, 0);
+  ASSERT_GT(arc.size(), 4u);
+  EXPECT_LE(arc.size(), static_cast<size_t>(4 * kMaxCurveSteps));
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -6,6 +6,7 @@
 #include "picture_test_support.h"
 #include "shapes/gif_image.h"
 #include "shapes/picture_loading.h"
+#include "support/fake_ui_services.h"
 
 namespace hlxk {
 namespace {
@@ -14,6 +15,7 @@ using picture_testing::AllPixels;
 using picture_testing::FillPixels;
 using picture_testing::Px;
 using picture_testing::TempFolder;
+using namespace hlxk::literals;
 
 // The file as giflib reads it, freed at the end of the scope.
 class SlurpedGif {
@@ -158,6 +160,32 @@ TEST(PictureGifTest, DamagedDataGivesFalse) {
   EXPECT_FALSE(back.LoadFromMemory("not a gif at all"));
   EXPECT_TRUE(back.Empty());
   EXPECT_TRUE(TGifImage().SaveToMemory().empty());
+}
+
+// A GIF of one 1 x 1 frame at (left, top) on a logical screen of w x h.
+std::string OnePixelGif(int w, int h, int left, int top) {
+  auto le16 = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; };
+  return "GIF89a" + le16(w) + le16(h) + std::string("\x80\x00\x00\xff\xff\xff\x00\x00\x00", 9) + "," +
+         le16(left) + le16(top) + le16(1) + le16(1) + std::string("\x00\x02\x02\x44\x01\x00;", 8);
+}
+
+TEST(PictureGifTest, ScreensPastTheLimitAreRefusedWithAMessage) {
+  TGifImage gif;
+  ASSERT_TRUE(gif.LoadFromMemory(OnePixelGif(3, 2, 1, 1)));
+  EXPECT_EQ(gif.Width, 3);
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  const struct {
+    int w, h, left, top;
+  } huge[] = {{16384, 16384, 0, 0}, {65535, 65535, 0, 0}, {1, 1, 65535, 65535}, {20000, 1, 0, 16384}};
+  for (const auto& c : huge) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.left << "," << c.top);
+    TGifImage big;
+    EXPECT_FALSE(big.LoadFromMemory(OnePixelGif(c.w, c.h, c.left, c.top)));
+    EXPECT_TRUE(big.Empty());
+  }
+  ASSERT_EQ(ui.messages.size(), std::size(huge));
+  EXPECT_NE(ui.messages[0].text.find("图片太大"_gbk), std::string::npos);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST(ShapeNormalize, BoxFollowsTheAbsolutePoints) {
       {"fractions round the extent down", 0.5, 0, {{0, 0}, {2.9, 1.99}}, 0.5, 0, 2, 1, {{0, 0}, {2.9, 1.99}}},
       {"a single point is at least 1 x 1", 3, 4, {{1, 1}}, 4, 5, 1, 1, {{0, 0}}},
       {"already normalised", 7, 8, {{0, 0}, {4, 4}}, 7, 8, 4, 4, {{0, 0}, {4, 4}}},
+      // The box is the points' own, wherever they lie on a large paper.
+      {"wholly beyond +100000", 100010, 100020, {{0, 0}, {80, 40}}, 100010, 100020, 80, 40, {{0, 0}, {80, 40}}},
+      {"wholly beyond -100000", -100090, -200000, {{10, 5}, {90, 45}}, -100080, -199995, 80, 40,
+       {{0, 0}, {80, 40}}},
   };
   for (const auto& c : cases) {
     TU u;
