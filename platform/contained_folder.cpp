@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk::platform {
@@ -62,29 +63,6 @@ std::string Spelled(const std::string& dirPath, const std::string& name) {
 
 }  // namespace
 
-AnsiString SystemErrorText(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return "磁盘空间不足"_gbk;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return "没有写入权限"_gbk;
-    case ELOOP:
-      return "路径经过链接，已拒绝"_gbk;
-    case ENOTDIR:
-      return "路径中的文件夹是文件"_gbk;
-    case EISDIR:
-      return "同名的文件夹已存在"_gbk;
-    case ENOENT:
-      return "文件夹不存在"_gbk;
-    case ENAMETOOLONG:
-      return "文件名太长"_gbk;
-    default:
-      return "无法写入文件（"_gbk + Utf8ToGbk(std::strerror(error)) + "）"_gbk;
-  }
-}
 
 ContainedFolder::ContainedFolder(const std::string& fsFolder) : path_(fsFolder) {
   fd_ = ::open(fsFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -111,14 +89,14 @@ bool ContainedFolder::WriteFile(const std::vector<std::string>& parts, bool make
     int child = ::openat(dir.fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (child < 0 && errno == ENOENT && makeFolders) {
       if (::mkdirat(dir.fd, name.c_str(), 0777) != 0 && errno != EEXIST) {
-        reason = SystemErrorText(errno);
+        reason = WriteReason(errno);
         return false;
       }
       child = ::openat(dir.fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     }
     if (child < 0) {
       // O_NOFOLLOW on a link answers ELOOP, or ENOTDIR with O_DIRECTORY.
-      reason = SystemErrorText(IsLinkAt(dir.fd, name) ? ELOOP : errno);
+      reason = WriteReason(IsLinkAt(dir.fd, name) ? ELOOP : errno);
       return false;
     }
     ::close(dir.release());
@@ -135,7 +113,7 @@ bool ContainedFolder::WriteFile(const std::vector<std::string>& parts, bool make
     if (out < 0 && errno != EEXIST) break;
   }
   if (out < 0) {
-    reason = SystemErrorText(errno);
+    reason = WriteReason(errno);
     return false;
   }
   Fd file(out);
@@ -169,7 +147,7 @@ bool ContainedFolder::WriteFile(const std::vector<std::string>& parts, bool make
   }
   if (!ok) {
     ::unlinkat(dir.fd, temp.c_str(), 0);
-    if (error != 0) reason = SystemErrorText(error);
+    if (error != 0) reason = WriteReason(error);
   }
   return ok;
 }
@@ -178,16 +156,16 @@ int CreateFreshFile(const std::string& fsPath, AnsiString& reason) {
   struct stat st {};
   if (::lstat(fsPath.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
-      reason = SystemErrorText(EISDIR);
+      reason = WriteReason(EISDIR);
       return -1;
     }
     if (::unlink(fsPath.c_str()) != 0) {
-      reason = SystemErrorText(errno);
+      reason = WriteReason(errno);
       return -1;
     }
   }
   const int fd = ::open(fsPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) reason = SystemErrorText(errno);
+  if (fd < 0) reason = WriteReason(errno);
   return fd;
 }
 

@@ -52,7 +52,4 @@ class ContainedFolder {
 // or -1 with the reason in GBK.
 int CreateFreshFile(const std::string& fsPath, AnsiString& reason);
 
-// The reason text for an errno value, in GBK.
-AnsiString SystemErrorText(int error);
-
 }  // namespace hlxk::platform

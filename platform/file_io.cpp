@@ -39,27 +39,6 @@ size_t TakeBudget(size_t n) {
   return allowed;
 }
 
-AnsiString WriteReason(int err) {
-  switch (err) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return DiskFullReason();
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return "没有写入权限"_gbk;
-    case ENOENT:
-    case ENOTDIR:
-      return "文件夹不存在"_gbk;
-    case ENAMETOOLONG:
-      return "文件名太长"_gbk;
-    case EISDIR:
-      return "同名的文件夹已经存在"_gbk;
-    default:
-      return "写入文件出错（错误号 "_gbk + std::to_string(err) + "）"_gbk;
-  }
-}
 
 std::string Encoded(const QString& fsPath) {
   const QByteArray b = QFile::encodeName(fsPath);
@@ -86,6 +65,30 @@ void SyncFolder(const std::string& dir) {
 }
 
 }  // namespace
+
+AnsiString WriteReason(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return DiskFullReason();
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "没有写入权限"_gbk;
+    case ENOENT:
+    case ENOTDIR:
+      return "文件夹不存在"_gbk;
+    case ELOOP:
+      return "路径经过链接，已拒绝"_gbk;
+    case ENAMETOOLONG:
+      return "文件名太长"_gbk;
+    case EISDIR:
+      return "同名的文件夹已经存在"_gbk;
+    default:
+      return "写入文件出错（错误号 "_gbk + std::to_string(err) + "）"_gbk;
+  }
+}
 
 AnsiString DiskFullReason() { return "磁盘空间不足"_gbk; }
 
