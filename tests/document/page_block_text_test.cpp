@@ -234,7 +234,9 @@ TEST(PageBlockTextTest, PageAsOneMaterialGroup) {
   far.BackColor = 255;
   const AnsiString far_text = far.GetMaterialText({}, 800, 600);
   EXPECT_NE(far_text.find("Width=2147483647\r\nHeight=2147483647\r\n"), AnsiString::npos);
-  EXPECT_NE(far_text.find("Po=-2147483648,-2147483648;"), AnsiString::npos);
+  EXPECT_NE(far_text.find("Po=-2147483648,-2147483648;-2147483648,2147483647;2147483647,2147483647;"
+                          "2147483647,-2147483648;"),
+            AnsiString::npos);
 }
 
 TEST(PageBlockTextTest, SelectionMaterial) {
