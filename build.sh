@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Build helper: installs what the build needs, configures, builds, then runs,
-# tests or benchmarks.  Usage: ./build.sh run|test|bench|build [cmake options]
+# tests or benchmarks.  Usage: ./build.sh run|test|bench|fuzz|build [cmake options]
+# `fuzz` builds the fuzz targets with clang in build-fuzz/ (apart from the
+# normal build) and runs each for HLXK_FUZZ_SECONDS seconds (default 60);
+# crashing inputs land in build-fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,10 +21,12 @@ PACKAGES=(
   espeak-ng libespeak-ng-dev
   xvfb xauth
 )
+# Only for ./build.sh fuzz.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -63,13 +68,38 @@ case "$cmd" in
       [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"
     done
     ;;
+  fuzz)
+    install_missing "${FUZZ_PACKAGES[@]}"
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DHLXK_FUZZ=ON -DHLXK_BUILD_TESTS=OFF -DHLXK_BUILD_BENCH=OFF "$@"
+    cmake --build build-fuzz --target hlxk_fuzzers --parallel "$(nproc)"
+    secs=${HLXK_FUZZ_SECONDS:-60}
+    mkdir -p build-fuzz/crashes
+    status=0
+    for f in build-fuzz/fuzz/hlxk_fuzz_*; do
+      [ -x "$f" ] || continue
+      name=${f##*/hlxk_fuzz_}
+      corpus=build-fuzz/corpus/$name
+      mkdir -p "$corpus"
+      seeds=()
+      [ -d "fuzz/seeds/$name" ] && seeds+=("fuzz/seeds/$name")
+      dict=()
+      [ -f "fuzz/$name.dict" ] && dict+=("-dict=fuzz/$name.dict")
+      echo "== $name: ${secs}s"
+      QT_QPA_PLATFORM=offscreen "$f" "${dict[@]}" -max_total_time="$secs" -timeout=10 \
+        -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 -detect_leaks=0 \
+        -artifact_prefix="build-fuzz/crashes/$name-" "$corpus" "${seeds[@]}" || status=1
+    done
+    exit $status
+    ;;
   build)
     install_missing
     configure "$@"
     build
     ;;
   *)
-    echo "usage: $0 run|test|bench|build [cmake options]" >&2
+    echo "usage: $0 run|test|bench|fuzz|build [cmake options]" >&2
     exit 2
     ;;
 esac

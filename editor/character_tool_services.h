@@ -11,7 +11,10 @@
 
 namespace hlxk {
 
+namespace platform {
 class TBitmap;
+}
+using platform::TBitmap;
 
 class TCharacterToolServices {
  public:

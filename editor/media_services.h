@@ -12,7 +12,10 @@
 
 namespace hlxk {
 
+namespace platform {
 class TBitmap;
+}
+using platform::TBitmap;
 
 class TMediaServices {
  public:

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/canvas.h"
+#include "platform/saturating.h"
 #include "platform/canvas_detail.h"
 #include "platform/font_table.h"
 
@@ -122,7 +123,7 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     p->drawText(QPointF(0, fm.ascent()), s);
     p->resetTransform();
   }
-  PenPos = TPoint{x + w, y};
+  PenPos = TPoint{SaturatingAdd(x, w), y};
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const AnsiString& text) {

@@ -1,6 +1,8 @@
 // Text output, extents, turned text, text paths and the font table.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QFontDatabase>
 
 #include "platform/canvas.h"
@@ -237,6 +239,16 @@ TEST(FontTable, TheProgramsFontNamesAreKnown) {
     EXPECT_NE(std::find(names.begin(), names.end(), Utf8ToGbk(n)), names.end()) << n;
   }
 }
+
+// The pen position after text far to the right stays at the end of the int
+// range instead of overflowing.
+TEST(CanvasText, PenPositionAfterFarTextSaturates) {
+  auto bmp = Blank(20, 20);
+  bmp->Canvas->TextOut(INT_MAX - 10, 5, "far text");
+  EXPECT_EQ(bmp->Canvas->PenPos.x, INT_MAX);
+  EXPECT_EQ(bmp->Canvas->PenPos.y, 5);
+}
+
 
 }  // namespace
 }  // namespace hlxk::platform
