@@ -87,7 +87,7 @@ case "$cmd" in
       dict=()
       [ -f "fuzz/$name.dict" ] && dict+=("-dict=fuzz/$name.dict")
       echo "== $name: ${secs}s"
-      QT_QPA_PLATFORM=offscreen "$f" "${dict[@]}" -max_total_time="$secs" -timeout=10 \
+      ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$f" "${dict[@]}" -max_total_time="$secs" -timeout=10 \
         -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 -detect_leaks=0 \
         -artifact_prefix="build-fuzz/crashes/$name-" "$corpus" "${seeds[@]}" || status=1
     done
