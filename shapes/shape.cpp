@@ -9,6 +9,7 @@
 
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
+#include "platform/saturating.h"
 
 namespace hlxk {
 
@@ -225,6 +226,9 @@ int64_t TU::CentreDistanceSq(int x, int y) const {
 
 int TU::LeftInt() const { return FloorToInt(Left); }
 int TU::TopInt() const { return FloorToInt(Top); }
+TPoint TU::CentreInt() const {
+  return {SaturatingAdd(LeftInt(), Width / 2), SaturatingAdd(TopInt(), Height / 2)};
+}
 int TU::BaseLeftInt() const { return FloorToInt(base_left); }
 int TU::BaseTopInt() const { return FloorToInt(base_top); }
 

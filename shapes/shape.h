@@ -122,6 +122,9 @@ class TU {
   int64_t CentreDistanceSq(int x, int y) const;
   int LeftInt() const;
   int TopInt() const;
+  // The box's whole-pixel centre (LeftInt() + Width / 2, TopInt() +
+  // Height / 2), held inside the int range for shapes far out.
+  TPoint CentreInt() const;
   int BaseLeftInt() const;
   int BaseTopInt() const;
   int SelectState() const { return select; }

@@ -183,7 +183,7 @@ void TU::DrawLineOutline(TBitmap& target) {
   TColor colour = PenColor;
   if (color_merge > 0) {
     const int per = color_merge_per == 0 ? 50 : color_merge_per;
-    const TColor under = canvas.Pixels(LeftInt() + Width / 2, TopInt() + Height / 2);
+    const TColor under = canvas.Pixels(CentreInt().x, CentreInt().y);
     if (under != clInvalid) colour = MixColors(under, PenColor, per);
   }
   if (!arc_mode) RoundPoints();

@@ -85,7 +85,7 @@ void TU::DrawPlainFill(TBitmap& target, const TmyPo& points) {
   TColor pen = ProloguePen(*this);
   TColor brush = BrushColor;
   if (color_merge > 0) {
-    const TColor page = c.Pixels(LeftInt() + Width / 2, TopInt() + Height / 2);
+    const TColor page = c.Pixels(CentreInt().x, CentreInt().y);
     if (page != clInvalid) {
       const int per = color_merge_per == 0 ? 50 : color_merge_per;
       pen = MixColors(page, pen, per);
@@ -242,8 +242,7 @@ bool TU::DrawLitFill(TBitmap& target, const TmyPo& relative_points) {
 }
 
 void TU::DrawEllipse(TBitmap& target) {
-  const int cx = LeftInt() + Width / 2;
-  const int cy = TopInt() + Height / 2;
+  const auto [cx, cy] = CentreInt();
   TmyPo points = EllipsePolygon(cx, cy, Width / 2, Height / 2);
   if (angle != 0) {
     for (TPoint& p : points) p = RotatePointIntDeg(cx, cy, p.x, p.y, angle);

@@ -125,8 +125,7 @@ bool TU::CentreStretchTo(int x, int y) {
 // --- Ellipses ----------------------------------------------------------------------------
 
 TmyPo TU::EllipseOutline() const {
-  const int cx = LeftInt() + Width / 2;
-  const int cy = TopInt() + Height / 2;
+  const auto [cx, cy] = CentreInt();
   TmyPo points = EllipsePolygon(cx, cy, Width / 2, Height / 2);
   if (angle != 0) {
     for (TPoint& p : points) p = RotatePointIntDeg(cx, cy, p.x, p.y, angle);
@@ -185,7 +184,7 @@ void TU::ColourBandsText(int variant, AnsiString& out) {
   const int right = MaxXIndex();
   const int bottom = MaxYIndex();
   const int colour = variant == 1 ? DarkenColor(BrushColor, 30) : LightenColor(BrushColor, 30);
-  const AnsiString centre = IntToText(LeftInt() + Width / 2) + "," + IntToText(TopInt() + Height / 2);
+  const AnsiString centre = IntToText(CentreInt().x) + "," + IntToText(CentreInt().y);
   const std::pair<int, int> bands[] = {{left, bottom}, {bottom, right}, {right, top}, {top, left}};
   for (auto [from, to] : bands) {
     if (to < from) to += static_cast<int>(n);

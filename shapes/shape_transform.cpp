@@ -103,8 +103,8 @@ void TU::RotateAroundPin(QIODevice* picture_store, double a) {
     cx = FloorToInt(pin.x) + LeftInt();
     cy = FloorToInt(pin.y) + TopInt();
   } else {
-    cx = LeftInt() + Width / 2;
-    cy = TopInt() + Height / 2;
+    cx = CentreInt().x;
+    cy = CentreInt().y;
   }
   RotateAbout(picture_store, cx, cy, a);
 }

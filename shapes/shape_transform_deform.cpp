@@ -39,7 +39,7 @@ void MapWholePixels(TU& u, Map map) {
 
 void TU::TiltAboutCentre(QIODevice* picture_store, double a) {
   if (deleted || Shape == 2) return;
-  Tilt(picture_store, LeftInt() + Width / 2, TopInt() + Height / 2, Width, a);
+  Tilt(picture_store, CentreInt().x, CentreInt().y, Width, a);
 }
 
 void TU::Tilt(QIODevice* /*picture_store*/, int cx, int /*cy*/, int w, double a) {

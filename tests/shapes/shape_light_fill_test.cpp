@@ -228,6 +228,19 @@ TEST_F(LitFillTest, EllipseOutlineIsKeptAndFilled) {
   EXPECT_EQ(page->Canvas->Pixels(11, 11), clWhite);  // corner of the box
 }
 
+// A shape far beyond the int range keeps its centre at the end of the range
+// (found by fuzzing: the centre overflowed).
+TEST_F(LitFillTest, FarEllipseCentreSaturates) {
+  auto page = Page(60, 60, clWhite);
+  auto u = Box(3e9, 10, 80, 20, clRed);
+  u->Shape = 2;
+  u->DrawEllipse(*page);
+  ASSERT_FALSE(u->ellipse_cache.empty());
+  for (const TPoint& p : u->ellipse_cache) EXPECT_GT(p.x, 2'000'000'000);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) EXPECT_EQ(page->Canvas->Pixels(x, y), clWhite);
+}
+
 TEST_F(LitFillTest, TurnedEllipseTurnsEveryPointAboutTheCentre) {
   auto page = Page(60, 60, clWhite);
   auto u = Box(10, 10, 30, 20, clRed);
