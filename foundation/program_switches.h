@@ -219,9 +219,8 @@ extern AnsiString UserResourceFolder;
 // --- Tutorials: the open tutorial and the filming of a lesson -------------------
 
 // The material blocks carried by the open tutorial (its "sc=" text); nullptr
-// until a tutorial with materials has been opened (tutorials/
-// tutorial_state.h fills it).  The material look-ups search it after the
-// built-in common materials.
+// until a tutorial with materials has been opened (TutorialOpened fills it).
+// The material look-ups search it after the built-in common materials.
 TStringList* TutorialMaterialList();
 // The list, made when missing.
 TStringList& TutorialMaterials();

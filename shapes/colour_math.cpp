@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/canvas.h"
+
 namespace hlxk {
 
 namespace {
@@ -53,7 +55,7 @@ int ColorLightenPercent(int colour, int p) {
 }
 
 int PercentOfColor(int colour, int p) {
-  if (colour == kButtonFaceColor) colour = RgbColor(236, 233, 216);
+  if (colour == platform::clBtnFace) colour = RgbColor(236, 233, 216);
   return PerChannel(colour, [p](int64_t c) { return FloorDiv(p * c, 100); });
 }
 

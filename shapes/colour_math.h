@@ -1,14 +1,12 @@
 // Colour arithmetic: lighter, darker, scaled, shifted and mixed colours.
 //
 // A colour is 0x00BBGGRR (red in the low byte). System colours carry a high
-// byte of 0xFF; only PercentOfColor knows one of them (the button face).
+// byte of 0xFF; only PercentOfColor knows one of them (the button face,
+// platform::clBtnFace).
 // Results always have a high byte of 0.
 #pragma once
 
 namespace hlxk {
-
-// The platform's button-face system colour.
-inline constexpr int kButtonFaceColor = static_cast<int>(0xFF00000Fu);
 
 inline constexpr int RgbColor(int r, int g, int b) {
   return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);

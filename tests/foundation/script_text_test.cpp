@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/script_text.h"
-#include "shapes/colour_math.h"
+#include "platform/canvas.h"
 
 namespace hlxk {
 namespace {
@@ -270,7 +270,7 @@ TEST(ParseColorTextTest, ComponentsAndNames) {
       {"", 0},               {"rouge", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseColorText(c.text), c.colour) << c.text;
-  EXPECT_EQ(ParseColorText("BtnFace"), kButtonFaceColor);
+  EXPECT_EQ(ParseColorText("BtnFace"), platform::clBtnFace);
 }
 
 TEST(CharacterHelpersTest, HexAndDoubleByteCharacters) {

@@ -1,3 +1,4 @@
+#include "platform/canvas.h"
 #include "shapes/colour_math.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"darken 0", DarkenColor, RgbColor(1, 2, 3), 0, RgbColor(1, 2, 3)},
         ColourCase{"darken 200", DarkenColor, RgbColor(1, 2, 3), 200, kBlack},
         ColourCase{"darken past 200", DarkenColor, RgbColor(1, 2, 3), 300, kBlack},
-        ColourCase{"percent of button face", PercentOfColor, kButtonFaceColor, 50,
+        ColourCase{"percent of button face", PercentOfColor, platform::clBtnFace, 50,
                    RgbColor(118, 116, 108)},
         ColourCase{"percent 100", PercentOfColor, RgbColor(12, 34, 56), 100,
                    RgbColor(12, 34, 56)},
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColourMath, InvertIgnoresTheHighByte) {
   EXPECT_EQ(InvertColor(RgbColor(0, 128, 255)), RgbColor(255, 127, 0));
-  EXPECT_EQ(InvertColor(kButtonFaceColor), RgbColor(240, 255, 255));
+  EXPECT_EQ(InvertColor(platform::clBtnFace), RgbColor(240, 255, 255));
 }
 
 TEST(ColourMath, Palette16) {
