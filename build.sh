@@ -64,9 +64,19 @@ case "$cmd" in
     install_missing
     configure -DCMAKE_BUILD_TYPE=Release "$@"
     build
+    # Every benchmark program (regular executable files only: the build
+    # also leaves *_autogen folders here); one that fails is reported and
+    # the others still run.
+    failed=()
     for b in build/bench/hlxk_bench_*; do
-      [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b"
+      [ -f "$b" ] && [ -x "$b" ] || continue
+      echo "== $(basename "$b")"
+      QT_QPA_PLATFORM=offscreen "$b" || failed+=("$(basename "$b")")
     done
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "failed: ${failed[*]}" >&2
+      exit 1
+    fi
     ;;
   fuzz)
     install_missing "${FUZZ_PACKAGES[@]}"

@@ -2,24 +2,12 @@
 // and large ellipses, text, and the black-hole-then-or copy of lit shapes.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
-
+#include "bench/bench_support.h"
 #include "platform/canvas.h"
 
 namespace {
 
 using namespace hlxk;
-
-// Fonts need an application object; benchmarks run headless.
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "hlxk_bench_canvas_drawing";
-  static char* argv[] = {name, nullptr};
-  if (QGuiApplication::instance() != nullptr) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
-}
 
 std::unique_ptr<TBitmap> Page() {
   auto bmp = std::make_unique<TBitmap>();
@@ -60,7 +48,7 @@ void BM_LargeEllipse(benchmark::State& state) {
 BENCHMARK(BM_LargeEllipse);
 
 void BM_TextOut(benchmark::State& state) {
-  EnsureApp();
+  bench::EnsureApp();  // fonts need an application object
   auto page = Page();
   page->Canvas->Brush->Style = bsClear;
   page->Canvas->Font->SetSize(24);

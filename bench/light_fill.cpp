@@ -1,9 +1,14 @@
 // Lit fills of page-sized shapes: the distance, row-middle and edge lights,
-// a textured fill, and a shape whose outline reaches far beyond the page.
+// a textured fill, and a shape whose outline reaches far beyond the page;
+// each beside the same outline filled straight with QPainter (antialiasing
+// off) in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include "bench/bench_support.h"
 
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
@@ -12,15 +17,7 @@
 namespace {
 
 using namespace hlxk;
-
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "hlxk_bench_light_fill";
-  static char* argv[] = {name, nullptr};
-  if (QGuiApplication::instance() != nullptr) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
-}
+using hlxk::bench::EnsureApp;
 
 std::unique_ptr<TU> Hill(double left, double top, double w, double h) {
   auto u = std::make_unique<TU>();
@@ -48,10 +45,26 @@ void LitFill(benchmark::State& state, int light, int texture, double scale) {
   u->light_per = 3;
   u->light_texture = texture;
   const TmyPo points = PagePoints(*u);
-  for (auto _ : state) {
-    u->DrawFill(page, points);
-    benchmark::DoNotOptimize(page.ScanLine(0));
-  }
+  QPolygon polygon;
+  for (const TPoint& p : points) polygon << QPoint(p.x, p.y);
+  QImage raw(1280, 720, QImage::Format_RGB32);
+  raw.fill(Qt::white);
+  hlxk::bench::TimeBeside(
+      state,
+      [&] {
+        u->DrawFill(page, points);
+        benchmark::DoNotOptimize(page.ScanLine(0));
+      },
+      [&] {
+        QPainter painter(&raw);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QColor::fromRgb(ColorToQRgb(u->PenColor)));
+        painter.setBrush(QColor::fromRgb(ColorToQRgb(u->BrushColor)));
+        painter.drawPolygon(polygon);
+        painter.end();
+        benchmark::DoNotOptimize(raw.constScanLine(0));
+      },
+      0);
 }
 
 void BM_LitFillCentre(benchmark::State& s) { LitFill(s, 21, 0, 1); }
@@ -60,10 +73,10 @@ void BM_LitFillEdges(benchmark::State& s) { LitFill(s, 31, 0, 1); }
 void BM_LitFillTextured(benchmark::State& s) { LitFill(s, 0, 2, 1); }
 void BM_LitFillFarBeyondThePage(benchmark::State& s) { LitFill(s, 21, 0, 10000); }
 
-BENCHMARK(BM_LitFillCentre)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LitFillRowMiddle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LitFillEdges)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LitFillTextured)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LitFillFarBeyondThePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitFillCentre)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitFillRowMiddle)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitFillEdges)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitFillTextured)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitFillFarBeyondThePage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,10 @@
 // Rendering one 1280 x 720 page of 500 mixed shapes through the shapes'
 // drawing entry, beside the same outlines filled straight with QPainter
-// (antialiasing off). The ratio of the two is what counts: it is the price
+// (antialiasing off), in the same run. The ratio of the two is what counts: it is the price
 // of the drawing rules (integer outlines, anti-aliased edges, glyphs, light)
 // over plain polygon filling.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -15,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
@@ -26,14 +26,6 @@ using namespace hlxk;
 constexpr int kPageW = 1280;
 constexpr int kPageH = 720;
 constexpr int kShapes = 500;
-
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "hlxk_bench_page_render";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 // 500 shapes of a fixed mix: areas, ellipses, lines, curves, dots, rounded
 // boxes, symbol boxes and eyes, scattered over the page with a fixed seed.
@@ -71,26 +63,11 @@ std::vector<std::unique_ptr<TU>> MakeShapes() {
 }
 
 void BM_PageThroughShapeDraw(benchmark::State& state) {
-  App();
+  hlxk::bench::EnsureApp();
   EdgeSmoothing = true;
   auto shapes = MakeShapes();
   TBitmap page;
   page.SetSize(kPageW, kPageH);
-  for (auto _ : state) {
-    page.Canvas->Brush->Color = clWhite;
-    page.Canvas->Brush->Style = bsSolid;
-    page.Canvas->FillRect({0, 0, kPageW, kPageH});
-    for (auto& u : shapes) u->Draw(page, nullptr);
-    benchmark::DoNotOptimize(page.ScanLine(kPageH / 2));
-  }
-  state.counters["shapes/s"] = benchmark::Counter(static_cast<double>(kShapes) * state.iterations(),
-                                                  benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_PageThroughShapeDraw)->Unit(benchmark::kMillisecond);
-
-void BM_SamePolygonsThroughQPainter(benchmark::State& state) {
-  App();
-  auto shapes = MakeShapes();
   std::vector<QPolygon> polygons;
   for (auto& u : shapes) {
     QPolygon p;
@@ -98,22 +75,33 @@ void BM_SamePolygonsThroughQPainter(benchmark::State& state) {
                                                static_cast<int>(std::floor(u->Top + q.y)));
     polygons.push_back(p);
   }
-  QImage page(kPageW, kPageH, QImage::Format_RGB32);
-  for (auto _ : state) {
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (size_t i = 0; i < polygons.size(); ++i) {
-      painter.setPen(QColor::fromRgb(ColorToQRgb(shapes[i]->PenColor)));
-      painter.setBrush(QColor::fromRgb(ColorToQRgb(shapes[i]->BrushColor)));
-      painter.drawPolygon(polygons[i]);
-    }
-    painter.end();
-    benchmark::DoNotOptimize(page.constScanLine(kPageH / 2));
-  }
+  QImage raw(kPageW, kPageH, QImage::Format_RGB32);
+  hlxk::bench::TimeBeside(
+      state,
+      [&] {
+        page.Canvas->Brush->Color = clWhite;
+        page.Canvas->Brush->Style = bsSolid;
+        page.Canvas->FillRect({0, 0, kPageW, kPageH});
+        for (auto& u : shapes) u->Draw(page, nullptr);
+        benchmark::DoNotOptimize(page.ScanLine(kPageH / 2));
+      },
+      [&] {
+        // The same polygons filled straight with QPainter.
+        raw.fill(Qt::white);
+        QPainter painter(&raw);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (size_t i = 0; i < polygons.size(); ++i) {
+          painter.setPen(QColor::fromRgb(ColorToQRgb(shapes[i]->PenColor)));
+          painter.setBrush(QColor::fromRgb(ColorToQRgb(shapes[i]->BrushColor)));
+          painter.drawPolygon(polygons[i]);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(raw.constScanLine(kPageH / 2));
+      },
+      0);
   state.counters["shapes/s"] = benchmark::Counter(static_cast<double>(kShapes) * state.iterations(),
                                                   benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SamePolygonsThroughQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageThroughShapeDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

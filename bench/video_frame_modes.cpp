@@ -1,5 +1,6 @@
-// A page with a playing 720p video group, painted in a few play modes, beside
-// decoding the same JPEG frames alone: frames per second of each ("fps").
+// A page with a playing 720p video group, painted in a few play modes, each
+// beside decoding the same JPEG frames alone in the same run: its ratio to
+// the decode (Plain mode should stay within 1.2).
 //
 // At the start ffmpeg makes a 3-second 1280 x 720 clip; the group opens it
 // as the runtime does (its frames extracted into the video cache), and each
@@ -7,13 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <cstdlib>
+
+#include "bench/bench_support.h"
 
 #include "document/group.h"
 #include "document/layer.h"
@@ -27,20 +28,12 @@
 namespace {
 
 using namespace hlxk;
+using hlxk::bench::EnsureApp;
 using namespace hlxk::literals;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kSeconds = 3;
-
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "hlxk_bench_video_frame_modes";
-  static char* argv[] = {name, nullptr};
-  if (QGuiApplication::instance() != nullptr) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
-}
 
 // The program folder of the run with the clip in it; empty when ffmpeg is
 // missing or failed.
@@ -93,35 +86,14 @@ struct VideoPage {
   }
 };
 
-void Report(benchmark::State& state) {
-  state.SetItemsProcessed(state.iterations());
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+// Decoding frame n of the clip alone, as the group's frame loader reads it.
+QImage DecodeFrame(const VideoPage& v, int n) {
+  const AnsiString file = VideoFrameFileName(v.group->FramesFolder, n);
+  return QImageReader(platform::ModelToQPath(file)).read();
 }
 
-void BM_DecodeFramesOnly(benchmark::State& state) {
-  EnsureApp();
-  if (Clip().empty()) {
-    state.SkipWithError("no ffmpeg");
-    return;
-  }
-  VideoPage v;
-  if (!v.Open({}, {})) {
-    state.SkipWithError("the clip gave no frames");
-    return;
-  }
-  int n = v.first;
-  for (auto _ : state) {
-    const AnsiString file = VideoFrameFileName(v.group->FramesFolder, n);
-    QImage image = QImageReader(platform::ModelToQPath(file)).read();
-    benchmark::DoNotOptimize(image.bits());
-    n = n >= v.last - 1 ? v.first : n + 1;
-  }
-  Report(state);
-}
-BENCHMARK(BM_DecodeFramesOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void PaintPage(benchmark::State& state, const char* play_mode, const char* shape_mode) {
+void PaintPage(benchmark::State& state, const char* play_mode, const char* shape_mode,
+               double goal) {
   EnsureApp();
   if (Clip().empty()) {
     state.SkipWithError("no ffmpeg");
@@ -133,28 +105,37 @@ void PaintPage(benchmark::State& state, const char* play_mode, const char* shape
     return;
   }
   TBitmap bitmap(kWidth, kHeight);
-  for (auto _ : state) {
-    v.page.Paint(bitmap, nullptr, false);
-    v.Step();
-  }
-  Report(state);
+  int n = v.first;
+  bench::TimeBeside(
+      state,
+      [&] {
+        v.page.Paint(bitmap, nullptr, false);
+        v.Step();
+      },
+      [&] {
+        QImage image = DecodeFrame(v, n);
+        benchmark::DoNotOptimize(image.bits());
+        n = n >= v.last - 1 ? v.first : n + 1;
+      },
+      goal);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK_CAPTURE(PaintPage, Plain, "", "")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PaintPage, Reverse, "倒放", "")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PaintPage, Fast, "快进", "")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PaintPage, Boxed, "边框", "")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PaintPage, MirrorGrid, "镜像田字框", "")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(PaintPage, HalfTransparent, "半透明2", "")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(PaintPage, EllipseMask, "圆形", "")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PaintPage, HeartMask, "心形", "")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PaintPage, VeilOverlay, "", "半透明")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+#define VIDEO_MODE(name, play, shape, goal)                  \
+  BENCHMARK_CAPTURE(PaintPage, name, play, shape, goal)      \
+      ->Unit(benchmark::kMillisecond)                        \
+      ->UseManualTime()
+
+VIDEO_MODE(Plain, "", "", 1.2);
+VIDEO_MODE(Reverse, "倒放", "", 0);
+VIDEO_MODE(Fast, "快进", "", 0);
+VIDEO_MODE(Boxed, "边框", "", 0);
+VIDEO_MODE(MirrorGrid, "镜像田字框", "", 0);
+VIDEO_MODE(HalfTransparent, "半透明2", "", 0);
+VIDEO_MODE(EllipseMask, "圆形", "", 0);
+VIDEO_MODE(HeartMask, "心形", "", 0);
+VIDEO_MODE(VeilOverlay, "", "半透明", 0);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "shapes/picture_cache.h"
 
 namespace hlxk {
 
@@ -51,6 +52,11 @@ bool TMainSettings::ApplySettingsLine(std::string_view line) {
   else if (is(kFfprobePathKey)) FfmpegTool().ffprobePath = value;
   else if (is(kWindowGeometryKey)) WindowGeometry = value;
   else if (is(kAutosaveSecondsKey)) AutosaveSeconds = std::max(0, TextToInt(value));
+  else if (is(kPictureCacheMbKey)) {
+    // Whole megabytes, 1 … 65536; anything else keeps the limit as it is.
+    const int mb = TextToInt(value);
+    if (mb >= 1 && mb <= 65536) SetPictureCacheLimit(static_cast<long long>(mb) << 20);
+  }
   else return ReadServiceSetting(key, value);
   return true;
 }
@@ -99,6 +105,9 @@ TStringList TMainSettings::SettingsLines() const {
   if (!WindowGeometry.empty()) l.Add(AnsiString(kWindowGeometryKey) + "=" + WindowGeometry);
   if (AutosaveSeconds != kDefaultAutosaveSeconds) {
     l.Add(AnsiString(kAutosaveSecondsKey) + "=" + IntToText(AutosaveSeconds));
+  }
+  if (PictureCacheLimit() != kDefaultPictureCacheBytes) {
+    l.Add(AnsiString(kPictureCacheMbKey) + "=" + IntToText(static_cast<int>(PictureCacheLimit() >> 20)));
   }
   WriteServiceSettings(l);
   return l;

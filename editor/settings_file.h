@@ -34,6 +34,9 @@
 //   autosave_seconds    AutosaveSeconds           seconds between the background
 //                       emergency copies of unsaved changes (editor/autosave.h);
 //                       default 120, 0 switches them off; written when not 120
+//   picture_cache_mb    PictureCacheLimit() in MB  what the decoded store
+//                       pictures may hold together (shapes/picture_cache.h);
+//                       written when not the default
 //   download_url, download_max_mb, sha256_<package>
 //                       the download service (foundation/service_settings.h)
 #pragma once
@@ -51,6 +54,7 @@ inline constexpr std::string_view kFfprobePathKey = "ffprobe_path";
 inline constexpr std::string_view kWindowGeometryKey = "window_geometry";
 inline constexpr std::string_view kAutosaveSecondsKey = "autosave_seconds";
 inline constexpr int kDefaultAutosaveSeconds = 120;
+inline constexpr std::string_view kPictureCacheMbKey = "picture_cache_mb";
 
 class TMainSettings {
  public:

@@ -374,6 +374,11 @@ class TCanvas {
   // One-pixel pen lines; `phase` carries the dash pattern across segments.
   void PenLine(int x0, int y0, int x1, int y1, int& phase);
   void PenClosedOutline(std::span<const TPoint> pts);
+  // What every one-pixel pen line of a call needs (colours, dash pattern,
+  // clip, rows), prepared once for all the call's segments.
+  struct TPenRaster;
+  bool PreparePenRaster(TPenRaster& raster);
+  static void RasterPenLine(const TPenRaster& raster, int x0, int y0, int x1, int y1, int& phase);
   bool WidePen() const;
   void StrokeQt(const QPainterPath& path);
   void FillQt(const QPainterPath& path);

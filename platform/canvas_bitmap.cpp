@@ -96,7 +96,10 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
 
 std::uint8_t* TBitmap::ScanLine(int y) {
   if (y < 0 || y >= Height()) return nullptr;
-  EndPaint();
+  // The painter draws straight into the rows, so it may stay open while
+  // they are written; only a shared image, which the write access copies,
+  // must not keep it drawing into the old copy.
+  if (!image_.isDetached()) EndPaint();
   return image_.scanLine(y);
 }
 

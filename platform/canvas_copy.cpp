@@ -53,6 +53,59 @@ inline std::int64_t SourceIndex(std::int64_t j, std::int64_t n, std::int64_t cou
   return mirror ? count - 1 - k : k;
 }
 
+
+// Where a block copy reads and writes, after clipping (see TCanvas::Blit).
+struct BlitArea {
+  std::int64_t x0, y0, w, h;          // destination box
+  std::int64_t s0x, s0y, sw, sh;      // source box
+  bool mirrorX, mirrorY;
+  std::int64_t srcL, srcT, srcR, srcB;    // the part of the source that exists
+  std::int64_t colLo, colHi, rowLo, rowHi;  // destination cells within the clip
+  std::int64_t offX, offY;            // where the source image starts in source space
+};
+
+// Applies op(S, D) to every destination cell of the area that maps to an
+// existing source cell. An unstretched, unmirrored copy walks whole rows
+// (the loop the compiler turns into vector code); a stretched or mirrored
+// one looks its columns up in a table made once.
+template <class RowOf, class Op>
+void BlitRows(const BlitArea& a, const QImage& src, RowOf rowOf, Op op) {
+  const bool straight = !a.mirrorX && a.w == a.sw;
+  std::int64_t jLo = a.colLo, jHi = a.colHi;
+  std::vector<int> cols;
+  if (straight) {
+    jLo = std::max(jLo, a.srcL - a.s0x);
+    jHi = std::min(jHi, a.srcR - a.s0x);
+    if (jLo >= jHi) return;
+  } else {
+    cols.resize(static_cast<size_t>(a.colHi - a.colLo));
+    for (std::int64_t j = a.colLo; j < a.colHi; ++j) {
+      std::int64_t sxAbs = a.s0x + SourceIndex(j, a.w, a.sw, a.mirrorX);
+      cols[static_cast<size_t>(j - a.colLo)] =
+          sxAbs < a.srcL || sxAbs >= a.srcR ? -1 : static_cast<int>(sxAbs - a.offX);
+    }
+  }
+  for (std::int64_t i = a.rowLo; i < a.rowHi; ++i) {
+    std::int64_t syAbs = a.s0y + SourceIndex(i, a.h, a.sh, a.mirrorY);
+    if (syAbs < a.srcT || syAbs >= a.srcB) continue;
+    auto srow = reinterpret_cast<const std::uint32_t*>(src.constScanLine(static_cast<int>(syAbs - a.offY)));
+    std::uint32_t* drow = rowOf(static_cast<int>(a.y0 + i));
+    if (straight) {
+      const std::uint32_t* s = srow + (a.s0x + jLo - a.offX);
+      std::uint32_t* d = drow + (a.x0 + jLo);
+      const std::int64_t n = jHi - jLo;
+      for (std::int64_t k = 0; k < n; ++k) d[k] = op(s[k], d[k]);
+      continue;
+    }
+    for (std::int64_t j = a.colLo; j < a.colHi; ++j) {
+      int scol = cols[static_cast<size_t>(j - a.colLo)];
+      if (scol < 0) continue;
+      std::uint32_t& D = drow[a.x0 + j];
+      D = op(srow[scol], D);
+    }
+  }
+}
+
 }  // namespace
 
 void TCanvas::Blit(int dx, int dy, int dw, int dh, const QImage& srcImage, int sx, int sy, int sw,
@@ -94,31 +147,27 @@ void TCanvas::Blit(int dx, int dy, int dw, int dh, const QImage& srcImage, int s
     offY = srcT;
   }
 
-  std::vector<int> cols(static_cast<size_t>(colHi - colLo));
-  for (std::int64_t j = colLo; j < colHi; ++j) {
-    std::int64_t sxAbs = s0x + SourceIndex(j, w, swl, mirrorX);
-    cols[static_cast<size_t>(j - colLo)] =
-        sxAbs < srcL || sxAbs >= srcR ? -1 : static_cast<int>(sxAbs - offX);
-  }
   const std::uint8_t code = static_cast<std::uint8_t>((rop >> 16) & 0xFF);
   const std::uint32_t P = MemColour(brush_.Color);
   const std::uint32_t keyMem = MemColour(key) & kRgbMask;
-  for (std::int64_t i = rowLo; i < rowHi; ++i) {
-    std::int64_t syAbs = s0y + SourceIndex(i, h, shl, mirrorY);
-    if (syAbs < srcT || syAbs >= srcB) continue;
-    auto srow = reinterpret_cast<const std::uint32_t*>(src->constScanLine(static_cast<int>(syAbs - offY)));
-    std::uint32_t* drow = Row(static_cast<int>(y0 + i));
-    for (std::int64_t j = colLo; j < colHi; ++j) {
-      int scol = cols[static_cast<size_t>(j - colLo)];
-      if (scol < 0) continue;
-      std::uint32_t S = srow[scol];
-      std::uint32_t& D = drow[x0 + j];
-      if (transparent) {
-        if ((S & kRgbMask) != keyMem) D = S | kPad;
-      } else {
-        D = Rop3(code, P, S, D);
-      }
-    }
+  const BlitArea area{x0, y0, w, h, s0x, s0y, swl, shl, mirrorX, mirrorY,
+                      srcL, srcT, srcR, srcB, colLo, colHi, rowLo, rowHi, offX, offY};
+  auto rows = [&](auto op) { BlitRows(area, *src, [this](int y) { return Row(y); }, op); };
+  if (transparent) {
+    rows([keyMem](std::uint32_t S, std::uint32_t D) { return (S & kRgbMask) != keyMem ? S | kPad : D; });
+    return;
+  }
+  // The usual copy modes with their rule spelled out, so that the row loops
+  // have no per-pixel dispatch; the rest through the general rule.
+  switch (code) {
+    case 0xCC: rows([](std::uint32_t S, std::uint32_t) { return S | kPad; }); return;
+    case 0xEE: rows([](std::uint32_t S, std::uint32_t D) { return S | D | kPad; }); return;
+    case 0x88: rows([](std::uint32_t S, std::uint32_t D) { return (S & D) | kPad; }); return;
+    case 0x66: rows([](std::uint32_t S, std::uint32_t D) { return ((S ^ D) & kRgbMask) | kPad; }); return;
+    case 0x33: rows([](std::uint32_t S, std::uint32_t) { return ~S | kPad; }); return;
+    default:
+      rows([code, P](std::uint32_t S, std::uint32_t D) { return Rop3(code, P, S, D); });
+      return;
   }
 }
 

@@ -44,8 +44,39 @@ void Normalize(int& l, int& t, int& r, int& b) {
 
 bool TCanvas::WidePen() const { return pen_.Width > 1; }
 
-void TCanvas::PenLine(int x0, int y0, int x1, int y1, int& phase) {
-  if (pen_.Style == psClear || pen_.Mode == pmNop) return;
+struct TCanvas::TPenRaster {
+  std::uint8_t* bits = nullptr;
+  qsizetype stride = 0;
+  TRect clip;
+  TPenMode mode = pmCopy;
+  std::uint32_t penColour = 0;
+  std::uint32_t gapColour = 0;
+  bool gapFill = false;
+  bool on[32];  // the dash pattern, pixel by pixel
+  int patLen = 0;
+};
+
+bool TCanvas::PreparePenRaster(TPenRaster& r) {
+  if (pen_.Style == psClear || pen_.Mode == pmNop) return false;
+  r.clip = Clip();
+  if (r.clip.right <= r.clip.left || r.clip.bottom <= r.clip.top) return false;
+  std::span<const int> pattern = DashPattern(pen_.Style);
+  r.patLen = 0;
+  for (size_t k = 0; k < pattern.size(); ++k)
+    for (int j = 0; j < pattern[k] && r.patLen < 32; ++j) r.on[r.patLen++] = (k % 2 == 0);
+  r.mode = pen_.Mode;
+  r.penColour = MemColour(pen_.Color);
+  r.gapFill = r.patLen > 0 && brush_.Style == bsSolid && brush_.Bitmap == nullptr;
+  r.gapColour = MemColour(brush_.Color);
+  // The rows are reached from the image's first byte: one detach check for
+  // all the segments.
+  Row(0);
+  r.bits = owner_.image_.bits();
+  r.stride = owner_.image_.bytesPerLine();
+  return r.bits != nullptr;
+}
+
+void TCanvas::RasterPenLine(const TPenRaster& r, int x0, int y0, int x1, int y1, int& phase) {
   const std::int64_t dx = static_cast<std::int64_t>(x1) - x0;
   const std::int64_t dy = static_cast<std::int64_t>(y1) - y0;
   const std::int64_t adx = dx < 0 ? -dx : dx;
@@ -59,16 +90,11 @@ void TCanvas::PenLine(int x0, int y0, int x1, int y1, int& phase) {
   const int ms = (xMajor ? dx : dy) < 0 ? -1 : 1;
   const int mis = (xMajor ? dy : dx) < 0 ? -1 : 1;
 
-  std::span<const int> pattern = DashPattern(pen_.Style);
-  bool on[32] = {};
-  int patLen = 0;
-  for (size_t k = 0; k < pattern.size(); ++k)
-    for (int j = 0; j < pattern[k] && patLen < 32; ++j) on[patLen++] = (k % 2 == 0);
+  const int patLen = r.patLen;
   const int startPhase = phase;
   if (patLen > 0) phase = static_cast<int>((startPhase + n) % patLen);
 
-  TRect c = Clip();
-  if (c.right <= c.left || c.bottom <= c.top) return;
+  const TRect& c = r.clip;
   const std::int64_t cl = xMajor ? c.left : c.top;
   const std::int64_t cr = xMajor ? c.right : c.bottom;
   const std::int64_t ml = xMajor ? c.top : c.left;
@@ -81,31 +107,48 @@ void TCanvas::PenLine(int x0, int y0, int x1, int y1, int& phase) {
     lo = std::max<std::int64_t>(0, m0 - cr + 1);
     hi = std::min<std::int64_t>(n, m0 - cl + 1);
   }
-  const std::uint32_t penColour = MemColour(pen_.Color);
-  const bool gapFill = patLen > 0 && brush_.Style == bsSolid && brush_.Bitmap == nullptr;
-  const std::uint32_t gapColour = MemColour(brush_.Color);
-  for (std::int64_t i = lo; i < hi; ++i) {
-    std::int64_t minor = mi0 + mis * ((2 * i * minorLen + n) / (2 * n));
-    if (minor < ml || minor >= mr) continue;
-    std::uint32_t colour = penColour;
-    if (patLen > 0 && !on[(startPhase + i) % patLen]) {
-      if (!gapFill) continue;
-      colour = gapColour;
+  if (lo >= hi) return;
+  // The minor offset of step i is (2 i minorLen + n) div 2n, kept as a
+  // quotient and a remainder that grow by 2 minorLen per step (at most one
+  // carry, since minorLen <= n).
+  const std::int64_t twoN = 2 * n;
+  const std::int64_t step = 2 * minorLen;
+  const std::int64_t first = 2 * lo * minorLen + n;
+  std::int64_t q = first / twoN;
+  std::int64_t rem = first % twoN;
+  for (std::int64_t i = lo; i < hi; ++i, rem += step) {
+    if (rem >= twoN) {
+      rem -= twoN;
+      ++q;
     }
-    std::int64_t major = m0 + ms * i;
-    int x = static_cast<int>(xMajor ? major : minor);
-    int y = static_cast<int>(xMajor ? minor : major);
-    std::uint32_t* row = Row(y);
-    row[x] = Rop2(pen_.Mode, colour, row[x]);
+    const std::int64_t minor = mi0 + mis * q;
+    if (minor < ml || minor >= mr) continue;
+    std::uint32_t colour = r.penColour;
+    if (patLen > 0 && !r.on[(startPhase + i) % patLen]) {
+      if (!r.gapFill) continue;
+      colour = r.gapColour;
+    }
+    const std::int64_t major = m0 + ms * i;
+    const std::int64_t x = xMajor ? major : minor;
+    const std::int64_t y = xMajor ? minor : major;
+    auto* px = reinterpret_cast<std::uint32_t*>(r.bits + y * r.stride) + x;
+    *px = r.mode == pmCopy ? colour | kPad : Rop2(r.mode, colour, *px);
   }
 }
 
+void TCanvas::PenLine(int x0, int y0, int x1, int y1, int& phase) {
+  TPenRaster r;
+  if (PreparePenRaster(r)) RasterPenLine(r, x0, y0, x1, y1, phase);
+}
+
 void TCanvas::PenClosedOutline(std::span<const TPoint> pts) {
+  TPenRaster r;
+  if (!PreparePenRaster(r)) return;
   int phase = 0;
   for (size_t i = 0; i < pts.size(); ++i) {
     const TPoint& a = pts[i];
     const TPoint& b = pts[(i + 1) % pts.size()];
-    PenLine(a.x, a.y, b.x, b.y, phase);
+    RasterPenLine(r, a.x, a.y, b.x, b.y, phase);
   }
 }
 
@@ -142,8 +185,10 @@ void TCanvas::StrokeQt(const QPainterPath& path) {
   p->drawPath(drawn);
   p->setCompositionMode(QPainter::CompositionMode_SourceOver);
   p->setBackgroundMode(Qt::TransparentMode);
-  qreal grow = pen_.Width + 1;
-  FixPad(drawn.boundingRect().adjusted(-grow, -grow, grow, grow));
+  if (pen_.Mode != pmCopy) {
+    qreal grow = pen_.Width + 1;
+    FixPad(drawn.boundingRect().adjusted(-grow, -grow, grow, grow));
+  }
 }
 
 void TCanvas::FillQt(const QPainterPath& path) {
@@ -160,7 +205,7 @@ void TCanvas::FillQt(const QPainterPath& path) {
   ApplyPenMode(*p);
   p->fillPath(path, qbrush);
   p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  FixPad(path.boundingRect());
+  if (pen_.Mode != pmCopy) FixPad(path.boundingRect());
 }
 
 void TCanvas::FigureBoxes(int& l, int& t, int& r, int& b) const {
@@ -232,9 +277,11 @@ void TCanvas::Polyline(std::span<const TPoint> pts) {
     StrokeQt(PolylinePath(pts, false));
     return;
   }
+  TPenRaster r;
+  if (!PreparePenRaster(r)) return;
   int phase = 0;
   for (size_t i = 0; i + 1 < pts.size(); ++i)
-    PenLine(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, phase);
+    RasterPenLine(r, pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, phase);
 }
 
 void TCanvas::Polyline(std::initializer_list<TPoint> pts) {

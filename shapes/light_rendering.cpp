@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/parallel_bands.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/pixel_rows.h"
 
@@ -16,6 +17,10 @@ using pixel_rows::PixelAt;
 namespace {
 
 constexpr std::int64_t kDrawLimit = std::int64_t{1} << 24;
+
+// Rows per band of the work split across the cores: bands of at least
+// 256k cells, so that all but page-sized shapes stay on one thread.
+int BandRows(int width) { return std::max(1, (1 << 18) / std::max(width, 1)); }
 
 int ClampToInt(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min() / 2,
@@ -210,9 +215,11 @@ bool LightMapFromMask(const TBitmap& mask, TLightMap& map) {
     return false;
   }
   map = TLightMap(mask.Width(), mask.Height());
+  const int w = mask.Width();
   for (int y = 0; y < mask.Height(); ++y) {
     const std::uint8_t* row = mask.ScanLine(y);
-    for (int x = 0; x < mask.Width(); ++x) map.At(x, y) = PixelAt(row, x)[0] != 0 ? 100 : 0;
+    std::int32_t* cells = map.Row(y);
+    for (int x = 0; x < w; ++x) cells[x] = row[x * TBitmap::kBytesPerPixel] != 0 ? 100 : 0;
   }
   return true;
 }
@@ -298,41 +305,51 @@ void ApplyDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight
     return;
   }
 
-  for (int x = 0; x < mw; ++x) {
-    const std::int64_t X = x + ox;
-    for (int y = 0; y < mh; ++y) {
-      std::int32_t& a = map.At(x, y);
-      if (a == 0) continue;
-      const std::int64_t Y = y + oy;
-      double d = 0;
-      switch (rule) {
-        case DistanceRule::Centre: {
-          const double dx = static_cast<double>(X - cx);
-          const double dy = static_cast<double>(Y - cy);
-          d = std::floor(std::sqrt(dx * dx + dy * dy));
-          break;
+  // The distance of cell (X, Y) of the full box by the rule; the rule is
+  // chosen once, so that the row loop has no per-cell dispatch.
+  // Rows are independent: large maps are worked on in bands across the
+  // cores.
+  auto each_cell = [&](auto distance) {
+    platform::ParallelBands(mh, BandRows(mw), [&](int first, int last) {
+      for (int y = first; y < last; ++y) {
+        const std::int64_t Y = y + oy;
+        std::int32_t* cells = map.Row(y);
+        for (int x = 0; x < mw; ++x) {
+          if (cells[x] == 0) continue;
+          lose(cells[x], distance(x + ox, Y));
         }
-        case DistanceRule::Column:
-          d = static_cast<double>(std::llabs(X - cx));
-          break;
-        case DistanceRule::Row:
-          d = static_cast<double>(std::llabs(Y - cy));
-          break;
-        case DistanceRule::Diagonal: {
-          const std::int64_t yd = w > 0 ? FloorDiv(X * h, w) : 0;
-          d = static_cast<double>(std::llabs(Y - yd));
-          break;
-        }
-        case DistanceRule::AntiDiagonal: {
-          const std::int64_t yd = w > 0 ? FloorDiv((w - X) * h, w) : 0;
-          d = static_cast<double>(std::llabs(Y - yd));
-          break;
-        }
-        default:
-          break;
       }
-      lose(a, d);
-    }
+    });
+  };
+  switch (rule) {
+    case DistanceRule::Centre:
+      each_cell([&](std::int64_t X, std::int64_t Y) {
+        const double dx = static_cast<double>(X - cx);
+        const double dy = static_cast<double>(Y - cy);
+        return std::floor(std::sqrt(dx * dx + dy * dy));
+      });
+      break;
+    case DistanceRule::Column:
+      each_cell([&](std::int64_t X, std::int64_t) { return static_cast<double>(std::llabs(X - cx)); });
+      break;
+    case DistanceRule::Row:
+      each_cell([&](std::int64_t, std::int64_t Y) { return static_cast<double>(std::llabs(Y - cy)); });
+      break;
+    case DistanceRule::Diagonal:
+      each_cell([&](std::int64_t X, std::int64_t Y) {
+        const std::int64_t yd = w > 0 ? FloorDiv(X * h, w) : 0;
+        return static_cast<double>(std::llabs(Y - yd));
+      });
+      break;
+    case DistanceRule::AntiDiagonal:
+      each_cell([&](std::int64_t X, std::int64_t Y) {
+        const std::int64_t yd = w > 0 ? FloorDiv((w - X) * h, w) : 0;
+        return static_cast<double>(std::llabs(Y - yd));
+      });
+      break;
+    default:
+      each_cell([](std::int64_t, std::int64_t) { return 0.0; });
+      break;
   }
 }
 
@@ -375,18 +392,22 @@ int EdgeMapMargin(int n) {
   return static_cast<int>(std::min<std::int64_t>(2 * static_cast<std::int64_t>(n) + 2, 256));
 }
 
-int LitChannel(int f, int b, int a, int t) {
-  const std::int64_t F = f;
-  const std::int64_t B = b;
-  const std::int64_t A = a;
-  std::int64_t r;
+namespace {
+
+// Calls use(rule) with the channel rule of light t: rule(F, B, A) is the
+// blended value of fill F over background B at weight A, before it is held
+// to a byte. One place for the formulas, used cell by cell (LitChannel) and
+// with the rule chosen once per blend (BlendLitFill).
+template <typename Use>
+void WithLitRule(int t, Use use) {
+  using I = std::int64_t;
   switch (t) {
     case 11:
-      r = F + FloorDiv(B - F, 4);
-      break;
+      use([](I F, I B, I) { return F + FloorDiv(B - F, 4); });
+      return;
     case 12:
-      r = F + FloorDiv(B - F, 2);
-      break;
+      use([](I F, I B, I) { return F + FloorDiv(B - F, 2); });
+      return;
     case 13:
     case 14:
     case 15:
@@ -394,8 +415,8 @@ int LitChannel(int f, int b, int a, int t) {
     case 17:
     case 18:
     case 19:
-      r = F + FloorDiv(3 * (B - F), 4);
-      break;
+      use([](I F, I B, I) { return F + FloorDiv(3 * (B - F), 4); });
+      return;
     case 21:
     case 23:
     case 25:
@@ -404,8 +425,8 @@ int LitChannel(int f, int b, int a, int t) {
     case 41:
     case 43:
     case 31:
-      r = F + FloorDiv((B - F) * (100 - A), 100);
-      break;
+      use([](I F, I B, I A) { return F + FloorDiv((B - F) * (100 - A), 100); });
+      return;
     case 121:
     case 123:
     case 125:
@@ -413,8 +434,8 @@ int LitChannel(int f, int b, int a, int t) {
     case 129:
     case 141:
     case 143:
-      r = F + FloorDiv((255 - F) * (100 - A), 100);
-      break;
+      use([](I F, I, I A) { return F + FloorDiv((255 - F) * (100 - A), 100); });
+      return;
     case 22:
     case 24:
     case 26:
@@ -422,11 +443,11 @@ int LitChannel(int f, int b, int a, int t) {
     case 30:
     case 42:
     case 44:
-      r = FloorDiv(200 * F - F * (100 - A), 200);
-      break;
+      use([](I F, I, I A) { return FloorDiv(200 * F - F * (100 - A), 200); });
+      return;
     case 32:
-      r = FloorDiv(100 * F + F * (100 - A), 100);
-      break;
+      use([](I F, I, I A) { return FloorDiv(100 * F + F * (100 - A), 100); });
+      return;
     case 33:
     case 34:
     case 35:
@@ -434,23 +455,31 @@ int LitChannel(int f, int b, int a, int t) {
     case 37:
     case 38:
     case 39:
-      r = FloorDiv(100 * F - F * (100 - A), 100);
-      break;
+      use([](I F, I, I A) { return FloorDiv(100 * F - F * (100 - A), 100); });
+      return;
     case 151:
-      r = FloorDiv(2 * B + A, 2);
-      break;
+      use([](I, I B, I A) { return FloorDiv(2 * B + A, 2); });
+      return;
     case 152:
-      r = FloorDiv(2 * B - A, 2);
-      break;
+      use([](I, I B, I A) { return FloorDiv(2 * B - A, 2); });
+      return;
     default:
       if (t >= 200 && t <= 250) {
-        r = F + FloorDiv((B - F) * (t - 200), 20);
+        const I k = t - 200;
+        use([k](I F, I B, I) { return F + FloorDiv((B - F) * k, 20); });
       } else {
-        r = F;
+        use([](I F, I, I) { return F; });
       }
-      break;
+      return;
   }
-  return ClampByte(r);
+}
+
+}  // namespace
+
+int LitChannel(int f, int b, int a, int t) {
+  int out = 0;
+  WithLitRule(t, [&](auto rule) { out = ClampByte(rule(f, b, a)); });
+  return out;
 }
 
 void BlendLitFill(TBitmap& out, const TBitmap* fill, const TBitmap& background,
@@ -458,20 +487,32 @@ void BlendLitFill(TBitmap& out, const TBitmap* fill, const TBitmap& background,
   const int w = std::min({map.Width(), out.Width(), background.Width()});
   const int h = std::min({map.Height(), out.Height(), background.Height()});
   if (fill != nullptr && (fill->Width() < w || fill->Height() < h)) return;
-  for (int y = 0; y < h; ++y) {
-    std::uint8_t* o = out.ScanLine(y);
-    const std::uint8_t* b = background.ScanLine(y);
-    const std::uint8_t* f = fill != nullptr ? fill->ScanLine(y) : nullptr;
-    for (int x = 0; x < w; ++x) {
-      const int a = map.At(x, y);
-      if (a == 0) continue;
-      std::uint8_t* op = PixelAt(o, x);
-      const std::uint8_t* bp = PixelAt(b, x);
-      const std::uint8_t* fp = f != nullptr ? PixelAt(f, x) : bp;
-      for (int c = 0; c < 3; ++c)
-        op[c] = static_cast<std::uint8_t>(LitChannel(fp[c], bp[c], a, light));
-    }
-  }
+  if (w <= 0 || h <= 0) return;
+  // The rows are fetched here, on the calling thread; the bands only touch
+  // pixels.
+  std::vector<std::uint8_t*> out_rows(static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) out_rows[static_cast<std::size_t>(y)] = out.ScanLine(y);
+  WithLitRule(light, [&](auto rule) {
+    constexpr int kBpp = TBitmap::kBytesPerPixel;
+    platform::ParallelBands(h, BandRows(w), [&](int first, int last) {
+      for (int y = first; y < last; ++y) {
+        std::uint8_t* o = out_rows[static_cast<std::size_t>(y)];
+        const std::uint8_t* b = background.ScanLine(y);
+        const std::uint8_t* f = fill != nullptr ? fill->ScanLine(y) : b;
+        const std::int32_t* cells = map.Row(y);
+        for (int x = 0; x < w; ++x) {
+          const std::int64_t a = cells[x];
+          if (a == 0) continue;
+          std::uint8_t* op = o + x * kBpp;
+          const std::uint8_t* bp = b + x * kBpp;
+          const std::uint8_t* fp = f + x * kBpp;
+          op[0] = ClampByte(rule(fp[0], bp[0], a));
+          op[1] = ClampByte(rule(fp[1], bp[1], a));
+          op[2] = ClampByte(rule(fp[2], bp[2], a));
+        }
+      }
+    });
+  });
 }
 
 void BlendStripeLight(TBitmap& out, const TBitmap& background, const TLightMap& map,

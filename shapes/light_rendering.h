@@ -64,7 +64,8 @@ bool IsColumnMiddleLight(int light);
 TLightBox WidenLightBox(const TLightBox& box, bool rows, bool columns, int target_width,
                         int target_height);
 
-// Weights of a work part, indexed [x][y] in work coordinates.
+// Weights of a work part at (x, y) in work coordinates, kept row by row
+// (the order the blends walk the bitmaps in).
 class TLightMap {
  public:
   TLightMap() = default;
@@ -74,11 +75,14 @@ class TLightMap {
   bool Empty() const { return width_ <= 0 || height_ <= 0; }
   std::int32_t& At(int x, int y) { return cells_[Index(x, y)]; }
   std::int32_t At(int x, int y) const { return cells_[Index(x, y)]; }
+  // The cells of row y, x = 0 … Width() - 1.
+  std::int32_t* Row(int y) { return cells_.data() + Index(0, y); }
+  const std::int32_t* Row(int y) const { return cells_.data() + Index(0, y); }
 
  private:
   std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
-           static_cast<std::size_t>(y);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
   }
   int width_ = 0;
   int height_ = 0;

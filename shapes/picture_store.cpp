@@ -15,6 +15,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "shapes/picture_cache.h"
 #include "shapes/png_image.h"
 
 namespace hlxk {
@@ -140,6 +141,7 @@ bool WriteAt(QIODevice* stream, qint64 at, const char* data, qint64 size) {
 
 // Cuts the stream back to `size` bytes; false when the device cannot.
 bool Truncate(QIODevice* stream, qint64 size) {
+  PictureCacheForget(stream, -size - 1);
   if (auto* file = qobject_cast<QFileDevice*>(stream)) return file->resize(size);
   if (auto* buffer = qobject_cast<QBuffer*>(stream)) {
     buffer->buffer().resize(size);
@@ -172,6 +174,7 @@ int AddBytes(QIODevice* stream, std::string_view name, std::string_view content)
     if (!ReadHeader(stream, slot, h) || !h.Marked()) return -1;
     // The content first: until the header is rewritten the slot still reads
     // as deleted, so a failed write leaves the store as it was.
+    PictureCacheForget(stream, slot);
     if (!WriteAt(stream, slot + kHeader, content.data(), n) || !Flush(stream)) return -1;
     h.raw[1] = 0;
     h.SetName(name);
@@ -197,6 +200,7 @@ int AddBytes(QIODevice* stream, std::string_view name, std::string_view content)
   h.SetInt(kCapacityAt, static_cast<std::int32_t>(n));
   std::string entry(h.raw.data(), kHeader);
   entry.append(content);
+  PictureCacheForget(stream, -at - 1);
   if (!WriteAt(stream, at, entry.data(), static_cast<qint64>(entry.size())) || !Flush(stream)) {
     Truncate(stream, at);  // best effort: no half entry stays behind
     return -1;
@@ -257,6 +261,14 @@ bool PictureStoreReadAt(QIODevice* stream, int offset, std::string& content) {
   return ReadContent(stream, offset, h, content);
 }
 
+bool PictureStoreReadHeaderAt(QIODevice* stream, int offset, std::string& header) {
+  if (!Readable(stream) || offset < 0) return false;
+  Header h;
+  if (!ReadHeader(stream, offset, h) || !h.Marked()) return false;
+  header.assign(h.raw.data(), kHeader);
+  return true;
+}
+
 bool PictureStoreLoadPngAt(QIODevice* stream, int offset, TPngImage& picture) {
   std::string content;
   if (!PictureStoreReadAt(stream, offset, content)) return false;
@@ -296,6 +308,7 @@ int PictureStoreDelete(QIODevice* stream, std::string_view name) {
   const qint64 at = FindEntry(stream, name, h);
   if (at < 0) return -1;
   h.raw[1] = 1;
+  PictureCacheForget(stream, at);
   if (!WriteAt(stream, at, h.raw.data(), kHeader) || !Flush(stream)) return -1;
   return static_cast<int>(at);
 }

@@ -27,6 +27,7 @@
 // next entry added.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,9 @@ bool PictureStoreLoadPng(QIODevice* stream, std::string_view name, TPngImage& pi
 // The same for the entry whose header stands at the offset, live or
 // deleted.
 bool PictureStoreLoadPngAt(QIODevice* stream, int offset, TPngImage& picture);
+// The 128 header bytes of the entry at the offset, live or deleted; false
+// when there is none there.
+bool PictureStoreReadHeaderAt(QIODevice* stream, int offset, std::string& header);
 // The raw content of an entry (for callers that keep other files there).
 bool PictureStoreReadAt(QIODevice* stream, int offset, std::string& content);
 // Writes the content of the first live entry with that name to a new file

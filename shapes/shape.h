@@ -33,6 +33,7 @@ using platform::TCanvas;
 
 class TGP;          // piece of a path-stamp shape
 class TPngImage;    // PNG picture (shapes/png_image.h)
+struct TDecodedPicture;  // a decoded store picture (shapes/picture_cache.h)
 class TLink_Line;   // polyline crossing of two outlines
 class TLightCache;  // work data of the light renderer
 
@@ -216,6 +217,9 @@ class TU {
   int RotationDegrees() const;  // whole degrees of angle modulo 360, sign kept
   AnsiString PictureName() const;  // png_name, with "_r" when turned
   bool LoadPicture(QIODevice* picture_store, TPngImage& picture);
+  // The shape's picture as the picture cache keeps it; null when the store
+  // has none under its name or it cannot be decoded.
+  std::shared_ptr<const TDecodedPicture> DecodedPicture(QIODevice* picture_store);
   bool LoadUnrotatedPicture(QIODevice* picture_store, TPngImage& picture);
   void DropRotatedPicture(QIODevice* picture_store);
   void DrawPicture(TBitmap& target, QIODevice* picture_store);

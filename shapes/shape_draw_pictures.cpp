@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "shapes/geometry.h"
 #include "shapes/jpeg_image.h"
+#include "shapes/picture_cache.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
@@ -58,14 +59,21 @@ AnsiString TU::PictureName() const {
   return png_name;
 }
 
-bool TU::LoadPicture(QIODevice* stream, TPngImage& picture) {
+std::shared_ptr<const TDecodedPicture> TU::DecodedPicture(QIODevice* stream) {
   const AnsiString name = PictureName();
-  if (name.empty()) return false;
+  if (name.empty()) return nullptr;
   if (picture_entry == -1) {
     picture_entry = PictureStoreFind(stream, name);
-    if (picture_entry == -1) return false;
+    if (picture_entry == -1) return nullptr;
   }
-  return PictureStoreLoadPngAt(stream, picture_entry, picture) && !picture.Empty();
+  return PictureCacheLoadAt(stream, picture_entry);
+}
+
+bool TU::LoadPicture(QIODevice* stream, TPngImage& picture) {
+  const auto decoded = DecodedPicture(stream);
+  if (!decoded) return false;
+  picture = decoded->picture;
+  return true;
 }
 
 bool TU::LoadUnrotatedPicture(QIODevice* stream, TPngImage& picture) {
@@ -123,11 +131,11 @@ void TU::DrawPicture(TBitmap& target, QIODevice* stream) {
 
 void TU::DrawPictureAt(TBitmap& target, QIODevice* stream, const TmyPo& outline, int x, int y) {
   if (stream == nullptr) return;
-  TPngImage png;
-  if (!LoadPicture(stream, png)) return;
+  const auto decoded = DecodedPicture(stream);
+  if (!decoded) return;
   const TRect box{x, y, x + Width, y + Height};
   if (outline.size() <= 4) {
-    png.StretchDraw(*target.Canvas, box);
+    target.Canvas->StretchDrawImage(box, decoded->drawing);
     return;
   }
 
@@ -142,7 +150,7 @@ void TU::DrawPictureAt(TBitmap& target, QIODevice* stream, const TmyPo& outline,
 
   TBitmap picture;
   MakeBlack(picture, vw, vh);
-  png.StretchDraw(*picture.Canvas, {ox, oy, ox + Width, oy + Height});
+  picture.Canvas->StretchDrawImage({ox, oy, ox + Width, oy + Height}, decoded->drawing);
 
   TBitmap mask;
   MakeBlack(mask, vw, vh);

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/base_code.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/service_settings.h"
 #include "platform/file_io.h"
+#include "shapes/picture_cache.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
 #include "support/small_disk.h"
@@ -323,6 +325,32 @@ TEST_F(SettingsFileTest, ServiceAndToolKeysAreReadAndWrittenBack) {
     EXPECT_NE(l.rfind("ffmpeg_path=", 0), 0u);
     EXPECT_NE(l.rfind("ffprobe_path=", 0), 0u);
   }
+}
+
+TEST_F(SettingsFileTest, PictureCacheLimitIsReadInMegabytesAndWrittenWhenNotTheDefault) {
+  struct Case {
+    const char* line;
+    long long limit;
+  };
+  for (Case c : {Case{"picture_cache_mb=64", 64LL << 20}, Case{"PICTURE_CACHE_MB=1", 1LL << 20},
+                 Case{"picture_cache_mb=0", kDefaultPictureCacheBytes},
+                 Case{"picture_cache_mb=-5", kDefaultPictureCacheBytes},
+                 Case{"picture_cache_mb=70000", kDefaultPictureCacheBytes},
+                 Case{"picture_cache_mb=lots", kDefaultPictureCacheBytes}}) {
+    SetPictureCacheLimit(kDefaultPictureCacheBytes);
+    WriteFile({"teach_code=c1", c.line});
+    TMainSettings s;
+    s.ReadSettings();
+    EXPECT_EQ(PictureCacheLimit(), c.limit) << c.line;
+    bool written = false;
+    for (const AnsiString& l : s.SettingsLines())
+      if (l.rfind("picture_cache_mb=", 0) == 0) {
+        written = true;
+        EXPECT_EQ(l, "picture_cache_mb=" + std::to_string(c.limit >> 20));
+      }
+    EXPECT_EQ(written, c.limit != kDefaultPictureCacheBytes) << c.line;
+  }
+  SetPictureCacheLimit(kDefaultPictureCacheBytes);
 }
 
 TEST_F(SettingsFileTest, DamagedFileReadsWhatItHoldsAndNeverFails) {

@@ -1,0 +1,72 @@
+// What the benchmark programs share: a headless application for the code
+// that needs one (fonts, pictures), and timing a subject beside its
+// baseline in the same run.
+//
+// TimeBeside: Each iteration runs
+// both, in turns (the order swapped every iteration, so neither always finds
+// the caches warm), and the counters show the baseline's time per run, the
+// ratio of the two and the goal the ratio should stay within (none when the
+// goal given is 0). The machine is
+// shared, so only the ratio counts, never the time alone.
+//
+//   void BM_Page(benchmark::State& state) {
+//     TimeBeside(state, [&] { PaintPage(); }, [&] { PaintWithQPainter(); }, 3.0);
+//   }
+//   BENCHMARK(BM_Page)->UseManualTime()->Unit(benchmark::kMillisecond);
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdlib>
+
+namespace hlxk::bench {
+
+// The application object fonts and pictures need; headless unless the
+// environment chooses a platform.
+inline void EnsureApp() {
+  static int argc = 1;
+  static char name[] = "hlxk_bench";
+  static char* argv[] = {name, nullptr};
+  if (QGuiApplication::instance() != nullptr) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QGuiApplication app(argc, argv);
+}
+
+template <class Subject, class Baseline>
+void TimeBeside(benchmark::State& state, Subject&& subject, Baseline&& baseline, double goal) {
+  using Clock = std::chrono::steady_clock;
+  // One untimed turn of each: caches filled, fonts loaded.
+  subject();
+  baseline();
+  double subjectTotal = 0;
+  double baselineTotal = 0;
+  bool subjectFirst = true;
+  for (auto _ : state) {
+    double s = 0;
+    double b = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool runSubject = (turn == 0) == subjectFirst;
+      const auto t0 = Clock::now();
+      if (runSubject) subject();
+      else baseline();
+      const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+      (runSubject ? s : b) = seconds;
+    }
+    subjectFirst = !subjectFirst;
+    subjectTotal += s;
+    baselineTotal += b;
+    state.SetIterationTime(s);
+  }
+  const double n = static_cast<double>(state.iterations());
+  if (n <= 0 || baselineTotal <= 0) return;
+  const double ratio = subjectTotal / baselineTotal;
+  state.counters["baseline_ms"] = baselineTotal / n * 1000;
+  state.counters["ratio"] = ratio;
+  if (goal <= 0) return;  // a ratio shown for information only
+  state.counters["goal"] = goal;
+  state.SetLabel(ratio <= goal ? "goal met" : "goal missed");
+}
+
+}  // namespace hlxk::bench

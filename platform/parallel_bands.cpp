@@ -1,0 +1,57 @@
+#include "platform/parallel_bands.h"
+
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <memory>
+
+namespace hlxk::platform {
+
+namespace {
+thread_local bool inside_band = false;
+}
+
+void ParallelBands(int count, int min_rows, const std::function<void(int, int)>& band) {
+  if (count <= 0) return;
+  min_rows = std::max(min_rows, 1);
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int helpers = pool != nullptr ? std::max(pool->maxThreadCount(), 0) : 0;
+  const int bands = std::min(count / min_rows, helpers + 1);
+  if (inside_band || bands <= 1) {
+    const bool outer = inside_band;
+    inside_band = true;  // what the band calls runs here as well
+    band(0, count);
+    inside_band = outer;
+    return;
+  }
+  // Bands are taken in turn by whoever is free; every helper started counts
+  // down once, whether or not a band was left for it.
+  struct Shared {
+    std::atomic<int> next{0};
+    std::latch done;
+    explicit Shared(int n) : done(n) {}
+  };
+  const int started = bands - 1;
+  auto shared = std::make_shared<Shared>(started);
+  auto work = [shared, bands, count, &band] {
+    for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) {
+      const int first = static_cast<int>(static_cast<long long>(count) * b / bands);
+      const int last = static_cast<int>(static_cast<long long>(count) * (b + 1) / bands);
+      band(first, last);
+    }
+  };
+  for (int i = 0; i < started; ++i)
+    pool->start([shared, work] {
+      inside_band = true;
+      work();
+      inside_band = false;
+      shared->done.count_down();
+    });
+  inside_band = true;
+  work();
+  inside_band = false;
+  shared->done.wait();
+}
+
+}  // namespace hlxk::platform

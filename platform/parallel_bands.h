@@ -1,0 +1,16 @@
+// Pure row-wise work split across the cores: the rows [0, count) are cut
+// into bands of at least min_rows rows, the bands run on the global thread
+// pool and on the calling thread, and the call returns when all are done.
+//
+// For work where every band reads only what no band writes and writes only
+// its own rows, so the result is the same bytes as one thread gives. Small
+// counts, and calls made from inside a band, run on the calling thread alone.
+#pragma once
+
+#include <functional>
+
+namespace hlxk::platform {
+
+void ParallelBands(int count, int min_rows, const std::function<void(int first, int last)>& band);
+
+}  // namespace hlxk::platform

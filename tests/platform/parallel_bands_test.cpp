@@ -1,0 +1,43 @@
+// Row bands across the cores: every row is worked on exactly once, small
+// counts and nested calls stay on the calling thread.
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <atomic>
+#include <vector>
+
+#include "platform/parallel_bands.h"
+
+namespace hlxk::platform {
+namespace {
+
+TEST(ParallelBands, EveryRowOnceWhateverTheSplit) {
+  for (int count : {0, 1, 7, 100, 1000, 4097}) {
+    for (int min_rows : {0, 1, 3, 64, 5000}) {
+      std::vector<std::atomic<int>> seen(static_cast<size_t>(count));
+      ParallelBands(count, min_rows, [&](int first, int last) {
+        EXPECT_LE(0, first);
+        EXPECT_LT(first, last);
+        EXPECT_LE(last, count);
+        for (int y = first; y < last; ++y) seen[static_cast<size_t>(y)]++;
+      });
+      for (int y = 0; y < count; ++y)
+        ASSERT_EQ(seen[static_cast<size_t>(y)].load(), 1) << count << " " << min_rows << " row " << y;
+    }
+  }
+}
+
+TEST(ParallelBands, SmallWorkAndNestedCallsStayOnTheCallingThread) {
+  QThread* caller = QThread::currentThread();
+  ParallelBands(10, 100, [&](int, int) { EXPECT_EQ(QThread::currentThread(), caller); });
+  ParallelBands(1, 1, [&](int, int) {
+    ParallelBands(1000, 1, [&](int first, int last) {
+      EXPECT_EQ(QThread::currentThread(), caller);
+      EXPECT_EQ(first, 0);
+      EXPECT_EQ(last, 1000);
+    });
+  });
+}
+
+}  // namespace
+}  // namespace hlxk::platform

@@ -1,0 +1,184 @@
+// The lit fills' fast paths against the plain rules: the blend with its
+// rule chosen once per call and the distance maps walked row by row, each
+// compared with the cell-by-cell form on random inputs; and page-sized lit
+// fills, whose maps and blends are split across the cores, compared with
+// the same fills made on one thread.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "foundation/program_switches.h"
+#include "platform/canvas.h"
+#include "platform/parallel_bands.h"
+#include "shapes/light_rendering.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+namespace {
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if (a % b != 0 && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+// One channel of the blend, case by case.
+int SlowLitChannel(int f, int b, int a, int t) {
+  const std::int64_t F = f, B = b, A = a;
+  std::int64_t r;
+  if (t == 11) r = F + FloorDiv(B - F, 4);
+  else if (t == 12) r = F + FloorDiv(B - F, 2);
+  else if (t >= 13 && t <= 19) r = F + FloorDiv(3 * (B - F), 4);
+  else if (t == 21 || t == 23 || t == 25 || t == 27 || t == 29 || t == 41 || t == 43 || t == 31)
+    r = F + FloorDiv((B - F) * (100 - A), 100);
+  else if (t == 121 || t == 123 || t == 125 || t == 127 || t == 129 || t == 141 || t == 143)
+    r = F + FloorDiv((255 - F) * (100 - A), 100);
+  else if (t == 22 || t == 24 || t == 26 || t == 28 || t == 30 || t == 42 || t == 44)
+    r = FloorDiv(200 * F - F * (100 - A), 200);
+  else if (t == 32) r = FloorDiv(100 * F + F * (100 - A), 100);
+  else if (t >= 33 && t <= 39) r = FloorDiv(100 * F - F * (100 - A), 100);
+  else if (t == 151) r = FloorDiv(2 * B + A, 2);
+  else if (t == 152) r = FloorDiv(2 * B - A, 2);
+  else if (t >= 200 && t <= 250) r = F + FloorDiv((B - F) * (t - 200), 20);
+  else r = F;
+  return static_cast<int>(std::clamp<std::int64_t>(r, 0, 255));
+}
+
+std::unique_ptr<TBitmap> Noise(std::mt19937& rng, int w, int h) {
+  auto bmp = std::make_unique<TBitmap>(w, h);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(bmp->ScanLine(y));
+    for (int x = 0; x < w; ++x) row[x] = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
+  }
+  return bmp;
+}
+
+std::vector<std::uint32_t> Words(const TBitmap& bmp) {
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < bmp.Height(); ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(bmp.ScanLine(y));
+    out.insert(out.end(), row, row + bmp.Width());
+  }
+  return out;
+}
+
+const int kLights[] = {0,   11,  12,  13,  19,  21,  22,  23,  24,  25,  26,  27,  28,  29, 30,
+                       31,  32,  33,  39,  41,  42,  43,  44,  121, 123, 125, 127, 129, 141, 143,
+                       151, 152, 200, 201, 219, 250, 251, 999};
+
+TEST(LitFillFastPaths, TheBlendMatchesTheChannelRuleForEveryLight) {
+  std::mt19937 rng(99);
+  for (int light : kLights) {
+    const int w = 1 + static_cast<int>(rng() % 40), h = 1 + static_cast<int>(rng() % 30);
+    auto fill = Noise(rng, w, h), background = Noise(rng, w, h), out = Noise(rng, w, h);
+    TLightMap map(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) map.At(x, y) = rng() % 5 == 0 ? 0 : static_cast<int>(rng() % 101);
+    for (bool with_fill : {true, false}) {
+      TBitmap expected;
+      expected.Assign(*out);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          if (map.At(x, y) == 0) continue;
+          std::uint8_t* o = expected.ScanLine(y) + 4 * x;
+          const std::uint8_t* b = background->ScanLine(y) + 4 * x;
+          const std::uint8_t* f = with_fill ? fill->ScanLine(y) + 4 * x : b;
+          for (int c = 0; c < 3; ++c)
+            o[c] = static_cast<std::uint8_t>(SlowLitChannel(f[c], b[c], map.At(x, y), light));
+        }
+      TBitmap got;
+      got.Assign(*out);
+      BlendLitFill(got, with_fill ? fill.get() : nullptr, *background, map, light);
+      ASSERT_EQ(Words(got), Words(expected)) << "light " << light << (with_fill ? "" : " no fill");
+      for (int a : {0, 1, 50, 100})
+        EXPECT_EQ(LitChannel(200, 30, a, light), SlowLitChannel(200, 30, a, light)) << light;
+    }
+  }
+}
+
+// The distance rules cell by cell, as they read before the row walk.
+void SlowDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight& s) {
+  const std::int64_t w = box.width, h = box.height;
+  const std::int64_t half = std::max(w, h) / 2;
+  if (half <= 0 || s.light_per <= 0) return;
+  const double k = s.light_per * 25.0 / static_cast<double>(half);
+  const std::int64_t fx = s.light_x == 0 ? 0 : static_cast<std::int64_t>(std::floor(s.light_x * (w / 20.0)));
+  const std::int64_t fy = s.light_y == 0 ? 0 : static_cast<std::int64_t>(std::floor(s.light_y * (h / 20.0)));
+  const std::int64_t cx = w / 2 + fx, cy = h / 2 + fy;
+  for (int x = 0; x < map.Width(); ++x)
+    for (int y = 0; y < map.Height(); ++y) {
+      std::int32_t& a = map.At(x, y);
+      if (a == 0) continue;
+      const std::int64_t X = x + box.OffsetX(), Y = y + box.OffsetY();
+      double d = 0;
+      switch (s.light) {
+        case 21: d = std::floor(std::sqrt(double(X - cx) * double(X - cx) + double(Y - cy) * double(Y - cy))); break;
+        case 27: d = static_cast<double>(std::llabs(X - cx)); break;
+        case 29: d = static_cast<double>(std::llabs(Y - cy)); break;
+        case 41: d = static_cast<double>(std::llabs(Y - (w > 0 ? FloorDiv(X * h, w) : 0))); break;
+        case 43: d = static_cast<double>(std::llabs(Y - (w > 0 ? FloorDiv((w - X) * h, w) : 0))); break;
+        default: break;
+      }
+      const double v = static_cast<double>(a) - std::floor(d * k);
+      a = v < 1 ? 1 : static_cast<std::int32_t>(v);
+    }
+}
+
+TEST(LitFillFastPaths, DistanceMapsMatchTheCellRuleOnRandomBoxes) {
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 200; ++trial) {
+    const int lights[] = {21, 27, 29, 41, 43};
+    TDistanceLight s{lights[trial % 5], 1 + static_cast<int>(rng() % 8),
+                     static_cast<int>(rng() % 21) - 10, static_cast<int>(rng() % 21) - 10};
+    const std::int64_t bw = 1 + rng() % 300, bh = 1 + rng() % 200;
+    const TLightBox box = MakeLightBox(static_cast<int>(rng() % 200) - 100,
+                                       static_cast<int>(rng() % 150) - 75, bw, bh, 120, 90, 0);
+    if (box.Empty()) continue;
+    TLightMap map(box.work_width, box.work_height);
+    for (int y = 0; y < map.Height(); ++y)
+      for (int x = 0; x < map.Width(); ++x) map.At(x, y) = rng() % 6 == 0 ? 0 : 100;
+    TLightMap expected = map;
+    SlowDistanceMap(expected, box, s);
+    ApplyDistanceMap(map, box, s, {});
+    for (int y = 0; y < map.Height(); ++y)
+      for (int x = 0; x < map.Width(); ++x)
+        ASSERT_EQ(map.At(x, y), expected.At(x, y)) << "trial " << trial << " at " << x << "," << y;
+  }
+}
+
+TEST(LitFillFastPaths, PageSizedFillsGiveTheSameBytesOnOneThread) {
+  const bool smoothing = EdgeSmoothing;
+  EdgeSmoothing = true;
+  std::mt19937 rng(3);
+  auto page = Noise(rng, 1280, 720);
+  for (int light : {21, 23, 25, 27, 31, 35, 41, 121, 22, 151, 0}) {
+    TU u;
+    u.Po = {{0, 600}, {300, 150}, {640, 0}, {1000, 120}, {1280, 600}};
+    u.Left = 0;
+    u.Top = 100;
+    u.Normalize();
+    u.BrushColor = RGB(60, 160, 60);
+    u.PenColor = RGB(10, 20, 30);
+    u.PenWidth = 1;
+    u.light = light;
+    u.light_per = 3;
+    u.light_texture = light == 0 ? 2 : 0;
+    TmyPo points;
+    for (const TPointD& p : u.Po)
+      points.push_back({static_cast<int>(u.Left + p.x), static_cast<int>(u.Top + p.y)});
+    TBitmap banded, single;
+    banded.Assign(*page);
+    single.Assign(*page);
+    u.DrawFill(banded, points);
+    // Inside a band every nested split runs on the calling thread.
+    platform::ParallelBands(1, 1, [&](int, int) { u.DrawFill(single, points); });
+    ASSERT_EQ(Words(banded), Words(single)) << "light " << light;
+  }
+  EdgeSmoothing = smoothing;
+}
+
+}  // namespace
+}  // namespace hlxk
