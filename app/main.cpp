@@ -90,10 +90,15 @@ int main(int argc, char** argv) {
       });
     }
     if (!grabPath.isEmpty()) {
-      QTimer::singleShot(1500, window.get(), [&] {
+      // Queued behind the window's first events (and the --open above): the
+      // start choice paints the page, and the grab follows at the next idle
+      // turn, once the paint that asked for has been handled.
+      QTimer::singleShot(0, window.get(), [&] {
         window->RunStartChoiceOnce();
-        window->GrabToFile(grabPath);
-        window->close();
+        QTimer::singleShot(0, window.get(), [&] {
+          window->GrabToFile(grabPath);
+          window->close();
+        });
       });
     }
   };

@@ -134,7 +134,10 @@ bool Flush(QIODevice* stream) {
   return true;
 }
 
+// Every write goes through here: what the picture cache keeps of an entry
+// whose header is written is dropped first.
 bool WriteAt(QIODevice* stream, qint64 at, const char* data, qint64 size) {
+  PictureCacheForget(stream, at);
   if (!stream->seek(at)) return false;
   return size == 0 || stream->write(data, size) == size;
 }
@@ -308,7 +311,6 @@ int PictureStoreDelete(QIODevice* stream, std::string_view name) {
   const qint64 at = FindEntry(stream, name, h);
   if (at < 0) return -1;
   h.raw[1] = 1;
-  PictureCacheForget(stream, at);
   if (!WriteAt(stream, at, h.raw.data(), kHeader) || !Flush(stream)) return -1;
   return static_cast<int>(at);
 }
