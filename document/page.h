@@ -543,6 +543,11 @@ class TP {
   std::unique_ptr<platform::TBitmap> UnderlayBitmap;
   bool PlaybackCached = false;
   bool ThumbCached = false;
+  // The page-list picture the editor drew of the page while it was not the
+  // current page, and what it was drawn from (the editor's key: the page's
+  // text, background, number and the settings the drawing reads).
+  std::shared_ptr<platform::TBitmap> ListThumb;
+  AnsiString ListThumbKey;
   bool HasVoice = false;
   AnsiString voice_name;
   AnsiString voice_nameb;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "document/document_file.h"
 #include "document/layer.h"
@@ -610,6 +612,26 @@ void TForm1::ScrollLayerListToCurrent() {
     LayerListTop -= row;
 }
 
+namespace {
+
+// Everything a page's list picture is drawn from: the page's text and
+// background, its number and the page count (fades and flashes go by
+// them), the paper and picture sizes and the settings the drawing reads.
+AnsiString ListThumbKey(TForm1& f, TP& page, int index) {
+  const TDocument& d = f.Doc;
+  const AnsiString text = page.GetTextWithVoice();
+  AnsiString key = std::to_string(std::hash<std::string>{}(text)) + ',' +
+                   std::to_string(text.size()) + ',' +
+                   std::to_string(std::hash<std::string>{}(d.BackgroundList.Text()));
+  for (int v : {index, d.PageCount, d.FadeKind, d.FadeAmount, d.FrameRate, f.FlashMode,
+                f.PaperWidth, f.PaperHeight, f.PageThumbBmp->Width(), f.PageThumbBmp->Height(),
+                f.HideBackground ? 1 : 0, EdgeSmoothing ? 1 : 0})
+    key += ',' + std::to_string(v);
+  return key + '\x01' + BackgroundCacheKey(page);
+}
+
+}  // namespace
+
 bool TForm1::LoadPageThumb(int index) {
   TP* page = Doc.Page(index);
   if (page == nullptr || !PageThumbBmp || PaperWidth <= 0 || PaperHeight <= 0) return false;
@@ -620,10 +642,21 @@ bool TForm1::LoadPageThumb(int index) {
                                       *PaperBmp);
     return true;
   }
+  // Another page: drawn once, then kept until anything it is drawn from
+  // changes.
+  page->ParseRawText();
+  const AnsiString key = ListThumbKey(*this, *page, index);
+  if (page->ListThumb && page->ListThumbKey == key) {
+    PageThumbBmp->Assign(*page->ListThumb);
+    return true;
+  }
   TBitmap full(PaperWidth, PaperHeight);
   DrawPageTo(full, index, true, false, false, false);
   PageThumbBmp->Canvas->StretchDraw(TRect{0, 0, PageThumbBmp->Width(), PageThumbBmp->Height()},
                                     full);
+  if (!page->ListThumb) page->ListThumb = std::make_shared<TBitmap>();
+  page->ListThumb->Assign(*PageThumbBmp);
+  page->ListThumbKey = key;
   return true;
 }
 

@@ -244,6 +244,37 @@ TEST_F(CanvasRenderingTest, CurrentThumbnailIsFramedInThePageList) {
   EXPECT_EQ(form.PageListBmp->Canvas->Pixels(x + 10, y0 + 20), RGB(0, 0, 255));
 }
 
+// Other pages' list pictures are drawn once and kept until what they are
+// drawn from changes: the page itself, its number, the document's fade.
+TEST_F(CanvasRenderingTest, OtherPagesThumbnailsAreKeptUntilTheirPageChanges) {
+  AddBox(*form.CurrentPage(), 0, 0, form.PaperWidth, form.PaperHeight, RGB(0, 0, 255));
+  form.RenderPage();
+  form.AddPageAndShow();
+  TP* first = form.Doc.Page(0);
+  ASSERT_TRUE(first->ListThumb);
+  const qint64 key = first->ListThumb->Image().cacheKey();
+  const int x = form.PageThumbLeft + 10;
+  auto shown = [&] { return form.PageListBmp->Canvas->Pixels(x, form.PageListTop + 20); };
+  EXPECT_EQ(shown(), RGB(0, 0, 255));
+
+  form.RefreshPageList();
+  EXPECT_EQ(first->ListThumb->Image().cacheKey(), key) << "drawn again without a change";
+  EXPECT_EQ(shown(), RGB(0, 0, 255));
+
+  // The page changed while another one is current.
+  first->Current()->Group(0)->Unit(0)->BrushColor = RGB(255, 0, 0);
+  first->Current()->Group(0)->Unit(0)->PenColor = RGB(255, 0, 0);
+  form.RefreshPageList();
+  EXPECT_EQ(shown(), RGB(255, 0, 0));
+
+  // A fade over the pages darkens every page by its number.
+  const qint64 keyBefore = first->ListThumb->Image().cacheKey();
+  form.Doc.FadeKind = 2;
+  form.Doc.FadeAmount = 100;
+  form.RefreshPageList();
+  EXPECT_NE(first->ListThumb->Image().cacheKey(), keyBefore);
+}
+
 TEST_F(CanvasRenderingTest, HoverMarkFollowsGroupCentresAndRepaintsOnlyOnChange) {
   AddBox(*form.CurrentPage(), 100, 100, 200, 200, RGB(0, 0, 0));
   const int before = paints;
