@@ -394,6 +394,29 @@ int EdgeMapMargin(int n) {
 
 namespace {
 
+// F + floor((B - F)(100 - A) / 100), the blend of most lights, looked up by
+// A (0 … 100) and B - F (-255 … 255) in a table made once; other values
+// (only LitChannel can be given them) are worked out.
+struct MixByWeight {
+  std::int64_t operator()(std::int64_t F, std::int64_t B, std::int64_t A) const {
+    const std::int64_t d = B - F;
+    if (A >= 0 && A <= 100 && d >= -255 && d <= 255) return F + table[A * 511 + d + 255];
+    return F + FloorDiv(d * (100 - A), 100);
+  }
+  const std::int16_t* table = Table();
+  static const std::int16_t* Table() {
+    static const std::vector<std::int16_t> table = [] {
+      std::vector<std::int16_t> t(101 * 511);
+      for (int a = 0; a <= 100; ++a)
+        for (int d = -255; d <= 255; ++d)
+          t[static_cast<std::size_t>(a * 511 + d + 255)] =
+              static_cast<std::int16_t>(FloorDiv(static_cast<std::int64_t>(d) * (100 - a), 100));
+      return t;
+    }();
+    return table.data();
+  }
+};
+
 // Calls use(rule) with the channel rule of light t: rule(F, B, A) is the
 // blended value of fill F over background B at weight A, before it is held
 // to a byte. One place for the formulas, used cell by cell (LitChannel) and
@@ -425,7 +448,7 @@ void WithLitRule(int t, Use use) {
     case 41:
     case 43:
     case 31:
-      use([](I F, I B, I A) { return F + FloorDiv((B - F) * (100 - A), 100); });
+      use(MixByWeight{});
       return;
     case 121:
     case 123:

@@ -186,10 +186,10 @@ bool TU::DrawLitFill(TBitmap& target, const TmyPo& relative_points) {
   if (!box.Empty()) {
     const TmyPo local = ClipPolygonToDrawRange(page64, -static_cast<std::int64_t>(box.work_left),
                                                -static_cast<std::int64_t>(box.work_top));
-    // Mask: the shape white on black.
-    TBitmap mask(box.work_width, box.work_height);
+    // Mask: the shape white on black (a new bitmap takes the brush colour).
+    TBitmap mask;
     mask.Canvas->Brush->Color = clBlack;
-    mask.Canvas->FillRect({0, 0, box.work_width, box.work_height});
+    mask.SetSize(box.work_width, box.work_height);
     SetPen(*mask.Canvas, clWhite, 1);
     SetBrush(*mask.Canvas, clWhite, bsSolid);
     mask.Canvas->Polygon(local);
