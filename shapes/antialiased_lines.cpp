@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "foundation/program_switches.h"
 #include "shapes/geometry.h"
@@ -131,6 +132,62 @@ void AntialiasedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor col
   } catch (const std::exception&) {
     // An incomplete line is better than a failed page.
   }
+}
+
+namespace {
+
+// The extents AntialiasedLine draws with the canvas pen.
+bool ShortSegment(const TPoint& a, const TPoint& b) {
+  return std::llabs(static_cast<long long>(b.x) - a.x) <= 3 &&
+         std::llabs(static_cast<long long>(b.y) - a.y) <= 3;
+}
+
+}  // namespace
+
+void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, int width,
+                             TColor colour) {
+  const size_t n = points.size();
+  if (n < 2) return;
+  TCanvas& canvas = *bitmap.Canvas;
+  // A dash pattern restarts with every line, so only undashed pens draw a
+  // run of lines as one polyline; an open path would collect them
+  // differently.
+  const TPenStyle style = canvas.Pen->Style;
+  const bool runs = EdgeSmoothing && width == 1 && !canvas.PathOpen() &&
+                    (style == psSolid || style == psInsideFrame || style == psClear);
+  if (!runs) {
+    for (size_t i = 0; i < n; ++i) {
+      const TPoint& a = points[i];
+      const TPoint& b = points[(i + 1) % n];
+      DrawSmoothLine(bitmap, a.x, a.y, b.x, b.y, width, colour);
+    }
+    return;
+  }
+  std::vector<TPoint> run;
+  auto flush = [&] {
+    if (run.size() >= 2) {
+      // As AntialiasedLine draws each short segment: MoveTo, LineTo.
+      canvas.Pen->Width = 1;
+      canvas.Pen->Color = colour;
+      canvas.Polyline(run);
+      canvas.MoveTo(run.back().x, run.back().y);
+    }
+    run.clear();
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const TPoint& a = points[i];
+    const TPoint& b = points[(i + 1) % n];
+    if (a.x == b.x && a.y == b.y) continue;  // draws nothing, moves nothing
+    if (!ShortSegment(a, b)) {
+      flush();
+      AntialiasedLine(bitmap, a.x, a.y, b.x, b.y, colour);
+      continue;
+    }
+    if (!run.empty() && (run.back().x != a.x || run.back().y != a.y)) flush();
+    if (run.empty()) run.push_back(a);
+    run.push_back(b);
+  }
+  flush();
 }
 
 std::array<TPoint, 4> ThickLineCorners(int x1, int y1, int x2, int y2, int h) {

@@ -24,6 +24,12 @@ void DrawSmoothLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, int width, 
 // two points.
 void DrawSmoothPolyline(TBitmap& bitmap, std::span<const TPoint> points, int width, TColor colour);
 
+// DrawSmoothLine along the closed outline: edge i from point i to point
+// i + 1, the last one back to the first. Runs of short one-pixel edges go to
+// the canvas pen as one polyline: the same pixels, one set-up.
+void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, int width,
+                             TColor colour);
+
 // A one-pixel line whose colour is shared between two neighbouring pixels by
 // their distance to the ideal line. Short segments (both extents at most 3)
 // are drawn with the canvas pen instead, without their last pixel. Blended

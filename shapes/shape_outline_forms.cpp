@@ -31,11 +31,8 @@ void TU::DrawAntialiasedOutline(TBitmap& target, const TmyPo& points, int count)
   count = std::min(count, static_cast<int>(points.size()));
   if (count < 2) return;
   const int width = std::min(FloorToInt(PenWidth), 1);
-  for (int i = 0; i < count; ++i) {
-    const TPoint& a = points[static_cast<size_t>(i)];
-    const TPoint& b = points[static_cast<size_t>((i + 1) % count)];
-    DrawSmoothLine(target, a.x, a.y, b.x, b.y, width, PenColor);
-  }
+  DrawSmoothClosedOutline(target, std::span<const TPoint>(points.data(), static_cast<size_t>(count)),
+                          width, PenColor);
 }
 
 // --- Hidden edges --------------------------------------------------------------------

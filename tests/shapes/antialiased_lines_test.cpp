@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <utility>
+#include <vector>
 
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
@@ -206,6 +208,45 @@ TEST_F(SmoothLines, PolylineJoinsConsecutivePoints) {
   DrawSmoothPolyline(blank, {}, 3, clBlue);
   Paper(poly, 30, 30, clWhite);
   EXPECT_TRUE(SameImage(poly, blank));
+}
+
+// A closed outline draws its runs of short edges as one polyline: the same
+// pixels, pen state and pen position as one smooth line per edge, on random
+// outlines of short and long edges, with solid, clear and dashed pens and
+// with and without smoothing.
+TEST_F(SmoothLines, ClosedOutlinesMatchOneLinePerEdge) {
+  std::mt19937 rng(5);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const TPenStyle styles[] = {psSolid, psSolid, psInsideFrame, psClear, psDot};
+  for (int trial = 0; trial < 300; ++trial) {
+    EdgeSmoothing = pick(0, 5) != 0;
+    std::vector<TPoint> points{{pick(0, 60), pick(0, 50)}};
+    const int n = pick(1, 40);
+    for (int i = 0; i < n; ++i) {
+      const int reach = pick(0, 3) == 0 ? 30 : 3;
+      points.push_back({points.back().x + pick(-reach, reach), points.back().y + pick(-reach, reach)});
+    }
+    const int width = pick(0, 4) == 0 ? pick(-1, 3) : 1;
+    const TColor colour = RGB(pick(0, 255), pick(0, 255), pick(0, 255));
+    TBitmap one, runs;
+    Paper(one, 70, 60, RGB(250, 240, 230));
+    Paper(runs, 70, 60, RGB(250, 240, 230));
+    for (TBitmap* b : {&one, &runs}) {
+      b->Canvas->Pen->Style = styles[trial % std::size(styles)];
+      b->Canvas->Pen->Color = clBlack;
+      b->Canvas->Pen->Width = 3;
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+      const TPoint& a = points[i];
+      const TPoint& b = points[(i + 1) % points.size()];
+      DrawSmoothLine(one, a.x, a.y, b.x, b.y, width, colour);
+    }
+    DrawSmoothClosedOutline(runs, points, width, colour);
+    ASSERT_TRUE(SameImage(one, runs)) << "trial " << trial;
+    EXPECT_EQ(one.Canvas->PenPos, runs.Canvas->PenPos) << "trial " << trial;
+    EXPECT_EQ(one.Canvas->Pen->Width, runs.Canvas->Pen->Width) << "trial " << trial;
+    EXPECT_EQ(one.Canvas->Pen->Color, runs.Canvas->Pen->Color) << "trial " << trial;
+  }
 }
 
 }  // namespace
