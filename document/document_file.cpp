@@ -78,22 +78,39 @@ void TDocument::FreeAllPages(bool clear_all) {
 
 // --- Reading -------------------------------------------------------------------------------
 
-std::pair<AnsiString, int> TDocument::CollectPageBody(const TStringList& lines, int p_line,
-                                                      bool keep_back_color) {
+AnsiString TDocument::CollectPageBody(block_lines::LineCursor& lines, bool keep_back_color) {
+  // Runs of whole lines that end in CR LF are taken from the text as they
+  // stand; only other line ends and left-out lines break a run.
+  const std::string_view text = lines.Text();
   AnsiString body;
-  int i = p_line + 1;
-  for (; i < lines.Count(); ++i) {
-    const AnsiString& line = lines[i];
+  size_t run_start = 0;
+  size_t run_end = 0;
+  const auto flush = [&] {
+    body.append(text.substr(run_start, run_end - run_start));
+    run_start = run_end = 0;
+  };
+  std::string_view line;
+  while (lines.Next(line)) {
     if (EqualsNoCase(line, "PEnd")) break;
     if (!keep_back_color) {
       std::string_view key, value;
       block_lines::SplitLine(line, key, value);
-      if (EqualsNoCase(key, "BackColor")) continue;
+      if (EqualsNoCase(key, "BackColor")) {
+        flush();
+        continue;
+      }
     }
-    body += line;
-    body += kCrLf;
+    if (lines.EndedByCrLf()) {
+      if (run_end == run_start) run_start = lines.LineStart();
+      run_end = lines.NextStart();
+    } else {
+      flush();
+      body += line;
+      body += kCrLf;
+    }
   }
-  return {std::move(body), i};
+  flush();
+  return body;
 }
 
 AnsiString TDocument::CheckDocumentText(std::string_view text) {
@@ -168,23 +185,22 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
   FreeAllPages(clear_all);
   ToolMode = 0;
   RenderSuspended = true;
-  TStringList lines;
-  lines.SetText(text);
-  if (lines.Count() <= 1) {
+  if (!block_lines::HasSeveralLines(text)) {
     RenderSuspended = false;
     return false;
   }
   int width = PaperWidth;
   int height = PaperHeight;
   bool progress = false;
-  for (int i = 0; i < lines.Count() - 1; ++i) {
-    const AnsiString& line = lines[i];
+  block_lines::LineCursor lines(text);
+  std::string_view line;
+  // The last line of the text is never a header line.
+  while (lines.Next(line) && !lines.AtEnd()) {
     std::string_view key, value;
     block_lines::SplitLine(line, key, value);
     if (EqualsNoCase(key, "P")) {
       if (progress) platform::Ui().ProgressStep(1);
-      auto [body, end] = CollectPageBody(lines, i, true);
-      i = end;
+      AnsiString body = CollectPageBody(lines, true);
       const int index = AppendPage(false);
       Page(index)->RawText = std::move(body);
     } else if (EqualsNoCase(key, "PaperWidth")) {
@@ -279,17 +295,29 @@ bool TDocument::ReadDocumentFile(const AnsiString& path) {
   std::string bytes;
   const AnsiString why = LoadCheckedDocument(path, bytes);
   if (!why.empty()) return RefuseDocument(why, path);
-  host_->DocumentReading();
-  ParseDocument(bytes, true);
+  ReadCheckedText(bytes);
   return true;
 }
 
+void TDocument::ReadCheckedText(std::string_view text) {
+  host_->DocumentReading();
+  ParseDocument(text, true);
+}
+
 bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
+  std::string bytes;
+  const AnsiString why = LoadCheckedDocument(path, bytes);
+  return OpenCheckedText(path, why, bytes, refresh);
+}
+
+bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, std::string_view text,
+                                bool refresh) {
   host_->ForgetBackgroundCache();
   FadeKind = 0;
   FadeAmount = 0;
   EditMode = 0;
-  if (!ReadDocumentFile(path)) return false;
+  if (!why.empty()) return RefuseDocument(why, path);
+  ReadCheckedText(text);
   DocModified = false;
   host_->AddRecentFile(path);
   host_->DocumentOpened();
@@ -307,12 +335,17 @@ bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
 }
 
 bool TDocument::OpenDocumentFile(bool refresh) {
-  // The document is checked before its side file replaces the open one.
+  // The file is read and checked once, before its side file replaces the
+  // open one.
   std::string bytes;
   const AnsiString why = LoadCheckedDocument(DocFileName, bytes);
   if (!why.empty()) return RefuseDocument(why, DocFileName);
+  return OpenCheckedFile(bytes, refresh);
+}
+
+bool TDocument::OpenCheckedFile(std::string_view text, bool refresh) {
   OpenSideFile();
-  if (!OpenDocument(DocFileName, refresh)) return false;
+  if (!OpenCheckedText(DocFileName, {}, text, refresh)) return false;
   // Pictures the side file does not hold are named, not left blank unsaid.
   if (const AnsiString missing = MissingPicturesText(*this, MissingSidePictures(*this)); !missing.empty())
     platform::Ui().ShowMessage(missing, "提示"_gbk, platform::kMsgOk);
@@ -334,7 +367,7 @@ bool TDocument::OpenByExtension(const AnsiString& path) {
     const AnsiString why = LoadCheckedDocument(path, bytes);
     if (!why.empty()) return RefuseDocument(why, path);
     DocFileName = path;
-    opened = OpenDocumentFile(true);
+    opened = OpenCheckedFile(bytes, true);
   }
   // A refused file leaves the open document under its own name.
   if (!opened) DocFileName = old_name;

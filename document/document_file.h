@@ -131,9 +131,9 @@ class TDocument {
   // --- Reading ----------------------------------------------------------------------
   // Replaces the document by the text; true when the paper size changed.
   bool ParseDocument(std::string_view text, bool clear_all);
-  // The body of the P block at p_line and the index of its PEnd line.
-  static std::pair<AnsiString, int> CollectPageBody(const TStringList& lines, int p_line,
-                                                    bool keep_back_color);
+  // The body of the P block whose P line the cursor gave last, each line
+  // with CR LF; the cursor stops after the block's PEnd line.
+  static AnsiString CollectPageBody(block_lines::LineCursor& lines, bool keep_back_color);
   // Checks that the text is a whole document file (HL line, every page
   // block ended, Pages= as counted); an empty text when it is, else why not.
   static AnsiString CheckDocumentText(std::string_view text);
@@ -144,6 +144,13 @@ class TDocument {
   bool OpenDocumentFile(bool refresh);
   bool OpenByExtension(const AnsiString& path);
   void SetLocateLines(std::string_view value);
+  // The steps of the readers above once the file was read and checked
+  // (why: the reason it cannot be opened, empty when it can), so that one
+  // open reads the file once.
+  void ReadCheckedText(std::string_view text);
+  bool OpenCheckedText(const AnsiString& path, const AnsiString& why, std::string_view text,
+                       bool refresh);
+  bool OpenCheckedFile(std::string_view text, bool refresh);
 
   // --- Writing ----------------------------------------------------------------------
   AnsiString WriteDocumentHeader(int page_count, int fps, int edit_mode) const;

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kCrLfText = "\r\n";
 constexpr qint64 kMaxMergeBytes = qint64{1} << 31;
 
-bool IsKey(const AnsiString& line, std::string_view name, std::string_view* value = nullptr) {
+bool IsKey(std::string_view line, std::string_view name, std::string_view* value = nullptr) {
   std::string_view key, v;
   block_lines::SplitLine(line, key, v);
   if (!EqualsNoCase(key, name)) return false;
@@ -43,13 +43,14 @@ void WalkIncoming(TDocument& doc, const TStringList& lines, bool keep_back_color
   doc.Host().HideTextPanel();
   doc.RenderSuspended = true;
   bool progress = false;
-  for (int i = 0; i < lines.Count(); ++i) {
-    const AnsiString& line = lines[i];
+  const AnsiString text = lines.Text();
+  block_lines::LineCursor cursor(text);
+  std::string_view line;
+  while (cursor.Next(line)) {
     std::string_view value;
     if (EqualsNoCase(line, "P")) {
       if (progress) platform::Ui().ProgressStep(1);
-      auto [body, end] = TDocument::CollectPageBody(lines, i, keep_back_color);
-      i = end;
+      const AnsiString body = TDocument::CollectPageBody(cursor, keep_back_color);
       if (!on_page(body)) break;
     } else if (IsKey(line, "Background_data", &value)) {
       doc.BackgroundList.Add(UnescapeBreaks23(value));

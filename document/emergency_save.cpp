@@ -113,14 +113,13 @@ bool TDocument::RestoreEmergencySave() {
     // The pages of every further file are appended in name order.
     AnsiString more;
     if (!ReadBytes(platform::JoinPath(folder, files[f]), more)) continue;
-    TStringList lines;
-    lines.SetText(more);
-    for (int i = 0; i < lines.Count(); ++i) {
+    block_lines::LineCursor lines(more);
+    std::string_view line;
+    while (lines.Next(line)) {
       std::string_view key, value;
-      block_lines::SplitLine(lines[i], key, value);
+      block_lines::SplitLine(line, key, value);
       if (EqualsNoCase(key, "P")) {
-        auto [body, end] = CollectPageBody(lines, i, true);
-        i = end;
+        AnsiString body = CollectPageBody(lines, true);
         Page(AppendPage(false))->RawText = std::move(body);
       } else if (EqualsNoCase(key, "Background_data")) {
         BackgroundList.Add(UnescapeBreaks23(value));

@@ -51,7 +51,9 @@ TmyPo ParseIntPoints(std::string_view text) {
 TG::TG() {
   ClearFaceSizes();
   ClearLocatePoints();
-  ParseOutline(kPivotOutline);
+  // The mark is the same for every group: parsed once, copied.
+  static const TmyPo pivot = ParseIntPoints(kPivotOutline);
+  PivotOutline = pivot;
 }
 
 TG::~TG() { Clear(); }

@@ -6,11 +6,11 @@
 // CR LF.  Group values are written as they are: none of them holds a line
 // break.
 #include <string>
-#include <unordered_map>
 
 #include "document/frame_sequence.h"
 #include "document/group.h"
 #include "foundation/key_line_writer.h"
+#include "foundation/key_table.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/png_image.h"
@@ -22,78 +22,136 @@ namespace {
 
 constexpr int kPictureKind = 3;
 
-// Every group key the line reader takes.
-enum class GKey {
-  kDesign, kGName, kSCFile, kCartoon, kLocatePo, kSizeMouthOpen, kGHide, kSizeMouthWidth,
-  kGSelect, kLongLive, kSizeEyeOpen, kSizeNoseHeight, kSizeSmile, kSizePain, kSizeEyelash,
-  kSizeEyecenter, kSizeEyetears, kSizeEyedltx, kSizeEyedltxb, kSizeJawWidth, kSizeJawHeight,
-  kSizeTooth, kSizeNoseWidth, kSizeBrow, kGAngleBF, kGAng, kId, kShapeMode, kGraphFile,
-  kGscFile, kGraphRectLeft, kGraphRectTop, kGraphRectRight, kGraphRectBottom, kMP4FileLoad,
-  kRunRunIdx, kMP4PlayMode, kMP4PlayBg, kMP4PlayTime, kMP4File, kMP4RectLeft, kMP4RectTop,
-  kMP4RectRight, kMP4RectBottom, kBlMP4Box, kOrder, kStyle, kTouchDeep, kTouchEvent,
-  kTouchEventMode, kTouchEventSpeed, kTouchEventSc, kTouchSc, kBlTouch, kBlTouchPerson,
-  kActName, kActValue, kModeStyle, kModeStyleB, kModeContinue, kModeOri, kModeSpeed, kGValue,
-  kTrkDx, kModeIdx, kModeOldAng,
+
+// What the writer of a group's keys is given besides the group.
+struct TGroupWrite {
+  bool with_sc_file = false;
 };
 
-const std::unordered_map<std::string, GKey>& GroupKeyTable() {
-  static const std::unordered_map<std::string, GKey> table = [] {
-    const std::pair<const char*, GKey> keys[] = {
-        {"design", GKey::kDesign}, {"GName", GKey::kGName}, {"SC_File", GKey::kSCFile},
-        {"cartoon", GKey::kCartoon}, {"Locate_Po", GKey::kLocatePo},
-        {"size_mouth_open", GKey::kSizeMouthOpen}, {"G_Hide", GKey::kGHide},
-        {"size_mouth_width", GKey::kSizeMouthWidth}, {"G_select", GKey::kGSelect},
-        {"long_live", GKey::kLongLive}, {"size_eye_open", GKey::kSizeEyeOpen},
-        {"size_nose_height", GKey::kSizeNoseHeight}, {"size_smile", GKey::kSizeSmile},
-        {"size_pain", GKey::kSizePain}, {"size_eyelash", GKey::kSizeEyelash},
-        {"size_eyecenter", GKey::kSizeEyecenter}, {"size_eyetears", GKey::kSizeEyetears},
-        {"size_eyedltx", GKey::kSizeEyedltx}, {"size_eyedltxb", GKey::kSizeEyedltxb},
-        {"size_jaw_width", GKey::kSizeJawWidth}, {"size_jaw_height", GKey::kSizeJawHeight},
-        {"size_tooth", GKey::kSizeTooth}, {"size_nose_width", GKey::kSizeNoseWidth},
-        {"size_brow", GKey::kSizeBrow}, {"G_Angle_BF", GKey::kGAngleBF},
-        {"G_Angle", GKey::kGAngleBF}, {"G_Ang", GKey::kGAng}, {"id", GKey::kId},
-        {"shape_mode", GKey::kShapeMode}, {"graph_file", GKey::kGraphFile},
-        {"gsc_file", GKey::kGscFile}, {"graph_rect_left", GKey::kGraphRectLeft},
-        {"graph_rect_top", GKey::kGraphRectTop}, {"graph_rect_right", GKey::kGraphRectRight},
-        {"graph_rect_bottom", GKey::kGraphRectBottom}, {"MP4_file_load", GKey::kMP4FileLoad},
-        {"run_run_idx", GKey::kRunRunIdx}, {"MP4_play_mode", GKey::kMP4PlayMode},
-        {"MP4_play_bg", GKey::kMP4PlayBg}, {"MP4_play_Time", GKey::kMP4PlayTime},
-        {"MP4_file", GKey::kMP4File}, {"MP4_rect_left", GKey::kMP4RectLeft},
-        {"MP4_rect_top", GKey::kMP4RectTop}, {"MP4_rect_right", GKey::kMP4RectRight},
-        {"MP4_rect_bottom", GKey::kMP4RectBottom}, {"bl_MP4_box", GKey::kBlMP4Box},
-        {"Order", GKey::kOrder}, {"Style", GKey::kStyle}, {"touch_deep", GKey::kTouchDeep},
-        {"touch_event", GKey::kTouchEvent}, {"touch_event_mode", GKey::kTouchEventMode},
-        {"touch_event_speed", GKey::kTouchEventSpeed}, {"touch_event_sc", GKey::kTouchEventSc},
-        {"touch_sc", GKey::kTouchSc}, {"bl_touch", GKey::kBlTouch},
-        {"bl_touch_person", GKey::kBlTouchPerson}, {"act_name", GKey::kActName},
-        {"act_value", GKey::kActValue}, {"mode_style", GKey::kModeStyle},
-        {"mode_style_b", GKey::kModeStyleB}, {"mode_continue", GKey::kModeContinue},
-        {"mode_ori", GKey::kModeOri}, {"mode_speed", GKey::kModeSpeed},
-        {"G_Value", GKey::kGValue},
-        // Written by the writer and read back, so that a stored motion
-        // resumes where it was.
-        {"trk_dx", GKey::kTrkDx}, {"mode_idx", GKey::kModeIdx},
-        {"mode_old_ang", GKey::kModeOldAng},
-    };
-    std::unordered_map<std::string, GKey> t;
-    for (const auto& [name, key] : keys) t.emplace(UpperAscii(name), key);
-    return t;
-  }();
-  return table;
-}
+using Key = TStoredKey<TG, TGroupWrite, const TG>;
 
-// Upper-cased key without allocating for the usual short keys.
-bool FindGroupKey(std::string_view key, GKey& out) {
-  thread_local std::string upper;
-  upper.assign(key);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  const auto& table = GroupKeyTable();
-  const auto it = table.find(upper);
-  if (it == table.end()) return false;
-  out = it->second;
-  return true;
-}
+bool HasVideo(const TG& g, const TGroupWrite&) { return !g.MP4_file.empty(); }
+
+// The group block's keys in the writer's order (after the group's shapes).
+constexpr Key kGroupKeys[] = {
+    Key::Field<&TG::GName>("GName", TKeyWrite::kIfSet),
+    Key::Field<&TG::G_select>("G_select").If([](const TG& g, const TGroupWrite&) {
+      return TutorialEditActive && g.G_select > 0;
+    }),
+    Key::Field<&TG::long_live>("long_live"),
+    Key::Field<&TG::SC_File>("SC_File", TKeyWrite::kIfSet).If([](const TG&, const TGroupWrite& c) {
+      return c.with_sc_file;
+    }),
+    Key::Field<&TG::cartoon>("cartoon"),
+    Key::Field<&TG::G_Hide>("G_Hide", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_mouth_open>("size_mouth_open", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_mouth_width>("size_mouth_width", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_eye_open>("size_eye_open", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_brow>("size_brow", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_nose_height>("size_nose_height", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_nose_width>("size_nose_width", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_tooth>("size_tooth", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_smile>("size_smile", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_pain>("size_pain", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_eyelash>("size_eyelash", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_eyecenter>("size_eyecenter", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_eyetears>("size_eyetears", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_eyedltx>("size_eyedltx", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_eyedltxb>("size_eyedltxb", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_jaw_width>("size_jaw_width", TKeyWrite::kIfSet),
+    Key::Field<&TG::size_jaw_height>("size_jaw_height", TKeyWrite::kIfSet),
+    // Written as a real, read as a whole number.
+    Key::Field<&TG::G_Angle_BF>("G_Angle_BF", TKeyWrite::kIfSet).Reading([](TG& g, std::string_view v) {
+      g.G_Angle_BF = TextToInt(v);
+    }),
+    Key::ReadOnly("G_Angle", [](TG& g, std::string_view v) { g.G_Angle_BF = TextToInt(v); }),
+    Key::Field<&TG::G_Ang>("G_Ang", TKeyWrite::kIfSet),
+    Key::Field<&TG::id>("id", TKeyWrite::kIfSet),
+    Key::Field<&TG::shape_mode>("shape_mode", TKeyWrite::kIfSet),
+    // A picture or a frame sequence, each with the box it fills.
+    Key::Custom("graph_file",
+                [](TG& g, std::string_view v) {
+                  g.graph_file.assign(v);
+                  if (!g.Picture) g.Picture = std::make_unique<TPngImage>();
+                  g.SetPictureOrColour(g.graph_file);
+                },
+                [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) {
+                  if (g.graph_file.empty()) return;
+                  w.Line(k.name, g.graph_file);
+                  w.Rect("graph_rect_", g.graph_rect);
+                }),
+    Key::Custom("gsc_file",
+                [](TG& g, std::string_view v) {
+                  g.gsc_file.assign(v);
+                  if (!g.FrameSequence) g.FrameSequence = std::make_unique<Tgsc>();
+                  g.FrameSequence->Open(g.gsc_file);
+                },
+                [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) {
+                  if (g.gsc_file.empty()) return;
+                  w.Line(k.name, g.gsc_file);
+                  w.Rect("graph_rect_", g.graph_rect);
+                }),
+    Key::ReadOnly("graph_rect_left", [](TG& g, std::string_view v) { g.graph_rect.left = TextToReal(v); }),
+    Key::ReadOnly("graph_rect_top", [](TG& g, std::string_view v) { g.graph_rect.top = TextToReal(v); }),
+    Key::ReadOnly("graph_rect_right", [](TG& g, std::string_view v) { g.graph_rect.right = TextToReal(v); }),
+    Key::ReadOnly("graph_rect_bottom", [](TG& g, std::string_view v) { g.graph_rect.bottom = TextToReal(v); }),
+    // A video and how it plays.  The real boxed state is kept: a video that
+    // plays must play again when read.  The load line, read last, reopens it.
+    Key::Field<&TG::MP4_file>("MP4_file", TKeyWrite::kIfSet),
+    Key::Custom("MP4_rect_left", [](TG& g, std::string_view v) { g.MP4_rect.left = TextToReal(v); },
+                [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) { w.Real(k.name, g.MP4_rect.left); })
+        .If(HasVideo),
+    Key::Custom("MP4_rect_top", [](TG& g, std::string_view v) { g.MP4_rect.top = TextToReal(v); },
+                [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) { w.Real(k.name, g.MP4_rect.top); })
+        .If(HasVideo),
+    Key::Custom("MP4_rect_right", [](TG& g, std::string_view v) { g.MP4_rect.right = TextToReal(v); },
+                [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) { w.Real(k.name, g.MP4_rect.right); })
+        .If(HasVideo),
+    Key::Custom("MP4_rect_bottom", [](TG& g, std::string_view v) { g.MP4_rect.bottom = TextToReal(v); },
+                [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) {
+                  w.Real(k.name, g.MP4_rect.bottom);
+                })
+        .If(HasVideo),
+    Key::Field<&TG::bl_MP4_box>("bl_MP4_box").If(HasVideo),
+    Key::Field<&TG::MP4_play_mode>("MP4_play_mode").If(HasVideo),
+    Key::Field<&TG::MP4_play_bg>("MP4_play_bg").If(HasVideo),
+    Key::Field<&TG::MP4_play_Time>("MP4_play_Time").If(HasVideo),
+    Key::Custom("MP4_file_load",
+                [](TG& g, std::string_view) {
+                  g.ReopenVideo(g.MP4_file, g.MP4_play_mode, IntToText(g.MP4_play_bg), IntToText(g.MP4_play_Time));
+                },
+                [](const Key& k, const TG&, const TGroupWrite&, KeyLineWriter& w) { w.Line(k.name, "1"); })
+        .If(HasVideo),
+    Key::Field<&TG::run_run_idx>("run_run_idx").If(HasVideo),
+    Key::Field<&TG::Order>("Order", TKeyWrite::kIfSet),
+    Key::Field<&TG::Style>("Style", TKeyWrite::kIfSet),
+    Key::Field<&TG::mode_style>("mode_style", TKeyWrite::kIfSet),
+    Key::Field<&TG::mode_ori>("mode_ori", TKeyWrite::kIfSet),
+    Key::Field<&TG::mode_speed>("mode_speed", TKeyWrite::kIfSet),
+    Key::Field<&TG::mode_continue>("mode_continue", TKeyWrite::kIfSet),
+    Key::Field<&TG::G_Value>("G_Value", TKeyWrite::kIfSet),
+    Key::Field<&TG::act_name>("act_name", TKeyWrite::kIfSet),
+    // Written and read back, so that a stored motion resumes where it was.
+    Key::Field<&TG::trk_dx>("trk_dx", TKeyWrite::kIfSet),
+    Key::Field<&TG::mode_idx>("mode_idx", TKeyWrite::kIfSet),
+    Key::Field<&TG::mode_old_ang>("mode_old_ang", TKeyWrite::kIfSet),
+    Key::Custom("Locate_Po", [](TG& g, std::string_view v) { g.ParseLocatePoints(v); },
+                [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) {
+                  if (g.HasLocatePoints()) w.Line(k.name, g.LocatePointsText());
+                }),
+    // Read only: design lines, touch events and the rest of the acts.
+    Key::ReadOnly("design", [](TG& g, std::string_view v) { g.DesignLines.Add(AnsiString(v)); }),
+    Key::Field<&TG::touch_deep>("touch_deep", TKeyWrite::kNever),
+    Key::Field<&TG::touch_event>("touch_event", TKeyWrite::kNever),
+    Key::Field<&TG::touch_event_mode>("touch_event_mode", TKeyWrite::kNever),
+    Key::Field<&TG::touch_event_speed>("touch_event_speed", TKeyWrite::kNever),
+    Key::Field<&TG::touch_event_sc>("touch_event_sc", TKeyWrite::kNever),
+    Key::Field<&TG::touch_sc>("touch_sc", TKeyWrite::kNever),
+    Key::Field<&TG::bl_touch>("bl_touch", TKeyWrite::kNever),
+    Key::Field<&TG::bl_touch_person>("bl_touch_person", TKeyWrite::kNever),
+    Key::Field<&TG::act_value>("act_value", TKeyWrite::kNever),
+    Key::Field<&TG::mode_style_b>("mode_style_b", TKeyWrite::kNever),
+};
 
 // Splits a line at its first "=".
 void SplitLine(std::string_view line, std::string_view& key, std::string_view& value) {
@@ -130,63 +188,7 @@ AnsiString TG::WriteKeys(bool grey, bool with_sc_file, std::string_view joint_li
     if (!u->deleted) out += u->BlockTextFiltered(joint_list, grey);
   }
   KeyLineWriter w(out);
-  w.TextIfSet("GName", GName);
-  if (TutorialEditActive && G_select > 0) w.Int("G_select", G_select);
-  w.Flag("long_live", long_live);
-  if (with_sc_file) w.TextIfSet("SC_File", SC_File);
-  w.Flag("cartoon", cartoon);
-  if (G_Hide) w.Line("G_Hide", "1");
-  w.IntIfSet("size_mouth_open", size_mouth_open);
-  w.IntIfSet("size_mouth_width", size_mouth_width);
-  w.IntIfSet("size_eye_open", size_eye_open);
-  w.IntIfSet("size_brow", size_brow);
-  w.IntIfSet("size_nose_height", size_nose_height);
-  w.IntIfSet("size_nose_width", size_nose_width);
-  w.IntIfSet("size_tooth", size_tooth);
-  w.IntIfSet("size_smile", size_smile);
-  w.IntIfSet("size_pain", size_pain);
-  w.IntIfSet("size_eyelash", size_eyelash);
-  w.IntIfSet("size_eyecenter", size_eyecenter);
-  w.IntIfSet("size_eyetears", size_eyetears);
-  w.IntIfSet("size_eyedltx", size_eyedltx);
-  w.IntIfSet("size_eyedltxb", size_eyedltxb);
-  w.IntIfSet("size_jaw_width", size_jaw_width);
-  w.IntIfSet("size_jaw_height", size_jaw_height);
-  w.RealIfSet("G_Angle_BF", G_Angle_BF);
-  w.RealIfSet("G_Ang", G_Ang);
-  w.TextIfSet("id", id);
-  w.TextIfSet("shape_mode", shape_mode);
-  if (!graph_file.empty()) {
-    w.Line("graph_file", graph_file);
-    w.Rect("graph_rect_", graph_rect);
-  }
-  if (!gsc_file.empty()) {
-    w.Line("gsc_file", gsc_file);
-    w.Rect("graph_rect_", graph_rect);
-  }
-  if (!MP4_file.empty()) {
-    w.Line("MP4_file", MP4_file);
-    w.Rect("MP4_rect_", MP4_rect);
-    // The real boxed state: a video that plays must play again when read.
-    w.Flag("bl_MP4_box", bl_MP4_box);
-    w.Line("MP4_play_mode", MP4_play_mode);
-    w.Int("MP4_play_bg", MP4_play_bg);
-    w.Int("MP4_play_Time", MP4_play_Time);
-    w.Line("MP4_file_load", "1");
-    w.Int("run_run_idx", run_run_idx);
-  }
-  w.IntIfSet("Order", Order);
-  w.IntIfSet("Style", Style);
-  w.TextIfSet("mode_style", mode_style);
-  w.TextIfSet("mode_ori", mode_ori);
-  w.TextIfSet("mode_speed", mode_speed);
-  w.TextIfSet("mode_continue", mode_continue);
-  w.IntIfSet("G_Value", G_Value);
-  w.TextIfSet("act_name", act_name);
-  w.IntIfSet("trk_dx", trk_dx);
-  w.IntIfSet("mode_idx", mode_idx);
-  w.IntIfSet("mode_old_ang", mode_old_ang);
-  if (HasLocatePoints()) w.Line("Locate_Po", LocatePointsText());
+  Key::WriteAll(kGroupKeys, *this, {with_sc_file}, w);
   return out;
 }
 
@@ -204,89 +206,12 @@ void TG::ReadKey(std::string_view key, std::string_view value, int dx, int dy, b
       G_select = 1;
     }
   }
-  GKey k;
-  if (!FindGroupKey(key, k)) {
+  const Key* k = Key::Find(kGroupKeys, key);
+  if (k == nullptr) {
     last->ReadKey(key, value);
     return;
   }
-  switch (k) {
-    case GKey::kDesign: DesignLines.Add(AnsiString(value)); break;
-    case GKey::kGName: GName.assign(value); break;
-    case GKey::kSCFile: SC_File.assign(value); break;
-    case GKey::kCartoon: cartoon = IsTrueText(value); break;
-    case GKey::kLocatePo: ParseLocatePoints(value); break;
-    case GKey::kSizeMouthOpen: size_mouth_open = TextToInt(value); break;
-    case GKey::kGHide: G_Hide = IsTrueText(value); break;
-    case GKey::kSizeMouthWidth: size_mouth_width = TextToInt(value); break;
-    case GKey::kGSelect: G_select = TextToInt(value); break;
-    case GKey::kLongLive: long_live = IsTrueText(value); break;
-    case GKey::kSizeEyeOpen: size_eye_open = TextToInt(value); break;
-    case GKey::kSizeNoseHeight: size_nose_height = TextToInt(value); break;
-    case GKey::kSizeSmile: size_smile = TextToInt(value); break;
-    case GKey::kSizePain: size_pain = TextToInt(value); break;
-    case GKey::kSizeEyelash: size_eyelash = TextToInt(value); break;
-    case GKey::kSizeEyecenter: size_eyecenter = TextToInt(value); break;
-    case GKey::kSizeEyetears: size_eyetears = TextToInt(value); break;
-    case GKey::kSizeEyedltx: size_eyedltx = TextToInt(value); break;
-    case GKey::kSizeEyedltxb: size_eyedltxb = TextToInt(value); break;
-    case GKey::kSizeJawWidth: size_jaw_width = TextToInt(value); break;
-    case GKey::kSizeJawHeight: size_jaw_height = TextToInt(value); break;
-    case GKey::kSizeTooth: size_tooth = TextToInt(value); break;
-    case GKey::kSizeNoseWidth: size_nose_width = TextToInt(value); break;
-    case GKey::kSizeBrow: size_brow = TextToInt(value); break;
-    case GKey::kGAngleBF: G_Angle_BF = TextToInt(value); break;
-    case GKey::kGAng: G_Ang = TextToReal(value); break;
-    case GKey::kId: id.assign(value); break;
-    case GKey::kShapeMode: shape_mode.assign(value); break;
-    case GKey::kGraphFile:
-      graph_file.assign(value);
-      if (!Picture) Picture = std::make_unique<TPngImage>();
-      SetPictureOrColour(graph_file);
-      break;
-    case GKey::kGscFile:
-      gsc_file.assign(value);
-      if (!FrameSequence) FrameSequence = std::make_unique<Tgsc>();
-      FrameSequence->Open(gsc_file);
-      break;
-    case GKey::kGraphRectLeft: graph_rect.left = TextToReal(value); break;
-    case GKey::kGraphRectTop: graph_rect.top = TextToReal(value); break;
-    case GKey::kGraphRectRight: graph_rect.right = TextToReal(value); break;
-    case GKey::kGraphRectBottom: graph_rect.bottom = TextToReal(value); break;
-    case GKey::kMP4FileLoad:
-      ReopenVideo(MP4_file, MP4_play_mode, IntToText(MP4_play_bg), IntToText(MP4_play_Time));
-      break;
-    case GKey::kRunRunIdx: run_run_idx = TextToInt(value); break;
-    case GKey::kMP4PlayMode: MP4_play_mode.assign(value); break;
-    case GKey::kMP4PlayBg: MP4_play_bg = TextToInt(value); break;
-    case GKey::kMP4PlayTime: MP4_play_Time = TextToInt(value); break;
-    case GKey::kMP4File: MP4_file.assign(value); break;
-    case GKey::kMP4RectLeft: MP4_rect.left = TextToReal(value); break;
-    case GKey::kMP4RectTop: MP4_rect.top = TextToReal(value); break;
-    case GKey::kMP4RectRight: MP4_rect.right = TextToReal(value); break;
-    case GKey::kMP4RectBottom: MP4_rect.bottom = TextToReal(value); break;
-    case GKey::kBlMP4Box: bl_MP4_box = IsTrueText(value); break;
-    case GKey::kOrder: Order = TextToInt(value); break;
-    case GKey::kStyle: Style = TextToInt(value); break;
-    case GKey::kTouchDeep: touch_deep.assign(value); break;
-    case GKey::kTouchEvent: touch_event.assign(value); break;
-    case GKey::kTouchEventMode: touch_event_mode.assign(value); break;
-    case GKey::kTouchEventSpeed: touch_event_speed.assign(value); break;
-    case GKey::kTouchEventSc: touch_event_sc.assign(value); break;
-    case GKey::kTouchSc: touch_sc.assign(value); break;
-    case GKey::kBlTouch: bl_touch = IsTrueText(value); break;
-    case GKey::kBlTouchPerson: bl_touch_person = IsTrueText(value); break;
-    case GKey::kActName: act_name.assign(value); break;
-    case GKey::kActValue: act_value = TextToInt(value); break;
-    case GKey::kModeStyle: mode_style.assign(value); break;
-    case GKey::kModeStyleB: mode_style_b.assign(value); break;
-    case GKey::kModeContinue: mode_continue.assign(value); break;
-    case GKey::kModeOri: mode_ori.assign(value); break;
-    case GKey::kModeSpeed: mode_speed.assign(value); break;
-    case GKey::kGValue: G_Value = TextToInt(value); break;
-    case GKey::kTrkDx: trk_dx = TextToInt(value); break;
-    case GKey::kModeIdx: mode_idx = TextToInt(value); break;
-    case GKey::kModeOldAng: mode_old_ang = TextToInt(value); break;
-  }
+  if (k->read != nullptr) k->read(*this, value);
 }
 
 void TG::ReadKeyIfAny(std::string_view key, std::string_view value) {

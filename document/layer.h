@@ -23,6 +23,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -65,6 +66,57 @@ void ForEachLine(std::string_view text, F&& f) {
     start = end + 1;
   }
 }
+
+// The lines of a text one at a time, by the rules of ForEachLine, with
+// where each one lies in the text: a reader can take a run of whole lines as
+// one piece of the text instead of joining them again.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+  // The next line; false when there is none.
+  bool Next(std::string_view& line) {
+    const size_t n = text_.size();
+    if (next_ >= n) return false;
+    start_ = next_;
+    // Lines end at LF, CR LF or a lone CR.  The next LF is found once and
+    // kept, so that lines of lone CRs do not search the rest of the text
+    // again each time.
+    const char* base = text_.data();
+    if (lf_ < start_ || lf_ == kUnknown) {
+      const void* lf = std::memchr(base + start_, '\n', n - start_);
+      lf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - base) : n;
+    }
+    const size_t end = lf_;
+    const void* cr = std::memchr(base + start_, '\r', end - start_);
+    crlf_ = false;
+    if (cr != nullptr) {
+      const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - base);
+      crlf_ = at + 1 == end && end < n;
+      line = text_.substr(start_, at - start_);
+      next_ = crlf_ ? end + 1 : at + 1;
+      return true;
+    }
+    line = text_.substr(start_, end - start_);
+    next_ = end < n ? end + 1 : n;
+    return true;
+  }
+  // No line follows the one Next gave last.
+  bool AtEnd() const { return next_ >= text_.size(); }
+  // The last line given ends with CR LF.
+  bool EndedByCrLf() const { return crlf_; }
+  // Where the last line given starts, and where the next one starts.
+  size_t LineStart() const { return start_; }
+  size_t NextStart() const { return next_; }
+  std::string_view Text() const { return text_; }
+
+ private:
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+  std::string_view text_;
+  size_t start_ = 0;
+  size_t next_ = 0;
+  size_t lf_ = kUnknown;  // the first LF at or after start_, or the text's end
+  bool crlf_ = false;
+};
 
 // True when ForEachLine would give more than one line.
 inline bool HasSeveralLines(std::string_view text) {
@@ -189,6 +241,8 @@ class TL {
   // One line of the layer's block (layer keys here, the rest to the last
   // group when it has a shape).
   void ReadKey(std::string_view key, std::string_view value);
+  // The key is one of the layer's own.
+  static bool IsLayerKey(std::string_view key);
   // One line to the last group's reader with the offset and the select
   // switch; nothing without a group.
   void ReadGroupKey(std::string_view key, std::string_view value, int dx, int dy, bool select);

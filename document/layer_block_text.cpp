@@ -2,11 +2,11 @@
 // paint-order list's text, and the other texts of the layer's groups and
 // shapes.
 #include "document/layer.h"
+#include "foundation/key_line_writer.h"
+#include "foundation/key_table.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
-
-#include "foundation/key_line_writer.h"
-#include "foundation/program_switches.h"
 
 namespace hlxk {
 
@@ -16,18 +16,37 @@ constexpr int kSkeletonKind = 2222;
 
 bool HoldsFigure(const TG& g) { return g.FindShape(kSkeletonKind) >= 0; }
 
+struct TLayerWrite {};
+
+using Key = TStoredKey<TL, TLayerWrite, const TL>;
+
+// The layer block's keys in the writer's order (before the layer's groups).
+constexpr Key kLayerKeys[] = {
+    Key::Field<&TL::LName>("LName", TKeyWrite::kIfSet).Reading([](TL& l, std::string_view v) {
+      l.LName = Trim(v);
+    }),
+    Key::Field<&TL::bl_as_bk>("bl_as_bk", TKeyWrite::kIfSet),
+    Key::Field<&TL::bl_backbmp>("bl_backbmp", TKeyWrite::kIfSet),
+    Key::Field<&TL::bl_hide>("bl_hide", TKeyWrite::kIfSet),
+    Key::Field<&TL::Loop_Move_Bg>("Loop_Move_Bg").If([](const TL& l, const TLayerWrite&) {
+      return l.Loop_Move_Bg >= 0;
+    }),
+    Key::Custom("PaintOrder", [](TL& l, std::string_view v) { l.ReadPaintOrder(v); },
+                [](const Key& k, const TL& l, const TLayerWrite&, KeyLineWriter& w) {
+                  if (!l.PaintOrder.empty()) w.Line(k.name, l.WritePaintOrder());
+                }),
+};
+
 }  // namespace
+
+bool TL::IsLayerKey(std::string_view key) { return Key::Find(kLayerKeys, key) != nullptr; }
 
 // --- Writer ------------------------------------------------------------------------------
 
 AnsiString TL::WriteText(std::string_view extra) {
   AnsiString out = "L\r\n";
-  if (!LName.empty()) AppendKeyLine(out, "LName", LName);
-  if (bl_as_bk) out += "bl_as_bk=1\r\n";
-  if (bl_backbmp) out += "bl_backbmp=1\r\n";
-  if (bl_hide) out += "bl_hide=1\r\n";
-  if (Loop_Move_Bg >= 0) AppendKeyLine(out, "Loop_Move_Bg", IntToText(Loop_Move_Bg));
-  if (!PaintOrder.empty()) AppendKeyLine(out, "PaintOrder", WritePaintOrder());
+  KeyLineWriter w(out);
+  Key::WriteAll(kLayerKeys, *this, {}, w);
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     if (!g.Deleted) out += g.WriteText(true, GroupPartList(i));
@@ -63,24 +82,8 @@ AnsiString TL::GroupPartList(int index) const {
 // --- Reader ------------------------------------------------------------------------------
 
 void TL::ReadKey(std::string_view key, std::string_view value) {
-  // Layer keys begin with b, L or P; every other line goes down at once.
-  const char first = key.empty() ? '\0' : static_cast<char>(key[0] & ~0x20);
-  if (first != 'B' && first != 'L' && first != 'P') {
-    if (GroupCount > 0) Group(GroupCount - 1)->ReadKeyIfAny(key, value);
-    return;
-  }
-  if (EqualsNoCase(key, "bl_backbmp")) {
-    bl_backbmp = IsTrueText(value);
-  } else if (EqualsNoCase(key, "bl_hide")) {
-    bl_hide = IsTrueText(value);
-  } else if (EqualsNoCase(key, "Loop_Move_Bg")) {
-    Loop_Move_Bg = TextToInt(value);
-  } else if (EqualsNoCase(key, "bl_as_bk")) {
-    bl_as_bk = IsTrueText(value);
-  } else if (EqualsNoCase(key, "LName")) {
-    LName = Trim(value);
-  } else if (EqualsNoCase(key, "PaintOrder")) {
-    ReadPaintOrder(value);
+  if (const Key* k = Key::Find(kLayerKeys, key)) {
+    k->read(*this, value);
   } else if (GroupCount > 0) {
     // Everything else belongs to the last group and, through it, to its last
     // shape; before the first shape of a layer it has nowhere to go.

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "document/page.h"
+#include "foundation/key_line_writer.h"
+#include "foundation/key_table.h"
 #include "foundation/text_helpers.h"
 #include "platform/saturating.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
-
-#include "foundation/key_line_writer.h"
 
 namespace hlxk {
 
@@ -37,12 +37,6 @@ AnsiString WrapAsGroup(std::string_view text) {
   return out;
 }
 
-bool IsLayerKey(std::string_view key) {
-  return EqualsNoCase(key, "LName") || EqualsNoCase(key, "bl_as_bk") ||
-         EqualsNoCase(key, "bl_backbmp") || EqualsNoCase(key, "bl_hide") ||
-         EqualsNoCase(key, "Loop_Move_Bg");
-}
-
 bool HasSelection(const TG& g) {
   if (g.Deleted) return false;
   if (g.G_select > 0) return true;
@@ -61,6 +55,49 @@ int FirstSelectedUnit(const TG& g) {
   return -1;
 }
 
+// What the page's writer is given besides the page.
+struct TPageWrite {
+  bool with_voice = false;
+};
+
+using Key = TStoredKey<TP, TPageWrite, const TP>;
+
+bool WritesVoice(const TP& p, const TPageWrite& c) { return c.with_voice && !p.voice_txt.empty(); }
+
+// The parts of the page's keys, written by different writers.
+constexpr int kSuitPart = 0;        // before the page's body
+constexpr int kBackgroundPart = 1;  // the body's first lines
+constexpr int kNotesPart = 2;       // after the background
+
+// The page block's keys in the writer's order.
+constexpr Key kPageKeys[] = {
+    Key::Field<&TP::suitStyle>("suitStyle", TKeyWrite::kIfSet).InPart(kSuitPart),
+    Key::Field<&TP::suitStyleB>("suitStyleB", TKeyWrite::kIfSet).InPart(kSuitPart),
+    Key::Field<&TP::suit_ori>("suit_ori", TKeyWrite::kIfSet).InPart(kSuitPart),
+    Key::Field<&TP::BackColor>("BackColor").InPart(kBackgroundPart),
+    Key::Field<&TP::Bk_File>("Bk_File", TKeyWrite::kIfSet).InPart(kBackgroundPart),
+    Key::Field<&TP::Bk_str>("Bk_str", TKeyWrite::kIfSet).InPart(kBackgroundPart),
+    Key::Custom("Bk_data", [](TP& p, std::string_view v) { p.Bk_data = UnescapeBreaks56(v); },
+                [](const Key& k, const TP& p, const TPageWrite&, KeyLineWriter& w) {
+                  if (!p.Bk_data.empty()) w.Line(k.name, EscapeBreaks56(p.Bk_data));
+                })
+        .InPart(kBackgroundPart),
+    Key::Field<&TP::Note>("Note", TKeyWrite::kIfSet).InPart(kNotesPart),
+    // The narration, only for the writers that keep it.
+    Key::Field<&TP::voice_txt>("voice_txt")
+        .Reading([](TP& p, std::string_view v) {
+          p.voice_txt = AnsiString(v);
+          p.HasVoice = !p.voice_txt.empty();
+        })
+        .If(WritesVoice)
+        .InPart(kNotesPart),
+    Key::Field<&TP::voice_name>("voice_name").If(WritesVoice).InPart(kNotesPart),
+    Key::Field<&TP::voice_nameb>("voice_nameb").If(WritesVoice).InPart(kNotesPart),
+    Key::Field<&TP::voice_speed>("voice_speed").If(WritesVoice).InPart(kNotesPart),
+    Key::Field<&TP::voice_rate>("voice_rate").If(WritesVoice).InPart(kNotesPart),
+    Key::Field<&TP::voice_type>("voice_type").If(WritesVoice).InPart(kNotesPart),
+};
+
 // The only group of the layer with a selection; -1 when none or several.
 int OnlyGroupWithSelection(const TL& layer) {
   int found = -1;
@@ -78,9 +115,8 @@ int OnlyGroupWithSelection(const TL& layer) {
 
 AnsiString TP::WriteText(bool with_voice, std::string_view extra) {
   AnsiString out = "P\r\n";
-  if (!suitStyle.empty()) AppendKeyLine(out, "suitStyle", suitStyle);
-  if (!suitStyleB.empty()) AppendKeyLine(out, "suitStyleB", suitStyleB);
-  if (suit_ori != 0) AppendKeyLine(out, "suit_ori", IntToText(suit_ori));
+  KeyLineWriter w(out);
+  Key::WriteAll(kPageKeys, *this, {with_voice}, w, kSuitPart);
   out += WriteBody(with_voice, extra);
   out += "PEnd\r\n";
   return out;
@@ -99,24 +135,15 @@ AnsiString TP::WriteBody(bool with_voice, std::string_view extra) {
 
 AnsiString TP::WriteKeys(bool with_voice) const {
   AnsiString out = WriteBackgroundKeys();
-  if (!Note.empty()) AppendKeyLine(out, "Note", Note);
-  if (with_voice && !voice_txt.empty()) {
-    AppendKeyLine(out, "voice_txt", voice_txt);
-    AppendKeyLine(out, "voice_name", voice_name);
-    AppendKeyLine(out, "voice_nameb", voice_nameb);
-    AppendKeyLine(out, "voice_speed", voice_speed);
-    AppendKeyLine(out, "voice_rate", IntToText(voice_rate));
-    AppendKeyLine(out, "voice_type", IntToText(voice_type));
-  }
+  KeyLineWriter w(out);
+  Key::WriteAll(kPageKeys, *this, {with_voice}, w, kNotesPart);
   return out;
 }
 
 AnsiString TP::WriteBackgroundKeys() const {
   AnsiString out;
-  AppendKeyLine(out, "BackColor", IntToText(BackColor));
-  if (!Bk_File.empty()) AppendKeyLine(out, "Bk_File", Bk_File);
-  if (!Bk_str.empty()) AppendKeyLine(out, "Bk_str", Bk_str);
-  if (!Bk_data.empty()) AppendKeyLine(out, "Bk_data", EscapeBreaks56(Bk_data));
+  KeyLineWriter w(out);
+  Key::WriteAll(kPageKeys, *this, {}, w, kBackgroundPart);
   return out;
 }
 
@@ -131,41 +158,8 @@ AnsiString TP::GetLayersText(int first, int last) {
 // --- Readers -----------------------------------------------------------------------------------
 
 void TP::ReadKey(std::string_view key, std::string_view value) {
-  // Page keys begin with B, N, S or V; every other line goes down at once.
-  const char first = key.empty() ? '\0' : static_cast<char>(key[0] & ~0x20);
-  if (first != 'B' && first != 'N' && first != 'S' && first != 'V') {
-    if (LayerCount > 0) Layer(LayerCount - 1)->ReadKey(key, value);
-    return;
-  }
-  if (EqualsNoCase(key, "BackColor")) {
-    BackColor = TextToInt(value);
-  } else if (EqualsNoCase(key, "Note")) {
-    Note = AnsiString(value);
-  } else if (EqualsNoCase(key, "SuitStyle")) {
-    suitStyle = AnsiString(value);
-  } else if (EqualsNoCase(key, "SuitStyleB")) {
-    suitStyleB = AnsiString(value);
-  } else if (EqualsNoCase(key, "Suit_ori")) {
-    suit_ori = TextToInt(value);
-  } else if (EqualsNoCase(key, "Bk_File")) {
-    Bk_File = AnsiString(value);
-  } else if (EqualsNoCase(key, "Bk_str")) {
-    Bk_str = AnsiString(value);
-  } else if (EqualsNoCase(key, "Bk_Data")) {
-    Bk_data = UnescapeBreaks56(value);
-  } else if (EqualsNoCase(key, "voice_name")) {
-    voice_name = AnsiString(value);
-  } else if (EqualsNoCase(key, "voice_nameb")) {
-    voice_nameb = AnsiString(value);
-  } else if (EqualsNoCase(key, "voice_speed")) {
-    voice_speed = AnsiString(value);
-  } else if (EqualsNoCase(key, "voice_rate")) {
-    voice_rate = TextToInt(value);
-  } else if (EqualsNoCase(key, "voice_type")) {
-    voice_type = TextToInt(value);
-  } else if (EqualsNoCase(key, "voice_txt")) {
-    voice_txt = AnsiString(value);
-    HasVoice = !voice_txt.empty();
+  if (const Key* k = Key::Find(kPageKeys, key)) {
+    k->read(*this, value);
   } else if (LayerCount > 0) {
     Layer(LayerCount - 1)->ReadKey(key, value);
   }
@@ -212,7 +206,7 @@ void TP::InsertText(std::string_view text, int dx, int dy, bool selected) {
     } else if (EqualsNoCase(key, "EndU")) {
       // skipped
     } else if (!key.empty()) {
-      if (new_layer != nullptr && !in_group && IsLayerKey(key)) {
+      if (new_layer != nullptr && !in_group && TL::IsLayerKey(key)) {
         // A layer's own keys stay with the layer its block made, so that a
         // layer keeps its name and switches through every rebuild.
         new_layer->ReadKey(key, value);

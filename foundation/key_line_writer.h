@@ -23,8 +23,16 @@ class KeyLineWriter {
  public:
   explicit KeyLineWriter(AnsiString& out) : out_(out) {}
   void Line(std::string_view key, std::string_view value) { AppendKeyLine(out_, key, value); }
-  void Int(std::string_view key, int v) { Line(key, IntToText(v)); }
-  void Real(std::string_view key, double v) { Line(key, RealToText(v)); }
+  void Int(std::string_view key, int v) {
+    Key(key);
+    AppendIntText(out_, v);
+    out_ += "\r\n";
+  }
+  void Real(std::string_view key, double v) {
+    Key(key);
+    AppendRealText(out_, v);
+    out_ += "\r\n";
+  }
   void Flag(std::string_view key, bool v) { Line(key, v ? "1" : "0"); }
   void IntIfSet(std::string_view key, int v) {
     if (v != 0) Int(key, v);
@@ -53,6 +61,10 @@ class KeyLineWriter {
   }
 
  private:
+  void Key(std::string_view key) {
+    out_ += key;
+    out_ += '=';
+  }
   AnsiString& out_;
 };
 

@@ -16,11 +16,13 @@ int TextToInt(std::string_view text);          // 0 when not an integer
 double TextToReal(std::string_view text);      // 0 when not a real
 inline double TextToDouble(std::string_view text) { return TextToReal(text); }
 AnsiString IntToText(int v);
+void AppendIntText(AnsiString& out, int v);      // IntToText(v) appended
 AnsiString IntToTextPadded(int v, int width);  // zeros in front, also before '-'
 AnsiString PadTextWithZeros(std::string_view text, int width);
 AnsiString PadLeftWith(std::string_view text, std::string_view pad, int width);
 AnsiString PadRightWith(std::string_view text, std::string_view pad, int width);
 AnsiString RealToText(double v);               // general format, 15 digits
+void AppendRealText(AnsiString& out, double v);  // RealToText(v) appended
 AnsiString RealToTextDecimals(double v, int decimals);
 inline AnsiString BoolToText(bool b) { return b ? "1" : "0"; }
 inline AnsiString BoolToDigit(bool b) { return BoolToText(b); }

@@ -6,6 +6,7 @@
 // would otherwise make those files unreadable.  For the same reason nothing
 // here goes through strtod/printf, which follow the C locale that Qt sets from
 // the environment; std::from_chars / std::to_chars are locale-free.
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <climits>
@@ -28,68 +29,6 @@ int HexDigit(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A finite, non-zero magnitude as its significant digits (no trailing zeros)
-// and the exponent e with value = 0.d1d2... x 10^e, rounded to `digits`
-// significant digits (to nearest).
-struct DecimalDigits {
-  AnsiString digits;
-  int exponent = 0;
-};
-
-DecimalDigits SignificantDigits(double magnitude, int digits) {
-  // d.ddd...e+XX.  The shortest text that reads back as the same double is
-  // quick to make; when it has no more than `digits` digits it is also the
-  // value rounded to `digits` digits, because a double's spacing is finer
-  // than that grid -- for normal numbers; subnormal ones are spaced coarser.
-  // Otherwise round the binary value to `digits` digits.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
-  if (magnitude < DBL_MIN || s.find('e') > static_cast<size_t>(digits) + 1) {
-    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1);
-    s = std::string_view(buf, static_cast<size_t>(res.ptr - buf));
-  }
-  DecimalDigits out;
-  size_t ePos = s.find('e');
-  for (size_t i = 0; i < ePos; ++i)
-    if (IsDigit(s[i])) out.digits += s[i];
-  int exp10 = 0;
-  std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exp10);
-  while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
-  out.exponent = exp10 + 1;
-  return out;
-}
-
-// The fixed form of 0.d1d2... x 10^e: "0.000ddd" for e <= 0, otherwise the
-// first e digits (filled with zeros) and the rest after the separator.
-void AppendFixed(AnsiString& out, const DecimalDigits& d) {
-  const int n = static_cast<int>(d.digits.size());
-  if (d.exponent <= 0) {
-    out += "0.";
-    out.append(static_cast<size_t>(-d.exponent), '0');
-    out += d.digits;
-    return;
-  }
-  if (n <= d.exponent) {
-    out += d.digits;
-    out.append(static_cast<size_t>(d.exponent - n), '0');
-    return;
-  }
-  out.append(d.digits, 0, static_cast<size_t>(d.exponent));
-  out += '.';
-  out.append(d.digits, static_cast<size_t>(d.exponent), AnsiString::npos);
-}
-
-void AppendScientific(AnsiString& out, const DecimalDigits& d) {
-  out += d.digits[0];
-  if (d.digits.size() > 1) {
-    out += '.';
-    out.append(d.digits, 1, AnsiString::npos);
-  }
-  out += 'E';
-  out += std::to_string(d.exponent - 1);
-}
-
 // NaN and infinities print as the platform prints them; nothing reads them
 // back (TextToReal gives 0 for them).
 bool SpecialText(double v, AnsiString& out) {
@@ -106,16 +45,81 @@ bool SpecialText(double v, AnsiString& out) {
 
 constexpr int kGeneralDigits = 15;
 
-AnsiString GeneralFormat(double v, bool fixedOnly) {
+// Appends a finite v in the general format: at most 15 significant digits
+// (rounded to nearest), no trailing zeros, the fixed form for decimal
+// exponents -3 ... 15 (0.000ddd ... ddd000) and otherwise d.dddE+-x; with
+// fixed_only always the fixed form.  Everything is made in place: the
+// writers call this for every coordinate of every outline.
+void AppendGeneral(AnsiString& out, double v, bool fixed_only) {
+  if (v == 0) {
+    out += '0';
+    return;
+  }
+  if (v < 0) {
+    out += '-';
+    v = -v;
+  }
+  // Whole numbers below 10^15 are their own digits: the shortest text that
+  // reads back as an integer double below 2^53 is the integer itself.
+  if (v < 1e15 && v == std::floor(v)) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(v));
+    out.append(buf, static_cast<size_t>(res.ptr - buf));
+    return;
+  }
+  // d.ddd...e+XX.  The shortest text that reads back as the same double is
+  // quick to make; when it has no more than 15 digits it is also the value
+  // rounded to 15 digits, because a double's spacing is finer than that grid
+  // -- for normal numbers; subnormal ones are spaced coarser.  Otherwise
+  // round the binary value to 15 digits.
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  const char* e = std::find(buf, res.ptr, 'e');
+  if (v < DBL_MIN || e - buf > kGeneralDigits + 1) {
+    res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, kGeneralDigits - 1);
+    e = std::find(buf, res.ptr, 'e');
+  }
+  // The significant digits: the one before the point and those after it,
+  // trailing zeros dropped.
+  char digits[kGeneralDigits + 2];
+  int n = 0;
+  digits[n++] = buf[0];
+  for (const char* c = buf + 2; c < e; ++c) digits[n++] = *c;
+  while (n > 1 && digits[n - 1] == '0') --n;
+  int exp10 = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, exp10);
+  // value = 0.d1d2... x 10^exponent
+  const int exponent = exp10 + 1;
+  if (fixed_only || (exponent >= -3 && exponent <= 15)) {
+    if (exponent <= 0) {
+      out += "0.";
+      out.append(static_cast<size_t>(-exponent), '0');
+      out.append(digits, static_cast<size_t>(n));
+    } else if (n <= exponent) {
+      out.append(digits, static_cast<size_t>(n));
+      out.append(static_cast<size_t>(exponent - n), '0');
+    } else {
+      out.append(digits, static_cast<size_t>(exponent));
+      out += '.';
+      out.append(digits + exponent, static_cast<size_t>(n - exponent));
+    }
+    return;
+  }
+  out += digits[0];
+  if (n > 1) {
+    out += '.';
+    out.append(digits + 1, static_cast<size_t>(n - 1));
+  }
+  out += 'E';
+  char ebuf[8];
+  const auto eres = std::to_chars(ebuf, ebuf + sizeof ebuf, exponent - 1);
+  out.append(ebuf, static_cast<size_t>(eres.ptr - ebuf));
+}
+
+AnsiString GeneralFormat(double v, bool fixed_only) {
   AnsiString out;
   if (SpecialText(v, out)) return out;
-  if (v == 0) return "0";
-  if (v < 0) out += '-';
-  const DecimalDigits d = SignificantDigits(std::fabs(v), kGeneralDigits);
-  if (fixedOnly || (d.exponent >= -3 && d.exponent <= 15))
-    AppendFixed(out, d);
-  else
-    AppendScientific(out, d);
+  AppendGeneral(out, v, fixed_only);
   return out;
 }
 
@@ -247,6 +251,12 @@ double TextToReal(std::string_view text) {
 
 AnsiString IntToText(int v) { return std::to_string(v); }
 
+void AppendIntText(AnsiString& out, int v) {
+  char buf[16];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, static_cast<size_t>(res.ptr - buf));
+}
+
 AnsiString IntToTextPadded(int v, int width) { return PadTextWithZeros(IntToText(v), width); }
 
 AnsiString PadTextWithZeros(std::string_view text, int width) { return PadLeftWith(text, "0", width); }
@@ -273,6 +283,16 @@ AnsiString PadRightWith(std::string_view text, std::string_view pad, int width) 
 }
 
 AnsiString RealToText(double v) { return GeneralFormat(v, false); }
+
+void AppendRealText(AnsiString& out, double v) {
+  if (std::isnan(v)) {
+    out += "NAN";
+  } else if (std::isinf(v)) {
+    out += v < 0 ? "-INF" : "INF";
+  } else {
+    AppendGeneral(out, v, false);
+  }
+}
 
 AnsiString RealToTextDecimals(double v, int decimals) {
   AnsiString special;
