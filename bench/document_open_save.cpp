@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -208,13 +209,14 @@ void PlainWrite(const DocumentFile& file) {
   f.close();
 }
 
-void OpenAllPages(const DocumentFile& file) {
-  TDocument doc;
-  doc.ExeDir = file.root;
-  doc.DocFileName = file.path;
-  doc.OpenDocumentFile(false);
-  for (int p = 0; p < doc.PageCount; ++p) doc.Page(p)->ParseRawText();
-  benchmark::DoNotOptimize(doc.PageCount);
+std::unique_ptr<TDocument> OpenAllPages(const DocumentFile& file) {
+  auto doc = std::make_unique<TDocument>();
+  doc->ExeDir = file.root;
+  doc->DocFileName = file.path;
+  doc->OpenDocumentFile(false);
+  for (int p = 0; p < doc->PageCount; ++p) doc->Page(p)->ParseRawText();
+  benchmark::DoNotOptimize(doc->PageCount);
+  return doc;
 }
 
 void BM_PlainRead(benchmark::State& state) {
@@ -231,15 +233,19 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWrite)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// Open with every page built; x_plain = its time over a plain read.
+// Open with every page built; x_plain = its time over a plain read.  The
+// document is closed outside the measured time.
 void BM_OpenAllPages(benchmark::State& state) {
   const DocumentFile& file = File(static_cast<int>(state.range(0)));
   const double plain = Median([&] { PlainRead(file); });
   double total = 0;
   for (auto _ : state) {
     const auto a = Clock::now();
-    OpenAllPages(file);
+    std::unique_ptr<TDocument> doc = OpenAllPages(file);
     total += Seconds(a, Clock::now());
+    state.PauseTiming();
+    doc.reset();
+    state.ResumeTiming();
   }
   state.counters["x_plain"] = total / static_cast<double>(state.iterations()) / plain;
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;

@@ -50,24 +50,7 @@ struct TPaintOrderEntry {
 // Lines of block text, read in place.
 namespace block_lines {
 
-// Calls f(line) for every line of the text: CR LF, CR and LF end a line, a
-// last line without an end counts, a break at the very end adds no empty
-// line and a zero byte ends the text (the rules of TStringList).
-template <typename F>
-void ForEachLine(std::string_view text, F&& f) {
-  size_t start = 0;
-  const size_t n = text.size();
-  while (start < n) {
-    size_t end = start;
-    while (end < n && text[end] != '\r' && text[end] != '\n' && text[end] != '\0') ++end;
-    f(text.substr(start, end - start));
-    if (end >= n || text[end] == '\0') break;
-    if (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-}
-
-// The lines of a text one at a time, by the rules of ForEachLine, with
+// The lines of a text one at a time, by the rules of ForEachLine below, with
 // where each one lies in the text: a reader can take a run of whole lines as
 // one piece of the text instead of joining them again.
 class LineCursor {
@@ -117,6 +100,16 @@ class LineCursor {
   size_t lf_ = kUnknown;  // the first LF at or after start_, or the text's end
   bool crlf_ = false;
 };
+
+// Calls f(line) for every line of the text: CR LF, CR and LF end a line, a
+// last line without an end counts, a break at the very end adds no empty
+// line and a zero byte ends the text (the rules of TStringList).
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+  LineCursor lines(text);
+  std::string_view line;
+  while (lines.Next(line)) f(line);
+}
 
 // True when ForEachLine would give more than one line.
 inline bool HasSeveralLines(std::string_view text) {

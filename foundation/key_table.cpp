@@ -10,6 +10,8 @@ unsigned char FoldAscii(char c) {
   return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
 }
 
+uint64_t LengthBit(size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
+
 }  // namespace
 
 uint32_t TKeyIndex::Hash(std::string_view key) {
@@ -25,6 +27,7 @@ TKeyIndex::TKeyIndex(std::span<const std::string_view> names) : names_(names.beg
   mask_ = static_cast<uint32_t>(size - 1);
   for (size_t i = 0; i < names_.size(); ++i) {
     const std::string_view name = names_[i];
+    lengths_ |= LengthBit(name.size());
     if (!name.empty()) {
       const unsigned char first = FoldAscii(name[0]);
       first_bytes_[first >> 6] |= uint64_t{1} << (first & 63);
@@ -38,6 +41,7 @@ TKeyIndex::TKeyIndex(std::span<const std::string_view> names) : names_(names.beg
 }
 
 int TKeyIndex::Find(std::string_view key) const {
+  if ((lengths_ & LengthBit(key.size())) == 0) return -1;
   if (key.empty()) {
     for (size_t i = 0; i < names_.size(); ++i)
       if (names_[i].empty()) return static_cast<int>(i);

@@ -29,9 +29,10 @@
 namespace hlxk {
 
 // Finds a key's entry in a table, ASCII case ignored, without allocating:
-// an open-addressed hash of the names built once.  Keys whose first byte no
-// entry starts with are turned away before hashing, so that a block passing
-// the keys of its children on to them pays little for its own look-up.
+// an open-addressed hash of the names built once.  Keys of a length or a
+// first byte no entry has are turned away before hashing, so that a block
+// passing the keys of its children on to them pays little for its own
+// look-up.
 class TKeyIndex {
  public:
   explicit TKeyIndex(std::span<const std::string_view> names);
@@ -51,6 +52,7 @@ class TKeyIndex {
   std::vector<int16_t> slots_;  // -1 empty, else the position
   uint32_t mask_ = 0;
   std::array<uint64_t, 4> first_bytes_{};
+  uint64_t lengths_ = 0;  // bit n: a name of n bytes (bit 63: 63 or more)
 };
 
 // When a field is written.

@@ -232,17 +232,42 @@ double TextToReal(std::string_view text) {
   }
   if (!digits && !point) return 0;
   size_t end = i;
+  bool exponent = false;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
     bool expDigits = false;
     while (i < n && IsDigit(text[i])) ++i, expDigits = true;
-    if (expDigits) end = i;  // a letter without digits is exponent 0
+    if (expDigits) end = i, exponent = true;  // a letter without digits is exponent 0
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return 0;
   if (!digits) return 0;  // a lone separator
 
+  // Up to 15 digits without an exponent are exact as a whole number, and so
+  // is their power of ten: one division gives the correctly rounded value,
+  // the same as from_chars, much faster.  Documents are full of them.
+  if (!exponent && end - start <= 16) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    uint64_t mantissa = 0;
+    int count = 0;
+    int decimals = 0;
+    bool after_point = false;
+    for (size_t k = start; k < end; ++k) {
+      if (text[k] == '.') {
+        after_point = true;
+        continue;
+      }
+      mantissa = mantissa * 10 + static_cast<uint64_t>(text[k] - '0');
+      ++count;
+      if (after_point) ++decimals;
+    }
+    if (count <= 15) {
+      const double v = static_cast<double>(mantissa) / kPowers[decimals];
+      return negative ? -v : v;
+    }
+  }
   double v = 0;
   const auto res = std::from_chars(text.data() + start, text.data() + end, v);
   if (res.ec != std::errc() || res.ptr != text.data() + end || !std::isfinite(v)) return 0;

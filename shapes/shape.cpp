@@ -22,24 +22,22 @@ void ParsePointList(std::string_view text, PointList& out, Convert convert) {
   const int n = CountCharIn(';', text);
   out.assign(static_cast<size_t>(n), {});
   int i = 0;
-  std::string number;
-  for (char ch : text) {
-    if (i >= n) break;
+  size_t number = 0;  // where the number being read starts
+  for (size_t k = 0; k < text.size() && i < n; ++k) {
+    const char ch = text[k];
     if (ch == ',') {
-      out[static_cast<size_t>(i)].x = convert(number);
-      number.clear();
+      out[static_cast<size_t>(i)].x = convert(text.substr(number, k - number));
+      number = k + 1;
     } else if (ch == ';') {
-      out[static_cast<size_t>(i)].y = convert(number);
-      number.clear();
+      out[static_cast<size_t>(i)].y = convert(text.substr(number, k - number));
+      number = k + 1;
       ++i;
-    } else {
-      number += ch;
     }
   }
 }
 
-double ToReal(const std::string& s) { return TextToReal(s); }
-int ToInt(const std::string& s) { return TextToInt(s); }
+double ToReal(std::string_view s) { return TextToReal(s); }
+int ToInt(std::string_view s) { return TextToInt(s); }
 
 template <typename Points, typename Less>
 int ExtremeIndex(const Points& points, Less better) {

@@ -3,6 +3,7 @@
 // writers use must give the same text for every double.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -124,6 +125,29 @@ TEST(RealToTextReference, RandomValuesOfEveryKind) {
     ExpectSameAsReference(v * 1e-7);
     ExpectSameAsReference(v * 1e12);
   }
+}
+
+// TextToReal reads short decimals without from_chars: the value must be the
+// same double from_chars gives.
+TEST(TextToRealReference, ShortDecimalsReadAsFromCharsReadsThem) {
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int> length(1, 17);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int i = 0; i < 300000; ++i) {
+    std::string text;
+    const int n = length(random);
+    for (int k = 0; k < n; ++k) text += static_cast<char>('0' + digit(random));
+    const int point = std::uniform_int_distribution<int>(-1, n)(random);
+    if (point >= 0) text.insert(static_cast<size_t>(point), 1, '.');
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(std::bit_cast<uint64_t>(TextToReal(text)), std::bit_cast<uint64_t>(expected)) << text;
+    ASSERT_EQ(std::bit_cast<uint64_t>(TextToReal("-" + text)), std::bit_cast<uint64_t>(-expected)) << text;
+  }
+  EXPECT_EQ(TextToReal("12e"), 12);
+  EXPECT_EQ(TextToReal("1.5e2"), 150);
+  EXPECT_EQ(TextToReal(" 2.5 "), 2.5);
+  EXPECT_EQ(std::bit_cast<uint64_t>(TextToReal("-0")), std::bit_cast<uint64_t>(-0.0));
 }
 
 }  // namespace
