@@ -9,6 +9,7 @@
 
 #include "document/frame_sequence.h"
 #include "document/group.h"
+#include "shapes/box_handles.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 
@@ -132,52 +133,18 @@ void TG::ScaleFromPress(double fx, double fy) {
 }
 
 bool TG::ResizeByHandle(int x, int y, int handle, bool keep_aspect) {
-  if (handle < 1 || handle > 8) return false;
-  const double l = BoxLeft(), t = BoxTop(), w = BoxWidth(), h = BoxHeight();
-  const double right = l + w, bottom = t + h;
-  auto aspect = [this](double v) { return PressH == 0 ? PressW : v * PressW / PressH; };
-  switch (handle) {
-    case 1:
-      BoxY = y;
-      BoxH = bottom - y;
-      if (keep_aspect) {
-        BoxW = aspect(BoxH);
-        BoxX = right - BoxW;
-      } else {
-        BoxX = x;
-        BoxW = right - x;
-      }
-      break;
-    case 2:
-      BoxY = y;
-      BoxH = bottom - y;
-      BoxW = keep_aspect ? aspect(BoxH) : x - BoxX;
-      break;
-    case 3:
-      BoxH = y - BoxY;
-      BoxW = keep_aspect ? aspect(BoxH) : x - BoxX;
-      break;
-    case 4:
-      BoxH = y - BoxY;
-      if (keep_aspect) {
-        BoxW = aspect(BoxH);
-        BoxX = right - BoxW;
-      } else {
-        BoxX = x;
-        BoxW = right - x;
-      }
-      break;
-    case 5:
-      BoxX = x;
-      BoxW = right - x;
-      break;
-    case 6:
-      BoxY = y;
-      BoxH = bottom - y;
-      break;
-    case 7: BoxW = x - BoxX; break;
-    case 8: BoxH = y - BoxY; break;
-  }
+  if (!IsBoxHandle(handle)) return false;
+  // The far edges in whole pixels, the moved edges from the box as it is;
+  // a kept aspect takes the press aspect.
+  const double right = BoxLeft() + BoxWidth();
+  const double bottom = BoxTop() + BoxHeight();
+  const TBoxResize r = ResizeBoxByHandle(handle, BoxX, BoxY, right, bottom, x, y, keep_aspect, [this](double h) {
+    return PressH == 0 ? PressW : h * PressW / PressH;
+  });
+  if (r.left) BoxX = *r.left;
+  if (r.top) BoxY = *r.top;
+  if (r.width) BoxW = *r.width;
+  if (r.height) BoxH = *r.height;
   ScaleToSize(BoxW, BoxH);
   return true;
 }

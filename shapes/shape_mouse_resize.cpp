@@ -6,6 +6,7 @@
 #include "foundation/argument_text.h"
 #include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
+#include "shapes/box_handles.h"
 #include "shapes/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
@@ -88,64 +89,24 @@ bool TU::DragHandle(int x, int y, int code, bool keep_aspect) {
     DragTableBorder(*this, x, y);
     return true;
   }
-  const int right = LeftInt() + Width;
-  const int bottom = TopInt() + Height;
-  // Width that keeps the start aspect for the new height.
-  auto proportional = [this]() {
-    if (start_height == 0) return start_width;
-    return FloorToInt(static_cast<double>(start_width) * Height / start_height);
-  };
-  switch (code) {
-    case 1:
-      if (keep_aspect) {
-        Top = y;
-        Height = bottom - y;
-        Width = proportional();
-        Left = right - Width;
-      } else {
-        Left = x;
-        Top = y;
-        Width = right - x;
-        Height = bottom - y;
-      }
-      break;
-    case 2:
-      Top = y;
-      Height = bottom - TopInt();
-      Width = keep_aspect ? proportional() : x - LeftInt();
-      break;
-    case 3:
-      Height = y - TopInt();
-      Width = keep_aspect ? proportional() : x - LeftInt();
-      break;
-    case 4:
-      Height = y - TopInt();
-      if (keep_aspect) {
-        Width = proportional();
-        Left = right - Width;
-      } else {
-        Left = x;
-        Width = right - x;
-      }
-      break;
-    case 5:
-      Left = x;
-      Width = right - x;
-      break;
-    case 6:
-      Top = y;
-      Height = bottom - y;
-      break;
-    case 7: Width = x - LeftInt(); break;
-    case 8: Height = y - TopInt(); break;
-    case 1005:
-    case 1006:
-    case 1007:
-    case 1008:
-      FigureDragHandle(code, x, y);
-      return true;
-    default: return false;
+  if (code >= 1005 && code <= 1008) {
+    FigureDragHandle(code, x, y);
+    return true;
   }
+  if (!IsBoxHandle(code)) return false;
+  // The box in whole pixels; a kept aspect takes the width that keeps the
+  // start aspect for the new height.
+  const int left = LeftInt();
+  const int top = TopInt();
+  const TBoxResize r =
+      ResizeBoxByHandle(code, left, top, left + Width, top + Height, x, y, keep_aspect, [this](double height) {
+        if (start_height == 0) return static_cast<double>(start_width);
+        return static_cast<double>(FloorToInt(static_cast<double>(start_width) * height / start_height));
+      });
+  if (r.left) Left = *r.left;
+  if (r.top) Top = *r.top;
+  if (r.width) Width = static_cast<int>(*r.width);
+  if (r.height) Height = static_cast<int>(*r.height);
   ResizeTo(Width, Height);
   return true;
 }
