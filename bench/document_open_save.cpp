@@ -5,7 +5,8 @@
 // "Open" reads and checks the file and then builds every page (the editor
 // builds a page when it is first shown); "save" writes every built page
 // again through the document's atomic save.  Each benchmark prints its
-// ratio to the plain read or write as the counter "x_plain".
+// ratio to the plain read or write as the counter "x_plain".  The saved
+// bytes are checked to be the file's own.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -20,6 +21,7 @@
 
 #include "document/document_file.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace {
@@ -162,6 +164,9 @@ struct DocumentFile {
     for (int p = 0; p < pages; ++p) text += PageBlock(p);
     text += "HLEnd\r\n\r\n";
     doc.ParseDocument(text, true);
+    // Written once from built pages, so that the file holds what the writer
+    // writes and an open and save give back the same bytes.
+    for (int p = 0; p < doc.PageCount; ++p) doc.Page(p)->ParseRawText();
     doc.SaveDocument(path, true);
     QFile f(hlxk::platform::ModelToQPath(path));
     f.open(QIODevice::ReadOnly);
@@ -252,24 +257,29 @@ void BM_OpenAllPages(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Save of a document whose every page is built; x_plain = its time over a
-// plain write of the same bytes.
+// Save of a document whose every page is built, over its own file as the
+// save command does; x_plain = its time over a plain write of the same
+// bytes, x_atomic over the atomic whole-file write (synced and renamed) of
+// them, the floor of any safe save.
 void BM_SaveAllPages(benchmark::State& state) {
   const DocumentFile& file = File(static_cast<int>(state.range(0)));
-  TDocument doc;
-  doc.ExeDir = file.root;
-  doc.DocFileName = file.path;
-  doc.OpenDocumentFile(false);
-  for (int p = 0; p < doc.PageCount; ++p) doc.Page(p)->ParseRawText();
-  const AnsiString out = file.root + "\\saved.hl";
+  std::unique_ptr<TDocument> doc = OpenAllPages(file);
   const double plain = Median([&] { PlainWrite(file); });
+  const std::string_view bytes(file.bytes.constData(), static_cast<size_t>(file.bytes.size()));
+  const double atomic = Median([&] { hlxk::platform::WriteWholeFile(file.root + "\\atomic.hl", bytes); });
   double total = 0;
   for (auto _ : state) {
     const auto a = Clock::now();
-    benchmark::DoNotOptimize(doc.SaveDocument(out, true));
+    const bool saved = doc->SaveDocument(file.path, true);
     total += Seconds(a, Clock::now());
+    if (!saved) state.SkipWithError("the document was not saved");
   }
-  state.counters["x_plain"] = total / static_cast<double>(state.iterations()) / plain;
+  QFile saved(hlxk::platform::ModelToQPath(file.path));
+  saved.open(QIODevice::ReadOnly);
+  if (saved.readAll() != file.bytes) state.SkipWithError("the saved bytes differ from the file's");
+  const double each = total / static_cast<double>(state.iterations());
+  state.counters["x_plain"] = each / plain;
+  state.counters["x_atomic"] = each / atomic;
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
 }
 BENCHMARK(BM_SaveAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();

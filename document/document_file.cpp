@@ -456,7 +456,7 @@ AnsiString TDocument::WriteDocumentRange(int first, int last) {
     }
   }
   for (int i = first; i <= last; ++i) {
-    if (TP* page = Page(i)) out += page->GetTextWithVoice();
+    if (TP* page = Page(i)) page->AppendText(out, true, {});
   }
   out += "HLEnd\r\n";
   return out;
@@ -473,7 +473,20 @@ AnsiString TDocument::DocumentFileBytes(const AnsiString& body) const {
 }
 
 bool TDocument::WriteDocumentFile(const AnsiString& path, const AnsiString& body) {
-  const platform::FileResult written = platform::WriteWholeFile(path, DocumentFileBytes(body));
+  // The head line, the body and the last break go out one after the other:
+  // the document is not copied once more to be written.
+  platform::FileResult written;
+  if (path.empty()) {
+    written = platform::WriteWholeFile(path, {});  // refused: no file name
+  } else {
+    platform::AtomicFileWriter writer(path);
+    if (writer.Open() && writer.Write(DocHeadKey) && writer.Write(kCrLf) && writer.Write(body) &&
+        writer.Write(kCrLf)) {
+      written = writer.Commit();
+    } else {
+      written = platform::FileResult::Failed(writer.Reason());
+    }
+  }
   if (written) return true;
   platform::Ui().ShowMessage(platform::SaveFailedMessage(written, path), "提示"_gbk, platform::kMsgOk);
   return false;

@@ -123,9 +123,11 @@ class TG {
   // --- Block text (G ... GEnd) -------------------------------------------------
   // The whole block; empty for a deleted group or one without a live shape.
   AnsiString WriteText(bool with_sc_file, std::string_view joint_list);
+  void AppendText(AnsiString& out, bool with_sc_file, std::string_view joint_list);
   // Lines 2 to 38 of the block (shape blocks and group keys, without G and
   // GEnd); grey writes every shape's colours as RGB(128, 128, 128).
   AnsiString WriteKeys(bool grey, bool with_sc_file, std::string_view joint_list);
+  void AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list);
   // Applies one block line to the group (group keys) or its last shape.
   void ReadKey(std::string_view key, std::string_view value, int dx, int dy, bool select);
   // ReadKey with no offset and no selection, only when the group has a shape:

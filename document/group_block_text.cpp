@@ -170,26 +170,32 @@ void SplitLine(std::string_view line, std::string_view& key, std::string_view& v
 // --- Writer --------------------------------------------------------------------------
 
 AnsiString TG::WriteText(bool with_sc_file, std::string_view joint_list) {
-  AnsiString keys = WriteKeys(false, with_sc_file, joint_list);
-  if (keys.empty()) return {};
   AnsiString out;
-  out.reserve(keys.size() + 11);
-  out += "G\r\n";
-  out += keys;
-  out += "GEnd\r\n";
+  AppendText(out, with_sc_file, joint_list);
   return out;
 }
 
+void TG::AppendText(AnsiString& out, bool with_sc_file, std::string_view joint_list) {
+  if (Deleted || LiveUnitCount() == 0) return;
+  out += "G\r\n";
+  AppendKeys(out, false, with_sc_file, joint_list);
+  out += "GEnd\r\n";
+}
+
 AnsiString TG::WriteKeys(bool grey, bool with_sc_file, std::string_view joint_list) {
-  if (Deleted || LiveUnitCount() == 0) return {};
   AnsiString out;
+  AppendKeys(out, grey, with_sc_file, joint_list);
+  return out;
+}
+
+void TG::AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list) {
+  if (Deleted || LiveUnitCount() == 0) return;
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
-    if (!u->deleted) out += u->BlockTextFiltered(joint_list, grey);
+    if (!u->deleted) u->AppendBlockFiltered(out, joint_list, grey);
   }
   KeyLineWriter w(out);
   Key::WriteAll(kGroupKeys, *this, {with_sc_file}, w);
-  return out;
 }
 
 // --- Reader ----------------------------------------------------------------------------

@@ -230,6 +230,7 @@ class TL {
 
   // --- Block text (L ... LEnd) ---------------------------------------------------------
   AnsiString WriteText(std::string_view extra);
+  void AppendText(AnsiString& out, std::string_view extra);
   AnsiString GetText() { return WriteText({}); }
   // One line of the layer's block (layer keys here, the rest to the last
   // group when it has a shape).

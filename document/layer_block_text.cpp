@@ -44,16 +44,21 @@ bool TL::IsLayerKey(std::string_view key) { return Key::Find(kLayerKeys, key) !=
 // --- Writer ------------------------------------------------------------------------------
 
 AnsiString TL::WriteText(std::string_view extra) {
-  AnsiString out = "L\r\n";
+  AnsiString out;
+  AppendText(out, extra);
+  return out;
+}
+
+void TL::AppendText(AnsiString& out, std::string_view extra) {
+  out += "L\r\n";
   KeyLineWriter w(out);
   Key::WriteAll(kLayerKeys, *this, {}, w);
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
-    if (!g.Deleted) out += g.WriteText(true, GroupPartList(i));
+    if (!g.Deleted) g.AppendText(out, true, GroupPartList(i));
   }
   out += extra;
   out += "LEnd\r\n";
-  return out;
 }
 
 AnsiString TL::WritePaintOrder() const {

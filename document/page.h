@@ -133,10 +133,12 @@ class TP {
 
   // --- Block text (P ... PEnd) -----------------------------------------------------------------
   AnsiString WriteText(bool with_voice, std::string_view extra);
+  void AppendText(AnsiString& out, bool with_voice, std::string_view extra);
   AnsiString GetText(bool with_voice) { return WriteText(with_voice, {}); }
   AnsiString GetTextWithVoice() { return GetText(true); }
   AnsiString GetTextWithLayerExtra(std::string_view extra) { return WriteText(true, extra); }
   AnsiString WriteBody(bool with_voice, std::string_view extra);
+  void AppendBody(AnsiString& out, bool with_voice, std::string_view extra);
   AnsiString GetBody() { return WriteBody(false, {}); }
   AnsiString WriteKeys(bool with_voice) const;
   AnsiString WriteBackgroundKeys() const;

@@ -114,23 +114,34 @@ int OnlyGroupWithSelection(const TL& layer) {
 // --- Writer ----------------------------------------------------------------------------------
 
 AnsiString TP::WriteText(bool with_voice, std::string_view extra) {
-  AnsiString out = "P\r\n";
-  KeyLineWriter w(out);
-  Key::WriteAll(kPageKeys, *this, {with_voice}, w, kSuitPart);
-  out += WriteBody(with_voice, extra);
-  out += "PEnd\r\n";
+  AnsiString out;
+  AppendText(out, with_voice, extra);
   return out;
 }
 
+void TP::AppendText(AnsiString& out, bool with_voice, std::string_view extra) {
+  out += "P\r\n";
+  KeyLineWriter w(out);
+  Key::WriteAll(kPageKeys, *this, {with_voice}, w, kSuitPart);
+  AppendBody(out, with_voice, extra);
+  out += "PEnd\r\n";
+}
+
 AnsiString TP::WriteBody(bool with_voice, std::string_view extra) {
+  AnsiString out;
+  AppendBody(out, with_voice, extra);
+  return out;
+}
+
+void TP::AppendBody(AnsiString& out, bool with_voice, std::string_view extra) {
   if (!RawText.empty()) {
     // A page never used since it was read goes back as it came.
-    if (EndsWithBreak(RawText)) return RawText;
-    return RawText + kCrLf;
+    out += RawText;
+    if (!EndsWithBreak(RawText)) out += kCrLf;
+    return;
   }
-  AnsiString out = WriteKeys(with_voice);
-  for (int i = 0; i < LayerCount; ++i) out += Layer(i)->WriteText(extra);
-  return out;
+  out += WriteKeys(with_voice);
+  for (int i = 0; i < LayerCount; ++i) Layer(i)->AppendText(out, extra);
 }
 
 AnsiString TP::WriteKeys(bool with_voice) const {

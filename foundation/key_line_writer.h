@@ -46,6 +46,13 @@ class KeyLineWriter {
   void TextIfSet(std::string_view key, std::string_view v) {
     if (!v.empty()) Line(key, v);
   }
+  // A line whose value `append(out)` appends in place.
+  template <typename F>
+  void LineWith(std::string_view key, F&& append) {
+    Key(key);
+    append(out_);
+    out_ += "\r\n";
+  }
   // A line without "=".
   void Raw(std::string_view line) {
     out_ += line;

@@ -67,6 +67,51 @@ void AppendGeneral(AnsiString& out, double v, bool fixed_only) {
     out.append(buf, static_cast<size_t>(res.ptr - buf));
     return;
   }
+  // The fixed range of everyday coordinates and sizes: v rounded to 15
+  // significant digits is the whole number nearest to v x 10^d for the d
+  // that leaves 15 digits.  The computed product is within half a unit of
+  // its last place of the exact one, and away from an exact half that cannot
+  // move it across the half (the half is a multiple of that unit), so its
+  // rounding is that of the exact value; an exact half is left to the
+  // general way below.  Rounded to 15 digits, the trailing zeros dropped, is
+  // also the shortest text when that has at most 15 digits (see below), so
+  // this gives the same text in every case.
+  if (v >= 1e-3 && v < 1e9) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    // Digits before the point; 0, -1, -2 for 0.1 ..., 0.01 ..., 0.001 ...
+    // (the doubles nearest 0.1, 0.01 and 0.001 lie above them).
+    int whole_digits = v >= 0.1 ? 0 : v >= 0.01 ? -1 : -2;
+    if (v >= 1)
+      for (whole_digits = 1; whole_digits < 9 && v >= kPowers[whole_digits];) ++whole_digits;
+    int d = kGeneralDigits - whole_digits;
+    const double p = v * kPowers[d];
+    const double f = std::floor(p);
+    const double frac = p - f;
+    if (frac != 0.5) {
+      // Below a half (also just below f itself) rounds down, above it up.
+      uint64_t m = static_cast<uint64_t>(f) + (frac > 0.5 ? 1 : 0);
+      while (d > 0 && m % 10 == 0) {
+        m /= 10;
+        --d;
+      }
+      char buf[24];
+      const auto res = std::to_chars(buf, buf + sizeof buf, m);
+      const int n = static_cast<int>(res.ptr - buf);
+      if (d == 0) {
+        out.append(buf, static_cast<size_t>(n));
+      } else if (n <= d) {
+        out += "0.";
+        out.append(static_cast<size_t>(d - n), '0');
+        out.append(buf, static_cast<size_t>(n));
+      } else {
+        out.append(buf, static_cast<size_t>(n - d));
+        out += '.';
+        out.append(buf + n - d, static_cast<size_t>(d));
+      }
+      return;
+    }
+  }
   // d.ddd...e+XX.  The shortest text that reads back as the same double is
   // quick to make; when it has no more than 15 digits it is also the value
   // rounded to 15 digits, because a double's spacing is finer than that grid

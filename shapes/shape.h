@@ -156,6 +156,9 @@ class TU {
   AnsiString WriteBlock(double dx, double dy, std::string_view joint_list, bool grey);
   AnsiString BlockText(std::string_view joint_list);
   AnsiString BlockTextFiltered(std::string_view joint_list, bool grey);
+  // The same blocks appended to a text (the writers of whole documents).
+  void AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey);
+  void AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey);
   void ReadKey(std::string_view key, std::string_view value);
   // Offsets added to Left and Top while a block is read.
   void SetReadOffsets(int x, int y) {

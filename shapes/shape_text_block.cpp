@@ -30,11 +30,26 @@ void AppendIntPoint(AnsiString& out, int x, int y) {
   out += ';';
 }
 
+void AppendRealPoints(AnsiString& out, const TmyPoD& points) {
+  for (const TPointD& p : points) AppendRealPoint(out, p.x, p.y);
+}
+
 AnsiString RealPointsText(const TmyPoD& points) {
   AnsiString out;
   out.reserve(points.size() * 8);
-  for (const TPointD& p : points) AppendRealPoint(out, p.x, p.y);
+  AppendRealPoints(out, points);
   return out;
+}
+
+void AppendPo3Points(AnsiString& out, const TPo3List& points) {
+  for (const TPo3Point& v : points) {
+    AppendRealText(out, v.x);
+    out += ',';
+    AppendRealText(out, v.y);
+    out += ':';
+    AppendIntText(out, v.flag);
+    out += ';';
+  }
 }
 
 AnsiString IntPointsText(const TmyPo& points) {
@@ -56,8 +71,7 @@ struct TShapeWrite {
   double dx = 0;  // added to Left and Top
   double dy = 0;
   std::string_view joint_list;
-  bool grey = false;        // both colours written grey
-  std::string_view points;  // Po or Po_3 as text
+  bool grey = false;  // both colours written grey
 };
 
 using Key = TStoredKey<TU, TShapeWrite>;
@@ -193,8 +207,9 @@ constexpr Key kShapeKeys[] = {
                     u.Po = {{0, 0}, {static_cast<double>(u.Width), static_cast<double>(u.Height)}};
                   u.StoreBase();
                 },
-                [](const Key& k, TU& u, const TShapeWrite& c, KeyLineWriter& w) {
-                  if (!u.arc_mode) w.TextIfSet(k.name, c.points);
+                [](const Key& k, TU& u, const TShapeWrite&, KeyLineWriter& w) {
+                  if (!u.arc_mode && !u.Po.empty())
+                    w.LineWith(k.name, [&u](AnsiString& out) { AppendRealPoints(out, u.Po); });
                 }),
     Key::Custom("Po_3",
                 [](TU& u, std::string_view v) {
@@ -206,8 +221,9 @@ constexpr Key kShapeKeys[] = {
                   u.StoreBase();
                   u.ExpandArcs();
                 },
-                [](const Key& k, TU& u, const TShapeWrite& c, KeyLineWriter& w) {
-                  if (u.arc_mode) w.TextIfSet(k.name, c.points);
+                [](const Key& k, TU& u, const TShapeWrite&, KeyLineWriter& w) {
+                  if (u.arc_mode && !u.Po_3.empty())
+                    w.LineWith(k.name, [&u](AnsiString& out) { AppendPo3Points(out, u.Po_3); });
                 }),
     Key::Custom("po_del", [](TU& u, std::string_view v) { u.SetPoDelText(v); },
                 [](const Key& k, TU& u, const TShapeWrite&, KeyLineWriter& w) {
@@ -284,23 +300,33 @@ constexpr Key kShapeKeys[] = {
 
 // --- Writer --------------------------------------------------------------------------
 
-AnsiString TU::WriteBlock(double dx, double dy, std::string_view joint_list, bool grey) {
-  if (deleted) return {};
-  const AnsiString points = arc_mode ? Po3Text() : PoText();
-  if (points.empty() && (Shape == 0 || Shape == 81)) return {};
-
-  AnsiString out;
-  out.reserve(512 + points.size() + Text.size());
+void TU::AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey) {
+  if (deleted) return;
+  // Areas and lines without points are left out.
+  const bool no_points = arc_mode ? Po_3.empty() : Po.empty();
+  if (no_points && (Shape == 0 || Shape == 81)) return;
   KeyLineWriter w(out);
-  Key::WriteAll(kShapeKeys, *this, {dx, dy, joint_list, grey, points}, w);
+  Key::WriteAll(kShapeKeys, *this, {dx, dy, joint_list, grey}, w);
+}
+
+AnsiString TU::WriteBlock(double dx, double dy, std::string_view joint_list, bool grey) {
+  AnsiString out;
+  out.reserve(512 + Po.size() * 12 + Text.size());
+  AppendBlock(out, dx, dy, joint_list, grey);
   return out;
 }
 
 AnsiString TU::BlockText(std::string_view joint_list) { return WriteBlock(0, 0, joint_list, false); }
 
+void TU::AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey) {
+  if (LayerCopyActive && IsLightCurve()) return;
+  AppendBlock(out, 0, 0, joint_list, grey);
+}
+
 AnsiString TU::BlockTextFiltered(std::string_view joint_list, bool grey) {
-  if (LayerCopyActive && IsLightCurve()) return {};
-  return WriteBlock(0, 0, joint_list, grey);
+  AnsiString out;
+  AppendBlockFiltered(out, joint_list, grey);
+  return out;
 }
 
 // --- Reader ----------------------------------------------------------------------------
@@ -330,14 +356,7 @@ AnsiString TU::SecondPoText() const { return RealPointsText(b_po); }
 AnsiString TU::Po3Text() const {
   AnsiString out;
   out.reserve(Po_3.size() * 10);
-  for (const TPo3Point& v : Po_3) {
-    AppendRealText(out, v.x);
-    out += ',';
-    AppendRealText(out, v.y);
-    out += ':';
-    AppendIntText(out, v.flag);
-    out += ';';
-  }
+  AppendPo3Points(out, Po_3);
   return out;
 }
 

@@ -125,6 +125,18 @@ TEST(RealToTextReference, RandomValuesOfEveryKind) {
     ExpectSameAsReference(v * 1e-7);
     ExpectSameAsReference(v * 1e12);
   }
+  // Every scale of the fixed range, and the neighbours of short decimals
+  // (sums and products of coordinates land there).
+  std::uniform_real_distribution<double> exponent(-3.5, 9.5);
+  for (int i = 0; i < 200000; ++i) {
+    const double v = std::pow(10.0, exponent(random));
+    ExpectSameAsReference(v);
+    const double scale = std::pow(10.0, places(random));
+    const double decimal = std::round(v * scale) / scale;
+    ExpectSameAsReference(std::nextafter(decimal, 0.0));
+    ExpectSameAsReference(std::nextafter(decimal, 1e10));
+    ExpectSameAsReference(decimal / 3);
+  }
 }
 
 // TextToReal reads short decimals without from_chars: the value must be the
