@@ -12,6 +12,7 @@
 #include "foundation/vocabulary.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
+#include "support/scoped_home.h"
 
 namespace hlxk {
 namespace {
@@ -19,12 +20,7 @@ namespace {
 class BlockEditorSetup : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tmp_.isValid());
-    if (const char* old = std::getenv("HLXK_HOME")) {
-      had_home_ = true;
-      old_home_ = old;
-    }
-    setenv("HLXK_HOME", tmp_.path().toStdString().c_str(), 1);
+    ASSERT_TRUE(home_.Valid());
     work_ = ProgramWorkFolder;
     stage_ = MaterialStageFolder;
     ProgramWorkFolder.clear();
@@ -33,17 +29,13 @@ class BlockEditorSetup : public ::testing::Test {
   void TearDown() override {
     ProgramWorkFolder = work_;
     MaterialStageFolder = stage_;
-    if (had_home_) setenv("HLXK_HOME", old_home_.c_str(), 1);
-    else unsetenv("HLXK_HOME");
   }
   static void Write(const AnsiString& path, const AnsiString& text) {
     QFile f(platform::ModelToQPath(path));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text.data(), static_cast<qint64>(text.size()));
   }
-  QTemporaryDir tmp_;
-  bool had_home_ = false;
-  std::string old_home_;
+  testing_support::ScopedHome home_;
   AnsiString work_, stage_;
 };
 

@@ -11,31 +11,22 @@
 
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/service_settings.h"
+#include "support/scoped_home.h"
 
 namespace hlxk::testing_support {
 
 class ScopedDataFolder {
  public:
-  ScopedDataFolder() {
-    const char* old = std::getenv("HLXK_HOME");
-    hadOld_ = old != nullptr;
-    if (old) old_ = old;
-    setenv("HLXK_HOME", dir_.path().toUtf8().constData(), 1);
-    ResetShared();
-  }
-  ~ScopedDataFolder() {
-    ResetShared();
-    if (hadOld_) setenv("HLXK_HOME", old_.c_str(), 1);
-    else unsetenv("HLXK_HOME");
-  }
+  ScopedDataFolder() { ResetShared(); }
+  ~ScopedDataFolder() { ResetShared(); }
   ScopedDataFolder(const ScopedDataFolder&) = delete;
   ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
 
-  bool Valid() const { return dir_.isValid(); }
+  bool Valid() const { return home_.Valid(); }
   // File-system path of a name inside the data folder (UTF-8 name).
   QString Fs(std::string_view name = {}) const {
-    return name.empty() ? dir_.path()
-                        : dir_.path() + QLatin1Char('/') +
+    return name.empty() ? home_.Path()
+                        : home_.Path() + QLatin1Char('/') +
                               QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   }
   bool Exists(std::string_view name) const { return QFile::exists(Fs(name)); }
@@ -56,9 +47,7 @@ class ScopedDataFolder {
     ResetServiceSettings();
   }
 
-  QTemporaryDir dir_;
-  std::string old_;
-  bool hadOld_ = false;
+  ScopedHome home_;
 };
 
 }  // namespace hlxk::testing_support

@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "support/program_switches_reset.h"
 #include "tutorials/tutorial_state.h"
+#include "support/scoped_home.h"
 
 namespace hlxk {
 namespace {
@@ -27,19 +28,10 @@ namespace {
 class MaterialFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tmp_.isValid());
-    if (const char* old = std::getenv("HLXK_HOME")) {
-      had_home_ = true;
-      old_home_ = old;
-    }
-    setenv("HLXK_HOME", tmp_.path().toStdString().c_str(), 1);
+    ASSERT_TRUE(home_.Valid());
     UserResourceFolder = Root() + "\\" + "我的资源"_gbk;
     MaterialStageFolder = Root() + "\\stage";
     ProgramWorkFolder = Root() + "\\prog";
-  }
-  void TearDown() override {
-    if (had_home_) setenv("HLXK_HOME", old_home_.c_str(), 1);
-    else unsetenv("HLXK_HOME");
   }
 
   static AnsiString Root() { return platform::ProgramFolderModelPath(); }
@@ -53,9 +45,7 @@ class MaterialFolders : public ::testing::Test {
     return platform::JoinPath(folder, name);
   }
 
-  QTemporaryDir tmp_;
-  bool had_home_ = false;
-  std::string old_home_;
+  testing_support::ScopedHome home_;
   fakes::ScopedSwitchesReset switches_;
 };
 

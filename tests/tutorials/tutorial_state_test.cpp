@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "support/program_switches_reset.h"
 #include "tutorials/tutorial_state.h"
+#include "support/scoped_home.h"
 
 namespace hlxk {
 namespace {
@@ -20,21 +21,12 @@ namespace {
 class TutorialState : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tmp_.isValid());
-    if (const char* old = std::getenv("HLXK_HOME")) {
-      had_home_ = true;
-      old_home_ = old;
-    }
-    setenv("HLXK_HOME", tmp_.path().toStdString().c_str(), 1);
+    ASSERT_TRUE(home_.Valid());
   }
   void TearDown() override {
     EndTutorialRecording();
-    if (had_home_) setenv("HLXK_HOME", old_home_.c_str(), 1);
-    else unsetenv("HLXK_HOME");
   }
-  QTemporaryDir tmp_;
-  bool had_home_ = false;
-  std::string old_home_;
+  testing_support::ScopedHome home_;
   fakes::ScopedSwitchesReset switches_;
 };
 
