@@ -104,9 +104,9 @@ bool TDocument::OpenSideFile() {
     return true;
   }
   if (!file->open(QIODevice::ReadWrite)) {
-    // Pictures placed now could not be kept: said in a message box.
-    platform::Ui().ShowMessage("无法打开图片文件，图片将不能保存：\r\n"_gbk + platform::DisplayPath(path), "提示"_gbk,
-                               platform::kMsgOk);
+    // Pictures placed now could not be kept: said in the footer hint, as
+    // every stream error that reaches the window is.
+    platform::Ui().ShowStatusHint("无法打开图片文件，图片将不能保存："_gbk + platform::DisplayPath(path));
     return false;
   }
   const AnsiString why = CheckSideFile(file.get());

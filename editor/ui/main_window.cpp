@@ -14,7 +14,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -48,6 +47,7 @@
 #include "editor/window_placement.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/message_box.h"
 #include "foundation/ui/number_input.h"
@@ -889,7 +889,7 @@ void MainWindow::DocumentMerged() { ShowMergedDocument(this, form_); }
 
 void MainWindow::OpenFolder(const AnsiString& folder) {
   // Without a file manager the user is told where the folder is.
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(folder))))
+  if (!OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder))))
     platform::Ui().ShowMessage("没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(folder),
                                "提示"_gbk, platform::kMsgOk);
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
-#include <QDesktopServices>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -17,6 +16,7 @@
 
 #include "foundation/popup_placement.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/paths.h"
 
@@ -134,7 +134,7 @@ void Tdlg_gif::UpdateCursor(int y) {
 }
 
 void Tdlg_gif::OpenLink() {
-  if (IsOpenableLink(link_)) QDesktopServices::openUrl(QUrl(platform::GbkToQString(Trim(link_))));
+  if (IsOpenableLink(link_)) OpenWithDesktop(QUrl(platform::GbkToQString(Trim(link_))));
 }
 
 void Tdlg_gif::mousePressEvent(QMouseEvent* event) {

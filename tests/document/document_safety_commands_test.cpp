@@ -1,6 +1,6 @@
 // The safety-net and folder commands of the main window (emergency save,
 // repair, finding backups, the document's folder), the logo picture, saving
-// as material, and a side file that cannot be opened.
+// as material, and a side file that cannot be opened (a footer hint).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -231,7 +231,7 @@ TEST(SaveAsMaterial, PictureElementsAreAskedAboutFirst) {
   EXPECT_FALSE(doc.DocModified);
 }
 
-TEST(SideFileOpen, ASideFileThatCannotBeOpenedIsShownInAMessageBox) {
+TEST(SideFileOpen, ASideFileThatCannotBeOpenedIsShownInTheFooterHint) {
   fakes::FakeUiServices ui;
   fakes::ScopedUi use{ui};
   TempProgramFolder folder;
@@ -241,8 +241,10 @@ TEST(SideFileOpen, ASideFileThatCannotBeOpenedIsShownInAMessageBox) {
   doc.DocFileName = folder.Path("x.hl");
   QDir().mkpath(platform::ModelToQPath(folder.Path("x.hlt")));
   EXPECT_FALSE(doc.OpenSideFile());
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text.find(platform::DisplayPath(folder.Path("x.hlt"))), AnsiString::npos);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.hints.size(), 1u);
+  EXPECT_EQ(ui.hints[0].rfind("无法打开图片文件"_gbk, 0), 0u);
+  EXPECT_NE(ui.hints[0].find(platform::DisplayPath(folder.Path("x.hlt"))), AnsiString::npos);
 }
 
 }  // namespace

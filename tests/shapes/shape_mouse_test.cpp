@@ -166,6 +166,7 @@ TEST_F(MouseTest, ShiftPressCutsTheVerticesBetweenTwoPicks) {
   u.MouseDown(40, 0, {});  // vertex 4, no key held: the distance is shown
   ASSERT_EQ(ui.hints.size(), 1u);
   EXPECT_EQ(ui.hints[0], "长度:30"_gbk);
+  EXPECT_TRUE(ui.messages.empty());
 
   u.MouseDown(10, 0, {});  // back to 1 ...
   TU::TShiftState shift;

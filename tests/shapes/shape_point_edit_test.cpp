@@ -106,6 +106,7 @@ TEST_F(PointEdit, ClickIsRefusedOrIgnored) {
   EXPECT_EQ(u.Po, before);
   ASSERT_EQ(ui.hints.size(), 1u);
   EXPECT_EQ(ui.hints[0], "文字不允许加点"_gbk);
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(LastPointAction.empty());
   u.po_break.clear();
 
@@ -390,6 +391,7 @@ TEST_F(PointEdit, DeletePointIsRefusedForTextsAndOtherKinds) {
   EXPECT_EQ(u.Po.size(), 4u);
   ASSERT_EQ(ui.hints.size(), 1u);
   EXPECT_EQ(ui.hints[0], "文字不允许减点"_gbk);
+  EXPECT_TRUE(ui.messages.empty());
   u.po_break.clear();
   u.Shape = 3000;
   u.DeletePoint();

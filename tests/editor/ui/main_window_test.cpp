@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "document/group_rect_fixtures.h"
 #include "document/layer.h"
@@ -23,10 +24,12 @@
 #include "editor/ui/main_window.h"
 #include "editor/ui/start_pad_closer.h"
 #include "editor/window_placement.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "shapes/shape.h"
+#include "support/fake_ui_services.h"
 
 namespace hlxk {
 namespace {
@@ -213,6 +216,43 @@ TEST_F(MainWindowTest, TheDecorationButtonSaysItsMenuIsNotThereYet) {
   ASSERT_NE(button, nullptr);
   button->click();
   EXPECT_EQ(window->FootHint()->text(), QString::fromUtf8("点缀菜单暂未提供"));
+}
+
+// "打开文件夹" hands the document's folder to the desktop; a desktop that
+// has no file manager gets the folder's place said in a message box.
+TEST_F(MainWindowTest, OpenFolderWithoutAFileManagerSaysWhereTheFolderIs) {
+  using namespace hlxk::literals;
+  struct Desktop {
+    std::vector<QUrl> asked;
+    bool takesIt = true;
+    Desktop() {
+      SetDesktopOpener([this](const QUrl& url) {
+        asked.push_back(url);
+        return takesIt;
+      });
+    }
+    ~Desktop() { SetDesktopOpener({}); }
+  } desktop;
+  fakes::FakeUiServices said;
+  platform::SetUi(&said);
+  TForm1& form = window->Form();
+  const AnsiString docFolder = platform::FsToModelPath(folder.Fs().toStdString());
+  form.Doc.DocFileName = platform::JoinPath(docFolder, "a.hl");
+
+  form.N255Click();
+  ASSERT_EQ(desktop.asked.size(), 1u);
+  EXPECT_EQ(desktop.asked[0], QUrl::fromLocalFile(folder.Fs()));
+  EXPECT_TRUE(said.messages.empty());
+
+  desktop.takesIt = false;
+  form.N255Click();
+  EXPECT_EQ(desktop.asked.size(), 2u);
+  ASSERT_EQ(said.messages.size(), 1u);
+  EXPECT_EQ(said.messages[0].text,
+            "没有可以打开文件夹的程序，文件夹在："_gbk + "\r\n" + platform::DisplayPath(docFolder));
+  EXPECT_EQ(said.messages[0].caption, "提示"_gbk);
+  EXPECT_EQ(said.messages[0].type, platform::kMsgOk);
+  platform::SetUi(&ui);
 }
 
 TEST_F(MainWindowTest, ToolBarSitsCentredAboveTheCanvas) {
