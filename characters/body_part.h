@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
+#include "shapes/light_rendering.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -28,6 +29,7 @@ class TPngImage;
 // Kind codes of parts that the part code treats specially.
 inline constexpr int kPartEllipse = 2;
 inline constexpr int kPartEye = 100;
+inline constexpr int kPartLightPatch = 77;
 inline constexpr int kPartFacePicture = 133;
 inline constexpr int kPartTwoOutlines = 201;
 inline constexpr int kPartFrameRect = 2020;
@@ -111,6 +113,10 @@ class TKU {
   int DrawStep = 0;
   int DrawSteps = 0;
   int HandleColor = 0;
+  // Light weights of the part being lit, [x][y] over its work box: 0
+  // outside, 100 inside, lowered by the falloffs (never below 1). Filled by
+  // BuildMask and emptied again when the lit drawing ends.
+  TLightMap Mask;
 
   // --- Text block ----------------------------------------------------------------
   // The part's "U=1" ... "UEnd" block; empty for a removed part, an outline
@@ -212,6 +218,38 @@ class TKU {
   void DrawBrow(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
   // Each seam line as an open polyline in the fill colour, width 2.
   void DrawSeams(platform::TBitmap& bitmap, double sx, double sy) const;
+
+  // --- Light shading (body_part_light.cpp) ----------------------------------------------
+  // The lit painter: the part shaded by the light code towards the
+  // background, white or black, or blended at a fixed share, with its offset
+  // grey shadow. `local_points` are whole pixels relative to their bounding
+  // box, whose corner is already part of (t2x, t2y); two points are the box
+  // corners of an ellipse. False when nothing could be drawn.
+  bool DrawLit(platform::TBitmap& bitmap, const TmyPo& local_points, double t1x, double t1y,
+               double t2x, double t2y);
+  // Mask from a white-on-black picture: 100 where the pixel's blue byte is
+  // not 0, else 0. False (and an empty mask) when it cannot be built.
+  bool BuildMask(const platform::TBitmap& picture);
+  // The grey copy of the part moved by PenWidth in the light_shadow
+  // direction; nothing for PenWidth <= 0 or light_shadow 0.
+  void DrawShadow(platform::TCanvas& canvas, const TmyPo& points) const;
+  // The light patch: lightens (light 1) or darkens the picture under its
+  // outline, with soft edges of width light_per, or along a one-pixel stroke
+  // (light_type 1).
+  void DrawSoftLight(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+
+  // --- Eyes (body_part_eye.cpp) -------------------------------------------------------------
+  // The white of the eye with its outline, the eyeball (looking by eyedltx,
+  // eyedlty), its highlight, tears and lashes. Stores the drawn box size in
+  // Width and Height.
+  void DrawEye(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  // Up to 20 lashes along the upper lid of the last DrawEye; nothing for
+  // eyelash <= 0.
+  void DrawEyelashes(platform::TCanvas& canvas) const;
+  // The point of Po with the smallest (largest) x, the first on a tie; -1
+  // for an empty outline.
+  int LeftmostPoint() const;
+  int RightmostPoint() const;
 
   // --- Point editing and hit tests ---------------------------------------------------------
   static bool IsBoxShapeKind(int shape) { return shape == 2 || shape == 5 || shape == 6 || shape == 15; }
