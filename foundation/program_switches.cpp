@@ -115,6 +115,7 @@ bool HideAllSelectionMarks = false;
 
 // --- Animation runtime ----------------------------------------------------------------
 
+TRunState RunState;
 int RuntimeFrameCounter = 0;
 int PendingVideoWait = 0;
 AnsiString DrawingTimeReport;
@@ -193,6 +194,7 @@ void ResetProgramSwitches() {
   MakingPersonMaterial = false;
   OutlineOnlyDrawing = false;
 
+  RunState = TRunState{};
   RuntimeFrameCounter = 0;
   PendingVideoWait = 0;
   DrawingTimeReport.clear();

@@ -186,6 +186,72 @@ extern int PendingVideoWait;
 // and empties it when a run starts.
 extern AnsiString DrawingTimeReport;
 
+// The run state shared by the runtime, the three interpreters and the
+// program editors.  Values that other floors already keep under their own
+// name are not repeated here: the stop request is StopRequested, the frame
+// number is RuntimeFrameCounter, the missing-file list MissingFilesText, the
+// event switches BlockEventsActive / EventHandlerBusy, the key wait
+// WaitingForInput / InputKey, the video count VideoStatementCount.
+struct TRunState {
+  // Something changed what the paper should show since the last rendered
+  // frame; a render clears it.
+  bool NeedsRedraw = false;
+  // Frames go to numbered files and sounds to the sound track instead of
+  // being shown and played.
+  bool Recording = false;
+  // A recording keeps page texts instead of pictures.
+  bool RecordPagesMode = false;
+  // Recorded and cached frames are PNG with pure white see-through.
+  bool TransparentFrames = false;
+  // Frames really rendered (not taken from the frame cache).
+  int FramesDrawn = 0;
+  // A frame exists to be captured.
+  bool FrameRendered = false;
+  // Played frames: the time axis of speech ends and timed subtitles.
+  int FramesPlayed = 0;
+  // Length of the sound track built so far, in milliseconds and frames.
+  int SoundClockMs = 0;
+  int SoundClockFrames = 0;
+  // Tick count when recording began (progress text).
+  unsigned RecordStartTick = 0;
+  // One extra second after each speech; frames added to each speech.
+  bool SpeechPause = true;
+  int SpeechFineTune = 0;
+  // Frames to run when a speech step finds no pending clip.
+  int PendingRunFrames = 0;
+  // Files named by the program come from the package folder.
+  bool PackagedRun = false;
+  // The voice of speech without a voice of its own.
+  AnsiString DefaultVoice;
+  // Kind of segment playing (0 none, 1 speech, 2 caption) and its end.
+  int SpeechSegmentKind = 0;
+  bool SpeechEnded = false;
+  bool SpeechEndHandled = false;
+  // Stamped on every element inserted into a layer.
+  int InsertStamp = 0;
+  // Paper presses go to the runtime's buttons.
+  bool ButtonsActive = false;
+  // Pause before the next statement; language word of the countdown's
+  // program ("g" block, "c" C-like, "p" Python-like).
+  bool PauseRequested = false;
+  AnsiString RunLanguage;
+  // Draw the pointer character at the pointer position.
+  bool PointerOverlay = false;
+  int PointerX = -100;
+  int PointerY = -100;
+  // Number of the next arrow marker.
+  int MarkerCounter = 1;
+  // Frame count of the current scene effect.
+  int SceneEffectFrame = 0;
+  // Families made by the last copy of a family, one per line.
+  AnsiString LastCopyFamilies;
+  // Results of a group's motion step for the frame step.
+  bool StepMoved = false;
+  bool StepFlipH = false;
+  bool StepFlipV = false;
+};
+extern TRunState RunState;
+
 // Names of hand materials that were asked for and not found. The list
 // exists only while a runtime object exists (nullptr otherwise); while it
 // does not, nothing is recorded.

@@ -1,0 +1,519 @@
+// The frame loop of the runtime: segments of frames played live against the
+// clock or recorded as fast as possible, the per-frame step of layers and
+// groups with the copy animation of families, rendering and frame capture.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "platform/canvas.h"
+#include "platform/ui_services.h"
+#include "runtime/runtime_object.h"
+#include "shapes/png_image.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// Every how many frames of its motion index copy 0's mode shows the next
+// copy: 0 never, 1 every frame; -1 every frame within one pass of the copies.
+int CopyStepPeriod(const TG& copy0) {
+  const AnsiString& m = copy0.mode_style;
+  if (m == "站立"_gbk || m == "绘画特效1"_gbk || m == "绘画特效2"_gbk || m == "动态绘画1"_gbk ||
+      m == "动态绘画2"_gbk || m == "静止"_gbk || m == "清除模式"_gbk)
+    return 0;
+  if (m == "动图动作-极高速"_gbk || m == "动图动作-不动"_gbk) return 1;
+  if (m == "动图动作-高速"_gbk) return 3;
+  if (m == "动图动作-中速"_gbk) return 5;
+  if (m == "动图动作-低速"_gbk) return 10;
+  if (m == "动图动作-极低速"_gbk) return 25;
+  if (m == "动图动作"_gbk) {
+    const AnsiString& s = copy0.mode_speed;
+    if (s == "高速"_gbk) return 3;
+    if (s == "中速"_gbk) return 5;
+    if (s == "低速"_gbk) return 10;
+    if (s == "极低速"_gbk) return 25;
+    return 1;
+  }
+  if (m == "动作一次"_gbk) return -1;
+  return copy0.act_name == "停止"_gbk ? 0 : 1;
+}
+
+bool IsLive(const TG* g) { return g != nullptr && !g->Deleted; }
+
+}  // namespace
+
+// --- Segments ------------------------------------------------------------------------------
+
+void TXK::RunSegment(int frames, bool with_sound, bool keep_caption) {
+  if (frames <= 0 || Page == nullptr) return;
+  if (run_depth_ >= kMaxRunDepth) {
+    NoteRunTooDeep();
+    return;
+  }
+  ++run_depth_;
+  PrepareSegment();
+  PlayFrames(frames, with_sound, keep_caption);
+  FinishSegment();
+  --run_depth_;
+}
+
+void TXK::PrepareSegment() {
+  Prepared = true;
+  LayerMotionTexts.Clear();
+  if (Page == nullptr) return;
+  Page->ParseRawText();
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    for (int gi = 0; gi < layer.GroupCount; ++gi) {
+      TG& g = *layer.Group(gi);
+      if (g.mode_continue != "连续"_gbk || g.mode_idx < 0) {
+        g.mode_idx = 0;
+        g.trk_dx = 0;
+      }
+    }
+    LayerMotionTexts.Add({});
+    if (layer.MotionExtra != "连续"_gbk || layer.MotionSteps < 0) {
+      layer.MotionSteps = 0;
+      layer.PrepareCyclicMove(PaperWidth, PaperHeight);
+    }
+  }
+}
+
+void TXK::PlayFrames(int frames, bool with_sound, bool keep_caption) {
+  if (!Prepared) PrepareSegment();
+  if (!keep_caption) {
+    CaptionFrames += frames;
+    CaptionRevealPos = -1;
+    CaptionFrameCount = 0;
+  }
+  if (RunState.Recording) {
+    if (!with_sound) {
+      if (frames / 10 > 0 && !SoundAccounted) SoundTrack.Add("1=" + IntToText(frames / 10));
+      SoundAccounted = false;
+    }
+    PlayFramesRecorded(frames, with_sound);
+  } else {
+    PlayFramesLive(frames, with_sound);
+  }
+}
+
+void TXK::AfterLoop(bool with_sound) {
+  if (with_sound) {
+    const int c = RunState.SoundClockMs / kFrameMs;
+    FrameDebt = c - RunState.FramesPlayed;
+    RunState.SoundClockFrames = c;
+  } else {
+    FrameDebt = 0;
+  }
+}
+
+void TXK::PlayFramesRecorded(int frames, bool with_sound) {
+  frames += FrameDebt;
+  if (!with_sound) RunState.SoundClockMs += frames * kFrameMs;
+  for (int i = 0; i < frames; ++i) {
+    if (RuntimeFrameCounter > kMaxRecordedFrame) {
+      NoteRecordingCap();
+      break;
+    }
+    if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
+    ++RunState.FramesPlayed;
+    ++RuntimeFrameCounter;
+    Host().StepProgressBar();
+    StepLayers(i);
+    StepFrame(i, false);
+    RenderFrame();
+    CaptureFrame();
+    ++RunState.FramesDrawn;
+    // A turn of the event loop for every frame, so the window stays alive
+    // and Stop is seen within one frame.
+    platform::Ui().PumpEvents();
+    if (StopRequested) break;
+  }
+  AfterLoop(with_sound);
+}
+
+void TXK::PlayFramesLive(int frames, bool with_sound) {
+  unsigned prev = clock_->TickCount();
+  if (!with_sound) RunState.SoundClockMs += frames * kFrameMs;
+  for (int i = 0; i < frames; ++i) {
+    if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
+    ++RunState.FramesPlayed;
+    ++RuntimeFrameCounter;
+    StepLayers(i);
+    StepFrame(i, false);
+    RenderFrame();
+    ++RunState.FramesDrawn;
+    // Pacing: what is left of this frame's 100 ms, corrected by how far the
+    // run is from its schedule since StartTick.
+    const unsigned now = clock_->TickCount();
+    const long long spent = static_cast<long long>(now - prev);
+    const long long behind = static_cast<long long>(StartTick) +
+                             static_cast<long long>(RuntimeFrameCounter) * kFrameMs -
+                             static_cast<long long>(now);
+    const long long wait = (kFrameMs - spent) + behind;
+    WaitMs(wait > 0 ? static_cast<int>(std::min<long long>(wait, 60000)) : 1);
+    prev = clock_->TickCount();
+    if (StopRequested) break;
+  }
+  AfterLoop(with_sound);
+}
+
+void TXK::FinishSegment() {
+  std::set<AnsiString> continuing;
+  if (Page != nullptr) {
+    for (int li = 0; li < Page->LayerCount; ++li) {
+      TL& layer = *Page->Layer(li);
+      layer.FinishCyclicMove();
+      for (int gi = 0; gi < layer.GroupCount; ++gi) {
+        TG& g = *layer.Group(gi);
+        if (g.act_name == "爆炸"_gbk) g.G_Hide = true;
+        if (g.mode_continue != "连续"_gbk) {
+          g.act_name.clear();
+          if (g.mode_style.substr(0, g.mode_style.find('-')) != "动图动作"_gbk) g.mode_style.clear();
+          g.Runtime.action_lines.Clear();
+          g.Runtime.expression_queue.Clear();
+        } else if (HasDollarMark(g.GName)) {
+          continuing.insert(UpperAscii(FamilyOf(g.GName)));
+        }
+      }
+    }
+  }
+  for (AnsiString& line : CopyCounters) {
+    const TStringList parts = [&] {
+      TStringList p;
+      size_t start = 0;
+      for (;;) {
+        const size_t eq = line.find('=', start);
+        p.Add(line.substr(start, eq - start));
+        if (eq == AnsiString::npos) break;
+        start = eq + 1;
+      }
+      return p;
+    }();
+    if (parts.Count() < 3) continue;
+    const int current = TextToInt(parts[2]);
+    if (continuing.count(UpperAscii(parts[0])) == 0 && current != -1 && current != 0)
+      line = parts[0] + "=" + parts[1] + "=0";
+  }
+  if (TimedSubtitles.Empty()) TimedSubtitle.clear();
+  VideoStatementCount = 0;
+  if (RunState.SpeechSegmentKind == 1 || RunState.SpeechSegmentKind == 2)
+    RunState.SpeechEnded = true;
+}
+
+// --- Frame steps -------------------------------------------------------------------------
+
+void TXK::StepLayers(int frame) {
+  if (Page == nullptr) return;
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    layer.StepMotion(frame, PaperWidth, PaperHeight, ResourceStream);
+  }
+}
+
+void TXK::StepFrame(int frame, bool single_step) {
+  if (Page == nullptr) return;
+  std::vector<AnsiString> mirror_h, mirror_v, families;
+  const auto note = [](std::vector<AnsiString>& list, const AnsiString& name) {
+    for (const AnsiString& n : list)
+      if (EqualsNoCase(n, name)) return;
+    list.push_back(name);
+  };
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    if (layer.MotionMode == "静止"_gbk || layer.MotionMode == "清除模式"_gbk) continue;
+    for (int gi = 0; gi < layer.GroupCount; ++gi) {
+      TG& g = *layer.Group(gi);
+      if (g.Deleted) continue;
+      RunState.StepMoved = RunState.StepFlipH = RunState.StepFlipV = false;
+      StepGroupMotion(g, frame, PaperWidth, PaperHeight, single_step, ResourceStream);
+      if (!RunState.StepMoved) continue;
+      const bool family = HasDollarMark(g.GName);
+      const AnsiString mirror_name = family ? FamilyOf(g.GName) + "$all" : g.GName;
+      bool flip_h = RunState.StepFlipH;
+      if (g.mode_style == "来回移动"_gbk) {
+        const TRectD b = g.GetBounds();
+        const bool mirrored = g.mode_old_ang != 0;
+        const bool heading_left = (g.mode_ori == "左"_gbk) != mirrored;
+        if ((heading_left && b.left < 0) || (!heading_left && b.right > PaperWidth)) flip_h = true;
+      }
+      if (flip_h)
+        note(mirror_h, mirror_name);
+      else if (RunState.StepFlipV)
+        note(mirror_v, mirror_name);
+      if (family) note(families, FamilyOf(g.GName));
+    }
+  }
+  // Copy animation: a family shows its next copy by copy 0's mode.
+  for (const AnsiString& family : families) {
+    const auto [li, gi] = Page->FindGroupByName(family + "$0");
+    TL* layer = Page->Layer(li);
+    TG* copy0 = layer != nullptr ? layer->Group(gi) : nullptr;
+    if (!IsLive(copy0)) continue;
+    const int period = CopyStepPeriod(*copy0);
+    bool next = false;
+    if (period == 1) {
+      next = true;
+    } else if (period > 1) {
+      next = (copy0->mode_idx + 1) % period == 0;
+    } else if (period == -1) {
+      int count = 0, current = 0;
+      next = FamilyCounter(family, count, current) && copy0->mode_idx < count;
+    }
+    if (!next) continue;
+    ShowNextCopy(family, "1", copy0->mode_style == "动图动作-不动"_gbk, false);
+  }
+  for (const AnsiString& name : mirror_h) ApplyToFamily(name, "rotate_hor", true);
+  for (const AnsiString& name : mirror_v) ApplyToFamily(name, "rotate_ver", true);
+}
+
+// --- Rendering ------------------------------------------------------------------------------
+
+void TXK::PaintFrame(platform::TBitmap& bitmap, bool with_background, bool with_bevel) {
+  TCanvas& c = *bitmap.Canvas;
+  if (RunState.TransparentFrames) {
+    c.Brush->Color = clWhite;
+    c.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
+    if (Page != nullptr) {
+      Page->ReplacePureWhite();
+      Page->Paint(bitmap, ResourceStream, false);
+    }
+    return;
+  }
+  if (with_background) {
+    c.Brush->Style = bsSolid;
+    c.Brush->Color = static_cast<TColor>(BkColor);
+    c.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
+    if (BkPicture != nullptr && !BkPicture->Empty()) c.Draw(0, 0, *BkPicture);
+  }
+  if (with_bevel) {
+    c.Pen->Color = clWhite;
+    c.MoveTo(0, bitmap.Height() - 1);
+    c.LineTo(0, 0);
+    c.LineTo(bitmap.Width() - 1, 0);
+    c.Pen->Color = clGray;
+    c.LineTo(bitmap.Width() - 1, bitmap.Height() - 1);
+    c.LineTo(0, bitmap.Height() - 1);
+  }
+  if (Page != nullptr) Page->Paint(bitmap, ResourceStream, false);
+  if (KeepBackground) {
+    const AnsiString info = Host().InfoText();
+    if (!info.empty()) {
+      c.Brush->Style = bsClear;
+      c.TextOut(3, 3, info);
+    }
+  }
+}
+
+void TXK::RenderFrame() {
+  platform::TBitmap& frame = Frame();
+  FollowBindings();
+  PaintFrame(frame, true, false);
+  TCanvas& c = *frame.Canvas;
+  if (PrintLines != nullptr) {
+    c.Brush->Style = bsClear;
+    c.Font->Color = clBlack;
+    c.Font->SetSize(10);
+    int x = 20, y = 20;
+    for (const AnsiString& line : *PrintLines) {
+      c.TextOut(x, y, line);
+      const int h = c.TextHeight(line.empty() ? AnsiString("A") : line);
+      y += h + h / 2;
+      if (y > PaperHeight) {
+        y = 20;
+        x += 200;
+      }
+    }
+  }
+  if (TraceMode || DebugInfo) {
+    c.Pen->Color = clRed;
+    c.Pen->Width = 3;
+    c.MoveTo(TargetX - 20, TargetY);
+    c.LineTo(TargetX + 21, TargetY);
+    c.MoveTo(TargetX, TargetY - 20);
+    c.LineTo(TargetX, TargetY + 21);
+    c.Pen->Width = 1;
+  }
+  ShowFrame();
+}
+
+void TXK::ShowFrame() {
+  if (DrawToPaper) Host().ShowFrame(Frame());
+  RunState.FrameRendered = true;
+  RunState.NeedsRedraw = false;
+}
+
+void TXK::FollowBindings() {
+  if (!BindActive || Page == nullptr) return;
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    for (int gi = 0; gi < layer.GroupCount; ++gi) {
+      TG& g = *layer.Group(gi);
+      if (g.Deleted || g.Binding.target.empty()) continue;
+      AnsiString target = g.Binding.target;
+      int count = 0, current = -1;
+      if (FamilyCounter(FamilyOf(target), count, current) && current >= 0)
+        target = FamilyOf(target) + "$" + IntToText(current);
+      const auto [tl, tg] = Page->FindGroupByName(target);
+      TL* tlayer = Page->Layer(tl);
+      TG* t = tlayer != nullptr ? tlayer->Group(tg) : nullptr;
+      if (!IsLive(t)) {
+        // A target that is not there (misspelt, or gone): the element stays
+        // where it is, unbound, and the run's trace says why.
+        AddDebugLine("绑定的目标"_gbk + g.Binding.target + "不存在"_gbk);
+        platform::Ui().ShowStatusHint("绑定的目标"_gbk + g.Binding.target + "不存在"_gbk);
+        g.Binding.target.clear();
+        g.Binding.place.clear();
+        g.Binding.bound = false;
+        continue;
+      }
+      if (!g.Binding.bound) continue;
+      if (&g == t) continue;
+      const TRectD tb = t->GetBounds();
+      const TRectD gb = g.GetBounds();
+      const double cx = std::floor((gb.left + gb.right) / 2);
+      const double cy = std::floor((gb.top + gb.bottom) / 2);
+      const int th = static_cast<int>(std::floor((tb.bottom - tb.top) / 2));
+      const int tw = static_cast<int>(std::floor((tb.right - tb.left) / 2));
+      const int gh = static_cast<int>(std::floor((gb.bottom - gb.top) / 2));
+      const double tcx = std::floor((tb.left + tb.right) / 2);
+      const AnsiString& p = g.Binding.place;
+      double x = cx, y = cy;
+      if (p == "上边"_gbk) {
+        x = tcx, y = std::floor(tb.top - gh) + th / 10;
+      } else if (p == "上边靠下"_gbk) {
+        x = tcx, y = std::floor(tb.top - gh) + th / 3;
+      } else if (p == "下边"_gbk) {
+        x = tcx, y = std::floor(tb.bottom + gh) - th / 10;
+      } else if (p == "下边靠上"_gbk) {
+        x = tcx, y = std::floor(tb.bottom + gh) - th / 3;
+      } else if (p == "左边"_gbk) {
+        x = std::floor(tb.left - tw) + tw / 10;
+      } else if (p == "左边靠右"_gbk) {
+        x = std::floor(tb.left - tw) + tw / 3;
+      } else if (p == "右边"_gbk) {
+        x = std::floor(tb.right + tw) - tw / 10;
+      } else if (p == "右边靠左"_gbk) {
+        x = std::floor(tb.right + tw) - tw / 3;
+      } else {
+        const TG::TBodyPartPoint at = t->BodyPartPoint(p);
+        x = std::floor(at.x + g.Binding.dx);
+        y = std::floor(at.y + g.Binding.dy);
+      }
+      g.CenterAt(x, y);
+    }
+  }
+}
+
+// --- Waiting and capture ----------------------------------------------------------------
+
+void TXK::WaitMs(int ms) {
+  if (run_depth_ >= kMaxRunDepth) {
+    NoteRunTooDeep();
+    return;
+  }
+  ++run_depth_;
+  const unsigned start = clock_->TickCount();
+  unsigned last = start;
+  for (;;) {
+    const unsigned now = clock_->TickCount();
+    if (now - last >= static_cast<unsigned>(kFrameMs)) {
+      CaptureFrame();
+      last = now;
+    }
+    if (StopRequested) break;
+    platform::Ui().PumpEvents();
+    if (now - start >= static_cast<unsigned>(std::max(ms, 0))) break;
+  }
+  --run_depth_;
+}
+
+void TXK::WaitCapped(int limit, int ms) { WaitMs(ms <= 1 ? 1 : std::min(ms, limit)); }
+
+AnsiString TXK::FrameFilePath(int number) const {
+  AnsiString path = FrameFolder;
+  if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
+  path += IntToTextPadded(number, 5);
+  path += RunState.TransparentFrames ? ".png" : ".bmp";
+  return path;
+}
+
+void TXK::CaptureFrame(int) {
+  if (!RunState.Recording || !RunState.FrameRendered) return;
+  if (RunState.RecordPagesMode) {
+    if (Page == nullptr) return;
+    if (RecordedPages.Count() < kMaxRecordedPages) {
+      RecordedPages.Add(Page->GetTextWithVoice());
+    } else {
+      NoteRecordingCap();
+    }
+    return;
+  }
+  if (FrameFolder.empty()) return;
+  const AnsiString path = FrameFilePath(RuntimeFrameCounter);
+  if (RunState.TransparentFrames) {
+    TPngImage png;
+    png.Assign(Frame());
+    png.Transparent = true;
+    png.TransparentColor = clWhite;
+    png.SaveToFile(path);  // an unwritable frame is skipped
+  } else {
+    Frame().SaveToFile(path);
+  }
+}
+
+void TXK::StartRecording() {
+  RuntimeFrameCounter = 0;
+  RunState.FramesDrawn = 0;
+  RunState.FrameRendered = false;
+  RunState.RecordStartTick = clock_->TickCount();
+  cap_noted_ = false;
+}
+
+void TXK::NoteRecordingCap() {
+  if (cap_noted_) return;
+  cap_noted_ = true;
+  const AnsiString text = RunState.RecordPagesMode
+                              ? "录制的页面已达"_gbk + IntToText(kMaxRecordedPages) +
+                                    "页，后面的页面不再保存。"_gbk
+                              : "录制的画面已达"_gbk + IntToText(kMaxRecordedFrame + 1) +
+                                    "帧，后面的画面不再录制。"_gbk;
+  platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+}
+
+void TXK::ShowRecordProgress() {
+  AnsiString text = "生成:"_gbk + IntToText(RuntimeFrameCounter / 10) + "秒,耗时:"_gbk +
+                    IntToText(static_cast<int>((clock_->TickCount() - RunState.RecordStartTick) / 1000)) +
+                    "秒"_gbk;
+  if (RunState.FramesDrawn > 0) text += "(" + IntToText(RunState.FramesDrawn) + ")";
+  Host().ShowRecordProgress(text);
+}
+
+// --- Script operations ---------------------------------------------------------------------
+
+TmyFun TXK::xk_run_one(std::string_view) {
+  StepFrame(StepCounter, true);
+  ++StepCounter;
+  return {};
+}
+
+TmyFun TXK::xk_draw(std::string_view) {
+  RenderFrame();
+  return {};
+}
+
+TmyFun TXK::delay(std::string_view args) {
+  const TXKArgs a(args);
+  const int ms = a.Int(0);
+  WaitMs(ms);
+  return {IntToText(ms), {}};
+}
+
+}  // namespace hlxk

@@ -1,0 +1,304 @@
+// The runtime object: construction, the reset before a run, the argument
+// text, names and selection, and the table behind Call.
+#include "runtime/runtime_object.h"
+
+#include <algorithm>
+#include <array>
+
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "platform/canvas.h"
+#include "platform/ui_services.h"
+#include "runtime/runtime_state.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+// --- Argument text ---------------------------------------------------------------
+
+TXKArgs::TXKArgs(std::string_view text) { SplitCommaQuoted(text, items_); }
+
+AnsiString TXKArgs::Raw(int i) const { return Has(i) ? items_[i] : AnsiString(); }
+AnsiString TXKArgs::Text(int i) const { return Has(i) ? TrimUnquoteArg(items_[i]) : AnsiString(); }
+int TXKArgs::Int(int i) const { return TextToInt(Text(i)); }
+double TXKArgs::Real(int i) const { return TextToReal(Text(i)); }
+
+// --- Error texts ---------------------------------------------------------------------
+
+AnsiString XkWrongArgsText(std::string_view name) {
+  return "函数"_gbk + AnsiString(name) + "参数不对"_gbk;
+}
+AnsiString XkRunErrorText(std::string_view name) {
+  return "函数"_gbk + AnsiString(name) + "运行错误"_gbk;
+}
+AnsiString XkUnknownText(std::string_view name) {
+  return "函数"_gbk + AnsiString(name) + "不存在"_gbk;
+}
+AnsiString XkTooDeepText() { return "运行嵌套太深，已停止。"_gbk; }
+
+// --- Construction and reset ----------------------------------------------------------
+
+namespace {
+
+// The built-in default actions, in their order; the walking and running
+// ones repeat continuously, every other once.
+constexpr std::array<const char*, 61> kDefaultActions = {
+    "再见", "前后甩手", "叉腰", "双手垂在胸", "右手侧面指示", "左手侧面指示", "哭", "打拍子",
+    "打招呼", "抱头", "抱手", "抱拳", "拍胸竖三指", "拍胸竖拇指", "挠头", "挥手", "捂胸",
+    "捂胸1", "捂胸2", "掏心窝子", "摆头", "敬礼", "来吧", "欢呼", "欢呼1", "正面走", "正面跑",
+    "正面走-握拳", "正面走-抬手", "正面走-抱手", "站立-抬左手", "站立-抬右手", "站立-抱手",
+    "站立-插手", "站立-绞腿", "耸肩", "胸前摇手1", "胸前摇手2", "胸前摇手3", "胸前摇手4",
+    "解说双手在胸", "讲解", "讲解左手", "讲解右手", "讲课1", "讲课2", "讲课3", "讲课4", "鞠躬",
+    "飞吻", "鼓掌1", "鼓掌2", "张开双臂", "踱步左", "踱步右", "伸左手", "伸右手", "抬手", "鼓劲",
+    "搂抱", "拥抱"};
+
+bool RepeatsContinuously(std::string_view action) {
+  return action == "正面走"_gbk || action == "正面跑"_gbk || action == "正面走-握拳"_gbk ||
+         action == "正面走-抬手"_gbk || action == "正面走-抱手"_gbk;
+}
+
+}  // namespace
+
+TXK::TXK(TP* page, int paper_width, int paper_height, platform::ClockSource* clock,
+         platform::RandomSource* random)
+    : PaperWidth(paper_width),
+      PaperHeight(paper_height),
+      clock_(clock ? clock : &platform::Clock()),
+      random_(random ? random : &platform::Random()) {
+  PointerCharacter = "小明"_gbk;
+  CreateMissingHandNames();
+  for (const char* action : kDefaultActions) {
+    const AnsiString a = platform::Utf8ToGbk(action);
+    DefaultActions.Add(a + "," + (RepeatsContinuously(a) ? "连续"_gbk : "一次"_gbk) + ",,,");
+  }
+  ResetForRun({});
+  Page = page;
+}
+
+TXK::~TXK() { FreeMissingHandNames(); }
+
+void TXK::ResetForRun(std::string_view) {
+  MissingFilesText.clear();
+  ActorList.Clear();
+  RuntimeFrameCounter = 0;
+  RunState.FramesDrawn = 0;
+  RunState.SpeechEnded = RunState.SpeechEndHandled = false;
+  RunState.SpeechSegmentKind = 0;
+  VideoStatementCount = 0;
+  RunSegmentCount = 0;
+  Prepared = VideoPlaced = PicturePlaced = BkPaused = DebugInfo = TraceMode = false;
+  DebugText.clear();
+  DrawingTimeReport.clear();
+  RunState.PointerOverlay = false;
+  RunState.PointerX = RunState.PointerY = -100;
+  if (TStringList* hands = MissingHandNames()) hands->Clear();
+  ResetDrawingHandForRun();
+  SoundAccounted = false;
+  BkColor = 0xFFFFFF;
+  BkSoundSeconds = 0;
+  RunState.InsertStamp = 0;
+  RunState.MarkerCounter = 1;
+  RunState.PendingRunFrames = 0;
+  RunState.FramesPlayed = 0;
+  RunState.SoundClockMs = RunState.SoundClockFrames = 0;
+  StepCounter = FrameDebt = 0;
+  PendingTrackMotion = false;
+  LastMoveDX = LastMoveDY = 0;
+  RunState.SceneEffectFrame = 0;
+  FillColor = PenColor = 0;
+  LabelFont = "黑体"_gbk;
+  LabelFontSize = 50;
+  TimedSubtitle.clear();
+  TimedSubtitles.Clear();
+  CaptionFrames = 0;
+  CaptionRevealPos = -1;
+  CaptionFrameCount = 0;
+  BlockOffsetX = BlockOffsetY = 0;
+  SizeFactor = 1.0;
+  StartTick = clock_->TickCount();
+  RunState.RecordStartTick = StartTick;
+  RunState.ButtonsActive = false;
+  LineWidth = 1;
+  TrackText.clear();
+  TrackPoints.clear();
+  PlaceAtTarget = false;
+  WaitingForInput = false;
+  EventHandlerBusy = false;
+  cap_noted_ = false;
+  depth_noted_ = false;
+}
+
+void TXK::AddDebugLine(std::string_view text) {
+  DebugText += text;
+  DebugText += "\r\n";
+}
+
+platform::TBitmap& TXK::Frame() {
+  if (BackBuffer != nullptr) return *BackBuffer;
+  if (!own_frame_ || own_frame_->Width() != PaperWidth || own_frame_->Height() != PaperHeight)
+    own_frame_ = std::make_unique<platform::TBitmap>(std::max(1, PaperWidth),
+                                                     std::max(1, PaperHeight));
+  return *own_frame_;
+}
+
+std::unique_ptr<TP> PrivatePageCopy(TP& page) {
+  auto copy = std::make_unique<TP>();
+  copy->RawText = page.GetText(true);
+  // The P and PEnd lines belong to the document's writer, not to the body.
+  constexpr std::string_view kHead = "P\r\n";
+  constexpr std::string_view kTail = "PEnd\r\n";
+  std::string_view body = copy->RawText;
+  if (body.substr(0, kHead.size()) == kHead) body.remove_prefix(kHead.size());
+  if (body.size() >= kTail.size() && body.substr(body.size() - kTail.size()) == kTail)
+    body.remove_suffix(kTail.size());
+  copy->RawText = AnsiString(body);
+  copy->ParseRawText();
+  if (copy->LayerCount == 0) copy->AddLayer();
+  if (copy->CurrentLayer < 0) copy->CurrentLayer = 0;
+  return copy;
+}
+
+// --- Names and selection ---------------------------------------------------------------
+
+bool TXK::HasCurrentLayer() const { return Page != nullptr && Page->Current() != nullptr; }
+
+AnsiString TXK::FamilyOf(std::string_view name) {
+  const size_t dollar = name.find('$');
+  return AnsiString(dollar == std::string_view::npos ? name : name.substr(0, dollar));
+}
+
+TG* TXK::SelectedGroup() {
+  if (Page == nullptr) return nullptr;
+  const auto [layer, group] = Page->FirstSelectedGroup();
+  TL* l = Page->Layer(layer);
+  return l != nullptr ? l->Group(group) : nullptr;
+}
+
+AnsiString TXK::SelectedName() {
+  TG* g = SelectedGroup();
+  return g != nullptr ? g->GName : AnsiString();
+}
+
+AnsiString TXK::RandomDefaultAction() {
+  if (DefaultActions.Empty()) return {};
+  return DefaultActions[random_->Random(DefaultActions.Count())];
+}
+
+TmyFun TXK::xk_select(std::string_view args) {
+  TmyFun r;
+  if (Page == nullptr) return r;
+  Page->DeselectAll();
+  const TXKArgs a(args);
+  if (a.Count() != 1) return r;
+  const AnsiString name = a.Text(0);
+  if (HasDollarMark(name)) {
+    if (Page->SelectFamilyMember(name, {})) r.Value = "2";
+  } else if (Page->SelectByName(name, {})) {
+    r.Value = "1";
+  }
+  if (!r.Value.empty()) RunState.NeedsRedraw = true;
+  return r;
+}
+
+TmyFun TXK::xk_exists(std::string_view args) {
+  TmyFun r;
+  if (!HasCurrentLayer()) return r;
+  const TXKArgs a(args);
+  if (Page->HasNamed(a.Text(0))) r.Value = "1";
+  return r;
+}
+
+TmyFun TXK::xk_w(std::string_view) { return {IntToText(PaperWidth), {}}; }
+TmyFun TXK::xk_h(std::string_view) { return {IntToText(PaperHeight), {}}; }
+
+TmyFun TXK::xk_select_all(std::string_view) {
+  if (HasCurrentLayer()) {
+    Page->SelectAll();
+    RunState.NeedsRedraw = true;
+  }
+  return {};
+}
+
+TmyFun TXK::xk_select_clear(std::string_view) {
+  if (HasCurrentLayer()) {
+    Page->DeselectAll();
+    RunState.NeedsRedraw = true;
+  }
+  return {};
+}
+
+// --- Call --------------------------------------------------------------------------------
+
+namespace {
+
+using TPlain = TmyFun (TXK::*)(std::string_view);
+using TWithFolder = TmyFun (TXK::*)(std::string_view, std::string_view);
+
+struct TOperation {
+  const char* name;
+  TPlain plain;
+  TWithFolder with_folder;
+};
+
+constexpr TOperation kOperations[] = {
+    {"xk_select", &TXK::xk_select, nullptr},
+    {"xk_exists", &TXK::xk_exists, nullptr},
+    {"xk_w", &TXK::xk_w, nullptr},
+    {"xk_h", &TXK::xk_h, nullptr},
+    {"xk_select_all", &TXK::xk_select_all, nullptr},
+    {"xk_select_clear", &TXK::xk_select_clear, nullptr},
+    {"xk_load", nullptr, &TXK::LoadMaterial},
+    {"xk_load_file", nullptr, &TXK::LoadMaterialFile},
+    {"xk_load_all", nullptr, &TXK::xk_load_all},
+    {"xk_load_file_all", nullptr, &TXK::xk_load_file_all},
+    {"xk_rename", &TXK::xk_rename, nullptr},
+    {"xk_show", &TXK::xk_show, nullptr},
+    {"xk_del", &TXK::xk_del, nullptr},
+    {"xk_mode", &TXK::SetMotionMode, nullptr},
+    {"xk_layer_mode", &TXK::xk_layer_mode, nullptr},
+    {"xk_layer_bk", &TXK::xk_layer_bk, nullptr},
+    {"xk_trk", &TXK::xk_trk, nullptr},
+    {"xk_trk_move", &TXK::xk_trk_move, nullptr},
+    {"xk_move_rect", &TXK::xk_move_rect, nullptr},
+    {"xk_copy_to_trk", &TXK::xk_copy_to_trk, nullptr},
+    {"xk_run_one", &TXK::xk_run_one, nullptr},
+    {"xk_draw", &TXK::xk_draw, nullptr},
+    {"paint", &TXK::xk_draw, nullptr},
+    {"delay", &TXK::delay, nullptr},
+};
+
+const TOperation* FindOperation(std::string_view name) {
+  for (const TOperation& op : kOperations)
+    if (EqualsNoCase(op.name, name)) return &op;
+  return nullptr;
+}
+
+}  // namespace
+
+bool TXK::IsOperation(std::string_view name) { return FindOperation(name) != nullptr; }
+
+TmyFun TXK::Call(std::string_view name, std::string_view args, std::string_view folder) {
+  const TOperation* op = FindOperation(name);
+  if (op == nullptr) return {{}, XkUnknownText(name)};
+  if (call_depth_ >= kMaxCallDepth) {
+    NoteRunTooDeep();
+    return {{}, XkTooDeepText()};
+  }
+  ++call_depth_;
+  TmyFun r = op->plain != nullptr ? (this->*op->plain)(args) : (this->*op->with_folder)(args, folder);
+  --call_depth_;
+  return r;
+}
+
+void TXK::NoteRunTooDeep() {
+  StopRequested = true;
+  if (depth_noted_) return;
+  depth_noted_ = true;
+  platform::Ui().ShowMessage(XkTooDeepText(), "提示"_gbk, platform::kMsgOk);
+}
+
+}  // namespace hlxk

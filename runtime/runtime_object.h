@@ -1,0 +1,358 @@
+// The animation runtime TXK: one object that animates one page on behalf of
+// a program editor.  The three languages translate their calls into calls
+// of TXK operations; an operation changes the page (loads materials,
+// selects, sets motion modes ...) or plays frames of the animation.
+//
+// Call convention.  Every operation a program can call has one of the
+// shapes
+//     TmyFun xk_name(std::string_view args);
+//     TmyFun xk_name(std::string_view args, std::string_view folder);
+// where args is the call's whole argument text as written in the program
+// and folder is the material folder of the text languages (MaterialDir;
+// the block language passes an empty text).  The interpreters may call the
+// methods directly or through Call(name, args, folder), which finds the
+// operation by its script name (ASCII case ignored).  An operation never
+// throws: its result is a TmyFun pair whose ErrorText is empty on success
+// and one of the fixed texts below otherwise.  Most operations do nothing
+// and answer empty when the page has no current layer.
+//
+// A few operations take typed arguments (RunSegment, WaitMs, RenderFrame,
+// CaptureFrame); the interpreters call them for statements that need no
+// parsing.
+//
+// The runtime has no thread of its own.  It runs on the UI thread inside an
+// interpreter's call; frame loops and waits keep the window alive by
+// pumping the event loop through platform::Ui().PumpEvents() and end after
+// the current frame once StopRequested is set.  Time comes from an injected
+// clock and chance from an injected random source (platform/clock.h), so
+// that tests are exact.
+//
+// The page is borrowed: the editor's private page, never the user's
+// document (PrivatePageCopy makes one from a document page).  The methods
+// are spread over several files by topic:
+//   runtime_object.cpp       construction, reset, names, selection, Call
+//   runtime_frames.cpp       the frame loop, rendering and frame capture
+//   runtime_materials.cpp    materials, instances and copy families
+//   runtime_motion.cpp       motion modes, tracks and the shared words
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "foundation/program_switches.h"
+#include "platform/clock.h"
+#include "platform/gbk.h"
+#include "platform/points.h"
+#include "platform/string_list.h"
+
+class QIODevice;
+
+namespace hlxk {
+
+class TP;
+class TG;
+class TL;
+namespace platform {
+class TBitmap;
+}
+
+// --- The result of an operation ------------------------------------------------
+
+struct TmyFun {
+  AnsiString Value;      // the call's value; "1" true/found, empty false
+  AnsiString ErrorText;  // empty on success
+  void Clear() {
+    Value.clear();
+    ErrorText.clear();
+  }
+  bool Ok() const { return ErrorText.empty(); }
+};
+
+// --- The argument text ---------------------------------------------------------
+
+// The arguments of one call: the text cut at every comma outside double
+// quotes (SplitCommaQuoted: an empty text gives one empty item, a final
+// comma an empty last item); each item read trimmed and without one pair of
+// surrounding double or single quotes (TrimUnquoteArg).  Items beyond the
+// end are empty; numbers are 0 when the item is not one.
+class TXKArgs {
+ public:
+  explicit TXKArgs(std::string_view text);
+  int Count() const { return items_.Count(); }
+  AnsiString Text(int i) const;  // trimmed and unquoted
+  AnsiString Raw(int i) const;   // as written
+  int Int(int i) const;          // TextToInt of Text(i)
+  double Real(int i) const;      // TextToReal of Text(i)
+  bool Has(int i) const { return i >= 0 && i < Count(); }
+
+ private:
+  TStringList items_;
+};
+
+// --- Fixed error texts (name: the script name, "xk_" and all) ------------------
+
+// "函数<name>参数不对": a wrong number of arguments.
+AnsiString XkWrongArgsText(std::string_view name);
+// "函数<name>运行错误": the operation cannot be carried out.
+AnsiString XkRunErrorText(std::string_view name);
+// "函数<name>不存在": no operation of that name.
+AnsiString XkUnknownText(std::string_view name);
+// "运行嵌套太深，已停止。": calls or runs nested beyond their cap.
+AnsiString XkTooDeepText();
+
+// --- What the runtime asks of its editor -----------------------------------------
+
+// The creating editor installs one (SetHost); the default shows nothing and
+// keeps everything intact.
+class TRuntimeHost {
+ public:
+  virtual ~TRuntimeHost() = default;
+  // A rendered frame is shown on the main window's paper.
+  virtual void ShowFrame(const platform::TBitmap& /*frame*/) {}
+  // Recording progress text for the editor's status panel.
+  virtual void ShowRecordProgress(const AnsiString& /*text*/) {}
+  // One recorded frame for the editor's progress bar (block editor only).
+  virtual void StepProgressBar() {}
+  // The editor's info text drawn on every frame of a background animation.
+  virtual AnsiString InfoText() { return {}; }
+};
+
+// --- The runtime object ----------------------------------------------------------
+
+// Frames of one recording at most: the loop stops after frame 24001.
+inline constexpr int kMaxRecordedFrame = 24000;
+// Page texts a pages recording keeps at most.
+inline constexpr int kMaxRecordedPages = 250;
+// Nested operation calls (an event run inside a wait inside a call ...)
+// and nested frame loops and waits at most.
+inline constexpr int kMaxCallDepth = 64;
+inline constexpr int kMaxRunDepth = 16;
+// Milliseconds of one frame.
+inline constexpr int kFrameMs = 100;
+
+class TXK {
+ public:
+  // The page the program animates (borrowed) and the paper's size at this
+  // moment.  clock and random default to the platform's.
+  TXK(TP* page, int paper_width, int paper_height, platform::ClockSource* clock = nullptr,
+      platform::RandomSource* random = nullptr);
+  ~TXK();
+  TXK(const TXK&) = delete;
+  TXK& operator=(const TXK&) = delete;
+
+  // Before every run of a program (the source file's name; empty from the
+  // constructor).  Leaves the page, CopyCounters, SoundTrack, RecordedPages,
+  // the target point, Recording, StopRequested and the borrowed objects
+  // alone: the editors and interpreters set those around a run.
+  void ResetForRun(std::string_view source_file);
+  // Appends the text and CR LF to DebugText.
+  void AddDebugLine(std::string_view text);
+  void SetHost(TRuntimeHost* host) { host_ = host; }
+  TRuntimeHost& Host() { return host_ ? *host_ : default_host_; }
+
+  // --- The one entry of the interpreters ----------------------------------------
+  // The operation of that script name (ASCII case ignored) with the
+  // arguments; "函数<name>不存在" for a name that is none.  Calls nested
+  // deeper than kMaxCallDepth answer XkTooDeepText() and do nothing.
+  TmyFun Call(std::string_view name, std::string_view args, std::string_view folder = {});
+  static bool IsOperation(std::string_view name);
+
+  // --- Names and selection ----------------------------------------------------------
+  // xk_select(name): "2" when a family copy was selected, "1" an element,
+  // empty when nothing (the page's selection is cleared first).
+  TmyFun xk_select(std::string_view args);
+  // xk_exists(name): "1" when a live element has that name.
+  TmyFun xk_exists(std::string_view args);
+  TmyFun xk_w(std::string_view args);  // the paper width
+  TmyFun xk_h(std::string_view args);  // the paper height
+  TmyFun xk_select_all(std::string_view args);
+  TmyFun xk_select_clear(std::string_view args);
+  // The name of the first selected live element in page order; empty.
+  AnsiString SelectedName();
+  // The first selected live element in page order; nullptr when none.
+  TG* SelectedGroup();
+  // A random entry of DefaultActions ("挥手,一次,,,").
+  AnsiString RandomDefaultAction();
+
+  // --- Materials, instances and copy families (runtime_materials.cpp) --------------
+  TmyFun LoadMaterial(std::string_view args, std::string_view folder);      // xk_load
+  TmyFun LoadMaterialFile(std::string_view args, std::string_view folder);  // xk_load_file
+  TmyFun xk_load_all(std::string_view args, std::string_view folder);
+  TmyFun xk_load_file_all(std::string_view args, std::string_view folder);
+  TmyFun xk_rename(std::string_view args);
+  TmyFun xk_show(std::string_view args);
+  TmyFun xk_del(std::string_view args);
+  // A free family name: the name, else the first free <name>_1 ...
+  // <name>_1000, else the first free <name>_<n> beyond; never one in use.
+  AnsiString UniqueFamilyName(std::string_view name) const;
+  // Adds each group of the text as copy <family>$<i>; copy 0 shown and
+  // selected, the others hidden; a CopyCounters line.  True when a group
+  // holds a skeleton figure.
+  bool LoadMaterialGroups(std::string_view text, std::string_view family);
+  void SetFamilyVisible(std::string_view name, std::string_view state);
+  // The value: the copy shown now ("0" for a name without a family line).
+  AnsiString ShowNextCopy(std::string_view name, std::string_view state, bool keep_first,
+                          bool select);
+  // The group edit command on every element of the family (or of the plain
+  // name); toggle_mirror flips their mirrored flag.
+  void ApplyToFamily(std::string_view name, std::string_view command, bool toggle_mirror);
+  // CopyCounters: count and current of a family; false when it has no line.
+  bool FamilyCounter(std::string_view family, int& count, int& current) const;
+  void SetFamilyCurrent(std::string_view family, int current);
+
+  // --- Motion modes and tracks (runtime_motion.cpp) ---------------------------------
+  TmyFun SetMotionMode(std::string_view args);  // xk_mode
+  TmyFun xk_layer_mode(std::string_view args);
+  TmyFun xk_layer_bk(std::string_view args);
+  TmyFun xk_trk(std::string_view args);
+  TmyFun xk_trk_move(std::string_view args);
+  TmyFun xk_move_rect(std::string_view args);
+  TmyFun xk_copy_to_trk(std::string_view args);
+  // The track text as points: as many points as ";" in the text.
+  static std::vector<TPoint> ParseTrackPoints(std::string_view text);
+  // "沿轨迹线,小,中速,连续" on the selection when a track statement asked for
+  // it, once.
+  void ApplyPendingTrackMotion();
+
+  // --- The frame loop (runtime_frames.cpp) -------------------------------------------
+  // Runs the frames: nothing for frames <= 0; else PrepareSegment,
+  // PlayFrames, FinishSegment.  A live run is paced against the clock
+  // (kFrameMs a frame), a recorded run as fast as it can, pumping the
+  // event loop at least once a frame.
+  void RunSegment(int frames, bool with_sound = false, bool keep_caption = false);
+  void PrepareSegment();
+  void PlayFrames(int frames, bool with_sound, bool keep_caption);
+  void FinishSegment();
+  // One frame step of the layers' own motion and of every group.
+  void StepLayers(int frame);
+  void StepFrame(int frame, bool single_step);
+  // Composes the frame into the back buffer and shows it.
+  void RenderFrame();
+  // Shows the back buffer again without composing.
+  void ShowFrame();
+  // The page into the bitmap: back colour, page, the editor's info text.
+  void PaintFrame(platform::TBitmap& bitmap, bool with_background, bool with_bevel);
+  // Waits, pumping the event loop; while recording, the current frame is
+  // captured again every kFrameMs.  Ends at once on StopRequested.
+  void WaitMs(int ms);
+  void WaitCapped(int limit, int ms);
+  // While recording and a frame is rendered: saves it as the next numbered
+  // frame file (or keeps the page text in a pages recording).
+  void CaptureFrame(int mode = 0);
+  // Recording starts: frame number 0, FrameRendered off.
+  void StartRecording();
+  // Bound elements follow their targets (before every render).
+  void FollowBindings();
+  TmyFun xk_run_one(std::string_view args);
+  TmyFun xk_draw(std::string_view args);
+  TmyFun delay(std::string_view args);
+  // The frame file of a frame number: <FrameFolder>/<n, 5 digits>.bmp|png.
+  AnsiString FrameFilePath(int number) const;
+
+  // ============================ fields =======================================
+  // Given to the constructor.
+  TP* Page = nullptr;
+  int PaperWidth = 0;
+  int PaperHeight = 0;
+
+  // Borrowed from the creating editor (never freed here).  With no back
+  // buffer given the runtime composes into one of its own.
+  platform::TBitmap* BackBuffer = nullptr;
+  platform::TBitmap* BkPicture = nullptr;
+  QIODevice* ResourceStream = nullptr;
+  TStringList* PrintLines = nullptr;  // the text interpreters' printf lines
+
+  // Folder of the recorded frames (the run folder's mp4 sub-folder, model
+  // path); empty: nothing is written.
+  AnsiString FrameFolder;
+
+  // Owned lists.
+  TStringList DefaultActions;
+  TStringList CopyCounters;  // <family>=<count>=<current>
+  TStringList ActorList;
+  TStringList SoundTrack;
+  TStringList RecordedPages;
+  TStringList LayerMotionTexts;
+  TStringList TimedSubtitles;
+
+  // Settings and state of a run (ResetForRun gives the start values).
+  AnsiString MaterialDir;
+  AnsiString TrackText;
+  std::vector<TPoint> TrackPoints;
+  int TargetX = 0;
+  int TargetY = 0;
+  bool PlaceAtTarget = false;
+  bool PendingTrackMotion = false;
+  int BlockOffsetX = 0;
+  int BlockOffsetY = 0;
+  int FillColor = 0;
+  int PenColor = 0;
+  int LineWidth = 1;
+  AnsiString LabelFont;
+  int LabelFontSize = 50;
+  double SizeFactor = 1.0;
+  int BkColor = 0xFFFFFF;
+  bool BkPaused = false;
+  int BkSoundSeconds = 0;
+  bool BindActive = false;
+  int StepCounter = 0;
+  bool Prepared = false;
+  int FrameDebt = 0;
+  unsigned StartTick = 0;
+  bool DrawToPaper = true;
+  bool VideoPlaced = false;
+  bool PicturePlaced = false;
+  bool KeepBackground = false;
+  bool DebugInfo = false;
+  bool TraceMode = false;
+  AnsiString DebugText;
+  bool SoundAccounted = false;
+  AnsiString PointerCharacter;
+  int CaptionFrames = 0;
+  int CaptionRevealPos = -1;
+  int CaptionFrameCount = 0;
+  AnsiString TimedSubtitle;
+  int SpeechCount = 0;
+  int LastMoveDX = 0;
+  int LastMoveDY = 0;
+  AnsiString KeptLayer;
+  AnsiString LastMaterialName;
+
+  platform::ClockSource& Clock() { return *clock_; }
+  platform::RandomSource& Random() { return *random_; }
+  // The bitmap frames are composed in (BackBuffer or the runtime's own).
+  platform::TBitmap& Frame();
+
+ private:
+  // The selection's name has a dollar mark: the family part before "$".
+  static AnsiString FamilyOf(std::string_view name);
+  bool HasCurrentLayer() const;
+  void PlayFramesRecorded(int frames, bool with_sound);
+  void PlayFramesLive(int frames, bool with_sound);
+  void AfterLoop(bool with_sound);
+  void ShowRecordProgress();
+  void NoteRecordingCap();
+  void NoteRunTooDeep();
+
+  platform::ClockSource* clock_;
+  platform::RandomSource* random_;
+  TRuntimeHost* host_ = nullptr;
+  TRuntimeHost default_host_;
+  std::unique_ptr<platform::TBitmap> own_frame_;
+  int call_depth_ = 0;
+  int run_depth_ = 0;
+  bool cap_noted_ = false;
+  bool depth_noted_ = false;
+};
+
+// A private copy of a document page for a run: the page's text read into a
+// new page, so nothing a run does reaches the document or its modified mark.
+std::unique_ptr<TP> PrivatePageCopy(TP& page);
+
+// One frame of a group's own motion (runtime/group_motion*.cpp).  Leaves the
+// step results in RunState.StepMoved / StepFlipH / StepFlipV.
+void StepGroupMotion(TG& group, int frame, int paper_width, int paper_height, bool single_step,
+                     QIODevice* picture_store);
+
+}  // namespace hlxk
