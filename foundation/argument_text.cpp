@@ -24,8 +24,13 @@ int HexDigitOrMinus(char c) {
 
 // --- Labelled arguments -------------------------------------------------------
 
-AnsiString GetLabelledArg(int n, std::string_view list) {
-  int item = 0;
+namespace {
+
+// One pass over a labelled list: on_item(value) for every item that a ","
+// ends, and at the end for the last item when it has a label; on_item
+// returns false to stop.  True when the last item has a label.
+template <class OnItem>
+bool ScanLabelledItems(std::string_view list, OnItem&& on_item) {
   bool inValue = false;
   AnsiString current;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -39,15 +44,41 @@ AnsiString GetLabelledArg(int n, std::string_view list) {
       current.append(list.substr(i, close - i + 1));
       i = close;
     } else if (c == ',') {
-      if (item == n) return current;
+      if (!on_item(current)) return inValue;
       current.clear();
-      ++item;
       inValue = false;
     } else if (inValue) {
       current += c;
     }
   }
-  return inValue && item == n ? current : AnsiString();
+  if (inValue) on_item(current);
+  return inValue;
+}
+
+}  // namespace
+
+AnsiString GetLabelledArg(int n, std::string_view list) {
+  int item = 0;
+  AnsiString found;
+  ScanLabelledItems(list, [&](const AnsiString& value) {
+    if (item++ != n) return true;
+    found = value;
+    return false;
+  });
+  return found;
+}
+
+AnsiString StripArgLabels(std::string_view list, bool* last_labelled) {
+  AnsiString out;
+  bool first = true;
+  const bool labelled = ScanLabelledItems(list, [&](const AnsiString& value) {
+    if (!first) out += ',';
+    first = false;
+    out += value;
+    return true;
+  });
+  if (last_labelled) *last_labelled = labelled;
+  return out;
 }
 
 AnsiString SetLabelledArg(int n, std::string_view list, std::string_view value) {

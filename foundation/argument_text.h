@@ -33,6 +33,11 @@ class TCanvas;
 // Value of item n (from 0): what follows the last ":" of the item, plus any
 // quoted stretch; empty when there is no item n.
 AnsiString GetLabelledArg(int n, std::string_view list);
+// The values of all items of a labelled list, joined by "," (quoted
+// stretches kept whole); an item without a label gives an empty value, a
+// last item without one no value.  last_labelled (when given) tells whether
+// the last item has a label.
+AnsiString StripArgLabels(std::string_view list, bool* last_labelled = nullptr);
 // Item n gets the value (its label kept); missing items are added as
 // "para:".  Items are cut at every "," (quotes not respected) and trimmed.
 // n < 0 leaves the text unchanged.
