@@ -280,6 +280,9 @@ class TKU {
  private:
   // The drawing points of the outline with translations summed.
   TmyPo DrawingPoints(double tx, double ty) const;
+  // The fill, the pen and the outline strokes of the plain painter for the
+  // given drawing points.
+  void PaintPlainPolygon(platform::TBitmap& bitmap, const TmyPo& points) const;
   // The click moved into the point frame.
   TPoint ToPointFrame(int px, int py, double t1x, double t1y, double t2x, double t2y) const;
   // Removes point i (and its arc entry); po_del emptied, the selection kept

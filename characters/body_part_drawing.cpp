@@ -57,21 +57,25 @@ void TKU::ApplyPen(TCanvas& canvas) const {
 
 void TKU::DrawPlain(TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y) {
   if (BrushClear || Po.empty()) return;
-  TCanvas& canvas = *bitmap.Canvas;
   ToScreen(t1x, t1y, t2x, t2y);
+  PaintPlainPolygon(bitmap, ScreenPo);
+  DrawSeams(bitmap, t1x + t2x, t1y + t2y);
+}
+
+void TKU::PaintPlainPolygon(TBitmap& bitmap, const TmyPo& points) const {
+  TCanvas& canvas = *bitmap.Canvas;
   canvas.Pen->Width = 1;
   canvas.Pen->Style = platform::psSolid;
   canvas.Pen->Color = EdgeSmoothing ? BrushColor : PenColor;
   canvas.Brush->Color = BrushColor;
   canvas.Brush->Style = OutlineOnlyDrawing ? platform::bsClear : platform::bsSolid;
-  canvas.Polygon(ScreenPo);
+  canvas.Polygon(points);
   if (EdgeSmoothing && PenWidth > 0) {
     if (!po_del.empty())
-      StrokeOutlineWithGaps(bitmap, ScreenPo);
+      StrokeOutlineWithGaps(bitmap, points);
     else
-      StrokeOutline(bitmap, ScreenPo);
+      StrokeOutline(bitmap, points);
   }
-  DrawSeams(bitmap, t1x + t2x, t1y + t2y);
 }
 
 void TKU::StrokeOutline(TBitmap& bitmap, const TmyPo& points) const {

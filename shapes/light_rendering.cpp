@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/parallel_bands.h"
+#include "shapes/colour_math.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/pixel_rows.h"
 
@@ -236,10 +237,13 @@ void ApplyDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight
   const std::int64_t half = std::max(w, h) / 2;
   if (half <= 0 || s.light_per <= 0) return;
   const double k = s.light_per * 25.0 / static_cast<double>(half);
-  const std::int64_t fx =
-      s.light_x == 0 ? 0 : static_cast<std::int64_t>(std::floor(s.light_x * (w / 20.0)));
-  const std::int64_t fy =
-      s.light_y == 0 ? 0 : static_cast<std::int64_t>(std::floor(s.light_y * (h / 20.0)));
+  auto focus = [&](int shift, std::int64_t side) -> std::int64_t {
+    if (shift == 0) return 0;
+    if (s.focus_by_product) return FloorDiv(shift * side, 20);
+    return static_cast<std::int64_t>(std::floor(shift * (static_cast<double>(side) / 20.0)));
+  };
+  const std::int64_t fx = focus(s.light_x, w);
+  const std::int64_t fy = focus(s.light_y, h);
   const std::int64_t cx = w / 2 + fx;
   const std::int64_t cy = h / 2 + fy;
   const std::int64_t ox = box.OffsetX();
@@ -661,6 +665,43 @@ TmyPo ClipPolygonToDrawRange(std::span<const TPoint64> points, std::int64_t dx, 
     out.push_back(ClampDrawPoint(static_cast<std::int64_t>(std::floor(p.x)),
                                  static_cast<std::int64_t>(std::floor(p.y))));
   return out;
+}
+
+TBox64 BoxOfPoints(std::span<const TPoint64> points) {
+  if (points.empty()) return {};
+  TBox64 box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const TPoint64& p : points) {
+    box.left = std::min(box.left, p.x);
+    box.top = std::min(box.top, p.y);
+    box.right = std::max(box.right, p.x);
+    box.bottom = std::max(box.bottom, p.y);
+  }
+  return box;
+}
+
+std::vector<TPoint64> WidePoints(std::span<const TPoint> points, std::int64_t dx, std::int64_t dy) {
+  std::vector<TPoint64> out;
+  out.reserve(points.size());
+  for (const TPoint& p : points) out.push_back({p.x + dx, p.y + dy});
+  return out;
+}
+
+TPoint64 LightShadowOffset(std::int64_t w, int light_shadow) {
+  switch (light_shadow) {
+    case 1:
+      return {w, w};
+    case 2:
+      return {-w, w};
+    case 3:
+      return {-w, -w};
+    default:
+      return {w, -w};
+  }
+}
+
+TColor LightShadowColour(int shadow_h) {
+  // Beyond 9 the grey is white already; the limit keeps the product in range.
+  return LightenColor(clBlack, std::clamp(shadow_h, -1000, 1000) * 30);
 }
 
 TPoint ClampDrawPoint(std::int64_t x, std::int64_t y) {

@@ -104,6 +104,9 @@ struct TDistanceLight {
   int light_per = 2;
   int light_x = 0;
   int light_y = 0;
+  // The focus shift as floor(light_x × w ÷ 20) in whole numbers instead of
+  // light_x × (w ÷ 20) in real numbers, rounded down (body parts).
+  bool focus_by_product = false;
 };
 
 // Reshapes the inside cells by the distance rule of the light value: every
@@ -148,6 +151,26 @@ struct TPoint64 {
   std::int64_t x = 0;
   std::int64_t y = 0;
 };
+
+// The smallest and largest coordinates of the points (all 0 when empty).
+struct TBox64 {
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  std::int64_t right = 0;
+  std::int64_t bottom = 0;
+};
+TBox64 BoxOfPoints(std::span<const TPoint64> points);
+// The points moved by (dx, dy) without overflow.
+std::vector<TPoint64> WidePoints(std::span<const TPoint> points, std::int64_t dx = 0,
+                                 std::int64_t dy = 0);
+
+// Drop shadows of lit fills, lines and body parts: moved by the pen width w
+// in the light_shadow direction (1 right and down, 2 left and down, 3 left
+// and up, any other right and up), in a grey that is the lighter the larger
+// shadow_h.
+TPoint64 LightShadowOffset(std::int64_t w, int light_shadow);
+TColor LightShadowColour(int shadow_h);
+
 // The polygon cut to the square of ±2^24 around the origin, which the
 // canvas draws safely: the same pixels wherever the square holds them.
 // Points inside the square stay as they are.

@@ -13,6 +13,7 @@
 #include "platform/string_list.h"
 #include "shapes/antialiased_lines.h"
 #include "shapes/colour_math.h"
+#include "shapes/light_rendering.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 
@@ -205,19 +206,12 @@ void TU::DrawLineOutline(TBitmap& target) {
 
 void TU::DrawLineShadow(TBitmap& target, const TmyPo& points) {
   if (!(PenWidth > 0) || light_shadow == 0) return;
-  const int w = FloorToInt(PenWidth);
-  int dx = w, dy = -w;  // right-up for 4 and any other direction
-  switch (light_shadow) {
-    case 1: dx = w; dy = w; break;
-    case 2: dx = -w; dy = w; break;
-    case 3: dx = -w; dy = -w; break;
-    default: break;
-  }
+  const TPoint64 d = LightShadowOffset(FloorToInt(PenWidth), light_shadow);
   TCanvas& canvas = *target.Canvas;
   canvas.Pen->Width = 1;
   canvas.Pen->Style = psSolid;
-  canvas.Pen->Color = LightenColor(clBlack, light_shadowH * 30);
-  canvas.Polyline(Shifted(points, dx, dy));
+  canvas.Pen->Color = LightShadowColour(light_shadowH);
+  canvas.Polyline(Shifted(points, static_cast<int>(d.x), static_cast<int>(d.y)));
 }
 
 void TU::DrawBrokenArea(TBitmap& target) {

@@ -38,13 +38,6 @@ TmyPo Shifted(const TmyPo& points, std::int64_t dx, std::int64_t dy) {
   return out;
 }
 
-std::vector<TPoint64> Shifted64(const TmyPo& points, std::int64_t dx, std::int64_t dy) {
-  std::vector<TPoint64> out;
-  out.reserve(points.size());
-  for (const TPoint& p : points) out.push_back({p.x + dx, p.y + dy});
-  return out;
-}
-
 void SetPen(TCanvas& c, TColor colour, int width) {
   c.Pen->Style = psSolid;
   c.Pen->Mode = pmCopy;
@@ -130,30 +123,12 @@ void TU::DrawWireframe(TBitmap& target, const TmyPo& points) {
 
 void TU::DrawFillShadow(TBitmap& target, const TmyPo& points) {
   if (!(PenWidth > 0) || light_shadow == 0 || points.size() < 2) return;
-  const std::int64_t w = FloorToInt(PenWidth);
-  std::int64_t dx = w;
-  std::int64_t dy = -w;
-  switch (light_shadow) {
-    case 1:
-      dx = w;
-      dy = w;
-      break;
-    case 2:
-      dx = -w;
-      dy = w;
-      break;
-    case 3:
-      dx = -w;
-      dy = -w;
-      break;
-    default:
-      break;
-  }
-  const TColor colour = LightenColor(clBlack, light_shadowH * 30);
+  const TPoint64 d = LightShadowOffset(FloorToInt(PenWidth), light_shadow);
+  const TColor colour = LightShadowColour(light_shadowH);
   TCanvas& c = *target.Canvas;
   SetPen(c, colour, 1);
   SetBrush(c, colour, bsSolid);
-  const TmyPo moved = Shifted(points, dx, dy);
+  const TmyPo moved = Shifted(points, d.x, d.y);
   if (moved.size() == 2) {
     c.Ellipse(moved[0].x, moved[0].y, moved[1].x, moved[1].y);
   } else {
@@ -163,16 +138,12 @@ void TU::DrawFillShadow(TBitmap& target, const TmyPo& points) {
 
 bool TU::DrawLitFill(TBitmap& target, const TmyPo& relative_points) {
   if (relative_points.size() < 2 || target.Empty()) return false;
-  const std::vector<TPoint64> page64 = Shifted64(relative_points, LeftInt(), TopInt());
-  std::int64_t l = page64[0].x, t = page64[0].y, r = l, b = t;
-  for (const TPoint64& p : page64) {
-    l = std::min(l, p.x);
-    t = std::min(t, p.y);
-    r = std::max(r, p.x);
-    b = std::max(b, p.y);
-  }
-  const std::int64_t w = r - l + 1;
-  const std::int64_t h = b - t + 1;
+  const std::vector<TPoint64> page64 = WidePoints(relative_points, LeftInt(), TopInt());
+  const TBox64 outline_box = BoxOfPoints(page64);
+  const std::int64_t l = outline_box.left;
+  const std::int64_t t = outline_box.top;
+  const std::int64_t w = outline_box.right - l + 1;
+  const std::int64_t h = outline_box.bottom - t + 1;
   if (w <= 0 || h <= 0) return false;
 
   const bool no_fill = light == 151 || light == 152;
