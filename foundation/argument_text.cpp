@@ -81,10 +81,33 @@ AnsiString StripArgLabels(std::string_view list, bool* last_labelled) {
   return out;
 }
 
+namespace {
+
+// The trimmed items of a labelled list: cut at every "," outside a
+// double-quoted stretch (an unclosed quote runs to the end), as
+// GetLabelledArg reads them.
+void SplitLabelledItems(std::string_view list, TStringList& items) {
+  items.Clear();
+  size_t start = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i] == '"') {
+      const size_t close = list.find('"', i + 1);
+      if (close == std::string_view::npos) break;
+      i = close;
+    } else if (list[i] == ',') {
+      items.Add(Trim(list.substr(start, i - start)));
+      start = i + 1;
+    }
+  }
+  items.Add(Trim(list.substr(start)));
+}
+
+}  // namespace
+
 AnsiString SetLabelledArg(int n, std::string_view list, std::string_view value) {
   if (n < 0) return AnsiString(list);
   TStringList items;
-  SplitToList(",", list, items);
+  SplitLabelledItems(list, items);
   while (items.Count() < n + 1) items.Add("para:");
   items[n] = SplitBefore(":", items[n]) + ":" + AnsiString(value);
   return JoinWithChar(items, ',');

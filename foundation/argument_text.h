@@ -39,7 +39,8 @@ AnsiString GetLabelledArg(int n, std::string_view list);
 // the last item has a label.
 AnsiString StripArgLabels(std::string_view list, bool* last_labelled = nullptr);
 // Item n gets the value (its label kept); missing items are added as
-// "para:".  Items are cut at every "," (quotes not respected) and trimmed.
+// "para:".  Items are cut at every "," outside a double-quoted stretch, as
+// GetLabelledArg reads them, and trimmed.
 // n < 0 leaves the text unchanged.
 AnsiString SetLabelledArg(int n, std::string_view list, std::string_view value);
 // A text made fit for a labelled list: "," becomes "，", ":" becomes "：",

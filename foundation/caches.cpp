@@ -3,6 +3,7 @@
 #include "foundation/caches.h"
 
 #include <QFile>
+#include <string>
 
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
@@ -27,6 +28,9 @@ struct CacheState {
   TStringList speechIndex;
   TStringList randomFractions;
   int lastStampNumber = -1;
+  // Counts every stamp handed out in this run; never reset, so two stamps
+  // of one clock tick still differ.
+  unsigned long long stampCount = 0;
 };
 
 CacheState& State() {
@@ -94,7 +98,12 @@ AnsiString UniqueStamp() {
   int n = random.Random(10000);
   for (int draws = 1; n == State().lastStampNumber && draws < 10001; ++draws) n = random.Random(10000);
   State().lastStampNumber = n;
-  return RealToText(platform::Clock().Now()) + "_" + IntToText(n);
+  AnsiString stamp = RealToText(platform::Clock().Now());
+  stamp += '_';
+  stamp += IntToText(n);
+  stamp += '_';
+  stamp += std::to_string(++State().stampCount);
+  return stamp;
 }
 
 AnsiString WorkFolderForFile(std::string_view source, bool withTime) {

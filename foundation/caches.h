@@ -46,7 +46,9 @@ AnsiString DateTimeDigits();
 
 // RealToText(current date-time) + "_" + a random number 0..9999 that differs
 // from the one given last time (the random source is seeded from the clock
-// first; at most 10001 draws).
+// first; at most 10001 draws) + "_" + the number of stamps handed out in
+// this run so far, this one included.  The count makes every stamp of a run
+// differ from every other, also within one tick of the clock.
 AnsiString UniqueStamp();
 
 // --- Video cache ---------------------------------------------------------------

@@ -51,6 +51,30 @@ TEST(LabelledArgTest, SetAddsMissingItemsAndKeepsLabels) {
   EXPECT_EQ(SetLabelledArg(-1, "a:1", "x"), "a:1");
 }
 
+// A quoted value may hold ",": writing another item keeps it whole, as
+// reading finds it.
+TEST(LabelledArgTest, SetSkipsQuotedValuesAsGetReadsThem) {
+  const AnsiString list = R"(文字:"a,b",字体:黑体,字号:24)";
+  struct Case {
+    int n;
+    AnsiString value, expected;
+  };
+  const std::vector<Case> cases = {
+      {2, "30", R"(文字:"a,b",字体:黑体,字号:30)"},
+      {1, "宋体", R"(文字:"a,b",字体:宋体,字号:24)"},
+      {0, R"("c,d")", R"(文字:"c,d",字体:黑体,字号:24)"},
+      {4, "x", R"(文字:"a,b",字体:黑体,字号:24,para:,para:x)"},
+  };
+  for (const Case& c : cases) {
+    const AnsiString out = SetLabelledArg(c.n, list, c.value);
+    EXPECT_EQ(out, c.expected) << c.n;
+    EXPECT_EQ(GetLabelledArg(c.n, out), c.value) << c.n;
+  }
+  EXPECT_EQ(GetLabelledArg(0, SetLabelledArg(2, list, "30")), R"("a,b")");
+  // An unclosed quote runs to the end: the rest is one item.
+  EXPECT_EQ(SetLabelledArg(1, R"(a:"x,b:2)", "5"), R"(a:"x,b:2,para:5)");
+}
+
 TEST(LabelledArgTest, MakeArgTextSafe) {
   using namespace hlxk::literals;
   EXPECT_EQ(MakeArgTextSafe("a,b:c|d"), "a，b：cd"_gbk);

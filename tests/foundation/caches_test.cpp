@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -172,10 +175,34 @@ TEST(UniqueStampTest, NeverRepeatsTheLastNumber) {
   fakes::ScriptedRandom random({42, 42, 42, 7});
   fakes::ScopedRandom useRandom(random);
   const AnsiString a = UniqueStamp();
-  EXPECT_EQ(a, RealToText(clock.now) + "_42");
-  EXPECT_EQ(UniqueStamp(), RealToText(clock.now) + "_7");
+  EXPECT_TRUE(a.starts_with(RealToText(clock.now) + "_42_")) << a;
+  const AnsiString b = UniqueStamp();
+  EXPECT_TRUE(b.starts_with(RealToText(clock.now) + "_7_")) << b;
   EXPECT_EQ(LastStampNumber(), 7);
   EXPECT_GE(random.randomizeCalls, 2);
+}
+
+// The random number only differs from the last one: within one tick of the
+// clock it may come back every other stamp, and the run's count of stamps
+// keeps the stamps apart.
+TEST(UniqueStampTest, StampsOfOneClockTickAllDiffer) {
+  fakes::FakeClock clock;
+  fakes::ScopedClock useClock(clock);
+  fakes::ScriptedRandom random;
+  for (int i = 0; i < 200; ++i) random.ints.push_back(i % 2 == 0 ? 42 : 7);
+  fakes::ScopedRandom useRandom(random);
+  std::set<AnsiString> seen;
+  AnsiString previousCount;
+  for (int i = 0; i < 100; ++i) {
+    const AnsiString stamp = UniqueStamp();
+    EXPECT_TRUE(seen.insert(stamp).second) << stamp;
+    // "<time>_<number>_<count>": the count grows by one each time.
+    const AnsiString count = stamp.substr(stamp.rfind('_') + 1);
+    if (!previousCount.empty()) {
+      EXPECT_EQ(std::stoull(count), std::stoull(previousCount) + 1);
+    }
+    previousCount = count;
+  }
 }
 
 TEST_F(CachesTest, RandomFractionIsRememberedPerMaterialAndTag) {
