@@ -76,13 +76,9 @@ std::string_view StatementAttributes(std::string_view line) {
   return tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
 }
 
-AnsiString SetParamValue(std::string_view line, int n, std::string_view value) {
-  if (n < 0) return AnsiString(line);
-  const StatementLineParts parts = SplitStatementLine(line);
-  const std::string_view params = parts.params;
-
-  // The ":" that ends the label of item n.
-  size_t colon = std::string_view::npos;
+ParamValueSpan FindParamValue(std::string_view params, int n) {
+  ParamValueSpan span;
+  if (n < 0) return span;
   int colons = 0;
   for (size_t i = 0; i < params.size();) {
     if (params[i] == '"') {
@@ -90,24 +86,32 @@ AnsiString SetParamValue(std::string_view line, int n, std::string_view value) {
       continue;
     }
     if (params[i] == ':' && colons++ == n) {
-      colon = i;
+      span.found = true;
+      span.begin = i + 1;
       break;
     }
     ++i;
   }
-  if (colon == std::string_view::npos) return AnsiString(line);
-
-  size_t valueEnd = colon + 1;
+  if (!span.found) return span;
+  size_t valueEnd = span.begin;
   if (valueEnd < params.size() && params[valueEnd] == '"') valueEnd = AfterQuotedRun(params, valueEnd);
-  const size_t comma = params.find(',', valueEnd);
+  span.end = std::min(params.find(',', valueEnd), params.size());
+  return span;
+}
+
+AnsiString SetParamValue(std::string_view line, int n, std::string_view value) {
+  const StatementLineParts parts = SplitStatementLine(line);
+  const std::string_view params = parts.params;
+  const ParamValueSpan span = FindParamValue(params, n);
+  if (!span.found) return AnsiString(line);
 
   AnsiString out;
   out.reserve(line.size() + value.size() + 40);
   out += parts.keyword;
   out += '=';
-  out += params.substr(0, colon + 1);
+  out += params.substr(0, span.begin);
   out += value;
-  if (comma != std::string_view::npos) out += params.substr(comma);
+  out += params.substr(span.end);
   out += kStatementIdMark;
   out += parts.hasId ? parts.id : UniqueStamp();
   if (parts.hasAttributes) {
@@ -129,17 +133,13 @@ AnsiString WithFreshId(std::string_view line) {
 // --- Attributes and styles -----------------------------------------------------
 
 AnsiString GetRowAttribute(std::string_view text, std::string_view key) {
-  size_t tab = text.find('\t');
-  while (tab != std::string_view::npos) {
-    const size_t start = tab + 1;
-    tab = text.find('\t', start);
-    const std::string_view attribute =
-        text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
-    const size_t eq = attribute.find('=');
-    if (EqualsNoCase(attribute.substr(0, eq), key))
-      return eq == std::string_view::npos ? AnsiString() : AnsiString(attribute.substr(eq + 1));
-  }
-  return {};
+  AnsiString found;
+  ForEachRowAttribute(text, [&](std::string_view k, std::string_view value) {
+    if (!EqualsNoCase(k, key)) return true;
+    found = AnsiString(value);
+    return false;
+  });
+  return found;
 }
 
 AnsiString GetStyleValue(std::string_view style, std::string_view key) {

@@ -48,6 +48,17 @@ std::string_view StatementLineId(std::string_view line);
 // The catalogue attributes: the text after the first TAB; empty without one.
 std::string_view StatementAttributes(std::string_view line);
 
+// Where the value of item n lies in a parameter text: after the ":" that
+// ends item n's label (the ":" counted outside quoted runs), up to the next
+// "," after the value's own quoted run.  found is false when there is no
+// item n.
+struct ParamValueSpan {
+  size_t begin = 0;
+  size_t end = 0;
+  bool found = false;
+};
+ParamValueSpan FindParamValue(std::string_view params, int n);
+
 // The line with the value of item n replaced.  Items are found by counting
 // the ":" outside quoted runs; the old value (its quoted run skipped first)
 // ends at the next ",".  The value is written as given (the caller quotes a
@@ -62,6 +73,24 @@ AnsiString SetParamValue(std::string_view line, int n, std::string_view value);
 AnsiString WithFreshId(std::string_view line);
 
 // --- Catalogue attributes and style strings --------------------------------
+
+// Hands each attribute after the first TAB of a catalogue row or statement
+// line to take(key, value) (key before the attribute's first "=", value after
+// it) until take answers false.
+template <typename Take>
+void ForEachRowAttribute(std::string_view text, Take take) {
+  size_t tab = text.find('\t');
+  while (tab != std::string_view::npos) {
+    const size_t start = tab + 1;
+    tab = text.find('\t', start);
+    const std::string_view attribute =
+        text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+    const size_t eq = attribute.find('=');
+    const std::string_view value =
+        eq == std::string_view::npos ? std::string_view() : attribute.substr(eq + 1);
+    if (!take(attribute.substr(0, eq), value)) return;
+  }
+}
 
 // Value of the attribute `key` ("color", "ico", "style3" …; ASCII case
 // ignored) among the TAB-separated attributes after the first TAB of a

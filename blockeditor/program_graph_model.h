@@ -1,0 +1,202 @@
+// The block-program editor's model, without a window: the statement
+// catalogue and palette lists, the program's statement lines with the
+// selection, the operations on statement lines, and the program canvas and
+// palette painted into off-screen bitmaps.  The editor window
+// (Tdlg_program_graph, blockeditor/ui) owns one, hands it the paper size and
+// shows its CanvasBmp; tests drive it headless.
+//
+// Geometry: program rows are RowStep (40) pixels apart, a block is 92 × 20
+// around its column centre and row centre; the palette is the 132-pixel
+// strip at the right of the canvas, its rows PaletteStep (34) apart.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "blockeditor/statement_catalogue.h"
+#include "blockeditor/statement_display_text.h"
+#include "platform/canvas.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+inline constexpr int kRowStep = 40;
+inline constexpr int kPaletteStep = 34;
+inline constexpr int kPaletteWidth = 132;
+inline constexpr int kPaletteIndent = 20;
+inline constexpr int kBlockHalfWidth = 46;
+inline constexpr int kBlockHalfHeight = 10;
+// Column centre of the palette blocks: 20 + (132 - 20 - 12) / 2.
+inline constexpr int kPaletteColumn = kPaletteIndent + (kPaletteWidth - kPaletteIndent - 12) / 2;
+
+// What the window shows of the model's pictures; every hook may be empty.
+struct TProgramGraphHooks {
+  std::function<void(const platform::TBitmap&)> ShowCanvas;   // CanvasBmp onto Paper
+  std::function<void(const platform::TBitmap&)> ShowTeacher;  // TeacherBmp onto PaperLL
+  std::function<void()> RefreshFloatingPanels;
+  // The statement panel shows a caption (the palette's help text).
+  std::function<void(const AnsiString&)> ShowPanelCaption;
+};
+
+// Arguments of PaintBlock besides the box.
+struct TBlockPaint {
+  int icon = 0;
+  int fullWidth = 0;       // width of a full-width row
+  AnsiString text;         // display text: caption "=" parameter text
+  platform::TColor colour = 0;
+  bool arrow = true;       // program block with the pointed tab; false: palette
+  bool fullRow = false;    // drawn as a bar across the whole width
+  bool struck = false;     // temporarily deleted
+  bool segment = false;
+  bool page = false;
+  TDisplayStyle style = TDisplayStyle::CaptionOnly;
+};
+
+class TProgramGraphModel {
+ public:
+  TProgramGraphModel();
+  TProgramGraphModel(const TProgramGraphModel&) = delete;
+  TProgramGraphModel& operator=(const TProgramGraphModel&) = delete;
+
+  // --- Catalogue and palette lists ---------------------------------------
+  TStringList CatalogueLines;  // the 153 rows, never changed
+  TStringList PaletteLines;    // what the palette shows (all rows or a search)
+  TStringList HelpLines;
+  TStringList CategoryNames;
+  TStringList MouthShapes;
+  // Start rows of the eight categories (the tags of the category menu).
+  std::array<int, kCategoryCount> CategoryStarts{};
+  // The category menu's own tag: set once the anchors are computed.
+  bool CategoryAnchorsComputed = false;
+  int PaletteTop = 0;
+  int PaletteSel = -1;
+  int PaletteHitRow = -1;  // the palette row the last PaletteHitTest found
+
+  // The category menu opens: the anchors are computed the first time.
+  void PopupMenu2Popup();
+  // Shows category k: a search is dropped (PaletteLines back to the whole
+  // catalogue when the counts differ), PaletteTop takes the category's start
+  // row, the palette is repainted.  Nothing for k out of range.
+  void ScrollPaletteToCategory(int k);
+  // The help text of PaletteSel (or its keyword when it has none) becomes
+  // the statement panel's caption.
+  void ShowPaletteHelp();
+  AnsiString PanelCaption;  // what ShowPaletteHelp showed last
+
+  // --- Program lines ----------------------------------------------------
+  TStringList ProgramLines;
+  TStringList DragLines;
+  TStringList HoldLines;
+  TStringList TeacherLines;
+  int SelStart = -1, SelEnd = -1;
+  int TopRow = 0;
+  int DropRow = -1;
+  int CurrentRow = -1;
+  int TeacherSel = -1, TeacherSelEnd = -1;
+  int PanelLine = -1;
+  int RunningRow = -1;
+  bool Modified = false;
+  bool TeacherMode = false;
+
+  // Item n of line k of the list replaced, stored, the editor redrawn;
+  // nothing when n < 0, k < 0 or k beyond the list.
+  void SetLineParamValue(int n, std::string_view value, int k, TStringList& list);
+  // Item n of the selected tutorial line, and of the selected program line
+  // when it is the same statement (keywords equal, ASCII case ignored).
+  void SetTeacherParamValue(int n, std::string_view value);
+  // Value of item n of the selected program line: the text after the ":" of
+  // item n up to the next ","; empty when n < 0 or nothing is selected.
+  AnsiString GetSelectedParamValue(int n) const;
+  int FindBlockEnd(int i) const;
+  // Copies the block starting at `from` (extended to `to` when that lies
+  // beyond it) into `list`; removed from ProgramLines when `remove` is set.
+  // False, and nothing changed, when from or to is outside the program.
+  bool CopyRange(TStringList& list, int from, bool remove, int to);
+  bool CutRange(int from, int to);
+  // DragLines becomes the palette row at `position` (no id) and the closers
+  // its block needs.
+  void MakeStatementTemplate(int position);
+  // First program line whose keyword equals the given one exactly; -1.
+  int FindStatementLine(std::string_view keyword) const;
+
+  // --- Canvas ---------------------------------------------------------------
+  TBitmap CanvasBmp, ProgramBmp, PaletteBmp, TeacherBmp, IconBmp;
+  TProgramGraphHooks Hooks;
+  TDisplayTextSources DefaultSources;
+  TDisplayTextSources* Sources = &DefaultSources;
+  platform::TColor UiColour = platform::RGB(240, 240, 240);
+  bool BlockColumnLeft = true;  // the SB_Block_Show tag (pro_block_show)
+  bool VideoCreation = false;   // the editors work in video-creation mode
+  bool Running = false;         // a run is in progress
+  bool ProgramHidden = false;
+  bool ShowGuides = true;
+  bool TeacherStripVisible = false;
+  AnsiString CurrentVoice;      // the interpreter's current voice id
+  // Box selection being drawn on the canvas (Paper coordinates).
+  bool BoxSelecting = false;
+  TRect BoxSelection{};
+  // Rows of the last PaintProgram: the first it painted, the last it reached.
+  int FirstPaintedRow = 0, LastPaintedRow = -1;
+
+  // Sizes the pictures for a paper of w × h and a teacher strip of tw × th.
+  void LayoutCanvas(int w, int h, int tw = 0, int th = 0);
+  void Refresh();
+  void PaintProgramArea();
+  void PaintProgram(TBitmap& target, const TStringList& lines, bool noBars, bool skipBlanks,
+                    int width, int firstY, int columnX, int selEnd, int dropRow, int selStart,
+                    int firstRow);
+  void PaintBlock(TCanvas& canvas, int left, int top, int right, int bottom, const TBlockPaint& b);
+  void PaintNote(TCanvas& canvas, int x, int y, const AnsiString& text, bool arrow, bool boxed);
+  void PaintStructure(TBitmap& target, int columnX, int y0, const TStringList& lines);
+  // DragLines over the composed picture, column centre at x, first row at y.
+  void PaintDragged(int x, int y);
+  int ColumnCentre(int width) const;
+  void ScrollToRow(int row);
+  void ScrollToSelection() { ScrollToRow(SelStart); }
+  // The voice in force before row `row` of the lines.
+  AnsiString VoiceBeforeRow(const TStringList& lines, int row);
+
+  // Red markers on the main paper picture for a position or size statement.
+  void MarkPointOnPaper(TBitmap& paper, std::string_view line, std::string_view sizeLine) const;
+  void MarkSizeOnPaper(TBitmap& paper, std::string_view sizeLine, std::string_view pointLine) const;
+  // The line above SelStart when its keyword matches, else the one below
+  // when it matches, else empty.
+  AnsiString AdjacentLineOfKind(std::string_view keyword) const;
+
+  // --- Palette ----------------------------------------------------------------
+  void PaintPalette();
+  // Paper coordinates; on a hit PaletteHitRow is the row's index.
+  bool PaletteHitTest(int x, int y);
+  int CategoryTabAt(int x, int y) const;
+  AnsiString LetterAt(int x, int y) const;  // "A" … "Z" or empty
+  // Height of one category tab for the palette's height.
+  int CategoryTabHeight() const;
+
+ private:
+  void PaintCategoryTabs(TCanvas& canvas);
+  void PaintLetterStrip(TCanvas& canvas);
+  void ShowCanvas();
+};
+
+// Rows whose keyword draws no block: their brackets show them ("条件",
+// "否则", "endif", "循环", "endloop", "分支", "endcase", "模块", "endblock",
+// "定时器", "自定义模块", "按钮", the mouse events and "按键"; ASCII case
+// ignored).
+bool IsBracketRow(std::string_view keyword);
+
+struct TStructureEnd {
+  int end = 0;
+  int depth = 0;
+};
+// End row and deepest nesting of a "条件", "循环" or "分支" starting at row
+// `from` (closer "endif", "endloop" or "endcase").
+TStructureEnd FindStructureEnd(const TStringList& lines, int from, std::string_view closer,
+                               std::string_view opener);
+// The same for the "endblock" of a module, button or event block.
+TStructureEnd FindBlockStructureEnd(const TStringList& lines, int from, std::string_view opener);
+// Row of the "否则" of the "条件" at `from`; -1 when it has none.
+int FindElseRow(const TStringList& lines, int from);
+
+}  // namespace hlxk
