@@ -5,6 +5,7 @@
 
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/graph_keywords.h"
+#include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
@@ -73,15 +74,10 @@ const TGraphLine& TPro_Graph::LineAt(int r) {
   if (line.text == text && !line.text.empty()) return line;
   line = TGraphLine{};
   line.text = text;
-  std::string_view head = std::string_view(text).substr(0, text.find('\t'));
-  const size_t mark = head.find('\x03');
-  if (mark != std::string_view::npos) {
-    line.id = AnsiString(head.substr(mark + 1));
-    head = head.substr(0, mark);
-  }
-  const size_t eq = head.find('=');
-  line.keyword = AnsiString(head.substr(0, eq));
-  if (eq != std::string_view::npos) line.args = AnsiString(head.substr(eq + 1));
+  StatementLineParts parts = SplitStatementLine(text);
+  line.id = std::move(parts.id);
+  line.keyword = std::move(parts.keyword);
+  line.args = std::move(parts.params);
   line.values = hlxk::StripArgLabels(line.args, &line.lastLabelled);
   TStringList items;
   SplitCommaQuoted(line.values, items);

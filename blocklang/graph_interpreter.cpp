@@ -2,6 +2,7 @@
 // finding lines and blocks, the trace and the resets before a run.
 #include "blocklang/graph_interpreter.h"
 
+#include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
@@ -10,13 +11,6 @@ namespace hlxk {
 
 namespace {
 
-constexpr char kIdMark = '\x03';
-
-// The keyword of a line: the text before "=", byte 03 or TAB.
-std::string_view KeywordOf(std::string_view line) {
-  return line.substr(0, line.find_first_of("=\x03\t"));
-}
-
 // The closer of the block whose body starts at line `from`: the first line
 // that closes while no nested opener is open; -1 when none does.
 template <class IsOpener, class IsCloser>
@@ -24,7 +18,7 @@ int FindCloser(const TStringList* program, int from, IsOpener&& is_opener, IsClo
   if (!program) return -1;
   int depth = 0;
   for (int k = from < 0 ? 0 : from; k < program->Count(); ++k) {
-    const std::string_view keyword = KeywordOf((*program)[k]);
+    const std::string_view keyword = StatementKeyword((*program)[k]);
     if (is_closer(keyword)) {
       if (depth == 0) return k;
       --depth;
@@ -97,14 +91,7 @@ AnsiString TPro_Graph::SubstituteVariables(std::string_view text) const {
 
 // --- Variables ----------------------------------------------------------------------------
 
-int TPro_Graph::VariableIndex(std::string_view name) {
-  static const AnsiString kPrefix = "变量"_gbk;
-  if (name.size() <= kPrefix.size() || name.substr(0, kPrefix.size()) != kPrefix) return -1;
-  const std::string_view digits = name.substr(kPrefix.size());
-  if (digits == "10") return 9;
-  if (digits.size() == 1 && digits[0] >= '1' && digits[0] <= '9') return digits[0] - '1';
-  return -1;
-}
+int TPro_Graph::VariableIndex(std::string_view name) { return hlxk::VariableIndex(name); }
 
 const AnsiString& TPro_Graph::GetVariable(std::string_view name) const {
   const int i = VariableIndex(name);
@@ -121,15 +108,11 @@ void TPro_Graph::SetVariable(std::string_view name, std::string_view value) {
 int TPro_Graph::FindStatementFrom(int i, std::string_view keyword) const {
   if (!Program) return -1;
   for (int k = i < 0 ? 0 : i; k < Program->Count(); ++k)
-    if (EqualsNoCase(KeywordOf((*Program)[k]), keyword)) return k;
+    if (EqualsNoCase(StatementKeyword((*Program)[k]), keyword)) return k;
   return -1;
 }
 
-AnsiString TPro_Graph::StatementId(std::string_view line) {
-  const std::string_view head = line.substr(0, line.find('\t'));
-  const size_t mark = head.find(kIdMark);
-  return mark == std::string_view::npos ? AnsiString() : AnsiString(head.substr(mark + 1));
-}
+AnsiString TPro_Graph::StatementId(std::string_view line) { return AnsiString(StatementLineId(line)); }
 
 int TPro_Graph::FindById(const TStringList& list, std::string_view id) {
   if (id.empty()) return -1;
@@ -144,7 +127,7 @@ int TPro_Graph::FindModule(std::string_view name) const {
   static const AnsiString kCustom = "自定义模块"_gbk;
   for (int k = 0; k < Program->Count(); ++k) {
     const std::string_view line = (*Program)[k];
-    const std::string_view keyword = KeywordOf(line);
+    const std::string_view keyword = StatementKeyword(line);
     if (keyword != kModule && keyword != kCustom) continue;
     std::string_view body = line.substr(0, line.find_first_of("\x03\t"));
     body = body.substr(keyword.size() < body.size() ? keyword.size() + 1 : body.size());
@@ -162,7 +145,7 @@ int TPro_Graph::FindElse(int from) const {
   static const AnsiString kElse = "否则"_gbk;
   int depth = 0;
   for (int k = from; k < Program->Count(); ++k) {
-    const std::string_view keyword = KeywordOf((*Program)[k]);
+    const std::string_view keyword = StatementKeyword((*Program)[k]);
     if (keyword == kIf) {
       ++depth;
     } else if (keyword == "endif") {
@@ -185,7 +168,7 @@ int TPro_Graph::FindLoopHead(int endloop) const {
   static const AnsiString kLoop = "循环"_gbk;
   int count = 0;
   for (int k = endloop; k >= 0; --k) {
-    const std::string_view keyword = KeywordOf((*Program)[k]);
+    const std::string_view keyword = StatementKeyword((*Program)[k]);
     if (keyword == "endloop") {
       ++count;
     } else if (keyword == kLoop) {
