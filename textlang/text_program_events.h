@@ -24,6 +24,9 @@ class TextProgramEvents {
   virtual void FireMouseMove(TShiftState, int /*x*/, int /*y*/) {}
   // Its key handlers (a virtual key code).
   virtual void FireKey(TShiftState, int /*key*/) {}
+  // Its click and double-click handlers (the last mouse position).
+  virtual void FireClick(int /*x*/, int /*y*/) {}
+  virtual void FireDblClick(int /*x*/, int /*y*/) {}
   // The handlers of presses and releases on named elements under the point.
   virtual void ElementMouseDown(int /*x*/, int /*y*/) {}
   virtual void ElementMouseUp(int /*x*/, int /*y*/) {}

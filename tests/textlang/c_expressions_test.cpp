@@ -1,0 +1,138 @@
+// Values, variables and expressions of the C-like language, with C's
+// results where the teaching rules would differ from C.
+#include <gtest/gtest.h>
+
+#include "textlang/c_run_fixture.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::CRun;
+
+struct ValueCase {
+  const char* declarations;  // globals
+  const char* body;          // statements of main
+  const char* global;        // the global looked at afterwards
+  const char* expected;      // its stored value text
+};
+
+class CValues : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(CValues, StoresTheResultOfC) {
+  const ValueCase& v = GetParam();
+  CRun run;
+  ASSERT_TRUE(run.Run(std::string(v.declarations) + "\nint main() {\n" + v.body + "\n}\n"));
+  EXPECT_EQ(run.Global(v.global), v.expected) << v.body << "\n" << run.Messages();
+  EXPECT_EQ(run.Messages(), "") << v.body;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CValues,
+    ::testing::Values(
+        ValueCase{"int a = 1, b = 2, c;", "c = a + b;", "c", "3"},
+        ValueCase{"int c;", "c = 1   +   2 ;", "c", "3"},
+        // A global int keeps its type as a local one does.
+        ValueCase{"int x;", "x = 7/2;", "x", "3"},
+        ValueCase{"double x;", "x = 7/2;", "x", "3.5"},
+        ValueCase{"double x;", "x = 1/3;", "x", "0.333333333"},
+        ValueCase{"int x;", "x = 10 % 3;", "x", "1"},
+        ValueCase{"int x;", "x = -7 % 3;", "x", "-1"},
+        ValueCase{"int x;", "x = 2*(3+4);", "x", "14"},
+        ValueCase{"int x;", "x = (3-5)*2;", "x", "-4"},
+        // A sign right after an operator belongs to the number.
+        ValueCase{"int x;", "x = 2*(3-5);", "x", "-4"},
+        ValueCase{"int x;", "x = 6/-2;", "x", "-3"},
+        ValueCase{"int x;", "x = 2+3*4-1;", "x", "13"},
+        ValueCase{"int x = 3.7;", "", "x", "3"},
+        ValueCase{"int x = -3.9;", "", "x", "-3"},
+        ValueCase{"char s = \"hi\";", "", "s", "\"hi\""},
+        ValueCase{"char s; int n = 5;", "s = \"n=\" + n;", "s", "\"n=5\""},
+        ValueCase{"int a[3] = {1, 2, 3};", "", "a", "0=1\t1=2\t2=3\t"},
+        ValueCase{"int a[3];", "a[2] = 5; a[2] = 6; a[] = 7;", "a", "2=6\t3=7\t"},
+        ValueCase{"int m[2][3];", "m[1][2] = 4;", "m", "1-2=4\t"},
+        ValueCase{"double a[2] = {1, 2};", "a[0] = 2.5;", "a", "0=2.5\t1=2\t"},
+        // The real stored into an int element is cut there alone.
+        ValueCase{"int a[3] = {1, 2, 3}; int y;", "a[0] = 2.5; y = a[1] + a[2];", "y", "5"},
+        ValueCase{"int a[3] = {1, 2, 3};", "a[0] = 2.5;", "a", "0=2\t1=2\t2=3\t"},
+        ValueCase{"int k = KEY_UP, m = MOUSE_RIGHTDOWN;", "k = k + m;", "k", "44"},
+        ValueCase{"double x;", "x = 3.5; x++;", "x", "4.5"},
+        ValueCase{"int x;", "x = 3; x++; x++; x--;", "x", "4"},
+        ValueCase{"double x = 3;", "x *= 2; x += 1; x -= 0.5; x /= 2;", "x", "3.25"},
+        ValueCase{"int x = 17;", "x %= 5;", "x", "2"},
+        ValueCase{"int b;", "b = (3 > 2) + (2 > 3);", "b", "1"},
+        ValueCase{"int b; int x = 20;", "b = x > 0 && x < 10;", "b", "0"},
+        ValueCase{"int b; int x = 5;", "b = x > 0 && x < 10;", "b", "1"},
+        ValueCase{"int b; int x = 0;", "b = !x;", "b", "1"},
+        ValueCase{"int b; int x = 2;", "b = !x;", "b", "0"},
+        ValueCase{"char s; char t = \"b\";", "s = \"a\" + t + \"c\";", "s", "\"abc\""},
+        ValueCase{"struct point { int x; int y; }; struct point p;", "p.x = 4; p.y = p.x + 1;",
+                  "p", "x=4\ty=5\t"},
+        ValueCase{"int r;", "r = sizeof(q) + 0; ", "r", "0"}));
+
+TEST(CValues, DivisionByZeroStopsTheProgramWithAMessage) {
+  for (const char* body : {"x = 5/0;", "x = 5 % 0;", "x = 5; x /= 0;", "x = 5; x %= 0;"}) {
+    CRun run;
+    ASSERT_TRUE(run.Run(std::string("int x; int after;\nint main() {\n") + body +
+                        "\nafter = 1;\n}\n"));
+    EXPECT_EQ(run.Messages(), "[行:3]除数不能为0\n") << body;
+    EXPECT_EQ(run.Global("after"), "") << body;
+  }
+}
+
+TEST(CValues, MessagesOfNamesConstantsAndMembers) {
+  CRun run;
+  ASSERT_TRUE(run.Run(
+      "const int K = 5;\nstruct pt { int x; };\nstruct pt p;\nint y;\nint main() {\n"
+      "y = nope + 1;\nK = 6;\np.z = 4;\nif (y = 1) y = 2;\nif (\"b\" > \"abc\") y = 3;\n}\n"));
+  EXPECT_EQ(run.Messages(),
+            "[行:6]变量nope不存在\n[行:7]常量K不能赋值\n[行:8]结构内没有z\n[行:9]关系符号错误，不是一个等号而是==\n"
+            "[行:10]关系错误\n");
+  EXPECT_EQ(run.Global("K"), "5");
+  EXPECT_EQ(run.Global("y"), "1");
+}
+
+TEST(CValues, ALoneAmpersandOrBarEndsWithAnError) {
+  for (const char* body : {"x = 1 & 2;", "x = 1 | 2;", "if (x & 1) x = 9;", "x = &;"}) {
+    CRun run;
+    ASSERT_TRUE(run.Run(std::string("int x = 4;\nint main() {\n") + body + "\n}\n"));
+    EXPECT_NE(run.Messages().find("不能识别的运算符"), std::string::npos) << body;
+    EXPECT_NE(run.Global("x"), "9") << body;
+  }
+}
+
+struct ConditionCase {
+  const char* setup;
+  const char* condition;
+  bool expected;
+};
+
+class CConditions : public ::testing::TestWithParam<ConditionCase> {};
+
+TEST_P(CConditions, FollowCPrecedenceAndTruth) {
+  const ConditionCase& v = GetParam();
+  CRun run;
+  ASSERT_TRUE(run.Run(std::string("int r = 0;\nint main() {\n") + v.setup + "\nif (" +
+                      v.condition + ") r = 1;\n}\n"));
+  EXPECT_EQ(run.Global("r"), v.expected ? "1" : "0") << v.condition << "\n" << run.Messages();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CConditions,
+    ::testing::Values(ConditionCase{"int x = 20;", "x > 0 && x < 10", false},
+                      ConditionCase{"int x = 5;", "x > 0 && x < 10", true},
+                      ConditionCase{"int x = 2;", "x", true},
+                      ConditionCase{"int x = 0;", "x", false},
+                      ConditionCase{"int x = 2;", "!x", false},
+                      ConditionCase{"int x = 0;", "!x", true},
+                      ConditionCase{"int a = 2, b = 1;", "(a>1) && (b<2)", true},
+                      ConditionCase{"int a = 0, b = 5;", "a == 1 || b == 5", true},
+                      ConditionCase{"int a = 1, b = 0;", "a == 1 && b == 1 || a == 1", true},
+                      ConditionCase{"int a = 1;", "a == 1 != 0", true},
+                      ConditionCase{"int a = -2;", "a < -1", true},
+                      ConditionCase{"int a = 3;", "a + 1 >= 2 * 2", true},
+                      ConditionCase{"char s = \"abc\";", "s == \"abc\"", true},
+                      ConditionCase{"char s = \"abd\";", "s != \"abc\"", true},
+                      ConditionCase{"int a = 3;", "abs(a - 5) == 2", true}));
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,220 @@
+// Events, input waits, the program timer and the message lines of the
+// C-like language.
+#include <chrono>
+#include <thread>
+
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "platform/ui_services.h"
+#include "textlang/c_interpreter.h"
+
+namespace hlxk {
+
+void TPro_c::AddMessage(const AnsiString& text) {
+  if (!Messages) Messages = &ownMessages_;
+  const int n = TextToInt(CurrentLine);
+  const auto [file, start] = FileOfLine(n);
+  Messages->Add("[" + file + "行:"_gbk + IntToText(n - start) + "]" + text);
+}
+
+void TPro_c::ClearEventHandlers() {
+  OnMouseDown.clear();
+  OnMouseMove.clear();
+  OnMouseUp.clear();
+  OnKey.clear();
+  OnClick.clear();
+  OnDblClick.clear();
+}
+
+void TPro_c::ResetRuntime() {
+  Rt().ResetForRun(ProgramFile);
+  Rt().PrintLines.Clear();
+  Rt().SelectionMarksOff = false;
+  // rand draws from one sequence per run, seeded once here.
+  platform::Random().Randomize();
+  keepRunning_ = false;
+  MouseButtonDown = false;
+  CLikeButtonsActive = false;
+  WaitingForInput = false;
+  TimerEnabled = false;
+  TimerStopTag = true;
+}
+
+
+void TPro_c::RunHandler(const AnsiString& name, const AnsiString& params, const AnsiString& args) {
+  if (!Lines || Trim(name).empty()) return;
+  const int head = FindFunction(Trim(name));
+  if (head < 0) return;
+  if (!Messages) Messages = &ownMessages_;
+  RunStopped = false;
+  CurrentFunction = Trim(name);
+  RunCFunction(head, params, args);
+}
+
+namespace {
+
+AnsiString Flag(bool on) { return on ? "1" : "0"; }
+
+AnsiString MouseArgs(TMouseButton button, TShiftState shift, int x, int y) {
+  const char* b = button == TMouseButton::kRight ? "2" : button == TMouseButton::kMiddle ? "1" : "0";
+  return AnsiString(b) + "," + Flag(shift.shift) + "," + Flag(shift.ctrl) + "," + IntToText(x) +
+         "," + IntToText(y);
+}
+
+constexpr const char* kMouseParams = "int button,int shift,int ctrl,int x,int y";
+
+}  // namespace
+
+void TPro_c::FireMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  MouseButtonDown = true;
+  if (Trim(OnMouseDown).empty() || !Lines || FindFunction(Trim(OnMouseDown)) < 0) return;
+  Rt().MouseX = x;
+  Rt().MouseY = y;
+  RunHandler(OnMouseDown, kMouseParams, MouseArgs(button, shift, x, y));
+}
+
+void TPro_c::FireMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  MouseButtonDown = false;
+  if (Trim(OnMouseUp).empty() || !Lines || FindFunction(Trim(OnMouseUp)) < 0) return;
+  Rt().MouseX = x;
+  Rt().MouseY = y;
+  RunHandler(OnMouseUp, kMouseParams, MouseArgs(button, shift, x, y));
+}
+
+void TPro_c::FireMouseMove(TShiftState shift, int x, int y) {
+  if (Trim(OnMouseMove).empty() || !Lines || FindFunction(Trim(OnMouseMove)) < 0) return;
+  Rt().MouseX = x;
+  Rt().MouseY = y;
+  RunHandler(OnMouseMove, "int shift,int ctrl,int x,int y",
+             Flag(shift.shift) + "," + Flag(shift.ctrl) + "," + IntToText(x) + "," + IntToText(y));
+}
+
+void TPro_c::FireKey(TShiftState shift, int key) {
+  if (Trim(OnKey).empty() || !Lines) return;
+  const AnsiString special = Trim(OnKey) + "_" + IntToText(key);
+  const AnsiString name = FindFunction(special) >= 0 ? special : Trim(OnKey);
+  RunHandler(name, "int shift,int ctrl,int key",
+             Flag(shift.shift) + "," + Flag(shift.ctrl) + "," + IntToText(key));
+}
+
+void TPro_c::FireClick(int x, int y) {
+  RunHandler(OnClick, "int x,int y", IntToText(x) + "," + IntToText(y));
+}
+
+void TPro_c::FireDblClick(int x, int y) {
+  RunHandler(OnDblClick, "int x,int y", IntToText(x) + "," + IntToText(y));
+}
+
+void TPro_c::ElementMouseDown(int x, int y) {
+  if (!CLikeButtonsActive) return;
+  Rt().MouseX = x;
+  Rt().MouseY = y;
+  Rt().PressButtonAt(x, y);
+}
+
+void TPro_c::ElementMouseUp(int x, int y) {
+  if (!CLikeButtonsActive) return;
+  const AnsiString function = Trim(Rt().ReleaseButtonAt(x, y));
+  if (function.empty() || !Lines || FindFunction(function) < 0) return;
+  Rt().MouseX = x;
+  Rt().MouseY = y;
+  RunHandler(function, "int x,int y", IntToText(x) + "," + IntToText(y));
+}
+
+bool TPro_c::TimerTick() {
+  TimerEnabled = false;
+  if (!Lines || Trim(TimerFunction).empty() || FindFunction(Trim(TimerFunction)) < 0) return false;
+  RunHandler(TimerFunction, "", "");
+  TimerEnabled = !TimerStopTag;
+  return TimerEnabled;
+}
+
+void TPro_c::CallByName(const AnsiString& name) { RunHandler(name, "", ""); }
+
+// --- Waiting input ----------------------------------------------------------------
+
+namespace {
+
+bool IsModifierKey(int key) { return key == 16 || key == 17 || key == 18; }
+
+// One turn of a waiting loop: the interface handles its events, then the
+// thread rests a moment so that a wait does not keep a core busy.
+void WaitTurn() {
+  platform::Ui().PumpEvents();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+struct CaptureOn {
+  bool keep = false;
+  CaptureOn() { WaitingForInput = true; }
+  ~CaptureOn() {
+    if (!keep) WaitingForInput = false;
+  }
+};
+
+}  // namespace
+
+AnsiString TPro_c::WaitKey(const AnsiString& arg) {
+  CaptureOn capture;
+  InputEvent = kInputNone;
+  InputKey = 0;
+  const bool mouseToo = arg == "含"_gbk || arg == "含鼠标按键"_gbk;
+  // A stop request ends the wait as well, so Stop always ends a run.
+  while (!StopRequested && !RunStopped) {
+    if (InputKey != 0 && !IsModifierKey(InputKey)) {
+      const int key = InputKey;
+      InputKey = 0;
+      return IntToText(key);
+    }
+    if (mouseToo && (InputEvent == kInputLeftPress || InputEvent == kInputRightPress)) {
+      InputEvent = kInputNone;
+      return {};
+    }
+    WaitTurn();
+  }
+  RunStopped = true;
+  return {};
+}
+
+AnsiString TPro_c::GetKey() {
+  CaptureOn capture;
+  const uint32_t start = platform::Clock().TickCount();
+  do {
+    if (InputKey != 0 && !IsModifierKey(InputKey)) {
+      const int key = InputKey;
+      InputKey = 0;
+      return IntToText(key);
+    }
+    WaitTurn();
+  } while (platform::Clock().TickCount() - start < 3);
+  return {};
+}
+
+AnsiString TPro_c::KeyOrMouse() {
+  CaptureOn capture;
+  const uint32_t start = platform::Clock().TickCount();
+  do {
+    if (InputEvent == kInputKey) return "1";
+    if (InputEvent > kInputKey) return "2";
+    WaitTurn();
+  } while (platform::Clock().TickCount() - start < 3);
+  return {};
+}
+
+AnsiString TPro_c::GetMouse() {
+  CaptureOn capture;
+  capture.keep = true;  // later input keeps being captured
+  const uint32_t start = platform::Clock().TickCount();
+  do {
+    if (InputEvent != kInputNone) {
+      const int state = InputEvent;
+      InputEvent = kInputNone;
+      return IntToText(state - 1);
+    }
+    WaitTurn();
+  } while (!StopRequested && platform::Clock().TickCount() - start < 3000);
+  return {};
+}
+
+}  // namespace hlxk

@@ -1,0 +1,822 @@
+// Values, variables and expressions of the C-like language: every value is a
+// text; expressions are reduced innermost parenthesis first, then a flat
+// rest is computed with C's precedence.
+#include <cmath>
+#include <unordered_map>
+
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "textlang/c_interpreter.h"
+#include "textlang/function_table.h"
+
+namespace hlxk {
+
+namespace {
+
+bool IsQuoted(const AnsiString& t) { return !t.empty() && t[0] == '"'; }
+
+AnsiString Unquote(const AnsiString& t) {
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
+  if (t == "\"") return {};
+  return t;
+}
+
+AnsiString EntryName(const AnsiString& e) { return SplitBefore("=", e); }
+
+// Type and value of a name=type=value entry.
+AnsiString EntryType(const AnsiString& e) { return SplitBefore("=", SplitAfter("=", e)); }
+AnsiString EntryValue(const AnsiString& e) { return SplitAfter("=", SplitAfter("=", e)); }
+
+AnsiString WithValue(const AnsiString& e, const AnsiString& value) {
+  return EntryName(e) + "=" + EntryType(e) + "=" + value;
+}
+
+AnsiString BaseType(const AnsiString& type) {
+  const size_t p = type.rfind(' ');
+  return p == AnsiString::npos ? type : type.substr(p + 1);
+}
+
+struct NameRef {
+  enum Kind { kPlain, kMember, kSubscripts } kind = kPlain;
+  AnsiString name, member;
+  std::vector<AnsiString> indices;
+};
+
+NameRef ParseNameRef(const AnsiString& text) {
+  NameRef r;
+  const size_t bracket = text.find('[');
+  if (bracket != AnsiString::npos) {
+    r.name = Trim(text.substr(0, bracket));
+    size_t open = bracket;
+    while (open != AnsiString::npos) {
+      const size_t close = text.find(']', open);
+      if (close == AnsiString::npos) break;
+      r.indices.push_back(Trim(text.substr(open + 1, close - open - 1)));
+      open = text.find('[', close);
+    }
+    if (!r.indices.empty()) {
+      r.kind = NameRef::kSubscripts;
+      return r;
+    }
+  }
+  const size_t dot = text.find('.');
+  if (dot != AnsiString::npos) {
+    r.kind = NameRef::kMember;
+    r.name = Trim(text.substr(0, dot));
+    r.member = Trim(text.substr(dot + 1));
+    return r;
+  }
+  r.name = text;
+  return r;
+}
+
+// Array and structure texts: TAB-joined key=value entries.
+std::vector<AnsiString> Entries(const AnsiString& value) {
+  std::vector<AnsiString> out;
+  TStringList parts;
+  SplitTabs(Unquote(value), parts);
+  for (const AnsiString& p : parts)
+    if (!p.empty()) out.push_back(p);
+  return out;
+}
+
+AnsiString JoinEntries(const std::vector<AnsiString>& entries) {
+  AnsiString out;
+  for (const AnsiString& e : entries) {
+    out += e;
+    out += '\t';
+  }
+  return out;
+}
+
+bool IsRelationOperator(const AnsiString& t) {
+  return t == "=" || t == ">" || t == ">=" || t == "==" || t == "<" || t == "<=" || t == "!" ||
+         t == "!=" || t == "<>";
+}
+
+}  // namespace
+
+// --- Classes and names ---------------------------------------------------------
+
+int TPro_c::ClassifyValue(const AnsiString& raw) {
+  const AnsiString t = Trim(raw);
+  if (!t.empty() && t[0] == '"' && t.back() == '"') return 0;
+  if (!t.empty() && IsFloatText(t)) return 1;
+  bool arith = false, relation = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    const char n = i + 1 < t.size() ? t[i + 1] : '\0';
+    if (c == '&' || c == '|') {
+      if (n == c) {
+        relation = true;
+        ++i;
+      } else {
+        arith = true;
+      }
+    } else if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/') {
+      arith = true;
+    } else if (c == '>' || c == '<' || c == '!' || c == '=') {
+      relation = true;
+    }
+  }
+  return relation ? 4 : arith ? 3 : 2;
+}
+
+AnsiString TPro_c::BuiltinConstant(const AnsiString& name) const {
+  static const std::unordered_map<std::string_view, const char*> constants = {
+      {"PI", "3.14159265358979"}, {"true", "1"}, {"false", "0"}, {"KEY_ESC", "27"},
+      {"KEY_ACTIVE", "1"}, {"MOUSE_ACTIVE", "2"}, {"MOUSE_LEFTDOWN", "1"},
+      {"MOUSE_LEFTUP", "2"}, {"MOUSE_MOVE", "3"}, {"MOUSE_WHEELUP", "4"},
+      {"MOUSE_WHEELDOWN", "5"}, {"MOUSE_RIGHTDOWN", "6"}, {"MOUSE_RIGHTUP", "7"},
+      {"KEY_LEFT", "37"}, {"KEY_RIGHT", "39"}, {"KEY_UP", "38"}, {"KEY_DOWN", "40"},
+      {"KEY_PAGEUP", "33"}, {"KEY_PAGEDOWN", "34"}, {"KEY_HOME", "36"}, {"KEY_END", "35"},
+      {"KEY_DELETE", "46"}, {"KEY_SPACE", "32"}, {"KEY_ENTER", "13"}, {"KEY_TAB", "9"},
+      {"KEY_F1", "112"}, {"KEY_F2", "113"}, {"KEY_F3", "114"}, {"KEY_F4", "115"},
+      {"KEY_F5", "116"}, {"KEY_F6", "117"}, {"KEY_F7", "118"}, {"KEY_F8", "119"},
+      {"KEY_F9", "120"}, {"KEY_F10", "121"}, {"KEY_F11", "122"}, {"KEY_F12", "123"},
+  };
+  const auto it = constants.find(name);
+  return it == constants.end() ? AnsiString() : AnsiString(it->second);
+}
+
+AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
+  for (TStringList* list : {locals, &Globals}) {
+    if (!list) continue;
+    for (AnsiString& e : *list)
+      if (e.size() > name.size() && e[name.size()] == '=' && e.compare(0, name.size(), name) == 0)
+        return &e;
+  }
+  return nullptr;
+}
+
+AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
+  const AnsiString constant = BuiltinConstant(name);
+  if (!constant.empty()) return constant;
+  if (Trim(name).empty()) return {};
+  const NameRef ref = ParseNameRef(name);
+  if (ref.kind == NameRef::kPlain) {
+    AnsiString plain = ref.name;
+    bool negate = false;
+    if (!plain.empty() && plain[0] == '-') {
+      negate = true;
+      plain = Trim(plain.substr(1));
+      const AnsiString c = BuiltinConstant(plain);
+      if (!c.empty()) return NumberText(-TextToReal(c));
+    }
+    const AnsiString* e = FindEntry(plain, locals);
+    if (!e) {
+      AddMessage("变量"_gbk + plain + "不存在"_gbk);
+      return {};
+    }
+    const AnsiString v = EntryValue(*e);
+    return negate ? NumberText(-TextToReal(Unquote(v))) : v;
+  }
+  const AnsiString* e = FindEntry(ref.name, locals);
+  if (!e) {
+    AddMessage("变量"_gbk + ref.name + "不存在"_gbk);
+    return {};
+  }
+  if (ref.kind == NameRef::kMember) {
+    for (const AnsiString& m : Entries(EntryValue(*e)))
+      if (EqualsNoCase(EntryName(m), ref.member)) return TrimUnquoteArg(SplitAfter("=", m));
+    return {};
+  }
+  AnsiString key;
+  for (const AnsiString& index : ref.indices) {
+    if (!key.empty()) key += '-';
+    key += NumberText(TextToReal(EvalNumeric(index, locals)));
+  }
+  for (const AnsiString& m : Entries(EntryValue(*e)))
+    if (EntryName(m) == key) return SplitAfter("=", m);
+  return {};
+}
+
+AnsiString TPro_c::FillBracketNames(const AnsiString& text, TStringList* locals) {
+  AnsiString out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t open = text.find('[', i);
+    if (open == AnsiString::npos) {
+      out += text.substr(i);
+      break;
+    }
+    out += text.substr(i, open - i);
+    const size_t close = text.find(']', open);
+    if (close == AnsiString::npos) break;
+    out += Unquote(ValueOfName(Trim(text.substr(open + 1, close - open - 1)), locals));
+    i = close + 1;
+  }
+  return out;
+}
+
+AnsiString TPro_c::NumberText(double v) const { return RealToText(RoundTo9(v)); }
+
+double TPro_c::NumberOf(const AnsiString& token, TStringList* locals) {
+  const AnsiString t = Trim(token);
+  if (t.empty()) return 0;
+  if (IsFloatText(t)) return TextToReal(t);
+  if (IsQuoted(t)) return TextToReal(Unquote(t));
+  return TextToReal(Unquote(ValueOfName(t, locals)));
+}
+
+bool TPro_c::Truth(const AnsiString& value) const {
+  const AnsiString t = Trim(value);
+  if (IsQuoted(t) && !IsFloatText(Unquote(t))) return !Unquote(t).empty();
+  return TextToReal(Unquote(t)) != 0;
+}
+
+// --- Reduction of parentheses and calls ------------------------------------------
+
+AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
+                          TStringList* locals) {
+  int open = -1;
+  for (int i = static_cast<int>(tokens.size()) - 1; i >= 0; --i)
+    if (tokens[static_cast<size_t>(i)] == "(") {
+      open = i;
+      break;
+    }
+  if (open < 0) return {};
+  AnsiString inner;
+  bool relation = false;
+  for (size_t i = static_cast<size_t>(open) + 1; i < tokens.size(); ++i) {
+    inner += tokens[i];
+    if (IsRelationOperator(tokens[i])) relation = true;
+  }
+  AnsiString before = open > 0 ? tokens[static_cast<size_t>(open - 1)] : AnsiString();
+  static const std::vector<std::string_view> kNotNames = {"+", "-", "*", "%", "(", "/", ",",
+                                                          "&&", "||", "&", "|"};
+  const bool isName = open > 0 && std::find(kNotNames.begin(), kNotNames.end(), before) ==
+                                      kNotNames.end() &&
+                      !IsRelationOperator(before) && !IsQuoted(before) && !IsFloatText(before);
+  if (isName) {
+    const AnsiString args = before == "sizeof" ? inner : EvalArguments(before, inner, locals);
+    const AnsiString result = CallCBuiltin(before, args, locals);
+    tokens.resize(static_cast<size_t>(open));
+    tokens.back() = result;
+    return result;
+  }
+  AnsiString value;
+  if (condition)
+    value = relation ? (EvalRelation(inner, locals) ? "1" : "0") : EvalArithmetic(inner, locals);
+  else if (!textMode && ClassifyValue(inner) == 4 && !IsQuoted(Trim(inner)))
+    value = EvalCondition(inner, locals) ? "1" : "0";
+  else
+    value = textMode ? EvalText(inner, locals) : EvalArithmetic(inner, locals);
+  tokens.resize(static_cast<size_t>(open) + 1);
+  tokens.back() = value;
+  return value;
+}
+
+AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, bool textMode) {
+  if (evalDepth_ > 100) {
+    StopWith("表达式嵌套太深"_gbk);
+    return {};
+  }
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  } depth(evalDepth_);
+
+  std::vector<AnsiString> tokens;
+  AnsiString cur;
+  bool quotes = false;
+  auto flush = [&] {
+    const AnsiString t = Trim(cur);
+    if (!t.empty()) tokens.push_back(t);
+    cur.clear();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      quotes = !quotes;
+      cur += c;
+      continue;
+    }
+    if (quotes) {
+      cur += c;
+      continue;
+    }
+    if (c == '+' || c == '(' || c == ',') {
+      flush();
+      tokens.push_back(AnsiString(1, c));
+      continue;
+    }
+    if (c == '-' || c == '*' || c == '/' || c == '%') {
+      if (textMode) {
+        AddMessage("字符串运算中只支持加号+,不支持"_gbk + AnsiString(1, c));
+        continue;
+      }
+      // A relation operator before a minus keeps it with its operand
+      // (a > -1), so the flat text reads as the relation.
+      flush();
+      tokens.push_back(AnsiString(1, c));
+      continue;
+    }
+    if (c == ')') {
+      flush();
+      Reduce(tokens, textMode, false, locals);
+      if (RunStopped) return {};
+      continue;
+    }
+    cur += c;
+  }
+  flush();
+  if (tokens.size() == 1) {
+    const AnsiString& t = tokens[0];
+    switch (ClassifyValue(t)) {
+      case 0:
+      case 1:
+        return t;
+      case 2:
+        return ValueOfName(t, locals);
+      case 3:
+        if (t == Trim(text)) return textMode ? EvalText(t, locals) : EvalArithmetic(t, locals);
+        return EvalExpression(t, locals, textMode);
+      default:
+        return EvalCondition(t, locals) ? "1" : "0";
+    }
+  }
+  AnsiString joined;
+  for (const AnsiString& t : tokens) joined += t;
+  if (!textMode && ClassifyValue(joined) == 4 && !IsQuoted(Trim(joined)))
+    return EvalCondition(joined, locals) ? "1" : "0";
+  return textMode ? EvalText(joined, locals) : EvalArithmetic(joined, locals);
+}
+
+AnsiString TPro_c::EvalArguments(const AnsiString& function, const AnsiString& args,
+                                 TStringList* locals) {
+  TStringList items;
+  SplitCommaQuoted(args, items);
+  if (items.Count() == 1 && Trim(items[0]).empty()) return {};
+  AnsiString out;
+  for (int i = 0; i < items.Count(); ++i) {
+    const AnsiString item = Trim(items[i]);
+    AnsiString v;
+    switch (ClassifyValue(item)) {
+      case 2:
+        v = (i == 0 && function == "sprintf") ? item : ValueOfName(item, locals);
+        break;
+      case 3:
+        v = EvalNumeric(item, locals);
+        break;
+      case 4:
+        v = EvalCondition(item, locals) ? "1" : "0";
+        break;
+      default:
+        v = item;
+    }
+    if (i) out += ',';
+    out += v;
+  }
+  return out;
+}
+
+// --- Flat arithmetic ---------------------------------------------------------------
+
+AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
+  // Operands and binary operators; a sign where an operand is expected
+  // belongs to that operand (2*-3 is -6).
+  struct Item {
+    bool op = false;
+    char c = 0;
+    AnsiString text;
+    bool negative = false;
+  };
+  std::vector<Item> items;
+  AnsiString cur;
+  bool quotes = false, pendingNegative = false;
+  auto expectOperand = [&] { return items.empty() || items.back().op; };
+  auto flush = [&] {
+    const AnsiString t = Trim(cur);
+    cur.clear();
+    if (t.empty()) return false;
+    items.push_back({false, 0, t, pendingNegative});
+    pendingNegative = false;
+    return true;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      quotes = !quotes;
+      cur += c;
+      continue;
+    }
+    if (quotes) {
+      if (c == '\\' && i + 1 < text.size()) {
+        const char n = text[i + 1];
+        if (n == '"' || n == 't' || n == 'n' || n == 'r') {
+          cur += n == '"' ? '"' : n == 't' ? '\t' : n == 'n' ? '\n' : '\r';
+          ++i;
+          continue;
+        }
+      }
+      cur += c;
+      continue;
+    }
+    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%') {
+      // An exponent's sign stays in its number (1E-5).
+      const AnsiString t = Trim(cur);
+      if ((c == '+' || c == '-') && t.size() >= 2 && (t.back() == 'E' || t.back() == 'e') &&
+          IsFloatText(t.substr(0, t.size() - 1))) {
+        cur += c;
+        continue;
+      }
+      if (!flush() && expectOperand()) {
+        if (c == '-') pendingNegative = !pendingNegative;
+        continue;  // a sign, or an operator without a left operand
+      }
+      items.push_back({true, c, {}, false});
+      continue;
+    }
+    if (c == '&' || c == '|') {
+      if (i + 1 < text.size() && text[i + 1] == c) {
+        cur += c;
+        cur += c;
+        ++i;
+        continue;
+      }
+      AddMessage("不能识别的运算符"_gbk + AnsiString(1, c));
+      return {};
+    }
+    cur += c;
+  }
+  flush();
+  while (!items.empty() && items.back().op) items.pop_back();
+  if (items.empty()) return {};
+  if (items.size() == 1 && !items[0].negative) {
+    const AnsiString& t = items[0].text;
+    return ClassifyValue(t) == 2 ? ValueOfName(t, locals) : t;
+  }
+
+  // Each operand's value: a number, or a text (quoted, or a name holding
+  // one).
+  struct Value {
+    bool isText = false;
+    double number = 0;
+    AnsiString text;
+  };
+  auto valueOf = [&](const Item& it) {
+    Value v;
+    AnsiString t = it.text;
+    if (!IsQuoted(t) && !IsFloatText(t)) t = ValueOfName(t, locals);
+    if (IsQuoted(t)) {
+      const AnsiString inner = Unquote(t);
+      if (!inner.empty() && !IsFloatText(inner) && inner.find('.') == AnsiString::npos) {
+        v.isText = true;
+        v.text = inner;
+        return v;
+      }
+      t = inner;
+    }
+    v.number = TextToReal(t);
+    if (it.negative) v.number = -v.number;
+    v.text = t;
+    return v;
+  };
+  std::vector<Value> values;
+  std::vector<char> ops;
+  values.push_back(valueOf(items[0]));
+  for (size_t i = 1; i + 1 < items.size(); i += 2) {
+    const char op = items[i].c;
+    Value right = valueOf(items[i + 1]);
+    if (op == '*' || op == '/' || op == '%') {
+      Value& left = values.back();
+      if ((op == '/' || op == '%') && right.number == 0 && !right.isText) {
+        StopWith("除数不能为0"_gbk);
+        return {};
+      }
+      if (op == '*') {
+        left.number *= right.number;
+      } else if (op == '/') {
+        left.number /= right.number;
+      } else {
+        left.number = std::fmod(std::trunc(left.number), std::trunc(right.number));
+      }
+      left.isText = false;
+    } else {
+      ops.push_back(op);
+      values.push_back(right);
+    }
+  }
+  // A text operand turns the sum into a text: the numbers before it are
+  // written first ("n=" + 5 is n=5, 2 + 3 + " apples" is 5 apples).
+  double sum = 0;
+  bool isText = false;
+  AnsiString textOut;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const Value& v = values[i];
+    const char sign = i == 0 ? '+' : ops[i - 1];
+    if (!isText && v.isText) {
+      isText = true;
+      if (i > 0) textOut = NumberText(sum);
+    }
+    if (isText) {
+      textOut += v.isText ? v.text : NumberText(v.number);
+      continue;
+    }
+    sum += sign == '-' ? -v.number : v.number;
+  }
+  if (isText) return textOut;
+  return NumberText(sum);
+}
+
+AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
+  std::vector<AnsiString> tokens;
+  AnsiString cur;
+  bool quotes = false;
+  auto flush = [&] {
+    const AnsiString t = Trim(cur);
+    if (!t.empty()) tokens.push_back(t);
+    cur.clear();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      quotes = !quotes;
+      cur += c;
+      continue;
+    }
+    if (quotes) {
+      if (c == '\\' && i + 1 < text.size()) {
+        const char n = text[i + 1];
+        if (n == '"' || n == 't' || n == 'n' || n == 'r') {
+          cur += n == '"' ? '"' : n == 't' ? '\t' : n == 'n' ? '\n' : '\r';
+          ++i;
+          continue;
+        }
+      }
+      cur += c;
+      continue;
+    }
+    if (c == '+') {
+      flush();
+      tokens.push_back("+");
+      continue;
+    }
+    if (c == '-' || c == '*' || c == '/' || c == '%') {
+      AddMessage("字符串运算，只支持+号"_gbk);
+      continue;
+    }
+    cur += c;
+  }
+  flush();
+  if (tokens.empty()) return {};
+  if (tokens.size() == 1) {
+    const AnsiString& t = tokens[0];
+    if (ClassifyValue(t) == 2) return ValueOfName(t, locals);
+    if (IsQuoted(t) || IsFloatText(t)) return IsQuoted(t) ? t : "\"" + t + "\"";
+    return t;
+  }
+  AnsiString out;
+  for (const AnsiString& t : tokens) {
+    if (t == "+") continue;
+    const AnsiString v = IsQuoted(t) || IsFloatText(t) ? t : ValueOfName(t, locals);
+    out += Unquote(v);
+  }
+  return "\"" + out + "\"";
+}
+
+// --- Conditions ----------------------------------------------------------------------
+
+bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
+  std::vector<AnsiString> tokens;
+  AnsiString cur;
+  auto flush = [&] {
+    const AnsiString t = Trim(cur);
+    if (!t.empty()) tokens.push_back(t);
+    cur.clear();
+  };
+  bool quotes = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char n = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (c == '"') quotes = !quotes;
+    if (quotes || c == '"') {
+      cur += c;
+      continue;
+    }
+    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '(' || c == ',') {
+      flush();
+      tokens.push_back(AnsiString(1, c));
+    } else if (c == '=' || c == '!' || c == '>' || c == '<') {
+      flush();
+      if (n == '=' || (c == '<' && n == '>')) {
+        tokens.push_back(AnsiString(1, c) + n);
+        ++i;
+      } else {
+        tokens.push_back(AnsiString(1, c));
+      }
+    } else if ((c == '&' || c == '|') && n == c) {
+      flush();
+      tokens.push_back(AnsiString(2, c));
+      ++i;
+    } else if (c == ')') {
+      flush();
+      Reduce(tokens, false, true, locals);
+      if (RunStopped) return false;
+    } else {
+      cur += c;
+    }
+  }
+  flush();
+  AnsiString joined;
+  for (const AnsiString& t : tokens) joined += t;
+  return EvalRelation(joined, locals);
+}
+
+bool TPro_c::Compare(const AnsiString& op, const AnsiString& left, const AnsiString& right) {
+  if (ClassifyValue(left) == 0 && ClassifyValue(right) == 0 && op != "&&" && op != "||") {
+    if (op == "==") return left == right;
+    if (op == "!=" || op == "<>") return left != right;
+    AddMessage("关系错误"_gbk);
+    return false;
+  }
+  if (op == "=") {
+    AddMessage("关系符号错误，不是一个等号而是=="_gbk);
+    return false;
+  }
+  const double l = TextToReal(Unquote(Trim(left)));
+  const double r = TextToReal(Unquote(Trim(right)));
+  if (op == "==") return l == r;
+  if (op == "!=" || op == "<>") return l != r;
+  if (op == ">") return l > r;
+  if (op == ">=") return l >= r;
+  if (op == "<=") return l <= r;
+  if (op == "<") return l < r;
+  if (op == "&&") return Truth(left) && Truth(right);
+  if (op == "||") return Truth(left) || Truth(right);
+  return false;
+}
+
+// Relations and logic with C's precedence: ! before < <= > >=, before == !=,
+// before &&, before ||; any non-zero value is true.
+bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
+  std::vector<AnsiString> toks;  // operands and operators alternate loosely
+  std::vector<bool> isOp;
+  AnsiString cur;
+  auto flush = [&] {
+    const AnsiString t = Trim(cur);
+    cur.clear();
+    if (!t.empty()) {
+      toks.push_back(t);
+      isOp.push_back(false);
+    }
+  };
+  auto op = [&](AnsiString o) {
+    flush();
+    toks.push_back(std::move(o));
+    isOp.push_back(true);
+  };
+  bool quotes = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char n = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (c == '"') quotes = !quotes;
+    if (quotes || c == '"') {
+      cur += c;
+      continue;
+    }
+    if (c == '=' || c == '!' || c == '>' || c == '<') {
+      if (n == '=' || (c == '<' && n == '>')) {
+        op(AnsiString(1, c) + n);
+        ++i;
+      } else {
+        op(AnsiString(1, c));
+      }
+    } else if (c == '&' || c == '|') {
+      if (n == c) {
+        op(AnsiString(2, c));
+        ++i;
+      } else {
+        AddMessage("不能识别的运算符"_gbk + AnsiString(1, c));
+        return false;
+      }
+    } else {
+      cur += c;
+    }
+  }
+  flush();
+  if (toks.empty()) return false;
+
+  size_t pos = 0;
+  auto peekOp = [&](std::initializer_list<std::string_view> ops) -> AnsiString {
+    if (pos < toks.size() && isOp[pos])
+      for (std::string_view o : ops)
+        if (toks[pos] == o) return toks[pos];
+    return {};
+  };
+  // Values are texts: "1"/"0" for the results of relations, the operand's
+  // arithmetic value otherwise.
+  std::function<AnsiString()> orExpr, andExpr, eqExpr, relExpr, unary;
+  unary = [&]() -> AnsiString {
+    if (!peekOp({"!"}).empty()) {
+      ++pos;
+      return Truth(unary()) ? "0" : "1";
+    }
+    if (pos < toks.size() && !isOp[pos]) return EvalArithmetic(toks[pos++], locals);
+    return {};
+  };
+  relExpr = [&]() -> AnsiString {
+    AnsiString left = unary();
+    for (AnsiString o; !(o = peekOp({"<", "<=", ">", ">="})).empty();) {
+      ++pos;
+      const AnsiString right = unary();
+      left = Compare(o, left, right) ? "1" : "0";
+    }
+    return left;
+  };
+  eqExpr = [&]() -> AnsiString {
+    AnsiString left = relExpr();
+    for (AnsiString o; !(o = peekOp({"==", "!=", "<>", "="})).empty();) {
+      ++pos;
+      const AnsiString right = relExpr();
+      left = Compare(o, left, right) ? "1" : "0";
+    }
+    return left;
+  };
+  andExpr = [&]() -> AnsiString {
+    AnsiString left = eqExpr();
+    while (!peekOp({"&&"}).empty()) {
+      ++pos;
+      const AnsiString right = eqExpr();
+      left = Truth(left) && Truth(right) ? "1" : "0";
+    }
+    return left;
+  };
+  orExpr = [&]() -> AnsiString {
+    AnsiString left = andExpr();
+    while (!peekOp({"||"}).empty()) {
+      ++pos;
+      const AnsiString right = andExpr();
+      left = Truth(left) || Truth(right) ? "1" : "0";
+    }
+    return left;
+  };
+  const AnsiString result = orExpr();
+  return Truth(result);
+}
+
+// --- Storing ---------------------------------------------------------------------------
+
+bool TPro_c::StoreVariable(const AnsiString& name, const AnsiString& value, TStringList* locals) {
+  AnsiString* e = FindEntry(name, locals);
+  if (!e) return false;
+  const AnsiString type = EntryType(*e);
+  if (type.find(' ') != AnsiString::npos) {
+    AddMessage("常量"_gbk + name + "不能赋值"_gbk);
+    return true;
+  }
+  // Locals and globals alike keep their declared type: a global int holds
+  // 3 after x = 7/2.
+  *e = WithValue(*e, type == "struct" ? value : ConvertByType(type, value));
+  return true;
+}
+
+bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TStringList* locals) {
+  const NameRef ref = ParseNameRef(refText);
+  if (ref.kind == NameRef::kPlain) return StoreVariable(Trim(ref.name), value, locals);
+  AnsiString* e = FindEntry(ref.name, locals);
+  if (!e) return false;
+  const AnsiString type = EntryType(*e);
+  if (type.find(' ') != AnsiString::npos && type != "struct def") {
+    AddMessage("常量"_gbk + ref.name + "不能赋值"_gbk);
+    return true;
+  }
+  std::vector<AnsiString> entries = Entries(EntryValue(*e));
+  if (ref.kind == NameRef::kMember) {
+    for (AnsiString& m : entries) {
+      if (EqualsNoCase(EntryName(m), ref.member)) {
+        m = EntryName(m) + "=" + value;
+        *e = WithValue(*e, JoinEntries(entries));
+        return true;
+      }
+    }
+    // Reported once: the structure exists, its member does not.
+    AddMessage("结构内没有"_gbk + ref.member);
+    return true;
+  }
+  AnsiString key;
+  for (size_t d = 0; d < ref.indices.size(); ++d) {
+    const AnsiString v = Trim(EvalNumeric(ref.indices[d], locals));
+    const double index = v.empty() ? ScriptArrayLength(EntryValue(*e), static_cast<int>(d))
+                                   : TextToReal(v);
+    if (!key.empty()) key += '-';
+    key += NumberText(index);
+  }
+  // The element alone is converted by the array's type.
+  const AnsiString element = ConvertByType(BaseType(type), value);
+  bool replaced = false;
+  for (AnsiString& m : entries) {
+    if (EntryName(m) == key) {
+      m = key + "=" + element;
+      replaced = true;
+      break;
+    }
+  }
+  if (!replaced) entries.push_back(key + "=" + element);
+  *e = WithValue(*e, JoinEntries(entries));
+  return true;
+}
+
+}  // namespace hlxk

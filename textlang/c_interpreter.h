@@ -1,0 +1,252 @@
+// TPro_c, the interpreter of the C-like children's language.
+//
+// It never builds a syntax tree: before a run the program text becomes a
+// flat list of numbered statement lines "<n>=<statement>", one statement per
+// line and every block opened and closed by lines of its own
+// (c_program_prepare.cpp); the executor walks these lines by index
+// (c_statements.cpp); every value is a text and every variable one
+// name=type=value entry of a locals or globals list (c_expressions.cpp).
+// Calls go through one dispatcher (c_builtins.cpp) to the built-ins, the
+// runtime and the program's own functions; events, input waits, messages
+// (c_events.cpp) and packing a program's files (c_file_collection.cpp)
+// complete it.
+//
+// Where the teaching language's own rules would give a child a result that
+// C does not give, the interpreter gives C's: operators have C's precedence,
+// any non-zero value is true, a value stored into an int variable or array
+// element is cut to an integer, a division by zero stops the program.
+//
+// Everything runs on the user-interface thread.  The main function runs as a
+// step machine (StartMain / StepMain): each step runs one statement, so the
+// editor can advance a run from its event loop; a run started with RunMain
+// pumps the interface every few milliseconds itself.  A stop request ends a
+// run at its next statement.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+#include "textlang/script_runtime.h"
+#include "textlang/text_program_events.h"
+
+namespace hlxk {
+
+// The window that steps a debugged program (the debugger window installs
+// itself; the default lets the program run on).
+class CDebugStepper {
+ public:
+  virtual ~CDebugStepper() = default;
+  // Loads the statements of a freshly prepared program.
+  virtual void LoadStatements(const TStringList& /*lines*/) {}
+  // Shows the state before the next statement; returns 1 (stop debugging
+  // and run on), 2 (next statement) or 3 (stop the function).
+  virtual int ShowState(int /*nextIndex*/, int /*level*/, const AnsiString& /*memoText*/) {
+    return 2;
+  }
+};
+CDebugStepper& DebugStepper();
+// The caller keeps it alive; nullptr restores the default.
+void SetDebugStepper(CDebugStepper* stepper);
+
+// The memo text of the debugger window: the include map, the globals and
+// the locals each under its heading when not empty, then the level and the
+// loop text.
+AnsiString DebugMemoText(const TStringList& includeMap, const TStringList& globals,
+                         const TStringList& locals, int level, const AnsiString& loopText);
+
+// Statement kinds of ClassifyCStatement.
+enum CStatementKind : int {
+  kCOther = 0, kCDeclare = 1, kCAssign = 2, kCCall = 3, kCReturnValue = 4, kCIf = 5,
+  kCElseIf = 6, kCElse = 7, kCFor = 8, kCDo = 9, kCWhile = 10, kCDoWhile = 11, kCIncrement = 12,
+  kCDecrement = 13, kCAddTo = 14, kCSubtractFrom = 15, kCSwitch = 16, kCBreak = 17,
+  kCContinue = 18, kCReturn = 19, kCConst = 20, kCExit = 21, kCMultiplyBy = 22, kCDivideBy = 23,
+  kCRemainderBy = 24, kCStruct = 25, kCHash = 26, kCLong = 27, kCShort = 28, kCUnsigned = 29,
+  kCVoid = 30, kCOpen = 100, kCClose = 101,
+};
+
+// The limits that keep a run bounded.
+inline constexpr int kCLoopGuardStatements = 100000;  // statements before the guard asks
+inline constexpr int kCMaxMessages = 100;             // message lines before a call ends
+inline constexpr int kCMaxLevel = 30;                 // block levels of one call
+inline constexpr int kCMaxCallDepth = 200;            // nested program function calls
+inline constexpr int kCMaxPrintLines = 30;            // printed lines on the page
+
+class TPro_c : public TextProgramEvents {
+ public:
+  TPro_c();
+  ~TPro_c() override;
+
+  // --- Lent by the editor ----------------------------------------------------
+  TStringList* Lines = nullptr;      // the statement list
+  TStringList* Messages = nullptr;   // the message box lines
+  ScriptRuntime* Runtime = nullptr;  // nullptr: TextRuntime()
+  AnsiString ProgramFile;            // empty while unsaved
+  bool Debugging = false;            // the debugger window steps the run
+
+  // --- Preparation -----------------------------------------------------------
+  // Clears and fills the statement list from the program text (includes
+  // merged, comments removed, one statement per line, one-statement bodies
+  // braced); rebuilds the include map.
+  void SplitCSource(const AnsiString& text, TStringList& lines);
+  // The global list from the statement lines outside function bodies.
+  void PrepareGlobals();
+  int FindFunction(std::string_view name) const;
+  int FindBlockStart(int index) const;
+  int FindBlockEnd(int index) const;
+  // The file section of a merged line: file name (empty for the main
+  // program) and the section's start line.
+  std::pair<AnsiString, int> FileOfLine(int line) const;
+  int Declare(const AnsiString& type, const AnsiString& declarators, TStringList& vars);
+  int DeclareConst(const AnsiString& type, const AnsiString& declarators, TStringList& vars);
+  int DeclareStruct(int index, TStringList& vars);
+  void DeclareGlobal(const AnsiString& statement);
+  static AnsiString ConvertByType(const AnsiString& type, const AnsiString& value);
+
+  // --- Execution -------------------------------------------------------------
+  static int ClassifyCStatement(const AnsiString& statement);
+  // Runs the function whose head line is at the index with the parameter
+  // declaration and the evaluated, comma-joined arguments; its return value.
+  AnsiString RunCFunction(int head, const AnsiString& params, const AnsiString& args);
+  bool BindParameters(const AnsiString& params, const AnsiString& args, TStringList& locals);
+
+  // What the editor's run command does: resets, prepares the text, finds
+  // main ("无主函数main()" when missing) and runs it to its end.  False when
+  // nothing ran.
+  bool RunMain(const AnsiString& text);
+  // The same as a step machine: StartMain prepares and enters main (false
+  // when nothing runs); StepMain runs up to `statements` statements (nested
+  // calls whole) and returns false once main has finished.
+  bool StartMain(const AnsiString& text);
+  bool StepMain(int statements);
+  // The run keeps going after main: events, a timer, a countdown or buttons.
+  bool KeepRunning() const { return keepRunning_; }
+  // The editor's stop: the run ends, events and buttons are off.
+  void FinishRun();
+
+  // --- Values ----------------------------------------------------------------
+  AnsiString EvalExpression(const AnsiString& text, TStringList* locals, bool textMode);
+  AnsiString EvalNumeric(const AnsiString& text, TStringList* locals) {
+    return EvalExpression(text, locals, false);
+  }
+  static int ClassifyValue(const AnsiString& text);
+  AnsiString EvalArguments(const AnsiString& function, const AnsiString& args, TStringList* locals);
+  AnsiString ValueOfName(const AnsiString& name, TStringList* locals);
+  AnsiString EvalArithmetic(const AnsiString& text, TStringList* locals);
+  AnsiString EvalText(const AnsiString& text, TStringList* locals);
+  bool EvalCondition(const AnsiString& text, TStringList* locals);
+  bool EvalRelation(const AnsiString& text, TStringList* locals);
+  bool AssignValue(const AnsiString& ref, const AnsiString& value, TStringList* locals);
+  bool StoreVariable(const AnsiString& name, const AnsiString& value, TStringList* locals);
+  // The entry (locals first, then globals) of that exact name, or nullptr.
+  AnsiString* FindEntry(const AnsiString& name, TStringList* locals);
+  AnsiString FillBracketNames(const AnsiString& text, TStringList* locals);
+
+  // --- Calls -----------------------------------------------------------------
+  // Resolves and runs one call name(arguments).
+  AnsiString CallCBuiltin(const AnsiString& name, const AnsiString& args, TStringList* locals);
+
+  // --- Events, input and messages ---------------------------------------------
+  void FireMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void FireMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void FireMouseMove(TShiftState shift, int x, int y) override;
+  void FireKey(TShiftState shift, int key) override;
+  void FireClick(int x, int y) override;
+  void FireDblClick(int x, int y) override;
+  void ElementMouseDown(int x, int y) override;
+  void ElementMouseUp(int x, int y) override;
+  // The program timer's tick: runs the timer function; false when the
+  // timer is to stay off.
+  bool TimerTick();
+  void CallByName(const AnsiString& name);
+  void ClearEventHandlers();
+  void ResetRuntime();
+  void AddMessage(const AnsiString& text);
+  AnsiString WaitKey(const AnsiString& arg);
+  AnsiString GetKey();
+  AnsiString KeyOrMouse();
+  AnsiString GetMouse();
+
+  // --- State a run shares (read by the tests and the editor) -------------------
+  TStringList Globals;
+  TStringList IncludeMap;
+  AnsiString CurrentLine;
+  AnsiString CurrentFunction;
+  int CurrentStatement = 0;
+  int StatementCounter = 0;
+  AnsiString TimerFunction;
+  int TimerInterval = 0;
+  bool TimerEnabled = false;
+  bool TimerStopTag = true;
+  bool MouseButtonDown = false;
+  // Handler names: mouse down, move, up, key, click, double click.
+  AnsiString OnMouseDown, OnMouseMove, OnMouseUp, OnKey, OnClick, OnDblClick;
+  // Set once a run is to end (stop request, loop guard, a stopping error).
+  bool RunStopped = false;
+
+ private:
+  // The loop or switch of one block level.  A level never entered shows
+  // head 0; a finished loop is cleared to head -1.
+  struct Level {
+    int kind = 0;  // 0 none, 1 for, 2 do, 3 while, 4 switch
+    int head = 0;
+    AnsiString var, condition, step;  // a for loop's variable, test and step
+    void Clear() { *this = Level{0, -1, {}, {}, {}}; }
+  };
+  struct Frame;
+  friend struct Frame;
+
+  ScriptRuntime& Rt() { return Runtime ? *Runtime : TextRuntime(); }
+  const TStringList& L() const { return *Lines; }
+  AnsiString StatementAt(int index) const;
+  int LineNumberAt(int index) const;
+
+  // Preparation pieces.
+  TStringList CollectIncludeLines(const AnsiString& text);
+  AnsiString ReadIncludeFile(const AnsiString& line);
+  void WrapSingleStatements(TStringList& lines);
+
+  // Execution pieces.
+  std::unique_ptr<Frame> EnterFunction(int head, const AnsiString& params, const AnsiString& args);
+  bool Step(Frame& f);
+  void Execute(Frame& f, int kind, const AnsiString& s);
+  AnsiString ParseForHead(int index, Frame& f);
+  bool ForStepAndTest(Frame& f, Level& lv, bool withStep);
+  void RunSwitch(Frame& f, const AnsiString& s);
+  void SkipBody(Frame& f, const char* errorText);
+  int DebugStep(Frame& f);
+  void StopWith(const AnsiString& message);
+  void PumpNow();
+
+  // Values pieces.
+  AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
+                    TStringList* locals);
+  AnsiString NumberText(double v) const;
+  double NumberOf(const AnsiString& token, TStringList* locals);
+  AnsiString BuiltinConstant(const AnsiString& name) const;
+  bool Compare(const AnsiString& op, const AnsiString& left, const AnsiString& right);
+  bool Truth(const AnsiString& value) const;
+
+  // Calls pieces.
+  AnsiString CallProgramFunction(const AnsiString& name, const AnsiString& args);
+  AnsiString CallInputOrEvent(const AnsiString& name, const AnsiString& args, bool& handled,
+                              TStringList* locals);
+  void InitArray(const AnsiString& args);
+  void RunHandler(const AnsiString& name, const AnsiString& params, const AnsiString& args);
+
+  AnsiString declaredName_, declaredType_;
+  TStringList* declaringList_ = nullptr;  // where a brace initialiser stores
+  bool initConsumed_ = false;
+  bool constDeclaration_ = false;
+  bool keepRunning_ = false;
+  int callDepth_ = 0;
+  int evalDepth_ = 0;
+  uint32_t lastPump_ = 0;
+  AnsiString currentIncludePath_;
+  std::unique_ptr<Frame> main_;
+  TStringList ownLines_, ownMessages_;
+};
+
+}  // namespace hlxk

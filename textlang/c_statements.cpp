@@ -1,0 +1,786 @@
+// Statement execution of the C-like language: one function call walks its
+// statement lines by index, block levels keep the loops and switches, jumps
+// move the index.
+#include <cmath>
+
+#include "foundation/program_switches.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "platform/ui_services.h"
+#include "textlang/c_interpreter.h"
+
+namespace hlxk {
+
+namespace {
+
+AnsiString FirstWord(const AnsiString& s) { return Trim(SplitBefore(" ", s)); }
+AnsiString AfterFirstBlank(const AnsiString& s) {
+  const size_t p = s.find(' ');
+  return p == AnsiString::npos ? AnsiString() : Trim(s.substr(p + 1));
+}
+
+bool IsTypeWord(const AnsiString& w) {
+  return w == "int" || w == "char" || w == "float" || w == "double" || w == "bool" ||
+         w == "long" || w == "short" || w == "unsigned";
+}
+
+// Blank outside double quotes.
+size_t BlankOutsideQuotes(const AnsiString& s) {
+  bool quotes = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') quotes = !quotes;
+    if (!quotes && s[i] == ' ') return i;
+  }
+  return AnsiString::npos;
+}
+
+class DefaultStepper : public CDebugStepper {};
+
+CDebugStepper*& InstalledStepper() {
+  static CDebugStepper* stepper = nullptr;
+  return stepper;
+}
+
+}  // namespace
+
+CDebugStepper& DebugStepper() {
+  static DefaultStepper fallback;
+  return InstalledStepper() ? *InstalledStepper() : fallback;
+}
+
+void SetDebugStepper(CDebugStepper* stepper) { InstalledStepper() = stepper; }
+
+AnsiString DebugMemoText(const TStringList& includeMap, const TStringList& globals,
+                         const TStringList& locals, int level, const AnsiString& loopText) {
+  AnsiString out;
+  auto section = [&](const char* heading, const TStringList& list) {
+    if (list.Empty()) return;
+    out += AnsiString(heading) + "\r\n" + list.Text();
+  };
+  section("包含文件******"_gbk.c_str(), includeMap);
+  section("全局变量******"_gbk.c_str(), globals);
+  section("局部变量******"_gbk.c_str(), locals);
+  out += "其他内容******"_gbk + "\r\n";
+  out += "层次="_gbk + IntToText(level) + "\r\n";
+  out += "lv=" + loopText + "\r\n";
+  return out;
+}
+
+// --- Classification ----------------------------------------------------------------
+
+int TPro_c::ClassifyCStatement(const AnsiString& s) {
+  if (s == "{") return kCOpen;
+  if (s == "}") return kCClose;
+  if (s == "else") return kCElse;
+  if (s == "do") return kCDo;
+  if (s == "break") return kCBreak;
+  if (s == "continue") return kCContinue;
+  if (s == "return") return kCReturn;
+  if (s == "exit") return kCExit;
+  if (!s.empty() && s[0] == '#') return kCHash;
+  const size_t blank = BlankOutsideQuotes(s);
+  const bool callWithBlank = blank != AnsiString::npos && !AfterFirstBlank(s).empty() &&
+                             AfterFirstBlank(s)[0] == '(';
+  if (!callWithBlank && blank != AnsiString::npos) {
+    const AnsiString w = FirstWord(s);
+    if (w == "int" || w == "char" || w == "float" || w == "double" || w == "bool") return kCDeclare;
+    if (w == "const") return kCConst;
+    if (w == "long") return kCLong;
+    if (w == "short") return kCShort;
+    if (w == "unsigned") return kCUnsigned;
+    if (w == "void") return kCVoid;
+    if (w == "return") return kCReturnValue;
+    if (w == "struct") return kCStruct;
+  }
+  bool quotes = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '"') quotes = !quotes;
+    if (quotes || c == '"') continue;
+    if (c == '=') {
+      if (i == 0) return kCAssign;
+      // "==" and the relations are no assignments (a == b; is a call-free
+      // expression and does nothing).
+      if (i + 1 < s.size() && s[i + 1] == '=') return kCOther;
+      switch (s[i - 1]) {
+        case '%': return kCRemainderBy;
+        case '*': return kCMultiplyBy;
+        case '+': return kCAddTo;
+        case '-': return kCSubtractFrom;
+        case '/': return kCDivideBy;
+        case '!': case '<': case '>': case '=': return kCOther;
+        default: return kCAssign;
+      }
+    }
+    if (c == '(') {
+      const AnsiString before = Trim(s.substr(0, i));
+      if (before.find(' ') == AnsiString::npos) {
+        if (before == "if") return kCIf;
+        if (before == "for") return kCFor;
+        if (before == "while") return kCWhile;
+        if (before == "dowhile") return kCDoWhile;
+        if (before == "switch") return kCSwitch;
+        return kCCall;
+      }
+      if (FirstWord(before) == "else" && AfterFirstBlank(before) == "if") return kCElseIf;
+      return kCOther;
+    }
+  }
+  if (s.size() >= 2 && s.compare(s.size() - 2, 2, "++") == 0) return kCIncrement;
+  if (s.size() >= 2 && s.compare(s.size() - 2, 2, "--") == 0) return kCDecrement;
+  return kCOther;
+}
+
+// --- One call ------------------------------------------------------------------------
+
+struct TPro_c::Frame {
+  int head = 0;
+  int end = 0;
+  int index = 0;
+  TStringList locals;
+  std::array<Level, kCMaxLevel + 1> levels{};
+  std::array<bool, kCMaxLevel + 1> ifFlags{};
+  int level = 0;
+  AnsiString result;
+  bool done = false;
+  bool jumped = false;
+  void JumpTo(int i) {
+    index = i;
+    jumped = true;
+  }
+};
+
+TPro_c::TPro_c() = default;
+TPro_c::~TPro_c() = default;
+
+bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
+                            TStringList& locals) {
+  if (Trim(params).empty()) {
+    if (Trim(args).empty()) return true;
+    AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
+    return false;
+  }
+  TStringList decl, values;
+  SplitCommaQuoted(params, decl);
+  SplitCommaQuoted(args, values);
+  if (Trim(args).empty()) values.Clear();
+  if (decl.Count() != values.Count()) {
+    AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
+    return false;
+  }
+  bool reported = false;
+  for (int i = 0; i < decl.Count(); ++i) {
+    const AnsiString d = Trim(decl[i]);
+    AnsiString type = FirstWord(d);
+    AnsiString name = AfterFirstBlank(d);
+    while (IsTypeWord(FirstWord(name)) && name.find(' ') != AnsiString::npos) {
+      type += " " + FirstWord(name);
+      name = AfterFirstBlank(name);
+    }
+    name = Trim(SplitBefore("[", name));
+    const AnsiString base = FirstWord(type);
+    if (!reported && !IsTypeWord(base) && base != "struct" && base != "union") {
+      AddMessage("参数中有不能识别的数据类型"_gbk);
+      reported = true;
+    }
+    // A multi-word type keeps its last word, as a declaration converts.
+    const AnsiString stored = type.find(' ') != AnsiString::npos ? SplitAfterLast(" ", type) : type;
+    locals.Add(name + "=" + stored + "=" + Trim(values[i]));
+  }
+  return true;
+}
+
+std::unique_ptr<TPro_c::Frame> TPro_c::EnterFunction(int head, const AnsiString& params,
+                                                      const AnsiString& args) {
+  const int end = FindBlockEnd(FindBlockStart(head));
+  if (end < 0) return nullptr;
+  auto f = std::make_unique<Frame>();
+  f->head = head;
+  f->end = end;
+  f->index = head + 2;
+  if (!BindParameters(params, args, f->locals)) return nullptr;
+  return f;
+}
+
+AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args) {
+  if (callDepth_ >= kCMaxCallDepth) {
+    StopWith("函数调用层次太深(超过"_gbk + IntToText(kCMaxCallDepth) + "层)，程序停止"_gbk);
+    return {};
+  }
+  ++callDepth_;
+  struct Leave {
+    int& d;
+    ~Leave() { --d; }
+  } leave{callDepth_};
+  std::unique_ptr<Frame> f = EnterFunction(head, params, args);
+  if (!f) return {};
+  while (Step(*f)) {
+  }
+  return f->result;
+}
+
+void TPro_c::PumpNow() {
+  lastPump_ = platform::Clock().TickCount();
+  platform::Ui().PumpEvents();
+}
+
+void TPro_c::StopWith(const AnsiString& message) {
+  AddMessage(message);
+  RunStopped = true;
+}
+
+bool TPro_c::Step(Frame& f) {
+  if (f.done || f.index >= f.end || f.index < 0) return false;
+  if (RunStopped || StopRequested) {
+    RunStopped = true;
+    return false;
+  }
+  if (++StatementCounter > kCLoopGuardStatements) {
+    const int answer = platform::Ui().ShowMessage("循环太多，可能是死循环，退出吗？"_gbk, "提示"_gbk,
+                                                  platform::kMsgYesNo);
+    if (answer == platform::kIdYes) {
+      RunStopped = true;
+      return false;
+    }
+    StatementCounter = 0;
+  }
+  // The interface gets a turn every few milliseconds, so the window stays
+  // alive and a stop request reaches the run inside a long loop.
+  if ((StatementCounter & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
+    PumpNow();
+    if (StopRequested) {
+      RunStopped = true;
+      return false;
+    }
+  }
+  CurrentStatement = f.index;
+  CurrentLine = IntToText(LineNumberAt(f.index));
+  const AnsiString s = StatementAt(f.index);
+  f.jumped = false;
+  Execute(f, ClassifyCStatement(s), s);
+  if (RunStopped) f.done = true;
+  if (f.done) return false;
+  if (!f.jumped) {
+    ++f.index;
+    if (Messages->Count() > kCMaxMessages) return false;
+    if (Debugging) {
+      const int answer = DebugStep(f);
+      if (answer == 1) Debugging = false;
+      if (answer == 3) return false;
+    }
+    Rt().CaptureFrame();
+  }
+  return f.index < f.end;
+}
+
+int TPro_c::DebugStep(Frame& f) {
+  AnsiString loop;
+  for (int i = 0; i < 4; ++i)
+    loop += "[" + IntToText(i) + ":" + IntToText(f.levels[static_cast<size_t>(i)].kind) + "," +
+            IntToText(f.levels[static_cast<size_t>(i)].head) + "]";
+  return DebugStepper().ShowState(f.index, f.level,
+                                  DebugMemoText(IncludeMap, Globals, f.locals, f.level, loop));
+}
+
+void TPro_c::SkipBody(Frame& f, const char* errorText) {
+  const int end = FindBlockEnd(FindBlockStart(f.index));
+  if (end < 0) {
+    AddMessage(errorText);
+    f.done = true;
+    return;
+  }
+  f.JumpTo(end + 1);
+}
+
+// --- Statements by kind -----------------------------------------------------------------
+
+void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
+  TStringList* locals = &f.locals;
+  Level& lv = f.levels[static_cast<size_t>(f.level)];
+  switch (kind) {
+    case kCDeclare:
+    case kCLong:
+    case kCShort:
+    case kCUnsigned: {
+      AnsiString type = FirstWord(s);
+      AnsiString rest = AfterFirstBlank(s);
+      while (IsTypeWord(FirstWord(rest)) && rest.find(' ') != AnsiString::npos) {
+        type = FirstWord(rest) == "int" ? type : type + " " + FirstWord(rest);
+        rest = AfterFirstBlank(rest);
+      }
+      Declare(type, rest, *locals);
+      break;
+    }
+    case kCConst: {
+      const AnsiString rest = AfterFirstBlank(s);
+      DeclareConst(FirstWord(rest), AfterFirstBlank(rest), *locals);
+      break;
+    }
+    case kCStruct: {
+      const int last = DeclareStruct(f.index, *locals);
+      if (last < 0) {
+        AddMessage("结构定义有错误"_gbk);
+        f.done = true;
+      } else {
+        f.JumpTo(last + 1);
+      }
+      break;
+    }
+    case kCAssign: {
+      const size_t eq = s.find('=');
+      const AnsiString target = Trim(s.substr(0, eq));
+      const AnsiString expr = Trim(s.substr(eq + 1));
+      const AnsiString* e = FindEntry(target, locals);
+      AnsiString type = e ? SplitBefore("=", SplitAfter("=", *e)) : AnsiString();
+      if (type.compare(0, 6, "const ") == 0) type = type.substr(6);
+      const AnsiString value = EvalExpression(expr, locals, EqualsNoCase(type, "char"));
+      if (RunStopped) break;
+      if (!AssignValue(target, value, locals)) AddMessage("变量"_gbk + target + "不存在"_gbk);
+      break;
+    }
+    case kCCall:
+      EvalNumeric(s, locals);
+      break;
+    case kCReturnValue:
+      f.result = EvalNumeric(AfterFirstBlank(s), locals);
+      f.done = true;
+      break;
+    case kCReturn:
+    case kCExit:
+      f.done = true;
+      break;
+    case kCIf:
+      f.ifFlags[static_cast<size_t>(f.level)] = EvalCondition(s.substr(s.find('(')), locals);
+      if (!f.ifFlags[static_cast<size_t>(f.level)]) SkipBody(f, "条件语句错误"_gbk.c_str());
+      break;
+    case kCElseIf: {
+      bool& flag = f.ifFlags[static_cast<size_t>(f.level)];
+      if (!flag) {
+        flag = EvalCondition(s.substr(s.find('(')), locals);
+        if (flag) break;
+      }
+      SkipBody(f, "条件语句错误"_gbk.c_str());
+      break;
+    }
+    case kCElse:
+      if (f.ifFlags[static_cast<size_t>(f.level)]) SkipBody(f, "条件语句错误"_gbk.c_str());
+      break;
+    case kCFor: {
+      const AnsiString head = ParseForHead(f.index, f);
+      if (head.empty()) {
+        if (!RunStopped) AddMessage("for语句错误"_gbk);
+        f.done = true;
+        break;
+      }
+      const int body = TextToInt(head);
+      Level& rec = f.levels[static_cast<size_t>(f.level)];
+      rec.kind = 1;
+      rec.head = body;
+      if (ForStepAndTest(f, rec, false)) {
+        f.JumpTo(body);
+      } else {
+        rec.Clear();
+        const int end = FindBlockEnd(body);
+        if (end < 0) {
+          AddMessage("for语句错误"_gbk);
+          f.done = true;
+        } else {
+          f.JumpTo(end + 1);
+        }
+      }
+      break;
+    }
+    case kCDo:
+      lv = Level{2, FindBlockStart(f.index), {}, {}, {}};
+      f.JumpTo(lv.head);
+      break;
+    case kCWhile:
+      lv = Level{3, f.index, {}, {}, {}};
+      if (!EvalCondition(s.substr(s.find('(')), locals)) {
+        f.levels[static_cast<size_t>(f.level)].Clear();
+        SkipBody(f, "while语句错误"_gbk.c_str());
+      }
+      break;
+    case kCDoWhile: {
+      const bool again = EvalCondition(s.substr(s.find('(')), locals);
+      if (again && lv.kind == 2 && lv.head >= 0) {
+        f.JumpTo(lv.head);
+      } else if (lv.kind == 2) {
+        lv.Clear();
+      }
+      break;
+    }
+    case kCIncrement:
+    case kCDecrement: {
+      const AnsiString name = Trim(s.substr(0, s.size() - 2));
+      const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
+      if (!FindEntry(base, locals)) {
+        AddMessage("变量"_gbk + name + "不存在"_gbk);
+        break;
+      }
+      const double v = TextToReal(TrimUnquote(ValueOfName(name, locals)));
+      AssignValue(name, NumberText(v + (kind == kCIncrement ? 1 : -1)), locals);
+      break;
+    }
+    case kCAddTo:
+    case kCSubtractFrom:
+    case kCMultiplyBy:
+    case kCDivideBy:
+    case kCRemainderBy: {
+      const size_t eq = s.find('=');
+      const AnsiString name = Trim(s.substr(0, eq - 1));
+      const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
+      const double by = TextToReal(TrimUnquote(EvalNumeric(Trim(s.substr(eq + 1)), locals)));
+      if (RunStopped) break;
+      if (!FindEntry(base, locals)) {
+        AddMessage("变量"_gbk + name + "不存在"_gbk);
+        break;
+      }
+      const AnsiString old = ValueOfName(name, locals);
+      // A text variable grows by += as a text does.
+      if (kind == kCAddTo && ClassifyValue(old) == 0 && !IsFloatText(TrimUnquote(old))) {
+        AssignValue(name, "\"" + TrimUnquote(old) + TrimUnquote(EvalText(Trim(s.substr(eq + 1)), locals)) + "\"",
+                    locals);
+        break;
+      }
+      double v = TextToReal(TrimUnquote(old));
+      if ((kind == kCDivideBy || kind == kCRemainderBy) && by == 0) {
+        StopWith("除数不能为0"_gbk);
+        break;
+      }
+      switch (kind) {
+        case kCAddTo: v += by; break;
+        case kCSubtractFrom: v -= by; break;
+        case kCMultiplyBy: v *= by; break;
+        case kCDivideBy: v /= by; break;
+        default: v = std::fmod(std::trunc(v), std::trunc(by));
+      }
+      AssignValue(name, NumberText(v), locals);
+      break;
+    }
+    case kCSwitch:
+      RunSwitch(f, s);
+      break;
+    case kCBreak: {
+      int l = f.level;
+      while (l >= 0 && !(f.levels[static_cast<size_t>(l)].kind != 0 &&
+                         f.levels[static_cast<size_t>(l)].head >= 0))
+        --l;
+      if (l < 0) {
+        AddMessage("break不对"_gbk);
+        f.done = true;
+        break;
+      }
+      Level& rec = f.levels[static_cast<size_t>(l)];
+      f.level = l;
+      int past = FindBlockEnd(FindBlockStart(rec.head)) + 1;
+      // A do loop is left past its closing test, as C leaves it.
+      if (rec.kind == 2 && past < f.end && ClassifyCStatement(StatementAt(past)) == kCDoWhile) ++past;
+      rec.Clear();
+      f.JumpTo(past);
+      break;
+    }
+    case kCContinue: {
+      int l = f.level;
+      while (l >= 0) {
+        const Level& r = f.levels[static_cast<size_t>(l)];
+        if (r.kind != 0 && r.kind != 4 && r.head >= 0) break;
+        --l;
+      }
+      if (l < 0) {
+        AddMessage("continue不对"_gbk);
+        f.done = true;
+        break;
+      }
+      Level& rec = f.levels[static_cast<size_t>(l)];
+      if (rec.kind == 1) {
+        f.level = l;
+        if (ForStepAndTest(f, rec, true)) {
+          f.JumpTo(rec.head);
+        } else {
+          const int end = FindBlockEnd(rec.head);
+          rec.Clear();
+          f.JumpTo(end + 1);
+        }
+      } else {
+        f.level = std::min(l + 1, kCMaxLevel);
+        const int open = rec.kind == 2 ? rec.head : FindBlockStart(rec.head);
+        f.JumpTo(FindBlockEnd(open));
+      }
+      break;
+    }
+    case kCOpen:
+      if (f.level >= kCMaxLevel) {
+        StopWith("程序块嵌套太深(超过"_gbk + IntToText(kCMaxLevel) + "层)"_gbk);
+        break;
+      }
+      ++f.level;
+      f.levels[static_cast<size_t>(f.level)] = Level{};
+      f.ifFlags[static_cast<size_t>(f.level)] = false;
+      break;
+    case kCClose: {
+      if (f.level > 0) --f.level;
+      Level& rec = f.levels[static_cast<size_t>(f.level)];
+      if (rec.kind == 1) {
+        if (rec.head < 0) {
+          AddMessage("for循环错误"_gbk);
+          f.done = true;
+        } else if (ForStepAndTest(f, rec, true)) {
+          f.JumpTo(rec.head);
+        } else {
+          rec.Clear();
+        }
+      } else if (rec.kind == 3) {
+        if (rec.head < 0) {
+          AddMessage("for循环错误"_gbk);
+          f.done = true;
+        } else {
+          f.JumpTo(rec.head);
+        }
+      } else if (rec.kind == 4) {
+        rec.Clear();  // the switch is over
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// --- for heads ------------------------------------------------------------------------------
+
+AnsiString TPro_c::ParseForHead(int index, Frame& f) {
+  TStringList* locals = &f.locals;
+  const AnsiString forLine = StatementAt(index);
+  const AnsiString init = Trim(SplitAfter("(", forLine));
+  auto lineAt = [&](int i) { return i < L().Count() ? StatementAt(i) : AnsiString(); };
+  Level& rec = f.levels[static_cast<size_t>(f.level)];
+  rec.var.clear();
+  rec.condition.clear();
+  rec.step = "1";
+  if (init.find('=') == AnsiString::npos) {
+    if (!init.empty()) {
+      AddMessage(init + "不能识别"_gbk);
+      return {};
+    }
+    const AnsiString next = lineAt(index + 1);
+    if (!Trim(SplitBefore(")", next)).empty()) {
+      AddMessage(next + "不能识别"_gbk);
+      return {};
+    }
+    if (lineAt(index + 2) != "{") {
+      AddMessage("找不到for循环体"_gbk);
+      return {};
+    }
+    return IntToText(index + 2);
+  }
+  const AnsiString left = Trim(SplitBefore("=", init));
+  const AnsiString value = EvalNumeric(Trim(SplitAfter("=", init)), locals);
+  AnsiString var = left;
+  if (left.find(' ') == AnsiString::npos) {
+    if (!AssignValue(left, value, locals)) {
+      AddMessage("变量"_gbk + left + "不存在"_gbk);
+      return {};
+    }
+  } else {
+    var = AfterFirstBlank(left);
+    const AnsiString type = FirstWord(left);
+    bool local = false;
+    for (const AnsiString& e : *locals)
+      if (e.size() > var.size() && e[var.size()] == '=' && e.compare(0, var.size(), var) == 0)
+        local = true;
+    if (local) {
+      if (!AssignValue(var, value, locals)) {
+        AddMessage("变量"_gbk + var + "不能使用"_gbk);
+        return {};
+      }
+    } else {
+      locals->Add(var + "=" + type + "=" + ConvertByType(type, value));
+    }
+  }
+  // The test is any condition, evaluated before every pass as C does.
+  const AnsiString condition = Trim(lineAt(index + 1));
+  const AnsiString stepLine = Trim(SplitBefore(")", lineAt(index + 2)));
+  AnsiString stepName, step;
+  if (stepLine.size() > 2 && (stepLine.compare(stepLine.size() - 2, 2, "++") == 0 ||
+                              stepLine.compare(stepLine.size() - 2, 2, "--") == 0)) {
+    stepName = Trim(stepLine.substr(0, stepLine.size() - 2));
+    step = stepLine.back() == '+' ? "1" : "-1";
+  } else if (stepLine.find("+=") != AnsiString::npos) {
+    stepName = Trim(SplitBefore("+=", stepLine));
+    step = Trim(SplitAfter("+=", stepLine));
+  } else if (stepLine.find("-=") != AnsiString::npos) {
+    stepName = Trim(SplitBefore("-=", stepLine));
+    step = "-(" + Trim(SplitAfter("-=", stepLine)) + ")";
+  } else {
+    AddMessage("for语法有问题"_gbk);
+    return {};
+  }
+  if (stepName != var) {
+    AddMessage("变量"_gbk + stepName + "与"_gbk + var + "不一致"_gbk);
+    return {};
+  }
+  if (lineAt(index + 3) != "{") {
+    AddMessage("没有循环体"_gbk);
+    return {};
+  }
+  rec.var = var;
+  rec.condition = condition;
+  rec.step = step;
+  return IntToText(index + 3);
+}
+
+bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
+  if (lv.var.empty()) return true;
+  TStringList* locals = &f.locals;
+  if (withStep) {
+    const double v = TextToReal(TrimUnquote(ValueOfName(lv.var, locals))) +
+                     TextToReal(EvalNumeric(lv.step, locals));
+    AssignValue(lv.var, NumberText(v), locals);
+  }
+  if (Trim(lv.condition).empty()) return true;
+  return EvalCondition(lv.condition, locals);
+}
+
+// --- switch -------------------------------------------------------------------------------------
+
+void TPro_c::RunSwitch(Frame& f, const AnsiString& s) {
+  TStringList* locals = &f.locals;
+  const int open = FindBlockStart(f.index);
+  const int end = FindBlockEnd(open);
+  if (end < 0) {
+    AddMessage("switch错误"_gbk);
+    f.done = true;
+    return;
+  }
+  Level& rec = f.levels[static_cast<size_t>(f.level)];
+  rec = Level{4, open, {}, {}, {}};
+  const size_t lp = s.find('(');
+  const size_t rp = s.rfind(')');
+  const AnsiString expr = Trim(s.substr(lp + 1, rp == AnsiString::npos || rp < lp ? AnsiString::npos
+                                                                                   : rp - lp - 1));
+  const int value = static_cast<int>(std::trunc(TextToReal(TrimUnquote(EvalNumeric(expr, locals)))));
+  if (RunStopped) return;
+  // The level of the case lines (one inside the switch's block).
+  const int savedLevel = f.level;
+  auto walk = [&](auto&& match) -> int {
+    int level = savedLevel;
+    for (int i = f.index + 1; i < end; ++i) {
+      const AnsiString t = StatementAt(i);
+      if (t == "{") {
+        if (level < kCMaxLevel) ++level;
+        continue;
+      }
+      if (t == "}") {
+        if (level > 0) --level;
+        continue;
+      }
+      if (match(t, level)) {
+        f.level = level;
+        return i;
+      }
+    }
+    return -1;
+  };
+  int caseLevel = -1;
+  walk([&](const AnsiString& t, int level) {
+    if (FirstWord(SplitBefore(":", t)) == "case") {
+      caseLevel = level;
+      return true;
+    }
+    return false;
+  });
+  f.level = savedLevel;
+  if (caseLevel < 0) {
+    AddMessage("switch错误"_gbk);
+    f.done = true;
+    return;
+  }
+  int found = walk([&](const AnsiString& t, int level) {
+    if (level != caseLevel || FirstWord(SplitBefore(":", t)) != "case") return false;
+    TStringList values;
+    SplitCommaQuoted(Trim(SplitBefore(":", AfterFirstBlank(t))), values);
+    for (const AnsiString& v : values) {
+      const AnsiString c = Trim(v);
+      const int n = c.size() == 3 && c[0] == '\'' && c[2] == '\''
+                        ? static_cast<unsigned char>(c[1])
+                        : static_cast<int>(std::trunc(TextToReal(EvalNumeric(c, locals))));
+      if (n == value) return true;
+    }
+    return false;
+  });
+  if (found < 0) {
+    f.level = savedLevel;
+    found = walk([&](const AnsiString& t, int level) {
+      return level == caseLevel && Trim(SplitBefore(":", t)) == "default";
+    });
+  }
+  if (found < 0) {
+    f.level = savedLevel;
+    rec.Clear();
+    f.JumpTo(end + 1);
+    return;
+  }
+  f.JumpTo(found + 1);
+}
+
+// --- Runs ----------------------------------------------------------------------------------------
+
+bool TPro_c::StartMain(const AnsiString& text) {
+  if (!Lines) Lines = &ownLines_;
+  if (!Messages) Messages = &ownMessages_;
+  main_.reset();
+  Messages->Clear();
+  StatementCounter = 0;
+  StopRequested = false;
+  RunStopped = false;
+  CLikeEventsActive = false;
+  TimerFunction.clear();
+  ClearEventHandlers();
+  ResetRuntime();
+  SplitCSource(text, *Lines);
+  PrepareGlobals();
+  CurrentFunction = "main";
+  const int head = FindFunction("main");
+  if (head < 0) {
+    Messages->Add("无主函数main()"_gbk);
+    return false;
+  }
+  if (Debugging) DebugStepper().LoadStatements(*Lines);
+  callDepth_ = 1;
+  main_ = EnterFunction(head, "", "");
+  return main_ != nullptr;
+}
+
+bool TPro_c::StepMain(int statements) {
+  if (!main_) return false;
+  for (int i = 0; i < statements; ++i) {
+    if (!Step(*main_)) {
+      main_.reset();
+      callDepth_ = 0;
+      return false;
+    }
+  }
+  return true;
+}
+
+void TPro_c::FinishRun() {
+  main_.reset();
+  callDepth_ = 0;
+  keepRunning_ = false;
+  CLikeEventsActive = false;
+  CLikeButtonsActive = false;
+  WaitingForInput = false;
+  TimerEnabled = false;
+  TimerStopTag = true;
+}
+
+bool TPro_c::RunMain(const AnsiString& text) {
+  if (!StartMain(text)) return false;
+  while (StepMain(1 << 20)) {
+  }
+  return true;
+}
+
+}  // namespace hlxk

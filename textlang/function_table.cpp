@@ -1,0 +1,367 @@
+#include "textlang/function_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+void SplitScriptArgs(std::string_view args, TStringList& items) {
+  SplitCommaQuoted(args, items);
+  for (AnsiString& item : items) item = TrimUnquoteArg(item);
+}
+
+namespace {
+
+AnsiString Quoted(std::string_view text) {
+  AnsiString out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
+AnsiString Arg(const TStringList& items, int i) {
+  return i < items.Count() ? items[i] : AnsiString();
+}
+
+AnsiString BadArgs(std::string_view name) {
+  return "函数"_gbk + AnsiString(name) + "参数错误"_gbk;
+}
+
+// The date and time texts without leading zeros.
+AnsiString DateOrTime(std::string_view name) {
+  const double now = platform::Clock().Now();
+  if (name == "getdate") return DateText(now);
+  if (name == "gettime") return TimeText(now);
+  return DateTimeText(now);
+}
+
+using Builtin = AnsiString (*)(std::string_view name, const TStringList& a, std::string_view whole,
+                               AnsiString& error);
+
+double X(const TStringList& a, int i = 0) { return TextToReal(Arg(a, i)); }
+
+AnsiString Real(double v) { return RealToText(v); }
+
+AnsiString MathOne(std::string_view name, const TStringList& a, std::string_view, AnsiString&) {
+  const double x = X(a);
+  if (name == "sin") return Real(std::sin(x));
+  if (name == "cos") return Real(std::cos(x));
+  if (name == "tan") return Real(std::tan(x));
+  if (name == "asin") return Real(std::asin(x));
+  if (name == "acos") return Real(std::acos(x));
+  if (name == "atan") return Real(std::atan2(x, 1.0));
+  if (name == "exp") return Real(std::exp(x));
+  if (name == "log") return Real(std::log(x));
+  if (name == "log10") return Real(std::log10(x));
+  if (name == "sqrt") return Real(std::sqrt(x));
+  // The absolute value of the number itself, as C's fabs: abs(-2.5) is 2.5.
+  if (name == "abs") return Real(std::fabs(x));
+  if (name == "floor") return Real(std::floor(x));
+  return Real(std::ceil(x));
+}
+
+AnsiString RoundBuiltin(std::string_view, const TStringList& a, std::string_view, AnsiString&) {
+  const double x = X(a);
+  if (a.Count() < 2) return IntToText(RoundHalfEven(x));
+  const double scale = std::pow(10.0, -TextToInt(Arg(a, 1)));
+  return Real(std::nearbyint(x / scale) * scale);
+}
+
+// x to the power y with y read as a real, as C's pow: pow(2, 0.5) is the
+// square root of 2.
+AnsiString PowBuiltin(std::string_view, const TStringList& a, std::string_view, AnsiString&) {
+  if (a.Count() < 2) return {};
+  return Real(std::pow(X(a, 0), X(a, 1)));
+}
+
+AnsiString RandBuiltin(std::string_view, const TStringList& a, std::string_view, AnsiString&) {
+  return IntToText(platform::Random().Random(TextToInt(Arg(a, 0))));
+}
+
+AnsiString RgbBuiltin(std::string_view name, const TStringList& a, std::string_view whole,
+                      AnsiString& error) {
+  if (a.Count() == 3)
+    return IntToText(TextToInt(a[0]) + 256 * TextToInt(a[1]) + 65536 * TextToInt(a[2]));
+  if (a.Count() == 1) return IntToText(ParseColorText(TrimUnquoteArg(whole)));
+  error = BadArgs(name);
+  return "0";
+}
+
+AnsiString CaseBuiltin(std::string_view name, const TStringList&, std::string_view whole,
+                       AnsiString&) {
+  const AnsiString s = TrimUnquoteArg(whole);
+  return Quoted(name == "toupper" ? UpperAscii(s) : LowerAscii(s));
+}
+
+AnsiString StrlenBuiltin(std::string_view, const TStringList&, std::string_view whole, AnsiString&) {
+  return IntToText(static_cast<int>(TrimUnquoteArg(whole).size()));
+}
+
+// The sign convention of C's strcmp: below 0, 0 or above 0 as the first
+// text sorts before, equal to or after the second (bytes compared unsigned).
+AnsiString StrcmpBuiltin(std::string_view name, const TStringList& a, std::string_view,
+                         AnsiString& error) {
+  if (a.Count() != 2) {
+    error = BadArgs(name);
+    return {};
+  }
+  if (name == "stricmp") return BoolToText(EqualsNoCase(a[0], a[1]));
+  const int c = a[0].compare(a[1]);
+  return IntToText(c < 0 ? -1 : (c > 0 ? 1 : 0));
+}
+
+AnsiString SubstrBuiltin(std::string_view name, const TStringList& a, std::string_view,
+                         AnsiString& error) {
+  if (a.Count() != 3) {
+    error = BadArgs(name);
+    return {};
+  }
+  const AnsiString& s = a[0];
+  const int start = std::max(1, TextToInt(a[1]));
+  const int len = std::max(0, TextToInt(a[2]));
+  if (start > static_cast<int>(s.size())) return Quoted("");
+  return Quoted(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(len)));
+}
+
+AnsiString StrcatBuiltin(std::string_view name, const TStringList& a, std::string_view,
+                         AnsiString& error) {
+  if (a.Count() != 2) {
+    error = BadArgs(name);
+    return {};
+  }
+  return Quoted(a[0] + a[1]);
+}
+
+AnsiString Exactly(std::string_view name, const TStringList& a, int n, AnsiString& error) {
+  if (a.Count() != n) error = "函数"_gbk + AnsiString(name) + "参数不对"_gbk;
+  return {};
+}
+
+AnsiString SplitBuiltin(std::string_view name, const TStringList& a, std::string_view,
+                        AnsiString& error) {
+  const bool count = name == "splitcount";
+  if (Exactly(name, a, count ? 2 : 3, error), !error.empty()) return {};
+  TStringList parts;
+  if (!a[1].empty()) {
+    SplitToList(a[1], a[0], parts);
+  } else {
+    parts.Add(a[0]);
+  }
+  for (AnsiString& p : parts) p = Trim(p);
+  if (count) return IntToText(parts.Count());
+  const int n = TextToInt(a[2]);
+  return Quoted(n >= 0 && n < parts.Count() ? parts[n] : AnsiString());
+}
+
+AnsiString ConvertBuiltin(std::string_view name, const TStringList& a, std::string_view,
+                          AnsiString& error) {
+  if (Exactly(name, a, 1, error), !error.empty()) return {};
+  if (name == "inttostr") return Quoted(IntToText(TextToInt(a[0])));
+  if (name == "floattostr") return Quoted(RealToText(TextToReal(a[0])));
+  if (name == "strtoint") return IntToText(TextToInt(a[0]));
+  return RealToText(TextToReal(a[0]));
+}
+
+AnsiString DateBuiltin(std::string_view name, const TStringList&, std::string_view, AnsiString&) {
+  return Quoted(DateOrTime(name));
+}
+
+const std::unordered_map<std::string_view, Builtin>& Builtins() {
+  static const std::unordered_map<std::string_view, Builtin> table = {
+      {"sin", MathOne},        {"cos", MathOne},         {"tan", MathOne},
+      {"asin", MathOne},       {"acos", MathOne},        {"atan", MathOne},
+      {"exp", MathOne},        {"log", MathOne},         {"log10", MathOne},
+      {"sqrt", MathOne},       {"abs", MathOne},         {"floor", MathOne},
+      {"ceil", MathOne},       {"round", RoundBuiltin},  {"pow", PowBuiltin},
+      {"rand", RandBuiltin},   {"rgb", RgbBuiltin},      {"toupper", CaseBuiltin},
+      {"tolower", CaseBuiltin}, {"strlen", StrlenBuiltin}, {"strcmp", StrcmpBuiltin},
+      {"stricmp", StrcmpBuiltin}, {"substr", SubstrBuiltin}, {"strcat", StrcatBuiltin},
+      {"split", SplitBuiltin}, {"splitcount", SplitBuiltin}, {"inttostr", ConvertBuiltin},
+      {"floattostr", ConvertBuiltin}, {"strtoint", ConvertBuiltin},
+      {"strtofloat", ConvertBuiltin}, {"getdate", DateBuiltin}, {"gettime", DateBuiltin},
+      {"getdatetime", DateBuiltin},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool CallTextBuiltin(std::string_view name, std::string_view args, ScriptResult& out) {
+  const auto it = Builtins().find(name);
+  if (it == Builtins().end()) return false;
+  TStringList items;
+  SplitScriptArgs(args, items);
+  out.ErrorText.clear();
+  out.Value = it->second(name, items, args, out.ErrorText);
+  return true;
+}
+
+// --- The formatter ---------------------------------------------------------
+
+namespace {
+
+AnsiString PadLeftTo(AnsiString text, int width, char pad) {
+  if (width > static_cast<int>(text.size())) {
+    const size_t fill = static_cast<size_t>(width) - text.size();
+    // Zeros go after a sign, as C puts them.
+    if (pad == '0' && !text.empty() && (text[0] == '-' || text[0] == '+'))
+      text.insert(1, fill, '0');
+    else
+      text.insert(0, fill, pad);
+  }
+  return text;
+}
+
+AnsiString Hex(int64_t v, int digits, bool upper) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, upper ? "%0*llX" : "%0*llx", digits,
+                static_cast<unsigned long long>(static_cast<uint32_t>(v)));
+  return buf;
+}
+
+}  // namespace
+
+AnsiString ScriptFormat(std::string_view args) {
+  TStringList raw;
+  SplitCommaQuoted(args, raw);
+  if (raw.Count() <= 1) return TrimUnquoteArg(args);
+  const AnsiString format = TrimUnquoteArg(raw[0]);
+  if (format.find('%') == AnsiString::npos) {
+    AnsiString out;
+    for (int i = 0; i < raw.Count(); ++i) {
+      if (i) out += ',';
+      out += raw[i];
+    }
+    return out;
+  }
+  AnsiString out;
+  int next = 1;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') {
+      out += format[i];
+      continue;
+    }
+    if (i + 1 < format.size() && format[i + 1] == '%') {
+      out += '%';
+      ++i;
+      continue;
+    }
+    AnsiString width;
+    size_t j = i + 1;
+    for (; j < format.size(); ++j) {
+      const char c = format[j];
+      if (std::string_view("duf sxXcepog").find(c) != std::string_view::npos && c != ' ') break;
+      width += c;
+    }
+    if (j >= format.size()) {
+      out += format.substr(i);
+      break;
+    }
+    const char conv = format[j];
+    i = j;
+    const AnsiString value = next < raw.Count() ? Trim(raw[next]) : AnsiString();
+    ++next;
+    const bool zero = !width.empty() && width[0] == '0';
+    const AnsiString before = SplitBefore(".", width);
+    const int w = TextToInt(before.empty() ? AnsiString("0") : before);
+    switch (conv) {
+      case 'd':
+        out += PadLeftTo(value, w, zero ? '0' : ' ');
+        break;
+      case 'u':
+        out += PadLeftTo(IntToText(std::abs(TextToInt(TrimUnquoteArg(value)))), w, zero ? '0' : ' ');
+        break;
+      case 'f':
+        if (width.find('.') != AnsiString::npos) {
+          const int p = TextToInt(SplitAfter(".", width));
+          const double scale = std::pow(10.0, p);
+          const double v = std::nearbyint(TextToReal(TrimUnquoteArg(value)) * scale) / scale;
+          out += PadLeftTo(RealToTextDecimals(v, p), w, ' ');
+        } else {
+          out += PadLeftTo(value, w, ' ');
+        }
+        break;
+      case 's':
+        out += PadLeftTo(TrimUnquoteArg(value), w, ' ');
+        break;
+      case 'x':
+      case 'X':
+        out += Hex(TextToInt(TrimUnquoteArg(value)), width.empty() ? 2 : std::max(1, w), conv == 'X');
+        break;
+      default:  // c e o g p take a value and write nothing
+        break;
+    }
+  }
+  return out;
+}
+
+// --- The list functions ------------------------------------------------------
+
+ScriptResult RunListFunction(std::string_view name, std::string_view args, TStringList& list) {
+  ScriptResult r;
+  const AnsiString bad = "函数"_gbk + AnsiString(name) + "参数不对"_gbk;
+  if (name == "list_clear") {
+    list.Clear();
+    return r;
+  }
+  if (name == "list_count") {
+    r.Value = IntToText(list.Count());
+    return r;
+  }
+  if (name != "list_save" && name != "list_load" && name != "list_add" && name != "list_data") {
+    r.ErrorText = "函数"_gbk + AnsiString(name) + "不存在"_gbk;
+    return r;
+  }
+  TStringList items;
+  SplitScriptArgs(args, items);
+  if (items.Count() != 1) {
+    r.ErrorText = bad;
+    return r;
+  }
+  const AnsiString& a = items[0];
+  if (name == "list_add") {
+    list.Add(a);
+  } else if (name == "list_data") {
+    const int n = TextToInt(a);
+    if (n >= 0 && n < list.Count()) r.Value = list[n];
+  } else if (name == "list_save") {
+    const platform::FileResult w = platform::WriteWholeFile(Trim(a), list.Text());
+    if (!w.ok) r.ErrorText = platform::SaveFailedMessage(w, Trim(a));
+  } else {
+    std::string bytes;
+    if (!platform::FileExists(Trim(a)) || !platform::ReadWholeFile(Trim(a), bytes).ok) {
+      r.ErrorText = "函数"_gbk + AnsiString(name) + "调用文件"_gbk + a + "不存在"_gbk;
+    } else {
+      list.SetText(bytes);
+    }
+  }
+  return r;
+}
+
+int ScriptArrayLength(std::string_view arrayValue, int position) {
+  TStringList entries;
+  SplitTabs(TrimUnquote(arrayValue), entries);
+  int highest = -1;
+  for (const AnsiString& e : entries) {
+    if (e.empty()) continue;
+    const AnsiString key = SplitBefore("=", e);
+    TStringList parts;
+    SplitToList("-", key, parts);
+    if (position < parts.Count()) highest = std::max(highest, TextToInt(parts[position]));
+  }
+  return highest + 1;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,67 @@
+// What the text languages need of the animation runtime: every runtime
+// operation by its script name with the whole argument text and a value and
+// error text back, the few plain operations the interpreters call
+// themselves (frames, waits, buttons), and the data they read and set.
+//
+// The runtime object implements it; until one is installed the defaults
+// below keep a program running harmlessly: runtime operations do nothing,
+// waits pump the interface for their length, and the page is 800 x 600.
+#pragma once
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+// Result of one runtime operation: the value of the call, and the error
+// text, empty on success.
+struct ScriptResult {
+  AnsiString Value;
+  AnsiString ErrorText;
+};
+
+class ScriptRuntime {
+ public:
+  virtual ~ScriptRuntime() = default;
+
+  // A runtime operation by its script name (xk_load, xk_move ...) with the
+  // call's argument text, already evaluated.  The material loaders get the
+  // material folder (MaterialDir) as well.
+  virtual ScriptResult Call(const AnsiString& name, const AnsiString& args);
+
+  // Before each run, given the program's file.
+  virtual void ResetForRun(const AnsiString& sourceFile);
+  // Draws the current frame onto the paper.
+  virtual void RenderFrame() {}
+  // Called after every executed statement: saves a frame while a recording
+  // runs and one is due.
+  virtual void CaptureFrame() {}
+  // Waits that long while the interface stays alive; ends early on a stop.
+  virtual void WaitMs(int ms);
+  // The button element under the point is pressed (true when there was one).
+  virtual bool PressButtonAt(int x, int y);
+  // A pressed button under the point is released; the name of the function
+  // stored with it, empty when none was released.
+  virtual AnsiString ReleaseButtonAt(int x, int y);
+
+  virtual int PaperWidth() const { return 800; }
+  virtual int PaperHeight() const { return 600; }
+
+  // Data the interpreters read and set.
+  AnsiString MaterialDir;     // xk_path
+  int LineWidth = 1;          // xk_line_width
+  TStringList PrintLines;     // printf output, drawn on every frame
+  TStringList ScriptList;     // the list of the list_ functions
+  int MouseX = 0;             // set before mouse handlers run
+  int MouseY = 0;
+  int SpeechCount = 0;        // speech files made while collecting files
+  bool SelectionMarksOff = false;  // xk_select_hide
+};
+
+// The runtime the text-language editors run their programs on (never null:
+// the defaults until the runtime installs its own).  The caller keeps an
+// installed one alive; nullptr puts the default back.
+ScriptRuntime& TextRuntime();
+void SetTextRuntime(ScriptRuntime* runtime);
+
+}  // namespace hlxk
