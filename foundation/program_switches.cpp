@@ -135,12 +135,6 @@ AnsiString ProgramWorkFolder;
 AnsiString MaterialStageFolder;
 AnsiString UserResourceFolder = StartResourceFolder();
 
-// --- Text-language runs ------------------------------------------------------------------
-
-AnsiString ScriptVoiceName;
-AnsiString CountdownOwner;
-bool CLikeButtonsActive = false;
-
 // --- Tutorials --------------------------------------------------------------------------
 
 TStringList* TutorialMaterialList() { return TutorialMaterialHolder().get(); }
@@ -212,10 +206,6 @@ void ResetProgramSwitches() {
   ProgramWorkFolder.clear();
   MaterialStageFolder.clear();
   UserResourceFolder = StartResourceFolder();
-
-  ScriptVoiceName.clear();
-  CountdownOwner.clear();
-  CLikeButtonsActive = false;
 
   ForgetTutorialMaterials();
   TutorialRecording = false;

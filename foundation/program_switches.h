@@ -282,17 +282,6 @@ extern AnsiString MaterialStageFolder;
 // run over all programs of a folder points it there for its duration.
 extern AnsiString UserResourceFolder;
 
-// --- Text-language runs -------------------------------------------------------------
-
-// The voice of xk_speak, shared by the C-like and the Python-like language
-// (xk_voice sets it).
-extern AnsiString ScriptVoiceName;
-// The language that set up the runtime's countdown ("c", "p" or "g"): the
-// editor's countdown tick drives that language's runtime.
-extern AnsiString CountdownOwner;
-// A running C-like program made buttons: presses on the paper go to them.
-extern bool CLikeButtonsActive;
-
 // --- Tutorials: the open tutorial and the filming of a lesson -------------------
 
 // The material blocks carried by the open tutorial (its "sc=" text); nullptr

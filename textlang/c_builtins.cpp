@@ -72,7 +72,7 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
     keepRunning_ = true;
     if (button) {
       CLikeEventsActive = true;
-      CLikeButtonsActive = true;
+      RunState.ButtonsActive = true;
     }
   };
   context.fillNames = [this, locals](const AnsiString& t) { return FillBracketNames(t, locals); };

@@ -35,7 +35,7 @@ void TPro_c::ResetRuntime() {
   platform::Random().Randomize();
   keepRunning_ = false;
   MouseButtonDown = false;
-  CLikeButtonsActive = false;
+  RunState.ButtonsActive = false;
   WaitingForInput = false;
   TimerEnabled = false;
   TimerStopTag = true;
@@ -107,14 +107,14 @@ void TPro_c::FireDblClick(int x, int y) {
 }
 
 void TPro_c::ElementMouseDown(int x, int y) {
-  if (!CLikeButtonsActive) return;
+  if (!RunState.ButtonsActive) return;
   Rt().MouseX = x;
   Rt().MouseY = y;
   Rt().PressButtonAt(x, y);
 }
 
 void TPro_c::ElementMouseUp(int x, int y) {
-  if (!CLikeButtonsActive) return;
+  if (!RunState.ButtonsActive) return;
   const AnsiString function = Trim(Rt().ReleaseButtonAt(x, y));
   if (function.empty() || !Lines || FindFunction(function) < 0) return;
   Rt().MouseX = x;

@@ -268,7 +268,7 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
 }
 
 AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, bool textMode) {
-  if (evalDepth_ > 100) {
+  if (evalDepth_ > 8 * kCMaxCallDepth) {
     StopWith("表达式嵌套太深"_gbk);
     return {};
   }
@@ -450,16 +450,31 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
   }
 
   // Each operand's value: a number, or a text (quoted, or a name holding
-  // one).
+  // one).  A number is whole as C types it: a literal without a point or
+  // exponent, or a variable of a whole-number type; whole divided by whole
+  // is cut toward zero (7/2 is 3) as C divides.
   struct Value {
     bool isText = false;
+    bool whole = false;
     double number = 0;
     AnsiString text;
+  };
+  auto wholeText = [](const AnsiString& t) {
+    return t.find_first_of(".eE") == AnsiString::npos;
   };
   auto valueOf = [&](const Item& it) {
     Value v;
     AnsiString t = it.text;
-    if (!IsQuoted(t) && !IsFloatText(t)) t = ValueOfName(t, locals);
+    bool realType = false;
+    if (!IsQuoted(t) && !IsFloatText(t)) {
+      const NameRef ref = ParseNameRef(t);
+      const AnsiString* e = FindEntry(ref.kind == NameRef::kPlain ? Trim(ref.name) : ref.name, locals);
+      if (e) {
+        const AnsiString base = BaseType(EntryType(*e));
+        realType = base == "double" || base == "float";
+      }
+      t = ValueOfName(t, locals);
+    }
     if (IsQuoted(t)) {
       const AnsiString inner = Unquote(t);
       if (!inner.empty() && !IsFloatText(inner) && inner.find('.') == AnsiString::npos) {
@@ -470,6 +485,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
       t = inner;
     }
     v.number = TextToReal(t);
+    v.whole = !realType && wholeText(Trim(t));
     if (it.negative) v.number = -v.number;
     v.text = t;
     return v;
@@ -489,10 +505,12 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
       if (op == '*') {
         left.number *= right.number;
       } else if (op == '/') {
-        left.number /= right.number;
+        left.number = left.whole && right.whole ? std::trunc(left.number / right.number)
+                                                : left.number / right.number;
       } else {
         left.number = std::fmod(std::trunc(left.number), std::trunc(right.number));
       }
+      left.whole = left.whole && right.whole;
       left.isText = false;
     } else {
       ops.push_back(op);

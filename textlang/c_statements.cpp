@@ -770,7 +770,7 @@ void TPro_c::FinishRun() {
   callDepth_ = 0;
   keepRunning_ = false;
   CLikeEventsActive = false;
-  CLikeButtonsActive = false;
+  RunState.ButtonsActive = false;
   WaitingForInput = false;
   TimerEnabled = false;
   TimerStopTag = true;

@@ -148,7 +148,7 @@ void CallLocal(std::string_view name, const AnsiString& args, RuntimeCallContext
   } else if (name == "xk_h") {
     result = IntToText(rt.PaperHeight());
   } else if (name == "xk_voice") {
-    ScriptVoiceName = whole;
+    RunState.DefaultVoice = whole;
   } else if (name == "paint" || name == "xk_draw") {
     rt.RenderFrame();
   } else if (name == "delay") {
@@ -195,7 +195,7 @@ void CallLocal(std::string_view name, const AnsiString& args, RuntimeCallContext
     if (r.ErrorText.empty()) result = r.Value;
     if (c.keepRunning) c.keepRunning(true);
   } else if (name == "xk_timer" || name == "xk_timer_run") {
-    CountdownOwner = c.language;
+    RunState.RunLanguage = c.language;
     rt.Call(AnsiString(name), args);
     if (c.keepRunning) c.keepRunning(false);
   }

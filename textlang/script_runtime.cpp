@@ -37,4 +37,31 @@ ScriptRuntime& TextRuntime() {
 
 void SetTextRuntime(ScriptRuntime* runtime) { InstalledRuntime() = runtime; }
 
+TxkScriptRuntime::TxkScriptRuntime(TXK& txk) : txk_(txk) { txk_.PrintLines = &PrintLines; }
+
+ScriptResult TxkScriptRuntime::Call(const AnsiString& name, const AnsiString& args) {
+  // The settings the language keeps reach the runtime before each call.
+  txk_.MaterialDir = MaterialDir;
+  txk_.LineWidth = LineWidth;
+  txk_.SpeechCount = SpeechCount;
+  ScriptResult r = txk_.Call(name, args, MaterialDir);
+  SpeechCount = txk_.SpeechCount;
+  return r;
+}
+
+void TxkScriptRuntime::ResetForRun(const AnsiString& sourceFile) {
+  txk_.ResetForRun(sourceFile);
+  LineWidth = txk_.LineWidth;
+}
+
+void TxkScriptRuntime::RenderFrame() { txk_.RenderFrame(); }
+
+void TxkScriptRuntime::CaptureFrame() { txk_.CaptureFrame(); }
+
+void TxkScriptRuntime::WaitMs(int ms) { txk_.WaitMs(ms); }
+
+int TxkScriptRuntime::PaperWidth() const { return txk_.PaperWidth; }
+
+int TxkScriptRuntime::PaperHeight() const { return txk_.PaperHeight; }
+
 }  // namespace hlxk

@@ -3,22 +3,22 @@
 // error text back, the few plain operations the interpreters call
 // themselves (frames, waits, buttons), and the data they read and set.
 //
-// The runtime object implements it; until one is installed the defaults
-// below keep a program running harmlessly: runtime operations do nothing,
-// waits pump the interface for their length, and the page is 800 x 600.
+// TxkScriptRuntime hands all of it to the runtime object TXK.  Until an
+// editor installs one, the defaults below keep a program running
+// harmlessly: runtime operations do nothing, waits pump the interface for
+// their length, and the page is 800 x 600.
 #pragma once
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
+#include "runtime/runtime_object.h"
 
 namespace hlxk {
 
-// Result of one runtime operation: the value of the call, and the error
-// text, empty on success.
-struct ScriptResult {
-  AnsiString Value;
-  AnsiString ErrorText;
-};
+class TXK;
+
+// Result of one runtime operation: the runtime's value and error text.
+using ScriptResult = TmyFun;
 
 class ScriptRuntime {
  public:
@@ -63,5 +63,24 @@ class ScriptRuntime {
 // installed one alive; nullptr puts the default back.
 ScriptRuntime& TextRuntime();
 void SetTextRuntime(ScriptRuntime* runtime);
+
+// The text languages' view of a runtime object: every runtime name goes to
+// the TXK operation of that name (with the material folder), frames, waits
+// and the reset to TXK's own, and TXK prints the printf lines kept here.
+class TxkScriptRuntime : public ScriptRuntime {
+ public:
+  explicit TxkScriptRuntime(TXK& txk);
+  ScriptResult Call(const AnsiString& name, const AnsiString& args) override;
+  void ResetForRun(const AnsiString& sourceFile) override;
+  void RenderFrame() override;
+  void CaptureFrame() override;
+  void WaitMs(int ms) override;
+  int PaperWidth() const override;
+  int PaperHeight() const override;
+  TXK& Txk() { return txk_; }
+
+ private:
+  TXK& txk_;
+};
 
 }  // namespace hlxk

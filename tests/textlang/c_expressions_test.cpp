@@ -33,8 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"int c;", "c = 1   +   2 ;", "c", "3"},
         // A global int keeps its type as a local one does.
         ValueCase{"int x;", "x = 7/2;", "x", "3"},
-        ValueCase{"double x;", "x = 7/2;", "x", "3.5"},
-        ValueCase{"double x;", "x = 1/3;", "x", "0.333333333"},
+        // Whole numbers divide as C divides them; a real operand gives a
+        // real quotient.
+        ValueCase{"double x;", "x = 7/2;", "x", "3"},
+        ValueCase{"double x;", "x = 7.0/2;", "x", "3.5"},
+        ValueCase{"double x; double h = 7;", "x = h/2;", "x", "3.5"},
+        ValueCase{"double x;", "x = 1.0/3;", "x", "0.333333333"},
+        ValueCase{"int x;", "x = -7/2;", "x", "-3"},
         ValueCase{"int x;", "x = 10 % 3;", "x", "1"},
         ValueCase{"int x;", "x = -7 % 3;", "x", "-1"},
         ValueCase{"int x;", "x = 2*(3+4);", "x", "14"},
