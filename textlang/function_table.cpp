@@ -75,7 +75,7 @@ AnsiString MathOne(std::string_view name, const TStringList& a, std::string_view
 AnsiString RoundBuiltin(std::string_view, const TStringList& a, std::string_view, AnsiString&) {
   const double x = X(a);
   if (a.Count() < 2) return IntToText(RoundHalfEven(x));
-  const double scale = std::pow(10.0, -TextToInt(Arg(a, 1)));
+  const double scale = std::pow(10.0, TextToInt(Arg(a, 1)));
   return Real(std::nearbyint(x / scale) * scale);
 }
 
@@ -212,6 +212,21 @@ bool CallTextBuiltin(std::string_view name, std::string_view args, ScriptResult&
 
 namespace {
 
+AnsiString PadLeftTo(AnsiString text, int width, char pad);
+
+// The padding of one field: on the left with blanks or zeros, or on the
+// right with blanks for a "-" field.
+struct FieldPad {
+  bool left = false;
+  AnsiString operator()(AnsiString text, int width, char pad) const {
+    if (left) {
+      if (width > static_cast<int>(text.size())) text.append(static_cast<size_t>(width) - text.size(), ' ');
+      return text;
+    }
+    return PadLeftTo(std::move(text), width, pad);
+  }
+};
+
 AnsiString PadLeftTo(AnsiString text, int width, char pad) {
   if (width > static_cast<int>(text.size())) {
     const size_t fill = static_cast<size_t>(width) - text.size();
@@ -273,28 +288,32 @@ AnsiString ScriptFormat(std::string_view args) {
     i = j;
     const AnsiString value = next < raw.Count() ? Trim(raw[next]) : AnsiString();
     ++next;
-    const bool zero = !width.empty() && width[0] == '0';
+    // "-" writes the value first and pads it on the right, as C does.
+    const bool left = !width.empty() && width[0] == '-';
+    if (left) width.erase(0, 1);
+    const bool zero = !left && !width.empty() && width[0] == '0';
     const AnsiString before = SplitBefore(".", width);
     const int w = TextToInt(before.empty() ? AnsiString("0") : before);
+    const FieldPad pad{left};
     switch (conv) {
       case 'd':
-        out += PadLeftTo(value, w, zero ? '0' : ' ');
+        out += pad(value, w, zero ? '0' : ' ');
         break;
       case 'u':
-        out += PadLeftTo(IntToText(std::abs(TextToInt(TrimUnquoteArg(value)))), w, zero ? '0' : ' ');
+        out += pad(IntToText(std::abs(TextToInt(TrimUnquoteArg(value)))), w, zero ? '0' : ' ');
         break;
       case 'f':
         if (width.find('.') != AnsiString::npos) {
           const int p = TextToInt(SplitAfter(".", width));
           const double scale = std::pow(10.0, p);
           const double v = std::nearbyint(TextToReal(TrimUnquoteArg(value)) * scale) / scale;
-          out += PadLeftTo(RealToTextDecimals(v, p), w, ' ');
+          out += pad(RealToTextDecimals(v, p), w, ' ');
         } else {
-          out += PadLeftTo(value, w, ' ');
+          out += pad(value, w, ' ');
         }
         break;
       case 's':
-        out += PadLeftTo(TrimUnquoteArg(value), w, ' ');
+        out += pad(TrimUnquoteArg(value), w, ' ');
         break;
       case 'x':
       case 'X':
@@ -335,7 +354,7 @@ ScriptResult RunListFunction(std::string_view name, std::string_view args, TStri
     list.Add(a);
   } else if (name == "list_data") {
     const int n = TextToInt(a);
-    if (n >= 0 && n < list.Count()) r.Value = list[n];
+    r.Value = "\"" + (n >= 0 && n < list.Count() ? list[n] : AnsiString()) + "\"";
   } else if (name == "list_save") {
     const platform::FileResult w = platform::WriteWholeFile(Trim(a), list.Text());
     if (!w.ok) r.ErrorText = platform::SaveFailedMessage(w, Trim(a));

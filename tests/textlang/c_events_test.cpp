@@ -1,0 +1,238 @@
+// Events, input waits, the timer, buttons, message lines and the debugger
+// steps of the C-like language, and its runs on the runtime object.
+#include <gtest/gtest.h>
+
+#include "foundation/program_switches.h"
+#include "support/fake_clock.h"
+#include "textlang/c_run_fixture.h"
+#include "textlang/text_program_events.h"
+
+#include "document/page.h"
+#include "runtime/runtime_object.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::CRun;
+
+constexpr const char* kHandlers =
+    "char log;\n"
+    "void down(int button, int shift, int ctrl, int x, int y) { log = log + \"d\" + button + shift + ctrl + x + y; }\n"
+    "void up(int b, int s) { log = log + \"u\" + button + x; }\n"
+    "void move(int a) { log = log + \"m\" + shift + ctrl + x + y; }\n"
+    "void k(int z) { log = log + \"k\" + key; }\n"
+    "void k_32() { log = log + \"space\"; }\n"
+    "void click() { log = log + \"c\" + x + y; }\n"
+    "int main() {\nonmousedown(\"down\");\nonmouseup(\"up\");\nonmousemove(\"move\");\n"
+    "onkey(\"k\");\nonclick(\"click\");\nondblclick(\"nothing\");\n}\n";
+
+TEST(CEvents, HandlersSeeTheFixedParameterNames) {
+  CRun run;
+  ASSERT_TRUE(run.Run(kHandlers));
+  EXPECT_TRUE(run.c.KeepRunning());
+  EXPECT_TRUE(CLikeEventsActive);
+  TShiftState shift;
+  shift.shift = true;
+  run.c.FireMouseDown(TMouseButton::kRight, shift, 10, 20);
+  EXPECT_TRUE(run.c.MouseButtonDown);
+  EXPECT_EQ(run.runtime.MouseX, 10);
+  run.c.FireMouseMove({}, 3, 4);
+  run.c.FireMouseUp(TMouseButton::kLeft, {}, 7, 8);
+  EXPECT_FALSE(run.c.MouseButtonDown);
+  run.c.FireKey({}, 32);
+  run.c.FireKey({}, 65);
+  run.c.FireClick(5, 6);
+  run.c.FireDblClick(1, 1);  // a missing handler does nothing
+  EXPECT_EQ(platform::GbkToUtf8(run.Global("log")), "\"d2101020m0034u07spacek65c56\"");
+  EXPECT_EQ(run.Messages(), "");
+}
+
+TEST(CEvents, EventsPassThroughTheInstalledProgramOneAtATime) {
+  CRun run;
+  ASSERT_TRUE(run.Run("int n = 0;\nvoid k() { n++; }\nint main() { onkey(\"k\"); }\n"));
+  struct Borrowed : TextProgramEvents {
+    TPro_c* c;
+    explicit Borrowed(TPro_c* p) : c(p) {}
+    void FireKey(TShiftState s, int key) override { c->FireKey(s, key); }
+  };
+  SetCLikeProgram(std::make_unique<Borrowed>(&run.c));
+  EXPECT_TRUE(RunProgramHandler([&] { CLikeProgram().FireKey({}, 1); }));
+  EventHandlerBusy = true;
+  EXPECT_FALSE(RunProgramHandler([&] { CLikeProgram().FireKey({}, 1); }));
+  EventHandlerBusy = false;
+  SetCLikeProgram(nullptr);
+  EXPECT_EQ(run.Global("n"), "1");
+}
+
+TEST(CEvents, TheTimerRunsItsFunctionUntilStopped) {
+  CRun run;
+  ASSERT_TRUE(run.Run("int n = 0;\nvoid tick() { n++; if (n == 2) timer(0, \"\"); }\n"
+                      "int main() { timer(50, \"tick\"); }\n"));
+  EXPECT_EQ(run.c.TimerInterval, 50);
+  EXPECT_TRUE(run.c.TimerEnabled);
+  EXPECT_TRUE(run.c.KeepRunning());
+  EXPECT_TRUE(run.c.TimerTick());
+  EXPECT_FALSE(run.c.TimerTick());  // the function stopped it
+  EXPECT_EQ(run.Global("n"), "2");
+  run.c.FinishRun();
+  EXPECT_FALSE(run.c.KeepRunning());
+  EXPECT_FALSE(CLikeEventsActive);
+}
+
+TEST(CEvents, ButtonsRunTheirFunctionOnRelease) {
+  CRun run;
+  ASSERT_TRUE(run.Run("int n = 0;\nvoid press(int x, int y) { n = x + y; }\n"
+                      "int main() {\nxk_button(\"go\", 80, 30, 12);\n}\n"));
+  ASSERT_FALSE(run.runtime.calls.empty());
+  EXPECT_EQ(run.runtime.calls.back().args, "\"go\",80,30,12,7");  // with the statement index
+  EXPECT_TRUE(RunState.ButtonsActive);
+  run.runtime.releasedFunction = "press";
+  run.c.ElementMouseDown(1, 2);
+  run.c.ElementMouseUp(3, 4);
+  EXPECT_EQ(run.Global("n"), "7");
+}
+
+TEST(CEvents, WaitingInputReadsTheCapturedEvents) {
+  CRun run;
+  fakes::FakeClock clock;
+  clock.autoAdvanceMs = 50;
+  fakes::ScopedClock useClock(clock);
+  int pumps = 0;
+  run.ui.onPump = [&] {
+    ++pumps;
+    if (pumps == 2) InputKey = 16;  // a modifier alone does not end the wait
+    if (pumps == 4) InputKey = 65;
+  };
+  ASSERT_TRUE(run.Run("int a; int b; int c; int m;\nint main() {\na = waitkey();\nb = getkey();\n"
+                      "c = key_mouse();\nm = getmouse();\n}\n"));
+  EXPECT_EQ(run.Global("a"), "65");
+  EXPECT_EQ(run.Global("b"), "");
+  EXPECT_EQ(run.Global("c"), "");
+  EXPECT_EQ(run.Global("m"), "");
+  EXPECT_TRUE(WaitingForInput);  // getmouse leaves capture on
+
+  CRun mouse;
+  int turns = 0;
+  mouse.ui.onPump = [&] {
+    if (++turns == 2) InputEvent = kInputRightPress;
+  };
+  ASSERT_TRUE(mouse.Run("int a = 9; int m;\nint main() {\na = waitkey(\"含\");\nInputEvent();\n}\n"));
+  EXPECT_EQ(mouse.Global("a"), "");
+}
+
+TEST(CEvents, AStopEndsAKeyWait) {
+  CRun run;
+  run.ui.onPump = [] { StopRequested = true; };
+  ASSERT_TRUE(run.Run("int after = 0;\nint main() { waitkey(); after = 1; }\n"));
+  EXPECT_EQ(run.Global("after"), "0");
+  EXPECT_FALSE(WaitingForInput);
+}
+
+TEST(CMessages, NameTheFileAndTheLine) {
+  CRun run;
+  run.c.Lines = &run.lines;
+  run.c.IncludeMap.Add("fun.c\t20");
+  run.c.CurrentLine = "25";
+  run.c.AddMessage("关系错误"_gbk);
+  run.c.CurrentLine = "5";
+  run.c.AddMessage("x"_gbk);
+  EXPECT_EQ(run.Messages(), "[fun.c行:5]关系错误\n[行:5]x\n");
+}
+
+class RecordingStepper : public CDebugStepper {
+ public:
+  std::vector<AnsiString> memos;
+  std::vector<int> indexes;
+  std::deque<int> answers;
+  int loaded = 0;
+  void LoadStatements(const TStringList& lines) override { loaded = lines.Count(); }
+  int ShowState(int next, int, const AnsiString& memo) override {
+    memos.push_back(platform::GbkToUtf8(memo));
+    indexes.push_back(next);
+    if (answers.empty()) return 2;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+TEST(CDebug, StepsShowTheVariablesAndTheLoopLevels) {
+  RecordingStepper stepper;
+  SetDebugStepper(&stepper);
+  CRun run;
+  run.c.Debugging = true;
+  ASSERT_TRUE(run.Run("int main() { int a=1; a++; }\n"));
+  EXPECT_EQ(stepper.loaded, run.lines.Count());
+  ASSERT_EQ(stepper.memos.size(), 2u);
+  EXPECT_EQ(stepper.memos[0],
+            "局部变量******\r\na=int=1\r\n其他内容******\r\n层次=0\r\nlv=[0:0,0][1:0,0][2:0,0][3:0,0]\r\n");
+  EXPECT_NE(stepper.memos[1].find("a=int=2"), std::string::npos);
+  EXPECT_EQ(stepper.indexes[0], 3);
+
+  RecordingStepper loop;
+  SetDebugStepper(&loop);
+  CRun looped;
+  looped.c.Debugging = true;
+  ASSERT_TRUE(looped.Run("int g = 1;\nint main() { for(int i=0;i<1;i++){ g = 2; } }\n"));
+  bool sawLoop = false;
+  for (const AnsiString& m : loop.memos)
+    if (m.find("lv=[0:1,6][1:0,0][2:0,0][3:0,0]") != std::string::npos) sawLoop = true;
+  EXPECT_TRUE(sawLoop) << loop.memos[0];
+  EXPECT_NE(loop.memos[0].find("全局变量******\r\ng=int=1\r\n"), std::string::npos);
+
+  // "取消调试" runs on without the window, "打断" ends the function.
+  RecordingStepper stop;
+  stop.answers = {3};
+  SetDebugStepper(&stop);
+  CRun broken;
+  broken.c.Debugging = true;
+  ASSERT_TRUE(broken.Run("int a = 0;\nint main() { a = 1; a = 2; }\n"));
+  EXPECT_EQ(broken.Global("a"), "1");
+  RecordingStepper off;
+  off.answers = {1};
+  SetDebugStepper(&off);
+  CRun free;
+  free.c.Debugging = true;
+  ASSERT_TRUE(free.Run("int a = 0;\nint main() { a = 1; a = 2; }\n"));
+  EXPECT_EQ(free.Global("a"), "2");
+  EXPECT_EQ(off.memos.size(), 1u);
+  SetDebugStepper(nullptr);
+}
+
+TEST(CDebug, TheMemoLeavesOutEmptySections) {
+  TStringList none, globals, includes;
+  globals.Add("g=int=1");
+  includes.Add("fun.c\t9");
+  EXPECT_EQ(platform::GbkToUtf8(DebugMemoText(none, none, none, 2, "[x]")),
+            "其他内容******\r\n层次=2\r\nlv=[x]\r\n");
+  EXPECT_EQ(platform::GbkToUtf8(DebugMemoText(includes, globals, none, 0, "")),
+            "包含文件******\r\nfun.c\t9\r\n全局变量******\r\ng=int=1\r\n其他内容******\r\n层次=0\r\nlv=\r\n");
+}
+
+// A C-like program on the runtime object: the runtime names reach TXK's
+// operations of the same names.
+TEST(COnRuntime, RuntimeNamesReachTheRuntimeObject) {
+  fakes::ScopedSwitchesReset switches;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi(ui);
+  fakes::FakeClock clock;
+  clock.autoAdvanceMs = 10;
+  TP page(true);
+  TXK txk(&page, 320, 240, &clock);
+  TxkScriptRuntime runtime(txk);
+  TPro_c c;
+  TStringList lines, messages;
+  c.Lines = &lines;
+  c.Messages = &messages;
+  c.Runtime = &runtime;
+  ASSERT_TRUE(c.RunMain("int w; int e; int s;\nint main() {\nw = xk_w() + xk_h();\n"
+                        "e = xk_exists(\"nobody\");\ns = xk_select(\"nobody\");\nprintf(\"hi\");\n"
+                        "xk_move_arc(1);\n}\n"));
+  EXPECT_EQ(c.Globals.Text(), "w=int=560\r\ne=int=\r\ns=int=\r\n");
+  ASSERT_NE(txk.PrintLines, nullptr);
+  EXPECT_EQ(txk.PrintLines->Text(), "hi\r\n");
+  EXPECT_EQ(platform::GbkToUtf8(messages.Text()), "[行:7]函数xk_move_arc不存在\r\n");
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,178 @@
+// The shared function table: built-ins, the formatter, list functions and
+// the runtime names as a C-like program calls them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/paths.h"
+#include "textlang/c_run_fixture.h"
+#include "textlang/function_table.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::CRun;
+
+struct BuiltinCase {
+  const char* call;      // evaluated in a C-like program
+  const char* expected;  // the stored value (a double r, or char s when quoted)
+};
+
+class CBuiltins : public ::testing::TestWithParam<BuiltinCase> {};
+
+TEST_P(CBuiltins, GiveCsResults) {
+  const BuiltinCase& v = GetParam();
+  const bool text = v.expected[0] == '"';
+  CRun run;
+  ASSERT_TRUE(run.Run(std::string("double r; char s;\nint main() {\n") + (text ? "s = " : "r = ") +
+                      v.call + ";\n}\n"));
+  EXPECT_EQ(platform::GbkToUtf8(run.Global(text ? "s" : "r")), v.expected) << v.call << "\n"
+                                                                            << run.Messages();
+  EXPECT_EQ(run.Messages(), "") << v.call;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CBuiltins,
+    ::testing::Values(
+        BuiltinCase{"round(2.5)", "2"}, BuiltinCase{"round(3.5)", "4"},
+        BuiltinCase{"round(3.14159, -2)", "3.14"}, BuiltinCase{"round(1234, 2)", "1200"},
+        BuiltinCase{"abs(-7)", "7"}, BuiltinCase{"abs(-2.5)", "2.5"},
+        BuiltinCase{"pow(2, 0.5)", "1.4142135623731"}, BuiltinCase{"pow(2, 10)", "1024"},
+        BuiltinCase{"atan(1)", "0.785398163397448"}, BuiltinCase{"sqrt(16) + floor(2.7) + ceil(2.1)", "9"},
+        BuiltinCase{"strcmp(\"a\", \"a\")", "0"}, BuiltinCase{"strcmp(\"a\", \"b\")", "-1"},
+        BuiltinCase{"strcmp(\"b\", \"a\")", "1"}, BuiltinCase{"stricmp(\"Ab\", \"aB\")", "1"},
+        BuiltinCase{"strlen(\"你好\")", "4"}, BuiltinCase{"substr(\"abcdefg\", 2, 3)", "\"bcd\""},
+        BuiltinCase{"strcat(\"ab\", \"cd\")", "\"abcd\""},
+        BuiltinCase{"toupper(\"abc你\")", "\"ABC你\""}, BuiltinCase{"rgb(1, 2, 3)", "197121"},
+        BuiltinCase{"rgb(\"red\")", "255"}, BuiltinCase{"inttostr(42)", "\"42\""},
+        BuiltinCase{"strtoint(\"12\") + 1", "13"}, BuiltinCase{"split(\"a, b ,c\", \",\", 1)", "\"b\""},
+        BuiltinCase{"split(\"a,b,c\", \",\", 5)", "\"\""},
+        BuiltinCase{"splitcount(\"a,b,c\", \",\")", "3"}, BuiltinCase{"list_count()", "0"}));
+
+TEST(CBuiltins, WrongArgumentCountsAreReported) {
+  CRun run;
+  ASSERT_TRUE(run.Run("int r;\nint main() {\nr = strcmp(\"a\");\nr = substr(\"a\", 1);\n"
+                      "r = inttostr(1, 2);\ntimer(100);\nonkey();\n}\n"));
+  EXPECT_EQ(run.Messages(),
+            "[行:3]函数strcmp参数错误\n[行:4]函数substr参数错误\n[行:5]函数inttostr参数不对\n"
+            "[行:6]参数个数不对\n[行:7]参数个数不对\n");
+}
+
+TEST(CBuiltins, RandIsSeededOncePerRun) {
+  // The same seed gives the same numbers: rand does not seed again on each
+  // call, and Randomize at the start of a run is the only seeding.
+  class CountingRandom : public platform::RandomSource {
+   public:
+    int Random(int n) override { return n > 0 ? (next_++ % n) : 0; }
+    double RandomReal() override { return 0; }
+    void Randomize() override { ++seeded; }
+    int seeded = 0;
+
+   private:
+    int next_ = 0;
+  } random;
+  CRun run;
+  platform::SetRandom(&random);
+  ASSERT_TRUE(run.Run("int a; int b; int c;\nint main() { a = rand(10); b = rand(10); c = rand(10); }\n"));
+  EXPECT_EQ(random.seeded, 1);
+  EXPECT_EQ(run.Global("a") + run.Global("b") + run.Global("c"), "012");
+}
+
+TEST(CBuiltins, PrintfFillsThePrintedLinesAndStartsAfreshAfterThirty) {
+  CRun run;
+  ASSERT_TRUE(run.Run("int r; char s; int x = 5;\nint main() {\nr = printf(\"%d\", 5);\n"
+                      "printf(\"x: \" + x);\nprintf(\"[%05d|%5d|%-3s|%8.2f|%x|%X]\", 42, 42, \"ab\", "
+                      "3.14159, 255, 255);\nsprintf(s, \"%d-%d\", 1, 2);\n}\n"));
+  EXPECT_EQ(run.Global("r"), "1");
+  EXPECT_EQ(run.Global("s"), "\"1-2\"");
+  EXPECT_EQ(run.Printed(), "5\nx: 5\n[00042|   42|ab |    3.14|ff|FF]\n");
+
+  CRun many;
+  ASSERT_TRUE(many.Run("int main() { for (int i = 0; i < 31; i++) printf(\"%d\", i); }\n"));
+  EXPECT_EQ(many.runtime.PrintLines.Count(), 1);
+  EXPECT_EQ(many.Printed(), "30\n");
+
+  CRun bad;
+  ASSERT_TRUE(bad.Run("int main() {\nsprintf(nothing, \"%d\", 12);\n}\n"));
+  EXPECT_EQ(bad.Messages(), "[行:2]函数sprintf变量nothing不存在\n");
+}
+
+TEST(CBuiltins, ListFunctionsKeepOneListAndSaveIt) {
+  QTemporaryDir dir;
+  // The path as a C-like text: "\t" would be a TAB there.
+  const AnsiString file =
+      platform::QPathToModel(QDir(dir.path()).filePath("l.txt"));
+  AnsiString written;
+  for (const char ch : file) written += ch == '\\' ? AnsiString("/") : AnsiString(1, ch);
+  CRun run;
+  ASSERT_TRUE(run.Run("char d; int n;\nint main() {\nlist_add(\"a\");\nlist_add(\"b\");\n"
+                      "d = list_data(1);\nn = list_count();\nlist_save(\"" + written +
+                      "\");\nlist_clear();\nlist_load(\"" + written + "\");\nn = n + list_count();\n"
+                      "list_data(1, 2);\nlist_nope(1);\nlist_load(\"" + written + ".none\");\n}\n"));
+  EXPECT_EQ(run.Global("d"), "\"b\"");
+  EXPECT_EQ(run.Global("n"), "4");
+  EXPECT_EQ(run.Messages(), "[行:11]函数list_data参数不对\n[行:12]函数list_nope不存在\n"
+                            "[行:13]函数list_load调用文件" + written + ".none不存在\n");
+}
+
+TEST(CBuiltins, SizeofCountsArrayElementsByPosition) {
+  CRun run;
+  ASSERT_TRUE(run.Run("int m[2][2]; int a[5] = {1, 2, 3}; int r0; int r1; int ra;\nint main() {\n"
+                      "m[0][0] = 1; m[0][1] = 2; m[1][0] = 3;\nr0 = sizeof(m); r1 = sizeof(m, 1); "
+                      "ra = sizeof(a);\n}\n"));
+  EXPECT_EQ(run.Global("r0") + run.Global("r1") + run.Global("ra"), "223");
+}
+
+TEST(CRuntimeNames, EveryNameReachesTheRuntimeWithItsArguments) {
+  CRun run;
+  run.runtime.answers = {{"xk_select", {"1", ""}},
+                         {"xk_layer_get", {"L1", ""}},
+                         {"xk_get_value", {"7.9", ""}},
+                         {"xk_load", {"", "函数xk_load中素材猫不存在"_gbk}},
+                         {"xk_score", {"", "ignored"}}};
+  ASSERT_TRUE(run.Run("int a; char l; int v; int w;\nint main() {\na = xk_select(\"cat\");\n"
+                      "l = xk_layer_get();\nv = xk_get_value();\nxk_load(\"猫\");\nxk_score(3);\n"
+                      "xk_move(1 + 2, -4);\nw = xk_w() + xk_h();\nxk_path(\"d:\\m\");\n"
+                      "xk_line_width(3);\nxk_voice(\"v1\");\nxk_new(1);\nxk_new();\npaint();\n"
+                      "delay(250);\nxk_mouse_select(1);\nxk_rotate_at(1, 2);\nxk_shadow(\"12\");\n"
+                      "xk_move_arc(1);\n}\n"));
+  EXPECT_EQ(run.Global("a"), "1");
+  EXPECT_EQ(run.Global("l"), "\"L1\"");
+  EXPECT_EQ(run.Global("v"), "0");  // 7.9 is no whole number
+  EXPECT_EQ(run.Global("w"), "1400");
+  EXPECT_EQ(run.runtime.MaterialDir, "d:\\m");
+  EXPECT_EQ(run.runtime.LineWidth, 3);
+  EXPECT_EQ(RunState.DefaultVoice, "v1");
+  EXPECT_EQ(run.runtime.frames, 2);  // xk_new() and paint()
+  EXPECT_EQ(run.runtime.waitedMs, 250);
+  AnsiString calls;
+  for (const auto& c : run.runtime.calls) calls += platform::GbkToUtf8(c.name + "(" + c.args + ")") + ";";
+  EXPECT_EQ(calls,
+            "xk_select(\"cat\");xk_layer_get();xk_get_value();xk_load(\"猫\");xk_score(3);"
+            "xk_move(3,-4);xk_new(1);xk_new();xk_shadow(12);");
+  EXPECT_EQ(run.Messages(),
+            "[行:6]函数xk_load中素材猫不存在\n[行:17]参数个数不对\n[行:18]参数个数不对\n"
+            "[行:20]函数xk_move_arc不存在\n");
+}
+
+TEST(CRuntimeNames, TheTableHoldsEachNameOnce) {
+  std::vector<std::string_view> names = RuntimeNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  for (std::string_view n : {"xk_rotate_v", "xk_draw_trap", "xk_layer_bottom", "xk_put_layer",
+                             "xk_timer_run", "xk_body_place", "xk_gradual_size"})
+    EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+}
+
+TEST(ScriptFormat, FollowsCPadding) {
+  EXPECT_EQ(ScriptFormat("\"a\""), "a");
+  EXPECT_EQ(ScriptFormat("\"a\",1,\"b\""), "\"a\",1,\"b\"");
+  EXPECT_EQ(ScriptFormat("\"%5d|%05d|%-3u|\",42,-42,-3"), "   42|-0042|3  |");
+  EXPECT_EQ(ScriptFormat("\"%d%%\",50"), "50%");
+  EXPECT_EQ(ScriptFormat("\"%c%d\",65,1"), "1");
+  EXPECT_EQ(ScriptFormat("\"%4x|%s|%d\",10"), "000a||");
+}
+
+}  // namespace
+}  // namespace hlxk
