@@ -33,12 +33,8 @@ void TPro_c::ResetRuntime() {
   Rt().SelectionMarksOff = false;
   // rand draws from one sequence per run, seeded once here.
   platform::Random().Randomize();
-  keepRunning_ = false;
   MouseButtonDown = false;
-  RunState.ButtonsActive = false;
-  WaitingForInput = false;
-  TimerEnabled = false;
-  TimerStopTag = true;
+  SwitchOffRun();
 }
 
 

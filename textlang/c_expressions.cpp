@@ -89,6 +89,29 @@ AnsiString JoinEntries(const std::vector<AnsiString>& entries) {
   return out;
 }
 
+// A quote toggles the quoted stretch; inside it a backslash before a
+// double quote, t, n or r gives that character.  True when the character at
+// i (and an escaped one after it) went into the current token.
+bool TakeQuoted(const AnsiString& text, size_t& i, bool& quotes, AnsiString& cur) {
+  const char c = text[i];
+  if (c == '"') {
+    quotes = !quotes;
+    cur += c;
+    return true;
+  }
+  if (!quotes) return false;
+  if (c == '\\' && i + 1 < text.size()) {
+    const char n = text[i + 1];
+    if (n == '"' || n == 't' || n == 'n' || n == 'r') {
+      cur += n == '"' ? '"' : n == 't' ? '\t' : n == 'n' ? '\n' : '\r';
+      ++i;
+      return true;
+    }
+  }
+  cur += c;
+  return true;
+}
+
 bool IsRelationOperator(const AnsiString& t) {
   return t == "=" || t == ">" || t == ">=" || t == "==" || t == "<" || t == "<=" || t == "!" ||
          t == "!=" || t == "<>";
@@ -397,23 +420,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
   };
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '"') {
-      quotes = !quotes;
-      cur += c;
-      continue;
-    }
-    if (quotes) {
-      if (c == '\\' && i + 1 < text.size()) {
-        const char n = text[i + 1];
-        if (n == '"' || n == 't' || n == 'n' || n == 'r') {
-          cur += n == '"' ? '"' : n == 't' ? '\t' : n == 'n' ? '\n' : '\r';
-          ++i;
-          continue;
-        }
-      }
-      cur += c;
-      continue;
-    }
+    if (TakeQuoted(text, i, quotes, cur)) continue;
     if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%') {
       // An exponent's sign stays in its number (1E-5).
       const AnsiString t = Trim(cur);
@@ -550,23 +557,7 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
   };
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '"') {
-      quotes = !quotes;
-      cur += c;
-      continue;
-    }
-    if (quotes) {
-      if (c == '\\' && i + 1 < text.size()) {
-        const char n = text[i + 1];
-        if (n == '"' || n == 't' || n == 'n' || n == 'r') {
-          cur += n == '"' ? '"' : n == 't' ? '\t' : n == 'n' ? '\n' : '\r';
-          ++i;
-          continue;
-        }
-      }
-      cur += c;
-      continue;
-    }
+    if (TakeQuoted(text, i, quotes, cur)) continue;
     if (c == '+') {
       flush();
       tokens.push_back("+");

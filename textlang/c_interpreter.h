@@ -218,6 +218,8 @@ class TPro_c : public TextProgramEvents {
   void SkipBody(Frame& f, const char* errorText);
   int DebugStep(Frame& f);
   void StopWith(const AnsiString& message);
+  // The run's keep-running, button, capture and timer switches off.
+  void SwitchOffRun();
   void PumpNow();
 
   // Values pieces.

@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "textlang/c_interpreter.h"
+#include "textlang/c_words.h"
 
 namespace hlxk {
 
@@ -18,11 +19,8 @@ namespace {
 
 bool IsBlank(std::string_view s) { return Trim(s).empty(); }
 
-AnsiString FirstWord(const AnsiString& s) { return Trim(SplitBefore(" ", s)); }
-AnsiString AfterFirstBlank(const AnsiString& s) {
-  const size_t p = s.find(' ');
-  return p == AnsiString::npos ? AnsiString() : Trim(s.substr(p + 1));
-}
+using c_words::AfterFirstBlank;
+using c_words::FirstWord;
 
 // The text of the program's lines, each ended by CR LF.
 AnsiString JoinCrLf(const TStringList& lines) {

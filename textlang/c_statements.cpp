@@ -9,16 +9,14 @@
 #include "platform/clock.h"
 #include "platform/ui_services.h"
 #include "textlang/c_interpreter.h"
+#include "textlang/c_words.h"
 
 namespace hlxk {
 
 namespace {
 
-AnsiString FirstWord(const AnsiString& s) { return Trim(SplitBefore(" ", s)); }
-AnsiString AfterFirstBlank(const AnsiString& s) {
-  const size_t p = s.find(' ');
-  return p == AnsiString::npos ? AnsiString() : Trim(s.substr(p + 1));
-}
+using c_words::AfterFirstBlank;
+using c_words::FirstWord;
 
 bool IsTypeWord(const AnsiString& w) {
   return w == "int" || w == "char" || w == "float" || w == "double" || w == "bool" ||
@@ -768,8 +766,12 @@ bool TPro_c::StepMain(int statements) {
 void TPro_c::FinishRun() {
   main_.reset();
   callDepth_ = 0;
-  keepRunning_ = false;
   CLikeEventsActive = false;
+  SwitchOffRun();
+}
+
+void TPro_c::SwitchOffRun() {
+  keepRunning_ = false;
   RunState.ButtonsActive = false;
   WaitingForInput = false;
   TimerEnabled = false;
