@@ -122,15 +122,7 @@ void TXK::PlayFramesRecorded(int frames, bool with_sound) {
       NoteRecordingCap();
       break;
     }
-    if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
-    ++RunState.FramesPlayed;
-    ++RuntimeFrameCounter;
-    Host().StepProgressBar();
-    StepLayers(i);
-    StepFrame(i, false);
-    RenderFrame();
-    CaptureFrame();
-    ++RunState.FramesDrawn;
+    PlayOneFrame(i);
     // A turn of the event loop for every frame, so the window stays alive
     // and Stop is seen within one frame.
     platform::Ui().PumpEvents();
@@ -140,29 +132,49 @@ void TXK::PlayFramesRecorded(int frames, bool with_sound) {
 }
 
 void TXK::PlayFramesLive(int frames, bool with_sound) {
-  unsigned prev = clock_->TickCount();
   if (!with_sound) RunState.SoundClockMs += frames * kFrameMs;
   for (int i = 0; i < frames; ++i) {
-    if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
-    ++RunState.FramesPlayed;
-    ++RuntimeFrameCounter;
-    StepLayers(i);
-    StepFrame(i, false);
-    RenderFrame();
-    ++RunState.FramesDrawn;
-    // Pacing: what is left of this frame's 100 ms, corrected by how far the
-    // run is from its schedule since StartTick.
-    const unsigned now = clock_->TickCount();
-    const long long spent = static_cast<long long>(now - prev);
-    const long long behind = static_cast<long long>(StartTick) +
-                             static_cast<long long>(RuntimeFrameCounter) * kFrameMs -
-                             static_cast<long long>(now);
-    const long long wait = (kFrameMs - spent) + behind;
-    WaitMs(wait > 0 ? static_cast<int>(std::min<long long>(wait, 60000)) : 1);
-    prev = clock_->TickCount();
+    PlayOneFrame(i);
+    WaitMs(MsToNextFrame());
     if (StopRequested) break;
   }
   AfterLoop(with_sound);
+}
+
+void TXK::PlayOneFrame(int i) {
+  if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
+  ++RunState.FramesPlayed;
+  ++RuntimeFrameCounter;
+  if (RunState.Recording) Host().StepProgressBar();
+  StepLayers(i);
+  StepFrame(i, false);
+  RenderFrame();
+  if (RunState.Recording) CaptureFrame();
+  ++RunState.FramesDrawn;
+}
+
+int TXK::MsToNextFrame() {
+  // Pacing against the run's schedule: frame n is due n frames after
+  // StartTick.  A slow frame makes the next wait shorter; a run behind its
+  // schedule waits 1 ms a frame until it has caught up; no wait is longer
+  // than one frame.
+  const long long due =
+      static_cast<long long>(StartTick) + static_cast<long long>(RuntimeFrameCounter) * kFrameMs;
+  const long long wait = due - static_cast<long long>(clock_->TickCount());
+  return wait > 0 ? static_cast<int>(std::min<long long>(wait, kFrameMs)) : 1;
+}
+
+void TXK::BeginLiveFrames(int frames, bool with_sound) {
+  PrepareSegment();
+  CaptionFrames += frames;
+  CaptionRevealPos = -1;
+  CaptionFrameCount = 0;
+  if (!with_sound) RunState.SoundClockMs += frames * kFrameMs;
+}
+
+void TXK::EndLiveFrames(bool with_sound) {
+  AfterLoop(with_sound);
+  FinishSegment();
 }
 
 void TXK::FinishSegment() {
@@ -251,27 +263,27 @@ void TXK::StepFrame(int frame, bool single_step) {
       if (family) note(families, FamilyOf(g.GName));
     }
   }
-  // Copy animation: a family shows its next copy by copy 0's mode.
-  for (const AnsiString& family : families) {
-    const auto [li, gi] = Page->FindGroupByName(family + "$0");
-    TL* layer = Page->Layer(li);
-    TG* copy0 = layer != nullptr ? layer->Group(gi) : nullptr;
-    if (!IsLive(copy0)) continue;
-    const int period = CopyStepPeriod(*copy0);
-    bool next = false;
-    if (period == 1) {
-      next = true;
-    } else if (period > 1) {
-      next = (copy0->mode_idx + 1) % period == 0;
-    } else if (period == -1) {
-      int count = 0, current = 0;
-      next = FamilyCounter(family, count, current) && copy0->mode_idx < count;
-    }
-    if (!next) continue;
-    ShowNextCopy(family, "1", copy0->mode_style == "动图动作-不动"_gbk, false);
-  }
+  for (const AnsiString& family : families) AnimateFamilyCopies(family);
   for (const AnsiString& name : mirror_h) ApplyToFamily(name, "rotate_hor", true);
   for (const AnsiString& name : mirror_v) ApplyToFamily(name, "rotate_ver", true);
+}
+
+void TXK::AnimateFamilyCopies(std::string_view family) {
+  const auto [li, gi] = Page->FindGroupByName(AnsiString(family) + "$0");
+  TL* layer = Page->Layer(li);
+  TG* copy0 = layer != nullptr ? layer->Group(gi) : nullptr;
+  if (!IsLive(copy0)) return;
+  const int period = CopyStepPeriod(*copy0);
+  bool next = false;
+  if (period == 1) {
+    next = true;
+  } else if (period > 1) {
+    next = (copy0->mode_idx + 1) % period == 0;
+  } else if (period == -1) {
+    int count = 0, current = 0;
+    next = FamilyCounter(family, count, current) && copy0->mode_idx < count;
+  }
+  if (next) ShowNextCopy(family, "1", copy0->mode_style == "动图动作-不动"_gbk, false);
 }
 
 // --- Rendering ------------------------------------------------------------------------------
@@ -407,6 +419,7 @@ void TXK::FollowBindings() {
         x = std::floor(at.x + g.Binding.dx);
         y = std::floor(at.y + g.Binding.dy);
       }
+      g.UpdateBox();  // the centre is taken from the group's box
       g.CenterAt(x, y);
     }
   }

@@ -224,9 +224,22 @@ class TXK {
   void PrepareSegment();
   void PlayFrames(int frames, bool with_sound, bool keep_caption);
   void FinishSegment();
+  // One frame of a segment: counters, steps, render (and capture while
+  // recording).  i: the frame's index within its segment.
+  void PlayOneFrame(int i);
+  // Milliseconds until the next frame is due on the run's schedule (at
+  // least 1, at most one frame).
+  int MsToNextFrame();
+  // A live segment played from the event loop (TLiveSegment) instead of a
+  // loop: the start and the end around its frames.
+  void BeginLiveFrames(int frames, bool with_sound);
+  void EndLiveFrames(bool with_sound);
   // One frame step of the layers' own motion and of every group.
   void StepLayers(int frame);
   void StepFrame(int frame, bool single_step);
+  // Copy animation of a family whose copies moved in this frame: by copy
+  // 0's motion mode (and frame index) the next copy is shown.
+  void AnimateFamilyCopies(std::string_view family);
   // Composes the frame into the back buffer and shows it.
   void RenderFrame();
   // Shows the back buffer again without composing.

@@ -37,6 +37,8 @@ class RuntimeFixture : public SwitchesReset {
   static constexpr int kH = 60;
 
   RuntimeFixture() : use_ui_(ui_) {
+    // Time passes while a loop hands the event loop a turn, so waits end.
+    ui_.onPump = [this] { clock_.Advance(1); };
     page_ = std::make_unique<TP>(true);
     xk_ = std::make_unique<TXK>(page_.get(), kW, kH, &clock_, &random_);
   }
