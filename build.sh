@@ -17,9 +17,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai
   ffmpeg
-  libcpp-httplib-dev
+  libcpp-httplib-dev libqrencode-dev
   espeak-ng libespeak-ng-dev
   xvfb xauth
+  chromium
 )
 # Only for ./build.sh fuzz.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -16,6 +16,7 @@
 #include "editor/ui/main_window.h"
 #include "foundation/ui/download_dialog.h"
 #include "foundation/ui/qt_ui_services.h"
+#include "media/ui/media_window_services.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/ui/interface_look.h"
@@ -66,11 +67,13 @@ int main(int argc, char** argv) {
   // Owned by the main window once it exists.
   hlxk::TMainSettings settings;
   std::unique_ptr<hlxk::MainWindow> window;
+  std::unique_ptr<hlxk::TMediaWindowServices> media;
 
   hlxk::ProgramForms forms;
   forms.create = [&] {
     hlxk::StartEditorSession(settings);
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
+    media = hlxk::InstallMediaWindowServices(window->Form(), window.get());
     if (!openPath.isEmpty()) window->SkipStartChoice();
     window->show();
     if (!openPath.isEmpty()) {
@@ -109,6 +112,8 @@ int main(int argc, char** argv) {
   forms.runMessageLoop = [] { QApplication::exec(); };
   forms.destroy = [&] {
     hlxk::EndEditorSession(settings);
+    hlxk::UninstallMediaWindowServices();
+    media.reset();
     window.reset();
     ui.SetStatusHintHandler(nullptr);
   };

@@ -5,7 +5,7 @@
 // sound merging and of the phone transfers.  The media subsystem installs
 // its own services with SetMediaServices; until then the defaults play and
 // record nothing, install no update and say that the workspaces are not
-// there yet.
+// there yet.  The File menu's video export goes through ExportMp4.
 #pragma once
 
 #include "platform/gbk.h"
@@ -50,6 +50,9 @@ class TMediaServices {
   // The demo document is missing: it is fetched (the default says there is
   // none).
   virtual void FetchDemo();
+  // "生成视频(&MP4)": the open document as an MP4 video, then offered to a
+  // phone (the default says the export is not there yet).
+  virtual void ExportMp4();
   // The workspaces of the start choices "项目" (video and sound merging),
   // upload from the phone and download to the phone.
   virtual void OpenProject();

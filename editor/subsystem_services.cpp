@@ -66,6 +66,7 @@ double TMediaServices::TempFilesSizeGB(const AnsiString& exe_dir, const AnsiStri
   return std::round(mb / 1024.0 * 100.0) / 100.0;
 }
 void TMediaServices::FetchDemo() { SayMissing("没有发现示例文件"_gbk); }
+void TMediaServices::ExportMp4() { SayMissing("生成视频功能暂未提供"_gbk); }
 void TMediaServices::OpenProject() { SayMissing("项目(视频和声音合成)功能暂未提供"_gbk); }
 void TMediaServices::PhoneUpload() { SayMissing("从手机上传文件功能暂未提供"_gbk); }
 void TMediaServices::PhoneDownload() { SayMissing("从电脑下载文件到手机功能暂未提供"_gbk); }

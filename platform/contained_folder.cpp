@@ -152,6 +152,43 @@ bool ContainedFolder::WriteFile(const std::vector<std::string>& parts, bool make
   return ok;
 }
 
+int ContainedFolder::OpenFileForReading(const std::vector<std::string>& parts,
+                                        AnsiString& reason) const {
+  if (fd_ < 0) {
+    reason = "文件夹无法打开"_gbk;
+    return -1;
+  }
+  if (parts.empty()) {
+    reason = "文件名为空"_gbk;
+    return -1;
+  }
+  Fd dir(::dup(fd_));
+  std::string dirPath = path_;
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    const std::string name = Spelled(dirPath, parts[i]);
+    const int child = ::openat(dir.fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (child < 0) {
+      reason = WriteReason(IsLinkAt(dir.fd, name) ? ELOOP : errno);
+      return -1;
+    }
+    ::close(dir.release());
+    dir.fd = child;
+    dirPath += "/" + name;
+  }
+  const std::string leaf = Spelled(dirPath, parts.back());
+  Fd file(::openat(dir.fd, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  if (file.fd < 0) {
+    reason = WriteReason(IsLinkAt(dir.fd, leaf) ? ELOOP : errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = WriteReason(EISDIR);
+    return -1;
+  }
+  return file.release();
+}
+
 int CreateFreshFile(const std::string& fsPath, AnsiString& reason) {
   struct stat st {};
   if (::lstat(fsPath.c_str(), &st) == 0) {

@@ -41,6 +41,12 @@ class ContainedFolder {
   bool WriteFile(const std::vector<std::string>& parts, bool makeFolders, std::int64_t size,
                  const Source& source, AnsiString& reason) const;
 
+  // Opens the plain file at the relative path `parts` (UTF-8 names) for
+  // reading, with the same walk: no link is followed, neither on the way nor
+  // at the end, so what is opened lies inside the folder.  The descriptor,
+  // or -1 with the reason in GBK.
+  int OpenFileForReading(const std::vector<std::string>& parts, AnsiString& reason) const;
+
  private:
   int fd_ = -1;
   std::string path_;

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -37,6 +38,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/autosave.h"
+#include "editor/media_services.h"
 #include "editor/settings_file.h"
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/document_menus.h"
@@ -440,6 +442,12 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   PnFootHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   statusBar()->addPermanentWidget(PnFootHint, 1);
   InstallStatusHintPanel(ui_, PnFootHint);
+  PBar = new QProgressBar(this);
+  PBar->setObjectName(QStringLiteral("PBar"));
+  PBar->setMaximumWidth(240);
+  PBar->hide();
+  statusBar()->addPermanentWidget(PBar);
+  ui_.SetProgressBar(PBar);
 
   form_.SetView(this);
 
@@ -467,6 +475,7 @@ MainWindow::~MainWindow() {
   // The model outlives the window's own part: it talks to no window now.
   form_.SetView(nullptr);
   SetStatusHintPanel(nullptr);
+  ui_.SetProgressBar(nullptr);
   SetMsgBoxColourSource(nullptr);
 }
 
@@ -501,6 +510,11 @@ void MainWindow::BuildMenus() {
     file->addAction(Q("单页保存(&R)"_gbk), this, [this] { form_.R3Click(); });
     file->addAction(Q("多页保存(&U)"_gbk), this, [this] { form_.U4Click(); });
   }
+  file->addSeparator();
+  M_MP41 = file->addAction(Q("生成视频(&MP4)"_gbk), this, [] { MediaServices().ExportMp4(); });
+  M_MP41->setObjectName(QStringLiteral("M_MP41"));
+  file->addAction(Q("手机下载视频或其他文件(&I)"_gbk), this, [] { MediaServices().PhoneDownload(); })
+      ->setObjectName(QStringLiteral("E10"));
   file->addSeparator();
   file->addAction(Q("退出(&X)"_gbk), this, [this] { close(); });
 

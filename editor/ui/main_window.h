@@ -20,6 +20,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
 class QLabel;
+class QProgressBar;
 class QScrollArea;
 
 namespace hlxk {
@@ -113,6 +114,10 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   QAction* N_CmpLast = nullptr;
   QAction* N_Layer = nullptr;
   QAction* M_locateline_hide = nullptr;
+  QAction* M_MP41 = nullptr;  // "生成视频(&MP4)"
+  // The progress panel of long tasks (platform::Ui()'s progress), hidden
+  // while none runs.
+  QProgressBar* PBar = nullptr;
   bool startChoiceDone_ = false;
   bool destroyed_ = false;
   // The background emergency copies of unsaved changes (editor/autosave.h).

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVariant>
@@ -150,7 +151,17 @@ AnsiString QtUiServices::AskSaveFileName(FileDialogRequest& request) {
   return AskFileName(request, true);
 }
 
+void QtUiServices::SetProgressBar(QProgressBar* bar) { bar_ = bar; }
+
 void QtUiServices::ProgressStart(const AnsiString& caption, int steps) {
+  if (bar_) {
+    bar_->setFormat(Q(caption) + QStringLiteral(" %p%"));
+    bar_->setRange(0, std::max(steps, 0));
+    bar_->setValue(0);
+    bar_->show();
+    bar_->repaint();
+    return;
+  }
   if (!progress_) {
     progress_ = new QProgressDialog(QApplication::activeWindow());
     progress_->setCancelButton(nullptr);
@@ -166,11 +177,22 @@ void QtUiServices::ProgressStart(const AnsiString& caption, int steps) {
 }
 
 void QtUiServices::ProgressStep(int by) {
+  if (bar_) {
+    if (bar_->isVisible() && bar_->maximum() > 0) {
+      bar_->setValue(std::clamp(bar_->value() + by, 0, bar_->maximum()));
+      bar_->repaint();
+    }
+    return;
+  }
   if (!progress_ || progress_->maximum() == 0) return;
   progress_->setValue(std::clamp(progress_->value() + by, 0, progress_->maximum()));
 }
 
 void QtUiServices::ProgressFinish() {
+  if (bar_) {
+    bar_->hide();
+    return;
+  }
   if (progress_) progress_->hide();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui_services.h"
 
 class QMessageBox;
+class QProgressBar;
 class QProgressDialog;
 class QWidget;
 
@@ -37,6 +38,9 @@ class QtUiServices : public UiServices {
   // Where footer hints go (the main window's hint panel); without one a hint
   // is dropped.
   void SetStatusHintHandler(std::function<void(const QString&)> handler);
+  // Where progress goes: the main window's progress bar, shown while a task
+  // runs; without one (nullptr) a small progress window.
+  void SetProgressBar(QProgressBar* bar);
 
   // Builds the message box that ShowMessage shows, and reads its answer:
   // the result code of the button clicked, kIdCancel when it was closed
@@ -55,6 +59,7 @@ class QtUiServices : public UiServices {
 
   std::function<void(const QString&)> hintHandler_;
   QPointer<QProgressDialog> progress_;
+  QPointer<QProgressBar> bar_;
 };
 
 }  // namespace hlxk::platform

@@ -1,0 +1,236 @@
+#include "media/mp4_export.h"
+
+#include <QFile>
+#include <QFuture>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <deque>
+
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/list_folder_helpers.h"
+#include "foundation/sound_files_speech.h"
+#include "foundation/text_helpers.h"
+#include "media/video_size.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "shapes/jpeg_image.h"
+#include "shapes/picture_store.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// The helper's speed (0 … 100, 50 normal) for a platform rate (−10 … 10).
+int SpeedOfRate(int rate) { return std::clamp(50 + rate * 5, 0, 100); }
+
+void RemoveFile(const AnsiString& path) { QFile::remove(FsPathOf(path)); }
+
+// One numbered frame on its way to the disk.
+struct FrameJob {
+  QFuture<bool> done;
+  AnsiString name;
+};
+
+}  // namespace
+
+AnsiString Mp4DocumentPath(const TForm1& form) {
+  return form.Doc.DocFileName.empty() ? platform::JoinPath(form.TempDir, "__tmp__.hl")
+                                      : form.Doc.DocFileName;
+}
+
+AnsiString Mp4FrameFolder(std::string_view documentPath) {
+  const AnsiString name = platform::ExtractFileName(documentPath);
+  const AnsiString stem = platform::ChangeFileExt(name, "");
+  return platform::JoinPath(platform::ExtractFileDir(documentPath), "mp4_" + stem);
+}
+
+AnsiString Mp4VoiceFolder(const TForm1& form) { return platform::JoinPath(form.ExeDir, "voice"); }
+
+AnsiString Mp4FrameName(int page) { return IntToTextPadded(page + 1, 5) + ".jpg"; }
+
+int Mp4FrameRate(const TForm1& form) { return std::max(form.Doc.FrameRate, 1); }
+
+void ParseAllPages(TForm1& form) {
+  for (int i = 0; i < form.Doc.PageCount; ++i)
+    if (TP* page = form.Doc.Page(i)) page->ParseRawText();
+}
+
+bool AnyPageHasVoice(const TForm1& form) {
+  for (int i = 0; i < form.Doc.PageCount; ++i)
+    if (const TP* page = form.Doc.Page(i); page != nullptr && page->HasVoice) return true;
+  return false;
+}
+
+bool SpeakNarrationToWav(const TForm1& form, const AnsiString& voice, const AnsiString& text,
+                         int rate, const AnsiString& wavFile) {
+  RemoveFile(wavFile);
+  return SpeakWithTtsHelper(form.ExeDir, platform::ExtractFileDir(wavFile), voice, text,
+                            platform::ExtractFileName(wavFile), SpeedOfRate(rate), 50, 50, 2);
+}
+
+AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgress* bar,
+                                   TStringList* problems) {
+  const auto problem = [problems](const AnsiString& line) {
+    if (problems != nullptr) problems->Add(line);
+  };
+  ParseAllPages(form);
+  const bool hasVoice = AnyPageHasVoice(form);
+  if (!hasVoice && form.Doc.MainWavFile.empty()) return {};
+
+  const AnsiString v = Mp4VoiceFolder(form);
+  platform::ForceDirectories(v);
+  const int fps = Mp4FrameRate(form);
+  std::vector<AnsiString> track;
+
+  if (!form.Doc.MainWavFile.empty()) {
+    const AnsiString source = PictureStoreFetchFile(form.Doc.SideStream(), form.Doc.MainWavFile, v);
+    if (source.empty()) {
+      problem("背景声音找不到："_gbk + form.Doc.MainWavFile);
+    } else {
+      const AnsiString bk = platform::JoinPath(v, "voice_bk.m4a");
+      if (MixWithSilence(form.ExeDir, source, bk, log, bar))
+        track.push_back(bk);
+      else
+        problem("背景声音转换失败："_gbk + form.Doc.MainWavFile);
+    }
+  }
+
+  for (int i = 0; hasVoice && i < form.Doc.PageCount; ++i) {
+    const TP* page = form.Doc.Page(i);
+    if (page == nullptr || !page->HasVoice) continue;
+    const AnsiString pageName = "第"_gbk + IntToText(i + 1) + "页"_gbk;
+    // A stored sound file (kind 100), or any kind whose text names a sound
+    // file that the store or the disk holds; every other narration is text
+    // that is spoken, whichever voice kind chose it.
+    AnsiString source;
+    if (page->voice_type == 100 || page->voice_type != 0) {
+      source = PictureStoreFetchFile(form.Doc.SideStream(), page->voice_txt, v);
+      if (source.empty() && page->voice_type == 100) {
+        problem(pageName + "的声音文件找不到："_gbk + page->voice_txt);
+        continue;
+      }
+    }
+    if (source.empty()) {
+      const AnsiString wav = platform::JoinPath(v, "voice_b_" + IntToText(i) + ".wav");
+      if (!SpeakNarrationToWav(form, page->voice_name, page->voice_txt, page->voice_rate, wav)) {
+        problem(pageName + "的配音没有合成出来"_gbk);
+        continue;
+      }
+      SaveTextToFile(platform::JoinPath(v, "voice_b_" + IntToText(i) + ".txt"), page->voice_txt);
+      source = wav;
+    }
+    const AnsiString placed = platform::JoinPath(v, "voice_" + IntToText(i) + ".m4a");
+    if (!DelaySoundBySilence(form.ExeDir, source, placed, i / fps, log, bar)) {
+      problem(pageName + "的配音转换失败"_gbk);
+      continue;
+    }
+    track.push_back(placed);
+  }
+
+  if (track.empty()) return {};
+  AnsiString mixed = track[0];
+  for (size_t k = 1; k < track.size(); ++k) {
+    const AnsiString out = platform::JoinPath(v, "voice_m_" + IntToText(static_cast<int>(k) - 1) + ".m4a");
+    if (!MixTwoSounds(form.ExeDir, mixed, track[k], out, log, bar)) {
+      problem("声音合成失败"_gbk);
+      return {};
+    }
+    RemoveFile(track[k]);
+    RemoveFile(mixed);
+    mixed = out;
+  }
+  return platform::FileExists(mixed) ? mixed : AnsiString();
+}
+
+bool WriteJpegFrames(TForm1& form, const AnsiString& folder, int threads, AnsiString& reason,
+                     const std::function<void()>& step) {
+  if (threads <= 0) threads = std::max(QThread::idealThreadCount(), 1);
+  const int w = form.PaperWidth, h = form.PaperHeight;
+  std::deque<FrameJob> running;
+  bool ok = true;
+  const auto finishOldest = [&] {
+    FrameJob job = std::move(running.front());
+    running.pop_front();
+    job.done.waitForFinished();
+    if (!job.done.result() && ok) {
+      ok = false;
+      reason = "视频帧无法写入："_gbk + platform::DisplayPath(job.name);
+    }
+    if (step) step();
+  };
+  for (int i = 0; i < form.Doc.PageCount && ok; ++i) {
+    TBitmap picture(w, h);
+    form.DrawPageTo(picture, i, true, false, false, false);
+    TJpegImage jpeg;
+    jpeg.Assign(picture);
+    const AnsiString name = platform::JoinPath(folder, Mp4FrameName(i));
+    // One frame encoded on the calling thread when only one worker is
+    // wanted; the result is the same file either way.
+    if (threads == 1) {
+      if (!jpeg.SaveToFile(name)) {
+        ok = false;
+        reason = "视频帧无法写入："_gbk + platform::DisplayPath(name);
+      }
+      if (step) step();
+      continue;
+    }
+    running.push_back({QtConcurrent::run([jpeg = std::move(jpeg), name] { return jpeg.SaveToFile(name); }),
+                       name});
+    while (static_cast<int>(running.size()) >= threads * 2) finishOldest();
+  }
+  while (!running.empty()) finishOldest();
+  return ok;
+}
+
+TMp4ExportResult RenderMp4(TForm1& form, int width, int height, CommandLog& log) {
+  TMp4ExportResult result;
+  const AnsiString doc = Mp4DocumentPath(form);
+  const int w = EvenFrameSide(width), h = EvenFrameSide(height);
+
+  platform::Ui().ProgressStart("生成视频"_gbk, 100);
+  UiCommandProgress bar;
+  const AnsiString sound = BuildDocumentSoundTrack(form, &log, &bar, &result.soundProblems);
+  platform::Ui().ProgressFinish();
+
+  const AnsiString frames = Mp4FrameFolder(doc);
+  DeleteFolder(frames);
+  platform::Ui().ProgressStart("生成视频"_gbk, 2 * form.Doc.PageCount);
+  const AnsiString video = platform::ChangeFileExt(doc, ".mp4");
+  if (!platform::ForceDirectories(frames)) {
+    result.failure = "视频帧文件夹无法建立："_gbk + platform::DisplayPath(frames);
+  } else if (WriteJpegFrames(form, frames, 0, result.failure,
+                             [] { platform::Ui().ProgressStep(1); })) {
+    JpgFramesToVideo(form.ExeDir, frames, video, sound, Mp4FrameRate(form), w, h, 0, &log, &bar);
+  }
+  DeleteFolder(frames);
+  platform::Ui().ProgressFinish();
+  platform::Ui().PumpEvents();
+
+  if (result.failure.empty() && platform::FileExists(video)) result.video = video;
+  return result;
+}
+
+bool ReportMp4Export(const TForm1& form, const TMp4ExportResult& result, const CommandLog& log) {
+  if (result.video.empty()) {
+    AnsiString text = "遗憾，没有正确生成！"_gbk;
+    if (!result.failure.empty()) text += "\r\n" + result.failure;
+    text += "\r\n" + log.Text();
+    platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+    DeleteFfmpegOnWordSizeMismatch(form.ExeDir);
+    return false;
+  }
+  if (!result.soundProblems.Empty()) {
+    AnsiString text = "视频已生成，但下面的声音没有加进去："_gbk;
+    for (int i = 0; i < result.soundProblems.Count(); ++i) text += "\r\n" + result.soundProblems[i];
+    platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+  }
+  return true;
+}
+
+}  // namespace hlxk

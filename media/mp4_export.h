@@ -1,0 +1,88 @@
+// The document as one MP4 video ("生成视频(&MP4)"): the narrations and the
+// background sound built into one track in the program's `voice` folder,
+// every page rendered and saved as a numbered JPEG frame in the frame folder
+// beside the document, ffmpeg joining frames and track (the foundation's
+// JpgFramesToVideo), the frame folder removed again.
+//
+//   D            the document path, or <TempDir>\__tmp__.hl when untitled
+//   frames       <folder of D>\mp4_<name of D without extension>\00001.jpg …
+//   video        D with the extension .mp4 (an old one is replaced)
+//   sound        <ExeDir>\voice: voice_bk.m4a (background), voice_b_<i>.wav
+//                and .txt (page i's spoken text), voice_<i>.m4a (page i's
+//                narration placed at the second its page starts),
+//                voice_m_<k>.m4a (the mixes; only the last one stays)
+//
+// The frames are rendered in page order on the calling thread, each into a
+// bitmap of its own, and encoded and written on the worker pool, so the
+// files are the same bytes as with one thread.  Nothing here changes the
+// document.  Runs on the user-interface thread; progress goes to the
+// progress panel of platform::Ui().
+#pragma once
+
+#include <functional>
+
+#include "foundation/command_runner.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TForm1;
+
+// What one export did; `video` is empty when no video was made.
+struct TMp4ExportResult {
+  AnsiString video;
+  // Why the video is missing (empty when it was made or the user cancelled).
+  AnsiString failure;
+  // Narrations and sounds that did not reach the track, one line each, in
+  // the user's words; the video is made without them.
+  TStringList soundProblems;
+};
+
+// The paths of the road.
+AnsiString Mp4DocumentPath(const TForm1& form);
+AnsiString Mp4FrameFolder(std::string_view documentPath);
+AnsiString Mp4VoiceFolder(const TForm1& form);
+// Frame file of page i (from 0): five digits from 1.
+AnsiString Mp4FrameName(int page);
+// The document's frame rate for sound placing and encoding: 0 (or less)
+// counts as 1.
+int Mp4FrameRate(const TForm1& form);
+
+// Makes every page parse its stored text so that its narration is loaded.
+void ParseAllPages(TForm1& form);
+bool AnyPageHasVoice(const TForm1& form);
+
+// Speaks a text with the voice and rate into a WAV file through the speech
+// helper; false when no sound was made.  Narrations of every voice kind
+// that hold text go through it.
+bool SpeakNarrationToWav(const TForm1& form, const AnsiString& voice, const AnsiString& text,
+                         int rate, const AnsiString& wavFile);
+
+// The document's sound track (the background sound mixed with every page's
+// narration at its second); empty when the document has no sound or the
+// track could not be made.  Narrations and sounds that could not be made are
+// added to `problems` (when given); the track is then made without them.
+AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log = nullptr,
+                                   CommandProgress* bar = nullptr,
+                                   TStringList* problems = nullptr);
+
+// Renders every page at paper size and writes it as Mp4FrameName(i) into
+// the folder (which must exist), on up to `threads` workers (0: all cores).
+// False, with the reason, when a frame could not be written.  `step` is
+// called once per frame written, on the calling thread.
+bool WriteJpegFrames(TForm1& form, const AnsiString& folder, int threads, AnsiString& reason,
+                     const std::function<void()>& step = {});
+
+// The whole road for a known frame size (odd sides are made even): the
+// track, the frames, ffmpeg, the frame folder removed.  The log receives
+// ffmpeg's output.  Shows nothing; see Mp4ExportMessages.
+TMp4ExportResult RenderMp4(TForm1& form, int width, int height, CommandLog& log);
+
+// After RenderMp4: a missing video is reported as "遗憾，没有正确生成！" with
+// the reason and the log (and a fetched ffmpeg of the wrong word size is
+// deleted); narrations that did not reach a video are named.  True when a
+// video was made.
+bool ReportMp4Export(const TForm1& form, const TMp4ExportResult& result, const CommandLog& log);
+
+}  // namespace hlxk

@@ -1,0 +1,272 @@
+#include "media/phone_server.h"
+
+#include <fcntl.h>
+#include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QMetaObject>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <optional>
+
+#include "foundation/command_runner.h"
+#include "foundation/text_helpers.h"
+#include "platform/contained_folder.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+namespace {
+
+std::string LowerAsciiString(std::string_view s) { return LowerAscii(s); }
+
+std::string NewToken() {
+  static const char kHex[] = "0123456789abcdef";
+  std::string token;
+  for (int i = 0; i < 4; ++i) {
+    const quint32 word = QRandomGenerator::system()->generate();
+    for (int shift = 28; shift >= 0; shift -= 4) token += kHex[(word >> shift) & 0xF];
+  }
+  return token;
+}
+
+// Sends the open file (the descriptor is closed when the reply is done).
+void SendDescriptor(httplib::Response& res, int fd, const std::string& type) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    res.status = 404;
+    return;
+  }
+  auto holder = std::make_shared<int>(fd);
+  res.set_content_provider(
+      static_cast<size_t>(st.st_size), type,
+      [holder](size_t offset, size_t length, httplib::DataSink& sink) {
+        char buf[64 * 1024];
+        const size_t want = std::min(length, sizeof buf);
+        const ssize_t n = ::pread(*holder, buf, want, static_cast<off_t>(offset));
+        if (n <= 0) return false;
+        return sink.write(buf, static_cast<size_t>(n));
+      },
+      [holder](bool) {
+        if (*holder >= 0) ::close(*holder);
+        *holder = -1;
+      });
+}
+
+// The file the user chose to offer: opened as it is (it may be anywhere).
+void SendChosenFile(httplib::Response& res, const TPhoneReply& reply) {
+  const std::string fs = FsPathOf(reply.file).toStdString();
+  const int fd = ::open(fs.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    res.status = 404;
+    return;
+  }
+  if (!reply.downloadName.empty()) {
+    // The name as the phone saves it: GBK bytes would not survive, so the
+    // header carries it as UTF-8 in both the plain and the extended form;
+    // quotes and line breaks cannot end the header early.
+    std::string name = platform::GbkToUtf8(platform::ExtractFileName(reply.downloadName));
+    std::string plain;
+    for (char c : name)
+      if (c != '"' && c != '\\' && c != '\r' && c != '\n' && c != '\0') plain += c;
+    const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(plain));
+    res.set_header("Content-Disposition", "attachment; filename=\"" + plain +
+                                              "\"; filename*=UTF-8''" + encoded.toStdString());
+  }
+  SendDescriptor(res, fd, ContentTypeOf(reply.file));
+}
+
+void SendFromFolder(httplib::Response& res, const TPhoneReply& reply, std::string_view path) {
+  const std::vector<std::string> parts = ServedPathParts(path);
+  if (parts.empty()) {
+    res.status = 404;
+    return;
+  }
+  platform::ContainedFolder folder(FsPathOf(reply.folder).toStdString());
+  AnsiString reason;
+  const int fd = folder.OpenFileForReading(parts, reason);
+  if (fd < 0) {
+    res.status = 404;
+    return;
+  }
+  SendDescriptor(res, fd, ContentTypeOf(parts.back()));
+}
+
+}  // namespace
+
+std::vector<std::string> ServedPathParts(std::string_view path) {
+  std::vector<std::string> parts;
+  if (path.empty() || path.front() == '/') return {};
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = path.find('/', start);
+    const std::string_view name =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
+      return {};
+    parts.emplace_back(name);
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+std::string ContentTypeOf(std::string_view name) {
+  static const std::map<std::string, std::string> kTypes = {
+      {".htm", "text/html; charset=gb2312"}, {".html", "text/html; charset=gb2312"},
+      {".txt", "text/plain; charset=gb2312"}, {".css", "text/css"},
+      {".js", "text/javascript"},            {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},               {".png", "image/png"},
+      {".gif", "image/gif"},                 {".bmp", "image/bmp"},
+      {".mp4", "video/mp4"},                 {".m4a", "audio/mp4"},
+      {".mp3", "audio/mpeg"},                {".wav", "audio/wav"},
+      {".webm", "video/webm"},               {".mov", "video/quicktime"},
+      {".zip", "application/zip"}};
+  const auto it = kTypes.find(LowerAsciiString(platform::ExtractFileExt(name)));
+  return it != kTypes.end() ? it->second : "application/octet-stream";
+}
+
+TPhoneServer::TPhoneServer() : routes_(std::make_shared<const TPhoneRoutes>()) {}
+
+TPhoneServer::~TPhoneServer() { Stop(); }
+
+void TPhoneServer::SetRoutes(TPhoneRoutes routes) {
+  routes_.store(std::make_shared<const TPhoneRoutes>(std::move(routes)));
+}
+
+AnsiString TPhoneServer::Url(std::string_view path) const {
+  return "http://" + address_ + ":" + IntToText(port_) + "/" + token_ + "/" + AnsiString(path);
+}
+
+void TPhoneServer::AcceptUploads(std::string_view path, const AnsiString& spoolFolder,
+                                 std::int64_t limit, QObject* receiver, UploadTaker take) {
+  uploads_.push_back({LowerAsciiString(path), spoolFolder, limit, receiver, std::move(take)});
+}
+
+bool TPhoneServer::Start(const AnsiString& address, int port) {
+  Stop();
+  server_ = std::make_unique<httplib::Server>();
+  token_ = NewToken();
+  address_ = address;
+  Install();
+  const std::string host = address;
+  if (port == 0) {
+    port_ = server_->bind_to_any_port(host);
+    if (port_ <= 0) {
+      server_.reset();
+      return false;
+    }
+  } else {
+    if (!server_->bind_to_port(host, port)) {
+      server_.reset();
+      return false;
+    }
+    port_ = port;
+  }
+  running_ = true;
+  thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+  // A stop before the loop has begun would be lost: wait until it listens.
+  for (int i = 0; i < 2000 && !server_->is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return true;
+}
+
+void TPhoneServer::Stop() {
+  if (server_) server_->stop();
+  if (thread_.joinable()) thread_.join();
+  server_.reset();
+  running_ = false;
+}
+
+void TPhoneServer::Install() {
+  httplib::Server& s = *server_;
+  s.set_payload_max_length(static_cast<size_t>(kPhoneUploadLimit));
+  s.set_read_timeout(30);
+  s.set_write_timeout(60);
+  const std::string prefix = "/" + token_ + "/";
+
+  // The path after the token, or nullopt when the token is wrong.
+  auto below = [prefix](const httplib::Request& req) -> std::optional<std::string> {
+    if (req.path.size() < prefix.size() || req.path.compare(0, prefix.size(), prefix) != 0)
+      return std::nullopt;
+    return req.path.substr(prefix.size());
+  };
+
+  s.Get(".*", [this, below](const httplib::Request& req, httplib::Response& res) {
+    const std::optional<std::string> rest = below(req);
+    if (!rest) {
+      res.status = 404;
+      return;
+    }
+    const std::shared_ptr<const TPhoneRoutes> routes = routes_.load();
+    const auto it = routes->find(LowerAsciiString(*rest));
+    if (it != routes->end() && it->second.kind == TPhoneReply::kPage) {
+      res.set_content(it->second.body, it->second.contentType);
+    } else if (it != routes->end() && it->second.kind == TPhoneReply::kFile) {
+      SendChosenFile(res, it->second);
+    } else if (const auto all = routes->find(""); all != routes->end() &&
+                                                  all->second.kind == TPhoneReply::kFolder) {
+      SendFromFolder(res, all->second, *rest);
+    } else {
+      res.status = 404;
+    }
+  });
+
+  for (const Upload& up : uploads_) {
+    s.Post(prefix + up.path, [up](const httplib::Request& req, httplib::Response& res,
+                                  const httplib::ContentReader& reader) {
+      // The body goes straight into a fresh spool file, bounded.
+      const AnsiString spooled = platform::JoinPath(up.spoolFolder, "upload_" + NewToken() + ".part");
+      QFile file(FsPathOf(spooled));
+      if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        res.status = 500;
+        return;
+      }
+      std::int64_t total = 0;
+      bool over = false;
+      AnsiString name;
+      const auto write = [&](const char* data, size_t n) {
+        total += static_cast<std::int64_t>(n);
+        if (total > up.limit) {
+          over = true;
+          return false;
+        }
+        return file.write(data, static_cast<qint64>(n)) == static_cast<qint64>(n);
+      };
+      bool ok;
+      int files = 0;
+      if (req.is_multipart_form_data()) {
+        ok = reader(
+            [&](const httplib::MultipartFormData& part) {
+              // Only the first file part is taken.
+              if (part.filename.empty()) return true;
+              if (++files > 1) return false;
+              name = platform::Utf8ToGbk(part.filename);
+              return true;
+            },
+            [&](const char* data, size_t n) { return files != 1 || write(data, n); });
+      } else {
+        ok = reader([&](const char* data, size_t n) { return write(data, n); });
+        files = 1;
+      }
+      file.close();
+      if (!ok || over || files != 1) {
+        QFile::remove(file.fileName());
+        res.status = over ? 413 : 400;
+        return;
+      }
+      const bool posted = QMetaObject::invokeMethod(
+          up.receiver, [take = up.take, spooled, name] { take(spooled, name); }, Qt::QueuedConnection);
+      if (!posted) QFile::remove(file.fileName());
+      res.set_content("OK", "text/plain");
+    });
+  }
+}
+
+}  // namespace hlxk

@@ -1,0 +1,122 @@
+// The small web server that hands a file, a picture page or a folder to a
+// phone on the local network (port 1996).  The window that shows the QR code
+// owns one; it decides what is served by giving the server a route table.
+//
+// Safety:
+//  * the server listens only on the address its QR code shows (never on
+//    every address), and every path starts with a random token of 128 bits
+//    that only the QR code carries: /<token>/showmp4; anything else is 404;
+//  * a folder is served only inside itself: a path with "..", ".", an empty
+//    name, a backslash or a NUL byte is refused, and the walk to the file
+//    follows no link (platform::ContainedFolder), so nothing outside can be
+//    reached however the folder was prepared;
+//  * request bodies are bounded (kPhoneUploadLimit); the replies carry no
+//    Access-Control-Allow-Origin header, so pages of other sites cannot read
+//    them from the phone's browser.
+//
+// Threads: the server answers on its own connection threads.  They read only
+// the route table, an immutable value swapped whole by SetRoutes, and never
+// touch a window: requests that change anything (uploads) are handed to the
+// user-interface thread through the posted handler, which runs there.
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gbk.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace hlxk {
+
+inline constexpr int kPhonePort = 1996;
+// The largest request body the phone servers take (an upload), in bytes.
+inline constexpr std::int64_t kPhoneUploadLimit = 256LL * 1024 * 1024;
+
+// What one path answers.
+struct TPhoneReply {
+  enum Kind { kPage, kFile, kFolder };
+  Kind kind = kPage;
+  // kPage: the bytes and their content type.
+  std::string body;
+  std::string contentType = "text/html; charset=gb2312";
+  // kFile: the file (model path), and the name the phone saves it under
+  // (empty: shown in place, not downloaded).
+  AnsiString file;
+  AnsiString downloadName;
+  // kFolder: the folder (model path) whose files are served below the path.
+  AnsiString folder;
+};
+
+// Paths (after the token, without the leading "/", ASCII letter case
+// ignored) and their replies.  A kFolder entry under the key "" serves every
+// path no other entry names.
+using TPhoneRoutes = std::map<std::string, TPhoneReply>;
+
+// A request path below a served folder split into its names; empty when the
+// path is not one the server takes (see above).
+std::vector<std::string> ServedPathParts(std::string_view path);
+
+// The content type for a file name, by its extension.
+std::string ContentTypeOf(std::string_view name);
+
+class TPhoneServer {
+ public:
+  TPhoneServer();
+  ~TPhoneServer();
+  TPhoneServer(const TPhoneServer&) = delete;
+  TPhoneServer& operator=(const TPhoneServer&) = delete;
+
+  // Starts listening on the address (an IPv4 address as text) and port (0: a
+  // free one); false when the address cannot be taken (the port is in use).
+  // A running server is stopped first.  A new token is made at every start.
+  bool Start(const AnsiString& address, int port = kPhonePort);
+  void Stop();
+  bool Running() const { return running_; }
+  int Port() const { return port_; }
+  const std::string& Token() const { return token_; }
+  // http://<address>:<port>/<token>/<path>
+  AnsiString Url(std::string_view path) const;
+
+  // The table the connection threads read from now on (any thread may call).
+  void SetRoutes(TPhoneRoutes routes);
+
+  // A POST to the path (after the token): its body is bounded by `limit`
+  // bytes and spooled into a new file of `spoolFolder`; `take` runs on the
+  // thread of `receiver` (the user-interface thread) with the spooled file
+  // and the request's file name, and owns the file from then on.  A request
+  // that breaks off or goes over the limit leaves no file behind.
+  using UploadTaker = std::function<void(const AnsiString& spooled, const AnsiString& name)>;
+  void AcceptUploads(std::string_view path, const AnsiString& spoolFolder, std::int64_t limit,
+                     QObject* receiver, UploadTaker take);
+
+ private:
+  struct Upload {
+    std::string path;
+    AnsiString spoolFolder;
+    std::int64_t limit = 0;
+    QObject* receiver = nullptr;
+    UploadTaker take;
+  };
+  void Install();
+
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  std::atomic<bool> running_{false};
+  int port_ = 0;
+  AnsiString address_;
+  std::string token_;
+  std::atomic<std::shared_ptr<const TPhoneRoutes>> routes_;
+  std::vector<Upload> uploads_;
+};
+
+}  // namespace hlxk

@@ -1,0 +1,45 @@
+#include "media/qr_code.h"
+
+#include <qrencode.h>
+
+#include <QPainter>
+#include <string>
+
+namespace hlxk {
+
+namespace {
+constexpr int kQuietZone = 4;
+}
+
+TQrModules QrModulesOf(std::string_view text) {
+  TQrModules m;
+  const std::string data(text);
+  if (data.empty()) return m;
+  // Case-sensitive 8-bit data at the medium correction level: addresses
+  // with their tokens stay exactly as written.
+  QRcode* code = QRcode_encodeString8bit(data.c_str(), 0, QR_ECLEVEL_M);
+  if (code == nullptr) return m;
+  m.side = code->width;
+  m.dark.resize(static_cast<size_t>(m.side) * m.side);
+  for (size_t i = 0; i < m.dark.size(); ++i) m.dark[i] = (code->data[i] & 1) != 0;
+  QRcode_free(code);
+  return m;
+}
+
+QImage QrCodePicture(std::string_view text, int magnification) {
+  const TQrModules m = QrModulesOf(text);
+  if (m.side == 0) return {};
+  magnification = std::max(magnification, 1);
+  const int side = (m.side + 2 * kQuietZone) * magnification;
+  QImage picture(side, side, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter p(&picture);
+  for (int y = 0; y < m.side; ++y)
+    for (int x = 0; x < m.side; ++x)
+      if (m.At(x, y))
+        p.fillRect((x + kQuietZone) * magnification, (y + kQuietZone) * magnification,
+                   magnification, magnification, Qt::black);
+  return picture;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,36 @@
+// The media subsystem's services to the main window (editor/media_services.h):
+// the MP4 export with its size dialog and phone window, and the phone
+// download of any file.  InstallMediaWindowServices puts them in for the
+// window's life.
+#pragma once
+
+#include <memory>
+
+#include "editor/media_services.h"
+
+class QWidget;
+
+namespace hlxk {
+
+class TForm1;
+
+class TMediaWindowServices : public TMediaServices {
+ public:
+  TMediaWindowServices(TForm1& form, QWidget* window) : form_(form), window_(window) {}
+  // M_MP41Click: asks the frame size, makes the video and offers it to a
+  // phone; a failure is reported with the log.
+  void ExportMp4() override;
+  // E10Click: any file chosen by the user, offered to a phone.
+  void PhoneDownload() override;
+
+ private:
+  TForm1& form_;
+  QWidget* window_;
+};
+
+// Installs the services (and takes them out again when the result is
+// destroyed).
+std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(TForm1& form, QWidget* window);
+void UninstallMediaWindowServices();
+
+}  // namespace hlxk

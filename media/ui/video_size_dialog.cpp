@@ -1,0 +1,144 @@
+#include "media/ui/video_size_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
+AnsiString G(const QString& text) { return platform::QStringToGbk(text); }
+
+QLineEdit* SizeEdit(QWidget* parent, const char* name, bool readOnly) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setReadOnly(readOnly);
+  edit->setMaximumWidth(90);
+  return edit;
+}
+
+}  // namespace
+
+Tdlg_video_size::Tdlg_video_size(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dlg_video_size"));
+  setWindowTitle(Q("生成视频"_gbk));
+  setModal(true);
+  auto* grid = new QGridLayout(this);
+
+  grid->addWidget(new QLabel(Q("原尺寸"_gbk), this), 0, 0);
+  Ed_O_W = SizeEdit(this, "Ed_O_W", true);
+  Ed_O_H = SizeEdit(this, "Ed_O_H", true);
+  grid->addWidget(Ed_O_W, 0, 1);
+  grid->addWidget(new QLabel(Q("X "_gbk), this), 0, 2);
+  grid->addWidget(Ed_O_H, 0, 3);
+
+  grid->addWidget(new QLabel(Q("绽放倍数"_gbk), this), 1, 0);
+  CBZoom = new QComboBox(this);
+  CBZoom->setObjectName(QStringLiteral("CBZoom"));
+  CBZoom->setEditable(true);
+  CBZoom->setMaxVisibleItems(26);
+  for (std::string_view z : kVideoZoomList) CBZoom->addItem(Q(AnsiString(z)));
+  CBZoom->setCurrentText(QStringLiteral("1"));
+  grid->addWidget(CBZoom, 1, 1);
+  auto* autoButton = new QToolButton(this);
+  autoButton->setObjectName(QStringLiteral("SpeedButton3"));
+  autoButton->setText(QStringLiteral("A"));
+  autoButton->setToolTip(Q("自动生成大于1280P的缩放倍数"_gbk));
+  auto* originalButton = new QToolButton(this);
+  originalButton->setObjectName(QStringLiteral("SpeedButton4"));
+  originalButton->setText(QStringLiteral("O"));
+  originalButton->setToolTip(Q("原始尺寸"_gbk));
+  grid->addWidget(autoButton, 1, 2);
+  grid->addWidget(originalButton, 1, 3);
+
+  grid->addWidget(new QLabel(Q("缩放尺寸"_gbk), this), 2, 0);
+  Ed_W = SizeEdit(this, "Ed_W", false);
+  Ed_H = SizeEdit(this, "Ed_H", false);
+  grid->addWidget(Ed_W, 2, 1);
+  grid->addWidget(new QLabel(Q("X "_gbk), this), 2, 2);
+  grid->addWidget(Ed_H, 2, 3);
+  CB = new QCheckBox(Q("等比例"_gbk), this);
+  CB->setObjectName(QStringLiteral("CB"));
+  CB->setChecked(true);
+  grid->addWidget(CB, 3, 1);
+
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  auto* ok = new QPushButton(Q("确定"_gbk), this);
+  ok->setObjectName(QStringLiteral("SpeedButton1"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(Q("取消"_gbk), this);
+  cancel->setObjectName(QStringLiteral("SpeedButton2"));
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  grid->addLayout(row, 4, 0, 1, 4);
+
+  connect(ok, &QPushButton::clicked, this, [this] { done(1); });
+  connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
+  connect(CBZoom, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    if (writing_) return;
+    model_.SetZoomText(G(text));
+    ShowModel();
+  });
+  connect(autoButton, &QToolButton::clicked, this, [this] {
+    model_.AutoZoom(1280);
+    ShowModel();
+  });
+  connect(originalButton, &QToolButton::clicked, this, [this] {
+    model_.OriginalSizeButton();
+    ShowModel();
+  });
+  connect(CB, &QCheckBox::toggled, this, [this](bool on) { model_.Proportional = on; });
+  connect(Ed_W, &QLineEdit::textEdited, this, [this](const QString& text) {
+    model_.TypeWidth(G(text));
+    ShowModel();
+  });
+  connect(Ed_H, &QLineEdit::textEdited, this, [this](const QString& text) {
+    model_.TypeHeight(G(text));
+    ShowModel();
+  });
+}
+
+void Tdlg_video_size::SetOriginalSize(int width, int height) {
+  model_.SetOriginalSize(width, height);
+  ShowModel();
+}
+
+void Tdlg_video_size::SetKindCaption(int flag) {
+  setWindowTitle(Q(flag == 1 ? "生成视频、动图、动画文件"_gbk : "生成视频"_gbk));
+}
+
+void Tdlg_video_size::done(int result) {
+  SetKindCaption(0);
+  QDialog::done(result);
+}
+
+void Tdlg_video_size::ShowModel() {
+  writing_ = true;
+  Ed_O_W->setText(QString::number(model_.OriginalWidth()));
+  Ed_O_H->setText(QString::number(model_.OriginalHeight()));
+  if (CBZoom->currentText() != Q(model_.ZoomText())) CBZoom->setCurrentText(Q(model_.ZoomText()));
+  if (Ed_W->text() != Q(model_.WidthText())) Ed_W->setText(Q(model_.WidthText()));
+  if (Ed_H->text() != Q(model_.HeightText())) Ed_H->setText(Q(model_.HeightText()));
+  writing_ = false;
+}
+
+Tdlg_video_size& VideoSizeDialog(QWidget* parent) {
+  static QPointer<Tdlg_video_size> dialog;
+  if (!dialog) dialog = new Tdlg_video_size(parent);
+  return *dialog;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,46 @@
+// Tdlg_video_size ("生成视频"): the export settings dialog over
+// TVideoSizeModel (media/video_size.h).  Made on first use and kept, so its
+// choices stay between exports (VideoSizeDialog()).
+#pragma once
+
+#include <QDialog>
+
+#include "media/video_size.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace hlxk {
+
+class Tdlg_video_size : public QDialog {
+ public:
+  explicit Tdlg_video_size(QWidget* parent = nullptr);
+
+  void SetOriginalSize(int width, int height);
+  // Caption "生成视频、动图、动画文件" with flag 1, else "生成视频".
+  void SetKindCaption(int flag);
+  int GetWidth() const { return model_.Width(); }
+  int GetHeight() const { return model_.Height(); }
+  TVideoSizeModel& Model() { return model_; }
+
+  QLineEdit *Ed_O_W = nullptr, *Ed_O_H = nullptr, *Ed_W = nullptr, *Ed_H = nullptr;
+  QComboBox* CBZoom = nullptr;
+  QCheckBox* CB = nullptr;
+
+ protected:
+  void done(int result) override;
+
+ private:
+  // The edits show the model's values; `writing` keeps the edits' own
+  // handlers from re-triggering while they are written.
+  void ShowModel();
+  TVideoSizeModel model_;
+  bool writing_ = false;
+};
+
+// The one dialog of the program, made on first use.
+Tdlg_video_size& VideoSizeDialog(QWidget* parent);
+
+}  // namespace hlxk
