@@ -48,11 +48,6 @@ AnsiString WholeNumberOrZero(std::string_view code) {
   return t;
 }
 
-constexpr std::string_view kContentTypeLine =
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\" />";
-constexpr std::string_view kViewportLine =
-    "<meta name=\"viewport\"content=\"width=device-width, initial-scale=1,user-scalable=no\"/>";
-
 void AddLine(AnsiString& out, std::string_view line) {
   out += line;
   out += "\r\n";
@@ -178,8 +173,8 @@ AnsiString SharePageHead(std::string_view title, std::string_view code, std::str
   AddLine(out, "var WX_signature=\"<?php echo $signPackage[\"signature\"];?>\";");
   AddLine(out, "var WX_auto_play=" + AnsiString(autoPlay) + ";");
   AddLine(out, "</script>");
-  AddLine(out, kContentTypeLine);
-  AddLine(out, kViewportLine);
+  AddLine(out, kGbkContentTypeMeta);
+  AddLine(out, kPhoneViewportMeta);
   AddLine(out, "<script src=\"" + EscapeHtmlText(MessengerSdkAddress()) + "\"></script>");
   AddLine(out, "<script src=\"../../../base.js?t=" + stamp + "\"></script>");
   AddLine(out, "<link href=\"../../../lib/base.css?t=" + stamp +
@@ -207,8 +202,8 @@ AnsiString SharePageFoot() {
 AnsiString PreviewPageHead(std::string_view title) {
   AnsiString out;
   AddLine(out, TitleElement(title));
-  AddLine(out, kContentTypeLine);
-  AddLine(out, kViewportLine);
+  AddLine(out, kGbkContentTypeMeta);
+  AddLine(out, kPhoneViewportMeta);
   AddLine(out, "</head>");
   AddLine(out, "<body>");
   AddTitleParagraph(out, title);

@@ -31,6 +31,13 @@
 
 namespace hlxk {
 
+// The head lines of every generated phone page: its GBK text, and the
+// mobile viewport.
+inline constexpr std::string_view kGbkContentTypeMeta =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\" />";
+inline constexpr std::string_view kPhoneViewportMeta =
+    "<meta name=\"viewport\"content=\"width=device-width, initial-scale=1,user-scalable=no\"/>";
+
 // Settings key of the address of the messenger's JavaScript SDK script
 // (jweixin-1.2.0.js), and its default.
 inline constexpr std::string_view kMessengerSdkKey = "messenger_sdk_url";

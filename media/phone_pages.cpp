@@ -10,11 +10,6 @@ using namespace hlxk::literals;
 
 namespace {
 
-constexpr std::string_view kContentTypeMeta =
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\" />";
-constexpr std::string_view kViewportMeta =
-    "<meta name=\"viewport\"content=\"width=device-width, initial-scale=1,user-scalable=no\"/>";
-
 void Line(AnsiString& out, std::string_view text) {
   out += text;
   out += "\r\n";
@@ -43,8 +38,8 @@ AnsiString DownloadPageText(std::string_view alias, std::string_view fileName) {
   AnsiString out;
   Line(out, "<html>");
   Line(out, "<head>");
-  Line(out, kContentTypeMeta);
-  Line(out, kViewportMeta);
+  Line(out, kGbkContentTypeMeta);
+  Line(out, kPhoneViewportMeta);
   Line(out, "<style type=\"text/css\">");
   Line(out, "a{display:block;text-decoration:none;width:60%;margin:0 auto;background:#009900;"
             "color:#FFFFFF;font-size:20px;font-weight:bold;height:40px;line-height:40px;}");
@@ -84,8 +79,8 @@ AnsiString PicturePageText(int count, std::string_view text) {
   Line(out, "<html>");
   Line(out, "<head>");
   Line(out, "<title></title>");
-  Line(out, kContentTypeMeta);
-  Line(out, kViewportMeta);
+  Line(out, kGbkContentTypeMeta);
+  Line(out, kPhoneViewportMeta);
   Line(out, "<style type=\"text/css\">.area{font-size:20px;width:100%;}</style>");
   Line(out, "</head>");
   Line(out, "<body>");
