@@ -192,6 +192,12 @@ void TProgramGraphModel::LayoutCanvas(int w, int h, int tw, int th) {
 
 int TProgramGraphModel::ColumnCentre(int width) const { return BlockColumnLeft ? 50 : width / 2; }
 
+void TProgramGraphModel::SB_Block_ShowClick() {
+  BlockColumnLeft = !BlockColumnLeft;
+  if (Hooks.BlockColumnMoved) Hooks.BlockColumnMoved(BlockColumnLeft);
+  Refresh();
+}
+
 void TProgramGraphModel::ShowCanvas() {
   if (Hooks.ShowCanvas) Hooks.ShowCanvas(CanvasBmp);
 }

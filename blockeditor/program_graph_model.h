@@ -38,6 +38,9 @@ struct TProgramGraphHooks {
   std::function<void()> RefreshFloatingPanels;
   // The statement panel shows a caption (the palette's help text).
   std::function<void(const AnsiString&)> ShowPanelCaption;
+  // The block column moved (true: at the left); the main window keeps the
+  // choice in its setting pro_block_show and writes its settings.
+  std::function<void(bool)> BlockColumnMoved;
 };
 
 // Arguments of PaintBlock besides the box.
@@ -153,6 +156,9 @@ class TProgramGraphModel {
   // DragLines over the composed picture, column centre at x, first row at y.
   void PaintDragged(int x, int y);
   int ColumnCentre(int width) const;
+  // The column switch: the block column moves between the left and the
+  // centre, the main window is told, the canvas repainted.
+  void SB_Block_ShowClick();
   void ScrollToRow(int row);
   void ScrollToSelection() { ScrollToRow(SelStart); }
   // The voice in force before row `row` of the lines.
