@@ -38,6 +38,9 @@ struct TProgramGraphHooks {
   std::function<void()> RefreshFloatingPanels;
   // The statement panel shows a caption (the palette's help text).
   std::function<void(const AnsiString&)> ShowPanelCaption;
+  // The palette's search text changed (a letter typed or the search
+  // emptied); the picker's search narrows PaletteLines from it.
+  std::function<void(const AnsiString&)> SearchChanged;
   // The block column moved (true: at the left); the main window keeps the
   // choice in its setting pro_block_show and writes its settings.
   std::function<void(bool)> BlockColumnMoved;
@@ -179,6 +182,21 @@ class TProgramGraphModel {
   AnsiString LetterAt(int x, int y) const;  // "A" … "Z" or empty
   // Height of one category tab for the palette's height.
   int CategoryTabHeight() const;
+
+  // A press on the palette (Paper coordinates).  A left press on a letter
+  // appends it to the search text and clears PaletteSel (no repaint), a
+  // right press on a letter empties the search; a press on a tab chooses
+  // its category (anchors computed first); a press on a block selects it,
+  // repaints and shows its help unless it was selected already.  Anything
+  // else is a press on empty palette space.
+  enum class TPalettePress { Letter, ClearSearch, Tab, Block, Empty };
+  TPalettePress PalettePress(int x, int y, bool rightButton);
+  AnsiString SearchText;  // the hidden search edit's text
+  // Dragging from empty palette space by (dx, dy) since the press, with
+  // `startTop` the PaletteTop then: once the pointer has moved at least 8
+  // pixels down or up and 4 across, PaletteTop becomes startTop - dy / 30,
+  // kept within the rows, and the palette is repainted.  False before.
+  bool PaletteDragScroll(int startTop, int dx, int dy);
 
  private:
   void PaintCategoryTabs(TCanvas& canvas);

@@ -1,6 +1,7 @@
 // The statement palette: the strip of catalogue blocks at the right edge of
 // the canvas with its category tabs and alphabet, and its hit tests.
 #include <algorithm>
+#include <cstdlib>
 
 #include "blockeditor/program_graph_model.h"
 #include "foundation/text_helpers.h"
@@ -118,6 +119,41 @@ AnsiString TProgramGraphModel::LetterAt(int x, int y) const {
   if (c <= 0 || x < CanvasBmp.Width() - 12 || y < 0) return {};
   const int i = y / c;
   return i < 26 ? AnsiString(1, static_cast<char>('A' + i)) : AnsiString();
+}
+
+TProgramGraphModel::TPalettePress TProgramGraphModel::PalettePress(int x, int y, bool rightButton) {
+  const AnsiString letter = LetterAt(x, y);
+  if (!letter.empty()) {
+    if (rightButton) {
+      SearchText.clear();
+    } else {
+      SearchText += letter;
+      PaletteSel = -1;
+    }
+    if (Hooks.SearchChanged) Hooks.SearchChanged(SearchText);
+    return rightButton ? TPalettePress::ClearSearch : TPalettePress::Letter;
+  }
+  if (const int tab = CategoryTabAt(x, y); tab >= 0) {
+    PopupMenu2Popup();
+    ScrollPaletteToCategory(tab);
+    return TPalettePress::Tab;
+  }
+  if (PaletteHitTest(x, y)) {
+    if (PaletteHitRow != PaletteSel) {
+      PaletteSel = PaletteHitRow;
+      PaintPalette();
+      ShowPaletteHelp();
+    }
+    return TPalettePress::Block;
+  }
+  return TPalettePress::Empty;
+}
+
+bool TProgramGraphModel::PaletteDragScroll(int startTop, int dx, int dy) {
+  if (std::abs(dy) < 8 || std::abs(dx) < 4) return false;
+  PaletteTop = std::clamp(startTop - dy / 30, 0, std::max(PaletteLines.Count() - 1, 0));
+  PaintPalette();
+  return true;
 }
 
 }  // namespace hlxk

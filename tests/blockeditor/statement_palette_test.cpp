@@ -135,6 +135,54 @@ TEST_F(StatementPaletteTest, CategoriesDropASearchAndStartAtTheirRow) {
   EXPECT_EQ(shown, 4);
 }
 
+TEST_F(StatementPaletteTest, PressesOnLettersTabsAndBlocks) {
+  using Press = TProgramGraphModel::TPalettePress;
+  std::vector<AnsiString> searches;
+  model.Hooks.SearchChanged = [&](const AnsiString& text) { searches.push_back(text); };
+
+  // A block: selected, repainted, its help shown; pressed again, nothing.
+  EXPECT_EQ(model.PalettePress(kLeft + 70, 17 + 2 * 34, false), Press::Block);
+  EXPECT_EQ(model.PaletteSel, 2);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(caption, "调出一个素材，即为活动素材，所有操作均对活动素材"_gbk);
+  EXPECT_EQ(At(kLeft + 110, 80), platform::clRed);
+  EXPECT_EQ(model.PalettePress(kLeft + 70, 17 + 2 * 34, false), Press::Block);
+  EXPECT_EQ(shown, 1);
+
+  // Letters type the search and clear the selection without a repaint.
+  EXPECT_EQ(model.PalettePress(495, 16, false), Press::Letter);
+  EXPECT_EQ(model.PalettePress(495, 3, false), Press::Letter);
+  EXPECT_EQ(model.SearchText, "BA");
+  EXPECT_EQ(model.PaletteSel, -1);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(At(kLeft + 110, 80), platform::clRed);  // red until the next repaint
+  EXPECT_EQ(model.PalettePress(495, 3, true), Press::ClearSearch);
+  EXPECT_EQ(model.SearchText, "");
+  EXPECT_EQ(searches, (std::vector<AnsiString>{"B", "BA", ""}));
+
+  // A tab computes the anchors first.
+  EXPECT_EQ(model.PalettePress(kLeft + 10, 3 + 3 * 49 + 10, false), Press::Tab);
+  EXPECT_EQ(model.PaletteTop, 83);
+  EXPECT_EQ(At(kLeft + 110, 80), RGB(100, 0, 60));  // 图层清空, the third row shown
+  EXPECT_EQ(model.PalettePress(kLeft + 70, 30, false), Press::Empty);
+}
+
+TEST_F(StatementPaletteTest, DraggingEmptySpaceScrollsThePalette) {
+  EXPECT_FALSE(model.PaletteDragScroll(40, 10, 7));  // not far enough down
+  EXPECT_FALSE(model.PaletteDragScroll(40, 3, 90));  // not far enough across
+  EXPECT_EQ(model.PaletteTop, 0);
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(model.PaletteDragScroll(40, 5, 90));
+  EXPECT_EQ(model.PaletteTop, 37);
+  EXPECT_TRUE(model.PaletteDragScroll(40, -5, -95));
+  EXPECT_EQ(model.PaletteTop, 43);
+  EXPECT_TRUE(model.PaletteDragScroll(2, 5, 300));
+  EXPECT_EQ(model.PaletteTop, 0);
+  EXPECT_TRUE(model.PaletteDragScroll(150, 5, -3000));
+  EXPECT_EQ(model.PaletteTop, 152);
+  EXPECT_EQ(shown, 4);
+}
+
 TEST_F(StatementPaletteTest, HelpOfThePressedBlock) {
   model.PaletteSel = IndexOfKey("调出素材"_gbk, model.PaletteLines);
   model.ShowPaletteHelp();
