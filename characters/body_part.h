@@ -35,6 +35,10 @@ inline constexpr int kPartTwoOutlines = 201;
 inline constexpr int kPartFrameRect = 2020;
 inline constexpr int kPartBox = 5000;
 
+// Parts whose points (with their pending offset) lie beyond this many
+// pixels from the figure's origin are damaged and are not painted.
+inline constexpr int kMaxPartCoordinate = 100000;
+
 // Hit codes of the part's handles.
 inline constexpr int kPartHitPoint = 20;
 inline constexpr int kPartHitRightEdge = 1007;
@@ -202,6 +206,30 @@ class TKU {
   void BuildEllipse();
 
   // --- Drawing -------------------------------------------------------------------------
+  // The part painter: nothing for a removed, hidden or damaged part; else
+  // the painter of the part's kind, with the origin and the bone's shift as
+  // the two translations.
+  void Draw(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  // The points lie within kMaxPartCoordinate (an empty outline does too).
+  bool DrawablePoints() const;
+  // Plain unless a light code asks for shading; light 14 hides the part
+  // unless outlines only are drawn.
+  void DrawFilled(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  // The plain painter on whole-pixel local points (the ellipse polygon).
+  void DrawPolygonPlain(platform::TBitmap& bitmap, const TmyPo& points, double t1x, double t1y,
+                        double t2x, double t2y);
+  // Brightening (5), darkening (6) or colour (15) spot in the points' box.
+  void DrawSpot(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  // Filled rings for light 0, else ring outlines.
+  void DrawRingPattern(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  // The face picture fitted into the points' box, centred.
+  void DrawFacePicture(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
+  // Prepares the drawing replay's step of a plain part of five or more
+  // points; false when the part is drawn whole at this step.
+  bool SetPartialDraw(int step, int steps, int min_size);
+  // The first DrawStep / DrawSteps of the outline as a filled polygon; its
+  // first and last point go to the replay's pen positions.
+  void DrawPartial(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
   // The canvas pen from PenWidth and PenColor: a pen narrower than 1 is one
   // pixel wide and blends the pen colour over the fill colour.
   void ApplyPen(platform::TCanvas& canvas) const;

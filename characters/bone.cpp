@@ -65,14 +65,10 @@ AnsiString TKG::WriteTextExcept(std::string_view name, bool bare, bool template_
                                 double dx, double dy) const {
   // Face and Hair also stand for the first and last part when no live part
   // carries the name.
-  int stand_in = -1;
-  if (!parts.empty() && CountPartsNamed(name) == 0) {
-    if (EqualsNoCase(name, "Face")) stand_in = 0;
-    if (EqualsNoCase(name, "Hair")) stand_in = static_cast<int>(parts.size()) - 1;
-  }
+  const int stand_in = StandIn(name);
   AnsiString blocks;
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (static_cast<int>(i) == stand_in || IsInFaceFamily(name, static_cast<int>(i))) continue;
+    if (IsNamedPart(name, i, stand_in)) continue;
     blocks += parts[i]->WriteBlock(true, template_form, bounded, dx, dy);
   }
   return Wrap(*this, blocks, bare, false, false, &TKG::AppendBoneKeys);
@@ -211,19 +207,6 @@ bool TKG::IsInFaceFamily(std::string_view name, int part) const {
 
 void TKG::CommitPartOffsets() {
   for (auto& part : parts) part->CommitOffset();
-}
-
-TRectD TKG::Bounds() const {
-  if (hidden) return TRectD{};
-  bool any = false;
-  TRectD box{100000, 100000, -100000, -100000};
-  for (const auto& part : parts) {
-    const TRectD b = part->Bounds();
-    if (!RectHasArea(b)) continue;
-    WidenRect(box, b);
-    any = true;
-  }
-  return any ? box : TRectD{};
 }
 
 void TKG::MoveAnchorTo(double x, double y) {

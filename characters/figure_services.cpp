@@ -148,14 +148,9 @@ TPointD TU::BoneStartPoint(int bone) const {
 
 AnsiString TU::PartNameList() const {
   if (Shape != kSkeletonFigureKind) return {};
+  // Sorted without regard to ASCII case: the names are upper-cased.
   std::vector<AnsiString> names;
-  for (const auto& bone : bones)
-    for (const auto& part : bone->parts) {
-      AnsiString name = UpperAscii(part->UName);
-      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
-    }
-  // Sorted without regard to ASCII case; the names are upper-cased already.
-  std::sort(names.begin(), names.end());
+  for (const auto& bone : bones) bone->AddPartNames(names);
   AnsiString out;
   for (const AnsiString& n : names) out += n + "\r\n";
   return out;

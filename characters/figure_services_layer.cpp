@@ -90,7 +90,7 @@ bool FigureServices::SelectBonePartByName(TU&, int, std::string_view) { return f
 
 // --- Figure texts and queries ----------------------------------------------------------
 
-AnsiString FigureServices::FigureText(TU& figure, bool) { return figure.SkeletonText(); }
+AnsiString FigureServices::FigureText(TU&, bool) { return {}; }
 
 AnsiString FigureServices::SkeletonExportText(TU& figure, std::string_view joint_list) {
   return figure.GetPoseLine(joint_list);

@@ -47,9 +47,6 @@ int TU::SelectedBoneIndex() {
   return FindBoneByEndJoint(selected_joint);
 }
 
-AnsiString TU::SkeletonText() const { return {}; }
-AnsiString TU::SkeletonText2777() const { return {}; }
-
 bool TU::PickBoneByEllipse(int x, int y, int rx, int ry) {
   (void)x;
   (void)y;

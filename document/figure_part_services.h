@@ -44,12 +44,14 @@ class FigurePartServices {
   virtual void DropFrameParts(TU& /*figure*/) {}
   // In point editing: the point is over one of the figure's joints or parts.
   virtual bool FigureHover(TU& /*figure*/, int /*x*/, int /*y*/) { return false; }
-  // Draws only the parts of the bone ending at the joint.  Until parts are
-  // drawn bone by bone, the whole figure is drawn once, at its first bone
-  // (or at any joint when it has no bones), so it never goes missing.
+  // Draws only the parts of the bone ending at the joint; a figure whose
+  // bones are not known yet is drawn whole, so it never goes missing.
   virtual void DrawBoneParts(TU& figure, TBitmap& bitmap, QIODevice* picture_store, int joint) {
-    if (figure.bones.empty() || figure.bones.front()->p_idx2 == joint)
+    if (figure.deleted || figure.Hide || figure.BrushClear) return;
+    if (figure.bones.empty())
       figure.Draw(bitmap, picture_store);
+    else
+      figure.DrawBone(bitmap, joint);
   }
   // The bone text of the bone ending at the joint;
   // empty when there is none.

@@ -113,9 +113,8 @@ void TL::Paint(TBitmap& bitmap, QIODevice* picture_store, bool show_hidden) {
 
 void TL::PaintByOrder(TBitmap& bitmap, QIODevice* picture_store) {
   for (int i = 0; i < GroupCount; ++i) Group(i)->PaintedFlag = false;
-  // A figure's bones are painted with the figure as a whole: part painting
-  // of skeleton figures belongs to the figure code, so a figure group paints
-  // once, at its first pair.
+  // A figure group paints one bone at each of its pairs, so the bones of
+  // figures in different groups interleave.
   for (const TPaintOrderEntry& pair : PaintOrder) {
     const int index = FindGroupByOrder(pair.order);
     TG* g = Group(index);
@@ -123,8 +122,10 @@ void TL::PaintByOrder(TBitmap& bitmap, QIODevice* picture_store) {
     const bool first = !g->PaintedFlag;
     g->PaintedFlag = true;
     if (g->Deleted || g->G_Hide) continue;
-    const bool figure = g->FindShape(kFigureShape) >= 0;
-    if (figure && !first) continue;
+    if (g->FindShape(kFigureShape) >= 0) {
+      g->PaintBonePart(bitmap, picture_store, pair.part);
+      continue;
+    }
     g->PaintInLayer(bitmap, picture_store);
     if (first) {
       g->UpdateBox();

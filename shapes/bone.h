@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
 
@@ -128,8 +129,134 @@ class TKG {
   // Rounds every part's points, dropping repeats.
   void OptimizeParts();
 
+  // --- Adding, selecting and ordering parts (characters/bone_parts.cpp) -----------
+  // Appends a part with the pending offset, kind, fill and outline text; it
+  // becomes the current part.  Returns its index.
+  int AddPart(int dx, int dy, int shape, int brush_colour, std::string_view outline);
+  // The current part becomes the first live part (unchanged without one).
+  void SelectFirstLivePart();
+  // Steps the current part over runs of equally named neighbours: from -1
+  // to the first (last) part, past the end back to -1.
+  bool SelectNextPart();
+  bool SelectPreviousPart();
+  // A copy of the current part's outline moved by (10, 10) with its
+  // offset, size, kind, pen and colours, on top and current.
+  void DuplicateCurrentPart();
+  // The current part's block; empty for part 0 and for none.
+  AnsiString CopyCurrentPartText();
+  // "UName_" and the smallest number up to 30000 no part is named with.
+  AnsiString NewPartName() const;
+  // Part 0 stays first; the current part goes just after it (then current
+  // part 1) or to the end (then the last).  The parts are rebuilt through
+  // their text, so parts that write nothing disappear.
+  void SendCurrentPartBack();
+  void BringCurrentPartFront();
+  void MarkCurrentPartRemoved();
+  // Deletes the current part's selected point, else the current part (part
+  // 0 is only rebuilt, never deleted this way).
+  void DeleteCurrentPart();
+
+  // --- Bounds and moves ---------------------------------------------------------------
+  // Boxes are all zero when no part has an extent in x and y.
+  // Placed outlines (with offsets) of the parts whose tag is 0; box parts
+  // left out on request.
+  TRectD PlacedBounds(bool skip_box_parts) const;
+  // The named parts: the family of the name, and for Face (Hair) the first
+  // (last) part when no live part carries the name.
+  TRectD PartBoundsByName(std::string_view name) const;
+  TRectD PlacedBoundsByName(std::string_view name) const;
+  // Placed outlines of the parts named so (Mouth: the mouth and its three
+  // lip parts), box parts left out.
+  TRectD PlacedBoundsOfMouth(std::string_view name) const;
+  TRectD DesignBoundsByName(std::string_view name) const;
+  TPointD Centre() const;
+  // Whole pixels from the point to the centre of the parts where they are
+  // drawn (centre + start + origin - anchor).
+  int DistanceToCentre(TPointD point, TPointD start, TPointD origin) const;
+  void RecomputePartSizes();
+  void MoveNamedParts(std::string_view name, double dx, double dy);
+  void CentreNamedPartsAt(std::string_view name, double x, double y);
+  // No current part: every part; a named one: its family; an unnamed one:
+  // itself.  Offsets committed afterwards.
+  void MoveCurrent(double dx, double dy);
+
+  // --- Refit and scales ------------------------------------------------------------------
+  // Every part re-placed from its design frame to the joints.
+  void RefitPartsFromDesign(TPointD a, TPointD b);
+  // Every part re-placed from the old joints to the new ones; nothing
+  // without parts or when part 0 has a clear brush.
+  void RefitParts(TPointD old_a, TPointD old_b, TPointD new_a, TPointD new_b);
+  void MirrorPartsAcross(TPointD a, TPointD b);
+  void ScaleAllPartsFromDesign(double fx, double fy);
+  void ScaleAllPartsFromDesignWithPen(double fx, double fy);
+  void ScaleNamedPartsFromDesign(std::string_view name, double fx, double fy);
+  void ScaleAllParts(double fx, double fy);
+  void ScaleNamedParts(std::string_view name, double fx, double fy);
+  void ResetAndScaleNamedParts(std::string_view name, double fx, double fy);
+
+  // --- Face families and boxes (characters/bone_face_lookup.cpp) ---------------------
+  bool HasFaceFamily(std::string_view name) const;
+  // The family's part blocks in part order.
+  AnsiString FamilyText(std::string_view name) const;
+  // The family bounds of the part's name, or the part's own bounds when it
+  // has no name.
+  TRectD PartOrNameBounds(int part) const;
+  // Offsets committed; the first family box part (box_found set), else the
+  // family bounds (box_found cleared).
+  TRectD FamilyBoxBounds(std::string_view name);
+  // Offsets committed; the family's box part, else the family bounds
+  // narrowed to their middle two thirds across.
+  TRectD EyeBoxBounds(std::string_view name);
+  // The box a family is fitted into: its box part, else derived from the
+  // family bounds (inset by a twentieth across, from four fifths down, with
+  // a height of 50 / 35 of the width).
+  TRectD FittingBox(std::string_view name);
+  TRectD BoxPartBounds() const;
+  // The box part, else the part with the smallest top.
+  TRectD BoxOrTopPartBounds() const;
+  // Offsets committed; the box part, else the bone's bounds.
+  TRectD BoxOrAllBounds();
+  bool HasBoxPart() const;
+  // The box part becomes a rectangle of the given size about its centre;
+  // false without a box part or for a degenerate rectangle.
+  bool ResizeBoxPart(const TRectD& rect);
+  // The main upper (lower) part: the first marked one, else part 0; cached
+  // on the first call, and the chosen part leaves arc mode.
+  int MainPartIndex(bool upper);
+  // The last part becomes Hair, the first Face, when no live part has that
+  // name.
+  void EnsureFaceHairNames();
+  // Adds every part's name upper-cased to a sorted list of names, each once.
+  void AddPartNames(std::vector<AnsiString>& names) const;
+  // The largest Hair part by its whole-pixel box area (ties: the first);
+  // -1 when none has an area.
+  int LargestHairPart() const;
+
+  // --- Drawing (characters/figure_drawing.cpp) ------------------------------------------
+  // The held group (before the parts when held behind), then the parts, or
+  // for the head bone of a turned body only ears, face and hair.
+  void Draw(platform::TBitmap& bitmap, int body_ori, double ox, double oy, double sx, double sy);
+  // Every part at the origin, shifted by start - anchor.
+  void DrawParts(platform::TBitmap& bitmap, double ox, double oy, double sx, double sy);
+  // Ears, then faces in the colours of the largest hair part, then hair.
+  void DrawTurnedHead(platform::TBitmap& bitmap, double ox, double oy, double sx, double sy);
+  // Bone editing: the current part's handles (or its name's box in blue)
+  // in part editing, else every part's outline and the bone's box in red.
+  void DrawEditOverlay(platform::TCanvas& canvas, int ox, int oy, bool part_editing, int sx,
+                       int sy);
+  bool HasHeldGroup() const;
+  void DrawHeldGroup(platform::TBitmap& bitmap) const;
+
  private:
   TKU* CurrentPart() const;
+  // Part i counts for the name: in its family, or standing in for Face or
+  // Hair (stand_in, from StandIn).
+  bool IsNamedPart(std::string_view name, size_t i, int stand_in) const;
+  // The part standing in for Face (0) or Hair (the last) when no live part
+  // carries that name; -1 otherwise.
+  int StandIn(std::string_view name) const;
+  // Parts rebuilt through their texts in the given order.
+  void RebuildParts(const std::vector<size_t>& order);
   // The bone keys after the parts: joints, orient, tag name (when asked),
   // locate points.
   void AppendBoneKeys(AnsiString& out, bool with_tagname) const;

@@ -11,6 +11,8 @@
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "shapes/bitmap_transforms.h"
+#include "shapes/hex_picture_text.h"
 #include "shapes/picture_file_io.h"
 #include "shapes/pixel_effects.h"
 
@@ -262,6 +264,24 @@ void SetPixelFormatByBits(TBitmap& bitmap, int bits) {
     case 32: bitmap.SetPixelFormat(pf32bit); break;
     default: bitmap.SetPixelFormat(pf24bit); break;
   }
+}
+
+bool FitFacePicture(std::string_view face_png, QImage& picture, int box_width, int box_height,
+                    TRect& fit) {
+  if (picture.isNull()) return false;
+  fit = FitRectCentered(box_width, box_height, picture.width(), picture.height());
+  const int w = fit.right - fit.left;
+  const int h = fit.bottom - fit.top;
+  if (w <= 0 || h <= 0) return false;
+  constexpr long long kMaxResizedPixels = 16LL * 1024 * 1024;
+  const bool resizable = static_cast<long long>(w) * h <= kMaxResizedPixels;
+  if (resizable && (w != picture.width() || h != picture.height())) {
+    TPngImage png;
+    if (!HexTextToPng(face_png, &png)) png.SetImage(picture);
+    ResizePngSmooth(png, w, h);
+    picture = png.Image();
+  }
+  return true;
 }
 
 }  // namespace hlxk

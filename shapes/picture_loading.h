@@ -57,6 +57,16 @@ void ResizePngIfChanged(TPngImage* png, int width, int height);
 // or the input name unchanged when the file is missing or unreadable.
 AnsiString FitPictureAsPng(std::string_view fileName, int boxWidth, int boxHeight);
 
+// A face picture fitted into a box of box_width x box_height: `fit` becomes
+// the largest rectangle of the picture's aspect that fits, centred, relative
+// to the box's corner.  When its size differs from the picture's, the
+// picture is decoded afresh from its hex text (so repeated resizes do not
+// blur it) and resized smoothly to it; a rectangle far larger than any page
+// (a damaged size) is not resampled, the picture is then only stretched.
+// False when there is no picture or the rectangle is empty.
+bool FitFacePicture(std::string_view face_png, QImage& picture, int box_width, int box_height,
+                    TRect& fit);
+
 // Built-in pictures (resources under ":/exefile", foundation/file_helpers.h).
 // The bitmap becomes transparent with black as its key; the PNG keeps its
 // own transparency. False when the resource is missing or unreadable.

@@ -26,6 +26,13 @@ namespace hlxk {
 // The square [cx-r, cx+r) x [cy-r, cy+r), clipped; every pixel with d <= r
 // gets the amount k = ceil((1 - d/r) * s). Nothing for r <= 0.
 
+// Strength of the glow and shade spots for a radius: 3r up to 29, 2r up to
+// 150, then 150.
+inline int SpotStrength(int r) {
+  if (r < 30) return 3 * r;
+  if (r <= 150) return 2 * r;
+  return 150;
+}
 // Each channel c becomes min(255, c + k).
 void GlowAround(TBitmap& bmp, int cx, int cy, int r, int s);
 // Each channel becomes max(20, c - k); greys below 20 or above 230 (all

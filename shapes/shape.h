@@ -295,13 +295,31 @@ class TU {
   void FlattenArcs() { LeaveArcMode(); }
   void RestoreArcs() { EnterArcMode(); }
 
-  // Figure drawing (kinds 2222, 2777); the figure code draws the figures
-  // themselves.
-  void FigureDrawer2222(TBitmap& target);
-  void StickFigureDrawer(TBitmap& target);
-  void DrawFigureJointLines(TCanvas& canvas);
-  void DrawFigureBoneMarks(TCanvas& canvas, int x, int y);
-  bool DrawFigureBox(TCanvas& canvas);
+  // Figure drawing (kinds 2222, 2777; the figure code,
+  // characters/figure_drawing.cpp).
+  // A skeleton figure: its bones in array order at its Left/Top.
+  void DrawFigure(TBitmap& target);
+  // Every bone: the head bone takes the tears level, then the bone paints
+  // at the origin from its start joint (its anchor under the hold-parts
+  // flag).
+  void DrawBones(TBitmap& target, double ox, double oy);
+  // Only the bone ending at the joint (a layer interleaving bones with
+  // other groups); nothing when no bone ends there.
+  void DrawBone(TBitmap& target, int end_joint);
+  // Where a bone's parts are painted from: its start joint, or its anchor
+  // under the hold-parts flag or when the start joint is not in the list.
+  TPointD BonePaintStart(const TKG& bone) const;
+  // The four-limbed stick figure: its graph in the canvas pen, a black
+  // limb outline of half-width light_x round each of its 14 segments.
+  void DrawStickFigure(TBitmap& target);
+  // The stick overlay of a figure in point editing, black, one pixel.
+  void DrawSkeletonLines(TCanvas& canvas);
+  // The selected bone's overlay (its parts' outlines or the current part's
+  // handles) and the hand and foot orientation tick; origin in whole pixels.
+  void DrawBoneOverlay(TCanvas& canvas, int ox, int oy);
+  // The red frame with corner circles of a figure holding its parts; false
+  // without the hold-parts flag.
+  bool DrawHoldFrame(TCanvas& canvas);
 
   // --- Drawing: light, shadow, texture fills, ellipses, stripe light, line bands, partial drawing, positioning block, light curves (shape_light*.cpp, shape_partial*.cpp) ---
   // Fill entry of area shapes; the points are the outline in page
@@ -664,8 +682,13 @@ class TU {
   void FigureLineStep(int step);
   void FigureApplyLineWidth();
   int SelectedBoneIndex();
-  AnsiString SkeletonText() const;
-  AnsiString SkeletonText2777() const;
+  // Ready-made limb shapes (kind 201, one element group each) for the
+  // skeleton's segments: bulged limbs of a skeleton figure, the body and
+  // capsule limbs of a stick figure (characters/figure_limb_shapes.cpp).
+  AnsiString LimbShapesText() const;
+  AnsiString StickLimbShapesText() const;
+  // One element group holding one limb shape with the point text.
+  static AnsiString LimbShapeBlock(std::string_view point_text);
   bool PickBoneByEllipse(int x, int y, int rx, int ry);
   bool RegionToolOnSelectedPart(int kind);
 
@@ -898,7 +921,7 @@ class TU {
   bool warp_pending = false;
   bool press_near_vertex = false;
   bool normalised_once = false;
-  bool joints_frozen = false;
+  bool hold_parts = false;  // joints move without their parts; the parts stay put
   bool Hide = false;
   bool joint_selected = false;
   bool joint_mode = false;    // joint-editing switch of a figure
@@ -966,7 +989,6 @@ class TU {
 
   // Work fields of the dispatcher, text and symbol drawing.
   bool frame_visible = false;     // yellow frame round the points (kind 2020)
-  bool figure_box_shown = false;  // a figure shows its own box when selected
   // One entry per vertex: (vertex index, edge visible), rebuilt before an
   // outline with hidden edges is drawn.
   std::vector<std::pair<int, bool>> edge_table;

@@ -114,8 +114,8 @@ void TU::Draw(TBitmap& target, QIODevice* picture_store) {
       return;
     case 200: DrawWaveArea(target); return;
     case 201: DrawFill(target, pts); return;
-    case 2222: FigureDrawer2222(target); return;
-    case 2777: StickFigureDrawer(target); return;
+    case 2222: DrawFigure(target); return;
+    case 2777: DrawStickFigure(target); return;
     default: break;
   }
   if ((code >= 34 && code <= 75) || (code >= 300 && code <= 500) || code == 1010) {

@@ -17,13 +17,6 @@ namespace hlxk {
 
 namespace {
 
-// Strength of the glow and shade spots for a radius.
-int SpotStrength(int r) {
-  if (r < 30) return 3 * r;
-  if (r <= 150) return 2 * r;
-  return 150;
-}
-
 // A vertex of a polygon glyph: an offset (a, b) in units of n / 30, or a
 // fixed offset from the point.
 struct GlyphVertex {

@@ -36,7 +36,7 @@ void TU::DrawSelection(TBitmap& target, bool show) {
   const int y = TopInt();
 
   if (select == 1) {
-    if (DrawFigureBox(c)) return;
+    if (DrawHoldFrame(c)) return;
     c.Pen->Color = clBlack;
     c.Pen->Width = 1;
     c.Pen->Style = psSolid;
@@ -89,7 +89,7 @@ void TU::DrawSelection(TBitmap& target, bool show) {
   }
 
   const bool figure = Shape == 2222 || Shape == 2777;
-  if (figure) DrawFigureJointLines(c);
+  if (figure) DrawSkeletonLines(c);
   if (figure || Shape == 81) {
     c.Font->Name = "宋体"_gbk;
     c.Font->SetSize(8);
@@ -113,8 +113,8 @@ void TU::DrawSelection(TBitmap& target, bool show) {
     }
   }
   if (Shape == 2222) {
-    DrawFigureBoneMarks(c, x, y);
-    DrawFigureBox(c);
+    DrawBoneOverlay(c, x, y);
+    DrawHoldFrame(c);
     return;
   }
   const int cx = FloorToInt(Width / 2.0 + Left);

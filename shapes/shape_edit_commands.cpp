@@ -266,8 +266,9 @@ Outcome RunLine(TU& u, QIODevice* picture_store, std::string_view name, std::str
   if (is("move_down_size")) return SizeStep(u, 0, 1);
   if (is("get_skeleton_txt")) {
     return Query(u, [&u]() -> AnsiString {
-      if (u.Shape == kSkeletonFigureKind) return u.SkeletonText();
-      if (u.Shape == kStickFigureKind) return u.SkeletonText2777();
+      if (u.Po.empty()) return {};
+      if (u.Shape == kSkeletonFigureKind) return u.LimbShapesText();
+      if (u.Shape == kStickFigureKind) return u.StickLimbShapesText();
       return {};
     });
   }

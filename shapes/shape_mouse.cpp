@@ -276,7 +276,7 @@ int TU::MouseDrag(int x, int y, int dx, int dy) {
 // --- Joints that follow a dragged joint ---------------------------------------------
 
 void TU::FollowJoint(int joint, double dx, double dy) {
-  if (joints_frozen) return;
+  if (hold_parts) return;
   switch (joint) {
     case 0:
       MoveJointRange(*this, 1, 8, dx, dy);

@@ -146,23 +146,14 @@ void TU::DrawFacePicture(TBitmap& target) {
     TPngImage png;
     if (HexTextToPng(face_png, &png)) face_picture = std::make_shared<QImage>(png.Image());
   }
-  if (!face_picture || face_picture->isNull()) return;
-  const TRect fit = FitRectCentered(Width, Height, face_picture->width(), face_picture->height());
+  if (!face_picture) return;
+  // Copies of the shape may share the picture: a resized one is a new one.
+  QImage picture = *face_picture;
+  TRect fit;
+  if (!FitFacePicture(face_png, picture, Width, Height, fit)) return;
+  if (picture.cacheKey() != face_picture->cacheKey()) face_picture = std::make_shared<QImage>(picture);
   const int w = fit.right - fit.left;
   const int h = fit.bottom - fit.top;
-  if (w <= 0 || h <= 0) return;
-  // A box far larger than any page (a damaged size) is not resampled: the
-  // picture is only stretched, so no huge picture is made.
-  constexpr long long kMaxResizedPixels = 16LL * 1024 * 1024;
-  const bool resizable = static_cast<long long>(w) * h <= kMaxResizedPixels;
-  if (resizable && (w != face_picture->width() || h != face_picture->height())) {
-    // Every resize starts from the stored picture, so repeated resizes do
-    // not blur it.
-    TPngImage png;
-    if (!HexTextToPng(face_png, &png)) png.SetImage(*face_picture);
-    ResizePngSmooth(png, w, h);
-    face_picture = std::make_shared<QImage>(png.Image());
-  }
   const int x = LeftInt() + fit.left;
   const int y = TopInt() + fit.top;
   target.Canvas->StretchDrawImage({x, y, x + w, y + h}, *face_picture);
@@ -196,31 +187,6 @@ void TU::DropArcMode() {
   if (!arc_mode) return;
   arc_mode = false;
   Po_3.clear();
-}
-
-// --- Figures ------------------------------------------------------------------------------------
-// Skeleton and stick figures are drawn by the figure code. Until it draws
-// them, a figure draws nothing here and keeps all its data.
-
-void TU::FigureDrawer2222(TBitmap&) {}
-void TU::StickFigureDrawer(TBitmap&) {}
-void TU::DrawFigureJointLines(TCanvas&) {}
-void TU::DrawFigureBoneMarks(TCanvas&, int, int) {}
-
-bool TU::DrawFigureBox(TCanvas& canvas) {
-  if (!figure_box_shown) return false;
-  const int x1 = LeftInt();
-  const int y1 = TopInt();
-  const int x2 = x1 + Width;
-  const int y2 = y1 + Height;
-  canvas.Pen->Color = clRed;
-  canvas.Pen->Width = 1;
-  canvas.Pen->Style = psSolid;
-  canvas.Brush->Style = bsClear;
-  canvas.Rectangle(x1, y1, x2, y2);
-  for (TPoint c : {TPoint{x1, y1}, TPoint{x2, y1}, TPoint{x2, y2}, TPoint{x1, y2}})
-    canvas.Ellipse(c.x - 5, c.y - 5, c.x + 5, c.y + 5);
-  return true;
 }
 
 }  // namespace hlxk

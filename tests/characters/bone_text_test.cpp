@@ -4,36 +4,15 @@
 #include "shapes/bone.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
+#include "figure_fixtures.h"
 
 namespace hlxk {
 namespace {
 
-// The standard figure's joints (relative integers) and its 16 bones.
-constexpr const char* kJoints =
-    "26,48;3,48;0,90;0,124;2,136;51,48;58,90;55,124;53,141;26,93;26,111;15,112;16,166;17,225;"
-    "17,242;39,112;41,165;39,225;42,245;26,21;27,0;";
-constexpr int kBones[16][2] = {{9, 0},   {0, 19},  {19, 20}, {1, 2},   {2, 3},   {3, 4},
-                               {5, 6},   {6, 7},   {7, 8},   {9, 10},  {11, 12}, {12, 13},
-                               {13, 14}, {15, 16}, {16, 17}, {17, 18}};
-
-AnsiString Part(const char* po, const char* name = nullptr) {
-  AnsiString out = "U=1\r\nPo=" + AnsiString(po) + "\r\n";
-  if (name != nullptr) out += "UName=" + AnsiString(name) + "\r\n";
-  return out + "UEnd\r\n";
-}
-
-AnsiString Bone(int from, int to, const AnsiString& parts, const char* extra = "") {
-  return "G\r\n" + parts + "p_idx1=" + IntToText(from) + "\r\np_idx2=" + IntToText(to) + "\r\n" +
-         extra + "GEnd\r\n";
-}
-
-// A figure with the standard joints.
-struct Figure : TU {
-  Figure() {
-    Shape = 2222;
-    SetPoText(kJoints);
-  }
-};
+using figure_fixtures::Bone;
+using figure_fixtures::Figure;
+using figure_fixtures::kBones;
+using figure_fixtures::Part;
 
 TEST(BoneText, StandardFigureRoundTrips) {
   Figure u;

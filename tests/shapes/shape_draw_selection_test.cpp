@@ -91,7 +91,7 @@ TEST(ShapeDrawSelection, LabelsOfSeamAndSkinFlags) {
 TEST(ShapeDrawSelection, FigureBoxReplacesTheBoxOverlay) {
   auto u = MakeBoxShape(2222, 20, 20, 40, 30);
   u->select = 1;
-  u->figure_box_shown = true;
+  u->hold_parts = true;
   auto page = Page(90, 80);
   u->DrawSelection(*page, true);
   EXPECT_EQ(CountColour(*page, clBlack), 0);

@@ -241,7 +241,7 @@ TEST_F(MouseTest, SkeletonJointsFollowTheDraggedJoint) {
   TU frozen;
   frozen.Shape = 2222;
   frozen.Po.assign(21, TPointD{});
-  frozen.joints_frozen = true;
+  frozen.hold_parts = true;
   frozen.FollowJoint(0, 2, 3);
   EXPECT_EQ(frozen.Po[1], (TPointD{0, 0}));
 }
