@@ -215,9 +215,11 @@ class TKU {
   // Plain unless a light code asks for shading; light 14 hides the part
   // unless outlines only are drawn.
   void DrawFilled(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
-  // The plain painter on whole-pixel local points (the ellipse polygon).
-  void DrawPolygonPlain(platform::TBitmap& bitmap, const TmyPo& points, double t1x, double t1y,
-                        double t2x, double t2y);
+  // The lit painter on a whole-pixel polygon of the point frame (the arc
+  // or ellipse polygon): points relative to its box, the box corner added
+  // to the second translation.
+  void DrawLitPolygon(platform::TBitmap& bitmap, const TmyPo& polygon, double t1x, double t1y,
+                      double t2x, double t2y);
   // Brightening (5), darkening (6) or colour (15) spot in the points' box.
   void DrawSpot(platform::TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y);
   // Filled rings for light 0, else ring outlines.

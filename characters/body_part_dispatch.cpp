@@ -57,24 +57,18 @@ void TKU::Draw(TBitmap& bitmap, double t1x, double t1y, double t2x, double t2y) 
   if (!DrawablePoints()) return;
   switch (Shape) {
     case kPartEllipse:
+      // Always through the light mask, also for light 0 and outlines only.
       BuildEllipse();
-      // TODO: lit painter once it is there (always through the light mask).
-      DrawPolygonPlain(bitmap, ArcPolygon, t1x, t1y, t2x, t2y);
+      DrawLitPolygon(bitmap, ArcPolygon, t1x, t1y, t2x, t2y);
       return;
     case kPartGlowSpot:
     case kPartDarkSpot:
     case kPartColourSpot: DrawSpot(bitmap, t1x, t1y, t2x, t2y); return;
-    case kPartLightPatch:
-      // TODO: the light patch painter once it is there; a patch filled
-      // plainly would cover what it should only lighten.
-      return;
+    case kPartLightPatch: DrawSoftLight(bitmap, t1x, t1y, t2x, t2y); return;
     case kPartRingPattern: DrawRingPattern(bitmap, t1x, t1y, t2x, t2y); return;
     case kPartLine:
     case kPartWaveLine: DrawLine(bitmap, t1x, t1y, t2x, t2y); return;
-    case kPartEye:
-      // TODO: the eye painter once it is there.
-      DrawPlain(bitmap, t1x, t1y, t2x, t2y);
-      return;
+    case kPartEye: DrawEye(bitmap, t1x, t1y, t2x, t2y); return;
     case kPartHidden:
     case kPartFrameRect:
     case kPartBox: return;
@@ -97,25 +91,29 @@ void TKU::DrawFilled(TBitmap& bitmap, double t1x, double t1y, double t2x, double
     return;
   }
   if (light == kLightHidden) return;
-  // TODO: the lit painter once it is there, with the whole-pixel points
-  // relative to their box and the box corner added to the second
-  // translation (the arc polygon in arc mode).
-  DrawPlain(bitmap, t1x, t1y, t2x, t2y);
+  // Arcs show only on lit parts.
+  if (ArcMode) {
+    if (ArcPolygon.empty()) BuildArcPolygon();
+    DrawLitPolygon(bitmap, ArcPolygon, t1x, t1y, t2x, t2y);
+    return;
+  }
+  const TRectD box = Bounds();
+  TmyPo local(Po.size());
+  for (size_t i = 0; i < Po.size(); ++i)
+    local[i] = {FloorToInt(Po[i].x - box.left), FloorToInt(Po[i].y - box.top)};
+  DrawLit(bitmap, local, t1x, t1y, t2x + box.left, t2y + box.top);
 }
 
-void TKU::DrawPolygonPlain(TBitmap& bitmap, const TmyPo& points, double t1x, double t1y,
-                           double t2x, double t2y) {
-  if (BrushClear || points.empty()) return;
-  // The same frame as the drawing points, on whole-pixel local points.
-  const int ox = FloorToInt(t2x + t1x + Left);
-  const int oy = FloorToInt(FloorToInt(Top) + t2y + t1y);
-  ScreenPo = points;
-  for (TPoint& p : ScreenPo) {
-    p.x += ox;
-    p.y += oy;
+void TKU::DrawLitPolygon(TBitmap& bitmap, const TmyPo& polygon, double t1x, double t1y,
+                         double t2x, double t2y) {
+  if (polygon.empty()) return;
+  const TRect box = MyPoBounds(polygon);
+  TmyPo local = polygon;
+  for (TPoint& p : local) {
+    p.x -= box.left;
+    p.y -= box.top;
   }
-  PaintPlainPolygon(bitmap, ScreenPo);
-  DrawSeams(bitmap, t1x + t2x, t1y + t2y);
+  DrawLit(bitmap, local, t1x, t1y, t2x + box.left, t2y + box.top);
 }
 
 // --- Spots and the ring pattern --------------------------------------------------------------
