@@ -207,7 +207,8 @@ int RayHitsSegment(double angle, int x1, int y1, int x2, int y2, TPoint& out) {
     const bool axis = angle == 0 || angle == 90 || angle == 180 || angle == 270;
     hit = {x1, axis ? 0 : CeilToInt(tn * x1)};
   } else {
-    const double g = static_cast<double>(y2 - y1) / (x2 - x1);
+    // In real numbers: the differences of far-apart points overflow an int.
+    const double g = (static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1);
     const double h = (static_cast<double>(y1) + y2 - (static_cast<double>(x1) + x2) * g) / 2;
     if (tn != g) hit = {CeilToInt(h / (tn - g)), CeilToInt(tn * h / (tn - g))};
   }

@@ -145,6 +145,9 @@ TEST(GeometryPoints, RayHitsSegment) {
   out = {9, 9};
   EXPECT_EQ(RayHitsSegment(30, 10, 0, 20, 10, out), 14);  // (24, 14) lies beyond the end
   EXPECT_EQ(out, (TPoint{0, 0}));
+  // A segment of y = -2x + 10 whose ends lie further apart than an int holds.
+  EXPECT_EQ(RayHitsSegment(45, -1000000000, 2000000010, 1070000000, -2139999990, out), 4);
+  EXPECT_EQ(out, (TPoint{4, 4}));
   // Parallel.
   out = {9, 9};
   EXPECT_EQ(RayHitsSegment(0, 0, 10, 20, 10, out), 0);
