@@ -339,6 +339,54 @@ TEST_F(LightPatch, TooSmallOrEmptyPatchesDrawNothing) {
     for (int x = 15; x < 30; ++x) ASSERT_EQ(Grey(x, y), 100) << x << ", " << y;
 }
 
+// The box bitmaps cover only what lies on the target: a part cut by the
+// target's edge shows the pixels it shows on a target that holds it whole.
+TEST(CutByTheTarget, PartsShowTheSamePixelsAsOnALargerTarget) {
+  fakes::ScopedSwitchesReset reset;
+  constexpr int kShiftX = 100;  // small (x, y) is large (x + 100, y + 90)
+  constexpr int kShiftY = 90;
+  auto paper = [](TBitmap& bmp, int dx, int dy) {
+    for (int y = 0; y < bmp.Height(); ++y)
+      for (int x = 0; x < bmp.Width(); ++x)
+        bmp.Canvas->SetPixel(x, y, RGB((x + dx) % 256, (y + dy) % 256, (x + y + dx + dy) % 256));
+  };
+  const TmyPo outline{{10, 0}, {90, 20}, {110, 70}, {60, 100}, {0, 60}};
+  struct Case {
+    int light;
+    bool patch;
+  };
+  const Case cases[] = {{21, false}, {23, false}, {25, false}, {43, false},
+                        {12, false}, {152, false}, {2, true},  {1, true}};
+  for (const Case& c : cases) {
+    TBitmap large(260, 260);
+    TBitmap small(80, 80);
+    paper(large, 0, 0);
+    paper(small, kShiftX, kShiftY);
+    for (TBitmap* bmp : {&large, &small}) {
+      const int dx = bmp == &large ? 0 : -kShiftX;
+      const int dy = bmp == &large ? 0 : -kShiftY;
+      TKU u;
+      u.BrushColor = RGB(30, 200, 90);
+      u.light = c.light;
+      u.light_per = c.patch ? 6 : 3;
+      u.PenWidth = 2;
+      u.light_shadow = 2;
+      if (c.patch) {
+        u.Po.clear();
+        for (const TPoint& p : outline) u.Po.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        u.DrawSoftLight(*bmp, 0, 0, 60 + dx, 60 + dy);
+      } else {
+        u.DrawLit(*bmp, outline, 0, 0, 60 + dx, 60 + dy);
+      }
+    }
+    int differing = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 80; ++x)
+        if (small.Canvas->Pixels(x, y) != large.Canvas->Pixels(x + kShiftX, y + kShiftY)) ++differing;
+    EXPECT_EQ(differing, 0) << "light " << c.light << (c.patch ? " patch" : "");
+  }
+}
+
 TEST(DamagedLitParts, ExtremeSettingsNeitherCrashNorSpillOverTheTarget) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
