@@ -1,0 +1,34 @@
+// Collecting the files a C-like program names into a package folder
+// (CollectCFiles), used when a program folder is packed.
+#pragma once
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TPro_c;
+
+// The folders the collection reads from (model paths).
+struct CFileCollection {
+  AnsiString resourceFolder;     // the user resource folder (我的资源)
+  AnsiString soundFolder;        // the program's sound material folder (声音素材)
+  AnsiString applicationFolder;  // the program folder (its speak folder makes speech)
+  AnsiString documentFolder;     // folder of the last used document, or empty
+  const TStringList* documentMaterials = nullptr;  // the document's material blocks
+};
+
+// The folders of the running program: UserResourceFolder, the program
+// folder's 声音素材 and the program folder itself.
+CFileCollection DefaultCFileCollection();
+
+// Reads and prepares the program file into the interpreter's statement
+// list and copies or writes every file its runtime calls name into the
+// target folder.  False when a required argument is not a written text
+// ("<name>的参数不能为变量或空", which ends the collection), when a name
+// climbs out of its folder, or when a copy or write failed (each reported
+// through the interpreter's message lines).
+bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& targetFolder,
+                   bool copyLibrary, const AnsiString& programFile);
+
+}  // namespace hlxk
