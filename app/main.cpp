@@ -21,6 +21,7 @@
 #include "platform/resources.h"
 #include "platform/ui/interface_look.h"
 #include "platform/ui_services.h"
+#include "textlang/ui/debug_window.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   hlxk::platform::QtUiServices ui;
   hlxk::platform::SetUi(&ui);
   hlxk::InstallDownloadWindow();
+  hlxk::InstallDebugWindow();
 
   // Owned by the main window once it exists.
   hlxk::TMainSettings settings;
