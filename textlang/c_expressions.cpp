@@ -112,6 +112,16 @@ bool TakeQuoted(const AnsiString& text, size_t& i, bool& quotes, AnsiString& cur
   return true;
 }
 
+// Subscripts stay whole in a token: "[" opens, "]" closes; true when the
+// character went into the current token.
+bool TakeSubscript(char c, int& depth, AnsiString& cur) {
+  if (c == '[') ++depth;
+  if (depth == 0) return false;
+  if (c == ']') --depth;
+  cur += c;
+  return true;
+}
+
 bool IsRelationOperator(const AnsiString& t) {
   return t == "=" || t == ">" || t == ">=" || t == "==" || t == "<" || t == "<=" || t == "!" ||
          t == "!=" || t == "<>";
@@ -126,9 +136,13 @@ int TPro_c::ClassifyValue(const AnsiString& raw) {
   if (!t.empty() && t[0] == '"' && t.back() == '"') return 0;
   if (!t.empty() && IsFloatText(t)) return 1;
   bool arith = false, relation = false;
+  int subscript = 0;  // what stands in a subscript is the index's own
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     const char n = i + 1 < t.size() ? t[i + 1] : '\0';
+    if (c == '[') ++subscript;
+    if (c == ']' && subscript > 0) --subscript;
+    if (subscript > 0 || c == ']') continue;
     if (c == '&' || c == '|') {
       if (n == c) {
         relation = true;
@@ -309,6 +323,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     if (!t.empty()) tokens.push_back(t);
     cur.clear();
   };
+  int subscript = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '"') {
@@ -318,6 +333,20 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     }
     if (quotes) {
       cur += c;
+      continue;
+    }
+    if (TakeSubscript(c, subscript, cur)) continue;
+    // Relations stand apart, so that a call after one keeps its own name
+    // (f(1) == 2 && g(3)).
+    if (c == '=' || c == '!' || c == '<' || c == '>' || c == '&' || c == '|') {
+      flush();
+      const char n = i + 1 < text.size() ? text[i + 1] : '\0';
+      if (n == '=' || (c == '<' && n == '>') || ((c == '&' || c == '|') && n == c)) {
+        tokens.push_back(AnsiString(1, c) + n);
+        ++i;
+      } else {
+        tokens.push_back(AnsiString(1, c));
+      }
       continue;
     }
     if (c == '+' || c == '(' || c == ',') {
@@ -409,6 +438,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
   std::vector<Item> items;
   AnsiString cur;
   bool quotes = false, pendingNegative = false;
+  int subscript = 0;
   auto expectOperand = [&] { return items.empty() || items.back().op; };
   auto flush = [&] {
     const AnsiString t = Trim(cur);
@@ -421,6 +451,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (TakeQuoted(text, i, quotes, cur)) continue;
+    if (TakeSubscript(c, subscript, cur)) continue;
     if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%') {
       // An exponent's sign stays in its number (1E-5).
       const AnsiString t = Trim(cur);
@@ -550,6 +581,7 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
   std::vector<AnsiString> tokens;
   AnsiString cur;
   bool quotes = false;
+  int subscript = 0;
   auto flush = [&] {
     const AnsiString t = Trim(cur);
     if (!t.empty()) tokens.push_back(t);
@@ -558,6 +590,7 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (TakeQuoted(text, i, quotes, cur)) continue;
+    if (TakeSubscript(c, subscript, cur)) continue;
     if (c == '+') {
       flush();
       tokens.push_back("+");
@@ -597,6 +630,7 @@ bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
     cur.clear();
   };
   bool quotes = false;
+  int subscript = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const char n = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -605,6 +639,7 @@ bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
       cur += c;
       continue;
     }
+    if (TakeSubscript(c, subscript, cur)) continue;
     if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '(' || c == ',') {
       flush();
       tokens.push_back(AnsiString(1, c));
@@ -678,6 +713,7 @@ bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
     isOp.push_back(true);
   };
   bool quotes = false;
+  int subscript = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const char n = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -686,6 +722,7 @@ bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
       cur += c;
       continue;
     }
+    if (TakeSubscript(c, subscript, cur)) continue;
     if (c == '=' || c == '!' || c == '>' || c == '<') {
       if (n == '=' || (c == '<' && n == '>')) {
         op(AnsiString(1, c) + n);

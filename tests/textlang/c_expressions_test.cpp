@@ -72,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"char s; char t = \"b\";", "s = \"a\" + t + \"c\";", "s", "\"abc\""},
         ValueCase{"struct point { int x; int y; }; struct point p;", "p.x = 4; p.y = p.x + 1;",
                   "p", "x=4\ty=5\t"},
-        ValueCase{"int r;", "r = sizeof(q) + 0; ", "r", "0"}));
+        ValueCase{"int r;", "r = sizeof(q) + 0; ", "r", "0"},
+        // Subscripts are whole names: their index may hold operators.
+        ValueCase{"int v[3] = {4, 5, 6}; int k = 0; int r;", "r = v[k + 1] * 2 + v[2-k];", "r",
+                  "16"},
+        ValueCase{"int v[3] = {4, 5, 6}; int k = 1;", "v[k - 1] = v[k + 1];", "v",
+                  "0=6\t1=5\t2=6\t"},
+        // A call after a relation keeps its own name.
+        ValueCase{"int r;", "r = abs(-2) == 2 && abs(-3) == 3;", "r", "1"}));
 
 TEST(CValues, DivisionByZeroStopsTheProgramWithAMessage) {
   for (const char* body : {"x = 5/0;", "x = 5 % 0;", "x = 5; x /= 0;", "x = 5; x %= 0;"}) {
