@@ -197,6 +197,12 @@ class TPro_c : public TextProgramEvents {
   };
   struct Frame;
   friend struct Frame;
+  struct Prepared {
+    AnsiString number;     // the line number as text
+    AnsiString statement;  // the text after "="
+    int kind = 0;          // ClassifyCStatement
+  };
+  const Prepared& PreparedAt(int index);
 
   ScriptRuntime& Rt() { return Runtime ? *Runtime : TextRuntime(); }
   const TStringList& L() const { return *Lines; }
@@ -248,6 +254,8 @@ class TPro_c : public TextProgramEvents {
   uint32_t lastPump_ = 0;
   AnsiString currentIncludePath_;
   std::unique_ptr<Frame> main_;
+  std::vector<Prepared> prepared_;
+  const TStringList* preparedFor_ = nullptr;
   TStringList ownLines_, ownMessages_;
 };
 

@@ -79,6 +79,7 @@ AnsiString TPro_c::ReadIncludeFile(const AnsiString& line) {
 }
 
 void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {
+  prepared_.clear();
   lines.Clear();
   IncludeMap.Clear();
   TStringList work(text);

@@ -149,6 +149,24 @@ struct TPro_c::Frame {
   }
 };
 
+const TPro_c::Prepared& TPro_c::PreparedAt(int index) {
+  // The statement lines as the executor reads them, made once for a
+  // statement list (and again when the list changed under the run).
+  if (prepared_.size() != static_cast<size_t>(L().Count()) || preparedFor_ != Lines) {
+    prepared_.clear();
+    prepared_.reserve(static_cast<size_t>(L().Count()));
+    for (int i = 0; i < L().Count(); ++i) {
+      Prepared p;
+      p.number = IntToText(LineNumberAt(i));
+      p.statement = StatementAt(i);
+      p.kind = ClassifyCStatement(p.statement);
+      prepared_.push_back(std::move(p));
+    }
+    preparedFor_ = Lines;
+  }
+  return prepared_[static_cast<size_t>(index)];
+}
+
 TPro_c::TPro_c() = default;
 TPro_c::~TPro_c() = default;
 
@@ -253,10 +271,10 @@ bool TPro_c::Step(Frame& f) {
     }
   }
   CurrentStatement = f.index;
-  CurrentLine = IntToText(LineNumberAt(f.index));
-  const AnsiString s = StatementAt(f.index);
+  const Prepared& line = PreparedAt(f.index);
+  CurrentLine = line.number;
   f.jumped = false;
-  Execute(f, ClassifyCStatement(s), s);
+  Execute(f, line.kind, line.statement);
   if (RunStopped) f.done = true;
   if (f.done) return false;
   if (!f.jumped) {

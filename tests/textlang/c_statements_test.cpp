@@ -4,6 +4,7 @@
 
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "support/fake_clock.h"
 #include "textlang/c_run_fixture.h"
 
 namespace hlxk {
@@ -119,6 +120,9 @@ TEST(CStatements, TheLoopGuardAsksAndNoRunsOnAnother100000) {
 
 TEST(CStatements, AStopRequestEndsALongLoopFromTheInterface) {
   CRun run;
+  fakes::FakeClock clock;
+  clock.autoAdvanceMs = 5;  // the interface gets its turn every few checks
+  fakes::ScopedClock useClock(clock);
   int pumps = 0;
   run.ui.onPump = [&] {
     if (++pumps == 3) StopRequested = true;
