@@ -156,20 +156,19 @@ void BM_CLikeProgram(benchmark::State& state) {
   const double rate = statements * n / interp;
   state.counters["c_like_stmts_per_s"] = rate;
   std::string label = p.name;
-  if (gccRuns > 0) {
-    const double gccRate = statements * gccRuns / gcc;
-    state.counters["gcc_O0_stmts_per_s"] = gccRate;
-    state.counters["ratio_to_gcc_O0"] = rate / gccRate;
-  } else {
-    label += "; gcc not found: its half skipped";
-  }
-  if (pythonRuns > 0) {
-    const double pythonRate = statements * pythonRuns / python;
-    state.counters["python_stmts_per_s"] = pythonRate;
-    state.counters["ratio_to_python"] = rate / pythonRate;
-  } else {
-    label += "; python3 not found: its half skipped";
-  }
+  // One half beside the interpreter: its rate and the interpreter's ratio
+  // to it, or a note when its tool is missing.
+  auto beside = [&](const char* name, const char* tool, int runs, double seconds) {
+    if (runs == 0) {
+      label += std::string("; ") + tool + " not found: its half skipped";
+      return;
+    }
+    const double other = statements * runs / seconds;
+    state.counters[std::string(name) + "_stmts_per_s"] = other;
+    state.counters[std::string("ratio_to_") + name] = rate / other;
+  };
+  beside("gcc_O0", "gcc", gccRuns, gcc);
+  beside("python", "python3", pythonRuns, python);
   if (gccRuns > 0 && pythonRuns > 0 && gccResult != pythonResult) label += "; results differ";
   state.SetLabel(label);
 }
