@@ -1,10 +1,13 @@
 #include "media/mp4_export.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFuture>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 
 #include "document/page.h"
@@ -14,6 +17,7 @@
 #include "foundation/sound_files_speech.h"
 #include "foundation/text_helpers.h"
 #include "media/video_size.h"
+#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -30,6 +34,26 @@ namespace {
 int SpeedOfRate(int rate) { return std::clamp(50 + rate * 5, 0, 100); }
 
 void RemoveFile(const AnsiString& path) { QFile::remove(FsPathOf(path)); }
+
+// A frame is scratch, made again by every export and removed after it: it
+// is written straight into its fresh file (never through a link) without
+// the atomic writer's flush to the disk, which would cost more than the
+// encoding.
+bool WriteFrame(const TJpegImage& jpeg, const AnsiString& name) {
+  const std::string data = jpeg.SaveToMemory();
+  if (data.empty()) return false;
+  AnsiString reason;
+  const int fd = platform::CreateFreshFile(FsPathOf(name).toStdString(), reason);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return ::close(fd) == 0 && done == data.size();
+}
 
 // One numbered frame on its way to the disk.
 struct FrameJob {
@@ -173,14 +197,14 @@ bool WriteJpegFrames(TForm1& form, const AnsiString& folder, int threads, AnsiSt
     // One frame encoded on the calling thread when only one worker is
     // wanted; the result is the same file either way.
     if (threads == 1) {
-      if (!jpeg.SaveToFile(name)) {
+      if (!WriteFrame(jpeg, name)) {
         ok = false;
         reason = "视频帧无法写入："_gbk + platform::DisplayPath(name);
       }
       if (step) step();
       continue;
     }
-    running.push_back({QtConcurrent::run([jpeg = std::move(jpeg), name] { return jpeg.SaveToFile(name); }),
+    running.push_back({QtConcurrent::run([jpeg = std::move(jpeg), name] { return WriteFrame(jpeg, name); }),
                        name});
     while (static_cast<int>(running.size()) >= threads * 2) finishOldest();
   }
