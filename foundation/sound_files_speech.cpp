@@ -197,6 +197,19 @@ bool SpeakLinesToTrack(std::string_view programFolder, std::string_view workFold
                        std::string_view outputName, std::string_view speedName, int volume,
                        int pitch, int rdn, CommandProgress* progress) {
   const AnsiString work = StripTrailingBackslash(workFolder);
+  return SpeakLinesToTrackWith(programFolder, workFolder, voice, lines, outputName, speedName,
+                               [&](const AnsiString& line, const AnsiString& name) {
+                                 SpeakWithTtsHelper(programFolder, work, voice, line, name,
+                                                    SpeedPercent(speedName), volume, pitch, rdn,
+                                                    progress);
+                               });
+}
+
+bool SpeakLinesToTrackWith(std::string_view programFolder, std::string_view workFolder,
+                           std::string_view voice, std::string_view lines,
+                           std::string_view outputName, std::string_view speedName,
+                           const LineSpeaker& speak) {
+  const AnsiString work = StripTrailingBackslash(workFolder);
   const TStringList spoken(UnescapeBreaks4(lines));
   const AnsiString stem = SplitBeforeLast(".", outputName);
   const AnsiString ext = SplitAfterLast(".", outputName);
@@ -206,9 +219,7 @@ bool SpeakLinesToTrack(std::string_view programFolder, std::string_view workFold
     if (Trim(line).empty()) continue;
     const AnsiString name = SpeechCacheName(voice, line, speedName) + "." + ext;
     const AnsiString path = platform::JoinPath(work, name);
-    if (!platform::FileExists(path))
-      SpeakWithTtsHelper(programFolder, work, voice, line, name, SpeedPercent(speedName), volume,
-                         pitch, rdn, progress);
+    if (!platform::FileExists(path)) speak(line, name);
     if (FileSizeReal(path) > 0) {
       joinList.Add("file '" + name + "'");
       timing.Add(IntToText(WavDurationMs(path)) + "=" + line);

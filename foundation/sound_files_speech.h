@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -90,5 +91,13 @@ bool SpeakLinesToTrack(std::string_view programFolder, std::string_view workFold
                        std::string_view voice, std::string_view lines,
                        std::string_view outputName, std::string_view speedName, int volume,
                        int pitch, int rdn, CommandProgress* progress = nullptr);
+
+// The same with another speaker: `speak` (line, bare file name) makes the
+// line's clip in workFolder.
+using LineSpeaker = std::function<void(const AnsiString& line, const AnsiString& fileName)>;
+bool SpeakLinesToTrackWith(std::string_view programFolder, std::string_view workFolder,
+                           std::string_view voice, std::string_view lines,
+                           std::string_view outputName, std::string_view speedName,
+                           const LineSpeaker& speak);
 
 }  // namespace hlxk

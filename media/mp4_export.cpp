@@ -16,6 +16,7 @@
 #include "foundation/list_folder_helpers.h"
 #include "foundation/sound_files_speech.h"
 #include "foundation/text_helpers.h"
+#include "media/platform_speech.h"
 #include "media/video_size.h"
 #include "platform/contained_folder.h"
 #include "platform/file_io.h"
@@ -91,11 +92,17 @@ bool AnyPageHasVoice(const TForm1& form) {
   return false;
 }
 
-bool SpeakNarrationToWav(const TForm1& form, const AnsiString& voice, const AnsiString& text,
-                         int rate, const AnsiString& wavFile) {
+bool SpeakNarrationToWav(const TForm1& form, const TP& page, const AnsiString& wavFile) {
   RemoveFile(wavFile);
-  return SpeakWithTtsHelper(form.ExeDir, platform::ExtractFileDir(wavFile), voice, text,
-                            platform::ExtractFileName(wavFile), SpeedOfRate(rate), 50, 50, 2);
+  // A platform voice speaks through the platform's voices; the offline and
+  // online engines' voices through the speech helper, which knows their
+  // voice names.
+  if (page.voice_type == 2)
+    return PlatformSpeech().SpeakToWavFile(page.voice_name, page.voice_txt, page.voice_rate, wavFile)
+        .empty();
+  return SpeakWithTtsHelper(form.ExeDir, platform::ExtractFileDir(wavFile), page.voice_name,
+                            page.voice_txt, platform::ExtractFileName(wavFile),
+                            SpeedOfRate(page.voice_rate), 50, 50, 2);
 }
 
 AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgress* bar,
@@ -142,7 +149,7 @@ AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgres
     }
     if (source.empty()) {
       const AnsiString wav = platform::JoinPath(v, "voice_b_" + IntToText(i) + ".wav");
-      if (!SpeakNarrationToWav(form, page->voice_name, page->voice_txt, page->voice_rate, wav)) {
+      if (!SpeakNarrationToWav(form, *page, wav)) {
         problem(pageName + "的配音没有合成出来"_gbk);
         continue;
       }

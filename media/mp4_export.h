@@ -28,6 +28,7 @@
 namespace hlxk {
 
 class TForm1;
+class TP;
 
 // What one export did; `video` is empty when no video was made.
 struct TMp4ExportResult {
@@ -53,11 +54,10 @@ int Mp4FrameRate(const TForm1& form);
 void ParseAllPages(TForm1& form);
 bool AnyPageHasVoice(const TForm1& form);
 
-// Speaks a text with the voice and rate into a WAV file through the speech
-// helper; false when no sound was made.  Narrations of every voice kind
-// that hold text go through it.
-bool SpeakNarrationToWav(const TForm1& form, const AnsiString& voice, const AnsiString& text,
-                         int rate, const AnsiString& wavFile);
+// Speaks a page's narration text into a WAV file: a platform voice (kind
+// 2) through the platform's voices, the others through the speech helper;
+// false when no sound was made.
+bool SpeakNarrationToWav(const TForm1& form, const TP& page, const AnsiString& wavFile);
 
 // The document's sound track (the background sound mixed with every page's
 // narration at its second); empty when the document has no sound or the

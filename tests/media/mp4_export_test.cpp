@@ -108,6 +108,17 @@ class TrackRecorder : public testing_ffmpeg::RecordingExecutor {
   int spoken = 0;
   bool Execute(const CommandLine& command, const QString& folder, bool pump,
                const std::function<void(const QByteArray&)>& output, bool& exitOk) override {
+    if (command.program.endsWith(QStringLiteral("espeak-ng"))) {
+      ++spoken;
+      exitOk = !speechFails;
+      const int w = static_cast<int>(command.args.indexOf(QStringLiteral("-w")));
+      if (!speechFails && w >= 0) {
+        QFile wav(command.args[w + 1]);
+        wav.open(QIODevice::WriteOnly);
+        wav.write(QByteArray(64, 'w'));
+      }
+      return true;
+    }
     if (command.program.endsWith(QStringLiteral("hlxk_tts"))) {
       ++spoken;
       exitOk = !speechFails;
