@@ -53,6 +53,12 @@ class TMediaServices {
   // "生成视频(&MP4)": the open document as an MP4 video, then offered to a
   // phone (the default says the export is not there yet).
   virtual void ExportMp4();
+  // The picture exports of the File menu: the current page as a picture
+  // ("保存为静态图片(JP&G,PNG格式)"), every page as an animated GIF
+  // ("生成动态图片(&GIF格式)") and as a phone comic ("手机预览漫画(&B)").
+  virtual void SavePagePicture();
+  virtual void ExportGif();
+  virtual void ExportPhoneComic();
   // The workspaces of the start choices "项目" (video and sound merging),
   // upload from the phone and download to the phone.
   virtual void OpenProject();

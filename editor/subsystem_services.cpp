@@ -67,6 +67,9 @@ double TMediaServices::TempFilesSizeGB(const AnsiString& exe_dir, const AnsiStri
 }
 void TMediaServices::FetchDemo() { SayMissing("没有发现示例文件"_gbk); }
 void TMediaServices::ExportMp4() { SayMissing("生成视频功能暂未提供"_gbk); }
+void TMediaServices::SavePagePicture() { SayMissing("保存图片功能暂未提供"_gbk); }
+void TMediaServices::ExportGif() { SayMissing("生成动态图片功能暂未提供"_gbk); }
+void TMediaServices::ExportPhoneComic() { SayMissing("手机预览漫画功能暂未提供"_gbk); }
 void TMediaServices::OpenProject() { SayMissing("项目(视频和声音合成)功能暂未提供"_gbk); }
 void TMediaServices::PhoneUpload() { SayMissing("从手机上传文件功能暂未提供"_gbk); }
 void TMediaServices::PhoneDownload() { SayMissing("从电脑下载文件到手机功能暂未提供"_gbk); }

@@ -2,9 +2,12 @@
 
 #include "editor/main_window_model.h"
 #include "foundation/command_runner.h"
+#include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
-#include "media/ui/phone_download_window.h"
+#include "media/picture_exports.h"
+#include "media/ui/phone_windows.h"
 #include "media/ui/video_size_dialog.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -26,6 +29,42 @@ void TMediaWindowServices::PhoneDownload() {
       "视频文件|*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv|所有文件|*.*"_gbk,
       form_.Doc.DocFileName);
   if (!path.empty()) ShowPhoneDownload(window_, path);
+}
+
+void TMediaWindowServices::SavePagePicture() {
+  StopPlayback();
+  if (form_.CurrentPage() == nullptr) return;
+  const AnsiString doc = form_.Doc.DocFileName;
+  platform::FileDialogRequest request;
+  request.filter = "JPEG图片文件(*.jpg)|*.jpg|PNG图片文件(*.png)|*.png"_gbk;
+  if (!doc.empty())
+    request.defaultPath = platform::ChangeFileExt(doc, "") + IntToText(form_.Doc.CurPage + 1);
+  request.defaultExt = "jpg";
+  const AnsiString path = platform::Ui().AskSaveFileName(request);
+  if (!path.empty() && !SavePageAsPicture(form_, path, false))
+    platform::Ui().ShowMessage("图片没有保存："_gbk + platform::DisplayPath(path), "提示"_gbk,
+                               platform::kMsgOk);
+}
+
+void TMediaWindowServices::ExportGif() {
+  StopPlayback();
+  if (form_.Doc.DocFileName.empty()) {
+    platform::Ui().ShowMessage("先保存文件"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  const AnsiString gif = platform::ChangeFileExt(form_.Doc.DocFileName, ".gif");
+  if (!RenderGif(form_, gif)) {
+    platform::Ui().ShowMessage("遗憾，没有正确生成！"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  WriteGifHtmlPage(gif);
+  ShowGifOnPhone(window_, gif, false);
+}
+
+void TMediaWindowServices::ExportPhoneComic() {
+  StopPlayback();
+  const AnsiString folder = hlxk::ExportPhoneComic(form_);
+  if (!folder.empty()) ShowFolderOnPhone(window_, folder);
 }
 
 std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(TForm1& form, QWidget* window) {

@@ -22,6 +22,10 @@ class TMediaWindowServices : public TMediaServices {
   void ExportMp4() override;
   // E10Click: any file chosen by the user, offered to a phone.
   void PhoneDownload() override;
+  // JPG1Click, M_GIF1Click, B11Click.
+  void SavePagePicture() override;
+  void ExportGif() override;
+  void ExportPhoneComic() override;
 
  private:
   TForm1& form_;

@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "media/phone_shares.h"
-#include "media/ui/phone_download_window.h"
+#include "media/ui/phone_windows.h"
 #include "media/ui/video_size_dialog.h"
 #include "media/phone_test_support.h"
 #include "platform/paths.h"

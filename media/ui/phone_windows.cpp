@@ -1,4 +1,4 @@
-#include "media/ui/phone_download_window.h"
+#include "media/ui/phone_windows.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -21,11 +21,18 @@ using namespace hlxk::literals;
 
 namespace {
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
+
+template <class Window>
+Window& Kept(QPointer<Window>& window, QWidget* parent, const AnsiString& caption, const char* name) {
+  if (!window) window = new Window(caption, name, parent);
+  return *window;
+}
 }  // namespace
 
-Tdlg_mp4_browse::Tdlg_mp4_browse(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("dlg_mp4_browse"));
-  setWindowTitle(Q("手机下载文件"_gbk));
+TPhoneWindow::TPhoneWindow(const AnsiString& caption, const char* name, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(Q(caption));
   setModal(true);
   auto* column = new QVBoxLayout(this);
   QRCode1 = new QLabel(this);
@@ -50,21 +57,16 @@ Tdlg_mp4_browse::Tdlg_mp4_browse(QWidget* parent) : QDialog(parent) {
   column->addLayout(row);
   connect(close, &QPushButton::clicked, this, [this] { done(2); });
   connect(folder, &QPushButton::clicked, this, [this] {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(file_))));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(ShownFolder)));
   });
 }
 
-Tdlg_mp4_browse::~Tdlg_mp4_browse() { server_.Stop(); }
+TPhoneWindow::~TPhoneWindow() { server_.Stop(); }
 
-void Tdlg_mp4_browse::SetFile(const AnsiString& path) {
-  file_ = path;
-  alias_ = DownloadAlias(path, platform::Clock().Now());
-  StartServer();
-}
-
-AnsiString Tdlg_mp4_browse::StartServer() {
-  address_ = StartPhoneShare(server_, FileDownloadRoutes(file_, alias_), kFileDownloadPath);
+AnsiString TPhoneWindow::Share(TPhoneRoutes routes, std::string_view path) {
+  routes_ = std::move(routes);
+  path_ = std::string(path);
+  address_ = StartPhoneShare(server_, routes_, path_);
   if (address_.empty()) {
     QRCode1->hide();
     LabNote->setText(Q("没有找到局域网地址（或端口被占用），手机无法连接。"_gbk));
@@ -76,19 +78,28 @@ AnsiString Tdlg_mp4_browse::StartServer() {
   return address_;
 }
 
-void Tdlg_mp4_browse::done(int result) {
+void TPhoneWindow::done(int result) {
   server_.Stop();
   QDialog::done(result);
 }
 
-bool Tdlg_mp4_browse::eventFilter(QObject* watched, QEvent* event) {
+bool TPhoneWindow::eventFilter(QObject* watched, QEvent* event) {
   // A double click makes a new address (with a new token) for the phone.
   if (watched == QRCode1 && event->type() == QEvent::MouseButtonDblClick) {
     QRCode1->hide();
-    StartServer();
+    Share(routes_, path_);
     return true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+Tdlg_mp4_browse::Tdlg_mp4_browse(QWidget* parent)
+    : TPhoneWindow("手机下载文件"_gbk, "dlg_mp4_browse", parent) {}
+
+void Tdlg_mp4_browse::SetFile(const AnsiString& path) {
+  ShownFolder = platform::ExtractFileDir(path);
+  alias_ = DownloadAlias(path, platform::Clock().Now());
+  Share(FileDownloadRoutes(path, alias_), kFileDownloadPath);
 }
 
 void ShowPhoneDownload(QWidget* parent, const AnsiString& path) {
@@ -96,6 +107,22 @@ void ShowPhoneDownload(QWidget* parent, const AnsiString& path) {
   if (!window) window = new Tdlg_mp4_browse(parent);
   window->SetFile(path);
   window->exec();
+}
+
+void ShowGifOnPhone(QWidget* parent, const AnsiString& path, bool video) {
+  static QPointer<TPhoneWindow> window;
+  TPhoneWindow& w = Kept(window, parent, "生成GIF动画"_gbk, "dlg_creategif");
+  w.ShownFolder = platform::ExtractFileDir(path);
+  w.Share(GifRoutes(path, video), kGifPath);
+  w.exec();
+}
+
+void ShowFolderOnPhone(QWidget* parent, const AnsiString& folder) {
+  static QPointer<TPhoneWindow> window;
+  TPhoneWindow& w = Kept(window, parent, "手机预览漫画"_gbk, "dlg_sj_browse");
+  w.ShownFolder = folder;
+  w.Share(FolderRoutes(folder), FolderStartPath(folder));
+  w.exec();
 }
 
 }  // namespace hlxk

@@ -1,0 +1,163 @@
+#include "media/picture_exports.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <cmath>
+
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/list_folder_helpers.h"
+#include "foundation/share_pages.h"
+#include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "shapes/gif_image.h"
+#include "shapes/jpeg_image.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// Draws `page` in the place of the document's page `index` (so that the
+// page's background and the document's fades apply as to the page itself),
+// then puts the document's own page back.
+void DrawInPlaceOf(TForm1& form, int index, std::unique_ptr<TP>& page, TBitmap& picture) {
+  std::swap(form.Doc.Pages[static_cast<size_t>(index)], page);
+  form.DrawPageTo(picture, index, true, false, false, false);
+  std::swap(form.Doc.Pages[static_cast<size_t>(index)], page);
+}
+
+bool SavePng(const TBitmap& picture, const AnsiString& path) {
+  // White is the transparent colour.
+  QImage image = picture.Image().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if ((row[x] & 0xFFFFFF) == 0xFFFFFF) row[x] = 0x00FFFFFF;
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return false;
+  return platform::WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))
+      .ok;
+}
+
+}  // namespace
+
+std::unique_ptr<TP> PrivatePageCopy(TP& page) {
+  const AnsiString text = page.GetTextWithVoice();
+  auto copy = std::make_unique<TP>();
+  // The block body between its "P" and "PEnd" lines.
+  const size_t start = text.find("\r\n");
+  const size_t end = text.rfind("PEnd");
+  if (start != AnsiString::npos && end != AnsiString::npos && end > start)
+    copy->RawText = text.substr(start + 2, end - start - 2);
+  copy->ParseRawText();
+  return copy;
+}
+
+bool SavePageAsPicture(TForm1& form, const AnsiString& path, bool crop) {
+  const int index = form.Doc.CurPage;
+  TP* page = form.CurrentPage();
+  if (page == nullptr) return false;
+  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
+  if (ext == ".jpg" || ext == ".jpeg") {
+    TBitmap picture(form.PaperWidth, form.PaperHeight);
+    form.DrawPageTo(picture, index, true, false, false, false);
+    TJpegImage jpeg;
+    jpeg.Assign(picture);
+    return jpeg.SaveToFile(path);
+  }
+  if (ext != ".png") return false;
+
+  std::unique_ptr<TP> copy = PrivatePageCopy(*page);
+  copy->ReplacePureWhite();
+  copy->BackColor = platform::clWhite;
+  int w = form.PaperWidth, h = form.PaperHeight;
+  if (crop) {
+    const TRectD b = copy->GetBounds();
+    // A page without content has no bounds to crop to: the paper size.
+    if (b.right > b.left && b.bottom > b.top) {
+      w = static_cast<int>(std::ceil(b.right) - std::floor(b.left)) + 6;
+      h = static_cast<int>(std::ceil(b.bottom) - std::floor(b.top)) + 6;
+      const int dx = w / 2 - static_cast<int>(std::floor(b.left + b.right)) / 2;
+      const int dy = h / 2 - static_cast<int>(std::floor(b.top + b.bottom)) / 2;
+      copy->MoveBy(dx, dy);
+    }
+  }
+  TBitmap picture(w, h);
+  DrawInPlaceOf(form, index, copy, picture);
+  return SavePng(picture, path);
+}
+
+bool RenderGif(TForm1& form, const AnsiString& path) {
+  if (path.empty()) return false;
+  platform::Ui().ProgressStart("生成动态图片"_gbk, form.Doc.PageCount);
+  TGifImage gif;
+  TBitmap picture(form.PaperWidth, form.PaperHeight);
+  for (int i = 0; i < form.Doc.PageCount; ++i) {
+    form.DrawPageTo(picture, i, true, false, false, false);
+    platform::Ui().ProgressStep(1);
+    AddGifFrame(gif, picture, false, form.Doc.GifLoops, form.Doc.FrameRate);
+  }
+  const bool ok = gif.SaveToFile(path);
+  platform::Ui().ProgressFinish();
+  platform::Ui().PumpEvents();
+  return ok;
+}
+
+AnsiString WriteGifHtmlPage(const AnsiString& gifPath) {
+  const AnsiString page = platform::ChangeFileExt(gifPath, ".htm");
+  AnsiString text;
+  for (std::string_view line : {"<html>", "<head>", "<title></title>", "</head>", "<body>"}) {
+    text += line;
+    text += "\r\n";
+  }
+  text += "<P align=\"center\"><img src=\"" + EscapeHtmlText(platform::ExtractFileName(gifPath)) +
+          "\" loop=\"loop\" /></P>\r\n</body>\r\n</html>\r\n";
+  return platform::WriteWholeFile(page, text).ok ? page : AnsiString();
+}
+
+AnsiString ExportPhoneComic(TForm1& form) {
+  const AnsiString doc = form.Doc.DocFileName;
+  if (doc.empty()) {
+    platform::Ui().ShowMessage("先保存文件"_gbk, "提示"_gbk, platform::kMsgOk);
+    return {};
+  }
+  const AnsiString stem = platform::ChangeFileExt(platform::ExtractFileName(doc), "");
+  const AnsiString title = form.Doc.MainNote.empty() ? stem : form.Doc.MainNote;
+  const AnsiString folder = platform::JoinPath(platform::ExtractFileDir(doc), stem);
+  if (platform::DirectoryExists(folder))
+    DeleteFolderFiles(folder);
+  else if (!platform::ForceDirectories(folder))
+    return {};
+  AnsiString page = PreviewPageHead(title);
+  platform::Ui().ProgressStart("手机预览漫画"_gbk, form.Doc.PageCount);
+  TBitmap picture(form.PaperWidth, form.PaperHeight);
+  bool ok = true;
+  for (int i = 0; i < form.Doc.PageCount && ok; ++i) {
+    platform::Ui().ProgressStep(1);
+    form.DrawPageTo(picture, i, true, false, false, false);
+    const AnsiString name = "quhuazona_" + IntToText(i + 1) + ".jpg";
+    TJpegImage jpeg;
+    jpeg.Assign(picture);
+    ok = jpeg.SaveToFile(platform::JoinPath(folder, name));
+    page += "<p><img src=\"" + name + "\" width=\"100%\" /></p>\r\n";
+    AnsiString note = form.Doc.Page(i)->Note;
+    for (char& c : note) c = c == '\x05' ? '\r' : c == '\x06' ? '\n' : c;
+    const TStringList lines(note);
+    for (int k = 0; k < lines.Count(); ++k) page += "<p>" + EscapeHtmlText(lines[k]) + "</p>\r\n";
+  }
+  page += PreviewPageFoot();
+  platform::Ui().ProgressFinish();
+  if (!ok || !platform::WriteWholeFile(platform::JoinPath(folder, "index.htm"), page).ok) return {};
+  return folder;
+}
+
+}  // namespace hlxk
