@@ -14,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "runtime/runtime_object.h"
 #include "shapes/gif_image.h"
 #include "shapes/jpeg_image.h"
 
@@ -49,18 +50,6 @@ bool SavePng(const TBitmap& picture, const AnsiString& path) {
 }
 
 }  // namespace
-
-std::unique_ptr<TP> PrivatePageCopy(TP& page) {
-  const AnsiString text = page.GetTextWithVoice();
-  auto copy = std::make_unique<TP>();
-  // The block body between its "P" and "PEnd" lines.
-  const size_t start = text.find("\r\n");
-  const size_t end = text.rfind("PEnd");
-  if (start != AnsiString::npos && end != AnsiString::npos && end > start)
-    copy->RawText = text.substr(start + 2, end - start - 2);
-  copy->ParseRawText();
-  return copy;
-}
 
 bool SavePageAsPicture(TForm1& form, const AnsiString& path, bool crop) {
   const int index = form.Doc.CurPage;

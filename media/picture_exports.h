@@ -5,17 +5,11 @@
 // apart from its transparent white, is drawn from a private copy of the page.
 #pragma once
 
-#include <memory>
-
 #include "platform/gbk.h"
 
 namespace hlxk {
 
 class TForm1;
-class TP;
-
-// A copy of the page, its own from then on (the same text, parsed).
-std::unique_ptr<TP> PrivatePageCopy(TP& page);
 
 // The current page into `path` by its extension (ASCII case ignored):
 // ".png" on white with white transparent (pure white shapes drawn as
