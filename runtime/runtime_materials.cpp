@@ -120,11 +120,27 @@ bool TXK::LoadMaterialGroups(std::string_view text, std::string_view family) {
   for (int i = 1; i < groups.Count(); ++i) Page->ShowNamed(fam + "$" + IntToText(i), false);
   RunState.NeedsRedraw = true;
   CopyCounters.Add(fam + "=" + IntToText(groups.Count()) + "=0");
-  if (PlaceAtTarget) {
-    PlaceAtTarget = false;
-    Page->MoveSelectedCentersTo(TargetX, TargetY);
-  }
+  PlaceSelectionAtTarget();
   return figure;
+}
+
+void TXK::InsertMaterialElement(std::string_view name, std::string_view path,
+                                std::string_view text, bool figure) {
+  Page->DeselectAll();
+  TL* layer = Page->Current();
+  if (figure)
+    layer->AddFramesGroup(name, text, true, PaperWidth, PaperHeight);
+  else
+    layer->InsertMaterialCentred(name, path, text, 0, 0, true, false, PaperHeight, PaperWidth);
+  layer->UpdateGroupBoxes(false);
+  PlaceSelectionAtTarget();
+  RunState.NeedsRedraw = true;
+}
+
+void TXK::PlaceSelectionAtTarget() {
+  if (!PlaceAtTarget) return;
+  PlaceAtTarget = false;
+  Page->MoveSelectedCentersTo(TargetX + BlockOffsetX, TargetY + BlockOffsetY);
 }
 
 // --- Loaders ------------------------------------------------------------------------------------
@@ -147,20 +163,7 @@ TmyFun TXK::LoadMaterial(std::string_view args, std::string_view) {
     r.ErrorText = "函数xk_load中素材"_gbk + material + "不存在"_gbk;
     return r;
   }
-  const AnsiString path = ExpandBareFileName(material);
-  Page->DeselectAll();
-  TL* layer = Page->Current();
-  if (figure)
-    layer->AddFramesGroup(name, text, true, PaperWidth, PaperHeight);
-  else
-    layer->InsertMaterialCentred(name, path, groups[n], 0, 0, true, false, PaperHeight,
-                                 PaperWidth);
-  layer->UpdateGroupBoxes(false);
-  if (PlaceAtTarget) {
-    PlaceAtTarget = false;
-    Page->MoveSelectedCentersTo(TargetX + BlockOffsetX, TargetY + BlockOffsetY);
-  }
-  RunState.NeedsRedraw = true;
+  InsertMaterialElement(name, ExpandBareFileName(material), figure ? text : groups[n], figure);
   LastMaterialName = name;
   r.Value = "\"" + name + "\"";
   return r;
@@ -219,21 +222,7 @@ TmyFun TXK::LoadMaterialFile(std::string_view args, std::string_view folder) {
   const AnsiString text = LoadFileText(path);
   TStringList groups;
   const bool figure = SplitMaterialGroups(text, groups);
-  if (n < groups.Count()) {
-    Page->DeselectAll();
-    TL* layer = Page->Current();
-    if (figure)
-      layer->AddFramesGroup(name, text, true, PaperWidth, PaperHeight);
-    else
-      layer->InsertMaterialCentred(name, path, groups[n], 0, 0, true, false, PaperHeight,
-                                   PaperWidth);
-    layer->UpdateGroupBoxes(false);
-    if (PlaceAtTarget) {
-      PlaceAtTarget = false;
-      Page->MoveSelectedCentersTo(TargetX + BlockOffsetX, TargetY + BlockOffsetY);
-    }
-    RunState.NeedsRedraw = true;
-  }
+  if (n < groups.Count()) InsertMaterialElement(name, path, figure ? text : groups[n], figure);
   r.Value = "\"" + name + "\"";
   return r;
 }

@@ -341,6 +341,14 @@ class TXK {
   // The selection's name has a dollar mark: the family part before "$".
   static AnsiString FamilyOf(std::string_view name);
   bool HasCurrentLayer() const;
+  // One new selected element of the current layer: a figure material as a
+  // frames group, any other group centred on the paper; then the target
+  // placement when it was asked for.
+  void InsertMaterialElement(std::string_view name, std::string_view path,
+                             std::string_view text, bool figure);
+  // PlaceAtTarget: the selection's centre moves to the target point (plus
+  // the block offset), once.
+  void PlaceSelectionAtTarget();
   void PlayFramesRecorded(int frames, bool with_sound);
   void PlayFramesLive(int frames, bool with_sound);
   void AfterLoop(bool with_sound);

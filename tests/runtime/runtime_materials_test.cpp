@@ -62,6 +62,19 @@ TEST_F(MaterialsTest, AnInstanceIsOneElementCentredOnThePaper) {
   EXPECT_EQ(Layer().GroupCount, 2);
 }
 
+TEST_F(MaterialsTest, AMaterialGoesToTheTargetPointOnceWhenAskedTo) {
+  xk_->PlaceAtTarget = true;
+  xk_->TargetX = 20;
+  xk_->TargetY = 15;
+  xk_->BlockOffsetX = 3;
+  xk_->LoadMaterial("rock", {});
+  EXPECT_EQ(Named("rock")->CenterPoint().x, 23);
+  EXPECT_EQ(Named("rock")->CenterPoint().y, 15);
+  EXPECT_FALSE(xk_->PlaceAtTarget);
+  xk_->xk_load_all("star", {});
+  EXPECT_EQ(Named("star$0")->CenterPoint().x, kW / 2);  // only once
+}
+
 TEST_F(MaterialsTest, AFamilyShowsItsFirstCopyAndGetsACounter) {
   EXPECT_EQ(xk_->xk_load_all("star", {}).Value, "\"star$all\"");
   EXPECT_EQ(xk_->xk_load_all("star", {}).Value, "\"star_1$all\"");
