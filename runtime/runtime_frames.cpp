@@ -8,6 +8,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/caches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
@@ -232,6 +233,7 @@ void TXK::StepLayers(int frame) {
 
 void TXK::StepFrame(int frame, bool single_step) {
   if (Page == nullptr) return;
+  RandomFractionList().Clear();  // families draw their random values anew each frame
   std::vector<AnsiString> mirror_h, mirror_v, families;
   const auto note = [](std::vector<AnsiString>& list, const AnsiString& name) {
     for (const AnsiString& n : list)

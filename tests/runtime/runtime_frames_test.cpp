@@ -246,6 +246,18 @@ TEST_F(FrameLoopTest, CopyAnimationFollowsTheModeOfCopyZero) {
   }
 }
 
+TEST_F(FrameLoopTest, GroupActsPlayOneStepAFrame) {
+  TG& g = AddSquare("wheel", 20, 20, 20);
+  g.act_name = "旋转"_gbk;
+  g.act_value = 30;
+  g.mode_continue = "连续"_gbk;
+  RunState.Recording = true;
+  xk_->RunSegment(2);
+  EXPECT_EQ(g.spin_angle, 60);
+  xk_->RunSegment(1);
+  EXPECT_EQ(g.spin_angle, 90);
+}
+
 TEST_F(FrameLoopTest, ARunLeavesTheUsersDocumentPageAlone) {
   TP document(true);
   document.Current()->AddMaterial({}, {}, fakes::SquareGroupText("a", 5, 5, 10), 0, 0, false,
