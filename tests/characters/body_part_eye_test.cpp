@@ -125,6 +125,7 @@ TEST_F(Eye, NarrowEyeHasNoBallButKeepsItsTearsAndLashes) {
   EXPECT_EQ(eye.Width, 3);
   EXPECT_FALSE(AnyInRows(0, 80, kBall));
   EXPECT_TRUE(AnyInRows(20, 24, kRim));   // the drop just below the eye
+  EXPECT_TRUE(AnyInRows(0, 10, clBlack));  // lashes above it
 }
 
 TEST_F(Eye, LashesRiseAboveTheUpperLid) {
