@@ -195,7 +195,7 @@ std::string_view BlockCloserOf(std::string_view keyword) {
 
 int FindBlockEnd(const TStringList& lines, int i) {
   if (i < 0 || i >= lines.Count()) return -1;
-  const std::string_view opener = lines[i].substr(0, lines[i].find('='));
+  const std::string_view opener = std::string_view(lines[i]).substr(0, lines[i].find('='));
   const std::string_view closer = BlockCloserOf(opener);
   if (closer.empty()) return i;
   int depth = 0;
