@@ -5,6 +5,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
+#include "platform/paths.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/function_table.h"
 
@@ -41,6 +42,7 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
   }
   if (name == "printf") {
     const AnsiString text = ScriptFormat(args);
+    RunState.NeedsRedraw = true;
     TStringList& lines = Rt().PrintLines;
     if (lines.Count() >= kCMaxPrintLines) lines.Clear();
     lines.Add(text);
@@ -84,7 +86,9 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
     return {};
   }
   if (SplitBefore("_", name) == "list" && name.find('_') != AnsiString::npos) {
-    r = RunListFunction(name, args, Rt().ScriptList);
+    // A program's files stay beside it or in the user's resource folder.
+    const AnsiString base = ProgramFile.empty() ? ProgramFolderPath : platform::ExtractFileDir(ProgramFile);
+    r = RunListFunction(name, args, Rt().ScriptList, base, {base, UserResourceFolder});
     if (!r.ErrorText.empty()) AddMessage(r.ErrorText);
     return r.Value;
   }

@@ -22,6 +22,7 @@
 #include "platform/ui_services.h"
 #include "textlang/c_file_collection.h"
 #include "textlang/c_interpreter.h"
+#include "textlang/script_paths.h"
 
 namespace hlxk {
 
@@ -42,30 +43,6 @@ AnsiString QuotedArg(const AnsiString& statement, int k) {
   const AnsiString item = Trim(items[k]);
   if (item.empty() || (item[0] != '"' && item[0] != '\'')) return {};
   return TrimUnquoteArg(item);
-}
-
-bool ClimbsOut(const AnsiString& name) {
-  AnsiString part;
-  for (const char c : name) {
-    if (c == '\\' || c == '/') {
-      if (part == "..") return true;
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  return part == ".." || part == ".";
-}
-
-// The folder (model path, without trailing "\") holds the path.
-bool Inside(const AnsiString& folder, const AnsiString& path) {
-  if (folder.empty()) return false;
-  AnsiString f = folder;
-  while (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
-  const AnsiString dir = platform::ExtractFileDir(path);
-  return EqualsNoCase(dir, f) ||
-         (dir.size() > f.size() && EqualsNoCase(dir.substr(0, f.size()), f) &&
-          (dir[f.size()] == '\\' || dir[f.size()] == '/'));
 }
 
 }  // namespace
@@ -119,7 +96,7 @@ bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& ta
   // A named file: found beside the program, in the resource or the sound
   // folder, copied as it is; one elsewhere waits for the question.
   auto collectFile = [&](const AnsiString& name, const AnsiString& targetName) {
-    if (ClimbsOut(name)) {
+    if (PathClimbsOut(name)) {
       c.AddMessage(name + "的文件名不能含有..，没有复制"_gbk);
       ok = false;
       return;
@@ -139,7 +116,7 @@ bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& ta
     }
     if (!platform::FileExists(name)) return;
     for (const AnsiString& folder : trusted)
-      if (Inside(folder, name)) {
+      if (PathInsideFolder(folder, name)) {
         copyFile(name, to);
         return;
       }
@@ -163,7 +140,7 @@ bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& ta
     if (name == "xk_load" || name == "xk_load_all") {
       const AnsiString a = required(0);
       if (a.empty()) return false;
-      if (ClimbsOut(a) || platform::ExtractFileName(a) != a) {
+      if (PathClimbsOut(a) || platform::ExtractFileName(a) != a) {
         c.AddMessage(a + "的文件名不能含有文件夹，没有复制"_gbk);
         ok = false;
         continue;
@@ -205,7 +182,7 @@ bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& ta
       const AnsiString a = QuotedArg(statement, 0);
       if (a.empty()) continue;
       if (EqualsNoCase(platform::ExtractFileExt(a), ".hl")) {
-        if (ClimbsOut(a) || platform::ExtractFileName(a) != a) {
+        if (PathClimbsOut(a) || platform::ExtractFileName(a) != a) {
           collectFile(a, platform::ExtractFileName(a));
           continue;
         }

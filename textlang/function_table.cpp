@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "textlang/script_paths.h"
 
 namespace hlxk {
 
@@ -328,7 +329,9 @@ AnsiString ScriptFormat(std::string_view args) {
 
 // --- The list functions ------------------------------------------------------
 
-ScriptResult RunListFunction(std::string_view name, std::string_view args, TStringList& list) {
+ScriptResult RunListFunction(std::string_view name, std::string_view args, TStringList& list,
+                             std::string_view baseFolder,
+                             const std::vector<AnsiString>& writableFolders) {
   ScriptResult r;
   const AnsiString bad = "函数"_gbk + AnsiString(name) + "参数不对"_gbk;
   if (name == "list_clear") {
@@ -356,8 +359,13 @@ ScriptResult RunListFunction(std::string_view name, std::string_view args, TStri
     const int n = TextToInt(a);
     r.Value = "\"" + (n >= 0 && n < list.Count() ? list[n] : AnsiString()) + "\"";
   } else if (name == "list_save") {
-    const platform::FileResult w = platform::WriteWholeFile(Trim(a), list.Text());
-    if (!w.ok) r.ErrorText = platform::SaveFailedMessage(w, Trim(a));
+    const AnsiString path = WritablePathFor(a, baseFolder, writableFolders);
+    if (path.empty()) {
+      r.ErrorText = "函数list_save不能保存到"_gbk + Trim(a) + "：只能保存在程序或资源文件夹中"_gbk;
+      return r;
+    }
+    const platform::FileResult w = platform::WriteWholeFile(path, list.Text());
+    if (!w.ok) r.ErrorText = platform::SaveFailedMessage(w, path);
   } else {
     std::string bytes;
     if (!platform::FileExists(Trim(a)) || !platform::ReadWholeFile(Trim(a), bytes).ok) {

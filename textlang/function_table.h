@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -33,8 +34,12 @@ bool CallTextBuiltin(std::string_view name, std::string_view args, ScriptResult&
 AnsiString ScriptFormat(std::string_view args);
 
 // The list functions (list_clear, list_count, list_save, list_load,
-// list_add, list_data) on the runtime's script list.
-ScriptResult RunListFunction(std::string_view name, std::string_view args, TStringList& list);
+// list_add, list_data) on the runtime's script list.  list_save writes a
+// relative name into the base folder, and a full path only inside one of
+// the writable folders; anything else (and a name with "..") is refused.
+ScriptResult RunListFunction(std::string_view name, std::string_view args, TStringList& list,
+                             std::string_view baseFolder,
+                             const std::vector<AnsiString>& writableFolders);
 
 // Number of elements of an array value in one index position: the highest
 // index there plus one, 0 for an empty array.

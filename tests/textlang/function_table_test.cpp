@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/paths.h"
@@ -101,19 +102,33 @@ TEST(CBuiltins, PrintfFillsThePrintedLinesAndStartsAfreshAfterThirty) {
 TEST(CBuiltins, ListFunctionsKeepOneListAndSaveIt) {
   QTemporaryDir dir;
   // The path as a C-like text: "\t" would be a TAB there.
-  const AnsiString file =
-      platform::QPathToModel(QDir(dir.path()).filePath("l.txt"));
-  AnsiString written;
-  for (const char ch : file) written += ch == '\\' ? AnsiString("/") : AnsiString(1, ch);
+  const std::string file = QDir(dir.path()).filePath("l.txt").toStdString();
   CRun run;
-  ASSERT_TRUE(run.Run("char d; int n;\nint main() {\nlist_add(\"a\");\nlist_add(\"b\");\n"
-                      "d = list_data(1);\nn = list_count();\nlist_save(\"" + written +
-                      "\");\nlist_clear();\nlist_load(\"" + written + "\");\nn = n + list_count();\n"
-                      "list_data(1, 2);\nlist_nope(1);\nlist_load(\"" + written + ".none\");\n}\n"));
+  run.c.ProgramFile = platform::QPathToModel(QDir(dir.path()).filePath("main.c"));
+  ASSERT_TRUE(run.Run("char d; char e; int n;\nint main() {\nlist_add(\"a\");\nlist_add(\"b\");\n"
+                      "d = list_data(1);\nn = list_count();\nlist_save(\"" + file +
+                      "\");\nlist_clear();\nlist_load(\"" + file + "\");\nn = n + list_count();\n"
+                      "list_data(1, 2);\nlist_nope(1);\nlist_load(\"" + file + ".none\");\n"
+                      "e = list_data(7);\n}\n"));
   EXPECT_EQ(run.Global("d"), "\"b\"");
+  EXPECT_EQ(run.Global("e"), "\"\"");
   EXPECT_EQ(run.Global("n"), "4");
   EXPECT_EQ(run.Messages(), "[行:11]函数list_data参数不对\n[行:12]函数list_nope不存在\n"
-                            "[行:13]函数list_load调用文件" + written + ".none不存在\n");
+                            "[行:13]函数list_load调用文件" + file + ".none不存在\n");
+}
+
+TEST(CBuiltins, ListSaveWritesOnlyBesideTheProgramOrInTheResourceFolder) {
+  QTemporaryDir dir, elsewhere;
+  CRun run;
+  run.c.ProgramFile = platform::QPathToModel(QDir(dir.path()).filePath("main.c"));
+  const std::string outside = QDir(elsewhere.path()).filePath("x.txt").toStdString();
+  ASSERT_TRUE(run.Run("int main() {\nlist_add(\"a\");\nlist_save(\"scores.txt\");\n"
+                      "list_save(\"../up.txt\");\nlist_save(\"" + outside + "\");\n}\n"));
+  EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("scores.txt")));
+  EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("../up.txt")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(outside)));
+  EXPECT_EQ(run.Messages(), "[行:4]函数list_save不能保存到../up.txt：只能保存在程序或资源文件夹中\n"
+                            "[行:5]函数list_save不能保存到" + outside + "：只能保存在程序或资源文件夹中\n");
 }
 
 TEST(CBuiltins, SizeofCountsArrayElementsByPosition) {
