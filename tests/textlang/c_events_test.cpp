@@ -116,8 +116,15 @@ TEST(CEvents, WaitingInputReadsTheCapturedEvents) {
   mouse.ui.onPump = [&] {
     if (++turns == 2) InputEvent = kInputRightPress;
   };
-  ASSERT_TRUE(mouse.Run("int a = 9; int m;\nint main() {\na = waitkey(\"含\");\nInputEvent();\n}\n"));
+  ASSERT_TRUE(mouse.Run("int a = 9;\nint main() {\na = waitkey(\"含\");\n}\n"));
   EXPECT_EQ(mouse.Global("a"), "");
+
+  // getmouse gives the state minus one: a right press is MOUSE_RIGHTDOWN.
+  CRun right;
+  right.ui.onPump = [] { InputEvent = kInputRightPress; };
+  ASSERT_TRUE(right.Run("int m; int same;\nint main() {\nm = getmouse();\nsame = m == MOUSE_RIGHTDOWN;\n}\n"));
+  EXPECT_EQ(right.Global("m"), "6");
+  EXPECT_EQ(right.Global("same"), "1");
 }
 
 TEST(CEvents, AStopEndsAKeyWait) {
