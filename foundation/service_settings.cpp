@@ -10,6 +10,7 @@ namespace {
 
 struct State {
   AnsiString base;
+  AnsiString webService;
   std::int64_t maxMb = kDefaultMaxDownloadMb;
   std::map<std::string, std::string> digests;  // lower-case name -> lower-case hex
 };
@@ -38,6 +39,14 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 const AnsiString& DownloadServiceBase() { return S().base; }
 
 void SetDownloadServiceBase(std::string_view address) { S().base = Trim(address); }
+
+const AnsiString& WebServiceBase() { return S().webService; }
+
+void SetWebServiceBase(std::string_view address) {
+  AnsiString base = Trim(address);
+  if (!base.empty() && base.back() != '/') base += '/';
+  S().webService = base;
+}
 
 std::int64_t MaxDownloadBytes() { return S().maxMb * 1024 * 1024; }
 
@@ -71,6 +80,10 @@ bool ReadServiceSetting(std::string_view key, std::string_view value) {
     SetDownloadServiceBase(value);
     return true;
   }
+  if (EqualsNoCase(k, kWebServiceUrlKey)) {
+    SetWebServiceBase(value);
+    return true;
+  }
   if (EqualsNoCase(k, kDownloadMaxMbKey)) {
     const int mb = TextToInt(Trim(value));
     SetMaxDownloadMb(mb > 0 ? mb : kDefaultMaxDownloadMb);
@@ -86,6 +99,7 @@ bool ReadServiceSetting(std::string_view key, std::string_view value) {
 void WriteServiceSettings(TStringList& lines) {
   const State& s = S();
   if (!s.base.empty()) lines.Add(AnsiString(kDownloadUrlKey) + "=" + s.base);
+  if (!s.webService.empty()) lines.Add(AnsiString(kWebServiceUrlKey) + "=" + s.webService);
   if (s.maxMb != kDefaultMaxDownloadMb)
     lines.Add(AnsiString(kDownloadMaxMbKey) + "=" + std::to_string(s.maxMb));
   for (const auto& [name, hex] : s.digests)

@@ -8,6 +8,9 @@
 //                                    e.g. "http://dl.example.org:8080";
 //                                    empty (the default) means no service is
 //                                    configured and nothing is fetched.
+//   service_url=<base address>       the maker's web service (lists, uploads,
+//                                    lessons), ending in "/" (one is added);
+//                                    empty (the default): no service.
 //   download_max_mb=<whole MiB>      largest download accepted; default 1024.
 //   sha256_<package>=<64 hex digits> the SHA-256 digest of the package file
 //                                    as served, for the package named by the
@@ -27,6 +30,7 @@
 namespace hlxk {
 
 inline constexpr std::string_view kDownloadUrlKey = "download_url";
+inline constexpr std::string_view kWebServiceUrlKey = "service_url";
 inline constexpr std::string_view kDownloadMaxMbKey = "download_max_mb";
 inline constexpr std::string_view kPackageDigestKeyPrefix = "sha256_";
 inline constexpr std::int64_t kDefaultMaxDownloadMb = 1024;
@@ -34,6 +38,11 @@ inline constexpr std::int64_t kDefaultMaxDownloadMb = 1024;
 // The base address of the download service; empty when none is configured.
 const AnsiString& DownloadServiceBase();
 void SetDownloadServiceBase(std::string_view address);
+
+// The base address of the web service, ending in "/"; empty when none is
+// configured.
+const AnsiString& WebServiceBase();
+void SetWebServiceBase(std::string_view address);
 
 // The largest number of bytes a download may bring.
 std::int64_t MaxDownloadBytes();

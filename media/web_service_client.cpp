@@ -1,0 +1,206 @@
+#include "media/web_service_client.h"
+
+#include <httplib.h>
+
+#include <QRandomGenerator>
+
+#include "foundation/service_settings.h"
+#include "foundation/text_helpers.h"
+#include "foundation/web_address.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+constexpr int kQueryTimeoutSeconds = 25;
+
+void TakeCookies(const httplib::Response& res, std::map<std::string, std::string>& jar) {
+  for (auto [it, end] = res.headers.equal_range("Set-Cookie"); it != end; ++it) {
+    const std::string& v = it->second;
+    const size_t semi = v.find(';');
+    const std::string pair = v.substr(0, semi);
+    const size_t eq = pair.find('=');
+    if (eq == std::string::npos || eq == 0) continue;
+    jar[Trim(pair.substr(0, eq))] = Trim(pair.substr(eq + 1));
+  }
+}
+
+std::string CookieHeader(const std::map<std::string, std::string>& jar) {
+  std::string out;
+  for (const auto& [name, value] : jar) {
+    if (!out.empty()) out += "; ";
+    out += name + "=" + value;
+  }
+  return out;
+}
+
+}  // namespace
+
+TData_Http& Data_Http() {
+  static TData_Http instance;
+  return instance;
+}
+
+AnsiString TData_Http::ServiceBase() const { return WebServiceBase(); }
+AnsiString TData_Http::UserBase() const {
+  return ServiceBase().empty() ? AnsiString() : ServiceBase() + "01/";
+}
+
+AnsiString TData_Http::EncodeQueryValue(std::string_view gbk) {
+  static const char kHex[] = "0123456789ABCDEF";
+  AnsiString out;
+  for (unsigned char c : gbk) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+AnsiString TData_Http::ReplyValue(std::string_view reply, std::string_view key) {
+  AnsiString value;
+  const TStringList lines{AnsiString(reply)};
+  for (int i = 0; i < lines.Count(); ++i) {
+    const size_t eq = lines[i].find('=');
+    if (eq == AnsiString::npos) continue;
+    if (EqualsNoCase(std::string_view(lines[i]).substr(0, eq), key)) value = lines[i].substr(eq + 1);
+  }
+  return value;
+}
+
+bool TData_Http::Request(Client client, const std::string& method, const AnsiString& address,
+                         const std::string& body, const std::string& contentType, AnsiString& reply) {
+  reply.clear();
+  WebAddress where;
+  if (!ParseWebAddress(address, where)) {
+    LastError = "网址不对："_gbk + address;
+    return false;
+  }
+  IgnoreBrokenPipes();
+  httplib::Client http(where.schemeHostPort);
+  if (client == Client::kQuery) {
+    http.set_connection_timeout(kQueryTimeoutSeconds, 0);
+    http.set_read_timeout(kQueryTimeoutSeconds, 0);
+  } else {
+    http.set_connection_timeout(kQueryTimeoutSeconds, 0);
+    http.set_read_timeout(24 * 3600, 0);
+  }
+  auto& jar = cookies_[client == Client::kQuery ? 0 : 1];
+  httplib::Headers headers = {{"Accept", "text/html, */*"},
+                              {"User-Agent", "Mozilla/3.0 (compatible; hlxk)"}};
+  if (!jar.empty()) headers.emplace("Cookie", CookieHeader(jar));
+  const std::int64_t limit = MaxDownloadBytes();
+  bool tooLarge = false;
+  std::string data;
+  httplib::Result res = [&] {
+    if (method == "GET")
+      return http.Get(where.path, headers, [&](const char* bytes, size_t n) {
+        if (static_cast<std::int64_t>(data.size() + n) > limit) {
+          tooLarge = true;
+          return false;
+        }
+        data.append(bytes, n);
+        return true;
+      });
+    return http.Post(where.path, headers, body, contentType);
+  }();
+  if (!res) {
+    LastError = tooLarge ? "回复太大"_gbk : AnsiString(httplib::to_string(res.error()));
+    return false;
+  }
+  TakeCookies(*res, jar);
+  if (method != "GET") data = res->body;
+  if (res->status < 200 || res->status >= 300) {
+    LastError = "HTTP " + IntToText(res->status);
+    return false;
+  }
+  reply = data;
+  return true;
+}
+
+AnsiString TData_Http::GetText(const AnsiString& address) {
+  AnsiString reply;
+  Request(Client::kQuery, "GET", address, {}, {}, reply);
+  return reply;
+}
+
+AnsiString TData_Http::PostForm(const AnsiString& address, const std::vector<AnsiString>& lines) {
+  if (address.empty()) return {};
+  AnsiString body;
+  for (size_t i = 0; i < lines.size(); ++i) body += (i ? "&" : "") + lines[i];
+  AnsiString reply;
+  Request(Client::kQuery, "POST", address, body, "application/x-www-form-urlencoded", reply);
+  return reply;
+}
+
+AnsiString TData_Http::UploadFile(const AnsiString& address, const AnsiString& path, bool* ok) {
+  if (ok != nullptr) *ok = false;
+  if (path.empty()) return {};
+  std::string content;
+  const platform::FileResult read = platform::ReadWholeFile(path, content);
+  if (!read.ok) {
+    LastError = "文件读不出来："_gbk + platform::DisplayPath(path);
+    return {};
+  }
+  std::string boundary = "----hlxk";
+  for (int i = 0; i < 4; ++i) boundary += std::to_string(QRandomGenerator::system()->generate());
+  // The file's name only: the folders it lies in are nobody's business.
+  std::string name;
+  for (char c : platform::ExtractFileName(path))
+    if (c != '"' && c != '\r' && c != '\n') name += c;
+  std::string body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"upfile\"; filename=\"" +
+                     name + "\"\r\nContent-Type: application/octet-stream\r\n\r\n";
+  body += content;
+  body += "\r\n--" + boundary + "--\r\n";
+  AnsiString reply;
+  const bool sent = Request(Client::kUpload, "POST", address, body,
+                            "multipart/form-data; boundary=" + boundary, reply);
+  if (ok != nullptr) *ok = sent;
+  return reply;
+}
+
+AnsiString TData_Http::UploadUserFile(const AnsiString& userId, const AnsiString& path, bool* ok) {
+  return UploadFile(UserBase() + "uploadfile_b.php?id=" + EncodeQueryValue(userId), path, ok);
+}
+
+AnsiString TData_Http::GetUploadPath(const AnsiString& userId) {
+  return ReplyValue(GetText(UserBase() + "get_uploadpath_b.php?id=" + EncodeQueryValue(userId)), "Path");
+}
+
+AnsiString TData_Http::ChangeDisplayName(const AnsiString& userId, const AnsiString& name) {
+  return GetText(UserBase() + "modi_name.php?id=" + EncodeQueryValue(userId) +
+                 "&name=" + EncodeQueryValue(name));
+}
+
+AnsiString TData_Http::RequestTutor(const AnsiString& name, const AnsiString& telephone) {
+  return GetText(UserBase() + "online_ask_do.php?tel=" + EncodeQueryValue(telephone) +
+                 "&name=" + EncodeQueryValue(name));
+}
+
+AnsiString TData_Http::GetStudyText(const AnsiString& name) {
+  return GetText(ServiceBase() + "study/" + name);
+}
+
+bool TData_Http::DownloadStudyFile(const AnsiString& name, const AnsiString& localPath) {
+  AnsiString data;
+  if (!Request(Client::kQuery, "GET", ServiceBase() + "study/" + name, {}, {}, data)) return false;
+  if (data.size() <= 10) return false;
+  const AnsiString folder = platform::ExtractFileDir(localPath);
+  if (!folder.empty()) platform::ForceDirectories(folder);
+  return platform::WriteWholeFile(localPath, data).ok;
+}
+
+AnsiString TData_Http::GetDemoList() { return GetText(ServiceBase() + "demo/list.txt"); }
+AnsiString TData_Http::GetMaterialList() { return GetText(ServiceBase() + "sc/list.txt"); }
+
+}  // namespace hlxk
