@@ -22,6 +22,16 @@ namespace {
 
 std::string LowerAsciiString(std::string_view s) { return LowerAscii(s); }
 
+// The path as a pattern of the server's router that matches only itself.
+std::string ExactPattern(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (std::string_view(".^$|()[]{}*+?\\").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 std::string NewToken() {
   static const char kHex[] = "0123456789abcdef";
   std::string token;
@@ -144,6 +154,10 @@ AnsiString TPhoneServer::Url(std::string_view path) const {
   return "http://" + address_ + ":" + IntToText(port_) + "/" + token_ + "/" + AnsiString(path);
 }
 
+void TPhoneServer::AcceptQuery(std::string_view path, QObject* receiver, QueryTaker take) {
+  queries_.push_back({LowerAsciiString(path), receiver, std::move(take)});
+}
+
 void TPhoneServer::AcceptUploads(std::string_view path, const AnsiString& spoolFolder,
                                  std::int64_t limit, QObject* receiver, UploadTaker take) {
   uploads_.push_back({LowerAsciiString(path), spoolFolder, limit, receiver, std::move(take)});
@@ -198,6 +212,16 @@ void TPhoneServer::Install() {
     return req.path.substr(prefix.size());
   };
 
+  for (const Query& q : queries_) {
+    s.Get(ExactPattern(prefix + q.path), [q](const httplib::Request& req, httplib::Response& res) {
+      std::map<std::string, std::string> values;
+      for (const auto& [key, value] : req.params) values[key] = value;
+      QMetaObject::invokeMethod(q.receiver, [take = q.take, values] { take(values); },
+                                Qt::QueuedConnection);
+      res.set_content("ok", "text/plain");
+    });
+  }
+
   s.Get(".*", [this, below](const httplib::Request& req, httplib::Response& res) {
     const std::optional<std::string> rest = below(req);
     if (!rest) {
@@ -219,7 +243,7 @@ void TPhoneServer::Install() {
   });
 
   for (const Upload& up : uploads_) {
-    s.Post(prefix + up.path, [up](const httplib::Request& req, httplib::Response& res,
+    s.Post(ExactPattern(prefix + up.path), [up](const httplib::Request& req, httplib::Response& res,
                                   const httplib::ContentReader& reader) {
       // The body goes straight into a fresh spool file, bounded.
       const AnsiString spooled = platform::JoinPath(up.spoolFolder, "upload_" + NewToken() + ".part");

@@ -99,6 +99,12 @@ class TPhoneServer {
   void AcceptUploads(std::string_view path, const AnsiString& spoolFolder, std::int64_t limit,
                      QObject* receiver, UploadTaker take);
 
+  // A GET of the path (after the token) with a query: the query's values
+  // (UTF-8 as sent) go to `take` on the thread of `receiver`; the reply is
+  // "ok".  Set before Start.
+  using QueryTaker = std::function<void(const std::map<std::string, std::string>& values)>;
+  void AcceptQuery(std::string_view path, QObject* receiver, QueryTaker take);
+
  private:
   struct Upload {
     std::string path;
@@ -117,6 +123,12 @@ class TPhoneServer {
   std::string token_;
   std::atomic<std::shared_ptr<const TPhoneRoutes>> routes_;
   std::vector<Upload> uploads_;
+  struct Query {
+    std::string path;
+    QObject* receiver = nullptr;
+    QueryTaker take;
+  };
+  std::vector<Query> queries_;
 };
 
 }  // namespace hlxk

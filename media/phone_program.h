@@ -1,0 +1,45 @@
+// The block-program text exchanged with a phone page (Tdlg_sj_program): the
+// text the page fetches (/downtxt) and the text it sends back (/uptxt),
+// which may replace the program of the block-program editor, but only after
+// the user said yes when the editor holds a program of its own.
+//
+// The block-program editor stands on the same floor as this folder: it is
+// reached through TProgramEditorTarget, installed from above at start-up;
+// the default says that no editor is open.
+#pragma once
+
+#include <string_view>
+
+#include "media/phone_server.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TProgramEditorTarget {
+ public:
+  virtual ~TProgramEditorTarget() = default;
+  virtual bool EditorOpen() { return false; }
+  virtual AnsiString ProgramText() { return {}; }
+  virtual void LoadProgramText(const AnsiString& /*text*/) {}
+};
+TProgramEditorTarget& ProgramEditorTarget();
+void SetProgramEditorTarget(TProgramEditorTarget* target);
+
+// The text for the page: CR dropped; ",", ".", ":" and "=" kept as they
+// are; every run of other characters (line feeds too) as UTF-8,
+// percent-encoded.
+AnsiString EncodeProgramText(std::string_view gbk);
+// The uploaded value (GBK), split at TAB into lines.
+TStringList UploadedProgramLines(std::string_view value);
+
+// The routes of the exchange: "downtxt" gives the encoded text (no
+// Access-Control-Allow-Origin: the page comes from this server).
+TPhoneRoutes ProgramExchangeRoutes(std::string_view programText);
+
+// A text from the phone for the editor: loaded when the editor is open and
+// either holds no program, the same one, or the user agrees to replace it
+// ("用手机发来的程序替换编程窗口中的程序吗？").  True when it was loaded.
+bool TakePhoneProgram(const AnsiString& text);
+
+}  // namespace hlxk
