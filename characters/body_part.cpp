@@ -28,9 +28,14 @@ void Line(AnsiString& out, std::string_view key, std::string_view value) {
 // "x,y;" point lists: as many points as there are ';'.  A ',' ends x, a ';'
 // ends y and the point; a point without ',' keeps the x its entry had;
 // text after the last ';' is ignored.  The count is that of the separators
-// in the text, so the allocation never exceeds the text's own length.
+// in the text, held to kMaxOutlinePoints (a damaged text's count is bounded
+// before anything is allocated; the points past it are ignored).
+size_t BoundedCount(char separator, std::string_view text) {
+  return std::min(static_cast<size_t>(CountCharIn(separator, text)), kMaxOutlinePoints);
+}
+
 void ReadPoints(std::string_view text, TmyPoD& points) {
-  const size_t n = static_cast<size_t>(CountCharIn(';', text));
+  const size_t n = BoundedCount(';', text);
   points.resize(n);
   size_t i = 0;
   std::string number;
@@ -296,7 +301,7 @@ void TKU::SetPoText(std::string_view text) { ReadPoints(text, Po); }
 void TKU::SetBPoText(std::string_view text) { ReadPoints(text, b_Po); }
 
 void TKU::SetPo3Text(std::string_view text) {
-  const size_t n = static_cast<size_t>(CountCharIn(';', text));
+  const size_t n = BoundedCount(';', text);
   Po_3.resize(n);
   size_t i = 0;
   std::string number;
@@ -319,7 +324,7 @@ void TKU::SetPo3Text(std::string_view text) {
 }
 
 void TKU::SetPoDelText(std::string_view text) {
-  const size_t n = static_cast<size_t>(CountCharIn(',', text));
+  const size_t n = BoundedCount(',', text);
   po_del.assign(n, 0);
   size_t i = 0;
   std::string number;

@@ -291,17 +291,32 @@ void TKG::MirrorPartsAcross(TPointD a, TPointD b) {
   for (auto& part : parts) part->MirrorAcrossLine(a, b);
 }
 
+namespace {
+
+// A part never bound to its bone has no design outline: it is scaled as it
+// stands instead of losing its outline.
+void ScaleFromDesign(TKU& part, double fx, double fy, bool with_pen) {
+  if (part.DesignPo.empty())
+    part.Scale(fx, fy);
+  else if (with_pen)
+    part.ScaleDesignAndPen(fx, fy);
+  else
+    part.ScaleDesign(fx, fy);
+}
+
+}  // namespace
+
 void TKG::ScaleAllPartsFromDesign(double fx, double fy) {
-  for (auto& part : parts) part->ScaleDesign(fx, fy);
+  for (auto& part : parts) ScaleFromDesign(*part, fx, fy, false);
 }
 
 void TKG::ScaleAllPartsFromDesignWithPen(double fx, double fy) {
-  for (auto& part : parts) part->ScaleDesignAndPen(fx, fy);
+  for (auto& part : parts) ScaleFromDesign(*part, fx, fy, true);
 }
 
 void TKG::ScaleNamedPartsFromDesign(std::string_view name, double fx, double fy) {
   for (size_t i = 0; i < parts.size(); ++i)
-    if (IsInFaceFamily(name, static_cast<int>(i))) parts[i]->ScaleDesign(fx, fy);
+    if (IsInFaceFamily(name, static_cast<int>(i))) ScaleFromDesign(*parts[i], fx, fy, false);
 }
 
 void TKG::ScaleAllParts(double fx, double fy) {

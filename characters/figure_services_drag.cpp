@@ -1,7 +1,7 @@
 // Figure services that the shape's mouse code calls: bone hit tests, the
 // figure's part of a press and a drag, bone scaling and the cut between two
-// vertices.  Bones hold no parts yet, so the bone operations find nothing
-// and move nothing; what they do to the shape's own fields is done here.
+// vertices.  The hit tests and drags of bones and parts find nothing yet;
+// what they do to the shape's own fields is done here.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -105,7 +105,13 @@ void TU::FigurePress(int x, int y) {
   }
 }
 
-void TU::FitPartsToBones() {}
+void TU::FitPartsToBones() {
+  for (auto& bone : bones) {
+    // A bone whose joints are not in the list keeps its design frame.
+    if (!ValidVertex(*this, bone->p_idx1) || !ValidVertex(*this, bone->p_idx2)) continue;
+    bone->PlaceBetween(Po[static_cast<size_t>(bone->p_idx1)], Po[static_cast<size_t>(bone->p_idx2)]);
+  }
+}
 
 bool TU::FigureDragHandle(int code, int x, int y) {
   (void)code;
@@ -130,14 +136,28 @@ void TU::AnchorBonesToJoints() {
 
 // --- Scaling --------------------------------------------------------------------------
 
-void TU::ScaleBoneParts(double fx, double fy) {
-  (void)fx;
-  (void)fy;
+namespace {
+
+// Every bone is anchored at its start joint, then its parts are scaled from
+// their design frame (lines also in width when `with_pen`).
+void ScaleFigureParts(TU& u, double fx, double fy, bool with_pen) {
+  for (size_t i = 0; i < u.bones.size(); ++i) {
+    TKG& bone = *u.bones[i];
+    if (ValidVertex(u, bone.p_idx1)) {
+      const TPointD p = u.BoneStartPoint(static_cast<int>(i));
+      bone.SetAnchor(p.x, p.y);
+    }
+    if (with_pen)
+      bone.ScaleAllPartsFromDesignWithPen(fx, fy);
+    else
+      bone.ScaleAllPartsFromDesign(fx, fy);
+  }
 }
 
-void TU::ScaleBones(double fx, double fy) {
-  (void)fx;
-  (void)fy;
-}
+}  // namespace
+
+void TU::ScaleBoneParts(double fx, double fy) { ScaleFigureParts(*this, fx, fy, false); }
+
+void TU::ScaleBones(double fx, double fy) { ScaleFigureParts(*this, fx, fy, true); }
 
 }  // namespace hlxk

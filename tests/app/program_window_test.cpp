@@ -67,5 +67,40 @@ TEST(ProgramWindow, OpensWholeOnASmallScreen) {
   EXPECT_GE(shot.height(), 768 * 9 / 10);
 }
 
+// A document holding one standard skeleton figure, opened under Xvfb: the
+// figure is painted on the main window's canvas (its shirt and trouser
+// colours are there).
+TEST(ProgramWindow, ShowsAFigureOnTheCanvas) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed (build.sh installs the package xvfb)";
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  const QString document = data.filePath(QStringLiteral("figure.hl"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HLXK_TEST_DATA "/document/standard_figure.hl"), document));
+  const QString picture = data.filePath(QStringLiteral("figure.png"));
+  QProcessEnvironment env = ProgramEnvironment(data.path());
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  QProcess run;
+  run.setProcessEnvironment(env);
+  run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1366x768x24"),
+                   kProgram, QStringLiteral("--open"), document, QStringLiteral("--grab"), picture});
+  ASSERT_TRUE(run.waitForFinished(120000));
+  ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+  const QImage shot = QImage(picture).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(shot.isNull()) << run.readAllStandardError().toStdString();
+  if (const QByteArray keep = qgetenv("HLXK_SCREENSHOT_DIR"); !keep.isEmpty())
+    shot.save(QString::fromLocal8Bit(keep) + QStringLiteral("/window_figure.png"), "PNG");
+  int shirt = 0;
+  int trousers = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QRgb p = shot.pixel(x, y);
+      if (qRed(p) == 60 && qGreen(p) == 120 && qBlue(p) == 220) ++shirt;
+      if (qRed(p) == 50 && qGreen(p) == 60 && qBlue(p) == 90) ++trousers;
+    }
+  EXPECT_GT(shirt, 500);
+  EXPECT_GT(trousers, 500);
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -131,6 +131,25 @@ TEST_F(FigurePainting, SingleBonesPaintAlone) {
   EXPECT_EQ(At(20, 70), kWhite);
 }
 
+// A layer's paint-order list interleaves one figure's bones with another
+// group: the neck bone under the square, the head bone over it.
+TEST_F(FigurePainting, PaintOrderInterleavesBonesWithOtherGroups) {
+  const AnsiString bones = Bone(0, 19, ColouredPart("10,10;50,10;50,50;10,50;", kBodyColour)) +
+                           Bone(19, 20, ColouredPart("60,10;100,10;100,50;60,50;", kFaceColour));
+  TP page;
+  page.RawText = "L\r\nPaintOrder=1,19;2,0;1,20;\r\nG\r\nU=1\r\nShape=2222\r\nPo=" +
+                 AnsiString(figure_fixtures::kJoints) + "\r\nKG=" + EscapeBreaks56(bones) +
+                 "\r\nUEnd\r\nOrder=1\r\nGEnd\r\nG\r\nU=1\r\nShape=0\r\n"
+                 "Po=30,30;80,30;80,45;30,45;\r\nPenColor=65280\r\nBrushColor=65280\r\nUEnd\r\n"
+                 "Order=2\r\nGEnd\r\nLEnd\r\n";
+  page.ParseRawText();
+  ASSERT_EQ(page.Layer(0)->PaintOrder.size(), 3u);
+  page.Paint(bmp, nullptr, false);
+  EXPECT_EQ(At(40, 40), 0x00FF00) << "the square over the neck bone";
+  EXPECT_EQ(At(70, 40), kFaceColour) << "the head bone over the square";
+  EXPECT_EQ(At(20, 20), kBodyColour);
+}
+
 // A page whose layer 0 holds three groups; group 2 is a green square.
 struct HeldPage : HeldGroupSource {
   TP page;
