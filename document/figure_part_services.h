@@ -60,7 +60,11 @@ class FigurePartServices {
     return i >= 0 ? figure.bones[static_cast<size_t>(i)]->BlockText() : AnsiString{};
   }
   // Number of parts over all bones.
-  virtual int PartCount(const TU& /*figure*/) { return 0; }
+  virtual int PartCount(const TU& figure) {
+    size_t n = 0;
+    for (const auto& bone : figure.bones) n += bone->parts.size();
+    return static_cast<int>(n);
+  }
   // For a text laid along a path: the U blocks of its letters.
   virtual AnsiString TextPiecesText(TU& /*shape*/) { return {}; }
   // --- end of face, pose and bone painting steps --------------------------------

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 
 #include "characters/body_part.h"
 #include "characters/held_group_source.h"
@@ -20,6 +19,7 @@
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "support/fake_ui_services.h"
+#include "support/golden_picture.h"
 #include "support/program_switches_reset.h"
 #include "../document/document_file_fixtures.h"
 
@@ -323,6 +323,7 @@ TEST_F(StandardFigure, SavedBackIdenticallyAndAfterAChangeKeepsEveryBone) {
 
   TU& figure = *page.Layer(0)->Group(0)->Unit(0);
   ASSERT_EQ(figure.bones.size(), 16u);
+  EXPECT_EQ(page.Layer(0)->Group(0)->ElementCount(), 1 + 25) << "the figure and its parts";
   figure.bones[2]->parts[0]->BrushColor = 1;
   ASSERT_TRUE(doc.SaveDocument(saved, true));
   TDocument again;
@@ -347,18 +348,7 @@ TEST_F(StandardFigure, PaintsAsTheGoldenPicture) {
   paper.Canvas->Brush->Color = kWhite;
   paper.Canvas->FillRect({0, 0, 180, 300});
   page.Paint(paper, nullptr, false);
-  const QString golden = QStringLiteral(HLXK_TEST_DATA "/standard_figure.png");
-  if (const char* update = std::getenv("HLXK_UPDATE_FIXTURES"); update != nullptr && std::string(update) == "1") {
-    ASSERT_TRUE(paper.Image().save(golden, "PNG"));
-    GTEST_SKIP() << "golden picture written: " << golden.toStdString();
-  }
-  const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(expected.size(), QSize(180, 300)) << "missing golden picture " << golden.toStdString();
-  int differing = 0;
-  for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 180; ++x)
-      if ((expected.pixel(x, y) & 0xFFFFFF) != (paper.Image().pixel(x, y) & 0xFFFFFF)) ++differing;
-  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(testing_pictures::MatchesGoldenPicture(paper.Image(), "standard_figure.png"));
 }
 
 }  // namespace
