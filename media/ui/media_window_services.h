@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editor/media_services.h"
+#include "media/playback.h"
 
 class QWidget;
 
@@ -16,7 +17,12 @@ class TForm1;
 
 class TMediaWindowServices : public TMediaServices {
  public:
-  TMediaWindowServices(TForm1& form, QWidget* window) : form_(form), window_(window) {}
+  TMediaWindowServices(TForm1& form, QWidget* window)
+      : form_(form), window_(window), playback_(form) {}
+  // Page playback on the canvas.
+  bool PlaybackRunning() override { return playback_.Playing(); }
+  void StopPlayback() override { playback_.Stop(); }
+  void PlayFromFirstPage() override { playback_.Start(0); }
   // M_MP41Click: asks the frame size, makes the video and offers it to a
   // phone; a failure is reported with the log.
   void ExportMp4() override;
@@ -30,6 +36,7 @@ class TMediaWindowServices : public TMediaServices {
  private:
   TForm1& form_;
   QWidget* window_;
+  TPagePlayback playback_;
 };
 
 // Installs the services (and takes them out again when the result is
