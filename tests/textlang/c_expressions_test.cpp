@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The real stored into an int element is cut there alone.
         ValueCase{"int a[3] = {1, 2, 3}; int y;", "a[0] = 2.5; y = a[1] + a[2];", "y", "5"},
         ValueCase{"int a[3] = {1, 2, 3};", "a[0] = 2.5;", "a", "0=2\t1=2\t2=3\t"},
+        // The same for a local array.
+        ValueCase{"int y;", "int b[3] = {1, 2, 3}; b[1] = 7.5; y = b[0] * 100 + b[1] * 10 + b[2];",
+                  "y", "173"},
         ValueCase{"int k = KEY_UP, m = MOUSE_RIGHTDOWN;", "k = k + m;", "k", "44"},
         ValueCase{"double x;", "x = 3.5; x++;", "x", "4.5"},
         ValueCase{"int x;", "x = 3; x++; x++; x--;", "x", "4"},

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/paths.h"
+#include "support/fake_clock.h"
 #include "textlang/c_run_fixture.h"
 #include "textlang/function_table.h"
 
@@ -50,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltinCase{"strtoint(\"12\") + 1", "13"}, BuiltinCase{"split(\"a, b ,c\", \",\", 1)", "\"b\""},
         BuiltinCase{"split(\"a,b,c\", \",\", 5)", "\"\""},
         BuiltinCase{"splitcount(\"a,b,c\", \",\")", "3"}, BuiltinCase{"list_count()", "0"}));
+
+TEST(CBuiltins, DateAndTimeTextsHaveNoLeadingZeros) {
+  fakes::FakeClock clock;
+  clock.now = 45000.0 + (7 * 3600 + 8 * 60 + 9) / 86400.0;  // 2023-03-15 07:08:09
+  fakes::ScopedClock useClock(clock);
+  CRun run;
+  ASSERT_TRUE(run.Run("char d; char t; char b;\nint main() { d = getdate(); t = gettime(); b = getdatetime(); }\n"));
+  EXPECT_EQ(run.Global("d"), "\"2023-3-15\"");
+  EXPECT_EQ(run.Global("t"), "\"7:8:9\"");
+  EXPECT_EQ(run.Global("b"), "\"2023-3-15 7:8:9\"");
+}
 
 TEST(CBuiltins, WrongArgumentCountsAreReported) {
   CRun run;
