@@ -40,6 +40,24 @@ int SpeedStep(std::string_view name);
 int SpeedDivisor(std::string_view name);
 // 小 2, 中 3, 大 4, 特大 5; else 1.
 int SizeStepDivisor(std::string_view name);
+// Repeat words of speech, actions and expressions: the repeat count and a
+// second code (0 none; 101 first and last frame once; 10 slow; 20 very
+// slow; for the "<n>次后<pose>" words the count is the pose, 1 垂手, 2 抱胸,
+// 3 抱手, 4 插手, and the code the passes before it).  连续 0, 零次 -1,
+// 一次 … 十次 1 … 10, 首尾一次 1 with 101; 慢速… and 极慢… as the plain
+// words with 10 and 20; any other word 0, 0.
+struct TRepeatCounts {
+  int count = 0;
+  int code = 0;
+  bool operator==(const TRepeatCounts&) const = default;
+};
+TRepeatCounts RepeatWordToCounts(std::string_view word);
+// 1 一次 … 10 十次, -1 零次; anything else empty.
+AnsiString RepeatCountToWord(int count);
+// 10 再慢一点, 20 最慢; anything else 慢一点.
+AnsiString PaceCodeToSpeedWord(int code);
+// 高速 1, 中速 2, 低速 3, 极低速 4; else 1 (the scene effects' speeds).
+int SpeedWordIndex(std::string_view name);
 // One of 三次, 四次, 五次 with equal chance; the random source is seeded
 // from the clock first.
 AnsiString RandomRepeatName();

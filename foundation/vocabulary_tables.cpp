@@ -1,5 +1,6 @@
 // Key, time, speed, size, subtitle, motion and colour words.
 #include <algorithm>
+#include <utility>
 
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
@@ -60,6 +61,62 @@ int SpeedDivisor(std::string_view name) {
 
 int SizeStepDivisor(std::string_view name) {
   static const WordTable table{{"小", 2}, {"中", 3}, {"大", 4}, {"特大", 5}};
+  return table.ValueOr(name, 1);
+}
+
+namespace {
+
+// 一次 … 十次 with their counts.
+constexpr const char* kTimesWords[] = {"一次", "二次", "三次", "四次", "五次",
+                                       "六次", "七次", "八次", "九次", "十次"};
+
+// 连续 0, 一次 … 十次; -1 for any other word.
+int PlainRepeatCount(std::string_view word) {
+  if (word == "连续"_gbk) return 0;
+  for (int i = 0; i < 10; ++i)
+    if (word == platform::Utf8ToGbk(kTimesWords[i])) return i + 1;
+  return -1;
+}
+
+}  // namespace
+
+TRepeatCounts RepeatWordToCounts(std::string_view word) {
+  if (word == "零次"_gbk) return {-1, 0};
+  if (word == "首尾一次"_gbk) return {1, 101};
+  const int plain = PlainRepeatCount(word);
+  if (plain >= 0) return {plain, 0};
+  // <n>次后<pose>: the pose after one, two or three passes.
+  static const WordTable passes{{"一次后", 1}, {"二次后", 2}, {"三次后", 3}};
+  static const WordTable poses{{"垂手", 1}, {"抱胸", 2}, {"抱手", 3}, {"插手", 4}};
+  const AnsiString& after = "次后"_gbk;
+  const size_t at = std::string_view(word).find(after);
+  if (at != std::string_view::npos) {
+    const int* n = passes.Find(word.substr(0, at + after.size()));
+    const int* pose = poses.Find(word.substr(at + after.size()));
+    if (n != nullptr && pose != nullptr) return {*pose, *n};
+  }
+  for (const auto& [prefix, code] : {std::pair{"慢速"_gbk, 10}, std::pair{"极慢"_gbk, 20}}) {
+    if (word.substr(0, prefix.size()) != prefix) continue;
+    const int count = PlainRepeatCount(word.substr(prefix.size()));
+    if (count >= 0) return {count, code};
+  }
+  return {0, 0};
+}
+
+AnsiString RepeatCountToWord(int count) {
+  if (count == -1) return "零次"_gbk;
+  if (count >= 1 && count <= 10) return platform::Utf8ToGbk(kTimesWords[count - 1]);
+  return {};
+}
+
+AnsiString PaceCodeToSpeedWord(int code) {
+  if (code == 10) return "再慢一点"_gbk;
+  if (code == 20) return "最慢"_gbk;
+  return "慢一点"_gbk;
+}
+
+int SpeedWordIndex(std::string_view name) {
+  static const WordTable table{{"高速", 1}, {"中速", 2}, {"低速", 3}, {"极低速", 4}};
   return table.ValueOr(name, 1);
 }
 

@@ -353,4 +353,71 @@ TmyFun TXK::xk_del(std::string_view) {
   return {};
 }
 
+// --- Block statements on the current layer ----------------------------------------------
+
+void TXK::ClearCurrentLayer() {
+  if (!HasCurrentLayer()) return;
+  Page->Current()->DeleteNonBackground();
+  RunState.NeedsRedraw = true;
+}
+
+void TXK::MarkAsBackground(std::string_view word) {
+  if (HasCurrentLayer()) Page->Current()->MarkAsBackground(word);
+}
+
+void TXK::MarkAsLead(std::string_view text) {
+  if (HasCurrentLayer()) Page->Current()->SetSelectedRole(text);
+}
+
+void TXK::DeleteLayerCategory(std::string_view word) {
+  if (!HasCurrentLayer()) return;
+  Page->Current()->DeleteCategory(word);
+  RunState.NeedsRedraw = true;
+}
+
+int TXK::ExpireLayerElements(std::string_view event) {
+  if (!HasCurrentLayer()) return -1;
+  const int last = Page->Current()->ExpireByEvent(event);
+  if (last >= 0) RunState.NeedsRedraw = true;
+  return last;
+}
+
+void TXK::DeleteAllVideos() {
+  if (Page == nullptr) return;
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    for (int gi = 0; gi < layer.GroupCount; ++gi)
+      if (!layer.Group(gi)->MP4_file.empty()) layer.Group(gi)->Deleted = true;
+  }
+}
+
+void TXK::InsertPictureFile(int index, std::string_view file) {
+  if (!HasCurrentLayer()) return;
+  TL& layer = *Page->Current();
+  if (index < 0)
+    layer.AddPictureGroup(file, true);
+  else
+    layer.SetPictureGroup(index, file, true);
+  RunState.NeedsRedraw = true;
+}
+
+void TXK::InsertSequenceFile(std::string_view file) {
+  if (!HasCurrentLayer()) return;
+  Page->Current()->AddFrameSequenceGroup(file, true);
+  RunState.NeedsRedraw = true;
+}
+
+void TXK::SetSelectedProperty(std::string_view text) {
+  TG* g = SelectedGroup();
+  if (g == nullptr) return;
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return;
+  const auto after_colon = [](std::string_view part) {
+    const size_t colon = part.find(':');
+    return colon == std::string_view::npos ? std::string_view() : part.substr(colon + 1);
+  };
+  g->SetShapeMode(AnsiString(after_colon(text.substr(0, comma))) + "=" +
+                  AnsiString(after_colon(text.substr(comma + 1))));
+}
+
 }  // namespace hlxk

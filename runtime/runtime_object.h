@@ -201,6 +201,30 @@ class TXK {
   bool FamilyCounter(std::string_view family, int& count, int& current) const;
   void SetFamilyCurrent(std::string_view family, int current);
 
+  // Block statements on the current layer (nothing without one).
+  // 清除: every element that is not a background element is deleted.
+  void ClearCurrentLayer();
+  // 作为背景 with "所有", "所有素材", "所有标签" or (any other word) the
+  // selection.
+  void MarkAsBackground(std::string_view word);
+  // 作为主角: the note on every selected element.
+  void MarkAsLead(std::string_view text);
+  // 删除所有…: the elements of a category.
+  void DeleteLayerCategory(std::string_view word);
+  // The elements whose lifetime ends at the event (下一个, 下一素材 …); the
+  // index of the last one ended, -1 when none.
+  int ExpireLayerElements(std::string_view event);
+  // Every element of the page that shows a video is deleted.
+  void DeleteAllVideos();
+  // An element showing the picture file, added (index < 0) or in place of
+  // element index, named after the file, selected.
+  void InsertPictureFile(int index, std::string_view file);
+  // An element showing the frame-sequence file, named after it, selected.
+  void InsertSequenceFile(std::string_view file);
+  // 形状修剪: "<a>:<name>,<b>:<points>" gives the first selected element the
+  // shape mode "<name>=<points>".
+  void SetSelectedProperty(std::string_view text);
+
   // --- Motion modes and tracks (runtime_motion.cpp) ---------------------------------
   TmyFun SetMotionMode(std::string_view args);  // xk_mode
   TmyFun xk_layer_mode(std::string_view args);
@@ -211,6 +235,10 @@ class TXK {
   TmyFun xk_copy_to_trk(std::string_view args);
   // The track text as points: as many points as ";" in the text.
   static std::vector<TPoint> ParseTrackPoints(std::string_view text);
+  // An action track of L lines stretched to seconds x 10 lines when it is
+  // shorter (line i of the result is line i / (n x 10 / L) of the track,
+  // capped at L - 1); otherwise the text unchanged.
+  static AnsiString ResampleTrack(std::string_view text, int seconds);
   // "沿轨迹线,小,中速,连续" on the selection when a track statement asked for
   // it, once.
   void ApplyPendingTrackMotion();

@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"SpeedPercent", SpeedPercent, "中速", 50}, WordCase{"SpeedStep", SpeedStep, "中低速", -3},
         WordCase{"SpeedStep", SpeedStep, "极高速", 0}, WordCase{"SpeedDivisor", SpeedDivisor, "极低速", 20},
         WordCase{"SpeedDivisor", SpeedDivisor, "中速", 5}, WordCase{"SpeedDivisor", SpeedDivisor, "", 1},
+        WordCase{"SpeedWordIndex", SpeedWordIndex, "极低速", 4},
+        WordCase{"SpeedWordIndex", SpeedWordIndex, "中速", 2},
+        WordCase{"SpeedWordIndex", SpeedWordIndex, "极高速", 1},
         WordCase{"SizeStepDivisor", SizeStepDivisor, "特大", 5},
         WordCase{"SizeStepDivisor", SizeStepDivisor, "巨大", 1},
         // Sizes: words, numbers clamped, and texts that are no number.
@@ -282,6 +285,30 @@ TEST(Vocabulary, DefaultSkeletonTracks) {
   EXPECT_EQ(DefaultSkeletonTrack(4).substr(0, 27), "track=357,183.487943644413;");
   EXPECT_EQ(DefaultSkeletonTrack(0), "");
   EXPECT_EQ(DefaultSkeletonTrack(5), "");
+}
+
+TEST(RepeatWords, GiveTheCountAndTheSecondCode) {
+  struct Case {
+    const char* word;
+    int count;
+    int code;
+  };
+  const Case cases[] = {
+      {"连续", 0, 0},       {"零次", -1, 0},       {"一次", 1, 0},        {"十次", 10, 0},
+      {"首尾一次", 1, 101}, {"一次后垂手", 1, 1},  {"二次后抱手", 3, 2},  {"三次后插手", 4, 3},
+      {"慢速连续", 0, 10},  {"慢速三次", 3, 10},   {"极慢十次", 10, 20},  {"极慢", 0, 0},
+      {"四次后抱手", 0, 0}, {"一次后跳舞", 0, 0},  {"", 0, 0},            {"很多次", 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RepeatWordToCounts(platform::Utf8ToGbk(c.word)), (TRepeatCounts{c.count, c.code}))
+        << c.word;
+  EXPECT_EQ(RepeatCountToWord(3), platform::Utf8ToGbk("三次"));
+  EXPECT_EQ(RepeatCountToWord(-1), platform::Utf8ToGbk("零次"));
+  EXPECT_EQ(RepeatCountToWord(0), "");
+  EXPECT_EQ(RepeatCountToWord(11), "");
+  EXPECT_EQ(PaceCodeToSpeedWord(10), platform::Utf8ToGbk("再慢一点"));
+  EXPECT_EQ(PaceCodeToSpeedWord(20), platform::Utf8ToGbk("最慢"));
+  EXPECT_EQ(PaceCodeToSpeedWord(0), platform::Utf8ToGbk("慢一点"));
 }
 
 }  // namespace

@@ -140,6 +140,28 @@ TEST_F(MaterialsTest, DeletingTheSelectionOrItsWholeFamily) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Named("star$" + IntToText(i)), nullptr) << i;
 }
 
+TEST_F(MaterialsTest, BlockStatementsOnTheCurrentLayer) {
+  TG& hill = AddSquare("hill", 0, 0, 10);
+  TG& boat = AddSquare("boat", 0, 0, 10);
+  hill.G_select = 1;
+  xk_->MarkAsBackground("选中"_gbk);
+  EXPECT_TRUE(hill.bl_as_bk);
+  EXPECT_FALSE(boat.bl_as_bk);
+  xk_->xk_select("boat");
+  xk_->MarkAsLead("作为主角"_gbk);
+  EXPECT_EQ(boat.RoleText, "作为主角"_gbk);
+  xk_->SetSelectedProperty("a:heart,b:0,0;10,0;5,8;");
+  EXPECT_EQ(boat.shape_mode, "heart");
+  xk_->ClearCurrentLayer();
+  EXPECT_FALSE(hill.Deleted);  // background elements stay
+  EXPECT_TRUE(boat.Deleted);
+  EXPECT_EQ(xk_->ExpireLayerElements("下一素材"_gbk), -1);
+  TP empty;
+  TXK none(&empty, kW, kH, &clock_, &random_);
+  none.ClearCurrentLayer();
+  EXPECT_EQ(none.ExpireLayerElements("下一个"_gbk), -1);
+}
+
 TEST_F(MaterialsTest, MaterialFilesFromTheFolderWithTheirDefaultExtension) {
   QTemporaryDir other;
   const AnsiString folder = platform::QStringToGbk(other.path());
