@@ -206,5 +206,34 @@ TEST_F(RuntimeObjectTest, NestedRunsStopAtTheirCapWithOneMessage) {
   EXPECT_GT(entered, 0);
 }
 
+// A host whose every shown frame asks for another render: calls nested
+// inside calls.
+class RenderAgain : public TRuntimeHost {
+ public:
+  explicit RenderAgain(TXK& xk) : xk_(xk) {}
+  void ShowFrame(const platform::TBitmap&) override {
+    ++depth;
+    const TmyFun r = xk_.Call("xk_draw", "", {});
+    if (!r.ErrorText.empty()) last_error = r.ErrorText;
+  }
+  int depth = 0;
+  AnsiString last_error;
+
+ private:
+  TXK& xk_;
+};
+
+TEST_F(RuntimeObjectTest, NestedCallsStopAtTheirCapWithOneMessage) {
+  RenderAgain host(*xk_);
+  xk_->SetHost(&host);
+  const TmyFun r = xk_->Call("xk_draw", "", {});
+  EXPECT_EQ(r.ErrorText, "");
+  EXPECT_EQ(host.depth, kMaxCallDepth);
+  EXPECT_EQ(host.last_error, XkTooDeepText());
+  EXPECT_TRUE(StopRequested);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, XkTooDeepText());
+}
+
 }  // namespace
 }  // namespace hlxk
