@@ -131,9 +131,25 @@ bool IsRelationOperator(const AnsiString& t) {
 
 // --- Classes and names ---------------------------------------------------------
 
+namespace {
+
+// An operator between quoted stretches ("a" + "b" is no single text).
+bool OperatorOutsideQuotes(const AnsiString& t) {
+  bool quotes = false;
+  for (const char c : t) {
+    if (c == '"') quotes = !quotes;
+    else if (!quotes && std::string_view("+-*/%<>=!&|").find(c) != std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int TPro_c::ClassifyValue(const AnsiString& raw) {
   const AnsiString t = Trim(raw);
-  if (!t.empty() && t[0] == '"' && t.back() == '"') return 0;
+  if (!t.empty() && t[0] == '"' && t.back() == '"' && (t.size() == 1 || !OperatorOutsideQuotes(t)))
+    return 0;
   if (!t.empty() && IsFloatText(t)) return 1;
   bool arith = false, relation = false;
   int subscript = 0;  // what stands in a subscript is the index's own
@@ -314,6 +330,15 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     explicit Depth(int& x) : d(x) { ++d; }
     ~Depth() { --d; }
   } depth(evalDepth_);
+
+  // A number, a text or a plain name needs no reduction.
+  {
+    const AnsiString t = Trim(text);
+    const int cls = ClassifyValue(t);
+    if (cls == 1 || (cls == 0 && !textMode)) return t;
+    if (cls == 2 && t.find('(') == AnsiString::npos && t.find(',') == AnsiString::npos)
+      return ValueOfName(t, locals);
+  }
 
   std::vector<AnsiString> tokens;
   AnsiString cur;

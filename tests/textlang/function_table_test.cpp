@@ -96,10 +96,10 @@ TEST(CBuiltins, PrintfFillsThePrintedLinesAndStartsAfreshAfterThirty) {
   CRun run;
   ASSERT_TRUE(run.Run("int r; char s; int x = 5;\nint main() {\nr = printf(\"%d\", 5);\n"
                       "printf(\"x: \" + x);\nprintf(\"[%05d|%5d|%-3s|%8.2f|%x|%X]\", 42, 42, \"ab\", "
-                      "3.14159, 255, 255);\nsprintf(s, \"%d-%d\", 1, 2);\n}\n"));
+                      "3.14159, 255, 255);\nsprintf(s, \"%d-%d\", 1, 2);\nprintf(\"a\" + \"b\");\n}\n"));
   EXPECT_EQ(run.Global("r"), "1");
   EXPECT_EQ(run.Global("s"), "\"1-2\"");
-  EXPECT_EQ(run.Printed(), "5\nx: 5\n[00042|   42|ab |    3.14|ff|FF]\n");
+  EXPECT_EQ(run.Printed(), "5\nx: 5\n[00042|   42|ab |    3.14|ff|FF]\nab\n");
 
   CRun many;
   ASSERT_TRUE(many.Run("int main() { for (int i = 0; i < 31; i++) printf(\"%d\", i); }\n"));
