@@ -220,7 +220,9 @@ void TU::DrawBoneOverlay(TCanvas& canvas, int ox, int oy) {
     if (!joint_mode) {
       bone->current_part = -1;
     } else {
-      const TPointD start = BonePaintStart(*bone);
+      // The start joint as it stands (the anchor for one not in the list).
+      const TPointD start = HasJoint(*this, bone->p_idx1) ? Po[static_cast<size_t>(bone->p_idx1)]
+                                                          : TPointD{bone->anchor_x, bone->anchor_y};
       bone->DrawEditOverlay(canvas, ox, oy, part_editing, FloorToInt(start.x), FloorToInt(start.y));
     }
     if (!IsHandOrFootStart(bone->p_idx1) || !HasJoint(*this, bone->p_idx1) ||
