@@ -1,0 +1,36 @@
+// Animated GIFs made of pictures (Tdlg_merge_to_gif, "组合图片生成GIF") and
+// of whole documents (Tdlg_merge_files, "组合文件生成GIF动画"): every picture,
+// or every page of every document in list order, one frame.  The documents
+// are read apart from the open one, which stays as it was.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+// ⌊100 ÷ fps⌋ hundredths of a second, 12 when fps is not above 0.
+int GifDelayFor(double fps);
+// The frame-rate text as the dialogs read it (0 when not a number).
+double GifFrameRateOf(std::string_view text);
+
+// Appends the file unless the same path (ASCII case ignored) is listed;
+// true when it was added.
+bool AddListedFile(std::vector<AnsiString>& list, const AnsiString& file);
+
+// The pictures (PNG, GIF, BMP, JPEG; one that cannot be read is skipped) in
+// their own sizes, looping endlessly.  `step` runs after each picture.
+bool PicturesToGif(const std::vector<AnsiString>& files, double fps, const AnsiString& path,
+                   const std::function<void()>& step = {});
+
+// Every page of every document, each frame of its document's paper size
+// with the page's back colour and background picture; `loops` 0 loops
+// endlessly.  A document that cannot be read stops the run (nothing is
+// written) with the reason.
+bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int loops,
+                    const AnsiString& path, AnsiString& reason,
+                    const std::function<void(int page, int pages)>& step = {});
+
+}  // namespace hlxk
