@@ -5,12 +5,15 @@
 // "Open" reads and checks the file and then builds every page (the editor
 // builds a page when it is first shown); "save" writes every built page
 // again through the document's atomic save.  Each benchmark prints its
-// ratio to the plain read or write as the counter "x_plain".  The saved
+// ratio to the plain read or write as the counter "x_plain"; the plain
+// write is followed by one fsync of its bytes (a save must survive a crash,
+// so its baseline does too), as the save lines' label says.  The saved
 // bytes are checked to be the file's own.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -88,10 +91,14 @@ void PlainRead(const DocumentFile& file) {
   benchmark::DoNotOptimize(bytes.data());
 }
 
+// A plain write followed by one fsync of the same bytes: the least a write
+// that must survive a crash costs, the fair baseline of a safe save.
 void PlainWrite(const DocumentFile& file) {
   QFile f(hlxk::platform::ModelToQPath(file.root + "\\plain.hl"));
   f.open(QIODevice::WriteOnly | QIODevice::Truncate);
   f.write(file.bytes);
+  f.flush();
+  ::fsync(f.handle());
   f.close();
 }
 
@@ -116,6 +123,7 @@ void BM_PlainWrite(benchmark::State& state) {
   const DocumentFile& file = File(static_cast<int>(state.range(0)));
   for (auto _ : state) PlainWrite(file);
   state.SetBytesProcessed(int64_t(state.iterations()) * file.bytes.size());
+  state.SetLabel("write + fsync");
 }
 BENCHMARK(BM_PlainWrite)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
@@ -134,14 +142,15 @@ void BM_OpenAllPages(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["x_plain"] = total / static_cast<double>(state.iterations()) / plain;
+  state.counters["goal"] = 30;
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
 }
 BENCHMARK(BM_OpenAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Save of a document whose every page is built, over its own file as the
 // save command does; x_plain = its time over a plain write of the same
-// bytes, x_atomic over the atomic whole-file write (synced and renamed) of
-// them, the floor of any safe save.
+// bytes followed by one fsync (goal: 3), x_atomic over the atomic
+// whole-file write (synced and renamed) of them, the floor of any safe save.
 void BM_SaveAllPages(benchmark::State& state) {
   const DocumentFile& file = File(static_cast<int>(state.range(0)));
   std::unique_ptr<TDocument> doc = OpenAllPages(file);
@@ -161,7 +170,9 @@ void BM_SaveAllPages(benchmark::State& state) {
   const double each = total / static_cast<double>(state.iterations());
   state.counters["x_plain"] = each / plain;
   state.counters["x_atomic"] = each / atomic;
+  state.counters["goal"] = 3;
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
+  state.SetLabel("x_plain: over write + fsync");
 }
 BENCHMARK(BM_SaveAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
