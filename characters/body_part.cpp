@@ -54,27 +54,14 @@ void ReadPoints(std::string_view text, TmyPoD& points) {
   }
 }
 
-void AppendPoint(AnsiString& out, double x, double y) {
-  out += RealToText(x);
-  out += ',';
-  out += RealToText(y);
-  out += ';';
-}
-
-AnsiString PointsText(const TmyPoD& points) {
-  AnsiString out;
-  for (const TPointD& p : points) AppendPoint(out, p.x, p.y);
-  return out;
-}
-
 AnsiString ArcPointsText(const TPo3List& points) {
   AnsiString out;
   for (const TPo3Point& p : points) {
-    out += RealToText(p.x);
+    AppendRealText(out, p.x);
     out += ',';
-    out += RealToText(p.y);
+    AppendRealText(out, p.y);
     out += ':';
-    out += IntToText(p.flag);
+    AppendIntText(out, p.flag);
     out += ';';
   }
   return out;
@@ -141,16 +128,16 @@ AnsiString WriteBlockOf(const TKU& u, const TBlockOutline& o, bool with_names, b
   if (bounded) {
     AnsiString text;
     for (const TPointD& p : po)
-      AppendPoint(text, drawn_x(p) - dx - box.left, drawn_y(p) - dy - box.top);
+      AppendRealPoint(text, drawn_x(p) - dx - box.left, drawn_y(p) - dy - box.top);
     Line(out, "Po", text);
   } else if (o.arc_mode && !template_form) {
     Line(out, "Po_3", ArcPointsText(ArcPointsOf(po, *o.po3)));
   } else if (template_form) {
     AnsiString text;
-    for (const TPointD& p : po) AppendPoint(text, drawn_x(p), drawn_y(p));
+    for (const TPointD& p : po) AppendRealPoint(text, drawn_x(p), drawn_y(p));
     Line(out, "Po", text);
   } else {
-    Line(out, "Po", PointsText(po));
+    Line(out, "Po", RealPointsToText(po));
   }
   if (!u.po_del.empty()) Line(out, "po_del", IntsToText(u.po_del));
   Line(out, "PenWidth", RealToText(u.PenWidth));
@@ -173,7 +160,7 @@ AnsiString WriteBlockOf(const TKU& u, const TBlockOutline& o, bool with_names, b
   OptionalFlag(out, "no_eyeball", u.no_eyeball);
   OptionalFlag(out, "bl_main_u", u.bl_main_u);
   OptionalFlag(out, "bl_main_u_d", u.bl_main_u_d);
-  if (u.Shape == kPartTwoOutlines && !u.b_Po.empty()) Line(out, "b_po", PointsText(u.b_Po));
+  if (u.Shape == kPartTwoOutlines && !u.b_Po.empty()) Line(out, "b_po", RealPointsToText(u.b_Po));
   OptionalFlag(out, "Hide", u.Hide);
   OptionalFlag(out, "bl_skin", u.bl_skin);
   OptionalInt(out, "angle", u.angle, 0);
@@ -339,9 +326,9 @@ void TKU::SetPoDelText(std::string_view text) {
   }
 }
 
-AnsiString TKU::PoText() const { return PointsText(Po); }
+AnsiString TKU::PoText() const { return RealPointsToText(Po); }
 AnsiString TKU::Po3Text() const { return ArcPointsText(Po_3); }
-AnsiString TKU::BPoText() const { return PointsText(b_Po); }
+AnsiString TKU::BPoText() const { return RealPointsToText(b_Po); }
 
 // --- Arc points, outline lists, seams, snapshot ---------------------------------------------
 

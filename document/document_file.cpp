@@ -509,7 +509,7 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
   // from the saved document's own side file (Save As writes the new file
   // while the old document's side file is still open).
   if (!SideFileName.empty() && EqualsNoCase(SideFileName, platform::ChangeFileExt(path, ".hlt"))) {
-    const std::vector<AnsiString> saved = UsedSideFileNamesInText(body + "Main_Wav_File=" + MainWavFile + kCrLf);
+    const std::vector<AnsiString> saved = UsedSideFileNamesInText(body, MainWavFile);
     PictureStoreSetKeptNames(SideFile.get(), saved);
     DropUnusedSideFile(saved);
   }

@@ -201,7 +201,10 @@ class TDocument {
   // their turned copies), Bk_data of page backgrounds and MainWavFile.
   // Pages are read from their text, unparsed ones too.
   std::vector<AnsiString> UsedSideFileNames();
-  static std::vector<AnsiString> UsedSideFileNamesInText(std::string_view document_text);
+  // The same names in a document's text; main_wav_file, when given, counts
+  // too (after the text's names), as a Main_Wav_File line would.
+  static std::vector<AnsiString> UsedSideFileNamesInText(std::string_view document_text,
+                                                         std::string_view main_wav_file = {});
   // The side-file names the undo history may bring back: the snapshot
   // files and the layer histories of parsed pages.
   std::vector<AnsiString> UndoSideFileNames();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <unordered_set>
 
 #include "document/document_file.h"
 #include "document/emergency_save.h"
@@ -57,13 +58,24 @@ StoreWalk WalkStore(QIODevice* stream, const std::function<void(std::string_view
   return StoreWalk::kWhole;
 }
 
-void AddUnique(std::vector<AnsiString>& names, AnsiString name) {
-  if (name.empty()) return;
-  for (const AnsiString& n : names) {
-    if (EqualsNoCase(n, name)) return;
+// Names gathered each once, ASCII letter case ignored, in the order met; a
+// set keeps the look-up of a name already there short, however many
+// pictures a long document names.
+class NameList {
+ public:
+  void Add(AnsiString name) {
+    if (name.empty()) return;
+    AnsiString key = name;
+    for (char& c : key)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (seen_.insert(std::move(key)).second) names_.push_back(std::move(name));
   }
-  names.push_back(std::move(name));
-}
+  std::vector<AnsiString> Take() { return std::move(names_); }
+
+ private:
+  std::vector<AnsiString> names_;
+  std::unordered_set<AnsiString> seen_;
+};
 
 }  // namespace
 
@@ -136,22 +148,24 @@ void TDocument::CloseSideFile() {
   }
 }
 
-std::vector<AnsiString> TDocument::UsedSideFileNamesInText(std::string_view text) {
-  std::vector<AnsiString> names;
+std::vector<AnsiString> TDocument::UsedSideFileNamesInText(std::string_view text,
+                                                           std::string_view main_wav_file) {
+  NameList names;
   block_lines::ForEachLine(text, [&](std::string_view line) {
     std::string_view key, value;
     block_lines::SplitLine(line, key, value);
     if (value.empty()) return;
     if (EqualsNoCase(key, "png_name")) {
-      AddUnique(names, AnsiString(value));
-      AddUnique(names, AnsiString(value) + "_r");
+      names.Add(AnsiString(value));
+      names.Add(AnsiString(value) + "_r");
     } else if (EqualsNoCase(key, "big_png_name") || EqualsNoCase(key, "Main_Wav_File")) {
-      AddUnique(names, AnsiString(value));
+      names.Add(AnsiString(value));
     } else if (EqualsNoCase(key, "Bk_data")) {
-      AddUnique(names, UnescapeBreaks56(value));
+      names.Add(UnescapeBreaks56(value));
     }
   });
-  return names;
+  names.Add(AnsiString(main_wav_file));
+  return names.Take();
 }
 
 std::vector<AnsiString> TDocument::UsedSideFileNames() {

@@ -28,6 +28,9 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "document/group.h"
 #include "platform/gbk.h"
@@ -50,6 +53,26 @@ struct TPaintOrderEntry {
 // Lines of block text, read in place.
 namespace block_lines {
 
+// Where the first CR or LF at or after `from` lies in p[0, n); n for none.
+// Lines are short (a key and a number, mostly): sixteen bytes are looked
+// at in one step, with no call per line.
+inline size_t FindLineBreak(const char* p, size_t from, size_t n) {
+  size_t i = from;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  while (i + 16 <= n) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)));
+    if (hits != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    i += 16;
+  }
+#endif
+  for (; i < n; ++i)
+    if (p[i] == '\n' || p[i] == '\r') return i;
+  return n;
+}
+
 // The lines of a text one at a time, by the rules of ForEachLine below, with
 // where each one lies in the text: a reader can take a run of whole lines as
 // one piece of the text instead of joining them again.
@@ -61,26 +84,12 @@ class LineCursor {
     const size_t n = text_.size();
     if (next_ >= n) return false;
     start_ = next_;
-    // Lines end at LF, CR LF or a lone CR.  The next LF is found once and
-    // kept, so that lines of lone CRs do not search the rest of the text
-    // again each time.
+    // Lines end at LF, CR LF or a lone CR: the first CR or LF ends it.
     const char* base = text_.data();
-    if (lf_ < start_ || lf_ == kUnknown) {
-      const void* lf = std::memchr(base + start_, '\n', n - start_);
-      lf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - base) : n;
-    }
-    const size_t end = lf_;
-    const void* cr = std::memchr(base + start_, '\r', end - start_);
-    crlf_ = false;
-    if (cr != nullptr) {
-      const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - base);
-      crlf_ = at + 1 == end && end < n;
-      line = text_.substr(start_, at - start_);
-      next_ = crlf_ ? end + 1 : at + 1;
-      return true;
-    }
-    line = text_.substr(start_, end - start_);
-    next_ = end < n ? end + 1 : n;
+    const size_t at = FindLineBreak(base, start_, n);
+    line = text_.substr(start_, at - start_);
+    crlf_ = at + 1 < n && base[at] == '\r' && base[at + 1] == '\n';
+    next_ = at >= n ? n : crlf_ ? at + 2 : at + 1;
     return true;
   }
   // No line follows the one Next gave last.
@@ -93,11 +102,9 @@ class LineCursor {
   std::string_view Text() const { return text_; }
 
  private:
-  static constexpr size_t kUnknown = static_cast<size_t>(-1);
   std::string_view text_;
   size_t start_ = 0;
   size_t next_ = 0;
-  size_t lf_ = kUnknown;  // the first LF at or after start_, or the text's end
   bool crlf_ = false;
 };
 
@@ -124,9 +131,11 @@ inline bool HasSeveralLines(std::string_view text) {
 // The key (text before the first "=", the whole line when there is none)
 // and the value (text after it, empty when there is none).
 inline void SplitLine(std::string_view line, std::string_view& key, std::string_view& value) {
-  const size_t eq = line.find('=');
-  key = eq == std::string_view::npos ? line : line.substr(0, eq);
-  value = eq == std::string_view::npos ? std::string_view{} : line.substr(eq + 1);
+  // Keys are short: a plain loop, no call per line.
+  size_t eq = 0;
+  while (eq < line.size() && line[eq] != '=') ++eq;
+  key = line.substr(0, eq);
+  value = eq < line.size() ? line.substr(eq + 1) : std::string_view{};
 }
 
 }  // namespace block_lines

@@ -23,6 +23,7 @@ AnsiString PadLeftWith(std::string_view text, std::string_view pad, int width);
 AnsiString PadRightWith(std::string_view text, std::string_view pad, int width);
 AnsiString RealToText(double v);               // general format, 15 digits
 void AppendRealText(AnsiString& out, double v);  // RealToText(v) appended
+void AppendRealPoint(AnsiString& out, double x, double y);  // "x,y;" in RealToText
 AnsiString RealToTextDecimals(double v, int decimals);
 inline AnsiString BoolToText(bool b) { return b ? "1" : "0"; }
 inline AnsiString BoolToDigit(bool b) { return BoolToText(b); }

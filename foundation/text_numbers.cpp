@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include "foundation/text_helpers.h"
@@ -45,72 +46,147 @@ bool SpecialText(double v, AnsiString& out) {
 
 constexpr int kGeneralDigits = 15;
 
-// Appends a finite v in the general format: at most 15 significant digits
-// (rounded to nearest), no trailing zeros, the fixed form for decimal
-// exponents -3 ... 15 (0.000ddd ... ddd000) and otherwise d.dddE+-x; with
-// fixed_only always the fixed form.  Everything is made in place: the
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of m written so that they end just before `end`;
+// returns where they start.
+char* DigitsBefore(char* end, uint64_t m) {
+  while (m >= 100) {
+    const auto pair = static_cast<size_t>(m % 100) * 2;
+    m /= 100;
+    end -= 2;
+    end[0] = kDigitPairs[pair];
+    end[1] = kDigitPairs[pair + 1];
+  }
+  if (m >= 10) {
+    end -= 2;
+    end[0] = kDigitPairs[m * 2];
+    end[1] = kDigitPairs[m * 2 + 1];
+  } else {
+    *--end = static_cast<char>('0' + m);
+  }
+  return end;
+}
+
+// Drops the trailing zeros of m (a number of 15 or 16 digits has at most 15),
+// no more than d of them, counting d down.
+void DropTrailingZeros(uint64_t& m, int& d) {
+  if (d >= 8 && m % 100000000 == 0) {
+    m /= 100000000;
+    d -= 8;
+  }
+  if (d >= 4 && m % 10000 == 0) {
+    m /= 10000;
+    d -= 4;
+  }
+  if (d >= 2 && m % 100 == 0) {
+    m /= 100;
+    d -= 2;
+  }
+  if (d >= 1 && m % 10 == 0) {
+    m /= 10;
+    d -= 1;
+  }
+}
+
+// The general format: at most 15 significant digits (rounded to nearest),
+// no trailing zeros, the fixed form for decimal exponents -3 ... 15
+// (0.000ddd ... ddd000) and otherwise d.dddE+-x.
+//
+// The quick ways: the text of a finite v written so that it ends just
+// before `end` (at most 21 characters), for whole numbers below 10^15 and
+// the fixed range 10^-3 ... 10^9 of everyday coordinates and sizes; null for
+// any other value, which AppendGeneral then writes the general way.  The
 // writers call this for every coordinate of every outline.
-void AppendGeneral(AnsiString& out, double v, bool fixed_only) {
+char* QuickRealBefore(char* end, double v) {
   if (v == 0) {
-    out += '0';
+    *--end = '0';
+    return end;
+  }
+  const bool negative = v < 0;
+  if (negative) v = -v;
+  char* start = nullptr;
+  // Whole numbers below 10^15 are their own digits: the shortest text that
+  // reads back as an integer double below 2^53 is the integer itself.
+  // (Truncating casts stand for floor here and below: the values are
+  // positive and far below 2^63, and a cast needs no call into the maths
+  // library.)
+  if (v < 1e15 && v == static_cast<double>(static_cast<uint64_t>(v))) {
+    start = DigitsBefore(end, static_cast<uint64_t>(v));
+  } else if (v >= 1e-3 && v < 1e9) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    uint64_t m = 0;
+    int d = 0;
+    // Few decimals, as most coordinates have: when v x 10^k (k <= 3) comes
+    // out a whole number N, v lies within 2^-53 of N / 10^k relative to v
+    // (the product's rounding), less than half a unit of the 15th digit, so
+    // N / 10^k is v rounded to 15 digits.
+    for (int k = 1; k <= 3; ++k) {
+      const double t = v * kPowers[k];
+      const auto n = static_cast<uint64_t>(t);
+      if (t == static_cast<double>(n)) {
+        m = n;
+        d = k;
+        break;
+      }
+    }
+    if (d == 0) {
+      // v rounded to 15 significant digits is the whole number nearest to
+      // v x 10^d for the d that leaves 15 digits.  The computed product is
+      // within half a unit of its last place of the exact one, and away from
+      // an exact half that cannot move it across the half (the half is a
+      // multiple of that unit), so its rounding is that of the exact value;
+      // an exact half is left to the general way.  Rounded to 15 digits, the
+      // trailing zeros dropped, is also the shortest text when that has at
+      // most 15 digits (see AppendGeneral), so this gives the same text in
+      // every case.
+      //
+      // Digits before the point; 0, -1, -2 for 0.1 ..., 0.01 ..., 0.001 ...
+      // (the doubles nearest 0.1, 0.01 and 0.001 lie above them).
+      int whole_digits = v >= 0.1 ? 0 : v >= 0.01 ? -1 : -2;
+      if (v >= 1)
+        for (whole_digits = 1; whole_digits < 9 && v >= kPowers[whole_digits];) ++whole_digits;
+      d = kGeneralDigits - whole_digits;
+      const double p = v * kPowers[d];
+      const auto whole = static_cast<uint64_t>(p);
+      const double frac = p - static_cast<double>(whole);
+      if (frac == 0.5) return nullptr;
+      // Below a half (also just below the whole part) rounds down, above it up.
+      m = whole + (frac > 0.5 ? 1 : 0);
+    }
+    DropTrailingZeros(m, d);
+    // The d places after the point (leading zeros included; none is
+    // trailing now), the point, then the whole part ("0" for none).
+    start = end;
+    for (int i = 0; i < d; ++i) {
+      *--start = static_cast<char>('0' + m % 10);
+      m /= 10;
+    }
+    if (d > 0) *--start = '.';
+    start = DigitsBefore(start, m);
+  } else {
+    return nullptr;
+  }
+  if (negative) *--start = '-';
+  return start;
+}
+
+// Appends a finite v in the general format; with fixed_only always the fixed
+// form.
+void AppendGeneral(AnsiString& out, double v, bool fixed_only) {
+  char text[32];
+  char* const end = text + sizeof text;
+  if (const char* start = QuickRealBefore(end, v)) {
+    out.append(start, static_cast<size_t>(end - start));
     return;
   }
   if (v < 0) {
     out += '-';
     v = -v;
-  }
-  // Whole numbers below 10^15 are their own digits: the shortest text that
-  // reads back as an integer double below 2^53 is the integer itself.
-  if (v < 1e15 && v == std::floor(v)) {
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(v));
-    out.append(buf, static_cast<size_t>(res.ptr - buf));
-    return;
-  }
-  // The fixed range of everyday coordinates and sizes: v rounded to 15
-  // significant digits is the whole number nearest to v x 10^d for the d
-  // that leaves 15 digits.  The computed product is within half a unit of
-  // its last place of the exact one, and away from an exact half that cannot
-  // move it across the half (the half is a multiple of that unit), so its
-  // rounding is that of the exact value; an exact half is left to the
-  // general way below.  Rounded to 15 digits, the trailing zeros dropped, is
-  // also the shortest text when that has at most 15 digits (see below), so
-  // this gives the same text in every case.
-  if (v >= 1e-3 && v < 1e9) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-    // Digits before the point; 0, -1, -2 for 0.1 ..., 0.01 ..., 0.001 ...
-    // (the doubles nearest 0.1, 0.01 and 0.001 lie above them).
-    int whole_digits = v >= 0.1 ? 0 : v >= 0.01 ? -1 : -2;
-    if (v >= 1)
-      for (whole_digits = 1; whole_digits < 9 && v >= kPowers[whole_digits];) ++whole_digits;
-    int d = kGeneralDigits - whole_digits;
-    const double p = v * kPowers[d];
-    const double f = std::floor(p);
-    const double frac = p - f;
-    if (frac != 0.5) {
-      // Below a half (also just below f itself) rounds down, above it up.
-      uint64_t m = static_cast<uint64_t>(f) + (frac > 0.5 ? 1 : 0);
-      while (d > 0 && m % 10 == 0) {
-        m /= 10;
-        --d;
-      }
-      char buf[24];
-      const auto res = std::to_chars(buf, buf + sizeof buf, m);
-      const int n = static_cast<int>(res.ptr - buf);
-      if (d == 0) {
-        out.append(buf, static_cast<size_t>(n));
-      } else if (n <= d) {
-        out += "0.";
-        out.append(static_cast<size_t>(d - n), '0');
-        out.append(buf, static_cast<size_t>(n));
-      } else {
-        out.append(buf, static_cast<size_t>(n - d));
-        out += '.';
-        out.append(buf + n - d, static_cast<size_t>(d));
-      }
-      return;
-    }
   }
   // d.ddd...e+XX.  The shortest text that reads back as the same double is
   // quick to make; when it has no more than 15 digits it is also the value
@@ -258,8 +334,35 @@ int TextToInt(std::string_view text) {
 }
 
 double TextToReal(std::string_view text) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   size_t i = 0;
   const size_t n = text.size();
+  {
+    // The usual form in one pass: an optional sign, digits, an optional
+    // point and digits, 15 digits at most, nothing else.  Up to 15 digits
+    // are exact as a whole number, and so is their power of ten: one
+    // division gives the correctly rounded value, the same as from_chars.
+    size_t k = 0;
+    bool negative = false;
+    if (k < n && (text[k] == '-' || text[k] == '+')) negative = text[k++] == '-';
+    const size_t first = k;
+    uint64_t mantissa = 0;
+    while (k < n && IsDigit(text[k])) mantissa = mantissa * 10 + static_cast<uint64_t>(text[k++] - '0');
+    size_t count = k - first;
+    size_t decimals = 0;
+    if (k < n && text[k] == '.') {
+      const size_t point = ++k;
+      while (k < n && IsDigit(text[k])) mantissa = mantissa * 10 + static_cast<uint64_t>(text[k++] - '0');
+      decimals = k - point;
+      count += decimals;
+    }
+    if (k == n && count > 0 && count <= 15) {
+      double v = static_cast<double>(mantissa);
+      if (decimals > 0) v /= kPowers[decimals];
+      return negative ? -v : v;
+    }
+  }
   while (i < n && text[i] == ' ') ++i;
   bool negative = false;
   if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
@@ -289,12 +392,8 @@ double TextToReal(std::string_view text) {
   if (i != n) return 0;
   if (!digits) return 0;  // a lone separator
 
-  // Up to 15 digits without an exponent are exact as a whole number, and so
-  // is their power of ten: one division gives the correctly rounded value,
-  // the same as from_chars, much faster.  Documents are full of them.
+  // Up to 15 digits without an exponent, between spaces, the same way.
   if (!exponent && end - start <= 16) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     uint64_t mantissa = 0;
     int count = 0;
     int decimals = 0;
@@ -362,6 +461,27 @@ void AppendRealText(AnsiString& out, double v) {
   } else {
     AppendGeneral(out, v, false);
   }
+}
+
+void AppendRealPoint(AnsiString& out, double x, double y) {
+  // Most points go out in one piece: "x,y;" made backwards in a buffer.
+  char text[64];
+  char* const end = text + sizeof text;
+  char* start = end;
+  *--start = ';';
+  start = QuickRealBefore(start, y);
+  if (start != nullptr) {
+    *--start = ',';
+    start = QuickRealBefore(start, x);
+  }
+  if (start != nullptr) {
+    out.append(start, static_cast<size_t>(end - start));
+    return;
+  }
+  AppendRealText(out, x);
+  out += ',';
+  AppendRealText(out, y);
+  out += ';';
 }
 
 AnsiString RealToTextDecimals(double v, int decimals) {

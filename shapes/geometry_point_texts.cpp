@@ -12,7 +12,8 @@ AnsiString PointsToText(std::span<const TPoint> points) {
 
 AnsiString RealPointsToText(std::span<const TPointD> points) {
   AnsiString text;
-  for (const TPointD& p : points) text += RealToText(p.x) + "," + RealToText(p.y) + ";";
+  text.reserve(points.size() * 8);
+  for (const TPointD& p : points) AppendRealPoint(text, p.x, p.y);
   return text;
 }
 

@@ -54,16 +54,7 @@ int FirstExtreme(const std::vector<TCrossing>& list, Key key, bool largest) {
 
 }  // namespace
 
-AnsiString MyPoDToText(const TmyPoD& points) {
-  AnsiString out;
-  for (const TPointD& p : points) {
-    out += RealToText(p.x);
-    out += ',';
-    out += RealToText(p.y);
-    out += ';';
-  }
-  return out;
-}
+AnsiString MyPoDToText(const TmyPoD& points) { return RealPointsToText(points); }
 
 bool TLink_Line::Cut() {
   piece_a1.clear();

@@ -12,13 +12,6 @@ namespace hlxk {
 
 namespace {
 
-void AppendPoint(AnsiString& out, double x, double y) {
-  out += RealToText(x);
-  out += ',';
-  out += RealToText(y);
-  out += ';';
-}
-
 // The indices from the pinned vertex to the selected one, taken round the
 // outline; empty unless both are valid and more than one index apart.
 std::vector<size_t> PinSpan(const TU& u) {
@@ -62,7 +55,7 @@ AnsiString TU::ScaledIntPoText(double f) const {
 
 AnsiString TU::PinSpanText() const {
   AnsiString out;
-  for (size_t i : PinSpan(*this)) AppendPoint(out, Left + Po[i].x, Top + Po[i].y);
+  for (size_t i : PinSpan(*this)) AppendRealPoint(out, Left + Po[i].x, Top + Po[i].y);
   return out;
 }
 
@@ -75,7 +68,7 @@ AnsiString TU::BorderRingText(double f) const {
                    Top + h + Po[i].y * (Height - 2 * h) / Height};
   };
   AnsiString out;
-  auto add = [&out](TPointD p) { AppendPoint(out, p.x, p.y); };
+  auto add = [&out](TPointD p) { AppendRealPoint(out, p.x, p.y); };
   const std::vector<size_t> span = PinSpan(*this);
   if (span.empty()) {
     for (size_t i = Po.size(); i-- > 0;) add(inner(i));

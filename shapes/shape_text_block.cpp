@@ -8,6 +8,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure_services.h"
+#include "shapes/geometry.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -15,13 +16,6 @@ namespace hlxk {
 namespace {
 
 constexpr int kGrey = 8421504;  // RGB 128, 128, 128
-
-void AppendRealPoint(AnsiString& out, double x, double y) {
-  AppendRealText(out, x);
-  out += ',';
-  AppendRealText(out, y);
-  out += ';';
-}
 
 void AppendIntPoint(AnsiString& out, int x, int y) {
   AppendIntText(out, x);
@@ -32,13 +26,6 @@ void AppendIntPoint(AnsiString& out, int x, int y) {
 
 void AppendRealPoints(AnsiString& out, const TmyPoD& points) {
   for (const TPointD& p : points) AppendRealPoint(out, p.x, p.y);
-}
-
-AnsiString RealPointsText(const TmyPoD& points) {
-  AnsiString out;
-  out.reserve(points.size() * 8);
-  AppendRealPoints(out, points);
-  return out;
 }
 
 void AppendPo3Points(AnsiString& out, const TPo3List& points) {
@@ -350,8 +337,8 @@ void TU::ReadKey(std::string_view key, std::string_view value) {
 
 // --- Derived texts ---------------------------------------------------------------------------
 
-AnsiString TU::PoText() const { return RealPointsText(Po); }
-AnsiString TU::SecondPoText() const { return RealPointsText(b_po); }
+AnsiString TU::PoText() const { return RealPointsToText(Po); }
+AnsiString TU::SecondPoText() const { return RealPointsToText(b_po); }
 
 AnsiString TU::Po3Text() const {
   AnsiString out;

@@ -42,6 +42,14 @@ TEST(BlockLines, CursorGivesTheLinesOfAStringList) {
     for (int k = 0; k < n; ++k) text += pieces[random() % (i % 7 == 0 ? 6 : 5)];
     ASSERT_EQ(CursorLines(text), ListLines(text)) << testing::PrintToString(text);
   }
+  // Long runs between breaks, so that a break falls at every place of the
+  // sixteen-byte steps of the search and after the last whole step.
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const int n = static_cast<int>(random() % 90);
+    for (int k = 0; k < n; ++k) text += random() % 9 == 0 ? pieces[2 + random() % 2] : 'x';
+    ASSERT_EQ(CursorLines(text), ListLines(text)) << testing::PrintToString(text);
+  }
 }
 
 TEST(BlockLines, CursorTellsTheLastLineAndWhereLinesLie) {

@@ -1,6 +1,7 @@
 // The general format of RealToText against the first, straightforward
 // implementation kept here as the reference: the in-place formatter the
-// writers use must give the same text for every double.
+// writers use (for single values and for points) must give the same text
+// for every double.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -84,6 +85,13 @@ void ExpectSameAsReference(double v) {
   AnsiString appended = "x=";
   AppendRealText(appended, v);
   ASSERT_EQ(appended, "x=" + expected) << std::hexfloat << v;
+  // A point's text, the value as either coordinate.
+  AnsiString point;
+  AppendRealPoint(point, v, 1.5);
+  ASSERT_EQ(point, expected + ",1.5;") << std::hexfloat << v;
+  point = "p=";
+  AppendRealPoint(point, -2, v);
+  ASSERT_EQ(point, "p=-2," + expected + ";") << std::hexfloat << v;
 }
 
 TEST(RealToTextReference, EdgesOfEveryLayout) {
