@@ -344,6 +344,7 @@ bool TDocument::OpenDocumentFile(bool refresh) {
 }
 
 bool TDocument::OpenCheckedFile(std::string_view text, bool refresh) {
+  LastTextBytes = text.size();
   OpenSideFile();
   if (!OpenCheckedText(DocFileName, {}, text, refresh)) return false;
   // Pictures the side file does not hold are named, not left blank unsaid.
@@ -415,6 +416,8 @@ AnsiString TDocument::WriteDocumentHeader(int page_count, int fps, int edit_mode
 
 AnsiString TDocument::WriteDocumentRange(int first, int last) {
   AnsiString out = WriteDocumentHeader(last - first + 1, FrameRate, EditMode);
+  const bool whole = first == 0 && last == PageCount - 1;
+  if (whole) out.reserve(LastTextBytes + LastTextBytes / 16);
   if (BackgroundList.Count() > 0) {
     std::vector<AnsiString> keys;
     for (int i = first; i <= last; ++i) {
@@ -459,6 +462,7 @@ AnsiString TDocument::WriteDocumentRange(int first, int last) {
     if (TP* page = Page(i)) page->AppendText(out, true, {});
   }
   out += "HLEnd\r\n";
+  if (whole) LastTextBytes = out.size();
   return out;
 }
 

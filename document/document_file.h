@@ -307,6 +307,9 @@ class TDocument {
   // --- end of merging documents -------------------------------------------------------
 
   // ============================ fields =======================================
+  // The size of the document text last read or written whole: what the
+  // writer makes room for at once, rather than growing the text step by step.
+  size_t LastTextBytes = 0;
   std::vector<std::unique_ptr<TP>> Pages;
   int PageCount = 0;
   int CurPage = -1;
