@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "document/document_file.h"
 #include "document/layer.h"
@@ -15,15 +16,26 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 std::vector<AnsiString> MissingSidePictures(TDocument& document) {
+  // Each name once, in the order met; the set keeps that linear however
+  // many pictures the pages name.
   std::vector<AnsiString> named;
-  for (int i = 0; i < document.PageCount; ++i) {
-    block_lines::ForEachLine(document.Page(i)->GetTextWithVoice(), [&](std::string_view line) {
+  std::unordered_set<AnsiString> seen;
+  auto scan = [&](std::string_view text) {
+    block_lines::ForEachLine(text, [&](std::string_view line) {
       std::string_view key, value;
       block_lines::SplitLine(line, key, value);
       if (value.empty() || (!EqualsNoCase(key, "png_name") && !EqualsNoCase(key, "big_png_name")))
         return;
-      if (std::find(named.begin(), named.end(), value) == named.end()) named.emplace_back(value);
+      AnsiString name(value);
+      if (seen.insert(name).second) named.push_back(std::move(name));
     });
+  };
+  for (int i = 0; i < document.PageCount; ++i) {
+    TP* page = document.Page(i);
+    // A page still in raw form is read in place: its picture lines are all
+    // in its body (the page's own keys name no pictures).
+    if (!page->IsParsed()) scan(page->RawText);
+    else scan(page->GetTextWithVoice());
   }
   std::vector<AnsiString> missing;
   QIODevice* side = document.SideStream();
