@@ -121,20 +121,15 @@ char* QuickRealBefore(char* end, double v) {
                                          1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
     uint64_t m = 0;
     int d = 0;
-    // Few decimals, as most coordinates have: when v x 10^k (k <= 3) comes
-    // out a whole number N, v lies within 2^-53 of N / 10^k relative to v
+    // Up to three decimals, as most coordinates have: when v x 1000 comes
+    // out a whole number N, v lies within 2^-53 of N / 1000 relative to v
     // (the product's rounding), less than half a unit of the 15th digit, so
-    // N / 10^k is v rounded to 15 digits.
-    for (int k = 1; k <= 3; ++k) {
-      const double t = v * kPowers[k];
-      const auto n = static_cast<uint64_t>(t);
-      if (t == static_cast<double>(n)) {
-        m = n;
-        d = k;
-        break;
-      }
-    }
-    if (d == 0) {
+    // N / 1000 is v rounded to 15 digits (its zeros dropped below).
+    const double t = v * 1000;
+    if (const auto n = static_cast<uint64_t>(t); t == static_cast<double>(n)) {
+      m = n;
+      d = 3;
+    } else {
       // v rounded to 15 significant digits is the whole number nearest to
       // v x 10^d for the d that leaves 15 digits.  The computed product is
       // within half a unit of its last place of the exact one, and away from
