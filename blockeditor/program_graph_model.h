@@ -13,9 +13,11 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "blockeditor/statement_catalogue.h"
 #include "blockeditor/statement_display_text.h"
+#include "blocklang/statement_line_text.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -45,6 +47,21 @@ struct TProgramGraphHooks {
   // choice in its setting pro_block_show and writes its settings.
   std::function<void(bool)> BlockColumnMoved;
 };
+
+// The system clipboard as the editing commands see it.  The default reads
+// and writes the session clipboard; tests put a stand-in in its place.
+class TEditClipboard {
+ public:
+  virtual ~TEditClipboard() = default;
+  virtual AnsiString Text();
+  virtual void SetText(std::string_view text);
+  virtual bool HasFiles();
+  virtual bool HasPicture();
+};
+
+// What a paste found to do besides inserting the copy buffer: the window
+// acts on the picture, the files, or offers the text as speech or subtitle.
+enum class TPasteResult { Nothing, Inserted, Picture, Files, TextOffered };
 
 // Arguments of PaintBlock besides the box.
 struct TBlockPaint {
@@ -127,6 +144,59 @@ class TProgramGraphModel {
   // First program line whose keyword equals the given one exactly; -1.
   int FindStatementLine(std::string_view keyword) const;
 
+  // --- Editing commands (program_edit_commands.cpp) ---------------------
+  // Whole-program snapshots (ProgramLines' text), newest first, at most 30.
+  std::vector<AnsiString> UndoSnapshots;
+  int UndoIndex = -1;  // the snapshot the next undo restores; -1 none
+  // The program as it was when the first undo after a change left it, so
+  // that redo can come back all the way.
+  AnsiString RedoNewest;
+  bool HasRedoNewest = false;
+  TStringList CopyBuffer;
+  TStringList FoldedLines;  // "<head id>=<hidden line>", in folding order
+  TStringList HoldGroups;   // "<first hold row>=<count>"
+  AnsiString PendingPasteText;
+  TEditClipboard* Clipboard = &DefaultClipboard;
+
+  void PushUndo();
+  void ClearUndo();
+  void Undo();
+  void Redo();
+  bool HasSelection() const { return SelStart >= 0; }
+  // SelStart … the later of SelEnd and the end of the block SelStart opens
+  // into CopyBuffer (emptied first); removed with `remove`.  False, nothing
+  // copied, when the selection is outside the program.
+  bool CopySelection(bool remove);
+  void Cut();
+  void Copy();
+  TPasteResult Paste();
+  void Duplicate();
+  // The lines SelStart … SelEnd, the range carried on to the end of every
+  // block it opens so that no closer is left behind.
+  void DeleteSelection();
+  void DeleteSameKind();
+  void DeleteAbove();
+  void DeleteBelow();
+  void DeleteSegment();
+  // Copies of the lines, with fresh ids, at index `at` (appended for at < 0).
+  void InsertLineCopies(const TStringList& lines, int at);
+  TStringList CollectSegment(int head) const;
+  void CopySegmentInPlace();
+  void CopySegmentToEnd();
+  void InsertBreak();
+  void InsertSegment();
+  // "临时删除" or "恢复临时删除" (any other mode does nothing).
+  void TempDeleteOrRestore(std::string_view mode);
+  bool HasTempDeletedLine(int first, int last) const;
+  int NextSegmentHead(int from) const;
+  void FoldSegment(int a, std::string_view id, bool mark);
+  int UnfoldSegment(int a);
+  void FoldOrUnfoldSelected();
+  void ExpandAllFolds();
+  void RefoldAll();
+  bool HasFoldedHead() const;
+  static AnsiString LineId(std::string_view line) { return AnsiString(StatementLineId(line)); }
+
   // --- Canvas ---------------------------------------------------------------
   TBitmap CanvasBmp, ProgramBmp, PaletteBmp, TeacherBmp, IconBmp;
   TProgramGraphHooks Hooks;
@@ -202,6 +272,8 @@ class TProgramGraphModel {
   void PaintCategoryTabs(TCanvas& canvas);
   void PaintLetterStrip(TCanvas& canvas);
   void ShowCanvas();
+  void DeleteLines(int from, int last);
+  TEditClipboard DefaultClipboard;
 };
 
 // Rows whose keyword draws no block: their brackets show them ("条件",

@@ -132,6 +132,8 @@ bool SetClipboardFile(std::string_view path);
 // graphical session.
 AnsiString ClipboardText();
 bool SetClipboardText(std::string_view text);
+// Whether the clipboard holds a picture (false without a graphical session).
+bool ClipboardHasPicture();
 
 // --- Video re-encoding ---------------------------------------------------------------
 

@@ -61,4 +61,9 @@ bool SetClipboardText(std::string_view text) {
   return true;
 }
 
+bool ClipboardHasPicture() {
+  QClipboard* clipboard = SessionClipboard();
+  return clipboard && clipboard->mimeData() && clipboard->mimeData()->hasImage();
+}
+
 }  // namespace hlxk
