@@ -121,6 +121,10 @@ bool IsBracketRow(std::string_view keyword) {
                      [&](const AnsiString* k) { return EqualsNoCase(keyword, *k); });
 }
 
+bool IsBlockOpener(std::string_view k) {
+  return k == "自定义模块"_gbk || k == "按钮"_gbk || IsEventBlock(k);
+}
+
 namespace {
 
 bool RaisesStructureDepth(std::string_view k) {
@@ -129,10 +133,6 @@ bool RaisesStructureDepth(std::string_view k) {
 bool LowersStructureDepth(std::string_view k) {
   return EqualsNoCase(k, "endif") || EqualsNoCase(k, "endloop") || EqualsNoCase(k, "endcase");
 }
-bool IsBlockOpener(std::string_view k) {
-  return k == "自定义模块"_gbk || k == "按钮"_gbk || IsEventBlock(k);
-}
-
 template <typename Raises, typename Lowers>
 TStructureEnd FindEnd(const TStringList& lines, int from, std::string_view closer,
                       std::string_view opener, Raises raises, Lowers lowers) {

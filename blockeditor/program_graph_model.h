@@ -46,6 +46,9 @@ struct TProgramGraphHooks {
   // The block column moved (true: at the left); the main window keeps the
   // choice in its setting pro_block_show and writes its settings.
   std::function<void(bool)> BlockColumnMoved;
+  // Width and height of the main window's paper (a statement dropped from
+  // the palette is placed at its centre); empty: 800 × 600.
+  std::function<TPoint()> MainPaperSize;
 };
 
 // The system clipboard as the editing commands see it.  The default reads
@@ -197,6 +200,59 @@ class TProgramGraphModel {
   bool HasFoldedHead() const;
   static AnsiString LineId(std::string_view line) { return AnsiString(StatementLineId(line)); }
 
+  // --- Canvas mouse interaction (canvas_mouse.cpp) ----------------------
+  // Gesture state of the canvas: a press, what it hit, scrolling, dragging
+  // and box selection (Paper coordinates).
+  struct TGesture {
+    bool pressed = false;
+    int pressX = 0, pressY = 0;
+    int hitIndex = -1, hitArea = -1;  // area 0 program, 1 palette, -1 nothing
+    int holdHit = -1;
+    bool programScrollArmed = false, programScrollActive = false;
+    bool paletteScrollArmed = false, paletteScrollActive = false;
+    int scrollStartRow = 0;
+    bool dragging = false;
+    bool paletteDrag = false;   // the drag started on a palette row
+    bool fromProgram = false;   // the dragged lines were cut from the program
+    bool palettePress = false;  // the press hit a palette row
+    bool doubleClickSeen = false;
+    int lastDragX = 0, lastDragY = 0;
+    int edgeScroll = 0;  // -1 up, 1 down, 0 still (the scroll timer)
+  } Gesture;
+  // What a release or press asks of the window besides repainting.
+  enum class TCanvasAction { None, EditMenu, Dropped, Parked, FellAway, Selected, ClickedEmpty };
+  bool PositionsChanged = false;
+  int PaperHeight() const { return CanvasBmp.Height(); }
+  int ProgramWidth() const { return ProgramBmp.Width(); }
+  // The program row whose centre is within 15 of y and whose block is under
+  // x (segment, break and page rows across the whole width); with
+  // `structures` a structure's bracket counts for its opener first.
+  int RowAtInList(const TStringList& lines, int x, int y, int width, bool useCentre,
+                  bool structures) const;
+  int RowAt(int x, int y) const;
+  int StructureAt(const TStringList& lines, int x, int y) const;
+  struct THit {
+    int index = -1, area = -1;
+  };
+  THit CanvasHitTest(int x, int y);
+  int HoldRowAt(int x, int y) const;
+  int TakeHeldGroup(int row);
+  void SelectRowsInBox();
+  void DragOver(int x, int y);
+  // One tick of the edge scroll while a drag rests near the top or bottom.
+  void EdgeScrollTick();
+  void CompleteDroppedStatement(int row);
+  int ScrollLimit() const;
+  TCanvasAction MouseDown(bool right, int x, int y);
+  void MouseMove(int x, int y, bool leftHeld, bool ctrl);
+  TCanvasAction MouseUp(int x, int y, bool ctrlOrShift);
+  void DoubleClickPalette();
+  // Page Up, Page Down, Home, End, Up, Down as the canvas keys move TopRow.
+  enum class TCanvasKey { PageUp, PageDown, Home, End, Up, Down };
+  void CanvasKey(TCanvasKey key);
+  // A wheel step; `overPalette` when the pointer is right of the program.
+  void Wheel(bool down, bool overPalette);
+
   // --- Canvas ---------------------------------------------------------------
   TBitmap CanvasBmp, ProgramBmp, PaletteBmp, TeacherBmp, IconBmp;
   TProgramGraphHooks Hooks;
@@ -274,6 +330,7 @@ class TProgramGraphModel {
   void ShowCanvas();
   void DeleteLines(int from, int last);
   TEditClipboard DefaultClipboard;
+  void DropDragged(int x, int y);
 };
 
 // Rows whose keyword draws no block: their brackets show them ("条件",
@@ -281,6 +338,10 @@ class TProgramGraphModel {
 // "定时器", "自定义模块", "按钮", the mouse events and "按键"; ASCII case
 // ignored).
 bool IsBracketRow(std::string_view keyword);
+
+// Openers of blocks drawn with a left bracket ("自定义模块", "按钮" and the
+// event blocks; exact comparison).
+bool IsBlockOpener(std::string_view keyword);
 
 struct TStructureEnd {
   int end = 0;
