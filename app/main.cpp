@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 
+#include "blockeditor/ui/block_editor_window_services.h"
 #include "document/page.h"
 #include "editor/program_entry.h"
 #include "editor/program_options.h"
@@ -70,12 +71,14 @@ int main(int argc, char** argv) {
   hlxk::TMainSettings settings;
   std::unique_ptr<hlxk::MainWindow> window;
   std::unique_ptr<hlxk::TMediaWindowServices> media;
+  std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
 
   hlxk::ProgramForms forms;
   forms.create = [&] {
     hlxk::StartEditorSession(settings);
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
     media = hlxk::InstallMediaWindowServices(window->Form(), window.get());
+    blockEditor = hlxk::InstallBlockEditorWindow();
     if (!openPath.isEmpty()) window->SkipStartChoice();
     window->show();
     if (!openPath.isEmpty()) {
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
     hlxk::EndEditorSession(settings);
     hlxk::UninstallMediaWindowServices();
     media.reset();
+    hlxk::UninstallBlockEditorWindow();
+    blockEditor.reset();
     window.reset();
     ui.SetStatusHintHandler(nullptr);
   };

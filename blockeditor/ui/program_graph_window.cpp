@@ -1,0 +1,397 @@
+#include "blockeditor/ui/program_graph_window.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "foundation/small_text_helpers.h"
+#include "foundation/ui/transparent_panel.h"
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+constexpr int kCaptionHeight = 16;
+constexpr int kTopHeight = 30;
+constexpr int kBottomHeight = 48;
+constexpr int kTeacherStripWidth = 40;
+constexpr int kHintMs = 10000;
+constexpr int kAutoHideMs = 100;
+constexpr int kEdgeScrollMs = 200;
+
+QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
+
+QColor ToQColor(platform::TColor c) {
+  return QColor(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c));
+}
+
+void Fill(QWidget* w, const QColor& colour) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  w->setPalette(p);
+}
+
+QToolButton* Button(QWidget* parent, const AnsiString& hint, const char* text) {
+  auto* b = new QToolButton(parent);
+  b->setToolTip(Q(hint));
+  b->setText(QString::fromUtf8(text));
+  b->setAutoRaise(true);
+  return b;
+}
+
+}  // namespace
+
+// --- Paper ---------------------------------------------------------------------------------
+
+TBlockPaper::TBlockPaper(Tdlg_program_graph& owner, TProgramGraphModel& model, QWidget* parent)
+    : QWidget(parent), owner_(owner), model_(model) {
+  setObjectName("Paper");
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  scrollTimer_ = new QTimer(this);
+  scrollTimer_->setInterval(kEdgeScrollMs);
+  connect(scrollTimer_, &QTimer::timeout, this, [this] { model_.EdgeScrollTick(); });
+}
+
+void TBlockPaper::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!model_.CanvasBmp.Empty()) p.drawImage(0, 0, model_.CanvasBmp.Image());
+}
+
+void TBlockPaper::resizeEvent(QResizeEvent*) {
+  model_.LayoutCanvas(width(), height());
+  model_.Refresh();
+  model_.PaintPalette();
+}
+
+void TBlockPaper::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  setFocus();
+  const bool right = e->button() == Qt::RightButton;
+  if (model_.MouseDown(right, p.x(), p.y()) == TProgramGraphModel::TCanvasAction::EditMenu)
+    owner_.OpenEditMenu(e->globalPosition().toPoint());
+}
+
+void TBlockPaper::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  model_.MouseMove(p.x(), p.y(), e->buttons() & Qt::LeftButton, e->modifiers() & Qt::ControlModifier);
+  if (model_.Gesture.dragging && model_.Gesture.edgeScroll != 0) {
+    if (!scrollTimer_->isActive()) scrollTimer_->start();
+  } else {
+    scrollTimer_->stop();
+  }
+}
+
+void TBlockPaper::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  scrollTimer_->stop();
+  const bool ctrlOrShift = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+  const auto action = model_.MouseUp(p.x(), p.y(), ctrlOrShift);
+  if (action == TProgramGraphModel::TCanvasAction::Dropped) owner_.EnableStatementPanel(true);
+  update();
+}
+
+void TBlockPaper::mouseDoubleClickEvent(QMouseEvent* e) {
+  model_.Gesture.doubleClickSeen = true;
+  if (e->position().x() > model_.ProgramWidth()) model_.DoubleClickPalette();
+  else if (model_.SelStart >= 0) model_.FoldOrUnfoldSelected();
+}
+
+void TBlockPaper::wheelEvent(QWheelEvent* e) {
+  const bool down = e->angleDelta().y() < 0;
+  model_.Wheel(down, e->position().x() > model_.ProgramWidth());
+}
+
+void TBlockPaper::keyPressEvent(QKeyEvent* e) {
+  using K = TProgramGraphModel::TCanvasKey;
+  switch (e->key()) {
+    case Qt::Key_PageUp: model_.CanvasKey(K::PageUp); break;
+    case Qt::Key_PageDown: model_.CanvasKey(K::PageDown); break;
+    case Qt::Key_Home: model_.CanvasKey(K::Home); break;
+    case Qt::Key_End: model_.CanvasKey(K::End); break;
+    case Qt::Key_Up: model_.CanvasKey(K::Up); break;
+    case Qt::Key_Down: model_.CanvasKey(K::Down); break;
+    default: QWidget::keyPressEvent(e); return;
+  }
+}
+
+// --- Window ---------------------------------------------------------------------------------
+
+Tdlg_program_graph::Tdlg_program_graph(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("dlg_program_graph");
+  const QColor ui = ToQColor(Model.UiColour);
+  Fill(this, ui);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  // The window shrinks to a 5-pixel strip when it hides itself.
+  outer->setSizeConstraint(QLayout::SetNoConstraint);
+
+  caption_ = new QLabel(Q("积木编程"_gbk), this);
+  caption_->setObjectName("PnCaption");
+  caption_->setFixedHeight(kCaptionHeight);
+  Fill(caption_, QColor(0, 0, 255));
+  caption_->setStyleSheet("color: white; font-size: 8pt;");
+  caption_->installEventFilter(this);
+  outer->addWidget(caption_);
+
+  auto* top = new QWidget(this);
+  top->setObjectName("PnTop");
+  top->setFixedHeight(kTopHeight);
+  auto* topRow = new QHBoxLayout(top);
+  topRow->setContentsMargins(2, 2, 2, 2);
+  topRow->addStretch();
+  auto* sbClose = Button(top, "关闭本窗口"_gbk, "X");
+  sbMax_ = Button(top, "窗口最大"_gbk, "[]");
+  sbWin_ = Button(top, "窗口复原"_gbk, "=");
+  sbAutoHide_ = Button(top, "窗口自动隐藏/不隐藏"_gbk, "^");
+  for (QToolButton* b : {sbAutoHide_, sbMax_, sbWin_, sbClose}) topRow->addWidget(b);
+  sbWin_->hide();
+  connect(sbClose, &QToolButton::clicked, this, [this] { CloseEditor(); });
+  connect(sbMax_, &QToolButton::clicked, this, [this] { SB_MaxClick(); });
+  connect(sbWin_, &QToolButton::clicked, this, [this] { SB_WinClick(); });
+  connect(sbAutoHide_, &QToolButton::clicked, this, [this] { SpeedButton25Click(); });
+  outer->addWidget(top);
+
+  auto* middle = new QHBoxLayout;
+  middle->setSpacing(0);
+  teacherStrip_ = new QWidget(this);
+  teacherStrip_->setObjectName("PnLL");
+  teacherStrip_->setFixedWidth(kTeacherStripWidth);
+  teacherStrip_->hide();
+  middle->addWidget(teacherStrip_);
+  paper_ = new TBlockPaper(*this, Model, this);
+  middle->addWidget(paper_, 1);
+  outer->addLayout(middle, 1);
+
+  pnB_ = new QWidget(this);
+  pnB_->setObjectName("PnB");
+  pnB_->setFixedHeight(kBottomHeight);
+  Fill(pnB_, ui);
+  outer->addWidget(pnB_);
+
+  overlay_ = new TTransparentPanel(this);
+  overlay_->hide();
+  connect(overlay_, &TTransparentPanel::Clicked, this, [this] { OverlayClick(); });
+
+  hint_ = new QLabel(this);
+  hint_->setObjectName("PnHint");
+  Fill(hint_, ui);
+  hint_->hide();
+  hint_->installEventFilter(this);
+  timerHint_ = new QTimer(this);
+  timerHint_->setSingleShot(true);
+  timerHint_->setInterval(kHintMs);
+  connect(timerHint_, &QTimer::timeout, hint_, &QWidget::hide);
+
+  timerAutoHide_ = new QTimer(this);
+  timerAutoHide_->setInterval(kAutoHideMs);
+  connect(timerAutoHide_, &QTimer::timeout, this,
+          [this] { Timer_auto_hideTimer(frameGeometry().contains(QCursor::pos())); });
+
+  Model.Hooks.ShowCanvas = [this](const platform::TBitmap&) { paper_->update(); };
+  BuildEditMenu();
+}
+
+Tdlg_program_graph::~Tdlg_program_graph() { Model.Hooks = {}; }
+
+QWidget* Tdlg_program_graph::Overlay() const { return overlay_; }
+
+// --- Sizing ---------------------------------------------------------------------------------
+
+TEditorFrameInput Tdlg_program_graph::FrameInput() const {
+  TEditorFrameInput in;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    in.screenWidth = screen->geometry().width();
+    in.screenHeight = screen->geometry().height();
+  }
+  in.taskbarHeight = TaskbarHeight();
+  in.paperRight = PaperRight ? PaperRight() : 0;
+  in.teacherStrip = !teacherStrip_->isHidden();
+  return in;
+}
+
+void Tdlg_program_graph::ApplyFrame(const TEditorFrame& f) {
+  SavedHeight = f.height;
+  setGeometry(f.left, f.top, f.width, f.height);
+  Model.Refresh();
+  Model.PaintPalette();
+}
+
+void Tdlg_program_graph::SB_MaxClick() {
+  Maximised = true;
+  sbMax_->hide();
+  sbWin_->hide();
+  ApplyFrame(EditorFrameFor(FrameInput(), true));
+}
+
+void Tdlg_program_graph::SB_WinClick() {
+  Maximised = false;
+  sbWin_->hide();
+  sbMax_->show();
+  ApplyFrame(EditorFrameFor(FrameInput(), false));
+}
+
+void Tdlg_program_graph::PnCaptionDblClick() { Maximised ? SB_WinClick() : SB_MaxClick(); }
+
+void Tdlg_program_graph::ReapplyWindowSize() { Maximised ? SB_MaxClick() : SB_WinClick(); }
+
+void Tdlg_program_graph::SetTeacherStripVisible(bool on) {
+  teacherStrip_->setVisible(on);
+  Model.TeacherStripVisible = on;
+}
+
+// --- Auto-hide ------------------------------------------------------------------------------
+
+void Tdlg_program_graph::SpeedButton25Click() {
+  if (timerAutoHide_->isActive()) {
+    timerAutoHide_->stop();
+    return;
+  }
+  if (SavedHeight <= 0) SavedHeight = height();
+  resize(width(), kEditorHiddenHeight);
+  AutoHidden = true;
+  timerAutoHide_->start();
+}
+
+void Tdlg_program_graph::Timer_auto_hideTimer(bool pointerInside) {
+  if (PagePanelVisible && PagePanelVisible()) {
+    timerAutoHide_->stop();
+    return;
+  }
+  if (y() < 0) move(x(), 0);
+  const TAutoHide next = AutoHideTick({height(), SavedHeight, AutoHidden}, pointerInside);
+  SavedHeight = next.savedHeight;
+  AutoHidden = next.hidden;
+  if (next.height != height()) resize(width(), next.height);
+}
+
+void Tdlg_program_graph::UnhideWindow() {
+  const TAutoHide next = Unhide({height(), SavedHeight, AutoHidden});
+  AutoHidden = next.hidden;
+  if (next.height != height()) resize(width(), next.height);
+}
+
+// --- Hint panel, teacher view ------------------------------------------------------------------
+
+void Tdlg_program_graph::ShowHintMessage(const AnsiString& text, int kind) {
+  hint_->setText(Q(text));
+  hint_->setStyleSheet(kind == 1 ? "color: blue;" : "color: black;");
+  hint_->setCursor(kind == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  hint_->setProperty("kind", kind);
+  const int w = hint_->fontMetrics().horizontalAdvance(hint_->text()) + 20;
+  const int h = hint_->sizeHint().height();
+  const QRect paper = paper_->geometry();
+  hint_->setGeometry(paper.left() + (paper.width() - w) / 2, paper.bottom() - h, w, h);
+  hint_->show();
+  hint_->raise();
+  timerHint_->start();
+}
+
+void Tdlg_program_graph::SetTeacherMode(bool on) { Model.TeacherMode = on; }
+
+void Tdlg_program_graph::EnableStatementPanel(bool on) {
+  if (on) {
+    Fill(pnB_, ToQColor(Model.UiColour));
+    pnB_->setEnabled(true);
+    overlay_->hide();
+    return;
+  }
+  Fill(pnB_, QColor(169, 236, 147));
+  pnB_->setEnabled(false);
+  overlay_->setGeometry(pnB_->geometry());
+  overlay_->show();
+  overlay_->raise();
+}
+
+void Tdlg_program_graph::OverlayClick() {
+  SetTeacherMode(false);
+  Model.PanelLine = -1;
+  EnableStatementPanel(true);
+}
+
+void Tdlg_program_graph::CloseEditor() {
+  timerAutoHide_->stop();
+  hide();
+}
+
+bool Tdlg_program_graph::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == caption_) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseButtonDblClick: PnCaptionDblClick(); return true;
+      case QEvent::MouseButtonPress:
+        captionPressed_ = true;
+        dragFrom_ = me->globalPosition().toPoint() - frameGeometry().topLeft();
+        return true;
+      case QEvent::MouseMove:
+        if (timerAutoHide_->isActive()) UnhideWindow();
+        if (captionPressed_ && (me->buttons() & Qt::LeftButton))
+          move(me->globalPosition().toPoint() - dragFrom_);
+        return true;
+      case QEvent::MouseButtonRelease: captionPressed_ = false; return true;
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// --- Edit menu ------------------------------------------------------------------------------------
+
+void Tdlg_program_graph::BuildEditMenu() {
+  popupMenu1_ = new QMenu(this);
+  const auto add = [this](const AnsiString& caption, auto&& slot) {
+    QAction* a = popupMenu1_->addAction(Q(caption));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  undo_ = add("撤销(&Z)"_gbk, [this] { Model.Undo(); });
+  redo_ = add("重做(&U)"_gbk, [this] { Model.Redo(); });
+  popupMenu1_->addSeparator();
+  cut_ = add("剪切(&X)"_gbk, [this] { Model.Cut(); });
+  copy_ = add("复制(&C)"_gbk, [this] { Model.Copy(); });
+  paste_ = add("粘贴(&V)"_gbk, [this] { Model.Paste(); });
+  add("复制一个(&Y)"_gbk, [this] { Model.Duplicate(); });
+  popupMenu1_->addSeparator();
+  tempDelete_ = add("临时删除(&D)"_gbk, [this] {
+    Model.TempDeleteOrRestore(platform::QStringToGbk(tempDelete_->text().section('(', 0, 0)));
+  });
+  expandAll_ = add("展开所有分段折叠"_gbk, [this] { Model.ExpandAllFolds(); });
+  add("删除选择以上的"_gbk, [this] { Model.DeleteAbove(); });
+  add("删除选择以下的"_gbk, [this] { Model.DeleteBelow(); });
+  connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
+}
+
+void Tdlg_program_graph::UpdateEditMenu() {
+  const bool selected = Model.HasSelection();
+  const int last = std::max(Model.SelStart, Model.SelEnd);
+  expandAll_->setVisible(!selected && Model.HasFoldedHead());
+  const bool restore = selected ? Model.HasTempDeletedLine(Model.SelStart, last)
+                                : Model.HasTempDeletedLine(0, Model.ProgramLines.Count() - 1);
+  tempDelete_->setText(Q(restore ? "恢复临时删除(&D)"_gbk : "临时删除(&D)"_gbk));
+  tempDelete_->setVisible(selected || restore);
+  cut_->setEnabled(selected);
+  copy_->setEnabled(selected);
+}
+
+void Tdlg_program_graph::OpenEditMenu(const QPoint& globalPos) {
+  popupMenu1_->popup(globalPos + QPoint(2, 2));
+}
+
+}  // namespace hlxk
