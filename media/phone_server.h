@@ -104,6 +104,11 @@ class TPhoneServer {
   // "ok".  Set before Start.
   using QueryTaker = std::function<void(const std::map<std::string, std::string>& values)>;
   void AcceptQuery(std::string_view path, QObject* receiver, QueryTaker take);
+  // Forgets the upload and query handlers (for the next Start).
+  void ClearHandlers() {
+    uploads_.clear();
+    queries_.clear();
+  }
 
  private:
   struct Upload {

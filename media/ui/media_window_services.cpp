@@ -1,10 +1,13 @@
 #include "media/ui/media_window_services.h"
 
+#include <QPointer>
+
 #include "editor/main_window_model.h"
 #include "foundation/command_runner.h"
 #include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
 #include "media/picture_exports.h"
+#include "media/ui/phone_upload_window.h"
 #include "media/ui/phone_windows.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
@@ -29,6 +32,13 @@ void TMediaWindowServices::PhoneDownload() {
       "视频文件|*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv|所有文件|*.*"_gbk,
       form_.Doc.DocFileName);
   if (!path.empty()) ShowPhoneDownload(window_, path);
+}
+
+void TMediaWindowServices::PhoneUpload() {
+  static QPointer<Tdlg_read_sj> window;
+  if (!window) window = new Tdlg_read_sj(form_.ExeDir, window_);
+  window->PrepareReceive(false, {});
+  window->exec();
 }
 
 void TMediaWindowServices::SavePagePicture() {

@@ -28,6 +28,8 @@ class TMediaWindowServices : public TMediaServices {
   void ExportMp4() override;
   // E10Click: any file chosen by the user, offered to a phone.
   void PhoneDownload() override;
+  // F10Click / the start choice: files and texts from a phone.
+  void PhoneUpload() override;
   // JPG1Click, M_GIF1Click, B11Click.
   void SavePagePicture() override;
   void ExportGif() override;

@@ -24,6 +24,8 @@ class TPhoneWindow : public QDialog {
   // QR code names, or empty.
   AnsiString Share(TPhoneRoutes routes, std::string_view path);
   const AnsiString& Address() const { return address_; }
+  // The server, for windows that take uploads or queries.
+  TPhoneServer& Server() { return server_; }
 
   QLabel* QRCode1 = nullptr;
   QLabel* LabNote = nullptr;

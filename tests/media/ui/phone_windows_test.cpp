@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QUrl>
 
 #include "media/phone_shares.h"
+#include "media/ui/phone_upload_window.h"
 #include "media/ui/phone_windows.h"
 #include "media/ui/video_size_dialog.h"
 #include "media/phone_test_support.h"
@@ -58,6 +62,30 @@ TEST_F(PhoneWindowTest, NoAddressShowsNoCode) {
   window.SetFile("C:\\a\\film.mp4");
   EXPECT_TRUE(window.Address().empty());
   EXPECT_TRUE(window.QRCode1->isHidden());
+}
+
+TEST_F(PhoneWindowTest, UploadWindowStoresWhatThePhoneSends) {
+  QTemporaryDir exe, target;
+  Tdlg_read_sj window(platform::QPathToModel(exe.path()));
+  window.PrepareReceive(false, platform::QPathToModel(target.path()));
+  ASSERT_FALSE(window.Address().empty());
+  const QUrl url(QString::fromStdString(window.Address()));
+  const auto port = static_cast<quint16>(url.port());
+  const QByteArray base = url.path().toLatin1().replace("sendjpg", "");
+  EXPECT_EQ(testing_media::Get(port, url.path().toLatin1()).status, 200);
+  const QByteArray form =
+      "--B\r\nContent-Disposition: form-data; name=\"upfile0\"; filename=\"../p.jpg\"\r\n\r\nJPEG\r\n--B--\r\n";
+  EXPECT_EQ(testing_media::Post(port, base + "uploadfile.php", form, "multipart/form-data; boundary=B").status, 200);
+  QElapsedTimer t;
+  t.start();
+  while (window.LastStored().empty() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(window.LastStored(), "p.jpg");
+  EXPECT_TRUE(QFile::exists(target.path() + "/p.jpg"));
+  EXPECT_EQ(testing_media::Get(port, base + "uptxt.php?uptxt=hello").status, 200);
+  t.restart();
+  while (window.MemoText->isHidden() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(window.MemoText->toPlainText().trimmed(), "hello");
+  window.reject();
 }
 
 TEST(VideoSizeDialog, ShowsTheModelAndReadsTyping) {
