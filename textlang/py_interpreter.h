@@ -1,0 +1,79 @@
+// The Python-like interpreter TPro_p: its program of numbered statement
+// lines, the map of merged module files, messages and the value operations
+// that work on value texts.
+//
+// Preparation turns the editor's text into statement lines "<n>=<stmt>":
+// imported files beside the program are merged, comments and line breaks
+// are removed, and every indented block of if, for, def, while and try is
+// closed by an end marker line ("endif:" …); the else of a loop becomes
+// "else_for:" or "else_while:".  The executor walks this list only.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TPro_p {
+ public:
+  // --- Lent by the editor ----------------------------------------------------
+  TStringList* Program = nullptr;   // the statement list; nullptr: an own list
+  TStringList* Messages = nullptr;  // the message box lines; nullptr: an own list
+  AnsiString FileName;              // the program file; empty while unsaved
+
+  // --- Preparation -----------------------------------------------------------
+  // One line per merged file: its name, TAB, the line number just before its
+  // first line.  The main program has no entry.
+  TStringList ModuleLines;
+  AnsiString ModuleFile;  // the imported file read last
+  int PhysicalLine = 0;   // the line counter of the scan
+  int LineOffset = 0;     // set by FileOfLine: start of the line's file
+
+  // Clears the program and the module map, merges imports, splits the text
+  // into statement lines and closes the blocks.  False after a message for
+  // an unterminated comment or string; the lines emitted so far stay.
+  bool TokenizePySource(const AnsiString& text, TStringList& program);
+  bool TokenizePySource(const AnsiString& text) { return TokenizePySource(text, P()); }
+  // Turns indentation into end markers; every line loses its indentation.
+  static bool IndentToBlocks(TStringList& program);
+  // The file name of a merged line (empty for the main program); sets
+  // LineOffset to the line number just before that file's first line.
+  AnsiString FileOfLine(int line);
+
+  // --- Messages and errors ---------------------------------------------------
+  // "[<file>行:<n>]<text>" for the physical line (file-relative number).
+  void AddMessage(int line, const AnsiString& text);
+  // Reports a run-time error at the current line and sets ErrorRaised so
+  // that a surrounding try block can take over.
+  void RaiseError(const AnsiString& text);
+  bool ErrorRaised = false;
+  int CurrentLine = 0;  // physical line of the statement being run
+
+  // --- Values (see py_values.h for the kinds) --------------------------------
+  TStringList Globals;  // name=var=value
+  static AnsiString TypeNameOf(std::string_view value);
+  // "<class 'name'>" of the value, else of the variable of that name (the
+  // local list first, then Globals); empty when neither has a type name.
+  AnsiString TypeText(const AnsiString& arg, const TStringList* locals) const;
+  static AnsiString AllTrue(const AnsiString& args);
+  static AnsiString AnyTrue(const AnsiString& args);
+  AnsiString BoolOf(const AnsiString& arg);
+  static AnsiString BinText(const AnsiString& arg);
+  static AnsiString OctText(const AnsiString& arg);
+  static AnsiString ComplexText(const AnsiString& args);
+  AnsiString DivModText(const AnsiString& args);
+  // True when the text holds "=" outside double-quoted parts.
+  static bool HasAssignSign(std::string_view text);
+
+ private:
+  TStringList& P() { return Program ? *Program : ownProgram_; }
+  TStringList& M() { return Messages ? *Messages : ownMessages_; }
+  AnsiString MergeImports(const AnsiString& text);
+  bool SplitStatements(const AnsiString& text, TStringList& program);
+
+  TStringList ownProgram_, ownMessages_;
+};
+
+}  // namespace hlxk
