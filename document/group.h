@@ -853,6 +853,53 @@ class TG {
   // Rain (下雨) or snow (下雪) over the bounds, act_value apart; false.
   bool PaintWeather(TBitmap& bitmap);
 
+  // --- Per-frame motion (runtime/group_motion*.cpp) -------------------------------
+  // What one step tells the frame step: the mode step ran, the group reached
+  // a horizontal or a vertical turning point of its track.
+  struct TMotionStepResult {
+    bool stepped = false;
+    bool turn_h = false;
+    bool turn_v = false;
+  };
+  // One frame of the group's motion: frame scroll, the shapes' own effects,
+  // the act and the motion mode.  name gets GName, empty for a deleted group.
+  TMotionStepResult StepMotion(int frame, int page_width, int page_height,
+                               QIODevice* picture_store, bool pace, AnsiString& name);
+  // The step of the current mode, direction, size and speed words.
+  TPoint StepVector() const;
+  // Pixels of the size word in mode_ori.
+  int SizeStep() const;
+  // AimStep for 沿坐标方向 and 沿目标方向 toward the target.
+  void AimAt(int target_x, int target_y);
+  // The track has more than 2 points and ends within 6 px of its start.
+  bool IsClosedTrack() const;
+  // Point i of n is a turning point of the track across x (or y).
+  bool TrackTurnsHorizontally(int i, int n) const;
+  bool TrackTurnsVertically(int i, int n) const;
+  // The group heads left (来回移动).
+  bool MovesLeft() const;
+
+  // Motion state (memory only).
+  int trk_dy = 0;               // with trk_dx: displacement by the modes
+  int acc_dx = 0;               // accumulated offset of an action-track or turning group
+  int acc_dy = 0;
+  double anchor_x = 0;          // anchor joint when the action track started
+  double anchor_y = 0;
+  double bind_dx = 0;           // offset kept when a binding ended
+  double bind_dy = 0;
+  double start_cx = 0;          // bounds centre and width when the mode started
+  double start_cy = 0;
+  int start_width = 0;
+  double enter_span_x = 0;      // distance from the page edge of the 进入 modes
+  double enter_span_y = 0;
+  int frame_kind = 0;           // 1-4: the patterned frame scrolls (right, left, down, up)
+  double scroll_origin_x = 0;   // box position and quarter size for the frame scroll
+  double scroll_origin_y = 0;
+  int scroll_step_x = 0;
+  int scroll_step_y = 0;
+  bool frozen = false;          // neither stepped nor painted
+  std::unique_ptr<QImage> RevealSaved;  // the picture before a reveal began
+
   // Drawing-effect state.
   int action_loop_from = 0;      // first shape of the effect
   bool time_reported = false;    // the drawing time was added to the report

@@ -245,6 +245,8 @@ struct TRunState {
   int SceneEffectFrame = 0;
   // Families made by the last copy of a family, one per line.
   AnsiString LastCopyFamilies;
+  // The block program's run has ended (blinking groups show steadily).
+  bool RunFinished = false;
   // Results of a group's motion step for the frame step.
   bool StepMoved = false;
   bool StepFlipH = false;

@@ -1,0 +1,58 @@
+// The per-frame motion of a group (TG::StepMotion and its helpers, in
+// group_motion.cpp and group_motion_modes.cpp): the words of directions,
+// sizes and speeds, the random fractions that copies of one material share
+// within a frame, and the placement rules the motion modes use.
+#pragma once
+
+#include <string_view>
+
+#include "document/group.h"
+#include "platform/gbk.h"
+#include "platform/points.h"
+
+namespace hlxk {
+
+// A fraction 0.00 … 0.99 for the name (up to its first "$") and the slot:
+// the first request of a frame draws Random(100) / 100 from the injected
+// random source, later requests of the same name and slot in that frame
+// get the same value.  A new frame number empties the memo.
+double FamilyFrameRandom(std::string_view name, std::string_view slot, int frame);
+// The memo emptied (a new run).
+void ClearFamilyFrameRandom();
+
+// Frames per phase of the 进入 modes: 小 2, 中 3, 大 4, 特大 5, else 1.
+int SizeRank(std::string_view word);
+// 特大, 大, 中, 小 or 特小.
+bool IsSizeWord(std::string_view word);
+
+namespace group_motion {
+
+// The group plays an action track or turns by the act 旋转: its moves
+// accumulate in acc_dx / acc_dy (it is rebuilt or re-posed every frame).
+bool Accumulates(const TG& g);
+// Moves of the mode table: a free move (accumulated when Accumulates), a
+// straight move (the walking modes) and a plain move.
+void FreeMove(TG& g, int dx, int dy);
+void StraightMove(TG& g, int dx, int dy);
+// The integer centre of the bounds.
+TPoint Centre(TG& g);
+// None of the picture, frame-sequence and video sources is set.
+bool HasNoPicture(const TG& g);
+
+// The rules of the mode families in group_motion_modes.cpp; each returns
+// false when the mode word is none of its family.
+struct TStep {
+  TG& g;
+  int frame;
+  int W;
+  int H;
+  QIODevice* store;
+  TG::TMotionStepResult& result;
+};
+bool StepTrackMode(TStep& s);
+bool StepEntryOrReveal(TStep& s);
+bool StepRiseOrFall(TStep& s);
+
+}  // namespace group_motion
+
+}  // namespace hlxk
