@@ -201,6 +201,12 @@ TEST_F(FrameLoopTest, ASegmentEndPutsFamiliesBackOnTheirFirstCopy) {
   AddSquare("cat$1", 0, 0, 10).mode_continue = "连续"_gbk;
   AddSquare("dog$0", 0, 0, 10);
   AddSquare("dog$1", 0, 0, 10);
+  // Still copies: the frame's copy animation leaves the counters alone, so
+  // only the segment's end changes them.
+  for (const char* name : {"cat$0", "dog$0"}) {
+    const auto [li, gi] = page_->FindGroupByName(name);
+    page_->Layer(li)->Group(gi)->mode_style = "静止"_gbk;
+  }
   xk_->CopyCounters.Add("cat=2=1");
   xk_->CopyCounters.Add("dog=2=1");
   xk_->CopyCounters.Add("owl=2=-1");
