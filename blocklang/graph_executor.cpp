@@ -36,7 +36,8 @@ const std::unordered_map<AnsiString, int>& KeywordTable() {
         {"变量交换", kSwapVariables}, {"变量参数", kVariablesAsArgs},
         {"运算器存值", kAccStore}, {"运算器取值", kAccLoad}, {"延时", kDelay},
         {"毫秒延时", kDelayMs}, {"画布显示", kShowCanvas}, {"调试信息", kDebugInfo},
-        {"分页", kNewPage},
+        {"分页", kNewPage},    {"运动模式", kMotionMode}, {"运动", kRunCount},
+        {"运动次数", kRunCount}, {"运动秒数", kRunSeconds}, {"定时运动", kRunSeconds},
     };
     for (const auto& [word, code] : rows) t.emplace(platform::Utf8ToGbk(word), code);
     return t;
@@ -286,7 +287,8 @@ bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
     case kEndCase:
       break;
     default:
-      RunRegisterStatement(line.op, v);
+      currentIndex_ = call.r;
+      RunRegisterStatement(line.op, v, line.values);
       if (StopRequested) return false;
       break;
   }

@@ -185,14 +185,17 @@ class TPro_Graph {
   // The run ends with a message (a bound was met).
   void StopWithMessage(const AnsiString& text);
   bool LoopGuard();
-  void RunRegisterStatement(int op, const std::vector<AnsiString>& values);
+  // valuesText: the values as one text (quotes kept), for the runtime calls.
+  void RunRegisterStatement(int op, const std::vector<AnsiString>& values,
+                            const AnsiString& valuesText);
   // What the statements of this family ask of the runtime
   // (graph_runtime_calls.cpp); without a runtime they do nothing.
   void PlayOneFrame();
   void CaptureFrame();
   void RenderFrame();
   void NoteCacheMark(int r);
-  void RunRuntimeStatement(int op, const std::vector<AnsiString>& values);
+  void RunRuntimeStatement(int op, const std::vector<AnsiString>& values,
+                           const AnsiString& valuesText);
   // Operands read from the runtime page: the 运算-变量 words 素材名称 and
   // 素材身份号, the condition words of the page and the selection, the
   // accumulator's page sources; false when the word is none of them.
@@ -207,6 +210,7 @@ class TPro_Graph {
   std::vector<TStatementFamily> families_;
   std::optional<TGraphCall> live_;
   int callDepth_ = 0;
+  int currentIndex_ = 0;  // the statement being run
   bool stoppedByBound_ = false;
 };
 

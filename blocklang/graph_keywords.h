@@ -39,6 +39,10 @@ enum : int {
   kShowCanvas,      // 画布显示
   kDebugInfo,       // 调试信息
   kNewPage,         // 分页
+  // Motion statements that play the runtime's frames.
+  kMotionMode,      // 运动模式
+  kRunCount,        // 运动, 运动次数: frames
+  kRunSeconds,      // 运动秒数, 定时运动: seconds
 };
 
 }  // namespace hlxk::graph_op

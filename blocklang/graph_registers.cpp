@@ -91,7 +91,8 @@ void TPro_Graph::ApplyArithmetic(std::string_view name, std::string_view operati
   else SetVariable(name, RealToText(current));
 }
 
-void TPro_Graph::RunRegisterStatement(int op, const std::vector<AnsiString>& v) {
+void TPro_Graph::RunRegisterStatement(int op, const std::vector<AnsiString>& v,
+                                      const AnsiString& valuesText) {
   static const AnsiString kEmpty;
   const auto value = [&v](size_t n) -> const AnsiString& { return n < v.size() ? v[n] : kEmpty; };
   switch (op) {
@@ -147,7 +148,7 @@ void TPro_Graph::RunRegisterStatement(int op, const std::vector<AnsiString>& v) 
       AccumulatorLoad(value(0));
       break;
     default:
-      RunRuntimeStatement(op, v);
+      RunRuntimeStatement(op, v, valuesText);
       break;
   }
 }

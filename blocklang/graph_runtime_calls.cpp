@@ -1,53 +1,189 @@
 // What the control-flow, register and debug statements of the block
-// language ask of the animation runtime: frames played, rendered and
-// captured, delays, the trace, the debug text and the reset of a run.  The
-// interpreter works without a runtime too (Runtime null): then these do
-// nothing, so the control flow can be run and measured on its own.
+// language ask of the animation runtime TXK: frames played, rendered and
+// captured, delays, the trace, the debug text, the page and selection words
+// of conditions and loads, and the reset of a run.  The interpreter works
+// without a runtime too (Runtime null): then these do nothing, so the
+// control flow can be run and measured on its own.
+#include <cmath>
+
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/graph_keywords.h"
+#include "document/group.h"
+#include "document/page.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "runtime/runtime_object.h"
 
 namespace hlxk {
 
 using namespace graph_op;
 
-void TPro_Graph::PlayOneFrame() {}
+namespace {
 
-void TPro_Graph::CaptureFrame() {}
-
-void TPro_Graph::RenderFrame() {}
-
-void TPro_Graph::NoteCacheMark(int /*r*/) {}
-
-void TPro_Graph::Trace(std::string_view /*keyword*/, std::string_view /*text*/) {}
-
-bool TPro_Graph::SelectionOperand(std::string_view /*word*/, AnsiString& /*operand*/) { return false; }
-
-bool TPro_Graph::RuntimeConditionOperand(std::string_view /*word*/, std::string_view /*eventArgs*/,
-                                         AnsiString& /*left*/) {
-  return false;
+// The selected element's name before "$".
+AnsiString SelectedBaseName(TXK& xk) {
+  const AnsiString name = xk.SelectedName();
+  return name.substr(0, name.find('$'));
 }
 
-void TPro_Graph::RuntimeAccumulatorLoad(std::string_view /*name*/) {}
+// After a delay a pending redraw is done.
+void RedrawWhenAsked(TXK& xk) {
+  if (!RunState.NeedsRedraw) return;
+  xk.RenderFrame();
+  RunState.NeedsRedraw = false;
+}
 
-void TPro_Graph::AppendRuntimeReport(AnsiString& /*out*/, std::string_view /*eventArgs*/,
-                                     std::string_view /*separator*/) const {}
+}  // namespace
 
-void TPro_Graph::RunRuntimeStatement(int op, const std::vector<AnsiString>& /*values*/) {
+void TPro_Graph::PlayOneFrame() {
+  if (!Runtime) return;
+  Runtime->CaptionFrames = 0;
+  Runtime->PlayFrames(1, false, false);
+  RunState.NeedsRedraw = false;
+}
+
+void TPro_Graph::CaptureFrame() {
+  if (Runtime) Runtime->CaptureFrame(0);
+}
+
+void TPro_Graph::RenderFrame() {
+  if (Runtime) Runtime->RenderFrame();
+}
+
+// The frame cache is not kept by this runtime: no marks to note.
+void TPro_Graph::NoteCacheMark(int /*r*/) {}
+
+void TPro_Graph::Trace(std::string_view keyword, std::string_view text) {
+  if (!Runtime || !Runtime->TraceMode || keyword.empty() || text.empty()) return;
+  Runtime->AddDebugLine(AnsiString(keyword) + ":" + AnsiString(text));
+}
+
+bool TPro_Graph::SelectionOperand(std::string_view word, AnsiString& operand) {
+  if (!Runtime || word != "素材名称"_gbk) return false;
+  operand = SelectedBaseName(*Runtime);
+  return true;
+}
+
+bool TPro_Graph::RuntimeConditionOperand(std::string_view word, std::string_view /*eventArgs*/,
+                                         AnsiString& left) {
+  if (!Runtime) return false;
+  TXK& xk = *Runtime;
+  if (word == "坐标X"_gbk || word == "坐标Y"_gbk) {
+    left = IntToText(word == "坐标X"_gbk ? xk.TargetX : xk.TargetY);
+  } else if (word == "素材名称"_gbk) {
+    left = SelectedBaseName(xk);
+  } else if (word == "素材坐标X"_gbk || word == "素材坐标Y"_gbk) {
+    TG* g = xk.SelectedGroup();
+    const TPoint c = g ? g->CenterPoint() : TPoint{0, 0};
+    left = IntToText(word == "素材坐标X"_gbk ? c.x : c.y);
+  } else if (word == "活动素材"_gbk) {
+    left = xk.SelectedGroup() ? "1" : "0";
+  } else if (word == "图层号"_gbk || word == "图层数"_gbk) {
+    if (!xk.Page) left = "0";
+    else left = IntToText(word == "图层号"_gbk ? xk.Page->CurrentLayer : xk.Page->LayerCount);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TPro_Graph::RuntimeAccumulatorLoad(std::string_view name) {
+  if (!Runtime) return;
+  TXK& xk = *Runtime;
+  TG* g = xk.SelectedGroup();
+  if (EqualsNoCase(name, "鼠标X"_gbk)) {
+    Accumulator = IntToText(xk.TargetX);
+  } else if (EqualsNoCase(name, "鼠标Y"_gbk)) {
+    Accumulator = IntToText(xk.TargetY);
+  } else if (EqualsNoCase(name, "坐标X"_gbk) || EqualsNoCase(name, "坐标Y"_gbk)) {
+    // The centre of the selection's bounds.
+    if (!g) return;
+    const TRectD b = g->GetBounds();
+    const double c = EqualsNoCase(name, "坐标X"_gbk) ? (b.left + b.right) / 2 : (b.top + b.bottom) / 2;
+    Accumulator = IntToText(FloorToInt(c));
+  } else if (EqualsNoCase(name, "素材选择"_gbk)) {
+    Accumulator = g ? "1" : "0";
+  } else if (EqualsNoCase(name, "素材状态-显示"_gbk)) {
+    Accumulator = g && !g->G_Hide ? "1" : "0";
+  } else if (EqualsNoCase(name, "素材状态-隐藏"_gbk)) {
+    Accumulator = g && g->G_Hide ? "1" : "0";
+  }
+}
+
+void TPro_Graph::AppendRuntimeReport(AnsiString& out, std::string_view /*eventArgs*/,
+                                     std::string_view separator) const {
+  if (!Runtime) return;
+  out += separator;
+  out += "坐标="_gbk + IntToText(Runtime->TargetX) + "," + IntToText(Runtime->TargetY);
+  out += separator;
+  out += "图层号="_gbk + IntToText(Runtime->Page ? Runtime->Page->CurrentLayer : 0);
+  out += separator;
+  out += "素材名称="_gbk + SelectedBaseName(*Runtime);
+}
+
+void TPro_Graph::RunRuntimeStatement(int op, const std::vector<AnsiString>& values,
+                                     const AnsiString& valuesText) {
+  const AnsiString first = values.empty() ? AnsiString() : values[0];
   switch (op) {
+    case kDelay:
+      if (!Runtime) break;
+      Runtime->PlayFrames(FloorToInt(TextToReal(first) * 10), false, false);
+      RedrawWhenAsked(*Runtime);
+      break;
+    case kDelayMs:
+      if (!Runtime) break;
+      Runtime->WaitMs(TextToInt(first));
+      RedrawWhenAsked(*Runtime);
+      break;
+    case kShowCanvas:
+      RenderFrame();
+      break;
     case kDebugInfo:
+      if (Runtime) Runtime->DebugInfo = true;
       DebugText += "\r\n";
       DebugText += VariableReport({}, "; ");
       break;
     case kNewPage:
       ResetRun(true);
       break;
+    case kMotionMode:
+      if (!Runtime) break;
+      RunState.PointerOverlay = false;
+      Runtime->SetMotionMode(valuesText);
+      MotionPending = true;
+      break;
+    case kRunCount:
+    case kRunSeconds:
+      // The frames of the segment play at once (the run's caption and the
+      // hand-over to the main window's timers are not part of this runtime).
+      if (!Runtime) break;
+      TimedStatementIndex = currentIndex_;
+      Runtime->CaptionFrames = 0;
+      if (op == kRunSeconds) RunState.SpeechSegmentKind = 0;
+      Runtime->RunSegment(op == kRunSeconds ? FloorToInt(TextToReal(first) * 10) : TextToInt(first));
+      MotionPending = false;
+      break;
     default:
       break;
   }
 }
 
-void TPro_Graph::ResetRun(bool /*keepRecording*/) { StopRequested = false; }
+void TPro_Graph::ResetRun(bool keepRecording) {
+  StopRequested = false;
+  if (!Runtime) return;
+  TXK& xk = *Runtime;
+  xk.ResetForRun({});
+  xk.BindActive = false;
+  if (xk.PrintLines) xk.PrintLines->Clear();
+  xk.TargetX = 0;
+  xk.TargetY = 0;
+  if (!keepRecording) {
+    xk.RecordedPages.Clear();
+    xk.SoundTrack.Clear();
+  }
+  RunState.NeedsRedraw = false;
+  xk.CopyCounters.Clear();
+  if (xk.Page) xk.Page->ResetToEmptyLayer();
+}
 
 }  // namespace hlxk

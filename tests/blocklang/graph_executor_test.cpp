@@ -4,6 +4,7 @@
 
 #include "blocklang/graph_test_support.h"
 #include "foundation/program_switches.h"
+#include "runtime/runtime_fixture.h"
 #include "support/fake_clock.h"
 
 namespace hlxk {
@@ -260,6 +261,58 @@ TEST_F(GraphExecutor, ChangedLinesAreReadAgain) {
   EXPECT_EQ(Var(1), "11");
   graph.RunGraphStatements(-1, {});
   EXPECT_EQ(Var(1), "11");
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+using testing_graph::G;
+
+class GraphOnRuntime : public fakes::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    graph.Program = &program;
+    graph.Runtime = xk_.get();
+  }
+  void Run(std::initializer_list<const char*> lines) {
+    program.Clear();
+    for (const char* line : lines) program.Add(G(line));
+    graph.ResetRegisters();
+    graph.RunGraphStatements(0, {});
+  }
+  TStringList program;
+  TPro_Graph graph;
+};
+
+TEST_F(GraphOnRuntime, EveryEndloopPlaysOneFrame) {
+  Run({"循环=次数:3", "运算-数字=变量:变量1,运算:加,数字:1", "endloop"});
+  EXPECT_EQ(graph.Variables[0], "3");
+  EXPECT_EQ(RuntimeFrameCounter, 3);
+}
+
+TEST_F(GraphOnRuntime, DelaysPlayTenFramesASecondAndConditionsReadThePage) {
+  AddSquare(G("猫"), 10, 20, 20);
+  xk_->xk_select(G("猫"));
+  xk_->TargetX = 7;
+  Run({"延时=秒数:0.5", "条件=变量:坐标X,关系:等于,值:7", "运算器取值=来源:坐标X", "endif"});
+  EXPECT_EQ(RuntimeFrameCounter, 5);
+  EXPECT_EQ(graph.Accumulator, "20");  // the selected square's centre x
+}
+
+TEST_F(GraphOnRuntime, ANewPageEmptiesTheRuntimePageAndKeepsTheRecording) {
+  AddSquare(G("猫"), 10, 20, 20);
+  xk_->SoundTrack.Add("1=2");
+  xk_->TargetX = 30;
+  Run({"分页=备注:"});
+  EXPECT_EQ(xk_->SoundTrack.Count(), 1);
+  EXPECT_EQ(xk_->TargetX, 0);
+  EXPECT_EQ(page_->LayerCount, 1);
+  EXPECT_EQ(Layer().GroupCount, 0);
+  graph.ResetRun(false);
+  EXPECT_EQ(xk_->SoundTrack.Count(), 0);
 }
 
 }  // namespace
