@@ -8,11 +8,11 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "document/group.h"
 #include "document/scene_services.h"
+#include "foundation/caches.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
@@ -20,43 +20,6 @@
 #include "shapes/shape.h"
 
 namespace hlxk {
-
-// --- Random fractions of a frame ------------------------------------------------------------
-
-namespace {
-
-struct TFrameRandomMemo {
-  int frame = -1;
-  std::map<AnsiString, double> values;
-};
-
-TFrameRandomMemo& Memo() {
-  static TFrameRandomMemo memo;
-  return memo;
-}
-
-}  // namespace
-
-double FamilyFrameRandom(std::string_view name, std::string_view slot, int frame) {
-  TFrameRandomMemo& memo = Memo();
-  if (memo.frame != frame) {
-    memo.values.clear();
-    memo.frame = frame;
-  }
-  AnsiString key(name.substr(0, name.find('$')));
-  key += '_';
-  key += slot;
-  const auto it = memo.values.find(key);
-  if (it != memo.values.end()) return it->second;
-  const double v = platform::Random().Random(100) / 100.0;
-  memo.values.emplace(std::move(key), v);
-  return v;
-}
-
-void ClearFamilyFrameRandom() {
-  Memo().values.clear();
-  Memo().frame = -1;
-}
 
 // --- Words ------------------------------------------------------------------------------------
 
@@ -234,7 +197,7 @@ void KeepSizeWord(TG& g) {
 bool StepMovingMode(TStep& s) {
   TG& g = s.g;
   const std::string_view mode = g.mode_style;
-  const auto rf = [&](const char* slot) { return FamilyFrameRandom(g.GName, slot, s.frame); };
+  const auto rf = [&](const char* slot) { return RememberedRandomFraction(g.GName, slot); };
   if (IsWalkingMode(mode)) {
     const TPoint v = g.StepVector();
     if (scene_steps::InMoveRange(g, v.x, v.y, s.W, s.H)) {

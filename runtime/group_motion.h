@@ -1,7 +1,9 @@
 // The per-frame motion of a group (TG::StepMotion and its helpers, in
 // group_motion.cpp and group_motion_modes.cpp): the words of directions,
-// sizes and speeds, the random fractions that copies of one material share
-// within a frame, and the placement rules the motion modes use.
+// sizes and speeds and the placement rules the motion modes use.  The
+// random fractions that copies of one material share within a frame are
+// RememberedRandomFraction's (foundation/caches.h), emptied by the frame
+// step at the start of every frame.
 #pragma once
 
 #include <string_view>
@@ -11,14 +13,6 @@
 #include "platform/points.h"
 
 namespace hlxk {
-
-// A fraction 0.00 … 0.99 for the name (up to its first "$") and the slot:
-// the first request of a frame draws Random(100) / 100 from the injected
-// random source, later requests of the same name and slot in that frame
-// get the same value.  A new frame number empties the memo.
-double FamilyFrameRandom(std::string_view name, std::string_view slot, int frame);
-// The memo emptied (a new run).
-void ClearFamilyFrameRandom();
 
 // Frames per phase of the 进入 modes: 小 2, 中 3, 大 4, 特大 5, else 1.
 int SizeRank(std::string_view word);

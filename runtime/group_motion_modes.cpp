@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "document/group.h"
+#include "foundation/caches.h"
 #include "foundation/text_helpers.h"
 #include "runtime/group_motion.h"
 #include "shapes/png_image.h"
@@ -223,7 +224,7 @@ bool StepRiseOrFall(TStep& s) {
   const std::string_view mode = g.mode_style;
   const int H = s.H;
   const bool bound = !g.Binding.target.empty();
-  const auto rf = [&](const char* slot) { return FamilyFrameRandom(g.GName, slot, s.frame); };
+  const auto rf = [&](const char* slot) { return RememberedRandomFraction(g.GName, slot); };
   // q, the sideways drift and the vertical part of the floating modes.
   const auto floating = [&](int& dx, int& v) {
     const int q = std::abs(g.StepVector().y);

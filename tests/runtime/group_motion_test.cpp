@@ -8,6 +8,7 @@
 
 #include "document/group.h"
 #include "document/group_rect_fixtures.h"
+#include "foundation/caches.h"
 #include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "runtime/group_motion.h"
@@ -28,7 +29,7 @@ std::string U8(const AnsiString& gbk) { return platform::GbkToUtf8(gbk); }
 
 class GroupMotion : public fakes::SwitchesReset {
  protected:
-  void SetUp() override { ClearFamilyFrameRandom(); }
+  void SetUp() override { RandomFractionList().Clear(); }
 
   // A 40 x 20 box centred on (cx, cy) with the mode set as a run prepares it.
   void Make(TG& g, double cx, double cy, const char* mode, const char* ori = "",
@@ -203,6 +204,7 @@ TEST_F(GroupMotion, CopiesOfOneMaterialDriftAlikeWithinAFrame) {
   // s = 20: dx = 10 - floor(20 * 0.3) = 4, dy = 10 - floor(20 * 0.7) = -4.
   EXPECT_EQ(Centre(a), (TPoint{304, 296}));
   EXPECT_EQ(Centre(b), (TPoint{504, 296}));
+  RandomFractionList().Clear();  // as the frame step does for every frame
   Step(a, 1);  // a new frame draws again: 0.9 and 0.1
   EXPECT_EQ(Centre(a), (TPoint{304 + 10 - 18, 296 + 10 - 2}));
   EXPECT_EQ(random.asked.size(), 4u);
