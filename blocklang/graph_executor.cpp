@@ -60,10 +60,7 @@ int GraphKeywordCode(std::string_view keyword) {
   return it == table.end() ? kNone : it->second;
 }
 
-bool GraphKeywordIsBlockHead(std::string_view keyword) {
-  const int code = GraphKeywordCode(keyword);
-  return code == kModule || code == kEventHead || code == kTimerHead || code == kButtonHead;
-}
+bool GraphKeywordIsBlockHead(std::string_view keyword) { return BlockCloserOf(keyword) == "endblock"; }
 
 // --- Lines ----------------------------------------------------------------------------------
 
@@ -278,6 +275,12 @@ bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
       MotionPending = false;
       return false;
     case kNone:
+      if (GraphKeywordIsBlockHead(line.keyword)) {
+        // The touch and element event blocks run on their events.
+        KeepRunning = true;
+        jumpTo(FindEndblock(call.r + 1));
+        break;
+      }
       for (const TStatementFamily& family : families_)
         if (family(*this, call, line, v)) break;
       if (call.finished) return false;

@@ -148,6 +148,12 @@ TEST_F(GraphExecutor, ModulesRunOnlyWhenCalledAndReturnAfterTheCall) {
   EXPECT_TRUE(graph.CallStack.Empty());
 }
 
+TEST_F(GraphExecutor, TouchEventBlocksAreSkippedInTheMainPass) {
+  Run({"手指按下=", "记录=值:touch", "endblock", "记录=值:main"});
+  EXPECT_EQ(trail, "main");
+  EXPECT_TRUE(graph.KeepRunning);
+}
+
 TEST_F(GraphExecutor, AnEventRunEndsAtItsEndblock) {
   Load({"鼠标单击=", "记录=值:click", "endblock", "记录=值:main"});
   graph.CallStack.Add("-1");
