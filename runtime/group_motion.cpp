@@ -327,7 +327,9 @@ bool IsDrawingMode(std::string_view mode) {
          mode == "动态绘画2"_gbk || mode == "绘画特效结束"_gbk || mode == "动态绘画结束"_gbk;
 }
 
-// The mode step after the frame scroll and the shapes' effects.
+// The mode step after the frame scroll and the shapes' effects.  A figure
+// that plays an action track is posed from its track by the action-track
+// step of the frame loop; here its moves only accumulate (Accumulates).
 void StepMode(TStep& s) {
   TG& g = s.g;
   const std::string_view mode = g.mode_style;
