@@ -64,6 +64,11 @@ class TPro_p {
   static AnsiString OctText(const AnsiString& arg);
   static AnsiString ComplexText(const AnsiString& args);
   AnsiString DivModText(const AnsiString& args);
+  // The line that print(…) shows for its evaluated arguments: the values
+  // joined by sep (a blank unless sep=… is given), texts without their
+  // quotes, the end=… value after them.  printf(…) formats its arguments
+  // printf-style instead.  Every call gives one line.
+  static AnsiString PrintArgs(const AnsiString& args, bool printfStyle = false);
   // True when the text holds "=" outside double-quoted parts.
   static bool HasAssignSign(std::string_view text);
 

@@ -8,6 +8,7 @@
 
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
+#include "textlang/function_table.h"
 #include "textlang/py_interpreter.h"
 
 namespace hlxk {
@@ -238,6 +239,43 @@ AnsiString TPro_p::DivModText(const AnsiString& args) {
     ri += yi;
   }
   return "(" + std::to_string(qi) + "," + std::to_string(ri) + ")";
+}
+
+AnsiString TPro_p::PrintArgs(const AnsiString& args, bool printfStyle) {
+  TStringList pieces;
+  SplitArgsNested(args, pieces);
+  AnsiString sep = " ", end, values;
+  bool endSeen = false, sepSeen = false, first = true;
+  TStringList kept;
+  for (const AnsiString& piece : pieces) {
+    const AnsiString name = Trim(SplitBefore("=", piece));
+    // Only the first end=… and sep=… are keywords; later ones print as values.
+    if (name == "end" && !endSeen && PosOutsideQuotes('=', piece) > 0) {
+      endSeen = true;
+      end = TrimUnquoteArg(SplitAfter("=", piece));
+      continue;
+    }
+    if (name == "sep" && !sepSeen && PosOutsideQuotes('=', piece) > 0) {
+      sepSeen = true;
+      sep = TrimUnquoteArg(SplitAfter("=", piece));
+      continue;
+    }
+    kept.Add(piece);
+  }
+  if (printfStyle) {
+    AnsiString joined;
+    for (const AnsiString& piece : kept) joined += (joined.empty() ? "" : ",") + piece;
+    values = ScriptFormat(joined);
+  } else {
+    for (const AnsiString& piece : kept) {
+      if (!first) values += sep;
+      first = false;
+      values += PyRepr(piece) == kPyStr ? TrimUnquoteArg(piece) : Trim(piece);
+    }
+  }
+  // The line break of an end value ends the line anyway.
+  while (!end.empty() && (end.back() == '\n' || end.back() == '\r')) end.pop_back();
+  return values + end;
 }
 
 bool TPro_p::HasAssignSign(std::string_view text) { return PosOutsideDQuotes('=', text) > 0; }

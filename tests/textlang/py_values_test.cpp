@@ -135,6 +135,41 @@ TEST(PyValues, WrongArgumentsRaiseErrors) {
   }
 }
 
+// Each print call's line as python3 prints it.
+QStringList PythonPrinted(const QStringList& calls) {
+  QProcess py;
+  py.start("python3", {"-c", calls.join('\n')});
+  if (!py.waitForFinished(30000) || py.exitCode() != 0) return {};
+  return QString::fromUtf8(py.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST(PyValues, PrintShowsLineAsPythonDoes) {
+  // python3's call, then the evaluated arguments as this language hands
+  // them over (the evaluator has already turned \n into a line break).
+  const std::pair<const char*, const char*> cases[] = {
+      {"print('x =', 5)", "'x =', 5"},
+      {"print(\"a\", \"b\", 2.5)", "\"a\",\"b\",2.5"},
+      {"print([1, 'a'])", "[1, 'a']"},
+      {"print(1, 2, sep='-')", "1,2,sep='-'"},
+      {"print('a', end='!\\n')", "'a',end='!\n'"},
+      {"print(end='z\\n')", "end='z\n'"},
+      {"print('%d', 5)", "'%d',5"},
+      {"print('a,b', (1,2))", "'a,b',(1, 2)"},
+      {"print('end=3')", "'end=3'"},
+  };
+  QStringList calls;
+  for (const auto& c : cases) calls << c.first;
+  const QStringList expected = PythonPrinted(calls);
+  if (expected.size() != calls.size()) GTEST_SKIP() << "python3 did not answer";
+  for (int i = 0; i < calls.size(); ++i)
+    EXPECT_EQ(TPro_p::PrintArgs(cases[i].second), expected[i].toStdString()) << cases[i].first;
+}
+
+TEST(PyValues, PrintfFormatsItsArguments) {
+  EXPECT_EQ(TPro_p::PrintArgs("\"%d apples %s\",3,\"red\"", true), "3 apples red");
+  EXPECT_EQ(TPro_p::PrintArgs("\"n=%d\",4,end=\"!\"", true), "n=4!");
+}
+
 TEST(PyValues, AssignSignOutsideDoubleQuotesOnly) {
   EXPECT_TRUE(TPro_p::HasAssignSign("font=(\"a\",12)"));
   EXPECT_FALSE(TPro_p::HasAssignSign("\"a=b\""));
