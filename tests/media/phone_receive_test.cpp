@@ -24,6 +24,7 @@ namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
+using testing_media::PumpUntil;
 
 constexpr double kThirdOfMay = 45780.5;  // 2025-5-3 12:00
 
@@ -88,12 +89,6 @@ TEST_F(PhoneReceiveTest, TextUploadDropsItsButton) {
   ASSERT_EQ(lines.Count(), 2);
   EXPECT_EQ(lines[0], "line one");
   EXPECT_EQ(lines[1], "line two");
-}
-
-void PumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 TEST_F(PhoneReceiveTest, PhoneSendsAFileAndATextThroughTheServer) {

@@ -21,6 +21,7 @@ namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
+using testing_media::PumpUntil;
 using testing_media::Get;
 using testing_media::Post;
 
@@ -201,12 +202,6 @@ TEST_F(PhoneServerTest, PicturePages) {
 struct Taken {
   std::vector<std::pair<AnsiString, AnsiString>> files;
 };
-
-void PumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 TEST_F(PhoneServerTest, UploadsAreBoundedAndLeaveNothingWhenRefused) {
   QDir(dir_.path()).mkpath("spool");

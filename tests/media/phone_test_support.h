@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QTcpSocket>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -82,6 +84,15 @@ inline THttpReply Post(quint16 port, const QByteArray& path, const QByteArray& b
   return RawHttp(port, "POST " + path + " HTTP/1.1\r\nHost: phone\r\nConnection: close\r\n" +
                            "Content-Type: " + type + "\r\nContent-Length: " +
                            QByteArray::number(body.size()) + "\r\n\r\n" + body);
+}
+
+// Lets the event loop run until `done` holds, for at most 20 s: replies from
+// server threads reach the test through queued calls, and a loaded machine
+// may take its time.
+inline void PumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 }  // namespace hlxk::testing_media
