@@ -1,0 +1,168 @@
+#include "runtime/sound_track.h"
+
+#include <cmath>
+
+#include "foundation/caches.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/program_switches.h"
+#include "foundation/sound_files.h"
+#include "foundation/sound_files_speech.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "runtime/runtime_object.h"
+
+namespace hlxk {
+namespace {
+
+// Speech helper values besides the speed: volume, pitch and the helper's
+// rdn switch.
+constexpr int kSpeechVolume = 50;
+constexpr int kSpeechPitch = 50;
+constexpr int kSpeechRdn = 2;
+// A clip of this many frames or more runs no frames of its own.
+constexpr int kMaxClipFrames = 2000;
+
+TSpeechServices DefaultServices() {
+  TSpeechServices s;
+  s.synthesise = [](std::string_view voice, std::string_view text, std::string_view speed,
+                    const AnsiString& clip) {
+    return SpeakWithTtsHelper(platform::ProgramFolderModelPath(), platform::ExtractFileDir(clip),
+                              voice, text, platform::ExtractFileName(clip), SpeedPercent(speed),
+                              kSpeechVolume, kSpeechPitch, kSpeechRdn);
+  };
+  s.playAsync = [](const AnsiString&) {};
+  return s;
+}
+
+void NoteMissing(std::string_view path) {
+  MissingFilesText += path;
+  MissingFilesText += "-不存在"_gbk;
+  MissingFilesText += "\r\n";
+}
+
+AnsiString RunFolder(const TXK& xk) { return platform::ExtractFileDir(xk.FrameFolder); }
+
+}  // namespace
+
+TSpeechServices& SpeechServices() {
+  static TSpeechServices services = DefaultServices();
+  return services;
+}
+
+void ResetSpeechServices() { SpeechServices() = DefaultServices(); }
+
+AnsiString SpeechCacheFolder() { return platform::ProgramFolderModelPath() + "\\speak"; }
+
+int PlayVoiceClip(TXK& xk, std::string_view file) {
+  (void)xk;
+  AnsiString clip(file);
+  if (!EqualsNoCase(platform::ExtractFileExt(clip), ".wav")) {
+    const AnsiString folder = WorkFolderForFile(file, false);
+    const AnsiString wav = platform::JoinPath(
+        folder, platform::ChangeFileExt(platform::ExtractFileName(file), ".wav"));
+    if (!platform::FileExists(wav) && platform::FileExists(file)) {
+      platform::ForceDirectories(folder);
+      ToPcm8kMonoWav(platform::ProgramFolderModelPath(), file, wav, "1");
+    }
+    clip = wav;
+  }
+  if (!platform::FileExists(clip)) return 0;
+  const int ms = WavDurationMs(clip);
+  if (!RunState.Recording) SpeechServices().playAsync(clip);
+  return ms;
+}
+
+bool RecordClip(TXK& xk, std::string_view clip, char kind) {
+  if (!platform::FileExists(clip)) {
+    NoteMissing(clip);
+    return false;
+  }
+  AnsiString listed(clip);
+  const AnsiString folder = RunFolder(xk);
+  if (!folder.empty()) {
+    const AnsiString copy =
+        platform::JoinPath(folder, "wav_" + IntToText(xk.SoundTrack.Count()) + ".wav");
+    if (platform::CopyWholeFile(clip, copy)) listed = copy;
+  }
+  AnsiString entry(1, kind);
+  entry += '=';
+  entry += listed;
+  xk.SoundTrack.Add(std::move(entry));
+  return true;
+}
+
+void RecordBackgroundSound(TXK& xk, std::string_view path) {
+  xk.SoundTrack.Add("0=" + AnsiString(path));
+}
+
+AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
+                     double extraSeconds, std::string_view speed) {
+  if (text.empty()) {
+    xk.RunSegment(10);  // a second of frames, and of silence on the track
+    return {};
+  }
+  AnsiString clip;
+  if (RunState.PackagedRun) {
+    clip = platform::JoinPath(UserResourceFolder, IntToText(xk.SoundTrack.Count()) + ".wav");
+    xk.SoundTrack.Add("1");
+  } else {
+    if (!platform::DirectoryExists(SpeechCacheFolder())) return {};
+    const AnsiString v = voice.empty() ? RunState.DefaultVoice : AnsiString(voice);
+    clip = SpeechCacheFolder() + "\\" + SpeechCacheName(v, text, speed) + ".wav";
+    ++xk.SpeechCount;
+    if (!platform::FileExists(clip) && SpeechServices().synthesise)
+      SpeechServices().synthesise(v, text, speed, clip);
+  }
+  const int a = platform::FileExists(clip) ? PlayVoiceClip(xk, clip) : 0;
+  if (a <= 0) {
+    // Nothing to hear: the track and the clock stay as they are and the
+    // clip is named among the missing files.
+    NoteMissing(clip);
+    return clip;
+  }
+  const int f = static_cast<int>(std::ceil(extraSeconds * 10));
+  const int b = (a + kFrameMs - 1) / kFrameMs;
+  const int extraTrackSeconds = (f + 4) / 10;
+  RunState.SoundClockMs += a + (RunState.SpeechPause ? 1000 : 0);
+  if (RunState.Recording) {
+    RecordClip(xk, clip);
+    if (extraTrackSeconds > 0) {
+      xk.SoundTrack.Add("1=" + IntToText(extraTrackSeconds));
+      RunState.SoundClockMs += extraTrackSeconds * 1000;
+    }
+  }
+  if (b > 0 && b < kMaxClipFrames)
+    xk.RunSegment(b + RunState.SpeechFineTune + f + (RunState.SpeechPause ? 10 : 0), true);
+  RunState.SpeechEnded = true;
+  return clip;
+}
+
+TRunSoundTrackPlan ReadRunSoundTrack(const TStringList& track, bool speechPause) {
+  TRunSoundTrackPlan plan;
+  for (const AnsiString& entry : track) {
+    const size_t eq = entry.find('=');
+    if (eq == AnsiString::npos) continue;
+    const std::string_view kind = std::string_view(entry).substr(0, eq);
+    const std::string_view value = std::string_view(entry).substr(eq + 1);
+    if (kind == "0") {
+      plan.background = AnsiString(value);
+    } else if (kind == "1") {
+      const int n = TextToInt(value);
+      if (n > 0) plan.pieces.push_back({{}, n});
+    } else if (kind == "2" || kind == "4") {
+      if (platform::FileExists(value)) {
+        plan.pieces.push_back({AnsiString(value), 0});
+        if (speechPause) plan.pieces.push_back({{}, 1});
+      } else {
+        plan.problems.Add(AnsiString(value) + "-不存在"_gbk);
+      }
+      if (kind == "4") break;
+    }
+  }
+  return plan;
+}
+
+}  // namespace hlxk

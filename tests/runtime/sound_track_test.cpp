@@ -1,0 +1,221 @@
+// Speech and the run's sound track: recorded entries, the pause counted
+// once, the speech cache, clips that could not be made, package play, and
+// the reading of the track for the joined sound.  No sound device: clips
+// are made by a stand-in synthesiser writing silent wav files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <cstdint>
+#include <string>
+
+#include "foundation/program_switches.h"
+#include "foundation/sound_files.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "runtime/runtime_fixture.h"
+#include "runtime/sound_track.h"
+#include "support/scoped_home.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using fakes::RuntimeFixture;
+
+void PutLe(std::string& s, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A silent 8 kHz mono 8-bit wav of ms milliseconds.
+std::string SilentWav(int ms) {
+  const uint32_t data = static_cast<uint32_t>(ms) * 8;
+  std::string s = "RIFF";
+  PutLe(s, 36 + data, 4);
+  s += "WAVEfmt ";
+  PutLe(s, 16, 4);
+  PutLe(s, 1, 2);
+  PutLe(s, 1, 2);
+  PutLe(s, 8000, 4);
+  PutLe(s, 8000, 4);
+  PutLe(s, 1, 2);
+  PutLe(s, 8, 2);
+  s += "data";
+  PutLe(s, data, 4);
+  s.append(data, '\x80');
+  return s;
+}
+
+class SoundTrackTest : public RuntimeFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.Valid());
+    ASSERT_TRUE(platform::ForceDirectories(SpeechCacheFolder()));
+    ASSERT_TRUE(platform::ForceDirectories(RunFolder() + "\\mp4"));
+    xk_->FrameFolder = RunFolder() + "\\mp4";
+    MissingFilesText.clear();
+    RunState.SpeechPause = true;
+    RunState.SpeechFineTune = 0;
+    SpeechServices().synthesise = [this](std::string_view, std::string_view, std::string_view,
+                                         const AnsiString& clip) {
+      ++made_;
+      if (clipMs_ <= 0) return false;
+      return static_cast<bool>(platform::WriteWholeFile(clip, SilentWav(clipMs_)));
+    };
+    SpeechServices().playAsync = [this](const AnsiString& clip) { played_.Add(clip); };
+  }
+  void TearDown() override {
+    ResetSpeechServices();
+    RunState.PackagedRun = false;
+    UserResourceFolder = resources_;
+  }
+  static AnsiString RunFolder() { return platform::ProgramFolderModelPath() + "\\run"; }
+  void StartRecording() {
+    RunState.Recording = true;
+    xk_->StartRecording();
+  }
+  // Seconds the joined sound lasts, from the track as the reader sees it.
+  static int TrackMs(const TRunSoundTrackPlan& plan) {
+    int ms = 0;
+    for (const TTrackPiece& p : plan.pieces)
+      ms += p.clip.empty() ? p.silentSeconds * 1000 : WavDurationMs(p.clip);
+    return ms;
+  }
+
+  testing_support::ScopedHome home_;
+  AnsiString resources_ = UserResourceFolder;
+  int clipMs_ = 2350;
+  int made_ = 0;
+  TStringList played_;
+};
+
+// A recorded speech of 2.35 s with the pause on: one clip entry, the clock
+// 3.35 s, 24 + fine-tune + 10 frames; the track read back lasts as long as
+// the clock says, so the video's sound stays in step with its picture.
+TEST_F(SoundTrackTest, RecordedSpeechCountsThePauseOnce) {
+  StartRecording();
+  RunState.SpeechFineTune = 2;
+  const AnsiString clip = SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk);
+  ASSERT_EQ(xk_->SoundTrack.Count(), 1);
+  EXPECT_EQ(xk_->SoundTrack[0], "2=" + RunFolder() + "\\wav_0.wav");
+  EXPECT_EQ(WavDurationMs(RunFolder() + "\\wav_0.wav"), 2350);
+  EXPECT_EQ(RunState.SoundClockMs, 3350);
+  EXPECT_EQ(RunState.FramesPlayed, 24 + 2 + 10);
+  EXPECT_TRUE(played_.Empty());  // nothing is played while recording
+  EXPECT_TRUE(RunState.SpeechEnded);
+  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)), RunState.SoundClockMs);
+
+  // Extra seconds go on the track and on the clock alike.
+  SpeakLine(*xk_, "v1", "再见"_gbk, 1.5, "中速"_gbk);
+  ASSERT_EQ(xk_->SoundTrack.Count(), 3);
+  EXPECT_EQ(xk_->SoundTrack[1], "2=" + RunFolder() + "\\wav_1.wav");
+  EXPECT_EQ(xk_->SoundTrack[2], "1=1");
+  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)), RunState.SoundClockMs);
+
+  // Without the pause neither side counts it.
+  RunState.SpeechPause = false;
+  const int before = RunState.SoundClockMs;
+  SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk);
+  EXPECT_EQ(RunState.SoundClockMs, before + 2350);
+  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, false)) -
+                TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)),
+            -3000);  // the three pause seconds of the reader, nothing else
+  EXPECT_EQ(clip, SpeechCacheFolder() + "\\" + platform::ExtractFileName(clip));
+}
+
+// Clips are cached by voice, text and speed.
+TEST_F(SoundTrackTest, SpeechIsSynthesisedOncePerVoiceTextAndSpeed) {
+  const AnsiString a = SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk);
+  EXPECT_EQ(SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk), a);
+  EXPECT_EQ(made_, 1);
+  EXPECT_NE(SpeakLine(*xk_, "v1", "你好"_gbk, 0, "高速"_gbk), a);
+  EXPECT_NE(SpeakLine(*xk_, "v2", "你好"_gbk, 0, "中速"_gbk), a);
+  EXPECT_NE(SpeakLine(*xk_, "v1", "你们好"_gbk, 0, "中速"_gbk), a);
+  EXPECT_EQ(made_, 4);
+  EXPECT_EQ(played_.Count(), 5);  // a live run plays every clip
+  EXPECT_EQ(played_[0], a);
+  EXPECT_TRUE(xk_->SoundTrack.Empty());
+}
+
+// A clip that could not be made is left out and named; the track goes on.
+TEST_F(SoundTrackTest, AClipThatWasNotMadeIsLeftOutAndReported) {
+  StartRecording();
+  clipMs_ = 0;
+  const AnsiString lost = SpeakLine(*xk_, "v1", "失败"_gbk, 2, "中速"_gbk);
+  EXPECT_TRUE(xk_->SoundTrack.Empty());
+  EXPECT_EQ(RunState.SoundClockMs, 0);
+  EXPECT_EQ(RunState.FramesPlayed, 0);
+  EXPECT_NE(MissingFilesText.find(lost + "-不存在"_gbk), AnsiString::npos);
+  clipMs_ = 1000;
+  SpeakLine(*xk_, "v1", "成功"_gbk, 0, "中速"_gbk);
+  ASSERT_EQ(xk_->SoundTrack.Count(), 1);
+  EXPECT_EQ(xk_->SoundTrack[0], "2=" + RunFolder() + "\\wav_0.wav");
+  EXPECT_FALSE(RecordClip(*xk_, RunFolder() + "\\gone.wav"));
+  EXPECT_EQ(xk_->SoundTrack.Count(), 1);
+}
+
+TEST_F(SoundTrackTest, EmptyTextMissingFolderAndPackagePlay) {
+  StartRecording();
+  SpeakLine(*xk_, "v1", "", 0, {});
+  EXPECT_EQ(RunState.FramesPlayed, 10);
+  EXPECT_EQ(RunState.SoundClockMs, 1000);
+  ASSERT_EQ(xk_->SoundTrack.Count(), 1);
+  EXPECT_EQ(xk_->SoundTrack[0], "1=1");
+
+  // Package play: the i-th entry's clip comes from the resource folder,
+  // after a placeholder.
+  UserResourceFolder = platform::ProgramFolderModelPath() + "\\pkg";
+  ASSERT_TRUE(platform::ForceDirectories(UserResourceFolder));
+  ASSERT_TRUE(platform::WriteWholeFile(UserResourceFolder + "\\1.wav", SilentWav(500)));
+  RunState.PackagedRun = true;
+  EXPECT_EQ(SpeakLine(*xk_, "v1", "包"_gbk, 0, {}), UserResourceFolder + "\\1.wav");
+  ASSERT_EQ(xk_->SoundTrack.Count(), 3);
+  EXPECT_EQ(xk_->SoundTrack[1], "1");
+  EXPECT_EQ(xk_->SoundTrack[2], "2=" + RunFolder() + "\\wav_2.wav");
+  EXPECT_EQ(made_, 0);
+  RunState.PackagedRun = false;
+
+  // Without the speak folder speech does nothing at all.
+  ASSERT_TRUE(QFile::remove(platform::ModelToQPath(RunFolder() + "\\wav_2.wav")));
+  QDir(platform::ModelToQPath(SpeechCacheFolder())).removeRecursively();
+  EXPECT_TRUE(SpeakLine(*xk_, "v1", "你好"_gbk, 0, {}).empty());
+  EXPECT_EQ(xk_->SoundTrack.Count(), 3);
+  EXPECT_EQ(made_, 0);
+}
+
+// The reader: background from the last "0=", silences, a pause second after
+// each clip, missing clips left out and named, nothing after the first "4=".
+TEST_F(SoundTrackTest, ReadingTheTrack) {
+  const AnsiString a = RunFolder() + "\\a.wav";
+  const AnsiString b = RunFolder() + "\\b.wav";
+  ASSERT_TRUE(platform::WriteWholeFile(a, SilentWav(300)));
+  ASSERT_TRUE(platform::WriteWholeFile(b, SilentWav(300)));
+  TStringList track;
+  for (const AnsiString& e : {AnsiString("0=x.m4a"), AnsiString("1=3"), "2=" + a, AnsiString("1"),
+                              AnsiString("2=") + RunFolder() + "\\gone.wav", AnsiString("0=bk.m4a"),
+                              AnsiString("1=0"), "4=" + b, "2=" + a, AnsiString("1=5")})
+    track.Add(e);
+  struct Case {
+    bool pause;
+    std::vector<TTrackPiece> pieces;
+  };
+  const Case cases[] = {
+      {true, {{{}, 3}, {a, 0}, {{}, 1}, {b, 0}, {{}, 1}}},
+      {false, {{{}, 3}, {a, 0}, {b, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pause);
+    const TRunSoundTrackPlan plan = ReadRunSoundTrack(track, c.pause);
+    EXPECT_EQ(plan.background, "bk.m4a");
+    EXPECT_EQ(plan.pieces, c.pieces);
+    ASSERT_EQ(plan.problems.Count(), 1);
+    EXPECT_EQ(plan.problems[0], RunFolder() + "\\gone.wav-不存在"_gbk);
+  }
+  TXK& xk = *xk_;
+  RecordBackgroundSound(xk, "bk.m4a");
+  EXPECT_EQ(xk.SoundTrack[0], "0=bk.m4a");
+}
+
+}  // namespace
+}  // namespace hlxk
