@@ -13,27 +13,92 @@ namespace hlxk {
 
 namespace {
 
-bool IsQuoted(const AnsiString& t) { return !t.empty() && t[0] == '"'; }
+bool IsQuoted(std::string_view t) { return !t.empty() && t[0] == '"'; }
 
-AnsiString Unquote(const AnsiString& t) {
+std::string_view UnquotedView(std::string_view t) {
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
   if (t == "\"") return {};
   return t;
 }
 
-AnsiString EntryName(const AnsiString& e) { return SplitBefore("=", e); }
+AnsiString Unquote(const AnsiString& t) { return AnsiString(UnquotedView(t)); }
 
-// Type and value of a name=type=value entry.
-AnsiString EntryType(const AnsiString& e) { return SplitBefore("=", SplitAfter("=", e)); }
-AnsiString EntryValue(const AnsiString& e) { return SplitAfter("=", SplitAfter("=", e)); }
-
-AnsiString WithValue(const AnsiString& e, const AnsiString& value) {
-  return EntryName(e) + "=" + EntryType(e) + "=" + value;
+// The text without the blanks and control characters at its ends, in place.
+std::string_view TrimmedView(std::string_view t) {
+  size_t a = 0, b = t.size();
+  while (a < b && static_cast<unsigned char>(t[a]) <= 0x20) ++a;
+  while (b > a && static_cast<unsigned char>(t[b - 1]) <= 0x20) --b;
+  return t.substr(a, b - a);
 }
 
-AnsiString BaseType(const AnsiString& type) {
+AnsiString EntryName(const AnsiString& e) { return SplitBefore("=", e); }
+
+// Type and value of a name=type=value entry, read in place: the type is
+// what stands between the first two "=" (the rest after the first when
+// there is no second), the value what follows the second (empty without).
+std::string_view EntryTypeView(std::string_view e) {
+  const size_t first = e.find('=');
+  if (first == std::string_view::npos) return {};
+  const std::string_view rest = e.substr(first + 1);
+  return rest.substr(0, rest.find('='));
+}
+std::string_view EntryValueView(std::string_view e) {
+  const size_t first = e.find('=');
+  if (first == std::string_view::npos) return {};
+  const size_t second = e.find('=', first + 1);
+  return second == std::string_view::npos ? std::string_view() : e.substr(second + 1);
+}
+AnsiString EntryType(const AnsiString& e) { return AnsiString(EntryTypeView(e)); }
+AnsiString EntryValue(const AnsiString& e) { return AnsiString(EntryValueView(e)); }
+
+// The entry with its value replaced, its name and type kept.
+void SetEntryValue(AnsiString& e, std::string_view value) {
+  const size_t first = e.find('=');
+  const size_t second = first == AnsiString::npos ? AnsiString::npos : e.find('=', first + 1);
+  if (second == AnsiString::npos) {
+    e = EntryName(e) + "=" + EntryType(e) + "=" + AnsiString(value);
+    return;
+  }
+  e.replace(second + 1, AnsiString::npos, value);
+}
+
+std::string_view BaseType(std::string_view type) {
   const size_t p = type.rfind(' ');
-  return p == AnsiString::npos ? type : type.substr(p + 1);
+  return p == std::string_view::npos ? type : type.substr(p + 1);
+}
+
+// A name that is read as it stands: no subscript, member, sign or blank
+// at its start.
+bool IsPlainName(std::string_view t) {
+  return !t.empty() && t[0] != '-' && static_cast<unsigned char>(t[0]) > 0x20 &&
+         t.find_first_of("[.") == std::string_view::npos;
+}
+
+// The text of a flat expression as its tokenizer leaves it: the stretches
+// between operator characters trimmed and joined with the operators, and
+// the count of tokens.  Only for texts without quotes, parentheses,
+// commas and subscripts, where nothing else splits a token.
+AnsiString JoinAroundOperators(std::string_view text, std::string_view ops, int& tokens) {
+  AnsiString out;
+  out.reserve(text.size());
+  tokens = 0;
+  size_t start = 0;
+  auto stretch = [&](size_t end) {
+    const std::string_view t = TrimmedView(text.substr(start, end - start));
+    if (!t.empty()) {
+      out.append(t);
+      ++tokens;
+    }
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (ops.find(text[i]) == std::string_view::npos) continue;
+    stretch(i);
+    out += text[i];
+    ++tokens;
+    start = i + 1;
+  }
+  stretch(text.size());
+  return out;
 }
 
 struct NameRef {
@@ -134,7 +199,7 @@ bool IsRelationOperator(const AnsiString& t) {
 namespace {
 
 // An operator between quoted stretches ("a" + "b" is no single text).
-bool OperatorOutsideQuotes(const AnsiString& t) {
+bool OperatorOutsideQuotes(std::string_view t) {
   bool quotes = false;
   for (const char c : t) {
     if (c == '"') quotes = !quotes;
@@ -147,7 +212,7 @@ bool OperatorOutsideQuotes(const AnsiString& t) {
 }  // namespace
 
 int TPro_c::ClassifyValue(const AnsiString& raw) {
-  const AnsiString t = Trim(raw);
+  const std::string_view t = TrimmedView(raw);
   if (!t.empty() && t[0] == '"' && t.back() == '"' && (t.size() == 1 || !OperatorOutsideQuotes(t)))
     return 0;
   if (!t.empty() && IsFloatText(t)) return 1;
@@ -175,7 +240,10 @@ int TPro_c::ClassifyValue(const AnsiString& raw) {
   return relation ? 4 : arith ? 3 : 2;
 }
 
-AnsiString TPro_c::BuiltinConstant(const AnsiString& name) const {
+namespace {
+
+// The value text of a built-in constant, or nullptr.
+const char* BuiltinConstantText(std::string_view name) {
   static const std::unordered_map<std::string_view, const char*> constants = {
       {"PI", "3.14159265358979"}, {"true", "1"}, {"false", "0"}, {"KEY_ESC", "27"},
       {"KEY_ACTIVE", "1"}, {"MOUSE_ACTIVE", "2"}, {"MOUSE_LEFTDOWN", "1"},
@@ -189,7 +257,14 @@ AnsiString TPro_c::BuiltinConstant(const AnsiString& name) const {
       {"KEY_F9", "120"}, {"KEY_F10", "121"}, {"KEY_F11", "122"}, {"KEY_F12", "123"},
   };
   const auto it = constants.find(name);
-  return it == constants.end() ? AnsiString() : AnsiString(it->second);
+  return it == constants.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+AnsiString TPro_c::BuiltinConstant(const AnsiString& name) const {
+  const char* c = BuiltinConstantText(name);
+  return c ? AnsiString(c) : AnsiString();
 }
 
 AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
@@ -203,8 +278,15 @@ AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
 }
 
 AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
-  const AnsiString constant = BuiltinConstant(name);
-  if (!constant.empty()) return constant;
+  if (const char* constant = BuiltinConstantText(name)) return constant;
+  if (IsPlainName(name)) {
+    const AnsiString* e = FindEntry(name, locals);
+    if (!e) {
+      AddMessage("变量"_gbk + name + "不存在"_gbk);
+      return {};
+    }
+    return AnsiString(EntryValueView(*e));
+  }
   if (Trim(name).empty()) return {};
   const NameRef ref = ParseNameRef(name);
   if (ref.kind == NameRef::kPlain) {
@@ -273,9 +355,9 @@ double TPro_c::NumberOf(const AnsiString& token, TStringList* locals) {
 }
 
 bool TPro_c::Truth(const AnsiString& value) const {
-  const AnsiString t = Trim(value);
-  if (IsQuoted(t) && !IsFloatText(Unquote(t))) return !Unquote(t).empty();
-  return TextToReal(Unquote(t)) != 0;
+  const std::string_view t = TrimmedView(value);
+  if (IsQuoted(t) && !IsFloatText(UnquotedView(t))) return !UnquotedView(t).empty();
+  return TextToReal(UnquotedView(t)) != 0;
 }
 
 // --- Reduction of parentheses and calls ------------------------------------------
@@ -338,6 +420,13 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     if (cls == 1 || (cls == 0 && !textMode)) return t;
     if (cls == 2 && t.find('(') == AnsiString::npos && t.find(',') == AnsiString::npos)
       return ValueOfName(t, locals);
+    // Flat arithmetic (no quotes, calls, subscripts or relations) is
+    // computed from its joined tokens at once.
+    if (!textMode && t.find_first_of("\"()[],=!<>&|") == AnsiString::npos) {
+      int count = 0;
+      const AnsiString joined = JoinAroundOperators(t, "+-*/%", count);
+      if (count > 1) return EvalArithmetic(joined, locals);
+    }
   }
 
   std::vector<AnsiString> tokens;
@@ -479,7 +568,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
     if (TakeSubscript(c, subscript, cur)) continue;
     if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%') {
       // An exponent's sign stays in its number (1E-5).
-      const AnsiString t = Trim(cur);
+      const std::string_view t = TrimmedView(cur);
       if ((c == '+' || c == '-') && t.size() >= 2 && (t.back() == 'E' || t.back() == 'e') &&
           IsFloatText(t.substr(0, t.size() - 1))) {
         cur += c;
@@ -522,18 +611,32 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
     double number = 0;
     AnsiString text;
   };
-  auto wholeText = [](const AnsiString& t) {
-    return t.find_first_of(".eE") == AnsiString::npos;
+  auto wholeText = [](std::string_view t) {
+    return t.find_first_of(".eE") == std::string_view::npos;
   };
   auto valueOf = [&](const Item& it) {
     Value v;
     AnsiString t = it.text;
     bool realType = false;
-    if (!IsQuoted(t) && !IsFloatText(t)) {
+    if (IsPlainName(t) && !IsQuoted(t) && !IsFloatText(t)) {
+      // A plain name is found once for its type and its value.
+      const AnsiString* e = FindEntry(t, locals);
+      if (e) {
+        const std::string_view base = BaseType(EntryTypeView(*e));
+        realType = base == "double" || base == "float";
+      }
+      if (const char* constant = BuiltinConstantText(t)) {
+        t = constant;
+      } else if (e) {
+        t = AnsiString(EntryValueView(*e));
+      } else {
+        t = ValueOfName(t, locals);
+      }
+    } else if (!IsQuoted(t) && !IsFloatText(t)) {
       const NameRef ref = ParseNameRef(t);
       const AnsiString* e = FindEntry(ref.kind == NameRef::kPlain ? Trim(ref.name) : ref.name, locals);
       if (e) {
-        const AnsiString base = BaseType(EntryType(*e));
+        const std::string_view base = BaseType(EntryTypeView(*e));
         realType = base == "double" || base == "float";
       }
       t = ValueOfName(t, locals);
@@ -548,7 +651,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
       t = inner;
     }
     v.number = TextToReal(t);
-    v.whole = !realType && wholeText(Trim(t));
+    v.whole = !realType && wholeText(TrimmedView(t));
     if (it.negative) v.number = -v.number;
     v.text = t;
     return v;
@@ -647,6 +750,12 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
 // --- Conditions ----------------------------------------------------------------------
 
 bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
+  // Without quotes, parentheses, commas, subscripts and logic the tokens
+  // only lose the blanks around operators.
+  if (text.find_first_of("\"()[],&|") == AnsiString::npos) {
+    int count = 0;
+    return EvalRelation(JoinAroundOperators(text, "+-*/%=!<>", count), locals);
+  }
   std::vector<AnsiString> tokens;
   AnsiString cur;
   auto flush = [&] {
@@ -705,8 +814,8 @@ bool TPro_c::Compare(const AnsiString& op, const AnsiString& left, const AnsiStr
     AddMessage("关系符号错误，不是一个等号而是=="_gbk);
     return false;
   }
-  const double l = TextToReal(Unquote(Trim(left)));
-  const double r = TextToReal(Unquote(Trim(right)));
+  const double l = TextToReal(UnquotedView(TrimmedView(left)));
+  const double r = TextToReal(UnquotedView(TrimmedView(right)));
   if (op == "==") return l == r;
   if (op == "!=" || op == "<>") return l != r;
   if (op == ">") return l > r;
@@ -769,6 +878,15 @@ bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
   }
   flush();
   if (toks.empty()) return false;
+  // One operand, or one relation between two: the same as the precedence
+  // walk below gives, without it.
+  if (toks.size() == 1 && !isOp[0]) return Truth(EvalArithmetic(toks[0], locals));
+  if (toks.size() == 3 && !isOp[0] && isOp[1] && !isOp[2] && IsRelationOperator(toks[1]) &&
+      toks[1] != "!") {
+    const AnsiString left = EvalArithmetic(toks[0], locals);
+    const AnsiString right = EvalArithmetic(toks[2], locals);
+    return Compare(toks[1], left, right);
+  }
 
   size_t pos = 0;
   auto peekOp = [&](std::initializer_list<std::string_view> ops) -> AnsiString {
@@ -840,7 +958,7 @@ bool TPro_c::StoreVariable(const AnsiString& name, const AnsiString& value, TStr
   }
   // Locals and globals alike keep their declared type: a global int holds
   // 3 after x = 7/2.
-  *e = WithValue(*e, type == "struct" ? value : ConvertByType(type, value));
+  SetEntryValue(*e, type == "struct" ? value : ConvertByType(type, value));
   return true;
 }
 
@@ -859,7 +977,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     for (AnsiString& m : entries) {
       if (EqualsNoCase(EntryName(m), ref.member)) {
         m = EntryName(m) + "=" + value;
-        *e = WithValue(*e, JoinEntries(entries));
+        SetEntryValue(*e, JoinEntries(entries));
         return true;
       }
     }
@@ -876,7 +994,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     key += NumberText(index);
   }
   // The element alone is converted by the array's type.
-  const AnsiString element = ConvertByType(BaseType(type), value);
+  const AnsiString element = ConvertByType(AnsiString(BaseType(type)), value);
   bool replaced = false;
   for (AnsiString& m : entries) {
     if (EntryName(m) == key) {
@@ -886,7 +1004,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     }
   }
   if (!replaced) entries.push_back(key + "=" + element);
-  *e = WithValue(*e, JoinEntries(entries));
+  SetEntryValue(*e, JoinEntries(entries));
   return true;
 }
 

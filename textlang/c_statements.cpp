@@ -1,6 +1,7 @@
 // Statement execution of the C-like language: one function call walks its
 // statement lines by index, block levels keep the loops and switches, jumps
 // move the index.
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/program_switches.h"
@@ -345,10 +346,17 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     }
     case kCAssign: {
       const size_t eq = s.find('=');
-      const AnsiString target = Trim(s.substr(0, eq));
-      const AnsiString expr = Trim(s.substr(eq + 1));
+      const std::string_view whole(s);
+      const AnsiString target = Trim(whole.substr(0, eq));
+      const AnsiString expr = Trim(whole.substr(eq + 1));
       const AnsiString* e = FindEntry(target, locals);
-      AnsiString type = e ? SplitBefore("=", SplitAfter("=", *e)) : AnsiString();
+      // The type between the entry's first two "=".
+      std::string_view type;
+      if (e) {
+        type = std::string_view(*e).substr(std::min(e->find('='), e->size()));
+        if (!type.empty()) type = type.substr(1);
+        type = type.substr(0, type.find('='));
+      }
       if (type.compare(0, 6, "const ") == 0) type = type.substr(6);
       const AnsiString value = EvalExpression(expr, locals, EqualsNoCase(type, "char"));
       if (RunStopped) break;
@@ -655,7 +663,9 @@ bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
                      TextToReal(EvalNumeric(lv.step, locals));
     AssignValue(lv.var, NumberText(v), locals);
   }
-  if (Trim(lv.condition).empty()) return true;
+  if (std::all_of(lv.condition.begin(), lv.condition.end(),
+                  [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
+    return true;
   return EvalCondition(lv.condition, locals);
 }
 
