@@ -296,11 +296,9 @@ AnsiString QuoteMarkedArgs(std::string_view args, std::string_view mask) {
 // --- Unquoting and tests ----------------------------------------------------
 
 AnsiString TrimUnquote(std::string_view text) {
-  size_t a = 0, b = text.size();
-  while (a < b && static_cast<unsigned char>(text[a]) <= 0x20) ++a;
-  while (b > a && static_cast<unsigned char>(text[b - 1]) <= 0x20) --b;
-  if (b - a >= 2 && text[a] == '"' && text[b - 1] == '"') ++a, --b;
-  return AnsiString(text.substr(a, b - a));
+  std::string_view s = TrimView(text);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+  return AnsiString(s);
 }
 
 AnsiString TrimUnquoteArg(std::string_view text) {

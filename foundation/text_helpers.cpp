@@ -72,12 +72,14 @@ int LastCharPos(std::string_view ch, std::string_view text) {
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-AnsiString Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
   size_t a = 0, b = text.size();
   while (a < b && static_cast<unsigned char>(text[a]) <= 0x20) ++a;
   while (b > a && static_cast<unsigned char>(text[b - 1]) <= 0x20) --b;
-  return AnsiString(text.substr(a, b - a));
+  return text.substr(a, b - a);
 }
+
+AnsiString Trim(std::string_view text) { return AnsiString(TrimView(text)); }
 
 AnsiString TrimLeft(std::string_view text) {
   size_t i = 0;

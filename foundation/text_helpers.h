@@ -76,6 +76,8 @@ AnsiString CharField(std::string_view text, char sep, int n);
 AnsiString CrField(std::string_view text, int n);
 // Trims bytes up to and including space at both ends, as the platform's Trim.
 AnsiString Trim(std::string_view text);
+// The same stretch as Trim, as a view into the text.
+std::string_view TrimView(std::string_view text);
 AnsiString TrimLeft(std::string_view text);
 AnsiString TrimRight(std::string_view text);
 

@@ -2,6 +2,7 @@
 // text; expressions are reduced innermost parenthesis first, then a flat
 // rest is computed with C's precedence.
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 #include "foundation/script_text.h"
@@ -23,13 +24,6 @@ std::string_view UnquotedView(std::string_view t) {
 
 AnsiString Unquote(const AnsiString& t) { return AnsiString(UnquotedView(t)); }
 
-// The text without the blanks and control characters at its ends, in place.
-std::string_view TrimmedView(std::string_view t) {
-  size_t a = 0, b = t.size();
-  while (a < b && static_cast<unsigned char>(t[a]) <= 0x20) ++a;
-  while (b > a && static_cast<unsigned char>(t[b - 1]) <= 0x20) --b;
-  return t.substr(a, b - a);
-}
 
 AnsiString EntryName(const AnsiString& e) { return SplitBefore("=", e); }
 
@@ -84,7 +78,7 @@ AnsiString JoinAroundOperators(std::string_view text, std::string_view ops, int&
   tokens = 0;
   size_t start = 0;
   auto stretch = [&](size_t end) {
-    const std::string_view t = TrimmedView(text.substr(start, end - start));
+    const std::string_view t = TrimView(text.substr(start, end - start));
     if (!t.empty()) {
       out.append(t);
       ++tokens;
@@ -212,7 +206,7 @@ bool OperatorOutsideQuotes(std::string_view t) {
 }  // namespace
 
 int TPro_c::ClassifyValue(const AnsiString& raw) {
-  const std::string_view t = TrimmedView(raw);
+  const std::string_view t = TrimView(raw);
   if (!t.empty() && t[0] == '"' && t.back() == '"' && (t.size() == 1 || !OperatorOutsideQuotes(t)))
     return 0;
   if (!t.empty() && IsFloatText(t)) return 1;
@@ -355,7 +349,7 @@ double TPro_c::NumberOf(const AnsiString& token, TStringList* locals) {
 }
 
 bool TPro_c::Truth(const AnsiString& value) const {
-  const std::string_view t = TrimmedView(value);
+  const std::string_view t = TrimView(value);
   if (IsQuoted(t) && !IsFloatText(UnquotedView(t))) return !UnquotedView(t).empty();
   return TextToReal(UnquotedView(t)) != 0;
 }
@@ -540,61 +534,81 @@ AnsiString TPro_c::EvalArguments(const AnsiString& function, const AnsiString& a
 
 // --- Flat arithmetic ---------------------------------------------------------------
 
+namespace {
+
+// An operand or a binary operator of a flat arithmetic text.
+struct ArithmeticItem {
+  bool op = false;
+  char c = 0;
+  AnsiString text;
+  bool negative = false;
+};
+using ArithmeticItems = std::vector<ArithmeticItem>;
+
+}  // namespace
+
 AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
-  // Operands and binary operators; a sign where an operand is expected
-  // belongs to that operand (2*-3 is -6).
-  struct Item {
-    bool op = false;
-    char c = 0;
-    AnsiString text;
-    bool negative = false;
-  };
-  std::vector<Item> items;
-  AnsiString cur;
-  bool quotes = false, pendingNegative = false;
-  int subscript = 0;
-  auto expectOperand = [&] { return items.empty() || items.back().op; };
-  auto flush = [&] {
-    const AnsiString t = Trim(cur);
-    cur.clear();
-    if (t.empty()) return false;
-    items.push_back({false, 0, t, pendingNegative});
-    pendingNegative = false;
-    return true;
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (TakeQuoted(text, i, quotes, cur)) continue;
-    if (TakeSubscript(c, subscript, cur)) continue;
-    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%') {
-      // An exponent's sign stays in its number (1E-5).
-      const std::string_view t = TrimmedView(cur);
-      if ((c == '+' || c == '-') && t.size() >= 2 && (t.back() == 'E' || t.back() == 'e') &&
-          IsFloatText(t.substr(0, t.size() - 1))) {
-        cur += c;
+  // The items of a text are the same at every evaluation, so those of the
+  // texts met last (a loop's expressions) are kept; the cache is emptied
+  // when it grows large, and a shared pointer keeps the items in use alive.
+  thread_local std::unordered_map<AnsiString, std::shared_ptr<const ArithmeticItems>> seen;
+  std::shared_ptr<const ArithmeticItems> held;
+  if (const auto it = seen.find(text); it != seen.end()) held = it->second;
+  if (!held) {
+    // Operands and binary operators; a sign where an operand is expected
+    // belongs to that operand (2*-3 is -6).
+    ArithmeticItems items;
+    AnsiString cur;
+    bool quotes = false, pendingNegative = false;
+    int subscript = 0;
+    auto expectOperand = [&] { return items.empty() || items.back().op; };
+    auto flush = [&] {
+      const AnsiString t = Trim(cur);
+      cur.clear();
+      if (t.empty()) return false;
+      items.push_back({false, 0, t, pendingNegative});
+      pendingNegative = false;
+      return true;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (TakeQuoted(text, i, quotes, cur)) continue;
+      if (TakeSubscript(c, subscript, cur)) continue;
+      if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%') {
+        // An exponent's sign stays in its number (1E-5).
+        const std::string_view t = TrimView(cur);
+        if ((c == '+' || c == '-') && t.size() >= 2 && (t.back() == 'E' || t.back() == 'e') &&
+            IsFloatText(t.substr(0, t.size() - 1))) {
+          cur += c;
+          continue;
+        }
+        if (!flush() && expectOperand()) {
+          if (c == '-') pendingNegative = !pendingNegative;
+          continue;  // a sign, or an operator without a left operand
+        }
+        items.push_back({true, c, {}, false});
         continue;
       }
-      if (!flush() && expectOperand()) {
-        if (c == '-') pendingNegative = !pendingNegative;
-        continue;  // a sign, or an operator without a left operand
+      if (c == '&' || c == '|') {
+        if (i + 1 < text.size() && text[i + 1] == c) {
+          cur += c;
+          cur += c;
+          ++i;
+          continue;
+        }
+        AddMessage("不能识别的运算符"_gbk + AnsiString(1, c));
+        return {};
       }
-      items.push_back({true, c, {}, false});
-      continue;
+      cur += c;
     }
-    if (c == '&' || c == '|') {
-      if (i + 1 < text.size() && text[i + 1] == c) {
-        cur += c;
-        cur += c;
-        ++i;
-        continue;
-      }
-      AddMessage("不能识别的运算符"_gbk + AnsiString(1, c));
-      return {};
-    }
-    cur += c;
+    flush();
+    while (!items.empty() && items.back().op) items.pop_back();
+    if (seen.size() >= 4096) seen.clear();
+    held = std::make_shared<const ArithmeticItems>(std::move(items));
+    seen.emplace(text, held);
   }
-  flush();
-  while (!items.empty() && items.back().op) items.pop_back();
+  const ArithmeticItems& items = *held;
+  using Item = ArithmeticItem;
   if (items.empty()) return {};
   if (items.size() == 1 && !items[0].negative) {
     const AnsiString& t = items[0].text;
@@ -651,7 +665,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
       t = inner;
     }
     v.number = TextToReal(t);
-    v.whole = !realType && wholeText(TrimmedView(t));
+    v.whole = !realType && wholeText(TrimView(t));
     if (it.negative) v.number = -v.number;
     v.text = t;
     return v;
@@ -814,8 +828,8 @@ bool TPro_c::Compare(const AnsiString& op, const AnsiString& left, const AnsiStr
     AddMessage("关系符号错误，不是一个等号而是=="_gbk);
     return false;
   }
-  const double l = TextToReal(UnquotedView(TrimmedView(left)));
-  const double r = TextToReal(UnquotedView(TrimmedView(right)));
+  const double l = TextToReal(UnquotedView(TrimView(left)));
+  const double r = TextToReal(UnquotedView(TrimView(right)));
   if (op == "==") return l == r;
   if (op == "!=" || op == "<>") return l != r;
   if (op == ">") return l > r;
@@ -963,6 +977,7 @@ bool TPro_c::StoreVariable(const AnsiString& name, const AnsiString& value, TStr
 }
 
 bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TStringList* locals) {
+  if (IsPlainName(refText)) return StoreVariable(Trim(refText), value, locals);
   const NameRef ref = ParseNameRef(refText);
   if (ref.kind == NameRef::kPlain) return StoreVariable(Trim(ref.name), value, locals);
   AnsiString* e = FindEntry(ref.name, locals);

@@ -309,8 +309,11 @@ void TPro_c::WrapSingleStatements(TStringList& lines) {
 // --- Declarations -------------------------------------------------------------
 
 AnsiString TPro_c::ConvertByType(const AnsiString& type, const AnsiString& value) {
-  AnsiString effective = Trim(SplitAfterLast(" ", type));
-  if (effective.empty()) effective = Trim(type);
+  // The last word of the type (the whole type when it ends in a blank).
+  const size_t blank = type.rfind(' ');
+  std::string_view effective =
+      blank == AnsiString::npos ? std::string_view() : TrimView(std::string_view(type).substr(blank + 1));
+  if (effective.empty()) effective = TrimView(type);
   AnsiString v = TrimUnquote(value);
   if (EqualsNoCase(effective, "char")) {
     if (v.size() >= 2 && v.front() == '\'' && v.back() == '\'') v = v.substr(1, v.size() - 2);
