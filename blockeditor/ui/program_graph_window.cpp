@@ -17,6 +17,8 @@
 #include "foundation/small_text_helpers.h"
 #include "foundation/ui/transparent_panel.h"
 #include "platform/gbk.h"
+#include "platform/canvas.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
@@ -31,12 +33,6 @@ constexpr int kTeacherStripWidth = 40;
 constexpr int kHintMs = 10000;
 constexpr int kAutoHideMs = 100;
 constexpr int kEdgeScrollMs = 200;
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
-
-QColor ToQColor(platform::TColor c) {
-  return QColor(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c));
-}
 
 void Fill(QWidget* w, const QColor& colour) {
   w->setAutoFillBackground(true);
@@ -134,7 +130,7 @@ void TBlockPaper::keyPressEvent(QKeyEvent* e) {
 Tdlg_program_graph::Tdlg_program_graph(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("dlg_program_graph");
-  const QColor ui = ToQColor(Model.UiColour);
+  const QColor ui = platform::ColorToQColor(Model.UiColour);
   Fill(this, ui);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -308,7 +304,7 @@ void Tdlg_program_graph::SetTeacherMode(bool on) { Model.TeacherMode = on; }
 
 void Tdlg_program_graph::EnableStatementPanel(bool on) {
   if (on) {
-    Fill(pnB_, ToQColor(Model.UiColour));
+    Fill(pnB_, platform::ColorToQColor(Model.UiColour));
     pnB_->setEnabled(true);
     overlay_->hide();
     return;

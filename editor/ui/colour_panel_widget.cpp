@@ -11,14 +11,13 @@
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
 #include "platform/input_events.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 constexpr int kMixerWidth = 150;
 constexpr int kMixerHeight = 230;

@@ -13,14 +13,13 @@
 
 #include "editor/main_window_model.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 // The window shows the document as a command left it.
 void ShowDocument(QMainWindow* window, TForm1& form) {

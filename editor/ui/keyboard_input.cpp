@@ -19,14 +19,13 @@
 #include "editor/ui/mouse_state.h"
 #include "foundation/program_switches.h"
 #include "platform/gbk.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 bool IsFooterEditBox(const QObject* o) {
   if (o == nullptr) return false;

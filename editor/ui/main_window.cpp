@@ -59,14 +59,13 @@
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "shapes/ui/status_hint_panel.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 // Lies over the paper and shows the short-lived tool feedback that is not
 // part of the paper picture (TForm1::PaperFeedback); mouse events pass

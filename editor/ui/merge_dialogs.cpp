@@ -25,14 +25,13 @@
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 // The 确定 and 取消 row; 确定 closes with 1, 取消 with 2.
 QHBoxLayout* OkCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) {

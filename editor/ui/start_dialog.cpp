@@ -18,14 +18,13 @@
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 // The two phone buttons' pictures: a phone with an arrow into it (upload
 // from the phone: arrow out of it) drawn by code.

@@ -26,6 +26,7 @@
 #include "platform/font_table.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
@@ -38,7 +39,6 @@ constexpr int kLevelRole = Qt::UserRole + 1;
 constexpr int kIndent = 14;
 constexpr int kItemHeight = 16;
 
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 AnsiString G(const QString& s) { return platform::QStringToGbk(s); }
 
 // The model path of a file-system folder, without a trailing "\" except for

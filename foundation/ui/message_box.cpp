@@ -14,6 +14,7 @@
 #include "foundation/message_box_model.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/font_table.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
@@ -30,8 +31,6 @@ constexpr int kClosePanelWidth = 31;
 constexpr const char* kTagProperty = "tag";
 
 const QColor kNavy(0, 0, 128);
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 QColor FromColour(int colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);

@@ -11,6 +11,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/font_table.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
@@ -21,8 +22,6 @@ namespace {
 // The client area of a window that measures 339 × 107 with its frame.
 constexpr int kClientWidth = 331;
 constexpr int kClientHeight = 76;
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 }  // namespace
 

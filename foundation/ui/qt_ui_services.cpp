@@ -13,6 +13,7 @@
 
 #include "foundation/ui/message_box.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
 
 namespace hlxk::platform {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using namespace hlxk::literals;
 
 constexpr const char* kResultProperty = "hlxkResult";
-
-QString Q(const AnsiString& gbk) { return GbkToQString(gbk); }
 
 // Patterns of the program's filters as Qt writes them: "*.a;*.b" ->
 // "*.a *.b", and the Windows "*.*" (every name) as "*".

@@ -8,13 +8,13 @@
 #include "media/phone_shares.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 }  // namespace
 
 Tdlg_read_sj::Tdlg_read_sj(const AnsiString& exeDir, QWidget* parent)

@@ -14,14 +14,13 @@
 #include "media/qr_code.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
-
 template <class Window>
 Window& Kept(QPointer<Window>& window, QWidget* parent, const AnsiString& caption, const char* name) {
   if (!window) window = new Window(caption, name, parent);

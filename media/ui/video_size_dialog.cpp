@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "platform/gbk.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
@@ -18,7 +19,6 @@ using namespace hlxk::literals;
 
 namespace {
 
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 AnsiString G(const QString& text) { return platform::QStringToGbk(text); }
 
 QLineEdit* SizeEdit(QWidget* parent, const char* name, bool readOnly) {

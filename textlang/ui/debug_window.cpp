@@ -11,12 +11,11 @@
 
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 
 namespace {
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 }  // namespace
 

@@ -32,13 +32,12 @@
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
-
-QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 
 // Runs step on the modal dialog as soon as one is shown (polling, since the
 // command that opens it may itself still be queued).
