@@ -97,7 +97,9 @@ AnsiString FigureServices::SkeletonExportText(TU& figure, std::string_view joint
 }
 
 int FigureServices::BoneDrawPointCount(const TU&) { return 0; }
-bool FigureServices::ApplyFaceExpression(TU&, std::string_view) { return false; }
+bool FigureServices::ApplyFaceExpression(TU& figure, std::string_view expression) {
+  return figure.ReadExpressionText(expression);
+}
 bool FigureServices::JointAt(TU&, int, int) { return false; }
 bool FigureServices::CurrentPartHit(TU&, int, int) { return false; }
 bool FigureServices::MakeCartoonHead(TG&, std::string_view) { return false; }

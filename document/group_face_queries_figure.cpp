@@ -94,14 +94,7 @@ bool TG::ApplyFaceExpression(std::string_view expression) {
 AnsiString TG::FaceExpressionText() const {
   if (Deleted) return {};
   for (int i = 0; i < UnitCount; ++i) {
-    const TU& u = *Unit(i);
-    const std::pair<const char*, int> items[] = {
-        {"Tears:", u.KG_Smile_Tears}, {"oriH:", u.KG_Smile_oriH},         {"oriV:", u.KG_Smile_oriV},
-        {"Eye:", u.KG_Smile_Eye},     {"Mouth:", u.KG_Smile_Mouth},       {"Eye_ball:", u.KG_Smile_Eye_ball},
-        {"Nose:", u.KG_Smile_Nose},   {"Brow:", u.KG_Smile_Brow}};
-    AnsiString text;
-    for (const auto& [name, value] : items)
-      if (value != 0) text += name + IntToText(value) + ";";
+    AnsiString text = Unit(i)->ExpressionText();
     if (!text.empty()) return text;
   }
   return {};

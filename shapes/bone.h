@@ -232,6 +232,54 @@ class TKG {
   // -1 when none has an area.
   int LargestHairPart() const;
 
+  // --- Face-family transforms (characters/face_part_transforms.cpp) -------------------
+  // Every family operation walks the parts that PartBoundsByName counts for
+  // the name (the family, and for Face / Hair the part standing in for it).
+  // Family bounds are PartBoundsByName.  A family without extent (an empty
+  // or zero-width box) is left as it is wherever a size would be divided.
+  bool IsFamilyPart(std::string_view name, size_t part) const;
+  // Scales about the frame origin, then moves the family so that the centre
+  // of its bounds is back where it was.
+  void ScaleFamily(std::string_view name, double fx, double fy);
+  // Points right (left) of the floored bounds centre x move to
+  // cx + factor * (x - cx); points on cx stay.
+  void StretchFamilyX(std::string_view name, double left_factor, double right_factor);
+  // The same along y about the floored centre y: above, then below.
+  void StretchFamilyY(std::string_view name, double above_factor, double below_factor);
+  // Every point moves down by amount * (h - |x - c|) / h, c the rectangle's
+  // centre x and h half its width; nothing for a rectangle without width.
+  void BulgeFamily(std::string_view name, const TRectD& rect, double amount);
+  // Turns every family part by the angle (degrees, counter-clockwise on the
+  // screen) about (cx, cy), (ox, oy) added to the points when measuring.
+  int RotateFamily(std::string_view name, double angle, double cx, double cy, double ox,
+                   double oy);
+  // Every point of every part: x becomes c + R sin(asin((x - c) / R) - angle)
+  // for the box's centre c and half width R (the parts turned about a
+  // vertical axis); with R = 0 every x goes to c.
+  void TurnPartsAboutAxis(const TRectD& box, double angle);
+  // Snapshots of every part emptied / toggled (restored where one is held,
+  // else taken).
+  void DropSnapshots();
+  void ToggleSnapshots();
+
+  // --- Face-part generators (characters/face_part_generators.cpp) -----------------------
+  // Mouth shapes by type; any other type changes nothing.
+  void MouthArcShape(int type);    // 1..5 open mouth
+  void MouthSmileShape(int type);  // 1..4 corners up
+  void MouthFrownShape(int type);  // 1..4 corners down
+  void MouthPressShape(int type);  // 1..3 lips pressed
+  void MouthDropShape(int type);   // 1..3 jaw dropped
+  void MouthWidthShape(int type);  // 1..6 narrower or wider
+  // The mouth generator of an expression's mouth code (1..25); other codes
+  // change nothing.
+  void MouthShapeByCode(int code);
+  void EyeballLook(int code);  // 1..8
+  void NoseShape(int code);    // 1..6
+  void BrowShape(int code);    // 1..5
+  // Face and Other points level with the mouth box move outwards by widen;
+  // those below its centre line move down by drop.
+  void AdjustCheeks(double widen, double drop);
+
   // --- Drawing (characters/figure_drawing.cpp) ------------------------------------------
   // The held group (before the parts when held behind), then the parts, or
   // for the head bone of a turned body only ears, face and hair.

@@ -205,6 +205,27 @@ class TU {
   AnsiString BoneEndJointList(std::string_view joint_list) const;
   int FindBoneByEndJoint(int joint) const;
   void MoveBones(double dx, double dy);
+
+  // --- Expressions (characters/figure_expression.cpp) ------------------------
+  // The eight KG_Smile_ values drive the head bone's parts.  One press of a
+  // character-panel button: each step -1, 0 or +1, the mouth a button code
+  // (+-1 single steps, +-10 .. +-60 the mouth groups, 1000 clears); nothing
+  // without a bone ending at the joint.
+  void StepExpression(int joint, int eye, int mouth, int eye_ball, int nose, int brow, int turn,
+                      int nod, bool tears);
+  // The values applied to the parts as they stand (Tears is drawn, not applied).
+  void ApplyExpressionState(int joint, int eye, int mouth, int eye_ball, int nose, int brow,
+                            int ori_h, int ori_v);
+  void ReapplyExpression();
+  // Sets the values from a descriptor ("Tears:1;Eye:-2;Mouth:7;") and
+  // applies them; true when it held a known key.  False for other shapes.
+  bool ReadExpressionText(std::string_view descriptor);
+  // The descriptor of the non-zero values; empty when all are 0.
+  AnsiString ExpressionText() const;
+  // The head bone's parts turned aside by ori_h and tilted by ori_v, once.
+  void TurnFace(int joint, int ori_h, int ori_v);
+  // One press of the body-turn button; the pose line afterwards.
+  AnsiString TurnBodyLeft();
   int SyncBoneAnchors();
   void RefreshBones();
 
@@ -869,6 +890,7 @@ class TU {
   int KG_Smile_Eye_ball = 0;
   int KG_Smile_Nose = 0;
   int KG_Smile_Brow = 0;
+  AnsiString expression_step_key;  // features the last expression step changed (not stored)
   double start_left = 0;  // Left/Top when a transform began
   double start_top = 0;
   double Left = 0;
