@@ -1,23 +1,20 @@
 #include "document/figure_pose.h"
 
-#include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
 
-void SetFigureJointText(TU& figure, std::string_view joints) {
-  const AnsiString points = SplitBefore("\t", joints);
-  if (points.empty()) return;
-  figure.SetPoText(points);
-}
+void SetFigureJointText(TU& figure, std::string_view joints) { figure.SetJointsFromPoseText(joints); }
 
-void RefreshFigureBoneMarks(TU&) {}
+void RefreshFigureBoneMarks(TU& figure) { figure.SetBoneOrientFlags(); }
 
-void SetFigureLeftTop(TU&, double, double) {}
+void SetFigureLeftTop(TU& figure, double x, double y) { figure.track_origin = {x, y}; }
 
-double PoseFigureFromTrack(TU&, std::string_view, std::string_view, bool, bool pose_given,
-                           double&, double&, double, double) {
-  return pose_given ? 1 : 0;
+double PoseFigureFromTrack(TU& figure, std::string_view track, std::string_view expression,
+                           bool fit, bool pose_given, double& scale_x, double& scale_y,
+                           double proportion1, double proportion2) {
+  return figure.ApplyPoseLine(pose_given ? track : std::string_view{}, expression, scale_x, scale_y,
+                              proportion1, proportion2, fit);
 }
 
 }  // namespace hlxk

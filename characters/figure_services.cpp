@@ -7,12 +7,11 @@
 #include <utility>
 
 #include "characters/body_part.h"
+#include "characters/joint_list.h"
 #include "document/layer.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
-
-namespace {
 
 // A comma list of joints: items trimmed, empty items left out, each read as
 // an integer (0 when it is not a number).
@@ -28,8 +27,6 @@ std::vector<int> ParseJointList(std::string_view list) {
   }
   return joints;
 }
-
-}  // namespace
 
 // --- Bones of a figure ---------------------------------------------------------
 

@@ -226,6 +226,32 @@ class TU {
   void TurnFace(int joint, int ori_h, int ori_v);
   // One press of the body-turn button; the pose line afterwards.
   AnsiString TurnBodyLeft();
+
+  // --- Pose lines (characters/figure_pose_lines.cpp) --------------------------
+  // Poses the figure from a pose line (the GetPoseLine form) and applies the
+  // expression (the text after its first "="); returns the spine-fit ratio
+  // (1 without fit), 0 for an empty line.  The scales are multiplied by the
+  // ratio.  A line whose joint count differs keeps joints, bones and place.
+  double ApplyPoseLine(std::string_view line, std::string_view expression, double& scale_x,
+                       double& scale_y, double shoulder_factor, double hip_factor, bool fit);
+  // The keyed fields (TAB-separated) into the pending pose fields,
+  // Body_Ori and the orient list.
+  void ReadPoseKeys(std::string_view text);
+  // The joints before the first TAB, the keyed fields after it.
+  void SetJointsFromPoseText(std::string_view text);
+  int ReadOrientList(std::string_view text);
+  AnsiString OrientListText() const { return MarkedHandFootJoints(); }
+  bool IsOrientJoint(int joint) const;
+  void SetBoneOrientFlags();
+  AnsiString BoneOrderText(std::string_view joint_list) const { return BoneEndJointList(joint_list); }
+  // The bones rebuilt in the order of their end joints in the list.
+  void ReorderBones(std::string_view joint_list);
+  // Hand and foot descriptors of a pose line; false when nothing applied.
+  bool ApplyHandMaterial(std::string_view descriptor, bool left);
+  bool FitHandToDescriptor(std::string_view descriptor, bool left);
+  bool FitFootToDescriptor(std::string_view descriptor, bool left);
+  // Widens (narrows) the target joints at the hips and shoulders.
+  void SpreadShouldersAndHips(double hip_factor, double shoulder_factor);
   int SyncBoneAnchors();
   void RefreshBones();
 
@@ -891,6 +917,17 @@ class TU {
   int KG_Smile_Nose = 0;
   int KG_Smile_Brow = 0;
   AnsiString expression_step_key;  // features the last expression step changed (not stored)
+  // Pose-line state (not stored): the target joints of the line being
+  // applied, the origin line positions are measured from, the orient list
+  // and the pending bone order, hand and foot descriptors.
+  TmyPoD pose_target;
+  TPointD track_origin;
+  std::vector<int> orient_list;
+  AnsiString pending_bone_order;
+  AnsiString pending_hand_l;
+  AnsiString pending_hand_r;
+  AnsiString pending_foot_l;
+  AnsiString pending_foot_r;
   double start_left = 0;  // Left/Top when a transform began
   double start_top = 0;
   double Left = 0;
