@@ -226,7 +226,7 @@ void TG::ReplaceFigureKeepingPose(std::string_view text) {
   const int last = LastLiveUnit();
   if (last >= 0) {
     double sx = 1, sy = 1;
-    PoseFigureFromTrack(*Unit(last), pose, {}, false, !pose.empty(), sx, sy, 1, 1);
+    PoseFigureFromTrack(*Unit(last), pose, {}, true, !pose.empty(), sx, sy, 1, 1);
   }
   UpdateBox();
   MoveBy(left - BoxX, top - BoxY);

@@ -186,12 +186,23 @@ void MakeFigure(TG& g, int x, int y, int size) {
   g.UpdateBox();
 }
 
+// A figure of 21 joints on the square's corners, its spine (joint 0 to
+// joint 9) down the left side, so that a pose fitted to it keeps its size.
+void MakeJointedFigure(TG& g, int x, int y, int size) {
+  MakeFigure(g, x, y, size);
+  const AnsiString s = IntToText(size);
+  AnsiString joints = "0,0;" + s + ",0;" + s + "," + s + ";";
+  for (int i = 3; i < 21; ++i) joints += "0," + s + ";";
+  g.Unit(0)->SetPoText(joints);
+  g.UpdateBox();
+}
+
 TEST(GroupReplace, FigureMaterialOnAFigureKeepsPlaceAndOrder) {
   TG material;
-  MakeFigure(material, 0, 0, 60);
+  MakeJointedFigure(material, 0, 0, 60);
   const AnsiString text = material.WriteText(false, {});
   TG g;
-  MakeFigure(g, 100, 200, 40);
+  MakeJointedFigure(g, 100, 200, 40);
   g.Order = 7;
   ASSERT_EQ(g.SingleShapeCode(), "2222");
   EXPECT_TRUE(g.ReplaceNamedContent("2222", text, "Kid2", "kid"));
