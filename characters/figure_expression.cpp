@@ -9,6 +9,7 @@
 #include "foundation/text_helpers.h"
 #include "shapes/bone.h"
 #include "shapes/figure_services.h"
+#include "shapes/geometry.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -211,6 +212,35 @@ void TU::TurnFace(int joint, int ori_h, int ori_v) {
     head->BulgeFamily("Hair", face, w / nod.hair_bend);
   }
   head->CommitPartOffsets();
+}
+
+void TU::TurnHead(int joint, int horizontal, int vertical) {
+  if (Shape != kSkeletonFigureKind) return;
+  if (horizontal == 100 || horizontal == -100) {
+    AnchorBonesToJoints();
+    FitPartsToBones();
+    for (auto& bone : bones) bone->ClearPartPolygons();
+    const int before = head_tilt;
+    head_tilt += horizontal > 0 ? -5 : 5;
+    if (head_tilt < -30) head_tilt = 30;
+    if (head_tilt > 30) head_tilt = -30;
+    if (Po.size() > static_cast<size_t>(kHeadJoint)) {
+      // The head stands at the tilt: it turns by this press's change only.
+      TPointD& top = Po[kHeadJoint];
+      const TPointD& neck = Po[kHeadJoint - 1];
+      top = RotatePointDeg(neck.x, neck.y, top.x, top.y, head_tilt - before);
+      TKG* head = BoneEnding(*this, kHeadJoint);
+      if (head != nullptr && head->p_idx1 >= 0 && static_cast<size_t>(head->p_idx1) < Po.size())
+        head->RefitPartsFromDesign(Po[static_cast<size_t>(head->p_idx1)], top);
+      AnchorBonesToJoints();
+    }
+  } else if (horizontal == 1) {
+    KG_Smile_oriH = StepWrapped(KG_Smile_oriH, 1, -3, 3);
+  } else if (horizontal != 0) {
+    KG_Smile_oriH = StepWrapped(KG_Smile_oriH, -1, -3, 3);
+  }
+  if (vertical != 0) KG_Smile_oriV = StepWrapped(KG_Smile_oriV, vertical, -3, 3);
+  TurnFace(joint, KG_Smile_oriH, KG_Smile_oriV);
 }
 
 AnsiString TU::TurnBodyLeft() {

@@ -75,7 +75,9 @@ bool FigureServices::SetBoneItem(TU&, int, std::string_view, bool) { return fals
 void FigureServices::SetFacePart(TU&, const TFacePartRequest&) {}
 void FigureServices::PlacePart(TU&, int, bool, bool, const TRect&, const TRect&, std::string_view,
                                std::string_view) {}
-void FigureServices::TurnHead(TU&, int, int, int) {}
+void FigureServices::TurnHead(TU& figure, int joint, int horizontal, int vertical) {
+  figure.TurnHead(joint, horizontal, vertical);
+}
 void FigureServices::SetBonePose(TU&, int, const std::array<int, 8>&) {}
 void FigureServices::SetHandMaterial(TU&, std::string_view, bool, int) {}
 void FigureServices::OrderBonesByFacing(TU&, bool, bool, bool, bool) {}

@@ -226,6 +226,10 @@ class TU {
   void TurnFace(int joint, int ori_h, int ori_v);
   // One press of the body-turn button; the pose line afterwards.
   AnsiString TurnBodyLeft();
+  // The head buttons: horizontal step 100 (-100) tilts the head 5 degrees
+  // one way (the other), wrapping past 30 degrees; +-1 steps the face turn,
+  // the vertical step the nod; the face is then turned by them.
+  void TurnHead(int joint, int horizontal, int vertical);
 
   // --- Pose lines (characters/figure_pose_lines.cpp) --------------------------
   // Poses the figure from a pose line (the GetPoseLine form) and applies the
@@ -917,6 +921,7 @@ class TU {
   int KG_Smile_Nose = 0;
   int KG_Smile_Brow = 0;
   AnsiString expression_step_key;  // features the last expression step changed (not stored)
+  int head_tilt = 0;  // degrees, -30..30 (not stored)
   // Pose-line state (not stored): the target joints of the line being
   // applied, the origin line positions are measured from, the orient list
   // and the pending bone order, hand and foot descriptors.

@@ -260,5 +260,32 @@ TEST(FaceTurn, BodyTurnStepsTheTurnAndPushesTheLimbs) {
   EXPECT_EQ(u.Po[0], joints[0]);
 }
 
+TEST(FaceTurn, HeadTiltTurnsByOnePressAndWraps) {
+  HeadFigure u;
+  const auto angle = [&] {
+    const TPointD neck = u.Po[19], top = u.Po[20];
+    return std::atan2(-(top.y - neck.y), top.x - neck.x) * 180 / M_PI;
+  };
+  const double upright = angle();
+  std::vector<int> tilts;
+  for (int i = 0; i < 7; ++i) {
+    u.TurnHead(20, 100, 0);
+    tilts.push_back(u.head_tilt);
+    // The head always stands at its tilt, whatever the presses before.
+    EXPECT_NEAR(angle() - upright, u.head_tilt, 1e-9) << i;
+  }
+  EXPECT_EQ(tilts, (std::vector<int>{-5, -10, -15, -20, -25, -30, 30}));
+  u.TurnHead(20, -100, 0);
+  EXPECT_EQ(u.head_tilt, -30);
+
+  // The small steps turn and nod the face with wrapping.
+  u.KG_Smile_oriH = 3;
+  u.TurnHead(20, 1, -1);
+  EXPECT_EQ(u.KG_Smile_oriH, -3);
+  EXPECT_EQ(u.KG_Smile_oriV, -1);
+  u.TurnHead(20, -7, 0);
+  EXPECT_EQ(u.KG_Smile_oriH, 3);
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -4,10 +4,14 @@
 // numbers, built tracks kept, and the material block of all frames.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "characters/motion_track.h"
 #include "figure_fixtures.h"
+#include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "shapes/bone.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -120,6 +124,33 @@ TEST(MotionTrack, MaterialBlockHoldsEveryFrame) {
     EXPECT_NE(list[i].find("2020"), AnsiString::npos) << i;  // the common frame
   }
   EXPECT_EQ(list[3], "____HL_BlockEnd");
+}
+
+TEST(MotionTrack, BuiltInWalkOnTheStandardBody) {
+  TTrk t;
+  t.SetPaperSize(800, 600);
+  for (int angle : {0, -90}) {
+    t.DirectionIndex.Add(IntToText(angle) + "=" + IntToText(t.Bodies.Count()));
+    t.Bodies.Add(StandardBodyForAngle(angle));
+  }
+  const AnsiString walk = GetTrackText("走路"_gbk);
+  ASSERT_FALSE(walk.empty());
+  t.LoadTrack(walk);
+  ASSERT_GE(t.FrameCount(), 4);
+  std::vector<AnsiString> poses;
+  for (int i = 0; i < t.FrameCount(); ++i) {
+    ASSERT_TRUE(t.ShowFrame(i)) << i;
+    const TU* figure = t.Group->Unit(t.Group->LastLiveUnit());
+    ASSERT_EQ(figure->Shape, kSkeletonFigureKind);
+    EXPECT_EQ(figure->Po.size(), 21u) << i;
+    EXPECT_EQ(figure->bones.size(), 16u) << i;
+    poses.push_back(figure->IntPoText());
+  }
+  EXPECT_EQ(t.BuiltTracks.Count(), t.FrameCount());
+  EXPECT_NE(poses[0], poses[2]);  // a quarter of the step on, the legs have moved
+  EXPECT_EQ(t.Notes.Count(), 0);
+  const TRectD box = t.FrameBounds(0);
+  EXPECT_GT(box.right - box.left, 10);
 }
 
 }  // namespace
