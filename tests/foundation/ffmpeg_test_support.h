@@ -52,9 +52,12 @@ class RecordingExecutor : public CommandExecutor {
         }
       if (!command.args.contains("-update"))
         out.replace("%05d", "00001").replace("%d", "1").replace("%%", "%");
+      // Appended, so that an output that was there before changes size:
+      // the builders judge a run by a changed output, and a rewrite within
+      // the file system's clock tick would keep its time and its size.
       if (QDir::isAbsolutePath(out)) {
         QFile f(out);
-        if (f.open(QIODevice::WriteOnly)) f.write("x");
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write("x");
       }
     }
     return true;
