@@ -117,7 +117,15 @@ AnsiString MakeArgTextSafe(std::string_view text) {
   using namespace hlxk::literals;
   AnsiString out;
   out.reserve(text.size());
-  for (const char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    // A double-byte character stays whole: its trail byte may be 0x7C, the
+    // byte of "|".
+    if (static_cast<unsigned char>(c) > 0x80 && i + 1 < text.size()) {
+      out += c;
+      out += text[++i];
+      continue;
+    }
     switch (c) {
       case ',': out += "，"_gbk; break;
       case ':': out += "："_gbk; break;

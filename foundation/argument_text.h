@@ -44,7 +44,8 @@ AnsiString StripArgLabels(std::string_view list, bool* last_labelled = nullptr);
 // n < 0 leaves the text unchanged.
 AnsiString SetLabelledArg(int n, std::string_view list, std::string_view value);
 // A text made fit for a labelled list: "," becomes "，", ":" becomes "：",
-// the bytes 03, TAB, LF, CR and "|" are dropped.
+// the bytes 03, TAB, LF, CR and "|" are dropped; double-byte characters are
+// kept whole.
 AnsiString MakeArgTextSafe(std::string_view text);
 // ":" bytes outside '...' and "..." parts (an unmatched quote runs to the end).
 int CountColonsOutsideQuotes(std::string_view text);

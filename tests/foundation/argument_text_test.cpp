@@ -80,6 +80,8 @@ TEST(LabelledArgTest, MakeArgTextSafe) {
   EXPECT_EQ(MakeArgTextSafe("a,b:c|d"), "a，b：cd"_gbk);
   EXPECT_EQ(MakeArgTextSafe("x\ty\r\nz\x03"), "xyz");
   EXPECT_EQ(MakeArgTextSafe("中文"_gbk), "中文"_gbk);
+  // Trail bytes 0x7C ("|") of double-byte characters are no "|".
+  EXPECT_EQ(MakeArgTextSafe("億東|珅"_gbk), "億東珅"_gbk);
   // The result never breaks a labelled list.
   const AnsiString list = SetLabelledArg(1, "a:1,b:2", MakeArgTextSafe("p,q:r"));
   EXPECT_EQ(GetLabelledArg(1, list), "p，q：r"_gbk);
