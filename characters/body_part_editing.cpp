@@ -175,12 +175,15 @@ bool TKU::DragTo(bool single, int mx, int my, double dx, double dy, double t1x, 
 
 // --- Inserting and deleting points ----------------------------------------------------------
 
-int TKU::EdgeNear(int px, int py) const {
-  if (Removed) return -1;
-  const size_t n = Po.size();
+namespace {
+
+// The first edge of the closed outline within kEdgeNear pixels of (px, py),
+// or -1.
+int FirstEdgeWithin(const TmyPoD& po, int px, int py) {
+  const size_t n = po.size();
   for (size_t i = 0; i < n; ++i) {
-    const TPointD a = Po[i];
-    const TPointD b = Po[(i + 1) % n];
+    const TPointD a = po[i];
+    const TPointD b = po[(i + 1) % n];
     if (PointNearSegment(px, py, FloorToInt(a.x), FloorToInt(a.y), FloorToInt(b.x), FloorToInt(b.y),
                          kEdgeNear))
       return static_cast<int>(i);
@@ -188,15 +191,16 @@ int TKU::EdgeNear(int px, int py) const {
   return -1;
 }
 
+}  // namespace
+
+int TKU::EdgeNear(int px, int py) const {
+  if (Removed) return -1;
+  return FirstEdgeWithin(Po, px, py);
+}
+
 int TKU::NearestEdge(int px, int py) const {
+  if (const int near = FirstEdgeWithin(Po, px, py); near >= 0) return near;
   const size_t n = Po.size();
-  for (size_t i = 0; i < n; ++i) {
-    const TPointD a = Po[i];
-    const TPointD b = Po[(i + 1) % n];
-    if (PointNearSegment(px, py, FloorToInt(a.x), FloorToInt(a.y), FloorToInt(b.x), FloorToInt(b.y),
-                         kEdgeNear))
-      return static_cast<int>(i);
-  }
   int best = 0;
   long long best_d = std::numeric_limits<long long>::max();
   for (size_t i = 0; i < n; ++i) {
