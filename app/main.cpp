@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     hlxk::StartEditorSession(settings);
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
     media = hlxk::InstallMediaWindowServices(window->Form(), window.get());
-    blockEditor = hlxk::InstallBlockEditorWindow();
+    blockEditor = hlxk::InstallBlockEditorWindow(&window->Form());
     if (!openPath.isEmpty()) window->SkipStartChoice();
     window->show();
     if (!openPath.isEmpty()) {

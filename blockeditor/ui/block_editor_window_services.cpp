@@ -5,9 +5,9 @@
 
 namespace hlxk {
 
-TBlockEditorWindowServices::TBlockEditorWindowServices() {
+TBlockEditorWindowServices::TBlockEditorWindowServices(TForm1* mainForm) {
   SetUpBlockEditorState();
-  window_ = std::make_unique<Tdlg_program_graph>();
+  window_ = std::make_unique<Tdlg_program_graph>(mainForm);
 }
 
 TBlockEditorWindowServices::~TBlockEditorWindowServices() = default;
@@ -22,8 +22,11 @@ void TBlockEditorWindowServices::Open(bool videoCreation) {
 void TBlockEditorWindowServices::OpenVideoCreation() { Open(true); }
 void TBlockEditorWindowServices::OpenProgramming() { Open(false); }
 
-std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow() {
-  auto services = std::make_unique<TBlockEditorWindowServices>();
+bool TBlockEditorWindowServices::Running() { return window_->Run->Running(); }
+void TBlockEditorWindowServices::Stop() { window_->SB_StopClick(); }
+
+std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(TForm1* mainForm) {
+  auto services = std::make_unique<TBlockEditorWindowServices>(mainForm);
   SetBlockEditorServices(services.get());
   return services;
 }

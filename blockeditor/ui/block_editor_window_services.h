@@ -10,14 +10,18 @@ class QWidget;
 
 namespace hlxk {
 
+class TForm1;
 class Tdlg_program_graph;
 
 class TBlockEditorWindowServices : public TBlockEditorServices {
  public:
-  TBlockEditorWindowServices();
+  // The editor's runs draw on the main window's paper (none: kept apart).
+  explicit TBlockEditorWindowServices(TForm1* mainForm = nullptr);
   ~TBlockEditorWindowServices() override;
   void OpenVideoCreation() override;
   void OpenProgramming() override;
+  bool Running() override;
+  void Stop() override;
   Tdlg_program_graph& Window() { return *window_; }
 
  private:
@@ -26,7 +30,7 @@ class TBlockEditorWindowServices : public TBlockEditorServices {
 };
 
 // Creates the window services and installs them; the caller keeps them.
-std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow();
+std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(TForm1* mainForm = nullptr);
 void UninstallBlockEditorWindow();
 
 }  // namespace hlxk

@@ -127,8 +127,9 @@ void TBlockPaper::keyPressEvent(QKeyEvent* e) {
 
 // --- Window ---------------------------------------------------------------------------------
 
-Tdlg_program_graph::Tdlg_program_graph(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Run(std::make_unique<TBlockProgramRun>(mainForm)) {
   setObjectName("dlg_program_graph");
   const QColor ui = platform::ColorToQColor(Model.UiColour);
   Fill(this, ui);
@@ -151,6 +152,15 @@ Tdlg_program_graph::Tdlg_program_graph(QWidget* parent)
   top->setFixedHeight(kTopHeight);
   auto* topRow = new QHBoxLayout(top);
   topRow->setContentsMargins(2, 2, 2, 2);
+  sbPlay_ = Button(top, "运行"_gbk, ">");
+  sbPlay_->setObjectName("SB_Play");
+  sbStop_ = Button(top, "停止"_gbk, "[]");
+  sbStop_->setObjectName("SB_Stop");
+  sbStop_->hide();
+  topRow->addWidget(sbPlay_);
+  topRow->addWidget(sbStop_);
+  connect(sbPlay_, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
+  connect(sbStop_, &QToolButton::clicked, this, [this] { SB_StopClick(); });
   topRow->addStretch();
   auto* sbClose = Button(top, "关闭本窗口"_gbk, "X");
   sbMax_ = Button(top, "窗口最大"_gbk, "[]");
@@ -200,11 +210,36 @@ Tdlg_program_graph::Tdlg_program_graph(QWidget* parent)
   connect(timerAutoHide_, &QTimer::timeout, this,
           [this] { Timer_auto_hideTimer(frameGeometry().contains(QCursor::pos())); });
 
+  timerRun_ = new QTimer(this);
+  timerRun_->setInterval(0);
+  connect(timerRun_, &QTimer::timeout, this, [this] {
+    if (!Run->Tick()) timerRun_->stop();
+  });
+  Run->RunningChanged = [this](bool running) {
+    Model.Running = running;
+    sbStop_->setVisible(running);
+    sbPlay_->setVisible(!running);
+    if (!running) timerRun_->stop();
+  };
+
   Model.Hooks.ShowCanvas = [this](const platform::TBitmap&) { paper_->update(); };
   BuildEditMenu();
 }
 
-Tdlg_program_graph::~Tdlg_program_graph() { Model.Hooks = {}; }
+Tdlg_program_graph::~Tdlg_program_graph() {
+  Model.Hooks = {};
+  Run->RunningChanged = {};
+  Run->Stop();
+}
+
+// --- Run and stop -----------------------------------------------------------------------------
+
+void Tdlg_program_graph::SB_PlayClick() {
+  Run->Graph().DebugText.clear();
+  if (Run->Start(Model.ProgramLines)) timerRun_->start();
+}
+
+void Tdlg_program_graph::SB_StopClick() { Run->Stop(); }
 
 QWidget* Tdlg_program_graph::Overlay() const { return overlay_; }
 

@@ -10,9 +10,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/program_graph_model.h"
+#include "blockeditor/program_run.h"
 
 class QAction;
 class QLabel;
@@ -22,6 +24,7 @@ class QToolButton;
 
 namespace hlxk {
 
+class TForm1;
 class TTransparentPanel;
 class Tdlg_program_graph;
 
@@ -51,10 +54,15 @@ class TBlockPaper : public QWidget {
 class Tdlg_program_graph : public QWidget {
   Q_OBJECT
  public:
-  explicit Tdlg_program_graph(QWidget* parent = nullptr);
+  // The runs draw on the main window's paper and end in its current page
+  // (none: the runs are only shown in the window's own run object).
+  explicit Tdlg_program_graph(TForm1* mainForm = nullptr, QWidget* parent = nullptr);
   ~Tdlg_program_graph() override;
 
   TProgramGraphModel Model;
+  // The private page, interpreter and runtime the runs use, for the
+  // window's whole life.
+  std::unique_ptr<TBlockProgramRun> Run;
   // Where the main window's paper ends on the screen, and whether its page
   // panel shows; both may stay empty (0, not shown).
   std::function<int()> PaperRight;
@@ -73,6 +81,15 @@ class Tdlg_program_graph : public QWidget {
   QLabel* PnHint() const { return hint_; }
   QMenu* PopupMenu1() const { return popupMenu1_; }
   QTimer* Timer_auto_hide() const { return timerAutoHide_; }
+  QToolButton* SB_Play() const { return sbPlay_; }
+  QToolButton* SB_Stop() const { return sbStop_; }
+  QTimer* RunTimer() const { return timerRun_; }
+
+  // The play button: pending edits are committed, the program runs from
+  // the event loop (a second press during a run ends it).
+  void SB_PlayClick();
+  // The stop button (also the main window's Esc and other windows).
+  void SB_StopClick();
 
   void SB_MaxClick();
   void SB_WinClick();
@@ -113,6 +130,9 @@ class Tdlg_program_graph : public QWidget {
   QMenu* popupMenu1_ = nullptr;
   QTimer* timerHint_ = nullptr;
   QTimer* timerAutoHide_ = nullptr;
+  QToolButton* sbPlay_ = nullptr;
+  QToolButton* sbStop_ = nullptr;
+  QTimer* timerRun_ = nullptr;  // turns the run's statements, one frame a turn
   QPoint dragFrom_;
   bool captionPressed_ = false;
   QAction* undo_ = nullptr;

@@ -1,0 +1,275 @@
+// The run list and the editor's run object (program_run.h).
+#include "blockeditor/program_run.h"
+
+#include <algorithm>
+
+#include "blocklang/statement_line_text.h"
+#include "document/document_file.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/main_window_view.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "platform/canvas.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+constexpr char kPackItemMark = '\x05';
+constexpr char kPackOffsetMark = '\x0B';
+// Frames a motion mode set last plays at the end of a run that met no
+// timed statement.
+constexpr int kTrailingMotionFrames = 80;
+
+AnsiString BeforeTab(std::string_view line) { return AnsiString(line.substr(0, line.find('\t'))); }
+
+// The person a speech, subtitle, dubbing or action line names; empty for
+// other lines.
+AnsiString PersonNamed(std::string_view line) {
+  const std::string_view k = StatementKeyword(line);
+  int n = -1;
+  if (k == "动作表情"_gbk) n = 0;
+  else if (k == "字幕"_gbk) n = 3;
+  else if (k == "说话"_gbk) n = 5;
+  else if (k == "配音"_gbk) n = 4;
+  return n < 0 ? AnsiString() : Trim(StatementParamValue(line, n));
+}
+
+// A pack module's lines in the run list.
+void AddPackModule(std::string_view line, TStringList& out, TRunListExtras& extras) {
+  const size_t eq = line.find('=');
+  std::string_view text = eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
+  text = text.substr(0, text.find(kStatementIdMark));
+  text = text.substr(0, text.find('\t'));
+  extras.packPlaylist.Add(AnsiString(text));
+  const size_t mark = text.find(kPackOffsetMark);
+  const std::string_view statements = text.substr(0, mark);
+  const int first = out.Count();
+  if (mark != std::string_view::npos) out.Add(PackOffsetText(text.substr(mark + 1)));
+  TStringList items;
+  SplitToList(std::string_view(&kPackItemMark, 1), statements, items);
+  bool loads = false;
+  for (const AnsiString& item : items) {
+    AnsiString t = Trim(item);
+    if (t.empty()) continue;
+    if (StatementKeyword(t) == "调出素材"_gbk) loads = true;
+    out.Add(std::move(t));
+  }
+  if (loads) out.Insert(first, "画布清空=方式:不含背景"_gbk);
+  out.Add("偏移恢复="_gbk);
+}
+
+}  // namespace
+
+AnsiString PackOffsetText(std::string_view offsetPart) {
+  TStringList v;
+  SplitToList(",", offsetPart, v);
+  const auto at = [&v](int i) { return i < v.Count() ? v[i] : AnsiString(); };
+  return "模块偏移=X:"_gbk + at(0) + ",Y:" + at(1) + ",Scale:" + at(2);
+}
+
+TStringList BuildRunList(const TStringList& program, int start, int end, bool includeBackground,
+                         bool skipPackModules, TRunListExtras* extras) {
+  TRunListExtras own;
+  TRunListExtras& x = extras ? *extras : own;
+  x = {};
+  TStringList out;
+  const int count = program.Count();
+  if (start < 0) start = 0;
+  if (includeBackground && start < count) {
+    if (StatementKeyword(program[start]) == "分段"_gbk)
+      x.startSecond = TextToInt(StatementParamValue(program[start], 1));
+    bool sound = false, picture = false;
+    for (int i = start; i >= 0 && !(sound && picture); --i) {
+      const std::string_view k = StatementKeyword(program[i]);
+      if (!sound && k == "背景音"_gbk) {
+        sound = true;
+        out.Add(BeforeTab(program[i]));
+      } else if (!picture && k == "背景"_gbk) {
+        picture = true;
+        out.Add(BeforeTab(program[i]));
+      }
+    }
+  }
+  std::vector<AnsiString> needed;
+  for (int i = start; i < count; ++i) {
+    const AnsiString& line = program[i];
+    const std::string_view k = StatementKeyword(line);
+    if (k == "中断"_gbk) break;
+    if (k == "打包模块"_gbk) {
+      if (!skipPackModules) AddPackModule(line, out, x);
+    } else {
+      const AnsiString person = PersonNamed(line);
+      if (!person.empty() &&
+          std::none_of(needed.begin(), needed.end(), [&](const AnsiString& n) { return EqualsNoCase(n, person); }))
+        needed.push_back(person);
+      out.Add(BeforeTab(line));
+    }
+    if (end >= 0 && i >= end) break;
+  }
+  if (start > 0) {
+    for (int i = std::min(start, count) - 1; i >= 0 && !needed.empty(); --i) {
+      if (StatementKeyword(program[i]) != "调出素材"_gbk) continue;
+      const AnsiString name = Trim(StatementParamValue(program[i], 0));
+      const auto it = std::find_if(needed.begin(), needed.end(),
+                                   [&](const AnsiString& n) { return EqualsNoCase(n, name); });
+      if (it == needed.end()) continue;
+      needed.erase(it);
+      out.Insert(0, BeforeTab(program[i]));
+    }
+  }
+  return out;
+}
+
+TStringList BuildTimedRunList(const TStringList& program) {
+  static const AnsiString* const kTimed[] = {
+      &"定时运动"_gbk, &"运动"_gbk, &"说话"_gbk, &"运动次数"_gbk, &"运动秒数"_gbk,
+      &"背景"_gbk,     &"背景音"_gbk, &"配音"_gbk, &"字幕"_gbk,   &"停顿"_gbk};
+  TStringList out;
+  for (const AnsiString& line : program) {
+    const std::string_view k = StatementKeyword(line);
+    if (k == "中断"_gbk) break;
+    if (std::any_of(std::begin(kTimed), std::end(kTimed), [&](const AnsiString* w) { return k == *w; }))
+      out.Add(BeforeTab(line));
+  }
+  return out;
+}
+
+// --- The run object ------------------------------------------------------------------
+
+TBlockProgramRun::TBlockProgramRun(TForm1* form) : form_(form), page_(std::make_unique<TP>()) {
+  page_->AddLayer();
+  const int w = form_ ? form_->Doc.PaperWidth : 800;
+  const int h = form_ ? form_->Doc.PaperHeight : 600;
+  runtime_ = std::make_unique<TXK>(page_.get(), w, h);
+  runtime_->SetHost(this);
+  graph_.Runtime = runtime_.get();
+  graph_.Program = &RunList;
+}
+
+TBlockProgramRun::~TBlockProgramRun() {
+  if (runtime_) runtime_->SetHost(nullptr);
+}
+
+void TBlockProgramRun::SetState(TState s) {
+  const bool was = Running();
+  state_ = s;
+  if (was != Running() && RunningChanged) RunningChanged(Running());
+}
+
+bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly) {
+  if (Running()) {
+    // A second press on play ends the run under way.
+    Stop();
+    return false;
+  }
+  RunList = timedOnly ? BuildTimedRunList(program)
+                      : BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
+  TXK& xk = *runtime_;
+  if (form_) {
+    xk.PaperWidth = form_->Doc.PaperWidth;
+    xk.PaperHeight = form_->Doc.PaperHeight;
+  }
+  xk.DrawToPaper = true;
+  RunState.TransparentFrames = false;
+  // The run's registers, runtime and page start afresh.
+  graph_.StatementCount = 0;
+  graph_.MotionPending = false;
+  xk.KeepBackground = false;
+  graph_.ResetRun(false);
+  xk.ResetForRun(ProgramFileName);
+  xk.SpeechCount = 0;
+  xk.PointerCharacter = DrawingPerson;
+  graph_.ResetRegisters();
+  graph_.VariablesAsArgs = false;
+  BlockEventsActive = false;
+  RunState.Recording = false;
+  graph_.BeginLiveRun(0, {});
+  SetState(TState::Statements);
+  return true;
+}
+
+bool TBlockProgramRun::Tick() {
+  if (state_ != TState::Statements || inTick_) return state_ == TState::Statements;
+  inTick_ = true;
+  bool goesOn = false;
+  try {
+    goesOn = graph_.AdvanceLiveRun();
+  } catch (const std::exception& e) {
+    platform::Ui().ShowStatusHint(AnsiString("Run_Fun error:") + e.what());
+  }
+  if (!goesOn) EndOfStatements();
+  inTick_ = false;
+  return state_ == TState::Statements;
+}
+
+void TBlockProgramRun::EndOfStatements() {
+  if (StopRequested) {
+    // Stop was pressed while the statements ran: the stop path finishes.
+    Finish(false);
+    return;
+  }
+  TXK& xk = *runtime_;
+  if (!xk.KeepBackground && graph_.MotionPending && !graph_.KeepRunning) {
+    // The motion set last plays on for a while.
+    xk.RunSegment(kTrailingMotionFrames);
+    if (StopRequested) {
+      Finish(false);
+      return;
+    }
+  }
+  xk.RenderFrame();
+  if (graph_.KeepRunning) {
+    SetState(TState::Alive);
+    return;
+  }
+  Finish(true);
+}
+
+void TBlockProgramRun::Stop() {
+  if (!Running()) return;
+  StopRequested = true;
+  graph_.KeepRunning = false;
+  graph_.ScriptTimerOn = false;
+  // Inside a tick the statements see the request and the tick finishes.
+  if (inTick_) return;
+  Finish(false);
+}
+
+void TBlockProgramRun::Finish(bool apply) {
+  if (graph_.LiveRunActive()) {
+    // Ends the live call: its next statement sees the stop request.
+    StopRequested = true;
+    graph_.AdvanceLiveRun();
+  }
+  if (apply) ApplyToDocument();
+  SetState(TState::Idle);
+}
+
+void TBlockProgramRun::ApplyToDocument() {
+  if (!form_) return;
+  TDocument& doc = form_->Doc;
+  TP* page = doc.Current();
+  if (!page) return;
+  page->ParseRawText();
+  doc.SavePageUndoSnapshot();
+  page->FreeLayers();
+  page->InsertText(page_->GetTextWithVoice(), 0, 0, false);
+  if (page->CurrentLayer < 0 && page->LayerCount > 0) page->CurrentLayer = 0;
+  page->BackColor = runtime_->BkColor;
+  doc.DocModified = true;
+  form_->RenderPage();
+}
+
+void TBlockProgramRun::ShowFrame(const platform::TBitmap& frame) {
+  ++FramesShown;
+  if (!form_ || !form_->PaperBmp) return;
+  form_->PaperBmp->Canvas->Draw(0, 0, frame);
+  form_->View().PaperPaint();
+}
+
+}  // namespace hlxk

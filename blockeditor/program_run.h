@@ -1,0 +1,115 @@
+// Running the block program from the editor: the run list made from the
+// editor's statement lines, and one run object that owns the editor's
+// private page, its interpreter TPro_Graph and its runtime TXK for the
+// window's whole life.
+//
+// A run draws on the main window's paper (every rendered frame is copied
+// onto it) and, when it ends by itself, its page replaces the current page
+// of the open document, after an undo snapshot of that page; nothing else
+// of the document changes.  The statements run from the event loop, one
+// frame's worth per Tick (TPro_Graph::AdvanceLiveRun), so the windows stay
+// responsive; Stop is met at the next statement or frame.  A program with
+// event blocks, a timer or buttons stays alive after its main pass until
+// Stop; its page is not copied into the document.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "blocklang/graph_interpreter.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+#include "runtime/runtime_object.h"
+
+namespace hlxk {
+
+class TForm1;
+class TP;
+
+// "模块偏移=X:<dx>,Y:<dy>,Scale:<scale>" of a pack module's offset part
+// "<dx>,<dy>,<scale>" (missing values empty).
+AnsiString PackOffsetText(std::string_view offsetPart);
+
+// What a run list carries besides its lines.
+struct TRunListExtras {
+  TStringList packPlaylist;  // the pack modules' texts, in program order
+  int startSecond = 0;       // 开始时间 of the 分段 the run starts at
+};
+
+// The lines a run executes, cut before their TAB (ids kept).  start < 0
+// means 0, end < 0 no end.  The list ends before the first 中断; with
+// includeBackground the first 背景 and 背景音 met from the start line
+// upward lead the list (in the order met); a pack module becomes its
+// statements (framed by 模块偏移 when it has an offset part, by
+// "画布清空=方式:不含背景" when it loads a material, and by "偏移恢复=")
+// unless skipPackModules leaves it out; a run that starts inside the
+// program gets at its top the latest 调出素材 before the start of every
+// person its 说话, 字幕, 配音 and 动作表情 lines name.
+TStringList BuildRunList(const TStringList& program, int start, int end, bool includeBackground,
+                         bool skipPackModules, TRunListExtras* extras = nullptr);
+// The timed statements only (motions, speech, backgrounds, dubbing,
+// subtitles, pauses), up to the first 中断.
+TStringList BuildTimedRunList(const TStringList& program);
+
+class TBlockProgramRun : private TRuntimeHost {
+ public:
+  // The paper is the main window's (null: frames are kept, nothing is
+  // shown or applied; the page size is then 800 × 600).
+  explicit TBlockProgramRun(TForm1* form);
+  ~TBlockProgramRun() override;
+  TBlockProgramRun(const TBlockProgramRun&) = delete;
+  TBlockProgramRun& operator=(const TBlockProgramRun&) = delete;
+
+  enum class TState { Idle, Statements, Alive };
+
+  // The play button: a run of the program's lines (every statement, or
+  // the timed ones only).  Pressed while a run is under way it ends that
+  // run instead, as Stop does.  False when nothing was started.
+  bool Start(const TStringList& program, bool timedOnly = false);
+  // One turn of the event loop's run timer: statements until the run ends
+  // or one frame's time passed.  False once the statements are done (the
+  // run is then finished, or alive for its events).
+  bool Tick();
+  // The stop button: every wait and frame loop ends at its next check, the
+  // run is finished (its page is not applied), the buttons come back.
+  void Stop();
+  bool Running() const { return state_ != TState::Idle; }
+  TState State() const { return state_; }
+
+  // The run's private page into the current document page: an undo
+  // snapshot of that page first, then its layers replaced by the run
+  // page's text, its back colour the runtime's; the page is rendered.
+  // Every run and preview that replaces the page comes here.
+  void ApplyToDocument();
+
+  TStringList RunList;
+  TRunListExtras Extras;
+  bool SkipPackModules = false;
+  int PackLoopCount = 0;
+  AnsiString ProgramFileName;
+  AnsiString DrawingPerson;
+  // Frames shown on the paper since the window was made.
+  int FramesShown = 0;
+  // The run started or ended (the window swaps its play and stop buttons).
+  std::function<void(bool running)> RunningChanged;
+
+  TP& Page() { return *page_; }
+  TPro_Graph& Graph() { return graph_; }
+  TXK& Runtime() { return *runtime_; }
+
+ private:
+  void ShowFrame(const platform::TBitmap& frame) override;
+  void EndOfStatements();
+  void Finish(bool apply);
+  void SetState(TState s);
+
+  TForm1* form_ = nullptr;
+  std::unique_ptr<TP> page_;
+  TPro_Graph graph_;
+  std::unique_ptr<TXK> runtime_;
+  TState state_ = TState::Idle;
+  bool inTick_ = false;
+};
+
+}  // namespace hlxk

@@ -1,0 +1,187 @@
+// Running the block program from the editor: the run list made from the
+// statement lines, frames shown on the main paper, the run's page put into
+// the document (after an undo snapshot, nothing else touched), and stop.
+#include <gtest/gtest.h>
+
+#include "blockeditor/program_run.h"
+#include "document/page.h"
+#include "editor/editor_form_fixture.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "support/fake_clock.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+TStringList Lines(std::initializer_list<AnsiString> lines) {
+  TStringList out;
+  for (const AnsiString& l : lines) out.Add(l);
+  return out;
+}
+
+// Filler line n: a one-line statement that names nobody.
+AnsiString Filler(int n) { return "变量初值=变量:变量1,值:"_gbk + IntToText(n); }
+
+TEST(RunListTest, AStartInsideTheProgramKeepsBackgroundAndSpeakersInForce) {
+  TStringList p;
+  for (int i = 0; i < 13; ++i) p.Add(Filler(i) + "\x03id" + IntToText(i) + "\tcolor=1,2,3");
+  p[2] = "调出素材=名称:小明\x03" "a"_gbk;
+  p[3] = "调出素材=名称:小红"_gbk;
+  p[4] = "背景音=文件:b.wav\tcolor=1"_gbk;
+  p[5] = "调出素材=名称:小明,x:9"_gbk;
+  p[7] = "背景=图片:x.jpg"_gbk;
+  p[11] = "背景=图片:later.jpg"_gbk;  // after the start: not in force there
+  p[10] = "说话=发音人:,说话:\"你好\",a:,b:,c:,说话人:小明\tico=3"_gbk;
+  const TStringList run = BuildRunList(p, 10, -1, true, false);
+  const TStringList expected = Lines({"调出素材=名称:小明,x:9"_gbk, "背景=图片:x.jpg"_gbk,
+                                      "背景音=文件:b.wav"_gbk,
+                                      "说话=发音人:,说话:\"你好\",a:,b:,c:,说话人:小明"_gbk,
+                                      "背景=图片:later.jpg"_gbk, Filler(12) + "\x03id12"});
+  EXPECT_EQ(run.Text(), expected.Text()) << "the latest load of 小明 above the start leads, ids kept, tabs cut";
+
+  // From the top nothing is added; the end index and a 中断 end the list.
+  EXPECT_EQ(BuildRunList(p, -1, 1, false, false).Count(), 2);
+  p[6] = "中断="_gbk;
+  EXPECT_EQ(BuildRunList(p, 0, -1, false, false).Count(), 6);
+  EXPECT_EQ(BuildRunList(p, 6, -1, true, false).Text(), Lines({"背景音=文件:b.wav"_gbk}).Text())
+      << "only the background sound in force";
+}
+
+TEST(RunListTest, PackModulesBecomeTheirStatementsFramedByTheirOffset) {
+  const TStringList p = Lines({
+      Filler(0),
+      "打包模块=包名=猫\x05调出素材=名称:猫\x05\x05 移动=x:1 \x0B" "100,50,0.5\x03id7\tcolor=1"_gbk,
+      "打包模块=延时=秒:1"_gbk,
+  });
+  TRunListExtras extras;
+  const TStringList run = BuildRunList(p, -1, -1, false, false, &extras);
+  const TStringList expected = Lines({Filler(0), "画布清空=方式:不含背景"_gbk,
+                                      "模块偏移=X:100,Y:50,Scale:0.5"_gbk, "包名=猫"_gbk,
+                                      "调出素材=名称:猫"_gbk, "移动=x:1"_gbk, "偏移恢复="_gbk,
+                                      "延时=秒:1"_gbk, "偏移恢复="_gbk});
+  EXPECT_EQ(run.Text(), expected.Text());
+  ASSERT_EQ(extras.packPlaylist.Count(), 2);
+  EXPECT_EQ(extras.packPlaylist[0], "包名=猫\x05调出素材=名称:猫\x05\x05 移动=x:1 \x0B" "100,50,0.5"_gbk);
+
+  const TStringList skipped = BuildRunList(p, -1, -1, false, true, &extras);
+  EXPECT_EQ(skipped.Text(), Lines({Filler(0)}).Text());
+  EXPECT_EQ(extras.packPlaylist.Count(), 0);
+}
+
+TEST(RunListTest, TimedRunListKeepsTheTimedStatementsUpToTheBreak) {
+  const TStringList p = Lines({"背景=图片:a\tx"_gbk, Filler(1), "运动秒数=秒:2"_gbk, "说话=说话:\"a\""_gbk,
+                               "中断="_gbk, "字幕=字幕:\"b\""_gbk});
+  EXPECT_EQ(BuildTimedRunList(p).Text(),
+            Lines({"背景=图片:a"_gbk, "运动秒数=秒:2"_gbk, "说话=说话:\"a\""_gbk}).Text());
+}
+
+class ProgramRunTest : public testing_support::EditorFormTest {
+ protected:
+  void SetUp() override {
+    EditorFormTest::SetUp();
+    clock.autoAdvanceMs = 7;
+    StopRequested = false;
+  }
+  void TearDown() override {
+    StopRequested = false;
+    BlockEventsActive = false;
+    EditorFormTest::TearDown();
+  }
+  // Turns the run timer until the statements are done.
+  void RunToEnd(TBlockProgramRun& run) {
+    for (int i = 0; i < 100000 && run.Tick(); ++i) {
+    }
+  }
+  platform::TColor Paper(int x, int y) const { return form.PaperBmp->Canvas->Pixels(x, y); }
+
+  fakes::FakeClock clock;
+  fakes::ScopedClock useClock{clock};
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+};
+
+TEST_F(ProgramRunTest, ARunThatEndsReplacesOnlyTheCurrentPageAfterAnUndoSnapshot) {
+  AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
+  PagesUpTo(2);
+  const AnsiString secondPage = form.Doc.Page(1)->GetTextWithVoice();
+  form.Doc.DocModified = false;
+  form.RenderPage();
+  ASSERT_EQ(Paper(150, 150), platform::RGB(255, 0, 0));
+
+  TBlockProgramRun run(&form);
+  std::vector<bool> changes;
+  run.RunningChanged = [&](bool on) { changes.push_back(on); };
+  ASSERT_TRUE(run.Start(Lines({"画布显示="_gbk, "延时=秒:0.3"_gbk})));
+  EXPECT_TRUE(run.Running());
+  RunToEnd(run);
+  EXPECT_FALSE(run.Running());
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  EXPECT_GE(run.FramesShown, 3) << "the frames of the delay were shown";
+
+  // The run's page (an empty layer on white) is the current page now.
+  EXPECT_EQ(Paper(150, 150), platform::RGB(255, 255, 255));
+  EXPECT_TRUE(form.Doc.DocModified);
+  EXPECT_EQ(form.Doc.PageCount, 2);
+  EXPECT_EQ(form.Doc.Page(1)->GetTextWithVoice(), secondPage) << "other pages stay as they were";
+
+  form.Doc.UndoCommand();
+  EXPECT_EQ(Paper(150, 150), platform::RGB(255, 0, 0)) << "the snapshot brings the page back";
+}
+
+TEST_F(ProgramRunTest, AProgramWithEventsStaysAliveShowingItsFramesUntilStop) {
+  AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
+  form.RenderPage();
+  const AnsiString before = form.CurrentPage()->GetTextWithVoice();
+  form.Doc.DocModified = false;
+
+  TBlockProgramRun run(&form);
+  ASSERT_TRUE(run.Start(Lines({"画布显示="_gbk, "鼠标单击="_gbk, "延时=秒:1"_gbk, "endblock"})));
+  RunToEnd(run);
+  EXPECT_EQ(run.State(), TBlockProgramRun::TState::Alive);
+  EXPECT_EQ(Paper(150, 150), platform::RGB(255, 255, 255)) << "the run's frame is on the paper";
+  EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), before) << "the document is not touched yet";
+
+  run.Stop();
+  EXPECT_FALSE(run.Running());
+  EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), before) << "a stopped run leaves the page";
+  EXPECT_FALSE(form.Doc.DocModified);
+}
+
+TEST_F(ProgramRunTest, StopDuringAWaitEndsTheRunWithinOneFrame) {
+  TBlockProgramRun run(&form);
+  int shownAtStop = -1;
+  ui.onPump = [&] {
+    if (shownAtStop < 0 && run.FramesShown >= 5) {
+      shownAtStop = run.FramesShown;
+      run.Stop();
+    }
+  };
+  ASSERT_TRUE(run.Start(Lines({"延时=秒:100"_gbk, "画布显示="_gbk})));
+  RunToEnd(run);
+  ui.onPump = nullptr;
+  EXPECT_FALSE(run.Running());
+  ASSERT_GE(shownAtStop, 5);
+  EXPECT_LE(run.FramesShown - shownAtStop, 1) << "at most the frame under way follows the stop";
+
+  // The next run starts afresh (the stop request is cleared).
+  const int shown = run.FramesShown;
+  ASSERT_TRUE(run.Start(Lines({"画布显示="_gbk})));
+  RunToEnd(run);
+  EXPECT_FALSE(run.Running());
+  EXPECT_GT(run.FramesShown, shown);
+}
+
+TEST_F(ProgramRunTest, PlayPressedDuringARunEndsIt) {
+  TBlockProgramRun run(&form);
+  ASSERT_TRUE(run.Start(Lines({"鼠标单击="_gbk, "endblock"})));
+  RunToEnd(run);
+  ASSERT_TRUE(run.Running());
+  EXPECT_FALSE(run.Start(Lines({"画布显示="_gbk})));
+  EXPECT_FALSE(run.Running());
+}
+
+}  // namespace
+}  // namespace hlxk

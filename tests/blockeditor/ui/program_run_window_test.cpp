@@ -1,0 +1,99 @@
+// The editor window's play and stop buttons: a run turns from the event
+// loop, its frames reach the main window's paper, the buttons swap while
+// it runs, and stop ends it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QToolButton>
+
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/editor_form_fixture.h"
+#include "foundation/program_switches.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class ProgramRunWindowTest : public testing_support::EditorFormTest {
+ protected:
+  void SetUp() override {
+    EditorFormTest::SetUp();
+    StopRequested = false;
+    // The runtime's waits serve the event loop, as the program's own
+    // interface services do.
+    ui.onPump = [] { QApplication::processEvents(); };
+    window = std::make_unique<Tdlg_program_graph>(&form);
+    window->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window.reset();
+    StopRequested = false;
+    BlockEventsActive = false;
+    EditorFormTest::TearDown();
+  }
+  // Serves the event loop until the condition holds (or a generous bound).
+  template <typename Condition>
+  bool ServeUntil(Condition done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+  }
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  std::unique_ptr<Tdlg_program_graph> window;
+};
+
+TEST_F(ProgramRunWindowTest, PlayRunsFromTheEventLoopAndStopEndsIt) {
+  AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
+  form.RenderPage();
+  const AnsiString page = form.CurrentPage()->GetTextWithVoice();
+  window->Model.ProgramLines.Add("画布显示="_gbk);
+  window->Model.ProgramLines.Add("延时=秒:60"_gbk);
+
+  window->SB_PlayClick();
+  EXPECT_TRUE(window->Run->Running());
+  EXPECT_TRUE(window->Model.Running);
+  EXPECT_FALSE(window->SB_Stop()->isHidden());
+  EXPECT_TRUE(window->SB_Play()->isHidden());
+  EXPECT_TRUE(window->RunTimer()->isActive()) << "the statements turn from the event loop";
+
+  // The delay's frames reach the paper while the window serves its events
+  // (the statements wait inside the turn of the run timer); a press on stop
+  // from the event loop then ends the run.
+  platform::TColor paperDuringRun = 0;
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (window->Run->FramesShown < 3) return;
+    watch.stop();
+    paperDuringRun = form.PaperBmp->Canvas->Pixels(150, 150);
+    window->SB_Stop()->click();
+  });
+  watch.start();
+  ASSERT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
+  EXPECT_FALSE(window->Model.Running);
+  EXPECT_EQ(paperDuringRun, platform::RGB(255, 255, 255)) << "the run's frame was on the paper";
+  EXPECT_LT(window->Run->FramesShown, 100) << "stopped long before the delay's end";
+  EXPECT_TRUE(window->SB_Stop()->isHidden());
+  EXPECT_FALSE(window->SB_Play()->isHidden());
+  EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), page) << "a stopped run leaves the document";
+}
+
+TEST_F(ProgramRunWindowTest, ARunThatEndsLeavesItsPageInTheDocument) {
+  AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
+  window->Model.ProgramLines.Add("画布显示="_gbk);
+  window->SB_PlayClick();
+  ASSERT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
+  EXPECT_EQ(form.CurrentPage()->Current()->GroupCount, 0) << "the run's empty page replaced it";
+  form.Doc.UndoCommand();
+  EXPECT_EQ(form.CurrentPage()->Current()->GroupCount, 1);
+}
+
+}  // namespace
+}  // namespace hlxk
