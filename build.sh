@@ -12,7 +12,7 @@ shift || true
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n qt6-image-formats-plugins
+  qt6-base-dev libgl-dev qt6-translations-l10n qt6-image-formats-plugins qt6-multimedia-dev
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai

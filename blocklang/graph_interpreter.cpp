@@ -2,6 +2,7 @@
 // finding lines and blocks, the trace and the resets before a run.
 #include "blocklang/graph_interpreter.h"
 
+#include "blocklang/graph_speech.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
 #include "foundation/script_text.h"
@@ -31,7 +32,7 @@ int FindCloser(const TStringList* program, int from, IsOpener&& is_opener, IsClo
 
 }  // namespace
 
-TPro_Graph::TPro_Graph() = default;
+TPro_Graph::TPro_Graph() { AddStatementFamily(RunSpeechStatement); }
 
 // --- Values -------------------------------------------------------------------------------
 

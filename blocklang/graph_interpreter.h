@@ -171,6 +171,30 @@ class TPro_Graph {
   // The run was stopped by one of the bounds (the message was shown).
   bool StoppedByBound() const { return stoppedByBound_; }
 
+  // --- Voices, speech settings, subtitle style (graph_speech.cpp) --------------
+  // VoiceTable ("<display name>=<voice id>") and VoiceNames from the
+  // foundation's voice list, when empty.
+  void LoadVoiceTable();
+  // The voice of a display name: the table's id; "--默认--" empty; any other
+  // name the text after "]" (OtherEngineVoice 1, else 0).
+  AnsiString ResolveVoice(std::string_view displayName);
+  // The voice of a speech statement, with the runtime's speech route and
+  // the run's DefaultVoice set from it (nothing for "--默认--").
+  AnsiString SelectVoice(std::string_view displayName);
+  // 说话 (args: the labelled arguments); a non-empty override replaces the
+  // speed or the voice; the clip's path goes to answer.
+  void ApplySpeechSettings(std::string_view args, std::string_view speedOverride = {},
+                           AnsiString* answer = nullptr, std::string_view voiceOverride = {});
+  // 语音解说: speech with timed subtitles.
+  void SpeakNarration(std::string_view args, std::string_view speedOverride = {},
+                      std::string_view voiceOverride = {});
+  // 字幕设置: the caption font, size, place, colour and effect.
+  void ApplySubtitleStyle(std::string_view args);
+  // Extra frames of the caption of 字幕 statement r: the seconds of the
+  // later 字幕 statements captioned "..", up to the first with another
+  // caption; 0 when r itself is captioned "..".
+  int ContinuedCaptionFrames(int r);
+
   // --- Register statements (graph_registers.cpp) --------------------------------
   void ApplyArithmetic(std::string_view name, std::string_view operation, std::string_view value);
   bool EvalGraphCondition(std::string_view values, std::string_view eventArgs);

@@ -8,6 +8,7 @@
 
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/graph_keywords.h"
+#include "blocklang/graph_speech.h"
 #include "document/group.h"
 #include "document/page.h"
 #include "foundation/program_switches.h"
@@ -154,14 +155,7 @@ void TPro_Graph::RunRuntimeStatement(int op, const std::vector<AnsiString>& valu
       break;
     case kRunCount:
     case kRunSeconds:
-      // The frames of the segment play at once (the run's caption and the
-      // hand-over to the main window's timers are not part of this runtime).
-      if (!Runtime) break;
-      TimedStatementIndex = currentIndex_;
-      Runtime->CaptionFrames = 0;
-      if (op == kRunSeconds) RunState.SpeechSegmentKind = 0;
-      Runtime->RunSegment(op == kRunSeconds ? FloorToInt(TextToReal(first) * 10) : TextToInt(first));
-      MotionPending = false;
+      if (Runtime) RunMotionSegment(*this, currentIndex_, valuesText, op == kRunSeconds);
       break;
     default:
       break;
@@ -180,6 +174,7 @@ void TPro_Graph::ResetRun(bool keepRecording) {
   if (!keepRecording) {
     xk.RecordedPages.Clear();
     xk.SoundTrack.Clear();
+    xk.ClipStartFrames.clear();
   }
   RunState.NeedsRedraw = false;
   xk.CopyCounters.Clear();

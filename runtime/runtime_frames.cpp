@@ -146,6 +146,7 @@ void TXK::PlayOneFrame(int i) {
   if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
   ++RunState.FramesPlayed;
   ++RuntimeFrameCounter;
+  AdvanceTimedSubtitle();
   if (RunState.Recording) Host().StepProgressBar();
   StepLayers(i);
   StepFrame(i, false);
@@ -485,6 +486,7 @@ void TXK::CaptureFrame(int) {
 }
 
 void TXK::StartRecording() {
+  ClipStartFrames.clear();
   RuntimeFrameCounter = 0;
   RunState.FramesDrawn = 0;
   RunState.FrameRendered = false;

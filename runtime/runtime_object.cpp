@@ -117,6 +117,14 @@ void TXK::ResetForRun(std::string_view) {
   CaptionFrames = 0;
   CaptionRevealPos = -1;
   CaptionFrameCount = 0;
+  CaptionText.clear();
+  SpeakerDisplay.clear();
+  CurrentSpeaker.clear();
+  HiddenSpeaker.clear();
+  PendingSpeech.clear();
+  DefaultSubtitle.clear();
+  SubtitleStartFrame = SubtitleDuration = SubtitleEnd = SpeechEndFrame = SubtitleInSeconds = 0;
+  SubtitleIndex = -1;
   BlockOffsetX = BlockOffsetY = 0;
   SizeFactor = 1.0;
   StartTick = clock_->TickCount();
@@ -269,6 +277,12 @@ constexpr TOperation kOperations[] = {
     {"xk_draw", &TXK::xk_draw, nullptr},
     {"paint", &TXK::xk_draw, nullptr},
     {"delay", &TXK::delay, nullptr},
+    {"xk_speak", &TXK::xk_speak, nullptr},
+    {"xk_voice", &TXK::xk_voice, nullptr},
+    {"xk_playsound", &TXK::xk_playsound, nullptr},
+    {"xk_playsound_bk", &TXK::xk_playsound_bk, nullptr},
+    {"xk_run", &TXK::xk_run, nullptr},
+    {"xk_delay_time", &TXK::xk_delay_time, nullptr},
 };
 
 const TOperation* FindOperation(std::string_view name) {

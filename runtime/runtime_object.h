@@ -34,8 +34,11 @@
 //   runtime_frames.cpp       the frame loop, rendering and frame capture
 //   runtime_materials.cpp    materials, instances and copy families
 //   runtime_motion.cpp       motion modes, tracks and the shared words
+//   runtime_speech.cpp       speech, sounds, players, captioned runs and
+//                            timed subtitles (with runtime/sound_track.*)
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -291,6 +294,62 @@ class TXK {
   // The frame file of a frame number: <FrameFolder>/<n, 5 digits>.bmp|png.
   AnsiString FrameFilePath(int number) const;
 
+  // --- Speech, sounds, captioned runs (runtime_speech.cpp) --------------------------
+  // xk_speak(text[, flag]): SpeakLine with DefaultVoice; xk_voice(id) sets
+  // DefaultVoice.
+  TmyFun xk_speak(std::string_view args);
+  TmyFun xk_voice(std::string_view args);
+  // xk_playsound(file[, caption, volume %, speaker display, speaker, action,
+  // action repeat, action option]): the sound with its speakers talking,
+  // the animation running for its length.
+  TmyFun xk_playsound(std::string_view args);
+  // xk_playsound_bk(file[, volume %]): the background sound, played from
+  // start_steps x 100 ms (recorded: a "0=" entry instead).
+  TmyFun xk_playsound_bk(std::string_view args) { return PlayBackgroundSound(args, 0); }
+  TmyFun PlayBackgroundSound(std::string_view args, int start_steps);
+  // xk_run(frames[, caption, speaker display, speaker, action, action
+  // repeat, action option, expression repeat, expression option]).
+  TmyFun xk_run(std::string_view args);
+  // xk_delay_time(n): n seconds of frames without sound.
+  TmyFun xk_delay_time(std::string_view args);
+  // The captioned run behind xk_run and the block's timed statements.
+  void RunWithCaption(std::string_view args, bool with_sound, bool continuing, bool in_seconds);
+  // The selected element's name when AutoSpeaker is on; else empty.
+  AnsiString SpeakerOfSelection();
+  // The speakers of a speaker word: none for "" or "无"; every actor for
+  // "_所有_" (when ActorList holds two or more); else the word.
+  std::vector<AnsiString> SpeakersOf(std::string_view speaker) const;
+  // Expression and action texts for persons (the person operations
+  // xk_exp_select and xk_act_select on the selection); the last texts given
+  // are kept in LastExpressionText and LastActionText.
+  void SelectExpression(std::string_view text);
+  void SelectAction(std::string_view text);
+  // The named element stops talking (the empty face expression).
+  void ClearExpression(std::string_view name);
+  // Speech with timed subtitles: the clip played (recorded: "4=" entry),
+  // the subtitles loaded from <clip>.ti; no frames are run here.
+  AnsiString SpeakLineTimed(std::string_view voice, std::string_view text, std::string_view speed);
+  // A placed video's pending clip is played out (or PendingRunFrames run).
+  void PlayPendingSpeech();
+  // Every frame: the timed subtitle due at FramesPlayed.
+  void AdvanceTimedSubtitle();
+  // Block 声音 at a time: "<seconds>,<file>" on the background player, looping.
+  void PlaySoundAtTime(std::string_view args);
+  // Player control: the voice-clip player (channel 0) and the background
+  // player (channel 1) of platform/sound_output.h.
+  void PlayBkSoundFrom(std::string_view file, bool loop, int position_steps);
+  void PlayBkSound(std::string_view file, int position_steps) {
+    PlayBkSoundFrom(file, false, position_steps);
+  }
+  void PlayBkSoundAt(int position_steps, std::string_view file) {
+    PlayBkSoundFrom(file, true, position_steps);
+  }
+  void StopSoundPlayer();
+  void StopBackgroundPlayer();
+  void ReleaseSoundPlayer();
+  bool ReleaseBackgroundPlayer();
+  void ReleasePlayerFiles();
+
   // ============================ fields =======================================
   // Given to the constructor.
   TP* Page = nullptr;
@@ -359,6 +418,42 @@ class TXK {
   int LastMoveDY = 0;
   AnsiString KeptLayer;
   AnsiString LastMaterialName;
+
+  // Speech, captions and sound (runtime_speech.cpp, sound_track.cpp).
+  // SpeechEngine: 1 the platform's voices, 2 the online service, other
+  // values the offline helper.
+  int SpeechEngine = 0;
+  bool PackageMode = false;
+  AnsiString PendingSpeech;   // a placed video's clip, played by the next segment
+  AnsiString LastVoiceFile;
+  int BkSoundStart = 0;       // where the block's background sound starts, 100-ms steps
+  AnsiString CaptionText;     // the caption of the playing segment
+  AnsiString SpeakerDisplay;  // the speaker display word ("--隐藏说话人--" hides)
+  AnsiString CurrentSpeaker;
+  AnsiString HiddenSpeaker;
+  bool AutoSpeaker = false;
+  bool AutoIdleAction = false;
+  bool ShowTimedSubtitles = true;
+  AnsiString DefaultSubtitle;  // 字幕指示: the labelled text of the subtitle hint
+  int SubtitleStartFrame = 0;
+  int SubtitleIndex = -1;
+  int SubtitleDuration = 0;
+  int SubtitleEnd = 0;
+  int SpeechEndFrame = 0;
+  int SubtitleInSeconds = 0;
+  // The caption style of 字幕设置.
+  AnsiString CaptionFont;
+  int CaptionFontSize = 0;
+  AnsiString CaptionStyle;
+  AnsiString CaptionFill;
+  int CaptionColor = 0xFFFFFF;
+  int CaptionOutline = 0;
+  // The frame number (RuntimeFrameCounter) at which each clip entry of
+  // SoundTrack was recorded, by entry index: the clip's picture starts
+  // there, so the joined sound can place it exactly.
+  std::map<int, int> ClipStartFrames;
+  AnsiString LastExpressionText;
+  AnsiString LastActionText;
 
   platform::ClockSource& Clock() { return *clock_; }
   platform::RandomSource& Random() { return *random_; }

@@ -12,6 +12,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/sound_output.h"
 #include "runtime/runtime_object.h"
 
 namespace hlxk {
@@ -22,8 +23,6 @@ namespace {
 constexpr int kSpeechVolume = 50;
 constexpr int kSpeechPitch = 50;
 constexpr int kSpeechRdn = 2;
-// A clip of this many frames or more runs no frames of its own.
-constexpr int kMaxClipFrames = 2000;
 
 TSpeechServices DefaultServices() {
   TSpeechServices s;
@@ -33,7 +32,15 @@ TSpeechServices DefaultServices() {
                               voice, text, platform::ExtractFileName(clip), SpeedPercent(speed),
                               kSpeechVolume, kSpeechPitch, kSpeechRdn);
   };
-  s.playAsync = [](const AnsiString&) {};
+  s.synthesiseTimed = [](std::string_view voice, std::string_view text, std::string_view speed,
+                         const AnsiString& clip) {
+    return SpeakLinesToTrack(platform::ProgramFolderModelPath(), platform::ExtractFileDir(clip),
+                             voice, text, platform::ExtractFileName(clip), speed, kSpeechVolume,
+                             kSpeechPitch, kSpeechRdn);
+  };
+  s.playAsync = [](const AnsiString& clip) {
+    platform::SoundOutput(platform::kVoiceChannel).Play(clip, 0, false);
+  };
   return s;
 }
 
@@ -57,7 +64,6 @@ void ResetSpeechServices() { SpeechServices() = DefaultServices(); }
 AnsiString SpeechCacheFolder() { return platform::ProgramFolderModelPath() + "\\speak"; }
 
 int PlayVoiceClip(TXK& xk, std::string_view file) {
-  (void)xk;
   AnsiString clip(file);
   if (!EqualsNoCase(platform::ExtractFileExt(clip), ".wav")) {
     const AnsiString folder = WorkFolderForFile(file, false);
@@ -69,6 +75,7 @@ int PlayVoiceClip(TXK& xk, std::string_view file) {
     }
     clip = wav;
   }
+  xk.LastVoiceFile = clip;
   if (!platform::FileExists(clip)) return 0;
   const int ms = WavDurationMs(clip);
   if (!RunState.Recording) SpeechServices().playAsync(clip);
@@ -90,6 +97,7 @@ bool RecordClip(TXK& xk, std::string_view clip, char kind) {
   AnsiString entry(1, kind);
   entry += '=';
   entry += listed;
+  xk.ClipStartFrames[xk.SoundTrack.Count()] = RuntimeFrameCounter;
   xk.SoundTrack.Add(std::move(entry));
   return true;
 }
@@ -134,7 +142,9 @@ AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
       RunState.SoundClockMs += extraTrackSeconds * 1000;
     }
   }
-  if (b > 0 && b < kMaxClipFrames)
+  // A long clip (200 s and more too) runs its frames, so that the picture
+  // lasts as long as the sound.
+  if (b > 0)
     xk.RunSegment(b + RunState.SpeechFineTune + f + (RunState.SpeechPause ? 10 : 0), true);
   RunState.SpeechEnded = true;
   return clip;
@@ -159,7 +169,6 @@ TRunSoundTrackPlan ReadRunSoundTrack(const TStringList& track, bool speechPause)
       } else {
         plan.problems.Add(AnsiString(value) + "-不存在"_gbk);
       }
-      if (kind == "4") break;
     }
   }
   return plan;

@@ -37,13 +37,19 @@ namespace hlxk {
 class TXK;
 
 // What the runtime borrows for sound.  The defaults: synthesis through the
-// offline speech helper; nothing is played (the editor installs a player).
+// offline speech helper (timed speech line by line, the text's lines cut at
+// byte 04); clips play on the voice channel of platform/sound_output.h.
 struct TSpeechServices {
   // Makes the clip (a wav file at `clip`) for voice, text and speed word;
   // true when it was made.
   std::function<bool(std::string_view voice, std::string_view text, std::string_view speed,
                      const AnsiString& clip)>
       synthesise;
+  // The same for speech with timed subtitles: the clip and beside it
+  // <clip without extension>.ti, lines "<milliseconds>=<subtitle>".
+  std::function<bool(std::string_view voice, std::string_view text, std::string_view speed,
+                     const AnsiString& clip)>
+      synthesiseTimed;
   // Plays a clip without waiting for it.
   std::function<void(const AnsiString& clip)> playAsync;
 };
@@ -63,11 +69,13 @@ AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
                      double extraSeconds, std::string_view speed);
 
 // Plays a clip (a file that is no wav is converted once into its cache
-// folder) and returns its length in milliseconds (0 when missing).
+// folder), remembers the wav as LastVoiceFile and returns its length in
+// milliseconds (0 when missing).
 int PlayVoiceClip(TXK& xk, std::string_view file);
 
-// While recording: copies the clip to <run folder>\wav_<i>.wav and appends
-// "<kind>=<copy>".  A clip that does not exist is not listed; it is named in
+// While recording: copies the clip to <run folder>\wav_<i>.wav, appends
+// "<kind>=<copy>" and notes the frame its picture starts at
+// (ClipStartFrames).  A clip that does not exist is not listed; it is named in
 // MissingFilesText and false is returned.
 bool RecordClip(TXK& xk, std::string_view clip, char kind = '2');
 
@@ -86,11 +94,11 @@ struct TRunSoundTrackPlan {
   TStringList problems;   // clips left out (missing files), one line each
 };
 
-// Reads a recorded run's sound-track list up to and including the first
-// "4=" entry: each "1=<n>" is n seconds of silence; each "2=" or "4=" clip
-// is followed by one second of silence when the speech pause is on; a clip
-// whose file is gone is left out (and named in problems); other entries
-// count as nothing.
+// Reads a recorded run's sound-track list: each "1=<n>" is n seconds of
+// silence; each "2=" or "4=" clip is followed by one second of silence when
+// the speech pause is on (the entries after a timed narration count as
+// well); a clip whose file is gone is left out (and named in problems);
+// other entries count as nothing.
 TRunSoundTrackPlan ReadRunSoundTrack(const TStringList& track, bool speechPause);
 
 }  // namespace hlxk

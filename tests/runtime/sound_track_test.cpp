@@ -17,35 +17,14 @@
 #include "runtime/runtime_fixture.h"
 #include "runtime/sound_track.h"
 #include "support/scoped_home.h"
+#include "support/silent_wav.h"
 
 namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
 using fakes::RuntimeFixture;
-
-void PutLe(std::string& s, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-// A silent 8 kHz mono 8-bit wav of ms milliseconds.
-std::string SilentWav(int ms) {
-  const uint32_t data = static_cast<uint32_t>(ms) * 8;
-  std::string s = "RIFF";
-  PutLe(s, 36 + data, 4);
-  s += "WAVEfmt ";
-  PutLe(s, 16, 4);
-  PutLe(s, 1, 2);
-  PutLe(s, 1, 2);
-  PutLe(s, 8000, 4);
-  PutLe(s, 8000, 4);
-  PutLe(s, 1, 2);
-  PutLe(s, 8, 2);
-  s += "data";
-  PutLe(s, data, 4);
-  s.append(data, '\x80');
-  return s;
-}
+using testing_support::SilentWav;
 
 class SoundTrackTest : public RuntimeFixture {
  protected:
@@ -185,7 +164,8 @@ TEST_F(SoundTrackTest, EmptyTextMissingFolderAndPackagePlay) {
 }
 
 // The reader: background from the last "0=", silences, a pause second after
-// each clip, missing clips left out and named, nothing after the first "4=".
+// each clip, missing clips left out and named; the entries after a timed
+// narration ("4=") reach the sound too.
 TEST_F(SoundTrackTest, ReadingTheTrack) {
   const AnsiString a = RunFolder() + "\\a.wav";
   const AnsiString b = RunFolder() + "\\b.wav";
@@ -201,8 +181,8 @@ TEST_F(SoundTrackTest, ReadingTheTrack) {
     std::vector<TTrackPiece> pieces;
   };
   const Case cases[] = {
-      {true, {{{}, 3}, {a, 0}, {{}, 1}, {b, 0}, {{}, 1}}},
-      {false, {{{}, 3}, {a, 0}, {b, 0}}},
+      {true, {{{}, 3}, {a, 0}, {{}, 1}, {b, 0}, {{}, 1}, {a, 0}, {{}, 1}, {{}, 5}}},
+      {false, {{{}, 3}, {a, 0}, {b, 0}, {a, 0}, {{}, 5}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pause);

@@ -1,0 +1,306 @@
+// The speech, caption, sound and timed-segment statements of the block
+// language, the voice table and the speech and subtitle settings they
+// give the runtime.
+#include "blocklang/graph_speech.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "blocklang/statement_line_text.h"
+#include "foundation/argument_text.h"
+#include "foundation/program_switches.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "runtime/runtime_object.h"
+#include "runtime/sound_track.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+enum class Op {
+  kPause,          // 停顿
+  kCaption,        // 字幕
+  kSpeak,          // 说话
+  kDub,            // 配音
+  kNarrate,        // 语音解说
+  kFakeMotion,     // 假运动
+  kSubtitleList,   // 字幕解说
+  kSubtitleStyle,  // 字幕设置
+  kSubtitleHint,   // 字幕指示
+  kBackground,     // 背景音
+  kSoundAtTime,    // 中途背景音
+};
+
+const std::unordered_map<AnsiString, Op>& Keywords() {
+  static const std::unordered_map<AnsiString, Op> table = [] {
+    std::unordered_map<AnsiString, Op> t;
+    const std::pair<const char*, Op> rows[] = {
+        {"停顿", Op::kPause},          {"字幕", Op::kCaption},
+        {"说话", Op::kSpeak},          {"配音", Op::kDub},
+        {"语音解说", Op::kNarrate},    {"假运动", Op::kFakeMotion},
+        {"字幕解说", Op::kSubtitleList}, {"字幕设置", Op::kSubtitleStyle},
+        {"字幕指示", Op::kSubtitleHint}, {"背景音", Op::kBackground},
+        {"中途背景音", Op::kSoundAtTime},
+    };
+    for (const auto& [word, op] : rows) t.emplace(platform::Utf8ToGbk(word), op);
+    return t;
+  }();
+  return table;
+}
+
+// Value n of a labelled argument text, trimmed and unquoted.
+AnsiString Labelled(int n, std::string_view args) {
+  return TrimUnquote(TPro_Graph::LabelledValue(n, args));
+}
+
+// Before the frames of a timed statement.
+void Prelude(TPro_Graph& g, int r, bool withTrackMotion = true) {
+  TXK& xk = *g.Runtime;
+  xk.BkSoundSeconds = 0;
+  g.TimedStatementIndex = r;
+  RunState.PendingRunFrames = 0;
+  if (withTrackMotion) xk.ApplyPendingTrackMotion();
+  xk.PlayPendingSpeech();
+}
+
+// After the frames: the element named by 完后删除 goes, the speaker stops
+// talking.
+void Tail(TPro_Graph& g, bool stamp = true) {
+  TXK& xk = *g.Runtime;
+  if (stamp) {
+    ++RunState.InsertStamp;
+    g.MotionPending = false;
+  }
+  if (!xk.SpeakerDisplay.empty()) {
+    const AnsiString name = std::exchange(xk.SpeakerDisplay, AnsiString());
+    if (!xk.xk_select(name).Value.empty()) xk.xk_del({});
+  }
+  xk.ClearExpression(xk.CurrentSpeaker);
+}
+
+void MarkSpeechSegment(int kind) {
+  RunState.SpeechEnded = RunState.SpeechEndHandled = false;
+  RunState.SpeechSegmentKind = kind;
+}
+
+}  // namespace
+
+// --- Voices ------------------------------------------------------------------------------------
+
+void TPro_Graph::LoadVoiceTable() {
+  if (!VoiceTable.Empty()) return;
+  ListTtsVoices(VoiceTable);
+  VoiceNames.Clear();
+  for (const AnsiString& line : VoiceTable) VoiceNames.Add(line.substr(0, line.find('=')));
+}
+
+AnsiString TPro_Graph::ResolveVoice(std::string_view displayName) {
+  LoadVoiceTable();
+  OtherEngineVoice = 0;
+  const AnsiString name = TrimUnquote(displayName);
+  if (name == "--默认--"_gbk) return {};
+  for (const AnsiString& line : VoiceTable) {
+    const size_t eq = line.find('=');
+    if (line.compare(0, eq, name) == 0 && eq == name.size()) return line.substr(eq + 1);
+  }
+  OtherEngineVoice = 1;
+  const size_t close = name.find(']');
+  return close == AnsiString::npos ? name : name.substr(close + 1);
+}
+
+AnsiString TPro_Graph::SelectVoice(std::string_view displayName) {
+  const AnsiString voice = ResolveVoice(displayName);
+  if (TrimUnquote(displayName) == "--默认--"_gbk) return {};
+  if (Runtime) {
+    Runtime->SpeechEngine =
+        OtherEngineVoice != 0 || EqualsNoCase(voice, "lily") || EqualsNoCase(voice, "liang") ? 1 : 0;
+  }
+  RunState.DefaultVoice = voice;
+  return voice;
+}
+
+// --- Speech settings ---------------------------------------------------------------------------
+
+void TPro_Graph::ApplySpeechSettings(std::string_view args, std::string_view speedOverride,
+                                     AnsiString* answer, std::string_view voiceOverride) {
+  LoadVoiceTable();
+  if (!Runtime) return;
+  TXK& xk = *Runtime;
+  const AnsiString text = Labelled(1, args);
+  AnsiString caption = Labelled(3, args);
+  if (caption.empty()) caption = text;
+  if (caption != "-" && caption != "--") xk.TimedSubtitle = caption;
+  xk.SpeakerDisplay = Labelled(4, args);
+  AnsiString speaker = Labelled(5, args);
+  const AnsiString action = Labelled(6, args);
+  const AnsiString manner = Labelled(7, args);
+  const AnsiString actionSpeed = Labelled(8, args);
+  const AnsiString pause = Labelled(9, args);
+  if (xk.SpeakerDisplay == "--说话人--"_gbk && !speaker.empty()) xk.SpeakerDisplay = speaker;
+  if (speaker.empty() && !text.empty()) speaker = xk.SpeakerOfSelection();
+  if (speaker == "无"_gbk) speaker.clear();
+  xk.HiddenSpeaker.clear();
+  xk.CurrentSpeaker = speaker;
+  if (xk.SpeakerDisplay == "--隐藏说话人--"_gbk) xk.HiddenSpeaker = speaker;
+  if (!speaker.empty()) {
+    xk.xk_select(speaker);
+    if (!text.empty()) xk.SelectExpression("说话,连续,慢一点,替换"_gbk);
+    if (!action.empty())
+      xk.SelectAction(action + "," + manner + ",,," + actionSpeed + ",替换,100,100,,"_gbk);
+    else if (xk.AutoIdleAction)
+      xk.SelectAction(xk.RandomDefaultAction() + ",替换,100,100,,"_gbk);
+  }
+  const AnsiString voiceName = Labelled(0, args);
+  AnsiString voice = voiceName.empty() ? AnsiString() : SelectVoice(voiceName);
+  const AnsiString speed = speedOverride.empty() ? Labelled(2, args) : AnsiString(speedOverride);
+  if (!voiceOverride.empty()) voice = AnsiString(voiceOverride);
+  const AnsiString clip = SpeakLine(xk, voice, text, TextToReal(pause), speed);
+  if (answer) *answer = clip;
+}
+
+void TPro_Graph::SpeakNarration(std::string_view args, std::string_view speedOverride,
+                                std::string_view voiceOverride) {
+  LoadVoiceTable();
+  if (!Runtime) return;
+  TXK& xk = *Runtime;
+  const AnsiString text = GetLabelledArg(0, args);  // the text keeps its quotes
+  xk.ShowTimedSubtitles = Labelled(3, args) != "不显示"_gbk;
+  const AnsiString voiceName = Labelled(1, args);
+  AnsiString voice = voiceName.empty() ? AnsiString() : SelectVoice(voiceName);
+  if (!voiceOverride.empty()) voice = AnsiString(voiceOverride);
+  const AnsiString speed = speedOverride.empty() ? Labelled(2, args) : AnsiString(speedOverride);
+  xk.SpeakLineTimed(voice, text, speed);
+}
+
+void TPro_Graph::ApplySubtitleStyle(std::string_view args) {
+  if (!Runtime) return;
+  TXK& xk = *Runtime;
+  const AnsiString colour = Labelled(3, args);
+  xk.CaptionFont = Labelled(0, args);
+  xk.CaptionFontSize = TextToInt(Labelled(1, args));
+  xk.CaptionStyle = Labelled(2, args);
+  xk.CaptionFill = Labelled(4, args);
+  const bool light = colour.empty() || colour == "白色"_gbk || colour == "黄色"_gbk ||
+                     colour == "青色"_gbk || colour == "紫色"_gbk;
+  xk.CaptionOutline = light ? 0x000000 : 0xFFFFFF;
+  xk.CaptionColor = ColorOfChineseName(colour);
+}
+
+int TPro_Graph::ContinuedCaptionFrames(int r) {
+  if (!Program || r < 0 || r >= Program->Count()) return 0;
+  static const AnsiString kCaptionWord = "字幕"_gbk;
+  const auto caption = [this](int k) {
+    return Labelled(1, SplitStatementLine((*Program)[k]).params);
+  };
+  if (caption(r) == "..") return 0;
+  int frames = 0;
+  for (int k = r + 1; k < Program->Count(); ++k) {
+    if (StatementKeyword((*Program)[k]) != kCaptionWord) continue;
+    if (caption(k) != "..") break;
+    frames += FloorToInt(
+        TextToReal(Labelled(0, SplitStatementLine((*Program)[k]).params)) * 10);
+  }
+  return frames;
+}
+
+// --- Statements --------------------------------------------------------------------------------
+
+void RunMotionSegment(TPro_Graph& g, int r, std::string_view values, bool inSeconds) {
+  if (!g.Runtime) return;
+  TXK& xk = *g.Runtime;
+  xk.CaptionFrames = 0;
+  if (inSeconds) RunState.SpeechSegmentKind = 0;
+  Prelude(g, r);
+  xk.RunWithCaption(values, false, false, inSeconds);
+  if (inSeconds) xk.PicturePlaced = xk.VideoPlaced = false;
+  Tail(g);
+}
+
+bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
+                        const std::vector<AnsiString>& values) {
+  const auto& table = Keywords();
+  const auto it = table.find(line.keyword);
+  if (it == table.end()) return false;
+  if (!g.Runtime) return true;
+  TXK& xk = *g.Runtime;
+  const int r = call.r;
+  switch (it->second) {
+    case Op::kPause:
+      xk.CaptionFrames = 0;
+      RunState.SpeechSegmentKind = 0;
+      Prelude(g, r);
+      xk.RunWithCaption(line.values, false, true, true);
+      xk.PicturePlaced = xk.VideoPlaced = false;
+      Tail(g);
+      break;
+    case Op::kCaption:
+      xk.CaptionFrames = g.ContinuedCaptionFrames(r);
+      MarkSpeechSegment(2);
+      xk.ExpireLayerElements("下一字幕"_gbk);
+      Prelude(g, r);
+      xk.RunWithCaption(line.values, false, false, true);
+      xk.PicturePlaced = xk.VideoPlaced = false;
+      Tail(g);
+      break;
+    case Op::kSpeak:
+      xk.ExpireLayerElements("下一说话"_gbk);
+      Prelude(g, r);
+      MarkSpeechSegment(1);
+      g.ApplySpeechSettings(line.args);
+      xk.PicturePlaced = xk.VideoPlaced = false;
+      Tail(g);
+      break;
+    case Op::kDub:
+      Prelude(g, r, false);
+      MarkSpeechSegment(1);
+      xk.xk_playsound(line.values);
+      Tail(g, false);
+      break;
+    case Op::kNarrate:
+      Prelude(g, r);
+      g.SpeakNarration(line.args);
+      ++RunState.InsertStamp;
+      g.MotionPending = false;
+      break;
+    case Op::kFakeMotion:
+      ++RunState.InsertStamp;
+      g.MotionPending = false;
+      break;
+    case Op::kSubtitleList: {
+      const AnsiString text = values.empty() ? AnsiString() : values[0];
+      xk.TimedSubtitles.Clear();
+      size_t start = 0;
+      for (;;) {
+        const size_t cut = text.find('\x04', start);
+        xk.TimedSubtitles.Add(Trim(std::string_view(text).substr(
+            start, cut == AnsiString::npos ? AnsiString::npos : cut - start)));
+        if (cut == AnsiString::npos) break;
+        start = cut + 1;
+      }
+      xk.SubtitleStartFrame = RunState.FramesPlayed;
+      xk.SubtitleIndex = -1;
+      xk.SubtitleDuration = xk.SubtitleEnd = xk.SpeechEndFrame = 0;
+      xk.SubtitleInSeconds = 1;
+      break;
+    }
+    case Op::kSubtitleStyle:
+      g.ApplySubtitleStyle(line.args);
+      break;
+    case Op::kSubtitleHint:
+      xk.DefaultSubtitle = line.args;
+      break;
+    case Op::kBackground:
+      xk.PlayBackgroundSound(line.values, xk.BkSoundStart);
+      break;
+    case Op::kSoundAtTime:
+      xk.PlaySoundAtTime(line.values);
+      break;
+  }
+  return true;
+}
+
+}  // namespace hlxk
