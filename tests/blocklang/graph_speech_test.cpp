@@ -13,7 +13,6 @@
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
 #include "runtime/sound_track.h"
-#include "support/scoped_home.h"
 #include "support/silent_wav.h"
 
 namespace hlxk {
@@ -22,14 +21,13 @@ namespace {
 using testing_graph::G;
 using testing_graph::U;
 
-class GraphSpeech : public fakes::RuntimeFixture {
+class GraphSpeech : public fakes::SpeechRunFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home_.Valid());
-    ASSERT_TRUE(platform::ForceDirectories(SpeechCacheFolder()));
+    SpeechRunFixture::SetUp();
+    xk_->FrameFolder.clear();
     graph.Program = &program;
     graph.Runtime = xk_.get();
-    RunState.SpeechPause = true;
     SpeechServices().synthesise = [this](std::string_view voice, std::string_view,
                                          std::string_view, const AnsiString& clip) {
       voices_.Add(AnsiString(voice));
@@ -37,7 +35,6 @@ class GraphSpeech : public fakes::RuntimeFixture {
           platform::WriteWholeFile(clip, testing_support::SilentWav(1500)));
     };
   }
-  void TearDown() override { ResetSpeechServices(); }
   void Run(std::initializer_list<const char*> lines) {
     program.Clear();
     for (const char* line : lines) program.Add(G(line));
@@ -45,7 +42,6 @@ class GraphSpeech : public fakes::RuntimeFixture {
     graph.RunGraphStatements(0, {});
   }
 
-  testing_support::ScopedHome home_;
   TStringList program;
   TPro_Graph graph;
   TStringList voices_;

@@ -12,9 +12,14 @@
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "runtime/runtime_object.h"
+#include "runtime/sound_track.h"
+#include "platform/data_folder.h"
+#include "platform/paths.h"
+#include "foundation/program_switches.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/scoped_home.h"
 
 namespace hlxk::fakes {
 
@@ -60,6 +65,29 @@ class RuntimeFixture : public SwitchesReset {
   ScopedUi use_ui_;
   std::unique_ptr<TP> page_;
   std::unique_ptr<TXK> xk_;
+};
+
+// A runtime in a data folder of its own with a speech cache and a run
+// folder for recorded frames, for the speech and sound tests.
+class SpeechRunFixture : public RuntimeFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.Valid());
+    ASSERT_TRUE(platform::ForceDirectories(SpeechCacheFolder()));
+    ASSERT_TRUE(platform::ForceDirectories(RunFolder() + "\\mp4"));
+    xk_->FrameFolder = RunFolder() + "\\mp4";
+    MissingFilesText.clear();
+    RunState.SpeechPause = true;
+    RunState.SpeechFineTune = 0;
+  }
+  void TearDown() override { ResetSpeechServices(); }
+  static AnsiString RunFolder() { return platform::ProgramFolderModelPath() + "\\run"; }
+  void StartRecording() {
+    RunState.Recording = true;
+    xk_->StartRecording();
+  }
+
+  testing_support::ScopedHome home_;
 };
 
 }  // namespace hlxk::fakes

@@ -19,7 +19,6 @@ namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
-using fakes::RuntimeFixture;
 using testing_support::SilentWav;
 
 // A player that notes its calls.
@@ -45,16 +44,10 @@ class NotingOutput final : public platform::TSoundOutput {
   AnsiString file_;
 };
 
-class RuntimeSpeechTest : public RuntimeFixture {
+class RuntimeSpeechTest : public fakes::SpeechRunFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home_.Valid());
-    ASSERT_TRUE(platform::ForceDirectories(SpeechCacheFolder()));
-    ASSERT_TRUE(platform::ForceDirectories(RunFolder() + "\\mp4"));
-    xk_->FrameFolder = RunFolder() + "\\mp4";
-    MissingFilesText.clear();
-    RunState.SpeechPause = true;
-    RunState.SpeechFineTune = 0;
+    SpeechRunFixture::SetUp();
     ProgramWorkFolder = platform::ProgramFolderModelPath() + "\\work";
     ASSERT_TRUE(platform::ForceDirectories(ProgramWorkFolder));
     platform::InstallSoundOutputs([this](int channel) {
@@ -68,22 +61,15 @@ class RuntimeSpeechTest : public RuntimeFixture {
     };
   }
   void TearDown() override {
-    ResetSpeechServices();
+    SpeechRunFixture::TearDown();
     platform::InstallSoundOutputs({});
     ProgramWorkFolder.clear();
   }
-  static AnsiString RunFolder() { return platform::ProgramFolderModelPath() + "\\run"; }
   AnsiString WorkSound(const char* name, int ms) {
     const AnsiString path = ProgramWorkFolder + "\\" + name;
     EXPECT_TRUE(platform::WriteWholeFile(path, SilentWav(ms)));
     return path;
   }
-  void StartRecording() {
-    RunState.Recording = true;
-    xk_->StartRecording();
-  }
-
-  testing_support::ScopedHome home_;
   NotedPlays plays_;
 };
 

@@ -23,19 +23,12 @@ namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
-using fakes::RuntimeFixture;
 using testing_support::SilentWav;
 
-class SoundTrackTest : public RuntimeFixture {
+class SoundTrackTest : public fakes::SpeechRunFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home_.Valid());
-    ASSERT_TRUE(platform::ForceDirectories(SpeechCacheFolder()));
-    ASSERT_TRUE(platform::ForceDirectories(RunFolder() + "\\mp4"));
-    xk_->FrameFolder = RunFolder() + "\\mp4";
-    MissingFilesText.clear();
-    RunState.SpeechPause = true;
-    RunState.SpeechFineTune = 0;
+    SpeechRunFixture::SetUp();
     SpeechServices().synthesise = [this](std::string_view, std::string_view, std::string_view,
                                          const AnsiString& clip) {
       ++made_;
@@ -45,14 +38,9 @@ class SoundTrackTest : public RuntimeFixture {
     SpeechServices().playAsync = [this](const AnsiString& clip) { played_.Add(clip); };
   }
   void TearDown() override {
-    ResetSpeechServices();
+    SpeechRunFixture::TearDown();
     RunState.PackagedRun = false;
     UserResourceFolder = resources_;
-  }
-  static AnsiString RunFolder() { return platform::ProgramFolderModelPath() + "\\run"; }
-  void StartRecording() {
-    RunState.Recording = true;
-    xk_->StartRecording();
   }
   // Seconds the joined sound lasts, from the track as the reader sees it.
   static int TrackMs(const TRunSoundTrackPlan& plan) {
@@ -62,7 +50,6 @@ class SoundTrackTest : public RuntimeFixture {
     return ms;
   }
 
-  testing_support::ScopedHome home_;
   AnsiString resources_ = UserResourceFolder;
   int clipMs_ = 2350;
   int made_ = 0;
