@@ -236,6 +236,8 @@ void TForm1::AddStrokePoint(int x, int y) {
   RenderPage();
 }
 
+std::vector<TPoint> TForm1::StrokeLine() const { return PointsOf(StrokePoints); }
+
 void TForm1::FinishStroke(TShiftState) {
   const std::vector<TPoint> line = PointsOf(StrokePoints);
   StrokePoints.Clear();

@@ -337,6 +337,8 @@ class TForm1 : public TDocumentHost {
   bool FinishPointShape();
   void AddStrokePoint(int x, int y);
   void FinishStroke(TShiftState shift);
+  // The freehand stroke being drawn, as points.
+  std::vector<TPoint> StrokeLine() const;
   void DrawPointToolOverlay();
   void PlaceHeldMaterial(TShiftState shift, int x, int y);
   void StampHeldMaterial(TMouseButton button, int x, int y);

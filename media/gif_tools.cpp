@@ -21,6 +21,18 @@ void AddFrame(TGifImage& gif, const TBitmap& picture, double fps, int loops) {
   gif.Frames[static_cast<size_t>(index)].Delay = GifDelayFor(fps);
 }
 
+// Page i of a document read apart, at the document's paper size with the
+// page's back colour and background picture.
+void RenderDocumentPage(TDocument& doc, int i, QIODevice* side, TBitmap& frame) {
+  TP* page = doc.Page(i);
+  page->ParseRawText();
+  frame.SetSize(doc.PaperWidth, doc.PaperHeight);
+  frame.Canvas->Brush->Color = page->BackColor;
+  frame.Canvas->FillRect(TRect{0, 0, doc.PaperWidth, doc.PaperHeight});
+  page->PaintBackgroundPicture(frame);
+  page->Paint(frame, side, false);
+}
+
 }  // namespace
 
 int GifDelayFor(double fps) { return fps > 0 ? static_cast<int>(std::floor(100 / fps)) : 12; }
@@ -59,13 +71,8 @@ bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int lo
     QFile side(platform::ModelToQPath(platform::ChangeFileExt(file, ".hlt")));
     QIODevice* stream = side.open(QIODevice::ReadOnly) ? &side : nullptr;
     for (int i = 0; i < doc.PageCount; ++i) {
-      TP* page = doc.Page(i);
-      page->ParseRawText();
-      TBitmap frame(doc.PaperWidth, doc.PaperHeight);
-      frame.Canvas->Brush->Color = page->BackColor;
-      frame.Canvas->FillRect(TRect{0, 0, doc.PaperWidth, doc.PaperHeight});
-      page->PaintBackgroundPicture(frame);
-      page->Paint(frame, stream, false);
+      TBitmap frame;
+      RenderDocumentPage(doc, i, stream, frame);
       AddFrame(gif, frame, fps, loops);
       if (step) step(i + 1, doc.PageCount);
     }
@@ -74,6 +81,14 @@ bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int lo
     reason = "文件无法写入："_gbk + platform::DisplayPath(path);
     return false;
   }
+  return true;
+}
+
+bool DocumentFirstPage(const AnsiString& file, TBitmap& picture) {
+  TDocument doc;
+  if (!doc.ReadDocumentFile(file) || doc.PageCount < 1) return false;
+  QFile side(platform::ModelToQPath(platform::ChangeFileExt(file, ".hlt")));
+  RenderDocumentPage(doc, 0, side.open(QIODevice::ReadOnly) ? &side : nullptr, picture);
   return true;
 }
 

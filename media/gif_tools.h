@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/gbk.h"
 
 namespace hlxk {
@@ -32,5 +33,9 @@ bool PicturesToGif(const std::vector<AnsiString>& files, double fps, const AnsiS
 bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int loops,
                     const AnsiString& path, AnsiString& reason,
                     const std::function<void(int page, int pages)>& step = {});
+
+// The first page of a document as its GIF frame would show it (for the
+// list's thumbnail); false when the document gives no page.
+bool DocumentFirstPage(const AnsiString& file, platform::TBitmap& picture);
 
 }  // namespace hlxk

@@ -1,5 +1,8 @@
 #include "media/ui/media_window_services.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPointer>
 
 #include "editor/main_window_model.h"
@@ -7,6 +10,12 @@
 #include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
 #include "media/picture_exports.h"
+#include "media/ui/drawing_recorder_panel.h"
+#include "media/ui/full_screen_window.h"
+#include "media/ui/gif_windows.h"
+#include "media/ui/media_menus.h"
+#include "media/ui/phone_picture_window.h"
+#include "media/ui/phone_program_window.h"
 #include "media/ui/phone_upload_window.h"
 #include "media/ui/phone_windows.h"
 #include "media/ui/video_size_dialog.h"
@@ -77,9 +86,62 @@ void TMediaWindowServices::ExportPhoneComic() {
   if (!folder.empty()) ShowFolderOnPhone(window_, folder);
 }
 
+TBitmap* TMediaWindowServices::FullScreenPicture() {
+  Tdlg_full_scr* viewer = FullScreenWindow();
+  return viewer != nullptr ? &viewer->ViewPicture : nullptr;
+}
+
+void TMediaWindowServices::FullScreenPaint() {
+  if (Tdlg_full_scr* viewer = FullScreenWindow()) viewer->FullScreenPaint();
+}
+
+void TMediaWindowServices::StartDrawingRecording() {
+  if (recorderPanel_ != nullptr) recorderPanel_->Pressed();
+}
+
+void TMediaWindowServices::ShowSlides() {
+  StopPlayback();
+  ShowFullScreen(form_, window_);
+}
+
+void TMediaWindowServices::RecordDrawing() {
+  StopPlayback();
+  if (recorderPanel_ != nullptr) recorderPanel_->Begin();
+}
+
+void TMediaWindowServices::PicturesToGif() {
+  StopPlayback();
+  ShowPicturesToGif(window_);
+}
+
+void TMediaWindowServices::DocumentsToGif() {
+  StopPlayback();
+  const AnsiString gif = ShowDocumentsToGif(window_);
+  if (gif.empty()) return;
+  WriteGifHtmlPage(gif);
+  ShowGifOnPhone(window_, gif, false);
+}
+
+void TMediaWindowServices::PhonePictures() {
+  std::vector<AnsiString> pictures;
+  if (form_.CurrentPage() != nullptr && !form_.IsDocumentEmpty()) {
+    const AnsiString page = platform::JoinPath(form_.TempDir, "tmp.jpg");
+    if (SavePageAsPicture(form_, page, false)) pictures.push_back(page);
+  }
+  const QImage held = QGuiApplication::clipboard()->image();
+  if (!held.isNull()) {
+    const AnsiString png = platform::JoinPath(form_.TempDir, "tmp.png");
+    if (held.save(platform::ModelToQPath(png), "PNG")) pictures.push_back(png);
+  }
+  ShowPicturesOnPhone(window_, pictures);
+}
+
+void TMediaWindowServices::ProgramText() { ShowProgramTextWindow(window_); }
+
 std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(TForm1& form, QWidget* window) {
   auto services = std::make_unique<TMediaWindowServices>(form, window);
   SetMediaServices(services.get());
+  InstallMediaMenus(*services);
   return services;
 }
 

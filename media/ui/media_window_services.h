@@ -1,19 +1,24 @@
 // The media subsystem's services to the main window (editor/media_services.h):
-// the MP4 export with its size dialog and phone window, and the phone
-// download of any file.  InstallMediaWindowServices puts them in for the
-// window's life.
+// the MP4 export with its size dialog and phone window, the phone download
+// of any file, the picture exports, the full-screen viewer and the drawing
+// recorder.  InstallMediaWindowServices puts them in for the window's life;
+// on the program's main window it also adds the media commands to its menus
+// (media/ui/media_menus.h).
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "editor/media_services.h"
 #include "media/playback.h"
+#include "media/ui/drawing_recorder_panel.h"
 
 class QWidget;
 
 namespace hlxk {
 
 class TForm1;
+class TDrawingRecorderPanel;
 
 class TMediaWindowServices : public TMediaServices {
  public:
@@ -34,11 +39,40 @@ class TMediaWindowServices : public TMediaServices {
   void SavePagePicture() override;
   void ExportGif() override;
   void ExportPhoneComic() override;
+  // The full-screen viewer's picture and repaint (nullptr / nothing while
+  // the viewer has not been made).
+  TBitmap* FullScreenPicture() override;
+  void FullScreenPaint() override;
+  // The canvas's press: the drawing recorder's timer starts.
+  void StartDrawingRecording() override;
+
+  // Commands of the media menus.
+  // "幻灯片(&G)": the full-screen viewer at the current page.
+  void ShowSlides();
+  // "记录操作画面(&D)".
+  void RecordDrawing();
+  // "组合图片生成GIF" and "组合文件生成动态图片(G&IF格式)" (the GIF made from
+  // documents gets its page and is offered to a phone).
+  void PicturesToGif();
+  void DocumentsToGif();
+  // "手机下载图片(&H)": the current page (when it holds something) and a
+  // picture on the clipboard, offered to a phone.
+  void PhonePictures();
+  // "手机编程文件(&T)".
+  void ProgramText();
+
+  // The drawing recorder's panel once it stands in the drawing area.
+  void SetRecorderPanel(TDrawingRecorderPanel* panel) { recorderPanel_ = panel; }
+  TDrawingRecorderPanel* RecorderPanel() { return recorderPanel_.data(); }
+  TForm1& Form() { return form_; }
+  QWidget* Window() { return window_; }
+  TPagePlayback& Playback() { return playback_; }
 
  private:
   TForm1& form_;
   QWidget* window_;
   TPagePlayback playback_;
+  QPointer<TDrawingRecorderPanel> recorderPanel_;
 };
 
 // Installs the services (and takes them out again when the result is

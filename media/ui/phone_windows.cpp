@@ -77,6 +77,11 @@ AnsiString TPhoneWindow::Share(TPhoneRoutes routes, std::string_view path) {
   return address_;
 }
 
+void TPhoneWindow::UpdateRoutes(TPhoneRoutes routes) {
+  routes_ = std::move(routes);
+  server_.SetRoutes(routes_);
+}
+
 void TPhoneWindow::done(int result) {
   server_.Stop();
   QDialog::done(result);

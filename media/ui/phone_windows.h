@@ -33,6 +33,8 @@ class TPhoneWindow : public QDialog {
   AnsiString ShownFolder;
 
  protected:
+  // New routes for the running server (and for a new address later).
+  void UpdateRoutes(TPhoneRoutes routes);
   void done(int result) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

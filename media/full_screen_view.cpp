@@ -1,0 +1,63 @@
+#include "media/full_screen_view.h"
+
+#include <algorithm>
+
+#include "document/page.h"
+#include "editor/main_window_model.h"
+
+namespace hlxk {
+
+double FullScreenScale(int screenWidth, int screenHeight, int paperWidth, int paperHeight) {
+  if (paperWidth <= 0 || paperHeight <= 0) return 1;
+  return std::min(static_cast<double>(screenWidth) / paperWidth,
+                  static_cast<double>(screenHeight) / paperHeight);
+}
+
+int ViewerMoveTarget(TViewerMove move, int index, int pages) {
+  switch (move) {
+    case TViewerMove::kPrevious:
+      return index > 0 ? index - 1 : -1;
+    case TViewerMove::kNext:
+      return index < pages - 1 ? index + 1 : -1;
+    case TViewerMove::kFirst:
+      return index != 0 && pages > 0 ? 0 : -1;
+    case TViewerMove::kLast:
+      return index != pages - 1 && pages > 0 ? pages - 1 : -1;
+  }
+  return -1;
+}
+
+TFullScreenView::TFullScreenView() : copy_(std::make_unique<TP>()) {}
+TFullScreenView::~TFullScreenView() = default;
+
+bool TFullScreenView::ShowPage(TForm1& form, int index, platform::TBitmap& picture) {
+  TP* page = form.Doc.Page(index);
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  copy_->FreeLayers();
+  copy_->InsertText(page->GetTextWithVoice(), 0, 0, false);
+  copy_->ParseRawText();
+  const int fw = picture.Width(), fh = picture.Height();
+  const int pw = form.PaperWidth, ph = form.PaperHeight;
+  TCanvas& c = *picture.Canvas;
+  c.Brush->Color = page->BackColor;
+  c.FillRect(TRect{0, 0, fw, fh});
+  form.PrepareBackground(index);
+  if (form.BackBmp && !form.BackBmp->Empty()) c.Draw(0, 0, *form.BackBmp);
+  const double scale = FullScreenScale(fw, fh, pw, ph);
+  const TRectD source = page->GetBounds();
+  copy_->ScaleUniform(scale);
+  const TRectD scaled = copy_->GetBounds();
+  // A page without content has inverted bounds: nothing to place.
+  if (source.left <= source.right && scaled.left <= scaled.right) {
+    const double dx = fw / 2.0 - scale * (pw / 2.0 - (source.left + source.right) / 2) -
+                      (scaled.left + scaled.right) / 2;
+    const double dy = fh / 2.0 - scale * (ph / 2.0 - (source.top + source.bottom) / 2) -
+                      (scaled.top + scaled.bottom) / 2;
+    copy_->MoveBy(dx, dy);
+  }
+  copy_->Paint(picture, form.Doc.SideStream(), false);
+  return true;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,37 @@
+// The full-screen page viewer's picture ("幻灯片(&G)"): a copy of a page,
+// scaled by min(screen width ÷ paper width, screen height ÷ paper height)
+// and placed so that what stood at the paper's centre stands at the
+// screen's centre, over the page's background colour with its background
+// picture at paper size in the top left corner.  The document's page is
+// never changed.  The window is media/ui/full_screen_window.h.
+#pragma once
+
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace hlxk {
+
+class TForm1;
+class TP;
+
+double FullScreenScale(int screenWidth, int screenHeight, int paperWidth, int paperHeight);
+
+// Where a viewer key or button moves from page `index` of `pages`: the page
+// index, or −1 when it stays.
+enum class TViewerMove { kPrevious, kNext, kFirst, kLast };
+int ViewerMoveTarget(TViewerMove move, int index, int pages);
+
+class TFullScreenView {
+ public:
+  TFullScreenView();
+  ~TFullScreenView();
+  // Draws page `index` of the form's document into the picture (its size
+  // is the screen's); false for a page that does not exist.
+  bool ShowPage(TForm1& form, int index, platform::TBitmap& picture);
+
+ private:
+  std::unique_ptr<TP> copy_;
+};
+
+}  // namespace hlxk

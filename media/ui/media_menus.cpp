@@ -1,0 +1,66 @@
+#include "media/ui/media_menus.h"
+
+#include <QMenuBar>
+#include <QScrollArea>
+
+#include "editor/ui/main_window.h"
+#include "media/ui/drawing_recorder_panel.h"
+#include "media/ui/media_window_services.h"
+#include "media/ui/page_track_bar.h"
+#include "platform/qt_text.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+QAction* Command(QMenu* menu, const AnsiString& caption, const char* name, std::function<void()> run) {
+  QAction* action = menu->addAction(Q(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  QObject::connect(action, &QAction::triggered, menu, std::move(run));
+  return action;
+}
+
+QAction* FindAction(QMenu* menu, const char* name) {
+  for (QAction* a : menu->actions())
+    if (a->objectName() == QLatin1String(name)) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallMediaMenus(TMediaWindowServices& services) {
+  auto* window = dynamic_cast<MainWindow*>(services.Window());
+  if (window == nullptr) return;
+  TMediaWindowServices* s = &services;
+  const QList<QAction*> top = window->menuBar()->actions();
+  if (!top.isEmpty() && top.first()->menu() != nullptr) {
+    QMenu* file = top.first()->menu();
+    QAction* gif2 = new QAction(Q("组合文件生成动态图片(G&IF格式)"_gbk), file);
+    gif2->setObjectName(QStringLiteral("GIF2"));
+    QObject::connect(gif2, &QAction::triggered, file, [s] { s->DocumentsToGif(); });
+    // After the picture exports (before the entry that follows them).
+    const QList<QAction*> entries = file->actions();
+    const qsizetype at = entries.indexOf(FindAction(file, "B11"));
+    if (at >= 0 && at + 1 < entries.size())
+      file->insertAction(entries[at + 1], gif2);
+    else
+      file->addAction(gif2);
+  }
+  QMenu* media = window->menuBar()->addMenu(Q("媒体(&M)"_gbk));
+  media->setObjectName(QStringLiteral("MediaMenu"));
+  Command(media, "幻灯片(&G)"_gbk, "G_Slides", [s] { s->ShowSlides(); });
+  Command(media, "记录操作画面(&D)"_gbk, "D7", [s] { s->RecordDrawing(); });
+  media->addSeparator();
+  Command(media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
+  media->addSeparator();
+  Command(media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
+  Command(media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });
+
+  if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(services.Form(), list);
+  if (auto* box = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")))
+    s->SetRecorderPanel(new TDrawingRecorderPanel(services.Form(), box->viewport()));
+}
+
+}  // namespace hlxk

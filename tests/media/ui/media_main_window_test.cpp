@@ -1,0 +1,336 @@
+// The media commands on the main window as the user reaches them: the
+// menus, the video export ending in the phone window, the slides, the page
+// navigation strip, the drawing recorder, and the phone and GIF windows
+// opened from the menus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+#include <functional>
+
+#include "document/group_rect_fixtures.h"
+#include "document/page.h"
+#include "editor/program_entry.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "editor/ui/main_window.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/ffmpeg_test_support.h"
+#include "foundation/ui/qt_ui_services.h"
+#include "media/page_track.h"
+#include "media/phone_shares.h"
+#include "media/phone_test_support.h"
+#include "media/ui/drawing_recorder_panel.h"
+#include "media/ui/full_screen_window.h"
+#include "media/ui/gif_windows.h"
+#include "media/ui/media_window_services.h"
+#include "media/ui/page_track_bar.h"
+#include "media/ui/phone_picture_window.h"
+#include "media/ui/phone_windows.h"
+#include "media/ui/thumbnail_list.h"
+#include "media/ui/video_size_dialog.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+// Answers the modal windows that come up, one handler each, in order.
+class ModalAnswers {
+ public:
+  explicit ModalAnswers(std::deque<std::function<void(QWidget*)>> handlers)
+      : handlers_(std::move(handlers)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == last_ || handlers_.empty()) return;
+      last_ = modal;
+      auto handler = std::move(handlers_.front());
+      handlers_.pop_front();
+      ++answered;
+      handler(modal);
+    });
+    timer_.start();
+  }
+  int answered = 0;
+
+ private:
+  std::deque<std::function<void(QWidget*)>> handlers_;
+  QWidget* last_ = nullptr;
+  QTimer timer_;
+};
+
+class MediaMainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Valid());
+    SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
+    SetPhoneSharePort(0);
+    previous = &platform::Ui();
+    platform::SetUi(&ui);
+    StartEditorSession(settings);
+    window = std::make_unique<MainWindow>(ui, settings);
+    services = InstallMediaWindowServices(window->Form(), window.get());
+  }
+  void TearDown() override {
+    UninstallMediaWindowServices();
+    services.reset();
+    window.reset();
+    platform::SetUi(previous == &ui ? nullptr : previous);
+    SetPhoneShareAddressSource(nullptr);
+    SetPhoneSharePort(kPhonePort);
+  }
+  TForm1& Form() { return window->Form(); }
+  QAction* Action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+  AnsiString Model(std::string_view name) const { return platform::QPathToModel(folder.Fs(name)); }
+  void PagesUpTo(int n) {
+    while (Form().Doc.PageCount < n) Form().AppendPage(true);
+  }
+  void AddRect(int l, int t, int r, int b) {
+    TL& layer = *Form().CurrentPage()->Current();
+    TU& u = testing_groups::AddRect(*layer.Group(layer.AddGroup(0, 0)), l, t, r, b);
+    u.BrushColor = u.PenColor = platform::RGB(255, 0, 0);
+  }
+  static void Mouse(QWidget* target, QEvent::Type type, int y, Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent e(type, QPointF(4, y), target->mapToGlobal(QPointF(4, y)), button,
+                  type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+  }
+
+  testing_support::ScopedDataFolder folder;
+  platform::QtUiServices ui;
+  platform::UiServices* previous = nullptr;
+  TMainSettings settings;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<TMediaWindowServices> services;
+};
+
+TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
+  QMenu* file = window->menuBar()->actions().first()->menu();
+  const QList<QAction*> entries = file->actions();
+  const qsizetype b11 = entries.indexOf(Action("B11"));
+  ASSERT_GE(b11, 0);
+  ASSERT_LT(b11 + 1, entries.size());
+  EXPECT_EQ(entries[b11 + 1]->objectName(), "GIF2");
+  EXPECT_EQ(entries[b11 + 1]->text(), QString::fromUtf8("组合文件生成动态图片(G&IF格式)"));
+  auto* media = window->findChild<QMenu*>("MediaMenu");
+  ASSERT_NE(media, nullptr);
+  for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "T10"})
+    EXPECT_NE(Action(name), nullptr) << name;
+  auto* bar = window->findChild<TPageTrackBar*>("PnP");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isHidden());
+  auto* panel = window->findChild<TDrawingRecorderPanel*>("Pn_Stop_Rec_Draw");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {
+  testing_ffmpeg::RecordingExecutor rec;
+  testing_ffmpeg::ExecutorScope use(&rec);
+  folder.Write("ffmpeg", "stand-in");
+  const AnsiString oldFfmpeg = FfmpegTool().ffmpegPath;
+  FfmpegTool().ffmpegPath = Model("ffmpeg");
+  Form().SetPaperSize(96, 64);
+  Form().Doc.DocFileName = Model("film.hl");
+  bool sized = false, offered = false;
+  ModalAnswers answers({[&](QWidget* w) {
+                          auto* dialog = dynamic_cast<Tdlg_video_size*>(w);
+                          ASSERT_NE(dialog, nullptr);
+                          sized = true;
+                          static_cast<QDialog*>(dialog)->done(1);
+                        },
+                        [&](QWidget* w) {
+                          auto* phone = dynamic_cast<Tdlg_mp4_browse*>(w);
+                          ASSERT_NE(phone, nullptr);
+                          EXPECT_FALSE(phone->QRCode1->isHidden());
+                          const QUrl url(QString::fromStdString(phone->Address()));
+                          QByteArray path = url.path().toLatin1();
+                          path.replace("showmp4", QByteArray::fromStdString(phone->Alias()));
+                          const auto reply = testing_media::Get(static_cast<quint16>(url.port()), path);
+                          EXPECT_EQ(reply.status, 200);
+                          EXPECT_EQ(reply.body, "x");  // the stand-in's video
+                          EXPECT_NE(reply.headers.at("content-disposition").find("film.mp4"), std::string::npos);
+                          offered = true;
+                          static_cast<QDialog*>(phone)->done(2);
+                        }});
+  Action("M_MP41")->trigger();
+  FfmpegTool().ffmpegPath = oldFfmpeg;
+  EXPECT_TRUE(sized);
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(folder.Exists("film.mp4"));
+}
+
+TEST_F(MediaMainWindowTest, SlidesMoveWithKeysButtonsAndWheelAndStartAtTheCurrentPage) {
+  PagesUpTo(3);
+  Form().ShowPage(1);
+  Action("G_Slides")->trigger();
+  Tdlg_full_scr* viewer = FullScreenWindow();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->PageIndex, 1);
+  EXPECT_EQ(services->FullScreenPicture(), &viewer->ViewPicture);
+  struct Step {
+    std::function<void()> input;
+    int page;
+  } steps[] = {
+      {[&] { QTest::keyClick(viewer, Qt::Key_PageDown); }, 2},
+      {[&] { QTest::keyClick(viewer, Qt::Key_Right); }, 2},  // the last page
+      {[&] { QTest::keyClick(viewer, Qt::Key_Home); }, 0},
+      {[&] { QTest::mouseClick(viewer, Qt::RightButton); }, 0},  // the first page
+      {[&] { QTest::mouseClick(viewer, Qt::LeftButton); }, 1},
+      {[&] { QTest::mouseClick(viewer, Qt::MiddleButton); }, 1},
+      {[&] { QTest::keyClick(viewer, Qt::Key_End); }, 2},
+      {[&] { QTest::keyClick(viewer, Qt::Key_Up); }, 1},
+      {[&] {
+         QWheelEvent wheel(QPointF(5, 5), viewer->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         QCoreApplication::sendEvent(viewer, &wheel);
+       },
+       2},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].input();
+    EXPECT_EQ(viewer->PageIndex, steps[i].page) << "step " << i;
+  }
+  QTest::keyClick(viewer, Qt::Key_Escape);
+  EXPECT_FALSE(viewer->isVisible());
+  // Reopened, it starts again at the main window's current page.
+  Form().ShowPage(0);
+  Action("G_Slides")->trigger();
+  EXPECT_EQ(viewer->PageIndex, 0);
+  viewer->close();
+}
+
+TEST_F(MediaMainWindowTest, TrackStripTellsAndGoesToPages) {
+  PagesUpTo(40);
+  Form().Doc.FrameRate = 12;
+  Form().ShowPage(0);
+  auto* bar = window->findChild<TPageTrackBar*>("PnP");
+  ASSERT_NE(bar, nullptr);
+  auto* list = window->findChild<PageListWidget*>();
+  ASSERT_NE(list, nullptr);
+  Mouse(list, QEvent::MouseMove, 10);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_TRUE(bar->Timer_PnP.isActive());
+  // Pointing at the track tells; a click goes there and places the knob.
+  Mouse(bar->Image1, QEvent::MouseMove, 112);  // ⌊40 × 112 ÷ 180⌋ = 24
+  EXPECT_EQ(bar->toolTip(), QString::fromUtf8("25页[00:02]"));
+  Mouse(bar->Image1, QEvent::MouseButtonPress, 112);
+  EXPECT_EQ(Form().Doc.CurPage, 24);
+  EXPECT_EQ(bar->PnPB->y(), TrackKnobTop(24, 40));
+  // The knob dragged to 18 + 45 in the strip: page 10.
+  Mouse(bar->PnPB, QEvent::MouseButtonPress, 0);
+  QMouseEvent release(QEvent::MouseButtonRelease, bar->PnPB->mapFrom(bar, QPointF(4, 63)),
+                      bar->mapToGlobal(QPointF(4, 63)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar->PnPB, &release);
+  EXPECT_EQ(Form().Doc.CurPage, 10);
+  // The buttons: the ends, a second, a page number; an answer past the end
+  // changes nothing.
+  std::deque<int> numbers{3, 4, 7, 99};
+  std::vector<AnsiString> captions;
+  bar->AskNumber = [&](const AnsiString& caption, int& value) {
+    captions.push_back(caption);
+    value = numbers.front();
+    numbers.pop_front();
+    return true;
+  };
+  bar->SpeedButton45->click();
+  EXPECT_EQ(Form().Doc.CurPage, 39);
+  bar->SpeedButton44->click();
+  EXPECT_EQ(Form().Doc.CurPage, 0);
+  EXPECT_EQ(bar->PnPB->y(), 15);
+  bar->SB_Go->click();
+  EXPECT_EQ(Form().Doc.CurPage, 36);
+  bar->SB_Go->click();  // second 4 is page 48: past the end
+  EXPECT_EQ(Form().Doc.CurPage, 36);
+  bar->SB_Go1->click();
+  EXPECT_EQ(Form().Doc.CurPage, 7);
+  bar->SB_Go1->click();
+  EXPECT_EQ(Form().Doc.CurPage, 7);
+  EXPECT_EQ(captions, (std::vector<AnsiString>{"请输入秒数"_gbk, "请输入秒数"_gbk, "请输入页数"_gbk,
+                                               "请输入页数"_gbk}));
+}
+
+TEST_F(MediaMainWindowTest, DrawingRecorderRunsFromItsMenuToItsStopButton) {
+  Form().Doc.FrameRate = 12;
+  Form().Doc.DocModified = false;
+  Action("D7")->trigger();
+  TDrawingRecorderPanel* panel = services->RecorderPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_FALSE(panel->Recorder().TimerRunning());
+  // The first press on the canvas starts the snapshots.
+  Mouse(window->Paper(), QEvent::MouseButtonPress, 20);
+  Mouse(window->Paper(), QEvent::MouseButtonRelease, 20);
+  EXPECT_TRUE(panel->Recorder().TimerRunning());
+  EXPECT_EQ(panel->Recorder().Interval(), 166);
+  panel->Recorder().Tick();
+  panel->Recorder().Tick();
+  panel->SpeedButton53->click();
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_FALSE(panel->Recorder().TimerRunning());
+  EXPECT_EQ(Form().Doc.PageCount, 2);
+  EXPECT_EQ(Form().Doc.CurPage, 0);
+}
+
+TEST_F(MediaMainWindowTest, PhonePicturesOfferThePageAndTheClipboardPicture) {
+  AddRect(10, 10, 60, 60);
+  QImage held(16, 8, QImage::Format_RGB32);
+  held.fill(Qt::green);
+  QGuiApplication::clipboard()->setImage(held);
+  std::vector<AnsiString> listed;
+  ModalAnswers answers({[&](QWidget* w) {
+    auto* phone = dynamic_cast<Tdlg_sj_download*>(w);
+    ASSERT_NE(phone, nullptr);
+    listed = phone->Pictures();
+    EXPECT_FALSE(phone->QRCode1->isHidden());
+    static_cast<QDialog*>(phone)->done(2);
+  }});
+  Action("D8")->trigger();
+  const bool clipboardWorks = !QGuiApplication::clipboard()->image().isNull();
+  std::vector<AnsiString> expected{platform::JoinPath(Form().TempDir, "tmp.jpg")};
+  if (clipboardWorks) expected.push_back(platform::JoinPath(Form().TempDir, "tmp.png"));
+  EXPECT_EQ(listed, expected);
+  QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(MediaMainWindowTest, DocumentsGifIsMadeGivenItsPageAndOfferedToAPhone) {
+  Form().SetPaperSize(96, 64);
+  AddRect(10, 10, 60, 60);
+  ASSERT_TRUE(Form().Doc.SaveDocument(Model("one.hl"), true));
+  bool offered = false;
+  ModalAnswers answers({[&](QWidget* w) {
+                          auto* gif = dynamic_cast<Tdlg_merge_files*>(w);
+                          ASSERT_NE(gif, nullptr);
+                          gif->AddDocument(Model("one.hl"));
+                          gif->BtnStart->click();
+                        },
+                        [&](QWidget* w) {
+                          auto* phone = dynamic_cast<TPhoneWindow*>(w);
+                          ASSERT_NE(phone, nullptr);
+                          EXPECT_EQ(phone->objectName(), "dlg_creategif");
+                          offered = !phone->Address().empty();
+                          static_cast<QDialog*>(phone)->done(2);
+                        }});
+  Action("GIF2")->trigger();
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(folder.Exists("one.gif"));
+  EXPECT_TRUE(folder.Exists("one.htm"));
+}
+
+}  // namespace
+}  // namespace hlxk
