@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/function_table.h"
+#include "textlang/text_program_input.h"
 
 namespace hlxk {
 
@@ -182,14 +183,9 @@ AnsiString TPro_c::CallInputOrEvent(const AnsiString& name, const AnsiString& ar
     return {};
   }
   if (name == "waitkey") return WaitKey(whole);
-  if (name == "getkey") return GetKey();
-  if (name == "key_mouse") return KeyOrMouse();
-  if (name == "getmouse") return GetMouse();
-  if (name == "getkey_ctrl") return BoolToText(InputCtrl);
-  if (name == "getkey_shift") return BoolToText(InputShift);
-  if (name == "getkey_alt") return BoolToText(InputAlt);
-  if (name == "mouse_x") return IntToText(InputX);
-  if (name == "mouse_y") return IntToText(InputY);
+  AnsiString input;
+  bool stopped = false;
+  if (ProgramInput(name, whole, input, stopped)) return input;
   handled = false;
   return {};
 }

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/ui_services.h"
 #include "textlang/c_interpreter.h"
+#include "textlang/text_program_input.h"
 
 namespace hlxk {
 
@@ -130,87 +131,25 @@ void TPro_c::CallByName(const AnsiString& name) { RunHandler(name, "", ""); }
 
 // --- Waiting input ----------------------------------------------------------------
 
-namespace {
-
-bool IsModifierKey(int key) { return key == 16 || key == 17 || key == 18; }
-
-// One turn of a waiting loop: the interface handles its events, then the
-// thread rests a moment so that a wait does not keep a core busy.
-void WaitTurn() {
-  platform::Ui().PumpEvents();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-struct CaptureOn {
-  bool keep = false;
-  CaptureOn() { WaitingForInput = true; }
-  ~CaptureOn() {
-    if (!keep) WaitingForInput = false;
-  }
-};
-
-}  // namespace
-
 AnsiString TPro_c::WaitKey(const AnsiString& arg) {
-  CaptureOn capture;
-  InputEvent = kInputNone;
-  InputKey = 0;
-  const bool mouseToo = arg == "含"_gbk || arg == "含鼠标按键"_gbk;
-  // A stop request ends the wait as well, so Stop always ends a run.
-  while (!StopRequested && !RunStopped) {
-    if (InputKey != 0 && !IsModifierKey(InputKey)) {
-      const int key = InputKey;
-      InputKey = 0;
-      return IntToText(key);
-    }
-    if (mouseToo && (InputEvent == kInputLeftPress || InputEvent == kInputRightPress)) {
-      InputEvent = kInputNone;
-      return {};
-    }
-    WaitTurn();
-  }
-  RunStopped = true;
-  return {};
+  AnsiString result;
+  bool stopped = RunStopped;
+  ProgramInput("waitkey", arg, result, stopped);
+  if (stopped) RunStopped = true;
+  return result;
 }
 
-AnsiString TPro_c::GetKey() {
-  CaptureOn capture;
-  const uint32_t start = platform::Clock().TickCount();
-  do {
-    if (InputKey != 0 && !IsModifierKey(InputKey)) {
-      const int key = InputKey;
-      InputKey = 0;
-      return IntToText(key);
-    }
-    WaitTurn();
-  } while (platform::Clock().TickCount() - start < 3);
-  return {};
-}
+AnsiString TPro_c::GetKey() { return Input("getkey"); }
 
-AnsiString TPro_c::KeyOrMouse() {
-  CaptureOn capture;
-  const uint32_t start = platform::Clock().TickCount();
-  do {
-    if (InputEvent == kInputKey) return "1";
-    if (InputEvent > kInputKey) return "2";
-    WaitTurn();
-  } while (platform::Clock().TickCount() - start < 3);
-  return {};
-}
+AnsiString TPro_c::KeyOrMouse() { return Input("key_mouse"); }
 
-AnsiString TPro_c::GetMouse() {
-  CaptureOn capture;
-  capture.keep = true;  // later input keeps being captured
-  const uint32_t start = platform::Clock().TickCount();
-  do {
-    if (InputEvent != kInputNone) {
-      const int state = InputEvent;
-      InputEvent = kInputNone;
-      return IntToText(state - 1);
-    }
-    WaitTurn();
-  } while (!StopRequested && platform::Clock().TickCount() - start < 3000);
-  return {};
+AnsiString TPro_c::GetMouse() { return Input("getmouse"); }
+
+AnsiString TPro_c::Input(const char* name) {
+  AnsiString result;
+  bool stopped = false;
+  ProgramInput(name, {}, result, stopped);
+  return result;
 }
 
 }  // namespace hlxk

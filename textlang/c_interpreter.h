@@ -227,6 +227,7 @@ class TPro_c : public TextProgramEvents {
   // The run's keep-running, button, capture and timer switches off.
   void SwitchOffRun();
   void PumpNow();
+  AnsiString Input(const char* name);
 
   // Values pieces.
   AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,

@@ -9,19 +9,29 @@
 // "else_for:" or "else_while:".  The executor walks this list only.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
+#include "textlang/text_program_events.h"
 
 namespace hlxk {
 
-class TPro_p {
+class PyEngine;
+class ScriptRuntime;
+
+class TPro_p : public TextProgramEvents {
  public:
+  TPro_p();
+  ~TPro_p() override;
+
   // --- Lent by the editor ----------------------------------------------------
   TStringList* Program = nullptr;   // the statement list; nullptr: an own list
   TStringList* Messages = nullptr;  // the message box lines; nullptr: an own list
   AnsiString FileName;              // the program file; empty while unsaved
+  ScriptRuntime* Runtime = nullptr; // nullptr: TextRuntime()
+  bool DebugMode = false;           // the debugger window steps the run
 
   // --- Preparation -----------------------------------------------------------
   // One line per merged file: its name, TAB, the line number just before its
@@ -41,6 +51,44 @@ class TPro_p {
   // The file name of a merged line (empty for the main program); sets
   // LineOffset to the line number just before that file's first line.
   AnsiString FileOfLine(int line);
+
+  // --- Runs ------------------------------------------------------------------
+  // The editor's run command: resets the run, prepares the text, reads it
+  // with Python's grammar (a program with syntax errors does not run, each
+  // error a message line) and runs the module body.  Run-time errors that no
+  // try statement catches end the run with their message line.  False when
+  // the program did not run to its end.
+  bool RunProgram(const AnsiString& text);
+  // The run keeps going after the module body: events, a timer, buttons.
+  bool KeepRunning() const;
+  // The editor's stop: events, timer and buttons off.
+  void FinishRun();
+  // The program timer's tick: runs the timer function; false when the timer
+  // is to stay off.  Its interval in milliseconds.
+  bool TimerTick();
+  int TimerInterval() const;
+  // Runs a function of the program by name without arguments (countdowns).
+  void CallByName(const AnsiString& name);
+  void FireMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void FireMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void FireMouseMove(TShiftState shift, int x, int y) override;
+  void FireKey(TShiftState shift, int key) override;
+  void FireClick(int x, int y) override;
+  void FireDblClick(int x, int y) override;
+  void ElementMouseDown(int x, int y) override;
+  void ElementMouseUp(int x, int y) override;
+  // The interpreter of the last run (variables, turtle, clock for tests).
+  PyEngine& Engine();
+  // The text form of a global variable of the last run; empty when none.
+  AnsiString GlobalText(const AnsiString& name);
+  // Loop-guard questions asked during the last run.
+  int GuardQuestions = 0;
+
+  // Used by the engine: a message for a statement line index; whether an
+  // import merged a file of that module name; the debugger's step.
+  void ReportAt(int index, const AnsiString& text);
+  bool ModuleFileMerged(const AnsiString& module) const;
+  void DebugBefore(int index);
 
   // --- Messages and errors ---------------------------------------------------
   // "[<file>行:<n>]<text>" for the physical line (file-relative number).
@@ -79,6 +127,7 @@ class TPro_p {
   bool SplitStatements(const AnsiString& text, TStringList& program);
 
   TStringList ownProgram_, ownMessages_;
+  std::unique_ptr<PyEngine> engine_;
 };
 
 }  // namespace hlxk

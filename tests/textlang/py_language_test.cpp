@@ -1,0 +1,171 @@
+// The Python-like language run whole: each program of the tables prints
+// what python3 prints for the same source (containers without blanks after
+// their commas), and errors end a run with their message line.
+#include <gtest/gtest.h>
+
+#include "tests/textlang/py_run_support.h"
+
+namespace hlxk {
+namespace {
+
+using pytest::PythonOutputs;
+using pytest::RunPy;
+
+// Programs in UTF-8; this language reads them as GBK.
+void ExpectLikePython(const std::vector<const char*>& programs) {
+  QStringList sources;
+  for (const char* p : programs) sources << QString::fromUtf8(p);
+  const QStringList expected = PythonOutputs(sources);
+  if (expected.size() != sources.size()) GTEST_SKIP() << "python3 did not answer";
+  for (int i = 0; i < sources.size(); ++i) {
+    const pytest::Run r = RunPy(platform::Utf8ToGbk(programs[static_cast<size_t>(i)]));
+    const QString ours = QString::fromStdString(platform::GbkToUtf8(r.printed));
+    EXPECT_EQ(ours.toStdString(), expected[i].toStdString()) << programs[static_cast<size_t>(i)];
+    EXPECT_TRUE(r.messages.Empty()) << programs[static_cast<size_t>(i)] << "\n" << platform::GbkToUtf8(r.messages.Text());
+  }
+}
+
+TEST(PyLanguage, ExpressionsGiveWhatPythonGives) {
+  ExpectLikePython({
+      "print(2 ** 0.5, 2 ** 3, 2 ** 3 ** 2, -2 ** 2)",
+      "print(7 // 2, -7 // 2, 7 / 2, 6 / 3, -7 % 3, 7 % -3, 7.5 // 2)",
+      "print(int(3.7), int(-3.7), int('12'), float('2.50'), int(' 7 '))",
+      "x = 20\nprint(x > 0 and x < 10, (x > 0) and (x < 10), not x, x or 5)",
+      "if 'abc':\n    print('yes')\nif 2:\n    print('two')\nif '':\n    print('no')",
+      "x = (1 + 2)\nprint(x, (1, 2), (1,), ())",
+      "print(1 < 2 < 3, 3 > 2 > 2, 1 == 1.0, 'a' < 'b', [1, 2] < [1, 3])",
+      "print(0.1 + 0.2, 1e20, 1.5e-7, 3.0, 1/3, 2.5 * 4, 10 / 4)",
+      "print('ab' + 'cd', 'n=' + str(3), 'ab' * 3, [0] * 3, 3 * (1, 2))",
+      "print(5 & 3, 5 | 3, 5 ^ 3, ~5, 1 << 4, 256 >> 2)",
+      "print({1, 2, 3} & {2, 3, 4}, {1, 2} | {3}, {1, 2, 3} - {2}, {1, 2} ^ {2, 3})",
+      "print(min(3, 1), max([1.5, 2]), min('bca'), max(3, 7, key=lambda v: -v))",
+      "print(bool(-1), bool(0), bool([]), bool([0]), bool(''), all([True, True]), any([]))",
+      "print(divmod(-7, 2), divmod(7, 2), abs(-2.5), abs(-7), round(2.5), round(3.5), round(3.14159, 2))",
+      "print(hex(255), hex(0), bin(10), oct(8), chr(65), ord('A'))",
+      "print(len('abc'), len([1, 2]), len({'a': 1}), type(5), type('a'), type([]))",
+      "print(sum([1, 2, 3]), sum([1.5, 2]), sorted([3, 1, 2]), sorted(['b', 'A', 'a']))",
+      "print(list(range(5)), list(range(2, 10, 3)), list(range(5, 0, -2)), list('ab'))",
+      "print(1 if True else 2, 'x' if 0 else 'y')",
+      "print([x * x for x in range(5) if x % 2 == 0], {x: x * 2 for x in range(3)})",
+      "print(list(enumerate('ab')), list(zip([1, 2], 'ab')), list(map(str, [1, 2])))",
+      "print(list(filter(lambda v: v > 1, [1, 2, 3])), (lambda a, b=2: a * b)(4))",
+      "print(isinstance(3, int), isinstance('a', (int, str)), isinstance(True, int))",
+      "print(f'{3 + 4} and {\"x\"!r} {2.5:.2f} {7:>4d}|{\"ab\":^6}|')",
+      "print('%d items at %.2f each; %s' % (3, 1.5, 'ok'), '%5.1f|%-4d|%x' % (2.25, 7, 255))",
+      "print(eval('1 + 2 * 3'), repr('a'), str([1, 'a']))",
+      "print(3 in [1, 2, 3], 'a' in {'a': 1}, 'b' not in 'abc', 2 in range(3))",
+      "print(None, [None], 10 ** 18, -0.0, 1e16, 123456789.0)",
+  });
+}
+
+TEST(PyLanguage, StatementsGiveWhatPythonGives) {
+  ExpectLikePython({
+      "for i in range(0, 9, 1):\n    print(i, end=' ')\nprint()\nfor i in range(5, 3):\n    print('never')",
+      "for x in [1, 2, 3]:\n    print(x)\nelse:\n    print('done')\nfor x in [1, 2]:\n    break\nelse:\n    print('skipped')",
+      "n = 0\nwhile n < 3:\n    n += 1\nelse:\n    print('else', n)\nwhile True:\n    break\nelse:\n    print('no')",
+      "for i in range(3):\n    j = 0\n    while True:\n        j += 1\n        if j > 2:\n            break\n    print(i, j)",
+      "for i in range(10):\n    if i % 2:\n        continue\n    if i > 6:\n        break\n    print(i)",
+      "x = 5\nif x > 10:\n    print('big')\nelif x > 3:\n    print('middle')\nelse:\n    print('small')",
+      "def f(a, b=2, *rest, **kw):\n    return a + b + len(rest) + len(kw)\nprint(f(1), f(1, 3), f(1, 2, 3, 4), f(1, z=5))",
+      "def fact(n):\n    if n <= 1:\n        return 1\n    return n * fact(n - 1)\nprint(fact(10))",
+      "def g():\n    return 1\n    return 2\nprint(g())",
+      "y = 1\ndef set_local():\n    y = 5\n    return y\ndef set_global():\n    global y\n    y = 7\nprint(set_local(), y)\nset_global()\nprint(y)",
+      "a, b = 1, 2\na, b = b, a\nprint(a, b)\nfirst, *rest = [1, 2, 3]\nprint(first, rest)",
+      "x = 2\nx += 1\nx *= 4\nx -= 2\nx //= 3\nx **= 2\nprint(x)\ns = 'b'\ns += 'a'\nprint(s)",
+      "a = [1, 2]\nb = a\nb.append(3)\nprint(a)\nc = a + [4]\nprint(a, c)\nt = a\nt += [5]\nprint(a)",
+      "d = {'a': 1}\ne = d\ne['b'] = 2\nprint(d)\ns = {1}\nu = s\nu.add(2)\nprint(s)",
+      "try:\n    x = 10 / 0\nexcept ZeroDivisionError:\n    print('caught')\nprint('after')",
+      "try:\n    x = [1][5]\nexcept KeyError:\n    print('key')\nexcept IndexError as e:\n    print('index')\nelse:\n    print('no')",
+      "try:\n    print('body')\nexcept:\n    print('no')\nelse:\n    print('else')\nprint('end')",
+      "def f():\n    try:\n        return 1 / 0\n    except Exception:\n        return 'handled'\nprint(f())",
+      "try:\n    int('abc')\nexcept ValueError:\n    print('bad number')\ntry:\n    undefined_name\nexcept NameError:\n    print('no name')",
+      "try:\n    raise ValueError('x')\nexcept ValueError:\n    print('raised')",
+      "total = 0\nfor k, v in {'a': 1, 'b': 2}.items():\n    total += v\nprint(total)",
+      "pass\nx = 1\ndel x\ntry:\n    x\nexcept NameError:\n    print('deleted')",
+      "i = 0\nwhile i < 200000:\n    i = i + 1\nprint(i)",
+      "for ch in 'ab':\n    print(ch)\nfor k in {'x': 1}:\n    print(k)",
+      "a = [1, 2, 3]\nfor x in a:\n    if x == 1:\n        a.append(4)\nprint(a)",
+      "x = 1; y = 2; print(x + y)",
+  });
+}
+
+TEST(PyLanguage, ContainersAndStringsGiveWhatPythonGives) {
+  ExpectLikePython({
+      "a = [1, 2, 3]\nprint(a[1:2], a[::-1], a[-1], a[0:2], a[3:3], a[::2], a[-2:])",
+      "a = [1, 2, 3]\nprint(a.pop(), a, a.pop(0), a)\na.insert(0, 9)\na.insert(10, 8)\nprint(a)",
+      "a = [3, 1, 2]\na.sort()\nprint(a)\na.sort(reverse=True)\nprint(a)\na.reverse()\nprint(a, a.index(2), a.count(2))",
+      "a = [1, 2, 2]\na.remove(2)\nprint(a)\na.extend([5, 6])\nprint(a, a.copy())\na.clear()\nprint(a)",
+      "a = [1, 2, 3, 4]\na[1:3] = [9]\nprint(a)\na[0] = [7, 8]\nprint(a)\ndel a[0]\nprint(a)",
+      "b = [1, 2] + [3]\nprint(b, (1, 2) * 2, [1] * 0, (1, 2) + (3,))",
+      "d = {'a': 1, 'b': 2}\nprint(d['a'], d.get('c'), d.get('c', 0), 'a' in d, list(d.keys()), list(d.values()))",
+      "d = {'a': 1, 'b': 2}\nprint(d.pop('a'), d, d.popitem(), d)\nd['k'] = 5\nd.update({'m': 1})\nprint(d, len(d))",
+      "d = {}\nd[0] = 5\nd['k'] = [1]\nprint(d, d.setdefault('z', 3), d)",
+      "s = {1, 2}\ns.add(2)\ns.add(3)\nprint(s, len(s))\ns.discard(9)\ns.remove(1)\nprint(s, set('aba') == {'a', 'b'})",
+      "print(sorted(set([3, 1, 3])), set(), {1, 2}.union({3}), {1, 2}.issubset({1, 2, 3}))",
+      "s = '  a b  '\nprint('[' + s.strip() + ']', '[' + s.lstrip() + ']', '[' + s.rstrip() + ']', 'xxaxx'.strip('x'))",
+      "s = 'Hello World'\nprint(s.upper(), s.lower(), s.swapcase(), s.title(), 'abc'.capitalize())",
+      "print('a,b,,c'.split(','), ' a  b '.split(), ''.split(), 'a b c'.split(' ', 1))",
+      "print('-'.join('abc'), ','.join(['x', 'y']), 'a b'.replace('b', 'c'), 'aaa'.replace('a', 'b', 2))",
+      "print('banana'.count('a'), 'banana'.count('x'), 'banana'.find('n'), 'banana'.rfind('n'), 'banana'.find('z'))",
+      "print('abc'.startswith('ab'), 'abc'.endswith(('x', 'c')), '42'.isdigit(), 'ab'.isalpha(), ' '.isspace())",
+      "print('ab'.center(6, '*'), 'ab'.ljust(4) + '|', 'ab'.rjust(4), '42'.zfill(5), '-4'.zfill(4))",
+      "s = 'hello'\nprint(s[0], s[-1], s[1:3], s[::-1], len(s), s * 2)",
+      "print('{} + {} = {}'.format(1, 2, 3), '{0}{1}{0}'.format('a', 'b'), '{x}!'.format(x=5))",
+      "print('{:.1%}'.format(0.5), '{:#x}'.format(10), '{:,}'.format(1234567), '{:,}'.format(-123456))",
+      "print('{:>8d}|{:*<5d}|{:^6d}|{:6d}|'.format(42, 42, 42, 42), '{:.2e}'.format(12345), '{:.2e}'.format(0.00123))",
+      "print('{:08.3f}'.format(3.14159), '{:+d}'.format(5), '{:b}'.format(10), '{:o}'.format(8), '{:X}'.format(255))",
+      "print(format(3.14159, '.3f'), format(42, '05d'), format('ab', '>4'), '{:.3}'.format('abcdef'))",
+      "m = [[1, 2], [3, 4]]\nprint(m[1][0], [row[1] for row in m], m)\nm[0][1] = 9\nprint(m)",
+      "t = (1, 2, 3)\nprint(t[1], t.index(3), t.count(1), t[1:], len(t))\nx, y, z = t\nprint(x + y + z)",
+      "print(list(reversed([1, 2, 3])), sorted('bca'), sorted([3, 1], reverse=True), sorted(['bb', 'a'], key=len))",
+  });
+}
+
+// Programs whose run stops or reports: the message lines they give.
+TEST(PyLanguage, ErrorsStopTheRunWithTheirMessage) {
+  struct Case {
+    const char* program;
+    const char* message;  // the first message line
+    const char* printed;  // printed before the error
+  };
+  const Case cases[] = {
+      {"print(1)\nx = 5 / 0\nprint(2)", "[行:2]ZeroDivisionError:除数不能为0", "1\n"},
+      {"x = 5 % 0", "[行:1]ZeroDivisionError:除数不能为0", ""},
+      {"print(y)", "[行:1]变量y不存在", ""},
+      {"x = 'a' + 1", "[行:1]运算错误:文字不能和int相加", ""},
+      {"a = [1, 2]\nb = a[::0]", "[行:2]切片的步长不能为0", ""},
+      {"def f(n):\n    return f(n + 1)\nf(0)", "[行:2]RecursionError:函数调用层次太深(超过400层)", ""},
+      {"def f(a):\n    return a\nf(1, 2)", "[行:3]函数f参数不对", ""},
+      {"if 'a' < 1:\n    pass", "[行:1]关系错误", ""},
+      {"x = [1][3]", "[行:1]下标超出范围", ""},
+      {"d = {'a': 1}\nx = d['b']", "[行:2]字典没有键'b'", ""},
+      {"x = int('abc')", "[行:1]int参数不是整数:'abc'", ""},
+      {"print(1\nprint(2)", "[行:1]缺少\")\"(在print附近)", ""},
+      {"if x > 1\n    print(2)", "[行:1]缺少\":\"号", ""},
+      {"raise ValueError('bad')", "[行:1]ValueError:bad", ""},
+      {"try:\n    x = 1 / 0\nexcept KeyError:\n    pass\nprint('no')", "[行:2]ZeroDivisionError:除数不能为0", ""},
+  };
+  for (const Case& c : cases) {
+    const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
+    EXPECT_FALSE(r.finished) << c.program;
+    ASSERT_FALSE(r.messages.Empty()) << c.program;
+    EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
+    EXPECT_EQ(r.printed, c.printed) << c.program;
+  }
+}
+
+TEST(PyLanguage, LoopGuardAsksAndNoLetsTheRunGoOn) {
+  TPro_p p;
+  const pytest::Run r = RunPy(p, "i = 0\nwhile i < 60000:\n    i = i + 1\n    j = i\nprint(i)");
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.printed, "60000\n");
+  EXPECT_EQ(p.GuardQuestions, 1);  // more than 100000 statements
+}
+
+TEST(PyLanguage, PrintLinesKeepTheLastThirty) {
+  const pytest::Run r = RunPy("for i in range(31):\n    print(i)\nprint('a', end='')\nprint('b')");
+  EXPECT_EQ(r.printed, "30\nab\n");
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,1117 @@
+// Statement execution and expression evaluation of the Python-like
+// language.
+#include "textlang/py_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "textlang/c_interpreter.h"
+#include "textlang/py_interpreter.h"
+
+namespace hlxk {
+
+bool PyScope::Erase(const AnsiString& name) {
+  if (!vars_.erase(name)) return false;
+  order_.erase(std::find(order_.begin(), order_.end(), name));
+  return true;
+}
+
+void PyScope::AppendLines(TStringList& out) const {
+  for (const AnsiString& n : order_) {
+    const PyValue& v = vars_.at(n);
+    if (v.type == PyType::Function || v.type == PyType::Module) continue;
+    out.Add(n + "=var=" + ReprText(v));
+  }
+}
+
+PyEngine::PyEngine(TPro_p& owner) : owner_(owner) { ResetTurtle(); }
+
+PyEngine::~PyEngine() = default;
+
+ScriptRuntime& PyEngine::Rt() { return owner_.Runtime ? *owner_.Runtime : TextRuntime(); }
+
+void PyEngine::Message(const AnsiString& text) { owner_.ReportAt(currentIndex, text); }
+
+void PyEngine::Raise(const char* type, const AnsiString& text) { throw PyRaise{type, text, currentIndex}; }
+
+void PyEngine::Report(const PyRaise& r) { owner_.ReportAt(r.index >= 0 ? r.index : currentIndex, r.text); }
+
+void PyEngine::ResetTurtle() {
+  turtle = Turtle{};
+  turtle.x = Rt().PaperWidth() / 2;
+  turtle.y = Rt().PaperHeight() / 2;
+  turtle.visible = false;
+}
+
+AnsiString PyEngine::ProgramFolder() const {
+  return owner_.FileName.empty() ? ProgramFolderPath : platform::ExtractFileDir(owner_.FileName);
+}
+
+bool PyEngine::Load(const TStringList& program) {
+  std::vector<PySyntaxError> errors;
+  module_ = ParsePyProgram(program, errors);
+  for (const PySyntaxError& e : errors) owner_.ReportAt(e.index, e.text);
+  defs_.clear();
+  // Every def, nested ones too, is known by its name for events and timers.
+  std::function<void(const PySuite&)> collect = [&](const PySuite& s) {
+    for (const PyStmtP& st : s) {
+      if (st->kind == PyStmtKind::Def && !defs_.count(st->name)) defs_[st->name] = st.get();
+      collect(st->body);
+      collect(st->orelse);
+      for (const PySuite& b : st->bodies) collect(b);
+      for (const PyHandler& h : st->handlers) collect(h.body);
+      collect(st->finalbody);
+    }
+  };
+  collect(module_);
+  return errors.empty();
+}
+
+bool PyEngine::HasFunction(const AnsiString& name) const {
+  if (defs_.count(name)) return true;
+  return false;
+}
+
+bool PyEngine::RunModule() {
+  auto frame = std::make_unique<PyFrame>();
+  frame->module = true;
+  frame->function = "main";
+  moduleFrame_ = frame.get();
+  stopped = false;
+  callDepth_ = 0;
+  lastPump_ = platform::Clock().TickCount();
+  bool ok = true;
+  try {
+    Exec(module_, *frame);
+  } catch (const PyRaise& r) {
+    Report(r);
+    ok = false;
+  } catch (const PyStopRun&) {
+    ok = false;
+  }
+  keep_.push_back(std::move(frame));  // functions defined there stay callable
+  return ok && !stopped;
+}
+
+void PyEngine::CallHandler(const AnsiString& name,
+                           const std::vector<std::pair<AnsiString, PyValue>>& args) {
+  if (!moduleFrame_) return;
+  PyValue* fnValue = globals.Find(name);
+  if (!fnValue || fnValue->type != PyType::Function) return;
+  const PyValue fn = *fnValue;
+  const std::vector<PyParam>& params = *fn.fn->params;
+  // Positional values for the handler's own parameters; the fixed names are
+  // there as well, so a handler without parameters can read them.
+  PyArgs a;
+  for (size_t n = 0; n < args.size() && n < params.size(); ++n)
+    if (params[n].star == 0) a.pos.push_back(args[n].second);
+  stopped = false;
+  try {
+    PyFrame frame;
+    frame.function = name;
+    for (const auto& [k, v] : args) frame.locals.Set(k, v);
+    BindArgs(*fn.fn, a, frame);
+    ++callDepth_;
+    struct Leave {
+      int& d;
+      ~Leave() { --d; }
+    } leave{callDepth_};
+    Exec(*fn.fn->body, frame);
+  } catch (const PyRaise& r) {
+    Report(r);
+  } catch (const PyStopRun&) {
+  }
+}
+
+// --- Statements ----------------------------------------------------------------------------
+
+void PyEngine::BeforeStatement(const PyStmt& st) {
+  if (stopped || StopRequested) {
+    stopped = true;
+    throw PyStopRun{};
+  }
+  if (++statementCount > kPyLoopGuardStatements) {
+    const int answer = platform::Ui().ShowMessage("循环太多，可能是死循环，退出吗？"_gbk, "提示"_gbk,
+                                                  platform::kMsgYesNo);
+    statementCount = 0;
+    ++owner_.GuardQuestions;
+    if (answer == platform::kIdYes) {
+      stopped = true;
+      throw PyStopRun{};
+    }
+  }
+  // The interface gets a turn every few milliseconds, so the window stays
+  // alive and a stop request reaches the run inside a long loop.
+  if ((statementCount & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
+    lastPump_ = platform::Clock().TickCount();
+    platform::Ui().PumpEvents();
+    if (StopRequested) {
+      stopped = true;
+      throw PyStopRun{};
+    }
+  }
+  currentIndex = st.index;
+  if (owner_.DebugMode) owner_.DebugBefore(st.index);
+}
+
+PyFlow PyEngine::Exec(const PySuite& suite, PyFrame& f) {
+  for (const PyStmtP& st : suite) {
+    const PyFlow flow = ExecOne(*st, f);
+    if (flow != PyFlow::Normal) return flow;
+  }
+  return PyFlow::Normal;
+}
+
+PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
+  BeforeStatement(st);
+  switch (st.kind) {
+    case PyStmtKind::Nothing:
+    case PyStmtKind::Pass: break;
+    case PyStmtKind::Expr: Eval(*st.value, f); break;
+    case PyStmtKind::Assign: {
+      PyValue v = Eval(*st.value, f);
+      for (const PyExprP& t : st.targets) Assign(*t, v, f);
+      break;
+    }
+    case PyStmtKind::AugAssign: {
+      const PyExpr& t = *st.targets[0];
+      PyValue rhs = Eval(*st.value, f);
+      if (t.kind == PyExprKind::Name) {
+        PyValue cur = EvalName(t, f);
+        if (st.op == PyOp::Add && cur.type == PyType::List) {
+          const PyItems more = ItemsOf(rhs);  // += extends the list itself
+          cur.items->insert(cur.items->end(), more.begin(), more.end());
+          break;
+        }
+        StoreName(t.name, Binary(st.op, cur, rhs), f);
+      } else if (t.kind == PyExprKind::Subscript) {
+        PyValue obj = Eval(*t.kids[0], f);
+        const PyValue cur = Subscript(obj, Eval(*t.kids[1], f));
+        AssignSubscript(obj, *t.kids[1], Binary(st.op, cur, rhs), f);
+      } else {
+        Assign(t, Binary(st.op, Eval(t, f), rhs), f);
+      }
+      break;
+    }
+    case PyStmtKind::Break: return PyFlow::Break;
+    case PyStmtKind::Continue: return PyFlow::Continue;
+    case PyStmtKind::Return:
+      f.locals.Set("\x01return", st.value ? Eval(*st.value, f) : PyValue{});
+      return PyFlow::Return;
+    case PyStmtKind::If:
+      for (size_t n = 0; n < st.conds.size(); ++n)
+        if (PyTruthOf(Eval(*st.conds[n], f))) return Exec(st.bodies[n], f);
+      return Exec(st.orelse, f);
+    case PyStmtKind::While:
+      while (true) {
+        if (!PyTruthOf(Eval(*st.value, f))) return Exec(st.orelse, f);
+        const PyFlow flow = Exec(st.body, f);
+        if (flow == PyFlow::Break) break;
+        if (flow == PyFlow::Return) return flow;
+        currentIndex = st.index;
+      }
+      break;
+    case PyStmtKind::For: return ExecFor(st, f);
+    case PyStmtKind::Def: StoreName(st.name, MakeFunction(st, f), f); break;
+    case PyStmtKind::Try: return ExecTry(st, f);
+    case PyStmtKind::Import:
+    case PyStmtKind::FromImport: Import(st, f); break;
+    case PyStmtKind::Global:
+      for (const AnsiString& n : st.names) f.globalNames.insert(n);
+      break;
+    case PyStmtKind::Del:
+      for (const PyExprP& t : st.targets) Delete(*t, f);
+      break;
+    case PyStmtKind::Raise: {
+      if (!st.value) Raise("RuntimeError", "raise语句没有异常"_gbk);
+      const PyExpr& e = *st.value;
+      // raise ValueError("text") or raise ValueError
+      if (e.kind == PyExprKind::Call && e.kids[0]->kind == PyExprKind::Name) {
+        AnsiString text;
+        if (e.kids.size() > 1) text = StrText(Eval(*e.kids[1], f));
+        throw PyRaise{e.kids[0]->name, e.kids[0]->name + ":" + text, st.index};
+      }
+      if (e.kind == PyExprKind::Name && !f.locals.Find(e.name) && !globals.Find(e.name))
+        throw PyRaise{e.name, e.name, st.index};
+      const PyValue v = Eval(e, f);
+      throw PyRaise{"Exception", StrText(v), st.index};
+    }
+    case PyStmtKind::Assert:
+      if (!PyTruthOf(Eval(*st.value, f))) {
+        AnsiString text = "AssertionError";
+        if (!st.targets.empty()) text += ":" + StrText(Eval(*st.targets[0], f));
+        throw PyRaise{"AssertionError", text, st.index};
+      }
+      break;
+    case PyStmtKind::Exit:
+      stopped = true;
+      throw PyStopRun{};
+  }
+  return PyFlow::Normal;
+}
+
+PyFlow PyEngine::ExecFor(const PyStmt& st, PyFrame& f) {
+  const PyValue iterable = Eval(*st.value, f);
+  const PyExpr& target = *st.targets[0];
+  auto runBody = [&](PyValue item, bool& leave) -> PyFlow {
+    Assign(target, std::move(item), f);
+    const PyFlow flow = Exec(st.body, f);
+    currentIndex = st.index;
+    if (flow == PyFlow::Break) {
+      leave = true;
+      return PyFlow::Normal;
+    }
+    if (flow == PyFlow::Return) {
+      leave = true;
+      return flow;
+    }
+    return PyFlow::Normal;
+  };
+  bool leave = false;
+  if (iterable.type == PyType::Range) {
+    const int64_t a = (*iterable.items)[0].i, b = (*iterable.items)[1].i, s = (*iterable.items)[2].i;
+    for (int64_t x = a; s > 0 ? x < b : x > b; x += s) {
+      const PyFlow flow = runBody(PyValue::Int(x), leave);
+      if (leave) return flow;
+    }
+  } else if (iterable.type == PyType::List) {
+    // A list is walked by position, so items appended in the body are seen.
+    for (size_t n = 0; n < iterable.items->size(); ++n) {
+      const PyFlow flow = runBody((*iterable.items)[n], leave);
+      if (leave) return flow;
+    }
+  } else {
+    PyItems items = ItemsOf(iterable);
+    for (PyValue& item : items) {
+      const PyFlow flow = runBody(std::move(item), leave);
+      if (leave) return flow;
+    }
+  }
+  return Exec(st.orelse, f);
+}
+
+namespace {
+
+// The exception classes an except line names catch their own kind and the
+// kinds below them.
+bool Catches(const AnsiString& handlerType, const AnsiString& raised) {
+  if (handlerType == raised || handlerType == "Exception" || handlerType == "BaseException")
+    return true;
+  if (handlerType == "ArithmeticError") return raised == "ZeroDivisionError" || raised == "OverflowError";
+  if (handlerType == "LookupError") return raised == "IndexError" || raised == "KeyError";
+  if (handlerType == "OSError" || handlerType == "IOError") return raised == "FileNotFoundError";
+  return false;
+}
+
+}  // namespace
+
+PyFlow PyEngine::ExecTry(const PyStmt& st, PyFrame& f) {
+  PyFlow flow = PyFlow::Normal;
+  auto runFinally = [&] {
+    const PyFlow fin = Exec(st.finalbody, f);
+    if (fin != PyFlow::Normal) flow = fin;
+  };
+  try {
+    flow = Exec(st.body, f);
+  } catch (const PyRaise& r) {
+    const PyHandler* handler = nullptr;
+    for (const PyHandler& h : st.handlers) {
+      if (h.types.empty()) {
+        handler = &h;
+        break;
+      }
+      for (const AnsiString& t : h.types)
+        if (Catches(t, r.type)) handler = &h;
+      if (handler) break;
+    }
+    if (!handler) {
+      runFinally();
+      throw;
+    }
+    currentIndex = handler->index;
+    if (!handler->asName.empty()) StoreName(handler->asName, PyValue::Str(r.text), f);
+    try {
+      flow = Exec(handler->body, f);
+    } catch (const PyRaise&) {
+      runFinally();
+      throw;
+    }
+    runFinally();
+    return flow;
+  }
+  if (flow == PyFlow::Normal) flow = Exec(st.orelse, f);
+  runFinally();
+  return flow;
+}
+
+void PyEngine::Import(const PyStmt& st, PyFrame& f) {
+  auto known = [](const AnsiString& m) { return m == "random" || m == "time" || m == "turtle" || m == "math"; };
+  auto record = [&](TStringList& list, const AnsiString& line) {
+    if (IndexOfTextNoCase(line, list) < 0) list.Add(line);
+  };
+  if (st.kind == PyStmtKind::Import) {
+    std::vector<std::pair<AnsiString, AnsiString>> modules{{st.name, st.alias}};
+    for (const AnsiString& more : st.names) {
+      const AnsiString name = SplitBefore("=", more);
+      modules.emplace_back(name, more.find('=') != AnsiString::npos ? SplitAfter("=", more) : name);
+    }
+    for (const auto& [module, alias] : modules) {
+      record(imports, module + "=" + alias);
+      StoreName(alias, PyValue::Named(PyType::Module, module), f);
+      if (module == "turtle") turtle.visible = true;
+      if (!known(module) && !owner_.ModuleFileMerged(module))
+        Raise("ModuleNotFoundError", "模块"_gbk + module + "不存在"_gbk);
+    }
+    return;
+  }
+  if (st.name == "turtle") turtle.visible = true;
+  for (const AnsiString& n : st.names) record(fromImports, st.name + "=" + n);
+}
+
+// --- Functions -----------------------------------------------------------------------------
+
+PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
+  PyValue v;
+  v.type = PyType::Function;
+  v.s = def.name;
+  auto data = std::make_shared<PyFunctionData>();
+  data->name = def.name;
+  data->params = &def.params;
+  data->body = &def.body;
+  data->headIndex = def.index;
+  for (const PyParam& p : def.params)
+    data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
+  v.fn = std::move(data);
+  return v;
+}
+
+PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
+  PyValue v;
+  v.type = PyType::Function;
+  v.s = "<lambda>";
+  auto data = std::make_shared<PyFunctionData>();
+  data->name = "<lambda>";
+  data->params = &e.params;
+  data->lambda = e.kids[0].get();
+  for (const PyParam& p : e.params)
+    data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
+  // A lambda made inside a function sees that function's variables as they are now.
+  if (!f.module) {
+    for (const AnsiString& n : f.locals.Names())
+      if (PyValue* lv = f.locals.Find(n)) data->defaults.push_back(*lv), data->name += "\x01" + n;
+  }
+  v.fn = std::move(data);
+  return v;
+}
+
+void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) {
+  const std::vector<PyParam>& params = *fn.params;
+  size_t next = 0;
+  std::vector<bool> bound(params.size(), false);
+  for (size_t n = 0; n < params.size(); ++n) {
+    const PyParam& p = params[n];
+    if (p.star == 1) {
+      PyItems rest;
+      while (next < args.pos.size()) rest.push_back(args.pos[next++]);
+      frame.locals.Set(p.name, PyValue::Tuple(std::move(rest)));
+      bound[n] = true;
+    } else if (p.star == 2) {
+      PyValue d = PyValue::Dict();
+      for (auto& [k, v] : args.kw) d.dict->Put(PyValue::Str(k), v);
+      args.kw.clear();
+      frame.locals.Set(p.name, d);
+      bound[n] = true;
+    } else if (next < args.pos.size()) {
+      frame.locals.Set(p.name, args.pos[next++]);
+      bound[n] = true;
+    }
+  }
+  if (next < args.pos.size())
+    Raise("TypeError", "函数"_gbk + fn.name + "参数不对"_gbk);
+  for (auto& [k, v] : args.kw) {
+    bool taken = false;
+    for (size_t n = 0; n < params.size(); ++n)
+      if (params[n].name == k && params[n].star == 0) {
+        if (bound[n]) Raise("TypeError", "函数"_gbk + fn.name + "参数不对"_gbk);
+        frame.locals.Set(k, v);
+        bound[n] = taken = true;
+      }
+    if (!taken) Raise("TypeError", "函数"_gbk + fn.name + "没有参数"_gbk + k);
+  }
+  for (size_t n = 0; n < params.size(); ++n) {
+    if (bound[n]) continue;
+    if (!params[n].defaultValue) Raise("TypeError", "函数"_gbk + fn.name + "参数不对"_gbk);
+    frame.locals.Set(params[n].name, fn.defaults[n]);
+  }
+}
+
+PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
+  if (callDepth_ >= kPyMaxCallDepth)
+    Raise("RecursionError", "RecursionError:函数调用层次太深(超过"_gbk + IntToText(kPyMaxCallDepth) +
+                                "层)"_gbk);
+  ++callDepth_;
+  struct Leave {
+    int& d;
+    int& index;
+    int saved;
+    ~Leave() {
+      --d;
+      index = saved;
+    }
+  } leave{callDepth_, currentIndex, currentIndex};
+  PyFrame frame;
+  frame.function = fn.name;
+  if (fn.lambda) {
+    // The captured variables of the function the lambda was made in.
+    const size_t own = fn.params->size();
+    TStringList names;
+    SplitToList("\x01", fn.name, names);
+    for (int n = 1; n < names.Count(); ++n)
+      if (own + static_cast<size_t>(n - 1) < fn.defaults.size())
+        frame.locals.Set(names[n], fn.defaults[own + static_cast<size_t>(n - 1)]);
+    BindArgs(fn, args, frame);
+    return Eval(*fn.lambda, frame);
+  }
+  BindArgs(fn, args, frame);
+  if (Exec(*fn.body, frame) == PyFlow::Return) {
+    if (PyValue* r = frame.locals.Find("\x01return")) return *r;
+  }
+  return {};
+}
+
+PyValue PyEngine::Call(const PyValue& callee, PyArgs& args) {
+  switch (callee.type) {
+    case PyType::Function: return CallFunction(*callee.fn, args);
+    case PyType::Builtin: {
+      bool found = false;
+      PyValue r = CallBuiltin(callee.s, args, found);
+      if (!found) Raise("NameError", "函数"_gbk + callee.s + "不存在"_gbk);
+      return r;
+    }
+    case PyType::Bound: return CallMethod((*callee.items)[0], callee.s, args);
+    default: Raise("TypeError", PyTypeName(callee) + "不能调用"_gbk);
+  }
+}
+
+// --- Expressions ---------------------------------------------------------------------------
+
+PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f) {
+  if (!f.module && !f.globalNames.count(e.name))
+    if (PyValue* v = f.locals.Find(e.name)) return *v;
+  if (PyValue* v = globals.Find(e.name)) return *v;
+  if (IsBuiltinName(e.name)) return PyValue::Named(PyType::Builtin, e.name);
+  // A name brought in by "from module import name" (or "*").
+  for (const AnsiString& line : fromImports) {
+    const AnsiString module = SplitBefore("=", line), name = SplitAfter("=", line);
+    if (name == "*" || name == e.name) {
+      PyValue v = PyValue::Named(PyType::Bound, e.name);
+      v.items = std::make_shared<PyItems>(PyItems{PyValue::Named(PyType::Module, module)});
+      return v;
+    }
+    if (SplitAfter("=", name) == e.name && name.find('=') != AnsiString::npos) {
+      PyValue v = PyValue::Named(PyType::Bound, SplitBefore("=", name));
+      v.items = std::make_shared<PyItems>(PyItems{PyValue::Named(PyType::Module, module)});
+      return v;
+    }
+  }
+  Raise("NameError", "变量"_gbk + e.name + "不存在"_gbk);
+}
+
+PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
+  switch (e.kind) {
+    case PyExprKind::Const: return e.value;
+    case PyExprKind::Name: return EvalName(e, f);
+    case PyExprKind::Unary: {
+      const PyValue v = Eval(*e.kids[0], f);
+      switch (e.op) {
+        case PyOp::Not: return PyValue::Bool(!PyTruthOf(v));
+        case PyOp::Neg:
+          if (v.IsIntLike()) return PyValue::Int(-v.i);
+          if (v.type == PyType::Float) return PyValue::Float(-v.f);
+          Raise("TypeError", "运算错误"_gbk);
+        case PyOp::Pos:
+          if (v.IsNumber()) return v.type == PyType::Bool ? PyValue::Int(v.i) : v;
+          Raise("TypeError", "运算错误"_gbk);
+        default:
+          if (v.IsIntLike()) return PyValue::Int(~v.i);
+          Raise("TypeError", "运算错误"_gbk);
+      }
+    }
+    case PyExprKind::Binary: {
+      const PyValue a = Eval(*e.kids[0], f);
+      return Binary(e.op, a, Eval(*e.kids[1], f));
+    }
+    case PyExprKind::BoolOp: {
+      PyValue a = Eval(*e.kids[0], f);
+      const bool t = PyTruthOf(a);
+      if (e.op == PyOp::And ? !t : t) return a;
+      return Eval(*e.kids[1], f);
+    }
+    case PyExprKind::Compare: {
+      PyValue left = Eval(*e.kids[0], f);
+      for (size_t n = 0; n < e.ops.size(); ++n) {
+        PyValue right = Eval(*e.kids[n + 1], f);
+        if (!CompareOp(e.ops[n], left, right)) return PyValue::Bool(false);
+        left = std::move(right);
+      }
+      return PyValue::Bool(true);
+    }
+    case PyExprKind::IfExp:
+      return PyTruthOf(Eval(*e.kids[0], f)) ? Eval(*e.kids[1], f) : Eval(*e.kids[2], f);
+    case PyExprKind::Call: return EvalCall(e, f);
+    case PyExprKind::Attr: {
+      const PyValue obj = Eval(*e.kids[0], f);
+      PyValue v = PyValue::Named(PyType::Bound, e.name);
+      v.items = std::make_shared<PyItems>(PyItems{obj});
+      if (obj.type == PyType::Module) {
+        // Module constants: math.pi and its kin.
+        PyArgs none;
+        bool found = false;
+        PyValue c = CallModule(obj.s, "\x01" + e.name, none, found);
+        if (found) return c;
+      }
+      return v;
+    }
+    case PyExprKind::Subscript: {
+      const PyValue obj = Eval(*e.kids[0], f);
+      if (e.kids[1]->kind == PyExprKind::Slice) return SliceOf(obj, *e.kids[1], f);
+      return Subscript(obj, Eval(*e.kids[1], f));
+    }
+    case PyExprKind::Slice: Raise("SyntaxError", "切片位置不对"_gbk);
+    case PyExprKind::ListLit:
+    case PyExprKind::TupleLit:
+    case PyExprKind::SetLit: {
+      PyItems items;
+      for (const PyExprP& k : e.kids) {
+        if (k->kind == PyExprKind::Starred) {
+          const PyItems more = ItemsOf(Eval(*k->kids[0], f));
+          items.insert(items.end(), more.begin(), more.end());
+        } else {
+          items.push_back(Eval(*k, f));
+        }
+      }
+      if (e.kind == PyExprKind::ListLit) return PyValue::List(std::move(items));
+      if (e.kind == PyExprKind::TupleLit) return PyValue::Tuple(std::move(items));
+      return PyValue::Set(std::move(items));
+    }
+    case PyExprKind::DictLit: {
+      PyValue d = PyValue::Dict();
+      for (size_t n = 0; n + 1 < e.kids.size(); n += 2) {
+        PyValue k = Eval(*e.kids[n], f);
+        if (k.type == PyType::List || k.type == PyType::Dict || k.type == PyType::Set)
+          Raise("TypeError", "字典的键不能是"_gbk + PyTypeName(k));
+        d.dict->Put(k, Eval(*e.kids[n + 1], f));
+      }
+      return d;
+    }
+    case PyExprKind::ListComp:
+    case PyExprKind::SetComp:
+    case PyExprKind::DictComp: return EvalComprehension(e, f);
+    case PyExprKind::Lambda: return MakeLambda(e, f);
+    case PyExprKind::FString: {
+      AnsiString out;
+      for (const PyExprP& k : e.kids) out += StrText(Eval(*k, f));
+      return PyValue::Str(out);
+    }
+    case PyExprKind::Field: {
+      PyValue v = Eval(*e.kids[0], f);
+      if (e.conversion == 'r') v = PyValue::Str(ReprText(v));
+      if (e.conversion == 's') v = PyValue::Str(StrText(v));
+      return FormatValue(v, e.name);
+    }
+    case PyExprKind::Starred: Raise("SyntaxError", "*的位置不对"_gbk);
+  }
+  return {};
+}
+
+PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
+  PyArgs args;
+  for (size_t n = 1; n < e.kids.size(); ++n) {
+    const AnsiString& kw = e.keywords[n];
+    if (kw.empty()) {
+      args.pos.push_back(Eval(*e.kids[n], f));
+    } else if (kw == "*") {
+      const PyItems more = ItemsOf(Eval(*e.kids[n], f));
+      args.pos.insert(args.pos.end(), more.begin(), more.end());
+    } else if (kw == "**") {
+      const PyValue d = Eval(*e.kids[n], f);
+      if (d.type != PyType::Dict) Raise("TypeError", "**后面要字典"_gbk);
+      for (const auto& [k, v] : d.dict->entries) args.kw.emplace_back(StrText(k), v);
+    } else {
+      args.kw.emplace_back(kw, Eval(*e.kids[n], f));
+    }
+  }
+  const PyExpr& callee = *e.kids[0];
+  if (callee.kind == PyExprKind::Attr) {
+    const PyValue obj = Eval(*callee.kids[0], f);
+    if (obj.type == PyType::Module) {
+      bool found = false;
+      PyValue r = CallModule(obj.s, callee.name, args, found);
+      if (found) return r;
+      return {};  // a module without that function gives nothing
+    }
+    return CallMethod(obj, callee.name, args);
+  }
+  if (callee.kind == PyExprKind::Name) {
+    // sorted(a) of this language sorts a itself as well; Python's leaves a.
+    return Call(EvalName(callee, f), args);
+  }
+  return Call(Eval(callee, f), args);
+}
+
+void PyEngine::CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out, PyValue* dict) {
+  if (clause == e.clauses.size()) {
+    if (dict) {
+      PyValue k = Eval(*e.kids[0], f);
+      dict->dict->Put(k, Eval(*e.kids[1], f));
+    } else {
+      out.push_back(Eval(*e.kids[0], f));
+    }
+    return;
+  }
+  const PyCompClause& c = e.clauses[clause];
+  const PyItems items = ItemsOf(Eval(*c.iter, f));
+  for (const PyValue& item : items) {
+    Assign(*c.target, item, f);
+    bool pass = true;
+    for (const PyExprP& cond : c.ifs)
+      if (!PyTruthOf(Eval(*cond, f))) {
+        pass = false;
+        break;
+      }
+    if (pass) CompLoop(e, clause + 1, f, out, dict);
+  }
+}
+
+PyValue PyEngine::EvalComprehension(const PyExpr& e, PyFrame& f) {
+  PyItems out;
+  if (e.kind == PyExprKind::DictComp) {
+    PyValue d = PyValue::Dict();
+    CompLoop(e, 0, f, out, &d);
+    return d;
+  }
+  CompLoop(e, 0, f, out, nullptr);
+  return e.kind == PyExprKind::SetComp ? PyValue::Set(std::move(out)) : PyValue::List(std::move(out));
+}
+
+PyItems PyEngine::ItemsOf(const PyValue& v) {
+  PyItems items;
+  if (v.type == PyType::File) {  // a file gives its lines
+    PyArgs none;
+    return *FileMethod(v, "readlines", none).items;
+  }
+  if (!PyIterItems(v, items)) Raise("TypeError", PyTypeName(v) + "数据类型不对"_gbk);
+  return items;
+}
+
+int64_t PyEngine::IntOf(const PyValue& v, const char* what) {
+  if (v.IsIntLike()) return v.i;
+  if (v.type == PyType::Float && what == nullptr) return static_cast<int64_t>(v.f);
+  Raise("TypeError", AnsiString(what ? what : "") + "要整数"_gbk);
+}
+
+double PyEngine::NumOf(const PyValue& v, const char* what) {
+  if (v.IsNumber()) return v.Num();
+  Raise("TypeError", AnsiString(what ? what : "") + "要数字"_gbk);
+}
+
+namespace {
+
+int64_t FloorDivInt(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+}  // namespace
+
+PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
+  const bool nums = a.IsNumber() && b.IsNumber();
+  const bool ints = a.IsIntLike() && b.IsIntLike();
+  switch (op) {
+    case PyOp::Add:
+      if (ints) {
+        int64_t r = 0;
+        // Beyond the 64-bit range a whole number goes on as a real.
+        if (!__builtin_add_overflow(a.i, b.i, &r)) return PyValue::Int(r);
+        return PyValue::Float(a.Num() + b.Num());
+      }
+      if (nums) return PyValue::Float(a.Num() + b.Num());
+      if (a.type == PyType::Str && b.type == PyType::Str) return PyValue::Str(a.s + b.s);
+      if ((a.type == PyType::List && b.type == PyType::List) ||
+          (a.type == PyType::Tuple && b.type == PyType::Tuple)) {
+        PyItems items = *a.items;
+        items.insert(items.end(), b.items->begin(), b.items->end());
+        return a.type == PyType::List ? PyValue::List(std::move(items)) : PyValue::Tuple(std::move(items));
+      }
+      if (a.type == PyType::Str || b.type == PyType::Str)
+        Raise("TypeError", "运算错误"_gbk + ":" + "文字不能和"_gbk + PyTypeName(a.type == PyType::Str ? b : a) +
+                               "相加"_gbk);
+      Raise("TypeError", "运算错误"_gbk);
+    case PyOp::Sub:
+      if (ints) {
+        int64_t r = 0;
+        if (!__builtin_sub_overflow(a.i, b.i, &r)) return PyValue::Int(r);
+        return PyValue::Float(a.Num() - b.Num());
+      }
+      if (nums) return PyValue::Float(a.Num() - b.Num());
+      if (a.type == PyType::Set && b.type == PyType::Set) {
+        PyItems items;
+        for (const PyValue& x : *a.items)
+          if (!Contains(b, x)) items.push_back(x);
+        return PyValue::Set(std::move(items));
+      }
+      Raise("TypeError", "运算错误"_gbk);
+    case PyOp::Mul:
+      if (ints) {
+        int64_t r = 0;
+        if (!__builtin_mul_overflow(a.i, b.i, &r)) return PyValue::Int(r);
+        return PyValue::Float(a.Num() * b.Num());
+      }
+      if (nums) return PyValue::Float(a.Num() * b.Num());
+      {
+        const PyValue* seq = (a.type == PyType::Str || a.IsSeq()) ? &a : (b.type == PyType::Str || b.IsSeq()) ? &b : nullptr;
+        const PyValue* count = seq == &a ? &b : &a;
+        if (seq && count->IsIntLike()) {
+          const int64_t times = std::max<int64_t>(0, count->i);
+          if (seq->type == PyType::Str) {
+            AnsiString out;
+            for (int64_t n = 0; n < times; ++n) out += seq->s;
+            return PyValue::Str(out);
+          }
+          PyItems items;
+          for (int64_t n = 0; n < times; ++n) items.insert(items.end(), seq->items->begin(), seq->items->end());
+          return seq->type == PyType::List ? PyValue::List(std::move(items)) : PyValue::Tuple(std::move(items));
+        }
+      }
+      Raise("TypeError", "运算错误"_gbk);
+    case PyOp::Div:
+      if (!nums) Raise("TypeError", "运算错误"_gbk);
+      if (b.Num() == 0) Raise("ZeroDivisionError", "ZeroDivisionError:除数不能为0"_gbk);
+      return PyValue::Float(a.Num() / b.Num());
+    case PyOp::FloorDiv:
+      if (!nums) Raise("TypeError", "运算错误"_gbk);
+      if (b.Num() == 0) Raise("ZeroDivisionError", "ZeroDivisionError:除数不能为0"_gbk);
+      if (ints) return PyValue::Int(FloorDivInt(a.i, b.i));
+      return PyValue::Float(std::floor(a.Num() / b.Num()));
+    case PyOp::Mod:
+      if (a.type == PyType::Str) return PyValue::Str(PercentFormat(a.s, b));
+      if (!nums) Raise("TypeError", "运算错误"_gbk);
+      if (b.Num() == 0) Raise("ZeroDivisionError", "ZeroDivisionError:除数不能为0"_gbk);
+      if (ints) return PyValue::Int(a.i - FloorDivInt(a.i, b.i) * b.i);
+      {
+        const double r = std::fmod(a.Num(), b.Num());
+        return PyValue::Float(r != 0 && ((r < 0) != (b.Num() < 0)) ? r + b.Num() : r);
+      }
+    case PyOp::Pow:
+      if (!nums) Raise("TypeError", "运算错误"_gbk);
+      if (ints && b.i >= 0) {
+        int64_t r = 1;
+        bool overflow = false;
+        for (int64_t e = 0; e < b.i && !overflow; ++e) {
+          overflow = __builtin_mul_overflow(r, a.i, &r);
+          if (r == 0 || r == 1 || (r == -1 && a.i == -1)) {  // the rest changes nothing but the sign
+            if (a.i == -1) r = (b.i % 2) ? -1 : 1;
+            break;
+          }
+        }
+        if (!overflow) return PyValue::Int(r);
+      }
+      if (a.Num() == 0 && b.Num() < 0) Raise("ZeroDivisionError", "ZeroDivisionError:0不能有负数次方"_gbk);
+      return PyValue::Float(std::pow(a.Num(), b.Num()));
+    case PyOp::BitAnd:
+    case PyOp::BitOr:
+    case PyOp::BitXor:
+      if (ints) {
+        const int64_t r = op == PyOp::BitAnd ? (a.i & b.i) : op == PyOp::BitOr ? (a.i | b.i) : (a.i ^ b.i);
+        return a.type == PyType::Bool && b.type == PyType::Bool ? PyValue::Bool(r != 0) : PyValue::Int(r);
+      }
+      if (a.type == PyType::Set && b.type == PyType::Set) {
+        PyItems items;
+        if (op == PyOp::BitAnd) {
+          for (const PyValue& x : *a.items)
+            if (Contains(b, x)) items.push_back(x);
+        } else if (op == PyOp::BitOr) {
+          items = *a.items;
+          items.insert(items.end(), b.items->begin(), b.items->end());
+        } else {
+          for (const PyValue& x : *a.items)
+            if (!Contains(b, x)) items.push_back(x);
+          for (const PyValue& x : *b.items)
+            if (!Contains(a, x)) items.push_back(x);
+        }
+        return PyValue::Set(std::move(items));
+      }
+      if (op == PyOp::BitOr && a.type == PyType::Dict && b.type == PyType::Dict) {
+        PyValue d = PyValue::Dict();
+        *d.dict = *a.dict;
+        for (const auto& [k, v] : b.dict->entries) d.dict->Put(k, v);
+        return d;
+      }
+      Raise("TypeError", "运算错误"_gbk);
+    case PyOp::LShift:
+    case PyOp::RShift:
+      if (!ints) Raise("TypeError", "运算错误"_gbk);
+      if (b.i < 0) Raise("ValueError", "移位不能为负数"_gbk);
+      return PyValue::Int(op == PyOp::LShift ? (b.i >= 63 ? 0 : a.i << b.i) : (b.i >= 63 ? (a.i < 0 ? -1 : 0) : a.i >> b.i));
+    default: break;
+  }
+  Raise("TypeError", "运算错误"_gbk);
+}
+
+bool PyEngine::Contains(const PyValue& container, const PyValue& item) {
+  switch (container.type) {
+    case PyType::Str:
+      if (item.type != PyType::Str) Raise("TypeError", "in的左边要文字"_gbk);
+      return container.s.find(item.s) != AnsiString::npos;
+    case PyType::Dict: return container.dict->Find(item) >= 0;
+    case PyType::List:
+    case PyType::Tuple:
+    case PyType::Set:
+      for (const PyValue& x : *container.items)
+        if (PyEquals(x, item)) return true;
+      return false;
+    case PyType::Range: {
+      if (!item.IsNumber()) return false;
+      PyItems items;
+      PyIterItems(container, items);
+      for (const PyValue& x : items)
+        if (PyEquals(x, item)) return true;
+      return false;
+    }
+    default: Raise("TypeError", PyTypeName(container) + "数据类型不对"_gbk);
+  }
+}
+
+bool PyEngine::CompareOp(PyOp op, const PyValue& a, const PyValue& b) {
+  switch (op) {
+    case PyOp::Eq: return PyEquals(a, b);
+    case PyOp::Ne: return !PyEquals(a, b);
+    case PyOp::In: return Contains(b, a);
+    case PyOp::NotIn: return !Contains(b, a);
+    case PyOp::Is:
+    case PyOp::IsNot: {
+      bool same = a.type == b.type;
+      if (same && (a.type == PyType::List || a.type == PyType::Set || a.type == PyType::Tuple)) same = a.items == b.items;
+      else if (same && a.type == PyType::Dict) same = a.dict == b.dict;
+      else if (same) same = PyEquals(a, b);
+      return op == PyOp::Is ? same : !same;
+    }
+    default: break;
+  }
+  bool comparable = false;
+  bool result = false;
+  switch (op) {
+    case PyOp::Lt: result = PyLess(a, b, comparable); break;
+    case PyOp::Gt: result = PyLess(b, a, comparable); break;
+    case PyOp::Le: result = !PyLess(b, a, comparable); break;
+    case PyOp::Ge: result = !PyLess(a, b, comparable); break;
+    default: break;
+  }
+  if (!comparable) Raise("TypeError", "关系错误"_gbk);
+  return result;
+}
+
+namespace {
+
+// A position counted from the end when negative; false when out of range.
+bool IndexIn(int64_t& i, size_t size) {
+  if (i < 0) i += static_cast<int64_t>(size);
+  return i >= 0 && i < static_cast<int64_t>(size);
+}
+
+}  // namespace
+
+PyValue PyEngine::Subscript(const PyValue& obj, const PyValue& index) {
+  switch (obj.type) {
+    case PyType::List:
+    case PyType::Tuple:
+    case PyType::Str:
+    case PyType::Range: {
+      if (!index.IsIntLike()) Raise("TypeError", "下标要整数"_gbk);
+      int64_t i = index.i;
+      if (obj.type == PyType::Str) {
+        PyItems chars;
+        PyIterItems(obj, chars);
+        if (!IndexIn(i, chars.size())) Raise("IndexError", "下标超出范围"_gbk);
+        return chars[static_cast<size_t>(i)];
+      }
+      if (obj.type == PyType::Range) {
+        PyItems items;
+        PyIterItems(obj, items);
+        if (!IndexIn(i, items.size())) Raise("IndexError", "下标超出范围"_gbk);
+        return items[static_cast<size_t>(i)];
+      }
+      if (!IndexIn(i, obj.items->size())) Raise("IndexError", "下标超出范围"_gbk);
+      return (*obj.items)[static_cast<size_t>(i)];
+    }
+    case PyType::Dict: {
+      const PyValue* v = obj.dict->Get(index);
+      if (!v) Raise("KeyError", "字典没有键"_gbk + ReprText(index));
+      return *v;
+    }
+    default: Raise("TypeError", PyTypeName(obj) + "数据类型不对"_gbk);
+  }
+}
+
+PyValue PyEngine::SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f) {
+  PyItems items;
+  if (obj.type == PyType::Str || obj.type == PyType::Range) PyIterItems(obj, items);
+  else if (obj.IsSeq()) items = *obj.items;
+  else Raise("TypeError", PyTypeName(obj) + "数据类型不对"_gbk);
+  const int64_t size = static_cast<int64_t>(items.size());
+  auto part = [&](size_t n, bool& given) -> int64_t {
+    given = false;
+    if (!slice.kids[n]) return 0;
+    const PyValue v = Eval(*slice.kids[n], f);
+    if (v.IsNone()) return 0;
+    given = true;
+    if (!v.IsIntLike()) Raise("TypeError", "切片要整数"_gbk);
+    return v.i;
+  };
+  bool hasStart, hasStop, hasStep;
+  int64_t start = part(0, hasStart), stop = part(1, hasStop), step = part(2, hasStep);
+  if (!hasStep) step = 1;
+  if (step == 0) Raise("ValueError", "切片的步长不能为0"_gbk);
+  auto clamp = [&](int64_t v, bool given, int64_t dflt) {
+    if (!given) return dflt;
+    if (v < 0) v += size;
+    if (step > 0) return std::clamp<int64_t>(v, 0, size);
+    return std::clamp<int64_t>(v, -1, size - 1);
+  };
+  start = clamp(start, hasStart, step > 0 ? 0 : size - 1);
+  stop = clamp(stop, hasStop, step > 0 ? size : -1);
+  PyItems out;
+  for (int64_t i = start; step > 0 ? i < stop : i > stop; i += step) out.push_back(items[static_cast<size_t>(i)]);
+  if (obj.type == PyType::Str) {
+    AnsiString s;
+    for (const PyValue& c : out) s += c.s;
+    return PyValue::Str(s);
+  }
+  return obj.type == PyType::Tuple ? PyValue::Tuple(std::move(out)) : PyValue::List(std::move(out));
+}
+
+// --- Assignment ----------------------------------------------------------------------------
+
+void PyEngine::StoreName(const AnsiString& name, PyValue value, PyFrame& f) {
+  if (f.module || f.globalNames.count(name)) globals.Set(name, std::move(value));
+  else f.locals.Set(name, std::move(value));
+}
+
+void PyEngine::Assign(const PyExpr& target, PyValue value, PyFrame& f) {
+  switch (target.kind) {
+    case PyExprKind::Name: StoreName(target.name, std::move(value), f); return;
+    case PyExprKind::TupleLit:
+    case PyExprKind::ListLit: {
+      const PyItems items = ItemsOf(value);
+      size_t star = target.kids.size();
+      for (size_t n = 0; n < target.kids.size(); ++n)
+        if (target.kids[n]->kind == PyExprKind::Starred) star = n;
+      if (star == target.kids.size()) {
+        if (items.size() != target.kids.size())
+          Raise("ValueError", "赋值的个数不对:"_gbk + IntToText(static_cast<int>(target.kids.size())) + "个变量"_gbk +
+                                  IntToText(static_cast<int>(items.size())) + "个值"_gbk);
+        for (size_t n = 0; n < items.size(); ++n) Assign(*target.kids[n], items[n], f);
+        return;
+      }
+      const size_t after = target.kids.size() - star - 1;
+      if (items.size() < star + after) Raise("ValueError", "赋值的个数不对"_gbk);
+      for (size_t n = 0; n < star; ++n) Assign(*target.kids[n], items[n], f);
+      PyItems middle(items.begin() + static_cast<std::ptrdiff_t>(star), items.end() - static_cast<std::ptrdiff_t>(after));
+      Assign(*target.kids[star]->kids[0], PyValue::List(std::move(middle)), f);
+      for (size_t n = 0; n < after; ++n) Assign(*target.kids[star + 1 + n], items[items.size() - after + n], f);
+      return;
+    }
+    case PyExprKind::Subscript: {
+      PyValue obj = Eval(*target.kids[0], f);
+      AssignSubscript(obj, *target.kids[1], std::move(value), f);
+      return;
+    }
+    case PyExprKind::Attr: Raise("AttributeError", "不能给"_gbk + target.name + "赋值"_gbk);
+    default: Raise("SyntaxError", "赋值语句错误"_gbk);
+  }
+}
+
+void PyEngine::AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value, PyFrame& f) {
+  if (obj.type == PyType::Dict) {
+    PyValue k = Eval(index, f);
+    if (k.type == PyType::List || k.type == PyType::Dict || k.type == PyType::Set)
+      Raise("TypeError", "字典的键不能是"_gbk + PyTypeName(k));
+    obj.dict->Put(k, std::move(value));
+    return;
+  }
+  if (obj.type != PyType::List) Raise("TypeError", PyTypeName(obj) + "不能修改"_gbk);
+  PyItems& items = *obj.items;
+  if (index.kind == PyExprKind::Slice) {
+    const int64_t size = static_cast<int64_t>(items.size());
+    auto part = [&](size_t n, int64_t dflt) {
+      if (!index.kids[n]) return dflt;
+      int64_t v = IntOf(Eval(*index.kids[n], f), nullptr);
+      if (v < 0) v += size;
+      return std::clamp<int64_t>(v, 0, size);
+    };
+    if (index.kids[2]) Raise("ValueError", "不支持带步长的切片赋值"_gbk);
+    const int64_t a = part(0, 0);
+    const int64_t b = std::max(a, part(1, size));
+    const PyItems more = ItemsOf(value);
+    items.erase(items.begin() + a, items.begin() + b);
+    items.insert(items.begin() + a, more.begin(), more.end());
+    return;
+  }
+  const PyValue iv = Eval(index, f);
+  if (!iv.IsIntLike()) Raise("TypeError", "下标要整数"_gbk);
+  int64_t i = iv.i;
+  if (!IndexIn(i, items.size())) Raise("IndexError", "下标超出范围"_gbk);
+  items[static_cast<size_t>(i)] = std::move(value);
+}
+
+void PyEngine::Delete(const PyExpr& target, PyFrame& f) {
+  if (target.kind == PyExprKind::Name) {
+    if (!f.module && f.locals.Erase(target.name)) return;
+    if (!globals.Erase(target.name)) Raise("NameError", "变量"_gbk + target.name + "不存在"_gbk);
+    return;
+  }
+  if (target.kind != PyExprKind::Subscript) Raise("SyntaxError", "del语句错误"_gbk);
+  PyValue obj = Eval(*target.kids[0], f);
+  const PyExpr& index = *target.kids[1];
+  if (obj.type == PyType::Dict) {
+    const PyValue k = Eval(index, f);
+    if (!obj.dict->Erase(k)) Raise("KeyError", "字典没有键"_gbk + ReprText(k));
+    return;
+  }
+  if (obj.type != PyType::List) Raise("TypeError", PyTypeName(obj) + "不能修改"_gbk);
+  if (index.kind == PyExprKind::Slice) {
+    const PyValue all = SliceOf(obj, index, f);
+    PyItems kept;
+    // Removes the items the slice names by identity of position.
+    PyItems& items = *obj.items;
+    std::vector<bool> drop(items.size(), false);
+    size_t next = 0;
+    for (size_t n = 0; n < items.size() && next < all.items->size(); ++n)
+      if (PyEquals(items[n], (*all.items)[next])) drop[n] = true, ++next;
+    for (size_t n = 0; n < items.size(); ++n)
+      if (!drop[n]) kept.push_back(items[n]);
+    items = std::move(kept);
+    return;
+  }
+  int64_t i = IntOf(Eval(index, f), "del");
+  if (!IndexIn(i, obj.items->size())) Raise("IndexError", "下标超出范围"_gbk);
+  obj.items->erase(obj.items->begin() + i);
+}
+
+PyValue PyEngine::Evaluate(const AnsiString& text) {
+  AnsiString error;
+  PyExprP e = ParsePyExpression(text, error);
+  if (!e) Raise("SyntaxError", error);
+  PyFrame* f = moduleFrame_;
+  PyFrame scratch;
+  scratch.module = true;
+  return Eval(*e, f ? *f : scratch);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,200 @@
+// The executor and evaluator of the Python-like language (used by TPro_p):
+// statements of the syntax tree run one after another on the interface
+// thread with Python's semantics; values are PyValue; a failing operation
+// raises a PyRaise that a try statement can catch, and an uncaught one ends
+// the run with its message line.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+#include "textlang/py_object.h"
+#include "textlang/py_syntax.h"
+#include "textlang/script_runtime.h"
+
+namespace hlxk {
+
+class TPro_p;
+
+// A raised run-time error: its Python class name and the message shown.
+struct PyRaise {
+  AnsiString type;
+  AnsiString text;
+  int index = -1;  // the statement line it was raised at (-1: the current one)
+};
+// The run ends (stop request, the loop guard's "yes", exit()).
+struct PyStopRun {};
+
+// Variables in the order they were made.
+class PyScope {
+ public:
+  PyValue* Find(const AnsiString& name) {
+    auto it = vars_.find(name);
+    return it == vars_.end() ? nullptr : &it->second;
+  }
+  void Set(const AnsiString& name, PyValue v) {
+    auto [it, added] = vars_.try_emplace(name);
+    if (added) order_.push_back(name);
+    it->second = std::move(v);
+  }
+  bool Erase(const AnsiString& name);
+  void Clear() {
+    vars_.clear();
+    order_.clear();
+  }
+  // name=var=value lines, as the debugger shows them.
+  void AppendLines(TStringList& out) const;
+  const std::vector<AnsiString>& Names() const { return order_; }
+
+ private:
+  std::unordered_map<AnsiString, PyValue> vars_;
+  std::vector<AnsiString> order_;
+};
+
+struct PyFrame {
+  PyScope locals;
+  bool module = false;
+  std::unordered_set<AnsiString> globalNames;
+  AnsiString function;
+};
+
+struct PyArgs {
+  std::vector<PyValue> pos;
+  std::vector<std::pair<AnsiString, PyValue>> kw;
+  const PyValue* Kw(const char* name) const {
+    for (const auto& [k, v] : kw)
+      if (k == name) return &v;
+    return nullptr;
+  }
+};
+
+// An opened file: its lines read at open, a read position.
+struct PyOpenFile {
+  AnsiString name;
+  AnsiString text;
+  size_t pos = 0;
+  bool open = true;
+};
+
+enum class PyFlow : uint8_t { Normal, Break, Continue, Return };
+
+inline constexpr int kPyLoopGuardStatements = 100000;
+inline constexpr int kPyMaxCallDepth = 400;
+inline constexpr int kPyMaxPrintLines = 30;
+
+class PyEngine {
+ public:
+  explicit PyEngine(TPro_p& owner);
+  ~PyEngine();
+
+  // Reads the prepared program; false after syntax messages.
+  bool Load(const TStringList& program);
+  // Runs the module body; false when the run ended by an error or a stop.
+  bool RunModule();
+  // Runs a program function by name with these arguments (events, timers,
+  // buttons); nothing when no function has the name.
+  void CallHandler(const AnsiString& name, const std::vector<std::pair<AnsiString, PyValue>>& args);
+  bool HasFunction(const AnsiString& name) const;
+
+  // --- State read by TPro_p and the tests -----------------------------------------------
+  PyScope globals;
+  int statementCount = 0;
+  int currentIndex = 0;  // the line index of the statement being run
+  bool stopped = false;
+  bool keepRunning = false;
+  AnsiString timerFunction;
+  int timerInterval = 0;
+  AnsiString onMouseDown, onMouseUp, onMouseMove, onKey, onClick, onDblClick;
+  bool mouseDown = false;
+  // The clock of the time module, seconds since 1970 (injectable for tests).
+  std::function<double()> clock;
+  // Waits that long in seconds while the interface stays alive.
+  std::function<void(double)> sleeper;
+
+  // --- Used by the built-ins, methods and modules -----------------------------------------
+  [[noreturn]] void Raise(const char* type, const AnsiString& text);
+  ScriptRuntime& Rt();
+  void Message(const AnsiString& text);
+  void Report(const PyRaise& r);
+  PyValue Call(const PyValue& callee, PyArgs& args);
+  PyValue CallBuiltin(const AnsiString& name, PyArgs& args, bool& found);
+  PyValue CallMethod(const PyValue& self, const AnsiString& name, PyArgs& args);
+  PyValue CallModule(const AnsiString& module, const AnsiString& name, PyArgs& args, bool& found);
+  bool IsBuiltinName(const AnsiString& name) const;
+  PyValue FormatValue(const PyValue& v, const AnsiString& spec);
+  AnsiString PercentFormat(const AnsiString& format, const PyValue& values);
+  void Print(const AnsiString& text, bool newline);
+  void Wait(double seconds);
+  int64_t IntOf(const PyValue& v, const char* what);
+  double NumOf(const PyValue& v, const char* what);
+  PyItems ItemsOf(const PyValue& v);
+  PyValue Evaluate(const AnsiString& text);
+  PyValue OpenFile(PyArgs& args);
+  PyValue FileMethod(const PyValue& self, const AnsiString& name, PyArgs& args);
+  PyValue StrMethod(const PyValue& self, const AnsiString& name, PyArgs& args);
+  PyValue ListMethod(const PyValue& self, const AnsiString& name, PyArgs& args);
+  PyValue DictMethod(const PyValue& self, const AnsiString& name, PyArgs& args);
+  PyValue SetMethod(const PyValue& self, const AnsiString& name, PyArgs& args);
+  AnsiString StrFormat(const AnsiString& format, PyArgs& args);
+  PyValue TurtleCall(const AnsiString& name, PyArgs& args, bool& found);
+
+  std::map<int, PyOpenFile> files;
+  int nextFile = 1;
+  TStringList imports;      // module=alias
+  TStringList fromImports;  // module=name
+  // Turtle state.
+  struct Turtle {
+    double x = 0, y = 0, heading = 0;
+    bool penDown = true, visible = true, filling = false;
+    int penColor = 0, fillColor = 16777215, width = 1;
+    std::vector<std::pair<double, double>> fillPoints;
+    int strokes = 0;
+  } turtle;
+  void ResetTurtle();
+
+ private:
+  friend class TPro_p;
+  PyFlow Exec(const PySuite& suite, PyFrame& f);
+  PyFlow ExecOne(const PyStmt& st, PyFrame& f);
+  void BeforeStatement(const PyStmt& st);
+  PyFlow ExecTry(const PyStmt& st, PyFrame& f);
+  PyFlow ExecFor(const PyStmt& st, PyFrame& f);
+  void Import(const PyStmt& st, PyFrame& f);
+
+  PyValue Eval(const PyExpr& e, PyFrame& f);
+  PyValue EvalName(const PyExpr& e, PyFrame& f);
+  PyValue EvalCall(const PyExpr& e, PyFrame& f);
+  PyValue EvalComprehension(const PyExpr& e, PyFrame& f);
+  void CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out, PyValue* dict);
+  PyValue Binary(PyOp op, const PyValue& a, const PyValue& b);
+  bool CompareOp(PyOp op, const PyValue& a, const PyValue& b);
+  bool Contains(const PyValue& container, const PyValue& item);
+  PyValue Subscript(const PyValue& obj, const PyValue& index);
+  PyValue SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f);
+  void Assign(const PyExpr& target, PyValue value, PyFrame& f);
+  void StoreName(const AnsiString& name, PyValue value, PyFrame& f);
+  void AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value, PyFrame& f);
+  void Delete(const PyExpr& target, PyFrame& f);
+  PyValue CallFunction(const PyFunctionData& fn, PyArgs& args);
+  PyValue MakeFunction(const PyStmt& def, PyFrame& f);
+  PyValue MakeLambda(const PyExpr& e, PyFrame& f);
+  void BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame);
+  AnsiString ProgramFolder() const;
+
+  TPro_p& owner_;
+  PySuite module_;
+  std::unordered_map<AnsiString, const PyStmt*> defs_;  // every def by name
+  int callDepth_ = 0;
+  uint32_t lastPump_ = 0;
+  bool printPending_ = false;  // the last print ended without a line break
+  PyFrame* moduleFrame_ = nullptr;
+  std::vector<std::unique_ptr<PyFrame>> keep_;
+};
+
+}  // namespace hlxk

@@ -1,0 +1,489 @@
+// Methods of the Python-like language's texts, lists, tuples, dictionaries
+// and sets, with Python's results.
+#include <algorithm>
+
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "textlang/py_engine.h"
+
+namespace hlxk {
+
+namespace {
+
+void Need(PyEngine& e, const AnsiString& name, const PyArgs& a, size_t least, size_t most) {
+  if (a.pos.size() < least || a.pos.size() > most)
+    e.Raise("TypeError", "函数"_gbk + name + "参数不对"_gbk);
+}
+
+const AnsiString& TextArg(PyEngine& e, const PyArgs& a, size_t i, const AnsiString& name) {
+  if (a.pos[i].type != PyType::Str) e.Raise("TypeError", name + "的参数要文字"_gbk);
+  return a.pos[i].s;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The text with the characters of `chars` (blanks when none) taken off
+// its left and/or right end.
+AnsiString StripEnds(const AnsiString& s, const AnsiString* chars, bool left, bool right) {
+  auto strip = [&](char c) { return chars ? chars->find(c) != AnsiString::npos : IsSpace(c); };
+  size_t b = 0, e = s.size();
+  if (left)
+    while (b < e && strip(s[b])) ++b;
+  if (right)
+    while (e > b && strip(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+// Positions of double-byte characters are kept whole by the case changes.
+AnsiString MapAscii(const AnsiString& s, int (*fn)(int)) {
+  AnsiString out = s;
+  for (size_t n = 0; n < out.size(); ++n) {
+    const unsigned char c = static_cast<unsigned char>(out[n]);
+    if (c >= 0x81 && c <= 0xFE) {
+      ++n;
+      continue;
+    }
+    if (c < 0x80) out[n] = static_cast<char>(fn(c));
+  }
+  return out;
+}
+
+bool AllChars(const AnsiString& s, int (*test)(int)) {
+  if (s.empty()) return false;
+  for (size_t n = 0; n < s.size(); ++n) {
+    const unsigned char c = static_cast<unsigned char>(s[n]);
+    if (c >= 0x81 && c <= 0xFE) {  // a Chinese character counts as a letter
+      if (test != ::isalpha && test != ::isalnum) return false;
+      ++n;
+      continue;
+    }
+    if (!test(c)) return false;
+  }
+  return true;
+}
+
+AnsiString Pad(const AnsiString& s, int64_t width, char fill, char align) {
+  const int64_t len = DbcsCharCount(s);
+  if (width <= len) return s;
+  const size_t extra = static_cast<size_t>(width - len);
+  if (align == '<') return s + AnsiString(extra, fill);
+  if (align == '>') return AnsiString(extra, fill) + s;
+  const size_t left = extra / 2 + ((extra % 2) && (width % 2) ? 1 : 0);
+  return AnsiString(left, fill) + s + AnsiString(extra - left, fill);
+}
+
+}  // namespace
+
+PyValue PyEngine::CallMethod(const PyValue& self, const AnsiString& name, PyArgs& args) {
+  switch (self.type) {
+    case PyType::Str: return StrMethod(self, name, args);
+    case PyType::List:
+    case PyType::Tuple: return ListMethod(self, name, args);
+    case PyType::Dict: return DictMethod(self, name, args);
+    case PyType::Set: return SetMethod(self, name, args);
+    case PyType::File: return FileMethod(self, name, args);
+    case PyType::Module: {
+      bool found = false;
+      PyValue r = CallModule(self.s, name, args, found);
+      return r;
+    }
+    default: break;
+  }
+  Raise("AttributeError", PyTypeName(self) + "没有方法"_gbk + name);
+}
+
+PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
+  const AnsiString& s = self.s;
+  const size_t n = a.pos.size();
+  if (name == "upper" || name == "lower" || name == "swapcase" || name == "capitalize" || name == "title") {
+    Need(*this, name, a, 0, 0);
+    if (name == "upper") return PyValue::Str(MapAscii(s, ::toupper));
+    if (name == "lower") return PyValue::Str(MapAscii(s, ::tolower));
+    AnsiString out = s;
+    bool startOfWord = true;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(out[i]);
+      if (c >= 0x80) {
+        startOfWord = false;
+        continue;
+      }
+      if (name == "swapcase") out[i] = static_cast<char>(std::isupper(c) ? std::tolower(c) : std::toupper(c));
+      else if (name == "capitalize") out[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+      else {
+        out[i] = static_cast<char>(startOfWord ? std::toupper(c) : std::tolower(c));
+        startOfWord = !std::isalpha(c);
+      }
+    }
+    return PyValue::Str(out);
+  }
+  if (name == "strip" || name == "lstrip" || name == "rstrip") {
+    Need(*this, name, a, 0, 1);
+    const AnsiString* chars = n && !a.pos[0].IsNone() ? &TextArg(*this, a, 0, name) : nullptr;
+    return PyValue::Str(StripEnds(s, chars, name != "rstrip", name != "lstrip"));
+  }
+  if (name == "split" || name == "rsplit") {
+    Need(*this, name, a, 0, 2);
+    int64_t most = n > 1 ? IntOf(a.pos[1], "split") : -1;
+    if (const PyValue* m = a.Kw("maxsplit")) most = IntOf(*m, "split");
+    PyItems out;
+    const PyValue* sepArg = n ? &a.pos[0] : a.Kw("sep");
+    if (!sepArg || sepArg->IsNone()) {
+      size_t i = 0;
+      while (i < s.size()) {
+        while (i < s.size() && IsSpace(s[i])) ++i;
+        if (i >= s.size()) break;
+        if (most >= 0 && static_cast<int64_t>(out.size()) == most) {
+          out.push_back(PyValue::Str(StripEnds(s.substr(i), nullptr, false, true)));
+          break;
+        }
+        size_t e = i;
+        while (e < s.size() && !IsSpace(s[e])) ++e;
+        out.push_back(PyValue::Str(s.substr(i, e - i)));
+        i = e;
+      }
+      return PyValue::List(std::move(out));
+    }
+    if (sepArg->type != PyType::Str) Raise("TypeError", "split的参数要文字"_gbk);
+    const AnsiString& sep = sepArg->s;
+    if (sep.empty()) Raise("ValueError", "split的分隔符不能是空的"_gbk);
+    size_t from = 0;
+    while (true) {
+      const size_t at = s.find(sep, from);
+      if (at == AnsiString::npos || (most >= 0 && static_cast<int64_t>(out.size()) == most)) {
+        out.push_back(PyValue::Str(s.substr(from)));
+        break;
+      }
+      out.push_back(PyValue::Str(s.substr(from, at - from)));
+      from = at + sep.size();
+    }
+    return PyValue::List(std::move(out));
+  }
+  if (name == "splitlines") {
+    PyItems out;
+    size_t from = 0;
+    while (from < s.size()) {
+      size_t at = s.find_first_of("\r\n", from);
+      if (at == AnsiString::npos) {
+        out.push_back(PyValue::Str(s.substr(from)));
+        break;
+      }
+      out.push_back(PyValue::Str(s.substr(from, at - from)));
+      from = at + ((s[at] == '\r' && at + 1 < s.size() && s[at + 1] == '\n') ? 2 : 1);
+    }
+    return PyValue::List(std::move(out));
+  }
+  if (name == "join") {
+    Need(*this, name, a, 1, 1);
+    AnsiString out;
+    bool first = true;
+    for (const PyValue& item : ItemsOf(a.pos[0])) {
+      if (item.type != PyType::Str) Raise("TypeError", "join的数据要是文字"_gbk);
+      if (!first) out += s;
+      first = false;
+      out += item.s;
+    }
+    return PyValue::Str(out);
+  }
+  if (name == "replace") {
+    Need(*this, name, a, 2, 3);
+    const AnsiString& old = TextArg(*this, a, 0, name);
+    const AnsiString& rep = TextArg(*this, a, 1, name);
+    int64_t most = n > 2 ? IntOf(a.pos[2], "replace") : -1;
+    AnsiString out;
+    size_t from = 0;
+    if (old.empty()) {
+      // An empty old text stands before every character and at the end.
+      PyItems chars;
+      PyIterItems(self, chars);
+      for (const PyValue& c : chars) {
+        if (most != 0) out += rep, --most;
+        out += c.s;
+      }
+      if (most != 0) out += rep;
+      return PyValue::Str(out);
+    }
+    while (most != 0) {
+      const size_t at = s.find(old, from);
+      if (at == AnsiString::npos) break;
+      out += s.substr(from, at - from) + rep;
+      from = at + old.size();
+      --most;
+    }
+    return PyValue::Str(out + s.substr(from));
+  }
+  if (name == "find" || name == "index" || name == "rfind" || name == "rindex" || name == "count") {
+    Need(*this, name, a, 1, 3);
+    const AnsiString& sub = TextArg(*this, a, 0, name);
+    int64_t start = n > 1 ? IntOf(a.pos[1], name.c_str()) : 0;
+    int64_t end = n > 2 ? IntOf(a.pos[2], name.c_str()) : static_cast<int64_t>(s.size());
+    const int64_t size = static_cast<int64_t>(s.size());
+    if (start < 0) start = std::max<int64_t>(0, start + size);
+    if (end < 0) end = std::max<int64_t>(0, end + size);
+    end = std::min(end, size);
+    const AnsiString part = start <= end ? s.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)) : AnsiString();
+    if (name == "count") {
+      if (sub.empty()) return PyValue::Int(DbcsCharCount(part) + 1);
+      int64_t count = 0;
+      for (size_t at = part.find(sub); at != AnsiString::npos; at = part.find(sub, at + sub.size())) ++count;
+      return PyValue::Int(count);
+    }
+    const size_t at = (name == "rfind" || name == "rindex") ? part.rfind(sub) : part.find(sub);
+    if (at == AnsiString::npos) {
+      if (name == "index" || name == "rindex") Raise("ValueError", "文字中没有"_gbk + sub);
+      return PyValue::Int(-1);
+    }
+    return PyValue::Int(static_cast<int64_t>(at) + start);
+  }
+  if (name == "startswith" || name == "endswith") {
+    Need(*this, name, a, 1, 1);
+    PyItems options = a.pos[0].type == PyType::Tuple ? *a.pos[0].items : PyItems{a.pos[0]};
+    for (const PyValue& o : options) {
+      if (o.type != PyType::Str) Raise("TypeError", name + "的参数要文字"_gbk);
+      if (o.s.size() > s.size()) continue;
+      if (name == "startswith" ? s.compare(0, o.s.size(), o.s) == 0
+                               : s.compare(s.size() - o.s.size(), o.s.size(), o.s) == 0)
+        return PyValue::Bool(true);
+    }
+    return PyValue::Bool(false);
+  }
+  if (name == "isdigit" || name == "isnumeric" || name == "isdecimal") return PyValue::Bool(AllChars(s, ::isdigit));
+  if (name == "isalpha") return PyValue::Bool(AllChars(s, ::isalpha));
+  if (name == "isalnum") return PyValue::Bool(AllChars(s, ::isalnum));
+  if (name == "isspace") return PyValue::Bool(AllChars(s, ::isspace));
+  if (name == "isupper" || name == "islower") {
+    bool cased = false;
+    for (char c : s) {
+      if (std::isupper(static_cast<unsigned char>(c))) {
+        if (name == "islower") return PyValue::Bool(false);
+        cased = true;
+      } else if (std::islower(static_cast<unsigned char>(c))) {
+        if (name == "isupper") return PyValue::Bool(false);
+        cased = true;
+      }
+    }
+    return PyValue::Bool(cased);
+  }
+  if (name == "center" || name == "ljust" || name == "rjust") {
+    Need(*this, name, a, 1, 2);
+    const char fill = n > 1 ? TextArg(*this, a, 1, name)[0] : ' ';
+    return PyValue::Str(Pad(s, IntOf(a.pos[0], name.c_str()), fill,
+                            name == "center" ? '^' : name == "ljust" ? '<' : '>'));
+  }
+  if (name == "zfill") {
+    Need(*this, name, a, 1, 1);
+    const int64_t width = IntOf(a.pos[0], "zfill");
+    if (static_cast<int64_t>(s.size()) >= width) return self;
+    const size_t signs = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    return PyValue::Str(s.substr(0, signs) + AnsiString(static_cast<size_t>(width) - s.size(), '0') + s.substr(signs));
+  }
+  if (name == "format") return PyValue::Str(StrFormat(s, a));
+  if (name == "partition") {
+    Need(*this, name, a, 1, 1);
+    const AnsiString& sep = TextArg(*this, a, 0, name);
+    const size_t at = s.find(sep);
+    if (at == AnsiString::npos) return PyValue::Tuple({self, PyValue::Str(""), PyValue::Str("")});
+    return PyValue::Tuple({PyValue::Str(s.substr(0, at)), PyValue::Str(sep), PyValue::Str(s.substr(at + sep.size()))});
+  }
+  Raise("AttributeError", "str没有方法"_gbk + name);
+}
+
+PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
+  PyItems& items = *self.items;
+  const size_t n = a.pos.size();
+  if (name == "index") {
+    Need(*this, name, a, 1, 3);
+    for (size_t i = n > 1 ? static_cast<size_t>(std::max<int64_t>(0, IntOf(a.pos[1], "index"))) : 0; i < items.size(); ++i)
+      if (PyEquals(items[i], a.pos[0])) return PyValue::Int(static_cast<int64_t>(i));
+    Raise("ValueError", ReprText(a.pos[0]) + "不在列表中"_gbk);
+  }
+  if (name == "count") {
+    Need(*this, name, a, 1, 1);
+    int64_t c = 0;
+    for (const PyValue& x : items)
+      if (PyEquals(x, a.pos[0])) ++c;
+    return PyValue::Int(c);
+  }
+  if (self.type == PyType::Tuple) Raise("AttributeError", "tuple没有方法"_gbk + name);
+  if (name == "append") {
+    Need(*this, name, a, 1, 1);
+    items.push_back(a.pos[0]);
+    return {};
+  }
+  if (name == "extend") {
+    Need(*this, name, a, 1, 1);
+    const PyItems more = ItemsOf(a.pos[0]);
+    items.insert(items.end(), more.begin(), more.end());
+    return {};
+  }
+  if (name == "insert") {
+    Need(*this, name, a, 2, 2);
+    int64_t i = IntOf(a.pos[0], "insert");
+    const int64_t size = static_cast<int64_t>(items.size());
+    if (i < 0) i = std::max<int64_t>(0, i + size);
+    i = std::min(i, size);
+    items.insert(items.begin() + i, a.pos[1]);
+    return {};
+  }
+  if (name == "pop") {
+    Need(*this, name, a, 0, 1);
+    if (items.empty()) Raise("IndexError", "pop的列表是空的"_gbk);
+    int64_t i = n ? IntOf(a.pos[0], "pop") : -1;
+    if (i < 0) i += static_cast<int64_t>(items.size());
+    if (i < 0 || i >= static_cast<int64_t>(items.size())) Raise("IndexError", "pop的下标超出范围"_gbk);
+    PyValue v = items[static_cast<size_t>(i)];
+    items.erase(items.begin() + i);
+    return v;
+  }
+  if (name == "remove") {
+    Need(*this, name, a, 1, 1);
+    for (size_t i = 0; i < items.size(); ++i)
+      if (PyEquals(items[i], a.pos[0])) {
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+        return {};
+      }
+    Raise("ValueError", ReprText(a.pos[0]) + "不在列表中"_gbk);
+  }
+  if (name == "reverse") {
+    std::reverse(items.begin(), items.end());
+    return {};
+  }
+  if (name == "clear") {
+    items.clear();
+    return {};
+  }
+  if (name == "copy") return PyValue::List(items);
+  if (name == "sort") {
+    PyArgs sa;
+    sa.pos.push_back(self);
+    sa.kw = a.kw;
+    bool found = false;
+    const PyValue sorted = CallBuiltin("sorted", sa, found);
+    items = *sorted.items;
+    return {};
+  }
+  Raise("AttributeError", "list没有方法"_gbk + name);
+}
+
+PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
+  PyDictData& d = *self.dict;
+  const size_t n = a.pos.size();
+  if (name == "keys" || name == "values" || name == "items") {
+    PyItems out;
+    for (const auto& [k, v] : d.entries)
+      out.push_back(name == "keys" ? k : name == "values" ? v : PyValue::Tuple({k, v}));
+    return PyValue::List(std::move(out));
+  }
+  if (name == "get") {
+    Need(*this, name, a, 1, 2);
+    if (const PyValue* v = d.Get(a.pos[0])) return *v;
+    return n > 1 ? a.pos[1] : PyValue{};
+  }
+  if (name == "pop") {
+    Need(*this, name, a, 1, 2);
+    if (const PyValue* v = d.Get(a.pos[0])) {
+      PyValue r = *v;
+      d.Erase(a.pos[0]);
+      return r;
+    }
+    if (n > 1) return a.pos[1];
+    Raise("KeyError", "字典没有键"_gbk + ReprText(a.pos[0]));
+  }
+  if (name == "popitem") {
+    if (d.entries.empty()) Raise("KeyError", "字典是空的"_gbk);
+    auto [k, v] = d.entries.back();
+    d.entries.pop_back();
+    return PyValue::Tuple({k, v});
+  }
+  if (name == "clear") {
+    d.entries.clear();
+    return {};
+  }
+  if (name == "copy") {
+    PyValue c = PyValue::Dict();
+    *c.dict = d;
+    return c;
+  }
+  if (name == "update") {
+    if (n) {
+      if (a.pos[0].type != PyType::Dict) Raise("TypeError", "update的参数要字典"_gbk);
+      for (const auto& [k, v] : a.pos[0].dict->entries) d.Put(k, v);
+    }
+    for (const auto& [k, v] : a.kw) d.Put(PyValue::Str(k), v);
+    return {};
+  }
+  if (name == "setdefault") {
+    Need(*this, name, a, 1, 2);
+    if (const PyValue* v = d.Get(a.pos[0])) return *v;
+    d.Put(a.pos[0], n > 1 ? a.pos[1] : PyValue{});
+    return n > 1 ? a.pos[1] : PyValue{};
+  }
+  Raise("AttributeError", "dict没有方法"_gbk + name);
+}
+
+PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
+  PyItems& items = *self.items;
+  auto has = [&](const PyValue& x) {
+    for (const PyValue& y : items)
+      if (PyEquals(x, y)) return true;
+    return false;
+  };
+  if (name == "add") {
+    Need(*this, name, a, 1, 1);
+    if (!has(a.pos[0])) items.push_back(a.pos[0]);
+    return {};
+  }
+  if (name == "remove" || name == "discard") {
+    Need(*this, name, a, 1, 1);
+    for (size_t i = 0; i < items.size(); ++i)
+      if (PyEquals(items[i], a.pos[0])) {
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+        return {};
+      }
+    if (name == "remove") Raise("KeyError", "集合没有"_gbk + ReprText(a.pos[0]));
+    return {};
+  }
+  if (name == "pop") {
+    if (items.empty()) Raise("KeyError", "集合是空的"_gbk);
+    PyValue v = items.front();
+    items.erase(items.begin());
+    return v;
+  }
+  if (name == "clear") {
+    items.clear();
+    return {};
+  }
+  if (name == "copy") return PyValue::Set(items);
+  static const std::pair<const char*, PyOp> kOps[] = {{"union", PyOp::BitOr},
+                                                      {"intersection", PyOp::BitAnd},
+                                                      {"difference", PyOp::Sub},
+                                                      {"symmetric_difference", PyOp::BitXor}};
+  for (const auto& [opName, op] : kOps)
+    if (name == opName) {
+      PyValue r = self;
+      for (const PyValue& other : a.pos) r = Binary(op, r, PyValue::Set(ItemsOf(other)));
+      if (a.pos.empty()) r = PyValue::Set(items);
+      return r;
+    }
+  if (name == "update") {
+    for (const PyValue& other : a.pos)
+      for (const PyValue& x : ItemsOf(other))
+        if (!has(x)) items.push_back(x);
+    return {};
+  }
+  if (name == "issubset" || name == "issuperset") {
+    Need(*this, name, a, 1, 1);
+    const PyValue other = PyValue::Set(ItemsOf(a.pos[0]));
+    const PyValue& small = name == "issubset" ? self : other;
+    const PyValue& big = name == "issubset" ? other : self;
+    for (const PyValue& x : *small.items) {
+      bool found = false;
+      for (const PyValue& y : *big.items)
+        if (PyEquals(x, y)) found = true;
+      if (!found) return PyValue::Bool(false);
+    }
+    return PyValue::Bool(true);
+  }
+  Raise("AttributeError", "set没有方法"_gbk + name);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,375 @@
+// Values of the Python-like language: equality, truth, order and text forms.
+#include "textlang/py_object.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "foundation/text_helpers.h"
+
+namespace hlxk {
+
+PyValue PyValue::List(PyItems v) {
+  PyValue r;
+  r.type = PyType::List;
+  r.items = std::make_shared<PyItems>(std::move(v));
+  return r;
+}
+
+PyValue PyValue::Tuple(PyItems v) {
+  PyValue r = List(std::move(v));
+  r.type = PyType::Tuple;
+  return r;
+}
+
+PyValue PyValue::Set(PyItems v) {
+  PyItems unique;
+  for (PyValue& item : v) {
+    bool seen = false;
+    for (const PyValue& u : unique)
+      if (PyEquals(u, item)) {
+        seen = true;
+        break;
+      }
+    if (!seen) unique.push_back(std::move(item));
+  }
+  PyValue r = List(std::move(unique));
+  r.type = PyType::Set;
+  return r;
+}
+
+PyValue PyValue::Dict() {
+  PyValue r;
+  r.type = PyType::Dict;
+  r.dict = std::make_shared<PyDictData>();
+  return r;
+}
+
+PyValue PyValue::Range(int64_t start, int64_t stop, int64_t step) {
+  PyValue r;
+  r.type = PyType::Range;
+  r.items = std::make_shared<PyItems>(PyItems{Int(start), Int(stop), Int(step)});
+  return r;
+}
+
+int PyDictData::Find(const PyValue& key) const {
+  for (size_t n = 0; n < entries.size(); ++n)
+    if (PyEquals(entries[n].first, key)) return static_cast<int>(n);
+  return -1;
+}
+
+PyValue* PyDictData::Get(const PyValue& key) {
+  const int n = Find(key);
+  return n < 0 ? nullptr : &entries[static_cast<size_t>(n)].second;
+}
+
+void PyDictData::Put(const PyValue& key, PyValue value) {
+  if (PyValue* v = Get(key)) {
+    *v = std::move(value);
+    return;
+  }
+  entries.emplace_back(key, std::move(value));
+}
+
+bool PyDictData::Erase(const PyValue& key) {
+  const int n = Find(key);
+  if (n < 0) return false;
+  entries.erase(entries.begin() + n);
+  return true;
+}
+
+bool PyEquals(const PyValue& a, const PyValue& b) {
+  if (a.IsNumber() && b.IsNumber()) {
+    if (a.IsIntLike() && b.IsIntLike()) return a.i == b.i;
+    return a.Num() == b.Num();
+  }
+  if (a.type != b.type) {
+    return false;
+  }
+  switch (a.type) {
+    case PyType::None: return true;
+    case PyType::Str: return a.s == b.s;
+    case PyType::List:
+    case PyType::Tuple:
+    case PyType::Range: {
+      if (a.items == b.items) return true;
+      if (a.items->size() != b.items->size()) return false;
+      for (size_t n = 0; n < a.items->size(); ++n)
+        if (!PyEquals((*a.items)[n], (*b.items)[n])) return false;
+      return true;
+    }
+    case PyType::Set: {
+      if (a.items->size() != b.items->size()) return false;
+      for (const PyValue& x : *a.items) {
+        bool found = false;
+        for (const PyValue& y : *b.items)
+          if (PyEquals(x, y)) {
+            found = true;
+            break;
+          }
+        if (!found) return false;
+      }
+      return true;
+    }
+    case PyType::Dict: {
+      if (a.dict->entries.size() != b.dict->entries.size()) return false;
+      for (const auto& [k, v] : a.dict->entries) {
+        const PyValue* w = b.dict->Get(k);
+        if (!w || !PyEquals(v, *w)) return false;
+      }
+      return true;
+    }
+    case PyType::File: return a.i == b.i;
+    default: return a.s == b.s && a.fn == b.fn;
+  }
+}
+
+bool PyTruthOf(const PyValue& v) {
+  switch (v.type) {
+    case PyType::None: return false;
+    case PyType::Bool:
+    case PyType::Int: return v.i != 0;
+    case PyType::Float: return v.f != 0;
+    case PyType::Str: return !v.s.empty();
+    case PyType::List:
+    case PyType::Tuple:
+    case PyType::Set: return !v.items->empty();
+    case PyType::Dict: return !v.dict->entries.empty();
+    case PyType::Range: {
+      const int64_t a = (*v.items)[0].i, b = (*v.items)[1].i, s = (*v.items)[2].i;
+      return s > 0 ? a < b : a > b;
+    }
+    default: return true;
+  }
+}
+
+AnsiString PyTypeName(const PyValue& v) {
+  switch (v.type) {
+    case PyType::None: return "NoneType";
+    case PyType::Bool: return "bool";
+    case PyType::Int: return "int";
+    case PyType::Float: return "float";
+    case PyType::Str: return "str";
+    case PyType::List: return "list";
+    case PyType::Tuple: return "tuple";
+    case PyType::Dict: return "dict";
+    case PyType::Set: return "set";
+    case PyType::Range: return "range";
+    case PyType::Function: return "function";
+    case PyType::Builtin: return "builtin_function_or_method";
+    case PyType::Module: return "module";
+    case PyType::File: return "file";
+    case PyType::Bound: return "method";
+  }
+  return {};
+}
+
+AnsiString FloatRepr(double v) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+  if (v == 0) return std::signbit(v) ? "-0.0" : "0.0";
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  const std::string sci(buf, res.ptr);
+  // d.ddddde±XX: the digits and the decimal exponent.
+  const size_t e = sci.find('e');
+  std::string mantissa = sci.substr(0, e);
+  const int exp = std::atoi(sci.c_str() + e + 1);
+  const bool negative = mantissa[0] == '-';
+  if (negative) mantissa.erase(0, 1);
+  std::string digits;
+  for (char c : mantissa)
+    if (c != '.') digits += c;
+  std::string out;
+  if (exp < -4 || exp >= 16) {
+    out = digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    char ex[16];
+    std::snprintf(ex, sizeof ex, "e%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
+    out += ex;
+  } else if (exp < 0) {
+    out = "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+  } else {
+    const size_t whole = static_cast<size_t>(exp) + 1;
+    if (digits.size() <= whole) {
+      out = digits + std::string(whole - digits.size(), '0') + ".0";
+    } else {
+      out = digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+  }
+  return (negative ? "-" : "") + out;
+}
+
+namespace {
+
+AnsiString QuoteRepr(const AnsiString& s) {
+  const bool useDouble = s.find('\'') != AnsiString::npos && s.find('"') == AnsiString::npos;
+  const char q = useDouble ? '"' : '\'';
+  AnsiString out(1, q);
+  for (size_t n = 0; n < s.size(); ++n) {
+    const unsigned char c = static_cast<unsigned char>(s[n]);
+    if (c >= 0x81 && c <= 0xFE && n + 1 < s.size()) {  // a double-byte character whole
+      out += s[n];
+      out += s[++n];
+      continue;
+    }
+    switch (c) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\\': out += "\\\\"; break;
+      default:
+        if (c == static_cast<unsigned char>(q)) out += '\\';
+        out += static_cast<char>(c);
+    }
+  }
+  out += q;
+  return out;
+}
+
+AnsiString JoinRepr(const PyItems& items, const char* open, const char* close) {
+  AnsiString out = open;
+  for (size_t n = 0; n < items.size(); ++n) {
+    if (n) out += ",";
+    out += ReprText(items[n]);
+  }
+  return out + close;
+}
+
+}  // namespace
+
+AnsiString ReprText(const PyValue& v) {
+  switch (v.type) {
+    case PyType::None: return "None";
+    case PyType::Bool: return v.i ? "True" : "False";
+    case PyType::Int: return std::to_string(v.i);
+    case PyType::Float: return FloatRepr(v.f);
+    case PyType::Str: return QuoteRepr(v.s);
+    case PyType::List: return JoinRepr(*v.items, "[", "]");
+    case PyType::Tuple:
+      return v.items->size() == 1 ? "(" + ReprText((*v.items)[0]) + ",)"
+                                  : JoinRepr(*v.items, "(", ")");
+    case PyType::Set: return v.items->empty() ? AnsiString("set()") : JoinRepr(*v.items, "{", "}");
+    case PyType::Dict: {
+      AnsiString out = "{";
+      bool first = true;
+      for (const auto& [k, val] : v.dict->entries) {
+        if (!first) out += ",";
+        first = false;
+        out += ReprText(k) + ":" + ReprText(val);
+      }
+      return out + "}";
+    }
+    case PyType::Range: {
+      const PyItems& r = *v.items;
+      AnsiString out = "range(" + std::to_string(r[0].i) + "," + std::to_string(r[1].i);
+      if (r[2].i != 1) out += "," + std::to_string(r[2].i);
+      return out + ")";
+    }
+    case PyType::Function: return "<function " + v.s + ">";
+    case PyType::Builtin: {
+      static const char* const kTypes[] = {"int", "float", "str", "list", "tuple", "dict", "set",
+                                           "bool", "range", "NoneType", "function", "module",
+                                           "file", "method", "builtin_function_or_method"};
+      for (const char* t : kTypes)
+        if (v.s == t) return "<class '" + v.s + "'>";
+      return "<built-in function " + v.s + ">";
+    }
+    case PyType::Module: return "<module '" + v.s + "'>";
+    case PyType::File: return "<file " + v.s + ">";
+    case PyType::Bound: return "<method " + v.s + ">";
+  }
+  return {};
+}
+
+AnsiString StrText(const PyValue& v) { return v.type == PyType::Str ? v.s : ReprText(v); }
+
+AnsiString ArgText(const PyValue& v) {
+  switch (v.type) {
+    case PyType::Str: return "\"" + v.s + "\"";
+    case PyType::Bool: return v.i ? "1" : "0";
+    case PyType::None: return {};
+    case PyType::Float: {
+      // Whole reals as the shared built-ins write them (2, not 2.0).
+      return RealToText(v.f);
+    }
+    default: return ReprText(v);
+  }
+}
+
+PyValue FromValueText(const AnsiString& text) {
+  const AnsiString t = Trim(text);
+  if (t.empty()) return {};
+  if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0])
+    return PyValue::Str(t.substr(1, t.size() - 2));
+  bool digitsOnly = true, number = true;
+  size_t n = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (n == t.size()) number = false;
+  for (; n < t.size() && number; ++n) {
+    const char c = t[n];
+    if (c >= '0' && c <= '9') continue;
+    digitsOnly = false;
+    if (c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+') number = false;
+  }
+  if (number && digitsOnly) {
+    int64_t v = 0;
+    const char* b = t.data() + (t[0] == '+' ? 1 : 0);
+    if (std::from_chars(b, t.data() + t.size(), v).ec == std::errc()) return PyValue::Int(v);
+  }
+  if (number) {
+    char* end = nullptr;
+    const double d = std::strtod(t.c_str(), &end);
+    if (end && *end == 0) return PyValue::Float(d);
+  }
+  if (t == "True" || t == "False") return PyValue::Bool(t == "True");
+  return PyValue::Str(t);
+}
+
+bool PyIterItems(const PyValue& v, PyItems& out) {
+  out.clear();
+  switch (v.type) {
+    case PyType::Str:
+      for (size_t n = 0; n < v.s.size(); ++n) {
+        const unsigned char c = static_cast<unsigned char>(v.s[n]);
+        const size_t len = (c >= 0x81 && c <= 0xFE && n + 1 < v.s.size()) ? 2 : 1;
+        out.push_back(PyValue::Str(v.s.substr(n, len)));
+        n += len - 1;
+      }
+      return true;
+    case PyType::List:
+    case PyType::Tuple:
+    case PyType::Set: out = *v.items; return true;
+    case PyType::Dict:
+      for (const auto& e : v.dict->entries) out.push_back(e.first);
+      return true;
+    case PyType::Range: {
+      const int64_t a = (*v.items)[0].i, b = (*v.items)[1].i, s = (*v.items)[2].i;
+      for (int64_t x = a; s > 0 ? x < b : x > b; x += s) out.push_back(PyValue::Int(x));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool PyLess(const PyValue& a, const PyValue& b, bool& comparable) {
+  comparable = true;
+  if (a.IsNumber() && b.IsNumber()) {
+    if (a.IsIntLike() && b.IsIntLike()) return a.i < b.i;
+    return a.Num() < b.Num();
+  }
+  if (a.type == PyType::Str && b.type == PyType::Str) return a.s < b.s;
+  if ((a.type == PyType::List && b.type == PyType::List) ||
+      (a.type == PyType::Tuple && b.type == PyType::Tuple)) {
+    const PyItems &x = *a.items, &y = *b.items;
+    for (size_t n = 0; n < x.size() && n < y.size(); ++n) {
+      if (PyEquals(x[n], y[n])) continue;
+      return PyLess(x[n], y[n], comparable);
+    }
+    return x.size() < y.size();
+  }
+  comparable = false;
+  return false;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,96 @@
+// Run-time values of the Python-like language.  A value knows its own kind;
+// its text form (ReprText, StrText) is what the program prints and what a
+// runtime or shared built-in call receives.  Lists, dictionaries and sets
+// are shared by reference as in Python; texts, numbers and tuples are
+// copied.  Containers are written without blanks after their commas.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+enum class PyType : uint8_t {
+  None, Bool, Int, Float, Str, List, Tuple, Dict, Set, Range, Function, Builtin, Module, File,
+  Bound,
+};
+
+struct PyValue;
+using PyItems = std::vector<PyValue>;
+struct PyDictData;
+struct PyFunctionData;
+
+struct PyValue {
+  PyType type = PyType::None;
+  int64_t i = 0;  // Bool, Int; Range start; File handle
+  double f = 0;   // Float
+  AnsiString s;   // Str; the name of a Builtin, Module or Bound method
+  std::shared_ptr<PyItems> items;     // List, Tuple, Set; Range: stop and step; Bound: self
+  std::shared_ptr<PyDictData> dict;   // Dict
+  std::shared_ptr<PyFunctionData> fn; // Function
+
+  static PyValue Int(int64_t v) { PyValue r; r.type = PyType::Int; r.i = v; return r; }
+  static PyValue Float(double v) { PyValue r; r.type = PyType::Float; r.f = v; return r; }
+  static PyValue Bool(bool v) { PyValue r; r.type = PyType::Bool; r.i = v ? 1 : 0; return r; }
+  static PyValue Str(AnsiString v) {
+    PyValue r;
+    r.type = PyType::Str;
+    r.s = std::move(v);
+    return r;
+  }
+  static PyValue List(PyItems v = {});
+  static PyValue Tuple(PyItems v = {});
+  static PyValue Set(PyItems v = {});  // repeated items dropped
+  static PyValue Dict();
+  static PyValue Range(int64_t start, int64_t stop, int64_t step);
+  static PyValue Named(PyType type, AnsiString name) {
+    PyValue r;
+    r.type = type;
+    r.s = std::move(name);
+    return r;
+  }
+
+  bool IsNone() const { return type == PyType::None; }
+  bool IsNumber() const { return type == PyType::Int || type == PyType::Float || type == PyType::Bool; }
+  bool IsIntLike() const { return type == PyType::Int || type == PyType::Bool; }
+  bool IsSeq() const { return type == PyType::List || type == PyType::Tuple; }
+  double Num() const { return type == PyType::Float ? f : static_cast<double>(i); }
+};
+
+struct PyDictData {
+  std::vector<std::pair<PyValue, PyValue>> entries;
+  int Find(const PyValue& key) const;
+  PyValue* Get(const PyValue& key);
+  void Put(const PyValue& key, PyValue value);
+  bool Erase(const PyValue& key);
+};
+
+// Python's == for values (1 == 1.0 == True; containers item by item).
+bool PyEquals(const PyValue& a, const PyValue& b);
+// Python's truth.
+bool PyTruthOf(const PyValue& v);
+// "int", "str", "list" …, as type() names them.
+AnsiString PyTypeName(const PyValue& v);
+// Python's repr with containers written without blanks: 'a', [1,'b'], {'k':2}.
+AnsiString ReprText(const PyValue& v);
+// Python's str: a text without quotes, everything else as ReprText.
+AnsiString StrText(const PyValue& v);
+// A float as Python writes it: the shortest digits that read back the same.
+AnsiString FloatRepr(double v);
+// The text a shared built-in or runtime operation receives: texts in double
+// quotes, numbers and containers in their text form, True and False as 1 and 0.
+AnsiString ArgText(const PyValue& v);
+// A value text coming back from a shared built-in or runtime operation: a
+// quoted text, a number, the empty text (None), else the text itself.
+PyValue FromValueText(const AnsiString& text);
+// The items a for loop or a container built-in walks: a text's characters
+// (a double-byte character whole), a container's items, a dictionary's keys.
+bool PyIterItems(const PyValue& v, PyItems& out);
+// Python's < for two numbers or two texts; false when they do not compare.
+bool PyLess(const PyValue& a, const PyValue& b, bool& comparable);
+
+}  // namespace hlxk

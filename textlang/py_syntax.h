@@ -1,0 +1,109 @@
+// The syntax tree of a prepared Python-like program.  Each statement line
+// "<n>=<stmt>" is read once, with Python's grammar and precedence, into a
+// statement node that keeps its line index (for messages and the debugger);
+// the end markers of preparation ("endif:" …) close the blocks.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+#include "textlang/py_object.h"
+
+namespace hlxk {
+
+enum class PyOp : uint8_t {
+  Add, Sub, Mul, Div, FloorDiv, Mod, Pow, BitAnd, BitOr, BitXor, LShift, RShift,
+  // comparisons
+  Lt, Gt, Le, Ge, Eq, Ne, In, NotIn, Is, IsNot,
+  // unary
+  Neg, Pos, Invert, Not, And, Or,
+};
+
+enum class PyExprKind : uint8_t {
+  Const, Name, Unary, Binary, BoolOp, Compare, IfExp, Call, Attr, Subscript, Slice, ListLit,
+  TupleLit, DictLit, SetLit, ListComp, SetComp, DictComp, Lambda, FString, Field, Starred,
+};
+
+struct PyExpr;
+using PyExprP = std::unique_ptr<PyExpr>;
+struct PyStmt;
+using PyStmtP = std::unique_ptr<PyStmt>;
+using PySuite = std::vector<PyStmtP>;
+
+struct PyCompClause {
+  PyExprP target, iter;
+  std::vector<PyExprP> ifs;
+};
+
+struct PyParam {
+  AnsiString name;
+  PyExprP defaultValue;
+  int star = 0;  // 1: *args, 2: **kwargs
+};
+
+struct PyExpr {
+  PyExprKind kind = PyExprKind::Const;
+  PyOp op = PyOp::Add;
+  PyValue value;                 // Const
+  AnsiString name;               // Name, Attr, Field (the format spec)
+  std::vector<PyExprP> kids;     // operands, items, call arguments (callee first)
+  std::vector<PyOp> ops;         // Compare
+  std::vector<AnsiString> keywords;  // Call: a keyword per argument after the callee ("" positional, "*" starred)
+  std::vector<PyCompClause> clauses;  // comprehensions
+  std::vector<PyParam> params;   // Lambda
+  char conversion = 0;           // Field: 'r', 's' or 0
+};
+
+enum class PyStmtKind : uint8_t {
+  Expr, Assign, AugAssign, Pass, Break, Continue, Return, If, While, For, Def, Try, Import,
+  FromImport, Global, Del, Raise, Assert, Exit, Nothing,
+};
+
+struct PyHandler {
+  std::vector<AnsiString> types;  // empty: a bare except
+  AnsiString asName;
+  int index = 0;                  // its except line
+  PySuite body;
+};
+
+struct PyStmt {
+  PyStmtKind kind = PyStmtKind::Nothing;
+  int index = 0;  // line index in the prepared program
+  PyOp op = PyOp::Add;
+  std::vector<PyExprP> targets;  // Assign (a = b = v: a and b), For target, Del targets
+  PyExprP value;                 // the value, condition, iterable, return value
+  std::vector<PyExprP> conds;    // If: one condition per branch
+  std::vector<PySuite> bodies;   // If: one body per branch
+  PySuite body, orelse, finalbody;
+  std::vector<PyHandler> handlers;
+  AnsiString name, alias;        // Def name; Import module and alias
+  std::vector<AnsiString> names; // Global names; FromImport names
+  std::vector<PyParam> params;   // Def
+  int endIndex = 0;              // the line of the block's end marker
+};
+
+// The parameters and body a function value runs.
+struct PyFunctionData {
+  AnsiString name;
+  const std::vector<PyParam>* params = nullptr;
+  const PySuite* body = nullptr;   // a def
+  const PyExpr* lambda = nullptr;  // a lambda's expression
+  std::vector<PyValue> defaults;   // evaluated defaults, one per parameter (None when none)
+  int headIndex = -1;
+};
+
+// A syntax error: the line index and the message.
+struct PySyntaxError {
+  int index = 0;
+  AnsiString text;
+};
+
+// Reads the prepared program into one suite (the module body).  Errors are
+// collected; a program with errors does not run.
+PySuite ParsePyProgram(const TStringList& program, std::vector<PySyntaxError>& errors);
+// One expression text (eval, f-string fields); nullptr and the message on error.
+PyExprP ParsePyExpression(const AnsiString& text, AnsiString& error);
+
+}  // namespace hlxk
