@@ -43,8 +43,6 @@ void PyEngine::Report(const PyRaise& r) { owner_.ReportAt(r.index >= 0 ? r.index
 
 void PyEngine::ResetTurtle() {
   turtle = Turtle{};
-  turtle.x = Rt().PaperWidth() / 2;
-  turtle.y = Rt().PaperHeight() / 2;
   turtle.visible = false;
 }
 

@@ -1,5 +1,6 @@
 #include "textlang/script_runtime.h"
 
+#include "document/page.h"
 #include "foundation/program_switches.h"
 #include "platform/clock.h"
 #include "platform/ui_services.h"
@@ -8,7 +9,10 @@ namespace hlxk {
 
 ScriptResult ScriptRuntime::Call(const AnsiString&, const AnsiString&) { return {}; }
 
-void ScriptRuntime::ResetForRun(const AnsiString&) { LineWidth = 1; }
+void ScriptRuntime::ResetForRun(const AnsiString&) {
+  LineWidth = 1;
+  Strokes.clear();
+}
 
 void ScriptRuntime::WaitMs(int ms) {
   const uint32_t start = platform::Clock().TickCount();
@@ -59,6 +63,16 @@ void TxkScriptRuntime::RenderFrame() { txk_.RenderFrame(); }
 void TxkScriptRuntime::CaptureFrame() { txk_.CaptureFrame(); }
 
 void TxkScriptRuntime::WaitMs(int ms) { txk_.WaitMs(ms); }
+
+void TxkScriptRuntime::AddStroke(const Stroke& stroke) {
+  if (!txk_.Page) return;
+  txk_.Page->DeselectAll();
+  txk_.Page->AddShape(stroke.x, stroke.y, stroke.width, stroke.height, stroke.kind, stroke.colour,
+                      stroke.lines, {}, 0, 0, false, true);
+  txk_.RenderFrame();
+}
+
+void TxkScriptRuntime::ClearPage() { Call("xk_new", "1"); }
 
 int TxkScriptRuntime::PaperWidth() const { return txk_.PaperWidth; }
 

@@ -9,6 +9,8 @@
 // their length, and the page is 800 x 600.
 #pragma once
 
+#include <vector>
+
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 #include "runtime/runtime_object.h"
@@ -44,6 +46,19 @@ class ScriptRuntime {
   // stored with it, empty when none was released.
   virtual AnsiString ReleaseButtonAt(int x, int y);
 
+  // A drawn stroke (the Python-like turtle's): a new element of the page of
+  // that kind, box and colour, its settings as key=value lines; the page's
+  // other selections are cleared, the new element is selected and the frame
+  // shown.  The default keeps the strokes in Strokes.
+  struct Stroke {
+    int kind = 0, x = 0, y = 0, width = 0, height = 0, colour = 0;
+    AnsiString lines;
+  };
+  virtual void AddStroke(const Stroke& stroke) { Strokes.push_back(stroke); }
+  // Empties the page (xk_new without a frame); the default drops Strokes.
+  virtual void ClearPage() { Strokes.clear(); }
+  std::vector<Stroke> Strokes;
+
   virtual int PaperWidth() const { return 800; }
   virtual int PaperHeight() const { return 600; }
 
@@ -75,6 +90,8 @@ class TxkScriptRuntime : public ScriptRuntime {
   void RenderFrame() override;
   void CaptureFrame() override;
   void WaitMs(int ms) override;
+  void AddStroke(const Stroke& stroke) override;
+  void ClearPage() override;
   int PaperWidth() const override;
   int PaperHeight() const override;
   TXK& Txk() { return txk_; }
