@@ -4,6 +4,7 @@
 #include "editor/main_window_model.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
+#include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
 #include "platform/paths.h"
 #include "shapes/picture_store.h"
@@ -40,6 +41,21 @@ void DeleteAllSound(TForm1& form) {
       page->ClearVoice();
     }
   form.Doc.DocModified = true;
+}
+
+void TakeDocumentSound(TForm1& form, const AnsiString& file) {
+  form.SetDocumentSound(file);
+  form.Doc.DocModified = true;
+}
+
+AnsiString SoundLengthNote(int seconds) { return "语音时间:"_gbk + IntToText(seconds) + "秒"_gbk; }
+
+bool UsePlatformVoice(TP& page, const AnsiString& voice) {
+  if (!page.HasVoice || page.voice_type == 100 || page.voice_txt.empty() || voice.empty()) return false;
+  page.voice_name = voice;
+  page.voice_nameb = voice;
+  page.voice_type = 2;
+  return true;
 }
 
 bool PagesLastForSeconds(const TForm1& form, int seconds) {

@@ -25,6 +25,18 @@ int BackgroundSoundSeconds(TForm1& form);
 // document is marked changed.
 void DeleteAllSound(TForm1& form);
 
+// A file becomes the document's background sound (kept in the picture
+// side file); the document is marked changed.
+void TakeDocumentSound(TForm1& form, const AnsiString& file);
+
+// "语音时间:<seconds>秒".
+AnsiString SoundLengthNote(int seconds);
+
+// The page's narration is spoken by the platform voice from now on (kind
+// 2, the voice's name shown); false, nothing changed, for a page without a
+// spoken narration (none, or a sound file).
+bool UsePlatformVoice(TP& page, const AnsiString& voice);
+
 // The pages last at least `seconds` at the document's frame rate (0 read
 // as 1).
 bool PagesLastForSeconds(const TForm1& form, int seconds);

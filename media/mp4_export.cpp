@@ -92,6 +92,11 @@ bool AnyPageHasVoice(const TForm1& form) {
   return false;
 }
 
+AnsiString NarrationSoundFile(const TForm1& form, const TP& page, const AnsiString& folder) {
+  if (page.voice_type == 0) return {};
+  return PictureStoreFetchFile(form.Doc.SideStream(), page.voice_txt, folder);
+}
+
 bool SpeakNarrationToWav(const TForm1& form, const TP& page, const AnsiString& wavFile) {
   RemoveFile(wavFile);
   // A platform voice speaks through the platform's voices; the offline and
@@ -139,13 +144,10 @@ AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgres
     // A stored sound file (kind 100), or any kind whose text names a sound
     // file that the store or the disk holds; every other narration is text
     // that is spoken, whichever voice kind chose it.
-    AnsiString source;
-    if (page->voice_type == 100 || page->voice_type != 0) {
-      source = PictureStoreFetchFile(form.Doc.SideStream(), page->voice_txt, v);
-      if (source.empty() && page->voice_type == 100) {
-        problem(pageName + "的声音文件找不到："_gbk + page->voice_txt);
-        continue;
-      }
+    AnsiString source = NarrationSoundFile(form, *page, v);
+    if (source.empty() && page->voice_type == 100) {
+      problem(pageName + "的声音文件找不到："_gbk + page->voice_txt);
+      continue;
     }
     if (source.empty()) {
       const AnsiString wav = platform::JoinPath(v, "voice_b_" + IntToText(i) + ".wav");

@@ -54,6 +54,11 @@ int Mp4FrameRate(const TForm1& form);
 void ParseAllPages(TForm1& form);
 bool AnyPageHasVoice(const TForm1& form);
 
+// The sound file a page's narration names (a stored sound file, kind 100,
+// or any kind but 0 whose text names a file the store or the disk holds),
+// fetched into the folder; empty for a narration that is text to speak.
+AnsiString NarrationSoundFile(const TForm1& form, const TP& page, const AnsiString& folder);
+
 // Speaks a page's narration text into a WAV file: a platform voice (kind
 // 2) through the platform's voices, the others through the speech helper;
 // false when no sound was made.

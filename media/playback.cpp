@@ -3,9 +3,26 @@
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
+#include "foundation/caches.h"
+#include "media/mp4_export.h"
 #include "platform/paths.h"
+#include "platform/sound_output.h"
+#include "runtime/sound_track.h"
+#include "shapes/picture_store.h"
 
 namespace hlxk {
+
+AnsiString PageNarrationClip(const TForm1& form, const TP& page) {
+  if (!page.HasVoice || page.voice_txt.empty()) return {};
+  const AnsiString file = NarrationSoundFile(form, page, Mp4VoiceFolder(form));
+  if (!file.empty() || page.voice_type == 100) return file;
+  const AnsiString folder = SpeechCacheFolder();
+  const AnsiString clip =
+      platform::JoinPath(folder, SpeechCacheName(page.voice_name, page.voice_txt, page.voice_speed) + ".wav");
+  if (platform::FileExists(clip)) return clip;
+  platform::ForceDirectories(folder);
+  return SpeakNarrationToWav(form, page, clip) ? clip : AnsiString();
+}
 
 TPagePlayback::TPagePlayback(TForm1& form) : form_(form) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
@@ -22,6 +39,12 @@ void TPagePlayback::Start(int startPage) {
   timer_.setInterval(IntervalFor(form_.Doc.FrameRate));
   position_ = std::max(startPage, 0);
   timer_.start();
+  // The background sound only goes with a run from the start.
+  if (position_ == 0 && !form_.Doc.MainWavFile.empty()) {
+    const AnsiString sound =
+        PictureStoreFetchFile(form_.Doc.SideStream(), Trim(form_.Doc.MainWavFile), Mp4VoiceFolder(form_));
+    if (!sound.empty()) platform::SoundOutput(platform::kBackgroundChannel).Play(sound, 0, false);
+  }
 }
 
 void TPagePlayback::Tick() {
@@ -35,6 +58,10 @@ void TPagePlayback::Tick() {
   TP* page = form_.Doc.Page(position_);
   if (page == nullptr || !form_.PaperBmp) return;
   page->ParseRawText();
+  if (page->HasVoice) {
+    const AnsiString clip = PageNarrationClip(form_, *page);
+    if (!clip.empty()) platform::SoundOutput(platform::kVoiceChannel).Play(clip, 0, false);
+  }
   const AnsiString cache = CacheFile(position_);
   if (!(page->PlaybackCached && form_.PaperBmp->LoadFromFile(cache))) {
     form_.DrawPageTo(*form_.PaperBmp, position_, true, false, false, true);
@@ -48,6 +75,11 @@ void TPagePlayback::Tick() {
 }
 
 void TPagePlayback::Stop() {
+  // Other sounds (a start cover's, a program run's) are not playback's.
+  if (playing_) {
+    platform::SoundOutput(platform::kVoiceChannel).Stop();
+    platform::SoundOutput(platform::kBackgroundChannel).Stop();
+  }
   playing_ = false;
   if (timer_.isActive()) {
     timer_.stop();

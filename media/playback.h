@@ -3,7 +3,14 @@
 // each page rendered once into <PlayDir>\p_<n>.bmp and loaded from there
 // until it changes (its play-cache flag); a run without loop stops after
 // the last page, the first page current.  The stop makes the reached page
-// current.  Runs on the user-interface thread.
+// current.
+//
+// Sound: a run from the first page plays the document's background sound
+// (fetched into the program's voice folder) on the background channel of
+// platform/sound_output.h; every page with a narration plays it on the
+// voice channel as the page shows: its sound file, or its text spoken once
+// into the speech cache (<program folder>\speak) and played from there.
+// The stop ends both.  Runs on the user-interface thread.
 #pragma once
 
 #include <QTimer>
@@ -13,6 +20,12 @@
 namespace hlxk {
 
 class TForm1;
+class TP;
+
+// The sound file of a page's narration for playing: the file it names, or
+// its text's clip in the speech cache (spoken when missing); empty when
+// there is nothing to hear.
+AnsiString PageNarrationClip(const TForm1& form, const TP& page);
 
 class TPagePlayback {
  public:

@@ -7,6 +7,7 @@
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/media_window_services.h"
 #include "media/ui/page_track_bar.h"
+#include "media/ui/voice_menu.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
@@ -61,6 +62,7 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(services.Form(), list);
   if (auto* box = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")))
     s->SetRecorderPanel(new TDrawingRecorderPanel(services.Form(), box->viewport()));
+  s->SetVoiceMenu(new TVoiceMenu(services.Form(), window, window->Paper()));
 }
 
 }  // namespace hlxk

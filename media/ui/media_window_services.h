@@ -12,6 +12,7 @@
 #include "editor/media_services.h"
 #include "media/playback.h"
 #include "media/ui/drawing_recorder_panel.h"
+#include "media/ui/voice_menu.h"
 
 class QWidget;
 
@@ -19,6 +20,7 @@ namespace hlxk {
 
 class TForm1;
 class TDrawingRecorderPanel;
+class TVoiceMenu;
 
 class TMediaWindowServices : public TMediaServices {
  public:
@@ -64,6 +66,8 @@ class TMediaWindowServices : public TMediaServices {
   // The drawing recorder's panel once it stands in the drawing area.
   void SetRecorderPanel(TDrawingRecorderPanel* panel) { recorderPanel_ = panel; }
   TDrawingRecorderPanel* RecorderPanel() { return recorderPanel_.data(); }
+  void SetVoiceMenu(TVoiceMenu* menu) { voiceMenu_ = menu; }
+  TVoiceMenu* VoiceMenu() { return voiceMenu_.data(); }
   TForm1& Form() { return form_; }
   QWidget* Window() { return window_; }
   TPagePlayback& Playback() { return playback_; }
@@ -73,6 +77,7 @@ class TMediaWindowServices : public TMediaServices {
   QWidget* window_;
   TPagePlayback playback_;
   QPointer<TDrawingRecorderPanel> recorderPanel_;
+  QPointer<TVoiceMenu> voiceMenu_;
 };
 
 // Installs the services (and takes them out again when the result is

@@ -42,7 +42,9 @@
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "media/ui/voice_menu.h"
 #include "support/fake_ui_services.h"
+#include "support/noting_sound_output.h"
 
 namespace hlxk {
 namespace {
@@ -330,6 +332,129 @@ TEST_F(MediaMainWindowTest, DocumentsGifIsMadeGivenItsPageAndOfferedToAPhone) {
   EXPECT_TRUE(offered);
   EXPECT_TRUE(folder.Exists("one.gif"));
   EXPECT_TRUE(folder.Exists("one.htm"));
+}
+
+// The voice menu with scripted answers to its questions.
+class VoiceMenuTest : public MediaMainWindowTest {
+ protected:
+  void SetUp() override {
+    MediaMainWindowTest::SetUp();
+    platform::SetUi(&fake);
+    menu = services->VoiceMenu();
+    ASSERT_NE(menu, nullptr);
+  }
+  void TearDown() override {
+    platform::SetUi(&ui);
+    MediaMainWindowTest::TearDown();
+  }
+  std::vector<QString> Shown() {
+    menu->Prepare();
+    std::vector<QString> names;
+    for (QAction* a : menu->Voice_Menu->actions())
+      if (a->isVisible() && !a->isSeparator() && !a->objectName().isEmpty()) names.push_back(a->objectName());
+    return names;
+  }
+  void Narrate(int page, int type, const AnsiString& text) {
+    TP& p = *Form().Doc.Page(page);
+    p.ParseRawText();
+    p.HasVoice = true;
+    p.voice_type = type;
+    p.voice_txt = text;
+    p.voice_name = p.voice_nameb = "N";
+    p.voice_speed = "S";
+  }
+  fakes::FakeUiServices fake;
+  TVoiceMenu* menu = nullptr;
+};
+
+TEST_F(VoiceMenuTest, SoundEntriesShowWithABackgroundSoundAndTheLabelFollowsThePage) {
+  using V = std::vector<QString>;
+  EXPECT_EQ(Shown(), (V{"R9", "T5", "F12"}));
+  folder.Write("music.wav", "RIFF");
+  fake.fileNames.push_back(Model("music.wav"));
+  menu->Voice_Menu->findChild<QAction*>("F12")->trigger();
+  EXPECT_EQ(Form().Doc.MainWavFile, Model("music.wav"));
+  EXPECT_TRUE(Form().Doc.DocModified);
+  EXPECT_EQ(Shown(), (V{"I_Voice_Play", "I_Del_Voice", "I_Voice_Times", "I_Create_Pages", "R9", "T5", "F12"}));
+
+  PagesUpTo(2);
+  Narrate(0, 100, "a.wav");
+  Narrate(1, 0, "你好"_gbk);
+  struct Case {
+    int page;
+    const char* label;
+  } cases[] = {{0, "[声音文件]a.wav"}, {1, "[N-S]你好"}};
+  for (const Case& c : cases) {
+    Form().ShowPage(c.page);
+    menu->ShowPageVoiceLabel();
+    EXPECT_FALSE(menu->Lab_Voice->isHidden()) << c.page;
+    EXPECT_EQ(menu->Lab_Voice->text(), QString::fromUtf8(c.label));
+  }
+  // "删除语音": every narration and the background sound go.
+  menu->I_Del_Voice->trigger();
+  EXPECT_TRUE(Form().Doc.MainWavFile.empty());
+  EXPECT_FALSE(Form().Doc.Page(0)->HasVoice);
+  EXPECT_TRUE(menu->Lab_Voice->isHidden());
+  EXPECT_EQ(Shown(), (V{"R9", "T5", "F12"}));
+}
+
+TEST_F(VoiceMenuTest, PlaysSoundsAndMeasuresThePages) {
+  std::vector<fakes::NotedSound> noted;
+  fakes::ScopedNotingSound sound(noted);
+  folder.Write("music.wav", "RIFF");
+  folder.Write("said.wav", "RIFF");
+  Form().SetDocumentSound(Model("music.wav"));
+  Narrate(0, 100, Model("said.wav"));
+  menu->I_Voice_Play->trigger();
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(menu->Lab_Voice, &click);
+  ASSERT_EQ(noted.size(), 2u);
+  EXPECT_EQ(noted[0].channel, platform::kBackgroundChannel);
+  EXPECT_EQ(platform::ExtractFileName(noted[0].file), "music.wav");
+  EXPECT_EQ(noted[1], (fakes::NotedSound{platform::kVoiceChannel, Model("said.wav")}));
+
+  // 24 pages at 12 a second last 2 seconds: a sound of 2 is covered, one of
+  // 3 is not and the seconds are asked (here: cancelled).
+  testing_ffmpeg::RecordingExecutor probe;
+  testing_ffmpeg::ExecutorScope use(&probe);
+  folder.Write("ffmpeg", "stand-in");
+  const AnsiString oldFfmpeg = FfmpegTool().ffmpegPath;
+  FfmpegTool().ffmpegPath = Model("ffmpeg");
+  PagesUpTo(24);
+  Form().Doc.FrameRate = 12;
+  QByteArray duration = "  Duration: 00:00:02.00, start: 0.000000, bitrate: 101 kb/s\n";
+  probe.reply = [&](const CommandLine&) { return duration; };
+  menu->I_Voice_Times->trigger();
+  menu->I_Create_Pages->trigger();
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].text, "页面数够了"_gbk);
+  duration = "  Duration: 00:00:03.00, start: 0.000000, bitrate: 101 kb/s\n";
+  int asked = 0;
+  ModalAnswers answers({[&](QWidget* w) {
+    ++asked;
+    static_cast<QDialog*>(w)->reject();
+  }});
+  menu->I_Create_Pages->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(fake.messages.size(), 1u);
+  FfmpegTool().ffmpegPath = oldFfmpeg;
+}
+
+TEST_F(VoiceMenuTest, PlatformVoiceSpeaksOnlySpokenNarrations) {
+  PagesUpTo(2);
+  Narrate(0, 0, "你好"_gbk);
+  Narrate(1, 100, "a.wav");
+  Form().ShowPage(0);
+  menu->UseVoice("English");
+  const TP& spoken = *Form().Doc.Page(0);
+  EXPECT_EQ(spoken.voice_type, 2);
+  EXPECT_EQ(spoken.voice_name, "English");
+  EXPECT_EQ(menu->Lab_Voice->text(), QString::fromUtf8("[English-S]你好"));
+  Form().ShowPage(1);
+  menu->UseVoice("English");
+  EXPECT_EQ(Form().Doc.Page(1)->voice_type, 100);
+  EXPECT_EQ(Form().Doc.Page(1)->voice_name, "N");
 }
 
 }  // namespace
