@@ -9,9 +9,11 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/caches.h"
+#include "foundation/ffmpeg_commands.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "runtime/runtime_object.h"
 #include "shapes/png_image.h"
@@ -486,6 +488,14 @@ void TXK::CaptureFrame(int) {
 }
 
 void TXK::StartRecording() {
+  // The frame folder starts empty (plain files only), so that no frame of
+  // an earlier recording joins this one.
+  if (!FrameFolder.empty()) {
+    if (platform::DirectoryExists(FrameFolder))
+      DeleteFolderFiles(FrameFolder);
+    else
+      platform::ForceDirectories(FrameFolder);
+  }
   ClipStartFrames.clear();
   RuntimeFrameCounter = 0;
   RunState.FramesDrawn = 0;

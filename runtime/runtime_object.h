@@ -284,7 +284,8 @@ class TXK {
   // While recording and a frame is rendered: saves it as the next numbered
   // frame file (or keeps the page text in a pages recording).
   void CaptureFrame(int mode = 0);
-  // Recording starts: frame number 0, FrameRendered off.
+  // Recording starts: frame number 0, FrameRendered off, the frame folder
+  // emptied (made when missing).
   void StartRecording();
   // Bound elements follow their targets (before every render).
   void FollowBindings();

@@ -219,7 +219,8 @@ AnsiString TXK::SpeakLineTimed(std::string_view voice, std::string_view text,
     MissingFilesText += clip + "-不存在\r\n"_gbk;
     return clip;
   }
-  RunState.SoundClockMs += a + (RunState.SpeechPause ? 1000 : 0);
+  // The clock is not advanced here: the statements after the narration
+  // play the frames it is heard under and count that time themselves.
   if (RunState.Recording) RecordClip(*this, LastVoiceFile, '4');
   return clip;
 }

@@ -159,8 +159,9 @@ TEST_F(RuntimeSpeechTest, TimedSubtitlesAdvanceEveryFrame) {
   ASSERT_EQ(xk_->SoundTrack.Count(), 1);
   EXPECT_EQ(xk_->SoundTrack[0], "4=" + RunFolder() + "\\wav_0.wav");
   EXPECT_EQ(xk_->SpeechEndFrame, 35);
-  EXPECT_EQ(RunState.SoundClockMs, 4500);
-  EXPECT_EQ(RunState.FramesPlayed, 0);  // no frames of its own
+  // No frames of its own: the frames played under it count its time.
+  EXPECT_EQ(RunState.SoundClockMs, 0);
+  EXPECT_EQ(RunState.FramesPlayed, 0);
   std::vector<int> changes;
   AnsiString shown;
   for (int frame = 1; frame <= 30; ++frame) {

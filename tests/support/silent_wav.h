@@ -30,4 +30,14 @@ inline std::string SilentWav(int ms) {
   return s;
 }
 
+// An 8 kHz mono 8-bit square tone of ms milliseconds (400 Hz) swinging by
+// `amplitude` (of 127) around silence, loud by default, for tests that find
+// where a clip starts in a joined sound.
+inline std::string ToneWav(int ms, int amplitude = 96) {
+  std::string s = SilentWav(ms);
+  for (size_t i = 44; i < s.size(); ++i)
+    s[i] = static_cast<char>(128 + (((i - 44) / 10) % 2 ? amplitude : -amplitude));
+  return s;
+}
+
 }  // namespace hlxk::testing_support

@@ -1,0 +1,173 @@
+#include "blocklang/run_recording.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "platform/canvas.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "runtime/run_recording_sound.h"
+#include "runtime/runtime_object.h"
+#include "shapes/gif_image.h"
+#include "shapes/jpeg_image.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+constexpr int kMaxNumberedResult = 1000;
+constexpr int kCoverFrames = 100;
+
+AnsiString Stamp() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return IntToText(d.year()) + "_" + IntToText(d.month()) + "_" + IntToText(d.day()) + "_" +
+         IntToText(t.hour()) + "_" + IntToText(t.minute()) + "_" + IntToText(t.second()) + "_" +
+         IntToText(t.msec());
+}
+
+AnsiString FramePath(std::string_view frames, int n) {
+  return platform::JoinPath(frames, IntToTextPadded(n, 5) + ".bmp");
+}
+
+// The first of frames 1 … 100 stretched to the video's size, as a JPEG
+// picture beside the video; empty when none of them exists.
+AnsiString WriteCover(std::string_view frames, std::string_view video, int width, int height) {
+  for (int n = 1; n <= kCoverFrames; ++n) {
+    platform::TBitmap frame;
+    if (!platform::FileExists(FramePath(frames, n)) || !frame.LoadFromFile(FramePath(frames, n)))
+      continue;
+    const int w = width > 0 ? width : frame.Width();
+    const int h = height > 0 ? height : frame.Height();
+    platform::TBitmap cover(w, h);
+    cover.Canvas->StretchDraw({0, 0, w, h}, frame);
+    TJpegImage jpeg;
+    jpeg.Assign(cover);
+    const AnsiString path =
+        platform::ChangeFileExt(video, "") + "_封面.jpg"_gbk;
+    return jpeg.SaveToFile(path) ? path : AnsiString();
+  }
+  return {};
+}
+
+bool MakeGif(std::string_view frames, int lastFrame, int quality, std::string_view out,
+             CommandProgress* progress) {
+  TGifImage gif;
+  for (int n = 1; n <= lastFrame; ++n) {
+    platform::TBitmap frame;
+    if (!platform::FileExists(FramePath(frames, n)) || !frame.LoadFromFile(FramePath(frames, n)))
+      continue;
+    AddGifFrame(gif, frame, quality >= 10, 0, 10);
+    if (progress) progress->Step();
+  }
+  return !gif.Empty() && gif.SaveToFile(out);
+}
+
+}  // namespace
+
+TRecordingTarget RecordingTargetOf(std::string_view programFile, std::string_view runFolder) {
+  if (programFile.empty()) return {AnsiString(runFolder), "MP4_" + Stamp()};
+  return {platform::ExtractFileDir(programFile),
+          platform::ChangeFileExt(platform::ExtractFileName(programFile), "")};
+}
+
+AnsiString OldVideoLockedMessage(std::string_view programFile) {
+  const AnsiString video = platform::ChangeFileExt(programFile, ".mp4");
+  if (!platform::FileExists(video)) return {};
+  const QFileInfo file(platform::ModelToQPath(video));
+  const QFileInfo folder(file.absolutePath());
+  if (file.isWritable() && folder.isWritable()) return {};
+  return "旧视频文件("_gbk + video + ")正在被其他应用打开！"_gbk;
+}
+
+namespace {
+
+long long ModifiedMs(std::string_view path) {
+  const QFileInfo info(platform::ModelToQPath(path));
+  return info.isFile() ? info.lastModified().toMSecsSinceEpoch() : -1;
+}
+
+}  // namespace
+
+void NoteOldVideo(TRecordingSettings& settings, std::string_view programFile) {
+  settings.OldVideo.clear();
+  settings.OldVideoModifiedMs = -1;
+  const AnsiString video = platform::ChangeFileExt(programFile, ".mp4");
+  if (programFile.empty() || !platform::FileExists(video)) return;
+  settings.OldVideo = video;
+  settings.OldVideoModifiedMs = ModifiedMs(video);
+}
+
+AnsiString FreeResultPath(std::string_view dir, std::string_view name, std::string_view ext) {
+  AnsiString path = platform::JoinPath(dir, AnsiString(name) + AnsiString(ext));
+  for (int n = 1; n <= kMaxNumberedResult && platform::FileExists(path); ++n)
+    path = platform::JoinPath(dir, AnsiString(name) + "_" + IntToText(n) + AnsiString(ext));
+  return path;
+}
+
+TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
+                                 std::string_view programFile, std::string_view folder,
+                                 CommandLog* log, CommandProgress* progress) {
+  TRecordingResult result;
+  if (!RunState.Recording) return result;
+  // A narration still speaking: its frames run out, so the video holds it.
+  if (!StopRequested && xk.SpeechEndFrame > RunState.FramesPlayed)
+    xk.RunSegment(xk.SpeechEndFrame - RunState.FramesPlayed, true);
+  RunState.Recording = false;
+  const AnsiString run = platform::ExtractFileDir(xk.FrameFolder);
+  platform::WriteWholeFile(platform::JoinPath(run, "wav_list.txt"), xk.SoundTrack.Text());
+  const TRecordingTarget target = RecordingTargetOf(programFile, run);
+  const int lastFrame = RuntimeFrameCounter;
+  // A frame captured before the first frame played (numbered 0) would start
+  // the picture one frame early.
+  QFile::remove(platform::ModelToQPath(FramePath(xk.FrameFolder, 0)));
+
+  if (settings.RecordAsGif == 1) {
+    const AnsiString gif = platform::JoinPath(target.dir, target.name + ".gif");
+    if (MakeGif(xk.FrameFolder, lastFrame, settings.GifQuality, gif, progress)) result.file = gif;
+    return result;
+  }
+
+  TRecordedSound sound =
+      BuildRecordedSound(folder, run, xk.SoundTrack, xk.ClipStartFrames, RunState.SpeechPause,
+                         lastFrame, platform::JoinPath(run, "voice.wav"), log);
+  result.soundProblems = std::move(sound.problems);
+  result.sound = sound.file;
+  if (!result.sound.empty() && settings.VolumeFactor >= 1) {
+    const AnsiString louder = platform::ChangeFileExt(result.sound, "") + "b" +
+                              platform::ExtractFileExt(result.sound);
+    if (ChangeSoundVolume(folder, result.sound, louder, IntToText(settings.VolumeFactor), log))
+      result.sound = louder;
+  }
+  const AnsiString made = platform::JoinPath(run, "video.mp4");
+  if (!BmpFramesToVideo(folder, xk.FrameFolder, made, result.sound, 10, settings.RecordWidth,
+                        settings.RecordHeight, settings.ClarityClass, log, progress) ||
+      !platform::FileExists(made))
+    return result;
+  if (settings.UniversalFormat) {
+    const AnsiString x264 = platform::JoinPath(run, "video_x264.mp4");
+    if (ReencodeX264(folder, made, x264, log, progress) && platform::FileExists(x264) &&
+        platform::CopyWholeFile(x264, made)) {
+      result.reencoded = true;
+    }
+    QFile::remove(platform::ModelToQPath(x264));
+  }
+  AnsiString video = platform::JoinPath(target.dir, target.name + ".mp4");
+  const bool replacesOld = !settings.OldVideo.empty() && EqualsNoCase(video, settings.OldVideo) &&
+                           ModifiedMs(video) == settings.OldVideoModifiedMs;
+  if (!replacesOld) video = FreeResultPath(target.dir, target.name, ".mp4");
+  if (!platform::CopyWholeFile(made, video)) return result;
+  result.file = video;
+  if (settings.WantCover)
+    result.cover = WriteCover(xk.FrameFolder, video, settings.RecordWidth, settings.RecordHeight);
+  return result;
+}
+
+}  // namespace hlxk

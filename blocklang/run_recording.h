@@ -1,0 +1,93 @@
+// Recording a block program's run to a video or a GIF: the checks before a
+// recording starts, and the assembly after it of what the runtime left in
+// the run folder (numbered frame pictures in <run>\mp4 and the sound-track
+// list) into the result beside the program.
+//
+//   <run>\wav_list.txt   the sound-track list as it stood at the end
+//   <run>\voice.wav      the joined sound (runtime/run_recording_sound.h)
+//   <run>\voiceb.wav     the sound at the chosen volume (factor 1 or more)
+//   <dir>\<name>.mp4     the video, or the first free <name>_1.mp4 …
+//   <dir>\<name>.gif     the GIF
+//   <dir>\<name>_封面.jpg the cover picture (MP4 with a cover)
+//
+// An old video is never deleted before a new one is made: the start only
+// checks that it could be replaced, and the result takes the first free
+// name.  The video and its libx264 re-encode are made under fixed names in
+// the run folder (<run>\video.mp4, <run>\video_x264.mp4), so that no
+// temporary name can meet an earlier recording beside the program; the
+// re-encode replaces the video only when it was made, and the finished
+// video is then copied to its place.  A failed conversion leaves the frames
+// and the sound in the run folder and never touches ffmpeg itself.
+//
+// Core code: the block editor window calls it and shows the messages.
+#pragma once
+
+#include <string_view>
+
+#include "foundation/command_runner.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TXK;
+
+// What the export settings dialog gave for a recording.
+struct TRecordingSettings {
+  int RecordWidth = 0;
+  int RecordHeight = 0;
+  int RecordAsGif = 0;      // 1: a GIF instead of a video
+  int GifQuality = 0;       // + 1 high quality, + 10 transparent
+  int VolumeFactor = 0;     // 0 … 10; below 1 the sound stays as it is
+  int ClarityClass = 1;     // bit-rate class of the video builder
+  bool UniversalFormat = true;  // re-encode with libx264
+  bool WantCover = false;
+  // The program's old video as it stood when the user confirmed the
+  // recording (NoteOldVideo): the new video replaces that file; a file of
+  // that name made meanwhile is kept and the video numbered.
+  AnsiString OldVideo;
+  long long OldVideoModifiedMs = -1;
+};
+
+// Notes <program without extension>.mp4 and its modification time in the
+// settings (nothing when there is none).  Called when the dialog is
+// confirmed, never earlier: a cancelled recording leaves the video alone.
+void NoteOldVideo(TRecordingSettings& settings, std::string_view programFile);
+
+// Where the results go: the program file's folder and name, or for a
+// program without a file name the run folder and MP4_<stamp>.
+struct TRecordingTarget {
+  AnsiString dir;
+  AnsiString name;
+};
+TRecordingTarget RecordingTargetOf(std::string_view programFile, std::string_view runFolder);
+
+// The start's check of the old video <program without extension>.mp4: the
+// message "旧视频文件(<path>)正在被其他应用打开！" when it exists and could not
+// be replaced (its folder or the file is not writable, or another program
+// holds its lock), else empty.  The file is left as it is.
+AnsiString OldVideoLockedMessage(std::string_view programFile);
+
+// <dir>\<name><ext>, or the first free of <name>_1 … <name>_1000 (the last
+// when all exist).  The video of a recording takes <dir>\<name>.mp4 when it
+// is free or is the old video noted at the start.
+AnsiString FreeResultPath(std::string_view dir, std::string_view name, std::string_view ext);
+
+struct TRecordingResult {
+  AnsiString file;          // the video or GIF made; empty when it failed
+  AnsiString sound;         // the sound the video carries; empty: none
+  AnsiString cover;         // the cover picture; empty: none
+  TStringList soundProblems;
+  bool reencoded = false;
+};
+
+// Ends a recorded run and builds its result (nothing when Recording is
+// off): a narration still speaking runs out its frames, Recording is
+// cleared, the track is saved as <run>\wav_list.txt, then the GIF or the
+// video with its sound and cover is made.  folder: ffmpeg's working folder
+// (the program folder).
+TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
+                                 std::string_view programFile, std::string_view folder,
+                                 CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+
+}  // namespace hlxk

@@ -1,0 +1,288 @@
+// Recording a block program to a video with ffmpeg: the sound stays in step
+// with the picture (every clip, also those after a timed narration, starts
+// within one frame of its picture, read back from the video with ffprobe and
+// ffmpeg), the joined sound's pieces, the names of the results, the old
+// video kept until a new one is made, the volume step and the GIF.
+// Speech is made by a stand-in synthesiser writing tones of known length.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "blocklang/graph_interpreter.h"
+#include "blocklang/graph_test_support.h"
+#include "blocklang/run_recording.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/file_helpers.h"
+#include "foundation/sound_files.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "runtime/run_recording_sound.h"
+#include "runtime/runtime_fixture.h"
+#include "runtime/sound_track.h"
+#include "support/silent_wav.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using testing_graph::G;
+using testing_support::ToneWav;
+
+// Runs a tool on PATH; its output, or nothing when it failed.
+std::optional<QString> ToolOutput(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return std::nullopt;
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::string Bytes(const AnsiString& path) {
+  std::string bytes;
+  platform::ReadWholeFile(path, bytes);
+  return bytes;
+}
+
+// Where sound starts after at least 300 ms of quiet, in milliseconds, in a
+// 22050 Hz mono 16-bit wav: the first of five loud 10-ms windows in a row
+// (a click of the encoder is no sound).
+std::vector<int> SoundOnsets(const QString& wav) {
+  QFile f(wav);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  constexpr int kWindow = 2205 / 10;
+  std::vector<bool> loud;
+  for (qsizetype w = 44; w + 2 * kWindow <= bytes.size(); w += 2 * kWindow) {
+    long long sum = 0;
+    for (qsizetype i = w; i < w + 2 * kWindow; i += 2)
+      sum += std::abs(static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |
+                                           (static_cast<uint8_t>(bytes[i + 1]) << 8)));
+    loud.push_back(sum / kWindow > 3000);
+  }
+  std::vector<int> onsets;
+  int quiet = 30;
+  for (size_t w = 0; w < loud.size(); ++w) {
+    if (!loud[w]) {
+      ++quiet;
+      continue;
+    }
+    bool held = true;
+    for (size_t k = w; k < w + 5; ++k) held = held && k < loud.size() && loud[k];
+    if (held && quiet >= 30) onsets.push_back(static_cast<int>(w * 10));
+    if (held) quiet = 0;
+  }
+  return onsets;
+}
+
+class RunRecording : public fakes::SpeechRunFixture {
+ protected:
+  void SetUp() override {
+    SpeechRunFixture::SetUp();
+    graph.Program = &program;
+    graph.Runtime = xk_.get();
+    const auto lengthOf = [](std::string_view text) {
+      if (text == "甲"_gbk) return 1500;
+      if (text == "丙"_gbk) return 1200;
+      return 800;
+    };
+    SpeechServices().synthesise = [lengthOf](std::string_view, std::string_view text,
+                                             std::string_view, const AnsiString& clip) {
+      return static_cast<bool>(platform::WriteWholeFile(clip, ToneWav(lengthOf(text))));
+    };
+    SpeechServices().synthesiseTimed = [](std::string_view, std::string_view, std::string_view,
+                                          const AnsiString& clip) {
+      return platform::WriteWholeFile(clip, ToneWav(2000)) &&
+             platform::WriteWholeFile(platform::ChangeFileExt(clip, ".ti"), "2000=乙\r\n"_gbk);
+    };
+    programFile_ = platform::ProgramFolderModelPath() + "\\work\\story.g";
+    ASSERT_TRUE(platform::ForceDirectories(platform::ExtractFileDir(programFile_)));
+  }
+  // Runs the program recorded; the frame number before each line is noted.
+  void RunRecorded(std::initializer_list<const char*> lines) {
+    program.Clear();
+    for (const char* line : lines) program.Add(G(line));
+    graph.ResetRegisters();
+    graph.ResetRun(false);
+    StartRecording();
+    for (int r = 0; r < program.Count(); ++r) {
+      frameBefore_.push_back(RuntimeFrameCounter);
+      TGraphCall call;
+      graph.BeginCall(call, r, {});
+      graph.ExecuteStatement(call);
+    }
+  }
+  AnsiString Folder() const { return platform::ProgramFolderModelPath(); }
+
+  TStringList program;
+  TPro_Graph graph;
+  AnsiString programFile_;
+  std::vector<int> frameBefore_;
+};
+
+// Several speeches, subtitles, a speaker, quiet background music and a timed
+// narration: each clip starts in the video's sound within one frame of the
+// frame its statement began at; the video has every recorded frame at 10 per
+// second, the music is heard under it, and the track list names every clip,
+// the ones after the narration too.
+TEST_F(RunRecording, TheVideosSoundStaysInStepWithItsPicture) {
+  AddSquare(G("小明"), 10, 10, 20);
+  xk_->AutoSpeaker = true;
+  ASSERT_TRUE(platform::WriteWholeFile(platform::ExtractFileDir(programFile_) + "\\music.wav",
+                                       ToneWav(20000, 6)));
+  ProgramWorkFolder = platform::ExtractFileDir(programFile_);
+  RunRecorded({"背景音=文件名:music.wav,音量:", "字幕=秒数:1.3,字幕:开始", "说话=发音人:,说话:甲,速度:,字幕:,完后删除:,说话人:小明",
+               "运动=次数:7", "语音解说=文字:乙,发音人:,语速:,字幕:", "运动=次数:25",
+               "说话=发音人:,说话:丙", "运动秒数=秒数:1.5", "说话=发音人:,说话:丁", "运动=次数:4"});
+  ProgramWorkFolder.clear();
+  const int frames = RuntimeFrameCounter;
+  TRecordingSettings settings;
+  settings.UniversalFormat = false;
+  const TRecordingResult result = FinishRecording(*xk_, settings, programFile_, Folder());
+  ASSERT_FALSE(result.file.empty());
+  EXPECT_EQ(result.file, Folder() + "\\work\\story.mp4");
+  EXPECT_TRUE(result.soundProblems.Empty());
+
+  const TStringList list(FileToText(RunFolder() + "\\wav_list.txt"));
+  std::vector<char> kinds;
+  for (const AnsiString& e : list)
+    if (e.size() > 1 && e[1] == '=' && (e[0] == '2' || e[0] == '4')) kinds.push_back(e[0]);
+  EXPECT_EQ(kinds, (std::vector<char>{'2', '4', '2', '2'}));
+
+  // Expected: the frames before each speaking statement, 100 ms apiece.
+  const std::vector<int> expected = {frameBefore_[2] * 100, frameBefore_[4] * 100,
+                                     frameBefore_[6] * 100, frameBefore_[8] * 100};
+  EXPECT_EQ(expected[0], 1300);
+  const QString video = platform::ModelToQPath(result.file);
+  const QString probe = ToolOutput("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                                                "stream=codec_type,nb_read_frames,start_time",
+                                                "-of", "csv=p=0", video})
+                            .value_or(QString());
+  ASSERT_FALSE(probe.isEmpty());
+  EXPECT_TRUE(probe.contains(QString("video,%1").arg(frames)) ||
+              probe.contains(QString(",%1\n").arg(frames)))
+      << probe.toStdString() << " frames " << frames;
+  EXPECT_TRUE(probe.contains("audio")) << probe.toStdString();
+
+  const QString decoded = platform::ModelToQPath(RunFolder() + "\\decoded.wav");
+  ASSERT_TRUE(ToolOutput("ffmpeg", {"-v", "error", "-y", "-i", video, "-vn", "-ac", "1", "-ar",
+                                    "22050", "-c:a", "pcm_s16le", decoded}));
+  const std::vector<int> onsets = SoundOnsets(decoded);
+  ASSERT_EQ(onsets.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(onsets[i], expected[i], 100);
+  }
+  // The music is heard before the first speech.
+  QFile f(decoded);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray pcm = f.read(44 + 2 * 22050);
+  long long level = 0;
+  for (qsizetype i = 44 + 2 * 2205; i + 1 < pcm.size(); i += 2)
+    level += std::abs(static_cast<int16_t>(static_cast<uint8_t>(pcm[i]) |
+                                           (static_cast<uint8_t>(pcm[i + 1]) << 8)));
+  EXPECT_GT(level / 19845, 500);
+  EXPECT_TRUE(list.Lines()[0].substr(0, 2) == "0=");
+}
+
+// The joined sound places clips at their frames when the frames are known,
+// one after the other with the list's silences when not; missing clips are
+// named; a track without sound gives no file.
+TEST_F(RunRecording, JoinedSoundPlacesEachClip) {
+  const AnsiString a = RunFolder() + "\\a.wav";
+  const AnsiString b = RunFolder() + "\\b.wav";
+  ASSERT_TRUE(platform::WriteWholeFile(a, ToneWav(500)));
+  ASSERT_TRUE(platform::WriteWholeFile(b, ToneWav(300)));
+  const TStringList track("1=2\r\n2=" + a + "\r\n1=1\r\n2=" + RunFolder() + "\\gone.wav\r\n4=" + b +
+                          "\r\n");
+  struct Case {
+    std::map<int, int> starts;
+    bool pause;
+    std::vector<int> startsMs;
+  };
+  const Case cases[] = {
+      {{}, true, {2000, 4500}},
+      {{}, false, {2000, 3500}},
+      {{{1, 7}, {4, 31}}, true, {700, 3100}},
+  };
+  for (const Case& c : cases) {
+    const AnsiString out = RunFolder() + "\\joined.wav";
+    const TRecordedSound sound = BuildRecordedSound(Folder(), RunFolder(), track, c.starts,
+                                                    c.pause, 60, out);
+    ASSERT_EQ(sound.file, out);
+    EXPECT_EQ(sound.clipStartsMs, c.startsMs);
+    ASSERT_EQ(sound.problems.Count(), 1);
+    EXPECT_EQ(sound.problems[0], RunFolder() + "\\gone.wav-不存在"_gbk);
+    EXPECT_GE(WavDurationMs(out), 6000);  // at least as long as the picture
+    const std::vector<int> onsets = SoundOnsets(platform::ModelToQPath(out));
+    ASSERT_EQ(onsets.size(), 2u);
+    EXPECT_NEAR(onsets[0], c.startsMs[0], 10);  // the onsets are read in 10-ms steps
+    EXPECT_NEAR(onsets[1], c.startsMs[1], 10);
+  }
+  EXPECT_TRUE(BuildRecordedSound(Folder(), RunFolder(), TStringList("1=3\r\n"), {}, true, 30,
+                                 RunFolder() + "\\none.wav")
+                  .file.empty());
+}
+
+// Names: a free name or the next number; the old video is kept while the
+// recording may still fail, replaced once the new one is made, and a video
+// made meanwhile under the name is kept; the volume step and a GIF.
+TEST_F(RunRecording, ResultsKeepEarlierVideosUntilANewOneIsMade) {
+  const AnsiString dir = platform::ExtractFileDir(programFile_);
+  EXPECT_EQ(FreeResultPath(dir, "story", ".mp4"), dir + "\\story.mp4");
+  const AnsiString old = dir + "\\story.mp4";
+  ASSERT_TRUE(platform::WriteWholeFile(old, "old video"));
+  ASSERT_TRUE(platform::WriteWholeFile(dir + "\\story_1.mp4", "earlier numbered video"));
+  EXPECT_EQ(FreeResultPath(dir, "story", ".mp4"), dir + "\\story_2.mp4");
+  EXPECT_TRUE(OldVideoLockedMessage(programFile_).empty());
+  EXPECT_EQ(RecordingTargetOf("", RunFolder()).dir, RunFolder());
+  EXPECT_EQ(RecordingTargetOf("", RunFolder()).name.substr(0, 4), "MP4_");
+
+  TRecordingSettings settings;
+  NoteOldVideo(settings, programFile_);
+  EXPECT_EQ(settings.OldVideo, old);
+
+  // A recording without frames fails: the old video stays.
+  RunState.Recording = true;
+  xk_->StartRecording();
+  EXPECT_TRUE(FinishRecording(*xk_, settings, programFile_, Folder()).file.empty());
+  EXPECT_EQ(Bytes(old), "old video");
+
+  // A confirmed recording replaces the old video; the earlier numbered
+  // video (the re-encode's old temporary name) is untouched.
+  RunRecorded({"说话=发音人:,说话:甲", "运动=次数:3"});
+  settings.VolumeFactor = 3;
+  TRecordingResult r = FinishRecording(*xk_, settings, programFile_, Folder());
+  ASSERT_EQ(r.file, old);
+  EXPECT_TRUE(r.reencoded);
+  EXPECT_EQ(r.sound, RunFolder() + "\\voiceb.wav");
+  EXPECT_NE(Bytes(old), "old video");
+  EXPECT_EQ(Bytes(dir + "\\story_1.mp4"), "earlier numbered video");
+
+  // Not noted (or made meanwhile): the next free number.
+  RunRecorded({"运动=次数:3"});
+  settings = {};
+  settings.WantCover = true;
+  r = FinishRecording(*xk_, settings, programFile_, Folder());
+  EXPECT_EQ(r.file, dir + "\\story_2.mp4");
+  EXPECT_TRUE(r.sound.empty());  // no speech, no sound: a silent video
+  EXPECT_EQ(r.cover, dir + "\\story_2_封面.jpg"_gbk);
+  EXPECT_TRUE(platform::FileExists(r.cover));
+
+  RunRecorded({"运动=次数:3"});
+  settings = {};
+  settings.RecordAsGif = 1;
+  r = FinishRecording(*xk_, settings, programFile_, Folder());
+  EXPECT_EQ(r.file, dir + "\\story.gif");
+  EXPECT_TRUE(platform::FileExists(r.file));
+  EXPECT_FALSE(r.reencoded);
+}
+
+}  // namespace
+}  // namespace hlxk
