@@ -39,6 +39,7 @@ void TPagePlayback::Start(int startPage) {
   timer_.setInterval(IntervalFor(form_.Doc.FrameRate));
   position_ = std::max(startPage, 0);
   timer_.start();
+  if (StateChanged) StateChanged();
   // The background sound only goes with a run from the start.
   if (position_ == 0 && !form_.Doc.MainWavFile.empty()) {
     const AnsiString sound =
@@ -90,6 +91,7 @@ void TPagePlayback::Stop() {
     }
   }
   form_.ShowFootMessage("");
+  if (StateChanged) StateChanged();
 }
 
 }  // namespace hlxk

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 
 #include "platform/gbk.h"
 
@@ -44,6 +45,8 @@ class TPagePlayback {
   AnsiString CacheFile(int page) const;
 
   bool Loop = false;
+  // Told after every start and stop (the play and stop buttons follow).
+  std::function<void()> StateChanged;
 
  private:
   TForm1& form_;

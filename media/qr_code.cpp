@@ -2,8 +2,13 @@
 
 #include <qrencode.h>
 
+#include <QBuffer>
 #include <QPainter>
 #include <string>
+
+#include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 
@@ -40,6 +45,27 @@ QImage QrCodePicture(std::string_view text, int magnification) {
         p.fillRect((x + kQuietZone) * magnification, (y + kQuietZone) * magnification,
                    magnification, magnification, Qt::black);
   return picture;
+}
+
+QImage ColouredQrPicture(std::string_view text, QColor colour) {
+  QImage picture = QrCodePicture(text, 4).convertToFormat(QImage::Format_RGB888);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() < 250 || c.green() < 250 || c.blue() < 250) picture.setPixelColor(x, y, colour);
+    }
+  return picture;
+}
+
+bool SaveQrPicture(const QImage& picture, std::string_view path) {
+  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
+  const char* format = ext == ".bmp" ? "BMP" : ext == ".jpg" ? "JPG" : ext == ".png" ? "PNG" : nullptr;
+  if (format == nullptr || picture.isNull()) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, format)) return false;
+  return static_cast<bool>(platform::WriteWholeFile(path, std::string_view(bytes.constData(), bytes.size())));
 }
 
 }  // namespace hlxk

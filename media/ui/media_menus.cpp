@@ -1,12 +1,17 @@
 #include "media/ui/media_menus.h"
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QToolButton>
+#include <algorithm>
 
 #include "editor/ui/main_window.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/media_window_services.h"
 #include "media/ui/page_track_bar.h"
+#include "media/ui/share_windows.h"
 #include "media/ui/voice_menu.h"
 #include "platform/qt_text.h"
 
@@ -58,11 +63,33 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   media->addSeparator();
   Command(media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
   Command(media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });
+  Command(media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
 
   if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(services.Form(), list);
   if (auto* box = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")))
     s->SetRecorderPanel(new TDrawingRecorderPanel(services.Form(), box->viewport()));
   s->SetVoiceMenu(new TVoiceMenu(services.Form(), window, window->Paper()));
+
+  // SB_Play and SB_Stop share one place in the footer, one shown at a time.
+  auto* play = new QToolButton(window);
+  play->setObjectName(QStringLiteral("SB_Play"));
+  play->setToolTip(Q("播放"_gbk));
+  play->setText(QStringLiteral("\u25b6"));
+  auto* stop = new QToolButton(window);
+  stop->setObjectName(QStringLiteral("SB_Stop"));
+  stop->setToolTip(Q("停止"_gbk));
+  stop->setText(QStringLiteral("\u25a0"));
+  stop->hide();
+  window->statusBar()->insertWidget(0, play);
+  window->statusBar()->insertWidget(1, stop);
+  QObject::connect(play, &QToolButton::clicked, window, [s] { s->Playback().Start(std::max(s->Form().Doc.CurPage, 0)); });
+  QObject::connect(stop, &QToolButton::clicked, window, [s] { s->StopPlayback(); });
+  QPointer<QToolButton> playShown(play), stopShown(stop);
+  s->Playback().StateChanged = [s, playShown, stopShown] {
+    if (!playShown || !stopShown) return;
+    playShown->setVisible(!s->PlaybackRunning());
+    stopShown->setVisible(s->PlaybackRunning());
+  };
 }
 
 }  // namespace hlxk

@@ -96,6 +96,15 @@ class WorkFolder {
 
 inline bool HaveFfmpeg() { return !FindFfmpeg("").isEmpty(); }
 
+// A configured ffmpeg that is only a file (for tests whose executor records
+// the commands): nothing is fetched and no ffmpeg on PATH is needed.  The
+// data folder fixtures put the setting back.
+inline void UseStandInFfmpeg(const QString& fsPath) {
+  QFile f(fsPath);
+  if (f.open(QIODevice::WriteOnly)) f.write("stand-in");
+  FfmpegTool().ffmpegPath = platform::QPathToModel(fsPath);
+}
+
 inline QByteArray ReadAll(const QString& fs) {
   QFile f(fs);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -131,7 +131,7 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   EXPECT_EQ(entries[b11 + 1]->text(), QString::fromUtf8("组合文件生成动态图片(G&IF格式)"));
   auto* media = window->findChild<QMenu*>("MediaMenu");
   ASSERT_NE(media, nullptr);
-  for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "T10"})
+  for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "T10", "N190"})
     EXPECT_NE(Action(name), nullptr) << name;
   auto* bar = window->findChild<TPageTrackBar*>("PnP");
   ASSERT_NE(bar, nullptr);
@@ -141,12 +141,31 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   EXPECT_TRUE(panel->isHidden());
 }
 
+TEST_F(MediaMainWindowTest, PlayAndStopButtonsTakeTurns) {
+  PagesUpTo(3);
+  Form().ShowPage(1);
+  auto* play = window->findChild<QToolButton*>("SB_Play");
+  auto* stop = window->findChild<QToolButton*>("SB_Stop");
+  ASSERT_NE(play, nullptr);
+  ASSERT_NE(stop, nullptr);
+  EXPECT_TRUE(stop->isHidden());
+  play->click();
+  EXPECT_TRUE(services->PlaybackRunning());
+  EXPECT_EQ(services->Playback().Position(), 1);  // from the current page
+  EXPECT_TRUE(play->isHidden());
+  EXPECT_FALSE(stop->isHidden());
+  services->Playback().Tick();
+  stop->click();
+  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_FALSE(play->isHidden());
+  EXPECT_TRUE(stop->isHidden());
+  EXPECT_EQ(Form().Doc.CurPage, 2);  // the page reached
+}
+
 TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {
   testing_ffmpeg::RecordingExecutor rec;
   testing_ffmpeg::ExecutorScope use(&rec);
-  folder.Write("ffmpeg", "stand-in");
-  const AnsiString oldFfmpeg = FfmpegTool().ffmpegPath;
-  FfmpegTool().ffmpegPath = Model("ffmpeg");
+  testing_ffmpeg::UseStandInFfmpeg(folder.Fs("ffmpeg"));
   Form().SetPaperSize(96, 64);
   Form().Doc.DocFileName = Model("film.hl");
   bool sized = false, offered = false;
@@ -171,7 +190,6 @@ TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {
                           static_cast<QDialog*>(phone)->done(2);
                         }});
   Action("M_MP41")->trigger();
-  FfmpegTool().ffmpegPath = oldFfmpeg;
   EXPECT_TRUE(sized);
   EXPECT_TRUE(offered);
   EXPECT_TRUE(folder.Exists("film.mp4"));
@@ -418,9 +436,7 @@ TEST_F(VoiceMenuTest, PlaysSoundsAndMeasuresThePages) {
   // 3 is not and the seconds are asked (here: cancelled).
   testing_ffmpeg::RecordingExecutor probe;
   testing_ffmpeg::ExecutorScope use(&probe);
-  folder.Write("ffmpeg", "stand-in");
-  const AnsiString oldFfmpeg = FfmpegTool().ffmpegPath;
-  FfmpegTool().ffmpegPath = Model("ffmpeg");
+  testing_ffmpeg::UseStandInFfmpeg(folder.Fs("ffmpeg"));
   PagesUpTo(24);
   Form().Doc.FrameRate = 12;
   QByteArray duration = "  Duration: 00:00:02.00, start: 0.000000, bitrate: 101 kb/s\n";
@@ -438,7 +454,6 @@ TEST_F(VoiceMenuTest, PlaysSoundsAndMeasuresThePages) {
   menu->I_Create_Pages->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(fake.messages.size(), 1u);
-  FfmpegTool().ffmpegPath = oldFfmpeg;
 }
 
 TEST_F(VoiceMenuTest, PlatformVoiceSpeaksOnlySpokenNarrations) {

@@ -1,0 +1,96 @@
+// The sharing windows: Tdlg_share ("分享设置"), which offers what can be done
+// with a made video (its folder, a phone, playing, transcoding, a video
+// site, or the merge, cut and slice tools, which the caller opens on the
+// result); Tdlg_share_code2, a QR code of an address to scan; and the QR
+// code generator Tdlg_code2_create ("二维码产生器"), coloured QR pictures of
+// any text, copied or saved.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QImage>
+#include <functional>
+
+#include "platform/gbk.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace hlxk {
+
+class Tdlg_share : public QDialog {
+ public:
+  // Results the caller acts on.
+  enum { kMerge = 4, kCut = 5, kVideoSite = 6, kSlice = 8 };
+  explicit Tdlg_share(const AnsiString& exeDir, QWidget* parent = nullptr);
+  // The file, the title and the author; the title goes to the title bar.
+  void SetUp(const AnsiString& title, const AnsiString& author, const AnsiString& file);
+  const AnsiString& File() const { return file_; }
+  // "开始转码": the file transcoded to the chosen codec beside it; the copy
+  // becomes the shared file.  False when nothing was made.
+  bool Transcode();
+
+  QLineEdit *EdTitle = nullptr, *EdName = nullptr;
+  QSpinBox* EdAge = nullptr;
+  QWidget* Pn = nullptr;  // the transcode panel
+  QComboBox* CB = nullptr;
+  QProgressBar* Bar = nullptr;
+  QPushButton *BtnFolder = nullptr, *BtnPhone = nullptr, *BtnPlay = nullptr;
+  // How a file or its folder is shown, and how the phone download opens
+  // (tests look instead).
+  std::function<void(const AnsiString& path)> OpenFile, ShowInFolder, OfferToPhone;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  AnsiString exeDir_, file_;
+};
+
+// ShowShareDialog: the dialog (made on first use and kept) for the file;
+// its result.
+int ShowShareDialog(QWidget* parent, const AnsiString& exeDir, const AnsiString& title,
+                    const AnsiString& author, const AnsiString& file);
+
+class Tdlg_share_code2 : public QDialog {
+ public:
+  explicit Tdlg_share_code2(QWidget* parent = nullptr);
+  void SetCode(const AnsiString& text);
+  QLabel* Code = nullptr;
+};
+
+// ShowShareQrCode: the address as a QR code, modally.
+void ShowShareQrCode(QWidget* parent, const AnsiString& address);
+
+class Tdlg_code2_create : public QDialog {
+ public:
+  explicit Tdlg_code2_create(QWidget* parent = nullptr);
+  // "生成": the QR picture of the trimmed text in the QR colour.
+  void Generate();
+  // "保存": by the chosen name's extension (.jpg, .bmp, .png).
+  void Save();
+  const QImage& Picture() const { return picture_; }
+
+  QPlainTextEdit* Memo = nullptr;
+  QLabel* Image = nullptr;
+  QPushButton *BtnCopy = nullptr, *BtnSave = nullptr;
+  QColor QrColour{10, 10, 255};
+  // The colour dialog of a double click on the picture (tests answer).
+  std::function<QColor(const QColor& current)> ChooseColour;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+// "二维码产生器(&H)".
+void ShowQrCodeMaker(QWidget* parent);
+
+}  // namespace hlxk
