@@ -1,11 +1,12 @@
-// Figure services that the shape's mouse code calls: bone hit tests, the
-// figure's part of a press and a drag, bone scaling and the cut between two
-// vertices.  The hit tests and drags of bones and parts find nothing yet;
-// what they do to the shape's own fields is done here.
+// Figure services that the shape's mouse code calls: clearing a figure's
+// selection, fitting its parts to its bones, bone scaling and the cut
+// between two vertices.  The hit tests, the press and the drags of bones
+// and parts are in characters/figure_editing_pointer.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "characters/body_part.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure_services.h"
 #include "shapes/geometry.h"
@@ -22,31 +23,16 @@ constexpr int kMinVerticesAfterCut = 5;
 
 }  // namespace
 
-// --- Hit tests ------------------------------------------------------------------
-
-int TU::BoneAt(int x, int y) {
-  (void)x;
-  (void)y;
-  return -1;  // no bone has parts to be hit
-}
-
-int TU::SelectedBoneHit(int x, int y) {
-  (void)x;
-  (void)y;
-  return -1;
-}
-
-int TU::BoneHandleAt(int x, int y) {
-  (void)x;
-  (void)y;
-  return -1;
-}
-
 // --- Selection ---------------------------------------------------------------------
 
 void TU::ClearFigureSelection() {
+  for (auto& bone : bones) {
+    for (auto& part : bone->parts) part->SelectedPoint = -1;
+    bone->current_part = -1;
+  }
   joint_selected = false;
   joint_mode = false;
+  part_editing = false;
   po_idx = -1;
   nail_idx = -1;
   selected_joint = -1;
@@ -92,46 +78,12 @@ bool TU::CutBetweenVertices(int previous, int picked, TShiftState shift) {
 
 // --- Press and drag -------------------------------------------------------------------
 
-void TU::FigurePress(int x, int y) {
-  (void)x;
-  (void)y;
-  if (Shape != kSkeletonFigureKind) return;
-  AnchorBonesToJoints();
-  FitPartsToBones();
-  RefreshBones();
-  if (ValidVertex(*this, po_idx)) {
-    const TPointD& p = Po[static_cast<size_t>(po_idx)];
-    figure_drag = {po_idx, p.x, p.y, Left, Top};
-  }
-}
-
 void TU::FitPartsToBones() {
   for (auto& bone : bones) {
     // A bone whose joints are not in the list keeps its design frame.
     if (!ValidVertex(*this, bone->p_idx1) || !ValidVertex(*this, bone->p_idx2)) continue;
     bone->PlaceBetween(Po[static_cast<size_t>(bone->p_idx1)], Po[static_cast<size_t>(bone->p_idx2)]);
   }
-}
-
-bool TU::FigureDragHandle(int code, int x, int y) {
-  (void)code;
-  (void)x;
-  (void)y;
-  return false;
-}
-
-bool TU::FigureDragJoint(int x, int y, int dx, int dy) {
-  (void)x;
-  (void)y;
-  (void)dx;
-  (void)dy;
-  return false;
-}
-
-void TU::FigureJointMoved(int joint) { (void)joint; }
-
-void TU::AnchorBonesToJoints() {
-  for (auto& bone : bones) bone->CommitPartOffsets();
 }
 
 // --- Scaling --------------------------------------------------------------------------

@@ -782,6 +782,50 @@ class TG {
   void PulseLight(int frame, int period);
   void PulseShadow(int frame, int period);
   bool CanStep(bool /*flag*/) const { return true; }
+  // --- Face and skeleton commands (characters/face_commands.cpp) ----------------
+  // The named face and skeleton commands: shape commands, the drawn-face
+  // size steps and the figure commands of the first selected shape.  The
+  // argument is a lead code, "," and the rest; unless the lead is 1, 2 or 3
+  // the group must be selected.  Answers go to CommandAnswer.
+  void ExecFaceCommand(std::string_view name, std::string_view argument);
+  // --- Drawn-face sizes (characters/drawn_face_sizes.cpp) --------------------------
+  // One step of a size value by its command name; false for other names.
+  bool StepFaceSize(std::string_view command);
+  void RestoreFromDesign(int unit);
+  void RestoreFromDesignWithPos(int unit);
+  void OpenLips(int v, bool reset);
+  void OpenEye(int unit, int v, bool reset);
+  void OpenEyes(int v, bool reset);
+  void TiltLeftBrow(int v, bool reset);
+  void TiltRightBrow(int v, bool reset);
+  void TiltBrows(int v, bool reset);
+  void MoveNose(int v, bool reset);
+  void WidenShape(int unit, int v, bool reset);
+  void WidenNose(int v, bool reset);
+  void WidenLips(int v, bool reset);
+  void WidenJaw(int v, bool reset);
+  void LengthenJaw(int v, bool reset);
+  // Unnamed shapes' base points inside the region move down by v.
+  void MoveLinesIn(const TRect& region, int v, bool reset);
+  TRect RegionAboveMouth() const;
+  TRect RegionBelowMouth() const;
+  TRect RegionBelowEyes() const;
+  TRect RegionAboveEyes() const;
+  void BuildTeeth(int size);
+  // The mouth bent to a smile / in pain by the angle (degrees).
+  void SmileMouth(int angle);
+  void PainMouth(int angle);
+  void SetEyelashes(int n);
+  void SetEyeCentreLight(int n);
+  void SetEyeTears(int n);
+  void SetEyeballShift(int n);
+  void SetEyeballShiftApart(int n);
+  // --- Cartoon head and face (characters/cartoon_face.cpp) --------------------------
+  // For the group named so (ASCII case ignored) holding a figure with a
+  // head bone: a big head on a smaller body / a cartoon face; false and no
+  // change otherwise.
+  bool MakeCartoonHead(std::string_view name);
+  bool MakeCartoonFace(std::string_view name);
   // ==== end of face, figure and query operations ===============================
 
   // ==== Sources, video play modes, drawing effects, acts and weather

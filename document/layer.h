@@ -867,8 +867,9 @@ void ConvertLightCurves(TG& g, int paper_width, int paper_height);
 }  // namespace group_services
 
 // The face and skeleton commands a layer hands to its groups (names such as
-// skeleton_..., KG_..., the mouth and eye commands).  The character figures
-// install their handler; without one the groups are left as they are.
+// skeleton_..., KG_..., the mouth and eye commands) go to each group's
+// TG::ExecFaceCommand; a handler set here takes them instead (tests record
+// what a layer sends).
 namespace layer_face_commands {
 
 using Handler = void (*)(TG& group, std::string_view name, std::string_view value);

@@ -180,10 +180,15 @@ void TL::ExecCommand(std::string_view name, std::string_view value) {
     if (first >= 0) CommandAnswer = Group(first)->SkeletonExportText(GroupPartList(first));
     return;
   }
-  // The other face and figure commands belong to the figures.
+  // The other face and figure commands go to every group's face and
+  // skeleton commands (an installed handler takes them instead).
   const layer_face_commands::Handler handler = layer_face_commands::CurrentHandler();
-  if (!handler) return;
-  for (int i = 0; i < GroupCount; ++i) handler(*Group(i), name, value);
+  for (int i = 0; i < GroupCount; ++i) {
+    if (handler)
+      handler(*Group(i), name, value);
+    else
+      Group(i)->ExecFaceCommand(name, value);
+  }
 }
 
 AnsiString TL::QueryCommand(QIODevice* picture_store, std::string_view name) {

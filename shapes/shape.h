@@ -259,6 +259,110 @@ class TU {
   int SyncBoneAnchors();
   void RefreshBones();
 
+  // --- Figure editing: selection levels (characters/figure_editing.cpp) ------
+  // The bone ending at the selected joint (the joint under edit becomes the
+  // selected joint when none is); -1 when none.
+  int CurrentBoneIndex() { return SelectedBoneIndex(); }
+  // -1 without the part-edit flag or a current bone, else its current part.
+  int CurrentPartIndex();
+  // Selects the bone ending at the joint in bone editing; the same bone
+  // again switches part editing on, then steps through its parts.  Joint
+  // 100 keeps the current bone.
+  void SelectBone(int joint);
+  void SelectNextBone();
+  void SelectPreviousBone();
+  bool CanSelectBone();
+  // Esc: the selected point, the current part, part editing, bone editing,
+  // then the select state 2, one level per call.
+  void CancelSelectionStep();
+  void CancelPartPoint();
+  void SelectNextBonePart();
+  void SelectPreviousBonePart();
+  // Every bone re-derives its parts' arc points.
+  void RefreshPartArcs();
+  // Every bone's pending part offsets committed.
+  void CommitAllPartOffsets();
+  // The current part's selected point steps forward (wrapping to 0) / is
+  // set to 0 when it has none; false without a bone, part or points.
+  bool SelectNextPartPoint();
+  bool SelectPartFirstPoint();
+  // The smallest part under the page point on the current bone.
+  bool PickPartAt(int x, int y);
+  // The current part's name, made "UName_<n>" when it had none.
+  AnsiString SelectedPartNameAutoAdd();
+  // The part blocks of the current part's family, of the unnamed current
+  // part or of the whole bone; empty outside point editing.
+  AnsiString SelectedPartText(bool require_part_editing);
+  AnsiString SelectionText(bool require_part_editing);
+  void RestoreMovedJointParts();
+  void NameHeadParts();
+  void RemoveFrameParts();
+  int LivePartCount() const;
+  void LogBones() const;
+  // Every bone's part outlines drawn by the painters, in points.
+  int BoneOutlinePointCount() const;
+  // --- Figure editing: pointer and keys (characters/figure_editing_pointer.cpp) -
+  int HitBonePartWithMargin(int bone, int x, int y, int margin);
+  // The bone ending at the joint refits its parts from their design frame;
+  // a hand holding a material takes it again at angle 0.
+  void RefitBoneAtJoint(int joint) { FigureJointMoved(joint); }
+  // --- Figure part commands (characters/figure_part_commands.cpp) -------------
+  // The add commands read their values after the argument's first ",".
+  void AddLinePart(std::string_view text);
+  void AddAreaPart(std::string_view text);
+  void AddAreaPartB(std::string_view text);
+  void AddCirclePart(std::string_view text);
+  void AddLightPart(std::string_view text);
+  void AddDarkPart(std::string_view text);
+  void AddLightTexturePart(std::string_view text);
+  void AddDarkTexturePart(std::string_view text);
+  void ToggleCurrentPartPoDel();
+  void ClearCurrentPartPoDel();
+  void DuplicateSelectedPart();
+  // The answer text becomes the current part's block.
+  void CopySelectedPartText();
+  void PasteParts(std::string_view text);
+  // Paint order of the current part, or with part 0 current of the bone;
+  // the selected joint on entry, -1 without the bone-edit flag (First).
+  int PlaceSelectionFirst();
+  int PlaceSelectionLast();
+  void ZoomSelection(double factor);
+  void ZoomAllBones(double factor);
+  void ZoomBone(int joint, double factor);
+  // The arm on the side of the page point is laid straight towards it.
+  bool ReachTo(double x, double y);
+  bool ReachArm(int shoulder, int elbow, int wrist, int hand_end, double x, double y);
+  // --- Face-part fitting on a bone (characters/face_fitting.cpp) -------------
+  // The part list added to the bone ending at the joint under a fresh
+  // "UName_<n>" name, shrunk to the old parts' width when wider and centred
+  // on them.
+  void AddPartGroupFitted(int joint, std::string_view text);
+  // --- Figure part editing (characters/figure_part_editing.cpp) ---------------
+  void RotateSelectedPart(double angle);
+  void FlipSelectedPartAcross();
+  void FlipSelectedPartUpDown();
+  void ResetHandTurn();
+  void CopyLimbToOtherSide();
+  void CopyBoneMirrored(int from_joint, int to_joint);
+  void ToggleHandFootOrient();
+  void ToggleSelectedPartFill();
+  // The hand's material put on again from its descriptor fields.
+  bool ReapplyHand(bool left);
+  // For every joint line: "joint=flag=0", flag 1 when that bone's first
+  // part has no fill.
+  AnsiString LineFlagsText(std::string_view joint_lines) const;
+  // --- Figure colours (characters/figure_colours.cpp) -------------------------
+  void ColourFigureParts(std::string_view category, int colour);
+  int SetBonePartsColour(int joint, std::string_view selector, int colour);
+  void DarkenSelectedPart(int percent);
+  void LightenSelectedPart(int percent);
+  void DarkenAllParts(int percent);
+  void LightenAllParts(int percent);
+  int SelectedPartColour();
+  // A figure's parts, any other shape its own brush.
+  void DarkenFill(int percent);
+  void LightenFill(int percent);
+
   // --- Drawing: dispatcher, selection overlay, pictures, text shapes, symbol boxes, tables, pies, point glyphs, eyes, outline pens (shape_draw*.cpp, shape_text_draw*.cpp, shape_symbols*.cpp) ---
   // Paints the shape onto the page bitmap by its kind code. The picture
   // store stream may be absent: picture shapes then draw nothing.
@@ -1096,6 +1200,15 @@ class TU {
   int face_turn_left = 0;
   int face_turn_top = 0;
   bool face_turn_saved = false;
+
+  // Work fields of drawn faces: the eyelash count of an eye shape and the
+  // tooth size of a Tooth shape that the face-size steps set (not stored).
+  int eyelash = 0;
+  int tooth_size = 0;
+
+  // Work fields of figure editing: the hand length an arm reach keeps once
+  // measured (never reset).
+  double reach_length = 0;
 
   // Work fields of the style commands.
 

@@ -52,4 +52,13 @@ inline std::string DocumentFixture(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The group block of the standard figure ("G" ... "GEnd" of its layer).
+inline std::string StandardFigureGroupText() {
+  const std::string doc = DocumentFixture("standard_figure.hl");
+  const size_t start = doc.find("\r\nG\r\n");
+  const size_t end = doc.find("GEnd\r\n", start);
+  if (start == std::string::npos || end == std::string::npos) return {};
+  return doc.substr(start + 2, end + 6 - start - 2);
+}
+
 }  // namespace hlxk::figure_fixtures

@@ -91,7 +91,7 @@ TEST_F(LayerCommandsTest, UnknownNamesGoToEveryGroup) {
   layer.ExecCommand("KG_something", "1");
   layer_face_commands::SetHandler(nullptr);
   EXPECT_EQ(g_face_calls, 3) << "even with no group selected";
-  layer.ExecCommand("KG_something", "1");  // no handler: nothing happens
+  layer.ExecCommand("KG_something", "1");  // no handler: an unknown name changes nothing
 }
 
 TEST_F(LayerCommandsTest, NameQueriesNeedASingleSelection) {
