@@ -7,10 +7,12 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/list_folder_helpers.h"
 #include "foundation/share_pages.h"
 #include "foundation/text_helpers.h"
+#include "media/mp4_export.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -146,6 +148,48 @@ AnsiString ExportPhoneComic(TForm1& form) {
   page += PreviewPageFoot();
   platform::Ui().ProgressFinish();
   if (!ok || !platform::WriteWholeFile(platform::JoinPath(folder, "index.htm"), page).ok) return {};
+  return folder;
+}
+
+AnsiString SplitGifFrames(const AnsiString& gif, AnsiString& reason,
+                          const std::function<void(int, int)>& step) {
+  TGifImage picture;
+  if (!picture.LoadFromFile(gif)) {
+    reason = "GIF文件读不出来："_gbk + platform::DisplayPath(gif);
+    return {};
+  }
+  const AnsiString folder = platform::ChangeFileExt(gif, "");
+  if (!platform::ForceDirectories(folder)) {
+    reason = "文件夹无法建立："_gbk + platform::DisplayPath(folder);
+    return {};
+  }
+  const int frames = static_cast<int>(picture.Frames.size());
+  for (int i = 0; i < frames; ++i) {
+    TBitmap frame;
+    picture.FrameToBitmap(i, frame);
+    TJpegImage jpeg;
+    jpeg.Assign(frame);
+    const AnsiString name = platform::JoinPath(folder, Mp4FrameName(i));
+    if (!jpeg.SaveToFile(name)) {
+      reason = "图片无法写入："_gbk + platform::DisplayPath(name);
+      return {};
+    }
+    if (step) step(i + 1, frames);
+  }
+  return folder;
+}
+
+AnsiString SplitVideoFrames(const TForm1& form, const AnsiString& video, AnsiString& reason) {
+  const AnsiString folder = platform::ChangeFileExt(video, "");
+  if (!platform::ForceDirectories(folder)) {
+    reason = "文件夹无法建立："_gbk + platform::DisplayPath(folder);
+    return {};
+  }
+  CommandLog log;
+  if (!VideoToFrames10Fps(form.ExeDir, video, folder, &log)) {
+    reason = "视频没有分离出图片："_gbk + platform::DisplayPath(video) + "\r\n" + log.Text();
+    return {};
+  }
   return folder;
 }
 

@@ -5,6 +5,8 @@
 // apart from its transparent white, is drawn from a private copy of the page.
 #pragma once
 
+#include <functional>
+
 #include "platform/gbk.h"
 
 namespace hlxk {
@@ -32,5 +34,16 @@ AnsiString WriteGifHtmlPage(const AnsiString& gifPath);
 // for an untitled document (after "先保存文件") or a folder that could not
 // be written.
 AnsiString ExportPhoneComic(TForm1& form);
+
+// "分离GIF每一帧(&J)": every frame of the GIF by itself as a JPEG picture
+// <gif without extension>\00001.jpg, 00002.jpg, …; `step` after each
+// frame (frame from 1, frames).  The folder, or empty with the reason when
+// the GIF cannot be read or a picture not written.
+AnsiString SplitGifFrames(const AnsiString& gif, AnsiString& reason,
+                          const std::function<void(int frame, int frames)>& step = {});
+// "分离视频每一帧(&V)": the video at 10 pictures a second as
+// <video without extension>\00001.jpg, … (through ffmpeg).  The folder, or
+// empty with the reason when no picture was made.
+AnsiString SplitVideoFrames(const TForm1& form, const AnsiString& video, AnsiString& reason);
 
 }  // namespace hlxk

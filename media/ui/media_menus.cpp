@@ -60,6 +60,8 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   Command(media, "记录操作画面(&D)"_gbk, "D7", [s] { s->RecordDrawing(); });
   media->addSeparator();
   Command(media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
+  Command(media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
+  Command(media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
   media->addSeparator();
   Command(media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
   Command(media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });

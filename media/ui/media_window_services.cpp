@@ -138,6 +138,42 @@ void TMediaWindowServices::PhonePictures() {
 
 void TMediaWindowServices::ProgramText() { ShowProgramTextWindow(window_); }
 
+void TMediaWindowServices::SplitGif() {
+  platform::FileDialogRequest request;
+  request.filter = "*.gif|*.gif|*.*|*.*";
+  request.defaultExt = "gif";
+  const AnsiString gif = platform::Ui().AskOpenFileName(request);
+  if (gif.empty()) return;
+  AnsiString reason;
+  bool started = false;
+  const AnsiString folder = SplitGifFrames(gif, reason, [&](int frame, int frames) {
+    if (!started) platform::Ui().ProgressStart({}, frames);
+    started = true;
+    if (frame > 0) platform::Ui().ProgressStep(1);
+  });
+  platform::Ui().ProgressFinish();
+  if (folder.empty()) {
+    platform::Ui().ShowMessage(reason, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  form_.View().OpenFolder(folder);
+}
+
+void TMediaWindowServices::SplitVideo() {
+  const AnsiString video = platform::Ui().AskOpenFileName(
+      "视频文件|*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv|所有文件|*.*"_gbk, {});
+  if (video.empty()) return;
+  platform::Ui().ProgressStart({}, 10);
+  AnsiString reason;
+  const AnsiString folder = SplitVideoFrames(form_, video, reason);
+  platform::Ui().ProgressFinish();
+  if (folder.empty()) {
+    platform::Ui().ShowMessage(reason, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  form_.View().OpenFolder(folder);
+}
+
 std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(TForm1& form, QWidget* window) {
   auto services = std::make_unique<TMediaWindowServices>(form, window);
   SetMediaServices(services.get());

@@ -62,6 +62,10 @@ class TMediaWindowServices : public TMediaServices {
   void PhonePictures();
   // "手机编程文件(&T)".
   void ProgramText();
+  // "分离GIF每一帧(&J)" and "分离视频每一帧(&V)": the chosen file's frames as
+  // numbered pictures, their folder opened.
+  void SplitGif();
+  void SplitVideo();
 
   // The drawing recorder's panel once it stands in the drawing area.
   void SetRecorderPanel(TDrawingRecorderPanel* panel) { recorderPanel_ = panel; }

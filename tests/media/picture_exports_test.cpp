@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include "document/layer.h"
+#include "foundation/ffmpeg_test_support.h"
+#include "media/gif_tools.h"
 #include "media/picture_exports.h"
 #include "mp4_export_fixture.h"
 #include "shapes/gif_image.h"
@@ -94,6 +96,47 @@ TEST_F(PictureExportTest, PhoneComicHasEveryPageAndItsNote) {
   ASSERT_NE(second, std::string::npos);
   EXPECT_NE(index.find("<p>A</p>\r\n<p>B&lt;</p>", second), std::string::npos);
   EXPECT_NE(index.find("<title>story</title>"), std::string::npos);
+}
+
+TEST_F(PictureExportTest, GifFramesBecomeNumberedPictures) {
+  TBitmap red(30, 20), blue(12, 40);
+  red.Canvas->Brush->Color = platform::RGB(255, 0, 0);
+  red.Canvas->FillRect(TRect{0, 0, 30, 20});
+  blue.Canvas->Brush->Color = platform::RGB(0, 0, 255);
+  blue.Canvas->FillRect(TRect{0, 0, 12, 40});
+  ASSERT_TRUE(red.SaveToFile(Model("red.bmp")));
+  ASSERT_TRUE(blue.SaveToFile(Model("blue.bmp")));
+  ASSERT_TRUE(PicturesToGif({Model("red.bmp"), Model("blue.bmp")}, 12, Model("anim.gif")));
+  AnsiString reason;
+  std::vector<int> steps;
+  const AnsiString split = SplitGifFrames(Model("anim.gif"), reason, [&](int f, int n) { steps.push_back(f * 10 + n); });
+  ASSERT_EQ(split, Model("anim")) << reason;
+  EXPECT_EQ(steps, (std::vector<int>{12, 22}));
+  const QImage first(folder.Fs("anim/00001.jpg")), second(folder.Fs("anim/00002.jpg"));
+  EXPECT_EQ(first.size(), QSize(30, 20));
+  EXPECT_EQ(second.size(), QSize(12, 40));
+  EXPECT_GT(qBlue(second.pixel(6, 20)), 200);
+  EXPECT_FALSE(folder.Exists("anim/00003.jpg"));
+  // A damaged GIF gives the reason and no folder.
+  folder.Write("bad.gif", "GIF89a broken");
+  EXPECT_TRUE(SplitGifFrames(Model("bad.gif"), reason).empty());
+  EXPECT_NE(reason.find("bad.gif"), AnsiString::npos);
+  EXPECT_FALSE(folder.Exists("bad"));
+}
+
+TEST_F(PictureExportTest, VideoFramesAreTakenTenASecondBesideTheVideo) {
+  testing_ffmpeg::RecordingExecutor rec;
+  testing_ffmpeg::ExecutorScope use(&rec);
+  testing_ffmpeg::UseStandInFfmpeg(folder.Fs("ffmpeg"));
+  folder.Write("clip.mp4", "video");
+  AnsiString reason;
+  EXPECT_EQ(SplitVideoFrames(form, Model("clip.mp4"), reason), Model("clip")) << reason;
+  ASSERT_EQ(rec.runs.size(), 1u);
+  EXPECT_TRUE(rec.runs[0].args.join(' ').contains("10")) << rec.runs[0].args.join(' ').toStdString();
+  EXPECT_TRUE(folder.Exists("clip/00001.jpg"));
+  rec.succeed = false;
+  EXPECT_TRUE(SplitVideoFrames(form, Model("other.mp4"), reason).empty());
+  EXPECT_NE(reason.find("other.mp4"), AnsiString::npos);
 }
 
 }  // namespace
