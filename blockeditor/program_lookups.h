@@ -1,0 +1,68 @@
+// Read-only questions about the program being edited, asked by the
+// statement panel, the value lists, the pickers and the canvas: the
+// materials and named elements it creates, the material a statement acts
+// on, a material name not yet used, the voice a speaker spoke with last,
+// the module names, and the voice list of the value list "语音".
+//
+// The program is the editor's statement lines (blocklang/statement_line_text.h);
+// parameter n of a line is the value of its n-th label:value item.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+// Parameter 0 of the nearest "调出素材" at or above the index; empty.
+AnsiString MaterialAbove(const TStringList& program, int index);
+// As MaterialAbove; with none above, the program's first "调出素材".
+AnsiString MaterialAboveOrFirst(const TStringList& program, int index);
+// Another statement than the one at the index is a "调出素材" or "命名素材"
+// whose parameter 0 is exactly the name.
+bool IsElementNameUsed(const TStringList& program, int index, std::string_view name);
+// The material above the statement before the index followed by the first
+// number 1 … 1000 that makes an unused name (base + "1000" when all are
+// used); empty when no material stands above.
+AnsiString NewElementName(const TStringList& program, int index);
+
+// Name lists: the output is emptied and receives the names sorted, each
+// once; true when the program has a statement of the kinds looked at.
+// Element statements: "调出素材" (its "同名替换" value when that is neither
+// empty, "是" nor "否", else its name), "命名素材", "视频", "箭头",
+// "标签" ("标签-" + name) and "按钮" ("按钮-" + name).
+bool ListElementNames(const TStringList& program, TStringList& out);
+// The names "调出素材" (with the same rule) and "命名素材" give.
+bool ListMaterialNames(const TStringList& program, TStringList& out);
+
+// The argument text without blank items and without the items whose label
+// (before the first ":", ASCII case ignored) is the label.
+AnsiString RemoveLabelledArgs(std::string_view args, std::string_view label);
+// Parameter 0 ("发音人") of the nearest "说话" above the index whose
+// parameter 5 ("说话人") is the speaker (ASCII case ignored); empty.
+AnsiString SpeakerVoiceAbove(const TStringList& program, int index, std::string_view speaker);
+// The names of the program's modules and the keys of its key events, one
+// per line, each followed by CR LF: the trimmed text after the first ":"
+// of the parameter text of every "模块", "自定义模块", "按键" and mouse
+// event line that has one.
+AnsiString CollectModuleNames(const TStringList& program);
+
+// The display list of the value list "语音": the speech engine's voices
+// (the text before "=" of each line of ListTtsVoices), then "[系统]" and
+// the name of every system voice given.
+void BuildVoiceList(const TStringList& systemVoices, TStringList& out);
+
+// Material names known to hold a skeleton figure, learnt as names are
+// asked about and kept for the window's life.
+class TPersonCache {
+ public:
+  bool IsPersonMaterial(std::string_view name);
+  // The names of ListMaterialNames whose material holds a figure.
+  bool ListPersonNames(const TStringList& program, TStringList& out);
+
+ private:
+  TStringList known_;
+};
+
+}  // namespace hlxk
