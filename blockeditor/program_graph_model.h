@@ -17,6 +17,7 @@
 
 #include "blockeditor/statement_catalogue.h"
 #include "blockeditor/statement_display_text.h"
+#include "blocklang/block_program_file.h"
 #include "blocklang/statement_line_text.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
@@ -199,6 +200,116 @@ class TProgramGraphModel {
   void RefoldAll();
   bool HasFoldedHead() const;
   static AnsiString LineId(std::string_view line) { return AnsiString(StatementLineId(line)); }
+
+  // --- Statement buttons, inserting and deleting (statement_buttons.cpp) --
+  // The catalogue row's line with a fresh id inserted before the selected
+  // statement (appended with nothing selected) and selected; the program
+  // scrolled to it.  The line's index; -1, and nothing changed, when the
+  // keyword has no catalogue row.
+  int InsertStatement(std::string_view keyword);
+  // The catalogue attributes of a keyword (the row's text after its first
+  // TAB, ASCII case ignored); empty when it has no row.
+  AnsiString CatalogueAttributes(std::string_view keyword) const;
+  // Value of item n of a line's parameter text (before byte 03 and TAB).
+  static AnsiString StatementArg(std::string_view line, int n);
+  // "删除选择项(&L)": exactly the lines SelStart … SelEnd, even when one
+  // opens a block whose closer lies below (an undo snapshot first).
+  void DeleteSelectedLines();
+  // Whether a paste would insert something: the copy buffer or the
+  // clipboard holds lines, text, files or a picture.
+  bool CanPaste();
+  // Where the floating button panels stand for the selection.
+  enum class TSideSlot { None, ShowAtDesign, HideAtDesign, PersonAction };
+  struct TStatementButtons {
+    bool shown = false;
+    int packLeft = 0, packTop = 0, packWidth = 172;
+    bool pasteEnabled = false, packEnabled = false;
+    TSideSlot slot = TSideSlot::None;
+    bool sideWide = false;
+    int sideLeft = 0, sideWidth = 33;
+  };
+  // stripRight: the right edge of the left button strip PNL.
+  TStatementButtons StatementButtonsFor(int stripRight);
+  // Ids of the statements whose elements are hidden in the design picture.
+  TStringList DesignHiddenIds;
+  bool TutorialWriting = false;  // the tutorial editor is in use
+
+  // --- Pack modules (pack_modules.cpp) ----------------------------------
+  // "打包(&Q)": the selected range (two lines at least) becomes one pack
+  // line; an undo snapshot first, the program marked modified.
+  void PackStatements();
+  // "解包(&Q)": the selected pack becomes its statements again, with fresh
+  // ids and their catalogue rows' attributes; its offset part is dropped.
+  void UnpackStatements();
+  // The selected pack's statements, one per line (the file "保存打包模块"
+  // writes); empty when no pack is selected.
+  TStringList PackFileLines() const;
+  // "插入打包模块": a program file's lines (without its 页面, 绘画笔 and
+  // 绘画线 lines) as one pack named after the file, before the selected
+  // line or at the end.
+  void InsertPackFromLines(const TStringList& fileLines, std::string_view packName);
+  // Debugging one pack alone: the program is put aside and the pack's
+  // statements are the program; leaving builds the pack from them again.
+  bool PackDebugging() const { return PackDebugActive; }
+  void EnterPackDebug();
+  void LeavePackDebug();
+  // The program the file commands act on: while a pack is debugged, the
+  // real program with the pack as it is now, under its own file name.
+  TBlockProgram ProgramForFiles() const;
+  // New and Open act on the real program: a pack debugged meanwhile is
+  // left first (its changes kept in its pack line).
+  void NewProgram();
+  TProgramFileRead OpenProgram(std::string_view modelPath);
+  platform::FileResult WriteAutosave();
+  // The three fields "偏移X", "偏移Y", "比例" of the selected pack.
+  struct TPackFields {
+    AnsiString dx, dy, scale;
+  };
+  TPackFields PackFields() const;
+  // A field changed (0 dx, 1 dy, 2 scale): the selected pack line's offset
+  // part takes the trimmed text.
+  void SetPackField(int field, std::string_view text);
+  bool HasPackModule() const;
+  AnsiString ProgramFileName;
+  TBlockProgramHeader ProgramHeader;
+  bool PackDebugActive = false;
+  TStringList PackDebugSavedLines, PackDebugSavedFolded;
+  TBlockProgramHeader PackDebugSavedHeader;
+  int PackDebugLine = -1;
+  AnsiString PackDebugFileName;
+  // The window's caption follows the program (a pack debugged shows so).
+  std::function<void()> CaptionChanged;
+
+  // --- In-place statement editor (in_place_editor.cpp) ------------------
+  // The row of a speech, subtitle, dubbing or label statement whose text
+  // area (right of the block, half the room to the right edge, within 8
+  // of the row centre) is under the point; -1.
+  int EditableTextRowAt(int x, int y) const;
+  // Where the edit box lies over a row, in the central panel's
+  // coordinates (the left strip's and the toolbar's sizes given).
+  struct TInPlaceBounds {
+    int left = 0, top = 0, width = 20, bottom = 16;
+  };
+  TInPlaceBounds InPlaceEditorBounds(int row, int stripWidth, int toolbarHeight) const;
+  // The text the box edits: the speech or subtitle without quotes, the
+  // label's name as it stands; empty for other rows.
+  AnsiString InPlaceText(int row) const;
+  // Stores the text; true when the statement changed.
+  bool StoreInPlaceText(int row, std::string_view text);
+  int NextRowOfKind(int row) const;
+  int PrevRowOfKind(int row) const;
+  // The box: the row it edits (-1 closed) and its text.
+  int InPlaceRow = -1;
+  AnsiString InPlaceEditText;
+  void OpenInPlaceEditor(int row);
+  // Stores the box's text made safe and closes it; true when changed.
+  bool CommitInPlaceEdit();
+  // A click on the canvas with nothing selected: commit, then open the box
+  // on the editable row under the point (or close it).
+  void InPlaceEditAt(int x, int y);
+  // Keys in the box; true when the key was taken.
+  enum class TInPlaceKey { Enter, Up, Down, DeleteToPrevious, DeleteToNext };
+  bool InPlaceKey(TInPlaceKey key);
 
   // --- Canvas mouse interaction (canvas_mouse.cpp) ----------------------
   // Gesture state of the canvas: a press, what it hit, scrolling, dragging

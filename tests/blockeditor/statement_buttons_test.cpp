@@ -1,0 +1,187 @@
+// Inserting and deleting statements from the statement buttons, where the
+// floating button panels stand, and the in-place editor of speech,
+// subtitle, dubbing and label texts.
+#include <gtest/gtest.h>
+
+#include "blockeditor/program_graph_model.h"
+#include "blocklang/statement_line_text.h"
+#include "foundation/text_helpers.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class StatementEditingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { model.LayoutCanvas(600, 400); }
+  AnsiString Line(const AnsiString& keyword, const AnsiString& id) const {
+    const int index = IndexOfKey(keyword, model.CatalogueLines);
+    if (index < 0) return keyword + "\x03" + id;
+    const AnsiString row = model.CatalogueLines[index];
+    const size_t tab = row.find('\t');
+    return row.substr(0, tab) + "\x03" + id + row.substr(tab);
+  }
+  void Program(std::initializer_list<AnsiString> lines) {
+    model.ProgramLines.Clear();
+    for (const AnsiString& l : lines) model.ProgramLines.Add(l);
+  }
+  std::vector<AnsiString> Ids() const {
+    std::vector<AnsiString> out;
+    for (const AnsiString& l : model.ProgramLines) out.emplace_back(StatementLineId(l));
+    return out;
+  }
+  int RowCentre(int row) const { return kRowStep / 2 + (row - model.TopRow) * kRowStep; }
+  int TextX() const { return model.ColumnCentre(model.ProgramWidth()) + 60; }
+  TProgramGraphModel model;
+};
+
+TEST_F(StatementEditingTest, InsertingACatalogueStatement) {
+  EXPECT_EQ(model.InsertStatement("没有这个"_gbk), -1);
+  EXPECT_TRUE(model.ProgramLines.Empty());
+  EXPECT_FALSE(model.Modified);
+
+  EXPECT_EQ(model.InsertStatement("说话"_gbk), 0);
+  EXPECT_EQ(model.InsertStatement("标签"_gbk), 0) << "inserted before the selected statement";
+  ASSERT_EQ(model.ProgramLines.Count(), 2);
+  EXPECT_EQ(StatementKeyword(model.ProgramLines[0]), "标签"_gbk);
+  EXPECT_EQ(model.SelStart, 0);
+  EXPECT_EQ(model.SelEnd, 0);
+  EXPECT_NE(StatementLineId(model.ProgramLines[0]), StatementLineId(model.ProgramLines[1]));
+  EXPECT_EQ(StatementAttributes(model.ProgramLines[0]), model.CatalogueAttributes("标签"_gbk));
+  model.Undo();
+  EXPECT_EQ(model.ProgramLines.Count(), 1);
+
+  EXPECT_EQ(TProgramGraphModel::StatementArg("a=x:1,y:2,z:3,w:4\x03id\tstyle0=q", 5), AnsiString());
+  EXPECT_EQ(TProgramGraphModel::StatementArg("a=x:1,y:\"2,3\",z:3\x03id\tstyle0=q", 1), "\"2,3\"");
+}
+
+TEST_F(StatementEditingTest, DeletingExactlyTheSelectedLines) {
+  Program({Line("说话"_gbk, "0"), Line("标签"_gbk, "1"), Line("说话"_gbk, "2"), Line("条件"_gbk, "3"),
+           Line("说话"_gbk, "4"), Line("标签"_gbk, "5"), "endif\x03" "6", Line("说话"_gbk, "7")});
+  const AnsiString before = model.ProgramLines.Text();
+  model.SelStart = 3;
+  model.SelEnd = 5;
+  model.DeleteSelectedLines();
+  EXPECT_EQ(Ids(), (std::vector<AnsiString>{"0", "1", "2", "6", "7"})) << "the closer below stays";
+  EXPECT_EQ(model.SelStart, -1);
+  model.Undo();
+  EXPECT_EQ(model.ProgramLines.Text(), before);
+
+  model.SelStart = model.SelEnd = 2;
+  model.DeleteSameKind();
+  EXPECT_EQ(Ids(), (std::vector<AnsiString>{"1", "3", "5", "6"}));
+  EXPECT_EQ(model.SelStart, -1);
+}
+
+TEST_F(StatementEditingTest, StatementButtonsStandBesideTheSelection) {
+  Program({Line("标签"_gbk, "t"), Line("条件"_gbk, "c"), "endif", Line("说话"_gbk, "s")});
+  EXPECT_FALSE(model.StatementButtonsFor(40).shown) << "nothing selected";
+
+  model.SelStart = model.SelEnd = 0;
+  model.DesignHiddenIds.Add("T");
+  auto b = model.StatementButtonsFor(40);
+  ASSERT_TRUE(b.shown);
+  EXPECT_EQ(b.slot, TProgramGraphModel::TSideSlot::ShowAtDesign) << "the label is hidden at design time";
+  EXPECT_EQ(b.sideWidth, 49);
+  EXPECT_EQ(b.packLeft, model.ColumnCentre(model.ProgramWidth()) + 64);
+  EXPECT_EQ(b.packTop, kRowStep + 2);
+  EXPECT_EQ(b.sideLeft, b.packLeft + 172 + 12);
+  EXPECT_FALSE(b.packEnabled);
+
+  model.DesignHiddenIds.Clear();
+  EXPECT_EQ(model.StatementButtonsFor(40).slot, TProgramGraphModel::TSideSlot::HideAtDesign);
+  model.SelStart = model.SelEnd = 1;
+  b = model.StatementButtonsFor(40);
+  EXPECT_EQ(b.slot, TProgramGraphModel::TSideSlot::None);
+  EXPECT_EQ(b.sideWidth, 33) << "a condition gets the narrow side panel";
+  model.SelStart = model.SelEnd = 3;
+  model.SelStart = 2;
+  model.TopRow = 1;
+  model.BlockColumnLeft = false;
+  b = model.StatementButtonsFor(40);
+  EXPECT_TRUE(b.packEnabled);
+  EXPECT_EQ(b.packTop, 2 * kRowStep + 2);
+  EXPECT_EQ(b.sideLeft, 42);
+  model.TutorialWriting = true;
+  EXPECT_FALSE(model.StatementButtonsFor(40).shown);
+}
+
+TEST_F(StatementEditingTest, InPlaceEditorOpensOnlyOnTheTextOfItsRows) {
+  Program({Line("说话"_gbk, "0"), Line("延时"_gbk, "1"), "#=" + Line("说话"_gbk, "2"),
+           Line("标签"_gbk, "3")});
+  const int x = TextX();
+  EXPECT_EQ(model.EditableTextRowAt(x, RowCentre(0)), 0);
+  EXPECT_EQ(model.EditableTextRowAt(x, RowCentre(0) + 8), 0);
+  EXPECT_EQ(model.EditableTextRowAt(x, RowCentre(0) + 9), -1) << "more than 8 from the centre";
+  EXPECT_EQ(model.EditableTextRowAt(model.ColumnCentre(model.ProgramWidth()), RowCentre(0)), -1)
+      << "the block itself selects";
+  EXPECT_EQ(model.EditableTextRowAt(x, RowCentre(1)), -1);
+  EXPECT_EQ(model.EditableTextRowAt(x, RowCentre(2)), -1) << "a temporarily deleted row";
+  EXPECT_EQ(model.EditableTextRowAt(x, RowCentre(3)), 3);
+
+  model.InPlaceEditAt(x, RowCentre(3));
+  EXPECT_EQ(model.InPlaceRow, 3);
+  EXPECT_EQ(model.InPlaceEditText, model.InPlaceText(3));
+  // The box follows its row when the program scrolls.
+  const auto before = model.InPlaceEditorBounds(3, 40, 30);
+  model.TopRow = 1;
+  EXPECT_EQ(model.InPlaceEditorBounds(3, 40, 30).top, before.top - kRowStep);
+  EXPECT_EQ(before.left, 40 + model.ColumnCentre(model.ProgramWidth()) + 48);
+  EXPECT_EQ(before.bottom - before.top, 16);
+}
+
+TEST_F(StatementEditingTest, TypingADialogueLineAfterLine) {
+  Program({Line("说话"_gbk, "0"), Line("延时"_gbk, "1"), Line("说话"_gbk, "2")});
+  model.OpenInPlaceEditor(0);
+  model.InPlaceEditText = "好,的:吗\""_gbk;
+  ASSERT_TRUE(model.InPlaceKey(TProgramGraphModel::TInPlaceKey::Enter));
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[0], 1), "\"好，的：吗\""_gbk);
+  ASSERT_EQ(model.ProgramLines.Count(), 4);
+  EXPECT_EQ(StatementKeyword(model.ProgramLines[1]), "说话"_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 1), AnsiString());
+  EXPECT_EQ(model.InPlaceRow, 1) << "the box moves to the new statement";
+  EXPECT_EQ(model.InPlaceEditText, AnsiString());
+  EXPECT_EQ(model.SelStart, -1);
+
+  // Enter on an unchanged text still opens a new line.
+  model.InPlaceKey(TProgramGraphModel::TInPlaceKey::Enter);
+  EXPECT_EQ(model.ProgramLines.Count(), 5);
+  EXPECT_EQ(model.InPlaceRow, 2);
+
+  // Up and Down move between statements of the kind; Down on the last one
+  // stores the text and closes the box.
+  model.InPlaceKey(TProgramGraphModel::TInPlaceKey::Down);
+  EXPECT_EQ(model.InPlaceRow, 4);
+  model.InPlaceEditText = "末"_gbk;
+  model.InPlaceKey(TProgramGraphModel::TInPlaceKey::Down);
+  EXPECT_EQ(model.InPlaceRow, -1);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[4], 1), "\"末\""_gbk);
+
+  // Shift+Delete on the last row of the kind deletes it and closes the box.
+  model.OpenInPlaceEditor(4);
+  model.InPlaceKey(TProgramGraphModel::TInPlaceKey::DeleteToNext);
+  EXPECT_EQ(model.ProgramLines.Count(), 4);
+  EXPECT_EQ(model.InPlaceRow, -1);
+  // Shift+Backspace goes to the row above of the kind.
+  model.OpenInPlaceEditor(2);
+  model.InPlaceKey(TProgramGraphModel::TInPlaceKey::DeleteToPrevious);
+  EXPECT_EQ(model.ProgramLines.Count(), 3);
+  EXPECT_EQ(model.InPlaceRow, 1);
+  model.Undo();
+  EXPECT_EQ(model.ProgramLines.Count(), 4);
+}
+
+TEST_F(StatementEditingTest, LabelNamesAreStoredAsTheyStand) {
+  Program({Line("标签"_gbk, "0")});
+  model.OpenInPlaceEditor(0);
+  EXPECT_FALSE(model.StoreInPlaceText(0, model.InPlaceText(0)));
+  model.InPlaceEditText = "名字"_gbk;
+  EXPECT_TRUE(model.CommitInPlaceEdit());
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[0], 0), "名字"_gbk);
+  EXPECT_TRUE(model.Modified);
+  EXPECT_FALSE(model.CommitInPlaceEdit()) << "the box is closed";
+}
+
+}  // namespace
+}  // namespace hlxk
