@@ -234,6 +234,23 @@ class TProgramGraphModel {
   TStringList DesignHiddenIds;
   bool TutorialWriting = false;  // the tutorial editor is in use
 
+  // --- Statement panel edits (statement_panel_edits.cpp) ----------------
+  // The write-back of every panel editor: item `index` of the selected
+  // program line (the selected tutorial line in teacher mode) takes the
+  // value, the program is marked modified and redrawn.  False when there is
+  // no such line (PanelLine then becomes -1).
+  bool ApplyParamEdit(int index, std::string_view value);
+  // A list box changed.  For a 说话 whose speaker (item 5) spoke with
+  // another voice above, item 0 takes that voice too; true when a value
+  // other than the edited one changed (the panel shows the values again).
+  bool ListEditorChange(int index, std::string_view text);
+  // A text or file edit changed: the trimmed text, made safe, in quotes.
+  void TextEditChange(int index, std::string_view text);
+  // A numeric edit changed: the text made safe; "ed_wh" keeps the
+  // proportion of a width-height value (nothing written unless both the
+  // width and the new value are above 0).
+  void NumberEditChange(int index, std::string_view editor, std::string_view text);
+
   // --- Pack modules (pack_modules.cpp) ----------------------------------
   // "打包(&Q)": the selected range (two lines at least) becomes one pack
   // line; an undo snapshot first, the program marked modified.

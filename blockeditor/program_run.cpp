@@ -169,6 +169,19 @@ bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly) {
   }
   RunList = timedOnly ? BuildTimedRunList(program)
                       : BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
+  return Begin();
+}
+
+bool TBlockProgramRun::StartRange(const TStringList& program, int start, int end) {
+  if (Running()) {
+    Stop();
+    return false;
+  }
+  RunList = BuildRunList(program, start, end, true, SkipPackModules, &Extras);
+  return Begin();
+}
+
+bool TBlockProgramRun::Begin() {
   TXK& xk = *runtime_;
   if (form_) {
     xk.PaperWidth = form_->Doc.PaperWidth;

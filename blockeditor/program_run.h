@@ -67,6 +67,9 @@ class TBlockProgramRun : private TRuntimeHost {
   // the timed ones only).  Pressed while a run is under way it ends that
   // run instead, as Stop does.  False when nothing was started.
   bool Start(const TStringList& program, bool timedOnly = false);
+  // A run of the lines start … end (end < 0: to the end), with the
+  // background, background sound and speakers in force at the start.
+  bool StartRange(const TStringList& program, int start, int end);
   // One turn of the event loop's run timer: statements until the run ends
   // or one frame's time passed.  False once the statements are done (the
   // run is then finished, or alive for its events).
@@ -103,6 +106,7 @@ class TBlockProgramRun : private TRuntimeHost {
   void EndOfStatements();
   void Finish(bool apply);
   void SetState(TState s);
+  bool Begin();
 
   TForm1* form_ = nullptr;
   std::unique_ptr<TP> page_;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <optional>
 
+#include "blockeditor/ui/statement_panel_view.h"
 #include "foundation/small_text_helpers.h"
+#include "blocklang/statement_line_text.h"
 #include "foundation/ui/transparent_panel.h"
 #include "platform/gbk.h"
 #include "platform/canvas.h"
@@ -77,6 +81,7 @@ void TBlockPaper::resizeEvent(QResizeEvent*) {
 void TBlockPaper::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   setFocus();
+  model_.CommitInPlaceEdit();
   const bool right = e->button() == Qt::RightButton;
   if (model_.MouseDown(right, p.x(), p.y()) == TProgramGraphModel::TCanvasAction::EditMenu)
     owner_.OpenEditMenu(e->globalPosition().toPoint());
@@ -98,6 +103,11 @@ void TBlockPaper::mouseReleaseEvent(QMouseEvent* e) {
   const bool ctrlOrShift = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
   const auto action = model_.MouseUp(p.x(), p.y(), ctrlOrShift);
   if (action == TProgramGraphModel::TCanvasAction::Dropped) owner_.EnableStatementPanel(true);
+  if (action == TProgramGraphModel::TCanvasAction::Selected) owner_.ShowStatementButtons();
+  if (action == TProgramGraphModel::TCanvasAction::ClickedEmpty) {
+    owner_.HideStatementButtons();
+    if (!model_.HasSelection()) model_.InPlaceEditAt(p.x(), p.y());
+  }
   update();
 }
 
@@ -161,6 +171,14 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   topRow->addWidget(sbStop_);
   connect(sbPlay_, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
   connect(sbStop_, &QToolButton::clicked, this, [this] { SB_StopClick(); });
+  auto* insertSay = Button(top, "插入说话"_gbk, "+S");
+  insertSay->setObjectName("SpeedButton34");
+  auto* insertLabel = Button(top, "插入标签"_gbk, "+T");
+  insertLabel->setObjectName("SpeedButton35");
+  topRow->addWidget(insertSay);
+  topRow->addWidget(insertLabel);
+  connect(insertSay, &QToolButton::clicked, this, [this] { InsertStatementButton("说话"_gbk); });
+  connect(insertLabel, &QToolButton::clicked, this, [this] { InsertStatementButton("标签"_gbk); });
   topRow->addStretch();
   auto* sbClose = Button(top, "关闭本窗口"_gbk, "X");
   sbMax_ = Button(top, "窗口最大"_gbk, "[]");
@@ -224,6 +242,11 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
 
   Model.Hooks.ShowCanvas = [this](const platform::TBitmap&) { paper_->update(); };
   BuildEditMenu();
+  BuildFloatingPanels();
+  BuildInPlaceEditor();
+  BuildPackFields();
+  Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
+  Model.CaptionChanged = [this] { UpdateCaption(); };
 }
 
 Tdlg_program_graph::~Tdlg_program_graph() {
@@ -236,6 +259,8 @@ Tdlg_program_graph::~Tdlg_program_graph() {
 
 void Tdlg_program_graph::SB_PlayClick() {
   Run->Graph().DebugText.clear();
+  Model.CommitInPlaceEdit();
+  Model.OpenInPlaceEditor(-1);
   if (Run->Start(Model.ProgramLines)) timerRun_->start();
 }
 
@@ -363,6 +388,27 @@ void Tdlg_program_graph::CloseEditor() {
 }
 
 bool Tdlg_program_graph::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edd_ && event->type() == QEvent::KeyPress) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    using IK = TProgramGraphModel::TInPlaceKey;
+    const bool mod = ke->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    std::optional<IK> key;
+    switch (ke->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: key = IK::Enter; break;
+      case Qt::Key_Up: key = IK::Up; break;
+      case Qt::Key_Down: key = IK::Down; break;
+      case Qt::Key_Backspace: if (mod) key = IK::DeleteToPrevious; break;
+      case Qt::Key_Delete: if (mod) key = IK::DeleteToNext; break;
+      default: break;
+    }
+    if (key) {
+      Model.InPlaceEditText = platform::QStringToGbk(edd_->text());
+      Model.InPlaceKey(*key);
+      PlaceInPlaceEditor();
+      return true;
+    }
+  }
   if (watched == caption_) {
     auto* me = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
@@ -406,6 +452,16 @@ void Tdlg_program_graph::BuildEditMenu() {
   expandAll_ = add("展开所有分段折叠"_gbk, [this] { Model.ExpandAllFolds(); });
   add("删除选择以上的"_gbk, [this] { Model.DeleteAbove(); });
   add("删除选择以下的"_gbk, [this] { Model.DeleteBelow(); });
+  popupMenu1_->addSeparator();
+  pack_ = add("打包(&Q)"_gbk, [this] {
+    const AnsiString caption = platform::QStringToGbk(pack_->text().section('(', 0, 0));
+    if (caption == "解包"_gbk) Model.UnpackStatements();
+    else Model.PackStatements();
+    HideStatementButtons();
+  });
+  savePack_ = add("保存打包模块"_gbk, [this] { N_Save_PackClick(); });
+  add("插入打包模块"_gbk, [this] { N10Click(); });
+  debugPack_ = add("单独调试打包模块(&I)"_gbk, [this] { Debug_PackClick(); });
   connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
 }
 
@@ -419,6 +475,13 @@ void Tdlg_program_graph::UpdateEditMenu() {
   tempDelete_->setVisible(selected || restore);
   cut_->setEnabled(selected);
   copy_->setEnabled(selected);
+  const bool packLine = selected && Model.SelStart < Model.ProgramLines.Count() &&
+                        StatementKeyword(Model.ProgramLines[Model.SelStart]) == "打包模块"_gbk;
+  pack_->setText(Q(packLine ? "解包(&Q)"_gbk : "打包(&Q)"_gbk));
+  pack_->setVisible(packLine || (selected && Model.SelStart < Model.SelEnd));
+  savePack_->setVisible(packLine);
+  debugPack_->setText(Q(Model.PackDebugging() ? "退出打包模块调试(&I)"_gbk : "单独调试打包模块(&I)"_gbk));
+  debugPack_->setVisible(Model.PackDebugging() || packLine);
 }
 
 void Tdlg_program_graph::OpenEditMenu(const QPoint& globalPos) {

@@ -18,12 +18,14 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTimer;
 class QToolButton;
 
 namespace hlxk {
 
+class TStatementPanelView;
 class TForm1;
 class TTransparentPanel;
 class Tdlg_program_graph;
@@ -90,6 +92,30 @@ class Tdlg_program_graph : public QWidget {
   void SB_PlayClick();
   // The stop button (also the main window's Esc and other windows).
   void SB_StopClick();
+  // PnPack's 运行 (the selected statements) and 从当前位置开始运行.
+  void RunSelection(bool toTheEnd);
+
+  // --- Statement panel, statement buttons, in-place editor, packs
+  // (program_graph_window_panels.cpp) ---------------------------------------
+  TStatementPanelView& StatementPanel() const { return *panelView_; }
+  QWidget* PnPack() const { return pnPack_; }
+  QWidget* PnBreak() const { return pnBreak_; }
+  QWidget* PnPackPara() const { return pnPackPara_; }
+  QLineEdit* Edd() const { return edd_; }
+  QWidget* PnEdd() const { return pnEdd_; }
+  QMenu* Del_Menu() const { return delMenu_; }
+  // After a click selected a statement: the floating button panels.
+  void ShowStatementButtons();
+  void HideStatementButtons();
+  // Every repaint of the canvas: the panel follows the selection, the
+  // floating panels stay in front, the edit box follows its row.
+  void RefreshFloatingPanels();
+  // The toolbar's 插入说话 and 插入标签.
+  void InsertStatementButton(const AnsiString& keyword);
+  // The pack items of the edit menu.
+  void N_Save_PackClick();
+  void N10Click();
+  void Debug_PackClick();
 
   void SB_MaxClick();
   void SB_WinClick();
@@ -117,6 +143,11 @@ class Tdlg_program_graph : public QWidget {
   TEditorFrameInput FrameInput() const;
   void BuildEditMenu();
   void UpdateEditMenu();
+  void BuildFloatingPanels();
+  void BuildInPlaceEditor();
+  void BuildPackFields();
+  void PlaceInPlaceEditor();
+  void UpdateCaption();
 
   QWidget* caption_ = nullptr;
   QToolButton* sbMax_ = nullptr;
@@ -133,6 +164,24 @@ class Tdlg_program_graph : public QWidget {
   QToolButton* sbPlay_ = nullptr;
   QToolButton* sbStop_ = nullptr;
   QTimer* timerRun_ = nullptr;  // turns the run's statements, one frame a turn
+  TStatementPanelView* panelView_ = nullptr;
+  QWidget* pnPack_ = nullptr;
+  QWidget* pnBreak_ = nullptr;
+  QToolButton* bnPaste_ = nullptr;
+  QToolButton* bnPack_ = nullptr;
+  QToolButton* sbEye1_ = nullptr;  // 设计时显示
+  QToolButton* sbEye0_ = nullptr;  // 设计时隐藏
+  QToolButton* sbAct_ = nullptr;   // 插入人物动作表情
+  QMenu* delMenu_ = nullptr;
+  QAction* delPart_ = nullptr;
+  QWidget* pnPackPara_ = nullptr;
+  QLineEdit* packFields_[3] = {};
+  bool packFilling_ = false;
+  QLineEdit* edd_ = nullptr;
+  QWidget* pnEdd_ = nullptr;
+  QAction* pack_ = nullptr;
+  QAction* savePack_ = nullptr;
+  QAction* debugPack_ = nullptr;
   QPoint dragFrom_;
   bool captionPressed_ = false;
   QAction* undo_ = nullptr;

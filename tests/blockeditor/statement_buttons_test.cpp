@@ -183,5 +183,36 @@ TEST_F(StatementEditingTest, LabelNamesAreStoredAsTheyStand) {
   EXPECT_FALSE(model.CommitInPlaceEdit()) << "the box is closed";
 }
 
+TEST_F(StatementEditingTest, PanelEditsWriteIntoTheSelectedStatement) {
+  const auto say = [](const char* voice, const char* speaker) {
+    return "说话=发音人:"_gbk + voice + ",说话:\"a\",速度:,字幕:,|完后删除:,说话人:"_gbk +
+           platform::Utf8ToGbk(speaker) + "\x03id\tx=1";
+  };
+  Program({say("v1", "小明"), say("v2", "小红"), say("v3", "小红"),
+           "调出素材=名称:兔子,大小:150-100\x03id"_gbk});
+  EXPECT_FALSE(model.ApplyParamEdit(0, "x")) << "nothing selected";
+
+  // The speaker chosen for a 说话 brings the voice it spoke with above.
+  model.SelStart = model.SelEnd = 2;
+  EXPECT_TRUE(model.ListEditorChange(5, "小明"_gbk));
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[2], 0), "v1");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[2], 5), "小明"_gbk);
+  EXPECT_FALSE(model.ListEditorChange(5, "小明"_gbk)) << "the voice is the one already";
+  EXPECT_TRUE(model.Modified);
+
+  model.TextEditChange(1, " 你,好 "_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[2], 1), "\"你，好\""_gbk);
+  EXPECT_EQ(StatementLineId(model.ProgramLines[2]), "id");
+
+  // A width-height value keeps its proportion; 0 writes nothing.
+  model.SelStart = model.SelEnd = 3;
+  model.NumberEditChange(1, "ed_wh", "300");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[3], 1), "300-200");
+  model.NumberEditChange(1, "ed_wh", "0");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[3], 1), "300-200");
+  model.NumberEditChange(0, "ed_x", "1,2");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[3], 0), "1，2"_gbk) << "made safe, no quotes";
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/text_helpers.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
 namespace {
@@ -143,6 +149,67 @@ TEST_F(ProgramGraphWindowTest, MouseOnTheCanvasSelectsAndMovesStatements) {
   EXPECT_EQ(StatementKeyword(m.ProgramLines[2]), "说话"_gbk);
   m.Undo();
   EXPECT_EQ(m.ProgramLines.Text(), before);
+}
+
+TEST_F(ProgramGraphWindowTest, SelectingAStatementBuildsItsPanelAndItsButtons) {
+  TProgramGraphModel& m = window.Model;
+  m.ProgramLines.Add(Line("说话"_gbk, "a"));
+  m.ProgramLines.Add(Line("标签"_gbk, "b"));
+  m.Refresh();
+  QWidget* paper = window.Paper();
+  const int x = m.ColumnCentre(m.ProgramWidth());
+  const int y = kRowStep / 2;
+  Send(paper, QEvent::MouseButtonPress, {x, y}, Qt::LeftButton, Qt::LeftButton);
+  Send(paper, QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+  ASSERT_EQ(m.SelStart, 0);
+  EXPECT_EQ(m.PanelLine, 0);
+  EXPECT_FALSE(window.PnPack()->isHidden());
+  EXPECT_FALSE(window.PnBreak()->isHidden());
+
+  auto* say = window.PnB()->findChild<QLineEdit*>("ed_say");
+  ASSERT_NE(say, nullptr);
+  EXPECT_EQ(say->text(), Q("你好"_gbk));
+  say->setText(Q("早,上好"_gbk));
+  Q_EMIT say->textEdited(say->text());
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[0], 1), "\"早，上好\""_gbk);
+  EXPECT_TRUE(m.Modified);
+  EXPECT_EQ(window.StatementPanel().GetEditorText("ED_SAY"), "早,上好"_gbk);
+  auto* voice = window.PnB()->findChild<QComboBox*>("cb_say");
+  ASSERT_NE(voice, nullptr);
+  EXPECT_GT(voice->count(), 0) << "the voice list";
+
+  // 删除选择项 from the 删除 button's menu.
+  QAction* deleteLines = window.Del_Menu()->actions().at(0);
+  deleteLines->trigger();
+  ASSERT_EQ(m.ProgramLines.Count(), 1);
+  EXPECT_EQ(StatementLineId(m.ProgramLines[0]), "b");
+  EXPECT_TRUE(window.PnPack()->isHidden());
+}
+
+TEST_F(ProgramGraphWindowTest, TheEditBoxTypesADialogueOverTheCanvas) {
+  TProgramGraphModel& m = window.Model;
+  m.ProgramLines.Add(Line("说话"_gbk, "a"));
+  m.Refresh();
+  QWidget* paper = window.Paper();
+  const QPoint text(m.ColumnCentre(m.ProgramWidth()) + 60, kRowStep / 2);
+  Send(paper, QEvent::MouseButtonPress, text, Qt::LeftButton, Qt::LeftButton);
+  Send(paper, QEvent::MouseButtonRelease, text, Qt::LeftButton, Qt::NoButton);
+  QLineEdit* edd = window.Edd();
+  ASSERT_FALSE(edd->isHidden());
+  EXPECT_EQ(edd->text(), Q("你好"_gbk));
+  edd->setText(Q("第一句"_gbk));
+  Q_EMIT edd->textEdited(edd->text());
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(edd, &enter);
+  ASSERT_EQ(m.ProgramLines.Count(), 2);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[0], 1), "\"第一句\""_gbk);
+  EXPECT_EQ(m.InPlaceRow, 1);
+  EXPECT_FALSE(edd->isHidden());
+  EXPECT_EQ(edd->text(), QString());
+  EXPECT_EQ(edd->y(), m.InPlaceEditorBounds(1, 0, 0).top) << "the box stands over the new row";
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(edd, &down);
+  EXPECT_TRUE(edd->isHidden()) << "no 说话 below: the box closes";
 }
 
 }  // namespace

@@ -1,0 +1,312 @@
+#include "blockeditor/ui/statement_panel_view.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/program_lookups.h"
+#include "blockeditor/value_lists.h"
+#include "blocklang/statement_line_text.h"
+#include "foundation/argument_text.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+using K = TPanelControlKind;
+
+namespace {
+
+AnsiString G(const QString& s) { return platform::QStringToGbk(s); }
+
+bool IsTextEditor(std::string_view ed) {
+  for (const char* k : {"ed_say", "ed_word", "editbn", "editbnf", "editbnp", "editwav", "editwavb",
+                        "editmp4", "editpng"})
+    if (EqualsNoCase(ed, k)) return true;
+  return false;
+}
+
+AnsiString TextOf(const QWidget* w) {
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return G(e->text());
+  if (const auto* c = qobject_cast<const QComboBox*>(w)) return G(c->currentText());
+  return {};
+}
+
+}  // namespace
+
+TStatementPanelView::TStatementPanelView(TProgramGraphModel& model, QWidget* panel)
+    : QObject(panel), model_(model), panel_(panel) {
+  caption_ = new QLabel(panel_);
+  caption_->setObjectName("PnBCaption");
+  caption_->setGeometry(4, 2, 2000, 20);
+  caption_->hide();
+}
+
+void TStatementPanelView::SetCaption(const AnsiString& text) {
+  caption_->setText(Q(text));
+  caption_->setVisible(!text.empty() && widgets_.empty());
+}
+
+void TStatementPanelView::Clear() {
+  for (QWidget* w : widgets_) {
+    w->hide();
+    w->deleteLater();
+  }
+  widgets_.clear();
+  layout_ = {};
+  model_.PanelLine = -1;
+  caption_->hide();
+}
+
+void TStatementPanelView::Refresh() {
+  const TStringList& lines = model_.TeacherMode ? model_.TeacherLines : model_.ProgramLines;
+  const int sel = model_.TeacherMode ? model_.TeacherSel : model_.SelStart;
+  if (sel == model_.PanelLine && model_.PanelLine >= 0) return;
+  if (sel < 0 || sel >= lines.Count()) {
+    if (!widgets_.empty() || model_.PanelLine >= 0) Clear();
+    return;
+  }
+  TPanelLayoutInput in;
+  in.line = lines[sel];
+  in.previousLine = sel > 0 ? lines[sel - 1] : AnsiString();
+  in.panelWidth = panel_->width();
+  in.videoCreation = model_.VideoCreation;
+  in.hasPackModule = model_.HasPackModule();
+  const QFontMetrics metrics(panel_->font());
+  in.textWidth = [&metrics](const AnsiString& t) { return metrics.horizontalAdvance(Q(t)); };
+  Clear();
+  model_.PanelLine = sel;
+  PointTaking = 0;
+  Build(LayOutStatementPanel(in));
+}
+
+void TStatementPanelView::Build(const TPanelLayout& layout) {
+  layout_ = layout;
+  filling_ = true;
+  int bottom = 0;
+  for (const TPanelControl& c : layout_.controls) {
+    QWidget* w = Make(c);
+    w->setGeometry(c.x, c.y, c.width, c.kind == K::Label ? 16 : c.height);
+    w->setVisible(!c.hidden);
+    if (!c.hint.empty()) w->setToolTip(Q(c.hint));
+    widgets_.push_back(w);
+    bottom = std::max(bottom, c.y + c.height + 2);
+  }
+  filling_ = false;
+  caption_->setText(Q(layout_.caption));
+  caption_->setVisible(!layout_.caption.empty());
+  if (bottom > panel_->height()) panel_->setFixedHeight(bottom);
+  if (LayoutShown) LayoutShown(layout_);
+}
+
+QWidget* TStatementPanelView::Make(const TPanelControl& c) {
+  const size_t i = widgets_.size();
+  switch (c.kind) {
+    case K::Label: {
+      auto* l = new QLabel(Q(c.text), panel_);
+      return l;
+    }
+    case K::ListBox: {
+      auto* box = new QComboBox(panel_);
+      box->setEditable(true);
+      if (!c.name.empty()) box->setObjectName(Q(c.name));
+      TValueListSources sources;
+      sources.program = &model_.ProgramLines;
+      sources.voices = [](TStringList& out) { BuildVoiceList({}, out); };
+      sources.fonts = [](TStringList& out) {
+        for (const QString& f : QFontDatabase::families()) out.Add(G(f));
+      };
+      const TValueList list = FillValueList(c.list, sources);
+      if (!list.componentName.empty()) box->setObjectName(Q(list.componentName));
+      for (const AnsiString& item : list.items) box->addItem(Q(item));
+      if (c.dropDownCount > 0) box->setMaxVisibleItems(c.dropDownCount);
+      box->setCurrentText(Q(c.text));
+      connect(box, &QComboBox::currentTextChanged, this, [this, i] {
+        if (filling_ || i >= widgets_.size()) return;
+        if (model_.ListEditorChange(layout_.controls[i].index, TextOf(widgets_[i]))) {
+          // Other values changed: shown again once this handler is over.
+          model_.PanelLine = -1;
+          QTimer::singleShot(0, this, [this] { Refresh(); });
+        }
+      });
+      return box;
+    }
+    case K::Edit: {
+      auto* e = new QLineEdit(Q(c.text), panel_);
+      if (!c.name.empty()) e->setObjectName(Q(c.name));
+      connect(e, &QLineEdit::textEdited, this, [this, i] {
+        if (filling_ || i >= widgets_.size()) return;
+        const TPanelControl& ctl = layout_.controls[i];
+        const AnsiString text = TextOf(widgets_[i]);
+        if (EqualsNoCase(ctl.editor, "ed_sort")) model_.ApplyParamEdit(ctl.index, text);
+        else if (IsTextEditor(ctl.editor)) model_.TextEditChange(ctl.index, text);
+        else model_.NumberEditChange(ctl.index, ctl.editor, text);
+      });
+      return e;
+    }
+    case K::Arrows: {
+      auto* box = new QWidget(panel_);
+      auto* v = new QVBoxLayout(box);
+      v->setContentsMargins(0, 0, 0, 0);
+      v->setSpacing(0);
+      for (int dir : {1, -1}) {
+        auto* b = new QToolButton(box);
+        b->setArrowType(dir > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(c.width, c.height / 2);
+        v->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, i, dir] {
+          if (i == 0 || i >= widgets_.size()) return;
+          const TPanelControl& arrows = layout_.controls[i];
+          auto* edit = qobject_cast<QLineEdit*>(widgets_[i - 1]);
+          if (!edit) return;
+          const int step = arrows.step > 0 ? arrows.step : 1;
+          const int v = std::clamp(TextToInt(G(edit->text())) + dir * step, arrows.minValue, arrows.maxValue);
+          edit->setText(QString::number(v));
+          Q_EMIT edit->textEdited(edit->text());
+        });
+      }
+      return box;
+    }
+    case K::VolumeBar: {
+      auto* bar = new QSlider(Qt::Horizontal, panel_);
+      bar->setObjectName("tbar");
+      bar->setRange(c.minValue, c.maxValue);
+      bar->setValue(100);
+      bar->setTickInterval(c.step);
+      bar->setTickPosition(QSlider::TicksBelow);
+      return bar;
+    }
+    case K::Button: {
+      auto* b = new QToolButton(panel_);
+      b->setText(Q(c.text));
+      connect(b, &QToolButton::clicked, this, [this, i] {
+        if (i < layout_.controls.size()) ButtonClicked(layout_.controls[i]);
+      });
+      return b;
+    }
+  }
+  return new QWidget(panel_);
+}
+
+void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
+  const AnsiString& ed = c.editor;
+  const auto chooseFile = [](const char* filter) {
+    platform::FileDialogRequest request;
+    request.filter = platform::Utf8ToGbk(filter);
+    return platform::Ui().AskOpenFileName(request);
+  };
+  if (c.text == "变量"_gbk) {
+    const TVariableClick next = NextVariableClick(variableTag_);
+    variableTag_ = next.tag;
+    SetEditorText("ed_if", next.text);
+  } else if (c.text == "不变"_gbk) {
+    SetEditorText(c.tag == 0 ? "ed_x_po" : "ed_y_po", "--");
+  } else if (c.text == "选择颜色"_gbk) {
+    const QColor colour = QColorDialog::getColor(Qt::white, panel_);
+    if (!colour.isValid()) return;
+    SetEditorText("ed_cr_R", IntToText(colour.red()));
+    SetEditorText("ed_cr_G", IntToText(colour.green()));
+    SetEditorText("ed_cr_B", IntToText(colour.blue()));
+  } else if (EqualsNoCase(ed, "editbn")) {
+    const AnsiString file = chooseFile("素材文件( *.sc )|*.sc");
+    if (!file.empty()) SetEditorText("sc_name", file);
+  } else if (EqualsNoCase(ed, "editbnf")) {
+    const AnsiString file = chooseFile(
+        "动画文件( *.hl )|*.hl|素材文件( *.sc )|*.sc|动作文件( *.trk )|*.trk|表情文件( *.hap )|*.hap|"
+        "动画片文件( *.gm )|*.gm|所有文件( *.* )|*.*");
+    if (!file.empty()) SetEditorText("hl_file", file);
+  } else if (EqualsNoCase(ed, "editbnp")) {
+    const AnsiString file = chooseFile(
+        "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*");
+    if (!file.empty()) SetEditorText("hl_bmp_file", file);
+  } else if (c.text == "选声音文件"_gbk) {
+    if (const auto file = BlockEditorDialogs().ChooseSound(ProgramFolderPath))
+      SetEditorText(EqualsNoCase(ed, "editwav") ? "hl_wav_file" : "hl_wav_file_b", *file);
+  } else if (c.text == "录音"_gbk) {
+    if (const auto file = BlockEditorDialogs().RecordSound()) SetEditorText("hl_wav_file", *file);
+  } else if (c.text == "剪辑"_gbk && EqualsNoCase(ed, "editwavb")) {
+    if (const auto file = BlockEditorDialogs().ClipSound(GetEditorText("hl_wav_file_b")))
+      SetEditorText("hl_wav_file_b", *file);
+  } else if (EqualsNoCase(ed, "ed_text")) {
+    if (model_.SelStart < 0 || model_.SelStart >= model_.ProgramLines.Count()) return;
+    const AnsiString& line = model_.ProgramLines[model_.SelStart];
+    const AnsiString keyword(StatementKeyword(line));
+    if (keyword != "文字解说"_gbk && keyword != "语音解说"_gbk && keyword != "字幕解说"_gbk) return;
+    const auto text =
+        BlockEditorDialogs().EditText(keyword, UnescapeBreaks4(TProgramGraphModel::StatementArg(line, 0)));
+    if (text) model_.ApplyParamEdit(0, MakeArgTextSafe(EscapeBreaks4(*text)));
+  } else if (EqualsNoCase(ed, "memobn")) {
+    const AnsiString value = model_.SelStart >= 0 && model_.SelStart < model_.ProgramLines.Count()
+                                 ? TProgramGraphModel::StatementArg(model_.ProgramLines[model_.SelStart], c.index)
+                                 : AnsiString();
+    if (const auto edited = BlockEditorDialogs().EditTimedSubtitles(value))
+      model_.ApplyParamEdit(c.index, *edited);
+  }
+  // The picker, crop and video buttons belong to the pickers and quick
+  // panels of the editor.
+}
+
+QWidget* TStatementPanelView::EditorNamed(const AnsiString& name) const {
+  QWidget* found = nullptr;
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    const TPanelControl& c = layout_.controls[i];
+    if (c.kind != K::Edit && c.kind != K::ListBox) continue;
+    if (EqualsNoCase(G(widgets_[i]->objectName()), name)) found = widgets_[i];
+  }
+  return found;
+}
+
+void TStatementPanelView::SetEditorText(const AnsiString& name, const AnsiString& text) {
+  for (QWidget* w : widgets_) {
+    if (!EqualsNoCase(G(w->objectName()), name)) continue;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      e->setText(Q(text));
+      Q_EMIT e->textEdited(e->text());
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      c->setCurrentText(Q(text));
+    }
+  }
+}
+
+AnsiString TStatementPanelView::GetEditorText(const AnsiString& name) const {
+  const QWidget* w = EditorNamed(name);
+  return w ? TextOf(w) : AnsiString();
+}
+
+void TStatementPanelView::ShowEditorByName(const AnsiString& name, bool show) {
+  for (QWidget* w : widgets_) {
+    if (G(w->objectName()) != name) continue;
+    w->setVisible(show);
+    if (!show)
+      if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(Q("单幅"_gbk));
+  }
+}
+
+void TStatementPanelView::ShowLabelByText(const AnsiString& caption, bool show) {
+  for (size_t i = 0; i < widgets_.size(); ++i)
+    if (layout_.controls[i].kind == K::Label && EqualsNoCase(layout_.controls[i].text, caption))
+      widgets_[i]->setVisible(show);
+}
+
+AnsiString TStatementPanelView::PanelEditorText(int n) const {
+  int k = 0;
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    const TPanelControl& c = layout_.controls[i];
+    if (c.kind != K::Edit && c.kind != K::ListBox) continue;
+    if (k++ == n) return TextOf(widgets_[i]);
+  }
+  return {};
+}
+
+}  // namespace hlxk
