@@ -195,13 +195,12 @@ TBlockProgram TProgramGraphModel::ProgramForFiles() const {
   return p;
 }
 
-void TProgramGraphModel::NewProgram() {
-  LeavePackDebug();
-  ProgramLines.Clear();
-  FoldedLines.Clear();
+void TProgramGraphModel::TakeProgram(const TBlockProgram& program) {
+  ProgramLines = program.lines;
+  FoldedLines = program.folded;
+  ProgramHeader = program.header;
+  ProgramFileName = program.fileName;
   DesignHiddenIds.Clear();
-  ProgramFileName.clear();
-  ProgramHeader = {};
   SelStart = SelEnd = DropRow = -1;
   PanelLine = -1;
   TopRow = 0;
@@ -211,23 +210,19 @@ void TProgramGraphModel::NewProgram() {
   Refresh();
 }
 
+void TProgramGraphModel::NewProgram() {
+  LeavePackDebug();
+  TakeProgram({});
+}
+
 TProgramFileRead TProgramGraphModel::OpenProgram(std::string_view modelPath) {
   LeavePackDebug();
   TBlockProgram p = ProgramForFiles();
   const TProgramFileRead read =
       LoadBlockProgram(modelPath, [this](std::string_view k) { return CatalogueAttributes(k); }, p);
   if (!read) return read;
-  ProgramLines = p.lines;
-  FoldedLines = p.folded;
-  ProgramHeader = p.header;
-  ProgramFileName = AnsiString(modelPath);
-  SelStart = SelEnd = DropRow = -1;
-  PanelLine = -1;
-  TopRow = 0;
-  Modified = false;
-  ClearUndo();
-  if (CaptionChanged) CaptionChanged();
-  Refresh();
+  p.fileName = AnsiString(modelPath);
+  TakeProgram(p);
   return read;
 }
 

@@ -453,6 +453,9 @@ class TProgramGraphModel {
   bool PaletteDragScroll(int startTop, int dx, int dy);
 
  private:
+  // The program the editor holds from now on: selection, view, undo and
+  // the modified mark start afresh.
+  void TakeProgram(const TBlockProgram& program);
   void PaintCategoryTabs(TCanvas& canvas);
   void PaintLetterStrip(TCanvas& canvas);
   void ShowCanvas();

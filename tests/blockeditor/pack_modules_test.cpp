@@ -3,6 +3,7 @@
 // debugging one pack alone while the file commands keep to the program.
 #include <gtest/gtest.h>
 
+#include "blockeditor/model_fixture.h"
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/block_program_file.h"
 #include "blocklang/statement_line_text.h"
@@ -16,22 +17,9 @@ namespace {
 
 using namespace hlxk::literals;
 
-class PackModulesTest : public ::testing::Test {
+class PackModulesTest : public testing_support::EditorModelTest {
  protected:
-  void SetUp() override { model.LayoutCanvas(600, 400); }
-  AnsiString Line(const AnsiString& keyword, const AnsiString& id) const {
-    const int index = IndexOfKey(keyword, model.CatalogueLines);
-    if (index < 0) return keyword + "\x03" + id;
-    const AnsiString row = model.CatalogueLines[index];
-    const size_t tab = row.find('\t');
-    return row.substr(0, tab) + "\x03" + id + row.substr(tab);
-  }
   static AnsiString Statement(const AnsiString& line) { return line.substr(0, line.find('\x03')); }
-  void Program(std::initializer_list<AnsiString> lines) {
-    model.ProgramLines.Clear();
-    for (const AnsiString& l : lines) model.ProgramLines.Add(l);
-  }
-  TProgramGraphModel model;
 };
 
 TEST_F(PackModulesTest, PackingAndUnpackingAreUndoableAndMarkTheProgram) {

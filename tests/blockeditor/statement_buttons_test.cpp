@@ -3,6 +3,7 @@
 // subtitle, dubbing and label texts.
 #include <gtest/gtest.h>
 
+#include "blockeditor/model_fixture.h"
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/text_helpers.h"
@@ -12,20 +13,8 @@ namespace {
 
 using namespace hlxk::literals;
 
-class StatementEditingTest : public ::testing::Test {
+class StatementEditingTest : public testing_support::EditorModelTest {
  protected:
-  void SetUp() override { model.LayoutCanvas(600, 400); }
-  AnsiString Line(const AnsiString& keyword, const AnsiString& id) const {
-    const int index = IndexOfKey(keyword, model.CatalogueLines);
-    if (index < 0) return keyword + "\x03" + id;
-    const AnsiString row = model.CatalogueLines[index];
-    const size_t tab = row.find('\t');
-    return row.substr(0, tab) + "\x03" + id + row.substr(tab);
-  }
-  void Program(std::initializer_list<AnsiString> lines) {
-    model.ProgramLines.Clear();
-    for (const AnsiString& l : lines) model.ProgramLines.Add(l);
-  }
   std::vector<AnsiString> Ids() const {
     std::vector<AnsiString> out;
     for (const AnsiString& l : model.ProgramLines) out.emplace_back(StatementLineId(l));
@@ -33,7 +22,6 @@ class StatementEditingTest : public ::testing::Test {
   }
   int RowCentre(int row) const { return kRowStep / 2 + (row - model.TopRow) * kRowStep; }
   int TextX() const { return model.ColumnCentre(model.ProgramWidth()) + 60; }
-  TProgramGraphModel model;
 };
 
 TEST_F(StatementEditingTest, InsertingACatalogueStatement) {
