@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,7 +18,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
-#include <cmath>
 
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
@@ -73,6 +73,14 @@ void DragFromPalette(Tdlg_program_graph& editor, const AnsiString& keyword, int 
   Mouse(paper, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
   ASSERT_GT(m.ProgramLines.Count(), row);
   EXPECT_EQ(StatementKeyword(m.ProgramLines[row]), keyword);
+}
+
+// A click on the block of program row `row` selects it.
+void ClickRow(Tdlg_program_graph& editor, int row) {
+  TProgramGraphModel& m = editor.Model;
+  const QPoint at(m.ColumnCentre(m.ProgramWidth()), kRowStep / 2 + (row - m.TopRow) * kRowStep);
+  Mouse(editor.Paper(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  Mouse(editor.Paper(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 // The centre of the pixels of the paper's visible part that are not the
@@ -162,12 +170,20 @@ TEST(BlockEditorOnScreen, AProgramBuiltWithTheMouseMovesItsElementOnThePaper) {
     GTEST_SKIP() << "the interpreter puts no material on the page yet";
   ASSERT_GT(before.count, 300) << "the material is on the screen";
 
-  DragFromPalette(editor, "运动模式"_gbk, 1);
-  DragFromPalette(editor, "运动秒数"_gbk, 2);
-  // The seconds of the motion typed into the statement panel.
+  // The motion chosen from the statement panel's list, the seconds typed.
   TProgramGraphModel& m = editor.Model;
-  m.SelStart = m.SelEnd = 2;
-  m.Refresh();
+  DragFromPalette(editor, "运动模式"_gbk, 1);
+  ClickRow(editor, 1);
+  ASSERT_EQ(m.SelStart, 1);
+  auto* mode = editor.PnB()->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(mode, nullptr);
+  const int rising = mode->findText(QString::fromUtf8("连续上升"));
+  ASSERT_GE(rising, 0);
+  mode->setCurrentIndex(rising);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[1], 0), "连续上升"_gbk);
+  DragFromPalette(editor, "运动秒数"_gbk, 2);
+  ClickRow(editor, 2);
+  ASSERT_EQ(m.SelStart, 2);
   auto* seconds = editor.PnB()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
   ASSERT_NE(seconds, nullptr);
   seconds->selectAll();
@@ -182,8 +198,8 @@ TEST(BlockEditorOnScreen, AProgramBuiltWithTheMouseMovesItsElementOnThePaper) {
   }
   const TInk after = InkOf(moved);
   ASSERT_GT(after.count, 100) << "the element is still on the paper";
-  EXPECT_GT(std::hypot(after.x - before.x, after.y - before.y), 2.0)
-      << "before " << before.x << "," << before.y << " after " << after.x << "," << after.y;
+  EXPECT_LT(after.y, before.y - 2) << "the element rose: before " << before.x << "," << before.y
+                                   << " after " << after.x << "," << after.y;
   services.reset();
   UninstallBlockEditorWindow();
   window.reset();
