@@ -122,11 +122,13 @@ int CreateParamEditor(TPanelLayout& layout, int index, const AnsiString& value, 
     c.dropDownCount = TextToInt(GetStyleValue(style, "dp"));
     next = x + c.width + 2;
   } else if (EqualsNoCase(ed, "edit")) {
-    edit("edit_edit", WidthOr(style, 120), hint);
+    edit("edit_edit", WidthOr(style, 120), hint).doubleClick = TPanelDoubleClick::SelectAll;
   } else if (EqualsNoCase(ed, "ed_say")) {
-    edit("ed_say", WidthOr(style, 120), hint.empty() ? "双击加宽/全选"_gbk : hint);
+    edit("ed_say", WidthOr(style, 120), hint.empty() ? "双击加宽/全选"_gbk : hint).doubleClick =
+        TPanelDoubleClick::WidenSpeech;
   } else if (EqualsNoCase(ed, "ed_word")) {
-    edit("ed_word", WidthOr(style, 120), hint.empty() ? "双击取说话文字"_gbk : hint);
+    edit("ed_word", WidthOr(style, 120), hint.empty() ? "双击取说话文字"_gbk : hint).doubleClick =
+        TPanelDoubleClick::TakeSpeech;
   } else if (EqualsNoCase(ed, "ed_text")) {
     next = AddButton(layout, "编辑文字"_gbk, 60, x, y, index, ed);
   } else if (EqualsNoCase(ed, "ed_sort")) {
@@ -138,6 +140,7 @@ int CreateParamEditor(TPanelLayout& layout, int index, const AnsiString& value, 
                             kind ? platform::Utf8ToGbk(kind->hint) : AnsiString());
     e.list = list;
     e.tag = kind ? 1000 + index : index;
+    if (kind && kind->tag != 2) e.doubleClick = TPanelDoubleClick::EmptyPicker;
     next = AddButton(layout, {}, 20, next, y, index, ed, kind ? kind->tag : 0);
     if (kind && kind->extraButtons) {
       const int which = kind->tag == 1 ? 1 : 2;
@@ -173,10 +176,19 @@ int CreateParamEditor(TPanelLayout& layout, int index, const AnsiString& value, 
       AnsiString editHint = hint;
       const AnsiString dbUd = GetStyleValue(style, "db_ud");
       const AnsiString ud = GetStyleValue(style, "ud");
-      if (!dbUd.empty() && dbUd != "0") editHint += ":" + ud;
-      else if (dbUd == "0") editHint = "双击清空"_gbk;
+      TPanelDoubleClick dbl = TPanelDoubleClick::None;
+      if (!dbUd.empty() && dbUd != "0") {
+        editHint += ":" + dbUd;
+        dbl = TPanelDoubleClick::AddStep;
+      } else if (dbUd == "0") {
+        editHint = "双击清空"_gbk;
+        dbl = TPanelDoubleClick::Clear;
+      } else if (GetStyleValue(style, "dbl") == "空"_gbk) {
+        dbl = TPanelDoubleClick::Clear;
+      }
       TPanelControl& e = edit(ed, WidthOr(style, 30), editHint);
       e.text = shown;
+      e.doubleClick = dbl;
       const bool colour = EqualsNoCase(ed, "ed_cr_R") || EqualsNoCase(ed, "ed_cr_G") || EqualsNoCase(ed, "ed_cr_B");
       TPanelControl& arrows = Add(layout, K::Arrows, next - 2, y + 2, kPanelArrowWidth, index);
       arrows.editor = ed;

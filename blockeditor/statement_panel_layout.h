@@ -29,6 +29,11 @@ inline constexpr int kPanelArrowWidth = 16;
 
 enum class TPanelControlKind { Label, ListBox, Edit, Button, Arrows, VolumeBar };
 
+// What a double click on an edit does: select its text, add the step of
+// its hint, empty it, widen a speech edit (then select), take the speech
+// text into a subtitle edit, or empty a picker edit.
+enum class TPanelDoubleClick { None, SelectAll, AddStep, Clear, WidenSpeech, TakeSpeech, EmptyPicker };
+
 struct TPanelControl {
   TPanelControlKind kind = TPanelControlKind::Label;
   int x = 0, y = 0, width = 0, height = kPanelButtonHeight;
@@ -42,6 +47,7 @@ struct TPanelControl {
   int dropDownCount = 0;
   int minValue = -10000, maxValue = 10000, step = 0;  // numeric arrows
   bool hidden = false;
+  TPanelDoubleClick doubleClick = TPanelDoubleClick::None;
 };
 
 struct TPanelLayout {

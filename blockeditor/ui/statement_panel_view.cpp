@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,8 +60,12 @@ void TStatementPanelView::SetCaption(const AnsiString& text) {
 }
 
 void TStatementPanelView::Clear() {
+  // Taken out of the panel at once (a look-up by name finds only the new
+  // controls), freed once the handler that may be running is over.
   for (QWidget* w : widgets_) {
     w->hide();
+    w->removeEventFilter(this);
+    w->setParent(nullptr);
     w->deleteLater();
   }
   widgets_.clear();
@@ -145,6 +150,7 @@ QWidget* TStatementPanelView::Make(const TPanelControl& c) {
     case K::Edit: {
       auto* e = new QLineEdit(Q(c.text), panel_);
       if (!c.name.empty()) e->setObjectName(Q(c.name));
+      e->installEventFilter(this);
       connect(e, &QLineEdit::textEdited, this, [this, i] {
         if (filling_ || i >= widgets_.size()) return;
         const TPanelControl& ctl = layout_.controls[i];
@@ -255,6 +261,66 @@ void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
   }
   // The picker, crop and video buttons belong to the pickers and quick
   // panels of the editor.
+}
+
+bool TStatementPanelView::eventFilter(QObject* watched, QEvent* event) {
+  const auto it = std::find(widgets_.begin(), widgets_.end(), watched);
+  if (it != widgets_.end()) {
+    const size_t i = static_cast<size_t>(it - widgets_.begin());
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      DoubleClicked(i);
+      return true;
+    }
+    if (event->type() == QEvent::FocusIn && widenSpeech_ &&
+        layout_.controls[i].doubleClick == TPanelDoubleClick::WidenSpeech && widgets_[i]->width() < 320)
+      WidenSpeechEdit(i);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TStatementPanelView::WidenSpeechEdit(size_t i) {
+  QWidget* edit = widgets_[i];
+  edit->resize(320, edit->height());
+  // The rest of the first row makes room.
+  for (size_t k = i + 1; k < widgets_.size(); ++k)
+    if (widgets_[k]->y() < 9) widgets_[k]->hide();
+}
+
+void TStatementPanelView::DoubleClicked(size_t i) {
+  auto* edit = qobject_cast<QLineEdit*>(widgets_[i]);
+  if (!edit) return;
+  const TPanelControl& c = layout_.controls[i];
+  switch (c.doubleClick) {
+    case TPanelDoubleClick::None: break;
+    case TPanelDoubleClick::SelectAll: edit->selectAll(); break;
+    case TPanelDoubleClick::AddStep:
+      edit->setText(Q(StepNumberText(G(edit->text()), c.hint)));
+      Q_EMIT edit->textEdited(edit->text());
+      break;
+    case TPanelDoubleClick::Clear:
+    case TPanelDoubleClick::EmptyPicker:
+      edit->clear();
+      Q_EMIT edit->textEdited(edit->text());
+      break;
+    case TPanelDoubleClick::WidenSpeech:
+      if (!widenSpeech_) {
+        widenSpeech_ = true;
+        WidenSpeechEdit(i);
+      } else {
+        edit->selectAll();
+      }
+      break;
+    case TPanelDoubleClick::TakeSpeech: {
+      const AnsiString speech = GetEditorText("ed_say");
+      if (speech.empty()) {
+        edit->selectAll();
+      } else {
+        edit->setText(Q(speech));
+        Q_EMIT edit->textEdited(edit->text());
+      }
+      break;
+    }
+  }
 }
 
 QWidget* TStatementPanelView::EditorNamed(const AnsiString& name) const {

@@ -42,6 +42,9 @@ class TStatementPanelView : public QObject {
   std::function<void(const TPanelLayout&)> LayoutShown;
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void DoubleClicked(size_t i);
+  void WidenSpeechEdit(size_t i);
   void Build(const TPanelLayout& layout);
   QWidget* Make(const TPanelControl& c);
   void ButtonClicked(const TPanelControl& c);
@@ -54,6 +57,9 @@ class TStatementPanelView : public QObject {
   std::vector<QWidget*> widgets_;  // one per layout control
   bool filling_ = false;           // values are being shown, not typed
   int variableTag_ = 0;
+  // Set by the first double click on a speech edit, kept for the window's
+  // life: speech edits open wide from then on.
+  bool widenSpeech_ = false;
 };
 
 }  // namespace hlxk

@@ -131,9 +131,13 @@ TEST(StatementPanelLayoutTest, EditorsOfEachKind) {
 
   // A step edit shows its step in the hint; db_ud 0 makes a clearing one.
   const TPanelLayout run = Layout(Row("运动秒数"_gbk));
-  EXPECT_EQ(run.controls[1].hint, "双击增加秒数:"_gbk) << "no ud: an empty step";
+  EXPECT_EQ(run.controls[1].hint, "双击增加秒数:0.5"_gbk) << "the double click's step";
+  EXPECT_EQ(run.controls[1].doubleClick, TPanelDoubleClick::AddStep);
   const TPanelLayout say = Layout(Row("说话"_gbk));
   EXPECT_EQ(say.controls[say.controls.size() - 2].hint, "双击清空"_gbk);
+  EXPECT_EQ(say.controls[say.controls.size() - 2].doubleClick, TPanelDoubleClick::Clear);
+  EXPECT_EQ(say.controls[3].doubleClick, TPanelDoubleClick::WidenSpeech);
+  EXPECT_EQ(load.controls[1].doubleClick, TPanelDoubleClick::EmptyPicker);
   EXPECT_EQ(say.controls[3].name, "ed_say");
 
   EXPECT_EQ(EditorRightEdge(0, 10, "x=a:\tstyle0=ed=combobox"), 155);

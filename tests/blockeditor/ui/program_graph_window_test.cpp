@@ -212,5 +212,33 @@ TEST_F(ProgramGraphWindowTest, TheEditBoxTypesADialogueOverTheCanvas) {
   EXPECT_TRUE(edd->isHidden()) << "no 说话 below: the box closes";
 }
 
+TEST_F(ProgramGraphWindowTest, DoubleClicksOnThePanelsEdits) {
+  TProgramGraphModel& m = window.Model;
+  m.ProgramLines.Add(Line("说话"_gbk, "a"));
+  m.ProgramLines.Add(Line("运动秒数"_gbk, "b"));
+  m.SelStart = m.SelEnd = 0;
+  m.Refresh();
+  const auto dbl = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  auto* say = window.PnB()->findChild<QLineEdit*>("ed_say");
+  auto* word = window.PnB()->findChild<QLineEdit*>("ed_word");
+  ASSERT_TRUE(say && word);
+  dbl(word);
+  EXPECT_EQ(word->text(), Q("你好"_gbk)) << "the subtitle takes the speech";
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[0], 3), "\"你好\""_gbk);
+  dbl(say);
+  EXPECT_EQ(say->width(), 320) << "the first double click widens the speech edit";
+
+  m.SelStart = m.SelEnd = 1;
+  m.Refresh();
+  auto* seconds = window.PnB()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(seconds, nullptr);
+  dbl(seconds);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[1], 0), "10.5");
+}
+
 }  // namespace
 }  // namespace hlxk
