@@ -66,7 +66,28 @@ bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& ta
   if (!c.Lines) c.Lines = &ownLines;
   c.ProgramFile = programFile;
   c.SplitCSource(bytes, *c.Lines);
-  if (c.Runtime) c.Runtime->SpeechCount = 0;
+  const TStringList& lines = *c.Lines;
+  const bool ok = CollectProgramFiles(lines, where, targetFolder, copyLibrary, programFile, c.Runtime,
+                                      [&](int index, const AnsiString& text) {
+                                        if (index >= 0 && index < lines.Count())
+                                          c.CurrentLine = SplitBefore("=", lines[index]);
+                                        c.AddMessage(text);
+                                      });
+  if (c.Lines == &ownLines) c.Lines = nullptr;
+  return ok;
+}
+
+bool CollectProgramFiles(const TStringList& lines, const CFileCollection& where,
+                         const AnsiString& targetFolder, bool copyLibrary,
+                         const AnsiString& programFile, ScriptRuntime* runtime,
+                         const std::function<void(int, const AnsiString&)>& report) {
+  int current = -1;
+  struct Messages {
+    const std::function<void(int, const AnsiString&)>& report;
+    int& current;
+    void AddMessage(const AnsiString& text) const { report(current, text); }
+  } c{report, current};
+  if (runtime) runtime->SpeechCount = 0;
   int speech = 0;
   int wav = 0;
   bool ok = true;
@@ -123,9 +144,9 @@ bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& ta
     outside.push_back({name, to});
   };
 
-  for (int i = 0; i < c.Lines->Count(); ++i) {
-    const AnsiString& line = (*c.Lines)[i];
-    c.CurrentLine = SplitBefore("=", line);
+  for (int i = 0; i < lines.Count(); ++i) {
+    const AnsiString& line = lines[i];
+    current = i;
     const AnsiString statement = SplitAfter("=", line);
     const AnsiString name = CalledFunctionName(statement);
     if (name.empty()) continue;

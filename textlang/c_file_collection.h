@@ -2,12 +2,16 @@
 // (CollectCFiles), used when a program folder is packed.
 #pragma once
 
+#include <functional>
+
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
 namespace hlxk {
 
 class TPro_c;
+
+class ScriptRuntime;
 
 // The folders the collection reads from (model paths).
 struct CFileCollection {
@@ -30,5 +34,13 @@ CFileCollection DefaultCFileCollection();
 // through the interpreter's message lines).
 bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& targetFolder,
                    bool copyLibrary, const AnsiString& programFile);
+
+// The collection over a prepared program of either language: its statement
+// lines "<n>=<statement>", the runtime whose speech counter starts again,
+// and where a message for the statement line of that index goes.
+bool CollectProgramFiles(const TStringList& lines, const CFileCollection& where,
+                         const AnsiString& targetFolder, bool copyLibrary,
+                         const AnsiString& programFile, ScriptRuntime* runtime,
+                         const std::function<void(int, const AnsiString&)>& report);
 
 }  // namespace hlxk

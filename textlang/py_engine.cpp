@@ -166,6 +166,7 @@ PyFlow PyEngine::Exec(const PySuite& suite, PyFrame& f) {
 }
 
 PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
+  currentFrame_ = &f;
   BeforeStatement(st);
   switch (st.kind) {
     case PyStmtKind::Nothing:
@@ -302,7 +303,8 @@ bool Catches(const AnsiString& handlerType, const AnsiString& raised) {
     return true;
   if (handlerType == "ArithmeticError") return raised == "ZeroDivisionError" || raised == "OverflowError";
   if (handlerType == "LookupError") return raised == "IndexError" || raised == "KeyError";
-  if (handlerType == "OSError" || handlerType == "IOError") return raised == "FileNotFoundError";
+  if (handlerType == "OSError" || handlerType == "IOError")
+    return raised == "FileNotFoundError" || raised == "PermissionError";
   return false;
 }
 
@@ -332,7 +334,12 @@ PyFlow PyEngine::ExecTry(const PyStmt& st, PyFrame& f) {
       throw;
     }
     currentIndex = handler->index;
-    if (!handler->asName.empty()) StoreName(handler->asName, PyValue::Str(r.text), f);
+    if (!handler->asName.empty()) {
+      // The name holds the exception's own text, without its class in front.
+      const AnsiString prefix = r.type + ":";
+      const bool own = r.text.compare(0, prefix.size(), prefix) == 0;
+      StoreName(handler->asName, PyValue::Str(own ? r.text.substr(prefix.size()) : r.text), f);
+    }
     try {
       flow = Exec(handler->body, f);
     } catch (const PyRaise&) {
@@ -566,6 +573,13 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       const PyValue obj = Eval(*e.kids[0], f);
       PyValue v = PyValue::Named(PyType::Bound, e.name);
       v.items = std::make_shared<PyItems>(PyItems{obj});
+      if (obj.type == PyType::Tuple && obj.items->size() == 9 && e.name.compare(0, 3, "tm_") == 0) {
+        // The fields of a time.struct_time by name.
+        static const char* const kFields[] = {"tm_year", "tm_mon",  "tm_mday", "tm_hour", "tm_min",
+                                              "tm_sec",  "tm_wday", "tm_yday", "tm_isdst"};
+        for (size_t k = 0; k < 9; ++k)
+          if (e.name == kFields[k]) return (*obj.items)[k];
+      }
       if (obj.type == PyType::Module) {
         // Module constants: math.pi and its kin.
         PyArgs none;

@@ -160,6 +160,7 @@ class PyEngine {
 
  private:
   friend class TPro_p;
+  PyFrame* CurrentFrame() const { return currentFrame_; }
   PyFlow Exec(const PySuite& suite, PyFrame& f);
   PyFlow ExecOne(const PyStmt& st, PyFrame& f);
   void BeforeStatement(const PyStmt& st);
@@ -194,6 +195,7 @@ class PyEngine {
   uint32_t lastPump_ = 0;
   bool printPending_ = false;  // the last print ended without a line break
   PyFrame* moduleFrame_ = nullptr;
+  PyFrame* currentFrame_ = nullptr;  // the frame of the statement being run
   std::vector<std::unique_ptr<PyFrame>> keep_;
 };
 

@@ -20,6 +20,7 @@ namespace hlxk {
 
 class PyEngine;
 class ScriptRuntime;
+struct CFileCollection;
 
 class TPro_p : public TextProgramEvents {
  public:
@@ -77,6 +78,11 @@ class TPro_p : public TextProgramEvents {
   void FireDblClick(int x, int y) override;
   void ElementMouseDown(int x, int y) override;
   void ElementMouseUp(int x, int y) override;
+  // Packing: reads and prepares the program file and copies or writes every
+  // file its runtime calls name into the target folder, by the C-like
+  // language's rules (CollectProgramFiles).
+  bool CollectFiles(const CFileCollection& where, const AnsiString& targetFolder, bool copyLibrary,
+                    const AnsiString& programFile);
   // The interpreter of the last run (variables, turtle, clock for tests).
   PyEngine& Engine();
   // The text form of a global variable of the last run; empty when none.

@@ -3,6 +3,8 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
+#include "textlang/c_file_collection.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/py_engine.h"
 #include "textlang/py_interpreter.h"
@@ -34,6 +36,7 @@ bool TPro_p::ModuleFileMerged(const AnsiString& module) const {
 void TPro_p::DebugBefore(int index) {
   TStringList globals, locals;
   engine_->globals.AppendLines(globals);
+  if (const PyFrame* f = engine_->CurrentFrame(); f && !f->module) f->locals.AppendLines(locals);
   const int answer = DebugStepper().ShowState(index, 0, DebugMemoText(ModuleLines, globals, locals, 0, ""));
   if (answer == 1) DebugMode = false;
   if (answer == 3) {
@@ -68,6 +71,22 @@ bool TPro_p::RunProgram(const AnsiString& text) {
   const bool ok = e.RunModule();
   rt.RenderFrame();
   return ok;
+}
+
+bool TPro_p::CollectFiles(const CFileCollection& where, const AnsiString& targetFolder, bool copyLibrary,
+                          const AnsiString& programFile) {
+  std::string bytes;
+  if (!platform::ReadWholeFile(programFile, bytes, 16 << 20)) {
+    AddMessage(0, "文件"_gbk + programFile + "不能读取"_gbk);
+    return false;
+  }
+  const AnsiString saved = FileName;
+  FileName = programFile;
+  const bool prepared = TokenizePySource(bytes);
+  FileName = saved;
+  if (!prepared) return false;
+  return CollectProgramFiles(P(), where, targetFolder, copyLibrary, programFile, Runtime,
+                             [this](int index, const AnsiString& text) { ReportAt(index, text); });
 }
 
 bool TPro_p::KeepRunning() const { return engine_->keepRunning; }

@@ -21,6 +21,10 @@ AnsiString PointsText(const std::vector<std::pair<double, double>>& points) {
   return po;
 }
 
+// The rounding noise of sines and cosines taken off a position, so that a
+// closed figure ends where it began (and never at -0).
+double Snap(double v) { return std::round(v * 1e9) / 1e9 + 0.0; }
+
 }  // namespace
 
 PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
@@ -68,8 +72,8 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
   };
   auto moveTo = [&](double x, double y) {
     const auto from = paper(t.x, t.y);
-    t.x = x;
-    t.y = y;
+    t.x = Snap(x);
+    t.y = Snap(y);
     if (t.filling) t.fillPoints.push_back(paper(x, y));
     if (t.penDown) line({from, paper(x, y)});
   };
@@ -196,8 +200,8 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     std::vector<std::pair<double, double>> points{paper(t.x, t.y)};
     t.heading += step / 2;
     for (int k = 0; k < steps; ++k) {
-      t.x += std::cos(t.heading * kDeg) * chord;
-      t.y += std::sin(t.heading * kDeg) * chord;
+      t.x = Snap(t.x + std::cos(t.heading * kDeg) * chord);
+      t.y = Snap(t.y + std::sin(t.heading * kDeg) * chord);
       points.push_back(paper(t.x, t.y));
       if (t.filling) t.fillPoints.push_back(points.back());
       if (k + 1 < steps) t.heading += step;

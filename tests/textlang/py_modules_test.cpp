@@ -1,0 +1,231 @@
+// The Python-like language's modules (time with an injected clock, random,
+// turtle strokes), open() for reading, events, timers, sleep and the
+// debugger's steps.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <deque>
+
+#include "foundation/program_switches.h"
+#include "platform/paths.h"
+#include "tests/textlang/py_run_support.h"
+#include "textlang/c_interpreter.h"
+
+namespace hlxk {
+namespace {
+
+using pytest::RunPy;
+
+AnsiString Utf8(const AnsiString& gbk) { return platform::GbkToUtf8(gbk); }
+
+TEST(PyModules, TimeReadsTheInjectedClockAsPythonDoes) {
+  // 2025-08-01 and a time of day, in seconds since 1970.
+  const double when = 1754052345.5;
+  const char* program =
+      "import time\n"
+      "t = time.time()\n"
+      "print(t)\n"
+      "lt = time.localtime(t)\n"
+      "print(lt[:6], lt.tm_wday, lt.tm_yday)\n"
+      "print(time.ctime(t))\n"
+      "print(time.strftime('%Y-%m-%d %H:%M:%S %B %b %A %a %j', lt))\n"
+      "print(time.mktime(lt) == int(t))\n";
+  TPro_p p;
+  p.Engine().clock = [when] { return when; };
+  const pytest::Run ours = RunPy(p, program);
+  EXPECT_TRUE(ours.messages.Empty()) << Utf8(ours.messages.Text());
+  QString py = QString::fromUtf8(program);
+  py.replace("t = time.time()", "t = 1754052345.5");
+  const QStringList expected = pytest::PythonOutputs({py});
+  if (expected.size() != 1) GTEST_SKIP() << "python3 did not answer";
+  EXPECT_EQ(ours.printed, expected[0].toStdString());
+  EXPECT_NE(ours.printed.find("August"), AnsiString::npos);
+}
+
+TEST(PyModules, RandomDrawsStayInPythonsRanges) {
+  const pytest::Run r = RunPy(
+      "import random\nfrom random import randint\n"
+      "ok = True\n"
+      "for i in range(300):\n"
+      "    a = randint(1, 6)\n"
+      "    b = random.randrange(0, 10, 2)\n"
+      "    c = random.random()\n"
+      "    d = random.choice('ab')\n"
+      "    e = random.uniform(1, 5)\n"
+      "    ok = ok and 1 <= a <= 6 and b in [0, 2, 4, 6, 8] and 0 <= c < 1 and d in 'ab' and 1 <= e <= 5\n"
+      "s = [1, 2, 3, 4]\nrandom.shuffle(s)\n"
+      "print(ok, sorted(s), len(random.sample([1, 2, 3], 2)), random.randint(5, 5))\n");
+  EXPECT_EQ(r.printed, "True [1,2,3,4] 2 5\n") << Utf8(r.messages.Text());
+  // Without a from-import the bare name is unknown.
+  const pytest::Run bare = RunPy("import random\nx = randint(1, 6)");
+  ASSERT_EQ(bare.messages.Count(), 1);
+  EXPECT_EQ(Utf8(bare.messages[0]), "[行:2]变量randint不存在");
+}
+
+// The strokes the turtle leaves on the default runtime.
+std::vector<ScriptRuntime::Stroke> Strokes(const char* program, AnsiString* printed = nullptr) {
+  const pytest::Run r = RunPy(program);
+  EXPECT_TRUE(r.messages.Empty()) << Utf8(r.messages.Text());
+  if (printed) *printed = r.printed;
+  return TextRuntime().Strokes;
+}
+
+TEST(PyModules, TurtleStrokesBecomeElementsOfThePage) {
+  AnsiString printed;
+  // A square from the centre (400, 300 on the 800 x 600 paper), y upward.
+  auto square = Strokes(
+      "import turtle\nt = turtle.Turtle()\nfor i in range(4):\n    t.forward(100)\n    t.left(90)\n"
+      "print(t.position(), t.heading())",
+      &printed);
+  ASSERT_EQ(square.size(), 4u);
+  EXPECT_EQ(square[0].kind, 81);
+  EXPECT_EQ(square[0].lines, "po=400,300;500,300;\r\nlinewidth=1\r\nturtle=1");
+  EXPECT_EQ(square[1].lines.substr(0, 19), "po=500,300;500,200;");
+  EXPECT_EQ(printed, "(0.0,0.0) 0.0\n");
+
+  // Pen up moves draw nothing; goto with the pen down draws; colours and width.
+  auto moves = Strokes(
+      "from turtle import *\npenup()\ngoto(10, 20)\npendown()\npensize(3)\ncolor('red')\n"
+      "goto(10, -20)\nprint(pos(), isdown())");
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].lines, "po=410,280;410,320;\r\nlinewidth=3\r\nturtle=1");
+  EXPECT_EQ(moves[0].colour, 255);
+
+  // A filled triangle adds its polygon with the fill colour after the lines.
+  auto filled = Strokes(
+      "import turtle as t\nt.fillcolor(0, 0, 255)\nt.begin_fill()\nfor i in range(3):\n"
+      "    t.forward(50)\n    t.left(120)\nt.end_fill()");
+  ASSERT_EQ(filled.size(), 4u);
+  EXPECT_EQ(filled[3].kind, 0);
+  EXPECT_EQ(filled[3].colour, 255 * 65536);
+  EXPECT_EQ(filled[3].lines.substr(0, 3), "po=");
+
+  // circle ends where Python's does, a dot is a disc, write a text box.
+  auto round = Strokes(
+      "import turtle\nturtle.circle(50)\nprint(round(turtle.xcor(), 6), round(turtle.ycor(), 6))\n"
+      "turtle.dot(10)\nturtle.write('hi')",
+      &printed);
+  ASSERT_EQ(round.size(), 3u);
+  EXPECT_EQ(printed, "0.0 0.0\n");
+  EXPECT_EQ(round[1].kind, 2);
+  EXPECT_EQ(round[1].width, 10);
+  EXPECT_EQ(round[2].kind, 4004);
+  EXPECT_NE(round[2].lines.find("Text=hi\t"), AnsiString::npos);
+}
+
+TEST(PyModules, OpenReadsFilesOfTheProgramFolderOnly) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile f(QDir(dir.path()).filePath("data.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("a b\r\nsecond\r\n");
+  f.close();
+  TPro_p p;
+  p.FileName = platform::QPathToModel(QDir(dir.path()).filePath("main.py"));
+  const pytest::Run r = RunPy(
+      p,
+      "f = open('data.txt')\nprint(repr(f.read()))\nf.seek(0)\nprint(f.readline().strip())\n"
+      "print(f.readlines())\nf.close()\n"
+      "with open('data.txt') as g:\n    for line in g:\n        print(line.strip())\n"
+      "try:\n    open('missing.txt')\nexcept FileNotFoundError:\n    print('missing')\n"
+      "try:\n    open('data.txt', 'w')\nexcept PermissionError:\n    print('read only')\n"
+      "try:\n    open('../data.txt')\nexcept OSError:\n    print('outside')\n");
+  EXPECT_EQ(r.printed, "'a b\\nsecond\\n'\na b\n['second\\n']\na b\nsecond\nmissing\nread only\noutside\n")
+      << Utf8(r.messages.Text());
+  EXPECT_TRUE(r.messages.Empty());
+}
+
+TEST(PyEvents, HandlersGetTheirValuesAndTimersTick) {
+  TPro_p p;
+  const pytest::Run r = RunPy(
+      p,
+      "def down(button, shift, ctrl, x, y):\n    print('down', button, shift, ctrl, x, y)\n"
+      "def moved():\n    print('move', x, y, shift)\n"
+      "def key(s, c, k):\n    print('key', k, s)\n"
+      "count = 0\n"
+      "def tick():\n    global count\n    count += 1\n    print('tick', count)\n"
+      "onmousedown(down)\nonmousemove('moved')\nonkey(key)\ntimer(100, 'tick')\n");
+  EXPECT_TRUE(r.messages.Empty()) << Utf8(r.messages.Text());
+  EXPECT_TRUE(p.KeepRunning());
+  EXPECT_TRUE(PyLikeEventsActive);
+  EXPECT_EQ(p.TimerInterval(), 100);
+  TStringList messages;
+  p.Messages = &messages;
+  TextRuntime().PrintLines.Clear();
+  p.FireMouseDown(TMouseButton::kRight, TShiftState{true, false, false}, 12, 34);
+  p.FireMouseMove(TShiftState{}, 5, 6);
+  p.FireKey(TShiftState{false, true, false}, 65);
+  EXPECT_TRUE(p.TimerTick());
+  EXPECT_TRUE(p.TimerTick());
+  EXPECT_EQ(TextRuntime().PrintLines.Text(), "down 2 1 0 12 34\r\nmove 5 6 0\r\nkey 65 0\r\ntick 1\r\ntick 2\r\n");
+  EXPECT_TRUE(messages.Empty()) << Utf8(messages.Text());
+  p.FinishRun();
+  EXPECT_FALSE(PyLikeEventsActive);
+  EXPECT_FALSE(p.TimerTick());
+  p.Messages = nullptr;
+}
+
+// A runtime whose wait is cut short by the Stop button.
+struct StoppingRuntime : ScriptRuntime {
+  std::vector<int> waits;
+  void WaitMs(int ms) override {
+    waits.push_back(ms);
+    StopRequested = true;
+  }
+};
+
+TEST(PyEvents, SleepWaitsInTheRuntimeAndStopEndsTheRun) {
+  StoppingRuntime rt;
+  TPro_p p;
+  p.Runtime = &rt;
+  const pytest::Run r = RunPy(p, "import time\nprint('a')\ntime.sleep(1.5)\nprint('b')");
+  EXPECT_FALSE(r.finished);
+  EXPECT_EQ(rt.waits, std::vector<int>{1500});
+  EXPECT_EQ(rt.PrintLines.Text(), "a\r\n");
+  StopRequested = false;
+}
+
+class RecordingStepper : public CDebugStepper {
+ public:
+  std::vector<AnsiString> memos;
+  std::vector<int> indexes;
+  std::deque<int> answers;
+  int loaded = 0;
+  void LoadStatements(const TStringList& lines) override { loaded = lines.Count(); }
+  int ShowState(int next, int, const AnsiString& memo) override {
+    memos.push_back(Utf8(memo));
+    indexes.push_back(next);
+    if (answers.empty()) return 2;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+TEST(PyEvents, DebuggerStepsThroughThePreparedLines) {
+  RecordingStepper stepper;
+  SetDebugStepper(&stepper);
+  TPro_p p;
+  p.DebugMode = true;
+  TStringList program;
+  const pytest::Run r = RunPy(p, "x = 1\nif x:\n    x = 2\nprint(x)");
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(stepper.loaded, 5);  // four lines and the end of the if
+  EXPECT_EQ(stepper.indexes, (std::vector<int>{0, 1, 2, 4}));
+  EXPECT_NE(stepper.memos[2].find("x=var=1"), std::string::npos) << stepper.memos[2];
+
+  RecordingStepper stop;
+  stop.answers = {2, 3};
+  SetDebugStepper(&stop);
+  TPro_p q;
+  q.DebugMode = true;
+  const pytest::Run broken = RunPy(q, "x = 1\nx = 2\nx = 3");
+  EXPECT_FALSE(broken.finished);
+  EXPECT_EQ(q.GlobalText("x"), "1");
+  SetDebugStepper(nullptr);
+}
+
+}  // namespace
+}  // namespace hlxk
