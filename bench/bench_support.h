@@ -18,8 +18,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStringList>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
+
+#include "platform/ui_services.h"
 
 namespace hlxk::bench {
 
@@ -67,6 +72,29 @@ void TimeBeside(benchmark::State& state, Subject&& subject, Baseline&& baseline,
   if (goal <= 0) return;  // a ratio shown for information only
   state.counters["goal"] = goal;
   state.SetLabel(ratio <= goal ? "goal met" : "goal missed");
+}
+
+// For the interpreters' benchmarks: the loop guard asks every so many
+// statements; "No" lets the program go on, and each question stands for the
+// statements counted before it.  Nothing is pumped.
+struct GuardCountingUi : hlxk::platform::HeadlessUiServices {
+  int questions = 0;
+  int ShowMessage(const hlxk::AnsiString&, const hlxk::AnsiString&, int) override {
+    ++questions;
+    return hlxk::platform::kIdNo;
+  }
+  void PumpEvents() override {}
+};
+
+// The seconds and the result a child process prints as "<seconds> <result>"
+// after timing its own loop; -1 when it failed.
+inline std::pair<double, QString> ChildSeconds(const QString& program, const QStringList& args) {
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForFinished(120000) || process.exitCode() != 0) return {-1, {}};
+  const QStringList parts = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(' ');
+  if (parts.size() != 2) return {-1, {}};
+  return {parts[0].toDouble(), parts[1]};
 }
 
 }  // namespace hlxk::bench

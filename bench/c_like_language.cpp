@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 
+#include "bench_support.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 #include "platform/ui_services.h"
@@ -56,17 +57,6 @@ const Program kPrograms[] = {
      nullptr},
 };
 
-// The loop guard asks every 100000 statements; "No" lets the program go on,
-// and each question stands for the statements counted before it.
-struct CountingUi : hlxk::platform::HeadlessUiServices {
-  int questions = 0;
-  int ShowMessage(const hlxk::AnsiString&, const hlxk::AnsiString&, int) override {
-    ++questions;
-    return hlxk::platform::kIdNo;
-  }
-  void PumpEvents() override {}
-};
-
 struct Timed {
   double seconds = -1;
   double statements = 0;
@@ -75,7 +65,7 @@ struct Timed {
 
 Timed RunCLike(const Program& p) {
   using namespace hlxk;
-  CountingUi ui;
+  hlxk::bench::GuardCountingUi ui;
   platform::SetUi(&ui);
   TPro_c c;
   TStringList lines, messages;
@@ -93,16 +83,6 @@ Timed RunCLike(const Program& p) {
   return t;
 }
 
-// Seconds and result printed by a child process; -1 when it failed.
-std::pair<double, QString> ChildSeconds(const QString& program, const QStringList& args) {
-  QProcess process;
-  process.start(program, args);
-  if (!process.waitForFinished(120000) || process.exitCode() != 0) return {-1, {}};
-  const QStringList parts = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(' ');
-  if (parts.size() != 2) return {-1, {}};
-  return {parts[0].toDouble(), parts[1]};
-}
-
 std::pair<double, QString> GccSeconds(const Program& p, QTemporaryDir& dir) {
   const QString gcc = QStandardPaths::findExecutable("gcc");
   if (gcc.isEmpty() || !dir.isValid()) return {-1, {}};
@@ -115,13 +95,13 @@ std::pair<double, QString> GccSeconds(const Program& p, QTemporaryDir& dir) {
   QProcess compile;
   compile.start(gcc, {"-O0", "-o", binary, source});
   if (!compile.waitForFinished(120000) || compile.exitCode() != 0) return {-1, {}};
-  return ChildSeconds(binary, {});
+  return hlxk::bench::ChildSeconds(binary, {});
 }
 
 std::pair<double, QString> PythonSeconds(const Program& p) {
   const QString python = QStandardPaths::findExecutable("python3");
   if (python.isEmpty()) return {-1, {}};
-  return ChildSeconds(python, {"-c", p.python});
+  return hlxk::bench::ChildSeconds(python, {"-c", p.python});
 }
 
 void BM_CLikeProgram(benchmark::State& state) {

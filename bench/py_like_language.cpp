@@ -7,10 +7,10 @@
 // missing its half is skipped with a note.
 #include <benchmark/benchmark.h>
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <chrono>
 
+#include "bench_support.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 #include "platform/ui_services.h"
@@ -32,15 +32,6 @@ const Program kPrograms[] = {
      nullptr},
 };
 
-// The loop guard asks every 100000 statements; "No" lets the program go on,
-// and each question stands for the statements counted before it.
-struct CountingUi : hlxk::platform::HeadlessUiServices {
-  int ShowMessage(const hlxk::AnsiString&, const hlxk::AnsiString&, int) override {
-    return hlxk::platform::kIdNo;
-  }
-  void PumpEvents() override {}
-};
-
 struct Timed {
   double seconds = -1;
   double statements = 0;
@@ -49,7 +40,7 @@ struct Timed {
 
 Timed RunPyLike(const Program& p) {
   using namespace hlxk;
-  CountingUi ui;
+  hlxk::bench::GuardCountingUi ui;
   platform::SetUi(&ui);
   TPro_p py;
   TStringList lines, messages;
@@ -73,12 +64,7 @@ std::pair<double, QString> PythonSeconds(const Program& p) {
   if (python.isEmpty()) return {-1, {}};
   const QString script = QString("import time\nt = time.perf_counter()\n") + p.body +
                          "print(time.perf_counter() - t, r)\n";
-  QProcess process;
-  process.start(python, {"-c", script});
-  if (!process.waitForFinished(120000) || process.exitCode() != 0) return {-1, {}};
-  const QStringList parts = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(' ');
-  if (parts.size() != 2) return {-1, {}};
-  return {parts[0].toDouble(), parts[1]};
+  return hlxk::bench::ChildSeconds(python, {"-c", script});
 }
 
 void BM_PyLikeProgram(benchmark::State& state) {

@@ -336,30 +336,21 @@ class Parser {
     }
     return ps;
   }
-  PyExprP Or() {
-    PyExprP e = And();
-    while (IsWord("or")) {
+  // One level of "or" or "and": operands of the next level joined left to right.
+  PyExprP BoolChain(const char* word, PyOp op, PyExprP (Parser::*next)()) {
+    PyExprP e = (this->*next)();
+    while (IsWord(word)) {
       ++pos_;
       auto b = Make(PyExprKind::BoolOp);
-      b->op = PyOp::Or;
+      b->op = op;
       b->kids.push_back(std::move(e));
-      b->kids.push_back(And());
+      b->kids.push_back((this->*next)());
       e = std::move(b);
     }
     return e;
   }
-  PyExprP And() {
-    PyExprP e = Not();
-    while (IsWord("and")) {
-      ++pos_;
-      auto b = Make(PyExprKind::BoolOp);
-      b->op = PyOp::And;
-      b->kids.push_back(std::move(e));
-      b->kids.push_back(Not());
-      e = std::move(b);
-    }
-    return e;
-  }
+  PyExprP Or() { return BoolChain("or", PyOp::Or, &Parser::And); }
+  PyExprP And() { return BoolChain("and", PyOp::And, &Parser::Not); }
   PyExprP Not() {
     if (IsWord("not")) {
       ++pos_;

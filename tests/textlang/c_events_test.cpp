@@ -5,6 +5,7 @@
 #include "foundation/program_switches.h"
 #include "support/fake_clock.h"
 #include "textlang/c_run_fixture.h"
+#include "textlang/debug_stepper_fixture.h"
 #include "textlang/text_program_events.h"
 
 #include "document/page.h"
@@ -14,6 +15,7 @@ namespace hlxk {
 namespace {
 
 using testing_support::CRun;
+using testing_support::RecordingStepper;
 
 constexpr const char* kHandlers =
     "char log;\n"
@@ -145,23 +147,6 @@ TEST(CMessages, NameTheFileAndTheLine) {
   run.c.AddMessage("x"_gbk);
   EXPECT_EQ(run.Messages(), "[fun.c行:5]关系错误\n[行:5]x\n");
 }
-
-class RecordingStepper : public CDebugStepper {
- public:
-  std::vector<AnsiString> memos;
-  std::vector<int> indexes;
-  std::deque<int> answers;
-  int loaded = 0;
-  void LoadStatements(const TStringList& lines) override { loaded = lines.Count(); }
-  int ShowState(int next, int, const AnsiString& memo) override {
-    memos.push_back(platform::GbkToUtf8(memo));
-    indexes.push_back(next);
-    if (answers.empty()) return 2;
-    const int a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-};
 
 TEST(CDebug, StepsShowTheVariablesAndTheLoopLevels) {
   RecordingStepper stepper;

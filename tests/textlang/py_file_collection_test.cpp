@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/paths.h"
-#include "tests/textlang/py_run_support.h"
+#include "textlang/py_run_support.h"
 #include "textlang/c_file_collection.h"
 
 namespace hlxk {

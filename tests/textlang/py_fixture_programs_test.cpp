@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "tests/textlang/py_run_support.h"
+#include "textlang/py_run_support.h"
 
 namespace hlxk {
 namespace {

@@ -3,7 +3,7 @@
 // their commas), and errors end a run with their message line.
 #include <gtest/gtest.h>
 
-#include "tests/textlang/py_run_support.h"
+#include "textlang/py_run_support.h"
 
 namespace hlxk {
 namespace {

@@ -6,17 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <deque>
 
 #include "foundation/program_switches.h"
 #include "platform/paths.h"
-#include "tests/textlang/py_run_support.h"
+#include "textlang/py_run_support.h"
+#include "textlang/debug_stepper_fixture.h"
 #include "textlang/c_interpreter.h"
 
 namespace hlxk {
 namespace {
 
 using pytest::RunPy;
+using testing_support::RecordingStepper;
 
 AnsiString Utf8(const AnsiString& gbk) { return platform::GbkToUtf8(gbk); }
 
@@ -186,23 +187,6 @@ TEST(PyEvents, SleepWaitsInTheRuntimeAndStopEndsTheRun) {
   EXPECT_EQ(rt.PrintLines.Text(), "a\r\n");
   StopRequested = false;
 }
-
-class RecordingStepper : public CDebugStepper {
- public:
-  std::vector<AnsiString> memos;
-  std::vector<int> indexes;
-  std::deque<int> answers;
-  int loaded = 0;
-  void LoadStatements(const TStringList& lines) override { loaded = lines.Count(); }
-  int ShowState(int next, int, const AnsiString& memo) override {
-    memos.push_back(Utf8(memo));
-    indexes.push_back(next);
-    if (answers.empty()) return 2;
-    const int a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-};
 
 TEST(PyEvents, DebuggerStepsThroughThePreparedLines) {
   RecordingStepper stepper;
