@@ -971,12 +971,8 @@ PyValue PyEngine::Subscript(const PyValue& obj, const PyValue& index) {
   }
 }
 
-PyValue PyEngine::SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f) {
-  PyItems items;
-  if (obj.type == PyType::Str || obj.type == PyType::Range) PyIterItems(obj, items);
-  else if (obj.IsSeq()) items = *obj.items;
-  else Raise("TypeError", PyTypeName(obj) + "数据类型不对"_gbk);
-  const int64_t size = static_cast<int64_t>(items.size());
+std::vector<size_t> PyEngine::SlicePositions(size_t count, const PyExpr& slice, PyFrame& f) {
+  const int64_t size = static_cast<int64_t>(count);
   auto part = [&](size_t n, bool& given) -> int64_t {
     given = false;
     if (!slice.kids[n]) return 0;
@@ -998,8 +994,18 @@ PyValue PyEngine::SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f) {
   };
   start = clamp(start, hasStart, step > 0 ? 0 : size - 1);
   stop = clamp(stop, hasStop, step > 0 ? size : -1);
+  std::vector<size_t> positions;
+  for (int64_t i = start; step > 0 ? i < stop : i > stop; i += step) positions.push_back(static_cast<size_t>(i));
+  return positions;
+}
+
+PyValue PyEngine::SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f) {
+  PyItems items;
+  if (obj.type == PyType::Str || obj.type == PyType::Range) PyIterItems(obj, items);
+  else if (obj.IsSeq()) items = *obj.items;
+  else Raise("TypeError", PyTypeName(obj) + "数据类型不对"_gbk);
   PyItems out;
-  for (int64_t i = start; step > 0 ? i < stop : i > stop; i += step) out.push_back(items[static_cast<size_t>(i)]);
+  for (size_t i : SlicePositions(items.size(), slice, f)) out.push_back(items[i]);
   if (obj.type == PyType::Str) {
     AnsiString s;
     for (const PyValue& c : out) s += c.s;
@@ -1098,14 +1104,10 @@ void PyEngine::Delete(const PyExpr& target, PyFrame& f) {
   }
   if (obj.type != PyType::List) Raise("TypeError", PyTypeName(obj) + "不能修改"_gbk);
   if (index.kind == PyExprKind::Slice) {
-    const PyValue all = SliceOf(obj, index, f);
-    PyItems kept;
-    // Removes the items the slice names by identity of position.
     PyItems& items = *obj.items;
     std::vector<bool> drop(items.size(), false);
-    size_t next = 0;
-    for (size_t n = 0; n < items.size() && next < all.items->size(); ++n)
-      if (PyEquals(items[n], (*all.items)[next])) drop[n] = true, ++next;
+    for (size_t i : SlicePositions(items.size(), index, f)) drop[i] = true;
+    PyItems kept;
     for (size_t n = 0; n < items.size(); ++n)
       if (!drop[n]) kept.push_back(items[n]);
     items = std::move(kept);

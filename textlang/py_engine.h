@@ -178,6 +178,8 @@ class PyEngine {
   bool Contains(const PyValue& container, const PyValue& item);
   PyValue Subscript(const PyValue& obj, const PyValue& index);
   PyValue SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f);
+  // The positions a slice takes from a sequence of that many items, in order.
+  std::vector<size_t> SlicePositions(size_t count, const PyExpr& slice, PyFrame& f);
   void Assign(const PyExpr& target, PyValue value, PyFrame& f);
   void StoreName(const AnsiString& name, PyValue value, PyFrame& f);
   void AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value, PyFrame& f);

@@ -371,7 +371,10 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
     PyItems out;
     for (const auto& [k, v] : d.entries)
       out.push_back(name == "keys" ? k : name == "values" ? v : PyValue::Tuple({k, v}));
-    return PyValue::List(std::move(out));
+    // A view: a list that shows and names itself as dict_keys and its kin.
+    PyValue view = PyValue::List(std::move(out));
+    view.s = "dict_" + name;
+    return view;
   }
   if (name == "get") {
     Need(*this, name, a, 1, 2);

@@ -151,7 +151,7 @@ AnsiString PyTypeName(const PyValue& v) {
     case PyType::Int: return "int";
     case PyType::Float: return "float";
     case PyType::Str: return "str";
-    case PyType::List: return "list";
+    case PyType::List: return v.s.empty() ? AnsiString("list") : v.s;
     case PyType::Tuple: return "tuple";
     case PyType::Dict: return "dict";
     case PyType::Set: return "set";
@@ -246,7 +246,9 @@ AnsiString ReprText(const PyValue& v) {
     case PyType::Int: return std::to_string(v.i);
     case PyType::Float: return FloatRepr(v.f);
     case PyType::Str: return QuoteRepr(v.s);
-    case PyType::List: return JoinRepr(*v.items, "[", "]");
+    case PyType::List:
+      if (!v.s.empty()) return v.s + "(" + JoinRepr(*v.items, "[", "]") + ")";  // a dictionary view
+      return JoinRepr(*v.items, "[", "]");
     case PyType::Tuple:
       return v.items->size() == 1 ? "(" + ReprText((*v.items)[0]) + ",)"
                                   : JoinRepr(*v.items, "(", ")");

@@ -96,6 +96,8 @@ TEST(PyLanguage, ContainersAndStringsGiveWhatPythonGives) {
       "a = [3, 1, 2]\na.sort()\nprint(a)\na.sort(reverse=True)\nprint(a)\na.reverse()\nprint(a, a.index(2), a.count(2))",
       "a = [1, 2, 2]\na.remove(2)\nprint(a)\na.extend([5, 6])\nprint(a, a.copy())\na.clear()\nprint(a)",
       "a = [1, 2, 3, 4]\na[1:3] = [9]\nprint(a)\na[0] = [7, 8]\nprint(a)\ndel a[0]\nprint(a)",
+      "a = [1, 1, 2, 1, 1]\ndel a[1:3]\nprint(a)\nb = [5, 5, 5, 5]\ndel b[::2]\nprint(b)",
+      "d = {'a': 1, 'b': 2}\nprint(d.keys(), d.values(), d.items(), list(d.items()), len(d.keys()))",
       "b = [1, 2] + [3]\nprint(b, (1, 2) * 2, [1] * 0, (1, 2) + (3,))",
       "d = {'a': 1, 'b': 2}\nprint(d['a'], d.get('c'), d.get('c', 0), 'a' in d, list(d.keys()), list(d.values()))",
       "d = {'a': 1, 'b': 2}\nprint(d.pop('a'), d, d.popitem(), d)\nd['k'] = 5\nd.update({'m': 1})\nprint(d, len(d))",
