@@ -23,6 +23,7 @@ bool PyScope::Erase(const AnsiString& name) {
 
 void PyScope::AppendLines(TStringList& out) const {
   for (const AnsiString& n : order_) {
+    if (!n.empty() && n[0] == '\x01') continue;  // the interpreter's own entries
     const PyValue& v = vars_.at(n);
     if (v.type == PyType::Function || v.type == PyType::Module) continue;
     out.Add(n + "=var=" + ReprText(v));
@@ -505,7 +506,7 @@ PyValue PyEngine::Call(const PyValue& callee, PyArgs& args) {
 
 // --- Expressions ---------------------------------------------------------------------------
 
-PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f) {
+PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   if (!f.module && !f.globalNames.count(e.name))
     if (PyValue* v = f.locals.Find(e.name)) return *v;
   if (PyValue* v = globals.Find(e.name)) return *v;
@@ -524,7 +525,7 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f) {
       return v;
     }
   }
-  Raise("NameError", "变量"_gbk + e.name + "不存在"_gbk);
+  Raise("NameError", (called ? "函数"_gbk : "变量"_gbk) + e.name + "不存在"_gbk);
 }
 
 PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
@@ -669,10 +670,7 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
     }
     return CallMethod(obj, callee.name, args);
   }
-  if (callee.kind == PyExprKind::Name) {
-    // sorted(a) of this language sorts a itself as well; Python's leaves a.
-    return Call(EvalName(callee, f), args);
-  }
+  if (callee.kind == PyExprKind::Name) return Call(EvalName(callee, f, true), args);
   return Call(Eval(callee, f), args);
 }
 

@@ -169,7 +169,9 @@ class PyEngine {
   void Import(const PyStmt& st, PyFrame& f);
 
   PyValue Eval(const PyExpr& e, PyFrame& f);
-  PyValue EvalName(const PyExpr& e, PyFrame& f);
+  // A name's value; a missing one raises "变量…不存在", or "函数…不存在"
+  // when it is called.
+  PyValue EvalName(const PyExpr& e, PyFrame& f, bool called = false);
   PyValue EvalCall(const PyExpr& e, PyFrame& f);
   PyValue EvalComprehension(const PyExpr& e, PyFrame& f);
   void CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out, PyValue* dict);

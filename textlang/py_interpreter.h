@@ -134,6 +134,7 @@ class TPro_p : public TextProgramEvents {
 
   TStringList ownProgram_, ownMessages_;
   std::unique_ptr<PyEngine> engine_;
+  bool running_ = false;
 };
 
 }  // namespace hlxk

@@ -46,6 +46,14 @@ void TPro_p::DebugBefore(int index) {
 }
 
 bool TPro_p::RunProgram(const AnsiString& text) {
+  // A run asked for while one is waiting (its sleep lets the window answer)
+  // does not start: the running one owns the interpreter.
+  if (running_) return false;
+  running_ = true;
+  struct Done {
+    bool& running;
+    ~Done() { running = false; }
+  } done{running_};
   // The clock and waits a test put in stay for the next run.
   auto clock = engine_->clock;
   auto sleeper = engine_->sleeper;

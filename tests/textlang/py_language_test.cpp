@@ -134,6 +134,7 @@ TEST(PyLanguage, ErrorsStopTheRunWithTheirMessage) {
       {"print(1)\nx = 5 / 0\nprint(2)", "[行:2]ZeroDivisionError:除数不能为0", "1\n"},
       {"x = 5 % 0", "[行:1]ZeroDivisionError:除数不能为0", ""},
       {"print(y)", "[行:1]变量y不存在", ""},
+      {"foo(1)", "[行:1]函数foo不存在", ""},
       {"x = 'a' + 1", "[行:1]运算错误:文字不能和int相加", ""},
       {"a = [1, 2]\nb = a[::0]", "[行:2]切片的步长不能为0", ""},
       {"def f(n):\n    return f(n + 1)\nf(0)", "[行:2]RecursionError:函数调用层次太深(超过400层)", ""},

@@ -62,7 +62,7 @@ TEST(PyModules, RandomDrawsStayInPythonsRanges) {
   // Without a from-import the bare name is unknown.
   const pytest::Run bare = RunPy("import random\nx = randint(1, 6)");
   ASSERT_EQ(bare.messages.Count(), 1);
-  EXPECT_EQ(Utf8(bare.messages[0]), "[行:2]变量randint不存在");
+  EXPECT_EQ(Utf8(bare.messages[0]), "[行:2]函数randint不存在");
 }
 
 // The strokes the turtle leaves on the default runtime.
