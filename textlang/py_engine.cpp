@@ -53,7 +53,7 @@ AnsiString PyEngine::ProgramFolder() const {
 
 bool PyEngine::Load(const TStringList& program) {
   std::vector<PySyntaxError> errors;
-  module_ = ParsePyProgram(program, errors);
+  module_ = ParsePyProgram(program, owner_.LineIndents, errors);
   for (const PySyntaxError& e : errors) owner_.ReportAt(e.index, e.text);
   defs_.clear();
   // Every def, nested ones too, is known by its name for events and timers.
@@ -392,8 +392,18 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
   data->headIndex = def.index;
   for (const PyParam& p : def.params)
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
+  Capture(*data, f);
   v.fn = std::move(data);
   return v;
+}
+
+void PyEngine::Capture(PyFunctionData& fn, const PyFrame& f) {
+  // A function made inside a function sees that function's variables as
+  // they are now (lists, dictionaries and sets stay shared).
+  if (f.module) return;
+  for (const AnsiString& n : f.locals.Names())
+    if (!n.empty() && n[0] != '\x01')
+      if (const PyValue* lv = f.locals.Find(n)) fn.captured.emplace_back(n, *lv);
 }
 
 PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
@@ -406,11 +416,7 @@ PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
   data->lambda = e.kids[0].get();
   for (const PyParam& p : e.params)
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
-  // A lambda made inside a function sees that function's variables as they are now.
-  if (!f.module) {
-    for (const AnsiString& n : f.locals.Names())
-      if (PyValue* lv = f.locals.Find(n)) data->defaults.push_back(*lv), data->name += "\x01" + n;
-  }
+  Capture(*data, f);
   v.fn = std::move(data);
   return v;
 }
@@ -472,14 +478,8 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
   } leave{callDepth_, currentIndex, currentIndex};
   PyFrame frame;
   frame.function = fn.name;
+  for (const auto& [name, value] : fn.captured) frame.locals.Set(name, value);
   if (fn.lambda) {
-    // The captured variables of the function the lambda was made in.
-    const size_t own = fn.params->size();
-    TStringList names;
-    SplitToList("\x01", fn.name, names);
-    for (int n = 1; n < names.Count(); ++n)
-      if (own + static_cast<size_t>(n - 1) < fn.defaults.size())
-        frame.locals.Set(names[n], fn.defaults[own + static_cast<size_t>(n - 1)]);
     BindArgs(fn, args, frame);
     return Eval(*fn.lambda, frame);
   }
@@ -511,6 +511,8 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
     if (PyValue* v = f.locals.Find(e.name)) return *v;
   if (PyValue* v = globals.Find(e.name)) return *v;
   if (IsBuiltinName(e.name)) return PyValue::Named(PyType::Builtin, e.name);
+  // A function defined inside another one calls itself by its name.
+  if (auto def = defs_.find(e.name); def != defs_.end() && called) return MakeFunction(*def->second, f);
   // A name brought in by "from module import name" (or "*").
   for (const AnsiString& line : fromImports) {
     const AnsiString module = SplitBefore("=", line), name = SplitAfter("=", line);

@@ -38,6 +38,10 @@ class PyScope {
     auto it = vars_.find(name);
     return it == vars_.end() ? nullptr : &it->second;
   }
+  const PyValue* Find(const AnsiString& name) const {
+    auto it = vars_.find(name);
+    return it == vars_.end() ? nullptr : &it->second;
+  }
   void Set(const AnsiString& name, PyValue v) {
     auto [it, added] = vars_.try_emplace(name);
     if (added) order_.push_back(name);
@@ -189,6 +193,7 @@ class PyEngine {
   PyValue CallFunction(const PyFunctionData& fn, PyArgs& args);
   PyValue MakeFunction(const PyStmt& def, PyFrame& f);
   PyValue MakeLambda(const PyExpr& e, PyFrame& f);
+  void Capture(PyFunctionData& fn, const PyFrame& f);
   void BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame);
   AnsiString ProgramFolder() const;
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -40,6 +41,10 @@ class TPro_p : public TextProgramEvents {
   TStringList ModuleLines;
   AnsiString ModuleFile;  // the imported file read last
   int PhysicalLine = 0;   // the line counter of the scan
+  // The indentation width of every physical line of the merged text (by
+  // line number; a blank 1, a TAB 4): the executor finds the body of a
+  // finally line by it, since that body follows the try's end marker.
+  std::vector<int> LineIndents;
   int LineOffset = 0;     // set by FileOfLine: start of the line's file
 
   // Clears the program and the module map, merges imports, splits the text

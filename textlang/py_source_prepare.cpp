@@ -173,6 +173,13 @@ bool TPro_p::TokenizePySource(const AnsiString& text, TStringList& program) {
   ModuleLines.Clear();
   PhysicalLine = 1;
   const AnsiString source = MergeImports(text);
+  LineIndents.assign(1, 0);
+  for (size_t from = 0; from <= source.size();) {
+    size_t end = source.find('\n', from);
+    if (end == AnsiString::npos) end = source.size();
+    LineIndents.push_back(IndentWidth(std::string_view(source).substr(from, end - from)));
+    from = end + 1;
+  }
   if (!SplitStatements(source, program)) return false;
   return IndentToBlocks(program);
 }

@@ -762,6 +762,7 @@ class Parser {
 struct Line {
   AnsiString statement;
   int index;
+  int indent;  // of its source line
 };
 
 bool IsTarget(const PyExpr& e) {
@@ -781,11 +782,17 @@ bool IsTarget(const PyExpr& e) {
 
 class ProgramReader {
  public:
-  ProgramReader(const TStringList& program, std::vector<PySyntaxError>& errors) : errors_(errors) {
+  ProgramReader(const TStringList& program, const std::vector<int>& lineIndents,
+                std::vector<PySyntaxError>& errors)
+      : errors_(errors) {
     for (int n = 0; n < program.Count(); ++n) {
       const AnsiString& l = program[n];
       const size_t eq = l.find('=');
-      lines_.push_back({eq == AnsiString::npos ? l : l.substr(eq + 1), n});
+      const int number = TextToInt(l.substr(0, eq));
+      const int indent = number >= 0 && number < static_cast<int>(lineIndents.size())
+                             ? lineIndents[static_cast<size_t>(number)]
+                             : 0;
+      lines_.push_back({eq == AnsiString::npos ? l : l.substr(eq + 1), n, indent});
     }
   }
 
@@ -951,6 +958,15 @@ class ProgramReader {
           }
         }
         CloseWith("endtry:", *st);
+        // A finally line stands after the end marker; its body is the run of
+        // following lines indented deeper than it.
+        if (pos_ < lines_.size() && lines_[pos_].statement == "finally:") {
+          const int indent = lines_[pos_].indent;
+          ++pos_;
+          while (pos_ < lines_.size() && !IsMarker(lines_[pos_].statement) &&
+                 lines_[pos_].indent > indent)
+            st->finalbody.push_back(Statement());
+        }
       } else {
         Simple(s, *st);
       }
@@ -1171,8 +1187,9 @@ class ProgramReader {
 
 }  // namespace
 
-PySuite ParsePyProgram(const TStringList& program, std::vector<PySyntaxError>& errors) {
-  ProgramReader reader(program, errors);
+PySuite ParsePyProgram(const TStringList& program, const std::vector<int>& lineIndents,
+                       std::vector<PySyntaxError>& errors) {
+  ProgramReader reader(program, lineIndents, errors);
   return reader.Module();
 }
 

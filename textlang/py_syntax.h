@@ -91,6 +91,8 @@ struct PyFunctionData {
   const PySuite* body = nullptr;   // a def
   const PyExpr* lambda = nullptr;  // a lambda's expression
   std::vector<PyValue> defaults;   // evaluated defaults, one per parameter (None when none)
+  // The variables of the function it was made in, as they were then.
+  std::vector<std::pair<AnsiString, PyValue>> captured;
   int headIndex = -1;
 };
 
@@ -102,7 +104,10 @@ struct PySyntaxError {
 
 // Reads the prepared program into one suite (the module body).  Errors are
 // collected; a program with errors does not run.
-PySuite ParsePyProgram(const TStringList& program, std::vector<PySyntaxError>& errors);
+// The indentation of each physical line (by line number) places the body
+// of a finally line, which preparation leaves after the try's end marker.
+PySuite ParsePyProgram(const TStringList& program, const std::vector<int>& lineIndents,
+                       std::vector<PySyntaxError>& errors);
 // One expression text (eval, f-string fields); nullptr and the message on error.
 PyExprP ParsePyExpression(const AnsiString& text, AnsiString& error);
 
