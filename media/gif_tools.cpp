@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <cstdint>
 
 #include "document/document_file.h"
 #include "document/page.h"
@@ -59,7 +60,7 @@ bool PicturesToGif(const std::vector<AnsiString>& files, double fps, const AnsiS
 
 bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int loops,
                     const AnsiString& path, AnsiString& reason,
-                    const std::function<void(int, int)>& step) {
+                    const std::function<void(int, int)>& step, bool webPalette) {
   TGifImage gif;
   for (const AnsiString& file : documents) {
     TDocument doc;
@@ -73,6 +74,7 @@ bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int lo
     for (int i = 0; i < doc.PageCount; ++i) {
       TBitmap frame;
       RenderDocumentPage(doc, i, stream, frame);
+      if (webPalette) MapToWebPalette(frame);
       AddFrame(gif, frame, fps, loops);
       if (step) step(i + 1, doc.PageCount);
     }
@@ -82,6 +84,17 @@ bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int lo
     return false;
   }
   return true;
+}
+
+void MapToWebPalette(TBitmap& picture) {
+  const auto web = [](std::uint32_t channel) { return (channel + 25) / 51 * 51; };
+  for (int y = 0; y < picture.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(picture.ScanLine(y));
+    for (int x = 0; x < picture.Width(); ++x) {
+      const std::uint32_t p = row[x];
+      row[x] = (p & 0xFF000000u) | web((p >> 16) & 0xFF) << 16 | web((p >> 8) & 0xFF) << 8 | web(p & 0xFF);
+    }
+  }
 }
 
 bool DocumentFirstPage(const AnsiString& file, TBitmap& picture) {

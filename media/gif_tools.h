@@ -30,9 +30,15 @@ bool PicturesToGif(const std::vector<AnsiString>& files, double fps, const AnsiS
 // with the page's back colour and background picture; `loops` 0 loops
 // endlessly.  A document that cannot be read stops the run (nothing is
 // written) with the reason.
+// With `webPalette` every frame's colours are first mapped to the fixed
+// 216-colour web palette (each channel to the nearest multiple of 51);
+// otherwise each frame gets its own palette of its colours.
 bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int loops,
                     const AnsiString& path, AnsiString& reason,
-                    const std::function<void(int page, int pages)>& step = {});
+                    const std::function<void(int page, int pages)>& step = {},
+                    bool webPalette = false);
+// Maps every pixel to the nearest colour of the web palette.
+void MapToWebPalette(platform::TBitmap& picture);
 
 // The first page of a document as its GIF frame would show it (for the
 // list's thumbnail); false when the document gives no page.

@@ -228,7 +228,8 @@ void Tdlg_merge_files::Start() {
         Bar->setValue(page);
         LabProgress->setText(QString::number(page) + "/" + QString::number(pages));
         platform::Ui().PumpEvents();
-      });
+      },
+      !CBQuantize->isChecked());
   Busy(false);
   if (!made) {
     Tell("遗憾，没有正确生成！"_gbk + "\r\n" + reason);

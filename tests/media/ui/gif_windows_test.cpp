@@ -3,6 +3,7 @@
 // loops; empty inputs and damaged documents are told in words.
 #include <QCheckBox>
 #include <QImage>
+#include <algorithm>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -125,6 +126,26 @@ TEST_F(GifWindowsTest, DocumentsWindowJoinsEveryPageWithTheChosenLoops) {
   EXPECT_EQ(gif.Frames[0].LoopCount, 2);
   EXPECT_EQ(gif.Frames[1].Delay, 33);
   EXPECT_EQ(gif.Frames[2].Width, 96);
+
+  // Without "高画质" every colour is one of the web palette's: the second
+  // page's green (0, 160, 0) becomes (0, 153, 0).
+  window.CBQuantize->setChecked(false);
+  window.show();
+  Click(window, "BtnStart");
+  ASSERT_TRUE(gif.LoadFromFile(Model("all.gif")));
+  for (const TGifFrame& frame : gif.Frames)
+    for (TColor c : frame.Palette)
+      for (int shift : {0, 8, 16}) EXPECT_EQ(((c >> shift) & 0xFF) % 51, 0u) << std::hex << c;
+  const auto has = [&](TColor colour) {
+    const std::vector<TColor>& p = gif.Frames[1].Palette;
+    return std::find(p.begin(), p.end(), colour) != p.end();
+  };
+  EXPECT_TRUE(has(platform::RGB(0, 153, 0)));
+  window.CBQuantize->setChecked(true);
+  window.show();
+  Click(window, "BtnStart");
+  ASSERT_TRUE(gif.LoadFromFile(Model("all.gif")));
+  EXPECT_TRUE(has(platform::RGB(0, 160, 0)));
 
   // A damaged document in the list: listed without a thumbnail, and the run
   // stops with the reason; nothing is written.
