@@ -51,8 +51,11 @@ void TPro_Graph::RenderFrame() {
   if (Runtime) Runtime->RenderFrame();
 }
 
-// The frame cache is not kept by this runtime: no marks to note.
-void TPro_Graph::NoteCacheMark(int /*r*/) {}
+// The frame cache's index notes the frame each statement started at (the
+// runtime keeps it only in its frame-cache mode).
+void TPro_Graph::NoteCacheMark(int r) {
+  if (Runtime) Runtime->NoteCacheMark(r, RuntimeFrameCounter);
+}
 
 void TPro_Graph::Trace(std::string_view keyword, std::string_view text) {
   if (!Runtime || !Runtime->TraceMode || keyword.empty() || text.empty()) return;

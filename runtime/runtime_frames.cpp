@@ -153,7 +153,10 @@ void TXK::PlayOneFrame(int i) {
   StepLayers(i);
   StepFrame(i, false);
   RenderFrame();
-  if (RunState.Recording) CaptureFrame();
+  if (RunState.Recording)
+    CaptureFrame();
+  else if (FrameCacheMode)
+    SaveCachedFrame();
   ++RunState.FramesDrawn;
 }
 

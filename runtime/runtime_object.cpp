@@ -8,9 +8,11 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/caches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "runtime/runtime_state.h"
 
@@ -81,7 +83,16 @@ TXK::TXK(TP* page, int paper_width, int paper_height, platform::ClockSource* clo
 
 TXK::~TXK() { FreeMissingHandNames(); }
 
-void TXK::ResetForRun(std::string_view) {
+void TXK::ResetForRun(std::string_view source_file) {
+  // The frame cache: the program file's cache folder, set once and kept;
+  // a folder made anew has no frames for its index.
+  if (FrameCacheDir.empty() && !source_file.empty())
+    FrameCacheDir = WorkFolderForFile(source_file, false);
+  if (!FrameCacheDir.empty() && !platform::DirectoryExists(FrameCacheDir)) {
+    platform::ForceDirectories(FrameCacheDir);
+    FrameCacheIndex.Clear();
+  }
+  CachedFrames = CachedFrameCount();
   MissingFilesText.clear();
   ActorList.Clear();
   RuntimeFrameCounter = 0;

@@ -36,6 +36,8 @@
 //   runtime_motion.cpp       motion modes, tracks and the shared words
 //   runtime_speech.cpp       speech, sounds, players, captioned runs and
 //                            timed subtitles (with runtime/sound_track.*)
+//   runtime_recording_aids.cpp  recorded pages, the frame cache, recent
+//                            actors, the state dump, a document background
 #pragma once
 
 #include <map>
@@ -145,7 +147,8 @@ class TXK {
   TXK& operator=(const TXK&) = delete;
 
   // Before every run of a program (the source file's name; empty from the
-  // constructor).  Leaves the page, CopyCounters, SoundTrack, RecordedPages,
+  // constructor).  The first source names the frame cache folder, made here
+  // when missing.  Leaves the page, CopyCounters, SoundTrack, RecordedPages,
   // the target point, Recording, StopRequested and the borrowed objects
   // alone: the editors and interpreters set those around a run.
   void ResetForRun(std::string_view source_file);
@@ -351,6 +354,38 @@ class TXK {
   bool ReleaseBackgroundPlayer();
   void ReleasePlayerFiles();
 
+  // --- Aids around recording (runtime_recording_aids.cpp) -------------------------
+  // The recorded pages as a document: first line, header, the page texts,
+  // "HLEnd"; false (nothing written) without pages.  The list is emptied.
+  bool SaveRecordedPages(std::string_view first_line, std::string_view header,
+                         std::string_view path);
+  // Frame cache index upkeep: "<statement>=<frame>" lines.  NoteCacheMark
+  // adds a line for a statement not noted yet (only in FrameCacheMode);
+  // TruncateFrameCache removes the statement's line and every later one.
+  bool NoteCacheMark(int statement, int frame);
+  bool TruncateFrameCache(int statement);
+  int CachedFrameCount() const;
+  void SaveFrameCacheIndex();
+  void LoadFrameCacheIndex();
+  // After a rendered live frame in FrameCacheMode: the frame as
+  // T<FrameNumber>.bmp (.png with TransparentFrames) in FrameCacheDir, or
+  // its page text in a pages recording.
+  void SaveCachedFrame();
+  // The recent actors of <program folder>\_actor_.ini (at most 30, oldest
+  // first); NoteActor adds an actor of the run and, when its material file
+  // exists, moves it to the end of the recent list.
+  void LoadRecentActors();
+  void SaveRecentActors();
+  void NoteActor(std::string_view name);
+  // Every layer and live element as text lines (CR LF): "图层:<i>", then
+  // "  <name>[选中][隐藏](<x>,<y>)身份号:<v> 运动模式:<m>(<c>) 素材动作:<a>".
+  AnsiString DumpRuntimeState();
+  // The first page of a document file painted into the background picture
+  // (the runtime's own when none is borrowed).  The document is read into
+  // a page of the runtime's own: the user's open document is never
+  // touched.  False when the file cannot be read or has no page.
+  bool LoadDocumentAsBackground(std::string_view file);
+
   // ============================ fields =======================================
   // Given to the constructor.
   TP* Page = nullptr;
@@ -456,6 +491,13 @@ class TXK {
   AnsiString LastExpressionText;
   AnsiString LastActionText;
 
+  // The frame cache of the block editor's runs (runtime_recording_aids.cpp).
+  AnsiString FrameCacheDir;
+  TStringList FrameCacheIndex;
+  int CachedFrames = 0;
+  bool FrameCacheMode = false;
+  TStringList RecentActors;
+
   platform::ClockSource& Clock() { return *clock_; }
   platform::RandomSource& Random() { return *random_; }
   // The bitmap frames are composed in (BackBuffer or the runtime's own).
@@ -485,6 +527,7 @@ class TXK {
   TRuntimeHost* host_ = nullptr;
   TRuntimeHost default_host_;
   std::unique_ptr<platform::TBitmap> own_frame_;
+  std::unique_ptr<platform::TBitmap> own_background_;
   int call_depth_ = 0;
   int run_depth_ = 0;
   bool cap_noted_ = false;

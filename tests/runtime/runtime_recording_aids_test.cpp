@@ -1,0 +1,137 @@
+// Recorded pages, the frame cache index, recent actors, the state dump and
+// a document as the background of a run.
+#include <gtest/gtest.h>
+
+#include "blocklang/graph_interpreter.h"
+#include "document/document_file.h"
+#include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
+#include "platform/canvas.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "runtime/runtime_fixture.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class RecordingAids : public fakes::SpeechRunFixture {};
+
+// A pages recording of 300 frames keeps 250 pages; the saved document ends
+// with "HLEnd" and the list is empty afterwards.
+TEST_F(RecordingAids, PagesRecordingKeepsTwoHundredFiftyPages) {
+  RunState.RecordPagesMode = true;
+  StartRecording();
+  xk_->RunSegment(300);
+  RunState.RecordPagesMode = false;
+  EXPECT_EQ(xk_->RecordedPages.Count(), kMaxRecordedPages);
+  EXPECT_EQ(ui_.messages.size(), 1u);  // the cap is said once
+  const AnsiString path = RunFolder() + "\\_tmp.tmp";
+  ASSERT_TRUE(xk_->SaveRecordedPages("HL", "Pages=250", path));
+  const TStringList lines(FileToText(path));
+  EXPECT_EQ(lines[0], "HL");
+  EXPECT_EQ(lines[1], "Pages=250");
+  EXPECT_EQ(lines[lines.Count() - 1], "HLEnd");
+  int pages = 0;
+  for (const AnsiString& line : lines) pages += line == "PEnd";
+  EXPECT_EQ(pages, kMaxRecordedPages);
+  EXPECT_TRUE(xk_->RecordedPages.Empty());
+  EXPECT_FALSE(xk_->SaveRecordedPages("HL", "", path));
+}
+
+// After a run of 5 statements the index holds 6 lines, the last one the
+// final frame; editing statement 3 removes lines 3 to 5, so the next run
+// reuses the frames up to the mark of statement 2.  The index survives a
+// save and a load.
+TEST_F(RecordingAids, FrameCacheIndexMarksEveryStatement) {
+  TStringList program;
+  for (const char* line : {"运动=次数:2", "运动=次数:3", "运动=次数:4", "运动=次数:5", "运动=次数:6"})
+    program.Add(platform::Utf8ToGbk(line));
+  TPro_Graph graph;
+  graph.Program = &program;
+  graph.Runtime = xk_.get();
+  xk_->FrameCacheMode = true;
+  xk_->FrameCacheDir = RunFolder() + "\\cache";
+  xk_->ResetForRun({});
+  graph.RunGraphStatements(0, {});
+  EXPECT_EQ(xk_->FrameCacheIndex, TStringList("0=0\r\n1=2\r\n2=5\r\n3=9\r\n4=14\r\n5=20\r\n"));
+  EXPECT_EQ(xk_->CachedFrameCount(), 20);
+  EXPECT_TRUE(platform::FileExists(xk_->FrameCacheDir + "\\T20.bmp"));  // live frames kept
+  EXPECT_TRUE(xk_->TruncateFrameCache(3));
+  EXPECT_EQ(xk_->CachedFrameCount(), 5);
+  EXPECT_FALSE(xk_->TruncateFrameCache(9));
+  EXPECT_FALSE(xk_->NoteCacheMark(1, 99));  // noted already
+  xk_->SaveFrameCacheIndex();
+  xk_->FrameCacheIndex.Clear();
+  xk_->LoadFrameCacheIndex();
+  EXPECT_EQ(xk_->FrameCacheIndex.Count(), 3);
+  xk_->FrameCacheMode = false;
+  EXPECT_FALSE(xk_->NoteCacheMark(7, 1));
+}
+
+// Recent actors: at most 30, the oldest goes; an actor without its
+// material file leaves the list and does not come back.
+TEST_F(RecordingAids, RecentActorsKeepThirtyWithMaterialFiles) {
+  UserResourceFolder = platform::ProgramFolderModelPath() + "\\res";
+  ASSERT_TRUE(platform::ForceDirectories(UserResourceFolder));
+  for (int i = 1; i <= 31; ++i) {
+    const AnsiString name = "a" + IntToText(i);
+    ASSERT_TRUE(platform::WriteWholeFile(UserResourceFolder + "\\" + name + ".sc", "x"));
+    xk_->NoteActor(name);
+  }
+  EXPECT_EQ(xk_->RecentActors.Count(), 30);
+  EXPECT_EQ(xk_->RecentActors[0], "a2");
+  EXPECT_EQ(xk_->ActorList.Count(), 31);
+  xk_->NoteActor("A5");  // case ignored: moved to the end
+  EXPECT_EQ(xk_->RecentActors[29], "A5");
+  xk_->NoteActor("nofile");
+  xk_->RecentActors.Add("nofile");
+  xk_->NoteActor("nofile");
+  EXPECT_EQ(xk_->RecentActors.Count(), 30);
+  EXPECT_EQ(xk_->RecentActors[29], "A5");
+  xk_->SaveRecentActors();
+  xk_->RecentActors.Clear();
+  xk_->LoadRecentActors();
+  EXPECT_EQ(xk_->RecentActors.Count(), 30);
+}
+
+TEST_F(RecordingAids, StateDumpListsLayersAndElements) {
+  TG& cat = AddSquare("猫"_gbk, 10, 20, 10);
+  cat.mode_style = "左右移动"_gbk;
+  cat.mode_continue = "连续"_gbk;
+  cat.G_Value = 7;
+  TG& other = AddSquare("", 0, 0, 4);
+  other.G_Hide = true;
+  other.act_name = "旋转"_gbk;
+  xk_->xk_select("猫"_gbk);
+  EXPECT_EQ(xk_->DumpRuntimeState(),
+            "图层:0\r\n  猫[选中](15,25)身份号:7 运动模式:左右移动(连续)\r\n"
+            "  未命名[隐藏](2,2) 素材动作:旋转\r\n"_gbk);
+}
+
+// A document as the background: its first page is painted into the
+// background picture; the document open in the main window stays as it is.
+TEST_F(RecordingAids, DocumentBackgroundGoesIntoTheRunNotTheOpenDocument) {
+  TDocument made;
+  made.AppendPage(true);
+  made.Page(0)->BackColor = 0x00FF00;
+  const AnsiString file = RunFolder() + "\\scene.hl";
+  ASSERT_TRUE(platform::WriteWholeFile(file, made.DocumentFileBytes(made.WriteAllPages())));
+
+  TDocument open;
+  open.AppendPage(true);
+  open.Page(0)->BackColor = 0x0000FF;
+  const AnsiString before = open.WriteAllPages();
+
+  ASSERT_TRUE(xk_->LoadDocumentAsBackground(file));
+  ASSERT_NE(xk_->BkPicture, nullptr);
+  EXPECT_EQ(xk_->BkPicture->Canvas->Pixels(5, 5), 0x00FF00);
+  EXPECT_EQ(open.WriteAllPages(), before);
+  EXPECT_EQ(open.PageCount, 1);
+  EXPECT_FALSE(xk_->LoadDocumentAsBackground(RunFolder() + "\\none.hl"));
+}
+
+}  // namespace
+}  // namespace hlxk
