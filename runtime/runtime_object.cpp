@@ -84,9 +84,9 @@ TXK::TXK(TP* page, int paper_width, int paper_height, platform::ClockSource* clo
 TXK::~TXK() { FreeMissingHandNames(); }
 
 void TXK::ResetForRun(std::string_view source_file) {
-  // The frame cache: the program file's cache folder, set once and kept;
-  // a folder made anew has no frames for its index.
-  if (FrameCacheDir.empty() && !source_file.empty())
+  // The frame cache of runs that keep one: the program file's cache folder,
+  // set once and kept; a folder made anew has no frames for its index.
+  if (FrameCacheMode && FrameCacheDir.empty() && !source_file.empty())
     FrameCacheDir = WorkFolderForFile(source_file, false);
   if (!FrameCacheDir.empty() && !platform::DirectoryExists(FrameCacheDir)) {
     platform::ForceDirectories(FrameCacheDir);

@@ -147,8 +147,8 @@ class TXK {
   TXK& operator=(const TXK&) = delete;
 
   // Before every run of a program (the source file's name; empty from the
-  // constructor).  The first source names the frame cache folder, made here
-  // when missing.  Leaves the page, CopyCounters, SoundTrack, RecordedPages,
+  // constructor).  In FrameCacheMode the first source names the frame
+  // cache folder; the folder is made here when missing.  Leaves the page, CopyCounters, SoundTrack, RecordedPages,
   // the target point, Recording, StopRequested and the borrowed objects
   // alone: the editors and interpreters set those around a run.
   void ResetForRun(std::string_view source_file);
