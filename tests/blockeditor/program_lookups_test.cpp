@@ -69,6 +69,15 @@ TEST(ProgramLookupsTest, SpeakerVoiceModulesAndLabelledArgs) {
   EXPECT_EQ(RemoveLabelledArgs("a:(1,2),c:3", "c"), "a:(1,2)");
 }
 
+TEST(ProgramLookupsTest, PersonsAreMaterialsThatHoldAFigure) {
+  TPersonCache persons;
+  EXPECT_FALSE(persons.IsPersonMaterial("没有这个素材"_gbk));
+  TStringList out;
+  out.Add("stale");
+  EXPECT_TRUE(persons.ListPersonNames(Lines({Load("没有这个素材"_gbk)}), out));
+  EXPECT_TRUE(out.Empty()) << "a material without a figure is no person";
+}
+
 TEST(ValueListTest, FixedListsHoldTheirVocabulary) {
   const TStringList names = ValueListNames();
   ASSERT_EQ(names.Count(), kValueListCount);
