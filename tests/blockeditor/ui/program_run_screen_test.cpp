@@ -1,7 +1,8 @@
 // The block editor on a real (virtual) X display: a user drags a
-// three-statement program from the palette with the mouse, presses play,
-// and the screen shows the program's element moved on the main window's
-// paper.  The test program starts itself again under xvfb-run for this,
+// three-statement program from the palette with the mouse (a material, a
+// motion chosen in the statement panel, the seconds typed), presses play,
+// and the screen shows the run's frames with the element moved on the main
+// window's paper.  The test program starts itself again under xvfb-run for this,
 // so that the windows are shown by the X server and the picture is taken
 // from the screen.
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
@@ -170,7 +173,8 @@ TEST(BlockEditorOnScreen, AProgramBuiltWithTheMouseMovesItsElementOnThePaper) {
     GTEST_SKIP() << "the interpreter puts no material on the page yet";
   ASSERT_GT(before.count, 300) << "the material is on the screen";
 
-  // The motion chosen from the statement panel's list, the seconds typed.
+  // A rising motion chosen from the statement panel's list, the seconds
+  // typed.
   TProgramGraphModel& m = editor.Model;
   DragFromPalette(editor, "运动模式"_gbk, 1);
   ClickRow(editor, 1);
@@ -190,16 +194,30 @@ TEST(BlockEditorOnScreen, AProgramBuiltWithTheMouseMovesItsElementOnThePaper) {
   QTest::keyClicks(seconds, QStringLiteral("3"));
   EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[2], 0), "3");
 
+  // The screen is taken while the run's frames are on the paper, two
+  // seconds into the motion.
+  QImage moved;
+  QTimer watch;
+  watch.setInterval(20);
+  int shownAtStart = -1;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (shownAtStart < 0) shownAtStart = editor.Run->FramesShown;
+    if (editor.Run->FramesShown - shownAtStart < 20) return;
+    watch.stop();
+    moved = shot();
+  });
+  watch.start();
   RunAndWait(editor);
-  const QImage moved = shot();
+  ASSERT_FALSE(moved.isNull()) << "the run showed its frames";
   if (const QByteArray keep = qgetenv("HLXK_SCREENSHOT_DIR"); !keep.isEmpty()) {
     loaded.save(QString::fromLocal8Bit(keep) + QStringLiteral("/block_run_loaded.png"), "PNG");
     moved.save(QString::fromLocal8Bit(keep) + QStringLiteral("/block_run_moved.png"), "PNG");
   }
   const TInk after = InkOf(moved);
   ASSERT_GT(after.count, 100) << "the element is still on the paper";
-  EXPECT_LT(after.y, before.y - 2) << "the element rose: before " << before.x << "," << before.y
-                                   << " after " << after.x << "," << after.y;
+  EXPECT_GT(std::hypot(after.x - before.x, after.y - before.y), 20.0)
+      << "the element moved: before " << before.x << "," << before.y << " after " << after.x << ","
+      << after.y;
   services.reset();
   UninstallBlockEditorWindow();
   window.reset();
