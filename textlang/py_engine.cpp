@@ -510,23 +510,25 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   if (!f.module && !f.globalNames.count(e.name))
     if (PyValue* v = f.locals.Find(e.name)) return *v;
   if (PyValue* v = globals.Find(e.name)) return *v;
+  // A name brought in by "from module import name" (or "as", or "*") comes
+  // before the built-ins of the same name, as in Python.
+  for (const AnsiString& line : fromImports) {
+    const AnsiString module = SplitBefore("=", line), name = SplitAfter("=", line);
+    AnsiString target;
+    if (name == e.name || (name == "*" && ModuleHasName(module, e.name))) target = e.name;
+    else if (name.find('=') != AnsiString::npos && SplitAfter("=", name) == e.name) target = SplitBefore("=", name);
+    else continue;
+    PyArgs none;
+    bool constant = false;
+    PyValue c = CallModule(module, "\x01" + target, none, constant);
+    if (constant) return c;
+    PyValue v = PyValue::Named(PyType::Bound, target);
+    v.items = std::make_shared<PyItems>(PyItems{PyValue::Named(PyType::Module, module)});
+    return v;
+  }
   if (IsBuiltinName(e.name)) return PyValue::Named(PyType::Builtin, e.name);
   // A function defined inside another one calls itself by its name.
   if (auto def = defs_.find(e.name); def != defs_.end() && called) return MakeFunction(*def->second, f);
-  // A name brought in by "from module import name" (or "*").
-  for (const AnsiString& line : fromImports) {
-    const AnsiString module = SplitBefore("=", line), name = SplitAfter("=", line);
-    if (name == "*" || name == e.name) {
-      PyValue v = PyValue::Named(PyType::Bound, e.name);
-      v.items = std::make_shared<PyItems>(PyItems{PyValue::Named(PyType::Module, module)});
-      return v;
-    }
-    if (SplitAfter("=", name) == e.name && name.find('=') != AnsiString::npos) {
-      PyValue v = PyValue::Named(PyType::Bound, SplitBefore("=", name));
-      v.items = std::make_shared<PyItems>(PyItems{PyValue::Named(PyType::Module, module)});
-      return v;
-    }
-  }
   Raise("NameError", (called ? "函数"_gbk : "变量"_gbk) + e.name + "不存在"_gbk);
 }
 

@@ -130,6 +130,9 @@ class PyEngine {
   PyValue CallBuiltin(const AnsiString& name, PyArgs& args, bool& found);
   PyValue CallMethod(const PyValue& self, const AnsiString& name, PyArgs& args);
   PyValue CallModule(const AnsiString& module, const AnsiString& name, PyArgs& args, bool& found);
+  // True when the built-in module has a function or constant of that name
+  // (what "from module import *" brings in).
+  static bool ModuleHasName(const AnsiString& module, const AnsiString& name);
   bool IsBuiltinName(const AnsiString& name) const;
   PyValue FormatValue(const PyValue& v, const AnsiString& spec);
   AnsiString PercentFormat(const AnsiString& format, const PyValue& values);

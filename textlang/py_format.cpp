@@ -260,6 +260,11 @@ AnsiString PyEngine::PercentFormat(const AnsiString& format, const PyValue& valu
     if (flags.find('0') != AnsiString::npos && !left) spec += "0";
     spec += width;
     if (hasPrecision) spec += "." + (precision.empty() ? AnsiString("0") : precision);
+    if (type == 'c') {  // a character, or the character of a code
+      const PyValue ch = v.type == PyType::Str ? v : PyValue::Str(AnsiString(1, static_cast<char>(IntOf(v, "%c"))));
+      out += FormatValue(ch, spec.empty() ? AnsiString() : (left ? spec : ">" + spec)).s;
+      continue;
+    }
     if (type == 's' || type == 'r') {
       const PyValue text = PyValue::Str(type == 'r' ? ReprText(v) : StrText(v));
       out += FormatValue(text, spec.empty() ? AnsiString() : (left ? spec : ">" + spec)).s;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
@@ -87,13 +89,39 @@ AnsiString Strftime(const AnsiString& format, const std::tm& tm) {
 
 }  // namespace
 
+bool PyEngine::ModuleHasName(const AnsiString& module, const AnsiString& name) {
+  static const std::unordered_map<AnsiString, std::unordered_set<AnsiString>> kNames = {
+      {"math",
+       {"sin", "cos", "tan", "asin", "acos", "atan", "exp", "log10", "log2", "fabs", "sinh", "cosh",
+        "tanh", "sqrt", "log", "floor", "ceil", "trunc", "pow", "atan2", "hypot", "radians",
+        "degrees", "gcd", "factorial", "isclose", "pi", "e", "tau", "inf"}},
+      {"random",
+       {"random", "seed", "randint", "randrange", "uniform", "choice", "shuffle", "sample",
+        "getrandbits"}},
+      {"time",
+       {"time", "perf_counter", "monotonic", "sleep", "localtime", "gmtime", "ctime", "asctime",
+        "mktime", "strftime"}},
+      {"turtle",
+       {"forward", "fd", "backward", "bk", "back", "right", "rt", "left", "lt", "setheading",
+        "seth", "home", "goto", "setpos", "setposition", "setx", "sety", "position", "pos", "xcor",
+        "ycor", "heading", "distance", "penup", "pu", "up", "pendown", "pd", "down", "isdown",
+        "pensize", "width", "color", "pencolor", "fillcolor", "begin_fill", "end_fill", "filling",
+        "circle", "dot", "write", "hideturtle", "ht", "showturtle", "st", "isvisible", "clear",
+        "reset", "Turtle", "Pen", "RawTurtle", "Screen", "getscreen", "speed", "undo",
+        "screensize", "shape", "done", "mainloop", "exitonclick", "tracer", "update", "bgcolor",
+        "title", "setup", "colormode", "delay", "shapesize"}},
+  };
+  const auto it = kNames.find(module);
+  return it != kNames.end() && it->second.count(name) > 0;
+}
+
 PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, PyArgs& a, bool& found) {
   found = true;
   const size_t n = a.pos.size();
   auto num = [&](size_t i) { return NumOf(a.pos[i], name.c_str()); };
   if (module == "math") {
     if (name == "\x01pi") return PyValue::Float(M_PI);
-    if (name == "\x01e") return PyValue::Float(M_E);
+    if (name == "\x01" "e") return PyValue::Float(M_E);
     if (name == "\x01tau") return PyValue::Float(2 * M_PI);
     if (name == "\x01inf") return PyValue::Float(HUGE_VAL);
     if (!name.empty() && name[0] == '\x01') {

@@ -53,7 +53,10 @@ TEST(PyLanguage, ExpressionsGiveWhatPythonGives) {
       "print(f'{3 + 4} and {\"x\"!r} {2.5:.2f} {7:>4d}|{\"ab\":^6}|')",
       "print('%d items at %.2f each; %s' % (3, 1.5, 'ok'), '%5.1f|%-4d|%x' % (2.25, 7, 255))",
       "print(eval('1 + 2 * 3'), repr('a'), str([1, 'a']))",
+      "print('%c%c' % (72, 'i'), '%05.1f|%-5s|%3d%%' % (3.14159, 'ab', 50))",
+      "def g(a, b=0, *rest):\n    return a - b + len(rest)\nprint(g(b=1, a=5), g(1, 2, 3, 4), pow(2, -1), round(-2.5), round(0.125, 2))",
       "print(3 in [1, 2, 3], 'a' in {'a': 1}, 'b' not in 'abc', 2 in range(3))",
+      "from math import *\nprint(sqrt(2), pi, floor(2.5))\nfrom math import e as euler\nprint(euler, abs(-1))",
       "print(None, [None], 10 ** 18, -0.0, 1e16, 123456789.0)",
   });
 }
