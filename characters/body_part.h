@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
+#include "shapes/bone.h"
 #include "shapes/light_rendering.h"
 #include "shapes/shape.h"
 
@@ -306,6 +307,42 @@ class TKU {
   bool ErasePointsNear(int px, int py, bool keep_nearest, double t1x, double t1y, double t2x,
                        double t2y);
   bool ResizeByHandle(int handle, int mx, int my, double t1x, double t1y, double t2x, double t2y);
+
+  // --- Shaping (characters/part_shaping.cpp) ----------------------------------------------
+  // Small reshapes of the point frame that face and body code applies to a
+  // family of parts.  A box or factor that would divide by a zero size
+  // leaves the part as it is.
+  // Code 0/1 draws y 2 % towards (away from) the line y0, 2/3 x towards
+  // (away from) x0; 4/5 and 6/7 look an eye 2 pixels left/right, up/down,
+  // or move other parts' points inside the ellipse (x0, y0, rx, ry) so.
+  void Adjust(int code, double x0, double y0, double rx, double ry);
+  // Some drawing point (translations and Left/Top added, floored) lies in
+  // the ellipse; false for a removed part.
+  bool AnyPointInEllipse(double cx, double cy, double rx, double ry, double t1x, double t1y,
+                         double t2x, double t2y) const;
+  // The points whose part-frame position (floored) lies in the ellipse
+  // move by (dx, dy); true when any moved.
+  bool MovePointsInEllipse(double cx, double cy, double rx, double ry, double dx, double dy);
+  // Distances from x0 (y0) scaled by one factor on each side.
+  void ScaleXAbout(int x0, double left_factor, double right_factor);
+  void ScaleYAbout(int y0, double up_factor, double down_factor);
+  // Tent-shaped bend: k at the box's centre x, nothing at its sides.
+  void ArchY(const TRectD& box, double k);
+  // The outline's left and right x on the line at height y0 (part frame),
+  // found from the points nearest that height on each side of x0.
+  TSpanX SpanAtY(double x0, double y0) const;
+  // Jaw taper of a face turned aside, and its left-half squeeze.
+  void PinchX(const TRectD& box, double f);
+  void SqueezeLeftX(const TRectD& box, double f);
+  // Drops the points left of x0 and below y0 (part frame); a part left
+  // without points is removed.
+  void CutOffCorner(double x0, double y0);
+  // The points left of x0 between the heights ya and yb are replaced by a
+  // step w wide (a nose profile cut into a face outline).
+  void CutAndClose(double ya, double yb, double w, double x0);
+  void ShearX(double angle_deg, double y0);
+  // Turns the points on an upright cylinder of radius r about the axis x0.
+  void MapX(double angle_deg, double r, double x0);
 
  private:
   // The drawing points of the outline with translations summed.

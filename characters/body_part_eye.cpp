@@ -1,5 +1,6 @@
 // Eyes: the white of the eye, the eyeball with its highlight, tears and
-// lashes, drawn from a few settings of the part rather than from points.
+// lashes, drawn from a few settings of the part rather than from points;
+// and the tears that a figure's expression puts under the head bone's eyes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +36,16 @@ void SetSolidBrush(TCanvas& c, TColor colour) {
   c.Brush->Bitmap = nullptr;
   c.Brush->Style = platform::bsSolid;
   c.Brush->Color = colour;
+}
+
+// A white drop of radius r centred on (x, y): a black edge one pixel down
+// and right, then the grey rim in its place.
+void DrawTearDrop(TCanvas& c, std::int64_t x, std::int64_t y, std::int64_t r) {
+  SetSolidBrush(c, clWhite);
+  SetPen(c, clBlack);
+  Ellipse64(c, x - r + 1, y - r + 1, x + r + 1, y + r + 1);
+  SetPen(c, kTearRim);
+  Ellipse64(c, x - r, y - r, x + r, y + r);
 }
 
 }  // namespace
@@ -78,14 +89,10 @@ void TKU::DrawEye(TBitmap& bitmap, double t1x, double t1y, double t2x, double t2
   if (tears > 0) {
     const std::int64_t l = std::max<std::int64_t>(1, w / 6);
     const std::int64_t tx = r.left + w / 2;
-    SetSolidBrush(canvas, clWhite);
     for (std::int64_t k = 0; k < tears; ++k) {
       const std::int64_t ty = r.bottom + l + 3 * l * k;
       if (ty - l > bitmap.Height()) break;
-      SetPen(canvas, clBlack);
-      Ellipse64(canvas, tx - l + 1, ty - l + 1, tx + l + 1, ty + l + 1);
-      SetPen(canvas, kTearRim);
-      Ellipse64(canvas, tx - l, ty - l, tx + l, ty + l);
+      DrawTearDrop(canvas, tx, ty, l);
     }
   }
   DrawEyelashes(canvas);
@@ -164,6 +171,35 @@ int TKU::RightmostPoint() const {
   for (size_t i = 0; i < Po.size(); ++i)
     if (best < 0 || Po[i].x > Po[static_cast<size_t>(best)].x) best = static_cast<int>(i);
   return best;
+}
+
+}  // namespace hlxk
+
+namespace hlxk {
+
+void TKG::DrawTears(TBitmap& bitmap, double ox, double oy) {
+  if (tears_level <= 0 || bitmap.Empty()) return;
+  TCanvas& canvas = *bitmap.Canvas;
+  canvas.Pen->Width = 1;
+  for (const char* eye : {"Eye_L", "Eye_R"}) {
+    const TRectD b = PartBoundsByName(eye);
+    if (b.left == b.right) continue;
+    const double w = b.right - b.left;
+    const std::int64_t r = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(w / 6)));
+    const std::int64_t x = static_cast<std::int64_t>(std::floor(ox + b.left + w / 2));
+    auto drop = [&](std::int64_t k) {
+      const std::int64_t y =
+          static_cast<std::int64_t>(std::floor(oy + b.bottom + 2)) + r + 3 * r * k;
+      DrawTearDrop(canvas, x, y, r);
+    };
+    // Up to three drops stand in a column; a higher level shows one drop
+    // further down, one slot per level above three.
+    if (tears_level <= 3) {
+      for (int k = 0; k < tears_level; ++k) drop(k);
+    } else {
+      drop(static_cast<std::int64_t>(tears_level) - 3);
+    }
+  }
 }
 
 }  // namespace hlxk

@@ -1,30 +1,25 @@
 // Transforms of one face family on a bone: scaling it in place, stretching
-// it about its own centre line, bending it across a face, turning it, and
-// turning all parts about a vertical axis for a head looking aside.  The
-// reference point of each operation is measured from the family as a whole
-// so that the family keeps its place while its parts change.
+// it about its own centre line, bending and shearing it, measuring its
+// width at a height, turning it, tapering and cutting it for a face turned
+// aside, and turning all parts about a vertical axis for a head looking
+// aside.  The reference point of each operation is measured from the family
+// as a whole so that the family keeps its place while its parts change.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "characters/body_part.h"
+#include "foundation/text_helpers.h"
 #include "shapes/bone.h"
 
 namespace hlxk {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
-
-// Every point of the part changed by the function; the part's arc points
-// follow its outline.
-template <typename Change>
-void ChangePoints(TKU& part, Change change) {
-  for (TPointD& p : part.Po) change(p);
-  if (part.ArcMode) {
-    part.Po3FromPo();
-    part.ClearArcPolygon();
-  }
+// Calls the part operation on every family part.
+template <typename Operation>
+void ForFamily(TKG& bone, std::string_view name, Operation operation) {
+  for (size_t i = 0; i < bone.parts.size(); ++i)
+    if (bone.IsFamilyPart(name, i)) operation(*bone.parts[i]);
 }
 
 TPointD CentreOf(const TRectD& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
@@ -52,34 +47,69 @@ void TKG::ScaleFamily(std::string_view name, double fx, double fy) {
 void TKG::StretchFamilyX(std::string_view name, double left_factor, double right_factor) {
   const TRectD b = PartBoundsByName(name);
   if (!RectHasArea(b)) return;
-  const double cx = std::floor((b.left + b.right) / 2);
-  for (size_t i = 0; i < parts.size(); ++i)
-    if (IsFamilyPart(name, i))
-      ChangePoints(*parts[i], [&](TPointD& p) {
-        if (p.x > cx) p.x = cx + right_factor * (p.x - cx);
-        else if (p.x < cx) p.x = cx + left_factor * (p.x - cx);
-      });
+  const int cx = FloorToInt((b.left + b.right) / 2);
+  ForFamily(*this, name, [&](TKU& u) { u.ScaleXAbout(cx, left_factor, right_factor); });
 }
 
 void TKG::StretchFamilyY(std::string_view name, double above_factor, double below_factor) {
   const TRectD b = PartBoundsByName(name);
   if (!RectHasArea(b)) return;
-  const double cy = std::floor((b.top + b.bottom) / 2);
-  for (size_t i = 0; i < parts.size(); ++i)
-    if (IsFamilyPart(name, i))
-      ChangePoints(*parts[i], [&](TPointD& p) {
-        if (p.y < cy) p.y = cy + above_factor * (p.y - cy);
-        else if (p.y > cy) p.y = cy + below_factor * (p.y - cy);
-      });
+  const int cy = FloorToInt((b.top + b.bottom) / 2);
+  ForFamily(*this, name, [&](TKU& u) { u.ScaleYAbout(cy, above_factor, below_factor); });
+}
+
+void TKG::StretchFamilyYAt(std::string_view name, double above_factor, double below_factor,
+                           double percent) {
+  const TRectD b = PartBoundsByName(name);
+  if (!RectHasArea(b)) return;
+  const int level = FloorToInt(b.top + (b.bottom - b.top) * percent / 100);
+  ForFamily(*this, name, [&](TKU& u) { u.ScaleYAbout(level, above_factor, below_factor); });
 }
 
 void TKG::BulgeFamily(std::string_view name, const TRectD& rect, double amount) {
-  const double h = (rect.right - rect.left) / 2;
-  if (!(h > 0) || amount == 0) return;
-  const double c = (rect.left + rect.right) / 2;
+  ForFamily(*this, name, [&](TKU& u) { u.ArchY(rect, amount); });
+}
+
+void TKG::ShearFamily(std::string_view name, double angle) {
+  const TRectD b = PartBoundsByName(name);
+  if (!RectHasArea(b)) return;
+  ForFamily(*this, name, [&](TKU& u) { u.ShearX(angle, b.bottom); });
+}
+
+TSpanX TKG::FamilyWidthAtY(std::string_view name, double x, double y) const {
+  bool any = false;
+  TSpanX out{x, x};
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!IsFamilyPart(name, i) || parts[i]->Po.empty()) continue;
+    const TSpanX s = parts[i]->SpanAtY(x, y);
+    out.left = any ? std::min(out.left, s.left) : s.left;
+    out.right = any ? std::max(out.right, s.right) : s.right;
+    any = true;
+  }
+  return out;
+}
+
+void TKG::TurnFamilyOutline(std::string_view name, const TRectD& rect, double factor) {
+  ForFamily(*this, name, [&](TKU& u) { u.PinchX(rect, factor); });
+}
+
+void TKG::TurnFamilyHalf(std::string_view name, const TRectD& rect, double factor,
+                         double level) {
+  ForFamily(*this, name, [&](TKU& u) { u.SqueezeLeftX(rect, factor); });
+  CutFamilyCorner(name, (rect.left + rect.right) / 2, level);
+}
+
+void TKG::CutFamilyCorner(std::string_view name, double x, double y) {
+  ForFamily(*this, name, [&](TKU& u) { u.CutOffCorner(x, y); });
+}
+
+void TKG::NotchFirstOfFamily(std::string_view name, double x, double depth, double top,
+                             double bottom) {
   for (size_t i = 0; i < parts.size(); ++i)
-    if (IsFamilyPart(name, i))
-      ChangePoints(*parts[i], [&](TPointD& p) { p.y += amount * (h - std::fabs(p.x - c)) / h; });
+    if (IsFamilyPart(name, i)) {
+      parts[i]->CutAndClose(top, bottom, depth, x);
+      return;
+    }
 }
 
 int TKG::RotateFamily(std::string_view name, double angle, double cx, double cy, double ox,
@@ -91,18 +121,9 @@ int TKG::RotateFamily(std::string_view name, double angle, double cx, double cy,
 
 void TKG::TurnPartsAboutAxis(const TRectD& box, double angle) {
   const double c = (box.left + box.right) / 2;
-  const double r = (box.right - box.left) / 2;
-  for (auto& part : parts)
-    ChangePoints(*part, [&](TPointD& p) {
-      if (!(r > 0)) {
-        p.x = c;
-        return;
-      }
-      const double turned = std::asin(std::clamp((p.x - c) / r, -1.0, 1.0)) / kDegree - angle;
-      if (turned <= -90) p.x = c - r;
-      else if (turned >= 90) p.x = c + r;
-      else p.x = c + r * std::sin(turned * kDegree);
-    });
+  // An inverted box turns every point onto the axis, as a box without width does.
+  const double r = std::max(0.0, (box.right - box.left) / 2);
+  for (auto& part : parts) part->MapX(angle, r, c);
 }
 
 void TKG::DropSnapshots() {

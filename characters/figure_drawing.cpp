@@ -142,7 +142,7 @@ void TKG::Draw(TBitmap& bitmap, int body_ori, double ox, double oy, double sx, d
 
 void TKG::DrawParts(TBitmap& bitmap, double ox, double oy, double sx, double sy) {
   for (auto& part : parts) part->Draw(bitmap, ox, oy, sx - anchor_x, sy - anchor_y);
-  // Tears under the eyes are painted here once the tear painter is there.
+  DrawTears(bitmap, ox + sx - anchor_x, oy + sy - anchor_y);
 }
 
 void TKG::DrawTurnedHead(TBitmap& bitmap, double ox, double oy, double sx, double sy) {

@@ -2,38 +2,13 @@
 
 #include <algorithm>
 
+#include "characters/motion_files.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 
 namespace hlxk {
-
-namespace {
-
-// The text before the first "=" of a line.
-std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('=')); }
-
-// The lines of a text from elsewhere: at most the frame cap, none longer
-// than the line cap; a note for each line left out.
-TStringList CappedLines(std::string_view text, TStringList& notes) {
-  TStringList lines(text);
-  TStringList kept;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (lines[i].size() > kMaxTrackLineBytes) {
-      notes.Add("第"_gbk + IntToText(i + 1) + "行太长，已跳过"_gbk);
-      continue;
-    }
-    if (kept.Count() == kMaxTrackFrames) {
-      notes.Add("行数太多，第"_gbk + IntToText(i + 1) + "行起已跳过"_gbk);
-      break;
-    }
-    kept.Add(lines[i]);
-  }
-  return kept;
-}
-
-}  // namespace
 
 TTrk::TTrk() : Group(std::make_unique<TG>()) {}
 
@@ -68,31 +43,14 @@ bool TTrk::LoadBodies(int width, int height, std::string_view body_text,
 }
 
 bool TTrk::LoadTrack(std::string_view text) {
-  Frames.Clear();
-  const TStringList lines = CappedLines(text, Notes);
-  for (int i = 0; i < lines.Count(); ++i) {
-    const AnsiString& line = lines[i];
-    if (Trim(line).empty()) continue;
-    const std::string_view key = KeyOf(line);
-    if (EqualsNoCase(key, "name") || EqualsNoCase(key, "track_bg")) continue;
-    if (!EqualsNoCase(Trim(key), "track")) {
-      Notes.Add("轨迹第"_gbk + IntToText(i + 1) + "行不是动作帧，已跳过"_gbk);
-      continue;
-    }
-    Frames.Add(line);
-  }
-  TrackOrigin.clear();
-  if (Frames.Count() > 0) {
-    const std::string_view first = Frames[0];
-    const size_t eq = first.find('=');
-    const std::string_view pose = eq == std::string_view::npos ? first : first.substr(eq + 1);
-    TrackOrigin = AnsiString(pose.substr(0, pose.find(';')));
-  }
+  const TTrackFile file = ReadTrackFile(text, Notes);
+  Frames = file.frames;
+  TrackOrigin = TrackOriginOf(file);
   return true;
 }
 
 bool TTrk::SetExpressions(std::string_view text) {
-  Expressions = CappedLines(text, Notes);
+  Expressions = CappedTrackLines(text, Notes);
   return true;
 }
 

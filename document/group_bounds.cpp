@@ -38,20 +38,6 @@ void Widen(TRectD& u, const TRectD& r) {
 
 int Floor(double v) { return static_cast<int>(std::floor(v)); }
 
-// A shape's bounds, for a live skeleton figure widened by the bounds of the
-// parts of every bone.
-TRectD FullShapeBounds(TU& u) {
-  TRectD b = u.GetBounds();
-  if (u.deleted || u.Shape != kSkeletonKind) return b;
-  for (auto& bone : u.bones) {
-    if (!bone) continue;
-    bone->CommitPartOffsets();
-    const TRectD p = bone->Bounds();
-    if (p.right > p.left && p.bottom > p.top) Widen(b, p);
-  }
-  return b;
-}
-
 int FindKindReviving(TG& g, int kind) {
   if (g.Deleted) return -1;
   for (int i = 0; i < g.UnitCount; ++i) {
@@ -151,7 +137,7 @@ TRectD TG::GetFullBounds() {
   for (int i = 0; i < UnitCount; ++i) {
     TU* s = Unit(i);
     if (s->deleted) continue;
-    const TRectD b = FullShapeBounds(*s);
+    const TRectD b = s->GetFullBounds();
     if (Counts(b)) Widen(u, b);
   }
   return u;

@@ -54,8 +54,18 @@ bool TG::RotateAboutLocateCenter(double angle) {
 }
 
 bool TG::RotateUnitsAbout(int cx, int cy, double angle) {
-  // Skeleton figures turn their joints and bones (TU::RotateAround).
-  for (int i = 0; i < UnitCount; ++i) Unit(i)->RotateAround(TransformPictureStore, cx, cy, angle);
+  for (int i = 0; i < UnitCount; ++i) {
+    TU* u = Unit(i);
+    if (u->Shape != kSkeletonKind) {
+      u->RotateAround(TransformPictureStore, cx, cy, angle);
+      continue;
+    }
+    // A skeleton figure turns its joints here, keeping its own angle; its
+    // bones' parts follow in RotateFigureParts about the same centre.
+    const auto own_angle = u->angle;
+    u->RotateAbout(TransformPictureStore, cx, cy, angle);
+    u->angle = own_angle;
+  }
   return UpdateBox();
 }
 

@@ -24,6 +24,25 @@ namespace hlxk {
 
 class TKU;
 
+// Where an outline crosses a horizontal line: its leftmost and rightmost x.
+struct TSpanX {
+  double left = 0;
+  double right = 0;
+};
+
+// The outline pen of a face family, copied from one family to another.
+struct TPenRecord {
+  bool found = false;
+  double width = 0;
+  int colour = 0;
+};
+
+// Fill and outline colours of a face family.
+struct TFamilyColours {
+  int brush = 16777215;
+  int pen = 0;
+};
+
 class TKG {
  public:
   TKG();
@@ -261,6 +280,42 @@ class TKG {
   // else taken).
   void DropSnapshots();
   void ToggleSnapshots();
+  void ScaleFamilyBy(std::string_view name, double f) { ScaleFamily(name, f, f); }
+  // StretchFamilyY about the level floor(top + height * percent / 100) of
+  // the family bounds.
+  void StretchFamilyYAt(std::string_view name, double above_factor, double below_factor,
+                        double percent);
+  // Points lean across by sin(angle) * (bottom - y): the family's bottom
+  // stays, higher points lean.
+  void ShearFamily(std::string_view name, double angle);
+  // The smallest and largest x where the family's outlines cross the line
+  // at y, seen from x; both x for an empty family.
+  TSpanX FamilyWidthAtY(std::string_view name, double x, double y) const;
+  // The colours of the family's largest part (box area; the first on
+  // ties); white and black, colours_found cleared, for an empty family.
+  TFamilyColours FamilyColours(std::string_view name);
+  // The first family part's pen; not found for an empty family.
+  TPenRecord FamilyPen(std::string_view name) const;
+  // Family parts with an outline take the pen; parts drawn without one
+  // stay so.
+  void SetFamilyPen(std::string_view name, const TPenRecord& pen);
+  void SetFirstFamilyColours(std::string_view name, int brush_colour, int pen_colour);
+  // Every skin part takes both colours; true when there was one.
+  bool SetSkinColours(int brush_colour, int pen_colour);
+  // The first family part becomes current; false for an empty family.
+  bool SelectFamily(std::string_view name);
+  // Reshapes of a face turned aside, relative to a rectangle (the family's
+  // own bounds): the jaw taper; the left half squeezed towards the
+  // rectangle's left side, then its lower left corner cut at the level;
+  // the corner cut alone; the nose step cut into the first family part.
+  void TurnFamilyOutline(std::string_view name, const TRectD& rect, double factor);
+  void TurnFamilyHalf(std::string_view name, const TRectD& rect, double factor, double level);
+  void CutFamilyCorner(std::string_view name, double x, double y);
+  void NotchFirstOfFamily(std::string_view name, double x, double depth, double top,
+                          double bottom);
+  // Tear drops under each eye for the tears level, shifted by the offsets
+  // the bone's drawing passes (characters/body_part_eye.cpp).
+  void DrawTears(platform::TBitmap& bitmap, double ox, double oy);
 
   // --- Face-part generators (characters/face_part_generators.cpp) -----------------------
   // Mouth shapes by type; any other type changes nothing.

@@ -916,9 +916,34 @@ class TU {
   // The shape's polyline crosser, made on first use.
   TLink_Line& LineCrosser();
 
-  // Skeleton-figure services called by the transforms (figure code).
+  // Skeleton-figure transforms (characters/figure_transforms.cpp).  Points
+  // of parts are in the figure's frame, like its joints; false or nothing
+  // for shapes that are not skeleton figures.
+  // Every bone's parts turn by a degrees about the page point (cx, cy) and
+  // each bone is anchored on its start joint; the joints do not move.
   bool RotateFigure(double a, double cx, double cy);
-  bool MirrorFigure(double a, double w);
+  // After the joints' x were mirrored to k - x: every part point likewise,
+  // the hands' materials swapped, the left and right joints exchanged with
+  // the bones following them, the facing negated (0 and 180 stay).
+  bool MirrorFigureParts(double k);
+  // Bones starting (else ending) at joint a or b take the other one.
+  void SwapBoneJoints(int a, int b);
+  // After the joints' y were mirrored to k - y: every part point likewise.
+  bool FlipFigurePartsVertically(double k);
+  // Every part takes the top-left of its bounds as its offset.
+  void RebaseAllParts();
+  // No selected joint: all parts; else the selected bone's current part,
+  // its name's family, or all of that bone's parts.
+  void MoveSelectedParts(double dx, double dy);
+  // Joint -1: all bones' parts; else those of the bone ending at the joint.
+  void MoveBoneParts(int joint, double dx, double dy);
+  // The shape's bounds widened by every bone's part bounds (on the page).
+  TRectD GetFullBounds();
+  // Direction of the bone ending at the joint (degrees; joints 0 and 20
+  // add 180); 0 without such a bone.
+  double BoneAngle(int joint) const;
+  // Centre of the bone's part bounds less the midpoint of its joints.
+  TPointD BonePartsOffset(int joint) const;
 
   // --- Style and effect commands, built-in motion effects (shape_style*.cpp, shape_motion_effects*.cpp) ---
   // Style commands of the light, shadow, texture, outline and stripe panels:

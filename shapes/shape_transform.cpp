@@ -132,6 +132,8 @@ void TU::Mirror(QIODevice* picture_store, double a, double w) {
   if (deleted || IsLightCurve()) return;
   SwapLeftRightPartName(KUName);
   if (Shape == 2) angle = -angle;
+  // A figure's parts are mirrored from where they are drawn.
+  if (Shape == kSkeletonFigureKind) AnchorBonesToJoints();
   // Every absolute x goes to 2a + w - x: the mirror about a + w/2.
   const double shift = Left - a;
   Left = a;
@@ -149,13 +151,15 @@ void TU::Mirror(QIODevice* picture_store, double a, double w) {
       if (RotationDegrees() != 0) StoreRotatedPicture(picture_store, png);
     }
   }
-  if (Shape == kSkeletonFigureKind) MirrorFigure(a, w);
+  if (Shape == kSkeletonFigureKind) MirrorFigureParts(w - shift);
   Normalize();
+  if (Shape == kSkeletonFigureKind) AnchorBonesToJoints();
 }
 
 void TU::MirrorVertical(QIODevice* picture_store, double a, double h) {
   if (deleted || IsLightCurve()) return;
   if (Shape == 2 && angle != 0) angle -= 90;
+  if (Shape == kSkeletonFigureKind) AnchorBonesToJoints();
   const double shift = TopInt() - a;
   Top = a;
   KeepSecondOutline keep(*this);  // b_po below is relative to the new Top
@@ -171,7 +175,10 @@ void TU::MirrorVertical(QIODevice* picture_store, double a, double h) {
       if (RotationDegrees() != 0) StoreRotatedPicture(picture_store, png);
     }
   }
+  // The parts flip with the joints, in the same frame.
+  if (Shape == kSkeletonFigureKind) FlipFigurePartsVertically(h - shift);
   Normalize();
+  if (Shape == kSkeletonFigureKind) AnchorBonesToJoints();
 }
 
 }  // namespace hlxk
