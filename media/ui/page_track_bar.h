@@ -29,6 +29,9 @@ class TPageTrackBar : public QWidget {
   void ShowTrackHint(int y);
   // Shows the strip (and starts the timer that hides it).
   void Reveal();
+  // Timer_PnP's tick: the strip hides (and the timer stops) once the mouse
+  // is over neither the page list nor the strip.
+  void HideWhenLeft();
 
   QToolButton* SpeedButton44 = nullptr;  // "第一页"
   QToolButton* SpeedButton45 = nullptr;  // "最后一页"
@@ -47,7 +50,6 @@ class TPageTrackBar : public QWidget {
 
  private:
   void Place();
-  void HideWhenLeft();
   TForm1& form_;
   QWidget* pageList_;
   bool dragging_ = false;

@@ -1,6 +1,7 @@
 #include "media/ui/voice_menu.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -163,11 +164,30 @@ void TVoiceMenu::PlayPageNarration() {
   if (!clip.empty()) platform::SoundOutput(platform::kVoiceChannel).Play(clip, 0, false);
 }
 
+void TVoiceMenu::NarrationAsSubtitle() {
+  const TP* page = form_.CurrentPage();
+  if (page == nullptr || !page->HasVoice || page->voice_txt.empty() || !form_.PaperBmp) return;
+  TCanvas& c = *form_.PaperBmp->Canvas;
+  c.Font->SetSize(20);
+  // Centred by the widest line, two line heights above the bottom.
+  TStringList lines;
+  lines.SetText(page->voice_txt);
+  TSize extent{0, c.TextExtent("A").cy};
+  for (int i = 0; i < lines.Count(); ++i) extent.cx = std::max(extent.cx, c.TextExtent(lines[i]).cx);
+  if (form_.AddTextLines((form_.PaperWidth - extent.cx) / 2, form_.PaperHeight - 2 * extent.cy,
+                         page->voice_txt) > 0) {
+    form_.Doc.DocModified = true;
+    form_.RenderPage();
+  }
+}
+
 bool TVoiceMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == paper_ && event->type() == QEvent::Paint) ShowPageVoiceLabel();
-  if (watched == Lab_Voice && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    PlayPageNarration();
+  if (watched == Lab_Voice && event->type() == QEvent::MouseButtonPress) {
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+      NarrationAsSubtitle();
+    else
+      PlayPageNarration();
     return true;
   }
   return false;

@@ -43,8 +43,11 @@ class TVoiceMenu : public QObject {
   void Synthesise();          // "文字合成语音(&T)"
   void ChooseFile();          // "语音文件(&F)"
   void UseVoice(const AnsiString& voice);  // an entry of "朗读声音(&V)"
-  // Lab_Voice's click: the page's narration plays.
+  // Lab_Voice's click: the page's narration plays; the right button puts
+  // its text on the page as subtitle lines (20 points, centred near the
+  // bottom).
   void PlayPageNarration();
+  void NarrationAsSubtitle();
 
   QToolButton* Img_Voice = nullptr;
   QLabel* Lab_Voice = nullptr;

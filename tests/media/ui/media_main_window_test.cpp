@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <functional>
 
 #include "document/group_rect_fixtures.h"
+#include "document/layer.h"
 #include "document/page.h"
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
@@ -246,6 +248,17 @@ TEST_F(MediaMainWindowTest, TrackStripTellsAndGoesToPages) {
   Mouse(list, QEvent::MouseMove, 10);
   EXPECT_FALSE(bar->isHidden());
   EXPECT_TRUE(bar->Timer_PnP.isActive());
+  // The timer's tick keeps it while the mouse is over the list, hides it
+  // once the mouse is elsewhere.
+  QCursor::setPos(list->mapToGlobal(QPoint(5, 5)));
+  ASSERT_EQ(QCursor::pos(), list->mapToGlobal(QPoint(5, 5)));
+  bar->HideWhenLeft();
+  EXPECT_FALSE(bar->isHidden());
+  QCursor::setPos(list->mapToGlobal(QPoint(-500, -500)));
+  bar->HideWhenLeft();
+  EXPECT_TRUE(bar->isHidden());
+  EXPECT_FALSE(bar->Timer_PnP.isActive());
+  Mouse(list, QEvent::MouseMove, 10);
   // Pointing at the track tells; a click goes there and places the knob.
   Mouse(bar->Image1, QEvent::MouseMove, 112);  // ⌊40 × 112 ÷ 180⌋ = 24
   EXPECT_EQ(bar->toolTip(), QString::fromUtf8("25页[00:02]"));
@@ -454,6 +467,25 @@ TEST_F(VoiceMenuTest, PlaysSoundsAndMeasuresThePages) {
   menu->I_Create_Pages->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(fake.messages.size(), 1u);
+}
+
+TEST_F(VoiceMenuTest, RightClickOnTheLabelMakesTheNarrationSubtitleLines) {
+  Form().SetPaperSize(400, 300);
+  Narrate(0, 0, "第一行\r\n第二行"_gbk);
+  Form().Doc.DocModified = false;
+  TL& layer = *Form().CurrentPage()->Current();
+  const int before = layer.GroupCount;
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(menu->Lab_Voice, &right);
+  ASSERT_EQ(layer.GroupCount, before + 2);
+  EXPECT_TRUE(Form().Doc.DocModified);
+  const TRectD first = layer.Group(before)->GetBounds(), second = layer.Group(before + 1)->GetBounds();
+  // Near the bottom, about the middle, one line under the other.
+  EXPECT_GT(first.top, 150);
+  EXPECT_LT(first.left, 200);
+  EXPECT_GT(first.right, 200);
+  EXPECT_NEAR(second.top - first.top, 40, 1);
 }
 
 TEST_F(VoiceMenuTest, PlatformVoiceSpeaksOnlySpokenNarrations) {
