@@ -182,6 +182,13 @@ bool TBlockProgramRun::StartRange(const TStringList& program, int start, int end
 }
 
 bool TBlockProgramRun::Begin() {
+  PrepareRun();
+  graph_.BeginLiveRun(0, {});
+  SetState(TState::Statements);
+  return true;
+}
+
+void TBlockProgramRun::PrepareRun() {
   TXK& xk = *runtime_;
   if (form_) {
     xk.PaperWidth = form_->Doc.PaperWidth;
@@ -201,9 +208,6 @@ bool TBlockProgramRun::Begin() {
   graph_.VariablesAsArgs = false;
   BlockEventsActive = false;
   RunState.Recording = false;
-  graph_.BeginLiveRun(0, {});
-  SetState(TState::Statements);
-  return true;
 }
 
 bool TBlockProgramRun::Tick() {
@@ -220,6 +224,14 @@ bool TBlockProgramRun::Tick() {
   return state_ == TState::Statements;
 }
 
+bool TBlockProgramRun::PlayTrailingMotion() {
+  TXK& xk = *runtime_;
+  if (xk.KeepBackground || !graph_.MotionPending || graph_.KeepRunning) return false;
+  // The motion set last plays on for a while.
+  xk.RunSegment(kTrailingMotionFrames);
+  return true;
+}
+
 void TBlockProgramRun::EndOfStatements() {
   if (StopRequested) {
     // Stop was pressed while the statements ran: the stop path finishes.
@@ -227,13 +239,9 @@ void TBlockProgramRun::EndOfStatements() {
     return;
   }
   TXK& xk = *runtime_;
-  if (!xk.KeepBackground && graph_.MotionPending && !graph_.KeepRunning) {
-    // The motion set last plays on for a while.
-    xk.RunSegment(kTrailingMotionFrames);
-    if (StopRequested) {
-      Finish(false);
-      return;
-    }
+  if (PlayTrailingMotion() && StopRequested) {
+    Finish(false);
+    return;
   }
   xk.RenderFrame();
   if (graph_.KeepRunning) {

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "blocklang/graph_interpreter.h"
+#include "blocklang/run_recording.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 #include "runtime/runtime_object.h"
@@ -70,6 +71,13 @@ class TBlockProgramRun : private TRuntimeHost {
   // A run of the lines start … end (end < 0: to the end), with the
   // background, background sound and speakers in force at the start.
   bool StartRange(const TStringList& program, int start, int end);
+  // The record button's run (program_run_record.cpp): the whole program
+  // recorded into the run folder's mp4 folder as fast as it renders, then
+  // assembled into a video or GIF beside the program (FinishRecording).
+  // The page is not applied to the document.  A program that stays alive
+  // for its events is recorded up to the end of its main pass.
+  TRecordingResult Record(const TStringList& program, const TRecordingSettings& settings,
+                          CommandLog* log = nullptr);
   // One turn of the event loop's run timer: statements until the run ends
   // or one frame's time passed.  False once the statements are done (the
   // run is then finished, or alive for its events).
@@ -103,6 +111,11 @@ class TBlockProgramRun : private TRuntimeHost {
 
  private:
   void ShowFrame(const platform::TBitmap& frame) override;
+  // The registers, runtime and page set up afresh for a run.
+  void PrepareRun();
+  // After the statements: the motion set last plays on for a while (not
+  // when the program stays alive); true when it played.
+  bool PlayTrailingMotion();
   void EndOfStatements();
   void Finish(bool apply);
   void SetState(TState s);

@@ -167,8 +167,12 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   sbStop_ = Button(top, "停止"_gbk, "[]");
   sbStop_->setObjectName("SB_Stop");
   sbStop_->hide();
+  auto* record = Button(top, "生成视频或动图"_gbk, "REC");
+  record->setObjectName("SpeedButton1");
   topRow->addWidget(sbPlay_);
   topRow->addWidget(sbStop_);
+  topRow->addWidget(record);
+  connect(record, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(sbPlay_, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
   connect(sbStop_, &QToolButton::clicked, this, [this] { SB_StopClick(); });
   auto* insertSay = Button(top, "插入说话"_gbk, "+S");

@@ -92,6 +92,10 @@ class Tdlg_program_graph : public QWidget {
   void SB_PlayClick();
   // The stop button (also the main window's Esc and other windows).
   void SB_StopClick();
+  // The record button "生成视频或动图" (program_graph_window_record.cpp): the
+  // saved program recorded into a video beside it, the export dialog
+  // asking the size first.
+  void SpeedButton1Click();
   // PnPack's 运行 (the selected statements) and 从当前位置开始运行.
   void RunSelection(bool toTheEnd);
 
