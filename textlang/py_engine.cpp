@@ -1075,7 +1075,14 @@ void PyEngine::AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value,
       if (v < 0) v += size;
       return std::clamp<int64_t>(v, 0, size);
     };
-    if (index.kids[2]) Raise("ValueError", "不支持带步长的切片赋值"_gbk);
+    if (index.kids[2]) {
+      // A slice with a step takes exactly as many items as it names.
+      const std::vector<size_t> positions = SlicePositions(items.size(), index, f);
+      const PyItems more = ItemsOf(value);
+      if (more.size() != positions.size()) Raise("ValueError", "切片赋值的个数不对"_gbk);
+      for (size_t k = 0; k < positions.size(); ++k) items[positions[k]] = more[k];
+      return;
+    }
     const int64_t a = part(0, 0);
     const int64_t b = std::max(a, part(1, size));
     const PyItems more = ItemsOf(value);

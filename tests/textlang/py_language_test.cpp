@@ -105,6 +105,7 @@ TEST(PyLanguage, ContainersAndStringsGiveWhatPythonGives) {
       "a = [1, 2, 2]\na.remove(2)\nprint(a)\na.extend([5, 6])\nprint(a, a.copy())\na.clear()\nprint(a)",
       "a = [1, 2, 3, 4]\na[1:3] = [9]\nprint(a)\na[0] = [7, 8]\nprint(a)\ndel a[0]\nprint(a)",
       "a = [1, 1, 2, 1, 1]\ndel a[1:3]\nprint(a)\nb = [5, 5, 5, 5]\ndel b[::2]\nprint(b)",
+      "nums = list(range(6))\nnums[::2] = [0] * 3\nprint(nums, nums[8:2:-2], nums[:-4])",
       "d = {'a': 1, 'b': 2}\nprint(d.keys(), d.values(), d.items(), list(d.items()), len(d.keys()))",
       "b = [1, 2] + [3]\nprint(b, (1, 2) * 2, [1] * 0, (1, 2) + (3,))",
       "d = {'a': 1, 'b': 2}\nprint(d['a'], d.get('c'), d.get('c', 0), 'a' in d, list(d.keys()), list(d.values()))",
