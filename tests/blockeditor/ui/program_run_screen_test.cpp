@@ -190,19 +190,22 @@ TEST(BlockEditorOnScreen, AProgramBuiltWithTheMouseMovesItsElementOnThePaper) {
   ASSERT_EQ(m.SelStart, 2);
   auto* seconds = editor.PnB()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
   ASSERT_NE(seconds, nullptr);
+  // One second: 连续上升 wraps round the paper's height, so at 20 px a
+  // frame three seconds on a 600 px paper bring the element back where
+  // it started.
   seconds->selectAll();
-  QTest::keyClicks(seconds, QStringLiteral("3"));
-  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[2], 0), "3");
+  QTest::keyClicks(seconds, QStringLiteral("1"));
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[2], 0), "1");
 
-  // The screen is taken while the run's frames are on the paper, two
-  // seconds into the motion.
+  // The screen is taken while the run's frames are on the paper, half a
+  // second into the motion.
   QImage moved;
   QTimer watch;
   watch.setInterval(20);
   int shownAtStart = -1;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (shownAtStart < 0) shownAtStart = editor.Run->FramesShown;
-    if (editor.Run->FramesShown - shownAtStart < 20) return;
+    if (editor.Run->FramesShown - shownAtStart < 5) return;
     watch.stop();
     moved = shot();
   });
