@@ -25,7 +25,16 @@ TRecordingResult TBlockProgramRun::Record(const TStringList& program,
   graph_.RunGraphStatements(0, {});
   if (!StopRequested) PlayTrailingMotion();
   graph_.KeepRunning = false;
-  TRecordingResult result = FinishRecording(xk, settings, ProgramFileName, exe, log);
+  TRecordingSettings made = settings;
+  if (form_ && !made.PagesHeader) {
+    // A pages recording becomes a document of the main window's paper at
+    // 10 pages a second.
+    const TDocument& doc = form_->Doc;
+    made.PagesFirstLine = doc.DocHeadKey;
+    made.PagesHeader = [&doc](int pages) { return doc.WriteDocumentHeader(pages, 10, doc.EditMode); };
+  }
+  if (made.PagesDocument.empty()) made.PagesDocument = exe + "\\_tmp.tmp";
+  TRecordingResult result = FinishRecording(xk, made, ProgramFileName, exe, log);
   RunState.Recording = false;
   StopRequested = false;
   return result;

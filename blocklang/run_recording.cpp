@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "document/frame_sequence.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -129,6 +130,21 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   // the picture one frame early.
   QFile::remove(platform::ModelToQPath(FramePath(xk.FrameFolder, 0)));
 
+  if (RunState.RecordPagesMode) {
+    RunState.RecordPagesMode = false;
+    const AnsiString header =
+        settings.PagesHeader ? settings.PagesHeader(xk.RecordedPages.Count()) : AnsiString();
+    if (!settings.PagesDocument.empty() &&
+        xk.SaveRecordedPages(settings.PagesFirstLine, header, settings.PagesDocument))
+      result.file = settings.PagesDocument;
+    return result;
+  }
+  if (RunState.TransparentFrames) {
+    Tgsc gsc;
+    if (!settings.GscTarget.empty() && gsc.Build(xk.FrameFolder, settings.GscTarget))
+      result.file = settings.GscTarget;
+    return result;
+  }
   if (settings.RecordAsGif == 1) {
     const AnsiString gif = platform::JoinPath(target.dir, target.name + ".gif");
     if (MakeGif(xk.FrameFolder, lastFrame, settings.GifQuality, gif, progress)) result.file = gif;

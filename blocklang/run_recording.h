@@ -22,6 +22,7 @@
 // Core code: the block editor window calls it and shows the messages.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "foundation/command_runner.h"
@@ -47,6 +48,14 @@ struct TRecordingSettings {
   // that name made meanwhile is kept and the video numbered.
   AnsiString OldVideo;
   long long OldVideoModifiedMs = -1;
+  // A pages recording (RecordPagesMode): the document's first line and its
+  // header for the recorded pages, and the document written
+  // (<program folder>\_tmp.tmp).
+  AnsiString PagesFirstLine;
+  std::function<AnsiString(int pages)> PagesHeader;
+  AnsiString PagesDocument;
+  // A frame-sequence recording (TransparentFrames): the .gsc file made.
+  AnsiString GscTarget;
 };
 
 // Notes <program without extension>.mp4 and its modification time in the
@@ -83,8 +92,10 @@ struct TRecordingResult {
 
 // Ends a recorded run and builds its result (nothing when Recording is
 // off): a narration still speaking runs out its frames, Recording is
-// cleared, the track is saved as <run>\wav_list.txt, then the GIF or the
-// video with its sound and cover is made.  folder: ffmpeg's working folder
+// cleared, the track is saved as <run>\wav_list.txt, then the first that
+// applies is made: the pages document of a pages recording (RecordPagesMode
+// is cleared), the frame sequence of a transparent recording, the GIF, or
+// the video with its sound and cover.  folder: ffmpeg's working folder
 // (the program folder).
 TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
                                  std::string_view programFile, std::string_view folder,

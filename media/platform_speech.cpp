@@ -14,6 +14,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/paths.h"
+#include "runtime/sound_track.h"
 
 namespace hlxk {
 
@@ -174,6 +175,13 @@ bool TPlatformSpeech::SpeakLinesToSoundFile(std::string_view programFolder, std:
                                [&](const AnsiString& line, const AnsiString& clip) {
                                  SpeakToWavFile(voice, line, rate, platform::JoinPath(folder, clip));
                                });
+}
+
+void InstallRunPlatformSpeech() {
+  SpeechServices().synthesisePlatform = [](std::string_view voice, std::string_view text,
+                                           std::string_view speed, const AnsiString& clip) {
+    return PlatformSpeech().SpeakToWavFile(voice, text, SpeedStep(speed), clip).empty();
+  };
 }
 
 }  // namespace hlxk

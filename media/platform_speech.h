@@ -79,4 +79,9 @@ class TPlatformSpeech {
 
 TPlatformSpeech& PlatformSpeech();
 
+// Program runs speak through the platform's voices (a 说话 statement with a
+// system voice) with PlatformSpeech(): the runtime's speech service for
+// that route, installed at start-up.
+void InstallRunPlatformSpeech();
+
 }  // namespace hlxk

@@ -121,8 +121,11 @@ AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
     const AnsiString v = voice.empty() ? RunState.DefaultVoice : AnsiString(voice);
     clip = SpeechCacheFolder() + "\\" + SpeechCacheName(v, text, speed) + ".wav";
     ++xk.SpeechCount;
-    if (!platform::FileExists(clip) && SpeechServices().synthesise)
-      SpeechServices().synthesise(v, text, speed, clip);
+    const TSpeechServices& services = SpeechServices();
+    const auto& make = xk.SpeechEngine == 1 && services.synthesisePlatform
+                           ? services.synthesisePlatform
+                           : services.synthesise;
+    if (!platform::FileExists(clip) && make) make(v, text, speed, clip);
   }
   const int a = platform::FileExists(clip) ? PlayVoiceClip(xk, clip) : 0;
   if (a <= 0) {

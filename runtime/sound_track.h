@@ -45,6 +45,12 @@ struct TSpeechServices {
   std::function<bool(std::string_view voice, std::string_view text, std::string_view speed,
                      const AnsiString& clip)>
       synthesise;
+  // The same through the platform's voices (the speech route
+  // TXK::SpeechEngine 1); empty: synthesise serves that route too.  The
+  // media layer installs it (InstallRunPlatformSpeech).
+  std::function<bool(std::string_view voice, std::string_view text, std::string_view speed,
+                     const AnsiString& clip)>
+      synthesisePlatform;
   // The same for speech with timed subtitles: the clip and beside it
   // <clip without extension>.ti, lines "<milliseconds>=<subtitle>".
   std::function<bool(std::string_view voice, std::string_view text, std::string_view speed,

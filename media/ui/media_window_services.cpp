@@ -9,6 +9,7 @@
 #include "foundation/command_runner.h"
 #include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
+#include "media/platform_speech.h"
 #include "media/picture_exports.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/full_screen_window.h"
@@ -178,6 +179,7 @@ std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(TForm1& form, Q
   auto services = std::make_unique<TMediaWindowServices>(form, window);
   SetMediaServices(services.get());
   InstallMediaMenus(*services);
+  InstallRunPlatformSpeech();
   return services;
 }
 

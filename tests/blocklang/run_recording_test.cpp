@@ -284,5 +284,36 @@ TEST_F(RunRecording, ResultsKeepEarlierVideosUntilANewOneIsMade) {
   EXPECT_FALSE(r.reencoded);
 }
 
+// A pages recording becomes a document of its pages (the header made for
+// their number) and ends the pages mode; a transparent recording becomes a
+// frame-sequence file of its PNG frames.
+TEST_F(RunRecording, PagesAndFrameSequenceRecordings) {
+  RunState.RecordPagesMode = true;
+  RunRecorded({"运动=次数:4"});
+  TRecordingSettings settings;
+  settings.PagesFirstLine = "HL";
+  settings.PagesHeader = [](int pages) { return "Pages=" + IntToText(pages); };
+  settings.PagesDocument = Folder() + "\\_tmp.tmp";
+  TRecordingResult r = FinishRecording(*xk_, settings, programFile_, Folder());
+  EXPECT_EQ(r.file, settings.PagesDocument);
+  EXPECT_FALSE(RunState.RecordPagesMode);
+  const TStringList doc(FileToText(r.file));
+  ASSERT_GE(doc.Count(), 3);
+  int pages = 0;
+  for (const AnsiString& line : doc) pages += line == "PEnd";
+  EXPECT_GE(pages, 4);
+  EXPECT_EQ(doc[1], "Pages=" + IntToText(pages));
+  EXPECT_EQ(doc[doc.Count() - 1], "HLEnd");
+
+  RunState.TransparentFrames = true;
+  RunRecorded({"运动=次数:3"});
+  settings = {};
+  settings.GscTarget = platform::ExtractFileDir(programFile_) + "\\story.gsc";
+  r = FinishRecording(*xk_, settings, programFile_, Folder());
+  RunState.TransparentFrames = false;
+  EXPECT_EQ(r.file, settings.GscTarget);
+  EXPECT_TRUE(platform::FileExists(r.file));
+}
+
 }  // namespace
 }  // namespace hlxk

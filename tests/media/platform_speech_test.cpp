@@ -12,6 +12,7 @@
 #include "foundation/caches.h"
 #include "media/platform_speech.h"
 #include "platform/paths.h"
+#include "runtime/sound_track.h"
 
 namespace hlxk {
 namespace {
@@ -123,6 +124,22 @@ TEST_F(PlatformSpeechTest, RealVoiceSpeaksChineseIntoAWavFile) {
   const QString wav = folder.Fs("hello.wav");
   EXPECT_EQ(speech.SpeakToWavFile("", "你好，小朋友"_gbk, 0, platform::QPathToModel(wav)), "");
   EXPECT_GT(QFileInfo(wav).size(), 10000);
+}
+
+// Runs with a system voice speak through the program's platform voice
+// object once the media layer installed it; the speed word gives the rate.
+TEST_F(PlatformSpeechTest, RunsSpeakThroughThePlatformVoices) {
+  PlatformSpeech().program = FakeProgram();
+  InstallRunPlatformSpeech();
+  ASSERT_TRUE(SpeechServices().synthesisePlatform);
+  EXPECT_TRUE(SpeechServices().synthesisePlatform("English", "hello", "高速"_gbk,
+                                                  platform::QPathToModel(folder.Fs("run.wav"))));
+  const std::string calls = folder.Read("calls.txt");
+  EXPECT_NE(calls.find("-v|English|"), std::string::npos) << calls;
+  EXPECT_NE(calls.find("-s|" + std::to_string(TPlatformSpeech::WordsPerMinute(5)) + "|"),
+            std::string::npos);
+  ResetSpeechServices();
+  PlatformSpeech().program.clear();
 }
 
 }  // namespace

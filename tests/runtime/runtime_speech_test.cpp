@@ -247,5 +247,26 @@ TEST_F(RuntimeSpeechTest, PendingSpeechPlaysBeforeTheNextSegment) {
   EXPECT_EQ(RunState.PendingRunFrames, 0);
 }
 
+// The speech route: the platform's voices (route 1) speak through their own
+// service when one is installed, every other route through the helper.
+TEST_F(RuntimeSpeechTest, ThePlatformRouteHasItsOwnSynthesiser) {
+  TStringList made;
+  const auto maker = [&made](const char* who) {
+    return [&made, who](std::string_view, std::string_view text, std::string_view,
+                        const AnsiString& clip) {
+      made.Add(AnsiString(who) + ":" + AnsiString(text));
+      return static_cast<bool>(platform::WriteWholeFile(clip, SilentWav(200)));
+    };
+  };
+  SpeechServices().synthesise = maker("helper");
+  SpeechServices().synthesisePlatform = maker("platform");
+  SpeakLine(*xk_, "v", "a", 0, {});
+  xk_->SpeechEngine = 1;
+  SpeakLine(*xk_, "v", "b", 0, {});
+  SpeechServices().synthesisePlatform = nullptr;
+  SpeakLine(*xk_, "v", "c", 0, {});
+  EXPECT_EQ(made, TStringList("helper:a\r\nplatform:b\r\nhelper:c\r\n"));
+}
+
 }  // namespace
 }  // namespace hlxk
