@@ -256,6 +256,8 @@ void TBlockProgramRun::Stop() {
   StopRequested = true;
   graph_.KeepRunning = false;
   graph_.ScriptTimerOn = false;
+  // A voice clip the run played is silenced.
+  if (!runtime_->LastVoiceFile.empty()) runtime_->StopSoundPlayer();
   // Inside a tick the statements see the request and the tick finishes.
   if (inTick_) return;
   Finish(false);

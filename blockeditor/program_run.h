@@ -82,8 +82,9 @@ class TBlockProgramRun : private TRuntimeHost {
   // or one frame's time passed.  False once the statements are done (the
   // run is then finished, or alive for its events).
   bool Tick();
-  // The stop button: every wait and frame loop ends at its next check, the
-  // run is finished (its page is not applied), the buttons come back.
+  // The stop button: every wait and frame loop ends at its next check, a
+  // voice clip the run played is silenced, the run is finished (its page
+  // is not applied), the buttons come back.
   void Stop();
   bool Running() const { return state_ != TState::Idle; }
   TState State() const { return state_; }

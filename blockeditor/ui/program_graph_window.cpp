@@ -261,14 +261,21 @@ Tdlg_program_graph::~Tdlg_program_graph() {
 
 // --- Run and stop -----------------------------------------------------------------------------
 
-void Tdlg_program_graph::SB_PlayClick() {
+void Tdlg_program_graph::SB_PlayClick() { PlayProgram(false, false); }
+
+void Tdlg_program_graph::PlayProgram(bool skipPackModules, bool timedOnly) {
+  Run->SkipPackModules = skipPackModules;
   Run->Graph().DebugText.clear();
   Model.CommitInPlaceEdit();
   Model.OpenInPlaceEditor(-1);
-  if (Run->Start(Model.ProgramLines)) timerRun_->start();
+  if (Run->Start(Model.ProgramLines, timedOnly)) timerRun_->start();
 }
 
 void Tdlg_program_graph::SB_StopClick() { Run->Stop(); }
+
+void Tdlg_program_graph::N9Click() { PlayProgram(true, false); }
+
+void Tdlg_program_graph::RunTimedOnly() { PlayProgram(false, true); }
 
 QWidget* Tdlg_program_graph::Overlay() const { return overlay_; }
 
@@ -466,6 +473,9 @@ void Tdlg_program_graph::BuildEditMenu() {
   savePack_ = add("保存打包模块"_gbk, [this] { N_Save_PackClick(); });
   add("插入打包模块"_gbk, [this] { N10Click(); });
   debugPack_ = add("单独调试打包模块(&I)"_gbk, [this] { Debug_PackClick(); });
+  popupMenu1_->addSeparator();
+  add("调试运行-跳过打包模块(&H)"_gbk, [this] { N9Click(); });
+  add("调试运行-字幕(&W)"_gbk, [this] { RunTimedOnly(); });
   connect(popupMenu1_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
 }
 

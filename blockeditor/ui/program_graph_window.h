@@ -92,6 +92,10 @@ class Tdlg_program_graph : public QWidget {
   void SB_PlayClick();
   // The stop button (also the main window's Esc and other windows).
   void SB_StopClick();
+  // "调试运行-跳过打包模块(&H)": a run without the pack modules;
+  // "调试运行-字幕(&W)": a run of the timed statements only.
+  void N9Click();
+  void RunTimedOnly();
   // The record button "生成视频或动图" (program_graph_window_record.cpp): the
   // saved program recorded into a video beside it, the export dialog
   // asking the size first.
@@ -147,6 +151,7 @@ class Tdlg_program_graph : public QWidget {
   TEditorFrameInput FrameInput() const;
   void BuildEditMenu();
   void UpdateEditMenu();
+  void PlayProgram(bool skipPackModules, bool timedOnly);
   void BuildFloatingPanels();
   void BuildInPlaceEditor();
   void BuildPackFields();

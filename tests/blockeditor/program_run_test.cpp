@@ -9,6 +9,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "support/fake_clock.h"
+#include "platform/sound_output.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -181,6 +182,29 @@ TEST_F(ProgramRunTest, PlayPressedDuringARunEndsIt) {
   ASSERT_TRUE(run.Running());
   EXPECT_FALSE(run.Start(Lines({"画布显示="_gbk})));
   EXPECT_FALSE(run.Running());
+}
+
+TEST_F(ProgramRunTest, StopSilencesTheVoiceTheRunPlayed) {
+  struct Player : platform::TSoundOutput {
+    explicit Player(int& stops) : stops_(stops) {}
+    void Stop() override { ++stops_; }
+    int& stops_;
+  };
+  int voiceStops = 0, backgroundStops = 0;
+  platform::InstallSoundOutputs([&](int channel) -> std::unique_ptr<platform::TSoundOutput> {
+    return std::make_unique<Player>(channel == platform::kVoiceChannel ? voiceStops : backgroundStops);
+  });
+  TBlockProgramRun run(&form);
+  for (const bool spoke : {false, true}) {
+    ASSERT_TRUE(run.Start(Lines({"鼠标单击="_gbk, "endblock"})));
+    RunToEnd(run);
+    ASSERT_TRUE(run.Running());
+    run.Runtime().LastVoiceFile = spoke ? AnsiString("C:\\hlxk\\a.wav") : AnsiString();
+    const int before = voiceStops;
+    run.Stop();
+    EXPECT_EQ(voiceStops - before, spoke ? 1 : 0) << spoke;
+  }
+  platform::InstallSoundOutputs({});
 }
 
 }  // namespace

@@ -95,5 +95,28 @@ TEST_F(ProgramRunWindowTest, ARunThatEndsLeavesItsPageInTheDocument) {
   EXPECT_EQ(form.CurrentPage()->Current()->GroupCount, 1);
 }
 
+TEST_F(ProgramRunWindowTest, TheDebuggingRunsLeaveOutPacksOrKeepTheTimedStatements) {
+  TStringList& p = window->Model.ProgramLines;
+  p.Add("打包模块=延时=秒:0.1"_gbk);
+  p.Add("背景=图片:x"_gbk);
+  p.Add("画布显示="_gbk);
+  const auto runList = [&] {
+    EXPECT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
+    return window->Run->RunList.Text();
+  };
+  const auto lines = [](std::initializer_list<AnsiString> l) {
+    TStringList out;
+    for (const AnsiString& s : l) out.Add(s);
+    return out.Text();
+  };
+  window->N9Click();
+  EXPECT_EQ(runList(), lines({"背景=图片:x"_gbk, "画布显示="_gbk})) << "without the pack modules";
+  window->RunTimedOnly();
+  EXPECT_EQ(runList(), lines({"背景=图片:x"_gbk}));
+  window->SB_PlayClick();
+  EXPECT_EQ(runList(), lines({"延时=秒:0.1"_gbk, "偏移恢复="_gbk, "背景=图片:x"_gbk, "画布显示="_gbk}))
+      << "the play button runs the packs again";
+}
+
 }  // namespace
 }  // namespace hlxk
