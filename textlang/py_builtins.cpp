@@ -86,6 +86,11 @@ bool ParseIntText(const AnsiString& text, int base, int64_t& out) {
 
 }  // namespace
 
+bool PyEngine::IsExceptionClass(const AnsiString& name) {
+  return name == "Exception" || name == "BaseException" ||
+         (name.size() > 5 && name.compare(name.size() - 5, 5, "Error") == 0);
+}
+
 bool PyEngine::IsBuiltinName(const AnsiString& name) const {
   return PythonNames().count(name) || SharedNames().count(name) || IsRuntimeName(name);
 }
@@ -371,7 +376,10 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     PyItems kinds = arg(1).type == PyType::Tuple ? *arg(1).items : PyItems{arg(1)};
     const AnsiString own = PyTypeName(arg(0));
     for (const PyValue& k : kinds)
-      if (k.type == PyType::Builtin && (k.s == own || (k.s == "int" && own == "bool"))) return PyValue::Bool(true);
+      if (k.type == PyType::Builtin &&
+          (k.s == own || (k.s == "int" && own == "bool") ||
+           (k.s == "Exception" && arg(0).type == PyType::Exception)))
+        return PyValue::Bool(true);
     return PyValue::Bool(false);
   }
   if (name == "chr") {
@@ -465,6 +473,11 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     const AnsiString text = ScriptFormat(args);
     globals.Set(StrText(arg(0)), PyValue::Str(text));
     return PyValue::Int(static_cast<int64_t>(text.size()));
+  }
+  if (IsExceptionClass(name)) {  // ValueError('text') makes an exception to raise
+    PyValue e = PyValue::Named(PyType::Exception, n ? StrText(arg(0)) : AnsiString());
+    e.items = std::make_shared<PyItems>(PyItems{PyValue::Str(name)});
+    return e;
   }
   // --- Shared names, events and the runtime ---------------------------------------------
   AnsiString args;

@@ -239,6 +239,7 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
       if (e.kind == PyExprKind::Name && !f.locals.Find(e.name) && !globals.Find(e.name))
         throw PyRaise{e.name, e.name, st.index};
       const PyValue v = Eval(e, f);
+      if (v.type == PyType::Exception) throw PyRaise{PyTypeName(v), PyTypeName(v) + ":" + v.s, st.index};
       throw PyRaise{"Exception", StrText(v), st.index};
     }
     case PyStmtKind::Assert:
@@ -339,7 +340,9 @@ PyFlow PyEngine::ExecTry(const PyStmt& st, PyFrame& f) {
       // The name holds the exception's own text, without its class in front.
       const AnsiString prefix = r.type + ":";
       const bool own = r.text.compare(0, prefix.size(), prefix) == 0;
-      StoreName(handler->asName, PyValue::Str(own ? r.text.substr(prefix.size()) : r.text), f);
+      PyValue e = PyValue::Named(PyType::Exception, own ? r.text.substr(prefix.size()) : r.text);
+      e.items = std::make_shared<PyItems>(PyItems{PyValue::Str(r.type)});
+      StoreName(handler->asName, std::move(e), f);
     }
     try {
       flow = Exec(handler->body, f);
@@ -526,7 +529,7 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
     v.items = std::make_shared<PyItems>(PyItems{PyValue::Named(PyType::Module, module)});
     return v;
   }
-  if (IsBuiltinName(e.name)) return PyValue::Named(PyType::Builtin, e.name);
+  if (IsBuiltinName(e.name) || IsExceptionClass(e.name)) return PyValue::Named(PyType::Builtin, e.name);
   // A function defined inside another one calls itself by its name.
   if (auto def = defs_.find(e.name); def != defs_.end() && called) return MakeFunction(*def->second, f);
   Raise("NameError", (called ? "函数"_gbk : "变量"_gbk) + e.name + "不存在"_gbk);

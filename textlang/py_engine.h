@@ -134,6 +134,8 @@ class PyEngine {
   // (what "from module import *" brings in).
   static bool ModuleHasName(const AnsiString& module, const AnsiString& name);
   bool IsBuiltinName(const AnsiString& name) const;
+  // Exception, and every name ending in "Error": the exception classes.
+  static bool IsExceptionClass(const AnsiString& name);
   PyValue FormatValue(const PyValue& v, const AnsiString& spec);
   AnsiString PercentFormat(const AnsiString& format, const PyValue& values);
   void Print(const AnsiString& text, bool newline);

@@ -161,6 +161,7 @@ AnsiString PyTypeName(const PyValue& v) {
     case PyType::Module: return "module";
     case PyType::File: return "file";
     case PyType::Bound: return "method";
+    case PyType::Exception: return (*v.items)[0].s;
   }
   return {};
 }
@@ -276,16 +277,22 @@ AnsiString ReprText(const PyValue& v) {
                                            "file", "method", "builtin_function_or_method"};
       for (const char* t : kTypes)
         if (v.s == t) return "<class '" + v.s + "'>";
+      const bool exceptionClass = v.s == "Exception" ||
+                                  (v.s.size() > 5 && v.s.compare(v.s.size() - 5, 5, "Error") == 0);
+      if (exceptionClass) return "<class '" + v.s + "'>";
       return "<built-in function " + v.s + ">";
     }
     case PyType::Module: return "<module '" + v.s + "'>";
     case PyType::File: return "<file " + v.s + ">";
     case PyType::Bound: return "<method " + v.s + ">";
+    case PyType::Exception: return (*v.items)[0].s + "(" + QuoteRepr(v.s) + ")";
   }
   return {};
 }
 
-AnsiString StrText(const PyValue& v) { return v.type == PyType::Str ? v.s : ReprText(v); }
+AnsiString StrText(const PyValue& v) {
+  return v.type == PyType::Str || v.type == PyType::Exception ? v.s : ReprText(v);
+}
 
 AnsiString ArgText(const PyValue& v) {
   switch (v.type) {

@@ -16,7 +16,7 @@ namespace hlxk {
 
 enum class PyType : uint8_t {
   None, Bool, Int, Float, Str, List, Tuple, Dict, Set, Range, Function, Builtin, Module, File,
-  Bound,
+  Bound, Exception,
 };
 
 struct PyValue;
@@ -28,8 +28,8 @@ struct PyValue {
   PyType type = PyType::None;
   int64_t i = 0;  // Bool, Int; Range start; File handle
   double f = 0;   // Float
-  AnsiString s;   // Str; the name of a Builtin, Module or Bound method
-  std::shared_ptr<PyItems> items;     // List, Tuple, Set; Range: stop and step; Bound: self
+  AnsiString s;   // Str; the name of a Builtin, Module or Bound method; an Exception's text
+  std::shared_ptr<PyItems> items;     // List, Tuple, Set; Range: its bounds; Bound: self; Exception: its class
   std::shared_ptr<PyDictData> dict;   // Dict
   std::shared_ptr<PyFunctionData> fn; // Function
 

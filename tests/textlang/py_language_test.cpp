@@ -85,6 +85,7 @@ TEST(PyLanguage, StatementsGiveWhatPythonGives) {
       "def f():\n    try:\n        return 1 / 0\n    except Exception:\n        return 'handled'\nprint(f())",
       "try:\n    int('abc')\nexcept ValueError:\n    print('bad number')\ntry:\n    undefined_name\nexcept NameError:\n    print('no name')",
       "try:\n    raise ValueError('x')\nexcept ValueError:\n    print('raised')",
+      "try:\n    [1][2]\nexcept IndexError as e:\n    print(type(e), isinstance(e, IndexError))\ntry:\n    raise IndexError('k')\nexcept Exception as e:\n    print(type(e), str(e) == 'k')\nerr = ValueError('bad')\ntry:\n    raise err\nexcept ValueError as e:\n    print(e, isinstance(e, Exception))",
       "try:\n    x = 1 / 0\nexcept ZeroDivisionError:\n    print('caught')\nfinally:\n    print('finally')\n    if True:\n        print('x')\nprint('after')",
       "def f():\n    try:\n        return 1\n    finally:\n        print('fin')\n    print('never')\nprint(f())",
       "def g():\n    try:\n        1 / 0\n    finally:\n        print('cleanup')\ntry:\n    g()\nexcept ZeroDivisionError:\n    print('outer')",
