@@ -10,6 +10,7 @@
 #include "editor/ui/main_window.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/media_window_services.h"
+#include "media/ui/offered_command.h"
 #include "media/ui/page_track_bar.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/voice_menu.h"
@@ -21,10 +22,11 @@ using namespace hlxk::literals;
 
 namespace {
 
-QAction* Command(QMenu* menu, const AnsiString& caption, const char* name, std::function<void()> run) {
+QAction* Command(TForm1& form, QMenu* menu, const AnsiString& caption, const char* name,
+                 std::function<void()> run) {
   QAction* action = menu->addAction(Q(caption));
   action->setObjectName(QString::fromLatin1(name));
-  QObject::connect(action, &QAction::triggered, menu, std::move(run));
+  QObject::connect(action, &QAction::triggered, menu, Offered(form, name, std::move(run)));
   return action;
 }
 
@@ -40,12 +42,13 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   auto* window = dynamic_cast<MainWindow*>(services.Window());
   if (window == nullptr) return;
   TMediaWindowServices* s = &services;
+  TForm1& f = services.Form();
   const QList<QAction*> top = window->menuBar()->actions();
   if (!top.isEmpty() && top.first()->menu() != nullptr) {
     QMenu* file = top.first()->menu();
     QAction* gif2 = new QAction(Q("组合文件生成动态图片(G&IF格式)"_gbk), file);
     gif2->setObjectName(QStringLiteral("GIF2"));
-    QObject::connect(gif2, &QAction::triggered, file, [s] { s->DocumentsToGif(); });
+    QObject::connect(gif2, &QAction::triggered, file, Offered(f, "GIF2", [s] { s->DocumentsToGif(); }));
     // After the picture exports (before the entry that follows them).
     const QList<QAction*> entries = file->actions();
     const qsizetype at = entries.indexOf(FindAction(file, "B11"));
@@ -56,16 +59,16 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   }
   QMenu* media = window->menuBar()->addMenu(Q("媒体(&M)"_gbk));
   media->setObjectName(QStringLiteral("MediaMenu"));
-  Command(media, "幻灯片(&G)"_gbk, "G_Slides", [s] { s->ShowSlides(); });
-  Command(media, "记录操作画面(&D)"_gbk, "D7", [s] { s->RecordDrawing(); });
+  Command(f, media, "幻灯片(&G)"_gbk, "G_Slides", [s] { s->ShowSlides(); });
+  Command(f, media, "记录操作画面(&D)"_gbk, "D7", [s] { s->RecordDrawing(); });
   media->addSeparator();
-  Command(media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
-  Command(media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
-  Command(media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
+  Command(f, media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
+  Command(f, media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
+  Command(f, media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
   media->addSeparator();
-  Command(media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
-  Command(media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });
-  Command(media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
+  Command(f, media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
+  Command(f, media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });
+  Command(f, media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
 
   if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(services.Form(), list);
   if (auto* box = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")))
@@ -84,8 +87,10 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   stop->hide();
   window->statusBar()->insertWidget(0, play);
   window->statusBar()->insertWidget(1, stop);
-  QObject::connect(play, &QToolButton::clicked, window, [s] { s->Playback().Start(std::max(s->Form().Doc.CurPage, 0)); });
-  QObject::connect(stop, &QToolButton::clicked, window, [s] { s->StopPlayback(); });
+  QObject::connect(play, &QToolButton::clicked, window, Offered(f, "SB_Play", [s] {
+                     s->Playback().Start(std::max(s->Form().Doc.CurPage, 0));
+                   }));
+  QObject::connect(stop, &QToolButton::clicked, window, Offered(f, "SB_Stop", [s] { s->StopPlayback(); }));
   QPointer<QToolButton> playShown(play), stopShown(stop);
   s->Playback().StateChanged = [s, playShown, stopShown] {
     if (!playShown || !stopShown) return;

@@ -6,6 +6,7 @@
 
 #include "editor/main_window_model.h"
 #include "media/page_track.h"
+#include "media/ui/offered_command.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
@@ -52,22 +53,22 @@ TPageTrackBar::TPageTrackBar(TForm1& form, QWidget* pageList)
   AskNumber = [this](const AnsiString& caption, int& value) {
     return form_.View().AskNumber(caption, value);
   };
-  connect(SpeedButton44, &QToolButton::clicked, this, [this] {
+  connect(SpeedButton44, &QToolButton::clicked, this, Offered(form_, "SpeedButton44", [this] {
     GoToTrackPage(form_, 0);
     PlaceTrackKnob();
-  });
-  connect(SpeedButton45, &QToolButton::clicked, this, [this] {
+  }));
+  connect(SpeedButton45, &QToolButton::clicked, this, Offered(form_, "SpeedButton45", [this] {
     GoToTrackPage(form_, form_.Doc.PageCount - 1);
     PlaceTrackKnob();
-  });
-  connect(SB_Go, &QToolButton::clicked, this, [this] {
+  }));
+  connect(SB_Go, &QToolButton::clicked, this, Offered(form_, "SB_Go", [this] {
     int value = 0;
     if (AskNumber("请输入秒数"_gbk, value) && GoToSecond(form_, value)) PlaceTrackKnob();
-  });
-  connect(SB_Go1, &QToolButton::clicked, this, [this] {
+  }));
+  connect(SB_Go1, &QToolButton::clicked, this, Offered(form_, "SB_Go1", [this] {
     int value = 0;
     if (AskNumber("请输入页数"_gbk, value) && GoToTrackPage(form_, value)) PlaceTrackKnob();
-  });
+  }));
   Timer_PnP.setInterval(2000);
   connect(&Timer_PnP, &QTimer::timeout, this, [this] { HideWhenLeft(); });
   pageList_->setMouseTracking(true);

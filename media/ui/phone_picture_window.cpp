@@ -37,6 +37,8 @@ bool DroppablePicture(const AnsiString& path) {
 Tdlg_sj_download::Tdlg_sj_download(QWidget* parent)
     : TPhoneWindow("手机下载图片"_gbk, "dlg_sj_download", parent) {
   setAcceptDrops(true);
+  // Nothing of the window lies in one folder.
+  if (auto* folder = findChild<QPushButton*>(QStringLiteral("BtnFolder"))) folder->hide();
   auto* column = static_cast<QBoxLayout*>(layout());
   ListPictures = new TThumbnailList(150, this);
   ListPictures->setObjectName(QStringLiteral("ListPictures"));

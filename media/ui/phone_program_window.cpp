@@ -27,6 +27,8 @@ AnsiString TextFilter() { return "文本文件( *.txt )|*.txt|所有文件( *.* 
 Tdlg_sj_program::Tdlg_sj_program(QWidget* parent)
     : TPhoneWindow("手机编程文件"_gbk, "dlg_sj_program", parent) {
   setModal(false);
+  // Nothing of the window lies in one folder.
+  if (auto* folder = findChild<QPushButton*>(QStringLiteral("BtnFolder"))) folder->hide();
   auto* column = static_cast<QBoxLayout*>(layout());
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));

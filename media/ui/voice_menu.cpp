@@ -17,6 +17,7 @@
 #include "media/mp4_export.h"
 #include "media/platform_speech.h"
 #include "media/playback.h"
+#include "media/ui/offered_command.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
@@ -50,7 +51,7 @@ TVoiceMenu::TVoiceMenu(TForm1& form, QWidget* footerOwner, QWidget* paper)
   const auto add = [this](const AnsiString& caption, const char* name, void (TVoiceMenu::*run)()) {
     QAction* a = Voice_Menu->addAction(Q(caption));
     a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
+    connect(a, &QAction::triggered, this, Offered(form_, name, [this, run] { (this->*run)(); }));
     return a;
   };
   I_Voice_Play = add("播放语音(&P)"_gbk, "I_Voice_Play", &TVoiceMenu::PlayBackground);

@@ -26,6 +26,7 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
+#include "editor/tutorial_services.h"
 #include "editor/ui/main_window.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_test_support.h"
@@ -141,6 +142,27 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   auto* panel = window->findChild<TDrawingRecorderPanel*>("Pn_Stop_Rec_Draw");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(MediaMainWindowTest, TutorialRecorderIsOfferedEveryCommandFirst) {
+  struct Recorder : TTutorialServices {
+    bool ButtonClick(const AnsiString& button) override {
+      offered.push_back(button);
+      return button == "G_Slides" || button == "SB_Play";
+    }
+    std::vector<AnsiString> offered;
+  } recorder;
+  SetTutorialServices(&recorder);
+  Action("G_Slides")->trigger();
+  window->findChild<QToolButton*>("SB_Play")->click();
+  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_TRUE(FullScreenWindow() == nullptr || FullScreenWindow()->isHidden());
+  // Not taken: the command runs.
+  PagesUpTo(3);
+  window->findChild<TPageTrackBar*>("PnP")->SpeedButton45->click();
+  EXPECT_EQ(Form().Doc.CurPage, 2);
+  SetTutorialServices(nullptr);
+  EXPECT_EQ(recorder.offered, (std::vector<AnsiString>{"G_Slides", "SB_Play", "SpeedButton45"}));
 }
 
 TEST_F(MediaMainWindowTest, PlayAndStopButtonsTakeTurns) {
