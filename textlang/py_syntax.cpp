@@ -412,46 +412,29 @@ class Parser {
     b->kids.push_back(std::move(r));
     return b;
   }
-  PyExprP BitOr() {
-    PyExprP e = BitXor();
-    while (IsOp("|")) ++pos_, e = Binary(PyOp::BitOr, std::move(e), BitXor());
-    return e;
-  }
-  PyExprP BitXor() {
-    PyExprP e = BitAnd();
-    while (IsOp("^")) ++pos_, e = Binary(PyOp::BitXor, std::move(e), BitAnd());
-    return e;
-  }
-  PyExprP BitAnd() {
-    PyExprP e = Shift();
-    while (IsOp("&")) ++pos_, e = Binary(PyOp::BitAnd, std::move(e), Shift());
-    return e;
-  }
-  PyExprP Shift() {
-    PyExprP e = Arith();
+  // One level of binary operators, joined left to right over operands of
+  // the next level.
+  PyExprP BinaryLevel(std::initializer_list<std::pair<const char*, PyOp>> ops, PyExprP (Parser::*next)()) {
+    PyExprP e = (this->*next)();
     while (true) {
-      if (Accept("<<")) e = Binary(PyOp::LShift, std::move(e), Arith());
-      else if (Accept(">>")) e = Binary(PyOp::RShift, std::move(e), Arith());
-      else return e;
+      bool matched = false;
+      for (const auto& [text, op] : ops)
+        if (Accept(text)) {
+          e = Binary(op, std::move(e), (this->*next)());
+          matched = true;
+          break;
+        }
+      if (!matched) return e;
     }
   }
-  PyExprP Arith() {
-    PyExprP e = Term();
-    while (true) {
-      if (Accept("+")) e = Binary(PyOp::Add, std::move(e), Term());
-      else if (Accept("-")) e = Binary(PyOp::Sub, std::move(e), Term());
-      else return e;
-    }
-  }
+  PyExprP BitOr() { return BinaryLevel({{"|", PyOp::BitOr}}, &Parser::BitXor); }
+  PyExprP BitXor() { return BinaryLevel({{"^", PyOp::BitXor}}, &Parser::BitAnd); }
+  PyExprP BitAnd() { return BinaryLevel({{"&", PyOp::BitAnd}}, &Parser::Shift); }
+  PyExprP Shift() { return BinaryLevel({{"<<", PyOp::LShift}, {">>", PyOp::RShift}}, &Parser::Arith); }
+  PyExprP Arith() { return BinaryLevel({{"+", PyOp::Add}, {"-", PyOp::Sub}}, &Parser::Term); }
   PyExprP Term() {
-    PyExprP e = Factor();
-    while (true) {
-      if (Accept("*")) e = Binary(PyOp::Mul, std::move(e), Factor());
-      else if (Accept("/")) e = Binary(PyOp::Div, std::move(e), Factor());
-      else if (Accept("//")) e = Binary(PyOp::FloorDiv, std::move(e), Factor());
-      else if (Accept("%")) e = Binary(PyOp::Mod, std::move(e), Factor());
-      else return e;
-    }
+    return BinaryLevel({{"*", PyOp::Mul}, {"/", PyOp::Div}, {"//", PyOp::FloorDiv}, {"%", PyOp::Mod}},
+                       &Parser::Factor);
   }
   PyExprP Factor() {
     PyOp op;
