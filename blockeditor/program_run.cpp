@@ -224,11 +224,20 @@ bool TBlockProgramRun::Tick() {
   return state_ == TState::Statements;
 }
 
-bool TBlockProgramRun::PlayTrailingMotion() {
+bool TBlockProgramRun::PlayRunTail() {
   TXK& xk = *runtime_;
-  if (xk.KeepBackground || !graph_.MotionPending || graph_.KeepRunning) return false;
-  // The motion set last plays on for a while.
-  xk.RunSegment(kTrailingMotionFrames);
+  // A clip the last statement left pending is played out.
+  xk.PlayPendingSpeech();
+  if (xk.KeepBackground || graph_.KeepRunning) return false;
+  if (xk.BkSoundSeconds > 0) {
+    // The background sound plays to its end.
+    xk.RunWithCaption(IntToText(xk.BkSoundSeconds), false, false, true);
+  } else if (graph_.MotionPending) {
+    // The motion set last plays on for a while.
+    xk.RunSegment(kTrailingMotionFrames);
+  } else {
+    return false;
+  }
   return true;
 }
 
@@ -239,7 +248,7 @@ void TBlockProgramRun::EndOfStatements() {
     return;
   }
   TXK& xk = *runtime_;
-  if (PlayTrailingMotion() && StopRequested) {
+  if (PlayRunTail() && StopRequested) {
     Finish(false);
     return;
   }

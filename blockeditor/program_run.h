@@ -114,9 +114,10 @@ class TBlockProgramRun : private TRuntimeHost {
   void ShowFrame(const platform::TBitmap& frame) override;
   // The registers, runtime and page set up afresh for a run.
   void PrepareRun();
-  // After the statements: the motion set last plays on for a while (not
-  // when the program stays alive); true when it played.
-  bool PlayTrailingMotion();
+  // After the statements: a pending clip is played out; then (not when the
+  // program stays alive) the background sound plays its seconds, else the
+  // motion set last plays on for a while; true when either played.
+  bool PlayRunTail();
   void EndOfStatements();
   void Finish(bool apply);
   void SetState(TState s);

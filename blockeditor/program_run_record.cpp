@@ -23,7 +23,7 @@ TRecordingResult TBlockProgramRun::Record(const TStringList& program,
   RunState.Recording = true;
   xk.StartRecording();
   graph_.RunGraphStatements(0, {});
-  if (!StopRequested) PlayTrailingMotion();
+  if (!StopRequested) PlayRunTail();
   graph_.KeepRunning = false;
   TRecordingSettings made = settings;
   if (form_ && !made.PagesHeader) {

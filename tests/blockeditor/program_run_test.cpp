@@ -207,5 +207,33 @@ TEST_F(ProgramRunTest, StopSilencesTheVoiceTheRunPlayed) {
   platform::InstallSoundOutputs({});
 }
 
+TEST_F(ProgramRunTest, TheRunsTailPlaysThePendingFramesAndTheBackgroundSound) {
+  struct Case {
+    const char* name;
+    int pendingFrames;
+    int soundSeconds;
+    int atLeast;
+  };
+  const Case cases[] = {
+      {"nothing left", 0, 0, 1},
+      {"frames a statement left pending", 6, 0, 6},
+      {"the background sound's seconds", 0, 2, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBlockProgramRun run(&form);
+    ASSERT_TRUE(run.Start(Lines({"变量初值=变量:变量1,值:1"_gbk})));
+    RunState.PendingRunFrames = c.pendingFrames;
+    run.Runtime().BkSoundSeconds = c.soundSeconds;
+    RunToEnd(run);
+    EXPECT_FALSE(run.Running());
+    EXPECT_GE(run.FramesShown, c.atLeast);
+    if (c.atLeast == 1) {
+      EXPECT_LE(run.FramesShown, 2) << "only the last frame";
+    }
+    EXPECT_EQ(RunState.PendingRunFrames, 0);
+  }
+}
+
 }  // namespace
 }  // namespace hlxk
