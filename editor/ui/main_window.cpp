@@ -45,6 +45,7 @@
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/merge_dialogs.h"
+#include "editor/ui/motion_preview_menu.h"
 #include "editor/ui/start_dialog.h"
 #include "editor/window_placement.h"
 #include "foundation/command_runner.h"
@@ -550,6 +551,9 @@ void MainWindow::BuildMenus() {
     form_.M_locateline_hide = on;
     form_.RenderPage();
   });
+
+  // Built-in motions played by the selected figure.
+  InstallMotionPreviewMenu(*this, form_);
 }
 
 void MainWindow::PlacePaper() {

@@ -1,0 +1,146 @@
+// A built-in motion played on the selected figure from the main window's
+// menu (offscreen): the figure's pixels move from frame to frame on the
+// canvas, the document is left as it was, and without a selected figure
+// nothing plays.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/program_entry.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "editor/ui/main_window.h"
+#include "editor/ui/motion_preview_menu.h"
+#include "foundation/ui/qt_ui_services.h"
+#include "platform/gbk.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+class MotionPreviewMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.Valid());
+    previous = &platform::Ui();
+    platform::SetUi(&ui);
+    StartEditorSession(settings);
+    window = std::make_unique<MainWindow>(ui, settings);
+    window->SkipStartChoice();
+    ASSERT_TRUE(window->OpenFile(HLXK_TEST_DATA "/document/standard_figure.hl"));
+    player = window->findChild<MotionPreviewPlayer*>(QStringLiteral("MotionPreviewPlayer"));
+    ASSERT_NE(player, nullptr);
+  }
+  void TearDown() override {
+    window.reset();
+    platform::SetUi(previous == &ui ? nullptr : previous);
+  }
+  TG* FigureGroup() {
+    TL* layer = window->Form().CurrentPage()->Current();
+    for (int i = 0; i < layer->GroupCount; ++i)
+      if (layer->Group(i)->FirstUnitShape() == 2222) return layer->Group(i);
+    return nullptr;
+  }
+  QAction* Action(const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+  }
+  // Where the canvas shows the standard figure's shirt colour, and where
+  // it is not white.
+  Pixels Shirt() { return Where(false); }
+  Pixels Drawn() { return Where(true); }
+  Pixels Where(bool any_colour) {
+    const QImage shot = window->Paper()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Pixels out;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QRgb p = shot.pixel(x, y);
+        const bool shirt = qRed(p) == 60 && qGreen(p) == 120 && qBlue(p) == 220;
+        const bool white = qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255;
+        if (any_colour ? !white : shirt) out.insert({x, y});
+      }
+    return out;
+  }
+
+  testing_support::ScopedDataFolder folder;
+  platform::QtUiServices ui;
+  platform::UiServices* previous = nullptr;
+  TMainSettings settings;
+  std::unique_ptr<MainWindow> window;
+  MotionPreviewPlayer* player = nullptr;
+};
+
+TEST_F(MotionPreviewMenu, AMotionPlaysFrameByFrameOnTheSelectedFigure) {
+  TG* figure = FigureGroup();
+  ASSERT_NE(figure, nullptr);
+  figure->G_select = 1;
+  window->Form().RenderPage();
+  const AnsiString before = figure->WriteText(false, {});
+  const Pixels still = Shirt();
+  ASSERT_GT(still.size(), 500u);
+
+  // The first entry is the walk.
+  QAction* walk = Action("MotionPreview_0");
+  ASSERT_NE(walk, nullptr);
+  EXPECT_EQ(walk->text(), QString::fromUtf8("走路"));
+  walk->trigger();
+  ASSERT_TRUE(player->Preview().Playing());
+  ASSERT_GT(player->Preview().FrameCount(), 4);
+
+  player->Tick();
+  EXPECT_EQ(player->Preview().Frame(), 0);
+  const Pixels first = Drawn();
+  const size_t first_shirt = Shirt().size();
+  // A quarter of the walk's step on, the legs and arms have moved.
+  for (int i = 0; i < 2; ++i) player->Tick();
+  EXPECT_EQ(player->Preview().Frame(), 2);
+  const Pixels later = Drawn();
+  // The figure is on the canvas in both frames, and it moved.
+  EXPECT_GT(first_shirt, 200u);
+  EXPECT_GT(Shirt().size(), 200u);
+  size_t changed = 0;
+  for (const auto& p : first) changed += later.count(p) == 0;
+  EXPECT_GT(changed, 100u);
+
+  // The preview runs to its end, or is stopped; either way the document is
+  // unchanged and the page is shown again.
+  for (int i = 0; i < 100 && player->Preview().Playing(); ++i) player->Tick();
+  EXPECT_FALSE(player->Preview().Playing());
+  EXPECT_EQ(Shirt(), still);
+  walk->trigger();
+  player->Tick();
+  EXPECT_NE(Shirt(), still);
+  Action("MotionPreviewStop")->trigger();
+  EXPECT_FALSE(player->Preview().Playing());
+  EXPECT_EQ(figure->WriteText(false, {}), before);
+  EXPECT_EQ(Shirt(), still);
+}
+
+TEST_F(MotionPreviewMenu, EveryBuiltInMotionIsOnTheMenuAndNeedsAFigure) {
+  const std::vector<AnsiString> names = TMotionPreview::MotionNames();
+  for (const char* wanted : {"走路", "跑步", "挥手", "跳跃"}) {
+    bool found = false;
+    for (const AnsiString& n : names) found = found || n == platform::QStringToGbk(QString::fromUtf8(wanted));
+    EXPECT_TRUE(found) << wanted;
+  }
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_NE(Action(("MotionPreview_" + std::to_string(i)).c_str()), nullptr) << i;
+
+  // Nothing selected: nothing plays and the canvas keeps the page.
+  const Pixels still = Shirt();
+  Action("MotionPreview_1")->trigger();
+  EXPECT_FALSE(player->Preview().Playing());
+  player->Tick();
+  EXPECT_EQ(Shirt(), still);
+}
+
+}  // namespace
+}  // namespace hlxk
