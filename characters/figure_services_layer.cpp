@@ -49,7 +49,9 @@ AnsiString FigureServices::BoneLine(TU& figure, int joint) {
   return "1=" + EscapeBreaks56(bone->BlockText()) + "\r\n";
 }
 
-AnsiString FigureServices::BoneSuitMaterial(TU&, int) { return {}; }  // no parts
+AnsiString FigureServices::BoneSuitMaterial(TU& figure, int joint) {
+  return figure.BoneSuitText(joint);
+}
 
 TRect FigureServices::BoneRect(TU& figure, int joint) {
   const TKG* bone = BoneOf(figure, joint);
@@ -71,7 +73,9 @@ void FigureServices::SetBonePartsEscaped(TU& figure, int joint, std::string_view
 void FigureServices::PlaceBonePartsText(TU&, int, std::string_view, int, int, int, int) {}
 void FigureServices::ColourFigureParts(TU&, std::string_view, int) {}
 bool FigureServices::FitBoneParts(TU&, int, std::string_view, bool, bool) { return false; }
-bool FigureServices::SetBoneItem(TU&, int, std::string_view, bool) { return false; }
+bool FigureServices::SetBoneItem(TU& figure, int joint, std::string_view text, bool on) {
+  return figure.PutBoneMaterial(joint, text, on);
+}
 void FigureServices::SetFacePart(TU&, const TFacePartRequest&) {}
 void FigureServices::PlacePart(TU&, int, bool, bool, const TRect&, const TRect&, std::string_view,
                                std::string_view) {}
@@ -79,8 +83,12 @@ void FigureServices::TurnHead(TU& figure, int joint, int horizontal, int vertica
   figure.TurnHead(joint, horizontal, vertical);
 }
 void FigureServices::SetBonePose(TU&, int, const std::array<int, 8>&) {}
-void FigureServices::SetHandMaterial(TU&, std::string_view, bool, int) {}
-void FigureServices::OrderBonesByFacing(TU&, bool, bool, bool, bool) {}
+void FigureServices::SetHandMaterial(TU& figure, std::string_view name, bool left_hand, int) {
+  figure.SetHandMaterialByName(name, left_hand, !left_hand);
+}
+void FigureServices::OrderBonesByFacing(TU& figure, bool skirt, bool foot, bool, bool) {
+  figure.ReorderBonesForFacing(skirt, foot);
+}
 void FigureServices::AddBonePart(TU&, int, std::string_view, std::string_view) {}
 void FigureServices::ResetHeadPose(TU&) {}
 void FigureServices::SetBonePartsAt(TU&, int, std::string_view) {}

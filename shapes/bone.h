@@ -317,6 +317,64 @@ class TKG {
   // the bone's drawing passes (characters/body_part_eye.cpp).
   void DrawTears(platform::TBitmap& bitmap, double ox, double oy);
 
+  // --- Editing the bone's parts (characters/bone_part_editing.cpp) ---------------------
+  // The selection: the current part's name's family, an unnamed current
+  // part alone, or all parts without a current part.
+  // The current part's family (by name) or the unnamed part alone scaled
+  // by f in place; all parts about the bone's centre without one.
+  void ScaleSelection(bool selection_wanted, double f);
+  void ScaleSelectionBy(double f) { ScaleSelection(true, f); }
+  // All parts and the locate points scaled about the frame origin.
+  void ScaleWithLocate(double f);
+  // Every point of every part: x := a - x (y := a - y); across the
+  // rectangle's vertical (horizontal) middle; each part in its own box.
+  void MirrorPartsX(double a);
+  void MirrorPartsY(double a);
+  void MirrorPartsXIn(const TRectD& rect);
+  void MirrorPartsYIn(const TRectD& rect);
+  void FlipEachPart();
+  // All parts turned by the angle about (cx, cy) of the bone frame.
+  void RotateAllParts(double angle, double cx, double cy);
+  // The current part's pen width floor(width) + n, not below 0; every
+  // part's pen width.
+  void AddPenWidth(int n);
+  void SetPenWidth(double w);
+  void LightenCurrent(int percent);
+  void DarkenCurrent(int percent);
+  void LightenAll(int percent);
+  void DarkenAll(int percent);
+  // The current part's fill colour; white without a current part.
+  int CurrentBrushColor() const;
+  // No parts, or the first part has no fill.
+  bool FirstPartBrushClear() const;
+  // Every part's selected point and the current part cleared.
+  void ClearSelection();
+  // The smallest part whose drawn box holds the point (the later part on
+  // ties) becomes current; -1 when none.  Always true.
+  bool SelectPartAt(TPoint point, TPointD translation);
+  // The part whose box centre is nearest the cursor among the parts hit
+  // becomes the hit part; false (hit part -1) when none is hit.
+  bool HitNearestByBox(TPoint cursor, TPointD translation);
+  bool HitNearestByEllipse(const TRectD& ellipse, TPoint cursor, TPointD translation);
+  // The shaping nudge of the selection (codes 0-7) about its box.
+  void AdjustSelection(int code);
+  int LivePartCount() const;
+  // The first untagged part becomes the main part when none is.
+  void EnsureMainPart();
+  void NormalizeParts();
+  // The bone cleared and given one unfilled w x h rectangle, current.
+  void MakeBoxPart(int w, int h);
+  void RemovePartsByTag(int tag);
+  int MaxGroupNumber() const;
+  // Locate points relative to the bounds' top-left, the higher one first.
+  void SetLocatePoints(TPointD p, TPointD q);
+  void ClearLocatePoints();
+  // The locate points' distance; without them an upright segment of the
+  // bounds' height / divisor is set through the bounds' middle.  0 gives 1.
+  double LocateLength(double divisor);
+  // The largest plain untagged part (kind 0); -1 when none.
+  int LargestPlainPart() const;
+
   // --- Face-part generators (characters/face_part_generators.cpp) -----------------------
   // Mouth shapes by type; any other type changes nothing.
   void MouthArcShape(int type);    // 1..5 open mouth

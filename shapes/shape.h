@@ -916,6 +916,35 @@ class TU {
   // The shape's polyline crosser, made on first use.
   TLink_Line& LineCrosser();
 
+  // --- Hands, feet and clothing on bones (characters/figure_clothing.cpp) ----
+  // Material texts (part lists) put on the bone ending at a joint, sized,
+  // turned and placed by the bone; false and nothing more for a missing
+  // bone, an empty material or a material without size.
+  // The named hand material in one or both hands (angle 0, unturned); the
+  // hand bone becomes the selection.
+  void SetHandMaterialByName(std::string_view name, bool left, bool right);
+  // The hand bone (4 or 8) takes the material: mirrored for the right hand
+  // and by the turn flags, turned by the bone's direction and the angle,
+  // 1.2 bone lengths high, centred between the joints, in the colours of
+  // the largest plain part it had.
+  void PlaceHandMaterial(int joint, std::string_view text, double angle, bool v, bool h, bool right);
+  // The dresser's rule by suit code (torso, skirt, feet, face parts,
+  // hands and feet kept in their box, any other bone).
+  bool PutBoneMaterial(int code, std::string_view text, bool mirror);
+  bool PutTorsoMaterial(std::string_view text);
+  bool PutSkirtMaterial(std::string_view text);
+  bool PutFootMaterial(int joint, std::string_view text, bool mirror);
+  bool PutFacePartMaterial(int code, std::string_view text);
+  bool ReplacePartsKeepingBox(int joint, std::string_view text);
+  // After dressing: an unfilled placeholder on the skirt bone when no skirt
+  // is worn, shoes moved a tenth down their shins.
+  void ReorderBonesForFacing(bool skirt, bool shoes);
+  // The bone's skin parts take the face's colours; true when any changed.
+  bool ShareFaceSkinColour(int bone);
+  // The bone's parts as suit material; empty for no parts or an unfilled
+  // placeholder.
+  AnsiString BoneSuitText(int joint);
+
   // Skeleton-figure transforms (characters/figure_transforms.cpp).  Points
   // of parts are in the figure's frame, like its joints; false or nothing
   // for shapes that are not skeleton figures.

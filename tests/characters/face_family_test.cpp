@@ -20,41 +20,30 @@ namespace {
 using figure_fixtures::Bone;
 using figure_fixtures::ColouredPart;
 using figure_fixtures::Figure;
+using figure_fixtures::BoneWithParts;
 using figure_fixtures::Part;
+using figure_fixtures::SquarePart;
 
-AnsiString Square(int x, int y, int side, const char* name, const AnsiString& extra = {}) {
-  const AnsiString x0 = IntToText(x), y0 = IntToText(y), x1 = IntToText(x + side),
-                   y1 = IntToText(y + side);
-  const AnsiString po = x0 + "," + y0 + ";" + x1 + "," + y0 + ";" + x1 + "," + y1 + ";" + x0 + "," +
-                        y1 + ";";
-  return Part(po.c_str(), name, extra);
-}
-
-std::unique_ptr<TKG> BoneOf(const AnsiString& parts) {
-  auto bone = std::make_unique<TKG>();
-  bone->ReadPartList("", parts, 0);
-  return bone;
-}
 
 TRectD Box(const TKG& bone, const char* name) { return bone.PartBoundsByName(name); }
 
 TEST(FaceFamily, ScalingInPlaceKeepsTheCentreAndSkipsAMissingFamily) {
-  auto bone = BoneOf(Square(40, 60, 20, "Mouth") + Square(44, 58, 4, "Mouth_U") +
-                    Square(44, 78, 4, "Mouth_D") + Square(0, 0, 10, "Nose"));
+  auto bone = BoneWithParts(SquarePart(40, 60, 20, "Mouth") + SquarePart(44, 58, 4, "Mouth_U") +
+                    SquarePart(44, 78, 4, "Mouth_D") + SquarePart(0, 0, 10, "Nose"));
   bone->ScaleFamily("Mouth", 2, 1);
   const TRectD m = Box(*bone, "Mouth");
   EXPECT_NEAR(m.right - m.left, 40, 1e-9);
   EXPECT_NEAR((m.left + m.right) / 2, 50, 1e-9);
   EXPECT_NEAR((m.top + m.bottom) / 2, 70, 1e-9);  // the lips reach 58..82
   EXPECT_EQ(Box(*bone, "Nose"), (TRectD{0, 0, 10, 10}));
-  auto plain = BoneOf(Square(0, 0, 10, "Nose"));
+  auto plain = BoneWithParts(SquarePart(0, 0, 10, "Nose"));
   plain->ScaleFamilyBy("Mouth", 3);
   EXPECT_EQ(Box(*plain, "Nose"), (TRectD{0, 0, 10, 10}));
 }
 
 TEST(FaceFamily, OneSidedStretchesAboutTheFlooredCentre) {
   // Bounds 0..21: centre x and y floor to 10.
-  auto bone = BoneOf(Part("0,0;10,0;21,21;0,21;", "Eye_L"));
+  auto bone = BoneWithParts(Part("0,0;10,0;21,21;0,21;", "Eye_L"));
   bone->StretchFamilyX("Eye_L", 0.5, 2);
   const TmyPoD& p = bone->parts[0]->Po;
   EXPECT_EQ(p[0].x, 5);
@@ -70,12 +59,12 @@ TEST(FaceFamily, OneSidedStretchesAboutTheFlooredCentre) {
 }
 
 TEST(FaceFamily, ShearAndBendAboutTheFamily) {
-  auto bone = BoneOf(Part("0,0;10,0;10,100;0,100;", "Nose"));
+  auto bone = BoneWithParts(Part("0,0;10,0;10,100;0,100;", "Nose"));
   bone->ShearFamily("Nose", 30);
   const TmyPoD& p = bone->parts[0]->Po;
   EXPECT_NEAR(p[0].x, 50, 1e-9);  // the top leans by sin(30) * 100
   EXPECT_NEAR(p[3].x, 0, 1e-9);   // the bottom stays
-  auto mouth = BoneOf(Part("0,0;50,0;100,0;", "Mouth"));
+  auto mouth = BoneWithParts(Part("0,0;50,0;100,0;", "Mouth"));
   mouth->BulgeFamily("Mouth", TRectD{0, 0, 100, 10}, -8);
   EXPECT_NEAR(mouth->parts[0]->Po[1].y, -8, 1e-9);
   EXPECT_NEAR(mouth->parts[0]->Po[0].y, 0, 1e-9);
@@ -84,8 +73,8 @@ TEST(FaceFamily, ShearAndBendAboutTheFamily) {
 TEST(FaceFamily, WidthAtAHeightSpansTheFamily) {
   // The left end from the face outline, the right end from a second face
   // part sticking out; the ear is no face part.
-  auto bone = BoneOf(Part("30,0;70,0;100,50;70,100;30,100;0,50;", "Face") +
-                     Part("90,20;120,20;120,30;90,30;", "Face") + Square(300, 0, 50, "Ear_L"));
+  auto bone = BoneWithParts(Part("30,0;70,0;100,50;70,100;30,100;0,50;", "Face") +
+                     Part("90,20;120,20;120,30;90,30;", "Face") + SquarePart(300, 0, 50, "Ear_L"));
   const TSpanX s = bone->FamilyWidthAtY("Face", 50, 25);
   EXPECT_EQ(s.left, 15);
   EXPECT_EQ(s.right, 105);
@@ -95,7 +84,7 @@ TEST(FaceFamily, WidthAtAHeightSpansTheFamily) {
 }
 
 TEST(FaceFamily, TurnedFaceTaperCutAndNotch) {
-  auto bone = BoneOf(Part("0,0;100,0;100,100;0,100;", "Face") + Part("0,0;100,0;", "Hair"));
+  auto bone = BoneWithParts(Part("0,0;100,0;100,100;0,100;", "Face") + Part("0,0;100,0;", "Hair"));
   const TRectD box = Box(*bone, "Face");
   bone->TurnFamilyHalf("Face", box, 0.5, 80);
   // The left side squeezed onto itself stays; the corner below 80 left of
@@ -106,13 +95,13 @@ TEST(FaceFamily, TurnedFaceTaperCutAndNotch) {
   bone->CutFamilyCorner("Hair", 200, -1);
   EXPECT_TRUE(bone->parts[1]->Removed);
 
-  auto nose = BoneOf(Part("0,0;100,0;100,100;0,100;0,50;", "Face") +
+  auto nose = BoneWithParts(Part("0,0;100,0;100,100;0,100;0,50;", "Face") +
                     Part("0,0;100,0;100,100;0,100;0,50;", "Face"));
   nose->NotchFirstOfFamily("Face", 10, 8, 40, 60);
   EXPECT_EQ(nose->parts[0]->Po.size(), 7u);
   EXPECT_EQ(nose->parts[1]->Po.size(), 5u);  // only the first part is cut
 
-  auto jaw = BoneOf(Part("20,10;80,90;", "Face"));
+  auto jaw = BoneWithParts(Part("20,10;80,90;", "Face"));
   jaw->TurnFamilyOutline("Face", TRectD{0, 0, 100, 100}, 0.5);
   EXPECT_EQ(jaw->parts[0]->Po[0].x, 10);
   EXPECT_NEAR(jaw->parts[0]->Po[1].x, 48, 1e-9);
@@ -121,19 +110,19 @@ TEST(FaceFamily, TurnedFaceTaperCutAndNotch) {
 TEST(FaceFamily, ColoursOfTheLargestPart) {
   const AnsiString colours = "PenColor=1\r\nBrushColor=2\r\n";
   const AnsiString larger = "PenColor=3\r\nBrushColor=4\r\n";
-  auto bone = BoneOf(Square(0, 0, 10, "Face", colours) + Square(0, 0, 20, "Face", larger) +
-                    Square(0, 0, 20, "Face", colours));
+  auto bone = BoneWithParts(SquarePart(0, 0, 10, "Face", colours) + SquarePart(0, 0, 20, "Face", larger) +
+                    SquarePart(0, 0, 20, "Face", colours));
   const TFamilyColours c = bone->FamilyColours("Face");
   EXPECT_TRUE(bone->colours_found);
   EXPECT_EQ(c.brush, 4);  // the larger part; the later equal one does not win
   EXPECT_EQ(c.pen, 3);
 
   // A family of box parts only answers its first part's colours.
-  auto boxes = BoneOf(Square(0, 0, 10, "Nose", colours + "Shape=5000\r\n") +
-                     Square(0, 0, 50, "Nose", larger + "Shape=5000\r\n"));
+  auto boxes = BoneWithParts(SquarePart(0, 0, 10, "Nose", colours + "Shape=5000\r\n") +
+                     SquarePart(0, 0, 50, "Nose", larger + "Shape=5000\r\n"));
   EXPECT_EQ(boxes->FamilyColours("Nose").brush, 2);
 
-  auto none = BoneOf(Square(0, 0, 10, "Nose", colours));
+  auto none = BoneWithParts(SquarePart(0, 0, 10, "Nose", colours));
   none->colours_found = true;
   const TFamilyColours d = none->FamilyColours("Eye_L");
   EXPECT_FALSE(none->colours_found);
@@ -142,14 +131,14 @@ TEST(FaceFamily, ColoursOfTheLargestPart) {
 }
 
 TEST(FaceFamily, PensSkinColoursAndSelection) {
-  auto from = BoneOf(Square(0, 0, 10, "Brow_L", "PenWidth=3\r\nPenColor=255\r\n"));
+  auto from = BoneWithParts(SquarePart(0, 0, 10, "Brow_L", "PenWidth=3\r\nPenColor=255\r\n"));
   const TPenRecord pen = from->FamilyPen("Brow_L");
   ASSERT_TRUE(pen.found);
   EXPECT_FALSE(from->FamilyPen("Nose").found);
 
-  auto to = BoneOf(Square(0, 0, 10, "Eye_L", "PenWidth=1\r\n") +
-                  Square(0, 0, 10, "Eye_L", "PenWidth=0\r\n") +
-                  Square(0, 0, 10, "Nose", "PenWidth=0\r\nbl_skin=1\r\n"));
+  auto to = BoneWithParts(SquarePart(0, 0, 10, "Eye_L", "PenWidth=1\r\n") +
+                  SquarePart(0, 0, 10, "Eye_L", "PenWidth=0\r\n") +
+                  SquarePart(0, 0, 10, "Nose", "PenWidth=0\r\nbl_skin=1\r\n"));
   to->SetFamilyPen("Eye_L", pen);
   EXPECT_EQ(to->parts[0]->PenWidth, 3);
   EXPECT_EQ(to->parts[0]->PenColor, 255);

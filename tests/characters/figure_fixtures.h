@@ -3,11 +3,14 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <string>
 
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
+#include "characters/body_part.h"
+#include "shapes/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk::figure_fixtures {
@@ -31,6 +34,23 @@ inline AnsiString Part(const char* po, const char* name = nullptr, const AnsiStr
 inline AnsiString ColouredPart(const char* po, int colour, const char* name = nullptr) {
   const AnsiString c = IntToText(colour);
   return Part(po, name, "PenColor=" + c + "\r\nBrushColor=" + c + "\r\n");
+}
+
+// A square part of the given side with its top-left corner at (x, y).
+inline AnsiString SquarePart(int x, int y, int side, const char* name = nullptr,
+                             const AnsiString& extra = {}) {
+  const AnsiString x0 = IntToText(x), y0 = IntToText(y), x1 = IntToText(x + side),
+                   y1 = IntToText(y + side);
+  const AnsiString po = x0 + "," + y0 + ";" + x1 + "," + y0 + ";" + x1 + "," + y1 + ";" + x0 + "," +
+                        y1 + ";";
+  return Part(po.c_str(), name, extra);
+}
+
+// A bone holding the parts of a part list.
+inline std::unique_ptr<TKG> BoneWithParts(const AnsiString& parts) {
+  auto bone = std::make_unique<TKG>();
+  bone->ReadPartList("", parts, 0);
+  return bone;
 }
 
 inline AnsiString Bone(int from, int to, const AnsiString& parts, const char* extra = "") {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <memory>
 #include <set>
@@ -36,7 +38,12 @@ class MotionPreviewMenu : public ::testing::Test {
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
     window->SkipStartChoice();
-    ASSERT_TRUE(window->OpenFile(HLXK_TEST_DATA "/document/standard_figure.hl"));
+    // A copy of its own: a document open elsewhere would be opened read-only
+    // after a question.
+    ASSERT_TRUE(copies.isValid());
+    const QString document = copies.filePath(QStringLiteral("figure.hl"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HLXK_TEST_DATA "/document/standard_figure.hl"), document));
+    ASSERT_TRUE(window->OpenFile(platform::QStringToGbk(document)));
     player = window->findChild<MotionPreviewPlayer*>(QStringLiteral("MotionPreviewPlayer"));
     ASSERT_NE(player, nullptr);
   }
@@ -71,6 +78,7 @@ class MotionPreviewMenu : public ::testing::Test {
   }
 
   testing_support::ScopedDataFolder folder;
+  QTemporaryDir copies;
   platform::QtUiServices ui;
   platform::UiServices* previous = nullptr;
   TMainSettings settings;
