@@ -202,9 +202,8 @@ TEST(BlockEditorOnScreen, AProgramBuiltWithTheMouseMovesItsElementOnThePaper) {
   QImage moved;
   QTimer watch;
   watch.setInterval(20);
-  int shownAtStart = -1;
+  const int shownAtStart = editor.Run->FramesShown;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (shownAtStart < 0) shownAtStart = editor.Run->FramesShown;
     if (editor.Run->FramesShown - shownAtStart < 5) return;
     watch.stop();
     moved = shot();
