@@ -24,12 +24,13 @@ const char* BuiltInMaterialsResource(BuiltInMaterials which) {
     case BuiltInMaterials::Standard: return "Material_standard";
     case BuiltInMaterials::Smiles: return "Material_smile";
     case BuiltInMaterials::Tracks: return "Material_track";
+    case BuiltInMaterials::Suits: return "Material_suit";
   }
   return "";
 }
 
 const TStringList& BuiltInMaterialList(BuiltInMaterials which) {
-  static std::array<std::unique_ptr<TStringList>, 5> lists;
+  static std::array<std::unique_ptr<TStringList>, 6> lists;
   std::unique_ptr<TStringList>& list = lists[static_cast<size_t>(which)];
   if (!list) list = std::make_unique<TStringList>(LoadResourceText(BuiltInMaterialsResource(which)));
   return *list;
@@ -77,6 +78,10 @@ AnsiString GetTrackText(std::string_view name) {
   if (text.empty()) text = FolderFileText(UserResourceFolder, name, ".trk");
   if (text.empty()) text = MaterialIndexEntry(BuiltInMaterialList(BuiltInMaterials::Tracks), name);
   return text;
+}
+
+AnsiString SuitMaterialText(std::string_view name) {
+  return FindMaterialBlock(BuiltInMaterialList(BuiltInMaterials::Suits), name);
 }
 
 AnsiString HandMaterialText(std::string_view name) {

@@ -37,6 +37,7 @@ enum class BuiltInMaterials {
   Standard,  // "Material_standard": standard bodies (正面, 背面, 左侧30度 …)
   Smiles,    // "Material_smile": face expressions, an index list
   Tracks,    // "Material_track": motion tracks, an index list
+  Suits,     // "Material_suit": suits (校服, 运动服, 裙装), one block per suit
 };
 // The resource name of a list ("Material_sc" …).
 const char* BuiltInMaterialsResource(BuiltInMaterials which);
@@ -63,6 +64,9 @@ AnsiString GetTrackText(std::string_view name);
 // is added once to MissingHandNames (foundation/program_switches.h) while that
 // list exists.
 AnsiString HandMaterialText(std::string_view name);
+// The G groups of a built-in suit (each with its suitStyle); empty for a
+// name that is not one.
+AnsiString SuitMaterialText(std::string_view name);
 // The names of the Material_hand blocks, then "自定义-<file stem>" for each
 // .sc file of <UserResourceFolder>\手; the list is cleared first.  Returns
 // the number of names.

@@ -7,10 +7,14 @@
 #include <cmath>
 
 #include "characters/body_part.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
 #include "figure_fixtures.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "shapes/bone.h"
+#include "platform/canvas.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -147,6 +151,33 @@ TEST(FigureClothing, NoSkirtLeavesAPlaceholderAndNoSuitText) {
   EXPECT_NEAR(moved.top - foot.top, (f.Po[17].y - f.Po[16].y) / 10, 1e-6);
   const AnsiString suit = f.BoneSuitText(18);
   EXPECT_EQ(suit.substr(0, 15), "G\r\nsuitStyle=18");
+}
+
+TEST(FigureClothing, ABuiltInSuitDressesTheSelectedFigure) {
+  TStringList names;
+  ListMaterialBlockNames(BuiltInMaterialList(BuiltInMaterials::Suits), names);
+  ASSERT_GE(names.Count(), 3);
+  Dressed body;
+  TP page;
+  page.RawText = "L\r\nG\r\nU=1\r\nShape=2222\r\nPo=" + AnsiString(figure_fixtures::kJoints) +
+                 "\r\nKG=" + EscapeBreaks56(body.WriteBones({})) + "\r\nUEnd\r\nGEnd\r\nLEnd\r\n";
+  page.ParseRawText();
+  TL& layer = *page.Current();
+  layer.Group(0)->G_select = 1;
+  const AnsiString suit = SuitMaterialText(names[0]);
+  ASSERT_FALSE(suit.empty());
+  EXPECT_GT(page.DressFigure(suit, 0), 0);
+  TU& f = *layer.SelectedFigure(false);
+  const auto colour_at = [&](int joint) {
+    return f.bones[static_cast<size_t>(f.FindBoneByEndJoint(joint))]->parts.front()->BrushColor;
+  };
+  // The school suit: a blue shirt, dark blue skirt, dark shoes.
+  EXPECT_EQ(colour_at(0), platform::RGB(33, 150, 243));
+  EXPECT_EQ(colour_at(10), platform::RGB(25, 55, 120));
+  EXPECT_EQ(colour_at(14), platform::RGB(40, 40, 40));
+  EXPECT_EQ(colour_at(18), platform::RGB(40, 40, 40));
+  // Taken off again, the shirt comes back as suit material.
+  EXPECT_EQ(f.BoneSuitText(0).substr(0, 14), "G\r\nsuitStyle=0");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ text):
   Material_standard.wzp  standard person bodies (skeleton figures) by facing
   Material_smile.wzp     face expressions (an index list of face= lines)
   Material_track.wzp     motion tracks (an index list of track= lines)
+  Material_suit.wzp      suits: clothes and shoes by the bone they dress
   aa_bk_bomb.wzp         the explosion material (one group)
   aa_bk_<name>.wzp       the 22 page backgrounds (layer texts of 800 x 600)
 
@@ -987,6 +988,53 @@ def track_list():
     return out
 
 
+# --- suits: clothes and shoes put on a figure's bones --------------------------------------
+# Each suit is one material block of G groups; a group's suitStyle says which bone it
+# dresses (0 torso, 10 skirt or trousers, 14 and 18 the feet), suit_ori the facing it is
+# drawn for (absent: the front, which stands in for the other facings).  Parts are drawn
+# about the origin; the figure sizes, turns and places them by its own bones.
+
+def shirt_parts(colour, collar):
+    body = Part([(-50, 0), (-22, -6), (22, -6), (50, 0), (56, 40), (44, 42), (42, 110), (-42, 110),
+                 (-44, 42), (-56, 40)], colour)
+    neck = Part([(-14, -6), (0, 10), (14, -6)], collar)
+    return [body, neck]
+
+
+def skirt_parts(colour):
+    return [Part([(-40, 0), (40, 0), (56, 70), (-56, 70)], colour),
+            Part([(-40, 0), (40, 0), (40, 8), (-40, 8)], darker(colour))]
+
+
+def shoe_parts(colour):
+    return [Part([(-8, 0), (8, 0), (10, 14), (22, 18), (22, 26), (-10, 26), (-10, 12)], colour)]
+
+
+def suit_group(style, parts):
+    out = ["G", "suitStyle=%d" % style]
+    for p in parts:
+        out += p.block()
+    out.append("GEnd")
+    return out
+
+
+SUITS = [("校服", rgb(33, 150, 243), WHITE, rgb(25, 55, 120), rgb(40, 40, 40)),
+         ("运动服", rgb(255, 87, 34), rgb(255, 235, 59), rgb(66, 66, 66), WHITE),
+         ("裙装", rgb(236, 64, 122), WHITE, rgb(171, 71, 188), rgb(121, 85, 72))]
+
+
+def suit_list():
+    out = []
+    for name, shirt, collar, skirt, shoe in SUITS:
+        out.append("____HL_Block=" + name)
+        out += suit_group(0, shirt_parts(shirt, collar))
+        out += suit_group(10, skirt_parts(skirt))
+        out += suit_group(14, shoe_parts(shoe))
+        out += suit_group(18, shoe_parts(shoe))
+        out.append("____HL_BlockEnd")
+    return out
+
+
 # --- page backgrounds (800 x 600) -----------------------------------------------------
 
 W, H = 800, 600
@@ -1389,6 +1437,7 @@ def main():
     emit("Material_standard", standard_list())
     emit("Material_smile", smile_list())
     emit("Material_track", track_list())
+    emit("Material_suit", suit_list())
     emit("aa_bk_bomb", explosion())
     for name, fn in BACKGROUNDS:
         emit(name, fn())
