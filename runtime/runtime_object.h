@@ -354,6 +354,61 @@ class TXK {
   bool ReleaseBackgroundPlayer();
   void ReleasePlayerFiles();
 
+  // --- Layer operations (runtime_layers.cpp) ---------------------------------------
+  // The current layer as a whole and the page's list of layers; each answers
+  // empty when there is no current layer (xk_layer_no "-1").
+  TmyFun xk_layer_clear(std::string_view args);
+  TmyFun xk_layer_insert(std::string_view args);  // the new layer's index
+  TmyFun xk_layer_copy(std::string_view args);    // dx, dy: the copy's index
+  TmyFun xk_layer_no(std::string_view args);
+  TmyFun xk_layer_top(std::string_view args) { return LayerToTopOrBottom(args, 1); }
+  TmyFun xk_layer_bottom(std::string_view args) { return LayerToTopOrBottom(args, 0); }
+  TmyFun LayerToTopOrBottom(std::string_view args, int code);
+  TmyFun xk_layer_get(std::string_view args);  // KeptLayer := the layer's text
+  TmyFun xk_layer_put(std::string_view args);
+  TmyFun xk_layer_show(std::string_view args);  // visible[, 1: every element]
+  TmyFun xk_layer_tr(std::string_view args);
+  TmyFun xk_layer_move(std::string_view args);
+  TmyFun xk_layer_zoom(std::string_view args);  // about the centre of the bounds
+  TmyFun xk_layer_rotate(std::string_view args);
+  TmyFun xk_layer_light(std::string_view args);
+  TmyFun xk_layer_rand_move(std::string_view args);
+  TmyFun xk_layer_rand_zoom(std::string_view args);
+  TmyFun xk_layer_rand_rotate(std::string_view args);
+  TmyFun xk_layer_view(std::string_view args);
+  TmyFun xk_layer_wh(std::string_view args);
+  TmyFun xk_layer_layout(std::string_view args);  // 居中, 居左 … 居右下
+  // New page contents: one empty layer (xk_new_b keeps the first light
+  // curve, ClearCanvas the track lines and long-lived elements, unless the
+  // word is 含背景, which whitens the background picture instead).
+  TmyFun xk_new(std::string_view args);
+  TmyFun xk_new_b(std::string_view args);
+  TmyFun ClearCanvas(std::string_view args);
+  // The current layer's elements and layer n's change places; "图层错误".
+  TmyFun SwapLayers(std::string_view args);
+
+  // --- Colours and drawings (runtime_drawing.cpp) -----------------------------------
+  TmyFun xk_color(std::string_view args);    // r, g, b or a colour text: FillColor
+  TmyFun xk_bcolor(std::string_view args);   // PenColor
+  TmyFun xk_bkcolor(std::string_view args);  // the page's background colour
+  TmyFun xk_draw_line(std::string_view args);
+  TmyFun xk_draw_circle(std::string_view args);
+  TmyFun xk_draw_pie(std::string_view args);
+  TmyFun xk_draw_poly(std::string_view args);
+  // The rectangle family by code: 0 rectangle, 1 triangle, 2 diamond,
+  // 3 parallelogram, 4 hexagon, 5 trapezium.
+  TmyFun DrawPolygonShape(std::string_view args, int code);
+  TmyFun xk_draw_rect(std::string_view args) { return DrawPolygonShape(args, 0); }
+  TmyFun xk_draw_ang(std::string_view args) { return DrawPolygonShape(args, 1); }
+  TmyFun xk_draw_dia(std::string_view args) { return DrawPolygonShape(args, 2); }
+  TmyFun xk_draw_para(std::string_view args) { return DrawPolygonShape(args, 3); }
+  TmyFun xk_draw_hex(std::string_view args) { return DrawPolygonShape(args, 4); }
+  TmyFun xk_draw_trap(std::string_view args) { return DrawPolygonShape(args, 5); }
+  TmyFun xk_draw_trk(std::string_view args);  // the track as a line, or "面" an area
+  TmyFun xk_border(std::string_view args);
+  TmyFun xk_gradual_size(std::string_view args);
+  TmyFun xk_d_size(std::string_view args);
+
   // --- Aids around recording (runtime_recording_aids.cpp) -------------------------
   // The recorded pages as a document: first line, header, the page texts,
   // "HLEnd"; false (nothing written) without pages.  The list is emptied.
@@ -507,6 +562,14 @@ class TXK {
   // The selection's name has a dollar mark: the family part before "$".
   static AnsiString FamilyOf(std::string_view name);
   bool HasCurrentLayer() const;
+  void FillBackgroundWhite();
+  void NewPageContents(std::string_view kept_text);
+  // One selected element of one shape, named; the page's selection cleared.
+  void AddDrawing(int x, int y, int width, int height, int kind, int colour,
+                  std::string_view keys, std::string_view name);
+  // The colour argument at index; PenColor when it is missing or empty.
+  int DrawingColour(const TXKArgs& a, int index) const;
+  bool ReadSelectionCount(std::string_view args, std::string_view name, int& n, TmyFun& result);
   // One new selected element of the current layer: a figure material as a
   // frames group, any other group centred on the paper; then the target
   // placement when it was asked for.

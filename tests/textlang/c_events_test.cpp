@@ -226,5 +226,31 @@ TEST(COnRuntime, RuntimeNamesReachTheRuntimeObject) {
   EXPECT_EQ(platform::GbkToUtf8(messages.Text()), "[行:7]函数xk_move_arc不存在\r\n");
 }
 
+// The drawing and layer names reach the runtime's operations of the same
+// names and their error texts.
+TEST(COnRuntime, DrawingAndLayerNamesReachTheRuntimeObject) {
+  fakes::ScopedSwitchesReset switches;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi(ui);
+  fakes::FakeClock clock;
+  clock.autoAdvanceMs = 10;
+  TP page(true);
+  TXK txk(&page, 320, 240, &clock);
+  TxkScriptRuntime runtime(txk);
+  TPro_c c;
+  TStringList lines, messages;
+  c.Lines = &lines;
+  c.Messages = &messages;
+  c.Runtime = &runtime;
+  ASSERT_TRUE(c.RunMain("int n;\nint main() {\nxk_color(255, 0, 0);\n"
+                        "xk_draw_rect(0, 0, 10, 10);\nn = xk_layer_insert();\n"
+                        "xk_draw_line(0, 0, 5);\n}\n"));
+  EXPECT_EQ(txk.FillColor, 0x0000FF);
+  EXPECT_EQ(platform::GbkToUtf8(page.Layer(1)->Group(0)->GName), "画长方形");
+  EXPECT_EQ(c.Globals.Text(), "n=int=0\r\n");
+  EXPECT_EQ(platform::GbkToUtf8(messages.Text()),
+            "[行:6]函数xk_draw_line参数不对,要求大于3且数量为偶数\r\n");
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -1,0 +1,229 @@
+// Drawing on the runtime page: the colours later drawings use, the simple
+// shapes (lines, ellipses, pies, polygons and the rectangle family), the
+// track drawing, and the border, gradient and line-width commands on the
+// selection.  Every drawing adds one selected element holding one shape.
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "runtime/runtime_object.h"
+#include "runtime/runtime_state.h"
+#include "shapes/colour_math.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// Three integers r, g, b or one colour text; false for any other count.
+bool ReadColourArgs(const TXKArgs& a, int& colour) {
+  if (a.Count() == 3) {
+    colour = RgbColor(a.Int(0), a.Int(1), a.Int(2));
+    return true;
+  }
+  if (a.Count() == 1) {
+    colour = ParseColorText(a.Text(0));
+    return true;
+  }
+  return false;
+}
+
+// "x,y;" for every pair of values from the first.
+AnsiString PairsText(const TXKArgs& a) {
+  AnsiString po;
+  for (int i = 0; i + 1 < a.Count(); i += 2) po += a.Text(i) + "," + a.Text(i + 1) + ";";
+  return po;
+}
+
+AnsiString PointsText(const std::vector<TPoint>& points) {
+  AnsiString po;
+  for (const TPoint& p : points) po += IntToText(p.x) + "," + IntToText(p.y) + ";";
+  return po;
+}
+
+}  // namespace
+
+TmyFun TXK::xk_color(std::string_view args) {
+  if (!ReadColourArgs(TXKArgs(args), FillColor)) return {{}, XkWrongArgsText("xk_color")};
+  return {};
+}
+
+TmyFun TXK::xk_bcolor(std::string_view args) {
+  if (!ReadColourArgs(TXKArgs(args), PenColor)) return {{}, XkWrongArgsText("xk_bcolor")};
+  return {};
+}
+
+TmyFun TXK::xk_bkcolor(std::string_view args) {
+  int colour = 0;
+  if (!ReadColourArgs(TXKArgs(args), colour)) return {{}, XkWrongArgsText("xk_bkcolor")};
+  Page->BackColor = colour;
+  return {};
+}
+
+void TXK::AddDrawing(int x, int y, int width, int height, int kind, int colour,
+                     std::string_view keys, std::string_view name) {
+  Page->DeselectAll();
+  Page->AddShape(x, y, width, height, kind, colour, keys, {}, 0, 0, false, true);
+  Page->RenameSelectedGroups(name);
+  RunState.NeedsRedraw = true;
+}
+
+int TXK::DrawingColour(const TXKArgs& a, int index) const {
+  const AnsiString text = a.Text(index);
+  return text.empty() ? PenColor : ColorOfChineseName(text);
+}
+
+TmyFun TXK::xk_draw_line(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() < 4 || a.Count() % 2 != 0)
+    return {{}, "函数xk_draw_line参数不对,要求大于3且数量为偶数"_gbk};
+  AddDrawing(0, 0, 0, 0, 81, PenColor,
+             "po=" + PairsText(a) + "\r\nlinewidth=" + IntToText(LineWidth), "画线"_gbk);
+  return {};
+}
+
+TmyFun TXK::xk_draw_circle(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() < 4) return {{}, XkWrongArgsText("xk_draw_circle")};
+  const int c = DrawingColour(a, 4);
+  AddDrawing(a.Int(0), a.Int(1), a.Int(2) - a.Int(0), a.Int(3) - a.Int(1), 2, c,
+             "pencolor=" + IntToText(c), "画圆"_gbk);
+  return {};
+}
+
+TmyFun TXK::xk_draw_pie(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() < 6) return {{}, XkWrongArgsText("xk_draw_pie")};
+  const int c = DrawingColour(a, 6);
+  AddDrawing(a.Int(0), a.Int(1), a.Int(2) - a.Int(0), a.Int(3) - a.Int(1), 250, c,
+             "pencolor=" + IntToText(c) + "\r\nang1=" + a.Text(4) + "\r\nang2=" + a.Text(5) +
+                 "\r\n",
+             "画饼"_gbk);
+  return {};
+}
+
+TmyFun TXK::xk_draw_poly(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() < 6 || a.Count() % 2 != 0)
+    return {{}, "函数xk_draw_poly参数不对,要求大于5且数量为偶数"_gbk};
+  AddDrawing(0, 0, 0, 0, 0, FillColor, "po=" + PairsText(a) + "\r\npencolor=" + IntToText(PenColor),
+             "画多边形"_gbk);
+  return {};
+}
+
+TmyFun TXK::DrawPolygonShape(std::string_view args, int code) {
+  TXKArgs a(args);
+  if (a.Count() < 4) return {{}, "函数参数不对"_gbk};
+  const int x1 = a.Int(0), y1 = a.Int(1), x2 = a.Int(2), y2 = a.Int(3);
+  const int w = x2 - x1, h = y2 - y1, mx = x1 + w / 2, my = y1 + h / 2;
+  int kind = 0;
+  int colour_index = 4;
+  std::vector<TPoint> p;
+  const char* name = "";
+  switch (code) {
+    case 0:
+      p = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+      if (a.Text(4) == "圆角"_gbk) kind = 251;
+      colour_index = 5;
+      name = "画长方形";
+      break;
+    case 1:
+      p = {{mx, y1}, {x1, y2}, {x2, y2}};
+      name = "画三角形";
+      break;
+    case 2:
+      p = {{mx, y1}, {x1, my}, {mx, y2}, {x2, my}};
+      name = "画棱形";
+      break;
+    case 3:
+      p = {{x1 + w / 3, y1}, {x1, y2}, {x2, y2}, {x2 + w / 3, y1}};
+      colour_index = -1;
+      name = "画平行四边形";
+      break;
+    case 4: {
+      const int e = w * 7 / 24, f = h * 7 / 24;
+      p = {{x1 + e, y1}, {x1, y1 + f}, {x1, y2 - f}, {x1 + e, y2},
+           {x2 - e, y2}, {x2, y2 - f}, {x2, y1 + f}, {x2 - e, y1}};
+      colour_index = -1;
+      name = "画六边形";
+      break;
+    }
+    default:
+      p = {{x1 + w / 4, y1}, {x1, y2}, {x2, y2}, {x2 - w / 4, y1}};
+      name = "画梯形";
+      break;
+  }
+  const int c = colour_index < 0 ? PenColor : DrawingColour(a, colour_index);
+  AddDrawing(0, 0, 0, 0, kind, c, "po=" + PointsText(p) + "\r\npencolor=" + IntToText(c),
+             platform::Utf8ToGbk(name));
+  return {};
+}
+
+TmyFun TXK::xk_draw_trk(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_draw_trk")};
+  if (TrackText.empty() || !HasCurrentLayer()) return {};
+  Page->DeselectAll();
+  TL& layer = *Page->Current();
+  const int index = layer.AddGroup(0, 0);
+  TG& group = *layer.Group(index);
+  const bool area = a.Text(0) == "面"_gbk;
+  group.AddUnit(0, 0, 0, 0, area ? 0 : 81, area ? PenColor : FillColor, {}, {}, 0, 0, false);
+  TU& unit = *group.Unit(group.UnitCount - 1);
+  if (area) unit.BrushColor = FillColor;
+  unit.SetPoText(TrackText);
+  layer.CurrentGroup = index;
+  group.SelectWhole();
+  group.GName = "画轨迹线"_gbk;
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
+// One integer n and a current layer; the error text otherwise.
+bool TXK::ReadSelectionCount(std::string_view args, std::string_view name, int& n,
+                             TmyFun& result) {
+  result.Clear();
+  if (!HasCurrentLayer()) return false;
+  TXKArgs a(args);
+  if (a.Count() != 1) {
+    result.ErrorText = XkWrongArgsText(name);
+    return false;
+  }
+  n = a.Int(0);
+  return true;
+}
+
+TmyFun TXK::xk_border(std::string_view args) {
+  TmyFun r;
+  int n = 0;
+  if (!ReadSelectionCount(args, "xk_border", n, r)) return r;
+  Page->ExecCommand("act_light", n <= 0 ? "0,边框_无"_gbk : "0,边框_有"_gbk);
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
+TmyFun TXK::xk_gradual_size(std::string_view args) {
+  TmyFun r;
+  int n = 0;
+  if (!ReadSelectionCount(args, "xk_gradual_size", n, r)) return r;
+  const AnsiString value = n > 0 ? "0,渐变加大"_gbk : "0,渐变减小"_gbk;
+  for (int i = 0; i < (n > 0 ? n : -n); ++i) Page->ExecCommand("act_light", value);
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
+TmyFun TXK::xk_d_size(std::string_view args) {
+  TmyFun r;
+  int n = 0;
+  if (!ReadSelectionCount(args, "xk_d_size", n, r)) return r;
+  const char* command = n > 0 ? "line_add=1" : "line_dec=1";
+  for (int i = 0; i < (n > 0 ? n : -n); ++i) Page->ExecEditCommand(ResourceStream, command);
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
+}  // namespace hlxk
