@@ -247,8 +247,7 @@ TmyFun TXK::xk_layer_layout(std::string_view args) {
 }
 
 void TXK::FillBackgroundWhite() {
-  platform::TBitmap* picture = BkPicture != nullptr ? BkPicture : own_background_.get();
-  if (picture != nullptr) FillBitmap(*picture, 0xFFFFFF);
+  FillBitmap(BackgroundPicture(), 0xFFFFFF);
 }
 
 void TXK::NewPageContents(std::string_view kept_text) {

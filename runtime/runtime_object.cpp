@@ -110,6 +110,11 @@ void TXK::ResetForRun(std::string_view source_file) {
   ResetDrawingHandForRun();
   SoundAccounted = false;
   BkColor = 0xFFFFFF;
+  BkPlacement.clear();
+  BkEffect.clear();
+  BkSpeed.clear();
+  BkPicX = BkPicY = 0;
+  BkZoom = BkZoomDir = 1.0;
   BkSoundSeconds = 0;
   RunState.InsertStamp = 0;
   RunState.MarkerCounter = 1;
@@ -333,6 +338,13 @@ constexpr TOperation kOperations[] = {
     {"xk_border", &TXK::xk_border, nullptr},
     {"xk_gradual_size", &TXK::xk_gradual_size, nullptr},
     {"xk_d_size", &TXK::xk_d_size, nullptr},
+    {"xk_bk", &TXK::xk_bk, nullptr},
+    {"xk_read_file", &TXK::xk_read_file, nullptr},
+    {"xk_text_set", &TXK::xk_text_set, nullptr},
+    {"xk_text", &TXK::xk_text, nullptr},
+    {"xk_text_l", &TXK::xk_text_l, nullptr},
+    {"xk_text_r", &TXK::xk_text_r, nullptr},
+    {"xk_png_say", &TXK::xk_png_say, nullptr},
 };
 
 const TOperation* FindOperation(std::string_view name) {

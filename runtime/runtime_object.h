@@ -409,6 +409,47 @@ class TXK {
   TmyFun xk_gradual_size(std::string_view args);
   TmyFun xk_d_size(std::string_view args);
 
+  // --- The background (runtime_background.cpp) --------------------------------------
+  // xk_bk(background, scene word, effect word, speed word, colour); the only
+  // error text is "xk_bk函数,已有背景" (the page holds a light curve).
+  TmyFun xk_bk(std::string_view args);
+  // The text of a file (a document's or a material's block text) into the
+  // page; "文件不存在".
+  TmyFun xk_read_file(std::string_view args);
+  // Pixels per frame of a speed word: 高速 4, 中速 3, 低速 2, 极低速 1, else 4.
+  static int BackgroundStep(std::string_view word);
+  // A picture background's effect set-up and placement by the scene word.
+  void SetUpBackground();
+  // One frame of the scene word's scrolling.
+  void StepBackgroundScroll();
+  // The background picture into the frame, zoomed or at its place, and the
+  // frame's zoom or scroll step (none while BkPaused).
+  void PaintBackgroundStep(platform::TBitmap& frame);
+  // 背景暂停 and 背景继续; true.
+  bool BackgroundVideoCommand(std::string_view word);
+  // The background picture (the runtime's own, white, when none is borrowed).
+  platform::TBitmap& BackgroundPicture();
+
+  // --- Labels, arrow markers and narration (runtime_labels.cpp) ----------------------
+  // xk_text_set(font, size, colour): the label settings a blank value keeps.
+  TmyFun xk_text_set(std::string_view args);
+  // A label (text element) centred on (x, y) from "x, y, text"; the size
+  // word measures its box, border code, alignment (0 left, 1 centre, 2
+  // right, plus 10 vertical) and colour names come from the caller.
+  TmyFun AddLabel(std::string_view args, std::string_view size_word, int border, int align,
+                  std::string_view border_colour, std::string_view font_colour);
+  TmyFun xk_text(std::string_view args) { return AddLabel(args, {}, 0, 1, {}, {}); }
+  TmyFun xk_text_l(std::string_view args) { return AddLabel(args, {}, 0, 0, {}, {}); }
+  TmyFun xk_text_r(std::string_view args) { return AddLabel(args, {}, 0, 2, {}, {}); }
+  // text, font, size, horizontal and vertical place, colour, lines shown,
+  // pixels per frame: the crawl starts again from below.
+  TmyFun SetNarrationText(std::string_view args);
+  // picture file, place, height, scale %, speed, x offset: one queued line.
+  TmyFun xk_png_say(std::string_view args);
+  // direction, size, flash[, x, y, lifetime]: an arrow marker named
+  // 箭头-<n>; the value is the lifetime word.
+  TmyFun AddArrowMarker(std::string_view args);
+
   // --- Aids around recording (runtime_recording_aids.cpp) -------------------------
   // The recorded pages as a document: first line, header, the page texts,
   // "HLEnd"; false (nothing written) without pages.  The list is emptied.
@@ -485,6 +526,31 @@ class TXK {
   double SizeFactor = 1.0;
   int BkColor = 0xFFFFFF;
   bool BkPaused = false;
+  AnsiString BkPlacement;  // the scene word: alignment and scrolling
+  AnsiString BkEffect;     // the effect word
+  AnsiString BkSpeed;      // the speed word
+  int BkPicX = 0;          // the picture's top-left corner on the paper
+  int BkPicY = 0;
+  double BkZoom = 1.0;
+  // The zoom direction (1 growing, -1 shrinking) and the phase of the
+  // back-and-forth and round scrolls, in one field.
+  double BkZoomDir = 1.0;
+  // The narration crawl: its lines, font, size, place words, colour, lines
+  // shown at once (A), pixels per frame (B), scroll position (C), started
+  // (D), and whether it has run out.
+  TStringList NarrationLines;
+  AnsiString NarrationFont;
+  int NarrationFontSize = 0;
+  AnsiString NarrationPlaceH;
+  AnsiString NarrationPlaceV;
+  int NarrationColor = 0;
+  int NarrationA = 0;
+  int NarrationB = 0;
+  int NarrationC = 0;
+  int NarrationD = 0;
+  bool NarrationHidden = false;
+  // One TAB-separated line per queued scrolling picture.
+  TStringList PicSayQueue;
   int BkSoundSeconds = 0;
   bool BindActive = false;
   int StepCounter = 0;
@@ -562,6 +628,12 @@ class TXK {
   // The selection's name has a dollar mark: the family part before "$".
   static AnsiString FamilyOf(std::string_view name);
   bool HasCurrentLayer() const;
+  void DrawBackgroundFromText(std::string_view text, const TP& scratch);
+  void PaintTextAsBackground(std::string_view text, bool add_layer);
+  void StepBackgroundZoom(int w, int h);
+  void AddGroundLine();
+  // A file a program names (<user resources>\_o_<name> in a packaged run).
+  AnsiString ProgramFilePath(std::string_view file) const;
   void FillBackgroundWhite();
   void NewPageContents(std::string_view kept_text);
   // One selected element of one shape, named; the page's selection cleared.

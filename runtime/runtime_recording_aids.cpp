@@ -180,12 +180,7 @@ bool TXK::LoadDocumentAsBackground(std::string_view file) {
   TP* first = document.Page(0);
   if (first == nullptr) return false;
   first->ParseRawText();
-  if (BkPicture == nullptr) {
-    own_background_ = std::make_unique<platform::TBitmap>(std::max(1, PaperWidth),
-                                                          std::max(1, PaperHeight));
-    BkPicture = own_background_.get();
-  }
-  BkPicture->SetSize(std::max(1, PaperWidth), std::max(1, PaperHeight));
+  BackgroundPicture().SetSize(std::max(1, PaperWidth), std::max(1, PaperHeight));
   TCanvas& c = *BkPicture->Canvas;
   c.Brush->Style = bsSolid;
   c.Brush->Color = static_cast<TColor>(first->BackColor);

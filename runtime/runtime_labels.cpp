@@ -1,0 +1,123 @@
+// Text on the animation: labels (text elements), arrow markers, and the
+// narration overlays' settings (the scrolling narration text and the queue
+// of scrolling pictures) that the overlay painter shows over every frame.
+#include "document/layer.h"
+#include "document/page.h"
+#include "foundation/program_switches.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
+#include "platform/canvas.h"
+#include "runtime/runtime_object.h"
+#include "runtime/runtime_state.h"
+#include "shapes/shape_text_draw.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// The key lines of a label or marker: each ended by a TAB.
+void AddKey(AnsiString& keys, std::string_view key, std::string_view value) {
+  keys += AnsiString(key) + "=" + AnsiString(value) + "\t";
+}
+
+// "po=" a box of half sizes a, b about (x, y), corners clockwise from the
+// top left.
+AnsiString BoxPoints(int x, int y, int a, int b) {
+  auto pair = [](int px, int py) { return IntToText(px) + "," + IntToText(py) + ";"; };
+  return pair(x - a, y - b) + pair(x + a, y - b) + pair(x + a, y + b) + pair(x - a, y + b);
+}
+
+}  // namespace
+
+TmyFun TXK::xk_text_set(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() != 3) return {{}, XkWrongArgsText("xk_text_set")};
+  if (!Trim(a.Text(0)).empty()) LabelFont = a.Text(0);
+  if (a.Int(1) != 0) LabelFontSize = a.Int(1);
+  if (!Trim(a.Text(2)).empty()) FillColor = a.Int(2);
+  return {};
+}
+
+TmyFun TXK::AddLabel(std::string_view args, std::string_view size_word, int border, int align,
+                     std::string_view border_colour, std::string_view font_colour) {
+  TXKArgs a(args);
+  if (a.Count() != 3) return {{}, XkWrongArgsText("xk_text")};
+  const int x = a.Int(0), y = a.Int(1);
+  const AnsiString text = a.Text(2);
+  const int s = FontSizeOfName(size_word);
+  TSize size;
+  if (align == 11)
+    MeasureVerticalText(3, s, text, size);
+  else
+    MeasureText(text, "宋体"_gbk, s, size, true);
+  AnsiString keys;
+  AddKey(keys, "FontSize", IntToText(LabelFontSize));
+  AddKey(keys, "FontName", LabelFont);
+  AddKey(keys, "FontColor", IntToText(ColorOfChineseName(font_colour)));
+  AddKey(keys, "PenColor", IntToText(ColorOfChineseName(border_colour)));
+  AddKey(keys, "light", IntToText(border_colour.empty() || border != 0 ? border : 1));
+  AddKey(keys, "Text", text);
+  AddKey(keys, "GName", "标签-"_gbk + text);
+  AddKey(keys, "FontV", align > 9 ? "1" : "0");
+  AddKey(keys, "Align", IntToText(align > 9 ? align - 10 : align));
+  AddKey(keys, "size", size_word);
+  AddKey(keys, "po", BoxPoints(x, y, size.cx / 2, size.cy / 2));
+  Page->DeselectAll();
+  Page->AddShape(0, 0, 0, 0, 4004, FillColor, keys, {}, 0, 0, false, true);
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
+TmyFun TXK::SetNarrationText(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() < 8) return {{}, XkWrongArgsText("xk_text")};
+  NarrationLines.SetText(UnescapeBreaks4(a.Text(0)));
+  NarrationFont = a.Text(1);
+  NarrationFontSize = a.Int(2);
+  NarrationPlaceH = a.Text(3);
+  NarrationPlaceV = a.Text(4);
+  NarrationColor = ColorOfChineseName(a.Text(5));
+  NarrationA = a.Int(6);
+  NarrationB = a.Int(7);
+  NarrationC = 0;
+  NarrationD = 0;
+  NarrationHidden = false;
+  return {};
+}
+
+TmyFun TXK::xk_png_say(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() < 6) return {{}, XkWrongArgsText("xk_png_say")};
+  AnsiString line;
+  for (int i = 0; i < 6; ++i) line += (i > 0 ? "\t" : "") + a.Text(i);
+  PicSayQueue.Add(line);
+  return {};
+}
+
+TmyFun TXK::AddArrowMarker(std::string_view args) {
+  TXKArgs a(args);
+  if (a.Count() < 3) return {};
+  int x = a.Int(3), y = a.Int(4);
+  if (x == 0 && y == 0) {
+    x = PaperWidth / 2;
+    y = PaperHeight / 2;
+  }
+  const int c = MarkerSizeOfName(a.Text(1)) / 2;
+  AnsiString keys;
+  AddKey(keys, "FontColor", IntToText(FillColor));
+  AddKey(keys, "PenColor", IntToText(PenColor));
+  AddKey(keys, "light", IntToText(MoveDirectionCode(a.Text(0))));
+  if (a.Text(0) == "圆圈"_gbk) AddKey(keys, "line_width", IntToText(MarkerLineWidthOfName(a.Text(1))));
+  AddKey(keys, "flash", a.Text(2));
+  AddKey(keys, "GName", "箭头-"_gbk + IntToText(RunState.MarkerCounter++));
+  AddKey(keys, "po", BoxPoints(x, y, c, c));
+  Page->DeselectAll();
+  Page->AddShape(0, 0, 0, 0, 3100, FillColor, keys, {}, 0, 0, false, true);
+  RunState.NeedsRedraw = true;
+  return {a.Text(5), {}};
+}
+
+}  // namespace hlxk
