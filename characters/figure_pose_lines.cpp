@@ -260,31 +260,7 @@ bool TU::ApplyHandMaterial(std::string_view descriptor, bool left) {
   if (material.empty()) return false;
   TKG& bone = *bones[static_cast<size_t>(i)];
   const AnsiString cuff = bone.TaggedBlockText(100);
-  bone.ReplaceParts(material);
-  bone.CommitPartOffsets();
-  TRectD box = bone.PlacedBounds(false);
-  if (!BoxHasSize(box)) return false;
-  const auto mirror = [&](bool across) {
-    box = bone.PlacedBounds(false);
-    for (auto& part : bone.parts) across ? part->MirrorXInBox(box) : part->MirrorYInBox(box);
-  };
-  if (!left) mirror(true);
-  if (turn_h) mirror(false);
-  if (turn_v) mirror(true);
-  const TPointD a = Po[static_cast<size_t>(joint - 1)], b = Po[static_cast<size_t>(joint)];
-  const double direction = std::atan2(-(b.y - a.y), b.x - a.x) * 180 / std::numbers::pi;
-  (left ? Hand_L_Ang_old : Hand_R_Ang_old) = direction;
-  box = bone.PlacedBounds(false);
-  if (direction + angle != 0) {
-    const double cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
-    for (auto& part : bone.parts) part->RotateAbout(0, 0, cx, cy, direction + angle);
-    box = bone.PlacedBounds(false);
-  }
-  if (BoxHasSize(box)) {
-    const double k = 1.2 * std::hypot(b.x - a.x, b.y - a.y) / (box.bottom - box.top);
-    bone.ScaleAllParts(k, k);
-    CentrePartsOn(bone, Midpoint(a, b));
-  }
+  PlaceHandMaterial(joint, material, angle, turn_v, turn_h, !left);
   if (!cuff.empty()) {
     const bool cuff_first = !bone.parts.empty() && bone.parts.front()->tag == 100;
     const AnsiString now = bone.BlockText();

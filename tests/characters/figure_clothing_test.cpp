@@ -60,6 +60,12 @@ TEST(FigureClothing, HandMaterialSizedPlacedAndColouredLikeTheOldHand) {
   EXPECT_NEAR(Cy(b), (f.Po[3].y + f.Po[4].y) / 2, 1e-6);
   for (const auto& part : hand.parts) EXPECT_EQ(part->BrushColor, 123);
   EXPECT_TRUE(f.Hand_R.empty());
+  // A pose line's hand descriptor puts the material the same way up.
+  Dressed posed;
+  ASSERT_TRUE(posed.ApplyHandMaterial("Name:" + name + ";", false));
+  const TRectD r = Box(posed.At(8));
+  EXPECT_LT(r.right - r.left, r.bottom - r.top);
+  EXPECT_NEAR(r.bottom - r.top, 1.2 * posed.Length(7, 8), 1.0);
   // An unknown name changes nothing.
   const AnsiString before = f.At(8).BlockText();
   f.SetHandMaterialByName("没有这种手"_gbk, false, true);
