@@ -2,6 +2,7 @@
 // finding lines and blocks, the trace and the resets before a run.
 #include "blocklang/graph_interpreter.h"
 
+#include "blocklang/graph_drawing_statements.h"
 #include "blocklang/graph_speech.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
@@ -32,7 +33,10 @@ int FindCloser(const TStringList* program, int from, IsOpener&& is_opener, IsClo
 
 }  // namespace
 
-TPro_Graph::TPro_Graph() { AddStatementFamily(RunSpeechStatement); }
+TPro_Graph::TPro_Graph() {
+  AddStatementFamily(RunSpeechStatement);
+  AddStatementFamily(RunDrawingStatement);
+}
 
 // --- Values -------------------------------------------------------------------------------
 

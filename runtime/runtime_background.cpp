@@ -139,6 +139,8 @@ void TXK::SetUpBackground() {
   } else if (e == "缩小"_gbk || e == "连续缩小"_gbk) {
     BkZoomDir = -1.0;
     BkZoom = 1.5;
+  } else {
+    SetUpSceneParticles();
   }
   const platform::TBitmap& picture = BackgroundPicture();
   const int W = PaperWidth, H = PaperHeight, w = picture.Width(), h = picture.Height();

@@ -226,4 +226,45 @@ TmyFun TXK::xk_d_size(std::string_view args) {
   return {};
 }
 
+// The family of the selected element (its name before "$") when the name
+// has a dollar mark; empty otherwise.
+AnsiString TXK::SelectedFamily() {
+  const AnsiString name = SelectedName();
+  const size_t dollar = name.find('$');
+  return dollar == AnsiString::npos ? AnsiString() : name.substr(0, dollar);
+}
+
+TmyFun TXK::RecolourSelection(std::string_view args, std::string_view name, int part) {
+  if (!HasCurrentLayer()) return {};
+  int colour = 0;
+  if (!ReadColourArgs(TXKArgs(args), colour)) return {{}, XkWrongArgsText(name)};
+  const AnsiString family = SelectedFamily();
+  TL& layer = *Page->Current();
+  if (part == 0) {
+    if (family.empty()) layer.SetSelectedFill(colour);
+    else Page->SetFamilyFill(family, colour);
+  } else if (part == 1) {
+    if (family.empty()) layer.SetSelectedBorder(colour);
+    else Page->SetFamilyBorder(family, colour);
+  } else {
+    if (family.empty()) layer.SetSelectedAllColours(colour);
+    else Page->SetFamilyAllColours(family, colour);
+    RunState.NeedsRedraw = true;
+  }
+  return {};
+}
+
+TmyFun TXK::BrightenSelection(std::string_view args, std::string_view name, bool family_too) {
+  TmyFun r;
+  int n = 0;
+  if (!ReadSelectionCount(args, name, n, r)) return r;
+  const AnsiString family = family_too ? SelectedFamily() : AnsiString();
+  if (family.empty())
+    Page->Current()->AdjustSelectedBrightness(n);
+  else
+    Page->BrightenNamedTagged(family, n);
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
 }  // namespace hlxk

@@ -311,7 +311,7 @@ void TXK::PaintFrame(platform::TBitmap& bitmap, bool with_background, bool with_
     c.Brush->Style = bsSolid;
     c.Brush->Color = static_cast<TColor>(BkColor);
     c.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
-    PaintBackgroundStep(bitmap);
+    PaintSceneEffects(bitmap);
   }
   if (with_bevel) {
     c.Pen->Color = clWhite;

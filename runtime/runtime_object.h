@@ -408,6 +408,14 @@ class TXK {
   TmyFun xk_border(std::string_view args);
   TmyFun xk_gradual_size(std::string_view args);
   TmyFun xk_d_size(std::string_view args);
+  // The selection's colours (a selected name with "$" addresses its family
+  // on every layer): fill, pen, both on every shape but light curves.
+  TmyFun xk_select_color(std::string_view args) { return RecolourSelection(args, "xk_select_color", 0); }
+  TmyFun xk_select_bcolor(std::string_view args) { return RecolourSelection(args, "xk_select_bcolor", 1); }
+  TmyFun xk_color_replace(std::string_view args) { return RecolourSelection(args, "xk_color_replace", 2); }
+  // Brighter (n > 0), darker (n < 0) or back to the kept colours (0).
+  TmyFun xk_light(std::string_view args) { return BrightenSelection(args, "xk_light", true); }
+  TmyFun xk_color_change(std::string_view args) { return BrightenSelection(args, "xk_color_change", false); }
 
   // --- The background (runtime_background.cpp) --------------------------------------
   // xk_bk(background, scene word, effect word, speed word, colour); the only
@@ -429,6 +437,11 @@ class TXK {
   bool BackgroundVideoCommand(std::string_view word);
   // The background picture (the runtime's own, white, when none is borrowed).
   platform::TBitmap& BackgroundPicture();
+  // The background step, then the effect word's weather or scenery over it
+  // (scene_effects.cpp), into the frame being composed.
+  void PaintSceneEffects(platform::TBitmap& frame);
+  // The particles of the effect word, made when a picture background loads.
+  void SetUpSceneParticles();
 
   // --- Labels, arrow markers and narration (runtime_labels.cpp) ----------------------
   // xk_text_set(font, size, colour): the label settings a blank value keeps.
@@ -628,6 +641,9 @@ class TXK {
   // The selection's name has a dollar mark: the family part before "$".
   static AnsiString FamilyOf(std::string_view name);
   bool HasCurrentLayer() const;
+  AnsiString SelectedFamily();
+  TmyFun RecolourSelection(std::string_view args, std::string_view name, int part);
+  TmyFun BrightenSelection(std::string_view args, std::string_view name, bool family_too);
   void DrawBackgroundFromText(std::string_view text, const TP& scratch);
   void PaintTextAsBackground(std::string_view text, bool add_layer);
   void StepBackgroundZoom(int w, int h);
@@ -668,6 +684,16 @@ class TXK {
   bool cap_noted_ = false;
   bool depth_noted_ = false;
 };
+
+// One particle of a scene effect (bubbles: centre X, Y and radii A, B).
+struct TSceneParticle {
+  int X = 0;
+  int Y = 0;
+  int A = 0;
+  int B = 0;
+};
+// The particles of the scene effects, shared by every runtime of the process.
+std::vector<TSceneParticle>& SceneParticles();
 
 // A private copy of a document page for a run: the page's text read into a
 // new page, so nothing a run does reaches the document or its modified mark.
