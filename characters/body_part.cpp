@@ -37,21 +37,9 @@ size_t BoundedCount(char separator, std::string_view text) {
 void ReadPoints(std::string_view text, TmyPoD& points) {
   const size_t n = BoundedCount(';', text);
   points.resize(n);
-  size_t i = 0;
-  std::string number;
-  for (char ch : text) {
-    if (i >= n) break;
-    if (ch == ',') {
-      points[i].x = TextToReal(number);
-      number.clear();
-    } else if (ch == ';') {
-      points[i].y = TextToReal(number);
-      number.clear();
-      ++i;
-    } else {
-      number += ch;
-    }
-  }
+  ForEachPointNumber(text, n, [&points](size_t i, double v, bool closes) {
+    (closes ? points[i].y : points[i].x) = v;
+  });
 }
 
 AnsiString ArcPointsText(const TPo3List& points) {

@@ -82,6 +82,18 @@ AnsiString TDocument::CollectPageBody(block_lines::LineCursor& lines, bool keep_
   // Runs of whole lines that end in CR LF are taken from the text as they
   // stand; only other line ends and left-out lines break a run.
   const std::string_view text = lines.Text();
+  if (keep_back_color) {
+    // The usual page, every line ended by CR LF up to its PEnd line: the
+    // body is that stretch of the text as it stands.
+    const size_t from = lines.NextStart();
+    const size_t end = block_lines::FindLineNoCase(text, from, "PEnd");
+    if (end < text.size() && block_lines::OnlyCrLfBreaks(text, from, end)) {
+      lines.SkipTo(end);
+      std::string_view pend;
+      lines.Next(pend);
+      return AnsiString(text.substr(from, end - from));
+    }
+  }
   AnsiString body;
   size_t run_start = 0;
   size_t run_end = 0;
@@ -120,14 +132,22 @@ AnsiString TDocument::CheckDocumentText(std::string_view text) {
   long long pages_said = 0;
   long long pages_found = 0;
   int line_no = 0;
-  block_lines::ForEachLine(text, [&](std::string_view line) {
+  block_lines::LineCursor lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
     ++line_no;
+    if (in_page) {
+      if (EqualsNoCase(line, "PEnd")) {
+        in_page = false;
+      } else if (line_no >= 3) {
+        // The rest of the page at once: none of its lines counts but its
+        // end, and the line count only matters up to the third line.
+        lines.SkipTo(block_lines::FindLineNoCase(lines.Text(), lines.NextStart(), "PEnd"));
+      }
+      continue;
+    }
     std::string_view key, value;
     block_lines::SplitLine(line, key, value);
-    if (in_page) {
-      if (EqualsNoCase(line, "PEnd")) in_page = false;
-      return;
-    }
     if (line_no <= 3 && EqualsNoCase(line, "HL")) hl = true;
     if (EqualsNoCase(line, "P")) {
       in_page = true;
@@ -136,7 +156,7 @@ AnsiString TDocument::CheckDocumentText(std::string_view text) {
       pages_given = true;
       pages_said = TextToInt(value);
     }
-  });
+  }
   if (!hl) return "不是动画文件"_gbk;
   if (in_page) return "文件不完整（最后一页没有结束）"_gbk;
   if (pages_given && pages_said != pages_found) return "页数与文件内容不符"_gbk;

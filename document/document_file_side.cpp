@@ -151,9 +151,8 @@ void TDocument::CloseSideFile() {
 std::vector<AnsiString> TDocument::UsedSideFileNamesInText(std::string_view text,
                                                            std::string_view main_wav_file) {
   NameList names;
-  block_lines::ForEachLine(text, [&](std::string_view line) {
-    std::string_view key, value;
-    block_lines::SplitLine(line, key, value);
+  // Every key wanted holds "_n", "_F" or "_d".
+  block_lines::ForEachUnderscoreKeyLine(text, "nfd", [&](std::string_view key, std::string_view value) {
     if (value.empty()) return;
     if (EqualsNoCase(key, "png_name")) {
       names.Add(AnsiString(value));

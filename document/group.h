@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/key_table.h"
 #include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
@@ -56,6 +57,13 @@ using platform::TCanvas;
 
 class TU;
 class TPngImage;
+
+// The levels of a page's lines, outermost first: the levels of the page's
+// one look-up of a line's key (TNestedKeyIndex).
+inline constexpr int kPageLines = 0;
+inline constexpr int kLayerLines = 1;
+inline constexpr int kGroupLines = 2;
+inline constexpr int kShapeLines = 3;
 class CommandProgress;  // progress of a video extraction (foundation/command_runner.h)
 
 // Player of a frame-sequence file (.gsc); the group owns one while it shows
@@ -133,6 +141,11 @@ class TG {
   // ReadKey with no offset and no selection, only when the group has a shape:
   // the entry of the layer and page readers.
   void ReadKeyIfAny(std::string_view key, std::string_view value);
+  // ReadKeyIfAny for a key the page's one look-up has found (group keys at
+  // level kGroupLines, shape keys at kShapeLines).
+  void ReadFoundKey(TNestedKeyIndex::Hit hit, std::string_view key, std::string_view value);
+  // The names of the block's own keys in table order.
+  static std::vector<std::string_view> KeyNames();
   // Stand-alone readers of one block; LoadFirstBlock stops at the first GEnd.
   void LoadText(std::string_view text, int dx, int dy, bool select, bool clear_first);
   void LoadFirstBlock(std::string_view text, int dx, int dy, bool select, bool clear_first);

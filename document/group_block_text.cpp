@@ -224,6 +224,19 @@ void TG::ReadKeyIfAny(std::string_view key, std::string_view value) {
   if (UnitCount > 0) ReadKey(key, value, 0, 0, false);
 }
 
+void TG::ReadFoundKey(TNestedKeyIndex::Hit hit, std::string_view key, std::string_view value) {
+  if (UnitCount == 0) return;
+  TU* last = Unit(UnitCount - 1);
+  last->SetReadOffsets(0, 0);
+  if (hit.level == kGroupLines) {
+    if (const Key& k = kGroupKeys[static_cast<size_t>(hit.entry)]; k.read != nullptr) k.read(*this, value);
+    return;
+  }
+  last->ReadKeyEntry(hit.level == kShapeLines ? hit.entry : -1, key, value);
+}
+
+std::vector<std::string_view> TG::KeyNames() { return Key::Names(kGroupKeys); }
+
 namespace {
 
 // The stand-alone reader of LoadText and LoadFirstBlock.

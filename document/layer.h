@@ -33,6 +33,7 @@
 #endif
 
 #include "document/group.h"
+#include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "platform/string_list.h"
@@ -92,6 +93,9 @@ class LineCursor {
     next_ = at >= n ? n : crlf_ ? at + 2 : at + 1;
     return true;
   }
+  // The next line given starts at `at`, a line's start (a reader that
+  // found where its block ends goes on there).
+  void SkipTo(size_t at) { next_ = at < text_.size() ? at : text_.size(); }
   // No line follows the one Next gave last.
   bool AtEnd() const { return next_ >= text_.size(); }
   // The last line given ends with CR LF.
@@ -118,6 +122,72 @@ void ForEachLine(std::string_view text, F&& f) {
   while (lines.Next(line)) f(line);
 }
 
+// Where the first line at or after `from` (a line's start) that equals
+// `word` (ASCII case ignored; its first byte a letter) starts; text.size()
+// when none does.  Only lines starting with the word's first letter are
+// looked at, sixteen bytes in one step: a page's end is found without
+// walking its lines.
+inline size_t FindLineNoCase(std::string_view text, size_t from, std::string_view word) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  const auto is_break = [](char c) { return c == '\r' || c == '\n'; };
+  const auto matches = [&](size_t s) {
+    if (n - s < word.size() || !EqualsNoCase(text.substr(s, word.size()), word)) return false;
+    const size_t e = s + word.size();
+    return e == n || is_break(p[e]);
+  };
+  if (from >= n) return n;
+  if (matches(from)) return from;
+  const char up = static_cast<char>(word[0] & ~0x20);
+  const char low = static_cast<char>(word[0] | 0x20);
+  size_t i = from + 1;  // a line starts at i when p[i - 1] is a break
+#if defined(__SSE2__)
+  const __m128i ups = _mm_set1_epi8(up);
+  const __m128i lows = _mm_set1_epi8(low);
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  while (i + 16 <= n) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
+    const __m128i letter = _mm_or_si128(_mm_cmpeq_epi8(c, ups), _mm_cmpeq_epi8(c, lows));
+    const __m128i after_break = _mm_or_si128(_mm_cmpeq_epi8(prev, lf), _mm_cmpeq_epi8(prev, cr));
+    auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(letter, after_break)));
+    while (hits != 0) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(hits));
+      if (matches(at)) return at;
+      hits &= hits - 1;
+    }
+    i += 16;
+  }
+#endif
+  for (; i < n; ++i)
+    if ((p[i] == up || p[i] == low) && is_break(p[i - 1]) && matches(i)) return i;
+  return n;
+}
+
+// True when every line break in text[from, to) is CR LF: each CR is
+// followed by an LF and each LF follows a CR, within the stretch.
+inline bool OnlyCrLfBreaks(std::string_view text, size_t from, size_t to) {
+  if (from >= to) return true;
+  const char* p = text.data();
+  if (p[from] == '\n' || p[to - 1] == '\r') return false;
+  size_t i = from;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  while (i + 17 <= to) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    // A CR here must meet an LF next, and the other way round.
+    if (_mm_movemask_epi8(_mm_xor_si128(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(next, lf))) != 0) return false;
+    i += 16;
+  }
+#endif
+  for (; i + 1 < to; ++i)
+    if ((p[i] == '\r') != (p[i + 1] == '\n')) return false;
+  return true;
+}
+
 // True when ForEachLine would give more than one line.
 inline bool HasSeveralLines(std::string_view text) {
   const size_t zero = text.find('\0');
@@ -136,6 +206,38 @@ inline void SplitLine(std::string_view line, std::string_view& key, std::string_
   while (eq < line.size() && line[eq] != '=') ++eq;
   key = line.substr(0, eq);
   value = eq < line.size() ? line.substr(eq + 1) : std::string_view{};
+}
+
+// Calls f(key, value) for the lines of the text (as ForEachLine gives
+// them, SplitLine's parts) whose key holds a "_" followed by one of the
+// letters `after` (lower case; either case matches), in the text's order.
+// A reader that wants a few such keys (png_name, Bk_data ...) finds them
+// without walking every line: only the underscores are looked at.
+template <typename F>
+void ForEachUnderscoreKeyLine(std::string_view text, std::string_view after, F&& f) {
+  text = text.substr(0, text.find('\0'));
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t from = 0;
+  for (;;) {
+    const size_t u = text.find('_', from);
+    if (u == std::string_view::npos || u + 1 >= n) return;
+    if (after.find(static_cast<char>(p[u + 1] | 0x20)) == std::string_view::npos) {
+      from = u + 1;
+      continue;
+    }
+    size_t start = u;
+    while (start > 0 && p[start - 1] != '\n' && p[start - 1] != '\r') --start;
+    const size_t end = FindLineBreak(p, u, n);
+    std::string_view key, value;
+    SplitLine(text.substr(start, end - start), key, value);
+    if (u - start < key.size()) {
+      f(key, value);
+      from = end;  // the next line at most
+    } else {
+      from = u + 1;  // the "_" is in the value
+    }
+  }
 }
 
 }  // namespace block_lines
@@ -244,6 +346,11 @@ class TL {
   // One line of the layer's block (layer keys here, the rest to the last
   // group when it has a shape).
   void ReadKey(std::string_view key, std::string_view value);
+  // ReadKey for a key the page's one look-up has found (layer keys at level
+  // kLayerLines).
+  void ReadFoundKey(TNestedKeyIndex::Hit hit, std::string_view key, std::string_view value);
+  // The names of the block's own keys in table order.
+  static std::vector<std::string_view> KeyNames();
   // The key is one of the layer's own.
   static bool IsLayerKey(std::string_view key);
   // One line to the last group's reader with the offset and the select

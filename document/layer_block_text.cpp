@@ -96,6 +96,16 @@ void TL::ReadKey(std::string_view key, std::string_view value) {
   }
 }
 
+void TL::ReadFoundKey(TNestedKeyIndex::Hit hit, std::string_view key, std::string_view value) {
+  if (hit.level == kLayerLines) {
+    kLayerKeys[static_cast<size_t>(hit.entry)].read(*this, value);
+  } else if (GroupCount > 0) {
+    Group(GroupCount - 1)->ReadFoundKey(hit, key, value);
+  }
+}
+
+std::vector<std::string_view> TL::KeyNames() { return Key::Names(kLayerKeys); }
+
 void TL::ReadGroupKey(std::string_view key, std::string_view value, int dx, int dy, bool select) {
   if (GroupCount < 1) return;
   Group(GroupCount - 1)->ReadKey(key, value, dx, dy, select);

@@ -168,11 +168,28 @@ AnsiString TP::GetLayersText(int first, int last) {
 
 // --- Readers -----------------------------------------------------------------------------------
 
+namespace {
+
+// The keys of the page, its layers, groups and shapes in one index: a line
+// of the page's text is looked up once, not once per level.
+const TNestedKeyIndex& PageLineKeys() {
+  static const TNestedKeyIndex index = [] {
+    const std::vector<std::string_view> levels[] = {Key::Names(kPageKeys), TL::KeyNames(), TG::KeyNames(),
+                                                    TU::KeyNames()};
+    static_assert(kPageLines == 0 && kLayerLines == 1 && kGroupLines == 2 && kShapeLines == 3);
+    return TNestedKeyIndex(levels);
+  }();
+  return index;
+}
+
+}  // namespace
+
 void TP::ReadKey(std::string_view key, std::string_view value) {
-  if (const Key* k = Key::Find(kPageKeys, key)) {
-    k->read(*this, value);
+  const TNestedKeyIndex::Hit hit = PageLineKeys().Find(key);
+  if (hit.level == kPageLines) {
+    kPageKeys[static_cast<size_t>(hit.entry)].read(*this, value);
   } else if (LayerCount > 0) {
-    Layer(LayerCount - 1)->ReadKey(key, value);
+    Layer(LayerCount - 1)->ReadFoundKey(hit, key, value);
   }
 }
 

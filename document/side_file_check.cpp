@@ -21,9 +21,7 @@ std::vector<AnsiString> MissingSidePictures(TDocument& document) {
   std::vector<AnsiString> named;
   std::unordered_set<AnsiString> seen;
   auto scan = [&](std::string_view text) {
-    block_lines::ForEachLine(text, [&](std::string_view line) {
-      std::string_view key, value;
-      block_lines::SplitLine(line, key, value);
+    block_lines::ForEachUnderscoreKeyLine(text, "n", [&](std::string_view key, std::string_view value) {
       if (value.empty() || (!EqualsNoCase(key, "png_name") && !EqualsNoCase(key, "big_png_name")))
         return;
       AnsiString name(value);

@@ -1,6 +1,8 @@
 // The look-up of stored keys by name.
 #include "foundation/key_table.h"
 
+#include <cstring>
+
 namespace hlxk {
 
 namespace {
@@ -15,9 +17,35 @@ uint64_t LengthBit(size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
 }  // namespace
 
 uint32_t TKeyIndex::Hash(std::string_view key) {
-  uint32_t h = 2166136261u;
-  for (char c : key) h = (h ^ FoldAscii(c)) * 16777619u;
-  return h;
+  // A few loads of eight (or four) bytes with every letter's case bit
+  // cleared, so that names differing in case only meet in one slot; the
+  // look-up compares the names themselves.
+  constexpr uint64_t kFold = 0xDFDFDFDFDFDFDFDFull;
+  constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  const char* p = key.data();
+  const size_t n = key.size();
+  uint64_t h = n * kMul;
+  auto mix = [&h](uint64_t w) { h = (h ^ w) * kMul; h ^= h >> 29; };
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 <= n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      mix(w & kFold);
+    }
+    uint64_t last;
+    std::memcpy(&last, p + n - 8, 8);
+    mix(last & kFold);
+  } else if (n >= 4) {
+    uint32_t a;
+    uint32_t b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    mix(((uint64_t{a} << 32) | b) & kFold);
+  } else if (n > 0) {
+    const auto byte = [p](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
+    mix(((byte(0) << 16) | (byte(n / 2) << 8) | byte(n - 1)) & kFold);
+  }
+  return static_cast<uint32_t>(h >> 32);
 }
 
 TKeyIndex::TKeyIndex(std::span<const std::string_view> names) : names_(names.begin(), names.end()) {
@@ -54,6 +82,33 @@ int TKeyIndex::Find(std::string_view key) const {
     if (at < 0) return -1;
     if (EqualsNoCase(names_[static_cast<size_t>(at)], key)) return at;
   }
+}
+
+namespace {
+
+std::vector<std::string_view> AllNames(std::span<const std::vector<std::string_view>> levels) {
+  std::vector<std::string_view> all;
+  for (const auto& names : levels) all.insert(all.end(), names.begin(), names.end());
+  return all;
+}
+
+}  // namespace
+
+TNestedKeyIndex::TNestedKeyIndex(std::span<const std::vector<std::string_view>> levels)
+    : index_(AllNames(levels)) {
+  int start = 0;
+  for (const auto& names : levels) {
+    starts_.push_back(start);
+    start += static_cast<int>(names.size());
+  }
+}
+
+TNestedKeyIndex::Hit TNestedKeyIndex::Find(std::string_view key) const {
+  const int at = index_.Find(key);
+  if (at < 0) return {};
+  int level = static_cast<int>(starts_.size()) - 1;
+  while (starts_[static_cast<size_t>(level)] > at) --level;
+  return {level, at - starts_[static_cast<size_t>(level)]};
 }
 
 }  // namespace hlxk

@@ -55,6 +55,25 @@ class TKeyIndex {
   uint64_t lengths_ = 0;  // bit n: a name of n bytes (bit 63: 63 or more)
 };
 
+// One look-up for the keys of nested blocks, whose lines come mixed (a
+// page's lines hold the keys of the page, its layers, groups and shapes):
+// the tables of the levels, outermost first, in one index.  A name found
+// gives the outermost level that knows it, as asking each level in turn
+// would.
+class TNestedKeyIndex {
+ public:
+  struct Hit {
+    int level = -1;  // -1: no level knows the key
+    int entry = -1;  // the entry in that level's table
+  };
+  explicit TNestedKeyIndex(std::span<const std::vector<std::string_view>> levels);
+  Hit Find(std::string_view key) const;
+
+ private:
+  TKeyIndex index_;
+  std::vector<int> starts_;  // where each level's names start in the index
+};
+
 // When a field is written.
 enum class TKeyWrite : unsigned char {
   kAlways,  // every time
@@ -134,6 +153,13 @@ struct TStoredKey {
       if (only_part >= 0 && key.part != only_part) continue;
       if (key.Writes(object, ctx)) key.write(key, object, ctx, w);
     }
+  }
+  // The names of a table in its order.
+  static std::vector<std::string_view> Names(std::span<const TStoredKey> keys) {
+    std::vector<std::string_view> names;
+    names.reserve(keys.size());
+    for (const TStoredKey& k : keys) names.push_back(k.name);
+    return names;
   }
   // The entry for a key, or null.  A kind of entry has one table: its
   // index is made on the first look-up.

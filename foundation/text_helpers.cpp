@@ -1,6 +1,10 @@
 // Comparison, splitting, trimming, characters and line-break escapes.
 #include "foundation/text_helpers.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hlxk {
 
 namespace {
@@ -102,8 +106,19 @@ AnsiString ReplaceChar(std::string_view text, char oldCh, char newCh) {
 
 int CountCharIn(char ch, std::string_view text) {
   int n = 0;
-  for (char c : text)
-    if (c == ch) ++n;
+  size_t i = 0;
+  const size_t size = text.size();
+#if defined(__SSE2__)
+  // Sixteen bytes in one step: point lists are long and this counts them
+  // before they are read.
+  const __m128i wanted = _mm_set1_epi8(ch);
+  for (; i + 16 <= size; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    n += __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted))));
+  }
+#endif
+  for (; i < size; ++i)
+    if (text[i] == ch) ++n;
   return n;
 }
 

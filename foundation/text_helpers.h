@@ -14,6 +14,62 @@ namespace hlxk {
 // --- Numbers and booleans -------------------------------------------------
 int TextToInt(std::string_view text);          // 0 when not an integer
 double TextToReal(std::string_view text);      // 0 when not a real
+// The usual short form of a real from text[from]: an optional sign, digits,
+// an optional point and digits, 1 to 15 digits in all.  `end` is where the
+// form stops; false (nothing set) when it has no digit or more than 15.  A
+// text that ends at `end` reads as TextToReal reads it.
+inline bool ScanShortReal(std::string_view text, size_t from, size_t& end, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const size_t n = text.size();
+  size_t k = from;
+  bool negative = false;
+  if (k < n && (text[k] == '-' || text[k] == '+')) negative = text[k++] == '-';
+  const size_t first = k;
+  unsigned long long mantissa = 0;
+  while (k < n && static_cast<unsigned char>(text[k] - '0') < 10)
+    mantissa = mantissa * 10 + static_cast<unsigned>(text[k++] - '0');
+  size_t count = k - first;
+  size_t decimals = 0;
+  if (k < n && text[k] == '.') {
+    const size_t point = ++k;
+    while (k < n && static_cast<unsigned char>(text[k] - '0') < 10)
+      mantissa = mantissa * 10 + static_cast<unsigned>(text[k++] - '0');
+    decimals = k - point;
+    count += decimals;
+  }
+  // Up to 15 digits are exact as a whole number, and so is their power of
+  // ten: one division gives the correctly rounded value.
+  if (count == 0 || count > 15) return false;
+  double v = static_cast<double>(mantissa);
+  if (decimals > 0) v /= kPowers[decimals];
+  value = negative ? -v : v;
+  end = k;
+  return true;
+}
+// The reals of an "x,y;" point text in one pass: f(point, value, closes) for
+// every number a ',' (closes false) or a ';' (closes true) ends, `point`
+// counting the ';' before it, for the first `limit` points.  Text after the
+// last ';' read is left alone; each number reads as TextToReal reads it.
+template <typename F>
+void ForEachPointNumber(std::string_view text, size_t limit, F&& f) {
+  const size_t n = text.size();
+  size_t point = 0;
+  size_t k = 0;
+  while (point < limit && k < n) {
+    size_t end = 0;
+    double v = 0;
+    if (!ScanShortReal(text, k, end, v) || end >= n || (text[end] != ',' && text[end] != ';')) {
+      end = text.find_first_of(",;", k);
+      if (end == std::string_view::npos) return;
+      v = TextToReal(text.substr(k, end - k));
+    }
+    const bool closes = text[end] == ';';
+    f(point, v, closes);
+    if (closes) ++point;
+    k = end + 1;
+  }
+}
 inline double TextToDouble(std::string_view text) { return TextToReal(text); }
 AnsiString IntToText(int v);
 void AppendIntText(AnsiString& out, int v);      // IntToText(v) appended

@@ -331,33 +331,14 @@ int TextToInt(std::string_view text) {
 double TextToReal(std::string_view text) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  {
+    // The usual form in one pass, nothing else in the text.
+    size_t end = 0;
+    double v = 0;
+    if (ScanShortReal(text, 0, end, v) && end == text.size()) return v;
+  }
   size_t i = 0;
   const size_t n = text.size();
-  {
-    // The usual form in one pass: an optional sign, digits, an optional
-    // point and digits, 15 digits at most, nothing else.  Up to 15 digits
-    // are exact as a whole number, and so is their power of ten: one
-    // division gives the correctly rounded value, the same as from_chars.
-    size_t k = 0;
-    bool negative = false;
-    if (k < n && (text[k] == '-' || text[k] == '+')) negative = text[k++] == '-';
-    const size_t first = k;
-    uint64_t mantissa = 0;
-    while (k < n && IsDigit(text[k])) mantissa = mantissa * 10 + static_cast<uint64_t>(text[k++] - '0');
-    size_t count = k - first;
-    size_t decimals = 0;
-    if (k < n && text[k] == '.') {
-      const size_t point = ++k;
-      while (k < n && IsDigit(text[k])) mantissa = mantissa * 10 + static_cast<uint64_t>(text[k++] - '0');
-      decimals = k - point;
-      count += decimals;
-    }
-    if (k == n && count > 0 && count <= 15) {
-      double v = static_cast<double>(mantissa);
-      if (decimals > 0) v /= kPowers[decimals];
-      return negative ? -v : v;
-    }
-  }
   while (i < n && text[i] == ' ') ++i;
   bool negative = false;
   if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';

@@ -36,7 +36,14 @@ void ParsePointList(std::string_view text, PointList& out, Convert convert) {
   }
 }
 
-double ToReal(std::string_view s) { return TextToReal(s); }
+// The real form in one pass over the text (the form every outline has).
+void ParsePointList(std::string_view text, TmyPoD& out) {
+  out.assign(static_cast<size_t>(CountCharIn(';', text)), {});
+  ForEachPointNumber(text, out.size(), [&out](size_t i, double v, bool closes) {
+    (closes ? out[i].y : out[i].x) = v;
+  });
+}
+
 int ToInt(std::string_view s) { return TextToInt(s); }
 
 template <typename Points, typename Less>
@@ -50,7 +57,7 @@ int ExtremeIndex(const Points& points, Less better) {
 
 TmyPoD PointsFromText(std::string_view text) {
   TmyPoD points;
-  ParsePointList(text, points, ToReal);
+  ParsePointList(text, points);
   return points;
 }
 
@@ -148,11 +155,11 @@ void TU::SetShape(int code) {
 
 // --- Point-list parsers ---------------------------------------------------------------
 
-void TU::SetPoText(std::string_view text) { ParsePointList(text, Po, ToReal); }
-void TU::SetStartPoText(std::string_view text) { ParsePointList(text, start_po, ToReal); }
-void TU::SetSecondPoText(std::string_view text) { ParsePointList(text, b_po, ToReal); }
+void TU::SetPoText(std::string_view text) { ParsePointList(text, Po); }
+void TU::SetStartPoText(std::string_view text) { ParsePointList(text, start_po); }
+void TU::SetSecondPoText(std::string_view text) { ParsePointList(text, b_po); }
 void TU::SetPieceIntPoText(std::string_view text) { ParsePointList(text, piece_outline, ToInt); }
-void TU::SetBasePoText(std::string_view text) { ParsePointList(text, base_po, ToReal); }
+void TU::SetBasePoText(std::string_view text) { ParsePointList(text, base_po); }
 
 void TU::SetPoDelText(std::string_view text) {
   const int n = CountCharIn(',', text);

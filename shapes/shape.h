@@ -160,6 +160,11 @@ class TU {
   void AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey);
   void AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey);
   void ReadKey(std::string_view key, std::string_view value);
+  // The names of the block's keys in table order, and the reading of a line
+  // whose key is entry `entry` of that list (-1: a key the block does not
+  // know), for readers that look the key up themselves.
+  static std::vector<std::string_view> KeyNames();
+  void ReadKeyEntry(int entry, std::string_view key, std::string_view value);
   // Offsets added to Left and Top while a block is read.
   void SetReadOffsets(int x, int y) {
     read_offset_x = x;

@@ -320,7 +320,13 @@ AnsiString TU::BlockTextFiltered(std::string_view joint_list, bool grey) {
 
 void TU::ReadKey(std::string_view key, std::string_view value) {
   const Key* k = Key::Find(kShapeKeys, key);
-  if (k == nullptr) {
+  ReadKeyEntry(k == nullptr ? -1 : static_cast<int>(k - kShapeKeys), key, value);
+}
+
+std::vector<std::string_view> TU::KeyNames() { return Key::Names(kShapeKeys); }
+
+void TU::ReadKeyEntry(int entry, std::string_view key, std::string_view value) {
+  if (entry < 0) {
     // A figure keeps the lines it does not know, so that they survive until
     // the figure code learns them.  Lines after the end line belong to
     // whatever follows the block.
@@ -332,7 +338,8 @@ void TU::ReadKey(std::string_view key, std::string_view value) {
     }
     return;
   }
-  if (k->read != nullptr) k->read(*this, value);
+  const Key& k = kShapeKeys[static_cast<size_t>(entry)];
+  if (k.read != nullptr) k.read(*this, value);
 }
 
 // --- Derived texts ---------------------------------------------------------------------------

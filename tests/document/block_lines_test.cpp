@@ -8,6 +8,7 @@
 
 #include "document/document_file.h"
 #include "document/layer.h"
+#include "foundation/text_helpers.h"
 #include "platform/string_list.h"
 
 namespace hlxk {
@@ -98,6 +99,128 @@ TEST(BlockLines, ADocumentWithOtherLineEndsReadsAsWithCrLf) {
   ASSERT_EQ(b.PageCount, 1);
   EXPECT_EQ(a.Page(0)->RawText, "BackColor=5\r\nL\r\nLEnd\r\n");
   EXPECT_EQ(b.Page(0)->RawText, a.Page(0)->RawText);
+}
+
+// A random text of the pieces, long enough that lines fall at every place
+// of the sixteen-byte steps.
+std::string RandomText(std::mt19937& random, const std::vector<std::string>& pieces, int most) {
+  std::string text;
+  const int n = static_cast<int>(random() % static_cast<unsigned>(most));
+  for (int k = 0; k < n; ++k) text += pieces[random() % pieces.size()];
+  return text;
+}
+
+// The line found without walking the lines is the one walking them finds,
+// and a stretch is called all CR LF exactly when every break in it is.
+TEST(BlockLines, AWordsLineIsFoundAsWalkingTheLinesFindsIt) {
+  auto walked = [](std::string_view text, size_t from) {
+    block_lines::LineCursor lines(text);
+    lines.SkipTo(from);
+    std::string_view line;
+    while (lines.Next(line))
+      if (EqualsNoCase(line, "PEnd")) return lines.LineStart();
+    return text.size();
+  };
+  auto all_crlf = [](std::string_view text, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      if (text[i] == '\r' && (i + 1 >= to || text[i + 1] != '\n')) return false;
+      if (text[i] == '\n' && (i == from || text[i - 1] != '\r')) return false;
+    }
+    return true;
+  };
+  std::mt19937 random(5);
+  const std::vector<std::string> pieces = {"PEnd", "pend", "PEND", "PEnds", "P", "x", "\r\n", "\r\n", "\r", "\n",
+                                           "Po=1,2;", "Pen"};
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = RandomText(random, pieces, 24);
+    // From every line start.
+    block_lines::LineCursor lines(text);
+    std::string_view line;
+    while (lines.Next(line)) {
+      const size_t from = lines.LineStart();
+      ASSERT_EQ(block_lines::FindLineNoCase(text, from, "PEnd"), walked(text, from)) << testing::PrintToString(text);
+    }
+    const size_t from = random() % (text.size() + 1);
+    const size_t to = from + random() % (text.size() - from + 1);
+    ASSERT_EQ(block_lines::OnlyCrLfBreaks(text, from, to), all_crlf(text, from, to))
+        << testing::PrintToString(text) << " " << from << " " << to;
+  }
+}
+
+// Page bodies read in one piece are the bodies read line by line.
+TEST(BlockLines, PageBodiesInOnePieceAreTheBodiesReadLineByLine) {
+  std::mt19937 random(9);
+  const std::vector<std::string> pieces = {"PEnd", "pend", "L", "G=1", "Po=1,2;", "\r\n", "\r\n", "\r\n", "\r",
+                                           "\n", "x"};
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = "P\r\n" + RandomText(random, pieces, 30);
+    // Without BackColor lines, leaving them out changes nothing: the
+    // line-by-line reader is the reference.
+    block_lines::LineCursor fast(text), slow(text);
+    std::string_view line;
+    fast.Next(line);
+    slow.Next(line);
+    ASSERT_EQ(TDocument::CollectPageBody(fast, true), TDocument::CollectPageBody(slow, false))
+        << testing::PrintToString(text);
+    ASSERT_EQ(fast.NextStart(), slow.NextStart()) << testing::PrintToString(text);
+  }
+}
+
+// The lines with an underscore key are those a walk over every line finds.
+TEST(BlockLines, UnderscoreKeyLinesAreTheLinesAWalkFinds) {
+  auto walked = [](std::string_view text) {
+    std::vector<std::string> out;
+    block_lines::ForEachLine(text, [&](std::string_view line) {
+      std::string_view key, value;
+      block_lines::SplitLine(line, key, value);
+      for (size_t u = key.find('_'); u != std::string_view::npos; u = key.find('_', u + 1)) {
+        if (u + 1 < key.size() && (key[u + 1] | 0x20) == 'n') {
+          out.push_back(std::string(key) + "|" + std::string(value));
+          break;
+        }
+      }
+    });
+    return out;
+  };
+  auto found = [](std::string_view text) {
+    std::vector<std::string> out;
+    block_lines::ForEachUnderscoreKeyLine(text, "n", [&](std::string_view key, std::string_view value) {
+      out.push_back(std::string(key) + "|" + std::string(value));
+    });
+    return out;
+  };
+  const std::string_view texts[] = {"png_name=a.png\r\n", "big_png_name=b\r\nPNG_NAME=c", "Text=a_name\r\n",
+                                    "_n=1\n_N\r", "x_n_n=2\r\n", std::string_view("a_n=1\r\n\0b_n=2", 14)};
+  for (std::string_view text : texts) EXPECT_EQ(found(text), walked(text)) << testing::PrintToString(text);
+  std::mt19937 random(13);
+  const std::vector<std::string> pieces = {"png_name", "big_png_name", "_", "n", "N", "=", "x", "\r\n", "\r",
+                                           "\n", "_i", std::string(1, '\0')};
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = RandomText(random, pieces, 24);
+    ASSERT_EQ(found(text), walked(text)) << testing::PrintToString(text);
+  }
+}
+
+// The check of a whole document: the HL line among the first three lines,
+// every page ended, the page count as said.
+TEST(BlockLines, DocumentCheckSkipsPagesAndStillCountsThem) {
+  using namespace hlxk::literals;
+  struct Case {
+    std::string_view text;
+    AnsiString why;
+  };
+  const AnsiString not_document = "不是动画文件"_gbk;
+  const AnsiString unfinished = "文件不完整（最后一页没有结束）"_gbk;
+  const AnsiString miscounted = "页数与文件内容不符"_gbk;
+  const Case cases[] = {
+      {"x\r\nHL\r\nPages=2\r\nP\r\nHL\r\nPages=9\r\nPEnd\r\np\npend\nHLEnd\r\n", ""},
+      {"x\r\nHL\r\nPages=1\r\nP\r\nL\r\nPEnds\r\n", unfinished},
+      {"x\r\nHL\r\nPages=3\r\nP\r\nPEnd\r\nP\rPEND\r", miscounted},
+      {"P\r\nPEnd\r\nHL\r\n", ""},        // HL on the third line, after a page
+      {"P\r\nx\r\nPEnd\r\nHL\r\n", not_document},  // HL on the fourth
+      {"HL\r\nP\r\nx\r\ny\r\nz\r\nPEnd", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TDocument::CheckDocumentText(c.text), c.why) << c.text;
 }
 
 }  // namespace

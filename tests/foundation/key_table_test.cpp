@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "foundation/key_table.h"
 
@@ -30,6 +31,25 @@ TEST(KeyIndex, ManyNamesStayFindable) {
   const TKeyIndex index(names);
   for (int i = 0; i < 300; ++i) EXPECT_EQ(index.Find("KEY_" + std::to_string(i)), i);
   EXPECT_EQ(index.Find("key_300"), -1);
+}
+
+TEST(NestedKeyIndex, TheOutermostLevelThatKnowsANameTakesIt) {
+  const std::vector<std::string_view> levels[] = {
+      {"BackColor", "Note"}, {"LName", "Order"}, {"GName", "Order", "Left"}, {"Left", "Po", "Note"}};
+  const TNestedKeyIndex index(levels);
+  struct Case {
+    std::string_view key;
+    int level;
+    int entry;
+  };
+  const Case cases[] = {{"backcolor", 0, 0}, {"NOTE", 0, 1},   {"LName", 1, 0}, {"order", 1, 1},
+                        {"GName", 2, 0},     {"left", 2, 2},   {"Po", 3, 1},    {"PO", 3, 1},
+                        {"Pos", -1, -1},     {"", -1, -1},     {"Lef", -1, -1}};
+  for (const Case& c : cases) {
+    const TNestedKeyIndex::Hit hit = index.Find(c.key);
+    EXPECT_EQ(hit.level, c.level) << c.key;
+    EXPECT_EQ(hit.entry, c.entry) << c.key;
+  }
 }
 
 struct Thing {

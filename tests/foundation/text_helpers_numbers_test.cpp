@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
+#include <tuple>
+#include <random>
 
 #include "foundation/text_helpers.h"
 
@@ -224,6 +227,45 @@ TEST(BoolTextTest, TrueTextsAndDigits) {
   EXPECT_TRUE(TextToBool("TrUe"));
   EXPECT_EQ(BoolToText(true), "1");
   EXPECT_EQ(BoolToDigit(false), "0");
+}
+
+// The one-pass reader of point texts gives every number as TextToReal reads
+// its piece of the text alone, on the usual forms and on every odd one.
+TEST(PointNumbersTest, EachNumberReadsAsTextToRealReadsItsPiece) {
+  // The pieces between separators, read one by one: the reference.
+  auto reference = [](std::string_view text, size_t limit) {
+    std::vector<std::tuple<size_t, double, bool>> out;
+    size_t point = 0;
+    size_t start = 0;
+    for (size_t k = 0; k < text.size() && point < limit; ++k) {
+      if (text[k] != ',' && text[k] != ';') continue;
+      const bool closes = text[k] == ';';
+      out.emplace_back(point, TextToReal(text.substr(start, k - start)), closes);
+      if (closes) ++point;
+      start = k + 1;
+    }
+    return out;
+  };
+  auto read = [](std::string_view text, size_t limit) {
+    std::vector<std::tuple<size_t, double, bool>> out;
+    ForEachPointNumber(text, limit, [&](size_t i, double v, bool closes) { out.emplace_back(i, v, closes); });
+    return out;
+  };
+  const std::string_view texts[] = {"",          "1,2;",         "1.5,-2.25;3,4;", "1,2;3",       ",;",
+                                    "1,2,3;",    "7;",           "1e3,2E-1;",      " 3 ,4 ;",     "-.5,+.5;",
+                                    "1.,.;",     "1..2,3;",      "12345678901234567,1;",          "x,1;2,y;",
+                                    "-,+;",      "1;2;3;4;5;"};
+  for (std::string_view text : texts)
+    for (size_t limit : {size_t{0}, size_t{1}, size_t{2}, size_t{99}})
+      EXPECT_EQ(read(text, limit), reference(text, limit)) << testing::PrintToString(text) << " " << limit;
+  std::mt19937 random(11);
+  const char pieces[] = {'1', '2', '0', '9', '.', '-', '+', ',', ';', ';', 'e', ' ', 'x'};
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int n = static_cast<int>(random() % 40);
+    for (int k = 0; k < n; ++k) text += pieces[random() % sizeof pieces];
+    ASSERT_EQ(read(text, 99), reference(text, 99)) << testing::PrintToString(text);
+  }
 }
 
 }  // namespace
