@@ -28,13 +28,6 @@ AnsiString UnmapBreaks(std::string_view text, char cr, char lf) {
 }
 }  // namespace
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Up(a[i]) != Up(b[i])) return false;
-  return true;
-}
-
 AnsiString UpperAscii(std::string_view text) {
   AnsiString out(text);
   for (auto& c : out) c = Up(c);
@@ -111,10 +104,18 @@ int CountCharIn(char ch, std::string_view text) {
 #if defined(__SSE2__)
   // Sixteen bytes in one step: point lists are long and this counts them
   // before they are read.
+  // Each hit subtracts -1 from its byte's counter; the counters are summed
+  // before any of them can pass 255.
   const __m128i wanted = _mm_set1_epi8(ch);
-  for (; i + 16 <= size; i += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    n += __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted))));
+  const __m128i zero = _mm_setzero_si128();
+  while (i + 16 <= size) {
+    __m128i counters = zero;
+    for (int step = 0; step < 255 && i + 16 <= size; ++step, i += 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+      counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(chunk, wanted));
+    }
+    const __m128i sums = _mm_sad_epu8(counters, zero);
+    n += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
   }
 #endif
   for (; i < size; ++i)

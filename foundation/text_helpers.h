@@ -93,8 +93,18 @@ int FloorToInt(double v);
 int CeilToInt(double v);
 
 // --- Comparison -----------------------------------------------------------
-// Upper-cases a-z only (also trail bytes), then compares bytes.
-bool EqualsNoCase(std::string_view a, std::string_view b);
+// Upper-cases a-z only (also trail bytes), then compares bytes.  Inline:
+// the readers compare every key they meet.
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    // Bytes that differ are equal only as the two cases of one letter.
+    const char folded = static_cast<char>(a[i] | 0x20);
+    if (folded != static_cast<char>(b[i] | 0x20) || folded < 'a' || folded > 'z') return false;
+  }
+  return true;
+}
 inline bool DiffersNoCase(std::string_view a, std::string_view b) { return !EqualsNoCase(a, b); }
 // a-z folded to A-Z, every other byte kept.
 AnsiString UpperAscii(std::string_view text);

@@ -156,6 +156,11 @@ class TU {
   AnsiString WriteBlock(double dx, double dy, std::string_view joint_list, bool grey);
   AnsiString BlockText(std::string_view joint_list);
   AnsiString BlockTextFiltered(std::string_view joint_list, bool grey);
+  // The outline's text as the block writes it (every point of Po as
+  // "x,y;"), appended.  Made again only when Po differs from the outline it
+  // was last made from: every save writes every outline, and few of them
+  // change between two saves.
+  void AppendPoText(AnsiString& out);
   // The same blocks appended to a text (the writers of whole documents).
   void AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey);
   void AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey);
@@ -1056,6 +1061,13 @@ class TU {
   AnsiString draw_tx_size;
   TMotionEffectState motion_effect;
   std::shared_ptr<TLink_Line> line_crosser;  // made by the crossing code on first use
+  // The outline text AppendPoText made last and the outline it was made
+  // from (never stored); none before the first.
+  struct TWrittenOutline {
+    TmyPoD points;
+    AnsiString text;
+  };
+  std::unique_ptr<TWrittenOutline> written_outline;
   std::shared_ptr<TLightCache> light_cache;
   bool bl_quick_draw = false;
   AnsiString po_break;

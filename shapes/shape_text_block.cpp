@@ -1,6 +1,7 @@
 // The shape's text block (U=1 ... UEnd): writer, key reader and the smaller
 // texts a shape derives from itself.
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "foundation/key_line_writer.h"
@@ -196,7 +197,7 @@ constexpr Key kShapeKeys[] = {
                 },
                 [](const Key& k, TU& u, const TShapeWrite&, KeyLineWriter& w) {
                   if (!u.arc_mode && !u.Po.empty())
-                    w.LineWith(k.name, [&u](AnsiString& out) { AppendRealPoints(out, u.Po); });
+                    w.LineWith(k.name, [&u](AnsiString& out) { u.AppendPoText(out); });
                 }),
     Key::Custom("Po_3",
                 [](TU& u, std::string_view v) {
@@ -294,6 +295,22 @@ void TU::AppendBlock(AnsiString& out, double dx, double dy, std::string_view joi
   if (no_points && (Shape == 0 || Shape == 81)) return;
   KeyLineWriter w(out);
   Key::WriteAll(kShapeKeys, *this, {dx, dy, joint_list, grey}, w);
+}
+
+void TU::AppendPoText(AnsiString& out) {
+  // Compared byte for byte: the text is that of exactly these doubles.
+  const auto same = [this](const TmyPoD& points) {
+    return points.size() == Po.size() &&
+           (Po.empty() || std::memcmp(points.data(), Po.data(), Po.size() * sizeof(TPointD)) == 0);
+  };
+  if (!written_outline) written_outline = std::make_unique<TWrittenOutline>();
+  TWrittenOutline& w = *written_outline;
+  if (w.text.empty() || !same(w.points)) {
+    w.points = Po;
+    w.text.clear();
+    AppendRealPoints(w.text, Po);
+  }
+  out += w.text;
 }
 
 AnsiString TU::WriteBlock(double dx, double dy, std::string_view joint_list, bool grey) {

@@ -36,6 +36,26 @@ TEST(EqualsNoCaseTest, FoldsOnlyAsciiLetters) {
     EXPECT_EQ(DiffersNoCase(c.a, c.b), !c.equal) << c.a << " / " << c.b;
   }
   EXPECT_EQ(UpperAscii("aZ\xb0\x61{z"), "AZ\xb0\x41{Z");
+  // Every pair of bytes: equal exactly when their upper-cased forms are.
+  for (int x = 0; x < 256; ++x) {
+    for (int y = 0; y < 256; ++y) {
+      const std::string a(1, static_cast<char>(x)), b(1, static_cast<char>(y));
+      ASSERT_EQ(EqualsNoCase("k" + a, "K" + b), UpperAscii(a) == UpperAscii(b)) << x << " " << y;
+    }
+  }
+}
+
+// Counted sixteen bytes at a time: hits at every place of a step, in texts
+// long enough that the step counters are summed on the way.
+TEST(CountCharInTest, CountsEveryHitOfLongTexts) {
+  for (size_t size : {size_t{0}, size_t{15}, size_t{16}, size_t{17}, size_t{4080}, size_t{4096}, size_t{20000}}) {
+    for (size_t every : {size_t{1}, size_t{3}, size_t{16}, size_t{17}}) {
+      std::string text(size, 'x');
+      int expected = 0;
+      for (size_t i = 0; i < size; i += every, ++expected) text[i] = ';';
+      EXPECT_EQ(CountCharIn(';', text), expected) << size << " " << every;
+    }
+  }
 }
 
 TEST(SplitTest, FirstOccurrence) {

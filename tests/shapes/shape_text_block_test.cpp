@@ -34,6 +34,29 @@ TEST_F(ShapeBlockTest, NewShapeWritesTheDefaultBlockByteForByte) {
   EXPECT_EQ(u.BlockTextFiltered("", false), kDefaultBlock);
 }
 
+// The outline text kept from the last write is that of the outline as it
+// is now: every way an outline changes between two writes shows.
+TEST_F(ShapeBlockTest, EveryWriteGivesTheOutlineAsItIsNow) {
+  TU u;
+  const auto po_line = [&u] {
+    const AnsiString block = u.BlockText("");
+    const size_t at = block.find("\r\nPo=") + 5;
+    return block.substr(at, block.find('\r', at) - at);
+  };
+  EXPECT_EQ(po_line(), "0,40;15,80;65,80;80,40;40,0;");
+  EXPECT_EQ(po_line(), "0,40;15,80;65,80;80,40;40,0;");  // written twice, the same
+  u.Po[1].x = 15.5;                                       // one coordinate, in place
+  EXPECT_EQ(po_line(), "0,40;15.5,80;65,80;80,40;40,0;");
+  u.Po[1].x = std::nextafter(15.5, 16.0);  // a change below the written digits
+  EXPECT_EQ(po_line(), "0,40;15.5,80;65,80;80,40;40,0;");
+  u.Po[4].y = 1e20;  // the general form
+  EXPECT_EQ(po_line(), "0,40;15.5,80;65,80;80,40;40," + RealToText(1e20) + ";");
+  u.Po.pop_back();  // fewer points, the same leading ones
+  EXPECT_EQ(po_line(), "0,40;15.5,80;65,80;80,40;");
+  u.SetPoText("1,2;3,4;5,6;7,8;");  // as many points again, all new
+  EXPECT_EQ(po_line(), "1,2;3,4;5,6;7,8;");
+}
+
 TEST_F(ShapeBlockTest, DefaultBlockReadsBackToTheSameShape) {
   auto u = ReadShape(kDefaultBlock);
   // Reading the points normalises: the pentagon spans 80 x 80.
