@@ -12,6 +12,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/ui_services.h"
+#include "runtime/runtime_object.h"
 
 namespace hlxk {
 
@@ -118,6 +119,7 @@ void TPro_Graph::BeginCall(TGraphCall& call, int start, std::string_view eventAr
   call.r = start;
   call.eventArgs = AnsiString(eventArgs);
   call.timerWasOn = ScriptTimerOn;
+  call.mainPass = start == 0;
   ScriptTimerOn = false;
   call.finished = start < 0 || !Program;
 }
@@ -236,12 +238,29 @@ bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
       jumpTo(FindEndblock(call.r + 1));
       break;
     case kEventHead:
-      BlockEventsActive = true;
-      KeepRunning = true;
+      // Only the main pass registers the event blocks; every run skips
+      // their bodies.
+      if (call.mainPass) {
+        BlockEventsActive = true;
+        KeepRunning = true;
+      }
       jumpTo(FindEndblock(call.r + 1));
       break;
     case kTimerHead:
+      if (Runtime) Runtime->ApplyPendingTrackMotion();
+      MotionPending = false;
+      if (call.mainPass) {
+        ScriptTimerInterval = TextToInt(value(0));
+        if (!call.timerStopped) call.timerWasOn = true;
+        if (Runtime) Runtime->Prepared = false;
+        TimerCount = 0;
+        ScriptTimerTag = 0;
+        KeepRunning = true;
+      }
+      jumpTo(FindEndblock(call.r + 1));
+      break;
     case kButtonHead:
+      RunButtonHead(call.r, line);
       KeepRunning = true;
       jumpTo(FindEndblock(call.r + 1));
       break;

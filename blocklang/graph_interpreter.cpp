@@ -4,6 +4,7 @@
 
 #include "blocklang/graph_drawing_statements.h"
 #include "blocklang/graph_speech.h"
+#include "blocklang/graph_statements.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
 #include "foundation/script_text.h"
@@ -35,6 +36,9 @@ int FindCloser(const TStringList* program, int from, IsOpener&& is_opener, IsClo
 
 TPro_Graph::TPro_Graph() {
   AddStatementFamily(RunSpeechStatement);
+  AddStatementFamily(RunMaterialStatement);
+  AddStatementFamily(RunMotionStatement);
+  AddStatementFamily(RunEventStatement);
   AddStatementFamily(RunDrawingStatement);
 }
 

@@ -22,10 +22,14 @@
 //   graph_interpreter.cpp   construction, values, variables, look-ups, reset
 //   graph_executor.cpp      the dispatch loop, blocks, loops, modules, live runs
 //   graph_registers.cpp     register, arithmetic, condition and debug statements
+//   graph_conditions.cpp    the page's condition words, selection words
+//   graph_materials.cpp     material statements and the name registry
+//   graph_events.cpp        event entry points, module calls, timer ticks, key waits
 #pragma once
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -70,6 +74,8 @@ struct TGraphCall {
   bool timerWasOn = false;   // the script timer's state at the call's start
   bool finished = false;
   bool endedByBlock = false;  // an endblock popped the end mark "-1"
+  bool mainPass = false;      // the run started at the program's first line
+  bool timerStopped = false;  // 定时器停止 ran in this call
 };
 
 class TPro_Graph {
@@ -101,8 +107,15 @@ class TPro_Graph {
   std::array<AnsiString, 10> Variables;  // 变量1 … 变量10
   TXK* Runtime = nullptr;  // borrowed; without one the runtime calls are skipped
   // The script timer (the editor's Timer_pro) as the executor sees it: its
-  // enabled state, switched off during a call and given back afterwards.
+  // enabled state, switched off during a call and given back afterwards,
+  // its interval and its Tag (1: a 定时器停止 ended the ticking).
   bool ScriptTimerOn = false;
+  int ScriptTimerInterval = 200;
+  int ScriptTimerTag = 0;
+  // The highlight timer's Tag (0 highlight, 1 key wait, 2 debug text) and
+  // whether it was started.
+  int HighlightTag = 0;
+  bool HighlightStarted = false;
 
   // --- Values of statement lines ----------------------------------------------
   // The values of all items joined by ","; with 变量参数 pending and a
@@ -202,6 +215,48 @@ class TPro_Graph {
   void AccumulatorStore(std::string_view destination);
   AnsiString VariableReport(std::string_view eventArgs, std::string_view separator) const;
 
+  // --- Selection words and the page's operands (graph_conditions.cpp) -----------
+  // 上一个素材, 下一个素材, 第一个素材, 最后一个素材, 随机选择,
+  // 随机从图层选择, 身份号: true when an element was selected.
+  bool SelectMaterialByWord(std::string_view word);
+  static bool IsSelectionWord(std::string_view word);
+  int HasSelection() const;
+
+  // --- Name registry (graph_materials.cpp) ----------------------------------------
+  // The element name registered for a program name (ASCII case ignored);
+  // found false: the name itself.
+  AnsiString RegisteredElement(std::string_view name, bool* found = nullptr) const;
+  // The registry line keyed by name replaced, or added.
+  void Register(std::string_view name, std::string_view element);
+  // Selects through the registry: "name,extra" handed to the runtime's
+  // select; the runtime's answer.
+  AnsiString SelectRegistered(std::string_view nameAndExtra);
+  void DeleteByName(std::string_view word);
+  void PruneRegistry();
+  bool NameIsLive(std::string_view name) const;
+  void NameMaterial(std::string_view newName);
+  void RenameFamilyEntries(std::string_view elementName, std::string_view newName);
+
+  // --- Events, modules and timers (graph_events.cpp) -----------------------------
+  // The main window's paper and key events; each runs the first block of
+  // its kind (every matching 按键 block) as an event run.
+  void FireClick(int x, int y);
+  void FireDblClick(int x, int y);
+  void FireMouseDown(int x, int y);
+  void ElementMouseDown(int x, int y);
+  void FireMouseMove(int x, int y);
+  void FireMouseUp(int x, int y);
+  void FireElementClick(int x, int y);
+  void FireKey(int code);
+  // The module of that name as a run of its own (素材接触, a countdown's end).
+  void CallModule(std::string_view name);
+  // One tick of the script timer: the first 定时器 block's body once, one
+  // frame; the timer goes on unless the body stopped it.
+  void TimerTick();
+  // Waits for a key (the mode 含 or 含鼠标按键: a press on the paper ends
+  // it too): the key code in decimal, empty for a press or a stop request.
+  AnsiString WaitForKey(std::string_view mode);
+
  private:
   const TGraphLine& LineAt(int r);
   // The line's values, or under 变量参数 the variables' texts.
@@ -229,6 +284,12 @@ class TPro_Graph {
   void AppendRuntimeReport(AnsiString& out, std::string_view eventArgs,
                            std::string_view separator) const;
 
+  // An event run of the block at head: the end mark pushed, the body run.
+  void RunBlockBody(int head, std::string_view eventArgs);
+  void FireMouseEvent(std::string_view keyword, int x, int y);
+  // 按钮: the button made with its head as handler (graph_events.cpp).
+  void RunButtonHead(int head, const TGraphLine& line);
+
   std::vector<TGraphLine> lines_;
   std::vector<AnsiString> argValues_;  // the variables' texts under 变量参数
   std::vector<TStatementFamily> families_;
@@ -237,6 +298,12 @@ class TPro_Graph {
   int currentIndex_ = 0;  // the statement being run
   bool stoppedByBound_ = false;
 };
+
+class BlockProgramEvents;
+// The interpreter as the main window's receiver of paper and key events
+// (blocklang/block_program_events.h); a release on the paper is also the
+// block language's click.
+std::unique_ptr<BlockProgramEvents> MakeGraphProgramEvents(TPro_Graph& graph);
 
 // Codes of the keywords the executor handles itself (0: none of them).
 int GraphKeywordCode(std::string_view keyword);

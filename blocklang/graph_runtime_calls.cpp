@@ -68,29 +68,6 @@ bool TPro_Graph::SelectionOperand(std::string_view word, AnsiString& operand) {
   return true;
 }
 
-bool TPro_Graph::RuntimeConditionOperand(std::string_view word, std::string_view /*eventArgs*/,
-                                         AnsiString& left) {
-  if (!Runtime) return false;
-  TXK& xk = *Runtime;
-  if (word == "坐标X"_gbk || word == "坐标Y"_gbk) {
-    left = IntToText(word == "坐标X"_gbk ? xk.TargetX : xk.TargetY);
-  } else if (word == "素材名称"_gbk) {
-    left = SelectedBaseName(xk);
-  } else if (word == "素材坐标X"_gbk || word == "素材坐标Y"_gbk) {
-    TG* g = xk.SelectedGroup();
-    const TPoint c = g ? g->CenterPoint() : TPoint{0, 0};
-    left = IntToText(word == "素材坐标X"_gbk ? c.x : c.y);
-  } else if (word == "活动素材"_gbk) {
-    left = xk.SelectedGroup() ? "1" : "0";
-  } else if (word == "图层号"_gbk || word == "图层数"_gbk) {
-    if (!xk.Page) left = "0";
-    else left = IntToText(word == "图层号"_gbk ? xk.Page->CurrentLayer : xk.Page->LayerCount);
-  } else {
-    return false;
-  }
-  return true;
-}
-
 void TPro_Graph::RuntimeAccumulatorLoad(std::string_view name) {
   if (!Runtime) return;
   TXK& xk = *Runtime;

@@ -968,6 +968,60 @@ class TG {
   AnsiString next_mode;          // the mode the group has after the motion step
   double bind_target_x = 0;      // centre a bound group is placed on
   double bind_target_y = 0;
+  // --- Action tracks and expressions of a person (runtime/action_frames.cpp) -----
+  // The figure gets an action track (mode 替换 replaces the running one,
+  // any other appends; an empty text or "----无----" stops it on its pose);
+  // the flip word ("1" mirrored) is kept with every frame.  The number of
+  // frames added.
+  int QueueActionTrack(std::string_view text, std::string_view mode, std::string_view flip);
+  int ApplyActionTrack(std::string_view text, std::string_view mode) {
+    return QueueActionTrack(text, mode, "0");
+  }
+  // The figure gets expression (face) lines; the number added.
+  int ApplyExpressionTrack(std::string_view text, std::string_view mode);
+  // Action frames, or face lines when no action track is set.
+  int ActionFrameCount() const;
+  // One frame of the action (or of the expression alone); true when a
+  // frame was posed from the track.
+  bool StepActionFrame(int frame);
+  bool StepExpressionFrame(int frame);
+  void SetExpressionPreset(std::string_view name);
+  // The call's text grows the key that names the person's cached frames.
+  void GrowFrameCacheKey(std::string_view call_text);
+
+  // Person state (memory only).
+  int paint_offset_x = 0;        // the shapes are painted this far off
+  int paint_offset_y = 0;
+  TStringList action_flips;      // flip word of each action frame
+  AnsiString action_head_line;   // the pose line after a track_bg line (not played)
+  double track_scale = 0;        // a track_bg value
+  double frame_scale = 0;        // scale every frame is posed with
+  double part_scale = 1.0;       // factors of the runtime call
+  double figure_scale = 1.0;
+  int frame_offset_x = 0;
+  int frame_offset_y = 0;
+  int action_repeats = 0;        // n plays, 0 for ever, -1 no action frames
+  int action_restart = 0;        // 1: the action starts again after the preset
+  int action_frames_played = 0;
+  bool action_once = false;      // stop on the last frame
+  bool action_done = false;
+  bool action_anchor_taken = false;
+  int expr_repeats = 0;
+  int expr_frames_played = 0;
+  bool expr_stopped = false;
+  bool expr_preset_on = false;
+  TStringList expr_preset;       // frame lines of the preset
+  int expr_preset_index = 0;
+  AnsiString expr_preset_name;
+  bool speaking_expression = false;
+  AnsiString pose_text;          // the figure's own text, the base of expression frames
+  AnsiString frame_cache_key;
+  AnsiString person_colour;      // decimal colour re-applied after each frame
+  AnsiString person_colour_part; // 头发 the hair, else the clothes
+  int current_body = -1;
+  bool bounds_remembered = false;
+  TPointD remembered_centre;
+
   // ==== end of sources, play modes, drawing effects, acts and weather ========
 
   // ============================ fields =======================================
@@ -1105,6 +1159,10 @@ class TG {
   bool VideoFinished = false;
   bool VideoPaused = false;
   bool VideoOff = false;
+  // Runtime only (never stored): the video brings its own sound; a silent
+  // video waits for its turn while another silent one plays.
+  bool VideoHasSound = false;
+  bool VideoWaiting = false;
   std::unique_ptr<QImage> FrameImage;  // the current video frame (JPEG)
 
   // Per-frame state of the animation runtime; the group only holds it.

@@ -277,7 +277,9 @@ AnsiString TG::OpenVideo(const AnsiString& file, const AnsiString& take_sound,
   if (!WorkBitmap) WorkBitmap = std::make_unique<TBitmap>();
 
   // The sound of the whole video, once per video file.
-  if (take_sound == "要"_gbk && !bl_MP4_box) {
+  VideoHasSound = take_sound == "要"_gbk && !bl_MP4_box;
+  VideoWaiting = false;
+  if (VideoHasSound) {
     const AnsiString speak = ToolFolder() + "\\speak";
     const AnsiString wav =
         speak + "\\" + SpeechCacheName("文件"_gbk, file, "无"_gbk) + ".wav";

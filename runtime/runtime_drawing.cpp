@@ -77,12 +77,22 @@ int TXK::DrawingColour(const TXKArgs& a, int index) const {
   return text.empty() ? PenColor : ColorOfChineseName(text);
 }
 
+// One value more than the coordinate pairs is the line's colour (a colour
+// name or "r/g/b"), so the block statement 画线's colour after its two points
+// is kept; without one the line takes the pen colour.
 TmyFun TXK::xk_draw_line(std::string_view args) {
   TXKArgs a(args);
-  if (a.Count() < 4 || a.Count() % 2 != 0)
+  const int n = a.Count();
+  const bool coloured = n >= 5 && n % 2 == 1;
+  const int pairs = coloured ? n - 1 : n;
+  if (pairs < 4 || pairs % 2 != 0)
     return {{}, "函数xk_draw_line参数不对,要求大于3且数量为偶数"_gbk};
-  AddDrawing(0, 0, 0, 0, 81, PenColor,
-             "po=" + PairsText(a) + "\r\nlinewidth=" + IntToText(LineWidth), "画线"_gbk);
+  const int colour = coloured ? DrawingColour(a, n - 1) : PenColor;
+  AnsiString po;
+  for (int i = 0; i + 1 < pairs; i += 2) po += a.Text(i) + "," + a.Text(i + 1) + ";";
+  AddDrawing(0, 0, 0, 0, 81, colour,
+             "po=" + po + "\r\npencolor=" + IntToText(colour) + "\r\nlinewidth=" + IntToText(LineWidth),
+             "画线"_gbk);
   return {};
 }
 

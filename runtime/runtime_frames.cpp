@@ -254,6 +254,9 @@ void TXK::StepFrame(int frame, bool single_step) {
       if (g.Deleted) continue;
       RunState.StepMoved = RunState.StepFlipH = RunState.StepFlipV = false;
       StepGroupMotion(g, frame, PaperWidth, PaperHeight, single_step, ResourceStream);
+      // A person plays its action track and expression after its move.
+      if (!g.frozen && (g.Runtime.action_lines.Count() > 0 || g.Runtime.expression_queue.Count() > 0))
+        g.StepActionFrame(frame);
       if (!RunState.StepMoved) continue;
       const bool family = HasDollarMark(g.GName);
       const AnsiString mirror_name = family ? FamilyOf(g.GName) + "$all" : g.GName;
@@ -274,6 +277,66 @@ void TXK::StepFrame(int frame, bool single_step) {
   for (const AnsiString& family : families) AnimateFamilyCopies(family);
   for (const AnsiString& name : mirror_h) ApplyToFamily(name, "rotate_hor", true);
   for (const AnsiString& name : mirror_v) ApplyToFamily(name, "rotate_ver", true);
+  RotateSilentVideos();
+}
+
+// --- Silent videos take turns --------------------------------------------------------------
+
+namespace {
+
+// The live groups of the page showing a video without sound, in page order.
+std::vector<TG*> SilentVideos(TP& page) {
+  std::vector<TG*> out;
+  for (int li = 0; li < page.LayerCount; ++li) {
+    TL& layer = *page.Layer(li);
+    for (int gi = 0; gi < layer.GroupCount; ++gi) {
+      TG* g = layer.Group(gi);
+      if (!g->Deleted && !g->MP4_file.empty() && !g->VideoHasSound) out.push_back(g);
+    }
+  }
+  return out;
+}
+
+void StartVideoTurn(TG& g) {
+  g.VideoWaiting = false;
+  g.VideoPaused = false;
+  g.VideoFrame = g.MP4_play_bg * 10 + 1;
+}
+
+}  // namespace
+
+void TXK::QueueSilentVideos() {
+  if (Page == nullptr) return;
+  const std::vector<TG*> videos = SilentVideos(*Page);
+  for (size_t i = 0; i < videos.size(); ++i) {
+    videos[i]->VideoWaiting = i > 0;
+    videos[i]->VideoPaused = i > 0;
+  }
+}
+
+void TXK::RotateSilentVideos() {
+  if (Page == nullptr) return;
+  const std::vector<TG*> videos = SilentVideos(*Page);
+  if (videos.size() < 2) return;
+  int finished = -1;
+  for (size_t i = 0; i < videos.size(); ++i)
+    if (!videos[i]->VideoWaiting && videos[i]->VideoFrame > videos[i]->VideoLastFrame)
+      finished = static_cast<int>(i);
+  if (finished < 0) return;
+  videos[static_cast<size_t>(finished)]->VideoWaiting = true;
+  videos[static_cast<size_t>(finished)]->VideoPaused = true;
+  StartVideoTurn(*videos[(static_cast<size_t>(finished) + 1) % videos.size()]);
+}
+
+void TXK::DeleteSoundVideos() {
+  if (Page == nullptr) return;
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    for (int gi = 0; gi < layer.GroupCount; ++gi) {
+      TG* g = layer.Group(gi);
+      if (!g->MP4_file.empty() && g->VideoHasSound) g->Deleted = true;
+    }
+  }
 }
 
 void TXK::AnimateFamilyCopies(std::string_view family) {

@@ -350,6 +350,16 @@ constexpr TOperation kOperations[] = {
     {"xk_text_l", &TXK::xk_text_l, nullptr},
     {"xk_text_r", &TXK::xk_text_r, nullptr},
     {"xk_png_say", &TXK::xk_png_say, nullptr},
+    {"xk_act_m", &TXK::xk_act_m, nullptr},
+    {"xk_act_select", &TXK::SelectAction, nullptr},
+    {"xk_exp_select", &TXK::SelectExpression, nullptr},
+    {"xk_act_exp_select", &TXK::SelectActionAndExpression, nullptr},
+    {"xk_person_color", &TXK::SetPersonColour, nullptr},
+    {"xk_touch_set", &TXK::SetTouch, nullptr},
+    {"xk_person_touch_set", &TXK::SetPersonTouch, nullptr},
+    {"xk_add_graph", &TXK::AddPicture, nullptr},
+    {"xk_body_cursor", &TXK::xk_body_cursor, nullptr},
+    {"xk_body", &TXK::xk_body, nullptr},
 };
 
 const TOperation* FindOperation(std::string_view name) {

@@ -38,6 +38,8 @@
 //                            timed subtitles (with runtime/sound_track.*)
 //   runtime_recording_aids.cpp  recorded pages, the frame cache, recent
 //                            actors, the state dump, a document background
+//   person_actions.cpp       acts, action tracks, expressions, colours and
+//                            touch settings of persons and elements
 #pragma once
 
 #include <map>
@@ -249,6 +251,37 @@ class TXK {
   // it, once.
   void ApplyPendingTrackMotion();
 
+  // --- Actions and expressions of persons (person_actions.cpp) ----------------------
+  TmyFun xk_act_m(std::string_view args);
+  // xk_act_select and xk_exp_select; the last argument texts given are kept
+  // in LastActionText and LastExpressionText.
+  TmyFun SelectAction(std::string_view args);                // xk_act_select
+  TmyFun SelectExpression(std::string_view args);            // xk_exp_select
+  TmyFun SelectActionAndExpression(std::string_view args);   // xk_act_exp_select
+  TmyFun SetPersonColour(std::string_view args);             // xk_person_color
+  TmyFun SetTouch(std::string_view args);                    // xk_touch_set
+  TmyFun SetPersonTouch(std::string_view args);              // xk_person_touch_set
+  TmyFun AddPicture(std::string_view args);                  // xk_add_graph
+  TmyFun ShowPicture(std::string_view args);                 // 查看追加图片
+  TmyFun xk_body_cursor(std::string_view args);
+  TmyFun xk_body(std::string_view args);
+  // The paint offset of a place word (居中, 偏中, 对称, 左一点 …) for a
+  // figure whose bounds' centre is at x.
+  TPoint PlaceWordOffset(std::string_view word, double x) const;
+  // The lines in reverse order, each followed by CR LF.
+  static AnsiString ReverseLines(std::string_view text);
+  // Tears for the presets 大哭 and 流泪 on the face lines of an expression.
+  static AnsiString AddTears(std::string_view text, std::string_view word);
+  // The first shape of the first selected group becomes the rectangle
+  // (0,0) (0,h) (w,h) (w,0) without its picture; false unless both sizes
+  // are positive.
+  bool SetRectPlaceholder(int width, int height);
+  // A selected skeleton figure starts its action track afresh.
+  void RestartFigureAction();
+  // The figure group the person calls act on: the selection when it is a
+  // figure, else the last figure group of the page; nullptr when none.
+  TG* FigureGroup();
+
   // --- The frame loop (runtime_frames.cpp) -------------------------------------------
   // Runs the frames: nothing for frames <= 0; else PrepareSegment,
   // PlayFrames, FinishSegment.  A live run is paced against the clock
@@ -271,6 +304,12 @@ class TXK {
   // One frame step of the layers' own motion and of every group.
   void StepLayers(int frame);
   void StepFrame(int frame, bool single_step);
+  // Silent videos take turns: after a video is placed the first plays and
+  // the later ones wait; each frame a finished one hands over to the next.
+  void QueueSilentVideos();
+  void RotateSilentVideos();
+  // Every element of the page whose video has sound is deleted.
+  void DeleteSoundVideos();
   // Copy animation of a family whose copies moved in this frame: by copy
   // 0's motion mode (and frame index) the next copy is shown.
   void AnimateFamilyCopies(std::string_view family);
@@ -323,11 +362,6 @@ class TXK {
   // The speakers of a speaker word: none for "" or "无"; every actor for
   // "_所有_" (when ActorList holds two or more); else the word.
   std::vector<AnsiString> SpeakersOf(std::string_view speaker) const;
-  // Expression and action texts for persons (the person operations
-  // xk_exp_select and xk_act_select on the selection); the last texts given
-  // are kept in LastExpressionText and LastActionText.
-  void SelectExpression(std::string_view text);
-  void SelectAction(std::string_view text);
   // The named element stops talking (the empty face expression).
   void ClearExpression(std::string_view name);
   // Speech with timed subtitles: the clip played (recorded: "4=" entry),

@@ -98,16 +98,6 @@ std::vector<AnsiString> TXK::SpeakersOf(std::string_view speaker) const {
   return {AnsiString(speaker)};
 }
 
-void TXK::SelectExpression(std::string_view text) {
-  LastExpressionText = AnsiString(text);
-  Call("xk_exp_select", text);
-}
-
-void TXK::SelectAction(std::string_view text) {
-  LastActionText = AnsiString(text);
-  Call("xk_act_select", text);
-}
-
 void TXK::ClearExpression(std::string_view name) {
   if (name.empty()) return;
   xk_select(name);

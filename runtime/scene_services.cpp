@@ -27,33 +27,12 @@ void SceneServices::ScaleAllBoneParts(TU& figure, double k) {
   Figures().ScaleAllBoneParts(figure, k);
 }
 
-void SceneServices::ApplyActionTrack(TG& group, std::string_view action, std::string_view) {
-  if (group.Runtime.action_frames.Count() == 0) return;
-  if (action.empty() || action == NoActionWord()) {
-    group.Runtime.action_lines.Clear();
-    group.Runtime.action_index = -1;
-  }
+void SceneServices::ApplyActionTrack(TG& group, std::string_view action, std::string_view mode) {
+  group.ApplyActionTrack(action, mode);
 }
 
 int SceneServices::ApplyExpressionTrack(TG& group, std::string_view text, std::string_view mode) {
-  if (group.Runtime.action_frames.Count() == 0) return 0;
-  TStringList& queue = group.Runtime.expression_queue;
-  if (text.empty() || text == NoActionWord()) {
-    queue.Clear();
-    group.Runtime.expression_index = -1;
-    group.Runtime.expression_counter = 0;
-    return 0;
-  }
-  if (mode == "替换"_gbk) queue.Clear();
-  const TStringList lines(text);
-  int added = 0;
-  for (const AnsiString& line : lines) {
-    const AnsiString t = Trim(line);
-    if (t.empty()) continue;
-    queue.Add(t);
-    ++added;
-  }
-  return added;
+  return group.ApplyExpressionTrack(text, mode);
 }
 
 int SceneServices::LoadActionFrames(TG& group, std::string_view material, int, int) {

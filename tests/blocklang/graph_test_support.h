@@ -18,14 +18,17 @@ namespace hlxk::testing_graph {
 inline AnsiString G(const std::string& utf8) { return platform::Utf8ToGbk(utf8); }
 inline std::string U(const AnsiString& gbk) { return platform::GbkToUtf8(gbk); }
 
+// The program's lines, written in UTF-8, as GBK statement lines.
+inline void FillProgram(TStringList& program, std::initializer_list<const char*> lines) {
+  program.Clear();
+  for (const char* line : lines) program.Add(G(line));
+}
+
 class GraphTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override { graph.Program = &program; }
 
-  void Load(std::initializer_list<const char*> lines) {
-    program.Clear();
-    for (const char* line : lines) program.Add(G(line));
-  }
+  void Load(std::initializer_list<const char*> lines) { FillProgram(program, lines); }
   void Run(std::initializer_list<const char*> lines) {
     Load(lines);
     graph.ResetRegisters();
