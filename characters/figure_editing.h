@@ -2,6 +2,9 @@
 // and where a bone's parts are drawn on the page.
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "characters/body_part.h"
 #include "shapes/bone.h"
 #include "shapes/shape.h"
@@ -23,5 +26,11 @@ TPointD PartOrigin(const TU& figure, const TKG& bone);
 // The joint's position relative to Left/Top; (0, 0) outside the list.
 TPointD Joint(const TU& figure, int joint);
 bool HasJoint(const TU& figure, int joint);
+
+// The leftmost and rightmost x where the outlines of the bone's family of
+// the name cross the row y (part frame, offsets not added); (cx, cx) when
+// none does.
+std::pair<double, double> FamilyCrossingsAtY(const TKG& bone, std::string_view name, double cx,
+                                             double y);
 
 }  // namespace hlxk::figure_editing

@@ -4,6 +4,7 @@
 // bones' own texts, its joints and hands), and no data is dropped.
 #include <string>
 
+#include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure_services.h"
 
@@ -112,8 +113,12 @@ bool FigureServices::ApplyFaceExpression(TU& figure, std::string_view expression
 }
 bool FigureServices::JointAt(TU&, int, int) { return false; }
 bool FigureServices::CurrentPartHit(TU&, int, int) { return false; }
-bool FigureServices::MakeCartoonHead(TG&, std::string_view) { return false; }
-bool FigureServices::MakeCartoonFace(TG&, std::string_view) { return false; }
+bool FigureServices::MakeCartoonHead(TG& group, std::string_view name) {
+  return group.MakeCartoonHead(name);
+}
+bool FigureServices::MakeCartoonFace(TG& group, std::string_view name) {
+  return group.MakeCartoonFace(name);
+}
 bool FigureServices::ReplaceCurrentBonePart(TU&, std::string_view, double) {
   return false;  // no current part to replace
 }

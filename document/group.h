@@ -56,6 +56,7 @@ using platform::TBitmap;
 using platform::TCanvas;
 
 class TU;
+class TKG;
 class TPngImage;
 
 // The levels of a page's lines, outermost first: the levels of the page's
@@ -839,6 +840,14 @@ class TG {
   // change otherwise.
   bool MakeCartoonHead(std::string_view name);
   bool MakeCartoonFace(std::string_view name);
+  // The face steps, one per face part, on the head bone with the reshaped
+  // face's box; each does nothing for a part the head does not have.
+  bool CartoonEars(TU& figure, TKG& head, const TRectD& face);
+  bool CartoonBrows(TU& figure, TKG& head, const TRectD& face);
+  bool CartoonEyes(TU& figure, TKG& head, const TRectD& face);
+  bool CartoonNose(TU& figure, TKG& head, const TRectD& face);
+  bool CartoonMouth(TU& figure, TKG& head, const TRectD& face);
+  bool CartoonHair(TU& figure, TKG& head, const TRectD& face);
   // ==== end of face, figure and query operations ===============================
 
   // ==== Sources, video play modes, drawing effects, acts and weather
