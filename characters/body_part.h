@@ -203,6 +203,9 @@ class TKU {
   void RotateAbout(double tx, double ty, double cx, double cy, double angle_deg);
 
   void OptimizePoints();
+  // Whole-pixel points, one per run of points in the same 2 x 2 cell; a
+  // part left with one point is removed.
+  void ThinPoints();
   void BuildArcPolygon();
   void BuildEllipse();
 

@@ -279,6 +279,24 @@ void TKU::OptimizePoints() {
   if (Po.size() <= 1) Removed = true;
 }
 
+void TKU::ThinPoints() {
+  if (Removed) return;
+  TmyPoD kept;
+  kept.reserve(Po.size());
+  bool first = true;
+  std::pair<int, int> previous{};
+  for (const TPointD& p : Po) {
+    const int x = FloorToInt(p.x), y = FloorToInt(p.y);
+    const std::pair<int, int> cell{x / 2, y / 2};
+    if (first || cell != previous) kept.push_back({static_cast<double>(x), static_cast<double>(y)});
+    previous = cell;
+    first = false;
+  }
+  Po = std::move(kept);
+  if (Po.size() <= 1) Removed = true;
+  ClearArcPolygon();
+}
+
 void TKU::BuildArcPolygon() {
   Po3FromPo();
   ArcPolygon = ExpandArcPoints(Po_3);

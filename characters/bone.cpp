@@ -267,4 +267,8 @@ void TKG::OptimizeParts() {
   for (auto& part : parts) part->OptimizePoints();
 }
 
+void TKG::ThinParts() {
+  for (auto& part : parts) part->ThinPoints();
+}
+
 }  // namespace hlxk

@@ -4,7 +4,6 @@
 // done on the head bone (the bone ending at joint 20).
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "characters/figure_editing.h"
@@ -15,11 +14,8 @@
 namespace hlxk {
 
 using figure_editing::BoneAtJoint;
-using figure_editing::FamilyCrossingsAtY;
 
 namespace {
-
-TPointD CentreOfBox(const TRectD& b) { return {(b.left + b.right) / 2, (b.top + b.bottom) / 2}; }
 
 // The group's figure with a head bone, when the group carries the name.
 TU* CartoonFigure(TG& g, std::string_view name) {
@@ -30,44 +26,13 @@ TU* CartoonFigure(TG& g, std::string_view name) {
   return BoneAtJoint(*f, kHeadJoint) != nullptr ? f : nullptr;
 }
 
-// Points of the family above the line at `percent` of its height from the
-// top move away from the line by the factor above, the rest by the factor
-// below.
-void StretchFamilyYAt(TKG& bone, std::string_view name, double above, double below, double percent) {
-  const TRectD b = bone.PartBoundsByName(name);
-  if (b.bottom <= b.top) return;
-  const double y0 = b.top + (b.bottom - b.top) * percent / 100;
-  for (size_t i = 0; i < bone.parts.size(); ++i) {
-    if (!bone.IsFamilyPart(name, i)) continue;
-    for (TPointD& p : bone.parts[i]->Po) p.y = y0 + (p.y < y0 ? above : below) * (p.y - y0);
-  }
-}
-
 }  // namespace
-
-std::pair<double, double> figure_editing::FamilyCrossingsAtY(const TKG& bone, std::string_view name, double cx,
-                                             double y) {
-  double lo = std::numeric_limits<double>::max(), hi = std::numeric_limits<double>::lowest();
-  for (size_t i = 0; i < bone.parts.size(); ++i) {
-    if (!bone.IsFamilyPart(name, i)) continue;
-    const TmyPoD& po = bone.parts[i]->Po;
-    for (size_t k = 0; k < po.size(); ++k) {
-      const TPointD a = po[k], b = po[(k + 1) % po.size()];
-      if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
-      const double x = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
-      lo = std::min(lo, x);
-      hi = std::max(hi, x);
-    }
-  }
-  if (lo > hi) return {cx, cx};
-  return {lo, hi};
-}
 
 bool TG::MakeCartoonHead(std::string_view name) {
   TU* f = CartoonFigure(*this, name);
   if (f == nullptr) return false;
   cartoon = true;
-  const TPointD centre = CentreOfBox(GetBounds());
+  const TPointD centre = RectCentre(GetBounds());
   Scale(0.6);
   TKG& head = *BoneAtJoint(*f, kHeadJoint);
   head.CommitPartOffsets();
@@ -76,7 +41,7 @@ bool TG::MakeCartoonHead(std::string_view name) {
   // The head grows upwards and sideways from the neck.
   head.MoveAllParts(0, bottom - head.Bounds().bottom);
   UpdateBox();
-  const TPointD now = CentreOfBox(GetBounds());
+  const TPointD now = RectCentre(GetBounds());
   MoveBy(centre.x - now.x, centre.y - now.y);
   return true;
 }
@@ -86,12 +51,12 @@ bool TG::MakeCartoonFace(std::string_view name) {
   if (f == nullptr) return false;
   TKG& head = *BoneAtJoint(*f, kHeadJoint);
   head.CommitPartOffsets();
-  const TPointD centre = CentreOfBox(GetBounds());
+  const TPointD centre = RectCentre(GetBounds());
   const TRectD face0 = head.PartBoundsByName("Face");
-  StretchFamilyYAt(head, "Face", 1.8, 1, 30);
+  head.StretchFamilyYAt("Face", 1.8, 1, 30);
   head.ScaleFamily("Face", 1.4, 1);
   const TRectD face1 = head.PartBoundsByName("Face");
-  head.MoveNamedParts("Face", CentreOfBox(face0).x - CentreOfBox(face1).x, face0.bottom - face1.bottom);
+  head.MoveNamedParts("Face", RectCentre(face0).x - RectCentre(face1).x, face0.bottom - face1.bottom);
   head.CommitPartOffsets();
   const TRectD box = head.PartBoundsByName("Face");
   CartoonEars(*f, head, box);
@@ -101,7 +66,7 @@ bool TG::MakeCartoonFace(std::string_view name) {
   CartoonMouth(*f, head, box);
   CartoonHair(*f, head, box);
   UpdateBox();
-  const TPointD now = CentreOfBox(GetBounds());
+  const TPointD now = RectCentre(GetBounds());
   MoveBy(centre.x - now.x, centre.y - now.y);
   return true;
 }
@@ -113,7 +78,8 @@ double Height(const TRectD& b) { return b.bottom - b.top; }
 
 // The face outline's crossings at the row.
 std::pair<double, double> Crossings(const TKG& head, const TRectD& face, double y) {
-  return FamilyCrossingsAtY(head, "Face", CentreOfBox(face).x, y);
+  const TSpanX span = head.FamilyWidthAtY("Face", RectCentre(face).x, y);
+  return {span.left, span.right};
 }
 
 void MoveAcross(TKG& head, std::string_view name, double dx) { head.MoveNamedParts(name, dx, 0); }
@@ -124,7 +90,7 @@ bool TG::CartoonEars(TU& f, TKG& head, const TRectD& face) {
   const double w = Width(face);
   if (head.HasFaceFamily("Ear_L")) {
     const TRectD e = head.PartBoundsByName("Ear_L");
-    const double left = Crossings(head, face, CentreOfBox(e).y).first;
+    const double left = Crossings(head, face, RectCentre(e).y).first;
     MoveAcross(head, "Ear_L", left + w / 40 - e.right);
   }
   if (head.HasFaceFamily("Ear_R")) {
@@ -138,7 +104,7 @@ bool TG::CartoonEars(TU& f, TKG& head, const TRectD& face) {
       default: break;
     }
     const TRectD e = head.PartBoundsByName("Ear_R");
-    const double right = Crossings(head, face, CentreOfBox(e).y).second;
+    const double right = Crossings(head, face, RectCentre(e).y).second;
     MoveAcross(head, "Ear_R", right + p - e.left);
   }
   return true;
@@ -150,7 +116,7 @@ bool TG::CartoonBrows(TU& f, TKG& head, const TRectD& face) {
   if (head.HasFaceFamily("Brow_R")) {
     if (f.Body_Ori == -90) {
       const TRectD b = head.PartBoundsByName("Brow_R");
-      MoveAcross(head, "Brow_R", Crossings(head, face, CentreOfBox(b).y).first - b.left);
+      MoveAcross(head, "Brow_R", Crossings(head, face, RectCentre(b).y).first - b.left);
     } else {
       MoveAcross(head, "Brow_R", w / 10);
     }
@@ -162,16 +128,16 @@ bool TG::CartoonEyes(TU& f, TKG& head, const TRectD& face) {
   const double w = Width(face), h = Height(face);
   if (head.HasFaceFamily("Eye_L")) {
     head.MoveNamedParts("Eye_L", -w / 10, h / 30);
-    head.ScaleFamily("Eye_L", 1.5, 1.5);
+    head.ScaleFamilyBy("Eye_L", 1.5);
   }
   if (head.HasFaceFamily("Eye_R")) {
     const double q = f.Body_Ori == -30 ? -w / 40 : f.Body_Ori == -60 ? -w / 30 : 0;
     head.MoveNamedParts("Eye_R", w / 10 + q, h / 30);
-    head.ScaleFamily("Eye_R", 1.5, 1.5);
+    head.ScaleFamilyBy("Eye_R", 1.5);
     if (f.Body_Ori == -90) {
       const TRectD brow = head.PartBoundsByName("Brow_R");
       const TRectD eye = head.PartBoundsByName("Eye_R");
-      MoveAcross(head, "Eye_R", Crossings(head, face, CentreOfBox(brow).y).first - eye.left);
+      MoveAcross(head, "Eye_R", Crossings(head, face, RectCentre(brow).y).first - eye.left);
     }
   }
   return true;
@@ -187,7 +153,7 @@ bool TG::CartoonMouth(TU& f, TKG& head, const TRectD& face) {
   if (!head.HasFaceFamily("Mouth")) return true;
   if (f.Body_Ori == -90) {
     const TRectD m = head.PartBoundsByName("Mouth");
-    MoveAcross(head, "Mouth", Crossings(head, face, CentreOfBox(m).y).first - m.left);
+    MoveAcross(head, "Mouth", Crossings(head, face, RectCentre(m).y).first - m.left);
   } else if (f.Body_Ori == -60 || f.Body_Ori == -30) {
     MoveAcross(head, "Mouth", -Width(face) / 20);
   }

@@ -104,6 +104,7 @@ void TKG::DrawHeldGroup(TBitmap& bitmap) const {
 
 void TU::DrawFigure(TBitmap& bitmap) {
   if (Shape != kSkeletonFigureKind) return;
+  JoinLimbSeams();
   DrawBones(bitmap, Left, Top);
 }
 

@@ -254,6 +254,12 @@ void TU::RemoveFrameParts() {
       if (!part->Removed && part->Shape == kPartFrameRect) part->Removed = true;
 }
 
+void TU::MarkSelectedPartRemoved() {
+  if (selected_joint < 0) return;
+  TKG* bone = BoneAtJoint(*this, selected_joint);
+  if (bone != nullptr && CurrentPart(*bone) != nullptr) bone->MarkCurrentPartRemoved();
+}
+
 int TU::LivePartCount() const {
   if (Shape != kSkeletonFigureKind) return 0;
   int n = 0;

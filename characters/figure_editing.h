@@ -27,10 +27,12 @@ TPointD PartOrigin(const TU& figure, const TKG& bone);
 TPointD Joint(const TU& figure, int joint);
 bool HasJoint(const TU& figure, int joint);
 
-// The leftmost and rightmost x where the outlines of the bone's family of
-// the name cross the row y (part frame, offsets not added); (cx, cx) when
-// none does.
-std::pair<double, double> FamilyCrossingsAtY(const TKG& bone, std::string_view name, double cx,
-                                             double y);
+// The highest part group of the bone; 0 for none or all below 0.
+int MaxGroupNumber(const TKG& bone);
+// The family of the name exchanged for the part list: a Face goes to the
+// front (one part group above the bone's highest) and becomes current,
+// any other family is appended with the part count as its group and its
+// first part becomes current.
+void ExchangeFamily(TKG& bone, std::string_view name, std::string_view text);
 
 }  // namespace hlxk::figure_editing

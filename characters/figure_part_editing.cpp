@@ -18,8 +18,6 @@ using figure_editing::Joint;
 
 namespace {
 
-TPointD CentreOfBox(const TRectD& b) { return {(b.left + b.right) / 2, (b.top + b.bottom) / 2}; }
-
 // The hand settings of one side.
 struct THandSide {
   AnsiString& name;
@@ -59,7 +57,7 @@ void MirrorSelection(TU& f, TKG& bone, bool across) {
     across ? bone.parts[i]->MirrorX(span) : bone.parts[i]->MirrorY(span);
   }
   const TRectD after = family ? bone.PartBoundsByName(name) : bone.Bounds();
-  const TPointD c0 = CentreOfBox(before), c1 = CentreOfBox(after);
+  const TPointD c0 = RectCentre(before), c1 = RectCentre(after);
   if (family)
     bone.MoveNamedParts(name, c0.x - c1.x, c0.y - c1.y);
   else
@@ -106,11 +104,11 @@ void TU::RotateSelectedPart(double angle) {
   if (part != nullptr) {
     // The family turns about the centre of its common bounds, which stays.
     const AnsiString name = part->UName;
-    const TPointD c0 = CentreOfBox(bone->PartBoundsByName(name));
+    const TPointD c0 = RectCentre(bone->PartBoundsByName(name));
     for (size_t i = 0; i < bone->parts.size(); ++i)
       if (bone->IsInFaceFamily(name, static_cast<int>(i)))
         bone->parts[i]->RotateAbout(0, 0, c0.x, c0.y, angle);
-    const TPointD c1 = CentreOfBox(bone->PartBoundsByName(name));
+    const TPointD c1 = RectCentre(bone->PartBoundsByName(name));
     bone->MoveNamedParts(name, c0.x - c1.x, c0.y - c1.y);
     return;
   }
@@ -172,11 +170,11 @@ void TU::CopyBoneMirrored(int from_joint, int to_joint) {
   TKG* from = BoneAtJoint(*this, from_joint);
   TKG* to = BoneAtJoint(*this, to_joint);
   if (from == nullptr || to == nullptr) return;
-  const TPointD centre = CentreOfBox(to->Bounds());
+  const TPointD centre = RectCentre(to->Bounds());
   to->ReplaceParts(from->BlockText());
   to->current_part = 0;
   for (auto& part : to->parts) part->FlipHorizontal();
-  const TPointD now = CentreOfBox(to->Bounds());
+  const TPointD now = RectCentre(to->Bounds());
   to->MoveAllParts(centre.x - now.x, centre.y - now.y);
   to->CommitPartOffsets();
   const TPointD start = Joint(*this, to->p_idx1);

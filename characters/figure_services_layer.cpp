@@ -1,7 +1,7 @@
-// The default figure services of the operations that layers and groups
-// hand to a skeleton figure.  Bones hold no parts yet, so whatever a part
-// would do is left undone; answers come from what the figure holds (its
-// bones' own texts, its joints and hands), and no data is dropped.
+// The figure services of the operations that layers and groups hand to a
+// skeleton figure: they reach the figure's own operations (replacement,
+// colours, part moves and zooms, the part under the pointer).  What is not
+// built yet answers from what the figure holds and drops no data.
 #include <string>
 
 #include "document/group.h"
@@ -40,14 +40,16 @@ void SetFigureServices(FigureServices* services) {
 
 // --- Bones of the selected figure ------------------------------------------------------
 
-void FigureServices::ReplaceBoneParts(TU&, int, std::string_view) {}
+void FigureServices::ReplaceBoneParts(TU& figure, int joint, std::string_view text) {
+  figure.ReplaceBonePartsFitted(joint, text);
+}
 
 AnsiString FigureServices::HeadBoneText(TU& figure) { return BoneText(figure, kHeadJoint); }
 
 AnsiString FigureServices::BoneLine(TU& figure, int joint) {
   const TKG* bone = BoneOf(figure, joint);
   if (bone == nullptr) return {};
-  return "1=" + EscapeBreaks56(bone->BlockText()) + "\r\n";
+  return figure.BoneExportLine(joint);
 }
 
 AnsiString FigureServices::BoneSuitMaterial(TU& figure, int joint) {
@@ -72,8 +74,13 @@ void FigureServices::SetBonePartsEscaped(TU& figure, int joint, std::string_view
 }
 
 void FigureServices::PlaceBonePartsText(TU&, int, std::string_view, int, int, int, int) {}
-void FigureServices::ColourFigureParts(TU&, std::string_view, int) {}
-bool FigureServices::FitBoneParts(TU&, int, std::string_view, bool, bool) { return false; }
+void FigureServices::ColourFigureParts(TU& figure, std::string_view category, int colour) {
+  figure.ColourFigureParts(category, colour);
+}
+bool FigureServices::FitBoneParts(TU& figure, int joint, std::string_view text, bool replace_only,
+                                  bool mirror) {
+  return figure.ReplaceBonePartsInBox(joint, text, replace_only, mirror);
+}
 bool FigureServices::SetBoneItem(TU& figure, int joint, std::string_view text, bool on) {
   return figure.PutBoneMaterial(joint, text, on);
 }
@@ -107,41 +114,50 @@ AnsiString FigureServices::SkeletonExportText(TU& figure, std::string_view joint
   return figure.GetPoseLine(joint_list);
 }
 
-int FigureServices::BoneDrawPointCount(const TU&) { return 0; }
+int FigureServices::BoneDrawPointCount(const TU& figure) { return figure.BoneOutlinePointCount(); }
 bool FigureServices::ApplyFaceExpression(TU& figure, std::string_view expression) {
   return figure.ReadExpressionText(expression);
 }
 bool FigureServices::JointAt(TU&, int, int) { return false; }
-bool FigureServices::CurrentPartHit(TU&, int, int) { return false; }
+bool FigureServices::CurrentPartHit(TU& figure, int x, int y) {
+  return figure.SelectedBoneHit(x, y) >= 0;
+}
 bool FigureServices::MakeCartoonHead(TG& group, std::string_view name) {
   return group.MakeCartoonHead(name);
 }
 bool FigureServices::MakeCartoonFace(TG& group, std::string_view name) {
   return group.MakeCartoonFace(name);
 }
-bool FigureServices::ReplaceCurrentBonePart(TU&, std::string_view, double) {
-  return false;  // no current part to replace
+bool FigureServices::ReplaceCurrentBonePart(TU& figure, std::string_view text, double k) {
+  return figure.ReplaceSelectedPartGroup(text, k);
 }
 
 // --- The figure's steps of group transforms -------------------------------------------------
 
 void FigureServices::MoveCurrentFigureParts(TU& figure, double dx, double dy) {
   // Without a current bone every bone's parts move.
-  if (BoneOf(figure, CurrentJoint(figure)) == nullptr) figure.MoveBones(dx, dy);
+  const int i = figure.FindBoneByEndJoint(CurrentJoint(figure));
+  if (i < 0)
+    figure.MoveBones(dx, dy);
+  else
+    figure.bones[static_cast<size_t>(i)]->MoveCurrent(dx, dy);
 }
 
 void FigureServices::MoveFigureParts(TU& figure, int joint, double dx, double dy) {
-  if (joint < 0) figure.MoveBones(dx, dy);
+  if (joint < 0) {
+    figure.MoveBones(dx, dy);
+    return;
+  }
+  const int i = figure.FindBoneByEndJoint(joint);
+  if (i >= 0) figure.bones[static_cast<size_t>(i)]->MoveAllParts(dx, dy);
 }
 
-void FigureServices::ScaleBonePartsAt(TU&, int, double) {}
-void FigureServices::ScaleAllBoneParts(TU&, double) {}
+void FigureServices::ScaleBonePartsAt(TU& figure, int joint, double k) { figure.ZoomBone(joint, k); }
+void FigureServices::ScaleAllBoneParts(TU& figure, double k) { figure.ZoomAllBones(k); }
 
 void FigureServices::RotateCurrentBone(TU& figure, double angle) {
-  // The hands keep their own angle, which their drawing follows.
-  const int joint = CurrentJoint(figure);
-  if (joint == kLeftHandJoint) figure.Hand_L_Ang += angle;
-  if (joint == kRightHandJoint) figure.Hand_R_Ang += angle;
+  // The hands turn by their own angle and take their material again.
+  figure.RotateSelectedPart(angle);
 }
 
 bool FigureServices::ScaleFigure(TU& figure, double k) {

@@ -1,9 +1,9 @@
 // The choices a skeleton figure makes about its own parts that the document
 // code asks for when it orders, splits or shadows groups: the current part,
 // moving it in front of or behind its neighbours, and the figure's shadow
-// block.  The figure code installs the real services; until then the
-// defaults keep every figure as it is (no part is chosen, nothing moves) and
-// the shadow is the figure's own block in grey.  Declared on the floor of
+// block.  The defaults reach the figure's own operations (members of TU
+// that the figure code defines); the shadow is the figure's own block in
+// grey.  Declared on the floor of
 // its callers (the groups and layers); the figure code above installs it.
 #pragma once
 
@@ -17,11 +17,11 @@ class FigurePartServices {
   virtual ~FigurePartServices() = default;
   // When the figure's part switch is on, the number of the current part of
   // the bone at its edited joint; -1 otherwise.
-  virtual int CurrentPartNumber(TU& /*figure*/) { return -1; }
+  virtual int CurrentPartNumber(TU& figure) { return figure.CurrentPartIndex(); }
   // The current part is drawn in front of / behind its neighbours; the
   // current joint, -1 when none.
-  virtual int PartToFront(TU& /*figure*/) { return -1; }
-  virtual int PartToBack(TU& /*figure*/) { return -1; }
+  virtual int PartToFront(TU& figure) { return figure.PlaceSelectionLast(); }
+  virtual int PartToBack(TU& figure) { return figure.PlaceSelectionFirst(); }
   // "G", "Style=1", every part's U block placed at its joint, "GEnd".
   virtual AnsiString FigureShadowText(TU& figure) {
     AnsiString out = "G\r\nStyle=1\r\n";
@@ -41,7 +41,7 @@ class FigurePartServices {
   // Re-aligns the figure's limb joints.
   virtual void AlignFigureJoints(TU& /*figure*/) {}
   // Marks deleted the frame-rectangle parts (kind 2020) of every bone.
-  virtual void DropFrameParts(TU& /*figure*/) {}
+  virtual void DropFrameParts(TU& figure) { figure.RemoveFrameParts(); }
   // In point editing: the point is over one of the figure's joints or parts.
   virtual bool FigureHover(TU& /*figure*/, int /*x*/, int /*y*/) { return false; }
   // Draws only the parts of the bone ending at the joint; a figure whose
@@ -73,12 +73,11 @@ class FigurePartServices {
   // The current part of the bone at the figure's selected joint is marked
   // deleted; nothing when no joint is selected or that bone has no current
   // part.
-  virtual void DeleteFigurePart(TU& /*figure*/) {}
+  virtual void DeleteFigurePart(TU& figure) { figure.MarkSelectedPartRemoved(); }
   // 1 when (x, y) lies on the parts of the bone within the tolerance; -1
   // otherwise or for a negative bone.
-  virtual int PointOnBoneParts(TU& /*figure*/, int /*bone*/, int /*x*/, int /*y*/,
-                               int /*tolerance*/) {
-    return -1;
+  virtual int PointOnBoneParts(TU& figure, int bone, int x, int y, int tolerance) {
+    return figure.HitBonePartWithMargin(bone, x, y, tolerance);
   }
   // --- end of group deletion and hit tests ---------------------------------------
 };

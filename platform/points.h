@@ -40,6 +40,9 @@ struct TRectD {
 // True when the real box encloses an area.
 inline bool RectHasArea(const TRectD& r) { return r.right > r.left && r.bottom > r.top; }
 
+// The middle of the real box.
+inline TPointD RectCentre(const TRectD& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
 // Widens u to take in r.
 inline void WidenRect(TRectD& u, const TRectD& r) {
   if (r.left < u.left) u.left = r.left;

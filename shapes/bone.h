@@ -147,6 +147,8 @@ class TKG {
   bool ErasePointsNearOnCurrent(TPoint cursor, bool keep_nearest, TPointD start_joint);
   // Rounds every part's points, dropping repeats.
   void OptimizeParts();
+  // Every part keeps one point per run of points in the same 2 x 2 cell.
+  void ThinParts();
 
   // --- Adding, selecting and ordering parts (characters/bone_parts.cpp) -----------
   // Appends a part with the pending offset, kind, fill and outline text; it

@@ -307,6 +307,8 @@ class TU {
   void RestoreMovedJointParts();
   void NameHeadParts();
   void RemoveFrameParts();
+  // The current part of the bone at the selected joint is marked deleted.
+  void MarkSelectedPartRemoved();
   int LivePartCount() const;
   void LogBones() const;
   // Every bone's part outlines drawn by the painters, in points.
@@ -342,6 +344,49 @@ class TU {
   // The arm on the side of the page point is laid straight towards it.
   bool ReachTo(double x, double y);
   bool ReachArm(int shoulder, int elbow, int wrist, int hand_end, double x, double y);
+  // --- Bone part replacement, export and limb seams (characters/part_replacement.cpp) -
+  // The bone ending at the joint takes the part list, scaled so that its
+  // locate length (factor 1.2, feet 1.4) spans the bone and centred where
+  // the old parts were.
+  void ReplaceBonePartsFitted(int joint, std::string_view text);
+  void ReplaceHeadParts(std::string_view text);
+  void ReplaceLeftHandParts(std::string_view text);
+  void ReplaceRightHandParts(std::string_view text);
+  void ReplaceLeftFootParts(std::string_view text);
+  void ReplaceRightFootParts(std::string_view text);
+  // The list with its line breaks stored as bytes 05 and 06.
+  void ReplaceBonePartsEscaped(int joint, std::string_view text);
+  void ReplaceBonePartsCentred(int joint, std::string_view text);
+  // Fitted into the old parts' box (the head by its mouth across and its
+  // face down); false when only replaced or the new parts have no box.
+  bool ReplaceBonePartsInBox(int joint, std::string_view text, bool replace_only, bool mirror);
+  void ReplacePartGroupScaled(int joint, std::string_view name, double scale, std::string_view text);
+  bool ReplaceSelectedPartGroup(std::string_view text, double scale);
+  void ReplacePartFamily(int joint, std::string_view name, std::string_view text);
+  AnsiString BoneFamilyText(int joint, std::string_view name);
+  TRectD BoneFamilyBounds(int joint, std::string_view name);
+  AnsiString BonePlacedText(int joint);
+  // The bone text with its joints as locate points (frame parts dropped).
+  AnsiString BoneExportText(int joint);
+  AnsiString BoneExportTextRebased(int joint);
+  AnsiString HeadExportText();
+  // "1=", the rebased export text with CR and LF as bytes 05 and 06, CR LF.
+  AnsiString BoneExportLine(int joint);
+  // "G", "Style=1", every bone's parts at their drawn page place, "GEnd".
+  AnsiString FigureAsGroupText();
+  bool ClearFirstPartSeam(int joint);
+  bool JoinLimbSeam(int joint_a, int joint_b, bool upper_a, bool upper_b);
+  // The seam lines of adjoining limb parts, rebuilt before the figure paints.
+  void JoinLimbSeams();
+  // --- Face-part fitting and placement (characters/face_fitting.cpp, face_placement.cpp) -
+  void PlaceFacePartForType(int joint, int type, bool mirror, std::string_view text,
+                            std::string_view name, int arch);
+  void ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, std::string_view text);
+  void ReplaceHairFitted(int joint, bool profile_adjust, bool boxes_given, const TRectD& hair_box,
+                         const TRectD& design_face_box, std::string_view text, std::string_view name);
+  // A face part placed in its slot of the head for the figure's facing.
+  void PlaceFacePart(std::string_view name, std::string_view material, int pen, int brush,
+                     const TRectD& reference, bool adapted);
   // --- Face-part fitting on a bone (characters/face_fitting.cpp) -------------
   // The part list added to the bone ending at the joint under a fresh
   // "UName_<n>" name, shrunk to the old parts' width when wider and centred

@@ -159,6 +159,8 @@ void TU::ThinPoints() {
     KeepDistinctWholePoints(*this, [](TPoint p) { return CellKey{p.x / 2, p.y / 2}; });
     if (deleted) return;
   }
+  // A figure's joints are only rounded; its parts are thinned.
+  for (auto& bone : bones) bone->ThinParts();
   Normalize();
 }
 

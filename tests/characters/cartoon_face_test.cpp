@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "characters/body_part.h"
-#include "characters/figure_editing.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "figure_fixtures.h"
@@ -11,8 +10,6 @@
 
 namespace hlxk {
 namespace {
-
-using figure_editing::FamilyCrossingsAtY;
 
 class CartoonFace : public ::testing::Test {
  protected:
@@ -74,7 +71,8 @@ TEST_F(CartoonFace, EarsMouthAndEyesMeetTheFaceOutline) {
     const TRectD face = head.PartBoundsByName("Face");
     const double w = face.right - face.left;
     auto crossing = [&](const char* part) {
-      return FamilyCrossingsAtY(head, "Face", Centre(face).x, Centre(head.PartBoundsByName(part)).y);
+      const TSpanX span = head.FamilyWidthAtY("Face", Centre(face).x, Centre(head.PartBoundsByName(part)).y);
+      return std::pair{span.left, span.right};
     };
     // The hair step moved nothing of these.
     if (c.body_ori == 0) {
