@@ -49,7 +49,7 @@ AnsiString FigureServices::HeadBoneText(TU& figure) { return BoneText(figure, kH
 AnsiString FigureServices::BoneLine(TU& figure, int joint) {
   const TKG* bone = BoneOf(figure, joint);
   if (bone == nullptr) return {};
-  return figure.BoneExportLine(joint);
+  return "1=" + EscapeBreaks56(bone->BlockText()) + "\r\n";
 }
 
 AnsiString FigureServices::BoneSuitMaterial(TU& figure, int joint) {
@@ -156,8 +156,15 @@ void FigureServices::ScaleBonePartsAt(TU& figure, int joint, double k) { figure.
 void FigureServices::ScaleAllBoneParts(TU& figure, double k) { figure.ZoomAllBones(k); }
 
 void FigureServices::RotateCurrentBone(TU& figure, double angle) {
-  // The hands turn by their own angle and take their material again.
-  figure.RotateSelectedPart(angle);
+  // The selection turns; a hand by its own angle, taking its material
+  // again (without its bone the hand still keeps the angle).
+  const int joint = CurrentJoint(figure);
+  if (BoneOf(figure, joint) != nullptr) {
+    figure.RotateSelectedPart(angle);
+    return;
+  }
+  if (joint == kLeftHandJoint) figure.Hand_L_Ang += angle;
+  if (joint == kRightHandJoint) figure.Hand_R_Ang += angle;
 }
 
 bool FigureServices::ScaleFigure(TU& figure, double k) {
