@@ -40,6 +40,7 @@
 //                            actors, the state dump, a document background
 //   person_actions.cpp       acts, action tracks, expressions, colours and
 //                            touch settings of persons and elements
+//   runtime_selection.cpp    size, turn and place of the selection, its bounds
 #pragma once
 
 #include <map>
@@ -281,6 +282,42 @@ class TXK {
   // The figure group the person calls act on: the selection when it is a
   // figure, else the last figure group of the page; nullptr when none.
   TG* FigureGroup();
+  // --- Size, turn and place of the selection (runtime_selection.cpp) ----------------
+  // A selected name with a dollar mark addresses its whole copy family.
+  // Moves keep each element's centre inside its movement rectangle (or the
+  // paper widened by its size on every side); an element that would leave
+  // it stays where it is.
+  TmyFun xk_zoom(std::string_view args);        // factor, about each element's centre
+  TmyFun xk_zoom_def(std::string_view args);    // w[, h]: fitted keeping the aspect
+  TmyFun xk_zoom_def_w(std::string_view args);  // w: the width becomes w
+  TmyFun xk_zoom_def_h(std::string_view args);  // h: the height becomes h
+  TmyFun xk_expand(std::string_view args);      // w, h: each element by itself
+  TmyFun xk_rotate(std::string_view args);      // angle; the value: the argument text
+  TmyFun xk_rotate_h(std::string_view args);    // mirrored left-right
+  TmyFun xk_rotate_v(std::string_view args);    // mirrored top-bottom
+  TmyFun xk_move(std::string_view args);        // dx, dy
+  TmyFun xk_move_to(std::string_view args);     // x, y: the centre ("" paper centre, "--" kept)
+  // An edge on a coordinate: xk_move_xy (x, y) the top-left corner;
+  // xk_move_x, _y, _xr, _yd ([v]) the left, top, right, bottom edge (no
+  // value: the paper's own edge).
+  TmyFun xk_move_xy(std::string_view args) { return MoveSelectionEdge(args, 0); }
+  TmyFun xk_move_x(std::string_view args) { return MoveSelectionEdge(args, 1); }
+  TmyFun xk_move_y(std::string_view args) { return MoveSelectionEdge(args, 2); }
+  TmyFun xk_move_xr(std::string_view args) { return MoveSelectionEdge(args, 3); }
+  TmyFun xk_move_yd(std::string_view args) { return MoveSelectionEdge(args, 4); }
+  TmyFun MoveSelectionEdge(std::string_view args, int edge);
+  // One coordinate (floor) of the bounds of the named elements or family
+  // on all layers, or without a name of the current layer's selection:
+  // left, top, width, height, centre x, centre y, right, bottom.
+  TmyFun xk_select_x(std::string_view args) { return GetSelectionBound(args, 0); }
+  TmyFun xk_select_y(std::string_view args) { return GetSelectionBound(args, 1); }
+  TmyFun xk_select_w(std::string_view args) { return GetSelectionBound(args, 2); }
+  TmyFun xk_select_h(std::string_view args) { return GetSelectionBound(args, 3); }
+  TmyFun xk_select_cx(std::string_view args) { return GetSelectionBound(args, 4); }
+  TmyFun xk_select_cy(std::string_view args) { return GetSelectionBound(args, 5); }
+  TmyFun xk_select_xr(std::string_view args) { return GetSelectionBound(args, 6); }
+  TmyFun xk_select_yd(std::string_view args) { return GetSelectionBound(args, 7); }
+  TmyFun GetSelectionBound(std::string_view args, int index);
 
   // --- The frame loop (runtime_frames.cpp) -------------------------------------------
   // Runs the frames: nothing for frames <= 0; else PrepareSegment,
@@ -692,6 +729,11 @@ class TXK {
   // The colour argument at index; PenColor when it is missing or empty.
   int DrawingColour(const TXKArgs& a, int index) const;
   bool ReadSelectionCount(std::string_view args, std::string_view name, int& n, TmyFun& result);
+  // The selection (its family when the selected name has a dollar mark)
+  // scaled by the factor, moved within the paper, or given the edit command.
+  void ZoomSelection(double factor);
+  void MoveSelectionWithin(double dx, double dy);
+  void EditSelection(std::string_view command);
   // One new selected element of the current layer: a figure material as a
   // frames group, any other group centred on the paper; then the target
   // placement when it was asked for.

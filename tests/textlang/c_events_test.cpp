@@ -10,6 +10,7 @@
 
 #include "document/page.h"
 #include "runtime/runtime_object.h"
+#include "runtime/runtime_fixture.h"
 
 namespace hlxk {
 namespace {
@@ -250,6 +251,32 @@ TEST(COnRuntime, DrawingAndLayerNamesReachTheRuntimeObject) {
   EXPECT_EQ(c.Globals.Text(), "n=int=0\r\n");
   EXPECT_EQ(platform::GbkToUtf8(messages.Text()),
             "[行:6]函数xk_draw_line参数不对,要求大于3且数量为偶数\r\n");
+}
+
+// The selection's sizes, moves and bounds answer by their names, their
+// error texts reported with the line.
+TEST(COnRuntime, SelectionOperationsAnswerByTheirNames) {
+  fakes::ScopedSwitchesReset switches;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi(ui);
+  fakes::FakeClock clock;
+  clock.autoAdvanceMs = 10;
+  TP page(true);
+  page.Current()->AddMaterial({}, {}, fakes::SquareGroupText("ball", 10, 10, 10), 0, 0, false,
+                              false);
+  TXK txk(&page, 320, 240, &clock);
+  TxkScriptRuntime runtime(txk);
+  TPro_c c;
+  TStringList lines, messages;
+  c.Lines = &lines;
+  c.Messages = &messages;
+  c.Runtime = &runtime;
+  ASSERT_TRUE(c.RunMain("int x; int w;\nint main() {\nxk_select(\"ball\");\nxk_move_x(30);\n"
+                        "x = xk_select_x();\nxk_zoom(2);\nw = xk_select_w(\"ball\");\n"
+                        "xk_move_x(1, 2);\nxk_zoom_def_w(1, 2);\n}\n"));
+  EXPECT_EQ(c.Globals.Text(), "x=int=30\r\nw=int=20\r\n");
+  EXPECT_EQ(platform::GbkToUtf8(messages.Text()),
+            "[行:8]函数xk_move_xy参数不对\r\n[行:9]函数xk_zoom_def_w参数不对\r\n");
 }
 
 }  // namespace
