@@ -384,6 +384,11 @@ constexpr TOperation kOperations[] = {
     {"xk_select_cy", &TXK::xk_select_cy, nullptr},
     {"xk_select_xr", &TXK::xk_select_xr, nullptr},
     {"xk_select_yd", &TXK::xk_select_yd, nullptr},
+    {"xk_cursor", &TXK::xk_cursor, nullptr},
+    {"xk_cursor_dxy", &TXK::xk_cursor_dxy, nullptr},
+    {"xk_move_to_cursor", &TXK::xk_move_to_cursor, nullptr},
+    {"xk_move_arc", &TXK::xk_move_arc, nullptr},
+    {"xk_sc_po", &TXK::xk_sc_po, nullptr},
 };
 
 const TOperation* FindOperation(std::string_view name) {

@@ -41,6 +41,7 @@
 //   person_actions.cpp       acts, action tracks, expressions, colours and
 //                            touch settings of persons and elements
 //   runtime_selection.cpp    size, turn and place of the selection, its bounds
+//   runtime_targets.cpp      the target point and the moves relative to it
 #pragma once
 
 #include <map>
@@ -318,6 +319,30 @@ class TXK {
   TmyFun xk_select_xr(std::string_view args) { return GetSelectionBound(args, 6); }
   TmyFun xk_select_yd(std::string_view args) { return GetSelectionBound(args, 7); }
   TmyFun GetSelectionBound(std::string_view args, int index);
+
+  // --- The target point and moves relative to it (runtime_targets.cpp) -------------
+  // TargetX below -9999 means no target.  Setting the target asks for the
+  // next loaded material to be placed there (PlaceAtTarget).
+  // xk_cursor(x, y[, place word]): the point, or a place of the paper or
+  // of the selection named by the word.
+  TmyFun xk_cursor(std::string_view args);
+  TmyFun xk_cursor_dxy(std::string_view args);  // dx, dy added to the target
+  // xk_move_to_cursor([steps[, speed word[, mirror word]]]): the selection
+  // in steps to the target, one rendered frame a step; a reversal of the
+  // direction mirrors it by the mirror word (上下, 左右, 上下左右).
+  TmyFun xk_move_to_cursor(std::string_view args);
+  TmyFun xk_move_arc(std::string_view args);  // cx, cy, r, degrees counter-clockwise
+  TmyFun xk_sc_po(std::string_view args);     // name, dx, dy: beside that element
+  // The block statements' places (the selection's centre put there).
+  void MoveLayerToTarget(std::string_view args);  // [steps[, speed word]]
+  void MoveSelectionToTarget(std::string_view args);  // dx, dy from the target
+  // The mouse position text is "x,y".
+  void MoveSelectionToMouseSide(std::string_view word, std::string_view mouse);
+  void MoveSelectionToRandomPlace(std::string_view word, std::string_view mouse);
+  void CentreSelection();
+  void CentreSelectionOffset(int dx, int dy);
+  // The selection's centre (every copy's for a family) on the point.
+  void MoveSelectionCentreTo(double x, double y);
 
   // --- The frame loop (runtime_frames.cpp) -------------------------------------------
   // Runs the frames: nothing for frames <= 0; else PrepareSegment,
@@ -734,6 +759,11 @@ class TXK {
   void ZoomSelection(double factor);
   void MoveSelectionWithin(double dx, double dy);
   void EditSelection(std::string_view command);
+  // The current layer's selection bounds; the zero rectangle without one.
+  TRectD SelectionBounds() const;
+  // xk_cursor's place words; false (nothing set) when a word beside the
+  // selection finds none.
+  bool SetTargetByWord(int x, int y, std::string_view word);
   // One new selected element of the current layer: a figure material as a
   // frames group, any other group centred on the paper; then the target
   // placement when it was asked for.

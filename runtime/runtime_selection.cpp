@@ -3,7 +3,6 @@
 // of them (in page order) has a dollar mark in its name, the sizes and
 // moves reach every copy of its family on the page instead.
 #include <algorithm>
-#include <cmath>
 
 #include "document/layer.h"
 #include "document/page.h"
@@ -15,16 +14,16 @@ namespace hlxk {
 
 namespace {
 
-TRectD SelectionBoundsOf(TP& page) {
-  const TL* layer = page.Current();
-  return layer != nullptr ? layer->GetSelectionBounds() : TRectD{};
-}
-
 bool IsFlat(const TRectD& b) { return b.right == b.left || b.bottom == b.top; }
 
 }  // namespace
 
 // --- The shared steps -----------------------------------------------------------------------
+
+TRectD TXK::SelectionBounds() const {
+  const TL* layer = Page != nullptr ? Page->Current() : nullptr;
+  return layer != nullptr ? layer->GetSelectionBounds() : TRectD{};
+}
 
 void TXK::ZoomSelection(double factor) {
   const AnsiString name = SelectedName();
@@ -84,7 +83,7 @@ TmyFun TXK::xk_zoom_def(std::string_view args) {
   double w = a.Real(0);
   double h = a.Count() > 1 ? a.Real(1) : w;
   if (w <= 0 || h <= 0) return {};
-  const TRectD b = SelectionBoundsOf(*Page);
+  const TRectD b = SelectionBounds();
   if (IsFlat(b)) return {{}, XkRunErrorText("xk_zoom_def")};
   if (SizeFactor != 0) {
     w *= SizeFactor;
@@ -98,7 +97,7 @@ TmyFun TXK::xk_zoom_def_w(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
   if (a.Count() != 1) return {{}, XkWrongArgsText("xk_zoom_def_w")};
-  const TRectD b = SelectionBoundsOf(*Page);
+  const TRectD b = SelectionBounds();
   if (IsFlat(b)) return {{}, XkRunErrorText("xk_zoom_def_w")};
   ZoomSelection(a.Real(0) / (b.right - b.left));
   return {};
@@ -108,7 +107,7 @@ TmyFun TXK::xk_zoom_def_h(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
   if (a.Count() != 1) return {{}, XkWrongArgsText("xk_zoom_def_h")};
-  const TRectD b = SelectionBoundsOf(*Page);
+  const TRectD b = SelectionBounds();
   if (IsFlat(b)) return {{}, XkRunErrorText("xk_zoom_def_h")};
   ZoomSelection(a.Real(0) / (b.bottom - b.top));
   return {};
@@ -162,7 +161,7 @@ TmyFun TXK::xk_move_to(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
   if (a.Count() != 2) return {{}, XkWrongArgsText("xk_move_to")};
-  const TRectD b = SelectionBoundsOf(*Page);
+  const TRectD b = SelectionBounds();
   const double cx = (b.left + b.right) / 2;
   const double cy = (b.top + b.bottom) / 2;
   const auto goal = [&a](int i, int half, int offset, double centre) {
@@ -172,13 +171,8 @@ TmyFun TXK::xk_move_to(std::string_view args) {
   };
   const double gx = goal(0, PaperWidth / 2, BlockOffsetX, cx);
   const double gy = goal(1, PaperHeight / 2, BlockOffsetY, cy);
-  const AnsiString name = SelectedName();
-  if (HasDollarMark(name)) {
-    Page->CenterNamedGroupsAt(name, gx, gy);
-    RunState.NeedsRedraw = true;
-  } else {
-    MoveSelectionWithin(gx - cx, gy - cy);
-  }
+  MoveSelectionCentreTo(gx, gy);
+  RunState.NeedsRedraw = true;
   return {};
 }
 
@@ -190,7 +184,7 @@ TmyFun TXK::MoveSelectionEdge(std::string_view args, int edge) {
   const TXKArgs a(args);
   const int n = none ? 0 : a.Count();
   if (edge == 0 ? n != 2 : n > 1) return {{}, XkWrongArgsText("xk_move_xy")};
-  const TRectD b = SelectionBoundsOf(*Page);
+  const TRectD b = SelectionBounds();
   const double v = a.Real(0);
   double dx = 0;
   double dy = 0;
@@ -226,13 +220,13 @@ TmyFun TXK::GetSelectionBound(std::string_view args, int index) {
   if (!name.empty())
     b = HasDollarMark(name) ? Page->FamilyBounds(name) : Page->NamedGroupsBounds(name);
   else if (HasCurrentLayer())
-    b = SelectionBoundsOf(*Page);
+    b = SelectionBounds();
   else
     return {};
   const double w = b.right - b.left;
   const double h = b.bottom - b.top;
   const double values[] = {b.left, b.top, w, h, b.left + w / 2, b.top + h / 2, b.right, b.bottom};
-  return {IntToText(static_cast<int>(std::floor(values[std::clamp(index, 0, 7)]))), {}};
+  return {IntToText(FloorToInt(values[std::clamp(index, 0, 7)])), {}};
 }
 
 }  // namespace hlxk
