@@ -23,6 +23,19 @@ namespace {
 // A wrong count answers the operation's own text.
 TmyFun WrongArgs(std::string_view name) { return {{}, XkWrongArgsText(name)}; }
 
+// The step on the current layer when the call has count arguments (the
+// operation's own text otherwise); nothing without a current layer.
+template <typename F>
+TmyFun OnLayer(TP* page, std::string_view args, const char* name, int count, F&& step) {
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer == nullptr) return {};
+  TXKArgs a(args);
+  if (a.Count() != count) return WrongArgs(name);
+  step(*layer, a);
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
 void MoveLayerBy(TL& layer, double dx, double dy) {
   if (dx != 0 || dy != 0) layer.MoveBy(dx, dy);
 }
@@ -120,12 +133,9 @@ TmyFun TXK::xk_layer_tr(std::string_view args) {
 }
 
 TmyFun TXK::xk_layer_move(std::string_view args) {
-  if (!HasCurrentLayer()) return {};
-  TXKArgs a(args);
-  if (a.Count() != 2) return WrongArgs("xk_layer_move");
-  MoveLayerBy(*Page->Current(), a.Int(0), a.Int(1));
-  RunState.NeedsRedraw = true;
-  return {};
+  return OnLayer(Page, args, "xk_layer_move", 2, [&](TL& layer, const TXKArgs& a) {
+    MoveLayerBy(layer, a.Int(0), a.Int(1));
+  });
 }
 
 TmyFun TXK::xk_layer_zoom(std::string_view args) {
@@ -144,48 +154,33 @@ TmyFun TXK::xk_layer_zoom(std::string_view args) {
 }
 
 TmyFun TXK::xk_layer_rotate(std::string_view args) {
-  if (!HasCurrentLayer()) return {};
-  TXKArgs a(args);
-  if (a.Count() != 1) return WrongArgs("xk_layer_rotate");
-  Page->Current()->RotateAbout(ResourceStream, PaperWidth / 2, PaperHeight / 2, a.Real(0));
-  RunState.NeedsRedraw = true;
-  return {};
+  return OnLayer(Page, args, "xk_layer_rotate", 1, [&](TL& layer, const TXKArgs& a) {
+    layer.RotateAbout(ResourceStream, PaperWidth / 2, PaperHeight / 2, a.Real(0));
+  });
 }
 
 TmyFun TXK::xk_layer_light(std::string_view args) {
-  if (!HasCurrentLayer()) return {};
-  TXKArgs a(args);
-  if (a.Count() != 1) return WrongArgs("xk_layer_light");
-  Page->Current()->AdjustColours(a.Int(0));
-  RunState.NeedsRedraw = true;
-  return {};
+  return OnLayer(Page, args, "xk_layer_light", 1, [&](TL& layer, const TXKArgs& a) {
+    layer.AdjustColours(a.Int(0));
+  });
 }
 
 TmyFun TXK::xk_layer_rand_move(std::string_view args) {
-  if (!HasCurrentLayer()) return {};
-  TXKArgs a(args);
-  if (a.Count() != 2) return WrongArgs("xk_layer_rand_move");
-  Page->Current()->RandomMoveElements(a.Int(0), a.Int(1), PaperWidth, PaperHeight);
-  RunState.NeedsRedraw = true;
-  return {};
+  return OnLayer(Page, args, "xk_layer_rand_move", 2, [&](TL& layer, const TXKArgs& a) {
+    layer.RandomMoveElements(a.Int(0), a.Int(1), PaperWidth, PaperHeight);
+  });
 }
 
 TmyFun TXK::xk_layer_rand_zoom(std::string_view args) {
-  if (!HasCurrentLayer()) return {};
-  TXKArgs a(args);
-  if (a.Count() != 1) return WrongArgs("xk_layer_rand_zoom");
-  Page->Current()->RandomZoomElements(a.Int(0));
-  RunState.NeedsRedraw = true;
-  return {};
+  return OnLayer(Page, args, "xk_layer_rand_zoom", 1, [&](TL& layer, const TXKArgs& a) {
+    layer.RandomZoomElements(a.Int(0));
+  });
 }
 
 TmyFun TXK::xk_layer_rand_rotate(std::string_view args) {
-  if (!HasCurrentLayer()) return {};
-  TXKArgs a(args);
-  if (a.Count() != 1) return WrongArgs("xk_layer_rand_rotate");
-  Page->Current()->RandomRotateElements(ResourceStream, a.Int(0));
-  RunState.NeedsRedraw = true;
-  return {};
+  return OnLayer(Page, args, "xk_layer_rand_rotate", 1, [&](TL& layer, const TXKArgs& a) {
+    layer.RandomRotateElements(ResourceStream, a.Int(0));
+  });
 }
 
 TmyFun TXK::xk_layer_view(std::string_view args) {
