@@ -2,6 +2,8 @@
 // steps of the C-like language, and its runs on the runtime object.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "foundation/program_switches.h"
 #include "support/fake_clock.h"
 #include "textlang/c_run_fixture.h"
@@ -202,51 +204,50 @@ TEST(CDebug, TheMemoLeavesOutEmptySections) {
             "包含文件******\r\nfun.c\t9\r\n全局变量******\r\ng=int=1\r\n其他内容******\r\n层次=0\r\nlv=\r\n");
 }
 
-// A C-like program on the runtime object: the runtime names reach TXK's
-// operations of the same names.
-TEST(COnRuntime, RuntimeNamesReachTheRuntimeObject) {
+// A C-like program on the runtime object of a private page of 320 x 240.
+class COnRuntime : public ::testing::Test {
+ protected:
+  COnRuntime() { clock.autoAdvanceMs = 10; }
+
+  // Runs the program on the page as it stands now.
+  bool Run(const char* source) {
+    txk = std::make_unique<TXK>(&page, 320, 240, &clock);
+    runtime = std::make_unique<TxkScriptRuntime>(*txk);
+    c.Lines = &lines;
+    c.Messages = &messages;
+    c.Runtime = runtime.get();
+    return c.RunMain(source);
+  }
+
   fakes::ScopedSwitchesReset switches;
   fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi(ui);
+  fakes::ScopedUi useUi{ui};
   fakes::FakeClock clock;
-  clock.autoAdvanceMs = 10;
-  TP page(true);
-  TXK txk(&page, 320, 240, &clock);
-  TxkScriptRuntime runtime(txk);
+  TP page{true};
+  std::unique_ptr<TXK> txk;
+  std::unique_ptr<TxkScriptRuntime> runtime;
   TPro_c c;
   TStringList lines, messages;
-  c.Lines = &lines;
-  c.Messages = &messages;
-  c.Runtime = &runtime;
-  ASSERT_TRUE(c.RunMain("int w; int e; int s;\nint main() {\nw = xk_w() + xk_h();\n"
-                        "e = xk_exists(\"nobody\");\ns = xk_select(\"nobody\");\nprintf(\"hi\");\n"
-                        "xk_move_arc(1);\n}\n"));
+};
+
+// The runtime names reach TXK's operations of the same names.
+TEST_F(COnRuntime, RuntimeNamesReachTheRuntimeObject) {
+  ASSERT_TRUE(Run("int w; int e; int s;\nint main() {\nw = xk_w() + xk_h();\n"
+                  "e = xk_exists(\"nobody\");\ns = xk_select(\"nobody\");\nprintf(\"hi\");\n"
+                  "xk_move_arc(1);\n}\n"));
   EXPECT_EQ(c.Globals.Text(), "w=int=560\r\ne=int=\r\ns=int=\r\n");
-  ASSERT_NE(txk.PrintLines, nullptr);
-  EXPECT_EQ(txk.PrintLines->Text(), "hi\r\n");
+  ASSERT_NE(txk->PrintLines, nullptr);
+  EXPECT_EQ(txk->PrintLines->Text(), "hi\r\n");
   EXPECT_EQ(platform::GbkToUtf8(messages.Text()), "[行:7]函数xk_move_arc不存在\r\n");
 }
 
 // The drawing and layer names reach the runtime's operations of the same
 // names and their error texts.
-TEST(COnRuntime, DrawingAndLayerNamesReachTheRuntimeObject) {
-  fakes::ScopedSwitchesReset switches;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi(ui);
-  fakes::FakeClock clock;
-  clock.autoAdvanceMs = 10;
-  TP page(true);
-  TXK txk(&page, 320, 240, &clock);
-  TxkScriptRuntime runtime(txk);
-  TPro_c c;
-  TStringList lines, messages;
-  c.Lines = &lines;
-  c.Messages = &messages;
-  c.Runtime = &runtime;
-  ASSERT_TRUE(c.RunMain("int n;\nint main() {\nxk_color(255, 0, 0);\n"
-                        "xk_draw_rect(0, 0, 10, 10);\nn = xk_layer_insert();\n"
-                        "xk_draw_line(0, 0, 5);\n}\n"));
-  EXPECT_EQ(txk.FillColor, 0x0000FF);
+TEST_F(COnRuntime, DrawingAndLayerNamesReachTheRuntimeObject) {
+  ASSERT_TRUE(Run("int n;\nint main() {\nxk_color(255, 0, 0);\n"
+                  "xk_draw_rect(0, 0, 10, 10);\nn = xk_layer_insert();\n"
+                  "xk_draw_line(0, 0, 5);\n}\n"));
+  EXPECT_EQ(txk->FillColor, 0x0000FF);
   EXPECT_EQ(platform::GbkToUtf8(page.Layer(1)->Group(0)->GName), "画长方形");
   EXPECT_EQ(c.Globals.Text(), "n=int=0\r\n");
   EXPECT_EQ(platform::GbkToUtf8(messages.Text()),
@@ -255,25 +256,12 @@ TEST(COnRuntime, DrawingAndLayerNamesReachTheRuntimeObject) {
 
 // The selection's sizes, moves and bounds answer by their names, their
 // error texts reported with the line.
-TEST(COnRuntime, SelectionOperationsAnswerByTheirNames) {
-  fakes::ScopedSwitchesReset switches;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi(ui);
-  fakes::FakeClock clock;
-  clock.autoAdvanceMs = 10;
-  TP page(true);
+TEST_F(COnRuntime, SelectionOperationsAnswerByTheirNames) {
   page.Current()->AddMaterial({}, {}, fakes::SquareGroupText("ball", 10, 10, 10), 0, 0, false,
                               false);
-  TXK txk(&page, 320, 240, &clock);
-  TxkScriptRuntime runtime(txk);
-  TPro_c c;
-  TStringList lines, messages;
-  c.Lines = &lines;
-  c.Messages = &messages;
-  c.Runtime = &runtime;
-  ASSERT_TRUE(c.RunMain("int x; int w;\nint main() {\nxk_select(\"ball\");\nxk_move_x(30);\n"
-                        "x = xk_select_x();\nxk_zoom(2);\nw = xk_select_w(\"ball\");\n"
-                        "xk_move_x(1, 2);\nxk_zoom_def_w(1, 2);\n}\n"));
+  ASSERT_TRUE(Run("int x; int w;\nint main() {\nxk_select(\"ball\");\nxk_move_x(30);\n"
+                  "x = xk_select_x();\nxk_zoom(2);\nw = xk_select_w(\"ball\");\n"
+                  "xk_move_x(1, 2);\nxk_zoom_def_w(1, 2);\n}\n"));
   EXPECT_EQ(c.Globals.Text(), "x=int=30\r\nw=int=20\r\n");
   EXPECT_EQ(platform::GbkToUtf8(messages.Text()),
             "[行:8]函数xk_move_xy参数不对\r\n[行:9]函数xk_zoom_def_w参数不对\r\n");
