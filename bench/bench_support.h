@@ -86,6 +86,26 @@ struct GuardCountingUi : hlxk::platform::HeadlessUiServices {
   void PumpEvents() override {}
 };
 
+// One run of an interpreter's benchmark program: its seconds (-1 when it
+// failed), the statements it ran and the value of its result variable.
+struct InterpreterRun {
+  double seconds = -1;
+  double statements = 0;
+  hlxk::AnsiString result;
+};
+
+// Times `run` (which answers whether the program ran without a message)
+// under `ui`; -1 when it did not.
+template <class Run>
+double SecondsUnderUi(GuardCountingUi& ui, Run&& run) {
+  hlxk::platform::SetUi(&ui);
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool ran = run();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  hlxk::platform::SetUi(nullptr);
+  return ran ? seconds : -1;
+}
+
 // The seconds and the result a child process prints as "<seconds> <result>"
 // after timing its own loop; -1 when it failed.
 inline std::pair<double, QString> ChildSeconds(const QString& program, const QStringList& args) {

@@ -57,26 +57,17 @@ const Program kPrograms[] = {
      nullptr},
 };
 
-struct Timed {
-  double seconds = -1;
-  double statements = 0;
-  hlxk::AnsiString result;
-};
+using Timed = hlxk::bench::InterpreterRun;
 
 Timed RunCLike(const Program& p) {
   using namespace hlxk;
   hlxk::bench::GuardCountingUi ui;
-  platform::SetUi(&ui);
   TPro_c c;
   TStringList lines, messages;
   c.Lines = &lines;
   c.Messages = &messages;
   Timed t;
-  const auto t0 = std::chrono::steady_clock::now();
-  const bool ran = c.RunMain(p.cLike);
-  t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  platform::SetUi(nullptr);
-  if (!ran || !messages.Empty()) t.seconds = -1;
+  t.seconds = hlxk::bench::SecondsUnderUi(ui, [&] { return c.RunMain(p.cLike) && messages.Empty(); });
   t.statements = static_cast<double>(ui.questions) * kCLoopGuardStatements + c.StatementCounter;
   for (const AnsiString& e : c.Globals)
     if (e.compare(0, 2, "r=") == 0) t.result = e.substr(e.find('=', 2) + 1);

@@ -32,26 +32,17 @@ const Program kPrograms[] = {
      nullptr},
 };
 
-struct Timed {
-  double seconds = -1;
-  double statements = 0;
-  hlxk::AnsiString result;
-};
+using Timed = hlxk::bench::InterpreterRun;
 
 Timed RunPyLike(const Program& p) {
   using namespace hlxk;
   hlxk::bench::GuardCountingUi ui;
-  platform::SetUi(&ui);
   TPro_p py;
   TStringList lines, messages;
   py.Program = &lines;
   py.Messages = &messages;
   Timed t;
-  const auto t0 = std::chrono::steady_clock::now();
-  const bool ran = py.RunProgram(p.body);
-  t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  platform::SetUi(nullptr);
-  if (!ran || !messages.Empty()) t.seconds = -1;
+  t.seconds = hlxk::bench::SecondsUnderUi(ui, [&] { return py.RunProgram(p.body) && messages.Empty(); });
   t.statements = static_cast<double>(py.GuardQuestions) * kPyLoopGuardStatements +
                  py.Engine().statementCount;
   t.result = py.GlobalText("r");

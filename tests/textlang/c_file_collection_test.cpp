@@ -5,51 +5,30 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/paths.h"
-#include "textlang/c_file_collection.h"
 #include "textlang/c_run_fixture.h"
+#include "textlang/collection_folders_fixture.h"
 
 namespace hlxk {
 namespace {
 
 using testing_support::CRun;
 
-class CCollect : public ::testing::Test {
+class CCollect : public testing_support::CollectionFolders {
  protected:
   CCollect() {
-    for (const char* d : {"prog", "res", "sound", "elsewhere", "target"}) QDir(root_.path()).mkpath(d);
-    Write("prog/pic.sc", "picture");
-    Write("sound/ding.wav", "ding");
-    Write("res/cat.sc", "cat material");
+    QDir(root_.path()).mkpath("elsewhere");
     Write("elsewhere/x.jpg", "jpeg");
     Write("secret.hl", "secret");
-    where_.resourceFolder = Model("res");
-    where_.soundFolder = Model("sound");
-    where_.applicationFolder = Model("prog");
-  }
-  void Write(const QString& name, const QByteArray& bytes) {
-    QFile f(QDir(root_.path()).filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  AnsiString Model(const QString& name) const {
-    return platform::QPathToModel(QDir(root_.path()).filePath(name));
   }
   // The path as the program writes it: "/" separators (a "\" could start an
   // escape in a text).
   std::string Written(const QString& name) const {
     return QDir(root_.path()).filePath(name).toStdString();
   }
-  bool Target(const char* name) const {
-    return QFile::exists(QDir(root_.path()).filePath(QString("target/") + name));
-  }
   bool Collect(CRun& run, const std::string& body) {
     Write("prog/main.c", QByteArray::fromStdString("int main() {\n" + body + "}\n"));
     return CollectCFiles(run.c, where_, Model("target"), true, Model("prog/main.c"));
   }
-
-  QTemporaryDir root_;
-  CFileCollection where_;
 };
 
 TEST_F(CCollect, CopiesFromTheProgramResourceAndSoundFoldersOnly) {

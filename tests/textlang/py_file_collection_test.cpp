@@ -2,46 +2,18 @@
 // by the C-like language's rules.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "platform/paths.h"
+#include "textlang/collection_folders_fixture.h"
 #include "textlang/py_run_support.h"
-#include "textlang/c_file_collection.h"
 
 namespace hlxk {
 namespace {
 
-class PyCollect : public ::testing::Test {
+class PyCollect : public testing_support::CollectionFolders {
  protected:
-  PyCollect() {
-    for (const char* d : {"prog", "res", "sound", "target"}) QDir(root_.path()).mkpath(d);
-    Write("prog/pic.sc", "picture");
-    Write("sound/ding.wav", "ding");
-    Write("res/cat.sc", "cat material");
-    where_.resourceFolder = Model("res");
-    where_.soundFolder = Model("sound");
-    where_.applicationFolder = Model("prog");
-  }
-  void Write(const QString& name, const QByteArray& bytes) {
-    QFile f(QDir(root_.path()).filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  AnsiString Model(const QString& name) const {
-    return platform::QPathToModel(QDir(root_.path()).filePath(name));
-  }
-  bool Target(const char* name) const {
-    return QFile::exists(QDir(root_.path()).filePath(QString("target/") + name));
-  }
   bool Collect(TPro_p& p, const std::string& source) {
     Write("prog/main.py", QByteArray::fromStdString(source));
     return p.CollectFiles(where_, Model("target"), true, Model("prog/main.py"));
   }
-
-  QTemporaryDir root_;
-  CFileCollection where_;
 };
 
 TEST_F(PyCollect, CopiesTheNamedFilesAndRefusesVariablesAndClimbing) {
