@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "blocklang/c_generator.h"
+#include "blocklang/code_generator.h"
 #include "blocklang/operand_translation.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"

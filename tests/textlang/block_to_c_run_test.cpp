@@ -2,7 +2,7 @@
 // interpreter, end with the same variable values.
 #include <gtest/gtest.h>
 
-#include "blocklang/c_generator.h"
+#include "blocklang/code_generator.h"
 #include "blocklang/graph_test_support.h"
 #include "textlang/c_run_fixture.h"
 
