@@ -34,30 +34,15 @@ void SelectAllNamed(TP& page, std::string_view base) {
   RunState.NeedsRedraw = true;
 }
 
-// The point hit test: the element under the point (mode 0 shown, 2 hidden)
-// and every element of its name selected; "1", or "0" with the selection
-// left as it was.
-AnsiString HitTest(TXK& xk, int x, int y, int mode) {
-  TP& page = *xk.Page;
-  // SelectAtPoint leaves the selection alone when nothing is hit.
-  if (!page.SelectAtPoint(x, y, mode, false)) return "0";
-  TG* hit = xk.SelectedGroup();
-  if (hit == nullptr) return "0";
-  SelectAllNamed(page, BeforeDollar(hit->GName));
+// The point hit test (visibility 0 any, 1 shown, 2 hidden): every element
+// bearing the name of the one under the point selected, "1"; "0" with the
+// selection left as it was.
+AnsiString HitTest(TXK& xk, int x, int y, int visibility) {
+  TPoint3_s hit;
+  xk.HitTestPoint(x, y, hit, visibility);
+  if (hit.Hit != 1) return "0";
+  SelectAllNamed(*xk.Page, BeforeDollar(hit.Name));
   return "1";
-}
-
-// Whether the element's bounds leave the paper on a side (0 any, 1 left,
-// 2 right, 3 top, 4 bottom).
-bool OffPaper(const TRectD& b, int side, int w, int h) {
-  const bool left = b.right < 0, right = b.left > w, top = b.bottom < 0, bottom = b.top > h;
-  switch (side) {
-    case 1: return left;
-    case 2: return right;
-    case 3: return top;
-    case 4: return bottom;
-    default: return left || right || top || bottom;
-  }
 }
 
 }  // namespace
@@ -117,8 +102,10 @@ bool TPro_Graph::RuntimeConditionOperand(std::string_view word, std::string_view
   TG* g = xk.SelectedGroup();
   const auto flag = [&left](bool on) { left = on ? "1" : "0"; };
   const AnsiString w(word);
-  if (w == "鼠标点中素材"_gbk || w == "鼠标点中素材-显示"_gbk) {
+  if (w == "鼠标点中素材"_gbk) {
     left = HitTest(xk, ex, ey, 0);
+  } else if (w == "鼠标点中素材-显示"_gbk) {
+    left = HitTest(xk, ex, ey, 1);
   } else if (w == "鼠标点中素材-隐藏"_gbk) {
     left = HitTest(xk, ex, ey, 2);
   } else if (w == "随机选择素材"_gbk) {
@@ -147,21 +134,11 @@ bool TPro_Graph::RuntimeConditionOperand(std::string_view word, std::string_view
     else if (w == "素材出界-右"_gbk) side = 2;
     else if (w == "素材出界-上"_gbk) side = 3;
     else if (w == "素材出界-下"_gbk) side = 4;
-    flag(g != nullptr && OffPaper(g->GetBounds(), side, xk.PaperWidth, xk.PaperHeight));
+    flag(xk.SelectionOffPaper(side));
   } else if (w == "其他素材出界"_gbk) {
-    bool any = false;
-    for (int li = 0; li < page.LayerCount && !any; ++li) {
-      TL& layer = *page.Layer(li);
-      for (int gi = 0; gi < layer.GroupCount && !any; ++gi) {
-        TG& e = *layer.Group(gi);
-        any = !e.Deleted && !e.G_Hide && e.G_select == 0 &&
-              OffPaper(e.GetBounds(), 0, xk.PaperWidth, xk.PaperHeight);
-      }
-    }
-    flag(any);
+    flag(xk.AnyElementOffPaper());
   } else if (w == "素材大小"_gbk) {
-    const TRectD b = g ? g->GetBounds() : TRectD{};
-    left = IntToText(g ? FloorToInt(((b.right - b.left) + (b.bottom - b.top)) / 2) : 0);
+    left = IntToText(xk.SelectionMeanSize());
   } else if (w == "素材身份号"_gbk) {
     left = IntToText(g ? g->G_Value : 0);
     IdNumber = TextToInt(left);
@@ -185,9 +162,7 @@ bool TPro_Graph::RuntimeConditionOperand(std::string_view word, std::string_view
     for (const auto& [touch, factor] : kTouches)
       if (w == platform::Utf8ToGbk(touch)) left = xk.Call("xk_touch", factor).Value;
   } else if (w == "坐标接触"_gbk) {
-    const TRectD b = g ? g->GetBounds() : TRectD{};
-    flag(g != nullptr && xk.TargetX >= b.left && xk.TargetX <= b.right && xk.TargetY >= b.top &&
-         xk.TargetY <= b.bottom);
+    flag(xk.TargetInSelection());
   } else if (w == "鼠标选中"_gbk || w == "鼠标选中-隐藏"_gbk) {
     left = xk.Call("xk_mouse_select", AnsiString(eventArgs) + (w == "鼠标选中"_gbk ? ",," : ",,只含"_gbk)).Value;
   } else if (w == "计分值"_gbk) {

@@ -169,7 +169,7 @@ void TPro_Graph::DeleteByName(std::string_view word) {
     xk.CopyCounters.Clear();
     xk.ExpireLayerElements({});
   } else if (w == "--出界素材--"_gbk) {
-    if (xk.Page) xk.Page->DropOffPaperGroups(xk.PaperWidth, xk.PaperHeight);
+    xk.DeleteElementsOffPaper();
   } else {
     static const std::pair<const char*, const char*> kCategories[] = {
         {"--封面删除--", "封面"},         {"--所有说话人--", "说话人"},

@@ -254,6 +254,7 @@ void TXK::StepFrame(int frame, bool single_step) {
       if (g.Deleted) continue;
       RunState.StepMoved = RunState.StepFlipH = RunState.StepFlipV = false;
       StepGroupMotion(g, frame, PaperWidth, PaperHeight, single_step, ResourceStream);
+      if (g.bl_touch) ApplyTouchReaction(li, gi);
       // A person plays its action track and expression after its move.
       if (!g.frozen && (g.Runtime.action_lines.Count() > 0 || g.Runtime.expression_queue.Count() > 0))
         g.StepActionFrame(frame);

@@ -389,6 +389,10 @@ constexpr TOperation kOperations[] = {
     {"xk_move_to_cursor", &TXK::xk_move_to_cursor, nullptr},
     {"xk_move_arc", &TXK::xk_move_arc, nullptr},
     {"xk_sc_po", &TXK::xk_sc_po, nullptr},
+    {"xk_touch", &TXK::xk_touch, nullptr},
+    {"xk_touch_show", &TXK::xk_touch_show, nullptr},
+    {"xk_touch_hide", &TXK::xk_touch_hide, nullptr},
+    {"xk_touch_if", &TXK::xk_touch_if, nullptr},
 };
 
 const TOperation* FindOperation(std::string_view name) {

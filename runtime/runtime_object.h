@@ -127,6 +127,17 @@ class TRuntimeHost {
   virtual AnsiString InfoText() { return {}; }
 };
 
+// --- The point hit test's answer ------------------------------------------------
+
+// The centre (floored) of the element found at a point, whether one was
+// found (-1 none, 1 found) and its name.
+struct TPoint3_s {
+  int X = 0;
+  int Y = 0;
+  int Hit = -1;
+  AnsiString Name;
+};
+
 // --- The runtime object ----------------------------------------------------------
 
 // Frames of one recording at most: the loop stops after frame 24001.
@@ -343,6 +354,38 @@ class TXK {
   void CentreSelectionOffset(int dx, int dy);
   // The selection's centre (every copy's for a family) on the point.
   void MoveSelectionCentreTo(double x, double y);
+
+  // --- Touch tests and touch reactions (runtime_touch.cpp) ------------------------
+  // Boxes touch when they overlap strictly after both are shrunk about
+  // their centres: by the factor itself when it is exactly 1, else by the
+  // factor kept within 0.01 ... 0.8.  A box b without width or height
+  // never touches.
+  static bool BoxesTouch(const TRectD& a, const TRectD& b, double factor);
+  // xk_touch(target, factor[, layer switch[, visibility switch]]): "1" when
+  // the selection touches the target (or, without one, any other touchable
+  // element); the element touched becomes the selection.
+  TmyFun xk_touch(std::string_view args);
+  // [factor]: the first hidden (shown) unselected element under the
+  // selection is shown (hidden), "1"; xk_touch_if gives its quoted name.
+  TmyFun xk_touch_show(std::string_view args);
+  TmyFun xk_touch_hide(std::string_view args);
+  TmyFun xk_touch_if(std::string_view args);
+  // The armed touch reaction of one group (the frame step calls it for every
+  // group with bl_touch): once its box touches the watched element's, it is
+  // disarmed and the group and the watched element react by their words.
+  // Always false.
+  bool ApplyTouchReaction(int layer, int group);
+  // The first touchable element whose box strictly holds the point:
+  // visibility 0 any, 1 shown only, 2 hidden only.
+  void HitTestPoint(int x, int y, TPoint3_s& point, int visibility);
+  // The block language's box conditions and the deletion of what has left
+  // the paper (sides: 1 off to the left, 2 right, 3 top, 4 bottom, else any).
+  bool TargetInSelection();
+  bool SelectionOffPaper(int side);
+  int SelectionMeanSize();
+  bool BoxOffPaper(const TRectD& box) const;
+  bool AnyElementOffPaper();
+  int DeleteElementsOffPaper();
 
   // --- The frame loop (runtime_frames.cpp) -------------------------------------------
   // Runs the frames: nothing for frames <= 0; else PrepareSegment,

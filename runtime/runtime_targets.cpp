@@ -104,6 +104,13 @@ bool TXK::SetTargetByWord(int x, int y, std::string_view word) {
     set(0, rnd(h));
   } else if (word == "右边随机"_gbk) {
     set(w, rnd(h));
+  } else if (word == "鼠标点中素材"_gbk || word == "鼠标点中素材-显示"_gbk ||
+             word == "鼠标点中素材-隐藏"_gbk) {
+    // The centre of the element under the point; no target when none.
+    TPoint3_s hit;
+    HitTestPoint(x, y, hit, word == "鼠标点中素材"_gbk ? 0 : word == "鼠标点中素材-显示"_gbk ? 1 : 2);
+    if (hit.Hit == 1) set(hit.X, hit.Y);
+    else TargetX = kNoTarget;
   } else if (IsElementSideWord(word)) {
     // The words around the first selected element.
     TG* g = SelectedGroup();

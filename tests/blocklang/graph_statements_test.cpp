@@ -168,6 +168,10 @@ TEST_F(GraphStatements, PageConditionWords) {
       {"ball", "素材方向-X正向,等于,1", "", true},
       {"", "鼠标点中素材,等于,1", "80,20", true},
       {"", "鼠标点中素材,等于,0", "50,50", true},
+      {"", "鼠标点中素材-显示,等于,1", "80,20", true},
+      {"ball", "坐标接触,等于,0", "", true},
+      {"ball", "素材大小,等于,20", "", true},
+      {"ball", "其他素材出界,等于,0", "", true},
   };
   for (const Case& c : cases) {
     if (*c.select) xk_->xk_select(c.select);
