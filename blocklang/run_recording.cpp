@@ -34,17 +34,13 @@ AnsiString Stamp() {
          IntToText(t.msec());
 }
 
-AnsiString FramePath(std::string_view frames, int n) {
-  return platform::JoinPath(frames, IntToTextPadded(n, 5) + ".bmp");
-}
-
 // The first of frames 1 … 100 stretched to the video's size, as a JPEG
 // picture beside the video; empty when none of them exists.
-AnsiString WriteCover(std::string_view frames, std::string_view video, int width, int height) {
+AnsiString WriteCover(const TXK& xk, std::string_view video, int width, int height) {
   for (int n = 1; n <= kCoverFrames; ++n) {
     platform::TBitmap frame;
-    if (!platform::FileExists(FramePath(frames, n)) || !frame.LoadFromFile(FramePath(frames, n)))
-      continue;
+    const AnsiString source = xk.FrameFilePath(n);
+    if (!platform::FileExists(source) || !frame.LoadFromFile(source)) continue;
     const int w = width > 0 ? width : frame.Width();
     const int h = height > 0 ? height : frame.Height();
     platform::TBitmap cover(w, h);
@@ -58,13 +54,13 @@ AnsiString WriteCover(std::string_view frames, std::string_view video, int width
   return {};
 }
 
-bool MakeGif(std::string_view frames, int lastFrame, int quality, std::string_view out,
+bool MakeGif(const TXK& xk, int lastFrame, int quality, std::string_view out,
              CommandProgress* progress) {
   TGifImage gif;
   for (int n = 1; n <= lastFrame; ++n) {
     platform::TBitmap frame;
-    if (!platform::FileExists(FramePath(frames, n)) || !frame.LoadFromFile(FramePath(frames, n)))
-      continue;
+    const AnsiString path = xk.FrameFilePath(n);
+    if (!platform::FileExists(path) || !frame.LoadFromFile(path)) continue;
     AddGifFrame(gif, frame, quality >= 10, 0, 10);
     if (progress) progress->Step();
   }
@@ -124,11 +120,12 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   RunState.Recording = false;
   const AnsiString run = platform::ExtractFileDir(xk.FrameFolder);
   platform::WriteWholeFile(platform::JoinPath(run, "wav_list.txt"), xk.SoundTrack.Text());
-  const TRecordingTarget target = RecordingTargetOf(programFile, run);
+  TRecordingTarget target = RecordingTargetOf(programFile, run);
+  if (!settings.ResultFolder.empty()) target.dir = settings.ResultFolder;
   const int lastFrame = RuntimeFrameCounter;
   // A frame captured before the first frame played (numbered 0) would start
   // the picture one frame early.
-  QFile::remove(platform::ModelToQPath(FramePath(xk.FrameFolder, 0)));
+  QFile::remove(platform::ModelToQPath(xk.FrameFilePath(0)));
 
   if (RunState.RecordPagesMode) {
     RunState.RecordPagesMode = false;
@@ -147,7 +144,7 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   }
   if (settings.RecordAsGif == 1) {
     const AnsiString gif = platform::JoinPath(target.dir, target.name + ".gif");
-    if (MakeGif(xk.FrameFolder, lastFrame, settings.GifQuality, gif, progress)) result.file = gif;
+    if (MakeGif(xk, lastFrame, settings.GifQuality, gif, progress)) result.file = gif;
     return result;
   }
 
@@ -182,7 +179,7 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   if (!platform::CopyWholeFile(made, video)) return result;
   result.file = video;
   if (settings.WantCover)
-    result.cover = WriteCover(xk.FrameFolder, video, settings.RecordWidth, settings.RecordHeight);
+    result.cover = WriteCover(xk, video, settings.RecordWidth, settings.RecordHeight);
   return result;
 }
 

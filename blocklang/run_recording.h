@@ -56,6 +56,9 @@ struct TRecordingSettings {
   AnsiString PagesDocument;
   // A frame-sequence recording (TransparentFrames): the .gsc file made.
   AnsiString GscTarget;
+  // The folder the video or GIF goes to (named after the program as
+  // RecordingTargetOf names it); empty: beside the program.
+  AnsiString ResultFolder;
 };
 
 // Notes <program without extension>.mp4 and its modification time in the
@@ -91,7 +94,8 @@ struct TRecordingResult {
 };
 
 // Ends a recorded run and builds its result (nothing when Recording is
-// off): a narration still speaking runs out its frames, Recording is
+// off).  The recorded frames are read under the names the runtime wrote
+// them (TXK::FrameFilePath): a narration still speaking runs out its frames, Recording is
 // cleared, the track is saved as <run>\wav_list.txt, then the first that
 // applies is made: the pages document of a pages recording (RecordPagesMode
 // is cleared), the frame sequence of a transparent recording, the GIF, or

@@ -73,6 +73,8 @@ class TPro_p : public TextProgramEvents {
   // is to stay off.  Its interval in milliseconds.
   bool TimerTick();
   int TimerInterval() const;
+  // The program set a timer function (and has not turned it off).
+  bool TimerActive() const;
   // Runs a function of the program by name without arguments (countdowns).
   void CallByName(const AnsiString& name);
   void FireMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

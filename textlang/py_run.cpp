@@ -113,6 +113,8 @@ AnsiString TPro_p::GlobalText(const AnsiString& name) {
 
 int TPro_p::TimerInterval() const { return engine_->timerInterval; }
 
+bool TPro_p::TimerActive() const { return !Trim(engine_->timerFunction).empty(); }
+
 bool TPro_p::TimerTick() {
   const AnsiString name = Trim(engine_->timerFunction);
   if (name.empty() || !engine_->HasFunction(name)) return false;

@@ -1,0 +1,236 @@
+// Running a text program from its editor's run object: the run's message
+// lines, a program without main, running twice, programs that stay alive
+// for their timer or events until Stop, and recorded runs made into a GIF
+// (its frames found under the names the runtime wrote), an MP4 (probed with
+// ffprobe) and a pages document opened in the main window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QProcess>
+
+#include "document/document_file.h"
+#include "document/page.h"
+#include "foundation/program_switches.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "support/fake_clock.h"
+#include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
+#include "support/scoped_home.h"
+#include "textlang/c_interpreter.h"
+#include "textlang/py_interpreter.h"
+#include "textlang/text_editor_host.h"
+#include "textlang/text_program_run.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+// The main window as a run sees it: a 320 x 240 paper, what the run
+// applies and opens is noted.
+class NotingHost : public TTextEditorHost {
+ public:
+  int PaperWidth() override { return 320; }
+  int PaperHeight() override { return 240; }
+  void ApplyRunPage(TP& page, int) override {
+    ++applied;
+    appliedText = page.GetTextWithVoice();
+  }
+  AnsiString DocHeadKey() override { return doc.DocHeadKey; }
+  AnsiString DocumentHeader(int pages) override { return doc.WriteDocumentHeader(pages, 10, 0); }
+  void OpenRecordedDocument(const AnsiString& path) override { opened = path; }
+
+  TDocument doc;
+  int applied = 0;
+  AnsiString appliedText;
+  AnsiString opened;
+};
+
+// Lets the event loop run until the condition holds or two seconds passed.
+template <typename F>
+bool RunEventsUntil(F&& done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+AnsiString CGlobal(const TPro_c& c, std::string_view name) {
+  for (const AnsiString& e : c.Globals)
+    if (e.compare(0, name.size() + 1, AnsiString(name) + "=") == 0)
+      return e.substr(e.find('=', name.size() + 1) + 1);
+  return "<none>";
+}
+
+int CountOf(std::string_view text, std::string_view what) {
+  int n = 0;
+  for (size_t p = text.find(what); p != std::string_view::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+// Draws a square and moves it right, one frame a step.
+constexpr const char* kMovingSquare =
+    "int main()\r\n{\r\n  xk_draw_rect(10,10,40,40);\r\n  xk_select(\"画长方形\");\r\n"
+    "  for(int i=0;i<6;i++)\r\n  {\r\n    xk_move(10,0);\r\n    xk_run(1);\r\n  }\r\n}\r\n";
+
+class TextRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.Valid());
+    clock.autoAdvanceMs = 5;
+    SetTextEditorHost(&host);
+  }
+  void TearDown() override { SetTextEditorHost(nullptr); }
+  AnsiString WorkFolder() { return host.ProTempDir(); }
+
+  testing_support::ScopedHome home;
+  fakes::ScopedSwitchesReset switches;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  fakes::FakeClock clock;
+  fakes::ScopedClock useClock{clock};
+  NotingHost host;
+};
+
+TEST_F(TextRunTest, MessagesOfTheRunAndAProgramWithoutMain) {
+  TTextProgramRun run(TProgramLanguage::CLike);
+  EXPECT_FALSE(run.Run("int f()\r\n{\r\n}\r\n"));
+  EXPECT_EQ(platform::GbkToUtf8(run.Messages.Text()), "无主函数main()\r\n");
+  EXPECT_EQ(host.applied, 0);  // the document page is not touched
+  EXPECT_FALSE(run.Running());
+
+  ASSERT_TRUE(run.Run("int main()\r\n{\r\n  nothing(1);\r\n  xk_move(1);\r\n}\r\n"));
+  EXPECT_EQ(platform::GbkToUtf8(run.Messages.Text()),
+            "[行:3]函数nothing不存在\r\n[行:4]函数xk_move参数不对\r\n");
+  EXPECT_EQ(host.applied, 1);
+  EXPECT_FALSE(run.Running());
+}
+
+TEST_F(TextRunTest, ASecondRunStartsFromAnEmptyPage) {
+  TTextProgramRun run(TProgramLanguage::CLike);
+  ASSERT_TRUE(run.Run("int main()\r\n{\r\n  xk_draw_rect(1,1,5,5);\r\n  xk_draw_rect(9,9,5,5);\r\n}\r\n"));
+  EXPECT_EQ(CountOf(host.appliedText, "画长方形"_gbk), 2);
+  ASSERT_TRUE(run.Run("int main()\r\n{\r\n  xk_draw_circle(50,50,9,9);\r\n}\r\n"));
+  EXPECT_EQ(CountOf(host.appliedText, "画长方形"_gbk), 0);
+  EXPECT_EQ(host.applied, 2);
+}
+
+TEST_F(TextRunTest, ATimerProgramStaysAliveUntilStop) {
+  TTextProgramRun run(TProgramLanguage::CLike);
+  std::vector<bool> changes;
+  run.RunningChanged = [&](bool running) { changes.push_back(running); };
+  ASSERT_TRUE(run.Run("int n=0;\r\nint main()\r\n{\r\n  timer(5,\"tick\");\r\n}\r\n"
+                      "void tick()\r\n{\r\n  n++;\r\n}\r\n"));
+  EXPECT_TRUE(run.Alive());
+  EXPECT_EQ(host.applied, 1);  // the page is applied when main returns
+  EXPECT_TRUE(RunEventsUntil([&] { return TextToInt(CGlobal(*run.CLike(), "n")) >= 3; }));
+  run.Stop();
+  EXPECT_FALSE(run.Running());
+  const AnsiString after = CGlobal(*run.CLike(), "n");
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(CGlobal(*run.CLike(), "n"), after);  // the timer stopped with the run
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  // A run never nests: while one is alive, another is refused.
+  ASSERT_TRUE(run.Run("int main()\r\n{\r\n  onclick(\"c\");\r\n}\r\nvoid c()\r\n{\r\n}\r\n"));
+  EXPECT_TRUE(run.Alive());
+  EXPECT_TRUE(CLikeEventsActive);
+  EXPECT_FALSE(run.Run("int main()\r\n{\r\n}\r\n"));
+  run.Stop();
+  EXPECT_FALSE(CLikeEventsActive);
+}
+
+TEST_F(TextRunTest, PythonLikeEventsAndTimer) {
+  TTextProgramRun run(TProgramLanguage::PyLike);
+  ASSERT_TRUE(run.Run("n = 0\r\ndef tick():\r\n  global n\r\n  n = n + 1\r\ntimer(5,\"tick\")\r\n"));
+  EXPECT_TRUE(run.Alive());
+  EXPECT_TRUE(RunEventsUntil([&] { return TextToInt(run.PyLike()->GlobalText("n")) >= 2; }));
+  run.Stop();
+  EXPECT_FALSE(run.Running());
+  ASSERT_TRUE(run.Run("print(\"%d\", 1 + 1)\r\n"));
+  EXPECT_FALSE(run.Running());
+  EXPECT_EQ(host.applied, 2);
+}
+
+// A recorded text-program run made into a GIF finds the frames the
+// runtime wrote: one GIF frame per recorded frame.
+TEST_F(TextRunTest, ARecordedRunMakesAGifOfItsFrames) {
+  TTextProgramRun run(TProgramLanguage::CLike);
+  run.ProgramFile = platform::JoinPath(platform::ProgramFolderModelPath(), "square.c");
+  std::vector<TTextRunOutput> outputs;
+  run.RecordingFinished = [&](const TTextRunOutput& o) { outputs.push_back(o); };
+  TTextRecordOptions options;
+  options.Width = 320;
+  options.Height = 240;
+  options.Gif = true;
+  ASSERT_TRUE(run.Run(kMovingSquare, &options));
+  ASSERT_EQ(outputs.size(), 1u);
+  const AnsiString gif = outputs[0].result.file;
+  EXPECT_EQ(gif, platform::JoinPath(WorkFolder(), "square.gif"));
+  EXPECT_EQ(platform::GbkToUtf8(outputs[0].shareTitle), "square");
+  ASSERT_TRUE(platform::FileExists(gif)) << platform::GbkToUtf8(outputs[0].log);
+  QImageReader reader(platform::ModelToQPath(gif));
+  EXPECT_GE(reader.imageCount(), 6);
+  EXPECT_EQ(reader.size(), QSize(320, 240));
+  EXPECT_FALSE(RunState.Recording);
+}
+
+TEST_F(TextRunTest, ARecordedRunMakesAnMp4At10FramesASecond) {
+  TTextProgramRun run(TProgramLanguage::CLike);
+  TTextRecordOptions options;
+  options.Width = 320;
+  options.Height = 240;
+  ASSERT_TRUE(run.Run(kMovingSquare, &options));
+  const TTextRunOutput& out = run.LastOutput();
+  ASSERT_TRUE(platform::FileExists(out.result.file)) << platform::GbkToUtf8(out.log);
+  // Without a program file the video is MP4_<stamp>.mp4 in the work folder.
+  EXPECT_EQ(platform::ExtractFileDir(out.result.file), WorkFolder());
+  EXPECT_EQ(platform::ExtractFileName(out.result.file).substr(0, 4), "MP4_");
+  EXPECT_EQ(platform::GbkToUtf8(out.shareTitle), "我的动漫程序设计");
+  QProcess probe;
+  probe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
+                          "stream=width,height,r_frame_rate,nb_read_frames", "-of", "csv=p=0",
+                          platform::ModelToQPath(out.result.file)});
+  ASSERT_TRUE(probe.waitForFinished(60000));
+  const QString answer = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+  const QStringList fields = answer.split(',');
+  ASSERT_EQ(fields.size(), 4) << answer.toStdString();
+  EXPECT_EQ(fields[0], "320");
+  EXPECT_EQ(fields[1], "240");
+  EXPECT_EQ(fields[2], "10/1");
+  EXPECT_GE(fields[3].toInt(), 6);
+}
+
+// A timer program recorded: the run stays alive, Stop makes the output.
+TEST_F(TextRunTest, StoppingARecordedAliveRunMakesItsOutput) {
+  TTextProgramRun run(TProgramLanguage::CLike);
+  TTextRecordOptions options;
+  options.Gif = true;
+  ASSERT_TRUE(run.Run("int main()\r\n{\r\n  xk_draw_rect(1,1,20,20);\r\n  xk_run(3);\r\n"
+                      "  timer(50,\"t\");\r\n}\r\nvoid t()\r\n{\r\n}\r\n",
+                      &options));
+  EXPECT_TRUE(run.Alive());
+  EXPECT_TRUE(run.LastOutput().result.file.empty());
+  run.Stop();
+  EXPECT_TRUE(platform::FileExists(run.LastOutput().result.file));
+}
+
+TEST_F(TextRunTest, APagesRecordingBecomesADocumentOpenedInTheMainWindow) {
+  TTextProgramRun run(TProgramLanguage::CLike);
+  TTextRecordOptions options;
+  options.PagesDocument = true;
+  ASSERT_TRUE(run.Run(kMovingSquare, &options));
+  const AnsiString doc = platform::JoinPath(platform::ProgramFolderModelPath(), "_tmp.tmp");
+  EXPECT_EQ(host.opened, doc);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(doc, bytes));
+  EXPECT_EQ(bytes.substr(0, host.doc.DocHeadKey.size()), host.doc.DocHeadKey);
+  EXPECT_GE(CountOf(bytes, "\r\nPEnd\r\n"), 6);
+  EXPECT_FALSE(RunState.RecordPagesMode);
+}
+
+}  // namespace
+}  // namespace hlxk

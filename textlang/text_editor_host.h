@@ -1,0 +1,57 @@
+// What the text-language editors and their runs need of the main window:
+// the paper, the open document's current page, the working folders, the
+// document header of a recorded pages document, and the window switches.
+// The main window installs its own (SetTextEditorHost); the defaults keep
+// runs apart from any document: an 800 x 600 paper that shows nothing, the
+// data folder's program folder, and switches that do nothing.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TP;
+namespace platform {
+class TBitmap;
+}
+
+class TTextEditorHost {
+ public:
+  virtual ~TTextEditorHost() = default;
+  virtual int PaperWidth() { return 800; }
+  virtual int PaperHeight() { return 600; }
+  // The program folder (TForm1.ExeDir) and the program work folder
+  // (TForm1.ProTempDir, <temp>\pro).
+  virtual AnsiString ExeDir();
+  virtual AnsiString ProTempDir();
+  // A rendered frame of a run shown on the paper.
+  virtual void ShowFrame(const platform::TBitmap& /*frame*/) {}
+  // The run's page into the current document page: its layers freed, the
+  // run page's text with voice keys inserted.
+  virtual void ApplyRunPage(TP& /*page*/, int /*backColour*/) {}
+  // The first line and the header of a pages document of that many pages
+  // at 10 pages a second.
+  virtual AnsiString DocHeadKey() { return {}; }
+  virtual AnsiString DocumentHeader(int /*pages*/) { return {}; }
+  // A recorded pages document opened in the main window as an untitled
+  // document.
+  virtual void OpenRecordedDocument(const AnsiString& /*path*/) {}
+  // TForm1.SetProgramLanguage ("g", "" or "c", "p", "j").
+  virtual void SetProgramLanguage(std::string_view /*letter*/) {}
+  // The block editor shown (the language switch "图形化编程").
+  virtual void OpenBlockEditor() {}
+  // An editor closed by its close button: the program windows let go of
+  // the paper and the main window's panels come back.
+  virtual void EditorClosed() {}
+  // The user's name for the share dialog.
+  virtual AnsiString UserName() { return {}; }
+};
+
+// Never null: the defaults until the main window installs its own; the
+// caller keeps an installed one alive, nullptr puts the defaults back.
+TTextEditorHost& TextEditorHost();
+void SetTextEditorHost(TTextEditorHost* host);
+
+}  // namespace hlxk

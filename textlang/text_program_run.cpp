@@ -1,0 +1,241 @@
+#include "textlang/text_program_run.h"
+
+#include <QTimer>
+
+#include "document/page.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "platform/canvas.h"
+#include "platform/paths.h"
+#include "textlang/c_interpreter.h"
+#include "textlang/py_interpreter.h"
+#include "textlang/script_runtime.h"
+#include "textlang/text_editor_host.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+// The runtime as the interpreters see it; every frame and wait also lets
+// the script timer follow the program's timer switch, so a timer a program
+// sets ticks during its own waits.
+class TTextRunRuntime : public TxkScriptRuntime {
+ public:
+  TTextRunRuntime(TXK& xk, TTextProgramRun& run) : TxkScriptRuntime(xk), run_(run) {}
+  void RenderFrame() override {
+    run_.SyncScriptTimer();
+    TxkScriptRuntime::RenderFrame();
+  }
+  void WaitMs(int ms) override {
+    run_.SyncScriptTimer();
+    TxkScriptRuntime::WaitMs(ms);
+  }
+
+ private:
+  TTextProgramRun& run_;
+};
+
+namespace {
+
+// Hands the paper's events to the run's interpreter (the installed
+// handlers are owned by the event slot; the interpreter by the run).
+class TForwardedEvents : public TextProgramEvents {
+ public:
+  explicit TForwardedEvents(TextProgramEvents& to) : to_(to) {}
+  void FireMouseDown(TMouseButton b, TShiftState s, int x, int y) override { to_.FireMouseDown(b, s, x, y); }
+  void FireMouseUp(TMouseButton b, TShiftState s, int x, int y) override { to_.FireMouseUp(b, s, x, y); }
+  void FireMouseMove(TShiftState s, int x, int y) override { to_.FireMouseMove(s, x, y); }
+  void FireKey(TShiftState s, int key) override { to_.FireKey(s, key); }
+  void FireClick(int x, int y) override { to_.FireClick(x, y); }
+  void FireDblClick(int x, int y) override { to_.FireDblClick(x, y); }
+  void ElementMouseDown(int x, int y) override { to_.ElementMouseDown(x, y); }
+  void ElementMouseUp(int x, int y) override { to_.ElementMouseUp(x, y); }
+
+ private:
+  TextProgramEvents& to_;
+};
+
+}  // namespace
+
+TTextProgramRun::TTextProgramRun(TProgramLanguage language, QObject* parent)
+    : QObject(parent), Language(language), page_(std::make_unique<TP>()) {
+  page_->AddLayer();
+  page_->AddLayer();
+  TTextEditorHost& host = TextEditorHost();
+  runtime_ = std::make_unique<TXK>(page_.get(), host.PaperWidth(), host.PaperHeight());
+  runtime_->SetHost(this);
+  script_ = std::make_unique<TTextRunRuntime>(*runtime_, *this);
+  if (language == TProgramLanguage::CLike) {
+    c_ = std::make_unique<TPro_c>();
+    c_->Lines = &StatementLines;
+    c_->Messages = &Messages;
+    c_->Runtime = script_.get();
+    SetCLikeProgram(std::make_unique<TForwardedEvents>(*c_));
+  } else {
+    py_ = std::make_unique<TPro_p>();
+    py_->Program = &StatementLines;
+    py_->Messages = &Messages;
+    py_->Runtime = script_.get();
+    SetPyLikeProgram(std::make_unique<TForwardedEvents>(*py_));
+  }
+  scriptTimer_ = new QTimer(this);
+  scriptTimer_->setSingleShot(true);
+  connect(scriptTimer_, &QTimer::timeout, this, &TTextProgramRun::ScriptTimerTick);
+}
+
+TTextProgramRun::~TTextProgramRun() {
+  scriptTimer_->stop();
+  if (c_) SetCLikeProgram(nullptr);
+  if (py_) SetPyLikeProgram(nullptr);
+  runtime_->SetHost(nullptr);
+}
+
+void TTextProgramRun::SetState(TState s) {
+  const bool was = Running();
+  state_ = s;
+  if (was != Running() && RunningChanged) RunningChanged(Running());
+}
+
+bool TTextProgramRun::Run(const AnsiString& source, const TTextRecordOptions* record) {
+  if (Running()) return false;
+  TTextEditorHost& host = TextEditorHost();
+  TXK& xk = *runtime_;
+  xk.PaperWidth = host.PaperWidth();
+  xk.PaperHeight = host.PaperHeight();
+  xk.DrawToPaper = true;
+  scriptTimer_->stop();
+  // The run reset: the requests, the runtime's lists and its page.
+  StopRequested = false;
+  CLikeEventsActive = PyLikeEventsActive = false;
+  xk.RecordedPages.Clear();
+  xk.SoundTrack.Clear();
+  xk.CopyCounters.Clear();
+  if (Language == TProgramLanguage::PyLike) xk.MaterialDir.clear();
+  xk.xk_new({});
+  recording_ = record != nullptr;
+  options_ = record ? *record : TTextRecordOptions{};
+  RunState.Recording = false;
+  RunState.RecordPagesMode = false;
+  RunState.TransparentFrames = false;
+  SetState(TState::Entry);
+  const bool ran = RunEntry(source);
+  if (!ran) {
+    recording_ = false;
+    RunState.Recording = false;
+    SetState(TState::Idle);
+    if (RunFinished) RunFinished();
+    return false;
+  }
+  const bool keep = c_ ? c_->KeepRunning() : py_->KeepRunning();
+  if (keep && !StopRequested && state_ == TState::Entry) {
+    xk.RenderFrame();
+    SetState(TState::Alive);
+    SyncScriptTimer();
+  } else if (state_ != TState::Idle) {
+    Finish();
+  }
+  host.ApplyRunPage(*page_, xk.BkColor);
+  return true;
+}
+
+bool TTextProgramRun::RunEntry(const AnsiString& source) {
+  TXK& xk = *runtime_;
+  const auto startRecording = [&] {
+    if (!recording_) return;
+    const AnsiString run = TextEditorHost().ProTempDir();
+    platform::ForceDirectories(run);
+    xk.FrameFolder = platform::JoinPath(run, "mp4");
+    RunState.Recording = true;
+    RunState.RecordPagesMode = options_.PagesDocument;
+    xk.StartRecording();
+  };
+  if (c_) {
+    c_->ProgramFile = ProgramFile;
+    c_->Debugging = Debugging;
+    c_->StatementCounter = 0;
+    if (!c_->StartMain(source)) return false;
+    startRecording();
+    while (c_->StepMain(1 << 20)) {
+    }
+    return true;
+  }
+  py_->FileName = ProgramFile;
+  py_->DebugMode = Debugging;
+  startRecording();
+  py_->RunProgram(source);
+  return true;
+}
+
+void TTextProgramRun::SyncScriptTimer() {
+  if (state_ == TState::Idle) return;
+  const bool on = c_ ? c_->TimerEnabled : py_->TimerActive();
+  const int interval = c_ ? c_->TimerInterval : py_->TimerInterval();
+  if (!on) {
+    scriptTimer_->stop();
+  } else if (!scriptTimer_->isActive()) {
+    scriptTimer_->start(std::max(interval, 1));
+  }
+}
+
+void TTextProgramRun::ScriptTimerTick() {
+  if (state_ == TState::Idle) return;
+  const bool again = c_ ? c_->TimerTick() : py_->TimerTick();
+  if (again && state_ != TState::Idle) SyncScriptTimer();
+}
+
+void TTextProgramRun::Stop() {
+  if (!Running()) return;
+  StopRequested = true;
+  // Inside the entry the run ends when the entry returns.
+  if (state_ == TState::Entry) return;
+  Finish();
+}
+
+void TTextProgramRun::Finish() {
+  TXK& xk = *runtime_;
+  StopRequested = true;
+  scriptTimer_->stop();
+  BlockEventsActive = CLikeEventsActive = PyLikeEventsActive = false;
+  if (c_) {
+    c_->FinishRun();
+  } else {
+    py_->FinishRun();
+  }
+  if (py_ || RunState.NeedsRedraw) xk.RenderFrame();
+  SetState(TState::Idle);
+  if (RunFinished) RunFinished();
+  if (!recording_) return;
+  recording_ = false;
+  // The last frame joins the recording.
+  xk.CaptureFrame();
+  TTextEditorHost& host = TextEditorHost();
+  TRecordingSettings settings;
+  settings.RecordWidth = options_.Width;
+  settings.RecordHeight = options_.Height;
+  settings.RecordAsGif = options_.Gif ? 1 : 0;
+  settings.GifQuality = options_.GifQuality;
+  settings.ClarityClass = 0;
+  settings.UniversalFormat = false;
+  settings.ResultFolder = host.ProTempDir();
+  settings.PagesFirstLine = host.DocHeadKey();
+  settings.PagesHeader = [&host](int pages) { return host.DocumentHeader(pages); };
+  settings.PagesDocument = platform::JoinPath(host.ExeDir(), "_tmp.tmp");
+  TTextRunOutput out;
+  out.pagesDocument = RunState.RecordPagesMode;
+  CommandLog log;
+  // Stop ended the run; the output is made of what was recorded.
+  StopRequested = false;
+  out.result = FinishRecording(xk, settings, ProgramFile, host.ExeDir(), &log);
+  RunState.Recording = false;
+  RunState.RecordPagesMode = false;
+  out.shareTitle = ProgramFile.empty() ? "我的动漫程序设计"_gbk
+                                       : platform::ChangeFileExt(platform::ExtractFileName(ProgramFile), "");
+  out.log = log.Text();
+  lastOutput_ = out;
+  if (out.pagesDocument && !out.result.file.empty()) host.OpenRecordedDocument(out.result.file);
+  if (RecordingFinished) RecordingFinished(lastOutput_);
+}
+
+void TTextProgramRun::ShowFrame(const platform::TBitmap& frame) { TextEditorHost().ShowFrame(frame); }
+
+}  // namespace hlxk

@@ -1,0 +1,120 @@
+// Running a text-language program from its editor: one run object per
+// editor owns, for the editor's whole life, the private page (two
+// layers), the animation runtime TXK on it and the language's interpreter
+// (TPro_c or TPro_p), with the editor's statement lines and message lines.
+//
+// A run resets the runtime, prepares the source and runs the program's
+// entry (C-like: main, refused with "无主函数main()" when there is none;
+// Python-like: the module body) inside the call, the runtime pacing its
+// frames and pumping the event loop.  When the entry returns and the
+// program registered event handlers or a timer, the run stays alive until
+// Stop; otherwise it is finished at once.  Either way the run's page then
+// replaces the current document page (TTextEditorHost::ApplyRunPage).
+// Runs never nest: Run refuses while one is under way.
+//
+// A recorded run saves its frames in <program work folder>\mp4 and, when
+// finished, becomes a pages document (<program folder>\_tmp.tmp, opened in
+// the main window), a GIF (frame delay 10) or an MP4 at 10 frames a second
+// with the run's sound, named after the program file (else MP4_<stamp>) in
+// the program work folder (blocklang/run_recording.h).
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "blocklang/run_recording.h"
+#include "foundation/command_runner.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+#include "runtime/runtime_object.h"
+#include "textlang/program_editor_edits.h"
+
+class QTimer;
+
+namespace hlxk {
+
+class TP;
+class TPro_c;
+class TPro_p;
+class ScriptRuntime;
+class TTextRunRuntime;
+
+// The export dialog's answer for a recorded run.
+struct TTextRecordOptions {
+  int Width = 0;
+  int Height = 0;
+  bool Gif = false;
+  int GifQuality = 0;      // + 1 high quality, + 10 transparent
+  bool PagesDocument = false;  // "动画文件": page texts instead of frames
+};
+
+// What a finished recorded run made.
+struct TTextRunOutput {
+  TRecordingResult result;
+  bool pagesDocument = false;  // result.file is the pages document
+  AnsiString shareTitle;       // the program file's name, else "我的动漫程序设计"
+  AnsiString log;              // the conversion log
+};
+
+class TTextProgramRun : public QObject, private TRuntimeHost {
+  Q_OBJECT
+ public:
+  explicit TTextProgramRun(TProgramLanguage language, QObject* parent = nullptr);
+  ~TTextProgramRun() override;
+
+  // The editor's run (Play, or the video button with options): false when
+  // nothing ran (a run under way, or no main).
+  bool Run(const AnsiString& source, const TTextRecordOptions* record = nullptr);
+  // Stop: the alive run (or the one under way) is finished; a recorded one
+  // produces its output.
+  void Stop();
+  bool Running() const { return state_ != TState::Idle; }
+  bool Alive() const { return state_ == TState::Alive; }
+
+  TProgramLanguage Language;
+  TStringList StatementLines;
+  TStringList Messages;
+  AnsiString ProgramFile;
+  bool Debugging = false;
+
+  // The run started or ended (the editor swaps Play and Stop and disables
+  // the video button).
+  std::function<void(bool running)> RunningChanged;
+  // A recorded run finished (the editor opens the share dialog or says
+  // what failed).
+  std::function<void(const TTextRunOutput&)> RecordingFinished;
+  // The run is finished: the editor marks the message lines' program lines.
+  std::function<void()> RunFinished;
+
+  TXK& Runtime() { return *runtime_; }
+  TP& Page() { return *page_; }
+  TPro_c* CLike() { return c_.get(); }
+  TPro_p* PyLike() { return py_.get(); }
+  QTimer* ScriptTimer() const { return scriptTimer_; }
+  const TTextRunOutput& LastOutput() const { return lastOutput_; }
+
+  // The script timer follows the interpreter's timer switch and interval.
+  void SyncScriptTimer();
+
+ private:
+  enum class TState { Idle, Entry, Alive };
+  void ShowFrame(const platform::TBitmap& frame) override;
+  void ScriptTimerTick();
+  void Finish();
+  void SetState(TState s);
+  bool RunEntry(const AnsiString& source);
+
+  std::unique_ptr<TP> page_;
+  std::unique_ptr<TXK> runtime_;
+  std::unique_ptr<TTextRunRuntime> script_;
+  std::unique_ptr<TPro_c> c_;
+  std::unique_ptr<TPro_p> py_;
+  QTimer* scriptTimer_ = nullptr;  // Timer_pro
+  TState state_ = TState::Idle;
+  bool recording_ = false;
+  TTextRecordOptions options_;
+  TTextRunOutput lastOutput_;
+};
+
+}  // namespace hlxk
