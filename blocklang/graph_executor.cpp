@@ -39,6 +39,9 @@ const std::unordered_map<AnsiString, int>& KeywordTable() {
         {"毫秒延时", kDelayMs}, {"画布显示", kShowCanvas}, {"调试信息", kDebugInfo},
         {"分页", kNewPage},    {"运动模式", kMotionMode}, {"运动", kRunCount},
         {"运动次数", kRunCount}, {"运动秒数", kRunSeconds}, {"定时运动", kRunSeconds},
+        {"素材身份号", kElementValue}, {"素材存值", kElementValue}, {"单次运动", kSingleStep},
+        {"看变量值", kShowVariables}, {"看素材值", kShowElements}, {"备注", kNote},
+        {"分段", kSegment},    {"重新运行", kRestart},
     };
     for (const auto& [word, code] : rows) t.emplace(platform::Utf8ToGbk(word), code);
     return t;
@@ -308,11 +311,26 @@ bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
     case kEndIf:
     case kEndCase:
       break;
+    case kDebugInfo:
+    case kElementValue:
+    case kSingleStep:
+    case kShowVariables:
+    case kShowElements:
+    case kNote:
+    case kSegment:
+    case kRestart:
+      RunRunStatement(line.op, call, line, v);
+      break;
     default:
       currentIndex_ = call.r;
       RunRegisterStatement(line.op, v, line.values);
       if (StopRequested) return false;
       break;
+  }
+  // A hand-over run leaves the loop at its first timed statement.
+  if (leaveCall_) {
+    leaveCall_ = false;
+    return false;
   }
   CaptureFrame();
   ++call.r;

@@ -183,6 +183,9 @@ class TPro_Graph {
 
   // The run was stopped by one of the bounds (the message was shown).
   bool StoppedByBound() const { return stoppedByBound_; }
+  // The statement being run ends the executor call after itself (a
+  // hand-over run's first timed statement).
+  void LeaveCall() { leaveCall_ = true; }
 
   // --- Voices, speech settings, subtitle style (graph_speech.cpp) --------------
   // VoiceTable ("<display name>=<voice id>") and VoiceNames from the
@@ -275,6 +278,11 @@ class TPro_Graph {
   void NoteCacheMark(int r);
   void RunRuntimeStatement(int op, const std::vector<AnsiString>& values,
                            const AnsiString& valuesText);
+  // Statements about the run (graph_run_statements.cpp): element values,
+  // the single step, the views of variables and elements, the debug text,
+  // notes, segments and the restart.
+  void RunRunStatement(int op, TGraphCall& call, const TGraphLine& line,
+                       const std::vector<AnsiString>& values);
   // Operands read from the runtime page: the 运算-变量 words 素材名称 and
   // 素材身份号, the condition words of the page and the selection, the
   // accumulator's page sources; false when the word is none of them.
@@ -297,6 +305,7 @@ class TPro_Graph {
   int callDepth_ = 0;
   int currentIndex_ = 0;  // the statement being run
   bool stoppedByBound_ = false;
+  bool leaveCall_ = false;
 };
 
 class BlockProgramEvents;

@@ -43,6 +43,14 @@ enum : int {
   kMotionMode,      // 运动模式
   kRunCount,        // 运动, 运动次数: frames
   kRunSeconds,      // 运动秒数, 定时运动: seconds
+  // Statements about the run itself (graph_run_statements.cpp).
+  kElementValue,    // 素材身份号, 素材存值
+  kSingleStep,      // 单次运动
+  kShowVariables,   // 看变量值
+  kShowElements,    // 看素材值
+  kNote,            // 备注
+  kSegment,         // 分段
+  kRestart,         // 重新运行
 };
 
 }  // namespace hlxk::graph_op

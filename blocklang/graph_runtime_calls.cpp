@@ -119,12 +119,8 @@ void TPro_Graph::RunRuntimeStatement(int op, const std::vector<AnsiString>& valu
     case kShowCanvas:
       RenderFrame();
       break;
-    case kDebugInfo:
-      if (Runtime) Runtime->DebugInfo = true;
-      DebugText += "\r\n";
-      DebugText += VariableReport({}, "; ");
-      break;
     case kNewPage:
+      if (Runtime) Runtime->ExpireLayerElements("下一分段"_gbk);
       ResetRun(true);
       break;
     case kMotionMode:

@@ -62,9 +62,26 @@ void Prelude(TPro_Graph& g, int r, bool withTrackMotion = true) {
   TXK& xk = *g.Runtime;
   xk.BkSoundSeconds = 0;
   g.TimedStatementIndex = r;
+  // The editor marks the playing line on the highlight timer's ticks.
+  if (g.HighlightOn && g.HighlightTag <= 0) {
+    g.HighlightTag = 0;
+    g.HighlightStarted = true;
+  }
   RunState.PendingRunFrames = 0;
   if (withTrackMotion) xk.ApplyPendingTrackMotion();
   xk.PlayPendingSpeech();
+}
+
+// A background animation (the runtime keeps its background) hands the time
+// of its first timed statement to the main window's motion timers and ends
+// its run there; true when it did.
+bool HandOver(TPro_Graph& g, int r, std::string_view values) {
+  TXK& xk = *g.Runtime;
+  if (!xk.KeepBackground) return false;
+  g.PreviewStopIndex = r;
+  xk.StartTimedMotion(values);
+  g.LeaveCall();
+  return true;
 }
 
 // After the frames: the element named by 完后删除 goes, the speaker stops
@@ -215,6 +232,7 @@ void RunMotionSegment(TPro_Graph& g, int r, std::string_view values, bool inSeco
   xk.CaptionFrames = 0;
   if (inSeconds) RunState.SpeechSegmentKind = 0;
   Prelude(g, r);
+  if (HandOver(g, r, values)) return;
   xk.RunWithCaption(values, false, false, inSeconds);
   if (inSeconds) xk.PicturePlaced = xk.VideoPlaced = false;
   Tail(g);
@@ -233,6 +251,7 @@ bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       xk.CaptionFrames = 0;
       RunState.SpeechSegmentKind = 0;
       Prelude(g, r);
+      if (HandOver(g, r, line.values)) break;
       xk.RunWithCaption(line.values, false, true, true);
       xk.PicturePlaced = xk.VideoPlaced = false;
       Tail(g);
@@ -242,6 +261,7 @@ bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       MarkSpeechSegment(2);
       xk.ExpireLayerElements("下一字幕"_gbk);
       Prelude(g, r);
+      if (HandOver(g, r, line.values)) break;
       xk.RunWithCaption(line.values, false, false, true);
       xk.PicturePlaced = xk.VideoPlaced = false;
       Tail(g);

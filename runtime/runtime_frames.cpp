@@ -13,6 +13,7 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "runtime/runtime_object.h"
@@ -148,16 +149,52 @@ void TXK::PlayOneFrame(int i) {
   if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
   ++RunState.FramesPlayed;
   ++RuntimeFrameCounter;
-  AdvanceTimedSubtitle();
   if (RunState.Recording) Host().StepProgressBar();
+  const bool reused = ReuseCachedFrame();
+  AdvanceTimedSubtitle();
+  // The page takes its step also when the frame's picture comes from the
+  // cache, so the frames rendered after the cached ones show every element
+  // where its motion has taken it.
   StepLayers(i);
   StepFrame(i, false);
+  if (reused) return;
   RenderFrame();
   if (RunState.Recording)
     CaptureFrame();
   else if (FrameCacheMode)
     SaveCachedFrame();
   ++RunState.FramesDrawn;
+}
+
+bool TXK::ReuseCachedFrame() {
+  if (FrameCacheDir.empty() || RuntimeFrameCounter > CachedFrames) return false;
+  // Only pictures are cached: a pages recording keeps page texts, and a
+  // frame-sequence recording its own transparent frames.
+  if (RunState.RecordPagesMode || RunState.TransparentFrames) return false;
+  if (!RunState.Recording && !FrameCacheMode) return false;
+  const AnsiString cached = CachedFramePath(RuntimeFrameCounter, ".bmp");
+  if (!platform::FileExists(cached)) return false;
+  if (RunState.Recording && FrameFolder.empty()) return false;
+  // The back buffer holds the cached picture either way: the captures after
+  // the statement and during waits save what the frame shows.
+  // A picture of another size (the paper was resized since) is not one of
+  // this run's frames.
+  platform::TBitmap picture;
+  platform::TBitmap& frame = Frame();
+  if (!picture.LoadFromFile(cached) || picture.Width() != frame.Width() ||
+      picture.Height() != frame.Height())
+    return false;
+  frame.Canvas->Draw(0, 0, picture);
+  if (RunState.Recording) {
+    RunState.FrameRendered = true;
+    return static_cast<bool>(platform::CopyWholeFile(cached, FrameFilePath(RuntimeFrameCounter)));
+  }
+  ShowFrame();
+  return true;
+}
+
+AnsiString TXK::CachedFramePath(int number, std::string_view extension) const {
+  return platform::JoinPath(FrameCacheDir, "T" + IntToText(number) + AnsiString(extension));
 }
 
 int TXK::MsToNextFrame() {

@@ -178,4 +178,12 @@ void TXK::ApplyPendingTrackMotion() {
   SetMotionMode("沿轨迹线,小,中速,连续"_gbk);
 }
 
+void TXK::StartTimedMotion(std::string_view args) {
+  if (!HasCurrentLayer()) return;
+  const TXKArgs a(args);
+  const int seconds = a.Text(0).empty() ? 5 : a.Int(0);
+  PrepareSegment();
+  Host().StartTimedMotion(seconds);
+}
+
 }  // namespace hlxk

@@ -156,6 +156,11 @@ void TXK::ResetForRun(std::string_view source_file) {
   depth_noted_ = false;
 }
 
+TStringList& TXK::EnsurePrintLines() {
+  if (PrintLines == nullptr) PrintLines = &own_print_lines_;
+  return *PrintLines;
+}
+
 void TXK::AddDebugLine(std::string_view text) {
   DebugText += text;
   DebugText += "\r\n";

@@ -125,6 +125,9 @@ class TRuntimeHost {
   virtual void StepProgressBar() {}
   // The editor's info text drawn on every frame of a background animation.
   virtual AnsiString InfoText() { return {}; }
+  // Timed motion of a background animation: the main window's motion timers
+  // play the prepared segment for the seconds (TXK::StartTimedMotion).
+  virtual void StartTimedMotion(int /*seconds*/) {}
 };
 
 // --- The point hit test's answer ------------------------------------------------
@@ -263,6 +266,11 @@ class TXK {
   // "沿轨迹线,小,中速,连续" on the selection when a track statement asked for
   // it, once.
   void ApplyPendingTrackMotion();
+  // The timed statements of a background animation (KeepBackground) hand
+  // their time to the main window: the segment is prepared and the host's
+  // motion timers play the seconds (the first argument, 5 when absent).
+  // Nothing without a current layer.
+  void StartTimedMotion(std::string_view args);
 
   // --- Actions and expressions of persons (person_actions.cpp) ----------------------
   TmyFun xk_act_m(std::string_view args);
@@ -441,6 +449,13 @@ class TXK {
   TmyFun delay(std::string_view args);
   // The frame file of a frame number: <FrameFolder>/<n, 5 digits>.bmp|png.
   AnsiString FrameFilePath(int number) const;
+  // The cached frame of a frame number: <FrameCacheDir>/T<n><extension>.
+  AnsiString CachedFramePath(int number, std::string_view extension) const;
+  // A frame whose number is within CachedFrames and whose cached picture
+  // exists is taken from the cache instead of being rendered: copied into
+  // the frame folder while recording, loaded and shown in a caching live
+  // run.  True when it was.
+  bool ReuseCachedFrame();
 
   // --- Speech, sounds, captioned runs (runtime_speech.cpp) --------------------------
   // xk_speak(text[, flag]): SpeakLine with DefaultVoice; xk_voice(id) sets
@@ -646,6 +661,9 @@ class TXK {
   platform::TBitmap* BkPicture = nullptr;
   QIODevice* ResourceStream = nullptr;
   TStringList* PrintLines = nullptr;  // the text interpreters' printf lines
+  // PrintLines, pointed at a list of the runtime's own when none was given
+  // (the block language's views of variables and elements).
+  TStringList& EnsurePrintLines();
 
   // Folder of the recorded frames (the run folder's mp4 sub-folder, model
   // path); empty: nothing is written.
@@ -659,6 +677,9 @@ class TXK {
   TStringList RecordedPages;
   TStringList LayerMotionTexts;
   TStringList TimedSubtitles;
+  // The block editor's segment starts: <statement id>=<seconds>, noted by
+  // the 分段 statements of a run.
+  TStringList SegmentTimes;
 
   // Settings and state of a run (ResetForRun gives the start values).
   AnsiString MaterialDir;
@@ -828,6 +849,7 @@ class TXK {
   TRuntimeHost default_host_;
   std::unique_ptr<platform::TBitmap> own_frame_;
   std::unique_ptr<platform::TBitmap> own_background_;
+  TStringList own_print_lines_;
   int call_depth_ = 0;
   int run_depth_ = 0;
   bool cap_noted_ = false;

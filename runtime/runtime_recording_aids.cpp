@@ -108,15 +108,14 @@ void TXK::SaveCachedFrame() {
       RecordedPages.Add(Page->GetTextWithVoice());
     return;
   }
-  const AnsiString stem = platform::JoinPath(FrameCacheDir, "T" + IntToText(RuntimeFrameCounter));
   if (RunState.TransparentFrames) {
     TPngImage png;
     png.Assign(Frame());
     png.Transparent = true;
     png.TransparentColor = clWhite;
-    png.SaveToFile(stem + ".png");
+    png.SaveToFile(CachedFramePath(RuntimeFrameCounter, ".png"));
   } else {
-    Frame().SaveToFile(stem + ".bmp");
+    Frame().SaveToFile(CachedFramePath(RuntimeFrameCounter, ".bmp"));
   }
 }
 
