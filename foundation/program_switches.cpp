@@ -119,6 +119,10 @@ TRunState RunState;
 int RuntimeFrameCounter = 0;
 int PendingVideoWait = 0;
 AnsiString DrawingTimeReport;
+double TurtleX = 0;
+double TurtleY = 0;
+double TurtleHeading = 0;
+bool TurtleVisible = false;
 
 TStringList* MissingHandNames() { return MissingHandList().get(); }
 
@@ -198,6 +202,8 @@ void ResetProgramSwitches() {
   RuntimeFrameCounter = 0;
   PendingVideoWait = 0;
   DrawingTimeReport.clear();
+  TurtleX = TurtleY = TurtleHeading = 0;
+  TurtleVisible = false;
   FreeMissingHandNames();
 
   DrawingLineOption = false;

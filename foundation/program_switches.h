@@ -185,6 +185,14 @@ extern int PendingVideoWait;
 // drawing seconds, joined by ","; the block editor shows it when a run ends
 // and empties it when a run starts.
 extern AnsiString DrawingTimeReport;
+// The Python-like turtle as the runtime draws its marker on every rendered
+// frame: position in paper pixels (y growing downward), heading in degrees
+// (0 to the right, counter-clockwise on the screen) and whether it shows.
+// The turtle module writes them; a run's reset hides the marker.
+extern double TurtleX;
+extern double TurtleY;
+extern double TurtleHeading;
+extern bool TurtleVisible;
 
 // The run state shared by the runtime, the three interpreters and the
 // program editors.  Values that other floors already keep under their own

@@ -462,7 +462,24 @@ void TXK::RenderFrame() {
     c.LineTo(TargetX, TargetY + 21);
     c.Pen->Width = 1;
   }
+  DrawTurtleMarker(c);
   ShowFrame();
+}
+
+void TXK::DrawTurtleMarker(TCanvas& c) {
+  if (!TurtleVisible) return;
+  constexpr double kReach = 15;
+  auto at = [](double degrees, double reach) {
+    const double a = degrees * M_PI / 180.0;
+    return TPoint{static_cast<int>(std::lround(TurtleX + std::cos(a) * reach)),
+                  static_cast<int>(std::lround(TurtleY - std::sin(a) * reach))};
+  };
+  c.Pen->Style = psSolid;
+  c.Pen->Color = clRed;
+  c.Pen->Width = 1;
+  c.Brush->Style = bsSolid;
+  c.Brush->Color = clRed;
+  c.Polygon({at(TurtleHeading, kReach), at(TurtleHeading + 120, kReach), at(0, 0), at(TurtleHeading + 240, kReach)});
 }
 
 void TXK::ShowFrame() {

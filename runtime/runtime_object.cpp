@@ -106,6 +106,7 @@ void TXK::ResetForRun(std::string_view source_file) {
   DrawingTimeReport.clear();
   RunState.PointerOverlay = false;
   RunState.PointerX = RunState.PointerY = -100;
+  TurtleVisible = false;
   if (TStringList* hands = MissingHandNames()) hands->Clear();
   ResetDrawingHandForRun();
   SoundAccounted = false;

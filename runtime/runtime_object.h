@@ -64,6 +64,7 @@ class TG;
 class TL;
 namespace platform {
 class TBitmap;
+class TCanvas;
 }
 
 // --- The result of an operation ------------------------------------------------
@@ -428,6 +429,11 @@ class TXK {
   void AnimateFamilyCopies(std::string_view family);
   // Composes the frame into the back buffer and shows it.
   void RenderFrame();
+  // The Python-like turtle's marker on the frame while TurtleVisible: a red
+  // filled arrow head, its tip 15 pixels ahead along TurtleHeading, its two
+  // back corners 15 pixels away at 120 and 240 degrees from the heading and
+  // its notch on the turtle's point.
+  void DrawTurtleMarker(platform::TCanvas& c);
   // Shows the back buffer again without composing.
   void ShowFrame();
   // The page into the bitmap: back colour, page, the editor's info text.

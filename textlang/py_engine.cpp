@@ -44,7 +44,14 @@ void PyEngine::Report(const PyRaise& r) { owner_.ReportAt(r.index >= 0 ? r.index
 
 void PyEngine::ResetTurtle() {
   turtle = Turtle{};
-  turtle.visible = false;
+  TurtleVisible = false;
+  PublishTurtle();
+}
+
+void PyEngine::PublishTurtle() {
+  TurtleX = Rt().PaperWidth() / 2.0 + turtle.x;
+  TurtleY = Rt().PaperHeight() / 2.0 - turtle.y;
+  TurtleHeading = turtle.heading;
 }
 
 AnsiString PyEngine::ProgramFolder() const {
@@ -86,7 +93,7 @@ bool PyEngine::RunModule() {
   lastPump_ = platform::Clock().TickCount();
   bool ok = true;
   try {
-    Exec(module_, *frame);
+    ok = !ReportStrayLoopFlow(Exec(module_, *frame));
   } catch (const PyRaise& r) {
     Report(r);
     ok = false;
@@ -120,11 +127,17 @@ void PyEngine::CallHandler(const AnsiString& name,
       int& d;
       ~Leave() { --d; }
     } leave{callDepth_};
-    Exec(*fn.fn->body, frame);
+    ReportStrayLoopFlow(Exec(*fn.fn->body, frame));
   } catch (const PyRaise& r) {
     Report(r);
   } catch (const PyStopRun&) {
   }
+}
+
+bool PyEngine::ReportStrayLoopFlow(PyFlow flow) {
+  if (flow != PyFlow::Break && flow != PyFlow::Continue) return false;
+  owner_.ReportAt(currentIndex, flow == PyFlow::Break ? "break错误"_gbk : "continue错误"_gbk);
+  return true;
 }
 
 // --- Statements ----------------------------------------------------------------------------
@@ -372,13 +385,13 @@ void PyEngine::Import(const PyStmt& st, PyFrame& f) {
     for (const auto& [module, alias] : modules) {
       record(imports, module + "=" + alias);
       StoreName(alias, PyValue::Named(PyType::Module, module), f);
-      if (module == "turtle") turtle.visible = true;
+      if (module == "turtle") TurtleVisible = true;
       if (!known(module) && !owner_.ModuleFileMerged(module))
         Raise("ModuleNotFoundError", "模块"_gbk + module + "不存在"_gbk);
     }
     return;
   }
-  if (st.name == "turtle") turtle.visible = true;
+  if (st.name == "turtle") TurtleVisible = true;
   for (const AnsiString& n : st.names) record(fromImports, st.name + "=" + n);
 }
 
@@ -487,9 +500,11 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
     return Eval(*fn.lambda, frame);
   }
   BindArgs(fn, args, frame);
-  if (Exec(*fn.body, frame) == PyFlow::Return) {
+  const PyFlow flow = Exec(*fn.body, frame);
+  if (flow == PyFlow::Return) {
     if (PyValue* r = frame.locals.Find("\x01return")) return *r;
   }
+  ReportStrayLoopFlow(flow);
   return {};
 }
 

@@ -157,20 +157,25 @@ class PyEngine {
   int nextFile = 1;
   TStringList imports;      // module=alias
   TStringList fromImports;  // module=name
-  // Turtle state.
+  // Turtle state (whether its marker shows is TurtleVisible).
   struct Turtle {
     double x = 0, y = 0, heading = 0;
-    bool penDown = true, visible = true, filling = false;
+    bool penDown = true, filling = false;
     int penColor = 0, fillColor = 16777215, width = 1;
     std::vector<std::pair<double, double>> fillPoints;
     int strokes = 0;
   } turtle;
   void ResetTurtle();
+  // Hands the turtle's place and heading to the runtime's marker.
+  void PublishTurtle();
 
  private:
   friend class TPro_p;
   PyFrame* CurrentFrame() const { return currentFrame_; }
   PyFlow Exec(const PySuite& suite, PyFrame& f);
+  // A break or continue that left a call's body (no loop around it) is
+  // reported with its line; the call ends there.  True when reported.
+  bool ReportStrayLoopFlow(PyFlow flow);
   PyFlow ExecOne(const PyStmt& st, PyFrame& f);
   void BeforeStatement(const PyStmt& st);
   PyFlow ExecTry(const PyStmt& st, PyFrame& f);

@@ -87,6 +87,59 @@ AnsiString Strftime(const AnsiString& format, const std::tm& tm) {
   return out;
 }
 
+bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+bool ValidDate(int year, int month, int day) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  return day <= kDays[month - 1] + (month == 2 && LeapYear(year) ? 1 : 0);
+}
+
+bool ValidTime(int hour, int minute, int second) {
+  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
+AnsiString ThreeNumbers(int a, int b, int c) { return IntToText(a) + "," + IntToText(b) + "," + IntToText(c); }
+
+// The fields a date text gives by its format: each code reads the text up
+// to the format's next character (the rest of the text when the code ends
+// the format), an ordinary format character passes the same character of
+// the text.  A delimiter not in the text leaves the field unread.
+struct TParsedTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  bool timeRead = false;
+};
+
+TParsedTime ParseTimeText(const AnsiString& text, const AnsiString& format) {
+  TParsedTime t;
+  size_t p = 0;
+  for (size_t f = 0; f < format.size() && p < text.size(); ++f) {
+    if (format[f] != '%' || f + 1 >= format.size()) {
+      if (text[p] == format[f]) ++p;
+      continue;
+    }
+    const char code = format[++f];
+    size_t end = text.size();
+    if (f + 1 < format.size()) {
+      end = text.find(format[f + 1], p);
+      if (end == AnsiString::npos) continue;
+    }
+    const int value = TextToInt(text.substr(p, end - p));
+    p = end;
+    switch (code) {
+      case 'H':
+      case 'I': t.hour = value; t.timeRead = true; break;
+      case 'M': t.minute = value; t.timeRead = true; break;
+      case 'S': t.second = value; t.timeRead = true; break;
+      case 'Y': t.year = value; break;
+      case 'd': t.day = value; break;
+      case 'm': t.month = value; break;
+      default: break;
+    }
+  }
+  return t;
+}
+
 }  // namespace
 
 bool PyEngine::ModuleHasName(const AnsiString& module, const AnsiString& name) {
@@ -100,7 +153,7 @@ bool PyEngine::ModuleHasName(const AnsiString& module, const AnsiString& name) {
         "getrandbits"}},
       {"time",
        {"time", "perf_counter", "monotonic", "sleep", "localtime", "gmtime", "ctime", "asctime",
-        "mktime", "strftime"}},
+        "mktime", "strftime", "strptime"}},
       {"turtle",
        {"forward", "fd", "backward", "bk", "back", "right", "rt", "left", "lt", "setheading",
         "seth", "home", "goto", "setpos", "setposition", "setx", "sety", "position", "pos", "xcor",
@@ -225,10 +278,13 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
       return PyValue::List(std::move(out));
     }
     if (name == "getrandbits") {
+      // A leading 1 and bits - 1 random binary digits: the top bit is always
+      // set, and the value stays within a signed 32-bit number.
       const int64_t bits = n ? IntOf(a.pos[0], "getrandbits") : 0;
-      if (bits < 0) Raise("ValueError", "getrandbits参数不能为负数"_gbk);
-      int64_t v = 0;
-      for (int64_t i = 0; i < bits && i < 62; ++i) v = v * 2 + below(2);
+      if (bits < 1) Raise("ValueError", "getrandbits参数不能为0"_gbk);
+      if (bits > 31) Raise("OverflowError", "二进制数据太大"_gbk);
+      int64_t v = 1;
+      for (int64_t i = 1; i < bits; ++i) v = v * 2 + below(2);
       return PyValue::Int(v);
     }
     found = false;
@@ -265,10 +321,35 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
                     tm.tm_sec, tm.tm_year + 1900);
       return PyValue::Str(buf);
     }
+    // A date and a time of day as local seconds; an impossible date or time
+    // is an error of the named function, followed by its three numbers.
+    auto localSeconds = [&](const char* what, int year, int month, int day, int hour, int minute,
+                            int second, bool checkTime) {
+      if (!ValidDate(year, month, day))
+        Raise("ValueError", AnsiString(what) + "日期参数错误:"_gbk + ThreeNumbers(year, month, day));
+      if (checkTime && !ValidTime(hour, minute, second))
+        Raise("ValueError", AnsiString(what) + "时间参数错误:"_gbk + ThreeNumbers(hour, minute, second));
+      std::tm tm{};
+      tm.tm_year = year - 1900;
+      tm.tm_mon = month - 1;
+      tm.tm_mday = day;
+      tm.tm_hour = hour;
+      tm.tm_min = minute;
+      tm.tm_sec = second;
+      tm.tm_isdst = -1;
+      return static_cast<double>(std::mktime(&tm));
+    };
     if (name == "mktime") {
       std::tm tm{};
       if (n != 1 || !ToTm(a.pos[0], tm)) Raise("TypeError", "mktime参数不是time.struct_time格式"_gbk);
-      return PyValue::Float(static_cast<double>(std::mktime(&tm)));
+      return PyValue::Float(localSeconds("mktime", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                                         tm.tm_min, tm.tm_sec, true));
+    }
+    if (name == "strptime") {
+      if (n != 2) Raise("TypeError", "strptime参数个数不对"_gbk);
+      const TParsedTime t = ParseTimeText(Trim(StrText(a.pos[0])), Trim(StrText(a.pos[1])));
+      return StructTime(
+          localSeconds("strptime", t.year, t.month, t.day, t.hour, t.minute, t.second, t.timeRead));
     }
     if (name == "strftime") {
       if (n < 1 || n > 2) Raise("TypeError", "strftime参数个数不对"_gbk);

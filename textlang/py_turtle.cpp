@@ -4,6 +4,7 @@
 // Every stroke becomes an element of the runtime's page.
 #include <cmath>
 
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "textlang/py_engine.h"
@@ -30,6 +31,17 @@ double Snap(double v) { return std::round(v * 1e9) / 1e9 + 0.0; }
 PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
   found = true;
   Turtle& t = turtle;
+  // The marker follows the turtle: every frame drawn during the call (each
+  // stroke shows one) and the frames after it see the new place.
+  struct Publish {
+    PyEngine& e;
+    ~Publish() { e.PublishTurtle(); }
+  } publishOnReturn{*this};
+  auto addStroke = [&](const ScriptRuntime::Stroke& s) {
+    PublishTurtle();
+    Rt().AddStroke(s);
+    ++t.strokes;
+  };
   const size_t n = a.pos.size();
   auto num = [&](size_t i) { return NumOf(a.pos[i], name.c_str()); };
   const double cx = Rt().PaperWidth() / 2.0, cy = Rt().PaperHeight() / 2.0;
@@ -67,8 +79,7 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     s.kind = 81;
     s.colour = t.penColor;
     s.lines = "po=" + PointsText(points) + "\r\nlinewidth=" + IntToText(std::max(1, t.width)) + "\r\nturtle=1";
-    Rt().AddStroke(s);
-    ++t.strokes;
+    addStroke(s);
   };
   auto moveTo = [&](double x, double y) {
     const auto from = paper(t.x, t.y);
@@ -173,8 +184,7 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
       s.colour = t.fillColor;
       s.lines = "po=" + PointsText(t.fillPoints) + "\r\npencolor=" + IntToText(t.penColor) +
                 "\r\npenwidth=" + IntToText(std::max(1, t.width));
-      Rt().AddStroke(s);
-      ++t.strokes;
+      addStroke(s);
     }
     t.filling = false;
     t.fillPoints.clear();
@@ -224,8 +234,7 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     s.width = s.height = 2 * half;
     s.colour = colour;
     s.lines = "pencolor=" + IntToText(colour) + "\r\npenwidth=1";
-    Rt().AddStroke(s);
-    ++t.strokes;
+    addStroke(s);
     return {};
   }
   if (name == "write") {
@@ -247,16 +256,16 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
               "\tText=" + StrText(a.pos[0]) + "\tpo=" + IntToText(x) + "," + IntToText(y - h) + ";" +
               IntToText(x + w) + "," + IntToText(y - h) + ";" + IntToText(x + w) + "," + IntToText(y) + ";" +
               IntToText(x) + "," + IntToText(y) + ";\t";
-    Rt().AddStroke(s);
-    ++t.strokes;
+    addStroke(s);
     return {};
   }
   if (name == "hideturtle" || name == "ht" || name == "showturtle" || name == "st") {
-    t.visible = name == "showturtle" || name == "st";
+    TurtleVisible = name == "showturtle" || name == "st";
+    PublishTurtle();
     Rt().RenderFrame();
     return {};
   }
-  if (name == "isvisible") return PyValue::Bool(t.visible);
+  if (name == "isvisible") return PyValue::Bool(TurtleVisible);
   if (name == "clear") {
     Rt().ClearPage();
     return {};
@@ -264,7 +273,7 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
   if (name == "reset") {
     Rt().ClearPage();
     ResetTurtle();
-    t.visible = true;
+    TurtleVisible = true;
     Rt().RenderFrame();
     return {};
   }
@@ -273,7 +282,7 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
   }
   static const char* const kNothing[] = {"speed", "undo", "screensize", "shape", "done", "mainloop",
                                          "exitonclick", "tracer", "update", "bgcolor", "title",
-                                         "setup", "colormode", "delay", "hideturtle", "shapesize"};
+                                         "setup", "colormode", "delay", "shapesize"};
   for (const char* k : kNothing)
     if (name == k) return {};
   found = false;

@@ -157,6 +157,8 @@ TEST(PyLanguage, ErrorsStopTheRunWithTheirMessage) {
       {"if x > 1\n    print(2)", "[行:1]缺少\":\"号", ""},
       {"raise ValueError('bad')", "[行:1]ValueError:bad", ""},
       {"try:\n    x = 1 / 0\nexcept KeyError:\n    pass\nprint('no')", "[行:2]ZeroDivisionError:除数不能为0", ""},
+      {"print(1)\nif 1:\n    break\nprint(2)", "[行:3]break错误", "1\n"},
+      {"continue", "[行:1]continue错误", ""},
   };
   for (const Case& c : cases) {
     const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
@@ -165,6 +167,18 @@ TEST(PyLanguage, ErrorsStopTheRunWithTheirMessage) {
     EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
     EXPECT_EQ(r.printed, c.printed) << c.program;
   }
+}
+
+// A break or continue with no loop around it ends only its own call; one
+// inside a loop of the function's caller does not reach that loop.
+TEST(PyLanguage, AStrayBreakEndsItsCallOnly) {
+  const pytest::Run r = RunPy(
+      "def f(x):\n    if x:\n        continue\n    print('f', x)\n"
+      "for i in range(3):\n    f(i)\n    print(i)\n");
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.printed, "f 0\n0\n1\n2\n");
+  ASSERT_EQ(r.messages.Count(), 2);
+  EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), "[行:3]continue错误");
 }
 
 TEST(PyLanguage, LoopGuardAsksAndNoLetsTheRunGoOn) {

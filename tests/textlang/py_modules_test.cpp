@@ -7,8 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "document/page.h"
 #include "foundation/program_switches.h"
+#include "platform/canvas.h"
 #include "platform/paths.h"
+#include "runtime/runtime_object.h"
+#include "support/fake_clock.h"
+#include "support/golden_picture.h"
+#include "support/program_switches_reset.h"
 #include "textlang/py_run_support.h"
 #include "textlang/debug_stepper_fixture.h"
 #include "textlang/c_interpreter.h"
@@ -65,6 +71,40 @@ TEST(PyModules, RandomDrawsStayInPythonsRanges) {
   EXPECT_EQ(Utf8(bare.messages[0]), "[行:2]函数randint不存在");
 }
 
+// strptime reads each field up to the format's next character; mktime and
+// strptime refuse impossible dates and times, getrandbits sets its top bit
+// and stays within 31 bits.
+TEST(PyModules, TimeTextsAndRandomBitsAreChecked) {
+  const pytest::Run read = RunPy(
+      "import time\nfrom random import getrandbits\n"
+      "print(time.strptime('2023-03-15', '%Y-%m-%d')[:7])\n"
+      "t = time.strptime('2023/3/5 7:08:09', '%Y/%m/%d %H:%M:%S')\nprint(t[:6], time.mktime(t) > 0)\n"
+      "ok = True\nfor i in range(50):\n    ok = ok and 4 <= getrandbits(3) <= 7\n"
+      "print(getrandbits(1), ok, getrandbits(31) >= 2 ** 30)\n");
+  EXPECT_TRUE(read.messages.Empty()) << Utf8(read.messages.Text());
+  EXPECT_EQ(read.printed, "(2023,3,15,0,0,0,2)\n(2023,3,5,7,8,9) True\n1 True True\n");
+
+  struct Case {
+    const char* program;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"import time\ntime.strptime('2023-03-15')", "[行:2]strptime参数个数不对"},
+      {"import time\ntime.strptime('12:30', '%H:%M')", "[行:2]strptime日期参数错误:0,0,0"},
+      {"import time\ntime.strptime('2023-02-29', '%Y-%m-%d')", "[行:2]strptime日期参数错误:2023,2,29"},
+      {"import time\ntime.strptime('2024-02-29 24:00', '%Y-%m-%d %H:%M')", "[行:2]strptime时间参数错误:24,0,0"},
+      {"import time\ntime.mktime((2020, 13, 1, 0, 0, 0, 0, 0, 0))", "[行:2]mktime日期参数错误:2020,13,1"},
+      {"import time\ntime.mktime((2020, 1, 1, 8, 60, 0, 0, 0, 0))", "[行:2]mktime时间参数错误:8,60,0"},
+      {"import random\nrandom.getrandbits(0)", "[行:2]getrandbits参数不能为0"},
+      {"import random\nrandom.getrandbits(32)", "[行:2]二进制数据太大"},
+  };
+  for (const Case& c : cases) {
+    const pytest::Run r = RunPy(c.program);
+    ASSERT_FALSE(r.messages.Empty()) << c.program;
+    EXPECT_EQ(Utf8(r.messages[0]), c.message) << c.program;
+  }
+}
+
 // The strokes the turtle leaves on the default runtime.
 std::vector<ScriptRuntime::Stroke> Strokes(const char* program, AnsiString* printed = nullptr) {
   const pytest::Run r = RunPy(program);
@@ -114,6 +154,89 @@ TEST(PyModules, TurtleStrokesBecomeElementsOfThePage) {
   EXPECT_EQ(round[1].width, 10);
   EXPECT_EQ(round[2].kind, 4004);
   EXPECT_NE(round[2].lines.find("Text=hi\t"), AnsiString::npos);
+}
+
+// A turtle program on the runtime object of a private page of 200 x 150.
+class PyTurtleOnRuntime : public ::testing::Test {
+ protected:
+  PyTurtleOnRuntime() { clock.autoAdvanceMs = 10; }
+
+  pytest::Run Run(const char* source) {
+    txk = std::make_unique<TXK>(&page, 200, 150, &clock);
+    runtime = std::make_unique<TxkScriptRuntime>(*txk);
+    p.Runtime = runtime.get();
+    return RunPy(p, source);
+  }
+  // Pure red pixels of the last frame: the marker's colour.
+  int RedPixels() {
+    platform::TBitmap& frame = txk->Frame();
+    int n = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+      for (int x = 0; x < frame.Width(); ++x) n += frame.Canvas->Pixels(x, y) == platform::clRed;
+    return n;
+  }
+  bool RedAt(int x, int y) { return txk->Frame().Canvas->Pixels(x, y) == platform::clRed; }
+
+  fakes::ScopedSwitchesReset switches;
+  fakes::FakeClock clock;
+  TP page{true};
+  std::unique_ptr<TXK> txk;
+  std::unique_ptr<TxkScriptRuntime> runtime;
+  TPro_p p;
+};
+
+// The strokes are elements of the page; the marker is painted on the frame
+// only, as an arrow head at the turtle's last place pointing its heading.
+TEST_F(PyTurtleOnRuntime, TheMarkerIsPaintedOnTheFrameNotIntoThePage) {
+  const pytest::Run r = Run(
+      "import turtle as t\nt.pensize(2)\nt.color('blue')\nfor i in range(4):\n"
+      "    t.forward(40)\n    t.left(90)\nt.penup()\nt.goto(-50, -30)\nt.left(135)\n");
+  ASSERT_TRUE(r.messages.Empty()) << Utf8(r.messages.Text());
+  EXPECT_TRUE(testing_pictures::MatchesGoldenPicture(txk->Frame().Image(), "py_turtle_square_200x150.png"));
+  int elements = 0;
+  for (int li = 0; li < page.LayerCount; ++li) elements += page.Layer(li)->GroupCount;
+  EXPECT_EQ(elements, 4);
+  // The marker never reaches the page: painted again without it, the
+  // frame has no red left.
+  TurtleVisible = false;
+  txk->RenderFrame();
+  EXPECT_EQ(RedPixels(), 0);
+}
+
+TEST_F(PyTurtleOnRuntime, TheMarkerFollowsHeadingPlaceAndVisibility) {
+  // The paper's centre is (100, 75); the tip lies 15 pixels ahead.
+  struct Case {
+    const char* program;
+    bool shown;
+    int tipX, tipY;  // a pixel near the tip, inside the marker
+    int backX, backY;  // a pixel behind the turtle, outside it
+  };
+  const Case cases[] = {
+      {"import turtle\n", true, 110, 75, 90, 75},
+      {"import turtle\nturtle.left(90)\n", true, 100, 65, 100, 85},
+      {"from turtle import *\nright(180)\n", true, 90, 75, 110, 75},
+      {"from turtle import *\npenup()\ngoto(-50, 20)\n", true, 60, 55, 40, 55},
+      {"import turtle\nturtle.hideturtle()\n", false, 0, 0, 0, 0},
+      {"import turtle\nturtle.ht()\nturtle.showturtle()\n", true, 110, 75, 90, 75},
+      {"import turtle\nturtle.hideturtle()\nturtle.reset()\n", true, 110, 75, 90, 75},
+      {"x = 1\n", false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const pytest::Run r = Run(c.program);
+    ASSERT_TRUE(r.messages.Empty()) << c.program << Utf8(r.messages.Text());
+    if (!c.shown) {
+      EXPECT_EQ(RedPixels(), 0) << c.program;
+      continue;
+    }
+    EXPECT_TRUE(RedAt(c.tipX, c.tipY)) << c.program;
+    EXPECT_FALSE(RedAt(c.backX, c.backY)) << c.program;
+  }
+  // Another run's reset takes the marker away.
+  Run("import turtle\n");
+  ASSERT_GT(RedPixels(), 0);
+  txk->ResetForRun({});
+  txk->RenderFrame();
+  EXPECT_EQ(RedPixels(), 0);
 }
 
 TEST(PyModules, OpenReadsFilesOfTheProgramFolderOnly) {
