@@ -71,6 +71,31 @@ char* DigitsBefore(char* end, uint64_t m) {
   return end;
 }
 
+// ".d", ".dd" or ".ddd" for every thousandth 1 ... 999, trailing zeros
+// dropped, right-aligned in four bytes, with its length: the fraction of a
+// value with up to three decimals is one copy.
+struct TThousandths {
+  struct Entry {
+    char text[4];
+    unsigned char size;
+  };
+  Entry entries[1000];
+  constexpr TThousandths() : entries() {
+    for (int f = 1; f < 1000; ++f) {
+      char digits[3] = {static_cast<char>('0' + f / 100), static_cast<char>('0' + f / 10 % 10),
+                        static_cast<char>('0' + f % 10)};
+      int n = 3;
+      while (digits[n - 1] == '0') --n;
+      Entry& e = entries[f];
+      e.size = static_cast<unsigned char>(n + 1);
+      for (int i = 0; i < 4; ++i) e.text[i] = '0';
+      e.text[3 - n] = '.';
+      for (int i = 0; i < n; ++i) e.text[4 - n + i] = digits[i];
+    }
+  }
+};
+constexpr TThousandths kThousandths;
+
 // Drops the trailing zeros of m (a number of 15 or 16 digits has at most 15),
 // no more than d of them, counting d down.
 void DropTrailingZeros(uint64_t& m, int& d) {
@@ -113,9 +138,10 @@ char* QuickRealBefore(char* end, double v) {
   // reads back as an integer double below 2^53 is the integer itself.
   // (Truncating casts stand for floor here and below: the values are
   // positive and far below 2^63, and a cast needs no call into the maths
-  // library.)
-  if (v < 1e15 && v == static_cast<double>(static_cast<uint64_t>(v))) {
-    start = DigitsBefore(end, static_cast<uint64_t>(v));
+  // library.  They go through int64_t, which the processor converts in one
+  // instruction each way; uint64_t takes a branch and several.)
+  if (v < 1e15 && v == static_cast<double>(static_cast<int64_t>(v))) {
+    start = DigitsBefore(end, static_cast<uint64_t>(static_cast<int64_t>(v)));
   } else if (v >= 1e-3 && v < 1e9) {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                          1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
@@ -124,11 +150,16 @@ char* QuickRealBefore(char* end, double v) {
     // Up to three decimals, as most coordinates have: when v x 1000 comes
     // out a whole number N, v lies within 2^-53 of N / 1000 relative to v
     // (the product's rounding), less than half a unit of the 15th digit, so
-    // N / 1000 is v rounded to 15 digits (its zeros dropped below).
+    // N / 1000 is v rounded to 15 digits: the whole part of N / 1000 and
+    // its thousandths without their trailing zeros.  (Whole values took the
+    // way above, so the thousandths are not 0.)
     const double t = v * 1000;
-    if (const auto n = static_cast<uint64_t>(t); t == static_cast<double>(n)) {
-      m = n;
-      d = 3;
+    if (const auto n = static_cast<int64_t>(t); t == static_cast<double>(n)) {
+      const TThousandths::Entry& fraction = kThousandths.entries[static_cast<size_t>(n % 1000)];
+      std::memcpy(end - 4, fraction.text, 4);
+      start = DigitsBefore(end - fraction.size, static_cast<uint64_t>(n / 1000));
+      if (negative) *--start = '-';
+      return start;
     } else {
       // v rounded to 15 significant digits is the whole number nearest to
       // v x 10^d for the d that leaves 15 digits.  The computed product is
@@ -147,17 +178,25 @@ char* QuickRealBefore(char* end, double v) {
         for (whole_digits = 1; whole_digits < 9 && v >= kPowers[whole_digits];) ++whole_digits;
       d = kGeneralDigits - whole_digits;
       const double p = v * kPowers[d];
-      const auto whole = static_cast<uint64_t>(p);
+      const auto whole = static_cast<int64_t>(p);
       const double frac = p - static_cast<double>(whole);
       if (frac == 0.5) return nullptr;
       // Below a half (also just below the whole part) rounds down, above it up.
-      m = whole + (frac > 0.5 ? 1 : 0);
+      m = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
     }
     DropTrailingZeros(m, d);
     // The d places after the point (leading zeros included; none is
     // trailing now), the point, then the whole part ("0" for none).
     start = end;
-    for (int i = 0; i < d; ++i) {
+    int i = 0;
+    for (; i + 2 <= d; i += 2) {
+      const auto pair = static_cast<size_t>(m % 100) * 2;
+      m /= 100;
+      start -= 2;
+      start[0] = kDigitPairs[pair];
+      start[1] = kDigitPairs[pair + 1];
+    }
+    if (i < d) {
       *--start = static_cast<char>('0' + m % 10);
       m /= 10;
     }

@@ -306,9 +306,12 @@ void TU::AppendPoText(AnsiString& out) {
   if (!written_outline) written_outline = std::make_unique<TWrittenOutline>();
   TWrittenOutline& w = *written_outline;
   if (w.text.empty() || !same(w.points)) {
+    // Made in the output itself, then kept: one copy of the right size.
+    const size_t from = out.size();
+    AppendRealPoints(out, Po);
     w.points = Po;
-    w.text.clear();
-    AppendRealPoints(w.text, Po);
+    w.text.assign(out, from);
+    return;
   }
   out += w.text;
 }

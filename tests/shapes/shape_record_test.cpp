@@ -148,6 +148,12 @@ TEST(ShapeRecord, PointTextParsers) {
       {"a,2;3,b;", {{0, 2}, {3, 0}}},
       {"7;", {{0, 7}}},
       {"1,2;3,4;junk", {{1, 2}, {3, 4}}},
+      // Forms outside the short one read as the general reader reads them.
+      {"1,2,3;", {{2, 3}}},
+      {"1234567890123456,1;", {{1234567890123456.0, 1}}},
+      {"1e2,3;4,5;", {{100, 3}, {4, 5}}},
+      {" 1,2;", {{1, 2}}},
+      {"+1,-0.25;1.,.5;", {{1, -0.25}, {1, 0.5}}},
   };
   for (const auto& c : cases) {
     TU u;
