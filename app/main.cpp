@@ -22,7 +22,9 @@
 #include "platform/resources.h"
 #include "platform/ui/interface_look.h"
 #include "platform/ui_services.h"
+#include "editor/text_editor_host_form.h"
 #include "textlang/ui/debug_window.h"
+#include "textlang/ui/text_editor_windows.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<hlxk::MainWindow> window;
   std::unique_ptr<hlxk::TMediaWindowServices> media;
   std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
+  std::unique_ptr<hlxk::TFormTextEditorHost> textEditorHost;
 
   hlxk::ProgramForms forms;
   forms.create = [&] {
@@ -79,6 +82,9 @@ int main(int argc, char** argv) {
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
     media = hlxk::InstallMediaWindowServices(window->Form(), window.get());
     blockEditor = hlxk::InstallBlockEditorWindow(&window->Form());
+    textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
+    hlxk::SetTextEditorHost(textEditorHost.get());
+    hlxk::InstallTextEditorWindows();
     if (!openPath.isEmpty()) window->SkipStartChoice();
     window->show();
     if (!openPath.isEmpty()) {
@@ -121,6 +127,9 @@ int main(int argc, char** argv) {
     media.reset();
     hlxk::UninstallBlockEditorWindow();
     blockEditor.reset();
+    hlxk::UninstallTextEditorWindows();
+    hlxk::SetTextEditorHost(nullptr);
+    textEditorHost.reset();
     window.reset();
     ui.SetStatusHintHandler(nullptr);
   };

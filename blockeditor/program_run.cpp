@@ -283,18 +283,7 @@ void TBlockProgramRun::Finish(bool apply) {
 }
 
 void TBlockProgramRun::ApplyToDocument() {
-  if (!form_) return;
-  TDocument& doc = form_->Doc;
-  TP* page = doc.Current();
-  if (!page) return;
-  page->ParseRawText();
-  doc.SavePageUndoSnapshot();
-  page->FreeLayers();
-  page->InsertText(page_->GetTextWithVoice(), 0, 0, false);
-  if (page->CurrentLayer < 0 && page->LayerCount > 0) page->CurrentLayer = 0;
-  page->BackColor = runtime_->BkColor;
-  doc.DocModified = true;
-  form_->RenderPage();
+  if (form_) form_->ApplyProgramPage(*page_, runtime_->BkColor);
 }
 
 void TBlockProgramRun::ShowFrame(const platform::TBitmap& frame) {

@@ -796,4 +796,17 @@ AnsiString TForm1::MakeLogoPicture() {
   return png.SaveToFile(path) ? path : AnsiString();
 }
 
+void TForm1::ApplyProgramPage(TP& runPage, int backColour) {
+  TP* page = Doc.Current();
+  if (!page) return;
+  page->ParseRawText();
+  Doc.SavePageUndoSnapshot();
+  page->FreeLayers();
+  page->InsertText(runPage.GetTextWithVoice(), 0, 0, false);
+  if (page->CurrentLayer < 0 && page->LayerCount > 0) page->CurrentLayer = 0;
+  page->BackColor = backColour;
+  Doc.DocModified = true;
+  RenderPage();
+}
+
 }  // namespace hlxk

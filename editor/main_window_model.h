@@ -87,6 +87,10 @@ class TForm1 : public TDocumentHost {
 
   // --- Canvas rendering (canvas_rendering.cpp) -------------------------------------------
   void RenderPage() override;
+  // A program run's page into the current page: an undo snapshot of that
+  // page first, then its layers replaced by the run page's text with voice
+  // keys, its back colour the run's; the page is rendered.
+  void ApplyProgramPage(TP& runPage, int backColour);
   void RefreshPage();
   void InvalidatePageCache();
   void DrawPageTo(TBitmap& picture, int page, bool fill, bool paint_flag1, bool paint_flag2,

@@ -64,6 +64,17 @@ class TMediaServices {
   virtual void OpenProject();
   virtual void PhoneUpload();
   virtual void PhoneDownload();
+  // The export size dialog for a program's recording, from the paper's
+  // size (false: cancelled; the default gives the paper's size unasked).
+  virtual bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) {
+    width = paperWidth;
+    height = paperHeight;
+    return true;
+  }
+  // A made video or GIF offered in the share dialog (the default offers
+  // nothing).
+  virtual void ShareFile(const AnsiString& /*title*/, const AnsiString& /*author*/,
+                         const AnsiString& /*file*/) {}
 };
 
 // The installed services (the defaults until SetMediaServices); nullptr puts

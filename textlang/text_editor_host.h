@@ -47,6 +47,16 @@ class TTextEditorHost {
   virtual void EditorClosed() {}
   // The user's name for the share dialog.
   virtual AnsiString UserName() { return {}; }
+  // The export size of a video or GIF (false: cancelled; the default asks
+  // nothing and gives the paper's size).
+  virtual bool AskVideoSize(int& width, int& height) {
+    width = PaperWidth();
+    height = PaperHeight();
+    return true;
+  }
+  // A made video or GIF offered in the share dialog.
+  virtual void ShareRecording(const AnsiString& /*title*/, const AnsiString& /*author*/,
+                              const AnsiString& /*file*/) {}
 };
 
 // Never null: the defaults until the main window installs its own; the

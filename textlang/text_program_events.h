@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "foundation/program_switches.h"
 #include "platform/input_events.h"
@@ -41,6 +42,11 @@ class TextProgramEditors {
   virtual void PlayPyLike() {}
   // Tdlg_program.SB_StopClick.
   virtual void StopCLike() {}
+  // Tdlg_program.OpenLanguage: "g" or empty the block editor, "j" the HTML
+  // mode, "p" the Python-like editor, "c" the C-like editor.
+  virtual void OpenLanguage(std::string_view /*letter*/) {}
+  // A text program's run is under way or alive.
+  virtual bool Running() { return false; }
 };
 
 // The installed handlers (never null: the do-nothing defaults until an

@@ -61,6 +61,7 @@
 #include "platform/ui_services.h"
 #include "shapes/ui/status_hint_panel.h"
 #include "platform/qt_text.h"
+#include "textlang/text_program_events.h"
 
 namespace hlxk {
 
@@ -551,6 +552,17 @@ void MainWindow::BuildMenus() {
     form_.M_locateline_hide = on;
     form_.RenderPage();
   });
+
+  // The programming languages: the block editor and the text-language
+  // editors.
+  QMenu* program = menuBar()->addMenu(Q("编程"_gbk));
+  program->setObjectName(QStringLiteral("M_Program"));
+  program->addAction(Q("图形化编程(&G)"_gbk), this, [this] { form_.P14Click(); });
+  for (const auto& [caption, letter] : {std::pair{"C语言(&C)"_gbk, "c"}, std::pair{"Python语言(&P)"_gbk, "p"},
+                                        std::pair{"网页Html与Javascript(&J)"_gbk, "j"}}) {
+    const std::string l = letter;
+    program->addAction(Q(caption), this, [l] { TextEditors().OpenLanguage(l); });
+  }
 
   // Built-in motions played by the selected figure.
   InstallMotionPreviewMenu(*this, form_);

@@ -19,6 +19,7 @@
 #include "media/ui/phone_program_window.h"
 #include "media/ui/phone_upload_window.h"
 #include "media/ui/phone_windows.h"
+#include "media/ui/share_windows.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -35,6 +36,21 @@ void TMediaWindowServices::ExportMp4() {
   CommandLog log;
   const TMp4ExportResult result = RenderMp4(form_, dialog.GetWidth(), dialog.GetHeight(), log);
   if (ReportMp4Export(form_, result, log)) ShowPhoneDownload(window_, result.video);
+}
+
+bool TMediaWindowServices::AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) {
+  Tdlg_video_size& dialog = VideoSizeDialog(window_);
+  dialog.SetKindCaption(1);
+  dialog.SetOriginalSize(paperWidth, paperHeight);
+  if (dialog.exec() != 1) return false;
+  width = dialog.GetWidth();
+  height = dialog.GetHeight();
+  return true;
+}
+
+void TMediaWindowServices::ShareFile(const AnsiString& title, const AnsiString& author,
+                                     const AnsiString& file) {
+  ShowShareDialog(window_, form_.ExeDir, title, author, file);
 }
 
 void TMediaWindowServices::PhoneDownload() {

@@ -47,6 +47,9 @@ class TMediaWindowServices : public TMediaServices {
   void FullScreenPaint() override;
   // The canvas's press: the drawing recorder's timer starts.
   void StartDrawingRecording() override;
+  // The export size dialog and the share dialog for the program editors.
+  bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) override;
+  void ShareFile(const AnsiString& title, const AnsiString& author, const AnsiString& file) override;
 
   // Commands of the media menus.
   // "幻灯片(&G)": the full-screen viewer at the current page.

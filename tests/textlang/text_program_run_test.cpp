@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImageReader>
-#include <QProcess>
 
 #include "document/document_file.h"
 #include "document/page.h"
@@ -16,13 +15,9 @@
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "support/fake_clock.h"
-#include "support/fake_ui_services.h"
-#include "support/program_switches_reset.h"
-#include "support/scoped_home.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/py_interpreter.h"
-#include "textlang/text_editor_host.h"
+#include "textlang/text_editor_fixture.h"
 #include "textlang/text_program_run.h"
 
 namespace hlxk {
@@ -77,23 +72,9 @@ constexpr const char* kMovingSquare =
     "int main()\r\n{\r\n  xk_draw_rect(10,10,40,40);\r\n  xk_select(\"画长方形\");\r\n"
     "  for(int i=0;i<6;i++)\r\n  {\r\n    xk_move(10,0);\r\n    xk_run(1);\r\n  }\r\n}\r\n";
 
-class TextRunTest : public ::testing::Test {
+class TextRunTest : public testing_support::TextEditorFixture<NotingHost> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.Valid());
-    clock.autoAdvanceMs = 5;
-    SetTextEditorHost(&host);
-  }
-  void TearDown() override { SetTextEditorHost(nullptr); }
   AnsiString WorkFolder() { return host.ProTempDir(); }
-
-  testing_support::ScopedHome home;
-  fakes::ScopedSwitchesReset switches;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  fakes::FakeClock clock;
-  fakes::ScopedClock useClock{clock};
-  NotingHost host;
 };
 
 TEST_F(TextRunTest, MessagesOfTheRunAndAProgramWithoutMain) {
@@ -190,14 +171,9 @@ TEST_F(TextRunTest, ARecordedRunMakesAnMp4At10FramesASecond) {
   EXPECT_EQ(platform::ExtractFileDir(out.result.file), WorkFolder());
   EXPECT_EQ(platform::ExtractFileName(out.result.file).substr(0, 4), "MP4_");
   EXPECT_EQ(platform::GbkToUtf8(out.shareTitle), "我的动漫程序设计");
-  QProcess probe;
-  probe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
-                          "stream=width,height,r_frame_rate,nb_read_frames", "-of", "csv=p=0",
-                          platform::ModelToQPath(out.result.file)});
-  ASSERT_TRUE(probe.waitForFinished(60000));
-  const QString answer = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
-  const QStringList fields = answer.split(',');
-  ASSERT_EQ(fields.size(), 4) << answer.toStdString();
+  const QStringList fields =
+      testing_support::ProbeVideo(out.result.file, "width,height,r_frame_rate,nb_read_frames");
+  ASSERT_EQ(fields.size(), 4) << fields.join(',').toStdString();
   EXPECT_EQ(fields[0], "320");
   EXPECT_EQ(fields[1], "240");
   EXPECT_EQ(fields[2], "10/1");

@@ -1,0 +1,63 @@
+#include "editor/text_editor_host_form.h"
+
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/main_window_view.h"
+#include "editor/media_services.h"
+#include "editor/settings_file.h"
+#include "platform/canvas.h"
+
+namespace hlxk {
+
+int TFormTextEditorHost::PaperWidth() { return form_.Doc.PaperWidth; }
+int TFormTextEditorHost::PaperHeight() { return form_.Doc.PaperHeight; }
+
+AnsiString TFormTextEditorHost::ExeDir() {
+  return form_.ExeDir.empty() ? TTextEditorHost::ExeDir() : form_.ExeDir;
+}
+
+AnsiString TFormTextEditorHost::ProTempDir() {
+  return form_.ProTempDir.empty() ? TTextEditorHost::ProTempDir() : form_.ProTempDir;
+}
+
+void TFormTextEditorHost::ShowFrame(const platform::TBitmap& frame) {
+  if (!form_.PaperBmp) return;
+  form_.PaperBmp->Canvas->Draw(0, 0, frame);
+  form_.View().PaperPaint();
+}
+
+void TFormTextEditorHost::ApplyRunPage(TP& page, int backColour) { form_.ApplyProgramPage(page, backColour); }
+
+AnsiString TFormTextEditorHost::DocHeadKey() { return form_.Doc.DocHeadKey; }
+
+AnsiString TFormTextEditorHost::DocumentHeader(int pages) {
+  return form_.Doc.WriteDocumentHeader(pages, 10, form_.Doc.EditMode);
+}
+
+void TFormTextEditorHost::OpenRecordedDocument(const AnsiString& path) {
+  if (!form_.Doc.OpenByExtension(path)) return;
+  // The recording is a new, untitled document.
+  form_.Doc.DocFileName.clear();
+  form_.UpdateCaption({});
+  form_.RenderPage();
+}
+
+void TFormTextEditorHost::SetProgramLanguage(std::string_view letter) {
+  form_.ProgramLanguage = AnsiString(letter);
+  if (form_.Settings) form_.Settings->SetProgramLanguage(letter);
+}
+
+void TFormTextEditorHost::OpenBlockEditor() { form_.P14Click(); }
+
+void TFormTextEditorHost::EditorClosed() { form_.RenderPage(); }
+
+bool TFormTextEditorHost::AskVideoSize(int& width, int& height) {
+  return MediaServices().AskVideoSize(form_.Doc.PaperWidth, form_.Doc.PaperHeight, width, height);
+}
+
+void TFormTextEditorHost::ShareRecording(const AnsiString& title, const AnsiString& author,
+                                         const AnsiString& file) {
+  MediaServices().ShareFile(title, author, file);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,36 @@
+// The main window as the text-language editors see it (TTextEditorHost):
+// its paper and current page, its working folders, the pages document of a
+// recorded run opened as an untitled document, the program language
+// setting and the block editor; the export size and share dialogs come
+// through the media services.
+#pragma once
+
+#include "textlang/text_editor_host.h"
+
+namespace hlxk {
+
+class TForm1;
+
+class TFormTextEditorHost : public TTextEditorHost {
+ public:
+  explicit TFormTextEditorHost(TForm1& form) : form_(form) {}
+  int PaperWidth() override;
+  int PaperHeight() override;
+  AnsiString ExeDir() override;
+  AnsiString ProTempDir() override;
+  void ShowFrame(const platform::TBitmap& frame) override;
+  void ApplyRunPage(TP& page, int backColour) override;
+  AnsiString DocHeadKey() override;
+  AnsiString DocumentHeader(int pages) override;
+  void OpenRecordedDocument(const AnsiString& path) override;
+  void SetProgramLanguage(std::string_view letter) override;
+  void OpenBlockEditor() override;
+  void EditorClosed() override;
+  bool AskVideoSize(int& width, int& height) override;
+  void ShareRecording(const AnsiString& title, const AnsiString& author, const AnsiString& file) override;
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace hlxk

@@ -1,0 +1,270 @@
+// The text-language editor windows under the offscreen platform: keyword
+// colouring shown by the highlighter, completion while typing, member
+// completion after a full stop, the settings files, the size buttons, a
+// run's message lines with the program's own lines painted red, Play and
+// the video button while a run goes, the help window, and one whole road:
+// a C-like program typed into the window, run, recorded to an MP4 and the
+// MP4 probed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "foundation/program_switches.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "textlang/text_editor_fixture.h"
+#include "textlang/text_editor_host.h"
+#include "textlang/ui/c_syntax_highlighter.h"
+#include "textlang/ui/program_editor_window.h"
+#include "textlang/ui/program_help_window.h"
+#include "textlang/ui/text_editor_windows.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class SharingHost : public TTextEditorHost {
+ public:
+  int PaperWidth() override { return 320; }
+  int PaperHeight() override { return 240; }
+  void ApplyRunPage(TP&, int) override { ++applied; }
+  void ShareRecording(const AnsiString&, const AnsiString&, const AnsiString& file) override {
+    shared.push_back(file);
+  }
+  int applied = 0;
+  std::vector<AnsiString> shared;
+};
+
+class EditorWindowTest : public testing_support::TextEditorFixture<SharingHost> {
+ protected:
+  static QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+  // Typed key by key; a character without a key of its own comes as text.
+  static void Type(QWidget* w, const char* utf8) {
+    for (const QChar ch : U(utf8)) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(w, ch.toLatin1());
+        continue;
+      }
+      QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+  }
+};
+
+TEST_F(EditorWindowTest, ANewCLikeEditorHoldsTheMainTemplateAndColoursIt) {
+  Tdlg_program w;
+  EXPECT_EQ(w.MemoLines().Text(), "int main()\r\n{\r\n  printf(\"123\");\r\n}\r\n");
+  w.ColourSyntax();
+  const QTextBlock first = w.Memo1->document()->begin();
+  // "int " is bold (a keyword followed by a blank), "main" is bold too,
+  // the parentheses have their own colour.
+  EXPECT_EQ(w.Highlighter()->StyleAt(0, 0), TCodeStyle::Keyword);
+  EXPECT_EQ(w.Highlighter()->StyleAt(0, 4), TCodeStyle::Keyword);
+  EXPECT_EQ(w.Highlighter()->StyleAt(0, 8), TCodeStyle::Paren);
+  EXPECT_EQ(w.Highlighter()->StyleAt(2, 9), TCodeStyle::String);
+  bool boldShown = false;
+  for (const QTextLayout::FormatRange& r : first.layout()->formats())
+    boldShown |= r.start == 0 && r.format.fontWeight() == QFont::Bold;
+  EXPECT_TRUE(boldShown);
+  // An edited line stays plain until the next recolouring.
+  QTextCursor c(first);
+  c.insertText(QStringLiteral("x"));
+  EXPECT_TRUE(first.layout()->formats().isEmpty());
+  w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, TypingOffersCompletionAndEnterInsertsIt) {
+  Tdlg_program w;
+  w.show();
+  w.Memo1->clear();
+  w.Memo1->setFocus();
+  Type(w.Memo1, "  xk_mo");
+  ASSERT_TRUE(w.PnFun->isVisible());
+  ASSERT_GE(w.ListBox1->count(), 2);
+  for (int i = 0; i < w.ListBox1->count(); ++i)
+    EXPECT_TRUE(w.ListBox1->item(i)->text().startsWith("xk_mo")) << w.ListBox1->item(i)->text().toStdString();
+  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  EXPECT_FALSE(w.PnFun->isVisible());
+  // The entry is inserted and the Enter that chose it does not indent.
+  EXPECT_EQ(w.MemoText(), "  xk_move(10,0);");
+  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  EXPECT_EQ(w.MemoText(), "  xk_move(10,0);\r\n  ");  // the next Enter indents
+  w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, ThePythonLikeEditorCompletesMembersByType) {
+  Tdlg_program_python w;
+  EXPECT_TRUE(w.MemoLines().Empty());  // no settings file: an empty editor
+  w.show();
+  w.Memo1->setFocus();
+  w.SetMemoLines(TStringList("s = \"abc\"\r\nimport turtle as t\r\n"));
+  QTextCursor end(w.Memo1->document());
+  end.movePosition(QTextCursor::End);
+  w.Memo1->setTextCursor(end);
+  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  Type(w.Memo1, "s.u");
+  ASSERT_TRUE(w.PnFun->isVisible());
+  EXPECT_EQ(w.MemberType, "str");
+  EXPECT_EQ(w.ListBox1->item(0)->text(), "upper()");
+  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  EXPECT_TRUE(w.MemoText().ends_with("s.upper()"));
+  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  Type(w.Memo1, "t.");
+  EXPECT_EQ(w.MemberType, "turtle");
+  EXPECT_TRUE(w.PnFun->isVisible()) << platform::GbkToUtf8(w.MemoText());
+  w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, SettingsFilesAndSizeButtons) {
+  {
+    Tdlg_program w;
+    w.SetMemoLines(TStringList("int main()\r\n{\r\n  xk_run(3);   \r\n}\r\n"));
+    w.SizeButtonClick(true);
+    EXPECT_TRUE(w.Memo2->toPlainText().contains(U("大小:14,重新打开生效。")));
+    w.SetModified(false);
+  }  // written when the window goes
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(platform::JoinPath(host.ExeDir(), "_tmp_pro.c"), bytes));
+  EXPECT_EQ(bytes, "FontSize=14\r\nFileName=\r\nKey_Color=1\r\nV=int main()\r\nV={\r\nV=  xk_run(3);\r\nV=}\r\n");
+  Tdlg_program again;
+  EXPECT_EQ(again.FontSize, 14);
+  EXPECT_EQ(again.MemoLines().Text(), "int main()\r\n{\r\n  xk_run(3);\r\n}\r\n");
+  again.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, ARunShowsItsMessagesAndPaintsTheProgramsLinesRed) {
+  Tdlg_program w;
+  w.SetMemoLines(TStringList("int main()\r\n{\r\n  nothing(1);\r\n}\r\n"));
+  w.SB_PlayClick();
+  EXPECT_EQ(w.Memo2->toPlainText(), U("[行:3]函数nothing不存在"));
+  EXPECT_TRUE(w.Highlighter()->HasMarks());
+  const QTextBlock third = w.Memo1->document()->findBlockByNumber(2);
+  ASSERT_FALSE(third.layout()->formats().isEmpty());
+  EXPECT_EQ(third.layout()->formats()[0].format.foreground().color(), QColor(Qt::red));
+  EXPECT_EQ(host.applied, 1);
+  // The next run clears the marks first.
+  w.SetMemoLines(TStringList("int main()\r\n{\r\n}\r\n"));
+  w.SB_PlayClick();
+  EXPECT_FALSE(w.Highlighter()->HasMarks());
+  w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, PlayAndTheVideoButtonWaitWhileARunIsAlive) {
+  Tdlg_program w;
+  w.show();
+  w.SetMemoLines(TStringList("int main()\r\n{\r\n  timer(50,\"t\");\r\n}\r\nvoid t()\r\n{\r\n}\r\n"));
+  w.SB_PlayClick();
+  EXPECT_TRUE(w.Run.Alive());
+  EXPECT_FALSE(w.SB_Play->isVisible());
+  EXPECT_TRUE(w.SB_Stop->isVisible());
+  EXPECT_FALSE(w.SpeedButton6->isEnabled());
+  w.SB_StopClick();
+  EXPECT_FALSE(w.Run.Running());
+  EXPECT_TRUE(w.SB_Play->isVisible());
+  EXPECT_TRUE(w.SpeedButton6->isEnabled());
+  w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, TheHelpWindowShowsTopicsWithTheirFormatMarks) {
+  TTextEditorWindows windows;
+  Tdlg_program& c = windows.CEditor();
+  Tdlg_program_help& help = windows.Help();
+  help.Attach("c", c.Memo1);
+  ASSERT_GT(help.TreeView1->topLevelItemCount(), 0);
+  // The first opening on a word that is no topic selects the fallback.
+  help.OpenFromEditor("nosuchword", "认识C语言"_gbk);
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(help.TreeView1->currentItem()->text(0), U("认识C语言"));
+  help.OpenFromEditor("函数"_gbk, "认识C语言"_gbk);
+  EXPECT_EQ(help.TreeView1->currentItem()->text(0), U("函数"));
+  // Later unknown words keep the selection; the same word twice closes
+  // the window.
+  help.OpenFromEditor("xk_move", "认识C语言"_gbk);
+  EXPECT_EQ(help.TreeView1->currentItem()->text(0), U("函数"));
+  help.OpenFromEditor("xk_move", "认识C语言"_gbk);
+  EXPECT_FALSE(help.isVisible());
+
+  // A blue word, then the empty mark: black, size 12.
+  help.ShowHelpText("#[cr=blue]one#[]two");
+  QTextCursor at(help.Memo1->document());
+  at.setPosition(1);
+  EXPECT_EQ(at.charFormat().foreground().color(), QColor(Qt::blue));
+  at.setPosition(5);
+  EXPECT_EQ(at.charFormat().foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(at.charFormat().fontPointSize(), 12);
+
+  // A topic whose own name has no item shows its path's item.
+  ASSERT_TRUE(help.SelectItem("变量和类型"_gbk));
+  EXPECT_TRUE(help.Memo1->toPlainText().contains(QStringLiteral("int")));
+  // An example program: the run panel, and 运行 runs it in the editor.
+  ASSERT_TRUE(help.SelectItem("移动的方块"_gbk));
+  EXPECT_FALSE(help.PnRun->isHidden());
+  c.SetModified(false);
+  help.SB_Play->click();
+  EXPECT_TRUE(c.MemoText().find("xk_move(10,0);") != AnsiString::npos);
+  EXPECT_EQ(host.applied, 1);
+  // Switching to the Python-like help rebuilds the tree and empties the body.
+  help.Attach("p", windows.PyEditor().Memo1);
+  EXPECT_TRUE(help.Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(help.TreeView1->topLevelItem(0)->text(0), U("认识Python语言"));
+  c.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, LanguageSwitchesBetweenTheEditors) {
+  TTextEditorWindows windows;
+  windows.OpenLanguage("c");
+  EXPECT_TRUE(windows.CEditor().isVisible());
+  windows.CEditor().OpenLanguage("p");
+  EXPECT_FALSE(windows.CEditor().isVisible());
+  EXPECT_TRUE(windows.PyEditor().isVisible());
+  windows.PyEditor().OpenLanguage("j");
+  EXPECT_TRUE(windows.CEditor().isVisible());
+  EXPECT_TRUE(windows.CEditor().HtmlMode);
+  windows.CEditor().OpenLanguage("c");
+  EXPECT_FALSE(windows.CEditor().HtmlMode);
+  windows.CEditor().SetModified(false);
+}
+
+// The whole road: typed into the window, run, recorded to an MP4, probed.
+TEST_F(EditorWindowTest, ATypedProgramRunsAndRecordsToAnMp4) {
+  Tdlg_program w;
+  w.show();
+  w.Memo1->clear();
+  w.Memo1->setFocus();
+  // Enter indents by the line above, so the lines are typed without blanks.
+  for (const char* line : {"int main()", "{", "xk_draw_rect(10,10,40,40);", "xk_select(\"画长方形\");",
+                           "for(int i=0;i<8;i++)", "{", "xk_move(10,0);", "xk_run(1);", "}", "}"}) {
+    Type(w.Memo1, line);
+    QTest::keyClick(w.Memo1, Qt::Key_Return);
+  }
+  ASSERT_NE(w.MemoText().find("xk_move(10,0);"), AnsiString::npos) << platform::GbkToUtf8(w.MemoText());
+  w.SB_PlayClick();
+  EXPECT_TRUE(w.Memo2->toPlainText().isEmpty()) << w.Memo2->toPlainText().toStdString();
+  EXPECT_EQ(host.applied, 1);
+
+  TTextRecordOptions options;
+  options.Width = 320;
+  options.Height = 240;
+  w.Record(options);
+  ASSERT_EQ(host.shared.size(), 1u) << platform::GbkToUtf8(w.Run.LastOutput().log);
+  const QStringList fields =
+      testing_support::ProbeVideo(host.shared[0], "codec_type,width,height,nb_read_frames");
+  ASSERT_EQ(fields.size(), 4) << fields.join(',').toStdString();
+  EXPECT_EQ(fields[0], "video");
+  EXPECT_EQ(fields[1], "320");
+  EXPECT_EQ(fields[2], "240");
+  EXPECT_GE(fields[3].toInt(), 8);
+  w.SetModified(false);
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,543 @@
+// The text-language editor windows: construction, files, settings,
+// placement, colouring and the language switch.
+#include "textlang/ui/program_editor_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+#include "textlang/c_interpreter.h"
+#include "textlang/c_syntax_colouring.h"
+#include "textlang/program_editor_settings.h"
+#include "textlang/text_editor_host.h"
+#include "textlang/ui/c_syntax_highlighter.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+constexpr int kColourDelayMs = 3000;
+constexpr int kLanguageChooserMs = 6000;
+constexpr int kHintMs = 5000;
+
+QToolButton* Button(QWidget* parent, QHBoxLayout* row, const char* name, const AnsiString& text,
+                    const AnsiString& hint) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(Q(text));
+  b->setToolTip(Q(hint));
+  b->setAutoRaise(true);
+  row->addWidget(b);
+  return b;
+}
+
+AnsiString OpenFilter(TProgramLanguage language, bool html) {
+  if (html) return "程序文件( *.htm )|*.htm|文本文件( *.txt )|*.txt|所有文件( *.* )|*.*"_gbk;
+  return language == TProgramLanguage::CLike
+             ? "程序文件( *.c )|*.c|文本文件( *.txt )|*.txt|所有文件( *.* )|*.*"_gbk
+             : "程序文件( *.py )|*.py|文本文件( *.txt )|*.txt|所有文件( *.* )|*.*"_gbk;
+}
+
+AnsiString SaveFilter(TProgramLanguage language, bool html) {
+  if (html) return OpenFilter(language, true);
+  return language == TProgramLanguage::CLike
+             ? "程序文件( *.c )|*.c|执行文件( *.exe )|*.exe|所有文件( *.* )|*.*"_gbk
+             : "程序文件( *.py )|*.py|执行文件( *.exe )|*.exe|所有文件( *.* )|*.*"_gbk;
+}
+
+}  // namespace
+
+TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Language(language),
+      Run(language, this) {
+  const bool c = CLike();
+  setObjectName(c ? QStringLiteral("Tdlg_program") : QStringLiteral("Tdlg_program_python"));
+  setWindowTitle(Q(c ? "编程"_gbk : "Python编程"_gbk));
+  resize(c ? 439 : 451, c ? 601 : 604);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  PnCaption = new QLabel(this);
+  PnCaption->setObjectName(QStringLiteral("PnCaption"));
+  PnCaption->setAutoFillBackground(true);
+  PnCaption->setStyleSheet(QStringLiteral("background:#0000c0;color:white;padding:2px"));
+  PnCaption->installEventFilter(this);
+  layout->addWidget(PnCaption);
+
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFixedHeight(24);
+  layout->addWidget(Panel1);
+  BuildButtons();
+
+  Splitter1 = new QSplitter(Qt::Vertical, this);
+  Memo1 = new QTextEdit(Splitter1);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setAcceptRichText(false);
+  Memo1->setLineWrapMode(QTextEdit::NoWrap);
+  Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+  Memo1->installEventFilter(this);
+  Memo1->viewport()->installEventFilter(this);
+  Memo2 = new QTextEdit(Splitter1);
+  Memo2->setObjectName(QStringLiteral("Memo2"));
+  Memo2->setReadOnly(true);
+  Memo2->setLineWrapMode(QTextEdit::NoWrap);
+  QFont small = Memo2->font();
+  small.setPixelSize(11);
+  Memo2->setFont(small);
+  Splitter1->setStretchFactor(0, 4);
+  Splitter1->setStretchFactor(1, 1);
+  layout->addWidget(Splitter1, 1);
+
+  PnFun = new QWidget(Memo1);
+  PnFun->setObjectName(QStringLiteral("PnFun"));
+  auto* funLayout = new QVBoxLayout(PnFun);
+  funLayout->setContentsMargins(0, 0, 0, 0);
+  ListBox1 = new QListWidget(PnFun);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setCursor(Qt::PointingHandCursor);
+  ListBox1->installEventFilter(this);
+  funLayout->addWidget(ListBox1);
+  PnFun->resize(220, 160);
+  PnFun->hide();
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { InsertCompletion(); });
+
+  PnHint = new QLabel(this);
+  PnHint->setObjectName(QStringLiteral("PnHint"));
+  PnHint->setAutoFillBackground(true);
+  PnHint->setStyleSheet(QStringLiteral("background:#ffffe0;border:1px solid gray;padding:3px"));
+  PnHint->hide();
+  PnHint->installEventFilter(this);
+
+  BuildSideLists();
+  BuildMenus();
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(kColourDelayMs);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (PnFun->isVisible() || !ColourPending) return;
+    RecolourNow();
+    ColourPending = false;
+  });
+  Timer_Hint = new QTimer(this);
+  Timer_Hint->setSingleShot(true);
+  Timer_Hint->setInterval(kHintMs);
+  connect(Timer_Hint, &QTimer::timeout, PnHint, &QWidget::hide);
+
+  if (c) {
+    highlighter_ = new TCSyntaxHighlighter(Memo1->document());
+    PnLangual = new QWidget(Memo1);
+    PnLangual->setObjectName(QStringLiteral("PnLangual"));
+    auto* row = new QHBoxLayout(PnLangual);
+    row->setContentsMargins(2, 2, 2, 2);
+    for (const auto& [name, text, letter] :
+         {std::tuple{"SB_G", "图形化编程"_gbk, "g"}, std::tuple{"SB_H", "网页Html与Javascript"_gbk, "j"},
+          std::tuple{"SB_P", "Python语言"_gbk, "p"}}) {
+      QToolButton* b = Button(PnLangual, row, name, text, text);
+      const std::string l = letter;
+      connect(b, &QToolButton::clicked, this, [this, l] {
+        PnLangual->hide();
+        Timer_Langual->stop();
+        OpenLanguage(l);
+      });
+    }
+    PnLangual->adjustSize();
+    Timer_Langual = new QTimer(this);
+    Timer_Langual->setSingleShot(true);
+    Timer_Langual->setInterval(kLanguageChooserMs);
+    connect(Timer_Langual, &QTimer::timeout, PnLangual, &QWidget::hide);
+    Timer_Langual->start();
+  }
+
+  Help = THelpText::FromResource(c ? "program_help" : "python_help");
+  CompletionEntries = Help.CompletionEntries();
+  Completion = CompletionEntries;
+  if (highlighter_) highlighter_->Keywords = CKeywords(CompletionEntries);
+
+  Run.RunningChanged = [this](bool running) {
+    SB_Play->setVisible(!running);
+    SB_Stop->setVisible(running);
+    SpeedButton6->setEnabled(!running);
+  };
+  Run.RunFinished = [this] {
+    ShowMessages();
+    if (CLike()) MarkErrorLines();
+  };
+  Run.RecordingFinished = [this](const TTextRunOutput& out) { RunFinished(out); };
+  connect(Memo1, &QTextEdit::cursorPositionChanged, this, [this] { ShowCaretPosition(); });
+  connect(Memo1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupMenu1->popup(Memo1->mapToGlobal(p)); });
+
+  if (c) {
+    PlaceBesideCanvas();
+  } else {
+    PlaceBesideCanvas();
+    LoadSettings();
+  }
+  ShowCaption();
+}
+
+TProgramEditorWindow::~TProgramEditorWindow() { SaveSettings(); }
+
+Tdlg_program::Tdlg_program(QWidget* parent) : TProgramEditorWindow(TProgramLanguage::CLike, parent) {}
+
+Tdlg_program_python::Tdlg_program_python(QWidget* parent)
+    : TProgramEditorWindow(TProgramLanguage::PyLike, parent) {}
+
+void TProgramEditorWindow::BuildButtons() {
+  auto* row = new QHBoxLayout(Panel1);
+  row->setContentsMargins(2, 0, 2, 0);
+  row->setSpacing(1);
+  const bool c = CLike();
+  SB_Play = Button(Panel1, row, "SB_Play", "运行"_gbk, "运行"_gbk);
+  SB_Stop = Button(Panel1, row, "SB_Stop", "停止"_gbk, "停止"_gbk);
+  SB_Stop->hide();
+  SB_New = Button(Panel1, row, "SB_New", "新建"_gbk, "新建"_gbk);
+  SB_Open = Button(Panel1, row, "SB_Open", "打开"_gbk, "打开文件"_gbk);
+  SB_Save = Button(Panel1, row, "SB_Save", "保存"_gbk, c ? "保存文件"_gbk : "保存文件(程序文件或执行文件)"_gbk);
+  SB_SaveAs = Button(Panel1, row, "SB_SaveAs", "另存"_gbk, c ? "另存为"_gbk : "另存为(程序文件或执行文件)"_gbk);
+  SpeedButton2 = Button(Panel1, row, "SpeedButton2", "帮助"_gbk, "帮助"_gbk);
+  SpeedButton1 = Button(Panel1, row, "SpeedButton1", "大字"_gbk, "大字"_gbk);
+  SpeedButton3 = Button(Panel1, row, "SpeedButton3", "小字"_gbk, "小字"_gbk);
+  if (c) SpeedButton4 = Button(Panel1, row, "SpeedButton4", "示例"_gbk, "示例程序"_gbk);
+  SpeedButton5 = Button(Panel1, row, "SpeedButton5", "语言"_gbk, "编程语言选择"_gbk);
+  SpeedButton6 = Button(Panel1, row, "SpeedButton6", "视频"_gbk, "生成视频或动图"_gbk);
+  row->addStretch(1);
+  PnPo = new QLabel(Panel1);
+  PnPo->setObjectName(QStringLiteral("PnPo"));
+  row->addWidget(PnPo);
+  SpeedButton43 = Button(Panel1, row, "SpeedButton43", "关闭"_gbk, "关闭"_gbk);
+  SB_Max = Button(Panel1, row, "SB_Max", "□"_gbk, "窗口最大"_gbk);
+  SB_Win = Button(Panel1, row, "SB_Win", "▫"_gbk, "窗口复原"_gbk);
+  SB_Win->hide();
+  connect(SB_Play, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
+  connect(SB_Stop, &QToolButton::clicked, this, [this] { SB_StopClick(); });
+  connect(SB_New, &QToolButton::clicked, this, [this] { SB_NewClick(); });
+  connect(SB_Open, &QToolButton::clicked, this, [this] { SB_OpenClick(); });
+  connect(SB_Save, &QToolButton::clicked, this, [this] { SB_SaveClick(); });
+  connect(SB_SaveAs, &QToolButton::clicked, this, [this] { SB_SaveAsClick(); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SizeButtonClick(true); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { SizeButtonClick(false); });
+  connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+  connect(SpeedButton43, &QToolButton::clicked, this, [this] { SpeedButton43Click(); });
+  connect(SB_Max, &QToolButton::clicked, this, [this] {
+    Maximised = true;
+    SB_Max->hide();
+    SB_Win->show();
+    PlaceBesideCanvas();
+  });
+  connect(SB_Win, &QToolButton::clicked, this, [this] {
+    Maximised = false;
+    SB_Win->hide();
+    SB_Max->show();
+    PlaceBesideCanvas();
+  });
+}
+
+// --- The memo ----------------------------------------------------------------------------
+
+TStringList TProgramEditorWindow::MemoLines() const {
+  TStringList lines;
+  for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next())
+    lines.Add(platform::QStringToGbk(b.text()));
+  if (lines.Count() == 1 && lines[0].empty()) lines.Clear();
+  return lines;
+}
+
+AnsiString TProgramEditorWindow::MemoText() const {
+  AnsiString text;
+  const TStringList lines = MemoLines();
+  for (int i = 0; i < lines.Count(); ++i) text += (i ? "\r\n" : "") + lines[i];
+  return text;
+}
+
+void TProgramEditorWindow::SetMemoLines(const TStringList& lines) {
+  QStringList q;
+  for (const AnsiString& l : lines) q << Q(l);
+  Memo1->setPlainText(q.join('\n'));
+}
+
+bool TProgramEditorWindow::Modified() const { return Memo1->document()->isModified(); }
+void TProgramEditorWindow::SetModified(bool on) { Memo1->document()->setModified(on); }
+
+void TProgramEditorWindow::ShowCaption() {
+  PnCaption->setText(Q(FileName.empty() ? (CLike() ? "编程"_gbk : "Python编程"_gbk) : FileName));
+}
+
+void TProgramEditorWindow::ShowCaretPosition() {
+  const QTextCursor c = Memo1->textCursor();
+  PnPo->setText(Q("行"_gbk + IntToText(c.blockNumber() + 1) + ",列"_gbk +
+                  IntToText(c.positionInBlock() + 1)));
+}
+
+// --- Files -------------------------------------------------------------------------------
+
+int TProgramEditorWindow::AskSaveChanges() {
+  if (!Modified()) return 1;
+  const int answer = platform::Ui().ShowMessage("保存文件吗?"_gbk, "提示"_gbk, platform::kMsgYesNoCancel);
+  if (answer == platform::kIdYes) SB_SaveClick();
+  return answer;
+}
+
+void TProgramEditorWindow::SB_NewClick() {
+  if (AskSaveChanges() == platform::kIdCancel) return;
+  Memo1->clear();
+  if (CLike() && !HtmlMode) {
+    SetMemoLines(MainTemplate());
+    RecolourNow();
+  }
+  SetModified(false);
+  FileName.clear();
+  Run.ProgramFile.clear();
+  ShowCaption();
+}
+
+void TProgramEditorWindow::SB_OpenClick() {
+  if (AskSaveChanges() == platform::kIdCancel) return;
+  platform::FileDialogRequest r;
+  r.filter = OpenFilter(Language, HtmlMode);
+  r.defaultExt = HtmlMode ? "htm" : CLike() ? "c" : "py";
+  r.defaultPath = FileName.empty() ? AnsiString() : platform::ExtractFileDir(FileName);
+  const AnsiString path = platform::Ui().AskOpenFileName(r);
+  if (path.empty()) return;
+  std::string bytes;
+  if (!platform::ReadWholeFile(path, bytes)) {
+    platform::Ui().ShowMessage("打开文件失败:"_gbk + path, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  FileName = path;
+  Run.ProgramFile = path;
+  ShowCaption();
+  SetMemoLines(TStringList(bytes));
+  if (CLike() && !HtmlMode) RecolourNow();
+  ColourPending = false;
+  SetModified(false);
+}
+
+void TProgramEditorWindow::SB_SaveClick() {
+  if (FileName.empty()) {
+    SB_SaveAsClick();
+    return;
+  }
+  if (SaveSource(FileName)) SetModified(false);
+}
+
+void TProgramEditorWindow::SB_SaveAsClick() {
+  const TTextEditorHost& host = TextEditorHost();
+  const bool lesson = CLike() && !RequiredFileName.empty();
+  AnsiString lessonFolder;
+  platform::FileDialogRequest r;
+  r.filter = SaveFilter(Language, HtmlMode);
+  r.defaultExt = HtmlMode ? "htm" : CLike() ? "c" : "py";
+  if (lesson) {
+    lessonFolder = platform::JoinPath(const_cast<TTextEditorHost&>(host).ExeDir(), "我的程序"_gbk);
+    platform::ForceDirectories(lessonFolder);
+    r.defaultPath = lessonFolder;
+  } else if (!FileName.empty()) {
+    r.defaultPath = platform::ChangeFileExt(FileName, "") + "_B" + platform::ExtractFileExt(FileName);
+  }
+  for (;;) {
+    const AnsiString path = platform::Ui().AskSaveFileName(r);
+    if (path.empty()) return;
+    if (lesson && !EqualsNoCase(path, lessonFolder + "\\" + RequiredFileName)) {
+      platform::Ui().ShowMessage("输入名称与老师要求的不一致！\r\n老师要求:\r\n文件夹:"_gbk + lessonFolder +
+                                     "\r\n文件名:"_gbk + RequiredFileName,
+                                 "提示"_gbk, platform::kMsgOk);
+      continue;
+    }
+    FileName = path;
+    Run.ProgramFile = path;
+    if (SaveSource(path)) SetModified(false);
+    ShowCaption();
+    return;
+  }
+}
+
+bool TProgramEditorWindow::SaveSource(const AnsiString& path) {
+  AnsiString target = path;
+  const bool runnable = EqualsNoCase(platform::ExtractFileExt(path), ".exe");
+  if (runnable) target = platform::ChangeFileExt(path, CLike() ? ".c" : ".py");
+  TStringList lines = MemoLines();
+  const platform::FileResult r = platform::WriteWholeFile(target, lines.Text());
+  if (!r) {
+    platform::Ui().ShowMessage(r.reason, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  // The self-running package is not built on this system: the program is
+  // kept beside the asked name.
+  if (runnable) ShowHint("没有正确生成执行文件"_gbk, 0);
+  return true;
+}
+
+// --- Settings ----------------------------------------------------------------------------
+
+AnsiString TProgramEditorWindow::SettingsPath() const {
+  return platform::JoinPath(TextEditorHost().ExeDir(), CLike() ? "_tmp_pro.c" : "_tmp_pro.py");
+}
+
+void TProgramEditorWindow::LoadSettings() {
+  TEditorSettings s;
+  const bool found = LoadEditorSettings(SettingsPath(), CLike(), s);
+  if (found) {
+    FontSize = s.FontSize;
+    FileName = s.FileName;
+    Run.ProgramFile = FileName;
+    if (CLike()) SetKeyColour(s.KeyColour);
+    SetMemoLines(s.Source);
+  } else if (CLike()) {
+    SetMemoLines(MainTemplate());
+  }
+  QFont f = Memo1->font();
+  f.setPointSize(FontSize);
+  Memo1->setFont(f);
+  ShowCaption();
+  ScheduleColouring();
+  SetModified(false);
+}
+
+void TProgramEditorWindow::SaveSettings() {
+  TEditorSettings s;
+  s.FontSize = FontSize;
+  s.FileName = FileName;
+  s.KeyColour = KeyColour;
+  s.Source = MemoLines();
+  SaveEditorSettings(SettingsPath(), CLike(), s);
+}
+
+void TProgramEditorWindow::SizeButtonClick(bool grow) {
+  const TFontSizeStep step = StepFontSize(FontSize, grow);
+  FontSize = step.size;
+  if (Run.CLike()) {
+    Run.CLike()->AddMessage(step.message);
+  } else {
+    Run.Messages.Add(step.message);
+  }
+  ShowMessages();
+}
+
+// --- Placement ---------------------------------------------------------------------------
+
+void TProgramEditorWindow::PlaceBesideCanvas() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int width = Maximised ? std::clamp(area.width() / 3, 450, 600) : 450;
+  resize(width, Maximised ? area.height() : area.height() * 3 / 4);
+  move(area.right() + 1 - this->width(), area.bottom() + 1 - height());
+  if (CLike() && Memo1->document()->isEmpty()) LoadSettings();
+}
+
+void TProgramEditorWindow::KeepOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->geometry().width() : 1024;
+  if (x() >= screenWidth) move(screenWidth - width(), y());
+}
+
+void TProgramEditorWindow::SpeedButton43Click() {
+  close();
+  TextEditorHost().EditorClosed();
+}
+
+void TProgramEditorWindow::closeEvent(QCloseEvent* event) {
+  // The run's mouse and key events end; a run under way goes on.
+  if (CLike()) {
+    CLikeEventsActive = false;
+    Timer1->stop();
+    Run.ScriptTimer()->stop();
+  }
+  QWidget::closeEvent(event);
+}
+
+// --- Colouring ---------------------------------------------------------------------------
+
+void TProgramEditorWindow::ColourSyntax() {
+  if (!highlighter_) return;
+  QFont f = Memo1->font();
+  f.setPointSize(FontSize);
+  Memo1->setFont(f);
+  highlighter_->ColourAll();
+}
+
+void TProgramEditorWindow::ScheduleColouring() {
+  if (!highlighter_ || !KeyColour || HtmlMode) return;
+  ColourPending = true;
+  Timer1->start();
+}
+
+void TProgramEditorWindow::RecolourNow() {
+  if (!highlighter_ || HtmlMode || !KeyColour) return;
+  ColourSyntax();
+}
+
+void TProgramEditorWindow::R2Click() {
+  if (highlighter_) highlighter_->ColourAll();
+  if (KeyColour) RecolourNow();
+}
+
+void TProgramEditorWindow::SetKeyColour(bool on) {
+  KeyColour = on;
+  if (highlighter_) highlighter_->SetEnabled(on && !HtmlMode);
+  if (on) RecolourNow();
+}
+
+// --- Languages ---------------------------------------------------------------------------
+
+void TProgramEditorWindow::OpenLanguage(std::string_view letter) {
+  TTextEditorHost& host = TextEditorHost();
+  const AnsiString l = LowerAscii(letter);
+  if (l.empty() || l == "g") {
+    host.SetProgramLanguage("g");
+    close();
+    host.OpenBlockEditor();
+    return;
+  }
+  if (l == "j" || l == "c") {
+    if (!CLike()) {
+      close();
+      if (SwitchLanguage) SwitchLanguage(l);
+      return;
+    }
+    host.SetProgramLanguage(l == "j" ? "j" : "");
+    HtmlMode = l == "j";
+    if (highlighter_) highlighter_->SetEnabled(KeyColour && !HtmlMode);
+    if (HtmlMode && TrimView(MemoText()).empty()) SetMemoLines(HtmlTemplate());
+    if (PnLangual) PnLangual->hide();
+    show();
+    raise();
+    return;
+  }
+  if (l == "p") {
+    host.SetProgramLanguage("p");
+    if (CLike()) {
+      close();
+      if (SwitchLanguage) SwitchLanguage("p");
+      return;
+    }
+    show();
+    raise();
+    return;
+  }
+  show();
+}
+
+}  // namespace hlxk

@@ -1,0 +1,192 @@
+// The editor windows of the two text languages: Tdlg_program ("编程", the
+// C-like language, also the HTML-and-JavaScript mode) and
+// Tdlg_program_python ("Python编程").  Both are one TProgramEditorWindow:
+// a frameless tool window at the right edge of the screen with the caption
+// bar PnCaption, the button row Panel1, the program memo Memo1, the
+// message memo Memo2, the completion panel PnFun, the three side name
+// lists, the hint panel PnHint and the popup menu PopupMenu1.  What the
+// two languages do differently (colouring, HTML mode, examples, the
+// templates, member completion, the settings file) is chosen by the
+// language.  Text rules live in core (textlang/program_editor_edits.h,
+// c_syntax_colouring.h, program_help_text.h, program_editor_settings.h);
+// the run is TTextProgramRun; the main window is reached through
+// TTextEditorHost.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+#include "textlang/program_editor_edits.h"
+#include "textlang/program_help_text.h"
+#include "textlang/text_program_run.h"
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QSplitter;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+
+namespace hlxk {
+
+class TCSyntaxHighlighter;
+class Tdlg_program_help;
+
+class TProgramEditorWindow : public QWidget {
+  Q_OBJECT
+ public:
+  TProgramEditorWindow(TProgramLanguage language, QWidget* parent = nullptr);
+  ~TProgramEditorWindow() override;
+
+  const TProgramLanguage Language;
+  bool CLike() const { return Language == TProgramLanguage::CLike; }
+
+  // --- The memo as GBK lines ------------------------------------------------------------
+  TStringList MemoLines() const;
+  AnsiString MemoText() const;  // the lines joined with CR LF
+  void SetMemoLines(const TStringList& lines);
+  bool Modified() const;
+  void SetModified(bool on);
+
+  // --- Buttons and menu items ----------------------------------------------------------------
+  void SB_PlayClick();
+  void SB_StopClick();
+  void SB_NewClick();
+  void SB_OpenClick();
+  void SB_SaveClick();
+  void SB_SaveAsClick();
+  // The video button "生成视频或动图": what to make, its size, the recorded run.
+  void SpeedButton6Click();
+  // The recorded run with those options.
+  void Record(const TTextRecordOptions& options);
+  // 大字 / 小字.
+  void SizeButtonClick(bool grow);
+  // The help button: the help window for the word at the caret.
+  void SpeedButton2Click();
+  void SpeedButton43Click();  // 关闭
+  // 1 when the memo is unmodified; else "保存文件吗?" Yes/No/Cancel, saved on
+  // Yes; the answer (6, 7, 2).
+  int AskSaveChanges();
+  // The memo lines into the file; a name ending in .exe writes the program
+  // beside it with the language's extension.
+  bool SaveSource(const AnsiString& path);
+  // "g"/"" block language, "j" HTML mode, "p" Python-like, "c" this C-like
+  // window (the C-like editor's switch).
+  void OpenLanguage(std::string_view letter);
+  void KeepOnScreen();
+  void PlaceBesideCanvas();
+
+  // --- Colouring (C-like) ------------------------------------------------------------------
+  void ColourSyntax();
+  void ScheduleColouring();
+  void RecolourNow();
+  void R2Click();  // 刷新
+  void SetKeyColour(bool on);
+  // After a run: the program's own lines that the messages name, red.
+  void MarkErrorLines();
+  TCSyntaxHighlighter* Highlighter() const { return highlighter_; }
+
+  // --- Text aids --------------------------------------------------------------------------
+  void InsertStatementTemplate(const char* name);
+  void InsertEventTemplate(const char* name);
+  void AlignComments();
+  void ShowCompletionFor(const AnsiString& identifier);
+  void InsertCompletion();
+  void ShowHint(const AnsiString& text, int kind);
+  // The help body of a name (ASCII case-insensitive), empty when absent.
+  AnsiString GetHelpItem(std::string_view name) const { return Help.Item(name); }
+  // An example program of the help text into the memo.
+  void LoadExample(const AnsiString& name);
+  // The side lists: 0 function names, 1 system materials, 2 decorations.
+  void ShowSideList(int which, int kind);
+  void SideListDoubleClick(int which, int row);
+  // Completion entries as the memo's identifier at the caret chooses them
+  // (Python-like: by the object's type).
+  void SelectCompletionSource(const AnsiString& identifier);
+
+  // --- Settings ----------------------------------------------------------------------------
+  AnsiString SettingsPath() const;
+  void LoadSettings();
+  void SaveSettings();
+
+  // --- State ------------------------------------------------------------------------------
+  TTextProgramRun Run;
+  THelpText Help;
+  TStringList CompletionEntries;  // the general list
+  TStringList Completion;         // the list in use
+  AnsiString MemberType;          // Python-like: the type whose list is in use
+  int FontSize = 12;
+  AnsiString FileName;
+  bool HtmlMode = false;
+  bool KeyColour = true;
+  bool Maximised = false;
+  bool ListKeyFlag = false;
+  int PrefixLength = 0;
+  AnsiString RequiredFileName;  // lesson mode's required name
+  int InsertKind = 0;           // of the material and decoration lists
+  // The windows made on demand by the language switch (set by the owner).
+  std::function<void(std::string_view letter)> SwitchLanguage;
+  std::function<Tdlg_program_help&()> HelpWindow;
+
+  QLabel* PnCaption = nullptr;
+  QWidget* Panel1 = nullptr;
+  QLabel* PnPo = nullptr;
+  QToolButton *SB_Play = nullptr, *SB_Stop = nullptr, *SB_New = nullptr, *SB_Open = nullptr,
+              *SB_Save = nullptr, *SB_SaveAs = nullptr, *SpeedButton1 = nullptr,
+              *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+              *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton43 = nullptr,
+              *SB_Max = nullptr, *SB_Win = nullptr;
+  QTextEdit* Memo1 = nullptr;
+  QTextEdit* Memo2 = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QWidget* PnFun = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QListWidget* SideLists[3] = {nullptr, nullptr, nullptr};
+  QLabel* PnHint = nullptr;
+  QWidget* PnLangual = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* LanguageMenu = nullptr;
+  QMenu* DemoMenu = nullptr;
+  QTimer* Timer1 = nullptr;         // colouring, 3 s
+  QTimer* Timer_Langual = nullptr;  // hides the language chooser, 6 s
+  QTimer* Timer_Hint = nullptr;     // hides the hint, 5 s
+  bool ColourPending = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildButtons();
+  void BuildMenus();
+  void BuildSideLists();
+  void ShowCaption();
+  void ShowCaretPosition();
+  void ShowMessages();
+  bool HandleKeyDown(QKeyEvent* e);
+  void HandleKeyUp(QKeyEvent* e);
+  void PlaceFunctionList();
+  void InsertAtCaret(const AnsiString& gbk, bool select);
+  void RunFinished(const TTextRunOutput& out);
+  // The line of the caret and its column in GBK bytes.
+  AnsiString CaretLine(int* byteColumn) const;
+
+  TCSyntaxHighlighter* highlighter_ = nullptr;
+  TTextRecordOptions lastOptions_;
+};
+
+// Tdlg_program and Tdlg_program_python by their class names.
+class Tdlg_program : public TProgramEditorWindow {
+ public:
+  explicit Tdlg_program(QWidget* parent = nullptr);
+};
+class Tdlg_program_python : public TProgramEditorWindow {
+ public:
+  explicit Tdlg_program_python(QWidget* parent = nullptr);
+};
+
+}  // namespace hlxk

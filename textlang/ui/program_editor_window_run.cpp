@@ -1,0 +1,101 @@
+// The text-language editor windows: Play, Stop, the video button and what
+// a finished run shows (its message lines, the red program lines, the
+// share dialog or the conversion log).
+#include <QMenu>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+#include "textlang/text_editor_host.h"
+#include "textlang/ui/c_syntax_highlighter.h"
+#include "textlang/ui/program_editor_window.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+void TProgramEditorWindow::ShowMessages() {
+  QStringList lines;
+  for (const AnsiString& l : Run.Messages) lines << Q(l);
+  Memo2->setPlainText(lines.join('\n'));
+}
+
+void TProgramEditorWindow::MarkErrorLines() {
+  if (!highlighter_) return;
+  const std::vector<int> lines = OwnProgramErrorLines(Run.Messages);
+  if (!lines.empty()) highlighter_->MarkLines(lines);
+}
+
+void TProgramEditorWindow::SB_PlayClick() {
+  if (Run.Running()) return;
+  if (HtmlMode) {
+    // The page is saved where the browser finds it; the browser window is
+    // not part of this system.
+    const AnsiString page = FileName.empty()
+                                ? platform::JoinPath(platform::JoinPath(TextEditorHost().ProTempDir(), "html"), "index.htm")
+                                : FileName;
+    platform::ForceDirectories(platform::ExtractFileDir(page));
+    SaveSource(page);
+    ShowHint(page, 0);
+    return;
+  }
+  if (highlighter_ && highlighter_->HasMarks()) R2Click();
+  RequiredFileName.clear();
+  Memo2->clear();
+  Run.ProgramFile = FileName;
+  Run.Run(MemoText());
+  ShowMessages();
+}
+
+void TProgramEditorWindow::SB_StopClick() {
+  Run.Stop();
+  SB_Stop->hide();
+  SB_Play->show();
+}
+
+void TProgramEditorWindow::SpeedButton6Click() {
+  if (Run.Running() || HtmlMode) return;
+  // What to make: a video, an animated picture or an animation document.
+  QMenu kinds(this);
+  QAction* mp4 = kinds.addAction(Q("生成视频(&M)"_gbk));
+  QAction* gif = kinds.addAction(Q("生成动图(&G)"_gbk));
+  QAction* doc = kinds.addAction(Q("动画文件(&D)"_gbk));
+  QAction* chosen = kinds.exec(QCursor::pos() + QPoint(2, 2));
+  if (!chosen) return;
+  TTextRecordOptions options;
+  options.Gif = chosen == gif;
+  options.PagesDocument = chosen == doc;
+  options.GifQuality = lastOptions_.GifQuality;
+  if (chosen == mp4 || chosen == gif) {
+    if (!TextEditorHost().AskVideoSize(options.Width, options.Height) || options.Width <= 0) return;
+  }
+  lastOptions_ = options;
+  Record(options);
+}
+
+void TProgramEditorWindow::Record(const TTextRecordOptions& options) {
+  if (highlighter_ && highlighter_->HasMarks()) R2Click();
+  Memo2->clear();
+  Run.ProgramFile = FileName;
+  Run.Run(MemoText(), &options);
+  ShowMessages();
+}
+
+void TProgramEditorWindow::RunFinished(const TTextRunOutput& out) {
+  if (out.pagesDocument) {
+    // The main window shows the recorded pages; the editor steps aside.
+    if (!out.result.file.empty()) close();
+    return;
+  }
+  TTextEditorHost& host = TextEditorHost();
+  if (!out.result.file.empty() && platform::FileExists(out.result.file)) {
+    host.ShareRecording(out.shareTitle, host.UserName(), out.result.file);
+    return;
+  }
+  platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + out.log, "提示"_gbk, platform::kMsgOk);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,81 @@
+#include "textlang/ui/text_editor_windows.h"
+
+#include <QTextEdit>
+
+#include "foundation/text_helpers.h"
+#include "textlang/ui/c_syntax_highlighter.h"
+#include "textlang/ui/program_editor_window.h"
+#include "textlang/ui/program_help_window.h"
+
+namespace hlxk {
+
+TTextEditorWindows::TTextEditorWindows() = default;
+TTextEditorWindows::~TTextEditorWindows() = default;
+
+template <class Window>
+Window& TTextEditorWindows::Made(std::unique_ptr<Window>& window) {
+  if (!window) {
+    window = std::make_unique<Window>();
+    window->SwitchLanguage = [this](std::string_view l) { OpenLanguage(l); };
+    window->HelpWindow = [this]() -> Tdlg_program_help& { return Help(); };
+  }
+  return *window;
+}
+
+Tdlg_program& TTextEditorWindows::CEditor() { return Made(c_); }
+
+Tdlg_program_python& TTextEditorWindows::PyEditor() {
+  CEditor();
+  return Made(py_);
+}
+
+Tdlg_program_help& TTextEditorWindows::Help() {
+  if (!help_) {
+    help_ = std::make_unique<Tdlg_program_help>();
+    help_->HelpOf = [this](std::string_view letter) -> const THelpText& {
+      return letter == "p" ? PyEditor().Help : CEditor().Help;
+    };
+    help_->AskSaveChanges = [this] { return CEditor().AskSaveChanges(); };
+    help_->TakeExample = [this](const AnsiString& text) {
+      Tdlg_program& c = CEditor();
+      c.SetMemoLines(TStringList(text));
+      c.ColourSyntax();
+      c.ColourPending = false;
+      c.SetModified(false);
+    };
+    help_->RunProgram = [this] { CEditor().SB_PlayClick(); };
+  }
+  return *help_;
+}
+
+void TTextEditorWindows::PlayCLike() { CEditor().SB_PlayClick(); }
+void TTextEditorWindows::PlayPyLike() { PyEditor().SB_PlayClick(); }
+void TTextEditorWindows::StopCLike() {
+  if (c_) c_->SB_StopClick();
+}
+
+void TTextEditorWindows::OpenLanguage(std::string_view letter) {
+  const AnsiString l = LowerAscii(letter);
+  if (l == "p") {
+    if (c_) c_->hide();
+    PyEditor().OpenLanguage("p");
+    return;
+  }
+  if (py_ && (l == "c" || l == "j")) py_->hide();
+  CEditor().OpenLanguage(l);
+}
+
+bool TTextEditorWindows::Running() {
+  return (c_ && c_->Run.Running()) || (py_ && py_->Run.Running());
+}
+
+TTextEditorWindows& InstallTextEditorWindows() {
+  auto windows = std::make_unique<TTextEditorWindows>();
+  TTextEditorWindows& w = *windows;
+  SetTextEditors(std::move(windows));
+  return w;
+}
+
+void UninstallTextEditorWindows() { SetTextEditors(nullptr); }
+
+}  // namespace hlxk
