@@ -244,17 +244,16 @@ AnsiString ObjectTypeOf(std::string_view object, const TStringList& sourceLines)
   if (!IsPlainName(name)) return TPro_p::TypeNameOf(name);
   for (const AnsiString& raw : sourceLines) {
     const AnsiString line = Trim(raw);
-    TStringList words;
-    SplitToListNonEmpty(" ", line, words);
-    if (words.Count() >= 2 && words[0] == "import") {
+    const int kind = TPro_p::ClassifyPyStatement(line);
+    if (kind == 21) {
+      TStringList words;
+      SplitToListNonEmpty(" ", line, words);
       if (words.Count() == 2 && words[1] == name) return name;
       if (words.Count() == 4 && words[2] == "as" && words[3] == name) return words[1];
       continue;
     }
-    if (!TPro_p::HasAssignSign(line)) continue;
+    if (kind != 13) continue;
     const size_t eq = line.find('=');
-    if (eq + 1 < line.size() && line[eq + 1] == '=') continue;
-    if (eq > 0 && std::string_view("+-*/%<>!").find(line[eq - 1]) != std::string_view::npos) continue;
     if (Trim(line.substr(0, eq)) != name) continue;
     const AnsiString right = Trim(line.substr(eq + 1));
     if (Trim(SplitBefore("(", right)) == "open" && right.find('(') != AnsiString::npos) return "file";

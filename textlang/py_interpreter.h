@@ -115,6 +115,12 @@ class TPro_p : public TextProgramEvents {
   // --- Values (see py_values.h for the kinds) --------------------------------
   TStringList Globals;  // name=var=value
   static AnsiString TypeNameOf(std::string_view value);
+  // The kind of a trimmed source or statement line: 1 def, 2 enddef, 3 if,
+  // 4 elif, 5 else, 6 endif, 7 for, 8 else_for, 9 endfor, 10 while,
+  // 11 else_while, 12 endwhile, 13 assignment, 14 return, 15 exit,
+  // 16 continue, 17 break, 21 import, 22 from, 23 try, 24 except,
+  // 25 finally, 26 a compound assignment (+= …), 0 anything else.
+  static int ClassifyPyStatement(std::string_view line);
   // "<class 'name'>" of the value, else of the variable of that name (the
   // local list first, then Globals); empty when neither has a type name.
   AnsiString TypeText(const AnsiString& arg, const TStringList* locals) const;

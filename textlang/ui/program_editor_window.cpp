@@ -121,6 +121,10 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   PnFun->resize(220, 160);
   PnFun->hide();
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { InsertCompletion(); });
+  // Hovering selects and explains an entry once the mouse has moved more
+  // than 10 px over the list.
+  ListBox1->setMouseTracking(true);
+  ListBox1->viewport()->installEventFilter(this);
 
   PnHint = new QLabel(this);
   PnHint->setObjectName(QStringLiteral("PnHint"));

@@ -13,6 +13,7 @@
 // TTextEditorHost.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -108,6 +109,13 @@ class TProgramEditorWindow : public QWidget {
   // (Python-like: by the object's type).
   void SelectCompletionSource(const AnsiString& identifier);
 
+  // --- Lessons -----------------------------------------------------------------------------
+  // The tutorial steps of the program (the list is emptied first).
+  void MakeLessonSteps(TStringList& steps) const;
+  // The given C-like text against the memo's program; the differing
+  // statements listed in Memo2; their count.
+  int CompareWithSource(const AnsiString& text);
+
   // --- Settings ----------------------------------------------------------------------------
   AnsiString SettingsPath() const;
   void LoadSettings();
@@ -176,6 +184,8 @@ class TProgramEditorWindow : public QWidget {
   AnsiString CaretLine(int* byteColumn) const;
 
   TCSyntaxHighlighter* highlighter_ = nullptr;
+  bool listTracking_ = false;  // the mouse has entered the completion list
+  QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
 };
 

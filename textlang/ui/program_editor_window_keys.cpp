@@ -325,6 +325,7 @@ void TProgramEditorWindow::ShowCompletionFor(const AnsiString& identifier) {
     return;
   }
   ListBox1->setCurrentRow(0);
+  listTracking_ = false;
   PlaceFunctionList();
   PnFun->show();
   PnFun->raise();
@@ -382,6 +383,8 @@ void TProgramEditorWindow::SpeedButton2Click() {
 // --- Keys --------------------------------------------------------------------------------
 
 bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Events that arrive while the window is still being built.
+  if (!ListBox1 || !PopupMenu1) return QWidget::eventFilter(watched, event);
   if (watched == Memo1 && event->type() == QEvent::KeyPress)
     return HandleKeyDown(static_cast<QKeyEvent*>(event));
   if (watched == Memo1 && event->type() == QEvent::KeyRelease) {
@@ -396,6 +399,19 @@ bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* m = static_cast<QMouseEvent*>(event);
     if (m->position().x() > Memo1->viewport()->width() - 40 && !SideLists[0]->isVisible())
       ShowSideList(0, 0);
+  }
+  if (watched == ListBox1->viewport() && event->type() == QEvent::MouseMove) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (!listTracking_) {
+      listTracking_ = true;
+      listMouseStart_ = at;
+    } else if (std::abs(at.x() - listMouseStart_.x()) > 10 || std::abs(at.y() - listMouseStart_.y()) > 10) {
+      if (QListWidgetItem* it = ListBox1->itemAt(at)) {
+        ListBox1->setCurrentItem(it);
+        const AnsiString body = GetHelpItem(Trim(SplitBefore("(", platform::QStringToGbk(it->text()))));
+        if (!body.empty()) Memo2->setPlainText(Q(body));
+      }
+    }
   }
   if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);

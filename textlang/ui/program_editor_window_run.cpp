@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "textlang/lesson_steps.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
 #include "textlang/ui/program_editor_window.h"
@@ -96,6 +97,19 @@ void TProgramEditorWindow::RunFinished(const TTextRunOutput& out) {
     return;
   }
   platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + out.log, "提示"_gbk, platform::kMsgOk);
+}
+
+void TProgramEditorWindow::MakeLessonSteps(TStringList& steps) const {
+  steps = hlxk::MakeLessonSteps(Language, MemoLines(), FileName, Help.FunctionNames());
+}
+
+int TProgramEditorWindow::CompareWithSource(const AnsiString& text) {
+  TStringList messages;
+  const int count = hlxk::CompareWithSource(text, MemoText(), messages);
+  QStringList lines;
+  for (const AnsiString& m : messages) lines << Q(m);
+  Memo2->setPlainText(lines.join('\n'));
+  return count;
 }
 
 }  // namespace hlxk

@@ -158,6 +158,21 @@ TEST_F(EditorWindowTest, ARunShowsItsMessagesAndPaintsTheProgramsLinesRed) {
   w.SetModified(false);
 }
 
+TEST_F(EditorWindowTest, LessonStepsAndTheComparisonOfTheEditorsProgram) {
+  Tdlg_program w;
+  w.SetMemoLines(TStringList("int main()\r\n{\r\n  xk_move(1,2);\r\n}\r\n"));
+  TStringList steps;
+  steps.Add("old");
+  w.MakeLessonSteps(steps);
+  EXPECT_EQ(steps.Count(), 5 + 4 + 4);
+  EXPECT_NE(platform::GbkToUtf8(steps[7]).find("加一行，函数,移动"), std::string::npos);
+  EXPECT_EQ(w.CompareWithSource("int main()\r\n{\r\n  xk_move(1,3);\r\n}\r\n"), 1);
+  EXPECT_EQ(w.Memo2->toPlainText(), U("3行不一致"));
+  EXPECT_EQ(w.CompareWithSource(w.MemoText()), 0);
+  EXPECT_TRUE(w.Memo2->toPlainText().isEmpty());
+  w.SetModified(false);
+}
+
 TEST_F(EditorWindowTest, PlayAndTheVideoButtonWaitWhileARunIsAlive) {
   Tdlg_program w;
   w.show();
