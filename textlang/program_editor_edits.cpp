@@ -180,6 +180,11 @@ AnsiString NameListInsertion(std::string_view name, int kind) {
   }
 }
 
+AnsiString VoiceCallLines(std::string_view voiceLine) {
+  return "xk_voice(\"" + SplitAfter("=", voiceLine) + "\");\r\n  xk_speak(\"" + "你好，我会说话了"_gbk +
+         "\");\r\n";
+}
+
 AnsiString LeadingBlanks(std::string_view line) {
   size_t n = 0;
   while (n < line.size() && (line[n] == ' ' || line[n] == '\t')) ++n;

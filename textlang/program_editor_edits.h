@@ -59,6 +59,10 @@ AnsiString MaterialCallLine(TProgramLanguage language, std::string_view file,
 // name alone.
 AnsiString NameListInsertion(std::string_view name, int kind);
 
+// The voice menu's lines for a voice line "<name>=<id>": an xk_voice call
+// with the id, then an xk_speak call with a short sentence.
+AnsiString VoiceCallLines(std::string_view voiceLine);
+
 // --- Indentation and comments ------------------------------------------------------------
 // Leading spaces and tabs.
 AnsiString LeadingBlanks(std::string_view line);

@@ -148,6 +148,8 @@ TEST(Templates, StatementsEventsAndInsertions) {
   EXPECT_EQ(NameListInsertion("cat", 2), "xk_load_all(\"cat\");\r\n");
   EXPECT_EQ(NameListInsertion("cat", 3), "xk_d(\"cat\");\r\n");
   EXPECT_EQ(NameListInsertion("cat", 0), "\"cat\"");
+  EXPECT_EQ(VoiceCallLines("小明[男]普通话=zh+m1"_gbk),
+            "xk_voice(\"zh+m1\");\r\n  xk_speak(\"你好，我会说话了\");\r\n"_gbk);
 }
 
 TEST(Indentation, BackspaceTakesTheTopmostQualifyingLineOfTheIndentedRun) {

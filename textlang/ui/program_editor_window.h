@@ -100,6 +100,8 @@ class TProgramEditorWindow : public QWidget {
   void ShowHint(const AnsiString& text, int kind);
   // The help body of a name (ASCII case-insensitive), empty when absent.
   AnsiString GetHelpItem(std::string_view name) const { return Help.Item(name); }
+  // The program file's folder shown on the desktop.
+  void OpenFileFolder();
   // An example program of the help text into the memo.
   void LoadExample(const AnsiString& name);
   // The side lists: 0 function names, 1 system materials, 2 decorations.

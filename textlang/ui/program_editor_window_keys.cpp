@@ -14,9 +14,12 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 
 #include "foundation/packed_file.h"
+#include "foundation/script_text.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
@@ -120,10 +123,22 @@ void TProgramEditorWindow::BuildMenus() {
   item(PopupMenu1, "T1", "临时保存(&T)"_gbk, [this] { SaveSettings(); }, QKeySequence(Qt::Key_F4));
   item(PopupMenu1, "I_SC_List", "系统素材列表(&G)"_gbk, [this] { ShowSideList(1, 0); });
   item(PopupMenu1, "N5", "点缀素材列表(&H)"_gbk, [this] { ShowSideList(2, 0); });
+  QMenu* voices = PopupMenu1->addMenu(Q("语音选择函数(&V)"_gbk));
+  voices->setObjectName(QStringLiteral("V_select"));
+  connect(voices, &QMenu::aboutToShow, this, [this, voices] {
+    if (!voices->isEmpty()) return;
+    TStringList list;
+    ListTtsVoices(list);
+    for (const AnsiString& voice : list) {
+      QAction* a = voices->addAction(Q(voice + "& "));
+      connect(a, &QAction::triggered, this, [this, voice] { InsertAtCaret(VoiceCallLines(voice), false); });
+    }
+  });
   QMenu* n3 = PopupMenu1->addMenu(Q("辅助写事件函数"_gbk));
   n3->setObjectName(QStringLiteral("N3"));
   for (const char* e : {"onmousedown", "onmousemove", "onmouseup", "onkey", "onclick", "ondblclick"})
     item(n3, (std::string(e) + "1").c_str(), e, [this, e] { InsertEventTemplate(e); });
+  item(PopupMenu1, "I_OpenDir", "打开文件所在文件夹(&F)"_gbk, [this] { OpenFileFolder(); });
   if (c) {
     item(PopupMenu1, "R2", "刷新(&B)"_gbk, [this] { R2Click(); });
     QAction* kc = item(PopupMenu1, "Key_Color", "关键字着色(&O)"_gbk, [] {});
@@ -144,6 +159,7 @@ void TProgramEditorWindow::BuildMenus() {
       if (a->objectName() == QStringLiteral("I_Undo")) a->setVisible(Memo1->document()->isUndoAvailable());
       if (a->objectName() == QStringLiteral("I_Cut") || a->objectName() == QStringLiteral("I_Copy"))
         a->setEnabled(selection);
+      if (a->objectName() == QStringLiteral("I_OpenDir")) a->setVisible(!FileName.empty());
       if (a->objectName() == QStringLiteral("I_Paste"))
         a->setEnabled(!QApplication::clipboard()->text().isEmpty());
     }
@@ -168,6 +184,11 @@ void TProgramEditorWindow::BuildMenus() {
     connect(SpeedButton4, &QToolButton::clicked, this,
             [this] { DemoMenu->popup(QCursor::pos() + QPoint(2, 2)); });
   }
+}
+
+void TProgramEditorWindow::OpenFileFolder() {
+  if (FileName.empty()) return;
+  OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(FileName))));
 }
 
 void TProgramEditorWindow::LoadExample(const AnsiString& name) {
@@ -425,9 +446,9 @@ bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == PnHint && event->type() == QEvent::MouseButtonPress && !FileName.empty() &&
+  if (watched == PnHint && event->type() == QEvent::MouseButtonPress &&
       PnHint->cursor().shape() == Qt::PointingHandCursor)
-    platform::Ui().ShowStatusHint(platform::ExtractFileDir(FileName));
+    OpenFileFolder();
   if (watched == PnCaption && event->type() == QEvent::MouseButtonDblClick) {
     (Maximised ? SB_Win : SB_Max)->click();
     return true;

@@ -15,8 +15,10 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "foundation/program_switches.h"
+#include "foundation/ui/desktop_opener.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -171,6 +173,37 @@ TEST_F(EditorWindowTest, LessonStepsAndTheComparisonOfTheEditorsProgram) {
   EXPECT_EQ(w.CompareWithSource(w.MemoText()), 0);
   EXPECT_TRUE(w.Memo2->toPlainText().isEmpty());
   w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, SaveAsNamesAndTheFileFolder) {
+  Tdlg_program w;
+  const AnsiString dir = host.ExeDir();
+  // Lesson mode: the dialog comes back until the required name is chosen.
+  w.RequiredFileName = "a.c";
+  const AnsiString lesson = platform::JoinPath(dir, "我的程序"_gbk);
+  ui.fileNames = {platform::JoinPath(lesson, "b.c"), lesson + "\\a.c"};
+  w.SB_SaveAsClick();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.substr(0, 10), AnsiString("输入名称与老师要求的不一致！"_gbk).substr(0, 10));
+  EXPECT_TRUE(platform::FileExists(lesson + "\\a.c"));
+  EXPECT_FALSE(platform::FileExists(platform::JoinPath(lesson, "b.c")));
+  EXPECT_FALSE(w.Modified());
+  // Outside lesson mode the proposal is the file's name with "_B"; a name
+  // ending in .exe leaves the program beside it.
+  w.RequiredFileName.clear();
+  ui.fileNames = {platform::JoinPath(dir, "run.exe")};
+  w.SB_SaveAsClick();
+  EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, lesson + "\\a_B.c");
+  EXPECT_TRUE(platform::FileExists(platform::JoinPath(dir, "run.c")));
+  // The popup's folder item hands the file's folder to the desktop.
+  QUrl opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened = url;
+    return true;
+  });
+  w.OpenFileFolder();
+  SetDesktopOpener({});
+  EXPECT_EQ(opened, QUrl::fromLocalFile(platform::ModelToQPath(dir)));
 }
 
 TEST_F(EditorWindowTest, PlayAndTheVideoButtonWaitWhileARunIsAlive) {
