@@ -87,6 +87,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFixedHeight(24);
+  Panel1->installEventFilter(this);
   layout->addWidget(Panel1);
   BuildButtons();
 

@@ -187,6 +187,8 @@ class TProgramEditorWindow : public QWidget {
 
   TCSyntaxHighlighter* highlighter_ = nullptr;
   bool listTracking_ = false;  // the mouse has entered the completion list
+  bool dragging_ = false;      // the caption bar is dragged
+  QPoint dragOffset_;
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
 };
