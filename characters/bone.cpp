@@ -222,7 +222,7 @@ void TKG::MoveAllParts(double dx, double dy) {
   for (auto& part : parts) part->MoveAndCommit(dx, dy);
 }
 
-void TKG::ClearPartPolygons() {
+void TKG::ClearArcPolygons() {
   for (auto& part : parts) part->ClearArcPolygon();
 }
 

@@ -245,7 +245,7 @@ const std::vector<TFigureCommand>& FigureCommands() {
        [](TU& f, std::string_view, std::string_view) {
          f.hold_parts = !f.hold_parts;
          f.figure_drag.vertex = -1;
-         f.RefreshBones();
+         f.ClearPartPolygonCaches();
          if (f.hold_parts) f.select = 2;
        }},
       {"skeleton_get_info",

@@ -65,20 +65,6 @@ TRectD FaceBox(const TKG& bone) {
   return RectHasArea(face) ? face : bone.PlacedBounds(false);
 }
 
-// Mirrors the parts named exactly so left-right within the family's
-// outline box and moves the family back to where it was.
-void MirrorNamedInPlace(TKG& bone, std::string_view name) {
-  bone.CommitPartOffsets();
-  const TRectD before = bone.PartBoundsByName(name);
-  const double w = before.right - before.left;
-  for (auto& part : bone.parts)
-    if (EqualsNoCase(part->UName, name)) part->MirrorX(w);
-  const TRectD after = bone.PartBoundsByName(name);
-  bone.MoveNamedParts(name, RectCentre(before).x - RectCentre(after).x,
-                      RectCentre(before).y - RectCentre(after).y);
-  bone.CommitPartOffsets();
-}
-
 enum class TAlignX { kCentre, kRight, kLeft };
 enum class TAlignY { kCentre, kBottom, kTop };
 
@@ -113,7 +99,7 @@ void TU::ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, 
   bone->ScaleNamedPartsFromDesign(name, k, k);
   bone->CommitPartOffsets();
   AlignFamily(*bone, name, old_box, TAlignX::kCentre, IsName(name, "Nose") ? TAlignY::kBottom : TAlignY::kCentre);
-  if (mirror) MirrorNamedInPlace(*bone, name);
+  if (mirror) bone->MirrorNamedPartsInPlace(name);
   EnterPartEditing(*this);
 }
 
@@ -179,7 +165,7 @@ void TU::PlaceFacePartForType(int joint, int type, bool mirror, std::string_view
   const TAlignX ax = IsName(name, "Ear_L") ? TAlignX::kRight : IsName(name, "Ear_R") ? TAlignX::kLeft : TAlignX::kCentre;
   const TAlignY ay = IsName(name, "Nose") ? TAlignY::kBottom : IsName(name, "Hair") ? TAlignY::kTop : TAlignY::kCentre;
   AlignFamily(*bone, name, target, ax, ay);
-  if (mirror) MirrorNamedInPlace(*bone, name);
+  if (mirror) bone->MirrorNamedPartsInPlace(name);
   // Turned heads draw the far half of a part in.
   if (type >= 1 && type <= 3) {
     if (IsName(name, "Mouth") || IsName(name, "Nose")) {
@@ -209,7 +195,7 @@ void TU::ReplaceHairFitted(int joint, bool profile_adjust, bool boxes_given, con
   if (bone == nullptr) return;
   const TRectD face = FaceBox(*bone);
   const double W = face.right - face.left;
-  const int g = figure_editing::MaxGroupNumber(*bone);
+  const int g = bone->MaxGroupNumber();
   bone->ReplaceParts(bone->BlockTextExcept(name));
   if (Trim(text).empty()) return;
   const int first_new = static_cast<int>(bone->parts.size());

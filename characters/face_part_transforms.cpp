@@ -119,11 +119,16 @@ int TKG::RotateFamily(std::string_view name, double angle, double cx, double cy,
   return 1;
 }
 
-void TKG::TurnPartsAboutAxis(const TRectD& box, double angle) {
-  const double c = (box.left + box.right) / 2;
-  // An inverted box turns every point onto the axis, as a box without width does.
-  const double r = std::max(0.0, (box.right - box.left) / 2);
-  for (auto& part : parts) part->MapX(angle, r, c);
+void TKG::MirrorNamedPartsInPlace(std::string_view name) {
+  CommitPartOffsets();
+  const TRectD before = PartBoundsByName(name);
+  const double w = before.right - before.left;
+  for (auto& part : parts)
+    if (EqualsNoCase(part->UName, name)) part->MirrorX(w);
+  const TRectD after = PartBoundsByName(name);
+  MoveNamedParts(name, RectCentre(before).x - RectCentre(after).x,
+                 RectCentre(before).y - RectCentre(after).y);
+  CommitPartOffsets();
 }
 
 void TKG::DropSnapshots() {

@@ -70,7 +70,7 @@ TRectD FaceBoxOf(const TKG& head) {
 // The bone's parts without the family, then the material as that family
 // one part group above the bone's highest; the last part is current.
 void ReplaceFamily(TKG& head, std::string_view name, std::string_view material) {
-  const int group = figure_editing::MaxGroupNumber(head) + 1;
+  const int group = head.MaxGroupNumber() + 1;
   head.ReplaceParts(head.BlockTextExcept(name));
   head.ReadPartList(name, material, group);
   head.current_part = static_cast<int>(head.parts.size()) - 1;

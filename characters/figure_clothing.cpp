@@ -1,11 +1,14 @@
 // Hands, feet and clothing on a skeleton figure's bones: material texts
 // (lists of parts) put on the bone they belong to, sized by the bone and
 // the joints around it, turned with the bone, mirrored for the other side
-// and placed between the joints; the skin colour that follows the face.
+// and placed between the joints; the skin colour that follows the face;
+// the bones' paint order for the figure's facing and dress.
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "characters/body_part.h"
+#include "document/builtin_drawings.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure_services.h"
@@ -259,7 +262,8 @@ bool TU::ReplacePartsKeepingBox(int joint, std::string_view text) {
   return true;
 }
 
-void TU::ReorderBonesForFacing(bool skirt, bool shoes) {
+void TU::ReorderBonesForFacing(bool skirt, bool shoes, bool no_long_top, bool pants_top) {
+  if (Shape != kSkeletonFigureKind) return;
   if (!skirt)
     if (TKG* hips = BoneEndingAt(*this, kSkirtJoint)) {
       const int f = FloorToInt(std::fabs(Joint(*this, 11).x - Joint(*this, 15).x));
@@ -273,6 +277,25 @@ void TU::ReorderBonesForFacing(bool skirt, bool shoes) {
       const TPointD k = Joint(*this, knee), a = Joint(*this, ankle);
       bone->MoveAllParts((a.x - k.x) / 10, (a.y - k.y) / 10);
     }
+  // The bones are painted in the order the facing and the dress ask for: a
+  // figure turned to one side paints its far arm and leg behind the body.
+  // Bones of joints the order does not list (a figure that is not the
+  // standard one) are kept, painted last in their present order.
+  std::vector<bool> taken(bones.size(), false);
+  AnsiString text;
+  auto take = [&](size_t i) {
+    taken[i] = true;
+    text += bones[i]->BlockText();
+  };
+  for (int joint : BodyPartOrder(Body_Ori, no_long_top, pants_top))
+    for (size_t i = 0; i < bones.size(); ++i)
+      if (!taken[i] && bones[i]->p_idx2 == joint) {
+        take(i);
+        break;
+      }
+  for (size_t i = 0; i < bones.size(); ++i)
+    if (!taken[i]) take(i);
+  if (!bones.empty()) ReadBones(text);
 }
 
 bool TU::ShareFaceSkinColour(int bone) {

@@ -143,8 +143,7 @@ void TU::SelectPreviousBonePart() {
 }
 
 void TU::RefreshPartArcs() {
-  for (auto& bone : bones)
-    for (auto& part : bone->parts) part->RefreshArcs();
+  for (auto& bone : bones) bone->RefreshArcs();
 }
 
 void TU::CommitAllPartOffsets() {
@@ -212,17 +211,8 @@ AnsiString TU::SelectedPartNameAutoAdd() {
 
 AnsiString TU::SelectedPartText(bool require_part_editing) {
   if (select < 2 || (require_part_editing && !part_editing)) return {};
-  TKG* bone = CurrentBone(*this);
-  if (bone == nullptr) return {};
-  const TKU* current = CurrentPart(*bone);
-  AnsiString out;
-  for (size_t i = 0; i < bone->parts.size(); ++i) {
-    TKU& part = *bone->parts[i];
-    const bool chosen = current == nullptr ||
-                        (current->UName.empty() ? &part == current : part.UName == current->UName);
-    if (chosen) out += part.BlockText();
-  }
-  return out;
+  const TKG* bone = CurrentBone(*this);
+  return bone != nullptr ? bone->SelectionText() : AnsiString{};
 }
 
 AnsiString TU::SelectionText(bool require_part_editing) {
@@ -249,9 +239,7 @@ void TU::NameHeadParts() {
 }
 
 void TU::RemoveFrameParts() {
-  for (auto& bone : bones)
-    for (auto& part : bone->parts)
-      if (!part->Removed && part->Shape == kPartFrameRect) part->Removed = true;
+  for (auto& bone : bones) bone->RemoveFrameParts();
 }
 
 void TU::MarkSelectedPartRemoved() {

@@ -27,8 +27,6 @@ TPointD PartOrigin(const TU& figure, const TKG& bone);
 TPointD Joint(const TU& figure, int joint);
 bool HasJoint(const TU& figure, int joint);
 
-// The highest part group of the bone; 0 for none or all below 0.
-int MaxGroupNumber(const TKG& bone);
 // The family of the name exchanged for the part list: a Face goes to the
 // front (one part group above the bone's highest) and becomes current,
 // any other family is appended with the part count as its group and its

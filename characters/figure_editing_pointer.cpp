@@ -48,46 +48,6 @@ int BoneHandleCode(TKG& bone, TPointD o, int x, int y) {
   return BoxEdgeCode(bone.PartBoundsByName(part->UName), o, x, y);
 }
 
-// Stretches the selection of the bone (the current part, its family or all
-// parts) so that its right (1007) or bottom (1008) edge follows the cursor.
-bool ResizeSelectionByHandle(TKG& bone, bool selection, int handle, int x, int y, TPointD o) {
-  if (handle != kPartHitRightEdge && handle != kPartHitBottomEdge) return false;
-  bone.CommitPartOffsets();
-  TKU* part = selection ? CurrentPart(bone) : nullptr;
-  if (part != nullptr && part->UName.empty()) return part->ResizeByHandle(handle, x, y, o.x, o.y, 0, 0);
-  const double cx = x - o.x, cy = y - o.y;
-  const bool across = handle == kPartHitRightEdge;
-  if (part != nullptr) {
-    // A family scales from its design outlines, so repeated drags do not
-    // compound.
-    const AnsiString name = part->UName;
-    const TRectD box = bone.DesignBoundsByName(name);
-    const double old_size = across ? box.right - box.left : box.bottom - box.top;
-    if (old_size <= 0) return false;
-    const double k = ((across ? cx - box.left : cy - box.top)) / old_size;
-    if (k <= 0) return false;
-    const TRectD before = bone.PartBoundsByName(name);
-    for (size_t i = 0; i < bone.parts.size(); ++i) {
-      if (!bone.IsFamilyPart(name, i)) continue;
-      bone.parts[i]->RestoreDesign();
-      bone.parts[i]->Scale(across ? k : 1, across ? 1 : k);
-    }
-    const TRectD after = bone.PartBoundsByName(name);
-    bone.MoveNamedParts(name, before.left - after.left, before.top - after.top);
-    bone.CommitPartOffsets();
-    return true;
-  }
-  const TRectD box = bone.Bounds();
-  const double old_size = across ? box.right - box.left : box.bottom - box.top;
-  if (old_size <= 0) return false;
-  const double k = (across ? cx - box.left : cy - box.top) / old_size;
-  if (k <= 0) return false;
-  bone.ScaleAllParts(across ? k : 1, across ? 1 : k);
-  const TRectD after = bone.Bounds();
-  bone.MoveAllParts(box.left - after.left, box.top - after.top);
-  return true;
-}
-
 // Moves a bone's parts with the pointer (the current part, its family or
 // all of them); false when the first part would not move.
 bool DragBoneParts(TKG& bone, bool part_editing, int x, int y, double dx, double dy, TPointD o) {
@@ -165,7 +125,7 @@ void TU::FigurePress(int x, int y) {
   if (Shape != kSkeletonFigureKind) return;
   AnchorBonesToJoints();
   FitPartsToBones();
-  RefreshBones();
+  ClearPartPolygonCaches();
   if (HasJoint(*this, po_idx)) {
     const TPointD& p = Po[static_cast<size_t>(po_idx)];
     figure_drag = {po_idx, p.x, p.y, Left, Top};
@@ -196,7 +156,7 @@ bool TU::FigureDragHandle(int code, int x, int y) {
   if (Shape != kSkeletonFigureKind || !joint_mode || selected_joint < 0) return false;
   TKG* bone = BoneAtJoint(*this, selected_joint);
   if (bone == nullptr) return false;
-  return ResizeSelectionByHandle(*bone, part_editing, code, x, y, PartOrigin(*this, *bone));
+  return bone->ResizeSelectionByHandle(part_editing, code, {x, y}, PartOrigin(*this, *bone));
 }
 
 void TU::FigureJointMoved(int joint) {
@@ -256,10 +216,7 @@ void TU::FigureEdgeMarkAt(int x, int y, TEdgeMarker& marker) {
   if (!part_editing || selected_joint < 0) return;
   TKG* bone = CurrentBone(*this);
   if (bone == nullptr) return;
-  TKU* part = CurrentPart(*bone);
-  if (part == nullptr) return;
-  const TPointD o = PartOrigin(*this, *bone);
-  const TPartEdge edge = part->EdgeUnderCursor(x, y, o.x, o.y, 0, 0);
+  const TPartEdge edge = bone->EdgeUnderCursorOfCurrent({x, y}, PartOrigin(*this, *bone));
   marker = {edge.a.x, edge.a.y, edge.b.x, edge.b.y, edge.found};
 }
 

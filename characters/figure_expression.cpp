@@ -196,7 +196,8 @@ void TU::TurnFace(int joint, int ori_h, int ori_v) {
   if (ori_h != 0) {
     head->CommitPartOffsets();
     const TRectD box = head->PlacedBounds(false);
-    if (ori_h >= -3 && ori_h <= 3) head->TurnPartsAboutAxis(box, 5.0 * ori_h);
+    if (ori_h >= -3 && ori_h <= 3)
+      head->TurnPartsAboutAxis((box.left + box.right) / 2, (box.right - box.left) / 2, 5.0 * ori_h);
   }
   TNod nod;
   if (NodOf(ori_v, nod)) {
@@ -219,7 +220,7 @@ void TU::TurnHead(int joint, int horizontal, int vertical) {
   if (horizontal == 100 || horizontal == -100) {
     AnchorBonesToJoints();
     FitPartsToBones();
-    for (auto& bone : bones) bone->ClearPartPolygons();
+    ClearPartPolygonCaches();
     const int before = head_tilt;
     head_tilt += horizontal > 0 ? -5 : 5;
     if (head_tilt < -30) head_tilt = 30;

@@ -222,12 +222,12 @@ void TU::AddDarkTexturePart(std::string_view) {
 
 void TU::ToggleCurrentPartPoDel() {
   if (selected_joint < 0) return;
-  if (TKU* part = CurrentPart(*this)) part->TogglePoDel();
+  if (TKG* bone = CurrentBone(*this)) bone->TogglePoDelOfCurrent();
 }
 
 void TU::ClearCurrentPartPoDel() {
   if (selected_joint < 0) return;
-  if (TKU* part = CurrentPart(*this)) part->ClearPoDel();
+  if (TKG* bone = CurrentBone(*this)) bone->ClearPoDelOfCurrent();
 }
 
 void TU::DuplicateSelectedPart() {

@@ -96,24 +96,8 @@ void TU::RotateSelectedPart(double angle) {
     return;
   }
   bone->CommitPartOffsets();
-  TKU* part = part_editing ? CurrentPart(*bone) : nullptr;
-  if (part != nullptr && part->UName.empty()) {
-    part->RotateInBox(angle);
-    return;
-  }
-  if (part != nullptr) {
-    // The family turns about the centre of its common bounds, which stays.
-    const AnsiString name = part->UName;
-    const TPointD c0 = RectCentre(bone->PartBoundsByName(name));
-    for (size_t i = 0; i < bone->parts.size(); ++i)
-      if (bone->IsInFaceFamily(name, static_cast<int>(i)))
-        bone->parts[i]->RotateAbout(0, 0, c0.x, c0.y, angle);
-    const TPointD c1 = RectCentre(bone->PartBoundsByName(name));
-    bone->MoveNamedParts(name, c0.x - c1.x, c0.y - c1.y);
-    return;
-  }
   const TPointD c = bone->Centre();
-  for (auto& p : bone->parts) p->RotateAbout(0, 0, c.x, c.y, angle);
+  bone->RotateSelection(part_editing, angle, c.x, c.y, 0, 0);
 }
 
 namespace {

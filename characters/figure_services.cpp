@@ -194,7 +194,7 @@ void TU::MoveBones(double dx, double dy) {
   for (auto& bone : bones) bone->MoveAllParts(dx, dy);
 }
 
-int TU::SyncBoneAnchors() {
+int TU::SetAnchorsToStartJoints() {
   for (size_t i = 0; i < bones.size(); ++i) {
     if (!HasJoint(*this, bones[i]->p_idx1)) continue;
     const TPointD p = BoneStartPoint(static_cast<int>(i));
@@ -203,8 +203,8 @@ int TU::SyncBoneAnchors() {
   return static_cast<int>(bones.size());
 }
 
-void TU::RefreshBones() {
-  for (auto& bone : bones) bone->ClearPartPolygons();
+void TU::ClearPartPolygonCaches() {
+  for (auto& bone : bones) bone->ClearArcPolygons();
 }
 
 // --- Dot sizes ------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The figure services of the operations that layers and groups hand to a
 // skeleton figure: they reach the figure's own operations (replacement,
-// colours, part moves and zooms, the part under the pointer).  What is not
-// built yet answers from what the figure holds and drops no data.
+// colours, face parts, part moves and zooms, the joint and the part under
+// the pointer).  What is not built yet answers from what the figure holds
+// and drops no data.
 #include <string>
 
 #include "document/group.h"
@@ -84,9 +85,28 @@ bool FigureServices::FitBoneParts(TU& figure, int joint, std::string_view text, 
 bool FigureServices::SetBoneItem(TU& figure, int joint, std::string_view text, bool on) {
   return figure.PutBoneMaterial(joint, text, on);
 }
-void FigureServices::SetFacePart(TU&, const TFacePartRequest&) {}
-void FigureServices::PlacePart(TU&, int, bool, bool, const TRect&, const TRect&, std::string_view,
-                               std::string_view) {}
+void FigureServices::SetFacePart(TU& figure, const TFacePartRequest& request) {
+  figure.PlaceFacePartForType(request.joint, request.size_class, request.mirror, request.text,
+                              request.part_name, request.option);
+}
+
+void FigureServices::PlacePart(TU& figure, int joint, bool mirror, bool frontal,
+                               const TRect& source, const TRect& target, std::string_view text,
+                               std::string_view part_name) {
+  // Boxes are given when the caller measured the face the part was drawn
+  // with; empty ones let the part list's own boxes stand in.
+  const auto real = [](const TRect& r) {
+    return TRectD{static_cast<double>(r.left), static_cast<double>(r.top),
+                  static_cast<double>(r.right), static_cast<double>(r.bottom)};
+  };
+  const bool boxes_given = source.right > source.left && target.right > target.left;
+  figure.ReplaceHairFitted(joint, frontal, boxes_given, real(source), real(target), text,
+                           part_name);
+  if (!mirror) return;
+  const int i = figure.FindBoneByEndJoint(joint);
+  if (i >= 0 && !Trim(text).empty())
+    figure.bones[static_cast<size_t>(i)]->MirrorNamedPartsInPlace(part_name);
+}
 void FigureServices::TurnHead(TU& figure, int joint, int horizontal, int vertical) {
   figure.TurnHead(joint, horizontal, vertical);
 }
@@ -94,8 +114,9 @@ void FigureServices::SetBonePose(TU&, int, const std::array<int, 8>&) {}
 void FigureServices::SetHandMaterial(TU& figure, std::string_view name, bool left_hand, int) {
   figure.SetHandMaterialByName(name, left_hand, !left_hand);
 }
-void FigureServices::OrderBonesByFacing(TU& figure, bool skirt, bool foot, bool, bool) {
-  figure.ReorderBonesForFacing(skirt, foot);
+void FigureServices::OrderBonesByFacing(TU& figure, bool skirt, bool foot, bool no_long_top,
+                                        bool pants_top) {
+  figure.ReorderBonesForFacing(skirt, foot, no_long_top, pants_top);
 }
 void FigureServices::AddBonePart(TU&, int, std::string_view, std::string_view) {}
 void FigureServices::ResetHeadPose(TU&) {}
@@ -118,7 +139,11 @@ int FigureServices::BoneDrawPointCount(const TU& figure) { return figure.BoneOut
 bool FigureServices::ApplyFaceExpression(TU& figure, std::string_view expression) {
   return figure.ReadExpressionText(expression);
 }
-bool FigureServices::JointAt(TU&, int, int) { return false; }
+bool FigureServices::JointAt(TU& figure, int x, int y) {
+  // Within the point pick tolerance, also while the joints are not being
+  // dragged (bone editing).
+  return figure.Shape == kSkeletonFigureKind && figure.HasPointNear(x, y);
+}
 bool FigureServices::CurrentPartHit(TU& figure, int x, int y) {
   return figure.SelectedBoneHit(x, y) >= 0;
 }

@@ -74,7 +74,7 @@ bool TU::MirrorFigureParts(double k) {
       std::swap(Po[static_cast<size_t>(left)], Po[static_cast<size_t>(right)]);
   for (const auto& [left, right] : kLeftRightJoints) SwapBoneJoints(left, right);
   if (Body_Ori != 0 && Body_Ori != 180) Body_Ori = -Body_Ori;
-  SyncBoneAnchors();
+  SetAnchorsToStartJoints();
   return true;
 }
 

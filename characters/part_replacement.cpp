@@ -25,52 +25,17 @@ namespace {
 constexpr double kLocateFactor = 1.2;
 constexpr double kFootLocateFactor = 1.4;
 
-// The distance between the bone's locate points; without them, an upright
-// segment through the middle of the parts' bounds of height / divisor is
-// set as locate points first.  0 counts as 1.
-double LocateLength(TKG& bone, double divisor) {
-  if (!bone.HasLocatePo()) {
-    const TRectD b = bone.Bounds();
-    const double len = (b.bottom - b.top) / divisor;
-    const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-    // Relative to the top-left of the bounds.
-    bone.locate1 = {cx - b.left, cy - len / 2 - b.top};
-    bone.locate2 = {cx - b.left, cy + len / 2 - b.top};
-  }
-  const double d = std::hypot(bone.locate2.x - bone.locate1.x, bone.locate2.y - bone.locate1.y);
-  return d == 0 ? 1 : d;
-}
-
 void CommitAndMoveCentre(TKG& bone, TPointD centre, const TRectD& now) {
   const TPointD c = RectCentre(now);
   bone.MoveAllParts(centre.x - c.x, centre.y - c.y);
   bone.CommitPartOffsets();
 }
 
-// The parts of the bone mirrored left-right within a span: x := span - x.
-void MirrorPartsX(TKG& bone, double span) {
-  for (auto& part : bone.parts) part->MirrorX(span);
-}
-
-// Every part's block placed at (x, y) less the bone's anchor.
-AnsiString PartsTextAt(const TKG& bone, double x, double y) {
-  AnsiString out;
-  for (const auto& part : bone.parts)
-    out += part->WriteBlock(true, false, false, x - bone.anchor_x, y - bone.anchor_y);
-  return out;
-}
-
 }  // namespace
-
-int figure_editing::MaxGroupNumber(const TKG& bone) {
-  int g = 0;
-  for (const auto& part : bone.parts) g = std::max(g, part->group);
-  return g;
-}
 
 void figure_editing::ExchangeFamily(TKG& bone, std::string_view name, std::string_view text) {
   const AnsiString kept = bone.BlockTextExcept(name);
-  const int g = MaxGroupNumber(bone);
+  const int g = bone.MaxGroupNumber();
   if (EqualsNoCase(name, "Face")) {
     // The face parts come first.
     bone.Clear();
@@ -93,7 +58,7 @@ void TU::ReplaceBonePartsFitted(int joint, std::string_view text) {
   const TRectD old_box = bone->PlacedBounds(false);
   bone->ReplaceParts(text);
   const bool foot = joint == kLeftFootJoint || joint == kRightFootJoint;
-  const double length = LocateLength(*bone, foot ? kFootLocateFactor : kLocateFactor);
+  const double length = bone->LocateLength(foot ? kFootLocateFactor : kLocateFactor);
   const TPointD a = Joint(*this, bone->p_idx1), b = Joint(*this, bone->p_idx2);
   const double k = std::hypot(b.x - a.x, b.y - a.y) / length;
   // The parts and their locate points grow alike.
@@ -147,7 +112,7 @@ bool TU::ReplaceBonePartsInBox(int joint, std::string_view text, bool replace_on
   if (!RectHasArea(new_across)) return false;
   if (mirror) {
     bone->CommitPartOffsets();
-    MirrorPartsX(*bone, new_across.right - new_across.left);
+    bone->MirrorPartsX(new_across.right - new_across.left);
     bone->CommitPartOffsets();
     new_across = across_box();
     new_size = size_box();
@@ -199,7 +164,7 @@ bool TU::ReplaceSelectedPartGroup(std::string_view text, double scale) {
 void TU::ReplacePartFamily(int joint, std::string_view name, std::string_view text) {
   TKG* bone = BoneAtJoint(*this, joint);
   if (bone == nullptr) return;
-  const int g = figure_editing::MaxGroupNumber(*bone);
+  const int g = bone->MaxGroupNumber();
   bone->ReplaceParts(bone->BlockTextExcept(name));
   bone->ReadPartList(name, text, g + 1);
 }
@@ -259,7 +224,7 @@ AnsiString TU::FigureAsGroupText() {
   AnsiString out = "G\r\nStyle=1\r\n";
   for (const auto& bone : bones) {
     const TPointD start = BonePaintStart(*bone);
-    out += PartsTextAt(*bone, Left + start.x, Top + start.y);
+    out += bone->PartsTextAt(Left + start.x, Top + start.y);
   }
   return out + "GEnd\r\n";
 }

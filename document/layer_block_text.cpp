@@ -175,7 +175,7 @@ AnsiString TL::WriteShapesNumbered() {
     g.PaintedFlag = false;
     for (int k = 0; k < g.UnitCount; ++k) {
       TU& u = *g.Unit(k);
-      if (!u.deleted && u.Shape == kSkeletonKind) u.RefreshBones();
+      if (!u.deleted && u.Shape == kSkeletonKind) u.ClearPartPolygonCaches();
     }
   }
   for (const TPaintOrderEntry& e : PaintOrder) {

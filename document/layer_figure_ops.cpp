@@ -101,10 +101,11 @@ void TL::SetFigureFacePart(const TFacePartRequest& request) {
   if (TU* f = SelectedFigure(true)) Figures().SetFacePart(*f, request);
 }
 
-void TL::PlaceFigurePart(int joint, bool switch1, bool switch2, const TRect& source,
-                         const TRect& target, std::string_view text1, std::string_view text2) {
+void TL::PlaceFigurePart(int joint, bool mirror, bool frontal, const TRect& source,
+                         const TRect& target, std::string_view text,
+                         std::string_view part_name) {
   if (TU* f = SelectedFigure(true))
-    Figures().PlacePart(*f, joint, switch1, switch2, source, target, text1, text2);
+    Figures().PlacePart(*f, joint, mirror, frontal, source, target, text, part_name);
 }
 
 void TL::TurnFigureHead(int a, int b, int c) {

@@ -329,8 +329,9 @@ class TP {
                               bool switch2);                        // false
   bool SetFigureBoneItem(int joint, std::string_view text, bool on);  // false
   void SetFigureFacePart(const TFacePartRequest& request);
-  void PlaceFigurePart(int joint, bool switch1, bool switch2, const TRect& source,
-                       const TRect& target, std::string_view text1, std::string_view text2);
+  void PlaceFigurePart(int joint, bool mirror, bool frontal, const TRect& source,
+                       const TRect& target, std::string_view text,
+                       std::string_view part_name);
   void TurnFigureHead(int a, int b, int c);
   void SetFigureLimbPose(int joint, const std::array<int, 8>& pose);
   void SetFigureHandMaterial(std::string_view name, bool left_hand, int flags);

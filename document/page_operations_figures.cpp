@@ -61,10 +61,11 @@ void TP::SetFigureFacePart(const TFacePartRequest& request) {
   if (TL* layer = Current()) layer->SetFigureFacePart(request);
 }
 
-void TP::PlaceFigurePart(int joint, bool switch1, bool switch2, const TRect& source,
-                         const TRect& target, std::string_view text1, std::string_view text2) {
+void TP::PlaceFigurePart(int joint, bool mirror, bool frontal, const TRect& source,
+                         const TRect& target, std::string_view text,
+                         std::string_view part_name) {
   if (TL* layer = Current())
-    layer->PlaceFigurePart(joint, switch1, switch2, source, target, text1, text2);
+    layer->PlaceFigurePart(joint, mirror, frontal, source, target, text, part_name);
 }
 
 void TP::TurnFigureHead(int a, int b, int c) {

@@ -23,6 +23,7 @@
 namespace hlxk {
 
 class TKU;
+struct TPartEdge;
 
 // Where an outline crosses a horizontal line: its leftmost and rightmost x.
 struct TSpanX {
@@ -134,8 +135,6 @@ class TKG {
   void PlaceBetween(TPointD a, TPointD b);
   // Every part moves by (dx, dy), committed into its points.
   void MoveAllParts(double dx, double dy);
-  // Empties the parts' expanded polygons.
-  void ClearPartPolygons();
   // Colours of the current part (a pen width of 0 becomes 1; the brush
   // switches the spot kinds 5/6/15) or of the first part.
   void SetSelectedPartPenColour(int colour);
@@ -274,10 +273,10 @@ class TKG {
   // screen) about (cx, cy), (ox, oy) added to the points when measuring.
   int RotateFamily(std::string_view name, double angle, double cx, double cy, double ox,
                    double oy);
-  // Every point of every part: x becomes c + R sin(asin((x - c) / R) - angle)
-  // for the box's centre c and half width R (the parts turned about a
-  // vertical axis); with R = 0 every x goes to c.
-  void TurnPartsAboutAxis(const TRectD& box, double angle);
+  // The parts named exactly so (ASCII case ignored) mirrored left-right
+  // within the family's outline box; the family moved back to where it
+  // was, offsets committed.
+  void MirrorNamedPartsInPlace(std::string_view name);
   // Snapshots of every part emptied / toggled (restored where one is held,
   // else taken).
   void DropSnapshots();
@@ -337,6 +336,28 @@ class TKG {
   void FlipEachPart();
   // All parts turned by the angle about (cx, cy) of the bone frame.
   void RotateAllParts(double angle, double cx, double cy);
+  // Turns the selection by the angle (degrees, counter-clockwise on the
+  // screen): a named current part's parts (that name, ASCII case ignored)
+  // about the centre of the name's bounds, the family then moved back so
+  // that the centre of its bounds stays; an unnamed current part in its own
+  // box; otherwise every part about (cx, cy).  (ox, oy) is added to the
+  // points when a name's parts are measured; offsets are committed.
+  void RotateSelection(bool selection_wanted, double angle, double cx, double cy, double ox,
+                       double oy);
+  // Every point of every part on an upright cylinder of the radius about
+  // the axis x, the cylinder turned by the angle: x becomes
+  // axis + r sin(asin((x - axis) / r) - angle), points beyond the rim
+  // clamped onto it, points turned past the rim left on it; with radius 0
+  // (or less) every x goes to the axis.  y stays.
+  void TurnPartsAboutAxis(double axis, double radius, double angle);
+  // The right (1007) or bottom (1008) edge of the selection's box follows
+  // the cursor: an unnamed current part by its own handle, a named one's
+  // family scaled from its design outlines (so repeated drags do not
+  // compound) keeping the top-left of its bounds, all parts without a
+  // selection keeping the top-left of the bone's bounds.  `origin` is where
+  // the bone's part points are drawn on the page (anchor taken off).  False
+  // for other handles, an empty box or a cursor at or before its left (top).
+  bool ResizeSelectionByHandle(bool selection_wanted, int handle, TPoint cursor, TPointD origin);
   // The current part's pen width floor(width) + n, not below 0; every
   // part's pen width.
   void AddPenWidth(int n);
@@ -354,6 +375,34 @@ class TKG {
   // The smallest part whose drawn box holds the point (the later part on
   // ties) becomes current; -1 when none.  Always true.
   bool SelectPartAt(TPoint point, TPointD translation);
+  // The click that picks a part to drag: false, changing nothing, when the
+  // point lies in the current selection's bounds (the family bounds of a
+  // named part), grown by 8 pixels on every side when asked.  Otherwise
+  // the smallest part whose bounds hold the point becomes current (the
+  // earlier part on ties) and the answer is true; false when no part holds
+  // it.  `origin` is where the part points are drawn (anchor taken off).
+  // Offsets are committed first.
+  bool SelectPartAtPoint(bool grow, TPoint point, TPointD origin);
+  // The current part's edge under the cursor (its parts drawn at
+  // `origin`); not found without a current part.
+  TPartEdge EdgeUnderCursorOfCurrent(TPoint cursor, TPointD origin);
+  // The current part's selected point joins or leaves its list of hidden
+  // edges; the list emptied.  Nothing without a current part.
+  void TogglePoDelOfCurrent();
+  void ClearPoDelOfCurrent();
+  // Live frame parts (kind 2020) marked removed; true when one was.
+  bool RemoveFrameParts();
+  // Every part re-derives its arc points / drops its expanded polygon.
+  void RefreshArcs();
+  void ClearArcPolygons();
+  // The part blocks of the selection in part order: all parts without a
+  // current part, the parts carrying a named current part's exact name, or
+  // the unnamed current part alone.
+  AnsiString SelectionText() const;
+  // Every part's block placed at (x, y) less the anchor, concatenated.
+  AnsiString PartsTextAt(double x, double y) const;
+  // Pure white pens and fills of the parts become RGB(254, 254, 254).
+  void AvoidPureWhite();
   // The part whose box centre is nearest the cursor among the parts hit
   // becomes the hit part; false (hit part -1) when none is hit.
   bool HitNearestByBox(TPoint cursor, TPointD translation);

@@ -51,13 +51,14 @@ inline constexpr int kLeftFootJoint = 14;
 inline constexpr int kRightFootJoint = 18;
 inline constexpr int kHeadJoint = 20;
 
-// The arguments of a face part put onto the head bone.
+// The arguments of a face part put onto a bone (as a rule the head).
 struct TFacePartRequest {
-  AnsiString part_name;  // Face, Eye_L, Brow_L, Nose, Ear_L, Ear_R, Hair, Mouth ...
-  int size_class = 0;
-  AnsiString text1;
-  AnsiString text2;
-  int number = 0;
+  int joint = kHeadJoint;  // end joint of the bone
+  int size_class = 0;      // face type: 0 front, 1 to 3 turned further, -1 a plain fit
+  bool mirror = false;     // the part is the mirrored copy of a paired part
+  AnsiString text;         // the part list
+  AnsiString part_name;    // Face, Eye_L, Brow_L, Nose, Ear_L, Ear_R, Hair, Mouth ...
+  int option = 0;          // arch: 1 up, 2 down, anything else none
 };
 
 class FigureServices {
@@ -92,9 +93,16 @@ class FigureServices {
   // Sets an item on the bone (the hands drop their hand item first); true
   // when it was set.
   virtual bool SetBoneItem(TU& figure, int joint, std::string_view text, bool on);
+  // The face part fitted into its place on the bone for the face type.
   virtual void SetFacePart(TU& figure, const TFacePartRequest& request);
-  virtual void PlacePart(TU& figure, int joint, bool switch1, bool switch2, const TRect& source,
-                         const TRect& target, std::string_view text1, std::string_view text2);
+  // The part list (hair, as a rule) put on the bone as the named family,
+  // keeping the place it had against the face it was drawn with: `source`
+  // is its box there and `target` that face's box (both empty: the list's
+  // own box and fitting box).  A profile adjustment follows the figure's
+  // facing when `frontal` says the list was drawn for the front; `mirror`
+  // mirrors the family in place.
+  virtual void PlacePart(TU& figure, int joint, bool mirror, bool frontal, const TRect& source,
+                         const TRect& target, std::string_view text, std::string_view part_name);
   virtual void TurnHead(TU& figure, int a, int b, int c);
   virtual void SetBonePose(TU& figure, int joint, const std::array<int, 8>& pose);
   // Nothing when the name is not a hand material.
@@ -120,7 +128,8 @@ class FigureServices {
   // Outline points the figure's bones draw (the display speed test).
   virtual int BoneDrawPointCount(const TU& figure);
   virtual bool ApplyFaceExpression(TU& figure, std::string_view expression);
-  // The joint under the point / the current bone's part under it.
+  // A joint of the figure lies under the page point (within the point pick
+  // tolerance) / the current bone's part lies under it.
   virtual bool JointAt(TU& figure, int x, int y);
   virtual bool CurrentPartHit(TU& figure, int x, int y);
   // The cartoon head and face of the group named so (a figure group).

@@ -266,8 +266,10 @@ class TU {
   bool FitFootToDescriptor(std::string_view descriptor, bool left);
   // Widens (narrows) the target joints at the hips and shoulders.
   void SpreadShouldersAndHips(double hip_factor, double shoulder_factor);
-  int SyncBoneAnchors();
-  void RefreshBones();
+  // Every bone's anchor becomes its start joint (parts stay); the bone count.
+  int SetAnchorsToStartJoints();
+  // Every bone's parts drop their expanded polygons.
+  void ClearPartPolygonCaches();
 
   // --- Figure editing: selection levels (characters/figure_editing.cpp) ------
   // The bone ending at the selected joint (the joint under edit becomes the
@@ -992,8 +994,10 @@ class TU {
   bool PutFacePartMaterial(int code, std::string_view text);
   bool ReplacePartsKeepingBox(int joint, std::string_view text);
   // After dressing: an unfilled placeholder on the skirt bone when no skirt
-  // is worn, shoes moved a tenth down their shins.
-  void ReorderBonesForFacing(bool skirt, bool shoes);
+  // is worn, shoes moved a tenth down their shins, then the bones painted in
+  // the order of the facing angle and the two dress switches (no long top,
+  // pants top).
+  void ReorderBonesForFacing(bool skirt, bool shoes, bool no_long_top, bool pants_top);
   // The bone's skin parts take the face's colours; true when any changed.
   bool ShareFaceSkinColour(int bone);
   // The bone's parts as suit material; empty for no parts or an unfilled
@@ -1180,6 +1184,7 @@ class TU {
   int Shape = 0;
   int arc_flag_counter = 0;
   int selected_joint = -1;
+  int picked_bone = -1;  // end joint of the bone the last ellipse pick chose
   int selected_second_vertex = -1;
   int po_idx = -1;
   int nail_idx = -1;

@@ -63,8 +63,8 @@ bool TU::Normalize() {
   if (normalised_once && Shape == 2222 && (dx != 0 || dy != 0)) {
     // The joints moved against the origin; the bones' parts follow them.
     MoveBones(dx, dy);
-    SyncBoneAnchors();
-    RefreshBones();
+    SetAnchorsToStartJoints();
+    ClearPartPolygonCaches();
   }
   Left = min_x;
   Top = min_y;

@@ -145,7 +145,7 @@ TEST(FigureClothing, NoSkirtLeavesAPlaceholderAndNoSuitText) {
   Dressed f;
   EXPECT_FALSE(f.BoneSuitText(10).empty());
   const TRectD foot = Box(f.At(18));
-  f.ReorderBonesForFacing(false, true);
+  f.ReorderBonesForFacing(false, true, true, false);
   TKG& hips = f.At(10);
   ASSERT_EQ(hips.parts.size(), 1u);
   EXPECT_TRUE(hips.parts[0]->BrushClear);

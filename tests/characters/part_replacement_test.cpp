@@ -12,6 +12,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "figure_fixtures.h"
+#include "standard_figure_fixture.h"
 #include "foundation/text_helpers.h"
 #include "support/program_switches_reset.h"
 
@@ -22,16 +23,8 @@ using platform::TBitmap;
 
 using figure_fixtures::Part;
 
-class PartReplacement : public ::testing::Test {
+class PartReplacement : public figure_fixtures::StandardFigureTest {
  protected:
-  fakes::ScopedSwitchesReset reset;
-  TL layer;
-  TU* f = nullptr;
-  void SetUp() override {
-    layer.AddMaterial({}, {}, figure_fixtures::StandardFigureGroupText(), 0, 0, false, false);
-    f = layer.Group(0)->Unit(0);
-  }
-  TKG& Bone(int joint) { return *f->bones[static_cast<size_t>(f->FindBoneByEndJoint(joint))]; }
   double Length(int joint) {
     const TKG& b = Bone(joint);
     const TPointD p = f->Po[static_cast<size_t>(b.p_idx1)], q = f->Po[static_cast<size_t>(b.p_idx2)];

@@ -332,7 +332,7 @@ TEST(ShapeRecord, FigureBonesAreLookedUpByTheirEndJoints) {
   EXPECT_EQ(u.BoneEndJointList(""), "4,8,14,0,");
   EXPECT_EQ(u.BoneEndJointList(" 8 , ,5,x"), "8,0,");
   EXPECT_EQ(u.WriteBones("0, 4,99"), bone(9, 0, false) + bone(3, 4, true));
-  EXPECT_EQ(u.SyncBoneAnchors(), 4);
+  EXPECT_EQ(u.SetAnchorsToStartJoints(), 4);
   u.ClearBones();
   EXPECT_EQ(u.FindBoneByEndJoint(4), -1);
   EXPECT_EQ(u.WriteBones(""), "");
