@@ -17,6 +17,7 @@
 #include "editor/settings_file.h"
 #include "editor/ui/document_menus.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/main_window_fixture.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
 
@@ -25,19 +26,11 @@ namespace {
 
 using namespace hlxk::literals;
 
-class DocumentMenusTest : public ::testing::Test {
+class DocumentMenusTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.Valid());
-    previous = &platform::Ui();
-    platform::SetUi(&ui);
-    StartEditorSession(settings);
-    window = std::make_unique<MainWindow>(ui, settings);
+    MainWindowFixture::SetUp();
     QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    window.reset();
-    platform::SetUi(previous == &ui ? nullptr : previous);
   }
   QAction* ActionNamed(const AnsiString& text) {
     for (QAction* a : window->findChildren<QAction*>())
@@ -45,11 +38,6 @@ class DocumentMenusTest : public ::testing::Test {
     return nullptr;
   }
 
-  testing_support::ScopedDataFolder folder;
-  platform::QtUiServices ui;
-  platform::UiServices* previous = nullptr;
-  TMainSettings settings;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(DocumentMenusTest, FileMenuHoldsTheSafetyNetsAndTheFolder) {

@@ -22,6 +22,7 @@
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/main_window_fixture.h"
 #include "editor/ui/start_pad_closer.h"
 #include "editor/window_placement.h"
 #include "foundation/ui/desktop_opener.h"
@@ -36,26 +37,13 @@ namespace {
 
 using platform::RGB;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.Valid());
-    previous = &platform::Ui();
-    platform::SetUi(&ui);
-    StartEditorSession(settings);
-    window = std::make_unique<MainWindow>(ui, settings);
-  }
-  void TearDown() override {
-    window.reset();
-    platform::SetUi(previous == &ui ? nullptr : previous);
+    MainWindowFixture::SetUp();
   }
   QImage CanvasPicture() { return window->Paper()->grab().toImage(); }
 
-  testing_support::ScopedDataFolder folder;
-  platform::QtUiServices ui;
-  platform::UiServices* previous = nullptr;
-  TMainSettings settings;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, StartsWithANewDocumentPaintedOnTheCanvas) {

@@ -19,6 +19,7 @@
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/main_window_fixture.h"
 #include "editor/ui/motion_preview_menu.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
@@ -29,14 +30,10 @@ namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
 
-class MotionPreviewMenu : public ::testing::Test {
+class MotionPreviewMenu : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.Valid());
-    previous = &platform::Ui();
-    platform::SetUi(&ui);
-    StartEditorSession(settings);
-    window = std::make_unique<MainWindow>(ui, settings);
+    MainWindowFixture::SetUp();
     window->SkipStartChoice();
     // A copy of its own: a document open elsewhere would be opened read-only
     // after a question.
@@ -46,10 +43,6 @@ class MotionPreviewMenu : public ::testing::Test {
     ASSERT_TRUE(window->OpenFile(platform::QStringToGbk(document)));
     player = window->findChild<MotionPreviewPlayer*>(QStringLiteral("MotionPreviewPlayer"));
     ASSERT_NE(player, nullptr);
-  }
-  void TearDown() override {
-    window.reset();
-    platform::SetUi(previous == &ui ? nullptr : previous);
   }
   TG* FigureGroup() {
     TL* layer = window->Form().CurrentPage()->Current();
@@ -77,12 +70,7 @@ class MotionPreviewMenu : public ::testing::Test {
     return out;
   }
 
-  testing_support::ScopedDataFolder folder;
   QTemporaryDir copies;
-  platform::QtUiServices ui;
-  platform::UiServices* previous = nullptr;
-  TMainSettings settings;
-  std::unique_ptr<MainWindow> window;
   MotionPreviewPlayer* player = nullptr;
 };
 
