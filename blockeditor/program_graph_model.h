@@ -50,6 +50,12 @@ struct TProgramGraphHooks {
   // Width and height of the main window's paper (a statement dropped from
   // the palette is placed at its centre); empty: 800 × 600.
   std::function<TPoint()> MainPaperSize;
+  // A short message in the window's hint panel.
+  std::function<void(const AnsiString&)> ShowHint;
+  // The offset of an element bound to a place of a target on the run's
+  // page (the runtime's PlaceOffset); empty: no runtime, nothing computed.
+  std::function<TPoint(const AnsiString& element, const AnsiString& target, const AnsiString& place)>
+      PlaceOffset;
 };
 
 // The system clipboard as the editing commands see it.  The default reads
@@ -241,9 +247,17 @@ class TProgramGraphModel {
   // no such line (PanelLine then becomes -1).
   bool ApplyParamEdit(int index, std::string_view value);
   // A list box changed.  For a 说话 whose speaker (item 5) spoke with
-  // another voice above, item 0 takes that voice too; true when a value
-  // other than the edited one changed (the panel shows the values again).
+  // another voice above, item 0 takes that voice too; a binding's target or
+  // place (the hints 绑定到素材 and 部位) sets the offset items 3 and 4 from
+  // the run's page.  True when a value other than the edited one changed
+  // (the panel shows the values again).  The repeat lists of expressions
+  // and actions (hints 表情次数, 动作次数) show how long the repeats last.
   bool ListEditorChange(int index, std::string_view text);
+  // The hint of a repeat list: "<name>,<manner>,<speed>:<seconds>秒" for
+  // `frames` frames of a tenth of a second played by the manner's count
+  // and slowed by the speed word; empty when that comes to no time.
+  static AnsiString RepeatTimeHint(int frames, const AnsiString& name, const AnsiString& manner,
+                                   const AnsiString& speed);
   // A text or file edit changed: the trimmed text, made safe, in quotes.
   void TextEditChange(int index, std::string_view text);
   // A numeric edit changed: the text made safe; "ed_wh" keeps the

@@ -120,6 +120,7 @@ int CreateParamEditor(TPanelLayout& layout, int index, const AnsiString& value, 
     c.hint = hint;
     c.list = GetStyleValue(style, "ls");
     c.dropDownCount = TextToInt(GetStyleValue(style, "dp"));
+    if (!c.name.empty()) c.droppedWidth = TextToInt(GetStyleValue(style, "dpwd"));
     next = x + c.width + 2;
   } else if (EqualsNoCase(ed, "edit")) {
     edit("edit_edit", WidthOr(style, 120), hint).doubleClick = TPanelDoubleClick::SelectAll;

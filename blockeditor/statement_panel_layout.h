@@ -45,6 +45,7 @@ struct TPanelControl {
   int index = -1;     // the item it edits (a picker edit's tag is 1000 + index)
   int tag = 0;        // a button's tag
   int dropDownCount = 0;
+  int droppedWidth = 0;  // a named list box's width while dropped down (dpwd)
   int minValue = -10000, maxValue = 10000, step = 0;  // numeric arrows
   bool hidden = false;
   TPanelDoubleClick doubleClick = TPanelDoubleClick::None;

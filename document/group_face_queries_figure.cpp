@@ -18,15 +18,6 @@ namespace hlxk {
 
 namespace {
 
-// The edge names keep the centre of the bounds.
-bool IsEdgeName(std::string_view place) {
-  static const AnsiString kEdgeNames[] = {"上边"_gbk, "上边靠下"_gbk, "下边"_gbk, "下边靠上"_gbk,
-                                          "左边"_gbk, "左边靠右"_gbk, "右边"_gbk, "右边靠左"_gbk};
-  for (const AnsiString& edge : kEdgeNames)
-    if (place == edge) return true;
-  return false;
-}
-
 // Index of the first live skeleton figure of the group; -1 when none.
 int FirstLiveFigure(const TG& g) {
   if (g.Deleted) return -1;
@@ -38,7 +29,8 @@ int FirstLiveFigure(const TG& g) {
 TG::TBodyPartPoint TG::BodyPartPoint(std::string_view place) {
   const TRectD b = GetBounds();
   TBodyPartPoint result{(b.left + b.right) / 2, (b.top + b.bottom) / 2, -1, -1};
-  if (IsEdgeName(place)) return result;
+  // The edge names keep the centre of the bounds.
+  if (IsEdgePlaceWord(place)) return result;
   const int slot = BodyPartIndex(place);
   const int f = FirstLiveFigure(*this);
   if (f < 0) return result;

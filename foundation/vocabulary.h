@@ -108,6 +108,9 @@ int BodyPartIndex(std::string_view name);
 AnsiString BodyPartName(int slot);
 // Slots that a garment covers: 0, 1, 2, 5, 6, 10, 12, 13, 16, 17 and 19.
 bool IsBodyCoverSlot(int slot);
+// The binding places at an edge of an element rather than a body part:
+// 上边, 上边靠下, 下边, 下边靠上, 左边, 左边靠右, 右边, 右边靠左.
+bool IsEdgePlaceWord(std::string_view word);
 
 // Caption of a part kind of suits (0-100), head parts (200-299: "人物头部:"
 // and the caption of face part kind − 200), expressions (1000-1005) and

@@ -42,6 +42,12 @@ bool IsBodyCoverSlot(int slot) {
   }
 }
 
+bool IsEdgePlaceWord(std::string_view word) {
+  static const WordTable table{{"上边", 0}, {"上边靠下", 0}, {"下边", 0}, {"下边靠上", 0},
+                               {"左边", 0}, {"左边靠右", 0}, {"右边", 0}, {"右边靠左", 0}};
+  return table.Find(word) != nullptr;
+}
+
 AnsiString PartKindCaption(int kind) {
   if (kind >= 200 && kind <= 299)
     return "人物头部:"_gbk + FacePartCaption(FacePartKeyByCode(kind - 200));

@@ -450,6 +450,13 @@ class TXK {
   void StartRecording();
   // Bound elements follow their targets (before every render).
   void FollowBindings();
+  // The offset a binding keeps from its target: the point (x, y), or
+  // without `use_point` the centre of the element named (selected first),
+  // less the target's place point, each floored.  (0, 0) when the target
+  // is not on the page, there is no point, or the place is an edge word
+  // (上边, 下边, 左边, 右边 and their 靠 forms), which needs no offset.
+  TPoint PlaceOffset(std::string_view element, std::string_view target, int x, int y, bool use_point,
+                     std::string_view place);
   TmyFun xk_run_one(std::string_view args);
   TmyFun xk_draw(std::string_view args);
   TmyFun delay(std::string_view args);

@@ -10,6 +10,7 @@
 #include "document/page.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
 #include "runtime/runtime_object.h"
 
 namespace hlxk {
@@ -36,6 +37,25 @@ bool IsElementSideWord(std::string_view word) {
 }
 
 }  // namespace
+
+TPoint TXK::PlaceOffset(std::string_view element, std::string_view target, int x, int y, bool use_point,
+                        std::string_view place) {
+  if (Page == nullptr) return {0, 0};
+  TPoint p{x, y};
+  if (!use_point) {
+    if (element.empty()) return {0, 0};
+    xk_select(element);
+    TG* g = SelectedGroup();
+    if (g == nullptr) return {0, 0};
+    p = g->CenterPoint();
+  }
+  const auto [li, gi] = Page->FindGroupByName(target);
+  TL* layer = Page->Layer(li);
+  TG* t = layer != nullptr ? layer->Group(gi) : nullptr;
+  if (t == nullptr || t->Deleted || IsEdgePlaceWord(place)) return {0, 0};
+  const TG::TBodyPartPoint at = t->BodyPartPoint(place);
+  return {static_cast<int>(std::floor(p.x - at.x)), static_cast<int>(std::floor(p.y - at.y))};
+}
 
 void TXK::MoveSelectionCentreTo(double x, double y) {
   const AnsiString name = SelectedName();

@@ -139,7 +139,8 @@ void TBlockPaper::keyPressEvent(QKeyEvent* e) {
 
 Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Run(std::make_unique<TBlockProgramRun>(mainForm)) {
+      Run(std::make_unique<TBlockProgramRun>(mainForm)),
+      mainForm_(mainForm) {
   setObjectName("dlg_program_graph");
   const QColor ui = platform::ColorToQColor(Model.UiColour);
   Fill(this, ui);
@@ -245,6 +246,11 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   };
 
   Model.Hooks.ShowCanvas = [this](const platform::TBitmap&) { paper_->update(); };
+  Model.Hooks.ShowHint = [this](const AnsiString& text) { ShowHintMessage(text, 0); };
+  Model.Hooks.PlaceOffset = [this](const AnsiString& element, const AnsiString& target,
+                                   const AnsiString& place) {
+    return Run->Runtime().PlaceOffset(element, target, 0, 0, false, place);
+  };
   BuildEditMenu();
   BuildFloatingPanels();
   BuildInPlaceEditor();

@@ -158,6 +158,7 @@ class Tdlg_program_graph : public QWidget {
   void PlaceInPlaceEditor();
   void UpdateCaption();
 
+  TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
   QToolButton* sbMax_ = nullptr;
   QToolButton* sbWin_ = nullptr;

@@ -57,6 +57,7 @@ QWidget* FloatingPanel(QWidget* parent, const char* name, QHBoxLayout*& row) {
 
 void Tdlg_program_graph::BuildFloatingPanels() {
   panelView_ = new TStatementPanelView(Model, pnB_);
+  panelView_->MainForm = mainForm_;
   panelView_->LayoutShown = [this](const TPanelLayout& layout) {
     pnPackPara_->setVisible(layout.showPackFields);
     if (layout.showPackFields) {

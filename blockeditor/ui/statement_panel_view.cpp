@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/main_window_files.h"
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/value_lists.h"
 #include "blocklang/statement_line_text.h"
@@ -38,6 +40,25 @@ bool IsTextEditor(std::string_view ed) {
   return false;
 }
 
+// A list box of the panel that reports when its list drops down and when
+// the focus leaves it (not for its own list taking the focus).
+class TPanelComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  std::function<void()> DroppingDown;
+  std::function<void()> Left;
+
+ protected:
+  void showPopup() override {
+    if (DroppingDown) DroppingDown();
+    QComboBox::showPopup();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && Left) Left();
+  }
+};
+
 AnsiString TextOf(const QWidget* w) {
   if (const auto* e = qobject_cast<const QLineEdit*>(w)) return G(e->text());
   if (const auto* c = qobject_cast<const QComboBox*>(w)) return G(c->currentText());
@@ -59,6 +80,31 @@ void TStatementPanelView::SetCaption(const AnsiString& text) {
   caption_->setVisible(!text.empty() && widgets_.empty());
 }
 
+void TStatementPanelView::SetStoredWidth(const AnsiString& name, int width) {
+  const int at = IndexOfKey(name, droppedWidths_);
+  const AnsiString line = name + "=" + IntToText(width);
+  if (at >= 0) droppedWidths_[at] = line;
+  else droppedWidths_.Add(line);
+}
+
+int TStatementPanelView::StoredWidth(const AnsiString& name) const {
+  const int at = IndexOfKey(name, droppedWidths_);
+  return at >= 0 ? TextToInt(SplitAfter("=", droppedWidths_[at])) : 0;
+}
+
+void TStatementPanelView::PanelComboDropDown(QWidget* box) {
+  const AnsiString name = G(box->objectName());
+  if (name.empty()) return;
+  if (StoredWidth(name + "_o") <= 0) SetStoredWidth(name + "_o", box->width());
+  if (const int w = StoredWidth(name); w > 0) box->resize(w, box->height());
+}
+
+void TStatementPanelView::PanelComboExit(QWidget* box) {
+  const AnsiString name = G(box->objectName());
+  if (name.empty()) return;
+  if (const int w = StoredWidth(name + "_o"); w > 0) box->resize(w, box->height());
+}
+
 void TStatementPanelView::Clear() {
   // Taken out of the panel at once (a look-up by name finds only the new
   // controls), freed once the handler that may be running is over.
@@ -69,6 +115,7 @@ void TStatementPanelView::Clear() {
     w->deleteLater();
   }
   widgets_.clear();
+  droppedWidths_.Clear();
   layout_ = {};
   model_.PanelLine = -1;
   caption_->hide();
@@ -123,7 +170,7 @@ QWidget* TStatementPanelView::Make(const TPanelControl& c) {
       return l;
     }
     case K::ListBox: {
-      auto* box = new QComboBox(panel_);
+      auto* box = new TPanelComboBox(panel_);
       box->setEditable(true);
       if (!c.name.empty()) box->setObjectName(Q(c.name));
       TValueListSources sources;
@@ -137,8 +184,14 @@ QWidget* TStatementPanelView::Make(const TPanelControl& c) {
       for (const AnsiString& item : list.items) box->addItem(Q(item));
       if (c.dropDownCount > 0) box->setMaxVisibleItems(c.dropDownCount);
       box->setCurrentText(Q(c.text));
+      if (c.droppedWidth > 0) {
+        SetStoredWidth(c.name, c.droppedWidth);
+        box->DroppingDown = [this, box] { PanelComboDropDown(box); };
+        box->Left = [this, box] { PanelComboExit(box); };
+      }
       connect(box, &QComboBox::currentTextChanged, this, [this, i] {
         if (filling_ || i >= widgets_.size()) return;
+        PanelComboExit(widgets_[i]);
         if (model_.ListEditorChange(layout_.controls[i].index, TextOf(widgets_[i]))) {
           // Other values changed: shown again once this handler is over.
           model_.PanelLine = -1;
@@ -231,11 +284,15 @@ void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
     const AnsiString file = chooseFile(
         "动画文件( *.hl )|*.hl|素材文件( *.sc )|*.sc|动作文件( *.trk )|*.trk|表情文件( *.hap )|*.hap|"
         "动画片文件( *.gm )|*.gm|所有文件( *.* )|*.*");
-    if (!file.empty()) SetEditorText("hl_file", file);
+    if (file.empty()) return;
+    SetEditorText("hl_file", file);
+    OpenChosenDocument(MainForm, file);
   } else if (EqualsNoCase(ed, "editbnp")) {
     const AnsiString file = chooseFile(
         "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*");
-    if (!file.empty()) SetEditorText("hl_bmp_file", file);
+    if (file.empty()) return;
+    SetEditorText("hl_bmp_file", file);
+    InsertChosenPicture(MainForm, file);
   } else if (c.text == "选声音文件"_gbk) {
     if (const auto file = BlockEditorDialogs().ChooseSound(ProgramFolderPath))
       SetEditorText(EqualsNoCase(ed, "editwav") ? "hl_wav_file" : "hl_wav_file_b", *file);

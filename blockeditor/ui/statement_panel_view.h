@@ -17,6 +17,8 @@ class QWidget;
 
 namespace hlxk {
 
+class TForm1;
+
 class TStatementPanelView : public QObject {
   Q_OBJECT
  public:
@@ -38,8 +40,21 @@ class TStatementPanelView : public QObject {
   // The panel's own caption (the palette's help, "参数采用…").
   void SetCaption(const AnsiString& text);
 
+  // Widths kept for the named list boxes: the width while dropped down
+  // under the name, the list's own width under the name followed by "_o"
+  // (kept the first time it drops down).  0 when none is kept.
+  void SetStoredWidth(const AnsiString& name, int width);
+  int StoredWidth(const AnsiString& name) const;
+  // A list drops down: it takes its dropped width; it is left or a value is
+  // chosen: it takes its own width back.
+  void PanelComboDropDown(QWidget* box);
+  void PanelComboExit(QWidget* box);
+
   // Extra panels the layout asks for (pack fields, page buttons, loop).
   std::function<void(const TPanelLayout&)> LayoutShown;
+  // The main window that chosen documents and pictures go to (none: they
+  // are only written into the statement).
+  TForm1* MainForm = nullptr;
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +71,7 @@ class TStatementPanelView : public QObject {
   TPanelLayout layout_;
   std::vector<QWidget*> widgets_;  // one per layout control
   bool filling_ = false;           // values are being shown, not typed
+  TStringList droppedWidths_;      // DroppedWidths: name=width
   int variableTag_ = 0;
   // Set by the first double click on a speech edit, kept for the window's
   // life: speech edits open wide from then on.

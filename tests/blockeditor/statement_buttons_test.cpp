@@ -3,10 +3,16 @@
 // subtitle, dubbing and label texts.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "blockeditor/model_fixture.h"
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -169,6 +175,68 @@ TEST_F(StatementEditingTest, LabelNamesAreStoredAsTheyStand) {
   EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[0], 0), "名字"_gbk);
   EXPECT_TRUE(model.Modified);
   EXPECT_FALSE(model.CommitInPlaceEdit()) << "the box is closed";
+}
+
+// The repeat lists of an action and an expression tell how long the
+// repeats last (a frame of a tenth of a second per line, slowed by the
+// speed word); a binding's target or place takes its offset from the run.
+TEST_F(StatementEditingTest, RepeatListsShowTheirTimeAndBindingsTheirOffset) {
+  fakes::ScopedSwitchesReset switches;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ProgramWorkFolder = platform::QPathToModel(dir.path());
+  ASSERT_TRUE(platform::WriteWholeFile(ProgramWorkFolder + "\\笑.hap"_gbk, "1\r\n2\r\n3\r\n4\r\n5\r\n"));
+  ASSERT_TRUE(platform::WriteWholeFile(ProgramWorkFolder + "\\走.trk"_gbk, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"));
+  std::vector<AnsiString> hints;
+  model.Hooks.ShowHint = [&](const AnsiString& text) { hints.push_back(text); };
+  Program({Line("动作表情"_gbk, "a"), Line("绑定移动"_gbk, "b")});
+  model.SelStart = model.SelEnd = 0;
+  model.ProgramLines[0] = SetParamValue(SetParamValue(model.ProgramLines[0], 1, "走"_gbk), 4, "笑"_gbk);
+
+  struct Case {
+    int index;  // the list edited: 2 the action's manner, 5 the expression's
+    const char* value;
+    const char* speed;  // item 3 or 6 beforehand
+    const char* hint;   // empty: none shown
+  };
+  const Case cases[] = {
+      {5, "二次", "", "笑,二次,:2秒"},
+      {5, "三次", "最慢", "笑,三次,最慢:6秒"},
+      {5, "零次", "", ""},
+      {5, "连续", "", ""},
+      {2, "一次", "再慢一点", "走,一次,再慢一点:2.4秒"},
+      {2, "慢速二次", "", "走,慢速二次,:3.2秒"},
+  };
+  for (const Case& c : cases) {
+    model.ProgramLines[0] = SetParamValue(model.ProgramLines[0], c.index + 1, platform::Utf8ToGbk(c.speed));
+    hints.clear();
+    EXPECT_FALSE(model.ListEditorChange(c.index, platform::Utf8ToGbk(c.value))) << c.value;
+    EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[0], c.index), platform::Utf8ToGbk(c.value));
+    if (*c.hint == 0) {
+      EXPECT_TRUE(hints.empty()) << c.value;
+    } else {
+      ASSERT_EQ(hints.size(), 1u) << c.value;
+      EXPECT_EQ(platform::GbkToUtf8(hints[0]), c.hint);
+    }
+  }
+
+  // The binding: without a runtime nothing is computed; with one the
+  // material (item 5), the target (item 0) and the place (item 1) give the
+  // offset items 3 and 4.
+  model.SelStart = model.SelEnd = 1;
+  model.ProgramLines[1] = SetParamValue(model.ProgramLines[1], 5, "球"_gbk);
+  EXPECT_FALSE(model.ListEditorChange(0, "人"_gbk));
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 3), "");
+  AnsiString asked;
+  model.Hooks.PlaceOffset = [&](const AnsiString& element, const AnsiString& target, const AnsiString& place) {
+    asked = element + "/" + target + "/" + place;
+    return TPoint{12, -7};
+  };
+  EXPECT_TRUE(model.ListEditorChange(1, "左手"_gbk));
+  EXPECT_EQ(asked, "球/人/左手"_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 3), "12");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 4), "-7");
+  EXPECT_EQ(StatementLineId(model.ProgramLines[1]), "b");
 }
 
 TEST_F(StatementEditingTest, PanelEditsWriteIntoTheSelectedStatement) {

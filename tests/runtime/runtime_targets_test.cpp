@@ -240,5 +240,33 @@ TEST_F(TargetTest, TheLayerMovesSoThatThePaperCentreReachesTheTarget) {
   EXPECT_EQ(xk_->LastMoveDY, -3);
 }
 
+// A binding's offset: the element's centre (or the point given) less the
+// target's place point; nothing for an edge place or a missing target.
+TEST_F(TargetTest, ABindingOffsetIsTakenFromThePlacePoint) {
+  AddSquare("ball", 10, 10, 10);  // centre (15, 15)
+  AddSquare("man", 40, 20, 20);   // no figure: its places are the centre (50, 30)
+  struct Case {
+    const char *element, *target;
+    int x, y;
+    bool usePoint;
+    const char* place;
+    TPoint offset;
+  };
+  const Case cases[] = {
+      {"ball", "man", 0, 0, false, "左手", {-35, -15}},
+      {"", "man", 60, 35, true, "脸", {10, 5}},
+      {"ball", "man", 0, 0, false, "上边", {0, 0}},
+      {"ball", "man", 0, 0, false, "右边靠左", {0, 0}},
+      {"ball", "nobody", 0, 0, false, "左手", {0, 0}},
+      {"nothing", "man", 0, 0, false, "左手", {0, 0}},
+  };
+  for (const Case& c : cases) {
+    const TPoint got = xk_->PlaceOffset(platform::Utf8ToGbk(c.element), platform::Utf8ToGbk(c.target), c.x,
+                                        c.y, c.usePoint, platform::Utf8ToGbk(c.place));
+    EXPECT_EQ(got.x, c.offset.x) << c.element << " " << c.place;
+    EXPECT_EQ(got.y, c.offset.y) << c.element << " " << c.place;
+  }
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -238,6 +239,38 @@ TEST_F(ProgramGraphWindowTest, DoubleClicksOnThePanelsEdits) {
   ASSERT_NE(seconds, nullptr);
   dbl(seconds);
   EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[1], 0), "10.5");
+}
+
+// A list with a dropped width opens wider and takes its own width back
+// when the focus leaves it or a value is chosen.
+TEST_F(ProgramGraphWindowTest, DroppedListsWidenAndComeBack) {
+  TProgramGraphModel& m = window.Model;
+  m.ProgramLines.Add(Line("动作表情"_gbk, "a"));
+  m.SelStart = m.SelEnd = 0;
+  m.Refresh();
+  auto* manner = window.PnB()->findChild<QComboBox*>("cb_act");
+  ASSERT_NE(manner, nullptr);
+  ASSERT_EQ(manner->width(), 60);
+  manner->showPopup();
+  EXPECT_EQ(manner->width(), 80);
+  manner->hidePopup();
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(manner, &leave);
+  EXPECT_EQ(manner->width(), 60);
+
+  manner->showPopup();
+  ASSERT_EQ(manner->width(), 80);
+  manner->setCurrentText(Q("二次"_gbk));
+  EXPECT_EQ(manner->width(), 60);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[0], 2), "二次"_gbk);
+  manner->hidePopup();
+
+  // A list without a dropped width keeps its width.
+  auto* speed = window.PnB()->findChildren<QComboBox*>().at(2);
+  const int own = speed->width();
+  speed->showPopup();
+  EXPECT_EQ(speed->width(), own);
+  speed->hidePopup();
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The files that the statement panel's file buttons hand to the main
+// window: a chosen document (or material, track, expression) is opened
+// there, a chosen picture is inserted into its current page.  A chosen file
+// that is not there is reported and nothing else happens.
+#pragma once
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TForm1;
+
+// "文件不存在" when the file is missing; otherwise, after the main window's
+// question about its own unsaved changes, the file is opened by its
+// extension.  True when it was opened.  Without a main window nothing is
+// opened.
+bool OpenChosenDocument(TForm1* form, const AnsiString& path);
+
+// "文件不存在" when the file is missing; a picture that cannot be read is
+// reported in the main window's words; otherwise it becomes the main
+// window's held picture and is placed on its current page, selected.  True
+// when it was placed.
+bool InsertChosenPicture(TForm1* form, const AnsiString& path);
+
+}  // namespace hlxk
