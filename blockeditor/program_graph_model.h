@@ -292,6 +292,46 @@ class TProgramGraphModel {
   void NewProgram();
   TProgramFileRead OpenProgram(std::string_view modelPath);
   platform::FileResult WriteAutosave();
+  // --- Program files (program_files.cpp) ---------------------------------
+  // A built-in demonstration program is shown: nothing is asked, saved or
+  // autosaved.
+  bool DemoMode = false;
+  // The close writes no autosave (a help program was shown).
+  bool NoAutosave = false;
+  // The close's autosave ran since the window was last shown.
+  bool AutosaveDone = false;
+  // Whether closing or replacing the program would lose work: when so,
+  // "<file> 内容有修改，保存吗?" (caption 提示, 是/否/取消); 是 saves as Save
+  // does.  1 when nothing had to be asked, else the answer (6, 7, 2); a
+  // save that did not happen answers 2, so the caller gives up.
+  int AskSaveProgram();
+  // "保存文件": into ProgramFileName; an untitled program goes to Save As.
+  // True when written; a failed write is reported and nothing changes.
+  bool SaveProgram();
+  // "另存为": the save dialog proposes the program's file (or
+  // "<folder>\<folder name>.g" in the work folder); a ".g" file chosen
+  // becomes the program's file, its folder the work folder, and is noted
+  // among the recent programs.
+  bool SaveProgramAs();
+  // "新建": unless the save question is cancelled the program starts
+  // empty and untitled.  True when it did.
+  bool NewProgramCommand();
+  // "打开文件": unless the save question is cancelled, the open dialog in
+  // the program's folder; the chosen file is opened (its folded segments
+  // folded again), its folder becomes the work folder and it is noted as a
+  // recent program.  A file that cannot be read is reported and the
+  // program stays.  True when a file was opened.
+  bool OpenProgramCommand();
+  // The window closes (or is destroyed): once per showing, unless demo
+  // mode or NoAutosave, the program goes to the autosave file of the mode
+  // (and the work folder to "_work_path.ini"); a failed write is reported.
+  void AutosaveOnClose();
+  // The window opens for the first time: the autosave of the mode becomes
+  // the program (its remembered file, when still there, the program's file
+  // and its folder the work folder; folded segments folded again).  What
+  // was off is reported.  True when an autosave was taken.
+  bool RestoreAutosave();
+
   // The three fields "偏移X", "偏移Y", "比例" of the selected pack.
   struct TPackFields {
     AnsiString dx, dy, scale;

@@ -10,10 +10,17 @@ TBlockEditorWindowServices::TBlockEditorWindowServices(TForm1* mainForm) {
   window_ = std::make_unique<Tdlg_program_graph>(mainForm);
 }
 
-TBlockEditorWindowServices::~TBlockEditorWindowServices() = default;
+TBlockEditorWindowServices::~TBlockEditorWindowServices() {
+  // The program outlives the window only through its autosave.
+  if (window_->isVisible()) window_->Model.AutosaveOnClose();
+}
 
 void TBlockEditorWindowServices::Open(bool videoCreation) {
   window_->Model.VideoCreation = videoCreation;
+  if (!restored_) {
+    restored_ = true;
+    window_->Model.RestoreAutosave();
+  }
   window_->show();
   window_->ReapplyWindowSize();
   window_->raise();

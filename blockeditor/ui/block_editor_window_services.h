@@ -27,6 +27,7 @@ class TBlockEditorWindowServices : public TBlockEditorServices {
  private:
   void Open(bool videoCreation);
   std::unique_ptr<Tdlg_program_graph> window_;
+  bool restored_ = false;  // the autosave was taken at the first opening
 };
 
 // Creates the window services and installs them; the caller keeps them.

@@ -175,6 +175,16 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   topRow->addWidget(record);
   connect(record, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(sbPlay_, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
+  const auto fileButton = [&](const char* name, const AnsiString& hint, const char* text, auto&& slot) {
+    QToolButton* b = Button(top, hint, text);
+    b->setObjectName(name);
+    topRow->addWidget(b);
+    connect(b, &QToolButton::clicked, this, slot);
+  };
+  fileButton("SBNew", "新建"_gbk, "N", [this] { SBNewClick(); });
+  fileButton("SB_Open", "打开文件(右键历史文件)"_gbk, "O", [this] { SB_OpenClick(); });
+  fileButton("SB_Save", "保存文件"_gbk, "S", [this] { SB_SaveClick(); });
+  fileButton("SB_SaveAs", "另存为(程序文件或执行文件)"_gbk, "SA", [this] { SB_SaveAsClick(); });
   connect(sbStop_, &QToolButton::clicked, this, [this] { SB_StopClick(); });
   auto* insertSay = Button(top, "插入说话"_gbk, "+S");
   insertSay->setObjectName("SpeedButton34");
@@ -401,7 +411,49 @@ void Tdlg_program_graph::OverlayClick() {
 
 void Tdlg_program_graph::CloseEditor() {
   timerAutoHide_->stop();
+  Model.AutosaveOnClose();
   hide();
+}
+
+void Tdlg_program_graph::showEvent(QShowEvent* event) {
+  // The next close writes the autosave again.
+  Model.AutosaveDone = false;
+  QWidget::showEvent(event);
+}
+
+void Tdlg_program_graph::closeEvent(QCloseEvent* event) {
+  timerAutoHide_->stop();
+  Model.AutosaveOnClose();
+  QWidget::closeEvent(event);
+}
+
+// --- Program files ----------------------------------------------------------------------------
+
+void Tdlg_program_graph::ProgramReplaced() {
+  if (Run->Running()) SB_StopClick();
+  SetTeacherMode(false);
+  EnableStatementPanel(true);
+  panelView_->Clear();
+  HideStatementButtons();
+  UpdateCaption();
+}
+
+void Tdlg_program_graph::SBNewClick() {
+  if (Model.NewProgramCommand()) ProgramReplaced();
+}
+
+void Tdlg_program_graph::SB_OpenClick() {
+  if (Model.OpenProgramCommand()) ProgramReplaced();
+}
+
+void Tdlg_program_graph::SB_SaveClick() {
+  Model.SaveProgram();
+  UpdateCaption();
+}
+
+void Tdlg_program_graph::SB_SaveAsClick() {
+  Model.SaveProgramAs();
+  UpdateCaption();
 }
 
 bool Tdlg_program_graph::eventFilter(QObject* watched, QEvent* event) {

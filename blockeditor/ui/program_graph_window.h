@@ -141,10 +141,21 @@ class Tdlg_program_graph : public QWidget {
   void SetTeacherStripVisible(bool on);
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
+  // "关闭本窗口": the program goes to the autosave file, the window hides.
   void CloseEditor();
+
+  // The file buttons "新建", "打开文件", "保存文件" and "另存为": each asks
+  // the model's file command; a replaced program stops a run that is going
+  // on, leaves the teacher view and empties the statement panel.
+  void SBNewClick();
+  void SB_OpenClick();
+  void SB_SaveClick();
+  void SB_SaveAsClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ApplyFrame(const TEditorFrame& frame);
@@ -157,6 +168,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildPackFields();
   void PlaceInPlaceEditor();
   void UpdateCaption();
+  void ProgramReplaced();
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;

@@ -15,9 +15,16 @@
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
+#include "blocklang/block_program_file.h"
 #include "blocklang/statement_line_text.h"
+#include "editor/scoped_data_folder.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui_services.h"
+#include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -271,6 +278,41 @@ TEST_F(ProgramGraphWindowTest, DroppedListsWidenAndComeBack) {
   speed->showPopup();
   EXPECT_EQ(speed->width(), own);
   speed->hidePopup();
+}
+
+// The toolbar's New asks before work is lost; closing the window writes the
+// autosave, and a new showing lets the next close write it again.
+TEST(ProgramGraphWindowFilesTest, NewAsksAndTheCloseWritesTheAutosave) {
+  testing_support::ScopedDataFolder folder;
+  ASSERT_TRUE(folder.Valid());
+  fakes::ScopedSwitchesReset switches;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  Tdlg_program_graph window;
+  window.show();
+  TProgramGraphModel& m = window.Model;
+  ASSERT_GE(m.InsertStatement("停顿"_gbk), 0);
+  auto* newButton = window.findChild<QToolButton*>("SBNew");
+  ASSERT_NE(newButton, nullptr);
+  ui.answers = {platform::kIdCancel};
+  newButton->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(m.ProgramLines.Count(), 1);
+  ui.answers = {platform::kIdNo};
+  newButton->click();
+  EXPECT_TRUE(m.ProgramLines.Empty());
+
+  ASSERT_GE(m.InsertStatement("标签"_gbk), 0);
+  const AnsiString autosave = BlockAutosaveFile(m.VideoCreation);
+  EXPECT_TRUE(window.close());
+  EXPECT_TRUE(window.isHidden());
+  AnsiString text;
+  ASSERT_TRUE(platform::ReadWholeFile(autosave, text));
+  EXPECT_NE(text.find("标签="_gbk), AnsiString::npos);
+  ASSERT_TRUE(QFile::remove(platform::ModelToQPath(autosave)));
+  window.show();
+  window.CloseEditor();
+  EXPECT_TRUE(platform::FileExists(autosave));
 }
 
 }  // namespace
