@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -220,6 +221,18 @@ TEST_F(EditorWindowTest, PlayAndTheVideoButtonWaitWhileARunIsAlive) {
   EXPECT_TRUE(w.SB_Play->isVisible());
   EXPECT_TRUE(w.SpeedButton6->isEnabled());
   w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, ClosingThePythonLikeEditorEndsItsTimerRun) {
+  Tdlg_program_python w;
+  w.show();
+  w.SetMemoLines(TStringList("n = 0\r\ndef tick():\r\n  global n\r\n  n = n + 1\r\ntimer(5,\"tick\")\r\n"));
+  w.SB_PlayClick();
+  ASSERT_TRUE(w.Run.Alive());
+  w.SetModified(false);
+  w.close();
+  EXPECT_FALSE(w.Run.Running());
+  EXPECT_FALSE(w.Run.ScriptTimer()->isActive());
 }
 
 TEST_F(EditorWindowTest, TheHelpWindowShowsTopicsWithTheirFormatMarks) {
