@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "blockeditor/program_graph_model.h"
+#include "foundation/argument_text.h"
+#include "blocklang/block_program_file.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 
@@ -352,6 +354,83 @@ void TProgramGraphModel::RefoldAll() {
 bool TProgramGraphModel::HasFoldedHead() const {
   return std::any_of(ProgramLines.begin(), ProgramLines.end(),
                      [](const AnsiString& line) { return StatementKeyword(line) == "!"; });
+}
+
+// --- Program code through the clipboard ---------------------------------------------------
+
+AnsiString TProgramGraphModel::ProgramCode(bool teacher) const {
+  TStringList lines;
+  WriteBlockProgram(teacher ? TeacherLines : ProgramLines, FoldedLines, !teacher, nullptr, lines);
+  return lines.Text();
+}
+
+void TProgramGraphModel::CopyCode(bool teacher) { Clipboard->SetText(ProgramCode(teacher)); }
+
+TStringList TProgramGraphModel::ScriptToSpeech(const TStringList& lines) const {
+  TStringList out;
+  if (ProgramLines.Empty() && !lines.Empty()) out.Add("背景=背景:"_gbk);
+  for (int i = 0; i < lines.Count(); ++i)
+    out.Add("说话=发音人:"_gbk + (i == 0 ? "[女声-推荐]VW Lily"_gbk : "--默认--"_gbk) + ",说:\""_gbk +
+            MakeArgTextSafe(lines[i]) + "\",速度:中速,字幕:"_gbk);
+  return out;
+}
+
+void TProgramGraphModel::AppendProgramText(const TStringList& fileLines, bool replace) {
+  if (replace) {
+    ProgramLines.Clear();
+    FoldedLines.Clear();
+  }
+  DesignHiddenIds.Clear();
+  TStringList read;
+  ReadBlockProgram(fileLines, [this](std::string_view keyword) { return CatalogueAttributes(keyword); }, read,
+                   ProgramHeader);
+  for (const AnsiString& line : read) ProgramLines.Add(line);
+  Modified = false;
+  TopRow = 0;
+  ClearUndo();
+  PanelLine = -1;
+  Refresh();
+}
+
+bool TProgramGraphModel::PasteCode() {
+  const AnsiString text = Clipboard->Text();
+  if (Trim(text).empty()) return false;
+  TStringList lines;
+  lines.SetText(text);
+  if (CountKnownStatements(lines, [this](std::string_view keyword) { return CatalogueAttributes(keyword); }) == 0)
+    lines = ScriptToSpeech(lines);
+  AppendProgramText(lines, false);
+  return true;
+}
+
+void TProgramGraphModel::ClearHold() {
+  HoldLines.Clear();
+  HoldGroups.Clear();
+  Refresh();
+}
+
+void TProgramGraphModel::TakeTeacherProgram() {
+  ProgramLines = TeacherLines;
+  DesignHiddenIds.Clear();
+  FoldedLines.Clear();
+  SelStart = SelEnd = -1;
+  PanelLine = -1;
+  Modified = true;
+  Refresh();
+}
+
+int TProgramGraphModel::SelectedSegmentKind(bool* folded) const {
+  if (folded) *folded = false;
+  if (SelStart < 0 || SelStart >= ProgramLines.Count()) return 0;
+  std::string_view line = ProgramLines[SelStart];
+  if (line.substr(0, 2) == "!=") {
+    if (folded) *folded = true;
+    line.remove_prefix(2);
+  }
+  const bool deleted = line.substr(0, 2) == "#=";
+  if (deleted) line.remove_prefix(2);
+  if (StatementKeyword(line) != "分段"_gbk) return 0;
+  return deleted ? 2 : 1;
 }
 
 }  // namespace hlxk

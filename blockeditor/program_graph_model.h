@@ -195,6 +195,34 @@ class TProgramGraphModel {
   void CopySegmentToEnd();
   void InsertBreak();
   void InsertSegment();
+  // "复制代码(&O)": the program in file form (no header, folded segments
+  // written after their heads) onto the clipboard; "复制代码(&C)" of the
+  // teacher strip: the tutorial's program, folds as they stand.
+  AnsiString ProgramCode(bool teacher) const;
+  void CopyCode(bool teacher);
+  // "粘贴代码(&S)": the clipboard's program text appended (its header
+  // lines set the program's settings); text without any statement comes in
+  // as speech, one 说话 a line.  The modified mark and the undo snapshots
+  // start afresh.  False when the clipboard held no text.
+  bool PasteCode();
+  // Every line a 说话 statement of that text: the first with the
+  // recommended voice, the others with the default voice; an empty program
+  // gets a 背景 statement first.
+  TStringList ScriptToSpeech(const TStringList& lines) const;
+  // File lines read into editor lines and appended (with `replace` the
+  // program and its folded statements are emptied first); the modified
+  // mark and the undo snapshots start afresh, the view goes to the top.
+  void AppendProgramText(const TStringList& fileLines, bool replace);
+  // "清空临时挂起(T)": the statements parked at the left edge go.
+  void ClearHold();
+  // "移动编程区(&M)" of the teacher strip: the program becomes a copy of the
+  // tutorial's program (the statements hidden at design time and the folded
+  // ones are forgotten).
+  void TakeTeacherProgram();
+  // The segment button beside the selection: 0 "分段" (no segment head
+  // selected), 1 "分段临时删除" (a segment head), 2 "分段恢复" (a
+  // temporarily deleted one); `folded` tells that the head is folded.
+  int SelectedSegmentKind(bool* folded = nullptr) const;
   // "临时删除" or "恢复临时删除" (any other mode does nothing).
   void TempDeleteOrRestore(std::string_view mode);
   bool HasTempDeletedLine(int first, int last) const;

@@ -73,6 +73,7 @@ struct TFileEditor {
   const char* name;
   const char* buttons[2];
   int widths[2];
+  const char* hints[2] = {nullptr, nullptr};
 };
 const TFileEditor kFileEditors[] = {
     {"editbn", "sc_name", {"?", nullptr}, {20, 0}},
@@ -81,7 +82,7 @@ const TFileEditor kFileEditors[] = {
     {"editwav", "hl_wav_file", {"选声音文件", "录音"}, {80, 40}},
     {"editwavb", "hl_wav_file_b", {"选声音文件", "剪辑"}, {80, 36}},
     {"editmp4", "hl_mp4_file", {"文件", "剪辑"}, {30, 30}},
-    {"editpng", "hl_png_file", {"文件", "裁剪"}, {30, 30}},
+    {"editpng", "hl_png_file", {"文件", "裁剪"}, {30, 30}, {"选择图片文件", "图片缩放与裁剪"}},
 };
 
 }  // namespace
@@ -167,8 +168,10 @@ int CreateParamEditor(TPanelLayout& layout, int index, const AnsiString& value, 
     if (file) {
       edit(file->name, WidthOr(style, DefaultEditorWidth(ed)),
            EqualsNoCase(ed, "editmp4") ? "视频长度不超过3分钟"_gbk : AnsiString());
-      for (int i = 0; i < 2 && file->buttons[i]; ++i)
+      for (int i = 0; i < 2 && file->buttons[i]; ++i) {
         next = AddButton(layout, platform::Utf8ToGbk(file->buttons[i]), file->widths[i], next, y, index, ed);
+        if (file->hints[i]) layout.controls.back().hint = platform::Utf8ToGbk(file->hints[i]);
+      }
     } else {
       // A numeric edit with its arrows; "ed_wh" shows the width of a
       // width-height value.

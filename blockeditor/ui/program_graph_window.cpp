@@ -1,6 +1,8 @@
 #include "blockeditor/ui/program_graph_window.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,7 +24,9 @@
 #include "foundation/ui/transparent_panel.h"
 #include "platform/gbk.h"
 #include "platform/canvas.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -185,6 +189,23 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   fileButton("SB_Open", "打开文件(右键历史文件)"_gbk, "O", [this] { SB_OpenClick(); });
   fileButton("SB_Save", "保存文件"_gbk, "S", [this] { SB_SaveClick(); });
   fileButton("SB_SaveAs", "另存为(程序文件或执行文件)"_gbk, "SA", [this] { SB_SaveAsClick(); });
+  // The edit menu and the paging buttons do nothing while a demonstration
+  // program is shown.
+  fileButton("SpeedButton3", "编辑功能菜单"_gbk, "E", [this] {
+    if (!Model.DemoMode) OpenEditMenu(QCursor::pos());
+  });
+  using CK = TProgramGraphModel::TCanvasKey;
+  const std::pair<const char*, std::pair<const char*, CK>> paging[] = {
+      {"SpeedButton24", {"行首", CK::Home}},
+      {"SpeedButton39", {"上页", CK::PageUp}},
+      {"SpeedButton40", {"下页", CK::PageDown}},
+      {"SpeedButton41", {"行尾", CK::End}}};
+  for (const auto& [name, what] : paging) {
+    const CK key = what.second;
+    fileButton(name, platform::Utf8ToGbk(what.first), what.first, [this, key] {
+      if (!Model.DemoMode) Model.CanvasKey(key);
+    });
+  }
   connect(sbStop_, &QToolButton::clicked, this, [this] { SB_StopClick(); });
   auto* insertSay = Button(top, "插入说话"_gbk, "+S");
   insertSay->setObjectName("SpeedButton34");
@@ -214,6 +235,21 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   teacherStrip_->setFixedWidth(kTeacherStripWidth);
   teacherStrip_->hide();
   middle->addWidget(teacherStrip_);
+  teacherMenu_ = new QMenu(this);
+  connect(teacherMenu_->addAction(Q("移动编程区(&M)"_gbk)), &QAction::triggered, this, [this] {
+    Model.TakeTeacherProgram();
+    panelView_->Clear();
+    HideStatementButtons();
+  });
+  connect(teacherMenu_->addAction(Q("复制代码(&C)"_gbk)), &QAction::triggered, this,
+          [this] { Model.CopyCode(true); });
+  connect(teacherMenu_->addAction(Q("清空(&N)"_gbk)), &QAction::triggered, this, [this] {
+    Model.TeacherLines.Clear();
+    Model.Refresh();
+  });
+  teacherStrip_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(teacherStrip_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { teacherMenu_->popup(teacherStrip_->mapToGlobal(at) + QPoint(2, 2)); });
   paper_ = new TBlockPaper(*this, Model, this);
   middle->addWidget(paper_, 1);
   outer->addLayout(middle, 1);
@@ -446,6 +482,16 @@ void Tdlg_program_graph::SB_OpenClick() {
   if (Model.OpenProgramCommand()) ProgramReplaced();
 }
 
+void Tdlg_program_graph::I_OpenDirClick() {
+  if (Model.ProgramFileName.empty()) {
+    platform::Ui().ShowMessage("文件没有保存"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  // The folder is shown by the desktop's own file browser, without a shell.
+  QDesktopServices::openUrl(
+      QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(Model.ProgramFileName))));
+}
+
 void Tdlg_program_graph::SB_SaveClick() {
   Model.SaveProgram();
   UpdateCaption();
@@ -477,6 +523,11 @@ bool Tdlg_program_graph::eventFilter(QObject* watched, QEvent* event) {
       PlaceInPlaceEditor();
       return true;
     }
+  }
+  // A hint of kind 1 is a link to the program's folder.
+  if (watched == hint_ && event->type() == QEvent::MouseButtonRelease) {
+    if (hint_->property("kind").toInt() == 1) I_OpenDirClick();
+    return true;
   }
   if (watched == caption_) {
     auto* me = static_cast<QMouseEvent*>(event);
@@ -513,7 +564,22 @@ void Tdlg_program_graph::BuildEditMenu() {
   cut_ = add("剪切(&X)"_gbk, [this] { Model.Cut(); });
   copy_ = add("复制(&C)"_gbk, [this] { Model.Copy(); });
   paste_ = add("粘贴(&V)"_gbk, [this] { Model.Paste(); });
-  add("复制一个(&Y)"_gbk, [this] { Model.Duplicate(); });
+  copyOne_ = add("复制一个(&Y)"_gbk, [this] { Model.Duplicate(); });
+  add("复制代码(&O)"_gbk, [this] { Model.CopyCode(false); });
+  add("粘贴代码(&S)"_gbk, [this] {
+    if (!Model.PasteCode()) return;
+    panelView_->Clear();
+    HideStatementButtons();
+  });
+  clearHold_ = add("清空临时挂起(T)"_gbk, [this] { Model.ClearHold(); });
+  popupMenu1_->addSeparator();
+  add("中断(&B)"_gbk, [this] { Model.InsertBreak(); });
+  add("分段(&K)"_gbk, [this] {
+    Model.InsertSegment();
+    Model.PanelLine = -1;
+    panelView_->Refresh();
+  });
+  openFolder_ = add("打开文件所在文件夹(&F)"_gbk, [this] { I_OpenDirClick(); });
   popupMenu1_->addSeparator();
   tempDelete_ = add("临时删除(&D)"_gbk, [this] {
     Model.TempDeleteOrRestore(platform::QStringToGbk(tempDelete_->text().section('(', 0, 0)));
@@ -547,6 +613,9 @@ void Tdlg_program_graph::UpdateEditMenu() {
   tempDelete_->setVisible(selected || restore);
   cut_->setEnabled(selected);
   copy_->setEnabled(selected);
+  copyOne_->setVisible(selected);
+  clearHold_->setVisible(!Model.HoldLines.Empty());
+  openFolder_->setVisible(!Model.ProgramFileName.empty());
   const bool packLine = selected && Model.SelStart < Model.ProgramLines.Count() &&
                         StatementKeyword(Model.ProgramLines[Model.SelStart]) == "打包模块"_gbk;
   pack_->setText(Q(packLine ? "解包(&Q)"_gbk : "打包(&Q)"_gbk));

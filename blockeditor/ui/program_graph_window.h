@@ -112,6 +112,8 @@ class Tdlg_program_graph : public QWidget {
   QLineEdit* Edd() const { return edd_; }
   QWidget* PnEdd() const { return pnEdd_; }
   QMenu* Del_Menu() const { return delMenu_; }
+  QMenu* Copy_Menu() const { return copyMenu_; }
+  QMenu* LLMenu() const { return teacherMenu_; }
   // After a click selected a statement: the floating button panels.
   void ShowStatementButtons();
   void HideStatementButtons();
@@ -151,6 +153,9 @@ class Tdlg_program_graph : public QWidget {
   void SB_OpenClick();
   void SB_SaveClick();
   void SB_SaveAsClick();
+  // "打开文件所在文件夹(&F)": the program's folder in the file browser;
+  // "文件没有保存" for an untitled program.
+  void I_OpenDirClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -191,6 +196,15 @@ class Tdlg_program_graph : public QWidget {
   QWidget* pnBreak_ = nullptr;
   QToolButton* bnPaste_ = nullptr;
   QToolButton* bnPack_ = nullptr;
+  QToolButton* bnFold_ = nullptr;
+  QToolButton* sbP_ = nullptr;         // 分段
+  QToolButton* sbPDel_ = nullptr;      // 分段临时删除
+  QToolButton* sbPRestore_ = nullptr;  // 分段恢复
+  QMenu* copyMenu_ = nullptr;          // Copy_Menu of a segment head
+  QMenu* teacherMenu_ = nullptr;       // LLMenu of the teacher strip
+  QAction* copyOne_ = nullptr;
+  QAction* clearHold_ = nullptr;
+  QAction* openFolder_ = nullptr;
   QToolButton* sbEye1_ = nullptr;  // 设计时显示
   QToolButton* sbEye0_ = nullptr;  // 设计时隐藏
   QToolButton* sbAct_ = nullptr;   // 插入人物动作表情

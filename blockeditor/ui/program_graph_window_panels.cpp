@@ -79,14 +79,39 @@ void Tdlg_program_graph::BuildFloatingPanels() {
   bnPaste_ = PanelButton(pnPack_, row, "粘贴"_gbk, "BnPaste");
   auto* cut = PanelButton(pnPack_, row, "剪切"_gbk, "Button1");
   auto* run = PanelButton(pnPack_, row, "运行"_gbk, "BnRun");
-  auto* fold = PanelButton(pnPack_, row, "折叠"_gbk, "Bn_Fold");
+  bnFold_ = PanelButton(pnPack_, row, "折叠"_gbk, "Bn_Fold");
+  auto* fold = bnFold_;
   connect(pnPack_->findChild<QToolButton*>("SpeedButton37"), &QToolButton::clicked, this,
           [this] { RunSelection(true); });
   connect(bnPack_, &QToolButton::clicked, this, [this] {
     HideStatementButtons();
     Model.PackStatements();
   });
-  connect(copy, &QToolButton::clicked, this, [this] { Model.Copy(); });
+  copyMenu_ = new QMenu(this);
+  connect(copyMenu_->addAction(Q("复制出一份(&P)"_gbk)), &QAction::triggered, this, [this] { Model.Duplicate(); });
+  connect(copyMenu_->addAction(Q("复制到剪贴板(&C)"_gbk)), &QAction::triggered, this, [this] {
+    Model.Copy();
+    HideStatementButtons();
+  });
+  connect(copyMenu_->addAction(Q("分段内模块复制出一份(&D)"_gbk)), &QAction::triggered, this,
+          [this] { Model.CopySegmentInPlace(); });
+  connect(copyMenu_->addAction(Q("分段内模块复制出一份到最后(&E)"_gbk)), &QAction::triggered, this,
+          [this] { Model.CopySegmentToEnd(); });
+  // Left: a segment head offers its copy menu, anything else is copied;
+  // right: a copy of the selection goes in at once.
+  connect(copy, &QToolButton::clicked, this, [this] {
+    if (!Model.HasSelection()) return;
+    if (Model.SelectedSegmentKind() != 0) {
+      copyMenu_->popup(QCursor::pos() + QPoint(2, 2));
+      return;
+    }
+    Model.Copy();
+    HideStatementButtons();
+  });
+  copy->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(copy, &QWidget::customContextMenuRequested, this, [this] {
+    if (Model.HasSelection()) Model.Duplicate();
+  });
   connect(bnPaste_, &QToolButton::clicked, this, [this] { Model.Paste(); });
   connect(cut, &QToolButton::clicked, this, [this] {
     HideStatementButtons();
@@ -125,12 +150,27 @@ void Tdlg_program_graph::BuildFloatingPanels() {
 
   pnBreak_ = FloatingPanel(paper_, "PnBreak", row);
   auto* brk = PanelButton(pnBreak_, row, "中断"_gbk, "SpeedButton23");
-  auto* seg = PanelButton(pnBreak_, row, "分段"_gbk, "SB_P");
+  sbP_ = PanelButton(pnBreak_, row, "分段"_gbk, "SB_P");
+  auto* seg = sbP_;
+  sbPDel_ = PanelButton(pnBreak_, row, "分段临时删除"_gbk, "SB_P_Del");
+  sbPRestore_ = PanelButton(pnBreak_, row, "分段恢复"_gbk, "SB_P_Restore");
+  connect(sbPDel_, &QToolButton::clicked, this, [this] {
+    Model.TempDeleteOrRestore("临时删除"_gbk);
+    ShowStatementButtons();
+  });
+  connect(sbPRestore_, &QToolButton::clicked, this, [this] {
+    Model.TempDeleteOrRestore("恢复临时删除"_gbk);
+    ShowStatementButtons();
+  });
   sbEye1_ = PanelButton(pnBreak_, row, "设计时显示"_gbk, "SB_Eye1");
   sbEye0_ = PanelButton(pnBreak_, row, "设计时隐藏"_gbk, "SB_Eye0");
   sbAct_ = PanelButton(pnBreak_, row, "插入人物动作表情"_gbk, "SB_Act");
   connect(brk, &QToolButton::clicked, this, [this] { Model.InsertBreak(); });
-  connect(seg, &QToolButton::clicked, this, [this] { Model.InsertSegment(); });
+  connect(seg, &QToolButton::clicked, this, [this] {
+    Model.InsertSegment();
+    Model.PanelLine = -1;
+    panelView_->Refresh();
+  });
   const auto designToggle = [this](bool hide) {
     if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
     const AnsiString id(StatementLineId(Model.ProgramLines[Model.SelStart]));
@@ -209,6 +249,16 @@ void Tdlg_program_graph::ShowStatementButtons() {
   sbEye1_->setVisible(b.slot == S::ShowAtDesign);
   sbEye0_->setVisible(b.slot == S::HideAtDesign);
   sbAct_->setVisible(b.slot == S::PersonAction);
+  // A segment head offers its temporary deletion or restoration and its
+  // fold in place of the pack button.
+  bool folded = false;
+  const int segment = Model.SelectedSegmentKind(&folded);
+  sbP_->setVisible(segment == 0);
+  sbPDel_->setVisible(segment == 1);
+  sbPRestore_->setVisible(segment == 2);
+  bnPack_->setVisible(segment == 0);
+  bnFold_->setVisible(segment != 0);
+  bnFold_->setToolTip(Q(folded ? "展开"_gbk : "折叠"_gbk));
   pnPack_->adjustSize();
   pnPack_->move(b.packLeft, b.packTop);
   pnPack_->show();

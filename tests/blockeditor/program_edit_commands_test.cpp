@@ -307,5 +307,81 @@ TEST_F(EditCommandsTest, FoldingTheLastLineDoesNothingAndRefoldRestoresAFold) {
   EXPECT_EQ(model.FoldedLines.Count(), 1);
 }
 
+// The program leaves as file text (no ids, folded statements after their
+// heads) and comes back appended with fresh ids; plain text comes in as
+// speech.  Pasting starts the modified mark and the undo afresh.
+TEST_F(EditCommandsTest, ProgramCodeGoesOutAndComesBackThroughTheClipboard) {
+  Program({{"分段", "h1"}, {"说话", "a"}, {"分段", "h2"}, {"字幕", "b"}});
+  Select(2, 2);
+  model.FoldOrUnfoldSelected();
+  model.CopyCode(false);
+  TStringList code;
+  code.SetText(clipboard.text);
+  ASSERT_EQ(code.Count(), 4);
+  EXPECT_EQ(clipboard.text.find('\x03'), AnsiString::npos);
+  EXPECT_EQ(code[2].rfind("!=分段="_gbk, 0), 0u);
+  EXPECT_EQ(StatementKeyword(code[3]), "字幕"_gbk);
+
+  model.Modified = true;
+  model.PushUndo();
+  ASSERT_TRUE(model.PasteCode());
+  EXPECT_EQ(model.ProgramLines.Count(), 7);
+  EXPECT_FALSE(model.Modified);
+  EXPECT_EQ(model.UndoIndex, -1);
+  for (int i = 3; i < 7; ++i) EXPECT_FALSE(StatementLineId(model.ProgramLines[i]).empty()) << i;
+
+  model.ProgramLines.Clear();
+  clipboard.text = "你好\r\n再, 见"_gbk;
+  ASSERT_TRUE(model.PasteCode());
+  EXPECT_EQ(Keywords(), (std::vector<AnsiString>{"背景"_gbk, "说话"_gbk, "说话"_gbk}));
+  EXPECT_EQ(model.ProgramLines[1].substr(0, model.ProgramLines[1].find('\x03')),
+            "说话=发音人:[女声-推荐]VW Lily,说:\"你好\",速度:中速,字幕:"_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[2], 0), "--默认--"_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[2], 1), "\"再， 见\""_gbk);
+  clipboard.text = "  ";
+  EXPECT_FALSE(model.PasteCode());
+  EXPECT_EQ(model.ProgramLines.Count(), 3);
+
+  model.HoldLines.Add("x");
+  model.HoldGroups.Add("0=1");
+  model.ClearHold();
+  EXPECT_TRUE(model.HoldLines.Empty());
+  EXPECT_TRUE(model.HoldGroups.Empty());
+
+  // The tutorial's program: its code as it stands, and taken as the program.
+  model.TeacherLines.Clear();
+  model.TeacherLines.Add(Line("停顿"_gbk, "t1"));
+  model.TeacherLines.Add("!=" + Line("分段"_gbk, "t2"));
+  model.FoldedLines.Add("t2=" + Line("说话"_gbk, "t3"));
+  model.CopyCode(true);
+  code.SetText(clipboard.text);
+  EXPECT_EQ(code.Count(), 2) << "a tutorial's folds are not expanded";
+  model.DesignHiddenIds.Add("a");
+  model.TakeTeacherProgram();
+  EXPECT_EQ(Ids(), (std::vector<AnsiString>{"t1", "t2"}));
+  EXPECT_TRUE(model.FoldedLines.Empty());
+  EXPECT_TRUE(model.DesignHiddenIds.Empty());
+}
+
+// Which segment button stands beside the selection.
+TEST_F(EditCommandsTest, TheSegmentButtonFollowsTheSelectedHead) {
+  Program({{"分段", "h1"}, {"说话", "a"}, {"分段", "h2"}, {"说话", "c"}});
+  bool folded = true;
+  Select(1, 1);
+  EXPECT_EQ(model.SelectedSegmentKind(&folded), 0);
+  EXPECT_FALSE(folded);
+  Select(0, 0);
+  EXPECT_EQ(model.SelectedSegmentKind(), 1);
+  model.TempDeleteOrRestore("临时删除"_gbk);
+  EXPECT_EQ(model.SelectedSegmentKind(), 2);
+  model.TempDeleteOrRestore("恢复临时删除"_gbk);
+  Select(2, 2);
+  model.FoldOrUnfoldSelected();
+  EXPECT_EQ(model.SelectedSegmentKind(&folded), 1);
+  EXPECT_TRUE(folded);
+  model.SelStart = -1;
+  EXPECT_EQ(model.SelectedSegmentKind(), 0);
+}
+
 }  // namespace
 }  // namespace hlxk

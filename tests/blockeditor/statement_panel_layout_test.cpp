@@ -140,6 +140,13 @@ TEST(StatementPanelLayoutTest, EditorsOfEachKind) {
   EXPECT_EQ(load.controls[1].doubleClick, TPanelDoubleClick::EmptyPicker);
   EXPECT_EQ(say.controls[3].name, "ed_say");
 
+  // The picture edit's two buttons carry their hints.
+  const TPanelLayout picture = Layout(Row("图片解说"_gbk));
+  ASSERT_EQ(picture.controls[1].name, "hl_png_file");
+  EXPECT_EQ(picture.controls[2].text, "文件"_gbk);
+  EXPECT_EQ(picture.controls[2].hint, "选择图片文件"_gbk);
+  EXPECT_EQ(picture.controls[3].hint, "图片缩放与裁剪"_gbk);
+
   EXPECT_EQ(EditorRightEdge(0, 10, "x=a:\tstyle0=ed=combobox"), 155);
   EXPECT_EQ(EditorRightEdge(0, 10, "x=a:\tstyle0=ed=memobn"), 32);
   EXPECT_EQ(EditorRightEdge(0, 10, "x=a:\tstyle0=ed=editwav"), 210);

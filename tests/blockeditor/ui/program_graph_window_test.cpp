@@ -2,10 +2,14 @@
 // teacher view, and mouse events on its canvas reaching the program.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -90,6 +94,15 @@ class ProgramGraphWindowTest : public ::testing::Test {
     const AnsiString row = window.Model.CatalogueLines[IndexOfKey(keyword, window.Model.CatalogueLines)];
     const size_t tab = row.find('\t');
     return row.substr(0, tab) + "\x03" + id + row.substr(tab);
+  }
+  // The program of these statements (keyword, id) with one row selected,
+  // painted.
+  TProgramGraphModel& Program(std::initializer_list<std::pair<AnsiString, const char*>> lines, int selected) {
+    TProgramGraphModel& m = window.Model;
+    for (const auto& [keyword, id] : lines) m.ProgramLines.Add(Line(keyword, id));
+    m.SelStart = m.SelEnd = selected;
+    m.Refresh();
+    return m;
   }
   Tdlg_program_graph window;
 };
@@ -221,11 +234,7 @@ TEST_F(ProgramGraphWindowTest, TheEditBoxTypesADialogueOverTheCanvas) {
 }
 
 TEST_F(ProgramGraphWindowTest, DoubleClicksOnThePanelsEdits) {
-  TProgramGraphModel& m = window.Model;
-  m.ProgramLines.Add(Line("说话"_gbk, "a"));
-  m.ProgramLines.Add(Line("运动秒数"_gbk, "b"));
-  m.SelStart = m.SelEnd = 0;
-  m.Refresh();
+  TProgramGraphModel& m = Program({{"说话"_gbk, "a"}, {"运动秒数"_gbk, "b"}}, 0);
   const auto dbl = [](QWidget* w) {
     QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
@@ -251,10 +260,7 @@ TEST_F(ProgramGraphWindowTest, DoubleClicksOnThePanelsEdits) {
 // A list with a dropped width opens wider and takes its own width back
 // when the focus leaves it or a value is chosen.
 TEST_F(ProgramGraphWindowTest, DroppedListsWidenAndComeBack) {
-  TProgramGraphModel& m = window.Model;
-  m.ProgramLines.Add(Line("动作表情"_gbk, "a"));
-  m.SelStart = m.SelEnd = 0;
-  m.Refresh();
+  TProgramGraphModel& m = Program({{"动作表情"_gbk, "a"}}, 0);
   auto* manner = window.PnB()->findChild<QComboBox*>("cb_act");
   ASSERT_NE(manner, nullptr);
   ASSERT_EQ(manner->width(), 60);
@@ -278,6 +284,40 @@ TEST_F(ProgramGraphWindowTest, DroppedListsWidenAndComeBack) {
   speed->showPopup();
   EXPECT_EQ(speed->width(), own);
   speed->hidePopup();
+}
+
+// A selected segment head offers its temporary deletion, then its
+// restoration, in place of the segment button; its copy button opens the
+// segment's copy menu.
+TEST_F(ProgramGraphWindowTest, SegmentHeadsGetTheirOwnButtons) {
+  TProgramGraphModel& m = Program({{"分段"_gbk, "h"}, {"说话"_gbk, "a"}}, 0);
+  window.ShowStatementButtons();
+  auto* del = window.PnBreak()->findChild<QToolButton*>("SB_P_Del");
+  auto* restore = window.PnBreak()->findChild<QToolButton*>("SB_P_Restore");
+  auto* seg = window.PnBreak()->findChild<QToolButton*>("SB_P");
+  ASSERT_TRUE(del && restore && seg);
+  EXPECT_TRUE(seg->isHidden());
+  EXPECT_TRUE(restore->isHidden());
+  del->click();
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[0]), "#");
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[1]), "#");
+  EXPECT_FALSE(restore->isHidden());
+  EXPECT_TRUE(del->isHidden());
+  restore->click();
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[0]), "分段"_gbk);
+  EXPECT_FALSE(window.PnPack()->findChild<QToolButton*>("Bn_Fold")->isHidden());
+  EXPECT_TRUE(window.PnPack()->findChild<QToolButton*>("BnPack")->isHidden());
+
+  window.PnPack()->findChild<QToolButton*>("BnCopy")->click();
+  EXPECT_TRUE(window.Copy_Menu()->isVisible());
+  window.Copy_Menu()->actions().at(2)->trigger();  // 分段内模块复制出一份
+  window.Copy_Menu()->hide();
+  EXPECT_EQ(m.ProgramLines.Count(), 4);
+
+  m.SelStart = m.SelEnd = 1;
+  window.ShowStatementButtons();
+  EXPECT_FALSE(seg->isHidden());
+  EXPECT_TRUE(del->isHidden());
 }
 
 // The toolbar's New asks before work is lost; closing the window writes the
@@ -313,6 +353,18 @@ TEST(ProgramGraphWindowFilesTest, NewAsksAndTheCloseWritesTheAutosave) {
   window.show();
   window.CloseEditor();
   EXPECT_TRUE(platform::FileExists(autosave));
+
+  // A hint of kind 1 is a link to the program's folder (an untitled program
+  // has none); any other hint does nothing when clicked.
+  window.show();
+  ui.messages.clear();
+  window.ShowHintMessage("提示"_gbk, 0);
+  Send(window.PnHint(), QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(ui.messages.empty());
+  window.ShowHintMessage("提示"_gbk, 1);
+  Send(window.PnHint(), QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "文件没有保存"_gbk);
 }
 
 }  // namespace
