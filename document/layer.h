@@ -885,6 +885,8 @@ class TL {
   // The edited joint (20 for a figure selected whole or without one); -1
   // without a figure.
   int SelectedFigureJoint();
+  bool FigureLensClick(int x, int y);
+  bool LensOperation(int code, int cx, int cy, int rx, int ry);
   void SetBonePartsEscaped(int joint, std::string_view text);
   void PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d);
   void ColourFigureParts(std::string_view category, int colour);

@@ -70,6 +70,27 @@ int TL::SelectedFigureJoint() {
   return f->selected_joint >= 0 ? f->selected_joint : kHeadJoint;
 }
 
+bool TL::FigureLensClick(int x, int y) {
+  TU* f = SelectedFigure(false);
+  return f != nullptr && f->PickBoneAt(x, y);
+}
+
+bool TL::LensOperation(int code, int cx, int cy, int rx, int ry) {
+  bool any = false;
+  for (int i = 0; i < GroupCount; ++i) {
+    TG& g = *Group(i);
+    if (g.Deleted || g.G_select <= 0) continue;
+    if (code >= 0 && code <= 7) {
+      if (g.RegionNudge(code, cx, cy, rx, ry)) any = true;
+      continue;
+    }
+    // Trimming keeps what lies inside the lens.
+    for (int k = 0; k < g.UnitCount; ++k)
+      if (g.Unit(k)->LensOperation(code, {cx, cy}, {rx, ry}, {0, 0}, {0, 0})) any = true;
+  }
+  return any;
+}
+
 void TL::SetBonePartsEscaped(int joint, std::string_view text) {
   if (TU* f = SelectedFigure(false)) Figures().SetBonePartsEscaped(*f, joint, text);
 }

@@ -321,6 +321,12 @@ class TP {
   AnsiString FigureBoneLine(int joint);                             // empty
   AnsiString GetBoneText(int joint);                                // empty
   int SelectedFigureJoint();                                        // -1
+  // The selected figure of the first selected group takes a click in the
+  // repair lens (TU::PickBoneAt); true when it changed.
+  bool FigureLensClick(int x, int y);                                // false
+  // The repair lens's operation (0-8) on the selected groups' shapes
+  // within the ellipse; true when anything changed.
+  bool LensOperation(int code, int cx, int cy, int rx, int ry);      // false
   TRect GetBoneRect(int joint);                                     // zeros
   void SetBonePartsEscaped(int joint, std::string_view text);
   void PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d);

@@ -68,6 +68,16 @@ void TP::PlaceFigurePart(int joint, bool mirror, bool frontal, const TRect& sour
     layer->PlaceFigurePart(joint, mirror, frontal, source, target, text, part_name);
 }
 
+bool TP::FigureLensClick(int x, int y) {
+  TL* layer = Current();
+  return layer != nullptr && layer->FigureLensClick(x, y);
+}
+
+bool TP::LensOperation(int code, int cx, int cy, int rx, int ry) {
+  TL* layer = Current();
+  return layer != nullptr && layer->LensOperation(code, cx, cy, rx, ry);
+}
+
 void TP::TurnFigureHead(int a, int b, int c) {
   if (TL* layer = Current()) layer->TurnFigureHead(a, b, c);
 }

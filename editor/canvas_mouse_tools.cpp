@@ -99,6 +99,11 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
   UndoPushed = EditedSomething = PageUndoTaken = false;
   switch (ToolMode) {
     case kToolDetailRepair:
+      MouseIsDown = true;
+      LastX = x;
+      LastY = y;
+      RepairMouseDown(x, y, button);
+      return;
     case kToolRegionFrame:
     case kToolCropFrame:
       MouseIsDown = true;

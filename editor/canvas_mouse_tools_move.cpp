@@ -90,6 +90,8 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
   }
   switch (ToolMode) {
     case kToolDetailRepair:
+      RepairMouseMove(x, y);
+      return;
     case kToolCropFrame:
       CharacterToolServices().RepairMove(x, y);
       return;

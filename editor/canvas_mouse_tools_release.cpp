@@ -78,6 +78,9 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
       MouseIsDown = false;
       return;
     case kToolDetailRepair:
+      RepairMouseUp(x, y, button);
+      Dragged = MouseIsDown = false;
+      return;
     case kToolFreeBend:
     case kToolRegionFrame:
     case kToolCropFrame:
@@ -152,7 +155,7 @@ void TForm1::SelectRelease(TMouseButton button, int x, int y) {
       }
       if (!right) {
         if (FigureJointEditing()) {
-          if (CharacterToolServices().FigureJointAt(x, y)) {
+          if (TP* page = CurrentPage(); page != nullptr && page->FigureJointAt(x, y)) {
             RenderPage();
             ExitEditShown = false;
           } else if (IsNearSelectedFigure(x, y)) {

@@ -306,6 +306,8 @@ void TForm1::DrawToolOverlay(TBitmap& picture) {
       DrawPointToolOverlay();
       break;
     case kToolDetailRepair:
+      DrawRepairLens(picture);
+      break;
     case kToolFreeBend:
     case kToolRegionFrame:
     case kToolCropFrame:

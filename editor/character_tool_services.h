@@ -30,8 +30,6 @@ class TCharacterToolServices {
   virtual int RepairSelectedKind() { return -1; }
   // The facing chosen on the body-direction caption.
   virtual void ChangeBodyDirection(int /*x*/, int /*y*/) {}
-  // A click on a joint of the figure in joint editing; true when it hit one.
-  virtual bool FigureJointAt(int /*x*/, int /*y*/) { return false; }
   // The figure-part editor of the selected skeleton figure.
   virtual void EditFigurePart() {}
   // The figure editors that take named commands before the page does (face

@@ -691,6 +691,33 @@ class TForm1 : public TDocumentHost {
   // The tool overlay of the armed tool: the point-entry tool and
   // the repair tools (detail repair, free bend, region and crop frame).
   void DrawToolOverlay(TBitmap& picture);
+
+  // --- Detail repair lens (editor/detail_repair_lens.cpp) -------------------------------
+  // The lens rectangle on the paper (216 x 200 at its first opening).
+  int RepairLeft = 0, RepairTop = 0, RepairWidth = 0, RepairHeight = 0;
+  // Where the last press or hover is on the lens: -1 off it, 0 inside,
+  // 1 to 4 the top, right, bottom and left edges.
+  int RepairEdge = -1;
+  // The group whose shapes the lens selected and the selected shape's kind
+  // (-1 none; 2222 a skeleton figure).
+  int RepairGroup = -1;
+  int RepairKind = -1;
+  // Opens the lens (over the selected group when there is one) or closes
+  // it (also the free-bend circle).
+  void SB_RepairClick();
+  // The shapes lying wholly inside the ellipse selected on the current
+  // layer (a figure picks the bone nearest the centre); the group, -1 none.
+  int SelectInLens(int cx, int cy, int half_height, int half_width);
+  void ReselectInLens();
+  // The repair panel's operations on the selected groups within the lens
+  // ellipse: 0 squeeze and 1 stretch vertically, 2 and 3 horizontally, 4 to
+  // 7 the centre left, right, up, down, 8 trim; true when anything changed.
+  bool LensOperation(int code, int cx, int half_height, int half_width, int cy);
+  void DrawRepairLens(TBitmap& picture);
+  int RepairEdgeAt(int x, int y) const;
+  void RepairMouseDown(int x, int y, TMouseButton button);
+  void RepairMouseMove(int x, int y);
+  void RepairMouseUp(int x, int y, TMouseButton button);
   // The block editor's taken points (two lists of "x,y"): blue discs of
   // radius 10 with a red cross, and red ones with a blue cross.
   void DrawTakenPoints(TBitmap& picture);

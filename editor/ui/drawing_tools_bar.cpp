@@ -125,6 +125,17 @@ QToolBar* InstallDrawingToolBar(QMainWindow& window, TForm1& form) {
   QMainWindow* w = &window;
   QObject::connect(layer, &QToolButton::clicked, bar, [w, f] { ToggleLayerAlone(*w, *f); });
   bar->addWidget(layer);
+  // The detail repair lens opens and closes on the paper.
+  auto* repair = new QToolButton(bar);
+  repair->setObjectName(QStringLiteral("SB_Repair"));
+  repair->setText(QString::fromUtf8("局部"));
+  repair->setToolTip(QString::fromUtf8("局部细节修剪窗口"));
+  repair->setCheckable(true);
+  QObject::connect(repair, &QToolButton::clicked, bar, [f, repair] {
+    f->SB_RepairClick();
+    repair->setChecked(f->ToolMode == kToolDetailRepair);
+  });
+  bar->addWidget(repair);
   band->SetBar(bar);
 
   return bar;

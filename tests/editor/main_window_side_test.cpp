@@ -175,10 +175,45 @@ TEST_F(MainWindowSideTest, RepairToolOverlaysAreDrawnInTheirModesOnly) {
     form.ToolMode = mode;
     form.RenderPage();
   }
-  EXPECT_EQ(modes, (std::vector<int>{2345, 2346, 2347, 2349}));
+  // The detail repair lens (2345) is the window's own.
+  EXPECT_EQ(modes, (std::vector<int>{2346, 2347, 2349}));
   form.ToolMode = kToolCropFrame;
   form.RenderPage();
   EXPECT_EQ(Paper(10, 10), RGB(1, 2, 3)) << "drawn on the paper picture";
+}
+
+TEST_F(MainWindowSideTest, TheRepairLensDarkensAroundItsEllipseAndIsMovedAndSizedOnThePaper) {
+  form.SB_RepairClick();
+  ASSERT_EQ(form.ToolMode, kToolDetailRepair);
+  ASSERT_EQ(form.RepairWidth, 216);
+  ASSERT_EQ(form.RepairHeight, 200);
+  EXPECT_EQ(form.RepairLeft, (form.PaperWidth - 216) / 2) << "centred on the paper";
+  const int l = form.RepairLeft, t = form.RepairTop;
+  EXPECT_EQ(Paper(l + 3, t + 100), RGB(80, 80, 80)) << "grey outside the ellipse";
+  EXPECT_EQ(Paper(l + 130, t + 110), RGB(255, 255, 255)) << "the page inside it";
+  EXPECT_EQ(Paper(l + 108 + 2, t + 100), RGB(255, 0, 0)) << "the red cross at the centre";
+
+  const TShiftState none{};
+  auto drag = [&](int x0, int y0, int x1, int y1) {
+    form.PaperMouseMove(none, x0, y0);
+    form.PaperMouseDown(TMouseButton::kLeft, none, x0, y0);
+    form.PaperMouseMove(none, x1, y1);
+    form.PaperMouseUp(TMouseButton::kLeft, none, x1, y1);
+  };
+  // Inside: the lens moves.  The right edge: its width follows, but never
+  // below 20 pixels.
+  drag(l + 100, t + 100, l + 130, t + 90);
+  EXPECT_EQ(form.RepairLeft, l + 30);
+  EXPECT_EQ(form.RepairTop, t - 10);
+  const int right = form.RepairLeft + form.RepairWidth;
+  drag(right, form.RepairTop + 50, right - 40, form.RepairTop + 50);
+  EXPECT_EQ(form.RepairWidth, 176);
+  drag(form.RepairLeft + 176, form.RepairTop + 50, form.RepairLeft + 10, form.RepairTop + 50);
+  EXPECT_EQ(form.RepairWidth, 176) << "refused";
+
+  form.SB_RepairClick();
+  EXPECT_EQ(form.ToolMode, kToolSelect);
+  EXPECT_EQ(Paper(l + 3, t + 100), RGB(255, 255, 255)) << "closed: the page alone";
 }
 
 TEST_F(MainWindowSideTest, TakenPointsShowWhileTheBlockEditorTakesPoints) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolButton>
 
 #include "../../characters/figure_fixtures.h"
 #include "characters/body_part.h"
@@ -140,6 +141,54 @@ TEST_F(FigureEditingWindowTest, APartOfTheSelectedBoneAndOneOfItsPointsAreDragge
   EXPECT_EQ(part.SelectedPoint, -1);
   form.RouteNamedCommand("skeleton_select_cancel", "1");
   EXPECT_EQ(Torso().current_part, -1);
+}
+
+TEST_F(FigureEditingWindowTest, TheRepairLensPicksABoneAndAPartAndReshapesIt) {
+  TForm1& form = window->Form();
+  QWidget* paper = window->Paper();
+  const TRectD box = TorsoBox();
+  const QPoint torso(static_cast<int>((box.left + box.right) / 2),
+                     static_cast<int>((box.top + box.bottom) / 2));
+  Click(paper, torso);
+  ASSERT_GT(group->G_select, 0);
+  // The lens opens over the selected figure; its ellipse picks the bone
+  // nearest its centre, ready for part editing.
+  auto* button = window->findChild<QToolButton*>(QStringLiteral("SB_Repair"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  ASSERT_EQ(form.ToolMode, kToolDetailRepair);
+  EXPECT_TRUE(button->isChecked());
+  EXPECT_EQ(figure->select, 2);
+  EXPECT_TRUE(figure->joint_mode);
+  EXPECT_TRUE(figure->part_editing);
+  ASSERT_GE(figure->selected_joint, 0);
+
+  // Clicks in the lens pick the torso's bone, then its part.
+  Click(paper, torso);
+  Click(paper, torso);
+  EXPECT_EQ(figure->selected_joint, 0);
+  EXPECT_TRUE(figure->part_editing);
+  EXPECT_EQ(Torso().current_part, 0);
+
+  // The repair panel's squeeze across narrows that part about its centre
+  // and leaves the other bones alone.
+  const TRectD before = TorsoBox();
+  const AnsiString head = figure->bones[static_cast<size_t>(figure->FindBoneByEndJoint(20))]->BlockText();
+  const int cx = form.RepairLeft + form.RepairWidth / 2, cy = form.RepairTop + form.RepairHeight / 2;
+  ASSERT_TRUE(form.LensOperation(2, cx, form.RepairHeight / 2, form.RepairWidth / 2, cy));
+  const TRectD after = TorsoBox();
+  EXPECT_NEAR(after.right - after.left, (before.right - before.left) * 0.98, 1e-9);
+  EXPECT_NEAR(after.left + after.right, before.left + before.right, 1e-9);
+  EXPECT_EQ(figure->bones[static_cast<size_t>(figure->FindBoneByEndJoint(20))]->BlockText(), head);
+
+  // A drag inside the lens moves it and is no click.
+  const int left = form.RepairLeft;
+  DragOn(paper, torso, torso + QPoint(12, 0));
+  EXPECT_EQ(form.RepairLeft, left + 12);
+  EXPECT_TRUE(figure->part_editing);
+  button->click();
+  EXPECT_EQ(form.ToolMode, kToolSelect);
+  EXPECT_FALSE(button->isChecked());
 }
 
 }  // namespace

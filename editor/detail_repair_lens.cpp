@@ -1,0 +1,210 @@
+// The detail repair lens on the paper (tool mode 2345): a round window laid
+// over part of the page that selects the shapes lying wholly inside it, so
+// that they are worked on without touching the rest.  Opening and closing,
+// the selection in the lens, its picture over the page, moving and sizing it
+// with the mouse, a click in it (a skeleton figure takes the point: a bone,
+// then one of its parts), the bone steps of a click outside it, and the
+// lens operations of the repair panel.  The lens's button bar is not drawn
+// here.
+#include <algorithm>
+#include <cmath>
+
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
+#include "shapes/figure_services.h"
+
+namespace hlxk {
+
+namespace {
+
+constexpr int kLensDefaultWidth = 216;
+constexpr int kLensDefaultHeight = 200;
+// The lens's ellipse lies this far inside its rectangle.
+constexpr int kLensRim = 10;
+// Half the band of a lens edge that takes a resize.
+constexpr int kEdgeBand = 3;
+constexpr int kLeastLensSide = 20;
+
+bool InEllipse(int x, int y, int cx, int cy, int rx, int ry) {
+  if (rx <= 0 || ry <= 0) return false;
+  const double dx = static_cast<double>(x - cx) / rx, dy = static_cast<double>(y - cy) / ry;
+  return dx * dx + dy * dy <= 1;
+}
+
+}  // namespace
+
+// --- Opening, selecting, the panel's operations -------------------------------------------------
+
+void TForm1::SB_RepairClick() {
+  if (RepairWidth == 0 || RepairHeight == 0) {
+    RepairWidth = kLensDefaultWidth;
+    RepairHeight = kLensDefaultHeight;
+    RepairLeft = (PaperWidth - kLensDefaultWidth) / 2;
+    RepairTop = (PaperHeight - kLensDefaultHeight) / 2;
+  }
+  if (ToolMode == kToolDetailRepair || ToolMode == kToolFreeBend) {
+    ToolMode = Doc.ToolMode = kToolSelect;
+    RenderPage();
+    return;
+  }
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  TL* layer = page->Current();
+  if (layer == nullptr) return;
+  ToolMode = Doc.ToolMode = kToolDetailRepair;
+  RepairEdge = -1;
+  // The lens goes over the selected group when it can.
+  const int first = layer->FirstSelectedGroup(true);
+  if (first >= 0) {
+    const TRectD b = layer->Group(first)->GetBounds();
+    const int left = static_cast<int>((b.left + b.right) / 2) - RepairWidth / 2;
+    const int top = static_cast<int>((b.top + b.bottom) / 2) - RepairHeight / 2;
+    if (left >= 0 && left <= PaperWidth) RepairLeft = left;
+    if (top >= 0 && top <= PaperHeight) RepairTop = top;
+  }
+  ReselectInLens();
+  RenderPage();
+}
+
+int TForm1::SelectInLens(int cx, int cy, int half_height, int half_width) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return -1;
+  page->ParseRawText();
+  return page->SelectShapesInEllipse(cx, cy, half_width, half_height);
+}
+
+void TForm1::ReselectInLens() {
+  RepairGroup = SelectInLens(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
+                             RepairHeight / 2, RepairWidth / 2);
+  TP* page = CurrentPage();
+  RepairKind = page != nullptr ? page->SelectedShapeKind() : -1;
+}
+
+bool TForm1::LensOperation(int code, int cx, int half_height, int half_width, int cy) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  const bool changed = page->LensOperation(code, cx, cy, half_width, half_height);
+  if (changed) {
+    InvalidatePageCache();
+    RenderPage();
+  }
+  return changed;
+}
+
+// --- The lens over the page ------------------------------------------------------------------
+
+void TForm1::DrawRepairLens(TBitmap& picture) {
+  if (RepairWidth <= 0 || RepairHeight <= 0) return;
+  // Grey corners around a white ellipse, ANDed over the page: the page shows
+  // unchanged inside the lens and darkened around it.
+  TBitmap lens(RepairWidth, RepairHeight);
+  TCanvas& c = *lens.Canvas;
+  c.Pen->Width = 1;
+  c.Pen->Color = RGB(80, 80, 80);
+  c.Brush->Style = bsSolid;
+  c.Brush->Color = RGB(80, 80, 80);
+  c.RoundRect(0, 0, RepairWidth, RepairHeight, 8, 8);
+  c.Pen->Color = RGB(255, 255, 255);
+  c.Brush->Color = RGB(255, 255, 255);
+  c.Ellipse(kLensRim, kLensRim, RepairWidth - kLensRim, RepairHeight - kLensRim);
+  const int mx = RepairWidth / 2, my = RepairHeight / 2;
+  c.Pen->Color = RGB(255, 0, 0);
+  c.MoveTo(mx - 3, my);
+  c.LineTo(mx + 4, my);
+  c.MoveTo(mx, my - 3);
+  c.LineTo(mx, my + 4);
+  picture.Canvas->CopyMode = cmSrcAnd;
+  picture.Canvas->Draw(RepairLeft, RepairTop, lens);
+  picture.Canvas->CopyMode = cmSrcCopy;
+}
+
+// --- The mouse on the lens ---------------------------------------------------------------------
+
+int TForm1::RepairEdgeAt(int x, int y) const {
+  const int l = RepairLeft, t = RepairTop, r = RepairLeft + RepairWidth, b = RepairTop + RepairHeight;
+  int edge = -1;
+  if (x >= l && x <= r && y >= t && y <= b) edge = 0;
+  const bool across = x >= l && x <= r, down = y >= t && y <= b;
+  if (across && std::abs(y - t) <= kEdgeBand) return 1;
+  if (down && std::abs(x - r) <= kEdgeBand) return 2;
+  if (across && std::abs(y - b) <= kEdgeBand) return 3;
+  if (down && std::abs(x - l) <= kEdgeBand) return 4;
+  return edge;
+}
+
+void TForm1::RepairMouseDown(int x, int y, TMouseButton /*button*/) {
+  RenderPage();
+  RepairEdge = RepairEdgeAt(x, y);
+}
+
+void TForm1::RepairMouseMove(int x, int y) {
+  if (!MouseIsDown) {
+    RepairEdge = RepairEdgeAt(x, y);
+    return;
+  }
+  const int dx = x - LastX, dy = y - LastY;
+  LastX = x;
+  LastY = y;
+  const int limit = PaperWidth / 2;
+  auto fits = [&](int side) { return side >= kLeastLensSide && side <= limit; };
+  switch (RepairEdge) {
+    case 0:
+      if (dx == 0 && dy == 0) return;
+      Dragged = true;
+      RepairLeft += dx;
+      RepairTop += dy;
+      break;
+    case 2:
+      Dragged = true;
+      if (!fits(x - RepairLeft)) return;
+      RepairWidth = x - RepairLeft;
+      break;
+    case 3:
+      Dragged = true;
+      if (!fits(y - RepairTop)) return;
+      RepairHeight = y - RepairTop;
+      break;
+    case 4: {
+      Dragged = true;
+      const int width = RepairLeft + RepairWidth - x;
+      if (!fits(width)) return;
+      RepairWidth = width;
+      RepairLeft = x;
+      break;
+    }
+    default:
+      return;
+  }
+  ReselectInLens();
+  RenderPage();
+}
+
+void TForm1::RepairMouseUp(int x, int y, TMouseButton button) {
+  RepairEdge = -1;
+  if (Dragged) {
+    RenderPage();
+    return;
+  }
+  if (RepairKind != kSkeletonFigureKind) return;
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  const int cx = RepairLeft + RepairWidth / 2, cy = RepairTop + RepairHeight / 2;
+  if (InEllipse(x, y, cx, cy, RepairWidth / 2 - kLensRim, RepairHeight / 2 - kLensRim)) {
+    // The figure takes the point: a bone, then one of its parts.
+    if (page->FigureLensClick(x, y)) {
+      InvalidatePageCache();
+      RenderPage();
+    }
+    return;
+  }
+  const int joint = page->SelectedFigureJoint();
+  if (button == TMouseButton::kLeft)
+    RouteNamedCommand("skeleton_select_one", IntToText(joint), 3);
+  else if (button == TMouseButton::kRight)
+    RouteNamedCommand("skeleton_select_last_b", IntToText(joint), 3);
+}
+
+}  // namespace hlxk
