@@ -206,6 +206,11 @@ class TPro_Graph {
                       std::string_view voiceOverride = {});
   // 字幕设置: the caption font, size, place, colour and effect.
   void ApplySubtitleStyle(std::string_view args);
+  // 封面 and 设计封面 (graph_cover.cpp): the title's lines (split at ";")
+  // centred on the paper in the largest font that fits, in the colour
+  // (红色 when empty), named 封面-标签<i>; with the mode 有底 or empty over a
+  // see-through white box 封面-透明底.  A blank title lays out nothing.
+  void LayoutCover(std::string_view title, std::string_view colour, std::string_view mode);
   // Extra frames of the caption of 字幕 statement r: the seconds of the
   // later 字幕 statements captioned "..", up to the first with another
   // caption; 0 when r itself is captioned "..".

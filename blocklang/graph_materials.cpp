@@ -385,11 +385,10 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
         xk.ApplyPendingTrackMotion();
         RunState.PendingRunFrames = 0;
       }
-      const TmyFun r = xk.Call(it->second == Mat::kVideo ? "xk_video" : "xk_video_box",
-                               IntToText(place) + "," + values);
+      const AnsiString life = xk.PlaceVideo(place, values, it->second == Mat::kVideoBox);
       ++VideoStatementCount;
       if (it->second == Mat::kVideo) xk.QueueSilentVideos();
-      graph_statements::TagSelection(xk, line.id, r.Value, -10);
+      graph_statements::TagSelection(xk, line.id, life, -10);
       break;
     }
     case Mat::kOwnMaterial:
@@ -481,10 +480,7 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       xk.SetSelectedProperty(line.args);
       break;
     case Mat::kTransparent:
-      if (xk.Page && xk.Page->Current()) {
-        xk.Page->Current()->SetTransparency(TextToInt(first));
-        RunState.NeedsRedraw = true;
-      }
+      xk.SetFamilyTransparency(TextToInt(first));
       break;
     case Mat::kClearCanvas:
     case Mat::kClearDesignCanvas:

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "blocklang/graph_statements.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
 #include "foundation/program_switches.h"
@@ -18,6 +19,7 @@
 namespace hlxk {
 
 using namespace hlxk::literals;
+using graph_statements::ValueAt;
 
 namespace {
 
@@ -33,6 +35,12 @@ enum class Op {
   kSubtitleHint,   // 字幕指示
   kBackground,     // 背景音
   kSoundAtTime,    // 中途背景音
+  kNarrationText,  // 文字解说
+  kPictureText,    // 图片解说
+  kCover,          // 封面
+  kCoverEnd,       // 封面结束
+  kDesignCover,    // 设计封面
+  kDesignCoverEnd, // 设计封面结束
 };
 
 const std::unordered_map<AnsiString, Op>& Keywords() {
@@ -44,7 +52,10 @@ const std::unordered_map<AnsiString, Op>& Keywords() {
         {"语音解说", Op::kNarrate},    {"假运动", Op::kFakeMotion},
         {"字幕解说", Op::kSubtitleList}, {"字幕设置", Op::kSubtitleStyle},
         {"字幕指示", Op::kSubtitleHint}, {"背景音", Op::kBackground},
-        {"中途背景音", Op::kSoundAtTime},
+        {"中途背景音", Op::kSoundAtTime}, {"文字解说", Op::kNarrationText},
+        {"图片解说", Op::kPictureText}, {"封面", Op::kCover},
+        {"封面结束", Op::kCoverEnd},   {"设计封面", Op::kDesignCover},
+        {"设计封面结束", Op::kDesignCoverEnd},
     };
     for (const auto& [word, op] : rows) t.emplace(platform::Utf8ToGbk(word), op);
     return t;
@@ -92,11 +103,24 @@ void Tail(TPro_Graph& g, bool stamp = true) {
     ++RunState.InsertStamp;
     g.MotionPending = false;
   }
-  if (!xk.SpeakerDisplay.empty()) {
-    const AnsiString name = std::exchange(xk.SpeakerDisplay, AnsiString());
-    if (!xk.xk_select(name).Value.empty()) xk.xk_del({});
-  }
+  if (!xk.SpeakerDisplay.empty()) g.DeleteByName(std::exchange(xk.SpeakerDisplay, AnsiString()));
   xk.ClearExpression(xk.CurrentSpeaker);
+}
+
+// Frames of a cover's 封面时长: 0.3秒 3, 0.5秒 5, 1秒 10, 3秒 30, 5秒 50, any
+// other word 1.
+int CoverFrames(std::string_view word) {
+  static const std::pair<const char*, int> kRows[] = {
+      {"0.3秒", 3}, {"0.5秒", 5}, {"1秒", 10}, {"3秒", 30}, {"5秒", 50}};
+  for (const auto& [text, frames] : kRows)
+    if (word == platform::Utf8ToGbk(text)) return frames;
+  return 1;
+}
+
+// The cover's frames, its base box and labels deleted at their end.
+void PlayCover(TXK& xk, std::string_view duration) {
+  xk.CaptionFrames = 0;
+  xk.RunWithCaption(IntToText(CoverFrames(duration)) + ",,--封面删除--"_gbk, false, false, false);
 }
 
 void MarkSpeechSegment(int kind) {
@@ -318,6 +342,37 @@ bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       break;
     case Op::kSoundAtTime:
       xk.PlaySoundAtTime(line.values);
+      break;
+    case Op::kNarrationText:
+      xk.SetNarrationText(line.values);
+      break;
+    case Op::kPictureText:
+      xk.xk_png_say(line.values);
+      break;
+    case Op::kCover: {
+      // The element selected before the cover is selected again after it.
+      const AnsiString selected = xk.SelectedName();
+      Prelude(g, r);
+      g.LayoutCover(ValueAt(values, 1), ValueAt(values, 2), ValueAt(values, 3));
+      PlayCover(xk, ValueAt(values, 0));
+      if (!selected.empty()) g.SelectRegistered(selected);
+      Tail(g);
+      break;
+    }
+    case Op::kCoverEnd:
+      Prelude(g, r);
+      PlayCover(xk, ValueAt(values, 0));
+      Tail(g);
+      break;
+    case Op::kDesignCover:
+      g.LayoutCover(ValueAt(values, 1), ValueAt(values, 2), ValueAt(values, 3));
+      ++RunState.InsertStamp;
+      g.MotionPending = false;
+      break;
+    case Op::kDesignCoverEnd:
+      xk.ClearCurrentLayer();
+      ++RunState.InsertStamp;
+      g.MotionPending = false;
       break;
   }
   return true;

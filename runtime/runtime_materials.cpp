@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "runtime/runtime_object.h"
+#include "shapes/shape.h"
 
 namespace hlxk {
 
@@ -372,6 +373,27 @@ void TXK::MarkAsLead(std::string_view text) {
 void TXK::DeleteLayerCategory(std::string_view word) {
   if (!HasCurrentLayer()) return;
   Page->Current()->DeleteCategory(word);
+  RunState.NeedsRedraw = true;
+}
+
+void TXK::SetFamilyTransparency(int value) {
+  if (Page == nullptr) return;
+  const AnsiString family = FamilyOf(SelectedName());
+  if (family.empty()) return;
+  const int light = value > 0 ? value + 10 : value;
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    for (int gi = 0; gi < layer.GroupCount; ++gi) {
+      TG& g = *layer.Group(gi);
+      if (!EqualsNoCase(FamilyOf(g.GName), family)) continue;
+      for (int k = 0; k < g.UnitCount; ++k) {
+        TU* u = g.Unit(k);
+        if (u->Shape != 0) continue;
+        u->light = light;
+        u->PenWidth = 0;
+      }
+    }
+  }
   RunState.NeedsRedraw = true;
 }
 

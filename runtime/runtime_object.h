@@ -59,6 +59,7 @@ class QIODevice;
 
 namespace hlxk {
 
+class CommandProgress;
 class TP;
 class TG;
 class TL;
@@ -234,6 +235,10 @@ class TXK {
   void MarkAsBackground(std::string_view word);
   // 作为主角: the note on every selected element.
   void MarkAsLead(std::string_view text);
+  // 透明: the polygon shapes of the selected element's family (its name up
+  // to "$"), on every layer, see-through by the value (light v + 10 for
+  // v > 0, else v) and without their outline.
+  void SetFamilyTransparency(int value);
   // 删除所有…: the elements of a category.
   void DeleteLayerCategory(std::string_view word);
   // The elements whose lifetime ends at the event (下一个, 下一素材 …); the
@@ -246,6 +251,16 @@ class TXK {
   void InsertPictureFile(int index, std::string_view file);
   // An element showing the frame-sequence file, named after it, selected.
   void InsertSequenceFile(std::string_view file);
+  // 视频 and 视频框 (runtime_video_placing.cpp): the arguments 文件名,
+  // 声音 ("要": with its sound), 循环, 特效, 大小, 坐标X, 坐标Y, 开始, 时长,
+  // 存活, 小窗.  A new element (or element index of the current layer in
+  // its place) named 视频-<file name>, selected, sized and placed; the first
+  // video with sound of a run removes the page's videos with sound, the
+  // first without every video; the clip of the video before is played out
+  // first and the new one's waits in PendingSpeech.  Nothing without a
+  // current layer or with fewer than three arguments.  The value: 存活.
+  AnsiString PlaceVideo(int index, std::string_view args, bool boxed,
+                        CommandProgress* bar = nullptr);
   // 形状修剪: "<a>:<name>,<b>:<points>" gives the first selected element the
   // shape mode "<name>=<points>".
   void SetSelectedProperty(std::string_view text);
