@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "blocklang/block_program_events.h"
 #include "blocklang/statement_line_text.h"
 #include "document/document_file.h"
 #include "document/page.h"
@@ -149,10 +150,32 @@ TBlockProgramRun::TBlockProgramRun(TForm1* form) : form_(form), page_(std::make_
   runtime_->SetHost(this);
   graph_.Runtime = runtime_.get();
   graph_.Program = &RunList;
+  // The main window hands its paper and key events to the interpreter
+  // while a run has its event blocks active.
+  auto events = MakeGraphProgramEvents(graph_);
+  events_ = events.get();
+  SetBlockProgram(std::move(events));
+  scriptTimer_.setSingleShot(true);
+  QObject::connect(&scriptTimer_, &QTimer::timeout, [this] { ScriptTimerTurn(); });
 }
 
 TBlockProgramRun::~TBlockProgramRun() {
+  scriptTimer_.stop();
+  if (&BlockProgram() == events_) SetBlockProgram(nullptr);
   if (runtime_) runtime_->SetHost(nullptr);
+}
+
+void TBlockProgramRun::StartScriptTimer() {
+  if (state_ != TState::Alive) return;
+  scriptTimer_.start(std::max(1, graph_.ScriptTimerInterval));
+}
+
+void TBlockProgramRun::ScriptTimerTurn() {
+  if (state_ != TState::Alive) return;
+  // The timer's state is the interpreter's: a 定时器停止 in a run switches
+  // it off, a 定时器启动 on again; while it is off nothing ticks.
+  if (graph_.ScriptTimerOn && !StopRequested) graph_.TimerTick();
+  StartScriptTimer();
 }
 
 void TBlockProgramRun::SetState(TState s) {
@@ -255,6 +278,7 @@ void TBlockProgramRun::EndOfStatements() {
   xk.RenderFrame();
   if (graph_.KeepRunning) {
     SetState(TState::Alive);
+    StartScriptTimer();
     return;
   }
   Finish(true);
@@ -265,6 +289,12 @@ void TBlockProgramRun::Stop() {
   StopRequested = true;
   graph_.KeepRunning = false;
   graph_.ScriptTimerOn = false;
+  scriptTimer_.stop();
+  if (recording_) {
+    // A recording kept alive by its events ends with the frames made.
+    FinishRecordedRun();
+    return;
+  }
   // A voice clip the run played is silenced.
   if (!runtime_->LastVoiceFile.empty()) runtime_->StopSoundPlayer();
   // Inside a tick the statements see the request and the tick finishes.
@@ -279,6 +309,8 @@ void TBlockProgramRun::Finish(bool apply) {
     graph_.AdvanceLiveRun();
   }
   if (apply) ApplyToDocument();
+  scriptTimer_.stop();
+  BlockEventsActive = false;
   SetState(TState::Idle);
 }
 

@@ -13,6 +13,7 @@
 // Stop; its page is not copied into the document.
 #pragma once
 
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -25,6 +26,7 @@
 
 namespace hlxk {
 
+class BlockProgramEvents;
 class TForm1;
 class TP;
 
@@ -73,11 +75,21 @@ class TBlockProgramRun : private TRuntimeHost {
   bool StartRange(const TStringList& program, int start, int end);
   // The record button's run (program_run_record.cpp): the whole program
   // recorded into the run folder's mp4 folder as fast as it renders, then
-  // assembled into a video or GIF beside the program (FinishRecording).
-  // The page is not applied to the document.  A program that stays alive
-  // for its events is recorded up to the end of its main pass.
-  TRecordingResult Record(const TStringList& program, const TRecordingSettings& settings,
-                          CommandLog* log = nullptr);
+  // assembled into a video, GIF, pages document or frame sequence
+  // (FinishRecording); the result is returned and also handed to
+  // RecordingFinished.  The page is not applied to the document.  A
+  // program that stays alive for its events goes on recording what its
+  // events, timer ticks and buttons play until Stop, which builds the
+  // result of the frames made so far: Record then returns an empty result
+  // with RecordingAlive() on.
+  TRecordingResult Record(const TStringList& program, const TRecordingSettings& settings);
+  bool RecordingAlive() const { return recording_; }
+  std::function<void(const TRecordingResult&)> RecordingFinished;
+  // ffmpeg's output of the last recording.
+  CommandLog RecordLog;
+  // A pages recording's document opened in the main window as a new,
+  // untitled document; false when it could not be opened.
+  bool OpenPagesDocument(const AnsiString& file);
   // One turn of the event loop's run timer: statements until the run ends
   // or one frame's time passed.  False once the statements are done (the
   // run is then finished, or alive for its events).
@@ -120,6 +132,12 @@ class TBlockProgramRun : private TRuntimeHost {
   bool PlayRunTail();
   void EndOfStatements();
   void Finish(bool apply);
+  // A recorded run ends: its result built, the run idle.
+  TRecordingResult FinishRecordedRun();
+  // The program's 定时器 block ticks while the run is alive and the
+  // interpreter's script timer is on.
+  void StartScriptTimer();
+  void ScriptTimerTurn();
   void SetState(TState s);
   bool Begin();
 
@@ -129,6 +147,12 @@ class TBlockProgramRun : private TRuntimeHost {
   std::unique_ptr<TXK> runtime_;
   TState state_ = TState::Idle;
   bool inTick_ = false;
+  // A recording kept alive by its events, and what its result needs.
+  bool recording_ = false;
+  TRecordingSettings recordSettings_;
+  QTimer scriptTimer_;
+  // The paper's events go to this run's interpreter while it is installed.
+  BlockProgramEvents* events_ = nullptr;
 };
 
 }  // namespace hlxk

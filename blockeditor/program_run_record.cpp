@@ -1,6 +1,9 @@
 // The record button's run of the block program: recorded frame by frame as
-// fast as it renders, then made into a video or GIF.
+// fast as it renders, then made into a video, GIF, pages document or frame
+// sequence.  A program kept alive by its events goes on recording what its
+// events play until Stop.
 #include "blockeditor/program_run.h"
+#include "document/document_commands.h"
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
@@ -9,7 +12,7 @@
 namespace hlxk {
 
 TRecordingResult TBlockProgramRun::Record(const TStringList& program,
-                                          const TRecordingSettings& settings, CommandLog* log) {
+                                          const TRecordingSettings& settings) {
   if (Running()) Stop();
   RunList = BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
   PrepareRun();
@@ -20,24 +23,63 @@ TRecordingResult TBlockProgramRun::Record(const TStringList& program,
                              : platform::ProgramFolderModelPath() + "\\temp\\pro";
   platform::ForceDirectories(run);
   xk.FrameFolder = run + "\\mp4";
-  RunState.Recording = true;
-  xk.StartRecording();
-  graph_.RunGraphStatements(0, {});
-  if (!StopRequested) PlayRunTail();
-  graph_.KeepRunning = false;
-  TRecordingSettings made = settings;
-  if (form_ && !made.PagesHeader) {
+  recordSettings_ = settings;
+  RecordLog.Clear();
+  if (form_ && !recordSettings_.PagesHeader) {
     // A pages recording becomes a document of the main window's paper at
     // 10 pages a second.
     const TDocument& doc = form_->Doc;
-    made.PagesFirstLine = doc.DocHeadKey;
-    made.PagesHeader = [&doc](int pages) { return doc.WriteDocumentHeader(pages, 10, doc.EditMode); };
+    recordSettings_.PagesFirstLine = doc.DocHeadKey;
+    recordSettings_.PagesHeader = [&doc](int pages) {
+      return doc.WriteDocumentHeader(pages, 10, doc.EditMode);
+    };
   }
-  if (made.PagesDocument.empty()) made.PagesDocument = exe + "\\_tmp.tmp";
-  TRecordingResult result = FinishRecording(xk, made, ProgramFileName, exe, log);
+  if (recordSettings_.PagesDocument.empty()) recordSettings_.PagesDocument = exe + "\\_tmp.tmp";
+  RunState.Recording = true;
+  RunState.RecordPagesMode = settings.PagesRecording;
+  RunState.TransparentFrames = !settings.GscTarget.empty();
+  xk.StartRecording();
+  recording_ = true;
+  // Stop during the main pass ends the statements; the frames made so far
+  // become the result.
+  SetState(TState::Statements);
+  graph_.RunGraphStatements(0, {});
+  if (!StopRequested) PlayRunTail();
+  if (graph_.KeepRunning && !StopRequested) {
+    // Alive for its events: the frames they play are recorded until Stop.
+    xk.RenderFrame();
+    xk.CaptureFrame();
+    SetState(TState::Alive);
+    StartScriptTimer();
+    return {};
+  }
+  return FinishRecordedRun();
+}
+
+TRecordingResult TBlockProgramRun::FinishRecordedRun() {
+  recording_ = false;
+  graph_.KeepRunning = false;
+  graph_.ScriptTimerOn = false;
+  scriptTimer_.stop();
+  BlockEventsActive = false;
+  const AnsiString exe = form_ ? form_->ExeDir : platform::ProgramFolderModelPath();
+  TRecordingResult result = FinishRecording(*runtime_, recordSettings_, ProgramFileName, exe, &RecordLog);
   RunState.Recording = false;
+  RunState.RecordPagesMode = false;
+  RunState.TransparentFrames = false;
   StopRequested = false;
+  SetState(TState::Idle);
+  if (RecordingFinished) RecordingFinished(result);
   return result;
+}
+
+bool TBlockProgramRun::OpenPagesDocument(const AnsiString& file) {
+  if (!form_ || !form_->Doc.OpenByExtension(file)) return false;
+  // The recording becomes a new, untitled document.
+  MakeDocumentUntitled(form_->Doc);
+  form_->UpdateCaption({});
+  form_->RenderPage();
+  return true;
 }
 
 }  // namespace hlxk

@@ -129,6 +129,7 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
 
   if (RunState.RecordPagesMode) {
     RunState.RecordPagesMode = false;
+    result.pagesDocument = true;
     const AnsiString header =
         settings.PagesHeader ? settings.PagesHeader(xk.RecordedPages.Count()) : AnsiString();
     if (!settings.PagesDocument.empty() &&

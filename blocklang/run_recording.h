@@ -56,6 +56,9 @@ struct TRecordingSettings {
   AnsiString PagesDocument;
   // A frame-sequence recording (TransparentFrames): the .gsc file made.
   AnsiString GscTarget;
+  // The 动画文件 choice (RecordPagesMode): the page texts are kept instead of
+  // pictures and become the pages document.
+  bool PagesRecording = false;
   // The folder the video or GIF goes to (named after the program as
   // RecordingTargetOf names it); empty: beside the program.
   AnsiString ResultFolder;
@@ -91,6 +94,7 @@ struct TRecordingResult {
   AnsiString cover;         // the cover picture; empty: none
   TStringList soundProblems;
   bool reencoded = false;
+  bool pagesDocument = false;  // file is the pages document of a pages recording
 };
 
 // Ends a recorded run and builds its result (nothing when Recording is

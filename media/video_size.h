@@ -25,6 +25,25 @@ int EvenScaled(double zoom, int size);
 // A frame side the encoders take: rounded down to even, at least 2.
 int EvenFrameSide(int size);
 
+// The encoding choices a program-run recording reads from the dialog's
+// choices panel: what to make and how.
+struct TRecordChoices {
+  int Kind = 0;                 // 0 视频, 1 动图, 2 动画文件
+  bool HighQuality = false;     // 高画质(生成速度慢), an animated picture
+  bool Transparent = false;     // 透明, an animated picture
+  bool UniversalFormat = true;  // 通用视频格式
+  bool Cover = false;           // 封面
+  int Volume = 0;               // 加大音量, 0 … 10
+  int Clarity = 1;              // 清晰度, 0 … 5
+  // The animated picture's quality code: 1 for high quality, plus 10 for
+  // transparent.
+  int GifQuality() const { return (HighQuality ? 1 : 0) + (Transparent ? 10 : 0); }
+  // The animated picture's two choices show only for 动图, the video's
+  // (volume, clarity, format, cover and the size) only for 视频.
+  bool ShowsGifChoices() const { return Kind == 1; }
+  bool ShowsVideoChoices() const { return Kind == 0; }
+};
+
 class TVideoSizeModel {
  public:
   // Unscaled size, written as the read-only edits show it; the current zoom
@@ -57,6 +76,9 @@ class TVideoSizeModel {
   // The texts as integers, 0 when not a number.
   int Width() const;
   int Height() const;
+
+  // The choices panel's settings, kept between recordings.
+  TRecordChoices Choices;
 
  private:
   int originalWidth_ = 0, originalHeight_ = 0;

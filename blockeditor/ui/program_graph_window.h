@@ -97,9 +97,13 @@ class Tdlg_program_graph : public QWidget {
   void N9Click();
   void RunTimedOnly();
   // The record button "生成视频或动图" (program_graph_window_record.cpp): the
-  // saved program recorded into a video beside it, the export dialog
-  // asking the size first.
+  // saved program recorded into a video, an animated picture beside it or an
+  // animation document, as the export dialog's choices say.
   void SpeedButton1Click();
+  // What a recording made: the share dialog for a video or GIF, the pages
+  // document opened in the main window, or the ffmpeg log when nothing was
+  // made.
+  void ShowRecordingResult(const TRecordingResult& result);
   // PnPack's 运行 (the selected statements) and 从当前位置开始运行.
   void RunSelection(bool toTheEnd);
 

@@ -1,6 +1,6 @@
-// The block editor's record button: checks, the export dialog, the
-// recorded run and its result (the share dialog, or the ffmpeg log when no
-// video was made).
+// The block editor's record button: checks, the export dialog with its
+// choices (video, animated picture or animation document), the recorded
+// run and its result.
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/run_recording.h"
 #include "media/ui/share_windows.h"
@@ -27,17 +27,40 @@ void Tdlg_program_graph::SpeedButton1Click() {
     return;
   }
   Tdlg_video_size& dialog = VideoSizeDialog(this);
-  dialog.SetKindCaption(0);
+  dialog.SetKindCaption(1);
   dialog.SetOriginalSize(Run->Runtime().PaperWidth, Run->Runtime().PaperHeight);
+  dialog.ShowChoices();
   if (dialog.exec() != QDialog::Accepted || dialog.GetWidth() <= 0) return;
+  const TRecordChoices& choices = dialog.Model().Choices;
   TRecordingSettings settings;
   settings.RecordWidth = dialog.GetWidth();
   settings.RecordHeight = dialog.GetHeight();
+  settings.RecordAsGif = choices.Kind == 1 ? 1 : 0;
+  settings.GifQuality = choices.GifQuality();
+  settings.PagesRecording = choices.Kind == 2;
+  settings.VolumeFactor = choices.Volume;
+  settings.ClarityClass = choices.Clarity;
+  settings.UniversalFormat = choices.UniversalFormat;
+  settings.WantCover = choices.Cover;
   NoteOldVideo(settings, program);
-  CommandLog log;
-  const TRecordingResult result = Run->Record(Model.ProgramLines, settings, &log);
+  Run->RecordingFinished = [this](const TRecordingResult& result) { ShowRecordingResult(result); };
+  Run->Record(Model.ProgramLines, settings);
+  // A program alive for its events records until the stop button; its
+  // result comes then.
+  if (Run->RecordingAlive()) RunTimer()->stop();
+}
+
+void Tdlg_program_graph::ShowRecordingResult(const TRecordingResult& result) {
+  Run->RecordingFinished = {};
   if (result.file.empty()) {
-    platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + log.Text(), "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + Run->RecordLog.Text(), "提示"_gbk,
+                               platform::kMsgOk);
+    return;
+  }
+  if (result.pagesDocument) {
+    // The animation document opens in the main window; the editor steps
+    // aside.
+    if (Run->OpenPagesDocument(result.file)) CloseEditor();
     return;
   }
   ShowShareDialog(this, platform::ProgramFolderModelPath(), "生成完毕"_gbk, {}, result.file);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "platform/gbk.h"
@@ -74,6 +76,55 @@ Tdlg_video_size::Tdlg_video_size(QWidget* parent) : QDialog(parent) {
   CB->setChecked(true);
   grid->addWidget(CB, 3, 1);
 
+  // The choices of a program-run recording, hidden unless asked for.
+  Pn = new QWidget(this);
+  Pn->setObjectName(QStringLiteral("Pn"));
+  auto* pn = new QGridLayout(Pn);
+  pn->setContentsMargins(0, 0, 0, 0);
+  const auto radio = [this, pn](QRadioButton*& button, const char* name, const AnsiString& text,
+                                int column) {
+    button = new QRadioButton(Q(text), Pn);
+    button->setObjectName(QString::fromLatin1(name));
+    pn->addWidget(button, 0, column);
+    connect(button, &QRadioButton::clicked, this, [this] { ShowKindChoices(); });
+  };
+  radio(RB0, "RB0", "视频"_gbk, 0);
+  radio(RB1, "RB1", "动图"_gbk, 1);
+  radio(RB2, "RB2", "动画文件"_gbk, 2);
+  const auto check = [](QWidget* parent, const char* name, const AnsiString& text) {
+    auto* box = new QCheckBox(Q(text), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+  };
+  CB_Hi = check(Pn, "CB_Hi", "高画质(生成速度慢)"_gbk);
+  CB_tr = check(Pn, "CB_tr", "透明"_gbk);
+  pn->addWidget(CB_Hi, 1, 0, 1, 2);
+  pn->addWidget(CB_tr, 1, 2);
+  videoChoices_ = new QWidget(Pn);
+  auto* video = new QHBoxLayout(videoChoices_);
+  video->setContentsMargins(0, 0, 0, 0);
+  const auto spin = [this](const char* name, int top) {
+    auto* box = new QSpinBox(videoChoices_);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(0, top);
+    return box;
+  };
+  UDV = spin("UDV", 10);
+  UDV->setToolTip(Q("倍数"_gbk));
+  UDMode = spin("UDMode", 5);
+  video->addWidget(new QLabel(Q("加大音量"_gbk), videoChoices_));
+  video->addWidget(UDV);
+  video->addWidget(new QLabel(Q("清晰度"_gbk), videoChoices_));
+  video->addWidget(UDMode);
+  CB_WX = check(videoChoices_, "CB_WX", "通用视频格式"_gbk);
+  CB_Cover = check(videoChoices_, "CB_Cover", "封面"_gbk);
+  CB_Cover->setToolTip(Q("随机提取一张封面图"_gbk));
+  video->addWidget(CB_WX);
+  video->addWidget(CB_Cover);
+  pn->addWidget(videoChoices_, 2, 0, 1, 3);
+  grid->addWidget(Pn, 4, 0, 1, 4);
+  Pn->hide();
+
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   auto* ok = new QPushButton(Q("确定"_gbk), this);
@@ -83,7 +134,7 @@ Tdlg_video_size::Tdlg_video_size(QWidget* parent) : QDialog(parent) {
   cancel->setObjectName(QStringLiteral("SpeedButton2"));
   row->addWidget(ok);
   row->addWidget(cancel);
-  grid->addLayout(row, 4, 0, 1, 4);
+  grid->addLayout(row, 5, 0, 1, 4);
 
   connect(ok, &QPushButton::clicked, this, [this] { done(1); });
   connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
@@ -120,8 +171,59 @@ void Tdlg_video_size::SetKindCaption(int flag) {
   setWindowTitle(Q(flag == 1 ? "生成视频、动图、动画文件"_gbk : "生成视频"_gbk));
 }
 
+void Tdlg_video_size::ShowChoices() {
+  ShowChoiceControls();
+  Pn->show();
+}
+
+void Tdlg_video_size::ShowChoiceControls() {
+  const TRecordChoices& c = model_.Choices;
+  RB0->setChecked(c.Kind == 0);
+  RB1->setChecked(c.Kind == 1);
+  RB2->setChecked(c.Kind == 2);
+  CB_Hi->setChecked(c.HighQuality);
+  CB_tr->setChecked(c.Transparent);
+  CB_WX->setChecked(c.UniversalFormat);
+  CB_Cover->setChecked(c.Cover);
+  UDV->setValue(c.Volume);
+  UDMode->setValue(c.Clarity);
+  ShowKindChoices();
+}
+
+void Tdlg_video_size::ShowKindChoices() {
+  TRecordChoices kind;
+  kind.Kind = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 0;
+  CB_Hi->setVisible(kind.ShowsGifChoices());
+  CB_tr->setVisible(kind.ShowsGifChoices());
+  videoChoices_->setVisible(kind.ShowsVideoChoices());
+  SetSizeEnabled(kind.ShowsVideoChoices());
+}
+
+void Tdlg_video_size::SetSizeEnabled(bool on) {
+  for (QWidget* w : {static_cast<QWidget*>(CBZoom), static_cast<QWidget*>(Ed_W),
+                     static_cast<QWidget*>(Ed_H), static_cast<QWidget*>(CB)})
+    w->setEnabled(on);
+}
+
+void Tdlg_video_size::ReadChoices() {
+  TRecordChoices& c = model_.Choices;
+  c.Kind = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 0;
+  c.HighQuality = CB_Hi->isChecked();
+  c.Transparent = CB_tr->isChecked();
+  c.UniversalFormat = CB_WX->isChecked();
+  c.Cover = CB_Cover->isChecked();
+  c.Volume = UDV->value();
+  c.Clarity = UDMode->value();
+}
+
 void Tdlg_video_size::done(int result) {
+  if (!Pn->isHidden() && result == 1) ReadChoices();
+  // Every close gives the caption back and hides the choices, so a caller
+  // that wants them shows them each time; the size edits are enabled again
+  // for the exports that ask only for a size.
   SetKindCaption(0);
+  Pn->hide();
+  SetSizeEnabled(true);
   QDialog::done(result);
 }
 

@@ -10,6 +10,8 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
+class QSpinBox;
 class QWidget;
 
 namespace hlxk {
@@ -24,10 +26,17 @@ class Tdlg_video_size : public QDialog {
   int GetWidth() const { return model_.Width(); }
   int GetHeight() const { return model_.Height(); }
   TVideoSizeModel& Model() { return model_; }
+  // The choices panel Pn of a program-run recording, shown until the
+  // dialog closes; on OK the model's Choices hold what was chosen.
+  void ShowChoices();
 
   QLineEdit *Ed_O_W = nullptr, *Ed_O_H = nullptr, *Ed_W = nullptr, *Ed_H = nullptr;
   QComboBox* CBZoom = nullptr;
   QCheckBox* CB = nullptr;
+  QWidget* Pn = nullptr;
+  QRadioButton *RB0 = nullptr, *RB1 = nullptr, *RB2 = nullptr;
+  QCheckBox *CB_Hi = nullptr, *CB_tr = nullptr, *CB_WX = nullptr, *CB_Cover = nullptr;
+  QSpinBox *UDV = nullptr, *UDMode = nullptr;
 
  protected:
   void done(int result) override;
@@ -36,6 +45,13 @@ class Tdlg_video_size : public QDialog {
   // The edits show the model's values; `writing` keeps the edits' own
   // handlers from re-triggering while they are written.
   void ShowModel();
+  // The controls show the model's choices.
+  void ShowChoiceControls();
+  void ReadChoices();
+  // The kind checked now decides which choices are seen.
+  void ShowKindChoices();
+  void SetSizeEnabled(bool on);
+  QWidget* videoChoices_ = nullptr;
   TVideoSizeModel model_;
   bool writing_ = false;
 };

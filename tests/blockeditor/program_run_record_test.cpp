@@ -3,7 +3,10 @@
 // was (a recorded run's page is not applied).
 #include <gtest/gtest.h>
 
+#include <QImageReader>
+
 #include "blockeditor/program_run.h"
+#include "blocklang/block_program_events.h"
 #include "document/page.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/program_switches.h"
@@ -36,6 +39,20 @@ class ProgramRecordTest : public testing_support::EditorFormTest {
     RunState.Recording = false;
     EditorFormTest::TearDown();
   }
+  // The program hello.g in a folder of its own, as UTF-8 lines.
+  AnsiString Program(TBlockProgramRun& run, std::initializer_list<const char*> lines) {
+    const AnsiString dir = platform::ProgramFolderModelPath() + "\\work";
+    EXPECT_TRUE(platform::ForceDirectories(dir));
+    run.ProgramFileName = dir + "\\hello.g";
+    program.Clear();
+    for (const char* line : lines) program.Add(platform::Utf8ToGbk(line));
+    return dir;
+  }
+  static int GifFrames(const AnsiString& file) {
+    QImageReader reader(platform::ModelToQPath(file));
+    return reader.imageCount();
+  }
+  TStringList program;
   fakes::FakeClock clock;
   fakes::ScopedClock useClock{clock};
   fakes::FakeUiServices ui;
@@ -62,6 +79,68 @@ TEST_F(ProgramRecordTest, RecordingMakesAVideoBesideTheProgramAndLeavesTheDocume
   EXPECT_FALSE(RunState.Recording);
   EXPECT_FALSE(run.Running());
   EXPECT_EQ(form.Doc.Page(0)->GetTextWithVoice(), page);
+}
+
+// A program alive for its click block goes on recording what the clicks
+// play; Stop makes the result of every frame so far and hands it on.
+TEST_F(ProgramRecordTest, AProgramAliveForItsEventsRecordsUntilStop) {
+  TBlockProgramRun run(&form);
+  const AnsiString dir = Program(run, {"运动=次数:2", "鼠标单击=", "运动=次数:3", "endblock"});
+  std::vector<TRecordingResult> finished;
+  run.RecordingFinished = [&finished](const TRecordingResult& r) { finished.push_back(r); };
+  TRecordingSettings settings;
+  settings.RecordAsGif = 1;
+  const TRecordingResult early = run.Record(program, settings);
+  EXPECT_TRUE(early.file.empty());
+  EXPECT_TRUE(run.RecordingAlive());
+  EXPECT_TRUE(run.Running());
+  EXPECT_TRUE(RunState.Recording);
+  EXPECT_TRUE(finished.empty());
+
+  // Two clicks on the paper, handed on as the main window does.
+  ASSERT_TRUE(BlockEventsActive);
+  BlockProgram().FireMouseUp(10, 10);
+  BlockProgram().FireMouseUp(20, 20);
+  EXPECT_EQ(RuntimeFrameCounter, 8);
+
+  run.Stop();
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0].file, dir + "\\hello.gif");
+  EXPECT_EQ(GifFrames(finished[0].file), 8);
+  EXPECT_FALSE(run.RecordingAlive());
+  EXPECT_FALSE(run.Running());
+  EXPECT_FALSE(RunState.Recording);
+  EXPECT_FALSE(BlockEventsActive);  // later clicks reach no program
+}
+
+// The 动画文件 choice keeps one page per frame and opens them in the main
+// window as a new, untitled document.
+TEST_F(ProgramRecordTest, APagesRecordingOpensAsAnUntitledDocument) {
+  AddRect(100, 100, 200, 200);
+  TBlockProgramRun run(&form);
+  Program(run, {"运动=次数:4"});
+  TRecordingSettings settings;
+  settings.PagesRecording = true;
+  const TRecordingResult r = run.Record(program, settings);
+  ASSERT_TRUE(r.pagesDocument);
+  EXPECT_EQ(r.file, platform::ProgramFolderModelPath() + "\\_tmp.tmp");
+  EXPECT_FALSE(RunState.RecordPagesMode);
+  ASSERT_TRUE(run.OpenPagesDocument(r.file));
+  EXPECT_GE(form.Doc.PageCount, 4);
+  EXPECT_TRUE(form.Doc.DocFileName.empty());
+}
+
+// Saving a program as a frame sequence records it with transparent frames
+// into the .gsc file.
+TEST_F(ProgramRecordTest, AFrameSequenceRecordingMakesItsFile) {
+  TBlockProgramRun run(&form);
+  const AnsiString dir = Program(run, {"运动=次数:3"});
+  TRecordingSettings settings;
+  settings.GscTarget = dir + "\\hello.gsc";
+  const TRecordingResult r = run.Record(program, settings);
+  EXPECT_EQ(r.file, settings.GscTarget);
+  EXPECT_TRUE(platform::FileExists(settings.GscTarget));
+  EXPECT_FALSE(RunState.TransparentFrames);
 }
 
 }  // namespace
