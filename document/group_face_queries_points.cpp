@@ -5,7 +5,6 @@
 #include "document/group.h"
 #include "shapes/figure_services.h"
 #include "shapes/shape.h"
-#include "shapes/shape_text_draw.h"
 
 namespace hlxk {
 
@@ -77,15 +76,7 @@ bool TG::FitTextUnits(TBitmap* bitmap) {
 }
 
 void TG::CentreTextBoxes() {
-  for (int i = 0; i < UnitCount; ++i) {
-    TU& u = *Unit(i);
-    if (u.deleted || u.Shape != kTextKind) continue;
-    TSize size{20, 20};
-    if (u.FontSize >= 5) MeasureText(u.Text, u.FontName, static_cast<int>(u.FontSize), size, u.FontStyle);
-    const double cx = u.Left + u.Width / 2.0;
-    const double cy = u.Top + u.Height / 2.0;
-    u.SetRect(cx - size.cx / 2.0, cy - size.cy / 2.0, cx + size.cx / 2.0, cy + size.cy / 2.0);
-  }
+  for (int i = 0; i < UnitCount; ++i) Unit(i)->FitTextBox();
 }
 
 void TG::PulseLightPer(int frame, int period) {

@@ -12,6 +12,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_text_draw.h"
 
 namespace hlxk {
 
@@ -61,6 +62,16 @@ bool TU::SetRect(double x1, double y1, double x2, double y2) {
   Po = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
   Normalize();
   return true;
+}
+
+bool TU::FitTextBox() {
+  constexpr int kTextShape = 4;
+  if (deleted || Shape != kTextShape) return false;
+  TSize size{20, 20};
+  if (FontSize >= 5) MeasureText(Text, FontName, static_cast<int>(FontSize), size, FontStyle);
+  const double left = Left + (Width - size.cx) / 2;
+  const double top = Top + (Height - size.cy) / 2;
+  return SetRect(left, top, left + size.cx, top + size.cy);
 }
 
 // --- About the pinned vertex -----------------------------------------------------
