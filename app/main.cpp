@@ -23,6 +23,7 @@
 #include "platform/ui/interface_look.h"
 #include "platform/ui_services.h"
 #include "editor/text_editor_host_form.h"
+#include "runtime/ui/script_dialog_window.h"
 #include "textlang/ui/debug_window.h"
 #include "textlang/ui/text_editor_windows.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   hlxk::platform::SetUi(&ui);
   hlxk::InstallDownloadWindow();
   hlxk::InstallDebugWindow();
+  hlxk::InstallScriptDialogWindow();
 
   // Owned by the main window once it exists.
   hlxk::TMainSettings settings;

@@ -244,7 +244,29 @@ bool TBlockProgramRun::Tick() {
   }
   if (!goesOn) EndOfStatements();
   inTick_ = false;
+  RestartIfAsked();
   return state_ == TState::Statements;
+}
+
+void TBlockProgramRun::RestartProgram() {
+  restartAsked_ = true;
+  // The statements under way end at their next check.
+  StopRequested = true;
+}
+
+void TBlockProgramRun::RestartIfAsked() {
+  if (!restartAsked_ || inTick_) return;
+  restartAsked_ = false;
+  if (Running()) Finish(false);
+  Begin();
+}
+
+void TBlockProgramRun::SecondTick() {
+  RestartIfAsked();
+  if (!Running() || !runtime_->CountdownTick()) return;
+  const AnsiString action = runtime_->CountdownAction;
+  if (action.empty()) Stop();
+  else graph_.CallModule(action);
 }
 
 bool TBlockProgramRun::PlayRunTail() {

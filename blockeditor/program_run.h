@@ -98,6 +98,11 @@ class TBlockProgramRun : private TRuntimeHost {
   // voice clip the run played is silenced, the run is finished (its page
   // is not applied), the buttons come back.
   void Stop();
+  // One second of the countdown timer while a run goes: the countdown
+  // label counts down; at zero its action (a block or module name) runs,
+  // or the run stops when it has none.  A restart the program asked for
+  // from an event block is made here.
+  void SecondTick();
   bool Running() const { return state_ != TState::Idle; }
   TState State() const { return state_; }
 
@@ -124,6 +129,10 @@ class TBlockProgramRun : private TRuntimeHost {
 
  private:
   void ShowFrame(const platform::TBitmap& frame) override;
+  // xk_restart: the run ends and starts again once no statement is under
+  // way (at the end of the tick, or at the next second of an alive run).
+  void RestartProgram() override;
+  void RestartIfAsked();
   // The registers, runtime and page set up afresh for a run.
   void PrepareRun();
   // After the statements: a pending clip is played out; then (not when the
@@ -153,6 +162,7 @@ class TBlockProgramRun : private TRuntimeHost {
   QTimer scriptTimer_;
   // The paper's events go to this run's interpreter while it is installed.
   BlockProgramEvents* events_ = nullptr;
+  bool restartAsked_ = false;
 };
 
 }  // namespace hlxk

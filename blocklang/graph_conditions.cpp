@@ -166,7 +166,7 @@ bool TPro_Graph::RuntimeConditionOperand(std::string_view word, std::string_view
   } else if (w == "鼠标选中"_gbk || w == "鼠标选中-隐藏"_gbk) {
     left = xk.Call("xk_mouse_select", AnsiString(eventArgs) + (w == "鼠标选中"_gbk ? ",," : ",,只含"_gbk)).Value;
   } else if (w == "计分值"_gbk) {
-    left = IntToText(TextToInt(xk.Call("xk_score_value", {}).Value));
+    left = IntToText(xk.GetScore());
   } else {
     return false;
   }

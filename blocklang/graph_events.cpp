@@ -86,30 +86,20 @@ void TPro_Graph::ElementMouseDown(int x, int y) {
   if (!RunState.ButtonsActive || !Runtime) return;
   Runtime->TargetX = x;
   Runtime->TargetY = y;
+  Runtime->PressButtonAt(x, y);
 }
 
 void TPro_Graph::FireElementClick(int x, int y) {
   if (!RunState.ButtonsActive || !Runtime || !Runtime->Page) return;
-  // The top button under the point: its handler is the index of its 按钮
-  // head, kept on the element.
-  TP& page = *Runtime->Page;
-  int handler = -1;
-  for (int li = page.LayerCount - 1; li >= 0 && handler < 0; --li) {
-    TL& layer = *page.Layer(li);
-    for (int gi = layer.GroupCount - 1; gi >= 0; --gi) {
-      TG& e = *layer.Group(gi);
-      if (e.Deleted || e.G_Hide || e.program_idx < 0) continue;
-      const TRectD b = e.GetBounds();
-      if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) {
-        handler = e.program_idx;
-        break;
-      }
-    }
-  }
-  if (handler < 0) return;
+  // The button released under the point: its handler is the index of its
+  // 按钮 head, kept on the element.
+  const auto [li, gi] = Runtime->ReleaseButtonAt(x, y);
+  TL* layer = Runtime->Page->Layer(li);
+  const TG* button = layer != nullptr ? layer->Group(gi) : nullptr;
+  if (button == nullptr || button->program_idx < 0) return;
   Runtime->TargetX = x;
   Runtime->TargetY = y;
-  RunBlockBody(handler, PointText(x, y));
+  RunBlockBody(button->program_idx, PointText(x, y));
 }
 
 void TPro_Graph::RunButtonHead(int head, const TGraphLine& line) {
@@ -254,7 +244,7 @@ bool RunEventStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       if (xk && !prompt.empty()) {
         xk->FillColor = 0;
         xk->LabelFontSize = 20;
-        xk->Call("xk_prompt_button", prompt);
+        xk->AddPromptButton(prompt);
       }
       if (xk) xk->RenderFrame();
       g.HighlightTag = 1;
@@ -311,7 +301,7 @@ bool RunEventStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       break;
     case Ev::kScore:
       if (xk) {
-        if (xk->Call("xk_score_exists", {}).Value != "1") {
+        if (!xk->HasScoreLabel()) {
           xk->ApplyPendingTrackMotion();
           xk->Call("xk_score", {});
         }

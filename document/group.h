@@ -1109,6 +1109,8 @@ class TG {
   TRect def_move_Rect;
   int program_idx = -1;
   AnsiString button_fun;
+  // A button (shape kind 4005) held down on the paper; not stored.
+  bool button_pressed = false;
 
   // Flags and box state.
   bool Deleted = false;

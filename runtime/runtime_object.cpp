@@ -96,6 +96,11 @@ void TXK::ResetForRun(std::string_view source_file) {
   MissingFilesText.clear();
   ActorList.Clear();
   RuntimeFrameCounter = 0;
+  // A countdown of an earlier run does not go on.
+  CountdownSeconds = 0;
+  CountdownAction.clear();
+  CountdownTag = 0;
+  CountdownRunning = false;
   RunState.FramesDrawn = 0;
   RunState.SpeechEnded = RunState.SpeechEndHandled = false;
   RunState.SpeechSegmentKind = 0;
@@ -399,6 +404,18 @@ constexpr TOperation kOperations[] = {
     {"xk_touch_show", &TXK::xk_touch_show, nullptr},
     {"xk_touch_hide", &TXK::xk_touch_hide, nullptr},
     {"xk_touch_if", &TXK::xk_touch_if, nullptr},
+    {"xk_timer", &TXK::xk_timer, nullptr},
+    {"xk_timer_run", &TXK::xk_timer_run, nullptr},
+    {"xk_score", &TXK::xk_score, nullptr},
+    {"xk_score_v", &TXK::xk_score_v, nullptr},
+    {"xk_button", &TXK::xk_button, nullptr},
+    {"xk_grey_box", &TXK::AddGreyBox, nullptr},
+    {"xk_set_value", &TXK::xk_set_value, nullptr},
+    {"xk_get_value", &TXK::xk_get_value, nullptr},
+    {"xk_state", &TXK::xk_state, nullptr},
+    {"xk_hide_act", &TXK::xk_hide_act, nullptr},
+    {"xk_dialog", &TXK::xk_dialog, nullptr},
+    {"xk_restart", &TXK::xk_restart, nullptr},
 };
 
 const TOperation* FindOperation(std::string_view name) {

@@ -42,11 +42,14 @@
 //                            touch settings of persons and elements
 //   runtime_selection.cpp    size, turn and place of the selection, its bounds
 //   runtime_targets.cpp      the target point and the moves relative to it
+//   runtime_game_widgets.cpp countdown, score, buttons, element values and
+//                            the script dialog
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/program_switches.h"
@@ -130,6 +133,9 @@ class TRuntimeHost {
   // Timed motion of a background animation: the main window's motion timers
   // play the prepared segment for the seconds (TXK::StartTimedMotion).
   virtual void StartTimedMotion(int /*seconds*/) {}
+  // The program asked to be run again (xk_restart): the editor restarts it
+  // once the statement under way has ended.
+  virtual void RestartProgram() {}
 };
 
 // --- The point hit test's answer ------------------------------------------------
@@ -677,6 +683,48 @@ class TXK {
   // touched.  False when the file cannot be read or has no page.
   bool LoadDocumentAsBackground(std::string_view file);
 
+  // --- Countdown, score, buttons, element values and the script dialog -------
+  // (runtime_game_widgets.cpp)
+  // xk_timer(seconds[, 启动][, action]): the countdown label "_sys_timerb"
+  // at (30, 20) made on first use, the countdown timer started or stopped.
+  TmyFun xk_timer(std::string_view args);
+  // xk_timer_run(word): the countdown back to its seconds, started for 启动.
+  TmyFun xk_timer_run(std::string_view args);
+  // One second of the countdown timer: one less on the label (a frame is
+  // rendered).  True when it reached zero: the timer is then off, and the
+  // editor runs CountdownAction or, without one, stops the program.
+  bool CountdownTick();
+  void UpdateCountdownLabel(int seconds);
+  // xk_score(n): the score label "_sys_score" in the top right corner;
+  // xk_score_v(n): n added to it.  A frame is rendered.
+  TmyFun xk_score(std::string_view args);
+  TmyFun xk_score_v(std::string_view args);
+  int GetScore();
+  bool HasScoreLabel();
+  // xk_button(text, width, height, font size[, style][, x or function][, y]
+  // [, statement index]): a button element 按钮-<text> (shape kind 4005).
+  TmyFun xk_button(std::string_view args);
+  // A press and a release on the paper while buttons are live: (layer,
+  // element) of the button hit, (-1, -1) when none.
+  std::pair<int, int> PressButtonAt(int x, int y);
+  std::pair<int, int> ReleaseButtonAt(int x, int y);
+  // 灰盒子 (at least three arguments): a grey box (kind 4006); 等待按键's
+  // prompt as a pale button in the middle of the paper.
+  TmyFun AddGreyBox(std::string_view args);
+  void AddPromptButton(std::string_view text);
+  // xk_set_value(value[, 获取]), xk_get_value, xk_state(show | hide),
+  // xk_hide_act(action): the selection's integer value, visibility, and the
+  // hidden elements brought back with an action.
+  TmyFun xk_set_value(std::string_view args);
+  TmyFun xk_get_value(std::string_view args);
+  TmyFun xk_state(std::string_view args);
+  TmyFun xk_hide_act(std::string_view args);
+  // xk_dialog(prompt, mode[, default]): the script dialog; the answer when
+  // confirmed, empty otherwise.
+  TmyFun xk_dialog(std::string_view args);
+  // xk_restart: the editor runs the program again (TRuntimeHost).
+  TmyFun xk_restart(std::string_view args);
+
   // ============================ fields =======================================
   // Given to the constructor.
   TP* Page = nullptr;
@@ -812,6 +860,13 @@ class TXK {
   std::map<int, int> ClipStartFrames;
   AnsiString LastExpressionText;
   AnsiString LastActionText;
+
+  // The countdown: its seconds, what runs at zero (a function or block
+  // name), and the countdown timer (its tag: the seconds left).
+  int CountdownSeconds = 0;
+  AnsiString CountdownAction;
+  int CountdownTag = 0;
+  bool CountdownRunning = false;
 
   // The frame cache of the block editor's runs (runtime_recording_aids.cpp).
   AnsiString FrameCacheDir;

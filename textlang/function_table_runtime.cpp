@@ -190,7 +190,11 @@ void CallLocal(std::string_view name, const AnsiString& args, RuntimeCallContext
     Report(c, r.ErrorText);
     if (r.ErrorText.empty()) result = r.Value;
   } else if (name == "xk_button") {
-    const ScriptResult r = rt.Call(AnsiString(name), args + "," + IntToText(c.statementIndex));
+    // The statement index follows the call's seven places, so it is never
+    // read as a style or a place.
+    AnsiString padded = args;
+    for (int i = ArgCount(args); i < 7; ++i) padded += ",";
+    const ScriptResult r = rt.Call(AnsiString(name), padded + "," + IntToText(c.statementIndex));
     Report(c, r.ErrorText);
     if (r.ErrorText.empty()) result = r.Value;
     if (c.keepRunning) c.keepRunning(true);

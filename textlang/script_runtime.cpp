@@ -1,5 +1,7 @@
 #include "textlang/script_runtime.h"
 
+#include "document/group.h"
+#include "document/layer.h"
 #include "document/page.h"
 #include "foundation/program_switches.h"
 #include "platform/clock.h"
@@ -63,6 +65,15 @@ void TxkScriptRuntime::RenderFrame() { txk_.RenderFrame(); }
 void TxkScriptRuntime::CaptureFrame() { txk_.CaptureFrame(); }
 
 void TxkScriptRuntime::WaitMs(int ms) { txk_.WaitMs(ms); }
+
+bool TxkScriptRuntime::PressButtonAt(int x, int y) { return txk_.PressButtonAt(x, y).first >= 0; }
+
+AnsiString TxkScriptRuntime::ReleaseButtonAt(int x, int y) {
+  const auto [layer, group] = txk_.ReleaseButtonAt(x, y);
+  TL* l = txk_.Page != nullptr ? txk_.Page->Layer(layer) : nullptr;
+  const TG* g = l != nullptr ? l->Group(group) : nullptr;
+  return g != nullptr ? g->button_fun : AnsiString();
+}
 
 void TxkScriptRuntime::AddStroke(const Stroke& stroke) {
   if (!txk_.Page) return;

@@ -90,6 +90,8 @@ class TxkScriptRuntime : public ScriptRuntime {
   void RenderFrame() override;
   void CaptureFrame() override;
   void WaitMs(int ms) override;
+  bool PressButtonAt(int x, int y) override;
+  AnsiString ReleaseButtonAt(int x, int y) override;
   void AddStroke(const Stroke& stroke) override;
   void ClearPage() override;
   int PaperWidth() const override;

@@ -284,11 +284,21 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   connect(timerRun_, &QTimer::timeout, this, [this] {
     if (!Run->Tick()) timerRun_->stop();
   });
-  Run->RunningChanged = [this](bool running) {
+  // The countdown's seconds (and a restart asked from an event block).
+  auto* timerSecond = new QTimer(this);
+  timerSecond->setInterval(1000);
+  connect(timerSecond, &QTimer::timeout, this, [this] { Run->SecondTick(); });
+  Run->RunningChanged = [this, timerSecond](bool running) {
     Model.Running = running;
     sbStop_->setVisible(running);
     sbPlay_->setVisible(!running);
-    if (!running) timerRun_->stop();
+    if (running) {
+      timerSecond->start();
+      timerRun_->start();
+    } else {
+      timerRun_->stop();
+      timerSecond->stop();
+    }
   };
 
   Model.Hooks.ShowCanvas = [this](const platform::TBitmap&) { paper_->update(); };

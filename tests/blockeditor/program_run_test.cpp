@@ -235,5 +235,43 @@ TEST_F(ProgramRunTest, TheRunsTailPlaysThePendingFramesAndTheBackgroundSound) {
   }
 }
 
+TEST_F(ProgramRunTest, TheCountdownRunsItsActionAtZeroOrEndsTheRun) {
+  TBlockProgramRun run(&form);
+  ASSERT_TRUE(run.Start(Lines({"计时器=秒数:2,方式:启动,动作:结束"_gbk, "模块=名称:结束"_gbk,
+                               "变量初值=变量:变量1,值:9"_gbk, "endblock"})));
+  RunToEnd(run);
+  ASSERT_EQ(run.State(), TBlockProgramRun::TState::Alive) << "a countdown keeps the run alive";
+  run.SecondTick();
+  EXPECT_EQ(run.Graph().Variables[0], "") << "one second left";
+  run.SecondTick();
+  EXPECT_EQ(run.Graph().Variables[0], "9") << "the action ran at zero";
+  EXPECT_TRUE(run.Running());
+  run.Stop();
+
+  ASSERT_TRUE(run.Start(Lines({"计时器=秒数:1,方式:启动"_gbk})));
+  RunToEnd(run);
+  run.SecondTick();
+  EXPECT_FALSE(run.Running()) << "without an action the run ends at zero";
+}
+
+TEST_F(ProgramRunTest, ARestartAskedByTheProgramStartsTheRunAgain) {
+  TBlockProgramRun run(&form);
+  std::vector<bool> changes;
+  run.RunningChanged = [&](bool on) { changes.push_back(on); };
+  ASSERT_TRUE(run.Start(Lines({"鼠标单击="_gbk, "endblock"})));
+  RunToEnd(run);
+  ASSERT_EQ(run.State(), TBlockProgramRun::TState::Alive);
+  // As an event block's statement would: the restart waits for the next second.
+  run.Runtime().xk_restart("");
+  EXPECT_EQ(run.State(), TBlockProgramRun::TState::Alive);
+  run.SecondTick();
+  EXPECT_EQ(run.State(), TBlockProgramRun::TState::Statements);
+  EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+  EXPECT_FALSE(StopRequested);
+  RunToEnd(run);
+  EXPECT_EQ(run.State(), TBlockProgramRun::TState::Alive);
+  run.Stop();
+}
+
 }  // namespace
 }  // namespace hlxk

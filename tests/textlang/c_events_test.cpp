@@ -89,7 +89,7 @@ TEST(CEvents, ButtonsRunTheirFunctionOnRelease) {
   ASSERT_TRUE(run.Run("int n = 0;\nvoid press(int x, int y) { n = x + y; }\n"
                       "int main() {\nxk_button(\"go\", 80, 30, 12);\n}\n"));
   ASSERT_FALSE(run.runtime.calls.empty());
-  EXPECT_EQ(run.runtime.calls.back().args, "\"go\",80,30,12,7");  // with the statement index
+  EXPECT_EQ(run.runtime.calls.back().args, "\"go\",80,30,12,,,,7");  // with the statement index
   EXPECT_TRUE(RunState.ButtonsActive);
   run.runtime.releasedFunction = "press";
   run.c.ElementMouseDown(1, 2);

@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltinCase{"rgb(\"red\")", "255"}, BuiltinCase{"inttostr(42)", "\"42\""},
         BuiltinCase{"strtoint(\"12\") + 1", "13"}, BuiltinCase{"split(\"a, b ,c\", \",\", 1)", "\"b\""},
         BuiltinCase{"split(\"a,b,c\", \",\", 5)", "\"\""},
-        BuiltinCase{"splitcount(\"a,b,c\", \",\")", "3"}, BuiltinCase{"list_count()", "0"}));
+        BuiltinCase{"splitcount(\"a,b,c\", \",\")", "3"}, BuiltinCase{"list_count()", "0"},
+        BuiltinCase{"inttostr(3.7)", "\"0\""}, BuiltinCase{"strtoint(\"3.7\")", "0"},
+        BuiltinCase{"floattostr(2.5)", "\"2.5\""}, BuiltinCase{"strtofloat(\"2.5\") + 1", "3.5"},
+        BuiltinCase{"split(\"a;;b\", \";\", 1)", "\"\""}, BuiltinCase{"list_data(0)", "\"\""}));
 
 TEST(CBuiltins, DateAndTimeTextsHaveNoLeadingZeros) {
   fakes::FakeClock clock;
