@@ -192,7 +192,9 @@ bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly) {
   }
   RunList = timedOnly ? BuildTimedRunList(program)
                       : BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
-  return Begin();
+  const bool began = Begin();
+  fromStart_ = !timedOnly;
+  return began;
 }
 
 bool TBlockProgramRun::StartRange(const TStringList& program, int start, int end) {
@@ -205,7 +207,13 @@ bool TBlockProgramRun::StartRange(const TStringList& program, int start, int end
 }
 
 bool TBlockProgramRun::Begin() {
+  fromStart_ = false;
   PrepareRun();
+  PreviewRun = false;
+  if (!startSoundArgs_.empty()) {
+    runtime_->PlayBackgroundSound(startSoundArgs_, startSoundFrame_);
+    startSoundArgs_.clear();
+  }
   graph_.BeginLiveRun(0, {});
   SetState(TState::Statements);
   return true;
@@ -293,6 +301,7 @@ void TBlockProgramRun::EndOfStatements() {
     return;
   }
   TXK& xk = *runtime_;
+  ReplayPackModules();
   if (PlayRunTail() && StopRequested) {
     Finish(false);
     return;
@@ -333,6 +342,10 @@ void TBlockProgramRun::Finish(bool apply) {
   if (apply) ApplyToDocument();
   scriptTimer_.stop();
   BlockEventsActive = false;
+  TStringList& times = runtime_->SegmentTimes;
+  if (fromStart_ && !times.Empty() && SegmentTimesReached) SegmentTimesReached(times);
+  times.Clear();
+  fromStart_ = false;
   SetState(TState::Idle);
 }
 

@@ -73,6 +73,24 @@ class TBlockProgramRun : private TRuntimeHost {
   // A run of the lines start … end (end < 0: to the end), with the
   // background, background sound and speakers in force at the start.
   bool StartRange(const TStringList& program, int start, int end);
+  // The partial runs (program_run_partial.cpp, lists from
+  // blockeditor/partial_runs.h).  From the selected line to the end,
+  // without the backgrounds above it but with the background sound it has
+  // reached; within the segment around the selection; only the lines
+  // first … last with the background, background sound and subtitle style
+  // in force.  False when nothing was started (no selection, or a run
+  // under way, which the press ends instead).
+  bool RunFromHere(const TStringList& program, int selected);
+  bool RunSegment(const TStringList& program, int selected);
+  bool RunSelected(const TStringList& program, int first, int last);
+  // The design preview up to the selected line (−1: the whole program):
+  // its run list is run at once, without showing frames, and its page put
+  // into the document's current page.  Nothing when the list is empty or
+  // the same as last time, or while a run goes.  True when it ran.
+  bool DesignPreview(const TStringList& program, int selected);
+  AnsiString LastPreviewText;
+  bool PreviewRun = false;
+
   // The record button's run (program_run_record.cpp): the whole program
   // recorded into the run folder's mp4 folder as fast as it renders, then
   // assembled into a video, GIF, pages document or frame sequence
@@ -120,6 +138,10 @@ class TBlockProgramRun : private TRuntimeHost {
   AnsiString DrawingPerson;
   // Frames shown on the paper since the window was made.
   int FramesShown = 0;
+  // A run from the start ended having passed 分段 statements: their start
+  // seconds ("<statement id>=<seconds>") for the program's lines
+  // (WriteSegmentTimes); the runtime's list is emptied afterwards.
+  std::function<void(const TStringList& times)> SegmentTimesReached;
   // The run started or ended (the window swaps its play and stop buttons).
   std::function<void(bool running)> RunningChanged;
 
@@ -133,6 +155,9 @@ class TBlockProgramRun : private TRuntimeHost {
   // way (at the end of the tick, or at the next second of an alive run).
   void RestartProgram() override;
   void RestartIfAsked();
+  // After the main pass: the pack modules play PackLoopCount more passes,
+  // each on a canvas cleared but for its background.
+  void ReplayPackModules();
   // The registers, runtime and page set up afresh for a run.
   void PrepareRun();
   // After the statements: a pending clip is played out; then (not when the
@@ -163,6 +188,10 @@ class TBlockProgramRun : private TRuntimeHost {
   // The paper's events go to this run's interpreter while it is installed.
   BlockProgramEvents* events_ = nullptr;
   bool restartAsked_ = false;
+  // The background sound a run from a line starts with (RunFromHere).
+  bool fromStart_ = false;
+  AnsiString startSoundArgs_;
+  int startSoundFrame_ = 0;
 };
 
 }  // namespace hlxk

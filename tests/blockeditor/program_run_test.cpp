@@ -273,5 +273,55 @@ TEST_F(ProgramRunTest, ARestartAskedByTheProgramStartsTheRunAgain) {
   run.Stop();
 }
 
+TEST_F(ProgramRunTest, PartialRunsStartWhereTheSelectionSays) {
+  TBlockProgramRun run(&form);
+  const TStringList p = Lines({"背景=图片:a.jpg"_gbk, "分段=名称:一,开始:0"_gbk, "变量初值=变量:变量1,值:1"_gbk,
+                               "分段=名称:二,开始:0"_gbk, "变量初值=变量:变量2,值:2"_gbk});
+  ASSERT_TRUE(run.RunFromHere(p, 4));
+  EXPECT_EQ(run.RunList.Text(), Lines({"变量初值=变量:变量2,值:2"_gbk}).Text())
+      << "no backgrounds above the start";
+  RunToEnd(run);
+  ASSERT_TRUE(run.RunSegment(p, 2));
+  EXPECT_EQ(run.RunList.Count(), 4) << "the background, then the segment from its 分段 to the next";
+  EXPECT_EQ(run.RunList[0], "背景=图片:a.jpg"_gbk);
+  RunToEnd(run);
+  EXPECT_FALSE(run.RunSegment(p, -1)) << "nothing without a selection";
+  ASSERT_TRUE(run.RunSelected(p, 2, 2));
+  EXPECT_EQ(run.RunList.Count(), 2);
+  RunToEnd(run);
+  EXPECT_EQ(run.Graph().Variables[0], "1");
+}
+
+TEST_F(ProgramRunTest, TheDesignPreviewPutsItsPageIntoTheDocumentOnlyWhenItsListChanged) {
+  TBlockProgramRun run(&form);
+  TStringList p = Lines({"画长方形=x:100,y:100,宽:80,高:60,颜色:红"_gbk, "运动秒数=秒:5"_gbk});
+  const int framesBefore = run.FramesShown;
+  EXPECT_TRUE(run.DesignPreview(p, 1));
+  EXPECT_FALSE(run.Running());
+  EXPECT_EQ(run.FramesShown, framesBefore) << "no frames are shown";
+  EXPECT_GT(form.CurrentPage()->Layer(0)->GroupCount, 0) << "the drawn shape is on the page";
+  EXPECT_FALSE(run.DesignPreview(p, 1)) << "the same list runs nothing";
+  p.Add("画圆=x:10,y:10,r:5"_gbk);
+  EXPECT_TRUE(run.DesignPreview(p, 2));
+  EXPECT_FALSE(run.DesignPreview(TStringList{}, -1));
+  EXPECT_EQ(run.LastPreviewText, "");
+}
+
+TEST_F(ProgramRunTest, PackModulesPlayMorePassesAndSegmentTimesComeBack) {
+  TBlockProgramRun run(&form);
+  run.PackLoopCount = 2;
+  TStringList seen;
+  run.SegmentTimesReached = [&](const TStringList& times) { seen = times; };
+  ASSERT_TRUE(run.Start(Lines({"分段=名称:一,开始:0\x03seg1"_gbk,
+                               "打包模块=运算-数字=变量:变量1,运算:加,数字:1"_gbk,
+                               "打包模块=运算-数字=变量:变量1,运算:加,数字:10"_gbk})));
+  RunToEnd(run);
+  EXPECT_FALSE(run.Running());
+  EXPECT_EQ(run.Graph().Variables[0], "33") << "the main pass and two more passes of both modules";
+  ASSERT_EQ(seen.Count(), 1);
+  EXPECT_EQ(seen[0].substr(0, 5), "seg1=");
+  EXPECT_TRUE(run.Runtime().SegmentTimes.Empty());
+}
+
 }  // namespace
 }  // namespace hlxk
