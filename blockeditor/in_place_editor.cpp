@@ -125,6 +125,7 @@ bool TProgramGraphModel::CommitInPlaceEdit() {
     PushUndo();
     ProgramLines[row] = after;
     Refresh();
+    if (Hooks.DesignChanged) Hooks.DesignChanged();
   }
   if (Hooks.RefreshFloatingPanels) Hooks.RefreshFloatingPanels();
   return changed;

@@ -208,6 +208,7 @@ void TProgramGraphModel::TakeProgram(const TBlockProgram& program) {
   ClearUndo();
   if (CaptionChanged) CaptionChanged();
   Refresh();
+  if (Hooks.DesignChanged) Hooks.DesignChanged();
 }
 
 void TProgramGraphModel::NewProgram() {

@@ -56,6 +56,9 @@ struct TProgramGraphHooks {
   // page (the runtime's PlaceOffset); empty: no runtime, nothing computed.
   std::function<TPoint(const AnsiString& element, const AnsiString& target, const AnsiString& place)>
       PlaceOffset;
+  // A statement's values were edited (the panel's editors, the in-place
+  // editor) or a program was loaded: the design preview follows.
+  std::function<void()> DesignChanged;
 };
 
 // The system clipboard as the editing commands see it.  The default reads

@@ -21,13 +21,8 @@ bool TBlockProgramRun::RunFromHere(const TStringList& program, int selected) {
 
 bool TBlockProgramRun::RunSegment(const TStringList& program, int selected) {
   if (selected < 0 || selected >= program.Count()) return false;
-  if (Running()) {
-    Stop();
-    return false;
-  }
   const TSegmentRange range = SegmentAround(program, selected);
-  RunList = BuildRunList(program, range.start, range.end, true, SkipPackModules, &Extras);
-  return Begin();
+  return StartRange(program, range.start, range.end);
 }
 
 bool TBlockProgramRun::RunSelected(const TStringList& program, int first, int last) {

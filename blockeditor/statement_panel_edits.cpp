@@ -25,6 +25,7 @@ bool TProgramGraphModel::ApplyParamEdit(int index, std::string_view value) {
   list[k] = SetParamValue(list[k], index, value);
   Modified = true;
   Refresh();
+  if (Hooks.DesignChanged) Hooks.DesignChanged();
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
+#include "platform/canvas.h"
+#include "runtime/element_key_text.h"
 #include "runtime/runtime_object.h"
 #include "runtime/script_dialog.h"
 #include "shapes/shape.h"
@@ -28,18 +30,8 @@ constexpr int kLabelKind = 4004;
 // A pressed button sinks by this many pixels right and down.
 constexpr int kPressShift = 10;
 
-void AddKey(AnsiString& keys, std::string_view key, std::string_view value) {
-  keys += AnsiString(key) + "=" + AnsiString(value) + "\t";
-}
-
 // "po=" text of the four corners of a w × h box centred on (x, y).
-AnsiString Corners(int x, int y, int w, int h) {
-  const int a = w / 2, b = h / 2;
-  auto pair = [](int px, int py) { return IntToText(px) + "," + IntToText(py) + ";"; };
-  return pair(x - a, y - b) + pair(x + a, y - b) + pair(x + a, y + b) + pair(x - a, y + b);
-}
-
-int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+AnsiString Corners(int x, int y, int w, int h) { return BoxCornersText(x, y, w / 2, h / 2); }
 
 bool HasKind(const TG& g, int kind) {
   for (int i = 0; i < g.UnitCount; ++i)
@@ -167,19 +159,19 @@ TmyFun TXK::xk_button(std::string_view args) {
     y = a.Int(6);
   }
   const int size = a.Int(3) < 8 ? LabelFontSize : a.Int(3);
-  const int pen = PenColor != 0 ? PenColor : Rgb(0, 180, 0);
+  const int pen = PenColor != 0 ? PenColor : platform::RGB(0, 180, 0);
   const AnsiString text = a.Text(0);
   AnsiString keys;
-  AddKey(keys, "FontSize", IntToText(size));
-  AddKey(keys, "FontName", LabelFont);
-  AddKey(keys, "FontColor", IntToText(FillColor));
-  AddKey(keys, "PenColor", IntToText(pen));
-  AddKey(keys, "program_idx", a.Has(7) ? IntToText(a.Int(7)) : AnsiString("-1"));
-  AddKey(keys, "Text", text);
-  AddKey(keys, "GName", "按钮-"_gbk + text);
-  AddKey(keys, "po", Corners(x, y, a.Int(1), a.Int(2)));
-  AddKey(keys, "light", IntToText(light));
-  AddKey(keys, "button_fun", sixth ? a.Text(5) : AnsiString());
+  AddElementKey(keys, "FontSize", IntToText(size));
+  AddElementKey(keys, "FontName", LabelFont);
+  AddElementKey(keys, "FontColor", IntToText(FillColor));
+  AddElementKey(keys, "PenColor", IntToText(pen));
+  AddElementKey(keys, "program_idx", a.Has(7) ? IntToText(a.Int(7)) : AnsiString("-1"));
+  AddElementKey(keys, "Text", text);
+  AddElementKey(keys, "GName", "按钮-"_gbk + text);
+  AddElementKey(keys, "po", Corners(x, y, a.Int(1), a.Int(2)));
+  AddElementKey(keys, "light", IntToText(light));
+  AddElementKey(keys, "button_fun", sixth ? a.Text(5) : AnsiString());
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, kButtonKind, FillColor, keys, {}, 0, 0, false, true);
   RunState.NeedsRedraw = true;
@@ -245,7 +237,7 @@ TmyFun TXK::AddGreyBox(std::string_view args) {
     y = PaperHeight / 2;
   }
   AnsiString keys;
-  AddKey(keys, "po", Corners(x, y, 2 * side, 2 * side));
+  AddElementKey(keys, "po", Corners(x, y, 2 * side, 2 * side));
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, kGreyBoxKind, FillColor, keys, {}, 0, 0, false, true);
   RunState.NeedsRedraw = true;
@@ -255,12 +247,12 @@ TmyFun TXK::AddGreyBox(std::string_view args) {
 void TXK::AddPromptButton(std::string_view text) {
   if (!HasCurrentLayer()) return;
   AnsiString keys;
-  AddKey(keys, "FontSize", "20");
-  AddKey(keys, "FontName", LabelFont);
-  AddKey(keys, "FontColor", IntToText(FillColor));
-  AddKey(keys, "PenColor", IntToText(Rgb(220, 250, 220)));
-  AddKey(keys, "Text", text);
-  AddKey(keys, "po", Corners(PaperWidth / 2, PaperHeight / 2, 28 * static_cast<int>(text.size()), 80));
+  AddElementKey(keys, "FontSize", "20");
+  AddElementKey(keys, "FontName", LabelFont);
+  AddElementKey(keys, "FontColor", IntToText(FillColor));
+  AddElementKey(keys, "PenColor", IntToText(platform::RGB(220, 250, 220)));
+  AddElementKey(keys, "Text", text);
+  AddElementKey(keys, "po", Corners(PaperWidth / 2, PaperHeight / 2, 28 * static_cast<int>(text.size()), 80));
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, kButtonKind, FillColor, keys, {}, 0, 0, false, true);
   RunState.NeedsRedraw = true;

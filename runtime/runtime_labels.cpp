@@ -8,6 +8,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/canvas.h"
+#include "runtime/element_key_text.h"
 #include "runtime/runtime_object.h"
 #include "runtime/runtime_state.h"
 #include "shapes/shape_text_draw.h"
@@ -15,22 +16,6 @@
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-namespace {
-
-// The key lines of a label or marker: each ended by a TAB.
-void AddKey(AnsiString& keys, std::string_view key, std::string_view value) {
-  keys += AnsiString(key) + "=" + AnsiString(value) + "\t";
-}
-
-// "po=" a box of half sizes a, b about (x, y), corners clockwise from the
-// top left.
-AnsiString BoxPoints(int x, int y, int a, int b) {
-  auto pair = [](int px, int py) { return IntToText(px) + "," + IntToText(py) + ";"; };
-  return pair(x - a, y - b) + pair(x + a, y - b) + pair(x + a, y + b) + pair(x - a, y + b);
-}
-
-}  // namespace
 
 TmyFun TXK::xk_text_set(std::string_view args) {
   TXKArgs a(args);
@@ -54,17 +39,17 @@ TmyFun TXK::AddLabel(std::string_view args, std::string_view size_word, int bord
   else
     MeasureText(text, "宋体"_gbk, s, size, true);
   AnsiString keys;
-  AddKey(keys, "FontSize", IntToText(LabelFontSize));
-  AddKey(keys, "FontName", LabelFont);
-  AddKey(keys, "FontColor", IntToText(ColorOfChineseName(font_colour)));
-  AddKey(keys, "PenColor", IntToText(ColorOfChineseName(border_colour)));
-  AddKey(keys, "light", IntToText(border_colour.empty() || border != 0 ? border : 1));
-  AddKey(keys, "Text", text);
-  AddKey(keys, "GName", "标签-"_gbk + text);
-  AddKey(keys, "FontV", align > 9 ? "1" : "0");
-  AddKey(keys, "Align", IntToText(align > 9 ? align - 10 : align));
-  AddKey(keys, "size", size_word);
-  AddKey(keys, "po", BoxPoints(x, y, size.cx / 2, size.cy / 2));
+  AddElementKey(keys, "FontSize", IntToText(LabelFontSize));
+  AddElementKey(keys, "FontName", LabelFont);
+  AddElementKey(keys, "FontColor", IntToText(ColorOfChineseName(font_colour)));
+  AddElementKey(keys, "PenColor", IntToText(ColorOfChineseName(border_colour)));
+  AddElementKey(keys, "light", IntToText(border_colour.empty() || border != 0 ? border : 1));
+  AddElementKey(keys, "Text", text);
+  AddElementKey(keys, "GName", "标签-"_gbk + text);
+  AddElementKey(keys, "FontV", align > 9 ? "1" : "0");
+  AddElementKey(keys, "Align", IntToText(align > 9 ? align - 10 : align));
+  AddElementKey(keys, "size", size_word);
+  AddElementKey(keys, "po", BoxCornersText(x, y, size.cx / 2, size.cy / 2));
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, 4004, FillColor, keys, {}, 0, 0, false, true);
   RunState.NeedsRedraw = true;
@@ -107,13 +92,13 @@ TmyFun TXK::AddArrowMarker(std::string_view args) {
   }
   const int c = MarkerSizeOfName(a.Text(1)) / 2;
   AnsiString keys;
-  AddKey(keys, "FontColor", IntToText(FillColor));
-  AddKey(keys, "PenColor", IntToText(PenColor));
-  AddKey(keys, "light", IntToText(MoveDirectionCode(a.Text(0))));
-  if (a.Text(0) == "圆圈"_gbk) AddKey(keys, "line_width", IntToText(MarkerLineWidthOfName(a.Text(1))));
-  AddKey(keys, "flash", a.Text(2));
-  AddKey(keys, "GName", "箭头-"_gbk + IntToText(RunState.MarkerCounter++));
-  AddKey(keys, "po", BoxPoints(x, y, c, c));
+  AddElementKey(keys, "FontColor", IntToText(FillColor));
+  AddElementKey(keys, "PenColor", IntToText(PenColor));
+  AddElementKey(keys, "light", IntToText(MoveDirectionCode(a.Text(0))));
+  if (a.Text(0) == "圆圈"_gbk) AddElementKey(keys, "line_width", IntToText(MarkerLineWidthOfName(a.Text(1))));
+  AddElementKey(keys, "flash", a.Text(2));
+  AddElementKey(keys, "GName", "箭头-"_gbk + IntToText(RunState.MarkerCounter++));
+  AddElementKey(keys, "po", BoxCornersText(x, y, c, c));
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, 3100, FillColor, keys, {}, 0, 0, false, true);
   RunState.NeedsRedraw = true;

@@ -11,6 +11,7 @@
 
 #include "foundation/program_switches.h"
 #include "platform/input_events.h"
+#include "platform/string_list.h"
 
 namespace hlxk {
 
@@ -37,6 +38,12 @@ class TextProgramEvents {
 class TextProgramEditors {
  public:
   virtual ~TextProgramEditors() = default;
+  // The language's editor ("c" the C-like, "p" the Python-like) shown with
+  // the lines in its source box (a program generated from a block
+  // program); false when no editor window takes them.
+  virtual bool ShowProgramText(std::string_view /*letter*/, const TStringList& /*lines*/) {
+    return false;
+  }
   // Tdlg_program.SB_PlayClick / Tdlg_program_python.SB_PlayClick.
   virtual void PlayCLike() {}
   virtual void PlayPyLike() {}

@@ -213,6 +213,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   insertLabel->setObjectName("SpeedButton35");
   topRow->addWidget(insertSay);
   topRow->addWidget(insertLabel);
+  BuildRunMenus(top, topRow);
   connect(insertSay, &QToolButton::clicked, this, [this] { InsertStatementButton("说话"_gbk); });
   connect(insertLabel, &QToolButton::clicked, this, [this] { InsertStatementButton("标签"_gbk); });
   topRow->addStretch();
@@ -308,10 +309,12 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
     return Run->Runtime().PlaceOffset(element, target, 0, 0, false, place);
   };
   BuildEditMenu();
+  AddGeneratorMenuItems();
   BuildFloatingPanels();
   BuildInPlaceEditor();
   BuildPackFields();
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
+  Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
   Model.CaptionChanged = [this] { UpdateCaption(); };
 }
 

@@ -17,9 +17,12 @@
 #include "blockeditor/program_run.h"
 
 class QAction;
+class QBoxLayout;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QTimer;
 class QToolButton;
 
@@ -145,6 +148,31 @@ class Tdlg_program_graph : public QWidget {
   void EnableStatementPanel(bool on);
   void OverlayClick();
   void SetTeacherStripVisible(bool on);
+  // --- Run menu, partial runs, design preview and the generated programs
+  // (program_graph_window_runs.cpp) ------------------------------------------
+  QToolButton* BnRun() const { return bnRun_; }
+  QToolButton* SB_C() const { return sbC_; }
+  QMenu* Run_Menu() const { return runMenu_; }
+  QMenu* LanguageMenu() const { return languageMenu_; }
+  QTimer* Timer_run_layout() const { return timerRunLayout_; }
+  QDialog* GeneratedProgramView() const { return generatedView_; }
+  // BnRun pops up Run_Menu, SB_C the language menu, at the cursor + (2, 2).
+  void BnRunClick();
+  void SB_CClick();
+  // 从当前位置开始(&C), 分段内运行(&P), 运行所选模块(&B).
+  void RunFromHereClick();
+  void I_Run_PartClick();
+  void MenuItem3Click();
+  // Edits start the layout timer; when it fires the main page shows the
+  // design up to the selected statement.
+  void StartLayoutTimer();
+  void DesignPreview();
+  // 生成C语言代码 / 生成Python语言代码: the program's text in the language's
+  // editor (the block editor then closes), or shown here when no editor
+  // window takes it.
+  void N_to_CClick();
+  void N_to_PClick();
+
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
   // "关闭本窗口": the program goes to the autosave file, the window hides.
@@ -178,6 +206,9 @@ class Tdlg_program_graph : public QWidget {
   void PlaceInPlaceEditor();
   void UpdateCaption();
   void ProgramReplaced();
+  void BuildRunMenus(QWidget* top, QBoxLayout* row);
+  void AddGeneratorMenuItems();
+  void ShowGeneratedProgram(bool python);
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -231,6 +262,14 @@ class Tdlg_program_graph : public QWidget {
   QAction* paste_ = nullptr;
   QAction* tempDelete_ = nullptr;
   QAction* expandAll_ = nullptr;
+  QToolButton* bnRun_ = nullptr;
+  QToolButton* sbC_ = nullptr;
+  QMenu* runMenu_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
+  QAction* runPart_ = nullptr;
+  QTimer* timerRunLayout_ = nullptr;
+  QDialog* generatedView_ = nullptr;
+  QPlainTextEdit* generatedText_ = nullptr;
 };
 
 }  // namespace hlxk

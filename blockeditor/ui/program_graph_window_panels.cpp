@@ -304,9 +304,8 @@ void Tdlg_program_graph::InsertStatementButton(const AnsiString& keyword) {
 
 void Tdlg_program_graph::RunSelection(bool toTheEnd) {
   if (!Model.HasSelection()) return;
-  Model.CommitInPlaceEdit();
-  const int end = toTheEnd ? -1 : std::max(Model.SelStart, Model.SelEnd);
-  if (Run->StartRange(Model.ProgramLines, Model.SelStart, end)) RunTimer()->start();
+  if (toTheEnd) RunFromHereClick();
+  else MenuItem3Click();
 }
 
 // --- Packs ------------------------------------------------------------------------------------
