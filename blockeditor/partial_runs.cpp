@@ -244,9 +244,17 @@ bool WriteSegmentTimes(TStringList& program, const TStringList& times) {
   return changed;
 }
 
-bool MarkStatementElements(TP& page, std::string_view line, std::string_view speaker) {
+AnsiString StatementSpeaker(std::string_view line) {
+  const std::string_view k = StatementKeyword(line);
+  // Where each statement keeps its 说话人 value.
+  const int item = k == "说话"_gbk ? 5 : k == "配音"_gbk ? 4 : k == "字幕"_gbk ? 3 : -1;
+  return item >= 0 ? TrimUnquote(StatementParamValue(line, item)) : AnsiString();
+}
+
+bool MarkStatementElements(TP& page, std::string_view line) {
   const std::string_view k = StatementKeyword(line);
   const bool bySpeaker = k == "说话"_gbk || k == "字幕"_gbk || k == "配音"_gbk;
+  const AnsiString speaker = StatementSpeaker(line);
   const AnsiString id(StatementLineId(line));
   bool changed = false;
   page.ParseRawText();

@@ -79,11 +79,15 @@ TStringList PackReplayStatements(std::string_view entry);
 // line changed.
 bool WriteSegmentTimes(TStringList& program, const TStringList& times);
 
+// The speaker a 说话, 字幕 or 配音 statement names (its 说话人 value); empty
+// for other statements.
+AnsiString StatementSpeaker(std::string_view line);
+
 // The statement's elements on the page selected as a whole, every other
 // element deselected: for 说话, 字幕 and 配音 the speaker's elements (by name,
 // ASCII case ignored), for any other statement the elements tagged with its
 // id.  True when a selection changed.
-bool MarkStatementElements(TP& page, std::string_view line, std::string_view speaker);
+bool MarkStatementElements(TP& page, std::string_view line);
 
 // A pack module from a program text (the wizard's): lines whose key is 页面,
 // 绘画笔 or 绘画线 dropped, "包名=<name>" first, joined by byte 05 into one

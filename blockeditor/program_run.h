@@ -88,6 +88,9 @@ class TBlockProgramRun : private TRuntimeHost {
   // into the document's current page.  Nothing when the list is empty or
   // the same as last time, or while a run goes.  True when it ran.
   bool DesignPreview(const TStringList& program, int selected);
+  // The main page's elements of the statement line selected, the others
+  // deselected; the page is rendered when a selection changed.
+  bool MarkStatementElements(std::string_view line);
   AnsiString LastPreviewText;
   bool PreviewRun = false;
 

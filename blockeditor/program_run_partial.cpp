@@ -2,6 +2,7 @@
 // played again after a run's main pass.
 #include "blockeditor/partial_runs.h"
 #include "blockeditor/program_run.h"
+#include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
 
 namespace hlxk {
@@ -71,6 +72,17 @@ void TBlockProgramRun::ReplayPackModules() {
     graph_.RunGraphStatements(0, {});
     graph_.Program = &RunList;
   }
+}
+
+}  // namespace hlxk
+
+namespace hlxk {
+
+bool TBlockProgramRun::MarkStatementElements(std::string_view line) {
+  if (!form_ || !form_->Doc.Current()) return false;
+  if (!hlxk::MarkStatementElements(*form_->Doc.Current(), line)) return false;
+  form_->RenderPage();
+  return true;
 }
 
 }  // namespace hlxk

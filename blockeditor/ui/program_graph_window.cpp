@@ -299,6 +299,9 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
     } else {
       timerRun_->stop();
       timerSecond->stop();
+      // The run's page is the main page now: the selected statement's
+      // elements are marked on it.
+      MarkSelectedElements();
     }
   };
 

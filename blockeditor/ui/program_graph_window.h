@@ -167,6 +167,8 @@ class Tdlg_program_graph : public QWidget {
   // design up to the selected statement.
   void StartLayoutTimer();
   void DesignPreview();
+  // The main page's elements of the selected statement are selected there.
+  void MarkSelectedElements();
   // 生成C语言代码 / 生成Python语言代码: the program's text in the language's
   // editor (the block editor then closes), or shown here when no editor
   // window takes it.

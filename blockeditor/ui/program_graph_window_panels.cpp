@@ -238,6 +238,7 @@ void Tdlg_program_graph::HideStatementButtons() {
 }
 
 void Tdlg_program_graph::ShowStatementButtons() {
+  MarkSelectedElements();
   const TProgramGraphModel::TStatementButtons b = Model.StatementButtonsFor(0);
   if (!b.shown) {
     HideStatementButtons();

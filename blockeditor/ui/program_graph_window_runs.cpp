@@ -70,6 +70,13 @@ void Tdlg_program_graph::BuildRunMenus(QWidget* top, QBoxLayout* row) {
   QMenu* py = languageMenu_->addMenu(Q("Python语言(&P)"_gbk));
   add(py, "PythonA1", "当前程序生成Python语言代码(&B)"_gbk, [this] { N_to_PClick(); });
 
+  // A run from the start writes its segments' start seconds into them.
+  Run->SegmentTimesReached = [this](const TStringList& times) {
+    if (!WriteSegmentTimes(Model.ProgramLines, times)) return;
+    Model.Modified = true;
+    Model.Refresh();
+  };
+
   timerRunLayout_ = new QTimer(this);
   timerRunLayout_->setObjectName("Timer_run_layout");
   timerRunLayout_->setSingleShot(true);
@@ -114,7 +121,14 @@ void Tdlg_program_graph::MenuItem3Click() {
 
 void Tdlg_program_graph::StartLayoutTimer() { timerRunLayout_->start(); }
 
-void Tdlg_program_graph::DesignPreview() { Run->DesignPreview(Model.ProgramLines, Model.SelStart); }
+void Tdlg_program_graph::DesignPreview() {
+  if (Run->DesignPreview(Model.ProgramLines, Model.SelStart)) MarkSelectedElements();
+}
+
+void Tdlg_program_graph::MarkSelectedElements() {
+  if (Model.SelStart >= 0 && Model.SelStart < Model.ProgramLines.Count())
+    Run->MarkStatementElements(Model.ProgramLines[Model.SelStart]);
+}
 
 void Tdlg_program_graph::N_to_CClick() { ShowGeneratedProgram(false); }
 

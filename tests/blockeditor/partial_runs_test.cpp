@@ -142,13 +142,16 @@ TEST(PartialRunsTest, StatementElementsAreSelectedOnThePage) {
   }
   layer.Group(0)->id = "id7";
   layer.Group(2)->G_select = 1;
-  EXPECT_TRUE(MarkStatementElements(page, "位置=x:1,y:1\x03id7"_gbk, {}));
+  EXPECT_TRUE(MarkStatementElements(page, "位置=x:1,y:1\x03id7"_gbk));
   EXPECT_EQ(layer.Group(0)->G_select, 1);
   EXPECT_EQ(layer.Group(2)->G_select, 0);
-  EXPECT_FALSE(MarkStatementElements(page, "位置=x:1,y:1\x03id7"_gbk, {})) << "nothing changed";
-  EXPECT_TRUE(MarkStatementElements(page, "说话=发音人:,说话:好\x03id7"_gbk, "dog"));
+  EXPECT_FALSE(MarkStatementElements(page, "位置=x:1,y:1\x03id7"_gbk)) << "nothing changed";
+  EXPECT_TRUE(MarkStatementElements(page, "说话=发音人:,说话:好,a:,b:,c:,说话人:dog\x03id7"_gbk));
   EXPECT_EQ(layer.Group(0)->G_select, 0) << "a speech statement marks its speaker, not its id";
   EXPECT_EQ(layer.Group(1)->G_select, 1);
+  EXPECT_EQ(StatementSpeaker("字幕=秒数:4,字幕:好,a:,说话人:\"猫\""_gbk), "猫"_gbk);
+  EXPECT_EQ(StatementSpeaker("配音=文件名:a,字幕:,音量:1,a:,说话人:狗"_gbk), "狗"_gbk);
+  EXPECT_EQ(StatementSpeaker("位置=x:1,y:1"_gbk), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "blockeditor/program_run.h"
+#include "document/group.h"
 #include "document/page.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/program_switches.h"
@@ -321,6 +322,19 @@ TEST_F(ProgramRunTest, PackModulesPlayMorePassesAndSegmentTimesComeBack) {
   ASSERT_EQ(seen.Count(), 1);
   EXPECT_EQ(seen[0].substr(0, 5), "seg1=");
   EXPECT_TRUE(run.Runtime().SegmentTimes.Empty());
+}
+
+TEST_F(ProgramRunTest, AStatementsElementsAreMarkedOnTheMainPage) {
+  TG& mine = AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
+  TG& other = AddRect(300, 300, 350, 350, platform::RGB(0, 255, 0), true);
+  mine.id = "s1";
+  TBlockProgramRun run(&form);
+  EXPECT_TRUE(run.MarkStatementElements("位置=x:1,y:1\x03s1"_gbk));
+  EXPECT_EQ(mine.G_select, 1);
+  EXPECT_EQ(other.G_select, 0);
+  EXPECT_FALSE(run.MarkStatementElements("位置=x:1,y:1\x03s1"_gbk)) << "nothing to change";
+  TBlockProgramRun headless(nullptr);
+  EXPECT_FALSE(headless.MarkStatementElements("位置=x:1,y:1\x03s1"_gbk));
 }
 
 }  // namespace
