@@ -48,6 +48,15 @@ Tdlg_program_help& TTextEditorWindows::Help() {
   return *help_;
 }
 
+bool TTextEditorWindows::ShowProgramText(std::string_view letter, const TStringList& lines) {
+  const bool python = LowerAscii(letter) == "p";
+  TProgramEditorWindow& editor = python ? static_cast<TProgramEditorWindow&>(PyEditor()) : CEditor();
+  editor.SetMemoLines(lines);
+  editor.ColourSyntax();
+  OpenLanguage(python ? "p" : "c");
+  return true;
+}
+
 void TTextEditorWindows::PlayCLike() { CEditor().SB_PlayClick(); }
 void TTextEditorWindows::PlayPyLike() { PyEditor().SB_PlayClick(); }
 void TTextEditorWindows::StopCLike() {

@@ -18,6 +18,7 @@ class TTextEditorWindows : public TextProgramEditors {
  public:
   TTextEditorWindows();
   ~TTextEditorWindows() override;
+  bool ShowProgramText(std::string_view letter, const TStringList& lines) override;
   void PlayCLike() override;
   void PlayPyLike() override;
   void StopCLike() override;

@@ -295,6 +295,23 @@ TEST_F(EditorWindowTest, LanguageSwitchesBetweenTheEditors) {
   windows.CEditor().SetModified(false);
 }
 
+TEST_F(EditorWindowTest, AGeneratedProgramOpensInItsLanguagesEditor) {
+  TTextEditorWindows windows;
+  TStringList py;
+  py.Add("xk_move_to(1,2)#位置"_gbk);
+  ASSERT_TRUE(windows.ShowProgramText("p", py));
+  EXPECT_TRUE(windows.PyEditor().isVisible());
+  EXPECT_TRUE(windows.PyEditor().MemoText().find("xk_move_to(1,2)#"_gbk) != AnsiString::npos);
+  TStringList c;
+  c.Add("int main()");
+  ASSERT_TRUE(windows.ShowProgramText("c", c));
+  EXPECT_TRUE(windows.CEditor().isVisible());
+  EXPECT_FALSE(windows.PyEditor().isVisible());
+  EXPECT_TRUE(windows.CEditor().MemoText().find("int main()") != AnsiString::npos);
+  windows.CEditor().SetModified(false);
+  windows.PyEditor().SetModified(false);
+}
+
 // The whole road: typed into the window, run, recorded to an MP4, probed.
 TEST_F(EditorWindowTest, ATypedProgramRunsAndRecordsToAnMp4) {
   Tdlg_program w;
