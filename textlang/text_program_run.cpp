@@ -81,6 +81,9 @@ TTextProgramRun::TTextProgramRun(TProgramLanguage language, QObject* parent)
   scriptTimer_ = new QTimer(this);
   scriptTimer_->setSingleShot(true);
   connect(scriptTimer_, &QTimer::timeout, this, &TTextProgramRun::ScriptTimerTick);
+  countdownTimer_ = new QTimer(this);
+  countdownTimer_->setInterval(1000);
+  connect(countdownTimer_, &QTimer::timeout, this, &TTextProgramRun::CountdownSecond);
 }
 
 TTextProgramRun::~TTextProgramRun() {
@@ -93,6 +96,8 @@ TTextProgramRun::~TTextProgramRun() {
 void TTextProgramRun::SetState(TState s) {
   const bool was = Running();
   state_ = s;
+  if (!Running()) countdownTimer_->stop();
+  else if (!countdownTimer_->isActive()) countdownTimer_->start();
   if (was != Running() && RunningChanged) RunningChanged(Running());
 }
 
@@ -181,6 +186,14 @@ void TTextProgramRun::ScriptTimerTick() {
   if (state_ == TState::Idle) return;
   const bool again = c_ ? c_->TimerTick() : py_->TimerTick();
   if (again && state_ != TState::Idle) SyncScriptTimer();
+}
+
+void TTextProgramRun::CountdownSecond() {
+  if (!Running() || !runtime_->CountdownTick()) return;
+  const AnsiString action = runtime_->CountdownAction;
+  if (action.empty()) Stop();
+  else if (c_) c_->CallByName(action);
+  else py_->CallByName(action);
 }
 
 void TTextProgramRun::Stop() {

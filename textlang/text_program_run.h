@@ -96,6 +96,11 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
 
   // The script timer follows the interpreter's timer switch and interval.
   void SyncScriptTimer();
+  // One second of the countdown timer (Timer_prob, every second while a run
+  // goes): the countdown label counts down; at zero the countdown's action
+  // (a function of the program) runs, or the run stops without one.
+  void CountdownSecond();
+  QTimer* CountdownTimer() const { return countdownTimer_; }
 
  private:
   enum class TState { Idle, Entry, Alive };
@@ -111,6 +116,7 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   std::unique_ptr<TPro_c> c_;
   std::unique_ptr<TPro_p> py_;
   QTimer* scriptTimer_ = nullptr;  // Timer_pro
+  QTimer* countdownTimer_ = nullptr;  // Timer_prob
   TState state_ = TState::Idle;
   bool recording_ = false;
   TTextRecordOptions options_;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <QTimer>
 
 #include "document/document_file.h"
 #include "document/page.h"
@@ -122,6 +123,26 @@ TEST_F(TextRunTest, ATimerProgramStaysAliveUntilStop) {
   EXPECT_FALSE(run.Run("int main()\r\n{\r\n}\r\n"));
   run.Stop();
   EXPECT_FALSE(CLikeEventsActive);
+}
+
+TEST_F(TextRunTest, TheCountdownCallsItsFunctionAtZeroOrEndsTheRun) {
+  TTextProgramRun run(TProgramLanguage::CLike);
+  ASSERT_TRUE(run.Run("int n=0;\r\nint main()\r\n{\r\n  xk_timer(2,\"启动\",\"over\");\r\n}\r\n"
+                      "void over()\r\n{\r\n  n=7;\r\n}\r\n"_gbk));
+  ASSERT_TRUE(run.Alive()) << "a countdown keeps the run alive";
+  EXPECT_TRUE(run.CountdownTimer()->isActive());
+  run.CountdownSecond();
+  EXPECT_EQ(CGlobal(*run.CLike(), "n"), "0");
+  run.CountdownSecond();
+  EXPECT_EQ(CGlobal(*run.CLike(), "n"), "7");
+  run.Stop();
+  EXPECT_FALSE(run.CountdownTimer()->isActive());
+
+  TTextProgramRun py(TProgramLanguage::PyLike);
+  ASSERT_TRUE(py.Run("xk_timer(1,\"启动\")\r\n"_gbk));
+  ASSERT_TRUE(py.Alive());
+  py.CountdownSecond();
+  EXPECT_FALSE(py.Running()) << "without a function the run ends at zero";
 }
 
 TEST_F(TextRunTest, PythonLikeEventsAndTimer) {
