@@ -148,6 +148,8 @@ TBlockProgramRun::TBlockProgramRun(TForm1* form) : form_(form), page_(std::make_
   const int h = form_ ? form_->Doc.PaperHeight : 600;
   runtime_ = std::make_unique<TXK>(page_.get(), w, h);
   runtime_->SetHost(this);
+  overlays_ = std::make_unique<TXKCanvasOverlays>(*runtime_);
+  AttachRuntime(overlays_.get());
   graph_.Runtime = runtime_.get();
   graph_.Program = &RunList;
   // The main window hands its paper and key events to the interpreter
@@ -162,6 +164,7 @@ TBlockProgramRun::TBlockProgramRun(TForm1* form) : form_(form), page_(std::make_
 TBlockProgramRun::~TBlockProgramRun() {
   scriptTimer_.stop();
   if (&BlockProgram() == events_) SetBlockProgram(nullptr);
+  if (AttachedRuntime() == overlays_.get()) AttachRuntime(nullptr);
   if (runtime_) runtime_->SetHost(nullptr);
 }
 

@@ -182,6 +182,7 @@ class TBlockProgramRun : private TRuntimeHost {
   std::unique_ptr<TP> page_;
   TPro_Graph graph_;
   std::unique_ptr<TXK> runtime_;
+  std::unique_ptr<TXKCanvasOverlays> overlays_;  // attached to the paper while the run lives
   TState state_ = TState::Idle;
   bool inTick_ = false;
   // A recording kept alive by its events, and what its result needs.

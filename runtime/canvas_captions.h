@@ -24,6 +24,9 @@ class TRuntimeCanvas {
   TPoint TargetPoint;
 };
 
+// A red 3-pixel cross of +-30 pixels on the point.
+void DrawTargetCrossAt(TBitmap& picture, TPoint point);
+
 // The runtime attached to the canvas; nullptr when none.
 TRuntimeCanvas* AttachedRuntime();
 // Attaches (or, with nullptr, detaches) the runtime; the caller keeps it

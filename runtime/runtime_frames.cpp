@@ -453,6 +453,9 @@ void TXK::RenderFrame() {
       }
     }
   }
+  PaintCaption(frame);
+  PaintNarration(frame);
+  PaintPicSay(frame);
   if (TraceMode || DebugInfo) {
     c.Pen->Color = clRed;
     c.Pen->Width = 3;

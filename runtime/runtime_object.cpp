@@ -2,6 +2,8 @@
 // text, names and selection, and the table behind Call.
 #include "runtime/runtime_object.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <array>
 
@@ -140,6 +142,23 @@ void TXK::ResetForRun(std::string_view source_file) {
   CaptionRevealPos = -1;
   CaptionFrameCount = 0;
   CaptionText.clear();
+  CaptionLines.Clear();
+  CaptionFont = NarrationFont = "黑体"_gbk;
+  CaptionFontSize = NarrationFontSize = 24;
+  CaptionColor = NarrationColor = 0xFFFFFF;
+  CaptionOutline = 0;
+  CaptionStyle.clear();
+  CaptionFill.clear();
+  NarrationPlaceH.clear();
+  NarrationPlaceV.clear();
+  NarrationLines.Clear();
+  NarrationA = 1;
+  NarrationB = 3;
+  NarrationC = NarrationD = 0;
+  NarrationHidden = false;
+  PicSayQueue.Clear();
+  PicSayIndex = -1;
+  PicSayDone = false;
   SpeakerDisplay.clear();
   CurrentSpeaker.clear();
   HiddenSpeaker.clear();

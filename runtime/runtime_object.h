@@ -57,8 +57,10 @@
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "platform/string_list.h"
+#include "runtime/canvas_captions.h"
 
 class QIODevice;
+class QImage;
 
 namespace hlxk {
 
@@ -651,6 +653,30 @@ class TXK {
   // 箭头-<n>; the value is the lifetime word.
   TmyFun AddArrowMarker(std::string_view args);
 
+  // --- Overlays over the finished frame (runtime_overlays.cpp) ---------------------
+  // The caption (the timed subtitle, else CaptionText) word by word in
+  // lines at CaptionStyle's place, backed, shadowed, coloured in character
+  // by character (涂色) or outlined by CaptionFill.
+  void PaintCaption(platform::TBitmap& frame);
+  // The narration crawl: NarrationA lines seen at once, rising NarrationB
+  // pixels a frame, hidden once every line has left the box.
+  void PaintNarration(platform::TBitmap& frame);
+  // The queued pictures, one after another, rising into their windows from
+  // the lower edge and on out at the top; only while no crawl runs.
+  void PaintPicSay(platform::TBitmap& frame);
+  // While ShowTargetCross: a red cross of +-30 pixels on the target point.
+  void PaintTargetCross(platform::TBitmap& frame);
+  // One caption line at (x, y) by the alignment (0 before, 1 centred, 2
+  // after the point): the height of a horizontal line, the width of a
+  // vertical one.
+  int PaintCaptionLine(platform::TBitmap& frame, const AnsiString& line, bool vertical, int align,
+                       int y, int x);
+  // Characters of lines 0 ... i - 1 while the caption is coloured in, else 0.
+  int CaptionCharsBefore(const TStringList& lines, int i) const;
+  // One narration line in NarrationColor outlined in black (white for a
+  // black text); the line's height.
+  int PaintOutlinedLine(platform::TBitmap& bitmap, const AnsiString& line, int align, int y, int x);
+
   // --- Aids around recording (runtime_recording_aids.cpp) -------------------------
   // The recorded pages as a document: first line, header, the page texts,
   // "HLEnd"; false (nothing written) without pages.  The list is emptied.
@@ -800,6 +826,23 @@ class TXK {
   bool NarrationHidden = false;
   // One TAB-separated line per queued scrolling picture.
   TStringList PicSayQueue;
+  // The scrolling picture shown now: its queue index (-1 before the first),
+  // whether it has gone through, its step, place, rows risen so far, window
+  // height and scale.
+  int PicSayIndex = -1;
+  bool PicSayDone = false;
+  int PicSayStep = 0;
+  int PicSayLeft = 0;
+  int PicSayTop = 0;
+  int PicSayScrolled = 0;
+  int PicSayHeight = 0;
+  double PicSayScale = 1.0;
+  // The caption's reveal: characters a frame and those of the lines before
+  // the one painted; the caption's words as lines.
+  double CaptionSpeed = 1.0;
+  int CaptionRevealOffset = 0;
+  TStringList CaptionLines;
+  bool ShowTargetCross = false;
   int BkSoundSeconds = 0;
   bool BindActive = false;
   int StepCounter = 0;
@@ -933,6 +976,10 @@ class TXK {
   std::unique_ptr<platform::TBitmap> own_frame_;
   std::unique_ptr<platform::TBitmap> own_background_;
   TStringList own_print_lines_;
+  // The narration's scratch bitmap and the scrolling picture, stretched
+  // (see-through where the picture is), made on first use.
+  std::unique_ptr<platform::TBitmap> narration_bitmap_;
+  std::unique_ptr<QImage> pic_say_picture_;
   int call_depth_ = 0;
   int run_depth_ = 0;
   bool cap_noted_ = false;
@@ -948,6 +995,20 @@ struct TSceneParticle {
 };
 // The particles of the scene effects, shared by every runtime of the process.
 std::vector<TSceneParticle>& SceneParticles();
+
+// The runtime's caption, narration and target cross on the main window's
+// paper, for the editor that attaches it (AttachRuntime) while it shows a
+// run's page.
+class TXKCanvasOverlays : public TRuntimeCanvas {
+ public:
+  explicit TXKCanvasOverlays(TXK& xk) : xk_(xk) {}
+  void DrawCaptionText(TBitmap& picture) override { xk_.PaintCaption(picture); }
+  void DrawRollText(TBitmap& picture) override { xk_.PaintNarration(picture); }
+  void DrawTargetCross(TBitmap& picture) override { xk_.PaintTargetCross(picture); }
+
+ private:
+  TXK& xk_;
+};
 
 // A private copy of a document page for a run: the page's text read into a
 // new page, so nothing a run does reaches the document or its modified mark.
