@@ -8,7 +8,7 @@
 #include <memory>
 #include <random>
 
-#include "bench/bench_support.h"
+#include "bench/recorded_run_support.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -59,28 +59,7 @@ void BM_RecordedRunFrames(benchmark::State& state) {
   auto run_page = MakePage();
   auto plain_page = MakePage();
   TXK xk(run_page.get(), kW, kH);
-  RunState.Recording = true;
-  RunState.RecordPagesMode = false;  // frames composed and captured (no folder: not written)
-  platform::TBitmap plain(kW, kH);
-  bench::TimeBeside(
-      state,
-      [&] {
-        xk.StartRecording();
-        xk.RunSegment(kFrames);
-      },
-      [&] {
-        for (int f = 0; f < kFrames; ++f) {
-          for (int i = 0; i < plain_page->Current()->GroupCount; ++i)
-            plain_page->Current()->Group(i)->MoveBy(f % 2 ? -1 : 1, 0);
-          plain.Canvas->Brush->Color = clWhite;
-          plain.Canvas->FillRect({0, 0, kW, kH});
-          plain_page->Paint(plain, nullptr, false);
-        }
-      },
-      0);
-  state.counters["frames_per_s"] =
-      benchmark::Counter(static_cast<double>(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
-  RunState.Recording = false;
+  bench::TimeRecordedRunBesidePlainPage(state, xk, *plain_page, kFrames);
 }
 BENCHMARK(BM_RecordedRunFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -148,6 +148,7 @@ TBlockProgramRun::TBlockProgramRun(TForm1* form) : form_(form), page_(std::make_
   const int h = form_ ? form_->Doc.PaperHeight : 600;
   runtime_ = std::make_unique<TXK>(page_.get(), w, h);
   runtime_->SetHost(this);
+  runtime_->EffectPictures = BuiltInEffectPictures();
   overlays_ = std::make_unique<TXKCanvasOverlays>(*runtime_);
   AttachRuntime(overlays_.get());
   graph_.Runtime = runtime_.get();

@@ -742,6 +742,9 @@ class TG {
     int bone = -1;
   };
   TBodyPartPoint BodyPartPoint(std::string_view place);
+  // Direction in degrees of the bone at that body place of the first live
+  // figure; 0 without a figure, for an empty place or an edge name.
+  double BodyPartAngle(std::string_view place) const;
   // Face step of the first live figure's head bone; always false.
   bool AnimateFigureFace(int eye_step, int mouth_step);
   // Offered to each shape in order until one takes it.
@@ -1174,6 +1177,7 @@ class TG {
   // video waits for its turn while another silent one plays.
   bool VideoHasSound = false;
   bool VideoWaiting = false;
+  bool VideoInSmallWindow = false;  // shown in the small window
   std::unique_ptr<QImage> FrameImage;  // the current video frame (JPEG)
 
   // Per-frame state of the animation runtime; the group only holds it.
@@ -1218,10 +1222,13 @@ class TG {
     bool bound = false;    // bound now (empty mode or "立即绑定")
     int stamp = 0;         // the runtime's frame counter when bound
     bool figure_kept = false;  // figure offset from AttachPoint kept
+    bool turns = false;        // turns with the target's bone at the place
+    double turned = 0;         // degrees turned so far
     double figure_dx = 0;
     double figure_dy = 0;
   };
   TBinding Binding;
+  double BindReferenceAngle = 0;  // as a target: its place's angle when bound to
   TPointD AttachPoint;          // stored attach point of a figure group
   double DriftX = 0;            // the runtime's two drift values
   double DriftY = 0;

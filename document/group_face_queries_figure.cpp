@@ -68,6 +68,12 @@ TG::TBodyPartPoint TG::BodyPartPoint(std::string_view place) {
   return result;
 }
 
+double TG::BodyPartAngle(std::string_view place) const {
+  if (place.empty() || IsEdgePlaceWord(place)) return 0;
+  const int f = FirstLiveFigure(*this);
+  return f < 0 ? 0 : Unit(f)->BoneAngle(BodyPartIndex(place));
+}
+
 bool TG::AnimateFigureFace(int eye_step, int mouth_step) {
   const int f = FirstLiveFigure(*this);
   if (f < 0) return false;

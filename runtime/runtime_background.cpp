@@ -3,6 +3,8 @@
 // a picture file (or puts a ground line into the page), and every frame
 // draws that picture first, zoomed or scrolled by the scene and effect
 // words.  Also the two calls that read a file or a picture into the page.
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,8 +22,11 @@
 #include "platform/paths.h"
 #include "runtime/runtime_object.h"
 #include "runtime/runtime_state.h"
+#include "foundation/file_helpers.h"
+#include "shapes/bitmap_transforms.h"
 #include "shapes/gradient_fills.h"
 #include "shapes/picture_loading.h"
+#include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/symbol_drawing.h"
 
@@ -328,8 +333,30 @@ void TXK::PaintBackgroundStep(platform::TBitmap& frame) {
 }
 
 bool TXK::BackgroundVideoCommand(std::string_view word) {
-  if (word == "背景暂停"_gbk) BkPaused = true;
-  else if (word == "背景继续"_gbk) BkPaused = false;
+  if (word == "背景暂停"_gbk) {
+    BkPaused = true;
+    return true;
+  }
+  if (word == "背景继续"_gbk) {
+    BkPaused = false;
+    return true;
+  }
+  if (Page == nullptr) return true;
+  // "<command>[-<target>]": the videos of the small window ("小窗") or the
+  // others are paused, run on, or turned round.
+  const size_t dash = word.find('-');
+  const std::string_view command = word.substr(0, dash);
+  const bool small_window = dash != std::string_view::npos && word.substr(dash + 1) == "小窗"_gbk;
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    for (int gi = 0; gi < layer.GroupCount; ++gi) {
+      TG& g = *layer.Group(gi);
+      if (g.Deleted || g.MP4_file.empty() || g.VideoInSmallWindow != small_window) continue;
+      g.VideoPaused = command == "视频暂停"_gbk;
+      if (command == "视频反向"_gbk) g.mode_old_ang = g.mode_old_ang == 1 ? 0 : 1;
+    }
+  }
+  RunState.NeedsRedraw = true;
   return true;
 }
 
@@ -410,6 +437,29 @@ TmyFun TXK::xk_read_file(std::string_view args) {
   AnsiString text;
   if (!ReadProgramText(ProgramFilePath(a.Text(0)), text)) return {{}, "文件不存在"_gbk};
   Page->InsertText(text, 0, 0, false);
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
+TmyFun TXK::xk_read_jpg(std::string_view args) {
+  if (Trim(args).empty() || Page == nullptr) return {};
+  const TXKArgs a(args);
+  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_read_jpg")};
+  const AnsiString file = ProgramFilePath(a.Text(0));
+  TPngImage png;
+  if (!platform::FileExists(file) || !LoadImageAsPng(png, file) || png.Empty())
+    return {{}, "文件不存在"_gbk};
+  // At most 200 x 200 (and the paper), keeping the aspect.
+  const TSize size = ShrinkToFit(png.Width(), png.Height(), std::min(200, PaperWidth),
+                                 std::min(200, PaperHeight));
+  if (size.cx != png.Width() || size.cy != png.Height())
+    png.SetImage(png.DrawingImage().scaled(size.cx, size.cy, Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation));
+  const AnsiString name = DateTimeStamp(Clock().Now());
+  PictureStoreAddPng(ResourceStream, name, png);
+  Page->DeselectCurrentLayer();
+  Page->AddShape((PaperWidth - size.cx) / 2, (PaperHeight - size.cy) / 2, size.cx, size.cy, 3,
+                 FillColor, name, {}, 0, 0, false, true);
   RunState.NeedsRedraw = true;
   return {};
 }

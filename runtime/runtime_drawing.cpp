@@ -4,6 +4,7 @@
 // selection.  Every drawing adds one selected element holding one shape.
 #include "document/group.h"
 #include "document/layer.h"
+#include "document/builtin_drawings.h"
 #include "document/page.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
@@ -232,6 +233,43 @@ TmyFun TXK::xk_d_size(std::string_view args) {
   if (!ReadSelectionCount(args, "xk_d_size", n, r)) return r;
   const char* command = n > 0 ? "line_add=1" : "line_dec=1";
   for (int i = 0; i < (n > 0 ? n : -n); ++i) Page->ExecEditCommand(ResourceStream, command);
+  RunState.NeedsRedraw = true;
+  return {};
+}
+
+int TXK::DecorationKind(std::string_view name) {
+  if (name.empty()) return 0;
+  // The decorations of the 点缀 menu are the built-in outline drawings,
+  // each named as its menu item.
+  for (int kind = 9; kind <= 406; ++kind)
+    if (BuiltinDrawingName(kind) == name) return kind;
+  return 0;
+}
+
+TmyFun TXK::xk_d(std::string_view args) {
+  if (!HasCurrentLayer()) return {};
+  const TXKArgs a(args);
+  const AnsiString name = a.Text(0);
+  const AnsiString mode = a.Has(1) && !a.Text(1).empty() ? a.Text(1) : "集中"_gbk;
+  if (name == "光点"_gbk || name == "暗点"_gbk) {
+    Page->DeselectCurrentLayer();
+    Page->AddShape(PaperWidth / 2, PaperHeight / 2, 0, 0, name == "光点"_gbk ? 5 : 6, FillColor, {},
+                   {}, 0, 0, false, true);
+    RunState.NeedsRedraw = true;
+    return {};
+  }
+  const int kind = DecorationKind(name);
+  if (kind <= 0) return {{}, "没有这样的点缀 "_gbk + name};
+  Page->DeselectAll();
+  Page->AddShape(0, 0, 0, 0, kind, 0, {}, {}, 0, 0, false, true);
+  Page->MoveSelectedCentersTo(PaperWidth / 2, PaperHeight / 2);
+  Page->RenameSelectedGroups(name);
+  if (mode != "集中"_gbk) {
+    // Spread: the decoration becomes plain outline shapes.
+    PaintFrame(Frame(), true, false);
+    const AnsiString outlines = Page->SeparateDecorations();
+    if (!outlines.empty()) Page->AddMaterial(outlines, 0, 0, false);
+  }
   RunState.NeedsRedraw = true;
   return {};
 }

@@ -498,11 +498,7 @@ void TXK::FollowBindings() {
     for (int gi = 0; gi < layer.GroupCount; ++gi) {
       TG& g = *layer.Group(gi);
       if (g.Deleted || g.Binding.target.empty()) continue;
-      AnsiString target = g.Binding.target;
-      int count = 0, current = -1;
-      if (FamilyCounter(FamilyOf(target), count, current) && current >= 0)
-        target = FamilyOf(target) + "$" + IntToText(current);
-      const auto [tl, tg] = Page->FindGroupByName(target);
+      const auto [tl, tg] = Page->FindGroupByName(ShownCopyName(g.Binding.target));
       TL* tlayer = Page->Layer(tl);
       TG* t = tlayer != nullptr ? tlayer->Group(tg) : nullptr;
       if (!IsLive(t)) {
@@ -515,7 +511,7 @@ void TXK::FollowBindings() {
         g.Binding.bound = false;
         continue;
       }
-      if (!g.Binding.bound) continue;
+      if (!UpdateBinding(g)) continue;
       if (&g == t) continue;
       const TRectD tb = t->GetBounds();
       const TRectD gb = g.GetBounds();
@@ -550,6 +546,7 @@ void TXK::FollowBindings() {
       }
       g.UpdateBox();  // the centre is taken from the group's box
       g.CenterAt(x, y);
+      TurnWithTarget(g, *t);
     }
   }
 }

@@ -46,6 +46,7 @@
 //                            the script dialog
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -139,6 +140,10 @@ class TRuntimeHost {
   // once the statement under way has ended.
   virtual void RestartProgram() {}
 };
+
+// The pictures the scene effects draw with (BuiltInEffectPictures below).
+inline constexpr int kEffectPictureCount = 12;
+using TEffectPictures = std::array<const platform::TBitmap*, kEffectPictureCount>;
 
 // --- The point hit test's answer ------------------------------------------------
 
@@ -376,6 +381,12 @@ class TXK {
   TmyFun xk_move_to_cursor(std::string_view args);
   TmyFun xk_move_arc(std::string_view args);  // cx, cy, r, degrees counter-clockwise
   TmyFun xk_sc_po(std::string_view args);     // name, dx, dy: beside that element
+  // xk_move_bind(target, place, turn word, dx, dy, element, mode, lifetime,
+  // motion after): the selection (or the named element) follows the place
+  // of the target from frame to frame, turning with it for 旋转; mode
+  // 接触绑定 waits until the two touch; after the lifetime (seconds, 0 none)
+  // it is let go with the motion named last.  An empty target unbinds.
+  TmyFun xk_move_bind(std::string_view args);
   // The block statements' places (the selection's centre put there).
   void MoveLayerToTarget(std::string_view args);  // [steps[, speed word]]
   void MoveSelectionToTarget(std::string_view args);  // dx, dy from the target
@@ -598,6 +609,12 @@ class TXK {
   TmyFun xk_border(std::string_view args);
   TmyFun xk_gradual_size(std::string_view args);
   TmyFun xk_d_size(std::string_view args);
+  // xk_d(name[, mode]): 光点 and 暗点 at the paper's centre, or a decoration
+  // of the 点缀 menu by its name centred there (split into outline shapes
+  // for any mode but 集中); "没有这样的点缀 <name>" for a name it has not.
+  TmyFun xk_d(std::string_view args);
+  // The shape kind of a decoration name; 0 when there is none.
+  static int DecorationKind(std::string_view name);
   // The selection's colours (a selected name with "$" addresses its family
   // on every layer): fill, pen, both on every shape but light curves.
   TmyFun xk_select_color(std::string_view args) { return RecolourSelection(args, "xk_select_color", 0); }
@@ -614,6 +631,9 @@ class TXK {
   // The text of a file (a document's or a material's block text) into the
   // page; "文件不存在".
   TmyFun xk_read_file(std::string_view args);
+  // A picture file as a selected picture element of at most 200 x 200 in
+  // the paper's middle, its picture kept in the picture store; "文件不存在".
+  TmyFun xk_read_jpg(std::string_view args);
   // Pixels per frame of a speed word: 高速 4, 中速 3, 低速 2, 极低速 1, else 4.
   static int BackgroundStep(std::string_view word);
   // A picture background's effect set-up and placement by the scene word.
@@ -623,7 +643,9 @@ class TXK {
   // The background picture into the frame, zoomed or at its place, and the
   // frame's zoom or scroll step (none while BkPaused).
   void PaintBackgroundStep(platform::TBitmap& frame);
-  // 背景暂停 and 背景继续; true.
+  // 背景暂停 and 背景继续 pause and resume the background; 视频暂停,
+  // 视频继续 and 视频反向 (with "-小窗" those of the small window) pause, run
+  // on or turn round the page's videos.  True.
   bool BackgroundVideoCommand(std::string_view word);
   // The background picture (the runtime's own, white, when none is borrowed).
   platform::TBitmap& BackgroundPicture();
@@ -632,6 +654,12 @@ class TXK {
   void PaintSceneEffects(platform::TBitmap& frame);
   // The particles of the effect word, made when a picture background loads.
   void SetUpSceneParticles();
+  // The effects drawn with the lent pictures (clouds, birds, leaves, stars,
+  // sun and moon, fish, glints, waves; scene_picture_effects.cpp): their
+  // particles, and one frame of the effect word (false for a word that is
+  // none of them).
+  void SetUpPictureParticles();
+  bool PaintPictureEffect(platform::TBitmap& frame);
 
   // --- Labels, arrow markers and narration (runtime_labels.cpp) ----------------------
   // xk_text_set(font, size, colour): the label settings a blank value keeps.
@@ -824,6 +852,8 @@ class TXK {
   int NarrationC = 0;
   int NarrationD = 0;
   bool NarrationHidden = false;
+  // The scene effects' pictures (none lent: those effects draw nothing).
+  TEffectPictures EffectPictures{};
   // One TAB-separated line per queued scrolling picture.
   TStringList PicSayQueue;
   // The scrolling picture shown now: its queue index (-1 before the first),
@@ -962,6 +992,14 @@ class TXK {
   // PlaceAtTarget: the selection's centre moves to the target point (plus
   // the block offset), once.
   void PlaceSelectionAtTarget();
+  // A family's name as the name of its copy shown now (<family>$<current>);
+  // any other name as it is.
+  AnsiString ShownCopyName(std::string_view name) const;
+  // A binding's state before it is followed: a waiting one binds on touch,
+  // one past its lifetime is let go; true while it is bound.
+  bool UpdateBinding(TG& g);
+  // A bound element that turns with its target follows its bone's angle.
+  void TurnWithTarget(TG& g, const TG& target);
   void PlayFramesRecorded(int frames, bool with_sound);
   void PlayFramesLive(int frames, bool with_sound);
   void AfterLoop(bool with_sound);
@@ -995,6 +1033,13 @@ struct TSceneParticle {
 };
 // The particles of the scene effects, shared by every runtime of the process.
 std::vector<TSceneParticle>& SceneParticles();
+
+// The twelve pictures of the scene effects, in this order: cloud, bird with
+// wings raised, bird with wings level, three leaves, sparkle, moon, sun,
+// fish, glint, ripple.  Each is drawn on black and put on the frame with
+// OR, so black parts leave the frame as it was.  The block editor lends
+// the built-in ones to its runtime; a missing picture draws nothing.
+const TEffectPictures& BuiltInEffectPictures();
 
 // The runtime's caption, narration and target cross on the main window's
 // paper, for the editor that attaches it (AttachRuntime) while it shows a

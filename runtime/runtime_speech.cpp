@@ -117,9 +117,9 @@ void TXK::RunWithCaption(std::string_view args, bool with_sound, bool continuing
                                               "背景暂停", "背景继续"};
     for (const char* word : kPauseWords) {
       if (speaker != platform::Utf8ToGbk(word)) continue;
-      // The background words pause and resume the scene's background; the
-      // video words belong to the page's videos, which follow BkPaused too.
-      BkPaused = speaker.find("暂停"_gbk) != AnsiString::npos;
+      // The background words pause and resume the scene's background, the
+      // video words the page's videos.
+      BackgroundVideoCommand(speaker);
       return;
     }
     speaker.clear();

@@ -1,6 +1,8 @@
 // Weather and scenery over the background picture: rain, snow, darkening,
-// brightening, drifting bubbles and the flash, painted into the frame being
-// composed after the background and before the page's layers.  Bubbles keep
+// brightening, drifting bubbles and the flash (and, through
+// scene_picture_effects.cpp, the effects drawn with pictures), painted into
+// the frame being composed after the background and before the page's
+// layers.  Bubbles keep
 // their particles from frame to frame (set up when a picture background is
 // loaded); rain and snow are new random marks every frame.
 #include <algorithm>
@@ -77,7 +79,10 @@ void LightenEllipses(platform::TBitmap& frame, const std::vector<TSceneParticle>
 }  // namespace
 
 void TXK::SetUpSceneParticles() {
-  if (!IsBubbleEffect(BkEffect)) return;
+  if (!IsBubbleEffect(BkEffect)) {
+    SetUpPictureParticles();
+    return;
+  }
   platform::RandomSource& r = Random();
   const int W = PaperWidth, H = PaperHeight;
   std::vector<TSceneParticle>& particles = SceneParticles();
@@ -148,6 +153,7 @@ void TXK::PaintSceneEffects(platform::TBitmap& frame) {
     }
     return;
   }
+  if (PaintPictureEffect(frame)) return;
   if (e == "闪光"_gbk) {
     if (RunState.SceneEffectFrame % 10 >= 5) LightenBitmap(frame, 30);
     ++RunState.SceneEffectFrame;

@@ -267,17 +267,18 @@ TEST_F(COnRuntime, SelectionOperationsAnswerByTheirNames) {
             "[行:8]函数xk_move_xy参数不对\r\n[行:9]函数xk_zoom_def_w参数不对\r\n");
 }
 
-// The touch tests answer through the C-like names; too few arguments are
-// reported with the line.
+// The touch tests and decorations answer through the C-like names; too few
+// arguments and unknown decorations are reported with the line.
 TEST_F(COnRuntime, TouchTestsAnswerByTheirNames) {
   page.Current()->AddMaterial({}, {}, fakes::SquareGroupText("ball", 10, 10, 20), 0, 0, false,
                               false);
   page.Current()->AddMaterial({}, {}, fakes::SquareGroupText("cat", 22, 10, 20), 0, 0, false,
                               false);
   ASSERT_TRUE(Run("int t; char n;\nint main() {\nxk_select(\"ball\");\nt = xk_touch(\"cat\", 0.7);\n"
-                  "n = xk_touch_if(1);\nxk_touch(\"cat\");\n}\n"));
+                  "n = xk_touch_if(1);\nxk_touch(\"cat\");\nxk_d(\"nothing\");\n}\n"));
   EXPECT_EQ(c.Globals.Text(), "t=int=1\r\nn=char=\"ball\"\r\n");
-  EXPECT_EQ(platform::GbkToUtf8(messages.Text()), "[行:6]函数xk_touch参数不对\r\n");
+  EXPECT_EQ(platform::GbkToUtf8(messages.Text()),
+            "[行:6]函数xk_touch参数不对\r\n[行:7]没有这样的点缀 nothing\r\n");
 }
 
 }  // namespace
