@@ -228,6 +228,22 @@ TEST_F(TouchTest, ReactionWordsOfTheGroupAndOfTheTouchedElement) {
   EXPECT_NEAR((b.top + b.bottom) / 2, 20, 1);
 }
 
+TEST_F(TouchTest, APersonsReactionIsItsActionTrack) {
+  TG& e = AddSquare("man", 10, 10, 20);
+  AddSquare("ball", 20, 10, 20);
+  AddSquare("other", 50, 30, 10);
+  ASSERT_TRUE(xk_->SetTouch(G("man,ball,,x")).Ok());
+  e.bl_touch_person = true;
+  e.touch_event = G("挥手");
+  e.touch_event_mode = G("一次");
+  e.touch_event_speed = G("中速");
+  xk_->xk_select("other");
+  xk_->ApplyTouchReaction(0, 0);
+  EXPECT_FALSE(e.bl_touch);
+  EXPECT_EQ(Selected(), "man");
+  EXPECT_EQ(platform::GbkToUtf8(xk_->LastActionText), "挥手,一次,,,中速,替换,100,100,,");
+}
+
 TEST_F(TouchTest, AMovingElementBouncesOnceFromWhatItTouches) {
   TG& ball = AddSquare("ball", 40, 30, 10);
   AddSquare("wall", 20, 10, 14);
