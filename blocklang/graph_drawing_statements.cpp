@@ -4,6 +4,8 @@
 // differently (显示/隐藏, 有/无, percentages as factors).
 #include "blocklang/graph_drawing_statements.h"
 
+#include "blocklang/graph_statements.h"
+
 #include <unordered_map>
 
 #include "document/layer.h"
@@ -56,12 +58,6 @@ const std::unordered_map<AnsiString, Op>& Keywords() {
     return t;
   }();
   return table;
-}
-
-// The new selection takes the statement's id and lifetime word.
-void TagSelection(TXK& xk, const TGraphLine& line, std::string_view life) {
-  if (TL* layer = xk.Page->Current())
-    layer->SetSelectedLifetime(line.id, life, IntToText(RunState.InsertStamp));
 }
 
 // A percentage value as the factor the layer operations take.
@@ -141,7 +137,7 @@ bool RunDrawingStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
                        : op == Op::kTriangle ? xk.DrawPolygonShape(all, 1)
                        : op == Op::kDiamond  ? xk.DrawPolygonShape(all, 2)
                                              : xk.xk_draw_pie(all);
-      if (r.Ok()) TagSelection(xk, line, "0");
+      if (r.Ok()) graph_statements::TagSelection(xk, line.id, "0", graph_statements::kDrawingKind);
       break;
     }
     case Op::kTrack: xk.xk_draw_trk(all); break;
@@ -160,7 +156,8 @@ bool RunDrawingStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       const int x = TextToInt(TPro_Graph::LabelledValue(4, line.args));
       const int y = TextToInt(TPro_Graph::LabelledValue(5, line.args));
       if (x != 0 || y != 0) xk.Page->MoveSelectedCentersTo(x, y);
-      TagSelection(xk, line, TPro_Graph::LabelledValue(8, line.args));
+      graph_statements::TagSelection(xk, line.id, TPro_Graph::LabelledValue(8, line.args),
+                                     graph_statements::kLabelKind);
       break;
     }
     case Op::kLabelSize: {
@@ -173,7 +170,8 @@ bool RunDrawingStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       xk.ExpireLayerElements("下一箭头"_gbk);
       xk.ApplyPendingTrackMotion();
       const TmyFun r = xk.AddArrowMarker(all);
-      if (xk.SelectedGroup() != nullptr) TagSelection(xk, line, r.Value);
+      if (xk.SelectedGroup() != nullptr)
+        graph_statements::TagSelection(xk, line.id, r.Value, graph_statements::kArrowKind);
       break;
     }
   }

@@ -111,7 +111,7 @@ void TPro_Graph::RunButtonHead(int head, const TGraphLine& line) {
   xk.ApplyPendingTrackMotion();
   xk.Call("xk_button", line.values);
   if (TG* button = xk.SelectedGroup()) button->program_idx = head;
-  graph_statements::TagSelection(xk, line.id, "0", -12);
+  graph_statements::TagSelection(xk, line.id, "0", graph_statements::kButtonKind);
 }
 
 void TPro_Graph::FireKey(int code) {

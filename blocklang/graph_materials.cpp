@@ -35,8 +35,7 @@ AnsiString JoinValues(const std::vector<AnsiString>& values) {
 }
 
 void TagSelection(TXK& xk, std::string_view id, std::string_view life, int kind) {
-  if (xk.Page == nullptr || xk.Page->Current() == nullptr) return;
-  xk.Page->Current()->SetSelectedLifetime(id, life, IntToText(kind));
+  xk.SetSelectionLifetime(id, life, IntToText(kind));
 }
 
 }  // namespace graph_statements
@@ -342,7 +341,8 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
   }
   xk.RestartFigureAction();
 
-  graph_statements::TagSelection(xk, line.id, life, -1);
+  graph_statements::TagSelection(xk, line.id, life, graph_statements::kMaterialKind);
+  xk.NoteSelectionArgs(line.args);
   if (order == "最后面"_gbk || order == "最前面"_gbk) g.SelectRegistered(name + "," + order);
   if (!replace.empty() && replace != "是"_gbk && replace != "否"_gbk) g.NameMaterial(replace);
 }
@@ -388,7 +388,7 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       const AnsiString life = xk.PlaceVideo(place, values, it->second == Mat::kVideoBox);
       ++VideoStatementCount;
       if (it->second == Mat::kVideo) xk.QueueSilentVideos();
-      graph_statements::TagSelection(xk, line.id, life, -10);
+      graph_statements::TagSelection(xk, line.id, life, graph_statements::kVideoKind);
       break;
     }
     case Mat::kOwnMaterial:
@@ -449,7 +449,7 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       RunState.LastCopyFamilies.clear();
       xk.Call("xk_copy", values);
       RegisterCopies(g);
-      graph_statements::TagSelection(xk, line.id, "0", -1);
+      graph_statements::TagSelection(xk, line.id, "0", graph_statements::kMaterialKind);
       break;
     case Mat::kCopyGrid:
       xk.ApplyPendingTrackMotion();

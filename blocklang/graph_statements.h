@@ -36,10 +36,18 @@ inline const AnsiString& ValueAt(const std::vector<AnsiString>& values, size_t n
 // put back where a value holds a comma), for the runtime's one-text calls.
 AnsiString JoinValues(const std::vector<AnsiString>& values);
 
-// The selected elements of the current layer tagged with the statement id,
-// a life word and a kind code (-1 material, -10 video, -11 label, -12
-// button, -13 arrow, 0 drawing), so the editor finds the statement behind
-// an element.
+// The kind codes of what a statement placed; the runtime's lifetime events
+// (下一素材, 下一标签 ...) end the elements of their kind.
+inline constexpr int kDrawingKind = 0;
+inline constexpr int kMaterialKind = -1;
+inline constexpr int kVideoKind = -10;
+inline constexpr int kLabelKind = -11;
+inline constexpr int kButtonKind = -12;
+inline constexpr int kArrowKind = -13;
+
+// The selected elements (every copy of a selected family) tagged with the
+// statement id, a life word and the kind code, so the editor finds the
+// statement behind an element and the lifetime events find their elements.
 void TagSelection(TXK& xk, std::string_view id, std::string_view life, int kind);
 
 // A keyword table of one family: GBK keyword → the family's own code.

@@ -1000,6 +1000,10 @@ class TG {
   void SetExpressionPreset(std::string_view name);
   // The call's text grows the key that names the person's cached frames.
   void GrowFrameCacheKey(std::string_view call_text);
+  // The group's text becomes the stored body of the figure's facing (added
+  // when that facing has none), so that frames posed later keep what was
+  // put on or taken off its bones; nothing without stored bodies.
+  void RefreshFigureCache();
 
   // Person state (memory only).
   int paint_offset_x = 0;        // the shapes are painted this far off
@@ -1241,6 +1245,7 @@ class TG {
   int TrackStepDivisor = 1;     // frames per track step of the track modes
   int VideoStatementMark = -1;  // video statements so far, for a video that does not loop
   AnsiString VideoYesNo;        // the yes/no switch of a video group
+  AnsiString SourceArgs;        // argument text of the block statement that placed it
   // --- end of scene state -------------------------------------------------------
 };
 

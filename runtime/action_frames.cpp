@@ -110,6 +110,21 @@ void TG::GrowFrameCacheKey(std::string_view call_text) {
   frame_cache_key += "$" + AnsiString(call_text) + "$" + GName;
 }
 
+void TG::RefreshFigureCache() {
+  TStringList& bodies = Runtime.action_frames;
+  TU* figure = FigureOf(*this);
+  if (bodies.Count() == 0 || figure == nullptr) return;
+  const int facing = figure->Body_Ori;
+  const AnsiString text = WriteText(true, {});
+  const int index = BodyIndex(*this, facing);
+  if (index >= 0 && index < bodies.Count()) {
+    bodies[index] = text;
+    return;
+  }
+  bodies.Add(text);
+  Runtime.action_frame_oris.Add(IntToText(facing) + "=" + IntToText(bodies.Count() - 1));
+}
+
 int TG::QueueActionTrack(std::string_view text, std::string_view mode, std::string_view flip) {
   if (Runtime.action_frames.Count() == 0) return 0;
   action_anchor_taken = false;

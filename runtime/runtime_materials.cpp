@@ -184,13 +184,11 @@ TmyFun TXK::xk_load_all(std::string_view args, std::string_view) {
   return r;
 }
 
-namespace {
-
 // The material file a text language or the block language names: a bare
 // name is taken from the folder, a name without extension gets ".sc", and
 // in a package play only the package folder counts.  Names that would leave
 // the folder they are joined onto are not joined.
-AnsiString MaterialFilePath(std::string_view file, std::string_view folder) {
+AnsiString TXK::MaterialFilePath(std::string_view file, std::string_view folder) {
   AnsiString path(file);
   if (!HasExtension(path)) path += ".sc";
   if (RunState.PackagedRun) {
@@ -206,7 +204,8 @@ AnsiString MaterialFilePath(std::string_view file, std::string_view folder) {
   return ExpandBareFileName(path);
 }
 
-}  // namespace
+AnsiString TXK::MaterialFileName(std::string_view path) { return BareName(path); }
+AnsiString TXK::MaterialFileText(std::string_view path) { return LoadFileText(path); }
 
 TmyFun TXK::LoadMaterialFile(std::string_view args, std::string_view folder) {
   TmyFun r;

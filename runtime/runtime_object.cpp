@@ -258,14 +258,6 @@ TmyFun TXK::xk_select(std::string_view args) {
   return r;
 }
 
-TmyFun TXK::xk_exists(std::string_view args) {
-  TmyFun r;
-  if (!HasCurrentLayer()) return r;
-  const TXKArgs a(args);
-  if (Page->HasNamed(a.Text(0))) r.Value = "1";
-  return r;
-}
-
 TmyFun TXK::xk_w(std::string_view) { return {IntToText(PaperWidth), {}}; }
 TmyFun TXK::xk_h(std::string_view) { return {IntToText(PaperHeight), {}}; }
 
@@ -438,6 +430,25 @@ constexpr TOperation kOperations[] = {
     {"xk_hide_act", &TXK::xk_hide_act, nullptr},
     {"xk_dialog", &TXK::xk_dialog, nullptr},
     {"xk_restart", &TXK::xk_restart, nullptr},
+    {"xk_copy", &TXK::xk_copy, nullptr},
+    {"xk_copys", &TXK::xk_copys, nullptr},
+    {"xk_put_layer", &TXK::xk_put_layer, nullptr},
+    {"xk_body_put", &TXK::xk_body_put, nullptr},
+    {"xk_body_get", &TXK::xk_body_get, nullptr},
+    {"xk_body_place", &TXK::xk_body_place, nullptr},
+    {"xk_shadow", &TXK::xk_shadow, nullptr},
+    {"xk_load_to", &TXK::xk_load_to, nullptr},
+    {"xk_load_file_to", nullptr, &TXK::xk_load_file_to},
+    {"xk_put", &TXK::xk_put, nullptr},
+    {"xk_put_to", &TXK::xk_put_to, nullptr},
+    {"xk_mouse_select", &TXK::xk_mouse_select, nullptr},
+    {"xk_mouse_in", &TXK::xk_mouse_in, nullptr},
+    {"xk_select_show", &TXK::xk_select_show, nullptr},
+    {"xk_select_move", &TXK::xk_select_move, nullptr},
+    {"xk_select_move_to", &TXK::xk_select_move_to, nullptr},
+    {"xk_dis", &TXK::xk_dis, nullptr},
+    {"xk_text_put", &TXK::xk_text_put, nullptr},
+    {"xk_showing", &TXK::xk_showing, nullptr},
 };
 
 const TOperation* FindOperation(std::string_view name) {

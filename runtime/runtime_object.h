@@ -44,6 +44,8 @@
 //   runtime_targets.cpp      the target point and the moves relative to it
 //   runtime_game_widgets.cpp countdown, score, buttons, element values and
 //                            the script dialog
+//   runtime_copies.cpp       copies, layer transfer, props on figures, shadows
+//   runtime_placement.cpp    boxed placement, element queries, statement marks
 #pragma once
 
 #include <array>
@@ -367,6 +369,68 @@ class TXK {
   TmyFun xk_select_xr(std::string_view args) { return GetSelectionBound(args, 6); }
   TmyFun xk_select_yd(std::string_view args) { return GetSelectionBound(args, 7); }
   TmyFun GetSelectionBound(std::string_view args, int index);
+
+  // --- Copies, layer transfer, props and shadows (runtime_copies.cpp) --------------
+  // xk_copy(x, y): a copy of the selection centred on the point (named
+  // <name>_1), or of the selected copy's whole family as a new family (its
+  // name in RunState.LastCopyFamilies); xk_copys(columns, rows): the
+  // selection replaced by a grid of copies half a size apart.
+  TmyFun xk_copy(std::string_view args);
+  TmyFun xk_copys(std::string_view args);
+  // xk_put_layer(n[, "后面"]): the selected element (every copy of its
+  // family) into layer n, on top or painted first.
+  TmyFun xk_put_layer(std::string_view args);
+  // xk_body_put(person, place, "前"|other): the selection hangs on the
+  // person's bone ending at the place, in front of or behind its parts;
+  // xk_body_get(ignored, place) takes it off the selected figure again;
+  // xk_body_place(pose or place, "后"|other) raises the holding bones.
+  TmyFun xk_body_put(std::string_view args);
+  TmyFun xk_body_get(std::string_view args);
+  TmyFun xk_body_place(std::string_view args);
+  // xk_shadow(angle): a skewed copy painted behind the selection, named
+  // <name>_s (the value).
+  TmyFun xk_shadow(std::string_view args);
+  // For the family of an instance <family>$<k> with a CopyCounters line:
+  // the first free "_<i>" (1 ... 10000) with the line <family>_<i> added
+  // with the same counters; empty for a family without a line.
+  AnsiString NewFamilySuffix(std::string_view instance);
+
+  // --- Boxed placement, element queries, statement marks (runtime_placement.cpp) ----
+  // xk_load_to(x1, y1, x2, y2, material[, n]) and xk_load_file_to (a file
+  // instead of a material): block n fitted into the box, remembered; the
+  // value is the element's name in double quotes.  xk_put places the
+  // remembered material again at its own place and size, xk_put_to (x1, y1,
+  // x2, y2) into a box.
+  TmyFun xk_load_to(std::string_view args);
+  TmyFun xk_load_file_to(std::string_view args, std::string_view folder);
+  TmyFun xk_put(std::string_view args);
+  TmyFun xk_put_to(std::string_view args);
+  // xk_mouse_select(x, y[, "否"][, "含"|"只含"]): "1" when the element under
+  // the point whose centre is farthest was selected.  xk_mouse_in(x, y):
+  // "1" inside the selection's bounds (edges included), else "0".
+  TmyFun xk_mouse_select(std::string_view args);
+  TmyFun xk_mouse_in(std::string_view args);
+  // By name (a family for a name with "$"): shown or hidden, moved by
+  // (dx, dy), centred on (x, y); "1", or "函数<op>参数<name>不存在".
+  TmyFun xk_select_show(std::string_view args);  // TXK.SelectShowHide
+  TmyFun xk_select_move(std::string_view args);
+  TmyFun xk_select_move_to(std::string_view args);
+  // xk_dis(name1, name2): the distance of the centres, rounded down.
+  TmyFun xk_dis(std::string_view args);
+  // xk_text_put(name, text): the text in the named elements' text shapes.
+  TmyFun xk_text_put(std::string_view args);
+  // xk_showing(name): "1" when the first live element so named is shown.
+  TmyFun xk_showing(std::string_view args);
+  // The block statement's id, lifetime word and category code on the
+  // selected elements (every copy of a selected family).
+  void SetSelectionLifetime(std::string_view id, std::string_view lifetime,
+                            std::string_view category);
+  // The statement's argument text on the selected elements (not a family).
+  void NoteSelectionArgs(std::string_view text);
+  // Remembered by xk_load_to and xk_load_file_to for xk_put and xk_put_to
+  // (LastMaterialName with the fields of the run below).
+  AnsiString LastMaterialText;
+  AnsiString LastMaterialKey;
 
   // --- The target point and moves relative to it (runtime_targets.cpp) -------------
   // TargetX below -9999 means no target.  Setting the target asks for the
@@ -966,6 +1030,17 @@ class TXK {
   void AddGroundLine();
   // A file a program names (<user resources>\_o_<name> in a packaged run).
   AnsiString ProgramFilePath(std::string_view file) const;
+  // The material file a program names: bare names in the folder, ".sc" when
+  // it has no extension, the package's own copy in a packaged run; its name
+  // without folder and extension; its text (empty when unreadable).
+  static AnsiString MaterialFilePath(std::string_view file, std::string_view folder);
+  static AnsiString MaterialFileName(std::string_view path);
+  static AnsiString MaterialFileText(std::string_view path);
+  // The selection of the current layer scaled to fit the box and centred in
+  // it; false when the selection has no extent.
+  bool FitSelectionIntoBox(int x1, int y1, int x2, int y2);
+  // LastMaterialText inserted again, selected, named and keyed as remembered.
+  void PlaceRememberedMaterial();
   void FillBackgroundWhite();
   void NewPageContents(std::string_view kept_text);
   // One selected element of one shape, named; the page's selection cleared.

@@ -4,12 +4,14 @@
 
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/graph_test_support.h"
+#include "blocklang/statement_line_text.h"
 #include "runtime/runtime_fixture.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
 namespace {
 
+using namespace hlxk::literals;
 using testing_graph::G;
 
 class GraphDrawing : public fakes::RuntimeFixture {
@@ -79,6 +81,29 @@ TEST_F(GraphDrawing, VerticalLabelAtTheCentre) {
   const TRectD b = g->GetBounds();
   EXPECT_NEAR((b.left + b.right) / 2, kW / 2, 1);
   EXPECT_NEAR((b.top + b.bottom) / 2, kH / 2, 1);
+}
+
+// Drawings, labels and arrows carry their statement's id and their kind
+// code, so that the lifetime events of labels and arrows find them.
+TEST_F(GraphDrawing, PlacedElementsCarryTheirKindCodes) {
+  Run({"画线=X1:0,Y1:0,X2:10,Y2:10,颜色:红色"});
+  TG* drawing = xk_->SelectedGroup();
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(drawing->RunMarker, "0");
+  EXPECT_EQ(drawing->id, StatementLineId(program[0]));
+  Run({"标签=名称:甲,大小:中,方向:横向,边框:无,坐标X:10,坐标Y:10,颜色:红色,边框颜色:,存活:下一个",
+       "箭头=方向:左,大小:中,闪动:否,坐标X:10,坐标Y:10,存活:下一个"});
+  TG* arrow = xk_->SelectedGroup();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->RunMarker, "-13");
+  EXPECT_EQ(xk_->Call("xk_exists", "标签-甲"_gbk).Value, "1");
+  EXPECT_EQ(Named("标签-甲"_gbk)->RunMarker, "-11");
+  // The next label and the next arrow end them.
+  Run({"标签=名称:乙,大小:中,方向:横向,边框:无,坐标X:10,坐标Y:10,颜色:红色,边框颜色:,存活:长期",
+       "箭头=方向:右,大小:中,闪动:否,坐标X:20,坐标Y:20,存活:长期"});
+  EXPECT_EQ(xk_->Call("xk_exists", "标签-甲"_gbk).Value, "");
+  EXPECT_EQ(xk_->Call("xk_exists", "标签-乙"_gbk).Value, "1");
+  EXPECT_TRUE(arrow->Deleted);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(RuntimeObjectTest, WrongArgumentCountsGiveTheFixedTexts) {
 TEST_F(RuntimeObjectTest, EveryOperationAnswersNothingWithoutALayer) {
   TP empty;
   TXK xk(&empty, kW, kH, &clock_, &random_);
-  for (const char* name : {"xk_select", "xk_exists", "xk_load", "xk_load_file", "xk_load_all",
+  for (const char* name : {"xk_select", "xk_load", "xk_load_file", "xk_load_all",
                            "xk_load_file_all", "xk_rename", "xk_del", "xk_mode",
                            "xk_layer_mode", "xk_layer_bk", "xk_trk_move", "xk_move_rect",
                            "xk_copy_to_trk", "xk_select_all", "xk_select_clear"}) {

@@ -281,5 +281,20 @@ TEST_F(COnRuntime, TouchTestsAnswerByTheirNames) {
             "[行:6]函数xk_touch参数不对\r\n[行:7]没有这样的点缀 nothing\r\n");
 }
 
+// Copies, shadows, boxed placement and the element queries answer by their
+// names; the shadow's name comes back as a text.
+TEST_F(COnRuntime, CopiesAndElementQueriesAnswerByTheirNames) {
+  page.Current()->AddMaterial({}, {}, fakes::SquareGroupText("ball", 10, 10, 10), 0, 0, false,
+                              false);
+  ASSERT_TRUE(Run("char s; int d; int e;\nint main() {\nxk_select(\"ball\");\n"
+                  "xk_copy(100, 100);\ns = xk_shadow(30);\nd = xk_dis(\"ball\", \"ball_1\");\n"
+                  "e = xk_exists(\"ball_1_s\");\nxk_select_move(\"nobody\", 1, 1);\n"
+                  "xk_copys(1);\nxk_put();\n}\n"));
+  EXPECT_EQ(c.Globals.Text(), "s=char=\"ball_1_s\"\r\nd=int=120\r\ne=int=1\r\n");
+  EXPECT_EQ(platform::GbkToUtf8(messages.Text()),
+            "[行:8]函数xk_select_move参数nobody不存在\r\n[行:9]函数xk_copys参数不对\r\n"
+            "[行:10]没有用函数xk_load或xk_load_sys载入素材\r\n");
+}
+
 }  // namespace
 }  // namespace hlxk
