@@ -155,7 +155,7 @@ void TPro_Graph::DeleteByName(std::string_view word) {
   if (w.empty() || w == "--默认--"_gbk) {
     xk.xk_del({});
   } else if (w == "--隐藏说话人--"_gbk) {
-    xk.Call("xk_freeze_speaker", {});
+    xk.FreezeElement(xk.HiddenSpeaker);
   } else if (w == "--无--"_gbk) {
   } else if (w == "--所有--"_gbk) {
     if (xk.Page && xk.Page->Current()) {
@@ -289,6 +289,7 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
   if (!xk.Page->Current()) return;
 
   bool family = false;
+  bool person = false;
   const bool colourPicture = IsDashedName(name);
   if (IsPictureFileName(name) || colourPicture) {
     xk.InsertPictureFile(place, ResolveMaterialFile(name));
@@ -299,6 +300,7 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
   } else {
     int n = MaterialGroupCount(name);
     if (n == 0) {
+      person = true;
       bool known = false;
       for (const AnsiString& actor : xk.ActorList)
         if (actor == name) known = true;
@@ -333,7 +335,7 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
   // Place.
   const int x = TextToInt(xText), y = TextToInt(yText);
   if (colourPicture) {
-    xk.Page->MoveSelectedCentersTo(x != 0 ? x : xk.PaperWidth / 2, y != 0 ? y : xk.PaperHeight / 2);
+    xk.CenterSelectionAt(xText + "," + yText);
   } else if (x != 0 || y != 0) {
     MoveSelectionTo(xk, x, y);
   } else {
@@ -344,6 +346,7 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
   graph_statements::TagSelection(xk, line.id, life, graph_statements::kMaterialKind);
   xk.NoteSelectionArgs(line.args);
   if (order == "最后面"_gbk || order == "最前面"_gbk) g.SelectRegistered(name + "," + order);
+  xk.SetPersonState(name, size, person ? "1" : "", ValueAt(v, 6));
   if (!replace.empty() && replace != "是"_gbk && replace != "否"_gbk) g.NameMaterial(replace);
 }
 

@@ -246,18 +246,17 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       RotateSelection(xk, TextToReal(first));
       break;
     case Mo::kFlip: {
-      TG* sel = xk.SelectedGroup();
-      if (!sel) break;
-      const AnsiString name = sel->GName;
-      if (first == "垂直"_gbk || first == "垂直正向"_gbk || first == "垂直反向"_gbk) {
-        xk.ApplyToFamily(HasDollarMark(name) ? name : name, "rotate_ver", false);
-      } else {
-        const bool mirrored = sel->mode_old_ang == 1;
-        // 水平正向 / 水平反向 mirror only when the element faces the other way.
-        if ((first == "水平正向"_gbk && !mirrored) || (first == "水平反向"_gbk && mirrored)) break;
-        xk.ApplyToFamily(name, "rotate_hor", true);
+      static const std::pair<const char*, int> kFacings[] = {
+          {"水平正向", 0}, {"水平反向", 1}, {"垂直正向", 2}, {"垂直反向", 3}};
+      bool facing = false;
+      for (const auto& [word, kind] : kFacings) {
+        if (first != platform::Utf8ToGbk(word)) continue;
+        xk.FlipToFacing(kind);
+        facing = true;
       }
-      RunState.NeedsRedraw = true;
+      if (facing) break;
+      if (first == "垂直"_gbk) xk.xk_rotate_v({});
+      else xk.xk_rotate_h({});
       break;
     }
     case Mo::kStretch:

@@ -1246,6 +1246,8 @@ class TG {
   int VideoStatementMark = -1;  // video statements so far, for a video that does not loop
   AnsiString VideoYesNo;        // the yes/no switch of a video group
   AnsiString SourceArgs;        // argument text of the block statement that placed it
+  bool MirroredH = false;       // mirrored as a whole by rotate_hor (left-right)
+  bool MirroredV = false;       // and by rotate_ver (top-bottom), each time toggled
   // --- end of scene state -------------------------------------------------------
 };
 

@@ -90,6 +90,8 @@ void MirrorGroup(TG& g, bool horizontal) {
 
 void Mirror(TG& g, QIODevice* store, bool horizontal, Flags& f) {
   if (g.G_select == 1) {
+    bool& mirrored = horizontal ? g.MirroredH : g.MirroredV;
+    mirrored = !mirrored;
     if (!g.graph_file.empty()) {
       if (g.Picture) {
         if (horizontal)

@@ -68,30 +68,6 @@ AnsiString ReadNamedText(std::string_view name, std::string_view extension, bool
   return lookup(name);
 }
 
-// The pace word slows a track or an expression: every frame line repeated
-// twice (慢一点 or no word), three times (再慢一点) or four times (最慢);
-// "name=" lines dropped, a "track_bg=" line and the line after it single.
-AnsiString SlowTrack(std::string_view text, std::string_view pace) {
-  int times = 0;
-  if (pace.empty() || pace == "慢一点"_gbk) times = 2;
-  else if (pace == "再慢一点"_gbk) times = 3;
-  else if (pace == "最慢"_gbk) times = 4;
-  if (times == 0) return AnsiString(text);
-  const TStringList lines(text);
-  AnsiString out;
-  bool single = false;
-  for (const AnsiString& line : lines) {
-    const AnsiString key = Trim(MaterialLineKey(line));
-    if (EqualsNoCase(key, "name")) continue;
-    const bool bg = EqualsNoCase(key, "track_bg");
-    const int n = (bg || single) ? 1 : times;
-    if (!bg && single && !Trim(line).empty()) single = false;
-    else if (bg) single = true;
-    for (int i = 0; i < n; ++i) out += line + "\r\n";
-  }
-  return out;
-}
-
 // The facing's body of the figure group: the group's own figure.
 TU* FigureShape(TG& g) {
   TU* u = FirstLiveShape(g);
@@ -289,7 +265,7 @@ TmyFun TXK::SelectAction(std::string_view args) {
   }
   if (k >= 1 && k <= 3) text += "\r\n" + DefaultSkeletonTrack(counts.count) + "\r\n";
   place(*g);
-  text = SlowTrack(text, a.Text(4));
+  text = TXK::SlowTrack(text, a.Text(4));
   g->GrowFrameCacheKey(args);
   g->mode_continue = "连续"_gbk;
   if (k == 101) {
@@ -339,7 +315,7 @@ TmyFun TXK::SelectExpression(std::string_view args) {
   const size_t slash = expression.find_last_of("\\/");
   const AnsiString leaf = slash == AnsiString::npos ? expression : expression.substr(slash + 1);
   g->speaking_expression = leaf.find("说话"_gbk) != AnsiString::npos;
-  text = SlowTrack(text, a.Text(2));
+  text = TXK::SlowTrack(text, a.Text(2));
   g->GrowFrameCacheKey(args);
   g->mode_continue = "连续"_gbk;
   g->expr_repeats = RepeatWordToCounts(repeat).count;

@@ -27,7 +27,7 @@ AnsiString TXK::ShownCopyName(std::string_view name) const {
 TmyFun TXK::xk_move_bind(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (!a.Text(5).empty()) xk_select(a.Text(5));
+  if (!a.Text(5).empty()) xk_select("\"" + a.Text(5) + "\"");
   const AnsiString target = a.Text(0);
   const AnsiString place = a.Text(1);
   // A copy family is followed through the copy shown now.

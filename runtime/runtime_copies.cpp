@@ -1,6 +1,7 @@
 // Copies of the selection (one, or a grid), moving it into another layer,
 // hanging it on a person's body place as a prop and taking it off again,
 // the figure's paint order for holding poses, and the skewed shadow copy.
+#include <algorithm>
 #include <cmath>
 
 #include "document/group.h"
@@ -38,6 +39,19 @@ TG* LastInserted(TL& layer) {
 void AimInserted(TL& layer, int target_x, int target_y) {
   for (int i = layer.InsertFirst; i < layer.InsertEnd; ++i)
     if (TG* g = layer.Group(i)) AimCopy(*g, target_x, target_y);
+}
+
+// The groups of the layer's last insertion moved down to index `at`, so
+// that they are painted before the groups from there on.  The other groups
+// are kept as they are, with what the runtime noted on them.
+void MoveInsertedTo(TL& layer, int at) {
+  const int first = layer.InsertFirst, end = std::min(layer.InsertEnd, layer.GroupCount);
+  if (at < 0 || at >= first || first >= end) return;
+  auto& groups = layer.Groups;
+  std::rotate(groups.begin() + at, groups.begin() + first, groups.begin() + end);
+  layer.InsertFirst = at;
+  layer.InsertEnd = at + (end - first);
+  layer.CurrentGroup = layer.InsertEnd - 1;
 }
 
 // The bone ending at the joint goes last in the figure's bones (painted in
@@ -166,16 +180,8 @@ TmyFun TXK::xk_put_layer(std::string_view args) {
     const bool selected = g.G_select > 0;
     g.Deleted = true;
     g.GName.clear();
-    if (behind) {
-      AnsiString all = text;
-      for (int i = 0; i < to.GroupCount; ++i)
-        if (!to.Group(i)->Deleted) all += to.Group(i)->WriteText(true, {});
-      to.ClearForRebuild();
-      to.AddMaterial({}, {}, all, 0, 0, false, false);
-      if (TG* first = to.Group(0)) first->G_select = selected ? 1 : 0;
-    } else {
-      to.AddMaterial(name, {}, text, 0, 0, selected, false);
-    }
+    to.AddMaterial(name, {}, text, 0, 0, selected, false);
+    if (behind) MoveInsertedTo(to, 0);
     RunState.NeedsRedraw = true;
   };
   const int first = from.FirstSelectedGroup(false);
@@ -300,18 +306,12 @@ TmyFun TXK::xk_shadow(std::string_view args) {
   const AnsiString text = Page->GetSelectionText();
   if (text.empty()) return {};
   const AnsiString value = SelectedName() + "_s";
-  // Where the copy lands once the layer is rebuilt without its deleted groups.
+  // The copy goes just below the first selected group and is the only one
+  // selected.
   const int first = layer.FirstSelectedGroup(false);
-  int below = 0, before = 0;
-  for (int i = 0; i < layer.GroupCount; ++i) {
-    if (layer.Group(i)->Deleted) continue;
-    ++before;
-    if (i < first) ++below;
-  }
-  layer.InsertBeforeSelection(text);
-  const int inserted = layer.GroupCount - before;
-  for (int i = 0; i < layer.GroupCount; ++i)
-    layer.Group(i)->G_select = i >= below && i < below + inserted ? 1 : 0;
+  Page->DeselectAll();
+  layer.AddMaterial({}, {}, text, 0, 0, true, false);
+  MoveInsertedTo(layer, first);
   Page->ExecEditCommand(ResourceStream, angle < 0 ? "italic_left_ang=" + IntToText(-angle)
                                                   : "italic_right_ang=" + IntToText(angle));
   Page->RenameSelectedGroups(value);

@@ -46,6 +46,7 @@
 //                            the script dialog
 //   runtime_copies.cpp       copies, layer transfer, props on figures, shadows
 //   runtime_placement.cpp    boxed placement, element queries, statement marks
+//   runtime_person_states.cpp  entry states of persons, pace, facing, small states
 #pragma once
 
 #include <array>
@@ -431,6 +432,40 @@ class TXK {
   // (LastMaterialName with the fields of the run below).
   AnsiString LastMaterialText;
   AnsiString LastMaterialKey;
+
+  // --- Person states and small element states (runtime_person_states.cpp) --------
+  // The entry of a called material (the block's 调出素材): a person's state
+  // gives its action and binds its props to its body places, sized by the
+  // statement's size; 隐藏 and 动态绘画-<speed> act on any element; any other
+  // word becomes the selection's motion mode.  False for 静止 and "".
+  bool SetPersonState(std::string_view name, std::string_view size, std::string_view person,
+                      std::string_view mode);
+  // The pace word on a track: every frame line twice (慢一点 or none), three
+  // (再慢一点) or four times (最慢), name lines dropped, the first track_bg
+  // line and the frame line after it once; other words change nothing.
+  static AnsiString SlowTrack(std::string_view text, std::string_view pace);
+  // 翻转 to a facing: 0 left-right forward, 1 left-right turned, 2 and 3 the
+  // same top-bottom; the selection's whole family is flipped when needed.
+  void FlipToFacing(int kind);
+  // The edit command to the named element, or to every copy of a family
+  // with a CopyCounters line (each selected on its own); true.
+  bool SendCommandToFamily(std::string_view name, std::string_view command);
+  // Selects the first element of that whole name on a layer that is not a
+  // background layer; that layer becomes current.
+  bool SelectByNameInPage(std::string_view name);
+  // "x,y": the selected element's centre there (0 meaning the paper's middle).
+  void CenterSelectionAt(std::string_view text);
+  // The named element is selected and no longer stepped; "1", or empty.
+  AnsiString FreezeElement(std::string_view name);
+  // The polygon shapes of the selected element's family on every layer: the
+  // light value v + 10 (v when v <= 0), no outline.
+  void SetFamilyTransparency(int v);
+  // The offset of a point (x, y with use_point, else the element's centre)
+  // from the target's body place; (0, 0) for the edge places or no target.
+  TPoint PlaceOffset(std::string_view element, std::string_view target, int x, int y,
+                     bool use_point, std::string_view place);
+  // <name>$<current> for a family with a current copy; else the name.
+  AnsiString CurrentInstanceName(std::string_view name) const;
 
   // --- The target point and moves relative to it (runtime_targets.cpp) -------------
   // TargetX below -9999 means no target.  Setting the target asks for the

@@ -53,15 +53,10 @@ void TXK::EditSelection(std::string_view command) {
     RunState.NeedsRedraw = true;
     return;
   }
-  const AnsiString family = FamilyOf(name);
   int count = 0;
   int current = 0;
-  if (!FamilyCounter(family, count, current)) return;
-  for (int i = 0; i < count; ++i) {
-    Page->DeselectAll();
-    if (Page->SelectByName(family + "$" + IntToText(i), {}))
-      Page->ExecEditCommand(ResourceStream, command);
-  }
+  if (!FamilyCounter(FamilyOf(name), count, current)) return;
+  SendCommandToFamily(name, command);
   Page->DeselectAll();
   Page->SelectByName(name, {});
   RunState.NeedsRedraw = true;

@@ -1,6 +1,6 @@
 // The target point and the moves relative to it: xk_cursor with its place
-// words, xk_cursor_dxy, the stepwise xk_move_to_cursor, the arc move and
-// the move beside another element.
+// words, xk_cursor_dxy, the stepwise xk_move_to_cursor, the arc move, the
+// move beside another element and the binding to another element's place.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -251,7 +251,6 @@ TmyFun TXK::xk_move_arc(std::string_view args) {
   return {};
 }
 
-// Beside another element: its centre (floored) plus (dx, dy).
 TmyFun TXK::xk_sc_po(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);

@@ -248,6 +248,34 @@ TEST_F(GraphStatements, DrawnLineKeepsItsColourAfterThePoints) {
   EXPECT_EQ(U(xk_->Call("xk_draw_line", "0,0,10").ErrorText), "函数xk_draw_line参数不对,要求大于3且数量为偶数");
 }
 
+// The entry mode, the statement's marks, and the copy, shadow,
+// transparency and facing statements on what was placed.
+TEST_F(GraphStatements, PlacedMaterialsEnterCopyCastShadowsAndTurn) {
+  Run({"调出素材=名称:rock,大小:,坐标X:,坐标Y:,|存活:长期,前后位置:,进入模式:来回移动,同名替换:"});
+  TG* rock = Named("rock");
+  ASSERT_NE(rock, nullptr);
+  EXPECT_EQ(U(rock->mode_style), "来回移动");
+  EXPECT_EQ(rock->RunMarker, "-1");
+  EXPECT_TRUE(rock->long_live);
+  EXPECT_NE(U(rock->SourceArgs).find("名称:rock"), std::string::npos);
+
+  Run({"复制一个=坐标X:20,坐标Y:20", "阴影=角度:30", "透明=透明度:5", "翻转=方向:水平反向",
+       "翻转=方向:水平反向"});
+  TG* copy = Named("rock_1");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->CenterPoint().x, 20);
+  EXPECT_EQ(copy->RunMarker, "-1");
+  TG* shadow = Named("rock_1_s");
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->G_select, 1);
+  EXPECT_EQ(shadow->Unit(0)->light, 15);
+  EXPECT_EQ(copy->Unit(0)->light, 0);
+  EXPECT_TRUE(shadow->MirroredH);  // turned once, then already facing so
+  Run({"翻转=方向:水平正向", "翻转=方向:垂直"});
+  EXPECT_FALSE(shadow->MirroredH);
+  EXPECT_TRUE(shadow->MirroredV);
+}
+
 // --- Events, modules and timers -----------------------------------------------------------
 
 class GraphEvents : public GraphStatements {
