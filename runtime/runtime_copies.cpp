@@ -228,7 +228,6 @@ TmyFun TXK::xk_body_put(std::string_view args) {
   const AnsiString own = bone.BlockText();
   bone.ReplaceParts(a.Text(2) == "前"_gbk ? own + prop_text : prop_text + own);
   bone.tagname = prop_name;
-  figure.RefreshBones();
   figure_group.RefreshFigureCache();
   return {};
 }
@@ -250,7 +249,6 @@ TmyFun TXK::xk_body_get(std::string_view args) {
   const AnsiString prop_name = bone.tagname;
   bone.RemovePartsByTag(kPropTag);
   bone.ReplaceParts(bone.BlockText());
-  figure->RefreshBones();
   layer.Group(gi)->RefreshFigureCache();
   Page->DeselectAll();
   layer.AddMaterial(prop_name, {}, prop_text, left, top, true, false);
