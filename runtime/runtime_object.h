@@ -460,10 +460,6 @@ class TXK {
   // The polygon shapes of the selected element's family on every layer: the
   // light value v + 10 (v when v <= 0), no outline.
   void SetFamilyTransparency(int v);
-  // The offset of a point (x, y with use_point, else the element's centre)
-  // from the target's body place; (0, 0) for the edge places or no target.
-  TPoint PlaceOffset(std::string_view element, std::string_view target, int x, int y,
-                     bool use_point, std::string_view place);
   // <name>$<current> for a family with a current copy; else the name.
   AnsiString CurrentInstanceName(std::string_view name) const;
 

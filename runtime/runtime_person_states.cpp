@@ -2,7 +2,7 @@
 // scenes (an action track and props bound to body places), a motion mode
 // for anything else; the pace words that slow a track; and the small
 // element states of the block language (facing, centring, freezing,
-// family transparency, place offsets, the current copy's name).
+// family transparency, the current copy's name).
 #include <cmath>
 #include <vector>
 
@@ -227,29 +227,6 @@ void TXK::SetFamilyTransparency(int v) {
     }
   }
   RunState.NeedsRedraw = true;
-}
-
-TPoint TXK::PlaceOffset(std::string_view element, std::string_view target, int x, int y,
-                        bool use_point, std::string_view place) {
-  if (Page == nullptr) return {0, 0};
-  TPointD p{static_cast<double>(x), static_cast<double>(y)};
-  if (!use_point && !element.empty()) {
-    xk_select("\"" + AnsiString(element) + "\"");
-    if (TG* g = SelectedGroup()) {
-      const TRectD b = g->GetBounds();
-      p = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    }
-  }
-  const auto [l, gi] = Page->FindGroupByName(target);
-  TL* layer = Page->Layer(l);
-  TG* t = layer != nullptr ? layer->Group(gi) : nullptr;
-  if (t == nullptr) return {0, 0};
-  static const char* kEdges[] = {"上边", "上边靠下", "下边", "下边靠上",
-                                 "右边", "右边靠左", "左边", "左边靠右"};
-  for (const char* edge : kEdges)
-    if (place == Gbk(edge)) return {0, 0};
-  const TG::TBodyPartPoint q = t->BodyPartPoint(place);
-  return {static_cast<int>(std::floor(p.x - q.x)), static_cast<int>(std::floor(p.y - q.y))};
 }
 
 AnsiString TXK::CurrentInstanceName(std::string_view name) const {
