@@ -14,6 +14,29 @@ unsigned char FoldAscii(char c) {
 
 uint64_t LengthBit(size_t n) { return uint64_t{1} << (n < 63 ? n : 63); }
 
+// Two texts of one length hold the same bytes: keys up to sixteen bytes in
+// two loads of each side.  Lines spell their keys as the tables do, so a
+// look-up mostly ends here, without comparing letter by letter.
+bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + n - 8, 8);
+    std::memcpy(&b1, b + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (n >= 4 && n < 8) {
+    uint32_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 4);
+    std::memcpy(&b0, b, 4);
+    std::memcpy(&a1, a + n - 4, 4);
+    std::memcpy(&b1, b + n - 4, 4);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  return std::memcmp(a, b, n) == 0;
+}
+
 }  // namespace
 
 uint32_t TKeyIndex::Hash(std::string_view key) {
@@ -80,7 +103,9 @@ int TKeyIndex::Find(std::string_view key) const {
   for (uint32_t slot = Hash(key) & mask_;; slot = (slot + 1) & mask_) {
     const int at = slots_[slot];
     if (at < 0) return -1;
-    if (EqualsNoCase(names_[static_cast<size_t>(at)], key)) return at;
+    const std::string_view name = names_[static_cast<size_t>(at)];
+    if (name.size() == key.size() && (SameBytes(name.data(), key.data(), key.size()) || EqualsNoCase(name, key)))
+      return at;
   }
 }
 
