@@ -244,7 +244,7 @@ const std::vector<TFigureCommand>& FigureCommands() {
       {"skeleton_drag_no_move",
        [](TU& f, std::string_view, std::string_view) {
          f.hold_parts = !f.hold_parts;
-         f.figure_drag.vertex = -1;
+         f.Work().figure_drag.vertex = -1;
          f.ClearPartPolygonCaches();
          if (f.hold_parts) f.select = 2;
        }},

@@ -224,14 +224,14 @@ AnsiString TU::SelectionText(bool require_part_editing) {
 // --- Upkeep ----------------------------------------------------------------------------------
 
 void TU::RestoreMovedJointParts() {
-  if (!hold_parts || figure_drag.vertex < 0) return;
-  const int joint = figure_drag.vertex;
+  if (!hold_parts || Work().figure_drag.vertex < 0) return;
+  const int joint = Work().figure_drag.vertex;
   const int i = FindBoneByStartJoint(joint);
   if (i >= 0 && figure_editing::HasJoint(*this, joint)) {
     const TPointD now = Po[static_cast<size_t>(joint)];
-    bones[static_cast<size_t>(i)]->MoveAllParts(figure_drag.x - now.x, figure_drag.y - now.y);
+    bones[static_cast<size_t>(i)]->MoveAllParts(Work().figure_drag.x - now.x, Work().figure_drag.y - now.y);
   }
-  figure_drag.vertex = -1;
+  Work().figure_drag.vertex = -1;
 }
 
 void TU::NameHeadParts() {

@@ -128,7 +128,7 @@ void TU::FigurePress(int x, int y) {
   ClearPartPolygonCaches();
   if (HasJoint(*this, po_idx)) {
     const TPointD& p = Po[static_cast<size_t>(po_idx)];
-    figure_drag = {po_idx, p.x, p.y, Left, Top};
+    Work().figure_drag = {po_idx, p.x, p.y, Left, Top};
   }
   const int joint = FocusJoint();
   if (joint < 0) return;

@@ -151,8 +151,8 @@ void TU::StepExpression(int joint, int eye, int mouth, int eye_ball, int nose, i
   key += flag(turn);
   key += "d";
   key += flag(nod);
-  if (key != expression_step_key) head->DropSnapshots();
-  expression_step_key = std::move(key);
+  if (key != Work().expression_step_key) head->DropSnapshots();
+  Work().expression_step_key = std::move(key);
   head->ToggleSnapshots();
 
   KG_Smile_Eye = StepWrapped(KG_Smile_Eye, eye, -5, 5);
@@ -221,15 +221,15 @@ void TU::TurnHead(int joint, int horizontal, int vertical) {
     AnchorBonesToJoints();
     FitPartsToBones();
     ClearPartPolygonCaches();
-    const int before = head_tilt;
-    head_tilt += horizontal > 0 ? -5 : 5;
-    if (head_tilt < -30) head_tilt = 30;
-    if (head_tilt > 30) head_tilt = -30;
+    const int before = Work().head_tilt;
+    Work().head_tilt += horizontal > 0 ? -5 : 5;
+    if (Work().head_tilt < -30) Work().head_tilt = 30;
+    if (Work().head_tilt > 30) Work().head_tilt = -30;
     if (Po.size() > static_cast<size_t>(kHeadJoint)) {
       // The head stands at the tilt: it turns by this press's change only.
       TPointD& top = Po[kHeadJoint];
       const TPointD& neck = Po[kHeadJoint - 1];
-      top = RotatePointDeg(neck.x, neck.y, top.x, top.y, head_tilt - before);
+      top = RotatePointDeg(neck.x, neck.y, top.x, top.y, Work().head_tilt - before);
       TKG* head = BoneEnding(*this, kHeadJoint);
       if (head != nullptr && head->p_idx1 >= 0 && static_cast<size_t>(head->p_idx1) < Po.size())
         head->RefitPartsFromDesign(Po[static_cast<size_t>(head->p_idx1)], top);

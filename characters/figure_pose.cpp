@@ -8,7 +8,7 @@ void SetFigureJointText(TU& figure, std::string_view joints) { figure.SetJointsF
 
 void RefreshFigureBoneMarks(TU& figure) { figure.SetBoneOrientFlags(); }
 
-void SetFigureLeftTop(TU& figure, double x, double y) { figure.track_origin = {x, y}; }
+void SetFigureLeftTop(TU& figure, double x, double y) { figure.Work().track_origin = {x, y}; }
 
 double PoseFigureFromTrack(TU& figure, std::string_view track, std::string_view expression,
                            bool fit, bool pose_given, double& scale_x, double& scale_y,

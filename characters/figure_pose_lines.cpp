@@ -94,13 +94,13 @@ void CentrePartsOn(TKG& bone, TPointD at) {
 }  // namespace
 
 int TU::ReadOrientList(std::string_view text) {
-  orient_list = ParseJointList(text);
-  if (orient_list.size() > kMaxListedBones) orient_list.resize(kMaxListedBones);
-  return static_cast<int>(orient_list.size());
+  Work().orient_list = ParseJointList(text);
+  if (Work().orient_list.size() > kMaxListedBones) Work().orient_list.resize(kMaxListedBones);
+  return static_cast<int>(Work().orient_list.size());
 }
 
 bool TU::IsOrientJoint(int joint) const {
-  return std::find(orient_list.begin(), orient_list.end(), joint) != orient_list.end();
+  return std::find(Work().orient_list.begin(), Work().orient_list.end(), joint) != Work().orient_list.end();
 }
 
 void TU::SetBoneOrientFlags() {
@@ -121,19 +121,19 @@ void TU::ReorderBones(std::string_view joint_list) {
 }
 
 void TU::ReadPoseKeys(std::string_view text) {
-  orient_list.clear();
-  pending_bone_order.clear();
-  pending_hand_l.clear();
-  pending_hand_r.clear();
-  pending_foot_l.clear();
-  pending_foot_r.clear();
+  Work().orient_list.clear();
+  Work().pending_bone_order.clear();
+  Work().pending_hand_l.clear();
+  Work().pending_hand_r.clear();
+  Work().pending_foot_l.clear();
+  Work().pending_foot_r.clear();
   ForEachItem(text, '\t', '=', [&](std::string_view key, std::string_view value) {
     if (EqualsNoCase(key, "orient")) ReadOrientList(value.substr(0, value.find(';')));
-    else if (EqualsNoCase(key, "pidx_sno")) pending_bone_order.assign(value);
-    else if (EqualsNoCase(key, "Hand_L")) pending_hand_l.assign(value);
-    else if (EqualsNoCase(key, "Hand_R")) pending_hand_r.assign(value);
-    else if (EqualsNoCase(key, "Foot_L")) pending_foot_l.assign(value);
-    else if (EqualsNoCase(key, "Foot_R")) pending_foot_r.assign(value);
+    else if (EqualsNoCase(key, "pidx_sno")) Work().pending_bone_order.assign(value);
+    else if (EqualsNoCase(key, "Hand_L")) Work().pending_hand_l.assign(value);
+    else if (EqualsNoCase(key, "Hand_R")) Work().pending_hand_r.assign(value);
+    else if (EqualsNoCase(key, "Foot_L")) Work().pending_foot_l.assign(value);
+    else if (EqualsNoCase(key, "Foot_R")) Work().pending_foot_r.assign(value);
     else if (EqualsNoCase(key, "body_ori1")) Body_Ori = TextToInt(value);
   });
 }
@@ -145,7 +145,7 @@ void TU::SetJointsFromPoseText(std::string_view text) {
 }
 
 void TU::SpreadShouldersAndHips(double hip_factor, double shoulder_factor) {
-  TmyPoD& t = pose_target;
+  TmyPoD& t = Work().pose_target;
   if (t.size() < 19) return;
   const auto spread = [&](double factor, int base, int first_a, int first_b) {
     if (factor == 1) return;
@@ -184,24 +184,24 @@ double TU::ApplyPoseLine(std::string_view line, std::string_view expression, dou
   Top = 0;
   const std::string_view rest = semi == std::string_view::npos ? std::string_view{} : line.substr(semi + 1);
   const size_t tab = rest.find('\t');
-  pose_target = ParsePoints(rest.substr(0, tab));
+  Work().pose_target = ParsePoints(rest.substr(0, tab));
 
   double ratio = 1;
-  if (fit && Po.size() > 9 && pose_target.size() > 9) {
+  if (fit && Po.size() > 9 && Work().pose_target.size() > 9) {
     const int now = WholeDistance(Po[9], Po[0]);
-    const int target = WholeDistance(pose_target[9], pose_target[0]);
+    const int target = WholeDistance(Work().pose_target[9], Work().pose_target[0]);
     if (target != 0) ratio = static_cast<double>(now) / target;
     scale_x *= ratio;
     scale_y *= ratio;
   }
   ReadPoseKeys(tab == std::string_view::npos ? std::string_view{} : rest.substr(tab + 1));
-  if (pose_target.size() != Po.size()) {
+  if (Work().pose_target.size() != Po.size()) {
     Left = kept.x;
     Top = kept.y;
     return ratio;
   }
   // Each axis takes its own factor; a factor of 1 leaves that axis alone.
-  for (TPointD& p : pose_target) {
+  for (TPointD& p : Work().pose_target) {
     p.x *= scale_x;
     p.y *= scale_y;
   }
@@ -212,22 +212,22 @@ double TU::ApplyPoseLine(std::string_view line, std::string_view expression, dou
   };
   for (auto& bone : bones) {
     const TPointD a = joint(Po, bone->p_idx1), b = joint(Po, bone->p_idx2);
-    const TPointD ta = joint(pose_target, bone->p_idx1), tb = joint(pose_target, bone->p_idx2);
+    const TPointD ta = joint(Work().pose_target, bone->p_idx1), tb = joint(Work().pose_target, bone->p_idx2);
     bone->RefitParts(a, b, ta, tb);
     if (bone->orient != IsOrientJoint(bone->p_idx2)) bone->MirrorPartsAcross(ta, tb);
     bone->SetAnchor(ta.x, ta.y);
   }
-  Left = kept.x - scale_x * (track_origin.x - at.x);
-  Top = kept.y - scale_y * (track_origin.y - at.y);
-  Po = pose_target;
-  if (!pending_bone_order.empty() && pending_bone_order != BoneOrderText({}))
-    ReorderBones(pending_bone_order);
-  ApplyHandMaterial(pending_hand_l, true);
-  ApplyHandMaterial(pending_hand_r, false);
-  FitHandToDescriptor(pending_hand_l, true);
-  FitHandToDescriptor(pending_hand_r, false);
-  FitFootToDescriptor(pending_foot_l, true);
-  FitFootToDescriptor(pending_foot_r, false);
+  Left = kept.x - scale_x * (Work().track_origin.x - at.x);
+  Top = kept.y - scale_y * (Work().track_origin.y - at.y);
+  Po = Work().pose_target;
+  if (!Work().pending_bone_order.empty() && Work().pending_bone_order != BoneOrderText({}))
+    ReorderBones(Work().pending_bone_order);
+  ApplyHandMaterial(Work().pending_hand_l, true);
+  ApplyHandMaterial(Work().pending_hand_r, false);
+  FitHandToDescriptor(Work().pending_hand_l, true);
+  FitHandToDescriptor(Work().pending_hand_r, false);
+  FitFootToDescriptor(Work().pending_foot_l, true);
+  FitFootToDescriptor(Work().pending_foot_r, false);
   Normalize();
   select = 2;
   return ratio;

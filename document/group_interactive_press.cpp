@@ -82,7 +82,7 @@ bool TG::BeginRotateDrag(int x, int y) {
     TU* u = Unit(i);
     if (u->deleted) continue;
     u->BeginCentreStretch(x, y);
-    u->centre_stretch_centre = RotateCentre;
+    u->Work().centre_stretch_centre = RotateCentre;
   }
   return true;
 }

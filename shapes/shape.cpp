@@ -92,6 +92,11 @@ TU::TU() : FontName("宋体"_gbk) {
 
 TU::~TU() = default;
 
+const TShapeWork& TU::Work() const {
+  static const TShapeWork kNone;
+  return work_ ? *work_ : kNone;
+}
+
 // --- Kind and presets ---------------------------------------------------------------
 
 bool TU::IsPathShape() const {

@@ -85,6 +85,43 @@ struct TFigureDragSnapshot {
   double top = 0;
 };
 
+// Work state few shapes ever have, never stored: a motion effect running,
+// a pose line being applied, an expression step, a joint drag, a resize or
+// centre stretch in progress, a face turned aside.  A shape keeps it apart
+// behind one pointer, made on the first write (TU::Work), so that the many
+// shapes of an open document do not carry it.
+struct TShapeWork {
+  TMotionEffectState motion_effect;
+  AnsiString expression_step_key;  // features the last expression step changed
+  int head_tilt = 0;               // degrees, -30..30
+  // Pose-line state: the target joints of the line being applied, the
+  // origin line positions are measured from, the orient list and the
+  // pending bone order, hand and foot descriptors.
+  TmyPoD pose_target;
+  TPointD track_origin;
+  std::vector<int> orient_list;
+  AnsiString pending_bone_order;
+  AnsiString pending_hand_l;
+  AnsiString pending_hand_r;
+  AnsiString pending_foot_l;
+  AnsiString pending_foot_r;
+  TFigureDragSnapshot figure_drag;
+  // Pen width, font size and table sizes at the press: a resize drag scales
+  // them from these, so the steps of one drag do not compound.
+  double press_pen_width = 1.0;
+  double press_font_size = 50;
+  AnsiString press_table_text;
+  bool press_style_kept = false;
+  // Centre stretch: grab point and centre of the bounds at its start.
+  TPoint centre_stretch_grab;
+  TPoint centre_stretch_centre;
+  // Face-turn snapshot: whole-pixel points and origin before the turn.
+  TmyPo face_turn_points;
+  int face_turn_left = 0;
+  int face_turn_top = 0;
+  bool face_turn_saved = false;
+};
+
 class TU {
  public:
   TU();
@@ -1108,11 +1145,19 @@ class TU {
   void BoneSelectFirstLivePart(int bone);
   void BonesAvoidPureWhite();
 
+  // The shape's work state, made on first use; a const shape without one
+  // answers the defaults.
+  TShapeWork& Work() {
+    if (!work_) work_ = std::make_unique<TShapeWork>();
+    return *work_;
+  }
+  const TShapeWork& Work() const;
+  bool HasWork() const { return work_ != nullptr; }
+
   // ======================= fields, in record order =========================
   AnsiString group_no;
   AnsiString draw_tx_mode;
   AnsiString draw_tx_size;
-  TMotionEffectState motion_effect;
   std::shared_ptr<TLink_Line> line_crosser;  // made by the crossing code on first use
   // The outline text AppendPoText made last and the outline it was made
   // from (never stored); none before the first.
@@ -1148,19 +1193,6 @@ class TU {
   int KG_Smile_Eye_ball = 0;
   int KG_Smile_Nose = 0;
   int KG_Smile_Brow = 0;
-  AnsiString expression_step_key;  // features the last expression step changed (not stored)
-  int head_tilt = 0;  // degrees, -30..30 (not stored)
-  // Pose-line state (not stored): the target joints of the line being
-  // applied, the origin line positions are measured from, the orient list
-  // and the pending bone order, hand and foot descriptors.
-  TmyPoD pose_target;
-  TPointD track_origin;
-  std::vector<int> orient_list;
-  AnsiString pending_bone_order;
-  AnsiString pending_hand_l;
-  AnsiString pending_hand_r;
-  AnsiString pending_foot_l;
-  AnsiString pending_foot_r;
   double start_left = 0;  // Left/Top when a transform began
   double start_top = 0;
   double Left = 0;
@@ -1238,7 +1270,6 @@ class TU {
   int light_textureH = 0;
   int light_texture_type = 0;
   double angle = 0;
-  TFigureDragSnapshot figure_drag;
   AnsiString light_png_txt;
   bool BrushClear = false;
   bool press_consumed = false;
@@ -1302,15 +1333,6 @@ class TU {
   // Work fields of the path stamps.
 
   // Work fields of the mouse manipulation.
-  // Pen width, font size and table sizes at the press: a resize drag scales
-  // them from these, so the steps of one drag do not compound.
-  double press_pen_width = 1.0;
-  double press_font_size = 50;
-  AnsiString press_table_text;
-  bool press_style_kept = false;
-  // Centre stretch: grab point and centre of the bounds at its start.
-  TPoint centre_stretch_grab;
-  TPoint centre_stretch_centre;
   // Chooses the band width of ColourBandsText: 0, 1, 2, 3, 0, ...
   int colour_band_counter = 0;
 
@@ -1320,11 +1342,6 @@ class TU {
   bool single_shape_edit = false;
 
   // Work fields of the transforms.
-  // Face-turn snapshot: whole-pixel points and origin before the turn.
-  TmyPo face_turn_points;
-  int face_turn_left = 0;
-  int face_turn_top = 0;
-  bool face_turn_saved = false;
 
   // Work fields of drawn faces: the eyelash count of an eye shape and the
   // tooth size of a Tooth shape that the face-size steps set (not stored).
@@ -1341,6 +1358,9 @@ class TU {
   // in the order read; written back just before the end line.
   std::vector<AnsiString> unknown_lines;
   bool read_block_closed = false;  // the end line of the block was read
+
+ private:
+  std::unique_ptr<TShapeWork> work_;
 };
 
 // Speech-bubble outlines round the box (a, b)-(c, d): 11 points each, the

@@ -87,7 +87,7 @@ double ShakeValue(double start, int m, int p4) {
 
 bool TU::StepMotionEffect(double ax, double ay, double aw, double ah) {
   if (deleted || draw_tx_mode.empty()) return false;
-  TMotionEffectState& e = motion_effect;
+  TMotionEffectState& e = Work().motion_effect;
 
   // The effect waits for the drawing replay to reveal the shape, and a
   // grouped shape for the rest of its group.
@@ -300,11 +300,11 @@ void TU::ReleaseMotionGroups(const std::vector<TU*>& shapes) {
     if (!plays(u) || u->group_no.empty()) continue;
     auto [it, fresh] = ready.emplace(u->group_no, true);
     (void)fresh;
-    it->second = it->second && u->motion_effect.started;
+    it->second = it->second && u->Work().motion_effect.started;
   }
   for (TU* u : shapes) {
     if (!plays(u) || u->group_no.empty()) continue;
-    if (ready[u->group_no]) u->motion_effect.group_go = true;
+    if (ready[u->group_no]) u->Work().motion_effect.group_go = true;
   }
 }
 

@@ -109,13 +109,13 @@ void TU::DrawOffset(TBitmap& target, QIODevice* picture_store, double dx, double
 // --- Start copies ----------------------------------------------------------------
 
 void TU::KeepPressStyle() {
-  press_pen_width = PenWidth;
-  press_font_size = FontSize;
+  Work().press_pen_width = PenWidth;
+  Work().press_font_size = FontSize;
   if (Shape == 10101)
-    press_table_text = Text;
+    Work().press_table_text = Text;
   else
-    press_table_text.clear();
-  press_style_kept = true;
+    Work().press_table_text.clear();
+  Work().press_style_kept = true;
 }
 
 void TU::BeginTransform() {

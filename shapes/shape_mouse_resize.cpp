@@ -135,15 +135,15 @@ void TU::ScaleFromStart(double fx, double fy) {
   // press, like the points, so the steps of one drag do not compound.
   const double s = MeanFactor(fx, fy);
   if (IsLineKind(Shape)) {
-    const double from = press_style_kept ? press_pen_width : PenWidth;
+    const double from = Work().press_style_kept ? Work().press_pen_width : PenWidth;
     PenWidth = std::min(kMaxLinePenWidth, s * from);
   }
   if (IsScaledTextKind(Shape)) {
-    const double from = press_style_kept ? press_font_size : FontSize;
+    const double from = Work().press_style_kept ? Work().press_font_size : FontSize;
     FontSize = std::min(kMaxFontSize, s * from);
   }
   if (Shape == 10101) {
-    const AnsiString& from = press_style_kept && !press_table_text.empty() ? press_table_text : Text;
+    const AnsiString& from = Work().press_style_kept && !Work().press_table_text.empty() ? Work().press_table_text : Text;
     Text = ScalePointText(from, fx);
   }
   dot_xi = fx * start_dot_xi;

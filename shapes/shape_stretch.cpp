@@ -111,16 +111,16 @@ bool TU::StretchAlongPin(double factor) {
 
 bool TU::BeginCentreStretch(int gx, int gy) {
   SavePinBase();
-  centre_stretch_grab = {gx, gy};
+  Work().centre_stretch_grab = {gx, gy};
   const TRectD b = GetBounds();
-  centre_stretch_centre = {FloorToInt((b.left + b.right) / 2), FloorToInt((b.top + b.bottom) / 2)};
+  Work().centre_stretch_centre = {FloorToInt((b.left + b.right) / 2), FloorToInt((b.top + b.bottom) / 2)};
   return true;
 }
 
 bool TU::CentreStretchTo(int x, int y) {
   if (deleted || !StretchMode || pin_base.size() <= 2) return false;
-  const TPointD c{static_cast<double>(centre_stretch_centre.x), static_cast<double>(centre_stretch_centre.y)};
-  const TPointD g{static_cast<double>(centre_stretch_grab.x), static_cast<double>(centre_stretch_grab.y)};
+  const TPointD c{static_cast<double>(Work().centre_stretch_centre.x), static_cast<double>(Work().centre_stretch_centre.y)};
+  const TPointD g{static_cast<double>(Work().centre_stretch_grab.x), static_cast<double>(Work().centre_stretch_grab.y)};
   const double l = PointDistance(g.x, g.y, c.x, c.y);
   if (l <= 1) return false;
   const double t = PointDistance(x, y, c.x, c.y);

@@ -112,18 +112,18 @@ void TU::TurnSnapshot() {
   if (deleted) return;
   KeepSecondOutline keep(*this);
   if (face_turn_angle == 0) {
-    face_turn_left = LeftInt();
-    face_turn_top = TopInt();
-    face_turn_points.resize(Po.size());
+    Work().face_turn_left = LeftInt();
+    Work().face_turn_top = TopInt();
+    Work().face_turn_points.resize(Po.size());
     for (size_t i = 0; i < Po.size(); ++i)
-      face_turn_points[i] = {FloorToInt(Po[i].x), FloorToInt(Po[i].y)};
-    face_turn_saved = true;
-  } else if (face_turn_saved) {
-    Left = face_turn_left;
-    Top = face_turn_top;
-    Po.resize(face_turn_points.size());
+      Work().face_turn_points[i] = {FloorToInt(Po[i].x), FloorToInt(Po[i].y)};
+    Work().face_turn_saved = true;
+  } else if (Work().face_turn_saved) {
+    Left = Work().face_turn_left;
+    Top = Work().face_turn_top;
+    Po.resize(Work().face_turn_points.size());
     for (size_t i = 0; i < Po.size(); ++i)
-      Po[i] = {static_cast<double>(face_turn_points[i].x), static_cast<double>(face_turn_points[i].y)};
+      Po[i] = {static_cast<double>(Work().face_turn_points[i].x), static_cast<double>(Work().face_turn_points[i].y)};
   }
   Normalize();
 }

@@ -108,7 +108,7 @@ TEST(ExpressionSteps, PressesOnOneFeatureStartFromTheSameSnapshot) {
   EXPECT_DOUBLE_EQ(Height(u.Named("Eye_L")), 12);
   u.Press(1, 0);  // 1.4 times the original, not 1.4 times the stretched eye
   EXPECT_DOUBLE_EQ(Height(u.Named("Eye_L")), 14);
-  EXPECT_EQ(u.expression_step_key, "e1m0eb0n0b0s0d0");
+  EXPECT_EQ(u.Work().expression_step_key, "e1m0eb0n0b0s0d0");
   for (int i = 0; i < 4; ++i) u.Press(1, 0);  // 5 presses on: -5 closes the eyes
   EXPECT_EQ(u.KG_Smile_Eye, -5);
   EXPECT_DOUBLE_EQ(Height(u.Named("Eye_L")), 0);
@@ -270,13 +270,13 @@ TEST(FaceTurn, HeadTiltTurnsByOnePressAndWraps) {
   std::vector<int> tilts;
   for (int i = 0; i < 7; ++i) {
     u.TurnHead(20, 100, 0);
-    tilts.push_back(u.head_tilt);
+    tilts.push_back(u.Work().head_tilt);
     // The head always stands at its tilt, whatever the presses before.
-    EXPECT_NEAR(angle() - upright, u.head_tilt, 1e-9) << i;
+    EXPECT_NEAR(angle() - upright, u.Work().head_tilt, 1e-9) << i;
   }
   EXPECT_EQ(tilts, (std::vector<int>{-5, -10, -15, -20, -25, -30, 30}));
   u.TurnHead(20, -100, 0);
-  EXPECT_EQ(u.head_tilt, -30);
+  EXPECT_EQ(u.Work().head_tilt, -30);
 
   // The small steps turn and nod the face with wrapping.
   u.KG_Smile_oriH = 3;

@@ -63,7 +63,7 @@ TEST(PoseLine, TakesOverJointsAndMovesByTheLinePosition) {
   StandardBody f;
   f.Left = 100;
   f.Top = 50;
-  f.track_origin = {10, 20};
+  f.Work().track_origin = {10, 20};
   EXPECT_EQ(f.Apply(Line(30, 25, 5, -4)), 1);
   // On the page each joint lies where the line puts it, moved by the line
   // position less the track origin (the figure is normalised afterwards).

@@ -144,7 +144,7 @@ TEST(MotionEffectTest, FallLeavesTheAreaAndDeletesOnlyItsOwnShape) {
   EXPECT_EQ(u.Top, 340);
   EXPECT_TRUE(Step(u));  // 340 + 50 + 12 > 400
   EXPECT_TRUE(u.deleted);
-  EXPECT_TRUE(u.motion_effect.left_area);
+  EXPECT_TRUE(u.Work().motion_effect.left_area);
   EXPECT_EQ(u.Top, 352);
   EXPECT_FALSE(Step(u));  // a deleted shape plays no more
   EXPECT_EQ(u.Top, 352);
@@ -176,26 +176,26 @@ TEST(MotionEffectTest, AShapeNeverDrawnNeverStarts) {
   TU u;
   MakeBox(u, "左右晃动", "大", 100, 100, 20, 20);
   for (int i = 0; i < 30; ++i) Step(u);
-  EXPECT_FALSE(u.motion_effect.started);
-  EXPECT_EQ(u.motion_effect.frame, 0);
+  EXPECT_FALSE(u.Work().motion_effect.started);
+  EXPECT_EQ(u.Work().motion_effect.frame, 0);
   EXPECT_EQ(u.Left, 100);
 
   // While the replay still draws it, it does not start either.
   u.draw_in_progress = true;
   for (int i = 0; i < 3; ++i) Step(u);
-  EXPECT_FALSE(u.motion_effect.started);
+  EXPECT_FALSE(u.Work().motion_effect.started);
 }
 
 TEST(MotionEffectTest, NoEffectOrDeletedShapeDoesNothing) {
   TU u;
   MakeBox(u, "", "", 10, 10, 20, 20);
   Reveal(u);
-  EXPECT_FALSE(u.motion_effect.was_drawn);
+  EXPECT_FALSE(u.Work().motion_effect.was_drawn);
   TU d;
   MakeBox(d, "左右循环", "", 10, 10, 20, 20);
   d.deleted = true;
   Reveal(d);
-  EXPECT_FALSE(d.motion_effect.was_drawn);
+  EXPECT_FALSE(d.Work().motion_effect.was_drawn);
 }
 
 TEST(MotionEffectTest, GroupedShapesWaitForEachOther) {
@@ -210,19 +210,19 @@ TEST(MotionEffectTest, GroupedShapesWaitForEachOther) {
   Reveal(a);
   Reveal(alone);
   TU::ReleaseMotionGroups(group);
-  EXPECT_FALSE(a.motion_effect.group_go);
+  EXPECT_FALSE(a.Work().motion_effect.group_go);
   for (int i = 0; i < 3; ++i) {
     for (TU* u : {&a, &b, &alone}) Step(*u);
     TU::ReleaseMotionGroups(group);
   }
   EXPECT_EQ(a.Left, 0);      // waits for b
   EXPECT_EQ(alone.Left, 6);  // has no group to wait for
-  EXPECT_FALSE(alone.motion_effect.group_go);
+  EXPECT_FALSE(alone.Work().motion_effect.group_go);
 
   Reveal(b);
   TU::ReleaseMotionGroups(group);
-  EXPECT_TRUE(a.motion_effect.group_go);
-  EXPECT_TRUE(b.motion_effect.group_go);
+  EXPECT_TRUE(a.Work().motion_effect.group_go);
+  EXPECT_TRUE(b.Work().motion_effect.group_go);
   Step(a);  // a's first frame: set up only
   Step(a);
   EXPECT_EQ(a.Left, 2);
@@ -236,7 +236,7 @@ TEST(MotionEffectTest, AGroupIsNotHeldByShapesWithoutAnEffect) {
   still.group_no = "1";
   Reveal(a);
   TU::ReleaseMotionGroups({&a, &still});
-  EXPECT_TRUE(a.motion_effect.group_go);
+  EXPECT_TRUE(a.Work().motion_effect.group_go);
 }
 
 TEST(MotionEffectTest, ColourPulsesEverySixFrames) {
@@ -354,8 +354,8 @@ TEST(MotionEffectTest, EffectSettingsSurviveTheBlockButTheRunningStateDoesNot) {
   EXPECT_EQ(back->draw_tx_mode, u.draw_tx_mode);
   EXPECT_EQ(back->draw_tx_size, u.draw_tx_size);
   EXPECT_EQ(back->group_no, "3");
-  EXPECT_FALSE(back->motion_effect.started);
-  EXPECT_EQ(back->motion_effect.frame, 0);
+  EXPECT_FALSE(back->Work().motion_effect.started);
+  EXPECT_EQ(back->Work().motion_effect.frame, 0);
 }
 
 TEST(ClampToAreaTest, PointsOutsideGoOntoTheNearerBorder) {

@@ -278,7 +278,7 @@ TEST_F(MouseTest, DraggingSkeletonJointOneMovesTheArm) {
   const TPointD j1 = before[1];
   u.MouseDown(static_cast<int>(j1.x), static_cast<int>(j1.y), {});
   ASSERT_EQ(u.po_idx, 1);
-  EXPECT_EQ(u.figure_drag.vertex, 1);
+  EXPECT_EQ(u.Work().figure_drag.vertex, 1);
   u.MouseDrag(static_cast<int>(j1.x) + 5, static_cast<int>(j1.y), 5, 0);
   const TmyPoD after = AbsolutePoints(u);
   for (int j = 0; j < 21; ++j) {

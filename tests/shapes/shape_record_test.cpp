@@ -136,6 +136,20 @@ TEST(ShapeRecord, RandomDotPatternEndsEvenWhenTheSourceRepeatsItself) {
   EXPECT_EQ(u.Dot_Size.size(), 1u);
 }
 
+TEST(ShapeRecord, WorkStateIsMadeOnFirstWriteAndReadsAsDefaultsBefore) {
+  TU u;
+  const TU& seen = u;
+  EXPECT_FALSE(u.HasWork());
+  EXPECT_EQ(seen.Work().figure_drag.vertex, -1);
+  EXPECT_EQ(seen.Work().press_pen_width, 1.0);
+  EXPECT_EQ(seen.Work().press_font_size, 50);
+  EXPECT_EQ(seen.Work().motion_effect.pivot, -1);
+  EXPECT_FALSE(u.HasWork());
+  u.Work().head_tilt = 5;
+  EXPECT_TRUE(u.HasWork());
+  EXPECT_EQ(seen.Work().head_tilt, 5);
+}
+
 TEST(ShapeRecord, PointTextParsers) {
   struct Case {
     const char* text;

@@ -171,7 +171,7 @@ TEST_F(StretchTest, CentreStretchAtTheGrabPointCentresTheBaseOutlineOnTheCentre)
   t.Po = {{0, 0}, {11, 0}, {0, 11}};
   t.Normalize();
   t.BeginCentreStretch(120, 105);
-  EXPECT_EQ(t.centre_stretch_centre, (TPoint{105, 105}));
+  EXPECT_EQ(t.Work().centre_stretch_centre, (TPoint{105, 105}));
   EXPECT_TRUE(t.CentreStretchTo(120, 105));
   ExpectPointsNear(t.Po, {{0, 0}, {11, 0}, {0, 11}}, "base outline");
   EXPECT_NEAR(t.Left + t.Width / 2.0, 105, 1e-9);

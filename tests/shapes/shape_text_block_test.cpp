@@ -86,6 +86,10 @@ TEST_P(ShapeBlockRoundTrip, WritesBackTheSameBytes) {
   // And once more, so nothing drifts between saves.
   auto again = ReadShape(u->BlockText(""));
   EXPECT_EQ(again->BlockText(""), GetParam().block);
+  // Reading and writing a block make no work state: an open document's
+  // shapes do not carry it.
+  EXPECT_FALSE(u->HasWork());
+  EXPECT_FALSE(again->HasWork());
 }
 
 const AnsiString kKgValue =

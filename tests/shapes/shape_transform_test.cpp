@@ -419,7 +419,7 @@ TEST(ShapeFaceTurn, StraightOnACylinderClampsToTheRadius) {
 TEST(ShapeFaceTurn, SnapshotRestoresTheUnturnedFace) {
   auto u = ShapeAt(0, {{40, 0}, {60, 10}, {50, 30}});
   u->TurnSnapshot();  // not turned: saves
-  ASSERT_TRUE(u->face_turn_saved);
+  ASSERT_TRUE(u->Work().face_turn_saved);
   u->TurnOnCylinder(30, 20, 50);
   EXPECT_EQ(u->face_turn_angle, 30);
   // Turned by 30 the axis point moves half a radius to the left.
