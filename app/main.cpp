@@ -25,6 +25,8 @@
 #include "editor/text_editor_host_form.h"
 #include "runtime/ui/script_dialog_window.h"
 #include "textlang/ui/debug_window.h"
+#include "textlang/runnable_package.h"
+#include "textlang/ui/runnable_player_window.h"
 #include "textlang/ui/text_editor_windows.h"
 
 namespace {
@@ -70,6 +72,17 @@ int main(int argc, char** argv) {
   hlxk::InstallDownloadWindow();
   hlxk::InstallDebugWindow();
   hlxk::InstallScriptDialogWindow();
+
+  // A self-running package (this program with a packed folder behind it)
+  // starts straight into playing it, as --play does for another package.
+  hlxk::TRunnableSettings ownPackage;
+  if (!options.playFsPath.isEmpty() || hlxk::OwnRunnableSettings(ownPackage)) {
+    const hlxk::AnsiString package =
+        options.playFsPath.isEmpty() ? hlxk::AnsiString() : hlxk::platform::QPathToModel(options.playFsPath);
+    const int rc = hlxk::PlayPackageWindow(package);
+    hlxk::platform::SetUi(nullptr);
+    return rc;
+  }
 
   // Owned by the main window once it exists.
   hlxk::TMainSettings settings;

@@ -5,6 +5,7 @@ namespace {
 
 const QString kOpen = QStringLiteral("open");
 const QString kGrab = QStringLiteral("grab");
+const QString kPlay = QStringLiteral("play");
 const QString kTeach = QStringLiteral("teach");
 const QString kTestEdit = QStringLiteral("test-edit");
 
@@ -19,6 +20,9 @@ void AddProgramOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(kGrab, QStringLiteral("Saves a picture of the main window (PNG) to PICTURE "
                                                             "once the start choice has run, then ends."),
                                       QStringLiteral("PICTURE")));
+  parser.addOption(QCommandLineOption(kPlay, QStringLiteral("Plays the self-running package PACKAGE in a window "
+                                                            "of its own, then ends."),
+                                      QStringLiteral("PACKAGE")));
   QCommandLineOption test_edit(kTestEdit,
                                QStringLiteral("For tests: after --open, appends a page with the note NOTE and "
                                               "prints \"hlxk:edited\"."),
@@ -37,6 +41,7 @@ TProgramOptions ReadProgramOptions(QCommandLineParser& parser, const QStringList
   TProgramOptions options;
   options.openFsPath = parser.value(kOpen);
   options.grabFsPath = parser.value(kGrab);
+  options.playFsPath = parser.value(kPlay);
   options.testEditNote = parser.value(kTestEdit);
   QStringList words = parser.positionalArguments();
   if (!words.isEmpty() && words.front().compare(kTeach, Qt::CaseInsensitive) == 0) {

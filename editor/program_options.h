@@ -4,6 +4,9 @@
 //                    second start hands it to the running copy)
 //   --grab PICTURE   saves a picture of the main window (PNG) once the start
 //                    choice has run, then ends the program
+//   --play PACKAGE   plays a self-running package in a window of its own
+//                    and ends (a self-running package starts this way by
+//                    itself)
 //   -h, --help       prints the options and ends
 //   --test-edit NOTE (for tests, not in the help) after --open, appends a
 //                    page with that note (an unsaved change) and prints
@@ -21,6 +24,7 @@ namespace hlxk {
 struct TProgramOptions {
   QString openFsPath;  // document to open (file-system path), or empty
   QString grabFsPath;  // picture of the window to save, or empty
+  QString playFsPath;  // self-running package to play, or empty
   bool teach = false;  // the first word is "teach"
   QString testEditNote;  // --test-edit, or empty
 };

@@ -139,6 +139,10 @@ AnsiString ProgramWorkFolder;
 AnsiString MaterialStageFolder;
 AnsiString UserResourceFolder = StartResourceFolder();
 
+// --- Text languages ---------------------------------------------------------------------
+
+AnsiString RunnablePlayerFile;
+
 // --- Tutorials --------------------------------------------------------------------------
 
 TStringList* TutorialMaterialList() { return TutorialMaterialHolder().get(); }
@@ -212,6 +216,7 @@ void ResetProgramSwitches() {
   ProgramWorkFolder.clear();
   MaterialStageFolder.clear();
   UserResourceFolder = StartResourceFolder();
+  RunnablePlayerFile.clear();
 
   ForgetTutorialMaterials();
   TutorialRecording = false;

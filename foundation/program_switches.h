@@ -292,6 +292,12 @@ extern AnsiString MaterialStageFolder;
 // run over all programs of a folder points it there for its duration.
 extern AnsiString UserResourceFolder;
 
+// --- Text languages: program packaging ------------------------------------------
+
+// The player that self-running packages are built around (a model path);
+// empty: the running program itself.
+extern AnsiString RunnablePlayerFile;
+
 // --- Tutorials: the open tutorial and the filming of a lesson -------------------
 
 // The material blocks carried by the open tutorial (its "sc=" text); nullptr

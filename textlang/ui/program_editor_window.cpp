@@ -25,6 +25,7 @@
 #include "textlang/c_interpreter.h"
 #include "textlang/c_syntax_colouring.h"
 #include "textlang/program_editor_settings.h"
+#include "textlang/program_folder_pack.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
 
@@ -389,9 +390,17 @@ bool TProgramEditorWindow::SaveSource(const AnsiString& path) {
     platform::Ui().ShowMessage(r.reason, "提示"_gbk, platform::kMsgOk);
     return false;
   }
-  // The self-running package is not built on this system: the program is
-  // kept beside the asked name.
-  if (runnable) ShowHint("没有正确生成执行文件"_gbk, 0);
+  if (runnable) {
+    // The user's name travels with the package only when the user says so.
+    const AnsiString name = TextEditorHost().UserName();
+    const bool withName = !name.empty() && platform::Ui().ShowMessage(
+                                               "把你的名字“"_gbk + name + "”写进执行文件吗？"_gbk,
+                                               "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes;
+    if (PackTextProgramRunnable(Run, target, path, withName))
+      ShowHint("已保存执行文件(点击打开文件夹)"_gbk, 1);
+    else
+      ShowHint("没有正确生成执行文件"_gbk, 0);
+  }
   return true;
 }
 

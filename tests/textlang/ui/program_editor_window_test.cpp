@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -190,12 +191,25 @@ TEST_F(EditorWindowTest, SaveAsNamesAndTheFileFolder) {
   EXPECT_FALSE(platform::FileExists(platform::JoinPath(lesson, "b.c")));
   EXPECT_FALSE(w.Modified());
   // Outside lesson mode the proposal is the file's name with "_B"; a name
-  // ending in .exe leaves the program beside it.
+  // ending in .exe leaves the program beside it and builds the self-running
+  // package around the player (here a small stand-in with the placeholder).
   w.RequiredFileName.clear();
+  const AnsiString player = platform::JoinPath(dir, "player.bin");
+  ASSERT_TRUE(platform::WriteWholeFile(player, std::string(100, 'p') + std::string(25, 'X') + std::string(2000, ' ')));
+  RunnablePlayerFile = player;
   ui.fileNames = {platform::JoinPath(dir, "run.exe")};
   w.SB_SaveAsClick();
   EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, lesson + "\\a_B.c");
   EXPECT_TRUE(platform::FileExists(platform::JoinPath(dir, "run.c")));
+  EXPECT_TRUE(platform::FileExists(platform::JoinPath(dir, "run.exe")));
+  EXPECT_EQ(w.PnHint->text(), U("已保存执行文件(点击打开文件夹)"));
+  // Without a player that has the placeholder no package is reported.
+  ASSERT_TRUE(platform::WriteWholeFile(player, std::string(3000, 'p')));
+  ui.fileNames = {platform::JoinPath(dir, "run2.exe")};
+  w.SB_SaveAsClick();
+  EXPECT_TRUE(platform::FileExists(platform::JoinPath(dir, "run2.c")));
+  EXPECT_FALSE(platform::FileExists(platform::JoinPath(dir, "run2.exe")));
+  EXPECT_EQ(w.PnHint->text(), U("没有正确生成执行文件"));
   // The popup's folder item hands the file's folder to the desktop.
   QUrl opened;
   SetDesktopOpener([&](const QUrl& url) {
