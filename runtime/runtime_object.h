@@ -457,9 +457,6 @@ class TXK {
   void CenterSelectionAt(std::string_view text);
   // The named element is selected and no longer stepped; "1", or empty.
   AnsiString FreezeElement(std::string_view name);
-  // The polygon shapes of the selected element's family on every layer: the
-  // light value v + 10 (v when v <= 0), no outline.
-  void SetFamilyTransparency(int v);
   // <name>$<current> for a family with a current copy; else the name.
   AnsiString CurrentInstanceName(std::string_view name) const;
 

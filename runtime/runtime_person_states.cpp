@@ -208,27 +208,6 @@ AnsiString TXK::FreezeElement(std::string_view name) {
   return "1";
 }
 
-void TXK::SetFamilyTransparency(int v) {
-  if (Page == nullptr) return;
-  const AnsiString family = FamilyOf(SelectedName());
-  if (family.empty()) return;
-  const int light = v > 0 ? v + 10 : v;
-  for (int li = 0; li < Page->LayerCount; ++li) {
-    TL& layer = *Page->Layer(li);
-    for (int gi = 0; gi < layer.GroupCount; ++gi) {
-      TG& g = *layer.Group(gi);
-      if (!EqualsNoCase(FamilyOf(g.GName), family)) continue;
-      for (int k = 0; k < g.UnitCount; ++k) {
-        TU& u = *g.Unit(k);
-        if (u.Shape != 0) continue;
-        u.light = light;
-        u.PenWidth = 0;
-      }
-    }
-  }
-  RunState.NeedsRedraw = true;
-}
-
 AnsiString TXK::CurrentInstanceName(std::string_view name) const {
   for (const AnsiString& line : CopyCounters) {
     const size_t a = line.find('=');
