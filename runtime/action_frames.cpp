@@ -298,10 +298,12 @@ bool TG::StepActionFrame(int frame) {
     MoveBy(x - AnchorOf(*this).x, 0);
   }
   // Back where the motion has taken the figure: the anchor joint keeps its
-  // place plus the mode's displacement.
+  // place plus the mode's displacement.  The modes count that displacement
+  // in trk_dx/trk_dy; acc_dx/acc_dy is their own running offset of the same
+  // moves, so adding it as well would carry a walker twice as far.
   const TPointD now = AnchorOf(*this);
   if (!action_anchor_taken) action_anchor_taken = true;
-  MoveBy(anchor_x + trk_dx + acc_dx - now.x, anchor_y + trk_dy + acc_dy - now.y);
+  MoveBy(anchor_x + trk_dx - now.x, anchor_y + trk_dy - now.y);
   if (frame_offset_x != 0 || frame_offset_y != 0) MoveBy(frame_offset_x, frame_offset_y);
   ++action_frames_played;
   for (int i = 0; i < UnitCount; ++i)

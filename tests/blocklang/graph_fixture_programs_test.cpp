@@ -60,8 +60,9 @@ class FixturePrograms : public fakes::SwitchesReset {
   TPro_Graph graph_;
 };
 
-// Disabled with the runtime's walking-person test: a person playing a
-// track does not move yet.
+// Disabled: in a block program the walker's X read back after the walk is
+// off (-260 instead of 120), though the runtime walks it right; enable it
+// with the fix.
 TEST_F(FixturePrograms, DISABLED_AWalkingPersonGoesItsWayPlayingItsTrack) {
   RunFixture("person_walking.txt");
   EXPECT_EQ(Var(10), "通过") << "moved " << Var(2) << ", frame " << Var(3);

@@ -122,19 +122,28 @@ TEST_F(PersonActionFrames, AMissingFacingShowsTheOppositeBodyMirrored) {
 // A person walking right plays its track while its motion carries it, and
 // 人物状态 reports the frame it shows: the index modulo the track for a
 // looping track, 0 once the plays of a counted track are used up.
-// Disabled: a person playing a track stays where it is instead of walking
-// (each action frame puts the figure back on its body's place); enable it
-// with the fix.
-TEST_F(PersonActionFrames, DISABLED_AWalkingPersonMovesWhilePlayingItsTrack) {
+TEST_F(PersonActionFrames, AWalkingPersonMovesWhilePlayingItsTrack) {
   WriteTrack("walk", 4);
+  // A paper the figure stands on: a walker whose centre lies beyond the
+  // move range of the paper does not walk.
+  xk_->PaperWidth = 800;
+  xk_->PaperHeight = 600;
   TG& walker = LoadWalker(body_);
   xk_->xk_select("walker");
   xk_->SelectAction("walk,连续,,,很快"_gbk);
   xk_->SetMotionMode("走动,右,中速,连续"_gbk);
-  const double left = walker.GetBounds().left;
-  const std::vector<int> shown = Play(walker, 6);
+  std::vector<int> shown;
+  std::vector<double> lefts;
+  xk_->PrepareSegment();
+  for (int i = 0; i < 6; ++i) {
+    xk_->PlayOneFrame(i);
+    shown.push_back(walker.Runtime.action_index);
+    lefts.push_back(walker.GetBounds().left);
+  }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 0, 1}));
-  EXPECT_NEAR(walker.GetBounds().left - left, 6 * 20, 1.0);
+  // The same pose four frames on stands four steps of 20 further right.
+  EXPECT_NEAR(lefts[4] - lefts[0], 4 * 20, 1.0);
+  EXPECT_NEAR(lefts[5] - lefts[1], 4 * 20, 1.0);
   xk_->xk_select("walker");
   EXPECT_EQ(xk_->xk_body({}).Value, IntToText(walker.mode_idx % 4));
 
