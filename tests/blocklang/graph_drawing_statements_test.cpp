@@ -5,6 +5,7 @@
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/graph_test_support.h"
 #include "blocklang/statement_line_text.h"
+#include "blocklang/graph_runtime_fixture.h"
 #include "runtime/runtime_fixture.h"
 #include "shapes/shape.h"
 
@@ -14,21 +15,7 @@ namespace {
 using namespace hlxk::literals;
 using testing_graph::G;
 
-class GraphDrawing : public fakes::RuntimeFixture {
- protected:
-  GraphDrawing() {
-    graph.Program = &program;
-    graph.Runtime = xk_.get();
-  }
-  void Run(std::initializer_list<const char*> lines) {
-    program.Clear();
-    for (const char* line : lines) program.Add(G(line));
-    graph.ResetRegisters();
-    graph.RunGraphStatements(0, {});
-  }
-  TStringList program;
-  TPro_Graph graph;
-};
+class GraphDrawing : public testing_graph::GraphOnRuntimeTest {};
 
 TEST_F(GraphDrawing, LayerSelectionAndVisibility) {
   page_->AddLayer();

@@ -4,6 +4,7 @@
 
 #include "blocklang/graph_test_support.h"
 #include "foundation/program_switches.h"
+#include "blocklang/graph_runtime_fixture.h"
 #include "runtime/runtime_fixture.h"
 #include "support/fake_clock.h"
 
@@ -277,21 +278,7 @@ namespace {
 
 using testing_graph::G;
 
-class GraphOnRuntime : public fakes::RuntimeFixture {
- protected:
-  void SetUp() override {
-    graph.Program = &program;
-    graph.Runtime = xk_.get();
-  }
-  void Run(std::initializer_list<const char*> lines) {
-    program.Clear();
-    for (const char* line : lines) program.Add(G(line));
-    graph.ResetRegisters();
-    graph.RunGraphStatements(0, {});
-  }
-  TStringList program;
-  TPro_Graph graph;
-};
+class GraphOnRuntime : public testing_graph::GraphOnRuntimeTest {};
 
 TEST_F(GraphOnRuntime, EveryEndloopPlaysOneFrame) {
   Run({"循环=次数:3", "运算-数字=变量:变量1,运算:加,数字:1", "endloop"});

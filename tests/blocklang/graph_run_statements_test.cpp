@@ -8,6 +8,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/program_switches.h"
+#include "blocklang/graph_runtime_fixture.h"
 #include "runtime/runtime_fixture.h"
 
 namespace hlxk {
@@ -16,17 +17,8 @@ namespace {
 using testing_graph::G;
 using testing_graph::U;
 
-class GraphRunStatements : public fakes::RuntimeFixture {
+class GraphRunStatements : public testing_graph::GraphOnRuntimeTest {
  protected:
-  GraphRunStatements() {
-    graph.Program = &program;
-    graph.Runtime = xk_.get();
-  }
-  void Run(std::initializer_list<const char*> lines, std::string_view eventArgs = {}) {
-    testing_graph::FillProgram(program, lines);
-    graph.ResetRegisters();
-    graph.RunGraphStatements(0, eventArgs);
-  }
   std::string Var1() const { return U(graph.Variables[0]); }
   std::string PrintLines() const {
     return xk_->PrintLines ? U(xk_->PrintLines->Text()) : std::string("(none)");
@@ -38,9 +30,6 @@ class GraphRunStatements : public fakes::RuntimeFixture {
     g.LifetimeCode = lifetime;
     return g;
   }
-
-  TStringList program;
-  TPro_Graph graph;
 };
 
 TEST_F(GraphRunStatements, TheVariableViewIsDrawnOverTheFramesAndKeepsTheRunAlive) {
