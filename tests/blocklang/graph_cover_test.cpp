@@ -3,6 +3,7 @@
 // show and clear it while editing, and the see-through base box.
 #include <gtest/gtest.h>
 
+#include "blocklang/graph_runtime_fixture.h"
 #include "blocklang/graph_test_support.h"
 #include "document/group.h"
 #include "document/layer.h"
@@ -18,17 +19,12 @@ namespace {
 using testing_graph::G;
 using testing_graph::U;
 
-class GraphCover : public fakes::SwitchesReset {
+class GraphCover : public testing_graph::GraphOnPaperTest {
  protected:
-  GraphCover() : useUi_(ui_), page_(true), xk_(&page_, 800, 600, &clock_, &random_) {
-    ui_.onPump = [this] { clock_.Advance(1); };
-    graph_.Program = &program_;
-    graph_.Runtime = &xk_;
-  }
+  GraphCover() : GraphOnPaperTest(1) {}
   void Run(std::initializer_list<const char*> lines) {
     testing_graph::FillProgram(program_, lines);
-    graph_.ResetRegisters();
-    graph_.RunGraphStatements(0, {});
+    RunProgram();
   }
   TL& Layer() { return *page_.Current(); }
   TG* Live(const char* name) {
@@ -43,15 +39,6 @@ class GraphCover : public fakes::SwitchesReset {
     for (int gi = 0; gi < Layer().GroupCount; ++gi) n += !Layer().Group(gi)->Deleted;
     return n;
   }
-
-  fakes::FakeClock clock_;
-  fakes::ScriptedRandom random_;
-  fakes::FakeUiServices ui_;
-  fakes::ScopedUi useUi_;
-  TP page_;
-  TXK xk_;
-  TStringList program_;
-  TPro_Graph graph_;
 };
 
 // Two lines on an 800 x 600 paper: base 450, margin 45, so the base box

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "blocklang/block_program_events.h"
+#include "blocklang/graph_runtime_fixture.h"
 #include "blocklang/graph_test_support.h"
 #include "characters/figure_fixtures.h"
 #include "document/group.h"
@@ -23,13 +24,9 @@ namespace {
 
 using testing_graph::U;
 
-class FixturePrograms : public fakes::SwitchesReset {
+class FixturePrograms : public testing_graph::GraphOnPaperTest {
  protected:
-  FixturePrograms() : useUi_(ui_), page_(true), xk_(&page_, 800, 600, &clock_, &random_) {
-    ui_.onPump = [this] { clock_.Advance(5); };
-    graph_.Program = &program_;
-    graph_.Runtime = &xk_;
-  }
+  FixturePrograms() : GraphOnPaperTest(5) {}
   void SetUp() override {
     ASSERT_TRUE(home_.Valid());
     UserResourceFolder = platform::ProgramFolderModelPath() + "\\res";
@@ -44,20 +41,9 @@ class FixturePrograms : public fakes::SwitchesReset {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     const QByteArray bytes = file.readAll();
     program_.SetText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    graph_.ResetRegisters();
-    graph_.RunGraphStatements(0, {});
+    RunProgram();
   }
   std::string Var(int i) const { return U(graph_.Variables[static_cast<size_t>(i - 1)]); }
-
-  testing_support::ScopedHome home_;
-  fakes::FakeClock clock_;
-  fakes::ScriptedRandom random_;
-  fakes::FakeUiServices ui_;
-  fakes::ScopedUi useUi_;
-  TP page_;
-  TXK xk_;
-  TStringList program_;
-  TPro_Graph graph_;
 };
 
 // Disabled: in a block program the walker's X read back after the walk is
