@@ -205,6 +205,20 @@ bool ConcatMediaFiles(std::string_view folder, const TStringList& files, std::st
 bool ConcatAudioFiles(std::string_view folder, const TStringList& files, std::string_view out,
                       CommandLog* log = nullptr, CommandProgress* progress = nullptr);
 
+// One line of a concat list: "file '<name>'", each "'" of the name written
+// as '\'' (end the quotes, an escaped quote, open them again), which is how
+// the concat reader wants it.  The name is a file of the list's own folder.
+AnsiString ConcatListLine(std::string_view name);
+// Writes the lines as a concat list file (UTF-8, CR LF), replacing it.
+bool WriteConcatList(std::string_view path, const TStringList& lines);
+// Joins the files a concat list names by stream copy:
+//   ffmpeg -f concat -safe 0 -i <list> -c copy <out> -y
+// The list is ours and names files beside it (ConcatListLine), so the
+// reader's check of names ("-safe") is not needed and would refuse names
+// with blanks, quotes or Chinese characters.
+bool ConcatByList(std::string_view folder, std::string_view list, std::string_view out,
+                  CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+
 // --- probe ---------------------------------------------------------------------
 
 // The report of `ffmpeg -i <file>` read into key=value lines, each ended by

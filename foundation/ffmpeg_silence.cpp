@@ -138,4 +138,25 @@ bool ConcatAudioFiles(std::string_view folder, const TStringList& files, std::st
   return job.Run(c, result);
 }
 
+AnsiString ConcatListLine(std::string_view name) {
+  AnsiString line = "file '";
+  for (char c : name) {
+    if (c == '\'') line += "'\\''";
+    else line += c;
+  }
+  return line + "'";
+}
+
+bool WriteConcatList(std::string_view path, const TStringList& lines) {
+  Job job(platform::ExtractFileDir(path), nullptr, nullptr);
+  return job.WriteListFile(path, lines);
+}
+
+bool ConcatByList(std::string_view folder, std::string_view list, std::string_view out,
+                  CommandLog* log, CommandProgress* progress) {
+  return ffmpeg_detail::OneCommand(folder, log, progress, out, true, {list}, [&](CommandLine& c) {
+    c.Args({"-f", "concat", "-safe", "0", "-i"}).Path(list).Args({"-c", "copy"}).Path(out).Arg("-y");
+  });
+}
+
 }  // namespace hlxk

@@ -262,6 +262,22 @@ TEST_F(FfmpegMedia, DelayAndJoin) {
   EXPECT_NE(log.Text().find(std::string(kCommandEndMarker)), std::string::npos);
 }
 
+// A list of our own naming files with blanks, quotes and Chinese characters
+// is read as written.
+TEST_F(FfmpegMedia, ConcatListWithQuotedNames) {
+  CommandLog log;
+  const AnsiString name = "声 it's.wav"_gbk;
+  ASSERT_TRUE(ToMono22kAudio(Folder(), M(kTone), Folder() + "\\" + name, &log)) << log.Text();
+  ASSERT_TRUE(EnsureBaseWav(Folder()));
+  TStringList lines;
+  lines.Add(ConcatListLine(name));
+  lines.Add(ConcatListLine("basewav.wav"));
+  lines.Add(ConcatListLine(name));
+  ASSERT_TRUE(WriteConcatList(M("quoted list.txt"), lines));
+  ASSERT_TRUE(ConcatByList(Folder(), M("quoted list.txt"), M("joined.wav"), &log)) << log.Text();
+  EXPECT_NEAR(ClockToRealSeconds(MediaDurationExact(Folder(), M("joined.wav"), &log)), 3.0, 0.1);
+}
+
 TEST_F(FfmpegMedia, SoundOfAVideoReplaced) {
   CommandLog log;
   // A 1 s tone under a 2 s video is repeated.
