@@ -11,6 +11,7 @@ namespace {
 struct State {
   AnsiString base;
   AnsiString webService;
+  AnsiString token;
   std::int64_t maxMb = kDefaultMaxDownloadMb;
   std::map<std::string, std::string> digests;  // lower-case name -> lower-case hex
 };
@@ -48,6 +49,9 @@ void SetWebServiceBase(std::string_view address) {
   S().webService = base;
 }
 
+const AnsiString& WebServiceToken() { return S().token; }
+void SetWebServiceToken(std::string_view token) { S().token = Trim(token); }
+
 std::int64_t MaxDownloadBytes() { return S().maxMb * 1024 * 1024; }
 
 void SetMaxDownloadMb(std::int64_t mb) {
@@ -84,6 +88,10 @@ bool ReadServiceSetting(std::string_view key, std::string_view value) {
     SetWebServiceBase(value);
     return true;
   }
+  if (EqualsNoCase(k, kWebServiceTokenKey)) {
+    SetWebServiceToken(value);
+    return true;
+  }
   if (EqualsNoCase(k, kDownloadMaxMbKey)) {
     const int mb = TextToInt(Trim(value));
     SetMaxDownloadMb(mb > 0 ? mb : kDefaultMaxDownloadMb);
@@ -100,6 +108,7 @@ void WriteServiceSettings(TStringList& lines) {
   const State& s = S();
   if (!s.base.empty()) lines.Add(AnsiString(kDownloadUrlKey) + "=" + s.base);
   if (!s.webService.empty()) lines.Add(AnsiString(kWebServiceUrlKey) + "=" + s.webService);
+  if (!s.token.empty()) lines.Add(AnsiString(kWebServiceTokenKey) + "=" + s.token);
   if (s.maxMb != kDefaultMaxDownloadMb)
     lines.Add(AnsiString(kDownloadMaxMbKey) + "=" + std::to_string(s.maxMb));
   for (const auto& [name, hex] : s.digests)

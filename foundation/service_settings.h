@@ -11,6 +11,10 @@
 //   service_url=<base address>       the maker's web service (lists, uploads,
 //                                    lessons), ending in "/" (one is added);
 //                                    empty (the default): no service.
+//   service_token=<text>             the user's token that uploads to the web
+//                                    service carry (an Authorization header,
+//                                    sent only over https or to this
+//                                    computer); empty: none.
 //   download_max_mb=<whole MiB>      largest download accepted; default 1024.
 //   sha256_<package>=<64 hex digits> the SHA-256 digest of the package file
 //                                    as served, for the package named by the
@@ -31,6 +35,7 @@ namespace hlxk {
 
 inline constexpr std::string_view kDownloadUrlKey = "download_url";
 inline constexpr std::string_view kWebServiceUrlKey = "service_url";
+inline constexpr std::string_view kWebServiceTokenKey = "service_token";
 inline constexpr std::string_view kDownloadMaxMbKey = "download_max_mb";
 inline constexpr std::string_view kPackageDigestKeyPrefix = "sha256_";
 inline constexpr std::int64_t kDefaultMaxDownloadMb = 1024;
@@ -44,6 +49,9 @@ void SetDownloadServiceBase(std::string_view address);
 const AnsiString& WebServiceBase();
 void SetWebServiceBase(std::string_view address);
 
+// The token of the web service's uploads; empty when none is configured.
+const AnsiString& WebServiceToken();
+void SetWebServiceToken(std::string_view token);
 // The largest number of bytes a download may bring.
 std::int64_t MaxDownloadBytes();
 // Whole MiB, at least 1; anything smaller is taken as 1.

@@ -33,4 +33,14 @@ void IgnoreBrokenPipes() {
   std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
+bool IsSecureOrLocal(std::string_view address) {
+  if (address.substr(0, 8) == "https://") return true;
+  for (std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    if (address.substr(0, local.size()) != local) continue;
+    const std::string_view rest = address.substr(local.size());
+    if (rest.empty() || rest[0] == ':' || rest[0] == '/') return true;
+  }
+  return false;
+}
+
 }  // namespace hlxk

@@ -16,6 +16,10 @@ struct WebAddress {
 // odd host (user names, blanks, control bytes) and blanks in the path.
 bool ParseWebAddress(std::string_view address, WebAddress& out);
 
+// True for an https address, and for an http one on this computer
+// (127.0.0.1, localhost, [::1]): where a token or a user's data may go.
+bool IsSecureOrLocal(std::string_view address);
+
 // The HTTP client writes with plain send(): a peer that drops the connection
 // while a request is sent would end the program with SIGPIPE.  Called once
 // before the first request.

@@ -86,17 +86,6 @@ bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int lo
   return true;
 }
 
-void MapToWebPalette(TBitmap& picture) {
-  const auto web = [](std::uint32_t channel) { return (channel + 25) / 51 * 51; };
-  for (int y = 0; y < picture.Height(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(picture.ScanLine(y));
-    for (int x = 0; x < picture.Width(); ++x) {
-      const std::uint32_t p = row[x];
-      row[x] = (p & 0xFF000000u) | web((p >> 16) & 0xFF) << 16 | web((p >> 8) & 0xFF) << 8 | web(p & 0xFF);
-    }
-  }
-}
-
 bool DocumentFirstPage(const AnsiString& file, TBitmap& picture) {
   TDocument doc;
   if (!doc.ReadDocumentFile(file) || doc.PageCount < 1) return false;

@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/gbk.h"
+#include "shapes/gif_frames.h"  // MapToWebPalette
 
 namespace hlxk {
 
@@ -37,8 +38,6 @@ bool DocumentsToGif(const std::vector<AnsiString>& documents, double fps, int lo
                     const AnsiString& path, AnsiString& reason,
                     const std::function<void(int page, int pages)>& step = {},
                     bool webPalette = false);
-// Maps every pixel to the nearest colour of the web palette.
-void MapToWebPalette(platform::TBitmap& picture);
 
 // The first page of a document as its GIF frame would show it (for the
 // list's thumbnail); false when the document gives no page.

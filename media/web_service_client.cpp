@@ -99,6 +99,8 @@ bool TData_Http::Request(Client client, const std::string& method, const AnsiStr
   httplib::Headers headers = {{"Accept", "text/html, */*"},
                               {"User-Agent", "Mozilla/3.0 (compatible; hlxk)"}};
   if (!jar.empty()) headers.emplace("Cookie", CookieHeader(jar));
+  if (!WebServiceToken().empty() && IsSecureOrLocal(where.schemeHostPort))
+    headers.emplace("Authorization", "Bearer " + WebServiceToken());
   const std::int64_t limit = MaxDownloadBytes();
   bool tooLarge = false;
   std::string data;
@@ -134,12 +136,16 @@ AnsiString TData_Http::GetText(const AnsiString& address) {
   return reply;
 }
 
-AnsiString TData_Http::PostForm(const AnsiString& address, const std::vector<AnsiString>& lines) {
+AnsiString TData_Http::PostForm(const AnsiString& address, const std::vector<AnsiString>& lines,
+                                bool* ok) {
+  if (ok != nullptr) *ok = false;
   if (address.empty()) return {};
   AnsiString body;
   for (size_t i = 0; i < lines.size(); ++i) body += (i ? "&" : "") + lines[i];
   AnsiString reply;
-  Request(Client::kQuery, "POST", address, body, "application/x-www-form-urlencoded", reply);
+  const bool sent =
+      Request(Client::kQuery, "POST", address, body, "application/x-www-form-urlencoded", reply);
+  if (ok != nullptr) *ok = sent;
   return reply;
 }
 

@@ -7,7 +7,9 @@
 // Only http and https addresses are requested.  Values the user typed are
 // percent-encoded (as GBK bytes) into query strings, so "&" or "=" in a
 // name stays one value.  An upload names its file by its name alone, never
-// by the folders it lies in.
+// by the folders it lies in.  A configured token (WebServiceToken()) is
+// sent as "Authorization: Bearer <token>", only over https or to this
+// computer.
 #pragma once
 
 #include <map>
@@ -28,8 +30,10 @@ class TData_Http {
   // The reply body; "" on any failure (the message in LastError).
   AnsiString GetText(const AnsiString& address);
   // POST of the lines ("name=value") joined by "&" as a form; "" when the
-  // address is empty or the request fails.
-  AnsiString PostForm(const AnsiString& address, const std::vector<AnsiString>& lines);
+  // address is empty or the request fails; `ok` tells whether it went
+  // through.
+  AnsiString PostForm(const AnsiString& address, const std::vector<AnsiString>& lines,
+                      bool* ok = nullptr);
   // POST of the file as the multipart part "upfile"; "" (no request) for an
   // empty path.  `ok` tells whether the request went through.
   AnsiString UploadFile(const AnsiString& address, const AnsiString& path, bool* ok = nullptr);

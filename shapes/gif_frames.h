@@ -1,0 +1,40 @@
+// Animated GIFs of numbered frame pictures (<folder>\00001.jpg, 00002.jpg …)
+// as recorded runs and video tools leave them, and the cover frame of such
+// a folder.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+// Frames are counted from 1 while the next one exists, at most this many.
+inline constexpr int kMaxGifFrames = 3000;
+
+// <folder>\<n in five digits>.jpg
+AnsiString NumberedFramePath(std::string_view folder, int n);
+// How many frames 1, 2, … exist without a gap, at most `limit`.
+int CountNumberedFrames(std::string_view folder, int limit = kMaxGifFrames);
+
+// Maps every pixel to the nearest colour of the fixed 216-colour web palette
+// (each channel to the nearest multiple of 51).
+void MapToWebPalette(platform::TBitmap& picture);
+
+// The frames in number order as an endlessly looping GIF, each shown
+// ⌊100 ÷ fps⌋ hundredths (12 when fps is 0).  Quality code: + 10 marks the
+// frames transparent; 11 gives each frame its own palette of its colours
+// reduced to 256, every other code maps the frames to the web palette.
+// `step` runs after each frame with (done, total); events are pumped
+// between frames.  False (nothing written) when a frame cannot be read or
+// the file cannot be written; a folder without frames gives false too.
+bool FramesToGif(std::string_view folder, std::string_view gifFile, int quality, int fps,
+                 const std::function<void(int done, int total)>& step = {});
+
+// The frame a third of the way in: frame max(1, n div 3) where n is the
+// first missing number (counted up to 3001); empty when it does not exist.
+AnsiString PickCoverFrame(std::string_view folder);
+
+}  // namespace hlxk

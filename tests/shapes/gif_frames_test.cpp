@@ -1,0 +1,86 @@
+// Animated GIFs of numbered JPEG frames, and the cover frame of a folder.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/paths.h"
+#include "shapes/gif_frames.h"
+#include "shapes/gif_image.h"
+#include "shapes/jpeg_image.h"
+
+namespace hlxk {
+namespace {
+
+class GifFramesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  AnsiString Folder() const { return platform::QPathToModel(dir.path()); }
+  void WriteFrames(int n, TColor colour = platform::RGB(200, 30, 30)) {
+    for (int i = 1; i <= n; ++i) {
+      platform::TBitmap frame(16, 8);
+      frame.Canvas->Brush->Color = colour;
+      frame.Canvas->FillRect(TRect{0, 0, 16, 8});
+      TJpegImage jpeg;
+      jpeg.Assign(frame);
+      ASSERT_TRUE(jpeg.SaveToFile(NumberedFramePath(Folder(), i)));
+    }
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(GifFramesTest, FramesBecomeALoopingGifWithTheirDelay) {
+  WriteFrames(3);
+  int steps = 0;
+  const AnsiString gifFile = Folder() + "\\out.gif";
+  ASSERT_TRUE(FramesToGif(Folder(), gifFile, 10, 10, [&](int done, int total) {
+    ++steps;
+    EXPECT_EQ(total, 3);
+    EXPECT_EQ(done, steps);
+  }));
+  EXPECT_EQ(steps, 3);
+  TGifImage gif;
+  ASSERT_TRUE(gif.LoadFromFile(gifFile));
+  ASSERT_EQ(gif.Frames.size(), 3u);
+  EXPECT_TRUE(gif.Frames[0].HasLoop);
+  EXPECT_EQ(gif.Frames[0].LoopCount, 0);
+  for (const TGifFrame& f : gif.Frames) {
+    EXPECT_EQ(f.Delay, 10);
+    EXPECT_TRUE(f.Transparent);
+  }
+  // Codes below 11 use the web palette: every channel a multiple of 51.
+  for (TColor c : gif.Frames[0].Palette)
+    for (int shift : {0, 8, 16}) EXPECT_EQ(((c >> shift) & 0xFF) % 51, 0u);
+}
+
+TEST_F(GifFramesTest, QualityElevenKeepsTheFramesOwnColoursAndAGapEndsTheFrames) {
+  WriteFrames(2, platform::RGB(200, 30, 30));
+  const AnsiString gifFile = Folder() + "\\hq.gif";
+  ASSERT_TRUE(FramesToGif(Folder(), gifFile, 11, 0));
+  TGifImage gif;
+  ASSERT_TRUE(gif.LoadFromFile(gifFile));
+  ASSERT_EQ(gif.Frames.size(), 2u);
+  EXPECT_EQ(gif.Frames[0].Delay, 12);
+  bool offWebPalette = false;
+  for (TColor c : gif.Frames[0].Palette) offWebPalette = offWebPalette || (c & 0xFF) % 51 != 0;
+  EXPECT_TRUE(offWebPalette);
+  // No frames: nothing is made and false is answered.
+  QTemporaryDir empty;
+  EXPECT_FALSE(FramesToGif(platform::QPathToModel(empty.path()), gifFile + "2", 0, 10));
+}
+
+TEST_F(GifFramesTest, CoverIsAThirdOfTheWayIn) {
+  EXPECT_EQ(PickCoverFrame(Folder()), "");
+  WriteFrames(9);
+  EXPECT_EQ(PickCoverFrame(Folder()), NumberedFramePath(Folder(), 3));
+  EXPECT_EQ(platform::ExtractFileName(NumberedFramePath(Folder(), 3)), "00003.jpg");
+  QTemporaryDir one;
+  const AnsiString f = platform::QPathToModel(one.path());
+  platform::TBitmap frame(4, 4);
+  TJpegImage jpeg;
+  jpeg.Assign(frame);
+  ASSERT_TRUE(jpeg.SaveToFile(NumberedFramePath(f, 1)));
+  EXPECT_EQ(PickCoverFrame(f), NumberedFramePath(f, 1));
+}
+
+}  // namespace
+}  // namespace hlxk
