@@ -13,6 +13,7 @@ shift || true
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n qt6-image-formats-plugins qt6-multimedia-dev
+  qt6-webengine-dev libqt6webenginecore6-bin libqt6webengine6-data
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai

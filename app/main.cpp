@@ -51,6 +51,9 @@ class Application : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The browser window of HTML programs (Qt WebEngine) shares its drawing
+  // contexts with the application's, which must be said before it starts.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("hlxk"));
   QCommandLineParser parser;

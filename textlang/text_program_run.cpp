@@ -84,6 +84,10 @@ TTextProgramRun::TTextProgramRun(TProgramLanguage language, QObject* parent)
   countdownTimer_ = new QTimer(this);
   countdownTimer_->setInterval(1000);
   connect(countdownTimer_, &QTimer::timeout, this, &TTextProgramRun::CountdownSecond);
+  restartTimer_ = new QTimer(this);
+  restartTimer_->setSingleShot(true);
+  restartTimer_->setInterval(50);
+  connect(restartTimer_, &QTimer::timeout, this, &TTextProgramRun::RestartTick);
 }
 
 TTextProgramRun::~TTextProgramRun() {
@@ -103,6 +107,7 @@ void TTextProgramRun::SetState(TState s) {
 
 bool TTextProgramRun::Run(const AnsiString& source, const TTextRecordOptions* record) {
   if (Running()) return false;
+  lastSource_ = source;
   TTextEditorHost& host = TextEditorHost();
   TXK& xk = *runtime_;
   xk.PaperWidth = host.PaperWidth();
@@ -247,6 +252,23 @@ void TTextProgramRun::Finish() {
   lastOutput_ = out;
   if (out.pagesDocument && !out.result.file.empty()) host.OpenRecordedDocument(out.result.file);
   if (RecordingFinished) RecordingFinished(lastOutput_);
+}
+
+void TTextProgramRun::RestartProgram() {
+  if (!Running()) return;
+  StopRequested = true;
+  restartTimer_->start();
+}
+
+void TTextProgramRun::RestartTick() {
+  // Runs never nest: an entry still returning is waited for.
+  if (state_ == TState::Entry) {
+    restartTimer_->start();
+    return;
+  }
+  if (Alive()) Stop();
+  if (PlayAgain) PlayAgain();
+  else Run(lastSource_);
 }
 
 void TTextProgramRun::ShowFrame(const platform::TBitmap& frame) { TextEditorHost().ShowFrame(frame); }

@@ -86,6 +86,9 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   std::function<void(const TTextRunOutput&)> RecordingFinished;
   // The run is finished: the editor marks the message lines' program lines.
   std::function<void()> RunFinished;
+  // Play again after a restart the program asked for (the editor's Play);
+  // without one the last source runs again.
+  std::function<void()> PlayAgain;
 
   TXK& Runtime() { return *runtime_; }
   TP& Page() { return *page_; }
@@ -101,10 +104,16 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   // (a function of the program) runs, or the run stops without one.
   void CountdownSecond();
   QTimer* CountdownTimer() const { return countdownTimer_; }
+  // Timer_ReStart (50 ms), started when the program asks to be run again.
+  QTimer* RestartTimer() const { return restartTimer_; }
 
  private:
   enum class TState { Idle, Entry, Alive };
   void ShowFrame(const platform::TBitmap& frame) override;
+  // xk_restart: the statements under way end, then the restart timer stops
+  // the run and plays the program again.
+  void RestartProgram() override;
+  void RestartTick();
   void ScriptTimerTick();
   void Finish();
   void SetState(TState s);
@@ -117,6 +126,8 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   std::unique_ptr<TPro_p> py_;
   QTimer* scriptTimer_ = nullptr;  // Timer_pro
   QTimer* countdownTimer_ = nullptr;  // Timer_prob
+  QTimer* restartTimer_ = nullptr;    // Timer_ReStart
+  AnsiString lastSource_;
   TState state_ = TState::Idle;
   bool recording_ = false;
   TTextRecordOptions options_;

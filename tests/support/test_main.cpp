@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "platform/resources.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The browser window's engine refuses to start its sandbox for root,
+  // as test machines often run; the pages the tests show are their own.
+  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   hlxk::platform::InitResources();
   ::testing::InitGoogleTest(&argc, argv);

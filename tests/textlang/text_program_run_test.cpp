@@ -145,6 +145,31 @@ TEST_F(TextRunTest, TheCountdownCallsItsFunctionAtZeroOrEndsTheRun) {
   EXPECT_FALSE(py.Running()) << "without a function the run ends at zero";
 }
 
+TEST_F(TextRunTest, AProgramAskingForARestartIsStoppedAndPlayedAgain) {
+  const struct {
+    TProgramLanguage language;
+    const char* source;
+  } cases[] = {
+      {TProgramLanguage::CLike, "int main()\r\n{\r\n  onclick(\"c\");\r\n}\r\nvoid c()\r\n{\r\n  xk_restart();\r\n}\r\n"},
+      {TProgramLanguage::PyLike, "def c():\r\n  xk_restart()\r\nonclick(\"c\")\r\n"},
+  };
+  for (const auto& c : cases) {
+    host.applied = 0;
+    TTextProgramRun run(c.language);
+    std::vector<bool> changes;
+    run.RunningChanged = [&](bool running) { changes.push_back(running); };
+    ASSERT_TRUE(run.Run(c.source));
+    ASSERT_TRUE(run.Alive());
+    if (run.CLike()) run.CLike()->CallByName("c");
+    else run.PyLike()->CallByName("c");
+    EXPECT_TRUE(run.RestartTimer()->isActive());
+    EXPECT_TRUE(RunEventsUntil([&] { return host.applied == 2; })) << "played again";
+    EXPECT_TRUE(run.Alive()) << "the new run waits for its events again";
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true})) << "the first run ended before the second began";
+    run.Stop();
+  }
+}
+
 TEST_F(TextRunTest, PythonLikeEventsAndTimer) {
   TTextProgramRun run(TProgramLanguage::PyLike);
   ASSERT_TRUE(run.Run("n = 0\r\ndef tick():\r\n  global n\r\n  n = n + 1\r\ntimer(5,\"tick\")\r\n"));

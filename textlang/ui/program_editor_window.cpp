@@ -28,6 +28,7 @@
 #include "textlang/program_folder_pack.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
+#include "textlang/ui/row_button.h"
 
 namespace hlxk {
 
@@ -38,17 +39,6 @@ namespace {
 constexpr int kColourDelayMs = 3000;
 constexpr int kLanguageChooserMs = 6000;
 constexpr int kHintMs = 5000;
-
-QToolButton* Button(QWidget* parent, QHBoxLayout* row, const char* name, const AnsiString& text,
-                    const AnsiString& hint) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setText(Q(text));
-  b->setToolTip(Q(hint));
-  b->setAutoRaise(true);
-  row->addWidget(b);
-  return b;
-}
 
 AnsiString OpenFilter(TProgramLanguage language, bool html) {
   if (html) return "程序文件( *.htm )|*.htm|文本文件( *.txt )|*.txt|所有文件( *.* )|*.*"_gbk;
@@ -159,7 +149,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
     for (const auto& [name, text, letter] :
          {std::tuple{"SB_G", "图形化编程"_gbk, "g"}, std::tuple{"SB_H", "网页Html与Javascript"_gbk, "j"},
           std::tuple{"SB_P", "Python语言"_gbk, "p"}}) {
-      QToolButton* b = Button(PnLangual, row, name, text, text);
+      QToolButton* b = RowButton(PnLangual, row, name, text, text);
       const std::string l = letter;
       connect(b, &QToolButton::clicked, this, [this, l] {
         PnLangual->hide();
@@ -190,6 +180,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
     if (CLike()) MarkErrorLines();
   };
   Run.RecordingFinished = [this](const TTextRunOutput& out) { RunFinished(out); };
+  Run.PlayAgain = [this] { SB_PlayClick(); };
   connect(Memo1, &QTextEdit::cursorPositionChanged, this, [this] { ShowCaretPosition(); });
   connect(Memo1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu1->popup(Memo1->mapToGlobal(p)); });
@@ -215,26 +206,26 @@ void TProgramEditorWindow::BuildButtons() {
   row->setContentsMargins(2, 0, 2, 0);
   row->setSpacing(1);
   const bool c = CLike();
-  SB_Play = Button(Panel1, row, "SB_Play", "运行"_gbk, "运行"_gbk);
-  SB_Stop = Button(Panel1, row, "SB_Stop", "停止"_gbk, "停止"_gbk);
+  SB_Play = RowButton(Panel1, row, "SB_Play", "运行"_gbk, "运行"_gbk);
+  SB_Stop = RowButton(Panel1, row, "SB_Stop", "停止"_gbk, "停止"_gbk);
   SB_Stop->hide();
-  SB_New = Button(Panel1, row, "SB_New", "新建"_gbk, "新建"_gbk);
-  SB_Open = Button(Panel1, row, "SB_Open", "打开"_gbk, "打开文件"_gbk);
-  SB_Save = Button(Panel1, row, "SB_Save", "保存"_gbk, c ? "保存文件"_gbk : "保存文件(程序文件或执行文件)"_gbk);
-  SB_SaveAs = Button(Panel1, row, "SB_SaveAs", "另存"_gbk, c ? "另存为"_gbk : "另存为(程序文件或执行文件)"_gbk);
-  SpeedButton2 = Button(Panel1, row, "SpeedButton2", "帮助"_gbk, "帮助"_gbk);
-  SpeedButton1 = Button(Panel1, row, "SpeedButton1", "大字"_gbk, "大字"_gbk);
-  SpeedButton3 = Button(Panel1, row, "SpeedButton3", "小字"_gbk, "小字"_gbk);
-  if (c) SpeedButton4 = Button(Panel1, row, "SpeedButton4", "示例"_gbk, "示例程序"_gbk);
-  SpeedButton5 = Button(Panel1, row, "SpeedButton5", "语言"_gbk, "编程语言选择"_gbk);
-  SpeedButton6 = Button(Panel1, row, "SpeedButton6", "视频"_gbk, "生成视频或动图"_gbk);
+  SB_New = RowButton(Panel1, row, "SB_New", "新建"_gbk, "新建"_gbk);
+  SB_Open = RowButton(Panel1, row, "SB_Open", "打开"_gbk, "打开文件"_gbk);
+  SB_Save = RowButton(Panel1, row, "SB_Save", "保存"_gbk, c ? "保存文件"_gbk : "保存文件(程序文件或执行文件)"_gbk);
+  SB_SaveAs = RowButton(Panel1, row, "SB_SaveAs", "另存"_gbk, c ? "另存为"_gbk : "另存为(程序文件或执行文件)"_gbk);
+  SpeedButton2 = RowButton(Panel1, row, "SpeedButton2", "帮助"_gbk, "帮助"_gbk);
+  SpeedButton1 = RowButton(Panel1, row, "SpeedButton1", "大字"_gbk, "大字"_gbk);
+  SpeedButton3 = RowButton(Panel1, row, "SpeedButton3", "小字"_gbk, "小字"_gbk);
+  if (c) SpeedButton4 = RowButton(Panel1, row, "SpeedButton4", "示例"_gbk, "示例程序"_gbk);
+  SpeedButton5 = RowButton(Panel1, row, "SpeedButton5", "语言"_gbk, "编程语言选择"_gbk);
+  SpeedButton6 = RowButton(Panel1, row, "SpeedButton6", "视频"_gbk, "生成视频或动图"_gbk);
   row->addStretch(1);
   PnPo = new QLabel(Panel1);
   PnPo->setObjectName(QStringLiteral("PnPo"));
   row->addWidget(PnPo);
-  SpeedButton43 = Button(Panel1, row, "SpeedButton43", "关闭"_gbk, "关闭"_gbk);
-  SB_Max = Button(Panel1, row, "SB_Max", "□"_gbk, "窗口最大"_gbk);
-  SB_Win = Button(Panel1, row, "SB_Win", "▫"_gbk, "窗口复原"_gbk);
+  SpeedButton43 = RowButton(Panel1, row, "SpeedButton43", "关闭"_gbk, "关闭"_gbk);
+  SB_Max = RowButton(Panel1, row, "SB_Max", "□"_gbk, "窗口最大"_gbk);
+  SB_Win = RowButton(Panel1, row, "SB_Win", "▫"_gbk, "窗口复原"_gbk);
   SB_Win->hide();
   connect(SB_Play, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
   connect(SB_Stop, &QToolButton::clicked, this, [this] { SB_StopClick(); });

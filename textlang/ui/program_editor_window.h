@@ -36,6 +36,7 @@ namespace hlxk {
 
 class TCSyntaxHighlighter;
 class Tdlg_program_help;
+class TFrm_web;
 
 class TProgramEditorWindow : public QWidget {
   Q_OBJECT
@@ -55,6 +56,9 @@ class TProgramEditorWindow : public QWidget {
 
   // --- Buttons and menu items ----------------------------------------------------------------
   void SB_PlayClick();
+  // HTML mode's run: the page saved and shown in the browser window.
+  void RunHtml();
+  void ShowInBrowser(const AnsiString& home);
   void SB_StopClick();
   void SB_NewClick();
   void SB_OpenClick();
@@ -141,6 +145,7 @@ class TProgramEditorWindow : public QWidget {
   // The windows made on demand by the language switch (set by the owner).
   std::function<void(std::string_view letter)> SwitchLanguage;
   std::function<Tdlg_program_help&()> HelpWindow;
+  std::function<TFrm_web&()> BrowserWindow;
 
   QLabel* PnCaption = nullptr;
   QWidget* Panel1 = nullptr;

@@ -12,6 +12,7 @@
 #include "textlang/lesson_steps.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
+#include "textlang/ui/html_browser_window.h"
 #include "textlang/ui/program_editor_window.h"
 
 namespace hlxk {
@@ -33,14 +34,7 @@ void TProgramEditorWindow::MarkErrorLines() {
 void TProgramEditorWindow::SB_PlayClick() {
   if (Run.Running()) return;
   if (HtmlMode) {
-    // The page is saved where the browser finds it; the browser window is
-    // not part of this system.
-    const AnsiString page = FileName.empty()
-                                ? platform::JoinPath(platform::JoinPath(TextEditorHost().ProTempDir(), "html"), "index.htm")
-                                : FileName;
-    platform::ForceDirectories(platform::ExtractFileDir(page));
-    SaveSource(page);
-    ShowHint(page, 0);
+    RunHtml();
     return;
   }
   if (highlighter_ && highlighter_->HasMarks()) R2Click();
@@ -49,6 +43,25 @@ void TProgramEditorWindow::SB_PlayClick() {
   Run.ProgramFile = FileName;
   Run.Run(MemoText());
   ShowMessages();
+}
+
+void TProgramEditorWindow::RunHtml() {
+  // The page is saved where the browser finds it: the program's file, else
+  // index.htm of the html folder of the program work folder.
+  const AnsiString page = FileName.empty()
+                              ? platform::JoinPath(platform::JoinPath(TextEditorHost().ProTempDir(), "html"), "index.htm")
+                              : FileName;
+  platform::ForceDirectories(platform::ExtractFileDir(page));
+  if (SaveSource(page)) ShowInBrowser(page);
+}
+
+void TProgramEditorWindow::ShowInBrowser(const AnsiString& home) {
+  if (!BrowserWindow) return;
+  TFrm_web& browser = BrowserWindow();
+  browser.SetHome(home);
+  browser.GoHome();
+  browser.show();
+  browser.raise();
 }
 
 void TProgramEditorWindow::SB_StopClick() {

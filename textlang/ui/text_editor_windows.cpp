@@ -4,6 +4,7 @@
 
 #include "foundation/text_helpers.h"
 #include "textlang/ui/c_syntax_highlighter.h"
+#include "textlang/ui/html_browser_window.h"
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/program_help_window.h"
 
@@ -18,6 +19,7 @@ Window& TTextEditorWindows::Made(std::unique_ptr<Window>& window) {
     window = std::make_unique<Window>();
     window->SwitchLanguage = [this](std::string_view l) { OpenLanguage(l); };
     window->HelpWindow = [this]() -> Tdlg_program_help& { return Help(); };
+    window->BrowserWindow = [this]() -> TFrm_web& { return Browser(); };
   }
   return *window;
 }
@@ -46,6 +48,11 @@ Tdlg_program_help& TTextEditorWindows::Help() {
     help_->RunProgram = [this] { CEditor().SB_PlayClick(); };
   }
   return *help_;
+}
+
+TFrm_web& TTextEditorWindows::Browser() {
+  if (!browser_) browser_ = std::make_unique<TFrm_web>();
+  return *browser_;
 }
 
 bool TTextEditorWindows::ShowProgramText(std::string_view letter, const TStringList& lines) {

@@ -13,6 +13,7 @@ namespace hlxk {
 class Tdlg_program;
 class Tdlg_program_python;
 class Tdlg_program_help;
+class TFrm_web;
 
 class TTextEditorWindows : public TextProgramEditors {
  public:
@@ -28,6 +29,7 @@ class TTextEditorWindows : public TextProgramEditors {
   Tdlg_program& CEditor();
   Tdlg_program_python& PyEditor();
   Tdlg_program_help& Help();
+  TFrm_web& Browser();
 
  private:
   // The window, made and wired on first use.
@@ -36,6 +38,7 @@ class TTextEditorWindows : public TextProgramEditors {
   std::unique_ptr<Tdlg_program> c_;
   std::unique_ptr<Tdlg_program_python> py_;
   std::unique_ptr<Tdlg_program_help> help_;
+  std::unique_ptr<TFrm_web> browser_;
 };
 
 // Installs the windows behind the seam (at start-up); the seam owns them.

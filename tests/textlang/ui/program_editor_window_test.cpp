@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -27,6 +28,7 @@
 #include "textlang/text_editor_fixture.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
+#include "textlang/ui/html_browser_window.h"
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/program_help_window.h"
 #include "textlang/ui/text_editor_windows.h"
@@ -307,6 +309,24 @@ TEST_F(EditorWindowTest, LanguageSwitchesBetweenTheEditors) {
   windows.CEditor().OpenLanguage("c");
   EXPECT_FALSE(windows.CEditor().HtmlMode);
   windows.CEditor().SetModified(false);
+}
+
+TEST_F(EditorWindowTest, AnHtmlProgramIsSavedAndShownInTheBrowser) {
+  TTextEditorWindows windows;
+  Tdlg_program& c = windows.CEditor();
+  c.Memo1->clear();
+  windows.OpenLanguage("j");
+  ASSERT_TRUE(c.HtmlMode);
+  EXPECT_EQ(c.MemoLines()[0], "<html>") << "a blank memo takes the page template";
+  c.SB_PlayClick();
+  const AnsiString page = platform::JoinPath(platform::JoinPath(host.ProTempDir(), "html"), "index.htm");
+  EXPECT_TRUE(platform::FileExists(page));
+  TFrm_web& browser = windows.Browser();
+  EXPECT_TRUE(browser.isVisible());
+  EXPECT_EQ(browser.Home(), page);
+  ASSERT_EQ(browser.PG->count(), 1);
+  EXPECT_TRUE(browser.LastRefused().isEmpty());
+  c.SetModified(false);
 }
 
 TEST_F(EditorWindowTest, AGeneratedProgramOpensInItsLanguagesEditor) {
