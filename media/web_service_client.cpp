@@ -136,6 +136,10 @@ AnsiString TData_Http::GetText(const AnsiString& address) {
   return reply;
 }
 
+bool TData_Http::GetBody(const AnsiString& address, AnsiString& reply) {
+  return Request(Client::kQuery, "GET", address, {}, {}, reply);
+}
+
 AnsiString TData_Http::PostForm(const AnsiString& address, const std::vector<AnsiString>& lines,
                                 bool* ok) {
   if (ok != nullptr) *ok = false;

@@ -29,6 +29,8 @@ class TData_Http {
 
   // The reply body; "" on any failure (the message in LastError).
   AnsiString GetText(const AnsiString& address);
+  // The same, telling a failure (false) from an empty reply.
+  bool GetBody(const AnsiString& address, AnsiString& reply);
   // POST of the lines ("name=value") joined by "&" as a form; "" when the
   // address is empty or the request fails; `ok` tells whether it went
   // through.
