@@ -1,0 +1,52 @@
+// Queries and small changes over the open document that the material save,
+// the face generation and the zoom commands use: the seven-view
+// standard-person pages, the locate lines' zoom, similar groups, figure-only
+// documents and the checks of hand-drawn face parts.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TDocument;
+class TP;
+
+// The seven views of the standard-person material, in page order.
+inline constexpr int kStandardPersonViews = 7;
+AnsiString StandardPersonViewName(int i);
+
+// Seven pages, each with a figure of its own facing: each figure is scaled
+// to 450 pixels high (unless already 430 … 470) and centred on the paper
+// (unless within 20 pixels).  False, and nothing changed, otherwise.
+bool NormaliseStandardPersonPages(TDocument& doc);
+
+// Every locate line p becomes factor · p + (x − ⌊x · factor⌋) (y likewise),
+// the fixed-point zoom of the page zoom.
+void ZoomLocateLines(TDocument& doc, int x, int y, double factor);
+
+// Every group of the page with as many shapes as the first selected one,
+// shape by shape with as many points, is selected whole.  False without a
+// selection.
+bool SelectSimilarGroups(TP* page);
+
+bool CurrentLayerIsTracing(const TP* page);
+bool DocumentHasFigure(const TDocument& doc);
+// No figure, or every page holds at most one shape and that a figure.
+bool DocumentIsSingleFigure(const TDocument& doc);
+
+// Part names on the page (ASCII case ignored).
+bool PageHasPartName(TP* page, std::string_view name);
+int CountPartNameOnPage(TP* page, std::string_view name);
+// Shapes without a part name, over the layers that are not tracing layers
+// and the groups without pictures; with `mark` each visited shape sets its
+// group's selection (2 unnamed, 0 named).
+int CountUnnamedShapes(TP* page, bool mark);
+// "(<part>)没有定义" for the first face part missing, "(脸)只能有一个定义",
+// the count of unnamed shapes as text, or empty when all is well.
+AnsiString CheckFacePartNames(TP* page);
+// The fill colour of the first shape with the part name; white without one.
+int PartFillColour(TP* page, std::string_view name);
+
+}  // namespace hlxk
