@@ -18,7 +18,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai
   ffmpeg
-  libcpp-httplib-dev libqrencode-dev
+  libcpp-httplib-dev libqrencode-dev libsodium-dev
   espeak-ng libespeak-ng-dev
   xvfb xauth
   chromium

@@ -19,6 +19,7 @@
 #include "foundation/ui/qt_ui_services.h"
 #include "media/ui/media_window_services.h"
 #include "platform/paths.h"
+#include "platform/program_restart.h"
 #include "platform/resources.h"
 #include "platform/ui/interface_look.h"
 #include "platform/ui_services.h"
@@ -154,5 +155,8 @@ int main(int argc, char** argv) {
 
   const int rc = hlxk::RunProgramEntry(forms);
   hlxk::platform::SetUi(nullptr);
+  // An installed update: the new program takes this process's place.
+  if (const QString program = hlxk::platform::RequestedRestart(); !program.isEmpty())
+    hlxk::platform::ReplaceProcess(program, QApplication::arguments());
   return rc;
 }

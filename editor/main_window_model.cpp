@@ -16,6 +16,7 @@
 #include "editor/tutorial_services.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
+#include "foundation/temp_folders.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/file_io.h"
@@ -97,7 +98,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
   ProTempDir = TempDir + "\\pro";
   Mp4TempDir = TempDir + "\\tmpmp4";
   PlayDir = TempDir + "\\play";
-  platform::ForceDirectories(TempDir);
+  EnsureTempFolders(ExeDir, TempDir);
   Doc.ExeDir = ExeDir;
   Doc.TempDir = TempDir;
   Doc.BackupDir = BackupDir;
@@ -138,7 +139,11 @@ void TForm1::FormCreate(TMainSettings& settings) {
   DrawColourBox();
   UiColour = SchemeColour();
   ApplySchemeColour();
-  if (settings.bl_upexe) CheckPendingUpdate();
+  Updater.ExeDir = ExeDir;
+  if (settings.bl_upexe)
+    ApplyPendingUpdate();
+  else
+    CheckForUpdate();
   {
     const int w = PaperWidth > 0 && PaperHeight > 0 ? PaperWidth : 4;
     const int h = PaperWidth > 0 && PaperHeight > 0 ? PaperHeight : 3;
@@ -199,7 +204,7 @@ int TForm1::RunStartChoice() {
       I_net_teachClick();
       break;
     case kStartDemo:
-      OpenDemo();
+      OpenDemoDocument();
       break;
     case kStartProject:
       M_ProjectClick();
@@ -341,7 +346,7 @@ bool TForm1::IsDocumentEmpty() const {
   return layer == nullptr || layer->IsEmpty();
 }
 
-// --- Page-list rows, pending update, tool bar place ------------------------------------------
+// --- Page-list rows, tool bar place ------------------------------------------
 
 void TForm1::RebuildPageGroups() {
   if (GroupedPageList) PageServices().RebuildPageGroups();
@@ -350,20 +355,6 @@ void TForm1::RebuildPageGroups() {
 int TForm1::PageListIndexOf(int page) {
   if (GroupedPageList) return PageServices().PageListIndexOf(page);
   return page;
-}
-
-bool TForm1::CheckPendingUpdate() {
-  if (Settings == nullptr || !Settings->bl_upexe) return false;
-  // Only an update that passed its checks is ever installed; anything else
-  // in the program folder is left alone.
-  if (MediaServices().VerifiedUpdateReady()) {
-    Settings->bl_upexe = false;
-    Settings->WriteSettings();
-    MediaServices().InstallUpdateAndRestart();
-    return true;
-  }
-  MediaServices().FetchUpdate();
-  return false;
 }
 
 int TForm1::Panel1Resize(int panel1_width, int pn_width) const {
@@ -427,11 +418,12 @@ void TForm1::P10Click() { EnterBlockWorkspace(*this, kStartVideo); }
 
 void TForm1::P14Click() { EnterBlockWorkspace(*this, kStartProgramming); }
 
-bool TForm1::OpenDemo() {
+bool TForm1::OpenDemoDocument() {
   const AnsiString path = ExeDir + "\\demo.hl";
-  // A missing demo is fetched (or the user is told that there is none).
-  if (!platform::FileExists(path)) MediaServices().FetchDemo();
-  if (!platform::FileExists(path)) return false;
+  if (!platform::FileExists(path) && !FetchDemoDocument(ExeDir)) {
+    platform::Ui().ShowMessage("没有发现示例文件"_gbk, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
   if (!Doc.OpenByExtension(path)) return false;
   Doc.CurPage = Doc.PageCount > 0 ? 0 : -1;
   ShowLoadedDocument();
@@ -496,13 +488,10 @@ double TForm1::TempFilesSizeGB() {
   return MediaServices().TempFilesSizeGB(ExeDir, TempDir);
 }
 
-void TForm1::CleanTempFiles() {
-  // Deleting never leaves these folders (and refuses the data folder itself
-  // or a folder holding it, should the temporary folder be set to one).
-  DeleteFolderTree(ExeDir + "\\voice", true);
-  DeleteFolderTree(ExeDir + "\\speak\\temp", true);
-  DeleteFolderTree(TempDir, true);
-  platform::ForceDirectories(TempDir);
+TStringList TForm1::CleanTempFiles() {
+  TStringList stayed;
+  CleanTempContent(ExeDir, TempDir, stayed);
+  return stayed;
 }
 
 void TForm1::AskCleanTempFilesAtClose() {

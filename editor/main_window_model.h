@@ -22,6 +22,7 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/main_window_view.h"
+#include "editor/self_update.h"
 #include "editor/tool_modes.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
@@ -684,8 +685,8 @@ class TForm1 : public TDocumentHost {
   void P10Click();          // the video creation workspace
   void P14Click();          // the children's programming workspace
   // The demo document demo.hl of the program folder, opened and played from
-  // its first page; a missing demo goes to the media services (download).
-  bool OpenDemo();
+  // its first page; a missing demo is fetched (signed) first.
+  bool OpenDemoDocument();
 
   // Overlays drawn over the rendered page.
   // The tool overlay of the armed tool: the point-entry tool and
@@ -757,9 +758,22 @@ class TForm1 : public TDocumentHost {
   void ApplySchemeColour();
 
   // Temporary files: voice, speak and the temporary folder (GB, two
-  // decimals); cleaning them deletes their contents.
+  // decimals); cleaning them deletes the marked temporary folders and the
+  // speech files (CleanTempContent, foundation/temp_folders.h) and answers
+  // the folders that stayed.
   double TempFilesSizeGB();
-  void CleanTempFiles();
+  TStringList CleanTempFiles();
+  // The Tools and Display menus' commands on the computer
+  // (system_commands.cpp): "清空垃圾(&F)" (the sizes, the question, the
+  // cleaning and what stayed, the backups offered), "打开控制面板" (the
+  // desktop's settings program, false when there is none) and
+  // "屏幕分辨率调整到最合适(&R)" (the screen to 1360 x 768 through xrandr).
+  void F7Click();
+  bool P3Click();
+  void N195Click();
+  // Free space of the temporary folder's disk for the user, GB with two
+  // decimals (0 when it cannot be read).
+  double DriveFreeGB();
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
   // --- end of workspaces, overlays and cursors ---------------------------------------------
@@ -787,10 +801,24 @@ class TForm1 : public TDocumentHost {
   void RebuildPageGroups();
   // The page's row in the page list: the index itself when not grouped.
   int PageListIndexOf(int page);
-  // Creation's step for a pending update (setting bl_upexe): a verified
-  // update clears the setting and is installed (true: this run ends);
-  // otherwise the update is fetched and creation goes on (false).
-  bool CheckPendingUpdate();
+  // The program's update (self_update.cpp, TSelfUpdate).  Creation's step
+  // for a pending update (setting bl_upexe): a verified package clears the
+  // setting, is installed and the run ends for the new program (true);
+  // otherwise a package failing its check is deleted, the update is fetched
+  // again quietly and creation goes on (false).
+  bool ApplyPendingUpdate();
+  // Fetches the package without any window.
+  bool DownloadUpdateQuietly();
+  // Fetches it with the download window and, when a verified package
+  // arrived, installs it and ends the run (true).
+  bool DownloadUpdateAndRestart();
+  // Installs a verified package and asks for the restart; a failure is told
+  // in the footer hint.
+  bool InstallUpdateAndRestart();
+  // Asks the service whether a newer build exists; one that does sets the
+  // update-pending setting and is fetched quietly for the next start.
+  bool CheckForUpdate();
+  TSelfUpdate Updater;
   // Left of the tool bar panel Pn in Panel1: centred in Panel1 while the
   // page list is shown, else over the paper; never left of 0.
   int Panel1Resize(int panel1_width, int pn_width) const;

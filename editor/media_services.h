@@ -1,11 +1,10 @@
 // What the main window hands to the media tools and sharing: playback and
 // the full-screen window, speech synthesis, dropped media files, the start
-// cover's sound, the drawing recorder, the temporary media files, the
-// program's update from the web service and the workspaces of video and
-// sound merging and of the phone transfers.  The media subsystem installs
-// its own services with SetMediaServices; until then the defaults play and
-// record nothing, install no update and say that the workspaces are not
-// there yet.  The File menu's video export goes through ExportMp4.
+// cover's sound, the drawing recorder, the temporary media files and the
+// workspaces of video and sound merging and of the phone transfers.  The
+// media subsystem installs its own services with SetMediaServices; until
+// then the defaults play and record nothing and say that the workspaces are
+// not there yet.  The File menu's video export goes through ExportMp4.
 #pragma once
 
 #include "platform/gbk.h"
@@ -41,15 +40,6 @@ class TMediaServices {
   // The size in GB (two decimals) of the temporary media files: the voice
   // and speak folders of the program folder and the temporary folder.
   virtual double TempFilesSizeGB(const AnsiString& exe_dir, const AnsiString& temp_dir);
-  // The program's update: true only for a downloaded update in the program
-  // folder that passed the checks of its integrity and origin; replacing
-  // the program file with it and restarting; fetching it.
-  virtual bool VerifiedUpdateReady() { return false; }
-  virtual void InstallUpdateAndRestart() {}
-  virtual void FetchUpdate() {}
-  // The demo document is missing: it is fetched (the default says there is
-  // none).
-  virtual void FetchDemo();
   // "生成视频(&MP4)": the open document as an MP4 video, then offered to a
   // phone (the default says the export is not there yet).
   virtual void ExportMp4();

@@ -1,4 +1,6 @@
 #include "editor/program_entry.h"
+#include "editor/self_update.h"
+#include "foundation/temp_folders.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -117,13 +119,13 @@ int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
 
 void StartEditorSession(TMainSettings& settings) {
   InitProgramState(DebugFilePresent());
+  CheckInstallLocation();
   if (!platform::EnsureWorkFolders())
     std::fprintf(stderr, "hlxk: cannot create the working folders in %s\n",
                  platform::DataFolderFsPath().c_str());
   settings.ReadSettings();
   if (settings.TempDir.empty()) return;
-  for (const char* sub : {"pro", "tmpmp4", "play"})
-    platform::ForceDirectories(platform::JoinPath(settings.TempDir, sub));
+  EnsureTempFolders(settings.ExeDir, settings.TempDir);
 }
 
 void EndEditorSession(TMainSettings& settings) { settings.WriteChangedSettings(); }

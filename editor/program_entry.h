@@ -88,7 +88,8 @@ struct ProgramForms {
 int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath = InstanceLockFsPath());
 
 // The editor's start-up without a window: the program-wide switches
-// (InitProgramState, DebugOn from hlxk.dpr), the working folders, the
+// (InitProgramState, DebugOn from hlxk.dpr), the install check of the first
+// start (CheckInstallLocation, self_update.h), the working folders, the
 // settings file, then the temporary subfolders pro, tmpmp4 and play below
 // settings.TempDir (which the file may have moved).
 void StartEditorSession(TMainSettings& settings);

@@ -65,7 +65,6 @@ double TMediaServices::TempFilesSizeGB(const AnsiString& exe_dir, const AnsiStri
       1048576.0;
   return std::round(mb / 1024.0 * 100.0) / 100.0;
 }
-void TMediaServices::FetchDemo() { SayMissing("没有发现示例文件"_gbk); }
 void TMediaServices::ExportMp4() { SayMissing("生成视频功能暂未提供"_gbk); }
 void TMediaServices::SavePagePicture() { SayMissing("保存图片功能暂未提供"_gbk); }
 void TMediaServices::ExportGif() { SayMissing("生成动态图片功能暂未提供"_gbk); }

@@ -53,8 +53,9 @@ int CountFiles(std::string_view folder, std::string_view mask);
 // a link is removed as a link (and, without removeFolders, replaced by an
 // empty folder of its name); folders on another
 // file system (mount points) are not entered.  It refuses (returns false,
-// deletes nothing) the file-system root, the home folder, the data folder
-// itself and every folder that holds the data folder.
+// deletes nothing) the file-system root, the home folder, the data folder,
+// the folder of the running program file and every folder that holds one of
+// those two.
 bool DeleteFolderTree(std::string_view folder, bool removeFolders);
 // The same, returning the sum of the sizes in bytes of the files it met (also
 // of those whose deletion failed); links count 0.  0 when refused.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdlib>
 #include <filesystem>
@@ -70,22 +71,28 @@ fs::path Canonical(const std::string& path) {
   return ec ? fs::path() : p;
 }
 
+// True when `target` is `inner` itself or one of its parents.
+bool Holds(const fs::path& target, const fs::path& inner) {
+  if (inner.empty()) return false;
+  auto t = target.begin();
+  auto d = inner.begin();
+  for (; t != target.end() && d != inner.end(); ++t, ++d)
+    if (*t != *d) break;
+  return t == target.end();
+}
+
 // Folders whose contents must never be deleted wholesale: the file-system
-// root, the home folder, the data folder and every folder above it.
+// root, the home folder, the data folder, the folder of the program file and
+// every folder above those two.
 bool IsProtectedFolder(const fs::path& target) {
   if (target.empty() || target == target.root_path()) return true;
   if (const char* home = std::getenv("HOME"); home && *home) {
     if (target == Canonical(home)) return true;
   }
-  const fs::path data = Canonical(platform::DataFolderFsPath());
-  if (!data.empty()) {
-    // target is data itself or one of its parents.
-    auto t = target.begin();
-    auto d = data.begin();
-    for (; t != target.end() && d != data.end(); ++t, ++d)
-      if (*t != *d) break;
-    if (t == target.end()) return true;
-  }
+  if (Holds(target, Canonical(platform::DataFolderFsPath()))) return true;
+  if (QCoreApplication::instance() != nullptr &&
+      Holds(target, Canonical(QCoreApplication::applicationDirPath().toStdString())))
+    return true;
   return false;
 }
 

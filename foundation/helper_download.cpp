@@ -75,7 +75,11 @@ DownloadWindow* InstalledDownloadWindow() { return g_window; }
 
 bool DownloadWithDialog(std::string_view address, std::string_view packed,
                         std::string_view target) {
-  const DownloadRequest request{AnsiString(address), AnsiString(packed), AnsiString(target)};
+  return DownloadWithDialog(
+      DownloadRequest{AnsiString(address), AnsiString(packed), AnsiString(target)});
+}
+
+bool DownloadWithDialog(const DownloadRequest& request) {
   if (g_window) return g_window->ShowDownload(request);
   const DownloadResult result = FetchHelperPackage(request);
   if (!result.ok) platform::Ui().ShowStatusHint(result.message);
@@ -84,7 +88,11 @@ bool DownloadWithDialog(std::string_view address, std::string_view packed,
 
 bool DownloadQuietly(std::string_view address, std::string_view packed, std::string_view target,
                      AnsiString* error) {
-  const DownloadRequest request{AnsiString(address), AnsiString(packed), AnsiString(target)};
+  return DownloadQuietly(
+      DownloadRequest{AnsiString(address), AnsiString(packed), AnsiString(target)}, error);
+}
+
+bool DownloadQuietly(const DownloadRequest& request, AnsiString* error) {
   AnsiString message;
   bool ok = false;
   if (g_window) {

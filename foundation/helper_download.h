@@ -6,15 +6,16 @@
 // One fetch (HelperDownload):
 //   1. The address is checked (http or https, a host); a package that needs a
 //      digest (PackageNeedsDigest) but has none configured is refused before
-//      anything is sent.
+//      anything is sent, unless it is to be signed (DownloadRequest), whose
+//      signature is fetched first: a missing or malformed one refuses it.
 //   2. A GET runs on a background thread; the body goes into a temporary file
 //      beside the destination (the packed file, or the target when there is
 //      no packed file) and through SHA-256 as it arrives.  The transfer's
 //      work-begin and work events reach the observer on the calling (user
 //      interface) thread, which keeps pumping events while it waits.
 //   3. Only a complete body (HTTP 200, as long as announced, within
-//      MaxDownloadBytes) whose digest matches the configured one replaces the
-//      destination; anything else discards the temporary file, so a failed,
+//      MaxDownloadBytes) whose digest matches the configured one and whose
+//      signature verifies (when signed) replaces the destination; anything else discards the temporary file, so a failed,
 //      refused or interrupted fetch leaves no partial file and whatever was
 //      there before untouched.
 //   4. With both a packed file and a target, the packed file is unpacked into
@@ -67,6 +68,13 @@ struct DownloadRequest {
   AnsiString address;
   AnsiString packed;
   AnsiString target;
+  // The package must carry the maker's signature (package_signature.h): it
+  // is fetched from the signature's address first, the body is checked
+  // against it before it replaces anything, and a packed file that is kept
+  // (no target) gets the signature beside it as packed + ".sig".  A signed
+  // package needs no configured digest (one that is configured is checked
+  // too).
+  bool signedPackage = false;
 };
 
 struct DownloadResult {
@@ -148,5 +156,9 @@ bool DownloadWithDialog(std::string_view address, std::string_view packed,
 // (optional).
 bool DownloadQuietly(std::string_view address, std::string_view packed,
                      std::string_view target, AnsiString* error = nullptr);
+
+// Both for a whole request (a signed package).
+bool DownloadWithDialog(const DownloadRequest& request);
+bool DownloadQuietly(const DownloadRequest& request, AnsiString* error = nullptr);
 
 }  // namespace hlxk

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "foundation/helper_download.h"
+#include "foundation/package_signature.h"
 #include "foundation/packed_file.h"
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
@@ -32,6 +33,7 @@ struct HelperDownload::Shared {
   std::string path;          // request path on the server
   QString fsDest;            // where the body goes
   AnsiString digest;         // expected SHA-256, lower-case hex; empty: none
+  std::string signaturePath; // request path of the signature; empty: unsigned
   AnsiString packageName;
   std::int64_t maxBytes = 0;
   std::unique_ptr<httplib::Client> client;
@@ -69,6 +71,22 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
   int status = 0;
   std::int64_t announced = -1;
   bool encoded = false;
+
+  // A signed package: its signature first; without one nothing is fetched.
+  std::string signature;
+  if (!s.signaturePath.empty()) {
+    const httplib::Result sig = s.client->Get(s.signaturePath, {{"Accept-Encoding", "identity"}});
+    if (s.cancel.load()) {
+      s.result = Failure("下载已取消。"_gbk);
+      return;
+    }
+    if (!sig || sig->status != 200 || sig->body.size() != kSignatureBytes) {
+      s.result = Failure("文件"_gbk + s.packageName + "没有签名，为安全起见不下载。"_gbk);
+      return;
+    }
+    signature = sig->body;
+  }
+  PackageSignatureCheck check;
 
   platform::AtomicFileDevice out(s.fsDest);
   if (!out.open(QIODevice::WriteOnly)) {
@@ -114,6 +132,7 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
       return false;
     }
     sha.addData(QByteArrayView(data, static_cast<qsizetype>(length)));
+    check.Add(std::string_view(data, length));
     s.received.store(total);
     s.Post();
     return true;
@@ -142,12 +161,22 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
     s.result = Failure("下载失败，传输中断："_gbk + address);
   } else if (!s.digest.empty() && LowerAscii(sha.result().toHex().toStdString()) != s.digest) {
     s.result = Failure("下载的文件"_gbk + s.packageName + "校验不符，已丢弃。"_gbk);
+  } else if (!s.signaturePath.empty() && !check.Verify(signature)) {
+    s.result = Failure("下载的文件"_gbk + s.packageName + "签名不符，已丢弃。"_gbk);
   } else if (!out.Commit().ok) {
     s.result = Failure("不能写入文件："_gbk + (request.packed.empty() ? request.target : request.packed));
     return;
   } else {
     s.stored = true;
     s.result = DownloadResult{true, {}};
+    // A kept packed file carries its signature, so that it can be checked
+    // again whenever it is used.
+    if (!s.signaturePath.empty() && request.target.empty() &&
+        !platform::WriteWholeFsFile(s.fsDest + QString::fromLatin1(kSignatureSuffix.data(),
+                                                                   kSignatureSuffix.size()),
+                                    signature)
+             .ok)
+      s.result = Failure("不能写入文件："_gbk + request.packed + AnsiString(kSignatureSuffix));
     return;
   }
   out.Cancel();
@@ -218,7 +247,12 @@ DownloadResult HelperDownload::Run(DownloadObserver* observer) {
   shared->packageName = PackageNameOf(r.address);
   shared->digest = PackageDigest(shared->packageName);
   shared->maxBytes = MaxDownloadBytes();
-  if (shared->digest.empty() && PackageNeedsDigest(r.address, r.packed, r.target))
+  if (r.signedPackage) {
+    WebAddress sig;
+    if (!ParseWebAddress(SignatureAddressOf(r.address), sig))
+      return Failure("下载地址无效："_gbk + r.address);
+    shared->signaturePath = sig.path;
+  } else if (shared->digest.empty() && PackageNeedsDigest(r.address, r.packed, r.target))
     return Failure("文件"_gbk + shared->packageName + "没有设置校验码，为安全起见不下载。"_gbk);
 
   IgnoreBrokenPipes();

@@ -46,6 +46,7 @@
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/motion_preview_menu.h"
+#include "editor/ui/system_menus.h"
 #include "editor/ui/start_dialog.h"
 #include "editor/window_placement.h"
 #include "foundation/command_runner.h"
@@ -566,6 +567,7 @@ void MainWindow::BuildMenus() {
 
   // Built-in motions played by the selected figure.
   InstallMotionPreviewMenu(*this, form_);
+  InstallSystemMenus(*this, form_);  // temporary files, control panel, screen
 }
 
 void MainWindow::PlacePaper() {

@@ -127,17 +127,17 @@ TEST_F(MainWindowSideTest, EnteringAWorkspaceBecomesTheRememberedChoiceAtExit) {
 
 TEST_F(MainWindowSideTest, DemoOpensFromTheProgramFolderAndPlays) {
   struct Player : TMediaServices {
-    std::vector<int> commands;
     int played = 0;
-    void FetchDemo() override { commands.push_back(kStartDemo); }
     void PlayFromFirstPage() override { ++played; }
   } player;
   fakes::ScopedMedia use_media(player);
-  std::vector<int>& commands = player.commands;
   const int& played = player.played;
-  // Missing: the window is asked to fetch it; the document stays.
-  EXPECT_FALSE(form.OpenDemo());
-  EXPECT_EQ(commands, std::vector<int>{kStartDemo});
+  // Missing, and no service to fetch it from: the fetch's failure in the
+  // footer, the user told; the document stays.
+  EXPECT_FALSE(form.OpenDemoDocument());
+  ASSERT_EQ(ui.hints.size(), 1u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "没有发现示例文件"_gbk);
   EXPECT_EQ(played, 0);
   EXPECT_TRUE(form.Doc.DocFileName.empty());
 
@@ -150,10 +150,10 @@ TEST_F(MainWindowSideTest, DemoOpensFromTheProgramFolderAndPlays) {
     ASSERT_TRUE(maker.Doc.SaveCommand());
     maker.FormDestroy();
   }
-  commands.clear();
+  ui.hints.clear();
   form.Doc.CurPage = 0;
-  EXPECT_TRUE(form.OpenDemo());
-  EXPECT_TRUE(commands.empty());
+  EXPECT_TRUE(form.OpenDemoDocument());
+  EXPECT_TRUE(ui.hints.empty()) << "nothing fetched";
   EXPECT_EQ(played, 1);
   EXPECT_EQ(form.Doc.PageCount, 2);
   EXPECT_EQ(form.Doc.CurPage, 0);

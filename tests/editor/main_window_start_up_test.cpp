@@ -1,5 +1,5 @@
-// The main window's page-list rows, the pending program update at creation
-// and the tool bar's place above the canvas.
+// The main window's page-list rows and the tool bar's place above the
+// canvas (the pending program update at creation: self_update_test.cpp).
 #include <gtest/gtest.h>
 
 #include "editor/main_window_model.h"
@@ -9,7 +9,6 @@
 #include "support/scoped_services.h"
 
 #include <memory>
-#include <optional>
 
 namespace hlxk {
 namespace {
@@ -50,54 +49,6 @@ TEST_F(MainWindowStartUpTest, PageRowsAreThePageIndexesUnlessTheListIsGrouped) {
   use.reset();
   form.RebuildPageGroups();
   EXPECT_EQ(form.PageListIndexOf(25), 25);
-}
-
-TEST_F(MainWindowStartUpTest, OnlyAVerifiedUpdateIsInstalledAtCreation) {
-  struct Case {
-    bool pending, hooked, verified;
-    bool installed, fetched, pending_after;
-  };
-  const Case cases[] = {
-      {false, true, true, false, false, false},  // no update pending: nothing asked
-      {true, false, false, false, false, true},  // no update code: nothing done, the flag stays
-      {true, true, false, false, true, true},    // not verified: fetched again, never run
-      {true, true, true, true, false, false},    // verified: the flag is cleared first, then installed
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.pending << c.hooked << c.verified);
-    settings.bl_upexe = c.pending;
-    TForm1 form;
-    bool installed = false, fetched = false, flag_at_install = true;
-    struct Update : TMediaServices {
-      Update(const Case& c, TMainSettings& settings, bool& installed, bool& fetched,
-             bool& flag_at_install)
-          : c_(c), settings_(settings), installed_(installed), fetched_(fetched),
-            flag_at_install_(flag_at_install) {}
-      bool VerifiedUpdateReady() override { return c_.verified; }
-      void InstallUpdateAndRestart() override {
-        installed_ = true;
-        flag_at_install_ = settings_.bl_upexe;
-      }
-      void FetchUpdate() override { fetched_ = true; }
-      const Case& c_;
-      TMainSettings& settings_;
-      bool &installed_, &fetched_, &flag_at_install_;
-    } update(c, settings, installed, fetched, flag_at_install);
-    std::optional<fakes::ScopedMedia> use;
-    if (c.hooked) use.emplace(update);
-    form.FormCreate(settings);
-    EXPECT_EQ(installed, c.installed);
-    EXPECT_EQ(fetched, c.fetched);
-    EXPECT_EQ(settings.bl_upexe, c.pending_after);
-    if (installed) {
-      EXPECT_FALSE(flag_at_install);
-      TMainSettings reread;
-      reread.ExeDir = settings.ExeDir;
-      reread.ReadSettings();
-      EXPECT_FALSE(reread.bl_upexe);  // written before the program file is replaced
-    }
-    EXPECT_EQ(form.Doc.PageCount, 1);  // creation went on
-  }
 }
 
 TEST_F(MainWindowStartUpTest, ToolBarIsCentredInItsBandOrOverThePaper) {

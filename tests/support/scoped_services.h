@@ -58,7 +58,6 @@ class RecordedWorkspaces {
   } tutorials_;
   struct Media : TMediaServices {
     explicit Media(std::vector<int>& c) : choices(c) {}
-    void FetchDemo() override { choices.push_back(kStartDemo); }
     void OpenProject() override { choices.push_back(kStartProject); }
     void PhoneUpload() override { choices.push_back(kStartPhoneUpload); }
     void PhoneDownload() override { choices.push_back(kStartPhoneDownload); }
