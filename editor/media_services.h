@@ -65,6 +65,11 @@ class TMediaServices {
   // nothing).
   virtual void ShareFile(const AnsiString& /*title*/, const AnsiString& /*author*/,
                          const AnsiString& /*file*/) {}
+  // The address of the last published share (empty: none), its QR code
+  // window, and forgetting it.
+  virtual AnsiString LastShareAddress() { return {}; }
+  virtual void ShowShareQrCode(const AnsiString& /*address*/) {}
+  virtual void ClearShareAddress() {}
 };
 
 // The installed services (the defaults until SetMediaServices); nullptr puts

@@ -5,6 +5,7 @@
 #include "editor/main_window_view.h"
 #include "editor/media_services.h"
 #include "editor/settings_file.h"
+#include "editor/tutorial_services.h"
 #include "platform/canvas.h"
 
 namespace hlxk {
@@ -59,5 +60,13 @@ void TFormTextEditorHost::ShareRecording(const AnsiString& title, const AnsiStri
                                          const AnsiString& file) {
   MediaServices().ShareFile(title, author, file);
 }
+
+AnsiString TFormTextEditorHost::LastShareAddress() { return MediaServices().LastShareAddress(); }
+
+void TFormTextEditorHost::ShowShareQrCode(const AnsiString& address) { MediaServices().ShowShareQrCode(address); }
+
+void TFormTextEditorHost::ClearShareAddress() { MediaServices().ClearShareAddress(); }
+
+void TFormTextEditorHost::OpenLessons() { TutorialServices().OpenLessons(); }
 
 }  // namespace hlxk

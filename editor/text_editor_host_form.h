@@ -28,6 +28,10 @@ class TFormTextEditorHost : public TTextEditorHost {
   void EditorClosed() override;
   bool AskVideoSize(int& width, int& height) override;
   void ShareRecording(const AnsiString& title, const AnsiString& author, const AnsiString& file) override;
+  AnsiString LastShareAddress() override;
+  void ShowShareQrCode(const AnsiString& address) override;
+  void ClearShareAddress() override;
+  void OpenLessons() override;
 
  private:
   TForm1& form_;

@@ -13,6 +13,8 @@
 #include "foundation/work_files.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "textlang/block_pack_services.h"
 #include "textlang/c_file_collection.h"
 #include "textlang/py_interpreter.h"
 #include "textlang/runnable_package.h"
@@ -20,6 +22,8 @@
 #include "textlang/text_program_run.h"
 
 namespace hlxk {
+
+using namespace hlxk::literals;
 
 namespace {
 
@@ -152,6 +156,16 @@ bool PackRunnable(const TPackJob& job, const TRunnableJob& runnable, const AnsiS
   return ok;
 }
 
+AnsiString PackWorkFolder() {
+  return platform::JoinPath(platform::JoinPath(TextEditorHost().ExeDir(), "temp"), "gm");
+}
+
+TProgramCollector BlockProgramCollector() {
+  return [](const AnsiString& source, const AnsiString& work, int mode, const AnsiString& program) {
+    return BlockPackServices().CollectProgramFiles(source, work, mode, program);
+  };
+}
+
 TProgramCollector TextProgramCollector(TTextProgramRun& run) {
   return [&run](const AnsiString&, const AnsiString& work, int mode, const AnsiString& program) {
     const CFileCollection where = DefaultCFileCollection();
@@ -168,7 +182,7 @@ bool PackTextProgramRunnable(TTextProgramRun& run, const AnsiString& programPath
   job.folder = platform::ExtractFileDir(programPath);
   job.programs.Add(platform::ExtractFileName(programPath));
   job.language = run.Language == TProgramLanguage::CLike ? "c" : "p";
-  job.workFolder = platform::JoinPath(platform::JoinPath(host.ExeDir(), "temp"), "gm");
+  job.workFolder = PackWorkFolder();
   job.collect = TextProgramCollector(run);
   TRunnableJob r;
   r.player = RunnablePlayerFile.empty() ? OwnPlayerPath() : RunnablePlayerFile;
@@ -178,6 +192,11 @@ bool PackTextProgramRunnable(TTextProgramRun& run, const AnsiString& programPath
   r.width = host.PaperWidth();
   r.height = host.PaperHeight();
   return PackRunnable(job, r, output);
+}
+
+bool AskToIncludeUserName(const AnsiString& name) {
+  return !name.empty() && platform::Ui().ShowMessage("把你的名字“"_gbk + name + "”写进执行文件吗？"_gbk, "提示"_gbk,
+                                                     platform::kMsgYesNo) == platform::kIdYes;
 }
 
 AnsiString OwnPlayerPath() { return platform::QPathToModel(QCoreApplication::applicationFilePath()); }

@@ -81,8 +81,19 @@ struct TRunnableJob {
 // True when the package was written.
 bool PackRunnable(const TPackJob& job, const TRunnableJob& runnable, const AnsiString& output);
 
+// The user's name goes into a package only when the user says so: asks
+// whether it may (an empty name is never asked about); true for yes.
+bool AskToIncludeUserName(const AnsiString& name);
+
 // The running program itself, as the player of self-running packages.
 AnsiString OwnPlayerPath();
+
+// The work folder of the files being packed: <program folder>\temp\gm.
+AnsiString PackWorkFolder();
+
+// The block language's collector (BlockPackServices, installed by the
+// block editor).
+TProgramCollector BlockProgramCollector();
 
 // The collector of a text language: the files named by the program's
 // runtime calls, through the run's interpreter (the self-running package

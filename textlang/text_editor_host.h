@@ -57,6 +57,13 @@ class TTextEditorHost {
   // A made video or GIF offered in the share dialog.
   virtual void ShareRecording(const AnsiString& /*title*/, const AnsiString& /*author*/,
                               const AnsiString& /*file*/) {}
+  // The address of the last share (empty: none), its QR code shown, and
+  // forgetting it (a folder's joined video replaces what was shared).
+  virtual AnsiString LastShareAddress() { return {}; }
+  virtual void ShowShareQrCode(const AnsiString& /*address*/) {}
+  virtual void ClearShareAddress() {}
+  // The lesson window (教学).
+  virtual void OpenLessons() {}
 };
 
 // Never null: the defaults until the main window installs its own; the

@@ -1,5 +1,6 @@
 #include "blockeditor/ui/block_editor_window_services.h"
 
+#include "blockeditor/folder_pack_services.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/block_editor_setup.h"
 
@@ -8,9 +9,12 @@ namespace hlxk {
 TBlockEditorWindowServices::TBlockEditorWindowServices(TForm1* mainForm) {
   SetUpBlockEditorState();
   window_ = std::make_unique<Tdlg_program_graph>(mainForm);
+  pack_ = std::make_unique<TBlockFolderPackServices>(mainForm);
+  SetBlockPackServices(pack_.get());
 }
 
 TBlockEditorWindowServices::~TBlockEditorWindowServices() {
+  SetBlockPackServices(nullptr);
   // The program outlives the window only through its autosave.
   if (window_->isVisible()) window_->Model.AutosaveOnClose();
 }

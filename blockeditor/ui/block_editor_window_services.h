@@ -10,6 +10,7 @@ class QWidget;
 
 namespace hlxk {
 
+class TBlockFolderPackServices;
 class TForm1;
 class Tdlg_program_graph;
 
@@ -27,6 +28,8 @@ class TBlockEditorWindowServices : public TBlockEditorServices {
  private:
   void Open(bool videoCreation);
   std::unique_ptr<Tdlg_program_graph> window_;
+  // Installed for the folder packer while the window lives.
+  std::unique_ptr<TBlockFolderPackServices> pack_;
   bool restored_ = false;  // the autosave was taken at the first opening
 };
 

@@ -27,6 +27,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "textlang/ui/pack_dir_dialog.h"
 
 namespace hlxk {
 
@@ -189,6 +190,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   fileButton("SB_Open", "打开文件(右键历史文件)"_gbk, "O", [this] { SB_OpenClick(); });
   fileButton("SB_Save", "保存文件"_gbk, "S", [this] { SB_SaveClick(); });
   fileButton("SB_SaveAs", "另存为(程序文件或执行文件)"_gbk, "SA", [this] { SB_SaveAsClick(); });
+  fileButton("SB_Pack_dir", "文件夹打包生成短视频或动画片"_gbk, "P", [this] { ShowPackDirDialog(this); });
   // The edit menu and the paging buttons do nothing while a demonstration
   // program is shown.
   fileButton("SpeedButton3", "编辑功能菜单"_gbk, "E", [this] {

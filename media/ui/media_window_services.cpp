@@ -10,6 +10,7 @@
 #include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
 #include "media/platform_speech.h"
+#include "media/share_publish.h"
 #include "media/picture_exports.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/full_screen_window.h"
@@ -52,6 +53,12 @@ void TMediaWindowServices::ShareFile(const AnsiString& title, const AnsiString& 
                                      const AnsiString& file) {
   ShowShareDialog(window_, form_.ExeDir, title, author, file);
 }
+
+AnsiString TMediaWindowServices::LastShareAddress() { return ShareAddress(); }
+
+void TMediaWindowServices::ShowShareQrCode(const AnsiString& address) { hlxk::ShowShareQrCode(window_, address); }
+
+void TMediaWindowServices::ClearShareAddress() { ShareAddress().clear(); }
 
 void TMediaWindowServices::PhoneDownload() {
   const AnsiString path = platform::Ui().AskOpenFileName(

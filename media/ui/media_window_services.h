@@ -50,6 +50,9 @@ class TMediaWindowServices : public TMediaServices {
   // The export size dialog and the share dialog for the program editors.
   bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) override;
   void ShareFile(const AnsiString& title, const AnsiString& author, const AnsiString& file) override;
+  AnsiString LastShareAddress() override;
+  void ShowShareQrCode(const AnsiString& address) override;
+  void ClearShareAddress() override;
 
   // Commands of the media menus.
   // "幻灯片(&G)": the full-screen viewer at the current page.

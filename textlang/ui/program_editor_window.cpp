@@ -29,6 +29,7 @@
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
 #include "textlang/ui/row_button.h"
+#include "platform/ui/window_drag.h"
 
 namespace hlxk {
 
@@ -73,12 +74,16 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   PnCaption->setAutoFillBackground(true);
   PnCaption->setStyleSheet(QStringLiteral("background:#0000c0;color:white;padding:2px"));
   PnCaption->installEventFilter(this);
+  // Dragging the caption bar (and the C-like editor's button row) moves
+  // the window.
+  MoveWindowByDragging(PnCaption);
   layout->addWidget(PnCaption);
 
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFixedHeight(24);
   Panel1->installEventFilter(this);
+  if (language == TProgramLanguage::CLike) MoveWindowByDragging(Panel1);
   layout->addWidget(Panel1);
   BuildButtons();
 
@@ -219,6 +224,9 @@ void TProgramEditorWindow::BuildButtons() {
   if (c) SpeedButton4 = RowButton(Panel1, row, "SpeedButton4", "示例"_gbk, "示例程序"_gbk);
   SpeedButton5 = RowButton(Panel1, row, "SpeedButton5", "语言"_gbk, "编程语言选择"_gbk);
   SpeedButton6 = RowButton(Panel1, row, "SpeedButton6", "视频"_gbk, "生成视频或动图"_gbk);
+  SB_Shareb = RowButton(Panel1, row, "SB_Shareb", "分享"_gbk, "分享二维码"_gbk);
+  SB_Shareb->hide();
+  SB_teach = RowButton(Panel1, row, "SB_teach", "教学"_gbk, "教学"_gbk);
   row->addStretch(1);
   PnPo = new QLabel(Panel1);
   PnPo->setObjectName(QStringLiteral("PnPo"));
@@ -238,6 +246,8 @@ void TProgramEditorWindow::BuildButtons() {
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { SizeButtonClick(false); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
   connect(SpeedButton43, &QToolButton::clicked, this, [this] { SpeedButton43Click(); });
+  connect(SB_Shareb, &QToolButton::clicked, this, [this] { SB_SharebClick(); });
+  connect(SB_teach, &QToolButton::clicked, this, [] { TextEditorHost().OpenLessons(); });
   connect(SB_Max, &QToolButton::clicked, this, [this] {
     Maximised = true;
     SB_Max->hide();
@@ -382,12 +392,7 @@ bool TProgramEditorWindow::SaveSource(const AnsiString& path) {
     return false;
   }
   if (runnable) {
-    // The user's name travels with the package only when the user says so.
-    const AnsiString name = TextEditorHost().UserName();
-    const bool withName = !name.empty() && platform::Ui().ShowMessage(
-                                               "把你的名字“"_gbk + name + "”写进执行文件吗？"_gbk,
-                                               "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes;
-    if (PackTextProgramRunnable(Run, target, path, withName))
+    if (PackTextProgramRunnable(Run, target, path, AskToIncludeUserName(TextEditorHost().UserName())))
       ShowHint("已保存执行文件(点击打开文件夹)"_gbk, 1);
     else
       ShowHint("没有正确生成执行文件"_gbk, 0);
@@ -461,6 +466,11 @@ void TProgramEditorWindow::KeepOnScreen() {
 void TProgramEditorWindow::SpeedButton43Click() {
   close();
   TextEditorHost().EditorClosed();
+}
+
+void TProgramEditorWindow::showEvent(QShowEvent* event) {
+  ShowShareButton();
+  QWidget::showEvent(event);
 }
 
 void TProgramEditorWindow::closeEvent(QCloseEvent* event) {

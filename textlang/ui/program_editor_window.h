@@ -73,6 +73,10 @@ class TProgramEditorWindow : public QWidget {
   // The help button: the help window for the word at the caret.
   void SpeedButton2Click();
   void SpeedButton43Click();  // 关闭
+  // 分享二维码: the QR code of the last share; the button shows only while
+  // there is one.
+  void SB_SharebClick();
+  void ShowShareButton();
   // 1 when the memo is unmodified; else "保存文件吗?" Yes/No/Cancel, saved on
   // Yes; the answer (6, 7, 2).
   int AskSaveChanges();
@@ -154,7 +158,7 @@ class TProgramEditorWindow : public QWidget {
               *SB_Save = nullptr, *SB_SaveAs = nullptr, *SpeedButton1 = nullptr,
               *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
               *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton43 = nullptr,
-              *SB_Max = nullptr, *SB_Win = nullptr;
+              *SB_Max = nullptr, *SB_Win = nullptr, *SB_Shareb = nullptr, *SB_teach = nullptr;
   QTextEdit* Memo1 = nullptr;
   QTextEdit* Memo2 = nullptr;
   QSplitter* Splitter1 = nullptr;
@@ -174,6 +178,7 @@ class TProgramEditorWindow : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildButtons();
@@ -192,8 +197,6 @@ class TProgramEditorWindow : public QWidget {
 
   TCSyntaxHighlighter* highlighter_ = nullptr;
   bool listTracking_ = false;  // the mouse has entered the completion list
-  bool dragging_ = false;      // the caption bar is dragged
-  QPoint dragOffset_;
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
 };

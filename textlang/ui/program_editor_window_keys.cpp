@@ -449,19 +449,6 @@ bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PnHint && event->type() == QEvent::MouseButtonPress &&
       PnHint->cursor().shape() == Qt::PointingHandCursor)
     OpenFileFolder();
-  // Dragging the caption bar (and the C-like editor's button row) moves
-  // the window.
-  if (watched == PnCaption || (CLike() && watched == Panel1)) {
-    const auto* m = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
-      dragOffset_ = m->globalPosition().toPoint() - pos();
-      dragging_ = true;
-    } else if (event->type() == QEvent::MouseMove && dragging_) {
-      move(m->globalPosition().toPoint() - dragOffset_);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-      dragging_ = false;
-    }
-  }
   if (watched == PnCaption && event->type() == QEvent::MouseButtonDblClick) {
     (Maximised ? SB_Win : SB_Max)->click();
     return true;

@@ -107,10 +107,19 @@ void TProgramEditorWindow::RunFinished(const TTextRunOutput& out) {
   TTextEditorHost& host = TextEditorHost();
   if (!out.result.file.empty() && platform::FileExists(out.result.file)) {
     host.ShareRecording(out.shareTitle, host.UserName(), out.result.file);
+    ShowShareButton();
     return;
   }
   platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + out.log, "提示"_gbk, platform::kMsgOk);
 }
+
+void TProgramEditorWindow::SB_SharebClick() {
+  TTextEditorHost& host = TextEditorHost();
+  const AnsiString address = host.LastShareAddress();
+  if (!address.empty()) host.ShowShareQrCode(address);
+}
+
+void TProgramEditorWindow::ShowShareButton() { SB_Shareb->setVisible(!TextEditorHost().LastShareAddress().empty()); }
 
 void TProgramEditorWindow::MakeLessonSteps(TStringList& steps) const {
   steps = hlxk::MakeLessonSteps(Language, MemoLines(), FileName, Help.FunctionNames());

@@ -46,8 +46,14 @@ class SharingHost : public TTextEditorHost {
   void ShareRecording(const AnsiString&, const AnsiString&, const AnsiString& file) override {
     shared.push_back(file);
   }
+  AnsiString LastShareAddress() override { return shareAddress; }
+  void ShowShareQrCode(const AnsiString& address) override { codesShown.push_back(address); }
+  void OpenLessons() override { ++lessonsOpened; }
   int applied = 0;
   std::vector<AnsiString> shared;
+  AnsiString shareAddress;
+  std::vector<AnsiString> codesShown;
+  int lessonsOpened = 0;
 };
 
 class EditorWindowTest : public testing_support::TextEditorFixture<SharingHost> {
@@ -309,6 +315,27 @@ TEST_F(EditorWindowTest, LanguageSwitchesBetweenTheEditors) {
   windows.CEditor().OpenLanguage("c");
   EXPECT_FALSE(windows.CEditor().HtmlMode);
   windows.CEditor().SetModified(false);
+}
+
+TEST_F(EditorWindowTest, TheShareCodeAndLessonButtons) {
+  for (const bool c : {true, false}) {
+    host.shareAddress.clear();
+    host.codesShown.clear();
+    std::unique_ptr<TProgramEditorWindow> w;
+    if (c) w = std::make_unique<Tdlg_program>();
+    else w = std::make_unique<Tdlg_program_python>();
+    w->show();
+    EXPECT_FALSE(w->SB_Shareb->isVisible()) << "nothing shared yet";
+    w->hide();
+    host.shareAddress = "https://example.com/u/wx.php";
+    w->show();
+    ASSERT_TRUE(w->SB_Shareb->isVisible());
+    w->SB_Shareb->click();
+    EXPECT_EQ(host.codesShown, std::vector<AnsiString>{"https://example.com/u/wx.php"});
+    w->SB_teach->click();
+    w->SetModified(false);
+  }
+  EXPECT_EQ(host.lessonsOpened, 2);
 }
 
 TEST_F(EditorWindowTest, AnHtmlProgramIsSavedAndShownInTheBrowser) {

@@ -1,0 +1,33 @@
+#include "blockeditor/folder_pack_services.h"
+
+#include <QFile>
+
+#include "blockeditor/program_run.h"
+#include "blocklang/block_program_file.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+bool TBlockFolderPackServices::MakeVideo(const AnsiString& program, const AnsiString& video) {
+  TStringList lines;
+  if (!ReadBlockProgramFile(program, lines)) return false;
+  TBlockProgramRun run(form_);
+  run.ProgramFileName = program;
+  TRecordingSettings settings;
+  settings.RecordWidth = run.Runtime().PaperWidth;
+  settings.RecordHeight = run.Runtime().PaperHeight;
+  TRecordingResult result = run.Record(lines, settings);
+  if (run.RecordingAlive()) {
+    run.RecordingFinished = [&result](const TRecordingResult& r) { result = r; };
+    run.Stop();
+  }
+  if (result.file.empty() || !platform::FileExists(result.file)) return false;
+  if (!EqualsNoCase(result.file, video)) {
+    QFile::remove(platform::ModelToQPath(video));
+    if (!QFile::rename(platform::ModelToQPath(result.file), platform::ModelToQPath(video))) return false;
+  }
+  return platform::FileExists(video);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,13 @@
+// Borderless windows move when the user presses on
+// one of their panels (a caption bar, a title) and drags.
+#pragma once
+
+class QWidget;
+
+namespace hlxk {
+
+// Pressing the left button on the handle and dragging moves the handle's
+// window; the handle keeps every event for its own use too.
+void MoveWindowByDragging(QWidget* handle);
+
+}  // namespace hlxk
