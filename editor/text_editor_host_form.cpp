@@ -5,6 +5,8 @@
 #include "editor/main_window_view.h"
 #include "editor/media_services.h"
 #include "editor/settings_file.h"
+#include "editor/tool_modes.h"
+#include "foundation/material_lookup.h"
 #include "editor/tutorial_services.h"
 #include "platform/canvas.h"
 
@@ -66,6 +68,18 @@ AnsiString TFormTextEditorHost::LastShareAddress() { return MediaServices().Last
 void TFormTextEditorHost::ShowShareQrCode(const AnsiString& address) { MediaServices().ShowShareQrCode(address); }
 
 void TFormTextEditorHost::ClearShareAddress() { MediaServices().ClearShareAddress(); }
+
+bool TFormTextEditorHost::HeldMaterial(AnsiString& file, AnsiString& name) {
+  if (form_.ToolMode != kToolDropHeld) return false;
+  // The held material is a block text; its name is that of its block.
+  TStringList names;
+  ListMaterialBlockNames(TStringList(form_.HeldMaterial), names);
+  file.clear();
+  name = names.Empty() ? AnsiString() : names[0];
+  return !name.empty();
+}
+
+void TFormTextEditorHost::DropHeldMaterial() { form_.ToolMode = kToolSelect; }
 
 void TFormTextEditorHost::OpenLessons() { TutorialServices().OpenLessons(); }
 

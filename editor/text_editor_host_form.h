@@ -32,6 +32,8 @@ class TFormTextEditorHost : public TTextEditorHost {
   void ShowShareQrCode(const AnsiString& address) override;
   void ClearShareAddress() override;
   void OpenLessons() override;
+  bool HeldMaterial(AnsiString& file, AnsiString& name) override;
+  void DropHeldMaterial() override;
 
  private:
   TForm1& form_;

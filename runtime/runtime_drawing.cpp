@@ -2,6 +2,8 @@
 // shapes (lines, ellipses, pies, polygons and the rectangle family), the
 // track drawing, and the border, gradient and line-width commands on the
 // selection.  Every drawing adds one selected element holding one shape.
+#include <algorithm>
+
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/builtin_drawings.h"
@@ -237,13 +239,27 @@ TmyFun TXK::xk_d_size(std::string_view args) {
   return {};
 }
 
+namespace {
+// The decorations of the 点缀 menu are the built-in outline drawings, each
+// named as its menu item.
+constexpr int kFirstDecorationKind = 9;
+constexpr int kLastDecorationKind = 406;
+}  // namespace
+
 int TXK::DecorationKind(std::string_view name) {
   if (name.empty()) return 0;
-  // The decorations of the 点缀 menu are the built-in outline drawings,
-  // each named as its menu item.
-  for (int kind = 9; kind <= 406; ++kind)
+  for (int kind = kFirstDecorationKind; kind <= kLastDecorationKind; ++kind)
     if (BuiltinDrawingName(kind) == name) return kind;
   return 0;
+}
+
+TStringList TXK::DecorationNames() {
+  TStringList names;
+  for (int kind = kFirstDecorationKind; kind <= kLastDecorationKind; ++kind) {
+    const AnsiString name = BuiltinDrawingName(kind);
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.Add(name);
+  }
+  return names;
 }
 
 TmyFun TXK::xk_d(std::string_view args) {

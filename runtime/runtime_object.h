@@ -707,6 +707,8 @@ class TXK {
   TmyFun xk_d(std::string_view args);
   // The shape kind of a decoration name; 0 when there is none.
   static int DecorationKind(std::string_view name);
+  // The decorations' names besides 光点 and 暗点, in menu order.
+  static TStringList DecorationNames();
   // The selection's colours (a selected name with "$" addresses its family
   // on every layer): fill, pen, both on every shape but light curves.
   TmyFun xk_select_color(std::string_view args) { return RecolourSelection(args, "xk_select_color", 0); }

@@ -64,6 +64,11 @@ class TTextEditorHost {
   virtual void ClearShareAddress() {}
   // The lesson window (教学).
   virtual void OpenLessons() {}
+  // The material the paper's place tool holds (tool mode 2020), for a
+  // program line: its file when it came from one, else its name; false
+  // while the tool is not armed.  DropHeldMaterial puts the tool down.
+  virtual bool HeldMaterial(AnsiString& /*file*/, AnsiString& /*name*/) { return false; }
+  virtual void DropHeldMaterial() {}
 };
 
 // Never null: the defaults until the main window installs its own; the

@@ -170,10 +170,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
     Timer_Langual->start();
   }
 
-  Help = THelpText::FromResource(c ? "program_help" : "python_help");
-  CompletionEntries = Help.CompletionEntries();
-  Completion = CompletionEntries;
-  if (highlighter_) highlighter_->Keywords = CKeywords(CompletionEntries);
+  SetHelp(THelpText::FromResource(c ? "program_help" : "python_help"));
 
   Run.RunningChanged = [this](bool running) {
     SB_Play->setVisible(!running);
@@ -287,6 +284,14 @@ void TProgramEditorWindow::SetMemoLines(const TStringList& lines) {
 
 bool TProgramEditorWindow::Modified() const { return Memo1->document()->isModified(); }
 void TProgramEditorWindow::SetModified(bool on) { Memo1->document()->setModified(on); }
+
+void TProgramEditorWindow::SetHelp(THelpText help) {
+  Help = std::move(help);
+  CompletionEntries = Help.CompletionEntries();
+  Completion = CompletionEntries;
+  MemberType.clear();
+  if (highlighter_) highlighter_->Keywords = CKeywords(CompletionEntries);
+}
 
 void TProgramEditorWindow::ShowCaption() {
   PnCaption->setText(Q(FileName.empty() ? (CLike() ? "编程"_gbk : "Python编程"_gbk) : FileName));

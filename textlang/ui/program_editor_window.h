@@ -101,11 +101,17 @@ class TProgramEditorWindow : public QWidget {
 
   // --- Text aids --------------------------------------------------------------------------
   void InsertStatementTemplate(const char* name);
+  // A release in the memo while the paper's place tool holds a material:
+  // the program line that loads it, at the caret; the tool is put down.
+  void PlaceHeldMaterial();
   void InsertEventTemplate(const char* name);
   void AlignComments();
   void ShowCompletionFor(const AnsiString& identifier);
   void InsertCompletion();
   void ShowHint(const AnsiString& text, int kind);
+  // The language's help text replaced (completion entries and keywords
+  // follow).
+  void SetHelp(THelpText help);
   // The help body of a name (ASCII case-insensitive), empty when absent.
   AnsiString GetHelpItem(std::string_view name) const { return Help.Item(name); }
   // The program file's folder shown on the desktop.

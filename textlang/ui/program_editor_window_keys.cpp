@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "runtime/runtime_object.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
@@ -231,6 +232,7 @@ void TProgramEditorWindow::ShowSideList(int which, int kind) {
     } else {
       list->addItem(Q("光点"_gbk));
       list->addItem(Q("暗点"_gbk));
+      for (const AnsiString& name : TXK::DecorationNames()) list->addItem(Q(name));
     }
   }
   if (which != 0) InsertKind = kind;
@@ -290,6 +292,15 @@ void TProgramEditorWindow::InsertAtCaret(const AnsiString& gbk, bool select) {
   }
   Memo1->setTextCursor(c);
   ScheduleColouring();
+}
+
+void TProgramEditorWindow::PlaceHeldMaterial() {
+  TTextEditorHost& host = TextEditorHost();
+  AnsiString file, name;
+  if (!host.HeldMaterial(file, name)) return;
+  InsertAtCaret(MaterialCallLine(Language, file, name) + "\r\n", false);
+  host.DropHeldMaterial();
+  Memo1->viewport()->setCursor(Qt::IBeamCursor);
 }
 
 void TProgramEditorWindow::InsertStatementTemplate(const char* name) {
@@ -416,7 +427,10 @@ bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     for (QListWidget* l : SideLists) l->hide();
     PnFun->hide();
   }
+  if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonRelease) PlaceHeldMaterial();
   if (watched == Memo1->viewport() && event->type() == QEvent::MouseMove) {
+    AnsiString file, name;
+    Memo1->viewport()->setCursor(TextEditorHost().HeldMaterial(file, name) ? Qt::DragCopyCursor : Qt::IBeamCursor);
     const auto* m = static_cast<QMouseEvent*>(event);
     if (m->position().x() > Memo1->viewport()->width() - 40 && !SideLists[0]->isVisible())
       ShowSideList(0, 0);

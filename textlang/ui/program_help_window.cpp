@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/text_helpers.h"
+#include "foundation/program_switches.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 
@@ -74,6 +75,15 @@ Tdlg_program_help::Tdlg_program_help(QWidget* parent)
   connect(SB_Play, &QToolButton::clicked, this, [this] { CopyAllToEditor(true); });
   connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { NodeSelected(); });
 
+  PopupMenu1 = new QMenu(this);
+  QAction* reload = PopupMenu1->addAction(Q("刷新(&R)"_gbk));
+  reload->setObjectName(QStringLiteral("R1"));
+  connect(reload, &QAction::triggered, this, [this] { R1Click(); });
+  TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TreeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    if (DebugOn) PopupMenu1->popup(TreeView1->mapToGlobal(p));
+  });
+
   PopupMenu2 = new QMenu(this);
   QAction* copyTo = PopupMenu2->addAction(Q("复制到程序编辑器(&P)"_gbk));
   copyTo->setObjectName(QStringLiteral("I_CopyTo"));
@@ -90,6 +100,14 @@ Tdlg_program_help::Tdlg_program_help(QWidget* parent)
     copyAll->setEnabled(PnRun->isVisible());
     PopupMenu2->popup(Memo1->mapToGlobal(p));
   });
+}
+
+void Tdlg_program_help::R1Click() {
+  if (!ReloadCHelp || !ReloadCHelp()) return;
+  if (letter_ != "p") {
+    BuildTree();
+    Memo1->clear();
+  }
 }
 
 void Tdlg_program_help::Attach(std::string_view letter, QTextEdit* memo) {

@@ -34,6 +34,9 @@ class Tdlg_program_help : public QWidget {
   std::function<int()> AskSaveChanges;
   std::function<void(const AnsiString& text)> TakeExample;
   std::function<void()> RunProgram;
+  // 刷新 of the developer's tree menu: the C-like help text read again
+  // from program_help.txt of the program folder; false when there is none.
+  std::function<bool()> ReloadCHelp;
 
   // Remembers the memo; another letter rebuilds the tree and clears the body.
   void Attach(std::string_view letter, QTextEdit* memo);
@@ -47,6 +50,9 @@ class Tdlg_program_help : public QWidget {
   // 全部复制到程序编辑器 / 运行.
   void CopyAllToEditor(bool run);
   void CopySelectionToEditor();
+  // 刷新: the C-like help reloaded and, when it is the one shown, the tree
+  // rebuilt.
+  void R1Click();
 
   const AnsiString& Letter() const { return letter_; }
   const AnsiString& LastTopic() const { return lastTopic_; }
@@ -57,6 +63,7 @@ class Tdlg_program_help : public QWidget {
   QTextEdit* Memo1 = nullptr;
   QWidget* PnRun = nullptr;
   QToolButton* SB_Play = nullptr;
+  QMenu* PopupMenu1 = nullptr;  // the tree's, with the developer switch only
   QMenu* PopupMenu2 = nullptr;
 
  protected:

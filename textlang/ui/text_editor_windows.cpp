@@ -3,6 +3,9 @@
 #include <QTextEdit>
 
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
 #include "textlang/ui/html_browser_window.h"
 #include "textlang/ui/program_editor_window.h"
@@ -46,6 +49,13 @@ Tdlg_program_help& TTextEditorWindows::Help() {
       c.SetModified(false);
     };
     help_->RunProgram = [this] { CEditor().SB_PlayClick(); };
+    help_->ReloadCHelp = [this] {
+      std::string text;
+      if (!platform::ReadWholeFile(platform::JoinPath(TextEditorHost().ExeDir(), "program_help.txt"), text))
+        return false;
+      CEditor().SetHelp(THelpText(text));
+      return true;
+    };
   }
   return *help_;
 }

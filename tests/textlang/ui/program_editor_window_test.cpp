@@ -25,6 +25,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "runtime/runtime_object.h"
 #include "textlang/text_editor_fixture.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
@@ -49,6 +50,13 @@ class SharingHost : public TTextEditorHost {
   AnsiString LastShareAddress() override { return shareAddress; }
   void ShowShareQrCode(const AnsiString& address) override { codesShown.push_back(address); }
   void OpenLessons() override { ++lessonsOpened; }
+  bool HeldMaterial(AnsiString& file, AnsiString& name) override {
+    file.clear();
+    name = held;
+    return !held.empty();
+  }
+  void DropHeldMaterial() override { held.clear(); }
+  AnsiString held;
   int applied = 0;
   std::vector<AnsiString> shared;
   AnsiString shareAddress;
@@ -315,6 +323,59 @@ TEST_F(EditorWindowTest, LanguageSwitchesBetweenTheEditors) {
   windows.CEditor().OpenLanguage("c");
   EXPECT_FALSE(windows.CEditor().HtmlMode);
   windows.CEditor().SetModified(false);
+}
+
+TEST_F(EditorWindowTest, TheDevelopersRefreshReadsTheHelpTextFromTheProgramFolder) {
+  TTextEditorWindows windows;
+  Tdlg_program& c = windows.CEditor();
+  Tdlg_program_help& help = windows.Help();
+  help.Attach("c", c.Memo1);
+  const int builtIn = help.TreeView1->topLevelItemCount();
+  help.R1Click();
+  EXPECT_EQ(help.TreeView1->topLevelItemCount(), builtIn) << "without the file nothing changes";
+  ASSERT_TRUE(platform::WriteWholeFile(platform::JoinPath(host.ExeDir(), "program_help.txt"),
+                                       "menu_item\r\n新主题\r\nmenu_item_end\r\n#Fun_List\r\nmy_fun(1);\r\n"
+                                       "#Fun_List_end\r\n"_gbk));
+  help.R1Click();
+  ASSERT_EQ(help.TreeView1->topLevelItemCount(), 1);
+  EXPECT_EQ(help.TreeView1->topLevelItem(0)->text(0), U("新主题"));
+  EXPECT_EQ(c.CompletionEntries.Text(), "my_fun(1);\r\n") << "completion follows the new text";
+  c.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, TheDecorationListOffersWhatTheRuntimeDraws) {
+  Tdlg_program w;
+  w.ShowSideList(2, 3);
+  QListWidget* list = w.SideLists[2];
+  ASSERT_GT(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), U("光点"));
+  EXPECT_EQ(list->item(1)->text(), U("暗点"));
+  for (int i = 2; i < list->count(); ++i)
+    EXPECT_GT(TXK::DecorationKind(platform::QStringToGbk(list->item(i)->text())), 0) << i;
+  // Double-clicking one inserts its xk_d call.
+  w.Memo1->clear();
+  w.SideListDoubleClick(2, 2);
+  EXPECT_EQ(w.MemoText(), "xk_d(\"" + platform::QStringToGbk(list->item(2)->text()) + "\");\r\n");
+  w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, ReleasingAHeldMaterialInTheMemoWritesItsLoadLine) {
+  host.held = "兔子"_gbk;
+  for (const bool c : {true, false}) {
+    std::unique_ptr<TProgramEditorWindow> w;
+    if (c) w = std::make_unique<Tdlg_program>();
+    else w = std::make_unique<Tdlg_program_python>();
+    w->Memo1->clear();
+    w->show();
+    QTest::mouseRelease(w->Memo1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->MemoText(), c ? "  xk_load(\"兔子\");\r\n"_gbk : "  xk_load(\"兔子\")\r\n"_gbk);
+    EXPECT_TRUE(host.held.empty()) << "the place tool is put down";
+    // Without a held material a release inserts nothing.
+    QTest::mouseRelease(w->Memo1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->MemoLines().Count(), 2);
+    host.held = "兔子"_gbk;
+    w->SetModified(false);
+  }
 }
 
 TEST_F(EditorWindowTest, TheShareCodeAndLessonButtons) {
