@@ -1,6 +1,10 @@
 #include "blockeditor/block_editor_dialogs.h"
 
+#include "platform/ui_services.h"
+
 namespace hlxk {
+
+using namespace hlxk::literals;
 
 namespace {
 TBlockEditorDialogs& Defaults() {
@@ -9,6 +13,38 @@ TBlockEditorDialogs& Defaults() {
 }
 TBlockEditorDialogs* installed = nullptr;
 }  // namespace
+
+namespace {
+// A tool of another subsystem that is not built yet: the user is told
+// rather than left with nothing.
+bool SayMissing(const AnsiString& text) {
+  platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+  return false;
+}
+}  // namespace
+
+bool TBlockEditorDialogs::NewMaterial(bool person) {
+  return SayMissing(person ? "新建人物素材功能暂未提供"_gbk : "新建素材功能暂未提供"_gbk);
+}
+bool TBlockEditorDialogs::NewAction(const AnsiString&) { return SayMissing("新建动作功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::NewExpression() { return SayMissing("新建表情功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::EditActionOrExpression(const AnsiString&, const AnsiString& action,
+                                                 const AnsiString&) {
+  return SayMissing(action.empty() ? "编辑表情功能暂未提供"_gbk : "编辑动作功能暂未提供"_gbk);
+}
+bool TBlockEditorDialogs::NewBackgroundDocument() { return SayMissing("新建背景功能暂未提供"_gbk); }
+std::optional<AnsiString> TBlockEditorDialogs::NewBackgroundPicture() {
+  SayMissing("新建背景功能暂未提供"_gbk);
+  return std::nullopt;
+}
+std::optional<AnsiString> TBlockEditorDialogs::ChooseSystemMaterial(int) {
+  SayMissing("系统素材库功能暂未提供"_gbk);
+  return std::nullopt;
+}
+bool TBlockEditorDialogs::TrimVideo(const AnsiString&) { return SayMissing("视频剪辑功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::WriteTutorial() { return SayMissing("编写教程功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::TrackLineCommand(const AnsiString&) { return SayMissing("轨迹线编辑功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::TraceVideoAction(const AnsiString&) { return SayMissing("临摹视频动作功能暂未提供"_gbk); }
 
 TBlockEditorDialogs& BlockEditorDialogs() { return installed ? *installed : Defaults(); }
 void SetBlockEditorDialogs(TBlockEditorDialogs* dialogs) { installed = dialogs; }

@@ -1,8 +1,13 @@
-// The windows of other subsystems that the statement panel's buttons open:
-// the sound chooser, the sound recorder, the text dialog, the sound clipper
-// and the timed-subtitle editor.  Their subsystems install their own with
-// SetBlockEditorDialogs; until then every one answers "cancelled", so the
-// statement stays as it is.
+// The windows of other subsystems that the block editor's buttons and
+// menus open: the sound chooser, the sound recorder, the text dialog, the
+// sound clipper and the timed-subtitle editor answer "cancelled" until their
+// subsystems install their own with SetBlockEditorDialogs, so the statement
+// stays as it is.  The commands that hand work to the main window's tools
+// (new materials, actions, expressions and backgrounds, the material
+// browser, the video trimmer, the tutorial writer, the track-line tools,
+// video tracing) say by default that the tool is not there yet and answer
+// false; true means the tool took over (the editor then closes where the
+// command says so).
 #pragma once
 
 #include <optional>
@@ -26,6 +31,33 @@ class TBlockEditorDialogs {
   virtual std::optional<AnsiString> ClipSound(const AnsiString& /*path*/) { return std::nullopt; }
   // The timed subtitles of a value edited.
   virtual std::optional<AnsiString> EditTimedSubtitles(const AnsiString& /*value*/) { return std::nullopt; }
+
+  // A new material drawn in the main window (person: built from face and
+  // body parts).
+  virtual bool NewMaterial(bool person);
+  // A new motion track for the material, a new expression.
+  virtual bool NewAction(const AnsiString& material);
+  virtual bool NewExpression();
+  // The action (else the expression) opened for editing on the material.
+  virtual bool EditActionOrExpression(const AnsiString& material, const AnsiString& action,
+                                      const AnsiString& expression);
+  // A new background: drawn as a document, or a picture fitted to the paper
+  // (its name answered, the file in the user resource folder).
+  virtual bool NewBackgroundDocument();
+  virtual std::optional<AnsiString> NewBackgroundPicture();
+  // The material browser for a material (kind 1) or a background (kind 2):
+  // the chosen entry's name.
+  virtual std::optional<AnsiString> ChooseSystemMaterial(int kind);
+  // The video played with the trim panel.
+  virtual bool TrimVideo(const AnsiString& path);
+  // The tutorial writer of the main window, and whether it is offered.
+  virtual bool TutorialWritingOffered() { return false; }
+  virtual bool WriteTutorial();
+  // One of the track-line tools on the selected track line ("重画轨迹线",
+  // "向左掉头" … "减速线").
+  virtual bool TrackLineCommand(const AnsiString& command);
+  // The main window traces the action of a video.
+  virtual bool TraceVideoAction(const AnsiString& path);
 };
 
 // The installed dialogs (the defaults until SetBlockEditorDialogs); nullptr

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "blockeditor/program_graph_model.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
@@ -241,6 +242,11 @@ TProgramGraphModel::TCanvasAction TProgramGraphModel::MouseDown(bool right, int 
     return TCanvasAction::None;
   }
   BoxSelecting = false;
+  // The tutorial player waits for the teacher's recorded drag to end.
+  if (WaitTeacherEnd) {
+    if (Hooks.ShowFloatMessage) Hooks.ShowFloatMessage("等老师点完结束位置后再点"_gbk);
+    return TCanvasAction::None;
+  }
   if (right && x < ProgramWidth()) return TCanvasAction::EditMenu;
   Gesture.programScrollArmed = Gesture.programScrollActive = false;
   Gesture.paletteScrollArmed = Gesture.paletteScrollActive = false;

@@ -205,6 +205,33 @@ std::vector<int> PackReplayOrder(int entries, int loopCount) {
   return order;
 }
 
+TStringList DoubleClickPreviewList(const TStringList& program, int selected) {
+  TStringList list;
+  if (selected < 0 || selected >= program.Count()) return list;
+  const auto bare = [](std::string_view line) { return AnsiString(line.substr(0, line.find_first_of("\x03\t"))); };
+  const std::string_view line = program[selected];
+  const AnsiString keyword(StatementKeyword(line));
+  if (keyword == "打包模块"_gbk) {
+    const std::string_view head = line.substr(0, line.find_first_of("\x03\t"));
+    const size_t eq = head.find('=');
+    const std::string_view body = head.substr(eq + 1, head.find('\x0B') - eq - 1);
+    TStringList pieces;
+    SplitToList("\x05", body, pieces);
+    for (const AnsiString& piece : pieces)
+      if (!Trim(piece).empty()) list.Add(Trim(piece));
+    list.Add("定时运动=秒数:10,速度:中速"_gbk);
+    return list;
+  }
+  if (keyword != "大小"_gbk && keyword != "位置"_gbk) return list;
+  for (int i = selected - 1; i >= 0; --i) {
+    const AnsiString above(StatementKeyword(program[i]));
+    if (above != "调出素材"_gbk && above != "标签"_gbk && above != "箭头"_gbk && above != "视频"_gbk) continue;
+    for (int k = i; k <= selected; ++k) list.Add(bare(program[k]));
+    break;
+  }
+  return list;
+}
+
 TStringList PackReplayStatements(std::string_view entry) {
   TStringList list;
   const size_t mark = entry.find('\x0B');

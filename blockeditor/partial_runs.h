@@ -64,6 +64,15 @@ TStringList SelectedStatementsList(const TStringList& program, int first, int la
 // statements in place of timed ones.
 TStringList DesignPreviewList(const TStringList& program, int selected);
 
+// What a double click on a statement previews: for 打包模块 the pack's
+// pieces (the text between the first "=" and byte 0B, split at byte 05; the
+// first piece is the pack's name entry) and then "定时运动=秒数:10,速度:中速";
+// for 大小 and 位置 the statements from the nearest 调出素材, 标签, 箭头 or
+// 视频 above down to this one.  Lines are cut before byte 03.  Empty for
+// other statements, a selection outside the program, or no visual
+// statement above.
+TStringList DoubleClickPreviewList(const TStringList& program, int selected);
+
 // Pack modules played again after a run's main pass: the playlist entries
 // in the order the passes play them (loopCount passes; none when it is 0 or
 // less or the playlist is empty).

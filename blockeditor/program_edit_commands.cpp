@@ -396,11 +396,60 @@ bool TProgramGraphModel::PasteCode() {
   const AnsiString text = Clipboard->Text();
   if (Trim(text).empty()) return false;
   TStringList lines;
+  if (IsTimedText(text)) {
+    TimedTextToSubtitles(text, lines);
+    AppendProgramText(lines, false);
+    return true;
+  }
   lines.SetText(text);
   if (CountKnownStatements(lines, [this](std::string_view keyword) { return CatalogueAttributes(keyword); }) == 0)
     lines = ScriptToSpeech(lines);
   AppendProgramText(lines, false);
   return true;
+}
+
+void TProgramGraphModel::AppendTextAsSection(std::string_view text, bool page) {
+  if (Trim(text).empty()) return;
+  TStringList lines;
+  lines.SetText(text);
+  lines.Insert(0, page ? "分页="_gbk : "分段="_gbk);
+  TStringList read;
+  ReadBlockProgram(lines, [this](std::string_view keyword) { return CatalogueAttributes(keyword); }, read,
+                   ProgramHeader);
+  for (const AnsiString& line : read) ProgramLines.Add(line);
+  Refresh();
+}
+
+bool TProgramGraphModel::MergeRelativeMoves() {
+  const auto isMove = [this](int k) {
+    return k >= 0 && k < ProgramLines.Count() && StatementKeyword(ProgramLines[k]) == "相对移动"_gbk;
+  };
+  if (TeacherMode || !CanMergeRelativeMoves()) return false;
+  Modified = true;
+  PushUndo();
+  // The lower of two neighbouring moves goes into the upper one.
+  const auto merge = [this](int upper) {
+    const AnsiString& a = ProgramLines[upper];
+    const AnsiString& b = ProgramLines[upper + 1];
+    const int dx = TextToInt(StatementArg(a, 0)) + TextToInt(StatementArg(b, 0));
+    const int dy = TextToInt(StatementArg(a, 1)) + TextToInt(StatementArg(b, 1));
+    SelStart = SelEnd = upper;
+    ApplyParamEdit(0, IntToText(dx));
+    ApplyParamEdit(1, IntToText(dy));
+    ProgramLines.Delete(upper + 1);
+  };
+  if (isMove(SelStart - 1)) merge(SelStart - 1);
+  if (isMove(SelStart + 1)) merge(SelStart);
+  PanelLine = -1;
+  Refresh();
+  return true;
+}
+
+bool TProgramGraphModel::CanMergeRelativeMoves() const {
+  const auto isMove = [this](int k) {
+    return k >= 0 && k < ProgramLines.Count() && StatementKeyword(ProgramLines[k]) == "相对移动"_gbk;
+  };
+  return isMove(SelStart) && (isMove(SelStart - 1) || isMove(SelStart + 1));
 }
 
 void TProgramGraphModel::ClearHold() {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "blockeditor/material_name_lists.h"
 #include "blockeditor/statement_catalogue.h"
 #include "blockeditor/statement_display_text.h"
 #include "blocklang/block_program_file.h"
@@ -52,6 +53,8 @@ struct TProgramGraphHooks {
   std::function<TPoint()> MainPaperSize;
   // A short message in the window's hint panel.
   std::function<void(const AnsiString&)> ShowHint;
+  // A message in the main window's floating message panel.
+  std::function<void(const AnsiString&)> ShowFloatMessage;
   // The offset of an element bound to a place of a target on the run's
   // page (the runtime's PlaceOffset); empty: no runtime, nothing computed.
   std::function<TPoint(const AnsiString& element, const AnsiString& target, const AnsiString& place)>
@@ -216,6 +219,15 @@ class TProgramGraphModel {
   // program and its folded statements are emptied first); the modified
   // mark and the undo snapshots start afresh, the view goes to the top.
   void AppendProgramText(const TStringList& fileLines, bool replace);
+  // A text's lines read as statements and appended behind a first line
+  // "分页=" (page) or "分段="; nothing for an empty text.
+  void AppendTextAsSection(std::string_view text, bool page);
+  // "合并相对移动(&M)": a selected 相对移动 takes in the 相对移动 directly
+  // above (the upper one is kept and selected) and then the one directly
+  // below, their offsets summed through the panel's write-back.  True when
+  // something was merged.
+  bool MergeRelativeMoves();
+  bool CanMergeRelativeMoves() const;
   // "清空临时挂起(T)": the statements parked at the left edge go.
   void ClearHold();
   // "移动编程区(&M)" of the teacher strip: the program becomes a copy of the
@@ -237,6 +249,26 @@ class TProgramGraphModel {
   void RefoldAll();
   bool HasFoldedHead() const;
   static AnsiString LineId(std::string_view line) { return AnsiString(StatementLineId(line)); }
+
+  // --- Speech and subtitle lines (speech_subtitle_lines.cpp) -------------
+  // The lines of a text appended as 说话 (AppendSpeechLines) or 字幕
+  // (AppendSubtitleLines) statements, the text quoted and made safe in
+  // item 1; an empty line gives a 分段, and a subtitle text always ends
+  // with one.  An undo snapshot first.
+  void AppendSpeechLines(std::string_view text);
+  void AppendSubtitleLines(std::string_view text);
+  // A timed text ("<clock> <words>" a line) as 字幕 lines in file form: each
+  // line closes the previous words' subtitle with the time up to its own
+  // clock (3 seconds when that is not positive), the words of the first
+  // line are preceded by a blank subtitle, the last words get 3 seconds.
+  void TimedTextToSubtitles(std::string_view text, TStringList& out) const;
+  // The 说话/字幕 choice of a pasted text: a text of several lines is
+  // appended as statements; a single line goes to the selected statement's
+  // text (说话, 运动, 配音, 标签 through their editors; the narration
+  // statements' text item directly).  AsProgramCode: nothing is selected,
+  // the program-code paste reads the clipboard instead.
+  enum class TPasteText { Nothing, Appended, Written, AsProgramCode };
+  TPasteText PasteTextAs(std::string_view text, bool subtitles);
 
   // --- Statement buttons, inserting and deleting (statement_buttons.cpp) --
   // The catalogue row's line with a fresh id inserted before the selected
@@ -466,6 +498,10 @@ class TProgramGraphModel {
   // A wheel step; `overPalette` when the pointer is right of the program.
   void Wheel(bool down, bool overPalette);
 
+  // The pickers' material, action, expression and background lists, kept
+  // until "刷新(&R)" forgets them.
+  TMaterialNameLists MaterialLists;
+
   // --- Canvas ---------------------------------------------------------------
   TBitmap CanvasBmp, ProgramBmp, PaletteBmp, TeacherBmp, IconBmp;
   TProgramGraphHooks Hooks;
@@ -545,9 +581,16 @@ class TProgramGraphModel {
   void PaintLetterStrip(TCanvas& canvas);
   void ShowCanvas();
   void DeleteLines(int from, int last);
+  void AppendTextLines(std::string_view text, std::string_view keyword);
+  static bool StatementArgSpanMissing(std::string_view line, int n);
   TEditClipboard DefaultClipboard;
   void DropDragged(int x, int y);
 };
+
+// Every line whose text before its first blank is not empty starts with a
+// clock of digits, "." and one or two ":" ("0:30 文字"); an empty text
+// counts as timed.
+bool IsTimedText(std::string_view text);
 
 // Rows whose keyword draws no block: their brackets show them ("条件",
 // "否则", "endif", "循环", "endloop", "分支", "endcase", "模块", "endblock",

@@ -17,6 +17,13 @@
 #include "blockeditor/main_window_files.h"
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/value_lists.h"
+#include "editor/page_services.h"
+#include "foundation/file_helpers.h"
+#include "foundation/material_lookup.h"
+#include "foundation/work_files.h"
+#include "platform/paths.h"
+#include "shapes/picture_loading.h"
+#include "shapes/png_image.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
 #include "foundation/program_switches.h"
@@ -315,9 +322,73 @@ void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
                                  : AnsiString();
     if (const auto edited = BlockEditorDialogs().EditTimedSubtitles(value))
       model_.ApplyParamEdit(c.index, *edited);
+  } else if (EqualsNoCase(ed, "ed_sort")) {
+    PickerButtonClicked(c);
+  } else if (EqualsNoCase(ed, "editmp4")) {
+    if (c.text == "文件"_gbk) {
+      platform::FileDialogRequest request;
+      request.filter = "视频文件|*.mp4;*.avi;*.mov;*.mpg;*.mpeg;*.wmv;*.flv;*.mkv|所有文件|*.*"_gbk;
+      request.defaultPath = ProgramFolderPath;
+      const AnsiString file = platform::Ui().AskOpenFileName(request);
+      if (!file.empty()) SetEditorText("hl_mp4_file", ShortenMaterialPath(file));
+    } else if (c.text == "剪辑"_gbk) {
+      BlockEditorDialogs().TrimVideo(ExpandBareFileName(GetEditorText("hl_mp4_file")));
+    }
+  } else if (EqualsNoCase(ed, "editpng")) {
+    if (c.text == "文件"_gbk) {
+      const AnsiString file = chooseFile(
+          "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*");
+      if (!file.empty()) SetEditorText("hl_png_file", ShortenMaterialPath(file));
+    } else if (c.text == "裁剪"_gbk) {
+      CropEditorPicture("hl_png_file", false);
+    }
   }
-  // The picker, crop and video buttons belong to the pickers and quick
-  // panels of the editor.
+}
+
+void TStatementPanelView::PickerButtonClicked(const TPanelControl& c) {
+  const char* const kinds[] = {"", "sc", "dz", "act", "exp", "bk"};
+  if (c.text == "选择系统素材"_gbk) {
+    if (const auto name = BlockEditorDialogs().ChooseSystemMaterial(c.tag))
+      SetEditorText(c.tag == 1 ? "sc" : "bk", *name);
+    return;
+  }
+  if (c.text == "图片缩放与裁剪"_gbk) {
+    CropEditorPicture(c.tag == 1 ? "sc" : "bk", true);
+    return;
+  }
+  // The kind button: that kind's items are loaded and its editor focused
+  // (the picker shows from there); its new and edit commands are offered
+  // beside the button.
+  if (c.tag < 1 || c.tag > 5) return;
+  model_.MaterialLists.FillPickerItems(c.tag);
+  if (QWidget* editor = EditorNamed(kinds[c.tag])) editor->setFocus();
+  if (PickerCommands) PickerCommands(kinds[c.tag]);
+}
+
+void TStatementPanelView::CropEditorPicture(const AnsiString& editor, bool pictureNamesOnly) {
+  const AnsiString name = GetEditorText(editor);
+  if (pictureNamesOnly && !IsPictureFileName(name)) {
+    platform::Ui().ShowMessage("不是图片文件"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  const AnsiString path = ExpandBareFileName(name);
+  TPictureChoice choice;
+  QImage fitted;
+  const auto answer = PageServices().PictureDialog(path, choice, fitted);
+  if (answer == TPageServices::kNoPictureDialog) {
+    platform::Ui().ShowMessage("图片缩放与裁剪功能暂未提供"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  if (answer != TPageServices::kPictureFitted || fitted.isNull()) return;
+  AnsiString target = platform::ChangeFileExt(path, ".png");
+  if (platform::FileExists(target)) target = InsertBeforeExt(target, "_b");
+  TPngImage png;
+  png.SetImage(fitted);
+  if (!SaveImageByExtension(png, target)) {
+    platform::Ui().ShowMessage("图片保存失败"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  SetEditorText(editor, ShortenMaterialPath(target));
 }
 
 bool TStatementPanelView::eventFilter(QObject* watched, QEvent* event) {

@@ -52,6 +52,9 @@ class TStatementPanelView : public QObject {
 
   // Extra panels the layout asks for (pack fields, page buttons, loop).
   std::function<void(const TPanelLayout&)> LayoutShown;
+  // The kind button of a picker editor was pressed: the window offers that
+  // kind's new and edit commands ("sc", "dz", "act", "exp", "bk").
+  std::function<void(const AnsiString& kind)> PickerCommands;
   // The main window that chosen documents and pictures go to (none: they
   // are only written into the statement).
   TForm1* MainForm = nullptr;
@@ -63,6 +66,11 @@ class TStatementPanelView : public QObject {
   void Build(const TPanelLayout& layout);
   QWidget* Make(const TPanelControl& c);
   void ButtonClicked(const TPanelControl& c);
+  void PickerButtonClicked(const TPanelControl& c);
+  // "图片缩放与裁剪" / "裁剪": the editor's picture scaled and cropped, saved
+  // as PNG beside it (with "_b" when that PNG exists), the editor pointed
+  // at it.
+  void CropEditorPicture(const AnsiString& editor, bool pictureNamesOnly);
   QWidget* EditorNamed(const AnsiString& name) const;
 
   TProgramGraphModel& model_;
