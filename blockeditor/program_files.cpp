@@ -83,6 +83,10 @@ bool TProgramGraphModel::OpenProgramCommand() {
   request.defaultPath = !ProgramFileName.empty() ? platform::ExtractFileDir(ProgramFileName) : ProgramWorkFolder;
   const AnsiString path = platform::Ui().AskOpenFileName(request);
   if (path.empty()) return false;
+  return OpenProgramFile(path);
+}
+
+bool TProgramGraphModel::OpenProgramFile(std::string_view path) {
   const TProgramFileRead read = OpenProgram(path);
   if (!read) {
     if (!read.missing) Report(read.result);

@@ -385,6 +385,8 @@ class TProgramGraphModel {
   // recent program.  A file that cannot be read is reported and the
   // program stays.  True when a file was opened.
   bool OpenProgramCommand();
+  // The file opened as "打开文件" opens the chosen one (no question asked).
+  bool OpenProgramFile(std::string_view path);
   // The window closes (or is destroyed): once per showing, unless demo
   // mode or NoAutosave, the program goes to the autosave file of the mode
   // (and the work folder to "_work_path.ini"); a failed write is reported.

@@ -1,12 +1,13 @@
 #include "blockeditor/temp_file_cleaning.h"
 
+#include <QFile>
 #include <cmath>
 
-#include "editor/main_window_model.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/temp_folders.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -36,25 +37,25 @@ void Report(const TStringList& stayed) {
 
 }  // namespace
 
-void CleanTempPicturesAndVideos(TForm1& form) {
-  if (!AskClean(form.TempDir)) return;
+void CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder) {
+  if (!AskClean(tempFolder)) return;
   TStringList stayed;
-  if (DeleteTempFolder(form.TempDir) != TempCleanResult::kGone) stayed.Add(form.TempDir);
+  if (DeleteTempFolder(tempFolder) != TempCleanResult::kGone) stayed.Add(AnsiString(tempFolder));
   // The running program writes into the temporary folder again.
-  EnsureTempFolders(form.ExeDir, form.TempDir);
+  EnsureTempFolders(programFolder, tempFolder);
   Report(stayed);
 }
 
-void CleanTempSpeechFiles(TForm1& form) {
-  const AnsiString speak = form.ExeDir + "\\speak";
+void CleanTempSpeechFiles(std::string_view programFolder) {
+  const AnsiString speak = AnsiString(programFolder) + "\\speak";
   if (!AskClean(speak)) return;
   TStringList extensions;
-  for (const char* ext : kSpeechExtensions) {
-    DeleteFolderFilesByMask(speak, AnsiString("*.") + ext);
-    extensions.Add(ext);
-  }
+  for (const char* ext : kSpeechExtensions) extensions.Add(ext);
+  TStringList names;
+  ListFilesByExtensions(speak, extensions, names);
   TStringList stayed;
-  ListFilesByExtensions(speak, extensions, stayed);
+  for (const AnsiString& name : names)
+    if (!QFile::remove(platform::ModelToQPath(speak + "\\" + name))) stayed.Add(name);
   Report(stayed);
 }
 

@@ -6,13 +6,14 @@
 // (TForm1::F7Click).
 #pragma once
 
+#include <string_view>
+
 namespace hlxk {
 
-class TForm1;
-
 // "图片与视频(&G)": the temporary folder, made again (marked) afterwards.
-void CleanTempPicturesAndVideos(TForm1& form);
-// "声音(&V)": the *.wav, *.mp3, *.ti and *.txt files of the speak folder.
-void CleanTempSpeechFiles(TForm1& form);
+void CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder);
+// "声音(&V)": the *.wav, *.mp3, *.ti and *.txt files of the program
+// folder's speak folder.
+void CleanTempSpeechFiles(std::string_view programFolder);
 
 }  // namespace hlxk

@@ -119,7 +119,7 @@ void TBlockPaper::mouseReleaseEvent(QMouseEvent* e) {
 void TBlockPaper::mouseDoubleClickEvent(QMouseEvent* e) {
   model_.Gesture.doubleClickSeen = true;
   if (e->position().x() > model_.ProgramWidth()) model_.DoubleClickPalette();
-  else if (model_.SelStart >= 0) model_.FoldOrUnfoldSelected();
+  else owner_.DoubleClickStatement();
 }
 
 void TBlockPaper::wheelEvent(QWheelEvent* e) {
@@ -318,6 +318,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildFloatingPanels();
   BuildInPlaceEditor();
   BuildPackFields();
+  BuildMoreCommands(top, topRow, middle);
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
   Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
   Model.CaptionChanged = [this] { UpdateCaption(); };
@@ -361,6 +362,7 @@ TEditorFrameInput Tdlg_program_graph::FrameInput() const {
   in.taskbarHeight = TaskbarHeight();
   in.paperRight = PaperRight ? PaperRight() : 0;
   in.teacherStrip = !teacherStrip_->isHidden();
+  if (pnLeft_ && !pnLeft_->isHidden()) in.filePanelWidth = pnLeft_->width();
   return in;
 }
 
@@ -432,7 +434,16 @@ void Tdlg_program_graph::ShowHintMessage(const AnsiString& text, int kind) {
   hint_->setStyleSheet(kind == 1 ? "color: blue;" : "color: black;");
   hint_->setCursor(kind == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
   hint_->setProperty("kind", kind);
-  const int w = hint_->fontMetrics().horizontalAdvance(hint_->text()) + 20;
+  int w = hint_->fontMetrics().horizontalAdvance(hint_->text()) + 20;
+  // A saved program's link offers "发送" at its right end.
+  const bool send = kind == 1 && !Model.ProgramFileName.empty();
+  if (sbHintb_) {
+    sbHintb_->setVisible(send);
+    if (send) {
+      sbHintb_->move(w, 0);
+      w += sbHintb_->sizeHint().width() + 4;
+    }
+  }
   const int h = hint_->sizeHint().height();
   const QRect paper = paper_->geometry();
   hint_->setGeometry(paper.left() + (paper.width() - w) / 2, paper.bottom() - h, w, h);
@@ -581,7 +592,7 @@ void Tdlg_program_graph::BuildEditMenu() {
   popupMenu1_->addSeparator();
   cut_ = add("剪切(&X)"_gbk, [this] { Model.Cut(); });
   copy_ = add("复制(&C)"_gbk, [this] { Model.Copy(); });
-  paste_ = add("粘贴(&V)"_gbk, [this] { Model.Paste(); });
+  paste_ = add("粘贴(&V)"_gbk, [this] { PasteClick(); });
   copyOne_ = add("复制一个(&Y)"_gbk, [this] { Model.Duplicate(); });
   add("复制代码(&O)"_gbk, [this] { Model.CopyCode(false); });
   add("粘贴代码(&S)"_gbk, [this] {
@@ -641,6 +652,7 @@ void Tdlg_program_graph::UpdateEditMenu() {
   savePack_->setVisible(packLine);
   debugPack_->setText(Q(Model.PackDebugging() ? "退出打包模块调试(&I)"_gbk : "单独调试打包模块(&I)"_gbk));
   debugPack_->setVisible(Model.PackDebugging() || packLine);
+  UpdateMoreEditMenu();
 }
 
 void Tdlg_program_graph::OpenEditMenu(const QPoint& globalPos) {

@@ -21,6 +21,8 @@ class QBoxLayout;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QSpinBox;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
@@ -175,6 +177,45 @@ class Tdlg_program_graph : public QWidget {
   void N_to_CClick();
   void N_to_PClick();
 
+  // --- Further commands (program_graph_window_commands.cpp) ---------------
+  // Where the main window's toolbars are switched (SB_mainWin), and how the
+  // main window closes for "退出程序" (empty: every window closes).
+  std::function<void(bool shown)> ShowMainToolbars;
+  std::function<void()> CloseMainWindow;
+  QMenu* Paste_Txt_Menu() const { return pasteTxtMenu_; }
+  QMenu* TrackMenu() const { return trackMenu_; }
+  QMenu* Rubbish_Menu() const { return rubbishMenu_; }
+  QMenu* PickerMenu() const { return pickerMenu_; }
+  QMenu* HistoryMenu() const { return historyMenu_; }
+  QWidget* PnLeft() const { return pnLeft_; }
+  QWidget* PnLoop() const { return pnLoop_; }
+  QListWidget* ListFile() const { return listFile_; }
+  // "粘贴(&V)": a text on the clipboard opens the 说话/字幕 menu.
+  void PasteClick();
+  // Paste_Txt_Menu's items with the pending text.
+  void PasteTextAs(bool subtitles);
+  // "插入文件": a program or text file appended as a new segment or page.
+  void ImportTextAsSection();
+  // "说话转语音文件": the selected speech's sound file saved under a name.
+  void SpeechToSoundFile();
+  // "退出程序": after the save question, the main window closes without
+  // asking for its document.
+  void SpeedButton13Click();
+  void SB_mainWinClick();
+  // "打开文件面板" / "关闭文件面板".
+  void ShowFilePanel(bool on);
+  void OpenRememberedWorkFolder();
+  void FillFileList();
+  // The file panel's "临摹视频动作" on a selected video.
+  void TraceSelectedVideo();
+  // The hint panel's "发送": the program shared (not under a Chinese name).
+  void SB_HintbClick();
+  void ShowLoopPanel(bool on);
+  // The new and edit commands of a picker kind, beside its kind button.
+  void ShowPickerCommands(const AnsiString& kind);
+  // A double click on the selected statement (a run going on stops).
+  void DoubleClickStatement();
+
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
   // "关闭本窗口": the program goes to the autosave file, the window hides.
@@ -211,6 +252,8 @@ class Tdlg_program_graph : public QWidget {
   void BuildRunMenus(QWidget* top, QBoxLayout* row);
   void AddGeneratorMenuItems();
   void ShowGeneratedProgram(bool python);
+  void BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBoxLayout* middle);
+  void UpdateMoreEditMenu();
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -272,6 +315,25 @@ class Tdlg_program_graph : public QWidget {
   QTimer* timerRunLayout_ = nullptr;
   QDialog* generatedView_ = nullptr;
   QPlainTextEdit* generatedText_ = nullptr;
+  QMenu* pasteTxtMenu_ = nullptr;
+  QMenu* trackMenu_ = nullptr;
+  QMenu* historyMenu_ = nullptr;
+  QMenu* rubbishMenu_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* pickerMenu_ = nullptr;
+  QAction* mergeMoves_ = nullptr;
+  QAction* eraser_ = nullptr;
+  QAction* teachEdit_ = nullptr;
+  QAction* speechToFile_ = nullptr;
+  QToolButton* sbMainWin_ = nullptr;
+  QToolButton* sbLeft_ = nullptr;
+  QToolButton* sbRight_ = nullptr;
+  QToolButton* sbHintb_ = nullptr;
+  QWidget* pnLeft_ = nullptr;
+  QListWidget* listFile_ = nullptr;
+  AnsiString listFolder_;  // the file panel's folder
+  QWidget* pnLoop_ = nullptr;
+  QSpinBox* edLoop_ = nullptr;
 };
 
 }  // namespace hlxk

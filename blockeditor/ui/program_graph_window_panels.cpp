@@ -59,6 +59,7 @@ void Tdlg_program_graph::BuildFloatingPanels() {
   panelView_ = new TStatementPanelView(Model, pnB_);
   panelView_->MainForm = mainForm_;
   panelView_->LayoutShown = [this](const TPanelLayout& layout) {
+    if (pnLoop_) ShowLoopPanel(layout.showLoopPanel);
     pnPackPara_->setVisible(layout.showPackFields);
     if (layout.showPackFields) {
       packFilling_ = true;
@@ -112,7 +113,7 @@ void Tdlg_program_graph::BuildFloatingPanels() {
   connect(copy, &QWidget::customContextMenuRequested, this, [this] {
     if (Model.HasSelection()) Model.Duplicate();
   });
-  connect(bnPaste_, &QToolButton::clicked, this, [this] { Model.Paste(); });
+  connect(bnPaste_, &QToolButton::clicked, this, [this] { PasteClick(); });
   connect(cut, &QToolButton::clicked, this, [this] {
     HideStatementButtons();
     Model.Cut();

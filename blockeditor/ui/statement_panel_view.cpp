@@ -309,13 +309,7 @@ void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
     if (const auto file = BlockEditorDialogs().ClipSound(GetEditorText("hl_wav_file_b")))
       SetEditorText("hl_wav_file_b", *file);
   } else if (EqualsNoCase(ed, "ed_text")) {
-    if (model_.SelStart < 0 || model_.SelStart >= model_.ProgramLines.Count()) return;
-    const AnsiString& line = model_.ProgramLines[model_.SelStart];
-    const AnsiString keyword(StatementKeyword(line));
-    if (keyword != "文字解说"_gbk && keyword != "语音解说"_gbk && keyword != "字幕解说"_gbk) return;
-    const auto text =
-        BlockEditorDialogs().EditText(keyword, UnescapeBreaks4(TProgramGraphModel::StatementArg(line, 0)));
-    if (text) model_.ApplyParamEdit(0, MakeArgTextSafe(EscapeBreaks4(*text)));
+    EditNarrationText();
   } else if (EqualsNoCase(ed, "memobn")) {
     const AnsiString value = model_.SelStart >= 0 && model_.SelStart < model_.ProgramLines.Count()
                                  ? TProgramGraphModel::StatementArg(model_.ProgramLines[model_.SelStart], c.index)
@@ -343,6 +337,16 @@ void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
       CropEditorPicture("hl_png_file", false);
     }
   }
+}
+
+void TStatementPanelView::EditNarrationText() {
+  if (model_.SelStart < 0 || model_.SelStart >= model_.ProgramLines.Count()) return;
+  const AnsiString& line = model_.ProgramLines[model_.SelStart];
+  const AnsiString keyword(StatementKeyword(line));
+  if (keyword != "文字解说"_gbk && keyword != "语音解说"_gbk && keyword != "字幕解说"_gbk) return;
+  const auto text =
+      BlockEditorDialogs().EditText(keyword, UnescapeBreaks4(TProgramGraphModel::StatementArg(line, 0)));
+  if (text) model_.ApplyParamEdit(0, MakeArgTextSafe(EscapeBreaks4(*text)));
 }
 
 void TStatementPanelView::PickerButtonClicked(const TPanelControl& c) {

@@ -37,6 +37,9 @@ class TStatementPanelView : public QObject {
   void ShowLabelByText(const AnsiString& caption, bool show);
   // The n-th edit or list box of the panel (from 0), in the panel's order.
   AnsiString PanelEditorText(int n) const;
+  // "编辑文字" (also a double click on a narration statement): the text
+  // dialog over the narration's text, written back on OK.
+  void EditNarrationText();
   // The panel's own caption (the palette's help, "参数采用…").
   void SetCaption(const AnsiString& text);
 

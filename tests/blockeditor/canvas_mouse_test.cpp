@@ -6,6 +6,7 @@
 
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
@@ -92,6 +93,20 @@ TEST_F(CanvasMouseTest, ClicksSelectRowsStructuresAndRanges) {
   const int right = kColumn - 2 + 68;
   EXPECT_EQ(model.RowAt(right - 5, RowY(2)), 1);
   EXPECT_EQ(Click(300, 380), TProgramGraphModel::TCanvasAction::ClickedEmpty);
+}
+
+TEST_F(CanvasMouseTest, APressWaitsWhileTheTeacherIsDragging) {
+  Program({{"说话", "a"}, {"字幕", "b"}});
+  std::vector<AnsiString> shown;
+  model.Hooks.ShowFloatMessage = [&shown](const AnsiString& text) { shown.push_back(text); };
+  WaitTeacherEnd = true;
+  Click(kColumn, RowY(1));
+  WaitTeacherEnd = false;
+  EXPECT_EQ(model.SelStart, -1) << "the press is ignored";
+  EXPECT_EQ(shown, std::vector<AnsiString>{"等老师点完结束位置后再点"_gbk});
+  Click(kColumn, RowY(1));
+  EXPECT_EQ(model.SelStart, 1);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(CanvasMouseTest, MovingAStatementCanBeUndone) {

@@ -154,5 +154,19 @@ TEST(PartialRunsTest, StatementElementsAreSelectedOnThePage) {
   EXPECT_EQ(StatementSpeaker("位置=x:1,y:1"_gbk), "");
 }
 
+TEST(PartialRunsTest, DoubleClickPreviewsAPackOrAPlacementFromItsElement) {
+  TStringList p = Program({"调出素材=素材:猫,x:1", "字幕=秒数:2", "位置=x:5,y:6\x03id7\tcolor=1",
+                           "说话=说话:好"});
+  p.Add("打包模块=包名=跳舞\x05"_gbk + platform::Utf8ToGbk("运动模式=模式:跳\x05运动秒数=秒数:1") +
+        "\x0B" + "1,2,1\x03id9\tcolor=2");
+  EXPECT_EQ(Utf8(DoubleClickPreviewList(p, 2)),
+            (std::vector<std::string>{"调出素材=素材:猫,x:1", "字幕=秒数:2", "位置=x:5,y:6"}));
+  EXPECT_EQ(Utf8(DoubleClickPreviewList(p, 4)),
+            (std::vector<std::string>{"包名=跳舞", "运动模式=模式:跳", "运动秒数=秒数:1", "定时运动=秒数:10,速度:中速"}));
+  EXPECT_TRUE(DoubleClickPreviewList(p, 3).Empty()) << "no preview of its own";
+  EXPECT_TRUE(DoubleClickPreviewList(Program({"大小=w:1"}), 0).Empty()) << "no element above";
+  EXPECT_TRUE(DoubleClickPreviewList(p, 9).Empty());
+}
+
 }  // namespace
 }  // namespace hlxk

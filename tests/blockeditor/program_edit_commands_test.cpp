@@ -383,5 +383,48 @@ TEST_F(EditCommandsTest, TheSegmentButtonFollowsTheSelectedHead) {
   EXPECT_EQ(model.SelectedSegmentKind(), 0);
 }
 
+TEST_F(EditCommandsTest, TimedTextOnTheClipboardComesInAsSubtitles) {
+  Program({{"说话", "a"}});
+  clipboard.text = "0:02 早\r\n0:05 晚"_gbk;
+  ASSERT_TRUE(model.PasteCode());
+  EXPECT_EQ(Keywords(), (std::vector<AnsiString>{"说话"_gbk, "字幕"_gbk, "字幕"_gbk, "字幕"_gbk}));
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[2], 0), "3");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[2], 1), "早"_gbk);
+  EXPECT_FALSE(StatementAttributes(model.ProgramLines[3]).empty()) << "read as editor lines";
+}
+
+TEST_F(EditCommandsTest, AFileTextIsAppendedAsASegmentOrAPage) {
+  Program({{"说话", "a"}});
+  model.AppendTextAsSection("说话=发音人:,说话:\"好\"\r\n字幕=秒数:2"_gbk, false);
+  EXPECT_EQ(Keywords(), (std::vector<AnsiString>{"说话"_gbk, "分段"_gbk, "说话"_gbk, "字幕"_gbk}));
+  model.AppendTextAsSection("字幕=秒数:2"_gbk, true);
+  EXPECT_EQ(Keywords().at(4), "分页"_gbk);
+  model.AppendTextAsSection("  \r\n"_gbk, true);
+  EXPECT_EQ(model.ProgramLines.Count(), 6) << "an empty text adds nothing";
+}
+
+TEST_F(EditCommandsTest, MergingRelativeMovesSumsUpToThreeIntoTheUpperOne) {
+  const auto move = [this](const char* id, int dx, int dy) {
+    return SetParamValue(SetParamValue(Line(Gbk("相对移动"), id), 0, IntToText(dx)), 1, IntToText(dy));
+  };
+  model.ProgramLines.Clear();
+  for (const AnsiString& l : {Line(Gbk("说话"), "s"), move("m1", 10, 1), move("m2", 20, 2), move("m3", -5, 3),
+                              Line(Gbk("字幕"), "w")})
+    model.ProgramLines.Add(l);
+  Select(0, 0);
+  EXPECT_FALSE(model.MergeRelativeMoves()) << "the selection is no relative move";
+  Select(2, 2);
+  ASSERT_TRUE(model.CanMergeRelativeMoves());
+  ASSERT_TRUE(model.MergeRelativeMoves());
+  EXPECT_EQ(Ids(), (std::vector<AnsiString>{"s", "m1", "w"}));
+  EXPECT_EQ(model.SelStart, 1);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 0), "25");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 1), "6");
+  EXPECT_TRUE(model.Modified);
+  EXPECT_FALSE(model.CanMergeRelativeMoves()) << "a single move has nothing to merge";
+  model.Undo();
+  EXPECT_EQ(Ids(), (std::vector<AnsiString>{"s", "m1", "m2", "m3", "w"})) << "one undo brings all three back";
+}
+
 }  // namespace
 }  // namespace hlxk

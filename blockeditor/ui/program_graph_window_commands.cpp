@@ -1,0 +1,439 @@
+// The block editor window's remaining commands: the paste menu for plain
+// text, the edit menu's merge, track-line, tutorial, speech-file and
+// refresh items, the open button's history menu with "插入文件", the
+// caption's "退出程序", the work-folder file panel with its rubbish menu, the
+// main window's toolbars switch, the hint panel's "发送", the pack loop box
+// and the picker's new and edit commands.
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/partial_runs.h"
+#include "blockeditor/program_lookups.h"
+#include "blockeditor/temp_file_cleaning.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/statement_panel_view.h"
+#include "blocklang/statement_line_text.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/media_services.h"
+#include "editor/tool_modes.h"
+#include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+constexpr int kFilePanelWidth = 185;
+
+QToolButton* ToolButton(QWidget* parent, const char* name, const AnsiString& hint, const char* text) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setToolTip(Q(hint));
+  b->setText(QString::fromUtf8(text));
+  b->setAutoRaise(true);
+  return b;
+}
+
+// The selection state of the shapes selected on the main window's current
+// layer (2: shapes in point editing); 0 without a main window or selection.
+int SelectedShapeMode(TForm1* form) {
+  if (form == nullptr || form->CurrentPage() == nullptr) return 0;
+  const TL* layer = form->CurrentPage()->Current();
+  if (layer == nullptr) return 0;
+  int mode = 0;
+  for (int i = 0; i < layer->GroupCount; ++i)
+    if (const TG* g = layer->Group(i); g != nullptr && g->SelectionFlag() != 0) mode = g->SelectionFlag();
+  return mode;
+}
+
+// A file name holds a double-byte (GBK) character.
+bool HasDoubleByteChar(std::string_view name) {
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+}  // namespace
+
+// --- Building -----------------------------------------------------------------------------------
+
+void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBoxLayout* middle) {
+  // The 说话/字幕 choice of a pasted text.
+  pasteTxtMenu_ = new QMenu(this);
+  pasteTxtMenu_->setObjectName("Paste_Txt_Menu");
+  connect(pasteTxtMenu_->addAction(Q("说话(&S)"_gbk)), &QAction::triggered, this,
+          [this] { PasteTextAs(false); });
+  connect(pasteTxtMenu_->addAction(Q("字幕(&W)"_gbk)), &QAction::triggered, this,
+          [this] { PasteTextAs(true); });
+
+  // The edit menu's further items.
+  popupMenu1_->addSeparator();
+  const auto add = [this](QMenu* menu, const AnsiString& caption, auto&& slot) {
+    QAction* a = menu->addAction(Q(caption));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  mergeMoves_ = add(popupMenu1_, "合并相对移动(&M)"_gbk, [this] {
+    if (Model.MergeRelativeMoves()) panelView_->Refresh();
+  });
+  trackMenu_ = popupMenu1_->addMenu(Q("轨迹线"_gbk));
+  for (const char* command : {"重画轨迹线(&P)", "向左掉头(&L)", "向右掉头(&R)", "向下掉头(&D)", "向上掉头(&U)",
+                              "循环线接头(&C)", "匀速线(&S)", "加速线(&A)", "减速线(&M)"}) {
+    const AnsiString caption = platform::Utf8ToGbk(command);
+    add(trackMenu_, caption,
+        [caption] { BlockEditorDialogs().TrackLineCommand(caption.substr(0, caption.find('('))); });
+  }
+  eraser_ = add(trackMenu_, "橡皮擦(&B)"_gbk, [this] {
+    if (mainForm_ == nullptr) return;
+    mainForm_->ToolMode = mainForm_->ToolMode == kToolRubber ? kToolSelect : kToolRubber;
+    mainForm_->ApplyToolCursor();
+  });
+  eraser_->setCheckable(true);
+  teachEdit_ = add(popupMenu1_, "编写教程"_gbk, [] { BlockEditorDialogs().WriteTutorial(); });
+  speechToFile_ = add(popupMenu1_, "说话转语音文件"_gbk, [this] { SpeechToSoundFile(); });
+  add(popupMenu1_, "刷新(&R)"_gbk, [this] { Model.MaterialLists.Forget(); });
+
+  // The open button's history menu (right button).
+  if (auto* open = top->findChild<QToolButton*>("SB_Open")) {
+    historyMenu_ = new QMenu(this);
+    add(historyMenu_, "插入文件"_gbk, [this] { ImportTextAsSection(); });
+    open->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(open, &QWidget::customContextMenuRequested, this,
+            [this] { historyMenu_->popup(QCursor::pos() + QPoint(2, 2)); });
+  }
+
+  // "退出程序" at the caption's right end.
+  auto* quit = ToolButton(caption_, "SpeedButton13", "退出程序"_gbk, "x");
+  quit->setFixedSize(16, 16);
+  connect(quit, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
+
+  // The toolbars of the main window, and the file panel's buttons.
+  sbMainWin_ = ToolButton(top, "SB_mainWin", "显示主窗口工具条"_gbk, "W");
+  sbLeft_ = ToolButton(top, "SB_Left", "打开文件面板"_gbk, "<");
+  sbRight_ = ToolButton(top, "SB_Right", "关闭文件面板"_gbk, ">");
+  sbRight_->hide();
+  for (QToolButton* b : {sbMainWin_, sbLeft_, sbRight_}) topRow->insertWidget(topRow->count() - 5, b);
+  connect(sbMainWin_, &QToolButton::clicked, this, [this] { SB_mainWinClick(); });
+  connect(sbLeft_, &QToolButton::clicked, this, [this] { ShowFilePanel(true); });
+  connect(sbRight_, &QToolButton::clicked, this, [this] { ShowFilePanel(false); });
+
+  pnLeft_ = new QWidget(this);
+  pnLeft_->setObjectName("PnLeft");
+  pnLeft_->setFixedWidth(kFilePanelWidth);
+  auto* column = new QVBoxLayout(pnLeft_);
+  column->setContentsMargins(1, 1, 1, 1);
+  auto* tools = new QHBoxLayout;
+  auto* rubbish = ToolButton(pnLeft_, "SB_Rubbish", "清除运行过程中产生的临时文件等垃圾"_gbk, "Del");
+  tools->addWidget(rubbish);
+  tools->addStretch();
+  column->addLayout(tools);
+  listFile_ = new QListWidget(pnLeft_);
+  listFile_->setObjectName("ListFile");
+  column->addWidget(listFile_, 1);
+  pnLeft_->hide();
+  middle->insertWidget(0, pnLeft_);
+  connect(listFile_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const AnsiString path = listFolder_ + "\\" + platform::QStringToGbk(item->text());
+    if (EqualsNoCase(platform::ExtractFileExt(path), ".g") && Model.AskSaveProgram() != platform::kIdCancel &&
+        Model.OpenProgramFile(path))
+      ProgramReplaced();
+  });
+  listFile_->setContextMenuPolicy(Qt::CustomContextMenu);
+  fileMenu_ = new QMenu(this);
+  add(fileMenu_, "临摹视频动作"_gbk, [this] { TraceSelectedVideo(); });
+  connect(listFile_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (listFile_->itemAt(at) != nullptr) fileMenu_->popup(listFile_->mapToGlobal(at) + QPoint(2, 2));
+  });
+
+  rubbishMenu_ = new QMenu(this);
+  rubbishMenu_->setObjectName("rubbish_Menu");
+  add(rubbishMenu_, "图片与视频(&G)"_gbk, [this] {
+    if (mainForm_) CleanTempPicturesAndVideos(mainForm_->ExeDir, mainForm_->TempDir);
+  });
+  add(rubbishMenu_, "声音(&V)"_gbk, [this] {
+    if (mainForm_) CleanTempSpeechFiles(mainForm_->ExeDir);
+  });
+  add(rubbishMenu_, "所有(&A)"_gbk, [this] {
+    if (mainForm_) mainForm_->F7Click();
+  });
+  add(rubbishMenu_, "打开临时文件夹(&O)"_gbk, [this] {
+    if (mainForm_)
+      QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(mainForm_->TempDir)));
+  });
+  connect(rubbish, &QToolButton::clicked, this, [this] { rubbishMenu_->popup(QCursor::pos() + QPoint(2, 2)); });
+
+  // The hint panel's "发送".
+  sbHintb_ = ToolButton(hint_, "SB_Hintb", "发送"_gbk, "");
+  sbHintb_->setText(Q("发送"_gbk));
+  sbHintb_->hide();
+  connect(sbHintb_, &QToolButton::clicked, this, [this] { SB_HintbClick(); });
+
+  // The pack loop box left of the statement panel.
+  pnLoop_ = new QWidget(pnB_->parentWidget());
+  pnLoop_->setObjectName("PnLoop");
+  auto* loopRow = new QHBoxLayout(pnLoop_);
+  loopRow->setContentsMargins(4, 2, 4, 2);
+  loopRow->addWidget(new QLabel(Q("打包模块循环次数"_gbk), pnLoop_));
+  edLoop_ = new QSpinBox(pnLoop_);
+  edLoop_->setObjectName("EdLoop");
+  edLoop_->setRange(0, 1000);
+  loopRow->addWidget(edLoop_);
+  pnLoop_->hide();
+  connect(edLoop_, &QSpinBox::valueChanged, this, [this](int n) {
+    if (Model.ProgramHeader.packLoopCount == n) return;
+    Model.ProgramHeader.packLoopCount = n;
+    Model.Modified = true;
+  });
+
+  // The picker's new and edit commands beside its kind button.
+  pickerMenu_ = new QMenu(this);
+  panelView_->PickerCommands = [this](const AnsiString& kind) { ShowPickerCommands(kind); };
+  Model.Hooks.ShowFloatMessage = [this](const AnsiString& text) {
+    if (mainForm_) mainForm_->ShowFloatMessage(text);
+  };
+}
+
+// --- Paste ---------------------------------------------------------------------------------------
+
+void Tdlg_program_graph::PasteClick() {
+  if (Model.Paste() == TPasteResult::TextOffered) pasteTxtMenu_->popup(QCursor::pos() + QPoint(2, 2));
+  StartLayoutTimer();
+}
+
+void Tdlg_program_graph::PasteTextAs(bool subtitles) {
+  using R = TProgramGraphModel::TPasteText;
+  switch (Model.PasteTextAs(Model.PendingPasteText, subtitles)) {
+    case R::AsProgramCode:
+      if (Model.PasteCode()) {
+        panelView_->Clear();
+        HideStatementButtons();
+      }
+      break;
+    case R::Appended:
+    case R::Written:
+      Model.PanelLine = -1;
+      panelView_->Refresh();
+      StartLayoutTimer();
+      break;
+    case R::Nothing: break;
+  }
+}
+
+void Tdlg_program_graph::UpdateMoreEditMenu() {
+  const bool selected = Model.HasSelection() && Model.SelStart < Model.ProgramLines.Count();
+  const AnsiString keyword = selected ? AnsiString(StatementKeyword(Model.ProgramLines[Model.SelStart])) : AnsiString();
+  mergeMoves_->setVisible(Model.CanMergeRelativeMoves());
+  trackMenu_->setEnabled(keyword == "轨迹线"_gbk);
+  const bool pointEditing = SelectedShapeMode(mainForm_) == 2;
+  eraser_->setEnabled(pointEditing);
+  eraser_->setChecked(pointEditing && mainForm_ && mainForm_->ToolMode == kToolRubber);
+  teachEdit_->setVisible(BlockEditorDialogs().TutorialWritingOffered());
+  speechToFile_->setVisible(keyword == "说话"_gbk);
+}
+
+// --- Sections from a file, speech files -------------------------------------------------------------
+
+void Tdlg_program_graph::ImportTextAsSection() {
+  if (Run->Running()) SB_StopClick();
+  platform::FileDialogRequest request;
+  request.filter = "程序文件( *.g )|*.g|文本文件( *.txt )|*.txt|所有文件( *.* )|*.*"_gbk;
+  if (!Model.ProgramFileName.empty()) request.defaultPath = platform::ExtractFilePath(Model.ProgramFileName);
+  const AnsiString file = platform::Ui().AskOpenFileName(request);
+  if (file.empty()) return;
+  // 是 a segment, 否 a page, 取消 nothing.
+  const int answer = platform::Ui().ShowMessage("插入为分段(是)还是分页(否)?"_gbk, "提示"_gbk,
+                                                platform::kMsgYesNoCancel);
+  if (answer == platform::kIdCancel) return;
+  Model.HoldLines.Clear();
+  Model.HoldGroups.Clear();
+  if (platform::FileExists(file)) Model.AppendTextAsSection(ReadTextFile(file), answer == platform::kIdNo);
+  Model.Modified = true;
+}
+
+void Tdlg_program_graph::SpeechToSoundFile() {
+  if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
+  const AnsiString& line = Model.ProgramLines[Model.SelStart];
+  if (StatementKeyword(line) != "说话"_gbk) return;
+  AnsiString sound;
+  Run->Graph().ApplySpeechSettings(StatementParamText(line), {}, &sound);
+  if (sound.empty() || !platform::FileExists(sound)) return;
+  platform::FileDialogRequest request;
+  request.filter = "*.wav|*.wav|*.mp3|*.mp3|*.*|*.*";
+  request.defaultExt = "wav";
+  request.defaultPath = ProgramFolderPath;
+  const AnsiString target = platform::Ui().AskSaveFileName(request);
+  if (target.empty()) return;
+  QFile::remove(platform::ModelToQPath(target));
+  if (!QFile::copy(platform::ModelToQPath(sound), platform::ModelToQPath(target)))
+    platform::Ui().ShowMessage("文件没有保存"_gbk, "提示"_gbk, platform::kMsgOk);
+}
+
+// --- Caption, toolbars, file panel ----------------------------------------------------------------
+
+void Tdlg_program_graph::SpeedButton13Click() {
+  if (Model.AskSaveProgram() == platform::kIdCancel) return;
+  if (mainForm_) mainForm_->Doc.DocModified = false;
+  if (CloseMainWindow) CloseMainWindow();
+  else QApplication::closeAllWindows();
+}
+
+void Tdlg_program_graph::SB_mainWinClick() {
+  const bool shown = PagePanelVisible && PagePanelVisible();
+  if (ShowMainToolbars) ShowMainToolbars(!shown);
+  if (shown) {
+    timerAutoHide_->stop();
+    sbMainWin_->setToolTip(Q("显示主窗口工具条"_gbk));
+  } else {
+    timerAutoHide_->start();
+    sbMainWin_->setToolTip(Q("不显示主窗口工具条"_gbk));
+  }
+}
+
+void Tdlg_program_graph::ShowFilePanel(bool on) {
+  pnLeft_->setVisible(on);
+  sbLeft_->setVisible(!on);
+  sbRight_->setVisible(on);
+  if (on) {
+    if (listFolder_.empty()) listFolder_ = ProgramWorkFolder;
+    FillFileList();
+  }
+  ReapplyWindowSize();
+}
+
+void Tdlg_program_graph::OpenRememberedWorkFolder() {
+  if (ProgramWorkFolder.empty() && mainForm_)
+    ProgramWorkFolder = Trim(ReadTextFile(mainForm_->ExeDir + "\\_work_path.ini"));
+  if (ProgramWorkFolder.empty()) return;
+  listFolder_ = ProgramWorkFolder;
+  ShowFilePanel(true);
+}
+
+void Tdlg_program_graph::FillFileList() {
+  listFile_->clear();
+  if (listFolder_.empty()) return;
+  const QDir dir(platform::ModelToQPath(listFolder_));
+  for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) listFile_->addItem(name);
+}
+
+void Tdlg_program_graph::TraceSelectedVideo() {
+  QListWidgetItem* item = listFile_->currentItem();
+  if (item == nullptr) return;
+  const AnsiString path = listFolder_ + "\\" + platform::QStringToGbk(item->text());
+  const AnsiString ext = platform::ExtractFileExt(path);
+  if (ext.size() < 2 || !IsVideoExt(std::string_view(ext).substr(1))) return;
+  if (BlockEditorDialogs().TraceVideoAction(path)) CloseEditor();
+}
+
+// --- Hint panel's "发送" ----------------------------------------------------------------------
+
+void Tdlg_program_graph::SB_HintbClick() {
+  if (HasDoubleByteChar(platform::ExtractFileName(platform::ChangeFileExt(Model.ProgramFileName, "")))) {
+    platform::Ui().ShowMessage("要发送的程序，文件名中不能有汉字"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  hint_->hide();
+  MediaServices().ShareFile("生成完毕"_gbk, {}, Model.ProgramFileName);
+}
+
+// --- Pack loop box and picker commands --------------------------------------------------------------
+
+void Tdlg_program_graph::ShowLoopPanel(bool on) {
+  if (on) {
+    QSignalBlocker quiet(edLoop_);
+    edLoop_->setValue(Model.ProgramHeader.packLoopCount);
+    pnLoop_->setGeometry(0, pnB_->y(), pnLoop_->sizeHint().width(), pnB_->height());
+  }
+  pnLoop_->setVisible(on);
+  if (on) pnLoop_->raise();
+}
+
+void Tdlg_program_graph::ShowPickerCommands(const AnsiString& kind) {
+  pickerMenu_->clear();
+  const auto add = [this](const AnsiString& caption, auto&& slot) {
+    connect(pickerMenu_->addAction(Q(caption)), &QAction::triggered, this, slot);
+  };
+  // A command that hands the work to the main window closes the editor.
+  const auto closeIf = [this](bool tookOver) {
+    if (tookOver) CloseEditor();
+  };
+  const AnsiString material =
+      Model.HasSelection() && Model.SelStart < Model.ProgramLines.Count()
+          ? MaterialAboveOrFirst(Model.ProgramLines, Model.SelStart)
+          : AnsiString();
+  const AnsiString value = panelView_->GetEditorText(kind);
+  if (kind == "sc") {
+    add("一般素材(&A)"_gbk, [closeIf] { closeIf(BlockEditorDialogs().NewMaterial(false)); });
+    add("人物素材(&B)"_gbk, [closeIf] { closeIf(BlockEditorDialogs().NewMaterial(true)); });
+  } else if (kind == "act") {
+    add("新建动作"_gbk, [closeIf, material] { closeIf(BlockEditorDialogs().NewAction(material)); });
+    add("编辑动作"_gbk, [closeIf, material, value] {
+      closeIf(BlockEditorDialogs().EditActionOrExpression(material, value, {}));
+    });
+  } else if (kind == "exp") {
+    add("新建表情"_gbk, [this, closeIf] {
+      if (Model.AskSaveProgram() != platform::kIdCancel) closeIf(BlockEditorDialogs().NewExpression());
+    });
+    add("编辑表情"_gbk, [closeIf, material, value] {
+      closeIf(BlockEditorDialogs().EditActionOrExpression(material, {}, value));
+    });
+  } else if (kind == "bk") {
+    add("动画文件(&A)"_gbk, [closeIf] { closeIf(BlockEditorDialogs().NewBackgroundDocument()); });
+    add("图片文件(&B)"_gbk, [this] {
+      if (const auto name = BlockEditorDialogs().NewBackgroundPicture()) panelView_->SetEditorText("bk", *name);
+    });
+  }
+  if (!pickerMenu_->isEmpty()) pickerMenu_->popup(QCursor::pos() + QPoint(2, 2));
+}
+
+// --- Double click on a statement ---------------------------------------------------------------
+
+void Tdlg_program_graph::DoubleClickStatement() {
+  if (Run->Running()) {
+    SB_StopClick();
+    return;
+  }
+  if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
+  const AnsiString& line = Model.ProgramLines[Model.SelStart];
+  const AnsiString keyword(StatementKeyword(line));
+  if (keyword == "!" || keyword == "分段"_gbk) {
+    Model.FoldOrUnfoldSelected();
+  } else if (keyword == "文字解说"_gbk || keyword == "语音解说"_gbk || keyword == "字幕解说"_gbk) {
+    panelView_->EditNarrationText();
+  } else if (keyword == "说话"_gbk || keyword == "字幕"_gbk) {
+    Run->RunSelected(Model.ProgramLines, Model.SelStart, Model.SelStart);
+  } else if (keyword == "配音"_gbk || keyword == "背景音"_gbk) {
+    const AnsiString file = TProgramGraphModel::StatementArg(line, 0);
+    if (!Trim(TrimUnquote(file)).empty()) Run->Runtime().xk_playsound_bk(TrimUnquote(file));
+  } else if (const TStringList list = DoubleClickPreviewList(Model.ProgramLines, Model.SelStart); !list.Empty()) {
+    Run->Start(list);
+  }
+}
+
+}  // namespace hlxk

@@ -1,0 +1,118 @@
+// Speech and subtitle statements made from text: timed texts, appended
+// lines and a pasted text given to the selected statement.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "blocklang/statement_line_text.h"
+#include "model_fixture.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using testing_support::EditorModelTest;
+
+class SpeechSubtitleLinesTest : public EditorModelTest {
+ protected:
+  // Keyword and item `n` of every program line.
+  std::vector<std::pair<AnsiString, AnsiString>> KeywordsAndItem(int n) const {
+    std::vector<std::pair<AnsiString, AnsiString>> out;
+    for (const AnsiString& line : model.ProgramLines)
+      out.emplace_back(AnsiString(StatementKeyword(line)), TProgramGraphModel::StatementArg(line, n));
+    return out;
+  }
+};
+
+TEST(TimedTextTest, EveryLineMustStartWithAClock) {
+  const struct {
+    const char* text;
+    bool timed;
+  } cases[] = {
+      {"0:30 文字", true},
+      {"0:05 早上好\r\n\r\n1:02:03.5 你好", true},  // blank lines do not count, a fraction is allowed
+      {"", true},
+      {"30 文字", false},             // no ":"
+      {"1:2:3:4 文字", false},        // three ":"
+      {"0:3a 文字\r\n0:05 好", false},  // a letter in the clock
+      {"0:05 早上好\r\n你好", false},   // one line without a clock
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsTimedText(platform::Utf8ToGbk(c.text)), c.timed) << c.text;
+}
+
+TEST_F(SpeechSubtitleLinesTest, TimedTextBecomesSubtitlesClosingThePreviousWords) {
+  const auto subtitles = [this](const char* text) {
+    TStringList out;
+    model.TimedTextToSubtitles(platform::Utf8ToGbk(text), out);
+    std::vector<std::pair<AnsiString, AnsiString>> items;
+    for (const AnsiString& line : out) {
+      EXPECT_EQ(line.find_first_of("\x03\t"), AnsiString::npos) << "file form, no id or attributes";
+      EXPECT_EQ(StatementKeyword(line), "字幕"_gbk);
+      items.emplace_back(TProgramGraphModel::StatementArg(line, 0), TProgramGraphModel::StatementArg(line, 1));
+    }
+    return items;
+  };
+  using Items = std::vector<std::pair<AnsiString, AnsiString>>;
+  EXPECT_EQ(subtitles("0:05 早上好\r\n0:09 你好"), (Items{{"5", ""}, {"4", "早上好"_gbk}, {"3", "你好"_gbk}}));
+  // The same time twice: the first words last 3 seconds; a clock with a
+  // bracket is cut before it; hours count.
+  EXPECT_EQ(subtitles("0:05 a\r\n0:05 b"), (Items{{"5", ""}, {"3", "a"}, {"3", "b"}}));
+  EXPECT_EQ(subtitles("1:02:03(x) 长"), (Items{{"3723", ""}, {"3", "长"_gbk}}));
+  EXPECT_TRUE(subtitles("").empty());
+}
+
+TEST_F(SpeechSubtitleLinesTest, AppendedLinesQuoteTheirTextAndSegmentAtBlankLines) {
+  model.AppendSubtitleLines("a\r\n\r\nb, c"_gbk);
+  using Items = std::vector<std::pair<AnsiString, AnsiString>>;
+  EXPECT_EQ(KeywordsAndItem(1), (Items{{"字幕"_gbk, "\"a\""},
+                                      {"分段"_gbk, ""},
+                                      {"字幕"_gbk, "\"b， c\""_gbk},
+                                      {"分段"_gbk, ""}}))
+      << "a subtitle text always ends with a segment";
+  for (const AnsiString& line : model.ProgramLines) EXPECT_FALSE(StatementLineId(line).empty());
+  ASSERT_EQ(model.UndoIndex, 0);
+  EXPECT_TRUE(model.Modified);
+
+  model.ProgramLines.Clear();
+  model.AppendSpeechLines("a\r\n\r\nb");
+  EXPECT_EQ(KeywordsAndItem(1), (Items{{"说话"_gbk, "\"a\""}, {"分段"_gbk, ""}, {"说话"_gbk, "\"b\""}}));
+  model.Undo();
+  EXPECT_TRUE(model.ProgramLines.Empty()) << "the append is undone as one change";
+}
+
+TEST_F(SpeechSubtitleLinesTest, PastedTextGoesToTheSelectedStatementOrIsAppended) {
+  using R = TProgramGraphModel::TPasteText;
+  Program({Line("文字解说"_gbk, "n"), Line("说话"_gbk, "s"), Line("标签"_gbk, "l"), Line("背景"_gbk, "b")});
+  model.SelStart = model.SelEnd = 1;
+  // Two lines are appended as statements even with a statement selected.
+  EXPECT_EQ(model.PasteTextAs("甲\r\n乙"_gbk, false), R::Appended);
+  ASSERT_EQ(model.ProgramLines.Count(), 6);
+  EXPECT_EQ(StatementKeyword(model.ProgramLines[5]), "说话"_gbk);
+
+  const struct {
+    int row;
+    bool subtitles;
+    int item;
+    const char* expected;
+  } cases[] = {
+      {0, true, 0, "一，二"},      // the narration's text, made safe, unquoted
+      {1, false, 1, "\"一，二\""},  // the speech editor: quoted
+      {2, false, 0, "一，二"},      // the label's name edit: safe, unquoted
+  };
+  for (const auto& c : cases) {
+    model.SelStart = model.SelEnd = c.row;
+    EXPECT_EQ(model.PasteTextAs("一,二"_gbk, c.subtitles), R::Written) << c.row;
+    EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[c.row], c.item), platform::Utf8ToGbk(c.expected))
+        << c.row;
+    EXPECT_EQ(StatementLineId(model.ProgramLines[c.row]).empty(), false);
+  }
+  const AnsiString background = model.ProgramLines[3];
+  model.SelStart = model.SelEnd = 3;
+  EXPECT_EQ(model.PasteTextAs("一"_gbk, false), R::Nothing);
+  EXPECT_EQ(model.ProgramLines[3], background);
+  model.SelStart = model.SelEnd = -1;
+  EXPECT_EQ(model.PasteTextAs("一"_gbk, false), R::AsProgramCode);
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,91 @@
+// The block editor's rubbish menu: the temporary folder is emptied only
+// when it is the program's own (a canary in a folder the user chose
+// survives and is named), the speak folder loses only its speech files.
+#include "blockeditor/temp_file_cleaning.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "foundation/temp_folders.h"
+#include "platform/data_folder.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "support/fake_ui_services.h"
+#include "support/scoped_home.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class TempFileCleaningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data.Valid());
+    ASSERT_TRUE(outside.isValid());
+    program = platform::ProgramFolderModelPath();
+  }
+  static void Put(const QString& fsPath) {
+    QDir().mkpath(QFileInfo(fsPath).absolutePath());
+    QFile f(fsPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  QString Data(const char* name) const { return data.Path() + QLatin1Char('/') + QString::fromUtf8(name); }
+
+  testing_support::ScopedHome data;
+  QTemporaryDir outside;
+  AnsiString program;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+};
+
+TEST_F(TempFileCleaningTest, OnlyTheProgramsOwnTemporaryFolderIsEmptied) {
+  const AnsiString temp = program + "\\temp";
+  EnsureTempFolders(program, temp);
+  Put(Data("temp/tmpmp4/frame.jpg"));
+  ui.answers = {platform::kIdNo};
+  CleanTempPicturesAndVideos(program, temp);
+  EXPECT_TRUE(QFile::exists(Data("temp/tmpmp4/frame.jpg"))) << "No keeps them";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("临时文件占用空间:0G,清理吗?"_gbk, 0), 0u);
+
+  ui.messages.clear();
+  ui.answers = {platform::kIdYes};
+  CleanTempPicturesAndVideos(program, temp);
+  EXPECT_FALSE(QFile::exists(Data("temp/tmpmp4/frame.jpg")));
+  EXPECT_TRUE(IsMarkedTempFolder(program + "\\temp\\tmpmp4")) << "made again for the running program";
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "已清理"_gbk);
+
+  // A temporary folder set to a folder of the user's: the canary stays and
+  // the folder is named.
+  const QString canary = outside.path() + QStringLiteral("/canary.txt");
+  Put(canary);
+  const AnsiString users = platform::QPathToModel(outside.path());
+  ui.messages.clear();
+  ui.answers = {platform::kIdYes};
+  CleanTempPicturesAndVideos(program, users);
+  EXPECT_TRUE(QFile::exists(canary));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "以下文件没有清理:"_gbk + "\r\n" + users);
+}
+
+TEST_F(TempFileCleaningTest, TheSpeakFolderLosesOnlyItsSpeechFiles) {
+  for (const char* name : {"speak/a.wav", "speak/b.MP3", "speak/c.ti", "speak/d.txt", "speak/keep.dat"})
+    Put(Data(name));
+  ui.answers = {platform::kIdYes};
+  CleanTempSpeechFiles(program);
+  for (const char* gone : {"speak/a.wav", "speak/b.MP3", "speak/c.ti", "speak/d.txt"})
+    EXPECT_FALSE(QFile::exists(Data(gone))) << gone;
+  EXPECT_TRUE(QFile::exists(Data("speak/keep.dat")));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "已清理"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk

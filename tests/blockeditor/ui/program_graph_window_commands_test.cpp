@@ -1,0 +1,225 @@
+// The block editor window's further commands: the 说话/字幕 paste menu,
+// the edit menu's merge, track-line and speech items, "退出程序", the file
+// panel, the main window's toolbars switch, "发送", the pack loop box and
+// the picker's kind button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "blockeditor/editor_frame.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/statement_panel_view.h"
+#include "blocklang/statement_line_text.h"
+#include "foundation/text_helpers.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class TextClipboard : public TEditClipboard {
+ public:
+  AnsiString Text() override { return text; }
+  void SetText(std::string_view t) override { text = AnsiString(t); }
+  bool HasFiles() override { return false; }
+  bool HasPicture() override { return false; }
+  AnsiString text;
+};
+
+class ProgramGraphWindowCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.Model.Clipboard = &clipboard;
+    window.show();
+    window.SB_WinClick();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    for (QMenu* m : window.findChildren<QMenu*>()) m->hide();
+  }
+  AnsiString Line(const AnsiString& keyword, const char* id) const {
+    const AnsiString row = window.Model.CatalogueLines[IndexOfKey(keyword, window.Model.CatalogueLines)];
+    const size_t tab = row.find('\t');
+    return row.substr(0, tab) + "\x03" + id + row.substr(tab);
+  }
+  TProgramGraphModel& Program(std::initializer_list<std::pair<AnsiString, const char*>> lines, int selected) {
+    TProgramGraphModel& m = window.Model;
+    for (const auto& [keyword, id] : lines) m.ProgramLines.Add(Line(keyword, id));
+    m.SelStart = m.SelEnd = selected;
+    m.Refresh();
+    return m;
+  }
+  QAction* Item(QMenu* menu, const AnsiString& caption) const {
+    for (QAction* a : menu->actions())
+      if (a->text() == Q(caption)) return a;
+    ADD_FAILURE() << "no item " << platform::GbkToUtf8(caption);
+    return nullptr;
+  }
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  TextClipboard clipboard;
+  Tdlg_program_graph window;
+};
+
+TEST_F(ProgramGraphWindowCommandsTest, PastedTextIsOfferedAsSpeechOrSubtitles) {
+  TProgramGraphModel& m = Program({{"说话"_gbk, "a"}}, 0);
+  clipboard.text = "早上好\r\n再见"_gbk;
+  window.PasteClick();
+  EXPECT_TRUE(window.Paste_Txt_Menu()->isVisible());
+  EXPECT_EQ(m.ProgramLines.Count(), 1) << "nothing changes before the choice";
+  Item(window.Paste_Txt_Menu(), "字幕(&W)"_gbk)->trigger();
+  ASSERT_EQ(m.ProgramLines.Count(), 4);
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[1]), "字幕"_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[2], 1), "\"再见\""_gbk);
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[3]), "分段"_gbk);
+
+  // One line as speech goes into the selected speech's text editor.
+  clipboard.text = "你好"_gbk;
+  window.PasteClick();
+  Item(window.Paste_Txt_Menu(), "说话(&S)"_gbk)->trigger();
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[0], 1), "\"你好\""_gbk);
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, EditMenuItemsFollowTheSelectedStatement) {
+  TProgramGraphModel& m =
+      Program({{"相对移动"_gbk, "m1"}, {"相对移动"_gbk, "m2"}, {"说话"_gbk, "s"}, {"轨迹线"_gbk, "t"}}, 1);
+  const auto items = [this] {
+    Q_EMIT window.PopupMenu1()->aboutToShow();
+    return std::tuple{Item(window.PopupMenu1(), "合并相对移动(&M)"_gbk)->isVisible(),
+                      window.TrackMenu()->isEnabled(),
+                      Item(window.PopupMenu1(), "说话转语音文件"_gbk)->isVisible(),
+                      Item(window.PopupMenu1(), "编写教程"_gbk)->isVisible()};
+  };
+  EXPECT_EQ(items(), std::tuple(true, false, false, false));
+  m.SelStart = m.SelEnd = 2;
+  EXPECT_EQ(items(), std::tuple(false, false, true, false));
+  m.SelStart = m.SelEnd = 3;
+  EXPECT_EQ(items(), std::tuple(false, true, false, false));
+  EXPECT_FALSE(Item(window.TrackMenu(), "橡皮擦(&B)"_gbk)->isEnabled()) << "no shape in point editing";
+
+  // A track-line tool and "编写教程" of a subsystem not there say so.
+  Item(window.TrackMenu(), "向左掉头(&L)"_gbk)->trigger();
+  Item(window.PopupMenu1(), "编写教程"_gbk)->trigger();
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "轨迹线编辑功能暂未提供"_gbk);
+  EXPECT_EQ(ui.messages[1].text, "编写教程功能暂未提供"_gbk);
+
+  m.SelStart = m.SelEnd = 1;
+  Item(window.PopupMenu1(), "合并相对移动(&M)"_gbk)->trigger();
+  EXPECT_EQ(m.ProgramLines.Count(), 3);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(m.ProgramLines[0], 0), "40");
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, QuitAsksForTheProgramFirst) {
+  TProgramGraphModel& m = Program({{"说话"_gbk, "a"}}, 0);
+  int closes = 0;
+  window.CloseMainWindow = [&closes] { ++closes; };
+  m.ProgramFileName = "C:\\p\\a.g";  // changed against its (missing) file
+  ui.answers = {platform::kIdCancel};
+  auto* quit = window.PnCaption()->findChild<QToolButton*>("SpeedButton13");
+  ASSERT_NE(quit, nullptr);
+  quit->click();
+  EXPECT_EQ(closes, 0) << "cancelled";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].type, platform::kMsgYesNoCancel);
+  ui.answers = {platform::kIdNo};
+  quit->click();
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, FilePanelWidensTheWindowAndListsTheFolder) {
+  auto* open = window.findChild<QToolButton*>("SB_Left");
+  auto* close = window.findChild<QToolButton*>("SB_Right");
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(close, nullptr);
+  open->click();
+  EXPECT_FALSE(window.PnLeft()->isHidden());
+  EXPECT_TRUE(open->isHidden());
+  EXPECT_FALSE(close->isHidden());
+  EXPECT_EQ(window.width(), kEditorNarrowWidth + window.PnLeft()->width() + 3);
+  close->click();
+  EXPECT_TRUE(window.PnLeft()->isHidden());
+  EXPECT_EQ(window.width(), kEditorNarrowWidth);
+  EXPECT_NE(window.Rubbish_Menu(), nullptr);
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, MainToolbarsSwitchAndTheAutoHide) {
+  bool pagePanel = true;
+  std::vector<bool> shown;
+  window.PagePanelVisible = [&pagePanel] { return pagePanel; };
+  window.ShowMainToolbars = [&](bool on) {
+    shown.push_back(on);
+    pagePanel = on;
+  };
+  auto* button = window.findChild<QToolButton*>("SB_mainWin");
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_EQ(shown, std::vector<bool>{false});
+  EXPECT_FALSE(window.Timer_auto_hide()->isActive());
+  EXPECT_EQ(button->toolTip(), Q("显示主窗口工具条"_gbk));
+  button->click();
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(window.Timer_auto_hide()->isActive());
+  EXPECT_EQ(button->toolTip(), Q("不显示主窗口工具条"_gbk));
+  window.Timer_auto_hide()->stop();
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, SendingRefusesAChineseFileName) {
+  window.Model.ProgramFileName = "C:\\p\\我的.g"_gbk;
+  window.ShowHintMessage("已保存"_gbk, 1);
+  auto* send = window.PnHint()->findChild<QToolButton*>("SB_Hintb");
+  ASSERT_NE(send, nullptr);
+  EXPECT_FALSE(send->isHidden()) << "a saved program's link offers it";
+  send->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "要发送的程序，文件名中不能有汉字"_gbk);
+  EXPECT_FALSE(window.PnHint()->isHidden());
+  window.ShowHintMessage("别的"_gbk, 0);
+  EXPECT_TRUE(send->isHidden());
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, TheLoopBoxShowsOnAnEmptyLineOfAProgramWithPacks) {
+  TProgramGraphModel& m = Program({{"说话"_gbk, "a"}}, 0);
+  m.ProgramLines.Add("打包模块=包名=x\x05说话=说话:好\x03p1"_gbk);
+  m.ProgramLines.Add("");
+  m.SelStart = m.SelEnd = 2;
+  m.PanelLine = -1;
+  window.StatementPanel().Refresh();
+  ASSERT_FALSE(window.PnLoop()->isHidden());
+  auto* loop = window.PnLoop()->findChild<QSpinBox*>("EdLoop");
+  ASSERT_NE(loop, nullptr);
+  m.Modified = false;
+  loop->setValue(3);
+  EXPECT_EQ(m.ProgramHeader.packLoopCount, 3);
+  EXPECT_TRUE(m.Modified);
+  m.SelStart = m.SelEnd = 0;
+  window.StatementPanel().Refresh();
+  EXPECT_TRUE(window.PnLoop()->isHidden());
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, PickerKindButtonOffersNewAndEditCommands) {
+  Program({{"调出素材"_gbk, "a"}, {"人物动作"_gbk, "b"}}, 1);
+  window.StatementPanel().Refresh();
+  QToolButton* kind = nullptr;
+  for (auto* b : window.PnB()->findChildren<QToolButton*>())
+    if (b->text().isEmpty() && b->toolTip().isEmpty() && kind == nullptr) kind = b;
+  ASSERT_NE(kind, nullptr);
+  kind->click();
+  ASSERT_TRUE(window.PickerMenu()->isVisible());
+  Item(window.PickerMenu(), "新建动作"_gbk)->trigger();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "新建动作功能暂未提供"_gbk);
+  EXPECT_TRUE(window.isVisible()) << "the editor stays while no tool took over";
+}
+
+}  // namespace
+}  // namespace hlxk
