@@ -81,6 +81,8 @@ bool TFormTextEditorHost::HeldMaterial(AnsiString& file, AnsiString& name) {
 
 void TFormTextEditorHost::DropHeldMaterial() { form_.ToolMode = kToolSelect; }
 
+void TFormTextEditorHost::PrepareTextRun() { form_.CurColour = platform::RGB(255, 255, 255); }
+
 void TFormTextEditorHost::OpenLessons() { TutorialServices().OpenLessons(); }
 
 }  // namespace hlxk

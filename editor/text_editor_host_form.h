@@ -32,6 +32,7 @@ class TFormTextEditorHost : public TTextEditorHost {
   void ShowShareQrCode(const AnsiString& address) override;
   void ClearShareAddress() override;
   void OpenLessons() override;
+  void PrepareTextRun() override;
   bool HeldMaterial(AnsiString& file, AnsiString& name) override;
   void DropHeldMaterial() override;
 

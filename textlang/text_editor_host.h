@@ -62,6 +62,9 @@ class TTextEditorHost {
   virtual AnsiString LastShareAddress() { return {}; }
   virtual void ShowShareQrCode(const AnsiString& /*address*/) {}
   virtual void ClearShareAddress() {}
+  // A C-like run begins: the main window's current drawing colour becomes
+  // white.
+  virtual void PrepareTextRun() {}
   // The lesson window (教学).
   virtual void OpenLessons() {}
   // The material the paper's place tool holds (tool mode 2020), for a

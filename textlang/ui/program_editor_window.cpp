@@ -179,7 +179,9 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   };
   Run.RunFinished = [this] {
     ShowMessages();
-    if (CLike()) MarkErrorLines();
+    if (!CLike()) return;
+    MarkErrorLines();
+    if (x() != leftBeforeRun_) move(leftBeforeRun_, y());
   };
   Run.RecordingFinished = [this](const TTextRunOutput& out) { RunFinished(out); };
   Run.PlayAgain = [this] { SB_PlayClick(); };
@@ -475,6 +477,15 @@ void TProgramEditorWindow::SpeedButton43Click() {
 
 void TProgramEditorWindow::showEvent(QShowEvent* event) {
   ShowShareButton();
+  if (!firstShown_) {
+    firstShown_ = true;
+    // The first layout, once the window stands (Timer_Bg): maximised, and
+    // the language chooser at the memo's right edge.
+    QTimer::singleShot(100, this, [this] {
+      if (!Maximised) SB_Max->click();
+      if (PnLangual) PnLangual->move(std::max(0, Memo1->viewport()->width() - PnLangual->width()), 0);
+    });
+  }
   QWidget::showEvent(event);
 }
 

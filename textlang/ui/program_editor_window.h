@@ -120,6 +120,12 @@ class TProgramEditorWindow : public QWidget {
   void LoadExample(const AnsiString& name);
   // The side lists: 0 function names, 1 system materials, 2 decorations.
   void ShowSideList(int which, int kind);
+  // Wheel notches (positive: down) over the window while a side list is
+  // shown: that list's pending lines grow by three a notch and its timer
+  // scrolls them one by one; false when no list is shown.
+  bool WheelOverSideList(int notches);
+  int WheelPending[3] = {0, 0, 0};
+  QTimer* WheelTimers[3] = {nullptr, nullptr, nullptr};
   void SideListDoubleClick(int which, int row);
   // Completion entries as the memo's identifier at the caret chooses them
   // (Python-like: by the object's type).
@@ -156,6 +162,8 @@ class TProgramEditorWindow : public QWidget {
   std::function<void(std::string_view letter)> SwitchLanguage;
   std::function<Tdlg_program_help&()> HelpWindow;
   std::function<TFrm_web&()> BrowserWindow;
+  // Closes the help window when it shows (a C-like run begins).
+  std::function<void()> CloseHelpWindow;
 
   QLabel* PnCaption = nullptr;
   QWidget* Panel1 = nullptr;
@@ -176,6 +184,7 @@ class TProgramEditorWindow : public QWidget {
   QMenu* PopupMenu1 = nullptr;
   QMenu* LanguageMenu = nullptr;
   QMenu* DemoMenu = nullptr;
+  QMenu* TestMenu = nullptr;
   QTimer* Timer1 = nullptr;         // colouring, 3 s
   QTimer* Timer_Langual = nullptr;  // hides the language chooser, 6 s
   QTimer* Timer_Hint = nullptr;     // hides the hint, 5 s
@@ -198,6 +207,10 @@ class TProgramEditorWindow : public QWidget {
   void PlaceFunctionList();
   void InsertAtCaret(const AnsiString& gbk, bool select);
   void RunFinished(const TTextRunOutput& out);
+  // What a C-like run does first: the help window closed, the error marks
+  // of the last run cleared, the lesson's required name forgotten, the
+  // drawing colour white, the window's left edge remembered.
+  void PrepareRun();
   // The line of the caret and its column in GBK bytes.
   AnsiString CaretLine(int* byteColumn) const;
 
@@ -205,6 +218,8 @@ class TProgramEditorWindow : public QWidget {
   bool listTracking_ = false;  // the mouse has entered the completion list
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
+  int leftBeforeRun_ = 0;
+  bool firstShown_ = false;  // the window's left edge when a C-like run began
 };
 
 // Tdlg_program and Tdlg_program_python by their class names.

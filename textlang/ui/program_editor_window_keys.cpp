@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
@@ -27,6 +28,9 @@
 #include "platform/ui_services.h"
 #include "runtime/runtime_object.h"
 #include "textlang/c_interpreter.h"
+#include "textlang/py_interpreter.h"
+#include "foundation/file_helpers.h"
+#include "platform/file_io.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
 #include "textlang/ui/program_editor_window.h"
@@ -175,6 +179,29 @@ void TProgramEditorWindow::BuildMenus() {
   connect(SpeedButton5, &QToolButton::clicked, this,
           [this] { LanguageMenu->popup(QCursor::pos() + QPoint(2, 2)); });
 
+  // The developer's menu on the button row (the file hlxk.dpr in the
+  // program folder): to_pro_list writes the prepared statement lines to
+  // the debug log; load takes the memo from c:\temp\pro.txt.
+  TestMenu = new QMenu(this);
+  TestMenu->setObjectName(QStringLiteral("TestMenu"));
+  item(TestMenu, "toprolist1", "to_pro_list", [this] {
+    TStringList lines;
+    if (TPro_c* cl = Run.CLike()) cl->SplitCSource(MemoText(), lines);
+    else if (TPro_p* py = Run.PyLike()) py->TokenizePySource(MemoText(), lines);
+    for (const AnsiString& l : lines) DebugLogLine(l);
+  });
+  if (c) {
+    item(TestMenu, "load1", "load", [this] {
+      std::string text;
+      if (platform::ReadWholeFile("c:\\temp\\pro.txt", text)) SetMemoLines(TStringList(text));
+    });
+    item(TestMenu, "test1", "test", [] {});
+  }
+  Panel1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Panel1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    if (DebugOn) TestMenu->popup(Panel1->mapToGlobal(p));
+  });
+
   if (c) {
     DemoMenu = new QMenu(this);
     DemoMenu->setObjectName(QStringLiteral("DemoMenu"));
@@ -211,13 +238,43 @@ void TProgramEditorWindow::BuildSideLists() {
     list->hide();
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, i, list](QListWidgetItem* it) { SideListDoubleClick(i, list->row(it)); });
+    // The wheel scrolls a shown list smoothly: three lines a notch, one
+    // line every 20 ms (Timer_FunList, Timer_sc_list, Timer_dz_List).
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromLatin1(i == 0 ? "Timer_FunList" : i == 1 ? "Timer_sc_list" : "Timer_dz_List"));
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [this, i, list, timer] {
+      int& pending = WheelPending[i];
+      if (pending == 0) {
+        timer->stop();
+        return;
+      }
+      const int step = pending > 0 ? 1 : -1;
+      list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + step);
+      pending -= step;
+      if (pending == 0) timer->stop();
+    });
+    WheelTimers[i] = timer;
+    list->viewport()->installEventFilter(this);
     connect(list, &QListWidget::itemClicked, this, [this, i](QListWidgetItem* it) {
+      for (QTimer* t : WheelTimers) t->stop();
       if (i != 0) return;
       const AnsiString body = GetHelpItem(Trim(SplitAfter("=", platform::QStringToGbk(it->text()))));
       if (!body.empty()) Memo2->setPlainText(Q(body));
     });
     SideLists[i] = list;
   }
+}
+
+bool TProgramEditorWindow::WheelOverSideList(int notches) {
+  for (int i = 0; i < 3; ++i) {
+    if (!SideLists[i]->isVisible()) continue;
+    if (!WheelTimers[i]->isActive()) WheelPending[i] = 0;
+    WheelPending[i] += 3 * notches;
+    WheelTimers[i]->start();
+    return true;
+  }
+  return false;
 }
 
 void TProgramEditorWindow::ShowSideList(int which, int kind) {
@@ -428,6 +485,13 @@ bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     PnFun->hide();
   }
   if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonRelease) PlaceHeldMaterial();
+  if (event->type() == QEvent::Wheel &&
+      (watched == Memo1->viewport() || watched == SideLists[0]->viewport() || watched == SideLists[1]->viewport() ||
+       watched == SideLists[2]->viewport())) {
+    // Down the wheel (a negative angle) scrolls down.
+    const int notches = -static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+    if (notches != 0 && WheelOverSideList(notches)) return true;
+  }
   if (watched == Memo1->viewport() && event->type() == QEvent::MouseMove) {
     AnsiString file, name;
     Memo1->viewport()->setCursor(TextEditorHost().HeldMaterial(file, name) ? Qt::DragCopyCursor : Qt::IBeamCursor);

@@ -37,12 +37,20 @@ void TProgramEditorWindow::SB_PlayClick() {
     RunHtml();
     return;
   }
-  if (highlighter_ && highlighter_->HasMarks()) R2Click();
-  RequiredFileName.clear();
+  PrepareRun();
   Memo2->clear();
   Run.ProgramFile = FileName;
   Run.Run(MemoText());
   ShowMessages();
+}
+
+void TProgramEditorWindow::PrepareRun() {
+  if (!CLike()) return;
+  if (CloseHelpWindow) CloseHelpWindow();
+  if (highlighter_ && highlighter_->HasMarks()) R2Click();
+  RequiredFileName.clear();
+  TextEditorHost().PrepareTextRun();
+  leftBeforeRun_ = x();
 }
 
 void TProgramEditorWindow::RunHtml() {
@@ -91,7 +99,7 @@ void TProgramEditorWindow::SpeedButton6Click() {
 }
 
 void TProgramEditorWindow::Record(const TTextRecordOptions& options) {
-  if (highlighter_ && highlighter_->HasMarks()) R2Click();
+  PrepareRun();
   Memo2->clear();
   Run.ProgramFile = FileName;
   Run.Run(MemoText(), &options);

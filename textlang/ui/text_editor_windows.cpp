@@ -23,6 +23,9 @@ Window& TTextEditorWindows::Made(std::unique_ptr<Window>& window) {
     window->SwitchLanguage = [this](std::string_view l) { OpenLanguage(l); };
     window->HelpWindow = [this]() -> Tdlg_program_help& { return Help(); };
     window->BrowserWindow = [this]() -> TFrm_web& { return Browser(); };
+    window->CloseHelpWindow = [this] {
+      if (help_ && help_->isVisible()) help_->close();
+    };
   }
   return *window;
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -376,6 +377,36 @@ TEST_F(EditorWindowTest, ReleasingAHeldMaterialInTheMemoWritesItsLoadLine) {
     host.held = "兔子"_gbk;
     w->SetModified(false);
   }
+}
+
+TEST_F(EditorWindowTest, TheWheelScrollsAShownSideListLineByLine) {
+  Tdlg_program w;
+  w.resize(450, 300);
+  w.show();
+  EXPECT_FALSE(w.WheelOverSideList(1)) << "no list shown: the memo scrolls as usual";
+  w.ShowSideList(0, 0);
+  QListWidget* list = w.SideLists[0];
+  ASSERT_GT(list->verticalScrollBar()->maximum(), 6);
+  ASSERT_TRUE(w.WheelOverSideList(2));
+  EXPECT_EQ(w.WheelPending[0], 6) << "three lines a notch";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.WheelTimers[0]->isActive(); }, 2000));
+  EXPECT_EQ(list->verticalScrollBar()->value(), 6);
+  w.WheelOverSideList(-1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.WheelTimers[0]->isActive(); }, 2000));
+  EXPECT_EQ(list->verticalScrollBar()->value(), 3);
+  w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, ACLikeRunPutsTheWindowBackWhereItStood) {
+  Tdlg_program w;
+  w.SetMemoLines(TStringList("int main()\r\n{\r\n  timer(50,\"t\");\r\n}\r\nvoid t()\r\n{\r\n}\r\n"));
+  w.move(100, 50);
+  w.SB_PlayClick();
+  ASSERT_TRUE(w.Run.Alive());
+  w.move(300, 50);
+  w.SB_StopClick();
+  EXPECT_EQ(w.x(), 100);
+  w.SetModified(false);
 }
 
 TEST_F(EditorWindowTest, TheShareCodeAndLessonButtons) {
