@@ -19,6 +19,8 @@
 #include <optional>
 
 #include "blockeditor/ui/statement_panel_view.h"
+#include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
 #include "foundation/small_text_helpers.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/ui/transparent_panel.h"
@@ -478,6 +480,14 @@ void Tdlg_program_graph::CloseEditor() {
   timerAutoHide_->stop();
   Model.AutosaveOnClose();
   hide();
+  // The main window gets its paper back: no points are taken for the
+  // editor any more, its toolbars show again, and its document is no
+  // longer the one it had before the programming started.
+  PointTaking = 0;
+  if (ShowMainToolbars) ShowMainToolbars(true);
+  if (mainForm_ == nullptr) return;
+  mainForm_->ToolPoints.Clear();
+  mainForm_->Doc.DocFileName.clear();
 }
 
 void Tdlg_program_graph::showEvent(QShowEvent* event) {

@@ -428,6 +428,10 @@ void Tdlg_program_graph::DoubleClickStatement() {
     panelView_->EditNarrationText();
   } else if (keyword == "说话"_gbk || keyword == "字幕"_gbk) {
     Run->RunSelected(Model.ProgramLines, Model.SelStart, Model.SelStart);
+  } else if (keyword == "调出素材"_gbk || keyword == "背景"_gbk) {
+    // A picture named as the material or background is scaled and cropped.
+    if (IsPictureFileName(TrimUnquote(TProgramGraphModel::StatementArg(line, 0))))
+      panelView_->CropEditorPicture(keyword == "背景"_gbk ? "bk" : "sc", true);
   } else if (keyword == "配音"_gbk || keyword == "背景音"_gbk) {
     const AnsiString file = TProgramGraphModel::StatementArg(line, 0);
     if (!Trim(TrimUnquote(file)).empty()) Run->Runtime().xk_playsound_bk(TrimUnquote(file));

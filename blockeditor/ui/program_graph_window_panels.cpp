@@ -127,7 +127,8 @@ void Tdlg_program_graph::BuildFloatingPanels() {
     panelView_->Clear();
   };
   connect(delMenu_->addAction(Q("删除选择项(&L)"_gbk)), &QAction::triggered, this, [this, afterDelete] {
-    Model.DeleteSelectedLines();
+    // A range cutting through a block takes the block's closer with it.
+    Model.DeleteSelection();
     afterDelete();
   });
   connect(delMenu_->addAction(Q("删除同类模块(&M)"_gbk)), &QAction::triggered, this, [this, afterDelete] {

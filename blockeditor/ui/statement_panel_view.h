@@ -37,6 +37,10 @@ class TStatementPanelView : public QObject {
   void ShowLabelByText(const AnsiString& caption, bool show);
   // The n-th edit or list box of the panel (from 0), in the panel's order.
   AnsiString PanelEditorText(int n) const;
+  // "图片缩放与裁剪" / "裁剪": the editor's picture scaled and cropped, saved
+  // as PNG beside it (with "_b" when that PNG exists), the editor pointed
+  // at it.
+  void CropEditorPicture(const AnsiString& editor, bool pictureNamesOnly);
   // "编辑文字" (also a double click on a narration statement): the text
   // dialog over the narration's text, written back on OK.
   void EditNarrationText();
@@ -70,10 +74,7 @@ class TStatementPanelView : public QObject {
   QWidget* Make(const TPanelControl& c);
   void ButtonClicked(const TPanelControl& c);
   void PickerButtonClicked(const TPanelControl& c);
-  // "图片缩放与裁剪" / "裁剪": the editor's picture scaled and cropped, saved
-  // as PNG beside it (with "_b" when that PNG exists), the editor pointed
-  // at it.
-  void CropEditorPicture(const AnsiString& editor, bool pictureNamesOnly);
+
   QWidget* EditorNamed(const AnsiString& name) const;
 
   TProgramGraphModel& model_;

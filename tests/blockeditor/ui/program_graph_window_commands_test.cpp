@@ -16,6 +16,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/statement_line_text.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -219,6 +220,41 @@ TEST_F(ProgramGraphWindowCommandsTest, PickerKindButtonOffersNewAndEditCommands)
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "新建动作功能暂未提供"_gbk);
   EXPECT_TRUE(window.isVisible()) << "the editor stays while no tool took over";
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, DeletingASelectionThatCutsThroughABlockTakesItsCloser) {
+  TProgramGraphModel& m = Program({{"说话"_gbk, "a"}, {"条件"_gbk, "b"}, {"说话"_gbk, "c"}}, 1);
+  m.ProgramLines.Add("endif\x03" "d");
+  m.ProgramLines.Add(Line("字幕"_gbk, "e"));
+  m.SelEnd = 2;
+  Item(window.Del_Menu(), "删除选择项(&L)"_gbk)->trigger();
+  ASSERT_EQ(m.ProgramLines.Count(), 2);
+  EXPECT_EQ(StatementLineId(m.ProgramLines[1]), "e") << "no endif is left behind";
+  m.Undo();
+  EXPECT_EQ(m.ProgramLines.Count(), 5);
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, DoubleClicksOnStatementsPreviewOrEdit) {
+  TProgramGraphModel& m = Program({{"调出素材"_gbk, "a"}, {"分段"_gbk, "h"}, {"说话"_gbk, "s"}}, 0);
+  m.ProgramLines[0] = SetParamValue(m.ProgramLines[0], 0, "猫.png"_gbk);
+  m.PanelLine = -1;
+  window.StatementPanel().Refresh();
+  window.DoubleClickStatement();
+  ASSERT_EQ(ui.messages.size(), 1u) << "the picture goes to the scaling dialog";
+  EXPECT_EQ(ui.messages[0].text, "图片缩放与裁剪功能暂未提供"_gbk);
+  m.SelStart = m.SelEnd = 1;
+  window.DoubleClickStatement();
+  EXPECT_EQ(m.ProgramLines[1].rfind("!="_gbk, 0), 0u) << "a segment head folds";
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, ClosingGivesTheMainWindowItsToolbarsBack) {
+  std::vector<bool> shown;
+  window.ShowMainToolbars = [&shown](bool on) { shown.push_back(on); };
+  PointTaking = 1;
+  window.CloseEditor();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(PointTaking, 0);
+  EXPECT_EQ(shown, std::vector<bool>{true});
 }
 
 }  // namespace
