@@ -235,14 +235,17 @@ class TDocument {
   bool DocumentReadOnly = false;
 
   // --- Undo snapshots (undo_snapshots.cpp) -----------------------------------------------
+  AnsiString SnapshotFolder() const;
   AnsiString DocumentSnapshotPath() const;
   AnsiString PageSnapshotPath() const;
   void SaveUndoSnapshot();
   void SavePageUndoSnapshot();
   void RestoreDocumentSnapshot();
   void RestorePageSnapshot();
-  // The undo command of the main window in its ordinary mode.
-  void UndoCommand();
+  // The undo command of the main window in its ordinary mode: the newest
+  // snapshot once, else one step of the current layer's history; true only
+  // when the layer history moved.
+  bool UndoCommand();
   // Redo of the current page's layer history.
   bool RedoCommand();
 

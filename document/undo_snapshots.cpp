@@ -2,7 +2,6 @@
 // document snapshot files.
 #include "document/undo_snapshots.h"
 
-#include <QFile>
 #include <algorithm>
 
 #include "document/document_file.h"
@@ -14,11 +13,7 @@ namespace hlxk {
 namespace {
 
 bool ReadWholeFile(const AnsiString& path, AnsiString& text) {
-  QFile file(platform::ModelToQPath(path));
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  text.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
-  return true;
+  return platform::FileExists(path) && platform::ReadWholeFile(path, text);
 }
 
 }  // namespace
@@ -64,15 +59,24 @@ bool TP::CanRedo() const {
 
 // --- Document level ---------------------------------------------------------------------------
 
-AnsiString TDocument::DocumentSnapshotPath() const {
-  return platform::JoinPath(ExeDir, kDocumentSnapshotName);
+// The snapshots live in the data folder's temporary folder (never beside
+// the program): TempDir, or the data folder's "temp" while none is set.
+AnsiString TDocument::SnapshotFolder() const {
+  return !TempDir.empty() ? TempDir : platform::JoinPath(ExeDir, "temp");
 }
 
-AnsiString TDocument::PageSnapshotPath() const { return platform::JoinPath(ExeDir, kPageSnapshotName); }
+AnsiString TDocument::DocumentSnapshotPath() const {
+  return platform::JoinPath(SnapshotFolder(), kDocumentSnapshotName);
+}
+
+AnsiString TDocument::PageSnapshotPath() const {
+  return platform::JoinPath(SnapshotFolder(), kPageSnapshotName);
+}
 
 void TDocument::SaveUndoSnapshot() {
   AnsiString text;
   for (int i = 0; i < PageCount; ++i) text += Page(i)->GetTextWithVoice();
+  platform::ForceDirectories(SnapshotFolder());
   platform::WriteWholeFile(DocumentSnapshotPath(), text);
   SnapshotIsDocument = true;
   PageSnapshotIndex = -1;
@@ -82,6 +86,7 @@ void TDocument::SavePageUndoSnapshot() {
   PageSnapshotIndex = CurPage;
   TP* page = Current();
   if (!page) return;
+  platform::ForceDirectories(SnapshotFolder());
   platform::WriteWholeFile(PageSnapshotPath(), page->GetTextWithVoice());
   SnapshotIsDocument = false;
 }
@@ -114,19 +119,21 @@ void TDocument::RestorePageSnapshot() {
   Host().RefreshLists();
 }
 
-void TDocument::UndoCommand() {
+bool TDocument::UndoCommand() {
   TP* page = Current();
-  if (!page) return;
+  if (!page) return false;
   if (SnapshotIsDocument) {
     RestoreDocumentSnapshot();
   } else if (PageSnapshotIndex == -1) {
-    if (page->Undo()) Host().RenderPage();
-    return;
+    const bool moved = page->Undo();
+    if (moved) Host().RenderPage();
+    return moved;
   } else {
     RestorePageSnapshot();
   }
   SnapshotIsDocument = false;
   PageSnapshotIndex = -1;
+  return false;
 }
 
 bool TDocument::RedoCommand() {

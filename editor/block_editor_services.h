@@ -28,6 +28,8 @@ class TBlockEditorServices {
   // The programming workspace: true when the editor window was hidden there
   // and is shown now.
   virtual bool ShowForWorkspace() { return false; }
+  // The editor's window exists and is showing (the figure panel then stays hidden).
+  virtual bool EditorShowing() { return false; }
   // The editor's video preview: true when it ran and was stopped.
   virtual bool StopVideoPreview() { return false; }
   // The workspaces of the start choice "视频创作" and "少儿编程".

@@ -67,30 +67,18 @@ std::vector<TPoint> BandOutline(const std::vector<TPoint>& line, double width) {
 
 }  // namespace
 
-// --- Undo, messages, panels ------------------------------------------------------------------------
+// --- Layer undo ------------------------------------------------------------------------
 
-void TForm1::PushLayerUndo() {
+int TForm1::PushLayerUndo() {
   TP* page = CurrentPage();
-  if (page == nullptr) return;
+  if (page == nullptr) return 0;
   Doc.DocModified = true;
   // A layer edit after a page or document snapshot: the next undo steps back
   // through the layer history, not to the older snapshot.
   Doc.SnapshotIsDocument = false;
   Doc.PageSnapshotIndex = -1;
   page->ParseRawText();
-  page->PushUndo();
-}
-
-void TForm1::ShowFootMessage(const AnsiString& text) {
-  View().FootMessage(text);
-}
-
-void TForm1::ShowFloatMessage(const AnsiString& text) {
-  View().FloatMessage(text);
-}
-
-void TForm1::UpdateSelectionPanels() {
-  View().SelectionPanelsChanged();
+  return page->PushUndo();
 }
 
 int TForm1::PaperPixel(int x, int y) const {

@@ -16,6 +16,18 @@ class TBitmap;
 }
 using platform::TBitmap;
 
+// What the part chooser is preset with and answers: the bone (by its end
+// joint), the part name, the dialog colour; "加在上面" (add on top) or
+// "替换" (replace) and, on the head, the face part item chosen (1 "眉毛左" …
+// 8 "脸", 0 none).
+struct TFigurePartChoice {
+  int joint = -1;
+  AnsiString partName;
+  int colour = 0;
+  bool addOnTop = true;
+  int facePart = 0;
+};
+
 class TCharacterToolServices {
  public:
   virtual ~TCharacterToolServices() = default;
@@ -37,8 +49,10 @@ class TCharacterToolServices {
   virtual bool RouteToEditor(const AnsiString& /*name*/, const AnsiString& /*arguments*/) {
     return false;
   }
-  // Pastes the clipboard's element onto a part of the selected figure.
-  virtual void PasteFigureElement() {}
+  // The part chooser "复制到" (Tdlg_skeleton_unit) for an element pasted
+  // onto the selected figure, preset with the joint and part name and
+  // coloured: false when not confirmed.
+  virtual bool ChooseFigurePart(TFigurePartChoice& /*choice*/) { return false; }
   // The built-in head outline in the middle of the paper.
   virtual void AddHeadOutline() {}
   // The face drawing dialog (Tdlg_face) on a head text, its part name and

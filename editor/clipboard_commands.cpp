@@ -240,7 +240,7 @@ void TForm1::Clip_PasteClick() {
   const bool repair_figure = (ToolMode == kToolDetailRepair || ToolMode == kToolFreeBend) &&
                              CharacterToolServices().RepairSelectedKind() == 2222;
   if (repair_figure || (page->SelectedShapeKind() == 2222 && page->SelectedShapeMode() > 0)) {
-    CharacterToolServices().PasteFigureElement();
+    PasteFigureElement();
     return;
   }
   // 3. Picture files on the clipboard: the first one, when it is a picture.

@@ -320,22 +320,6 @@ int TForm1::FigureJointState() {
   return page != nullptr ? page->SelectedEditMode() : 0;
 }
 
-void TForm1::RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target) {
-  const AnsiString value = IntToText(target) + "," + argument;
-  Doc.DocModified = true;
-  if (CharacterToolServices().RouteToEditor(name, value)) {
-    LastCommandAnswer = CommandAnswer;
-    return;
-  }
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  page->ExecCommand(name, value);
-  LastCommandAnswer = CommandAnswer;
-  InvalidatePageCache();
-  RenderPage();
-}
-
 // --- Pages and layers -----------------------------------------------------------------------------
 
 namespace {

@@ -741,22 +741,43 @@ void TForm1::UndoExecute() {
   if (ToolMode == kToolFreeBend) ToolMode = Doc.ToolMode = kToolSelect;
   StopPlayback();
   if (CurrentPage() == nullptr) return;
-  CurrentPage()->ParseRawText();
+  UndoStep();
+  // Also after a snapshot undo: the restored pages hold other selections.
+  UpdateSelectionPanels();
+}
+
+bool TForm1::UndoStep() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  page->ParseRawText();
+  if (HandTrialMode == 1 || HandTrialMode == 2) {
+    // The hand shape on trial is taken back; the layer history stays.
+    const AnsiString& before = HandTrialMode == 1 ? HandTrialText4 : HandTrialText8;
+    if (before.empty()) return false;
+    page->ReplaceFigureBoneParts(HandTrialMode == 1 ? 4 : 8, before, true, false);
+    InvalidatePageCache();
+    RenderPage();
+    return false;
+  }
   const bool whole_document = Doc.SnapshotIsDocument;
-  Doc.UndoCommand();
+  const bool moved = Doc.UndoCommand();
   if (whole_document) {
     // The pages were read anew: the page list follows them.
     RebuildPageGroups();
     CurPageRow = PageListIndexOf(std::max(0, Doc.CurPage));
     ScrollPageListToCurrent();
   }
-  UpdateSelectionPanels();
+  return moved;
 }
 
 void TForm1::ReUnDoExecute() {
-  if (TP* page = CurrentPage()) page->ParseRawText();
-  Doc.RedoCommand();
+  RedoStep();
   UpdateSelectionPanels();
+}
+
+bool TForm1::RedoStep() {
+  if (TP* page = CurrentPage()) page->ParseRawText();
+  return Doc.RedoCommand();
 }
 
 bool TForm1::CanUndo() const {

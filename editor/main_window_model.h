@@ -16,11 +16,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "document/document_commands.h"
 #include "document/document_file.h"
+#include "editor/element_panel_commands.h"
+#include "editor/element_panels.h"
 #include "editor/main_window_view.h"
 #include "editor/self_update.h"
 #include "editor/tool_modes.h"
@@ -325,7 +328,10 @@ class TForm1 : public TDocumentHost {
   void SetCursorForHover(int code);
   void StopStartSound();
   // Tools the mouse handlers call.
-  void PushLayerUndo();
+  // The layer undo step before an edit of the current layer (undo and redo:
+  // main_window_document_commands.cpp); 0 without a current page.
+  int PushLayerUndo();
+  // The footer hint (5 s) and the floating message (3 s), message_panels.cpp.
   void ShowFootMessage(const AnsiString& text);
   void ShowFloatMessage(const AnsiString& text);
   // Why a picture file (model path) cannot be taken, in the user's words
@@ -512,7 +518,19 @@ class TForm1 : public TDocumentHost {
   void NudgeVerticalLocateLine(int pixels);
   void NudgeHorizontalLocateLine(int pixels);
   int FigureJointState();
+  // Named commands down the document tree (command_routing.cpp): the text
+  // is the target code, ",", then the arguments.  Code 2 goes to the
+  // skeleton part editor, code 3 to the current page with the arguments
+  // alone and no redraw, any other code to the current page, which is then
+  // redrawn.  Each marks the document modified.
   void RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target = 0);
+  // The current page / page index / every page receives name with "value,args";
+  // nothing else happens (CommandAllPages selects each page's figure groups
+  // first and redraws and refreshes the page list after).
+  void CommandCurrentPage(const AnsiString& name, const AnsiString& args, const AnsiString& value);
+  void CommandPage(int page, const AnsiString& name, const AnsiString& value,
+                   const AnsiString& args);
+  void CommandAllPages(const AnsiString& name, const AnsiString& args, const AnsiString& value);
   // The list's top (PageListTop, LayerListTop) kept between the first row
   // at the top and the last row at the bottom.
   static int ClampListTop(int top, int rows, int row_height, int list_height);
@@ -823,7 +841,136 @@ class TForm1 : public TDocumentHost {
   // page list is shown, else over the paper; never left of 0.
   int Panel1Resize(int panel1_width, int pn_width) const;
   // --- end of page-list rows, pending update, tool bar place --------------------------------
+
+  // --- Undo and redo (main_window_document_commands.cpp) -----------------------------------
+  // One step back: a hand shape being tried puts the hand's former parts
+  // back; else the newest snapshot once, else the current layer's history.
+  // True only when the layer history moved.  RedoStep replays layer records.
+  bool UndoStep();
+  bool RedoStep();
+  // 0 none; 1 (2) a hand shape is being tried on the bone ending at joint 4
+  // (8), whose parts were HandTrialText4 (HandTrialText8) before the trial.
+  int HandTrialMode = 0;
+  AnsiString HandTrialText4, HandTrialText8;
+
+  // --- Element panels (element_panel_target.cpp, selection_panels.cpp) ----------------------
+  // The panels the selection shows (editor/element_panels.h).
+  TElementPanelSet ElementPanels;
+  // The panels' events (the button's index in its panel's catalogue).
+  void ElementPanelClick(TElementPanel panel, int button);
+  void ElementPanelDown(TElementPanel panel, int button, TMouseButton mouse);
+  void ElementPanelMove(TElementPanel panel, int button);
+  // The part-name boxes of PnLight and PnLine1 / of PnG1 (ignored while
+  // the program writes them).
+  void LinePartNameChange(const AnsiString& text);
+  void GroupPartNameChange(const AnsiString& text);
+  // The main window's side of the panels' presses.
+  TPanelCommandTarget& PanelTarget();
+  // Showing a panel builds it at its first show; ShowSkeletonPanel also
+  // shows or hides the person panel (hiding ends a hand trial) and
+  // ShowDotPanel presses the button of DotWidth.
+  void ShowPanel(TElementPanel panel, bool show);
+  void ShowSkeletonPanel(bool show);
+  void ShowDotPanel(bool show);
+  void ShowGroupNamePanel(bool show, const AnsiString& name);
+  // The figure part element through the clipboard: copy says "未选元素"
+  // when no part is selected; paste takes a shape block only.
+  void CopyFigureElement();
+  void PasteFigureElement();
+  // The selected figure's joint (-1 none; SelGroupIndex its group) and the
+  // name of the selected part on that joint's bone (call after the joint).
+  int SelectedFigureJoint();
+  AnsiString SelectedFigurePartName();
+  int SelGroupIndex = -1;
+  // Put-down options of the place-material tool and the point-entry
+  // tool's dot width and edges.
+  bool PutRandomSize = false, PutRandomAngle = false, PutRandomLight = false,
+       PutColourMelt = false;
+  int DotWidth = 5;
+  int DotSmoothEdges = 0;
+  // The transparency the light panel applied last ("11" … "14" as a number).
+  int LastTransparency = 0;
+  // The tutorial editor waits for a target: the light panel's presses are ignored.
+  bool AwaitTutorialTarget = false;
+  // The zoom panel's "当前缩放比例".
+  void ShowZoomRatio();
+
+  // --- Selection panels (selection_panels.cpp) ----------------------------------------------
+  // What UpdateSelectionPanels found last.
+  int LastSelectedKind = -1;
+  AnsiString LastGroupName, LastFaceName;
+  // The buttons that need a selection (rotations, flips, cut, copy …) and
+  // the unlock / unhide buttons SB_Lock and SB_Hide.
+  bool ElementButtonsEnabled = false, UnlockButtonShown = false, UnhideButtonShown = false;
+  bool MergeButtonEnabled = false, SplitButtonEnabled = false;
+  int SplitButtonTag = 0;
+  bool ArcButtonEnabled = false, RubberButtonEnabled = false;
+  // The four position boxes Ed_X, Ed_Y, Ed_W, Ed_H.
+  std::array<AnsiString, 4> PositionFields;
+  // The right-hand panel Panel3 is visible (a flow arrow then keeps the text panel off).
+  bool RightPanelVisible = false;
+  // The text panel's box EdTxt was filled from this text (flow boxes and texts).
+  AnsiString SelectedTextShown;
+  void HideElementPanels();
+  void HideFigurePanels();
+  void EnableElementButtons(bool enable);
+  void RefreshSelectionFields();
+  void ShowSelectionState(const AnsiString& bounds);
+  AnsiString PageQuery(const AnsiString& name);
+  // An item of the figure part menu Skeleton_sel_Menu (its joint tag).
+  void SkeletonSelectMenuClick(int joint);
+  // 显示与隐藏元素中位线.
+  void M_ShowXYClick();
+
+  // --- Floating messages, footer hints, small input boxes (message_panels.cpp) ---------------
+  // The floating panel PnFloat and the footer hint panel PnFootHint with
+  // their timers; the window shows them as these fields say and calls the
+  // timer handlers when its timers fire (PollMessageTimers does so by the
+  // clock, for a window without timers and for tests).
+  struct TMessageTimer {
+    int interval = 0;
+    bool enabled = false;
+    uint32_t startedAt = 0;
+    unsigned starts = 0;  // how often it was started (the window follows it)
+    void Start();
+    void Stop() { enabled = false; }
+    bool Due() const;
+  };
+  struct TFloatPanel {
+    bool visible = false;
+    AnsiString caption;
+    int tag = 0;  // -1 for a link message
+    int left = 0, top = 0, width = 0, height = 25;
+    bool link = false;  // blue underlined text, hand cursor
+  };
+  struct TFootHintPanel {
+    bool visible = false;
+    AnsiString caption;
+    int width = 0;
+  };
+  TFloatPanel PnFloat;
+  TFootHintPanel PnFootHint;
+  TMessageTimer Timer_Float{3000}, Timer_FootHint{5000};
+  // The window's client size (the floating panel is centred in it).
+  int ClientWidth = 1000, ClientHeight = 700;
+  void ShowFloatLink(const AnsiString& text);
+  void RevealFloatPanel(const AnsiString& text, int width, bool centred);
+  void ShowFloatAtCursor(int dx, int dy, const AnsiString& text);
+  void Timer_FloatTimer();
+  void Timer_FootHintTimer();
+  void PollMessageTimers();
+  // Mouse moves over the zoom and rotate buttons.
+  void Bn_ZoomMouseMove();
+  void SB_R1MouseMove();
+  void SB_R2MouseMove();
+  // The small boxes at the mouse: the number typed (0 when cancelled or
+  // not a number), the trimmed text (the trimmed default when cancelled),
+  // the modal result of the question (1 for OK).
+  int AskAngle(const AnsiString& prompt, int def);
+  AnsiString AskText(const AnsiString& prompt, const AnsiString& def, int width);
+  int ConfirmAtCursor(const AnsiString& question);
  private:
+  std::unique_ptr<TPanelCommandTarget> panelTarget_;
   THeadlessWindowView headlessView_;
   TMainWindowView* view_ = &headlessView_;
 };

@@ -92,6 +92,23 @@ class TMainWindowView {
   virtual void HidePinnedStrip() = 0;
   // The tool panels that fit the selection.
   virtual void SelectionPanelsChanged() = 0;
+  // A panel menu (Shadow_Menu, Skeleton_sel_Menu, Skeleton_Menu1 and 2,
+  // add_border_Menu, Draw_tx_Menu with its tag, MotionDemo) at the cursor
+  // + (2, 2); nothing where the window has no such menu.
+  virtual void PanelMenu(const AnsiString& /*menu*/, int /*tag*/) {}
+  // The floating panel or the footer hint panel changed
+  // (TForm1::PnFloat, TForm1::PnFootHint): the window shows them and
+  // (re)starts its timers as the model's timers say.
+  virtual void MessagePanelsChanged() {}
+  // The mouse cursor in the window's client coordinates.
+  virtual TPoint CursorInClient() { return {}; }
+  // The small borderless boxes at the mouse (Tdlg_ang_in, Tdlg_info): the
+  // box's text, OK answered true; the question's modal result (1 for OK,
+  // 2 when cancelled).
+  virtual bool SmallInputBox(const AnsiString& /*prompt*/, AnsiString& /*text*/, int /*width*/) {
+    return false;
+  }
+  virtual int SmallQuestionBox(const AnsiString& /*question*/) { return 2; }
   // SB_As_Back and SB_Create_Mov were shown or hidden (AsBackShown …).
   virtual void PasteButtonsChanged() = 0;
   // The selection's rectangle into the coordinate boxes / these values into

@@ -439,6 +439,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   Lab_Layers = new QLabel(this);
   statusBar()->addWidget(Lab_Papers);
   statusBar()->addWidget(Lab_Layers);
+  BuildElementPanels();
   PnFootHint = new QLabel(this);
   PnFootHint->setObjectName(QStringLiteral("PnFootHint"));
   PnFootHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -813,7 +814,6 @@ void MainWindow::ShowCoordinates(int x, int y, int w, int h) {
 
 void MainWindow::CaptionChanged(const AnsiString& caption) { setWindowTitle(Q(caption)); }
 
-void MainWindow::FloatMessage(const AnsiString& text) { statusBar()->showMessage(Q(text), 3000); }
 
 TRect MainWindow::VisiblePaperArea() {
   QWidget* viewport = ScrollBox1->viewport();

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <map>
 #include <vector>
 #include <memory>
 
@@ -22,6 +23,7 @@ class QMenu;
 class QLabel;
 class QProgressBar;
 class QScrollArea;
+class QTimer;
 
 namespace hlxk {
 
@@ -47,6 +49,7 @@ class PageListWidget : public QWidget {
 };
 
 class EditorInput;
+class ElementPanelHost;
 
 // The window is the model's view (TMainWindowView); what it does not show
 // yet answers as without a window (THeadlessWindowView).
@@ -166,7 +169,6 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void HidePinnedStrip() override;
   void ShowCoordinates(int x, int y, int w, int h) override;
   void CaptionChanged(const AnsiString& caption) override;
-  void FloatMessage(const AnsiString& text) override;
   void CursorChanged() override;
   void HistoryMenusChanged() override;
   void ShowHistoryPopup() override;
@@ -197,6 +199,35 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   // The key and wheel filter (null before it is installed and once it is gone).
   EditorInput* input_ = nullptr;
   // --- end of the model's view -------------------------------------------------------------
+
+  // --- Element panels, floating messages, small boxes (main_window_panels.cpp) -------------
+ public:
+  void SelectionPanelsChanged() override;
+  void PanelMenu(const AnsiString& menu, int tag) override;
+  void MessagePanelsChanged() override;
+  TPoint CursorInClient() override;
+  bool SmallInputBox(const AnsiString& prompt, AnsiString& text, int width) override;
+  int SmallQuestionBox(const AnsiString& question) override;
+  ElementPanelHost* PanelHost() const { return panelHost_; }
+  QLabel* FloatPanel() const { return PnFloat; }
+  // A menu that a panel button pops up by its name (Shadow_Menu …); the
+  // window keeps it.
+  void RegisterPanelMenu(const QString& name, QMenu* menu);
+
+ protected:
+  // The model centres its floating panel in the client area.
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildElementPanels();
+  ElementPanelHost* panelHost_ = nullptr;
+  QLabel* PnFloat = nullptr;
+  QTimer* Timer_Float = nullptr;
+  QTimer* Timer_FootHint = nullptr;
+  // The model timers' starts the QTimers were last started for.
+  unsigned floatTimerStart_ = 0, footTimerStart_ = 0;
+  std::map<QString, QMenu*> panelMenus_;
+  // --- end of element panels ------------------------------------------------------------------
 };
 
 }  // namespace hlxk

@@ -15,6 +15,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/main_window_view.h"
@@ -88,6 +89,16 @@ class FakeMainWindowView : public TMainWindowView {
   std::deque<TMergeFilesRequest> mergeFiles;
   // The length of every sound file.
   double soundSeconds = 0;
+  // Panel menus popped up ("menu tag"); message panel changes; the cursor.
+  std::vector<AnsiString> panelMenus;
+  int messagePanelChanges = 0;
+  TPoint cursor{};
+  // The small boxes at the mouse: texts typed from the front (Cancel when
+  // none is left), the prompts and what the boxes started with; the
+  // questions' answers (Cancel, 2, when none is left).
+  std::deque<AnsiString> smallInputs;
+  std::vector<AnsiString> smallInputPrompts, smallInputDefaults;
+  std::deque<int> smallAnswers;
 
   // --- TMainWindowView ------------------------------------------------------------------
   void PaperPaint() override { ++paperPaints; }
@@ -184,6 +195,20 @@ class FakeMainWindowView : public TMainWindowView {
     return true;
   }
   void DocumentMerged() override { ++documentsMerged; }
+  void PanelMenu(const AnsiString& menu, int tag) override {
+    panelMenus.push_back(menu + " " + std::to_string(tag));
+  }
+  void MessagePanelsChanged() override { ++messagePanelChanges; }
+  TPoint CursorInClient() override { return cursor; }
+  bool SmallInputBox(const AnsiString& prompt, AnsiString& text, int) override {
+    smallInputPrompts.push_back(prompt);
+    smallInputDefaults.push_back(text);
+    if (smallInputs.empty()) return false;
+    text = smallInputs.front();
+    smallInputs.pop_front();
+    return true;
+  }
+  int SmallQuestionBox(const AnsiString&) override { return Next(smallAnswers, 2); }
   void OpenFolder(const AnsiString& folder) override { openedFolders.push_back(folder); }
   double MeasureSoundSeconds(const AnsiString&) override { return soundSeconds; }
 

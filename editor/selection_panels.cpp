@@ -1,0 +1,267 @@
+// Which tool panels, buttons and fields fit the current page's selection:
+// TForm1::UpdateSelectionPanels recomputes them after every change of the
+// selection, the tool mode or the clipboard; the window shows what the
+// fields say (TMainWindowView::SelectionPanelsChanged).
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/block_editor_services.h"
+#include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
+#include "shapes/symbol_drawing.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+using P = TElementPanel;
+
+// Kinds of the single selected shape and the panels they show.
+bool IsAreaKind(int kind) { return kind == 0 || kind == 2 || kind == 200 || kind == 201; }
+bool IsDotKind(int kind) { return (kind >= 5 && kind <= 8) || kind == 15 || kind == 16; }
+
+struct TPanelFlags {
+  bool light = false, line = false, pattern = false, leaf = false, picture = false,
+       figure = false, face = false, dots = false, text = false, groupName = false,
+       group = false, zoom = false, multi = false, getPut = false, dot = false;
+};
+
+}  // namespace
+
+AnsiString TForm1::PageQuery(const AnsiString& name) {
+  TP* page = CurrentPage();
+  if (page == nullptr) return {};
+  page->ParseRawText();
+  return page->QueryCommand(Doc.SideStream(), name);
+}
+
+void TForm1::ShowPanel(TElementPanel panel, bool show) { ElementPanels.Show(panel, show); }
+
+void TForm1::ShowSkeletonPanel(bool show) {
+  ShowPanel(P::kSkeleton, show);
+  SkeletonPanelVisible = show;
+  // The person panel goes with it; hiding it ends a hand-shape trial.
+  CharacterPanelVisible = show;
+  if (!show) HandTrialMode = 0;
+}
+
+void TForm1::ShowDotPanel(bool show) {
+  ShowPanel(P::kDot, show);
+  if (!show) return;
+  for (int k = 0; k < 10; ++k)
+    if (PanelButtonTag(P::kDot, k) == DotWidth) ElementPanels.Press(P::kDot, k);
+}
+
+void TForm1::ShowGroupNamePanel(bool show, const AnsiString& name) {
+  ElementPanels.groupNameShown = show;
+  ElementPanels.groupName = name;
+}
+
+void TForm1::EnableElementButtons(bool enable) { ElementButtonsEnabled = enable; }
+
+void TForm1::HideFigurePanels() {
+  for (P p : {P::kSkeleton, P::kFace, P::kLight, P::kLine, P::kPicture, P::kLeaf})
+    ShowPanel(p, false);
+  ShowSkeletonPanel(false);
+  View().SelectionPanelsChanged();
+}
+
+void TForm1::HideElementPanels() {
+  EnableElementButtons(false);
+  RefreshSelectionFields();
+  ShowDotPanel(ToolMode == kToolPointEntry);
+  ShowPanel(P::kZoom, ToolMode == kToolZoom);
+  ShowSkeletonPanel(false);
+  for (P p : {P::kFace, P::kLine1, P::kLight, P::kLine, P::kPicture, P::kLeaf, P::kLightDot,
+              P::kMultiSelect, P::kGroup})
+    ShowPanel(p, false);
+  ElementPanels.lightPartName.clear();
+  ElementPanels.linePartName.clear();
+  ElementPanels.groupPartName.clear();
+  ElementPanels.textShown = TextPanelShown = false;
+  ShowGroupNamePanel(false, {});
+}
+
+void TForm1::RefreshSelectionFields() { ShowSelectionState(PageQuery("GetRect")); }
+
+void TForm1::ShowSelectionState(const AnsiString& bounds) {
+  TP* page = CurrentPage();
+  bool colours_taken = false;
+  int border = 0, fill = 0;
+  if (page != nullptr) {
+    page->ParseRawText();
+    TL* layer = page->Current();
+    int holding = 0, whole_single = 0;
+    const TU* first = nullptr;
+    SplitButtonEnabled = false;
+    SplitButtonTag = 0;
+    bool styled = false;
+    for (int i = 0; layer != nullptr && i < layer->GroupCount; ++i) {
+      TG* g = layer->Group(i);
+      if (g->Deleted || g->G_select <= 0) continue;
+      ++holding;
+      if (g->G_select != 1) continue;
+      if (g->LiveUnitCount() > 1) SplitButtonEnabled = true;
+      for (int k = 0; k < g->UnitCount; ++k) {
+        const TU* u = g->Unit(k);
+        if (u->Ustyle == 1) styled = true;
+        if (first == nullptr && u->select > 0) first = u;
+      }
+      ++whole_single;
+    }
+    MergeButtonEnabled = holding >= 2;
+    if (!SplitButtonEnabled && styled) {
+      SplitButtonEnabled = true;
+      SplitButtonTag = 1;
+    }
+    if (page->SelectedShapeCount() == 1 && whole_single == 1 && first != nullptr) {
+      border = first->PenWidth > 0 ? first->PenColor : first->BrushColor;
+      fill = first->BrushColor;
+      colours_taken = true;
+    }
+  }
+  // x, y, width and height; the fourth field takes the rest.
+  AnsiString rest = bounds;
+  for (int i = 0; i < 3; ++i) {
+    const size_t comma = rest.find(',');
+    PositionFields[static_cast<size_t>(i)] = rest.substr(0, comma);
+    rest = comma == AnsiString::npos ? AnsiString{} : rest.substr(comma + 1);
+  }
+  PositionFields[3] = rest;
+  View().ShowSelectionRect();
+  if (colours_taken) {
+    BorderColour = border;
+    SetCurrentColour(fill);
+  }
+}
+
+void TForm1::UpdateSelectionPanels() {
+  // 1. The repair tools keep their own panel.
+  if (ToolMode == kToolDetailRepair) {
+    ArcButtonEnabled = false;
+    ShowPanel(P::kRepair, true);
+    View().SelectionPanelsChanged();
+    return;
+  }
+  if (ToolMode == kToolFreeBend) return;
+  TP* page = CurrentPage();
+  if (page != nullptr) page->ParseRawText();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  const int n = SelectedCount();
+  if (n == 0) {
+    // 8. Nothing selected.
+    HideElementPanels();
+    ArcButtonEnabled = false;
+    UnlockButtonShown = page != nullptr && page->CurrentLayerHasLocked();
+    UnhideButtonShown = page != nullptr && page->CurrentLayerHasHidden();
+    View().SelectionPanelsChanged();
+    return;
+  }
+  // 3. to 5.
+  TPanelFlags f;
+  f.multi = n > 1;
+  EnableElementButtons(true);
+  UnlockButtonShown = UnhideButtonShown = false;
+  const int kind = page->SelectedShapeKind();
+  LastSelectedKind = kind;
+  ArcButtonEnabled = CanToggleCorners();
+  RubberButtonEnabled = page->SelectedShapeMode() == 2;
+  AnsiString part_name, group_name;
+  if (ToolMode == kToolPointEntry) {
+    f.dot = true;
+  } else {
+    if (IsAreaKind(kind)) {
+      part_name = PageQuery("getKUName");
+      f.light = true;
+    }
+    if (kind == 77) f.pattern = true;
+    if (kind == 81) {
+      part_name = PageQuery("getKUName");
+      f.line = true;
+    }
+    if (kind == 78) f.leaf = true;
+    if (kind == 3) f.picture = true;
+    if (kind == kSkeletonFigureKind) f.figure = true;
+    if (IsDotKind(kind)) f.dots = true;
+    if (kind == 4 || kind == 3000) {
+      f.text = true;
+      ElementPanels.textBoxEnabled = true;
+      SelectedTextShown = page->SelectedTextBoxText();
+    } else if (kind == 3100) {
+      if (!RightPanelVisible) {
+        SelectedTextShown.clear();
+        ElementPanels.textBoxEnabled = false;
+        f.text = true;
+      }
+    } else if (kind == -1 && (layer == nullptr || !layer->HasSelection())) {
+      ShowFootMessage("<速度"_gbk + IntToText(RenderMs) + "毫秒>"_gbk);
+    } else {
+      const AnsiString name = PageQuery("Get_GName");
+      LastFaceName.clear();
+      if (IsFaceName(name)) {
+        LastFaceName = "face";
+        f.face = true;
+      } else {
+        group_name = name;
+        f.groupName = !name.empty() || !PageQuery("Edit_GName").empty();
+      }
+    }
+    RefreshSelectionFields();
+    if (ToolMode == kToolZoom) {
+      f.figure = f.leaf = f.picture = f.pattern = f.face = f.light = false;
+    }
+  }
+  // 7. Finishing.
+  if (ToolMode == kToolDropHeld) {
+    const bool dots = f.dots, multi = f.multi;
+    f = TPanelFlags{};
+    f.getPut = true;
+    f.dots = dots;
+    f.multi = multi;
+  } else {
+    f.group = f.groupName && !f.figure && !f.light;
+  }
+  if (BlockEditorServices().EditorShowing()) f.figure = false;
+  if (!f.groupName && TextToInt(PageQuery("U_Count")) > 1) f.groupName = true;
+  AnsiString group_part_name;
+  if (f.group) group_part_name = PageQuery("getKUName_G");
+  ShowDotPanel(f.dot);
+  ShowSkeletonPanel(f.figure);
+  ShowPanel(P::kFace, f.face);
+  ShowPanel(P::kLine1, f.line);
+  ElementPanels.linePartName = f.line ? part_name : AnsiString{};
+  ShowPanel(P::kLight, f.light);
+  ElementPanels.lightPartName = f.light ? part_name : AnsiString{};
+  ShowPanel(P::kLine, f.pattern);
+  ShowPanel(P::kPicture, f.picture);
+  ShowPanel(P::kLeaf, f.leaf);
+  ShowPanel(P::kZoom, false);  // hidden while something is selected
+  ShowPanel(P::kGroup, f.group);
+  ElementPanels.groupPartName = group_part_name;
+  ShowGroupNamePanel(f.groupName, group_name);
+  LastGroupName = group_name;
+  ShowPanel(P::kRepair, false);
+  ElementPanels.textShown = TextPanelShown = f.text;
+  ShowPanel(P::kGetPut, f.getPut);
+  ShowPanel(P::kLightDot, f.dots);
+  ShowPanel(P::kMultiSelect, f.multi);
+  ShowPanel(P::kLightSet, false);
+  // An enabled footer timer keeps running.
+  if (!PnFootHint.caption.empty() && !Timer_FootHint.enabled) Timer_FootHint.Start();
+  View().SelectionPanelsChanged();
+}
+
+void TForm1::SkeletonSelectMenuClick(int joint) {
+  RouteNamedCommand("skeleton_select_one", IntToText(joint), 0);
+}
+
+void TForm1::M_ShowXYClick() {
+  PageCommand("show_xy");
+  RenderPage();
+}
+
+}  // namespace hlxk

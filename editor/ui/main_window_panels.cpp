@@ -1,0 +1,139 @@
+// The main window's element panels, its floating panel and footer hint
+// timers, the panel menus and the small boxes at the mouse: the window's
+// side of TForm1::ElementPanels, TForm1::PnFloat and TForm1::PnFootHint.
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "editor/ui/element_panel_host.h"
+#include "editor/ui/main_window.h"
+#include "editor/ui/small_input_boxes.h"
+#include "platform/qt_text.h"
+#include "shapes/ui/status_hint_panel.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// The figure part menu: caption and joint of each item.
+struct TPartItem {
+  const char* name;
+  const char* caption;
+  int joint;
+};
+const TPartItem kFigureParts[] = {
+    {"AA_Skeleton_Sel", "脸(&A)", 20}, {"B9", "脖子(&B)", 19},     {"C5", "左肩(&C)", 1},
+    {"D5", "右肩(&D)", 5},             {"N143", "胸部-衣(&E)", 0}, {"E8", "左上臂(&F)", 2},
+    {"F6", "右上臂(&G)", 6},           {"G1", "左下臂(&H)", 3},    {"H2", "右下臂(&I)", 7},
+    {"I5", "左手(&J)", 4},             {"J6", "右手(&K)", 8},      {"I2", "臀部-裙(&L)", 10},
+    {"J5", "左胯(&M)", 11},            {"k4", "右胯(&N)", 15},     {"N142", "左大腿(&O)", 12},
+    {"O3", "右大腿(&P)", 16},          {"P1", "左小腿(&Q)", 13},   {"Q3", "右小腿(&R)", 17},
+    {"R4", "左脚(&S)", 14},            {"S5", "右脚(&T)", 18},
+};
+
+}  // namespace
+
+void MainWindow::BuildElementPanels() {
+  panelHost_ = new ElementPanelHost(form_, this);
+  statusBar()->addWidget(panelHost_);
+  PnFloat = new QLabel(this);
+  PnFloat->setObjectName(QStringLiteral("PnFloat"));
+  PnFloat->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PnFloat->setAlignment(Qt::AlignCenter);
+  PnFloat->setAutoFillBackground(true);
+  PnFloat->hide();
+  // The timers repeat as the model's do: a tick on a hidden panel hides it again.
+  Timer_Float = new QTimer(this);
+  Timer_Float->setObjectName(QStringLiteral("Timer_Float"));
+  connect(Timer_Float, &QTimer::timeout, this, [this] { form_.Timer_FloatTimer(); });
+  Timer_FootHint = new QTimer(this);
+  Timer_FootHint->setObjectName(QStringLiteral("Timer_FootHint"));
+  connect(Timer_FootHint, &QTimer::timeout, this, [this] { form_.Timer_FootHintTimer(); });
+
+  auto* parts = new QMenu(this);
+  parts->setObjectName(QStringLiteral("Skeleton_sel_Menu"));
+  for (const TPartItem& item : kFigureParts) {
+    QAction* action = parts->addAction(Q(platform::Utf8ToGbk(item.caption)));
+    action->setObjectName(QString::fromLatin1(item.name));
+    const int joint = item.joint;
+    connect(action, &QAction::triggered, this, [this, joint] { form_.SkeletonSelectMenuClick(joint); });
+  }
+  RegisterPanelMenu(QStringLiteral("Skeleton_sel_Menu"), parts);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  form_.ClientWidth = width();
+  form_.ClientHeight = height();
+}
+
+void MainWindow::RegisterPanelMenu(const QString& name, QMenu* menu) { panelMenus_[name] = menu; }
+
+void MainWindow::SelectionPanelsChanged() {
+  if (panelHost_ != nullptr) panelHost_->Refresh();
+}
+
+void MainWindow::PanelMenu(const AnsiString& menu, int tag) {
+  QString name = Q(menu);
+  if (name == QLatin1String("MotionDemo")) name = QStringLiteral("MotionPreviewMenu");
+  QMenu* popup = panelMenus_.count(name) ? panelMenus_[name] : findChild<QMenu*>(name);
+  if (popup == nullptr) {
+    form_.ShowFootMessage("此功能暂未提供"_gbk);
+    return;
+  }
+  popup->setProperty("tag", tag);
+  popup->popup(QCursor::pos() + QPoint(2, 2));
+}
+
+void MainWindow::MessagePanelsChanged() {
+  const TForm1::TFloatPanel& f = form_.PnFloat;
+  if (f.visible) {
+    PnFloat->setText(Q(f.caption));
+    QFont font = PnFloat->font();
+    font.setUnderline(f.link);
+    PnFloat->setFont(font);
+    PnFloat->setStyleSheet(f.link ? QStringLiteral("color: blue;") : QStringLiteral("color: black;"));
+    PnFloat->setCursor(f.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    PnFloat->setGeometry(f.left, f.top, f.width, f.height);
+    PnFloat->raise();
+    PnFloat->show();
+  } else {
+    PnFloat->hide();
+  }
+  // The QTimers follow the model's: restarted when it restarted its own.
+  const auto follow = [](QTimer* timer, const TForm1::TMessageTimer& model, unsigned& starts) {
+    if (!model.enabled) {
+      timer->stop();
+      return;
+    }
+    if (timer->isActive() && starts == model.starts) return;
+    starts = model.starts;
+    timer->start(model.interval);
+  };
+  follow(Timer_Float, form_.Timer_Float, floatTimerStart_);
+  follow(Timer_FootHint, form_.Timer_FootHint, footTimerStart_);
+  if (!form_.PnFootHint.visible) ShowHintOnPanel(QString());
+}
+
+TPoint MainWindow::CursorInClient() {
+  const QPoint at = mapFromGlobal(QCursor::pos());
+  return {at.x(), at.y()};
+}
+
+bool MainWindow::SmallInputBox(const AnsiString& prompt, AnsiString& text, int width) {
+  QString value = Q(text);
+  if (!AskAtCursor(this, Q(prompt), value, width)) return false;
+  text = platform::QStringToGbk(value);
+  return true;
+}
+
+int MainWindow::SmallQuestionBox(const AnsiString& question) {
+  return ConfirmAtCursor(this, Q(question));
+}
+
+}  // namespace hlxk

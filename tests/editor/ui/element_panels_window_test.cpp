@@ -1,0 +1,131 @@
+// The element panels in the real window: the strips that the selection
+// shows, built at their first show, and synthetic presses on their buttons
+// that reach the page; the floating panel and its timer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "document/group.h"
+#include "document/group_rect_fixtures.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/ui/element_panel_host.h"
+#include "editor/ui/element_panel_strip.h"
+#include "main_window_fixture.h"
+#include "platform/qt_text.h"
+#include "shapes/shape.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using P = TElementPanel;
+
+void Press(QWidget* w, Qt::MouseButton button, bool release) {
+  const QPoint at(5, 5);
+  QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), button,
+                   button, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  if (!release) return;
+  QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), button,
+                 Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+}
+
+class ElementPanelsWindowTest : public testing_support::MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    window->SkipStartChoice();
+    window->resize(1400, 900);
+    window->show();
+  }
+  TForm1& Form() { return window->Form(); }
+  TL& Layer() { return *Form().CurrentPage()->Current(); }
+  TG& AddSelected(int kind) {
+    TG& g = *Layer().Group(Layer().AddGroup(0, 0));
+    testing_groups::AddRect(g, 20, 20, 80, 80).Shape = kind;
+    g.UpdateBox();
+    g.SelectWhole();
+    return g;
+  }
+  ElementPanelStrip* Strip(P p) { return window->PanelHost()->Strip(p); }
+};
+
+TEST_F(ElementPanelsWindowTest, TheSelectionShowsItsStripsBuiltAtTheirFirstShow) {
+  EXPECT_FALSE(Strip(P::kLine)->Built()) << "a panel never shown has no buttons";
+  AddSelected(77);
+  Form().UpdateSelectionPanels();
+  ASSERT_TRUE(Strip(P::kLine)->isVisible());
+  EXPECT_EQ(Strip(P::kLine)->ButtonCount(), 13);
+  EXPECT_EQ(Strip(P::kLine)->Button(1)->toolTip(), Q("线纹"_gbk));
+  EXPECT_EQ(Strip(P::kLine)->Button(1)->geometry(), QRect(2 + 22, 1, 22, 22));
+  EXPECT_FALSE(Strip(P::kLight)->isVisible());
+  EXPECT_FALSE(Strip(P::kLight)->Built());
+  Form().DropSelection();
+  Form().UpdateSelectionPanels();
+  EXPECT_FALSE(Strip(P::kLine)->isVisible());
+  EXPECT_EQ(Strip(P::kLine)->ButtonCount(), 13) << "buttons are kept";
+}
+
+TEST_F(ElementPanelsWindowTest, AClickOnHideHidesTheGroupAndAnyPressActsOnPressButtons) {
+  TG& g = AddSelected(77);
+  Form().UpdateSelectionPanels();
+  Press(Strip(P::kLine)->Button(11), Qt::LeftButton, true);
+  EXPECT_TRUE(g.G_Hide) << "隐藏 of the patterned stroke hides its group";
+  EXPECT_FALSE(Strip(P::kLine)->isVisible()) << "the selection went, so did the strip";
+  // A right press on the group strip's bulge is its right-button variant;
+  // the click of a press-only button does nothing more.
+  TG& two = AddSelected(0);
+  testing_groups::AddRect(two, 100, 20, 140, 60);
+  two.GName = "pair";
+  two.SelectWhole();
+  Form().UpdateSelectionPanels();
+  ASSERT_TRUE(Strip(P::kGroup)->isVisible());
+  EXPECT_FALSE(Form().CurrentPage()->CanUndo());
+  Press(Strip(P::kGroup)->Button(16), Qt::RightButton, true);
+  EXPECT_TRUE(Form().CurrentPage()->CanUndo()) << "the bulge pushed its undo step";
+  EXPECT_EQ(window->PanelHost()->GroupNameBox()->text(), QStringLiteral("pair"));
+  EXPECT_TRUE(window->PanelHost()->GroupNamePanel()->isVisible());
+}
+
+TEST_F(ElementPanelsWindowTest, ThePartNameBoxNamesTheShapeAndHidesTheGroup) {
+  TG& g = AddSelected(81);
+  Form().UpdateSelectionPanels();
+  QComboBox* box = Strip(P::kLine1)->PartNameBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->count(), 22);
+  box->setCurrentIndex(7);  // 鼻子
+  EXPECT_EQ(g.Unit(0)->KUName, "鼻子"_gbk);
+  EXPECT_TRUE(g.G_Hide);
+}
+
+TEST_F(ElementPanelsWindowTest, TheFloatingPanelShowsAndItsTimerHidesIt) {
+  Form().ShowFloatMessage("未选元素"_gbk);
+  QLabel* panel = window->FloatPanel();
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->text(), Q("未选元素"_gbk));
+  auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer_Float"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 3000);
+  Form().ShowFloatLink("新版本"_gbk);
+  EXPECT_EQ(timer->interval(), 10000);
+  timer->start(1);  // its tick, now
+  EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->isVisible(); }, 2000));
+  Form().SB_R2MouseMove();
+  auto* foot = window->findChild<QTimer*>(QStringLiteral("Timer_FootHint"));
+  ASSERT_NE(foot, nullptr);
+  EXPECT_EQ(foot->interval(), 5000);
+  EXPECT_TRUE(foot->isActive());
+}
+
+}  // namespace
+}  // namespace hlxk
