@@ -243,7 +243,8 @@ void TTextProgramRun::Finish() {
   CommandLog log;
   // Stop ended the run; the output is made of what was recorded.
   StopRequested = false;
-  out.result = FinishRecording(xk, settings, ProgramFile, host.ExeDir(), &log);
+  out.result = FinishRecording(xk, settings, ProgramFile, host.ExeDir(), &log, Progress);
+  if (Progress) Progress->Finish();
   RunState.Recording = false;
   RunState.RecordPagesMode = false;
   out.shareTitle = ProgramFile.empty() ? "我的动漫程序设计"_gbk

@@ -77,6 +77,9 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   TStringList Messages;
   AnsiString ProgramFile;
   bool Debugging = false;
+  // The progress of making the GIF or MP4 of a recorded run (none: not
+  // shown).
+  CommandProgress* Progress = nullptr;
 
   // The run started or ended (the editor swaps Play and Stop and disables
   // the video button).

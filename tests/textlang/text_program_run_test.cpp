@@ -206,11 +206,21 @@ TEST_F(TextRunTest, ARecordedRunMakesAGifOfItsFrames) {
 }
 
 TEST_F(TextRunTest, ARecordedRunMakesAnMp4At10FramesASecond) {
+  // The editor's progress bar follows the making of the video.
+  struct CountingProgress : CommandProgress {
+    void Step() override { ++steps; }
+    void Finish() override { finished = true; }
+    int steps = 0;
+    bool finished = false;
+  } progress;
   TTextProgramRun run(TProgramLanguage::CLike);
+  run.Progress = &progress;
   TTextRecordOptions options;
   options.Width = 320;
   options.Height = 240;
   ASSERT_TRUE(run.Run(kMovingSquare, &options));
+  EXPECT_GT(progress.steps, 0);
+  EXPECT_TRUE(progress.finished);
   const TTextRunOutput& out = run.LastOutput();
   ASSERT_TRUE(platform::FileExists(out.result.file)) << platform::GbkToUtf8(out.log);
   // Without a program file the video is MP4_<stamp>.mp4 in the work folder.

@@ -28,30 +28,13 @@
 #include "textlang/block_pack_services.h"
 #include "textlang/program_folder_pack.h"
 #include "textlang/text_editor_host.h"
+#include "textlang/ui/bar_progress.h"
 #include "textlang/ui/row_button.h"
 #include "platform/ui/window_drag.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-namespace {
-
-// The MP4 join's chunks on the dialog's own progress bar.
-class TBarProgress final : public CommandProgress {
- public:
-  explicit TBarProgress(QProgressBar* bar) : bar_(bar) {
-    bar_->setRange(0, 0);
-    bar_->show();
-  }
-  void Step() override { platform::Ui().PumpEvents(); }
-  void Finish() override { bar_->hide(); }
-
- private:
-  QProgressBar* bar_;
-};
-
-}  // namespace
 
 Tdlg_pack_dir::Tdlg_pack_dir(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QTextBlock>
@@ -28,6 +29,7 @@
 #include "textlang/program_folder_pack.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
+#include "textlang/ui/bar_progress.h"
 #include "textlang/ui/row_button.h"
 #include "platform/ui/window_drag.h"
 
@@ -104,7 +106,26 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   Memo2->setFont(small);
   Splitter1->setStretchFactor(0, 4);
   Splitter1->setStretchFactor(1, 1);
-  layout->addWidget(Splitter1, 1);
+  // The left strip: the progress of making a GIF or MP4.
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(0);
+  PnL = new QWidget(this);
+  PnL->setObjectName(QStringLiteral("PnL"));
+  auto* strip = new QVBoxLayout(PnL);
+  strip->setContentsMargins(0, 0, 0, 0);
+  PBar = new QProgressBar(PnL);
+  PBar->setObjectName(QStringLiteral("PBar"));
+  PBar->setOrientation(Qt::Vertical);
+  PBar->setFixedWidth(10);
+  PBar->setTextVisible(false);
+  PBar->hide();
+  strip->addWidget(PBar);
+  body->addWidget(PnL);
+  body->addWidget(Splitter1, 1);
+  layout->addLayout(body, 1);
+  progress_ = std::make_unique<TBarProgress>(PBar);
+  Run.Progress = progress_.get();
 
   PnFun = new QWidget(Memo1);
   PnFun->setObjectName(QStringLiteral("PnFun"));

@@ -27,6 +27,7 @@
 class QLabel;
 class QListWidget;
 class QMenu;
+class QProgressBar;
 class QSplitter;
 class QTextEdit;
 class QTimer;
@@ -34,6 +35,7 @@ class QToolButton;
 
 namespace hlxk {
 
+class TBarProgress;
 class TCSyntaxHighlighter;
 class Tdlg_program_help;
 class TFrm_web;
@@ -176,6 +178,8 @@ class TProgramEditorWindow : public QWidget {
   QTextEdit* Memo1 = nullptr;
   QTextEdit* Memo2 = nullptr;
   QSplitter* Splitter1 = nullptr;
+  QWidget* PnL = nullptr;
+  QProgressBar* PBar = nullptr;
   QWidget* PnFun = nullptr;
   QListWidget* ListBox1 = nullptr;
   QListWidget* SideLists[3] = {nullptr, nullptr, nullptr};
@@ -215,6 +219,7 @@ class TProgramEditorWindow : public QWidget {
   AnsiString CaretLine(int* byteColumn) const;
 
   TCSyntaxHighlighter* highlighter_ = nullptr;
+  std::unique_ptr<TBarProgress> progress_;
   bool listTracking_ = false;  // the mouse has entered the completion list
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
