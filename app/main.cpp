@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "blockeditor/ui/block_editor_window_services.h"
+#include "blockeditor/ui/program_graph_window.h"
 #include "document/page.h"
 #include "editor/program_entry.h"
 #include "editor/program_options.h"
@@ -101,6 +102,13 @@ int main(int argc, char** argv) {
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
     media = hlxk::InstallMediaWindowServices(window->Form(), window.get());
     blockEditor = hlxk::InstallBlockEditorWindow(&window->Form());
+    // The block editor stands beside the main window's paper and its
+    // "退出程序" closes the main window.
+    blockEditor->Window().PaperRight = [w = window.get()] {
+      const QWidget* paper = w->Paper();
+      return paper->mapToGlobal(QPoint(paper->width(), 0)).x();
+    };
+    blockEditor->Window().CloseMainWindow = [w = window.get()] { w->close(); };
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());
     hlxk::InstallTextEditorWindows();

@@ -568,6 +568,12 @@ bool Tdlg_program_graph::eventFilter(QObject* watched, QEvent* event) {
     if (hint_->property("kind").toInt() == 1) I_OpenDirClick();
     return true;
   }
+  if (watched == caption_ && event->type() == QEvent::Resize) {
+    // "退出程序" stands at the caption's right end.
+    if (auto* quit = caption_->findChild<QToolButton*>("SpeedButton13"))
+      quit->move(caption_->width() - quit->width(), 0);
+    return false;
+  }
   if (watched == caption_) {
     auto* me = static_cast<QMouseEvent*>(event);
     switch (event->type()) {

@@ -128,6 +128,7 @@ TEST_F(ProgramGraphWindowCommandsTest, QuitAsksForTheProgramFirst) {
   ui.answers = {platform::kIdCancel};
   auto* quit = window.PnCaption()->findChild<QToolButton*>("SpeedButton13");
   ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->geometry().right(), window.PnCaption()->width() - 1) << "at the caption's right end";
   quit->click();
   EXPECT_EQ(closes, 0) << "cancelled";
   ASSERT_EQ(ui.messages.size(), 1u);
