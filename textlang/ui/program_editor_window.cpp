@@ -104,6 +104,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   QFont small = Memo2->font();
   small.setPixelSize(11);
   Memo2->setFont(small);
+  Memo2->installEventFilter(this);
   Splitter1->setStretchFactor(0, 4);
   Splitter1->setStretchFactor(1, 1);
   // The left strip: the progress of making a GIF or MP4.

@@ -474,6 +474,10 @@ void TProgramEditorWindow::SpeedButton2Click() {
 bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   // Events that arrive while the window is still being built.
   if (!ListBox1 || !PopupMenu1) return QWidget::eventFilter(watched, event);
+  // Esc in the message memo asks a waiting program to stop.
+  if (watched == Memo2 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    StopRequested = true;
   if (watched == Memo1 && event->type() == QEvent::KeyPress)
     return HandleKeyDown(static_cast<QKeyEvent*>(event));
   if (watched == Memo1 && event->type() == QEvent::KeyRelease) {

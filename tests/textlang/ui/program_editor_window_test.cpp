@@ -397,13 +397,17 @@ TEST_F(EditorWindowTest, TheWheelScrollsAShownSideListLineByLine) {
   w.SetModified(false);
 }
 
-TEST_F(EditorWindowTest, ACLikeRunPutsTheWindowBackWhereItStood) {
+TEST_F(EditorWindowTest, ACLikeRunPutsTheWindowBackWhereItStoodAndEscAsksItToStop) {
   Tdlg_program w;
   w.SetMemoLines(TStringList("int main()\r\n{\r\n  timer(50,\"t\");\r\n}\r\nvoid t()\r\n{\r\n}\r\n"));
   w.move(100, 50);
   w.SB_PlayClick();
   ASSERT_TRUE(w.Run.Alive());
   w.move(300, 50);
+  // Esc in the message memo asks the program to stop.
+  ASSERT_FALSE(StopRequested);
+  QTest::keyClick(w.Memo2, Qt::Key_Escape);
+  EXPECT_TRUE(StopRequested);
   w.SB_StopClick();
   EXPECT_EQ(w.x(), 100);
   w.SetModified(false);
