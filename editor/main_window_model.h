@@ -903,6 +903,8 @@ class TForm1 : public TDocumentHost {
   // the unlock / unhide buttons SB_Lock and SB_Hide.
   bool ElementButtonsEnabled = false, UnlockButtonShown = false, UnhideButtonShown = false;
   bool MergeButtonEnabled = false, SplitButtonEnabled = false;
+  // BN_Paste (the clipboard holds a picture, text or files), SB_Group (text).
+  bool PasteButtonEnabled = false, GroupPasteEnabled = false;
   int SplitButtonTag = 0;
   bool ArcButtonEnabled = false, RubberButtonEnabled = false;
   // The four position boxes Ed_X, Ed_Y, Ed_W, Ed_H.
@@ -916,6 +918,7 @@ class TForm1 : public TDocumentHost {
   void EnableElementButtons(bool enable);
   void RefreshSelectionFields();
   void ShowSelectionState(const AnsiString& bounds);
+  void ShowSelectedTextProperties();
   AnsiString PageQuery(const AnsiString& name);
   // An item of the figure part menu Skeleton_sel_Menu (its joint tag).
   void SkeletonSelectMenuClick(int joint);

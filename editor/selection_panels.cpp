@@ -86,16 +86,37 @@ void TForm1::HideElementPanels() {
   ShowGroupNamePanel(false, {});
 }
 
+// The text panel takes the selected text and its font (its controls are
+// the text settings of new texts too).
+void TForm1::ShowSelectedTextProperties() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  SelectedTextShown = page->SelectedTextBoxText();
+  const AnsiString name = PageQuery("FontName");
+  if (!name.empty()) TextFontName = name;
+  const AnsiString size = PageQuery("FontSize");
+  if (!size.empty()) TextFontSize = TextToInt(size);
+  TextShade = PageQuery("FontShade") == "1";
+  TextVertical = PageQuery("FontV") == "1";
+  TextHollow = PageQuery("FontHollow") == "1";
+  TextFontStyle = PageQuery("FontStyle") == "1";
+}
+
 void TForm1::RefreshSelectionFields() { ShowSelectionState(PageQuery("GetRect")); }
 
 void TForm1::ShowSelectionState(const AnsiString& bounds) {
+  const bool text = !ClipboardText().empty();
+  PasteButtonEnabled = text || ClipboardHasPicture() || !ClipboardFiles(false).empty();
+  GroupPasteEnabled = text;
   TP* page = CurrentPage();
   bool colours_taken = false;
   int border = 0, fill = 0;
   if (page != nullptr) {
     page->ParseRawText();
     TL* layer = page->Current();
-    int holding = 0, whole_single = 0;
+    // Groups holding a selection; among them those selected whole or by
+    // their shapes (not in point editing).
+    int holding = 0;
     const TU* first = nullptr;
     SplitButtonEnabled = false;
     SplitButtonTag = 0;
@@ -104,21 +125,21 @@ void TForm1::ShowSelectionState(const AnsiString& bounds) {
       TG* g = layer->Group(i);
       if (g->Deleted || g->G_select <= 0) continue;
       ++holding;
-      if (g->G_select != 1) continue;
-      if (g->LiveUnitCount() > 1) SplitButtonEnabled = true;
+      if (g->G_select > 2) continue;
+      if (g->G_select == 1 && g->LiveUnitCount() > 1) SplitButtonEnabled = true;
       for (int k = 0; k < g->UnitCount; ++k) {
         const TU* u = g->Unit(k);
+        if (u->deleted) continue;
         if (u->Ustyle == 1) styled = true;
-        if (first == nullptr && u->select > 0) first = u;
+        if (first == nullptr && (g->G_select == 1 || u->select > 0)) first = u;
       }
-      ++whole_single;
     }
     MergeButtonEnabled = holding >= 2;
     if (!SplitButtonEnabled && styled) {
       SplitButtonEnabled = true;
       SplitButtonTag = 1;
     }
-    if (page->SelectedShapeCount() == 1 && whole_single == 1 && first != nullptr) {
+    if (page->SelectedShapeCount() == 1 && first != nullptr) {
       border = first->PenWidth > 0 ? first->PenColor : first->BrushColor;
       fill = first->BrushColor;
       colours_taken = true;
@@ -136,6 +157,7 @@ void TForm1::ShowSelectionState(const AnsiString& bounds) {
   if (colours_taken) {
     BorderColour = border;
     SetCurrentColour(fill);
+    UpdateMixerColour(fill);
   }
 }
 
@@ -190,7 +212,7 @@ void TForm1::UpdateSelectionPanels() {
     if (kind == 4 || kind == 3000) {
       f.text = true;
       ElementPanels.textBoxEnabled = true;
-      SelectedTextShown = page->SelectedTextBoxText();
+      ShowSelectedTextProperties();
     } else if (kind == 3100) {
       if (!RightPanelVisible) {
         SelectedTextShown.clear();

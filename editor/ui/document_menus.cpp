@@ -108,7 +108,7 @@ void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   w->addAction(redo);
   QMetaObject::invokeMethod(
       w,
-      [w, undo, redo] {
+      [w, undo, redo, &form] {
         const QString edit_title = Q("编辑(&E)"_gbk);
         for (QMenu* menu : w->findChildren<QMenu*>()) {
           if (menu->title() != edit_title) continue;
@@ -116,6 +116,16 @@ void InstallDocumentMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
           menu->insertAction(first, undo);
           menu->insertAction(first, redo);
           if (first != nullptr) menu->insertSeparator(first);
+          // The open menu shows whether there is anything to undo or redo;
+          // the keys stay active (with nothing to undo they do nothing).
+          QObject::connect(menu, &QMenu::aboutToShow, undo, [undo, redo, &form] {
+            undo->setEnabled(form.CanUndo());
+            redo->setEnabled(form.CanRedo());
+          });
+          QObject::connect(menu, &QMenu::aboutToHide, undo, [undo, redo] {
+            undo->setEnabled(true);
+            redo->setEnabled(true);
+          });
           break;
         }
       },

@@ -36,6 +36,20 @@ const TPartItem kFigureParts[] = {
     {"R4", "左脚(&S)", 14},            {"S5", "右脚(&T)", 18},
 };
 
+// The window's buttons and menu items that follow the selection, found
+// by name: those of tools the window has so far take the model's state.
+void ApplyButtonState(QObject& window, const char* name, bool enabled, bool visible = true) {
+  const QString object = QString::fromLatin1(name);
+  for (QAction* action : window.findChildren<QAction*>(object)) {
+    action->setEnabled(enabled);
+    action->setVisible(visible);
+  }
+  for (QWidget* widget : window.findChildren<QWidget*>(object)) {
+    widget->setEnabled(enabled);
+    widget->setVisible(visible);
+  }
+}
+
 }  // namespace
 
 void MainWindow::BuildElementPanels() {
@@ -76,6 +90,19 @@ void MainWindow::RegisterPanelMenu(const QString& name, QMenu* menu) { panelMenu
 
 void MainWindow::SelectionPanelsChanged() {
   if (panelHost_ != nullptr) panelHost_->Refresh();
+  for (const char* name : {"SB_R1", "SB_R2", "SB_R3", "SB_R4", "SB_R5", "SB_R6", "M_ShowXY",
+                           "BN_Cut", "BN_Copy", "SB_Get_put", "BN_CopyOne", "SB_place_B",
+                           "SB_Place_F", "SB_drag", "MI_place_Behind", "MI_place_Before",
+                           "MI_position_Behind", "MI_position_Before"})
+    ApplyButtonState(*this, name, form_.ElementButtonsEnabled);
+  ApplyButtonState(*this, "I_CopyOne", true, form_.ElementButtonsEnabled);
+  ApplyButtonState(*this, "SB_Lock", true, form_.UnlockButtonShown);
+  ApplyButtonState(*this, "SB_Hide", true, form_.UnhideButtonShown);
+  ApplyButtonState(*this, "SB_Arc", form_.ArcButtonEnabled);
+  ApplyButtonState(*this, "SB_Merger", form_.MergeButtonEnabled);
+  ApplyButtonState(*this, "SB_Splitter", form_.SplitButtonEnabled);
+  ApplyButtonState(*this, "BN_Paste", form_.PasteButtonEnabled);
+  ApplyButtonState(*this, "SB_Group", form_.GroupPasteEnabled);
 }
 
 void MainWindow::PanelMenu(const AnsiString& menu, int tag) {

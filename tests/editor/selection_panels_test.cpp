@@ -3,6 +3,7 @@
 // editor, and panel buttons that change the page.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,63 @@ TEST_F(SelectionPanelsTest, SkeletonPartMenuSelectsTheJointsPart) {
   EXPECT_EQ(g_commands, std::vector<std::string>{"skeleton_select_one|0,20"});
   form.ElementPanelClick(P::kSkeleton, 22);
   EXPECT_EQ(view.panelMenus, std::vector<AnsiString>{"Skeleton_sel_Menu 0"});
+}
+
+
+TEST_F(SelectionPanelsTest, TheSelectionStateFillsThePositionFieldsColoursAndButtons) {
+  form.ShowSelectionState("10,20,30,40,50");
+  EXPECT_EQ(form.PositionFields, (std::array<AnsiString, 4>{"10", "20", "30", "40,50"}))
+      << "the fourth field takes the rest";
+  // One shape selected in a whole group: its colours become the current
+  // ones (the pen's with a pen, else the fill's).
+  TG& g = AddKind(0);
+  g.Unit(0)->PenColor = platform::RGB(1, 2, 3);
+  g.Unit(0)->BrushColor = platform::RGB(4, 5, 6);
+  form.UpdateSelectionPanels();
+  EXPECT_EQ(form.BorderColour, platform::RGB(1, 2, 3));
+  EXPECT_EQ(form.CurColour, platform::RGB(4, 5, 6));
+  EXPECT_FALSE(form.MergeButtonEnabled);
+  EXPECT_FALSE(form.SplitButtonEnabled);
+  g.Unit(0)->PenWidth = 0;
+  form.UpdateSelectionPanels();
+  EXPECT_EQ(form.BorderColour, platform::RGB(4, 5, 6));
+  // A styled shape may be split (tag 1); a group of several shapes too (tag 0).
+  g.Unit(0)->Ustyle = 1;
+  form.UpdateSelectionPanels();
+  EXPECT_TRUE(form.SplitButtonEnabled);
+  EXPECT_EQ(form.SplitButtonTag, 1);
+  testing_groups::AddRect(g, 60, 10, 90, 40);
+  g.SelectWhole();
+  form.UpdateSelectionPanels();
+  EXPECT_EQ(form.SplitButtonTag, 0);
+  // Two groups may be merged.
+  AddKind(0, 200);
+  form.UpdateSelectionPanels();
+  EXPECT_TRUE(form.MergeButtonEnabled);
+}
+
+TEST_F(SelectionPanelsTest, ASelectedTextFillsTheTextPanel) {
+  TG& g = AddKind(4);
+  TU& u = *g.Unit(0);
+  u.FontName = "黑体"_gbk;
+  u.FontV = true;
+  form.TextFontName = "宋体"_gbk;
+  form.UpdateSelectionPanels();
+  EXPECT_TRUE(form.ElementPanels.textShown);
+  EXPECT_TRUE(form.ElementPanels.textBoxEnabled);
+  EXPECT_EQ(form.TextFontName, "黑体"_gbk);
+  EXPECT_TRUE(form.TextVertical);
+  EXPECT_FALSE(form.TextHollow);
+  // A flow arrow shows the panel with an empty disabled box, but not
+  // while the right-hand panel is shown.
+  u.Shape = 3100;
+  form.UpdateSelectionPanels();
+  EXPECT_TRUE(form.ElementPanels.textShown);
+  EXPECT_FALSE(form.ElementPanels.textBoxEnabled);
+  EXPECT_TRUE(form.SelectedTextShown.empty());
+  form.RightPanelVisible = true;
+  form.UpdateSelectionPanels();
+  EXPECT_FALSE(form.ElementPanels.textShown);
 }
 
 }  // namespace

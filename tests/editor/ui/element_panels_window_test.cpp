@@ -3,10 +3,12 @@
 // that reach the page; the floating panel and its timer.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +127,30 @@ TEST_F(ElementPanelsWindowTest, TheFloatingPanelShowsAndItsTimerHidesIt) {
   ASSERT_NE(foot, nullptr);
   EXPECT_EQ(foot->interval(), 5000);
   EXPECT_TRUE(foot->isActive());
+}
+
+
+TEST_F(ElementPanelsWindowTest, ButtonsThatFollowTheSelectionAndTheFigurePartMenu) {
+  // Buttons of the window's tools follow the selection by their names.
+  auto* unlock = new QAction(window.get());
+  unlock->setObjectName(QStringLiteral("SB_Lock"));
+  auto* cut = new QAction(window.get());
+  cut->setObjectName(QStringLiteral("BN_Cut"));
+  TG& g = AddSelected(2222);
+  Form().UpdateSelectionPanels();
+  EXPECT_TRUE(cut->isEnabled());
+  EXPECT_FALSE(unlock->isVisible());
+  g.Unit(0)->locked = true;
+  Form().DropSelection();
+  Form().UpdateSelectionPanels();
+  EXPECT_FALSE(cut->isEnabled());
+  EXPECT_TRUE(unlock->isVisible());
+  // The figure part menu holds the twenty parts; each selects its joint's part.
+  auto* menu = window->findChild<QMenu*>(QStringLiteral("Skeleton_sel_Menu"));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 20);
+  EXPECT_EQ(menu->actions().front()->text(), Q("脸(&A)"_gbk));
+  EXPECT_EQ(menu->actions().back()->objectName(), QStringLiteral("S5"));
 }
 
 }  // namespace
