@@ -144,7 +144,9 @@ void MainWindow::MessagePanelsChanged() {
   };
   follow(Timer_Float, form_.Timer_Float, floatTimerStart_);
   follow(Timer_FootHint, form_.Timer_FootHint, footTimerStart_);
-  if (!form_.PnFootHint.visible) ShowHintOnPanel(QString());
+  // The footer hint's timer ended: its text goes (other hints stay).
+  if (footHintShown_ && !form_.PnFootHint.visible) ShowHintOnPanel(QString());
+  footHintShown_ = form_.PnFootHint.visible;
 }
 
 TPoint MainWindow::CursorInClient() {

@@ -127,6 +127,13 @@ TEST_F(ElementPanelsWindowTest, TheFloatingPanelShowsAndItsTimerHidesIt) {
   ASSERT_NE(foot, nullptr);
   EXPECT_EQ(foot->interval(), 5000);
   EXPECT_TRUE(foot->isActive());
+  EXPECT_EQ(window->FootHint()->text(), Q("右旋10度(按鼠标右键可输任意角度)"_gbk));
+  foot->start(1);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return window->FootHint()->text().isEmpty(); }, 2000));
+  // A hint of another part of the program stays through floating messages.
+  platform::Ui().ShowStatusHint("磁盘已满"_gbk);
+  Form().ShowFloatMessage("好"_gbk);
+  EXPECT_EQ(window->FootHint()->text(), Q("磁盘已满"_gbk));
 }
 
 
