@@ -187,6 +187,10 @@ void EditorInput::BuildEditMenu() {
        [](TForm1& f) { f.N_placeBehindClick(); });
   item("N_placeBefore", "放到前面(&F)"_gbk, QKeySequence(),
        [](TForm1& f) { f.N_placeBeforeClick(); });
+  // Enabled with a selection only (the selection panels say so).
+  item("M_ShowXY", "显示与隐藏元素中位线(&C)"_gbk, QKeySequence(),
+       [](TForm1& f) { f.M_ShowXYClick(); })
+      ->setEnabled(false);
 }
 
 bool EditorInput::IsKeyReceiver(QObject* watched) const {

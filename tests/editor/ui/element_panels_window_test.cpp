@@ -143,9 +143,13 @@ TEST_F(ElementPanelsWindowTest, ButtonsThatFollowTheSelectionAndTheFigurePartMen
   unlock->setObjectName(QStringLiteral("SB_Lock"));
   auto* cut = new QAction(window.get());
   cut->setObjectName(QStringLiteral("BN_Cut"));
+  auto* centre_lines = window->findChild<QAction*>(QStringLiteral("M_ShowXY"));
+  ASSERT_NE(centre_lines, nullptr);
+  EXPECT_FALSE(centre_lines->isEnabled());
   TG& g = AddSelected(2222);
   Form().UpdateSelectionPanels();
   EXPECT_TRUE(cut->isEnabled());
+  EXPECT_TRUE(centre_lines->isEnabled());
   EXPECT_FALSE(unlock->isVisible());
   g.Unit(0)->locked = true;
   Form().DropSelection();
