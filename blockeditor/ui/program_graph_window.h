@@ -182,6 +182,9 @@ class Tdlg_program_graph : public QWidget {
   // main window closes for "退出程序" (empty: every window closes).
   std::function<void(bool shown)> ShowMainToolbars;
   std::function<void()> CloseMainWindow;
+  // The answer of the split dialog "分  段" / "分  页" / "取  消" (No, Yes,
+  // Cancel); empty: the dialog is shown.
+  std::function<int()> SplitPageAnswer;
   QMenu* Paste_Txt_Menu() const { return pasteTxtMenu_; }
   QMenu* TrackMenu() const { return trackMenu_; }
   QMenu* Rubbish_Menu() const { return rubbishMenu_; }

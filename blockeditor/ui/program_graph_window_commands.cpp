@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -78,6 +81,45 @@ bool HasDoubleByteChar(std::string_view name) {
   for (const char c : name)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
   return false;
+}
+
+// Tdlg_split_page: how a program file added to the open program is
+// separated from it.  A window without border whose body drags it.
+class TSplitPageDialog : public QDialog {
+ public:
+  explicit TSplitPageDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("dlg_split_page");
+    setFixedSize(233, 314);
+    QFont f(QStringLiteral("SimSun"));
+    f.setPixelSize(16);
+    setFont(f);
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    const std::pair<const char*, int> buttons[] = {
+        {"分  段", platform::kIdNo}, {"分  页", platform::kIdYes}, {"取  消", platform::kIdCancel}};
+    for (const auto& [caption, result] : buttons) {
+      auto* b = new QPushButton(QString::fromUtf8(caption), this);
+      b->setFixedSize(129, 49);
+      column->addWidget(b, 0, Qt::AlignHCenter);
+      const int answer = result;
+      connect(b, &QPushButton::clicked, this, [this, answer] { done(answer); });
+    }
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { from_ = e->globalPosition().toPoint() - pos(); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() & Qt::LeftButton) move(e->globalPosition().toPoint() - from_);
+  }
+
+ private:
+  QPoint from_;
+};
+
+int AskSplitPage(QWidget* parent) {
+  TSplitPageDialog dialog(parent);
+  const int answer = dialog.exec();
+  return answer == QDialog::Rejected ? platform::kIdCancel : answer;
 }
 
 }  // namespace
@@ -267,13 +309,12 @@ void Tdlg_program_graph::ImportTextAsSection() {
   if (!Model.ProgramFileName.empty()) request.defaultPath = platform::ExtractFilePath(Model.ProgramFileName);
   const AnsiString file = platform::Ui().AskOpenFileName(request);
   if (file.empty()) return;
-  // 是 a segment, 否 a page, 取消 nothing.
-  const int answer = platform::Ui().ShowMessage("插入为分段(是)还是分页(否)?"_gbk, "提示"_gbk,
-                                                platform::kMsgYesNoCancel);
-  if (answer == platform::kIdCancel) return;
+  // "分  段" answers No, "分  页" Yes, "取  消" Cancel.
+  const int answer = SplitPageAnswer ? SplitPageAnswer() : AskSplitPage(this);
+  if (answer != platform::kIdYes && answer != platform::kIdNo) return;
   Model.HoldLines.Clear();
   Model.HoldGroups.Clear();
-  if (platform::FileExists(file)) Model.AppendTextAsSection(ReadTextFile(file), answer == platform::kIdNo);
+  if (platform::FileExists(file)) Model.AppendTextAsSection(ReadTextFile(file), answer == platform::kIdYes);
   Model.Modified = true;
 }
 

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -18,6 +20,8 @@
 #include "blocklang/statement_line_text.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
@@ -256,6 +260,43 @@ TEST_F(ProgramGraphWindowCommandsTest, ClosingGivesTheMainWindowItsToolbarsBack)
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(PointTaking, 0);
   EXPECT_EQ(shown, std::vector<bool>{true});
+}
+
+TEST_F(ProgramGraphWindowCommandsTest, AFileIsInsertedAsASegmentOrAPage) {
+  TProgramGraphModel& m = Program({{"说话"_gbk, "a"}}, -1);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const AnsiString file = platform::QPathToModel(dir.path() + QStringLiteral("/part.g"));
+  ASSERT_TRUE(platform::WriteWholeFile(file, "字幕=秒数:2\r\n"_gbk).ok);
+  m.HoldLines.Add("x");
+  int answer = platform::kIdCancel;
+  window.SplitPageAnswer = [&answer] { return answer; };
+  ui.fileNames = {file, file, file, file};
+  window.ImportTextAsSection();
+  EXPECT_EQ(m.ProgramLines.Count(), 1) << "cancelled";
+  EXPECT_EQ(m.HoldLines.Count(), 1);
+  answer = platform::kIdNo;
+  window.ImportTextAsSection();
+  ASSERT_EQ(m.ProgramLines.Count(), 3);
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[1]), "分段"_gbk);
+  EXPECT_TRUE(m.HoldLines.Empty());
+  EXPECT_TRUE(m.Modified);
+  answer = platform::kIdYes;
+  window.ImportTextAsSection();
+  ASSERT_EQ(m.ProgramLines.Count(), 5);
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[3]), "分页"_gbk);
+
+  // The dialog itself: its "分  段" button answers a segment.
+  window.SplitPageAnswer = {};
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("dlg_split_page"))
+        for (auto* b : w->findChildren<QPushButton*>())
+          if (b->text() == QString::fromUtf8("分  段")) b->click();
+  });
+  window.ImportTextAsSection();
+  ASSERT_EQ(m.ProgramLines.Count(), 7);
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[5]), "分段"_gbk);
 }
 
 }  // namespace
