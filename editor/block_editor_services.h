@@ -35,6 +35,12 @@ class TBlockEditorServices {
   // The workspaces of the start choice "视频创作" and "少儿编程".
   virtual void OpenVideoCreation();
   virtual void OpenProgramming();
+  // The start-up cover: the cover programs are loaded (once), the runtime
+  // gets the cover's background name and, when set, plays its sound; each
+  // run then takes a random cover program and runs it from its first
+  // statement.  The defaults have no cover programs and run nothing.
+  virtual void LoadCoverPrograms(const AnsiString& /*background*/, const AnsiString& /*sound*/) {}
+  virtual void RunRandomCoverProgram() {}
 };
 
 // The installed services (the defaults until SetBlockEditorServices);

@@ -24,6 +24,7 @@
 #include "document/document_file.h"
 #include "editor/element_panel_commands.h"
 #include "editor/element_panels.h"
+#include "editor/form_timers.h"
 #include "editor/main_window_view.h"
 #include "editor/self_update.h"
 #include "editor/tool_modes.h"
@@ -772,6 +773,8 @@ class TForm1 : public TDocumentHost {
 
   // The panel colour of the scheme MainColor; also kept in UiColour.
   int SchemeColour();
+  // The image number of the scheme menu N_Bk_Color: MainColor + 155.
+  int SchemeMenuImage() const;
   // UiColour to the window's panels.
   void ApplySchemeColour();
 
@@ -813,6 +816,153 @@ class TForm1 : public TDocumentHost {
   bool C10Click();
   bool K7Click();
   // --- end of merging documents --------------------------------------------------------------
+
+  // --- Start-up cover and colour scheme (start_cover.cpp) ------------------------------
+  // The cover's folder ExeDir\start and its text file start\text.txt.
+  AnsiString CoverFolder() const;
+  AnsiString CoverTextFile() const;
+  // "背景(&B)" and "背景音(&V)" of "开机(&B)": the chosen file (copied into the
+  // cover folder unless it lies there) becomes start_bk_jpg / start_bk_voice,
+  // the settings are written and the cover starts; false when cancelled.
+  bool B26Click();
+  bool V9Click();
+  bool ChooseCoverFile(bool picture);
+  // The chosen file's path in the cover folder (empty when the copy failed).
+  AnsiString TakeIntoCoverFolder(const AnsiString& chosen);
+  // "文字(&T)": the text file (made with "电脑自动教学" when missing) opened
+  // on the desktop; "清除背景音(&D)", "清除背景(&C)", "清除文字(&E)" clear.
+  void T11Click();
+  void D14Click();
+  void C18Click();
+  void E17Click();
+  // "启动开机动画(&S)": the save question (false on Cancel), the text, the
+  // background and the cover programs; the paper then ignores presses
+  // until a release ends the cover.
+  bool S14Click();
+  // "打开开机封面(&L)": the start dialog and cover at the next start.
+  void N254Click();
+  void ReadCoverText();
+  // The cover picture over the paper (covering it, centred), or a random
+  // built-in background set on the pages without marking them modified.
+  void ChooseCoverBackground();
+  void StartCoverRun();
+  TStringList CoverText;
+  int CoverTextLine = 0;
+  AnsiString CoverBackground;  // the built-in background chosen, or empty
+  // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
+  void Bk_ColorClick(int tag);
+  // --- end of start-up cover and colour scheme ------------------------------------------
+
+  // --- Timers and notice pictures (main_window_timers.cpp) ------------------------------
+  // Timer_Hint (300 ms): the current-colour cell flashes its inverse outline
+  // 10 times (20 ticks) when blink is 1, then looks as usual.
+  void StartColourCellHint(int blink);
+  void Timer_HintTimer();
+  void DrawCurrentColourCell(int tick);
+  int HintBlink = 0;
+  // Timer_Start (50 ms): a random cover program; Timer_waitkey (200 ms) and
+  // Timer_Focus (100 ms): the keyboard focus back to the paper.
+  void Timer_StartTimer();
+  void Timer_waitkeyTimer();
+  void Timer_FocusTimer();
+  TFormTimer Timer_Hint, Timer_Start, Timer_waitkey, Timer_Focus;
+  // A notice text of ";"-separated items po (position), gif (address) and
+  // com (link): the picture from the gif folder of the work folder, or
+  // fetched there first.  Only a plain name ending in .gif, .jpg or .jpeg is
+  // fetched or shown, and only after the bounded picture loader read it (a
+  // file it cannot read is deleted).
+  bool ShowNoticePicture(const AnsiString& notice);
+  bool DownloadNotice(const AnsiString& folder, const AnsiString& address, int position,
+                      const AnsiString& text);
+  bool NoticeDownloaded(const AnsiString& folder, const AnsiString& name, bool succeeded,
+                        const AnsiString& text, int position);
+  std::shared_ptr<int> NoticeAlive = std::make_shared<int>(0);
+  // --- end of timers and notice pictures ------------------------------------------------
+
+  // --- Background commands (page_backgrounds.cpp) ---------------------------------------
+  // The named background on the current and all later pages: "aa_bk…" (any
+  // case) as a built-in resource, anything else as Bk_str; marks modified.
+  void SetNamedBackground(const AnsiString& name);
+  void SetNamedBackgroundAndShow(const AnsiString& name);
+  // A white current page becomes RGB(103,81,255); its colour then goes to
+  // the later pages.
+  void EnsureLightBackColour();
+  // The general backgrounds of "通用背景" (kGeneralBackgrounds).
+  void GeneralBackgroundClick(int index);
+  // "文件背景(&F)": the pages of another document as backgrounds, in turn
+  // from the current page on (keys time stamp + "_" + k in the document's
+  // background list); false when the file has no page.
+  bool N33Click();
+  bool LoadFileBackgrounds(const TStringList& lines);
+  bool ApplyFileBackgrounds(const TStringList& lines);
+  // Drops the background list entries no page uses.
+  void PruneBackgroundData();
+  // Deletes a picture from the side file unless a page has it as its
+  // picture background; true when deleted.
+  bool ReleaseBackgroundPicture(const AnsiString& name);
+  // "清除背景(&X)": every page white, no background sources, no list.
+  void X1Click();
+  // "背景逐渐调亮或调暗(&U)": the dialog's kind and amount (kind 0 with amount 0).
+  bool N_BkClick();
+  // "隐藏背景图": the background picture hidden or shown; the button's hint.
+  void SB_hide_BackClick();
+  AnsiString HideBackHint;
+  // Every page's cached pictures are stale.
+  void InvalidateAllPageCaches();
+
+  // Page commands (page_commands.cpp).  The built-in background of the
+  // BKPopup item (BackgroundNames() entry index).
+  bool BackgroundItemClick(int index);
+  // "天地分界": a sky and ground line on every page (in its empty uppermost
+  // layer, else in a new one); "已有天地分界" when a page has one.
+  bool A_SkyClick();
+  // The current page's file background text, empty when it has none.
+  AnsiString FileBackgroundText();
+  // "背景另存为(&S)": the file background as a one-page document.
+  bool N135Click();
+  // "图层作为背景(&T)": the checked layers leave the page and, with its file
+  // background, become the background of this and the later pages.
+  bool T7Click();
+  // "闪电(&V)": 不闪 0, 慢闪 1, 中闪 2, 快闪 3.
+  void SetFlashMode(int mode);
+  void D1Click() { SetFlashMode(0); }
+  void C6Click() { SetFlashMode(1); }
+  void B12Click() { SetFlashMode(2); }
+  void A10Click() { SetFlashMode(3); }
+  // "分离点缀元素(&S)" and "远景(&E)".
+  bool S8Click();
+  bool E13Click();
+  // The page effect "素材变小到消失": layer L of the pages after `first`
+  // shrinks towards nothing over `pages` pages (strength 0 … 200); nothing
+  // for pages <= 0.
+  bool ShrinkToVanish(int first, int pages, int strength, int layer);
+  // "作为图片复制": the page with its background to the clipboard.
+  bool N192Click();
+  // "取消边线优化(提高速度&X)": edge smoothing off or on again.
+  void N_X_JCClick();
+  // "显示速度测试(&S)": the render time, reference and page size in the
+  // floating message (also answered).
+  AnsiString S7Click();
+  static int CountBasicElements(const TP& page);
+  // --- end of background commands -------------------------------------------------------
+
+  // --- Colour inputs (colour_input.cpp) -------------------------------------------------
+  // The RGB panel PnRGB ("输入RGB" on LabRed, LabGreen, LabBlue): opened with
+  // the mixer colour's red, green and blue as texts (Ed_R, Ed_G, Ed_B);
+  // "确定" takes the three numbers, each clamped to 0 … 255, as the mixer
+  // colour; "取消" only closes.  Enter in edit 0 or 1 answers the next edit,
+  // in edit 2 it acts as "确定" (answers -1).
+  void LabRedClick();
+  void PnRGB_OKClick();
+  void SpeedButton108Click();
+  int RgbEnterPressed(int edit);
+  bool RgbPanelVisible = false;
+  std::array<AnsiString, 3> RgbTexts;
+  // A text colour cell (kTextColourCells): the right button applies it as
+  // border colour and remembers it, any other as fill colour; undo first.
+  void PnCr0MouseDown(int cell, TMouseButton button);
+  int RightTextColour = 0;
+  // --- end of colour inputs --------------------------------------------------------------
 
   // --- Page-list rows, pending program update, tool bar place (main_window_model.cpp) ------
   // In grouped page-list mode the rows are rebuilt; nothing otherwise.
@@ -983,5 +1133,24 @@ std::array<int, kPaletteCells> DefaultPalette(int current_colour);
 
 // The panel colour of a colour scheme ("1" … "4", any other the default).
 int SchemeColourOf(const AnsiString& main_color);
+
+// The general backgrounds: handler name, caption (UTF-8) and background name.
+struct TGeneralBackground {
+  const char* handler;
+  const char* caption;
+  const char* name;
+};
+extern const std::array<TGeneralBackground, 8> kGeneralBackgrounds;
+
+// The texts of the pages ("P" … "PEnd", markers without ASCII case) of a
+// document's lines, each page's lines joined by CR LF.
+std::vector<AnsiString> ExtractPageTexts(const TStringList& lines);
+
+// A notice picture's name: a plain name ending in .gif, .jpg or .jpeg.
+bool IsNoticePictureName(std::string_view name);
+
+// The text panel's colour cells, left to right (the 17th is the system
+// highlight colour's reference).
+extern const std::array<int, 18> kTextColourCells;
 
 }  // namespace hlxk

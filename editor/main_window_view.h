@@ -192,6 +192,23 @@ class TMainWindowView {
   virtual void OpenFolder(const AnsiString& folder) = 0;
   // The length of a sound file in seconds (0 when unknown).
   virtual double MeasureSoundSeconds(const AnsiString& path) = 0;
+  // Opens a file (model path) with the desktop's program for its type.
+  virtual void OpenFileOnDesktop(const AnsiString& /*path*/) {}
+  // The notice picture window (Tdlg_gif) with the picture, its link and
+  // screen position; false when it does not take the picture.
+  virtual bool ShowNoticePicture(const AnsiString& /*path*/, const AnsiString& /*link*/,
+                                 int /*position*/) {
+    return false;
+  }
+  // "背景逐渐调亮或调暗" (Tdlg_bk_adjust): kind 0 unchanged, 1 brighten,
+  // 2 darken, amount 0 … 100, shown and answered in place; false cancelled.
+  virtual bool AskBackgroundFade(int& /*kind*/, int& /*amount*/) { return false; }
+  // The layer dialog choosing the layers that become the background: the
+  // checked list positions; false when cancelled (the keep-layers dialog
+  // unless the window has its own).
+  virtual bool ChooseLayersForBackground(std::vector<int>& checked) {
+    return ChooseLayersToKeep(checked);
+  }
 };
 
 // The view without a window: nothing is shown, the footer message goes to

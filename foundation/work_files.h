@@ -16,6 +16,9 @@
 
 namespace hlxk {
 
+namespace platform {
+class TBitmap;
+}
 class CommandLog;
 class CommandProgress;
 
@@ -134,6 +137,8 @@ AnsiString ClipboardText();
 bool SetClipboardText(std::string_view text);
 // Whether the clipboard holds a picture (false without a graphical session).
 bool ClipboardHasPicture();
+// Puts a picture on the clipboard; false without a graphical session.
+bool SetClipboardPicture(const platform::TBitmap& picture);
 
 // --- Video re-encoding ---------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "foundation/work_files.h"
+#include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -64,6 +65,13 @@ bool SetClipboardText(std::string_view text) {
 bool ClipboardHasPicture() {
   QClipboard* clipboard = SessionClipboard();
   return clipboard && clipboard->mimeData() && clipboard->mimeData()->hasImage();
+}
+
+bool SetClipboardPicture(const platform::TBitmap& picture) {
+  QClipboard* clipboard = SessionClipboard();
+  if (!clipboard) return false;
+  clipboard->setImage(picture.Image());
+  return true;
 }
 
 }  // namespace hlxk

@@ -40,14 +40,16 @@
 #include "editor/autosave.h"
 #include "editor/media_services.h"
 #include "editor/settings_file.h"
+#include "editor/ui/background_menus.h"
 #include "editor/ui/colour_panel_widget.h"
+#include "editor/ui/cover_menus.h"
 #include "editor/ui/document_menus.h"
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/motion_preview_menu.h"
-#include "editor/ui/system_menus.h"
 #include "editor/ui/start_dialog.h"
+#include "editor/ui/system_menus.h"
 #include "editor/window_placement.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
@@ -509,6 +511,7 @@ void MainWindow::BuildMenus() {
     FillHistoryMenu();
     InstallMergeMenus(*this, form_, file);  // merge, add to, split screen, interleave, link, combine
     InstallDocumentMenus(*this, form_, file);  // dialogue documents, emergency save, repair, backups, folder
+    InstallCoverMenus(*this, form_, file);     // start-up cover, colour scheme
     file->addAction(Q("页面设置(&T)"_gbk), this, shown([](TForm1& f) { f.PageSetClick(); }));
     file->addAction(Q("单页保存(&R)"_gbk), this, [this] { form_.R3Click(); });
     file->addAction(Q("多页保存(&U)"_gbk), this, [this] { form_.U4Click(); });
@@ -569,6 +572,8 @@ void MainWindow::BuildMenus() {
   // Built-in motions played by the selected figure.
   InstallMotionPreviewMenu(*this, form_);
   InstallSystemMenus(*this, form_);  // temporary files, control panel, screen
+  InstallBackgroundMenus(*this, form_);  // background popup, page picture, speed test
+  BindFormTimers(*this, form_);
 }
 
 void MainWindow::PlacePaper() {

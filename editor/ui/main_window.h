@@ -194,6 +194,9 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void DocumentMerged() override;
   void OpenFolder(const AnsiString& folder) override;
   double MeasureSoundSeconds(const AnsiString& path) override;
+  void OpenFileOnDesktop(const AnsiString& path) override;
+  bool ShowNoticePicture(const AnsiString& path, const AnsiString& link, int position) override;
+  bool AskBackgroundFade(int& kind, int& amount) override;
 
  private:
   // The key and wheel filter (null before it is installed and once it is gone).

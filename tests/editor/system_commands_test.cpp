@@ -10,10 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "editor/main_window_model.h"
-#include "editor/program_entry.h"
-#include "editor/scoped_data_folder.h"
-#include "editor/settings_file.h"
+#include "editor/editor_form_fixture.h"
 #include "foundation/command_runner.h"
 #include "foundation/file_helpers.h"
 #include "foundation/temp_folders.h"
@@ -26,14 +23,8 @@ namespace {
 
 using namespace hlxk::literals;
 
-class SystemCommandsTest : public ::testing::Test {
+class SystemCommandsTest : public testing_support::EditorFormTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder.Valid());
-    StartEditorSession(settings);
-    form.FormCreate(settings);
-    form.SetView(&view);
-  }
   void Backups(int n) {
     for (int i = 0; i < n; ++i) folder.Write("backup/b" + std::to_string(i) + ".hl", "x");
   }
@@ -43,12 +34,8 @@ class SystemCommandsTest : public ::testing::Test {
     return t;
   }
 
-  testing_support::ScopedDataFolder folder;
   fakes::FakeUiServices ui;
   fakes::ScopedUi use{ui};
-  TMainSettings settings;
-  fakes::FakeMainWindowView view;
-  TForm1 form;
 };
 
 TEST_F(SystemCommandsTest, CleaningAsksWithTheSizesAndSaysWhatItDid) {

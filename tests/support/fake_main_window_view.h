@@ -16,6 +16,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/main_window_view.h"
@@ -211,6 +212,28 @@ class FakeMainWindowView : public TMainWindowView {
   int SmallQuestionBox(const AnsiString&) override { return Next(smallAnswers, 2); }
   void OpenFolder(const AnsiString& folder) override { openedFolders.push_back(folder); }
   double MeasureSoundSeconds(const AnsiString&) override { return soundSeconds; }
+  void OpenFileOnDesktop(const AnsiString& path) override { openedWithDesktop.push_back(path); }
+  bool ShowNoticePicture(const AnsiString& path, const AnsiString& link, int position) override {
+    noticePictures.push_back({path, link, position});
+    return true;
+  }
+  bool AskBackgroundFade(int& kind, int& amount) override {
+    fadeAsked.push_back({kind, amount});
+    if (!fadeAnswer) return false;
+    kind = fadeAnswer->first;
+    amount = fadeAnswer->second;
+    return true;
+  }
+  // Files opened on the desktop; notice pictures shown (path, link,
+  // position); the fade dialog as shown, and its answer (Cancel when unset).
+  std::vector<AnsiString> openedWithDesktop;
+  struct NoticePicture {
+    AnsiString path, link;
+    int position;
+  };
+  std::vector<NoticePicture> noticePictures;
+  std::vector<std::pair<int, int>> fadeAsked;
+  std::optional<std::pair<int, int>> fadeAnswer;
 
  private:
   template <class T>

@@ -1,0 +1,166 @@
+// The start-up cover's settings menu "开机(&B)", the cover's start (its text,
+// its background and the cover programs of the block editor) and the
+// window colour scheme "背景颜色(&B)".
+#include <QFile>
+#include <QImage>
+
+#include "document/page.h"
+#include "editor/block_editor_services.h"
+#include "editor/canvas_rendering.h"
+#include "editor/main_window_model.h"
+#include "editor/settings_file.h"
+#include "foundation/file_helpers.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "shapes/picture_loading.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// The six built-in cover backgrounds by the roll 0 … 5.
+constexpr const char* kCoverBackgrounds[] = {"aa_bk_yuanshan", "aa_bk_caodi",   "aa_bk_stone1",
+                                             "aa_bk_tianjian", "aa_bk_yewai",   "aa_bk_beiguo"};
+
+}  // namespace
+
+AnsiString TForm1::CoverFolder() const { return ExeDir + "\\start"; }
+
+AnsiString TForm1::CoverTextFile() const { return CoverFolder() + "\\text.txt"; }
+
+AnsiString TForm1::TakeIntoCoverFolder(const AnsiString& chosen) {
+  const AnsiString folder = CoverFolder();
+  platform::ForceDirectories(folder);
+  if (EqualsNoCase(StripTrailingBackslash(platform::ExtractFileDir(chosen)), folder)) return chosen;
+  const AnsiString copy = platform::JoinPath(folder, platform::ExtractFileName(chosen));
+  const platform::FileResult copied = platform::CopyWholeFile(chosen, copy);
+  if (!copied) {
+    platform::Ui().ShowMessage(copied.reason, "提示"_gbk, platform::kMsgOk);
+    return {};
+  }
+  return copy;
+}
+
+bool TForm1::ChooseCoverFile(bool picture) {
+  platform::FileDialogRequest request;
+  request.filter = picture ? "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*"_gbk
+                           : "语音文件( *.wav;*.mp3;*.m4a )|*.wav;*.mp3;*.m4a|视频文件( *.mp4 )|*.mp4|所有文件( *.* )|*.*"_gbk;
+  const AnsiString chosen = platform::Ui().AskOpenFileName(request);
+  if (chosen.empty()) return false;
+  const AnsiString kept = TakeIntoCoverFolder(chosen);
+  if (kept.empty() || Settings == nullptr) return false;
+  (picture ? Settings->StartBkJpg : Settings->StartBkVoice) = kept;
+  Settings->WriteSettings();
+  S14Click();
+  return true;
+}
+
+bool TForm1::B26Click() { return ChooseCoverFile(true); }
+
+bool TForm1::V9Click() { return ChooseCoverFile(false); }
+
+void TForm1::C18Click() {
+  if (Settings == nullptr || Settings->StartBkJpg.empty()) return;
+  Settings->StartBkJpg.clear();
+  Settings->WriteSettings();
+}
+
+void TForm1::D14Click() {
+  if (Settings == nullptr || Settings->StartBkVoice.empty()) return;
+  Settings->StartBkVoice.clear();
+  Settings->WriteSettings();
+}
+
+void TForm1::T11Click() {
+  const AnsiString file = CoverTextFile();
+  if (!platform::FileExists(file)) {
+    platform::ForceDirectories(CoverFolder());
+    const platform::FileResult made = platform::WriteWholeFile(file, "电脑自动教学"_gbk + "\r\n");
+    if (!made) {
+      platform::Ui().ShowMessage(made.reason, "提示"_gbk, platform::kMsgOk);
+      return;
+    }
+  }
+  View().OpenFileOnDesktop(file);
+}
+
+void TForm1::E17Click() { QFile::remove(platform::ModelToQPath(CoverTextFile())); }
+
+void TForm1::N254Click() {
+  StartIdx = -1;
+  if (Settings != nullptr) {
+    Settings->StartIdx = -1;
+    Settings->WriteSettings();
+  }
+  platform::Ui().ShowMessage("下次开机生效！"_gbk, "提示"_gbk, platform::kMsgOk);
+}
+
+void TForm1::ReadCoverText() {
+  CoverTextLine = 0;
+  CoverText = TStringList(FileToText(CoverTextFile()));
+}
+
+void TForm1::ChooseCoverBackground() {
+  const AnsiString picture = Settings != nullptr ? Settings->StartBkJpg : AnsiString();
+  TBitmap loaded(1, 1);
+  if (!picture.empty() && BackBmp && LoadImageAsBitmap(loaded, picture) && loaded.Width() > 0 &&
+      loaded.Height() > 0) {
+    // Covers the paper, centred; what overflows is cut off.
+    const int bw = BackBmp->Width(), bh = BackBmp->Height();
+    const double f = std::max(static_cast<double>(bw) / loaded.Width(),
+                              static_cast<double>(bh) / loaded.Height());
+    const int w = static_cast<int>(loaded.Width() * f), h = static_cast<int>(loaded.Height() * f);
+    const int left = (bw - w) / 2, top = (bh - h) / 2;
+    BackBmp->Canvas->StretchDraw(TRect{left, top, left + w, top + h}, loaded);
+    // The picture stays in the cache until a page with other keys is drawn.
+    if (TP* page = CurrentPage()) {
+      page->ParseRawText();
+      BgCacheKey = BackgroundCacheKey(*page);
+      BgCacheValid = true;
+    }
+    CoverBackground.clear();
+    RenderPage();
+    return;
+  }
+  CoverBackground = kCoverBackgrounds[platform::Random().Random(6)];
+  const bool modified = Doc.DocModified;
+  SetNamedBackgroundAndShow(CoverBackground);
+  Doc.DocModified = modified;
+}
+
+bool TForm1::S14Click() {
+  if (!AskSaveChanges()) return false;
+  ReadCoverText();
+  StartCoverPlaying = true;
+  ChooseCoverBackground();
+  StartCoverRun();
+  return true;
+}
+
+void TForm1::StartCoverRun() {
+  BlockEditorServices().LoadCoverPrograms(CoverBackground,
+                                          Settings != nullptr ? Settings->StartBkVoice : AnsiString());
+  Timer_Start.Interval = 50;
+  Timer_Start.SetEnabled(true);
+}
+
+void TForm1::Bk_ColorClick(int tag) {
+  MainColor = std::to_string(tag);
+  SchemeColour();
+  ApplySchemeColour();
+  if (Settings != nullptr) {
+    Settings->MainColor = MainColor;
+    Settings->WriteSettings();
+  }
+  RefreshPageList();
+  RefreshLayerList();
+}
+
+int TForm1::SchemeMenuImage() const { return TextToInt(MainColor) + 155; }
+
+}  // namespace hlxk

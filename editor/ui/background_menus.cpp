@@ -1,0 +1,215 @@
+#include "editor/ui/background_menus.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/main_window_model.h"
+#include "editor/ui/menu_bar_menu.h"
+#include "editor/ui/main_window.h"
+#include "foundation/program_switches.h"
+#include "foundation/vocabulary.h"
+#include "platform/qt_text.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// "确定" and "取消" of a small dialog.
+QDialogButtonBox* OkCancelButtons(QDialog& dialog) {
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  return buttons;
+}
+
+// A click on a mixer label opens the RGB input.
+class RgbLabelFilter : public QObject {
+ public:
+  RgbLabelFilter(QMainWindow& window, TForm1& form) : QObject(&window), window_(window), form_(form) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      form_.LabRedClick();
+      RgbInputDialog(&window_, form_);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QMainWindow& window_;
+  TForm1& form_;
+};
+
+}  // namespace
+
+void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
+  QMainWindow* w = &window;
+  // The background popup and the hide-background button.
+  auto* bar = new QToolBar(w);
+  bar->setObjectName(QStringLiteral("BackgroundToolBar"));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->toggleViewAction()->setVisible(false);
+  auto* popup = new QMenu(w);
+  popup->setObjectName(QStringLiteral("BKPopup"));
+  popup->addAction(Q("文件背景(&F)"_gbk), w, [&form] { form.N33Click(); });
+  popup->addAction(Q("清除背景(&X)"_gbk), w, [&form] { form.X1Click(); });
+  popup->addAction(Q("背景逐渐调亮或调暗(&U)"_gbk), w, [&form] { form.N_BkClick(); });
+  QMenu* general = popup->addMenu(Q("通用背景"_gbk));
+  for (size_t i = 0; i < kGeneralBackgrounds.size(); ++i) {
+    QAction* a = general->addAction(Q(platform::Utf8ToGbk(kGeneralBackgrounds[i].caption)));
+    a->setObjectName(QString::fromLatin1(kGeneralBackgrounds[i].handler) + QStringLiteral("Click"));
+    QObject::connect(a, &QAction::triggered, w, [&form, i] { form.GeneralBackgroundClick(static_cast<int>(i)); });
+  }
+  auto* bk = new QToolButton(bar);
+  bk->setObjectName(QStringLiteral("SB_Back"));
+  bk->setText(Q("背景"_gbk));
+  bk->setMenu(popup);
+  bk->setPopupMode(QToolButton::InstantPopup);
+  bar->addWidget(bk);
+  QAction* hide = bar->addAction(Q("隐藏"_gbk));
+  hide->setObjectName(QStringLiteral("SB_hide_Back"));
+  hide->setToolTip(Q("隐藏背景图"_gbk));
+  QObject::connect(hide, &QAction::triggered, w, [&form, hide] {
+    form.SB_hide_BackClick();
+    hide->setToolTip(Q(form.HideBackHint));
+  });
+  w->addToolBar(Qt::TopToolBarArea, bar);
+
+  // The built-in backgrounds join the popup when it first opens.
+  QObject::connect(popup, &QMenu::aboutToShow, w, [popup, &form] {
+    if (popup->property("filled").toBool()) return;
+    popup->setProperty("filled", true);
+    popup->addSeparator();
+    const TStringList& names = BackgroundNames();
+    for (int i = 0; i < names.Count(); ++i)
+      popup->addAction(Q(SplitBefore("=", names[i])) + QStringLiteral("& "), popup,
+                       [&form, i] { form.BackgroundItemClick(i); });
+  });
+  popup->addAction(Q("天地分界(&A)"_gbk), w, [&form] { form.A_SkyClick(); });
+  popup->addAction(Q("背景另存为(&S)"_gbk), w, [&form] { form.N135Click(); });
+  popup->addAction(Q("图层作为背景(&T)"_gbk), w, [&form] { form.T7Click(); });
+  QMenu* flash = popup->addMenu(Q("闪电(&V)"_gbk));
+  flash->addAction(Q("不闪(&D)"_gbk), w, [&form] { form.D1Click(); });
+  flash->addAction(Q("慢闪(&C)"_gbk), w, [&form] { form.C6Click(); });
+  flash->addAction(Q("中闪(&B)"_gbk), w, [&form] { form.B12Click(); });
+  flash->addAction(Q("快闪(&A)"_gbk), w, [&form] { form.A10Click(); });
+
+  QMenu* edit = MenuBarMenu(window, "编辑(&E)"_gbk);
+  edit->addAction(Q("作为图片复制"_gbk), w, [&form] { form.N192Click(); });
+  QMenu* view = MenuBarMenu(window, "查看(&V)"_gbk);
+  QAction* smoothing = view->addAction(Q("取消边线优化(提高速度&X)"_gbk));
+  smoothing->setObjectName(QStringLiteral("N_X_JC"));
+  smoothing->setCheckable(true);
+  QObject::connect(smoothing, &QAction::triggered, w, [&form, smoothing] {
+    form.N_X_JCClick();
+    smoothing->setChecked(!EdgeSmoothing);
+  });
+  view->addAction(Q("显示速度测试(&S)"_gbk), w, [&form] { form.S7Click(); });
+
+  // The mixer's channel labels open the RGB input (the colour panel is
+  // made after the menus).
+  auto* filter = new RgbLabelFilter(window, form);
+  QMetaObject::invokeMethod(
+      w,
+      [w, filter] {
+        for (const char* name : {"LabRed", "LabGreen", "LabBlue"})
+          if (QLabel* label = w->findChild<QLabel*>(QString::fromLatin1(name))) {
+            label->setToolTip(Q("输入RGB"_gbk));
+            label->installEventFilter(filter);
+          }
+      },
+      Qt::QueuedConnection);
+}
+
+bool AskBackgroundFadeDialog(QWidget* parent, int& kind, int& amount) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("Tdlg_bk_adjust"));
+  dialog.setWindowTitle(Q("背景逐渐调亮或调暗"_gbk));
+  auto* layout = new QVBoxLayout(&dialog);
+  QRadioButton* kinds[3];
+  const char* captions[] = {"不变", "调亮", "调暗"};
+  auto* row = new QHBoxLayout;
+  for (int i = 0; i < 3; ++i) {
+    kinds[i] = new QRadioButton(Q(platform::Utf8ToGbk(captions[i])), &dialog);
+    row->addWidget(kinds[i]);
+  }
+  kinds[std::clamp(kind, 0, 2)]->setChecked(true);
+  layout->addLayout(row);
+  auto* bar_row = new QHBoxLayout;
+  bar_row->addWidget(new QLabel(QStringLiteral("0%"), &dialog));
+  auto* bar = new QSlider(Qt::Horizontal, &dialog);
+  bar->setObjectName(QStringLiteral("TrackBar1"));
+  bar->setRange(0, 100);
+  bar->setValue(std::clamp(amount, 0, 100));
+  bar_row->addWidget(bar);
+  bar_row->addWidget(new QLabel(QStringLiteral("100%"), &dialog));
+  layout->addLayout(bar_row);
+  layout->addWidget(OkCancelButtons(dialog));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  for (int i = 0; i < 3; ++i)
+    if (kinds[i]->isChecked()) kind = i;
+  amount = bar->value();
+  return true;
+}
+
+bool RgbInputDialog(QWidget* parent, TForm1& form) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("PnRGB"));
+  dialog.setWindowTitle(Q("输入RGB"_gbk));
+  auto* layout = new QFormLayout(&dialog);
+  QLineEdit* edits[3];
+  const char* names[] = {"Ed_R", "Ed_G", "Ed_B"};
+  const char* captions[] = {"R", "G", "B"};
+  for (int i = 0; i < 3; ++i) {
+    edits[i] = new QLineEdit(Q(form.RgbTexts[static_cast<size_t>(i)]), &dialog);
+    edits[i]->setObjectName(QString::fromLatin1(names[i]));
+    layout->addRow(QString::fromLatin1(captions[i]), edits[i]);
+  }
+  layout->addRow(OkCancelButtons(dialog));
+  const auto take = [&] {
+    for (int i = 0; i < 3; ++i) form.RgbTexts[static_cast<size_t>(i)] = platform::QStringToGbk(edits[i]->text());
+  };
+  for (int i = 0; i < 3; ++i)
+    QObject::connect(edits[i], &QLineEdit::returnPressed, &dialog, [&, i] {
+      take();
+      const int next = form.RgbEnterPressed(i);
+      if (next < 0)
+        dialog.done(QDialog::Accepted + 10);  // already confirmed
+      else
+        edits[next]->setFocus();
+    });
+  const int result = dialog.exec();
+  if (result == QDialog::Accepted) {
+    take();
+    form.PnRGB_OKClick();
+    return true;
+  }
+  if (result == QDialog::Accepted + 10) return true;
+  form.SpeedButton108Click();
+  return false;
+}
+
+bool MainWindow::AskBackgroundFade(int& kind, int& amount) {
+  return AskBackgroundFadeDialog(this, kind, amount);
+}
+
+}  // namespace hlxk

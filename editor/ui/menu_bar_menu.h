@@ -1,0 +1,14 @@
+// The menu bar's menu of a title, made at the end of the bar when the bar
+// has none yet, so that several parts of the window can add to one menu.
+#pragma once
+
+#include "platform/gbk.h"
+
+class QMainWindow;
+class QMenu;
+
+namespace hlxk {
+
+QMenu* MenuBarMenu(QMainWindow& window, const AnsiString& title);
+
+}  // namespace hlxk
