@@ -163,6 +163,25 @@ AnsiString TDocument::CheckDocumentText(std::string_view text) {
   return {};
 }
 
+AnsiString TDocument::LocateLinesText() const {
+  AnsiString v;
+  bool any = false;
+  for (double x : LocateLinesX) {
+    if (x > 2 && x < PaperWidth - 2) {
+      v += IntToText(static_cast<int>(std::floor(x))) + ",";
+      any = true;
+    }
+  }
+  v += ";";
+  for (double y : LocateLinesY) {
+    if (y > 2 && y < PaperHeight - 2) {
+      v += IntToText(static_cast<int>(std::floor(y))) + ",";
+      any = true;
+    }
+  }
+  return any ? v : AnsiString();
+}
+
 void TDocument::SetLocateLines(std::string_view value) {
   const size_t semi = value.find(';');
   const std::string_view xs = value.substr(0, semi);
@@ -417,17 +436,7 @@ AnsiString TDocument::WriteDocumentHeader(int page_count, int fps, int edit_mode
   }
   if (!Issue.empty()) Line(out, "Issue", Issue);
   if (!ShareTitle.empty()) Line(out, "Share_Title", ShareTitle);
-  if (!LocateLinesX.empty() || !LocateLinesY.empty()) {
-    AnsiString v;
-    for (double x : LocateLinesX) {
-      if (x > 2 && x < PaperWidth - 2) v += IntToText(static_cast<int>(std::floor(x))) + ",";
-    }
-    v += ";";
-    for (double y : LocateLinesY) {
-      if (y > 2 && y < PaperHeight - 2) v += IntToText(static_cast<int>(std::floor(y))) + ",";
-    }
-    Line(out, "locateline", v);
-  }
+  if (const AnsiString lines = LocateLinesText(); !lines.empty()) Line(out, "locateline", lines);
   if (host_->LayerLockOn()) {
     for (int layer : LockedLayers) Line(out, "Layers_Lock", IntToText(layer));
   }

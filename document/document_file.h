@@ -144,6 +144,10 @@ class TDocument {
   bool OpenDocumentFile(bool refresh);
   bool OpenByExtension(const AnsiString& path);
   void SetLocateLines(std::string_view value);
+  // The locateline= value: every vertical line strictly inside the paper
+  // (2 < x < width - 2) as its whole-pixel floor and ",", then ";", then the
+  // horizontal lines likewise; empty when no line is inside.
+  AnsiString LocateLinesText() const;
   // The steps of the readers above once the file was read and checked
   // (why: the reason it cannot be opened, empty when it can), so that one
   // open reads the file once.

@@ -426,12 +426,11 @@ bool TForm1::SelectInRect(int x1, int y1, int x2, int y2) {
 
 int TForm1::LocateLineCodeAt(int x, int y) const {
   if (M_locateline_hide) return -1;
-  for (size_t i = 0; i < Doc.LocateLinesX.size(); ++i)
-    if (std::abs(static_cast<int>(Doc.LocateLinesX[i]) - x) <= 3)
-      return 10000 + static_cast<int>(i);
+  // Where lines cross, the horizontal one is hit.
   for (size_t i = 0; i < Doc.LocateLinesY.size(); ++i)
-    if (std::abs(static_cast<int>(Doc.LocateLinesY[i]) - y) <= 3)
-      return 20000 + static_cast<int>(i);
+    if (Doc.LocateLinesY[i] - 3 <= y && y <= Doc.LocateLinesY[i] + 3) return 20000 + static_cast<int>(i);
+  for (size_t i = 0; i < Doc.LocateLinesX.size(); ++i)
+    if (Doc.LocateLinesX[i] - 3 <= x && x <= Doc.LocateLinesX[i] + 3) return 10000 + static_cast<int>(i);
   return -1;
 }
 

@@ -180,6 +180,7 @@ void TForm1::SelectRelease(TMouseButton button, int x, int y) {
         } else if (SelectedCount() > 0) {
           SelectedLocateLinesX.clear();
           SelectedLocateLinesY.clear();
+          ClearGuideMeasure();
         }
         UpdateSelectionPanels();
       } else {

@@ -8,6 +8,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/figure_page_checks.h"
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
@@ -124,9 +125,11 @@ void TForm1::LeaveZoomTool() {
 namespace {
 
 // Scales the page, the locked layers or the solo layer by f about the
-// origin and moves it so that (x, y) stays in place.
+// origin and moves it by whole pixels so that (x, y) stays within a pixel
+// of its place; the guide lines follow.
 void ZoomAbout(TForm1& form, TP& page, int x, int y, double f) {
-  const double dx = x - x * f, dy = y - y * f;
+  const double dx = x - std::floor(x * f), dy = y - std::floor(y * f);
+  ZoomLocateLines(form.Doc, x, y, f);
   const std::vector<int>& locked = form.Doc.LockedLayers;
   if (!locked.empty()) {
     page.ScaleLayers(locked, f, f);
@@ -157,8 +160,8 @@ bool TForm1::ZoomOutAt(int x, int y) {
   if (page == nullptr) return false;
   page->ParseRawText();
   const TRectD b = page->GetBounds();
-  // Content already smaller than a few pixels is not shrunk further.
-  if (b.right > b.left && (b.right - b.left < 5 || b.bottom - b.top < 5)) return false;
+  // Content less than 20 pixels wide or high is not shrunk further.
+  if (b.right - b.left < 20 || b.bottom - b.top < 20) return false;
   ZoomAbout(*this, *page, x, y, 0.9);
   Doc.DocModified = true;
   InvalidatePageCache();
@@ -381,26 +384,28 @@ bool TForm1::DragLocateLine(int code, int x, int y) {
   } else {
     return false;
   }
+  Dragged = true;
   RenderPage();
   return true;
 }
 
 bool TForm1::EndLocateLineDrag(int code, int, int) {
-  if (code < 10000 || code >= 30000) return false;
+  if (code < 10000 || code >= 30000 || !Dragged) return false;
   Doc.DocModified = true;
+  DropGuidesOffPaper(code);
   return true;
 }
 
-bool TForm1::EndLocateLineClick(int code, int, int) {
+bool TForm1::EndLocateLineClick(int code, int x, int y) {
   if (code >= 10000 && code < 20000 &&
       static_cast<size_t>(code - 10000) < Doc.LocateLinesX.size()) {
     SelectedLocateLinesX = {code - 10000};
-    return true;
+    return PickGuideForMeasure(code, x, y);
   }
   if (code >= 20000 && code < 30000 &&
       static_cast<size_t>(code - 20000) < Doc.LocateLinesY.size()) {
     SelectedLocateLinesY = {code - 20000};
-    return true;
+    return PickGuideForMeasure(code, x, y);
   }
   return false;
 }

@@ -196,6 +196,7 @@ void TForm1::DrawLocateLines(TBitmap& picture) {
     c.MoveTo(0, y);
     c.LineTo(w, y);
   }
+  DrawGuideMeasures(picture);
 }
 
 // --- Rendering ---------------------------------------------------------------------------------

@@ -946,6 +946,47 @@ class TForm1 : public TDocumentHost {
   static int CountBasicElements(const TP& page);
   // --- end of background commands -------------------------------------------------------
 
+  // --- Guide lines (guide_lines.cpp) ----------------------------------------------------
+  // The locateline= text of the document's lines (Doc.LocateLinesText) and
+  // its reading; reading clears the selection marks.
+  AnsiString GuideLinesText() const;
+  void ParseGuideLines(const AnsiString& text);
+  void ClearGuideLines();
+  // Clears every selection mark; true when one was set.
+  bool DeselectGuides();
+  // A new selected line; its index.
+  int AddVGuide(double x);
+  int AddHGuide(double y);
+  // The coordinate fields show the line.
+  void ShowVGuideFields(int i);
+  void ShowHGuideFields(int j);
+  // After a line was dragged (its hit code): the lines that left the paper go.
+  void DropGuidesOffPaper(int code);
+  // A click on a line (its hit code) puts it into its direction's measuring
+  // pair (the first free slot, else the second moves up unless it is the
+  // line); true for a line code.
+  bool PickGuideForMeasure(int code, int x, int y);
+  void ClearGuideMeasure();
+  // The distances of the measuring pairs (with arrows above 9 pixels).
+  void DrawGuideMeasures(TBitmap& picture);
+  int SelVGuide = -1, SelHGuide = -1;
+  int MeasureV1 = -1, MeasureV2 = -1, MeasureVY = 0, MeasureH1 = -1, MeasureH2 = -1, MeasureHX = 0;
+  // Pulling a new line out of the margin around the paper after the scroll
+  // box's press (BoxDragActive; a vertical line when BoxDragOutside, the
+  // press left or right of the paper): the moves (x - PaperLeft and
+  // y - PaperTop on the paper) and the release; a release without a move
+  // drops the selection, one after a pull drops lines off the paper.  While
+  // the cover plays the release ends it.
+  bool ScrollBox1MouseMove(int x, int y);
+  void ScrollBox1MouseUp(TMouseButton button);
+  bool GuideDragMoved = false;
+  int GuidePulledV = -1, GuidePulledH = -1;
+  // "清除定位线(&D)" and "隐藏定位线(&I)" (its caption then).
+  void D2Click();
+  void M_locateline_hideClick();
+  AnsiString LocateHideCaption;
+  // --- end of guide lines ---------------------------------------------------------------
+
   // --- Colour inputs (colour_input.cpp) -------------------------------------------------
   // The RGB panel PnRGB ("输入RGB" on LabRed, LabGreen, LabBlue): opened with
   // the mixer colour's red, green and blue as texts (Ed_R, Ed_G, Ed_B);

@@ -113,8 +113,6 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   flash->addAction(Q("中闪(&B)"_gbk), w, [&form] { form.B12Click(); });
   flash->addAction(Q("快闪(&A)"_gbk), w, [&form] { form.A10Click(); });
 
-  QMenu* edit = MenuBarMenu(window, "编辑(&E)"_gbk);
-  edit->addAction(Q("作为图片复制"_gbk), w, [&form] { form.N192Click(); });
   QMenu* view = MenuBarMenu(window, "查看(&V)"_gbk);
   QAction* smoothing = view->addAction(Q("取消边线优化(提高速度&X)"_gbk));
   smoothing->setObjectName(QStringLiteral("N_X_JC"));
@@ -124,13 +122,20 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
     smoothing->setChecked(!EdgeSmoothing);
   });
   view->addAction(Q("显示速度测试(&S)"_gbk), w, [&form] { form.S7Click(); });
+  view->addAction(Q("清除定位线(&D)"_gbk), w, [&form] { form.D2Click(); });
 
-  // The mixer's channel labels open the RGB input (the colour panel is
-  // made after the menus).
+  // The mixer's channel labels open the RGB input, and the page picture
+  // joins the edit menu (the colour panel and the edit menu are made after
+  // the menus).
   auto* filter = new RgbLabelFilter(window, form);
   QMetaObject::invokeMethod(
       w,
-      [w, filter] {
+      [w, filter, &form] {
+        for (QAction* a : w->menuBar()->actions())
+          if (a->menu() != nullptr && a->text() == Q("编辑(&E)"_gbk)) {
+            a->menu()->addAction(Q("作为图片复制"_gbk), w, [&form] { form.N192Click(); });
+            break;
+          }
         for (const char* name : {"LabRed", "LabGreen", "LabBlue"})
           if (QLabel* label = w->findChild<QLabel*>(QString::fromLatin1(name))) {
             label->setToolTip(Q("输入RGB"_gbk));

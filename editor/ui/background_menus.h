@@ -2,7 +2,7 @@
 // gradual effect, general and built-in backgrounds, the sky and ground line,
 // saving the background, layers as background, flashing), the button
 // "隐藏背景图", the page entries of the Edit and View menus ("作为图片复制",
-// "取消边线优化(提高速度&X)", "显示速度测试(&S)"), the RGB input panel of the
+// "取消边线优化(提高速度&X)", "显示速度测试(&S)", "清除定位线(&D)"), the RGB input panel of the
 // colour mixer's labels and the dialog "背景逐渐调亮或调暗" (Tdlg_bk_adjust).
 #pragma once
 

@@ -90,6 +90,17 @@ bool PaperWidget::eventFilter(QObject* watched, QEvent* event) {
     update();
     return true;
   }
+  // A guide line pulled out of the margin follows the mouse.
+  if (event->type() == QEvent::MouseMove && watched != this && form_.BoxDragActive) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint() - pos();
+    if (form_.ScrollBox1MouseMove(at.x() + form_.PaperLeft, at.y() + form_.PaperTop)) update();
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease && watched != this) {
+    form_.ScrollBox1MouseUp(ButtonOf(static_cast<QMouseEvent*>(event)));
+    update();
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -32,6 +32,7 @@ class PageMenusUiTest : public ::testing::Test {
     ASSERT_TRUE(folder.Valid());
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(qt, settings);
+    QApplication::processEvents();  // the entries added once the window is made
   }
   // The action with this text below the menu (searched depth first).
   static QAction* Find(QMenu* menu, const AnsiString& text) {
@@ -61,10 +62,13 @@ TEST_F(PageMenusUiTest, EveryEntryIsInItsMenu) {
       {"文件(&F)", {"背景(&B)", "背景音(&V)", "文字(&T)", "清除背景音(&D)", "清除背景(&C)",
                     "清除文字(&E)", "启动开机动画(&S)", "打开开机封面(&L)"}},
       {"工具(&T)", {"清空垃圾(&F)", "打开控制面板"}},
-      {"查看(&V)", {"屏幕分辨率调整到最合适(&R)", "取消边线优化(提高速度&X)", "显示速度测试(&S)"}},
+      {"查看(&V)", {"屏幕分辨率调整到最合适(&R)", "取消边线优化(提高速度&X)", "显示速度测试(&S)", "清除定位线(&D)"}},
       {"编辑(&E)", {"作为图片复制"}},
       {"我的(&A)", {"淡绿(&C)", "淡蓝(&B)", "淡灰(&A)", "淡黄(&D)", "淡紫(&E)"}},
   };
+  int edit_menus = 0;
+  for (QAction* a : window->menuBar()->actions()) edit_menus += a->text() == Q("编辑(&E)"_gbk);
+  EXPECT_EQ(edit_menus, 1);
   for (const auto& [menu, items] : menus) {
     SCOPED_TRACE(menu);
     QMenu* m = Bar(platform::Utf8ToGbk(menu));
@@ -105,7 +109,6 @@ TEST_F(PageMenusUiTest, TheSchemeItemIsCheckedAndTheTimersFollowTheForm) {
 }
 
 TEST_F(PageMenusUiTest, TheMixerLabelsOpenTheRgbInput) {
-  QApplication::processEvents();  // the labels are hooked once the window is made
   auto* label = window->findChild<QLabel*>(QStringLiteral("LabRed"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->toolTip(), Q("输入RGB"_gbk));
