@@ -216,8 +216,8 @@ bool TForm1::InsertHeldPicture(bool select) {
   const int max_w = PaperWidth > 0 ? PaperWidth : HeldPicture.width();
   const int max_h = PaperHeight > 0 ? PaperHeight : HeldPicture.height();
   const TSize size = ShrinkToFit(HeldPicture.width(), HeldPicture.height(), max_w, max_h);
-  const AnsiString name = DateTimeStamp(platform::Clock().Now());
   Doc.DropUnusedSideFile(Doc.UsedSideFileNames());
+  const AnsiString name = NewPictureStoreName();
   TPngImage png;
   png.SetImage(HeldPicture);
   if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {

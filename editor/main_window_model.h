@@ -946,6 +946,27 @@ class TForm1 : public TDocumentHost {
   static int CountBasicElements(const TP& page);
   // --- end of background commands -------------------------------------------------------
 
+  // --- Pictures from files (picture_import.cpp) -----------------------------------------
+  // A new side-file name: the date and time, with "_" and a counter when that
+  // name is taken or was just given.
+  AnsiString NewPictureStoreName();
+  AnsiString LastPictureStoreName;
+  // "导入图片(&W)": the chosen pictures, sorted, from the current page on
+  // (new pages at the end), each into its page's first empty layer as a
+  // selected picture element; the current page stays.
+  bool W1Click();
+  void ImportPictures(std::vector<AnsiString> files);
+  // "图片背景(&P)": one picture cropped to the paper as the background of the
+  // current and later pages (or, with an output file, saved there); false
+  // when cancelled or unreadable.
+  bool ChooseBackgroundPicture();
+  bool SetBackgroundFromPicture(const AnsiString& file, const AnsiString& output, bool redraw);
+  // "图片透明(&R)" ("未选图片(非导入图片)" without a picture element) and
+  // "图片另存为(&G)".
+  bool Png_trClick();
+  bool Png_saveClick();
+  // --- end of pictures from files -------------------------------------------------------
+
   // --- Guide lines (guide_lines.cpp) ----------------------------------------------------
   // The locateline= text of the document's lines (Doc.LocateLinesText) and
   // its reading; reading clears the selection marks.

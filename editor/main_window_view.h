@@ -209,6 +209,9 @@ class TMainWindowView {
   virtual bool ChooseLayersForBackground(std::vector<int>& checked) {
     return ChooseLayersToKeep(checked);
   }
+  // The open dialog with several files chosen (model paths); empty when
+  // cancelled.
+  virtual std::vector<AnsiString> AskPictureFiles(const AnsiString& /*filter*/) { return {}; }
 };
 
 // The view without a window: nothing is shown, the footer message goes to

@@ -35,6 +35,15 @@ class TPageServices {
                                        QImage& /*fitted*/) {
     return kNoPictureDialog;
   }
+  // The zoom-and-crop dialog Tdlg_jpg ("图片缩放与裁剪") for a background:
+  // the file with its selection starting as the largest centred rectangle
+  // of the paper's shape; the crop fitted into width x height in `cropped`
+  // (kPictureFitted), cancelled, or no dialog (the caller takes that
+  // largest rectangle itself).
+  virtual TPictureAnswer CropToPaper(const AnsiString& /*file*/, int /*width*/, int /*height*/,
+                                     QImage& /*cropped*/) {
+    return kNoPictureDialog;
+  }
   // The reference picture window (tracing help).
   virtual void ShowReferencePicture(const QImage& /*picture*/) {}
   // The screen position of the mouse lies over the layer list / the page

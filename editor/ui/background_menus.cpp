@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +22,10 @@
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/main_window.h"
 #include "foundation/program_switches.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "foundation/vocabulary.h"
 #include "platform/qt_text.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -71,6 +74,7 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   auto* popup = new QMenu(w);
   popup->setObjectName(QStringLiteral("BKPopup"));
   popup->addAction(Q("文件背景(&F)"_gbk), w, [&form] { form.N33Click(); });
+  popup->addAction(Q("图片背景(&P)"_gbk), w, [&form] { form.ChooseBackgroundPicture(); });
   popup->addAction(Q("清除背景(&X)"_gbk), w, [&form] { form.X1Click(); });
   popup->addAction(Q("背景逐渐调亮或调暗(&U)"_gbk), w, [&form] { form.N_BkClick(); });
   QMenu* general = popup->addMenu(Q("通用背景"_gbk));
@@ -134,6 +138,8 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
         for (QAction* a : w->menuBar()->actions())
           if (a->menu() != nullptr && a->text() == Q("编辑(&E)"_gbk)) {
             a->menu()->addAction(Q("作为图片复制"_gbk), w, [&form] { form.N192Click(); });
+            a->menu()->addAction(Q("图片透明(&R)"_gbk), w, [&form] { form.Png_trClick(); });
+            a->menu()->addAction(Q("图片另存为(&G)"_gbk), w, [&form] { form.Png_saveClick(); });
             break;
           }
         for (const char* name : {"LabRed", "LabGreen", "LabBlue"})
@@ -215,6 +221,18 @@ bool RgbInputDialog(QWidget* parent, TForm1& form) {
 
 bool MainWindow::AskBackgroundFade(int& kind, int& amount) {
   return AskBackgroundFadeDialog(this, kind, amount);
+}
+
+std::vector<AnsiString> MainWindow::AskPictureFiles(const AnsiString& filter) {
+  QFileDialog dialog(this);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setNameFilters(platform::QtUiServices::ToQtNameFilters(filter));
+  std::vector<AnsiString> files;
+  if (dialog.exec() != QDialog::Accepted) return files;
+  for (const QString& chosen : dialog.selectedFiles())
+    if (const AnsiString model = platform::IncomingModelPath(chosen); !model.empty()) files.push_back(model);
+  return files;
 }
 
 }  // namespace hlxk

@@ -48,6 +48,10 @@ void Bind(QMainWindow& window, TFormTimer& timer, const char* name, std::functio
 
 void InstallCoverMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   QMainWindow* w = &window;
+  file_menu->addAction(Q("导入图片(&W)"_gbk), w, [w, &form] {
+    form.W1Click();
+    Shown(*w, form);
+  });
   QMenu* cover = file_menu->addMenu(Q("开机(&B)"_gbk));
   cover->setObjectName(QStringLiteral("M_Start"));
   cover->addAction(Q("背景(&B)"_gbk), w, [&form] { form.B26Click(); });

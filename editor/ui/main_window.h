@@ -197,6 +197,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void OpenFileOnDesktop(const AnsiString& path) override;
   bool ShowNoticePicture(const AnsiString& path, const AnsiString& link, int position) override;
   bool AskBackgroundFade(int& kind, int& amount) override;
+  std::vector<AnsiString> AskPictureFiles(const AnsiString& filter) override;
 
  private:
   // The key and wheel filter (null before it is installed and once it is gone).

@@ -59,11 +59,11 @@ class PageMenusUiTest : public ::testing::Test {
 
 TEST_F(PageMenusUiTest, EveryEntryIsInItsMenu) {
   const std::pair<const char*, std::vector<const char*>> menus[] = {
-      {"文件(&F)", {"背景(&B)", "背景音(&V)", "文字(&T)", "清除背景音(&D)", "清除背景(&C)",
+      {"文件(&F)", {"导入图片(&W)", "背景(&B)", "背景音(&V)", "文字(&T)", "清除背景音(&D)", "清除背景(&C)",
                     "清除文字(&E)", "启动开机动画(&S)", "打开开机封面(&L)"}},
       {"工具(&T)", {"清空垃圾(&F)", "打开控制面板"}},
       {"查看(&V)", {"屏幕分辨率调整到最合适(&R)", "取消边线优化(提高速度&X)", "显示速度测试(&S)", "清除定位线(&D)"}},
-      {"编辑(&E)", {"作为图片复制"}},
+      {"编辑(&E)", {"作为图片复制", "图片透明(&R)", "图片另存为(&G)"}},
       {"我的(&A)", {"淡绿(&C)", "淡蓝(&B)", "淡灰(&A)", "淡黄(&D)", "淡紫(&E)"}},
   };
   int edit_menus = 0;
@@ -77,7 +77,7 @@ TEST_F(PageMenusUiTest, EveryEntryIsInItsMenu) {
   }
   auto* popup = window->findChild<QMenu*>(QStringLiteral("BKPopup"));
   ASSERT_NE(popup, nullptr);
-  for (const char* item : {"文件背景(&F)", "清除背景(&X)", "背景逐渐调亮或调暗(&U)", "中心圆光(&B)",
+  for (const char* item : {"文件背景(&F)", "图片背景(&P)", "清除背景(&X)", "背景逐渐调亮或调暗(&U)", "中心圆光(&B)",
                            "下部发暗(&I)", "天地分界(&A)", "背景另存为(&S)", "图层作为背景(&T)", "快闪(&A)"})
     EXPECT_NE(Find(popup, platform::Utf8ToGbk(item)), nullptr) << item;
   // The built-in backgrounds join when it first opens.

@@ -1,0 +1,169 @@
+// Pictures from files: several pictures onto successive pages, one picture
+// cropped to the paper as the background of this and the later pages, and
+// the picture element's transparency and saving.  Every picture goes into
+// the side file under a date-and-time name that is unique there.
+#include <QImage>
+#include <algorithm>
+
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "editor/page_services.h"
+#include "foundation/file_helpers.h"
+#include "foundation/text_helpers.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+#include "shapes/picture_loading.h"
+#include "shapes/picture_store.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+constexpr const char* kPictureFilter =
+    "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*";
+
+// The largest centred rectangle of the paper's shape, scaled to the paper.
+QImage CoverCrop(const QImage& picture, int w, int h) {
+  if (picture.isNull() || w <= 0 || h <= 0) return {};
+  const double ratio = static_cast<double>(w) / h;
+  int cw = picture.width(), ch = picture.height();
+  if (static_cast<double>(cw) / ch > ratio)
+    cw = std::max(1, static_cast<int>(ch * ratio));
+  else
+    ch = std::max(1, static_cast<int>(cw / ratio));
+  const QImage cut = picture.copy((picture.width() - cw) / 2, (picture.height() - ch) / 2, cw, ch);
+  return cut.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+AnsiString TForm1::NewPictureStoreName() {
+  const AnsiString stamp = DateTimeStamp(platform::Clock().Now());
+  // Pictures stored within one second take a counter after the time.
+  AnsiString name = stamp;
+  for (int n = 1; (name == LastPictureStoreName || PictureStoreFind(Doc.SideStream(), name) >= 0) && n < 100000; ++n)
+    name = stamp + "_" + std::to_string(n);
+  LastPictureStoreName = name;
+  return name;
+}
+
+bool TForm1::W1Click() {
+  if (CurrentPage() == nullptr) return false;
+  std::vector<AnsiString> files = View().AskPictureFiles(platform::Utf8ToGbk(kPictureFilter));
+  if (files.empty()) return false;
+  ImportPictures(std::move(files));
+  return true;
+}
+
+void TForm1::ImportPictures(std::vector<AnsiString> files) {
+  if (CurrentPage() == nullptr) return;
+  std::sort(files.begin(), files.end(), [](const AnsiString& a, const AnsiString& b) {
+    return LowerAscii(a) < LowerAscii(b);
+  });
+  const int remembered = Doc.CurPage;
+  int i = remembered;
+  for (const AnsiString& file : files) {
+    if (i >= Doc.PageCount) AddPageAndShow();
+    TP* page = Doc.Page(i);
+    ++i;
+    if (page == nullptr) continue;
+    page->ParseRawText();
+    int layer_index = page->FirstEmptyLayer();
+    if (layer_index < 0) layer_index = page->AddLayer();
+    TL* layer = page->Layer(layer_index);
+    TPngImage png;
+    if (layer == nullptr || !LoadImageAsPng(png, file)) continue;  // skipped silently
+    const AnsiString name = NewPictureStoreName();
+    if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) continue;
+    layer->AddShape(0, 0, png.Width(), png.Height(), 33, 0, name, {}, 0, 0, false, true);
+    page->PlaybackCached = page->ThumbCached = false;
+    Doc.DocModified = true;
+  }
+  Doc.CurPage = remembered;
+  RenderPage();
+  RefreshPageList();
+  UpdateSelectionPanels();
+}
+
+bool TForm1::ChooseBackgroundPicture() {
+  platform::FileDialogRequest request;
+  request.filter = platform::Utf8ToGbk(kPictureFilter);
+  const AnsiString file = platform::Ui().AskOpenFileName(request);
+  if (file.empty()) return false;
+  return SetBackgroundFromPicture(file, {}, true);
+}
+
+bool TForm1::SetBackgroundFromPicture(const AnsiString& file, const AnsiString& output, bool redraw) {
+  const int w = PaperWidth > 0 ? PaperWidth : Doc.PaperWidth;
+  const int h = PaperHeight > 0 ? PaperHeight : Doc.PaperHeight;
+  QImage cropped;
+  const int answer = PageServices().CropToPaper(file, w, h, cropped);
+  if (answer == TPageServices::kPictureCancelled) return false;
+  if (answer == TPageServices::kNoPictureDialog) {
+    TPngImage loaded;
+    if (!LoadImageAsPng(loaded, file)) return false;
+    cropped = CoverCrop(loaded.Image(), w, h);
+  }
+  if (cropped.isNull()) return false;
+  TPngImage png;
+  png.SetImage(cropped);
+  if (!output.empty()) return SaveImageByExtension(png, output);
+
+  TP* current = CurrentPage();
+  if (current == nullptr) return false;
+  const AnsiString name = NewPictureStoreName();
+  if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {
+    ShowFloatMessage("图片保存失败"_gbk);
+    return false;
+  }
+  current->ParseRawText();
+  const AnsiString old = EqualsNoCase(current->Bk_File, "bmp") ? current->Bk_data : AnsiString();
+  for (int i = Doc.CurPage; i < Doc.PageCount; ++i) {
+    TP* page = Doc.Page(i);
+    if (page == nullptr) continue;
+    // Parsed first: a page still in its raw text would read its old
+    // background back when it is parsed later.
+    page->ParseRawText();
+    page->Bk_File = "bmp";
+    page->Bk_data = name;
+    page->Bk_str.clear();
+    page->PlaybackCached = page->ThumbCached = false;
+  }
+  ReleaseBackgroundPicture(old);
+  ForgetBackgroundCache();
+  Doc.DocModified = true;
+  if (redraw) {
+    RenderPage();
+    RefreshPageList();
+  }
+  return true;
+}
+
+bool TForm1::Png_trClick() {
+  TP* page = CurrentPage();
+  if (page == nullptr || page->SelectedShapeKind() != 3) {
+    platform::Ui().ShowMessage("未选图片(非导入图片)"_gbk, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  PushLayerUndo();
+  if (!page->SetTextProperty(Doc.SideStream(), "Transparent", "1")) return false;
+  InvalidatePageCache();
+  RenderPage();
+  return true;
+}
+
+bool TForm1::Png_saveClick() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  platform::FileDialogRequest request;
+  request.filter = "JPEG图片文件(*.jpg)|*.jpg|PNG图片文件(*.png)|*.png"_gbk;
+  request.filterIndex = 1;
+  const AnsiString file = platform::Ui().AskSaveFileName(request);
+  if (file.empty()) return false;
+  return page->SetTextProperty(Doc.SideStream(), "BmpSave", file);
+}
+
+}  // namespace hlxk
