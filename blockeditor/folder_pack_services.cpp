@@ -4,10 +4,18 @@
 
 #include "blockeditor/program_run.h"
 #include "blocklang/block_program_file.h"
+#include "blocklang/graph_file_collection.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 
 namespace hlxk {
+
+bool TBlockFolderPackServices::CollectProgramFiles(const AnsiString& /*sourceFolder*/,
+                                                   const AnsiString& workFolder, int mode,
+                                                   const AnsiString& program) {
+  CollectGraphFiles(program, workFolder, mode == 1, DefaultGraphFileCollection());
+  return true;
+}
 
 bool TBlockFolderPackServices::MakeVideo(const AnsiString& program, const AnsiString& video) {
   TStringList lines;

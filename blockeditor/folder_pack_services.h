@@ -1,9 +1,9 @@
 // The block editor's part in packing a folder of block programs
-// (textlang/block_pack_services.h): a program's video, recorded by a run
-// of its own on the main window's paper at the paper's size.  The
-// collector of the files a block program names and the package player are
-// not the block editor's yet: the defaults stand (nothing collected, no
-// playing).
+// (textlang/block_pack_services.h): the files a block program names,
+// collected into the package folder (blocklang/graph_file_collection.h),
+// and a program's video, recorded by a run of its own on the main window's
+// paper at the paper's size.  The package player is not the block
+// editor's yet: the default stands (no playing).
 #pragma once
 
 #include "textlang/block_pack_services.h"
@@ -15,6 +15,10 @@ class TForm1;
 class TBlockFolderPackServices : public TBlockPackServices {
  public:
   explicit TBlockFolderPackServices(TForm1* form) : form_(form) {}
+  // The files the program names go into the work folder; a self-running
+  // package (mode 1) also takes the library's materials it names.
+  bool CollectProgramFiles(const AnsiString& sourceFolder, const AnsiString& workFolder, int mode,
+                           const AnsiString& program) override;
   // The program file's lines run with recording into <program>.mp4, which
   // is then the video's path; a program alive for its events is stopped
   // once its statements have played.

@@ -232,15 +232,21 @@ bool CollectProgramFiles(const TStringList& lines, const CFileCollection& where,
   }
 
   if (!outside.empty()) {
-    AnsiString list;
-    for (const Pending& p : outside) list += "\r\n" + p.from;
-    const int answer = platform::Ui().ShowMessage(
-        "下面的文件不在程序、资源或声音文件夹中，也复制到打包文件夹吗？"_gbk + list, "提示"_gbk,
-        platform::kMsgYesNo);
-    if (answer == platform::kIdYes)
+    std::vector<AnsiString> files;
+    for (const Pending& p : outside) files.push_back(p.from);
+    if (AskToCopyOutsideFiles(files))
       for (const Pending& p : outside) copyFile(p.from, p.to);
   }
   return ok;
+}
+
+bool AskToCopyOutsideFiles(const std::vector<AnsiString>& files) {
+  if (files.empty()) return false;
+  AnsiString list;
+  for (const AnsiString& f : files) list += "\r\n" + f;
+  return platform::Ui().ShowMessage(
+             "下面的文件不在程序、资源或声音文件夹中，也复制到打包文件夹吗？"_gbk + list,
+             "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes;
 }
 
 }  // namespace hlxk

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -42,5 +43,9 @@ bool CollectProgramFiles(const TStringList& lines, const CFileCollection& where,
                          const AnsiString& targetFolder, bool copyLibrary,
                          const AnsiString& programFile, ScriptRuntime* runtime,
                          const std::function<void(int, const AnsiString&)>& report);
+
+// Asks the user once whether the files, which lie outside the program,
+// resource and sound folders, go into the package folder too; true for Yes.
+bool AskToCopyOutsideFiles(const std::vector<AnsiString>& files);
 
 }  // namespace hlxk
