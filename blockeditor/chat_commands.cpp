@@ -200,6 +200,12 @@ AnsiString StripFinalStop(std::string_view text) {
   return AnsiString(text);
 }
 
+AnsiString TChatInput::TextChanged(std::string_view text, bool showingExample) {
+  if (showingExample || TrimView(text).empty() || keysDown_ <= 1) return {};
+  keysDown_ = 0;
+  return StripFinalStop(text);
+}
+
 AnsiString MatchOneCommand(std::string_view text, std::string_view caption) {
   const AnsiString stripped = StripSpaceDash(caption);
   if (EqualsNoCase(text, stripped)) return AnsiString(caption);

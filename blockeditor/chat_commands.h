@@ -21,6 +21,29 @@ namespace hlxk {
 // off; a text that does not end in a stop is returned as it came, unstripped.
 AnsiString StripFinalStop(std::string_view text);
 
+// The command edit's input: ordinary typing delivers a key-up after every
+// key-down, so the count of key-downs since the last key-up stays at 0 or
+// 1; a voice-input device types its whole text without key-ups and raises
+// it above 1, which sends the text as it arrives.  Enter and the send
+// button send too.
+class TChatInput {
+ public:
+  void KeyDown() { ++keysDown_; }
+  void KeyUp() { keysDown_ = 0; }
+  // The edit's text changed: the command to run (final stop cut off) when
+  // the text is complete, else empty.  Nothing runs while the editor shows
+  // a built-in example.  After a command the caller empties the edit.
+  AnsiString TextChanged(std::string_view text, bool showingExample);
+  AnsiString Send(std::string_view text, bool showingExample) {
+    keysDown_ = 2;
+    return TextChanged(text, showingExample);
+  }
+  int KeysDown() const { return keysDown_; }
+
+ private:
+  int keysDown_ = 0;
+};
+
 // The caption when the text equals the stripped caption, or when the pinyin
 // initials agree (also after N->L or L->N in the text's initials); otherwise
 // the text.  All comparisons are ASCII case-insensitive.

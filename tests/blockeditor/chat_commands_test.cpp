@@ -43,6 +43,25 @@ TEST(ChatCommandsTest, FinalStopIsCutOnlyWhenPresent) {
   }
 }
 
+TEST(ChatCommandsTest, TypingWaitsForSendWhileVoiceInputSendsAtOnce) {
+  TChatInput typed;
+  typed.KeyDown();
+  EXPECT_EQ(typed.TextChanged(G("打"), false), "") << "one key at a time waits";
+  typed.KeyUp();
+  typed.KeyDown();
+  EXPECT_EQ(typed.TextChanged(G("打开"), false), "");
+  EXPECT_EQ(typed.Send(G("打开。"), false), G("打开"));
+  EXPECT_EQ(typed.KeysDown(), 0);
+  EXPECT_EQ(typed.Send("  ", false), "") << "blank text sends nothing";
+
+  TChatInput voice;
+  for (int i = 0; i < 3; ++i) voice.KeyDown();
+  EXPECT_EQ(voice.TextChanged(G("播放."), false), G("播放"));
+
+  TChatInput example;
+  EXPECT_EQ(example.Send(G("打开"), true), "") << "nothing runs over a built-in example";
+}
+
 TEST(ChatCommandsTest, TextsMatchCaptionsByWordsOrInitials) {
   const TStringList captions = Captions();
   struct Case {
