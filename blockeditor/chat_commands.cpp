@@ -359,4 +359,13 @@ AnsiString RunChatCommand(std::string_view commandText, TChatCommandHost& host) 
   return "命令不对"_gbk;
 }
 
+TChatOutcome RunCommandText(std::string_view text, const TStringList& captions, TChatCommandHost& host) {
+  const bool naming = host.NamingState() != TChatCommandHost::Naming::None;
+  const AnsiString command = MatchChatCommand(text, captions, naming);
+  TChatOutcome outcome;
+  outcome.understood = command == text ? AnsiString(text) : AnsiString(text) + "->" + command;
+  outcome.result = RunChatCommand(command, host);
+  return outcome;
+}
+
 }  // namespace hlxk

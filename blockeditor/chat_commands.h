@@ -129,4 +129,13 @@ class TChatCommandHost {
 // the command reports something else).
 AnsiString RunChatCommand(std::string_view command, TChatCommandHost& host);
 
+// One command from the box: what was understood (the text, followed by
+// "->" and the caption when they differ) and the result, for the box's two
+// outcome panels.
+struct TChatOutcome {
+  AnsiString understood;
+  AnsiString result;
+};
+TChatOutcome RunCommandText(std::string_view text, const TStringList& captions, TChatCommandHost& host);
+
 }  // namespace hlxk

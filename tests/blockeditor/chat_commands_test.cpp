@@ -293,6 +293,25 @@ TEST(ChatCommandsTest, WhileNamingEveryTextGoesToTheName) {
   EXPECT_EQ(host.calls, Calls({"name:退出", "name:打开", "confirm", "cancel"}));
 }
 
+TEST(ChatCommandsTest, TheBoxShowsWhatWasUnderstoodAndTheResult) {
+  const TStringList captions = Captions();
+  RecordingHost host;
+  TChatOutcome o = RunCommandText("dk", captions, host);
+  EXPECT_EQ(o.understood, G("dk->打开"));
+  EXPECT_EQ(o.result, "OK");
+  o = RunCommandText(G("说话"), captions, host);
+  EXPECT_EQ(o.understood, G("说话"));
+  o = RunCommandText("tc", captions, host);
+  EXPECT_EQ(o.result, G("命令不对"));
+  EXPECT_EQ(host.calls, Calls({"folder:打开", "insert:说话", "apply:tc"})) << "tc never quits";
+
+  host.calls.clear();
+  host.naming = TChatCommandHost::Naming::NewFolder;
+  o = RunCommandText("dk", captions, host);
+  EXPECT_EQ(o.understood, "dk");
+  EXPECT_EQ(host.calls, Calls({"name:dk"}));
+}
+
 TEST(ChatCommandsTest, BackgroundSoundBringsItsSubtitlesAlong) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
