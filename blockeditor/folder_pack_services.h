@@ -1,9 +1,9 @@
 // The block editor's part in packing a folder of block programs
 // (textlang/block_pack_services.h): the files a block program names,
 // collected into the package folder (blocklang/graph_file_collection.h),
-// and a program's video, recorded by a run of its own on the main window's
-// paper at the paper's size.  The package player is not the block
-// editor's yet: the default stands (no playing).
+// a program's video, recorded by a run of its own on the main window's
+// paper at the paper's size, and a program package played program after
+// program on that paper.
 #pragma once
 
 #include "textlang/block_pack_services.h"
@@ -23,6 +23,12 @@ class TBlockFolderPackServices : public TBlockPackServices {
   // is then the video's path; a program alive for its events is stopped
   // once its statements have played.
   bool MakeVideo(const AnsiString& program, const AnsiString& video) override;
+  // The package unpacked into <TempDir>\gm (emptied first) and its
+  // programs run one after another as packaged runs
+  // (blocklang/program_packages.h); a program alive for its events is
+  // stopped once its statements have played, and the sequence ends when a
+  // run was stopped before its statements were done.
+  bool PlayPackage(const AnsiString& package) override;
 
  private:
   TForm1* form_;
