@@ -110,6 +110,7 @@ bool OutlineOnlyDrawing = false;
 int TracingZoom = 0;
 int TracingPosition = 0;
 int TracingBlur = 0;
+int TracingHalve = 1;
 bool PagePlaybackRunning = false;
 bool HideAllSelectionMarks = false;
 
@@ -193,6 +194,7 @@ void ResetProgramSwitches() {
   GroupCounter = 1;
   HideSelectedGroups = false;
   TracingZoom = TracingPosition = TracingBlur = 0;
+  TracingHalve = 1;
   PagePlaybackRunning = false;
   HideAllSelectionMarks = false;
   PageAsMaterialWriting = false;

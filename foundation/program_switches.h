@@ -153,6 +153,9 @@ extern bool HideSelectedGroups;
 extern int TracingZoom;
 extern int TracingPosition;
 extern int TracingBlur;
+// The video frames traced are taken at half size (1, the start value) or
+// whole (0).
+extern int TracingHalve;
 extern bool PagePlaybackRunning;
 extern bool HideAllSelectionMarks;
 // Set while a page is written as one material block: figures leave their
