@@ -1,0 +1,43 @@
+// File operations of the main window that several commands share: material
+// files joined into one text, the program folder backed up, the sizes of
+// the temporary files and the free disk space, and the list of the pages'
+// narrations.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TDocument;
+
+// The material file's text with its "____log" lines emptied and its first
+// "____HL_Block" line naming the file (its name without folder and
+// extension); CR LF line ends.  Empty for an empty path.
+AnsiString MaterialFileAsNamedBlock(std::string_view path);
+// Every "*.sc" file of the folder, as above, appended to `text`.
+void JoinFolderMaterials(std::string_view folder, AnsiString& text);
+
+// Every file of the source folder (not its subfolders) whose extension is
+// not "exe" copied into the target, replacing files of the same name.
+// The number copied.
+int CopyFolderFilesExceptExe(std::string_view source, std::string_view target);
+// The program folder's files into <chosen>\hlxk_<year_month_day>; nothing
+// when the chosen folder is the program folder.  The target, or empty.
+AnsiString BackupProgramFiles(std::string_view exeDir, std::string_view chosen, double now);
+
+// The sizes of <exeDir>\voice, <exeDir>\speak and the temporary folder, in
+// MiB, and in GiB rounded to two decimals.
+double TempFilesSizeMB(std::string_view exeDir, std::string_view tempDir);
+double TempFilesSizeGB(std::string_view exeDir, std::string_view tempDir);
+double MegabytesToGigabytes(double mb);
+// The bytes free to the program on the path's disk, in GiB rounded to two
+// decimals; 0 when the query fails.
+double FreeDiskSpaceGB(std::string_view path);
+
+// One line per page with a narration: voice_nameb "-" voice_speed TAB
+// voice_txt TAB the page index, each ended by CR LF.
+AnsiString PageVoiceList(TDocument& doc);
+
+}  // namespace hlxk

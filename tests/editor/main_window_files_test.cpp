@@ -1,0 +1,73 @@
+// The main window's shared file operations: material files as named
+// blocks, the program folder's backup, temporary sizes and the narration
+// list.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "document/document_file.h"
+#include "document/page.h"
+#include "editor/main_window_files.h"
+#include "foundation/work_files.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class MainWindowFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  AnsiString P(const char* name) const { return platform::QPathToModel(dir.filePath(QString::fromUtf8(name))); }
+  QTemporaryDir dir;
+};
+
+TEST_F(MainWindowFiles, MaterialsBecomeBlocksNamedByTheirFiles) {
+  ASSERT_TRUE(SaveTextFile(P("猫.sc"), "____log=动物\r\n____HL_Block=old\r\nG\r\n____HL_Block=second\r\n"_gbk));
+  ASSERT_TRUE(SaveTextFile(P("b.sc"), "____HL_Block=x\r\nGEnd\r\n"));
+  ASSERT_TRUE(SaveTextFile(P("c.txt"), "not a material"));
+  EXPECT_EQ(MaterialFileAsNamedBlock(P("猫.sc")), "\r\n____HL_Block=猫\r\nG\r\n____HL_Block=second\r\n"_gbk);
+  EXPECT_EQ(MaterialFileAsNamedBlock(""), "");
+  AnsiString joined;
+  JoinFolderMaterials(platform::QPathToModel(dir.path()), joined);
+  EXPECT_NE(joined.find("____HL_Block=b\r\nGEnd\r\n"), AnsiString::npos);
+  EXPECT_NE(joined.find("____HL_Block=猫"_gbk), AnsiString::npos);
+  EXPECT_EQ(joined.find("not a material"), AnsiString::npos);
+}
+
+TEST_F(MainWindowFiles, BackupLeavesProgramsAndSubfoldersOut) {
+  const AnsiString exe = P("prog");
+  ASSERT_TRUE(platform::ForceDirectories(exe + "\\sub"));
+  ASSERT_TRUE(platform::WriteWholeFile(exe + "\\hlxk.ini", "a").ok);
+  ASSERT_TRUE(platform::WriteWholeFile(exe + "\\tool.EXE", "b").ok);
+  ASSERT_TRUE(platform::WriteWholeFile(exe + "\\sub\\x.txt", "c").ok);
+  EXPECT_EQ(BackupProgramFiles(exe, exe, 46000), "");
+  const AnsiString target = BackupProgramFiles(exe, P("backups"), 45658);  // 2025-01-01
+  EXPECT_EQ(target, P("backups") + "\\hlxk_2025_1_1");
+  EXPECT_TRUE(platform::FileExists(target + "\\hlxk.ini"));
+  EXPECT_FALSE(platform::FileExists(target + "\\tool.EXE"));
+  EXPECT_FALSE(platform::DirectoryExists(target + "\\sub"));
+}
+
+TEST_F(MainWindowFiles, SizesAndNarrations) {
+  EXPECT_DOUBLE_EQ(MegabytesToGigabytes(1536), 1.5);
+  EXPECT_DOUBLE_EQ(MegabytesToGigabytes(1000), 0.98);
+  const AnsiString exe = P("prog");
+  ASSERT_TRUE(platform::ForceDirectories(exe + "\\speak"));
+  ASSERT_TRUE(platform::WriteWholeFile(exe + "\\speak\\a.wav", std::string(1048576, 'x')).ok);
+  EXPECT_DOUBLE_EQ(TempFilesSizeMB(exe, P("no temp")), 1.0);
+  EXPECT_GT(FreeDiskSpaceGB(exe), 0);
+
+  TDocument doc;
+  doc.AppendPage(true);
+  doc.AppendPage(true);
+  doc.Page(1)->voice_nameb = "小燕"_gbk;
+  doc.Page(1)->voice_speed = "中速"_gbk;
+  doc.Page(1)->voice_txt = "你好"_gbk;
+  EXPECT_EQ(PageVoiceList(doc), "小燕-中速\t你好\t1\r\n"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk
