@@ -16,6 +16,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "runtime/frame_overlay.h"
 #include "runtime/runtime_object.h"
 #include "shapes/png_image.h"
 
@@ -456,6 +457,7 @@ void TXK::RenderFrame() {
   PaintCaption(frame);
   PaintNarration(frame);
   PaintPicSay(frame);
+  PaintFrameOverlay(frame);
   if (TraceMode || DebugInfo) {
     c.Pen->Color = clRed;
     c.Pen->Width = 3;
