@@ -1,0 +1,40 @@
+// What the main window's small dialogs compute without a window: the
+// file search, the command
+// list's choice, the name input's preview and the debug window's points.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/gbk.h"
+#include "platform/points.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+// The upper-cased query is found in the upper-cased text or in its pinyin
+// initials.
+bool MatchesNameOrInitials(std::string_view query, std::string_view text);
+
+// Adds to `list` every file and folder below `folder` whose name matches;
+// with `contents` also text files ("txt", "g", "pas", "php") whose text
+// matches.  Every folder is entered, hidden and read-only ones too (links
+// are not followed).  A folder is not searched once the list holds more
+// than `limit` entries.  `step` runs per folder found.
+void SearchFilesRecursive(std::string_view folder, std::string_view query, TStringList& list,
+                          bool contents, int limit = 1000, const std::function<void()>& step = {});
+
+// The command list's choice: the line, or empty for a heading ("[…").
+AnsiString ChosenCommand(std::string_view line);
+
+// The name input's preview: folder + "\" + trimmed name, empty when either
+// is empty.
+AnsiString NamedPathPreview(std::string_view folder, std::string_view name);
+
+// Points of the debug window: numbers alternately ended by "," (x) and ";"
+// (y), each read as a real and floored; a last number without its
+// separator completes a point whose x is pending.
+std::vector<TPoint> ParseDebugPoints(std::string_view text);
+
+}  // namespace hlxk

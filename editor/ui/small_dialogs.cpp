@@ -1,0 +1,232 @@
+#include "editor/ui/small_dialogs.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "editor/small_dialog_models.h"
+#include "foundation/text_helpers.h"
+#include "foundation/ui/form_lookup.h"
+#include "foundation/work_files.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+AnsiString G(const QString& text) { return platform::QStringToGbk(text); }
+
+QPushButton* Button(QDialog* d, QBoxLayout* row, const AnsiString& caption, int result) {
+  auto* b = new QPushButton(Q(caption), d);
+  if (result != 0) QObject::connect(b, &QPushButton::clicked, d, [d, result] { d->done(result); });
+  row->addWidget(b);
+  return b;
+}
+
+}  // namespace
+
+// --- Tdlg_in1 -----------------------------------------------------------------
+
+Tdlg_in1::Tdlg_in1(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  auto* v = new QVBoxLayout(this);
+  PnT = new QLabel(this);
+  Edit = new QLineEdit(this);
+  Label = new QLabel(this);
+  v->addWidget(PnT);
+  v->addWidget(Edit);
+  v->addWidget(Label);
+  auto* row = new QHBoxLayout;
+  QPushButton* ok = Button(this, row, "确定"_gbk, 1);
+  ok->setDefault(true);
+  Button(this, row, "取消"_gbk, 2);
+  v->addLayout(row);
+  connect(Edit, &QLineEdit::textChanged, this,
+          [this](const QString& t) { Label->setText(Q(NamedPathPreview(Folder, G(t)))); });
+}
+
+AnsiString AskName(QWidget* control, int placement, const AnsiString& title, const AnsiString& folder) {
+  auto* d = FindOrCreateForm<Tdlg_in1>("Tdlg_in1");
+  d->PnT->setText(Q(title));
+  d->Folder = folder;
+  if (Trim(G(d->Edit->text())).empty()) d->Edit->setText(Q("文件"_gbk));
+  d->Label->setText(Q(NamedPathPreview(folder, G(d->Edit->text()))));
+  if (control != nullptr) {
+    const QPoint at = control->mapToGlobal(QPoint(0, 0));
+    d->adjustSize();
+    if (placement == 1)
+      d->move(at + QPoint((control->width() - d->width()) / 2, (control->height() - d->height()) / 2));
+    else
+      d->move(at + QPoint(0, control->height() + 2));
+  }
+  if (d->exec() != 1) return {};
+  return "1=" + Trim(G(d->Edit->text()));
+}
+
+// --- Tdlg_run_wait ------------------------------------------------------------
+
+Tdlg_run_wait::Tdlg_run_wait(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Q("正在运行"_gbk));
+  auto* v = new QVBoxLayout(this);
+  Bar = new QProgressBar(this);
+  v->addWidget(Bar);
+  auto* row = new QHBoxLayout;
+  BtnCancel = Button(this, row, "取消"_gbk, 0);
+  connect(BtnCancel, &QPushButton::clicked, this, [this] { Cancel(); });
+  v->addLayout(row);
+}
+
+void Tdlg_run_wait::Prepare(const AnsiString& folder, std::vector<CommandLine> commands) {
+  folder_ = folder;
+  commands_ = std::move(commands);
+  cancelled_ = false;
+}
+
+void Tdlg_run_wait::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QTimer::singleShot(30, this, [this] { RunAll(); });
+}
+
+void Tdlg_run_wait::RunAll() {
+  if (running_) return;
+  running_ = true;
+  Bar->setMaximum(static_cast<int>(commands_.size()));
+  int i = 0;
+  for (const CommandLine& c : commands_) {
+    if (cancelled_) break;
+    RunHiddenCommand(c, folder_, &Log);
+    Bar->setValue(++i);
+  }
+  running_ = false;
+  done(cancelled_ ? 2 : 1);
+}
+
+void Tdlg_run_wait::Cancel() {
+  if (!running_) {
+    done(2);
+    return;
+  }
+  if (platform::Ui().ShowMessage("正在运行，中途退出会影响操作，一定要退出吗？"_gbk, "提示"_gbk, 4) ==
+      platform::kIdYes)
+    cancelled_ = true;
+}
+
+int RunCommandsWaiting(const AnsiString& folder, std::vector<CommandLine> commands) {
+  auto* d = FindOrCreateForm<Tdlg_run_wait>("Tdlg_run_wait");
+  d->Prepare(folder, std::move(commands));
+  return d->exec();
+}
+
+// --- Tdlg_chat_list -----------------------------------------------------------
+
+Tdlg_chat_list::Tdlg_chat_list(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  auto* v = new QVBoxLayout(this);
+  v->addWidget(new QLabel(Q("命    令"_gbk), this));
+  List = new QListWidget(this);
+  v->addWidget(List);
+  v->addWidget(new QLabel(Q("    命令支持拼音首字母，如关闭，输入GB即可。"_gbk), this));
+  auto* row = new QHBoxLayout;
+  BtnOk = Button(this, row, "√"_gbk, 1);
+  BtnClose = Button(this, row, "×"_gbk, 2);
+  v->addLayout(row);
+  connect(List, &QListWidget::itemDoubleClicked, this, [this] { done(1); });
+}
+
+void Tdlg_chat_list::SetLines(const TStringList& lines) {
+  List->clear();
+  for (const AnsiString& l : lines) List->addItem(Q(l));
+}
+
+AnsiString Tdlg_chat_list::SelectedCommand() const {
+  const QListWidgetItem* item = List->currentItem();
+  return item ? ChosenCommand(G(item->text())) : AnsiString();
+}
+
+int ShowCommandList(QWidget* button, const TStringList& lines, AnsiString& command) {
+  auto* d = FindOrCreateForm<Tdlg_chat_list>("Tdlg_chat_list");
+  d->SetLines(lines);
+  d->adjustSize();
+  if (button != nullptr) {
+    const QPoint at = button->mapToGlobal(QPoint(0, 0));
+    d->move(at.x(), std::max(0, at.y() - d->height()));
+  }
+  const int r = d->exec();
+  command = r == 1 ? d->SelectedCommand() : AnsiString();
+  return r;
+}
+
+// --- Tdlg_search_files --------------------------------------------------------
+
+Tdlg_search_files::Tdlg_search_files(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Q("查找文件"_gbk));
+  auto* v = new QVBoxLayout(this);
+  Query = new QLineEdit(this);
+  Query->setPlaceholderText(Q("输入部分文件名称或拼音首字母"_gbk));
+  v->addWidget(Query);
+  auto* scope = new QHBoxLayout;
+  RB_Drive = new QRadioButton(Q("当前盘"_gbk), this);
+  RB_Folder = new QRadioButton(Q("当前文件夹"_gbk), this);
+  RB_Folder->setChecked(true);
+  CB_Content = new QCheckBox(Q("含文件内容"_gbk), this);
+  CB_Content->setToolTip(Q("文本文件或短视频程序文件"_gbk));
+  scope->addWidget(RB_Drive);
+  scope->addWidget(RB_Folder);
+  scope->addWidget(CB_Content);
+  v->addLayout(scope);
+  List = new QListWidget(this);
+  v->addWidget(List);
+  Bar = new QProgressBar(this);
+  Bar->setMaximum(1000);
+  Bar->hide();
+  v->addWidget(Bar);
+  auto* row = new QHBoxLayout;
+  SB_Search = Button(this, row, "查找"_gbk, 0);
+  BtnOpen = Button(this, row, "打开文件夹"_gbk, 1);
+  BtnCopy = Button(this, row, "复制文件"_gbk, 0);
+  BtnClose = Button(this, row, "关闭"_gbk, 2);
+  v->addLayout(row);
+  connect(SB_Search, &QPushButton::clicked, this, [this] { Search(); });
+  connect(Query, &QLineEdit::returnPressed, this, [this] { Search(); });
+  connect(List, &QListWidget::itemDoubleClicked, this, [this] { done(1); });
+  connect(BtnCopy, &QPushButton::clicked, this, [this] {
+    if (SelectedPath().empty()) platform::Ui().ShowMessage("没有选择文件"_gbk, "提示"_gbk, 0);
+    else SetClipboardFile(SelectedPath());
+  });
+}
+
+void Tdlg_search_files::SetStartFolder(const AnsiString& folder) { start_ = folder; }
+
+void Tdlg_search_files::Search() {
+  const AnsiString query = G(Query->text());
+  if (Trim(query).empty()) return;
+  List->clear();
+  const AnsiString root = RB_Drive->isChecked() ? SplitBefore("\\", start_) : start_;
+  Bar->setValue(0);
+  Bar->show();
+  TStringList found;
+  SearchFilesRecursive(root, query, found, CB_Content->isChecked(), 1000, [this] {
+    Bar->setValue(Bar->value() >= Bar->maximum() ? 0 : Bar->value() + 1);
+  });
+  Bar->hide();
+  for (const AnsiString& p : found) List->addItem(Q(p));
+}
+
+AnsiString Tdlg_search_files::SelectedPath() const {
+  const QListWidgetItem* item = List->currentItem();
+  return item ? G(item->text()) : AnsiString();
+}
+
+}  // namespace hlxk

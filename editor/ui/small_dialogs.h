@@ -1,0 +1,111 @@
+// Small shared dialogs of the main window: the name input Tdlg_in1
+// (AskName), the "正在运行" window Tdlg_run_wait that runs command lines, the
+// command list Tdlg_chat_list (ShowCommandList) and the file search
+// Tdlg_search_files ("查找文件").  Each gives its answer as the modal result
+// (1 OK, 2 closed or cancelled).
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "foundation/command_runner.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace hlxk {
+
+class Tdlg_in1 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tdlg_in1(QWidget* parent = nullptr);
+  void reject() override { done(2); }
+  QLabel *PnT = nullptr, *Label = nullptr;
+  QLineEdit* Edit = nullptr;
+  AnsiString Folder;
+};
+
+// Asks for a name under the control (placement 1: centred over it); result
+// "1=" + the trimmed name on OK, else empty.  The box keeps its last text,
+// "文件" when it is empty.
+AnsiString AskName(QWidget* control, int placement, const AnsiString& title, const AnsiString& folder);
+
+class Tdlg_run_wait : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tdlg_run_wait(QWidget* parent = nullptr);
+  // The working folder and the commands (argument lists, no shell).
+  void Prepare(const AnsiString& folder, std::vector<CommandLine> commands);
+  // "取消": closes at once while nothing runs; while the commands run it
+  // asks, and on Yes the remaining commands are not started and the dialog
+  // answers 2 once the running one has ended.
+  void Cancel();
+  bool Running() const { return running_; }
+  void reject() override { Cancel(); }
+  QProgressBar* Bar = nullptr;
+  QPushButton* BtnCancel = nullptr;
+  CommandLog Log;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void RunAll();
+  AnsiString folder_;
+  std::vector<CommandLine> commands_;
+  bool running_ = false, cancelled_ = false;
+};
+
+// Runs the commands in the folder behind the "正在运行" window; 1 when they
+// all ran, 2 when cancelled.
+int RunCommandsWaiting(const AnsiString& folder, std::vector<CommandLine> commands);
+
+class Tdlg_chat_list : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tdlg_chat_list(QWidget* parent = nullptr);
+  void reject() override { done(2); }
+  void SetLines(const TStringList& lines);
+  // The selected line; empty without one or for a heading ("[…").
+  AnsiString SelectedCommand() const;
+  QListWidget* List = nullptr;
+  QPushButton *BtnOk = nullptr, *BtnClose = nullptr;
+};
+
+// The list above the button (its bottom at the button's top, not above the
+// screen); 1 with the chosen command, else 2.
+int ShowCommandList(QWidget* button, const TStringList& lines, AnsiString& command);
+
+class Tdlg_search_files : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tdlg_search_files(QWidget* parent = nullptr);
+  void reject() override { done(2); }
+  void SetStartFolder(const AnsiString& folder);
+  // "查找" or Enter: nothing for an empty query; the list is filled.
+  void Search();
+  AnsiString SelectedPath() const;
+  QLineEdit* Query = nullptr;
+  QRadioButton *RB_Drive = nullptr, *RB_Folder = nullptr;
+  QCheckBox* CB_Content = nullptr;
+  QListWidget* List = nullptr;
+  QProgressBar* Bar = nullptr;
+  QPushButton *SB_Search = nullptr, *BtnOpen = nullptr, *BtnClose = nullptr, *BtnCopy = nullptr;
+
+ private:
+  AnsiString start_;
+};
+
+}  // namespace hlxk

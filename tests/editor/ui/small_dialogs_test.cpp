@@ -1,0 +1,119 @@
+// The small shared dialogs' answers through synthetic clicks and keys,
+// offscreen: the name input, the running window and its cancel, the command
+// list and the file search.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "editor/ui/small_dialogs.h"
+#include "foundation/ui/form_lookup.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+TEST(SmallDialogs, AskNameOffersFileAndGivesTheTrimmedName) {
+  auto* d = FindOrCreateForm<Tdlg_in1>("Tdlg_in1");
+  d->Edit->clear();
+  QTimer::singleShot(0, d, [d] {
+    EXPECT_EQ(platform::QStringToGbk(d->Edit->text()), "文件"_gbk);
+    d->Edit->setText(Q("  我的画 "_gbk));
+    EXPECT_EQ(platform::QStringToGbk(d->Label->text()), "C:\\w\\我的画"_gbk);
+    QTest::keyClick(d->Edit, Qt::Key_Return);
+  });
+  EXPECT_EQ(AskName(nullptr, 0, "名称"_gbk, "C:\\w"), "1=我的画"_gbk);
+  QTimer::singleShot(0, d, [d] { QTest::keyClick(d, Qt::Key_Escape); });
+  EXPECT_EQ(AskName(nullptr, 0, "名称"_gbk, "C:\\w"), "");
+}
+
+// Runs nothing; `during` is called while the first command "runs".
+class HookExecutor : public CommandExecutor {
+ public:
+  std::function<void()> during;
+  int runs = 0;
+  bool Execute(const CommandLine&, const QString&, bool, const std::function<void(const QByteArray&)>&,
+               bool& exitOk) override {
+    if (runs++ == 0 && during) during();
+    exitOk = true;
+    return true;
+  }
+};
+
+TEST(SmallDialogs, RunWaitCancelStopsTheRemainingCommandsOnlyWhenConfirmed) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi scope(ui);
+  HookExecutor exec;
+  SetCommandExecutor(&exec);
+  auto* d = FindOrCreateForm<Tdlg_run_wait>("Tdlg_run_wait");
+  exec.during = [d] { d->BtnCancel->click(); };
+  const std::vector<CommandLine> three = {CommandLine("a"), CommandLine("b"), CommandLine("c")};
+
+  ui.answers = {platform::kIdNo};
+  EXPECT_EQ(RunCommandsWaiting("C:\\hlxk", three), 1);
+  EXPECT_EQ(exec.runs, 3);
+
+  exec.runs = 0;
+  ui.answers = {platform::kIdYes};
+  EXPECT_EQ(RunCommandsWaiting("C:\\hlxk", three), 2);
+  EXPECT_EQ(exec.runs, 1);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "正在运行，中途退出会影响操作，一定要退出吗？"_gbk);
+  SetCommandExecutor(nullptr);
+
+  // Nothing running: cancel closes at once.
+  d->Prepare("C:\\hlxk", {});
+  d->Cancel();
+  EXPECT_EQ(d->result(), 2);
+}
+
+TEST(SmallDialogs, CommandListGivesNoHeading) {
+  TStringList lines;
+  lines.Add("[动作]"_gbk);
+  lines.Add("关闭"_gbk);
+  auto* d = FindOrCreateForm<Tdlg_chat_list>("Tdlg_chat_list");
+  AnsiString command = "x";
+  QTimer::singleShot(0, d, [d] {
+    d->List->setCurrentRow(0);
+    d->BtnOk->click();
+  });
+  EXPECT_EQ(ShowCommandList(nullptr, lines, command), 1);
+  EXPECT_EQ(command, "");
+  QTimer::singleShot(0, d, [d] {
+    d->List->setCurrentRow(1);
+    Q_EMIT d->List->itemDoubleClicked(d->List->item(1));
+  });
+  EXPECT_EQ(ShowCommandList(nullptr, lines, command), 1);
+  EXPECT_EQ(command, "关闭"_gbk);
+  QTimer::singleShot(0, d, [d] { d->BtnClose->click(); });
+  EXPECT_EQ(ShowCommandList(nullptr, lines, command), 2);
+}
+
+TEST(SmallDialogs, FileSearchListsMatches) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QString::fromUtf8("小红.hl")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  Tdlg_search_files d;
+  d.SetStartFolder(platform::QPathToModel(dir.path()));
+  d.Search();  // empty query: nothing
+  EXPECT_EQ(d.List->count(), 0);
+  d.Query->setText("xh");
+  QTest::keyClick(d.Query, Qt::Key_Return);
+  ASSERT_EQ(d.List->count(), 1);
+  d.List->setCurrentRow(0);
+  EXPECT_EQ(platform::ExtractFileName(d.SelectedPath()), "小红.hl"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk
