@@ -2,6 +2,7 @@
 // to, and their defaults that say what is not there yet.
 #include <cmath>
 
+#include "editor/main_window_files.h"
 #include "editor/block_editor_services.h"
 #include "editor/character_tool_services.h"
 #include "editor/media_services.h"
@@ -60,10 +61,7 @@ void TTutorialServices::OpenClassroom() { SayMissing("智能教学功能暂未�
 TMediaServices& MediaServices() { return InstalledOrDefault<TMediaServices>(); }
 void SetMediaServices(TMediaServices* services) { Installed<TMediaServices>() = services; }
 double TMediaServices::TempFilesSizeGB(const AnsiString& exe_dir, const AnsiString& temp_dir) {
-  const double mb =
-      (FolderSize(exe_dir + "\\voice") + FolderSize(exe_dir + "\\speak") + FolderSize(temp_dir)) /
-      1048576.0;
-  return std::round(mb / 1024.0 * 100.0) / 100.0;
+  return hlxk::TempFilesSizeGB(exe_dir, temp_dir);
 }
 void TMediaServices::ExportMp4() { SayMissing("生成视频功能暂未提供"_gbk); }
 void TMediaServices::SavePagePicture() { SayMissing("保存图片功能暂未提供"_gbk); }

@@ -69,4 +69,16 @@ void TVideoSizeModel::TypeHeight(const AnsiString& text) {
 int TVideoSizeModel::Width() const { return TextToInt(width_); }
 int TVideoSizeModel::Height() const { return TextToInt(height_); }
 
+TVideoOptions VideoOptionsOf(bool allowGif, bool ok, const TVideoSizeModel& model) {
+  TVideoOptions o;
+  if (!ok) return o;
+  o.Width = model.Width();
+  o.Height = model.Height();
+  if (allowGif && model.Choices.Kind == 1) {
+    o.Gif = 1;
+    o.Quality = model.Choices.GifQuality();
+  }
+  return o;
+}
+
 }  // namespace hlxk

@@ -44,6 +44,20 @@ struct TRecordChoices {
   bool ShowsVideoChoices() const { return Kind == 0; }
 };
 
+// What an export asks the size dialog for: the size, whether an animated
+// picture was chosen and its quality code (all zero unless the dialog ended
+// with OK; the GIF values only when a GIF was allowed and 动图 chosen).
+struct TVideoOptions {
+  int Width = 0;
+  int Height = 0;
+  int Gif = 0;
+  int Quality = 0;
+  bool operator==(const TVideoOptions&) const = default;
+};
+
+class TVideoSizeModel;
+TVideoOptions VideoOptionsOf(bool allowGif, bool ok, const TVideoSizeModel& model);
+
 class TVideoSizeModel {
  public:
   // Unscaled size, written as the read-only edits show it; the current zoom

@@ -21,6 +21,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
 #include "media/qr_code.h"
+#include "media/share_publish.h"
 #include "media/ui/named_button.h"
 #include "media/ui/phone_windows.h"
 #include "media/video_share.h"
@@ -162,12 +163,35 @@ bool Tdlg_share::Transcode() {
   return true;
 }
 
-int ShowShareDialog(QWidget* parent, const AnsiString& exeDir, const AnsiString& title,
-                    const AnsiString& author, const AnsiString& file) {
+Tdlg_share& ShareDialog(QWidget* parent, const AnsiString& exeDir) {
   static QPointer<Tdlg_share> dialog;
   if (!dialog) dialog = new Tdlg_share(exeDir, parent);
-  dialog->SetUp(title, author, file);
-  return dialog->exec();
+  return *dialog;
+}
+
+int ShowShareDialog(QWidget* parent, const AnsiString& exeDir, const AnsiString& title,
+                    const AnsiString& author, const AnsiString& file) {
+  Tdlg_share& dialog = ShareDialog(parent, exeDir);
+  dialog.SetUp(title, author, file);
+  return dialog.exec();
+}
+
+bool ShareToWeb(QWidget* parent, const AnsiString& exeDir, const AnsiString& shareFolder,
+                const AnsiString& userId, const AnsiString& title, const AnsiString& name,
+                const AnsiString& file, const std::function<bool(const AnsiString&)>& saveFace) {
+  if (ShowShareDialog(parent, exeDir, title, name, file) != 1) return false;
+  Tdlg_share& dialog = ShareDialog(parent, exeDir);
+  const AnsiString shareTitle = Trim(platform::QStringToGbk(dialog.EdTitle->text()));
+  const AnsiString author = ShareAuthor(platform::QStringToGbk(dialog.EdName->text()),
+                                        IntToText(dialog.EdAge->value()));
+  AnsiString reason;
+  if (!PublishShare(Data_Http(), shareFolder, userId, shareTitle, author, dialog.File(), saveFace, {},
+                    reason)) {
+    platform::Ui().ShowMessage(reason, "提示"_gbk, 0);
+    return false;
+  }
+  ShowShareQrCode(parent, ShareAddress());
+  return true;
 }
 
 // --- Tdlg_share_code2 ------------------------------------------------------------------------

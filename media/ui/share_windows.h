@@ -56,6 +56,16 @@ class Tdlg_share : public QDialog {
 // its result.
 int ShowShareDialog(QWidget* parent, const AnsiString& exeDir, const AnsiString& title,
                     const AnsiString& author, const AnsiString& file);
+// The dialog itself (made on first use and kept).
+Tdlg_share& ShareDialog(QWidget* parent, const AnsiString& exeDir);
+
+// ShareToWeb: the dialog, and on OK the work published with its share page
+// (PublishShare, media/share_publish.h; the author with the age typed) and
+// the page's QR code shown; a failure is told in a message.  True when it
+// was published.
+bool ShareToWeb(QWidget* parent, const AnsiString& exeDir, const AnsiString& shareFolder,
+                const AnsiString& userId, const AnsiString& title, const AnsiString& name,
+                const AnsiString& file, const std::function<bool(const AnsiString&)>& saveFace);
 
 class Tdlg_share_code2 : public QDialog {
  public:

@@ -243,4 +243,13 @@ Tdlg_video_size& VideoSizeDialog(QWidget* parent) {
   return *dialog;
 }
 
+TVideoOptions AskVideoOptions(QWidget* parent, bool allowGif, int paperWidth, int paperHeight) {
+  Tdlg_video_size& d = VideoSizeDialog(parent);
+  d.SetOriginalSize(paperWidth, paperHeight);
+  d.SetKindCaption(allowGif ? 1 : 0);
+  if (allowGif) d.ShowChoices();
+  else d.Pn->hide();
+  return VideoOptionsOf(allowGif, d.exec() == 1, d.Model());
+}
+
 }  // namespace hlxk

@@ -59,4 +59,8 @@ class Tdlg_video_size : public QDialog {
 // The one dialog of the program, made on first use.
 Tdlg_video_size& VideoSizeDialog(QWidget* parent);
 
+// AskVideoOptions: the dialog for the paper's size, its animated-picture
+// choices shown only when a GIF is allowed; the options chosen.
+TVideoOptions AskVideoOptions(QWidget* parent, bool allowGif, int paperWidth, int paperHeight);
+
 }  // namespace hlxk

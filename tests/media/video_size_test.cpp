@@ -78,5 +78,19 @@ TEST(VideoSize, FrameSidesForTheEncoder) {
   EXPECT_EQ(EvenFrameSide(0), 2);
 }
 
+TEST(VideoOptions, GifOnlyWhenAllowedAndChosenAndNothingWithoutOk) {
+  TVideoSizeModel model;
+  model.SetOriginalSize(640, 360);
+  model.Choices.Kind = 1;
+  model.Choices.HighQuality = true;
+  model.Choices.Transparent = true;
+  const int w = model.Width(), h = model.Height();
+  EXPECT_EQ(VideoOptionsOf(true, true, model), (TVideoOptions{w, h, 1, 11}));
+  EXPECT_EQ(VideoOptionsOf(false, true, model), (TVideoOptions{w, h, 0, 0}));
+  EXPECT_EQ(VideoOptionsOf(true, false, model), TVideoOptions{});
+  model.Choices.Kind = 0;
+  EXPECT_EQ(VideoOptionsOf(true, true, model), (TVideoOptions{w, h, 0, 0}));
+}
+
 }  // namespace
 }  // namespace hlxk
