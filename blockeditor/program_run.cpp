@@ -2,6 +2,7 @@
 #include "blockeditor/program_run.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "blocklang/block_program_events.h"
 #include "blocklang/statement_line_text.h"
@@ -151,6 +152,8 @@ TBlockProgramRun::TBlockProgramRun(TForm1* form) : form_(form), page_(std::make_
   runtime_->EffectPictures = BuiltInEffectPictures();
   overlays_ = std::make_unique<TXKCanvasOverlays>(*runtime_);
   AttachRuntime(overlays_.get());
+  heldGroups_ = std::make_unique<TXKHeldGroups>(*runtime_);
+  SetHeldGroupSource(heldGroups_.get());
   graph_.Runtime = runtime_.get();
   graph_.Program = &RunList;
   // The main window hands its paper and key events to the interpreter
@@ -166,6 +169,7 @@ TBlockProgramRun::~TBlockProgramRun() {
   scriptTimer_.stop();
   if (&BlockProgram() == events_) SetBlockProgram(nullptr);
   if (AttachedRuntime() == overlays_.get()) AttachRuntime(nullptr);
+  if (&HeldGroups() == heldGroups_.get()) SetHeldGroupSource(nullptr);
   if (runtime_) runtime_->SetHost(nullptr);
 }
 
@@ -201,6 +205,16 @@ bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly) {
   return began;
 }
 
+bool TBlockProgramRun::StartBackgroundAnimation(const TStringList& program) {
+  if (Running()) {
+    Stop();
+    return false;
+  }
+  RunList = BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
+  keepBackground_ = true;
+  return Begin();
+}
+
 bool TBlockProgramRun::StartRange(const TStringList& program, int start, int end) {
   if (Running()) {
     Stop();
@@ -234,7 +248,8 @@ void TBlockProgramRun::PrepareRun() {
   // The run's registers, runtime and page start afresh.
   graph_.StatementCount = 0;
   graph_.MotionPending = false;
-  xk.KeepBackground = false;
+  xk.KeepBackground = std::exchange(keepBackground_, false);
+  handedOver_ = false;
   graph_.ResetRun(false);
   xk.ResetForRun(ProgramFileName);
   xk.SpeechCount = 0;
@@ -304,6 +319,11 @@ void TBlockProgramRun::EndOfStatements() {
     Finish(false);
     return;
   }
+  if (std::exchange(handedOver_, false)) {
+    // The main window's timer plays the statement's frames now.
+    SetState(TState::HandedOver);
+    return;
+  }
   TXK& xk = *runtime_;
   ReplayPackModules();
   if (PlayRunTail() && StopRequested) {
@@ -316,7 +336,30 @@ void TBlockProgramRun::EndOfStatements() {
     StartScriptTimer();
     return;
   }
-  Finish(true);
+  // A background animation leaves the document's page as it is.
+  Finish(!xk.KeepBackground);
+}
+
+void TBlockProgramRun::StartTimedMotion(int seconds) {
+  if (!form_) return;
+  handedOver_ = true;
+  form_->TimedSegments.Start(*runtime_, seconds * (1000 / kFrameMs),
+                             [this] { GoOnAfterTimedSegment(); });
+}
+
+void TBlockProgramRun::GoOnAfterTimedSegment() {
+  if (state_ != TState::HandedOver) return;
+  SetState(TState::Statements);
+  const int next = graph_.PreviewStopIndex + 1;
+  // A stop pressed while these statements run is met when they return.
+  inTick_ = true;
+  if (next > 0 && next < RunList.Count() && !StopRequested) graph_.RunGraphStatements(next, {});
+  inTick_ = false;
+  if (std::exchange(handedOver_, false) && !StopRequested) {
+    SetState(TState::HandedOver);
+    return;
+  }
+  Finish(false);
 }
 
 void TBlockProgramRun::Stop() {
@@ -345,6 +388,8 @@ void TBlockProgramRun::Finish(bool apply) {
   }
   if (apply) ApplyToDocument();
   scriptTimer_.stop();
+  handedOver_ = false;
+  if (form_) form_->TimedSegments.Stop();
   BlockEventsActive = false;
   TStringList& times = runtime_->SegmentTimes;
   if (fromStart_ && !times.Empty() && SegmentTimesReached) SegmentTimesReached(times);

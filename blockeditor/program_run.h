@@ -64,12 +64,20 @@ class TBlockProgramRun : private TRuntimeHost {
   TBlockProgramRun(const TBlockProgramRun&) = delete;
   TBlockProgramRun& operator=(const TBlockProgramRun&) = delete;
 
-  enum class TState { Idle, Statements, Alive };
+  // HandedOver: a background animation's timed segment plays on the main
+  // window's timer; the program goes on from its next statement after it.
+  enum class TState { Idle, Statements, Alive, HandedOver };
 
   // The play button: a run of the program's lines (every statement, or
   // the timed ones only).  Pressed while a run is under way it ends that
   // run instead, as Stop does.  False when nothing was started.
   bool Start(const TStringList& program, bool timedOnly = false);
+  // A background animation of the main window: the program's lines run with
+  // the runtime keeping its background, each timed statement's frames are
+  // played by the main window's timer (TForm1::TimedSegments) and the
+  // program goes on after them; its page is not put into the document.
+  // Without the main window the run ends at the first timed statement.
+  bool StartBackgroundAnimation(const TStringList& program);
   // A run of the lines start … end (end < 0: to the end), with the
   // background, background sound and speakers in force at the start.
   bool StartRange(const TStringList& program, int start, int end);
@@ -154,6 +162,10 @@ class TBlockProgramRun : private TRuntimeHost {
 
  private:
   void ShowFrame(const platform::TBitmap& frame) override;
+  // A timed statement of a background animation: its frames go to the main
+  // window's timer, which calls GoOnAfterTimedSegment after the last one.
+  void StartTimedMotion(int seconds) override;
+  void GoOnAfterTimedSegment();
   // xk_restart: the run ends and starts again once no statement is under
   // way (at the end of the tick, or at the next second of an alive run).
   void RestartProgram() override;
@@ -183,6 +195,8 @@ class TBlockProgramRun : private TRuntimeHost {
   TPro_Graph graph_;
   std::unique_ptr<TXK> runtime_;
   std::unique_ptr<TXKCanvasOverlays> overlays_;  // attached to the paper while the run lives
+  // The run page's props hung on figures' bones are painted from it.
+  std::unique_ptr<TXKHeldGroups> heldGroups_;
   TState state_ = TState::Idle;
   bool inTick_ = false;
   // A recording kept alive by its events, and what its result needs.
@@ -192,6 +206,10 @@ class TBlockProgramRun : private TRuntimeHost {
   // The paper's events go to this run's interpreter while it is installed.
   BlockProgramEvents* events_ = nullptr;
   bool restartAsked_ = false;
+  // The next run keeps the background (StartBackgroundAnimation); a timed
+  // statement of this run handed its frames to the main window.
+  bool keepBackground_ = false;
+  bool handedOver_ = false;
   // The background sound a run from a line starts with (RunFromHere).
   bool fromStart_ = false;
   AnsiString startSoundArgs_;

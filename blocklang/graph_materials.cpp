@@ -282,7 +282,7 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
   const AnsiString& order = ValueAt(v, 5);
   const AnsiString& replace = ValueAt(v, 7);
 
-  RunState.PointerOverlay = false;
+  DrawingHandShown = false;
   const int place = xk.ExpireLayerElements("下一素材"_gbk);
   xk.ApplyPendingTrackMotion();
   if (replace == "是"_gbk) g.DeleteByName(name);
@@ -428,7 +428,7 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       xk.Call("xk_hide_act", values);
       break;
     case Mat::kDelete:
-      RunState.PointerOverlay = false;
+      DrawingHandShown = false;
       g.DeleteByName(first);
       g.PruneRegistry();
       break;
@@ -487,7 +487,7 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       break;
     case Mat::kClearCanvas:
     case Mat::kClearDesignCanvas:
-      if (it->second == Mat::kClearCanvas) RunState.PointerOverlay = false;
+      if (it->second == Mat::kClearCanvas) DrawingHandShown = false;
       if (first == "含背景"_gbk) {
         if (xk.Page) xk.Page->ResetToEmptyLayer();
       } else {

@@ -132,7 +132,7 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
   const AnsiString& first = ValueAt(v, 0);
   switch (it->second) {
     case Mo::kTrack: {
-      RunState.PointerOverlay = false;
+      DrawingHandShown = false;
       const size_t eq = line.args.find('=');
       xk.xk_trk(eq == AnsiString::npos ? line.args : line.args.substr(eq + 1));
       xk.PendingTrackMotion = true;
@@ -263,25 +263,25 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       xk.Call("xk_expand", values);
       break;
     case Mo::kAct:
-      RunState.PointerOverlay = false;
+      DrawingHandShown = false;
       xk.xk_act_m(values);
       break;
     case Mo::kPersonAction:
       xk.ExpireLayerElements("下一动作"_gbk);
-      RunState.PointerOverlay = false;
+      DrawingHandShown = false;
       xk.SelectAction(values);
       g.MotionPending = true;
       break;
     case Mo::kPersonExpression:
       xk.ExpireLayerElements("下一表情"_gbk);
-      RunState.PointerOverlay = false;
+      DrawingHandShown = false;
       xk.SelectExpression(values);
       g.MotionPending = true;
       break;
     case Mo::kActionAndExpression:
       xk.ExpireLayerElements("下一动作"_gbk);
       xk.ExpireLayerElements("下一表情"_gbk);
-      RunState.PointerOverlay = false;
+      DrawingHandShown = false;
       xk.SelectActionAndExpression(values);
       g.MotionPending = true;
       break;

@@ -70,7 +70,7 @@ void TPro_Graph::RunRunStatement(int op, TGraphCall& call, const TGraphLine& lin
       break;
     case kSegment: {
       if (values.size() > 2 && !values[2].empty()) {
-        RunState.PointerOverlay = false;
+        DrawingHandShown = false;
         DeleteByName(values[2]);
         PruneRegistry();
       }

@@ -63,9 +63,16 @@ void TPro_Graph::Trace(std::string_view keyword, std::string_view text) {
 }
 
 bool TPro_Graph::SelectionOperand(std::string_view word, AnsiString& operand) {
-  if (!Runtime || word != "素材名称"_gbk) return false;
-  operand = SelectedBaseName(*Runtime);
-  return true;
+  if (!Runtime) return false;
+  if (word == "素材名称"_gbk) {
+    operand = SelectedBaseName(*Runtime);
+    return true;
+  }
+  if (word == "素材身份号"_gbk) {
+    operand = Runtime->xk_get_value({}).Value;
+    return true;
+  }
+  return false;
 }
 
 void TPro_Graph::RuntimeAccumulatorLoad(std::string_view name) {
@@ -125,7 +132,7 @@ void TPro_Graph::RunRuntimeStatement(int op, const std::vector<AnsiString>& valu
       break;
     case kMotionMode:
       if (!Runtime) break;
-      RunState.PointerOverlay = false;
+      DrawingHandShown = false;
       Runtime->SetMotionMode(valuesText);
       MotionPending = true;
       break;

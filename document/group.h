@@ -947,6 +947,10 @@ class TG {
   bool TrackTurnsVertically(int i, int n) const;
   // The group heads left (来回移动).
   bool MovesLeft() const;
+  // Before the bindings are followed in a frame: the group is no longer
+  // painted by a bone (AttachedToBone off) and every bone of its figures
+  // holds nothing.  The number of bones of its first figure, -1 without one.
+  int ClearPropLinks();
 
   // Motion state (memory only).
   int trk_dy = 0;               // with trk_dx: displacement by the modes

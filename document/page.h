@@ -477,6 +477,10 @@ class TP {
   AnsiString HideTouched(const TRectD& rect, double factor);
   bool FigureReachTo(std::string_view name, int x, int y);
   TLayerGroup FindGroupByName(std::string_view name);
+  // The first live element of that whole name on the first layer that is
+  // not a background layer and holds one gets its centre at (x, y); false
+  // when there is none.
+  bool PlacePointerCharacter(std::string_view name, int x, int y);
   TLayerGroup FindGroupById(std::string_view id);
   TFoundFigure FindNamedFigure(std::string_view name);
   TLayerGroup FirstSelectedGroup();

@@ -197,6 +197,20 @@ bool TP::FigureReachTo(std::string_view name, int x, int y) {
 TP::TLayerGroup TP::FindGroupByName(std::string_view name) {
   return FirstIndex(*this, [&](TL& l) { return l.IndexOfNamed(name); });
 }
+bool TP::PlacePointerCharacter(std::string_view name, int x, int y) {
+  ParseRawText();
+  for (int i = 0; i < LayerCount; ++i) {
+    TL& l = *Layer(i);
+    if (l.bl_as_bk) continue;
+    const int j = l.IndexOfNamed(name);
+    if (j < 0) continue;
+    TG& g = *l.Group(j);
+    g.UpdateBox();  // the centre is taken from the group's box
+    g.CenterAt(x, y);
+    return true;
+  }
+  return false;
+}
 TP::TLayerGroup TP::FindGroupById(std::string_view id) {
   return FirstIndex(*this, [&](TL& l) { return l.FindGroupById(id); });
 }

@@ -27,6 +27,7 @@
 #include "editor/form_timers.h"
 #include "editor/main_window_view.h"
 #include "editor/self_update.h"
+#include "editor/timed_segment_player.h"
 #include "editor/tool_modes.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
@@ -218,6 +219,9 @@ class TForm1 : public TDocumentHost {
 
   AnsiString LastMaterialName;
   bool StartCoverPlaying = false;
+  // Plays the timed segments of a background animation (a block program
+  // whose runtime keeps the background) on the main window's timer.
+  TTimedSegmentPlayer TimedSegments;
   // The speech pause of the page dialog, kept for the whole run.
   bool SpeechPauseOn = false;
   int SpeechPauseMs = 0;

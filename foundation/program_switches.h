@@ -27,8 +27,10 @@ extern bool TutorialEditActive;
 // instead of editing it.  Cleared at start-up and when another tool is
 // chosen.
 extern bool StretchMode;
-// The drawing hand follows the drawing replay (the drawing effects and the
-// runtime turn it on and off).
+// The pointer overlay: the drawing hand, or the pointer character, follows
+// the drawing replay to the last drawn point (DrawnPoints).  The drawing
+// effects turn it on and off; the block statements that change the scene
+// and every run's start turn it off.
 extern bool DrawingHandShown;
 // Remembered values of the style commands.  LastPenWidth is the pen width of
 // new plain polygons (1 at start); the style command "边框" sets it to the
@@ -246,10 +248,6 @@ struct TRunState {
   // program ("g" block, "c" C-like, "p" Python-like).
   bool PauseRequested = false;
   AnsiString RunLanguage;
-  // Draw the pointer character at the pointer position.
-  bool PointerOverlay = false;
-  int PointerX = -100;
-  int PointerY = -100;
   // Number of the next arrow marker.
   int MarkerCounter = 1;
   // Frame count of the current scene effect.

@@ -44,6 +44,10 @@ class TQtSoundOutput final : public TSoundOutput {
     player_.setSource(QUrl());
     file_.clear();
   }
+  void PointAt(const AnsiString& file) override {
+    Release();
+    file_ = file;
+  }
 
  private:
   QAudioOutput audio_;
@@ -59,6 +63,7 @@ class TSilentSoundOutput final : public TSoundOutput {
   void Play(const AnsiString& file, int, bool) override { file_ = file; }
   AnsiString FileName() const override { return file_; }
   void Release() override { file_.clear(); }
+  void PointAt(const AnsiString& file) override { file_ = file; }
 
  private:
   AnsiString file_;

@@ -29,6 +29,9 @@ class TSoundOutput {
   virtual AnsiString FileName() const { return {}; }
   // Stops and lets go of the file.
   virtual void Release() {}
+  // Stops, lets go of the file it has open and takes the file's name
+  // without opening it (FileName answers it).
+  virtual void PointAt(const AnsiString& /*file*/) {}
 };
 
 // The player of a channel (kVoiceChannel or kBackgroundChannel; any other

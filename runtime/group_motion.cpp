@@ -17,6 +17,8 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "runtime/runtime_object.h"
+#include "shapes/bone.h"
+#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -89,6 +91,22 @@ void TG::AimAt(int target_x, int target_y) {
 
 bool TG::MovesLeft() const {
   return mode_ori == "左"_gbk ? mode_old_ang == 0 : mode_old_ang != 0;
+}
+
+int TG::ClearPropLinks() {
+  AttachedToBone = false;
+  int first = -1;
+  for (int i = 0; i < UnitCount; ++i) {
+    TU& u = *Unit(i);
+    if (u.Shape != kSkeletonFigureKind) continue;
+    for (auto& bone : u.bones) {
+      bone->held_layer = -1;
+      bone->held_group = -1;
+      bone->held_behind = false;
+    }
+    if (first < 0) first = static_cast<int>(u.bones.size());
+  }
+  return first;
 }
 
 // --- Placement rules ------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "characters/held_group_source.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -18,7 +19,10 @@
 #include "platform/ui_services.h"
 #include "runtime/frame_overlay.h"
 #include "runtime/runtime_object.h"
+#include "runtime/runtime_state.h"
+#include "shapes/bone.h"
 #include "shapes/png_image.h"
+#include "shapes/shape.h"
 
 namespace hlxk {
 
@@ -51,6 +55,19 @@ int CopyStepPeriod(const TG& copy0) {
 }
 
 bool IsLive(const TG* g) { return g != nullptr && !g->Deleted; }
+
+// The bound group g is held by the bone of the target's figure that carries
+// its place: the bone paints it (before or after its parts) and the layer
+// no longer paints it on its own.
+void HangProp(TG& g, TG& target, const TG::TBodyPartPoint& at, int layer, int group) {
+  if (&g == &target || at.figure >= target.UnitCount) return;
+  TU& figure = *target.Unit(at.figure);
+  if (at.bone >= static_cast<int>(figure.bones.size())) return;
+  TKG& bone = *figure.bones[static_cast<size_t>(at.bone)];
+  bone.held_layer = layer;
+  bone.held_group = group;
+  g.AttachedToBone = true;
+}
 
 }  // namespace
 
@@ -467,8 +484,21 @@ void TXK::RenderFrame() {
     c.LineTo(TargetX, TargetY + 21);
     c.Pen->Width = 1;
   }
+  PaintPointerOverlay(frame);
   DrawTurtleMarker(c);
   ShowFrame();
+}
+
+void TXK::PaintPointerOverlay(platform::TBitmap& frame) {
+  if (!DrawingHandShown) return;
+  // The pointer character follows the drawing to the last drawn point (it
+  // is seen there from the next frame on); without one the drawing hand is
+  // drawn on this frame.
+  if (!PointerCharacter.empty()) {
+    if (Page != nullptr) Page->PlacePointerCharacter(PointerCharacter, DrawnPoints.last_x, DrawnPoints.last_y);
+    return;
+  }
+  DrawDrawingHand(frame);
 }
 
 void TXK::DrawTurtleMarker(TCanvas& c) {
@@ -495,6 +525,17 @@ void TXK::ShowFrame() {
 
 void TXK::FollowBindings() {
   if (!BindActive || Page == nullptr) return;
+  // The props hung on bones are hung again below: first every link of the
+  // last frame goes, so that a prop let go or bound elsewhere is painted on
+  // its own again (also when its figure comes later in the page).
+  for (int li = 0; li < Page->LayerCount; ++li) {
+    TL& layer = *Page->Layer(li);
+    for (int gi = 0; gi < layer.GroupCount; ++gi) layer.Group(gi)->ClearPropLinks();
+  }
+  // Only a page whose held elements the figures can find (the installed
+  // source is this runtime's) hangs props on bones; elsewhere they follow
+  // their place painted on their own.
+  const bool hang_props = HeldGroups().HeldGroupPage() == Page;
   for (int li = 0; li < Page->LayerCount; ++li) {
     TL& layer = *Page->Layer(li);
     for (int gi = 0; gi < layer.GroupCount; ++gi) {
@@ -545,6 +586,7 @@ void TXK::FollowBindings() {
         const TG::TBodyPartPoint at = t->BodyPartPoint(p);
         x = std::floor(at.x + g.Binding.dx);
         y = std::floor(at.y + g.Binding.dy);
+        if (hang_props && at.figure >= 0 && at.bone >= 0) HangProp(g, *t, at, li, gi);
       }
       g.UpdateBox();  // the centre is taken from the group's box
       g.CenterAt(x, y);

@@ -111,8 +111,6 @@ void TXK::ResetForRun(std::string_view source_file) {
   Prepared = VideoPlaced = PicturePlaced = BkPaused = DebugInfo = TraceMode = false;
   DebugText.clear();
   DrawingTimeReport.clear();
-  RunState.PointerOverlay = false;
-  RunState.PointerX = RunState.PointerY = -100;
   TurtleVisible = false;
   if (TStringList* hands = MissingHandNames()) hands->Clear();
   ResetDrawingHandForRun();

@@ -56,6 +56,7 @@
 #include <utility>
 #include <vector>
 
+#include "characters/held_group_source.h"
 #include "foundation/program_switches.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
@@ -560,6 +561,10 @@ class TXK {
   // back corners 15 pixels away at 120 and 240 degrees from the heading and
   // its notch on the turtle's point.
   void DrawTurtleMarker(platform::TCanvas& c);
+  // While the pointer overlay is on (DrawingHandShown): PointerCharacter's
+  // element is put on the last drawn point, or without a pointer character
+  // the drawing hand is drawn there on the frame.
+  void PaintPointerOverlay(platform::TBitmap& frame);
   // Shows the back buffer again without composing.
   void ShowFrame();
   // The page into the bitmap: back colour, page, the editor's info text.
@@ -646,6 +651,14 @@ class TXK {
   void ReleaseSoundPlayer();
   bool ReleaseBackgroundPlayer();
   void ReleasePlayerFiles();
+  // Each player that names a file is given the name of its silent
+  // placeholder clip (BaseWavPath 2 for the voice player, 3 for the
+  // background player) without opening it, so that the block editor's
+  // media commands can change the program's own sound files.
+  void PointPlayersAtPlaceholders();
+  // <temp folder>\basewav_<n>.wav, a second of silence copied there from
+  // the program folder's basewav.wav (made there first when missing).
+  static AnsiString BaseWavPath(int n);
 
   // --- Layer operations (runtime_layers.cpp) ---------------------------------------
   // The current layer as a whole and the page's list of layers; each answers
@@ -1155,6 +1168,20 @@ class TXKCanvasOverlays : public TRuntimeCanvas {
   void DrawCaptionText(TBitmap& picture) override { xk_.PaintCaption(picture); }
   void DrawRollText(TBitmap& picture) override { xk_.PaintNarration(picture); }
   void DrawTargetCross(TBitmap& picture) override { xk_.PaintTargetCross(picture); }
+
+ private:
+  TXK& xk_;
+};
+
+// The runtime's page as the source of the elements that figures hold on
+// their bones (characters/held_group_source.h), for the editor that
+// installs it (SetHeldGroupSource) while its run's page is shown.  Props
+// are hung on bones only while the installed source is this runtime's.
+class TXKHeldGroups : public HeldGroupSource {
+ public:
+  explicit TXKHeldGroups(TXK& xk) : xk_(xk) {}
+  TP* HeldGroupPage() override { return xk_.Page; }
+  QIODevice* HeldGroupPictures() override { return xk_.ResourceStream; }
 
  private:
   TXK& xk_;

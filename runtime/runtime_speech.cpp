@@ -10,6 +10,7 @@
 
 #include "document/page.h"
 #include "foundation/caches.h"
+#include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
@@ -17,6 +18,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/data_folder.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/sound_output.h"
 #include "runtime/runtime_object.h"
@@ -351,6 +353,25 @@ bool TXK::ReleaseBackgroundPlayer() {
 void TXK::ReleasePlayerFiles() {
   ReleaseSoundPlayer();
   ReleaseBackgroundPlayer();
+}
+
+void TXK::PointPlayersAtPlaceholders() {
+  for (const int channel : {platform::kVoiceChannel, platform::kBackgroundChannel}) {
+    platform::TSoundOutput& player = platform::SoundOutput(channel);
+    if (player.FileName().empty()) continue;
+    player.PointAt(BaseWavPath(channel == platform::kVoiceChannel ? 2 : 3));
+  }
+}
+
+AnsiString TXK::BaseWavPath(int n) {
+  EnsureBaseWav(ProgramFolderPath);
+  const AnsiString temp = platform::ExtractFileDir(VideoCacheFolder);
+  const AnsiString path = platform::JoinPath(temp, "basewav_" + IntToText(n) + ".wav");
+  if (!platform::FileExists(path)) {
+    platform::ForceDirectories(temp);
+    platform::CopyWholeFile(platform::JoinPath(ProgramFolderPath, "basewav.wav"), path);
+  }
+  return path;
 }
 
 }  // namespace hlxk

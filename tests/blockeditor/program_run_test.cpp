@@ -274,6 +274,80 @@ TEST_F(ProgramRunTest, ARestartAskedByTheProgramStartsTheRunAgain) {
   run.Stop();
 }
 
+// 重新运行 in a program: the statements under way end and the run starts
+// again from its first line at the end of the tick, every time it is met.
+TEST_F(ProgramRunTest, TheRestartStatementRunsTheProgramAgain) {
+  TBlockProgramRun run(&form);
+  std::vector<bool> changes;
+  run.RunningChanged = [&](bool on) { changes.push_back(on); };
+  ASSERT_TRUE(run.Start(Lines({"运算-数字=变量:变量1,运算:加,数字:1"_gbk, "重新运行="_gbk,
+                               "变量初值=变量:变量2,值:没到"_gbk})));
+  for (int restarts = 1; restarts <= 2; ++restarts) {
+    EXPECT_TRUE(run.Tick());
+    EXPECT_EQ(run.State(), TBlockProgramRun::TState::Statements);
+    EXPECT_EQ(changes.size(), 1u + 2u * static_cast<size_t>(restarts)) << "ended and started again";
+    EXPECT_FALSE(StopRequested);
+    EXPECT_EQ(run.Graph().Variables[1], "") << "the line after the restart is not reached";
+  }
+  run.Stop();
+  EXPECT_FALSE(run.Running());
+}
+
+// A background animation: each timed statement's frames are played by the
+// main window's timer, one frame a tick, then the program goes on with its
+// next statement; the page is never put into the document.  Stop ends a
+// segment at once.
+TEST_F(ProgramRunTest, ABackgroundAnimationPlaysItsTimedStatementsOnTheMainWindowsTimer) {
+  AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
+  const AnsiString before = form.CurrentPage()->GetTextWithVoice();
+  form.Doc.DocModified = false;
+  TBlockProgramRun run(&form);
+  ASSERT_TRUE(run.StartBackgroundAnimation(
+      Lines({"变量初值=变量:变量1,值:前"_gbk, "运动秒数=秒数:1"_gbk, "变量初值=变量:变量1,值:中"_gbk,
+             "停顿=秒数:2"_gbk, "变量初值=变量:变量1,值:后"_gbk})));
+  RunToEnd(run);
+  ASSERT_EQ(run.State(), TBlockProgramRun::TState::HandedOver);
+  EXPECT_TRUE(run.Runtime().KeepBackground);
+  EXPECT_EQ(run.Graph().Variables[0], "前"_gbk);
+  TTimedSegmentPlayer& timer = form.TimedSegments;
+  ASSERT_TRUE(timer.Playing());
+  EXPECT_TRUE(timer.Timer_startB.isActive());
+  EXPECT_EQ(timer.FramesToPlay, 10);
+
+  int ticks = 0;
+  const int shown = run.FramesShown;
+  while (timer.Playing() && timer.FramesToPlay == 10 && ticks < 100) {
+    timer.Timer_startBTimer();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 11) << "ten frames, then the segment's end";
+  EXPECT_EQ(run.FramesShown - shown, 10);
+  EXPECT_EQ(run.Graph().Variables[0], "中"_gbk) << "the program went on to the next timed statement";
+  ASSERT_EQ(timer.FramesToPlay, 20);
+  for (ticks = 0; timer.Playing() && ticks < 100; ++ticks) timer.Timer_startBTimer();
+  EXPECT_EQ(ticks, 21);
+  EXPECT_EQ(run.Graph().Variables[0], "后"_gbk);
+  EXPECT_FALSE(run.Running());
+  EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), before);
+  EXPECT_FALSE(form.Doc.DocModified);
+
+  // Stop during a segment: the timer stops at once, nothing goes on.
+  ASSERT_TRUE(run.StartBackgroundAnimation(Lines({"运动秒数=秒数:1"_gbk, "变量初值=变量:变量1,值:后"_gbk})));
+  RunToEnd(run);
+  timer.Timer_startBTimer();
+  run.Stop();
+  EXPECT_FALSE(run.Running());
+  EXPECT_FALSE(timer.Playing());
+  EXPECT_FALSE(timer.Timer_startB.isActive());
+  EXPECT_EQ(run.Graph().Variables[0], ""_gbk);
+
+  // An ordinary run plays its timed statements itself.
+  ASSERT_TRUE(run.Start(Lines({"运动秒数=秒数:1"_gbk})));
+  RunToEnd(run);
+  EXPECT_FALSE(run.Running());
+  EXPECT_FALSE(timer.Playing());
+}
+
 TEST_F(ProgramRunTest, PartialRunsStartWhereTheSelectionSays) {
   TBlockProgramRun run(&form);
   const TStringList p = Lines({"背景=图片:a.jpg"_gbk, "分段=名称:一,开始:0"_gbk, "变量初值=变量:变量1,值:1"_gbk,

@@ -118,6 +118,38 @@ TEST_F(GraphRunStatements, NotesSegmentsAndPagesEndTheirElements) {
   EXPECT_EQ(page_->Current()->GroupCount, 0);
 }
 
+// 素材身份号 and 素材存值 store a value on the selected element (a copy of a
+// family gives it to the whole family); with the mode 获取 the value comes
+// back into the 身份号 register, and the operand 素材身份号 reads the
+// selected element's value.  Without a selection nothing changes.
+TEST_F(GraphRunStatements, ElementValuesAreStoredReadBackAndUsedByTheProgram) {
+  TG& a = AddSquare(G("甲"), 0, 0, 10);
+  TG& b = AddSquare(G("乙"), 20, 0, 10);
+  TG& copy0 = AddSquare(G("鸟$0"), 40, 0, 10);
+  TG& copy1 = AddSquare(G("鸟$1"), 40, 20, 10);
+  xk_->CopyCounters.Add(G("鸟=2=0"));
+  Run({"选择素材=名称:甲", "素材身份号=身份号:7,方式:", "选择素材=名称:乙",
+       "素材存值=身份号:3,方式:", "选择素材=名称:鸟$1", "素材身份号=身份号:5,方式:",
+       "选择素材=名称:甲", "素材身份号=身份号:,方式:获取",
+       "运算-变量=变量:变量1,运算:等于,变量:素材身份号", "选择素材=名称:乙",
+       "运算-变量=变量:变量2,运算:等于,变量:素材身份号"});
+  EXPECT_EQ(a.G_Value, 7);
+  EXPECT_EQ(b.G_Value, 3);
+  EXPECT_EQ(copy0.G_Value, 5);
+  EXPECT_EQ(copy1.G_Value, 5);
+  EXPECT_EQ(graph.IdNumber, 7);
+  EXPECT_EQ(Var1(), "7");
+  EXPECT_EQ(U(graph.Variables[1]), "3");
+
+  // Nothing selected: no value is stored, the register keeps its number.
+  xk_->xk_select_clear({});
+  graph.IdNumber = 9;
+  testing_graph::FillProgram(program, {"素材身份号=身份号:1,方式:", "素材身份号=身份号:,方式:获取"});
+  graph.RunGraphStatements(0, {});
+  EXPECT_EQ(graph.IdNumber, 9);
+  EXPECT_EQ(a.G_Value + b.G_Value + copy0.G_Value, 15);
+}
+
 // A background animation hands the time of its first timed statement to the
 // main window's motion timers: the prelude runs, the statement is noted,
 // the run leaves its loop without playing a frame.

@@ -4,10 +4,13 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "characters/figure_fixtures.h"
+#include "characters/held_group_source.h"
 #include "document/builtin_drawings.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
 #include "shapes/picture_store.h"
+#include "shapes/bone.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 
@@ -95,6 +98,50 @@ TEST_F(BindingTest, AMissingTargetIsRecordedButSwitchesNothingOn) {
   ASSERT_TRUE(xk_->Call("xk_move_bind", G("没有的,上边")).Ok());
   EXPECT_EQ(platform::GbkToUtf8(ball.Binding.target), "没有的");
   EXPECT_FALSE(xk_->BindActive);
+}
+
+// A prop bound to a body place of a person hangs on the bone that carries
+// the place, while the figures take their held elements from this runtime's
+// page: the bone paints it, the layer does not.  The links are made afresh
+// every frame, so a prop let go is painted on its own again at once, and on
+// a page the figures cannot take elements from nothing is hung at all.
+TEST_F(BindingTest, APropBoundToABodyPlaceHangsOnItsBoneForAsLongAsItIsBound) {
+  Layer().AddMaterial({}, {}, figure_fixtures::StandardFigureGroupText(), 0, 0, false, false);
+  TG& person = *Layer().Group(0);
+  TU& figure = *person.Unit(person.FindShape(2222));
+  TKG& hand = *figure.bones[static_cast<size_t>(figure.FindBoneByEndJoint(4))];
+  TG& umbrella = AddSquare(G("伞"), 300, 20, 10);
+  const auto heldBones = [&figure] {
+    int n = 0;
+    for (const auto& b : figure.bones) n += b->HasHeldGroup() ? 1 : 0;
+    return n;
+  };
+  TXKHeldGroups held(*xk_);
+  SetHeldGroupSource(&held);
+  xk_->xk_select(G("伞"));
+  ASSERT_TRUE(xk_->xk_move_bind(G("standard,右手,不转,0,0,,,,")).Ok());
+  xk_->RenderFrame();
+  EXPECT_TRUE(umbrella.AttachedToBone);
+  EXPECT_EQ(hand.held_layer, 0);
+  EXPECT_EQ(hand.held_group, 1);
+  EXPECT_EQ(heldBones(), 1);
+  xk_->RenderFrame();
+  EXPECT_EQ(heldBones(), 1) << "hung again, not twice";
+
+  // Let go: the next frame paints it on its own.
+  xk_->xk_select(G("伞"));
+  ASSERT_TRUE(xk_->xk_move_bind("").Ok());
+  xk_->RenderFrame();
+  EXPECT_FALSE(umbrella.AttachedToBone);
+  EXPECT_EQ(heldBones(), 0);
+
+  // The figures take their held elements from no page of this runtime.
+  SetHeldGroupSource(nullptr);
+  xk_->xk_select(G("伞"));
+  ASSERT_TRUE(xk_->xk_move_bind(G("standard,右手,不转,0,0,,,,")).Ok());
+  xk_->RenderFrame();
+  EXPECT_FALSE(umbrella.AttachedToBone);
+  EXPECT_EQ(heldBones(), 0);
 }
 
 // --- Decorations ------------------------------------------------------------------------

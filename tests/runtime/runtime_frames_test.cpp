@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
@@ -163,6 +164,44 @@ TEST_F(FrameLoopTest, RenderOrderBackColourPagePrintLinesTargetCross) {
   EXPECT_EQ(f.Canvas->Pixels(75, 30), 0x0000FF);
   EXPECT_TRUE(RunState.FrameRendered);
   EXPECT_FALSE(RunState.NeedsRedraw);
+}
+
+// The pointer overlay of a drawing replay: the pointer character is put on
+// the last drawn point (the page itself changes, seen from the next frame),
+// else the drawing hand is drawn on the frame only; with the overlay off
+// neither happens.
+TEST_F(FrameLoopTest, ThePointerOverlayPlacesThePointerCharacterOrDrawsTheHand) {
+  TG& pen = AddSquare("pen", 0, 0, 10, 0x00FF00);
+  const auto whiteIn = [this](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += xk_->Frame().Canvas->Pixels(x, y) == 0xFFFFFF ? 1 : 0;
+    return n;
+  };
+  DrawnPoints.last_x = 40;
+  DrawnPoints.last_y = 50;
+  struct Case {
+    bool on;
+    const char* character;
+    TPoint penCentre;  // after the frame
+    bool handOnFrame;
+  } cases[] = {
+      {false, "pen", {5, 5}, false},
+      {true, "pen", {40, 50}, false},
+      {true, "", {5, 5}, true},
+      {true, "nobody", {5, 5}, false},
+  };
+  for (const Case& c : cases) {
+    pen.MoveBy(5 - pen.CenterPoint().x, 5 - pen.CenterPoint().y);
+    DrawingHandShown = c.on;
+    xk_->PointerCharacter = c.character;
+    xk_->RenderFrame();
+    EXPECT_EQ(pen.CenterPoint().x, c.penCentre.x) << c.on << c.character;
+    EXPECT_EQ(pen.CenterPoint().y, c.penCentre.y) << c.on << c.character;
+    // The hand lies above and right of its pencil tip on the point.
+    EXPECT_EQ(whiteIn(40, 10, 80, 50) < 40 * 40, c.handOnFrame) << c.on << c.character;
+  }
+  EXPECT_EQ(pen.CenterPoint().x, 5) << "the hand is not an element of the page";
 }
 
 TEST_F(FrameLoopTest, ABindingToAMissingTargetLeavesTheElementUnbound) {

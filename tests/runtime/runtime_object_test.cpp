@@ -108,7 +108,8 @@ TEST_F(RuntimeObjectTest, ResetGivesTheStartValuesAndLeavesTheRunsOwnState) {
   RunState.FramesPlayed = 4;
   RunState.SoundClockMs = 900;
   RunState.MarkerCounter = 6;
-  RunState.PointerOverlay = true;
+  DrawingHandShown = true;
+  DrawnPoints.last_x = DrawnPoints.last_y = 40;
   RuntimeFrameCounter = 12;
   MissingFilesText = "f";
   // Left alone by the reset:
@@ -138,8 +139,8 @@ TEST_F(RuntimeObjectTest, ResetGivesTheStartValuesAndLeavesTheRunsOwnState) {
   EXPECT_EQ(RunState.FramesPlayed, 0);
   EXPECT_EQ(RunState.SoundClockMs, 0);
   EXPECT_EQ(RunState.MarkerCounter, 1);
-  EXPECT_FALSE(RunState.PointerOverlay);
-  EXPECT_EQ(RunState.PointerX, -100);
+  EXPECT_FALSE(DrawingHandShown);
+  EXPECT_EQ(DrawnPoints.last_x, -100);
   EXPECT_EQ(RuntimeFrameCounter, 0);
   EXPECT_EQ(MissingFilesText, "");
 

@@ -37,6 +37,10 @@ class NotingOutput final : public platform::TSoundOutput {
   void Stop() override { plays_.lines.Add(IntToText(channel_) + ":stop"); }
   AnsiString FileName() const override { return file_; }
   void Release() override { file_.clear(); }
+  void PointAt(const AnsiString& file) override {
+    file_ = file;
+    plays_.lines.Add(IntToText(channel_) + ":point " + platform::ExtractFileName(file));
+  }
 
  private:
   int channel_;
@@ -230,6 +234,28 @@ TEST_F(RuntimeSpeechTest, BackgroundSoundIsListedWhenRecordingAndPlayedLive) {
 
   // A missing background sound ends silently.
   EXPECT_TRUE(xk_->Call("xk_playsound_bk", "gone.wav").Ok());
+}
+
+// Before the editor's media commands touch the program's sound files, a
+// player that names one is given its silent placeholder instead, unopened;
+// an idle player is left alone.  The placeholders are real WAV files of the
+// temporary folder, made on first use.
+TEST_F(RuntimeSpeechTest, PlayersNamingAFileArePointedAtSilentPlaceholders) {
+  const AnsiString music = WorkSound("music.wav", 1000);
+  xk_->PlayBkSound(music, 0);
+  plays_.lines.Clear();
+  xk_->PointPlayersAtPlaceholders();
+  EXPECT_EQ(plays_.lines, TStringList("1:point basewav_3.wav\r\n"));
+  const AnsiString placeholder = platform::SoundOutput(platform::kBackgroundChannel).FileName();
+  EXPECT_EQ(placeholder, TXK::BaseWavPath(3));
+  EXPECT_TRUE(platform::SoundOutput(platform::kVoiceChannel).FileName().empty());
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(placeholder, bytes));
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(8, 4), "WAVE");
+  // Both placeholders are files of their own.
+  EXPECT_NE(TXK::BaseWavPath(2), placeholder);
+  EXPECT_TRUE(platform::FileExists(TXK::BaseWavPath(2)));
 }
 
 // A placed video's pending clip is played out by the next segment's
