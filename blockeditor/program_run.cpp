@@ -192,7 +192,7 @@ void TBlockProgramRun::SetState(TState s) {
   if (was != Running() && RunningChanged) RunningChanged(Running());
 }
 
-bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly) {
+bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly, bool cacheFrames) {
   if (Running()) {
     // A second press on play ends the run under way.
     Stop();
@@ -200,6 +200,7 @@ bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly) {
   }
   RunList = timedOnly ? BuildTimedRunList(program)
                       : BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
+  cacheFrames_ = cacheFrames;
   const bool began = Begin();
   fromStart_ = !timedOnly;
   return began;
@@ -237,8 +238,10 @@ bool TBlockProgramRun::Begin() {
   return true;
 }
 
-void TBlockProgramRun::PrepareRun() {
+void TBlockProgramRun::PrepareRun(bool reusesFrames) {
   TXK& xk = *runtime_;
+  xk.FrameCacheMode = std::exchange(cacheFrames_, false);
+  if (reusesFrames || xk.FrameCacheMode) xk.MatchFrameCache(RunList);
   if (form_) {
     xk.PaperWidth = form_->Doc.PaperWidth;
     xk.PaperHeight = form_->Doc.PaperHeight;
@@ -389,6 +392,7 @@ void TBlockProgramRun::Finish(bool apply) {
   if (apply) ApplyToDocument();
   scriptTimer_.stop();
   handedOver_ = false;
+  runtime_->FrameCacheMode = false;
   if (form_) form_->TimedSegments.Stop();
   BlockEventsActive = false;
   TStringList& times = runtime_->SegmentTimes;

@@ -70,8 +70,12 @@ class TBlockProgramRun : private TRuntimeHost {
 
   // The play button: a run of the program's lines (every statement, or
   // the timed ones only).  Pressed while a run is under way it ends that
-  // run instead, as Stop does.  False when nothing was started.
-  bool Start(const TStringList& program, bool timedOnly = false);
+  // run instead, as Stop does.  False when nothing was started.  With
+  // cacheFrames the run keeps its frames in the program's frame cache and
+  // reuses those of the last such run up to the first statement that is
+  // not the same (TXK::MatchFrameCache); the record button's run reuses
+  // them too.
+  bool Start(const TStringList& program, bool timedOnly = false, bool cacheFrames = false);
   // A background animation of the main window: the program's lines run with
   // the runtime keeping its background, each timed statement's frames are
   // played by the main window's timer (TForm1::TimedSegments) and the
@@ -173,8 +177,10 @@ class TBlockProgramRun : private TRuntimeHost {
   // After the main pass: the pack modules play PackLoopCount more passes,
   // each on a canvas cleared but for its background.
   void ReplayPackModules();
-  // The registers, runtime and page set up afresh for a run.
-  void PrepareRun();
+  // The registers, runtime and page set up afresh for a run; a run that
+  // may reuse cached frames (reusesFrames, or one that caches them) first
+  // keeps only the cached frames its statements would make again.
+  void PrepareRun(bool reusesFrames = false);
   // After the statements: a pending clip is played out; then (not when the
   // program stays alive) the background sound plays its seconds, else the
   // motion set last plays on for a while; true when either played.
@@ -210,6 +216,8 @@ class TBlockProgramRun : private TRuntimeHost {
   // statement of this run handed its frames to the main window.
   bool keepBackground_ = false;
   bool handedOver_ = false;
+  // The next run keeps its frames in the frame cache (Start).
+  bool cacheFrames_ = false;
   // The background sound a run from a line starts with (RunFromHere).
   bool fromStart_ = false;
   AnsiString startSoundArgs_;

@@ -15,7 +15,7 @@ TRecordingResult TBlockProgramRun::Record(const TStringList& program,
                                           const TRecordingSettings& settings) {
   if (Running()) Stop();
   RunList = BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
-  PrepareRun();
+  PrepareRun(true);
   TXK& xk = *runtime_;
   const AnsiString exe = form_ ? form_->ExeDir : platform::ProgramFolderModelPath();
   const AnsiString run = form_ && !form_->ProTempDir.empty()

@@ -3,55 +3,51 @@
 #include <utility>
 
 #include "foundation/program_switches.h"
+#include "runtime/live_segment.h"
 #include "runtime/runtime_object.h"
 
 namespace hlxk {
 
-TTimedSegmentPlayer::TTimedSegmentPlayer() {
-  Timer_startB.setSingleShot(true);
-  Timer_startB.setInterval(kFrameMs);
-  QObject::connect(&Timer_startB, &QTimer::timeout, [this] { Timer_startBTimer(); });
+TTimedSegmentPlayer::TTimedSegmentPlayer() = default;
+
+TTimedSegmentPlayer::~TTimedSegmentPlayer() {
+  ++generation_;
+  segment_.reset();
 }
 
-TTimedSegmentPlayer::~TTimedSegmentPlayer() { Timer_startB.stop(); }
-
 void TTimedSegmentPlayer::Start(TXK& runtime, int frames, std::function<void()> goesOn) {
-  runtime_ = &runtime;
+  const int generation = ++generation_;
+  if (runtime_ != &runtime || !segment_) {
+    segment_.reset();
+    segment_ = std::make_unique<TLiveSegment>(runtime);
+    runtime_ = &runtime;
+  }
   goesOn_ = std::move(goesOn);
-  FramesToPlay = frames > 0 ? frames : 0;
-  NextFrame = 0;
-  runtime.BeginLiveFrames(FramesToPlay, false);
-  Timer_startB.start();
+  // At least one frame, so that the program goes on from the event loop,
+  // never from inside the statement that handed its frames over.
+  frames_ = frames > 0 ? frames : 1;
+  segment_->Start(frames_, false, [this, generation] { SegmentEnded(generation); });
 }
 
 void TTimedSegmentPlayer::Stop() {
-  Timer_startB.stop();
-  FramesToPlay = -1;
-  runtime_ = nullptr;
+  ++generation_;
   goesOn_ = {};
+  frames_ = -1;
+  if (segment_) segment_->Stop();
 }
 
-void TTimedSegmentPlayer::Timer_startBTimer() {
-  Timer_startB.stop();
-  if (FramesToPlay < 0 || runtime_ == nullptr) return;
-  if (StopRequested) {
-    runtime_->FinishSegment();
-    Stop();
-    return;
-  }
-  if (NextFrame < FramesToPlay) {
-    runtime_->PlayOneFrame(NextFrame);
-    ++NextFrame;
-    Timer_startB.start();
-    return;
-  }
-  runtime_->EndLiveFrames(false);
-  // The continuation may start the next segment (Start again): it is taken
-  // out first.
+bool TTimedSegmentPlayer::Playing() const { return frames_ >= 0; }
+
+int TTimedSegmentPlayer::FramesToPlay() const { return frames_; }
+
+int TTimedSegmentPlayer::FramesPlayed() const { return segment_ && Playing() ? segment_->FramesPlayed() : 0; }
+
+void TTimedSegmentPlayer::SegmentEnded(int generation) {
+  if (generation != generation_) return;
+  frames_ = -1;
+  // The continuation may start the next segment: it is taken out first.
   std::function<void()> goesOn = std::exchange(goesOn_, {});
-  FramesToPlay = -1;
-  runtime_ = nullptr;
-  if (goesOn) goesOn();
+  if (goesOn && !StopRequested) goesOn();
 }
 
 }  // namespace hlxk

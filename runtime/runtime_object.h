@@ -823,6 +823,13 @@ class TXK {
   bool NoteCacheMark(int statement, int frame);
   bool TruncateFrameCache(int statement);
   int CachedFrameCount() const;
+  // The index belongs to the statements of the run that made it.  Before a
+  // run that may reuse cached frames (before ResetForRun): every mark after
+  // the first mark of a statement from the first one that differs from
+  // those of the last such run is removed, so only frames made before any
+  // changed statement ran are reused and a changed program never replays
+  // stale ones; the statements are kept for the next run.
+  void MatchFrameCache(const TStringList& statements);
   void SaveFrameCacheIndex();
   void LoadFrameCacheIndex();
   // After a rendered live frame in FrameCacheMode: the frame as
@@ -1051,6 +1058,7 @@ class TXK {
   // The frame cache of the block editor's runs (runtime_recording_aids.cpp).
   AnsiString FrameCacheDir;
   TStringList FrameCacheIndex;
+  TStringList FrameCacheStatements;  // the statements FrameCacheIndex belongs to
   int CachedFrames = 0;
   bool FrameCacheMode = false;
   TStringList RecentActors;

@@ -1,6 +1,7 @@
 // Aids around the frame loop: the recorded pages of a pages recording, the
 // block editor's frame cache index, the recent actors, the text dump of the
 // runtime page, and a document painted as the background.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -76,6 +77,25 @@ bool TXK::TruncateFrameCache(int statement) {
   if (at < 0) return false;
   while (FrameCacheIndex.Count() > at) FrameCacheIndex.Delete(FrameCacheIndex.Count() - 1);
   return true;
+}
+
+void TXK::MatchFrameCache(const TStringList& statements) {
+  const int common = std::min(statements.Count(), FrameCacheStatements.Count());
+  int same = 0;
+  while (same < common && statements[same] == FrameCacheStatements[same]) ++same;
+  // The same statements keep every mark, the end mark after the last
+  // statement among them.
+  if (same == statements.Count() && same == FrameCacheStatements.Count()) return;
+  // Marks are in the order the statements were first reached, so every
+  // frame up to the first mark of a statement from the first difference on
+  // was made by the same statements before it: that mark is the last kept.
+  for (int i = 0; i < FrameCacheIndex.Count(); ++i) {
+    const AnsiString& line = FrameCacheIndex[i];
+    if (TextToInt(line.substr(0, line.find('='))) < same) continue;
+    while (FrameCacheIndex.Count() > i + 1) FrameCacheIndex.Delete(FrameCacheIndex.Count() - 1);
+    break;
+  }
+  FrameCacheStatements = statements;
 }
 
 int TXK::CachedFrameCount() const {

@@ -334,14 +334,15 @@ Tdlg_program_graph::~Tdlg_program_graph() {
 
 // --- Run and stop -----------------------------------------------------------------------------
 
-void Tdlg_program_graph::SB_PlayClick() { PlayProgram(false, false); }
+// The play button's runs keep and reuse their frames in the frame cache.
+void Tdlg_program_graph::SB_PlayClick() { PlayProgram(false, false, true); }
 
-void Tdlg_program_graph::PlayProgram(bool skipPackModules, bool timedOnly) {
+void Tdlg_program_graph::PlayProgram(bool skipPackModules, bool timedOnly, bool cacheFrames) {
   Run->SkipPackModules = skipPackModules;
   Run->Graph().DebugText.clear();
   Model.CommitInPlaceEdit();
   Model.OpenInPlaceEditor(-1);
-  if (Run->Start(Model.ProgramLines, timedOnly)) timerRun_->start();
+  if (Run->Start(Model.ProgramLines, timedOnly, cacheFrames)) timerRun_->start();
 }
 
 void Tdlg_program_graph::SB_StopClick() { Run->Stop(); }

@@ -245,7 +245,7 @@ class Tdlg_program_graph : public QWidget {
   TEditorFrameInput FrameInput() const;
   void BuildEditMenu();
   void UpdateEditMenu();
-  void PlayProgram(bool skipPackModules, bool timedOnly);
+  void PlayProgram(bool skipPackModules, bool timedOnly, bool cacheFrames = false);
   void BuildFloatingPanels();
   void BuildInPlaceEditor();
   void BuildPackFields();

@@ -3,6 +3,9 @@
 // the document (after an undo snapshot, nothing else touched), and stop.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <functional>
+
 #include "blockeditor/program_run.h"
 #include "document/group.h"
 #include "document/page.h"
@@ -10,6 +13,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "support/fake_clock.h"
+#include "platform/gbk.h"
 #include "platform/sound_output.h"
 #include "support/fake_ui_services.h"
 
@@ -294,14 +298,21 @@ TEST_F(ProgramRunTest, TheRestartStatementRunsTheProgramAgain) {
 }
 
 // A background animation: each timed statement's frames are played by the
-// main window's timer, one frame a tick, then the program goes on with its
-// next statement; the page is never put into the document.  Stop ends a
-// segment at once.
-TEST_F(ProgramRunTest, ABackgroundAnimationPlaysItsTimedStatementsOnTheMainWindowsTimer) {
+// main window's player from the event loop, then the program goes on with
+// its next statement; the page is never put into the document.  Stop ends
+// a segment at once.
+TEST_F(ProgramRunTest, ABackgroundAnimationPlaysItsTimedStatementsOnTheMainWindow) {
+  // Every look at the clock takes a frame's time: each frame is due at once.
+  clock.autoAdvanceMs = kFrameMs;
   AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
   const AnsiString before = form.CurrentPage()->GetTextWithVoice();
   form.Doc.DocModified = false;
   TBlockProgramRun run(&form);
+  TTimedSegmentPlayer& player = form.TimedSegments;
+  const auto eventLoopUntil = [](const std::function<bool()>& done) {
+    for (int turn = 0; turn < 100000 && !done(); ++turn)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  };
   ASSERT_TRUE(run.StartBackgroundAnimation(
       Lines({"变量初值=变量:变量1,值:前"_gbk, "运动秒数=秒数:1"_gbk, "变量初值=变量:变量1,值:中"_gbk,
              "停顿=秒数:2"_gbk, "变量初值=变量:变量1,值:后"_gbk})));
@@ -309,43 +320,76 @@ TEST_F(ProgramRunTest, ABackgroundAnimationPlaysItsTimedStatementsOnTheMainWindo
   ASSERT_EQ(run.State(), TBlockProgramRun::TState::HandedOver);
   EXPECT_TRUE(run.Runtime().KeepBackground);
   EXPECT_EQ(run.Graph().Variables[0], "前"_gbk);
-  TTimedSegmentPlayer& timer = form.TimedSegments;
-  ASSERT_TRUE(timer.Playing());
-  EXPECT_TRUE(timer.Timer_startB.isActive());
-  EXPECT_EQ(timer.FramesToPlay, 10);
+  ASSERT_TRUE(player.Playing());
+  EXPECT_EQ(player.FramesToPlay(), 10);
 
-  int ticks = 0;
   const int shown = run.FramesShown;
-  while (timer.Playing() && timer.FramesToPlay == 10 && ticks < 100) {
-    timer.Timer_startBTimer();
-    ++ticks;
-  }
-  EXPECT_EQ(ticks, 11) << "ten frames, then the segment's end";
-  EXPECT_EQ(run.FramesShown - shown, 10);
+  eventLoopUntil([&] { return player.FramesToPlay() != 10; });
+  // One turn of the event loop may already have shown the next segment's
+  // first frame.
+  EXPECT_EQ(run.FramesShown - shown, 10 + player.FramesPlayed());
   EXPECT_EQ(run.Graph().Variables[0], "中"_gbk) << "the program went on to the next timed statement";
-  ASSERT_EQ(timer.FramesToPlay, 20);
-  for (ticks = 0; timer.Playing() && ticks < 100; ++ticks) timer.Timer_startBTimer();
-  EXPECT_EQ(ticks, 21);
+  EXPECT_EQ(player.FramesToPlay(), 20);
+  eventLoopUntil([&] { return !run.Running(); });
+  EXPECT_EQ(run.FramesShown - shown, 30);
   EXPECT_EQ(run.Graph().Variables[0], "后"_gbk);
-  EXPECT_FALSE(run.Running());
+  EXPECT_FALSE(player.Playing());
   EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), before);
   EXPECT_FALSE(form.Doc.DocModified);
 
-  // Stop during a segment: the timer stops at once, nothing goes on.
+  // Stop during a segment: the player stops at once, nothing goes on.
   ASSERT_TRUE(run.StartBackgroundAnimation(Lines({"运动秒数=秒数:1"_gbk, "变量初值=变量:变量1,值:后"_gbk})));
   RunToEnd(run);
-  timer.Timer_startBTimer();
+  QCoreApplication::processEvents();
   run.Stop();
   EXPECT_FALSE(run.Running());
-  EXPECT_FALSE(timer.Playing());
-  EXPECT_FALSE(timer.Timer_startB.isActive());
+  EXPECT_FALSE(player.Playing());
+  for (int turn = 0; turn < 50; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   EXPECT_EQ(run.Graph().Variables[0], ""_gbk);
 
   // An ordinary run plays its timed statements itself.
   ASSERT_TRUE(run.Start(Lines({"运动秒数=秒数:1"_gbk})));
   RunToEnd(run);
   EXPECT_FALSE(run.Running());
-  EXPECT_FALSE(timer.Playing());
+  EXPECT_FALSE(player.Playing());
+}
+
+// The play button's runs keep their frames in the program's frame cache:
+// the same program plays them from the cache, an edited one renders again
+// from its first changed statement on (never a frame the old program
+// made), and a run that does not cache reuses nothing.
+TEST_F(ProgramRunTest, PlayedRunsReuseCachedFramesOnlyUpToTheFirstEditedStatement) {
+  TBlockProgramRun run(&form);
+  run.ProgramFileName = form.ExeDir + "\\cached.g";
+  TStringList p = Lines({"延时=秒:0.5"_gbk, "延时=秒:0.3"_gbk});
+  const auto play = [&](bool cache) {
+    EXPECT_TRUE(run.Start(p, false, cache));
+    RunToEnd(run);
+    EXPECT_FALSE(run.Runtime().FrameCacheMode) << "caching is switched off after the run";
+    return RunState.FramesDrawn;
+  };
+  const struct {
+    const char* name;
+    const char* second;  // the second statement, UTF-8
+    bool cache;
+    int drawnAtMost;
+    int drawnAtLeast;
+  } cases[] = {
+      {"the first run renders every frame", "延时=秒:0.3", true, 100, 8},
+      {"the same program comes from the cache", "延时=秒:0.3", true, 1, 0},
+      {"an edited second statement renders its frames again", "延时=秒:0.4", true, 5, 4},
+      {"the same again", "延时=秒:0.4", true, 1, 0},
+      {"a run that does not cache renders every frame", "延时=秒:0.4", false, 100, 9},
+  };
+  for (const auto& c : cases) {
+    p[1] = platform::Utf8ToGbk(c.second);
+    const int drawn = play(c.cache);
+    EXPECT_LE(drawn, c.drawnAtMost) << c.name;
+    EXPECT_GE(drawn, c.drawnAtLeast) << c.name;
+  }
+  // Editing the first statement leaves nothing to reuse.
+  p[0] = "延时=秒:0.2"_gbk;
+  EXPECT_GE(play(true), 6);
 }
 
 TEST_F(ProgramRunTest, PartialRunsStartWhereTheSelectionSays) {

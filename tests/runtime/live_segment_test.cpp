@@ -5,29 +5,14 @@
 
 #include <QCoreApplication>
 
+#include "runtime/frame_taking_host.h"
 #include "runtime/runtime_fixture.h"
 
 namespace hlxk {
 namespace {
 
+using fakes::FrameTakesItsTime;
 using fakes::RuntimeFixture;
-
-// Every frame shown takes its whole 100 ms of the fake clock, so the next
-// frame is due at once.
-class FrameTakesItsTime : public TRuntimeHost {
- public:
-  explicit FrameTakesItsTime(fakes::FakeClock& clock) : clock_(clock) {}
-  void ShowFrame(const platform::TBitmap&) override {
-    clock_.Advance(kFrameMs);
-    ++shown;
-    if (stop_after > 0 && shown == stop_after) StopRequested = true;
-  }
-  int shown = 0;
-  int stop_after = 0;
-
- private:
-  fakes::FakeClock& clock_;
-};
 
 class LiveSegmentTest : public RuntimeFixture {
  protected:

@@ -71,6 +71,45 @@ TEST_F(RecordingAids, FrameCacheIndexMarksEveryStatement) {
   EXPECT_FALSE(xk_->NoteCacheMark(7, 1));
 }
 
+// The index belongs to the statements of the run that made it: for the
+// next run's statements the marks are kept up to the first mark, in run
+// order, of a statement from the first one that differs (the frames before
+// it were made by the same statements); a loop's later marks of earlier
+// statements go too.  The same statements keep every mark.
+TEST_F(RecordingAids, TheFrameCacheKeepsOnlyTheFramesOfTheSameStatements) {
+  const auto lines = [](std::initializer_list<const char*> l) {
+    TStringList out;
+    for (const char* s : l) out.Add(s);
+    return out;
+  };
+  const TStringList made = lines({"a", "b", "c", "d"});
+  // Run order of the marks: 0, 1, 3 (a jump), 2 (back), then the end mark.
+  const AnsiString index = "0=0\r\n1=5\r\n3=9\r\n2=14\r\n4=20\r\n";
+  const struct {
+    const char* name;
+    TStringList next;
+    const char* kept;
+    int cachedFrames;
+  } cases[] = {
+      {"the same statements", made, "0=0\r\n1=5\r\n3=9\r\n2=14\r\n4=20\r\n", 20},
+      {"the last one changed", lines({"a", "b", "c", "D"}), "0=0\r\n1=5\r\n3=9\r\n", 9},
+      {"the third one changed, jumped over first", lines({"a", "b", "C", "d"}),
+       "0=0\r\n1=5\r\n3=9\r\n", 9},
+      {"one added at the end", lines({"a", "b", "c", "d", "e"}), index.c_str(), 20},
+      {"the last one removed", lines({"a", "b", "c"}), "0=0\r\n1=5\r\n3=9\r\n", 9},
+      {"the first one changed", lines({"x", "b", "c", "d"}), "0=0\r\n", 0},
+      {"another program", lines({"q"}), "0=0\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    xk_->FrameCacheStatements = made;
+    xk_->FrameCacheIndex.SetText(index);
+    xk_->MatchFrameCache(c.next);
+    EXPECT_EQ(xk_->FrameCacheIndex.Text(), c.kept) << c.name;
+    EXPECT_EQ(xk_->CachedFrameCount(), c.cachedFrames) << c.name;
+    EXPECT_EQ(xk_->FrameCacheStatements.Text(), c.next.Text()) << c.name;
+  }
+}
+
 // Recent actors: at most 30, the oldest goes; an actor without its
 // material file leaves the list and does not come back.
 TEST_F(RecordingAids, RecentActorsKeepThirtyWithMaterialFiles) {
