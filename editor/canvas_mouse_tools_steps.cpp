@@ -2,6 +2,7 @@
 // zooming and moving the page, the rubber, the point-entry and free-stroke
 // tools, placing and stamping held material, locate-line drags.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/input_events.h"
 #include "platform/ui_services.h"
+#include "shapes/geometry.h"
 
 namespace hlxk {
 
@@ -38,33 +40,21 @@ AnsiString PoText(const std::vector<TPoint>& points) {
 
 AnsiString PointLine(int x, int y) { return IntToText(x) + "," + IntToText(y); }
 
-// The outline of a band of the width around the polyline: the left edge
-// forwards, the right edge backwards.
-std::vector<TPoint> BandOutline(const std::vector<TPoint>& line, double width) {
-  std::vector<TPoint> left, right;
-  const double h = width / 2;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const TPoint a = line[i > 0 ? i - 1 : i];
-    const TPoint b = line[i + 1 < line.size() ? i + 1 : i];
-    double dx = b.x - a.x, dy = b.y - a.y;
-    const double len = std::hypot(dx, dy);
-    if (len < 1e-9) {
-      dx = 1;
-      dy = 0;
-    } else {
-      dx /= len;
-      dy /= len;
-    }
-    const TPoint p = line[i];
-    left.push_back({static_cast<int>(std::lround(p.x - dy * h)),
-                    static_cast<int>(std::lround(p.y + dx * h))});
-    right.push_back({static_cast<int>(std::lround(p.x + dy * h)),
-                     static_cast<int>(std::lround(p.y - dx * h))});
-  }
-  std::reverse(right.begin(), right.end());
-  left.insert(left.end(), right.begin(), right.end());
-  return left;
+// One stroke entry: "x,y" (the first) or "side;centre;side"; the three
+// points (a lone point stands for all three).
+std::array<TPoint, 3> StrokeEntry(const AnsiString& entry) {
+  std::vector<TPoint> points;
+  TStringList parts;
+  SplitToList(";", entry, parts);
+  for (int i = 0; i < parts.Count(); ++i)
+    if (!Trim(parts[i]).empty())
+      points.push_back({TextToInt(SplitBefore(",", parts[i])), TextToInt(SplitAfter(",", parts[i]))});
+  if (points.size() >= 3) return {points[0], points[1], points[2]};
+  const TPoint p = points.empty() ? TPoint{} : points.front();
+  return {p, p, p};
 }
+
+TPoint StrokeEntryCentre(const AnsiString& entry) { return StrokeEntry(entry)[1]; }
 
 }  // namespace
 
@@ -219,30 +209,60 @@ bool TForm1::FinishPointShape() {
 }
 
 void TForm1::AddStrokePoint(int x, int y) {
-  if (StrokePoints.Count() > 0) {
-    const AnsiString& last = StrokePoints[StrokePoints.Count() - 1];
-    if (TextToInt(SplitBefore(",", last)) == x && TextToInt(SplitAfter(",", last)) == y) return;
+  if (StrokePoints.Count() == 0) {
+    StrokePoints.Add(PointLine(x, y));
+    RenderPage();
+    return;
   }
-  StrokePoints.Add(PointLine(x, y));
+  // The direction of the stroke at the new point is taken from the previous
+  // stroke point: the side points lie across the line from there.
+  const TPoint previous = StrokeEntryCentre(StrokePoints[StrokePoints.Count() - 1]);
+  if (previous.x == x && previous.y == y) return;
+  const double d = std::hypot(x - previous.x, y - previous.y);
+  const auto [a, b] = CrossBarPoints(previous.x, previous.y, x, y, d, DotWidth / 2);
+  const TPoint ia = RealPointToInt(a), ib = RealPointToInt(b);
+  const TPoint first = ia.x < ib.x ? ia : ib, second = ia.x < ib.x ? ib : ia;
+  StrokePoints.Add(PointLine(first.x, first.y) + ";" + PointLine(x, y) + ";" +
+                   PointLine(second.x, second.y));
   RenderPage();
 }
 
-std::vector<TPoint> TForm1::StrokeLine() const { return PointsOf(StrokePoints); }
+std::vector<TPoint> TForm1::StrokeLine() const {
+  std::vector<TPoint> line;
+  for (int i = 0; i < StrokePoints.Count(); ++i) line.push_back(StrokeEntryCentre(StrokePoints[i]));
+  return line;
+}
+
+std::vector<TPoint> TForm1::StrokeOutline() const {
+  const int n = StrokePoints.Count();
+  std::vector<TPoint> outline;
+  if (n < 2) return outline;
+  std::vector<std::array<TPoint, 3>> entries;
+  for (int i = 0; i < n; ++i) entries.push_back(StrokeEntry(StrokePoints[i]));
+  outline.push_back(entries[0][1]);
+  if (n == 2) {
+    outline.push_back(entries[1][0]);
+    outline.push_back(entries[1][2]);
+  } else if (StrokeMode) {
+    for (int i = 1; i < n; ++i) outline.push_back(entries[static_cast<size_t>(i)][1]);
+  } else {
+    for (int i = 1; i <= n - 2; ++i) outline.push_back(entries[static_cast<size_t>(i)][0]);
+    outline.push_back(entries[static_cast<size_t>(n - 1)][1]);
+    for (int i = n - 2; i >= 1; --i) outline.push_back(entries[static_cast<size_t>(i)][2]);
+  }
+  return outline;
+}
 
 void TForm1::FinishStroke(TShiftState) {
-  const std::vector<TPoint> line = PointsOf(StrokePoints);
+  const std::vector<TPoint> outline = StrokeOutline();
   StrokePoints.Clear();
   TP* page = CurrentPage();
-  if (page == nullptr || line.size() < 3) {
+  if (page == nullptr || outline.size() <= 2) {
     RenderPage();
     return;
   }
   page->ParseRawText();
-  // A closed stroke is the area the pointer drew round; an open one a band
-  // of the line width around its path.
-  const std::vector<TPoint> outline =
-      StrokeMode ? line : BandOutline(line, std::max(2, LineWidth * 2));
-  const char* pen_width = StrokeMode ? "1" : "0";
+  const AnsiString pen_width = IntToText(std::min(DotSmoothEdges, 1));
   // On a selected skeleton figure the stroke becomes a part of the figure.
   if (page->SelectedShapeKind() == 2222) {
     RouteNamedCommand("skeleton_add_areab",
@@ -274,98 +294,12 @@ void TForm1::DrawPointToolOverlay() {
     }
     if (!points.empty()) c.LineTo(PointerX, PointerY);
   } else {
-    const std::vector<TPoint> line = PointsOf(StrokePoints);
-    if (line.size() >= 2) {
-      const std::vector<TPoint> outline =
-          StrokeMode ? line : BandOutline(line, std::max(2, LineWidth * 2));
+    const std::vector<TPoint> outline = StrokeOutline();
+    if (outline.size() >= 3) {
       c.Brush->Color = CurColour;
       c.Polygon(outline);
     }
   }
-}
-
-// --- Held material -----------------------------------------------------------------------------------
-
-void TForm1::HoldMaterial(const AnsiString& text) {
-  HeldMaterial = text;
-  HeldWidth = HeldHeight = 0;
-  if (text.empty()) return;
-  TL scratch;
-  scratch.AddMaterial({}, {}, text, 0, 0, false, false);
-  const TRectD b = scratch.GetBounds();
-  if (b.right >= b.left && b.bottom >= b.top) {
-    HeldWidth = static_cast<int>(b.right - b.left);
-    HeldHeight = static_cast<int>(b.bottom - b.top);
-  }
-}
-
-void TForm1::PlaceHeldMaterial(TShiftState, int x, int y) {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  AnsiString text = HeldMaterial;
-  int ox = 0, oy = 0;
-  if (HeldMaterialList.Count() > 0) {
-    platform::Random().Randomize();
-    text = HeldMaterialList[platform::Random().Random(HeldMaterialList.Count())];
-    ox = platform::Random().Random(30);
-    oy = platform::Random().Random(30);
-  }
-  if (text.empty()) {
-    ToolMode = kToolSelect;
-    return;
-  }
-  page->ParseRawText();
-  DeselectPage();
-  if (page->AddMaterial(text, 0, 0, true) < 0) return;
-  if (TL* layer = page->Current()) {
-    const TRectD b = layer->GetSelectionBounds();
-    if (b.right >= b.left && b.bottom >= b.top) {
-      const double cx = std::floor((b.left + b.right) / 2), cy = std::floor((b.top + b.bottom) / 2);
-      layer->MoveSelectionBy(x + ox - cx, y + oy - cy);
-    }
-  }
-  page->PlaybackCached = page->ThumbCached = false;
-  Doc.DocModified = true;
-  InvalidatePageCache();
-  RenderPage();
-}
-
-void TForm1::StampHeldMaterial(TMouseButton, int, int) {
-  TP* page = CurrentPage();
-  if (page == nullptr || HeldMaterial.empty() || HeldWidth <= 0 || HeldHeight <= 0) return;
-  page->ParseRawText();
-  DeselectPage();
-  const int x1 = std::min(StampRect.left, StampRect.right);
-  const int x2 = std::max(StampRect.left, StampRect.right);
-  const int y1 = std::min(StampRect.top, StampRect.bottom);
-  const int y2 = std::max(StampRect.top, StampRect.bottom);
-  const int step_x = HeldWidth + (HeldWidth < 44 ? HeldWidth / 4 : 10);
-  const int step_y = HeldHeight + (HeldHeight < 44 ? HeldHeight / 4 : 10);
-  const int cols = (x2 - x1 + step_x - 1) / step_x, rows = (y2 - y1 + step_y - 1) / step_y;
-  // Each copy is placed with its box's top-left at the cell.
-  TL scratch;
-  scratch.AddMaterial({}, {}, HeldMaterial, 0, 0, false, false);
-  const TRectD b = scratch.GetBounds();
-  const double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
-  const double ex = x1 + rx, ey = y1 + ry;
-  bool any = false;
-  for (int r = 0; r < rows; ++r)
-    for (int col = 0; col < cols; ++col) {
-      const int cx = x1 + col * step_x, cy = y1 + r * step_y;
-      if (StampIsRect == 0 && rx > 0 && ry > 0) {
-        const double nx = (cx + HeldWidth / 2.0 - ex) / rx, ny = (cy + HeldHeight / 2.0 - ey) / ry;
-        if (nx * nx + ny * ny > 1) continue;
-      }
-      page->AddMaterial(HeldMaterial, static_cast<int>(cx - b.left), static_cast<int>(cy - b.top),
-                        false);
-      any = true;
-    }
-  if (any) {
-    Doc.DocModified = true;
-    page->PlaybackCached = page->ThumbCached = false;
-    InvalidatePageCache();
-  }
-  RenderPage();
 }
 
 // --- Locate lines ------------------------------------------------------------------------------------

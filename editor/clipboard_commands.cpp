@@ -5,19 +5,27 @@
 #include <cstdlib>
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "document/pasted_text_check.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "shapes/picture_loading.h"
 #include "shapes/png_image.h"
+#include "shapes/picture_store.h"
+#include "shapes/screen_capture.h"
+#include "editor/media_services.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 
@@ -31,6 +39,8 @@ bool FigureInJointEditing(TP& page) {
 
 // The size of the button SB_As_Back shown over a pasted picture.
 constexpr int kAsBackButtonWidth = 60, kAsBackButtonHeight = 22;
+// The largest picture file the paste takes.
+constexpr qint64 kMaxPastedFileBytes = qint64{256} << 20;
 
 // The clipboard's picture; a null picture without one or without a
 // graphical session.
@@ -246,7 +256,9 @@ void TForm1::Clip_PasteClick() {
   // 3. Picture files on the clipboard: the first one, when it is a picture.
   if (const AnsiString file = ClipboardFiles(false); !file.empty()) {
     TPngImage png;
-    if (const AnsiString problem = PictureFileProblem(file); !problem.empty()) {
+    if (QFileInfo(platform::ModelToQPath(file)).size() > kMaxPastedFileBytes) {
+      ShowFloatMessage("图片文件太大，没有粘贴"_gbk);
+    } else if (const AnsiString problem = PictureFileProblem(file); !problem.empty()) {
       ShowFloatMessage(problem);
     } else if (LoadImageAsPng(png, file)) {
       HeldPicture = png.Image().convertToFormat(QImage::Format_ARGB32);
@@ -277,6 +289,12 @@ void TForm1::Clip_PasteClick() {
   // 5. Text: element blocks into the current layer, or else text elements.
   const AnsiString text = ClipboardText();
   if (text.empty()) return;
+  // The clipboard is outside input: an oversized or broken element block
+  // is refused with a message and the page stays as it was.
+  if (const AnsiString problem = PastedTextProblem(text); !problem.empty()) {
+    ShowFloatMessage(problem);
+    return;
+  }
   InvalidatePageCache();
   bool panel_visible = false;
   if (View().PasteIntoTextPanel(panel_visible) || panel_visible)
@@ -376,6 +394,123 @@ bool TForm1::RepairSelectInRect(int x1, int y1, int x2, int y2) {
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   const int rx = std::abs(x2 - x1) / 2, ry = std::abs(y2 - y1) / 2;
   return page->PrepareRegionDrag(left + rx, top + ry, rx, ry);
+}
+
+// --- Group paste, the pasted picture as background, screen grabs ---------------------------------
+
+void TForm1::SB_GroupClick() {
+  if (TutorialTakesButton("SB_Group")) return;
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  const AnsiString text = ClipboardText();
+  if (page->Current() == nullptr || text.empty()) return;
+  if (const AnsiString problem = PastedTextProblem(text); !problem.empty()) {
+    ShowFloatMessage(problem);
+    return;
+  }
+  TGroupPasteRequest request;
+  if (!View().AskGroupPaste(request)) return;
+  InvalidatePageCache();
+  // The counts are capped: each copy is a whole paste.
+  const int columns = std::clamp(TextToInt(Trim(request.columns)), 0, 100);
+  const int rows = std::clamp(TextToInt(Trim(request.rows)), 0, 100);
+  PushLayerUndo();
+  const int column_gap = TextToInt(Trim(request.columnGap));
+  const int row_gap = TextToInt(Trim(request.rowGap));
+  int w = 0, h = 0;
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < columns; ++j) {
+      int dy = i * (row_gap + h), dx = j * (column_gap + w);
+      if (request.staggerColumns && j % 2 == 1) dy += h / 2;
+      if (request.staggerRows && i % 2 == 1) dx += w / 2;
+      DeselectPage();
+      InsertTextIntoPage(text, dx, dy, true, false);
+      if ((w == 0 || h == 0) && page->Current() != nullptr) {
+        const TRectD b = page->Current()->GetSelectionBounds();
+        if (b.right >= b.left && b.bottom >= b.top) {
+          if (w == 0) w = static_cast<int>(b.right - b.left);
+          if (h == 0) h = static_cast<int>(b.bottom - b.top);
+        }
+      }
+    }
+  Doc.DocModified = true;
+  RenderPage();
+  UpdateSelectionPanels();
+}
+
+void TForm1::SB_As_BackClick() {
+  AsBackShown = false;
+  View().PasteButtonsChanged();
+  TP* page = CurrentPage();
+  const QImage image = ClipboardImage();
+  if (page == nullptr || image.isNull() || PaperWidth <= 0 || PaperHeight <= 0) return;
+  // The largest part of the picture with the paper's proportions, centred.
+  const double m = std::min(static_cast<double>(image.width()) / PaperWidth,
+                            static_cast<double>(image.height()) / PaperHeight);
+  const int cw = static_cast<int>(std::floor(PaperWidth * m));
+  const int ch = static_cast<int>(std::floor(PaperHeight * m));
+  const QImage part = image.copy((image.width() - cw) / 2, (image.height() - ch) / 2, cw, ch)
+                          .scaled(PaperWidth, PaperHeight, Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32);
+  DeleteSelection();
+  // The background is a picture of the side file, saved with the document.
+  const AnsiString name = "bk_" + DateTimeStamp(platform::Clock().Now());
+  TPngImage png;
+  png.SetImage(part);
+  if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {
+    ShowFloatMessage("图片保存失败"_gbk);
+    return;
+  }
+  page->Bk_File = "Bmp";
+  page->Bk_data = name;
+  Doc.DocModified = true;
+  ForgetBackgroundCache();
+  for (int i = 0; i < Doc.PageCount; ++i) Doc.Page(i)->PlaybackCached = Doc.Page(i)->ThumbCached = false;
+  InvalidatePageCache();
+  RenderPage();
+  RefreshPageList();
+}
+
+namespace {
+
+// The desktop grabbed while the window is out of the way, then the
+// screen-cut dialog on it; false when cancelled.
+bool GrabScreen(int mode, TBitmap& screen, TRect& chosen, int& colour) {
+  MediaServices().HideMainWindow();
+  const TSize size = DesktopSize();
+  screen.SetSize(std::max(1, size.cx), std::max(1, size.cy));
+  CaptureDesktopInto(screen);
+  const bool ok = MediaServices().ScreenCut(mode, screen, chosen, colour);
+  MediaServices().RestoreMainWindow();
+  return ok;
+}
+
+}  // namespace
+
+void TForm1::S3Click() {
+  TBitmap screen(1, 1);
+  TRect chosen;
+  int colour = 0;
+  if (!GrabScreen(0, screen, chosen, colour)) return;
+  const int w = chosen.right - chosen.left, h = chosen.bottom - chosen.top;
+  if (w <= 0 || h <= 0) return;
+  HeldPicture = screen.Image().copy(chosen.left, chosen.top, w, h).convertToFormat(QImage::Format_ARGB32);
+  if (HeldPicture.isNull() || CurrentPage() == nullptr) return;
+  PushLayerUndo();
+  DropSelection();
+  InsertHeldPicture(true);
+  UpdateSelectionPanels();
+  InvalidatePageCache();
+}
+
+void TForm1::B3Click() {
+  TBitmap screen(1, 1);
+  TRect chosen;
+  int colour = 0;
+  if (!GrabScreen(1, screen, chosen, colour)) return;
+  SetCurrentColour(colour);
 }
 
 }  // namespace hlxk

@@ -1188,6 +1188,123 @@ class TForm1 : public TDocumentHost {
   int AskAngle(const AnsiString& prompt, int def);
   AnsiString AskText(const AnsiString& prompt, const AnsiString& def, int width);
   int ConfirmAtCursor(const AnsiString& question);
+  // --- Element tools (element_commands.cpp, layer_menu_commands.cpp,
+  //     decoration_tools.cpp, lift_and_drop.cpp) ---------------------------------------------
+  // Text properties of the one selected text element (kinds 3, 4, 3000);
+  // the remembered choices of the text panel are TextFontName, TextFontSize,
+  // TextVertical, TextFontStyle and TextShade (the next text tool's element).
+  bool SetTextProperty(const AnsiString& property, const AnsiString& value);
+  AnsiString SelectedText();
+  // The one selected text, flow box or flow arrow of the current layer;
+  // null when none or several are selected.
+  const TU* SelectedTextShape();
+  int SetGroupName(const AnsiString& command, const AnsiString& name);
+  int SelectedShapeKind();
+  int SelectedShapeMode();
+  bool CornerPointPicked();
+  // The text panel's controls changed by the user: each remembers the
+  // choice and sets it on the selected text.
+  void FontNameListChange(const AnsiString& name);
+  void FontSizeChange(const AnsiString& text);
+  void EdTxtChange(const AnsiString& text);
+  void FontShadeClick(bool on);
+  void FontVClick(bool on);
+  void FontStyleClick(bool on);
+  // The shadow one step nearer or farther.
+  void ShadeDistanceStep(bool farther);
+  // The text panel's size box and its two step buttons: the size box's text
+  // after the step (unchanged when the step does not apply).
+  AnsiString FontSizeStep(const AnsiString& size_text, int step);
+  // The text panel's place: where it goes when shown over the selection
+  // (screen coordinates of the selection's top and height, the panel's
+  // current top and height, the screen height); its new top.
+  static int TextPanelTopFor(int panel_top, int panel_height, int selection_top,
+                             int selection_height, int screen_height);
+  bool TextPanelPlaced = false;
+
+  // Merge, split, flips, typed geometry.
+  void SB_MergerClick();
+  void SB_SplitterClick();
+  void SB_R3Click();
+  void SB_R4Click();
+  bool SetSelectionGeometry(int code, const AnsiString& text);
+
+  // Order, lock, visibility and selection.
+  void MoveForwardOrToFront(bool to_front);
+  void MoveBackwardOrToBack(bool to_back);
+  void BringToFrontOnAllPages();
+  void SendToBackOnAllPages();
+  bool MergeLayerUp();
+  void N_LockClick();
+  void SB_LockClick();
+  void U_LockClick();
+  void SB_HideClick();
+  void S16Click();
+  // A random share of the current layer's groups selected (10 … 80).
+  void I_Sel_PerClick(int percent);
+  void SB_ArcMouseDown(TMouseButton button);
+  int ArcHintUses = 0;
+  void SB_dragClick();
+  bool StretchDragOn() const { return ToolMode == kToolDragStretch; }
+
+  // Layer commands.
+  bool IsLayerLocked(int layer) const;
+  void ToggleLayerHidden();
+  void ToggleTracingLayer();
+  void N_ToLayerClick();
+  void N_ToLayerUpClick();
+  void N_NewLayerClick();
+  void L4Click();
+  void A6Click();
+  void N_Layer_HClick();
+  void I_CopyOne_To_NextPageClick();
+  void N76Click();
+  void B5Click();
+  void E6Click();
+  void F5Click();
+
+  // Decoration and drawing tools: a decoration item's tool mode (and
+  // whether it may be separated); the self-drawn stamp; surface, curve,
+  // pattern, brush and spray.
+  void ArmDecoration(int tool_mode);
+  bool DecorationSeparable = false;
+  AnsiString DecorationText;
+  void Z_DotDrawClick();
+  void SpeedButton33Click();
+  void SpeedButton34Click();
+  void SpeedButton48Click();
+  void SpeedButton50Click();
+  void SpeedButton52Click();
+  // Colour band, colour dots, the colour sucker.
+  void SpeedButton7Click();
+  void SpeedButton8Click();
+  void SB_SuckClick();
+  // The stroke's outline from the entries (tapered, or straight).
+  std::vector<TPoint> StrokeOutline() const;
+  void SB_RubberClick();
+  bool EraseAt(int x, int y, bool keep_nearest);
+  void SB_GridMouseDown(TMouseButton button);
+  int GridHintUses = 0;
+
+  // Lift and drop: the hand's reference point and the drops since it was
+  // filled (the four variations are the put-down options above).
+  int HeldCentreX = 0, HeldCentreY = 0;
+  int DropCount = 0;
+  void Y_GetClick();
+  void S_GetClick();
+  void L11Click();
+  void D12Click();
+  void DropHeld(TShiftState shift, int x, int y);
+  void DropOnPage(const AnsiString& text, TShiftState shift, int rotate_roll, int size_roll,
+                  int y, int x, int page);
+  void FillAreaWithHeld();
+
+  // Paste a group, the pasted picture as background, screen capture.
+  void SB_GroupClick();
+  void SB_As_BackClick();
+  void S3Click();
+  void B3Click();
+  // --- end of element tools ------------------------------------------------------------------
  private:
   std::unique_ptr<TPanelCommandTarget> panelTarget_;
   THeadlessWindowView headlessView_;

@@ -68,6 +68,13 @@ struct TMergeFilesRequest {
 };
 // --- end of merging documents -------------------------------------------------------------
 
+// The group paste dialog's fields: columns 横排数量, rows 竖排数量, the gaps
+// 间距 and the two staggered switches 错位排列.
+struct TGroupPasteRequest {
+  AnsiString columns = "3", rows = "2", columnGap = "0", rowGap = "0";
+  bool staggerColumns = false, staggerRows = false;
+};
+
 class TMainWindowView {
  public:
   virtual ~TMainWindowView() = default;
@@ -172,6 +179,11 @@ class TMainWindowView {
   virtual AnsiString DotDrawingText() = 0;
   // The table dialog's row and column texts (left as they are when cancelled).
   virtual void AskTableSize(AnsiString& rows, AnsiString& cols) = 0;
+  // The grid dialog at the cursor with the cell width and height: false
+  // when cancelled.
+  virtual bool AskGridSize(int& /*width*/, int& /*height*/) { return false; }
+  // The group paste dialog "粘贴一组": false when cancelled.
+  virtual bool AskGroupPaste(TGroupPasteRequest& /*request*/) { return false; }
   // The text of the "字" tool's element.
   virtual AnsiString TextToolText() = 0;
   // The "字" tool placed its element with that text over the box (paper

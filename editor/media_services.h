@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/gbk.h"
+#include "platform/points.h"
 
 namespace hlxk {
 
@@ -70,6 +71,15 @@ class TMediaServices {
   virtual AnsiString LastShareAddress() { return {}; }
   virtual void ShowShareQrCode(const AnsiString& /*address*/) {}
   virtual void ClearShareAddress() {}
+  // The main window out of the way of a screen grab (hidden, and the screen
+  // given 350 ms to show what lies beneath), and back.
+  virtual void HideMainWindow() {}
+  virtual void RestoreMainWindow() {}
+  // The screen-cut dialog on the grabbed screen: mode 0 chooses a rectangle
+  // (it starts as the middle half of the screen), mode 1 a colour (a
+  // 120 x 120 square in the middle).  False when cancelled.  The default
+  // takes the starting rectangle, and the colour at the screen's middle.
+  virtual bool ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour);
 };
 
 // The installed services (the defaults until SetMediaServices); nullptr puts

@@ -45,11 +45,13 @@
 #include "editor/ui/cover_menus.h"
 #include "editor/ui/document_menus.h"
 #include "editor/ui/drawing_tools_bar.h"
+#include "editor/ui/element_tools_ui.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/motion_preview_menu.h"
 #include "editor/ui/start_dialog.h"
 #include "editor/ui/system_menus.h"
+#include "editor/ui/text_panel_widget.h"
 #include "editor/window_placement.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
@@ -458,6 +460,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
 
   BuildMenus();
   InstallDrawingToolBar(*this, form_);
+  InstallElementTools(*this, form_);
   ConnectWindowSide();
   form_.FormCreate(settings);
   autosave_ = std::make_unique<TAutosaveDriver>(form_.Doc, int64_t{settings.AutosaveSeconds} * 1000);
@@ -937,10 +940,20 @@ void MainWindow::OpenFolder(const AnsiString& folder) {
 }
 
 void MainWindow::DecorationMenu() {
-  // The decoration menu belongs to a part of the program not built yet: a
-  // footer hint says so rather than nothing happening.
-  FootMessage("点缀菜单暂未提供"_gbk);
+  auto* menu = findChild<QMenu*>(QStringLiteral("DZPopup"));
+  if (menu == nullptr) menu = BuildDecorationMenu(this, form_);
+  menu->popup(QCursor::pos());
 }
+
+bool MainWindow::AskGridSize(int& width, int& height) {
+  return AskGridSizeDialog(this, width, height);
+}
+
+bool MainWindow::AskGroupPaste(TGroupPasteRequest& request) {
+  return AskGroupPasteDialog(this, request);
+}
+
+void MainWindow::SelectionPanelsChanged() { RefreshTextPanel(*this, form_); }
 
 double MainWindow::MeasureSoundSeconds(const AnsiString& path) {
   CommandLog log;

@@ -534,6 +534,8 @@ TEST_F(CanvasToolsTest, AFreeStrokeOnASelectedSkeletonFigureBecomesOneOfItsParts
   layer_face_commands::SetHandler(&RecordFaceCommand);
   g_face_calls = 0;
   form->CurColour = 65280;
+  // The pen width is the edge smoothing of the dot panel, at most 1.
+  form->DotSmoothEdges = 5;
   form->ToolMode = kToolPointEntry;
   form->PointToolState = 0;
   form->PointToolClosed = true;

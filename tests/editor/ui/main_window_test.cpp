@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QLabel>
 #include <QToolBar>
+#include <QMenu>
 #include <QToolButton>
 #include <algorithm>
 #include <QTemporaryDir>
@@ -199,11 +200,15 @@ TEST_F(MainWindowTest, TheLayerListShowsTheCurrentPagesLayers) {
   EXPECT_EQ(rows(), 1);
 }
 
-TEST_F(MainWindowTest, TheDecorationButtonSaysItsMenuIsNotThereYet) {
+TEST_F(MainWindowTest, TheDecorationButtonPopsUpTheDecorationMenu) {
   auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton29"));
   ASSERT_NE(button, nullptr);
   button->click();
-  EXPECT_EQ(window->FootHint()->text(), QString::fromUtf8("点缀菜单暂未提供"));
+  auto* menu = window->findChild<QMenu*>(QStringLiteral("DZPopup"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_NE(menu->findChild<QAction*>(QStringLiteral("N63")), nullptr) << "its last stamp";
+  menu->close();
 }
 
 // "打开文件夹" hands the document's folder to the desktop; a desktop that

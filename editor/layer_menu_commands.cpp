@@ -1,0 +1,217 @@
+// The layer menu commands of the main window: moving the selection to the
+// layer below, above or a new one, copying and merging layers, the hidden
+// and tracing switches, mirroring a layer on every page, copying the
+// selection onto the next page and the ends of the page and layer lists.
+// Layer 0 is the uppermost in the lists: "up" is a smaller index.  A command
+// that rebuilds layers saves the page (or, over every page, the document)
+// snapshot first, so that Undo brings the work back.
+#include <algorithm>
+#include <vector>
+
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+void ClearPageCaches(TP& page) { page.PlaybackCached = page.ThumbCached = false; }
+
+// After a command that changed the page's layers: the page and the layer
+// list are drawn again.
+void ShowChangedLayers(TForm1& form, TP& page) {
+  form.Doc.DocModified = true;
+  ClearPageCaches(page);
+  form.InvalidatePageCache();
+  form.RenderPage();
+  form.RefreshLayerList();
+}
+
+// The steps after the selection went to another layer of the page.
+void ShowMovedSelection(TForm1& form, TP& page, int target, bool target_is_new) {
+  ClearPageCaches(page);
+  if (target_is_new || !form.IsLayerLocked(page.CurrentLayer)) page.CurrentLayer = target;
+  form.Doc.DocModified = true;
+  form.InvalidatePageCache();
+  form.ScrollLayerListToCurrent();
+  form.RenderPage();
+  form.RefreshLayerList();
+}
+
+}  // namespace
+
+bool TForm1::IsLayerLocked(int layer) const {
+  return std::find(Doc.LockedLayers.begin(), Doc.LockedLayers.end(), layer) !=
+         Doc.LockedLayers.end();
+}
+
+void TForm1::ToggleLayerHidden() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ToggleCurrentLayerHidden();
+  ShowChangedLayers(*this, *page);
+}
+
+void TForm1::ToggleTracingLayer() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ToggleCurrentLayerBackBmp();
+  Doc.DocModified = true;
+}
+
+void TForm1::N_ToLayerClick() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  const AnsiString text = SelectionText();
+  if (text.empty()) return;
+  DeleteSelection();
+  int target = page->CurrentLayer + 1;
+  const bool appended = target >= page->LayerCount;
+  if (appended) {
+    const int keep = page->CurrentLayer;
+    target = page->AddLayer();
+    page->CurrentLayer = keep;
+  }
+  page->Layer(target)->AddMaterial({}, {}, text, 0, 0, true, false);
+  ShowMovedSelection(*this, *page, target, appended);
+}
+
+void TForm1::N_ToLayerUpClick() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  if (page->CurrentLayer <= 0) return;
+  const AnsiString text = SelectionText();
+  if (text.empty()) return;
+  DeleteSelection();
+  const int target = page->CurrentLayer - 1;
+  page->Layer(target)->AddMaterial({}, {}, text, 0, 0, true, false);
+  ShowMovedSelection(*this, *page, target, false);
+}
+
+void TForm1::N_NewLayerClick() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  const AnsiString text = SelectionText();
+  if (text.empty()) return;
+  // A layer is added: the page snapshot takes the page as it was.
+  Doc.SavePageUndoSnapshot();
+  if (page->DeleteSelection(Doc.SideStream())) RenderPage();
+  const int target = page->AddLayer();
+  page->Layer(target)->AddMaterial({}, {}, text, 0, 0, true, false);
+  ShowMovedSelection(*this, *page, target, true);
+}
+
+void TForm1::L4Click() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  TL* layer = page->Current();
+  if (layer == nullptr) return;
+  Doc.SavePageUndoSnapshot();
+  const int at = page->CurrentLayer;
+  page->InsertLayerText(at, layer->GetText());
+  page->CurrentLayer = std::min(at, page->LayerCount - 1);
+  ShowChangedLayers(*this, *page);
+}
+
+void TForm1::A6Click() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  // Every layer becomes one: the page snapshot brings them back.
+  Doc.SavePageUndoSnapshot();
+  page->MergeAllLayers();
+  if (page->LayerCount > 0) page->CurrentLayer = 0;
+  ShowChangedLayers(*this, *page);
+}
+
+void TForm1::N_Layer_HClick() {
+  TP* current = CurrentPage();
+  if (current == nullptr) return;
+  current->ParseRawText();
+  const int k = current->CurrentLayer;
+  if (k < 0) return;
+  // Every page changes: the document snapshot brings them all back.
+  Doc.SaveUndoSnapshot();
+  platform::Ui().ProgressStart({}, Doc.PageCount);
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    platform::Ui().ProgressStep(1);
+    TP* page = Doc.Page(i);
+    page->ParseRawText();
+    if (!page->ValidLayer(k)) continue;
+    page->Layer(k)->MirrorAll(Doc.SideStream(), 0, PaperWidth);
+    ClearPageCaches(*page);
+  }
+  platform::Ui().ProgressFinish();
+  Doc.DocModified = true;
+  InvalidatePageCache();
+  RenderPage();
+  RefreshPageList();
+  RefreshLayerList();
+  UpdateSelectionPanels();
+}
+
+void TForm1::I_CopyOne_To_NextPageClick() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return;
+  page->ParseRawText();
+  const AnsiString text = SelectionText();
+  if (text.empty()) return;
+  if (Doc.CurPage >= Doc.PageCount - 1) AppendNewPage();
+  Doc.CurPage += 1;
+  TP* next = CurrentPage();
+  next->ParseRawText();
+  int target = next->FirstEmptyLayer();
+  if (target < 0) target = next->AddLayer();
+  next->CurrentLayer = target;
+  TL& layer = *next->Layer(target);
+  const int before = layer.GroupCount;
+  layer.AddMaterial({}, {}, text, 0, 0, true, false);
+  for (int i = before; i < layer.GroupCount; ++i) {
+    TG& g = *layer.Group(i);
+    if (IsAutoGroupName(g.GName)) g.GName.clear();
+  }
+  Doc.DocModified = true;
+  ClearPageCaches(*next);
+  CurPageRow = PageListIndexOf(Doc.CurPage);
+  ScrollPageListToCurrent();
+  InvalidatePageCache();
+  RenderPage();
+  RefreshPageList();
+  RefreshLayerList();
+  UpdateSelectionPanels();
+}
+
+void TForm1::N76Click() {
+  if (Doc.PageCount > 0) ShowPage(0);
+}
+
+void TForm1::B5Click() {
+  if (Doc.PageCount > 0) ShowPage(Doc.PageCount - 1);
+}
+
+void TForm1::E6Click() {
+  if (LayerListTop == 2) return;
+  LayerListTop = 2;
+  RefreshLayerList();
+}
+
+void TForm1::F5Click() {
+  TP* page = CurrentPage();
+  const int layers = page != nullptr ? page->LayerCount : 0;
+  const int rows = layers * (LayerThumbHeight + 6);
+  if (rows <= LayerListHeight) return;
+  LayerListTop = LayerListHeight - rows - 10;
+  RefreshLayerList();
+}
+
+}  // namespace hlxk

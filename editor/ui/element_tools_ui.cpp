@@ -1,0 +1,355 @@
+#include "editor/ui/element_tools_ui.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSpinBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+
+#include "editor/decoration_tools.h"
+#include "editor/main_window_model.h"
+#include "editor/main_window_view.h"
+#include "platform/gbk.h"
+#include "platform/input_events.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
+
+TMouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return TMouseButton::kRight;
+  if (b == Qt::MiddleButton) return TMouseButton::kMiddle;
+  return TMouseButton::kLeft;
+}
+
+// A tool button that tells which mouse button pressed it (the press itself
+// is the command, as the buttons of the tool bars do).
+class SidedButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+  std::function<void(TMouseButton)> onPress;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QToolButton::mousePressEvent(event);
+    if (onPress) onPress(ButtonOf(event->button()));
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    setDown(false);
+    event->accept();
+  }
+};
+
+// The menu bar's menu with the items of the table; the paper is drawn
+// again after each command.
+struct MenuItem {
+  const char* name;
+  const char* caption;  // UTF-8
+  QKeySequence keys;
+  std::function<void(TForm1&)> run;
+};
+
+QMenu* AddMenu(QMainWindow& window, TForm1& form, const char* name, const char* caption,
+               const std::vector<MenuItem>& items) {
+  QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  TForm1* f = &form;
+  for (const MenuItem& item : items) {
+    if (item.name == nullptr) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+    action->setObjectName(QString::fromLatin1(item.name));
+    if (!item.keys.isEmpty()) action->setShortcut(item.keys);
+    const auto run = item.run;
+    QObject::connect(action, &QAction::triggered, menu, [f, run] { run(*f); });
+  }
+  return menu;
+}
+
+// The coordinate boxes: Enter applies the box, TAB goes round the ring.
+class CoordinateKeys : public QObject {
+ public:
+  CoordinateKeys(TForm1& form, std::vector<QLineEdit*> boxes, QObject* parent)
+      : QObject(parent), form_(form), boxes_(std::move(boxes)) {
+    for (QLineEdit* box : boxes_) box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+      if (boxes_[i] != watched) continue;
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        form_.SetSelectionGeometry(static_cast<int>(i) + 1,
+                                   platform::QStringToGbk(boxes_[i]->text()));
+        return true;
+      }
+      if (key == Qt::Key_Tab) {
+        boxes_[(i + 1) % boxes_.size()]->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  TForm1& form_;
+  std::vector<QLineEdit*> boxes_;
+};
+
+}  // namespace
+
+QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QStringLiteral("DZPopup"));
+  TForm1* f = &form;
+  std::map<std::string, QMenu*> submenus;
+  for (const TDecorationItem& item : DecorationItems()) {
+    QMenu*& sub = submenus[item.submenu];
+    if (sub == nullptr) sub = menu->addMenu(QString::fromUtf8(item.submenu));
+    QAction* action = sub->addAction(QString::fromUtf8(item.caption));
+    action->setObjectName(QString::fromLatin1(item.name));
+    const int mode = item.toolMode;
+    QObject::connect(action, &QAction::triggered, menu, [f, mode] { f->ArmDecoration(mode); });
+  }
+  menu->addSeparator();
+  const auto add = [menu, f](const char* name, const char* caption, void (TForm1::*run)()) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, menu, [f, run] { (f->*run)(); });
+  };
+  add("Z_DotDraw", "点缀自绘元素(&Z)", &TForm1::Z_DotDrawClick);
+  add("L11", "亮纹", &TForm1::L11Click);
+  add("D12", "暗纹", &TForm1::D12Click);
+  return menu;
+}
+
+void InstallElementTools(QMainWindow& window, TForm1& form) {
+  AddMenu(window, form, "ElementMenu", "元素(&O)",
+          {
+              {"N_ToLayer", "放到下一图层(&N)", QKeySequence(Qt::Key_F4), &TForm1::N_ToLayerClick},
+              {"N_ToLayerUp", "放到上一图层(&H)", QKeySequence(Qt::Key_F5),
+               &TForm1::N_ToLayerUpClick},
+              {"N_NewLayer", "放到新的图层(&I)", QKeySequence(Qt::Key_F6),
+               &TForm1::N_NewLayerClick},
+              {"I_CopyOne_To_NextPage", "复制到下一页(&Q)", QKeySequence(Qt::Key_F2),
+               &TForm1::I_CopyOne_To_NextPageClick},
+              {nullptr, nullptr, {}, {}},
+              {"Y_Get", "提取与放下", QKeySequence(Qt::CTRL | Qt::Key_G), &TForm1::Y_GetClick},
+              {"S_Get", "提取-放下一片", {}, &TForm1::S_GetClick},
+              {"T_Dot", "作为点缀元素(&T)", QKeySequence(Qt::Key_F3), &TForm1::Z_DotDrawClick},
+              {nullptr, nullptr, {}, {}},
+              {"MI_position_Before", "放在前面", {},
+               [](TForm1& f) { f.MoveForwardOrToFront(false); }},
+              {"MI_place_Before", "放在最前面", {}, [](TForm1& f) { f.MoveForwardOrToFront(true); }},
+              {"MI_position_Behind", "放在后面", {},
+               [](TForm1& f) { f.MoveBackwardOrToBack(false); }},
+              {"MI_place_Behind", "放在最后面", {}, [](TForm1& f) { f.MoveBackwardOrToBack(true); }},
+              {nullptr, nullptr, {}, {}},
+              {"N_Lock", "锁住素材", {}, &TForm1::N_LockClick},
+              {"N_Lock_no", "解锁素材", {}, &TForm1::SB_LockClick},
+              {"U_Lock", "定位块锁住与解锁(&U)", {}, &TForm1::U_LockClick},
+              {"D18", "解除隐藏(&D)", {}, &TForm1::SB_HideClick},
+              {"S16", "选择相似的(&E)", {}, &TForm1::S16Click},
+              {nullptr, nullptr, {}, {}},
+              {"SB_Group", "粘贴一组", {}, &TForm1::SB_GroupClick},
+              {"S3", "从屏幕剪切图形(&S)", {}, &TForm1::S3Click},
+              {"B3", "从屏幕抓取颜色(&B)", {}, &TForm1::B3Click},
+          });
+  QMenu* element = window.findChild<QMenu*>(QStringLiteral("ElementMenu"));
+  QMenu* share = element->addMenu(QString::fromUtf8("随机选取(&B)"));
+  share->setObjectName(QStringLiteral("I_Sel_Per"));
+  TForm1* f = &form;
+  for (int p = 10; p <= 80; p += 10) {
+    QAction* action = share->addAction(QString::number(p) + QStringLiteral("%(&") +
+                                       QString::number(p / 10) + QStringLiteral(")"));
+    QObject::connect(action, &QAction::triggered, share, [f, p] { f->I_Sel_PerClick(p); });
+  }
+
+  AddMenu(window, form, "LayerMenu", "图层(&L)",
+          {
+              {"L4", "复制图层(&L)", {}, &TForm1::L4Click},
+              {"M3", "合并到上一图层(&M)", {}, [](TForm1& f) { f.MergeLayerUp(); }},
+              {"A6", "合并所有图层(&A)", {}, &TForm1::A6Click},
+              {"N_Layer_Hide", "图层隐藏与显示(&H)", {}, &TForm1::ToggleLayerHidden},
+              {"N_TraceLayer", "描摹图层", {}, &TForm1::ToggleTracingLayer},
+              {"N_Layer_H", "所有层水平翻转(&R)", {}, &TForm1::N_Layer_HClick},
+              {nullptr, nullptr, {}, {}},
+              {"N76", "第一页(&A)", {}, &TForm1::N76Click},
+              {"B5", "最后一页(&B)", {}, &TForm1::B5Click},
+              {"E6", "第一层(&E)", {}, &TForm1::E6Click},
+              {"F5", "最后一层(&F)", {}, &TForm1::F5Click},
+          });
+
+  // The element tool bar Pn2.
+  auto* bar = new QToolBar(&window);
+  bar->setObjectName(QStringLiteral("Pn2"));
+  bar->setMovable(false);
+  bar->toggleViewAction()->setVisible(false);
+  window.addToolBarBreak(Qt::TopToolBarArea);
+  window.addToolBar(Qt::TopToolBarArea, bar);
+  const auto button = [bar](const char* name, const char* text, const char* hint) {
+    auto* b = new SidedButton(bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QString::fromUtf8(text));
+    b->setToolTip(QString::fromUtf8(hint));
+    bar->addWidget(b);
+    return b;
+  };
+  struct Plain {
+    const char* name;
+    const char* text;
+    const char* hint;
+    void (TForm1::*run)();
+  };
+  const Plain plain[] = {
+      {"SB_Merger", "合", "合并", &TForm1::SB_MergerClick},
+      {"SB_Splitter", "散", "打散", &TForm1::SB_SplitterClick},
+      {"SB_R3", "左右", "水平翻转", &TForm1::SB_R3Click},
+      {"SB_R4", "上下", "垂直翻转", &TForm1::SB_R4Click},
+      {"SB_Lock", "解锁", "解锁", &TForm1::SB_LockClick},
+      {"SB_Hide", "显", "解除隐藏", &TForm1::SB_HideClick},
+      {"SB_drag", "拉伸", "拉伸", &TForm1::SB_dragClick},
+      {"SB_Get_put", "提放", "提取与放下", &TForm1::Y_GetClick},
+      {"SB_Group", "一组", "粘贴一组", &TForm1::SB_GroupClick},
+      {"SpeedButton33", "曲面", "曲面", &TForm1::SpeedButton33Click},
+      {"SpeedButton34", "曲线", "曲线", &TForm1::SpeedButton34Click},
+      {"SpeedButton48", "纹路", "纹路", &TForm1::SpeedButton48Click},
+      {"SpeedButton50", "画笔", "画笔", &TForm1::SpeedButton50Click},
+      {"SpeedButton52", "喷色", "喷色", &TForm1::SpeedButton52Click},
+      {"SB_Rubber", "擦", "橡皮擦", &TForm1::SB_RubberClick},
+      {"SpeedButton7", "色带", "色带", &TForm1::SpeedButton7Click},
+      {"SpeedButton8", "色点", "色点", &TForm1::SpeedButton8Click},
+      {"SB_Suck", "吸色", "吸色管", &TForm1::SB_SuckClick},
+  };
+  for (const Plain& p : plain) {
+    const auto run = p.run;
+    button(p.name, p.text, p.hint)->onPress = [f, run](TMouseButton b) {
+      if (b == TMouseButton::kLeft) (f->*run)();
+    };
+  }
+  button("SB_place_B", "前", "放在前面")->onPress = [f](TMouseButton b) {
+    f->MoveForwardOrToFront(b != TMouseButton::kLeft);
+  };
+  button("SB_Place_F", "后", "放在后面")->onPress = [f](TMouseButton b) {
+    f->MoveBackwardOrToBack(b != TMouseButton::kLeft);
+  };
+  button("SB_Arc", "圆角", "直角/圆角")->onPress = [f](TMouseButton b) { f->SB_ArcMouseDown(b); };
+  button("SB_Grid", "网格", "坐标网格")->onPress = [f](TMouseButton b) { f->SB_GridMouseDown(b); };
+
+  // The coordinate boxes of PnXY.
+  auto* xy = new QToolBar(&window);
+  xy->setObjectName(QStringLiteral("PnXY"));
+  xy->setMovable(false);
+  xy->toggleViewAction()->setVisible(false);
+  window.addToolBar(Qt::BottomToolBarArea, xy);
+  std::vector<QLineEdit*> boxes;
+  const char* names[4] = {"Ed_X", "Ed_Y", "Ed_W", "Ed_H"};
+  const AnsiString hints[4] = {"X坐标"_gbk, "Y坐标"_gbk, "宽"_gbk, "高"_gbk};
+  for (int i = 0; i < 4; ++i) {
+    auto* box = new QLineEdit(xy);
+    box->setObjectName(QString::fromLatin1(names[i]));
+    box->setToolTip(Q(hints[i]));
+    box->setMaximumWidth(60);
+    xy->addWidget(box);
+    boxes.push_back(box);
+  }
+  new CoordinateKeys(form, boxes, xy);
+}
+
+bool AskGridSizeDialog(QWidget* parent, int& width, int& height) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("Tdlg_grid_in"));
+  dialog.setWindowTitle(Q("坐标网格"_gbk));
+  auto* form = new QFormLayout(&dialog);
+  const auto spin = [&dialog](const char* name, int value) {
+    auto* box = new QSpinBox(&dialog);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(0, 3000);
+    box->setValue(value);
+    return box;
+  };
+  QSpinBox* w = spin("EdW", width);
+  QSpinBox* h = spin("EdH", height);
+  form->addRow(Q("宽度"_gbk), w);
+  form->addRow(Q("高度"_gbk), h);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  dialog.adjustSize();
+  // At the cursor, but inside the screen's free area.
+  QPoint at = QCursor::pos();
+  if (const QScreen* screen = QGuiApplication::screenAt(at)) {
+    const QRect free = screen->availableGeometry();
+    at.setX(std::min(at.x(), free.right() - dialog.width()));
+    at.setY(std::min(at.y(), free.bottom() - dialog.height()));
+  }
+  dialog.move(at);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  width = w->value();
+  height = h->value();
+  return true;
+}
+
+bool AskGroupPasteDialog(QWidget* parent, TGroupPasteRequest& request) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("Tdlg_set_group"));
+  dialog.setWindowTitle(Q("粘贴一组"_gbk));
+  auto* form = new QFormLayout(&dialog);
+  const auto edit = [&dialog](const char* name, const AnsiString& value) {
+    auto* box = new QLineEdit(Q(value), &dialog);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+  };
+  QLineEdit* columns = edit("edCol", request.columns);
+  QLineEdit* rows = edit("EdRow", request.rows);
+  QLineEdit* column_gap = edit("EdColW", request.columnGap);
+  QLineEdit* row_gap = edit("EdRowH", request.rowGap);
+  form->addRow(Q("横排数量"_gbk), columns);
+  form->addRow(Q("竖排数量"_gbk), rows);
+  form->addRow(Q("间距"_gbk), column_gap);
+  form->addRow(Q("间距"_gbk), row_gap);
+  auto* stagger_x = new QCheckBox(Q("错位排列"_gbk), &dialog);
+  stagger_x->setObjectName(QStringLiteral("CBX"));
+  auto* stagger_y = new QCheckBox(Q("错位排列"_gbk), &dialog);
+  stagger_y->setObjectName(QStringLiteral("CBY"));
+  form->addRow(stagger_x, stagger_y);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  request.columns = platform::QStringToGbk(columns->text());
+  request.rows = platform::QStringToGbk(rows->text());
+  request.columnGap = platform::QStringToGbk(column_gap->text());
+  request.rowGap = platform::QStringToGbk(row_gap->text());
+  request.staggerColumns = stagger_x->isChecked();
+  request.staggerRows = stagger_y->isChecked();
+  return true;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,32 @@
+// The element tools in the main window: the menus "元素(&O)" and
+// "图层(&L)" with the keys F2 to F6 and Ctrl+G, the element tool bar Pn2
+// (merge, split, flips, order, lock, unhide, round corners, stretch, lift
+// and drop, group paste, the drawing tools, the rubber, the grid, colour
+// bands and dots, the sucker), the coordinate boxes Ed_X, Ed_Y, Ed_W, Ed_H
+// of PnXY and the decoration menu DZPopup.  Every item calls its TForm1
+// handler (editor/element_commands.cpp and beside it); the window only
+// shows them.
+#pragma once
+
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace hlxk {
+
+class TForm1;
+struct TGroupPasteRequest;
+
+void InstallElementTools(QMainWindow& window, TForm1& form);
+
+// The decoration menu "点缀" (DZPopup): a submenu per kind of stamp from the
+// decoration table, then the self-drawn stamp and the stripe textures.
+QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form);
+
+// The grid dialog Tdlg_grid_in at the cursor (kept on the screen) with the
+// cell width and height; false when cancelled.
+bool AskGridSizeDialog(QWidget* parent, int& width, int& height);
+// The group paste dialog Tdlg_set_group "粘贴一组"; false when cancelled.
+bool AskGroupPasteDialog(QWidget* parent, TGroupPasteRequest& request);
+
+}  // namespace hlxk

@@ -1,0 +1,135 @@
+// The element tools in the window (offscreen): menu items and keys, the
+// element tool bar with both mouse buttons, the coordinate boxes, the
+// decoration menu and the text panel, driven by synthetic Qt events.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "document/group_rect_fixtures.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/ui/main_window_fixture.h"
+#include "editor/ui/element_tools_ui.h"
+#include "editor/ui/text_panel_widget.h"
+#include "platform/gbk.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class ElementToolsUiTest : public testing_support::MainWindowFixture {
+ protected:
+  TForm1& Form() { return window->Form(); }
+  TL& Layer() { return *Form().CurrentPage()->Current(); }
+  TG& AddRect(double l, double t, double r, double b, bool select) {
+    TG& g = *Layer().Group(Layer().AddGroup(0, 0));
+    testing_groups::AddRect(g, l, t, r, b);
+    g.UpdateBox();
+    if (select) g.SelectWhole();
+    return g;
+  }
+  template <class T>
+  T* Find(const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+};
+
+TEST_F(ElementToolsUiTest, MenuItemsAndTheirKeysReachTheCommands) {
+  AddRect(0, 0, 10, 10, true);
+  QAction* down = Find<QAction>("N_ToLayer");
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->shortcut(), QKeySequence(Qt::Key_F4));
+  down->trigger();
+  EXPECT_EQ(Form().CurrentPage()->LayerCount, 2);
+  EXPECT_EQ(Form().CurrentPage()->CurrentLayer, 1);
+  ASSERT_NE(Find<QAction>("Y_Get"), nullptr);
+  EXPECT_EQ(Find<QAction>("Y_Get")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  Find<QAction>("Y_Get")->trigger();
+  EXPECT_EQ(Form().ToolMode, kToolDropHeld);
+  for (const char* name : {"L4", "M3", "A6", "N_Layer_Hide", "N_Layer_H", "E6", "F5", "S16",
+                           "N_Lock", "N_Lock_no", "D18", "SB_Group", "S3", "B3", "T_Dot"})
+    EXPECT_NE(Find<QAction>(name), nullptr) << name;
+}
+
+TEST_F(ElementToolsUiTest, TheOrderButtonGoesAllTheWayWithTheRightButton) {
+  AddRect(0, 0, 40, 40, true);
+  AddRect(20, 20, 60, 60, false);
+  AddRect(200, 200, 240, 240, false);
+  auto* front = Find<QToolButton>("SB_place_B");
+  ASSERT_NE(front, nullptr);
+  QTest::mouseClick(front, Qt::RightButton);
+  EXPECT_GT(Layer().Group(2)->G_select, 0) << "straight to the front";
+  auto* merge = Find<QToolButton>("SB_Merger");
+  Layer().Group(0)->SelectWhole();
+  QTest::mouseClick(merge, Qt::LeftButton);
+  int live = 0;
+  for (int i = 0; i < Layer().GroupCount; ++i) live += Layer().Group(i)->Deleted ? 0 : 1;
+  EXPECT_EQ(live, 2);
+}
+
+TEST_F(ElementToolsUiTest, EnterInTheWidthBoxResizesAndTabGoesRound) {
+  AddRect(10, 10, 50, 50, true);
+  window->show();
+  auto* w = Find<QLineEdit>("Ed_W");
+  auto* h = Find<QLineEdit>("Ed_H");
+  auto* x = Find<QLineEdit>("Ed_X");
+  ASSERT_NE(w, nullptr);
+  w->setFocus();
+  w->setText(QStringLiteral("120"));
+  QTest::keyClick(w, Qt::Key_Return);
+  const TRectD b = Layer().Group(0)->GetBounds();
+  EXPECT_NEAR(b.right - b.left, 120, 1);
+  h->setFocus();
+  QTest::keyClick(h, Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), x) << "Ed_H passes the focus round to Ed_X";
+}
+
+TEST_F(ElementToolsUiTest, TheDecorationMenuArmsItsStamps) {
+  QMenu* menu = BuildDecorationMenu(window.get(), Form());
+  QAction* leaf = menu->findChild<QAction*>(QStringLiteral("C3"));
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->text(), platform::GbkToQString("一般树叶(&A)"_gbk));
+  leaf->trigger();
+  EXPECT_TRUE(Form().DrawArmed);
+  EXPECT_EQ(Form().ToolMode, 32);
+  EXPECT_TRUE(Form().DecorationSeparable);
+  delete menu;
+}
+
+TEST_F(ElementToolsUiTest, TheTextPanelFillsWithoutSendingAndSendsTheUsersChanges) {
+  const int g = Form().AddElement(10, 10, 0, 0, 4, "FontSize=20\ttext=abc", {}, true, false);
+  Form().UpdateSelectionPanels();
+  RefreshTextPanel(*window, Form());
+  auto* panel = Find<TextPanelWidget>("PnTxt");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisibleTo(window.get()));
+  auto* text = panel->findChild<QLineEdit*>(QStringLiteral("EdTxt"));
+  EXPECT_EQ(text->text(), QStringLiteral("abc"));
+  EXPECT_FALSE(Form().CanUndo()) << "filling the panel sends nothing back";
+
+  auto* size = panel->findChild<QComboBox*>(QStringLiteral("FontSize"));
+  size->setCurrentText(QStringLiteral("3"));
+  EXPECT_EQ(Layer().Group(g)->Unit(0)->FontSize, 3);
+  QTest::mouseClick(panel->findChild<QToolButton*>(QStringLiteral("SpeedButton28")), Qt::LeftButton);
+  EXPECT_EQ(size->currentText(), QStringLiteral("2"));
+  QTest::mouseClick(panel->findChild<QToolButton*>(QStringLiteral("SpeedButton28")), Qt::LeftButton);
+  EXPECT_EQ(size->currentText(), QStringLiteral("2")) << "no smaller than 2";
+  QTest::mouseClick(panel->findChild<QCheckBox*>(QStringLiteral("FontStyle")), Qt::LeftButton);
+  EXPECT_TRUE(Layer().Group(g)->Unit(0)->FontStyle);
+  EXPECT_TRUE(Form().TextFontStyle) << "remembered for the next text";
+
+  Form().DropSelection();
+  RefreshTextPanel(*window, Form());
+  EXPECT_FALSE(panel->isVisibleTo(window.get()));
+}
+
+}  // namespace
+}  // namespace hlxk
