@@ -953,8 +953,6 @@ bool MainWindow::AskGroupPaste(TGroupPasteRequest& request) {
   return AskGroupPasteDialog(this, request);
 }
 
-void MainWindow::SelectionPanelsChanged() { RefreshTextPanel(*this, form_); }
-
 double MainWindow::MeasureSoundSeconds(const AnsiString& path) {
   CommandLog log;
   return ClockToRealSeconds(MediaDurationExact(form_.ExeDir, path, &log));

@@ -198,10 +198,9 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   bool ShowNoticePicture(const AnsiString& path, const AnsiString& link, int position) override;
   bool AskBackgroundFade(int& kind, int& amount) override;
   std::vector<AnsiString> AskPictureFiles(const AnsiString& filter) override;
-  // The element tools' dialogs and the text panel (editor/ui/element_tools_ui.h).
+  // The element tools' dialogs (editor/ui/element_tools_ui.h).
   bool AskGridSize(int& width, int& height) override;
   bool AskGroupPaste(TGroupPasteRequest& request) override;
-  void SelectionPanelsChanged() override;
 
  private:
   // The key and wheel filter (null before it is installed and once it is gone).

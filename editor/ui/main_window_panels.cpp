@@ -10,6 +10,7 @@
 
 #include "editor/ui/element_panel_host.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/text_panel_widget.h"
 #include "editor/ui/small_input_boxes.h"
 #include "platform/qt_text.h"
 #include "shapes/ui/status_hint_panel.h"
@@ -103,6 +104,7 @@ void MainWindow::SelectionPanelsChanged() {
   ApplyButtonState(*this, "SB_Splitter", form_.SplitButtonEnabled);
   ApplyButtonState(*this, "BN_Paste", form_.PasteButtonEnabled);
   ApplyButtonState(*this, "SB_Group", form_.GroupPasteEnabled);
+  RefreshTextPanel(*this, form_);
 }
 
 void MainWindow::PanelMenu(const AnsiString& menu, int tag) {

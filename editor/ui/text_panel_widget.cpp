@@ -114,16 +114,16 @@ void TextPanelWidget::Fill() {
     shade_->setChecked(u->FontShade);
     vertical_->setChecked(u->FontV);
     bold_->setChecked(u->FontStyle);
-    const bool arrow = u->Shape == 3100;
-    text_->setEnabled(!arrow);
-    text_->setText(arrow ? QString() : Q(u->Text));
+    const bool box = form_.ElementPanels.textBoxEnabled;
+    text_->setEnabled(box);
+    text_->setText(box ? Q(u->Text) : QString());
   }
   filling_ = false;
 }
 
 void TextPanelWidget::Refresh() {
-  const int kind = form_.SelectedShapeKind();
-  if (kind != 4 && kind != 3000 && kind != 3100) {
+  // The selection panels decide (TForm1::UpdateSelectionPanels).
+  if (!form_.ElementPanels.textShown) {
     hide();
     return;
   }

@@ -20,8 +20,8 @@ class TextPanelWidget : public QFrame {
  public:
   TextPanelWidget(TForm1& form, QWidget* parent);
 
-  // Shown for a selected text (kinds 4 and 3000) and, with its text box
-  // emptied and disabled, for a flow arrow (3100); hidden otherwise.  The
+  // Shown when the selection panels show it (a text, a flow box and, with
+  // its text box emptied and disabled, a flow arrow); hidden otherwise.  The
   // first show centres it near the bottom of the area; a selection it
   // covers pushes it above or below (TForm1::TextPanelTopFor).
   void Refresh();

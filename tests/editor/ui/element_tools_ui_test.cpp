@@ -127,7 +127,7 @@ TEST_F(ElementToolsUiTest, TheTextPanelFillsWithoutSendingAndSendsTheUsersChange
   EXPECT_TRUE(Form().TextFontStyle) << "remembered for the next text";
 
   Form().DropSelection();
-  RefreshTextPanel(*window, Form());
+  Form().UpdateSelectionPanels();
   EXPECT_FALSE(panel->isVisibleTo(window.get()));
 }
 
