@@ -63,12 +63,14 @@ TEST_F(ElementToolsUiTest, TheOrderButtonGoesAllTheWayWithTheRightButton) {
   AddRect(0, 0, 40, 40, true);
   AddRect(20, 20, 60, 60, false);
   AddRect(200, 200, 240, 240, false);
+  Form().UpdateSelectionPanels();  // the buttons follow the selection
   auto* front = Find<QToolButton>("SB_place_B");
   ASSERT_NE(front, nullptr);
   QTest::mouseClick(front, Qt::RightButton);
   EXPECT_GT(Layer().Group(2)->G_select, 0) << "straight to the front";
   auto* merge = Find<QToolButton>("SB_Merger");
   Layer().Group(0)->SelectWhole();
+  Form().UpdateSelectionPanels();
   QTest::mouseClick(merge, Qt::LeftButton);
   int live = 0;
   for (int i = 0; i < Layer().GroupCount; ++i) live += Layer().Group(i)->Deleted ? 0 : 1;
