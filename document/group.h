@@ -1001,6 +1001,10 @@ class TG {
   // frame was posed from the track.
   bool StepActionFrame(int frame);
   bool StepExpressionFrame(int frame);
+  // Where the figure's anchor joint stands when its track starts, taken
+  // once per track before the first frame moves it (the mode's step comes
+  // before the action frame); the accumulated offset starts again at 0.
+  void TakeActionAnchor();
   void SetExpressionPreset(std::string_view name);
   // The call's text grows the key that names the person's cached frames.
   void GrowFrameCacheKey(std::string_view call_text);

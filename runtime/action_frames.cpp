@@ -254,15 +254,19 @@ AnsiString FaceLine(TG& g) {
 
 }  // namespace
 
+void TG::TakeActionAnchor() {
+  if (action_anchor_taken || action_frames_played != 0) return;
+  action_anchor_taken = true;
+  acc_dx = acc_dy = 0;
+  const TPointD a = AnchorOf(*this);
+  anchor_x = a.x;
+  anchor_y = a.y;
+}
+
 bool TG::StepActionFrame(int frame) {
   TU* figure = FigureOf(*this);
   if (figure == nullptr) return false;
-  if (!action_anchor_taken && action_frames_played == 0) {
-    acc_dx = acc_dy = 0;
-    const TPointD a = AnchorOf(*this);
-    anchor_x = a.x;
-    anchor_y = a.y;
-  }
+  TakeActionAnchor();
   const TStringList& lines = Runtime.action_lines;
   if (lines.Count() == 0 || action_done || action_repeats == -1) return StepExpressionFrame(frame);
   const int n = lines.Count();
@@ -302,7 +306,7 @@ bool TG::StepActionFrame(int frame) {
   // in trk_dx/trk_dy; acc_dx/acc_dy is their own running offset of the same
   // moves, so adding it as well would carry a walker twice as far.
   const TPointD now = AnchorOf(*this);
-  if (!action_anchor_taken) action_anchor_taken = true;
+  action_anchor_taken = true;
   MoveBy(anchor_x + trk_dx - now.x, anchor_y + trk_dy - now.y);
   if (frame_offset_x != 0 || frame_offset_y != 0) MoveBy(frame_offset_x, frame_offset_y);
   ++action_frames_played;

@@ -113,8 +113,10 @@ int TG::ClearPropLinks() {
 
 namespace group_motion {
 
+bool PlaysActionTrack(const TG& g) { return g.Runtime.action_lines.Count() > 0; }
+
 bool Accumulates(const TG& g) {
-  return g.Runtime.action_frames.Count() > 0 || g.act_name == "旋转"_gbk;
+  return PlaysActionTrack(g) || g.act_name == "旋转"_gbk;
 }
 
 void FreeMove(TG& g, int dx, int dy) {
@@ -128,7 +130,8 @@ void FreeMove(TG& g, int dx, int dy) {
 }
 
 void StraightMove(TG& g, int dx, int dy) {
-  if (g.Runtime.action_frames.Count() > 0) {
+  if (PlaysActionTrack(g)) {
+    g.TakeActionAnchor();
     g.acc_dx += dx;
     g.acc_dy += dy;
     g.MoveCenterTo(g.anchor_x + g.acc_dx, g.anchor_y + g.acc_dy);
@@ -352,7 +355,7 @@ void StepMode(TStep& s) {
   TG& g = s.g;
   const std::string_view mode = g.mode_style;
   if (IsStillMode(mode)) {
-    if (g.Runtime.action_frames.Count() > 0 && g.mode_idx == 0) g.trk_dx = g.trk_dy = 0;
+    if (PlaysActionTrack(g) && g.mode_idx == 0) g.trk_dx = g.trk_dy = 0;
     g.StepAct(s.W, s.H, s.store);
     ++g.mode_idx;
     s.result.stepped = true;

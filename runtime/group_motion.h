@@ -21,6 +21,9 @@ bool IsSizeWord(std::string_view word);
 
 namespace group_motion {
 
+// The group plays an action track (its frame lines; a person's bodies
+// alone move like any group).
+bool PlaysActionTrack(const TG& g);
 // The group plays an action track or turns by the act 旋转: its moves
 // accumulate in acc_dx / acc_dy (it is rebuilt or re-posed every frame).
 bool Accumulates(const TG& g);

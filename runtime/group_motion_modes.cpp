@@ -71,7 +71,7 @@ bool StepTrackMode(TStep& s) {
   const bool back_and_forth = mode == "沿轨迹线来回"_gbk;
   if (!follow && !back_and_forth) return false;
   const int n = static_cast<int>(g.TrackPoints.size());
-  if (g.Runtime.action_frames.Count() > 0 || n == 0) return true;
+  if (PlaysActionTrack(g) || n == 0) return true;
   if (g.TrackStepDivisor < 1) g.TrackStepDivisor = 1;
   const int step = g.TrackStepDivisor;
   if (g.mode_idx % step == 0) {

@@ -46,10 +46,9 @@ class FixturePrograms : public testing_graph::GraphOnPaperTest {
   std::string Var(int i) const { return U(graph_.Variables[static_cast<size_t>(i - 1)]); }
 };
 
-// Disabled: in a block program the walker's X read back after the walk is
-// off (-260 instead of 120), though the runtime walks it right; enable it
-// with the fix.
-TEST_F(FixturePrograms, DISABLED_AWalkingPersonGoesItsWayPlayingItsTrack) {
+// The walk starts where the program placed the walker (the paper's
+// centre), not where its material file had it: six steps of 20.
+TEST_F(FixturePrograms, AWalkingPersonGoesItsWayPlayingItsTrack) {
   RunFixture("person_walking.txt");
   EXPECT_EQ(Var(10), "通过") << "moved " << Var(2) << ", frame " << Var(3);
   EXPECT_EQ(RunState.FramesPlayed, 6);

@@ -152,5 +152,32 @@ TEST_F(PersonActionFrames, AWalkingPersonMovesWhilePlayingItsTrack) {
   EXPECT_EQ(xk_->xk_body({}).Value, "0");
 }
 
+// A person placed away from where its material file had it walks from
+// that place, whether it plays a track or only has its bodies: six steps of
+// 20 to the right, none of them a jump back to the file's place.
+TEST_F(PersonActionFrames, AWalkerPlacedElsewhereWalksFromItsPlace) {
+  WriteTrack("walk", 4);
+  for (const bool track : {true, false}) {
+    SCOPED_TRACE(track ? "with a track" : "bodies only");
+    xk_->PaperWidth = 800;
+    xk_->PaperHeight = 600;
+    TG& walker = LoadWalker(body_);
+    walker.MoveBy(260, 0);
+    xk_->xk_select("walker");
+    const double start = walker.CenterXY().x;
+    if (track) xk_->SelectAction("walk,连续,,,很快"_gbk);
+    xk_->SetMotionMode("走动,右,中速,连续"_gbk);
+    xk_->PrepareSegment();
+    std::vector<double> moved;
+    for (int i = 0; i < 6; ++i) {
+      xk_->PlayOneFrame(i);
+      moved.push_back(walker.CenterXY().x - start);
+    }
+    for (size_t i = 0; i < moved.size(); ++i)
+      EXPECT_NEAR(moved[i], 20.0 * static_cast<double>(i + 1), 1.0) << "frame " << i;
+    walker.Deleted = true;
+  }
+}
+
 }  // namespace
 }  // namespace hlxk
