@@ -18,6 +18,9 @@ void Report(const platform::FileResult& result) {
 }
 
 bool IsProgramFile(std::string_view path) { return EqualsNoCase(platform::ExtractFileExt(path), ".g"); }
+bool IsFrameSequenceFile(std::string_view path) {
+  return EqualsNoCase(platform::ExtractFileExt(path), ".gsc");
+}
 
 }  // namespace
 
@@ -45,7 +48,7 @@ bool TProgramGraphModel::SaveProgramAs() {
   if (DemoMode) return false;
   CommitInPlaceEdit();
   platform::FileDialogRequest request;
-  request.filter = "程序文件( *.g )|*.g|所有文件( *.* )|*.*"_gbk;
+  request.filter = "程序文件( *.g )|*.g|动画素材( *.gsc )|*.gsc|所有文件( *.* )|*.*"_gbk;
   request.defaultExt.assign(1, 'g');
   request.defaultPath = ProgramFileName;
   if (request.defaultPath.empty() && !ProgramWorkFolder.empty()) {
@@ -54,6 +57,11 @@ bool TProgramGraphModel::SaveProgramAs() {
   }
   const AnsiString path = platform::Ui().AskSaveFileName(request);
   if (path.empty()) return false;
+  if (IsFrameSequenceFile(path)) {
+    // The program itself is not saved by this.
+    if (Hooks.RecordToFrameSequence) Hooks.RecordToFrameSequence(path);
+    return false;
+  }
   TBlockProgram program = ProgramForFiles();
   const platform::FileResult written = SaveBlockProgram(path, program);
   Report(written);

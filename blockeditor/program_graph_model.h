@@ -62,6 +62,9 @@ struct TProgramGraphHooks {
   // A statement's values were edited (the panel's editors, the in-place
   // editor) or a program was loaded: the design preview follows.
   std::function<void()> DesignChanged;
+  // Save As chose a frame-sequence file (.gsc): the program is recorded
+  // into it; empty: nothing is made.
+  std::function<void(const AnsiString& gscFile)> RecordToFrameSequence;
 };
 
 // The system clipboard as the editing commands see it.  The default reads
@@ -374,7 +377,9 @@ class TProgramGraphModel {
   // "另存为": the save dialog proposes the program's file (or
   // "<folder>\<folder name>.g" in the work folder); a ".g" file chosen
   // becomes the program's file, its folder the work folder, and is noted
-  // among the recent programs.
+  // among the recent programs.  A ".gsc" file is not written as text: the
+  // program is recorded into that frame sequence, and the program, not
+  // saved by that, keeps its own file (false).
   bool SaveProgramAs();
   // "新建": unless the save question is cancelled the program starts
   // empty and untitled.  True when it did.

@@ -138,6 +138,7 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
     return result;
   }
   if (RunState.TransparentFrames) {
+    result.frameSequence = true;
     Tgsc gsc;
     if (!settings.GscTarget.empty() && gsc.Build(xk.FrameFolder, settings.GscTarget))
       result.file = settings.GscTarget;

@@ -95,6 +95,7 @@ struct TRecordingResult {
   TStringList soundProblems;
   bool reencoded = false;
   bool pagesDocument = false;  // file is the pages document of a pages recording
+  bool frameSequence = false;  // file is the .gsc of a frame-sequence recording
 };
 
 // Ends a recorded run and builds its result (nothing when Recording is

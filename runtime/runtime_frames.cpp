@@ -295,6 +295,7 @@ void TXK::StepLayers(int frame) {
 void TXK::StepFrame(int frame, bool single_step) {
   if (Page == nullptr) return;
   RandomFractionList().Clear();  // families draw their random values anew each frame
+  StepScoreEffect();
   std::vector<AnsiString> mirror_h, mirror_v, families;
   const auto note = [](std::vector<AnsiString>& list, const AnsiString& name) {
     for (const AnsiString& n : list)

@@ -128,8 +128,13 @@ TmyFun TXK::xk_score_v(std::string_view args) {
   TU* text = LabelText(Page, kScoreLabel);
   if (text == nullptr) return {};
   text->Text = IntToText(TextToInt(text->Text) + n);
+  text->RestartGrowingEffect();
   RenderFrame();
   return {};
+}
+
+void TXK::StepScoreEffect() {
+  if (TU* text = LabelText(Page, kScoreLabel)) text->StepGrowingEffect();
 }
 
 int TXK::GetScore() {

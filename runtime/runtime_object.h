@@ -869,6 +869,8 @@ class TXK {
   TmyFun xk_score_v(std::string_view args);
   int GetScore();
   bool HasScoreLabel();
+  // One frame of the score label's growing effect (xk_score_v starts it).
+  void StepScoreEffect();
   // xk_button(text, width, height, font size[, style][, x or function][, y]
   // [, statement index]): a button element 按钮-<text> (shape kind 4005).
   TmyFun xk_button(std::string_view args);

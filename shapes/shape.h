@@ -120,6 +120,11 @@ struct TShapeWork {
   int face_turn_left = 0;
   int face_turn_top = 0;
   bool face_turn_saved = false;
+  // Growing effect of a centred text (kind 4004, a game's score when it
+  // changes): frames since it began and how much larger the text is drawn,
+  // in percent of its font size (0: drawn at its own size).
+  int grow_step = 0;
+  double grow_size = 0;
 };
 
 class TU {
@@ -1099,6 +1104,13 @@ class TU {
   // are saved later: a shape that fell out during a run must not be lost
   // from the document.
   bool StepMotionEffect(double ax, double ay, double aw, double ah);
+  // The growing effect of a centred text (kind 4004): started again at step
+  // 0 and size 20.0, the text is drawn 20 % larger and shrinks back to its
+  // own size by 2 % a frame (StepGrowingEffect once a frame).
+  void RestartGrowingEffect();
+  void StepGrowingEffect();
+  // The percentage the text is drawn larger by now (0 without the effect).
+  double GrowingSize() const;
   // The group's part of a frame, after stepping its shapes: for every
   // group_no, when every live shape with an effect and that group_no has
   // started, all of them get the group-go flag.  Null entries are skipped.

@@ -106,8 +106,32 @@ void TU::DrawText(TCanvas& canvas) {
 
 // --- Kind 4004 -----------------------------------------------------------------------
 
+namespace {
+
+constexpr double kGrowStartSize = 20.0;  // percent larger when the effect starts
+constexpr double kGrowStepSize = 2.0;    // percent less each frame
+
+}  // namespace
+
+void TU::RestartGrowingEffect() {
+  TShapeWork& w = Work();
+  w.grow_step = 0;
+  w.grow_size = kGrowStartSize;
+}
+
+void TU::StepGrowingEffect() {
+  if (!HasWork() || Work().grow_size <= 0) return;
+  TShapeWork& w = Work();
+  ++w.grow_step;
+  w.grow_size = std::max(0.0, kGrowStartSize - kGrowStepSize * w.grow_step);
+}
+
+double TU::GrowingSize() const { return HasWork() ? Work().grow_size : 0; }
+
 void TU::DrawCentredText(TCanvas& canvas) {
   if (!SetUpTextFont(*this, canvas)) return;
+  if (const double grow = GrowingSize(); grow > 0)
+    canvas.Font->SetSize(FloorToInt(FontSize * (100 + grow) / 100));
   const int cx = FloorToInt(Width / 2.0 + Left);
   const int cy = FloorToInt(Height / 2.0 + Top);
   const TColor frame_brush = PenColor == BrushColor ? InvertColor(PenColor) : PenColor;

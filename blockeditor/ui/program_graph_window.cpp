@@ -323,6 +323,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildMoreCommands(top, topRow, middle);
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
   Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
+  Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };
   Model.CaptionChanged = [this] { UpdateCaption(); };
 }
 
@@ -337,7 +338,14 @@ Tdlg_program_graph::~Tdlg_program_graph() {
 // The play button's runs keep and reuse their frames in the frame cache.
 void Tdlg_program_graph::SB_PlayClick() { PlayProgram(false, false, true); }
 
+void Tdlg_program_graph::HandProgramToRun() {
+  Run->ProgramFileName = Model.ProgramFileName;
+  Run->PackLoopCount = Model.ProgramHeader.packLoopCount;
+  Run->DrawingPerson = Model.ProgramHeader.drawingPerson;
+}
+
 void Tdlg_program_graph::PlayProgram(bool skipPackModules, bool timedOnly, bool cacheFrames) {
+  HandProgramToRun();
   Run->SkipPackModules = skipPackModules;
   Run->Graph().DebugText.clear();
   Model.CommitInPlaceEdit();

@@ -33,6 +33,7 @@ namespace hlxk {
 class TStatementPanelView;
 class TForm1;
 class TTransparentPanel;
+class TPackLoopBox;
 class Tdlg_program_graph;
 
 // The canvas Paper: shows the model's CanvasBmp and hands it the mouse, the
@@ -84,6 +85,7 @@ class Tdlg_program_graph : public QWidget {
   QToolButton* SB_Max() const { return sbMax_; }
   QToolButton* SB_Win() const { return sbWin_; }
   QWidget* PnB() const { return pnB_; }
+  TPackLoopBox* LoopBox() const { return loopBox_; }
   QWidget* Overlay() const;
   QLabel* PnHint() const { return hint_; }
   QMenu* PopupMenu1() const { return popupMenu1_; }
@@ -97,6 +99,9 @@ class Tdlg_program_graph : public QWidget {
   void SB_PlayClick();
   // The stop button (also the main window's Esc and other windows).
   void SB_StopClick();
+  // The program's file, pack loop count and drawing person go to the run
+  // object before any run, recording or preview starts.
+  void HandProgramToRun();
   // "调试运行-跳过打包模块(&H)": a run without the pack modules;
   // "调试运行-字幕(&W)": a run of the timed statements only.
   void N9Click();
@@ -109,6 +114,9 @@ class Tdlg_program_graph : public QWidget {
   // document opened in the main window, or the ffmpeg log when nothing was
   // made.
   void ShowRecordingResult(const TRecordingResult& result);
+  // Save As under a .gsc name: the program recorded into that frame
+  // sequence (transparent PNG frames of the paper's size).
+  void RecordToFrameSequence(const AnsiString& gscFile);
   // PnPack's 运行 (the selected statements) and 从当前位置开始运行.
   void RunSelection(bool toTheEnd);
 
@@ -129,6 +137,8 @@ class Tdlg_program_graph : public QWidget {
   // Every repaint of the canvas: the panel follows the selection, the
   // floating panels stay in front, the edit box follows its row.
   void RefreshFloatingPanels();
+  // PnLoop shown (with the program's count) or hidden.
+  void ShowLoopBox(bool shown);
   // The toolbar's 插入说话 and 插入标签.
   void InsertStatementButton(const AnsiString& keyword);
   // The pack items of the edit menu.
@@ -294,6 +304,7 @@ class Tdlg_program_graph : public QWidget {
   QMenu* delMenu_ = nullptr;
   QAction* delPart_ = nullptr;
   QWidget* pnPackPara_ = nullptr;
+  TPackLoopBox* loopBox_ = nullptr;  // PnLoop
   QLineEdit* packFields_[3] = {};
   bool packFilling_ = false;
   QLineEdit* edd_ = nullptr;

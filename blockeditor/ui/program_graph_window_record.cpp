@@ -6,6 +6,7 @@
 #include "media/ui/share_windows.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/data_folder.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -16,6 +17,7 @@ void Tdlg_program_graph::SpeedButton1Click() {
   if (!Run || Run->Running()) return;
   Model.CommitInPlaceEdit();
   Model.OpenInPlaceEditor(-1);
+  HandProgramToRun();
   const AnsiString program = Run->ProgramFileName;
   if (program.empty()) {
     platform::Ui().ShowMessage("先要保存文件"_gbk, "提示"_gbk, platform::kMsgOk);
@@ -50,11 +52,27 @@ void Tdlg_program_graph::SpeedButton1Click() {
   if (Run->RecordingAlive()) RunTimer()->stop();
 }
 
+void Tdlg_program_graph::RecordToFrameSequence(const AnsiString& gscFile) {
+  if (!Run || Run->Running()) return;
+  HandProgramToRun();
+  TRecordingSettings settings;
+  settings.GscTarget = gscFile;
+  settings.RecordWidth = Run->Runtime().PaperWidth;
+  settings.RecordHeight = Run->Runtime().PaperHeight;
+  Run->RecordingFinished = [this](const TRecordingResult& result) { ShowRecordingResult(result); };
+  Run->Record(Model.ProgramLines, settings);
+  if (Run->RecordingAlive()) RunTimer()->stop();
+}
+
 void Tdlg_program_graph::ShowRecordingResult(const TRecordingResult& result) {
   Run->RecordingFinished = {};
   if (result.file.empty()) {
     platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + Run->RecordLog.Text(), "提示"_gbk,
                                platform::kMsgOk);
+    return;
+  }
+  if (result.frameSequence) {
+    ShowHintMessage("已保存"_gbk + platform::ExtractFileName(result.file), 0);
     return;
   }
   if (result.pagesDocument) {

@@ -104,17 +104,20 @@ void Tdlg_program_graph::SB_CClick() { languageMenu_->popup(QCursor::pos() + QPo
 
 void Tdlg_program_graph::RunFromHereClick() {
   Model.CommitInPlaceEdit();
+  HandProgramToRun();
   if (Run->RunFromHere(Model.ProgramLines, Model.SelStart)) RunTimer()->start();
 }
 
 void Tdlg_program_graph::I_Run_PartClick() {
   Model.CommitInPlaceEdit();
+  HandProgramToRun();
   if (Run->RunSegment(Model.ProgramLines, Model.SelStart)) RunTimer()->start();
 }
 
 void Tdlg_program_graph::MenuItem3Click() {
   if (!Model.HasSelection()) return;
   Model.CommitInPlaceEdit();
+  HandProgramToRun();
   const int last = std::max(Model.SelStart, Model.SelEnd);
   if (Run->RunSelected(Model.ProgramLines, Model.SelStart, last)) RunTimer()->start();
 }
@@ -122,6 +125,7 @@ void Tdlg_program_graph::MenuItem3Click() {
 void Tdlg_program_graph::StartLayoutTimer() { timerRunLayout_->start(); }
 
 void Tdlg_program_graph::DesignPreview() {
+  HandProgramToRun();
   if (Run->DesignPreview(Model.ProgramLines, Model.SelStart)) MarkSelectedElements();
 }
 

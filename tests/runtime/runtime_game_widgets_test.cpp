@@ -2,6 +2,9 @@
 // dialog and the restart of the runtime.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/canvas.h"
 #include "runtime/runtime_fixture.h"
 #include "runtime/script_dialog.h"
 #include "shapes/shape.h"
@@ -38,6 +41,18 @@ class GameWidgetsTest : public fakes::RuntimeFixture {
   static TPointD Centre(const TG& g) {
     const TRectD b = g.GetBounds();
     return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+  }
+
+  // Inked pixels of a shape drawn alone on a white bitmap.
+  static int InkOf(TU& u) {
+    platform::TBitmap bmp(kW, kH);
+    bmp.Canvas->Brush->Color = platform::RGB(255, 255, 255);
+    bmp.Canvas->FillRect({0, 0, kW, kH});
+    u.Draw(bmp, nullptr);
+    int ink = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) ink += bmp.Canvas->Pixels(x, y) != platform::RGB(255, 255, 255);
+    return ink;
   }
 
   CountingHost host_;
@@ -96,6 +111,33 @@ TEST_F(GameWidgetsTest, ScoreLabelIsMadeOnceAndAddsUp) {
   xk_->xk_score("1");
   EXPECT_EQ(LabelText("_sys_score"), "1");
   EXPECT_EQ(CountNamed("_sys_score"), 1);
+}
+
+// A score that changes grows: drawn 20 % larger, it shrinks back to its own
+// size over ten frames; setting the score does not start it.
+TEST_F(GameWidgetsTest, AChangedScoreGrowsAndShrinksBack) {
+  xk_->xk_score("35");
+  TG* label = Named("_sys_score");
+  ASSERT_NE(label, nullptr);
+  TU& text = *label->Unit(0);
+  // Black letters of a size that shows in the small paper.
+  text.BrushColor = platform::RGB(0, 0, 0);
+  text.FontSize = 16;
+  const int plain = InkOf(text);
+  ASSERT_GT(plain, 0);
+  xk_->xk_score("30");
+  EXPECT_EQ(text.GrowingSize(), 0);
+  xk_->xk_score_v("5");
+  EXPECT_EQ(text.Text, "35");
+  EXPECT_EQ(text.GrowingSize(), 20.0);
+  EXPECT_GT(InkOf(text), plain) << "drawn larger";
+  std::vector<double> sizes;
+  for (int f = 0; f < 11; ++f) {
+    xk_->StepFrame(f, false);
+    sizes.push_back(text.GrowingSize());
+  }
+  EXPECT_EQ(sizes, (std::vector<double>{18, 16, 14, 12, 10, 8, 6, 4, 2, 0, 0}));
+  EXPECT_EQ(InkOf(text), plain) << "back to its own size";
 }
 
 TEST_F(GameWidgetsTest, ButtonsArePlacedByTheirArguments) {

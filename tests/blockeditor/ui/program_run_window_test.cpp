@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QToolButton>
 
+#include "blockeditor/ui/pack_loop_box.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/program_switches.h"
+#include "platform/data_folder.h"
+#include "platform/paths.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -116,6 +120,61 @@ TEST_F(ProgramRunWindowTest, TheDebuggingRunsLeaveOutPacksOrKeepTheTimedStatemen
   window->SB_PlayClick();
   EXPECT_EQ(runList(), lines({"延时=秒:0.1"_gbk, "偏移恢复="_gbk, "背景=图片:x"_gbk, "画布显示="_gbk}))
       << "the play button runs the packs again";
+}
+
+// Save As under a .gsc name records the program into that frame sequence;
+// the program keeps its own (here: no) file, and nothing is shared.
+TEST_F(ProgramRunWindowTest, SaveAsAFrameSequenceRecordsTheProgramIntoIt) {
+  window->Model.ProgramLines.Add("运动=次数:3"_gbk);
+  const AnsiString gsc = platform::ProgramFolderModelPath() + "\\walk.gsc";
+  ui.fileNames = {gsc};
+  window->SB_SaveAsClick();
+  ASSERT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
+  ASSERT_FALSE(ui.fileQuestions.empty());
+  EXPECT_NE(ui.fileQuestions.back().request.filter.find("*.gsc"), AnsiString::npos);
+  EXPECT_TRUE(platform::FileExists(gsc));
+  EXPECT_TRUE(window->Model.ProgramFileName.empty());
+  EXPECT_FALSE(RunState.TransparentFrames);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// With nothing selected, a program with pack modules shows the loop box:
+// a typed whole number of 0 or more, or a step of its spin button, becomes
+// the program's pack loop count, which a run then takes with the program's
+// file; a count the window shows is not taken back as a change.
+TEST_F(ProgramRunWindowTest, TheLoopBoxSetsThePackLoopCountThatRunsTake) {
+  TProgramGraphModel& m = window->Model;
+  m.ProgramLines.Add("打包模块=延时=秒:0.1"_gbk);
+  m.SelStart = m.SelEnd = -1;
+  window->RefreshFloatingPanels();
+  TPackLoopBox& box = *window->LoopBox();
+  ASSERT_TRUE(box.isVisible());
+  EXPECT_EQ(box.EdLoop->text(), "0");
+  const struct {
+    const char* typed;
+    int count;
+  } typed[] = {{"3", 3}, {" 5 ", 5}, {"x", 5}, {"-2", 5}, {"0", 0}, {"2", 2}};
+  for (const auto& t : typed) {
+    box.EdLoop->setText(t.typed);
+    EXPECT_EQ(m.ProgramHeader.packLoopCount, t.count) << t.typed;
+  }
+  box.SpinUp->click();
+  EXPECT_EQ(m.ProgramHeader.packLoopCount, 3);
+  for (int i = 0; i < 5; ++i) box.SpinDown->click();
+  EXPECT_EQ(m.ProgramHeader.packLoopCount, 0) << "never below 0";
+  box.ShowPackLoopCount(7);
+  EXPECT_EQ(m.ProgramHeader.packLoopCount, 0);
+
+  m.ProgramHeader.packLoopCount = 2;
+  m.ProgramFileName = platform::ProgramFolderModelPath() + "\\loops.g";
+  window->SB_PlayClick();
+  EXPECT_EQ(window->Run->PackLoopCount, 2);
+  EXPECT_EQ(window->Run->ProgramFileName, m.ProgramFileName);
+  ASSERT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
+
+  m.ProgramLines.Clear();
+  window->RefreshFloatingPanels();
+  EXPECT_FALSE(box.isVisible());
 }
 
 }  // namespace
