@@ -17,6 +17,9 @@
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/graph_test_support.h"
 #include "blocklang/run_recording.h"
+#include "characters/figure_fixtures.h"
+#include "document/group.h"
+#include "foundation/program_switches.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/sound_files.h"
@@ -120,6 +123,40 @@ class RunRecording : public fakes::SpeechRunFixture {
   }
   AnsiString Folder() const { return platform::ProgramFolderModelPath(); }
 
+  // The video has every recorded frame and a sound stream; each clip starts
+  // in its sound within one frame of the expected milliseconds, and the
+  // music is heard before the first clip.
+  void ExpectInStep(const TRecordingResult& result, int frames, const std::vector<int>& expected) {
+    const QString video = platform::ModelToQPath(result.file);
+    const QString probe = ToolOutput("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                                                  "stream=codec_type,nb_read_frames,start_time",
+                                                  "-of", "csv=p=0", video})
+                              .value_or(QString());
+    ASSERT_FALSE(probe.isEmpty());
+    EXPECT_TRUE(probe.contains(QString("video,%1").arg(frames)) ||
+                probe.contains(QString(",%1\n").arg(frames)))
+        << probe.toStdString() << " frames " << frames;
+    EXPECT_TRUE(probe.contains("audio")) << probe.toStdString();
+
+    const QString decoded = platform::ModelToQPath(RunFolder() + "\\decoded.wav");
+    ASSERT_TRUE(ToolOutput("ffmpeg", {"-v", "error", "-y", "-i", video, "-vn", "-ac", "1", "-ar",
+                                      "22050", "-c:a", "pcm_s16le", decoded}));
+    const std::vector<int> onsets = SoundOnsets(decoded);
+    ASSERT_EQ(onsets.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(onsets[i], expected[i], 100);
+    }
+    QFile f(decoded);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pcm = f.read(44 + 2 * 22050);
+    long long level = 0;
+    for (qsizetype i = 44 + 2 * 2205; i + 1 < pcm.size(); i += 2)
+      level += std::abs(static_cast<int16_t>(static_cast<uint8_t>(pcm[i]) |
+                                             (static_cast<uint8_t>(pcm[i + 1]) << 8)));
+    EXPECT_GT(level / 19845, 500);
+  }
+
   TStringList program;
   TPro_Graph graph;
   AnsiString programFile_;
@@ -159,36 +196,53 @@ TEST_F(RunRecording, TheVideosSoundStaysInStepWithItsPicture) {
   const std::vector<int> expected = {frameBefore_[2] * 100, frameBefore_[4] * 100,
                                      frameBefore_[6] * 100, frameBefore_[8] * 100};
   EXPECT_EQ(expected[0], 1300);
-  const QString video = platform::ModelToQPath(result.file);
-  const QString probe = ToolOutput("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
-                                                "stream=codec_type,nb_read_frames,start_time",
-                                                "-of", "csv=p=0", video})
-                            .value_or(QString());
-  ASSERT_FALSE(probe.isEmpty());
-  EXPECT_TRUE(probe.contains(QString("video,%1").arg(frames)) ||
-              probe.contains(QString(",%1\n").arg(frames)))
-      << probe.toStdString() << " frames " << frames;
-  EXPECT_TRUE(probe.contains("audio")) << probe.toStdString();
-
-  const QString decoded = platform::ModelToQPath(RunFolder() + "\\decoded.wav");
-  ASSERT_TRUE(ToolOutput("ffmpeg", {"-v", "error", "-y", "-i", video, "-vn", "-ac", "1", "-ar",
-                                    "22050", "-c:a", "pcm_s16le", decoded}));
-  const std::vector<int> onsets = SoundOnsets(decoded);
-  ASSERT_EQ(onsets.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_NEAR(onsets[i], expected[i], 100);
-  }
-  // The music is heard before the first speech.
-  QFile f(decoded);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QByteArray pcm = f.read(44 + 2 * 22050);
-  long long level = 0;
-  for (qsizetype i = 44 + 2 * 2205; i + 1 < pcm.size(); i += 2)
-    level += std::abs(static_cast<int16_t>(static_cast<uint8_t>(pcm[i]) |
-                                           (static_cast<uint8_t>(pcm[i + 1]) << 8)));
-  EXPECT_GT(level / 19845, 500);
+  ExpectInStep(result, frames, expected);
   EXPECT_TRUE(list.Lines()[0].substr(0, 2) == "0=");
+}
+
+// A story with a person: music, a subtitle, and a walker that plays its
+// walking track while it walks and speaks twice.  The video has every frame
+// and its sound stays in step; the walker walked from where it was placed,
+// playing its track frame by frame.
+TEST_F(RunRecording, AStoryWithAWalkingSpeakingPersonRecordsInStep) {
+  xk_->PaperWidth = 320;
+  xk_->PaperHeight = 240;
+  UserResourceFolder = Folder() + "\\res";
+  ASSERT_TRUE(platform::ForceDirectories(UserResourceFolder));
+  ASSERT_TRUE(platform::WriteWholeFile(UserResourceFolder + "\\walker.sc",
+                                       figure_fixtures::StandardFigureGroupText()));
+  ASSERT_TRUE(platform::WriteWholeFile(UserResourceFolder + "\\walk.trk",
+                                       "frame=0\r\nframe=1\r\nframe=2\r\nframe=3\r\n"));
+  ASSERT_TRUE(platform::WriteWholeFile(platform::ExtractFileDir(programFile_) + "\\music.wav",
+                                       ToneWav(20000, 6)));
+  ProgramWorkFolder = platform::ExtractFileDir(programFile_);
+  RunRecorded({"背景音=文件名:music.wav,音量:",
+               "调出素材=名称:walker,大小:,坐标X:,坐标Y:,|存活:,前后位置:,进入模式:,同名替换:是",
+               "运算器取值=来源:坐标X", "运算器存值=目标:变量1",
+               "人物动作=动作:walk,次数:连续,方向:,顺序:,速度:很快,方式:替换",
+               "运动模式=模式:走动,方向与程度:右,速度:低速,连续:连续,|素材名称:walker",
+               "字幕=秒数:1.3,字幕:开始", "说话=发音人:,说话:甲,速度:,字幕:,完后删除:,说话人:walker",
+               "运动=次数:7", "说话=发音人:,说话:丙,速度:,字幕:,完后删除:,说话人:walker",
+               "运动=次数:4"});
+  ProgramWorkFolder.clear();
+  TG* walker = Named("walker");
+  ASSERT_NE(walker, nullptr);
+  EXPECT_GT(walker->Runtime.action_lines.Count(), 0);
+  const int frames = RuntimeFrameCounter;
+  TRecordingSettings settings;
+  settings.UniversalFormat = false;
+  const TRecordingResult result = FinishRecording(*xk_, settings, programFile_, Folder());
+  ASSERT_FALSE(result.file.empty());
+  EXPECT_TRUE(result.soundProblems.Empty());
+  EXPECT_EQ(frameBefore_[7], 13) << "the subtitle's 1.3 seconds come first";
+  ExpectInStep(result, frames, {frameBefore_[7] * 100, frameBefore_[9] * 100});
+  // The walker went right from where it was placed, a step a frame, its
+  // track playing.
+  const double start = TextToReal(graph.Variables[0]);
+  EXPECT_EQ(start, 160) << "the paper's centre";
+  EXPECT_GT(walker->CenterXY().x - start, frames);
+  EXPECT_LE(walker->CenterXY().x, 2 * 320) << "not beyond the move range";
+  EXPECT_GE(walker->Runtime.action_index, 0);
 }
 
 // The joined sound places clips at their frames when the frames are known,
