@@ -33,7 +33,6 @@ namespace hlxk {
 class TStatementPanelView;
 class TForm1;
 class TTransparentPanel;
-class TPackLoopBox;
 class Tdlg_program_graph;
 
 // The canvas Paper: shows the model's CanvasBmp and hands it the mouse, the
@@ -85,7 +84,6 @@ class Tdlg_program_graph : public QWidget {
   QToolButton* SB_Max() const { return sbMax_; }
   QToolButton* SB_Win() const { return sbWin_; }
   QWidget* PnB() const { return pnB_; }
-  TPackLoopBox* LoopBox() const { return loopBox_; }
   QWidget* Overlay() const;
   QLabel* PnHint() const { return hint_; }
   QMenu* PopupMenu1() const { return popupMenu1_; }
@@ -137,8 +135,6 @@ class Tdlg_program_graph : public QWidget {
   // Every repaint of the canvas: the panel follows the selection, the
   // floating panels stay in front, the edit box follows its row.
   void RefreshFloatingPanels();
-  // PnLoop shown (with the program's count) or hidden.
-  void ShowLoopBox(bool shown);
   // The toolbar's 插入说话 and 插入标签.
   void InsertStatementButton(const AnsiString& keyword);
   // The pack items of the edit menu.
@@ -304,7 +300,6 @@ class Tdlg_program_graph : public QWidget {
   QMenu* delMenu_ = nullptr;
   QAction* delPart_ = nullptr;
   QWidget* pnPackPara_ = nullptr;
-  TPackLoopBox* loopBox_ = nullptr;  // PnLoop
   QLineEdit* packFields_[3] = {};
   bool packFilling_ = false;
   QLineEdit* edd_ = nullptr;

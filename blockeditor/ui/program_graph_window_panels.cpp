@@ -14,7 +14,6 @@
 #include <QToolButton>
 
 #include "blockeditor/ui/program_graph_window.h"
-#include "blockeditor/ui/pack_loop_box.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_program_file.h"
 #include "foundation/text_helpers.h"
@@ -62,7 +61,6 @@ void Tdlg_program_graph::BuildFloatingPanels() {
   panelView_->LayoutShown = [this](const TPanelLayout& layout) {
     if (pnLoop_) ShowLoopPanel(layout.showLoopPanel);
     pnPackPara_->setVisible(layout.showPackFields);
-    ShowLoopBox(layout.showLoopPanel);
     if (layout.showPackFields) {
       packFilling_ = true;
       const TProgramGraphModel::TPackFields f = Model.PackFields();
@@ -231,12 +229,7 @@ void Tdlg_program_graph::BuildPackFields() {
   }
   row->addStretch();
   pnPackPara_->setGeometry(0, 0, 400, 26);
-  pnPackPara_->hide();
-  loopBox_ = new TPackLoopBox(pnB_);
-  loopBox_->setGeometry(0, 0, 300, 26);
-  loopBox_->hide();
-  loopBox_->CountChanged = [this](int count) { Model.ProgramHeader.packLoopCount = count; };
-}
+  pnPackPara_->hide();}
 
 // --- Statement buttons ------------------------------------------------------------------------
 
@@ -278,17 +271,11 @@ void Tdlg_program_graph::ShowStatementButtons() {
   pnBreak_->raise();
 }
 
-void Tdlg_program_graph::ShowLoopBox(bool shown) {
-  if (!loopBox_) return;
-  if (shown) loopBox_->ShowPackLoopCount(Model.ProgramHeader.packLoopCount);
-  loopBox_->setVisible(shown);
-}
-
 void Tdlg_program_graph::RefreshFloatingPanels() {
   if (panelView_) panelView_->Refresh();
   // Nothing selected: a program with pack modules shows the loop box.
-  if (Model.SelStart < 0 || Model.SelStart >= Model.ProgramLines.Count())
-    ShowLoopBox(Model.HasPackModule());
+  if (pnLoop_ && (Model.SelStart < 0 || Model.SelStart >= Model.ProgramLines.Count()))
+    ShowLoopPanel(Model.HasPackModule());
   for (QWidget* w : {pnPack_, pnBreak_})
     if (w && w->isVisible()) w->raise();
   if (pnPack_ && pnPack_->isVisible()) ShowStatementButtons();
