@@ -339,6 +339,9 @@ Tdlg_program_graph::~Tdlg_program_graph() {
 void Tdlg_program_graph::SB_PlayClick() { PlayProgram(false, false, true); }
 
 void Tdlg_program_graph::HandProgramToRun() {
+  // A run ends the video preview.
+  if (timerMp4Play_) timerMp4Play_->stop();
+  videoPreview_.Stop();
   Run->ProgramFileName = Model.ProgramFileName;
   Run->PackLoopCount = Model.ProgramHeader.packLoopCount;
   Run->DrawingPerson = Model.ProgramHeader.drawingPerson;

@@ -15,6 +15,7 @@
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/program_run.h"
+#include "blockeditor/statement_video_preview.h"
 
 class QAction;
 class QBoxLayout;
@@ -100,6 +101,10 @@ class Tdlg_program_graph : public QWidget {
   // The program's file, pack loop count and drawing person go to the run
   // object before any run, recording or preview starts.
   void HandProgramToRun();
+  // A double click on a 视频 statement: its element's video plays on the
+  // main window's page (Timer_MP4_play, 100 ms), until its last frame or the
+  // next run.
+  void PreviewStatementVideo(const AnsiString& line);
   // "调试运行-跳过打包模块(&H)": a run without the pack modules;
   // "调试运行-字幕(&W)": a run of the timed statements only.
   void N9Click();
@@ -322,6 +327,8 @@ class Tdlg_program_graph : public QWidget {
   QMenu* languageMenu_ = nullptr;
   QAction* runPart_ = nullptr;
   QTimer* timerRunLayout_ = nullptr;
+  QTimer* timerMp4Play_ = nullptr;  // Timer_MP4_play
+  TStatementVideoPreview videoPreview_;
   QDialog* generatedView_ = nullptr;
   QPlainTextEdit* generatedText_ = nullptr;
   QMenu* pasteTxtMenu_ = nullptr;

@@ -15,6 +15,7 @@
 #include "blockeditor/partial_runs.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/code_generator.h"
+#include "editor/main_window_model.h"
 #include "platform/qt_text.h"
 #include "textlang/text_program_events.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kLayoutFirstMs = 200;
 constexpr int kLayoutLaterMs = 10;
+constexpr int kVideoFrameMs = 100;
 
 QToolButton* SpeedButton(QWidget* parent, const char* name, const AnsiString& hint, const char* text) {
   auto* b = new QToolButton(parent);
@@ -85,6 +87,22 @@ void Tdlg_program_graph::BuildRunMenus(QWidget* top, QBoxLayout* row) {
     timerRunLayout_->setInterval(kLayoutLaterMs);
     DesignPreview();
   });
+  timerMp4Play_ = new QTimer(this);
+  timerMp4Play_->setObjectName("Timer_MP4_play");
+  timerMp4Play_->setInterval(kVideoFrameMs);
+  connect(timerMp4Play_, &QTimer::timeout, this, [this] {
+    TP* page = mainForm_ ? mainForm_->CurrentPage() : nullptr;
+    if (page == nullptr || !mainForm_->PaperBmp || !videoPreview_.Tick(*page, *mainForm_->PaperBmp)) {
+      timerMp4Play_->stop();
+      return;
+    }
+    mainForm_->View().PaperPaint();
+  });
+}
+
+void Tdlg_program_graph::PreviewStatementVideo(const AnsiString& line) {
+  TP* page = mainForm_ ? mainForm_->CurrentPage() : nullptr;
+  if (page != nullptr && videoPreview_.Start(*page, line)) timerMp4Play_->start();
 }
 
 void Tdlg_program_graph::AddGeneratorMenuItems() {
