@@ -28,6 +28,7 @@
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
 #include "textlang/ui/pack_dir_dialog.h"
 
@@ -53,11 +54,7 @@ void Fill(QWidget* w, const QColor& colour) {
 }
 
 QToolButton* Button(QWidget* parent, const AnsiString& hint, const char* text) {
-  auto* b = new QToolButton(parent);
-  b->setToolTip(Q(hint));
-  b->setText(QString::fromUtf8(text));
-  b->setAutoRaise(true);
-  return b;
+  return FlatButton(parent, nullptr, text, hint);
 }
 
 }  // namespace

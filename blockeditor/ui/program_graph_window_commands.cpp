@@ -45,6 +45,7 @@
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -56,12 +57,7 @@ namespace {
 constexpr int kFilePanelWidth = 185;
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const AnsiString& hint, const char* text) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setToolTip(Q(hint));
-  b->setText(QString::fromUtf8(text));
-  b->setAutoRaise(true);
-  return b;
+  return FlatButton(parent, name, text, hint);
 }
 
 // The selection state of the shapes selected on the main window's current

@@ -20,6 +20,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -31,13 +32,7 @@ namespace {
 constexpr int kPnEddWidth = 36;
 
 QToolButton* PanelButton(QWidget* parent, QHBoxLayout* row, const AnsiString& caption, const char* name) {
-  auto* b = new QToolButton(parent);
-  b->setText(Q(caption));
-  b->setToolTip(Q(caption));
-  b->setObjectName(name);
-  b->setAutoRaise(true);
-  row->addWidget(b);
-  return b;
+  return RowButton(parent, row, name, caption, caption);
 }
 
 QWidget* FloatingPanel(QWidget* parent, const char* name, QHBoxLayout*& row) {

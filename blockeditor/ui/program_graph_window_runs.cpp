@@ -17,6 +17,7 @@
 #include "blocklang/code_generator.h"
 #include "editor/main_window_model.h"
 #include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {
@@ -30,12 +31,7 @@ constexpr int kLayoutLaterMs = 10;
 constexpr int kVideoFrameMs = 100;
 
 QToolButton* SpeedButton(QWidget* parent, const char* name, const AnsiString& hint, const char* text) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setToolTip(Q(hint));
-  b->setText(QString::fromUtf8(text));
-  b->setAutoRaise(true);
-  return b;
+  return FlatButton(parent, name, text, hint);
 }
 
 }  // namespace

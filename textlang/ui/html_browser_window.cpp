@@ -25,7 +25,7 @@
 
 #include "platform/paths.h"
 #include "platform/qt_text.h"
-#include "textlang/ui/row_button.h"
+#include "platform/ui/flat_button.h"
 
 namespace hlxk {
 

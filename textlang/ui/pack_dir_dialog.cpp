@@ -29,7 +29,7 @@
 #include "textlang/program_folder_pack.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/bar_progress.h"
-#include "textlang/ui/row_button.h"
+#include "platform/ui/flat_button.h"
 #include "platform/ui/window_drag.h"
 
 namespace hlxk {

@@ -30,7 +30,7 @@
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
 #include "textlang/ui/bar_progress.h"
-#include "textlang/ui/row_button.h"
+#include "platform/ui/flat_button.h"
 #include "platform/ui/window_drag.h"
 
 namespace hlxk {
