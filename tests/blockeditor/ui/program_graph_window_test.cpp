@@ -19,6 +19,7 @@
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
+#include "blockeditor/model_fixture.h"
 #include "blocklang/block_program_file.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/scoped_data_folder.h"
@@ -91,18 +92,10 @@ class ProgramGraphWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
   AnsiString Line(const AnsiString& keyword, const char* id) const {
-    const AnsiString row = window.Model.CatalogueLines[IndexOfKey(keyword, window.Model.CatalogueLines)];
-    const size_t tab = row.find('\t');
-    return row.substr(0, tab) + "\x03" + id + row.substr(tab);
+    return testing_support::CatalogueLine(window.Model, keyword, id);
   }
-  // The program of these statements (keyword, id) with one row selected,
-  // painted.
   TProgramGraphModel& Program(std::initializer_list<std::pair<AnsiString, const char*>> lines, int selected) {
-    TProgramGraphModel& m = window.Model;
-    for (const auto& [keyword, id] : lines) m.ProgramLines.Add(Line(keyword, id));
-    m.SelStart = m.SelEnd = selected;
-    m.Refresh();
-    return m;
+    return testing_support::AddStatements(window.Model, lines, selected);
   }
   Tdlg_program_graph window;
 };
