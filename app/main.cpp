@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
       return paper->mapToGlobal(QPoint(paper->width(), 0)).x();
     };
     blockEditor->Window().CloseMainWindow = [w = window.get()] { w->close(); };
+    blockEditor->Window().PagePanelVisible = [w = window.get()] { return w->PagePanelShown(); };
+    blockEditor->Window().ShowMainToolbars = [w = window.get()](bool shown) { w->ShowToolPanels(shown); };
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());
     hlxk::InstallTextEditorWindows();

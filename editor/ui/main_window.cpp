@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -585,6 +586,16 @@ void MainWindow::PlacePaper() {
   paperFeedback_->raise();
   form_.ScrollClientWidth = ScrollBox1->viewport()->width();
   form_.ScrollClientHeight = ScrollBox1->viewport()->height();
+}
+
+bool MainWindow::PagePanelShown() const { return !PaperList->isHidden(); }
+
+void MainWindow::ShowToolPanels(bool shown) {
+  PaperList->setVisible(shown);
+  LayerList->setVisible(shown);
+  form_.LayerListVisible = shown;
+  for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) bar->setVisible(shown);
+  menuBar()->setVisible(shown);
 }
 
 void MainWindow::RefreshTitle() { setWindowTitle(Q(form_.Caption)); }

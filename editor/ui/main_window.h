@@ -64,6 +64,11 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   TForm1& Form() { return form_; }
   QLabel* FootHint() const { return PnFootHint; }
   PaperWidget* Paper() const { return paper_; }
+  // The page list, the layer list, the tool bars and the menu, shown or
+  // hidden together (the block editor switches them); whether the page
+  // list shows is whether they do.
+  bool PagePanelShown() const;
+  void ShowToolPanels(bool shown);
   // Whether the start choice has run (at the first paint).
   bool StartChoiceDone() const { return startChoiceDone_; }
   // Runs the first-paint step (emergency restore or start choice) now when

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QToolBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 #include <algorithm>
 #include <QTemporaryDir>
@@ -61,6 +62,22 @@ TEST_F(MainWindowTest, StartsWithANewDocumentPaintedOnTheCanvas) {
   EXPECT_EQ(shown.size(), QSize(form.PaperWidth, form.PaperHeight));
   EXPECT_EQ(shown.pixelColor(150, 150), QColor(255, 0, 0));
   EXPECT_EQ(shown.pixelColor(300, 300), QColor(255, 255, 255));
+}
+
+// The block editor hides and shows the page list, layer list, tool bars
+// and menu together, and reads back whether they show by the page list.
+TEST_F(MainWindowTest, ToolPanelsHideAndShowTogether) {
+  window->show();
+  ASSERT_TRUE(window->PagePanelShown());
+  const auto bars = window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
+  ASSERT_FALSE(bars.isEmpty());
+  for (bool shown : {false, true}) {
+    window->ShowToolPanels(shown);
+    EXPECT_EQ(window->PagePanelShown(), shown);
+    EXPECT_EQ(!window->LayerListView()->isHidden(), shown);
+    EXPECT_EQ(!window->menuBar()->isHidden(), shown);
+    for (QToolBar* bar : bars) EXPECT_EQ(!bar->isHidden(), shown) << bar->objectName().toStdString();
+  }
 }
 
 TEST_F(MainWindowTest, HintsGoToTheFooterPanel) {
