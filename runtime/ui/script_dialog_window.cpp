@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,6 +16,7 @@
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/layered_window.h"
 #include "platform/qt_text.h"
+#include "platform/ui/window_drag.h"
 
 namespace hlxk {
 
@@ -105,7 +105,7 @@ Tdlg_pro::Tdlg_pro(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint) {
   column->addWidget(Panel2);
 
   // A press on the strip or a panel drags the window.
-  for (QWidget* w : {PnT, Panel2, Pn2, Pn1, Pn3}) w->installEventFilter(this);
+  for (QWidget* w : {PnT, Panel2, Pn2, Pn1, Pn3}) MoveWindowByDragging(w);
 }
 
 void Tdlg_pro::Prepare(const TScriptDialogSetup& setup) {
@@ -153,27 +153,6 @@ TScriptDialogResult Tdlg_pro::Result() const {
     if (Items[i]->isChecked()) r.choice = static_cast<int>(i);
   r.editText = platform::QStringToGbk(Edit1->text());
   return r;
-}
-
-bool Tdlg_pro::eventFilter(QObject* watched, QEvent* event) {
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (mouse->button() == Qt::LeftButton) {
-        dragging_ = true;
-        dragFrom_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
-      }
-      break;
-    case QEvent::MouseMove:
-      if (dragging_) move(mouse->globalPosition().toPoint() - dragFrom_);
-      break;
-    case QEvent::MouseButtonRelease:
-      dragging_ = false;
-      break;
-    default:
-      break;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 namespace {

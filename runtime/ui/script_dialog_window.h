@@ -44,13 +44,8 @@ class Tdlg_pro : public QDialog {
   QPushButton* SpeedButton2 = nullptr;  // 取消
   std::vector<QRadioButton*> Items;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QVBoxLayout* rgLayout_ = nullptr;
-  QPoint dragFrom_;
-  bool dragging_ = false;
 };
 
 // The runtime's script dialog becomes Tdlg_pro.

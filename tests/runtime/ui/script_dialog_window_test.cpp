@@ -2,7 +2,9 @@
 // made once and reused.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +76,19 @@ TEST(ScriptDialogWindow, ShowsOnePanelByModeAndAnswersThroughTheRuntime) {
   WhenShown([](Tdlg_pro& dlg) { dlg.SpeedButton1->click(); });
   EXPECT_EQ(xk.xk_dialog("\"你好\",提示"_gbk).Value, "小红"_gbk);
   SetScriptDialogs(nullptr);
+}
+
+// The borderless dialog moves with a drag on its caption strip.
+TEST(ScriptDialogWindow, DraggingTheCaptionStripMovesTheDialog) {
+  Tdlg_pro dlg;
+  dlg.show();
+  const QPoint before = dlg.pos();
+  QTest::mousePress(dlg.PnT, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), dlg.PnT->mapToGlobal(QPointF(40, 30)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(dlg.PnT, &move);
+  QTest::mouseRelease(dlg.PnT, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
+  EXPECT_EQ(dlg.pos(), before + QPoint(30, 20));
 }
 
 }  // namespace
