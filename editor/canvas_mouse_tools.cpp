@@ -4,11 +4,11 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "document/page_repeat.h"
 #include "editor/block_editor_services.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
-#include "editor/page_services.h"
 #include "editor/program_event_router.h"
 #include "editor/program_input.h"
 #include "editor/tutorial_services.h"
@@ -136,7 +136,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
       } else {
         PlaceHeldMaterial(shift, PlaceX, PlaceY);
         if (PendingSoundSeconds > 0) {
-          PageServices().RepeatPagesToSeconds(PlacedPageCount, PendingSoundSeconds);
+          if (RepeatPagesToSeconds(Doc, PlacedPageCount, PendingSoundSeconds) > 0) RefreshPageList();
           PendingSoundSeconds = -1;
         }
         if (OneTimePlacement) {

@@ -1,10 +1,9 @@
 // What the main window hands to the page, layer and material commands: the
 // material choice and the picture dialogs, the reference picture window,
-// dragging, deleting and grouping rows of the page and layer lists, and
-// repeating placed pages to a sound's length.  The pages subsystem installs
-// its own services with SetPageServices; until then the defaults choose no
-// material, take a picture file as it is, and leave the lists as the main
-// window keeps them.
+// dragging, deleting and grouping rows of the page and layer lists.  The
+// pages subsystem installs its own services with SetPageServices; until then
+// the defaults choose no material, take a picture file as it is, and leave
+// the lists as the main window keeps them.
 #pragma once
 
 #include "platform/gbk.h"
@@ -62,8 +61,6 @@ class TPageServices {
   // opened first).
   virtual void RebuildPageGroups() {}
   virtual int PageListIndexOf(int page) { return page; }
-  // The last placed pages repeated to cover that many seconds.
-  virtual void RepeatPagesToSeconds(int /*pages*/, double /*seconds*/) {}
 };
 
 // The installed services (the defaults until SetPageServices); nullptr puts

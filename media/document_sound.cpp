@@ -1,12 +1,14 @@
 #include "media/document_sound.h"
 
 #include "document/page.h"
+#include "document/page_repeat.h"
 #include "editor/main_window_model.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 #include "shapes/picture_store.h"
 
 namespace hlxk {
@@ -46,6 +48,18 @@ void DeleteAllSound(TForm1& form) {
 void TakeDocumentSound(TForm1& form, const AnsiString& file) {
   form.SetDocumentSound(file);
   form.Doc.DocModified = true;
+  MatchPagesToSound(form, true);
+}
+
+bool MatchPagesToSound(TForm1& form, bool ask) {
+  const int seconds = BackgroundSoundSeconds(form);
+  if (PagesLastForSeconds(form, seconds)) return false;
+  if (ask && platform::Ui().ShowMessage("需要生成与语音时长匹配的页面数吗?"_gbk, "提示"_gbk, platform::kMsgYesNo) !=
+                 platform::kIdYes)
+    return false;
+  if (RepeatPagesToSeconds(form.Doc, form.Doc.PageCount, seconds) <= 0) return false;
+  form.RefreshPageList();
+  return true;
 }
 
 AnsiString SoundLengthNote(int seconds) { return "语音时间:"_gbk + IntToText(seconds) + "秒"_gbk; }

@@ -26,8 +26,15 @@ int BackgroundSoundSeconds(TForm1& form);
 void DeleteAllSound(TForm1& form);
 
 // A file becomes the document's background sound (kept in the picture
-// side file); the document is marked changed.
+// side file); the document is marked changed, and pages are offered to
+// match its length (MatchPagesToSound with the question).
 void TakeDocumentSound(TForm1& form, const AnsiString& file);
+
+// When the pages last shorter than the background sound, they repeat to
+// cover it (all of them in turn), after the question "需要生成与语音时长匹配
+// 的页面数吗?" when `ask`; true when pages were added (the page list is then
+// refreshed).
+bool MatchPagesToSound(TForm1& form, bool ask);
 
 // "语音时间:<seconds>秒".
 AnsiString SoundLengthNote(int seconds);

@@ -10,14 +10,16 @@
 #include <QToolButton>
 
 #include "document/page.h"
+#include "document/page_repeat.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
-#include "editor/page_services.h"
 #include "media/document_sound.h"
 #include "media/mp4_export.h"
 #include "media/platform_speech.h"
 #include "media/playback.h"
 #include "media/ui/offered_command.h"
+#include "media/ui/page_seconds_dialog.h"
+#include "media/ui/speech_line_dialogs.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
@@ -40,7 +42,9 @@ TVoiceMenu::TVoiceMenu(TForm1& form, QWidget* footerOwner, QWidget* paper)
   Img_Voice->setObjectName(QStringLiteral("Img_Voice"));
   Img_Voice->setText(Q("语音"_gbk));
   Img_Voice->setToolTip(Q("语音"_gbk));
-  Img_Voice->setPopupMode(QToolButton::InstantPopup);
+  // The button speaks the page (the speech dialog); its arrow opens the menu.
+  Img_Voice->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(Img_Voice, &QToolButton::clicked, this, Offered(form_, "Img_Voice", [this] { EditPageSpeech(); }));
   Lab_Voice = new QLabel(footerOwner);
   Lab_Voice->setObjectName(QStringLiteral("Lab_Voice"));
   Lab_Voice->setToolTip(Q("左键播放，右键作为字幕"_gbk));
@@ -123,13 +127,17 @@ void TVoiceMenu::DeleteVoices() {
 void TVoiceMenu::TellLength() { form_.ShowFloatMessage(SoundLengthNote(BackgroundSoundSeconds(form_))); }
 
 void TVoiceMenu::MatchPages() {
-  int seconds = BackgroundSoundSeconds(form_);
+  const int seconds = BackgroundSoundSeconds(form_);
   if (PagesLastForSeconds(form_, seconds)) {
     Tell("页面数够了"_gbk);
     return;
   }
-  if (form_.View().AskNumber("生成N秒页面"_gbk, seconds) && seconds > 0)
-    PageServices().RepeatPagesToSeconds(form_.Doc.PageCount, seconds);
+  Tdlg_input_ti& dialog = InputSecondsDialog();
+  dialog.SetUp(form_.Doc.FrameRate, form_.Doc.PageCount, form_.Doc.MainWavFile);
+  dialog.SoundSeconds = [this] { return BackgroundSoundSeconds(form_); };
+  dialog.SetSeconds(seconds);
+  if (dialog.exec() == 1 && RepeatPagesToSeconds(form_.Doc, dialog.GetRepeatCount(), dialog.GetSeconds()) > 0)
+    form_.RefreshPageList();
 }
 
 void TVoiceMenu::Record() { Tell("录音功能暂未提供"_gbk); }
@@ -156,6 +164,10 @@ void TVoiceMenu::UseVoice(const AnsiString& voice) {
   if (page == nullptr || !UsePlatformVoice(*page, voice)) return;
   form_.Doc.DocModified = true;
   ShowPageVoiceLabel();
+}
+
+void TVoiceMenu::EditPageSpeech() {
+  if (hlxk::EditPageSpeech(form_) == 1) ShowPageVoiceLabel();
 }
 
 void TVoiceMenu::PlayPageNarration() {

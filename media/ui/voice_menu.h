@@ -1,6 +1,7 @@
-// The document's sound on the main window: the voice icon `Img_Voice`
-// with its menu `Voice_Menu` and the label `Lab_Voice` that shows the
-// current page's narration (a click plays it).  The menu plays, measures
+// The document's sound on the main window: the voice icon `Img_Voice` (a
+// click edits the page's speech line) with its menu `Voice_Menu` and the
+// label `Lab_Voice` that shows the current page's narration (a click plays
+// it).  The menu plays, measures
 // and deletes the background sound, adds pages until they last as long as
 // it, takes a new one (recorded, synthesised, or a file), and lets the
 // current page's narration be spoken by one of the platform's voices.
@@ -43,6 +44,8 @@ class TVoiceMenu : public QObject {
   void Synthesise();          // "文字合成语音(&T)"
   void ChooseFile();          // "语音文件(&F)"
   void UseVoice(const AnsiString& voice);  // an entry of "朗读声音(&V)"
+  // Img_VoiceClick: the current page's speech line in the speech dialog.
+  void EditPageSpeech();
   // Lab_Voice's click: the page's narration plays; the right button puts
   // its text on the page as subtitle lines (20 points, centred near the
   // bottom).

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +47,8 @@
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "media/ui/page_seconds_dialog.h"
+#include "media/ui/speech_line_dialogs.h"
 #include "media/ui/voice_menu.h"
 #include "support/fake_ui_services.h"
 #include "support/noting_sound_output.h"
@@ -489,6 +493,67 @@ TEST_F(VoiceMenuTest, PlaysSoundsAndMeasuresThePages) {
   menu->I_Create_Pages->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(Form().Doc.PageCount, 24);
+  // Accepted as preset: the pages repeat until they last 3 seconds.
+  AnsiString status, preset;
+  ModalAnswers accept({[&](QWidget* w) {
+    auto* d = dynamic_cast<Tdlg_input_ti*>(w);
+    ASSERT_NE(d, nullptr);
+    status = platform::QStringToGbk(d->Lab->text());
+    preset = platform::QStringToGbk(d->EdTi->text());
+    d->done(1);
+  }});
+  menu->I_Create_Pages->trigger();
+  EXPECT_EQ(status, "前面已有2秒页面"_gbk);
+  EXPECT_EQ(preset, "3");
+  EXPECT_EQ(Form().Doc.PageCount, 36);
+}
+
+TEST_F(VoiceMenuTest, VoiceIconEditsThePageSpeechAndListsEveryPage) {
+  PagesUpTo(2);
+  Narrate(1, 0, "第二页"_gbk);
+  Form().ShowPage(0);
+  Form().Doc.DocModified = false;
+  ModalAnswers answers({[](QWidget* w) {
+    auto* d = dynamic_cast<Tdlg_speak*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->BnAll->isHidden());
+    d->EdVoice->setCurrentIndex(d->EdVoice->count() - 1);
+    d->EdTxt->setText(QStringLiteral(" b.wav "));
+    d->BnOk->click();
+  }});
+  menu->Img_Voice->click();
+  const TP& first = *Form().Doc.Page(0);
+  EXPECT_EQ(first.voice_type, 100);
+  EXPECT_EQ(first.voice_txt, "b.wav");
+  EXPECT_TRUE(Form().Doc.DocModified);
+  EXPECT_EQ(menu->Lab_Voice->text(), Q("[声音文件]b.wav"_gbk));
+
+  // "全部语音": one row per speaking page; a double click edits that page
+  // without offering the list again.
+  QStringList rows;
+  bool allShown = true;
+  ModalAnswers more({[](QWidget* w) { static_cast<Tdlg_speak*>(w)->BnAll->click(); },
+                     [&](QWidget* w) {
+                       auto* list = dynamic_cast<Tdlg_speak_list*>(w);
+                       ASSERT_NE(list, nullptr);
+                       for (int i = 0; i < list->ListBox1->count(); ++i) rows << list->ListBox1->item(i)->text();
+                       // The edit's dialog comes up inside this answer.
+                       ModalAnswers edit({[&](QWidget* e) {
+                         auto* d = dynamic_cast<Tdlg_speak*>(e);
+                         ASSERT_NE(d, nullptr);
+                         allShown = !d->BnAll->isHidden();
+                         d->EdTxt->setText(Q("改了"_gbk));
+                         d->done(1);
+                       }});
+                       list->EditRow(1);
+                       list->done(2);
+                     }});
+  menu->Img_Voice->click();
+  EXPECT_EQ(rows, (QStringList{Q("声音文件-中速\tb.wav\t0"_gbk), Q("N-S\t第二页\t1"_gbk)}));
+  EXPECT_FALSE(allShown);
+  EXPECT_EQ(Form().Doc.Page(1)->voice_txt, "改了"_gbk);
+  EXPECT_EQ(Form().Doc.Page(0)->voice_txt, "b.wav");
 }
 
 TEST_F(VoiceMenuTest, RightClickOnTheLabelMakesTheNarrationSubtitleLines) {
