@@ -370,7 +370,7 @@ TProgramGraphModel::TCanvasAction TProgramGraphModel::MouseUp(int x, int y, bool
     if (p < 0 && SelEnd < 0) return TCanvasAction::ClickedEmpty;
     if (SelEnd < 0) SelEnd = SelStart;
     Refresh();
-    return TCanvasAction::Selected;
+    return TCanvasAction::Reselected;
   }
   if (ctrlOrShift && p >= 0 && FindBlockEnd(p) == p) {
     if (SelStart < 0) {

@@ -471,8 +471,9 @@ class TProgramGraphModel {
     int lastDragX = 0, lastDragY = 0;
     int edgeScroll = 0;  // -1 up, 1 down, 0 still (the scroll timer)
   } Gesture;
-  // What a release or press asks of the window besides repainting.
-  enum class TCanvasAction { None, EditMenu, Dropped, Parked, FellAway, Selected, ClickedEmpty };
+  // What a release or press asks of the window besides repainting
+  // (Reselected: the selected row was clicked again).
+  enum class TCanvasAction { None, EditMenu, Dropped, Parked, FellAway, Selected, Reselected, ClickedEmpty };
   bool PositionsChanged = false;
   int PaperHeight() const { return CanvasBmp.Height(); }
   int ProgramWidth() const { return ProgramBmp.Width(); }

@@ -108,8 +108,10 @@ void TBlockPaper::mouseReleaseEvent(QMouseEvent* e) {
   const auto action = model_.MouseUp(p.x(), p.y(), ctrlOrShift);
   if (action == TProgramGraphModel::TCanvasAction::Dropped) owner_.EnableStatementPanel(true);
   if (action == TProgramGraphModel::TCanvasAction::Selected) owner_.ShowStatementButtons();
+  if (action == TProgramGraphModel::TCanvasAction::Reselected) owner_.ShowQuickPanel();
   if (action == TProgramGraphModel::TCanvasAction::ClickedEmpty) {
     owner_.HideStatementButtons();
+    owner_.HideQuickPanels();
     if (!model_.HasSelection()) model_.InPlaceEditAt(p.x(), p.y());
   }
   update();
@@ -124,6 +126,7 @@ void TBlockPaper::mouseDoubleClickEvent(QMouseEvent* e) {
 void TBlockPaper::wheelEvent(QWheelEvent* e) {
   const bool down = e->angleDelta().y() < 0;
   model_.Wheel(down, e->position().x() > model_.ProgramWidth());
+  owner_.HideQuickPanels();
 }
 
 void TBlockPaper::keyPressEvent(QKeyEvent* e) {
@@ -135,7 +138,11 @@ void TBlockPaper::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_End: model_.CanvasKey(K::End); break;
     case Qt::Key_Up: model_.CanvasKey(K::Up); break;
     case Qt::Key_Down: model_.CanvasKey(K::Down); break;
-    default: QWidget::keyPressEvent(e); return;
+    default:
+      if (!owner_.Edit1KeyPress(e->text(), e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter,
+                                e->key() == Qt::Key_Escape))
+        QWidget::keyPressEvent(e);
+      return;
   }
 }
 
@@ -318,6 +325,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildInPlaceEditor();
   BuildPackFields();
   BuildMoreCommands(top, topRow, middle);
+  BuildPickerAndQuickPanels();
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
   Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
   Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };

@@ -32,6 +32,8 @@ class QToolButton;
 namespace hlxk {
 
 class TStatementPanelView;
+class TMaterialPickerPanel;
+class TQuickPropertyPanels;
 class TForm1;
 class TTransparentPanel;
 class Tdlg_program_graph;
@@ -230,6 +232,20 @@ class Tdlg_program_graph : public QWidget {
   // A double click on the selected statement (a run going on stops).
   void DoubleClickStatement();
 
+  // --- Picker and quick property panels (program_graph_window_tools.cpp) --
+  TMaterialPickerPanel& PnSort() const { return *picker_; }
+  TQuickPropertyPanels& QuickPanels() const { return *quickPanels_; }
+  // The selected row was clicked again: its quick property panel shows in
+  // place of the statement buttons.
+  void ShowQuickPanel();
+  void HideQuickPanels();
+  // The hidden key edit Edit1 of the canvas: letters filter the palette by
+  // their pinyin initials, Enter (and Space on an empty edit) plays the
+  // selected subtitle or action statement; true when the key was taken.
+  bool Edit1KeyPress(const QString& text, bool enter, bool escape);
+  // 运行 of the subtitle panel: the selected 字幕 or 动作表情 played alone.
+  void SB_Word_PlayClick();
+
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
   // "关闭本窗口": the program goes to the autosave file, the window hides.
@@ -268,6 +284,7 @@ class Tdlg_program_graph : public QWidget {
   void ShowGeneratedProgram(bool python);
   void BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBoxLayout* middle);
   void UpdateMoreEditMenu();
+  void BuildPickerAndQuickPanels();
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -350,6 +367,9 @@ class Tdlg_program_graph : public QWidget {
   AnsiString listFolder_;  // the file panel's folder
   QWidget* pnLoop_ = nullptr;
   QSpinBox* edLoop_ = nullptr;
+  TMaterialPickerPanel* picker_ = nullptr;
+  TQuickPropertyPanels* quickPanels_ = nullptr;
+  AnsiString edit1Text_;  // Edit1
 };
 
 }  // namespace hlxk

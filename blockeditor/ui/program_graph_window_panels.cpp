@@ -235,6 +235,7 @@ void Tdlg_program_graph::HideStatementButtons() {
 
 void Tdlg_program_graph::ShowStatementButtons() {
   MarkSelectedElements();
+  HideQuickPanels();
   const TProgramGraphModel::TStatementButtons b = Model.StatementButtonsFor(0);
   if (!b.shown) {
     HideStatementButtons();

@@ -403,6 +403,8 @@ bool TStatementPanelView::eventFilter(QObject* watched, QEvent* event) {
       DoubleClicked(i);
       return true;
     }
+    if (event->type() == QEvent::FocusIn && layout_.controls[i].tag > 999 && PickerEditEnter)
+      PickerEditEnter(layout_.controls[i].name, TextOf(widgets_[i]));
     if (event->type() == QEvent::FocusIn && widenSpeech_ &&
         layout_.controls[i].doubleClick == TPanelDoubleClick::WidenSpeech && widgets_[i]->width() < 320)
       WidenSpeechEdit(i);

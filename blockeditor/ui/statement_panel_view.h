@@ -62,6 +62,9 @@ class TStatementPanelView : public QObject {
   // The kind button of a picker editor was pressed: the window offers that
   // kind's new and edit commands ("sc", "dz", "act", "exp", "bk").
   std::function<void(const AnsiString& kind)> PickerCommands;
+  // A picker editor (tag 1000 and more, named after its kind) got the
+  // focus: the picker opens for it.
+  std::function<void(const AnsiString& kind, const AnsiString& text)> PickerEditEnter;
   // The main window that chosen documents and pictures go to (none: they
   // are only written into the statement).
   TForm1* MainForm = nullptr;

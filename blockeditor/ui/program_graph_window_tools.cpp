@@ -1,0 +1,93 @@
+// The block editor window's picker PnSort, its quick property panels and
+// its hidden key edit: built here and tied to the statement panel, the
+// canvas and the runs.
+#include <QAction>
+
+#include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/ui/material_picker_panel.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/quick_property_panels.h"
+#include "blockeditor/ui/statement_panel_view.h"
+#include "blocklang/statement_line_text.h"
+#include "foundation/text_helpers.h"
+#include "platform/qt_text.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+void Tdlg_program_graph::BuildPickerAndQuickPanels() {
+  picker_ = new TMaterialPickerPanel(Model, mainForm_, &Run->Runtime(), this);
+  picker_->SetEditorText = [this](const AnsiString& editor, const AnsiString& text) {
+    panelView_->SetEditorText(editor, text);
+  };
+  picker_->StartDesignPreview = [this] { StartLayoutTimer(); };
+  picker_->StatementPanelChanged = [this] {
+    Model.PanelLine = -1;
+    panelView_->Refresh();
+  };
+  picker_->KindCommands = [this](const AnsiString& kind) { ShowPickerCommands(kind); };
+  picker_->PlaceArea = [this] {
+    QWidget* area = teacherStrip_ && teacherStrip_->isVisible() ? teacherStrip_ : static_cast<QWidget*>(paper_);
+    return QRect(area->mapTo(this, QPoint(0, 0)), area->size());
+  };
+  picker_->FocusCanvas = [this] { paper_->setFocus(); };
+  panelView_->PickerEditEnter = [this](const AnsiString& kind, const AnsiString& text) {
+    HideQuickPanels();
+    picker_->EnterEditor(kind, text);
+  };
+
+  quickPanels_ = new TQuickPropertyPanels(Model, paper_);
+  quickPanels_->Panels.Runtime = &Run->Runtime();
+  quickPanels_->LineChanged = [this] {
+    Model.PanelLine = -1;
+    panelView_->Refresh();
+    paper_->update();
+  };
+  quickPanels_->StartDesignPreview = [this] { StartLayoutTimer(); };
+  quickPanels_->PlayStatement = [this] { SB_Word_PlayClick(); };
+  quickPanels_->TrackCommand = [this](int command, int step) {
+    static const char* const kCommands[] = {"向左掉头", "循环线接头", "重画轨迹线"};
+    static const char* const kCommonLines[] = {"匀速线", "加速线", "减速线"};
+    if (command >= 0 && command < 3) BlockEditorDialogs().TrackLineCommand(platform::Utf8ToGbk(kCommands[command]));
+    else if (command == 3 && eraser_) eraser_->trigger();
+    else if (command == 4) BlockEditorDialogs().TrackLineCommand(platform::Utf8ToGbk(kCommonLines[std::min(step, 2)]));
+  };
+}
+
+void Tdlg_program_graph::ShowQuickPanel() {
+  HideStatementButtons();
+  if (picker_) picker_->HidePicker();
+  if (quickPanels_) quickPanels_->ShowQuickPanel(pnPack_ && pnPack_->isVisible());
+}
+
+void Tdlg_program_graph::HideQuickPanels() {
+  if (quickPanels_) quickPanels_->HideQuickPanels();
+}
+
+void Tdlg_program_graph::SB_Word_PlayClick() {
+  if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
+  const std::string_view keyword = StatementKeyword(Model.ProgramLines[Model.SelStart]);
+  if (keyword != "字幕"_gbk && keyword != "动作表情"_gbk) return;
+  Run->RunSelected(Model.ProgramLines, Model.SelStart, Model.SelStart);
+}
+
+bool Tdlg_program_graph::Edit1KeyPress(const QString& text, bool enter, bool escape) {
+  if (escape) return true;
+  if (enter) {
+    SB_Word_PlayClick();
+    return true;
+  }
+  if (text == " ") {
+    if (edit1Text_.empty()) SB_Word_PlayClick();
+    edit1Text_.clear();
+    return true;
+  }
+  if (text.isEmpty() || !text[0].isLetter() || text[0].unicode() >= 128) return false;
+  edit1Text_ += platform::QStringToGbk(text);
+  if (picker_->Picker.FilterPalette(edit1Text_)) edit1Text_.clear();  // the palette keeps the filter
+  paper_->update();
+  return true;
+}
+
+}  // namespace hlxk

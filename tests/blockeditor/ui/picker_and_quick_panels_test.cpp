@@ -1,0 +1,150 @@
+// The picker PnSort and the quick property panels in the block editor
+// window: a picker editor opens the picker, typed letters narrow it, a
+// double click writes the pick (with an action's defaults), previews leave
+// the document alone; a second click on a block shows its quick panel,
+// whose buttons rewrite the statement.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "blockeditor/model_fixture.h"
+#include "blockeditor/ui/material_picker_panel.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/quick_property_panels.h"
+#include "blockeditor/ui/statement_panel_view.h"
+#include "blocklang/statement_line_text.h"
+#include "editor/editor_form_fixture.h"
+#include "platform/qt_text.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class PickerAndQuickPanelsTest : public testing_support::EditorFormTest {
+ protected:
+  void SetUp() override {
+    EditorFormTest::SetUp();
+    window = std::make_unique<Tdlg_program_graph>(&form);
+    window->Model.MaterialLists.KindList = [](int kind, TStringList& out) {
+      out.Clear();
+      if (kind == 3)
+        for (const char* a : {"挥手", "舞蹈2", "跳舞"}) out.Add(platform::Utf8ToGbk(a));
+    };
+    window->show();
+    window->SB_WinClick();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window.reset();
+    EditorFormTest::TearDown();
+  }
+  TProgramGraphModel& Program(std::initializer_list<std::pair<AnsiString, const char*>> lines, int selected) {
+    TProgramGraphModel& m = testing_support::AddStatements(window->Model, lines, selected);
+    m.PanelLine = -1;
+    window->StatementPanel().Refresh();
+    return m;
+  }
+  QLineEdit* Editor(const char* name) const {
+    for (auto* e : window->PnB()->findChildren<QLineEdit*>())
+      if (e->objectName() == name) return e;
+    return nullptr;
+  }
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  std::unique_ptr<Tdlg_program_graph> window;
+};
+
+TEST_F(PickerAndQuickPanelsTest, PickingAnActionWritesItWithItsDefaults) {
+  TProgramGraphModel& m = Program({{"人物动作"_gbk, "a"}}, 0);
+  QLineEdit* act = Editor("act");
+  ASSERT_NE(act, nullptr);
+  act->setFocus();
+  QApplication::processEvents();
+  TMaterialPickerPanel& picker = window->PnSort();
+  ASSERT_TRUE(picker.isVisible());
+  EXPECT_EQ(picker.ListBox1()->count(), 4) << "隐藏 and the three actions";
+  EXPECT_FALSE(picker.SB_Make()->isHidden());
+  EXPECT_TRUE(picker.SpeedButton6()->isHidden()) << "categories are for materials only";
+
+  QTest::keyClicks(picker.ListBox1(), "wd");
+  ASSERT_EQ(picker.ListBox1()->count(), 1);
+  EXPECT_EQ(picker.EdSort()->text(), "wd");
+  picker.ListBox1()->setCurrentRow(0);
+  picker.ListBox1DblClick();
+  EXPECT_FALSE(picker.isVisible());
+  const AnsiString& line = m.ProgramLines[0];
+  EXPECT_EQ(StatementParamValue(line, 0), "舞蹈2"_gbk);
+  EXPECT_EQ(StatementParamValue(line, 1), "连续"_gbk);
+  EXPECT_EQ(StatementParamValue(line, 4), "默认"_gbk);
+  EXPECT_EQ(StatementLineId(line), "a");
+}
+
+TEST_F(PickerAndQuickPanelsTest, ColourEntryOpensTheColourListThatWritesItsName) {
+  Program({{"调出素材"_gbk, "a"}}, 0);
+  QLineEdit* sc = Editor("sc");
+  ASSERT_NE(sc, nullptr);
+  sc->setFocus();
+  QApplication::processEvents();
+  TMaterialPickerPanel& picker = window->PnSort();
+  ASSERT_GE(picker.ListBox1()->count(), 1);
+  ASSERT_EQ(picker.ListBox1()->item(0)->text(), Q("--颜色--"_gbk));
+  picker.ListBox1()->setCurrentRow(0);
+  picker.ListBox1DblClick();
+  ASSERT_TRUE(picker.ListBox_Color()->isVisible());
+  EXPECT_EQ(picker.ListBox_Color()->count(), 32);
+  EXPECT_EQ(StatementParamValue(window->Model.ProgramLines[0], 0), "兔子"_gbk) << "nothing written yet";
+  picker.ListBox_Color()->setCurrentRow(2);
+  Q_EMIT picker.ListBox_Color()->itemDoubleClicked(picker.ListBox_Color()->item(2));
+  EXPECT_EQ(StatementParamValue(window->Model.ProgramLines[0], 0), "--红色--"_gbk);
+  EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(PickerAndQuickPanelsTest, PreviewsLeaveTheDocumentAndItsModifiedMarkAlone) {
+  AddRect(10, 10, 50, 50);
+  form.Doc.DocModified = true;
+  const AnsiString page = form.CurrentPage()->GetTextWithVoice();
+  const int pages = form.Doc.PageCount;
+  Program({{"人物动作"_gbk, "a"}}, 0);
+  TMaterialPickerPanel& picker = window->PnSort();
+  picker.EnterEditor("act", {});
+  picker.PreviewPickerItem("挥手"_gbk);
+  picker.Timer_sortTimer();
+  picker.EnterEditor("sc", {});
+  picker.PreviewPickerItem("不存在的图片.png"_gbk);
+  EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), page);
+  EXPECT_EQ(form.Doc.PageCount, pages);
+  EXPECT_TRUE(form.Doc.DocModified);
+}
+
+TEST_F(PickerAndQuickPanelsTest, SecondClickOnABlockShowsItsQuickPanel) {
+  TProgramGraphModel& m = Program({{"停顿"_gbk, "a"}, {"字幕"_gbk, "b"}}, -1);
+  QWidget* paper = window->Paper();
+  const QPoint block(m.ColumnCentre(m.ProgramWidth()), kRowStep / 2);
+  QTest::mouseClick(paper, Qt::LeftButton, {}, block);
+  QTest::mouseClick(paper, Qt::LeftButton, {}, block);
+  TQuickPropertyPanels& panels = window->QuickPanels();
+  QWidget* stop = panels.Panel(TQuickPanel::Stop);
+  ASSERT_TRUE(stop->isVisible());
+  EXPECT_FALSE(window->PnPack()->isVisible());
+  panels.Button("SpeedButton76")->click();
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[0], 0), "3");
+
+  const QPoint second(block.x(), block.y() + kRowStep);
+  QTest::mouseClick(paper, Qt::LeftButton, {}, second);
+  EXPECT_FALSE(stop->isVisible()) << "another selection hides the panel";
+  QTest::mouseClick(paper, Qt::LeftButton, {}, second);
+  EXPECT_TRUE(panels.Panel(TQuickPanel::Mouth)->isVisible());
+  EXPECT_TRUE(panels.Button("SB_T_Add")->isEnabled());
+  QTest::mouseClick(panels.Button("SpeedButton48"), Qt::RightButton);
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 4), "") << "the right button clears the action";
+}
+
+}  // namespace
+}  // namespace hlxk
