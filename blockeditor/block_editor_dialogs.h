@@ -58,6 +58,14 @@ class TBlockEditorDialogs {
   virtual bool TrackLineCommand(const AnsiString& command);
   // The main window traces the action of a video.
   virtual bool TraceVideoAction(const AnsiString& path);
+  // The demo list "示例列表", its top left corner at the screen point: its
+  // modal result (6 open a package file, 3 watch a demonstration, 1 open
+  // one for editing; 0 closed) and the selected row's text.
+  struct TDemoChoice {
+    int result = 0;
+    AnsiString row;
+  };
+  virtual TDemoChoice ChooseDemo(int left, int top);
 };
 
 // The installed dialogs (the defaults until SetBlockEditorDialogs); nullptr

@@ -65,6 +65,14 @@ struct TProgramGraphHooks {
   // Save As chose a frame-sequence file (.gsc): the program is recorded
   // into it; empty: nothing is made.
   std::function<void(const AnsiString& gscFile)> RecordToFrameSequence;
+  // An opened package asked to be played: the window starts Timer_Play,
+  // whose tick presses the play button.
+  std::function<void()> PlayAfterOpen;
+  // The runtime's media players let go of their files (before a folder is
+  // packed).
+  std::function<void()> ReleaseMediaFiles;
+  // The file panel shows the folder with the file selected.
+  std::function<void(const AnsiString& folder, const AnsiString& file)> ShowFileInPanel;
 };
 
 // The system clipboard as the editing commands see it.  The default reads
@@ -401,6 +409,39 @@ class TProgramGraphModel {
   // and its folder the work folder; folded segments folded again).  What
   // was off is reported.  True when an autosave was taken.
   bool RestoreAutosave();
+
+  // --- Demos, folder packages and help programs (program_demos.cpp) -----
+  // The main window's temporary folder; empty: <program folder>\temp.
+  AnsiString TempDir;
+  AnsiString TempFolder() const;
+  // T = <folder>\<package's name without extension>: unpacked when T is
+  // missing; when it exists, with askOverwrite "文件夹(T)已经存在，覆盖吗?"
+  // unpacks on 是 only, without it T stays.  T's first .g file is opened
+  // (noted as a recent program); with play the run starts after it
+  // (PlayAfterOpen).  1.
+  int OpenFolderPackage(const AnsiString& folder, const AnsiString& package, bool askOverwrite,
+                        bool play);
+  // <TempDir>\g_demo\<packageName>, fetched from the web service's demo
+  // folder when missing (it must match its configured digest, and the user
+  // is asked before a freshly fetched demo opens), then opened from
+  // `folder` without asking.  1; 0 after "<name>下载不成功。" when it is not
+  // there, or when the user declined it.  A name that is not a plain file
+  // name is refused.
+  int DownloadDemo(const AnsiString& folder, const AnsiString& packageName, bool play);
+  // "文件夹压缩打包": the folder packed into <folder>.gpk beside it (an
+  // existing one replaced after a question); on success the file panel may
+  // show it.  True when packed.
+  bool PackFolderPackage(const AnsiString& folder);
+  // The help show: the run list's names (filled once), the indices not
+  // shown yet in this cycle.
+  TStringList HelpShowNames;
+  TStringList HelpNotShown;
+  // Fills the names from the help text when empty; true when it filled them.
+  bool LoadHelpShowNames(std::string_view helpText);
+  // One help program's name: an index taken at random from the not-shown
+  // list (refilled with all of them when empty), so every program is shown
+  // once before any repeats; empty when there is none.
+  AnsiString NextHelpProgramName();
 
   // The three fields "偏移X", "偏移Y", "比例" of the selected pack.
   struct TPackFields {

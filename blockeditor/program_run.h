@@ -151,6 +151,9 @@ class TBlockProgramRun : private TRuntimeHost {
   int PackLoopCount = 0;
   AnsiString ProgramFileName;
   AnsiString DrawingPerson;
+  // The editor's info text drawn on the frames of a background animation
+  // (the help show's program name).
+  AnsiString Info;
   // Frames shown on the paper since the window was made.
   int FramesShown = 0;
   // A run from the start ended having passed 分段 statements: their start
@@ -166,6 +169,7 @@ class TBlockProgramRun : private TRuntimeHost {
 
  private:
   void ShowFrame(const platform::TBitmap& frame) override;
+  AnsiString InfoText() override { return Info; }
   // A timed statement of a background animation: its frames go to the main
   // window's timer, which calls GoOnAfterTimedSegment after the last one.
   void StartTimedMotion(int seconds) override;

@@ -75,6 +75,10 @@ struct DownloadRequest {
   // package needs no configured digest (one that is configured is checked
   // too).
   bool signedPackage = false;
+  // The package must match a configured digest (service_settings.h) even
+  // when PackageNeedsDigest would not ask for one: without a digest it is
+  // not fetched at all.
+  bool digestRequired = false;
 };
 
 struct DownloadResult {

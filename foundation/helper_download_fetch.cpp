@@ -252,7 +252,7 @@ DownloadResult HelperDownload::Run(DownloadObserver* observer) {
     if (!ParseWebAddress(SignatureAddressOf(r.address), sig))
       return Failure("下载地址无效："_gbk + r.address);
     shared->signaturePath = sig.path;
-  } else if (shared->digest.empty() && PackageNeedsDigest(r.address, r.packed, r.target))
+  } else if (shared->digest.empty() && (r.digestRequired || PackageNeedsDigest(r.address, r.packed, r.target)))
     return Failure("文件"_gbk + shared->packageName + "没有设置校验码，为安全起见不下载。"_gbk);
 
   IgnoreBrokenPipes();

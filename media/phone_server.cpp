@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <optional>
 
 #include "foundation/command_runner.h"
+#include "foundation/share_pages.h"
 #include "foundation/text_helpers.h"
 #include "platform/contained_folder.h"
 #include "platform/paths.h"
@@ -66,6 +69,19 @@ void SendDescriptor(httplib::Response& res, int fd, const std::string& type) {
       });
 }
 
+// The header that makes the phone save the file under the name: GBK bytes
+// would not survive, so it carries the name as UTF-8 in both the plain and
+// the extended form; quotes, backslashes and line breaks cannot end the
+// header early.
+void SetAttachmentName(httplib::Response& res, const std::string& utf8Name) {
+  std::string plain;
+  for (char c : utf8Name)
+    if (c != '"' && c != '\\' && c != '\r' && c != '\n' && c != '\0') plain += c;
+  const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(plain));
+  res.set_header("Content-Disposition",
+                 "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + encoded.toStdString());
+}
+
 // The file the user chose to offer: opened as it is (it may be anywhere).
 void SendChosenFile(httplib::Response& res, const TPhoneReply& reply) {
   const std::string fs = FsPathOf(reply.file).toStdString();
@@ -76,24 +92,18 @@ void SendChosenFile(httplib::Response& res, const TPhoneReply& reply) {
     res.status = 404;
     return;
   }
-  if (!reply.downloadName.empty()) {
-    // The name as the phone saves it: GBK bytes would not survive, so the
-    // header carries it as UTF-8 in both the plain and the extended form;
-    // quotes and line breaks cannot end the header early.
-    std::string name = platform::GbkToUtf8(platform::ExtractFileName(reply.downloadName));
-    std::string plain;
-    for (char c : name)
-      if (c != '"' && c != '\\' && c != '\r' && c != '\n' && c != '\0') plain += c;
-    const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(plain));
-    res.set_header("Content-Disposition", "attachment; filename=\"" + plain +
-                                              "\"; filename*=UTF-8''" + encoded.toStdString());
-  }
+  if (!reply.downloadName.empty())
+    SetAttachmentName(res, platform::GbkToUtf8(platform::ExtractFileName(reply.downloadName)));
   SendDescriptor(res, fd, ContentTypeOf(reply.file));
 }
 
+// A file below a served folder: kFolder serves any path inside it by its
+// own type; kSharedFolder only a shareable file of the folder itself, as
+// an attachment.
 void SendFromFolder(httplib::Response& res, const TPhoneReply& reply, std::string_view path) {
   const std::vector<std::string> parts = ServedPathParts(path);
-  if (parts.empty()) {
+  const bool shared = reply.kind == TPhoneReply::kSharedFolder;
+  if (parts.empty() || (shared && (parts.size() != 1 || !IsShareableFileName(parts[0])))) {
     res.status = 404;
     return;
   }
@@ -104,10 +114,32 @@ void SendFromFolder(httplib::Response& res, const TPhoneReply& reply, std::strin
     res.status = 404;
     return;
   }
-  SendDescriptor(res, fd, ContentTypeOf(parts.back()));
+  if (shared) SetAttachmentName(res, parts[0]);
+  SendDescriptor(res, fd, shared ? "application/octet-stream" : ContentTypeOf(parts.back()));
 }
 
 }  // namespace
+
+bool IsShareableFileName(std::string_view name) {
+  if (name.empty() || name.front() == '.' ||
+      name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    return false;
+  const std::string ext = LowerAsciiString(platform::ExtractFileExt(name));
+  return ext != ".ini" && ext != "._i_";
+}
+
+std::string SharedFolderPage(const AnsiString& folder) {
+  const QDir dir(FsPathOf(folder));
+  std::string page;
+  for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
+    const std::string name = info.fileName().toStdString();
+    if (info.isSymLink() || !IsShareableFileName(name)) continue;
+    const std::string link = QUrl::toPercentEncoding(info.fileName()).toStdString();
+    page += "<p><a href=\"" + link + "\" target=\"_blank\">" + EscapeHtmlText(platform::Utf8ToGbk(name)) +
+            "</a></p>";
+  }
+  return page;
+}
 
 std::vector<std::string> ServedPathParts(std::string_view path) {
   std::vector<std::string> parts;
@@ -166,6 +198,13 @@ void TPhoneServer::AcceptUploads(std::string_view path, const AnsiString& spoolF
 bool TPhoneServer::Start(const AnsiString& address, int port) {
   Stop();
   server_ = std::make_unique<httplib::Server>();
+  // The library's default also sets SO_REUSEPORT, which would let a second
+  // server (another program's as well) take the same port and its
+  // connections; only the address is reused here.
+  server_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   token_ = NewToken();
   address_ = address;
   Install();
@@ -237,6 +276,11 @@ void TPhoneServer::Install() {
     } else if (const auto all = routes->find(""); all != routes->end() &&
                                                   all->second.kind == TPhoneReply::kFolder) {
       SendFromFolder(res, all->second, *rest);
+    } else if (all != routes->end() && all->second.kind == TPhoneReply::kSharedFolder) {
+      if (rest->empty())
+        res.set_content(SharedFolderPage(all->second.folder), "text/html; charset=gb2312");
+      else
+        SendFromFolder(res, all->second, *rest);
     } else {
       res.status = 404;
     }

@@ -44,7 +44,11 @@ inline constexpr std::int64_t kPhoneUploadLimit = 256LL * 1024 * 1024;
 
 // What one path answers.
 struct TPhoneReply {
-  enum Kind { kPage, kFile, kFolder };
+  // kSharedFolder: a folder shared for download, flat: the path "" is a
+  // page of links to its shareable files (IsShareableFileName), read at each
+  // request; a path that is one such name sends that file as an attachment;
+  // anything else (sub-folders, links, hidden and settings files) is 404.
+  enum Kind { kPage, kFile, kFolder, kSharedFolder };
   Kind kind = kPage;
   // kPage: the bytes and their content type.
   std::string body;
@@ -53,7 +57,8 @@ struct TPhoneReply {
   // (empty: shown in place, not downloaded).
   AnsiString file;
   AnsiString downloadName;
-  // kFolder: the folder (model path) whose files are served below the path.
+  // kFolder, kSharedFolder: the folder (model path) whose files are served
+  // below the path.
   AnsiString folder;
 };
 
@@ -65,6 +70,15 @@ using TPhoneRoutes = std::map<std::string, TPhoneReply>;
 // A request path below a served folder split into its names; empty when the
 // path is not one the server takes (see above).
 std::vector<std::string> ServedPathParts(std::string_view path);
+
+// A file of a shared folder that may be listed and sent (a UTF-8 file-system
+// name): not empty, no dot at its start (hidden files), no separator or NUL,
+// and not one of the program's settings files (.ini, ._i_).
+bool IsShareableFileName(std::string_view name);
+// The page of a shared folder: one paragraph with a link per shareable plain
+// file (no links, no folders), in name order; the names HTML-escaped as GBK
+// text, the links percent-encoded UTF-8.
+std::string SharedFolderPage(const AnsiString& folder);
 
 // The content type for a file name, by its extension.
 std::string ContentTypeOf(std::string_view name);

@@ -35,6 +35,10 @@ void TBlockEditorWindowServices::OpenProgramming() { Open(false); }
 
 bool TBlockEditorWindowServices::Running() { return window_->Run->Running(); }
 void TBlockEditorWindowServices::Stop() { window_->SB_StopClick(); }
+void TBlockEditorWindowServices::LoadCoverPrograms(const AnsiString& background, const AnsiString& sound) {
+  window_->LoadHelpShow(background, sound);
+}
+void TBlockEditorWindowServices::RunRandomCoverProgram() { window_->PlayRandomHelpProgram(); }
 
 std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(TForm1* mainForm) {
   auto services = std::make_unique<TBlockEditorWindowServices>(mainForm);

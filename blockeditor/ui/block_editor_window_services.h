@@ -23,6 +23,9 @@ class TBlockEditorWindowServices : public TBlockEditorServices {
   void OpenProgramming() override;
   bool Running() override;
   void Stop() override;
+  // The start screen's help show runs on the editor window's runtime.
+  void LoadCoverPrograms(const AnsiString& background, const AnsiString& sound) override;
+  void RunRandomCoverProgram() override;
   Tdlg_program_graph& Window() { return *window_; }
 
  private:

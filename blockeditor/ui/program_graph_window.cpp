@@ -326,6 +326,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildPackFields();
   BuildMoreCommands(top, topRow, middle);
   BuildPickerAndQuickPanels();
+  BuildDemoCommands(top, topRow);
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
   Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
   Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };
@@ -495,6 +496,7 @@ void Tdlg_program_graph::OverlayClick() {
 
 void Tdlg_program_graph::CloseEditor() {
   timerAutoHide_->stop();
+  folderShare_.Stop();
   Model.AutosaveOnClose();
   hide();
   // The main window gets its paper back: no points are taken for the

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "blockeditor/editor_frame.h"
+#include "blockeditor/folder_share.h"
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/program_run.h"
 #include "blockeditor/statement_video_preview.h"
@@ -222,6 +223,8 @@ class Tdlg_program_graph : public QWidget {
   void ShowFilePanel(bool on);
   void OpenRememberedWorkFolder();
   void FillFileList();
+  // The file panel's row of that name becomes the current one.
+  void SelectFileInPanel(const AnsiString& name);
   // The file panel's "临摹视频动作" on a selected video.
   void TraceSelectedVideo();
   // The hint panel's "发送": the program shared (not under a Chinese name).
@@ -245,6 +248,32 @@ class Tdlg_program_graph : public QWidget {
   bool Edit1KeyPress(const QString& text, bool enter, bool escape);
   // 运行 of the subtitle panel: the selected 字幕 or 动作表情 played alone.
   void SB_Word_PlayClick();
+
+  // --- Demos, folder packages and the help show
+  // (program_graph_window_demos.cpp) ------------------------------------------
+  QToolButton* SB_Demo() const { return sbDemo_; }
+  QTimer* Timer_Play() const { return timerPlay_; }
+  // "教学示例与教学短视频": the demo list under the button; its choice opens
+  // a package file (after the save question), watches a demonstration
+  // read-only or opens one for editing.
+  void SB_DemoClick();
+  // The file panel's "文件夹压缩打包": the current folder into a .gpk.
+  void N1Click();
+  // "共享文件夹，供其他电脑下载文件": the folder shown now shared on the
+  // network, or (after a question) no longer; the server also stops when
+  // the window closes.
+  void SpeedButton38Click();
+  TFolderShare& FolderShare() { return folderShare_; }
+  // "从手机上传文件(右键到暂存文件夹)": files from a phone into the current
+  // folder (toStage: the temporary material folder); the panel lists again.
+  void SpeedButton17Click(bool toStage);
+  // The folder the file panel shows (the work folder until it shows one).
+  AnsiString CurrentFolder() const;
+  // The start screen's help show: its names loaded once, the background
+  // and the looping start sound on this window's runtime; then each call
+  // runs one help program not shown yet in this cycle, background kept.
+  void LoadHelpShow(const AnsiString& background, const AnsiString& sound);
+  void PlayRandomHelpProgram();
 
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
@@ -285,6 +314,8 @@ class Tdlg_program_graph : public QWidget {
   void BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBoxLayout* middle);
   void UpdateMoreEditMenu();
   void BuildPickerAndQuickPanels();
+  void BuildDemoCommands(QWidget* top, QBoxLayout* topRow);
+  void BuildSharingCommands();
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -370,6 +401,10 @@ class Tdlg_program_graph : public QWidget {
   TMaterialPickerPanel* picker_ = nullptr;
   TQuickPropertyPanels* quickPanels_ = nullptr;
   AnsiString edit1Text_;  // Edit1
+  QToolButton* sbDemo_ = nullptr;
+  QBoxLayout* filePanelTools_ = nullptr;  // the file panel's tool row
+  TFolderShare folderShare_;
+  QTimer* timerPlay_ = nullptr;  // Timer_Play: the opened package's run
 };
 
 }  // namespace hlxk

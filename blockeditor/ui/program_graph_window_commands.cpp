@@ -190,6 +190,7 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
   auto* tools = new QHBoxLayout;
   auto* rubbish = ToolButton(pnLeft_, "SB_Rubbish", "清除运行过程中产生的临时文件等垃圾"_gbk, "Del");
   tools->addWidget(rubbish);
+  filePanelTools_ = tools;
   tools->addStretch();
   column->addLayout(tools);
   listFile_ = new QListWidget(pnLeft_);
@@ -377,6 +378,11 @@ void Tdlg_program_graph::FillFileList() {
   if (listFolder_.empty()) return;
   const QDir dir(platform::ModelToQPath(listFolder_));
   for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) listFile_->addItem(name);
+}
+
+void Tdlg_program_graph::SelectFileInPanel(const AnsiString& name) {
+  const QList<QListWidgetItem*> found = listFile_->findItems(platform::GbkToQString(name), Qt::MatchExactly);
+  if (!found.isEmpty()) listFile_->setCurrentItem(found.front());
 }
 
 void Tdlg_program_graph::TraceSelectedVideo() {

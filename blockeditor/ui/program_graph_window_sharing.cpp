@@ -1,0 +1,72 @@
+// The file panel's sharing buttons: the folder-sharing server switch and
+// the phone upload into the current folder (or the temporary material
+// folder), with the panel's "文件夹压缩打包" item.
+#include <QAction>
+#include <QBoxLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
+#include "media/ui/phone_upload_window.h"
+#include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// Tells a right press from a left one on the upload button.
+class TRightPressFilter : public QObject {
+ public:
+  TRightPressFilter(QObject* parent, std::function<void()> onRight)
+      : QObject(parent), onRight_(std::move(onRight)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+      onRight_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onRight_;
+};
+
+}  // namespace
+
+void Tdlg_program_graph::BuildSharingCommands() {
+  auto* share = FlatButton(pnLeft_, "SpeedButton38", "S", "共享文件夹，供其他电脑下载文件"_gbk);
+  auto* upload = FlatButton(pnLeft_, "SpeedButton17", "U", "从手机上传文件(右键到暂存文件夹)"_gbk);
+  if (filePanelTools_) {
+    filePanelTools_->insertWidget(1, share);
+    filePanelTools_->insertWidget(2, upload);
+  }
+  connect(share, &QToolButton::clicked, this, [this] { SpeedButton38Click(); });
+  connect(upload, &QToolButton::clicked, this, [this] { SpeedButton17Click(false); });
+  upload->installEventFilter(new TRightPressFilter(upload, [this] { SpeedButton17Click(true); }));
+  QAction* pack = fileMenu_->addAction(Q("文件夹压缩打包"_gbk));
+  pack->setObjectName("N1");
+  connect(pack, &QAction::triggered, this, [this] { N1Click(); });
+}
+
+void Tdlg_program_graph::SpeedButton38Click() { folderShare_.Toggle(CurrentFolder()); }
+
+void Tdlg_program_graph::SpeedButton17Click(bool toStage) {
+  const AnsiString folder = toStage ? MaterialStageFolder : CurrentFolder();
+  if (folder.empty()) return;
+  Tdlg_read_sj window(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, this);
+  window.PrepareReceive(false, folder);
+  window.exec();
+  FillFileList();
+  SelectFileInPanel(window.LastStored());
+}
+
+}  // namespace hlxk
