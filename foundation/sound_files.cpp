@@ -99,6 +99,17 @@ bool WriteWavHeader(int channels, int bitsPerSample, int samplesPerSecond, std::
   return SaveBytes(path, h);
 }
 
+bool CompleteWavHeader(std::string_view path) {
+  QFile file(platform::ModelToQPath(path));
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  const qint64 size = file.size();
+  if (size < 44 || size > 0xFFFFFFFFLL) return false;
+  std::string riff, data;
+  Put32(riff, static_cast<std::uint32_t>(size - 8));
+  Put32(data, static_cast<std::uint32_t>(size - 44));
+  return file.seek(4) && file.write(riff.data(), 4) == 4 && file.seek(40) && file.write(data.data(), 4) == 4;
+}
+
 int WavDurationMs(std::string_view path) {
   QFile file(platform::ModelToQPath(path));
   if (!file.open(QIODevice::ReadOnly)) return 0;

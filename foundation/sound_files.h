@@ -40,6 +40,11 @@ bool ReadWavInfo(std::string_view path, WavInfo& info);
 // whole file.  False when it cannot be written.
 bool WriteWavHeader(int channels, int bitsPerSample, int samplesPerSecond, std::string_view path);
 
+// After samples were appended to such a file: the RIFF size and the data
+// size of its 44-byte header set to what the file holds.  False when it is
+// shorter than the header or cannot be written.
+bool CompleteWavHeader(std::string_view path);
+
 // The length in milliseconds: the data size of the first "data" tag within
 // the file's first 192 bytes over the byte rate at offset 28, rounded up.
 // 0 for a missing file, a byte rate of 0 or no "data" tag.

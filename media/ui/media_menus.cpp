@@ -68,6 +68,13 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   media->addSeparator();
   Command(f, media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
   Command(f, media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });
+  media->addSeparator();
+  Command(f, media, "录音(&R)"_gbk, "MM_Record", [s] {
+    if (TVoiceMenu* v = s->VoiceMenu()) v->Record();
+  });
+  Command(f, media, "文字合成语音(&T)"_gbk, "MM_TTS", [s] {
+    if (TVoiceMenu* v = s->VoiceMenu()) v->Synthesise();
+  });
   Command(f, media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
 
   if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(services.Form(), list);

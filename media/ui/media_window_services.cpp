@@ -21,6 +21,7 @@
 #include "media/ui/phone_upload_window.h"
 #include "media/ui/phone_windows.h"
 #include "media/ui/share_windows.h"
+#include "media/ui/speech_synthesis_dialog.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -161,6 +162,8 @@ void TMediaWindowServices::PhonePictures() {
 }
 
 void TMediaWindowServices::ProgramText() { ShowProgramTextWindow(window_); }
+
+AnsiString TMediaWindowServices::SynthesizeSpeech() { return AskSynthesizedSound(form_); }
 
 void TMediaWindowServices::SplitGif() {
   platform::FileDialogRequest request;

@@ -53,6 +53,9 @@ class TMediaWindowServices : public TMediaServices {
   AnsiString LastShareAddress() override;
   void ShowShareQrCode(const AnsiString& address) override;
   void ClearShareAddress() override;
+  // The speech synthesis dialog (Tdlg_tts): its sound file on OK.
+  AnsiString SynthesizeSpeech() override;
+  bool SpeechSynthesisAvailable() override { return true; }
 
   // Commands of the media menus.
   // "幻灯片(&G)": the full-screen viewer at the current page.

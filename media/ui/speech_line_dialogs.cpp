@@ -17,32 +17,15 @@
 #include "foundation/ui/form_lookup.h"
 #include "media/platform_speech.h"
 #include "media/speech_clips.h"
+#include "media/ui/dialog_parts.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
-#include "platform/ui/window_drag.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-QLabel* TitleBar(QWidget* window, const AnsiString& title) {
-  auto* t = new QLabel(Q(title), window);
-  t->setObjectName(QStringLiteral("PnT"));
-  t->setAlignment(Qt::AlignCenter);
-  t->setMinimumHeight(24);
-  MoveWindowByDragging(t);
-  return t;
-}
-
-QPushButton* Button(QWidget* parent, QHBoxLayout* row, const char* name, const AnsiString& caption) {
-  auto* b = new QPushButton(Q(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  row->addWidget(b);
-  return b;
-}
 
 void Speak(const AnsiString& voice, const AnsiString& text, const AnsiString& speed, int type) {
   if (!text.empty()) GetSpeechClip(voice, text, speed, true, type);
@@ -87,8 +70,7 @@ Tdlg_speak::Tdlg_speak(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
   setWindowTitle(Q("语音"_gbk));
   setModal(true);
   auto* v = new QVBoxLayout(this);
-  PnT = TitleBar(this, "语  音"_gbk);
-  v->addWidget(PnT);
+  v->addLayout(TitleStrip(this, "语  音"_gbk, PnT, nullptr));
 
   auto* who = new QHBoxLayout;
   auto* whoLabel = new QLabel(Q("说话人"_gbk), this);
@@ -125,11 +107,11 @@ Tdlg_speak::Tdlg_speak(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
   v->addLayout(speedRow);
 
   auto* buttons = new QHBoxLayout;
-  BnListen = Button(this, buttons, "BnListen", "听声音"_gbk);
-  BnAll = Button(this, buttons, "BnAll", "全部语音"_gbk);
+  BnListen = RowPushButton(this, buttons, "BnListen", "听声音"_gbk);
+  BnAll = RowPushButton(this, buttons, "BnAll", "全部语音"_gbk);
   buttons->addStretch();
-  BnOk = Button(this, buttons, "BnOk", "确定"_gbk);
-  BnCancel = Button(this, buttons, "BnCancel", "取消"_gbk);
+  BnOk = RowPushButton(this, buttons, "BnOk", "确定"_gbk);
+  BnCancel = RowPushButton(this, buttons, "BnCancel", "取消"_gbk);
   v->addLayout(buttons);
 
   connect(BnOk, &QPushButton::clicked, this, [this] { done(1); });
@@ -207,17 +189,16 @@ Tdlg_speak_list::Tdlg_speak_list(QWidget* parent) : QDialog(parent, Qt::Dialog |
   setModal(true);
   resize(520, 360);
   auto* v = new QVBoxLayout(this);
-  PnT = TitleBar(this, "全部语音"_gbk);
-  v->addWidget(PnT);
+  v->addLayout(TitleStrip(this, "全部语音"_gbk, PnT, nullptr));
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setItemDelegate(new VoiceLineDelegate(ListBox1));
   ListBox1->setUniformItemSizes(true);
   v->addWidget(ListBox1, 1);
   auto* buttons = new QHBoxLayout;
-  BnPlay = Button(this, buttons, "BnPlay", "播放"_gbk);
+  BnPlay = RowPushButton(this, buttons, "BnPlay", "播放"_gbk);
   buttons->addStretch();
-  QPushButton* close = Button(this, buttons, "BnClose", "关闭"_gbk);
+  QPushButton* close = RowPushButton(this, buttons, "BnClose", "关闭"_gbk);
   v->addLayout(buttons);
   connect(BnPlay, &QPushButton::clicked, this, [this] { PlaySelected(); });
   connect(close, &QPushButton::clicked, this, [this] { done(2); });

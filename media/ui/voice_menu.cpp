@@ -12,13 +12,14 @@
 #include "document/page.h"
 #include "document/page_repeat.h"
 #include "editor/main_window_model.h"
-#include "editor/media_services.h"
 #include "media/document_sound.h"
 #include "media/mp4_export.h"
 #include "media/platform_speech.h"
 #include "media/playback.h"
 #include "media/ui/offered_command.h"
 #include "media/ui/page_seconds_dialog.h"
+#include "media/ui/sound_recorder_dialog.h"
+#include "media/ui/speech_synthesis_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -140,14 +141,15 @@ void TVoiceMenu::MatchPages() {
     form_.RefreshPageList();
 }
 
-void TVoiceMenu::Record() { Tell("录音功能暂未提供"_gbk); }
+void TVoiceMenu::Record() {
+  Tdlg_record& recorder = PrepareRecordDialog(form_);
+  if (recorder.exec() != 1) return;
+  const AnsiString sound = recorder.GetRecordingPath();
+  if (!sound.empty()) TakeDocumentSound(form_, sound);
+}
 
 void TVoiceMenu::Synthesise() {
-  if (!MediaServices().SpeechSynthesisAvailable()) {
-    Tell("文字合成语音功能暂未提供"_gbk);
-    return;
-  }
-  const AnsiString sound = MediaServices().SynthesizeSpeech();
+  const AnsiString sound = AskSynthesizedSound(form_);
   if (!sound.empty()) TakeDocumentSound(form_, sound);
 }
 

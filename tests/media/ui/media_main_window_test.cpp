@@ -48,8 +48,10 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "media/ui/page_seconds_dialog.h"
+#include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/voice_menu.h"
+#include "support/fake_sound_input.h"
 #include "support/fake_ui_services.h"
 #include "support/noting_sound_output.h"
 
@@ -554,6 +556,33 @@ TEST_F(VoiceMenuTest, VoiceIconEditsThePageSpeechAndListsEveryPage) {
   EXPECT_FALSE(allShown);
   EXPECT_EQ(Form().Doc.Page(1)->voice_txt, "改了"_gbk);
   EXPECT_EQ(Form().Doc.Page(0)->voice_txt, "b.wav");
+}
+
+TEST_F(VoiceMenuTest, RecordingBecomesTheBackgroundSound) {
+  fakes::FakeSoundInput::State device;
+  fakes::ScopedFakeSoundInput use(device);
+  folder.Write("music.wav", "");
+  {
+    ModalAnswers cancel({[](QWidget* w) {
+      auto* d = dynamic_cast<Tdlg_record*>(w);
+      ASSERT_NE(d, nullptr);
+      d->BtRecordClick();
+      d->BtStopClick();
+      d->BtCancel->click();
+    }});
+    menu->Voice_Menu->findChild<QAction*>("R9")->trigger();
+  }
+  EXPECT_TRUE(Form().Doc.MainWavFile.empty());
+  ModalAnswers ok({[](QWidget* w) {
+    auto* d = static_cast<Tdlg_record*>(w);
+    d->BtRecordClick();
+    d->BtOk->click();  // stops
+    d->BtOk->click();
+  }});
+  Action("MM_Record")->trigger();
+  ASSERT_FALSE(device.file.empty());
+  EXPECT_EQ(Form().Doc.MainWavFile, device.file);
+  EXPECT_EQ(platform::ExtractFileDir(device.file), Form().WorkDir);
 }
 
 TEST_F(VoiceMenuTest, RightClickOnTheLabelMakesTheNarrationSubtitleLines) {

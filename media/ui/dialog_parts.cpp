@@ -1,0 +1,39 @@
+#include "media/ui/dialog_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui/window_drag.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+QPushButton* RowPushButton(QWidget* parent, QHBoxLayout* row, const char* name, const AnsiString& caption) {
+  auto* b = new QPushButton(Q(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  row->addWidget(b);
+  return b;
+}
+
+QHBoxLayout* TitleStrip(QWidget* window, const AnsiString& caption, QLabel*& title, QToolButton** close) {
+  auto* row = new QHBoxLayout;
+  title = new QLabel(Q(caption), window);
+  title->setObjectName(QStringLiteral("PnT"));
+  title->setAlignment(Qt::AlignCenter);
+  title->setMinimumHeight(24);
+  MoveWindowByDragging(title);
+  row->addWidget(title, 1);
+  if (close != nullptr) {
+    *close = FlatButton(window, "SB_Close", "X", "关闭"_gbk);
+    row->addWidget(*close);
+  }
+  return row;
+}
+
+}  // namespace hlxk
