@@ -12,6 +12,7 @@
 #include "media/ui/media_window_services.h"
 #include "media/ui/offered_command.h"
 #include "media/ui/page_track_bar.h"
+#include "media/ui/picture_split_dialog.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/voice_menu.h"
 #include "platform/qt_text.h"
@@ -67,6 +68,7 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   Command(f, media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
   media->addSeparator();
   Command(f, media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
+  Command(f, media, "分割图片并下载(&S)"_gbk, "S15", [s] { SplitPictureForPhone(s->Form(), s->Window()); });
   Command(f, media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });
   media->addSeparator();
   Command(f, media, "录音(&R)"_gbk, "MM_Record", [s] {

@@ -43,6 +43,7 @@
 #include "media/ui/page_track_bar.h"
 #include "media/ui/phone_picture_window.h"
 #include "media/ui/phone_windows.h"
+#include "media/ui/picture_split_dialog.h"
 #include "media/ui/thumbnail_list.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
@@ -140,7 +141,8 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   EXPECT_EQ(entries[b11 + 1]->text(), QString::fromUtf8("组合文件生成动态图片(G&IF格式)"));
   auto* media = window->findChild<QMenu*>("MediaMenu");
   ASSERT_NE(media, nullptr);
-  for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "T10", "N190", "GIFJPGJ1", "JPGV1"})
+  for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "S15", "T10", "N190", "GIFJPGJ1", "JPGV1",
+                           "MM_Record", "MM_TTS"})
     EXPECT_NE(Action(name), nullptr) << name;
   auto* bar = window->findChild<TPageTrackBar*>("PnP");
   ASSERT_NE(bar, nullptr);
@@ -618,6 +620,34 @@ TEST_F(VoiceMenuTest, PlatformVoiceSpeaksOnlySpokenNarrations) {
   menu->UseVoice("English");
   EXPECT_EQ(Form().Doc.Page(1)->voice_type, 100);
   EXPECT_EQ(Form().Doc.Page(1)->voice_name, "N");
+}
+
+// The picture split into tiles reaches the phone picture window.
+using SplitPictureTest = VoiceMenuTest;
+
+TEST_F(SplitPictureTest, TilesOfTheChosenPictureAreOfferedToAPhone) {
+  QImage picture(60, 40, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(folder.Fs("p.png")));
+  fake.fileNames.push_back(Model("p.png"));
+  std::vector<AnsiString> offered;
+  ModalAnswers answers({[](QWidget* w) {
+                          auto* d = dynamic_cast<Tdlg_split_graph*>(w);
+                          ASSERT_NE(d, nullptr);
+                          d->EdX->setText("2");
+                          d->EdY->setText("x");
+                          d->done(1);
+                        },
+                        [&](QWidget* w) {
+                          auto* phone = dynamic_cast<Tdlg_sj_download*>(w);
+                          ASSERT_NE(phone, nullptr);
+                          offered = phone->Pictures();
+                          phone->reject();
+                        }});
+  Action("S15")->trigger();
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[1], platform::JoinPath(Form().TempDir, "split\\split_1.jpg"));
+  EXPECT_EQ(QImage(platform::ModelToQPath(offered[1])).size(), QSize(30, 40));
 }
 
 }  // namespace
