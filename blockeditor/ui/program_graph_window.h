@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "blockeditor/editor_frame.h"
+#include "blockeditor/file_panel_model.h"
 #include "blockeditor/folder_share.h"
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/program_run.h"
@@ -225,6 +226,20 @@ class Tdlg_program_graph : public QWidget {
   void FillFileList();
   // The file panel's row of that name becomes the current one.
   void SelectFileInPanel(const AnsiString& name);
+  // --- The file panel (program_graph_window_file_panel.cpp) ----------------
+  TFilePanelModel& FilePanel() { return filePanel_; }
+  // The folder becomes the panel's: listed, shown in the path line, and
+  // the shared work folder.
+  void SetCurrentFolder(const AnsiString& folder);
+  // The panel's rows again from the model (the selection kept).
+  void ShowFileRows();
+  // Double click, Enter, "打开(&O)": ".." goes up, a folder is entered, a
+  // program opened (after the save question); other rows do nothing here.
+  void OpenSelectedRow();
+  // "历史文件夹": the recent folders; a chosen one opens with its first
+  // program (or an empty program when it has none).
+  void SpeedButton26Click();
+  void OpenRecentFolder(const AnsiString& folder);
   // The file panel's "临摹视频动作" on a selected video.
   void TraceSelectedVideo();
   // The hint panel's "发送": the program shared (not under a Chinese name).
@@ -316,6 +331,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildPickerAndQuickPanels();
   void BuildDemoCommands(QWidget* top, QBoxLayout* topRow);
   void BuildSharingCommands();
+  void BuildFilePanelCommands();
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -395,7 +411,7 @@ class Tdlg_program_graph : public QWidget {
   QToolButton* sbHintb_ = nullptr;
   QWidget* pnLeft_ = nullptr;
   QListWidget* listFile_ = nullptr;
-  AnsiString listFolder_;  // the file panel's folder
+  TFilePanelModel filePanel_;  // the file panel's rows and folder
   QWidget* pnLoop_ = nullptr;
   QSpinBox* edLoop_ = nullptr;
   TMaterialPickerPanel* picker_ = nullptr;

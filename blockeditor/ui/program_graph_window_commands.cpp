@@ -198,12 +198,7 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
   column->addWidget(listFile_, 1);
   pnLeft_->hide();
   middle->insertWidget(0, pnLeft_);
-  connect(listFile_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    const AnsiString path = listFolder_ + "\\" + platform::QStringToGbk(item->text());
-    if (EqualsNoCase(platform::ExtractFileExt(path), ".g") && Model.AskSaveProgram() != platform::kIdCancel &&
-        Model.OpenProgramFile(path))
-      ProgramReplaced();
-  });
+  connect(listFile_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { OpenSelectedRow(); });
   listFile_->setContextMenuPolicy(Qt::CustomContextMenu);
   fileMenu_ = new QMenu(this);
   add(fileMenu_, "临摹视频动作"_gbk, [this] { TraceSelectedVideo(); });
@@ -354,41 +349,9 @@ void Tdlg_program_graph::SB_mainWinClick() {
   }
 }
 
-void Tdlg_program_graph::ShowFilePanel(bool on) {
-  pnLeft_->setVisible(on);
-  sbLeft_->setVisible(!on);
-  sbRight_->setVisible(on);
-  if (on) {
-    if (listFolder_.empty()) listFolder_ = ProgramWorkFolder;
-    FillFileList();
-  }
-  ReapplyWindowSize();
-}
-
-void Tdlg_program_graph::OpenRememberedWorkFolder() {
-  if (ProgramWorkFolder.empty() && mainForm_)
-    ProgramWorkFolder = Trim(ReadTextFile(mainForm_->ExeDir + "\\_work_path.ini"));
-  if (ProgramWorkFolder.empty()) return;
-  listFolder_ = ProgramWorkFolder;
-  ShowFilePanel(true);
-}
-
-void Tdlg_program_graph::FillFileList() {
-  listFile_->clear();
-  if (listFolder_.empty()) return;
-  const QDir dir(platform::ModelToQPath(listFolder_));
-  for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) listFile_->addItem(name);
-}
-
-void Tdlg_program_graph::SelectFileInPanel(const AnsiString& name) {
-  const QList<QListWidgetItem*> found = listFile_->findItems(platform::GbkToQString(name), Qt::MatchExactly);
-  if (!found.isEmpty()) listFile_->setCurrentItem(found.front());
-}
-
 void Tdlg_program_graph::TraceSelectedVideo() {
-  QListWidgetItem* item = listFile_->currentItem();
-  if (item == nullptr) return;
-  const AnsiString path = listFolder_ + "\\" + platform::QStringToGbk(item->text());
+  if (filePanel_.SelectedFileName().empty()) return;
+  const AnsiString path = filePanel_.PathOf(filePanel_.SelectedFileName());
   const AnsiString ext = platform::ExtractFileExt(path);
   if (ext.size() < 2 || !IsVideoExt(std::string_view(ext).substr(1))) return;
   if (BlockEditorDialogs().TraceVideoAction(path)) CloseEditor();

@@ -49,7 +49,7 @@ void Tdlg_program_graph::BuildDemoCommands(QWidget* top, QBoxLayout* topRow) {
     Run->Runtime().ReleaseSoundPlayer();
   };
   Model.Hooks.ShowFileInPanel = [this](const AnsiString& folder, const AnsiString& file) {
-    listFolder_ = folder;
+    SetCurrentFolder(folder);
     ShowFilePanel(true);
     SelectFileInPanel(platform::ExtractFileName(file));
   };
@@ -57,7 +57,7 @@ void Tdlg_program_graph::BuildDemoCommands(QWidget* top, QBoxLayout* topRow) {
 }
 
 AnsiString Tdlg_program_graph::CurrentFolder() const {
-  return listFolder_.empty() ? ProgramWorkFolder : listFolder_;
+  return filePanel_.CurrentFolder.empty() ? ProgramWorkFolder : filePanel_.CurrentFolder;
 }
 
 void Tdlg_program_graph::SB_DemoClick() {

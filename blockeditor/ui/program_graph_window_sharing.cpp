@@ -55,6 +55,7 @@ void Tdlg_program_graph::BuildSharingCommands() {
   QAction* pack = fileMenu_->addAction(Q("文件夹压缩打包"_gbk));
   pack->setObjectName("N1");
   connect(pack, &QAction::triggered, this, [this] { N1Click(); });
+  BuildFilePanelCommands();
 }
 
 void Tdlg_program_graph::SpeedButton38Click() { folderShare_.Toggle(CurrentFolder()); }

@@ -1,0 +1,132 @@
+// The block editor's workspace file panel without a window: the rows of the
+// current folder, the selection and the Ctrl/Shift multi-selection, the
+// type-ahead and kind filters, sorting by time, the flags of the folder's
+// flag file, the project base folder, favourites and recent folders.
+//
+// A row is "<kind>=<name>": 0 a sub-folder ("0=.." the parent), 1 a file,
+// 100 the new-item row and 200 the phone-upload row (both only in an empty
+// folder).  Rows are kept in ASCII case-insensitive order of their text, so
+// the parent and the folders come first.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+inline constexpr std::string_view kFlagFileName = "_flag_._i_";
+
+// The kind and the name of a row ("1=a.g" -> 1, "a.g"); kind -1 for a text
+// without "=".
+int RowKind(std::string_view row);
+AnsiString RowName(std::string_view row);
+
+class TFilePanelModel {
+ public:
+  // The program folder, where _p_graph.ini, _folder_.ini and _p_g_path.ini
+  // live.
+  AnsiString ProgramFolder;
+  AnsiString CurrentFolder;  // without trailing "\"
+  AnsiString WorkPath;       // the project base folder; empty when none
+  TStringList Rows;          // what the list shows
+  TStringList AllRows;       // all rows of the last listing
+  TStringList MultiSel;      // row indexes (decimal), duplicates possible
+  TStringList FlagList;      // "<n>=<name>" lines of the flag file
+  int Selected = -1;
+  AnsiString TypedText;
+  // Rows are sorted by text (off after SortRowsByTime until the next listing).
+  bool Sorted = true;
+  // While on (a built-in demo is shown) the panel is inert.
+  bool DemoMode = false;
+  // The folder's last-write time at the last listing (milliseconds).
+  std::int64_t FolderStamp = 0;
+  // The current folder changed: the shared work folder follows (and the
+  // pick lists are forgotten); empty: nothing more happens.
+  std::function<void(const AnsiString& folder)> FolderPublished;
+
+  // Lists the current folder again and selects the row "<kind>=<file name
+  // of name>" (either may be empty) or, with index >= 0, that row (the last
+  // one when past the end).  A folder that cannot be read lists as empty.
+  void FillFileList(std::string_view kind = "1", std::string_view name = {}, int index = -1);
+  // The folder becomes current (and is published), listed with nothing
+  // selected.
+  void SetCurrentFolder(const AnsiString& folder);
+  // "上一层": the parent (the text before the last "\"), when there is one.
+  bool GoUp();
+  // The parent becomes current with the row of the folder just left (or,
+  // with package, its file "<name>.gpk") selected.
+  bool GoUpAndSelect(const AnsiString& folder, bool package);
+  // When the folder's last-write time changed: the multi-selection goes
+  // and the list is filled again keeping the selected row.  True when it
+  // refilled.
+  bool RefreshIfFolderChanged();
+  // The name of the selected row; empty when none.
+  AnsiString SelectedFileName() const;
+  AnsiString SelectedRow() const;
+  // Full path of a row's name in the current folder.
+  AnsiString PathOf(std::string_view name) const;
+  int FindRow(std::string_view row) const;  // ASCII case ignored; -1
+
+  // A left press on row `index` (-1 none): Ctrl adds it to the
+  // multi-selection, Shift extends it (clicked..hi below lo, lo..clicked
+  // above hi, clicked..hi between), a plain press makes it the only one.
+  void PressRow(int index, bool ctrl, bool shift);
+  bool IsMultiSelected(int index) const;
+
+  // Typed keys: Esc clears the typed text, the selection and the
+  // multi-selection and shows all rows; Space and Backspace clear the typed
+  // text and show all rows; another character is appended and filters.
+  void TypeKey(char c);
+  // The rows of AllRows whose upper-cased name or pinyin initials contain
+  // the upper-cased text; the ".." row always stays.
+  void FilterRowsByTyping(std::string_view text);
+  // The kind filters of "筛选与排序".
+  enum class TKindFilter { Video, Picture, Sound, Material, Text, SameAsSelected, All };
+  void FilterRowsByKind(TKindFilter filter);
+  // "按修改时间排序": "0=..", then the folders newest first, then the other
+  // rows newest first; sorting stays off until the next listing.
+  void SortRowsByTime();
+
+  // Flags (1 red, 2 green, 3 blue, 4 yellow; 0 none) of the folder's flag
+  // file; a name matches the text after "=" up to an optional "$" (ASCII
+  // case ignored).
+  int FlagOf(std::string_view name) const;
+  // Replaces, adds (n > 0) or removes (0) the name's entry; written when
+  // `save`.
+  void SetFlag(std::string_view name, int n, bool save);
+  void RenameFlag(std::string_view oldName, std::string_view newName);
+  void RemoveFlags(const TStringList& names);
+  bool SaveFlags() const;
+
+  // The project base folder in <program folder>\_p_graph.ini (Work_Path=).
+  void ReadWorkPath();
+  bool WriteWorkPath() const;
+  // WorkPath, or "<drive>:" of the current folder when none is set.
+  AnsiString WorkPathOrDrive() const;
+
+  // Favourites (_folder_.ini, oldest first, at most 31 lines): the current
+  // folder removed (first equal line) and, with add, appended.
+  bool StoreFavourite(bool add) const;
+  TStringList Favourites() const;
+
+  // Recent folders (_p_g_path.ini, oldest first, at most 30, only existing
+  // folders): the folder moved to the end.
+  bool NoteRecentFolder(const AnsiString& folder) const;
+  // The menu's folders, newest first, without the current folder, empty
+  // entries and folders that are gone.
+  TStringList RecentFoldersForMenu() const;
+
+  // The icon number of a row (its kind and extension).
+  static int RowIcon(std::string_view row);
+
+ private:
+  void ShowAll();
+  void SortRows(TStringList& rows) const;
+  std::int64_t FolderTime() const;
+};
+
+}  // namespace hlxk

@@ -1,0 +1,312 @@
+// The block editor window's workspace file panel: the list ListFile over the
+// panel model (blockeditor/file_panel_model.h), its path line, the up,
+// refresh, filter, flag, favourite and recent-folder buttons, type-ahead,
+// Ctrl/Shift selection and the automatic refresh of Timer_Edit_Bn.
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/main_window_model.h"
+#include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// Keys typed into the list: Esc, Space, Backspace and characters go to the
+// panel's type-ahead, Enter opens the row.
+class TListKeyFilter : public QObject {
+ public:
+  TListKeyFilter(QObject* parent, std::function<bool(QKeyEvent*)> onKey) : QObject(parent), onKey_(std::move(onKey)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && onKey_(static_cast<QKeyEvent*>(event))) return true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool(QKeyEvent*)> onKey_;
+};
+
+}  // namespace
+
+void Tdlg_program_graph::BuildFilePanelCommands() {
+  auto* column = qobject_cast<QBoxLayout*>(pnLeft_->layout());
+  auto* path = new QLabel(pnLeft_);
+  path->setObjectName("PnPath");
+  auto* count = new QLabel(pnLeft_);
+  count->setObjectName("PnFiles_Num");
+  count->setToolTip(Q("文件及文件夹数"_gbk));
+  if (column) {
+    column->insertWidget(0, path);
+    column->addWidget(count);
+  }
+  const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
+    QToolButton* b = FlatButton(pnLeft_, name, text, hint);
+    if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
+    connect(b, &QToolButton::clicked, this, slot);
+    return b;
+  };
+  tool("SB_Last", "^", "上一层"_gbk, [this] {
+    if (Model.DemoMode) return;
+    if (filePanel_.GoUp()) ShowFileRows();
+  });
+  tool("SpeedButton8", "R", "文件夹刷新(右键按修改日期排序)"_gbk, [this] {
+    if (Model.DemoMode) return;
+    filePanel_.MultiSel.Clear();
+    FillFileList();
+  });
+  tool("SpeedButton26", "H", "历史文件夹"_gbk, [this] { SpeedButton26Click(); });
+  tool("SpeedButton30", "W", "回到工作文件夹"_gbk, [this] {
+    const AnsiString work = filePanel_.WorkPathOrDrive();
+    if (!Model.DemoMode && !work.empty() && DiffersNoCase(work, filePanel_.CurrentFolder)) SetCurrentFolder(work);
+  });
+  tool("SpeedButton43", "W+", "将当前文件夹作为工作文件夹"_gbk, [this] {
+    if (Model.DemoMode || filePanel_.CurrentFolder.empty()) return;
+    if (EqualsNoCase(filePanel_.CurrentFolder, filePanel_.WorkPath)) {
+      platform::Ui().ShowMessage("已是工作文件夹"_gbk, "提示"_gbk, platform::kMsgOk);
+      return;
+    }
+    if (platform::Ui().ShowMessage("把文件夹("_gbk + filePanel_.CurrentFolder + ")作为工作文件夹吗？"_gbk, "提示"_gbk,
+                                   platform::kMsgYesNo) != platform::kIdYes)
+      return;
+    filePanel_.WorkPath = filePanel_.CurrentFolder;
+    filePanel_.WriteWorkPath();
+    FillFileList();
+  });
+
+  auto* filters = new QMenu(this);
+  filters->setObjectName("Class_Menu");
+  using K = TFilePanelModel::TKindFilter;
+  const std::pair<const char*, K> kinds[] = {{"视频(&V)", K::Video},    {"图片(&P)", K::Picture},
+                                             {"声音(&W)", K::Sound},    {"素材(&S)", K::Material},
+                                             {"文本(&T)", K::Text},     {"与所选同类(&O)", K::SameAsSelected},
+                                             {"全部(&A)", K::All}};
+  for (const auto& [caption, kind] : kinds) {
+    const K k = kind;
+    filters->addAction(Q(platform::Utf8ToGbk(caption)), this, [this, k] {
+      filePanel_.FilterRowsByKind(k);
+      ShowFileRows();
+    });
+  }
+  filters->addAction(Q("按修改时间排序(&R)"_gbk), this, [this] {
+    filePanel_.SortRowsByTime();
+    ShowFileRows();
+  });
+  tool("LL_filter", "F", "筛选与排序"_gbk, [this, filters] {
+    if (!Model.DemoMode) filters->popup(QCursor::pos() + QPoint(2, 2));
+  });
+
+  auto* flags = new QMenu(this);
+  flags->setObjectName("Flag_Menu");
+  const std::pair<const char*, int> flagItems[] = {
+      {"小红旗(&R)", 1}, {"小绿旗(&G)", 2}, {"小蓝旗(&B)", 3}, {"小黄旗(&Y)", 4}, {"取消标注(&C)", 0}};
+  for (const auto& [caption, n] : flagItems) {
+    const int flag = n;
+    flags->addAction(Q(platform::Utf8ToGbk(caption)), this, [this, flag] {
+      const AnsiString name = filePanel_.SelectedFileName();
+      if (name.empty() || name == "..") return;
+      filePanel_.SetFlag(name, flag, true);
+      FillFileList();
+    });
+  }
+  tool("SpeedButton28", "!", "标注"_gbk, [this, flags] {
+    if (!Model.DemoMode) flags->popup(QCursor::pos() + QPoint(2, 2));
+  });
+
+  auto* folderMenu = new QMenu(this);
+  folderMenu->setObjectName("Folder_Menu");
+  folderMenu->addAction(Q("外部打开当前文件夹(&O)"_gbk), this, [this] {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(filePanel_.CurrentFolder)));
+  });
+  folderMenu->addAction(Q("收藏当前文件夹(&A)"_gbk), this, [this] { filePanel_.StoreFavourite(true); });
+  folderMenu->addAction(Q("删除收藏的当前文件夹(&D)"_gbk), this, [this] { filePanel_.StoreFavourite(false); });
+  QMenu* favourites = folderMenu->addMenu(Q("打开已收藏的文件夹(&F)"_gbk));
+  connect(favourites, &QMenu::aboutToShow, this, [this, favourites] {
+    favourites->clear();
+    TStringList folders = filePanel_.Favourites();
+    if (mainForm_) folders.Add(mainForm_->TempDir);
+    for (int i = folders.Count() - 1; i >= 0; --i) {
+      const AnsiString folder = folders[i];
+      if (folder.empty()) continue;
+      favourites->addAction(Q(folder + "& "), this, [this, folder] {
+        if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);
+      });
+    }
+  });
+  tool("SB_Folder", "D", "文件夹"_gbk, [this, folderMenu] {
+    if (!Model.DemoMode) folderMenu->popup(QCursor::pos() + QPoint(2, 2));
+  });
+
+  // Presses pick rows (Ctrl and Shift build the multi-selection); keys go
+  // to the type-ahead; Timer_Edit_Bn notices changes of the folder.
+  connect(listFile_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+    const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
+    filePanel_.PressRow(listFile_->row(item), m & Qt::ControlModifier, m & Qt::ShiftModifier);
+  });
+  listFile_->installEventFilter(new TListKeyFilter(listFile_, [this](QKeyEvent* e) {
+    if (Model.DemoMode) return true;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      filePanel_.Selected = listFile_->currentRow();
+      OpenSelectedRow();
+      return true;
+    }
+    char c = 0;
+    if (e->key() == Qt::Key_Escape) c = 27;
+    else if (e->key() == Qt::Key_Backspace) c = 8;
+    else if (e->text().size() == 1 && e->text()[0].unicode() >= 32 && e->text()[0].unicode() < 127)
+      c = static_cast<char>(e->text()[0].unicode());
+    if (c == 0) return false;
+    filePanel_.TypeKey(c);
+    ShowFileRows();
+    return true;
+  }));
+  auto* refresh = new QTimer(this);
+  refresh->setObjectName("Timer_Edit_Bn");
+  refresh->setInterval(250);
+  connect(refresh, &QTimer::timeout, this, [this] {
+    if (pnLeft_->isVisible() && !Model.DemoMode && filePanel_.RefreshIfFolderChanged()) ShowFileRows();
+  });
+  refresh->start();
+  filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
+  filePanel_.ReadWorkPath();
+  // The work folder follows the panel; the pick lists read from it start
+  // afresh.
+  filePanel_.FolderPublished = [this](const AnsiString& folder) {
+    if (!DiffersNoCase(folder, ProgramWorkFolder)) return;
+    ProgramWorkFolder = folder;
+    Model.MaterialLists.Forget();
+  };
+}
+
+void Tdlg_program_graph::ShowFilePanel(bool on) {
+  if (on && Model.DemoMode) return;
+  pnLeft_->setVisible(on);
+  sbLeft_->setVisible(!on);
+  sbRight_->setVisible(on);
+  if (on) {
+    if (filePanel_.CurrentFolder.empty() || filePanel_.Rows.Empty())
+      SetCurrentFolder(ProgramWorkFolder);
+    else
+      FillFileList();
+  }
+  ReapplyWindowSize();
+}
+
+void Tdlg_program_graph::OpenRememberedWorkFolder() {
+  if (ProgramWorkFolder.empty() && mainForm_)
+    ProgramWorkFolder = Trim(ReadTextFile(mainForm_->ExeDir + "\\_work_path.ini"));
+  if (ProgramWorkFolder.empty()) return;
+  SetCurrentFolder(ProgramWorkFolder);
+  ShowFilePanel(true);
+}
+
+void Tdlg_program_graph::FillFileList() {
+  const AnsiString row = filePanel_.SelectedRow();
+  filePanel_.FillFileList(row.empty() ? "1" : AnsiString(row.substr(0, row.find('='))), RowName(row));
+  ShowFileRows();
+}
+
+void Tdlg_program_graph::SetCurrentFolder(const AnsiString& folder) {
+  if (filePanel_.ProgramFolder.empty())
+    filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
+  filePanel_.DemoMode = Model.DemoMode;
+  filePanel_.SetCurrentFolder(folder);
+  ShowFileRows();
+}
+
+void Tdlg_program_graph::ShowFileRows() {
+  listFile_->clear();
+  for (int i = 0; i < filePanel_.Rows.Count(); ++i) {
+    auto* item = new QListWidgetItem(Q(RowName(filePanel_.Rows[i])), listFile_);
+    if (filePanel_.IsMultiSelected(i) && i != filePanel_.Selected) item->setBackground(QColor(0, 0, 255));
+    if (const int flag = filePanel_.FlagOf(RowName(filePanel_.Rows[i])); flag > 0) {
+      static const QColor kFlags[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
+      item->setForeground(kFlags[(flag - 1) % 4]);
+    }
+  }
+  if (filePanel_.Selected >= 0) listFile_->setCurrentRow(filePanel_.Selected);
+  if (auto* path = pnLeft_->findChild<QLabel*>("PnPath")) {
+    const bool work = EqualsNoCase(filePanel_.CurrentFolder, filePanel_.WorkPathOrDrive());
+    path->setText(Model.DemoMode ? QString() : Q(filePanel_.CurrentFolder));
+    path->setToolTip(Q(filePanel_.CurrentFolder));
+    path->setStyleSheet(work ? "color: red;" : "color: black;");
+  }
+  if (auto* count = pnLeft_->findChild<QLabel*>("PnFiles_Num")) count->setNum(filePanel_.Rows.Count());
+}
+
+void Tdlg_program_graph::SelectFileInPanel(const AnsiString& name) {
+  filePanel_.Selected = filePanel_.FindRow("1=" + name);
+  if (filePanel_.Selected >= 0) listFile_->setCurrentRow(filePanel_.Selected);
+}
+
+void Tdlg_program_graph::OpenSelectedRow() {
+  if (Model.DemoMode) return;
+  const AnsiString row = filePanel_.SelectedRow();
+  const AnsiString name = RowName(row);
+  if (row.empty()) return;
+  if (RowKind(row) == 0) {
+    if (name == "..")
+      filePanel_.GoUpAndSelect(filePanel_.CurrentFolder, false);
+    else
+      filePanel_.SetCurrentFolder(filePanel_.PathOf(name));
+    ShowFileRows();
+    return;
+  }
+  const AnsiString path = filePanel_.PathOf(name);
+  if (RowKind(row) == 1 && EqualsNoCase(platform::ExtractFileExt(path), ".g") &&
+      Model.AskSaveProgram() != platform::kIdCancel && Model.OpenProgramFile(path)) {
+    filePanel_.NoteRecentFolder(filePanel_.CurrentFolder);
+    ProgramReplaced();
+  }
+}
+
+void Tdlg_program_graph::OpenRecentFolder(const AnsiString& folder) {
+  SetCurrentFolder(folder);
+  const AnsiString program = FirstFileMatch(folder, "*.g");
+  if (program.empty()) {
+    Model.NewProgram();
+  } else {
+    SelectFileInPanel(program);
+    Model.OpenProgramFile(platform::JoinPath(folder, program));
+  }
+  ProgramReplaced();
+}
+
+void Tdlg_program_graph::SpeedButton26Click() {
+  if (Model.DemoMode) return;
+  if (filePanel_.ProgramFolder.empty())
+    filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
+  QMenu menu(this);
+  for (const AnsiString& folder : filePanel_.RecentFoldersForMenu()) {
+    menu.addAction(Q(folder + "& "), this, [this, folder] {
+      if (Model.AskSaveProgram() == platform::kIdCancel) return;
+      if (platform::DirectoryExists(folder))
+        OpenRecentFolder(folder);
+      else
+        platform::Ui().ShowMessage("不存在！"_gbk, "告知"_gbk, platform::kMsgOk);
+    });
+  }
+  menu.exec(QCursor::pos() + QPoint(2, 2));
+}
+
+}  // namespace hlxk
