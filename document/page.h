@@ -366,6 +366,28 @@ class TP {
   AnsiString SplitSelectionText(bool part);                         // empty
   void RegionRotateSelected(int ex, int ey, double angle, QIODevice* side_file, int rx, int ry);
   void RegionScaleSelected(int ex, int ey, double factor, int rx, int ry);
+  // The free-bend circle (centre cx, cy, radius r) on the selected groups
+  // of the current layer (document/page_region_tools.cpp); figures are left
+  // alone.  BeginCircleDrag records every shape's points as the reference
+  // of a drag; DragInCircle moves the points whose reference lies inside
+  // the circle round the drag's starting centre; RotateInCircle turns the
+  // points inside on the handle's side; ScaleInCircle scales them about
+  // the centre.  True when anything changed.
+  bool BeginCircleDrag();
+  bool DragInCircle(int start_x, int start_y, int r, double dx, double dy);
+  bool RotateInCircle(double angle, int r, int handle_x, int handle_y, int cx, int cy);
+  bool ScaleInCircle(double factor, int r, int cx, int cy);
+  // Crops the layers of those indexes (indexes past the page's layers are
+  // skipped) by the frame of centre (cx, cy) and half sizes: with
+  // cut_outside what lies outside goes, else what lies inside.  A shape
+  // wholly on the cut side is removed, one across the frame's edge is cut
+  // at it (dot and stamp shapes, pictures, texts and figures stay whole).
+  // The number of groups changed.
+  int CropLayersByFrame(const std::vector<int>& layers, bool cut_outside, bool ellipse,
+                        int half_height, int half_width, int cy, int cx);
+  // Every element of every layer cut at the paper rectangle; the number of
+  // groups cut.
+  int ClipAtPageEdges(int paper_width, int paper_height);
   bool RegionStepSeven(const std::array<double, 7>& values);        // false
   bool RegionStepSix(const std::array<double, 6>& values);          // false
   bool RegionStepFive(const std::array<double, 5>& values);         // false

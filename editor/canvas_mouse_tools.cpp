@@ -109,10 +109,13 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
       MouseIsDown = true;
       LastX = x;
       LastY = y;
-      CharacterToolServices().RepairPress(x, y, button);
+      if (ToolMode == kToolRegionFrame)
+        RegionFrameMouseDown(x, y);
+      else
+        CropFrameMouseDown();
       return;
     case kToolFreeBend:
-      CharacterToolServices().RepairPress(x, y, button);
+      FreeBendMouseDown(x, y, button);
       return;
     case kToolLayerLayoutOpen:
       return;

@@ -93,12 +93,14 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
       RepairMouseMove(x, y);
       return;
     case kToolCropFrame:
-      CharacterToolServices().RepairMove(x, y);
+      CropFrameMouseMove(x, y);
       return;
     case kToolFreeBend:
+      FreeBendMouseMove(x, y);
+      return;
     case kToolRegionFrame:
-      Dragged = true;
-      CharacterToolServices().RepairMove(x, y);
+      if (MouseIsDown) Dragged = true;
+      RegionFrameMouseMove(x, y);
       return;
     case kToolLayerLayoutOpen:
       return;

@@ -82,9 +82,15 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
       Dragged = MouseIsDown = false;
       return;
     case kToolFreeBend:
+      FreeBendMouseUp(x, y, button);
+      Dragged = MouseIsDown = false;
+      return;
     case kToolRegionFrame:
+      RegionFrameMouseUp(x, y);
+      Dragged = MouseIsDown = false;
+      return;
     case kToolCropFrame:
-      CharacterToolServices().RepairRelease(x, y, button);
+      CropFrameMouseUp(x, y);
       Dragged = MouseIsDown = false;
       return;
     case kToolLayerLayoutOpen:

@@ -310,9 +310,13 @@ void TForm1::DrawToolOverlay(TBitmap& picture) {
       DrawRepairLens(picture);
       break;
     case kToolFreeBend:
+      DrawFreeBendCircle(picture);
+      break;
     case kToolRegionFrame:
+      DrawRegionFrame(picture);
+      break;
     case kToolCropFrame:
-      CharacterToolServices().DrawRepairOverlay(ToolMode, picture);
+      DrawCropFrame(picture);
       break;
     default:
       break;

@@ -1,20 +1,14 @@
-// What the main window hands to the character editing tools: the detail
-// repair window and its fellow tools on the paper, the figure editors (face,
-// skeleton parts, joints, body direction) and the built-in head outline.
+// What the main window hands to the character editing tools: the shape kind
+// chosen in the detail repair window, the figure editors (face, skeleton
+// parts, joints, body direction) and the built-in head outline.
 // The character tools install their own services with
 // SetCharacterToolServices; until then the defaults take no click, draw
 // nothing and change no figure.
 #pragma once
 
 #include "platform/gbk.h"
-#include "platform/input_events.h"
 
 namespace hlxk {
-
-namespace platform {
-class TBitmap;
-}
-using platform::TBitmap;
 
 // What the part chooser is preset with and answers: the bone (by its end
 // joint), the part name, the dialog colour; "加在上面" (add on top) or
@@ -31,13 +25,6 @@ struct TFigurePartChoice {
 class TCharacterToolServices {
  public:
   virtual ~TCharacterToolServices() = default;
-  // The repair tools (detail repair, free bend, region and crop frame) on
-  // the paper: press, move, release, and their overlay over the rendered
-  // page in that tool mode.
-  virtual void RepairPress(int /*x*/, int /*y*/, TMouseButton /*button*/) {}
-  virtual void RepairMove(int /*x*/, int /*y*/) {}
-  virtual void RepairRelease(int /*x*/, int /*y*/, TMouseButton /*button*/) {}
-  virtual void DrawRepairOverlay(int /*tool_mode*/, TBitmap& /*picture*/) {}
   // The shape kind selected in the detail repair window (-1: none).
   virtual int RepairSelectedKind() { return -1; }
   // The facing chosen on the body-direction caption.

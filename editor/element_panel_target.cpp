@@ -66,8 +66,7 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
   using Op = TPanelOperation;
   switch (operation) {
     case Op::kFreeBendSwitch:
-      SetToolMode(f_.ToolMode == kToolFreeBend ? kToolSelect : kToolFreeBend);
-      f_.RenderPage();
+      f_.ToggleFreeBend();
       break;
     case Op::kBringToFront: f_.BringSelectionFront(); break;
     case Op::kSendToBack: f_.SendSelectionBack(); break;

@@ -26,6 +26,7 @@
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
 #include "editor/main_window_view.h"
+#include "editor/paper_frames.h"
 #include "editor/self_update.h"
 #include "editor/timed_segment_player.h"
 #include "editor/tool_modes.h"
@@ -742,6 +743,40 @@ class TForm1 : public TDocumentHost {
   void RepairMouseDown(int x, int y, TMouseButton button);
   void RepairMouseMove(int x, int y);
   void RepairMouseUp(int x, int y, TMouseButton button);
+  // --- Free-bend circle, region and crop frames (editor/free_bend_circle.cpp,
+  //     editor/region_crop_frames.cpp; their state: editor/paper_frames.h) ---------------
+  TFreeBendCircle FreeBend;
+  // The region frame of a page motion: the effect works inside MotionArea
+  // (the ellipse of it when MotionAreaOval), an empty area is the paper.
+  TRegionFrame MotionFrame;
+  TCropFrame CropFrame;
+  // The layers and pages the crop frame cuts (chosen before it opens).
+  std::vector<int> CropLayers;
+  int CropFirstPage = 0, CropLastPage = -1;
+  void ToggleFreeBend();
+  void DrawFreeBendCircle(TBitmap& picture);
+  void FreeBendMouseDown(int x, int y, TMouseButton button);
+  void FreeBendMouseMove(int x, int y);
+  void FreeBendMouseUp(int x, int y, TMouseButton button);
+  // Shadow_Menu: a copy of the selection tilted by the item's tag (a
+  // negative tag to the left), placed behind it as its shadow.
+  void N_Shadow0Click(int tag);
+  void AddTiltedShadowCopy(const AnsiString& name, int angle);
+  void OpenRegionFrame();
+  void DrawRegionFrame(TBitmap& picture);
+  void RegionFrameMouseDown(int x, int y);
+  void RegionFrameMouseMove(int x, int y);
+  void RegionFrameMouseUp(int x, int y);
+  // "自选图层-裁剪(&T)": the layers and pages are chosen, then the frame opens.
+  void T8Click();
+  void OpenCropFrame(const std::vector<int>& layers, int first_page, int last_page);
+  void DrawCropFrame(TBitmap& picture);
+  void CropFrameMouseDown();
+  void CropFrameMouseMove(int x, int y);
+  void CropFrameMouseUp(int x, int y);
+  void CropChosenLayers(bool cut_outside, bool ellipse);
+  // "页面边缘元素裁剪".
+  void N251Click();
   // The block editor's taken points (two lists of "x,y"): blue discs of
   // radius 10 with a red cross, and red ones with a blue cross.
   void DrawTakenPoints(TBitmap& picture);

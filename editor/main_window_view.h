@@ -75,6 +75,14 @@ struct TGroupPasteRequest {
   bool staggerColumns = false, staggerRows = false;
 };
 
+// The layers (list positions of the current page's layers) and the run of
+// pages (indexes from 0, first to last) a layer operation acts on.
+struct TLayerPageChoice {
+  int layerCount = 0, pageCount = 0, currentPage = 0;
+  std::vector<int> layers;
+  int firstPage = 0, lastPage = -1;
+};
+
 class TMainWindowView {
  public:
   virtual ~TMainWindowView() = default;
@@ -224,6 +232,10 @@ class TMainWindowView {
   // The open dialog with several files chosen (model paths); empty when
   // cancelled.
   virtual std::vector<AnsiString> AskPictureFiles(const AnsiString& /*filter*/) { return {}; }
+  // The layer-operation dialog (Tdlg_layer_Rotate) choosing layers and a
+  // run of pages: "所有页", "当前页", "当前页以下", "当前页以上" or "自选页".
+  // False when cancelled.
+  virtual bool ChooseLayersAndPages(TLayerPageChoice& /*choice*/) { return false; }
 };
 
 // The view without a window: nothing is shown, the footer message goes to

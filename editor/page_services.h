@@ -61,6 +61,9 @@ class TPageServices {
   // opened first).
   virtual void RebuildPageGroups() {}
   virtual int PageListIndexOf(int page) { return page; }
+  // The page motion chosen before the region frame opened, run inside
+  // TForm1::MotionFrame ("确定" of the frame).
+  virtual void GeneratePageMotion() {}
 };
 
 // The installed services (the defaults until SetPageServices); nullptr puts

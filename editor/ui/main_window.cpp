@@ -50,6 +50,7 @@
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/motion_preview_menu.h"
+#include "editor/ui/paper_frame_menus.h"
 #include "editor/ui/start_dialog.h"
 #include "editor/ui/system_menus.h"
 #include "editor/ui/text_panel_widget.h"
@@ -577,6 +578,7 @@ void MainWindow::BuildMenus() {
   InstallMotionPreviewMenu(*this, form_);
   InstallSystemMenus(*this, form_);  // temporary files, control panel, screen
   InstallBackgroundMenus(*this, form_);  // background popup, page picture, speed test
+  InstallPaperFrameMenus(*this, form_);  // shadow menu, layer crop, page-edge clip
   BindFormTimers(*this, form_);
 }
 

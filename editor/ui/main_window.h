@@ -206,6 +206,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   // The element tools' dialogs (editor/ui/element_tools_ui.h).
   bool AskGridSize(int& width, int& height) override;
   bool AskGroupPaste(TGroupPasteRequest& request) override;
+  // The layer-operation dialog (editor/ui/paper_frame_menus.cpp).
+  bool ChooseLayersAndPages(TLayerPageChoice& choice) override;
 
  private:
   // The key and wheel filter (null before it is installed and once it is gone).

@@ -161,25 +161,20 @@ TEST_F(MainWindowSideTest, DemoOpensFromTheProgramFolderAndPlays) {
 
 // --- Overlays over the rendered page --------------------------------------------------------
 
-TEST_F(MainWindowSideTest, RepairToolOverlaysAreDrawnInTheirModesOnly) {
-  struct Repair : TCharacterToolServices {
-    std::vector<int> modes;
-    void DrawRepairOverlay(int mode, TBitmap& picture) override {
-      modes.push_back(mode);
-      picture.Canvas->SetPixel(10, 10, RGB(1, 2, 3));
-    }
-  } repair;
-  fakes::ScopedCharacterTools use_repair(repair);
-  const std::vector<int>& modes = repair.modes;
+TEST_F(MainWindowSideTest, PaperToolOverlaysAreDrawnInTheirModesOnly) {
+  // The region and crop frames darken the paper's corner; the free-bend
+  // circle draws its red circle round the centre it was placed at.
+  form.FreeBend.centreX = form.FreeBend.centreY = 300;
+  form.FreeBend.diameter = 200;
+  form.FreeBend.handleX = 300;
+  form.FreeBend.handleY = 200;
   for (int mode : {0, 2345, 2346, 2347, 2348, 2349, 1515}) {
     form.ToolMode = mode;
     form.RenderPage();
+    const bool frame = mode == 2347 || mode == 2349;
+    EXPECT_EQ(Paper(2, 2), frame ? RGB(80, 80, 80) : RGB(255, 255, 255)) << mode;
+    EXPECT_EQ(Paper(200, 300) == RGB(255, 0, 0), mode == 2346) << mode;
   }
-  // The detail repair lens (2345) is the window's own.
-  EXPECT_EQ(modes, (std::vector<int>{2346, 2347, 2349}));
-  form.ToolMode = kToolCropFrame;
-  form.RenderPage();
-  EXPECT_EQ(Paper(10, 10), RGB(1, 2, 3)) << "drawn on the paper picture";
 }
 
 TEST_F(MainWindowSideTest, TheRepairLensDarkensAroundItsEllipseAndIsMovedAndSizedOnThePaper) {
