@@ -40,6 +40,12 @@ class TCharacterToolServices {
   // onto the selected figure, preset with the joint and part name and
   // coloured: false when not confirmed.
   virtual bool ChooseFigurePart(TFigurePartChoice& /*choice*/) { return false; }
+  // The material browser for the part of the selected figure's joint (its
+  // caption the part's), the chosen material put on the joint; false when
+  // nothing was chosen.
+  virtual bool ChooseFigurePartMaterial(int /*joint*/, const AnsiString& /*part_name*/) {
+    return false;
+  }
   // The built-in head outline in the middle of the paper.
   virtual void AddHeadOutline() {}
   // The face drawing dialog (Tdlg_face) on a head text, its part name and

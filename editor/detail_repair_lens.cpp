@@ -4,8 +4,8 @@
 // the selection in the lens, its picture over the page, moving and sizing it
 // with the mouse, a click in it (a skeleton figure takes the point: a bone,
 // then one of its parts), the bone steps of a click outside it, and the
-// lens operations of the repair panel.  The lens's button bar is not drawn
-// here.
+// lens operations of the repair panel.  The lens's button bar and its
+// commands are in detail_repair_bar.cpp.
 #include <algorithm>
 #include <cmath>
 
@@ -53,6 +53,10 @@ void TForm1::SB_RepairClick() {
   page->ParseRawText();
   TL* layer = page->Current();
   if (layer == nullptr) return;
+  RepairCycle = -1;
+  RepairSeparateBar = false;
+  RepairPressed = -1;
+  HideElementPanels();
   ToolMode = Doc.ToolMode = kToolDetailRepair;
   RepairEdge = -1;
   // The lens goes over the selected group when it can.
@@ -65,6 +69,8 @@ void TForm1::SB_RepairClick() {
     if (top >= 0 && top <= PaperHeight) RepairTop = top;
   }
   ReselectInLens();
+  ShowPanel(TElementPanel::kRepair, true);
+  View().SelectionPanelsChanged();
   RenderPage();
 }
 
@@ -80,6 +86,7 @@ void TForm1::ReselectInLens() {
                              RepairHeight / 2, RepairWidth / 2);
   TP* page = CurrentPage();
   RepairKind = page != nullptr ? page->SelectedShapeKind() : -1;
+  ListLensShapes();
 }
 
 bool TForm1::LensOperation(int code, int cx, int half_height, int half_width, int cy) {
@@ -119,6 +126,7 @@ void TForm1::DrawRepairLens(TBitmap& picture) {
   picture.Canvas->CopyMode = cmSrcAnd;
   picture.Canvas->Draw(RepairLeft, RepairTop, lens);
   picture.Canvas->CopyMode = cmSrcCopy;
+  DrawRepairBar(*picture.Canvas);
 }
 
 // --- The mouse on the lens ---------------------------------------------------------------------
@@ -135,14 +143,54 @@ int TForm1::RepairEdgeAt(int x, int y) const {
   return edge;
 }
 
-void TForm1::RepairMouseDown(int x, int y, TMouseButton /*button*/) {
-  RenderPage();
+void TForm1::RepairMouseDown(int x, int y, TMouseButton button) {
+  RepairUndoPushed = false;
+  RepairPressed = RepairBarButtonAt(x, y);
+  if (RepairPressed < 0) {
+    RenderPage();
+  } else if (RepairPressed == 3) {
+    // "拖动": the left button also pulls the points of the other shapes
+    // that lie inside the lens.
+    RepairDragKind = button == TMouseButton::kLeft ? 2 : 1;
+    RepairDragLeft = RepairLeft;
+    RepairDragTop = RepairTop;
+    if (TP* page = CurrentPage())
+      page->PrepareRegionDrag(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
+                              RepairWidth / 2, RepairHeight / 2);
+  }
   RepairEdge = RepairEdgeAt(x, y);
 }
 
 void TForm1::RepairMouseMove(int x, int y) {
+  if (RepairDragKind != 0 && MouseIsDown) {
+    TP* page = CurrentPage();
+    if (page == nullptr) return;
+    if (!RepairUndoPushed) {
+      PushLayerUndo();
+      RepairUndoPushed = true;
+    }
+    const int dx = x - LastX, dy = y - LastY;
+    if (dx != 0 || dy != 0) Dragged = true;
+    RepairLeft += dx;
+    RepairTop += dy;
+    const bool moved =
+        RepairDragKind == 2
+            ? page->DragSelectedShapes(RepairDragLeft + RepairWidth / 2,
+                                       RepairDragTop + RepairHeight / 2, RepairWidth / 2,
+                                       RepairHeight / 2, dx, dy)
+            : page->MoveSelectionBy(dx, dy);
+    if (moved) Doc.DocModified = true;
+    LastX = x;
+    LastY = y;
+    InvalidatePageCache();
+    RefreshPage();
+    return;
+  }
   if (!MouseIsDown) {
     RepairEdge = RepairEdgeAt(x, y);
+    SetPaperCursor(RepairEdge == 2 || RepairEdge == 4 ? kCursorSizeWE
+                   : RepairEdge == 3                  ? kCursorSizeNS
+                                                      : kCursorDefault);
     return;
   }
   const int dx = x - LastX, dy = y - LastY;
@@ -184,15 +232,30 @@ void TForm1::RepairMouseMove(int x, int y) {
 
 void TForm1::RepairMouseUp(int x, int y, TMouseButton button) {
   RepairEdge = -1;
+  RepairDragKind = 0;
+  RepairPressed = RepairBarButtonAt(x, y);
+  if (RepairPressed >= 0) {
+    const int pressed = RepairPressed;
+    RepairBarClick(pressed, button);
+    return;
+  }
   if (Dragged) {
     RenderPage();
     return;
   }
-  if (RepairKind != kSkeletonFigureKind) return;
   TP* page = CurrentPage();
   if (page == nullptr) return;
   const int cx = RepairLeft + RepairWidth / 2, cy = RepairTop + RepairHeight / 2;
-  if (InEllipse(x, y, cx, cy, RepairWidth / 2 - kLensRim, RepairHeight / 2 - kLensRim)) {
+  const bool in_lens =
+      InEllipse(x, y, cx, cy, RepairWidth / 2 - kLensRim, RepairHeight / 2 - kLensRim);
+  if (RepairKind != kSkeletonFigureKind) {
+    if (in_lens)
+      PickLensShapeAt(x, y);
+    else
+      CycleLensSelection(button != TMouseButton::kLeft);
+    return;
+  }
+  if (in_lens) {
     // The figure takes the point: a bone, then one of its parts.
     if (page->FigureLensClick(x, y)) {
       InvalidatePageCache();

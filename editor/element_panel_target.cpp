@@ -76,6 +76,9 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kBrighten: f_.LightenStep(); break;
     case Op::kDarken: f_.DarkenStep(); break;
     case Op::kRepairRegion: RepairRegion(argument); break;
+    case Op::kRepairPrevious: f_.CycleLensSelection(true); break;
+    case Op::kRepairNext: f_.CycleLensSelection(false); break;
+    case Op::kRepairEdit: f_.EditLensDetail(); break;
     case Op::kShowZoomRatio: f_.ShowZoomRatio(); break;
     case Op::kPutRandomSize: f_.PutRandomSize = argument != 0; break;
     case Op::kPutRandomAngle: f_.PutRandomAngle = argument != 0; break;
@@ -105,8 +108,9 @@ void TFormPanelTarget::RepairRegion(int code) {
   if (f_.LensOperation(code, f_.RepairLeft + hw, hh, hw, f_.RepairTop + hh)) f_.RefreshPage();
 }
 
-// A shape block: a line with key U and a line UEnd.
-bool HasShapeBlock(const AnsiString& text) {
+}  // namespace
+
+bool TForm1::HasShapeBlock(const AnsiString& text) {
   bool key = false, end = false;
   size_t start = 0;
   while (start <= text.size()) {
@@ -120,8 +124,6 @@ bool HasShapeBlock(const AnsiString& text) {
   }
   return key && end;
 }
-
-}  // namespace
 
 TPanelCommandTarget& TForm1::PanelTarget() {
   if (!panelTarget_) panelTarget_ = std::make_unique<TFormPanelTarget>(*this);

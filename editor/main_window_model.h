@@ -743,6 +743,41 @@ class TForm1 : public TDocumentHost {
   void RepairMouseDown(int x, int y, TMouseButton button);
   void RepairMouseMove(int x, int y);
   void RepairMouseUp(int x, int y, TMouseButton button);
+  // The lens's bar (editor/detail_repair_bar.cpp): "左旋", "右旋",
+  // "分离" (or "替换" on a figure), "拖动", "放大", "缩小", "编辑", "关闭"
+  // above the lens (below it when there is no room), or the separate bar
+  // "分离到本图层", "分离到新图层", "返回".  The button under a point: 0..7,
+  // 11..13 on the separate bar, -1 none.
+  int RepairBarTop() const;
+  int RepairBarButtonAt(int x, int y) const;
+  void DrawRepairBar(TCanvas& canvas);
+  // A bar button released (the mouse button gives the coarse or fine step).
+  void RepairBarClick(int button, TMouseButton mouse);
+  int RepairPressed = -1;
+  bool RepairSeparateBar = false;
+  // "拖动": 0 none, 1 the selected shapes, 2 they and the points of the
+  // other shapes inside the lens; the lens's place when the drag began.
+  int RepairDragKind = 0, RepairDragLeft = 0, RepairDragTop = 0;
+  bool RepairUndoPushed = false;
+  // The selected shapes' indexes in the lens group, and the place of the
+  // one cycled to (-1 at opening).
+  TStringList RepairShapes;
+  int RepairCycle = -1;
+  void ListLensShapes();
+  void CycleLensSelection(bool backwards);
+  // The smallest shape of the list under the point becomes the only
+  // selected one; false when none is there.
+  bool PickLensShapeAt(int x, int y);
+  // "分离到本图层" / "分离到新图层": the selected shapes become a group of
+  // their own; false when nothing is selected.
+  bool SeparateSelection(bool to_new_layer);
+  // "编辑": the selected shapes in the drawing dialog "局部细节编辑".
+  void EditLensDetail();
+  // A shape block: a line with key U and a line UEnd (element text).
+  static bool HasShapeBlock(const AnsiString& text);
+  // RepairMenu1: "读取素材(&S)" and "粘贴(&P)" on the figure's joint.
+  void S9Click();
+  void P8Click();
   // --- Free-bend circle, region and crop frames (editor/free_bend_circle.cpp,
   //     editor/region_crop_frames.cpp; their state: editor/paper_frames.h) ---------------
   TFreeBendCircle FreeBend;

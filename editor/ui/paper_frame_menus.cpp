@@ -49,6 +49,16 @@ void InstallPaperFrameMenus(MainWindow& window, TForm1& form) {
   }
   window.RegisterPanelMenu(QStringLiteral("Shadow_Menu"), shadow);
 
+  // The repair lens's menu for a figure part with element text on the
+  // clipboard.
+  auto* repair = new QMenu(&window);
+  repair->setObjectName(QStringLiteral("RepairMenu1"));
+  repair->addAction(Q("读取素材(&S)"_gbk), &window, [&form] { form.S9Click(); })
+      ->setObjectName(QStringLiteral("S9"));
+  repair->addAction(Q("粘贴(&P)"_gbk), &window, [&form] { form.P8Click(); })
+      ->setObjectName(QStringLiteral("P8"));
+  window.RegisterPanelMenu(QStringLiteral("RepairMenu1"), repair);
+
   QAction* crop = MenuBarMenu(window, "图层(&L)"_gbk)
                       ->addAction(Q("自选图层-裁剪(&T)"_gbk), &window, [&form] { form.T8Click(); });
   crop->setObjectName(QStringLiteral("T8"));
