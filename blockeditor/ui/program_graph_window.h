@@ -14,6 +14,7 @@
 
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/file_panel_model.h"
+#include "blockeditor/file_panel_operations.h"
 #include "blockeditor/folder_share.h"
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/program_run.h"
@@ -228,6 +229,11 @@ class Tdlg_program_graph : public QWidget {
   void SelectFileInPanel(const AnsiString& name);
   // --- The file panel (program_graph_window_file_panel.cpp) ----------------
   TFilePanelModel& FilePanel() { return filePanel_; }
+  TFilePanelOperations& FileOperations() { return fileOps_; }
+  // The file menu's naming items: the name asked for in a small dialog
+  // ("重命名(&R)" the selected row, "新建文件夹(&L)" a new folder).
+  void L_RenameClick();
+  void L_newfolderClick();
   // The folder becomes the panel's: listed, shown in the path line, and
   // the shared work folder.
   void SetCurrentFolder(const AnsiString& folder);
@@ -332,6 +338,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildDemoCommands(QWidget* top, QBoxLayout* topRow);
   void BuildSharingCommands();
   void BuildFilePanelCommands();
+  void BuildFileOperationCommands();
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -412,6 +419,7 @@ class Tdlg_program_graph : public QWidget {
   QWidget* pnLeft_ = nullptr;
   QListWidget* listFile_ = nullptr;
   TFilePanelModel filePanel_;  // the file panel's rows and folder
+  TFilePanelOperations fileOps_{filePanel_};
   QWidget* pnLoop_ = nullptr;
   QSpinBox* edLoop_ = nullptr;
   TMaterialPickerPanel* picker_ = nullptr;

@@ -6,7 +6,10 @@
 #include <QBoxLayout>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -189,6 +192,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   refresh->start();
   filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
   filePanel_.ReadWorkPath();
+  BuildFileOperationCommands();
   // The work folder follows the panel; the pick lists read from it start
   // afresh.
   filePanel_.FolderPublished = [this](const AnsiString& folder) {
@@ -273,10 +277,24 @@ void Tdlg_program_graph::OpenSelectedRow() {
     return;
   }
   const AnsiString path = filePanel_.PathOf(name);
-  if (RowKind(row) == 1 && EqualsNoCase(platform::ExtractFileExt(path), ".g") &&
-      Model.AskSaveProgram() != platform::kIdCancel && Model.OpenProgramFile(path)) {
-    filePanel_.NoteRecentFolder(filePanel_.CurrentFolder);
-    ProgramReplaced();
+  if (RowKind(row) != 1) return;
+  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
+  if (ext == ".g") {
+    if (Model.AskSaveProgram() != platform::kIdCancel && Model.OpenProgramFile(path)) {
+      filePanel_.NoteRecentFolder(filePanel_.CurrentFolder);
+      ProgramReplaced();
+    }
+  } else if (ext == ".gpk") {
+    if (platform::Ui().ShowMessage("解包("_gbk + name + ")文件吗?"_gbk, "提示"_gbk, platform::kMsgYesNo) ==
+            platform::kIdYes &&
+        Model.NewProgramCommand()) {
+      Model.OpenFolderPackage(filePanel_.CurrentFolder, path, true, false);
+      FillFileList();
+      ProgramReplaced();
+    }
+  } else if (IsDesktopDocument(path)) {
+    // Only documents go to the desktop; programs and scripts never run.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(path)));
   }
 }
 
@@ -307,6 +325,71 @@ void Tdlg_program_graph::SpeedButton26Click() {
     });
   }
   menu.exec(QCursor::pos() + QPoint(2, 2));
+}
+
+void Tdlg_program_graph::BuildFileOperationCommands() {
+  fileOps_.ReleasePlayers = [this] {
+    Run->Runtime().ReleaseBackgroundPlayer();
+    Run->Runtime().ReleaseSoundPlayer();
+  };
+  fileOps_.ProgramFile = [this] { return Model.ProgramFileName; };
+  fileOps_.ProgramRenamed = [this](const AnsiString& path) {
+    Model.ProgramFileName = path;
+    UpdateCaption();
+  };
+  fileOps_.PutFilesOnClipboard = [](const TStringList& files) {
+    return files.Empty() ? SetClipboardText({}) : SetClipboardFile(files[0]);
+  };
+  fileOps_.ClipboardFileList = [] { return TStringList(ClipboardFiles(true)); };
+  fileOps_.ClipboardText = [] { return ClipboardText(); };
+  // The file menu's operations; each lists the folder again afterwards.
+  const auto item = [this](const AnsiString& caption, const char* name, auto&& slot) {
+    QAction* a = fileMenu_->addAction(Q(caption));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, slot] {
+      if (Model.DemoMode) return;
+      filePanel_.Selected = listFile_->currentRow();
+      slot();
+      ShowFileRows();
+    });
+  };
+  item("打开(&O)"_gbk, "L_Open", [this] { OpenSelectedRow(); });
+  item("删除(&D)"_gbk, "L_Del", [this] { fileOps_.DeleteSelection(); });
+  item("重命名(&R)"_gbk, "L_Rename", [this] { L_RenameClick(); });
+  item("复制(&C)"_gbk, "L_Copy", [this] { fileOps_.CopySelection(); });
+  item("粘贴(&P)"_gbk, "L_Paste", [this] { fileOps_.Paste(); });
+  item("新建文件夹(&L)"_gbk, "L_newfolder", [this] { L_newfolderClick(); });
+  item("移到外面"_gbk, "LL_Out", [this] { fileOps_.MoveOut(); });
+  auto* import = FlatButton(pnLeft_, "SpeedButton18", "+", "从其他文件夹导入素材文件(右键打开暂存文件夹/回到原文件夹)"_gbk);
+  if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, import);
+  connect(import, &QToolButton::clicked, this, [this] {
+    if (Model.DemoMode) return;
+    platform::FileDialogRequest request;
+    request.filter =
+        "所有素材( *.jpg;*.jpeg;*.png;*.gif;*.bmp;*.gsc;*.sc;*.mp4;*.avi;*.mp3;*.wav )|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.gsc;*.sc;*.mp4;*.avi;*.mp3;*.wav;*.hl;*.g;*.sc|所有文件( *.* )|*.*"_gbk;
+    const AnsiString file = platform::Ui().AskOpenFileName(request);
+    if (file.empty()) return;
+    TStringList files;
+    files.Add(file);
+    if (fileOps_.ImportFiles(files)) Model.MaterialLists.Forget();
+    ShowFileRows();
+  });
+}
+
+void Tdlg_program_graph::L_RenameClick() {
+  const AnsiString row = filePanel_.SelectedRow();
+  if (row.empty() || RowKind(row) > 1 || RowName(row) == "..") return;
+  bool ok = false;
+  const QString name = QInputDialog::getText(this, Q("重命名(&R)"_gbk), {}, QLineEdit::Normal, Q(RowName(row)), &ok);
+  if (ok) fileOps_.ApplyNameEdit(RowKind(row) == 0 ? 11 : 1, filePanel_.PathOf(RowName(row)), platform::QStringToGbk(name));
+}
+
+void Tdlg_program_graph::L_newfolderClick() {
+  filePanel_.MultiSel.Clear();
+  bool ok = false;
+  const QString name = QInputDialog::getText(this, Q("新建文件夹"_gbk), {}, QLineEdit::Normal,
+                                             Q(fileOps_.ProposedFolderName()), &ok);
+  if (ok) fileOps_.ApplyNameEdit(2, {}, platform::QStringToGbk(name));
 }
 
 }  // namespace hlxk
