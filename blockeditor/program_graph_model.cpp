@@ -18,6 +18,9 @@ TProgramGraphModel::TProgramGraphModel() {
   AddStatementHelpRows(HelpLines);
   CategoryStarts = InitialCategoryStarts();
   IconBmp.SetSize(16, 16);
+  // The random draws of the speaker commands are seeded once, so that a
+  // whole-program command does not draw the same value for every line.
+  OwnRandom.Randomize();
 }
 
 // --- Categories and palette help ------------------------------------------------

@@ -21,6 +21,7 @@
 #include "blocklang/block_program_file.h"
 #include "blocklang/statement_line_text.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -103,6 +104,8 @@ struct TBlockPaint {
   bool page = false;
   TDisplayStyle style = TDisplayStyle::CaptionOnly;
 };
+
+struct PersonColumns;  // the person items of a statement (speaker_commands.cpp)
 
 class TProgramGraphModel {
  public:
@@ -313,6 +316,88 @@ class TProgramGraphModel {
   // Ids of the statements whose elements are hidden in the design picture.
   TStringList DesignHiddenIds;
   bool TutorialWriting = false;  // the tutorial editor is in use
+
+  // --- Statement insertions and look-ups (statement_insertions.cpp) ------
+  // Item n ← value for a statement made by InsertStatementWith; n < 0
+  // skips the pair.
+  struct TParamValue {
+    int n = -1;
+    AnsiString value;
+  };
+  // The catalogue row of the keyword with a fresh id and the given items,
+  // inserted before SelStart (appended with nothing selected) and selected;
+  // SelStart keeps its place, so calls in a row put each new statement
+  // before the previous one.  The index; -1, nothing changed, without a
+  // catalogue row.
+  int InsertStatementWith(std::string_view keyword, std::initializer_list<TParamValue> params = {});
+  // The first line that is none of the program's setup statements (for
+  // settings: 背景, 背景音, 调出素材, 命名素材, 标签, 箭头, 绑定移动, 视频;
+  // for a speaker's material: 背景, 背景音, 字幕设置, 封面, 视频, 标签, 箭头);
+  // -1 when every line is one or the program is empty.
+  int SettingsInsertPoint() const;
+  int SpeakerInsertPoint() const;
+  // The first statement of the keyword is selected; without one it is
+  // inserted at SettingsInsertPoint (with the title in item 1 when given).
+  void SelectOrInsertSetting(std::string_view keyword, std::string_view title);
+  // The first 调出素材 of that name (ASCII case ignored) is selected; without
+  // one it is inserted at SpeakerInsertPoint.
+  void SelectOrInsertSpeaker(std::string_view name);
+  // Every speech, subtitle, dubbing and person statement of first … last
+  // gets the speaker and fresh random end mouths, repeat words and default
+  // actions (see the table in the source).  The number of lines changed.
+  int SetSpeakerInRange(std::string_view name, int first, int last);
+  // Item 0 of the nearest 调出素材 above SelStart (not SelStart itself);
+  // the index of the nearest 调出素材, 标签, 箭头 or 视频 above it.  Empty / -1
+  // when none or SelStart <= 0.
+  AnsiString NearestMaterialAbove() const;
+  int NearestVisualAbove() const;
+  // A 调出素材 of the file name (".sc" dropped) / a 背景 of it, inserted at
+  // the selection as InsertStatementWith does, scrolled to and shown.
+  void InsertMaterialStatement(std::string_view fileName);
+  void InsertBackgroundStatement(std::string_view fileName);
+  // The first 背景音 takes the sound's file name and is selected; without
+  // one a 背景音 of it goes to the top of the program.
+  void SetBackgroundSound(std::string_view path);
+  // A typed text for the selected statement: the words of a 字幕, 说话 or
+  // 封面, the name of a 标签; "放大" / "缩小" (by initials) enlarge or shrink
+  // a 调出素材.
+  void ApplyTextToStatement(std::string_view text);
+  // A size value one step up (+50) or down (-50 from 100 or more, -10
+  // above 10, unchanged at 10 or less; a text that is no number is 0).
+  static AnsiString SteppedSize(std::string_view value, bool up);
+  // Item n of the selected statement stepped so, stored and redrawn.
+  void StepSize(int n, bool up);
+
+  // --- Speakers, voices and roles (speaker_commands.cpp) -----------------
+  // Draws of the random end mouths, repeat words and (through the hook)
+  // default actions; seeded once when the model is made.
+  platform::RandomSource* Random = &OwnRandom;
+  // A random entry of the runtime's default actions ("挥手,一次,,,");
+  // empty: no action is drawn.
+  std::function<AnsiString()> RandomDefaultAction;
+  // An entry of MouthShapes, each equally likely (the first is empty).
+  AnsiString RandomEndMouth();
+  // "用所选素材设置或替换说话人": the selected 调出素材 becomes the speaker of
+  // the range after "替换吗?"; false when refused or not confirmed.
+  bool SetSpeakerFromSelected(int from, int to);
+  // Random actions of the range: mode 0 all, 1 empty ones only, 2 those of
+  // the selected material, 3 clears the speakers.
+  void SetSpeakerActions(int mode, int from, bool ask, int to);
+  // "随机设置说话人结束嘴型".
+  void RandomEndMouths();
+  // The voice (item 0) or speed (item 2) of every 说话 of the selection,
+  // of the whole program with nothing selected.  Lines changed.
+  int SetSpeechItem(int item, std::string_view value);
+  // Every statement naming the role `from` (ASCII case ignored) names
+  // `to`.  The number of statements changed.
+  int ReplaceRole(std::string_view from, std::string_view to);
+  // The "作为主角" roles as "role=MATERIAL" sorted, each once, and the
+  // first 调出素材 or 视频 line (-1 when none).
+  TStringList CollectLeadActors();
+  int FirstMaterialLine = -1;
+  // The pictures or videos a role marks take the file (shortened when in
+  // the user's folders), quoted.  The number changed.
+  int ApplyLeadActorFile(std::string_view role, std::string_view keyword, std::string_view file);
 
   // --- Statement panel edits (statement_panel_edits.cpp) ----------------
   // The write-back of every panel editor: item `index` of the selected
@@ -633,6 +718,9 @@ class TProgramGraphModel {
   void AppendTextLines(std::string_view text, std::string_view keyword);
   static bool StatementArgSpanMissing(std::string_view line, int n);
   TEditClipboard DefaultClipboard;
+  platform::LcgRandom OwnRandom;
+  // The line with a new random default action in the person columns.
+  AnsiString WithRandomAction(std::string_view line, const PersonColumns& c, bool slow);
   void DropDragged(int x, int y);
 };
 

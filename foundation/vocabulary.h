@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -61,6 +62,8 @@ int SpeedWordIndex(std::string_view name);
 // One of 三次, 四次, 五次 with equal chance; the random source is seeded
 // from the clock first.
 AnsiString RandomRepeatName();
+// The same draw from the given source, not reseeded.
+AnsiString RepeatNameOf(platform::RandomSource& random);
 
 // --- Sizes -------------------------------------------------------------------
 

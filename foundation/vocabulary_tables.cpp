@@ -123,6 +123,10 @@ int SpeedWordIndex(std::string_view name) {
 AnsiString RandomRepeatName() {
   platform::RandomSource& random = platform::Random();
   random.Randomize();
+  return RepeatNameOf(random);
+}
+
+AnsiString RepeatNameOf(platform::RandomSource& random) {
   switch (random.Random(3)) {
     case 0: return "三次"_gbk;
     case 1: return "四次"_gbk;

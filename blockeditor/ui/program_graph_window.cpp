@@ -327,6 +327,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildMoreCommands(top, topRow, middle);
   BuildPickerAndQuickPanels();
   BuildDemoCommands(top, topRow);
+  BuildStatementTools(top, topRow, outer);
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
   Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
   Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };
@@ -351,6 +352,8 @@ void Tdlg_program_graph::HandProgramToRun() {
   Run->ProgramFileName = Model.ProgramFileName;
   Run->PackLoopCount = Model.ProgramHeader.packLoopCount;
   Run->DrawingPerson = Model.ProgramHeader.drawingPerson;
+  Run->Runtime().AutoSpeaker = Model.ProgramHeader.autoSpeaker;
+  Run->Runtime().AutoIdleAction = Model.ProgramHeader.autoSpeakerAction;
 }
 
 void Tdlg_program_graph::PlayProgram(bool skipPackModules, bool timedOnly, bool cacheFrames) {

@@ -34,6 +34,7 @@ class QToolButton;
 
 namespace hlxk {
 
+class TChatBox;
 class TStatementPanelView;
 class TMaterialPickerPanel;
 class TQuickPropertyPanels;
@@ -312,6 +313,48 @@ class Tdlg_program_graph : public QWidget {
   // "文件没有保存" for an untitled program.
   void I_OpenDirClick();
 
+  // --- Ready-made statements, speakers and roles, the command box
+  // (program_graph_window_insertions.cpp, chat_box.cpp) --------------------
+  // The file panel's folder (empty before the panel was opened) and the
+  // name of its selected file (empty when none).
+  const AnsiString& ListFolder() const { return listFolder_; }
+  void SetListFolder(const AnsiString& folder);
+  AnsiString SelectedFileName() const;
+  TChatBox& ChatBox() const { return *chatBox_; }
+  QToolButton* SB_Chat() const { return sbChat_; }
+  QMenu* Word_Menu() const { return wordMenu_; }
+  QMenu* SC_Menu() const { return scMenu_; }
+  QMenu* say_Menu() const { return sayMenu_; }
+  QMenu* Chg_SC_Menu() const { return chgScMenu_; }
+  QMenu* VoiceNameMenu() const { return voiceNameMenu_; }
+  QMenu* VoiceSpeedMenu() const { return voiceSpeedMenu_; }
+  QMenu* CommonRoleMenu() const { return commonRoleMenu_; }
+  // Where a list of names is offered for a choice (speakers, roles, lead
+  // actors): the chosen name, empty when cancelled; empty: the command
+  // list pop-up beside the pointer.
+  std::function<AnsiString(const TStringList& names)> ChooseName;
+  // "字幕设置(&S)" and "封面设置(&F)": the cached run frames are forgotten,
+  // the setting is selected or inserted.
+  void S7Click();
+  void F2Click();
+  // "设置说话人": a speaker chosen among the person materials, then the
+  // speaker of every statement of the program.
+  void N24Click();
+  // "所选素材作为绘画人(&P)".
+  void P3Click();
+  // The role menu's items and the voice and speed menus.
+  void BuildCommonRoleMenu();
+  void BuildVoiceNameMenu();
+  void BuildVoiceSpeedMenu();
+  void A5Click();
+  // "外部素材替换(&B)": a material file copied into the file panel's folder
+  // takes the place of a role.
+  void ReplaceRoleFromFile();
+  void ReplaceLeadActor(bool showMessage);
+  // The person materials of the user resource folder, then of the work
+  // folder (file names).
+  TStringList PersonMaterialFiles() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -333,6 +376,7 @@ class Tdlg_program_graph : public QWidget {
   void AddGeneratorMenuItems();
   void ShowGeneratedProgram(bool python);
   void BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBoxLayout* middle);
+  void BuildStatementTools(QWidget* top, QBoxLayout* topRow, QBoxLayout* outer);
   void UpdateMoreEditMenu();
   void BuildPickerAndQuickPanels();
   void BuildDemoCommands(QWidget* top, QBoxLayout* topRow);
@@ -429,6 +473,15 @@ class Tdlg_program_graph : public QWidget {
   QBoxLayout* filePanelTools_ = nullptr;  // the file panel's tool row
   TFolderShare folderShare_;
   QTimer* timerPlay_ = nullptr;  // Timer_Play: the opened package's run
+  TChatBox* chatBox_ = nullptr;
+  QToolButton* sbChat_ = nullptr;
+  QMenu* wordMenu_ = nullptr;
+  QMenu* scMenu_ = nullptr;
+  QMenu* sayMenu_ = nullptr;
+  QMenu* chgScMenu_ = nullptr;
+  QMenu* voiceNameMenu_ = nullptr;
+  QMenu* voiceSpeedMenu_ = nullptr;
+  QMenu* commonRoleMenu_ = nullptr;
 };
 
 }  // namespace hlxk
