@@ -18,20 +18,7 @@ AnsiString TProgramGraphModel::CatalogueAttributes(std::string_view keyword) con
 }
 
 int TProgramGraphModel::InsertStatement(std::string_view keyword) {
-  const int at = IndexOfKey(keyword, CatalogueLines);
-  if (at < 0) return -1;
-  const AnsiString& row = CatalogueLines[at];
-  const AnsiString line = WithFreshId(row);
-  Modified = true;
-  PushUndo();
-  if (SelStart < 0 || SelStart >= ProgramLines.Count()) {
-    ProgramLines.Add(line);
-    SelStart = ProgramLines.Count() - 1;
-  } else {
-    ProgramLines.Insert(SelStart, line);
-  }
-  SelEnd = SelStart;
-  PanelLine = -1;
+  if (InsertStatementWith(keyword) < 0) return -1;
   ScrollToSelection();
   Refresh();
   return SelStart;
