@@ -362,10 +362,8 @@ class TProgramGraphModel {
   // 封面, the name of a 标签; "放大" / "缩小" (by initials) enlarge or shrink
   // a 调出素材.
   void ApplyTextToStatement(std::string_view text);
-  // A size value one step up (+50) or down (-50 from 100 or more, -10
-  // above 10, unchanged at 10 or less; a text that is no number is 0).
-  static AnsiString SteppedSize(std::string_view value, bool up);
-  // Item n of the selected statement stepped so, stored and redrawn.
+  // Item n of the selected statement a size step up or down (the quick
+  // panels' StepSize), stored and redrawn.
   void StepSize(int n, bool up);
 
   // --- Speakers, voices and roles (speaker_commands.cpp) -----------------

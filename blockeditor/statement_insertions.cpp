@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "blockeditor/program_graph_model.h"
+#include "blockeditor/quick_panels.h"
 #include "blockeditor/statement_panel_values.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/pinyin_initials.h"
@@ -156,17 +157,9 @@ void TProgramGraphModel::ApplyTextToStatement(std::string_view text) {
   Refresh();
 }
 
-AnsiString TProgramGraphModel::SteppedSize(std::string_view value, bool up) {
-  const int v = static_cast<int>(TextToReal(Trim(value)));
-  if (up) return IntToText(v + 50);
-  if (v >= 100) return IntToText(v - 50);
-  if (v > 10) return IntToText(v - 10);
-  return IntToText(v);
-}
-
 void TProgramGraphModel::StepSize(int n, bool up) {
   if (SelStart < 0 || SelStart >= ProgramLines.Count()) return;
-  ApplyParamEdit(n, SteppedSize(StatementArg(ProgramLines[SelStart], n), up));
+  ApplyParamEdit(n, hlxk::StepSize(StatementArg(ProgramLines[SelStart], n), up));
   PanelLine = -1;
 }
 

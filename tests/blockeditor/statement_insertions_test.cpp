@@ -135,21 +135,6 @@ TEST_F(StatementInsertionsTest, TypedTextGoesToTheSelectedStatementsText) {
   EXPECT_EQ(model.ProgramLines[0], before);
 }
 
-TEST(StepSizeTest, StepsFollowTheSizeRanges) {
-  struct Case {
-    const char* value;
-    bool up;
-    const char* expected;
-  } const cases[] = {
-      {"150", true, "200"}, {"100", false, "50"}, {"99", false, "89"}, {"11", false, "1"},
-      {"10", false, "10"},  {"5", false, "5"},    {"", true, "50"},    {"大", false, "0"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    EXPECT_EQ(TProgramGraphModel::SteppedSize(platform::Utf8ToGbk(c.value), c.up), c.expected);
-  }
-}
-
 TEST_F(StatementInsertionsTest, LookUpsAboveTheSelection) {
   Program({Line("调出素材"_gbk, "1"), Line("标签"_gbk, "2"), Line("说话"_gbk, "3"), Line("调出素材"_gbk, "4")});
   model.ProgramLines[0] = SetParamValue(model.ProgramLines[0], 0, "猫"_gbk);
