@@ -143,13 +143,7 @@ bool TProgramGraphModel::InPlaceKey(TInPlaceKey key) {
     case TInPlaceKey::Enter: {
       CommitInPlaceEdit();
       SelStart = -1;
-      const AnsiString keyword(StatementKeyword(ProgramLines[row]));
-      const int at = IndexOfKey(keyword, CatalogueLines);
-      if (at >= 0) {
-        PushUndo();
-        ProgramLines.Insert(row + 1, WithFreshId(SetParamValue(CatalogueLines[at], 1, "")));
-        Modified = true;
-      }
+      InsertStatementAfter(AnsiString(StatementKeyword(ProgramLines[row])), row);
       Refresh();
       OpenInPlaceEditor(NextRowOfKind(row));
       return true;

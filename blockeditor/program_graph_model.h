@@ -283,6 +283,23 @@ class TProgramGraphModel {
   // the program-code paste reads the clipboard instead.
   enum class TPasteText { Nothing, Appended, Written, AsProgramCode };
   TPasteText PasteTextAs(std::string_view text, bool subtitles);
+  // "编辑说话文字或歌词字幕": the words of every 说话 (its 字幕 item when
+  // set, else its words), one a line; with none, those of every 字幕.
+  // `subtitles` tells which were collected: the subtitles when the program
+  // has no 说话 but some statement.
+  AnsiString CollectWords(bool& subtitles) const;
+  // The edited words written back.  When they are of the kind collected,
+  // each non-empty line rewrites the words of the next statement of that
+  // kind in place (order, voices, speakers and actions kept); surplus
+  // lines are appended as new statements, surplus statements go.  Words of
+  // the other kind replace every statement of that kind at the end.  An
+  // undo snapshot first.
+  void RewriteWords(std::string_view text, bool subtitles, bool collectedSubtitles);
+  // Every 说话 / every 字幕 statement deleted.
+  void DeleteAllOfKind(std::string_view keyword);
+  // A statement of the keyword with item 1 emptied after the line (appended
+  // for -1 or the last line); the new index, -1 without a catalogue row.
+  int InsertStatementAfter(std::string_view keyword, int row);
 
   // --- Statement buttons, inserting and deleting (statement_buttons.cpp) --
   // The catalogue row's line with a fresh id inserted before the selected
@@ -713,7 +730,7 @@ class TProgramGraphModel {
   void PaintLetterStrip(TCanvas& canvas);
   void ShowCanvas();
   void DeleteLines(int from, int last);
-  void AppendTextLines(std::string_view text, std::string_view keyword);
+  void AppendTextLines(std::string_view text, std::string_view keyword, bool undo = true);
   static bool StatementArgSpanMissing(std::string_view line, int n);
   TEditClipboard DefaultClipboard;
   platform::LcgRandom OwnRandom;

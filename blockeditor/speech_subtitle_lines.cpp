@@ -3,6 +3,7 @@
 // turned into 字幕 statements, and a pasted text handed to the selected
 // statement's text editor.
 #include <algorithm>
+#include <vector>
 
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/statement_panel_layout.h"
@@ -10,6 +11,7 @@
 #include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
 #include "foundation/ffmpeg_commands.h"
+#include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
@@ -74,7 +76,7 @@ void TProgramGraphModel::TimedTextToSubtitles(std::string_view text, TStringList
   if (any && !previousText.empty()) emit(3, previousText);
 }
 
-void TProgramGraphModel::AppendTextLines(std::string_view text, std::string_view keyword) {
+void TProgramGraphModel::AppendTextLines(std::string_view text, std::string_view keyword, bool undo) {
   const int row = IndexOfKey(keyword, CatalogueLines);
   const int segment = IndexOfKey("分段"_gbk, CatalogueLines);
   if (row < 0 || segment < 0) return;
@@ -82,7 +84,7 @@ void TProgramGraphModel::AppendTextLines(std::string_view text, std::string_view
   lines.SetText(text);
   if (keyword == "字幕"_gbk) lines.Add("");
   Modified = true;
-  PushUndo();
+  if (undo) PushUndo();
   for (const AnsiString& raw : lines) {
     const AnsiString line = Trim(raw);
     if (line.empty()) {
@@ -129,6 +131,81 @@ TProgramGraphModel::TPasteText TProgramGraphModel::PasteTextAs(std::string_view 
     return TPasteText::Written;
   }
   return TPasteText::Nothing;
+}
+
+namespace {
+
+// The item a statement's words are read from and written to: a 说话's
+// subtitle text when it has one, else its spoken words; a 字幕's text.
+int WordsItem(std::string_view line) {
+  if (StatementKeyword(line) == "说话"_gbk && !Trim(StatementParamValue(line, 3)).empty()) return 3;
+  return 1;
+}
+
+}  // namespace
+
+AnsiString TProgramGraphModel::CollectWords(bool& subtitles) const {
+  AnsiString speech, words;
+  for (const AnsiString& line : ProgramLines) {
+    const std::string_view keyword = StatementKeyword(line);
+    if (keyword == "说话"_gbk) speech += TrimUnquote(StatementParamValue(line, WordsItem(line))) + "\r\n";
+    else if (keyword == "字幕"_gbk) words += TrimUnquote(StatementParamValue(line, 1)) + "\r\n";
+  }
+  subtitles = speech.empty() && !ProgramLines.Empty();
+  return speech.empty() ? words : speech;
+}
+
+void TProgramGraphModel::DeleteAllOfKind(std::string_view keyword) {
+  for (int i = ProgramLines.Count() - 1; i >= 0; --i)
+    if (StatementKeyword(ProgramLines[i]) == keyword) ProgramLines.Delete(i);
+}
+
+void TProgramGraphModel::RewriteWords(std::string_view text, bool subtitles, bool collectedSubtitles) {
+  const AnsiString keyword = subtitles ? "字幕"_gbk : "说话"_gbk;
+  PushUndo();
+  Modified = true;
+  if (subtitles != collectedSubtitles) {
+    DeleteAllOfKind(keyword);
+    AppendTextLines(text, keyword, false);
+  } else {
+    std::vector<int> rows;
+    for (int i = 0; i < ProgramLines.Count(); ++i)
+      if (StatementKeyword(ProgramLines[i]) == keyword) rows.push_back(i);
+    TStringList lines;
+    lines.SetText(text);
+    size_t next = 0;
+    AnsiString surplus;
+    for (const AnsiString& raw : lines) {
+      const AnsiString words = Trim(raw);
+      if (words.empty()) continue;
+      if (next < rows.size()) {
+        AnsiString& line = ProgramLines[rows[next++]];
+        line = SetParamValue(line, WordsItem(line), StoredPanelValue(words, true));
+      } else {
+        surplus += words + "\r\n";
+      }
+    }
+    for (size_t k = rows.size(); k > next; --k) ProgramLines.Delete(rows[k - 1]);
+    if (!surplus.empty()) AppendTextLines(surplus, keyword, false);
+  }
+  PanelLine = -1;
+  SelStart = SelEnd = -1;
+  Refresh();
+  if (Hooks.DesignChanged) Hooks.DesignChanged();
+}
+
+int TProgramGraphModel::InsertStatementAfter(std::string_view keyword, int row) {
+  const int at = IndexOfKey(keyword, CatalogueLines);
+  if (at < 0) return -1;
+  PushUndo();
+  const AnsiString line = WithFreshId(SetParamValue(CatalogueLines[at], 1, ""));
+  Modified = true;
+  if (row < 0 || row + 1 >= ProgramLines.Count()) {
+    ProgramLines.Add(line);
+    return ProgramLines.Count() - 1;
+  }
+  ProgramLines.Insert(row + 1, line);
+  return row + 1;
 }
 
 bool TProgramGraphModel::StatementArgSpanMissing(std::string_view line, int n) {

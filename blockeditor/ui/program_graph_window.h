@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/file_panel_model.h"
@@ -351,6 +352,16 @@ class Tdlg_program_graph : public QWidget {
   // takes the place of a role.
   void ReplaceRoleFromFile();
   void ReplaceLeadActor(bool showMessage);
+  // "编辑说话文字或歌词字幕": the program's words in the text dialog
+  // ("文字编辑", with the choice 说话/字幕), written back on OK.
+  void N15Click();
+  // The text dialog: the edited text and whether 字幕 was chosen; nothing
+  // when cancelled.  Empty: the window's own dialog.
+  struct TWordsEdit {
+    AnsiString text;
+    bool subtitles = false;
+  };
+  std::function<std::optional<TWordsEdit>(const AnsiString& text, bool subtitles)> EditWords;
   // The person materials of the user resource folder, then of the work
   // folder (file names).
   TStringList PersonMaterialFiles() const;

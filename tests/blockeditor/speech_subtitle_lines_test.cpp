@@ -114,5 +114,61 @@ TEST_F(SpeechSubtitleLinesTest, PastedTextGoesToTheSelectedStatementOrIsAppended
   EXPECT_EQ(model.PasteTextAs("一"_gbk, false), R::AsProgramCode);
 }
 
+TEST_F(SpeechSubtitleLinesTest, EditedWordsAreWrittenBackInPlace) {
+  Program({Line("背景"_gbk, "1"), Line("说话"_gbk, "2"), Line("停顿"_gbk, "3"), Line("说话"_gbk, "4"),
+           Line("说话"_gbk, "5"), Line("字幕"_gbk, "6")});
+  AnsiString& first = model.ProgramLines[1];
+  first = SetParamValue(SetParamValue(SetParamValue(first, 0, "voice1"), 5, "兔子"_gbk), 6, "挥手"_gbk);
+  model.ProgramLines[4] = SetParamValue(model.ProgramLines[4], 3, "\"看字幕\""_gbk);
+  bool subtitles = true;
+  EXPECT_EQ(model.CollectWords(subtitles), "你好\r\n你好\r\n看字幕\r\n"_gbk)
+      << "a speech's own subtitle text is shown in place of its words";
+  EXPECT_FALSE(subtitles);
+
+  model.RewriteWords("甲\n\n乙,丙\n丁"_gbk, false, false);
+  EXPECT_EQ(KeywordsAndItem(1), (std::vector<std::pair<AnsiString, AnsiString>>{
+                                    {"背景"_gbk, TProgramGraphModel::StatementArg(Line("背景"_gbk, "1"), 1)},
+                                    {"说话"_gbk, "\"甲\""_gbk},
+                                    {"停顿"_gbk, TProgramGraphModel::StatementArg(Line("停顿"_gbk, "3"), 1)},
+                                    {"说话"_gbk, "\"乙，丙\""_gbk},
+                                    {"说话"_gbk, "你好"_gbk},
+                                    {"字幕"_gbk, ""}}));
+  const AnsiString& kept = model.ProgramLines[1];
+  EXPECT_EQ(TProgramGraphModel::StatementArg(kept, 0), "voice1");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(kept, 5), "兔子"_gbk);
+  EXPECT_EQ(TProgramGraphModel::StatementArg(kept, 6), "挥手"_gbk);
+  EXPECT_EQ(TProgramGraphModel::LineId(kept), "2");
+  EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[4], 3), "\"丁\""_gbk);
+  EXPECT_TRUE(model.Modified);
+
+  // Fewer lines drop the surplus statements, more lines are appended.
+  model.RewriteWords("一"_gbk, false, false);
+  EXPECT_EQ(model.ProgramLines.Count(), 4);
+  model.RewriteWords("一\n二"_gbk, false, false);
+  ASSERT_EQ(model.ProgramLines.Count(), 5);
+  EXPECT_EQ(KeywordsAndItem(1).back(), (std::pair<AnsiString, AnsiString>{"说话"_gbk, "\"二\""_gbk}));
+  model.Undo();
+  EXPECT_EQ(model.ProgramLines.Count(), 4) << "one undo step per rewrite";
+}
+
+TEST_F(SpeechSubtitleLinesTest, WordsOfTheOtherKindReplaceThatKind) {
+  Program({Line("字幕"_gbk, "1"), Line("停顿"_gbk, "2"), Line("字幕"_gbk, "3")});
+  model.ProgramLines[0] = SetParamValue(model.ProgramLines[0], 1, "\"a\"");
+  bool subtitles = false;
+  EXPECT_EQ(model.CollectWords(subtitles), "a\r\n\r\n");
+  EXPECT_TRUE(subtitles) << "only subtitles: the subtitle mode";
+  model.ProgramLines.Clear();
+  model.CollectWords(subtitles);
+  EXPECT_FALSE(subtitles) << "an empty program opens in speech mode";
+
+  Program({Line("说话"_gbk, "1"), Line("字幕"_gbk, "2"), Line("字幕"_gbk, "3")});
+  model.RewriteWords("x\ny", true, false);
+  EXPECT_EQ(KeywordsAndItem(1), (std::vector<std::pair<AnsiString, AnsiString>>{
+                                    {"说话"_gbk, "你好"_gbk},
+                                    {"字幕"_gbk, "\"x\""},
+                                    {"字幕"_gbk, "\"y\""},
+                                    {"分段"_gbk, TProgramGraphModel::StatementArg(Line("分段"_gbk, "9"), 1)}}));
+}
+
 }  // namespace
 }  // namespace hlxk
