@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "blockeditor/file_panel_model.h"
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
@@ -44,8 +45,7 @@ constexpr ControlOf kFolderControls[] = {
     {"改名", "L_Rename"},                {"上传", "L_up_from_sj"},           {"下载", "L_down_to_sj"},
     {"移走", "SB_MP4_Move"},             {"新建视频", "SB_New_MP4"},         {"抓屏", "SB_Copy_MP4"},
     {"资源文件夹", "SB_Resource"},       {"暂存文件夹", "SB_Temp_SC"},       {"文件夹返回", "SB_Back"},
-    {"标注小红旗", "L_Flag1"},           {"标注小绿旗", "L_Flag2"},          {"标注小蓝旗", "L_Flag3"},
-    {"标注小黄旗", "L_Flag4"},           {"取消标注", "L_Flag0"},            {"视频剪辑", "L_vedio_cut"},
+    {"视频剪辑", "L_vedio_cut"},
     {"提取声音", "L_get_voice"},         {"声音剪辑", "L_sound_cut"},        {"发布视频", "LL_Web"},
     {"配字幕", "L_sound_text"},
 };
@@ -87,11 +87,21 @@ class TWindowChatHost : public TChatCommandHost {
   void QuitProgram() override { w_.SpeedButton13Click(); }
 
   void RunFolderCommand(const AnsiString& caption) override {
+    // The flags mark the selected file in the folder's flag file.
+    static const char* const kFlags[] = {"取消标注", "标注小红旗", "标注小绿旗", "标注小蓝旗", "标注小黄旗"};
+    for (int n = 0; n < 5; ++n) {
+      if (caption != platform::Utf8ToGbk(kFlags[n])) continue;
+      const AnsiString name = w_.FilePanel().SelectedFileName();
+      if (name.empty()) return;
+      w_.FilePanel().SetFlag(name, n, true);
+      w_.ShowFileRows();
+      return;
+    }
     if (const char* control = ControlForCaption(caption)) PressControl(w_, control);
   }
   AnsiString SelectedFileName() const override { return w_.SelectedFileName(); }
   AnsiString CurrentFolder() const override {
-    return w_.ListFolder().empty() ? AnsiString() : w_.ListFolder() + "\\";
+    return w_.CurrentFolder().empty() ? AnsiString() : w_.CurrentFolder() + "\\";
   }
   void RunFileCommand(const AnsiString& caption, const AnsiString& path) override {
     if (caption == "播放"_gbk && IsSoundOrVideo(path, false)) {
@@ -102,13 +112,14 @@ class TWindowChatHost : public TChatCommandHost {
     if (const char* control = ControlForCaption(caption)) PressControl(w_, control);
   }
   bool FindVideoToPublish() override {
-    QListWidget* list = w_.ListFile();
     if (!IsSoundOrVideo(SelectedFileName(), true)) return false;
-    for (int i = 0; i < list->count(); ++i) {
-      const AnsiString name = platform::QStringToGbk(list->item(i)->text());
-      if (!EqualsNoCase(platform::ExtractFileExt(name), ".mp4")) continue;
-      if (!platform::FileExists(CurrentFolder() + platform::ChangeFileExt(name, ".g"))) continue;
-      list->setCurrentRow(i);
+    TFilePanelModel& panel = w_.FilePanel();
+    for (int i = 0; i < panel.Rows.Count(); ++i) {
+      const AnsiString name = RowName(panel.Rows[i]);
+      if (RowKind(panel.Rows[i]) != 1 || !EqualsNoCase(platform::ExtractFileExt(name), ".mp4")) continue;
+      if (!platform::FileExists(panel.PathOf(platform::ChangeFileExt(name, ".g")))) continue;
+      panel.Selected = i;
+      w_.ShowFileRows();
       break;
     }
     return true;

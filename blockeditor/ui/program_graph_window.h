@@ -316,10 +316,8 @@ class Tdlg_program_graph : public QWidget {
 
   // --- Ready-made statements, speakers and roles, the command box
   // (program_graph_window_insertions.cpp, chat_box.cpp) --------------------
-  // The file panel's folder (empty before the panel was opened) and the
-  // name of its selected file (empty when none).
-  const AnsiString& ListFolder() const { return listFolder_; }
-  void SetListFolder(const AnsiString& folder);
+  // The name of the file panel's selected file (empty when none or when a
+  // folder row is selected).
   AnsiString SelectedFileName() const;
   TChatBox& ChatBox() const { return *chatBox_; }
   QToolButton* SB_Chat() const { return sbChat_; }

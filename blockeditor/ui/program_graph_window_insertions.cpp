@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/file_panel_model.h"
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/ui/chat_box.h"
 #include "blockeditor/ui/program_graph_window.h"
@@ -190,14 +191,9 @@ void Tdlg_program_graph::BuildStatementTools(QWidget* top, QBoxLayout* topRow, Q
 
 // --- The file panel's folder ------------------------------------------------------------------
 
-void Tdlg_program_graph::SetListFolder(const AnsiString& folder) {
-  listFolder_ = folder;
-  FillFileList();
-}
-
 AnsiString Tdlg_program_graph::SelectedFileName() const {
-  const QListWidgetItem* item = listFile_ ? listFile_->currentItem() : nullptr;
-  return item ? platform::QStringToGbk(item->text()) : AnsiString();
+  const AnsiString row = filePanel_.SelectedRow();
+  return RowKind(row) == 1 ? RowName(row) : AnsiString();
 }
 
 TStringList Tdlg_program_graph::PersonMaterialFiles() const {
@@ -217,7 +213,7 @@ void Tdlg_program_graph::S7Click() {
 
 void Tdlg_program_graph::F2Click() {
   Run->Runtime().FrameCacheIndex.Clear();
-  Model.SelectOrInsertSetting("封面"_gbk, LastFolderName(listFolder_));
+  Model.SelectOrInsertSetting("封面"_gbk, LastFolderName(CurrentFolder()));
   panelView_->Refresh();
 }
 
@@ -366,7 +362,7 @@ void Tdlg_program_graph::ReplaceRoleFromFile() {
   if (file.empty() || !ChooseName) return;
   const AnsiString role = ChooseName(roles);
   if (role.empty()) return;
-  const AnsiString folder = listFolder_.empty() ? platform::ExtractFilePath(Model.ProgramFileName) : listFolder_;
+  const AnsiString folder = CurrentFolder().empty() ? platform::ExtractFilePath(Model.ProgramFileName) : CurrentFolder();
   const AnsiString target = StripTrailingBackslash(folder) + "\\" + platform::ExtractFileName(file);
   const bool exists = platform::FileExists(target);
   if (file != target &&
@@ -382,7 +378,8 @@ void Tdlg_program_graph::ReplaceRoleFromFile() {
     Model.Modified = true;
     Model.Refresh();
   }
-  FillFileList();
+  FilePanel().FillFileList("1", platform::ExtractFileName(target));
+  ShowFileRows();
 }
 
 void Tdlg_program_graph::ReplaceLeadActor(bool showMessage) {

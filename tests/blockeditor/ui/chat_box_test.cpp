@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "blockeditor/file_panel_model.h"
 #include "blockeditor/model_fixture.h"
 #include "blockeditor/ui/chat_box.h"
 #include "blockeditor/ui/program_graph_window.h"
@@ -129,11 +130,11 @@ TEST_F(ChatBoxTest, SoundOfTheFilePanelBecomesTheBackgroundMusicWithItsText) {
   ASSERT_TRUE(platform::WriteWholeFile(folder + "\\song.wav", "RIFF"));
   ASSERT_TRUE(platform::WriteWholeFile(folder + "\\song.txt", "早上好\r\n再见"_gbk));
   ASSERT_TRUE(platform::WriteWholeFile(folder + "\\pic.png", "x"));
-  window.SetListFolder(folder);
+  window.SetCurrentFolder(folder);
   const auto select = [this](const char* name) {
-    const auto found = window.ListFile()->findItems(QString::fromUtf8(name), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    window.ListFile()->setCurrentItem(found[0]);
+    TFilePanelModel& panel = window.FilePanel();
+    panel.Selected = panel.FindRow("1=" + platform::Utf8ToGbk(name));
+    ASSERT_GE(panel.Selected, 0);
   };
 
   select("pic.png");

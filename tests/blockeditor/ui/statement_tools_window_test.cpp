@@ -47,7 +47,7 @@ TEST_F(StatementToolsWindowTest, CoverTakesTheFilePanelsFolderName) {
   QTemporaryDir dir;
   const AnsiString folder = platform::QPathToModel(dir.path()) + "\\春天"_gbk;
   ASSERT_TRUE(platform::ForceDirectories(folder));
-  window.SetListFolder(folder);
+  window.SetCurrentFolder(folder);
   window.Run->Runtime().FrameCacheIndex.Add("1=x");
   Item(window.Word_Menu(), "F2")->trigger();
   ASSERT_EQ(window.Model.ProgramLines.Count(), 1);
