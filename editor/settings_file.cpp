@@ -51,6 +51,8 @@ bool TMainSettings::ApplySettingsLine(std::string_view line) {
   else if (is(kFfmpegPathKey)) FfmpegTool().ffmpegPath = value;
   else if (is(kFfprobePathKey)) FfmpegTool().ffprobePath = value;
   else if (is(kWindowGeometryKey)) WindowGeometry = value;
+  else if (is(kUserIdKey)) UserId = value;
+  else if (is(kUserNameKey)) UserName = value;
   else if (is(kAutosaveSecondsKey)) AutosaveSeconds = std::max(0, TextToInt(value));
   else if (is(kPictureCacheMbKey)) {
     // Whole megabytes, 1 … 65536; anything else keeps the limit as it is.
@@ -102,6 +104,8 @@ TStringList TMainSettings::SettingsLines() const {
   const FfmpegToolSettings& tool = FfmpegTool();
   if (!tool.ffmpegPath.empty()) l.Add(AnsiString(kFfmpegPathKey) + "=" + tool.ffmpegPath);
   if (!tool.ffprobePath.empty()) l.Add(AnsiString(kFfprobePathKey) + "=" + tool.ffprobePath);
+  if (!UserId.empty()) l.Add(AnsiString(kUserIdKey) + "=" + UserId);
+  if (!UserName.empty()) l.Add(AnsiString(kUserNameKey) + "=" + UserName);
   if (!WindowGeometry.empty()) l.Add(AnsiString(kWindowGeometryKey) + "=" + WindowGeometry);
   if (AutosaveSeconds != kDefaultAutosaveSeconds) {
     l.Add(AnsiString(kAutosaveSecondsKey) + "=" + IntToText(AutosaveSeconds));

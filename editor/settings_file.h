@@ -28,6 +28,8 @@
 //   ffmpeg_path         FfmpegTool().ffmpegPath   a configured ffmpeg program
 //   ffprobe_path        FfmpegTool().ffprobePath  a configured ffprobe program
 //                       (model paths; empty: the program folder, then PATH)
+//   user_id, user_name  UserId, UserName          the user's id on the web service,
+//                       which its requests carry, and the name shown
 //   window_geometry     WindowGeometry            the main window's place
 //                       when it last closed ("left,top,width,height,
 //                       maximised", editor/window_placement.h)
@@ -52,6 +54,8 @@ inline constexpr std::string_view kSettingsFileName = "hlxk.ini";
 inline constexpr std::string_view kFfmpegPathKey = "ffmpeg_path";
 inline constexpr std::string_view kFfprobePathKey = "ffprobe_path";
 inline constexpr std::string_view kWindowGeometryKey = "window_geometry";
+inline constexpr std::string_view kUserIdKey = "user_id";
+inline constexpr std::string_view kUserNameKey = "user_name";
 inline constexpr std::string_view kAutosaveSecondsKey = "autosave_seconds";
 inline constexpr int kDefaultAutosaveSeconds = 120;
 inline constexpr std::string_view kPictureCacheMbKey = "picture_cache_mb";
@@ -82,6 +86,7 @@ class TMainSettings {
   AnsiString ffmpeg_ver = "64";      // word size as read at start
   bool bl_upexe = false;             // an update is to be installed
   AnsiString WindowGeometry;         // the main window's last place, or empty
+  AnsiString UserId, UserName;       // the web service's user; empty: anonymous
   int AutosaveSeconds = kDefaultAutosaveSeconds;  // 0: no background emergency copies
 
   // ExeDir + "\hlxk.ini".

@@ -20,6 +20,10 @@ class TTutorialServices {
   virtual void RectDragged(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
   // The lesson window.
   virtual void OpenLessons() {}
+  // The open tutorial editor makes the phone tutorial of the named block
+  // program (now in the block editor) and forgets its own file name; false
+  // when no tutorial editor is open.
+  virtual bool GeneratePhoneTutorial(const AnsiString& /*programName*/) { return false; }
   // The workspace of the start choice "智能教学".
   virtual void OpenClassroom();
 };

@@ -1,7 +1,10 @@
 #include "media/phone_program.h"
 
 #include "foundation/text_helpers.h"
+#include "editor/tutorial_services.h"
+#include "foundation/work_files.h"
 #include "media/web_service_client.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -75,6 +78,55 @@ bool TakePhoneProgram(const AnsiString& text) {
     return false;
   editor.LoadProgramText(incoming);
   return true;
+}
+
+namespace {
+
+AnsiString IdField(const AnsiString& userId) { return "id=" + TData_Http::EncodeQueryValue(userId); }
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (const char ch : name)
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == '\\' || ch == '/' || ch == ':') return false;
+  return true;
+}
+
+}  // namespace
+
+TStringList FetchProgramNames(TData_Http& http, const AnsiString& userId) {
+  TStringList names;
+  const AnsiString reply = http.PostForm(http.ServiceBase() + "program/getfiles.php", {IdField(userId)});
+  for (const AnsiString& item : UploadedProgramLines(reply)) {
+    const AnsiString name = Trim(item);
+    if (!name.empty()) names.Add(name);
+  }
+  return names;
+}
+
+TStringList FetchProgramLines(TData_Http& http, const AnsiString& userId, const AnsiString& name) {
+  return UploadedProgramLines(http.PostForm(http.ServiceBase() + "program/loadfile.php",
+                                            {IdField(userId), "filename=" + TData_Http::EncodeQueryValue(name)}));
+}
+
+int SaveProgramsToFolder(TData_Http& http, const AnsiString& userId, const TStringList& names,
+                         const AnsiString& folder, const std::function<void()>& step) {
+  int saved = 0;
+  for (const AnsiString& name : names) {
+    if (IsPlainFileName(name)) {
+      const TStringList lines = FetchProgramLines(http, userId, name);
+      if (SaveTextFile(platform::JoinPath(folder, name + ".txt"), lines.Text())) ++saved;
+    }
+    if (step) step();
+  }
+  return saved;
+}
+
+AnsiString MakePhoneTutorial(const AnsiString& text, const AnsiString& programName) {
+  TProgramEditorTarget& editor = ProgramEditorTarget();
+  if (!editor.EditorOpen()) return "图形编程窗口没有打开"_gbk;
+  editor.LoadProgramText(Trim(text));
+  if (!TutorialServices().GeneratePhoneTutorial(programName)) return "教材编写窗口没有打开"_gbk;
+  return {};
 }
 
 }  // namespace hlxk

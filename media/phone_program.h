@@ -8,6 +8,7 @@
 // the default says that no editor is open.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "media/phone_server.h"
@@ -15,6 +16,8 @@
 #include "platform/string_list.h"
 
 namespace hlxk {
+
+class TData_Http;
 
 class TProgramEditorTarget {
  public:
@@ -41,5 +44,21 @@ TPhoneRoutes ProgramExchangeRoutes(std::string_view programText);
 // either holds no program, the same one, or the user agrees to replace it
 // ("用手机发来的程序替换编程窗口中的程序吗？").  True when it was loaded.
 bool TakePhoneProgram(const AnsiString& text);
+
+// The user's programs kept on the web service (form posts with the field
+// id, values percent-encoded): the names (program/getfiles.php, the reply's
+// TAB-separated items trimmed, empty ones left out) and one program's lines
+// (program/loadfile.php with filename; the reply split at TAB).
+TStringList FetchProgramNames(TData_Http& http, const AnsiString& userId);
+TStringList FetchProgramLines(TData_Http& http, const AnsiString& userId, const AnsiString& name);
+// "全部下载": each named program saved as <folder>\<name>.txt, one step of
+// the progress each; a name that is no plain file name (folders, "..",
+// control bytes) is skipped.  The number saved.
+int SaveProgramsToFolder(TData_Http& http, const AnsiString& userId, const TStringList& names,
+                         const AnsiString& folder, const std::function<void()>& step = {});
+// "生成语音教程": the text goes to the block-program editor, then the
+// tutorial editor makes the phone tutorial of the program's name.  Empty
+// when done, else the message: "图形编程窗口没有打开" or "教材编写窗口没有打开".
+AnsiString MakePhoneTutorial(const AnsiString& text, const AnsiString& programName);
 
 }  // namespace hlxk

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "platform/qt_text.h"
@@ -12,14 +11,6 @@
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-QPushButton* RowPushButton(QWidget* parent, QHBoxLayout* row, const char* name, const AnsiString& caption) {
-  auto* b = new QPushButton(Q(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  row->addWidget(b);
-  return b;
-}
 
 QHBoxLayout* TitleStrip(QWidget* window, const AnsiString& caption, QLabel*& title, QToolButton** close) {
   auto* row = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "editor/main_window_model.h"
+#include "editor/settings_file.h"
 #include "foundation/command_runner.h"
 #include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
@@ -161,7 +162,9 @@ void TMediaWindowServices::PhonePictures() {
   ShowPicturesOnPhone(window_, pictures);
 }
 
-void TMediaWindowServices::ProgramText() { ShowProgramTextWindow(window_); }
+void TMediaWindowServices::ProgramText() {
+  ShowProgramTextWindow(window_, form_.Settings != nullptr ? form_.Settings->UserId : AnsiString());
+}
 
 AnsiString TMediaWindowServices::SynthesizeSpeech() { return AskSynthesizedSound(form_); }
 

@@ -1,5 +1,7 @@
 // A push button with its caption (GBK) and object name, added to a row:
-// the media windows' buttons, found by name in tests.
+// the media windows' buttons, found by name in tests.  Without `takesEnter`
+// the button is never pressed by Enter in the dialog's text boxes (they
+// have Enter actions of their own).
 #pragma once
 
 #include <QBoxLayout>
@@ -10,9 +12,10 @@
 namespace hlxk {
 
 inline QPushButton* AddNamedButton(QWidget* parent, QBoxLayout* row, const AnsiString& caption,
-                                   const char* name) {
+                                   const char* name, bool takesEnter = true) {
   auto* b = new QPushButton(Q(caption), parent);
   b->setObjectName(QString::fromLatin1(name));
+  if (!takesEnter) b->setAutoDefault(false);
   row->addWidget(b);
   return b;
 }

@@ -5,12 +5,20 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "media/phone_program.h"
+#include "media/web_service_client.h"
 #include "media/ui/named_button.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 
@@ -32,7 +40,28 @@ Tdlg_sj_program::Tdlg_sj_program(QWidget* parent)
   auto* column = static_cast<QBoxLayout*>(layout());
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  column->insertWidget(0, Memo1, 1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(Memo1, 3);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  top->addWidget(ListBox1, 1);
+  column->insertLayout(0, top, 1);
+  PBar = new QProgressBar(this);
+  PBar->setObjectName(QStringLiteral("PBar"));
+  PBar->hide();
+  column->insertWidget(1, PBar);
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OpenListedProgram(ListBox1->row(item)); });
+  connect(ListBox1, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu(this);
+    connect(menu.addAction(Q("刷新"_gbk)), &QAction::triggered, this, [this] { RefreshProgramList(); });
+    connect(menu.addAction(Q("全部下载"_gbk)), &QAction::triggered, this, [this] {
+      const QString folder = QFileDialog::getExistingDirectory(this, Q("全部下载"_gbk));
+      if (!folder.isEmpty()) DownloadAll(platform::QPathToModel(folder));
+    });
+    menu.exec(ListBox1->mapToGlobal(at));
+  });
   auto* row = new QHBoxLayout;
   connect(AddNamedButton(this, row, "读取文件"_gbk, "BtnRead"), &QPushButton::clicked, this, [this] {
     const AnsiString file = platform::Ui().AskOpenFileName(TextFilter(), {});
@@ -52,7 +81,9 @@ Tdlg_sj_program::Tdlg_sj_program(QWidget* parent)
     if (!TakePhoneProgram(platform::QStringToGbk(Memo1->toPlainText())) && !ProgramEditorTarget().EditorOpen())
       platform::Ui().ShowMessage("图形编程窗口没有打开"_gbk, "提示"_gbk, platform::kMsgOk);
   });
-  column->insertLayout(1, row);
+  connect(AddNamedButton(this, row, "生成语音教程"_gbk, "BtnTutorial"), &QPushButton::clicked, this,
+          [this] { MakeVoiceTutorial(); });
+  column->insertLayout(2, row);
   // The page always fetches the text as it stands.
   connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
     UpdateRoutes(ProgramExchangeRoutes(platform::QStringToGbk(Memo1->toPlainText())));
@@ -76,11 +107,42 @@ void Tdlg_sj_program::StartSharing() {
 void Tdlg_sj_program::showEvent(QShowEvent* event) {
   TPhoneWindow::showEvent(event);
   if (!Server().Running()) StartSharing();
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    QTimer::singleShot(1000, this, [this] { RefreshProgramList(); });
+  }
 }
 
-Tdlg_sj_program& ShowProgramTextWindow(QWidget* parent) {
+void Tdlg_sj_program::RefreshProgramList() {
+  ListBox1->clear();
+  for (const AnsiString& name : FetchProgramNames(Data_Http(), UserId)) ListBox1->addItem(Q(name));
+}
+
+void Tdlg_sj_program::OpenListedProgram(int row) {
+  if (row < 0 || row >= ListBox1->count()) return;
+  openedName_ = platform::QStringToGbk(ListBox1->item(row)->text());
+  Memo1->setPlainText(Q(FetchProgramLines(Data_Http(), UserId, openedName_).Text()));
+}
+
+void Tdlg_sj_program::DownloadAll(const AnsiString& folder) {
+  TStringList names;
+  for (int i = 0; i < ListBox1->count(); ++i) names.Add(platform::QStringToGbk(ListBox1->item(i)->text()));
+  PBar->setRange(0, std::max(names.Count(), 1));
+  PBar->setValue(0);
+  PBar->show();
+  SaveProgramsToFolder(Data_Http(), UserId, names, folder, [this] { PBar->setValue(PBar->value() + 1); });
+  PBar->hide();
+}
+
+void Tdlg_sj_program::MakeVoiceTutorial() {
+  const AnsiString why = MakePhoneTutorial(platform::QStringToGbk(Memo1->toPlainText()), openedName_);
+  if (!why.empty()) platform::Ui().ShowMessage(why, "提示"_gbk, platform::kMsgOk);
+}
+
+Tdlg_sj_program& ShowProgramTextWindow(QWidget* parent, const AnsiString& userId) {
   static QPointer<Tdlg_sj_program> window;
   if (!window) window = new Tdlg_sj_program(parent);
+  window->UserId = userId;
   window->show();
   window->raise();
   return *window;

@@ -9,6 +9,7 @@
 #include "foundation/ui/form_lookup.h"
 #include "media/picture_split.h"
 #include "media/ui/dialog_parts.h"
+#include "media/ui/named_button.h"
 #include "media/ui/phone_picture_window.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -29,8 +30,8 @@ Tdlg_split_graph::Tdlg_split_graph(QWidget* parent) : QDialog(parent) {
   form->addRow(Q("纵向"_gbk), EdY);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = RowPushButton(this, buttons, "BnOk", "确定"_gbk);
-  QPushButton* cancel = RowPushButton(this, buttons, "BnCancel", "取消"_gbk);
+  QPushButton* ok = AddNamedButton(this, buttons, "确定"_gbk, "BnOk", false);
+  QPushButton* cancel = AddNamedButton(this, buttons, "取消"_gbk, "BnCancel", false);
   ok->setDefault(true);
   form->addRow(buttons);
   connect(ok, &QPushButton::clicked, this, [this] { done(1); });

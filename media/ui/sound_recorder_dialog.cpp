@@ -17,6 +17,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
 #include "media/ui/dialog_parts.h"
+#include "media/ui/named_button.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -88,12 +89,12 @@ Tdlg_record::Tdlg_record(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
   v->addWidget(LabInfo);
 
   auto* buttons = new QHBoxLayout;
-  BtRecord = RowPushButton(this, buttons, "BtRecord", "录音"_gbk);
-  BtPlay = RowPushButton(this, buttons, "BtPlay", "播放"_gbk);
-  BtStop = RowPushButton(this, buttons, "BtStop", "停止"_gbk);
+  BtRecord = AddNamedButton(this, buttons, "录音"_gbk, "BtRecord", false);
+  BtPlay = AddNamedButton(this, buttons, "播放"_gbk, "BtPlay", false);
+  BtStop = AddNamedButton(this, buttons, "停止"_gbk, "BtStop", false);
   buttons->addStretch();
-  BtOk = RowPushButton(this, buttons, "BtOk", "确定"_gbk);
-  BtCancel = RowPushButton(this, buttons, "BtCancel", "取消"_gbk);
+  BtOk = AddNamedButton(this, buttons, "确定"_gbk, "BtOk", false);
+  BtCancel = AddNamedButton(this, buttons, "取消"_gbk, "BtCancel", false);
   v->addLayout(buttons);
   BtPlay->setEnabled(false);
   BtStop->setEnabled(false);

@@ -18,6 +18,7 @@
 #include "media/platform_speech.h"
 #include "media/speech_clips.h"
 #include "media/ui/dialog_parts.h"
+#include "media/ui/named_button.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 
@@ -107,11 +108,11 @@ Tdlg_speak::Tdlg_speak(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
   v->addLayout(speedRow);
 
   auto* buttons = new QHBoxLayout;
-  BnListen = RowPushButton(this, buttons, "BnListen", "听声音"_gbk);
-  BnAll = RowPushButton(this, buttons, "BnAll", "全部语音"_gbk);
+  BnListen = AddNamedButton(this, buttons, "听声音"_gbk, "BnListen", false);
+  BnAll = AddNamedButton(this, buttons, "全部语音"_gbk, "BnAll", false);
   buttons->addStretch();
-  BnOk = RowPushButton(this, buttons, "BnOk", "确定"_gbk);
-  BnCancel = RowPushButton(this, buttons, "BnCancel", "取消"_gbk);
+  BnOk = AddNamedButton(this, buttons, "确定"_gbk, "BnOk", false);
+  BnCancel = AddNamedButton(this, buttons, "取消"_gbk, "BnCancel", false);
   v->addLayout(buttons);
 
   connect(BnOk, &QPushButton::clicked, this, [this] { done(1); });
@@ -196,9 +197,9 @@ Tdlg_speak_list::Tdlg_speak_list(QWidget* parent) : QDialog(parent, Qt::Dialog |
   ListBox1->setUniformItemSizes(true);
   v->addWidget(ListBox1, 1);
   auto* buttons = new QHBoxLayout;
-  BnPlay = RowPushButton(this, buttons, "BnPlay", "播放"_gbk);
+  BnPlay = AddNamedButton(this, buttons, "播放"_gbk, "BnPlay", false);
   buttons->addStretch();
-  QPushButton* close = RowPushButton(this, buttons, "BnClose", "关闭"_gbk);
+  QPushButton* close = AddNamedButton(this, buttons, "关闭"_gbk, "BnClose", false);
   v->addLayout(buttons);
   connect(BnPlay, &QPushButton::clicked, this, [this] { PlaySelected(); });
   connect(close, &QPushButton::clicked, this, [this] { done(2); });

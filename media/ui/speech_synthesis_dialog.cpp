@@ -23,6 +23,7 @@
 #include "foundation/ui/layered_window.h"
 #include "media/speech_synthesis.h"
 #include "media/ui/dialog_parts.h"
+#include "media/ui/named_button.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -105,11 +106,11 @@ Tdlg_tts::Tdlg_tts(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
   v->addWidget(Progress);
 
   auto* buttons = new QHBoxLayout;
-  BnMake = RowPushButton(this, buttons, "BnMake", "合成"_gbk);
-  BnSave = RowPushButton(this, buttons, "BnSave", "保存"_gbk);
+  BnMake = AddNamedButton(this, buttons, "合成"_gbk, "BnMake", false);
+  BnSave = AddNamedButton(this, buttons, "保存"_gbk, "BnSave", false);
   buttons->addStretch();
-  BnOk = RowPushButton(this, buttons, "BnOk", "确定"_gbk);
-  BnCancel = RowPushButton(this, buttons, "BnCancel", "取消"_gbk);
+  BnOk = AddNamedButton(this, buttons, "确定"_gbk, "BnOk", false);
+  BnCancel = AddNamedButton(this, buttons, "取消"_gbk, "BnCancel", false);
   v->addLayout(buttons);
 
   connect(BnMake, &QPushButton::clicked, this, [this] { RunTts(); });

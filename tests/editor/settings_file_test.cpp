@@ -115,6 +115,8 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesAWriteAndARead) {
   w.TeachCode = "2023_1_1_0_0_0_1";
   w.ProgramLanguage = "j";
   w.bl_upexe = true;
+  w.UserId = "10086";
+  w.UserName = "小画家"_gbk;
   FfmpegTool().ffmpegVer = "32";
   ASSERT_TRUE(w.WriteSettings());
   EXPECT_TRUE(FileHas("ffmpeg_ver=32"));
@@ -140,6 +142,8 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesAWriteAndARead) {
   EXPECT_EQ(r.ffmpeg_ver, "32");
   EXPECT_EQ(FfmpegTool().ffmpegVer, "32");
   EXPECT_TRUE(r.bl_upexe);
+  EXPECT_EQ(r.UserId, "10086");
+  EXPECT_EQ(r.UserName, w.UserName);
 }
 
 TEST_F(SettingsFileTest, AFileWithoutInstallationCodeGetsAFreshOneWritten) {
