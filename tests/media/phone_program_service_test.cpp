@@ -3,15 +3,12 @@
 // the voice tutorial's hand-over to the two editors.
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <thread>
 
 #include "editor/tutorial_services.h"
-#include "foundation/service_settings.h"
+#include "media/local_web_service.h"
 #include "media/phone_program.h"
 #include "media/web_service_client.h"
 #include "platform/paths.h"
@@ -32,21 +29,11 @@ class ProgramServiceTest : public ::testing::Test {
       else
         res.set_content("画=1\t说=你好"_gbk, "text/plain");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-    SetWebServiceBase("http://127.0.0.1:" + std::to_string(port) + "/hl");
-  }
-  void TearDown() override {
-    server.stop();
-    thread.join();
-    SetWebServiceBase("");
+    ASSERT_TRUE(service.Start());
   }
   QTemporaryDir dir;
-  httplib::Server server;
-  std::thread thread;
-  int port = 0;
+  testing_media::LocalWebService service;
+  httplib::Server& server = service.server;
   std::vector<std::string> posts;
   TData_Http http;
 };

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "foundation/service_settings.h"
+#include "media/local_web_service.h"
 #include "media/web_service_client.h"
 #include "platform/paths.h"
 
@@ -44,21 +45,14 @@ class WebServiceTest : public ::testing::Test {
       }
       res.set_content("posted", "text/plain");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-    SetWebServiceBase("http://127.0.0.1:" + std::to_string(port) + "/hl");
-  }
-  void TearDown() override {
-    server.stop();
-    thread.join();
-    SetWebServiceBase("");
+    ASSERT_TRUE(service.Start());
+    port = service.port;
   }
 
   QTemporaryDir dir;
-  httplib::Server server;
-  std::thread thread;
+  testing_media::LocalWebService service;
+  httplib::Server& server = service.server;
+  std::thread& thread = service.thread;
   int port = 0;
   std::map<std::string, std::string> replies;
   std::string lastTarget, lastBody, lastType, lastCookie, lastFileName, lastFileContent;
