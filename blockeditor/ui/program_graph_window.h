@@ -250,6 +250,11 @@ class Tdlg_program_graph : public QWidget {
   void OpenRecentFolder(const AnsiString& folder);
   // The file panel's "临摹视频动作" on a selected video.
   void TraceSelectedVideo();
+  // LL_WebClick (program_graph_window_publish.cpp): the selected video (or
+  // the one beside a selected program) on the clipboard, then the video
+  // site list opens the chosen site.
+  void LL_WebClick();
+  AnsiString VideoToPublish() const;
   // The hint panel's "发送": the program shared (not under a Chinese name).
   void SB_HintbClick();
   void ShowLoopPanel(bool on);

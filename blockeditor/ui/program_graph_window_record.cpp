@@ -81,7 +81,10 @@ void Tdlg_program_graph::ShowRecordingResult(const TRecordingResult& result) {
     if (Run->OpenPagesDocument(result.file)) CloseEditor();
     return;
   }
-  ShowShareDialog(this, platform::ProgramFolderModelPath(), "生成完毕"_gbk, {}, result.file);
+  // A video site: the video is on the clipboard already.
+  if (ShowShareDialog(this, platform::ProgramFolderModelPath(), "生成完毕"_gbk, {}, result.file) ==
+      Tdlg_share::kVideoSite)
+    LL_WebClick();
 }
 
 }  // namespace hlxk
