@@ -2,8 +2,8 @@
 // of the same bytes, measured in the same run.  The document is generated:
 // 1,000 pages (and 3,000, to show that both stay linear) of three layers with
 // pictures, areas with real coordinates, a skeleton figure and texts.
-// "Open" reads and checks the file and then builds every page (the editor
-// builds a page when it is first shown); "save" writes every built page
+// "Open" reads and checks the file and then builds every page, as an export
+// does (the editor builds a page when it is first shown); "save" writes every built page
 // again through the document's atomic save.  Each benchmark prints its
 // ratio to the plain read or write as the counter "x_plain"; the plain
 // write is followed by one fsync of its bytes (a save must survive a crash,
@@ -107,7 +107,7 @@ std::unique_ptr<TDocument> OpenAllPages(const DocumentFile& file) {
   doc->ExeDir = file.root;
   doc->DocFileName = file.path;
   doc->OpenDocumentFile(false);
-  for (int p = 0; p < doc->PageCount; ++p) doc->Page(p)->ParseRawText();
+  doc->ParseAllPages();
   benchmark::DoNotOptimize(doc->PageCount);
   return doc;
 }

@@ -11,6 +11,7 @@
 #include "document/side_file_check.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
+#include "platform/parallel_bands.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "shapes/picture_store.h"
@@ -36,7 +37,49 @@ void Line(AnsiString& out, std::string_view key, std::string_view value) {
   out += kCrLf;
 }
 
+// Pages a band of the parallel building and writing takes at least: fewer
+// are not worth a hand-over to another thread.
+constexpr int kPagesPerBand = 8;
+
+// Whether a page's text has a line whose key opens media when the page is
+// built: a group's picture, frame sequence or video.  Keys compare
+// case-insensitively, as the readers compare them; each of these holds
+// "_file", which is looked for first.
+bool OpensMedia(std::string_view text) {
+  static constexpr std::string_view kKeys[] = {"graph_file", "gsc_file", "MP4_file_load"};
+  for (size_t at = text.find('_'); at != std::string_view::npos; at = text.find('_', at + 1)) {
+    if (!EqualsNoCase(text.substr(at, 5), "_file")) continue;
+    const size_t before = text.find_last_of("\r\n", at);
+    const size_t start = before == std::string_view::npos ? 0 : before + 1;
+    const size_t eq = text.find('=', at);
+    if (eq == std::string_view::npos) return false;
+    const std::string_view key = text.substr(start, eq - start);
+    for (std::string_view k : kKeys)
+      if (EqualsNoCase(key, k)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void TDocument::ParseAllPages() {
+  // Pages with media go after the others, one by one on this thread; the
+  // building of one page never reads another, so the order between the two
+  // kinds changes nothing.
+  std::vector<char> with_media(static_cast<size_t>(std::max(PageCount, 0)), 0);
+  platform::ParallelBands(PageCount, kPagesPerBand, [&](int first, int last) {
+    for (int i = first; i < last; ++i) {
+      TP* page = Page(i);
+      if (page == nullptr || page->IsParsed()) continue;
+      if (OpensMedia(page->RawText))
+        with_media[static_cast<size_t>(i)] = 1;
+      else
+        page->ParseRawText();
+    }
+  });
+  for (int i = 0; i < PageCount; ++i)
+    if (with_media[static_cast<size_t>(i)] != 0) Page(i)->ParseRawText();
+}
 
 // --- Pages ---------------------------------------------------------------------------------
 
@@ -487,9 +530,18 @@ AnsiString TDocument::WriteDocumentRange(int first, int last) {
       }
     }
   }
-  for (int i = first; i <= last; ++i) {
-    if (TP* page = Page(i)) page->AppendText(out, true, {});
-  }
+  // Each band's pages go into the text kept under the band's first page.
+  const int count = std::max(last - first + 1, 0);
+  std::vector<AnsiString> bands(static_cast<size_t>(count));
+  platform::ParallelBands(count, kPagesPerBand, [&](int a, int b) {
+    AnsiString& text = count > b - a ? bands[static_cast<size_t>(a)] : out;
+    if (whole && &text != &out)
+      text.reserve(LastTextBytes / static_cast<size_t>(count) * static_cast<size_t>(b - a + 1));
+    for (int i = a; i < b; ++i) {
+      if (TP* page = Page(first + i)) page->AppendText(text, true, {});
+    }
+  });
+  for (const AnsiString& text : bands) out += text;
   out += "HLEnd\r\n";
   if (whole) LastTextBytes = out.size();
   return out;

@@ -156,8 +156,19 @@ class TDocument {
                        bool refresh);
   bool OpenCheckedFile(std::string_view text, bool refresh);
 
+  // Builds every page still in raw form, as showing each would.  Pages are
+  // built independently, each from its own text into its own layers, so
+  // they are built across the cores; a page whose text opens media (a
+  // group's picture, frame sequence or video: that reads files, may run the
+  // frame extraction and may ask the user) is built on the calling thread,
+  // in page order.  The pages come out as one thread builds them.
+  void ParseAllPages();
+
   // --- Writing ----------------------------------------------------------------------
   AnsiString WriteDocumentHeader(int page_count, int fps, int edit_mode) const;
+  // The document text of pages first ... last.  Each page writes only its
+  // own text, so long ranges are written across the cores, band by band,
+  // and joined in page order: the same bytes as one thread writes.
   AnsiString WriteDocumentRange(int first, int last);
   AnsiString WriteAllPages() { return WriteDocumentRange(0, PageCount - 1); }
   // The bytes of a document file around a written range.

@@ -3,6 +3,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <latch>
 #include <memory>
 
@@ -19,17 +20,26 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
   const int helpers = pool != nullptr ? std::max(pool->maxThreadCount(), 0) : 0;
   const int bands = std::min(count / min_rows, helpers + 1);
   if (inside_band || bands <= 1) {
-    const bool outer = inside_band;
-    inside_band = true;  // what the band calls runs here as well
+    // What the band calls runs here as well; the mark is put back also
+    // when the band throws.
+    struct Mark {
+      bool outer = inside_band;
+      Mark() { inside_band = true; }
+      ~Mark() { inside_band = outer; }
+    } mark;
     band(0, count);
-    inside_band = outer;
     return;
   }
   // Bands are taken in turn by whoever is free; every helper started counts
   // down once, whether or not a band was left for it.
+  // A band that throws (a failed allocation) must not end the program on a
+  // helper thread: the first exception is kept, the other bands still run,
+  // and the caller gets it once all are done.
   struct Shared {
     std::atomic<int> next{0};
     std::latch done;
+    std::atomic<bool> failed{false};
+    std::exception_ptr error;
     explicit Shared(int n) : done(n) {}
   };
   const int started = bands - 1;
@@ -38,7 +48,11 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
     for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) {
       const int first = static_cast<int>(static_cast<long long>(count) * b / bands);
       const int last = static_cast<int>(static_cast<long long>(count) * (b + 1) / bands);
-      band(first, last);
+      try {
+        band(first, last);
+      } catch (...) {
+        if (!shared->failed.exchange(true)) shared->error = std::current_exception();
+      }
     }
   };
   for (int i = 0; i < started; ++i)
@@ -52,6 +66,7 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
   work();
   inside_band = false;
   shared->done.wait();
+  if (shared->error) std::rethrow_exception(shared->error);
 }
 
 }  // namespace hlxk::platform

@@ -5,6 +5,8 @@
 // For work where every band reads only what no band writes and writes only
 // its own rows, so the result is the same bytes as one thread gives. Small
 // counts, and calls made from inside a band, run on the calling thread alone.
+// When a band throws, the other bands still run and the caller gets the
+// first exception thrown.
 #pragma once
 
 #include <functional>

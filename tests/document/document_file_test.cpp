@@ -133,6 +133,51 @@ TEST_F(DocumentFileTest, UnparsedPagesRoundTripAndSavesRepeatIdentically) {
   EXPECT_NE(saved.find("Pages=3\r\n"), std::string::npos);
 }
 
+// Pages built and written across the cores come out as one thread builds
+// and writes them, in page order: real pages, a figure, pictures, and
+// pages whose groups open media (built on the calling thread), each page
+// marked by a layer of its own so that no two are alike.
+TEST_F(DocumentFileTest, PagesBuiltAndWrittenTogetherMatchOneByOne) {
+  const std::string figure_file = Fixture("standard_figure.hl");
+  const size_t figure_at = figure_file.find("\r\nP\r\n") + 2;
+  const size_t figure_end = figure_file.find("PEnd\r\n", figure_at);
+  ASSERT_NE(figure_end, std::string::npos);
+  const AnsiString sources[] = {
+      Fixture("realistic_page.txt"),
+      figure_file.substr(figure_at, figure_end + 6 - figure_at),
+      PicturePage("pic"),
+      Lines({"P", "L", "G", "U=1", "Left=3.5", "Top=4", "Width=10", "Height=10", "Shape=3",
+             "Po=0,0;0,10;10,10;10,0;", "UEnd", "GRAPH_FILE=" + dir.Path("none.png"), "GEnd", "LEnd",
+             "PEnd"}),
+  };
+  AnsiString pages;
+  const int count = 61;
+  for (int i = 0; i < count; ++i) {
+    const AnsiString& page = sources[i % 4];
+    ASSERT_GT(page.size(), 6u);
+    pages += page.substr(0, page.size() - 6) + Lines({"L", "LName=n" + IntToText(i), "LEnd"}) + "PEnd\r\n";
+  }
+  const AnsiString text = Document(pages, count);
+
+  TDocument together, alone;
+  dir.Setup(together);
+  dir.Setup(alone);
+  together.ParseDocument(text, true);
+  alone.ParseDocument(text, true);
+  together.ParseAllPages();
+  AnsiString expected;
+  for (int i = 0; i < count; ++i) {
+    ASSERT_TRUE(together.Page(i)->IsParsed());
+    alone.Page(i)->ParseRawText();
+    alone.Page(i)->AppendText(expected, true, {});
+  }
+  expected += "HLEnd\r\n";
+  const AnsiString written = together.WriteAllPages();
+  ASSERT_GE(written.size(), expected.size());
+  EXPECT_EQ(written.substr(written.size() - expected.size()), expected);
+  EXPECT_EQ(written, alone.WriteAllPages());
+}
+
 TEST_F(DocumentFileTest, ReaderTakesKeysInAnyOrderAndTheLastValue) {
   const AnsiString text = "quhuazone=33\r\nHL\r\nGif_Fps=5\r\ngif_fps=7\r\nPages=1\r\n" +
                           Lines({"P", "BackColor=1", "PEnd"}) +

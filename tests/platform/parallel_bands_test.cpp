@@ -4,6 +4,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <new>
 #include <vector>
 
 #include "platform/parallel_bands.h"
@@ -25,6 +26,24 @@ TEST(ParallelBands, EveryRowOnceWhateverTheSplit) {
         ASSERT_EQ(seen[static_cast<size_t>(y)].load(), 1) << count << " " << min_rows << " row " << y;
     }
   }
+}
+
+// A band that throws on a helper thread hands its exception to the caller
+// (it would end the program there) once every other band has run.
+TEST(ParallelBands, ABandThatThrowsReachesTheCallerAfterTheOthers) {
+  constexpr int kCount = 64;
+  std::vector<std::atomic<int>> seen(kCount);
+  QThread* caller = QThread::currentThread();
+  std::atomic<bool> thrown_elsewhere{false};
+  EXPECT_THROW(ParallelBands(kCount, 1,
+                             [&](int first, int last) {
+                               for (int y = first; y < last; ++y) seen[static_cast<size_t>(y)]++;
+                               if (QThread::currentThread() != caller && !thrown_elsewhere.exchange(true))
+                                 throw std::bad_alloc();
+                               if (first == 0) throw std::bad_alloc();
+                             }),
+               std::bad_alloc);
+  for (int y = 0; y < kCount; ++y) EXPECT_EQ(seen[static_cast<size_t>(y)].load(), 1) << y;
 }
 
 TEST(ParallelBands, SmallWorkAndNestedCallsStayOnTheCallingThread) {
