@@ -327,6 +327,7 @@ bool IsFloatText(std::string_view text) {
   const size_t start = i;
   bool digits = false;
   while (i < n && IsDigit(text[i])) ++i, digits = true;
+  const size_t whole_digits = i - start;
   bool point = false;
   if (i < n && text[i] == '.') {
     point = true;
@@ -335,16 +336,21 @@ bool IsFloatText(std::string_view text) {
   }
   if (!digits && !point) return false;
   size_t end = i;
+  bool exponent = false;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
     bool expDigits = false;
     while (i < n && IsDigit(text[i])) ++i, expDigits = true;
     if (expDigits) end = i;
+    exponent = expDigits;
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return false;
   if (!digits) return true;  // a lone separator, with or without sign
+  // Without an exponent, up to 308 digits before the point stay below
+  // 10^308, under the largest double: the number is representable.
+  if (!exponent && whole_digits <= 308) return true;
   // The value must be representable: a magnitude beyond the largest double
   // is no number, one too small for a double reads as 0.
   double v = 0;

@@ -95,6 +95,45 @@ AnsiString JoinAroundOperators(std::string_view text, std::string_view ops, int&
   return out;
 }
 
+// The parsed forms of the texts met last, by text: a form depends on its
+// text alone, so a loop's expressions are parsed once.  The cache is
+// emptied when it grows large; a shared pointer keeps a form in use alive.
+template <typename Form>
+class ParseCache {
+ public:
+  // The kept form of the text, else the one make() gives, kept unless it
+  // is null (a text that is refused is parsed again, with its message).
+  template <typename Make>
+  std::shared_ptr<const Form> Get(const AnsiString& text, Make&& make) {
+    if (const auto it = seen_.find(text); it != seen_.end()) return it->second;
+    std::shared_ptr<const Form> form = make();
+    if (form) {
+      if (seen_.size() >= 4096) seen_.clear();
+      seen_.emplace(text, form);
+    }
+    return form;
+  }
+
+ private:
+  std::unordered_map<AnsiString, std::shared_ptr<const Form>> seen_;
+};
+
+// JoinAroundOperators of a text, once per text and operator set (each set
+// has its cache).
+struct JoinedText {
+  AnsiString text;
+  int tokens = 0;
+};
+
+std::shared_ptr<const JoinedText> JoinOnce(ParseCache<JoinedText>& cache, const AnsiString& text,
+                                           std::string_view ops) {
+  return cache.Get(text, [&] {
+    JoinedText joined;
+    joined.text = JoinAroundOperators(text, ops, joined.tokens);
+    return std::make_shared<const JoinedText>(std::move(joined));
+  });
+}
+
 struct NameRef {
   enum Kind { kPlain, kMember, kSubscripts } kind = kPlain;
   AnsiString name, member;
@@ -417,9 +456,9 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     // Flat arithmetic (no quotes, calls, subscripts or relations) is
     // computed from its joined tokens at once.
     if (!textMode && t.find_first_of("\"()[],=!<>&|") == AnsiString::npos) {
-      int count = 0;
-      const AnsiString joined = JoinAroundOperators(t, "+-*/%", count);
-      if (count > 1) return EvalArithmetic(joined, locals);
+      thread_local ParseCache<JoinedText> joins;
+      const std::shared_ptr<const JoinedText> joined = JoinOnce(joins, t, "+-*/%");
+      if (joined->tokens > 1) return EvalArithmetic(joined->text, locals);
     }
   }
 
@@ -548,13 +587,10 @@ using ArithmeticItems = std::vector<ArithmeticItem>;
 }  // namespace
 
 AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
-  // The items of a text are the same at every evaluation, so those of the
-  // texts met last (a loop's expressions) are kept; the cache is emptied
-  // when it grows large, and a shared pointer keeps the items in use alive.
-  thread_local std::unordered_map<AnsiString, std::shared_ptr<const ArithmeticItems>> seen;
-  std::shared_ptr<const ArithmeticItems> held;
-  if (const auto it = seen.find(text); it != seen.end()) held = it->second;
-  if (!held) {
+  // The items of a text are the same at every evaluation.
+  thread_local ParseCache<ArithmeticItems> seen;
+  const std::shared_ptr<const ArithmeticItems> held =
+      seen.Get(text, [&]() -> std::shared_ptr<const ArithmeticItems> {
     // Operands and binary operators; a sign where an operand is expected
     // belongs to that operand (2*-3 is -6).
     ArithmeticItems items;
@@ -597,16 +633,15 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
           continue;
         }
         AddMessage("不能识别的运算符"_gbk + AnsiString(1, c));
-        return {};
+        return nullptr;
       }
       cur += c;
     }
     flush();
     while (!items.empty() && items.back().op) items.pop_back();
-    if (seen.size() >= 4096) seen.clear();
-    held = std::make_shared<const ArithmeticItems>(std::move(items));
-    seen.emplace(text, held);
-  }
+    return std::make_shared<const ArithmeticItems>(std::move(items));
+  });
+  if (!held) return {};
   const ArithmeticItems& items = *held;
   using Item = ArithmeticItem;
   if (items.empty()) return {};
@@ -767,8 +802,8 @@ bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
   // Without quotes, parentheses, commas, subscripts and logic the tokens
   // only lose the blanks around operators.
   if (text.find_first_of("\"()[],&|") == AnsiString::npos) {
-    int count = 0;
-    return EvalRelation(JoinAroundOperators(text, "+-*/%=!<>", count), locals);
+    thread_local ParseCache<JoinedText> joins;
+    return EvalRelation(JoinOnce(joins, text, "+-*/%=!<>")->text, locals);
   }
   std::vector<AnsiString> tokens;
   AnsiString cur;
@@ -841,10 +876,17 @@ bool TPro_c::Compare(const AnsiString& op, const AnsiString& left, const AnsiStr
   return false;
 }
 
-// Relations and logic with C's precedence: ! before < <= > >=, before == !=,
-// before &&, before ||; any non-zero value is true.
-bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
-  std::vector<AnsiString> toks;  // operands and operators alternate loosely
+namespace {
+
+// The operands and operators of a relation text (they alternate loosely);
+// null, with the character in `bad`, for a lone & or |.
+struct RelationTokens {
+  std::vector<AnsiString> toks;
+  std::vector<bool> isOp;
+};
+
+std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, char& bad) {
+  std::vector<AnsiString> toks;
   std::vector<bool> isOp;
   AnsiString cur;
   auto flush = [&] {
@@ -883,14 +925,32 @@ bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
         op(AnsiString(2, c));
         ++i;
       } else {
-        AddMessage("不能识别的运算符"_gbk + AnsiString(1, c));
-        return false;
+        bad = c;
+        return nullptr;
       }
     } else {
       cur += c;
     }
   }
   flush();
+  return std::make_shared<const RelationTokens>(RelationTokens{std::move(toks), std::move(isOp)});
+}
+
+}  // namespace
+
+// Relations and logic with C's precedence: ! before < <= > >=, before == !=,
+// before &&, before ||; any non-zero value is true.
+bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
+  thread_local ParseCache<RelationTokens> seen;
+  char bad = 0;
+  const std::shared_ptr<const RelationTokens> parsed =
+      seen.Get(text, [&] { return TokenizeRelation(text, bad); });
+  if (!parsed) {
+    AddMessage("不能识别的运算符"_gbk + AnsiString(1, bad));
+    return false;
+  }
+  const std::vector<AnsiString>& toks = parsed->toks;
+  const std::vector<bool>& isOp = parsed->isOp;
   if (toks.empty()) return false;
   // One operand, or one relation between two: the same as the precedence
   // walk below gives, without it.

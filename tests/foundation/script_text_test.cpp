@@ -172,6 +172,9 @@ TEST(IsFloatTextTest, FollowsTheRealGrammar) {
       {"1e3", true},    {"1E", true},     {"-2.5e-3", true}, {"1e-999", true}, {"007", true},
       {"1e999", false}, {"", false},      {"-", false},    {"1,5", false}, {"abc", false},
       {"1.2.3", false}, {"e5", false},    {"0x10", false}, {"\t1", false}, {"1 2", false},
+      // Long whole parts: representable up to the largest double.
+      {AnsiString(308, '9'), true}, {"1" + AnsiString(308, '0') + ".5", true},
+      {AnsiString(309, '9'), false}, {AnsiString(400, '1') + ".5", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsFloatText(c.text), c.isFloat) << c.text;
 }
