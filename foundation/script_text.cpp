@@ -360,6 +360,20 @@ bool IsFloatText(std::string_view text) {
   return !MagnitudeAboveOne(text.substr(start, end - start));
 }
 
+size_t FindFirstOf(std::string_view text, std::string_view set) {
+  // One bit per byte value of the set.
+  uint64_t in_set[4] = {};
+  for (const char c : set) {
+    const auto b = static_cast<unsigned char>(c);
+    in_set[b >> 6] |= uint64_t{1} << (b & 63);
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if ((in_set[b >> 6] >> (b & 63)) & 1) return i;
+  }
+  return std::string_view::npos;
+}
+
 bool HasDecimalPoint(std::string_view text) { return text.find('.') != std::string_view::npos; }
 
 bool HasDollarMark(std::string_view text) {

@@ -99,6 +99,10 @@ int FindCloser(char opener, std::string_view text, int from, int to);
 int FindCloserText(std::string_view opener, std::string_view text, int from, int to);
 // The same for any pair of bytes, without quote handling.
 int FindClosePlain(char opener, char closer, std::string_view text, int from, int to);
+// text.find_first_of(set) (an index from 0, npos for none) in one pass over
+// the text: the library's looks through the set again for every byte, which
+// the interpreters' tests of every expression feel.
+size_t FindFirstOf(std::string_view text, std::string_view set);
 
 // --- Speech voices ------------------------------------------------------------
 

@@ -65,7 +65,7 @@ std::string_view BaseType(std::string_view type) {
 // at its start.
 bool IsPlainName(std::string_view t) {
   return !t.empty() && t[0] != '-' && static_cast<unsigned char>(t[0]) > 0x20 &&
-         t.find_first_of("[.") == std::string_view::npos;
+         FindFirstOf(t, "[.") == std::string_view::npos;
 }
 
 // The text of a flat expression as its tokenizer leaves it: the stretches
@@ -455,7 +455,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
       return ValueOfName(t, locals);
     // Flat arithmetic (no quotes, calls, subscripts or relations) is
     // computed from its joined tokens at once.
-    if (!textMode && t.find_first_of("\"()[],=!<>&|") == AnsiString::npos) {
+    if (!textMode && FindFirstOf(t, "\"()[],=!<>&|") == AnsiString::npos) {
       thread_local ParseCache<JoinedText> joins;
       const std::shared_ptr<const JoinedText> joined = JoinOnce(joins, t, "+-*/%");
       if (joined->tokens > 1) return EvalArithmetic(joined->text, locals);
@@ -661,7 +661,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
     AnsiString text;
   };
   auto wholeText = [](std::string_view t) {
-    return t.find_first_of(".eE") == std::string_view::npos;
+    return FindFirstOf(t, ".eE") == std::string_view::npos;
   };
   auto valueOf = [&](const Item& it) {
     Value v;
@@ -801,7 +801,7 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
 bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
   // Without quotes, parentheses, commas, subscripts and logic the tokens
   // only lose the blanks around operators.
-  if (text.find_first_of("\"()[],&|") == AnsiString::npos) {
+  if (FindFirstOf(text, "\"()[],&|") == AnsiString::npos) {
     thread_local ParseCache<JoinedText> joins;
     return EvalRelation(JoinOnce(joins, text, "+-*/%=!<>")->text, locals);
   }

@@ -323,7 +323,7 @@ AnsiString TPro_c::ConvertByType(const AnsiString& type, const AnsiString& value
       effective == "unsigned") {
     // C cuts a real stored into an integer toward zero: 3.9 gives 3.
     // (The cheap test first: most values are whole numbers already.)
-    if (v.find_first_of(".eE") != AnsiString::npos && IsFloatText(v)) {
+    if (FindFirstOf(v, ".eE") != AnsiString::npos && IsFloatText(v)) {
       const double d = TextToReal(v);
       return RealToText(d < 0 ? std::ceil(d) : std::floor(d));
     }

@@ -214,6 +214,17 @@ TEST(ScanningTest, ScanToChar) {
   EXPECT_EQ(ScanToCharOrFail("", "ab,c", 1, 4), -1);
 }
 
+// The same answer as the library's find_first_of, also for bytes above
+// 127 (GBK) and at the edges of each 64-value word of the set.
+TEST(ScanningTest, FindFirstOfMatchesTheLibrary) {
+  const std::string_view texts[] = {"", "abc", "x = 1.5e3", "\xff\xfe\x80", "?@AZ[`az{\x7f",
+                                    "\xb5\xda" "1\xd2\xb3"};
+  const std::string_view sets[] = {"", ".eE", "\"()[],&|", "\xff", "\x80\x7f", "?@", "`{", "\xd2"};
+  for (std::string_view text : texts)
+    for (std::string_view set : sets)
+      EXPECT_EQ(FindFirstOf(text, set), text.find_first_of(set)) << text << " / " << set;
+}
+
 TEST(ScanningTest, FindCloser) {
   struct Case {
     char opener;
