@@ -118,21 +118,11 @@ class ParseCache {
   std::unordered_map<AnsiString, std::shared_ptr<const Form>> seen_;
 };
 
-// JoinAroundOperators of a text, once per text and operator set (each set
-// has its cache).
+// What JoinAroundOperators gives for a text: the text and the token count.
 struct JoinedText {
   AnsiString text;
   int tokens = 0;
 };
-
-std::shared_ptr<const JoinedText> JoinOnce(ParseCache<JoinedText>& cache, const AnsiString& text,
-                                           std::string_view ops) {
-  return cache.Get(text, [&] {
-    JoinedText joined;
-    joined.text = JoinAroundOperators(text, ops, joined.tokens);
-    return std::make_shared<const JoinedText>(std::move(joined));
-  });
-}
 
 struct NameRef {
   enum Kind { kPlain, kMember, kSubscripts } kind = kPlain;
@@ -221,8 +211,10 @@ bool TakeSubscript(char c, int& depth, AnsiString& cur) {
 }
 
 bool IsRelationOperator(const AnsiString& t) {
-  return t == "=" || t == ">" || t == ">=" || t == "==" || t == "<" || t == "<=" || t == "!" ||
-         t == "!=" || t == "<>";
+  // = > < ! alone, or >= == <= != <>.
+  const auto relationByte = [](char c) { return c == '=' || c == '>' || c == '<' || c == '!'; };
+  if (t.size() == 1) return relationByte(t[0]);
+  return t.size() == 2 && relationByte(t[0]) && (t[1] == '=' || (t[0] == '<' && t[1] == '>'));
 }
 
 }  // namespace
@@ -446,20 +438,32 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     ~Depth() { --d; }
   } depth(evalDepth_);
 
-  // A number, a text or a plain name needs no reduction.
+  // A number, a text or a plain name needs no reduction; flat arithmetic
+  // (no quotes, calls, subscripts or relations) is computed from its joined
+  // tokens at once.  What the text is depends on the text alone.
   {
-    const AnsiString t = Trim(text);
-    const int cls = ClassifyValue(t);
-    if (cls == 1 || (cls == 0 && !textMode)) return t;
-    if (cls == 2 && t.find('(') == AnsiString::npos && t.find(',') == AnsiString::npos)
-      return ValueOfName(t, locals);
-    // Flat arithmetic (no quotes, calls, subscripts or relations) is
-    // computed from its joined tokens at once.
-    if (!textMode && FindFirstOf(t, "\"()[],=!<>&|") == AnsiString::npos) {
-      thread_local ParseCache<JoinedText> joins;
-      const std::shared_ptr<const JoinedText> joined = JoinOnce(joins, t, "+-*/%");
-      if (joined->tokens > 1) return EvalArithmetic(joined->text, locals);
-    }
+    struct Shape {
+      AnsiString trimmed;
+      int cls = 0;             // ClassifyValue
+      bool plainName = false;  // a name without calls or lists
+      bool flat = false;
+      JoinedText joined;  // of a flat text
+    };
+    thread_local ParseCache<Shape> shapes;
+    const std::shared_ptr<const Shape> shape = shapes.Get(text, [&] {
+      Shape sh;
+      sh.trimmed = Trim(text);
+      sh.cls = ClassifyValue(sh.trimmed);
+      sh.plainName = sh.cls == 2 && sh.trimmed.find('(') == AnsiString::npos &&
+                     sh.trimmed.find(',') == AnsiString::npos;
+      sh.flat = FindFirstOf(sh.trimmed, "\"()[],=!<>&|") == AnsiString::npos;
+      if (sh.flat) sh.joined.text = JoinAroundOperators(sh.trimmed, "+-*/%", sh.joined.tokens);
+      return std::make_shared<const Shape>(std::move(sh));
+    });
+    if (shape->cls == 1 || (shape->cls == 0 && !textMode)) return shape->trimmed;
+    if (shape->plainName) return ValueOfName(shape->trimmed, locals);
+    if (!textMode && shape->flat && shape->joined.tokens > 1)
+      return EvalArithmetic(shape->joined.text, locals);
   }
 
   std::vector<AnsiString> tokens;
@@ -801,10 +805,20 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
 bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
   // Without quotes, parentheses, commas, subscripts and logic the tokens
   // only lose the blanks around operators.
-  if (FindFirstOf(text, "\"()[],&|") == AnsiString::npos) {
-    thread_local ParseCache<JoinedText> joins;
-    return EvalRelation(JoinOnce(joins, text, "+-*/%=!<>")->text, locals);
-  }
+  // (Whether the text is of that kind, and its joined tokens, depend on the
+  // text alone.)
+  struct Shape {
+    bool flat = false;
+    JoinedText joined;  // of a flat text
+  };
+  thread_local ParseCache<Shape> shapes;
+  const std::shared_ptr<const Shape> shape = shapes.Get(text, [&] {
+    Shape sh;
+    sh.flat = FindFirstOf(text, "\"()[],&|") == AnsiString::npos;
+    if (sh.flat) sh.joined.text = JoinAroundOperators(text, "+-*/%=!<>", sh.joined.tokens);
+    return std::make_shared<const Shape>(std::move(sh));
+  });
+  if (shape->flat) return EvalRelation(shape->joined.text, locals);
   std::vector<AnsiString> tokens;
   AnsiString cur;
   auto flush = [&] {
@@ -853,7 +867,13 @@ bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
 }
 
 bool TPro_c::Compare(const AnsiString& op, const AnsiString& left, const AnsiString& right) {
-  if (ClassifyValue(left) == 0 && ClassifyValue(right) == 0 && op != "&&" && op != "||") {
+  // Only a quoted value (trimmed) classifies as a text: the quick test first.
+  const auto quoted = [](const AnsiString& v) {
+    const std::string_view t = TrimView(v);
+    return !t.empty() && t[0] == '"' && t.back() == '"';
+  };
+  if (quoted(left) && quoted(right) && ClassifyValue(left) == 0 && ClassifyValue(right) == 0 &&
+      op != "&&" && op != "||") {
     if (op == "==") return left == right;
     if (op == "!=" || op == "<>") return left != right;
     AddMessage("关系错误"_gbk);
@@ -865,15 +885,18 @@ bool TPro_c::Compare(const AnsiString& op, const AnsiString& left, const AnsiStr
   }
   const double l = TextToReal(UnquotedView(TrimView(left)));
   const double r = TextToReal(UnquotedView(TrimView(right)));
-  if (op == "==") return l == r;
-  if (op == "!=" || op == "<>") return l != r;
-  if (op == ">") return l > r;
-  if (op == ">=") return l >= r;
-  if (op == "<=") return l <= r;
-  if (op == "<") return l < r;
-  if (op == "&&") return Truth(left) && Truth(right);
-  if (op == "||") return Truth(left) || Truth(right);
-  return false;
+  const char first = op.empty() ? '\0' : op[0];
+  const char second = op.size() == 2 ? op[1] : '\0';
+  if (op.size() > 2) return false;
+  switch (first) {
+    case '=': return second == '=' && l == r;
+    case '!': return second == '=' && l != r;
+    case '>': return second == '\0' ? l > r : second == '=' && l >= r;
+    case '<': return second == '\0' ? l < r : second == '=' ? l <= r : second == '>' && l != r;
+    case '&': return second == '&' && Truth(left) && Truth(right);
+    case '|': return second == '|' && (Truth(left) || Truth(right));
+    default: return false;
+  }
 }
 
 namespace {
