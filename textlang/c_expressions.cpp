@@ -585,6 +585,11 @@ struct ArithmeticItem {
   char c = 0;
   AnsiString text;
   bool negative = false;
+  // An operand's text is a literal (quoted or a number), else a plain name
+  // or a reference (subscripts, members, a sign).
+  bool literal = false;
+  bool plainName = false;
+  int cls = 0;  // ClassifyValue of an operand's text
 };
 using ArithmeticItems = std::vector<ArithmeticItem>;
 
@@ -606,7 +611,9 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
       const AnsiString t = Trim(cur);
       cur.clear();
       if (t.empty()) return false;
-      items.push_back({false, 0, t, pendingNegative});
+      const bool literal = IsQuoted(t) || IsFloatText(t);
+      items.push_back(
+          {false, 0, t, pendingNegative, literal, !literal && IsPlainName(t), ClassifyValue(t)});
       pendingNegative = false;
       return true;
     };
@@ -626,7 +633,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
           if (c == '-') pendingNegative = !pendingNegative;
           continue;  // a sign, or an operator without a left operand
         }
-        items.push_back({true, c, {}, false});
+        items.push_back({true, c, {}, false, false, false, 0});
         continue;
       }
       if (c == '&' || c == '|') {
@@ -651,7 +658,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
   if (items.empty()) return {};
   if (items.size() == 1 && !items[0].negative) {
     const AnsiString& t = items[0].text;
-    return ClassifyValue(t) == 2 ? ValueOfName(t, locals) : t;
+    return items[0].cls == 2 ? ValueOfName(t, locals) : t;
   }
 
   // Each operand's value: a number, or a text (quoted, or a name holding
@@ -671,7 +678,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
     Value v;
     AnsiString t = it.text;
     bool realType = false;
-    if (IsPlainName(t) && !IsQuoted(t) && !IsFloatText(t)) {
+    if (it.plainName) {
       // A plain name is found once for its type and its value.
       const AnsiString* e = FindEntry(t, locals);
       if (e) {
@@ -685,7 +692,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
       } else {
         t = ValueOfName(t, locals);
       }
-    } else if (!IsQuoted(t) && !IsFloatText(t)) {
+    } else if (!it.literal) {
       const NameRef ref = ParseNameRef(t);
       const AnsiString* e = FindEntry(ref.kind == NameRef::kPlain ? Trim(ref.name) : ref.name, locals);
       if (e) {
