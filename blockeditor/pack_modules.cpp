@@ -6,6 +6,7 @@
 // modified, like every other command that changes the program.
 #include <algorithm>
 
+#include "blockeditor/partial_runs.h"
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/text_helpers.h"
@@ -125,6 +126,18 @@ void TProgramGraphModel::InsertPackFromLines(const TStringList& fileLines, std::
   Modified = true;
   PushUndo();
   const AnsiString line = "打包模块="_gbk + joined;
+  if (SelStart >= 0 && SelStart < ProgramLines.Count()) ProgramLines.Insert(SelStart, line);
+  else ProgramLines.Add(line);
+  Refresh();
+}
+
+void TProgramGraphModel::AddPackModuleFromText(std::string_view name, std::string_view text) {
+  AnsiString line = PackModuleFromText(name, text);
+  if (line.empty()) line = "打包模块="_gbk;
+  const int row = IndexOfKey("打包模块"_gbk, CatalogueLines);
+  line = WithFreshId(line + "\t" + AnsiString(row >= 0 ? StatementAttributes(CatalogueLines[row]) : ""));
+  Modified = true;
+  PushUndo();
   if (SelStart >= 0 && SelStart < ProgramLines.Count()) ProgramLines.Insert(SelStart, line);
   else ProgramLines.Add(line);
   Refresh();

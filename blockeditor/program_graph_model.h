@@ -453,6 +453,11 @@ class TProgramGraphModel {
   // 绘画线 lines) as one pack named after the file, before the selected
   // line or at the end.
   void InsertPackFromLines(const TStringList& fileLines, std::string_view packName);
+  // A program text as a pack module of that name (PackModuleFromText), as
+  // the new-program wizard adds its animations, with a fresh id (and the
+  // catalogue row's attributes when the catalogue has a row for packs);
+  // before the selected line or at the end.
+  void AddPackModuleFromText(std::string_view name, std::string_view text);
   // Debugging one pack alone: the program is put aside and the pack's
   // statements are the program; leaving builds the pack from them again.
   bool PackDebugging() const { return PackDebugActive; }

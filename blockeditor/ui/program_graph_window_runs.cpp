@@ -140,7 +140,9 @@ void Tdlg_program_graph::StartLayoutTimer() { timerRunLayout_->start(); }
 
 void Tdlg_program_graph::DesignPreview() {
   HandProgramToRun();
-  if (Run->DesignPreview(Model.ProgramLines, Model.SelStart)) MarkSelectedElements();
+  // Nothing selected: the row last worked on (the green line) stands in.
+  const int row = Model.SelStart >= 0 ? Model.SelStart : Model.CurrentRow;
+  if (Run->DesignPreview(Model.ProgramLines, row)) MarkSelectedElements();
 }
 
 void Tdlg_program_graph::MarkSelectedElements() {

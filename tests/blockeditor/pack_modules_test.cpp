@@ -64,6 +64,28 @@ TEST_F(PackModulesTest, PackingAndUnpackingAreUndoableAndMarkTheProgram) {
   EXPECT_EQ(model.ProgramLines.Count(), 2) << "unpacking took a snapshot first";
 }
 
+TEST_F(PackModulesTest, AProgramTextBecomesAPackWithItsIdAndAttributes) {
+  Program({Line("停顿"_gbk, "a")});
+  model.SelStart = -1;
+  model.AddPackModuleFromText("走路"_gbk, "页面=800,600\r\n延时=秒:1\r\n"_gbk);
+  ASSERT_EQ(model.ProgramLines.Count(), 2);
+  const AnsiString pack = model.ProgramLines[1];
+  EXPECT_EQ(Statement(pack), "打包模块=包名=走路\x05延时=秒:1"_gbk);
+  EXPECT_FALSE(StatementLineId(pack).empty());
+  EXPECT_TRUE(model.Modified);
+  // With a selection it goes before the selected statement, with its own id.
+  model.SelStart = 0;
+  model.AddPackModuleFromText("跑"_gbk, "延时=秒:2"_gbk);
+  EXPECT_EQ(Statement(model.ProgramLines[0]), "打包模块=包名=跑\x05延时=秒:2"_gbk);
+  EXPECT_NE(StatementLineId(model.ProgramLines[0]), StatementLineId(pack));
+  model.Undo();
+  EXPECT_EQ(model.ProgramLines.Count(), 2);
+  // A text of nothing but page lines still gives an (empty) pack.
+  model.SelStart = -1;
+  model.AddPackModuleFromText("空"_gbk, "页面=1"_gbk);
+  EXPECT_EQ(Statement(model.ProgramLines[2]), "打包模块="_gbk);
+}
+
 TEST_F(PackModulesTest, PacksFromFilesAndTheOffsetFields) {
   TStringList file;
   file.SetText("页面=800,600\r\n绘画笔=1\r\n说话停顿=0\r\n延时=秒:1\r\n"_gbk);

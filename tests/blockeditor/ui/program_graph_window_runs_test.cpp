@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "blockeditor/partial_runs.h"
+#include "blockeditor/program_run.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/gbk.h"
 #include "platform/qt_text.h"
@@ -92,6 +94,19 @@ TEST_F(ProgramGraphWindowRunsTest, GeneratorItemsShowTheProgramAsText) {
   EXPECT_EQ(seen->shown, "p:xk_move_to(1,2)#位置"_gbk);
   EXPECT_FALSE(window.GeneratedProgramView()->isVisible());
   SetTextEditors(nullptr);
+}
+
+// With nothing selected the design preview looks as far as the row last
+// worked on (the green line), not at the whole program.
+TEST_F(ProgramGraphWindowRunsTest, DesignPreviewWithoutASelectionStopsAtTheMarkedRow) {
+  window.Model.ProgramLines.Clear();
+  for (const char* line : {"画长方形=x:10,y:10,宽:8,高:6,颜色:红", "画圆=x:40,y:40,r:5"})
+    window.Model.ProgramLines.Add(platform::Utf8ToGbk(line));
+  window.Model.SelStart = window.Model.SelEnd = -1;
+  window.Model.CurrentRow = 0;
+  window.DesignPreview();
+  EXPECT_EQ(window.Run->LastPreviewText, DesignPreviewList(window.Model.ProgramLines, 0).Text());
+  EXPECT_NE(window.Run->LastPreviewText, DesignPreviewList(window.Model.ProgramLines, -1).Text());
 }
 
 }  // namespace
