@@ -306,7 +306,8 @@ AnsiString TG::QuerySelected(QIODevice*, std::string_view name) const {
 bool TG::SelectedPictureToBitmap(QIODevice* picture_store, TBitmap& bitmap) const {
   if (G_select <= 0) return false;
   const int i = LastLiveUnit();
-  if (i < 0 || Unit(i)->Shape != kPictureKind) return false;
+  // A picture made by the shape factory keeps its factory kind 33.
+  if (i < 0 || (Unit(i)->Shape != kPictureKind && Unit(i)->Shape != 33)) return false;
   TPngImage png;
   if (Unit(i)->LoadPicture(picture_store, png)) bitmap.SetImage(png.Image());
   return true;

@@ -186,12 +186,12 @@ bool TForm1::EditBoxFocused(bool* group_name_box) {
   return focused;
 }
 
-void TForm1::CopyFigure() {
-  TP* page = CurrentPage();
-  if (page == nullptr) return;
-  CommandAnswer.clear();
-  PageNamedCommand("skeleton_copy_to", 0, "1");
-  LastCommandAnswer = CommandAnswer;
+void TForm1::CopyFigure() { CopyFigureElement(); }
+
+void TForm1::CopyFigureElement() {
+  if (CurrentPage() == nullptr) return;
+  // Through the command road: the page is redrawn and marked modified.
+  RouteNamedCommand("skeleton_copy_to", "1", 0);
   if (LastCommandAnswer.empty())
     ShowFloatMessage("未选元素"_gbk);
   else

@@ -88,14 +88,21 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kDotSmoothEdges: f_.DotSmoothEdges = argument; break;
     case Op::kKeepTransparency: f_.LastTransparency = argument; break;
     case Op::kShowPersonPanel: f_.CharacterPanelVisible = true; break;
+    case Op::kTextureDialog: f_.ChooseTexture(); break;
+    case Op::kTracePicture: f_.TracePictureToShapes(); break;
+    case Op::kPictureTransparent: f_.Png_trClick(); break;
+    case Op::kPictureCut: f_.Png_CutClick(); break;
+    case Op::kPictureCopy: f_.CopySelectionPicture(); break;
+    case Op::kPictureSaveAs: f_.Png_saveClick(); break;
+    case Op::kAddLightLayer: f_.N_add_lightClick(); break;
+    case Op::kAddDarkLayer: f_.N_add_darkClick(); break;
     case Op::kShowLightSetPanel:
       f_.ShowPanel(TElementPanel::kLightSet, true);
       f_.View().SelectionPanelsChanged();
       break;
     default:
-      // Textures, light and dark layers, the repair list and its editor,
-      // the zoom sizes and the picture commands belong to tools of the
-      // window that are not there yet.
+      // The repair list and its editor and the zoom sizes belong to tools
+      // of the window that are not there yet.
       f_.ShowFootMessage("此功能暂未提供"_gbk);
       break;
   }

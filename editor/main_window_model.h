@@ -1039,6 +1039,15 @@ class TForm1 : public TDocumentHost {
   // "图片另存为(&G)".
   bool Png_trClick();
   bool Png_saveClick();
+  // The selected picture element's picture (false without one), copied to
+  // the clipboard, and its cutting mode ("图片剪切", BmpCut 0, undo first).
+  bool SelectionPicture(TBitmap& bitmap);
+  bool CopySelectionPicture();
+  void Png_CutClick();
+  // "图片描摹": the picture's colour regions as at most 100 shapes (those
+  // with the most points, the largest added last) over the picture in the
+  // first empty layer or a new one; the shapes added.
+  int TracePictureToShapes();
   // --- end of pictures from files -------------------------------------------------------
 
   // --- Guide lines (guide_lines.cpp) ----------------------------------------------------
@@ -1368,6 +1377,35 @@ class TForm1 : public TDocumentHost {
   void DropOnPage(const AnsiString& text, TShiftState shift, int rotate_roll, int size_roll,
                   int y, int x, int page);
   void FillAreaWithHeld();
+
+  // The paper's menu PopupMenu1 (element_popup_menu.cpp): replace the
+  // selected material by a chosen one; copy one element 20 pixels right and
+  // down (on the clipboard too); one copy of the current page after it;
+  // the current layer's groups onto every other page as their last layer.
+  AnsiString ChooseMaterialText();
+  void M_SC_ReplaceClick();
+  void I_CopyOneClick();
+  void A5Click();
+  void L2Click();
+  // count pages made in turn of the group_length pages ending at the
+  // current page (the current page alone for 1 or less), without their
+  // narration, after it; the first copy becomes current.
+  void InsertPageCopies(int count, int group_length);
+
+  // Layers painted over the selection (paint_layers.cpp): the page outlines
+  // them and the outline becomes a new selected shape of the covered
+  // element's kind; a border of 5, 10, 15 or 20; colour layers (mode 1 or
+  // 0); the texture dialog; the picture texture cutting window.
+  void N_add_lightClick();
+  void N_add_darkClick();
+  void AddBorder(int width);
+  void AddColourLayers(int mode);
+  void ChooseTexture();
+  // A picture file as the selection's texture tile (at most 40 x 40, its
+  // background transparent); false when cancelled or unreadable.
+  bool ChooseTexturePicture();
+  bool SetTexturePicture(const AnsiString& file);
+  void W2Click();
 
   // Paste a group, the pasted picture as background, screen capture.
   void SB_GroupClick();

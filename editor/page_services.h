@@ -24,6 +24,16 @@ class TPageServices {
   // whether it is there at all.
   virtual int ChooseMaterialToPlace() { return 0; }
   virtual bool MaterialChoiceAvailable() { return false; }
+  // One material chosen in the material browser (of a file holding several,
+  // the one picked from their list): its block text, empty when cancelled.
+  virtual AnsiString ChooseMaterialText() { return {}; }
+  // The texture dialog Tdlg_texture ("纹理"): its modal result (1 OK with
+  // the arrangement "0" aligned or "1" staggered and the texture's name,
+  // 6 a picture as texture, 7 clear the texture; 0 nothing chosen).
+  virtual int ChooseTexture(AnsiString& /*arrangement*/, AnsiString& /*name*/) { return 0; }
+  // The picture texture cutting window Tdlg_texture_make, shown without
+  // waiting for it.
+  virtual void ShowTextureCutting() {}
   // The picture scaling and cropping dialog on a chosen file.
   enum TPictureAnswer : int {
     kNoPictureDialog = 0,  // no dialog: the file itself is taken

@@ -9,8 +9,12 @@
 #include <QPen>
 #include <QScrollArea>
 
+#include <map>
+#include <string>
+
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/element_popup_menu.h"
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
@@ -43,39 +47,44 @@ void PaperWidget::HidePinnedStrip() {
 }
 
 void PaperWidget::BuildPopupMenu() {
-  using namespace hlxk::literals;
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-  const auto item = [this](const char* name, const AnsiString& caption, auto command) {
-    QAction* action = popupMenu_->addAction(platform::GbkToQString(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, command] {
+  std::map<std::string, QMenu*> submenus;
+  for (const TPopupMenuItem& item : PopupMenuItems()) {
+    const QString name = QString::fromLatin1(item.name);
+    QMenu* into = item.parent != nullptr ? submenus[item.parent] : popupMenu_;
+    if (item.caption == nullptr) {
+      into->addSeparator()->setObjectName(name);
+      continue;
+    }
+    const QString caption = QString::fromUtf8(item.caption);
+    if (item.run == nullptr) {
+      QMenu* sub = into->addMenu(caption);
+      sub->menuAction()->setObjectName(name);
+      submenus[item.name] = sub;
+      continue;
+    }
+    QAction* action = into->addAction(caption);
+    action->setObjectName(name);
+    const auto run = item.run;
+    // The layer item keeps the layer button in step.
+    const bool alone = name == QLatin1String("N_Layer");
+    action->setCheckable(alone);
+    connect(action, &QAction::triggered, this, [this, run, alone] {
       form_.PaperMenuCommandRan = true;
-      command(form_);
+      if (alone)
+        ToggleLayerAlone(*window(), form_);
+      else
+        run(form_);
       update();
     });
-    return action;
-  };
-  QAction* layer = item("N_Layer", "只显示当前编辑图层(&L)"_gbk,
-                        [this](TForm1& f) { ToggleLayerAlone(*window(), f); });
-  layer->setCheckable(true);
-  popupMenu_->addSeparator()->setObjectName(QStringLiteral("N_Splitter1"));
-  item("clip_cut_b", "剪切(&X)      Ctrl+X"_gbk, [](TForm1& f) { f.Clip_CutClick(); });
-  item("clip_copy_b", "复制(&C)      Ctrl+C"_gbk, [](TForm1& f) { f.Clip_CopyClick(); });
-  item("clip_Paste_b", "粘贴(&P)      Ctrl+V"_gbk, [](TForm1& f) { f.Clip_PasteClick(); });
-  item("M_SelectAll_b", "全选(&A)      Ctrl+A"_gbk, [](TForm1& f) { f.M_SelectAllClick(); });
-  popupMenu_->addSeparator()->setObjectName(QStringLiteral("N_Splitter2"));
-  item("N_placeBehind", "放到后面(&B)"_gbk, [](TForm1& f) { f.N_placeBehindClick(); });
-  item("N_placeBefore", "放到前面(&F)"_gbk, [](TForm1& f) { f.N_placeBeforeClick(); });
+  }
 }
 
 void PaperWidget::PopupMenu1Popup() {
-  // The selection's commands only with something selected.
-  const bool selected = form_.HasSelection();
-  for (const char* name : {"N_Splitter1", "clip_cut_b", "clip_copy_b", "N_Splitter2",
-                           "N_placeBehind", "N_placeBefore"}) {
-    if (QAction* a = popupMenu_->findChild<QAction*>(QString::fromLatin1(name)))
-      a->setVisible(selected);
+  for (const TPopupItemShown& item : PopupMenuShown(PopupMenuStateOf(form_))) {
+    const QString name = QString::fromLatin1(item.name);
+    for (QAction* a : popupMenu_->findChildren<QAction*>(name)) a->setVisible(item.visible);
   }
   if (QAction* a = popupMenu_->findChild<QAction*>(QStringLiteral("N_Layer")))
     a->setChecked(form_.N_Layer);

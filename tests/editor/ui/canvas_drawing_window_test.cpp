@@ -338,7 +338,7 @@ TEST_F(CanvasDrawingWindowTest, ARightClickOpensThePaperMenuWithTheSelectionsCom
   choose(nullptr);
   Click(paper, {600, 500}, Qt::RightButton);
   EXPECT_TRUE(popped);
-  EXPECT_EQ(shown, QStringList({"N_Layer", "clip_Paste_b", "M_SelectAll_b"}));
+  EXPECT_EQ(shown, QStringList({"N_Layer", "N_Lock_no", "M_SelectAll", "M_MergeAll", "S_Get"}));
 
   // A circle, selected after it is drawn: the menu copies it.
   Button("SpeedButton15")->click();
@@ -346,11 +346,13 @@ TEST_F(CanvasDrawingWindowTest, ARightClickOpensThePaperMenuWithTheSelectionsCom
   ASSERT_GT(form.SelectedCount(), 0);
   const AnsiString selection = form.SelectionText();
   SetClipboardText("before");
-  choose("clip_copy_b");
+  choose("Clip_Copy");
   Click(paper, {130, 130}, Qt::RightButton);
   EXPECT_TRUE(popped);
-  EXPECT_EQ(shown, QStringList({"N_Layer", "clip_cut_b", "clip_copy_b", "clip_Paste_b",
-                                "M_SelectAll_b", "N_placeBehind", "N_placeBefore"}));
+  EXPECT_EQ(shown, QStringList({"I_CopyOne", "I_CopyOne_To_NextPage", "N_Layer", "M_SC_Replace",
+                                "N_Lock", "Clip_Cut", "Clip_Copy", "M_SelectAll",
+                                "M_MergeAll", "T_Dot", "N_ToLayer", "N_ToLayerUp", "N_NewLayer",
+                                "N_placeBehind", "N_placeBefore", "Y_Get", "S_Get"}));
   EXPECT_EQ(ClipboardText(), selection);
   // The menu's layer item and the layer button agree.
   choose("N_Layer");
@@ -366,7 +368,7 @@ TEST_F(CanvasDrawingWindowTest, ARightClickOpensThePaperMenuWithTheSelectionsCom
   DragOn(paper, {300, 300}, {400, 400});
   form.DropSelection();
   ASSERT_EQ(form.SelectedCount(), 0);
-  choose("M_SelectAll_b");
+  choose("M_SelectAll");
   Click(paper, {650, 80}, Qt::RightButton);  // empty paper
   EXPECT_EQ(form.SelectedCount(), 2);
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -40,23 +41,27 @@ class ElementToolsUiTest : public testing_support::MainWindowFixture {
   T* Find(const char* name) {
     return window->findChild<T*>(QString::fromLatin1(name));
   }
+  // The menu bar's item (the paper's menu has items of the same names).
+  QAction* MenuItem(const char* name) {
+    return window->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+  }
 };
 
 TEST_F(ElementToolsUiTest, MenuItemsAndTheirKeysReachTheCommands) {
   AddRect(0, 0, 10, 10, true);
-  QAction* down = Find<QAction>("N_ToLayer");
+  QAction* down = MenuItem("N_ToLayer");
   ASSERT_NE(down, nullptr);
   EXPECT_EQ(down->shortcut(), QKeySequence(Qt::Key_F4));
   down->trigger();
   EXPECT_EQ(Form().CurrentPage()->LayerCount, 2);
   EXPECT_EQ(Form().CurrentPage()->CurrentLayer, 1);
-  ASSERT_NE(Find<QAction>("Y_Get"), nullptr);
-  EXPECT_EQ(Find<QAction>("Y_Get")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-  Find<QAction>("Y_Get")->trigger();
+  ASSERT_NE(MenuItem("Y_Get"), nullptr);
+  EXPECT_EQ(MenuItem("Y_Get")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  MenuItem("Y_Get")->trigger();
   EXPECT_EQ(Form().ToolMode, kToolDropHeld);
   for (const char* name : {"L4", "M3", "A6", "N_Layer_Hide", "N_Layer_H", "E6", "F5", "S16",
                            "N_Lock", "N_Lock_no", "D18", "SB_Group", "S3", "B3", "T_Dot"})
-    EXPECT_NE(Find<QAction>(name), nullptr) << name;
+    EXPECT_NE(MenuItem(name), nullptr) << name;
 }
 
 TEST_F(ElementToolsUiTest, TheOrderButtonGoesAllTheWayWithTheRightButton) {
@@ -131,6 +136,25 @@ TEST_F(ElementToolsUiTest, TheTextPanelFillsWithoutSendingAndSendsTheUsersChange
   Form().DropSelection();
   Form().UpdateSelectionPanels();
   EXPECT_FALSE(panel->isVisibleTo(window.get()));
+}
+
+// The light panel's 描边 opens the border menu; its items and the light and
+// dark layer keys paint over the selection.
+TEST_F(ElementToolsUiTest, TheBorderMenuAndTheLayerKeysPaintOverTheSelection) {
+  TG& g = AddRect(0, 0, 40, 40, true);
+  g.Unit(0)->select = 1;
+  auto* border = Find<QMenu>("add_border_Menu");
+  ASSERT_NE(border, nullptr);
+  QStringList captions;
+  for (QAction* a : border->actions()) captions << a->text();
+  EXPECT_EQ(captions, QStringList({"小边", "中边", "大边", "特大边"}));
+  border->actions()[1]->trigger();
+  EXPECT_EQ(Layer().GroupCount, 2);
+  EXPECT_EQ(MenuItem("M_add_light")->shortcut(), QKeySequence(Qt::Key_F9));
+  EXPECT_EQ(MenuItem("M_add_dark")->shortcut(), QKeySequence(Qt::Key_F10));
+  MenuItem("M_add_dark")->trigger();
+  EXPECT_EQ(Layer().GroupCount, 3);
+  EXPECT_NE(MenuItem("W2"), nullptr);
 }
 
 }  // namespace
