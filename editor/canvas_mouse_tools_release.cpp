@@ -240,7 +240,7 @@ void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y)
   }
   KeyTarget = 0;
   if (ToolMode == kToolZoom) {
-    LeaveZoomTool();
+    EndZoomMode();
   } else if (ToolMode == kToolColourSucker) {
     ToolMode = kToolSelect;
   } else if (ToolMode == kToolPointEntry || ToolMode == kToolRubber) {

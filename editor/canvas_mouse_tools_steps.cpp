@@ -98,18 +98,32 @@ bool TForm1::CanToggleCorners() {
 // --- Zoom tool and moving the page -----------------------------------------------------------------
 
 void TForm1::Bn_ZoomClick() {
+  if (TutorialTakesButton("Bn_Zoom")) return;
   ZoomUndoTaken = false;
+  TP* page = CurrentPage();
   if (ToolMode == kToolZoom) {
-    LeaveZoomTool();
+    if (page != nullptr) page->ClearLayerMarks();
+    RefreshLayerList();
+    EndZoomMode();
+    UpdateSelectionPanels();
     return;
+  }
+  if (page != nullptr) {
+    page->ParseRawText();
+    page->RememberReferenceBounds();
   }
   ToolMode = kToolZoom;
   SetPaperCursor(112);
+  HideFigurePanels();
+  ShowPanel(TElementPanel::kZoom, true);
+  View().SelectionPanelsChanged();
 }
 
-void TForm1::LeaveZoomTool() {
+void TForm1::EndZoomMode() {
   ToolMode = kToolSelect;
   SetPaperCursor(0);
+  ShowPanel(TElementPanel::kZoom, false);
+  View().SelectionPanelsChanged();
 }
 
 namespace {

@@ -229,6 +229,27 @@ void Flip(TForm1& form, const char* button, const char* command) {
 
 void TForm1::SB_R3Click() { Flip(*this, "SB_R3", "rotate_hor"); }
 void TForm1::SB_R4Click() { Flip(*this, "SB_R4", "rotate_ver"); }
+void TForm1::SB_R1Click() { Flip(*this, "SB_R1", "rotate_left"); }
+void TForm1::SB_R2Click() { Flip(*this, "SB_R2", "rotate_right"); }
+void TForm1::SB_R5Click() { Flip(*this, "SB_R5", "rotate_left90"); }
+void TForm1::SB_R6Click() { Flip(*this, "SB_R6", "rotate_right90"); }
+
+namespace {
+
+// A typed angle: positive turns left.
+void TurnByTypedAngle(TForm1& form, TMouseButton button, int sign) {
+  if (button != TMouseButton::kRight || form.CurrentPage() == nullptr) return;
+  const int a = form.AskAngle("输入角度"_gbk, 0);
+  if (a == 0) return;
+  form.PageCommand("rotate_ang=" + IntToText(sign * a));
+  BlockEditorServices().SaveTrackLineEdit();
+  form.RenderPage();
+}
+
+}  // namespace
+
+void TForm1::SB_R1MouseDown(TMouseButton button) { TurnByTypedAngle(*this, button, 1); }
+void TForm1::SB_R2MouseDown(TMouseButton button) { TurnByTypedAngle(*this, button, -1); }
 
 bool TForm1::SetSelectionGeometry(int code, const AnsiString& text) {
   TP* page = CurrentPage();

@@ -80,6 +80,10 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kRepairNext: f_.CycleLensSelection(false); break;
     case Op::kRepairEdit: f_.EditLensDetail(); break;
     case Op::kShowZoomRatio: f_.ShowZoomRatio(); break;
+    case Op::kZoomOriginal: f_.RestoreOriginalSize(); break;
+    case Op::kZoomPreviousPage: f_.MatchPreviousPageSize(); break;
+    case Op::kZoomNextPage: f_.MatchNextPageSize(); break;
+    case Op::kZoomRatio: f_.ScalePageToFraction(argument / 100.0); break;
     case Op::kPutRandomSize: f_.PutRandomSize = argument != 0; break;
     case Op::kPutRandomAngle: f_.PutRandomAngle = argument != 0; break;
     case Op::kPutRandomLight: f_.PutRandomLight = argument != 0; break;
@@ -101,8 +105,8 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
       f_.View().SelectionPanelsChanged();
       break;
     default:
-      // The repair list and its editor and the zoom sizes belong to tools
-      // of the window that are not there yet.
+      // The repair list and its editor belong to a tool of the window that
+      // is not there yet.
       f_.ShowFootMessage("此功能暂未提供"_gbk);
       break;
   }

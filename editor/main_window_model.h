@@ -345,8 +345,21 @@ class TForm1 : public TDocumentHost {
   // text names); empty when it can be read.
   static AnsiString PictureFileProblem(const AnsiString& file);
   void UpdateSelectionPanels();
+  // The zoom tool (tool mode 1001) on or off: switching it on lets the page
+  // remember its content bounds and shows the zoom panel; EndZoomMode ends it.
   void Bn_ZoomClick();
-  void LeaveZoomTool();
+  void EndZoomMode();
+  // The zoom panel's sizes (zoom_size_commands.cpp): like the previous or
+  // the next page ("没有上一页", "没有下一页" at the ends), the remembered
+  // size ("没有原始大小" without one), a fraction 0.1 … 0.9 of the paper;
+  // FitPageToBounds scales and moves the current page's content onto the
+  // target bounds (nothing when either has no area).
+  void MatchPreviousPageSize();
+  void MatchNextPageSize();
+  void RestoreOriginalSize();
+  void ScalePageToFraction(double f);
+  void FitPageToPaperFraction(int index, double f);
+  void FitPageToBounds(const TRectD& target);
   void ZoomInAt(int x, int y);
   bool ZoomOutAt(int x, int y);
   void MovePageBy(int dx, int dy);
@@ -1306,6 +1319,15 @@ class TForm1 : public TDocumentHost {
   void SB_SplitterClick();
   void SB_R3Click();
   void SB_R4Click();
+  // Turns: left and right by the shape's step (SB_R1, SB_R2 left clicks),
+  // by 90 degrees (SB_R5, SB_R6), each after an undo step; a typed angle on
+  // a right press of SB_R1 / SB_R2 (no undo step, nothing for 0).
+  void SB_R1Click();
+  void SB_R2Click();
+  void SB_R5Click();
+  void SB_R6Click();
+  void SB_R1MouseDown(TMouseButton button);
+  void SB_R2MouseDown(TMouseButton button);
   bool SetSelectionGeometry(int code, const AnsiString& text);
 
   // Order, lock, visibility and selection.

@@ -228,6 +228,9 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
   const Plain plain[] = {
       {"SB_Merger", "合", "合并", &TForm1::SB_MergerClick},
       {"SB_Splitter", "散", "打散", &TForm1::SB_SplitterClick},
+      {"SB_R5", "左90", "左旋90度", &TForm1::SB_R5Click},
+      {"SB_R6", "右90", "右旋90度", &TForm1::SB_R6Click},
+      {"Bn_Zoom", "放缩", "页面放大(Ctrl+)与缩小(Ctrl-)", &TForm1::Bn_ZoomClick},
       {"SB_R3", "左右", "水平翻转", &TForm1::SB_R3Click},
       {"SB_R4", "上下", "垂直翻转", &TForm1::SB_R4Click},
       {"SB_Lock", "解锁", "解锁", &TForm1::SB_LockClick},
@@ -251,6 +254,15 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
       if (b == TMouseButton::kLeft) (f->*run)();
     };
   }
+  // 左旋 and 右旋: the left button turns by the step, the right one asks the angle.
+  button("SB_R1", "左旋", "左旋")->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SB_R1Click();
+    f->SB_R1MouseDown(b);
+  };
+  button("SB_R2", "右旋", "右旋")->onPress = [f](TMouseButton b) {
+    if (b == TMouseButton::kLeft) f->SB_R2Click();
+    f->SB_R2MouseDown(b);
+  };
   button("SB_place_B", "前", "放在前面")->onPress = [f](TMouseButton b) {
     f->MoveForwardOrToFront(b != TMouseButton::kLeft);
   };
