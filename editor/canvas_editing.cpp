@@ -126,8 +126,11 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
       break;
     }
     case 10101: {
-      AnsiString rows, cols;
-      View().AskTableSize(rows, cols);
+      // The numbers H1Click asked for, else the table dialog now.
+      AnsiString rows = TableRows, cols = TableCols;
+      TableRows.clear();
+      TableCols.clear();
+      if (rows.empty() || cols.empty()) View().AskTableSize(rows, cols);
       AddElement(left, top, width, height, kind, "row=" + Trim(rows) + "\tcol=" + Trim(cols), {},
                  true, true);
       break;

@@ -53,6 +53,16 @@ class TCharacterToolServices {
   virtual bool FaceEditor(const AnsiString& /*name*/, AnsiString& /*text*/, int /*flag*/) {
     return false;
   }
+  // The face drawing dialog tracing the text in the font into outlines
+  // ("描字", sized to fit): false when not confirmed, else group is its
+  // group text.
+  virtual bool TraceText(const AnsiString& /*text*/, const AnsiString& /*font*/,
+                         AnsiString& /*group*/) {
+    return false;
+  }
+  // The face builder; in make-person mode it makes a whole person from
+  // face and body parts and saves it as a material file.
+  virtual void RunFaceBuilder(bool /*make_person*/) {}
 };
 
 // The installed services (the defaults until SetCharacterToolServices);

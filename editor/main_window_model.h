@@ -1414,6 +1414,21 @@ class TForm1 : public TDocumentHost {
   // narration, after it; the first copy becomes current.
   void InsertPageCopies(int count, int group_length);
 
+  // Insertion commands (insertion_commands.cpp): a library shape centred on
+  // the paper; the flow-chart menu and its boxes and arrows (tags 1 … 7 and
+  // 1 … 12: armed with nothing selected, else the selection takes the form);
+  // a table of the asked rows and columns armed for the next drag; text
+  // traced into outlines; a person from the face builder (after the
+  // question "要清空内容后生成，清空吗？" on a document with content).
+  void SB_ShapeClick();
+  void SpeedButton35Click();
+  void N_Flow_Box_AClick(int tag);
+  void N_Flow_Arow_AClick(int tag);
+  void H1Click();
+  AnsiString TableRows, TableCols;
+  void SpeedButton113Click(const AnsiString& text, const AnsiString& font);
+  bool SB_MakePersonClick();
+
   // Layers painted over the selection (paint_layers.cpp): the page outlines
   // them and the outline becomes a new selected shape of the covered
   // element's kind; a border of 5, 10, 15 or 20; colour layers (mode 1 or

@@ -27,6 +27,9 @@ class TPageServices {
   // One material chosen in the material browser (of a file holding several,
   // the one picked from their list): its block text, empty when cancelled.
   virtual AnsiString ChooseMaterialText() { return {}; }
+  // The shapes dialog Tdlg_shapes ("常用形状/甲骨文"): the chosen shape's
+  // element text, empty when cancelled.
+  virtual AnsiString ChooseShapeText() { return {}; }
   // The texture dialog Tdlg_texture ("纹理"): its modal result (1 OK with
   // the arrangement "0" aligned or "1" staggered and the texture's name,
   // 6 a picture as texture, 7 clear the texture; 0 nothing chosen).

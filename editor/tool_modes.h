@@ -23,6 +23,9 @@ enum TToolMode : int {
   kToolCropFrame = 2349,        // the crop frame
   kToolDragStretch = 12345,     // dragging selected points to stretch
   kToolSpray = 99999,           // the spray (stays armed after each drag)
+  kToolFlowBox = 3000,          // armed: the next drag draws a flow box
+  kToolFlowArrow = 3100,        // armed: the next drag draws a flow arrow
+  kToolTable = 10101,           // armed: the next drag draws a table
 };
 
 }  // namespace hlxk

@@ -1,13 +1,20 @@
 #include "editor/ui/colour_panel_widget.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <map>
+#include <string>
+
+#include "editor/natural_colours.h"
 #include "editor/ui/mouse_state.h"
 #include "platform/gbk.h"
 #include "platform/input_events.h"
@@ -85,6 +92,28 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
   column->setContentsMargins(4, 4, 4, 4);
   column->setSpacing(2);
   auto* head = new QHBoxLayout;
+  // "自然界颜色": ready colours by theme become the mixer's colour.
+  auto* nature = new QToolButton(this);
+  nature->setObjectName(QStringLiteral("SpeedButton12"));
+  nature->setText(Q("自然界颜色"_gbk));
+  nature->setAutoRaise(true);
+  ColorMenu = new QMenu(this);
+  ColorMenu->setObjectName(QStringLiteral("ColorMenu"));
+  std::map<std::string, QMenu*> themes;
+  for (const TNaturalColour& c : kNaturalColours) {
+    QMenu*& theme = themes[c.submenu];
+    if (theme == nullptr) theme = ColorMenu->addMenu(QString::fromUtf8(c.submenu));
+    QAction* item = theme->addAction(QString::fromUtf8(c.caption));
+    item->setObjectName(QString::fromLatin1(c.name));
+    const int colour = platform::RGB(c.red, c.green, c.blue);
+    connect(item, &QAction::triggered, this, [this, colour] {
+      form_.SetMixColour(colour);
+      Sync();
+    });
+  }
+  connect(nature, &QToolButton::clicked, this,
+          [this] { ColorMenu->popup(QCursor::pos() + QPoint(2, 2)); });
+  head->addWidget(nature);
   head->addStretch(1);
   auto* close = new QToolButton(this);
   close->setObjectName(QStringLiteral("SpeedButton6"));

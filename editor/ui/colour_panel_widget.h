@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QMenu>
 #include <QToolButton>
 #include <QWidget>
 #include <array>
@@ -71,6 +72,8 @@ class ColourMixerPanel : public QFrame {
   // Labels, bars and the circle from the model.
   void Sync();
   QTimer* Timer_Color() const { return timer_; }
+  // The natural colour menu of SpeedButton12.
+  QMenu* ColorMenu = nullptr;
 
  private:
   TForm1& form_;

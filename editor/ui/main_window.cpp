@@ -52,6 +52,7 @@
 #include "editor/ui/motion_preview_menu.h"
 #include "editor/ui/paper_frame_menus.h"
 #include "editor/ui/start_dialog.h"
+#include "editor/ui/insertion_menus.h"
 #include "editor/ui/paint_layer_menus.h"
 #include "editor/ui/system_menus.h"
 #include "editor/ui/text_panel_widget.h"
@@ -581,6 +582,7 @@ void MainWindow::BuildMenus() {
   InstallBackgroundMenus(*this, form_);  // background popup, page picture, speed test
   InstallPaperFrameMenus(*this, form_);  // shadow menu, layer crop, page-edge clip
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
+  InstallInsertionCommands(*this, form_);  // shapes, flow chart and table, person material
   BindFormTimers(*this, form_);
 }
 

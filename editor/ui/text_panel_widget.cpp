@@ -9,8 +9,13 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
 
 #include "editor/main_window_model.h"
+#include "editor/ui/mouse_state.h"
+#include "platform/canvas.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "shapes/shape.h"
@@ -26,6 +31,22 @@ namespace {
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
 AnsiString G(const QString& text) { return platform::QStringToGbk(text); }
 
+// One colour cell of the text panel: tells which button pressed it.
+class ColourCell : public QFrame {
+ public:
+  explicit ColourCell(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+  }
+  std::function<void(TMouseButton)> onPress;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (onPress) onPress(ButtonOf(event));
+    event->accept();
+  }
+};
+
 const char* const kFontSizes[] = {"8",  "9",  "10", "11", "12",  "13",  "14",  "15",  "16", "17",
                                   "18", "19", "20", "22", "24",  "26",  "28",  "30",  "32", "35",
                                   "40", "42", "45", "48", "50",  "56",  "60",  "66",  "70", "76",
@@ -37,8 +58,11 @@ TextPanelWidget::TextPanelWidget(TForm1& form, QWidget* parent) : QFrame(parent)
   setObjectName(QStringLiteral("PnTxt"));
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(4, 2, 4, 2);
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(4, 2, 4, 2);
+  rows->setSpacing(2);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
   row->addWidget(new QLabel(Q("字体"_gbk), this));
   fontName_ = new QComboBox(this);
   fontName_->setObjectName(QStringLiteral("FontNameList"));
@@ -74,7 +98,30 @@ TextPanelWidget::TextPanelWidget(TForm1& form, QWidget* parent) : QFrame(parent)
   bold_ = new QCheckBox(Q("加粗"_gbk), this);
   bold_->setObjectName(QStringLiteral("FontStyle"));
   row->addWidget(bold_);
+  QToolButton* trace = step("SpeedButton113", "把文字描成矢量图形(便于放大缩小旋转等)"_gbk, "描字");
   QToolButton* close = step("SpeedButton27", "关闭"_gbk, "x");
+  connect(trace, &QToolButton::clicked, this, [this] {
+    form_.SpeedButton113Click(G(text_->text()), G(fontName_->currentText()));
+  });
+
+  // The text colour cells PnCr0 … : the left button fills, the right one
+  // colours the border.
+  auto* cells = new QHBoxLayout;
+  cells->setSpacing(0);
+  for (int i = 0; i < static_cast<int>(kTextColourCells.size()); ++i) {
+    auto* cell = new ColourCell(this);
+    cell->setObjectName(i == 0 ? QStringLiteral("PnCr0") : QStringLiteral("Panel%1").arg(i + 8));
+    cell->setFixedSize(20, 20);
+    QPalette palette = cell->palette();
+    const TColor rgb = platform::ColorToRGB(kTextColourCells[static_cast<size_t>(i)]);
+    palette.setColor(QPalette::Window, QColor(platform::GetRValue(rgb), platform::GetGValue(rgb),
+                                              platform::GetBValue(rgb)));
+    cell->setPalette(palette);
+    cell->onPress = [this, i](TMouseButton b) { form_.PnCr0MouseDown(i, b); };
+    cells->addWidget(cell);
+  }
+  cells->addStretch(1);
+  rows->addLayout(cells);
 
   connect(fontName_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
     if (!filling_) form_.FontNameListChange(G(t));

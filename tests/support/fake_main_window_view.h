@@ -174,7 +174,13 @@ class FakeMainWindowView : public TMainWindowView {
   }
   AnsiString OpenPictureFile() override { return Next(pictureFiles, AnsiString()); }
   AnsiString DotDrawingText() override { return dotDrawingText; }
-  void AskTableSize(AnsiString&, AnsiString&) override {}
+  // The table dialog's answer (left as it is while tableRows is empty).
+  void AskTableSize(AnsiString& rows, AnsiString& cols) override {
+    if (tableRows.empty()) return;
+    rows = tableRows;
+    cols = tableCols;
+  }
+  AnsiString tableRows, tableCols;
   AnsiString TextToolText() override { return textToolText; }
   TRect VisiblePaperArea() override { return visiblePaperArea; }
   void EditPlacedText(const TRect& box, const AnsiString& text) override {

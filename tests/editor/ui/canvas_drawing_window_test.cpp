@@ -324,13 +324,16 @@ TEST_F(CanvasDrawingWindowTest, ARightClickOpensThePaperMenuWithTheSelectionsCom
   ASSERT_NE(menu, nullptr);
   // While the menu is open: what it shows, then the item chosen (or none).
   QStringList shown;
-  bool popped = false;
+  bool popped = false, pasteShown = false;
   const auto choose = [&](const char* item) {
     QTimer::singleShot(0, menu, [&, item] {
       popped = QApplication::activePopupWidget() == menu;
       shown.clear();
+      // Paste follows the clipboard (BN_Paste): checked on its own.
+      pasteShown = menu->findChild<QAction*>(QStringLiteral("Clip_Paste"))->isVisible();
       for (QAction* a : menu->actions())
-        if (a->isVisible() && !a->isSeparator()) shown << a->objectName();
+        if (a->isVisible() && !a->isSeparator() && a->objectName() != QLatin1String("Clip_Paste"))
+          shown << a->objectName();
       if (item != nullptr) menu->findChild<QAction*>(QString::fromLatin1(item))->trigger();
       menu->close();
     });
@@ -339,6 +342,7 @@ TEST_F(CanvasDrawingWindowTest, ARightClickOpensThePaperMenuWithTheSelectionsCom
   Click(paper, {600, 500}, Qt::RightButton);
   EXPECT_TRUE(popped);
   EXPECT_EQ(shown, QStringList({"N_Layer", "N_Lock_no", "M_SelectAll", "M_MergeAll", "S_Get"}));
+  EXPECT_EQ(pasteShown, form.PasteButtonEnabled);
 
   // A circle, selected after it is drawn: the menu copies it.
   Button("SpeedButton15")->click();

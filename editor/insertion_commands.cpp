@@ -1,0 +1,100 @@
+// Commands that put new elements on the current page from a dialog, or arm
+// the paper so that the next drag draws one: a shape of the shape library,
+// flow-chart boxes and arrows, a table, text traced into outlines and a
+// person made by the face builder.
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/character_tool_services.h"
+#include "editor/main_window_model.h"
+#include "editor/page_services.h"
+#include "foundation/text_helpers.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// The chosen element text as a selected group; false for blank text.
+bool InsertChosenText(TForm1& form, const AnsiString& text) {
+  if (Trim(text).empty() || form.CurrentPage() == nullptr) return false;
+  form.PushLayerUndo();
+  form.DropSelection();
+  form.InsertTextIntoPage(text, 0, 0, true, false);
+  form.Doc.DocModified = true;
+  return true;
+}
+
+void ShowInserted(TForm1& form) {
+  form.RenderPage();
+  form.UpdateSelectionPanels();
+}
+
+// A flow box or arrow: armed for the next drag with nothing selected, else
+// the selection takes the form at once.
+void FlowItem(TForm1& form, int tool_mode, const char* command, int tag) {
+  if (!form.HasSelection()) {
+    form.FlowStyle = tag;
+    form.ArmTool(tool_mode);
+    return;
+  }
+  form.PushLayerUndo();
+  form.PageCommand(AnsiString(command) + IntToText(tag));
+  form.Doc.DocModified = true;
+  form.RenderPage();
+}
+
+}  // namespace
+
+void TForm1::SB_ShapeClick() {
+  if (!InsertChosenText(*this, PageServices().ChooseShapeText())) return;
+  TP& page = *CurrentPage();
+  const auto [layer, group] = page.FirstSelectedGroup();
+  if (layer >= 0 && group >= 0)
+    page.Layer(layer)->Group(group)->MoveCenterTo(PaperWidth / 2.0, PaperHeight / 2.0);
+  InvalidatePageCache();
+  ShowInserted(*this);
+}
+
+void TForm1::SpeedButton35Click() {
+  if (TutorialTakesButton("SpeedButton35")) return;
+  View().PanelMenu("Flow_Box_Menu", 0);
+}
+
+void TForm1::N_Flow_Box_AClick(int tag) { FlowItem(*this, kToolFlowBox, "set_flow_box=", tag); }
+
+void TForm1::N_Flow_Arow_AClick(int tag) {
+  FlowItem(*this, kToolFlowArrow, "set_flow_arrow=", tag);
+}
+
+void TForm1::H1Click() {
+  AnsiString rows, cols;
+  View().AskTableSize(rows, cols);
+  if (Trim(rows).empty() || Trim(cols).empty()) return;
+  TableRows = Trim(rows);
+  TableCols = Trim(cols);
+  ArmTool(kToolTable);
+}
+
+void TForm1::SpeedButton113Click(const AnsiString& text, const AnsiString& font) {
+  AnsiString traced;
+  if (!CharacterToolServices().TraceText(text, font, traced)) return;
+  if (InsertChosenText(*this, traced)) ShowInserted(*this);
+}
+
+bool TForm1::SB_MakePersonClick() {
+  if (TutorialTakesButton("SB_MakePerson")) return false;
+  if (!IsDocumentEmpty()) {
+    if (platform::Ui().ShowMessage("要清空内容后生成，清空吗？"_gbk, "提示"_gbk, 4) != platform::kIdYes)
+      return false;
+    NewDocument();
+    BuildHistoryMenus();
+  }
+  // In make-person mode the builder saves the person as a material file.
+  CharacterToolServices().RunFaceBuilder(true);
+  return true;
+}
+
+}  // namespace hlxk
