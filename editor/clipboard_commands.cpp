@@ -511,6 +511,8 @@ void TForm1::B3Click() {
   int colour = 0;
   if (!GrabScreen(1, screen, chosen, colour)) return;
   SetCurrentColour(colour);
+  // The current-colour cell flashes to show where the colour went.
+  StartColourCellHint(1);
 }
 
 }  // namespace hlxk

@@ -357,6 +357,7 @@ void TForm1::DarkenStep() { StepFill(*this, false); }
 void TForm1::DarkenBorderStep() { StepBorder(*this, false); }
 
 void TForm1::ColourStepPress(bool darken, TMouseButton button) {
+  if (TutorialTakesButton(darken ? "SpeedButton10" : "SpeedButton9")) return;
   PushLayerUndo();
   const bool border = button == TMouseButton::kRight;
   ColourStepKind = darken ? (border ? 4 : 3) : (border ? 2 : 1);
@@ -377,6 +378,8 @@ void TForm1::Timer_ColorBTimer() {
 }
 
 void TForm1::ColourStepRelease() {
+  // A press the tutorial recorder took started nothing.
+  if (!Timer_ColorBOn) return;
   const bool ticked = Timer_ColorBInterval <= 20;
   Timer_ColorBOn = false;
   if (!ticked) Timer_ColorBTimer();

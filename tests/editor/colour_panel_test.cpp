@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_form_fixture.h"
+#include "editor/tutorial_services.h"
+#include "support/scoped_services.h"
 #include "platform/input_events.h"
 #include "shapes/colour_math.h"
 
@@ -192,6 +194,26 @@ TEST_F(ColourPanelTest, HeldLightenButtonStepsOnceOnAShortPressAndOnEveryTickWhe
   form.Timer_ColorBTimer();
   form.ColourStepRelease();
   EXPECT_EQ(form.PageBackColour, RGB(90, 90, 90));
+}
+
+TEST_F(ColourPanelTest, TheTutorialRecorderCanTakeTheLightenAndDarkenButtons) {
+  struct Recorder : TTutorialServices {
+    std::vector<AnsiString> taken;
+    bool ButtonClick(const AnsiString& button) override {
+      taken.push_back(button);
+      return true;
+    }
+  } recorder;
+  fakes::ScopedTutorials use(recorder);
+  form.PageBackColour = RGB(100, 100, 100);
+  form.ColourStepPress(false, TMouseButton::kLeft);
+  form.ColourStepRelease();
+  form.ColourStepPress(true, TMouseButton::kRight);
+  form.ColourStepRelease();
+  EXPECT_EQ(recorder.taken, (std::vector<AnsiString>{"SpeedButton9", "SpeedButton10"}));
+  EXPECT_FALSE(form.Timer_ColorBOn);
+  EXPECT_EQ(form.PageBackColour, RGB(100, 100, 100));
+  EXPECT_FALSE(form.CurrentPage()->CanUndo()) << "no undo step either";
 }
 
 TEST_F(ColourPanelTest, ThickerAndThinnerChangeThePenWidth) {
