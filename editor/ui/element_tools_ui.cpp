@@ -192,6 +192,7 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
   AddMenu(window, form, "LayerMenu", "图层(&L)",
           {
               {"L4", "复制图层(&L)", {}, &TForm1::L4Click},
+              {"L2", "复制到所有页(&T)", {}, &TForm1::L2Click},
               {"M3", "合并到上一图层(&M)", {}, [](TForm1& f) { f.MergeLayerUp(); }},
               {"A6", "合并所有图层(&A)", {}, &TForm1::A6Click},
               {"N_Layer_Hide", "图层隐藏与显示(&H)", {}, &TForm1::ToggleLayerHidden},

@@ -39,6 +39,11 @@ void InstallPaintLayerMenus(QMainWindow& window, TForm1& form) {
   dark->setObjectName(QStringLiteral("M_add_dark"));
   dark->setShortcut(QKeySequence(Qt::Key_F10));
 
+  // The page copy of the paper's copy commands.
+  QAction* page = MenuBarMenu(window, "页面(&P)"_gbk)
+                      ->addAction(Q("复制一页(&A)"_gbk), &window, [f] { f->A5Click(); });
+  page->setObjectName(QStringLiteral("A5"));
+
   QMenu* tools = MenuBarMenu(window, "工具(&T)"_gbk);
   QAction* cut = tools->addAction(Q("图片纹理剪切(&W)"_gbk), &window, [f] { f->W2Click(); });
   cut->setObjectName(QStringLiteral("W2"));

@@ -155,6 +155,11 @@ TEST_F(ElementToolsUiTest, TheBorderMenuAndTheLayerKeysPaintOverTheSelection) {
   MenuItem("M_add_dark")->trigger();
   EXPECT_EQ(Layer().GroupCount, 3);
   EXPECT_NE(MenuItem("W2"), nullptr);
+  // The page and layer copies.
+  MenuItem("A5")->trigger();
+  EXPECT_EQ(Form().Doc.PageCount, 2);
+  EXPECT_EQ(Form().Doc.CurPage, 1);
+  ASSERT_NE(MenuItem("L2"), nullptr);
 }
 
 }  // namespace
