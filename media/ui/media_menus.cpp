@@ -14,6 +14,7 @@
 #include "media/ui/page_track_bar.h"
 #include "media/ui/picture_split_dialog.h"
 #include "media/ui/share_windows.h"
+#include "media/ui/sound_clipper_window.h"
 #include "media/ui/voice_menu.h"
 #include "platform/qt_text.h"
 
@@ -77,6 +78,7 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   Command(f, media, "文字合成语音(&T)"_gbk, "MM_TTS", [s] {
     if (TVoiceMenu* v = s->VoiceMenu()) v->Synthesise();
   });
+  Command(f, media, "歌曲配字幕与动画(&S)"_gbk, "N124", [s] { OpenSoundClipper(s->Form(), {}, 0, true); });
   Command(f, media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
 
   if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(services.Form(), list);

@@ -2,7 +2,7 @@
 // (G&IF格式)" in the File menu after the picture exports, the menu "媒体(&M)"
 // (slides, drawing recorder, pictures to GIF, GIFs and videos split into
 // pictures, pictures and program texts
-// for a phone, the QR code generator), the page navigation strip beside the page list, the
+// for a phone, the sound clipper, the QR code generator), the page navigation strip beside the page list, the
 // drawing recorder's stop panel in the drawing area, and in the footer the
 // play and stop buttons of page playback, the voice icon with its menu and
 // the narration label.  Nothing happens for

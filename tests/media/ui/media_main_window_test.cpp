@@ -32,6 +32,8 @@
 #include "editor/ui/main_window.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_test_support.h"
+#include "foundation/sound_files.h"
+#include "foundation/ui/form_lookup.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "media/page_track.h"
 #include "media/phone_shares.h"
@@ -49,6 +51,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "media/ui/page_seconds_dialog.h"
+#include "media/ui/sound_clipper_window.h"
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/voice_menu.h"
@@ -142,7 +145,7 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   auto* media = window->findChild<QMenu*>("MediaMenu");
   ASSERT_NE(media, nullptr);
   for (const char* name : {"G_Slides", "D7", "MergeToGif", "D8", "S15", "T10", "N190", "GIFJPGJ1", "JPGV1",
-                           "MM_Record", "MM_TTS"})
+                           "MM_Record", "MM_TTS", "N124"})
     EXPECT_NE(Action(name), nullptr) << name;
   auto* bar = window->findChild<TPageTrackBar*>("PnP");
   ASSERT_NE(bar, nullptr);
@@ -192,6 +195,31 @@ TEST_F(MediaMainWindowTest, PlayAndStopButtonsTakeTurns) {
   EXPECT_FALSE(play->isHidden());
   EXPECT_TRUE(stop->isHidden());
   EXPECT_EQ(Form().Doc.CurPage, 2);  // the page reached
+}
+
+TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
+  std::vector<fakes::NotedSound> noted;
+  fakes::ScopedNotingSound use(noted);
+  AnsiString caption;
+  ModalAnswers answers({[&caption](QWidget* w) {
+    caption = platform::QStringToGbk(w->windowTitle());
+    static_cast<QDialog*>(w)->done(2);
+  }});
+  Action("N124")->trigger();
+  EXPECT_EQ(answers.answered, 1);
+  EXPECT_EQ(caption, "声音剪辑、歌曲配字幕与动画"_gbk);
+
+  // Beside the main window, with a file: opened and playing from its start.
+  const AnsiString wav = Model("song.wav");
+  ASSERT_TRUE(WriteWavHeader(1, 8, 8000, wav));
+  EXPECT_EQ(OpenSoundClipper(Form(), wav, 0, false), 0);
+  auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
+  EXPECT_TRUE(clipper->isVisible());
+  EXPECT_FALSE(clipper->ReturnAfterCut);
+  EXPECT_EQ(clipper->Clipper().CurrentFile(), wav);
+  ASSERT_FALSE(noted.empty());
+  EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
+  clipper->close();
 }
 
 TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {
