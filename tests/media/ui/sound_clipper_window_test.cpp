@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -111,6 +115,40 @@ TEST_F(SoundClipperWindowTest, OpeningASecondSoundSavesTheFirstOnesScript) {
   EXPECT_FALSE(window.BtPlay->isEnabled());
 }
 
+TEST_F(SoundClipperWindowTest, ChosenFilesGoToTheHistoryMenuAndTheClipboard) {
+  window.Clipper().LoadHistory(platform::QPathToModel(dir.path()));
+  const AnsiString a = Wav("a&b.wav", 1000), b = Wav("b.wav", 1000);
+  ui.fileNames = {a, b};
+  window.OpenClick();
+  window.OpenClick();
+  EXPECT_EQ(window.Clipper().CurrentFile(), b);
+  EXPECT_EQ(testing_ffmpeg::ReadAll(dir.filePath("_play_music.ini")),
+            QByteArray::fromStdString(a + "\r\n" + b + "\r\n"));
+  // The menu leaves out the open file; choosing an entry opens it.
+  window.BtHistory->click();
+  const QList<QAction*> entries = window.HistoryMenu->actions();
+  window.HistoryMenu->hide();
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(entries[0]->text(), Q(a).replace("&", "&&"));
+  entries[0]->trigger();
+  EXPECT_EQ(window.Clipper().CurrentFile(), a);
+  EXPECT_EQ(window.Clipper().History().Count(), 2);  // opened from the menu: not added again
+
+  window.CopyClick();
+  EXPECT_EQ(ClipboardFiles(false), a);
+
+  // A double click in the auxiliary panel copies its line into the script.
+  window.BtMemo2->click();
+  EXPECT_TRUE(window.Memo2->isVisible());
+  window.Memo2->setPlainText(QStringLiteral("first\nsecond"));
+  window.Memo1->clear();
+  const QPointF at = window.Memo2->cursorRect(QTextCursor(window.Memo2->document()->findBlockByNumber(1))).center();
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, at, window.Memo2->viewport()->mapToGlobal(at), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.Memo2->viewport(), &dbl);
+  EXPECT_EQ(Script(), "second\n");
+}
+
 TEST_F(SoundClipperWindowTest, TimelineClicksSeekAndTheirTimesGoToTheScript) {
   window.OpenMedia(Wav("s.wav", 10000));
   window.Memo1->clear();
@@ -140,6 +178,25 @@ TEST_F(SoundClipperWindowTest, TimelineClicksSeekAndTheirTimesGoToTheScript) {
   EXPECT_FALSE(window.Playing());
   window.PauseClick();
   EXPECT_TRUE(window.Playing());
+
+  // Dragging the cut bar's end mark plays from the new end.
+  window.CutClick();  // 1 .. 8 seconds
+  const int cw = window.CutBar->width();
+  const auto press = [&](QEvent::Type type, int px) {
+    QMouseEvent e(type, QPointF(px, 20), window.CutBar->mapToGlobal(QPointF(px, 20)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.CutBar, &e);
+  };
+  press(QEvent::MouseButtonPress, window.Clipper().CutMarkX(8, cw));
+  press(QEvent::MouseMove, window.Clipper().CutMarkX(6, cw));
+  press(QEvent::MouseButtonRelease, window.Clipper().CutMarkX(6, cw));
+  EXPECT_EQ(window.Clipper().CutStart, 1);
+  EXPECT_EQ(window.Clipper().CutEnd, 6);
+  EXPECT_EQ(plays.back().startMs, 6000);
+  window.CancelCut();
+  EXPECT_TRUE(window.PnCut->isHidden());
+  EXPECT_EQ(window.PlayStartMs(), 0);
+  EXPECT_TRUE(plays.back().file.empty());  // the file let go
 }
 
 TEST_F(SoundClipperWindowTest, ConfirmedCutOpensTheCutAndReturnsWhenAsked) {
