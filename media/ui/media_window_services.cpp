@@ -16,6 +16,7 @@
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/full_screen_window.h"
 #include "media/ui/gif_windows.h"
+#include "media/ui/block_editor_media_dialogs.h"
 #include "media/ui/media_menus.h"
 #include "media/ui/phone_picture_window.h"
 #include "media/ui/phone_program_window.h"
@@ -209,9 +210,13 @@ std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(TForm1& form, Q
   SetMediaServices(services.get());
   InstallMediaMenus(*services);
   InstallRunPlatformSpeech();
+  InstallBlockEditorMediaDialogs(&form);
   return services;
 }
 
-void UninstallMediaWindowServices() { SetMediaServices(nullptr); }
+void UninstallMediaWindowServices() {
+  InstallBlockEditorMediaDialogs(nullptr);
+  SetMediaServices(nullptr);
+}
 
 }  // namespace hlxk

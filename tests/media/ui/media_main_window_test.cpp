@@ -22,6 +22,7 @@
 #include <deque>
 #include <functional>
 
+#include "blockeditor/block_editor_dialogs.h"
 #include "document/group_rect_fixtures.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -32,6 +33,7 @@
 #include "editor/ui/main_window.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_test_support.h"
+#include "foundation/material_lookup.h"
 #include "foundation/sound_files.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/qt_ui_services.h"
@@ -220,6 +222,25 @@ TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
   ASSERT_FALSE(noted.empty());
   EXPECT_EQ(noted.back(), (fakes::NotedSound{platform::kVoiceChannel, wav}));
   clipper->close();
+}
+
+TEST_F(MediaMainWindowTest, BlockEditorCutsItsBackgroundSoundInTheClipper) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  const AnsiString wav = Model("bg.wav");
+  ASSERT_TRUE(WriteWavHeader(1, 8, 8000, wav));
+  testing_ffmpeg::WriteAll(folder.Fs("bg.wav"), testing_ffmpeg::ReadAll(folder.Fs("bg.wav")) + QByteArray(32000, '\x80'));
+  ASSERT_TRUE(CompleteWavHeader(wav));
+  ModalAnswers answers({[](QWidget* w) {
+    auto* clipper = qobject_cast<Tdlg_play_music*>(w);
+    if (clipper == nullptr) return;
+    clipper->CutClick();
+    clipper->ConfirmCut();
+  }});
+  const std::optional<AnsiString> cut = BlockEditorDialogs().ClipSound(wav);
+  EXPECT_EQ(answers.answered, 1);
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(*cut, ShortenMaterialPath(Model("bg1.wav")));
+  EXPECT_TRUE(platform::FileExists(Model("bg1.wav")));
 }
 
 TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {
