@@ -2,7 +2,6 @@
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "foundation/material_lookup.h"
-#include "foundation/ui/form_lookup.h"
 #include "media/ui/sound_clipper_window.h"
 #include "platform/sound_output.h"
 
@@ -21,7 +20,7 @@ class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
     platform::SoundOutput(platform::kBackgroundChannel).Release();
     platform::SoundOutput(platform::kVoiceChannel).Release();
     if (OpenSoundClipper(*Form, ExpandBareFileName(path), 1, true) != 6) return std::nullopt;
-    const AnsiString cut = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music")->Clipper().CurrentFile();
+    const AnsiString cut = PrepareSoundClipper(*Form).Clipper().CurrentFile();
     if (cut.empty()) return std::nullopt;
     return ShortenMaterialPath(cut);
   }

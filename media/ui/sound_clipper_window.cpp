@@ -549,11 +549,16 @@ void Tdlg_play_music::done(int result) {
   QDialog::done(result);
 }
 
-int OpenSoundClipper(TForm1& form, const AnsiString& file, int mode, bool modal) {
+Tdlg_play_music& PrepareSoundClipper(TForm1& form) {
   const bool made = IsFormCreated("tdlg_play_music");
   auto* window = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
   if (!made) window->Clipper().LoadHistory(form.ExeDir);
   window->SetForm(&form);
+  return *window;
+}
+
+int OpenSoundClipper(TForm1& form, const AnsiString& file, int mode, bool modal) {
+  Tdlg_play_music* window = &PrepareSoundClipper(form);
   window->ReturnAfterCut = mode != 0;
   window->SetContext({});
   window->Reset();

@@ -129,8 +129,11 @@ class Tdlg_play_music : public QDialog {
   bool finished_ = false;
 };
 
-// The window made on first use (its history read from the program folder),
-// its mode taken as ReturnAfterCut, reset for a plain caller; with a file,
+// The window, made on first use with its history read from the form's
+// program folder, and pointed at the form (also for the video-merge window,
+// which then sets its context and opens its entry).
+Tdlg_play_music& PrepareSoundClipper(TForm1& form);
+// The prepared window with its mode taken as ReturnAfterCut, reset for a plain caller; with a file,
 // that file opened and playing.  Modal: the window's result; else shown
 // beside the main window and 0.
 int OpenSoundClipper(TForm1& form, const AnsiString& file, int mode, bool modal);
