@@ -205,10 +205,14 @@ std::vector<int> PackReplayOrder(int entries, int loopCount) {
   return order;
 }
 
+namespace {
+// A statement line cut before its id and attributes.
+AnsiString BareLine(std::string_view line) { return AnsiString(line.substr(0, line.find_first_of("\x03\t"))); }
+}  // namespace
+
 TStringList DoubleClickPreviewList(const TStringList& program, int selected) {
   TStringList list;
   if (selected < 0 || selected >= program.Count()) return list;
-  const auto bare = [](std::string_view line) { return AnsiString(line.substr(0, line.find_first_of("\x03\t"))); };
   const std::string_view line = program[selected];
   const AnsiString keyword(StatementKeyword(line));
   if (keyword == "打包模块"_gbk) {
@@ -222,11 +226,35 @@ TStringList DoubleClickPreviewList(const TStringList& program, int selected) {
     list.Add("定时运动=秒数:10,速度:中速"_gbk);
     return list;
   }
+  if (keyword == "动作表情"_gbk) return BuildActionPreview(program, selected);
   if (keyword != "大小"_gbk && keyword != "位置"_gbk) return list;
   for (int i = selected - 1; i >= 0; --i) {
     const AnsiString above(StatementKeyword(program[i]));
     if (above != "调出素材"_gbk && above != "标签"_gbk && above != "箭头"_gbk && above != "视频"_gbk) continue;
-    for (int k = i; k <= selected; ++k) list.Add(bare(program[k]));
+    for (int k = i; k <= selected; ++k) list.Add(BareLine(program[k]));
+    break;
+  }
+  return list;
+}
+
+TStringList BuildActionPreview(const TStringList& program, int a) {
+  TStringList list;
+  if (a < 0 || a >= program.Count() || StatementKeyword(program[a]) != "动作表情"_gbk) return list;
+  const AnsiString person = Trim(StatementParamValue(program[a], 0));
+  for (int i = a - 1; i >= 0; --i) {
+    if (StatementKeyword(program[i]) != "调出素材"_gbk) continue;
+    if (!person.empty() && !EqualsNoCase(Trim(StatementParamValue(program[i], 0)), person)) continue;
+    list.Add(BareLine(program[i]));
+    break;
+  }
+  list.Add(BareLine(program[a]));
+  static const char* const kFollowers[] = {"字幕", "配音", "说话", "停顿", "运动次数", "运动秒数"};
+  for (int i = a + 1; i < program.Count(); ++i) {
+    const std::string_view keyword = StatementKeyword(program[i]);
+    bool follows = false;
+    for (const char* k : kFollowers) follows = follows || keyword == platform::Utf8ToGbk(k);
+    if (!follows) continue;
+    list.Add(BareLine(program[i]));
     break;
   }
   return list;

@@ -70,8 +70,15 @@ TStringList DesignPreviewList(const TStringList& program, int selected);
 // for 大小 and 位置 the statements from the nearest 调出素材, 标签, 箭头 or
 // 视频 above down to this one.  Lines are cut before byte 03.  Empty for
 // other statements, a selection outside the program, or no visual
-// statement above.
+// statement above;
+// for 动作表情 BuildActionPreview.
 TStringList DoubleClickPreviewList(const TStringList& program, int selected);
+
+// The one-statement preview of a 动作表情 line a: the nearest 调出素材 above
+// whose name is the line's person (any, when it names none), the line,
+// then the first 字幕, 配音, 说话, 停顿, 运动次数 or 运动秒数 after it.  Lines
+// are cut before byte 03; empty when a is not a 动作表情.
+TStringList BuildActionPreview(const TStringList& program, int a);
 
 // Pack modules played again after a run's main pass: the playlist entries
 // in the order the passes play them (loopCount passes; none when it is 0 or

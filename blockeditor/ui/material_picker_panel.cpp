@@ -112,6 +112,7 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TForm1* ma
   list_->installEventFilter(this);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const AnsiString text = G(item->text());
+    Picker.SecondKind.clear();  // the list previews its own kind
     if (text != "--颜色--"_gbk) PreviewPickerItem(text);
   });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
@@ -297,9 +298,16 @@ void TMaterialPickerPanel::ListBox1DblClick() {
 
 // --- Previews -------------------------------------------------------------------------------
 
-void TMaterialPickerPanel::PreviewForStatement(const AnsiString& kind, const AnsiString& item) {
+void TMaterialPickerPanel::PreviewForStatement(const AnsiString& kind, const AnsiString& item,
+                                               const AnsiString& figureText) {
+  timer_->stop();
   Picker.SecondKind = kind;
-  PreviewPickerItem(item);
+  const platform::TBitmap& paper = PaperPicture();
+  const int frames = kind == "act" ? Preview.LoadAction(figureText, GetTrackText(item), paper.Width(), paper.Height())
+                                   : Preview.LoadExpression(figureText, GetExpressionText(item), paper.Width(),
+                                                            paper.Height());
+  StartAnimation(frames);
+  ShowPreviewGroup();
 }
 
 void TMaterialPickerPanel::StartAnimation(int frames) {

@@ -61,7 +61,7 @@ class TMaterialPickerPanel : public QWidget {
   void Timer_sortTimer();
   // The canvas double click of a statement: the kind's list is shown (as
   // the second kind) and the item previewed.
-  void PreviewForStatement(const AnsiString& kind, const AnsiString& item);
+  void PreviewForStatement(const AnsiString& kind, const AnsiString& item, const AnsiString& figureText);
   void HidePicker();
 
   QListWidget* ListBox1() const { return list_; }

@@ -564,6 +564,7 @@ void Tdlg_program_graph::SB_SaveAsClick() {
 }
 
 bool Tdlg_program_graph::eventFilter(QObject* watched, QEvent* event) {
+  if (TestMenuPress(watched, event)) return true;
   if (watched == edd_ && event->type() == QEvent::KeyPress) {
     auto* ke = static_cast<QKeyEvent*>(event);
     using IK = TProgramGraphModel::TInPlaceKey;

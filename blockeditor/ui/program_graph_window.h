@@ -276,6 +276,13 @@ class Tdlg_program_graph : public QWidget {
   bool Edit1KeyPress(const QString& text, bool enter, bool escape);
   // 运行 of the subtitle panel: the selected 字幕 or 动作表情 played alone.
   void SB_Word_PlayClick();
+  // A double click on a 人物动作 or 人物表情 naming an action or expression:
+  // played by the picker's preview on the material of the 调出素材 above.
+  void PreviewMotionStatement();
+  // The developer menu TestMenu (a right press on the toolbar while the
+  // developer marker file is there).
+  QMenu* TestMenu() const { return testMenu_; }
+  QDialog* DebugMessageWindow() const { return debugWindow_; }
 
   // --- Demos, folder packages and the help show
   // (program_graph_window_demos.cpp) ------------------------------------------
@@ -496,6 +503,11 @@ class Tdlg_program_graph : public QWidget {
   QMenu* voiceNameMenu_ = nullptr;
   QMenu* voiceSpeedMenu_ = nullptr;
   QMenu* commonRoleMenu_ = nullptr;
+  QMenu* testMenu_ = nullptr;
+  QDialog* debugWindow_ = nullptr;  // "调试信息"
+  QPlainTextEdit* debugText_ = nullptr;
+  void ShowDebugMessage(const AnsiString& text);
+  bool TestMenuPress(QObject* watched, QEvent* event);
 };
 
 }  // namespace hlxk

@@ -440,6 +440,8 @@ void Tdlg_program_graph::DoubleClickStatement() {
       panelView_->CropEditorPicture(keyword == "背景"_gbk ? "bk" : "sc", true);
   } else if (keyword == "视频"_gbk) {
     PreviewStatementVideo(line);
+  } else if (keyword == "人物动作"_gbk || keyword == "人物表情"_gbk) {
+    PreviewMotionStatement();
   } else if (keyword == "配音"_gbk || keyword == "背景音"_gbk) {
     const AnsiString file = TProgramGraphModel::StatementArg(line, 0);
     if (!Trim(TrimUnquote(file)).empty()) Run->Runtime().xk_playsound_bk(TrimUnquote(file));

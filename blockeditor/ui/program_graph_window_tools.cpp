@@ -2,13 +2,24 @@
 // its hidden key edit: built here and tied to the statement panel, the
 // canvas and the runs.
 #include <QAction>
+#include <QCursor>
+#include <QDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/material_picker_panel.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/quick_property_panels.h"
 #include "blockeditor/ui/statement_panel_view.h"
+#include "blockeditor/program_lookups.h"
 #include "blocklang/statement_line_text.h"
+#include "editor/main_window_model.h"
+#include "foundation/material_lookup.h"
+#include "foundation/program_switches.h"
+#include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/qt_text.h"
 
@@ -53,6 +64,55 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     else if (command == 3 && eraser_) eraser_->trigger();
     else if (command == 4) BlockEditorDialogs().TrackLineCommand(platform::Utf8ToGbk(kCommonLines[std::min(step, 2)]));
   };
+
+  testMenu_ = new QMenu(this);
+  testMenu_->setObjectName("TestMenu");
+  const auto appendLines = [this](const TStringList& lines) {
+    for (const AnsiString& l : lines) DebugText += l + ";\r\n";
+    ShowDebugMessage(DebugText);
+  };
+  connect(testMenu_->addAction(Q("测试窗口查看程序源码"_gbk)), &QAction::triggered, this,
+          [this, appendLines] { appendLines(Model.ProgramLines); });
+  connect(testMenu_->addAction(Q("测试窗口查看老师代码"_gbk)), &QAction::triggered, this,
+          [this, appendLines] { appendLines(Model.TeacherLines); });
+  connect(testMenu_->addAction(Q("打开测试对话窗口"_gbk)), &QAction::triggered, this, [this] {
+    ShowDebugMessage(ProgramWorkFolder + "\r\n" + VideoCacheFolder + "\r\n" + DebugText);
+  });
+  testMenu_->addAction(Q("测试"_gbk));
+  if (QWidget* top = findChild<QWidget*>("PnTop")) top->installEventFilter(this);
+}
+
+void Tdlg_program_graph::PreviewMotionStatement() {
+  if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
+  const AnsiString& line = Model.ProgramLines[Model.SelStart];
+  const AnsiString item = Trim(TrimUnquote(StatementParamValue(line, 0)));
+  const AnsiString material = Trim(MaterialAbove(Model.ProgramLines, Model.SelStart - 1));
+  if (item.empty() || material.empty()) return;
+  picker_->PreviewForStatement(StatementKeyword(line) == "人物动作"_gbk ? "act" : "exp", item,
+                               GetMaterialText(material));
+}
+
+// --- The developer menu ----------------------------------------------------------------------
+
+void Tdlg_program_graph::ShowDebugMessage(const AnsiString& text) {
+  if (!debugWindow_) {
+    debugWindow_ = new QDialog(this);
+    debugWindow_->setObjectName("dlg_msg");
+    debugWindow_->setWindowTitle(Q("调试信息"_gbk));
+    debugText_ = new QPlainTextEdit(debugWindow_);
+    (new QVBoxLayout(debugWindow_))->addWidget(debugText_);
+  }
+  debugText_->setPlainText(Q(text));
+  debugWindow_->show();
+}
+
+bool Tdlg_program_graph::TestMenuPress(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress || watched->objectName() != "PnTop") return false;
+  if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
+  // The developer marker file turns the developer menu on.
+  if (!mainForm_ || !mainForm_->DebugOutputOn) return false;
+  testMenu_->popup(QCursor::pos() + QPoint(2, 2));
+  return true;
 }
 
 void Tdlg_program_graph::ShowQuickPanel() {

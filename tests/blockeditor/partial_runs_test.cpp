@@ -168,5 +168,16 @@ TEST(PartialRunsTest, DoubleClickPreviewsAPackOrAPlacementFromItsElement) {
   EXPECT_TRUE(DoubleClickPreviewList(p, 9).Empty());
 }
 
+TEST(PartialRunsTest, ActionPreviewTakesItsPersonAndTheNextSpeech) {
+  const TStringList p = Program({"调出素材=名称:小明\x03" "1", "调出素材=名称:小红\x03" "2",
+                                 "动作表情=人物:小明,动作:挥手\x03" "3\tcolor=1", "背景=背景:\x03" "4",
+                                 "说话=说话:好\x03" "5", "字幕=秒数:1\x03" "6", "动作表情=人物:,动作:跳\x03" "7"});
+  EXPECT_EQ(Utf8(DoubleClickPreviewList(p, 2)),
+            (std::vector<std::string>{"调出素材=名称:小明", "动作表情=人物:小明,动作:挥手", "说话=说话:好"}));
+  EXPECT_EQ(Utf8(BuildActionPreview(p, 6)), (std::vector<std::string>{"调出素材=名称:小红", "动作表情=人物:,动作:跳"}))
+      << "no person: the nearest material; nothing spoken after it";
+  EXPECT_TRUE(BuildActionPreview(p, 4).Empty());
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +24,7 @@
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/editor_form_fixture.h"
+#include "foundation/program_switches.h"
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
 
@@ -144,6 +150,50 @@ TEST_F(PickerAndQuickPanelsTest, SecondClickOnABlockShowsItsQuickPanel) {
   EXPECT_TRUE(panels.Button("SB_T_Add")->isEnabled());
   QTest::mouseClick(panels.Button("SpeedButton48"), Qt::RightButton);
   EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 4), "") << "the right button clears the action";
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+TEST_F(PickerAndQuickPanelsTest, DoubleClickOnAnActionPlaysItOnTheMaterialAbove) {
+  form.Doc.DocModified = true;
+  const AnsiString page = form.CurrentPage()->GetTextWithVoice();
+  TProgramGraphModel& m = Program({{"调出素材"_gbk, "a"}, {"人物动作"_gbk, "b"}}, 1);
+  m.ProgramLines[1] = SetParamValue(m.ProgramLines[1], 0, "挥手"_gbk);
+  window->DoubleClickStatement();
+  TMaterialPickerPanel& picker = window->PnSort();
+  EXPECT_TRUE(picker.Timer_sort()->isActive());
+  EXPECT_TRUE(picker.LabItem()->text().endsWith(Q("幅"_gbk)));
+  EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), page);
+  EXPECT_TRUE(form.Doc.DocModified);
+
+  // Without a material above there is nothing to play on.
+  picker.Timer_sort()->stop();
+  Program({{"人物动作"_gbk, "c"}}, 0);
+  window->Model.ProgramLines[0] = SetParamValue(window->Model.ProgramLines[0], 0, "挥手"_gbk);
+  window->DoubleClickStatement();
+  EXPECT_FALSE(picker.Timer_sort()->isActive());
+}
+
+TEST_F(PickerAndQuickPanelsTest, DeveloperMenuShowsTheProgramSource) {
+  QWidget* top = window->findChild<QWidget*>("PnTop");
+  ASSERT_NE(top, nullptr);
+  QTest::mousePress(top, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(window->TestMenu()->isVisible()) << "only with the developer marker file";
+  form.DebugOutputOn = true;
+  QTest::mousePress(top, Qt::RightButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(window->TestMenu()->isVisible());
+  window->TestMenu()->hide();
+  Program({{"停顿"_gbk, "a"}}, 0);
+  window->TestMenu()->actions()[0]->trigger();
+  ASSERT_NE(window->DebugMessageWindow(), nullptr);
+  EXPECT_TRUE(window->DebugMessageWindow()->isVisible());
+  const QString text = window->DebugMessageWindow()->findChild<QPlainTextEdit*>()->toPlainText();
+  EXPECT_TRUE(text.contains(Q(window->Model.ProgramLines[0] + ";")));
+  DebugText.clear();
 }
 
 }  // namespace
