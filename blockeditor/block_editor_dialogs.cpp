@@ -43,7 +43,6 @@ std::optional<AnsiString> TBlockEditorDialogs::ChooseSystemMaterial(int) {
 }
 bool TBlockEditorDialogs::TrimVideo(const AnsiString&) { return SayMissing("视频剪辑功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::WriteTutorial() { return SayMissing("编写教程功能暂未提供"_gbk); }
-bool TBlockEditorDialogs::TrackLineCommand(const AnsiString&) { return SayMissing("轨迹线编辑功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::TraceVideoAction(const AnsiString&) { return SayMissing("临摹视频动作功能暂未提供"_gbk); }
 TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int, int) {
   SayMissing("示例列表功能暂未提供"_gbk);

@@ -53,9 +53,6 @@ class TBlockEditorDialogs {
   // The tutorial writer of the main window, and whether it is offered.
   virtual bool TutorialWritingOffered() { return false; }
   virtual bool WriteTutorial();
-  // One of the track-line tools on the selected track line ("重画轨迹线",
-  // "向左掉头" … "减速线").
-  virtual bool TrackLineCommand(const AnsiString& command);
   // The main window traces the action of a video.
   virtual bool TraceVideoAction(const AnsiString& path);
   // The demo list "示例列表", its top left corner at the screen point: its

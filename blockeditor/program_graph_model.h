@@ -63,6 +63,9 @@ struct TProgramGraphHooks {
   // A statement's values were edited (the panel's editors, the in-place
   // editor) or a program was loaded: the design preview follows.
   std::function<void()> DesignChanged;
+  // The statement panel wrote a parameter of the selected program line
+  // (the new line, before it is stored): its element follows at once.
+  std::function<void(const AnsiString& line)> ParamWritten;
   // Save As chose a frame-sequence file (.gsc): the program is recorded
   // into it; empty: nothing is made.
   std::function<void(const AnsiString& gscFile)> RecordToFrameSequence;

@@ -22,7 +22,9 @@ bool TProgramGraphModel::ApplyParamEdit(int index, std::string_view value) {
     PanelLine = -1;
     return false;
   }
-  list[k] = SetParamValue(list[k], index, value);
+  const AnsiString line = SetParamValue(list[k], index, value);
+  if (!TeacherMode && Hooks.ParamWritten) Hooks.ParamWritten(line);
+  list[k] = line;
   Modified = true;
   Refresh();
   if (Hooks.DesignChanged) Hooks.DesignChanged();

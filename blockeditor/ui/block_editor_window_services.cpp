@@ -33,6 +33,9 @@ void TBlockEditorWindowServices::Open(bool videoCreation) {
 void TBlockEditorWindowServices::OpenVideoCreation() { Open(true); }
 void TBlockEditorWindowServices::OpenProgramming() { Open(false); }
 
+void TBlockEditorWindowServices::SyncFromCanvas(int x, int y) { window_->SyncFromCanvas(false, x, y); }
+void TBlockEditorWindowServices::SyncAfterZoom(bool wheel, int x, int y) { window_->SyncFromCanvas(wheel, x, y); }
+void TBlockEditorWindowServices::SaveTrackLineEdit() { window_->SaveTrackLineEdit(); }
 bool TBlockEditorWindowServices::Running() { return window_->Run->Running(); }
 void TBlockEditorWindowServices::Stop() { window_->SB_StopClick(); }
 void TBlockEditorWindowServices::LoadCoverPrograms(const AnsiString& background, const AnsiString& sound) {

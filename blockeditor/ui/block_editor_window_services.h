@@ -21,6 +21,9 @@ class TBlockEditorWindowServices : public TBlockEditorServices {
   ~TBlockEditorWindowServices() override;
   void OpenVideoCreation() override;
   void OpenProgramming() override;
+  void SyncFromCanvas(int x, int y) override;
+  void SyncAfterZoom(bool wheel, int x, int y) override;
+  void SaveTrackLineEdit() override;
   bool Running() override;
   void Stop() override;
   // The start screen's help show runs on the editor window's runtime.

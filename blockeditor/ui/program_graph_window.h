@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "blockeditor/canvas_sync.h"
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/file_panel_model.h"
 #include "blockeditor/file_panel_operations.h"
@@ -20,6 +21,7 @@
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/program_run.h"
 #include "blockeditor/statement_video_preview.h"
+#include "blockeditor/track_lines.h"
 
 class QAction;
 class QBoxLayout;
@@ -276,6 +278,19 @@ class Tdlg_program_graph : public QWidget {
   bool Edit1KeyPress(const QString& text, bool enter, bool escape);
   // 运行 of the subtitle panel: the selected 字幕 or 动作表情 played alone.
   void SB_Word_PlayClick();
+  // The design picture and the statements in step (canvas_sync.h), and the
+  // track line or trimming outline edited on the paper (track_lines.h).
+  TCanvasSync& CanvasSync() { return sync_; }
+  TTrackLineEditor& TrackLines() { return tracks_; }
+  // The main window's reports while the paper shows the design picture.
+  void SyncFromCanvas(bool fromWheel, int x, int y);
+  void SaveTrackLineEdit();
+  // A command of the track-line menu by its caption ("向左掉头" …); the
+  // point sets ask "输入点数" first.
+  void TrackLineMenu(const AnsiString& command);
+  // The edited track line turned about its pin (its box centre without
+  // one) by the angle in degrees.
+  void RotateTrackLine(double angle);
   // A double click on a 人物动作 or 人物表情 naming an action or expression:
   // played by the picker's preview on the material of the 调出素材 above.
   void PreviewMotionStatement();
@@ -503,6 +518,8 @@ class Tdlg_program_graph : public QWidget {
   QMenu* voiceNameMenu_ = nullptr;
   QMenu* voiceSpeedMenu_ = nullptr;
   QMenu* commonRoleMenu_ = nullptr;
+  TCanvasSync sync_{Model, mainForm_};
+  TTrackLineEditor tracks_{Model, mainForm_};
   QMenu* testMenu_ = nullptr;
   QDialog* debugWindow_ = nullptr;  // "调试信息"
   QPlainTextEdit* debugText_ = nullptr;

@@ -146,7 +146,7 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
                               "循环线接头(&C)", "匀速线(&S)", "加速线(&A)", "减速线(&M)"}) {
     const AnsiString caption = platform::Utf8ToGbk(command);
     add(trackMenu_, caption,
-        [caption] { BlockEditorDialogs().TrackLineCommand(caption.substr(0, caption.find('('))); });
+        [this, caption] { TrackLineMenu(caption.substr(0, caption.find('('))); });
   }
   eraser_ = add(trackMenu_, "橡皮擦(&B)"_gbk, [this] {
     if (mainForm_ == nullptr) return;

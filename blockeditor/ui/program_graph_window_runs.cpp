@@ -142,7 +142,13 @@ void Tdlg_program_graph::DesignPreview() {
   HandProgramToRun();
   // Nothing selected: the row last worked on (the green line) stands in.
   const int row = Model.SelStart >= 0 ? Model.SelStart : Model.CurrentRow;
-  if (Run->DesignPreview(Model.ProgramLines, row)) MarkSelectedElements();
+  // The page is built anew: the remembered edit shapes are gone with it.
+  TrackEditGroup.Forget();
+  ShapeEditGroup.Forget();
+  if (!Run->DesignPreview(Model.ProgramLines, row)) return;
+  CanvasMode = 100;
+  MarkSelectedElements();
+  sync_.ShowStatementGeometry(tracks_);
 }
 
 void Tdlg_program_graph::MarkSelectedElements() {

@@ -16,7 +16,11 @@
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blockeditor/program_lookups.h"
 #include "blocklang/statement_line_text.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
 #include "editor/main_window_model.h"
+#include "shapes/shape.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
@@ -60,9 +64,31 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
   quickPanels_->TrackCommand = [this](int command, int step) {
     static const char* const kCommands[] = {"向左掉头", "循环线接头", "重画轨迹线"};
     static const char* const kCommonLines[] = {"匀速线", "加速线", "减速线"};
-    if (command >= 0 && command < 3) BlockEditorDialogs().TrackLineCommand(platform::Utf8ToGbk(kCommands[command]));
-    else if (command == 3 && eraser_) eraser_->trigger();
-    else if (command == 4) BlockEditorDialogs().TrackLineCommand(platform::Utf8ToGbk(kCommonLines[std::min(step, 2)]));
+    if (command >= 0 && command < 3) {
+      TrackLineMenu(platform::Utf8ToGbk(kCommands[command]));
+    } else if (command == 3) {
+      if (eraser_) eraser_->trigger();
+    } else if (command == 4) {
+      // 常用轨迹线: redrawn, then 8 points by the button's step.
+      tracks_.Command("重画轨迹线"_gbk);
+      tracks_.Command(platform::Utf8ToGbk(kCommonLines[std::min(step, 2)]), 8);
+    } else if (command == 5 || command == 6) {
+      RotateTrackLine(command == 5 ? 6 : -6);
+      SaveTrackLineEdit();
+    }
+  };
+
+  sync_.InvalidateFrameCache = [this](int n) { quickPanels_->Panels.InvalidateFrameCache(n); };
+  sync_.StartLayoutTimer = [this] { StartLayoutTimer(); };
+  sync_.UpdateBoundMoveOffsets = [this](const AnsiString& name, int x, int y) {
+    quickPanels_->Panels.UpdateBoundMoveOffsets(name, x, y);
+  };
+  sync_.StatementPanelChanged = [this] { panelView_->Refresh(); };
+  tracks_.ShowHint = [this](const AnsiString& text) { ShowHintMessage(text, 0); };
+  tracks_.InvalidateFrameCache = sync_.InvalidateFrameCache;
+  Model.Hooks.ParamWritten = [this](const AnsiString& line) {
+    quickPanels_->Panels.InvalidateFrameCache(Model.SelStart);
+    sync_.SyncToCanvas(StatementLineId(line), StatementKeyword(line), StatementParamText(line));
   };
 
   testMenu_ = new QMenu(this);
@@ -104,6 +130,36 @@ void Tdlg_program_graph::ShowDebugMessage(const AnsiString& text) {
   }
   debugText_->setPlainText(Q(text));
   debugWindow_->show();
+}
+
+void Tdlg_program_graph::SyncFromCanvas(bool fromWheel, int x, int y) {
+  if (CanvasMode != 100) return;
+  if (sync_.SyncFromCanvas(fromWheel, x, y)) paper_->update();
+}
+
+void Tdlg_program_graph::SaveTrackLineEdit() {
+  if (tracks_.SaveTrackLineEdit()) paper_->update();
+}
+
+void Tdlg_program_graph::TrackLineMenu(const AnsiString& command) {
+  int n = 8;
+  if (command == "匀速线"_gbk || command == "加速线"_gbk || command == "减速线"_gbk) {
+    if (!mainForm_) return;
+    n = TextToInt(Trim(mainForm_->AskText("输入点数"_gbk, "8", 0)));
+  }
+  if (tracks_.Command(command, n)) paper_->update();
+}
+
+void Tdlg_program_graph::RotateTrackLine(double angle) {
+  TP* page = mainForm_ ? mainForm_->CurrentPage() : nullptr;
+  TU* u = page ? SelectedTrackLine(*page) : nullptr;
+  if (u == nullptr) return;
+  u->RotateAroundPin(nullptr, angle);
+  u->Normalize();
+  const auto [li, gi] = page->FirstSelectedGroup();
+  if (TL* layer = page->Layer(li))
+    if (TG* g = layer->Group(gi)) g->UpdateBox();
+  mainForm_->RenderPage();
 }
 
 bool Tdlg_program_graph::TestMenuPress(QObject* watched, QEvent* event) {

@@ -106,12 +106,12 @@ TEST_F(ProgramGraphWindowCommandsTest, EditMenuItemsFollowTheSelectedStatement) 
   EXPECT_EQ(items(), std::tuple(false, true, false, false));
   EXPECT_FALSE(Item(window.TrackMenu(), "橡皮擦(&B)"_gbk)->isEnabled()) << "no shape in point editing";
 
-  // A track-line tool and "编写教程" of a subsystem not there say so.
+  // A track-line tool without a line on a paper does nothing; "编写教程"
+  // of a subsystem not there says so.
   Item(window.TrackMenu(), "向左掉头(&L)"_gbk)->trigger();
   Item(window.PopupMenu1(), "编写教程"_gbk)->trigger();
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].text, "轨迹线编辑功能暂未提供"_gbk);
-  EXPECT_EQ(ui.messages[1].text, "编写教程功能暂未提供"_gbk);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "编写教程功能暂未提供"_gbk);
 
   m.SelStart = m.SelEnd = 1;
   Item(window.PopupMenu1(), "合并相对移动(&M)"_gbk)->trigger();

@@ -1,0 +1,63 @@
+// Keeping statements and the elements of the design picture in step: an
+// element moved, resized or zoomed on the main paper rewrites the position
+// and size of the statement that made it (the statement's id is the
+// element's group id); a parameter changed in the statement panel is
+// applied to the element at once; the selected statement's own geometry
+// (position marker, editable track line or trimming outline) is shown on
+// the paper; a statement is brought up to date with its catalogue row.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/gbk.h"
+#include "platform/points.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TForm1;
+class TG;
+class TProgramGraphModel;
+class TTrackLineEditor;
+
+// The statement line with the parameters its keyword takes from an
+// element's bounds (调出素材, 标签, 箭头, 按钮, 视频, the drawing statements,
+// 复制一个); the line unchanged for other keywords.
+AnsiString LineFromElementBounds(std::string_view line, const TRectD& bounds);
+// The parameters applied to the element (标签, 调出素材, 视频, 箭头, 画长方形,
+// 画圆); empty positions stand for the paper's centre.  True when the
+// element changed.
+bool ApplyParamsToElement(TG& g, std::string_view keyword, std::string_view params, int paperW, int paperH);
+// The line with its old keyword renamed and its items relabelled by the
+// catalogue row of its keyword (values kept by position, items beyond the
+// row dropped); the line itself when the row has no parameters.
+AnsiString LineFromCatalogue(std::string_view line, const TStringList& catalogue);
+
+class TCanvasSync {
+ public:
+  TCanvasSync(TProgramGraphModel& model, TForm1* form);
+
+  std::function<void(int statement)> InvalidateFrameCache;
+  std::function<void()> StartLayoutTimer;
+  std::function<void(const AnsiString& material, int x, int y)> UpdateBoundMoveOffsets;
+  std::function<void()> StatementPanelChanged;
+
+  // A release (x, y) on the paper, or a wheel zoom, while it shows the
+  // design picture.  True when a statement was rewritten.
+  bool SyncFromCanvas(bool fromWheel, int x, int y);
+  // The statement panel wrote a parameter text for the statement id.
+  bool SyncToCanvas(std::string_view id, std::string_view keyword, std::string_view params);
+  // The selected statement's own geometry on the paper.
+  void ShowStatementGeometry(TTrackLineEditor& tracks);
+  // A double click brings the selected statement up to date first; false
+  // with nothing selected or a row without parameters.
+  bool RefreshStatementFromCatalogue();
+
+ private:
+  void Store(int index, const AnsiString& line);
+  TProgramGraphModel& model_;
+  TForm1* form_;
+};
+
+}  // namespace hlxk
