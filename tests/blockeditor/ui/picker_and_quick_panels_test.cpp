@@ -23,6 +23,7 @@
 #include "blockeditor/ui/quick_property_panels.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/statement_line_text.h"
+#include "document/group.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
@@ -194,6 +195,33 @@ TEST_F(PickerAndQuickPanelsTest, DeveloperMenuShowsTheProgramSource) {
   const QString text = window->DebugMessageWindow()->findChild<QPlainTextEdit*>()->toPlainText();
   EXPECT_TRUE(text.contains(Q(window->Model.ProgramLines[0] + ";")));
   DebugText.clear();
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+TEST_F(PickerAndQuickPanelsTest, APanelEditResizesItsElementAndAPaperEditRewritesTheStatement) {
+  TProgramGraphModel& m = Program({{"调出素材"_gbk, "a"}}, 0);
+  TG& g = AddRect(100, 100, 200, 150);
+  g.id = "a";
+  form.Doc.DocModified = true;
+  ASSERT_TRUE(m.ApplyParamEdit(1, "300"));
+  TRectD b = g.GetBounds();
+  EXPECT_NEAR(b.right - b.left, 300, 1);
+  EXPECT_FALSE(form.Doc.DocModified);
+
+  // The element dragged on the paper while it shows the design picture.
+  g.SelectWhole();
+  g.CenterAt(250, 260);
+  b = g.GetBounds();
+  CanvasMode = 100;
+  window->SyncFromCanvas(false, 250, 260);
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[0], 2), IntToText(FloorToInt((b.left + b.right) / 2)));
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[0], 3), IntToText(FloorToInt((b.top + b.bottom) / 2)));
+  CanvasMode = 0;
 }
 
 }  // namespace
