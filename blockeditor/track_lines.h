@@ -10,7 +10,6 @@
 #include <functional>
 #include <string_view>
 
-#include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
 
@@ -43,9 +42,26 @@ TU* SelectedTrackLine(TP& page);
 // selected group (floored, Left/Top added); empty when there is none.
 AnsiString SelectedShapePointsText(TP& page, int kind);
 
+// An element of the main window's current page (layer, group); (-1, -1)
+// while none is remembered.
+struct TEditGroupRef {
+  int layer = -1, group = -1;
+  bool IsSet() const { return layer >= 0 && group >= 0; }
+  void Forget() { layer = group = -1; }
+};
+
 class TTrackLineEditor {
  public:
   TTrackLineEditor(TProgramGraphModel& model, TForm1* form);
+
+  // TrackEditGroup, ShapeEditGroup: the elements that hold the line (kind
+  // 81) and the outline (kind 0) being edited; forgotten whenever the page
+  // is built anew (a design picture, a run, a picker preview).
+  TEditGroupRef TrackEditGroup, ShapeEditGroup;
+  void ForgetEditGroups() {
+    TrackEditGroup.Forget();
+    ShapeEditGroup.Forget();
+  }
 
   int EditShapeKind = kTrackLineShape;  // 81 track line, 0 trimming outline
   AnsiString TutorialTrackLine;         // the points a tutorial step gave last

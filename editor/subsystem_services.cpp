@@ -7,6 +7,7 @@
 #include "editor/character_tool_services.h"
 #include "editor/media_services.h"
 #include "editor/page_services.h"
+#include "editor/tutorial_program_services.h"
 #include "editor/tutorial_services.h"
 #include "foundation/work_files.h"
 #include "platform/canvas.h"
@@ -55,6 +56,10 @@ void SetCharacterToolServices(TCharacterToolServices* services) {
   Installed<TCharacterToolServices>() = services;
 }
 
+TTutorialProgramServices& TutorialProgramServices() { return InstalledOrDefault<TTutorialProgramServices>(); }
+void SetTutorialProgramServices(TTutorialProgramServices* services) {
+  Installed<TTutorialProgramServices>() = services;
+}
 TTutorialServices& TutorialServices() { return InstalledOrDefault<TTutorialServices>(); }
 void SetTutorialServices(TTutorialServices* services) { Installed<TTutorialServices>() = services; }
 void TTutorialServices::OpenClassroom() { SayMissing("智能教学功能暂未提供"_gbk); }

@@ -73,8 +73,6 @@ bool StopRequested = false;
 bool StopOnClick = false;
 int PointTaking = 0;
 int CanvasMode = 0;
-TEditGroupRef TrackEditGroup;
-TEditGroupRef ShapeEditGroup;
 bool StartSoundOwed = false;
 bool SwallowNextClick = false;
 bool WaitTeacherEnd = false;
@@ -89,8 +87,6 @@ void ResetProgramInput() {
   StopRequested = StopOnClick = false;
   PointTaking = 0;
   CanvasMode = 0;
-  TrackEditGroup.Forget();
-  ShapeEditGroup.Forget();
   StartSoundOwed = SwallowNextClick = StretchMode = WaitTeacherEnd = false;
 }
 

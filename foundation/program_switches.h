@@ -111,16 +111,6 @@ extern bool StopOnClick;
 extern int PointTaking;
 // 100 while the block editor shows its program on the paper.
 extern int CanvasMode;
-// The element (layer, group of the current page) whose track line (kind
-// 81) or trimming outline (kind 0) the block editor edits on the paper;
-// (-1, -1) while none is remembered.
-struct TEditGroupRef {
-  int layer = -1, group = -1;
-  bool IsSet() const { return layer >= 0 && group >= 0; }
-  void Forget() { layer = group = -1; }
-};
-extern TEditGroupRef TrackEditGroup;
-extern TEditGroupRef ShapeEditGroup;
 // The start cover's sound still plays and is to be stopped at the next
 // press.
 extern bool StartSoundOwed;

@@ -36,6 +36,10 @@ void TBlockEditorWindowServices::OpenProgramming() { Open(false); }
 void TBlockEditorWindowServices::SyncFromCanvas(int x, int y) { window_->SyncFromCanvas(false, x, y); }
 void TBlockEditorWindowServices::SyncAfterZoom(bool wheel, int x, int y) { window_->SyncFromCanvas(wheel, x, y); }
 void TBlockEditorWindowServices::SaveTrackLineEdit() { window_->SaveTrackLineEdit(); }
+bool TBlockEditorWindowServices::TutorialProgramStep(const AnsiString& step, const AnsiString& argument) {
+  return window_->TutorialProgramStep(step, argument);
+}
+bool TBlockEditorWindowServices::TakeTeacherProgram() { return window_->TakeTeacherProgram(); }
 bool TBlockEditorWindowServices::Running() { return window_->Run->Running(); }
 void TBlockEditorWindowServices::Stop() { window_->SB_StopClick(); }
 void TBlockEditorWindowServices::LoadCoverPrograms(const AnsiString& background, const AnsiString& sound) {
@@ -46,9 +50,13 @@ void TBlockEditorWindowServices::RunRandomCoverProgram() { window_->PlayRandomHe
 std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(TForm1* mainForm) {
   auto services = std::make_unique<TBlockEditorWindowServices>(mainForm);
   SetBlockEditorServices(services.get());
+  SetTutorialProgramServices(services.get());
   return services;
 }
 
-void UninstallBlockEditorWindow() { SetBlockEditorServices(nullptr); }
+void UninstallBlockEditorWindow() {
+  SetBlockEditorServices(nullptr);
+  SetTutorialProgramServices(nullptr);
+}
 
 }  // namespace hlxk

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "editor/block_editor_services.h"
+#include "editor/tutorial_program_services.h"
 
 class QWidget;
 
@@ -14,7 +15,7 @@ class TBlockFolderPackServices;
 class TForm1;
 class Tdlg_program_graph;
 
-class TBlockEditorWindowServices : public TBlockEditorServices {
+class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorialProgramServices {
  public:
   // The editor's runs draw on the main window's paper (none: kept apart).
   explicit TBlockEditorWindowServices(TForm1* mainForm = nullptr);
@@ -24,6 +25,8 @@ class TBlockEditorWindowServices : public TBlockEditorServices {
   void SyncFromCanvas(int x, int y) override;
   void SyncAfterZoom(bool wheel, int x, int y) override;
   void SaveTrackLineEdit() override;
+  bool TutorialProgramStep(const AnsiString& step, const AnsiString& argument) override;
+  bool TakeTeacherProgram() override;
   bool Running() override;
   void Stop() override;
   // The start screen's help show runs on the editor window's runtime.

@@ -323,6 +323,7 @@ void TMaterialPickerPanel::ShowPreviewGroup() {
 
 void TMaterialPickerPanel::PreviewPickerItem(const AnsiString& item) {
   timer_->stop();
+  if (PreviewShown) PreviewShown();
   const AnsiString kind = Picker.PreviewKind();
   platform::TBitmap& paper = PaperPicture();
   const int w = paper.Width(), h = paper.Height();

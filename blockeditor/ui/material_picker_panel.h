@@ -47,6 +47,9 @@ class TMaterialPickerPanel : public QWidget {
   std::function<void(const AnsiString& kind)> KindCommands;
   std::function<QRect()> PlaceArea;
   std::function<void()> FocusCanvas;
+  // A preview replaces the paper's picture: the edited track line and
+  // trimming outline are forgotten.
+  std::function<void()> PreviewShown;
 
   // PickerEditEnter: an editor of the kind got the focus.
   void EnterEditor(const AnsiString& kind, const AnsiString& editorText);

@@ -22,6 +22,7 @@
 #include "blockeditor/program_run.h"
 #include "blockeditor/statement_video_preview.h"
 #include "blockeditor/track_lines.h"
+#include "blockeditor/tutorial_program_ops.h"
 
 class QAction;
 class QBoxLayout;
@@ -288,6 +289,11 @@ class Tdlg_program_graph : public QWidget {
   // A command of the track-line menu by its caption ("向左掉头" …); the
   // point sets ask "输入点数" first.
   void TrackLineMenu(const AnsiString& command);
+  // The tutorial player's operations on the two programs
+  // (tutorial_program_ops.h); the statement panel follows.
+  TTutorialProgramOps& TutorialOps() { return tutorialOps_; }
+  bool TutorialProgramStep(const AnsiString& step, const AnsiString& argument);
+  bool TakeTeacherProgram();
   // The edited track line turned about its pin (its box centre without
   // one) by the angle in degrees.
   void RotateTrackLine(double angle);
@@ -520,6 +526,7 @@ class Tdlg_program_graph : public QWidget {
   QMenu* commonRoleMenu_ = nullptr;
   TCanvasSync sync_{Model, mainForm_};
   TTrackLineEditor tracks_{Model, mainForm_};
+  TTutorialProgramOps tutorialOps_{Model, tracks_};
   QMenu* testMenu_ = nullptr;
   QDialog* debugWindow_ = nullptr;  // "调试信息"
   QPlainTextEdit* debugText_ = nullptr;

@@ -16,6 +16,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/code_generator.h"
 #include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 #include "textlang/text_program_events.h"
@@ -143,8 +144,7 @@ void Tdlg_program_graph::DesignPreview() {
   // Nothing selected: the row last worked on (the green line) stands in.
   const int row = Model.SelStart >= 0 ? Model.SelStart : Model.CurrentRow;
   // The page is built anew: the remembered edit shapes are gone with it.
-  TrackEditGroup.Forget();
-  ShapeEditGroup.Forget();
+  tracks_.ForgetEditGroups();
   if (!Run->DesignPreview(Model.ProgramLines, row)) return;
   CanvasMode = 100;
   MarkSelectedElements();

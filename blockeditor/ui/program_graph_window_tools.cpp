@@ -47,6 +47,7 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     return QRect(area->mapTo(this, QPoint(0, 0)), area->size());
   };
   picker_->FocusCanvas = [this] { paper_->setFocus(); };
+  picker_->PreviewShown = [this] { tracks_.ForgetEditGroups(); };
   panelView_->PickerEditEnter = [this](const AnsiString& kind, const AnsiString& text) {
     HideQuickPanels();
     picker_->EnterEditor(kind, text);
@@ -85,6 +86,14 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
   };
   sync_.StatementPanelChanged = [this] { panelView_->Refresh(); };
   tracks_.ShowHint = [this](const AnsiString& text) { ShowHintMessage(text, 0); };
+  tutorialOps_.SetPanelEditor = [this](int n, const AnsiString& text) {
+    return panelView_->SetPanelEditorText(n, text);
+  };
+  tutorialOps_.BuildTeacherPanel = [this] {
+    Model.TeacherMode = true;
+    Model.PanelLine = -1;
+    panelView_->Refresh();
+  };
   tracks_.InvalidateFrameCache = sync_.InvalidateFrameCache;
   Model.Hooks.ParamWritten = [this](const AnsiString& line) {
     quickPanels_->Panels.InvalidateFrameCache(Model.SelStart);
@@ -130,6 +139,20 @@ void Tdlg_program_graph::ShowDebugMessage(const AnsiString& text) {
   }
   debugText_->setPlainText(Q(text));
   debugWindow_->show();
+}
+
+bool Tdlg_program_graph::TutorialProgramStep(const AnsiString& step, const AnsiString& argument) {
+  const bool done = tutorialOps_.Step(step, argument);
+  if (done) paper_->update();
+  return done;
+}
+
+bool Tdlg_program_graph::TakeTeacherProgram() {
+  if (!tutorialOps_.TakeTeacherProgram()) return false;
+  Model.TeacherMode = false;
+  panelView_->Refresh();
+  paper_->update();
+  return true;
 }
 
 void Tdlg_program_graph::SyncFromCanvas(bool fromWheel, int x, int y) {

@@ -499,6 +499,21 @@ void TStatementPanelView::ShowLabelByText(const AnsiString& caption, bool show) 
       widgets_[i]->setVisible(show);
 }
 
+bool TStatementPanelView::SetPanelEditorText(int n, const AnsiString& text) {
+  int k = 0;
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    const TPanelControl& c = layout_.controls[i];
+    if (c.kind != K::Edit && c.kind != K::ListBox) continue;
+    if (k++ != n) continue;
+    filling_ = true;  // shown only: the caller writes the value
+    if (auto* e = qobject_cast<QLineEdit*>(widgets_[i])) e->setText(Q(text));
+    else if (auto* b = qobject_cast<QComboBox*>(widgets_[i])) b->setCurrentText(Q(text));
+    filling_ = false;
+    return true;
+  }
+  return false;
+}
+
 AnsiString TStatementPanelView::PanelEditorText(int n) const {
   int k = 0;
   for (size_t i = 0; i < widgets_.size(); ++i) {

@@ -37,6 +37,9 @@ class TStatementPanelView : public QObject {
   void ShowLabelByText(const AnsiString& caption, bool show);
   // The n-th edit or list box of the panel (from 0), in the panel's order.
   AnsiString PanelEditorText(int n) const;
+  // Shows the text in the n-th of them without writing it back; false when
+  // the panel has no n-th one.
+  bool SetPanelEditorText(int n, const AnsiString& text);
   // "图片缩放与裁剪" / "裁剪": the editor's picture scaled and cropped, saved
   // as PNG beside it (with "_b" when that PNG exists), the editor pointed
   // at it.

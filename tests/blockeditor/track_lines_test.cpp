@@ -79,7 +79,6 @@ class TrackLineEditorTest : public testing_support::EditorFormTest {
     model.LayoutCanvas(600, 400);
     model.ProgramLines.Add(testing_support::CatalogueLine(model, "轨迹线"_gbk, "t1"));
     model.SelStart = model.SelEnd = 0;
-    TrackEditGroup.Forget();
   }
   TProgramGraphModel model;
   TTrackLineEditor editor{model, &form};
@@ -88,8 +87,9 @@ class TrackLineEditorTest : public testing_support::EditorFormTest {
 TEST_F(TrackLineEditorTest, TheLineOnThePaperIsWrittenBackAfterItIsSelected) {
   ASSERT_TRUE(editor.PlaceEditShape("100,100;200,150;"_gbk, kTrackLineShape));
   EXPECT_EQ(PointTaking, 100);
-  ASSERT_TRUE(TrackEditGroup.IsSet());
-  TG& g = *form.CurrentPage()->Layer(TrackEditGroup.layer)->Group(TrackEditGroup.group);
+  const TEditGroupRef line = editor.TrackEditGroup;
+  ASSERT_TRUE(line.IsSet());
+  TG& g = *form.CurrentPage()->Layer(line.layer)->Group(line.group);
   g.G_select = 0;
   EXPECT_FALSE(editor.SaveTrackLineEdit()) << "the first release only selects the line";
   EXPECT_EQ(g.G_select, 1);

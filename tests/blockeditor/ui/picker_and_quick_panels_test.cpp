@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "blockeditor/model_fixture.h"
+#include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/material_picker_panel.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/quick_property_panels.h"
@@ -25,6 +26,7 @@
 #include "blocklang/statement_line_text.h"
 #include "document/group.h"
 #include "editor/editor_form_fixture.h"
+#include "editor/tutorial_program_services.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
@@ -222,6 +224,27 @@ TEST_F(PickerAndQuickPanelsTest, APanelEditResizesItsElementAndAPaperEditRewrite
   EXPECT_EQ(StatementParamValue(m.ProgramLines[0], 2), IntToText(FloorToInt((b.left + b.right) / 2)));
   EXPECT_EQ(StatementParamValue(m.ProgramLines[0], 3), IntToText(FloorToInt((b.top + b.bottom) / 2)));
   CanvasMode = 0;
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+TEST(TutorialProgramServicesTest, ThePlayerReachesTheEditorsProgramsThroughItsServices) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  EXPECT_FALSE(TutorialProgramServices().TutorialProgramStep("g_add", "说话"_gbk)) << "no editor yet";
+  auto services = InstallBlockEditorWindow();
+  ASSERT_TRUE(TutorialProgramServices().TutorialProgramStep("g_add", "说话"_gbk));
+  TProgramGraphModel& m = services->Window().Model;
+  ASSERT_EQ(m.TeacherLines.Count(), 1);
+  EXPECT_TRUE(m.TeacherMode) << "the panel shows the tutor's statement";
+  EXPECT_TRUE(TutorialProgramServices().TakeTeacherProgram());
+  EXPECT_EQ(m.ProgramLines.Count(), 1);
+  EXPECT_FALSE(TutorialProgramServices().TutorialProgramStep("g_unknown", {}));
+  UninstallBlockEditorWindow();
 }
 
 }  // namespace
