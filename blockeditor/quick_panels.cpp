@@ -9,7 +9,6 @@
 #include "blocklang/statement_line_text.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
-#include "platform/clock.h"
 #include "runtime/runtime_object.h"
 
 namespace hlxk {
@@ -326,9 +325,9 @@ bool TQuickPanels::RandomSettings() {
   line = SetParamValue(line, base, CharField(action, ',', 0));
   line = SetParamValue(line, base + 1, CharField(action, ',', 1));
   line = SetParamValue(line, base + 2, "慢一点"_gbk);
-  line = SetParamValue(line, subtitle ? 7 : 5, RandomRepeatName());
-  const TStringList& mouths = model_.MouthShapes;
-  if (!mouths.Empty()) line = SetParamValue(line, subtitle ? 8 : 9, mouths[platform::Random().Random(mouths.Count())]);
+  // The model's draws, seeded once.
+  line = SetParamValue(line, subtitle ? 7 : 5, RepeatNameOf(*model_.Random));
+  line = SetParamValue(line, subtitle ? 8 : 9, model_.RandomEndMouth());
   Store(line);
   return true;
 }
