@@ -3,6 +3,10 @@
 #include <QFile>
 #include <cmath>
 
+#include <QDir>
+
+#include "editor/main_window_model.h"
+#include "editor/settings_file.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/temp_folders.h"
 #include "foundation/text_helpers.h"
@@ -57,6 +61,30 @@ void CleanTempSpeechFiles(std::string_view programFolder) {
   for (const AnsiString& name : names)
     if (!QFile::remove(platform::ModelToQPath(speak + "\\" + name))) stayed.Add(name);
   Report(stayed);
+}
+
+bool ChooseTempFolder(TForm1& form) {
+  AnsiString path = platform::Ui().AskFolderName(form.TempDir);
+  while (path.size() > 3 && path.back() == '\\') path.pop_back();
+  if (path.empty()) return false;
+  const QString fs = QDir::cleanPath(platform::ModelToQPath(path));
+  if (fs == QDir::rootPath() || fs == QDir::homePath() || fs == QDir::cleanPath(platform::ModelToQPath(form.ExeDir))) {
+    platform::Ui().ShowMessage("这个文件夹不能作为临时文件夹"_gbk, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  if (platform::Ui().ShowMessage("将文件夹("_gbk + path + ")作为临时文件夹？"_gbk, "提示"_gbk, platform::kMsgYesNo) !=
+      platform::kIdYes)
+    return false;
+  form.TempDir = form.Doc.TempDir = path;
+  form.ProTempDir = path + "\\pro";
+  form.Mp4TempDir = path + "\\tmpmp4";
+  form.PlayDir = path + "\\play";
+  EnsureTempFolders(form.ExeDir, path);
+  if (form.Settings != nullptr) {
+    form.Settings->TempDir = path;
+    form.Settings->WriteSettings();
+  }
+  return true;
 }
 
 }  // namespace hlxk

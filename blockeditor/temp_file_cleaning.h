@@ -10,10 +10,19 @@
 
 namespace hlxk {
 
+class TForm1;
+
 // "图片与视频(&G)": the temporary folder, made again (marked) afterwards.
 void CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder);
 // "声音(&V)": the *.wav, *.mp3, *.ti and *.txt files of the program
 // folder's speak folder.
 void CleanTempSpeechFiles(std::string_view programFolder);
+// "指定临时文件夹(&T)": a folder from the folder picker, after "将文件夹(<path>)
+// 作为临时文件夹？", becomes the main window's temporary folder (its pro,
+// tmpmp4 and play below it), is kept in the settings and made when
+// missing.  A folder the program did not make is never marked as its own,
+// so the cleaning never empties it; the data folder itself, the program
+// folder and the home folder are refused.  True when it was taken.
+bool ChooseTempFolder(TForm1& form);
 
 }  // namespace hlxk

@@ -48,6 +48,8 @@ std::vector<MessageButton> MessageButtonsFor(int type) {
 
 int DefaultMessageResult(int type) { return MessageButtonsFor(type).front().result; }
 
+AnsiString UiServices::AskFolderName(const AnsiString& /*start*/) { return {}; }
+
 AnsiString UiServices::AskOpenFileName(const AnsiString& filter, const AnsiString& defaultPath) {
   FileDialogRequest request;
   request.filter = filter;

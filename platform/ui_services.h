@@ -72,6 +72,11 @@ class UiServices {
   AnsiString AskOpenFileName(const AnsiString& filter, const AnsiString& defaultPath);
   AnsiString AskSaveFileName(const AnsiString& filter, const AnsiString& defaultPath);
 
+  // Asks for a folder in the folder picker "选择文件夹", preset to `start`
+  // (may be empty); the model path chosen, or empty when the user
+  // cancelled.  Without a window nothing is chosen.
+  virtual AnsiString AskFolderName(const AnsiString& start);
+
   // Progress of a long task: a start with the number of steps (0 when the
   // amount is unknown), steps, and the end.  A finish without a start does
   // nothing.

@@ -221,6 +221,9 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
     if (mainForm_)
       QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(mainForm_->TempDir)));
   });
+  add(rubbishMenu_, "指定临时文件夹(&T)"_gbk, [this] {
+    if (mainForm_ && ChooseTempFolder(*mainForm_)) Model.TempDir = mainForm_->TempDir;
+  });
   connect(rubbish, &QToolButton::clicked, this, [this] { rubbishMenu_->popup(QCursor::pos() + QPoint(2, 2)); });
 
   // The hint panel's "发送".

@@ -1,5 +1,7 @@
 #include "foundation/ui/qt_ui_services.h"
 
+#include "foundation/ui/folder_picker.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -144,6 +146,13 @@ AnsiString QtUiServices::AskFileName(FileDialogRequest& request, bool save) {
 
 AnsiString QtUiServices::AskOpenFileName(FileDialogRequest& request) {
   return AskFileName(request, false);
+}
+
+AnsiString QtUiServices::AskFolderName(const AnsiString& start) {
+  Tdlg_sel_path* picker = FolderPickerInstance();
+  if (picker == nullptr) return {};
+  picker->SetDriveAndPath(start);
+  return picker->exec() == 1 ? picker->GetPath() : AnsiString();
 }
 
 AnsiString QtUiServices::AskSaveFileName(FileDialogRequest& request) {

@@ -31,6 +31,8 @@ class QtUiServices : public UiServices {
   void ShowStatusHint(const AnsiString& text) override;
   AnsiString AskOpenFileName(FileDialogRequest& request) override;
   AnsiString AskSaveFileName(FileDialogRequest& request) override;
+  // The application's folder picker (Tdlg_sel_path), modally.
+  AnsiString AskFolderName(const AnsiString& start) override;
   void ProgressStart(const AnsiString& caption, int steps) override;
   void ProgressStep(int by) override;
   void ProgressFinish() override;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "editor/editor_form_fixture.h"
 #include "foundation/temp_folders.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
@@ -85,6 +86,42 @@ TEST_F(TempFileCleaningTest, TheSpeakFolderLosesOnlyItsSpeechFiles) {
   EXPECT_TRUE(QFile::exists(Data("speak/keep.dat")));
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1].text, "已清理"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk
+
+namespace hlxk {
+namespace {
+
+class ChooseTempFolderTest : public testing_support::EditorFormTest {
+ protected:
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+};
+
+TEST_F(ChooseTempFolderTest, ChosenFolderBecomesTheTemporaryFolderAndIsKept) {
+  const AnsiString chosen = form.ExeDir + "\\mytemp";
+  ui.folderNames = {chosen};
+  ui.answers = {platform::kIdYes};
+  ASSERT_TRUE(ChooseTempFolder(form));
+  ASSERT_EQ(ui.folderQuestions.size(), 1u);
+  EXPECT_EQ(ui.messages.back().text, "将文件夹("_gbk + chosen + ")作为临时文件夹？"_gbk);
+  EXPECT_EQ(form.TempDir, chosen);
+  EXPECT_EQ(form.ProTempDir, chosen + "\\pro");
+  EXPECT_TRUE(platform::DirectoryExists(chosen + "\\tmpmp4"));
+  TMainSettings reread(form.ExeDir);
+  reread.ReadSettings();
+  EXPECT_EQ(reread.TempDir, chosen);
+
+  // 否, a cancelled picker and the program folder itself change nothing.
+  ui.folderNames = {form.ExeDir + "\\other"};
+  ui.answers = {platform::kIdNo};
+  EXPECT_FALSE(ChooseTempFolder(form));
+  EXPECT_FALSE(ChooseTempFolder(form));
+  ui.folderNames = {form.ExeDir};
+  EXPECT_FALSE(ChooseTempFolder(form));
+  EXPECT_EQ(form.TempDir, chosen);
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ class FakeUiServices : public platform::UiServices {
   // gets its default button and a file question no file.
   std::deque<int> answers;
   std::deque<AnsiString> fileNames;
+  // Answers of AskFolderName, and the start folders it was asked with.
+  std::deque<AnsiString> folderNames;
+  std::vector<AnsiString> folderQuestions;
   // Called on every PumpEvents(), e.g. to let time pass on a fake clock.
   std::function<void()> onPump;
 
@@ -66,6 +69,13 @@ class FakeUiServices : public platform::UiServices {
   }
   AnsiString AskSaveFileName(platform::FileDialogRequest& request) override {
     return Ask(request, true);
+  }
+  AnsiString AskFolderName(const AnsiString& start) override {
+    folderQuestions.push_back(start);
+    if (folderNames.empty()) return {};
+    AnsiString name = folderNames.front();
+    folderNames.pop_front();
+    return name;
   }
   void ProgressStart(const AnsiString& caption, int steps) override {
     progress.push_back({ProgressEvent::kStart, caption, steps});

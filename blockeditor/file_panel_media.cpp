@@ -1,0 +1,167 @@
+#include "blockeditor/file_panel_media.h"
+
+#include <QFile>
+#include <QUuid>
+#include <cmath>
+
+#include "blockeditor/file_panel_operations.h"
+#include "foundation/command_runner.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/sound_files.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
+#include "platform/paths.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+int Ask(const AnsiString& text, int type) { return platform::Ui().ShowMessage(text, "提示"_gbk, type); }
+
+bool Exists(const AnsiString& path) { return PathKind(path) != -1; }
+
+void Remove(const AnsiString& path) { QFile::remove(platform::ModelToQPath(path)); }
+
+// Progress of one conversion on the user-interface services.
+class TProgressScope {
+ public:
+  explicit TProgressScope(const AnsiString& caption) { platform::Ui().ProgressStart(caption, 100); }
+  ~TProgressScope() { platform::Ui().ProgressFinish(); }
+  UiCommandProgress progress;
+};
+
+}  // namespace
+
+std::vector<TVideoSlice> PlanVideoSlices(const AnsiString& video, int seconds, int step) {
+  std::vector<TVideoSlice> slices;
+  if (step <= 0 || step >= seconds) return slices;
+  const int count = (seconds + step - 1) / step;
+  const int digits = static_cast<int>(std::to_string(count).size());
+  const AnsiString base = platform::ChangeFileExt(video, "");
+  const AnsiString ext = platform::ExtractFileExt(video);
+  for (int i = 1; i <= count; ++i) {
+    AnsiString n = std::to_string(i);
+    while (static_cast<int>(n.size()) < digits) n = "0" + n;
+    slices.push_back({base + "_" + n + ext, SecondsToClockLong((i - 1) * step)});
+  }
+  return slices;
+}
+
+AnsiString TFilePanelMedia::Selected() const {
+  const AnsiString name = panel_.SelectedFileName();
+  panel_.MultiSel.Clear();
+  return name.empty() || RowKind(panel_.SelectedRow()) != 1 ? AnsiString() : panel_.PathOf(name);
+}
+
+AnsiString TFilePanelMedia::OutputName(const AnsiString& wanted) const {
+  if (!Exists(wanted)) return wanted;
+  if (Ask("文件已存在，覆盖吗？"_gbk, platform::kMsgYesNo) == platform::kIdYes) {
+    Remove(wanted);
+    return wanted;
+  }
+  return FreeSuffixedName(wanted);
+}
+
+bool TFilePanelMedia::SliceVideo(int step) {
+  const AnsiString video = Selected();
+  if (video.empty()) return false;
+  CommandLog log;
+  const int seconds = ClockToSeconds(MediaDurationClock(folder_, video, Log ? Log : &log));
+  const std::vector<TVideoSlice> slices = PlanVideoSlices(video, seconds, step);
+  if (slices.empty()) {
+    Ask("视频太短，没有必要分割。"_gbk, platform::kMsgOk);
+    return false;
+  }
+  if (Ask("大概要分割成 "_gbk + IntToText(static_cast<int>(slices.size())) + " 个文件，分割吗？"_gbk,
+          platform::kMsgYesNo) != platform::kIdYes)
+    return false;
+  // Slices that would replace a file of the user's are asked about once.
+  for (const TVideoSlice& s : slices)
+    if (Exists(s.path)) {
+      if (Ask("文件已存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return false;
+      break;
+    }
+  TProgressScope scope("视频切片"_gbk);
+  for (const TVideoSlice& s : slices) {
+    Remove(s.path);
+    CutVideo(folder_, video, s.path, s.start, SecondsToClockLong(step), Log, &scope.progress);
+    platform::Ui().PumpEvents();
+    if (!platform::FileExists(s.path)) break;
+  }
+  panel_.FillFileList("1", platform::ExtractFileName(slices.front().path));
+  return platform::FileExists(slices.front().path);
+}
+
+bool TFilePanelMedia::ExtractSound() {
+  const AnsiString video = Selected();
+  if (video.empty()) return false;
+  platform::ForceDirectories(temp_);
+  const AnsiString sound =
+      platform::JoinPath(temp_, "sound_" + QUuid::createUuid().toString(QUuid::Id128).toStdString() + ".mp3");
+  const AnsiString wav = OutputName(platform::ChangeFileExt(video, ".wav"));
+  if (wav.empty()) return false;
+  TProgressScope scope("提取声音"_gbk);
+  ExtractAudio(folder_, video, sound, Log, &scope.progress);
+  if (platform::FileExists(sound)) ToPcm8kMonoWav(folder_, sound, wav, "1", Log, &scope.progress);
+  Remove(sound);
+  panel_.FillFileList("1", platform::ExtractFileName(wav));
+  return platform::FileExists(wav);
+}
+
+bool TFilePanelMedia::ExtractPicture() {
+  const AnsiString video = Selected();
+  if (video.empty()) return false;
+  const AnsiString out =
+      OutputName(platform::ChangeFileExt(video, "") + "_v" + platform::ExtractFileExt(video));
+  if (out.empty()) return false;
+  TProgressScope scope("提取视频"_gbk);
+  StripSound(folder_, video, out, Log, &scope.progress);
+  panel_.FillFileList("1", platform::ExtractFileName(out));
+  return platform::FileExists(out);
+}
+
+bool TFilePanelMedia::Transcode(const AnsiString& codec) {
+  const AnsiString video = Selected();
+  if (video.empty()) return false;
+  TProgressScope scope("视频转码与压缩"_gbk);
+  AnsiString out;
+  if (codec == "压缩"_gbk) {
+    const AnsiString wanted = platform::ChangeFileExt(video, "") + "b" + platform::ExtractFileExt(video);
+    if (Exists(wanted) && Ask("文件已存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return false;
+    out = ShrinkVideoBitrate(folder_, video, Log, &scope.progress);
+  } else {
+    out = FreeSuffixedName(video);
+    if (out.empty()) return false;
+    TranscodeVideo(folder_, video, out, codec, Log, &scope.progress);
+  }
+  panel_.FillFileList("1", platform::ExtractFileName(out));
+  return !out.empty() && platform::FileExists(out);
+}
+
+bool TFilePanelMedia::CutSoundEnd(int seconds) {
+  const AnsiString sound = Selected();
+  if (sound.empty()) return false;
+  const int length = WavDurationMs(sound) / 1000;
+  if (seconds >= length) return false;
+  const AnsiString out = FreeNumberedName(sound);
+  if (Exists(out)) return false;  // every numbered name is taken
+  TProgressScope scope("音频剪辑"_gbk);
+  CutAudio(folder_, sound, out, "00:00", SecondsToClock(length - seconds), Log, &scope.progress);
+  panel_.FillFileList("1", platform::ExtractFileName(out));
+  return platform::FileExists(out);
+}
+
+AnsiString TFilePanelMedia::CopyName(const AnsiString& path, const AnsiString& word) {
+  const AnsiString plain = InsertBeforeExt(path, word);
+  if (!Exists(plain)) return plain;
+  for (int n = 1; n <= 10000; ++n) {
+    const AnsiString candidate = InsertBeforeExt(path, word + IntToText(n));
+    if (!Exists(candidate)) return candidate;
+  }
+  return {};
+}
+
+}  // namespace hlxk

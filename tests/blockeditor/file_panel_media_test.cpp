@@ -1,0 +1,97 @@
+// The file panel's media tools: the slice plan, and the sound of a small
+// ffmpeg-made clip extracted beside it without touching the user's files.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "blockeditor/file_panel_media.h"
+#include "editor/scoped_data_folder.h"
+#include "foundation/command_runner.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/ffmpeg_test_support.h"
+#include "foundation/sound_files.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+TEST(VideoSlices, CountNumberingAndStarts) {
+  const auto four = PlanVideoSlices("C:\\v\\a.mp4", 95, 30);
+  ASSERT_EQ(four.size(), 4u);
+  const char* starts[] = {"00:00:00", "00:00:30", "00:01:00", "00:01:30"};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(four[i].path, "C:\\v\\a_" + std::to_string(i + 1) + ".mp4");
+    EXPECT_EQ(four[i].start, starts[i]);
+  }
+  EXPECT_TRUE(PlanVideoSlices("a.mp4", 30, 30).empty()) << "exactly 30 s is too short";
+  const auto twelve = PlanVideoSlices("a.mp4", 120, 10);
+  ASSERT_EQ(twelve.size(), 12u);
+  EXPECT_EQ(twelve.front().path, "a_01.mp4");
+  EXPECT_EQ(twelve.back().path, "a_12.mp4");
+}
+
+class FilePanelMediaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(home.Valid());
+    program = platform::ProgramFolderModelPath();
+    work = program + "\\proj";
+    platform::ForceDirectories(work);
+    CommandLine c;
+    c.Args({"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=22050", "-t", "2", "-vcodec", "mpeg4", "-acodec", "aac"});
+    c.Path(work + "\\a.mp4").Arg("-y");
+    CommandLog log;
+    ASSERT_TRUE(RunFfmpegCommand(program, c, &log)) << log.Text();
+    panel.SetCurrentFolder(work);
+    panel.Selected = panel.FindRow("1=a.mp4");
+  }
+  testing_support::ScopedDataFolder home;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  TFilePanelModel panel;
+  AnsiString program, work;
+};
+
+TEST_F(FilePanelMediaTest, SoundOfAVideoNeverTouchesTheUsersFiles) {
+  ASSERT_TRUE(platform::WriteWholeFile(work + "\\a.mp3", "my song").ok);
+  ASSERT_TRUE(platform::WriteWholeFile(work + "\\a.wav", "my wav").ok);
+  TFilePanelMedia media(panel, program, program + "\\temp");
+  ui.answers = {platform::kIdNo};  // keep my a.wav
+  ASSERT_TRUE(media.ExtractSound());
+  std::string text;
+  platform::ReadWholeFile(work + "\\a.mp3", text, 1 << 20);
+  EXPECT_EQ(text, "my song");
+  platform::ReadWholeFile(work + "\\a.wav", text, 1 << 20);
+  EXPECT_EQ(text, "my wav");
+  EXPECT_EQ(panel.SelectedRow(), "1=a_1.wav");
+  const int ms = WavDurationMs(work + "\\a_1.wav");
+  EXPECT_GT(ms, 1500);
+  EXPECT_LT(ms, 2500);
+  EXPECT_TRUE(platform::ListFolder(program + "\\temp", "sound_*").empty()) << "no intermediate left";
+
+  // A mirrored copy takes the next free name.
+  ASSERT_TRUE(platform::WriteWholeFile(work + "\\m_镜像.gsc"_gbk, "x").ok);
+  EXPECT_EQ(TFilePanelMedia::CopyName(work + "\\m.gsc", "_镜像"_gbk), work + "\\m_镜像1.gsc"_gbk);
+}
+
+TEST_F(FilePanelMediaTest, ShortVideoIsNotSliced) {
+  TFilePanelMedia media(panel, program, program + "\\temp");
+  EXPECT_FALSE(media.SliceVideo(30));
+  EXPECT_EQ(ui.messages.back().text, "视频太短，没有必要分割。"_gbk);
+  panel.Selected = panel.FindRow("1=a.mp4");
+  ui.answers = {platform::kIdYes};
+  ASSERT_TRUE(media.SliceVideo(1));
+  EXPECT_EQ(ui.messages.back().text, "大概要分割成 2 个文件，分割吗？"_gbk);
+  EXPECT_TRUE(platform::FileExists(work + "\\a_1.mp4"));
+  EXPECT_TRUE(platform::FileExists(work + "\\a_2.mp4"));
+}
+
+}  // namespace
+}  // namespace hlxk
