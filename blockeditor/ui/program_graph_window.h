@@ -331,6 +331,20 @@ class Tdlg_program_graph : public QWidget {
   void LoadHelpShow(const AnsiString& background, const AnsiString& sound);
   void PlayRandomHelpProgram();
 
+  // --- Run debugging aids (program_graph_window_debug.cpp) ----------------
+  QPlainTextEdit* PnInfo() const { return pnInfo_; }
+  QTimer* Timer_Info() const { return timerInfo_; }
+  QDialog* DebugWindow() const { return debugWindow_; }
+  // "调试信息(&E)": the debug panel filled and shown at the paper's bottom
+  // left, refreshed every second while it shows (Esc hides it).
+  void E1Click();
+  // 窄屏显示 185, 宽屏显示 the paper's width.
+  void SetDebugPanelWidth(int width);
+  // The debug window, made on first use, with the text when one is given.
+  void ShowDebugWindow(const AnsiString& text);
+  // While tracing: the interpreter's debug text and the runtime's trace.
+  void UpdateDebugWindow(bool fromRequest);
+
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
   // "关闭本窗口": the program goes to the autosave file, the window hides.
@@ -425,6 +439,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildSharingCommands();
   void BuildFilePanelCommands();
   void BuildFileOperationCommands();
+  void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -515,6 +530,11 @@ class Tdlg_program_graph : public QWidget {
   QBoxLayout* filePanelTools_ = nullptr;  // the file panel's tool row
   TFolderShare folderShare_;
   QTimer* timerPlay_ = nullptr;  // Timer_Play: the opened package's run
+  QPlainTextEdit* pnInfo_ = nullptr;
+  QTimer* timerInfo_ = nullptr;
+  QTimer* timerShowProIdx_ = nullptr;
+  QDialog* debugWindow_ = nullptr;
+  QPlainTextEdit* debugText_ = nullptr;
   TChatBox* chatBox_ = nullptr;
   QToolButton* sbChat_ = nullptr;
   QMenu* wordMenu_ = nullptr;

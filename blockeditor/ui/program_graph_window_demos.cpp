@@ -54,6 +54,7 @@ void Tdlg_program_graph::BuildDemoCommands(QWidget* top, QBoxLayout* topRow) {
     SelectFileInPanel(platform::ExtractFileName(file));
   };
   BuildSharingCommands();
+  BuildDebugAids(top, topRow);
 }
 
 AnsiString Tdlg_program_graph::CurrentFolder() const {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -80,6 +82,23 @@ TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMis
   window.SB_Demo()->click();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "示例列表功能暂未提供"_gbk);
+}
+
+TEST_F(FilePanelWindowTest, DebugPanelShowsRefreshesAndHidesOnEsc) {
+  window.E1Click();
+  ASSERT_NE(window.PnInfo(), nullptr);
+  EXPECT_TRUE(window.PnInfo()->isVisible());
+  EXPECT_TRUE(window.Timer_Info()->isActive());
+  EXPECT_TRUE(window.PnInfo()->toPlainText().contains("scname_list------"));
+  window.SetDebugPanelWidth(185);
+  window.SetDebugPanelWidth(window.Paper()->width());
+  EXPECT_EQ(window.PnInfo()->width(), window.Paper()->width());
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window.PnInfo(), &esc);
+  EXPECT_FALSE(window.PnInfo()->isVisible());
+  EXPECT_FALSE(window.Timer_Info()->isActive());
+  window.E1Click();
+  EXPECT_TRUE(window.PnInfo()->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// The block editor window's run debugging aids: the debug panel PnInfo over
+// the paper with its refresh timer and menu, the debug information window,
+// the highlight of the statement being played, the pause request and, in
+// developer mode, the test menu.
+#include <QAction>
+#include <QBoxLayout>
+#include <QCursor>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "blockeditor/run_debug_aids.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
+#include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// Esc in the debug memo hides the panel.
+class TEscFilter : public QObject {
+ public:
+  TEscFilter(QObject* parent, std::function<void()> onEsc) : QObject(parent), onEsc_(std::move(onEsc)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      onEsc_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onEsc_;
+};
+
+}  // namespace
+
+void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
+  pnInfo_ = new QPlainTextEdit(paper_);
+  pnInfo_->setObjectName("PnInfo");
+  pnInfo_->setReadOnly(true);
+  pnInfo_->hide();
+  pnInfo_->installEventFilter(new TEscFilter(pnInfo_, [this] {
+    pnInfo_->hide();
+    timerInfo_->stop();
+  }));
+  timerInfo_ = new QTimer(this);
+  timerInfo_->setObjectName("Timer_Info");
+  timerInfo_->setInterval(1000);
+  connect(timerInfo_, &QTimer::timeout, this, [this] {
+    if (pnInfo_->isVisible()) pnInfo_->setPlainText(Q(DebugMemoText(Run->Runtime(), Run->Graph())));
+  });
+  pnInfo_->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* infoMenu = new QMenu(this);
+  infoMenu->setObjectName("InfoMenu");
+  infoMenu->addAction(Q("宽屏显示(&W)"_gbk), this, [this] { SetDebugPanelWidth(paper_->width()); });
+  infoMenu->addAction(Q("窄屏显示(&S)"_gbk), this, [this] { SetDebugPanelWidth(185); });
+  infoMenu->addAction(Q("程序暂停(&T)"_gbk), this, [] {
+    RunState.PauseRequested = true;
+    platform::Ui().ShowStatusHint("按任意键继续"_gbk);
+  });
+  connect(pnInfo_, &QWidget::customContextMenuRequested, this,
+          [this, infoMenu](const QPoint& at) { infoMenu->popup(pnInfo_->mapToGlobal(at)); });
+  popupMenu1_->addAction(Q("调试信息(&E)"_gbk), this, [this] { E1Click(); })->setObjectName("E1");
+
+  auto* infoButton = FlatButton(top, "SpeedButton5", "i", "调试信息及其他"_gbk);
+  topRow->insertWidget(topRow->count() - 5, infoButton);
+  auto* menu = new QMenu(this);
+  menu->setObjectName("Info_Menu");
+  menu->addAction(Q("打开调试信息窗口(&I)"_gbk), this, [this] {
+    Run->Runtime().TraceMode = true;
+    ShowDebugWindow({});
+    UpdateDebugWindow(true);
+    if (Trim(platform::QStringToGbk(debugText_->toPlainText())).empty())
+      ShowHintMessage("流程中要有【调试信息】模块"_gbk, 0);
+  })->setObjectName("N11111");
+  connect(infoButton, &QToolButton::clicked, this, [menu] { menu->popup(QCursor::pos() + QPoint(2, 2)); });
+
+  // The statement being played is highlighted while the run goes.
+  timerShowProIdx_ = new QTimer(this);
+  timerShowProIdx_->setObjectName("Timer_show_pro_idx");
+  timerShowProIdx_->setInterval(100);
+  connect(timerShowProIdx_, &QTimer::timeout, this, [this] {
+    if (!Run->Running()) {
+      timerShowProIdx_->stop();
+      return;
+    }
+    const int row = ProgramRowOfRunLine(Model.ProgramLines, Run->RunList, Run->Graph().TimedStatementIndex);
+    if (row >= 0 && row != Model.RunningRow && row >= Model.FirstPaintedRow) {
+      Model.RunningRow = row;
+      Model.Refresh();
+    }
+  });
+  // Every run's end updates the debug window (while tracing).
+  auto previous = Run->RunningChanged;
+  Run->RunningChanged = [this, previous](bool running) {
+    if (previous) previous(running);
+    if (running) {
+      timerShowProIdx_->start();
+    } else {
+      UpdateDebugWindow(false);
+    }
+  };
+
+  // The developer's test menu on a right click of the toolbar.
+  if (DeveloperModeOn(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath)) {
+    auto* test = new QMenu(this);
+    test->setObjectName("TestMenu");
+    test->addAction(Q("测试窗口查看程序源码"_gbk), this, [this] {
+      DebugText += Model.ProgramLines.Text() + ";";
+      ShowDebugWindow(DebugText);
+    });
+    test->addAction(Q("测试窗口查看老师代码"_gbk), this, [this] {
+      DebugText += Model.TeacherLines.Text() + ";";
+      ShowDebugWindow(DebugText);
+    });
+    top->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(top, &QWidget::customContextMenuRequested, this,
+            [test](const QPoint&) { test->popup(QCursor::pos() + QPoint(2, 2)); });
+  }
+}
+
+void Tdlg_program_graph::E1Click() {
+  pnInfo_->setPlainText(Q(DebugMemoText(Run->Runtime(), Run->Graph())));
+  if (pnInfo_->width() < 20) SetDebugPanelWidth(185);
+  pnInfo_->show();
+  pnInfo_->raise();
+  timerInfo_->start();
+}
+
+void Tdlg_program_graph::SetDebugPanelWidth(int width) {
+  const int height = std::max(60, paper_->height() / 2);
+  pnInfo_->setGeometry(0, paper_->height() - height, width, height);
+}
+
+void Tdlg_program_graph::ShowDebugWindow(const AnsiString& text) {
+  if (debugWindow_ == nullptr) {
+    debugWindow_ = new QDialog(this);
+    debugWindow_->setObjectName("dlg_graph_info");
+    debugWindow_->setWindowTitle(Q("调试信息窗口"_gbk));
+    auto* layout = new QVBoxLayout(debugWindow_);
+    debugText_ = new QPlainTextEdit(debugWindow_);
+    debugText_->setObjectName("Memo1");
+    layout->addWidget(debugText_);
+    debugWindow_->resize(width(), 300);
+    if (const QScreen* screen = this->screen()) {
+      const QRect area = screen->availableGeometry();
+      debugWindow_->move(area.right() - 2 * width(), area.bottom() - 300);
+    }
+  }
+  if (!text.empty()) debugText_->setPlainText(Q(text));
+  debugWindow_->show();
+}
+
+void Tdlg_program_graph::UpdateDebugWindow(bool fromRequest) {
+  if (!Run->Runtime().TraceMode || debugText_ == nullptr) return;
+  debugText_->setPlainText(Q(DebugWindowText(Run->Graph(), Run->Runtime())));
+  debugWindow_->setProperty("Tag", fromRequest ? 1 : 0);
+}
+
+}  // namespace hlxk
