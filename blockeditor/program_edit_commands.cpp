@@ -43,6 +43,8 @@ AnsiString TEditClipboard::Text() { return ClipboardText(); }
 void TEditClipboard::SetText(std::string_view text) { SetClipboardText(text); }
 bool TEditClipboard::HasFiles() { return !ClipboardFiles(false).empty(); }
 bool TEditClipboard::HasPicture() { return ClipboardHasPicture(); }
+AnsiString TEditClipboard::FirstFile() { return ClipboardFiles(false); }
+bool TEditClipboard::Picture(platform::TBitmap& picture) { return ClipboardPicture(picture); }
 
 // --- Undo -------------------------------------------------------------------------------
 
@@ -392,20 +394,32 @@ void TProgramGraphModel::AppendProgramText(const TStringList& fileLines, bool re
   Refresh();
 }
 
-bool TProgramGraphModel::PasteCode() {
-  const AnsiString text = Clipboard->Text();
+bool TProgramGraphModel::PasteCode() { return PasteCodeText(Clipboard->Text()); }
+
+bool TProgramGraphModel::PasteCodeText(std::string_view text) {
   if (Trim(text).empty()) return false;
   TStringList lines;
   if (IsTimedText(text)) {
     TimedTextToSubtitles(text, lines);
-    AppendProgramText(lines, false);
+    AppendProgramLinesAsEdit(lines);
     return true;
   }
   lines.SetText(text);
   if (CountKnownStatements(lines, [this](std::string_view keyword) { return CatalogueAttributes(keyword); }) == 0)
     lines = ScriptToSpeech(lines);
-  AppendProgramText(lines, false);
+  AppendProgramLinesAsEdit(lines);
   return true;
+}
+
+void TProgramGraphModel::AppendProgramLinesAsEdit(const TStringList& fileLines) {
+  PushUndo();
+  TStringList read;
+  ReadBlockProgram(fileLines, [this](std::string_view keyword) { return CatalogueAttributes(keyword); }, read,
+                   ProgramHeader);
+  for (const AnsiString& line : read) ProgramLines.Add(line);
+  Modified = true;
+  PanelLine = -1;
+  Refresh();
 }
 
 void TProgramGraphModel::AppendTextAsSection(std::string_view text, bool page) {

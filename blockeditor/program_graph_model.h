@@ -88,6 +88,10 @@ class TEditClipboard {
   virtual void SetText(std::string_view text);
   virtual bool HasFiles();
   virtual bool HasPicture();
+  // The first file of a file list; empty when none.
+  virtual AnsiString FirstFile();
+  // The picture; false when there is none.
+  virtual bool Picture(platform::TBitmap& picture);
 };
 
 // What a paste found to do besides inserting the copy buffer: the window
@@ -223,11 +227,15 @@ class TProgramGraphModel {
   // teacher strip: the tutorial's program, folds as they stand.
   AnsiString ProgramCode(bool teacher) const;
   void CopyCode(bool teacher);
-  // "粘贴代码(&S)": the clipboard's program text appended (its header
-  // lines set the program's settings); text without any statement comes in
-  // as speech, one 说话 a line.  The modified mark and the undo snapshots
-  // start afresh.  False when the clipboard held no text.
+  // "粘贴代码(&S)": the clipboard's program text (or the given text)
+  // appended (its header lines set the program's settings); text without
+  // any statement comes in as speech, one 说话 a line.  An undo snapshot
+  // first; the program is marked modified.  False when there was no text.
   bool PasteCode();
+  bool PasteCodeText(std::string_view text);
+  // File lines read into editor lines and appended as an edit: an undo
+  // snapshot first, the program marked modified.
+  void AppendProgramLinesAsEdit(const TStringList& fileLines);
   // Every line a 说话 statement of that text: the first with the
   // recommended voice, the others with the default voice; an empty program
   // gets a 背景 statement first.
@@ -336,6 +344,47 @@ class TProgramGraphModel {
   // Ids of the statements whose elements are hidden in the design picture.
   TStringList DesignHiddenIds;
   bool TutorialWriting = false;  // the tutorial editor is in use
+
+  // --- Dropped and pasted files (dropped_files.cpp) ---------------------
+  // Where a file named in a statement is copied so that the program finds
+  // it by its bare name: the program's folder (ProgramWorkFolder).  The
+  // name it has there: the path unchanged without a program folder, its
+  // file name when it lies there already, else the first free name of
+  // <name>.<ext>, <name>_1.<ext> … <name>_1000.<ext>.  Empty, and the user
+  // told, when no name is free or the copy failed.
+  AnsiString CopyIntoProgramFolder(std::string_view path);
+  // As CopyIntoProgramFolder; a file of the temporary material folder is
+  // used by its bare name, and a missing source is not copied.
+  AnsiString TakeIntoProgramFolder(std::string_view path);
+  // The statement a file stands for (material, sound, video, action,
+  // expression), appended (at < 0) or inserted at `at` and selected.  A
+  // background sound appended gets one 4-second subtitle per started four
+  // seconds of the song.  The statement's index; -1 for no statement.
+  int InsertStatementForFile(std::string_view path, int at);
+  // The length of a sound file in seconds (the background sound's
+  // subtitles); empty: none are made.
+  std::function<int(const AnsiString& path)> SoundSeconds;
+  // What a dropped file (a file of the file panel, the first file of a
+  // paste) asks of the window: a text offered as speech or subtitles
+  // (PendingPasteText holds it), or a panel editor given a value.
+  struct TDropResult {
+    enum class Kind { Nothing, Changed, TextOffered, Editor } kind = Kind::Nothing;
+    AnsiString editor, value;
+  };
+  TDropResult DropFiles(std::string_view path);
+  // The selection brought into the rows the canvas shows.
+  void ScrollSelectionIntoView();
+  // A pending text that came from a file: a single line with nothing
+  // selected is pasted as program code from that text, not the clipboard.
+  bool PendingPasteFromFile = false;
+  // The clipboard's picture saved as "<n>.png" (the first free n of
+  // 1 … 1000) in the folder; its file name, empty when nothing was saved.
+  AnsiString SaveClipboardPicture(std::string_view folder);
+  // A pasted picture: a new 调出素材 of it with nothing selected (Changed),
+  // or the selected 背景 / 调出素材's editor given its name (Editor).
+  TDropResult PasteClipboardPicture();
+  // "导入剧本文件": the lines of a script as speech, appended as an edit.
+  void ImportScript(const TStringList& lines);
 
   // --- Statement insertions and look-ups (statement_insertions.cpp) ------
   // Item n ← value for a statement made by InsertStatementWith; n < 0

@@ -137,6 +137,8 @@ AnsiString ClipboardText();
 bool SetClipboardText(std::string_view text);
 // Whether the clipboard holds a picture (false without a graphical session).
 bool ClipboardHasPicture();
+// The clipboard's picture; false (picture untouched) when it holds none.
+bool ClipboardPicture(platform::TBitmap& picture);
 // Puts a picture on the clipboard; false without a graphical session.
 bool SetClipboardPicture(const platform::TBitmap& picture);
 

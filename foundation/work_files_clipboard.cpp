@@ -67,6 +67,15 @@ bool ClipboardHasPicture() {
   return clipboard && clipboard->mimeData() && clipboard->mimeData()->hasImage();
 }
 
+bool ClipboardPicture(platform::TBitmap& picture) {
+  QClipboard* clipboard = SessionClipboard();
+  if (!clipboard || !clipboard->mimeData() || !clipboard->mimeData()->hasImage()) return false;
+  const QImage image = clipboard->image();
+  if (image.isNull()) return false;
+  picture.SetImage(image.convertToFormat(QImage::Format_RGB32));
+  return true;
+}
+
 bool SetClipboardPicture(const platform::TBitmap& picture) {
   QClipboard* clipboard = SessionClipboard();
   if (!clipboard) return false;

@@ -397,6 +397,12 @@ class Tdlg_program_graph : public QWidget {
   // takes the place of a role.
   void ReplaceRoleFromFile();
   void ReplaceLeadActor(bool showMessage);
+  // A file given to the editor (dropped on the canvas, the first file of a
+  // paste, taken in by the file panel): the statement it stands for, or the
+  // selected statement's editor; a text file offers the 说话/字幕 menu.
+  void DropFiles(const AnsiString& path);
+  // "导入剧本文件": a text file's lines appended as speech.
+  void SB_InClick();
   // "编辑说话文字或歌词字幕": the program's words in the text dialog
   // ("文字编辑", with the choice 说话/字幕), written back on OK.
   void N15Click();
@@ -433,6 +439,7 @@ class Tdlg_program_graph : public QWidget {
   void ShowGeneratedProgram(bool python);
   void BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBoxLayout* middle);
   void BuildStatementTools(QWidget* top, QBoxLayout* topRow, QBoxLayout* outer);
+  void ApplyDropResult(const TProgramGraphModel::TDropResult& result);
   void UpdateMoreEditMenu();
   void BuildPickerAndQuickPanels();
   void BuildDemoCommands(QWidget* top, QBoxLayout* topRow);

@@ -260,7 +260,21 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
 // --- Paste ---------------------------------------------------------------------------------------
 
 void Tdlg_program_graph::PasteClick() {
-  if (Model.Paste() == TPasteResult::TextOffered) pasteTxtMenu_->popup(QCursor::pos() + QPoint(2, 2));
+  switch (Model.Paste()) {
+    case TPasteResult::TextOffered:
+      Model.PendingPasteFromFile = false;
+      pasteTxtMenu_->popup(QCursor::pos() + QPoint(2, 2));
+      break;
+    case TPasteResult::Files:
+      DropFiles(Model.Clipboard->FirstFile());
+      break;
+    case TPasteResult::Picture:
+      ApplyDropResult(Model.PasteClipboardPicture());
+      FilePanel().FillFileList();
+      ShowFileRows();
+      break;
+    default: break;
+  }
   StartLayoutTimer();
 }
 
@@ -268,7 +282,8 @@ void Tdlg_program_graph::PasteTextAs(bool subtitles) {
   using R = TProgramGraphModel::TPasteText;
   switch (Model.PasteTextAs(Model.PendingPasteText, subtitles)) {
     case R::AsProgramCode:
-      if (Model.PasteCode()) {
+      // A text from a file is pasted itself, not what the clipboard holds.
+      if (Model.PendingPasteFromFile ? Model.PasteCodeText(Model.PendingPasteText) : Model.PasteCode()) {
         panelView_->Clear();
         HideStatementButtons();
       }

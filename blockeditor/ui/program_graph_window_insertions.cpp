@@ -26,7 +26,9 @@
 #include "blocklang/statement_line_text.h"
 #include "editor/ui/small_dialogs.h"
 #include "foundation/file_helpers.h"
+#include "foundation/ffmpeg_commands.h"
 #include "foundation/material_lookup.h"
+#include "foundation/work_files.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
@@ -177,6 +179,11 @@ void Tdlg_program_graph::BuildStatementTools(QWidget* top, QBoxLayout* topRow, Q
   add(popupMenu1_, "P3", "所选素材作为绘画人(&P)"_gbk, [this] { P3Click(); });
   add(popupMenu1_, "N15", "编辑说话文字或歌词字幕"_gbk, [this] { N15Click(); });
 
+  button("SB_In", "导入剧本文件"_gbk, "In", [this] { SB_InClick(); });
+  Model.SoundSeconds = [](const AnsiString& path) {
+    return ClockToSeconds(MediaDurationClock(platform::ExtractFilePath(path), platform::ExtractFileName(path), nullptr));
+  };
+
   // The command box.
   chatBox_ = new TChatBox(*this, this);
   outer->insertWidget(2, chatBox_);
@@ -268,6 +275,41 @@ void Tdlg_program_graph::BuildVoiceSpeedMenu() {
               if (Model.SetSpeechItem(2, ItemName(qobject_cast<QAction*>(sender()))) > 0) Model.Modified = true;
             });
   }
+}
+
+// --- Dropped files and scripts ----------------------------------------------------------------
+
+void Tdlg_program_graph::ApplyDropResult(const TProgramGraphModel::TDropResult& result) {
+  using K = TProgramGraphModel::TDropResult::Kind;
+  switch (result.kind) {
+    case K::TextOffered: pasteTxtMenu_->popup(QCursor::pos() + QPoint(2, 2)); break;
+    case K::Editor: panelView_->SetEditorText(result.editor, result.value); break;
+    case K::Changed:
+      Model.PanelLine = -1;
+      panelView_->Refresh();
+      break;
+    case K::Nothing: return;
+  }
+  StartLayoutTimer();
+}
+
+void Tdlg_program_graph::DropFiles(const AnsiString& path) {
+  if (Model.DemoMode || path.empty()) return;
+  ApplyDropResult(Model.DropFiles(path));
+}
+
+void Tdlg_program_graph::SB_InClick() {
+  if (Model.DemoMode) return;
+  Model.CommitInPlaceEdit();
+  platform::FileDialogRequest request;
+  request.filter = "文本文件( *.txt )|*.txt|所有文件( *.* )|*.*"_gbk;
+  const AnsiString file = platform::Ui().AskOpenFileName(request);
+  if (file.empty() || !platform::FileExists(file)) return;
+  TStringList lines;
+  lines.SetText(ReadTextFile(file));
+  Model.ImportScript(lines);
+  panelView_->Clear();
+  HideStatementButtons();
 }
 
 // --- The program's words ------------------------------------------------------------------------

@@ -322,13 +322,15 @@ TEST_F(EditCommandsTest, ProgramCodeGoesOutAndComesBackThroughTheClipboard) {
   EXPECT_EQ(code[2].rfind("!=分段="_gbk, 0), 0u);
   EXPECT_EQ(StatementKeyword(code[3]), "字幕"_gbk);
 
-  model.Modified = true;
   model.PushUndo();
+  model.Modified = false;
   ASSERT_TRUE(model.PasteCode());
   EXPECT_EQ(model.ProgramLines.Count(), 7);
-  EXPECT_FALSE(model.Modified);
-  EXPECT_EQ(model.UndoIndex, -1);
+  EXPECT_TRUE(model.Modified) << "pasted code is an edit";
   for (int i = 3; i < 7; ++i) EXPECT_FALSE(StatementLineId(model.ProgramLines[i]).empty()) << i;
+  model.Undo();
+  EXPECT_EQ(model.ProgramLines.Count(), 3) << "the undo list is kept and the paste undone";
+  model.Redo();
 
   model.ProgramLines.Clear();
   clipboard.text = "你好\r\n再, 见"_gbk;

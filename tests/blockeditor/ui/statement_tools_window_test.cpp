@@ -9,6 +9,7 @@
 #include "blockeditor/model_fixture.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/statement_line_text.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
@@ -103,6 +104,29 @@ TEST_F(StatementToolsWindowTest, WordsDialogShowsTheWordsAndWritesThemBack) {
   window.EditWords = [](const AnsiString&, bool) { return std::optional<Tdlg_program_graph::TWordsEdit>(); };
   Item(window.PopupMenu1(), "N15")->trigger();
   EXPECT_EQ(TProgramGraphModel::StatementArg(window.Model.ProgramLines[0], 1), "\"再见\""_gbk) << "cancelled";
+}
+
+class StubClipboard : public TEditClipboard {
+ public:
+  AnsiString Text() override { return "说话=发音人:,说话:\"剪贴板\""_gbk; }
+  void SetText(std::string_view) override {}
+  bool HasFiles() override { return false; }
+  bool HasPicture() override { return false; }
+};
+
+TEST_F(StatementToolsWindowTest, OneLineTextFilePastesItsOwnTextNotTheClipboards) {
+  static StubClipboard clipboard;  // outlives the window
+  window.Model.Clipboard = &clipboard;
+  QTemporaryDir dir;
+  const AnsiString file = platform::QPathToModel(dir.path()) + "\\a.txt";
+  ASSERT_TRUE(platform::WriteWholeFile(file, "文件里的话\r\n"_gbk));
+  window.DropFiles(file);
+  for (QAction* a : window.Paste_Txt_Menu()->actions())
+    if (a->text() == Q("说话(&S)"_gbk)) a->trigger();
+  ASSERT_FALSE(window.Model.ProgramLines.Empty());
+  const AnsiString& last = window.Model.ProgramLines[window.Model.ProgramLines.Count() - 1];
+  EXPECT_EQ(TProgramGraphModel::StatementArg(last, 1), "\"文件里的话\""_gbk);
+  EXPECT_TRUE(window.Model.Modified);
 }
 
 }  // namespace
