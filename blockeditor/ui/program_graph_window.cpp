@@ -1,4 +1,5 @@
 #include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/work_folder_services.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -335,6 +336,8 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
 }
 
 Tdlg_program_graph::~Tdlg_program_graph() {
+  // The temporary folder is cleaned when the window goes, not when it hides.
+  if (mainForm_ != nullptr && !mainForm_->TempDir.empty()) CleanTempFolder(mainForm_->TempDir);
   Model.Hooks = {};
   Run->RunningChanged = {};
   Run->Stop();
