@@ -33,6 +33,11 @@ void TForm1::StopStartSound() {
 
 void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   const bool right = button == TMouseButton::kRight, middle = button == TMouseButton::kMiddle;
+  // A motion preview on the paper ends at a press, which does nothing else.
+  if (MotionPreview.Playing()) {
+    StopMotionPreview();
+    return;
+  }
   // 1. The tutorial editor waits for a target click.
   if (TutorialServices().TargetClick(x, y)) return;
   // 2. A tracing layer takes no new elements.

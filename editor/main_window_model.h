@@ -26,6 +26,7 @@
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
 #include "editor/main_window_view.h"
+#include "editor/motion_preview.h"
 #include "editor/paper_frames.h"
 #include "editor/self_update.h"
 #include "editor/timed_segment_player.h"
@@ -791,6 +792,23 @@ class TForm1 : public TDocumentHost {
   // RepairMenu1: "读取素材(&S)" and "粘贴(&P)" on the figure's joint.
   void S9Click();
   void P8Click();
+  // --- Figure motion preview (editor/motion_preview.cpp) --------------------------------
+  // The selected figure performs a motion on the paper, a frame per tick of
+  // Timer_Motion (80 ms); the document is not changed and a press on the
+  // paper ends it.
+  TMotionPreview MotionPreview;
+  TFormTimer Timer_Motion;
+  // A random motion of the built-in index; with greet the figure says
+  // "你好,我来了" first (speak\nihao.wav, made once).  False when no
+  // figure is selected.
+  bool PreviewRandomMotion(bool greet, bool finish);
+  bool PlayMotionPreview(const AnsiString& motion_name, bool greet, bool head_turn);
+  void StopMotionPreview();
+  void Timer_MotionTimer();
+  // The test menu's "人物动作(系统素材\运动轨迹线)": the motion index
+  // material_track.txt (and packed, .wzp) from the system motion folder.
+  void N4Click();
+
   // --- Free-bend circle, region and crop frames (editor/free_bend_circle.cpp,
   //     editor/region_crop_frames.cpp; their state: editor/paper_frames.h) ---------------
   TFreeBendCircle FreeBend;

@@ -108,7 +108,7 @@ class TMainWindowView {
   // The tool panels that fit the selection.
   virtual void SelectionPanelsChanged() = 0;
   // A panel menu (Shadow_Menu, Skeleton_sel_Menu, Skeleton_Menu1 and 2,
-  // add_border_Menu, Draw_tx_Menu with its tag, MotionDemo) at the cursor
+  // add_border_Menu, Draw_tx_Menu with its tag) at the cursor
   // + (2, 2); nothing where the window has no such menu.
   virtual void PanelMenu(const AnsiString& /*menu*/, int /*tag*/) {}
   // The floating panel or the footer hint panel changed

@@ -1,5 +1,7 @@
 #include "editor/motion_preview.h"
 
+#include <QFile>
+
 #include "characters/motion_track.h"
 #include "document/group.h"
 #include "document/layer.h"
@@ -8,6 +10,14 @@
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "foundation/packed_file.h"
+#include "foundation/sound_files_speech.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/work_files.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/sound_output.h"
+#include "platform/ui_services.h"
 #include "shapes/bitmap_transforms.h"
 
 namespace hlxk {
@@ -25,11 +35,19 @@ std::vector<AnsiString> TMotionPreview::MotionNames() {
   return names;
 }
 
+AnsiString TMotionPreview::RandomMotionName() {
+  const std::vector<AnsiString> names = MotionNames();
+  if (names.empty()) return {};
+  return names[static_cast<size_t>(platform::Random().Random(static_cast<int>(names.size())))];
+}
+
 int TMotionPreview::FrameCount() const { return player_ ? player_->FrameCount() : 0; }
 
-bool TMotionPreview::Start(TForm1& form, std::string_view motion_name) {
+bool TMotionPreview::Start(TForm1& form, std::string_view motion_name, bool head_turn) {
   playing_ = false;
   frame_ = -1;
+  headTurn_ = head_turn;
+  headSteps_ = 0;
   TP* page = form.CurrentPage();
   TL* layer = page != nullptr ? page->Current() : nullptr;
   const int selected = layer != nullptr ? layer->FirstSelectedGroup(false) : -1;
@@ -66,12 +84,24 @@ bool TMotionPreview::Start(TForm1& form, std::string_view motion_name) {
 bool TMotionPreview::ShowNextFrame(TForm1& form) {
   if (!playing_ || !player_ || !form.PaperBmp) return false;
   const int next = frame_ + 1;
-  if (next >= player_->FrameCount() || !player_->ShowFrame(next)) {
+  TG& group = *player_->Group;
+  if (next >= player_->FrameCount()) {
+    // The head turns in six steps after the last frame.
+    static constexpr int kHeadSteps[6][2] = {{-30, 0}, {-30, 0}, {30, 0}, {70, 0}, {0, 10}, {0, 10}};
+    if (!headTurn_ || headSteps_ >= 6) {
+      Stop(form);
+      return false;
+    }
+    group.AnimateFigureFace(kHeadSteps[headSteps_][0], kHeadSteps[headSteps_][1]);
+    ++headSteps_;
+    ShowGroup(form, group);
+    return true;
+  }
+  if (!player_->ShowFrame(next)) {
     Stop(form);
     return false;
   }
   frame_ = next;
-  TG& group = *player_->Group;
   // The motion stands where the selected figure stood, from frame 0 on.
   if (frame_ == 0) {
     group.UpdateBox();
@@ -80,6 +110,11 @@ bool TMotionPreview::ShowNextFrame(TForm1& form) {
     dy_ = top_ - b.top;
   }
   group.MoveBy(dx_, dy_);
+  ShowGroup(form, group);
+  return true;
+}
+
+void TMotionPreview::ShowGroup(TForm1& form, TG& group) {
   TBitmap& paper = *form.PaperBmp;
   paper.Canvas->Brush->Style = platform::bsSolid;
   paper.Canvas->Brush->Color = platform::clWhite;
@@ -87,13 +122,74 @@ bool TMotionPreview::ShowNextFrame(TForm1& form) {
   group.PaintInLayer(paper, nullptr);
   DrawBevelFrame(paper);
   form.View().PaperPaint();
-  return true;
 }
 
 void TMotionPreview::Stop(TForm1& form) {
   const bool was_playing = playing_;
   playing_ = false;
   if (was_playing) form.RenderPage();
+}
+
+}  // namespace hlxk
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+// --- The main window's preview ----------------------------------------------------------------
+
+bool TForm1::PreviewRandomMotion(bool greet, bool /*finish*/) {
+  // The face builder's closing step (finish) has nothing to do here.
+  const AnsiString name = TMotionPreview::RandomMotionName();
+  if (name.empty()) return false;
+  return PlayMotionPreview(name, greet, true);
+}
+
+bool TForm1::PlayMotionPreview(const AnsiString& motion_name, bool greet, bool head_turn) {
+  StopMotionPreview();
+  if (!MotionPreview.Start(*this, motion_name, head_turn)) return false;
+  if (greet) {
+    const AnsiString speak = ExeDir + "\\speak";
+    const AnsiString file = speak + "\\nihao.wav";
+    if (!platform::FileExists(file))
+      SpeakWithTtsHelper(ExeDir, speak, "aisBABYXu", "你好,我来了"_gbk, "nihao.wav", 50, 50, 50, 2);
+    if (platform::FileExists(file)) platform::SoundOutput(platform::kVoiceChannel).Play(file, 0, false);
+  }
+  Timer_Motion.Interval = 80;
+  Timer_Motion.SetEnabled(true);
+  return true;
+}
+
+void TForm1::StopMotionPreview() {
+  if (Timer_Motion.Enabled) Timer_Motion.SetEnabled(false);
+  MotionPreview.Stop(*this);
+}
+
+void TForm1::Timer_MotionTimer() {
+  Timer_Motion.SetEnabled(false);
+  if (MotionPreview.ShowNextFrame(*this)) Timer_Motion.SetEnabled(true);
+}
+
+void TForm1::N4Click() {
+  const AnsiString folder = ExeDir + "\\系统素材\\运动轨迹线"_gbk;
+  TStringList files;
+  ListFilesByMask(folder, "*.trk", files);
+  AnsiString index;
+  for (int i = 0; i < files.Count(); ++i) {
+    const AnsiString name = files[i];
+    index += "name=" + name.substr(0, name.rfind('.')) + "\r\n";
+    const TStringList lines(ReadTextFile(folder + "\\" + name));
+    for (int k = 0; k < lines.Count(); ++k) {
+      if (!EqualsNoCase(SplitBefore("=", lines[k]), "NAME")) index += lines[k] + "\r\n";
+    }
+  }
+  const AnsiString text_file = ExeDir + "\\material_track.txt";
+  if (!SaveTextFile(text_file, index) || !PackFile(text_file, ExeDir + "\\material_track.wzp")) {
+    platform::Ui().ShowMessage("保存失败"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  QFile::remove(platform::ModelToQPath(ExeDir + "\\files.res"));
+  platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
 }
 
 }  // namespace hlxk

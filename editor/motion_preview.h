@@ -2,7 +2,8 @@
 // current page performs a built-in motion, drawn frame by frame onto the
 // paper picture; the document itself is not changed.  The motion index is
 // the built-in track list (one "name=" line per motion, then its track
-// lines).  The window's timer calls ShowNextFrame until it answers false.
+// lines).  The window's timer calls ShowNextFrame until it answers false;
+// nothing waits on the UI thread, and Stop ends the preview at once.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 namespace hlxk {
 
 class TForm1;
+class TG;
 class TTrk;
 
 class TMotionPreview {
@@ -25,11 +27,14 @@ class TMotionPreview {
 
   // The motions of the built-in motion index, in its order.
   static std::vector<AnsiString> MotionNames();
+  // One of them, picked by the program's random source (empty when none).
+  static AnsiString RandomMotionName();
 
   // Takes the selected figure of the current page and the named motion;
   // false, with a floating message, when no figure is selected or the
   // motion has no frames.
-  bool Start(TForm1& form, std::string_view motion_name);
+  // With head_turn the figure turns its head in six more frames at the end.
+  bool Start(TForm1& form, std::string_view motion_name, bool head_turn = false);
   // Draws the next frame onto the paper picture and shows it; false (the
   // page drawn again as it is) once the motion has ended or was stopped.
   bool ShowNextFrame(TForm1& form);
@@ -49,6 +54,9 @@ class TMotionPreview {
   double top_ = 0;
   double dx_ = 0;  // shift of every frame, taken at frame 0
   double dy_ = 0;
+  void ShowGroup(TForm1& form, TG& group);
+  bool headTurn_ = false;
+  int headSteps_ = 0;  // head-turn frames shown
 };
 
 }  // namespace hlxk

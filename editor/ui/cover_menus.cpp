@@ -95,6 +95,7 @@ void BindFormTimers(QMainWindow& window, TForm1& form) {
     form.Timer_waitkeyTimer();
   });
   Bind(window, form.Timer_Focus, "Timer_Focus", [&form] { form.Timer_FocusTimer(); });
+  Bind(window, form.Timer_Motion, "Timer_Motion", [&form] { form.Timer_MotionTimer(); });
 }
 
 bool ShowNoticePictureWindow(QWidget* parent, const AnsiString& path, const AnsiString& link,

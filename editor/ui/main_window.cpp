@@ -51,6 +51,7 @@
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/motion_preview_menu.h"
 #include "editor/ui/paper_frame_menus.h"
+#include "editor/ui/drawing_animation_menu.h"
 #include "editor/ui/start_dialog.h"
 #include "editor/ui/insertion_menus.h"
 #include "editor/ui/paint_layer_menus.h"
@@ -583,6 +584,7 @@ void MainWindow::BuildMenus() {
   InstallPaperFrameMenus(*this, form_);  // shadow menu, layer crop, page-edge clip
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
   InstallInsertionCommands(*this, form_);  // shapes, flow chart and table, person material
+  InstallDrawingAnimationMenus(*this, form_);
   BindFormTimers(*this, form_);
 }
 

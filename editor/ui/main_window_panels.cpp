@@ -109,7 +109,6 @@ void MainWindow::SelectionPanelsChanged() {
 
 void MainWindow::PanelMenu(const AnsiString& menu, int tag) {
   QString name = Q(menu);
-  if (name == QLatin1String("MotionDemo")) name = QStringLiteral("MotionPreviewMenu");
   QMenu* popup = panelMenus_.count(name) ? panelMenus_[name] : findChild<QMenu*>(name);
   if (popup == nullptr) {
     form_.ShowFootMessage("此功能暂未提供"_gbk);

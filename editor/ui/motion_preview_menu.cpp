@@ -3,42 +3,26 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 #include "editor/main_window_model.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
 
-namespace {
-
-// Frames follow each other as in the preview of the motion dialog.
-constexpr int kFrameMilliseconds = 80;
-
-}  // namespace
-
 MotionPreviewPlayer::MotionPreviewPlayer(TForm1& form, QObject* parent)
-    : QObject(parent), form_(form), timer_(new QTimer(this)) {
+    : QObject(parent), form_(form) {
   setObjectName(QStringLiteral("MotionPreviewPlayer"));
-  timer_->setInterval(kFrameMilliseconds);
-  connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
 }
 
 bool MotionPreviewPlayer::Play(const AnsiString& motion_name) {
-  Stop();
-  if (!preview_.Start(form_, motion_name)) return false;
-  timer_->start();
-  return true;
+  return form_.PlayMotionPreview(motion_name, false, false);
 }
 
-void MotionPreviewPlayer::Stop() {
-  timer_->stop();
-  preview_.Stop(form_);
-}
+void MotionPreviewPlayer::Stop() { form_.StopMotionPreview(); }
 
-void MotionPreviewPlayer::Tick() {
-  if (!preview_.ShowNextFrame(form_)) timer_->stop();
-}
+void MotionPreviewPlayer::Tick() { form_.Timer_MotionTimer(); }
+
+const TMotionPreview& MotionPreviewPlayer::Preview() const { return form_.MotionPreview; }
 
 void InstallMotionPreviewMenu(QMainWindow& window, TForm1& form) {
   auto* player = new MotionPreviewPlayer(form, &window);

@@ -8,13 +8,13 @@
 #include "editor/motion_preview.h"
 
 class QMainWindow;
-class QTimer;
 
 namespace hlxk {
 
 class TForm1;
 
-// Plays one motion preview at a time for a window's model.
+// The menu's side of the model's motion preview (TForm1::MotionPreview,
+// played by its timer Timer_Motion).
 class MotionPreviewPlayer : public QObject {
   Q_OBJECT
  public:
@@ -22,14 +22,12 @@ class MotionPreviewPlayer : public QObject {
   // Starts the named motion on the selected figure; false when it cannot.
   bool Play(const AnsiString& motion_name);
   void Stop();
-  // One frame of the running motion; the timer calls it.
+  // One frame of the running motion (a tick of the model's timer).
   void Tick();
-  const TMotionPreview& Preview() const { return preview_; }
+  const TMotionPreview& Preview() const;
 
  private:
   TForm1& form_;
-  TMotionPreview preview_;
-  QTimer* timer_;
 };
 
 // Adds the menu to the window's menu bar; the player is a child of the

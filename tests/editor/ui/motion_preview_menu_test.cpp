@@ -23,7 +23,11 @@
 #include "editor/ui/motion_preview_menu.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
+#include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
+#include "support/noting_sound_output.h"
+#include "foundation/work_files.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 namespace {
@@ -136,6 +140,47 @@ TEST_F(MotionPreviewMenu, EveryBuiltInMotionIsOnTheMenuAndNeedsAFigure) {
   EXPECT_FALSE(player->Preview().Playing());
   player->Tick();
   EXPECT_EQ(Shirt(), still);
+}
+
+TEST_F(MotionPreviewMenu, TheRandomPreviewGreetsTurnsItsHeadAndStopsAtAPress) {
+  TG* figure = FigureGroup();
+  ASSERT_NE(figure, nullptr);
+  figure->G_select = 1;
+  TForm1& form = window->Form();
+  form.RenderPage();
+  const AnsiString before = figure->WriteText(false, {});
+  const Pixels still = Shirt();
+  // The greeting exists already: it is played, not made again.
+  const AnsiString greeting = form.ExeDir + "\\speak\\nihao.wav";
+  ASSERT_TRUE(platform::ForceDirectories(form.ExeDir + "\\speak"));
+  ASSERT_TRUE(SaveTextFile(greeting, "RIFF"));
+  std::vector<fakes::NotedSound> noted;
+  fakes::ScopedNotingSound use_sound(noted);
+  fakes::ScriptedRandom random({0});  // the first motion: the walk
+  fakes::ScopedRandom use_random(random);
+  ASSERT_TRUE(form.PreviewRandomMotion(true, false));
+  EXPECT_EQ(noted, (std::vector<fakes::NotedSound>{{0, greeting}}));
+  EXPECT_TRUE(form.Timer_Motion.Enabled) << "the frames come from the timer";
+  const int frames = player->Preview().FrameCount();
+  ASSERT_GT(frames, 4);
+  // Every frame of the walk, then six head-turn frames, then the end.
+  int ticks = 0;
+  while (form.Timer_Motion.Enabled && ticks < 500) {
+    form.Timer_MotionTimer();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, frames + 6 + 1);
+  EXPECT_EQ(Shirt(), still) << "the page is shown again";
+  // A press on the paper ends a preview at once and does nothing else.
+  ASSERT_TRUE(form.PlayMotionPreview("走路"_gbk, false, false));
+  form.Timer_MotionTimer();
+  EXPECT_NE(Shirt(), still);
+  form.PaperMouseDown(TMouseButton::kLeft, {}, 5, 5);
+  EXPECT_FALSE(player->Preview().Playing());
+  EXPECT_FALSE(form.Timer_Motion.Enabled);
+  EXPECT_EQ(Shirt(), still);
+  EXPECT_EQ(figure->WriteText(false, {}), before);
+  EXPECT_EQ(figure->G_select, 1) << "the press selected nothing else";
 }
 
 }  // namespace
