@@ -19,6 +19,7 @@ class BlockProgramEvents {
   virtual void ElementMouseDown(int /*x*/, int /*y*/) {}
   virtual void FireElementClick(int /*x*/, int /*y*/) {}
   virtual void FireKey(int /*key*/) {}
+  virtual void FireDblClick(int /*x*/, int /*y*/) {}
 };
 
 // Never null; Set takes ownership, null puts the default back.

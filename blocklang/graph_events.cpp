@@ -330,6 +330,7 @@ class TGraphProgramEvents final : public BlockProgramEvents {
   void ElementMouseDown(int x, int y) override { graph_.ElementMouseDown(x, y); }
   void FireElementClick(int x, int y) override { graph_.FireElementClick(x, y); }
   void FireKey(int key) override { graph_.FireKey(key); }
+  void FireDblClick(int x, int y) override { graph_.FireDblClick(x, y); }
 
  private:
   TPro_Graph& graph_;

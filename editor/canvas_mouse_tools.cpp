@@ -20,11 +20,6 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void TForm1::PaperDblClick(TMouseButton button, TShiftState shift, int x, int y) {
-  shift.dbl = true;
-  PaperMouseDown(button, shift, x, y);
-}
-
 void TForm1::StopStartSound() {
   if (!StartSoundOwed) return;
   StartSoundOwed = false;

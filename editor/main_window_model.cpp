@@ -398,9 +398,13 @@ void TForm1::M_ProjectClick() {
 
 namespace {
 
-// The video and programming workspaces start alike: the block language, the
-// paper size kept for the way back, no start sound owed.
+// The video and programming workspaces start alike: the save question
+// first (a Yes still writes the pictures into the side file), then the
+// block language, the paper size kept for the way back, no start sound
+// owed, and a new empty document without guide lines.
 void EnterBlockWorkspace(TForm1& form, int choice) {
+  if (!form.AskSaveChanges()) return;
+  form.OpenProgramming();
   form.CurrentStartChoice = choice;
   form.ProgramLanguage = "g";
   form.SavedPaperWidth = form.PaperWidth;
@@ -413,6 +417,19 @@ void EnterBlockWorkspace(TForm1& form, int choice) {
 }
 
 }  // namespace
+
+void TForm1::OpenProgramming() {
+  // The side file closes; left empty it is deleted.
+  const AnsiString side = Doc.SideFileName;
+  Doc.CloseSideFile();
+  if (!side.empty() && platform::FileExists(side) && QFileInfo(platform::ModelToQPath(side)).size() == 0)
+    QFile::remove(platform::ModelToQPath(side));
+  NewDocument();
+  Doc.DocKind = 0;
+  Doc.LocateLinesX.clear();
+  Doc.LocateLinesY.clear();
+  RenderPage();
+}
 
 void TForm1::P10Click() { EnterBlockWorkspace(*this, kStartVideo); }
 

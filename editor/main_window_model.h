@@ -328,6 +328,19 @@ class TForm1 : public TDocumentHost {
   void PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y);
   // The second press of a double click: a press with shift.dbl set.
   void PaperDblClick(TMouseButton button, TShiftState shift, int x, int y);
+  // The double click's own step before that press (editor/paper_double_click.cpp):
+  // a running program's double-click handler, then by the selection: the
+  // picked corner becomes an arc, a group named JPG_File asks for a
+  // picture, a face group opens in the face drawing dialog (and keeps its
+  // place and size on OK), an area toggles flat and wire-frame display.
+  void PaperDoubleClick();
+  // Makes the paper ignore its next press (a dialog opened by the first).
+  bool SkipNextPaperDown = false;
+  void ChooseGroupPicture();
+  // The current group reloaded from the text, put back into its box.
+  void ReplaceGroupKeepBox(const AnsiString& text);
+  // The paper's click: to the running program's click handler.
+  void PaperClick();
   // A press in ScrollBox1 beside the paper (paper coordinates, outside it).
   void ScrollBox1MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   bool ZoomToolClick(TMouseButton button, int x, int y);
@@ -722,6 +735,9 @@ class TForm1 : public TDocumentHost {
   void M_ProjectClick();    // the video and sound merge
   void P10Click();          // the video creation workspace
   void P14Click();          // the children's programming workspace
+  // Their common step after the save question: the side file closed (and
+  // deleted when empty), a new empty document without guide lines.
+  void OpenProgramming();
   // The demo document demo.hl of the program folder, opened and played from
   // its first page; a missing demo is fetched (signed) first.
   bool OpenDemoDocument();

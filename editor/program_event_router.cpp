@@ -65,6 +65,22 @@ TEventLanguage RouteProgramMouseUp(TMouseButton button, TShiftState shift, int x
   return language;
 }
 
+TEventLanguage RouteProgramClick(int x, int y) {
+  const TEventLanguage language = EventLanguage();
+  if (language == TEventLanguage::kPyLike || language == TEventLanguage::kCLike)
+    RunProgramHandler([&] { TextProgramOf(language).FireClick(x, y); });
+  return language;
+}
+
+TEventLanguage RouteProgramDblClick(int x, int y) {
+  const TEventLanguage language = EventLanguage();
+  if (language == TEventLanguage::kBlock)
+    RunProgramHandler([&] { BlockProgram().FireDblClick(x, y); });
+  else if (language != TEventLanguage::kNone)
+    RunProgramHandler([&] { TextProgramOf(language).FireDblClick(x, y); });
+  return language;
+}
+
 TEventLanguage RouteProgramKey(int key, TShiftState shift) {
   const TEventLanguage language = EventLanguage();
   switch (language) {

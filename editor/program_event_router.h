@@ -24,6 +24,10 @@ TEventLanguage EventLanguage();
 TEventLanguage RouteProgramMouseDown(TMouseButton button, TShiftState shift, int x, int y);
 TEventLanguage RouteProgramMouseMove(TShiftState shift, int x, int y);
 TEventLanguage RouteProgramMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+// The paper's click and double click at the last mouse position (the block
+// language takes its click at the release).
+TEventLanguage RouteProgramClick(int x, int y);
+TEventLanguage RouteProgramDblClick(int x, int y);
 // A key (virtual key code) to the running program's key handler; the block
 // and the Python-like program also find it in InputKey.
 TEventLanguage RouteProgramKey(int key, TShiftState shift);

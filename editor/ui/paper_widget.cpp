@@ -159,6 +159,7 @@ void PaperWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void PaperWidget::mouseReleaseEvent(QMouseEvent* event) {
   form_.PaperMouseUp(ButtonOf(event), ShiftOf(event), Px(event), Py(event));
+  if (event->button() == Qt::LeftButton) form_.PaperClick();
   update();
   ShowArmedTool(*window(), form_);
   event->accept();  // handled here, not by the scroll box
