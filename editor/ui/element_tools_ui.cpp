@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "editor/decoration_tools.h"
 #include "editor/main_window_model.h"
@@ -144,6 +145,13 @@ QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form) {
   add("Z_DotDraw", "点缀自绘元素(&Z)", &TForm1::Z_DotDrawClick);
   add("L11", "亮纹", &TForm1::L11Click);
   add("D12", "暗纹", &TForm1::D12Click);
+  // The page commands of the decoration popup.
+  for (const auto& [name, caption, run] :
+       {std::tuple{"S8", "分离点缀元素(&S)", &TForm1::S8Click}, std::tuple{"E13", "远景(&E)", &TForm1::E13Click}}) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, menu, [f, run = run] { (f->*run)(); });
+  }
   return menu;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/ui/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -490,6 +491,7 @@ MainWindow::~MainWindow() {
   SetStatusHintPanel(nullptr);
   ui_.SetProgressBar(nullptr);
   SetMsgBoxColourSource(nullptr);
+  if (schemePaletteSaved_) QApplication::setPalette(schemePaletteBefore_);
 }
 
 void MainWindow::BuildMenus() {
@@ -743,6 +745,19 @@ void MainWindow::FillHistoryMenu() {
 
 void MainWindow::ApplySchemeColour() {
   const QColor colour = platform::ColorToQColor(form_.UiColour);
+  // Every window of the program takes the scheme's panel colour: the
+  // application's palette reaches the windows open now and those made
+  // later (the palette before is put back when the window goes).
+  if (!schemePaletteSaved_) {
+    schemePaletteBefore_ = QApplication::palette();
+    schemePaletteSaved_ = true;
+  }
+  QPalette everywhere = QApplication::palette();
+  everywhere.setColor(QPalette::Window, colour);
+  QApplication::setPalette(everywhere);
+  QPalette own = palette();
+  own.setColor(QPalette::Window, colour);
+  setPalette(own);
   for (QWidget* panel : {static_cast<QWidget*>(statusBar()), static_cast<QWidget*>(PaperList), LayerList}) {
     if (panel == nullptr) continue;
     QPalette pal = panel->palette();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QString>
 #include <map>
 #include <vector>
@@ -156,6 +157,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
  private:
   void ConnectWindowSide();
   void ApplySchemeColour();
+  QPalette schemePaletteBefore_;
+  bool schemePaletteSaved_ = false;
   void FillHistoryMenu();
   QMenu* M_His = nullptr;
   QWidget* paperFeedback_ = nullptr;

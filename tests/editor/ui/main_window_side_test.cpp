@@ -4,6 +4,10 @@
 // boxes in the scheme colour and the questions at close.
 #include <gtest/gtest.h>
 
+#include <QToolBar>
+
+#include <QDialog>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QSpinBox>
@@ -244,6 +248,19 @@ TEST_F(MainWindowSideUiTest, MessageBoxesTakeTheSchemeColour) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->PnB->palette().color(QPalette::Window), QColor(189, 215, 248));
   delete box;
+}
+
+TEST_F(MainWindowSideUiTest, TheSchemeColoursEveryWindowAndIsPutBackAfterwards) {
+  const QColor before = QApplication::palette().color(QPalette::Window);
+  Open();
+  window->Form().Bk_ColorClick(3);
+  const QColor scheme = platform::ColorToQColor(window->Form().UiColour);
+  QDialog later;
+  EXPECT_EQ(later.palette().color(QPalette::Window), scheme) << "a window made later";
+  for (QToolBar* bar : window->findChildren<QToolBar*>())
+    EXPECT_EQ(bar->palette().color(QPalette::Window), scheme) << bar->objectName().toStdString();
+  window.reset();
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), before);
 }
 
 TEST(MainWindowPanels, CornerRegionCutsQuarterEllipses) {
