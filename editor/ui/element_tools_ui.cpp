@@ -25,6 +25,7 @@
 
 #include "editor/decoration_tools.h"
 #include "editor/main_window_model.h"
+#include "editor/ui/menu_bar_menu.h"
 #include "editor/main_window_view.h"
 #include "platform/gbk.h"
 #include "platform/input_events.h"
@@ -72,7 +73,8 @@ struct MenuItem {
 
 QMenu* AddMenu(QMainWindow& window, TForm1& form, const char* name, const char* caption,
                const std::vector<MenuItem>& items) {
-  QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(caption));
+  // One menu per title: other parts of the window may have made it.
+  QMenu* menu = MenuBarMenu(window, platform::Utf8ToGbk(caption));
   menu->setObjectName(QString::fromLatin1(name));
   TForm1* f = &form;
   for (const MenuItem& item : items) {
