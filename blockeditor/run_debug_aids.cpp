@@ -32,8 +32,4 @@ int ProgramRowOfRunLine(const TStringList& program, const TStringList& runList, 
   return -1;
 }
 
-bool DeveloperModeOn(const AnsiString& programFolder) {
-  return platform::FileExists(platform::JoinPath(programFolder, "hlxk.cpp"));
-}
-
 }  // namespace hlxk

@@ -23,8 +23,5 @@ AnsiString DebugWindowText(const TPro_Graph& graph, const TXK& xk);
 // The program row whose statement id equals that of run-list line `index`
 // (the id between byte 03 and the TAB, exact); -1 when none.
 int ProgramRowOfRunLine(const TStringList& program, const TStringList& runList, int index);
-// The developer marker: the project's own source file hlxk.cpp in the
-// program folder.
-bool DeveloperModeOn(const AnsiString& programFolder);
 
 }  // namespace hlxk

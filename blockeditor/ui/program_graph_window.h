@@ -303,7 +303,6 @@ class Tdlg_program_graph : public QWidget {
   // The developer menu TestMenu (a right press on the toolbar while the
   // developer marker file is there).
   QMenu* TestMenu() const { return testMenu_; }
-  QDialog* DebugMessageWindow() const { return debugWindow_; }
 
   // --- Demos, folder packages and the help show
   // (program_graph_window_demos.cpp) ------------------------------------------
@@ -555,9 +554,6 @@ class Tdlg_program_graph : public QWidget {
   TTrackLineEditor tracks_{Model, mainForm_};
   TTutorialProgramOps tutorialOps_{Model, tracks_};
   QMenu* testMenu_ = nullptr;
-  QDialog* debugWindow_ = nullptr;  // "调试信息"
-  QPlainTextEdit* debugText_ = nullptr;
-  void ShowDebugMessage(const AnsiString& text);
   bool TestMenuPress(QObject* watched, QEvent* event);
 };
 

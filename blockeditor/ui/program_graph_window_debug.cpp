@@ -114,22 +114,18 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
     }
   };
 
-  // The developer's test menu on a right click of the toolbar.
-  if (DeveloperModeOn(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath)) {
-    auto* test = new QMenu(this);
-    test->setObjectName("TestMenu");
-    test->addAction(Q("测试窗口查看程序源码"_gbk), this, [this] {
-      DebugText += Model.ProgramLines.Text() + ";";
-      ShowDebugWindow(DebugText);
-    });
-    test->addAction(Q("测试窗口查看老师代码"_gbk), this, [this] {
-      DebugText += Model.TeacherLines.Text() + ";";
-      ShowDebugWindow(DebugText);
-    });
-    top->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(top, &QWidget::customContextMenuRequested, this,
-            [test](const QPoint&) { test->popup(QCursor::pos() + QPoint(2, 2)); });
-  }
+  // The developer's test menu; a right press on the toolbar opens it while
+  // the developer marker file is there (TestMenuPress).
+  testMenu_ = new QMenu(this);
+  testMenu_->setObjectName("TestMenu");
+  testMenu_->addAction(Q("测试窗口查看程序源码"_gbk), this, [this] {
+    DebugText += Model.ProgramLines.Text() + ";";
+    ShowDebugWindow(DebugText);
+  })->setObjectName("N13");
+  testMenu_->addAction(Q("测试窗口查看老师代码"_gbk), this, [this] {
+    DebugText += Model.TeacherLines.Text() + ";";
+    ShowDebugWindow(DebugText);
+  })->setObjectName("N12");
 }
 
 void Tdlg_program_graph::E1Click() {

@@ -100,20 +100,8 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     sync_.SyncToCanvas(StatementLineId(line), StatementKeyword(line), StatementParamText(line));
   };
 
-  testMenu_ = new QMenu(this);
-  testMenu_->setObjectName("TestMenu");
-  const auto appendLines = [this](const TStringList& lines) {
-    for (const AnsiString& l : lines) DebugText += l + ";\r\n";
-    ShowDebugMessage(DebugText);
-  };
-  connect(testMenu_->addAction(Q("测试窗口查看程序源码"_gbk)), &QAction::triggered, this,
-          [this, appendLines] { appendLines(Model.ProgramLines); });
-  connect(testMenu_->addAction(Q("测试窗口查看老师代码"_gbk)), &QAction::triggered, this,
-          [this, appendLines] { appendLines(Model.TeacherLines); });
-  connect(testMenu_->addAction(Q("打开测试对话窗口"_gbk)), &QAction::triggered, this, [this] {
-    ShowDebugMessage(ProgramWorkFolder + "\r\n" + VideoCacheFolder + "\r\n" + DebugText);
-  });
-  testMenu_->addAction(Q("测试"_gbk));
+  // The developer menu (built with the debugging aids) opens on a right
+  // press on the toolbar.
   if (QWidget* top = findChild<QWidget*>("PnTop")) top->installEventFilter(this);
 }
 
@@ -128,18 +116,6 @@ void Tdlg_program_graph::PreviewMotionStatement() {
 }
 
 // --- The developer menu ----------------------------------------------------------------------
-
-void Tdlg_program_graph::ShowDebugMessage(const AnsiString& text) {
-  if (!debugWindow_) {
-    debugWindow_ = new QDialog(this);
-    debugWindow_->setObjectName("dlg_msg");
-    debugWindow_->setWindowTitle(Q("调试信息"_gbk));
-    debugText_ = new QPlainTextEdit(debugWindow_);
-    (new QVBoxLayout(debugWindow_))->addWidget(debugText_);
-  }
-  debugText_->setPlainText(Q(text));
-  debugWindow_->show();
-}
 
 bool Tdlg_program_graph::TutorialProgramStep(const AnsiString& step, const AnsiString& argument) {
   const bool done = tutorialOps_.Step(step, argument);

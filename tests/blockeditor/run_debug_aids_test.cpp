@@ -46,13 +46,5 @@ TEST(RunDebugAids, DebugWindowTextJoinsTheInterpretersAndTheRuntimesTrace) {
   EXPECT_LT(memo.find("scname_list"), memo.find("sc_all_list------"));
 }
 
-TEST(RunDebugAids, DeveloperModeNeedsTheMarkerFile) {
-  testing_support::ScopedDataFolder home;
-  const AnsiString folder = platform::ProgramFolderModelPath();
-  EXPECT_FALSE(DeveloperModeOn(folder));
-  ASSERT_TRUE(platform::WriteWholeFile(folder + "\\hlxk.cpp", "//").ok);
-  EXPECT_TRUE(DeveloperModeOn(folder));
-}
-
 }  // namespace
 }  // namespace hlxk

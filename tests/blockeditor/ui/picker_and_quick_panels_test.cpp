@@ -192,10 +192,11 @@ TEST_F(PickerAndQuickPanelsTest, DeveloperMenuShowsTheProgramSource) {
   window->TestMenu()->hide();
   Program({{"停顿"_gbk, "a"}}, 0);
   window->TestMenu()->actions()[0]->trigger();
-  ASSERT_NE(window->DebugMessageWindow(), nullptr);
-  EXPECT_TRUE(window->DebugMessageWindow()->isVisible());
-  const QString text = window->DebugMessageWindow()->findChild<QPlainTextEdit*>()->toPlainText();
-  EXPECT_TRUE(text.contains(Q(window->Model.ProgramLines[0] + ";")));
+  ASSERT_NE(window->DebugWindow(), nullptr);
+  EXPECT_TRUE(window->DebugWindow()->isVisible());
+  const QString text = window->DebugWindow()->findChild<QPlainTextEdit*>()->toPlainText();
+  EXPECT_TRUE(text.contains(Q(window->Model.ProgramLines[0])));
+  EXPECT_TRUE(text.endsWith(';'));
   DebugText.clear();
 }
 
