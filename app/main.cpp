@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "platform/program_restart.h"
 #include "platform/resources.h"
+#include "platform/sound_output.h"
 #include "platform/ui/interface_look.h"
 #include "platform/ui_services.h"
 #include "editor/text_editor_host_form.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   // The browser window of HTML programs (Qt WebEngine) shares its drawing
   // contexts with the application's, which must be said before it starts.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  hlxk::platform::ChooseMediaBackend();
   Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("hlxk"));
   QCommandLineParser parser;

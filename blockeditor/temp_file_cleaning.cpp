@@ -41,12 +41,17 @@ void Report(const TStringList& stayed) {
 
 }  // namespace
 
+bool EmptyTempFolder(std::string_view programFolder, std::string_view tempFolder) {
+  const bool gone = DeleteTempFolder(tempFolder) == TempCleanResult::kGone;
+  // The running program writes into the temporary folder again.
+  EnsureTempFolders(programFolder, tempFolder);
+  return gone;
+}
+
 void CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder) {
   if (!AskClean(tempFolder)) return;
   TStringList stayed;
-  if (DeleteTempFolder(tempFolder) != TempCleanResult::kGone) stayed.Add(AnsiString(tempFolder));
-  // The running program writes into the temporary folder again.
-  EnsureTempFolders(programFolder, tempFolder);
+  if (!EmptyTempFolder(programFolder, tempFolder)) stayed.Add(AnsiString(tempFolder));
   Report(stayed);
 }
 

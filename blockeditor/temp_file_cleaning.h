@@ -14,6 +14,9 @@ class TForm1;
 
 // "图片与视频(&G)": the temporary folder, made again (marked) afterwards.
 void CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder);
+// The same without asking or reporting (the frame caches of a program
+// whose materials changed); true when the folder was emptied.
+bool EmptyTempFolder(std::string_view programFolder, std::string_view tempFolder);
 // "声音(&V)": the *.wav, *.mp3, *.ti and *.txt files of the program
 // folder's speak folder.
 void CleanTempSpeechFiles(std::string_view programFolder);

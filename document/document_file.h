@@ -83,6 +83,8 @@ class TDocumentHost {
   virtual bool OpenOtherKind(std::string_view /*extension*/, const AnsiString& /*path*/) {
     return false;
   }
+  // The document was saved under the path by the Save command.
+  virtual void DocumentSaved(const AnsiString& /*path*/) {}
   // The tutorial editor takes a click on a command (nothing else happens).
   virtual bool TutorialTakesClick() { return false; }
   virtual void StopPlayback() {}

@@ -55,6 +55,7 @@ bool TDocument::SaveCommand() {
     if (!SaveByExtension(DocFileName)) return false;
     host_->AddRecentFile(DocFileName);
     RemoveEmergencyMarker();
+    host_->DocumentSaved(DocFileName);
     return true;
   }
   const AnsiString chosen = AskDocumentSaveName(host_->DefaultFileName());
@@ -66,6 +67,7 @@ bool TDocument::SaveCommand() {
   if (DocKind == 2 || DocKind == 3) {
     QFile::remove(platform::ModelToQPath(platform::ChangeFileExt(chosen, ".sc")));
   }
+  host_->DocumentSaved(chosen);
   return true;
 }
 

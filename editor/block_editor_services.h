@@ -48,6 +48,28 @@ class TBlockEditorServices {
   // statement.  The defaults have no cover programs and run nothing.
   virtual void LoadCoverPrograms(const AnsiString& /*background*/, const AnsiString& /*sound*/) {}
   virtual void RunRandomCoverProgram() {}
+
+  // --- What the tutorials and the main window ask of the editor's window
+  // (editor/program_window_operations.h).  The defaults have no window:
+  // nothing is read, run or cleared.
+  // The program (block lines, breaks as CR LF) replaces the editor's; with
+  // run a running program is stopped and the new one runs.
+  virtual void RunProgramText(const AnsiString& /*text*/, bool /*run*/) {}
+  // When the window shows: a running program is stopped, the program runs
+  // and the editor leaves tutor mode with its statement panel enabled;
+  // false (nothing done) when it does not show.
+  virtual bool RunIfShowing() { return false; }
+  // The picker's cached lists (materials, actions, expressions,
+  // backgrounds) are read again at their next use.
+  virtual void ClearPickCaches() {}
+  // Tutor mode, the statement panel showing the current statement and
+  // locked (only locked again while it still shows the same statement).
+  virtual void LockForTutorial() {}
+  // The open program's file; empty for an untitled program or no window.
+  virtual AnsiString ProgramFile() { return {}; }
+  // The program's frame cache starts afresh (its index emptied and saved,
+  // the temporary folder emptied).
+  virtual void ResetFrameCache() {}
 };
 
 // The installed services (the defaults until SetBlockEditorServices);

@@ -74,10 +74,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
   }
   // 9. The block editor takes points from the paper.
   if (PointTaking >= 1 && PointTaking <= 99) {
-    if (WaitTeacherEnd) {
-      ShowFloatMessage("等老师点完结束位置后再点"_gbk);
-      return;
-    }
+    if (TutorWaitMessage()) return;
     if (!BlockEditorServices().Running()) {
       BlockEditorServices().LeaveTeacherMode();
       MarkTakenPoint(x, y, false);

@@ -386,15 +386,16 @@ void TForm1::DrawGrid(TBitmap& picture) {
   c.Pen->Style = platform::psSolid;
   c.Pen->Mode = platform::pmCopy;
   c.Pen->Width = 1;
-  const auto colour = [](int line) { return line % 5 == 0 ? RGB(160, 160, 160) : RGB(220, 220, 220); };
-  int line = 1;
-  for (int x = gw; x < picture.Width(); x += gw, ++line) {
+  // Line k (from 0, at k cells) is dark on every tenth line.
+  const auto colour = [](int line) { return line % 10 == 0 ? RGB(100, 100, 100) : RGB(200, 200, 200); };
+  int line = 0;
+  for (int x = 0; x < picture.Width(); x += gw, ++line) {
     c.Pen->Color = colour(line);
     c.MoveTo(x, 0);
     c.LineTo(x, picture.Height());
   }
-  line = 1;
-  for (int y = gh; y < picture.Height(); y += gh, ++line) {
+  line = 0;
+  for (int y = 0; y < picture.Height(); y += gh, ++line) {
     c.Pen->Color = colour(line);
     c.MoveTo(0, y);
     c.LineTo(picture.Width(), y);

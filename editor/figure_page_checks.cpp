@@ -9,6 +9,8 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -49,6 +51,23 @@ AnsiString StandardPersonViewName(int i) {
   static const AnsiString names[kStandardPersonViews] = {
       "正面"_gbk, "左侧30度"_gbk, "左侧60度"_gbk, "左侧90度"_gbk, "左侧120度"_gbk, "左侧150度"_gbk, "背面"_gbk};
   return i >= 0 && i < kStandardPersonViews ? names[i] : AnsiString();
+}
+
+bool SaveStandardPersonViews(TDocument& doc, std::string_view exeDir, int paperWidth, int paperHeight) {
+  const AnsiString folder = AnsiString(exeDir) + "\\" + "系统素材"_gbk + "\\" + "标准人"_gbk;
+  platform::ForceDirectories(folder);
+  bool all = true;
+  for (int i = 0; i < doc.PageCount && i < kStandardPersonViews; ++i) {
+    TP& page = *doc.Page(i);
+    page.ParseRawText();
+    page.DeleteFrameRects();
+    const AnsiString view = StandardPersonViewName(i);
+    AnsiString text = page.GetMaterialText({}, paperWidth, paperHeight);
+    if (!text.empty() && text.back() != '\n') text += "\r\n";
+    const AnsiString block = "____HL_Block=" + view + "\r\n" + text + "____HL_BlockEnd\r\n";
+    all = platform::WriteWholeFile(folder + "\\" + view + ".sc", block).ok && all;
+  }
+  return all;
 }
 
 bool NormaliseStandardPersonPages(TDocument& doc) {

@@ -17,6 +17,12 @@ class TP;
 inline constexpr int kStandardPersonViews = 7;
 AnsiString StandardPersonViewName(int i);
 
+// "保存为标准人模板": the first seven pages, their frame rectangles deleted,
+// each written as the material file <exeDir>\系统素材\标准人\<view>.sc
+// (a material block named after the view).  False when a file could not
+// be written (the others are written all the same).
+bool SaveStandardPersonViews(TDocument& doc, std::string_view exeDir, int paperWidth, int paperHeight);
+
 // Seven pages, each with a figure of its own facing: each figure is scaled
 // to 450 pixels high (unless already 430 … 470) and centred on the paper
 // (unless within 20 pixels).  False, and nothing changed, otherwise.

@@ -1,11 +1,15 @@
 // A timer of the main window as its model sees it: switched on and off,
 // with its interval and a tag for the handler's own count.  The window runs
 // one platform timer per model timer and follows every switch (Changed);
-// each tick calls the model's handler, which first switches its timer off
-// and, when it repeats, on again.  Tests call the handlers themselves, one
-// tick at a time, so no time passes in them.
+// switching a timer on starts its interval afresh.  Each tick calls the
+// model's handler: a timer that does not repeat is switched off by its
+// handler and on again when it wants another tick; a repeating one ticks
+// every interval until it is switched off.  Tests call the handlers
+// themselves, one tick at a time, so no time passes in them; a model
+// without a window can also fire its timers by the clock (Due).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace hlxk {
@@ -14,13 +18,25 @@ struct TFormTimer {
   bool Enabled = false;
   int Interval = 0;  // milliseconds
   int Tag = 0;
+  bool Repeats = false;
+  // Tick count (platform::Clock()) of the last switch on.
+  uint32_t StartedAt = 0;
   // Told of every switch (the window's platform timer follows it).
   std::function<void(const TFormTimer&)> Changed;
 
-  void SetEnabled(bool on) {
-    Enabled = on;
-    if (Changed) Changed(*this);
+  // A switched-off timer that repeats every interval once on.
+  static TFormTimer Repeating(int interval) {
+    TFormTimer t;
+    t.Interval = interval;
+    t.Repeats = true;
+    return t;
   }
+
+  void SetEnabled(bool on);
+  void Start() { SetEnabled(true); }
+  void Stop() { SetEnabled(false); }
+  // On, and its interval has passed since StartedAt.
+  bool Due() const;
 };
 
 }  // namespace hlxk

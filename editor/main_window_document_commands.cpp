@@ -4,6 +4,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "document/document_commands.h"
@@ -16,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "shapes/picture_loading.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 
@@ -644,14 +646,31 @@ TRectD TForm1::DocumentBounds() {
 }
 
 void TForm1::DropFiles(const std::vector<AnsiString>& paths) {
-  for (const AnsiString& path : paths) {
-    if (platform::DirectoryExists(path)) continue;
-    const AnsiString ext = platform::ExtractFileExt(path);
-    if (EqualsNoCase(ext, ".hl") || EqualsNoCase(ext, ".sc")) {
-      if (AskSaveChanges() && Doc.OpenByExtension(path)) BuildHistoryMenus();
-    } else {
-      MediaServices().OpenDroppedFile(path);
+  for (const AnsiString& path : paths)
+    if (!platform::DirectoryExists(path)) OpenDroppedFile(path);
+}
+
+void TForm1::OpenDroppedFile(const AnsiString& path) {
+  const size_t dot = path.rfind('.');
+  const AnsiString ext = dot == AnsiString::npos ? AnsiString() : LowerAscii(path.substr(dot + 1));
+  const auto is = [&ext](std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&ext](const char* n) { return ext == n; });
+  };
+  if (is({"mp4", "avi"})) {
+    MediaServices().ShowVideoPlayer(path);
+  } else if (is({"png", "jpg", "jpeg", "bmp", "gif", "tif"})) {
+    TPngImage png;
+    if (const AnsiString problem = PictureFileProblem(path); !problem.empty()) {
+      ShowFloatMessage(problem);
+    } else if (LoadImageAsPng(png, path)) {
+      HeldPicture = png.Image().convertToFormat(QImage::Format_ARGB32);
+      InsertHeldPicture(true);
+      UpdateSelectionPanels();
     }
+  } else if (is({"hl", "sc"})) {
+    if (AskSaveChanges() && Doc.OpenByExtension(path)) BuildHistoryMenus();
+  } else if (is({"wav", "mp3", "m4a"})) {
+    MediaServices().OpenDroppedFile(path);
   }
 }
 

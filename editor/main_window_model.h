@@ -155,6 +155,11 @@ class TForm1 : public TDocumentHost {
   // nothing was asked).  A Yes whose save did not happen answers kIdCancel.
   int AskSaveChangesAnswer();
   bool AskSaveChanges() override;
+  // A saved document in the block program's folder empties its frame
+  // cache; a ".gm" package is played by the block editor
+  // (program_window_operations.cpp).
+  void DocumentSaved(const AnsiString& path) override;
+  bool OpenOtherKind(std::string_view extension, const AnsiString& path) override;
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();
@@ -183,9 +188,14 @@ class TForm1 : public TDocumentHost {
   bool U4Click();
   AnsiString DefaultFileName() override;
   TRectD DocumentBounds();
-  // Files dropped on the window: documents (.hl, .sc) open after the save
-  // question, other files go to the dropped-file opener; folders are skipped.
+  // Files dropped on the window, each by OpenDroppedFile; folders are
+  // skipped.
   void DropFiles(const std::vector<AnsiString>& paths);
+  // One dropped file by its extension (ASCII case ignored): mp4 and avi
+  // play in the video player, pictures are placed on the page, hl and sc
+  // open after the save question, wav, mp3 and m4a go to the sound
+  // clipper; anything else does nothing.
+  void OpenDroppedFile(const AnsiString& path);
   // The watermark text on an exported picture, only while WatermarkOn.
   void DrawWatermark(TBitmap& picture) const;
   // The list dialog of the document commands (finding backups).
@@ -354,6 +364,9 @@ class TForm1 : public TDocumentHost {
   // The footer hint (5 s) and the floating message (3 s), message_panels.cpp.
   void ShowFootMessage(const AnsiString& text);
   void ShowFloatMessage(const AnsiString& text);
+  // While the tutor waits for the teacher's end position: the float message
+  // "等老师点完结束位置后再点"; answers WaitTeacherEnd.
+  bool TutorWaitMessage();
   // Why a picture file (model path) cannot be taken, in the user's words
   // ("图片打不开", or too large for the picture reader's limit, which the
   // text names); empty when it can be read.
@@ -912,6 +925,8 @@ class TForm1 : public TDocumentHost {
   // "屏幕分辨率调整到最合适(&R)" (the screen to 1360 x 768 through xrandr).
   void F7Click();
   bool P3Click();
+  // The default display's width and height (xrandr); true when it took them.
+  bool SetDisplayResolution(int width, int height);
   void N195Click();
   // Free space of the temporary folder's disk for the user, GB with two
   // decimals (0 when it cannot be read).
@@ -1269,18 +1284,9 @@ class TForm1 : public TDocumentHost {
 
   // --- Floating messages, footer hints, small input boxes (message_panels.cpp) ---------------
   // The floating panel PnFloat and the footer hint panel PnFootHint with
-  // their timers; the window shows them as these fields say and calls the
-  // timer handlers when its timers fire (PollMessageTimers does so by the
-  // clock, for a window without timers and for tests).
-  struct TMessageTimer {
-    int interval = 0;
-    bool enabled = false;
-    uint32_t startedAt = 0;
-    unsigned starts = 0;  // how often it was started (the window follows it)
-    void Start();
-    void Stop() { enabled = false; }
-    bool Due() const;
-  };
+  // their repeating timers; the window shows them as these fields say and
+  // runs the timers (PollMessageTimers fires them by the clock, for a
+  // window without timers and for tests).
   struct TFloatPanel {
     bool visible = false;
     AnsiString caption;
@@ -1295,7 +1301,8 @@ class TForm1 : public TDocumentHost {
   };
   TFloatPanel PnFloat;
   TFootHintPanel PnFootHint;
-  TMessageTimer Timer_Float{3000}, Timer_FootHint{5000};
+  TFormTimer Timer_Float = TFormTimer::Repeating(3000);
+  TFormTimer Timer_FootHint = TFormTimer::Repeating(5000);
   // The window's client size (the floating panel is centred in it).
   int ClientWidth = 1000, ClientHeight = 700;
   void ShowFloatLink(const AnsiString& text);

@@ -32,8 +32,12 @@ class TMediaServices {
   // cancelled; and whether it is there at all.
   virtual AnsiString SynthesizeSpeech() { return {}; }
   virtual bool SpeechSynthesisAvailable() { return false; }
-  // Dropped files that are not documents (videos, pictures, sounds).
+  // A dropped sound file: the sound clipping dialog with it loaded and
+  // playing.
   virtual void OpenDroppedFile(const AnsiString& /*path*/) {}
+  // The video player "播放" with its trim panel, modal (the default plays
+  // nothing).
+  virtual void ShowVideoPlayer(const AnsiString& /*file*/) {}
   // The start cover's sound is stopped and released.
   virtual void StopStartSound() {}
   // The recording of the drawing: its timer starts with the first press.

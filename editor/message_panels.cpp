@@ -3,11 +3,10 @@
 // message for 10), the footer hint panel PnFootHint shows button hints for
 // 5 seconds, and small borderless boxes at the mouse ask for a number, a
 // text or a yes/no answer.  The model keeps the panels' state and their
-// timers; the window shows them and runs the timers as QTimers, and
-// PollMessageTimers fires them by the clock (platform::Clock()).
+// timers; the window shows them and runs the timers, and PollMessageTimers
+// fires them by the clock (platform::Clock()).
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
-#include "platform/clock.h"
 #include "shapes/graphics_helpers.h"
 
 namespace hlxk {
@@ -20,16 +19,6 @@ namespace {
 int TextWidth(const AnsiString& text) { return TextWidthInFont(text, platform::TFont{}); }
 
 }  // namespace
-
-void TForm1::TMessageTimer::Start() {
-  enabled = true;
-  startedAt = platform::Clock().TickCount();
-  ++starts;
-}
-
-bool TForm1::TMessageTimer::Due() const {
-  return enabled && platform::Clock().TickCount() - startedAt >= static_cast<uint32_t>(interval);
-}
 
 // The floating panel with the text and its width (centred at the bottom
 // of the window or where it was put), its timer restarted.
@@ -48,7 +37,7 @@ void TForm1::RevealFloatPanel(const AnsiString& text, int width, bool centred) {
 
 void TForm1::ShowFloatMessage(const AnsiString& text) {
   Timer_Float.Stop();
-  Timer_Float.interval = 3000;
+  Timer_Float.Interval = 3000;
   PnFloat.height = 25;
   PnFloat.tag = 0;
   PnFloat.link = false;
@@ -57,7 +46,7 @@ void TForm1::ShowFloatMessage(const AnsiString& text) {
 
 void TForm1::ShowFloatLink(const AnsiString& text) {
   Timer_Float.Stop();
-  Timer_Float.interval = 10000;
+  Timer_Float.Interval = 10000;
   PnFloat.height = 80;
   PnFloat.tag = -1;
   PnFloat.link = true;
@@ -98,9 +87,9 @@ void TForm1::Timer_FootHintTimer() {
 }
 
 void TForm1::PollMessageTimers() {
-  for (TMessageTimer* timer : {&Timer_Float, &Timer_FootHint}) {
+  for (TFormTimer* timer : {&Timer_Float, &Timer_FootHint}) {
     if (!timer->Due()) continue;
-    timer->startedAt += static_cast<uint32_t>(timer->interval);
+    timer->StartedAt += static_cast<uint32_t>(timer->Interval);
     if (timer == &Timer_Float)
       Timer_FloatTimer();
     else

@@ -6,11 +6,16 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/block_editor_services.h"
+#include "editor/main_window_model.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "platform/string_list.h"
+#include "platform/ui_services.h"
+#include "textlang/block_pack_services.h"
+#include "textlang/text_program_events.h"
 
 namespace hlxk {
 
@@ -83,6 +88,88 @@ bool IsTimedLyrics(std::string_view text) {
     const auto colons = std::count(first.begin(), first.end(), ':');
     if (colons < 1 || colons > 2 || !IsTimeText(first)) return false;
   }
+  return true;
+}
+
+// --- Program windows -----------------------------------------------------------------------
+
+void RunProgramText(std::string_view language, std::string_view text, bool tutorVoiceOff) {
+  if (Trim(text).empty()) return;
+  const AnsiString program = UnescapeBreaks56(text);
+  const AnsiString l = LowerAscii(language);
+  try {
+    if (l == "g") {
+      BlockEditorServices().RunProgramText(program, !tutorVoiceOff);
+      return;
+    }
+    const char* letter = l == "p" ? "p" : "c";
+    TextEditors().SetProgramText(letter, TStringList(program));
+    if (tutorVoiceOff) return;
+    if (l == "p")
+      TextEditors().PlayPyLike();
+    else
+      TextEditors().PlayCLike();
+  } catch (...) {
+    // A faulty program must not stop the tutorial that runs it.
+  }
+}
+
+bool RunActiveProgram(bool tutorVoiceOff) {
+  if (tutorVoiceOff) return false;
+  if (TextEditors().Showing("c")) {
+    TextEditors().PlayCLike();
+    return true;
+  }
+  if (BlockEditorServices().RunIfShowing()) return true;
+  if (TextEditors().Showing("p")) {
+    TextEditors().PlayPyLike();
+    return true;
+  }
+  return false;
+}
+
+bool GenerateLoadCode(bool byName, std::string_view nameOrPath, int index) {
+  if (!TextEditors().Showing("c")) return false;
+  if (platform::Ui().ShowMessage("自动生成程序代码吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) !=
+      platform::kIdYes)
+    return false;
+  TextEditors().InsertIntoCLike(MaterialLoadCode(byName, nameOrPath, index));
+  return true;
+}
+
+void ClearProgramPickCaches() { BlockEditorServices().ClearPickCaches(); }
+
+void LockBlockEditorForTutorial() { BlockEditorServices().LockForTutorial(); }
+
+bool PlayGraphPackage(std::string_view path) { return BlockPackServices().PlayPackage(AnsiString(path)); }
+
+bool TForm1::TutorWaitMessage() {
+  if (WaitTeacherEnd) ShowFloatMessage("等老师点完结束位置后再点"_gbk);
+  return WaitTeacherEnd;
+}
+
+void TForm1::DocumentSaved(const AnsiString& path) { ResetGraphFrameCache(path); }
+
+bool TForm1::OpenOtherKind(std::string_view extension, const AnsiString& path) {
+  if (!EqualsNoCase(extension, ".gm")) return false;
+  return PlayGraphPackage(path);
+}
+
+void SetLessonFolderFlags(bool on) {
+  for (bool& flag : LessonFolderFlags) flag = on;
+}
+
+bool ResetGraphFrameCache(std::string_view savedFile) {
+  if (BlockEditorServices().ProgramFile().empty()) return false;
+  const size_t slash = savedFile.rfind('\\');
+  const std::string_view folder = slash == std::string_view::npos ? std::string_view() : savedFile.substr(0, slash);
+  if (!EqualsNoCase(folder, ProgramWorkFolder)) return false;
+  const size_t dot = savedFile.rfind('.');
+  const AnsiString ext = dot == std::string_view::npos ? AnsiString() : AnsiString(savedFile.substr(dot + 1));
+  bool known = false;
+  for (const char* e : {"hl", "sc", "trk", "hap"}) known = known || EqualsNoCase(ext, e);
+  if (!known) return false;
+  BlockEditorServices().ResetFrameCache();
   return true;
 }
 

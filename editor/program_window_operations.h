@@ -1,8 +1,13 @@
 // Operations of the main window between it, the program windows and the
-// tutorial player that need no window: the paper released by a program,
-// the kinds of block statements the tutorial arrow points at, the
-// material-loading code of the C-like editor, the selection's centre and
-// the tests of pasted timed lyrics.
+// tutorial player: a program text put into the window of its language and
+// run, the program window that shows run, the material-loading code typed
+// into the C-like editor, the pickers' caches, the block editor locked for
+// a tutorial step, a program package played, the lesson-folder switches and
+// the block program's frame cache after a save; and, needing no window, the
+// paper released by a program, the kinds of block statements the tutorial
+// arrow points at, the selection's centre and the tests of pasted timed
+// lyrics.  The windows are reached through BlockEditorServices() and
+// TextEditors(), so each operation does nothing while they are not there.
 #pragma once
 
 #include <string_view>
@@ -33,6 +38,35 @@ AnsiString MaterialLoadCode(bool byName, std::string_view nameOrPath, int index)
 // The paper's centre, or the floored centre of the first selected group's
 // bounds when it has an area.
 TPoint SelectionCentre(TP* page, int paperWidth, int paperHeight);
+
+// The text (breaks stored as the bytes 05/06) becomes the program of the
+// language's window ("g" the block editor, "p" the Python-like editor,
+// anything else the C-like one) and, unless tutorVoiceOff, runs (a running
+// block program is stopped first).  Nothing for a text empty after
+// trimming; an error of the run never reaches the caller (a faulty program
+// does not stop the tutorial).
+void RunProgramText(std::string_view language, std::string_view text, bool tutorVoiceOff);
+// The first program window that shows runs: the C-like editor, else the
+// block editor (which then leaves tutor mode), else the Python-like
+// editor.  Nothing with tutorVoiceOff; false when none ran.
+bool RunActiveProgram(bool tutorVoiceOff);
+// "读取素材": only while the C-like editor shows and the user answers Yes
+// to "自动生成程序代码吗？", MaterialLoadCode is typed at its cursor.  True
+// when it was.
+bool GenerateLoadCode(bool byName, std::string_view nameOrPath, int index);
+// The program windows read their pickers' lists again at the next use.
+void ClearProgramPickCaches();
+// The tutorial step shows the block editor's current statement locked.
+void LockBlockEditorForTutorial();
+// A ".gm" program package played by the block editor on the paper.
+bool PlayGraphPackage(std::string_view path);
+// Every one of LessonFolderFlags takes the value.
+void SetLessonFolderFlags(bool on);
+// After a save: only when the block editor has a program file, the saved
+// file lies in its working folder (ProgramWorkFolder, ASCII case ignored)
+// and is a document, material, track or expression ("hl", "sc", "trk",
+// "hap"), the program's frame cache starts afresh.  True when it did.
+bool ResetGraphFrameCache(std::string_view savedFile);
 
 // Every character a digit, ":" or "." (an empty text too).
 bool IsTimeText(std::string_view text);

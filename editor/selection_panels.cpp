@@ -273,7 +273,7 @@ void TForm1::UpdateSelectionPanels() {
   ShowPanel(P::kMultiSelect, f.multi);
   ShowPanel(P::kLightSet, false);
   // An enabled footer timer keeps running.
-  if (!PnFootHint.caption.empty() && !Timer_FootHint.enabled) Timer_FootHint.Start();
+  if (!PnFootHint.caption.empty() && !Timer_FootHint.Enabled) Timer_FootHint.Start();
   View().SelectionPanelsChanged();
 }
 

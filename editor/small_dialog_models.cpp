@@ -75,4 +75,11 @@ std::vector<TPoint> ParseDebugPoints(std::string_view text) {
   return points;
 }
 
+AnsiString NextSearchDrive(std::string_view current, const TStringList& drives) {
+  if (drives.Empty()) return {};
+  for (int i = 0; i < drives.Count(); ++i)
+    if (EqualsNoCase(drives[i], current)) return drives[(i + 1) % drives.Count()];
+  return drives[0];
+}
+
 }  // namespace hlxk

@@ -1,6 +1,6 @@
 // What the main window's small dialogs compute without a window: the
-// file search, the command
-// list's choice, the name input's preview and the debug window's points.
+// file search and its drives, the command list's choice, the name input's
+// preview and the debug window's points.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,10 @@ bool MatchesNameOrInitials(std::string_view query, std::string_view text);
 // than `limit` entries.  `step` runs per folder found.
 void SearchFilesRecursive(std::string_view folder, std::string_view query, TStringList& list,
                           bool contents, int limit = 1000, const std::function<void()>& step = {});
+
+// "其他盘": the drive after the one named `current` in `drives` (the first
+// when none is named so, wrapping after the last).  Empty without drives.
+AnsiString NextSearchDrive(std::string_view current, const TStringList& drives);
 
 // The command list's choice: the line, or empty for a heading ("[…").
 AnsiString ChosenCommand(std::string_view line);

@@ -86,11 +86,14 @@ void TForm1::N195Click() {
   if (platform::Ui().ShowMessage("将屏幕分辨率调整为1360*768吗?"_gbk, "提示"_gbk,
                                  platform::kMsgYesNo) != platform::kIdYes)
     return;
-  // As the Windows program did: the display's mode, not stored; the result
-  // is not reported.
+  SetDisplayResolution(1360, 768);  // the result is not reported
+}
+
+bool TForm1::SetDisplayResolution(int width, int height) {
+  // The display's mode until it is changed again, not stored.
   CommandLine command(QStringLiteral("xrandr"));
-  command.Args({"-s", "1360x768"});
-  RunHiddenCommandQuiet(command, TempDir);
+  command.Args({"-s", IntToText(width) + "x" + IntToText(height)});
+  return RunHiddenCommandQuiet(command, TempDir);
 }
 
 }  // namespace hlxk

@@ -38,6 +38,8 @@ TDrawnPoints DrawnPoints;
 bool DebugOn = false;
 bool FrameDrawnFlag = false;
 bool VideoCreationMode = false;
+bool MainSoundEnded = false;
+bool LessonFolderFlags[kLessonFolderDialogs] = {};
 
 void InitProgramState(bool debug_file_present) {
   EdgeSmoothing = true;
@@ -182,6 +184,8 @@ void ResetProgramSwitches() {
   TutorialEditActive = false;
   FrameDrawnFlag = false;
   VideoCreationMode = false;
+  MainSoundEnded = false;
+  for (bool& flag : LessonFolderFlags) flag = false;
 
   ResetProgramInput();
 

@@ -56,6 +56,14 @@ extern bool FrameDrawnFlag;
 // The block editor was entered for video creation (set by the start pad's
 // "视频创作", cleared by its "少儿编程").
 extern bool VideoCreationMode;
+// The voice player played its sound to the end (set then; cleared when
+// PlaySoundFile starts one).  The tutor polls it to know a spoken step is over.
+extern bool MainSoundEnded;
+// One switch per file dialog of the editors (the main window's open dialog,
+// the material browser, the program editors' open dialogs ...): while set,
+// that dialog starts once in the lesson folder and then clears it.
+inline constexpr int kLessonFolderDialogs = 10;
+extern bool LessonFolderFlags[kLessonFolderDialogs];
 
 // Gives the values above their start-up values, as the main window does when
 // it is created (the tutorial editor's switch, the frame flag and the

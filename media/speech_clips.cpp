@@ -5,6 +5,7 @@
 #include "foundation/caches.h"
 #include "foundation/file_helpers.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/service_settings.h"
 #include "foundation/sound_files.h"
 #include "foundation/sound_files_speech.h"
@@ -125,9 +126,15 @@ AnsiString GetSpeechClip(std::string_view voice, std::string_view text, std::str
 }
 
 bool PlaySoundFile(const AnsiString& path) {
+  MainSoundEnded = false;
   if (!platform::FileExists(path)) return false;
   platform::TSoundOutput& player = platform::SoundOutput(platform::kVoiceChannel);
   while (player.Playing()) WaitPumping(200);
+  // At its end the player is closed and forgets the file.
+  player.Ended = [&player] {
+    MainSoundEnded = true;
+    player.Release();
+  };
   player.Play(path, 0, false);
   return true;
 }

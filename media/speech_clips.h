@@ -70,6 +70,8 @@ AnsiString GetSpeechClip(std::string_view voice, std::string_view text, std::str
 
 // Plays a sound file on the voice channel once the sound playing there has
 // ended (events are pumped while it waits).  False for a missing file.
+// MainSoundEnded is cleared, and set when the sound has played to its end
+// (the player then lets go of the file).
 bool PlaySoundFile(const AnsiString& path);
 
 // True when a voice of the platform's list has this name (trimmed, ASCII

@@ -4,6 +4,7 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QMetaObject>
 #include <QUrl>
 #include <array>
 
@@ -19,10 +20,15 @@ class TQtSoundOutput final : public TSoundOutput {
     player_.setAudioOutput(&audio_);
     QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged,
                      [this](QMediaPlayer::MediaStatus status) {
-                       if (status == QMediaPlayer::EndOfMedia && loop_) {
+                       if (status != QMediaPlayer::EndOfMedia) return;
+                       if (loop_) {
                          player_.setPosition(0);
                          player_.play();
+                         return;
                        }
+                       // After the player's own signal has been handled,
+                       // so that the handler may release the player.
+                       QMetaObject::invokeMethod(&player_, [this] { NotifyEnded(); }, Qt::QueuedConnection);
                      });
   }
   void Play(const AnsiString& file, int startMs, bool loop) override {
@@ -60,7 +66,10 @@ class TQtSoundOutput final : public TSoundOutput {
 // opened it, plays nothing.
 class TSilentSoundOutput final : public TSoundOutput {
  public:
-  void Play(const AnsiString& file, int, bool) override { file_ = file; }
+  void Play(const AnsiString& file, int, bool loop) override {
+    file_ = file;
+    if (!loop) NotifyEnded();
+  }
   AnsiString FileName() const override { return file_; }
   void Release() override { file_.clear(); }
   void PointAt(const AnsiString& file) override { file_ = file; }
@@ -102,6 +111,10 @@ void InstallSoundOutputs(TSoundOutputFactory factory) {
   TOutputs& o = Outputs();
   for (auto& p : o.players) p.reset();
   o.factory = std::move(factory);
+}
+
+void ChooseMediaBackend() {
+  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
 }  // namespace hlxk::platform

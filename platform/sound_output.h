@@ -32,6 +32,18 @@ class TSoundOutput {
   // Stops, lets go of the file it has open and takes the file's name
   // without opening it (FileName answers it).
   virtual void PointAt(const AnsiString& /*file*/) {}
+
+  // Called once, on the user-interface thread, when the next sound played
+  // without looping has reached its end (a player without a device ends
+  // its sounds at once); it is cleared before the call.
+  std::function<void()> Ended;
+
+ protected:
+  void NotifyEnded() {
+    std::function<void()> ended = std::move(Ended);
+    Ended = nullptr;
+    if (ended) ended();
+  }
 };
 
 // The player of a channel (kVoiceChannel or kBackgroundChannel; any other
@@ -47,5 +59,11 @@ void InstallSoundOutputs(TSoundOutputFactory factory);
 
 // True when the system offers an audio output device.
 bool SoundDeviceAvailable();
+
+// Qt Multimedia plays through its FFmpeg backend (the libraries that decode
+// the video frames of pages already) unless QT_MEDIA_BACKEND names another;
+// a machine without the GStreamer plugins then still plays.  Called before
+// the application object is made.
+void ChooseMediaBackend();
 
 }  // namespace hlxk::platform

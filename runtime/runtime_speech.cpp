@@ -350,10 +350,9 @@ bool TXK::ReleaseBackgroundPlayer() {
   return was_playing;
 }
 
-void TXK::ReleasePlayerFiles() {
-  ReleaseSoundPlayer();
-  ReleaseBackgroundPlayer();
-}
+// The players keep their names, now of their silent placeholders, so the
+// program's own sound files are free for the editors that change them.
+void TXK::ReleasePlayerFiles() { PointPlayersAtPlaceholders(); }
 
 void TXK::PointPlayersAtPlaceholders() {
   for (const int channel : {platform::kVoiceChannel, platform::kBackgroundChannel}) {

@@ -54,6 +54,15 @@ class TextProgramEditors {
   virtual void OpenLanguage(std::string_view /*letter*/) {}
   // A text program's run is under way or alive.
   virtual bool Running() { return false; }
+  // The language's editor ("c", "p") takes the lines as its program
+  // without being shown (made when missing); false when no editor does.
+  virtual bool SetProgramText(std::string_view /*letter*/, const TStringList& /*lines*/) {
+    return false;
+  }
+  // The language's editor exists and shows.
+  virtual bool Showing(std::string_view /*letter*/) { return false; }
+  // The text typed at the C-like editor's cursor.
+  virtual void InsertIntoCLike(std::string_view /*text*/) {}
 };
 
 // The installed handlers (never null: the do-nothing defaults until an

@@ -1,12 +1,18 @@
 #include "blockeditor/ui/block_editor_window_services.h"
 
 #include "blockeditor/folder_pack_services.h"
+#include "blockeditor/temp_file_cleaning.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_editor_setup.h"
+#include "editor/main_window_model.h"
+#include "foundation/caches.h"
+#include "foundation/program_switches.h"
+#include "runtime/runtime_object.h"
 
 namespace hlxk {
 
-TBlockEditorWindowServices::TBlockEditorWindowServices(TForm1* mainForm) {
+TBlockEditorWindowServices::TBlockEditorWindowServices(TForm1* mainForm) : mainForm_(mainForm) {
   SetUpBlockEditorState();
   window_ = std::make_unique<Tdlg_program_graph>(mainForm);
   pack_ = std::make_unique<TBlockFolderPackServices>(mainForm);
@@ -46,6 +52,51 @@ void TBlockEditorWindowServices::LoadCoverPrograms(const AnsiString& background,
   window_->LoadHelpShow(background, sound);
 }
 void TBlockEditorWindowServices::RunRandomCoverProgram() { window_->PlayRandomHelpProgram(); }
+
+void TBlockEditorWindowServices::RunAfresh() {
+  if (window_->Run->Running()) window_->SB_StopClick();
+  window_->SB_PlayClick();
+}
+
+void TBlockEditorWindowServices::RunProgramText(const AnsiString& text, bool run) {
+  window_->Model.AppendProgramText(TStringList(text), true);
+  if (run) RunAfresh();
+}
+
+bool TBlockEditorWindowServices::RunIfShowing() {
+  if (!window_->isVisible()) return false;
+  RunAfresh();
+  window_->SetTeacherMode(false);
+  window_->EnableStatementPanel(true);
+  return true;
+}
+
+void TBlockEditorWindowServices::ClearPickCaches() { window_->Model.MaterialLists.Forget(); }
+
+void TBlockEditorWindowServices::LockForTutorial() {
+  Tdlg_program_graph& w = *window_;
+  w.SetTeacherMode(true);
+  const int current = w.Model.TeacherSel;  // the statement the tutor shows
+  if (!w.PnB()->isEnabled() && current == lockedStatement_) {
+    w.EnableStatementPanel(false);
+    return;
+  }
+  lockedStatement_ = current;
+  w.Model.PanelLine = -1;  // the panel is built again for the statement
+  w.StatementPanel().Refresh();
+  w.EnableStatementPanel(false);
+}
+
+AnsiString TBlockEditorWindowServices::ProgramFile() { return window_->Model.ProgramFileName; }
+
+void TBlockEditorWindowServices::ResetFrameCache() {
+  TXK& xk = window_->Run->Runtime();
+  xk.FrameCacheIndex.Clear();
+  xk.FrameCacheDir = WorkFolderForFile(window_->Model.ProgramFileName, false);
+  xk.SaveFrameCacheIndex();
+  if (mainForm_ != nullptr && !mainForm_->TempDir.empty())
+    EmptyTempFolder(ProgramFolderPath, mainForm_->TempDir);
+}
 
 std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(TForm1* mainForm) {
   auto services = std::make_unique<TBlockEditorWindowServices>(mainForm);

@@ -1,5 +1,6 @@
 // The block editor's window behind the main window's seam: the start
-// choices "视频创作" and "少儿编程" open the block editor window.
+// choices "视频创作" and "少儿编程" open the block editor window, and the
+// tutorials put programs into it, run it and lock it on a statement.
 #pragma once
 
 #include <memory>
@@ -32,11 +33,22 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   // The start screen's help show runs on the editor window's runtime.
   void LoadCoverPrograms(const AnsiString& background, const AnsiString& sound) override;
   void RunRandomCoverProgram() override;
+  void RunProgramText(const AnsiString& text, bool run) override;
+  bool RunIfShowing() override;
+  void ClearPickCaches() override;
+  void LockForTutorial() override;
+  AnsiString ProgramFile() override;
+  void ResetFrameCache() override;
   Tdlg_program_graph& Window() { return *window_; }
 
  private:
   void Open(bool videoCreation);
+  // A running program stopped, the program run.
+  void RunAfresh();
+  TForm1* mainForm_;
   std::unique_ptr<Tdlg_program_graph> window_;
+  // The statement the tutorial locked the panel on last.
+  int lockedStatement_ = -1;
   // Installed for the folder packer while the window lives.
   std::unique_ptr<TBlockFolderPackServices> pack_;
   bool restored_ = false;  // the autosave was taken at the first opening

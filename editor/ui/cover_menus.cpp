@@ -32,7 +32,7 @@ void Shown(QMainWindow& window, TForm1& form) {
 void Bind(QMainWindow& window, TFormTimer& timer, const char* name, std::function<void()> tick) {
   auto* qt = new QTimer(&window);
   qt->setObjectName(QString::fromLatin1(name));
-  qt->setSingleShot(true);
+  qt->setSingleShot(!timer.Repeats);
   QObject::connect(qt, &QTimer::timeout, &window, std::move(tick));
   QPointer<QTimer> guard(qt);
   timer.Changed = [guard](const TFormTimer& t) {
@@ -96,6 +96,9 @@ void BindFormTimers(QMainWindow& window, TForm1& form) {
   });
   Bind(window, form.Timer_Focus, "Timer_Focus", [&form] { form.Timer_FocusTimer(); });
   Bind(window, form.Timer_Motion, "Timer_Motion", [&form] { form.Timer_MotionTimer(); });
+  // A tick on a hidden panel hides it again.
+  Bind(window, form.Timer_Float, "Timer_Float", [&form] { form.Timer_FloatTimer(); });
+  Bind(window, form.Timer_FootHint, "Timer_FootHint", [&form] { form.Timer_FootHintTimer(); });
 }
 
 bool ShowNoticePictureWindow(QWidget* parent, const AnsiString& path, const AnsiString& link,

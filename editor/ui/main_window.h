@@ -239,10 +239,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void BuildElementPanels();
   ElementPanelHost* panelHost_ = nullptr;
   QLabel* PnFloat = nullptr;
-  QTimer* Timer_Float = nullptr;
-  QTimer* Timer_FootHint = nullptr;
   // The model timers' starts the QTimers were last started for.
-  unsigned floatTimerStart_ = 0, footTimerStart_ = 0;
   bool footHintShown_ = false;
   std::map<QString, QMenu*> panelMenus_;
   // --- end of element panels ------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "editor/ui/element_panel_host.h"
 #include "editor/ui/main_window.h"
@@ -62,13 +61,6 @@ void MainWindow::BuildElementPanels() {
   PnFloat->setAlignment(Qt::AlignCenter);
   PnFloat->setAutoFillBackground(true);
   PnFloat->hide();
-  // The timers repeat as the model's do: a tick on a hidden panel hides it again.
-  Timer_Float = new QTimer(this);
-  Timer_Float->setObjectName(QStringLiteral("Timer_Float"));
-  connect(Timer_Float, &QTimer::timeout, this, [this] { form_.Timer_FloatTimer(); });
-  Timer_FootHint = new QTimer(this);
-  Timer_FootHint->setObjectName(QStringLiteral("Timer_FootHint"));
-  connect(Timer_FootHint, &QTimer::timeout, this, [this] { form_.Timer_FootHintTimer(); });
 
   auto* parts = new QMenu(this);
   parts->setObjectName(QStringLiteral("Skeleton_sel_Menu"));
@@ -133,18 +125,6 @@ void MainWindow::MessagePanelsChanged() {
   } else {
     PnFloat->hide();
   }
-  // The QTimers follow the model's: restarted when it restarted its own.
-  const auto follow = [](QTimer* timer, const TForm1::TMessageTimer& model, unsigned& starts) {
-    if (!model.enabled) {
-      timer->stop();
-      return;
-    }
-    if (timer->isActive() && starts == model.starts) return;
-    starts = model.starts;
-    timer->start(model.interval);
-  };
-  follow(Timer_Float, form_.Timer_Float, floatTimerStart_);
-  follow(Timer_FootHint, form_.Timer_FootHint, footTimerStart_);
   // The footer hint's timer ended: its text goes (other hints stay).
   if (footHintShown_ && !form_.PnFootHint.visible) ShowHintOnPanel(QString());
   footHintShown_ = form_.PnFootHint.visible;

@@ -1,5 +1,6 @@
 // The menu bar's menu of a title, made at the end of the bar when the bar
-// has none yet, so that several parts of the window can add to one menu.
+// has none yet, so that several parts of the window can add to one menu;
+// and the items of a menu shown or hidden together.
 #pragma once
 
 #include "platform/gbk.h"
@@ -10,5 +11,8 @@ class QMenu;
 namespace hlxk {
 
 QMenu* MenuBarMenu(QMainWindow& window, const AnsiString& title);
+
+// Every top-level item of the (popup) menu shown or hidden.
+void SetMenuItemsVisible(QMenu* menu, bool visible);
 
 }  // namespace hlxk

@@ -6,17 +6,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStorageInfo>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "editor/small_dialog_models.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/work_files.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 
@@ -185,9 +190,19 @@ Tdlg_search_files::Tdlg_search_files(QWidget* parent) : QDialog(parent) {
   scope->addWidget(RB_Drive);
   scope->addWidget(RB_Folder);
   scope->addWidget(CB_Content);
+  SB_Save = new QPushButton(Q("其他盘"_gbk), this);
+  scope->addWidget(SB_Save);
+  connect(SB_Save, &QPushButton::clicked, this, [this] { SB_SaveClick(); });
   v->addLayout(scope);
   List = new QListWidget(this);
   v->addWidget(List);
+  ListMenu = new QMenu(this);
+  ListMenu->addAction(Q("外部打开文件夹(&F)"_gbk), this, [this] { OpenSelectedFolder(); });
+  List->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(List, &QListWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ListMenu->popup(List->viewport()->mapToGlobal(at)); });
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+    if (volume.isValid() && volume.isReady()) Drives.Add(platform::QPathToModel(volume.rootPath()));
   Bar = new QProgressBar(this);
   Bar->setMaximum(1000);
   Bar->hide();
@@ -209,11 +224,33 @@ Tdlg_search_files::Tdlg_search_files(QWidget* parent) : QDialog(parent) {
 
 void Tdlg_search_files::SetStartFolder(const AnsiString& folder) { start_ = folder; }
 
+void Tdlg_search_files::done(int result) {
+  RB_Drive->setText(Q("当前盘"_gbk));
+  QDialog::done(result);
+}
+
+void Tdlg_search_files::SB_SaveClick() {
+  const AnsiString next = NextSearchDrive(G(RB_Drive->text()), Drives);
+  if (!next.empty()) RB_Drive->setText(Q(next));
+}
+
+bool Tdlg_search_files::OpenSelectedFolder() {
+  const AnsiString path = SelectedPath();
+  if (path.empty()) return false;
+  // The folder itself, or the one holding the file; never through a shell.
+  const AnsiString folder = platform::DirectoryExists(path) ? path : platform::ExtractFileDir(path);
+  return OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder)));
+}
+
 void Tdlg_search_files::Search() {
   const AnsiString query = G(Query->text());
   if (Trim(query).empty()) return;
   List->clear();
-  const AnsiString root = RB_Drive->isChecked() ? SplitBefore("\\", start_) : start_;
+  // Another drive picked by "其他盘", else the start folder's.
+  const AnsiString drive = G(RB_Drive->text());
+  const AnsiString root = !RB_Drive->isChecked()           ? start_
+                          : IndexOfTextNoCase(drive, Drives) >= 0 ? drive
+                                                            : SplitBefore("\\", start_);
   Bar->setValue(0);
   Bar->show();
   TStringList found;

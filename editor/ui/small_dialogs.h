@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -93,7 +94,17 @@ class Tdlg_search_files : public QDialog {
  public:
   explicit Tdlg_search_files(QWidget* parent = nullptr);
   void reject() override { done(2); }
+  // Closing puts the drive choice back to "当前盘".
+  void done(int result) override;
   void SetStartFolder(const AnsiString& folder);
+  // "其他盘": the drive choice steps to the next of Drives.
+  void SB_SaveClick();
+  // "外部打开文件夹(&F)": the selected file's folder in the file manager;
+  // false when nothing is selected or the desktop takes nothing.
+  bool OpenSelectedFolder();
+  // The computer's drives (mount points, model paths); set by the window
+  // from the system, by tests as they like.
+  TStringList Drives;
   // "查找" or Enter: nothing for an empty query; the list is filled.
   void Search();
   AnsiString SelectedPath() const;
@@ -103,6 +114,8 @@ class Tdlg_search_files : public QDialog {
   QListWidget* List = nullptr;
   QProgressBar* Bar = nullptr;
   QPushButton *SB_Search = nullptr, *BtnOpen = nullptr, *BtnClose = nullptr, *BtnCopy = nullptr;
+  QPushButton* SB_Save = nullptr;
+  QMenu* ListMenu = nullptr;
 
  private:
   AnsiString start_;

@@ -24,6 +24,7 @@
 #include "media/ui/phone_windows.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/speech_synthesis_dialog.h"
+#include "media/ui/video_player_window.h"
 #include "media/ui/video_size_dialog.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -31,6 +32,8 @@
 namespace hlxk {
 
 using namespace hlxk::literals;
+
+void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) { ShowVideoPlayerWindow(file, window_); }
 
 void TMediaWindowServices::ExportMp4() {
   StopPlayback();

@@ -33,6 +33,8 @@ class TMediaWindowServices : public TMediaServices {
   // M_MP41Click: asks the frame size, makes the video and offers it to a
   // phone; a failure is reported with the log.
   void ExportMp4() override;
+  // The video player "播放" over the window.
+  void ShowVideoPlayer(const AnsiString& file) override;
   // E10Click: any file chosen by the user, offered to a phone.
   void PhoneDownload() override;
   // F10Click / the start choice: files and texts from a phone.

@@ -3,6 +3,8 @@
 // menus, page setup and saving page ranges.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <QFile>
 
 #include "document/document_commands.h"
@@ -376,22 +378,39 @@ TEST_F(FormDocumentCommandsTest, LayerLikeNeighbourPageAddsItsGroupsOnTop) {
   EXPECT_EQ(second->Current()->GroupCount, before + form.Doc.Page(0)->Layer(0)->GroupCount);
 }
 
-TEST_F(FormDocumentCommandsTest, DroppedDocumentOpensAfterTheQuestion) {
+// Dropped files go by their extension (letter case ignored): a document
+// after the save question, videos to the player, sounds to the clipper, a
+// picture onto the page; no extension, another one or a folder does nothing.
+TEST_F(FormDocumentCommandsTest, DroppedFilesOpenByTheirExtension) {
   const AnsiString other = folder.Path("dropped.hl");
   ASSERT_TRUE(form.Doc.SaveDocument(other, true));
   struct Media : TMediaServices {
     std::vector<AnsiString> others;
-    void OpenDroppedFile(const AnsiString& p) override { others.push_back(p); }
+    void OpenDroppedFile(const AnsiString& p) override { others.push_back("clip " + p); }
+    void ShowVideoPlayer(const AnsiString& p) override { others.push_back("play " + p); }
   } media;
   fakes::ScopedMedia use_media(media);
   const std::vector<AnsiString>& others = media.others;
   form.Doc.DocModified = true;
   ui.answers = {kIdCancel};
-  form.DropFiles({other, folder.Path("clip.mp4"), folder.Root()});
+  form.DropFiles({other, folder.Path("clip.mp4"), folder.Path("old.AVI"), folder.Path("talk.Mp3"),
+                  folder.Path("notes"), folder.Path("a.txt"), folder.Root()});
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(form.Doc.DocFileName.empty());
-  ASSERT_EQ(others.size(), 1u);
-  EXPECT_EQ(others[0], folder.Path("clip.mp4"));
+  EXPECT_EQ(others, (std::vector<AnsiString>{"play " + folder.Path("clip.mp4"), "play " + folder.Path("old.AVI"),
+                                            "clip " + folder.Path("talk.Mp3")}));
+
+  QImage red(40, 20, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  const AnsiString picture = folder.Path("red.JPG");
+  ASSERT_TRUE(red.save(platform::ModelToQPath(picture), "JPG"));
+  TP* page = form.CurrentPage();
+  ASSERT_NE(page, nullptr);
+  page->ParseRawText();
+  const int before = page->Current() ? page->Current()->GroupCount : 0;
+  form.DropFiles({picture});
+  ASSERT_NE(page->Current(), nullptr);
+  EXPECT_EQ(page->Current()->GroupCount, before + 1) << "the picture is placed";
 }
 
 TEST_F(FormDocumentCommandsTest, DialogueFromSoundFileSetsTheDocumentSound) {

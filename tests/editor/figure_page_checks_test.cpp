@@ -2,11 +2,16 @@
 // the standard-person views and the locate lines' zoom.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "document/document_file.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/figure_page_checks.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -129,6 +134,25 @@ TEST_F(FigurePageChecks, StandardPersonPagesAreScaledAndCentred) {
   const TRectD moved = groups[6]->GetBounds();
   EXPECT_FALSE(NormaliseStandardPersonPages(doc));
   EXPECT_EQ(groups[6]->GetBounds(), moved);
+}
+
+// The first seven pages become the seven view files, each one material
+// block named after its view; an eighth page is left out.
+TEST_F(FigurePageChecks, StandardPersonViewsAreWrittenAsMaterialFiles) {
+  QTemporaryDir dir;
+  const AnsiString exeDir = platform::QPathToModel(dir.path());
+  for (int i = 0; i < 8; ++i) AddShape(NewPage(), {}, 10 + i);
+  ASSERT_TRUE(SaveStandardPersonViews(doc, exeDir, 800, 600));
+  const AnsiString folder = exeDir + "\\" + "系统素材"_gbk + "\\" + "标准人"_gbk;
+  for (int i = 0; i < kStandardPersonViews; ++i) {
+    const AnsiString view = StandardPersonViewName(i);
+    std::string text;
+    ASSERT_TRUE(platform::ReadWholeFile(folder + "\\" + view + ".sc", text)) << i;
+    EXPECT_EQ(text.rfind("____HL_Block=" + view + "\r\nG", 0), 0u) << i;
+    EXPECT_GE(text.size(), 17u);
+    EXPECT_EQ(text.substr(text.size() - 17), "____HL_BlockEnd\r\n") << i;
+  }
+  EXPECT_EQ(QDir(platform::ModelToQPath(folder)).entryList(QDir::Files).size(), kStandardPersonViews);
 }
 
 TEST_F(FigurePageChecks, LocateLinesZoomAndSimilarGroups) {

@@ -267,17 +267,26 @@ TEST_F(MainWindowSideTest, RuntimeCaptionsOnlyWhileTheProgramIsShownOnThePaper) 
   EXPECT_EQ(Paper(329, 200), RGB(255, 255, 255));
 }
 
-TEST_F(MainWindowSideTest, GridLinesEveryCellWithDarkerFifthLines) {
+// Lines from 0 every cell, the tenth ones dark: vertical line k at 10·k
+// (a width of 2 or less means 10), horizontal line k at 20·k.
+TEST_F(MainWindowSideTest, GridLinesEveryCellWithDarkerTenthLines) {
   form.GridShown = true;
-  form.GridWidth = 2;  // 2 or less: 10
+  form.GridWidth = 2;
   form.GridHeight = 20;
   form.RenderPage();
-  EXPECT_EQ(Paper(10, 7), RGB(220, 220, 220));
-  EXPECT_EQ(Paper(50, 7), RGB(160, 160, 160)) << "fifth vertical line";
-  EXPECT_EQ(Paper(15, 7), RGB(255, 255, 255));
-  EXPECT_EQ(Paper(7, 20), RGB(220, 220, 220));
-  EXPECT_EQ(Paper(7, 30), RGB(255, 255, 255));
-  EXPECT_EQ(Paper(7, 100), RGB(160, 160, 160));
+  const platform::TColor light = RGB(200, 200, 200), dark = RGB(100, 100, 100), paper = RGB(255, 255, 255);
+  const struct {
+    int x, y;
+    platform::TColor colour;
+    const char* what;
+  } cases[] = {
+      {0, 7, dark, "vertical line 0"},      {10, 7, light, "vertical line 1"},
+      {50, 7, light, "fifth vertical line"}, {100, 7, dark, "tenth vertical line"},
+      {15, 7, paper, "between lines"},       {7, 0, dark, "horizontal line 0"},
+      {7, 20, light, "horizontal line 1"},   {7, 100, light, "fifth horizontal line"},
+      {7, 200, dark, "tenth horizontal line"}, {7, 30, paper, "between lines"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Paper(c.x, c.y), c.colour) << c.what;
 }
 
 TEST_F(MainWindowSideTest, PlaceAndStampPreviewsAreShortLivedFeedback) {

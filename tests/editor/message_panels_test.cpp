@@ -36,7 +36,7 @@ TEST_F(MessagePanelsTest, AFloatingMessageShowsCentredAtTheBottomForThreeSeconds
   EXPECT_EQ(panel.left, (800 - panel.width) / 2);
   EXPECT_EQ(panel.top, 600 - 25 - 26);
   EXPECT_EQ(panel.tag, 0);
-  EXPECT_EQ(form.Timer_Float.interval, 3000);
+  EXPECT_EQ(form.Timer_Float.Interval, 3000);
   After(2999);
   EXPECT_TRUE(panel.visible);
   After(1);
@@ -73,9 +73,9 @@ TEST_F(MessagePanelsTest, ALinkMessageStaysTenSecondsUntilTheNextMessage) {
   form.ShowFloatAtCursor(0, -24, "半透明"_gbk);
   EXPECT_EQ(form.PnFloat.left, 300);
   EXPECT_EQ(form.PnFloat.top, 200 - 24 - 26);
-  EXPECT_EQ(form.Timer_Float.interval, 10000);
+  EXPECT_EQ(form.Timer_Float.Interval, 10000);
   form.ShowFloatMessage("好"_gbk);
-  EXPECT_EQ(form.Timer_Float.interval, 3000);
+  EXPECT_EQ(form.Timer_Float.Interval, 3000);
   EXPECT_FALSE(form.PnFloat.link);
 }
 

@@ -1,12 +1,21 @@
 // The main window's program and tutorial operations that need no window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "document/document_file.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/program_window_operations.h"
 #include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
+#include "support/scoped_services.h"
+#include "textlang/text_program_events.h"
 
 namespace hlxk {
 namespace {
@@ -60,6 +69,174 @@ TEST(ProgramWindowOperations, SelectionCentreAndReleasedPaper) {
   ReleasePaperFromPrograms();
   EXPECT_EQ(PointTaking, 0);
   EXPECT_FALSE(BlockEventsActive || CLikeEventsActive || PyLikeEventsActive || WaitingForInput);
+}
+
+// The program windows as the operations reach them, each call written down
+// as "<window>:<what>"; `showing` holds the windows that show.
+struct WindowLog {
+  std::vector<AnsiString> calls;
+  std::vector<AnsiString> showing;
+  AnsiString programFile;
+  bool failPython = false;  // the Python-like run throws
+  bool Shows(const AnsiString& w) const {
+    return std::find(showing.begin(), showing.end(), w) != showing.end();
+  }
+};
+
+class FakeBlockEditor : public TBlockEditorServices {
+ public:
+  explicit FakeBlockEditor(WindowLog& log) : log_(log) {}
+  void RunProgramText(const AnsiString& text, bool run) override {
+    log_.calls.push_back("g:" + text + (run ? "+run" : ""));
+  }
+  bool RunIfShowing() override {
+    if (!log_.Shows("g")) return false;
+    log_.calls.push_back("g:run");
+    return true;
+  }
+  void ClearPickCaches() override { log_.calls.push_back("g:clear"); }
+  void LockForTutorial() override { log_.calls.push_back("g:lock"); }
+  AnsiString ProgramFile() override { return log_.programFile; }
+  void ResetFrameCache() override { log_.calls.push_back("g:reset"); }
+
+ private:
+  WindowLog& log_;
+};
+
+class FakeTextEditors : public TextProgramEditors {
+ public:
+  explicit FakeTextEditors(WindowLog& log) : log_(log) {}
+  bool SetProgramText(std::string_view letter, const TStringList& lines) override {
+    log_.calls.push_back(AnsiString(letter) + ":" + lines.Text());
+    return true;
+  }
+  bool Showing(std::string_view letter) override { return log_.Shows(AnsiString(letter)); }
+  void PlayCLike() override { log_.calls.push_back("c:run"); }
+  void PlayPyLike() override {
+    log_.calls.push_back("p:run");
+    if (log_.failPython) throw std::runtime_error("a faulty program");
+  }
+  void InsertIntoCLike(std::string_view text) override { log_.calls.push_back("c:insert " + AnsiString(text)); }
+
+ private:
+  WindowLog& log_;
+};
+
+class ProgramWindowsTest : public fakes::SwitchesReset {
+ protected:
+  void SetUp() override {
+    SwitchesReset::SetUp();
+    SetTextEditors(std::make_unique<FakeTextEditors>(log));
+  }
+  void TearDown() override {
+    SetTextEditors(nullptr);
+    SwitchesReset::TearDown();
+  }
+  std::vector<AnsiString> Calls() { return std::exchange(log.calls, {}); }
+  WindowLog log;
+  FakeBlockEditor block{log};
+  fakes::ScopedBlockEditor useBlock{block};
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+};
+
+// The text goes to the window of its language with its stored breaks
+// turned back into lines, and runs unless the tutor's voice is off; a
+// program that throws never reaches the tutorial.
+TEST_F(ProgramWindowsTest, ProgramTextGoesToItsLanguagesWindowAndRuns) {
+  const AnsiString text = "a\x05\x06" "b";
+  log.failPython = true;
+  const struct {
+    const char* language;
+    bool voiceOff;
+    std::vector<AnsiString> calls;
+  } cases[] = {
+      {"g", false, {"g:a\r\nb+run"}},
+      {"G", true, {"g:a\r\nb"}},
+      {"p", false, {"p:a\r\nb\r\n", "p:run"}},
+      {"c", true, {"c:a\r\nb\r\n"}},
+      {"", false, {"c:a\r\nb\r\n", "c:run"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NO_THROW(RunProgramText(c.language, text, c.voiceOff));
+    EXPECT_EQ(Calls(), c.calls) << c.language << c.voiceOff;
+  }
+  RunProgramText("g", "  \r\n ", false);
+  EXPECT_TRUE(Calls().empty()) << "a blank text";
+}
+
+// The C-like editor comes first, then the block editor, then the
+// Python-like one; only a showing window runs, and none with the voice off.
+TEST_F(ProgramWindowsTest, TheFirstShowingProgramWindowRuns) {
+  const struct {
+    std::vector<AnsiString> showing;
+    std::vector<AnsiString> calls;
+  } cases[] = {
+      {{"p", "g", "c"}, {"c:run"}},
+      {{"p", "g"}, {"g:run"}},
+      {{"p"}, {"p:run"}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) {
+    log.showing = c.showing;
+    EXPECT_EQ(RunActiveProgram(false), !c.calls.empty());
+    EXPECT_EQ(Calls(), c.calls);
+  }
+  log.showing = {"c"};
+  EXPECT_FALSE(RunActiveProgram(true));
+  EXPECT_TRUE(Calls().empty());
+}
+
+// The load code goes in only while the C-like editor shows and the answer
+// is Yes.
+TEST_F(ProgramWindowsTest, LoadCodeIsTypedIntoTheShowingCLikeEditorWhenConfirmed) {
+  EXPECT_FALSE(GenerateLoadCode(true, "猫"_gbk, 2));
+  EXPECT_TRUE(ui.messages.empty()) << "not asked while the editor is hidden";
+  log.showing = {"c"};
+  ui.answers = {platform::kIdNo, platform::kIdYes};
+  EXPECT_FALSE(GenerateLoadCode(true, "猫"_gbk, 2));
+  EXPECT_TRUE(GenerateLoadCode(true, "猫"_gbk, 2));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "自动生成程序代码吗？"_gbk);
+  EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
+  EXPECT_EQ(ui.messages[0].type, platform::kMsgYesNo);
+  EXPECT_EQ(Calls(), std::vector<AnsiString>{"c:insert " + MaterialLoadCode(true, "猫"_gbk, 2)});
+}
+
+// A save empties the block program's frame cache only for a document,
+// material, track or expression in the program's own folder, and only
+// while the editor has a program file.
+TEST_F(ProgramWindowsTest, ASaveInTheProgramsFolderResetsItsFrameCache) {
+  ProgramWorkFolder = "C:\\work\\prog";
+  const struct {
+    const char* programFile;
+    const char* saved;
+    bool reset;
+  } cases[] = {
+      {"C:\\work\\prog\\a.g", "c:\\WORK\\prog\\b.HL", true},
+      {"C:\\work\\prog\\a.g", "C:\\work\\prog\\b.sc", true},
+      {"C:\\work\\prog\\a.g", "C:\\work\\prog\\b.trk", true},
+      {"C:\\work\\prog\\a.g", "C:\\work\\prog\\b.hap", true},
+      {"C:\\work\\prog\\a.g", "C:\\work\\prog\\b.txt", false},
+      {"C:\\work\\prog\\a.g", "C:\\work\\prog\\sub\\b.hl", false},
+      {"C:\\work\\prog\\a.g", "C:\\other\\b.hl", false},
+      {"", "C:\\work\\prog\\b.hl", false},
+  };
+  for (const auto& c : cases) {
+    log.programFile = c.programFile;
+    EXPECT_EQ(ResetGraphFrameCache(c.saved), c.reset) << c.saved;
+    EXPECT_EQ(Calls(), c.reset ? std::vector<AnsiString>{"g:reset"} : std::vector<AnsiString>{}) << c.saved;
+  }
+}
+
+TEST_F(ProgramWindowsTest, CachesLockAndLessonFlags) {
+  ClearProgramPickCaches();
+  LockBlockEditorForTutorial();
+  EXPECT_EQ(Calls(), (std::vector<AnsiString>{"g:clear", "g:lock"}));
+  SetLessonFolderFlags(true);
+  for (bool flag : LessonFolderFlags) EXPECT_TRUE(flag);
+  SetLessonFolderFlags(false);
+  for (bool flag : LessonFolderFlags) EXPECT_FALSE(flag);
 }
 
 }  // namespace

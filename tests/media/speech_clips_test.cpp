@@ -11,6 +11,7 @@
 #include "foundation/caches.h"
 #include "foundation/packed_file.h"
 #include "foundation/service_settings.h"
+#include "foundation/program_switches.h"
 #include "media/speech_clips.h"
 #include "media/web_service_client.h"
 #include "platform/data_folder.h"
@@ -193,6 +194,49 @@ TEST(PlaySoundFile, WaitsForThePlayingSoundAndRefusesMissingFiles) {
   EXPECT_FALSE(PlaySoundFile(a + "x"));
   platform::InstallSoundOutputs({});
   EXPECT_EQ(log, (std::vector<AnsiString>{a, "busy", "busy", a}));
+}
+
+// A player whose sound plays until the test ends it.
+class EndingPlayer : public platform::TSoundOutput {
+ public:
+  void Play(const AnsiString& file, int, bool) override { file_ = file; }
+  AnsiString FileName() const override { return file_; }
+  void Release() override { file_.clear(); }
+  void End() { NotifyEnded(); }
+
+ private:
+  AnsiString file_;
+};
+
+// The tutor polls MainSoundEnded: cleared when a sound starts (or a missing
+// one is asked for), set once the sound has played to its end, when the
+// player also lets go of the file.
+TEST(PlaySoundFile, TheEndOfTheSoundIsNotedAndTheFileLetGo) {
+  testing_support::ScopedHome home;
+  EndingPlayer* player = nullptr;
+  platform::InstallSoundOutputs([&player](int) {
+    auto made = std::make_unique<EndingPlayer>();
+    player = made.get();
+    return made;
+  });
+  const AnsiString a = platform::ProgramFolderModelPath() + "\\a.wav";
+  ASSERT_TRUE(platform::ForceDirectories(platform::ProgramFolderModelPath()));
+  ASSERT_TRUE(platform::WriteWholeFile(a, testing_support::SilentWav(10)).ok);
+  MainSoundEnded = true;
+  EXPECT_TRUE(PlaySoundFile(a));
+  ASSERT_NE(player, nullptr);
+  EXPECT_FALSE(MainSoundEnded);
+  EXPECT_EQ(player->FileName(), a);
+  player->End();
+  EXPECT_TRUE(MainSoundEnded);
+  EXPECT_TRUE(player->FileName().empty());
+
+  MainSoundEnded = true;
+  EXPECT_FALSE(PlaySoundFile(a + "x"));
+  EXPECT_FALSE(MainSoundEnded);
+  player->End();  // no sound of PlaySoundFile's is playing: nothing noted
+  EXPECT_FALSE(MainSoundEnded);
+  platform::InstallSoundOutputs({});
 }
 
 }  // namespace

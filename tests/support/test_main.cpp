@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include "platform/resources.h"
+#include "platform/sound_output.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // The browser window's engine refuses to start its sandbox for root,
   // as test machines often run; the pages the tests show are their own.
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+  hlxk::platform::ChooseMediaBackend();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   hlxk::platform::InitResources();

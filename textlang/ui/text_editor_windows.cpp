@@ -1,10 +1,12 @@
 #include "textlang/ui/text_editor_windows.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
 #include "textlang/ui/html_browser_window.h"
@@ -68,13 +70,34 @@ TFrm_web& TTextEditorWindows::Browser() {
   return *browser_;
 }
 
-bool TTextEditorWindows::ShowProgramText(std::string_view letter, const TStringList& lines) {
+bool TTextEditorWindows::SetProgramText(std::string_view letter, const TStringList& lines) {
   const bool python = LowerAscii(letter) == "p";
   TProgramEditorWindow& editor = python ? static_cast<TProgramEditorWindow&>(PyEditor()) : CEditor();
   editor.SetMemoLines(lines);
   editor.ColourSyntax();
-  OpenLanguage(python ? "p" : "c");
   return true;
+}
+
+bool TTextEditorWindows::ShowProgramText(std::string_view letter, const TStringList& lines) {
+  SetProgramText(letter, lines);
+  OpenLanguage(LowerAscii(letter) == "p" ? "p" : "c");
+  return true;
+}
+
+bool TTextEditorWindows::Showing(std::string_view letter) {
+  if (LowerAscii(letter) == "p") return py_ && py_->isVisible();
+  return c_ && c_->isVisible();
+}
+
+void TTextEditorWindows::InsertIntoCLike(std::string_view text) {
+  Tdlg_program& c = CEditor();
+  // The memo's paragraphs stand for the text's CR LF line breaks.
+  QString typed = platform::GbkToQString(AnsiString(text));
+  typed.remove(QLatin1Char('\r'));
+  QTextCursor cursor = c.Memo1->textCursor();
+  cursor.insertText(typed);
+  c.Memo1->setTextCursor(cursor);
+  c.ColourSyntax();
 }
 
 void TTextEditorWindows::PlayCLike() { CEditor().SB_PlayClick(); }

@@ -25,6 +25,9 @@ class TTextEditorWindows : public TextProgramEditors {
   void StopCLike() override;
   void OpenLanguage(std::string_view letter) override;
   bool Running() override;
+  bool SetProgramText(std::string_view letter, const TStringList& lines) override;
+  bool Showing(std::string_view letter) override;
+  void InsertIntoCLike(std::string_view text) override;
 
   Tdlg_program& CEditor();
   Tdlg_program_python& PyEditor();

@@ -1,18 +1,24 @@
 // The small shared dialogs' answers through synthetic clicks and keys,
 // offscreen: the name input, the running window and its cancel, the command
-// list and the file search.
+// list and the file search with its drives and the result's folder.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "editor/ui/small_dialogs.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -113,6 +119,48 @@ TEST(SmallDialogs, FileSearchListsMatches) {
   ASSERT_EQ(d.List->count(), 1);
   d.List->setCurrentRow(0);
   EXPECT_EQ(platform::ExtractFileName(d.SelectedPath()), "小红.hl"_gbk);
+}
+
+// "其他盘" walks the computer's drives and wraps; the search then starts at
+// the drive picked; closing goes back to "当前盘".  The result's folder opens
+// in the file manager (through the desktop, never a shell).
+TEST(SmallDialogs, FileSearchOtherDrivesAndTheResultsFolder) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath("sub");
+  QFile f(dir.filePath("sub/a.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  Tdlg_search_files d;
+  const AnsiString root = platform::QPathToModel(dir.path());
+  d.Drives = TStringList("\\x\r\n" + root + "\r\n");
+  d.SetStartFolder("\\nowhere");
+  d.RB_Drive->setChecked(true);
+  const QString current = d.RB_Drive->text();
+  EXPECT_EQ(current, QStringLiteral("当前盘"));
+  d.SB_Save->click();
+  EXPECT_EQ(d.RB_Drive->text(), Q("\\x"_gbk)) << "none named yet: the first";
+  d.SB_Save->click();
+  EXPECT_EQ(d.RB_Drive->text(), Q(root));
+  d.Query->setText("a.t");
+  d.Search();
+  ASSERT_EQ(d.List->count(), 1) << "searched from the drive picked";
+  d.SB_Save->click();
+  EXPECT_EQ(d.RB_Drive->text(), Q("\\x"_gbk)) << "after the last: the first again";
+  d.done(2);
+  EXPECT_EQ(d.RB_Drive->text(), current);
+
+  std::vector<QUrl> opened;
+  SetDesktopOpener([&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  EXPECT_FALSE(d.OpenSelectedFolder()) << "nothing selected";
+  d.List->setCurrentRow(0);
+  EXPECT_TRUE(d.OpenSelectedFolder());
+  SetDesktopOpener({});
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(dir.filePath("sub")));
+  EXPECT_EQ(d.ListMenu->actions().value(0)->text(), QStringLiteral("外部打开文件夹(&F)"));
 }
 
 }  // namespace
