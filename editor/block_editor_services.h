@@ -32,13 +32,6 @@ class TBlockEditorServices {
   virtual bool EditorShowing() { return false; }
   // The editor's video preview: true when it ran and was stopped.
   virtual bool StopVideoPreview() { return false; }
-  // The start-up animation: the block editor plays its start run over the
-  // background (a built-in background's name, or empty for the cover on
-  // the paper) with the start sound; true when it began.  Stop ends it.
-  virtual bool StartTimedRun(const AnsiString& /*background*/, const AnsiString& /*sound*/) {
-    return false;
-  }
-  virtual void StopTimedRun() {}
   // The workspaces of the start choice "视频创作" and "少儿编程".
   virtual void OpenVideoCreation();
   virtual void OpenProgramming();

@@ -39,6 +39,7 @@ void TForm1::ClearPressFlags() {
 void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   const bool right = button == TMouseButton::kRight;
   if (StartCoverPlaying) {
+    StopTimedGraphRun();
     StartCoverPlaying = false;
     NewDocument();
     return;

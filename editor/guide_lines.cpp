@@ -207,6 +207,7 @@ void TForm1::ScrollBox1MouseUp(TMouseButton button) {
   BoxDragActive = GuideDragMoved = false;
   GuidePulledV = GuidePulledH = -1;
   if (StartCoverPlaying) {
+    StopTimedGraphRun();
     StartCoverPlaying = false;
     NewDocument();
     return;

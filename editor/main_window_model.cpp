@@ -166,7 +166,13 @@ int TForm1::RunStartChoice() {
   AnsiString chosen_file;
   int choice;
   if (StartIdx < 0) {
+    // The start animation plays behind the pad (the pad starts its run).
+    ShowStartTexts();
+    ChooseCoverBackground();
     choice = View().ShowStartDialog(RecentFiles, remember, chosen_file);
+    // Taking a workspace ends it; a pad closed otherwise leaves it playing
+    // until the paper is pressed.
+    if (choice != kStartClosed) StopTimedGraphRun();
     const int remembered = remember ? choice : -1;
     if (remembered != StartIdx) {
       StartIdx = remembered;

@@ -971,19 +971,26 @@ class TForm1 : public TDocumentHost {
   void D14Click();
   void C18Click();
   void E17Click();
-  // "启动开机动画(&S)": the save question (false on Cancel), the text, the
-  // background and the cover programs; the paper then ignores presses
+  // "启动开机动画(&S)": the save question (false on Cancel), the start
+  // texts, the background and the timed run; the paper then ignores presses
   // until a release ends the cover.
   bool S14Click();
   // "打开开机封面(&L)": the start dialog and cover at the next start.
   void N254Click();
-  void ReadCoverText();
+  // The start texts of <ExeDir>\start\text.txt drawn over every frame of the
+  // runs from now on (editor/start_animation.h).
+  void ShowStartTexts();
   // The cover picture over the paper (covering it, centred), or a random
   // built-in background set on the pages without marking them modified.
   void ChooseCoverBackground();
-  void StartCoverRun();
-  TStringList CoverText;
-  int CoverTextLine = 0;
+  // The cover programs of the block editor over the chosen background with
+  // the start sound, run from Timer_Start; StartCoverPlaying is set and the
+  // timer's tag made 0.
+  void StartTimedGraphRun();
+  // Only while the cover plays and Timer_Start's tag is 0 or more: the timer
+  // and the timed segment under way stop, the tag becomes -1 and the cover
+  // is over.  A new or opened document calls it first.
+  void StopTimedGraphRun();
   AnsiString CoverBackground;  // the built-in background chosen, or empty
   // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
   void Bk_ColorClick(int tag);

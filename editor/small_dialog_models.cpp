@@ -1,14 +1,20 @@
 #include "editor/small_dialog_models.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "foundation/pinyin_initials.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
 
 namespace hlxk {
+
+using namespace hlxk::literals;
 
 bool MatchesNameOrInitials(std::string_view query, std::string_view text) {
   static const TGetHZ_PY pinyin;
@@ -80,6 +86,43 @@ AnsiString NextSearchDrive(std::string_view current, const TStringList& drives) 
   for (int i = 0; i < drives.Count(); ++i)
     if (EqualsNoCase(drives[i], current)) return drives[(i + 1) % drives.Count()];
   return drives[0];
+}
+
+AnsiString ThousandsText(uint64_t n) {
+  if (n == 0) return {};
+  const std::string digits = std::to_string(n);
+  AnsiString out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+TStringList MemoryStatusLines(const platform::TMemoryStatus& s) {
+  TStringList lines;
+  lines.Add("内存使用百分比："_gbk + IntToText(s.load) + "%");
+  const std::pair<const char*, uint64_t> rows[] = {
+      {"实际内存总字节数 ：", s.physTotal},   {"可用的实际内存字节数：", s.physAvail},
+      {"分页文件总字节数 ：", s.pageTotal},   {"分页文件可用字节数 ：", s.pageAvail},
+      {"虚拟内存的总字节数 ：", s.virtTotal}, {"可用的虚拟内存字节数：", s.virtAvail}};
+  for (const auto& [caption, bytes] : rows) lines.Add(platform::Utf8ToGbk(caption) + ThousandsText(bytes));
+  return lines;
+}
+
+int MemoryGauge(uint64_t available, uint64_t total) {
+  if (total == 0) return 0;
+  return static_cast<int>(std::lround((1.0 - static_cast<double>(available) / static_cast<double>(total)) * 100));
+}
+
+bool FfmpegBoxCommand(std::string_view typed, CommandLine& command) {
+  QStringList words = QProcess::splitCommand(platform::GbkToQString(AnsiString(typed)));
+  if (words.isEmpty()) return false;
+  const QString program = words.takeFirst().toLower();
+  if (program != QLatin1String("ffmpeg") && program != QLatin1String("ffmpeg.exe")) return false;
+  command = CommandLine(QStringLiteral("ffmpeg"));
+  command.args = words;
+  return true;
 }
 
 }  // namespace hlxk

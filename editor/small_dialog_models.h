@@ -1,13 +1,16 @@
 // What the main window's small dialogs compute without a window: the
-// file search and its drives, the command list's choice, the name input's
-// preview and the debug window's points.
+// file search and its drives, the memory monitor's lines, the command
+// list's choice, the name input's preview and the debug window's points.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "foundation/command_runner.h"
 #include "platform/gbk.h"
+#include "platform/memory_status.h"
 #include "platform/points.h"
 #include "platform/string_list.h"
 
@@ -28,6 +31,21 @@ void SearchFilesRecursive(std::string_view folder, std::string_view query, TStri
 // "其他盘": the drive after the one named `current` in `drives` (the first
 // when none is named so, wrapping after the last).  Empty without drives.
 AnsiString NextSearchDrive(std::string_view current, const TStringList& drives);
+
+// "###,###": the digits in groups of three with commas; 0 gives an empty
+// text.
+AnsiString ThousandsText(uint64_t n);
+// The memory monitor's memo, one line each: the load in percent, then the
+// physical, page-file and virtual totals and what is available, in bytes.
+TStringList MemoryStatusLines(const platform::TMemoryStatus& s);
+// A gauge: round((1 − available / total) × 100); 0 for a total of 0.
+int MemoryGauge(uint64_t available, uint64_t total);
+
+// The debug window's "FFMPEG命令" box: the typed line split into words as
+// a command line would be (quotes group); only a line whose first word is
+// ffmpeg itself ("ffmpeg" or "ffmpeg.exe", no folder) is taken, its other
+// words becoming the arguments.  False for anything else.
+bool FfmpegBoxCommand(std::string_view typed, CommandLine& command);
 
 // The command list's choice: the line, or empty for a heading ("[…").
 AnsiString ChosenCommand(std::string_view line);

@@ -93,19 +93,4 @@ AnsiString PickStartCover(std::string_view coverPicture, platform::TBitmap& back
   return StartBackgroundFor(platform::Random().Random(6));
 }
 
-bool StartTimedGraphRun(bool& playing, int& runTag, std::string_view background,
-                        std::string_view sound) {
-  if (!BlockEditorServices().StartTimedRun(AnsiString(background), AnsiString(sound))) return false;
-  playing = true;
-  runTag = 0;
-  return true;
-}
-
-void StopTimedGraphRun(bool& playing, int& runTag) {
-  if (!playing || runTag < 0) return;
-  BlockEditorServices().StopTimedRun();
-  runTag = -1;
-  playing = false;
-}
-
 }  // namespace hlxk

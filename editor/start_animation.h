@@ -1,8 +1,9 @@
 // The start-up animation that plays on the paper behind the start pad: the
-// cover picture (or a random built-in background), up to three lines of
-// start text over every frame, and the timed block run that the block
-// editor plays.  The run works on the runtime's private page: the open
-// document and its modified mark are never touched.
+// cover picture (or a random built-in background) and up to three lines of
+// start text over every frame.  The timed block run that the block editor
+// plays over them is the main window's (TForm1::StartTimedGraphRun); it
+// works on the runtime's private page, so the open document and its
+// modified mark are never touched.
 #pragma once
 
 #include <cstdint>
@@ -43,14 +44,5 @@ AnsiString StartBackgroundFor(int n);
 // The start choice: the cover picture when it draws into `back`, else a
 // random built-in background (the result; empty with the cover).
 AnsiString PickStartCover(std::string_view coverPicture, platform::TBitmap& back);
-
-// Starts the timed run through the block editor (with the background and
-// the start sound); `playing` (TForm1.StartCoverPlaying) is set and the
-// run's tag made 0 when it began.
-bool StartTimedGraphRun(bool& playing, int& runTag, std::string_view background,
-                        std::string_view sound);
-// Only while playing and the tag is 0 or more: the run stops, the tag
-// becomes -1 and `playing` false.
-void StopTimedGraphRun(bool& playing, int& runTag);
 
 }  // namespace hlxk

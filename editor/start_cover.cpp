@@ -1,33 +1,23 @@
-// The start-up cover's settings menu "开机(&B)", the cover's start (its text,
-// its background and the cover programs of the block editor) and the
-// window colour scheme "背景颜色(&B)".
+// The start-up cover's settings menu "开机(&B)", the cover's start and stop
+// (its texts, its background and the cover programs of the block editor,
+// editor/start_animation.h) and the window colour scheme "背景颜色(&B)".
 #include <QFile>
-#include <QImage>
 
 #include "document/page.h"
 #include "editor/block_editor_services.h"
 #include "editor/canvas_rendering.h"
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
+#include "editor/start_animation.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
-#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
-#include "shapes/picture_loading.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-namespace {
-
-// The six built-in cover backgrounds by the roll 0 … 5.
-constexpr const char* kCoverBackgrounds[] = {"aa_bk_yuanshan", "aa_bk_caodi",   "aa_bk_stone1",
-                                             "aa_bk_tianjian", "aa_bk_yewai",   "aa_bk_beiguo"};
-
-}  // namespace
 
 AnsiString TForm1::CoverFolder() const { return ExeDir + "\\start"; }
 
@@ -100,34 +90,26 @@ void TForm1::N254Click() {
   platform::Ui().ShowMessage("下次开机生效！"_gbk, "提示"_gbk, platform::kMsgOk);
 }
 
-void TForm1::ReadCoverText() {
-  CoverTextLine = 0;
-  CoverText = TStringList(FileToText(CoverTextFile()));
+void TForm1::ShowStartTexts() {
+  LoadStartTexts(ExeDir);
+  StartTexts().On = true;
+  InstallStartTextOverlay();
 }
 
 void TForm1::ChooseCoverBackground() {
   const AnsiString picture = Settings != nullptr ? Settings->StartBkJpg : AnsiString();
-  TBitmap loaded(1, 1);
-  if (!picture.empty() && BackBmp && LoadImageAsBitmap(loaded, picture) && loaded.Width() > 0 &&
-      loaded.Height() > 0) {
-    // Covers the paper, centred; what overflows is cut off.
-    const int bw = BackBmp->Width(), bh = BackBmp->Height();
-    const double f = std::max(static_cast<double>(bw) / loaded.Width(),
-                              static_cast<double>(bh) / loaded.Height());
-    const int w = static_cast<int>(loaded.Width() * f), h = static_cast<int>(loaded.Height() * f);
-    const int left = (bw - w) / 2, top = (bh - h) / 2;
-    BackBmp->Canvas->StretchDraw(TRect{left, top, left + w, top + h}, loaded);
+  if (!BackBmp) return;
+  CoverBackground = PickStartCover(picture, *BackBmp);
+  if (CoverBackground.empty()) {
     // The picture stays in the cache until a page with other keys is drawn.
     if (TP* page = CurrentPage()) {
       page->ParseRawText();
       BgCacheKey = BackgroundCacheKey(*page);
       BgCacheValid = true;
     }
-    CoverBackground.clear();
     RenderPage();
     return;
   }
-  CoverBackground = kCoverBackgrounds[platform::Random().Random(6)];
   const bool modified = Doc.DocModified;
   SetNamedBackgroundAndShow(CoverBackground);
   Doc.DocModified = modified;
@@ -135,18 +117,28 @@ void TForm1::ChooseCoverBackground() {
 
 bool TForm1::S14Click() {
   if (!AskSaveChanges()) return false;
-  ReadCoverText();
-  StartCoverPlaying = true;
+  ShowStartTexts();
   ChooseCoverBackground();
-  StartCoverRun();
+  StartTimedGraphRun();
   return true;
 }
 
-void TForm1::StartCoverRun() {
+void TForm1::StartTimedGraphRun() {
   BlockEditorServices().LoadCoverPrograms(CoverBackground,
                                           Settings != nullptr ? Settings->StartBkVoice : AnsiString());
   Timer_Start.Interval = 50;
+  Timer_Start.Tag = 0;
   Timer_Start.SetEnabled(true);
+  StartCoverPlaying = true;
+}
+
+void TForm1::StopTimedGraphRun() {
+  if (!StartCoverPlaying || Timer_Start.Tag < 0) return;
+  Timer_Start.Stop();
+  Timer_Start.Tag = -1;
+  TimedSegments.Stop();
+  StartCoverPlaying = false;
+  StartTexts().On = false;
 }
 
 void TForm1::Bk_ColorClick(int tag) {

@@ -46,6 +46,7 @@
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/cover_menus.h"
 #include "editor/ui/document_menus.h"
+#include "editor/ui/developer_menu.h"
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/element_tools_ui.h"
 #include "editor/ui/keyboard_input.h"
@@ -582,6 +583,7 @@ void MainWindow::BuildMenus() {
   // Built-in motions played by the selected figure.
   InstallMotionPreviewMenu(*this, form_);
   InstallSystemMenus(*this, form_);  // temporary files, control panel, screen
+  InstallDeveloperMenu(*this, form_, findChild<QWidget*>(QStringLiteral("Panel1")));
   InstallBackgroundMenus(*this, form_);  // background popup, page picture, speed test
   InstallPaperFrameMenus(*this, form_);  // shadow menu, layer crop, page-edge clip
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
@@ -919,6 +921,7 @@ int MainWindow::ShowStartDialog(const TStringList& recent, bool& remember,
   if (pad->parentWidget() != this) pad->setParent(this, pad->windowFlags());
   pad->SetPanelColour(form_.UiColour);
   pad->Prepare(recent);
+  pad->StartAnimation = [this] { form_.StartTimedGraphRun(); };
   const int choice = pad->RunPad();
   // A recent file is opened once; it is no workspace to open at every start.
   remember = pad->RememberChoice() && choice != kStartOpenChosenFile;

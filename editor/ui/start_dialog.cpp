@@ -133,6 +133,12 @@ Tdlg_start::Tdlg_start(QWidget* parent)
     done(kStartOpenChosenFile);
   });
 
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(50);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (StartAnimation) StartAnimation();
+  });
   Timer2 = new QTimer(this);
   Timer2->setInterval(300);
   connect(Timer2, &QTimer::timeout, this, [this] {
@@ -220,6 +226,7 @@ void Tdlg_start::reject() {
 
 void Tdlg_start::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  Timer1->start();
   Timer2->start();
   if (!filtering_) {
     qApp->installEventFilter(this);
@@ -228,6 +235,7 @@ void Tdlg_start::showEvent(QShowEvent* event) {
 }
 
 void Tdlg_start::hideEvent(QHideEvent* event) {
+  Timer1->stop();
   Timer2->stop();
   Timer_Down->stop();
   if (filtering_) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -58,8 +59,11 @@ class Tdlg_start : public QDialog {
   QToolButton* SpeedButton1 = nullptr;  // 从电脑下载文件到手机, 1002
   QCheckBox* CB = nullptr;
   QListWidget* LB_His = nullptr;
+  // 50 ms after the pad shows, once: the start animation begins behind it.
+  QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
   QTimer* Timer_Down = nullptr;
+  std::function<void()> StartAnimation;
 
  public Q_SLOTS:
   void reject() override;

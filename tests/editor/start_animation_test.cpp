@@ -1,9 +1,8 @@
-// The start-up animation's texts, cover and timed run.
+// The start-up animation's texts and cover.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "editor/block_editor_services.h"
 #include "editor/start_animation.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
@@ -75,40 +74,6 @@ TEST(StartAnimation, CoverCoversTheBackgroundOrABuiltInOneIsPicked) {
   ASSERT_TRUE(red.SaveToFile(png));
   EXPECT_EQ(PickStartCover(png, back), "");
   EXPECT_EQ(back.Image().pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
-}
-
-class CountingEditor : public TBlockEditorServices {
- public:
-  bool StartTimedRun(const AnsiString& background, const AnsiString&) override {
-    ++starts;
-    lastBackground = background;
-    return true;
-  }
-  void StopTimedRun() override { ++stops; }
-  int starts = 0, stops = 0;
-  AnsiString lastBackground;
-};
-
-TEST(StartAnimation, TheTimedRunStopsOnce) {
-  bool playing = false;
-  int tag = -1;
-  EXPECT_FALSE(StartTimedGraphRun(playing, tag, "aa_bk_caodi", ""));  // no block editor yet
-  EXPECT_FALSE(playing);
-  CountingEditor editor;
-  SetBlockEditorServices(&editor);
-  ASSERT_TRUE(StartTimedGraphRun(playing, tag, "aa_bk_caodi", ""));
-  EXPECT_TRUE(playing);
-  EXPECT_EQ(tag, 0);
-  EXPECT_EQ(editor.lastBackground, "aa_bk_caodi");
-  StopTimedGraphRun(playing, tag);
-  StopTimedGraphRun(playing, tag);
-  EXPECT_EQ(editor.stops, 1);
-  EXPECT_FALSE(playing);
-  EXPECT_EQ(tag, -1);
-  playing = true;  // tag still -1: nothing happens
-  StopTimedGraphRun(playing, tag);
-  EXPECT_EQ(editor.stops, 1);
-  SetBlockEditorServices(nullptr);
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "document/page.h"
 #include "editor/block_editor_services.h"
 #include "editor/editor_form_fixture.h"
+#include "editor/start_animation.h"
 #include "foundation/download_test_server.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
+#include "runtime/frame_overlay.h"
 #include "support/fake_clock.h"
 #include "support/fake_main_window_view.h"
 #include "support/fake_ui_services.h"
@@ -112,8 +114,29 @@ TEST_F(StartCoverTest, WithoutAPictureTheCoverTakesABuiltInBackgroundUnmodified)
   EXPECT_FALSE(form.Timer_Start.Enabled);
 
   // A release on the paper ends the cover with a new document.
+  form.Timer_Start.SetEnabled(true);
   form.PaperMouseUp(TMouseButton::kLeft, {}, 5, 5);
   EXPECT_FALSE(form.StartCoverPlaying);
+  EXPECT_FALSE(form.Timer_Start.Enabled);
+  EXPECT_EQ(form.Timer_Start.Tag, -1);
+}
+
+// The timed run stops once: a second stop, or one while Timer_Start's tag
+// is already -1, changes nothing.
+TEST_F(StartCoverTest, TheTimedRunStopsOnlyWhileItPlays) {
+  form.StartTimedGraphRun();
+  EXPECT_TRUE(form.StartCoverPlaying);
+  EXPECT_TRUE(form.Timer_Start.Enabled);
+  EXPECT_EQ(form.Timer_Start.Tag, 0);
+  form.StopTimedGraphRun();
+  EXPECT_FALSE(form.StartCoverPlaying);
+  EXPECT_FALSE(form.Timer_Start.Enabled);
+  EXPECT_EQ(form.Timer_Start.Tag, -1);
+  form.StartCoverPlaying = true;  // the tag is still -1
+  form.Timer_Start.SetEnabled(true);
+  form.StopTimedGraphRun();
+  EXPECT_TRUE(form.StartCoverPlaying);
+  EXPECT_TRUE(form.Timer_Start.Enabled);
 }
 
 TEST_F(StartCoverTest, AModifiedDocumentCancelledKeepsTheCoverOff) {
@@ -140,8 +163,10 @@ TEST_F(StartCoverTest, ClearingTextAndNextStart) {
   folder.Write("start/text.txt", "mine\r\n");
   form.T11Click();
   EXPECT_EQ(folder.Read("start/text.txt"), "mine\r\n") << "an existing text stays";
-  form.ReadCoverText();
-  EXPECT_EQ(form.CoverText.Count(), 1);
+  form.ShowStartTexts();
+  EXPECT_EQ(StartTexts().Texts, "mine\r\n");
+  StartTexts() = TStartTexts{};
+  SetFrameOverlay({});
   form.E17Click();
   EXPECT_FALSE(folder.Exists("start/text.txt"));
 

@@ -102,16 +102,21 @@ TEST_F(MainWindowSideUiTest, DrawingChoicePopsUpTheHistoryMenu) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-// The start pad through the window: the choice comes back, and a ticked
+// The start pad through the window: the start animation plays behind it
+// until a workspace is taken, the choice comes back, and a ticked
 // "记住选项，下次自动打开" is written to the settings.
 TEST_F(MainWindowSideUiTest, StartPadChoiceIsRunAndRemembered) {
   Open();
-  QTimer::singleShot(0, [] {
+  bool animated = false;
+  QTimer::singleShot(0, [this, &animated] {
     auto* pad = FindOrCreateForm<Tdlg_start>("Tdlg_start");
+    animated = QTest::qWaitFor([this] { return window->Form().StartCoverPlaying; }, 2000);
     pad->CB->setChecked(true);
     pad->SpeedButton6->click();
   });
   EXPECT_EQ(window->Form().RunStartChoice(), kStartVideo);
+  EXPECT_TRUE(animated);
+  EXPECT_FALSE(window->Form().StartCoverPlaying) << "taking a workspace ends the animation";
   EXPECT_TRUE(VideoCreationMode);
   EXPECT_EQ(window->Form().StartIdx, kStartVideo);
   TMainSettings read;

@@ -1,0 +1,71 @@
+#include "editor/ui/developer_menu.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "editor/figure_page_checks.h"
+#include "editor/main_window_files.h"
+#include "editor/main_window_model.h"
+#include "editor/ui/developer_dialogs.h"
+#include "editor/ui/menu_bar_menu.h"
+#include "foundation/program_switches.h"
+#include "foundation/ui/folder_picker.h"
+#include "foundation/ui/form_lookup.h"
+#include "platform/clock.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// A right press on the band pops the menu up while developer mode is on.
+class TestMenuPopper : public QObject {
+ public:
+  TestMenuPopper(QMenu* menu, QObject* parent) : QObject(parent), menu_(menu) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (DebugOn && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+      menu_->popup(QCursor::pos() + QPoint(2, 2));
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QMenu* menu_;
+};
+
+// "备份": the program folder's files into a dated folder of the one chosen.
+void BackUp(TForm1& form) {
+  auto* picker = FindOrCreateForm<Tdlg_sel_path>("tdlg_sel_path");
+  if (picker->exec() != 1) return;
+  BackupProgramFiles(form.ExeDir, picker->GetPath(), platform::Clock().Now());
+}
+
+}  // namespace
+
+QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) {
+  QMenu* tools = MenuBarMenu(window, "工具(&T)"_gbk);
+  tools->addAction(Q("查看内存使用情况(&L)"_gbk), &window, [] { ShowMemoryMonitor(); });
+
+  auto* menu = new QMenu(&window);
+  menu->setObjectName(QStringLiteral("TestMenu"));
+  menu->addAction(Q("打开测试对话框"_gbk), &window, [&form] { ShowDebugWindow(form); });
+  menu->addAction(Q("备份"_gbk), &window, [&form] { BackUp(form); });
+  menu->addAction(Q("保存为标准人模板"_gbk), &window, [&form] {
+    SaveStandardPersonViews(form.Doc, form.ExeDir, form.PaperWidth, form.PaperHeight);
+    platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
+  });
+  if (panel1 != nullptr) panel1->installEventFilter(new TestMenuPopper(menu, menu));
+  return menu;
+}
+
+}  // namespace hlxk

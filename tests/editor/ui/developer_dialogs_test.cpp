@@ -1,0 +1,121 @@
+// The developer's windows through their buttons, offscreen: the debug
+// window's ffmpeg box only behind the developer marker, its angles and
+// drawings on the paper, the debug texts it collects; the memory monitor's
+// gauges; the block editor's debug window; and the tool band's TestMenu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "editor/editor_form_fixture.h"
+#include "editor/ui/developer_dialogs.h"
+#include "editor/ui/developer_menu.h"
+#include "foundation/program_switches.h"
+#include "platform/qt_text.h"
+#include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class DeveloperDialogsTest : public testing_support::EditorFormTest {
+ protected:
+  fakes::ScopedSwitchesReset switches;
+};
+
+TEST_F(DeveloperDialogsTest, DebugWindowAnglesTextsAndPaper) {
+  EXPECT_EQ(ShowDebugWindow(form), nullptr) << "only behind the developer marker";
+  DebugOn = true;
+  Tdlg_msg* d = ShowDebugWindow(form);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->EdPoints->text(), QStringLiteral("0,0;100,100;"));
+
+  // Angles from the point box, or "数据太少".
+  d->EdPoints->setText(QStringLiteral("0,0;10,0;"));
+  d->AngleOfOneLineClick();
+  d->AngleOfTwoLinesClick();
+  d->EdPoints->setText(QStringLiteral("0,0;10,0;0,0;0,10;"));
+  d->AngleOfTwoLinesClick();
+  const QStringList lines = d->Memo1->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], QStringLiteral("角度=0"));
+  EXPECT_EQ(lines[1], QStringLiteral("数据太少"));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("角度="))) << "the angle between p0-p1 and p2-p3";
+
+  // The collected debug text once, with an empty line; 清空 empties both.
+  DebugText = "x=1";
+  d->Timer1Timer();
+  d->Timer1Timer();
+  EXPECT_EQ(d->Memo1->toPlainText().count(QStringLiteral("x=1")), 1);
+  d->ClearClick();
+  EXPECT_TRUE(d->Memo1->toPlainText().isEmpty());
+  EXPECT_TRUE(DebugText.empty());
+
+  // A line through the box's points on the paper.
+  const int paints = view.paperPaints;
+  d->EdPoints->setText(QStringLiteral("10,10;60,10;"));
+  d->DrawLineClick();
+  EXPECT_EQ(form.PaperBmp->Canvas->Pixels(30, 10), platform::RGB(0, 0, 255));
+  EXPECT_GT(view.paperPaints, paints);
+
+  // Only ffmpeg runs from the box.
+  d->EdFfmpeg->setText(QStringLiteral("rm -rf /"));
+  EXPECT_FALSE(d->RunFfmpegClick());
+  DebugOn = false;
+  d->EdFfmpeg->setText(QStringLiteral("ffmpeg -version"));
+  EXPECT_FALSE(d->RunFfmpegClick()) << "the marker went off";
+  delete d;  // it belongs to this test's form
+}
+
+TEST_F(DeveloperDialogsTest, MemoryMonitorAndBlockDebugWindow) {
+  Tdlg_look_memory& m = ShowMemoryMonitor();
+  platform::TMemoryStatus s;
+  s.physTotal = 100;
+  s.physAvail = 25;
+  s.pageTotal = 10;
+  s.pageAvail = 10;
+  m.ShowStatus(s);
+  EXPECT_EQ(m.GaugePhysical->value(), 75);
+  EXPECT_EQ(m.GaugePageFile->value(), 0);
+  EXPECT_TRUE(m.Timer1->isActive());
+  m.BnClose->click();
+  EXPECT_FALSE(m.Timer1->isActive());
+
+  Tdlg_graph_info& g = ShowGraphDebugWindow("a=1"_gbk, 500);
+  EXPECT_EQ(g.Memo1->toPlainText(), QStringLiteral("a=1"));
+  ShowGraphDebugWindow({}, 500);
+  EXPECT_EQ(g.Memo1->toPlainText(), QStringLiteral("a=1")) << "an empty text keeps the memo";
+  EXPECT_TRUE(g.Memo1->isReadOnly());
+  g.close();
+}
+
+// The tool band's right press pops TestMenu up only in developer mode.
+TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
+  QMainWindow window;
+  QWidget* band = new QWidget(&window);
+  window.setCentralWidget(band);
+  window.show();
+  QMenu* menu = InstallDeveloperMenu(window, form, band);
+  QStringList captions;
+  for (QAction* a : menu->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("打开测试对话框"), QStringLiteral("备份"),
+                                   QStringLiteral("保存为标准人模板")}));
+  QTest::mousePress(band, Qt::RightButton);
+  EXPECT_FALSE(menu->isVisible());
+  DebugOn = true;
+  QTest::mousePress(band, Qt::RightButton);
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
+}
+
+}  // namespace
+}  // namespace hlxk
