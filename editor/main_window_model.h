@@ -251,6 +251,17 @@ class TForm1 : public TDocumentHost {
 
   // Folders (model paths without a trailing separator).
   AnsiString ExeDir, WorkDir, BackupDir, TempDir, ProTempDir, PlayDir, Mp4TempDir, ProjMovePath;
+  // The user as the web service knows them (the about box shows the name).
+  AnsiString UserName, UserId;
+  // "挂起": the selection pinned (with its centre, size and the paper's
+  // centre before its text) and deleted; false without a selection.
+  bool SB_HangClick();
+  // A click on the pinned strip's thumbnail `index` (its place in
+  // list.txt): the element into the hand for one placement.
+  bool PickFromHangShelf(int index);
+  // The frame folder of the video traced now (its copy_from.ini keeps the
+  // underlay's settings); empty while none is traced (OpenTracingFolder).
+  AnsiString TracingFolder;
 
   // Off-screen pictures.
   std::unique_ptr<TBitmap> PaperBmp, BackBmp, UnderlayBmp, PageThumbBmp, LayerThumbBmp,

@@ -38,6 +38,9 @@ class TMediaServices {
   // The video player "播放" with its trim panel, modal (the default plays
   // nothing).
   virtual void ShowVideoPlayer(const AnsiString& /*file*/) {}
+  // The web service's answer to a new display name of the user ("ok" when
+  // it took it; the default asks nobody and answers nothing).
+  virtual AnsiString ChangeUserName(const AnsiString& /*userId*/, const AnsiString& /*name*/) { return {}; }
   // The start cover's sound is stopped and released.
   virtual void StopStartSound() {}
   // The recording of the drawing: its timer starts with the first press.

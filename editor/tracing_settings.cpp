@@ -1,5 +1,6 @@
 #include "editor/tracing_settings.h"
 
+#include "foundation/caches.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -48,6 +49,14 @@ const std::vector<TTracingItem>& TracingBlurItems() {
 }
 
 AnsiString TracingHalveCaption() { return "图像减半(&S)"_gbk; }
+
+AnsiString OpenTracingFolder(std::string_view video) {
+  ResetTracingSettings();
+  if (video.empty()) return {};
+  const AnsiString folder = WorkFolderForFile(video, true);
+  if (!folder.empty()) LoadTracingSettings(folder);
+  return folder;
+}
 
 void ResetTracingSettings() {
   TracingZoom = TracingPosition = TracingBlur = 0;

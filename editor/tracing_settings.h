@@ -21,6 +21,11 @@ bool SaveTracingSettings(std::string_view folder);
 // number); other lines are ignored.  False when there is no file.
 bool LoadTracingSettings(std::string_view folder);
 
+// A video opened for tracing: the settings back to their start values,
+// then those of the video's frame folder (its work folder by name and
+// time) when it holds them.  The folder; empty for no video.
+AnsiString OpenTracingFolder(std::string_view video);
+
 // The captions of the menu items ticked for the current values: one of the
 // zoom items (none for a value outside 0 … 9), one of the position items,
 // one of the blur items and "图像减半(&S)" when halving is on.

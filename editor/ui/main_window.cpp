@@ -54,9 +54,11 @@
 #include "editor/ui/motion_preview_menu.h"
 #include "editor/ui/paper_frame_menus.h"
 #include "editor/ui/drawing_animation_menu.h"
+#include "editor/ui/pinned_strip_widget.h"
 #include "editor/ui/start_dialog.h"
 #include "editor/ui/insertion_menus.h"
 #include "editor/ui/paint_layer_menus.h"
+#include "editor/ui/tracing_menu.h"
 #include "editor/ui/system_menus.h"
 #include "editor/ui/text_panel_widget.h"
 #include "editor/window_placement.h"
@@ -441,6 +443,8 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   paperFeedback_ = new PaperFeedbackWidget(form_, paper_);
   row->addWidget(ScrollBox1, 1);
   LayerList = new LayerListWidget(form_, central);
+  const auto tracing = [this] { return form_.TracingFolder; };
+  InstallTracingMenu(LayerList, MakeTracingMenu(this, tracing), tracing);
   row->addWidget(LayerList);
   form_.LayerListVisible = true;
   setCentralWidget(central);
@@ -466,7 +470,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   form_.SetView(this);
 
   BuildMenus();
-  InstallDrawingToolBar(*this, form_);
+  InstallPinnedStrip(form_, ScrollBox1, InstallDrawingToolBar(*this, form_), this);
   InstallElementTools(*this, form_);
   ConnectWindowSide();
   form_.FormCreate(settings);
@@ -851,6 +855,11 @@ void MainWindow::HandPanelMoved() {
 }
 
 void MainWindow::HidePinnedStrip() { paper_->HidePinnedStrip(); }
+
+bool MainWindow::ScrollPinnedStrip(int pixels) {
+  TPinnedStrip* strip = findChild<TPinnedStrip*>();
+  return strip != nullptr && strip->Scroll(pixels);
+}
 
 void MainWindow::ShowCoordinates(int x, int y, int w, int h) {
   if (input_ != nullptr) input_->ShowCoordinates(x, y, w, h);

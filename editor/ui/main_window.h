@@ -175,6 +175,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void ColourPanelChanged() override;
   void HandPanelMoved() override;
   void HidePinnedStrip() override;
+  bool ScrollPinnedStrip(int pixels) override;
   void ShowCoordinates(int x, int y, int w, int h) override;
   void CaptionChanged(const AnsiString& caption) override;
   void CursorChanged() override;

@@ -4,7 +4,10 @@
 #include <QMenu>
 
 #include "editor/main_window_model.h"
+#include "editor/media_services.h"
+#include "editor/ui/about_dialog.h"
 #include "editor/ui/menu_bar_menu.h"
+#include "foundation/ui/form_lookup.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
@@ -17,6 +20,20 @@ void InstallSystemMenus(QMainWindow& window, TForm1& form) {
   tools->addAction(Q("打开控制面板"_gbk), &window, [&form] { form.P3Click(); });
   QMenu* view = MenuBarMenu(window, "查看(&V)"_gbk);
   view->addAction(Q("屏幕分辨率调整到最合适(&R)"_gbk), &window, [&form] { form.N195Click(); });
+  QMenu* help = MenuBarMenu(window, "帮助(&H)"_gbk);
+  help->addAction(Q("关于(&A)"_gbk), &window, [&form] { ShowAbout(form); });
+}
+
+int ShowAbout(TForm1& form) {
+  auto* about = FindOrCreateForm<Tdlg_about>("Tdlg_about");
+  about->SetUserName(form.UserName);
+  about->AskName = [&form] { return form.AskText("输入名称"_gbk, form.UserName, 150); };
+  about->ChangeName = [&form](const AnsiString& name) { return MediaServices().ChangeUserName(form.UserId, name); };
+  about->NameChanged = [&form](const AnsiString& name) { form.UserName = name; };
+  const int result = about->exec();
+  if (result == 4) form.DownloadUpdateAndRestart();
+  if (result == 5) MediaServices().PhoneDownload();
+  return result;
 }
 
 }  // namespace hlxk

@@ -12,6 +12,7 @@
 #include "media/mp4_export.h"
 #include "media/platform_speech.h"
 #include "media/share_publish.h"
+#include "media/web_service_client.h"
 #include "media/picture_exports.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/full_screen_window.h"
@@ -34,6 +35,10 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 void TMediaWindowServices::ShowVideoPlayer(const AnsiString& file) { ShowVideoPlayerWindow(file, window_); }
+
+AnsiString TMediaWindowServices::ChangeUserName(const AnsiString& userId, const AnsiString& name) {
+  return Data_Http().ChangeDisplayName(userId, name);
+}
 
 void TMediaWindowServices::ExportMp4() {
   StopPlayback();

@@ -35,6 +35,7 @@ class TMediaWindowServices : public TMediaServices {
   void ExportMp4() override;
   // The video player "播放" over the window.
   void ShowVideoPlayer(const AnsiString& file) override;
+  AnsiString ChangeUserName(const AnsiString& userId, const AnsiString& name) override;
   // E10Click: any file chosen by the user, offered to a phone.
   void PhoneDownload() override;
   // F10Click / the start choice: files and texts from a phone.

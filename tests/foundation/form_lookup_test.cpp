@@ -25,7 +25,7 @@ using namespace hlxk::literals;
 
 namespace hlxk {
 // A form known by its C++ class name alone (no objectName).
-class Tdlg_about : public QDialog {
+class Tdlg_issue : public QDialog {
   Q_OBJECT
 };
 }  // namespace hlxk
@@ -57,11 +57,11 @@ TEST(FormLookup, FormsAreFoundByClassNameInAnyCase) {
   EXPECT_EQ(FormClassName(zoom.get()), "Tdlg_sc_zoom");
 
   {
-    hlxk::Tdlg_about about;  // a top-level window, never registered
-    EXPECT_TRUE(IsFormCreated("tdlg_about"));
-    EXPECT_EQ(FormClassName(&about), "Tdlg_about");
+    hlxk::Tdlg_issue issue;  // a top-level window, never registered
+    EXPECT_TRUE(IsFormCreated("tdlg_issue"));
+    EXPECT_EQ(FormClassName(&issue), "Tdlg_issue");
   }
-  EXPECT_FALSE(IsFormCreated("tdlg_about"));
+  EXPECT_FALSE(IsFormCreated("tdlg_issue"));
 
   zoom.reset();
   EXPECT_FALSE(IsFormCreated("tdlg_sc_zoom"));
@@ -95,9 +95,9 @@ TEST(FormLookup, DialogByCaptionTakesPointableFormsInCreationOrder) {
   EXPECT_EQ(FindDialogByCaption("素材"_gbk), second.get());
   EXPECT_EQ(FindDialogByCaption("纹理"_gbk), nullptr);
 
-  hlxk::Tdlg_about about;
-  about.setWindowTitle("About");
-  EXPECT_EQ(FindDialogByCaption("ABOUT"), &about);  // letter case ignored
+  hlxk::Tdlg_issue issue;
+  issue.setWindowTitle("About");
+  EXPECT_EQ(FindDialogByCaption("ABOUT"), &issue);  // letter case ignored
 }
 
 TEST(FormLookup, ControlByCaptionSearchesEveryControlOfTheForm) {
