@@ -251,8 +251,6 @@ class TForm1 : public TDocumentHost {
 
   // Folders (model paths without a trailing separator).
   AnsiString ExeDir, WorkDir, BackupDir, TempDir, ProTempDir, PlayDir, Mp4TempDir, ProjMovePath;
-  // The user as the web service knows them (the about box shows the name).
-  AnsiString UserName, UserId;
   // "挂起": the selection pinned (with its centre, size and the paper's
   // centre before its text) and deleted; false without a selection.
   bool SB_HangClick();

@@ -5,6 +5,7 @@
 
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
+#include "editor/settings_file.h"
 #include "editor/ui/about_dialog.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "foundation/ui/form_lookup.h"
@@ -25,11 +26,19 @@ void InstallSystemMenus(QMainWindow& window, TForm1& form) {
 }
 
 int ShowAbout(TForm1& form) {
+  // The web service's user is kept in the settings file.
+  static TMainSettings none;
+  TMainSettings& settings = form.Settings != nullptr ? *form.Settings : none;
   auto* about = FindOrCreateForm<Tdlg_about>("Tdlg_about");
-  about->SetUserName(form.UserName);
-  about->AskName = [&form] { return form.AskText("输入名称"_gbk, form.UserName, 150); };
-  about->ChangeName = [&form](const AnsiString& name) { return MediaServices().ChangeUserName(form.UserId, name); };
-  about->NameChanged = [&form](const AnsiString& name) { form.UserName = name; };
+  about->SetUserName(settings.UserName);
+  about->AskName = [&form, &settings] { return form.AskText("输入名称"_gbk, settings.UserName, 150); };
+  about->ChangeName = [&settings](const AnsiString& name) {
+    return MediaServices().ChangeUserName(settings.UserId, name);
+  };
+  about->NameChanged = [&settings, &form](const AnsiString& name) {
+    settings.UserName = name;
+    if (form.Settings != nullptr) settings.WriteSettings();
+  };
   const int result = about->exec();
   if (result == 4) form.DownloadUpdateAndRestart();
   if (result == 5) MediaServices().PhoneDownload();
