@@ -9,12 +9,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
 #include "blockeditor/run_debug_aids.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "editor/ui/developer_dialogs.h"
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
@@ -142,22 +142,9 @@ void Tdlg_program_graph::SetDebugPanelWidth(int width) {
 }
 
 void Tdlg_program_graph::ShowDebugWindow(const AnsiString& text) {
-  if (debugWindow_ == nullptr) {
-    debugWindow_ = new QDialog(this);
-    debugWindow_->setObjectName("dlg_graph_info");
-    debugWindow_->setWindowTitle(Q("调试信息窗口"_gbk));
-    auto* layout = new QVBoxLayout(debugWindow_);
-    debugText_ = new QPlainTextEdit(debugWindow_);
-    debugText_->setObjectName("Memo1");
-    layout->addWidget(debugText_);
-    debugWindow_->resize(width(), 300);
-    if (const QScreen* screen = this->screen()) {
-      const QRect area = screen->availableGeometry();
-      debugWindow_->move(area.right() - 2 * width(), area.bottom() - 300);
-    }
-  }
-  if (!text.empty()) debugText_->setPlainText(Q(text));
-  debugWindow_->show();
+  Tdlg_graph_info& window = ShowGraphDebugWindow(text, width());
+  debugWindow_ = &window;
+  debugText_ = window.Memo1;
 }
 
 void Tdlg_program_graph::UpdateDebugWindow(bool fromRequest) {
