@@ -18,6 +18,7 @@
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
+#include "platform/ui/event_hook.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
 
@@ -25,37 +26,18 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-namespace {
-
-// Esc in the debug memo hides the panel.
-class TEscFilter : public QObject {
- public:
-  TEscFilter(QObject* parent, std::function<void()> onEsc) : QObject(parent), onEsc_(std::move(onEsc)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      onEsc_();
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> onEsc_;
-};
-
-}  // namespace
-
 void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
   pnInfo_ = new QPlainTextEdit(paper_);
   pnInfo_->setObjectName("PnInfo");
   pnInfo_->setReadOnly(true);
   pnInfo_->hide();
-  pnInfo_->installEventFilter(new TEscFilter(pnInfo_, [this] {
+  // Esc in the debug memo hides the panel.
+  InstallEventHook(pnInfo_, [this](QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
     pnInfo_->hide();
     timerInfo_->stop();
-  }));
+    return true;
+  });
   timerInfo_ = new QTimer(this);
   timerInfo_->setObjectName("Timer_Info");
   timerInfo_->setInterval(1000);

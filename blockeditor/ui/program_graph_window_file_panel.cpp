@@ -26,32 +26,13 @@
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/event_hook.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-namespace {
-
-// Keys typed into the list: Esc, Space, Backspace and characters go to the
-// panel's type-ahead, Enter opens the row.
-class TListKeyFilter : public QObject {
- public:
-  TListKeyFilter(QObject* parent, std::function<bool(QKeyEvent*)> onKey) : QObject(parent), onKey_(std::move(onKey)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && onKey_(static_cast<QKeyEvent*>(event))) return true;
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<bool(QKeyEvent*)> onKey_;
-};
-
-}  // namespace
 
 void Tdlg_program_graph::BuildFilePanelCommands() {
   auto* column = qobject_cast<QBoxLayout*>(pnLeft_->layout());
@@ -167,7 +148,11 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
     filePanel_.PressRow(listFile_->row(item), m & Qt::ControlModifier, m & Qt::ShiftModifier);
   });
-  listFile_->installEventFilter(new TListKeyFilter(listFile_, [this](QKeyEvent* e) {
+  // Keys typed into the list: Esc, Space, Backspace and characters go to
+  // the panel's type-ahead, Enter opens the row.
+  InstallEventHook(listFile_, [this](QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* e = static_cast<QKeyEvent*>(event);
     if (Model.DemoMode) return true;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
       filePanel_.Selected = listFile_->currentRow();
@@ -183,7 +168,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     filePanel_.TypeKey(c);
     ShowFileRows();
     return true;
-  }));
+  });
   auto* refresh = new QTimer(this);
   refresh->setObjectName("Timer_Edit_Bn");
   refresh->setInterval(250);

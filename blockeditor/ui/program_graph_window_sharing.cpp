@@ -12,35 +12,12 @@
 #include "foundation/program_switches.h"
 #include "media/ui/phone_upload_window.h"
 #include "platform/qt_text.h"
+#include "platform/ui/event_hook.h"
 #include "platform/ui/flat_button.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-namespace {
-
-// Tells a right press from a left one on the upload button.
-class TRightPressFilter : public QObject {
- public:
-  TRightPressFilter(QObject* parent, std::function<void()> onRight)
-      : QObject(parent), onRight_(std::move(onRight)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-      onRight_();
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> onRight_;
-};
-
-}  // namespace
 
 void Tdlg_program_graph::BuildSharingCommands() {
   auto* share = FlatButton(pnLeft_, "SpeedButton38", "S", "共享文件夹，供其他电脑下载文件"_gbk);
@@ -51,7 +28,13 @@ void Tdlg_program_graph::BuildSharingCommands() {
   }
   connect(share, &QToolButton::clicked, this, [this] { SpeedButton38Click(); });
   connect(upload, &QToolButton::clicked, this, [this] { SpeedButton17Click(false); });
-  upload->installEventFilter(new TRightPressFilter(upload, [this] { SpeedButton17Click(true); }));
+  // A right press on the upload button receives into the temporary material folder.
+  InstallEventHook(upload, [this](QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+      return false;
+    SpeedButton17Click(true);
+    return true;
+  });
   QAction* pack = fileMenu_->addAction(Q("文件夹压缩打包"_gbk));
   pack->setObjectName("N1");
   connect(pack, &QAction::triggered, this, [this] { N1Click(); });

@@ -25,6 +25,7 @@
 #include "foundation/ui/qt_ui_services.h"
 #include "foundation/vocabulary.h"
 #include "platform/qt_text.h"
+#include "platform/ui/dialog_buttons.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -32,16 +33,6 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 namespace {
-
-// "确定" and "取消" of a small dialog.
-QDialogButtonBox* OkCancelButtons(QDialog& dialog) {
-  auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  return buttons;
-}
 
 // A click on a mixer label opens the RGB input.
 class RgbLabelFilter : public QObject {

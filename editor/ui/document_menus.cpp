@@ -14,6 +14,7 @@
 #include "editor/main_window_model.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/dialog_buttons.h"
 
 namespace hlxk {
 
@@ -40,12 +41,8 @@ int ChooseFromListDialog(QWidget* parent, const AnsiString& caption,
   for (const AnsiString& item : items) list->addItem(Q(item));
   list->setCurrentRow(std::clamp(selected, 0, static_cast<int>(items.size()) - 1));
   layout->addWidget(list);
-  auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
+  auto* buttons = OkCancelButtons(dialog);
   layout->addWidget(buttons);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
   if (dialog.exec() != QDialog::Accepted) return -1;
   return list->currentRow();

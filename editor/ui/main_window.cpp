@@ -75,6 +75,7 @@
 #include "platform/ui_services.h"
 #include "shapes/ui/status_hint_panel.h"
 #include "platform/qt_text.h"
+#include "platform/ui/dialog_buttons.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {
@@ -242,11 +243,7 @@ bool RunPageDialog(QWidget* parent, TPageSetupRequest& request) {
   form->addRow(pause, pause_ms);
   pause->setVisible(request.showSpeechPause);
   pause_ms->setVisible(request.showSpeechPause);
-  auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* buttons = OkCancelButtons(dialog);
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
   request.width = width->value() > 0 ? width->value() : 800;
@@ -273,11 +270,7 @@ bool RunKeepLayersDialog(QWidget* parent, int layer_count, std::vector<int>& che
     item->setCheckState(Qt::Unchecked);
   }
   column->addWidget(list);
-  auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* buttons = OkCancelButtons(dialog);
   column->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
   checked.clear();

@@ -14,6 +14,7 @@
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "platform/qt_text.h"
+#include "platform/ui/dialog_buttons.h"
 
 namespace hlxk {
 
@@ -102,11 +103,7 @@ bool MainWindow::ChooseLayersAndPages(TLayerPageChoice& choice) {
   form->addRow(Q("从"_gbk), from);
   form->addRow(Q("到"_gbk), to);
   column->addLayout(form);
-  auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(Q("确定"_gbk), QDialogButtonBox::AcceptRole);
-  buttons->addButton(Q("取消"_gbk), QDialogButtonBox::RejectRole);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* buttons = OkCancelButtons(dialog);
   column->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
   choice.layers.clear();
