@@ -28,7 +28,9 @@
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/main_window_view.h"
 #include "platform/gbk.h"
+#include "foundation/text_helpers.h"
 #include "platform/input_events.h"
+#include "platform/ui/dialog_buttons.h"
 
 namespace hlxk {
 
@@ -337,6 +339,32 @@ bool AskGridSizeDialog(QWidget* parent, int& width, int& height) {
   width = w->value();
   height = h->value();
   return true;
+}
+
+void AskTableSizeDialog(QWidget* parent, AnsiString& rows, AnsiString& cols) {
+  // The boxes keep their last values for the next table.
+  static int lastRows = 3, lastCols = 3;
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("Tdlg_row_col"));
+  dialog.setWindowTitle(Q("输入行列数"_gbk));
+  auto* form = new QFormLayout(&dialog);
+  const auto spin = [&dialog](const char* name, int value) {
+    auto* box = new QSpinBox(&dialog);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(1, 1000);
+    box->setValue(value);
+    return box;
+  };
+  QSpinBox* col = spin("edCol", lastCols);
+  QSpinBox* row = spin("EdRow", lastRows);
+  form->addRow(Q("表格列数"_gbk), col);
+  form->addRow(Q("表格行数"_gbk), row);
+  form->addRow(OkCancelButtons(dialog));
+  if (dialog.exec() != QDialog::Accepted) return;
+  lastRows = row->value();
+  lastCols = col->value();
+  rows = IntToText(lastRows);
+  cols = IntToText(lastCols);
 }
 
 bool AskGroupPasteDialog(QWidget* parent, TGroupPasteRequest& request) {

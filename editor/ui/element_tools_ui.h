@@ -8,6 +8,8 @@
 // shows them.
 #pragma once
 
+#include "platform/gbk.h"
+
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -28,5 +30,8 @@ QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form);
 bool AskGridSizeDialog(QWidget* parent, int& width, int& height);
 // The group paste dialog Tdlg_set_group "粘贴一组"; false when cancelled.
 bool AskGroupPasteDialog(QWidget* parent, TGroupPasteRequest& request);
+// "输入行列数" (Tdlg_row_col): the table's rows and columns, 1 … 1000 each;
+// both left as they are when cancelled.
+void AskTableSizeDialog(QWidget* parent, AnsiString& rows, AnsiString& cols);
 
 }  // namespace hlxk

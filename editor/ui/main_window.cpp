@@ -988,6 +988,8 @@ bool MainWindow::AskGridSize(int& width, int& height) {
   return AskGridSizeDialog(this, width, height);
 }
 
+void MainWindow::AskTableSize(AnsiString& rows, AnsiString& cols) { AskTableSizeDialog(this, rows, cols); }
+
 bool MainWindow::AskGroupPaste(TGroupPasteRequest& request) {
   return AskGroupPasteDialog(this, request);
 }

@@ -210,6 +210,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   // The element tools' dialogs (editor/ui/element_tools_ui.h).
   bool AskGridSize(int& width, int& height) override;
   bool AskGroupPaste(TGroupPasteRequest& request) override;
+  void AskTableSize(AnsiString& rows, AnsiString& cols) override;
   // The layer-operation dialog (editor/ui/paper_frame_menus.cpp).
   bool ChooseLayersAndPages(TLayerPageChoice& choice) override;
 

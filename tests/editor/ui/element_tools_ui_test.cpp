@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QSpinBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -160,6 +163,32 @@ TEST_F(ElementToolsUiTest, TheBorderMenuAndTheLayerKeysPaintOverTheSelection) {
   EXPECT_EQ(Form().Doc.PageCount, 2);
   EXPECT_EQ(Form().Doc.CurPage, 1);
   ASSERT_NE(MenuItem("L2"), nullptr);
+}
+
+TEST_F(ElementToolsUiTest, TheTableCommandAsksRowsAndColumnsAndCancelKeepsTheTool) {
+  const auto answer = [](int rows, int cols) {
+    QTimer::singleShot(0, [rows, cols] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (rows == 0) return dialog->reject();
+      dialog->findChild<QSpinBox*>("EdRow")->setValue(rows);
+      dialog->findChild<QSpinBox*>("edCol")->setValue(cols);
+      dialog->accept();
+    });
+  };
+  answer(4, 5);
+  Form().H1Click();
+  EXPECT_EQ(Form().TableRows, "4");
+  EXPECT_EQ(Form().TableCols, "5");
+  // Cancelled: the last table's size stays and nothing new is armed.
+  answer(0, 0);
+  Form().H1Click();
+  EXPECT_EQ(Form().TableRows, "4");
+  // The boxes start from the last confirmed size; 1000 is the most.
+  answer(2000, 3);
+  Form().H1Click();
+  EXPECT_EQ(Form().TableRows, "1000");
+  EXPECT_EQ(Form().TableCols, "3");
 }
 
 }  // namespace
