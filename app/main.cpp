@@ -9,8 +9,10 @@
 #include <exception>
 #include <memory>
 
+#include "blockeditor/folder_pack_services.h"
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blocklang/block_editor_setup.h"
 #include "document/page.h"
 #include "editor/program_entry.h"
 #include "editor/program_options.h"
@@ -86,7 +88,12 @@ int main(int argc, char** argv) {
   if (!options.playFsPath.isEmpty() || hlxk::OwnRunnableSettings(ownPackage)) {
     const hlxk::AnsiString package =
         options.playFsPath.isEmpty() ? hlxk::AnsiString() : hlxk::platform::QPathToModel(options.playFsPath);
+    // Block programs play on a run of their own, without the main window.
+    hlxk::SetUpBlockEditorState();
+    hlxk::TBlockFolderPackServices blockPlayer(nullptr);
+    hlxk::SetBlockPackServices(&blockPlayer);
     const int rc = hlxk::PlayPackageWindow(package);
+    hlxk::SetBlockPackServices(nullptr);
     hlxk::platform::SetUi(nullptr);
     return rc;
   }

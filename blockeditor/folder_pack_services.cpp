@@ -1,6 +1,7 @@
 #include "blockeditor/folder_pack_services.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 
 #include "blockeditor/program_run.h"
@@ -11,6 +12,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
+#include "textlang/text_editor_host.h"
 
 namespace hlxk {
 
@@ -47,18 +49,31 @@ bool TBlockFolderPackServices::PlayPackage(const AnsiString& package) {
   const AnsiString folder = platform::JoinPath(temp, "gm");
   if (!UnpackProgramPackage(package, folder, true)) return false;
   return RunFolderPrograms(folder, [this](const AnsiString& file, const TStringList& lines) {
-    TBlockProgramRun run(form_);
-    run.ProgramFileName = file;
-    if (!run.Start(lines)) return true;
-    bool done = false;
-    while (run.State() == TBlockProgramRun::TState::Statements) {
-      if (!run.Tick()) done = true;
-      QCoreApplication::processEvents();
-    }
-    done = done || run.State() == TBlockProgramRun::TState::Alive;
-    if (run.Running()) run.Stop();
-    return done;
+    return PlayProgram(file, lines, {});
   });
+}
+
+bool TBlockFolderPackServices::PlayProgram(const AnsiString& program, const TStringList& lines,
+                                           const std::function<bool()>& stop) {
+  TBlockProgramRun run(form_);
+  if (!form_) {
+    TTextEditorHost& host = TextEditorHost();
+    run.Runtime().PaperWidth = host.PaperWidth();
+    run.Runtime().PaperHeight = host.PaperHeight();
+    run.FrameShown = [&host](const platform::TBitmap& frame) { host.ShowFrame(frame); };
+  }
+  run.ProgramFileName = program;
+  if (!run.Start(lines)) return false;
+  bool done = false;
+  while (run.State() == TBlockProgramRun::TState::Statements) {
+    if (!run.Tick()) done = true;
+    QCoreApplication::processEvents();
+  }
+  done = done || run.State() == TBlockProgramRun::TState::Alive;
+  while (run.State() == TBlockProgramRun::TState::Alive && stop && !stop())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  if (run.Running()) run.Stop();
+  return done;
 }
 
 }  // namespace hlxk

@@ -29,6 +29,10 @@ class TBlockFolderPackServices : public TBlockPackServices {
   // stopped once its statements have played, and the sequence ends when a
   // run was stopped before its statements were done.
   bool PlayPackage(const AnsiString& package) override;
+  // Without a main window (a self-running package plays) the frames go to
+  // the text editors' host and the paper takes the host's size.
+  bool PlayProgram(const AnsiString& program, const TStringList& lines,
+                   const std::function<bool()>& stop) override;
 
  private:
   TForm1* form_;

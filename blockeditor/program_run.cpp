@@ -198,6 +198,7 @@ bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly, bool ca
     Stop();
     return false;
   }
+  GraphRunResult = 0;
   RunList = timedOnly ? BuildTimedRunList(program)
                       : BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
   cacheFrames_ = cacheFrames;
@@ -403,11 +404,13 @@ void TBlockProgramRun::Finish(bool apply) {
 }
 
 void TBlockProgramRun::ApplyToDocument() {
+  GraphRunResult = 100;
   if (form_) form_->ApplyProgramPage(*page_, runtime_->BkColor);
 }
 
 void TBlockProgramRun::ShowFrame(const platform::TBitmap& frame) {
   ++FramesShown;
+  if (!form_ && FrameShown) FrameShown(frame);
   if (!form_ || !form_->PaperBmp) return;
   form_->PaperBmp->Canvas->Draw(0, 0, frame);
   form_->View().PaperPaint();

@@ -156,6 +156,8 @@ class TBlockProgramRun : private TRuntimeHost {
   AnsiString Info;
   // Frames shown on the paper since the window was made.
   int FramesShown = 0;
+  // Without the main window: where the shown frames go instead.
+  std::function<void(const platform::TBitmap& frame)> FrameShown;
   // A run from the start ended having passed 分段 statements: their start
   // seconds ("<statement id>=<seconds>") for the program's lines
   // (WriteSegmentTimes); the runtime's list is emptied afterwards.

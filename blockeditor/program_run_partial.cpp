@@ -34,6 +34,7 @@ bool TBlockProgramRun::RunSelected(const TStringList& program, int first, int la
   }
   RunList = SelectedStatementsList(program, first, last);
   Extras = {};
+  GraphRunResult = 100;
   return Begin();
 }
 
@@ -46,6 +47,7 @@ bool TBlockProgramRun::DesignPreview(const TStringList& program, int selected) {
   }
   if (list.Text() == LastPreviewText) return false;
   LastPreviewText = list.Text();
+  GraphRunResult = 100;
   RunList = std::move(list);
   Extras = {};
   PrepareRun();

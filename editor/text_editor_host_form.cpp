@@ -85,4 +85,8 @@ void TFormTextEditorHost::PrepareTextRun() { form_.CurColour = platform::RGB(255
 
 void TFormTextEditorHost::OpenLessons() { TutorialServices().OpenLessons(); }
 
+void TFormTextEditorHost::CloseShowWindows() { TutorialServices().CloseShowWindows(); }
+
+bool TFormTextEditorHost::TutorialEditorShowing() { return TutorialServices().TutorialEditorShowing(); }
+
 }  // namespace hlxk

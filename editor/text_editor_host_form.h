@@ -33,6 +33,8 @@ class TFormTextEditorHost : public TTextEditorHost {
   void ClearShareAddress() override;
   void OpenLessons() override;
   void PrepareTextRun() override;
+  void CloseShowWindows() override;
+  bool TutorialEditorShowing() override;
   bool HeldMaterial(AnsiString& file, AnsiString& name) override;
   void DropHeldMaterial() override;
 

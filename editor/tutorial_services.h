@@ -20,6 +20,11 @@ class TTutorialServices {
   virtual void RectDragged(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
   // The lesson window.
   virtual void OpenLessons() {}
+  // The tutorial editor is showing.
+  virtual bool TutorialEditorShowing() { return false; }
+  // The text-show window (its text emptied, its colour back to black) and
+  // the picture-show window closed when they show; true when one showed.
+  virtual bool CloseShowWindows() { return false; }
   // The open tutorial editor makes the phone tutorial of the named block
   // program (now in the block editor) and forgets its own file name; false
   // when no tutorial editor is open.

@@ -138,6 +138,7 @@ void FreeMissingHandNames() { MissingHandList().reset(); }
 bool DrawingLineOption = false;
 int RunSegmentCount = 0;
 int VideoStatementCount = 0;
+int GraphRunResult = 0;
 AnsiString ProgramWorkFolder;
 AnsiString MaterialStageFolder;
 AnsiString UserResourceFolder = StartResourceFolder();
@@ -157,6 +158,7 @@ TStringList& TutorialMaterials() {
 
 void ForgetTutorialMaterials() { TutorialMaterialHolder().reset(); }
 
+bool LessonMode = false;
 bool TutorialRecording = false;
 AnsiString TutorialFrameFolder;
 int TutorialFrameNumber = 1;
@@ -219,12 +221,14 @@ void ResetProgramSwitches() {
   DrawingLineOption = false;
   RunSegmentCount = 0;
   VideoStatementCount = 0;
+  GraphRunResult = 0;
   ProgramWorkFolder.clear();
   MaterialStageFolder.clear();
   UserResourceFolder = StartResourceFolder();
   RunnablePlayerFile.clear();
 
   ForgetTutorialMaterials();
+  LessonMode = false;
   TutorialRecording = false;
   TutorialFrameFolder.clear();
   TutorialFrameNumber = 1;

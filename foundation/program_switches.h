@@ -293,6 +293,10 @@ extern int RunSegmentCount;
 // after each, the runtime's reset sets it to 0, and a layer's video group
 // that does not loop remembers it.
 extern int VideoStatementCount;
+// The run-result marker: 100 once a block run's page went into the
+// document (and when the design preview or a run of the selected statements
+// starts), 0 again at each press on play or record.
+extern int GraphRunResult;
 // Folder of the open block program; empty at start.
 extern AnsiString ProgramWorkFolder;
 // The temporary material folder ("暂存素材文件夹"); empty when none.
@@ -322,6 +326,12 @@ void ForgetTutorialMaterials();
 // first and hides the second, false the reverse; both are repainted at once.
 using TutorialPointerSwitch = std::function<void(bool show_first)>;
 
+// Lesson mode: set when the lesson window or the tutorial editor opens.
+// The text editors then start restored instead of maximised, their New
+// inserts no template, the C-like editor loads no remembered program while
+// the tutorial editor is closed, and its Save As insists on the lesson's
+// required file name.
+extern bool LessonMode;
 // Frames are taken only while this is set.
 extern bool TutorialRecording;
 // Folder of the numbered frame files.

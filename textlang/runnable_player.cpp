@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "blocklang/program_packages.h"
 #include "foundation/file_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "textlang/block_pack_services.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/program_folder_pack.h"
 #include "textlang/py_interpreter.h"
@@ -14,9 +16,30 @@
 
 namespace hlxk {
 
+namespace {
+
+// Block programs play through the block editor's services, as packaged
+// runs from the folder (blocklang/program_packages.h).
+TPackagePlay PlayBlockPrograms(const AnsiString& folder, const std::function<bool()>& stop) {
+  TPackagePlay play;
+  const bool any = RunFolderPrograms(folder, [&](const AnsiString& file, const TStringList& lines) {
+    if (!BlockPackServices().PlayProgram(file, lines, stop)) {
+      play.error = "程序没有运行："_gbk + platform::ExtractFileName(file);
+      return false;
+    }
+    ++play.played;
+    return true;
+  });
+  if (!any) play.error = "自运行文件里没有程序"_gbk;
+  return play;
+}
+
+}  // namespace
+
 TPackagePlay PlayPackageFolder(const AnsiString& folder, const TRunnableSettings& settings,
                                const std::function<bool()>& stop) {
   TPackagePlay play;
+  if (settings.Language == "g") return PlayBlockPrograms(folder, stop);
   if (settings.Language != "c" && settings.Language != "p") {
     play.error = "这个自运行文件的程序不能在这里播放"_gbk;
     return play;

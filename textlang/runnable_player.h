@@ -18,7 +18,8 @@ struct TPackagePlay {
 };
 
 // Runs the programs of an unpacked package folder (PackagePrograms) in the
-// language of the settings.  A program that stays alive (a timer, event
+// language of the settings; block programs play through the installed
+// block services (BlockPackServices().PlayProgram), as packaged runs.  A program that stays alive (a timer, event
 // handlers) plays until `stop` says so; without `stop` it is stopped once
 // its entry has returned.
 TPackagePlay PlayPackageFolder(const AnsiString& folder, const TRunnableSettings& settings,

@@ -65,6 +65,12 @@ class TTextEditorHost {
   // A C-like run begins: the main window's current drawing colour becomes
   // white.
   virtual void PrepareTextRun() {}
+  // A C-like run begins: the main window's text-show and picture-show
+  // windows close (the text window emptied) when they show.
+  virtual void CloseShowWindows() {}
+  // The tutorial editor is showing (in lesson mode the C-like editor then
+  // still loads its remembered program).
+  virtual bool TutorialEditorShowing() { return false; }
   // The lesson window (教学).
   virtual void OpenLessons() {}
   // The material the paper's place tool holds (tool mode 2020), for a

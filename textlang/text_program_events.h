@@ -63,6 +63,9 @@ class TextProgramEditors {
   virtual bool Showing(std::string_view /*letter*/) { return false; }
   // The text typed at the C-like editor's cursor.
   virtual void InsertIntoCLike(std::string_view /*text*/) {}
+  // The material library changed: the editors' system material lists are
+  // emptied, to be filled again when next shown.
+  virtual void EmptyMaterialLists() {}
 };
 
 // The installed handlers (never null: the do-nothing defaults until an

@@ -36,9 +36,10 @@ void ChangeEverything() {
   CreateMissingHandNames();
   DrawingLineOption = true;
   RunSegmentCount = VideoStatementCount = 2;
+  GraphRunResult = 100;
   ProgramWorkFolder = MaterialStageFolder = UserResourceFolder = "D:\\x";
   TutorialMaterials().Add("G");
-  TutorialRecording = true;
+  TutorialRecording = LessonMode = true;
   TutorialFrameNumber = 8;
   TutorialCaptionColour = 0;
   TutorialPointerImages = [](bool) {};
@@ -72,11 +73,11 @@ TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
   EXPECT_TRUE(DrawingTimeReport.empty());
   EXPECT_EQ(MissingHandNames(), nullptr);
   EXPECT_FALSE(DrawingLineOption);
-  EXPECT_EQ(RunSegmentCount + VideoStatementCount, 0);
+  EXPECT_EQ(RunSegmentCount + VideoStatementCount + GraphRunResult, 0);
   EXPECT_TRUE(ProgramWorkFolder.empty() && MaterialStageFolder.empty());
   EXPECT_EQ(UserResourceFolder, "C:\\hlxk\\"_gbk + "我的资源"_gbk);
   EXPECT_EQ(TutorialMaterialList(), nullptr);
-  EXPECT_FALSE(TutorialRecording);
+  EXPECT_FALSE(TutorialRecording || LessonMode);
   EXPECT_EQ(TutorialFrameNumber, 1);
   EXPECT_EQ(TutorialCaptionColour, kTutorialCaptionColourDefault);
   EXPECT_FALSE(TutorialPointerImages);

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -115,13 +116,23 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   PnL->setObjectName(QStringLiteral("PnL"));
   auto* strip = new QVBoxLayout(PnL);
   strip->setContentsMargins(0, 0, 0, 0);
-  PBar = new QProgressBar(PnL);
-  PBar->setObjectName(QStringLiteral("PBar"));
-  PBar->setOrientation(Qt::Vertical);
-  PBar->setFixedWidth(10);
-  PBar->setTextVisible(false);
-  PBar->hide();
-  strip->addWidget(PBar);
+  const auto bar = [this, strip](const QString& name) {
+    auto* b = new QProgressBar(PnL);
+    b->setObjectName(name);
+    b->setOrientation(Qt::Vertical);
+    b->setFixedWidth(10);
+    b->setTextVisible(false);
+    b->hide();
+    strip->addWidget(b);
+    return b;
+  };
+  PBar = bar(QStringLiteral("PBar"));
+  PBarB = bar(QStringLiteral("PBarB"));
+  Edit1 = new QLineEdit(PnL);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setFixedWidth(0);
+  Edit1->installEventFilter(this);
+  strip->addWidget(Edit1);
   body->addWidget(PnL);
   body->addWidget(Splitter1, 1);
   layout->addLayout(body, 1);
@@ -159,7 +170,10 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   Timer1->setInterval(kColourDelayMs);
   connect(Timer1, &QTimer::timeout, this, [this] {
     if (PnFun->isVisible() || !ColourPending) return;
+    // The memo gives up the focus while its runs are recoloured.
+    Edit1->setFocus();
     RecolourNow();
+    Memo1->setFocus();
     ColourPending = false;
   });
   Timer_Hint = new QTimer(this);
@@ -339,7 +353,7 @@ int TProgramEditorWindow::AskSaveChanges() {
 void TProgramEditorWindow::SB_NewClick() {
   if (AskSaveChanges() == platform::kIdCancel) return;
   Memo1->clear();
-  if (CLike() && !HtmlMode) {
+  if (CLike() && !HtmlMode && !LessonMode) {
     SetMemoLines(MainTemplate());
     RecolourNow();
   }
@@ -381,7 +395,7 @@ void TProgramEditorWindow::SB_SaveClick() {
 
 void TProgramEditorWindow::SB_SaveAsClick() {
   const TTextEditorHost& host = TextEditorHost();
-  const bool lesson = CLike() && !RequiredFileName.empty();
+  const bool lesson = CLike() && LessonMode && !RequiredFileName.empty();
   AnsiString lessonFolder;
   platform::FileDialogRequest r;
   r.filter = SaveFilter(Language, HtmlMode);
@@ -483,7 +497,10 @@ void TProgramEditorWindow::PlaceBesideCanvas() {
   const int width = Maximised ? std::clamp(area.width() / 3, 450, 600) : 450;
   resize(width, Maximised ? area.height() : area.height() * 3 / 4);
   move(area.right() + 1 - this->width(), area.bottom() + 1 - height());
-  if (CLike() && Memo1->document()->isEmpty()) LoadSettings();
+  // In lesson mode the lesson brings the program, unless the tutorial
+  // editor is the one writing it.
+  const bool lessonBringsProgram = LessonMode && !TextEditorHost().TutorialEditorShowing();
+  if (CLike() && Memo1->document()->isEmpty() && !lessonBringsProgram) LoadSettings();
 }
 
 void TProgramEditorWindow::KeepOnScreen() {
@@ -501,10 +518,12 @@ void TProgramEditorWindow::showEvent(QShowEvent* event) {
   ShowShareButton();
   if (!firstShown_) {
     firstShown_ = true;
-    // The first layout, once the window stands (Timer_Bg): maximised, and
-    // the language chooser at the memo's right edge.
+    // The first layout, once the window stands (Timer_Bg): maximised (in
+    // lesson mode restored, beside the lesson), and the language chooser at
+    // the memo's right edge.
     QTimer::singleShot(100, this, [this] {
-      if (!Maximised) SB_Max->click();
+      if (!LessonMode && !Maximised) SB_Max->click();
+      if (LessonMode && Maximised) SB_Win->click();
       if (PnLangual) PnLangual->move(std::max(0, Memo1->viewport()->width() - PnLangual->width()), 0);
     });
   }

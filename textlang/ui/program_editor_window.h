@@ -25,6 +25,7 @@
 #include "textlang/text_program_run.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QProgressBar;
@@ -122,6 +123,9 @@ class TProgramEditorWindow : public QWidget {
   void LoadExample(const AnsiString& name);
   // The side lists: 0 function names, 1 system materials, 2 decorations.
   void ShowSideList(int which, int kind);
+  // The system material list emptied (the material library changed): it
+  // is filled again when it is next shown.
+  void EmptyMaterialList();
   // Wheel notches (positive: down) over the window while a side list is
   // shown: that list's pending lines grow by three a notch and its timer
   // scrolls them one by one; false when no list is shown.
@@ -180,6 +184,10 @@ class TProgramEditorWindow : public QWidget {
   QSplitter* Splitter1 = nullptr;
   QWidget* PnL = nullptr;
   QProgressBar* PBar = nullptr;
+  QProgressBar* PBarB = nullptr;  // hidden: the share dialog's second bar
+  // A box of no width that holds the focus while the memo is recoloured;
+  // Esc in it asks the run to stop.
+  QLineEdit* Edit1 = nullptr;
   QWidget* PnFun = nullptr;
   QListWidget* ListBox1 = nullptr;
   QListWidget* SideLists[3] = {nullptr, nullptr, nullptr};
@@ -211,7 +219,8 @@ class TProgramEditorWindow : public QWidget {
   void PlaceFunctionList();
   void InsertAtCaret(const AnsiString& gbk, bool select);
   void RunFinished(const TTextRunOutput& out);
-  // What a C-like run does first: the help window closed, the error marks
+  // What a C-like run does first: the main window's show windows and the
+  // help window closed, the error marks
   // of the last run cleared, the lesson's required name forgotten, the
   // drawing colour white, the window's left edge remembered.
   void PrepareRun();

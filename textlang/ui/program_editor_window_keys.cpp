@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -301,6 +302,8 @@ void TProgramEditorWindow::ShowSideList(int which, int kind) {
   list->raise();
 }
 
+void TProgramEditorWindow::EmptyMaterialList() { SideLists[1]->clear(); }
+
 void TProgramEditorWindow::SideListDoubleClick(int which, int row) {
   QListWidget* list = SideLists[which];
   if (row < 0 || row >= list->count()) return;
@@ -474,8 +477,9 @@ void TProgramEditorWindow::SpeedButton2Click() {
 bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   // Events that arrive while the window is still being built.
   if (!ListBox1 || !PopupMenu1) return QWidget::eventFilter(watched, event);
-  // Esc in the message memo asks a waiting program to stop.
-  if (watched == Memo2 && event->type() == QEvent::KeyPress &&
+  // Esc in the message memo or in the focus box asks a waiting program to
+  // stop.
+  if ((watched == Memo2 || watched == Edit1) && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
     StopRequested = true;
   if (watched == Memo1 && event->type() == QEvent::KeyPress)

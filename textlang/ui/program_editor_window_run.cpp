@@ -46,6 +46,7 @@ void TProgramEditorWindow::SB_PlayClick() {
 
 void TProgramEditorWindow::PrepareRun() {
   if (!CLike()) return;
+  TextEditorHost().CloseShowWindows();
   if (CloseHelpWindow) CloseHelpWindow();
   if (highlighter_ && highlighter_->HasMarks()) R2Click();
   RequiredFileName.clear();

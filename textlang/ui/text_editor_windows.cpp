@@ -121,6 +121,11 @@ bool TTextEditorWindows::Running() {
   return (c_ && c_->Run.Running()) || (py_ && py_->Run.Running());
 }
 
+void TTextEditorWindows::EmptyMaterialLists() {
+  if (c_) c_->EmptyMaterialList();
+  if (py_) py_->EmptyMaterialList();
+}
+
 TTextEditorWindows& InstallTextEditorWindows() {
   auto windows = std::make_unique<TTextEditorWindows>();
   TTextEditorWindows& w = *windows;

@@ -28,6 +28,7 @@ class TTextEditorWindows : public TextProgramEditors {
   bool SetProgramText(std::string_view letter, const TStringList& lines) override;
   bool Showing(std::string_view letter) override;
   void InsertIntoCLike(std::string_view text) override;
+  void EmptyMaterialLists() override;
 
   Tdlg_program& CEditor();
   Tdlg_program_python& PyEditor();

@@ -51,6 +51,8 @@ class SharingHost : public TTextEditorHost {
   AnsiString LastShareAddress() override { return shareAddress; }
   void ShowShareQrCode(const AnsiString& address) override { codesShown.push_back(address); }
   void OpenLessons() override { ++lessonsOpened; }
+  void CloseShowWindows() override { ++showWindowsClosed; }
+  bool TutorialEditorShowing() override { return tutorialEditor; }
   bool HeldMaterial(AnsiString& file, AnsiString& name) override {
     file.clear();
     name = held;
@@ -63,6 +65,8 @@ class SharingHost : public TTextEditorHost {
   AnsiString shareAddress;
   std::vector<AnsiString> codesShown;
   int lessonsOpened = 0;
+  int showWindowsClosed = 0;
+  bool tutorialEditor = false;
 };
 
 class EditorWindowTest : public testing_support::TextEditorFixture<SharingHost> {
@@ -198,6 +202,7 @@ TEST_F(EditorWindowTest, SaveAsNamesAndTheFileFolder) {
   Tdlg_program w;
   const AnsiString dir = host.ExeDir();
   // Lesson mode: the dialog comes back until the required name is chosen.
+  LessonMode = true;
   w.RequiredFileName = "a.c";
   const AnsiString lesson = platform::JoinPath(dir, "我的程序"_gbk);
   ui.fileNames = {platform::JoinPath(lesson, "b.c"), lesson + "\\a.c"};
@@ -210,6 +215,7 @@ TEST_F(EditorWindowTest, SaveAsNamesAndTheFileFolder) {
   // Outside lesson mode the proposal is the file's name with "_B"; a name
   // ending in .exe leaves the program beside it and builds the self-running
   // package around the player (here a small stand-in with the placeholder).
+  LessonMode = false;
   w.RequiredFileName.clear();
   const AnsiString player = platform::JoinPath(dir, "player.bin");
   ASSERT_TRUE(platform::WriteWholeFile(player, std::string(100, 'p') + std::string(25, 'X') + std::string(2000, ' ')));
@@ -360,6 +366,21 @@ TEST_F(EditorWindowTest, TheDecorationListOffersWhatTheRuntimeDraws) {
   w.SetModified(false);
 }
 
+TEST_F(EditorWindowTest, AChangedMaterialLibraryEmptiesBothSystemMaterialLists) {
+  TTextEditorWindows windows;
+  QListWidget* lists[] = {windows.CEditor().SideLists[1], windows.PyEditor().SideLists[1]};
+  windows.CEditor().ShowSideList(1, 0);
+  const int filled = lists[0]->count();
+  ASSERT_GT(filled, 0);
+  lists[1]->addItem(QStringLiteral("stale"));
+  windows.EmptyMaterialLists();
+  for (QListWidget* list : lists) EXPECT_EQ(list->count(), 0);
+  windows.CEditor().ShowSideList(1, 0);
+  EXPECT_EQ(lists[0]->count(), filled) << "filled again when next shown";
+  windows.CEditor().SetModified(false);
+  windows.PyEditor().SetModified(false);
+}
+
 TEST_F(EditorWindowTest, ReleasingAHeldMaterialInTheMemoWritesItsLoadLine) {
   host.held = "兔子"_gbk;
   for (const bool c : {true, false}) {
@@ -404,13 +425,50 @@ TEST_F(EditorWindowTest, ACLikeRunPutsTheWindowBackWhereItStoodAndEscAsksItToSto
   w.SB_PlayClick();
   ASSERT_TRUE(w.Run.Alive());
   w.move(300, 50);
-  // Esc in the message memo asks the program to stop.
-  ASSERT_FALSE(StopRequested);
-  QTest::keyClick(w.Memo2, Qt::Key_Escape);
-  EXPECT_TRUE(StopRequested);
+  // Esc in the message memo, or in the focus box the memo's recolouring
+  // parks the focus in, asks the program to stop.
+  for (QWidget* box : {static_cast<QWidget*>(w.Memo2), static_cast<QWidget*>(w.Edit1)}) {
+    StopRequested = false;
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(StopRequested) << box->objectName().toStdString();
+  }
+  EXPECT_EQ(w.Edit1->width(), 0);
   w.SB_StopClick();
   EXPECT_EQ(w.x(), 100);
+  EXPECT_EQ(host.showWindowsClosed, 1) << "the C-like run closed the main window's show windows";
   w.SetModified(false);
+}
+
+TEST_F(EditorWindowTest, InLessonModeTheLessonBringsTheProgram) {
+  LessonMode = true;
+  {
+    // No remembered program and no template: the memo waits for the lesson;
+    // New keeps it empty; Save As still only checks a required name.
+    Tdlg_program w;
+    EXPECT_TRUE(w.MemoText().empty());
+    w.SetMemoLines(TStringList("int main()\r\n{\r\n}\r\n"));
+    w.SetModified(false);
+    w.SB_NewClick();
+    EXPECT_TRUE(w.MemoText().empty());
+    // The first layout leaves the window restored beside the lesson.
+    w.show();
+    QTest::qWait(200);
+    EXPECT_FALSE(w.Maximised);
+    w.SetModified(false);
+  }
+  {
+    // While the tutorial editor writes the lesson the editor starts as usual.
+    host.tutorialEditor = true;
+    Tdlg_program w;
+    EXPECT_EQ(w.MemoLines().Text(), "int main()\r\n{\r\n  printf(\"123\");\r\n}\r\n");
+    w.SetModified(false);
+  }
+  // The Python-like editor's run leaves the show windows alone.
+  Tdlg_program_python py;
+  py.SetMemoLines(TStringList("x = 1\r\n"));
+  py.SB_PlayClick();
+  EXPECT_EQ(host.showWindowsClosed, 0);
+  py.SetModified(false);
 }
 
 TEST_F(EditorWindowTest, TheShareCodeAndLessonButtons) {

@@ -1,0 +1,100 @@
+// A self-running package of block programs plays without the main window:
+// its programs run one after another through the block editor's services,
+// their frames shown by the player's host at the package's paper size.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "blockeditor/folder_pack_services.h"
+#include "platform/canvas.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "textlang/block_pack_services.h"
+#include "textlang/runnable_player.h"
+#include "textlang/text_editor_fixture.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+// The player window's stand-in: a small paper that keeps the last frame.
+class PlayerHost : public TTextEditorHost {
+ public:
+  int PaperWidth() override { return 320; }
+  int PaperHeight() override { return 240; }
+  void ShowFrame(const platform::TBitmap& frame) override {
+    ++frames;
+    width = frame.Width();
+    height = frame.Height();
+    centre = frame.Canvas->Pixels(120, 115);
+  }
+  int frames = 0;
+  int width = 0;
+  int height = 0;
+  platform::TColor centre = 0;
+};
+
+class SelfRunningBlockPlay : public testing_support::TextEditorFixture<PlayerHost> {
+ protected:
+  AnsiString Folder() const { return platform::QPathToModel(dir_.path()); }
+  AnsiString M(const QString& name) const { return platform::QPathToModel(QDir(dir_.path()).filePath(name)); }
+  void Write(const QString& name, const AnsiString& text) {
+    ASSERT_TRUE(platform::WriteWholeFile(M(name), text));
+  }
+  TRunnableSettings Blocks() const {
+    TRunnableSettings settings;
+    settings.Language = "g";
+    return settings;
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(SelfRunningBlockPlay, ItsProgramsPlayInListOrderOnThePackagesPaper) {
+  TBlockFolderPackServices services(nullptr);
+  SetBlockPackServices(&services);
+  Write("list.lst", "draw.g\r\nwait.g\r\n");
+  Write("draw.g", "画布显示=\r\n画长方形=x:100,y:100,宽:80,高:60,颜色:红\r\n延时=秒:0.3\r\n"_gbk);
+  Write("wait.g", "延时=秒:0.2\r\n"_gbk);
+  Write("other.g", "延时=秒:100\r\n"_gbk);
+
+  const TPackagePlay play = PlayPackageFolder(Folder(), Blocks());
+  SetBlockPackServices(nullptr);
+  EXPECT_EQ(play.error, "");
+  EXPECT_EQ(play.played, 2) << "list.lst names the programs; the third file is not played";
+  EXPECT_GT(host.frames, 3);
+  EXPECT_EQ(host.width, 320);
+  EXPECT_EQ(host.height, 240);
+  EXPECT_EQ(platform::GetGValue(host.centre), 0) << "the rectangle of the first program was drawn";
+  EXPECT_GT(platform::GetRValue(host.centre), 200);
+}
+
+TEST_F(SelfRunningBlockPlay, AProgramAliveForItsEventsPlaysUntilTheWindowCloses) {
+  TBlockFolderPackServices services(nullptr);
+  SetBlockPackServices(&services);
+  Write("alive.g", "画布显示=\r\n鼠标单击=\r\n延时=秒:1\r\nendblock\r\n"_gbk);
+  int asked = 0;
+  const TPackagePlay play = PlayPackageFolder(Folder(), Blocks(), [&] { return ++asked >= 3; });
+  SetBlockPackServices(nullptr);
+  EXPECT_EQ(play.played, 1);
+  EXPECT_EQ(asked, 3) << "the run stayed alive until the stop was asked for";
+}
+
+TEST_F(SelfRunningBlockPlay, WithoutTheBlockServicesOrProgramsThePlayStopsWithAReason) {
+  Write("draw.g", "画布显示=\r\n"_gbk);
+  const TPackagePlay unserved = PlayPackageFolder(Folder(), Blocks());
+  EXPECT_EQ(unserved.played, 0);
+  EXPECT_EQ(unserved.error, "程序没有运行：draw.g"_gbk);
+
+  TBlockFolderPackServices services(nullptr);
+  SetBlockPackServices(&services);
+  QDir(dir_.path()).mkpath("empty");
+  const TPackagePlay empty = PlayPackageFolder(M("empty"), Blocks());
+  SetBlockPackServices(nullptr);
+  EXPECT_EQ(empty.played, 0);
+  EXPECT_EQ(empty.error, "自运行文件里没有程序"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk
