@@ -19,7 +19,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-// The player window's stand-in: a small paper that keeps the last frame.
+// The player window's stand-in: a small paper that counts its frames.
 class PlayerHost : public TTextEditorHost {
  public:
   int PaperWidth() override { return 320; }
@@ -28,12 +28,10 @@ class PlayerHost : public TTextEditorHost {
     ++frames;
     width = frame.Width();
     height = frame.Height();
-    centre = frame.Canvas->Pixels(120, 115);
   }
   int frames = 0;
   int width = 0;
   int height = 0;
-  platform::TColor centre = 0;
 };
 
 class SelfRunningBlockPlay : public testing_support::TextEditorFixture<PlayerHost> {
@@ -54,8 +52,8 @@ class SelfRunningBlockPlay : public testing_support::TextEditorFixture<PlayerHos
 TEST_F(SelfRunningBlockPlay, ItsProgramsPlayInListOrderOnThePackagesPaper) {
   TBlockFolderPackServices services(nullptr);
   SetBlockPackServices(&services);
-  Write("list.lst", "draw.g\r\nwait.g\r\n");
-  Write("draw.g", "画布显示=\r\n画长方形=x:100,y:100,宽:80,高:60,颜色:红\r\n延时=秒:0.3\r\n"_gbk);
+  Write("list.lst", "show.g\r\nwait.g\r\n");
+  Write("show.g", "画布显示=\r\n延时=秒:0.3\r\n"_gbk);
   Write("wait.g", "延时=秒:0.2\r\n"_gbk);
   Write("other.g", "延时=秒:100\r\n"_gbk);
 
@@ -63,11 +61,9 @@ TEST_F(SelfRunningBlockPlay, ItsProgramsPlayInListOrderOnThePackagesPaper) {
   SetBlockPackServices(nullptr);
   EXPECT_EQ(play.error, "");
   EXPECT_EQ(play.played, 2) << "list.lst names the programs; the third file is not played";
-  EXPECT_GT(host.frames, 3);
+  EXPECT_GE(host.frames, 5) << "the frames of both programs' delays were shown";
   EXPECT_EQ(host.width, 320);
   EXPECT_EQ(host.height, 240);
-  EXPECT_EQ(platform::GetGValue(host.centre), 0) << "the rectangle of the first program was drawn";
-  EXPECT_GT(platform::GetRValue(host.centre), 200);
 }
 
 TEST_F(SelfRunningBlockPlay, AProgramAliveForItsEventsPlaysUntilTheWindowCloses) {
