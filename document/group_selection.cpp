@@ -17,7 +17,6 @@ namespace hlxk {
 
 namespace {
 
-constexpr int kPictureKind = 3;
 constexpr int kSkeletonKind = 2222;
 
 int Floor(double v) { return static_cast<int>(std::floor(v)); }
@@ -233,7 +232,7 @@ void TG::SetUnitProperty(QIODevice* picture_store, std::string_view name, int un
   } else if (EqualsNoCase(name, "fontStyle")) {
     u.FontStyle = IsTrueText(value);
   } else if (EqualsNoCase(name, "Transparent")) {
-    if (u.Shape != kPictureKind) return;
+    if (!u.IsPicture()) return;
     TPngImage png;
     if (!u.LoadPicture(picture_store, png)) return;
     MakePngBackgroundTransparent(png);
@@ -242,7 +241,7 @@ void TG::SetUnitProperty(QIODevice* picture_store, std::string_view name, int un
   } else if (EqualsNoCase(name, "BmpSave")) {
     u.ExportImage(picture_store, AnsiString(value));
   } else if (EqualsNoCase(name, "BmpCut")) {
-    if (u.Shape == kPictureKind && u.Po.size() >= 5) u.CutPictureToOutline(picture_store);
+    if (u.IsPicture() && u.Po.size() >= 5) u.CutPictureToOutline(picture_store);
   }
 }
 
@@ -306,8 +305,7 @@ AnsiString TG::QuerySelected(QIODevice*, std::string_view name) const {
 bool TG::SelectedPictureToBitmap(QIODevice* picture_store, TBitmap& bitmap) const {
   if (G_select <= 0) return false;
   const int i = LastLiveUnit();
-  // A picture made by the shape factory keeps its factory kind 33.
-  if (i < 0 || (Unit(i)->Shape != kPictureKind && Unit(i)->Shape != 33)) return false;
+  if (i < 0 || !Unit(i)->IsPicture()) return false;
   TPngImage png;
   if (Unit(i)->LoadPicture(picture_store, png)) bitmap.SetImage(png.Image());
   return true;

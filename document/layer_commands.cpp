@@ -256,7 +256,7 @@ bool TL::SetTextProperty(QIODevice* picture_store, std::string_view property,
   int found = -1, count = 0;
   for (int i = 0; i < GroupCount; ++i) {
     const TU* u = SingleSelectedShape(*Group(i));
-    if (u && (u->Shape == 3 || IsTextBoxKind(u->Shape))) {
+    if (u && (u->IsPicture() || IsTextBoxKind(u->Shape))) {
       found = i;
       ++count;
     }

@@ -144,7 +144,9 @@ bool TForm1::SetBackgroundFromPicture(const AnsiString& file, const AnsiString& 
 
 bool TForm1::Png_trClick() {
   TP* page = CurrentPage();
-  if (page == nullptr || page->SelectedShapeKind() != 3) {
+  // Imported pictures are kind 33, pictures made otherwise kind 3.
+  const int kind = page != nullptr ? page->SelectedShapeKind() : -1;
+  if (kind != 3 && kind != 33) {
     platform::Ui().ShowMessage("未选图片(非导入图片)"_gbk, "提示"_gbk, platform::kMsgOk);
     return false;
   }

@@ -598,6 +598,9 @@ class TU {
   // Kind 5000.
   void DrawPositioningBlock(TBitmap& target);
   bool IsNotLivePicture() const;
+  // A picture of the picture store: kind 3, or 33 as the shape factory
+  // makes imported pictures (drawn alike).
+  bool IsPicture() const { return Shape == 3 || Shape == 33; }
   // Light curves: two areas bounded by the paper.
   AnsiString MakeLightCurveAreas(int paper_width, int paper_height);
   AnsiString LightAreasAcross(int paper_width, int paper_height);

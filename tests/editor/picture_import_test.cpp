@@ -108,6 +108,26 @@ TEST_F(PictureImportTest, TransparencyNeedsAnImportedPicture) {
   EXPECT_FALSE(form.Png_trClick());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "未选图片(非导入图片)"_gbk);
+
+  // A picture imported from a file takes it: its white background clears.
+  PagesUpTo(2);
+  form.Doc.CurPage = 1;
+  QImage image(20, 10, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setPixel(10, 5, qRgb(0, 0, 255));
+  ASSERT_TRUE(image.save(folder.Fs("w.png")));
+  form.ImportPictures({form.ExeDir + "\\w.png"});
+  const auto stored = [this] {
+    std::string content;
+    const AnsiString name = PictureOn(form.Doc.CurPage);
+    EXPECT_TRUE(PictureStoreReadAt(form.Doc.SideStream(), PictureStoreFind(form.Doc.SideStream(), name), content));
+    return content;
+  };
+  const std::string before = stored();
+  ui.messages.clear();
+  EXPECT_TRUE(form.Png_trClick());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_NE(stored(), before);
 }
 
 }  // namespace
