@@ -1,5 +1,6 @@
 #include "blockeditor/block_editor_dialogs.h"
 
+#include "platform/file_io.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -43,6 +44,17 @@ std::optional<AnsiString> TBlockEditorDialogs::ChooseSystemMaterial(int) {
 }
 bool TBlockEditorDialogs::TrimVideo(const AnsiString&) { return SayMissing("视频剪辑功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::WriteTutorial() { return SayMissing("编写教程功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::TakeTutorialSteps(const TStringList& steps, const AnsiString& folder) {
+  platform::FileDialogRequest request;
+  request.filter = "教程文件( *.tch )|*.tch"_gbk;
+  request.defaultExt = "tch";
+  request.defaultPath = folder;
+  const AnsiString path = platform::Ui().AskSaveFileName(request);
+  if (path.empty()) return false;
+  const platform::FileResult written = platform::WriteWholeFile(path, steps.Text());
+  if (!written.ok) platform::Ui().ShowMessage(platform::SaveFailedMessage(written, path), "提示"_gbk, platform::kMsgOk);
+  return written.ok;
+}
 bool TBlockEditorDialogs::TraceVideoAction(const AnsiString&) { return SayMissing("临摹视频动作功能暂未提供"_gbk); }
 TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int, int) {
   SayMissing("示例列表功能暂未提供"_gbk);

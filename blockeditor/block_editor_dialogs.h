@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/gbk.h"
+#include "platform/string_list.h"
 
 namespace hlxk {
 
@@ -53,6 +54,11 @@ class TBlockEditorDialogs {
   // The tutorial writer of the main window, and whether it is offered.
   virtual bool TutorialWritingOffered() { return false; }
   virtual bool WriteTutorial();
+  // Tutorial steps written from the program: the tutorial editor takes
+  // them in; until it is there they are saved as a tutorial step file
+  // (.tch, the step lines as they stand) under a name the user chooses,
+  // starting in the folder.  False when nothing took them.
+  virtual bool TakeTutorialSteps(const TStringList& steps, const AnsiString& folder);
   // The main window traces the action of a video.
   virtual bool TraceVideoAction(const AnsiString& path);
   // The demo list "示例列表", its top left corner at the screen point: its

@@ -326,6 +326,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildInPlaceEditor();
   BuildPackFields();
   BuildMoreCommands(top, topRow, middle);
+  BuildTutorialCommands();
   BuildPickerAndQuickPanels();
   BuildDemoCommands(top, topRow);
   BuildStatementTools(top, topRow, outer);

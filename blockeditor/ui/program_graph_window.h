@@ -23,6 +23,7 @@
 #include "blockeditor/statement_video_preview.h"
 #include "blockeditor/track_lines.h"
 #include "blockeditor/tutorial_program_ops.h"
+#include "blockeditor/tutorial_script.h"
 
 class QAction;
 class QBoxLayout;
@@ -344,6 +345,22 @@ class Tdlg_program_graph : public QWidget {
   // While tracing: the interpreter's debug text and the runtime's trace.
   void UpdateDebugWindow(bool fromRequest);
 
+  // --- Tutorials written from the program
+  // (program_graph_window_tutorials.cpp) -------------------------------------
+  // What the tutorial generators read: the statements shown, the catalogue,
+  // the program's 题目, file name and saved text.
+  TTutorialSource TutorialSource() const;
+  // The steps of a tutorial for the program (last < 0: the whole program),
+  // and the lesson script titled `title` (tutorial_script.h).
+  void GenerateTutorial(TStringList& target, const AnsiString& title, int last, int first) const;
+  void GenerateLessonScript(const AnsiString& title, TStringList& target) const;
+  // The edit menu's generators: "自动生成电脑版语音教程" (the whole
+  // program), "自动生成选择行教程" (the selected statements; "没有选择行?"
+  // without a selection) and "自动生成手机版语音教程" (the lesson script);
+  // the steps go to the tutorial editor (BlockEditorDialogs).
+  enum class TTutorialKind { WholeProgram, SelectedRows, Lesson };
+  void WriteTutorialSteps(TTutorialKind kind);
+
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
   // "关闭本窗口": the program goes to the autosave file, the window hides.
@@ -446,6 +463,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildFilePanelCommands();
   void BuildFileOperationCommands();
   void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
+  void BuildTutorialCommands();
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
