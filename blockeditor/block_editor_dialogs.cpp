@@ -43,6 +43,10 @@ std::optional<AnsiString> TBlockEditorDialogs::ChooseSystemMaterial(int) {
   return std::nullopt;
 }
 bool TBlockEditorDialogs::TrimVideo(const AnsiString&) { return SayMissing("视频剪辑功能暂未提供"_gbk); }
+std::optional<AnsiString> TBlockEditorDialogs::EditVideoFrames(const AnsiString&) {
+  SayMissing("视频剪辑功能暂未提供"_gbk);
+  return std::nullopt;
+}
 bool TBlockEditorDialogs::WriteTutorial() { return SayMissing("编写教程功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::TakeTutorialSteps(const TStringList& steps, const AnsiString& folder) {
   platform::FileDialogRequest request;

@@ -51,6 +51,9 @@ class TBlockEditorDialogs {
   virtual std::optional<AnsiString> ChooseSystemMaterial(int kind);
   // The video played with the trim panel.
   virtual bool TrimVideo(const AnsiString& path);
+  // The video's frames edited ("视频剪辑" of the file panel): the file made,
+  // nothing when none was.
+  virtual std::optional<AnsiString> EditVideoFrames(const AnsiString& path);
   // The tutorial writer of the main window, and whether it is offered.
   virtual bool TutorialWritingOffered() { return false; }
   virtual bool WriteTutorial();

@@ -1,10 +1,13 @@
 #include "blockeditor/file_panel_media.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QUuid>
 #include <cmath>
 
 #include "blockeditor/file_panel_operations.h"
+#include "document/frame_sequence.h"
+#include "media/mp4_merger.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/sound_files.h"
@@ -162,6 +165,78 @@ AnsiString TFilePanelMedia::CopyName(const AnsiString& path, const AnsiString& w
     if (!Exists(candidate)) return candidate;
   }
   return {};
+}
+
+bool TFilePanelMedia::MirroredCopy(bool slow) {
+  const AnsiString gsc = Selected();
+  if (gsc.empty() || !EqualsNoCase(platform::ExtractFileExt(gsc), ".gsc")) return false;
+  const AnsiString out = CopyName(gsc, slow ? "_慢速"_gbk : "_镜像"_gbk);
+  if (out.empty()) return false;
+  Tgsc reader;
+  const bool made = slow ? reader.SlowFile(gsc, out) : reader.MirrorFile(gsc, out);
+  panel_.FillFileList("1", platform::ExtractFileName(out));
+  return made && platform::FileExists(out);
+}
+
+bool TFilePanelMedia::SetBackgroundSound(const AnsiString& sound) {
+  const AnsiString video = Selected();
+  if (video.empty() || sound.empty() || !platform::FileExists(sound)) return false;
+  const AnsiString out = OutputName(InsertBeforeExt(video, "_m"));
+  if (out.empty()) return false;
+  // The lengths that fit the sound to the video are read from the log.
+  CommandLog own;
+  TProgressScope scope("合并背景声音"_gbk);
+  SetVideoSoundTrack(folder_, out, video, sound, Log ? Log : &own, &scope.progress);
+  panel_.FillFileList("1", platform::ExtractFileName(out));
+  return platform::FileExists(out);
+}
+
+namespace {
+
+// The extensions (lower case, with the dot) of a merge kind.
+std::vector<AnsiString> MergeExtensions(int kind) {
+  switch (kind) {
+    case TMp4Merger::kSounds: return {".wav", ".mp3"};
+    case TMp4Merger::kMaterials: return {".gsc"};
+    case TMp4Merger::kTracks: return {".trk"};
+    case TMp4Merger::kExpressions: return {".hap"};
+    default: return {".mp4"};
+  }
+}
+
+}  // namespace
+
+TStringList TFilePanelMedia::MergeCandidates(int kind) {
+  const std::vector<AnsiString> exts = MergeExtensions(kind);
+  const auto fits = [&](const AnsiString& row) {
+    if (RowKind(row) != 1) return false;
+    const AnsiString name = RowName(row);
+    const AnsiString ext = LowerAscii(platform::ExtractFileExt(name));
+    bool known = false;
+    for (const AnsiString& e : exts) known = known || ext == e;
+    return known && !(kind == TMp4Merger::kShortVideos && name.find("合并"_gbk) != AnsiString::npos);
+  };
+  TStringList rows;
+  if (panel_.MultiSel.Count() < 2) {
+    for (int i = 0; i < panel_.AllRows.Count(); ++i)
+      if (fits(panel_.AllRows[i])) rows.Add(RowName(panel_.AllRows[i]));
+  } else {
+    for (int k = 0; k < panel_.MultiSel.Count(); ++k) {
+      const int i = TextToInt(panel_.MultiSel[k]);
+      if (i < 0 || i >= panel_.Rows.Count() || !fits(panel_.Rows[i])) continue;
+      const AnsiString name = RowName(panel_.Rows[i]);
+      if (std::find(rows.begin(), rows.end(), name) == rows.end()) rows.Add(name);
+    }
+  }
+  panel_.MultiSel.Clear();
+  return rows;
+}
+
+AnsiString TFilePanelMedia::NoMergeFilesMessage(int kind) {
+  const std::vector<AnsiString> exts = MergeExtensions(kind);
+  AnsiString names;
+  for (const AnsiString& e : exts) names += (names.empty() ? "" : ",") + e.substr(1);
+  return "没有扩展名为"_gbk + names + "的文件！"_gbk;
 }
 
 }  // namespace hlxk

@@ -57,6 +57,21 @@ class TFilePanelMedia {
   // The name of a mirrored ("_镜像") or slow ("_慢速") copy: the word
   // before the extension, or with the first free number 1 … 10000 after it.
   static AnsiString CopyName(const AnsiString& path, const AnsiString& word);
+  // "产生一个镜像文件" / "产生一个慢速文件" of a .gsc row: the copy written
+  // under CopyName and selected.
+  bool MirroredCopy(bool slow);
+  // "合并背景声音" / "粘贴背景声音": <base>_m.<ext>, the video with its sound
+  // replaced by the sound file (fitted to the video's length).
+  bool SetBackgroundSound(const AnsiString& sound);
+
+  // The files of a merge kind (TMp4Merger's kinds): with fewer than two
+  // rows in the multi-selection every file of the folder with the kind's
+  // extensions, else the chosen file rows of it in selection order; for
+  // short videos without the names holding "合并".  MultiSel is emptied.
+  TStringList MergeCandidates(int kind);
+  // "没有扩展名为mp4的文件！" and the like: what is said when a kind has no
+  // candidate.
+  static AnsiString NoMergeFilesMessage(int kind);
 
  private:
   AnsiString Selected() const;

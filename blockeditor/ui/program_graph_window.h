@@ -40,6 +40,7 @@ class QToolButton;
 namespace hlxk {
 
 class TChatBox;
+class TFilePanelMedia;
 class TStatementPanelView;
 class TMaterialPickerPanel;
 class TQuickPropertyPanels;
@@ -210,6 +211,7 @@ class Tdlg_program_graph : public QWidget {
   QMenu* Paste_Txt_Menu() const { return pasteTxtMenu_; }
   QMenu* TrackMenu() const { return trackMenu_; }
   QMenu* Rubbish_Menu() const { return rubbishMenu_; }
+  QMenu* FileMenu() const { return fileMenu_; }
   QMenu* PickerMenu() const { return pickerMenu_; }
   QMenu* HistoryMenu() const { return historyMenu_; }
   QWidget* PnLeft() const { return pnLeft_; }
@@ -233,6 +235,19 @@ class Tdlg_program_graph : public QWidget {
   void FillFileList();
   // The file panel's row of that name becomes the current one.
   void SelectFileInPanel(const AnsiString& name);
+  // --- The file panel's media tools (program_graph_window_media.cpp) -------
+  // The tools on the panel's folder, ffmpeg running in the program folder.
+  TFilePanelMedia FileMedia();
+  // The slicing panel's length asked, then the selected video sliced.
+  void SliceSelectedVideo();
+  // "视频剪辑": the video's frames edited; the result selected, the source
+  // deleted after "删除原视频?".
+  void CutSelectedVideo();
+  // A merge kind of the merge dialog on the panel's candidates.
+  void MergeFiles(int kind);
+  // The share dialog's answer after a recording of `file`: merge, cut or
+  // slice on it in the file panel; other answers do nothing here.
+  void FollowShareAnswer(int answer, const AnsiString& file);
   // --- The file panel (program_graph_window_file_panel.cpp) ----------------
   TFilePanelModel& FilePanel() { return filePanel_; }
   TFilePanelOperations& FileOperations() { return fileOps_; }
@@ -462,6 +477,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildSharingCommands();
   void BuildFilePanelCommands();
   void BuildFileOperationCommands();
+  void BuildMediaCommands();
   void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
   void BuildTutorialCommands();
 
@@ -552,6 +568,8 @@ class Tdlg_program_graph : public QWidget {
   AnsiString edit1Text_;  // Edit1
   QToolButton* sbDemo_ = nullptr;
   QBoxLayout* filePanelTools_ = nullptr;  // the file panel's tool row
+  QMenu* audioCutMenu_ = nullptr;         // Audio_cut_Menu
+  bool mediaBusy_ = false;                // a media tool is converting
   TFolderShare folderShare_;
   QTimer* timerPlay_ = nullptr;  // Timer_Play: the opened package's run
   QPlainTextEdit* pnInfo_ = nullptr;

@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "blockeditor/file_panel_media.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
 #include "foundation/file_helpers.h"
@@ -346,34 +345,7 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
   item("粘贴(&P)"_gbk, "L_Paste", [this] { fileOps_.Paste(); });
   item("新建文件夹(&L)"_gbk, "L_newfolder", [this] { L_newfolderClick(); });
   item("移到外面"_gbk, "LL_Out", [this] { fileOps_.MoveOut(); });
-  // The media tools on the selected file (ffmpeg runs in the program folder).
-  const auto media = [this] {
-    return TFilePanelMedia(filePanel_, mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, Model.TempFolder());
-  };
-  item("视频剪成等时长片段(&T)"_gbk, "N_Cut_Video", [this, media] {
-    bool ok = false;
-    const int step = QInputDialog::getInt(this, Q("时长"_gbk), Q("秒"_gbk), 30, 1, 60, 1, &ok);
-    if (ok) media().SliceVideo(step);
-  });
-  item("提取声音"_gbk, "LL_get_voice", [media] { media().ExtractSound(); });
-  item("提取视频"_gbk, "N_Get_Video", [media] { media().ExtractPicture(); });
-  item("视频转码与压缩"_gbk, "N_Video_Code", [this, media] {
-    QStringList codecs;
-    for (const char* c : {"压缩", "libx264", "libxvid", "mpeg", "mpeg4", "h264", "wmv1", "wmv2"})
-      codecs << QString::fromUtf8(c);
-    bool ok = false;
-    const QString codec = QInputDialog::getItem(this, Q("转换格式"_gbk), {}, codecs, 1, false, &ok);
-    if (ok) media().Transcode(platform::QStringToGbk(codec));
-  });
-  QMenu* cutEnd = fileMenu_->addMenu(Q("音频剪辑与字幕编辑"_gbk));
-  for (int n = 1; n <= 10; ++n) {
-    const AnsiString caption = "剪掉后面"_gbk + IntToText(n) + "秒(&"_gbk + AnsiString(1, static_cast<char>('A' + n - 1)) + ")";
-    cutEnd->addAction(Q(caption), this, [this, media, n] {
-      filePanel_.Selected = listFile_->currentRow();
-      media().CutSoundEnd(n);
-      ShowFileRows();
-    });
-  }
+  BuildMediaCommands();
   auto* import = FlatButton(pnLeft_, "SpeedButton18", "+", "从其他文件夹导入素材文件(右键打开暂存文件夹/回到原文件夹)"_gbk);
   if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, import);
   connect(import, &QToolButton::clicked, this, [this] {

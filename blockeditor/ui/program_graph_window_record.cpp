@@ -81,10 +81,13 @@ void Tdlg_program_graph::ShowRecordingResult(const TRecordingResult& result) {
     if (Run->OpenPagesDocument(result.file)) CloseEditor();
     return;
   }
-  // A video site: the video is on the clipboard already.
-  if (ShowShareDialog(this, platform::ProgramFolderModelPath(), "生成完毕"_gbk, {}, result.file) ==
-      Tdlg_share::kVideoSite)
+  // A video site: the video is on the clipboard already.  Merging, cutting
+  // and slicing are the file panel's tools on the new video.
+  const int answer = ShowShareDialog(this, platform::ProgramFolderModelPath(), "生成完毕"_gbk, {}, result.file);
+  if (answer == Tdlg_share::kVideoSite)
     LL_WebClick();
+  else
+    FollowShareAnswer(answer, result.file);
 }
 
 }  // namespace hlxk

@@ -10,6 +10,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_test_support.h"
 #include "foundation/sound_files.h"
+#include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -91,6 +92,60 @@ TEST_F(FilePanelMediaTest, ShortVideoIsNotSliced) {
   EXPECT_EQ(ui.messages.back().text, "大概要分割成 2 个文件，分割吗？"_gbk);
   EXPECT_TRUE(platform::FileExists(work + "\\a_1.mp4"));
   EXPECT_TRUE(platform::FileExists(work + "\\a_2.mp4"));
+}
+
+TEST_F(FilePanelMediaTest, BackgroundSoundGoesIntoANewVideo) {
+  CommandLine c;
+  c.Args({"-f", "lavfi", "-i", "sine=frequency=880:sample_rate=22050", "-t", "1"});
+  c.Path(work + "\\song.wav").Arg("-y");
+  CommandLog log;
+  ASSERT_TRUE(RunFfmpegCommand(program, c, &log)) << log.Text();
+  ASSERT_TRUE(platform::WriteWholeFile(work + "\\a_m.mp4", "mine").ok);
+  panel.Selected = panel.FindRow("1=a.mp4");
+  TFilePanelMedia media(panel, program, program + "\\temp");
+  ui.answers = {platform::kIdNo};  // keep my a_m.mp4
+  ASSERT_TRUE(media.SetBackgroundSound(work + "\\song.wav"));
+  std::string text;
+  platform::ReadWholeFile(work + "\\a_m.mp4", text, 1 << 20);
+  EXPECT_EQ(text, "mine");
+  EXPECT_EQ(panel.SelectedRow(), "1=a_m_1.mp4");
+  ProbeMedia(program, work + "\\a_m_1.mp4", &log);
+  EXPECT_NE(log.Text().find("Audio:"), AnsiString::npos) << log.Text();
+  EXPECT_EQ(ClockToSeconds(MediaDurationClock(program, work + "\\a_m_1.mp4", &log)), 2)
+      << "the sound is fitted to the video";
+
+  panel.Selected = panel.FindRow("1=a.mp4");
+  EXPECT_FALSE(media.SetBackgroundSound(work + "\\absent.wav"));
+}
+
+TEST(FilePanelMerge, CandidatesOfEachKind) {
+  testing_support::ScopedDataFolder home;
+  const AnsiString work = platform::ProgramFolderModelPath() + "\\m";
+  platform::ForceDirectories(work + "\\d.mp4");  // a folder is no candidate
+  for (const char* name : {"x.mp4", "x合并.mp4", "b.MP4", "s.wav", "t.mp3", "u.m4a", "g.gsc", "k.trk", "e.hap"})
+    ASSERT_TRUE(platform::WriteWholeFile(work + "\\" + platform::Utf8ToGbk(name), "x").ok);
+  TFilePanelModel panel;
+  panel.SetCurrentFolder(work);
+  TFilePanelMedia media(panel, platform::ProgramFolderModelPath(), {});
+  EXPECT_EQ(media.MergeCandidates(0).Text(), "b.MP4\r\nx.mp4\r\n") << "names holding 合并 are left out";
+  EXPECT_EQ(media.MergeCandidates(2).Text(), "s.wav\r\nt.mp3\r\n");
+  EXPECT_EQ(media.MergeCandidates(1).Text(), "g.gsc\r\n");
+  EXPECT_EQ(media.MergeCandidates(3).Text(), "k.trk\r\n");
+  EXPECT_EQ(media.MergeCandidates(4).Text(), "e.hap\r\n");
+
+  // Two or more chosen rows: those of the kind, in the order they were chosen.
+  const int x = panel.FindRow("1=x.mp4"), b = panel.FindRow("1=b.MP4"), s = panel.FindRow("1=s.wav");
+  for (int row : {x, s, b, x}) panel.MultiSel.Add(IntToText(row));
+  EXPECT_EQ(media.MergeCandidates(0).Text(), "x.mp4\r\nb.MP4\r\n");
+  EXPECT_TRUE(panel.MultiSel.Empty());
+
+  const std::pair<int, const char*> messages[] = {{0, "没有扩展名为mp4的文件！"},
+                                                  {2, "没有扩展名为wav,mp3的文件！"},
+                                                  {1, "没有扩展名为gsc的文件！"},
+                                                  {3, "没有扩展名为trk的文件！"},
+                                                  {4, "没有扩展名为hap的文件！"}};
+  for (const auto& [kind, text] : messages)
+    EXPECT_EQ(TFilePanelMedia::NoMergeFilesMessage(kind), platform::Utf8ToGbk(text));
 }
 
 }  // namespace

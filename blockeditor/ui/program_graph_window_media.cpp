@@ -1,0 +1,188 @@
+// The block editor window's media tools on the file panel's selected row:
+// slicing, sound cutting and extraction, picture tracks, background sound,
+// transcoding, the merge family, mirrored and slow copies, and the share
+// dialog's follow-ups after a recording (merge, cut, slice).  The work is
+// TFilePanelMedia's (blockeditor/file_panel_media.h); this file puts it
+// into the file menu and the panel's tool column.
+#include <QAction>
+#include <QBoxLayout>
+#include <QCursor>
+#include <QFile>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+
+#include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/file_panel_media.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
+#include "media/mp4_merger.h"
+#include "media/ui/mp4_merger_dialog.h"
+#include "media/ui/share_windows.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+TFilePanelMedia Tdlg_program_graph::FileMedia() {
+  return TFilePanelMedia(filePanel_, mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, Model.TempFolder());
+}
+
+void Tdlg_program_graph::BuildMediaCommands() {
+  // A media command works on the row under the list's cursor, lists the
+  // folder again afterwards and is not started while another converts.
+  const auto run = [this](auto&& slot) {
+    return [this, slot] {
+      if (Model.DemoMode || mediaBusy_) return;
+      mediaBusy_ = true;
+      filePanel_.Selected = listFile_->currentRow();
+      slot();
+      mediaBusy_ = false;
+      ShowFileRows();
+    };
+  };
+  const auto item = [this, run](QMenu* menu, const AnsiString& caption, const char* name, auto&& slot) {
+    QAction* a = menu->addAction(Q(caption));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, run(slot));
+    return a;
+  };
+  const auto tool = [this, run](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
+    QToolButton* b = FlatButton(pnLeft_, name, text, hint);
+    if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
+    connect(b, &QToolButton::clicked, this, run(slot));
+    return b;
+  };
+
+  const auto slice = [this] { SliceSelectedVideo(); };
+  item(fileMenu_, "视频剪成等时长片段(&T)"_gbk, "N_Cut_Video", slice);
+  tool("LL_Cut_vedio_b", "切", "视频切片"_gbk, slice);
+
+  // Audio_cut_Menu: the sound clipper, or the end cut off.
+  audioCutMenu_ = new QMenu(this);
+  audioCutMenu_->setObjectName("Audio_cut_Menu");
+  item(audioCutMenu_, "自由剪辑(&T)"_gbk, "N_Free_Cut", [this] {
+    const AnsiString name = filePanel_.SelectedFileName();
+    if (name.empty()) return;
+    const auto cut = BlockEditorDialogs().ClipSound(filePanel_.PathOf(name));
+    filePanel_.FillFileList("1", cut ? platform::ExtractFileName(*cut) : name);
+  });
+  for (int n = 1; n <= 10; ++n) {
+    const AnsiString caption =
+        "剪掉后面"_gbk + IntToText(n) + "秒(&"_gbk + AnsiString(1, static_cast<char>('A' + n - 1)) + ")";
+    audioCutMenu_->addAction(Q(caption), this, run([this, n] { FileMedia().CutSoundEnd(n); }));
+  }
+  QAction* audio = fileMenu_->addAction(Q("音频剪辑与字幕编辑"_gbk));
+  audio->setObjectName("N_Audio_Cut");
+  audio->setMenu(audioCutMenu_);
+  QToolButton* cutAudio = FlatButton(pnLeft_, "LL_cut_audio", "音", "音频剪辑"_gbk);
+  if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, cutAudio);
+  connect(cutAudio, &QToolButton::clicked, this, [this] {
+    if (!Model.DemoMode) audioCutMenu_->popup(QCursor::pos());
+  });
+
+  const auto sound = [this] { FileMedia().ExtractSound(); };
+  item(fileMenu_, "提取声音"_gbk, "N_Get_Voice", sound);
+  tool("LL_get_voice", "声", "提取声音"_gbk, sound);
+  item(fileMenu_, "提取视频"_gbk, "N_Get_Video", [this] { FileMedia().ExtractPicture(); });
+  item(fileMenu_, "合并背景声音"_gbk, "N_Add_Sound", [this] {
+    platform::FileDialogRequest request;
+    request.filter =
+        "语音文件( *.wav;*.mp3;*.m4a )|*.wav;*.mp3;*.m4a|视频文件( *.mp4 )|*.mp4|所有文件( *.* )|*.*"_gbk;
+    request.defaultPath = filePanel_.CurrentFolder;
+    const AnsiString chosen = platform::Ui().AskOpenFileName(request);
+    if (!chosen.empty()) FileMedia().SetBackgroundSound(chosen);
+  });
+  item(fileMenu_, "粘贴背景声音"_gbk, "N_Paste_Sound", [this] {
+    if (!EqualsNoCase(platform::ExtractFileExt(filePanel_.SelectedFileName()), ".mp4")) return;
+    const AnsiString first = ClipboardFiles(false);
+    if (!first.empty() && platform::FileExists(first)) FileMedia().SetBackgroundSound(first);
+  });
+
+  const auto cut = [this] { CutSelectedVideo(); };
+  item(fileMenu_, "视频剪辑"_gbk, "N_Video_Cut", cut);
+  tool("LL_Cut_vedio", "剪", "视频剪辑"_gbk, cut);
+
+  item(fileMenu_, "视频转码与压缩"_gbk, "N_Video_Code", [this] {
+    QStringList codecs;
+    for (const char* c : {"压缩", "libx264", "libxvid", "mpeg", "mpeg4", "h264", "wmv1", "wmv2"})
+      codecs << QString::fromUtf8(c);
+    bool ok = false;
+    const QString codec = QInputDialog::getItem(this, Q("转换格式"_gbk), {}, codecs, 1, false, &ok);
+    if (ok) FileMedia().Transcode(platform::QStringToGbk(codec));
+  });
+
+  QMenu* merge = fileMenu_->addMenu(Q("文件合并"_gbk));
+  merge->setObjectName("N_Merge");
+  const std::pair<const char*, int> kinds[] = {{"短视频合并(&V)", TMp4Merger::kShortVideos},
+                                               {"声音合并(&A)", TMp4Merger::kSounds},
+                                               {"动画素材文件合并(&G)", TMp4Merger::kMaterials},
+                                               {"人物动作合并(&T)", TMp4Merger::kTracks},
+                                               {"人物表情合并(&H)", TMp4Merger::kExpressions}};
+  for (const auto& [caption, k] : kinds) {
+    const int kind = k;
+    merge->addAction(Q(platform::Utf8ToGbk(caption)), this, run([this, kind] { MergeFiles(kind); }));
+  }
+  tool("SB_MP4_Merge", "并", "视频文件合并"_gbk, [this] { MergeFiles(TMp4Merger::kShortVideos); });
+
+  const auto mirror = [this] { FileMedia().MirroredCopy(false); };
+  item(fileMenu_, "产生一个镜像文件"_gbk, "N_Mirror", mirror);
+  tool("LL_file_RH", "镜", "产生一个镜像文件"_gbk, mirror);
+  item(fileMenu_, "产生一个慢速文件"_gbk, "N_Slow", [this] { FileMedia().MirroredCopy(true); });
+}
+
+void Tdlg_program_graph::SliceSelectedVideo() {
+  bool ok = false;
+  const int step = QInputDialog::getInt(this, Q("时长"_gbk), Q("秒"_gbk), 30, 1, 60, 1, &ok);
+  if (ok) FileMedia().SliceVideo(step);
+}
+
+void Tdlg_program_graph::CutSelectedVideo() {
+  const AnsiString name = filePanel_.SelectedFileName();
+  if (name.empty() || RowKind(filePanel_.SelectedRow()) != 1) return;
+  const AnsiString video = filePanel_.PathOf(name);
+  const auto made = BlockEditorDialogs().EditVideoFrames(video);
+  if (!made) return;
+  if (platform::Ui().ShowMessage("删除原视频?"_gbk, "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes)
+    QFile::remove(platform::ModelToQPath(video));
+  filePanel_.FillFileList("1", platform::ExtractFileName(*made));
+}
+
+void Tdlg_program_graph::MergeFiles(int kind) {
+  const TStringList rows = FileMedia().MergeCandidates(kind);
+  if (rows.Empty()) {
+    platform::Ui().ShowMessage(TFilePanelMedia::NoMergeFilesMessage(kind), "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  const AnsiString made =
+      ShowMp4Merger(this, kind, filePanel_.CurrentFolder, mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, rows);
+  filePanel_.FillFileList("1", platform::ExtractFileName(made));
+}
+
+void Tdlg_program_graph::FollowShareAnswer(int answer, const AnsiString& file) {
+  if (answer != Tdlg_share::kMerge && answer != Tdlg_share::kCut && answer != Tdlg_share::kSlice) return;
+  // The tools work on the panel's selected row: the video, in its folder.
+  const AnsiString folder = platform::ExtractFileDir(file);
+  if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);
+  SelectFileInPanel(platform::ExtractFileName(file));
+  if (filePanel_.Selected < 0 || mediaBusy_) return;
+  mediaBusy_ = true;
+  if (answer == Tdlg_share::kMerge)
+    MergeFiles(TMp4Merger::kShortVideos);
+  else if (answer == Tdlg_share::kCut)
+    CutSelectedVideo();
+  else
+    SliceSelectedVideo();
+  mediaBusy_ = false;
+  ShowFileRows();
+}
+
+}  // namespace hlxk
