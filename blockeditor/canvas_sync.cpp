@@ -5,16 +5,20 @@
 
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/track_lines.h"
+#include "blocklang/graph_interpreter.h"
 #include "blocklang/statement_line_text.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
+#include "foundation/argument_text.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
+#include "runtime/runtime_object.h"
+#include "shapes/picture_loading.h"
 #include "shapes/shape.h"
 #include "shapes/shape_text_draw.h"
 
@@ -116,6 +120,7 @@ bool ApplyParamsToElement(TG& g, std::string_view keyword, std::string_view para
     return true;
   }
   if (keyword == "视频"_gbk) {
+    g.VideoLoop = Param(params, 2);
     g.MP4_play_mode = Param(params, 3);
     g.SetVideoStart(Param(params, 7));
     ScaleAndPlace(g, Param(params, 4), coord(5, paperW / 2), coord(6, paperH / 2));
@@ -220,6 +225,18 @@ bool TCanvasSync::SyncFromCanvas(bool fromWheel, int x, int y) {
 }
 
 bool TCanvasSync::SyncToCanvas(std::string_view id, std::string_view keyword, std::string_view params) {
+  // The two settings without an element of their own go to the runtime.
+  const bool subtitleStyle = keyword == "字幕设置"_gbk, narration = keyword == "文字解说"_gbk;
+  if (subtitleStyle || narration) {
+    if (subtitleStyle && Graph) Graph->ApplySubtitleStyle(params);
+    else if (narration && Runtime) Runtime->SetNarrationText(StripArgLabels(params));
+    else return false;
+    if (form_) {
+      form_->RenderPage();
+      form_->Doc.DocModified = false;
+    }
+    return true;
+  }
   TP* page = form_ ? form_->CurrentPage() : nullptr;
   if (page == nullptr || id.empty()) return false;
   const auto [li, gi] = page->FindGroupById(id);
@@ -259,7 +276,43 @@ void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
     c.MoveTo(x, y - 20);
     c.LineTo(x, y + 20);
     form_->View().PaperPaint();
+  } else if (keyword == "图片解说"_gbk) {
+    ShowPictureNarration(line);
   }
+}
+
+void TCanvasSync::ShowPictureNarration(const AnsiString& line) {
+  // Shown only while the run queued scrolling pictures.
+  if (!Runtime || Runtime->PicSayQueue.Empty() || !form_->PaperBmp) return;
+  TPngImage png;
+  if (!LoadImageAsPng(png, ExpandBareFileName(Trim(TrimUnquote(StatementParamValue(line, 0))))) || png.Empty())
+    return;
+  const QImage picture = png.DrawingImage();
+  const int shown = TextToInt(Trim(StatementParamValue(line, 2)));
+  const int rows = shown > 0 && picture.height() > shown ? shown : picture.height();
+  const int x = TextToInt(Trim(StatementParamValue(line, 5))), y = TextToInt(Trim(StatementParamValue(line, 1)));
+  form_->PaperBmp->Canvas->DrawImage(x, y, picture.copy(0, 0, picture.width(), rows));
+  form_->View().PaperPaint();
+}
+
+void TCanvasSync::PreviewDrawStatement(bool inTeacherProgram) {
+  const TStringList& lines = inTeacherProgram ? model_.TeacherLines : model_.ProgramLines;
+  const int sel = inTeacherProgram ? model_.TeacherSel : model_.SelStart;
+  if (!Runtime || sel < 0 || sel >= lines.Count()) return;
+  const std::string_view keyword = StatementKeyword(lines[sel]);
+  const AnsiString args = StripArgLabels(StatementParamText(lines[sel]));
+  TXK& xk = *Runtime;
+  xk.xk_new({});
+  if (keyword == "画线"_gbk) xk.xk_draw_line(args);
+  else if (keyword == "画圆"_gbk) xk.xk_draw_circle(args);
+  else if (keyword == "画长方形"_gbk) xk.DrawPolygonShape(args, 0);
+  else if (keyword == "画三角形"_gbk) xk.DrawPolygonShape(args, 1);
+  else if (keyword == "画棱形"_gbk) xk.DrawPolygonShape(args, 2);
+  else if (keyword == "画饼"_gbk) xk.xk_draw_pie(args);
+  else return;
+  // The main window keeps one list of picked points for both programs.
+  if (form_) form_->ToolPoints.Clear();
+  xk.RenderFrame();
 }
 
 bool TCanvasSync::RefreshStatementFromCatalogue() {

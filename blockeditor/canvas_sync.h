@@ -18,6 +18,8 @@ namespace hlxk {
 
 class TForm1;
 class TG;
+class TPro_Graph;
+class TXK;
 class TProgramGraphModel;
 class TTrackLineEditor;
 
@@ -25,8 +27,8 @@ class TTrackLineEditor;
 // element's bounds (调出素材, 标签, 箭头, 按钮, 视频, the drawing statements,
 // 复制一个); the line unchanged for other keywords.
 AnsiString LineFromElementBounds(std::string_view line, const TRectD& bounds);
-// The parameters applied to the element (标签, 调出素材, 视频, 箭头, 画长方形,
-// 画圆); empty positions stand for the paper's centre.  True when the
+// The parameters applied to the element (标签, 调出素材, 视频 with its loop,
+// 箭头, 画长方形, 画圆); empty positions stand for the paper's centre.  True when the
 // element changed.
 bool ApplyParamsToElement(TG& g, std::string_view keyword, std::string_view params, int paperW, int paperH);
 // The line with its old keyword renamed and its items relabelled by the
@@ -42,6 +44,11 @@ class TCanvasSync {
   std::function<void()> StartLayoutTimer;
   std::function<void(const AnsiString& material, int x, int y)> UpdateBoundMoveOffsets;
   std::function<void()> StatementPanelChanged;
+  // The window's interpreter and runtime (subtitle style, narration, the
+  // picture narration's queue and the shape preview); null: those do
+  // nothing.
+  TPro_Graph* Graph = nullptr;
+  TXK* Runtime = nullptr;
 
   // A release (x, y) on the paper, or a wheel zoom, while it shows the
   // design picture.  True when a statement was rewritten.
@@ -50,12 +57,17 @@ class TCanvasSync {
   bool SyncToCanvas(std::string_view id, std::string_view keyword, std::string_view params);
   // The selected statement's own geometry on the paper.
   void ShowStatementGeometry(TTrackLineEditor& tracks);
+  // The drawing statement selected (in the tutorial's program when
+  // inTeacherProgram) drawn alone on the runtime's cleared page, after its
+  // second corner was picked; the picked points are forgotten.
+  void PreviewDrawStatement(bool inTeacherProgram);
   // A double click brings the selected statement up to date first; false
   // with nothing selected or a row without parameters.
   bool RefreshStatementFromCatalogue();
 
  private:
   void Store(int index, const AnsiString& line);
+  void ShowPictureNarration(const AnsiString& line);
   TProgramGraphModel& model_;
   TForm1* form_;
 };

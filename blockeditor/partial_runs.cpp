@@ -9,6 +9,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/argument_text.h"
+#include "foundation/material_lookup.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 
@@ -258,6 +259,41 @@ TStringList BuildActionPreview(const TStringList& program, int a) {
     break;
   }
   return list;
+}
+
+TStringList BuildSpeechPreview(const TStringList& program, int a, const std::function<int(std::string_view)>& groupCount) {
+  TStringList list;
+  if (a < 0 || a >= program.Count()) return list;
+  AnsiString speaker = StatementSpeaker(program[a]);
+  int above = a;
+  if (speaker.empty()) {
+    for (int i = a - 1; i >= 0; --i) {
+      if (StatementKeyword(program[i]) != "动作表情"_gbk) continue;
+      list.Add(BareLine(program[i]));
+      speaker = Trim(StatementParamValue(program[i], 0));
+      above = i;
+      break;
+    }
+  }
+  std::vector<int> taken;
+  const bool everyone = speaker == "_所有_"_gbk;
+  for (int i = above - 1; i >= 0; --i) {
+    if (StatementKeyword(program[i]) != "调出素材"_gbk) continue;
+    const AnsiString name = Trim(StatementParamValue(program[i], 0));
+    if (everyone) {
+      if ((groupCount ? groupCount(name) : MaterialGroupCount(name)) == 0) taken.push_back(i);
+      continue;
+    }
+    if (!speaker.empty() && !EqualsNoCase(name, speaker)) continue;
+    taken.push_back(i);
+    break;
+  }
+  // The materials go first, in program order.
+  TStringList out;
+  for (auto it = taken.rbegin(); it != taken.rend(); ++it) out.Add(BareLine(program[*it]));
+  for (const AnsiString& line : list) out.Add(line);
+  out.Add(BareLine(program[a]));
+  return out;
 }
 
 TStringList PackReplayStatements(std::string_view entry) {

@@ -12,6 +12,8 @@
 // (blockeditor/program_run.h) runs them.
 #pragma once
 
+#include <functional>
+
 #include <string_view>
 #include <vector>
 
@@ -79,6 +81,17 @@ TStringList DoubleClickPreviewList(const TStringList& program, int selected);
 // then the first 字幕, 配音, 说话, 停顿, 运动次数 or 运动秒数 after it.  Lines
 // are cut before byte 03; empty when a is not a 动作表情.
 TStringList BuildActionPreview(const TStringList& program, int a);
+
+// The one-statement preview of a 字幕, 配音 or 说话 line a: its speaker's
+// 调出素材 above it (the nearest of that name, ASCII case ignored; the
+// nearest at all when it names none; for "_所有_" every figure material
+// above, those whose groupCount is 0 — MaterialGroupCount when none is
+// given), in program order, then the line.  A
+// line without a speaker first takes the nearest 动作表情 above as its
+// speaker (that line is run too, and the search starts above it).  Lines
+// are cut before byte 03; empty when a is outside the program.
+TStringList BuildSpeechPreview(const TStringList& program, int a,
+                               const std::function<int(std::string_view)>& groupCount = {});
 
 // Pack modules played again after a run's main pass: the playlist entries
 // in the order the passes play them (loopCount passes; none when it is 0 or

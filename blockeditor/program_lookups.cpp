@@ -5,9 +5,13 @@
 #include <set>
 
 #include "blocklang/statement_line_text.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 
@@ -162,6 +166,29 @@ bool TPersonCache::ListPersonNames(const TStringList& program, TStringList& out)
   for (const AnsiString& n : names)
     if (IsPersonMaterial(n)) out.Add(n);
   return any;
+}
+
+TProgramMaterialFiles ListProgramMaterialFiles(const TStringList& program, std::string_view programFolder,
+                                               std::string_view listFolder) {
+  TProgramMaterialFiles out;
+  const auto in = [](std::string_view folder, const AnsiString& name) {
+    return StripTrailingBackslash(folder) + "\\" + name + ".sc";
+  };
+  for (const AnsiString& line : program) {
+    if (StatementKeyword(line) != "调出素材"_gbk) continue;
+    const AnsiString name = Trim(Param(line, 0));
+    if (name.empty()) continue;
+    AnsiString file = in(programFolder, name);
+    if (!platform::FileExists(file)) file = in(UserResourceFolder, name);
+    if (platform::FileExists(file) && IndexOfTextNoCase(file, out.materials) < 0) out.materials.Add(file);
+  }
+  if (!listFolder.empty()) {
+    TStringList names;
+    ListFilesByExtensions(listFolder, TStringList("hl"), names);
+    for (const AnsiString& n : names) out.documents.Add(StripTrailingBackslash(listFolder) + "\\" + n);
+  }
+  out.panelHeight = !out.documents.Empty() ? 161 : !out.materials.Empty() ? 73 : 0;
+  return out;
 }
 
 }  // namespace hlxk

@@ -53,6 +53,19 @@ AnsiString CollectModuleNames(const TStringList& program);
 // the name of every system voice given.
 void BuildVoiceList(const TStringList& systemVoices, TStringList& out);
 
+// The files of the materials the program loads ("调出素材":
+// <programFolder>\<name>.sc, else <UserResourceFolder>\<name>.sc, each once, existing
+// files only) and the documents (.hl) of the file panel's folder, with the
+// height the main window's material panel shows them at: 161 with
+// documents, 73 with materials only, 0 (hidden) with neither.
+struct TProgramMaterialFiles {
+  TStringList materials;
+  TStringList documents;
+  int panelHeight = 0;
+};
+TProgramMaterialFiles ListProgramMaterialFiles(const TStringList& program, std::string_view programFolder,
+                                               std::string_view listFolder);
+
 // Material names known to hold a skeleton figure, learnt as names are
 // asked about and kept for the window's life.
 class TPersonCache {

@@ -199,6 +199,8 @@ bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly, bool ca
     return false;
   }
   GraphRunResult = 0;
+  // A run from the first statement replaces the design picture.
+  CanvasMode = 0;
   RunList = timedOnly ? BuildTimedRunList(program)
                       : BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
   cacheFrames_ = cacheFrames;
@@ -228,6 +230,8 @@ bool TBlockProgramRun::StartRange(const TStringList& program, int start, int end
 
 bool TBlockProgramRun::Begin() {
   fromStart_ = false;
+  // A run ends any point taking or track-line editing on the paper.
+  PointTaking = 0;
   PrepareRun();
   PreviewRun = false;
   if (!startSoundArgs_.empty()) {

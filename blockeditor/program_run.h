@@ -95,6 +95,12 @@ class TBlockProgramRun : private TRuntimeHost {
   bool RunFromHere(const TStringList& program, int selected);
   bool RunSegment(const TStringList& program, int selected);
   bool RunSelected(const TStringList& program, int first, int last);
+  // The speech panel's 运行: a 字幕 line with its speaker's material
+  // (BuildSpeechPreview), a 动作表情 line with its figure and the speech
+  // after it (BuildActionPreview), the background sound from where the
+  // line begins.  False for other lines (or a run under way, which the
+  // press ends).
+  bool PlayOneStatement(const TStringList& program, int selected);
   // The design preview up to the selected line (−1: the whole program):
   // its run list is run at once, without showing frames, and its page put
   // into the document's current page.  Nothing when the list is empty or

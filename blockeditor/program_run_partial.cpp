@@ -2,10 +2,13 @@
 // played again after a run's main pass.
 #include "blockeditor/partial_runs.h"
 #include "blockeditor/program_run.h"
+#include "blocklang/statement_line_text.h"
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
 
 namespace hlxk {
+
+using namespace hlxk::literals;
 
 bool TBlockProgramRun::RunFromHere(const TStringList& program, int selected) {
   if (Running()) {
@@ -33,6 +36,25 @@ bool TBlockProgramRun::RunSelected(const TStringList& program, int first, int la
     return false;
   }
   RunList = SelectedStatementsList(program, first, last);
+  Extras = {};
+  GraphRunResult = 100;
+  return Begin();
+}
+
+bool TBlockProgramRun::PlayOneStatement(const TStringList& program, int selected) {
+  if (selected < 0 || selected >= program.Count()) return false;
+  const std::string_view keyword = StatementKeyword(program[selected]);
+  const bool subtitle = keyword == "字幕"_gbk;
+  if (!subtitle && keyword != "动作表情"_gbk) return false;
+  if (Running()) {
+    Stop();
+    return false;
+  }
+  // The background sound plays from where the statement begins.
+  const TBackgroundFromHere sound = BackgroundSoundFromHere(program, selected);
+  startSoundArgs_ = sound.play ? sound.args : AnsiString();
+  startSoundFrame_ = sound.frame;
+  RunList = subtitle ? BuildSpeechPreview(program, selected) : BuildActionPreview(program, selected);
   Extras = {};
   GraphRunResult = 100;
   return Begin();

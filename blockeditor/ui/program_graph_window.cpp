@@ -524,6 +524,7 @@ void Tdlg_program_graph::showEvent(QShowEvent* event) {
 
 void Tdlg_program_graph::closeEvent(QCloseEvent* event) {
   timerAutoHide_->stop();
+  CanvasMode = 0;
   Model.AutosaveOnClose();
   QWidget::closeEvent(event);
 }

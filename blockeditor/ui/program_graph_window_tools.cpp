@@ -85,6 +85,8 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     quickPanels_->Panels.UpdateBoundMoveOffsets(name, x, y);
   };
   sync_.StatementPanelChanged = [this] { panelView_->Refresh(); };
+  sync_.Graph = &Run->Graph();
+  sync_.Runtime = &Run->Runtime();
   tracks_.ShowHint = [this](const AnsiString& text) { ShowHintMessage(text, 0); };
   tutorialOps_.SetPanelEditor = [this](int n, const AnsiString& text) {
     return panelView_->SetPanelEditorText(n, text);
@@ -182,9 +184,8 @@ void Tdlg_program_graph::HideQuickPanels() {
 
 void Tdlg_program_graph::SB_Word_PlayClick() {
   if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
-  const std::string_view keyword = StatementKeyword(Model.ProgramLines[Model.SelStart]);
-  if (keyword != "字幕"_gbk && keyword != "动作表情"_gbk) return;
-  Run->RunSelected(Model.ProgramLines, Model.SelStart, Model.SelStart);
+  HandProgramToRun();
+  if (Run->PlayOneStatement(Model.ProgramLines, Model.SelStart)) RunTimer()->start();
 }
 
 bool Tdlg_program_graph::Edit1KeyPress(const QString& text, bool enter, bool escape) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "blockeditor/program_graph_model.h"
+#include "blockeditor/track_lines.h"
 #include "blocklang/statement_line_text.h"
 #include "document/group.h"
 #include "document/layer.h"
@@ -13,7 +14,12 @@
 #include "editor/editor_form_fixture.h"
 #include "foundation/program_switches.h"
 #include "model_fixture.h"
+#include "blocklang/graph_interpreter.h"
+#include "runtime/runtime_object.h"
+#include "platform/paths.h"
 #include "shapes/shape.h"
+
+#include <QImage>
 
 namespace hlxk {
 namespace {
@@ -132,6 +138,86 @@ TEST_F(CanvasSyncTest, StatementsAreBroughtUpToDateWithTheirRows) {
   const AnsiString track = model.ProgramLines[1];
   EXPECT_FALSE(sync.RefreshStatementFromCatalogue());
   EXPECT_EQ(model.ProgramLines[1], track);
+}
+
+TEST_F(CanvasSyncTest, SettingsWithoutAnElementGoToTheRuntimeAndAVideoKeepsItsLoop) {
+  EXPECT_FALSE(sync.SyncToCanvas("", "字幕设置"_gbk, "字体名:楷体,字号:30"_gbk)) << "no runtime lent";
+  TP page;
+  TXK xk(&page, 80, 60);
+  TPro_Graph graph;
+  graph.Runtime = &xk;
+  sync.Graph = &graph;
+  sync.Runtime = &xk;
+  form.Doc.DocModified = true;
+  ASSERT_TRUE(sync.SyncToCanvas("", "字幕设置"_gbk, "字体名:楷体,字号:30,位置:,颜色:红色,效果:"_gbk));
+  EXPECT_EQ(xk.CaptionFont, "楷体"_gbk);
+  EXPECT_EQ(xk.CaptionFontSize, 30);
+  EXPECT_EQ(xk.CaptionOutline, 0xFFFFFF) << "a dark colour gets a white outline";
+  EXPECT_FALSE(form.Doc.DocModified);
+  ASSERT_TRUE(sync.SyncToCanvas(
+      "", "文字解说"_gbk, "文字:从前有座山,字体:黑体,字号:20,位置X:10,位置Y:上部,颜色:红色,显示行数:2,滚动速度:3"_gbk));
+  ASSERT_EQ(xk.NarrationLines.Count(), 1);
+  EXPECT_EQ(xk.NarrationLines[0], "从前有座山"_gbk);
+  EXPECT_EQ(xk.NarrationFontSize, 20);
+
+  TG& video = AddRect(0, 0, 100, 50);
+  ASSERT_TRUE(ApplyParamsToElement(video, "视频"_gbk, "文件名:a.mp4,声音:不要,循环:否,特效:,大小:,坐标X:5,坐标Y:5"_gbk,
+                                   800, 600));
+  EXPECT_EQ(video.VideoLoop, "否"_gbk);
+}
+
+TEST_F(CanvasSyncTest, APickedDrawingStatementIsDrawnAloneAndItsPointsAreForgotten) {
+  TP page;
+  TXK xk(&page, 200, 150);
+  sync.Runtime = &xk;
+  xk.xk_new({});
+  xk.xk_draw_circle("1,1,20,20");
+  model.ProgramLines.Add(SetParamValue(Line("画长方形", "r"), 2, "60"));
+  model.ProgramLines.Add(Line("说话", "s"));
+  model.TeacherLines.Add(Line("画线", "t"));
+  const auto groups = [&page] { return page.Current() ? page.Current()->GroupCount : 0; };
+  model.SelStart = model.SelEnd = 1;
+  form.ToolPoints.Add("1,1");
+  sync.PreviewDrawStatement(false);
+  EXPECT_EQ(groups(), 0) << "the page is cleared, and nothing drawn";
+  EXPECT_EQ(form.ToolPoints.Count(), 1) << "nor are the points forgotten";
+  model.SelStart = model.SelEnd = 0;
+  sync.PreviewDrawStatement(false);
+  EXPECT_EQ(groups(), 1) << "the page is cleared, then the rectangle drawn";
+  EXPECT_TRUE(form.ToolPoints.Empty());
+  model.TeacherSel = -1;
+  form.ToolPoints.Add("2,2");
+  sync.PreviewDrawStatement(true);
+  EXPECT_EQ(form.ToolPoints.Count(), 1) << "nothing selected in the tutorial's program";
+}
+
+TEST_F(CanvasSyncTest, APictureNarrationShowsItsPictureCutToItsHeightOnlyWhilePicturesAreQueued) {
+  QImage picture(40, 80, QImage::Format_RGB32);
+  picture.fill(QColor(0, 0, 255));
+  // A bare name is found in the user resource folder.
+  ASSERT_FALSE(UserResourceFolder.empty());
+  ASSERT_TRUE(platform::ForceDirectories(UserResourceFolder));
+  ASSERT_TRUE(picture.save(platform::ModelToQPath(UserResourceFolder + "\\pic.png"), "PNG"));
+  const AnsiString file = "pic.png";
+  TP page;
+  TXK xk(&page, 80, 60);
+  sync.Runtime = &xk;
+  AnsiString line = SetParamValue(Line("图片解说", "p"), 0, file);
+  line = SetParamValue(SetParamValue(SetParamValue(line, 1, "20"), 2, "30"), 5, "10");
+  model.ProgramLines.Add(line);
+  model.SelStart = model.SelEnd = 0;
+  TTrackLineEditor tracks(model, &form);
+  const auto blue = [this](int x, int y) { return form.PaperBmp->Canvas->Pixels(x, y) == platform::RGB(0, 0, 255); };
+  form.PaperBmp->Canvas->Brush->Color = platform::RGB(255, 255, 255);
+  form.PaperBmp->Canvas->FillRect({0, 0, 200, 200});
+  sync.ShowStatementGeometry(tracks);
+  EXPECT_FALSE(blue(15, 25)) << "no scrolling picture queued";
+  xk.PicSayQueue.Add("x");
+  sync.ShowStatementGeometry(tracks);
+  EXPECT_TRUE(blue(10, 20));
+  EXPECT_TRUE(blue(49, 49));
+  EXPECT_FALSE(blue(15, 50)) << "cut to the shown height";
+  EXPECT_FALSE(blue(50, 25));
 }
 
 }  // namespace

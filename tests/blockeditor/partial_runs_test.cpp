@@ -179,5 +179,28 @@ TEST(PartialRunsTest, ActionPreviewTakesItsPersonAndTheNextSpeech) {
   EXPECT_TRUE(BuildActionPreview(p, 4).Empty());
 }
 
+TEST(PartialRunsTest, SpeechPreviewRunsTheSpeakersMaterialsFirst) {
+  // 字幕's speaker is item 3, 配音's item 4, 说话's item 5.
+  const TStringList p = Program({"调出素材=名称:小明\x03" "1", "调出素材=名称:桌子\x03" "2",
+                                 "调出素材=名称:小红\x03" "3", "字幕=秒数:1,文字:好,位置:,说话人:小明\x03" "4\tcolor=1",
+                                 "动作表情=人物:小红,动作:跳\x03" "5", "配音=文件:a.wav,a:,b:,c:,说话人:\x03" "6",
+                                 "说话=发音人:,说话:嗨,a:,b:,c:,说话人:_所有_\x03" "7"});
+  const auto groups = [](std::string_view name) { return name == "桌子"_gbk ? 2 : 0; };
+  EXPECT_EQ(Utf8(BuildSpeechPreview(p, 3, groups)),
+            (std::vector<std::string>{"调出素材=名称:小明", "字幕=秒数:1,文字:好,位置:,说话人:小明"}))
+      << "the nearest material of the speaker's name";
+  EXPECT_EQ(Utf8(BuildSpeechPreview(p, 5, groups)),
+            (std::vector<std::string>{"调出素材=名称:小红", "动作表情=人物:小红,动作:跳",
+                                      "配音=文件:a.wav,a:,b:,c:,说话人:"}))
+      << "no speaker: the action above names it";
+  EXPECT_EQ(Utf8(BuildSpeechPreview(p, 6, groups)),
+            (std::vector<std::string>{"调出素材=名称:小明", "调出素材=名称:小红", "说话=发音人:,说话:嗨,a:,b:,c:,说话人:_所有_"}))
+      << "everyone: every figure above, in program order";
+  EXPECT_EQ(Utf8(BuildSpeechPreview(Program({"调出素材=名称:猫", "调出素材=名称:狗", "说话=说话:嗨"}), 2, groups)),
+            (std::vector<std::string>{"调出素材=名称:狗", "说话=说话:嗨"}))
+      << "neither speaker nor action: the nearest material";
+  EXPECT_TRUE(BuildSpeechPreview(p, 9, groups).Empty());
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -6,7 +6,12 @@
 
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/value_lists.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+#include <QTemporaryDir>
 
 namespace hlxk {
 namespace {
@@ -148,6 +153,26 @@ TEST(ValueListTest, VoiceListPutsTheSystemVoicesAfterTheEngine) {
   ASSERT_GE(out.Count(), 1);
   EXPECT_EQ(out[out.Count() - 1], "[系统]Alice"_gbk);
   for (int i = 0; i + 1 < out.Count(); ++i) EXPECT_EQ(out[i].find('='), AnsiString::npos);
+}
+
+TEST(ProgramLookupsTest, MaterialFilesComeFromTheProjectThenTheResourcesAndDocumentsFromTheListedFolder) {
+  QTemporaryDir dir;
+  const AnsiString root = platform::QPathToModel(dir.path());
+  const AnsiString project = root + "\\proj", resources = root + "\\res", listed = root + "\\list";
+  for (const AnsiString& f : {project, resources, listed}) ASSERT_TRUE(platform::ForceDirectories(f));
+  const AnsiString saved = UserResourceFolder;
+  UserResourceFolder = resources;
+  for (const AnsiString& f : {project + "\\猫.sc"_gbk, resources + "\\猫.sc"_gbk, resources + "\\狗.sc"_gbk,
+                              listed + "\\a.hl", listed + "\\a.hlt", listed + "\\b.sc"})
+    ASSERT_TRUE(platform::WriteWholeFile(f, "x"));
+  const TStringList program = Lines({Load("猫"_gbk), Load("狗"_gbk), Load("猫"_gbk), Load("没有"_gbk), Say("v", "猫"_gbk)});
+  TProgramMaterialFiles files = ListProgramMaterialFiles(program, project, listed);
+  EXPECT_EQ(files.materials.Text(), TStringList(project + "\\猫.sc\r\n"_gbk + resources + "\\狗.sc"_gbk).Text());
+  EXPECT_EQ(files.documents.Text(), TStringList(listed + "\\a.hl").Text());
+  EXPECT_EQ(files.panelHeight, 161);
+  EXPECT_EQ(ListProgramMaterialFiles(program, project, root).panelHeight, 73) << "materials only";
+  EXPECT_EQ(ListProgramMaterialFiles(Lines({Say("v", "x")}), project, root).panelHeight, 0) << "nothing to show";
+  UserResourceFolder = saved;
 }
 
 }  // namespace

@@ -411,6 +411,33 @@ TEST_F(ProgramRunTest, PartialRunsStartWhereTheSelectionSays) {
   EXPECT_EQ(run.Graph().Variables[0], "1");
 }
 
+TEST_F(ProgramRunTest, TheSpeechPanelPlaysOnlySubtitlesAndActionsWithWhatTheyNeed) {
+  TBlockProgramRun run(&form);
+  const TStringList p = Lines({"调出素材=名称:小明\x03" "1"_gbk, "字幕=秒数:0,文字:好,位置:,说话人:小明\x03" "2"_gbk,
+                               "动作表情=人物:小明,动作:挥手\x03" "3"_gbk, "说话=说话:好\x03" "4"_gbk});
+  EXPECT_FALSE(run.PlayOneStatement(p, 3)) << "a 说话 has no panel button";
+  EXPECT_FALSE(run.PlayOneStatement(p, -1));
+  ASSERT_TRUE(run.PlayOneStatement(p, 1));
+  EXPECT_EQ(run.RunList.Text(), Lines({"调出素材=名称:小明"_gbk, "字幕=秒数:0,文字:好,位置:,说话人:小明"_gbk}).Text());
+  RunToEnd(run);
+  ASSERT_TRUE(run.PlayOneStatement(p, 2));
+  EXPECT_EQ(run.RunList.Count(), 3) << "the figure, the action and the speech after it";
+  RunToEnd(run);
+}
+
+TEST_F(ProgramRunTest, ARunFromTheStartEndsTheDesignPictureAndAnyPointTaking) {
+  TBlockProgramRun run(&form);
+  CanvasMode = 100;
+  PointTaking = 100;
+  ASSERT_TRUE(run.RunSelected(Lines({"变量初值=变量:变量1,值:1"_gbk}), 0, 0));
+  EXPECT_EQ(PointTaking, 0);
+  EXPECT_EQ(CanvasMode, 100) << "a part of the program leaves the design picture";
+  RunToEnd(run);
+  ASSERT_TRUE(run.Start(Lines({"变量初值=变量:变量1,值:1"_gbk})));
+  EXPECT_EQ(CanvasMode, 0);
+  RunToEnd(run);
+}
+
 TEST_F(ProgramRunTest, TheDesignPreviewPutsItsPageIntoTheDocumentOnlyWhenItsListChanged) {
   TBlockProgramRun run(&form);
   TStringList p = Lines({"画长方形=x:100,y:100,宽:80,高:60,颜色:红"_gbk, "运动秒数=秒:5"_gbk});
