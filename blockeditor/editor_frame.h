@@ -9,6 +9,8 @@ namespace hlxk {
 inline constexpr int kEditorNarrowWidth = 500;
 inline constexpr int kEditorWideWidth = 540;
 inline constexpr int kEditorHiddenHeight = 5;
+// The left button strip PNL beside the canvas.
+inline constexpr int kLeftStripWidth = 17;
 
 struct TEditorFrameInput {
   int screenWidth = 0;
@@ -40,5 +42,22 @@ struct TAutoHide {
 TAutoHide AutoHideTick(TAutoHide state, bool pointerInside);
 // The window comes back from the strip.
 TAutoHide Unhide(TAutoHide state);
+
+// Places in the left button strip PNL (its resize handler): the file-panel
+// button stands two thirds of the way down, but never over the insertion
+// buttons above it (their bottom + 3); below it the progress panel PnBar
+// keeps 12 pixels to either side, and holds PBar and PBarB one above the
+// other, 2 apart, each half of the panel less 6.
+struct TLeftStripPlaces {
+  int fileButtonY = 0;
+  int barTop = 0, barHeight = 0;
+  int pBarY = 0, pBarBY = 0, eachBarHeight = 0;
+};
+TLeftStripPlaces LeftStripPlaces(int stripHeight, int fileButtonHeight, int buttonsBottom);
+
+// The teacher strip PnLL is as wide as the program column beside it: half
+// of what the area right of the file panel leaves beside the left strip
+// and the palette.
+int TeacherStripWidth(int areaWidth);
 
 }  // namespace hlxk

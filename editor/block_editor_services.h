@@ -35,6 +35,14 @@ class TBlockEditorServices {
   // The workspaces of the start choice "视频创作" and "少儿编程".
   virtual void OpenVideoCreation();
   virtual void OpenProgramming();
+  // A text-language editor switched to the block language (fromCLike: the
+  // C-like editor's switch, which also shows the teacher strip exactly in
+  // lesson mode).  In lesson mode the editor starts with an empty program,
+  // otherwise with its autosaved one.  The default opens the programming
+  // workspace.
+  virtual void OpenFromTextEditor(bool /*lesson*/, bool /*fromCLike*/) { OpenProgramming(); }
+  // The main paper's pointer, shown in the editor's coordinate labels.
+  virtual void ShowPointerCoordinates(int /*x*/, int /*y*/) {}
   // The start-up cover: the cover programs are loaded (once), the runtime
   // gets the cover's background name and, when set, plays its sound; each
   // run then takes a random cover program and runs it from its first

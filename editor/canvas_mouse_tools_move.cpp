@@ -4,6 +4,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/block_editor_services.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "editor/program_event_router.h"
@@ -79,8 +80,10 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
   // The pointer's coordinates stay as they were while a block or
   // Python-like program takes the moves.
   const TEventLanguage language = EventLanguage();
-  if (language == TEventLanguage::kNone || language == TEventLanguage::kCLike)
+  if (language == TEventLanguage::kNone || language == TEventLanguage::kCLike) {
     CoordinatesText = IntToText(x) + "," + IntToText(y);
+    BlockEditorServices().ShowPointerCoordinates(x, y);
+  }
   if (RouteProgramMouseMove(shift, x, y) != TEventLanguage::kNone) return;
   const bool left_held = shift.left, right_held = shift.right, middle_held = shift.middle;
 

@@ -12,6 +12,7 @@
 
 namespace hlxk {
 
+class CommandProgress;
 namespace platform {
 class TBitmap;
 }
@@ -70,9 +71,10 @@ class TMediaServices {
     return true;
   }
   // A made video or GIF offered in the share dialog (the default offers
-  // nothing).
+  // nothing).  The caller may lend its own progress bar, which then shows
+  // the dialog's conversions too.
   virtual void ShareFile(const AnsiString& /*title*/, const AnsiString& /*author*/,
-                         const AnsiString& /*file*/) {}
+                         const AnsiString& /*file*/, CommandProgress* /*lentProgress*/ = nullptr) {}
   // The address of the last published share (empty: none), its QR code
   // window, and forgetting it.
   virtual AnsiString LastShareAddress() { return {}; }

@@ -37,6 +37,13 @@ void DarkenAround(TBitmap& paper, const TRect& frame, bool ellipse) {
   paper.Canvas->CopyMode = cmSrcCopy;
 }
 
+// The cursor over a frame's edge (1 top, 2 right, 3 bottom, 4 left; 0 none).
+int EdgeCursor(int edge) {
+  if (edge == 1 || edge == 3) return TForm1::kCursorSizeNS;
+  if (edge == 2 || edge == 4) return TForm1::kCursorSizeWE;
+  return TForm1::kCursorDefault;
+}
+
 void BarFont(TCanvas& c) {
   c.Font->Name = "宋体"_gbk;
   c.Font->SetSize(8);
@@ -71,9 +78,7 @@ void TForm1::RegionFrameMouseMove(int x, int y) {
   TRegionFrame& f = MotionFrame;
   if (!MouseIsDown) {
     f.HitEdges(x, y);
-    SetPaperCursor(f.edge == 1 || f.edge == 3   ? kCursorSizeNS
-                   : f.edge == 2 || f.edge == 4 ? kCursorSizeWE
-                                                : kCursorDefault);
+    SetPaperCursor(EdgeCursor(f.edge));
     return;
   }
   const int dx = x - LastX, dy = y - LastY;
@@ -156,9 +161,7 @@ void TForm1::CropFrameMouseMove(int x, int y) {
   TCropFrame& f = CropFrame;
   if (!MouseIsDown) {
     f.HitEdges(x, y);
-    SetPaperCursor(f.edge == 1 || f.edge == 3   ? kCursorSizeNS
-                   : f.edge == 2 || f.edge == 4 ? kCursorSizeWE
-                                                : kCursorDefault);
+    SetPaperCursor(EdgeCursor(f.edge));
     return;
   }
   bool changed = false;

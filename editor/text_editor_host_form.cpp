@@ -1,12 +1,14 @@
 #include "editor/text_editor_host_form.h"
 
 #include "document/page.h"
+#include "editor/block_editor_services.h"
 #include "editor/main_window_model.h"
 #include "editor/main_window_view.h"
 #include "editor/media_services.h"
 #include "editor/settings_file.h"
 #include "editor/tool_modes.h"
 #include "foundation/material_lookup.h"
+#include "foundation/program_switches.h"
 #include "editor/tutorial_services.h"
 #include "platform/canvas.h"
 
@@ -50,7 +52,11 @@ void TFormTextEditorHost::SetProgramLanguage(std::string_view letter) {
   if (form_.Settings) form_.Settings->SetProgramLanguage(letter);
 }
 
-void TFormTextEditorHost::OpenBlockEditor() { form_.P14Click(); }
+void TFormTextEditorHost::OpenBlockEditor(bool fromCLike) {
+  // The text editors share the main window's paper with the block editor:
+  // nothing of the document is asked or replaced on the way.
+  BlockEditorServices().OpenFromTextEditor(LessonMode, fromCLike);
+}
 
 void TFormTextEditorHost::EditorClosed() { form_.RenderPage(); }
 
@@ -59,8 +65,8 @@ bool TFormTextEditorHost::AskVideoSize(int& width, int& height) {
 }
 
 void TFormTextEditorHost::ShareRecording(const AnsiString& title, const AnsiString& author,
-                                         const AnsiString& file) {
-  MediaServices().ShareFile(title, author, file);
+                                         const AnsiString& file, CommandProgress* lentProgress) {
+  MediaServices().ShareFile(title, author, file, lentProgress);
 }
 
 AnsiString TFormTextEditorHost::LastShareAddress() { return MediaServices().LastShareAddress(); }

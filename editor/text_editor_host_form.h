@@ -24,10 +24,11 @@ class TFormTextEditorHost : public TTextEditorHost {
   AnsiString DocumentHeader(int pages) override;
   void OpenRecordedDocument(const AnsiString& path) override;
   void SetProgramLanguage(std::string_view letter) override;
-  void OpenBlockEditor() override;
+  void OpenBlockEditor(bool fromCLike) override;
   void EditorClosed() override;
   bool AskVideoSize(int& width, int& height) override;
-  void ShareRecording(const AnsiString& title, const AnsiString& author, const AnsiString& file) override;
+  void ShareRecording(const AnsiString& title, const AnsiString& author, const AnsiString& file,
+                      CommandProgress* lentProgress) override;
   AnsiString LastShareAddress() override;
   void ShowShareQrCode(const AnsiString& address) override;
   void ClearShareAddress() override;

@@ -12,6 +12,7 @@
 
 namespace hlxk {
 
+class CommandProgress;
 class TP;
 namespace platform {
 class TBitmap;
@@ -40,8 +41,9 @@ class TTextEditorHost {
   virtual void OpenRecordedDocument(const AnsiString& /*path*/) {}
   // TForm1.SetProgramLanguage ("g", "" or "c", "p", "j").
   virtual void SetProgramLanguage(std::string_view /*letter*/) {}
-  // The block editor shown (the language switch "图形化编程").
-  virtual void OpenBlockEditor() {}
+  // The block editor shown (the language switch "图形化编程"; fromCLike: the
+  // C-like editor's, which also lays out the editor's teacher strip).
+  virtual void OpenBlockEditor(bool /*fromCLike*/) {}
   // An editor closed by its close button: the program windows let go of
   // the paper and the main window's panels come back.
   virtual void EditorClosed() {}
@@ -54,9 +56,10 @@ class TTextEditorHost {
     height = PaperHeight();
     return true;
   }
-  // A made video or GIF offered in the share dialog.
+  // A made video or GIF offered in the share dialog, which shows its
+  // conversions on the editor's lent bar (PBarB) too.
   virtual void ShareRecording(const AnsiString& /*title*/, const AnsiString& /*author*/,
-                              const AnsiString& /*file*/) {}
+                              const AnsiString& /*file*/, CommandProgress* /*lentProgress*/) {}
   // The address of the last share (empty: none), its QR code shown, and
   // forgetting it (a folder's joined video replaces what was shared).
   virtual AnsiString LastShareAddress() { return {}; }

@@ -8,9 +8,12 @@
 #include "editor/main_window_model.h"
 #include "foundation/caches.h"
 #include "foundation/program_switches.h"
+#include "platform/ui_services.h"
 #include "runtime/runtime_object.h"
 
 namespace hlxk {
+
+using namespace hlxk::literals;
 
 TBlockEditorWindowServices::TBlockEditorWindowServices(TForm1* mainForm) : mainForm_(mainForm) {
   SetUpBlockEditorState();
@@ -38,6 +41,37 @@ void TBlockEditorWindowServices::Open(bool videoCreation) {
 
 void TBlockEditorWindowServices::OpenVideoCreation() { Open(true); }
 void TBlockEditorWindowServices::OpenProgramming() { Open(false); }
+
+void TBlockEditorWindowServices::OpenFromTextEditor(bool lesson, bool fromCLike) {
+  Tdlg_program_graph& w = *window_;
+  w.Model.VideoCreation = false;
+  // The C-like editor's switch shows the teacher strip exactly in lesson
+  // mode (the window takes the width it needs).
+  if (fromCLike) w.SetTeacherStripVisible(lesson);
+  // A demonstration that was shown is not the child's program.
+  if (w.Model.DemoMode) {
+    w.Model.DemoMode = false;
+    w.Model.NewProgram();
+  }
+  // A lesson starts from an empty program; otherwise the program left at
+  // the last close comes back.  Edits not yet in the autosave go there
+  // first; when they cannot be written the program stays as it is.
+  bool replace = true;
+  if (w.Model.Modified) {
+    const platform::FileResult written = w.Model.WriteAutosave();
+    if (!written) platform::Ui().ShowMessage(written.reason, "提示"_gbk, platform::kMsgOk);
+    replace = static_cast<bool>(written);
+  }
+  restored_ = true;
+  if (replace && lesson) w.Model.NewProgram();
+  else if (replace) w.Model.RestoreAutosave();
+  w.show();
+  w.ReapplyWindowSize();
+  w.raise();
+  if (fromCLike) w.StartLayoutTimer();
+}
+
+void TBlockEditorWindowServices::ShowPointerCoordinates(int x, int y) { window_->ShowPointerCoordinates(x, y); }
 
 void TBlockEditorWindowServices::SyncFromCanvas(int x, int y) { window_->SyncFromCanvas(false, x, y); }
 void TBlockEditorWindowServices::SyncAfterZoom(bool wheel, int x, int y) { window_->SyncFromCanvas(wheel, x, y); }

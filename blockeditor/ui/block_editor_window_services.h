@@ -23,6 +23,8 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   ~TBlockEditorWindowServices() override;
   void OpenVideoCreation() override;
   void OpenProgramming() override;
+  void OpenFromTextEditor(bool lesson, bool fromCLike) override;
+  void ShowPointerCoordinates(int x, int y) override;
   void SyncFromCanvas(int x, int y) override;
   void SyncAfterZoom(bool wheel, int x, int y) override;
   void SaveTrackLineEdit() override;

@@ -77,11 +77,7 @@ void TBlockPaper::paintEvent(QPaintEvent*) {
   if (!model_.CanvasBmp.Empty()) p.drawImage(0, 0, model_.CanvasBmp.Image());
 }
 
-void TBlockPaper::resizeEvent(QResizeEvent*) {
-  model_.LayoutCanvas(width(), height());
-  model_.Refresh();
-  model_.PaintPalette();
-}
+void TBlockPaper::resizeEvent(QResizeEvent*) { owner_.LayoutCanvas(); }
 
 void TBlockPaper::mousePressEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
@@ -330,6 +326,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildPickerAndQuickPanels();
   BuildDemoCommands(top, topRow);
   BuildStatementTools(top, topRow, outer);
+  BuildLeftStrip(topRow, middle);
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
   Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
   Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };
@@ -419,8 +416,11 @@ void Tdlg_program_graph::PnCaptionDblClick() { Maximised ? SB_WinClick() : SB_Ma
 void Tdlg_program_graph::ReapplyWindowSize() { Maximised ? SB_MaxClick() : SB_WinClick(); }
 
 void Tdlg_program_graph::SetTeacherStripVisible(bool on) {
+  const bool changed = teacherStrip_->isHidden() == on;
   teacherStrip_->setVisible(on);
   Model.TeacherStripVisible = on;
+  // The window is as wide as the strip needs.
+  if (changed) ReapplyWindowSize();
 }
 
 // --- Auto-hide ------------------------------------------------------------------------------

@@ -34,6 +34,7 @@ class QListWidget;
 class QSpinBox;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 class QTimer;
 class QToolButton;
 
@@ -173,6 +174,30 @@ class Tdlg_program_graph : public QWidget {
   void EnableStatementPanel(bool on);
   void OverlayClick();
   void SetTeacherStripVisible(bool on);
+
+  // --- The left button strip and the teacher strip
+  // (program_graph_window_left_strip.cpp) ----------------------------------
+  // PNL, left of the canvas: the statement insertion buttons, the
+  // file-panel buttons, the pointer's coordinates on the main paper and the
+  // progress panel PnBar with PBar and PBarB (lent to the share dialog).
+  QWidget* PNL() const { return pnl_; }
+  QWidget* PnLL() const { return teacherStrip_; }
+  QLabel* LabX() const { return labX_; }
+  QLabel* LabY() const { return labY_; }
+  QWidget* PnBar() const { return pnBar_; }
+  QProgressBar* PBar() const { return pBar_; }
+  QProgressBar* PBarB() const { return pBarB_; }
+  // The strip's resize handler: the file-panel buttons and the bars placed.
+  void PNLResize();
+  // The main paper's pointer.
+  void ShowPointerCoordinates(int x, int y);
+  // The canvas (and the teacher strip, as wide as the program column when
+  // it shows) laid out for the window's size.
+  void LayoutCanvas();
+  // The teacher strip's row under the point (-1: none), and a click on it:
+  // the statement panel shows that teacher statement read-only.
+  int TeacherRowAt(int x, int y) const;
+  void PaperLLMouseUp(int x, int y);
   // --- Run menu, partial runs, design preview and the generated programs
   // (program_graph_window_runs.cpp) ------------------------------------------
   QToolButton* BnRun() const { return bnRun_; }
@@ -480,6 +505,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildMediaCommands();
   void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
   void BuildTutorialCommands();
+  void BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle);
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -487,6 +513,13 @@ class Tdlg_program_graph : public QWidget {
   QToolButton* sbWin_ = nullptr;
   QToolButton* sbAutoHide_ = nullptr;
   QWidget* teacherStrip_ = nullptr;
+  QWidget* pnl_ = nullptr;
+  QLabel* labX_ = nullptr;
+  QLabel* labY_ = nullptr;
+  QWidget* pnBar_ = nullptr;
+  QProgressBar* pBar_ = nullptr;
+  QProgressBar* pBarB_ = nullptr;
+  bool teacherClickArmed_ = false;
   TBlockPaper* paper_ = nullptr;
   QWidget* pnB_ = nullptr;
   TTransparentPanel* overlay_ = nullptr;

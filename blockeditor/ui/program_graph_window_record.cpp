@@ -5,6 +5,7 @@
 #include "blocklang/run_recording.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/video_size_dialog.h"
+#include "textlang/ui/bar_progress.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -82,8 +83,11 @@ void Tdlg_program_graph::ShowRecordingResult(const TRecordingResult& result) {
     return;
   }
   // A video site: the video is on the clipboard already.  Merging, cutting
-  // and slicing are the file panel's tools on the new video.
-  const int answer = ShowShareDialog(this, platform::ProgramFolderModelPath(), "生成完毕"_gbk, {}, result.file);
+  // and slicing are the file panel's tools on the new video.  The strip's
+  // second bar is lent to the dialog for its conversions.
+  TBarProgress lent(PBarB(), PnBar());
+  const int answer =
+      ShowShareDialog(this, platform::ProgramFolderModelPath(), "生成完毕"_gbk, {}, result.file, &lent);
   if (answer == Tdlg_share::kVideoSite)
     LL_WebClick();
   else

@@ -61,8 +61,8 @@ bool TMediaWindowServices::AskVideoSize(int paperWidth, int paperHeight, int& wi
 }
 
 void TMediaWindowServices::ShareFile(const AnsiString& title, const AnsiString& author,
-                                     const AnsiString& file) {
-  ShowShareDialog(window_, form_.ExeDir, title, author, file);
+                                     const AnsiString& file, CommandProgress* lentProgress) {
+  ShowShareDialog(window_, form_.ExeDir, title, author, file, lentProgress);
 }
 
 AnsiString TMediaWindowServices::LastShareAddress() { return ShareAddress(); }

@@ -52,7 +52,8 @@ class TMediaWindowServices : public TMediaServices {
   void StartDrawingRecording() override;
   // The export size dialog and the share dialog for the program editors.
   bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) override;
-  void ShareFile(const AnsiString& title, const AnsiString& author, const AnsiString& file) override;
+  void ShareFile(const AnsiString& title, const AnsiString& author, const AnsiString& file,
+                 CommandProgress* lentProgress) override;
   AnsiString LastShareAddress() override;
   void ShowShareQrCode(const AnsiString& address) override;
   void ClearShareAddress() override;

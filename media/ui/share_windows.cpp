@@ -152,7 +152,8 @@ bool Tdlg_share::Transcode() {
   Bar->setRange(0, 0);
   Bar->show();
   CommandLog log;
-  const bool made = TranscodeVideo(exeDir_, file_, target, codec, &log) && platform::FileExists(target);
+  const bool made =
+      TranscodeVideo(exeDir_, file_, target, codec, &log, LentProgress) && platform::FileExists(target);
   Bar->hide();
   Pn->hide();
   if (!made) {
@@ -170,10 +171,14 @@ Tdlg_share& ShareDialog(QWidget* parent, const AnsiString& exeDir) {
 }
 
 int ShowShareDialog(QWidget* parent, const AnsiString& exeDir, const AnsiString& title,
-                    const AnsiString& author, const AnsiString& file) {
+                    const AnsiString& author, const AnsiString& file, CommandProgress* lentProgress) {
   Tdlg_share& dialog = ShareDialog(parent, exeDir);
   dialog.SetUp(title, author, file);
-  return dialog.exec();
+  // The bar is lent for this showing only.
+  dialog.LentProgress = lentProgress;
+  const int result = dialog.exec();
+  dialog.LentProgress = nullptr;
+  return result;
 }
 
 bool ShareToWeb(QWidget* parent, const AnsiString& exeDir, const AnsiString& shareFolder,

@@ -23,6 +23,8 @@ class QSpinBox;
 
 namespace hlxk {
 
+class CommandProgress;
+
 class Tdlg_share : public QDialog {
  public:
   // Results the caller acts on.
@@ -34,6 +36,9 @@ class Tdlg_share : public QDialog {
   // "开始转码": the file transcoded to the chosen codec beside it; the copy
   // becomes the shared file.  False when nothing was made.
   bool Transcode();
+  // The caller's bar that steps with the conversions (none: only the
+  // dialog's own bar shows).
+  CommandProgress* LentProgress = nullptr;
 
   QLineEdit *EdTitle = nullptr, *EdName = nullptr;
   QSpinBox* EdAge = nullptr;
@@ -54,8 +59,10 @@ class Tdlg_share : public QDialog {
 
 // ShowShareDialog: the dialog (made on first use and kept) for the file;
 // its result.
+// A lent progress (a bar of the caller's window) shows the dialog's
+// conversions while the dialog is open.
 int ShowShareDialog(QWidget* parent, const AnsiString& exeDir, const AnsiString& title,
-                    const AnsiString& author, const AnsiString& file);
+                    const AnsiString& author, const AnsiString& file, CommandProgress* lentProgress = nullptr);
 // The dialog itself (made on first use and kept).
 Tdlg_share& ShareDialog(QWidget* parent, const AnsiString& exeDir);
 

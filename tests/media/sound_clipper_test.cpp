@@ -11,7 +11,9 @@
 #include "foundation/sound_files.h"
 #include "foundation/work_files.h"
 #include "media/sound_clipper.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
+#include "support/silent_wav.h"
 
 namespace hlxk {
 namespace {
@@ -28,12 +30,7 @@ class SoundClipperTest : public ::testing::Test {
   // A silent 8 kHz mono 8-bit WAV of the length.
   AnsiString Wav(const char* name, int ms) const {
     const AnsiString path = Path(name);
-    EXPECT_TRUE(WriteWavHeader(1, 8, 8000, path));
-    QFile f(platform::ModelToQPath(path));
-    EXPECT_TRUE(f.open(QIODevice::Append));
-    f.write(QByteArray(8 * ms, '\x80'));
-    f.close();
-    EXPECT_TRUE(CompleteWavHeader(path));
+    EXPECT_TRUE(platform::WriteWholeFile(path, testing_support::SilentWav(ms)));
     return path;
   }
   // A clipper with a sound of `seconds` open.

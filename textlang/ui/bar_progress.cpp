@@ -11,9 +11,13 @@ void TBarProgress::Step() {
     bar_->setRange(0, 0);
     bar_->show();
   }
+  if (panel_ != nullptr && panel_->isHidden()) panel_->show();
   platform::Ui().PumpEvents();
 }
 
-void TBarProgress::Finish() { bar_->hide(); }
+void TBarProgress::Finish() {
+  bar_->hide();
+  if (panel_ != nullptr) panel_->hide();
+}
 
 }  // namespace hlxk

@@ -137,6 +137,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   body->addWidget(Splitter1, 1);
   layout->addLayout(body, 1);
   progress_ = std::make_unique<TBarProgress>(PBar);
+  shareProgress_ = std::make_unique<TBarProgress>(PBarB);
   Run.Progress = progress_.get();
 
   PnFun = new QWidget(Memo1);
@@ -587,7 +588,7 @@ void TProgramEditorWindow::OpenLanguage(std::string_view letter) {
   if (l.empty() || l == "g") {
     host.SetProgramLanguage("g");
     close();
-    host.OpenBlockEditor();
+    host.OpenBlockEditor(CLike());
     return;
   }
   if (l == "j" || l == "c") {

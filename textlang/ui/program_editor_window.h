@@ -229,6 +229,7 @@ class TProgramEditorWindow : public QWidget {
 
   TCSyntaxHighlighter* highlighter_ = nullptr;
   std::unique_ptr<TBarProgress> progress_;
+  std::unique_ptr<TBarProgress> shareProgress_;  // PBarB, lent to the share dialog
   bool listTracking_ = false;  // the mouse has entered the completion list
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;

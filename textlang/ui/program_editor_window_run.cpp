@@ -11,6 +11,7 @@
 #include "platform/ui_services.h"
 #include "textlang/lesson_steps.h"
 #include "textlang/text_editor_host.h"
+#include "textlang/ui/bar_progress.h"
 #include "textlang/ui/c_syntax_highlighter.h"
 #include "textlang/ui/html_browser_window.h"
 #include "textlang/ui/program_editor_window.h"
@@ -115,7 +116,7 @@ void TProgramEditorWindow::RunFinished(const TTextRunOutput& out) {
   }
   TTextEditorHost& host = TextEditorHost();
   if (!out.result.file.empty() && platform::FileExists(out.result.file)) {
-    host.ShareRecording(out.shareTitle, host.UserName(), out.result.file);
+    host.ShareRecording(out.shareTitle, host.UserName(), out.result.file, shareProgress_.get());
     ShowShareButton();
     return;
   }

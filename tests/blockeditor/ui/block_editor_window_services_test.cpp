@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 
+#include "blockeditor/editor_frame.h"
+#include "blockeditor/model_fixture.h"
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blocklang/block_program_file.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/program_window_operations.h"
 #include "editor/scoped_data_folder.h"
@@ -74,6 +78,49 @@ TEST_F(BlockEditorWindowServicesTest, PickerListsAreForgottenAndASaveEmptiesTheF
   EXPECT_TRUE(ResetGraphFrameCache(ProgramWorkFolder + "\\a.hl"));
   EXPECT_TRUE(xk.FrameCacheIndex.Empty());
   EXPECT_FALSE(xk.FrameCacheDir.empty());
+}
+
+// "图形化编程" in a text editor: the C-like editor's switch shows the
+// teacher strip exactly in lesson mode; a lesson starts from an empty
+// program, otherwise the program of the last close comes back; unsaved
+// edits go to the autosave first, and stay when it cannot be written.
+TEST_F(BlockEditorWindowServicesTest, TextEditorsSwitchToTheBlockLanguage) {
+  TProgramGraphModel& m = editor.Model;
+  testing_support::AddStatements(m, {{"说话"_gbk, "a"}, {"标签"_gbk, "b"}}, -1);
+  m.Modified = true;
+
+  services->OpenFromTextEditor(true, true);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_FALSE(editor.PnLL()->isHidden());
+  EXPECT_EQ(editor.width(), kEditorWideWidth);
+  EXPECT_EQ(m.ProgramLines.Count(), 0) << "a lesson starts empty";
+
+  services->OpenFromTextEditor(false, true);
+  EXPECT_TRUE(editor.PnLL()->isHidden());
+  EXPECT_EQ(editor.width(), kEditorNarrowWidth);
+  ASSERT_EQ(m.ProgramLines.Count(), 2) << "the edits came back from the autosave";
+  EXPECT_EQ(StatementKeyword(m.ProgramLines[1]), "标签"_gbk);
+
+  // The Python-like editor's switch leaves the strip alone.
+  editor.SetTeacherStripVisible(true);
+  services->OpenFromTextEditor(false, false);
+  EXPECT_FALSE(editor.PnLL()->isHidden());
+  services->OpenFromTextEditor(true, false);
+  EXPECT_FALSE(editor.PnLL()->isHidden());
+  EXPECT_EQ(m.ProgramLines.Count(), 0);
+
+  // An autosave that cannot be written keeps the program as it is.
+  testing_support::AddStatements(m, {{"说话"_gbk, "c"}}, -1);
+  m.Modified = true;
+  // A folder where the autosave file belongs.
+  const AnsiString autosave = BlockAutosaveFile(false);
+  ASSERT_TRUE(QFile::remove(platform::ModelToQPath(autosave)));
+  ASSERT_TRUE(platform::ForceDirectories(autosave + "\\inside"));
+  ui.messages.clear();
+  services->OpenFromTextEditor(true, true);
+  EXPECT_EQ(m.ProgramLines.Count(), 1);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  editor.hide();
 }
 
 }  // namespace

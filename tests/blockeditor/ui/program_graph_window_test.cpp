@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -62,6 +63,33 @@ TEST(EditorFrameTest, WidthsFollowTheRoomBesideThePaper) {
     EXPECT_EQ(f.top, 0);
     EXPECT_EQ(f.height, 1040);
   }
+}
+
+TEST(EditorFrameTest, LeftStripPutsTheFileButtonTwoThirdsDownAndTheBarsBelowIt) {
+  struct Case {
+    const char* name;
+    int height, buttonsBottom;
+    int fileButtonY, barTop, barHeight, eachBar;
+  };
+  const std::vector<Case> cases = {
+      {"tall strip: two thirds down", 600, 200, 390, 417, 171, 82},
+      {"short strip: below the insertion buttons", 250, 200, 203, 230, 8, 1},
+      {"no room for the bars", 220, 200, 203, 230, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TLeftStripPlaces p = LeftStripPlaces(c.height, 15, c.buttonsBottom);
+    EXPECT_EQ(p.fileButtonY, c.fileButtonY);
+    EXPECT_EQ(p.barTop, c.barTop);
+    EXPECT_EQ(p.barHeight, c.barHeight);
+    EXPECT_EQ(p.eachBarHeight, c.eachBar);
+    EXPECT_EQ(p.pBarY, 2);
+    EXPECT_EQ(p.pBarBY, 2 + c.eachBar + 2);
+  }
+  // The teacher strip and the program column share what the left strip
+  // and the palette leave.
+  EXPECT_EQ(TeacherStripWidth(540), 195);
+  EXPECT_EQ(TeacherStripWidth(100), 0);
 }
 
 TEST(EditorFrameTest, AutoHideShrinksToAStripAndComesBack) {
@@ -137,6 +165,84 @@ TEST_F(ProgramGraphWindowTest, TeacherViewTurnsThePanelReadOnlyUntilTheOverlayIs
   EXPECT_FALSE(window.Model.TeacherMode);
   EXPECT_TRUE(window.PnB()->isEnabled());
   EXPECT_FALSE(window.Overlay()->isVisible());
+}
+
+// The strip left of the canvas: the insertion buttons at its top, the
+// pointer's coordinates under them, the file-panel buttons two thirds down,
+// the progress panel hidden below.
+TEST_F(ProgramGraphWindowTest, TheLeftStripHoldsTheInsertionAndFilePanelButtons) {
+  QWidget* pnl = window.PNL();
+  ASSERT_NE(pnl, nullptr);
+  EXPECT_EQ(pnl->width(), kLeftStripWidth);
+  QWidget* top = window.findChild<QWidget*>("PnTop");
+  for (const char* name : {"SpeedButton34", "SpeedButton35", "SpeedButton31", "SpeedButton45", "SpeedButton22",
+                           "SpeedButton27", "SpeedButton20", "SB_Cgh_SC", "SB_In", "SB_Left", "SB_Right"}) {
+    SCOPED_TRACE(name);
+    auto* b = window.findChild<QToolButton*>(name);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->parentWidget(), pnl);
+    EXPECT_FALSE(top->isAncestorOf(b));
+    EXPECT_LE(b->geometry().right(), pnl->width());
+  }
+  auto* sbLeft = window.findChild<QToolButton*>("SB_Left");
+  auto* sbRight = window.findChild<QToolButton*>("SB_Right");
+  EXPECT_GE(sbLeft->y(), 2 * (pnl->height() - sbLeft->height()) / 3);
+  EXPECT_GT(sbLeft->y(), window.LabY()->geometry().bottom());
+  EXPECT_EQ(sbRight->pos(), sbLeft->pos());
+  EXPECT_TRUE(window.PnBar()->isHidden());
+  EXPECT_GT(window.PnBar()->y(), sbLeft->geometry().bottom());
+  EXPECT_EQ(window.PBarB()->y(), window.PBar()->geometry().bottom() + 3);
+
+  // The buttons work from the strip.
+  window.findChild<QToolButton*>("SpeedButton34")->click();
+  ASSERT_EQ(window.Model.ProgramLines.Count(), 1);
+  EXPECT_EQ(StatementKeyword(window.Model.ProgramLines[0]), "说话"_gbk);
+  EXPECT_TRUE(sbRight->isHidden());
+  window.ShowFilePanel(true);
+  EXPECT_FALSE(window.PnLeft()->isHidden());
+  EXPECT_TRUE(sbLeft->isHidden());
+  EXPECT_FALSE(sbRight->isHidden());
+  window.ShowFilePanel(false);
+
+  // The main paper's pointer.
+  window.ShowPointerCoordinates(12, 345);
+  EXPECT_EQ(window.LabX()->text(), "12");
+  EXPECT_EQ(window.LabY()->text(), "345");
+  window.Model.Modified = false;
+}
+
+// The teacher strip: as wide as the program column, painting the tutor's
+// program; a click on one of its statements shows it read-only, a click
+// beside them empties the panel.
+TEST_F(ProgramGraphWindowTest, TeacherStripShowsTheTutorsStatementsReadOnly) {
+  TProgramGraphModel& m = window.Model;
+  m.TeacherLines.Add(Line("说话"_gbk, "t1"));
+  m.TeacherLines.Add(Line("标签"_gbk, "t2"));
+  window.SetTeacherStripVisible(true);
+  QApplication::processEvents();
+  QWidget* strip = window.PnLL();
+  EXPECT_EQ(window.width(), kEditorWideWidth);
+  EXPECT_EQ(strip->width(), TeacherStripWidth(kEditorWideWidth));
+  EXPECT_LE(std::abs(strip->width() - m.ProgramWidth()), 1) << "the two columns match";
+  EXPECT_EQ(m.TeacherBmp.Width(), strip->width());
+  EXPECT_EQ(m.TeacherBmp.Height(), window.Paper()->height());
+
+  const int x = strip->width() / 2;
+  Send(strip, QEvent::MouseButtonPress, {x, kRowStep / 2 + kRowStep}, Qt::LeftButton, Qt::LeftButton);
+  Send(strip, QEvent::MouseButtonRelease, {x, kRowStep / 2 + kRowStep}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(m.TeacherMode);
+  EXPECT_EQ(m.TeacherSel, 1);
+  EXPECT_EQ(m.PanelLine, 1) << "the panel shows the teacher's statement";
+  EXPECT_FALSE(window.PnB()->isEnabled());
+  EXPECT_TRUE(window.Overlay()->isVisible());
+  EXPECT_TRUE(m.ProgramLines.Empty()) << "the child's program is untouched";
+
+  Send(strip, QEvent::MouseButtonPress, {2, kRowStep / 2}, Qt::LeftButton, Qt::LeftButton);
+  Send(strip, QEvent::MouseButtonRelease, {2, kRowStep / 2}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(m.PanelLine, -1) << "no statement under the pointer";
+  window.OverlayClick();
+  EXPECT_FALSE(m.TeacherMode);
+  EXPECT_TRUE(window.PnB()->isEnabled());
 }
 
 TEST_F(ProgramGraphWindowTest, MouseOnTheCanvasSelectsAndMovesStatements) {

@@ -49,14 +49,24 @@ TEST_F(ShareWindowsTest, TranscodedCopyTakesTheFirstFreeNumberAndIsSharedFromThe
   testing_ffmpeg::RecordingExecutor rec;
   testing_ffmpeg::ExecutorScope use(&rec);
   testing_ffmpeg::UseStandInFfmpeg(folder.Fs("ffmpeg"));
+  rec.reply = [](const CommandLine&) { return QByteArray("frame=1\n"); };
   Tdlg_share share(form.ExeDir);
   share.SetUp("片名"_gbk, "作者"_gbk, Model("film.mp4"));
   EXPECT_EQ(share.windowTitle(), QString::fromUtf8("片名"));
+  // The caller's lent bar follows the conversion.
+  struct Counting : CommandProgress {
+    int steps = 0, finishes = 0;
+    void Step() override { ++steps; }
+    void Finish() override { ++finishes; }
+  } lent;
+  share.LentProgress = &lent;
   Click(share, "BtnRecode");
   EXPECT_FALSE(share.Pn->isHidden());
   share.CB->setCurrentText("wmv2");
   Click(share, "BtnStartRecode");
   EXPECT_EQ(share.File(), Model("film_2.wmv"));
+  EXPECT_GE(lent.steps, 1);
+  EXPECT_EQ(lent.finishes, 1);
   EXPECT_TRUE(share.Pn->isHidden());
   ASSERT_EQ(rec.runs.size(), 1u);
   EXPECT_TRUE(rec.runs[0].args.contains("wmv2"));

@@ -22,10 +22,12 @@
 #include "foundation/sound_files.h"
 #include "foundation/work_files.h"
 #include "media/ui/sound_clipper_window.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
 #include "support/fake_ui_services.h"
+#include "support/silent_wav.h"
 
 namespace hlxk {
 namespace {
@@ -64,12 +66,7 @@ class SoundClipperWindowTest : public ::testing::Test {
   AnsiString Path(const char* name) const { return platform::QPathToModel(dir.filePath(QString::fromUtf8(name))); }
   AnsiString Wav(const char* name, int ms) const {
     const AnsiString path = Path(name);
-    EXPECT_TRUE(WriteWavHeader(1, 8, 8000, path));
-    QFile f(platform::ModelToQPath(path));
-    EXPECT_TRUE(f.open(QIODevice::Append));
-    f.write(QByteArray(8 * ms, '\x80'));
-    f.close();
-    EXPECT_TRUE(CompleteWavHeader(path));
+    EXPECT_TRUE(platform::WriteWholeFile(path, testing_support::SilentWav(ms)));
     return path;
   }
   static void Click(QWidget* strip, int x) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -46,9 +47,12 @@ class SharingHost : public TTextEditorHost {
   int PaperWidth() override { return 320; }
   int PaperHeight() override { return 240; }
   void ApplyRunPage(TP&, int) override { ++applied; }
-  void ShareRecording(const AnsiString&, const AnsiString&, const AnsiString& file) override {
+  void ShareRecording(const AnsiString&, const AnsiString&, const AnsiString& file,
+                      CommandProgress* lentProgress) override {
     shared.push_back(file);
+    lent.push_back(lentProgress);
   }
+  void OpenBlockEditor(bool fromCLike) override { blockSwitches.push_back(fromCLike); }
   AnsiString LastShareAddress() override { return shareAddress; }
   void ShowShareQrCode(const AnsiString& address) override { codesShown.push_back(address); }
   void OpenLessons() override { ++lessonsOpened; }
@@ -63,6 +67,8 @@ class SharingHost : public TTextEditorHost {
   AnsiString held;
   int applied = 0;
   std::vector<AnsiString> shared;
+  std::vector<CommandProgress*> lent;
+  std::vector<bool> blockSwitches;  // fromCLike of each switch to the block editor
   AnsiString shareAddress;
   std::vector<AnsiString> codesShown;
   int lessonsOpened = 0;
@@ -330,6 +336,14 @@ TEST_F(EditorWindowTest, LanguageSwitchesBetweenTheEditors) {
   EXPECT_TRUE(windows.CEditor().HtmlMode);
   windows.CEditor().OpenLanguage("c");
   EXPECT_FALSE(windows.CEditor().HtmlMode);
+  // "图形化编程" closes the editor and opens the block editor, telling it
+  // which editor asked (only the C-like one lays out its teacher strip).
+  windows.CEditor().OpenLanguage("g");
+  EXPECT_FALSE(windows.CEditor().isVisible());
+  windows.OpenLanguage("p");
+  windows.PyEditor().OpenLanguage("g");
+  EXPECT_FALSE(windows.PyEditor().isVisible());
+  EXPECT_EQ(host.blockSwitches, (std::vector<bool>{true, false}));
   windows.CEditor().SetModified(false);
 }
 
@@ -550,6 +564,13 @@ TEST_F(EditorWindowTest, ATypedProgramRunsAndRecordsToAnMp4) {
   options.Height = 240;
   w.Record(options);
   ASSERT_EQ(host.shared.size(), 1u) << platform::GbkToUtf8(w.Run.LastOutput().log);
+  // The share dialog gets the strip's second bar for its conversions.
+  ASSERT_EQ(host.lent.size(), 1u);
+  ASSERT_NE(host.lent[0], nullptr);
+  host.lent[0]->Step();
+  EXPECT_FALSE(w.PBarB->isHidden());
+  host.lent[0]->Finish();
+  EXPECT_TRUE(w.PBarB->isHidden());
   const QStringList fields =
       testing_support::ProbeVideo(host.shared[0], "codec_type,width,height,nb_read_frames");
   ASSERT_EQ(fields.size(), 4) << fields.join(',').toStdString();
