@@ -21,6 +21,7 @@
 #include "foundation/ui/download_dialog.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "media/ui/media_window_services.h"
+#include "pages/ui/page_window_services.h"
 #include "platform/paths.h"
 #include "platform/program_restart.h"
 #include "platform/resources.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<hlxk::MainWindow> window;
   std::unique_ptr<hlxk::TMediaWindowServices> media;
   std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
+  std::unique_ptr<hlxk::TPageWindowServices> pages;
   std::unique_ptr<hlxk::TFormTextEditorHost> textEditorHost;
 
   hlxk::ProgramForms forms;
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     hlxk::StartEditorSession(settings);
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
     media = hlxk::InstallMediaWindowServices(window->Form(), window.get());
+    pages = hlxk::InstallPageWindowServices(window->Form(), window.get());
     blockEditor = hlxk::InstallBlockEditorWindow(&window->Form());
     // The block editor stands beside the main window's paper and its
     // "退出程序" closes the main window.
@@ -163,6 +166,8 @@ int main(int argc, char** argv) {
     hlxk::EndEditorSession(settings);
     hlxk::UninstallMediaWindowServices();
     media.reset();
+    hlxk::UninstallPageWindowServices();
+    pages.reset();
     hlxk::UninstallBlockEditorWindow();
     blockEditor.reset();
     hlxk::UninstallTextEditorWindows();

@@ -1,6 +1,7 @@
 #include "blockeditor/main_window_files.h"
 
 #include <QImage>
+#include <utility>
 
 #include "editor/main_window_model.h"
 #include "platform/file_io.h"
@@ -39,6 +40,13 @@ bool InsertChosenPicture(TForm1* form, const AnsiString& path) {
   }
   form->HeldPicture = image.convertToFormat(QImage::Format_ARGB32);
   return form->InsertHeldPicture(true);
+}
+
+int DocKindBeside(const AnsiString& drawing) {
+  const std::pair<const char*, int> kinds[] = {{".trk", 2}, {".hap", 3}, {".sc", 1}, {".gsc", 4}};
+  for (const auto& [ext, kind] : kinds)
+    if (platform::FileExists(platform::ChangeFileExt(drawing, ext))) return kind;
+  return 0;
 }
 
 }  // namespace hlxk

@@ -22,4 +22,8 @@ bool OpenChosenDocument(TForm1* form, const AnsiString& path);
 // when it was placed.
 bool InsertChosenPicture(TForm1* form, const AnsiString& path);
 
+// The kind of a drawing by the files of its base name beside it: 2 with a
+// .trk, 3 with a .hap, 1 with an .sc, 4 with a .gsc, else 0.
+int DocKindBeside(const AnsiString& drawing);
+
 }  // namespace hlxk

@@ -116,6 +116,7 @@ void TBlockPaper::mouseReleaseEvent(QMouseEvent* e) {
 
 void TBlockPaper::mouseDoubleClickEvent(QMouseEvent* e) {
   model_.Gesture.doubleClickSeen = true;
+  owner_.StopPreviews();
   if (e->position().x() > model_.ProgramWidth()) model_.DoubleClickPalette();
   else owner_.DoubleClickStatement();
 }
@@ -347,9 +348,8 @@ Tdlg_program_graph::~Tdlg_program_graph() {
 void Tdlg_program_graph::SB_PlayClick() { PlayProgram(false, false, true); }
 
 void Tdlg_program_graph::HandProgramToRun() {
-  // A run ends the video preview.
-  if (timerMp4Play_) timerMp4Play_->stop();
-  videoPreview_.Stop();
+  // A run ends the previews.
+  StopPreviews();
   Run->ProgramFileName = Model.ProgramFileName;
   Run->PackLoopCount = Model.ProgramHeader.packLoopCount;
   Run->DrawingPerson = Model.ProgramHeader.drawingPerson;

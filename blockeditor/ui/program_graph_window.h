@@ -18,6 +18,7 @@
 #include "blockeditor/file_panel_model.h"
 #include "blockeditor/file_panel_operations.h"
 #include "blockeditor/folder_share.h"
+#include "blockeditor/frame_sequence_preview.h"
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/program_run.h"
 #include "blockeditor/statement_video_preview.h"
@@ -273,6 +274,17 @@ class Tdlg_program_graph : public QWidget {
   // The share dialog's answer after a recording of `file`: merge, cut or
   // slice on it in the file panel; other answers do nothing here.
   void FollowShareAnswer(int answer, const AnsiString& file);
+  // An animated material played on the main window's page, fitted to the
+  // program canvas, until a double click on the canvas or a run.
+  void PreviewFrameSequence(const AnsiString& path);
+  // Both previews of Timer_MP4_play end.
+  void StopPreviews();
+  bool FrameSequencePreviewing() const { return framePreview_.Active(); }
+  // "图片缩放与裁剪" on the selected picture row (LL_bmp_cut).
+  void ZoomAndCropSelectedPicture();
+  // A double click on a media row: .gsc rows preview, picture rows zoom and
+  // crop.  False for other rows.
+  bool OpenMediaRow(const AnsiString& path);
   // --- The file panel (program_graph_window_file_panel.cpp) ----------------
   TFilePanelModel& FilePanel() { return filePanel_; }
   TFilePanelOperations& FileOperations() { return fileOps_; }
@@ -574,6 +586,7 @@ class Tdlg_program_graph : public QWidget {
   QTimer* timerRunLayout_ = nullptr;
   QTimer* timerMp4Play_ = nullptr;  // Timer_MP4_play
   TStatementVideoPreview videoPreview_;
+  TFrameSequencePreview framePreview_;
   QDialog* generatedView_ = nullptr;
   QPlainTextEdit* generatedText_ = nullptr;
   QMenu* pasteTxtMenu_ = nullptr;

@@ -277,6 +277,7 @@ void Tdlg_program_graph::OpenSelectedRow() {
       FillFileList();
       ProgramReplaced();
     }
+  } else if (OpenMediaRow(path)) {
   } else if (IsDesktopDocument(path)) {
     // Only documents go to the desktop; programs and scripts never run.
     QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(path)));

@@ -5,6 +5,9 @@
 // TFilePanelMedia's (blockeditor/file_panel_media.h); this file puts it
 // into the file menu and the panel's tool column.
 #include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QTimer>
 #include <QBoxLayout>
 #include <QCursor>
 #include <QFile>
@@ -14,19 +17,24 @@
 #include <QToolButton>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/main_window_files.h"
 #include "blockeditor/file_panel_media.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
+#include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "media/mp4_merger.h"
 #include "media/ui/mp4_merger_dialog.h"
 #include "media/ui/share_windows.h"
+#include "pages/picture_zoom_crop.h"
+#include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
+#include "shapes/png_image.h"
 
 namespace hlxk {
 
@@ -137,6 +145,88 @@ void Tdlg_program_graph::BuildMediaCommands() {
   item(fileMenu_, "产生一个镜像文件"_gbk, "N_Mirror", mirror);
   tool("LL_file_RH", "镜", "产生一个镜像文件"_gbk, mirror);
   item(fileMenu_, "产生一个慢速文件"_gbk, "N_Slow", [this] { FileMedia().MirroredCopy(true); });
+  tool("LL_bmp_cut", "图", "图片缩放与裁剪"_gbk, [this] { ZoomAndCropSelectedPicture(); });
+}
+
+void Tdlg_program_graph::PreviewFrameSequence(const AnsiString& path) {
+  StopPreviews();
+  if (!framePreview_.Start(path, paper_->width(), paper_->height())) {
+    platform::Ui().ShowMessage("文件打不开"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  timerMp4Play_->start();
+}
+
+void Tdlg_program_graph::StopPreviews() {
+  if (timerMp4Play_) timerMp4Play_->stop();
+  videoPreview_.Stop();
+  framePreview_.Stop();
+}
+
+bool Tdlg_program_graph::OpenMediaRow(const AnsiString& path) {
+  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
+  if (ext == ".gsc") {
+    PreviewFrameSequence(path);
+    return true;
+  }
+  for (const char* picture : {".jpg", ".jpeg", ".png", ".gif", ".bmp"})
+    if (ext == picture) {
+      ZoomAndCropSelectedPicture();
+      return true;
+    }
+  return false;
+}
+
+void Tdlg_program_graph::ZoomAndCropSelectedPicture() {
+  const AnsiString name = filePanel_.SelectedFileName();
+  filePanel_.MultiSel.Clear();
+  if (name.empty() || RowKind(filePanel_.SelectedRow()) != 1) return;
+  const AnsiString path = filePanel_.PathOf(name);
+  if (!IsPictureFileName(path)) return;
+  const int paperWidth = mainForm_ && mainForm_->PaperWidth > 0 ? mainForm_->PaperWidth : 800;
+  const int paperHeight = mainForm_ && mainForm_->PaperHeight > 0 ? mainForm_->PaperHeight : 600;
+  Tdlg_jpg& d = PictureZoomCropDialog(this);
+  d.SetPaperSize(paperWidth, paperHeight);
+  d.CB_Look->setChecked(false);
+  d.CB_Look->show();
+  d.CB_Win->setText(Q("小窗"_gbk));
+  d.CB_Win->setChecked(false);
+  d.OpenPictureFile(path);
+  if (d.exec() != 1) return;
+  const bool trace = d.CB_Look->isChecked(), small = d.CB_Win->isChecked();
+  const AnsiString base = platform::ChangeFileExt(path, "");
+  TPictureZoomCrop& picture = d.Model();
+  if (!trace && !small) {
+    // A reshaped picture becomes a new PNG beside it, a changed one its
+    // numbered copy; neither replaces a file.
+    AnsiString made;
+    if (picture.Reshaped) {
+      made = base + ".png";
+      for (int i = 1; i <= 10000 && PathKind(made) != -1; ++i) made = base + IntToText(i) + ".png";
+      if (PathKind(made) != -1 || !picture.SaveAs(made)) made.clear();
+    } else if (picture.Changed) {
+      made = picture.SaveAsNumberedCopy();
+    }
+    filePanel_.FillFileList("1", platform::ExtractFileName(made.empty() ? path : made));
+    ShowFileRows();
+    return;
+  }
+  if (mainForm_ == nullptr) return;
+  if (trace && platform::FileExists(base + ".hl")) {
+    CloseEditor();
+    if (OpenChosenDocument(mainForm_, base + ".hl")) mainForm_->Doc.DocKind = DocKindBeside(base + ".hl");
+    return;
+  }
+  // The picture goes onto a new drawing, for tracing or beside it in the
+  // reference window; the main window's own work is asked about first.
+  if (!mainForm_->AskSaveChanges()) return;
+  TPngImage fitted;
+  picture.GetFittedPng(fitted, paperWidth, paperHeight);
+  CloseEditor();
+  mainForm_->NewDocument();
+  mainForm_->LastMaterialName = platform::JoinPath(filePanel_.CurrentFolder, platform::ExtractFileName(base));
+  mainForm_->HeldPicture = fitted.DrawingImage().convertToFormat(QImage::Format_ARGB32);
+  mainForm_->PlacePicture(trace, small);
 }
 
 void Tdlg_program_graph::SliceSelectedVideo() {

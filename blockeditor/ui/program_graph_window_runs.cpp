@@ -89,6 +89,11 @@ void Tdlg_program_graph::BuildRunMenus(QWidget* top, QBoxLayout* row) {
   timerMp4Play_->setInterval(kVideoFrameMs);
   connect(timerMp4Play_, &QTimer::timeout, this, [this] {
     TP* page = mainForm_ ? mainForm_->CurrentPage() : nullptr;
+    if (mainForm_ && mainForm_->PaperBmp && framePreview_.Active()) {
+      framePreview_.Tick(*mainForm_->PaperBmp);
+      mainForm_->View().PaperPaint();
+      return;
+    }
     if (page == nullptr || !mainForm_->PaperBmp || !videoPreview_.Tick(*page, *mainForm_->PaperBmp)) {
       timerMp4Play_->stop();
       return;

@@ -1,0 +1,59 @@
+#include "pages/ui/page_window_services.h"
+
+#include <QCheckBox>
+#include <QImage>
+
+#include "editor/main_window_model.h"
+#include "pages/ui/picture_zoom_crop_dialog.h"
+#include "platform/qt_text.h"
+#include "shapes/picture_loading.h"
+#include "shapes/png_image.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+TPageServices::TPictureAnswer TPageWindowServices::PictureDialog(const AnsiString& file, TPictureChoice& choice,
+                                                                 QImage& fitted) {
+  const platform::TSize paper = paperSize_ ? paperSize_() : platform::TSize{};
+  Tdlg_jpg& d = PictureZoomCropDialog(parent_);
+  d.SetPaperSize(paper.cx, paper.cy);
+  d.CB_Look->setChecked(false);
+  d.CB_Look->show();
+  d.CB_Win->setText(Q("小窗"_gbk));
+  d.CB_Win->setChecked(false);
+  d.OpenPictureFile(file);
+  if (d.exec() != 1) return kPictureCancelled;
+  choice.trace = d.CB_Look->isChecked();
+  choice.smallWindow = d.CB_Win->isChecked();
+  TPngImage png;
+  d.Model().GetFittedPng(png, paper.cx > 0 ? paper.cx : 1200, paper.cy > 0 ? paper.cy : 1200);
+  fitted = png.DrawingImage().convertToFormat(QImage::Format_ARGB32);
+  return kPictureFitted;
+}
+
+TPageServices::TPictureAnswer TPageWindowServices::CropToPaper(const AnsiString& file, int width, int height,
+                                                               QImage& cropped) {
+  if (width <= 0 || height <= 0) return kNoPictureDialog;
+  Tdlg_jpg& d = PictureZoomCropDialog(parent_);
+  d.SetPaperSize(width, height);
+  d.LoadPictureFile(file, static_cast<double>(width) / height);
+  if (d.exec() != 1) return kPictureCancelled;
+  TPngImage png;
+  d.Model().GetCroppedPng(png, width, height);
+  // The crop has the paper's shape: a larger one is brought down to it.
+  if (!png.Empty() && (png.Width() != width || png.Height() != height)) ResizePngSmooth(png, width, height);
+  cropped = png.Image();
+  return kPictureFitted;
+}
+
+std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TForm1& form, QWidget* window) {
+  auto services = std::make_unique<TPageWindowServices>(
+      [&form] { return platform::TSize{form.PaperWidth, form.PaperHeight}; }, window);
+  SetPageServices(services.get());
+  return services;
+}
+
+void UninstallPageWindowServices() { SetPageServices(nullptr); }
+
+}  // namespace hlxk

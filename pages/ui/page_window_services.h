@@ -1,0 +1,41 @@
+// The page subsystem's windows behind the main window's seam
+// (editor/page_services.h): the picture zoom and crop dialog for a picture
+// placed on the paper and for a background cut to the paper's shape.  The
+// other entries keep the seam's defaults.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "editor/page_services.h"
+#include "platform/canvas.h"
+
+class QWidget;
+
+namespace hlxk {
+
+class TPageWindowServices : public TPageServices {
+ public:
+  // paperSize answers the main paper's width and height.
+  explicit TPageWindowServices(std::function<platform::TSize()> paperSize, QWidget* parent = nullptr)
+      : paperSize_(std::move(paperSize)), parent_(parent) {}
+  // The dialog on the file with "临摹" and "小窗" offered; the picture fitted
+  // to the paper.
+  TPictureAnswer PictureDialog(const AnsiString& file, TPictureChoice& choice, QImage& fitted) override;
+  // The file with its selection of the paper's shape; the crop at the
+  // paper's size.
+  TPictureAnswer CropToPaper(const AnsiString& file, int width, int height, QImage& cropped) override;
+
+ private:
+  std::function<platform::TSize()> paperSize_;
+  QWidget* parent_;
+};
+
+class TForm1;
+
+// The services for the main window's form, installed; the caller keeps
+// them.  Uninstall puts the defaults back.
+std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TForm1& form, QWidget* window);
+void UninstallPageWindowServices();
+
+}  // namespace hlxk

@@ -1,0 +1,247 @@
+// The picture zoom and crop dialog's model: fitting the view, the selection
+// by handles, rubber band, wheel and polygon, the crops, the effects and
+// their undoing, and the pictures the callers take.
+#include "pages/picture_zoom_crop.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "foundation/model_temp_folder.h"
+#include "platform/paths.h"
+#include "shapes/png_image.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::ModelTempFolder;
+
+class PictureZoomCropTest : public ::testing::Test {
+ protected:
+  // A w x h picture: the left half red, the right half blue.
+  AnsiString Picture(const char* name, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y) image.setPixelColor(x, y, x < w / 2 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    EXPECT_TRUE(image.save(tmp.Fs(name)));
+    return tmp.Model(name);
+  }
+  void Open(TPictureZoomCrop& m, const char* name, int w, int h) {
+    m.SetViewSize(1034, 544);
+    m.OpenPictureFile(Picture(name, w, h));
+  }
+  QColor PixelOf(const TBitmap& b, int x, int y) { return b.Image().pixelColor(x, y); }
+  ModelTempFolder tmp;
+};
+
+TEST_F(PictureZoomCropTest, ViewFitsThePicture) {
+  struct Case {
+    int w, h;
+    double scale;
+    TRect rect;
+  } cases[] = {{400, 300, 1.0, {317, 122, 717, 422}}, {2000, 1000, 0.512, {5, 16, 1029, 528}}};
+  for (const Case& c : cases) {
+    TPictureZoomCrop m;
+    Open(m, "p.png", c.w, c.h);
+    EXPECT_DOUBLE_EQ(m.Scale, c.scale) << c.w;
+    EXPECT_EQ(m.PicRect, c.rect) << c.w;
+    EXPECT_EQ(m.SizeText(), std::to_string(c.w) + "X" + std::to_string(c.h));
+  }
+}
+
+TEST_F(PictureZoomCropTest, AspectSelectionAndFixedHandles) {
+  TPictureZoomCrop m;
+  m.SetViewSize(1034, 544);
+  m.LoadPictureFile(Picture("sq.png", 400, 400), 4.0 / 3.0);
+  EXPECT_EQ(m.PicRect, (TRect{317, 72, 717, 472}));
+  EXPECT_EQ(m.Sel, (TRect{317, 122, 717, 422})) << "400 x 300 centred vertically";
+  m.ToggleSelection();
+  m.Sel = {400, 200, 600, 300};
+  // With a fixed aspect the corner handle does not resize...
+  m.MouseMove(400, 200, false);
+  EXPECT_EQ(m.Zone, 1);
+  m.MouseDown(400, 200);
+  m.MouseMove(350, 150, true);
+  EXPECT_EQ(m.Sel, (TRect{400, 200, 600, 300}));
+  // ... but moving the inside and the wheel still work.
+  m.MouseMove(500, 250, false);
+  EXPECT_EQ(m.Zone, 9);
+  m.MouseDown(500, 250);
+  m.MouseMove(510, 260, true);
+  EXPECT_EQ(m.Sel, (TRect{410, 210, 610, 310}));
+  m.MouseMove(900, 260, true);
+  EXPECT_EQ(m.Sel, (TRect{410, 210, 610, 310})) << "a move that leaves the picture does not happen";
+  m.Wheel(true);
+  EXPECT_EQ(m.Sel, (TRect{405, 208, 615, 313}));
+}
+
+TEST_F(PictureZoomCropTest, FreeHandlesAreClampedToThePicture) {
+  TPictureZoomCrop m;
+    Open(m, "p.png", 400, 300);
+  m.ToggleSelection();
+  EXPECT_EQ(m.Sel, m.PicRect);
+  m.MouseMove(717, 422, false);
+  EXPECT_EQ(m.Zone, 3);
+  m.MouseDown(717, 422);
+  m.MouseMove(600, 900, true);
+  EXPECT_EQ(m.Sel, (TRect{317, 122, 600, 422}));
+  EXPECT_EQ(m.SizeText(), "[284X301]");
+}
+
+TEST_F(PictureZoomCropTest, RubberBandNeedsMoreThanTenPixels) {
+  struct Case {
+    int w, h;
+    bool on;
+  } cases[] = {{10, 40, false}, {11, 11, true}, {40, 10, false}};
+  for (const Case& c : cases) {
+    TPictureZoomCrop m;
+    Open(m, "p.png", 400, 300);
+    m.MouseDown(400, 200);
+    m.MouseMove(400 + c.w, 200 + c.h, true);
+    EXPECT_TRUE(m.Rubber);
+    m.MouseUp(400 + c.w, 200 + c.h, false);
+    EXPECT_EQ(m.SelectionOn, c.on) << c.w << "x" << c.h;
+    EXPECT_FALSE(m.Rubber);
+  }
+}
+
+TEST_F(PictureZoomCropTest, PolygonPointsComeAndGoButNeverBelowThree) {
+  TPictureZoomCrop m;
+    Open(m, "p.png", 400, 300);
+  m.ToggleSelection();
+  m.Sel = {400, 200, 500, 300};
+  // A right click on an edge of the rectangle makes it a polygon with the
+  // new point inserted after the edge's first corner.
+  m.MouseDown(400, 250);
+  m.MouseUp(400, 250, true);
+  ASSERT_EQ(m.Poly.size(), 5u);
+  EXPECT_EQ(m.Poly[1], (TPoint{400, 250}));
+  // Removing the selected point works down to three points.
+  for (size_t left = 4; left >= 3; --left) {
+    m.MouseDown(m.Poly[1].x, m.Poly[1].y);
+    m.MouseUp(m.Poly[1].x, m.Poly[1].y, true);
+    EXPECT_EQ(m.Poly.size(), left);
+  }
+  const TPoint p = m.Poly[1];
+  m.MouseDown(p.x, p.y);
+  EXPECT_EQ(m.SelectedPoint, 1);
+  m.MouseUp(p.x, p.y, true);
+  EXPECT_EQ(m.Poly.size(), 4u) << "with three points a click on one inserts";
+  // 不规则图形裁剪 with points: back to their bounding box.
+  m.TogglePolygon();
+  EXPECT_TRUE(m.Poly.empty());
+  m.TogglePolygon();
+  EXPECT_EQ(m.Poly.size(), 8u);
+}
+
+TEST_F(PictureZoomCropTest, CropsKeepOrRemoveTheSelection) {
+  TPictureZoomCrop m;
+    Open(m, "p.png", 400, 300);
+  m.ToggleSelection();
+  m.Sel = {317 + 150, 122 + 100, 317 + 249, 122 + 199};  // picture (150,100)-(250,200) inclusive
+  m.CropOutside();
+  EXPECT_EQ(m.Picture().Width(), 100);
+  EXPECT_EQ(m.Picture().Height(), 100);
+  EXPECT_EQ(PixelOf(m.Picture(), 10, 10), QColor(255, 0, 0));
+  EXPECT_EQ(PixelOf(m.Picture(), 90, 10), QColor(0, 0, 255));
+  EXPECT_TRUE(m.Changed && m.Reshaped);
+  EXPECT_EQ(m.Sel, m.PicRect) << "the whole picture is selected again";
+
+  TPictureZoomCrop inside;
+    Open(inside, "q.png", 400, 300);
+  inside.ToggleSelection();
+  inside.Sel = {317, 122, 317 + 99, 122 + 99};
+  inside.CropInside();
+  EXPECT_EQ(PixelOf(inside.Picture(), 50, 50), QColor(0, 0, 0));
+  EXPECT_EQ(PixelOf(inside.Picture(), 150, 50), QColor(255, 0, 0));
+  EXPECT_TRUE(inside.Picture().Transparent) << "black marks the cut-away area";
+}
+
+TEST_F(PictureZoomCropTest, EffectsStartFromTheFirstPictureAndRestoreUndoesCrops) {
+  TPictureZoomCrop m;
+    Open(m, "p.png", 400, 300);
+  m.ApplyEffect(0);  // 去色
+  EXPECT_EQ(PixelOf(m.Picture(), 10, 10), QColor(76, 76, 76)) << "0.3 x 255 rounded half to even";
+  m.ToggleSelection();
+  m.Sel = {317, 122, 417, 222};
+  m.CropOutside();
+  ASSERT_EQ(m.Picture().Width(), 101);
+  m.RestoreOriginal();
+  EXPECT_EQ(m.Picture().Width(), 400) << "the picture before 去色, uncropped";
+  EXPECT_EQ(PixelOf(m.Picture(), 10, 10), QColor(255, 0, 0));
+  EXPECT_FALSE(m.Changed);
+  m.ApplyEffect(1);  // 提取轮廓: red's grey 76 is at least 40
+  EXPECT_EQ(PixelOf(m.Picture(), 10, 10), QColor(255, 255, 255));
+}
+
+TEST_F(PictureZoomCropTest, TurnsAndResizing) {
+  TPictureZoomCrop m;
+    Open(m, "p.png", 400, 300);
+  m.TurnQuarter(false);
+  EXPECT_EQ(m.Picture().Width(), 300);
+  EXPECT_EQ(m.Picture().Height(), 400);
+  EXPECT_EQ(PixelOf(m.Picture(), 150, 10), QColor(255, 0, 0)) << "the left half is on top after a right turn";
+  m.ResizeTo(150, 0);
+  EXPECT_EQ(m.Picture().Width(), 300) << "a zero size does nothing";
+  m.ResizeTo(150, 200);
+  EXPECT_EQ(m.Picture().Width(), 150);
+  m.TurnAngle(0);
+  EXPECT_EQ(m.Picture().Width(), 150);
+  m.TurnAngle(45);
+  EXPECT_GT(m.Picture().Width(), 200);
+  EXPECT_TRUE(m.Picture().Transparent) << "the corners take the transparent colour";
+}
+
+TEST_F(PictureZoomCropTest, ResultsForTheCallers) {
+  TPictureZoomCrop m;
+    Open(m, "big.png", 1199, 800);
+  TPngImage png;
+  m.GetFittedPng(png, 600, 400);
+  EXPECT_EQ(png.Width(), 1199) << "a whole picture under 1200 is taken as it is";
+  m.ToggleSelection();
+  m.Sel = {m.PicRect.left, m.PicRect.top, m.PicRect.left + 200, m.PicRect.top + 100};
+  m.GetFittedPng(png, 100, 100);  // 299 x 149 picture pixels at scale 0.6675
+  EXPECT_EQ(png.Width(), 100);
+  EXPECT_EQ(png.Height(), 49);
+
+  TPictureZoomCrop small;
+    Open(small, "s.png", 400, 300);
+  small.ToggleSelection();
+  small.Sel = {317, 122, 617, 322};
+  small.GetCroppedPng(png, 800, 600);
+  EXPECT_EQ(png.Width(), 800);
+  EXPECT_EQ(png.Height(), 600);
+  TBitmap jpeg;
+  small.GetCroppedJpeg(jpeg, 150, 150);
+  EXPECT_EQ(jpeg.Width(), 150);
+  EXPECT_EQ(jpeg.Height(), 100);
+
+  const AnsiString first = small.SaveAsNumberedCopy();
+  EXPECT_EQ(first, tmp.Model("s_1.png"));
+  EXPECT_EQ(small.SaveAsNumberedCopy(), tmp.Model("s_2.png"));
+  TPngImage back;
+  EXPECT_TRUE(back.LoadFromFile(first));
+  TPictureZoomCrop bitmapOnly;
+  bitmapOnly.LoadBitmap(small.Picture());
+  EXPECT_TRUE(bitmapOnly.SaveAsNumberedCopy().empty()) << "no source, no numbered copy";
+}
+
+TEST_F(PictureZoomCropTest, UnreadableFileLeavesAnEmptyPicture) {
+  tmp.Write("bad.png", "not a picture");
+  TPictureZoomCrop m;
+  m.SetViewSize(1034, 544);
+  m.OpenPictureFile(tmp.Model("bad.png"));
+  EXPECT_TRUE(m.Picture().Empty());
+  TPngImage png;
+  m.GetFittedPng(png, 100, 100);
+  EXPECT_TRUE(png.Empty());
+  m.CropOutside();
+  m.TurnQuarter(true);
+  m.ApplyEffect(0);
+  EXPECT_TRUE(m.Picture().Empty());
+  EXPECT_FALSE(m.Changed);
+}
+
+}  // namespace
+}  // namespace hlxk

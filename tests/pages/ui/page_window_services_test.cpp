@@ -1,0 +1,68 @@
+// The zoom and crop dialog behind the main window's picture seams: a
+// background cut to the paper's shape, and a placed picture with the
+// dialog's tracing choices.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+
+#include "foundation/model_temp_folder.h"
+#include "pages/ui/page_window_services.h"
+#include "pages/ui/picture_zoom_crop_dialog.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::ModelTempFolder;
+
+class PageWindowServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QImage image(200, 100, QImage::Format_RGB32);
+    for (int x = 0; x < 200; ++x)
+      for (int y = 0; y < 100; ++y) image.setPixelColor(x, y, x < 100 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    ASSERT_TRUE(image.save(tmp.Fs("wide.png")));
+  }
+  // The dialog confirmed as soon as it shows, after `work`.
+  void ConfirmWith(std::function<void(Tdlg_jpg&)> work = {}) {
+    QTimer::singleShot(0, [work] {
+      Tdlg_jpg& d = PictureZoomCropDialog();
+      if (work) work(d);
+      d.findChild<QPushButton*>("SpeedButton1")->click();
+    });
+  }
+  ModelTempFolder tmp;
+  TPageWindowServices services{[] { return platform::TSize{400, 300}; }};
+};
+
+TEST_F(PageWindowServicesTest, BackgroundIsCutToThePapersShape) {
+  ConfirmWith();
+  QImage cropped;
+  ASSERT_EQ(services.CropToPaper(tmp.Model("wide.png"), 50, 50, cropped), TPageServices::kPictureFitted);
+  EXPECT_EQ(cropped.size(), QSize(50, 50));
+  EXPECT_EQ(cropped.pixelColor(10, 25), QColor(255, 0, 0)) << "the centred square holds both halves";
+  EXPECT_EQ(cropped.pixelColor(40, 25), QColor(0, 0, 255));
+}
+
+TEST_F(PageWindowServicesTest, PlacedPictureCarriesTheTracingChoice) {
+  ConfirmWith([](Tdlg_jpg& d) {
+    EXPECT_TRUE(d.CB_Look->isVisible());
+    d.CB_Look->click();
+    EXPECT_EQ(d.CB_Win->text(), QString::fromUtf8("头像"));
+  });
+  TPictureChoice choice;
+  QImage fitted;
+  ASSERT_EQ(services.PictureDialog(tmp.Model("wide.png"), choice, fitted), TPageServices::kPictureFitted);
+  EXPECT_TRUE(choice.trace);
+  EXPECT_FALSE(choice.smallWindow);
+  EXPECT_EQ(fitted.size(), QSize(200, 100));
+  EXPECT_FALSE(PictureZoomCropDialog().CB_Look->isVisible()) << "closing hides 临摹 again";
+
+  QTimer::singleShot(0, [] { PictureZoomCropDialog().reject(); });
+  EXPECT_EQ(services.PictureDialog(tmp.Model("wide.png"), choice, fitted), TPageServices::kPictureCancelled);
+}
+
+}  // namespace
+}  // namespace hlxk
