@@ -27,6 +27,8 @@ bool SayMissing(const AnsiString& text) {
 bool TBlockEditorDialogs::NewMaterial(bool person) {
   return SayMissing(person ? "新建人物素材功能暂未提供"_gbk : "新建素材功能暂未提供"_gbk);
 }
+bool TBlockEditorDialogs::MakeCartoonFigure(const AnsiString&) { return SayMissing("新建人物素材功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return SayMissing("抓屏功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::NewAction(const AnsiString&) { return SayMissing("新建动作功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::NewExpression() { return SayMissing("新建表情功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::EditActionOrExpression(const AnsiString&, const AnsiString& action,

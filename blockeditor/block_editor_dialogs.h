@@ -36,6 +36,12 @@ class TBlockEditorDialogs {
   // A new material drawn in the main window (person: built from face and
   // body parts).
   virtual bool NewMaterial(bool person);
+  // The face builder makes a whole cartoon figure and saves it as the
+  // material file; true when one was made and saved.
+  virtual bool MakeCartoonFigure(const AnsiString& file);
+  // The screen grab of the main window, saving into the folder; true when
+  // it opened, hideEditor when the user chose to hide this window.
+  virtual bool OpenScreenGrab(const AnsiString& folder, bool& hideEditor);
   // A new motion track for the material, a new expression.
   virtual bool NewAction(const AnsiString& material);
   virtual bool NewExpression();

@@ -424,6 +424,11 @@ class TProgramGraphModel {
   // the selection as InsertStatementWith does, scrolled to and shown.
   void InsertMaterialStatement(std::string_view fileName);
   void InsertBackgroundStatement(std::string_view fileName);
+  // A new cartoon figure's statements, each put before the one inserted
+  // just before it: the program ends with 说话 ("你好，我是<name>"),
+  // 动作表情 (摇摆1, 说话1) and 调出素材 (its size the larger of half the
+  // paper's height and 50), the 说话 selected and scrolled to.
+  void InsertCartoonFigureStatements(std::string_view name, int paperHeight);
   // The first 背景音 takes the sound's file name and is selected; without
   // one a 背景音 of it goes to the top of the program.
   void SetBackgroundSound(std::string_view path);

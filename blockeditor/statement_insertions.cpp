@@ -120,6 +120,16 @@ void TProgramGraphModel::InsertBackgroundStatement(std::string_view fileName) {
   Refresh();
 }
 
+void TProgramGraphModel::InsertCartoonFigureStatements(std::string_view name, int paperHeight) {
+  const AnsiString figure(name);
+  SelStart = SelEnd = -1;
+  InsertStatementWith("调出素材"_gbk, {{0, figure}, {1, IntToText(std::max(paperHeight / 2, 50))}});
+  InsertStatementWith("动作表情"_gbk, {{0, figure}, {1, "摇摆1"_gbk}, {4, "说话1"_gbk}});
+  InsertStatementWith("说话"_gbk, {{1, "你好，我是"_gbk + figure}});
+  ScrollToSelection();
+  Refresh();
+}
+
 void TProgramGraphModel::SetBackgroundSound(std::string_view path) {
   const AnsiString name = platform::ExtractFileName(path);
   const int at = FindStatementLine("背景音"_gbk);

@@ -119,4 +119,60 @@ bool SplitLargeTrackFile(std::string_view path, std::string_view folder) {
   return true;
 }
 
+namespace {
+
+bool EditTextWithSound(std::string_view textPath, const AnsiString& sound, const TTextFileDialog& dialog) {
+  if (!dialog) return false;
+  const AnsiString text = platform::FileExists(textPath) ? FileToText(textPath) : AnsiString();
+  const std::optional<AnsiString> edited = dialog(text, sound, platform::ExtractFileName(textPath));
+  if (!edited) return false;
+  if (SaveTextToFile(textPath, *edited)) return true;
+  platform::Ui().ShowMessage("文件没有保存"_gbk, "提示"_gbk, platform::kMsgOk);
+  return false;
+}
+
+}  // namespace
+
+bool EditGraphTextFile(std::string_view textPath, const TTextFileDialog& dialog) {
+  AnsiString sound;
+  for (const char* ext : {".wav", ".mp3"}) {
+    const AnsiString candidate = platform::ChangeFileExt(textPath, ext);
+    if (sound.empty() && platform::FileExists(candidate)) sound = candidate;
+  }
+  return EditTextWithSound(textPath, sound, dialog);
+}
+
+AnsiString SoundTextFile(std::string_view soundPath) { return platform::ChangeFileExt(soundPath, ".txt"); }
+
+bool EditSoundTextFile(std::string_view soundPath, const TTextFileDialog& dialog) {
+  return EditTextWithSound(SoundTextFile(soundPath), AnsiString(soundPath), dialog);
+}
+
+namespace {
+
+// <folder>\<base><ext>, else <folder>\<base><i><ext> for the first free
+// i up to 10000; empty when all are taken (nothing is ever overwritten).
+AnsiString FirstFreeNumbered(std::string_view folder, const AnsiString& base, std::string_view ext) {
+  const AnsiString stem = StripTrailingBackslash(folder) + "\\" + base;
+  if (!platform::FileExists(stem + AnsiString(ext))) return stem + AnsiString(ext);
+  for (int i = 1; i <= 10000; ++i) {
+    const AnsiString path = stem + IntToText(i) + AnsiString(ext);
+    if (!platform::FileExists(path)) return path;
+  }
+  return {};
+}
+
+}  // namespace
+
+AnsiString NewTextFileName(std::string_view folder, std::string_view selectedFile) {
+  const AnsiString ext = platform::ExtractFileExt(selectedFile);
+  const bool sound = !selectedFile.empty() && (EqualsNoCase(ext, ".wav") || EqualsNoCase(ext, ".mp3"));
+  const AnsiString base = sound ? platform::ChangeFileExt(platform::ExtractFileName(selectedFile), "") : "文本"_gbk;
+  return FirstFreeNumbered(folder, base, ".txt");
+}
+
+AnsiString CartoonFigureFileName(std::string_view folder) {
+  return FirstFreeNumbered(folder, "动漫人物"_gbk, ".sc");
+}
+
 }  // namespace hlxk

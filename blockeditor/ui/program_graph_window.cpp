@@ -328,6 +328,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildDemoCommands(top, topRow);
   BuildStatementTools(top, topRow, outer);
   BuildLeftStrip(topRow, middle);
+  BuildWorkFolderServices();
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
   Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
   Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };

@@ -24,6 +24,7 @@
 #include "blockeditor/statement_video_preview.h"
 #include "blockeditor/track_lines.h"
 #include "blockeditor/tutorial_program_ops.h"
+#include "blockeditor/work_folder_services.h"
 #include "blockeditor/tutorial_script.h"
 
 class QAction;
@@ -485,6 +486,36 @@ class Tdlg_program_graph : public QWidget {
   // folder (file names).
   TStringList PersonMaterialFiles() const;
 
+  // --- Work-folder services, files dropped on the canvas, the new cartoon
+  // figure and the screen grab (program_graph_window_work_folder.cpp) ------
+  QTimer* Timer_Pvw() const { return timerPvw_; }
+  QMenu* New_SC_Menu() const { return newScMenu_; }
+  // The file preview ends: the paper shows its page again.
+  void Timer_PvwTimer();
+  // A picture, material or video of the file panel previewed in the paper's
+  // top-left corner until Timer_Pvw fires (5 s after the last preview).
+  void PreviewFileOnPaper(const AnsiString& path);
+  // A file panel row of a text (edited with its sound) or a motion-track or
+  // expression file (a long track offered for splitting and not opened, a
+  // short one opened by the main window); false for other kinds.
+  bool OpenWorkFolderFile(const AnsiString& path);
+  // The text file (soundFile: the text file of that sound) in the text
+  // dialog; after OK the panel lists again with the text file selected.
+  void EditTextFile(const AnsiString& path, bool soundFile);
+  // "文本文件(&C)": a new text file in the panel's folder, edited.
+  void NewTextFile();
+  // The text dialog over a text file; empty: the window's own.
+  TTextFileDialog EditTextFileDialog;
+  // A file dropped on the program canvas at (x, y): from the file panel it
+  // goes to the statement under the pointer (DropFiles); from outside it is
+  // first copied into the panel's folder, and only while the panel shows.
+  void DropFileOnCanvas(const AnsiString& path, bool fromPanel, int x, int y);
+  // "动漫人物(&A)": a cartoon figure made by the face builder into the
+  // panel's folder and, when the user wants, its statements run.
+  void P_cartonClick();
+  // "抓屏获取图片或视频".
+  void SB_Copy_MP4Click();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -516,6 +547,8 @@ class Tdlg_program_graph : public QWidget {
   void BuildFileOperationCommands();
   void BuildMediaCommands();
   void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
+  void BuildWorkFolderServices();
+  void StartFileDrag();
   void BuildTutorialCommands();
   void BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle);
 
@@ -636,6 +669,10 @@ class Tdlg_program_graph : public QWidget {
   TTrackLineEditor tracks_{Model, mainForm_};
   TTutorialProgramOps tutorialOps_{Model, tracks_};
   QMenu* testMenu_ = nullptr;
+  QTimer* timerPvw_ = nullptr;
+  QMenu* newScMenu_ = nullptr;
+  QPoint listPress_;
+  bool listArmed_ = false;  // a press on a file row may start a drag
   bool TestMenuPress(QObject* watched, QEvent* event);
 };
 

@@ -262,7 +262,7 @@ void Tdlg_program_graph::OpenSelectedRow() {
     return;
   }
   const AnsiString path = filePanel_.PathOf(name);
-  if (RowKind(row) != 1) return;
+  if (RowKind(row) != 1 || OpenWorkFolderFile(path)) return;
   const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
   if (ext == ".g") {
     if (Model.AskSaveProgram() != platform::kIdCancel && Model.OpenProgramFile(path)) {

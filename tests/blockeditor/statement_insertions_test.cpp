@@ -146,5 +146,22 @@ TEST_F(StatementInsertionsTest, LookUpsAboveTheSelection) {
   EXPECT_EQ(model.NearestVisualAbove(), -1);
 }
 
+TEST_F(StatementInsertionsTest, ANewCartoonFigureSpeaksActsAndIsLoadedAtTheEnd) {
+  Program({Line("背景"_gbk, "1"), Line("说话"_gbk, "2")});
+  model.SelStart = model.SelEnd = 0;
+  model.InsertCartoonFigureStatements("动漫人物1"_gbk, 80);
+  ASSERT_EQ(model.ProgramLines.Count(), 5);
+  EXPECT_EQ(Keyword(2), "说话"_gbk);
+  EXPECT_EQ(Arg(2, 1), "你好，我是动漫人物1"_gbk);
+  EXPECT_EQ(Keyword(3), "动作表情"_gbk);
+  EXPECT_EQ((std::vector<AnsiString>{Arg(3, 0), Arg(3, 1), Arg(3, 4)}),
+            (std::vector<AnsiString>{"动漫人物1"_gbk, "摇摆1"_gbk, "说话1"_gbk}));
+  EXPECT_EQ(Keyword(4), "调出素材"_gbk);
+  EXPECT_EQ(Arg(4, 1), "50") << "half the paper's height, at least 50";
+  EXPECT_EQ(model.SelStart, 2);
+  model.InsertCartoonFigureStatements("乙"_gbk, 600);
+  EXPECT_EQ(Arg(7, 1), "300");
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -144,5 +144,40 @@ TEST_F(TrackSplitTest, PiecesOfTenWithoutABodyFileWhenNothingWasDropped) {
   EXPECT_FALSE(platform::FileExists(folder + "\\walk_8.trk"));
 }
 
+TEST_F(TrackSplitTest, NewTextAndFigureFilesTakeTheFirstFreeNameAndNeverOverwrite) {
+  EXPECT_EQ(NewTextFileName(folder, "song.mp3"), folder + "\\song.txt");
+  EXPECT_EQ(NewTextFileName(folder, "cat.png"), folder + "\\文本.txt"_gbk) << "only a sound lends its name";
+  ASSERT_TRUE(platform::WriteWholeFile(folder + "\\文本.txt"_gbk, "x"));
+  ASSERT_TRUE(platform::WriteWholeFile(folder + "\\文本1.txt"_gbk, "x"));
+  EXPECT_EQ(NewTextFileName(folder, {}), folder + "\\文本2.txt"_gbk);
+  EXPECT_EQ(CartoonFigureFileName(folder), folder + "\\动漫人物.sc"_gbk);
+  ASSERT_TRUE(platform::WriteWholeFile(folder + "\\动漫人物.sc"_gbk, "x"));
+  EXPECT_EQ(CartoonFigureFileName(folder), folder + "\\动漫人物1.sc"_gbk);
+}
+
+TEST_F(TrackSplitTest, TextFilesAreEditedWithTheirSoundAndSavedOnlyOnOk) {
+  const AnsiString text = folder + "\\talk.txt", wav = folder + "\\talk.wav", mp3 = folder + "\\talk.mp3";
+  ASSERT_TRUE(platform::WriteWholeFile(mp3, "m"));
+  std::vector<std::pair<AnsiString, AnsiString>> asked;
+  std::optional<AnsiString> answer = AnsiString("one\ntwo");
+  const TTextFileDialog dialog = [&](const AnsiString& t, const AnsiString& sound, const AnsiString& caption) {
+    asked.emplace_back(t, sound);
+    EXPECT_EQ(caption, "talk.txt");
+    return answer;
+  };
+  ASSERT_TRUE(EditGraphTextFile(text, dialog)) << "a file not there yet starts empty";
+  EXPECT_EQ(asked.back(), (std::pair<AnsiString, AnsiString>{"", mp3}));
+  EXPECT_EQ(FileToText(text), "one\r\ntwo\r\n");
+  ASSERT_TRUE(platform::WriteWholeFile(wav, "w"));
+  answer.reset();
+  EXPECT_FALSE(EditGraphTextFile(text, dialog));
+  EXPECT_EQ(asked.back().second, wav) << "the .wav before the .mp3";
+  EXPECT_EQ(FileToText(text), "one\r\ntwo\r\n") << "cancelled: unchanged";
+  answer = AnsiString("three");
+  ASSERT_TRUE(EditSoundTextFile(mp3, dialog));
+  EXPECT_EQ(asked.back(), (std::pair<AnsiString, AnsiString>{"one\r\ntwo\r\n", mp3}));
+  EXPECT_EQ(FileToText(text), "three\r\n");
+}
+
 }  // namespace
 }  // namespace hlxk

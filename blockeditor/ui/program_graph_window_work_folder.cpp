@@ -1,0 +1,321 @@
+// The block editor window's work-folder services: the text files edited
+// with their sounds, motion-track files split or handed to the main window,
+// the file preview on the main paper and its timer Timer_Pvw, files dragged
+// from the file panel (or from outside) onto the program canvas, the new
+// cartoon figure and the screen grab.
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/statement_panel_view.h"
+#include "blockeditor/work_folder_services.h"
+#include "editor/file_previews.h"
+#include "editor/main_window_model.h"
+#include "foundation/file_helpers.h"
+#include "foundation/small_text_helpers.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/sound_output.h"
+#include "platform/ui/event_hook.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+constexpr int kPreviewMs = 5000;
+// The mime type that marks a drag that began in the file panel.
+constexpr const char* kPanelDrag = "application/x-hlxk-file-panel";
+
+// The text dialog "文字编辑" over a text file: the memo, and a button that
+// plays the attached sound.
+std::optional<AnsiString> TextFileDialog(QWidget* parent, const AnsiString& text, const AnsiString& sound,
+                                         const AnsiString& caption) {
+  QDialog d(parent);
+  d.setObjectName("dlg_memo");
+  d.setWindowTitle(Q("文字编辑"_gbk) + " - " + Q(caption));
+  auto* column = new QVBoxLayout(&d);
+  auto* memo = new QPlainTextEdit(Q(text), &d);
+  column->addWidget(memo, 1);
+  auto* row = new QHBoxLayout;
+  if (!sound.empty()) {
+    auto* play = new QPushButton(Q("播放"_gbk), &d);
+    play->setObjectName("SB_Play_Sound");
+    QObject::connect(play, &QPushButton::clicked, &d,
+                     [sound] { platform::SoundOutput(platform::kVoiceChannel).Play(sound, 0, false); });
+    row->addWidget(play);
+  }
+  row->addStretch();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  row->addWidget(buttons);
+  column->addLayout(row);
+  d.resize(420, 360);
+  const bool ok = d.exec() == QDialog::Accepted;
+  if (!sound.empty()) platform::SoundOutput(platform::kVoiceChannel).Stop();
+  if (!ok) return std::nullopt;
+  return platform::QStringToGbk(memo->toPlainText());
+}
+
+// The local files a drag carries, as model paths.
+std::vector<AnsiString> DraggedFiles(const QMimeData* mime) {
+  std::vector<AnsiString> files;
+  if (mime == nullptr) return files;
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile()) files.push_back(platform::QPathToModel(url.toLocalFile()));
+  return files;
+}
+
+}  // namespace
+
+void Tdlg_program_graph::BuildWorkFolderServices() {
+  timerPvw_ = new QTimer(this);
+  timerPvw_->setObjectName("Timer_Pvw");
+  timerPvw_->setSingleShot(true);
+  timerPvw_->setInterval(kPreviewMs);
+  connect(timerPvw_, &QTimer::timeout, this, [this] { Timer_PvwTimer(); });
+
+  // A click on a row previews a picture, material or video on the paper.
+  connect(listFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const AnsiString row = filePanel_.Rows.Count() > listFile_->row(item) ? filePanel_.Rows[listFile_->row(item)]
+                                                                          : AnsiString();
+    if (!Model.DemoMode && RowKind(row) == 1) PreviewFileOnPaper(filePanel_.PathOf(RowName(row)));
+  });
+
+  // The file menu's text commands.
+  const auto item = [this](const AnsiString& caption, const char* name, auto&& slot) {
+    QAction* a = fileMenu_->addAction(Q(caption));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, slot] {
+      if (Model.DemoMode) return;
+      filePanel_.Selected = listFile_->currentRow();
+      slot();
+    });
+    return a;
+  };
+  QAction* soundText = item("配字幕"_gbk, "L_sound_text", [this] {
+    const AnsiString file = SelectedFileName();
+    const AnsiString ext = platform::ExtractFileExt(file);
+    if (EqualsNoCase(ext, ".wav") || EqualsNoCase(ext, ".mp3")) EditTextFile(filePanel_.PathOf(file), true);
+  });
+  connect(fileMenu_, &QMenu::aboutToShow, this, [this, soundText] {
+    const AnsiString ext = platform::ExtractFileExt(SelectedFileName());
+    soundText->setVisible(EqualsNoCase(ext, ".wav") || EqualsNoCase(ext, ".mp3"));
+  });
+
+  // The panel's new-file menu and the screen grab.
+  newScMenu_ = new QMenu(this);
+  newScMenu_->setObjectName("New_SC_Menu");
+  connect(newScMenu_->addAction(Q("动漫人物(&A)"_gbk)), &QAction::triggered, this, [this] { P_cartonClick(); });
+  connect(newScMenu_->addAction(Q("绘画素材(&B)"_gbk)), &QAction::triggered, this, [this] {
+    if (Model.AskSaveProgram() != platform::kIdCancel && BlockEditorDialogs().NewMaterial(false)) CloseEditor();
+  });
+  connect(newScMenu_->addAction(Q("文本文件(&C)"_gbk)), &QAction::triggered, this, [this] { NewTextFile(); });
+  const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
+    QToolButton* b = FlatButton(pnLeft_, name, text, hint);
+    if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
+    connect(b, &QToolButton::clicked, this, slot);
+  };
+  tool("SpeedButton15", "+N", "新建动漫人物、绘画素材等"_gbk, [this] {
+    if (!Model.DemoMode) newScMenu_->popup(QCursor::pos() + QPoint(2, 2));
+  });
+  tool("SB_Copy_MP4", "[#]", "抓屏获取图片或视频"_gbk, [this] { SB_Copy_MP4Click(); });
+
+  // Rows dragged out of the file panel; files dropped on the program canvas.
+  InstallEventHook(listFile_->viewport(), [this](QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      auto* e = static_cast<QMouseEvent*>(event);
+      listArmed_ = e->button() == Qt::LeftButton && !Model.DemoMode;
+      listPress_ = e->position().toPoint();
+    } else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick) {
+      listArmed_ = false;
+    } else if (event->type() == QEvent::MouseMove && listArmed_) {
+      const QPoint d = static_cast<QMouseEvent*>(event)->position().toPoint() - listPress_;
+      if (std::abs(d.x()) > 9 || std::abs(d.y()) > 9) {
+        listArmed_ = false;
+        StartFileDrag();
+      }
+    }
+    return false;
+  });
+  paper_->setAcceptDrops(true);
+  InstallEventHook(paper_, [this](QEvent* event) {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (DraggedFiles(e->mimeData()).empty() || Model.DemoMode) return false;
+        if (e->mimeData()->hasFormat(kPanelDrag)) {
+          // The statement under the pointer becomes the selected one.
+          const QPoint at = e->position().toPoint();
+          const int row = Model.RowAt(at.x(), at.y());
+          if (row != Model.SelStart || row != Model.SelEnd) {
+            Model.SelStart = Model.SelEnd = row;
+            Model.Refresh();
+            paper_->update();
+          }
+        }
+        e->acceptProposedAction();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        const std::vector<AnsiString> files = DraggedFiles(e->mimeData());
+        if (files.empty()) return false;
+        const bool fromPanel = e->mimeData()->hasFormat(kPanelDrag);
+        const QPoint at = e->position().toPoint();
+        e->acceptProposedAction();
+        for (const AnsiString& file : files) {
+          DropFileOnCanvas(file, fromPanel, at.x(), at.y());
+          if (fromPanel) break;  // the panel drags one row
+        }
+        return true;
+      }
+      default: return false;
+    }
+  });
+}
+
+void Tdlg_program_graph::StartFileDrag() {
+  const AnsiString row = filePanel_.SelectedRow();
+  if (RowKind(row) != 1) return;
+  auto* mime = new QMimeData;
+  mime->setUrls({QUrl::fromLocalFile(platform::ModelToQPath(filePanel_.PathOf(RowName(row))))});
+  mime->setData(kPanelDrag, QByteArray("1"));
+  auto* drag = new QDrag(listFile_);
+  drag->setMimeData(mime);
+  drag->exec(Qt::CopyAction);
+}
+
+void Tdlg_program_graph::DropFileOnCanvas(const AnsiString& path, bool fromPanel, int x, int y) {
+  if (Model.DemoMode || platform::DirectoryExists(path)) return;
+  if (fromPanel) {
+    Model.CommitInPlaceEdit();
+    Model.SelStart = Model.SelEnd = Model.RowAt(x, y);
+    Model.PanelLine = -1;
+    panelView_->Refresh();
+    DropFiles(path);
+    return;
+  }
+  // A file from outside is taken into the panel's folder first, and only
+  // while the panel shows.
+  if (pnLeft_ == nullptr || pnLeft_->isHidden()) return;
+  const AnsiString copy = fileOps_.CopyFileIn(path);
+  if (copy.empty()) return;
+  DropFiles(copy);
+  FillFileList();
+  SelectFileInPanel(platform::ExtractFileName(copy));
+}
+
+void Tdlg_program_graph::Timer_PvwTimer() {
+  timerPvw_->stop();
+  // The paper shows its page again.
+  if (mainForm_ != nullptr && mainForm_->PaperBmp) mainForm_->RenderPage();
+}
+
+void Tdlg_program_graph::PreviewFileOnPaper(const AnsiString& path) {
+  if (mainForm_ == nullptr || !mainForm_->PaperBmp || mainForm_->PaperBmp->Empty()) return;
+  const int w = mainForm_->Doc.PaperWidth, h = mainForm_->Doc.PaperHeight;
+  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
+  platform::TBitmap preview;
+  QImage held;
+  bool shown = false;
+  if (IsPictureFileName(path)) shown = PreviewPictureFile(path, w, h, preview, held);
+  else if (ext == ".sc") shown = PreviewElementFile(path, w, h, nullptr, preview);
+  else if (ext == ".mp4" || ext == ".avi") shown = PreviewVideoFile(mainForm_->ExeDir, path, w, h, preview);
+  if (!shown) return;
+  // Over the top-left corner of the paper picture only; the document is
+  // not touched, and the timer draws the page again.
+  mainForm_->PaperBmp->Canvas->Draw(0, 0, preview);
+  mainForm_->View().PaperPaint();
+  timerPvw_->start();
+}
+
+bool Tdlg_program_graph::OpenWorkFolderFile(const AnsiString& path) {
+  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
+  if (ext == ".txt") {
+    EditTextFile(path, false);
+    return true;
+  }
+  if (ext != ".trk" && ext != ".hap") return false;
+  // A long motion file is not opened: it may be split instead.
+  if (ext == ".trk" && SplitLargeTrackFile(path, filePanel_.CurrentFolder)) {
+    filePanel_.MultiSel.Clear();
+    FillFileList();
+    return true;
+  }
+  // A short one opens in the main window, on a new document.
+  if (mainForm_ == nullptr || !mainForm_->AskSaveChanges()) return true;
+  CloseEditor();
+  mainForm_->NewDocument();
+  if (!mainForm_->Doc.OpenByExtension(path))
+    platform::Ui().ShowMessage("文件没有打开:"_gbk + platform::ExtractFileName(path), "提示"_gbk, platform::kMsgOk);
+  return true;
+}
+
+void Tdlg_program_graph::EditTextFile(const AnsiString& path, bool soundFile) {
+  const TTextFileDialog dialog = EditTextFileDialog
+                                     ? EditTextFileDialog
+                                     : TTextFileDialog([this](const AnsiString& text, const AnsiString& sound,
+                                                              const AnsiString& caption) {
+                                         return TextFileDialog(this, text, sound, caption);
+                                       });
+  const bool saved = soundFile ? EditSoundTextFile(path, dialog) : EditGraphTextFile(path, dialog);
+  if (!saved) return;
+  FillFileList();
+  SelectFileInPanel(platform::ExtractFileName(soundFile ? SoundTextFile(path) : path));
+}
+
+void Tdlg_program_graph::NewTextFile() {
+  if (Model.DemoMode || filePanel_.CurrentFolder.empty()) return;
+  const AnsiString name = NewTextFileName(filePanel_.CurrentFolder, SelectedFileName());
+  if (name.empty()) return;
+  EditTextFile(name, false);
+}
+
+void Tdlg_program_graph::P_cartonClick() {
+  if (Model.DemoMode || Model.AskSaveProgram() == platform::kIdCancel) return;
+  const AnsiString folder = CurrentFolder();
+  if (folder.empty()) return;
+  const AnsiString file = CartoonFigureFileName(folder);
+  if (file.empty() || !BlockEditorDialogs().MakeCartoonFigure(file)) return;
+  FillFileList();
+  SelectFileInPanel(platform::ExtractFileName(file));
+  if (platform::Ui().ShowMessage("加入模块到创作区吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes) return;
+  const int paperHeight = mainForm_ ? mainForm_->Doc.PaperHeight : 600;
+  Model.InsertCartoonFigureStatements(platform::ChangeFileExt(platform::ExtractFileName(file), ""), paperHeight);
+  panelView_->Refresh();
+  SB_PlayClick();
+}
+
+void Tdlg_program_graph::SB_Copy_MP4Click() {
+  if (Model.DemoMode) return;
+  filePanel_.MultiSel.Clear();
+  bool hideEditor = false;
+  if (BlockEditorDialogs().OpenScreenGrab(CurrentFolder(), hideEditor) && hideEditor) CloseEditor();
+}
+
+}  // namespace hlxk
