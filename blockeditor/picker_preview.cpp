@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include <QFile>
+
+#include "document/document_file.h"
 #include "document/group.h"
 #include "document/page.h"
 #include "document/scene_services.h"
 #include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "shapes/picture_loading.h"
 #include "shapes/symbol_drawing.h"
 
@@ -83,6 +88,28 @@ bool TPickerPreview::PaintPicture(platform::TBitmap& paper, std::string_view pat
   paper.Canvas->Font->Color = platform::RGB(0, 0, 0);
   paper.Canvas->TextOut(left + 3, top + 3, IntToText(picture.Width()) + "X" + IntToText(picture.Height()));
   return true;
+}
+
+bool TPickerPreview::PaintDocumentPage(platform::TBitmap& paper, std::string_view path) {
+  AnsiString text;
+  if (!platform::ReadWholeFile(path, text) || !TDocument::CheckDocumentText(text).empty()) return false;
+  block_lines::LineCursor lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    std::string_view key, value;
+    block_lines::SplitLine(line, key, value);
+    if (!EqualsNoCase(key, "P")) continue;
+    // The first page on a scratch page, its pictures from the side file.
+    TP page;
+    page.RawText = TDocument::CollectPageBody(lines, true);
+    page.ParseRawText();
+    QFile side(platform::ModelToQPath(platform::ChangeFileExt(path, ".hlt")));
+    const bool hasSide = side.exists() && side.open(QIODevice::ReadOnly);
+    FillBitmap(paper, platform::RGB(255, 255, 255));
+    page.Paint(paper, hasSide ? &side : nullptr, false);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace hlxk

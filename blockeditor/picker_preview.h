@@ -1,6 +1,6 @@
 // What the picker shows of an item on the main paper: a material's frames,
-// an action or expression played on a figure, or a picture fitted to the
-// paper.  Everything is drawn on a scratch page into the paper's picture;
+// an action or expression played on a figure, a picture fitted to the
+// paper, or a document's first page.  Everything is drawn on a scratch page into the paper's picture;
 // the open document and its modified mark are never touched, so the next
 // repaint of the main window shows the document again.
 #pragma once
@@ -47,6 +47,10 @@ class TPickerPreview {
   // at its top left plus 3; false (the paper untouched) when it cannot be
   // loaded.
   static bool PaintPicture(platform::TBitmap& paper, std::string_view path);
+  // A document file's first page painted over a white paper (the document
+  // is read into a scratch page, never opened); false (the paper
+  // untouched) when the file cannot be read or is damaged.
+  static bool PaintDocumentPage(platform::TBitmap& paper, std::string_view path);
 
   TG& Group() { return *group_; }
 

@@ -122,6 +122,14 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TForm1* ma
     Picker.Refresh();
     ShowList();
   });
+  QAction* editItem = listMenu_->addAction(Q("编辑动作(&E)"_gbk));
+  editItem->setObjectName("Edit_act_exp");
+  connect(editItem, &QAction::triggered, this, [this] {
+    if (EditItem && !SelectedItem().empty()) EditItem(Picker.Kind, SelectedItem());
+  });
+  connect(listMenu_, &QMenu::aboutToShow, this, [this, editItem] {
+    editItem->setText(Q(Picker.Kind == "exp" ? "编辑表情(&E)"_gbk : "编辑动作(&E)"_gbk));
+  });
   connect(list_, &QWidget::customContextMenuRequested, this,
           [this] { listMenu_->popup(QCursor::pos() + QPoint(2, 2)); });
 
@@ -143,14 +151,16 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TForm1* ma
   make_->setText("+");
   make_->setGeometry(80, 294, 28, 22);
   connect(make_, &QToolButton::clicked, this, [this] {
-    if (KindCommands) KindCommands(Picker.Kind);
+    if (MakeItem) MakeItem(Picker.Kind);
   });
   edit_ = new QToolButton(this);
   edit_->setObjectName("SB_Edit");
   edit_->setText("E");
   edit_->setGeometry(108, 294, 28, 22);
+  // Only actions and expressions are edited; a material or background
+  // entry has nothing to open.
   connect(edit_, &QToolButton::clicked, this, [this] {
-    if (KindCommands) KindCommands(Picker.Kind);
+    if (EditItem && !SelectedItem().empty() && Picker.Kind != "sc") EditItem(Picker.Kind, SelectedItem());
   });
 
   abc_ = new TAlphabetStrip(Picker, [this] { search_->setText(Q(Picker.Search)); }, this);
@@ -187,6 +197,11 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TForm1* ma
   timer_->setInterval(100);
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, [this] { Timer_sortTimer(); });
+}
+
+AnsiString TMaterialPickerPanel::SelectedItem() const {
+  const QListWidgetItem* item = list_->currentItem();
+  return item && item->isSelected() ? G(item->text()) : AnsiString();
 }
 
 platform::TBitmap& TMaterialPickerPanel::PaperPicture() {
@@ -334,8 +349,10 @@ void TMaterialPickerPanel::PreviewPickerItem(const AnsiString& item) {
       return;
     }
     if (IsProjectFileName(item)) {
-      // A document is shown, not opened: its first page on the paper.
+      // A document is shown, not opened: its first page on the paper, so
+      // the open document and its modified mark stay as they are.
       labItem_->clear();
+      if (TPickerPreview::PaintDocumentPage(paper, FindMaterialFile(item))) ShowPaper();
       return;
     }
     StartAnimation(Preview.LoadMaterial(GetMaterialText(item), w, h));

@@ -45,6 +45,10 @@ class TMaterialPickerPanel : public QWidget {
   std::function<void()> StartDesignPreview;
   std::function<void()> StatementPanelChanged;
   std::function<void(const AnsiString& kind)> KindCommands;
+  // SB_Make: a new item of the kind; SB_Edit and the list menu's
+  // "编辑动作(&E)" / "编辑表情(&E)": the selected item edited.
+  std::function<void(const AnsiString& kind)> MakeItem;
+  std::function<void(const AnsiString& kind, const AnsiString& item)> EditItem;
   std::function<QRect()> PlaceArea;
   std::function<void()> FocusCanvas;
   // A preview replaces the paper's picture: the edited track line and
@@ -77,6 +81,9 @@ class TMaterialPickerPanel : public QWidget {
   QToolButton* SpeedButton6() const { return category_; }
   QTimer* Timer_sort() const { return timer_; }
   QMenu* CategoryMenu() const { return categoryMenu_; }
+  QMenu* PopupMenu3() const { return listMenu_; }
+  // The list's selected entry; empty when none.
+  AnsiString SelectedItem() const;
   // The paper picture the previews draw on: the main window's, or the
   // panel's own without one.
   platform::TBitmap& PaperPicture();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "blockeditor/canvas_sync.h"
 #include "blockeditor/editor_frame.h"
@@ -317,6 +318,26 @@ class Tdlg_program_graph : public QWidget {
   void ShowLoopPanel(bool on);
   // The new and edit commands of a picker kind, beside its kind button.
   void ShowPickerCommands(const AnsiString& kind);
+  // The commands that make a new item of a picker kind, by caption: sc
+  // "一般素材(&A)", "人物素材(&B)"; act "新建动作"; exp "新建表情"; bk
+  // "动画文件(&A)", "图片文件(&B)".
+  static std::vector<AnsiString> NewItemCaptions(const AnsiString& kind);
+  void RunNewItemCommand(const AnsiString& caption);
+  // The picker's SB_Make: a kind with one command runs it, sc and bk pop
+  // up SCMenu or BkMenu.
+  void SB_MakeClick(const AnsiString& kind);
+  QMenu* SCMenu() const { return scMakeMenu_; }
+  QMenu* BkMenu() const { return bkMakeMenu_; }
+  // SB_Edit and "编辑动作(&E)": the action or expression opened for editing
+  // on the material the selected statement acts on (the editor closes when
+  // the main window takes it); other kinds do nothing.
+  void EditPickedItem(const AnsiString& kind, const AnsiString& item);
+  // The material the selected statement acts on (MaterialAboveOrFirst);
+  // empty without a selection.
+  AnsiString MaterialOfSelection() const;
+  // The search label Lab: the palette's filter typed on the canvas; a
+  // double click empties it.
+  QLabel* Lab() const { return lab_; }
   // A double click on the selected statement (a run going on stops).
   void DoubleClickStatement();
 
@@ -670,6 +691,9 @@ class Tdlg_program_graph : public QWidget {
   TTutorialProgramOps tutorialOps_{Model, tracks_};
   QMenu* testMenu_ = nullptr;
   QTimer* timerPvw_ = nullptr;
+  QMenu* scMakeMenu_ = nullptr;
+  QMenu* bkMakeMenu_ = nullptr;
+  QLabel* lab_ = nullptr;
   QMenu* newScMenu_ = nullptr;
   QPoint listPress_;
   bool listArmed_ = false;  // a press on a file row may start a drag

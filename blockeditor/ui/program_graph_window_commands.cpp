@@ -400,38 +400,12 @@ void Tdlg_program_graph::ShowLoopPanel(bool on) {
 
 void Tdlg_program_graph::ShowPickerCommands(const AnsiString& kind) {
   pickerMenu_->clear();
-  const auto add = [this](const AnsiString& caption, auto&& slot) {
-    connect(pickerMenu_->addAction(Q(caption)), &QAction::triggered, this, slot);
-  };
-  // A command that hands the work to the main window closes the editor.
-  const auto closeIf = [this](bool tookOver) {
-    if (tookOver) CloseEditor();
-  };
-  const AnsiString material =
-      Model.HasSelection() && Model.SelStart < Model.ProgramLines.Count()
-          ? MaterialAboveOrFirst(Model.ProgramLines, Model.SelStart)
-          : AnsiString();
-  const AnsiString value = panelView_->GetEditorText(kind);
-  if (kind == "sc") {
-    add("一般素材(&A)"_gbk, [closeIf] { closeIf(BlockEditorDialogs().NewMaterial(false)); });
-    add("人物素材(&B)"_gbk, [closeIf] { closeIf(BlockEditorDialogs().NewMaterial(true)); });
-  } else if (kind == "act") {
-    add("新建动作"_gbk, [closeIf, material] { closeIf(BlockEditorDialogs().NewAction(material)); });
-    add("编辑动作"_gbk, [closeIf, material, value] {
-      closeIf(BlockEditorDialogs().EditActionOrExpression(material, value, {}));
-    });
-  } else if (kind == "exp") {
-    add("新建表情"_gbk, [this, closeIf] {
-      if (Model.AskSaveProgram() != platform::kIdCancel) closeIf(BlockEditorDialogs().NewExpression());
-    });
-    add("编辑表情"_gbk, [closeIf, material, value] {
-      closeIf(BlockEditorDialogs().EditActionOrExpression(material, {}, value));
-    });
-  } else if (kind == "bk") {
-    add("动画文件(&A)"_gbk, [closeIf] { closeIf(BlockEditorDialogs().NewBackgroundDocument()); });
-    add("图片文件(&B)"_gbk, [this] {
-      if (const auto name = BlockEditorDialogs().NewBackgroundPicture()) panelView_->SetEditorText("bk", *name);
-    });
+  for (const AnsiString& caption : NewItemCaptions(kind))
+    connect(pickerMenu_->addAction(Q(caption)), &QAction::triggered, this, [this, caption] { RunNewItemCommand(caption); });
+  if (kind == "act" || kind == "exp") {
+    const AnsiString value = panelView_->GetEditorText(kind);
+    connect(pickerMenu_->addAction(Q(kind == "act" ? "编辑动作"_gbk : "编辑表情"_gbk)), &QAction::triggered, this,
+            [this, kind, value] { EditPickedItem(kind, value); });
   }
   if (!pickerMenu_->isEmpty()) pickerMenu_->popup(QCursor::pos() + QPoint(2, 2));
 }

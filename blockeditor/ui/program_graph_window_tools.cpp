@@ -7,7 +7,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/material_picker_panel.h"
@@ -26,6 +30,9 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/qt_text.h"
+#include "platform/ui/event_hook.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -42,6 +49,8 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     panelView_->Refresh();
   };
   picker_->KindCommands = [this](const AnsiString& kind) { ShowPickerCommands(kind); };
+  picker_->MakeItem = [this](const AnsiString& kind) { SB_MakeClick(kind); };
+  picker_->EditItem = [this](const AnsiString& kind, const AnsiString& item) { EditPickedItem(kind, item); };
   picker_->PlaceArea = [this] {
     QWidget* area = teacherStrip_ && teacherStrip_->isVisible() ? teacherStrip_ : static_cast<QWidget*>(paper_);
     return QRect(area->mapTo(this, QPoint(0, 0)), area->size());
@@ -62,6 +71,10 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
   };
   quickPanels_->StartDesignPreview = [this] { StartLayoutTimer(); };
   quickPanels_->PlayStatement = [this] { SB_Word_PlayClick(); };
+  // "替换所有说话人" does what the speaker menu's R1 does.
+  quickPanels_->ReplaceSpeakers = [this] {
+    if (auto* r1 = findChild<QAction*>("R1")) r1->trigger();
+  };
   quickPanels_->TrackCommand = [this](int command, int step) {
     static const char* const kCommands[] = {"向左掉头", "循环线接头", "重画轨迹线"};
     static const char* const kCommonLines[] = {"匀速线", "加速线", "减速线"};
@@ -103,8 +116,100 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
   };
 
   // The developer menu (built with the debugging aids) opens on a right
-  // press on the toolbar.
-  if (QWidget* top = findChild<QWidget*>("PnTop")) top->installEventFilter(this);
+  // press on the toolbar.  The toolbar also holds the search label Lab
+  // and "模块刷新", before the window buttons.
+  if (QWidget* top = findChild<QWidget*>("PnTop")) {
+    top->installEventFilter(this);
+    auto* row = qobject_cast<QBoxLayout*>(top->layout());
+    lab_ = new QLabel(top);
+    lab_->setObjectName("Lab");
+    lab_->setToolTip(Q("双击清除"_gbk));
+    InstallEventHook(lab_, [this](QEvent* event) {
+      if (event->type() != QEvent::MouseButtonDblClick) return false;
+      edit1Text_.clear();
+      picker_->Picker.FilterPalette({});
+      lab_->clear();
+      paper_->update();
+      return true;
+    });
+    QToolButton* refresh = FlatButton(top, "SpeedButton55", "M", "模块刷新"_gbk);
+    connect(refresh, &QToolButton::clicked, this, [this] { Run->Runtime().FrameCacheIndex.Clear(); });
+    if (row) {
+      const int at = std::max(0, row->count() - 5);  // before the stretch and the window buttons
+      row->insertWidget(at, refresh);
+      row->insertWidget(row->count() - 4, lab_);
+    }
+  }
+}
+
+// --- New and edited picker items ---------------------------------------------------------------
+
+std::vector<AnsiString> Tdlg_program_graph::NewItemCaptions(const AnsiString& kind) {
+  if (kind == "sc") return {"一般素材(&A)"_gbk, "人物素材(&B)"_gbk};
+  if (kind == "act") return {"新建动作"_gbk};
+  if (kind == "exp") return {"新建表情"_gbk};
+  if (kind == "bk") return {"动画文件(&A)"_gbk, "图片文件(&B)"_gbk};
+  return {};
+}
+
+AnsiString Tdlg_program_graph::MaterialOfSelection() const {
+  return Model.HasSelection() && Model.SelStart < Model.ProgramLines.Count()
+             ? MaterialAboveOrFirst(Model.ProgramLines, Model.SelStart)
+             : AnsiString();
+}
+
+void Tdlg_program_graph::RunNewItemCommand(const AnsiString& caption) {
+  // A command that hands the work to the main window closes the editor.
+  const auto closeIf = [this](bool tookOver) {
+    if (tookOver) CloseEditor();
+  };
+  TBlockEditorDialogs& tools = BlockEditorDialogs();
+  if (caption == "一般素材(&A)"_gbk) {
+    closeIf(tools.NewMaterial(false));
+  } else if (caption == "人物素材(&B)"_gbk) {
+    // The face builder replaces the design picture, which is no work of
+    // the user's.
+    if (mainForm_) mainForm_->Doc.DocModified = false;
+    closeIf(tools.NewMaterial(true));
+  } else if (caption == "新建动作"_gbk) {
+    closeIf(tools.NewAction(MaterialOfSelection()));
+  } else if (caption == "新建表情"_gbk) {
+    if (Model.AskSaveProgram() != platform::kIdCancel) closeIf(tools.NewExpression());
+  } else if (caption == "动画文件(&A)"_gbk) {
+    closeIf(tools.NewBackgroundDocument());
+  } else if (caption == "图片文件(&B)"_gbk) {
+    const auto name = tools.NewBackgroundPicture();
+    if (!name) return;
+    // The background list is read again with the new picture in it.
+    picker_->Picker.Refresh();
+    panelView_->SetEditorText("bk", *name);
+  }
+}
+
+void Tdlg_program_graph::SB_MakeClick(const AnsiString& kind) {
+  const std::vector<AnsiString> captions = NewItemCaptions(kind);
+  if (captions.size() == 1) {
+    RunNewItemCommand(captions[0]);
+    return;
+  }
+  if (captions.empty()) return;
+  // SCMenu and BkMenu.
+  QMenu*& menu = kind == "sc" ? scMakeMenu_ : bkMakeMenu_;
+  if (!menu) {
+    menu = new QMenu(this);
+    menu->setObjectName(kind == "sc" ? "SCMenu" : "BkMenu");
+    for (const AnsiString& caption : captions)
+      connect(menu->addAction(Q(caption)), &QAction::triggered, this, [this, caption] { RunNewItemCommand(caption); });
+  }
+  menu->popup(QCursor::pos() + QPoint(2, 2));
+}
+
+void Tdlg_program_graph::EditPickedItem(const AnsiString& kind, const AnsiString& item) {
+  if (item.empty() || (kind != "act" && kind != "exp")) return;
+  const bool action = kind == "act";
+  if (BlockEditorDialogs().EditActionOrExpression(MaterialOfSelection(), action ? item : AnsiString(),
+                                                  action ? AnsiString() : item))
+    CloseEditor();
 }
 
 void Tdlg_program_graph::PreviewMotionStatement() {
@@ -195,13 +300,21 @@ bool Tdlg_program_graph::Edit1KeyPress(const QString& text, bool enter, bool esc
     return true;
   }
   if (text == " ") {
-    if (edit1Text_.empty()) SB_Word_PlayClick();
+    if (edit1Text_.empty()) {
+      SB_Word_PlayClick();
+      return true;
+    }
+    // Emptied by the user: the whole palette again.
     edit1Text_.clear();
+    picker_->Picker.FilterPalette({});
+    if (lab_) lab_->clear();
+    paper_->update();
     return true;
   }
   if (text.isEmpty() || !text[0].isLetter() || text[0].unicode() >= 128) return false;
   edit1Text_ += platform::QStringToGbk(text);
   if (picker_->Picker.FilterPalette(edit1Text_)) edit1Text_.clear();  // the palette keeps the filter
+  if (lab_) lab_->setText(Q(picker_->Picker.PaletteTitle));
   paper_->update();
   return true;
 }

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/model_fixture.h"
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/material_picker_panel.h"
@@ -28,6 +29,7 @@
 #include "editor/editor_form_fixture.h"
 #include "editor/tutorial_program_services.h"
 #include "foundation/program_switches.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
 
@@ -130,6 +132,80 @@ TEST_F(PickerAndQuickPanelsTest, PreviewsLeaveTheDocumentAndItsModifiedMarkAlone
   EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), page);
   EXPECT_EQ(form.Doc.PageCount, pages);
   EXPECT_TRUE(form.Doc.DocModified);
+}
+
+TEST_F(PickerAndQuickPanelsTest, ADocumentEntryShowsItsFirstPageWithoutOpeningIt) {
+  AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
+  ASSERT_TRUE(platform::ForceDirectories(UserResourceFolder));
+  ASSERT_TRUE(form.Doc.SaveDocument(UserResourceFolder + "\\画.hl"_gbk, true));
+  AddRect(300, 300, 350, 350, platform::RGB(0, 0, 255));
+  form.Doc.DocModified = true;
+  const AnsiString page = form.CurrentPage()->GetTextWithVoice();
+  TMaterialPickerPanel& picker = window->PnSort();
+  picker.EnterEditor("sc", {});
+  picker.PreviewPickerItem("画.hl"_gbk);
+  EXPECT_EQ(picker.PaperPicture().Canvas->Pixels(150, 150), platform::RGB(255, 0, 0)) << "its first page is shown";
+  EXPECT_NE(picker.PaperPicture().Canvas->Pixels(320, 320), platform::RGB(0, 0, 255)) << "not the open page";
+  EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), page) << "the open document stays";
+  EXPECT_TRUE(form.Doc.DocModified);
+  EXPECT_EQ(form.Doc.DocFileName, "");
+}
+
+// The tools of the main window the picker's new and edit buttons hand
+// their work to, recorded.
+struct RecordingDialogs : TBlockEditorDialogs {
+  std::vector<AnsiString> calls;
+  bool NewAction(const AnsiString& material) override {
+    calls.push_back("new act " + material);
+    return false;
+  }
+  bool EditActionOrExpression(const AnsiString& material, const AnsiString& action,
+                              const AnsiString& expression) override {
+    calls.push_back("edit " + material + "/" + action + "/" + expression);
+    return false;
+  }
+};
+
+TEST_F(PickerAndQuickPanelsTest, TheNewAndEditButtonsWorkOnTheKindAndTheChosenEntry) {
+  RecordingDialogs dialogs;
+  SetBlockEditorDialogs(&dialogs);
+  Program({{"调出素材"_gbk, "m"}, {"人物动作"_gbk, "a"}}, 1);
+  TMaterialPickerPanel& picker = window->PnSort();
+  picker.EnterEditor("act", {});
+  picker.SB_Make()->click();
+  picker.SB_Edit()->click();
+  EXPECT_EQ(dialogs.calls, (std::vector<AnsiString>{"new act 兔子"_gbk})) << "nothing chosen: nothing to edit";
+  picker.ListBox1()->setCurrentRow(2);
+  picker.SB_Edit()->click();
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_EQ(dialogs.calls[1], "edit 兔子/"_gbk + platform::QStringToGbk(picker.ListBox1()->item(2)->text()) + "/");
+  Q_EMIT picker.PopupMenu3()->aboutToShow();
+  EXPECT_EQ(picker.PopupMenu3()->actions().at(1)->text(), Q("编辑动作(&E)"_gbk));
+
+  picker.EnterEditor("sc", {});
+  picker.ListBox1()->setCurrentRow(0);
+  picker.SB_Edit()->click();
+  EXPECT_EQ(dialogs.calls.size(), 2u) << "a material is not edited here";
+  picker.SB_Make()->click();
+  ASSERT_NE(window->SCMenu(), nullptr);
+  EXPECT_EQ(window->SCMenu()->actions().size(), 2);
+  window->SCMenu()->hide();
+  SetBlockEditorDialogs(nullptr);
+}
+
+TEST_F(PickerAndQuickPanelsTest, TheSearchLabelShowsThePaletteFilterUntilItIsEmptied) {
+  ASSERT_NE(window->Lab(), nullptr);
+  window->Edit1KeyPress("s", false, false);
+  window->Edit1KeyPress("h", false, false);
+  EXPECT_EQ(window->Lab()->text(), "SH");
+  EXPECT_LT(window->Model.PaletteLines.Count(), window->Model.CatalogueLines.Count());
+  QTest::mouseDClick(window->Lab(), Qt::LeftButton);
+  EXPECT_EQ(window->Lab()->text(), "");
+  EXPECT_EQ(window->Model.PaletteLines.Count(), window->Model.CatalogueLines.Count());
+  window->Edit1KeyPress("s", false, false);
+  window->Edit1KeyPress(" ", false, false);
+  EXPECT_EQ(window->Lab()->text(), "") << "Space empties the search too";
+  EXPECT_EQ(window->Model.PaletteLines.Count(), window->Model.CatalogueLines.Count());
 }
 
 TEST_F(PickerAndQuickPanelsTest, SecondClickOnABlockShowsItsQuickPanel) {
