@@ -58,8 +58,10 @@ class TBlockEditorDialogs {
   // The video played with the trim panel.
   virtual bool TrimVideo(const AnsiString& path);
   // The video's frames edited ("视频剪辑" of the file panel): the file made,
-  // nothing when none was.
+  // nothing when none was; and whether that editor is there (else the file
+  // panel offers the video tool window).
   virtual std::optional<AnsiString> EditVideoFrames(const AnsiString& path);
+  virtual bool FrameEditorOffered() { return false; }
   // The tutorial writer of the main window, and whether it is offered.
   virtual bool TutorialWritingOffered() { return false; }
   virtual bool WriteTutorial();

@@ -271,6 +271,9 @@ class Tdlg_program_graph : public QWidget {
   // "视频剪辑": the video's frames edited; the result selected, the source
   // deleted after "删除原视频?".
   void CutSelectedVideo();
+  // The video tool window "视频剪辑" on the file, modally; what it made is
+  // selected in the panel.
+  void ShowVideoCutDialog(const AnsiString& path);
   // A merge kind of the merge dialog on the panel's candidates.
   void MergeFiles(int kind);
   // The share dialog's answer after a recording of `file`: merge, cut or

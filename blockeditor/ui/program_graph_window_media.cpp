@@ -28,6 +28,7 @@
 #include "media/mp4_merger.h"
 #include "media/ui/mp4_merger_dialog.h"
 #include "media/ui/share_windows.h"
+#include "media/ui/video_tool_window.h"
 #include "pages/picture_zoom_crop.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/paths.h"
@@ -239,11 +240,28 @@ void Tdlg_program_graph::CutSelectedVideo() {
   const AnsiString name = filePanel_.SelectedFileName();
   if (name.empty() || RowKind(filePanel_.SelectedRow()) != 1) return;
   const AnsiString video = filePanel_.PathOf(name);
+  if (!BlockEditorDialogs().FrameEditorOffered()) {
+    ShowVideoCutDialog(video);
+    return;
+  }
   const auto made = BlockEditorDialogs().EditVideoFrames(video);
   if (!made) return;
   if (platform::Ui().ShowMessage("删除原视频?"_gbk, "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes)
     QFile::remove(platform::ModelToQPath(video));
   filePanel_.FillFileList("1", platform::ExtractFileName(*made));
+}
+
+void Tdlg_program_graph::ShowVideoCutDialog(const AnsiString& path) {
+  Tdlg_video_cut& tool =
+      VideoToolWindow(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, Model.TempFolder(), this);
+  tool.LastResult.clear();
+  tool.OpenFile(path);
+  tool.exec();
+  // What the tool made beside the video is listed and selected.
+  const AnsiString made = tool.LastResult;
+  if (!made.empty() && EqualsNoCase(platform::ExtractFileDir(made), filePanel_.CurrentFolder))
+    filePanel_.FillFileList("1", platform::ExtractFileName(made));
+  ShowFileRows();
 }
 
 void Tdlg_program_graph::MergeFiles(int kind) {

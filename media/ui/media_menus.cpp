@@ -15,6 +15,7 @@
 #include "media/ui/picture_split_dialog.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/sound_clipper_window.h"
+#include "media/ui/video_tool_window.h"
 #include "media/ui/voice_menu.h"
 #include "platform/qt_text.h"
 
@@ -67,6 +68,9 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   Command(f, media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
   Command(f, media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
   Command(f, media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
+  Command(f, media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
+    VideoToolWindow(s->Form().ExeDir, s->Form().TempDir, s->Window()).show();
+  });
   media->addSeparator();
   Command(f, media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
   Command(f, media, "分割图片并下载(&S)"_gbk, "S15", [s] { SplitPictureForPhone(s->Form(), s->Window()); });

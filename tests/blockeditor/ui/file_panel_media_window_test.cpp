@@ -6,12 +6,18 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QLabel>
 #include <QTimer>
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/scoped_data_folder.h"
 #include "media/ui/mp4_merger_dialog.h"
 #include "media/ui/share_windows.h"
+#include "media/ui/video_tool_window.h"
+#include "foundation/command_runner.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/ffmpeg_test_support.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -92,6 +98,31 @@ TEST_F(FilePanelMediaWindowTest, ShareAnswerMergesTheNewVideosFolder) {
   // Other answers leave the panel's tools alone.
   window.FollowShareAnswer(1, root + "\\y.mp4");
   EXPECT_FALSE(Mp4MergerDialog().isVisible());
+}
+
+TEST_F(FilePanelMediaWindowTest, VideoCutOpensTheVideoToolOnTheRowAndSelectsItsResult) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  CommandLine c;
+  c.Args({"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", "1", "-vcodec", "mpeg4"});
+  c.Path(root + "\\v.mp4").Arg("-y");
+  CommandLog log;
+  ASSERT_TRUE(RunFfmpegCommand(platform::ProgramFolderModelPath(), c, &log)) << log.Text();
+  window.SetCurrentFolder(root);
+  window.ListFile()->setCurrentRow(window.FilePanel().FindRow("1=v.mp4"));
+  bool columns = false;
+  QString label;
+  QTimer::singleShot(0, [&] {
+    auto* tool = qobject_cast<Tdlg_video_cut*>(QApplication::activeModalWidget());
+    ASSERT_NE(tool, nullptr);
+    columns = tool->Pn->isVisible() && tool->Pn1->isVisible();
+    tool->findChild<QPushButton*>("BnLeft")->click();  // 左旋90度
+    label = tool->Lab_File->text();
+    tool->reject();
+  });
+  Find(window.FileMenu(), "视频剪辑"_gbk)->trigger();
+  EXPECT_TRUE(columns);
+  EXPECT_TRUE(label.contains("v_rotate_l.mp4")) << label.toStdString();
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v_rotate_l.mp4");
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+#include "media/ui/video_tool_window.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "media/ui/named_button.h"
+#include "media/ui/video_size_dialog.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+#include "textlang/ui/bar_progress.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+Tdlg_video_cut::Tdlg_video_cut(AnsiString exeDir, AnsiString tempDir, QWidget* parent)
+    : QDialog(parent), tool_(std::move(exeDir), std::move(tempDir)) {
+  setObjectName("Tdlg_video_cut");
+  setWindowTitle(Q("视频剪辑"_gbk));
+  resize(900, 600);
+  auto* outer = new QVBoxLayout(this);
+  auto* middle = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  const auto open = AddNamedButton(this, left, "打开"_gbk, "BnOpen");
+  connect(open, &QPushButton::clicked, this, [this] {
+    platform::FileDialogRequest request;
+    request.filter =
+        "视频文件(*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv)|*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv|音频文件(*.wav;*.mp3;*.m4a)|*.wav;*.mp3;*.m4a|所有文件(*.*)|*.*"_gbk;
+    const AnsiString file = platform::Ui().AskOpenFileName(request);
+    if (!file.empty()) OpenFile(file);
+  });
+  Pn = new QWidget(this);
+  Pn->setObjectName("Pn");
+  auto* pn = new QVBoxLayout(Pn);
+  Pn1 = new QWidget(this);
+  Pn1->setObjectName("Pn1");
+  auto* pn1 = new QVBoxLayout(Pn1);
+  const auto op = [this](QWidget* column, QVBoxLayout* box, const AnsiString& caption, const char* name,
+                         std::function<AnsiString()> work) {
+    QPushButton* b = AddNamedButton(column, box, caption, name);
+    connect(b, &QPushButton::clicked, this, [this, b, work] { Operate(b, work); });
+    return b;
+  };
+  auto* cut = AddNamedButton(Pn, pn, "剪辑"_gbk, "BnCut");
+  connect(cut, &QPushButton::clicked, this, [this] { PnCut->setVisible(!PnCut->isVisible()); });
+  op(Pn, pn, "提取音频"_gbk, "BnSound", [this] { return tool_.ExtractSound(); });
+  op(Pn, pn, "提取视频"_gbk, "BnPicture", [this] { return tool_.ExtractPicture(); });
+  op(Pn, pn, "改变尺寸"_gbk, "BnSize", [this] {
+    Tdlg_video_size& d = VideoSizeDialog(this);
+    d.SetOriginalSize(tool_.VideoWidth, tool_.VideoHeight);
+    if (d.exec() != 1) return AnsiString();
+    return tool_.Resize(d.GetWidth(), d.GetHeight());
+  });
+  op(Pn, pn, "左旋90度"_gbk, "BnLeft", [this] { return tool_.Rotate(true); });
+  op(Pn, pn, "右旋90度"_gbk, "BnRight", [this] { return tool_.Rotate(false); });
+  op(Pn, pn, "替换声音"_gbk, "BnReplace", [this] { return tool_.ReplaceSound(AskSound()); });
+  op(Pn, pn, "加背景音"_gbk, "BnMix", [this] { return tool_.MixSound(AskSound()); });
+  pn->addStretch();
+  left->addWidget(Pn, 1);
+  middle->addLayout(left);
+
+  Browser = new QTextBrowser(this);
+  Browser->setObjectName("WebBrowser1");
+  middle->addWidget(Browser, 1);
+
+  op(Pn1, pn1, "生成GIF"_gbk, "BnGif", [this] { return tool_.MakeGif(); })->setToolTip(Q("生成GIF动画"_gbk));
+  auto* cover = AddNamedButton(Pn1, pn1, "提取封面"_gbk, "BnCover");
+  connect(cover, &QPushButton::clicked, this, [this] { tool_.TakeCover(); });
+  auto* saveAs = AddNamedButton(Pn1, pn1, "视频另存为"_gbk, "BnSaveAs");
+  connect(saveAs, &QPushButton::clicked, this, [this] {
+    platform::FileDialogRequest request;
+    request.filter = "视频文件( *.mp4 )|*.mp4"_gbk;
+    request.defaultPath = platform::ChangeFileExt(tool_.CurrentFile, "");
+    AnsiString target = platform::Ui().AskSaveFileName(request);
+    if (target.empty()) return;
+    if (platform::ExtractFileExt(target).empty()) target += ".mp4";
+    PBar->show();
+    tool_.SaveAs(target);
+    PBar->hide();
+  });
+  pn1->addStretch();
+  middle->addWidget(Pn1);
+  outer->addLayout(middle, 1);
+
+  // The cut box: start and length as typed.
+  PnCut = new QWidget(this);
+  PnCut->setObjectName("PnCut");
+  auto* box = new QHBoxLayout(PnCut);
+  box->addWidget(new QLabel(Q("开始时间"_gbk), PnCut));
+  EdBg = new QLineEdit(QStringLiteral("00:00:00"), PnCut);
+  EdBg->setObjectName("EdBg");
+  EdBg->setInputMask(QStringLiteral("99:99:99;_"));
+  box->addWidget(EdBg);
+  box->addWidget(new QLabel(Q("时长"_gbk), PnCut));
+  EdEd = new QLineEdit(QStringLiteral("00:00:10"), PnCut);
+  EdEd->setObjectName("EdEd");
+  EdEd->setInputMask(QStringLiteral("99:99:99;_"));
+  box->addWidget(EdEd);
+  auto* cutOk = AddNamedButton(PnCut, box, "确定"_gbk, "BnCutOk");
+  connect(cutOk, &QPushButton::clicked, this, [this, cut] {
+    PnCut->hide();
+    Operate(cut, [this] {
+      return tool_.Cut(platform::QStringToGbk(EdBg->text()), platform::QStringToGbk(EdEd->text()));
+    });
+  });
+  connect(AddNamedButton(PnCut, box, "取消"_gbk, "BnCutCancel"), &QPushButton::clicked, PnCut, &QWidget::hide);
+  outer->addWidget(PnCut);
+
+  auto* bottom = new QHBoxLayout;
+  Lab_File = new QLabel(this);
+  Lab_File->setObjectName("Lab_File");
+  Lab_File->setToolTip(Q("打开所在文件夹"_gbk));
+  Lab_File->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  connect(Lab_File, &QLabel::linkActivated, this, [this] {
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(platform::ModelToQPath(platform::ExtractFileDir(LastResult))));
+  });
+  bottom->addWidget(Lab_File, 1);
+  PBar = new QProgressBar(this);
+  PBar->setObjectName("PBar");
+  bottom->addWidget(PBar);
+  outer->addLayout(bottom);
+  progress_ = std::make_unique<TBarProgress>(PBar);
+  tool_.Progress = progress_.get();
+
+  Pn->hide();
+  Pn1->hide();
+  PnCut->hide();
+  PBar->hide();
+  Lab_File->hide();
+}
+
+Tdlg_video_cut::~Tdlg_video_cut() = default;
+
+void Tdlg_video_cut::OpenFile(const AnsiString& path) {
+  Pn->show();
+  Pn1->show();
+  if (!tool_.OpenFile(path)) return;
+  TStringList lines;
+  lines.Add(tool_.SourceLine);
+  tool_.WritePreviewPage(lines, Browser->width());
+  Browser->setSource(QUrl::fromLocalFile(platform::ModelToQPath(tool_.PreviewPage)));
+  Browser->reload();
+}
+
+bool Tdlg_video_cut::ShowResult(const AnsiString& path) {
+  const bool made = !path.empty() && platform::FileExists(path);
+  if (made)
+    Lab_File->setText(QStringLiteral("<a href=\"folder\" style=\"color: blue\">%1</a>")
+                          .arg(Q(path).toHtmlEscaped()));
+  else
+    Lab_File->setText(Q("遗憾，没有正确生成！"_gbk));
+  Lab_File->show();
+  return made;
+}
+
+void Tdlg_video_cut::Operate(QPushButton* button, const std::function<AnsiString()>& work) {
+  if (tool_.CurrentFile.empty()) return;
+  Lab_File->hide();
+  button->setEnabled(false);
+  PBar->setValue(0);
+  const AnsiString out = work();
+  PBar->hide();
+  button->setEnabled(true);
+  platform::Ui().PumpEvents();
+  if (out.empty()) return;  // nothing ran
+  if (ShowResult(out)) {
+    LastResult = out;
+    tool_.ShowResult(out, Browser->width());
+    Browser->setSource(QUrl::fromLocalFile(platform::ModelToQPath(tool_.PreviewPage)));
+    Browser->reload();
+  }
+}
+
+AnsiString Tdlg_video_cut::AskSound() {
+  platform::FileDialogRequest request;
+  request.filter = "音频文件(*.mp3;*.wav;*.m4a)|*.mp3;*.wav;*.m4a|所有文件|*.*"_gbk;
+  return platform::Ui().AskOpenFileName(request);
+}
+
+Tdlg_video_cut& VideoToolWindow(const AnsiString& exeDir, const AnsiString& tempDir, QWidget* parent) {
+  static QPointer<Tdlg_video_cut> window;
+  if (!window) window = new Tdlg_video_cut(exeDir, tempDir, parent);
+  return *window;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,72 @@
+// The video tool window "视频剪辑" (Tdlg_video_cut) without its window: one
+// open video or sound file, single ffmpeg operations on it (a piece by start
+// and duration, the sound or the picture stream, a new size, a quarter turn,
+// a replaced or mixed-in sound, an animated GIF, a cover picture, an H.264
+// copy), and the preview page that lists the newest result above the open
+// file.  Every result is a new file beside the source; a name that exists
+// is replaced only after "文件已存在，覆盖吗？", otherwise the first free
+// numbered name is taken.  Every command is an argument list of the
+// foundation's builders, run in the program folder.
+#pragma once
+
+#include "foundation/command_runner.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TVideoTool {
+ public:
+  // exeDir: where ffmpeg runs; tempDir: where the preview page lives.
+  TVideoTool(AnsiString exeDir, AnsiString tempDir);
+
+  // Opens the file: probed for its length and size; "没有正常读取文件信息，…"
+  // and false when the probe gives no length.
+  bool OpenFile(const AnsiString& path);
+  // "<path> TAB <length> TAB <w>x<h>" of any file.
+  AnsiString ProbeLine(const AnsiString& path);
+  // The preview page of the lines, newest (last) first, for a browser of
+  // that width; the file names are escaped for the page.
+  static AnsiString PreviewPageText(const TStringList& lines, int browserWidth);
+  bool WritePreviewPage(const TStringList& lines, int browserWidth);
+  // After an operation: the page lists the result (when it was made) above
+  // the open file.  Whether it was made.
+  bool ShowResult(const AnsiString& output, int browserWidth);
+
+  // The operations.  Each answers the output it wrote to (look whether it
+  // exists), empty when nothing ran.
+  // "剪辑": the first free <base><n><ext>; "起止时间不能一样！" for equal texts.
+  AnsiString Cut(const AnsiString& start, const AnsiString& duration);
+  // "提取音频": <base>_split.wav, 8 kHz mono; "已是音频文件" for a sound.
+  AnsiString ExtractSound();
+  // "提取视频": <base>_split.mp4 without sound.
+  AnsiString ExtractPicture();
+  // "改变尺寸": <base>_<w>x<h><ext>; nothing at the video's own size.
+  AnsiString Resize(int width, int height);
+  // "左旋90度" / "右旋90度": <base>_rotate_l / _rotate_r.
+  AnsiString Rotate(bool left);
+  // "替换声音" / "加背景音": <base>_audio / <base>_mix_audio.
+  AnsiString ReplaceSound(const AnsiString& sound);
+  AnsiString MixSound(const AnsiString& sound);
+  // "生成GIF": <base>.gif.
+  AnsiString MakeGif();
+  // "提取封面": <base>.jpg, the frame at a third of the length.
+  AnsiString TakeCover();
+  // "视频另存为": an H.264 copy under the chosen name.
+  bool SaveAs(const AnsiString& target);
+
+  AnsiString ExeDir, TempDir;
+  AnsiString CurrentFile;
+  AnsiString SourceLine;
+  AnsiString PreviewPage;  // <temp>\show_mp4.htm
+  int VideoWidth = 0, VideoHeight = 0;
+  CommandLog Memo;                  // ffmpeg's output of the probes
+  CommandProgress* Progress = nullptr;
+
+ private:
+  bool IsSound() const;
+  AnsiString Base() const;
+  AnsiString Ext() const;
+};
+
+}  // namespace hlxk

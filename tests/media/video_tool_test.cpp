@@ -1,0 +1,138 @@
+// The video tool window's model on small ffmpeg-made clips: opening with
+// the probe, the preview page, and the operations' outputs, which never
+// replace a file of the user's unasked.
+#include "media/video_tool.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/scoped_data_folder.h"
+#include "foundation/command_runner.h"
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/ffmpeg_test_support.h"
+#include "foundation/sound_files.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+TEST(VideoToolPage, NewestFirstFittedAndEscaped) {
+  TStringList lines;
+  lines.Add("C:\\hlxk\\v\\a.mp4\t00:00:03\t640x480");
+  lines.Add("C:\\hlxk\\v\\a.gif\t-gif-\t-gif-");
+  lines.Add("C:\\hlxk\\v\\<b>&.wav\t00:00:01\t");
+  const AnsiString page = TVideoTool::PreviewPageText(lines, 400);
+  const size_t sound = page.find("&lt;b&gt;&amp;.wav"), gif = page.find("<img src="), video = page.find("a.mp4");
+  ASSERT_NE(sound, AnsiString::npos) << "names are escaped for the page";
+  ASSERT_NE(gif, AnsiString::npos);
+  ASSERT_NE(video, AnsiString::npos);
+  EXPECT_LT(sound, gif);
+  EXPECT_LT(gif, video) << "the newest line comes first";
+  EXPECT_EQ(page.find("<b>"), AnsiString::npos);
+  EXPECT_NE(page.find("height=\"50\" width=\"200\""), AnsiString::npos) << "no size: half the browser wide, 50 high";
+  EXPECT_NE(page.find("height=\"150\" width=\"200\""), AnsiString::npos) << "640x480 fitted into 200 x 200";
+  EXPECT_NE(page.find("<p>时长:00:00:03尺寸:640x480</p>"_gbk), AnsiString::npos);
+  const std::string end = "</body>\r\n</html>\r\n";
+  EXPECT_EQ(page.substr(page.size() - end.size()), end);
+}
+
+class VideoToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+    ASSERT_TRUE(home.Valid());
+    program = platform::ProgramFolderModelPath();
+    work = program + "\\clips";
+    platform::ForceDirectories(work);
+    Make("a.mp4", {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-f", "lavfi", "-i",
+                   "sine=frequency=440:sample_rate=22050", "-t", "3", "-vcodec", "mpeg4", "-acodec", "aac"});
+    Make("s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050", "-t", "2"});
+  }
+  void Make(const char* name, std::initializer_list<std::string_view> args) {
+    CommandLine c;
+    c.Args(args);
+    c.Path(work + "\\" + name).Arg("-y");
+    CommandLog log;
+    ASSERT_TRUE(RunFfmpegCommand(program, c, &log)) << log.Text();
+  }
+  AnsiString At(const char* name) const { return work + "\\" + name; }
+  testing_support::ScopedDataFolder home;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  AnsiString program, work;
+};
+
+TEST_F(VideoToolTest, OpeningReadsTheSizeOrSaysTheFileIsUnreadable) {
+  TVideoTool tool(program, program + "\\temp");
+  ASSERT_TRUE(tool.OpenFile(At("a.mp4")));
+  EXPECT_EQ(tool.VideoWidth, 32);
+  EXPECT_EQ(tool.VideoHeight, 24);
+  EXPECT_EQ(tool.SourceLine, At("a.mp4") + "\t00:00:03\t32x24");
+  ASSERT_TRUE(platform::WriteWholeFile(At("x.mp4"), "no video").ok);
+  EXPECT_FALSE(tool.OpenFile(At("x.mp4")));
+  EXPECT_EQ(ui.messages.back().text,
+            "没有正常读取文件信息，检查是否是不规范的文件名，如文件名中有汉字、标点符号等。"_gbk);
+}
+
+TEST_F(VideoToolTest, CutsAreNumberedAndEqualTextsRefused) {
+  TVideoTool tool(program, program + "\\temp");
+  ASSERT_TRUE(tool.OpenFile(At("a.mp4")));
+  EXPECT_TRUE(tool.Cut("00:00:01", "00:00:01").empty());
+  EXPECT_EQ(ui.messages.back().text, "起止时间不能一样！"_gbk);
+  EXPECT_EQ(tool.Cut("00:00:00", "00:00:01"), At("a1.mp4"));
+  EXPECT_EQ(tool.Cut("00:00:01", "00:00:01.5"), At("a2.mp4"));
+  EXPECT_TRUE(platform::FileExists(At("a1.mp4")) && platform::FileExists(At("a2.mp4")));
+  ASSERT_TRUE(tool.OpenFile(At("s.wav")));
+  ASSERT_EQ(tool.Cut("00:00:00", "00:00:01"), At("s1.wav"));
+  EXPECT_NEAR(WavDurationMs(At("s1.wav")), 1000, 100) << "a sound is cut by stream copy";
+}
+
+TEST_F(VideoToolTest, StreamsTurnsAndSizes) {
+  TVideoTool tool(program, program + "\\temp");
+  ASSERT_TRUE(tool.OpenFile(At("s.wav")));
+  EXPECT_TRUE(tool.ExtractSound().empty());
+  EXPECT_EQ(ui.messages.back().text, "已是音频文件"_gbk);
+
+  ASSERT_TRUE(tool.OpenFile(At("a.mp4")));
+  ASSERT_TRUE(platform::WriteWholeFile(At("a_split.mp3"), "mine").ok);
+  const AnsiString wav = tool.ExtractSound();
+  EXPECT_EQ(wav, At("a_split.wav"));
+  EXPECT_NEAR(WavDurationMs(wav), 3000, 300);
+  std::string mine;
+  platform::ReadWholeFile(At("a_split.mp3"), mine, 100);
+  EXPECT_EQ(mine, "mine") << "no intermediate replaces the user's file";
+
+  ASSERT_TRUE(platform::WriteWholeFile(At("a_split.mp4"), "mine").ok);
+  ui.answers = {platform::kIdNo};
+  const AnsiString picture = tool.ExtractPicture();
+  EXPECT_EQ(picture, At("a_split1.mp4")) << "the user keeps a_split.mp4";
+  EXPECT_TRUE(platform::FileExists(picture));
+
+  EXPECT_TRUE(tool.Resize(32, 24).empty()) << "the video's own size runs nothing";
+  const AnsiString turned = tool.Rotate(true);
+  EXPECT_EQ(turned, At("a_rotate_l.mp4"));
+  ASSERT_TRUE(tool.OpenFile(turned));
+  EXPECT_EQ(tool.VideoWidth, 24);
+  EXPECT_EQ(tool.VideoHeight, 32);
+
+  ASSERT_TRUE(tool.OpenFile(At("a.mp4")));
+  EXPECT_TRUE(platform::FileExists(tool.Resize(16, 12)));
+  EXPECT_TRUE(platform::FileExists(tool.MakeGif()));
+  EXPECT_TRUE(platform::FileExists(tool.TakeCover()));
+  EXPECT_EQ(ui.messages.back().text, At("a.jpg"));
+  EXPECT_TRUE(platform::FileExists(tool.ReplaceSound(At("s.wav"))));
+  EXPECT_TRUE(tool.ShowResult(At("a.gif"), 400));
+  std::string page;
+  platform::ReadWholeFile(tool.PreviewPage, page, 1 << 20);
+  EXPECT_NE(page.find("<img src="), std::string::npos);
+  EXPECT_FALSE(tool.ShowResult(At("never.mp4"), 400));
+}
+
+}  // namespace
+}  // namespace hlxk
