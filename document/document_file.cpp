@@ -37,10 +37,6 @@ void Line(AnsiString& out, std::string_view key, std::string_view value) {
   out += kCrLf;
 }
 
-// Pages a band of the parallel building and writing takes at least: fewer
-// are not worth a hand-over to another thread.
-constexpr int kPagesPerBand = 8;
-
 // Whether a page's text has a line whose key opens media when the page is
 // built: a group's picture, frame sequence or video.  Keys compare
 // case-insensitively, as the readers compare them; each of these holds
@@ -168,6 +164,19 @@ AnsiString TDocument::CollectPageBody(block_lines::LineCursor& lines, bool keep_
   return body;
 }
 
+void TDocument::TakePageBodies(std::string_view text, const std::vector<PageStretch>& stretches) {
+  platform::ParallelBands(static_cast<int>(stretches.size()), kPagesPerBand, [&](int first, int last) {
+    for (int i = first; i < last; ++i) {
+      const PageStretch& stretch = stretches[static_cast<size_t>(i)];
+      // The page's lines up to its PEnd line, read as the whole text's are.
+      block_lines::LineCursor page(text.substr(stretch.from, stretch.to - stretch.from));
+      AnsiString body = CollectPageBody(page, true);
+      if (!body.empty()) body += stretch.back_colour_lines;
+      Page(i)->RawText = std::move(body);
+    }
+  });
+}
+
 AnsiString TDocument::CheckDocumentText(std::string_view text) {
   bool hl = false;
   bool in_page = false;
@@ -275,6 +284,11 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
   int height = PaperHeight;
   bool progress = false;
   block_lines::LineCursor lines(text);
+  const std::string_view all = lines.Text();
+  // Where each page's block lies; the bodies are taken out of the text
+  // after the header is read, across the cores (each page's own stretch
+  // into its own text).
+  std::vector<PageStretch> stretches;
   std::string_view line;
   // The last line of the text is never a header line.
   while (lines.Next(line) && !lines.AtEnd()) {
@@ -282,9 +296,14 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
     block_lines::SplitLine(line, key, value);
     if (EqualsNoCase(key, "P")) {
       if (progress) platform::Ui().ProgressStep(1);
-      AnsiString body = CollectPageBody(lines, true);
-      const int index = AppendPage(false);
-      Page(index)->RawText = std::move(body);
+      const size_t from = lines.NextStart();
+      // The block ends at its PEnd line, or with the text.
+      const size_t end = block_lines::FindLineNoCase(all, from, "PEnd");
+      lines.SkipTo(end);
+      std::string_view pend;
+      lines.Next(pend);
+      stretches.push_back({from, lines.NextStart(), {}});
+      AppendPage(false);
     } else if (EqualsNoCase(key, "PaperWidth")) {
       width = TextToInt(value);
     } else if (EqualsNoCase(key, "PaperHeight")) {
@@ -295,8 +314,9 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
       PageBackColour = TextToInt(value);
       if (TP* last = Page(PageCount - 1)) {
         last->BackColor = PageBackColour;
-        // A page still in raw form takes it at its parse too.
-        if (!last->IsParsed()) last->RawText += "BackColor=" + IntToText(PageBackColour) + kCrLf;
+        // A page still in raw form takes it at its parse too (added once
+        // its body is taken, when the body is not empty).
+        stretches.back().back_colour_lines += "BackColor=" + IntToText(PageBackColour) + kCrLf;
       }
     } else if (EqualsNoCase(key, "Background_data")) {
       BackgroundList.Add(UnescapeBreaks23(value));
@@ -336,6 +356,7 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
       }
     }
   }
+  TakePageBodies(all, stretches);
   BoundPaperSize(width, height);
   bool changed = (width != PaperWidth || height != PaperHeight) && !host_->KeepPaperSize();
   if (changed) {

@@ -111,6 +111,11 @@ AnsiString AskDocumentSaveName(const AnsiString& proposed);
 
 // Head texts of face editing, in file order.
 inline constexpr int kHeadTextCount = 11;
+
+// Pages a band of the work done on every page across the cores (reading,
+// building, writing) takes at least: fewer are not worth a hand-over to
+// another thread.
+inline constexpr int kPagesPerBand = 8;
 extern const std::array<const char*, kHeadTextCount> kHeadTextKeys;
 
 class TDocument {
@@ -136,6 +141,14 @@ class TDocument {
   // The body of the P block whose P line the cursor gave last, each line
   // with CR LF; the cursor stops after the block's PEnd line.
   static AnsiString CollectPageBody(block_lines::LineCursor& lines, bool keep_back_color);
+  // Where a page's block lies in a document text: from the line after its
+  // P line to the end of its PEnd line (or of the text), and the BackColor
+  // lines the header after it adds to the page's text.
+  struct PageStretch {
+    size_t from = 0;
+    size_t to = 0;
+    AnsiString back_colour_lines;
+  };
   // Checks that the text is a whole document file (HL line, every page
   // block ended, Pages= as counted); an empty text when it is, else why not.
   static AnsiString CheckDocumentText(std::string_view text);
@@ -369,6 +382,9 @@ class TDocument {
 
  private:
   bool WriteDocumentFile(const AnsiString& path, const AnsiString& body);
+  // Gives page i the body of stretches[i] of the text, the pages across
+  // the cores.
+  void TakePageBodies(std::string_view text, const std::vector<PageStretch>& stretches);
   TDocumentHost default_host_;
   TDocumentHost* host_ = &default_host_;
   std::unique_ptr<QLockFile> doc_lock_;

@@ -8,6 +8,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/text_helpers.h"
+#include "platform/parallel_bands.h"
 #include "platform/paths.h"
 #include "shapes/picture_store.h"
 
@@ -20,20 +21,34 @@ std::vector<AnsiString> MissingSidePictures(TDocument& document) {
   // many pictures the pages name.
   std::vector<AnsiString> named;
   std::unordered_set<AnsiString> seen;
-  auto scan = [&](std::string_view text) {
+  auto scan = [](std::string_view text, std::vector<AnsiString>& names) {
     block_lines::ForEachUnderscoreKeyLine(text, "n", [&](std::string_view key, std::string_view value) {
-      if (value.empty() || (!EqualsNoCase(key, "png_name") && !EqualsNoCase(key, "big_png_name")))
-        return;
-      AnsiString name(value);
-      if (seen.insert(name).second) named.push_back(std::move(name));
+      if (!value.empty() && (EqualsNoCase(key, "png_name") || EqualsNoCase(key, "big_png_name")))
+        names.emplace_back(value);
     });
   };
-  for (int i = 0; i < document.PageCount; ++i) {
+  // A page still in raw form is read in place: its picture lines are all
+  // in its body (the page's own keys name no pictures).  Those texts are
+  // only read, so they are read across the cores, each page's names apart.
+  const int count = std::max(document.PageCount, 0);
+  std::vector<std::vector<AnsiString>> raw_names(static_cast<size_t>(count));
+  platform::ParallelBands(count, kPagesPerBand, [&](int first, int last) {
+    for (int i = first; i < last; ++i) {
+      const TP* page = document.Page(i);
+      if (!page->IsParsed()) scan(page->RawText, raw_names[static_cast<size_t>(i)]);
+    }
+  });
+  std::vector<AnsiString> built_names;
+  for (int i = 0; i < count; ++i) {
     TP* page = document.Page(i);
-    // A page still in raw form is read in place: its picture lines are all
-    // in its body (the page's own keys name no pictures).
-    if (!page->IsParsed()) scan(page->RawText);
-    else scan(page->GetTextWithVoice());
+    std::vector<AnsiString>* names = &raw_names[static_cast<size_t>(i)];
+    if (page->IsParsed()) {
+      built_names.clear();
+      scan(page->GetTextWithVoice(), built_names);
+      names = &built_names;
+    }
+    for (AnsiString& name : *names)
+      if (seen.insert(name).second) named.push_back(std::move(name));
   }
   std::vector<AnsiString> missing;
   QIODevice* side = document.SideStream();

@@ -11,14 +11,18 @@ namespace hlxk::platform {
 
 namespace {
 thread_local bool inside_band = false;
-}
+// Bands cut for every thread that may take them: on a busy machine a
+// thread the system leaves waiting holds back only a small band, while the
+// others take the rest.
+constexpr int kBandsPerThread = 4;
+}  // namespace
 
 void ParallelBands(int count, int min_rows, const std::function<void(int, int)>& band) {
   if (count <= 0) return;
   min_rows = std::max(min_rows, 1);
   QThreadPool* pool = QThreadPool::globalInstance();
   const int helpers = pool != nullptr ? std::max(pool->maxThreadCount(), 0) : 0;
-  const int bands = std::min(count / min_rows, helpers + 1);
+  const int bands = std::min(count / min_rows, (helpers + 1) * kBandsPerThread);
   if (inside_band || bands <= 1) {
     // What the band calls runs here as well; the mark is put back also
     // when the band throws.
@@ -42,7 +46,7 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
     std::exception_ptr error;
     explicit Shared(int n) : done(n) {}
   };
-  const int started = bands - 1;
+  const int started = std::min(bands - 1, helpers);
   auto shared = std::make_shared<Shared>(started);
   auto work = [shared, bands, count, &band] {
     for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) {

@@ -166,6 +166,55 @@ TEST(BlockLines, PageBodiesInOnePieceAreTheBodiesReadLineByLine) {
   }
 }
 
+// A document of many pages, read across the cores, gives every page the
+// body its own block gives read alone: whatever ends its lines, an empty
+// block, BackColor lines from the header between the pages (taken only by
+// a page with a body) and a last block without its end.
+TEST(BlockLines, EveryPageOfALongDocumentGetsItsOwnBody) {
+  std::mt19937 random(21);
+  const std::vector<std::string> pieces = {"L", "LEnd", "G=1", "Po=1,2;", "Pen=3", "x",   "\r\n",
+                                           "\r\n", "\r\n", "\r",       "\n",     "P", "PEnds"};
+  for (int round = 0; round < 20; ++round) {
+    const int count = 40 + static_cast<int>(random() % 60);
+    std::string text = "quhuazone=33\r\nHL\r\nPages=" + std::to_string(count) + "\r\n";
+    std::vector<AnsiString> want(static_cast<size_t>(count));
+    // A page takes the header's colour as it stands at its block, and the
+    // one a Main_BackColor line right after its block gives.
+    std::vector<int> colours(static_cast<size_t>(count));
+    int colour_now = TDocument().PageBackColour;
+    bool last_block_open = false;  // the document's end line is in it
+    for (int k = 0; k < count; ++k) {
+      colours[static_cast<size_t>(k)] = colour_now;
+      // Each block's lines end before its PEnd line.
+      std::string block = random() % 8 == 0 ? std::string() : RandomText(random, pieces, 30);
+      if (!block.empty() && block.back() != '\n' && block.back() != '\r') block += "\n";
+      const bool last_open = k == count - 1 && random() % 2 == 0;
+      last_block_open = last_open;
+      const std::string whole = "P\r\n" + block + (last_open ? "HLEnd\r\n" : "PEnd\r\n");
+      block_lines::LineCursor alone(whole);
+      std::string_view line;
+      alone.Next(line);
+      want[static_cast<size_t>(k)] = TDocument::CollectPageBody(alone, false);
+      text += whole;
+      if (!last_open && random() % 4 == 0) {
+        const int colour = static_cast<int>(random() % 1000);
+        text += "Main_BackColor=" + std::to_string(colour) + "\r\n";
+        colours[static_cast<size_t>(k)] = colour_now = colour;
+        if (!want[static_cast<size_t>(k)].empty())
+          want[static_cast<size_t>(k)] += "BackColor=" + std::to_string(colour) + "\r\n";
+      }
+    }
+    if (!last_block_open) text += "HLEnd\r\n";
+    TDocument doc;
+    doc.ParseDocument(text, true);
+    ASSERT_EQ(doc.PageCount, count);
+    for (int k = 0; k < count; ++k) {
+      ASSERT_EQ(doc.Page(k)->RawText, want[static_cast<size_t>(k)]) << "round " << round << " page " << k;
+      ASSERT_EQ(doc.Page(k)->BackColor, colours[static_cast<size_t>(k)]) << "round " << round << " page " << k;
+    }
+  }
+}
+
 // The lines with an underscore key are those a walk over every line finds.
 TEST(BlockLines, UnderscoreKeyLinesAreTheLinesAWalkFinds) {
   auto walked = [](std::string_view text) {

@@ -84,6 +84,27 @@ TEST_F(DocumentFileTest, OpeningNamesThePicturesTheSideFileLacks) {
   EXPECT_EQ(open_and_tell(), head + "p1-不存在\r\n"_gbk + "p2-不存在\r\n"_gbk);
 }
 
+// A long document's pages are looked through together: the missing names
+// still come each once, in the order the pages name them.
+TEST_F(DocumentFileTest, MissingPicturesOfALongDocumentAreNamedInPageOrder) {
+  using namespace hlxk::literals;
+  const AnsiString path = dir.Path("long.hl");
+  AnsiString pages;
+  const int count = 60;
+  for (int k = 0; k < count; ++k) pages += PicturePage("q" + IntToText(k * 5 % 13));
+  WriteAll(path, Document(pages, count));
+  TDocument reader;
+  dir.Setup(reader);
+  ASSERT_TRUE(reader.OpenByExtension(path));
+  reader.CloseSideFile();
+  AnsiString want = "图片文件"_gbk + platform::DisplayPath(platform::ChangeFileExt(path, ".hlt")) +
+                    "中缺少图片："_gbk + "\r\n";
+  for (int n : {0, 5, 10, 2, 7, 12, 4, 9, 1, 6}) want += "q" + IntToText(n) + "-不存在\r\n"_gbk;
+  want += "还有3个"_gbk;
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, want);
+}
+
 TEST_F(DocumentFileTest, NewDocumentIsWrittenByteExactly) {
   doc.AppendPage(true);
   const AnsiString path = dir.Path("new.hl");
