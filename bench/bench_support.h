@@ -21,7 +21,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/ui_services.h"
@@ -37,6 +39,14 @@ inline void EnsureApp() {
   if (QGuiApplication::instance() != nullptr) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QGuiApplication app(argc, argv);
+}
+
+// "goal met" when the ratio is within the goal, else how far above it.
+inline std::string GoalLabel(double ratio, double goal) {
+  if (ratio <= goal) return "goal met";
+  char text[64];
+  std::snprintf(text, sizeof text, "goal missed by %.2fx", ratio / goal);
+  return text;
 }
 
 template <class Subject, class Baseline>
@@ -71,7 +81,7 @@ void TimeBeside(benchmark::State& state, Subject&& subject, Baseline&& baseline,
   state.counters["ratio"] = ratio;
   if (goal <= 0) return;  // a ratio shown for information only
   state.counters["goal"] = goal;
-  state.SetLabel(ratio <= goal ? "goal met" : "goal missed");
+  state.SetLabel(GoalLabel(ratio, goal));
 }
 
 // For the interpreters' benchmarks: the loop guard asks every so many

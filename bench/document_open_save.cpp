@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "bench/generated_document.h"
 #include "document/document_file.h"
 #include "foundation/text_helpers.h"
@@ -31,6 +32,7 @@
 namespace {
 
 using hlxk::AnsiString;
+using hlxk::bench::GoalLabel;
 using hlxk::IntToText;
 using hlxk::TDocument;
 using namespace hlxk::literals;
@@ -66,6 +68,11 @@ DocumentFile& File(int pages) {
 }
 
 using Clock = std::chrono::steady_clock;
+
+// The most an open (every page built) may take over a plain read of the
+// file, and a save over a plain write of its bytes.
+constexpr double kOpenGoal = 30;
+constexpr double kSaveGoal = 3;
 
 double Seconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
@@ -141,9 +148,11 @@ void BM_OpenAllPages(benchmark::State& state) {
     doc.reset();
     state.ResumeTiming();
   }
-  state.counters["x_plain"] = total / static_cast<double>(state.iterations()) / plain;
-  state.counters["goal"] = 30;
+  const double ratio = total / static_cast<double>(state.iterations()) / plain;
+  state.counters["x_plain"] = ratio;
+  state.counters["goal"] = kOpenGoal;
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
+  state.SetLabel(GoalLabel(ratio, kOpenGoal));
 }
 BENCHMARK(BM_OpenAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -170,9 +179,9 @@ void BM_SaveAllPages(benchmark::State& state) {
   const double each = total / static_cast<double>(state.iterations());
   state.counters["x_plain"] = each / plain;
   state.counters["x_atomic"] = each / atomic;
-  state.counters["goal"] = 3;
+  state.counters["goal"] = kSaveGoal;
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
-  state.SetLabel("x_plain: over write + fsync");
+  state.SetLabel(GoalLabel(each / plain, kSaveGoal) + " (x_plain: over write + fsync)");
 }
 BENCHMARK(BM_SaveAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -81,11 +81,6 @@ AnsiString Mp4FrameName(int page) { return IntToTextPadded(page + 1, 5) + ".jpg"
 
 int Mp4FrameRate(const TForm1& form) { return std::max(form.Doc.FrameRate, 1); }
 
-void ParseAllPages(TForm1& form) {
-  for (int i = 0; i < form.Doc.PageCount; ++i)
-    if (TP* page = form.Doc.Page(i)) page->ParseRawText();
-}
-
 bool AnyPageHasVoice(const TForm1& form) {
   for (int i = 0; i < form.Doc.PageCount; ++i)
     if (const TP* page = form.Doc.Page(i); page != nullptr && page->HasVoice) return true;
@@ -115,7 +110,8 @@ AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgres
   const auto problem = [problems](const AnsiString& line) {
     if (problems != nullptr) problems->Add(line);
   };
-  ParseAllPages(form);
+  // Every page built, so that its narration is loaded.
+  form.Doc.ParseAllPages();
   const bool hasVoice = AnyPageHasVoice(form);
   if (!hasVoice && form.Doc.MainWavFile.empty()) return {};
 

@@ -50,8 +50,6 @@ AnsiString Mp4FrameName(int page);
 // counts as 1.
 int Mp4FrameRate(const TForm1& form);
 
-// Makes every page parse its stored text so that its narration is loaded.
-void ParseAllPages(TForm1& form);
 bool AnyPageHasVoice(const TForm1& form);
 
 // The sound file a page's narration names (a stored sound file, kind 100,
