@@ -62,6 +62,11 @@ bool TBlockEditorDialogs::TakeTutorialSteps(const TStringList& steps, const Ansi
   return written.ok;
 }
 bool TBlockEditorDialogs::TraceVideoAction(const AnsiString&) { return SayMissing("临摹视频动作功能暂未提供"_gbk); }
+std::optional<AnsiString> TBlockEditorDialogs::MergeProjects(const AnsiString&) {
+  SayMissing("视频项目合并功能暂未提供"_gbk);
+  return std::nullopt;
+}
+bool TBlockEditorDialogs::NewProgramWizard() { return SayMissing("新建程序向导暂未提供"_gbk); }
 TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int, int) {
   SayMissing("示例列表功能暂未提供"_gbk);
   return {};

@@ -37,6 +37,7 @@ void TBlockEditorWindowServices::Open(bool videoCreation) {
   window_->show();
   window_->ReapplyWindowSize();
   window_->raise();
+  if (videoCreation) window_->OfferVideoStart();
 }
 
 void TBlockEditorWindowServices::OpenVideoCreation() { Open(true); }

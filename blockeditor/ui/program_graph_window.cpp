@@ -329,6 +329,11 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildStatementTools(top, topRow, outer);
   BuildLeftStrip(topRow, middle);
   BuildWorkFolderServices();
+  BuildProjectCommands();
+  auto* showAll = Button(top, "去掉所有设计隐藏素材，全部显示"_gbk, "Eye");
+  showAll->setObjectName("SpeedButton29");
+  topRow->insertWidget(topRow->indexOf(sbAutoHide_) - 1, showAll);
+  connect(showAll, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
   Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
   Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
   Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };

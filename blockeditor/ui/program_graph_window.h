@@ -26,6 +26,7 @@
 #include "blockeditor/track_lines.h"
 #include "blockeditor/tutorial_program_ops.h"
 #include "blockeditor/work_folder_services.h"
+#include "blockeditor/video_projects.h"
 #include "blockeditor/tutorial_script.h"
 
 class QAction;
@@ -290,6 +291,28 @@ class Tdlg_program_graph : public QWidget {
   // A double click on a media row: .gsc rows preview, picture rows zoom and
   // crop.  False for other rows.
   bool OpenMediaRow(const AnsiString& path);
+  // --- Video projects (program_graph_window_projects.cpp) ------------------
+  TVideoProjects& Projects() { return projects_; }
+  // "新建视频项目": a name asked below (or centred over) the control, the
+  // project made and a new program started in it.
+  void NewVideoProject(QWidget* near, bool centred);
+  // The project name dialog (empty: cancelled); tests answer it.
+  std::function<AnsiString(QWidget* near, bool centred, const AnsiString& base)> AskProjectName;
+  // The back button "回到原文件夹" (also the up button while visiting).
+  void ProjectBack();
+  void OpenTempMaterialFolder(bool messages);
+  // The back, resource, temporary-folder and copy-in buttons and the up
+  // button's hint after a visit opened or closed.
+  void ShowProjectButtons();
+  // "新建": 程序文件, 文本文件, 素材文件, 动作文件, 表情文件 or 手形文件.
+  void NewFileCommand(const AnsiString& kind);
+  // Video creation: the start pad, once per window life, 100 ms after the
+  // window shows; its answer acts when it closes.
+  void OfferVideoStart();
+  void VideoStartAnswer(int answer, const AnsiString& chosenFile);
+  // "去掉所有设计隐藏素材，全部显示".
+  void SpeedButton29Click();
+
   // --- The file panel (program_graph_window_file_panel.cpp) ----------------
   TFilePanelModel& FilePanel() { return filePanel_; }
   TFilePanelOperations& FileOperations() { return fileOps_; }
@@ -575,6 +598,7 @@ class Tdlg_program_graph : public QWidget {
   void StartFileDrag();
   void BuildTutorialCommands();
   void BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle);
+  void BuildProjectCommands();
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -664,6 +688,10 @@ class Tdlg_program_graph : public QWidget {
   QListWidget* listFile_ = nullptr;
   TFilePanelModel filePanel_;  // the file panel's rows and folder
   TFilePanelOperations fileOps_{filePanel_};
+  TVideoProjects projects_{filePanel_};
+  QMenu* scPathMenu_ = nullptr;  // sc_path_menu
+  AnsiString movedTo_;           // where projects went, without a main window
+  bool videoStartOffered_ = false;
   QWidget* pnLoop_ = nullptr;
   QSpinBox* edLoop_ = nullptr;
   TMaterialPickerPanel* picker_ = nullptr;

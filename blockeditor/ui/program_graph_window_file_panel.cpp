@@ -52,7 +52,9 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   };
   tool("SB_Last", "^", "上一层"_gbk, [this] {
     if (Model.DemoMode) return;
-    if (filePanel_.GoUp()) ShowFileRows();
+    // While a visit is open the button leads back from it.
+    if (projects_.Visiting()) ProjectBack();
+    else if (filePanel_.GoUp()) ShowFileRows();
   });
   tool("SpeedButton8", "R", "文件夹刷新(右键按修改日期排序)"_gbk, [this] {
     if (Model.DemoMode) return;

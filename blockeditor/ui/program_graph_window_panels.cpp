@@ -175,6 +175,8 @@ void Tdlg_program_graph::BuildFloatingPanels() {
     if (hide && at < 0) Model.DesignHiddenIds.Add(id);
     if (!hide && at >= 0) Model.DesignHiddenIds.Delete(at);
     ShowStatementButtons();
+    // The design picture follows.
+    StartLayoutTimer();
   };
   connect(sbEye0_, &QToolButton::clicked, this, [designToggle] { designToggle(true); });
   connect(sbEye1_, &QToolButton::clicked, this, [designToggle] { designToggle(false); });

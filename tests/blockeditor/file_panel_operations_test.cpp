@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "blockeditor/file_panel_operations.h"
+#include "blockeditor/folder_files.h"
 #include "editor/scoped_data_folder.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-class FilePanelOperationsTest : public ::testing::Test {
+class FilePanelOperationsTest : public ::testing::Test, protected testing_support::TFolderFiles {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.Valid());
@@ -33,17 +34,6 @@ class FilePanelOperationsTest : public ::testing::Test {
       return true;
     };
   }
-  AnsiString P(std::string_view name) const { return root + "\\" + AnsiString(name); }
-  void Write(std::string_view name, std::string_view text = "x") {
-    platform::ForceDirectories(platform::ExtractFileDir(P(name)));
-    ASSERT_TRUE(platform::WriteWholeFile(P(name), text).ok);
-  }
-  std::string Read(std::string_view name) {
-    std::string t;
-    platform::ReadWholeFile(P(name), t, 1 << 20);
-    return t;
-  }
-  bool Has(std::string_view name) const { return QFile::exists(platform::ModelToQPath(P(name))); }
   void Select(const AnsiString& row) {
     panel.FillFileList();
     panel.Selected = panel.FindRow(row);
@@ -54,7 +44,7 @@ class FilePanelOperationsTest : public ::testing::Test {
   fakes::ScopedUi useUi{ui};
   TFilePanelModel panel;
   TFilePanelOperations ops{panel};
-  AnsiString root, clipText;
+  AnsiString clipText;
   TStringList clipFiles;
 };
 

@@ -1,0 +1,139 @@
+// The block editor window's project buttons and file-menu items over a
+// temporary folder: a new project from its button, projects moved away from
+// the list, the resource-folder visit with the back and up buttons, and the
+// first-action setting of a motion row.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QToolButton>
+
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/scoped_data_folder.h"
+#include "foundation/program_switches.h"
+#include "foundation/work_files.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class VideoProjectsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.Valid());
+    root = platform::ProgramFolderModelPath() + "\\proj";
+    platform::ForceDirectories(root + "\\old");
+    UserResourceFolder = platform::ProgramFolderModelPath() + "\\我的资源"_gbk;
+    platform::ForceDirectories(UserResourceFolder);
+    window.show();
+    window.ShowFilePanel(true);
+    window.SetCurrentFolder(root);
+    window.FilePanel().WorkPath = root;
+  }
+  QToolButton* Button(const char* name) const {
+    auto* b = window.PnLeft()->findChild<QToolButton*>(name);
+    EXPECT_NE(b, nullptr) << name;
+    return b;
+  }
+  QAction* Item(QMenu* menu, const AnsiString& caption) const {
+    for (QAction* a : menu->actions()) {
+      if (a->text() == Q(caption)) return a;
+      if (a->menu())
+        if (QAction* inner = Item(a->menu(), caption)) return inner;
+    }
+    return nullptr;
+  }
+  fakes::ScopedSwitchesReset switches;
+  testing_support::ScopedDataFolder home;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  Tdlg_program_graph window;
+  AnsiString root;
+};
+
+TEST_F(VideoProjectsWindowTest, TheNewProjectButtonMakesTheProjectAndStartsAnEmptyProgram) {
+  window.Model.ProgramLines.Add("标签=名称:甲"_gbk);
+  window.Model.Modified = true;
+  ui.answers = {platform::kIdNo};  // not saved
+  AnsiString base;
+  window.AskProjectName = [&](QWidget* near, bool centred, const AnsiString& b) {
+    EXPECT_EQ(near->objectName(), "SB_New_MP4");
+    EXPECT_FALSE(centred) << "from the button, just below it";
+    base = b;
+    return "小猫"_gbk;
+  };
+  Button("SB_New_MP4")->click();
+  EXPECT_EQ(base, root);
+  EXPECT_EQ(window.CurrentFolder(), root + "\\小猫"_gbk);
+  EXPECT_TRUE(platform::DirectoryExists(root + "\\小猫"_gbk));
+  EXPECT_TRUE(window.Model.ProgramLines.Empty());
+}
+
+TEST_F(VideoProjectsWindowTest, ProjectsMoveAwayFromTheList) {
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\old\\a.g", "x").ok);
+  const AnsiString away = platform::ProgramFolderModelPath() + "\\done";
+  platform::ForceDirectories(away);
+  window.FillFileList();
+  window.FilePanel().Selected = window.FilePanel().FindRow("0=old");
+  std::vector<AnsiString> asked;
+  window.Projects().MoveDestination = [&] { return away; };
+  window.Projects().AskKeepDestination = [&](const AnsiString& text) {
+    asked.push_back(text);
+    return 1;
+  };
+  Button("SB_MP4_Move")->click();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "将(old)移到("_gbk + away + ")吗？"_gbk);
+  EXPECT_TRUE(platform::FileExists(away + "\\old\\a.g"));
+  EXPECT_FALSE(platform::DirectoryExists(root + "\\old"));
+  EXPECT_LT(window.FilePanel().FindRow("0=old"), 0);
+}
+
+TEST_F(VideoProjectsWindowTest, TheResourceVisitSwapsTheButtonsUntilTheUpButtonLeadsBack) {
+  QToolButton* resource = Button("SB_Resource");
+  QToolButton* back = Button("SB_Back");
+  QToolButton* up = Button("SB_Last");
+  EXPECT_TRUE(back->isHidden());
+  resource->click();
+  EXPECT_EQ(window.CurrentFolder(), UserResourceFolder);
+  EXPECT_TRUE(resource->isHidden());
+  EXPECT_FALSE(back->isHidden());
+  EXPECT_TRUE(Button("SB_R_Move")->isHidden());
+  EXPECT_EQ(up->toolTip(), Q("回到原文件夹"_gbk));
+  // Other folders may be opened meanwhile; the way back stays.
+  window.SetCurrentFolder(platform::ProgramFolderModelPath());
+  up->click();
+  EXPECT_EQ(window.CurrentFolder(), root);
+  EXPECT_FALSE(resource->isHidden());
+  EXPECT_TRUE(back->isHidden());
+  EXPECT_EQ(up->toolTip(), Q("上一层"_gbk));
+}
+
+TEST_F(VideoProjectsWindowTest, TheFirstActionItemsWriteTheScaleOfTheSelectedMotion) {
+  const AnsiString trk = root + "\\跑.trk"_gbk;
+  ASSERT_TRUE(platform::WriteWholeFile(trk, "name=跑\r\ntrack=1\r\n"_gbk).ok);
+  window.FillFileList();
+  window.FilePanel().Selected = window.FilePanel().FindRow("1=跑.trk"_gbk);
+  QAction* one = Item(window.findChild<QMenu*>("N_Track_Bg"), "比例:1.0& "_gbk);
+  ASSERT_NE(one, nullptr);
+  one->trigger();
+  EXPECT_EQ(ReadTextFile(trk), "name=跑\r\ntrack_bg=1\r\ntrack=1\r\n"_gbk);
+  QAction* half = Item(window.findChild<QMenu*>("N_Track_Bg"), "比例:0.5& "_gbk);
+  ASSERT_NE(half, nullptr);
+  half->trigger();
+  EXPECT_EQ(ReadTextFile(trk), "name=跑\r\ntrack_bg=0.5\r\ntrack=1\r\n"_gbk);
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->text() == Q("取消首动作定位"_gbk)) a->trigger();
+  EXPECT_EQ(ReadTextFile(trk), "name=跑\r\ntrack=1\r\n"_gbk);
+}
+
+}  // namespace
+}  // namespace hlxk
