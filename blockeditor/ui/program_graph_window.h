@@ -296,6 +296,9 @@ class Tdlg_program_graph : public QWidget {
   // "新建视频项目": a name asked below (or centred over) the control, the
   // project made and a new program started in it.
   void NewVideoProject(QWidget* near, bool centred);
+  // The "新建" row's chooser answered: 1 a new folder, 6 a new project
+  // (centred over the list), 7 a new program; anything else nothing.
+  void NewItemRow(int choice);
   // The project name dialog (empty: cancelled); tests answer it.
   std::function<AnsiString(QWidget* near, bool centred, const AnsiString& base)> AskProjectName;
   // The back button "回到原文件夹" (also the up button while visiting).

@@ -19,6 +19,7 @@
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
+#include "editor/ui/start_pads.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -261,6 +262,15 @@ void Tdlg_program_graph::OpenSelectedRow() {
     else
       filePanel_.SetCurrentFolder(filePanel_.PathOf(name));
     ShowFileRows();
+    return;
+  }
+  // The rows of an empty folder: what to make new, and a phone's files.
+  if (RowKind(row) == 100) {
+    NewItemRow(AskNewKind(this));
+    return;
+  }
+  if (RowKind(row) == 200) {
+    SpeedButton17Click(false);
     return;
   }
   const AnsiString path = filePanel_.PathOf(name);

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QCursor>
 #include <QEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -217,6 +218,12 @@ void Tdlg_program_graph::NewVideoProject(QWidget* near, bool centred) {
   Model.DemoMode = false;
   filePanel_.DemoMode = false;
   if (Model.NewProgramCommand()) ProgramReplaced();
+}
+
+void Tdlg_program_graph::NewItemRow(int choice) {
+  if (choice == 1) L_newfolderClick();
+  else if (choice == 6) NewVideoProject(listFile_, true);
+  else if (choice == 7) SBNewClick();
 }
 
 void Tdlg_program_graph::NewFileCommand(const AnsiString& kind) {

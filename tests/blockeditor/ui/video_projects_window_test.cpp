@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 
@@ -75,6 +76,38 @@ TEST_F(VideoProjectsWindowTest, TheNewProjectButtonMakesTheProjectAndStartsAnEmp
   EXPECT_EQ(window.CurrentFolder(), root + "\\小猫"_gbk);
   EXPECT_TRUE(platform::DirectoryExists(root + "\\小猫"_gbk));
   EXPECT_TRUE(window.Model.ProgramLines.Empty());
+
+  // The empty project's "新建" row offers the same, centred over the list.
+  ASSERT_GE(window.FilePanel().FindRow("100="_gbk + "新建"_gbk), 0);
+  window.AskProjectName = [&](QWidget* near, bool centred, const AnsiString&) {
+    EXPECT_EQ(near, window.ListFile());
+    EXPECT_TRUE(centred);
+    return "小狗"_gbk;
+  };
+  window.NewItemRow(6);
+  EXPECT_TRUE(platform::DirectoryExists(root + "\\小狗"_gbk)) << "made under the base folder";
+  EXPECT_EQ(window.CurrentFolder(), root + "\\小狗"_gbk);
+}
+
+// The start pad of video creation: "新建" without a base folder first
+// offers the current one; a history entry opens its program.
+TEST_F(VideoProjectsWindowTest, TheStartPadsAnswersMakeAProjectOrOpenAProgram) {
+  window.FilePanel().WorkPath.clear();
+  ui.answers = {platform::kIdYes};
+  window.AskProjectName = [](QWidget*, bool centred, const AnsiString&) {
+    EXPECT_TRUE(centred);
+    return "片"_gbk;
+  };
+  window.VideoStartAnswer(1, {});
+  EXPECT_EQ(ui.messages.at(0).text, "把文件夹("_gbk + root + ")作为工作文件夹吗？"_gbk);
+  EXPECT_EQ(window.FilePanel().WorkPath, root);
+  EXPECT_EQ(window.CurrentFolder(), root + "\\片"_gbk);
+
+  const AnsiString program = root + "\\a.g";
+  ASSERT_TRUE(platform::WriteWholeFile(program, "标签=名称:甲\r\n"_gbk).ok);
+  window.VideoStartAnswer(4, program);
+  EXPECT_EQ(window.Model.ProgramFileName, program);
+  EXPECT_EQ(window.Model.ProgramLines.Count(), 1);
 }
 
 TEST_F(VideoProjectsWindowTest, ProjectsMoveAwayFromTheList) {
