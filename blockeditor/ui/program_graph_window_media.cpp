@@ -18,6 +18,7 @@
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/main_window_files.h"
+#include "blockeditor/module_pictures.h"
 #include "blockeditor/file_panel_media.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
@@ -34,6 +35,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
+#include "blockeditor/ui/statement_panel_view.h"
 #include "platform/ui_services.h"
 #include "shapes/png_image.h"
 
@@ -147,6 +149,25 @@ void Tdlg_program_graph::BuildMediaCommands() {
   tool("LL_file_RH", "镜", "产生一个镜像文件"_gbk, mirror);
   item(fileMenu_, "产生一个慢速文件"_gbk, "N_Slow", [this] { FileMedia().MirroredCopy(true); });
   tool("LL_bmp_cut", "图", "图片缩放与裁剪"_gbk, [this] { ZoomAndCropSelectedPicture(); });
+
+  // The program canvas's pop-up: the blocks as pictures in the current
+  // folder, and deleting up to the next segment.
+  QMenu* pictures = popupMenu1_->addMenu(Q("程序模块保存为图"_gbk));
+  pictures->setObjectName("N_Module_Pictures");
+  const auto folder = [this] { return filePanel_.CurrentFolder.empty() ? ProgramWorkFolder : filePanel_.CurrentFolder; };
+  pictures->addAction(Q("单图(&A)"_gbk), this, [this, folder] {
+    const AnsiString made = SaveModulePicture(Model, folder());
+    panelView_->Refresh();
+    if (!made.empty()) ShowHintMessage("保存为:"_gbk + made, 0);
+  });
+  pictures->addAction(Q("多图(&B)"_gbk), this, [this, folder] {
+    const AnsiString hint = SaveModulePictures(Model, folder());
+    panelView_->Refresh();
+    if (!hint.empty()) ShowHintMessage(hint, 0);
+  });
+  connect(popupMenu1_->addAction(Q("删除到下一分段"_gbk)), &QAction::triggered, this, [this] {
+    if (DeleteToNextSegment(Model)) panelView_->Refresh();
+  });
 }
 
 void Tdlg_program_graph::PreviewFrameSequence(const AnsiString& path) {

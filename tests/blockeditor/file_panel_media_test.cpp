@@ -95,11 +95,10 @@ TEST_F(FilePanelMediaTest, ShortVideoIsNotSliced) {
 }
 
 TEST_F(FilePanelMediaTest, BackgroundSoundGoesIntoANewVideo) {
-  CommandLine c;
-  c.Args({"-f", "lavfi", "-i", "sine=frequency=880:sample_rate=22050", "-t", "1"});
-  c.Path(work + "\\song.wav").Arg("-y");
+  ASSERT_EQ(testing_ffmpeg::MakeClip(program, work + "\\song.wav",
+                                     {"-f", "lavfi", "-i", "sine=frequency=880:sample_rate=22050", "-t", "1"}),
+            "");
   CommandLog log;
-  ASSERT_TRUE(RunFfmpegCommand(program, c, &log)) << log.Text();
   ASSERT_TRUE(platform::WriteWholeFile(work + "\\a_m.mp4", "mine").ok);
   panel.Selected = panel.FindRow("1=a.mp4");
   TFilePanelMedia media(panel, program, program + "\\temp");

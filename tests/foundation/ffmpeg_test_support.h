@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/command_runner.h"
@@ -95,6 +98,18 @@ class WorkFolder {
 };
 
 inline bool HaveFfmpeg() { return !FindFfmpeg("").isEmpty(); }
+
+// A clip made by ffmpeg in the folder from its test sources: `args`, then
+// the output (model path) and "-y".  Empty when it was made, else ffmpeg's
+// log.
+inline std::string MakeClip(std::string_view folder, std::string_view out,
+                            std::initializer_list<std::string_view> args) {
+  CommandLine c;
+  c.Args(args);
+  c.Path(out).Arg("-y");
+  CommandLog log;
+  return RunFfmpegCommand(folder, c, &log) ? std::string() : log.Text();
+}
 
 // A configured ffmpeg that is only a file (for tests whose executor records
 // the commands): nothing is fetched and no ffmpeg on PATH is needed.  The

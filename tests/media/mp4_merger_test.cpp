@@ -77,16 +77,17 @@ class Mp4MergerFiles : public ::testing::Test {
   }
   // A clip made by ffmpeg from its test sources.
   void MakeClip(const AnsiString& name, int seconds, bool video) {
-    CommandLine c;
+    const AnsiString length = IntToText(seconds), out = work + "\\" + name;
     if (video)
-      c.Args({"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-f", "lavfi", "-i",
-              "sine=frequency=440:sample_rate=22050", "-t", IntToText(seconds), "-vcodec", "mpeg4", "-acodec",
-              "aac"});
+      ASSERT_EQ(testing_ffmpeg::MakeClip(program, out,
+                                         {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-f", "lavfi", "-i",
+                                          "sine=frequency=440:sample_rate=22050", "-t", length, "-vcodec", "mpeg4",
+                                          "-acodec", "aac"}),
+                "");
     else
-      c.Args({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050", "-t", IntToText(seconds)});
-    c.Path(work + "\\" + name).Arg("-y");
-    CommandLog log;
-    ASSERT_TRUE(RunFfmpegCommand(program, c, &log)) << log.Text();
+      ASSERT_EQ(testing_ffmpeg::MakeClip(program, out,
+                                         {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050", "-t", length}),
+                "");
   }
   testing_support::ScopedDataFolder home;
   fakes::FakeUiServices ui;

@@ -55,11 +55,7 @@ class VideoToolTest : public ::testing::Test {
     Make("s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050", "-t", "2"});
   }
   void Make(const char* name, std::initializer_list<std::string_view> args) {
-    CommandLine c;
-    c.Args(args);
-    c.Path(work + "\\" + name).Arg("-y");
-    CommandLog log;
-    ASSERT_TRUE(RunFfmpegCommand(program, c, &log)) << log.Text();
+    ASSERT_EQ(testing_ffmpeg::MakeClip(program, work + "\\" + name, args), "");
   }
   AnsiString At(const char* name) const { return work + "\\" + name; }
   testing_support::ScopedDataFolder home;

@@ -102,11 +102,9 @@ TEST_F(FilePanelMediaWindowTest, ShareAnswerMergesTheNewVideosFolder) {
 
 TEST_F(FilePanelMediaWindowTest, VideoCutOpensTheVideoToolOnTheRowAndSelectsItsResult) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  CommandLine c;
-  c.Args({"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", "1", "-vcodec", "mpeg4"});
-  c.Path(root + "\\v.mp4").Arg("-y");
-  CommandLog log;
-  ASSERT_TRUE(RunFfmpegCommand(platform::ProgramFolderModelPath(), c, &log)) << log.Text();
+  ASSERT_EQ(testing_ffmpeg::MakeClip(platform::ProgramFolderModelPath(), root + "\\v.mp4",
+                                     {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", "1", "-vcodec", "mpeg4"}),
+            "");
   window.SetCurrentFolder(root);
   window.ListFile()->setCurrentRow(window.FilePanel().FindRow("1=v.mp4"));
   bool columns = false;
