@@ -2,9 +2,13 @@
 // ffmpeg-made clip extracted beside it without touching the user's files.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 
 #include "blockeditor/file_panel_media.h"
+#include "document/frame_sequence.h"
+#include "shapes/png_image.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
@@ -115,6 +119,44 @@ TEST_F(FilePanelMediaTest, BackgroundSoundGoesIntoANewVideo) {
 
   panel.Selected = panel.FindRow("1=a.mp4");
   EXPECT_FALSE(media.SetBackgroundSound(work + "\\absent.wav"));
+}
+
+TEST(FilePanelCopies, MirroredAndSlowCopiesOfAnAnimatedMaterial) {
+  testing_support::ScopedDataFolder home;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  const AnsiString work = platform::ProgramFolderModelPath() + "\\g";
+  platform::ForceDirectories(work + "\\frames");
+  for (int i = 1; i <= 3; ++i) {
+    QImage frame(8, 4, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    frame.setPixelColor(0, 0, Qt::blue);
+    ASSERT_TRUE(frame.save(platform::ModelToQPath(work + "\\frames\\" + IntToTextPadded(i, 5) + ".png")));
+  }
+  Tgsc builder;
+  ASSERT_TRUE(builder.Build(work + "\\frames", work + "\\m.gsc"));
+  TFilePanelModel panel;
+  panel.SetCurrentFolder(work);
+  TFilePanelMedia media(panel, platform::ProgramFolderModelPath(), {});
+  const struct {
+    bool slow;
+    const char* row;
+    int frames;
+  } cases[] = {{false, "1=m_镜像.gsc", 3}, {false, "1=m_镜像1.gsc", 3}, {true, "1=m_慢速.gsc", 6}};
+  for (const auto& c : cases) {
+    panel.Selected = panel.FindRow("1=m.gsc");
+    ASSERT_TRUE(media.MirroredCopy(c.slow)) << c.row;
+    EXPECT_EQ(panel.SelectedRow(), platform::Utf8ToGbk(c.row));
+    Tgsc copy;
+    ASSERT_TRUE(copy.Open(panel.PathOf(RowName(panel.SelectedRow()))));
+    EXPECT_EQ(copy.FrameCount(), c.frames) << c.row;
+  }
+  Tgsc mirrored;
+  ASSERT_TRUE(mirrored.Open(work + "\\m_镜像.gsc"_gbk));
+  const QImage first = mirrored.Frame(0).Image();
+  EXPECT_EQ(first.pixelColor(7, 0), QColor(Qt::blue)) << "left and right change places";
+  panel.Selected = panel.FindRow("1=frames");
+  EXPECT_FALSE(media.MirroredCopy(false)) << "only .gsc files";
 }
 
 TEST(FilePanelMerge, CandidatesOfEachKind) {
