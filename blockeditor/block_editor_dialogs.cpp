@@ -1,6 +1,7 @@
 #include "blockeditor/block_editor_dialogs.h"
 
 #include "platform/file_io.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -31,9 +32,11 @@ bool TBlockEditorDialogs::MakeCartoonFigure(const AnsiString&) { return SayMissi
 bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return SayMissing("抓屏功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::NewAction(const AnsiString&) { return SayMissing("新建动作功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::NewExpression() { return SayMissing("新建表情功能暂未提供"_gbk); }
-bool TBlockEditorDialogs::EditActionOrExpression(const AnsiString&, const AnsiString& action,
-                                                 const AnsiString&) {
-  return SayMissing(action.empty() ? "编辑表情功能暂未提供"_gbk : "编辑动作功能暂未提供"_gbk);
+bool TBlockEditorDialogs::OpenMotionFile(const AnsiString&, const AnsiString& file) {
+  return SayMissing(platform::ExtractFileExt(file) == ".hap" ? "编辑表情功能暂未提供"_gbk : "编辑动作功能暂未提供"_gbk);
+}
+bool TBlockEditorDialogs::LayOutMotionText(const AnsiString&, const AnsiString&, bool isTrack) {
+  return SayMissing(isTrack ? "编辑动作功能暂未提供"_gbk : "编辑表情功能暂未提供"_gbk);
 }
 bool TBlockEditorDialogs::NewBackgroundDocument() { return SayMissing("新建背景功能暂未提供"_gbk); }
 std::optional<AnsiString> TBlockEditorDialogs::NewBackgroundPicture() {

@@ -1,13 +1,15 @@
 // The windows of other subsystems that the block editor's buttons and
-// menus open: the sound chooser, the sound recorder, the text dialog, the
-// sound clipper and the timed-subtitle editor answer "cancelled" until their
+// menus open: the sound chooser, the sound recorder, the text dialog and
+// the sound clipper answer "cancelled" until their
 // subsystems install their own with SetBlockEditorDialogs, so the statement
 // stays as it is.  The commands that hand work to the main window's tools
 // (new materials, actions, expressions and backgrounds, the material
 // browser, the video trimmer, the tutorial writer, the track-line tools,
 // video tracing) say by default that the tool is not there yet and answer
 // false; true means the tool took over (the editor then closes where the
-// command says so).
+// command says so).  Opening actions and expressions for editing is asked
+// first (MotionEditingOffered), since the editor closes before the main
+// window takes them.
 #pragma once
 
 #include <optional>
@@ -30,8 +32,6 @@ class TBlockEditorDialogs {
   }
   // The sound clipper on a file: the clipped file.
   virtual std::optional<AnsiString> ClipSound(const AnsiString& /*path*/) { return std::nullopt; }
-  // The timed subtitles of a value edited.
-  virtual std::optional<AnsiString> EditTimedSubtitles(const AnsiString& /*value*/) { return std::nullopt; }
 
   // A new material drawn in the main window (person: built from face and
   // body parts).
@@ -45,9 +45,15 @@ class TBlockEditorDialogs {
   // A new motion track for the material, a new expression.
   virtual bool NewAction(const AnsiString& material);
   virtual bool NewExpression();
-  // The action (else the expression) opened for editing on the material.
-  virtual bool EditActionOrExpression(const AnsiString& material, const AnsiString& action,
-                                      const AnsiString& expression);
+  // Whether the main window lays actions and expressions out as pages for
+  // editing; the editor asks before it closes for them.
+  virtual bool MotionEditingOffered() { return false; }
+  // A new document with a white background whose figure is the speaker,
+  // with the .trk or .hap file opened on it (one page per frame).
+  virtual bool OpenMotionFile(const AnsiString& figure, const AnsiString& file);
+  // A track text (isTrack) or an expression text laid out as pages of the
+  // main document on the figure (empty: the main window's figure).
+  virtual bool LayOutMotionText(const AnsiString& text, const AnsiString& figure, bool isTrack);
   // A new background: drawn as a document, or a picture fitted to the paper
   // (its name answered, the file in the user resource folder).
   virtual bool NewBackgroundDocument();

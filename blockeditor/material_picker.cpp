@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blockeditor/person_motion_menus.h"
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/decoration_tools.h"
@@ -120,13 +121,7 @@ TRepeatSpeedParams RepeatSpeedParamsOf(std::string_view keyword) {
   return {};
 }
 
-int PersonParamOf(std::string_view keyword) {
-  if (keyword == "动作表情"_gbk) return 0;
-  if (keyword == "说话"_gbk) return 5;
-  if (keyword == "字幕"_gbk) return 3;
-  if (keyword == "配音"_gbk) return 4;
-  return -1;
-}
+int PersonParamOf(std::string_view keyword) { return MotionColumnsOf(keyword).speaker; }
 
 AnsiString CurrentMaterialText(const TStringList& program, int selStart, std::string_view defaultName) {
   if (selStart > 0) {

@@ -136,6 +136,7 @@ void FreeMissingHandNames() { MissingHandList().reset(); }
 // --- Block-program runs -----------------------------------------------------------------
 
 bool DrawingLineOption = false;
+int DrawingHandPen = 0;
 int RunSegmentCount = 0;
 int VideoStatementCount = 0;
 int GraphRunResult = 0;
@@ -219,6 +220,7 @@ void ResetProgramSwitches() {
   FreeMissingHandNames();
 
   DrawingLineOption = false;
+  DrawingHandPen = 0;
   RunSegmentCount = 0;
   VideoStatementCount = 0;
   GraphRunResult = 0;

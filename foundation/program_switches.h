@@ -285,6 +285,10 @@ void FreeMissingHandNames();
 // header, set by the runtime): while on, shapes drawn partly by the drawing
 // replay are outlined in black.
 extern bool DrawingLineOption;
+// Which of the five built-in drawing hands (0 … 4) the runtime draws at the
+// pen while the hand shows: the block program's pen "绘画笔", set by the
+// block editor.
+extern int DrawingHandPen;
 // Program segments played so far (narrated or captioned parts, video boxes
 // ...): the block interpreter adds 1 after each, the runtime's reset sets it
 // to 0, and a centred material records it in its run_run_idx.

@@ -13,8 +13,25 @@ namespace {
 
 constexpr int kHandSize = 72;
 
+// The colours that tell the five hands apart: the pencil's body and the
+// sleeve's cuff (the first is the hand the runs start with).
+struct THandColours {
+  QColor body, cuff, cuffLine;
+};
+constexpr int kHandCount = 5;
+const THandColours& HandColours(int pen) {
+  static const THandColours colours[kHandCount] = {
+      {QColor(250, 200, 40), QColor(80, 140, 220), QColor(40, 80, 150)},
+      {QColor(230, 60, 50), QColor(240, 240, 240), QColor(150, 150, 150)},
+      {QColor(60, 170, 80), QColor(240, 170, 40), QColor(160, 100, 20)},
+      {QColor(70, 110, 230), QColor(200, 60, 60), QColor(120, 30, 30)},
+      {QColor(160, 80, 200), QColor(60, 60, 70), QColor(20, 20, 30)}};
+  return colours[pen >= 0 && pen < kHandCount ? pen : 0];
+}
+
 // A pencil lying from the bottom-left up to the right, held by a hand.
-QImage MakeDrawingHand() {
+QImage MakeDrawingHand(int pen) {
+  const THandColours& colours = HandColours(pen);
   QImage img(kHandSize, kHandSize, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
@@ -33,7 +50,7 @@ QImage MakeDrawingHand() {
   p.drawPolygon(QPolygonF({at(62, -5), at(72, -5), at(72, 5), at(62, 5)}));
   p.setBrush(QColor(190, 190, 200));
   p.drawPolygon(QPolygonF({at(57, -5), at(62, -5), at(62, 5), at(57, 5)}));
-  p.setBrush(QColor(250, 200, 40));
+  p.setBrush(colours.body);
   p.drawPolygon(QPolygonF({at(18, -5), at(57, -5), at(57, 5), at(18, 5)}));
   p.setBrush(QColor(235, 200, 150));
   p.drawPolygon(QPolygonF({at(5, -1.5), at(18, -5), at(18, 5), at(5, 1.5)}));
@@ -52,8 +69,8 @@ QImage MakeDrawingHand() {
   p.drawEllipse(at(33, -11), 7, 4);
   p.drawEllipse(at(40, -15), 6, 4);
   // Sleeve cuff.
-  p.setBrush(QColor(80, 140, 220));
-  p.setPen(QPen(QColor(40, 80, 150), 1.2));
+  p.setBrush(colours.cuff);
+  p.setPen(QPen(colours.cuffLine, 1.2));
   p.drawPolygon(QPolygonF({at(56, -14), at(64, -14), at(64, 12), at(56, 12)}));
   return img;
 }
@@ -65,9 +82,10 @@ void ResetDrawingHandForRun() {
   DrawnPoints.last_x = -100;
 }
 
-const QImage& BuiltInDrawingHand() {
-  static const QImage hand = MakeDrawingHand();
-  return hand;
+const QImage& BuiltInDrawingHand(int pen) {
+  static const QImage hands[kHandCount] = {MakeDrawingHand(0), MakeDrawingHand(1), MakeDrawingHand(2),
+                                           MakeDrawingHand(3), MakeDrawingHand(4)};
+  return hands[pen >= 0 && pen < kHandCount ? pen : 0];
 }
 
 TPoint DrawingHandTip() { return {2, 69}; }
@@ -83,7 +101,7 @@ void DrawDrawingHand(TBitmap& frame, const QImage* hand) {
     return;
   }
   const TPoint tip = DrawingHandTip();
-  frame.Canvas->DrawImage(x - tip.x, y - tip.y, BuiltInDrawingHand());
+  frame.Canvas->DrawImage(x - tip.x, y - tip.y, BuiltInDrawingHand(DrawingHandPen));
 }
 
 }  // namespace hlxk

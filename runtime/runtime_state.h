@@ -17,14 +17,16 @@ namespace hlxk {
 // x is set to -100 (off the page).
 void ResetDrawingHandForRun();
 
-// The built-in hand picture: a hand holding a pencil whose tip is at
+// The built-in hand pictures: a hand holding a pencil whose tip is at
 // DrawingHandTip() within the picture (ARGB, see-through round the hand).
-const QImage& BuiltInDrawingHand();
+// Pens 0 … 4 are five different hands; any other number is pen 0.
+const QImage& BuiltInDrawingHand(int pen = 0);
 TPoint DrawingHandTip();
 
 // While DrawingHandShown is on, draws the hand (the given hand material, or
 // the built-in hand when none is given) with its pencil tip at the last
-// drawn point of the drawing replay. Nothing otherwise, and nothing while
+// drawn point of the drawing replay; the built-in hand is the one of the
+// program's pen (DrawingHandPen). Nothing otherwise, and nothing while
 // the last drawn point is off the page.
 void DrawDrawingHand(TBitmap& frame, const QImage* hand = nullptr);
 

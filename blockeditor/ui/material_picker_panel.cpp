@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "blockeditor/person_motion_menus.h"
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/main_window_model.h"
@@ -122,13 +123,13 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TForm1* ma
     Picker.Refresh();
     ShowList();
   });
-  QAction* editItem = listMenu_->addAction(Q("编辑动作(&E)"_gbk));
+  QAction* editItem = listMenu_->addAction(Q(EditMotionItemCaption({})));
   editItem->setObjectName("Edit_act_exp");
   connect(editItem, &QAction::triggered, this, [this] {
-    if (EditItem && !SelectedItem().empty()) EditItem(Picker.Kind, SelectedItem());
+    if (EditListItem && !SelectedItem().empty()) EditListItem();
   });
   connect(listMenu_, &QMenu::aboutToShow, this, [this, editItem] {
-    editItem->setText(Q(Picker.Kind == "exp" ? "编辑表情(&E)"_gbk : "编辑动作(&E)"_gbk));
+    editItem->setText(Q(EditMotionItemCaption(Picker.Kind)));
   });
   connect(list_, &QWidget::customContextMenuRequested, this,
           [this] { listMenu_->popup(QCursor::pos() + QPoint(2, 2)); });

@@ -49,6 +49,8 @@ class TMaterialPickerPanel : public QWidget {
   // "编辑动作(&E)" / "编辑表情(&E)": the selected item edited.
   std::function<void(const AnsiString& kind)> MakeItem;
   std::function<void(const AnsiString& kind, const AnsiString& item)> EditItem;
+  // The list's "编辑动作(&E)" / "编辑表情(&E)" with an entry selected.
+  std::function<void()> EditListItem;
   std::function<QRect()> PlaceArea;
   std::function<void()> FocusCanvas;
   // A preview replaces the paper's picture: the edited track line and

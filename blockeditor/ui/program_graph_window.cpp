@@ -327,6 +327,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   BuildPickerAndQuickPanels();
   BuildDemoCommands(top, topRow);
   BuildStatementTools(top, topRow, outer);
+  BuildMotionMenus(top, topRow);
   BuildLeftStrip(topRow, middle);
   BuildWorkFolderServices();
   BuildProjectCommands();
@@ -359,6 +360,8 @@ void Tdlg_program_graph::HandProgramToRun() {
   Run->ProgramFileName = Model.ProgramFileName;
   Run->PackLoopCount = Model.ProgramHeader.packLoopCount;
   Run->DrawingPerson = Model.ProgramHeader.drawingPerson;
+  DrawingHandPen = Model.ProgramHeader.drawingPen;
+  DrawingLineOption = Model.ProgramHeader.drawLine;
   Run->Runtime().AutoSpeaker = Model.ProgramHeader.autoSpeaker;
   Run->Runtime().AutoIdleAction = Model.ProgramHeader.autoSpeakerAction;
 }

@@ -357,9 +357,8 @@ class Tdlg_program_graph : public QWidget {
   void SB_MakeClick(const AnsiString& kind);
   QMenu* SCMenu() const { return scMakeMenu_; }
   QMenu* BkMenu() const { return bkMakeMenu_; }
-  // SB_Edit and "编辑动作(&E)": the action or expression opened for editing
-  // on the material the selected statement acts on (the editor closes when
-  // the main window takes it); other kinds do nothing.
+  // SB_Edit: the action or expression opened for editing on the selected
+  // statement's speaker (EditActionOrExpression); other kinds do nothing.
   void EditPickedItem(const AnsiString& kind, const AnsiString& item);
   // The material the selected statement acts on (MaterialAboveOrFirst);
   // empty without a selection.
@@ -498,6 +497,10 @@ class Tdlg_program_graph : public QWidget {
   // actors): the chosen name, empty when cancelled; empty: the command
   // list pop-up beside the pointer.
   std::function<AnsiString(const TStringList& names)> ChooseName;
+  // The speaker chosen for "人物(&P)" and "设置说话人": empty when cancelled
+  // or none; empty: the speaker chooser at the pointer.
+  std::function<AnsiString()> ChooseSpeaker;
+  AnsiString ChosenSpeaker();
   // "字幕设置(&S)" and "封面设置(&F)": the cached run frames are forgotten,
   // the setting is selected or inserted.
   void S7Click();
@@ -566,6 +569,30 @@ class Tdlg_program_graph : public QWidget {
   // "抓屏获取图片或视频".
   void SB_Copy_MP4Click();
 
+  // --- Actions, expressions and the drawing hand
+  // (program_graph_window_motion_menus.cpp) ---------------------------------
+  QMenu* Act_Menu() const { return actMenu_; }
+  QMenu* Draw_Hand_Menu() const { return drawHandMenu_; }
+  // "插入/编辑人物动作表情" (and the statement button SB_Act): on a person
+  // statement Act_Menu ("插入(&A)", "编辑(&E)") pops up, otherwise a
+  // "动作表情" is inserted at once.
+  void SpeedButton33Click();
+  // "编辑(&E)": the selected statement's action, else expression, for editing.
+  void N23Click();
+  // The action (when real), else the expression, opened in the main window:
+  // its file in the file panel's folder (made from the built-in text when
+  // missing), the temporary folder emptied, the program autosaved and the
+  // editor closed, then the main window lays it out on the speaker.
+  void EditActionOrExpression(const AnsiString& speaker, const AnsiString& action, const AnsiString& expression);
+  AnsiString SpeakerOfSelected() const;
+  // The picker list's "编辑动作(&E)" / "编辑表情(&E)": the selected entry's
+  // text laid out in the main window on the selected statement's figure.
+  void Edit_act_expClick();
+  // The drawing hand's pen 0 … 4 (false when it is the pen already).
+  bool SetDrawingPen(int n);
+  // "突出绘画线(&L)": the drawing lines emphasised or not.
+  void M_Draw_LineClick();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -602,6 +629,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildTutorialCommands();
   void BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle);
   void BuildProjectCommands();
+  void BuildMotionMenus(QWidget* top, QBoxLayout* topRow);
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -720,6 +748,8 @@ class Tdlg_program_graph : public QWidget {
   QMenu* voiceNameMenu_ = nullptr;
   QMenu* voiceSpeedMenu_ = nullptr;
   QMenu* commonRoleMenu_ = nullptr;
+  QMenu* actMenu_ = nullptr;
+  QMenu* drawHandMenu_ = nullptr;
   TCanvasSync sync_{Model, mainForm_};
   TTrackLineEditor tracks_{Model, mainForm_};
   TTutorialProgramOps tutorialOps_{Model, tracks_};

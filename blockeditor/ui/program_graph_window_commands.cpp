@@ -29,6 +29,7 @@
 #include "blockeditor/partial_runs.h"
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/temp_file_cleaning.h"
+#include "blockeditor/ui/block_editor_small_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/statement_line_text.h"
@@ -77,45 +78,6 @@ bool HasDoubleByteChar(std::string_view name) {
   for (const char c : name)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
   return false;
-}
-
-// Tdlg_split_page: how a program file added to the open program is
-// separated from it.  A window without border whose body drags it.
-class TSplitPageDialog : public QDialog {
- public:
-  explicit TSplitPageDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setObjectName("dlg_split_page");
-    setFixedSize(233, 314);
-    QFont f(QStringLiteral("SimSun"));
-    f.setPixelSize(16);
-    setFont(f);
-    auto* column = new QVBoxLayout(this);
-    column->setAlignment(Qt::AlignCenter);
-    const std::pair<const char*, int> buttons[] = {
-        {"分  段", platform::kIdNo}, {"分  页", platform::kIdYes}, {"取  消", platform::kIdCancel}};
-    for (const auto& [caption, result] : buttons) {
-      auto* b = new QPushButton(QString::fromUtf8(caption), this);
-      b->setFixedSize(129, 49);
-      column->addWidget(b, 0, Qt::AlignHCenter);
-      const int answer = result;
-      connect(b, &QPushButton::clicked, this, [this, answer] { done(answer); });
-    }
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override { from_ = e->globalPosition().toPoint() - pos(); }
-  void mouseMoveEvent(QMouseEvent* e) override {
-    if (e->buttons() & Qt::LeftButton) move(e->globalPosition().toPoint() - from_);
-  }
-
- private:
-  QPoint from_;
-};
-
-int AskSplitPage(QWidget* parent) {
-  TSplitPageDialog dialog(parent);
-  const int answer = dialog.exec();
-  return answer == QDialog::Rejected ? platform::kIdCancel : answer;
 }
 
 }  // namespace
@@ -320,7 +282,7 @@ void Tdlg_program_graph::ImportTextAsSection() {
   const AnsiString file = platform::Ui().AskOpenFileName(request);
   if (file.empty()) return;
   // "分  段" answers No, "分  页" Yes, "取  消" Cancel.
-  const int answer = SplitPageAnswer ? SplitPageAnswer() : AskSplitPage(this);
+  const int answer = SplitPageAnswer ? SplitPageAnswer() : AskSplitPage();
   if (answer != platform::kIdYes && answer != platform::kIdNo) return;
   Model.HoldLines.Clear();
   Model.HoldGroups.Clear();

@@ -23,6 +23,7 @@
 #include "blockeditor/ui/chat_box.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
+#include "blockeditor/ui/window_command_builders.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/ui/small_dialogs.h"
 #include "foundation/file_helpers.h"
@@ -33,6 +34,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
+#include "media/ui/speaker_chooser.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -63,19 +65,10 @@ AnsiString ItemName(const QAction* a) {
 
 void Tdlg_program_graph::BuildStatementTools(QWidget* top, QBoxLayout* topRow, QBoxLayout* outer) {
   const auto add = [this](QMenu* menu, const char* name, const AnsiString& caption, auto&& slot) {
-    QAction* a = menu->addAction(Q(caption));
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
+    return AddNamedItem(this, menu, name, caption, slot);
   };
   const auto popupAtCursor = [](QMenu* menu) { menu->popup(QCursor::pos() + QPoint(2, 2)); };
-  int at = topRow->count() - 5;  // before the stretch and the window buttons
-  const auto button = [&](const char* name, const AnsiString& hint, const char* text, auto&& slot) {
-    QToolButton* b = FlatButton(top, name, text, hint);
-    topRow->insertWidget(at++, b);
-    connect(b, &QToolButton::clicked, this, slot);
-    return b;
-  };
+  TToolRowInserter button(this, top, topRow, 5);  // before the stretch and the window buttons
 
   // Subtitles, commentary, notes and the two settings.
   wordMenu_ = new QMenu(this);
@@ -93,9 +86,9 @@ void Tdlg_program_graph::BuildStatementTools(QWidget* top, QBoxLayout* topRow, Q
   scMenu_ = new QMenu(this);
   scMenu_->setObjectName("SC_Menu");
   add(scMenu_, "P4", "人物(&P)"_gbk, [this] {
-    const AnsiString name = ChooseName ? ChooseName(PersonMaterialFiles()) : AnsiString();
+    const AnsiString name = ChosenSpeaker();
     if (name.empty()) return;
-    Model.InsertMaterialStatement(platform::ChangeFileExt(name, ""));
+    Model.InsertMaterialStatement(name);
     panelView_->Refresh();
   });
   add(scMenu_, "N32", "其他(&O)"_gbk, [this] {
@@ -175,8 +168,8 @@ void Tdlg_program_graph::BuildStatementTools(QWidget* top, QBoxLayout* topRow, Q
     popupAtCursor(chgScMenu_);
   });
 
-  // The drawing person and the program's words, in the edit menu.
-  add(popupMenu1_, "P3", "所选素材作为绘画人(&P)"_gbk, [this] { P3Click(); });
+  // The program's words, in the edit menu (the drawing person is in the
+  // drawing-hand menu).
   add(popupMenu1_, "N15", "编辑说话文字或歌词字幕"_gbk, [this] { N15Click(); });
 
   button("SB_In", "导入剧本文件"_gbk, "In", [this] { SB_InClick(); });
@@ -224,10 +217,14 @@ void Tdlg_program_graph::F2Click() {
   panelView_->Refresh();
 }
 
+AnsiString Tdlg_program_graph::ChosenSpeaker() {
+  if (ChooseSpeaker) return Trim(ChooseSpeaker());
+  const QPoint at = QCursor::pos();
+  return ChooseSpeakerAt(at.x(), at.y()) == 1 ? Trim(SpeakerChooser().GetSpeakerName()) : AnsiString();
+}
+
 void Tdlg_program_graph::N24Click() {
-  TStringList names;
-  for (const AnsiString& file : PersonMaterialFiles()) names.Add(platform::ChangeFileExt(file, ""));
-  const AnsiString name = ChooseName ? Trim(ChooseName(names)) : AnsiString();
+  const AnsiString name = ChosenSpeaker();
   if (name.empty()) return;
   Model.SelectOrInsertSpeaker(name);
   Model.SetSpeakerInRange(name, 0, Model.ProgramLines.Count() - 1);

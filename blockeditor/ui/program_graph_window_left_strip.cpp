@@ -37,6 +37,8 @@ constexpr const char* kInsertionButtons[] = {
     "SpeedButton20",  // 说话人与发音人
     "SB_Cgh_SC",      // 角色与替换
     "SB_In",          // 导入剧本文件
+    "SpeedButton33",  // 插入/编辑人物动作表情
+    "SB_DrawHand",    // 绘画手或笔
 };
 
 QProgressBar* VerticalBar(QWidget* parent, const char* name) {

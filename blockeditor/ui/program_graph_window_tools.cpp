@@ -207,9 +207,7 @@ void Tdlg_program_graph::SB_MakeClick(const AnsiString& kind) {
 void Tdlg_program_graph::EditPickedItem(const AnsiString& kind, const AnsiString& item) {
   if (item.empty() || (kind != "act" && kind != "exp")) return;
   const bool action = kind == "act";
-  if (BlockEditorDialogs().EditActionOrExpression(MaterialOfSelection(), action ? item : AnsiString(),
-                                                  action ? AnsiString() : item))
-    CloseEditor();
+  EditActionOrExpression(SpeakerOfSelected(), action ? item : AnsiString(), action ? AnsiString() : item);
 }
 
 void Tdlg_program_graph::PreviewMotionStatement() {

@@ -16,6 +16,7 @@
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/main_window_files.h"
 #include "blockeditor/program_lookups.h"
+#include "blockeditor/ui/block_editor_small_dialogs.h"
 #include "blockeditor/value_lists.h"
 #include "editor/page_services.h"
 #include "foundation/file_helpers.h"
@@ -314,7 +315,7 @@ void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
     const AnsiString value = model_.SelStart >= 0 && model_.SelStart < model_.ProgramLines.Count()
                                  ? TProgramGraphModel::StatementArg(model_.ProgramLines[model_.SelStart], c.index)
                                  : AnsiString();
-    if (const auto edited = BlockEditorDialogs().EditTimedSubtitles(value))
+    if (const auto edited = EditTimedSubtitles(value))
       model_.ApplyParamEdit(c.index, *edited);
   } else if (EqualsNoCase(ed, "ed_sort")) {
     PickerButtonClicked(c);

@@ -72,6 +72,21 @@ TEST_F(DrawingHand, AHandMaterialReplacesTheBuiltInHand) {
   EXPECT_EQ(frame->Canvas->Pixels(59, 47), clBlue);
 }
 
+TEST_F(DrawingHand, FivePensAreFiveHandsAndTheFrameShowsTheProgramsPen) {
+  for (int a = 0; a < 5; ++a)
+    for (int b = a + 1; b < 5; ++b) EXPECT_NE(BuiltInDrawingHand(a), BuiltInDrawingHand(b)) << a << " " << b;
+  EXPECT_EQ(BuiltInDrawingHand(7), BuiltInDrawingHand(0));
+  EXPECT_EQ(BuiltInDrawingHand(-1), BuiltInDrawingHand(0));
+  DrawingHandShown = true;
+  DrawnPoints = {0, 0, 60, 100};
+  auto first = Frame();
+  DrawDrawingHand(*first);
+  DrawingHandPen = 3;
+  auto fourth = Frame();
+  DrawDrawingHand(*fourth);
+  EXPECT_NE(first->Image(), fourth->Image());
+}
+
 TEST(RuntimeState, BuiltInHandIsSeeThroughAroundTheHand) {
   const QImage& hand = BuiltInDrawingHand();
   ASSERT_FALSE(hand.isNull());

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -159,9 +160,9 @@ struct RecordingDialogs : TBlockEditorDialogs {
     calls.push_back("new act " + material);
     return false;
   }
-  bool EditActionOrExpression(const AnsiString& material, const AnsiString& action,
-                              const AnsiString& expression) override {
-    calls.push_back("edit " + material + "/" + action + "/" + expression);
+  // Not offered: the editor stays open and the file is only named here.
+  bool OpenMotionFile(const AnsiString& figure, const AnsiString& file) override {
+    calls.push_back("edit " + figure + "/" + platform::ExtractFileName(file));
     return false;
   }
 };
@@ -169,6 +170,8 @@ struct RecordingDialogs : TBlockEditorDialogs {
 TEST_F(PickerAndQuickPanelsTest, TheNewAndEditButtonsWorkOnTheKindAndTheChosenEntry) {
   RecordingDialogs dialogs;
   SetBlockEditorDialogs(&dialogs);
+  QTemporaryDir listFolder;
+  window->SetCurrentFolder(platform::QPathToModel(listFolder.path()));
   Program({{"调出素材"_gbk, "m"}, {"人物动作"_gbk, "a"}}, 1);
   TMaterialPickerPanel& picker = window->PnSort();
   picker.EnterEditor("act", {});
@@ -178,7 +181,7 @@ TEST_F(PickerAndQuickPanelsTest, TheNewAndEditButtonsWorkOnTheKindAndTheChosenEn
   picker.ListBox1()->setCurrentRow(2);
   picker.SB_Edit()->click();
   ASSERT_EQ(dialogs.calls.size(), 2u);
-  EXPECT_EQ(dialogs.calls[1], "edit 兔子/"_gbk + platform::QStringToGbk(picker.ListBox1()->item(2)->text()) + "/");
+  EXPECT_EQ(dialogs.calls[1], "edit 兔子/"_gbk + platform::QStringToGbk(picker.ListBox1()->item(2)->text()) + ".trk");
   Q_EMIT picker.PopupMenu3()->aboutToShow();
   EXPECT_EQ(picker.PopupMenu3()->actions().at(1)->text(), Q("编辑动作(&E)"_gbk));
 

@@ -285,7 +285,7 @@ TEST_F(ProgramGraphWindowCommandsTest, AFileIsInsertedAsASegmentOrAPage) {
   window.SplitPageAnswer = {};
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QStringLiteral("dlg_split_page"))
+      if (w->objectName() == QStringLiteral("Tdlg_split_page"))
         for (auto* b : w->findChildren<QPushButton*>())
           if (b->text() == QString::fromUtf8("分  段")) b->click();
   });

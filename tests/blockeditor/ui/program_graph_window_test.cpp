@@ -176,7 +176,8 @@ TEST_F(ProgramGraphWindowTest, TheLeftStripHoldsTheInsertionAndFilePanelButtons)
   EXPECT_EQ(pnl->width(), kLeftStripWidth);
   QWidget* top = window.findChild<QWidget*>("PnTop");
   for (const char* name : {"SpeedButton34", "SpeedButton35", "SpeedButton31", "SpeedButton45", "SpeedButton22",
-                           "SpeedButton27", "SpeedButton20", "SB_Cgh_SC", "SB_In", "SB_Left", "SB_Right"}) {
+                           "SpeedButton27", "SpeedButton20", "SB_Cgh_SC", "SB_In", "SpeedButton33", "SB_DrawHand",
+                           "SB_Left", "SB_Right"}) {
     SCOPED_TRACE(name);
     auto* b = window.findChild<QToolButton*>(name);
     ASSERT_NE(b, nullptr);
