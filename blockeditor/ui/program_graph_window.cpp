@@ -550,7 +550,9 @@ void Tdlg_program_graph::ProgramReplaced() {
 }
 
 void Tdlg_program_graph::SBNewClick() {
-  if (Model.NewProgramCommand()) ProgramReplaced();
+  if (!Model.NewProgramCommand()) return;
+  ProgramReplaced();
+  if (Model.VideoCreation) NewProgramWizard();
 }
 
 void Tdlg_program_graph::SB_OpenClick() {

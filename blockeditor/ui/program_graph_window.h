@@ -52,6 +52,7 @@ class TQuickPropertyPanels;
 class TForm1;
 class TTransparentPanel;
 class Tdlg_program_graph;
+class Tdlg_program_graph_new;
 
 // The canvas Paper: shows the model's CanvasBmp and hands it the mouse, the
 // wheel and the scrolling keys.
@@ -463,6 +464,19 @@ class Tdlg_program_graph : public QWidget {
   enum class TTutorialKind { WholeProgram, SelectedRows, Lesson };
   void WriteTutorialSteps(TTutorialKind kind);
 
+  // --- The new-program wizard (program_graph_window_wizard.cpp) -----------
+  // "新建" in video creation: the dialog "新建文件" proposes a name in the
+  // current folder and starts from the file panel's selected sound or
+  // lyrics; 确定 builds and saves the first statements
+  // (new_program_builder.h), 导入 copies a program under the new name and
+  // opens it, "创建一个人物素材" closes the editor for the main window's
+  // person maker.  Cancelling changes nothing.
+  void NewProgramWizard();
+  // The dialog, made on first use.
+  Tdlg_program_graph_new& NewProgramDialog();
+  // Shows the dialog and answers its modal result; empty: exec().
+  std::function<int(Tdlg_program_graph_new&)> RunNewProgramDialog;
+
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
   // "关闭本窗口": the program goes to the autosave file, the window hides.
@@ -761,6 +775,7 @@ class Tdlg_program_graph : public QWidget {
   QMenu* newScMenu_ = nullptr;
   QPoint listPress_;
   bool listArmed_ = false;  // a press on a file row may start a drag
+  Tdlg_program_graph_new* newDialog_ = nullptr;
   bool TestMenuPress(QObject* watched, QEvent* event);
 };
 

@@ -1,0 +1,82 @@
+// The block editor's new-program wizard: the dialog "新建文件" prepared from
+// the current folder and the file panel's selection, and its result turned
+// into a program (blockeditor/new_program_builder.h).
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "blockeditor/new_program_builder.h"
+#include "blockeditor/ui/program_graph_new_dialog.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/main_window_model.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "platform/ui_services.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+Tdlg_program_graph_new& Tdlg_program_graph::NewProgramDialog() {
+  if (newDialog_ == nullptr) newDialog_ = new Tdlg_program_graph_new(this);
+  return *newDialog_;
+}
+
+void Tdlg_program_graph::NewProgramWizard() {
+  Tdlg_program_graph_new& dialog = NewProgramDialog();
+  const AnsiString folder = CurrentFolder();
+  dialog.ResourceFolder = UserResourceFolder;
+  dialog.EdFile->setText(Q(ProposedProgramName(folder)));
+  dialog.SetFolder(folder);
+  dialog.Lab_Bk->clear();
+  const AnsiString selected = SelectedFileName();
+  const TWizardStart start = WizardStartForFile(selected.empty() ? AnsiString() : filePanel_.PathOf(selected));
+  dialog.Lab_Voice->setText(Q(start.sound));
+  if (start.songPage) {
+    dialog.PageControl1->setCurrentIndex(kWizardSong);
+    if (!start.lyrics.empty()) dialog.P3_Memo1->setPlainText(Q(start.lyrics));
+  }
+  dialog.EdWidth->setText(QString::number(mainForm_ ? mainForm_->PaperWidth : 800));
+  dialog.EdHeight->setText(QString::number(mainForm_ ? mainForm_->PaperHeight : 600));
+  int result = RunNewProgramDialog ? RunNewProgramDialog(dialog) : dialog.exec();
+  if (result == 0) result = Tdlg_program_graph_new::kCancel;
+
+  const AnsiString target = dialog.TargetFileName();
+  if (result == Tdlg_program_graph_new::kMakePerson) {
+    CloseEditor();
+    if (mainForm_) mainForm_->SB_MakePersonClick();
+    return;
+  }
+  if (result == Tdlg_program_graph_new::kImport) {
+    // The copy never replaces a file that is there already.
+    if (platform::FileExists(target)) {
+      platform::Ui().ShowMessage("文件名已存在！"_gbk, "提示"_gbk, platform::kMsgOk);
+      return;
+    }
+    if (const platform::FileResult copied = platform::CopyWholeFile(dialog.ImportFile, target); !copied.ok) {
+      platform::Ui().ShowMessage(platform::SaveFailedMessage(copied, target), "提示"_gbk, platform::kMsgOk);
+      return;
+    }
+    SetCurrentFolder(platform::ExtractFileDir(target));
+    SelectFileInPanel(platform::ExtractFileName(target));
+    if (Model.OpenProgramFile(target)) ProgramReplaced();
+    return;
+  }
+  if (result != Tdlg_program_graph_new::kFinish) return;
+
+  TWizardServices services;
+  services.resourceFolder = UserResourceFolder;
+  if (mainForm_) services.ResizePaper = [this](int w, int h) { mainForm_->ResizePaper(w, h, true); };
+  BuildNewProgram(Model, dialog.Choices(), services);
+  const AnsiString programFolder = platform::ExtractFileDir(target);
+  if (!EqualsNoCase(CurrentFolder(), programFolder)) SetCurrentFolder(programFolder);
+  else FillFileList();
+  SelectFileInPanel(platform::ExtractFileName(target));
+  ProgramReplaced();
+}
+
+}  // namespace hlxk
