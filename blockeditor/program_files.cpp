@@ -1,6 +1,7 @@
 // The block editor's file commands: the save question, save, save as, new,
 // open and the autosave when the window closes.
 #include "blockeditor/program_graph_model.h"
+#include "blockeditor/program_templates.h"
 #include "blocklang/block_program_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -48,7 +49,7 @@ bool TProgramGraphModel::SaveProgramAs() {
   if (DemoMode) return false;
   CommitInPlaceEdit();
   platform::FileDialogRequest request;
-  request.filter = "程序文件( *.g )|*.g|动画素材( *.gsc )|*.gsc|所有文件( *.* )|*.*"_gbk;
+  request.filter = "程序文件( *.g )|*.g|模板文件( *.gmd )|*.gmd|动画素材( *.gsc )|*.gsc|所有文件( *.* )|*.*"_gbk;
   request.defaultExt.assign(1, 'g');
   request.defaultPath = ProgramFileName;
   if (request.defaultPath.empty() && !ProgramWorkFolder.empty()) {
@@ -60,6 +61,11 @@ bool TProgramGraphModel::SaveProgramAs() {
   if (IsFrameSequenceFile(path)) {
     // The program itself is not saved by this.
     if (Hooks.RecordToFrameSequence) Hooks.RecordToFrameSequence(path);
+    return false;
+  }
+  if (EqualsNoCase(platform::ExtractFileExt(path), ".gmd")) {
+    // A template package: the program keeps its own file.
+    SaveAsTemplate(*this, path);
     return false;
   }
   TBlockProgram program = ProgramForFiles();

@@ -474,6 +474,10 @@ class Tdlg_program_graph : public QWidget {
   void NewProgramWizard();
   // The dialog, made on first use.
   Tdlg_program_graph_new& NewProgramDialog();
+  // The file panel's opening of a template (.gmd): after the save question
+  // it is unpacked into its own folder and opened (program_templates.h),
+  // a lead actor may be replaced, its videos get their frames, and it runs.
+  void OpenTemplateFile(const AnsiString& file);
   // Shows the dialog and answers its modal result; empty: exec().
   std::function<int(Tdlg_program_graph_new&)> RunNewProgramDialog;
 

@@ -289,6 +289,8 @@ void Tdlg_program_graph::OpenSelectedRow() {
       FillFileList();
       ProgramReplaced();
     }
+  } else if (ext == ".gmd") {
+    OpenTemplateFile(path);
   } else if (OpenMediaRow(path)) {
   } else if (IsDesktopDocument(path)) {
     // Only documents go to the desktop; programs and scripts never run.

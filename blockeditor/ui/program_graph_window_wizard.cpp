@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "blockeditor/new_program_builder.h"
+#include "blockeditor/program_templates.h"
 #include "blockeditor/ui/program_graph_new_dialog.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
@@ -77,6 +78,15 @@ void Tdlg_program_graph::NewProgramWizard() {
   else FillFileList();
   SelectFileInPanel(platform::ExtractFileName(target));
   ProgramReplaced();
+}
+
+void Tdlg_program_graph::OpenTemplateFile(const AnsiString& file) {
+  if (Model.AskSaveProgram() == platform::kIdCancel) return;
+  if (!OpenTemplate(Model, file)) return;
+  ProgramReplaced();
+  ReplaceLeadActor(false);
+  ExtractTemplateVideos(Model.ProgramLines);
+  SB_PlayClick();
 }
 
 }  // namespace hlxk

@@ -214,5 +214,24 @@ TEST_F(NewProgramWizardWindowTest, MakingAPersonFirstClosesTheEditor) {
   EXPECT_FALSE(platform::FileExists(root + "\\proj.g"));
 }
 
+TEST_F(NewProgramWizardWindowTest, ATemplateSavedAsAndOpenedFromTheFilePanelRuns) {
+  window.Model.InsertStatementWith("背景"_gbk, {{0, G("--绿色--")}});
+  window.Model.ProgramFileName = root + "\\a.g";
+  ui.fileNames.push_back(root + "\\t.gmd");
+  window.SB_SaveAsClick();
+  EXPECT_TRUE(platform::FileExists(root + "\\t.gmd"));
+  EXPECT_EQ(window.Model.ProgramFileName, root + "\\a.g") << "the program keeps its own file";
+  EXPECT_NE(ui.fileQuestions.back().request.filter.find(G("模板文件( *.gmd )|*.gmd")), AnsiString::npos);
+
+  window.Model.NewProgram();
+  window.FillFileList();
+  window.SelectFileInPanel("t.gmd");
+  window.OpenSelectedRow();
+  EXPECT_EQ(window.Model.ProgramFileName, root + "\\t\\" + G("模板程序.g"));
+  ASSERT_EQ(window.Model.ProgramLines.Count(), 1);
+  EXPECT_EQ(window.CurrentFolder(), root + "\\t");
+  window.SB_StopClick();
+}
+
 }  // namespace
 }  // namespace hlxk
