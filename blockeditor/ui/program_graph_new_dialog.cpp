@@ -202,13 +202,30 @@ QWidget* Tdlg_program_graph_new::BuildBasicPage() {
   RB1 = Named(new QRadioButton(Q("语音"_gbk), page), "RB1");
   RB1->setChecked(true);
   LabXY = Named(new QLabel(page), "LabXY");
-  auto* open = Button(page, "打开文本文件");
-  auto* save = Button(page, "保存为文本文件");
-  for (QWidget* w : std::initializer_list<QWidget*>{RB0, RB1, LabXY, open, save}) row->addWidget(w);
-  connect(open, &QPushButton::clicked, this, [this] { OpenTextFile(Memo1); });
-  connect(save, &QPushButton::clicked, this, [this] { SaveTextFile(Memo1); });
+  for (QWidget* w : std::initializer_list<QWidget*>{RB0, RB1, LabXY}) row->addWidget(w);
+  AddTextFileButtons(page, row, Memo1);
   column->addLayout(row);
   return page;
+}
+
+void Tdlg_program_graph_new::AddTextFileButtons(QWidget* page, QBoxLayout* row, QPlainTextEdit* memo) {
+  auto* open = Button(page, "打开文本文件");
+  auto* save = Button(page, "保存为文本文件");
+  row->addWidget(open);
+  row->addWidget(save);
+  connect(open, &QPushButton::clicked, this, [this, memo] { OpenTextFile(memo); });
+  connect(save, &QPushButton::clicked, this, [this, memo] { SaveTextFile(memo); });
+}
+
+void Tdlg_program_graph_new::AddPersonPageButtons(QWidget* page, QBoxLayout* row, int pageIndex,
+                                                  QPlainTextEdit* memo) {
+  auto* refresh = Button(page, "刷新");
+  auto* person = Button(page, "创建一个人物素材");
+  row->addWidget(refresh);
+  row->addWidget(person);
+  connect(refresh, &QPushButton::clicked, this, [this, pageIndex] { FillPageList(pageIndex); });
+  connect(person, &QPushButton::clicked, this, [this] { done(kMakePerson); });
+  AddTextFileButtons(page, row, memo);
 }
 
 QWidget* Tdlg_program_graph_new::BuildListPage(int pageIndex, QListWidget*& list, QCheckBox*& voice) {
@@ -297,17 +314,9 @@ QWidget* Tdlg_program_graph_new::BuildCartoonPage() {
   P5_RB2 = Named(new QRadioButton(Q("文字"_gbk), page), "P5_RB2");
   P5_RB0->setChecked(true);
   P5_LabXY = Named(new QLabel(page), "P5_LabXY");
-  auto* refresh = Button(page, "刷新");
-  auto* person = Button(page, "创建一个人物素材");
-  auto* open = Button(page, "打开文本文件");
-  auto* save = Button(page, "保存为文本文件");
-  for (QWidget* w : std::initializer_list<QWidget*>{P5_RB0, P5_RB1, P5_RB2, P5_LabXY, refresh, person, open, save})
-    row->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{P5_RB0, P5_RB1, P5_RB2, P5_LabXY}) row->addWidget(w);
+  AddPersonPageButtons(page, row, kWizardCartoon, P5_Memo1);
   grid->addLayout(row, 5, 0, 1, 4);
-  connect(refresh, &QPushButton::clicked, this, [this] { FillPageList(kWizardCartoon); });
-  connect(person, &QPushButton::clicked, this, [this] { done(kMakePerson); });
-  connect(open, &QPushButton::clicked, this, [this] { OpenTextFile(P5_Memo1); });
-  connect(save, &QPushButton::clicked, this, [this] { SaveTextFile(P5_Memo1); });
   return page;
 }
 
@@ -341,17 +350,9 @@ QWidget* Tdlg_program_graph_new::BuildLecturePage() {
   for (QWidget* w : std::initializer_list<QWidget*>{P6_Mid, P6_Left, P6_Right}) placeRow->addWidget(w);
   P6_Black = Named(new QCheckBox(Q("黑板"_gbk), page), "P6_Black");
   P6_LabXY = Named(new QLabel(page), "P6_LabXY");
-  auto* refresh = Button(page, "刷新");
-  auto* person = Button(page, "创建一个人物素材");
-  auto* open = Button(page, "打开文本文件");
-  auto* save = Button(page, "保存为文本文件");
-  for (QWidget* w : std::initializer_list<QWidget*>{speech, place, P6_Black, P6_LabXY, refresh, person, open, save})
-    row->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{speech, place, P6_Black, P6_LabXY}) row->addWidget(w);
+  AddPersonPageButtons(page, row, kWizardLecture, P6_Memo1);
   grid->addLayout(row, 5, 0, 1, 2);
-  connect(refresh, &QPushButton::clicked, this, [this] { FillPageList(kWizardLecture); });
-  connect(person, &QPushButton::clicked, this, [this] { done(kMakePerson); });
-  connect(open, &QPushButton::clicked, this, [this] { OpenTextFile(P6_Memo1); });
-  connect(save, &QPushButton::clicked, this, [this] { SaveTextFile(P6_Memo1); });
   return page;
 }
 

@@ -12,6 +12,7 @@
 #include "blockeditor/new_program_builder.h"
 #include "platform/gbk.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -93,6 +94,10 @@ class Tdlg_program_graph_new : public QDialog {
   QWidget* BuildCartoonPage();
   QWidget* BuildLecturePage();
   QWidget* BuildDrawingPage();
+  // "打开文本文件" and "保存为文本文件" for the memo; the person pages
+  // also have "刷新" and "创建一个人物素材".
+  void AddTextFileButtons(QWidget* page, QBoxLayout* row, QPlainTextEdit* memo);
+  void AddPersonPageButtons(QWidget* page, QBoxLayout* row, int pageIndex, QPlainTextEdit* memo);
   QPlainTextEdit* ActiveMemo() const;
   bool filled_[8] = {};
 };

@@ -476,7 +476,8 @@ class Tdlg_program_graph : public QWidget {
   Tdlg_program_graph_new& NewProgramDialog();
   // The file panel's opening of a template (.gmd): after the save question
   // it is unpacked into its own folder and opened (program_templates.h),
-  // a lead actor may be replaced, its videos get their frames, and it runs.
+  // a lead actor may be replaced and its videos get their frames.  It never
+  // starts by itself: the hint says to press play.
   void OpenTemplateFile(const AnsiString& file);
   // Shows the dialog and answers its modal result; empty: exec().
   std::function<int(Tdlg_program_graph_new&)> RunNewProgramDialog;

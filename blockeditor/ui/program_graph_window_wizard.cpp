@@ -86,7 +86,8 @@ void Tdlg_program_graph::OpenTemplateFile(const AnsiString& file) {
   ProgramReplaced();
   ReplaceLeadActor(false);
   ExtractTemplateVideos(Model.ProgramLines);
-  SB_PlayClick();
+  // A template comes from outside: it runs only when the user presses play.
+  ShowHintMessage("模板已打开，点运行图标开始播放"_gbk, 0);
 }
 
 }  // namespace hlxk

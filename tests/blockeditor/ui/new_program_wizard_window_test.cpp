@@ -214,7 +214,7 @@ TEST_F(NewProgramWizardWindowTest, MakingAPersonFirstClosesTheEditor) {
   EXPECT_FALSE(platform::FileExists(root + "\\proj.g"));
 }
 
-TEST_F(NewProgramWizardWindowTest, ATemplateSavedAsAndOpenedFromTheFilePanelRuns) {
+TEST_F(NewProgramWizardWindowTest, ATemplateSavedAsAndOpenedFromTheFilePanelDoesNotStartByItself) {
   window.Model.InsertStatementWith("背景"_gbk, {{0, G("--绿色--")}});
   window.Model.ProgramFileName = root + "\\a.g";
   ui.fileNames.push_back(root + "\\t.gmd");
@@ -230,7 +230,7 @@ TEST_F(NewProgramWizardWindowTest, ATemplateSavedAsAndOpenedFromTheFilePanelRuns
   EXPECT_EQ(window.Model.ProgramFileName, root + "\\t\\" + G("模板程序.g"));
   ASSERT_EQ(window.Model.ProgramLines.Count(), 1);
   EXPECT_EQ(window.CurrentFolder(), root + "\\t");
-  window.SB_StopClick();
+  EXPECT_FALSE(window.Run->Running());
 }
 
 }  // namespace
