@@ -69,7 +69,6 @@ std::optional<AnsiString> TBlockEditorDialogs::MergeProjects(const AnsiString&) 
   SayMissing("视频项目合并功能暂未提供"_gbk);
   return std::nullopt;
 }
-bool TBlockEditorDialogs::NewProgramWizard() { return SayMissing("新建程序向导暂未提供"_gbk); }
 TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int, int) {
   SayMissing("示例列表功能暂未提供"_gbk);
   return {};

@@ -81,8 +81,6 @@ class TBlockEditorDialogs {
   // The project merge dialog on the folder: the file it made, nothing when
   // none was.
   virtual std::optional<AnsiString> MergeProjects(const AnsiString& folder);
-  // The new-program wizard on the empty program.
-  virtual bool NewProgramWizard();
   // The demo list "示例列表", its top left corner at the screen point: its
   // modal result (6 open a package file, 3 watch a demonstration, 1 open
   // one for editing; 0 closed) and the selected row's text.

@@ -248,7 +248,7 @@ void Tdlg_program_graph::NewFileCommand(const AnsiString& kind) {
     if (Run->Running()) SB_StopClick();
     Model.NewProgram();
     ProgramReplaced();
-    BlockEditorDialogs().NewProgramWizard();
+    NewProgramWizard();
   } else if (kind == "素材文件"_gbk) {
     closeIf(BlockEditorDialogs().NewMaterial(false));
   } else if (kind == "动作文件"_gbk) {
