@@ -109,11 +109,9 @@ TEST_F(ProgramTemplatesTest, AFolderOfTheTemplatesNameIsEmptiedOnlyWhenTheUserAg
 
 TEST_F(ProgramTemplatesTest, TemplateVideosGetTheirFramesOnce) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  CommandLine c;
-  c.Args({"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", "1", "-vcodec", "mpeg4"});
-  c.Path(work + "\\v.mp4").Arg("-y");
-  CommandLog log;
-  ASSERT_TRUE(RunFfmpegCommand(data, c, &log)) << log.Text();
+  const std::string failed = testing_ffmpeg::MakeClip(
+      data, work + "\\v.mp4", {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", "1", "-vcodec", "mpeg4"});
+  ASSERT_TRUE(failed.empty()) << failed;
   TStringList program;
   program.Add(SetParamValue(Line("视频"_gbk, "v"), 0, "\"v.mp4\""));
   program.Add(Line("背景"_gbk, "b"));
