@@ -25,6 +25,7 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   void OpenProgramming() override;
   void OpenFromTextEditor(bool lesson, bool fromCLike) override;
   void ShowPointerCoordinates(int x, int y) override;
+  void TakePaperPoint(int x, int y) override;
   void SyncFromCanvas(int x, int y) override;
   void SyncAfterZoom(bool wheel, int x, int y) override;
   void SaveTrackLineEdit() override;

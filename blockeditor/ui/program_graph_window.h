@@ -389,6 +389,12 @@ class Tdlg_program_graph : public QWidget {
   TTrackLineEditor& TrackLines() { return tracks_; }
   // The main window's reports while the paper shows the design picture.
   void SyncFromCanvas(bool fromWheel, int x, int y);
+  // A click on the main paper while points are taken (PointTaking 1 … 5):
+  // 1 writes ed_x, ed_y; 2 alternates ed_x1, ed_y1 and ed_x2, ed_y2; 3, 4
+  // and 5 write the distance from the click before as ed_dx, ed_dy /
+  // ed_w, ed_h / ed_wh (the larger).  Every second point of 2 to 5
+  // previews the drawing statement.  A new statement starts afresh.
+  void TakePaperPoint(int x, int y);
   void SaveTrackLineEdit();
   // A command of the track-line menu by its caption ("向左掉头" …); the
   // point sets ask "输入点数" first.
@@ -644,6 +650,9 @@ class Tdlg_program_graph : public QWidget {
   void BuildMediaCommands();
   void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
   void BuildWorkFolderServices();
+  // A file menu item: nothing in demo mode; the panel's selection taken
+  // from the list first, its rows shown again afterwards.
+  QAction* AddFileMenuItem(const AnsiString& caption, const char* name, std::function<void()> slot);
   void StartFileDrag();
   void BuildTutorialCommands();
   void BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle);
@@ -777,6 +786,12 @@ class Tdlg_program_graph : public QWidget {
   QMenu* scMakeMenu_ = nullptr;
   QMenu* bkMakeMenu_ = nullptr;
   QLabel* lab_ = nullptr;
+  // TakePaperPoint's state: the statement it takes points for, the two-click
+  // toggle, the click before.
+  int pickStatement_ = -1;
+  bool pickSecond_ = false;
+  bool pickHasPoint_ = false;
+  QPoint pickPoint_;
   QMenu* newScMenu_ = nullptr;
   QPoint listPress_;
   bool listArmed_ = false;  // a press on a file row may start a drag

@@ -343,15 +343,8 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
   fileOps_.ClipboardFileList = [] { return TStringList(ClipboardFiles(true)); };
   fileOps_.ClipboardText = [] { return ClipboardText(); };
   // The file menu's operations; each lists the folder again afterwards.
-  const auto item = [this](const AnsiString& caption, const char* name, auto&& slot) {
-    QAction* a = fileMenu_->addAction(Q(caption));
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, [this, slot] {
-      if (Model.DemoMode) return;
-      filePanel_.Selected = listFile_->currentRow();
-      slot();
-      ShowFileRows();
-    });
+  const auto item = [this](const AnsiString& caption, const char* name, std::function<void()> slot) {
+    AddFileMenuItem(caption, name, std::move(slot));
   };
   item("打开(&O)"_gbk, "L_Open", [this] { OpenSelectedRow(); });
   item("删除(&D)"_gbk, "L_Del", [this] { fileOps_.DeleteSelection(); });
@@ -375,6 +368,18 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
     if (fileOps_.ImportFiles(files)) Model.MaterialLists.Forget();
     ShowFileRows();
   });
+}
+
+QAction* Tdlg_program_graph::AddFileMenuItem(const AnsiString& caption, const char* name, std::function<void()> slot) {
+  QAction* a = fileMenu_->addAction(Q(caption));
+  a->setObjectName(name);
+  connect(a, &QAction::triggered, this, [this, slot = std::move(slot)] {
+    if (Model.DemoMode) return;
+    filePanel_.Selected = listFile_->currentRow();
+    slot();
+    ShowFileRows();
+  });
+  return a;
 }
 
 void Tdlg_program_graph::L_RenameClick() {

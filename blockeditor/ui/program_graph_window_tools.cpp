@@ -241,6 +241,39 @@ void Tdlg_program_graph::SyncFromCanvas(bool fromWheel, int x, int y) {
   if (sync_.SyncFromCanvas(fromWheel, x, y)) paper_->update();
 }
 
+void Tdlg_program_graph::TakePaperPoint(int x, int y) {
+  const int statement = Model.TeacherMode ? Model.TeacherSel : Model.SelStart;
+  if (statement != pickStatement_) {
+    pickStatement_ = statement;
+    pickSecond_ = pickHasPoint_ = false;
+  }
+  const auto write = [this](const char* editor, int value) { panelView_->SetEditorText(editor, IntToText(value)); };
+  const int mode = PointTaking;
+  if (mode == 1) {
+    write("ed_x", x);
+    write("ed_y", y);
+  } else if (mode == 2) {
+    write(pickSecond_ ? "ed_x2" : "ed_x1", x);
+    write(pickSecond_ ? "ed_y2" : "ed_y1", y);
+    if (pickSecond_) sync_.PreviewDrawStatement(Model.TeacherMode);
+    pickSecond_ = !pickSecond_;
+  } else if (mode >= 3 && mode <= 5) {
+    if (pickHasPoint_) {
+      const int dx = x - pickPoint_.x(), dy = y - pickPoint_.y();
+      if (mode == 5) {
+        write("ed_wh", std::max(dx, dy));
+      } else {
+        write(mode == 3 ? "ed_dx" : "ed_w", dx);
+        write(mode == 3 ? "ed_dy" : "ed_h", dy);
+      }
+      sync_.PreviewDrawStatement(Model.TeacherMode);
+    }
+    pickPoint_ = QPoint(x, y);
+    pickHasPoint_ = true;
+  }
+  paper_->update();
+}
+
 void Tdlg_program_graph::SaveTrackLineEdit() {
   if (tracks_.SaveTrackLineEdit()) paper_->update();
 }

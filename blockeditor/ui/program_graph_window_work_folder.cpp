@@ -105,18 +105,8 @@ void Tdlg_program_graph::BuildWorkFolderServices() {
     if (!Model.DemoMode && RowKind(row) == 1) PreviewFileOnPaper(filePanel_.PathOf(RowName(row)));
   });
 
-  // The file menu's text commands.
-  const auto item = [this](const AnsiString& caption, const char* name, auto&& slot) {
-    QAction* a = fileMenu_->addAction(Q(caption));
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, [this, slot] {
-      if (Model.DemoMode) return;
-      filePanel_.Selected = listFile_->currentRow();
-      slot();
-    });
-    return a;
-  };
-  QAction* soundText = item("配字幕"_gbk, "L_sound_text", [this] {
+  // The file menu's text command.
+  QAction* soundText = AddFileMenuItem("配字幕"_gbk, "L_sound_text", [this] {
     const AnsiString file = SelectedFileName();
     const AnsiString ext = platform::ExtractFileExt(file);
     if (EqualsNoCase(ext, ".wav") || EqualsNoCase(ext, ".mp3")) EditTextFile(filePanel_.PathOf(file), true);

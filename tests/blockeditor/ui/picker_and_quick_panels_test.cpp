@@ -211,6 +211,36 @@ TEST_F(PickerAndQuickPanelsTest, TheSearchLabelShowsThePaletteFilterUntilItIsEmp
   EXPECT_EQ(window->Model.PaletteLines.Count(), window->Model.CatalogueLines.Count());
 }
 
+TEST_F(PickerAndQuickPanelsTest, PointsTakenFromThePaperFillTheStatementAndPreviewItsShape) {
+  TProgramGraphModel& m = Program({{"画长方形"_gbk, "r"}, {"相对移动"_gbk, "m"}}, 0);
+  const auto values = [&m](int line) {
+    std::vector<AnsiString> out;
+    for (int n = 0; n < 4; ++n) out.push_back(StatementParamValue(m.ProgramLines[line], n));
+    return out;
+  };
+  PointTaking = 2;
+  form.ToolPoints.Add("20,30");
+  window->TakePaperPoint(20, 30);
+  EXPECT_EQ(values(0), (std::vector<AnsiString>{"20", "30", "100", "100"}));
+  window->TakePaperPoint(120, 90);
+  EXPECT_EQ(values(0), (std::vector<AnsiString>{"20", "30", "120", "90"}));
+  EXPECT_TRUE(form.ToolPoints.Empty()) << "the second corner previews the shape and forgets the points";
+  TP& run = window->Run->Page();
+  ASSERT_NE(run.Current(), nullptr);
+  EXPECT_EQ(run.Current()->GroupCount, 1) << "the rectangle alone on the run's page";
+
+  m.SelStart = m.SelEnd = 1;
+  m.PanelLine = -1;
+  window->StatementPanel().Refresh();
+  PointTaking = 3;
+  window->TakePaperPoint(10, 10);
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 0), "20") << "the first click only remembers its point";
+  window->TakePaperPoint(40, 5);
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 0), "30");
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 1), "-5");
+  PointTaking = 0;
+}
+
 TEST_F(PickerAndQuickPanelsTest, SecondClickOnABlockShowsItsQuickPanel) {
   TProgramGraphModel& m = Program({{"停顿"_gbk, "a"}, {"字幕"_gbk, "b"}}, -1);
   QWidget* paper = window->Paper();

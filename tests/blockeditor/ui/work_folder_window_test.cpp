@@ -4,6 +4,7 @@
 // canvas from the file panel and from outside.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -83,10 +84,19 @@ TEST_F(WorkFolderWindowTest, ATextRowIsEditedWithItsSoundAndSavedOnOk) {
   EXPECT_EQ(Read(root + "\\song.txt"), "new words\r\nline two\r\n");
   EXPECT_EQ(window.SelectedFileName(), "song.txt");
 
+  // "配字幕" (also the command box's) on the selected sound: its text file.
+  answer = AnsiString("sung");
+  window.SelectFileInPanel("song.mp3");
+  QAction* soundText = window.findChild<QAction*>("L_sound_text");
+  ASSERT_NE(soundText, nullptr);
+  soundText->trigger();
+  EXPECT_EQ(asked.back(), (std::pair<AnsiString, AnsiString>{"new words\r\nline two\r\n", root + "\\song.mp3"}));
+  EXPECT_EQ(Read(root + "\\song.txt"), "sung\r\n");
+
   answer.reset();
   Open("plain.txt");
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[1].second, "") << "no sound of that name";
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[2].second, "") << "no sound of that name";
   EXPECT_EQ(Read(root + "\\plain.txt"), "x\r\n") << "cancelled: the file stays";
 }
 
