@@ -151,42 +151,38 @@ void Tdlg_program_graph::BuildWorkFolderServices() {
     }
     return false;
   });
-  paper_->setAcceptDrops(true);
-  InstallEventHook(paper_, [this](QEvent* event) {
-    switch (event->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove: {
-        auto* e = static_cast<QDropEvent*>(event);
-        if (DraggedFiles(e->mimeData()).empty() || Model.DemoMode) return false;
-        if (e->mimeData()->hasFormat(kPanelDrag)) {
-          // The statement under the pointer becomes the selected one.
-          const QPoint at = e->position().toPoint();
-          const int row = Model.RowAt(at.x(), at.y());
-          if (row != Model.SelStart || row != Model.SelEnd) {
-            Model.SelStart = Model.SelEnd = row;
-            Model.Refresh();
-            paper_->update();
-          }
-        }
-        e->acceptProposedAction();
-        return true;
-      }
-      case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        const std::vector<AnsiString> files = DraggedFiles(e->mimeData());
-        if (files.empty()) return false;
-        const bool fromPanel = e->mimeData()->hasFormat(kPanelDrag);
-        const QPoint at = e->position().toPoint();
-        e->acceptProposedAction();
-        for (const AnsiString& file : files) {
-          DropFileOnCanvas(file, fromPanel, at.x(), at.y());
-          if (fromPanel) break;  // the panel drags one row
+  // The canvas takes both kinds of drop; the rest of the window takes
+  // files from outside.
+  for (QWidget* target : {static_cast<QWidget*>(paper_), static_cast<QWidget*>(this)}) {
+    target->setAcceptDrops(true);
+    const bool canvas = target == paper_;
+    InstallEventHook(target, [this, canvas](QEvent* event) {
+      const bool drop = event->type() == QEvent::Drop;
+      if (!drop && event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove) return false;
+      auto* e = static_cast<QDropEvent*>(event);
+      const std::vector<AnsiString> files = DraggedFiles(e->mimeData());
+      const bool fromPanel = e->mimeData()->hasFormat(kPanelDrag);
+      if (files.empty() || Model.DemoMode || (fromPanel && !canvas)) return false;
+      const QPoint at = e->position().toPoint();
+      e->acceptProposedAction();
+      if (!drop) {
+        // A row of the panel dragged over the canvas selects the statement
+        // under the pointer.
+        const int row = fromPanel ? Model.RowAt(at.x(), at.y()) : Model.SelStart;
+        if (row != Model.SelStart || row != Model.SelEnd) {
+          Model.SelStart = Model.SelEnd = row;
+          Model.Refresh();
+          paper_->update();
         }
         return true;
       }
-      default: return false;
-    }
-  });
+      for (const AnsiString& file : files) {
+        DropFileOnCanvas(file, fromPanel, at.x(), at.y());
+        if (fromPanel) break;  // the panel drags one row
+      }
+      return true;
+    });
+  }
 }
 
 void Tdlg_program_graph::StartFileDrag() {

@@ -50,15 +50,16 @@ class WorkFolderWindowTest : public ::testing::Test {
     window.OpenSelectedRow();
   }
   // A drop of the file on the program canvas at (x, y).
-  void Drop(const AnsiString& path, bool fromPanel, int x, int y) {
+  void Drop(const AnsiString& path, bool fromPanel, int x, int y, QWidget* on = nullptr) {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(platform::ModelToQPath(path))});
     if (fromPanel) mime.setData("application/x-hlxk-file-panel", "1");
     QDragEnterEvent enter(QPoint(x, y), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     // Qt delivers a drop only after its drag was accepted on entering.
-    QApplication::sendEvent(window.Paper(), &enter);
+    QWidget* target = on ? on : window.Paper();
+    QApplication::sendEvent(target, &enter);
     QDropEvent drop(QPointF(x, y), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.Paper(), &drop);
+    QApplication::sendEvent(target, &drop);
   }
   fakes::ScopedSwitchesReset switches;
   testing_support::ScopedDataFolder home;
@@ -133,11 +134,17 @@ TEST_F(WorkFolderWindowTest, FilesDroppedOnTheCanvasBecomeStatements) {
   ASSERT_EQ(window.Model.ProgramLines.Count(), 2);
   EXPECT_TRUE(platform::FileExists(root + "\\dog.png")) << "taken into the panel's folder";
   EXPECT_EQ(window.SelectedFileName(), "dog.png");
+  Write(outside + "\\hen.png", "png");
+  window.Model.SelStart = window.Model.SelEnd = -1;
+  Drop(outside + "\\hen.png", false, 5, 5, &window);
+  EXPECT_EQ(window.Model.ProgramLines.Count(), 3) << "dropped anywhere on the window";
+  Drop(root + "\\cat.png", true, 5, 5, &window);
+  EXPECT_EQ(window.Model.ProgramLines.Count(), 3) << "a panel row counts only on the canvas";
 
   window.ShowFilePanel(false);
   Write(outside + "\\pig.png", "png");
   Drop(outside + "\\pig.png", false, 40, 500);
-  EXPECT_EQ(window.Model.ProgramLines.Count(), 2) << "with the panel hidden an outside file is ignored";
+  EXPECT_EQ(window.Model.ProgramLines.Count(), 3) << "with the panel hidden an outside file is ignored";
   EXPECT_FALSE(platform::FileExists(root + "\\pig.png"));
 }
 
