@@ -264,6 +264,14 @@ TEST_F(PickerAndQuickPanelsTest, SecondClickOnABlockShowsItsQuickPanel) {
   EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 4), "") << "the right button clears the action";
 }
 
+TEST_F(PickerAndQuickPanelsTest, TheActorPanelReplacesEverySpeakerWithItsMaterial) {
+  TProgramGraphModel& m = Program({{"调出素材"_gbk, "a"}, {"说话"_gbk, "b"}, {"字幕"_gbk, "c"}}, 0);
+  ui.answers.push_back(platform::kIdYes);  // "替换吗?"
+  window->QuickPanels().Button("SB_Actor_1")->click();
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 5), "兔子"_gbk);
+  EXPECT_EQ(StatementParamValue(m.ProgramLines[2], 3), "兔子"_gbk);
+}
+
 }  // namespace
 }  // namespace hlxk
 
