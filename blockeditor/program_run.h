@@ -27,6 +27,7 @@
 namespace hlxk {
 
 class BlockProgramEvents;
+class CommandProgress;
 class TForm1;
 class TP;
 
@@ -124,8 +125,10 @@ class TBlockProgramRun : private TRuntimeHost {
   TRecordingResult Record(const TStringList& program, const TRecordingSettings& settings);
   bool RecordingAlive() const { return recording_; }
   std::function<void(const TRecordingResult&)> RecordingFinished;
-  // ffmpeg's output of the last recording.
+  // ffmpeg's output of the last recording, and where its joining shows
+  // progress (none: nowhere).
   CommandLog RecordLog;
+  CommandProgress* RecordProgress = nullptr;
   // A pages recording's document opened in the main window as a new,
   // untitled document; false when it could not be opened.
   bool OpenPagesDocument(const AnsiString& file);

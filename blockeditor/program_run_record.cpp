@@ -64,7 +64,7 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
   scriptTimer_.stop();
   BlockEventsActive = false;
   const AnsiString exe = form_ ? form_->ExeDir : platform::ProgramFolderModelPath();
-  TRecordingResult result = FinishRecording(*runtime_, recordSettings_, ProgramFileName, exe, &RecordLog);
+  TRecordingResult result = FinishRecording(*runtime_, recordSettings_, ProgramFileName, exe, &RecordLog, RecordProgress);
   RunState.Recording = false;
   RunState.RecordPagesMode = false;
   RunState.TransparentFrames = false;

@@ -31,6 +31,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
+#include "textlang/ui/bar_progress.h"
 #include "textlang/ui/pack_dir_dialog.h"
 
 namespace hlxk {
@@ -346,6 +347,7 @@ Tdlg_program_graph::~Tdlg_program_graph() {
   if (mainForm_ != nullptr && !mainForm_->TempDir.empty()) CleanTempFolder(mainForm_->TempDir);
   Model.Hooks = {};
   Run->RunningChanged = {};
+  Run->RecordProgress = nullptr;  // its bar goes with the window
   Run->Stop();
 }
 

@@ -44,6 +44,7 @@ class QToolButton;
 
 namespace hlxk {
 
+class TBarProgress;
 class TChatBox;
 class TFilePanelMedia;
 class TStatementPanelView;
@@ -672,6 +673,7 @@ class Tdlg_program_graph : public QWidget {
   QProgressBar* pBar_ = nullptr;
   QProgressBar* pBarB_ = nullptr;
   bool teacherClickArmed_ = false;
+  std::unique_ptr<TBarProgress> recordProgress_;  // PBar in PnBar
   TBlockPaper* paper_ = nullptr;
   QWidget* pnB_ = nullptr;
   TTransparentPanel* overlay_ = nullptr;

@@ -18,6 +18,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "platform/ui/event_hook.h"
+#include "textlang/ui/bar_progress.h"
 
 namespace hlxk {
 
@@ -91,6 +92,9 @@ void Tdlg_program_graph::BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle) 
   pBar_ = VerticalBar(pnBar_, "PBar");
   pBarB_ = VerticalBar(pnBar_, "PBarB");
   pnBar_->hide();
+  // A recording's joining shows on the first bar.
+  recordProgress_ = std::make_unique<TBarProgress>(pBar_, pnBar_);
+  Run->RecordProgress = recordProgress_.get();
   InstallEventHook(pnl_, [this](QEvent* e) {
     if (e->type() == QEvent::Resize) PNLResize();
     return false;

@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "blockeditor/editor_frame.h"
+#include "foundation/command_runner.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blockeditor/model_fixture.h"
@@ -193,6 +194,13 @@ TEST_F(ProgramGraphWindowTest, TheLeftStripHoldsTheInsertionAndFilePanelButtons)
   EXPECT_TRUE(window.PnBar()->isHidden());
   EXPECT_GT(window.PnBar()->y(), sbLeft->geometry().bottom());
   EXPECT_EQ(window.PBarB()->y(), window.PBar()->geometry().bottom() + 3);
+  // A recording's joining shows on PBar, its panel with it.
+  ASSERT_NE(window.Run->RecordProgress, nullptr);
+  window.Run->RecordProgress->Step();
+  EXPECT_FALSE(window.PnBar()->isHidden());
+  EXPECT_FALSE(window.PBar()->isHidden());
+  window.Run->RecordProgress->Finish();
+  EXPECT_TRUE(window.PnBar()->isHidden());
 
   // The buttons work from the strip.
   window.findChild<QToolButton*>("SpeedButton34")->click();
