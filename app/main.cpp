@@ -34,6 +34,7 @@
 #include "textlang/runnable_package.h"
 #include "textlang/ui/runnable_player_window.h"
 #include "textlang/ui/text_editor_windows.h"
+#include "tutorials/ui/tutorial_window_services.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   hlxk::TMainSettings settings;
   std::unique_ptr<hlxk::MainWindow> window;
   std::unique_ptr<hlxk::TMediaWindowServices> media;
+  std::unique_ptr<hlxk::TTutorialWindowServices> tutorials;
   std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
   std::unique_ptr<hlxk::TPageWindowServices> pages;
   std::unique_ptr<hlxk::TFormTextEditorHost> textEditorHost;
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
     media = hlxk::InstallMediaWindowServices(window->Form(), window.get());
     pages = hlxk::InstallPageWindowServices(window->Form(), window.get());
+    tutorials = hlxk::InstallTutorialWindowServices(window->Form(), window.get());
     blockEditor = hlxk::InstallBlockEditorWindow(&window->Form());
     // The block editor stands beside the main window's paper and its
     // "退出程序" closes the main window.
@@ -168,6 +171,7 @@ int main(int argc, char** argv) {
     media.reset();
     hlxk::UninstallPageWindowServices();
     pages.reset();
+    tutorials.reset();
     hlxk::UninstallBlockEditorWindow();
     blockEditor.reset();
     hlxk::UninstallTextEditorWindows();

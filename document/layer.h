@@ -382,6 +382,15 @@ class TL {
                   std::string_view text, int dx, int dy, bool select, bool merge) {
     return InsertMaterial(group_name, material_file, text, dx, dy, select, merge, true);
   }
+  // The layer rebuilt as copies of the material text laid out over the
+  // paper in columns x rows (each at most 60), row by row from the bottom:
+  // 0 a grid, 1 every other row shifted half a cell, 2 / 4 the rows leaning
+  // left / right, 3 the rows smaller towards the back, 5 / 6 / 7 the same
+  // filling the whole paper / its lower two thirds / its lower third, 8 / 9
+  // the rows lighter / darker towards the top.  False (the layer as it was)
+  // for another kind, a count below 1 or a material without an area.
+  bool LayoutMaterials(int kind, int columns, std::string_view text, int paper_height, int paper_width,
+                       int rows);
   // AddMaterial, then the last group centred on the paper (its frame
   // rectangle when it has one); its index, -1 when the layer is empty.
   int InsertMaterialCentred(std::string_view group_name, std::string_view material_file,

@@ -77,7 +77,7 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
     if (TutorWaitMessage()) return;
     if (!BlockEditorServices().Running()) {
       BlockEditorServices().LeaveTeacherMode();
-      MarkTakenPoint(x, y, false);
+      AddPickedPoint(x, y, false);
       BlockEditorServices().TakePaperPoint(x, y);
       return;
     }

@@ -288,7 +288,7 @@ void TForm1::RenderPage() {
   DrawSelectionMarks(marks);
   DrawLocateLines(marks);
   DrawToolOverlay(*PaperBmp);
-  if (PointTaking >= 1 && PointTaking <= 99) DrawTakenPoints(*PaperBmp);
+  if (PointTaking >= 1 && PointTaking <= 99) DrawPickedPoints(*PaperBmp);
   DrawCurrentPageThumb(CurPageRow, Doc.CurPage);
   DrawRuntimeCaptions(*PaperBmp);
   if (GridShown) DrawGrid(*PaperBmp);
@@ -335,7 +335,7 @@ bool ParsePointText(const AnsiString& text, TPoint& p) {
   return true;
 }
 
-void DrawTakenPointList(TCanvas& c, const TStringList& points, int disc, int cross) {
+void DrawPickedPointList(TCanvas& c, const TStringList& points, int disc, int cross) {
   for (int i = 0; i < points.Count(); ++i) {
     TPoint p;
     if (!ParsePointText(points[i], p)) continue;
@@ -345,26 +345,26 @@ void DrawTakenPointList(TCanvas& c, const TStringList& points, int disc, int cro
     c.Brush->Color = disc;
     c.Ellipse(p.x - 10, p.y - 10, p.x + 10, p.y + 10);
     c.Pen->Color = cross;
-    c.MoveTo(p.x - 10, p.y);
-    c.LineTo(p.x + 10, p.y);
-    c.MoveTo(p.x, p.y - 10);
-    c.LineTo(p.x, p.y + 10);
+    c.MoveTo(p.x - 20, p.y);
+    c.LineTo(p.x + 20, p.y);
+    c.MoveTo(p.x, p.y - 20);
+    c.LineTo(p.x, p.y + 20);
   }
 }
 
 }  // namespace
 
-void TForm1::DrawTakenPoints(TBitmap& picture) {
+void TForm1::DrawPickedPoints(TBitmap& picture) {
   if (picture.Empty()) return;
   TCanvas& c = *picture.Canvas;
   c.Pen->Style = platform::psSolid;
   c.Pen->Mode = platform::pmCopy;
-  DrawTakenPointList(c, TakenPoints, RGB(0, 0, 255), RGB(255, 0, 0));
-  DrawTakenPointList(c, TakenPointsB, RGB(255, 0, 0), RGB(0, 0, 255));
+  DrawPickedPointList(c, DemoPickedPoints, RGB(0, 0, 255), RGB(255, 0, 0));
+  DrawPickedPointList(c, PickedPoints, RGB(255, 0, 0), RGB(0, 0, 255));
 }
 
-void TForm1::MarkTakenPoint(int x, int y, bool second) {
-  TStringList& list = second ? TakenPointsB : TakenPoints;
+void TForm1::AddPickedPoint(int x, int y, bool demonstration) {
+  TStringList& list = demonstration ? DemoPickedPoints : PickedPoints;
   list.Add(IntToText(x) + "," + IntToText(y));
   const int keep = PointTaking == 1 ? 1 : 2;
   while (list.Count() > keep) list.Delete(0);

@@ -31,6 +31,13 @@ class TCharacterToolServices {
   virtual void ChangeBodyDirection(int /*x*/, int /*y*/) {}
   // The figure-part editor of the selected skeleton figure.
   virtual void EditFigurePart() {}
+  // The selected figure's facing turned one step of 30 degrees (direction
+  // 1 to the right, 0 to the left; 180 is followed by -150).
+  virtual void TurnFigure(int /*direction*/) {}
+  // The suit preview window: shown, or closed when it shows (SB_SuitView);
+  // closed when it exists.
+  virtual void SuitPreviewClick() {}
+  virtual void CloseSuitPreview() {}
   // The figure editors that take named commands before the page does (face
   // editor, skeleton part editor); true when one took it.
   virtual bool RouteToEditor(const AnsiString& /*name*/, const AnsiString& /*arguments*/) {

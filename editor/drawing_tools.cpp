@@ -99,8 +99,8 @@ void TForm1::SpeedButton14Click() {
     if (!remembered.empty()) {
       QImage image;
       if (image.load(platform::ModelToQPath(remembered))) {
-        ReferencePictureShown = true;
-        PageServices().ShowReferencePicture(image);
+        ShowReferencePictureButton();
+        TutorialServices().ShowReferencePicture(image, false);
         return;
       }
     }
@@ -156,8 +156,8 @@ void TForm1::PlacePicture(bool trace, bool small_window) {
     }
     if (small_window) CharacterToolServices().AddHeadOutline();
   } else if (small_window) {
-    ReferencePictureShown = true;
-    PageServices().ShowReferencePicture(HeldPicture);
+    ShowReferencePictureButton();
+    TutorialServices().ShowReferencePicture(HeldPicture, true);
   }
 }
 

@@ -100,10 +100,7 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kPictureSaveAs: f_.Png_saveClick(); break;
     case Op::kAddLightLayer: f_.N_add_lightClick(); break;
     case Op::kAddDarkLayer: f_.N_add_darkClick(); break;
-    case Op::kShowLightSetPanel:
-      f_.ShowPanel(TElementPanel::kLightSet, true);
-      f_.View().SelectionPanelsChanged();
-      break;
+    case Op::kShowLightSetPanel: f_.ShowLightSetPanel(); break;
     default:
       // The repair list and its editor belong to a tool of the window that
       // is not there yet.

@@ -22,6 +22,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
+#include "textlang/text_program_events.h"
 
 namespace hlxk {
 
@@ -424,7 +425,22 @@ void EnterBlockWorkspace(TForm1& form, int choice) {
 
 }  // namespace
 
+void TForm1::StopProgramRun() {
+  if (ProgramLanguage == "g")
+    BlockEditorServices().Stop();
+  else
+    TextEditors().StopCLike();
+  CLikeEventsActive = false;
+}
+
+bool TForm1::Edit1KeyPress(char& key) {
+  if (key != 27) return false;
+  key = 0;
+  return true;
+}
+
 void TForm1::OpenProgramming() {
+  StopProgramRun();
   // The side file closes; left empty it is deleted.
   const AnsiString side = Doc.SideFileName;
   Doc.CloseSideFile();

@@ -29,6 +29,7 @@
 #include "editor/motion_preview.h"
 #include "editor/paper_frames.h"
 #include "editor/self_update.h"
+#include "editor/side_panels.h"
 #include "editor/timed_segment_player.h"
 #include "editor/tool_modes.h"
 #include "platform/canvas.h"
@@ -556,6 +557,40 @@ class TForm1 : public TDocumentHost {
                        kCursorHandPoint = 13, kCursorDrag = 20, kCursorMultiDrag = 21;
   // --- end of canvas tools ----------------------------------------------------------------
 
+  // --- Side windows and panel placement (side_windows.cpp) -------------------------------
+  // The small panels placed in the paper area's client area to reopen a
+  // side window: PnScr (the tracing window, bottom left), PnSuitView (the
+  // suit preview, bottom left) and PnJpg (the reference picture window, top
+  // right).  Their place is worked out when they are shown; they do not
+  // follow later resizing.
+  TSidePanel PnScr, PnSuitView, PnJpg;
+  void ShowTracingButton();
+  // "临摹窗口打开与隐藏": restores a minimised tracing window, closes a
+  // visible one, shows it otherwise.
+  void SpeedButton78Click();
+  // Shows PnSuitView, or hides it and closes the suit preview window.
+  void ShowSuitViewButton(bool show);
+  void SB_SuitViewClick();
+  // Pn_Light_set (the gradient types) shown; its place for its size.
+  void ShowLightSetPanel();
+  TRect LightSetPanelPlace(int width, int height) const;
+  void ShowReferencePictureButton();
+  // SBJPG: the reference picture window shown.
+  void SBJPGClick();
+  // BN_Paste "粘贴(右键粘贴到小窗)": the left button pastes, the right one
+  // puts the clipboard's bitmap into the reference picture window.
+  void BN_PasteMouseDown(TMouseButton button);
+  // SB_His "历史文件": the recent-file menu at the cursor.
+  void SB_HisClick();
+  // SB_Edit_unit "部位编辑": the left button edits the selected figure's
+  // part, the right one pops up replace_unit_Menu.
+  void SB_Edit_unitMouseDown(TMouseButton button);
+  // SpeedButton79 "右侧": the selected figure turns 30 degrees to the right.
+  void SpeedButton79Click();
+  // SpeedButton84 "画面大小设置等": the page dialog, then the paper placed.
+  void SpeedButton84Click();
+  // --- end of side windows ----------------------------------------------------------------
+
   // --- Keyboard, colour panel, wheel and clipboard ---------------------------------------
   // (keyboard_editing.cpp, colour_panel.cpp, wheel_zoom.cpp, clipboard_commands.cpp)
 
@@ -757,9 +792,16 @@ class TForm1 : public TDocumentHost {
   void M_ProjectClick();    // the video and sound merge
   void P10Click();          // the video creation workspace
   void P14Click();          // the children's programming workspace
-  // Their common step after the save question: the side file closed (and
-  // deleted when empty), a new empty document without guide lines.
+  // Their common step after the save question: what runs is stopped, the
+  // side file closed (and deleted when empty), a new empty document without
+  // guide lines.
   void OpenProgramming();
+  // Stops what runs in the program language: the block editor's stop
+  // ("g"), else the C-like editor's run; the C-like program no longer takes
+  // the paper's events.
+  void StopProgramRun();
+  // The key receiver Edit1 swallows Esc (character 27: key becomes 0, true).
+  bool Edit1KeyPress(char& key);
   // The demo document demo.hl of the program folder, opened and played from
   // its first page; a missing demo is fetched (signed) first.
   bool OpenDemoDocument();
@@ -881,13 +923,15 @@ class TForm1 : public TDocumentHost {
   void CropChosenLayers(bool cut_outside, bool ellipse);
   // "页面边缘元素裁剪".
   void N251Click();
-  // The block editor's taken points (two lists of "x,y"): blue discs of
-  // radius 10 with a red cross, and red ones with a blue cross.
-  void DrawTakenPoints(TBitmap& picture);
-  // Adds "x,y" to the second list when second is set, else to the first;
-  // keeps the last point (point taking 1) or the last two; renders.
-  void MarkTakenPoint(int x, int y, bool second);
-  TStringList TakenPoints, TakenPointsB;
+  // The points picked on the paper for the block editor (lists of "x,y"):
+  // the user's as red discs of radius 10 with a blue cross of ±20 pixels,
+  // the tutorial's demonstration points blue with a red cross.
+  void DrawPickedPoints(TBitmap& picture);
+  // Adds "x,y" to the demonstration list when demonstration is set, else to
+  // the user's; keeps the last point (point taking 1) or the last two;
+  // renders.
+  void AddPickedPoint(int x, int y, bool demonstration);
+  TStringList PickedPoints, DemoPickedPoints;
   // The attached runtime's caption, rolling text and target cross while
   // the block editor shows its program on the paper.
   void DrawRuntimeCaptions(TBitmap& picture);
@@ -1088,6 +1132,20 @@ class TForm1 : public TDocumentHost {
   // shrinks towards nothing over `pages` pages (strength 0 … 200); nothing
   // for pages <= 0.
   bool ShrinkToVanish(int first, int pages, int strength, int layer);
+  // "页面特效(&J)" with its kind "素材变小到消失": the page effect dialog's
+  // pages and strength (0 … 200); the document grows to the current page
+  // plus those pages, the current layer shrinks away over them.
+  void V6Click();
+  // "图层素材规则布局(&S)": the layer layout dialog on the current layer's
+  // L block (the paper ignores presses while it is open, tool 2348);
+  // "没有素材" when the layer holds no group.
+  void S2Click();
+  // The layer layout dialog closed: the paper takes presses again.
+  void LayerLayoutClosed();
+  // Each change of the dialog's counts: the current layer laid out anew from
+  // the text in columns x rows of the kind (TL::LayoutMaterials), one undo
+  // step; rendered when it changed.
+  bool LayoutLayerMaterials(int kind, int columns, const AnsiString& text, int rows);
   // "作为图片复制": the page with its background to the clipboard.
   bool N192Click();
   // "取消边线优化(提高速度&X)": edge smoothing off or on again.

@@ -126,6 +126,9 @@ class TMainWindowView {
   virtual int SmallQuestionBox(const AnsiString& /*question*/) { return 2; }
   // SB_As_Back and SB_Create_Mov were shown or hidden (AsBackShown …).
   virtual void PasteButtonsChanged() = 0;
+  // A side panel over the paper area (TForm1::PnScr, PnSuitView, PnJpg)
+  // was shown or hidden.
+  virtual void SidePanelsChanged() {}
   // The selection's rectangle into the coordinate boxes / these values into
   // the coordinate boxes Ed_X, Ed_Y, Ed_W, Ed_H.
   virtual void ShowSelectionRect() = 0;
@@ -232,6 +235,12 @@ class TMainWindowView {
   // The open dialog with several files chosen (model paths); empty when
   // cancelled.
   virtual std::vector<AnsiString> AskPictureFiles(const AnsiString& /*filter*/) { return {}; }
+  // The page effect dialog Tdlg_page_TX ("页面特效") for "素材变小到消失":
+  // the pages of the run and the strength 0 … 200; false when cancelled.
+  virtual bool AskShrinkEffect(int& /*pages*/, int& /*strength*/) { return false; }
+  // The layer layout dialog Tdlg_layer_layout_b on the layer's L block,
+  // shown without waiting.
+  virtual void ShowLayerLayoutDialog(const AnsiString& /*layerText*/) {}
   // The layer-operation dialog (Tdlg_layer_Rotate) choosing layers and a
   // run of pages: "所有页", "当前页", "当前页以下", "当前页以上" or "自选页".
   // False when cancelled.

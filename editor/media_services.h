@@ -89,6 +89,13 @@ class TMediaServices {
   // 120 x 120 square in the middle).  False when cancelled.  The default
   // takes the starting rectangle, and the colour at the screen's middle.
   virtual bool ScreenCut(int mode, const TBitmap& screen, TRect& chosen, int& colour);
+  // The tracing window Tdlg_scr_gif: whether it exists and is minimised or
+  // visible, and its restore, close and show (the defaults: no window).
+  enum TTracingWindowState : int { kTracingNone = 0, kTracingHidden, kTracingVisible, kTracingMinimised };
+  virtual int TracingWindowState() { return kTracingNone; }
+  virtual void RestoreTracingWindow() {}
+  virtual void CloseTracingWindow() {}
+  virtual void ShowTracingWindow() {}
 };
 
 // The installed services (the defaults until SetMediaServices); nullptr puts

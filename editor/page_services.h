@@ -1,6 +1,5 @@
 // What the main window hands to the page, layer and material commands: the
-// material choice and the picture dialogs, the reference picture window,
-// dragging, deleting and grouping rows of the page and layer lists.  The
+// material choice and the picture dialogs, dragging, deleting and grouping rows of the page and layer lists.  The
 // pages subsystem installs its own services with SetPageServices; until then
 // the defaults choose no material, take a picture file as it is, and leave
 // the lists as the main window keeps them.
@@ -56,8 +55,6 @@ class TPageServices {
                                      QImage& /*cropped*/) {
     return kNoPictureDialog;
   }
-  // The reference picture window (tracing help).
-  virtual void ShowReferencePicture(const QImage& /*picture*/) {}
   // The screen position of the mouse lies over the layer list / the page
   // list: their drag-and-drop begins (true then).
   virtual bool BeginLayerListDrag() { return false; }

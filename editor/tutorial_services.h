@@ -1,11 +1,13 @@
 // What the main window hands to the tutorials: the tutorial editor's
-// recording of clicks on the paper and on tool buttons, the lesson window
-// and the classroom workspace.  The tutorials install their own services
+// recording of clicks on the paper and on tool buttons, the lesson window,
+// the classroom workspace and the reference picture window Tdlg_look_jpg.  The tutorials install their own services
 // with SetTutorialServices; until then the defaults take no click and say
 // that the classroom is not there yet.
 #pragma once
 
 #include "platform/gbk.h"
+
+class QImage;
 
 namespace hlxk {
 
@@ -31,6 +33,15 @@ class TTutorialServices {
   virtual bool GeneratePhoneTutorial(const AnsiString& /*programName*/) { return false; }
   // The workspace of the start choice "智能教学".
   virtual void OpenClassroom();
+
+  // The reference picture window Tdlg_look_jpg, made at its first use: shown
+  // as it is; shown with the picture fitted into it (remembered in
+  // "__look_jpg.ini" when remember is set); shown after taking the
+  // clipboard's bitmap when the clipboard holds one.  False when there is
+  // no such window.
+  virtual bool ShowReferencePicture() { return false; }
+  virtual bool ShowReferencePicture(const QImage& /*picture*/, bool /*remember*/) { return false; }
+  virtual bool PasteReferencePicture() { return false; }
 };
 
 // The installed services (the defaults until SetTutorialServices); nullptr

@@ -26,6 +26,7 @@
 #include "editor/decoration_tools.h"
 #include "editor/main_window_model.h"
 #include "editor/ui/menu_bar_menu.h"
+#include "editor/ui/sided_button.h"
 #include "editor/main_window_view.h"
 #include "platform/gbk.h"
 #include "foundation/text_helpers.h"
@@ -39,30 +40,6 @@ using namespace hlxk::literals;
 namespace {
 
 QString Q(const AnsiString& gbk) { return platform::GbkToQString(gbk); }
-
-TMouseButton ButtonOf(Qt::MouseButton b) {
-  if (b == Qt::RightButton) return TMouseButton::kRight;
-  if (b == Qt::MiddleButton) return TMouseButton::kMiddle;
-  return TMouseButton::kLeft;
-}
-
-// A tool button that tells which mouse button pressed it (the press itself
-// is the command, as the buttons of the tool bars do).
-class SidedButton : public QToolButton {
- public:
-  using QToolButton::QToolButton;
-  std::function<void(TMouseButton)> onPress;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    QToolButton::mousePressEvent(event);
-    if (onPress) onPress(ButtonOf(event->button()));
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    setDown(false);
-    event->accept();
-  }
-};
 
 // The menu bar's menu with the items of the table; the paper is drawn
 // again after each command.

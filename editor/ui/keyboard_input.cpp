@@ -275,6 +275,11 @@ bool EditorInput::KeyPress(QObject* watched, QEvent* event) {
   int vk = VirtualKeyFromQt(key->key(), (key->modifiers() & Qt::KeypadModifier) != 0);
   if (vk == 0) return false;
   form_.Edit1KeyDown(vk, ShiftOf(key->modifiers()));
+  // The typed character goes nowhere: Esc is swallowed as any other.
+  if (const QString typed = key->text(); typed.size() == 1 && typed[0].unicode() < 128) {
+    char c = static_cast<char>(typed[0].unicode());
+    form_.Edit1KeyPress(c);
+  }
   window_.Paper()->update();
   return true;
 }

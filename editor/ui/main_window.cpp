@@ -50,6 +50,7 @@
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/element_tools_ui.h"
 #include "editor/ui/keyboard_input.h"
+#include "editor/ui/layer_effect_dialogs.h"
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/motion_preview_menu.h"
 #include "editor/ui/paper_frame_menus.h"
@@ -59,6 +60,7 @@
 #include "editor/ui/insertion_menus.h"
 #include "editor/ui/paint_layer_menus.h"
 #include "editor/ui/tracing_menu.h"
+#include "editor/ui/side_windows_ui.h"
 #include "editor/ui/system_menus.h"
 #include "editor/ui/text_panel_widget.h"
 #include "editor/window_placement.h"
@@ -465,6 +467,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   BuildMenus();
   InstallPinnedStrip(form_, ScrollBox1, InstallDrawingToolBar(*this, form_), this);
   InstallElementTools(*this, form_);
+  InstallSideWindows(*this, form_, ScrollBox1);
   ConnectWindowSide();
   form_.FormCreate(settings);
   autosave_ = std::make_unique<TAutosaveDriver>(form_.Doc, int64_t{settings.AutosaveSeconds} * 1000);
@@ -586,6 +589,7 @@ void MainWindow::BuildMenus() {
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
   InstallInsertionCommands(*this, form_);  // shapes, flow chart and table, person material
   InstallDrawingAnimationMenus(*this, form_);
+  InstallLayerEffectMenus(*this, form_);  // page effect, layer layout
   BindFormTimers(*this, form_);
 }
 
@@ -837,7 +841,12 @@ void MainWindow::LayerListPaint() {
   RefreshCounts();
 }
 
-void MainWindow::SchemeColourChanged() { ApplySchemeColour(); }
+void MainWindow::SchemeColourChanged() {
+  ApplySchemeColour();
+  SyncSidePanels(*this, form_);
+}
+
+void MainWindow::SidePanelsChanged() { SyncSidePanels(*this, form_); }
 
 void MainWindow::ColourPanelChanged() {
   if (input_ != nullptr && input_->ColourPanel() != nullptr) input_->ColourPanel()->Sync();

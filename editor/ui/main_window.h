@@ -172,6 +172,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void PageListPaint() override;
   void LayerListPaint() override;
   void SchemeColourChanged() override;
+  void SidePanelsChanged() override;
   void ColourPanelChanged() override;
   void HandPanelMoved() override;
   void HidePinnedStrip() override;
@@ -213,6 +214,9 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void AskTableSize(AnsiString& rows, AnsiString& cols) override;
   // The layer-operation dialog (editor/ui/paper_frame_menus.cpp).
   bool ChooseLayersAndPages(TLayerPageChoice& choice) override;
+  // The page effect and layer layout dialogs (editor/ui/layer_effect_dialogs.cpp).
+  bool AskShrinkEffect(int& pages, int& strength) override;
+  void ShowLayerLayoutDialog(const AnsiString& layerText) override;
 
  private:
   // The key and wheel filter (null before it is installed and once it is gone).

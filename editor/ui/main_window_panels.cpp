@@ -9,6 +9,7 @@
 
 #include "editor/ui/element_panel_host.h"
 #include "editor/ui/main_window.h"
+#include "editor/ui/side_windows_ui.h"
 #include "editor/ui/text_panel_widget.h"
 #include "editor/ui/small_input_boxes.h"
 #include "platform/qt_text.h"
@@ -82,7 +83,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::RegisterPanelMenu(const QString& name, QMenu* menu) { panelMenus_[name] = menu; }
 
 void MainWindow::SelectionPanelsChanged() {
-  if (panelHost_ != nullptr) panelHost_->Refresh();
+  if (panelHost_ != nullptr) {
+    panelHost_->Refresh();
+    PlaceLightSetPanel(*panelHost_, form_);
+  }
   for (const char* name : {"SB_R1", "SB_R2", "SB_R3", "SB_R4", "SB_R5", "SB_R6", "M_ShowXY",
                            "BN_Cut", "BN_Copy", "SB_Get_put", "BN_CopyOne", "SB_place_B",
                            "SB_Place_F", "SB_drag", "MI_place_Behind", "MI_place_Before",

@@ -608,8 +608,8 @@ TEST_F(CanvasToolsTest, TheBlockEditorTakesPressesUnlessItsProgramRuns) {
   form->SpeedButton15Click();
   form->PaperMouseDown(kLeft, {}, 100, 120);
   EXPECT_EQ(taken, 1);
-  ASSERT_EQ(form->TakenPoints.Count(), 1);
-  EXPECT_EQ(form->TakenPoints[0], "100,120");
+  ASSERT_EQ(form->PickedPoints.Count(), 1);
+  EXPECT_EQ(form->PickedPoints[0], "100,120");
   EXPECT_FALSE(form->MouseIsDown) << "the press ends there";
   running = true;
   form->PaperMouseDown(kLeft, {}, 100, 120);

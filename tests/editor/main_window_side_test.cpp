@@ -213,22 +213,24 @@ TEST_F(MainWindowSideTest, TheRepairLensDarkensAroundItsEllipseAndIsMovedAndSize
 
 TEST_F(MainWindowSideTest, TakenPointsShowWhileTheBlockEditorTakesPoints) {
   PointTaking = 2;
-  form.MarkTakenPoint(100, 100, false);
-  form.MarkTakenPoint(200, 100, false);
-  form.MarkTakenPoint(300, 100, false);  // keeps the last two
-  form.MarkTakenPoint(300, 300, true);
-  ASSERT_EQ(form.TakenPoints.Count(), 2);
-  EXPECT_EQ(form.TakenPoints[0], "200,100");
-  EXPECT_EQ(form.TakenPointsB[0], "300,300");
+  form.AddPickedPoint(100, 100, false);
+  form.AddPickedPoint(200, 100, false);
+  form.AddPickedPoint(300, 100, false);  // keeps the last two
+  form.AddPickedPoint(300, 300, true);
+  ASSERT_EQ(form.PickedPoints.Count(), 2);
+  EXPECT_EQ(form.PickedPoints[0], "200,100");
+  EXPECT_EQ(form.DemoPickedPoints[0], "300,300");
   EXPECT_EQ(Paper(100, 100), RGB(255, 255, 255)) << "dropped point";
-  EXPECT_EQ(Paper(205, 105), RGB(0, 0, 255)) << "blue disc";
-  EXPECT_EQ(Paper(205, 100), RGB(255, 0, 0)) << "red cross on it";
-  EXPECT_EQ(Paper(305, 305), RGB(255, 0, 0)) << "red disc of the second list";
-  EXPECT_EQ(Paper(305, 300), RGB(0, 0, 255)) << "blue cross on it";
+  EXPECT_EQ(Paper(205, 105), RGB(255, 0, 0)) << "the user's point: a red disc";
+  EXPECT_EQ(Paper(205, 100), RGB(0, 0, 255)) << "with a blue cross on it";
+  EXPECT_EQ(Paper(215, 100), RGB(0, 0, 255)) << "the cross reaches 20 pixels out";
+  EXPECT_EQ(Paper(305, 305), RGB(0, 0, 255)) << "a demonstration point: a blue disc";
+  EXPECT_EQ(Paper(305, 300), RGB(255, 0, 0)) << "with a red cross on it";
+  EXPECT_EQ(Paper(300, 318), RGB(255, 0, 0));
 
   PointTaking = 1;
-  form.MarkTakenPoint(400, 400, false);
-  ASSERT_EQ(form.TakenPoints.Count(), 1) << "point taking 1 keeps only the last point";
+  form.AddPickedPoint(400, 400, false);
+  ASSERT_EQ(form.PickedPoints.Count(), 1) << "point taking 1 keeps only the last point";
 
   PointTaking = 0;
   form.RenderPage();

@@ -1,5 +1,6 @@
 // Entering the programming workspaces: the save question comes first and
-// Cancel stays; the document's empty side file is not left behind.
+// Cancel stays; the document's empty side file is not left behind; what
+// runs is stopped in its own language.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/scoped_services.h"
+#include "textlang/text_program_events.h"
 
 namespace hlxk {
 namespace {
@@ -17,7 +19,8 @@ namespace {
 using testing_support::EditorFormTest;
 
 struct Workspace : TBlockEditorServices {
-  int opened = 0;
+  int opened = 0, stops = 0;
+  void Stop() override { ++stops; }
   void OpenProgramming() override { ++opened; }
   void OpenVideoCreation() override { ++opened; }
 };
@@ -54,6 +57,36 @@ TEST_F(ProgrammingLaunchTest, AnEmptySideFileIsNotLeftBehind) {
   EXPECT_FALSE(platform::FileExists(side));
   EXPECT_TRUE(form.Doc.LocateLinesX.empty()) << "no guide lines in the workspace";
   EXPECT_EQ(workspace.opened, 1);
+}
+
+TEST_F(ProgrammingLaunchTest, StoppingTheRunFollowsTheProgramLanguage) {
+  struct Editors : TextProgramEditors {
+    explicit Editors(int& stops) : stops_(stops) {}
+    void StopCLike() override { ++stops_; }
+    int& stops_;
+  };
+  int c_stops = 0;
+  SetTextEditors(std::make_unique<Editors>(c_stops));
+  form.ProgramLanguage = "c";
+  CLikeEventsActive = true;
+  form.StopProgramRun();
+  EXPECT_EQ(c_stops, 1);
+  EXPECT_EQ(workspace.stops, 0);
+  EXPECT_FALSE(CLikeEventsActive) << "the paper's events are no longer handed over";
+  form.ProgramLanguage = "g";
+  form.StopProgramRun();
+  EXPECT_EQ(workspace.stops, 1);
+  EXPECT_EQ(c_stops, 1);
+  // Entering the workspace stops what runs first.
+  form.P14Click();
+  EXPECT_EQ(workspace.stops, 2);
+  SetTextEditors(nullptr);
+
+  char esc = 27, a = 'a';
+  EXPECT_TRUE(form.Edit1KeyPress(esc));
+  EXPECT_EQ(esc, 0) << "Esc is swallowed";
+  EXPECT_FALSE(form.Edit1KeyPress(a));
+  EXPECT_EQ(a, 'a');
 }
 
 }  // namespace

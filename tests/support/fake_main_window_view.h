@@ -28,7 +28,7 @@ class FakeMainWindowView : public TMainWindowView {
   // --- What the model told the window ----------------------------------------------------
   int paperPaints = 0, paperResizes = 0, pageListPaints = 0, layerListPaints = 0;
   int schemeColourChanges = 0, colourPanelChanges = 0, handPanelMoves = 0;
-  int pinnedStripHides = 0, selectionPanelUpdates = 0, pasteButtonChanges = 0;
+  int pinnedStripHides = 0, selectionPanelUpdates = 0, pasteButtonChanges = 0, sidePanelChanges = 0;
   int selectionRectShows = 0, cursorChanges = 0, historyMenuChanges = 0, historyPopups = 0;
   int paperMenus = 0, decorationMenus = 0, edit1Focuses = 0, documentsMerged = 0;
   std::vector<std::array<int, 4>> coordinates;  // x, y, w, h
@@ -115,6 +115,7 @@ class FakeMainWindowView : public TMainWindowView {
   }
   void HidePinnedStrip() override { ++pinnedStripHides; }
   void SelectionPanelsChanged() override { ++selectionPanelUpdates; }
+  void SidePanelsChanged() override { ++sidePanelChanges; }
   void PasteButtonsChanged() override { ++pasteButtonChanges; }
   void ShowSelectionRect() override { ++selectionRectShows; }
   void ShowCoordinates(int x, int y, int w, int h) override { coordinates.push_back({x, y, w, h}); }

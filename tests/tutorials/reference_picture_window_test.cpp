@@ -1,0 +1,122 @@
+// The reference picture window with the main window: the right button on
+// the paste button puts the clipboard's bitmap into it and shows its
+// reopen button, the window's own buttons, and the panels over the paper
+// area.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+#include "editor/ui/element_panel_host.h"
+#include "editor/ui/element_panel_strip.h"
+#include "editor/ui/main_window_fixture.h"
+#include "tutorials/ui/reference_picture_window.h"
+#include "tutorials/ui/tutorial_window_services.h"
+
+namespace hlxk {
+namespace {
+
+class ReferencePictureWindowTest : public testing_support::MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    window->SkipStartChoice();
+    window->resize(1000, 700);
+    window->show();
+    QApplication::processEvents();
+    services = InstallTutorialWindowServices(window->Form(), window.get());
+  }
+  void TearDown() override {
+    services.reset();
+    QGuiApplication::clipboard()->clear();
+    MainWindowFixture::TearDown();
+  }
+  QToolButton* Button(const char* name) { return window->findChild<QToolButton*>(QString::fromLatin1(name)); }
+  void RightPress(QWidget* w) { QTest::mousePress(w, Qt::RightButton); }
+
+  std::unique_ptr<TTutorialWindowServices> services;
+};
+
+TEST_F(ReferencePictureWindowTest, RightButtonPastesTheClipboardBitmapIntoTheWindow) {
+  QImage bitmap(1040, 200, QImage::Format_RGB32);
+  bitmap.fill(Qt::blue);
+  QGuiApplication::clipboard()->setImage(bitmap);
+  QToolButton* paste = Button("BN_Paste");
+  ASSERT_NE(paste, nullptr);
+  RightPress(paste);
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  ASSERT_TRUE(look->isVisible());
+  EXPECT_EQ(look->Picture().Width(), 1040);
+  EXPECT_DOUBLE_EQ(look->Scale(), 1040.0 / look->width()) << "fitted to the window";
+  EXPECT_EQ(look->PaintBox1->width(), look->width());
+
+  // The reopen button at the top right of the paper area.
+  auto* jpg = window->findChild<QWidget*>(QStringLiteral("PnJpg"));
+  ASSERT_NE(jpg, nullptr);
+  EXPECT_TRUE(jpg->isVisible());
+  const QWidget* area = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))->viewport();
+  EXPECT_EQ(jpg->geometry().right() + 1, area->width() - 1);
+  EXPECT_EQ(jpg->y(), 1);
+
+  look->hide();
+  QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("SBJPG")), Qt::LeftButton);
+  EXPECT_TRUE(look->isVisible()) << "SBJPG reopens it";
+}
+
+TEST_F(ReferencePictureWindowTest, WithoutABitmapTheWindowStillShows) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("text only"));
+  RightPress(Button("BN_Paste"));
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  EXPECT_TRUE(look->isVisible());
+  EXPECT_TRUE(look->Picture().Empty());
+  EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("PnJpg"))->isVisible());
+}
+
+TEST_F(ReferencePictureWindowTest, TheWindowZoomsPicksColoursAndPutsThePictureOnTheCanvas) {
+  QImage picture(100, 80, QImage::Format_RGB32);
+  picture.fill(QColor(10, 200, 30));
+  ASSERT_TRUE(services->ShowReferencePicture(picture, false));
+  Tdlg_look_jpg* look = services->ReferencePictureWindow();
+  EXPECT_DOUBLE_EQ(look->Scale(), 1) << "a small picture keeps its size";
+  QTest::mouseClick(look->Bn_Zoom_out, Qt::LeftButton);
+  EXPECT_NEAR(look->Scale(), 1.15, 1e-9);
+  EXPECT_EQ(look->PaintBox1->width(), 86);
+  QTest::mouseClick(look->SpeedButton2, Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(look->Scale(), 1);
+
+  QTest::mouseClick(look->SB_Max, Qt::LeftButton);
+  EXPECT_EQ(look->size(), QSize(728, 667));
+  EXPECT_DOUBLE_EQ(look->Scale(), 1) << "not refitted";
+
+  look->SB_Suck->setChecked(true);
+  QTest::mousePress(look->PaintBox1, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(look->PnColor->text(), QStringLiteral("10,200,30"));
+  EXPECT_TRUE(look->PnColor->isVisible());
+  EXPECT_EQ(window->Form().CurColour, platform::RGB(10, 200, 30));
+
+  const int groups = window->Form().CurrentPage()->Current()->GroupCount;
+  QTest::mouseClick(look->SpeedButton1, Qt::LeftButton);
+  EXPECT_EQ(window->Form().CurrentPage()->Current()->GroupCount, groups + 1) << "放到画布上";
+}
+
+TEST_F(ReferencePictureWindowTest, TheGradientStripFloatsAtTheBottomLeftOfThePaperArea) {
+  QApplication::processEvents();
+  const QWidget* area = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))->viewport();
+  const int height = area->height();
+  window->Form().ShowLightSetPanel();
+  ElementPanelStrip* strip = window->PanelHost()->Strip(TElementPanel::kLightSet);
+  ASSERT_TRUE(strip->isVisible());
+  EXPECT_EQ(strip->parentWidget(), area);
+  EXPECT_EQ(strip->x(), 2);
+  EXPECT_GT(strip->height(), 10);
+  EXPECT_EQ(strip->geometry().bottom() + 1, height - 2);
+}
+
+}  // namespace
+}  // namespace hlxk

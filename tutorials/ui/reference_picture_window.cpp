@@ -1,0 +1,233 @@
+#include "tutorials/ui/reference_picture_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include "editor/main_window_model.h"
+#include "editor/ui/main_window.h"
+#include "platform/qt_text.h"
+#include "shapes/picture_loading.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+// The clipboard's bitmap (a null picture when it holds none).
+QImage ClipboardBitmap() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasImage()) return {};
+  return qvariant_cast<QImage>(data->imageData());
+}
+
+// PaintBox1: the picture stretched into the box; presses pick a colour
+// (eyedropper on) or drag the window.
+class PictureBox : public QWidget {
+ public:
+  explicit PictureBox(Tdlg_look_jpg& owner) : QWidget(&owner), owner_(owner) {
+    setObjectName(QStringLiteral("PaintBox1"));
+    setMouseTracking(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (owner_.Picture().Empty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), owner_.Picture().DrawingImage());
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (Sucking()) {
+      owner_.PickColour(mapTo(&owner_, event->position().toPoint()), event->button() == Qt::RightButton);
+      return;
+    }
+    if (event->button() == Qt::LeftButton && owner_.windowHandle() != nullptr)
+      owner_.windowHandle()->startSystemMove();
+  }
+  void mouseMoveEvent(QMouseEvent*) override {
+    setCursor(Sucking() ? MainWindow::ToolCursor(109) : QCursor(Qt::ArrowCursor));
+  }
+
+ private:
+  bool Sucking() const { return owner_.SB_Suck->isChecked(); }
+  Tdlg_look_jpg& owner_;
+};
+
+}  // namespace
+
+Tdlg_look_jpg::Tdlg_look_jpg(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("Tdlg_look_jpg"));
+  setWindowTitle(Q("图片"_gbk));
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+  PaintBox1 = new PictureBox(*this);
+
+  auto* tools = new QWidget(this);
+  tools->setObjectName(QStringLiteral("ToolBar1"));
+  auto* row = new QHBoxLayout(tools);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(1);
+  const auto tool = [tools, row](const char* name, const AnsiString& text, const AnsiString& hint) {
+    auto* b = new QToolButton(tools);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(Q(text));
+    b->setToolTip(Q(hint));
+    row->addWidget(b);
+    return b;
+  };
+  SB_Open = tool("SB_Open", "打开"_gbk, "打开文件"_gbk);
+  BN_Paste = tool("BN_Paste", "粘贴"_gbk, "粘贴"_gbk);
+  SpeedButton1 = tool("SpeedButton1", "画布"_gbk, "放到画布上"_gbk);
+  Bn_Zoom_out = tool("Bn_Zoom_out", "-"_gbk, "缩小"_gbk);
+  SpeedButton2 = tool("SpeedButton2", "1:1"_gbk, "原始尺寸"_gbk);
+  Bn_Zoom_in = tool("Bn_Zoom_in", "+"_gbk, "放大"_gbk);
+  SB_Suck = tool("SB_Suck", "吸色"_gbk, "吸色管"_gbk);
+  SB_Suck->setCheckable(true);
+  SB_Max = tool("SB_Max", "窗口"_gbk, "窗口大小改变"_gbk);
+  tools->move(0, 0);
+  tools->adjustSize();
+
+  PnColor = new QLabel(Q("0,0,0"_gbk), this);
+  PnColor->setObjectName(QStringLiteral("PnColor"));
+  PnColor->setToolTip(Q("颜色的RGB值"_gbk));
+  PnColor->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  PnColor->setFixedSize(90, 20);
+  PnColor->setAlignment(Qt::AlignCenter);
+  PnColor->hide();
+
+  connect(SB_Open, &QToolButton::clicked, this, [this] { OpenFileClick(); });
+  connect(BN_Paste, &QToolButton::clicked, this, [this] { PasteClick(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { PutOnCanvasClick(); });
+  connect(Bn_Zoom_out, &QToolButton::clicked, this, [this] { Zoom(TReferenceZoom::kOut); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { Zoom(TReferenceZoom::kOriginal); });
+  connect(Bn_Zoom_in, &QToolButton::clicked, this, [this] { Zoom(TReferenceZoom::kIn); });
+  connect(SB_Max, &QToolButton::clicked, this, [this] { NextSize(); });
+
+  // The paste button follows the clipboard while the window shows.
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer2->setInterval(100);
+  connect(Timer2, &QTimer::timeout, this, [this] {
+    if (isVisible()) BN_Paste->setEnabled(!ClipboardBitmap().isNull());
+  });
+  Timer2->start();
+  resize(520, 436);
+}
+
+Tdlg_look_jpg::~Tdlg_look_jpg() { Timer2->stop(); }
+
+QRect Tdlg_look_jpg::PictureRect() const {
+  TReferencePictureScale scale = scale_;
+  const TRect r = scale.PictureRect(picture_.Width(), picture_.Height(), width(), height());
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Tdlg_look_jpg::LayOut() {
+  if (scale_.scale <= 0) scale_.scale = 1;
+  PaintBox1->setGeometry(PictureRect());
+  PaintBox1->lower();
+  PaintBox1->update();
+}
+
+void Tdlg_look_jpg::FitPicture() {
+  scale_.Fit(picture_.Width(), picture_.Height(), width(), height());
+  LayOut();
+}
+
+bool Tdlg_look_jpg::LoadPicture(const AnsiString& file) {
+  TPngImage loaded;
+  if (!LoadImageAsPng(loaded, file)) return false;
+  picture_ = loaded;
+  FitPicture();
+  return true;
+}
+
+void Tdlg_look_jpg::SetPicture(const QImage& picture) {
+  picture_ = TPngImage();
+  picture_.SetImage(picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                      : QImage::Format_RGB32));
+  FitPicture();
+}
+
+bool Tdlg_look_jpg::RememberPicture(const AnsiString& name) {
+  if (form_ == nullptr) return false;
+  return RememberReferencePicture(form_->ExeDir, name, picture_);
+}
+
+bool Tdlg_look_jpg::PasteFromClipboard() {
+  const QImage bitmap = ClipboardBitmap();
+  if (bitmap.isNull()) return false;
+  SetPicture(bitmap);
+  return true;
+}
+
+void Tdlg_look_jpg::PasteClick() {
+  if (PasteFromClipboard()) RememberPicture({});
+}
+
+void Tdlg_look_jpg::OpenFileClick() {
+  if (form_ == nullptr) return;
+  const AnsiString file = form_->View().OpenPictureFile();
+  if (file.empty() || !LoadPicture(file)) return;
+  RememberPicture(file);
+}
+
+void Tdlg_look_jpg::PutOnCanvasClick() {
+  if (form_ == nullptr || picture_.Empty()) return;
+  form_->HeldPicture = picture_.Image();
+  form_->InsertHeldPicture(true);
+}
+
+void Tdlg_look_jpg::Zoom(TReferenceZoom zoom) {
+  scale_.Zoom(zoom);
+  LayOut();
+}
+
+void Tdlg_look_jpg::NextSize() {
+  sizeStep_ = NextReferenceWindowStep(sizeStep_);
+  const TPoint size = ReferenceWindowSize(sizeStep_);
+  resize(size.x, size.y);  // the picture keeps its scale
+}
+
+void Tdlg_look_jpg::PickColour(const QPoint& at, bool border) {
+  const QRect box = PictureRect();
+  if (picture_.Empty() || !box.contains(at)) return;
+  const int x = std::min(picture_.Width() - 1, static_cast<int>((at.x() - box.left()) * scale_.scale));
+  const int y = std::min(picture_.Height() - 1, static_cast<int>((at.y() - box.top()) * scale_.scale));
+  const QColor c = picture_.Image().pixelColor(x, y);
+  PnColor->setText(QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue()));
+  PnColor->move(width() - PnColor->width() - 6, 0);
+  PnColor->raise();
+  PnColor->show();
+  if (form_ == nullptr) return;
+  const int colour = platform::RGB(c.red(), c.green(), c.blue());
+  form_->SetCurrentColour(colour);
+  form_->ApplyPickedColour(colour, border);
+}
+
+void Tdlg_look_jpg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PnColor->move(width() - PnColor->width() - 6, 0);
+  LayOut();
+}
+
+void Tdlg_look_jpg::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return;
+  Zoom(delta < 0 ? TReferenceZoom::kWheelDown : TReferenceZoom::kWheelUp);
+  event->accept();
+}
+
+}  // namespace hlxk

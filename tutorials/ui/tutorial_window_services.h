@@ -1,0 +1,41 @@
+// The tutorials' windows that the main window hands work to, installed as
+// its tutorial services (editor/tutorial_services.h): so far the reference
+// picture window Tdlg_look_jpg, made at its first use and kept.  The other
+// services keep their defaults.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "editor/tutorial_services.h"
+
+class QWidget;
+
+namespace hlxk {
+
+class TForm1;
+class Tdlg_look_jpg;
+
+class TTutorialWindowServices : public TTutorialServices {
+ public:
+  TTutorialWindowServices(TForm1& form, QWidget* owner);
+  ~TTutorialWindowServices() override;
+
+  bool ShowReferencePicture() override;
+  bool ShowReferencePicture(const QImage& picture, bool remember) override;
+  bool PasteReferencePicture() override;
+  // The reference picture window, made when missing.
+  Tdlg_look_jpg* ReferencePictureWindow();
+
+ private:
+  void ShowWindow();
+  TForm1& form_;
+  QPointer<QWidget> owner_;
+  QPointer<Tdlg_look_jpg> lookJpg_;
+};
+
+// Installs the services for the main window's form; they go when the
+// returned object does.
+std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(TForm1& form, QWidget* owner);
+
+}  // namespace hlxk
