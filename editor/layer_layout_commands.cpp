@@ -18,8 +18,9 @@ void TForm1::V6Click() {
   const int first = Doc.CurPage;
   const int layer = page->CurrentLayer;
   if (layer < 0) return;
-  // The run needs its pages: the missing ones are added at the end.
-  while (Doc.PageCount < first + pages) AppendPage(true);
+  // The run needs its pages: the missing ones are added at the end, without
+  // layers, so that they take a copy of the shrinking layer.
+  while (Doc.PageCount < first + pages) AppendPage(false);
   if (!ShrinkToVanish(first, pages, strength, layer)) return;
   Doc.CurPage = first;
   RenderPage();

@@ -8,17 +8,12 @@
 #include <QToolButton>
 
 #include "editor/main_window_model.h"
+#include "editor/ui/sided_button.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
 
 namespace {
-
-TMouseButton ButtonOf(Qt::MouseButton b) {
-  if (b == Qt::RightButton) return TMouseButton::kRight;
-  if (b == Qt::MiddleButton) return TMouseButton::kMiddle;
-  return TMouseButton::kLeft;
-}
 
 // A flat button that reports every press, its left click and the mouse
 // moving over it.
@@ -33,7 +28,7 @@ class PanelButton : public QToolButton {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
-    form_.ElementPanelDown(panel_, k_, ButtonOf(e->button()));
+    form_.ElementPanelDown(panel_, k_, MouseButtonOf(e->button()));
     // Only the left button goes on to a click; the others end here.
     if (e->button() == Qt::LeftButton) QToolButton::mousePressEvent(e);
   }

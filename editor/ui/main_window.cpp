@@ -51,6 +51,7 @@
 #include "editor/ui/element_tools_ui.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/layer_effect_dialogs.h"
+#include "editor/ui/list_menus.h"
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/motion_preview_menu.h"
 #include "editor/ui/paper_frame_menus.h"
@@ -440,6 +441,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   LayerList = new LayerListWidget(form_, central);
   const auto tracing = [this] { return form_.TracingFolder; };
   InstallTracingMenu(LayerList, MakeTracingMenu(this, tracing), tracing);
+  InstallListMenus(form_, PaperList, LayerList);
   row->addWidget(LayerList);
   form_.LayerListVisible = true;
   setCentralWidget(central);

@@ -35,7 +35,9 @@ class LayerLayoutCommandsTest : public testing_support::EditorFormTest {
   double Width(int page) {
     TP& p = *form.Doc.Page(page);
     p.ParseRawText();
-    const TRectD b = p.Layer(0)->Group(0)->GetBounds();
+    TL* layer = p.Layer(0);
+    if (layer == nullptr || layer->GroupCount < 1) return -1;
+    const TRectD b = layer->Group(0)->GetBounds();
     return b.right - b.left;
   }
   fakes::FakeUiServices ui;

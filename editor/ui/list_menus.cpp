@@ -1,0 +1,80 @@
+#include "editor/ui/list_menus.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QWidget>
+#include <functional>
+
+#include "document/layer.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "platform/qt_text.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+namespace {
+
+struct TListItem {
+  const char* name;
+  const char* caption;  // UTF-8
+  void (TForm1::*run)();
+};
+
+QAction* AddItem(QMenu* menu, TForm1& form, const TListItem& item) {
+  QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+  action->setObjectName(QString::fromLatin1(item.name));
+  TForm1* f = &form;
+  const auto run = item.run;
+  QObject::connect(action, &QAction::triggered, menu, [f, run] { (f->*run)(); });
+  return action;
+}
+
+void PopUpOnRightButton(QWidget* list, QMenu* menu, std::function<bool()> shown) {
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(list, &QWidget::customContextMenuRequested, menu, [menu, shown](const QPoint&) {
+    if (shown()) menu->popup(QCursor::pos() + QPoint(2, 2));
+  });
+}
+
+}  // namespace
+
+void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
+  TForm1* f = &form;
+  auto* pages = new QMenu(pageList);
+  pages->setObjectName(QStringLiteral("PagePopup"));
+  for (const TListItem& item : {TListItem{"A5", "复制一页(&A)", &TForm1::A5Click},
+                                TListItem{"N1", "与上页一致(&E)", &TForm1::N1Click},
+                                TListItem{"NE1", "与下页一致(&F)", &TForm1::NE1Click},
+                                TListItem{"N76", "第一页(&A)", &TForm1::N76Click},
+                                TListItem{"B5", "最后一页(&B)", &TForm1::B5Click}})
+    AddItem(pages, form, item);
+  PopUpOnRightButton(pageList, pages, [f] { return f->CurrentPage() != nullptr; });
+
+  auto* layers = new QMenu(layerList);
+  layers->setObjectName(QStringLiteral("LayerPopup"));
+  QAction* tracing = AddItem(layers, form, {"N_Layer_Backbmp", "描摹图层(&C)", &TForm1::ToggleTracingLayer});
+  QAction* hidden = AddItem(layers, form, {"N_Layer_Hide", "图层隐藏与显示(&H)", &TForm1::ToggleLayerHidden});
+  tracing->setCheckable(true);
+  hidden->setCheckable(true);
+  for (const TListItem& item : {TListItem{"L4", "复制图层(&L)", &TForm1::L4Click},
+                                TListItem{"L2", "复制到所有页(&T)", &TForm1::L2Click},
+                                TListItem{"E6", "第一层(&E)", &TForm1::E6Click},
+                                TListItem{"F5", "最后一层(&F)", &TForm1::F5Click}})
+    AddItem(layers, form, item);
+  QObject::connect(layers, &QMenu::aboutToShow, layers, [f, layers, tracing, hidden] {
+    TP* page = f->CurrentPage();
+    TL* layer = page != nullptr ? page->Current() : nullptr;
+    for (QAction* a : layers->actions()) a->setEnabled(layer != nullptr);
+    tracing->setChecked(layer != nullptr && layer->bl_backbmp);
+    hidden->setChecked(layer != nullptr && layer->bl_hide);
+  });
+  // The layer list shows the flags the items changed.
+  QObject::connect(layers, &QMenu::triggered, layers, [f] { f->RefreshLayerList(); });
+  // The tracing popup takes the right button while a tracing folder is known.
+  PopUpOnRightButton(layerList, layers, [f] { return f->TracingFolder.empty(); });
+}
+
+}  // namespace hlxk
