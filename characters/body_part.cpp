@@ -169,8 +169,8 @@ AnsiString WriteBlockOf(const TKU& u, const TBlockOutline& o, bool with_names, b
   return out;
 }
 
-bool WritesNothing(const TKU& u) {
-  return u.Removed || u.Po.size() < 2 || (u.Shape == kPartBox && PageAsMaterialWriting);
+bool WritesNothing(const TKU& u, bool as_material = PageAsMaterialWriting) {
+  return u.Removed || u.Po.size() < 2 || (u.Shape == kPartBox && as_material);
 }
 
 }  // namespace
@@ -190,8 +190,8 @@ AnsiString TKU::BlockTextIfTag(int wanted_tag, bool with_names, bool template_fo
   return WriteBlock(with_names, template_form, bounded, dx, dy);
 }
 
-AnsiString TKU::SettledBlockText(double sx, double sy, bool move) const {
-  if (WritesNothing(*this)) return {};
+AnsiString TKU::SettledBlockText(double sx, double sy, bool move, bool as_material) const {
+  if (WritesNothing(*this, as_material)) return {};
   // The same additions, in the same order, as CommitOffset then MoveBy.
   TmyPoD po = Po;
   if (Left != 0 || Top != 0)

@@ -134,8 +134,9 @@ class TKU {
   AnsiString BlockTextIfTag(int wanted_tag, bool with_names, bool template_form, bool bounded,
                             double dx, double dy);
   // The plain block as it would be written after the pending offset is
-  // committed and the points moved by (sx, sy); the part is not changed.
-  AnsiString SettledBlockText(double sx, double sy, bool move) const;
+  // committed and the points moved by (sx, sy), with the material switch as
+  // given; the part is not changed.
+  AnsiString SettledBlockText(double sx, double sy, bool move, bool as_material) const;
   // One key and value of a block; unknown keys are ignored.
   void ReadKey(std::string_view key, std::string_view value);
 

@@ -74,11 +74,11 @@ AnsiString TKG::WriteTextExcept(std::string_view name, bool bare, bool template_
   return Wrap(*this, blocks, bare, false, false, &TKG::AppendBoneKeys);
 }
 
-AnsiString TKG::SettledText(TPointD start_joint, bool start_known) const {
+AnsiString TKG::SettledText(TPointD start_joint, bool start_known, bool as_material) const {
   AnsiString blocks;
   const double sx = start_known ? start_joint.x - anchor_x : 0;
   const double sy = start_known ? start_joint.y - anchor_y : 0;
-  for (const auto& part : parts) blocks += part->SettledBlockText(sx, sy, start_known);
+  for (const auto& part : parts) blocks += part->SettledBlockText(sx, sy, start_known, as_material);
   return Wrap(*this, blocks, false, true, true, &TKG::AppendBoneKeys);
 }
 

@@ -9,6 +9,7 @@
 #include "characters/body_part.h"
 #include "characters/joint_list.h"
 #include "document/layer.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
@@ -42,11 +43,10 @@ std::pair<size_t, size_t> Fingerprint(std::string_view text) {
   return {text.size(), std::hash<std::string_view>{}(text)};
 }
 
-}  // namespace
-
-void TU::ReadBones(std::string_view text) {
-  ClearBones();
-  const size_t joints = Po.size();
+// The bones of a bone text for a figure with these joints.
+std::vector<std::unique_ptr<TKG>> ParseBones(std::string_view text, const TmyPoD& joint_points) {
+  std::vector<std::unique_ptr<TKG>> bones;
+  const size_t joints = joint_points.size();
   TKG* bone = nullptr;
   TKU* part = nullptr;
   block_lines::ForEachLine(text, [&](std::string_view line) {
@@ -72,7 +72,7 @@ void TU::ReadBones(std::string_view text) {
       // A start joint outside the joint list keeps its number but gives no
       // anchor.
       if (bone->p_idx1 >= 0 && static_cast<size_t>(bone->p_idx1) < joints) {
-        const TPointD& p = Po[static_cast<size_t>(bone->p_idx1)];
+        const TPointD& p = joint_points[static_cast<size_t>(bone->p_idx1)];
         bone->SetAnchor(p.x, p.y);
       }
     } else if (is("KGEnd") || is("GEnd")) {
@@ -86,12 +86,38 @@ void TU::ReadBones(std::string_view text) {
       part->ReadKey(key, value);
     }
   });
+  return bones;
+}
+
+}  // namespace
+
+void TU::ReadBones(std::string_view text) {
+  ClearBones();
+  bones = ParseBones(text, Po);
   bones_text.assign(text);
-  AnsiString settled;
-  for (const auto& b : bones)
-    settled += b->SettledText(BoneStartPoint(static_cast<int>(&b - bones.data())),
-                              HasJoint(*this, b->p_idx1));
-  std::tie(bones_read_size, bones_read_hash) = Fingerprint(settled);
+  bones_read = std::make_unique<TBonesRead>();
+  bones_read->joints = Po;
+  bones_read->as_material = PageAsMaterialWriting;
+}
+
+std::pair<size_t, size_t> TU::ReadBonesFingerprint() {
+  if (!bones_read) return {0, 0};
+  TBonesRead& read = *bones_read;
+  if (!read.known) {
+    // The bones read again from their text, as they stood after the read,
+    // and written as a save would have written them then.
+    const std::vector<std::unique_ptr<TKG>> then = ParseBones(bones_text, read.joints);
+    AnsiString settled;
+    for (const auto& b : then) {
+      const bool known = b->p_idx1 >= 0 && static_cast<size_t>(b->p_idx1) < read.joints.size();
+      settled += b->SettledText(known ? read.joints[static_cast<size_t>(b->p_idx1)] : TPointD{}, known,
+                                read.as_material);
+    }
+    std::tie(read.size, read.hash) = Fingerprint(settled);
+    read.known = true;
+    read.joints = TmyPoD();
+  }
+  return {read.size, read.hash};
 }
 
 AnsiString TU::WriteBones(std::string_view joint_list) {
@@ -118,16 +144,14 @@ AnsiString TU::WriteBones(std::string_view joint_list) {
   // were read from is given back byte for byte.
   bool all_in_order = chosen.size() == bones.size();
   for (size_t k = 0; all_in_order && k < chosen.size(); ++k) all_in_order = chosen[k] == k;
-  if (all_in_order && Fingerprint(out) == std::make_pair(bones_read_size, bones_read_hash))
-    return bones_text;
+  if (all_in_order && Fingerprint(out) == ReadBonesFingerprint()) return bones_text;
   return out;
 }
 
 void TU::ClearBones() {
   bones.clear();
   bones_text.clear();
-  bones_read_size = 0;
-  bones_read_hash = 0;
+  bones_read.reset();
 }
 
 int TU::FindBoneByStartJoint(int joint) const {

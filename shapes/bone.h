@@ -97,8 +97,9 @@ class TKG {
     return WriteTextExcept(name, false, false, false, 0, 0);
   }
   // The bone text as a save would write it after the parts' offsets are
-  // committed and the anchor moved to (x, y); nothing is changed.
-  AnsiString SettledText(TPointD start_joint, bool start_known) const;
+  // committed and the anchor moved to (x, y), with the material switch
+  // (PageAsMaterialWriting) as given; nothing is changed.
+  AnsiString SettledText(TPointD start_joint, bool start_known, bool as_material) const;
 
   // Adds the parts of a part list (existing parts stay): new parts get the
   // default name and the group number; the bone keys of the list set the

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -127,6 +128,19 @@ struct TShapeWork {
   double grow_size = 0;
 };
 
+// What a save needs to tell whether the bones of a figure would be written
+// as they were read: the length and hash of the bone text such a save would
+// write right after the read.  They are worked out only when first asked
+// (most figures read are never saved unchanged in between), from the bone
+// text, the figure's joints and the material switch as they were then.
+struct TBonesRead {
+  TmyPoD joints;
+  bool as_material = false;
+  bool known = false;  // size and hash worked out
+  size_t size = 0;
+  size_t hash = 0;
+};
+
 class TU {
  public:
   TU();
@@ -239,6 +253,9 @@ class TU {
   // committed), then the text of all bones, or with a joint list ("20,4")
   // of the bones ending at those joints in list order.
   AnsiString WriteBones(std::string_view joint_list);
+  // Length and hash of the bone text a save would have written right after
+  // the last ReadBones ((0, 0) when none was read).
+  std::pair<size_t, size_t> ReadBonesFingerprint();
   void ClearBones();
   int FindBoneByStartJoint(int joint) const;
   int HeadBoneIndex() const { return FindBoneByEndJoint(20); }
@@ -1254,10 +1271,9 @@ class TU {
   std::vector<std::shared_ptr<TGP>> path_pieces;
   std::vector<std::unique_ptr<TKG>> bones;
   AnsiString bones_text;  // bone text as read
-  // Length and hash of the bone text as a save would write the bones just
-  // read; a save that would write the same gives bones_text back.
-  size_t bones_read_size = 0;
-  size_t bones_read_hash = 0;
+  // What a save compares with to give bones_text back (see TBonesRead);
+  // none until bones are read.
+  std::unique_ptr<TBonesRead> bones_read;
   bool warp_pending = false;
   bool press_near_vertex = false;
   bool normalised_once = false;

@@ -2,6 +2,7 @@
 
 #include "characters/body_part.h"
 #include "shapes/bone.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 #include "figure_fixtures.h"
@@ -63,6 +64,29 @@ TEST(BoneText, BonesAreKeptVerbatimUntilTheyChange) {
   EXPECT_EQ(changed, "G\r\nU=1\r\nLeft=0\r\nTop=0\r\nWidth=24\r\nHeight=40\r\n"
                      "Po=-12,-40;-12,0;12,0;12,-40;\r\nPenWidth=1\r\nPenColor=0\r\nBrushColor=255\r\n"
                      "Shape=0\r\nBrushClear=0\r\nUEnd\r\np_idx1=9\r\np_idx2=10\r\nGEnd\r\n");
+}
+
+// A bone text kept verbatim is given back only while a save would write the
+// same as right after the read, the material switch as it stood then: a
+// page written as material later still leaves its box parts out.
+TEST(BoneText, BoxPartsLeaveAMaterialWriteOfBonesReadVerbatim) {
+  Figure u;
+  const AnsiString box = Part("0,0;10,0;10,10;", nullptr, "Shape=" + IntToText(kPartBox) + "\r\n");
+  const AnsiString text = Bone(9, 0, Part("26,93;30,93;30,100;") + box);
+  u.ReadBones(text);
+  PageAsMaterialWriting = true;
+  const AnsiString as_material = u.WriteBones("");
+  PageAsMaterialWriting = false;
+  EXPECT_EQ(as_material.find("Shape=" + IntToText(kPartBox)), AnsiString::npos) << as_material;
+  EXPECT_NE(as_material.find("Po=26,93;30,93;30,100;"), AnsiString::npos) << as_material;
+  EXPECT_EQ(u.WriteBones(""), text);
+  // Read while a page is written as material, written plainly: the box
+  // part is there.
+  Figure v;
+  PageAsMaterialWriting = true;
+  v.ReadBones(text);
+  PageAsMaterialWriting = false;
+  EXPECT_NE(v.WriteBones("").find("Shape=" + IntToText(kPartBox)), AnsiString::npos);
 }
 
 TEST(BoneText, MovedStartJointPlacesThePartsOnSave) {
