@@ -134,27 +134,31 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWrite)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// Open with every page built; x_plain = its time over a plain read.  The
-// document is closed outside the measured time.
+// Open with every page built; x_plain = its time over a plain read, the
+// read timed right before each open (the machine is shared: both then meet
+// the same load).  The document is closed outside the measured time.
 void BM_OpenAllPages(benchmark::State& state) {
   const DocumentFile& file = File(static_cast<int>(state.range(0)));
-  const double plain = Median([&] { PlainRead(file); });
   double total = 0;
+  double plain = 0;
   for (auto _ : state) {
+    const auto p = Clock::now();
+    PlainRead(file);
     const auto a = Clock::now();
     std::unique_ptr<TDocument> doc = OpenAllPages(file);
-    total += Seconds(a, Clock::now());
-    state.PauseTiming();
+    const auto b = Clock::now();
+    plain += Seconds(p, a);
+    total += Seconds(a, b);
+    state.SetIterationTime(Seconds(a, b));
     doc.reset();
-    state.ResumeTiming();
   }
-  const double ratio = total / static_cast<double>(state.iterations()) / plain;
+  const double ratio = plain > 0 ? total / plain : 0;
   state.counters["x_plain"] = ratio;
   state.counters["goal"] = kOpenGoal;
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
   state.SetLabel(GoalLabel(ratio, kOpenGoal));
 }
-BENCHMARK(BM_OpenAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Save of a document whose every page is built, over its own file as the
 // save command does; x_plain = its time over a plain write of the same

@@ -56,6 +56,18 @@ bool OpensMedia(std::string_view text) {
   return false;
 }
 
+// Where the PEnd line of a page block's stretch (the lines after its P line
+// up to and with its PEnd line, as the reader found them) starts: its last
+// line; npos when the block runs to the end of the text without one.
+size_t PEndLineStart(std::string_view page) {
+  size_t k = page.size();
+  if (k > 0 && page[k - 1] == '\n') --k;
+  if (k > 0 && page[k - 1] == '\r') --k;
+  if (k < 4 || !EqualsNoCase(page.substr(k - 4, 4), "PEnd")) return std::string_view::npos;
+  const size_t start = k - 4;
+  return start == 0 || page[start - 1] == '\n' || page[start - 1] == '\r' ? start : std::string_view::npos;
+}
+
 }  // namespace
 
 void TDocument::ParseAllPages() {
@@ -125,8 +137,8 @@ AnsiString TDocument::CollectPageBody(block_lines::LineCursor& lines, bool keep_
     // The usual page, every line ended by CR LF up to its PEnd line: the
     // body is that stretch of the text as it stands.
     const size_t from = lines.NextStart();
-    const size_t end = block_lines::FindLineNoCase(text, from, "PEnd");
-    if (end < text.size() && block_lines::OnlyCrLfBreaks(text, from, end)) {
+    const size_t end = block_lines::WholeCrLfBodyEnd(text, from);
+    if (end != std::string_view::npos) {
       lines.SkipTo(end);
       std::string_view pend;
       lines.Next(pend);
@@ -164,37 +176,52 @@ AnsiString TDocument::CollectPageBody(block_lines::LineCursor& lines, bool keep_
   return body;
 }
 
-void TDocument::TakePageBodies(std::string_view text, const std::vector<PageStretch>& stretches) {
+void TDocument::TakePageBodies(const std::shared_ptr<const std::string>& source, std::string_view text,
+                               const std::vector<PageStretch>& stretches) {
   platform::ParallelBands(static_cast<int>(stretches.size()), kPagesPerBand, [&](int first, int last) {
     for (int i = first; i < last; ++i) {
       const PageStretch& stretch = stretches[static_cast<size_t>(i)];
-      // The page's lines up to its PEnd line, read as the whole text's are.
-      block_lines::LineCursor page(text.substr(stretch.from, stretch.to - stretch.from));
-      AnsiString body = CollectPageBody(page, true);
+      const std::string_view page = text.substr(stretch.from, stretch.to - stretch.from);
+      // The usual page, in CR LF lines up to its PEnd line, keeps its
+      // stretch of the text; any other is read line by line, as the whole
+      // text's lines are.
+      const size_t end = PEndLineStart(page);
+      if (end != std::string_view::npos && block_lines::OnlyCrLfBreaks(page, 0, end) &&
+          stretch.back_colour_lines.empty()) {
+        Page(i)->RawText = end == 0 ? TRawPageText() : TRawPageText(source, page.substr(0, end));
+        continue;
+      }
+      block_lines::LineCursor lines(page);
+      AnsiString body = CollectPageBody(lines, true);
       if (!body.empty()) body += stretch.back_colour_lines;
       Page(i)->RawText = std::move(body);
     }
   });
 }
 
-AnsiString TDocument::CheckDocumentText(std::string_view text) {
+AnsiString TDocument::CheckDocumentText(std::string_view text, std::vector<TPageEnd>* page_ends) {
   bool hl = false;
   bool in_page = false;
   bool pages_given = false;
   long long pages_said = 0;
   long long pages_found = 0;
+  size_t body_start = 0;  // of the page being read
   int line_no = 0;
   block_lines::LineCursor lines(text);
   std::string_view line;
   while (lines.Next(line)) {
     ++line_no;
     if (in_page) {
+      const bool first = body_start == lines.LineStart();
       if (EqualsNoCase(line, "PEnd")) {
         in_page = false;
+        if (first && page_ends) page_ends->push_back({body_start, body_start});
       } else if (line_no >= 3) {
         // The rest of the page at once: none of its lines counts but its
         // end, and the line count only matters up to the third line.
-        lines.SkipTo(block_lines::FindLineNoCase(lines.Text(), lines.NextStart(), "PEnd"));
+        const size_t end = block_lines::FindLineNoCase(lines.Text(), lines.NextStart(), "PEnd");
+        if (first && page_ends && end < lines.Text().size()) page_ends->push_back({body_start, end});
+        lines.SkipTo(end);
       }
       continue;
     }
@@ -203,6 +230,7 @@ AnsiString TDocument::CheckDocumentText(std::string_view text) {
     if (line_no <= 3 && EqualsNoCase(line, "HL")) hl = true;
     if (EqualsNoCase(line, "P")) {
       in_page = true;
+      body_start = lines.NextStart();
       ++pages_found;
     } else if (EqualsNoCase(key, "Pages") && line.find('=') != std::string_view::npos) {
       pages_given = true;
@@ -271,6 +299,12 @@ bool BoundPaperSize(int& width, int& height) {
 }
 
 bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
+  return ParseDocument(TDocumentText{std::make_shared<const std::string>(text), {}}, clear_all);
+}
+
+bool TDocument::ParseDocument(const TDocumentText& checked, bool clear_all) {
+  const std::shared_ptr<const std::string>& source = checked.bytes;
+  const std::string_view text = *source;
   host_->HideTextPanel();
   host_->ForgetBackgroundCache();
   FreeAllPages(clear_all);
@@ -289,6 +323,7 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
   // after the header is read, across the cores (each page's own stretch
   // into its own text).
   std::vector<PageStretch> stretches;
+  size_t known = 0;  // the next of the check's page ends not yet passed
   std::string_view line;
   // The last line of the text is never a header line.
   while (lines.Next(line) && !lines.AtEnd()) {
@@ -297,8 +332,13 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
     if (EqualsNoCase(key, "P")) {
       if (progress) platform::Ui().ProgressStep(1);
       const size_t from = lines.NextStart();
-      // The block ends at its PEnd line, or with the text.
-      const size_t end = block_lines::FindLineNoCase(all, from, "PEnd");
+      // The block ends at its PEnd line, or with the text; the check may
+      // have found it already.
+      const std::vector<TPageEnd>& ends = checked.page_ends;
+      while (known < ends.size() && ends[known].from < from) ++known;
+      const size_t end = known < ends.size() && ends[known].from == from
+                             ? ends[known].end
+                             : block_lines::FindLineNoCase(all, from, "PEnd");
       lines.SkipTo(end);
       std::string_view pend;
       lines.Next(pend);
@@ -356,7 +396,7 @@ bool TDocument::ParseDocument(std::string_view text, bool clear_all) {
       }
     }
   }
-  TakePageBodies(all, stretches);
+  TakePageBodies(source, all, stretches);
   BoundPaperSize(width, height);
   bool changed = (width != PaperWidth || height != PaperHeight) && !host_->KeepPaperSize();
   if (changed) {
@@ -374,17 +414,19 @@ namespace {
 
 // Reads the file and checks it; an empty text when it can be opened, else
 // why not.
-AnsiString LoadCheckedDocument(const AnsiString& path, std::string& bytes) {
-  const platform::FileResult read = platform::ReadWholeFile(path, bytes, kMaxDocumentBytes);
+AnsiString LoadCheckedDocument(const AnsiString& path, TDocumentText& checked) {
+  auto bytes = std::make_shared<std::string>();
+  checked.bytes = bytes;
+  const platform::FileResult read = platform::ReadWholeFile(path, *bytes, kMaxDocumentBytes);
   if (!read) return read.reason;
-  const std::string_view text(bytes);
+  const std::string_view text(*bytes);
   // Every document names itself in its first lines ("HL"): an empty file or
   // one of stray bytes is no document, and opening it as an empty one would
   // let the next save write an empty document over it.
   if (text.find('\0') != std::string_view::npos) {
     return block_lines::HasSeveralLines(text) ? "文件中有无效数据"_gbk : "不是动画文件"_gbk;
   }
-  return TDocument::CheckDocumentText(text);
+  return TDocument::CheckDocumentText(text, &checked.page_ends);
 }
 
 bool RefuseDocument(const AnsiString& why, const AnsiString& path) {
@@ -395,25 +437,25 @@ bool RefuseDocument(const AnsiString& why, const AnsiString& path) {
 }  // namespace
 
 bool TDocument::ReadDocumentFile(const AnsiString& path) {
-  std::string bytes;
-  const AnsiString why = LoadCheckedDocument(path, bytes);
+  TDocumentText checked;
+  const AnsiString why = LoadCheckedDocument(path, checked);
   if (!why.empty()) return RefuseDocument(why, path);
-  ReadCheckedText(bytes);
+  ReadCheckedText(checked);
   return true;
 }
 
-void TDocument::ReadCheckedText(std::string_view text) {
+void TDocument::ReadCheckedText(const TDocumentText& text) {
   host_->DocumentReading();
   ParseDocument(text, true);
 }
 
 bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
-  std::string bytes;
-  const AnsiString why = LoadCheckedDocument(path, bytes);
-  return OpenCheckedText(path, why, bytes, refresh);
+  TDocumentText checked;
+  const AnsiString why = LoadCheckedDocument(path, checked);
+  return OpenCheckedText(path, why, checked, refresh);
 }
 
-bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, std::string_view text,
+bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, const TDocumentText& text,
                                 bool refresh) {
   host_->ForgetBackgroundCache();
   FadeKind = 0;
@@ -440,14 +482,14 @@ bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, s
 bool TDocument::OpenDocumentFile(bool refresh) {
   // The file is read and checked once, before its side file replaces the
   // open one.
-  std::string bytes;
-  const AnsiString why = LoadCheckedDocument(DocFileName, bytes);
+  TDocumentText checked;
+  const AnsiString why = LoadCheckedDocument(DocFileName, checked);
   if (!why.empty()) return RefuseDocument(why, DocFileName);
-  return OpenCheckedFile(bytes, refresh);
+  return OpenCheckedFile(checked, refresh);
 }
 
-bool TDocument::OpenCheckedFile(std::string_view text, bool refresh) {
-  LastTextBytes = text.size();
+bool TDocument::OpenCheckedFile(const TDocumentText& text, bool refresh) {
+  LastTextBytes = text.bytes->size();
   OpenSideFile();
   if (!OpenCheckedText(DocFileName, {}, text, refresh)) return false;
   // Pictures the side file does not hold are named, not left blank unsaid.
@@ -467,11 +509,11 @@ bool TDocument::OpenByExtension(const AnsiString& path) {
   } else {
     // The document is checked before it takes the name: a refused file
     // leaves the open document, its side file and its name as they were.
-    std::string bytes;
-    const AnsiString why = LoadCheckedDocument(path, bytes);
+    TDocumentText checked;
+    const AnsiString why = LoadCheckedDocument(path, checked);
     if (!why.empty()) return RefuseDocument(why, path);
     DocFileName = path;
-    opened = OpenCheckedFile(bytes, true);
+    opened = OpenCheckedFile(checked, true);
   }
   // A refused file leaves the open document under its own name.
   if (!opened) DocFileName = old_name;

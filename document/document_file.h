@@ -112,6 +112,20 @@ AnsiString AskDocumentSaveName(const AnsiString& proposed);
 // Head texts of face editing, in file order.
 inline constexpr int kHeadTextCount = 11;
 
+// Where the document check found a page's end: the body's start (the line
+// after the P line) and the start of its PEnd line.
+struct TPageEnd {
+  size_t from = 0;
+  size_t end = 0;
+};
+
+// A document text as read (its bytes shared by the pages read from it) and
+// the page ends its check found.
+struct TDocumentText {
+  std::shared_ptr<const std::string> bytes;
+  std::vector<TPageEnd> page_ends;
+};
+
 // Pages a band of the work done on every page across the cores (reading,
 // building, writing) takes at least: fewer are not worth a hand-over to
 // another thread.
@@ -138,6 +152,9 @@ class TDocument {
   // --- Reading ----------------------------------------------------------------------
   // Replaces the document by the text; true when the paper size changed.
   bool ParseDocument(std::string_view text, bool clear_all);
+  // The same for a checked text the pages read from it may keep stretches
+  // of.
+  bool ParseDocument(const TDocumentText& text, bool clear_all);
   // The body of the P block whose P line the cursor gave last, each line
   // with CR LF; the cursor stops after the block's PEnd line.
   static AnsiString CollectPageBody(block_lines::LineCursor& lines, bool keep_back_color);
@@ -151,7 +168,10 @@ class TDocument {
   };
   // Checks that the text is a whole document file (HL line, every page
   // block ended, Pages= as counted); an empty text when it is, else why not.
-  static AnsiString CheckDocumentText(std::string_view text);
+  // With page_ends, adds for the pages it finds the end of at once where
+  // the body starts (the line after the P line) and where its PEnd line
+  // starts, in text order: the reader then need not look for them again.
+  static AnsiString CheckDocumentText(std::string_view text, std::vector<TPageEnd>* page_ends = nullptr);
   // Loads and parses the file; false (with a message, nothing changed) when
   // it cannot be read or is damaged.
   bool ReadDocumentFile(const AnsiString& path);
@@ -166,10 +186,10 @@ class TDocument {
   // The steps of the readers above once the file was read and checked
   // (why: the reason it cannot be opened, empty when it can), so that one
   // open reads the file once.
-  void ReadCheckedText(std::string_view text);
-  bool OpenCheckedText(const AnsiString& path, const AnsiString& why, std::string_view text,
+  void ReadCheckedText(const TDocumentText& text);
+  bool OpenCheckedText(const AnsiString& path, const AnsiString& why, const TDocumentText& text,
                        bool refresh);
-  bool OpenCheckedFile(std::string_view text, bool refresh);
+  bool OpenCheckedFile(const TDocumentText& text, bool refresh);
 
   // Builds every page still in raw form, as showing each would.  Pages are
   // built independently, each from its own text into its own layers, so
@@ -382,9 +402,10 @@ class TDocument {
 
  private:
   bool WriteDocumentFile(const AnsiString& path, const AnsiString& body);
-  // Gives page i the body of stretches[i] of the text, the pages across
-  // the cores.
-  void TakePageBodies(std::string_view text, const std::vector<PageStretch>& stretches);
+  // Gives page i the body of stretches[i] of the text (a prefix of the
+  // source, which pages keep stretches of), the pages across the cores.
+  void TakePageBodies(const std::shared_ptr<const std::string>& source, std::string_view text,
+                      const std::vector<PageStretch>& stretches);
   TDocumentHost default_host_;
   TDocumentHost* host_ = &default_host_;
   std::unique_ptr<QLockFile> doc_lock_;

@@ -188,6 +188,14 @@ inline bool OnlyCrLfBreaks(std::string_view text, size_t from, size_t to) {
   return true;
 }
 
+// Where the body of a page block starting at `from` (the line after its P
+// line) ends, when that body can be taken from the text as it stands: its
+// PEnd line is there and every break before it is CR LF; npos otherwise.
+inline size_t WholeCrLfBodyEnd(std::string_view text, size_t from) {
+  const size_t end = FindLineNoCase(text, from, "PEnd");
+  return end < text.size() && OnlyCrLfBreaks(text, from, end) ? end : std::string_view::npos;
+}
+
 // True when ForEachLine would give more than one line.
 inline bool HasSeveralLines(std::string_view text) {
   const size_t zero = text.find('\0');

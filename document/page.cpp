@@ -61,9 +61,9 @@ void TP::ResetToEmptyLayer() {
 void TP::ParseRawText() {
   if (RawText.empty()) return;
   // Taken out first: nothing the lines do can start the parse again.
-  const AnsiString text = std::move(RawText);
+  const TRawPageText text = std::move(RawText);
   RawText.clear();
-  block_lines::ForEachLine(text, [this](std::string_view line) {
+  block_lines::ForEachLine(text.View(), [this](std::string_view line) {
     std::string_view key, value;
     block_lines::SplitLine(line, key, value);
     if (key.size() > 4) {

@@ -35,6 +35,40 @@ class TBitmap;
 
 inline constexpr int kWhite = 16777215;
 
+// The body of a page still in raw form.  A page read from a document text
+// keeps its stretch of that text, shared by every page read from it, rather
+// than a copy of its own; any other text given to a page is its own.  The
+// shared text lives as long as a page still keeps a stretch of it.
+class TRawPageText {
+ public:
+  TRawPageText() = default;
+  TRawPageText(AnsiString text) : own_(std::move(text)) {}
+  TRawPageText(const char* text) : own_(text) {}
+  TRawPageText(std::shared_ptr<const std::string> source, std::string_view stretch)
+      : source_(std::move(source)), stretch_(stretch) {}
+
+  std::string_view View() const { return source_ ? stretch_ : std::string_view(own_); }
+  operator std::string_view() const { return View(); }
+  bool empty() const { return View().empty(); }
+  void clear() { *this = TRawPageText(); }
+  friend bool operator==(const TRawPageText& a, std::string_view b) { return a.View() == b; }
+  friend AnsiString operator+(std::string_view a, const TRawPageText& b) {
+    AnsiString out(a);
+    out += b.View();
+    return out;
+  }
+  friend AnsiString operator+(const TRawPageText& a, std::string_view b) {
+    AnsiString out(a.View());
+    out += b;
+    return out;
+  }
+
+ private:
+  AnsiString own_;
+  std::shared_ptr<const std::string> source_;
+  std::string_view stretch_;
+};
+
 class TP {
  public:
   // With with_layer one empty layer is added and made current.
@@ -568,7 +602,7 @@ class TP {
   AnsiString UnderlayPath;
   AnsiString suitStyle;
   AnsiString suitStyleB;
-  AnsiString RawText;
+  TRawPageText RawText;
   AnsiString Bk_File;
   AnsiString Bk_str;
   AnsiString Bk_data;

@@ -2,6 +2,7 @@
 // and page bodies taken from the text as whole runs of lines.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -190,7 +191,9 @@ TEST(BlockLines, EveryPageOfALongDocumentGetsItsOwnBody) {
       if (!block.empty() && block.back() != '\n' && block.back() != '\r') block += "\n";
       const bool last_open = k == count - 1 && random() % 2 == 0;
       last_block_open = last_open;
-      const std::string whole = "P\r\n" + block + (last_open ? "HLEnd\r\n" : "PEnd\r\n");
+      static const char* const kEnds[] = {"\r\n", "\n", "\r"};
+      const std::string whole =
+          "P\r\n" + block + (last_open ? "HLEnd\r\n" : "PEnd" + std::string(kEnds[random() % 3]));
       block_lines::LineCursor alone(whole);
       std::string_view line;
       alone.Next(line);
@@ -270,6 +273,32 @@ TEST(BlockLines, DocumentCheckSkipsPagesAndStillCountsThem) {
       {"HL\r\nP\r\nx\r\ny\r\nz\r\nPEnd", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(TDocument::CheckDocumentText(c.text), c.why) << c.text;
+}
+
+// The page ends the check gives are the ones a search from each body start
+// finds, and giving them to the reader builds the same pages.
+TEST(BlockLines, PageEndsTheCheckFindsAreTheOnesASearchFinds) {
+  std::mt19937 random(17);
+  const std::vector<std::string> pieces = {"P\r\n", "PEnd\r\n", "pend\r\n", "x\r\n", "L\r\n", "P=1\r\n",
+                                           "\r\n",   "\n",        "\r",        "PEnds",  "HL\r\n"};
+  int pages_seen = 0;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string text = "x\r\nHL\r\n" + RandomText(random, pieces, 40);
+    std::vector<TPageEnd> ends;
+    const AnsiString why = TDocument::CheckDocumentText(text, &ends);
+    ASSERT_EQ(why, TDocument::CheckDocumentText(text)) << testing::PrintToString(text);
+    for (const TPageEnd& e : ends)
+      ASSERT_EQ(e.end, block_lines::FindLineNoCase(text, e.from, "PEnd")) << testing::PrintToString(text);
+    if (!why.empty()) continue;
+    pages_seen += static_cast<int>(ends.size());
+    TDocument with, without;
+    with.ParseDocument(TDocumentText{std::make_shared<const std::string>(text), ends}, true);
+    without.ParseDocument(text, true);
+    ASSERT_EQ(with.PageCount, without.PageCount) << testing::PrintToString(text);
+    for (int k = 0; k < with.PageCount; ++k)
+      ASSERT_EQ(with.Page(k)->RawText, without.Page(k)->RawText.View()) << testing::PrintToString(text);
+  }
+  EXPECT_GT(pages_seen, 100);
 }
 
 }  // namespace

@@ -67,6 +67,23 @@ TEST(PageTest, ARawPageBuildsItsLayersOnFirstUse) {
   EXPECT_EQ(page.GetTextWithVoice(), once);
 }
 
+// A page read from a shared document text keeps its stretch of it alive
+// until it is built, then lets it go.
+TEST(PageTest, ARawPageKeepsItsStretchOfASharedTextUntilBuilt) {
+  auto text = std::make_shared<const std::string>("P\r\nL\r\nLName=a\r\nLEnd\r\nPEnd\r\n");
+  const std::weak_ptr<const std::string> watch = text;
+  TP page(false);
+  page.RawText = TRawPageText(text, std::string_view(*text).substr(3, 18));
+  text.reset();
+  ASSERT_FALSE(watch.expired());
+  EXPECT_EQ(page.RawText, "L\r\nLName=a\r\nLEnd\r\n");
+  EXPECT_EQ(page.GetText(false), "P\r\n" + page.RawText + "PEnd\r\n");
+  page.ParseRawText();
+  EXPECT_TRUE(watch.expired());
+  ASSERT_EQ(page.LayerCount, 1);
+  EXPECT_EQ(page.Layer(0)->LName, "a");
+}
+
 TEST(PageTest, ElementLinesBeforeAnyLayerMakeALayer) {
   TP page;
   page.RawText = SquareGroup(1, 2, 3, "GName=first\r\n");
