@@ -50,6 +50,12 @@ int DefaultMessageResult(int type) { return MessageButtonsFor(type).front().resu
 
 AnsiString UiServices::AskFolderName(const AnsiString& /*start*/) { return {}; }
 
+std::vector<AnsiString> UiServices::AskOpenFileNames(FileDialogRequest& request) {
+  AnsiString one = AskOpenFileName(request);
+  if (one.empty()) return {};
+  return {one};
+}
+
 AnsiString UiServices::AskOpenFileName(const AnsiString& filter, const AnsiString& defaultPath) {
   FileDialogRequest request;
   request.filter = filter;

@@ -70,6 +70,9 @@ class UiServices {
   virtual AnsiString AskOpenFileName(FileDialogRequest& request) = 0;
   virtual AnsiString AskSaveFileName(FileDialogRequest& request) = 0;
   AnsiString AskOpenFileName(const AnsiString& filter, const AnsiString& defaultPath);
+  // Asks for one or more files to open; the model paths chosen, none when
+  // the user cancelled.  By default the one-file question.
+  virtual std::vector<AnsiString> AskOpenFileNames(FileDialogRequest& request);
   AnsiString AskSaveFileName(const AnsiString& filter, const AnsiString& defaultPath);
 
   // Asks for a folder in the folder picker "选择文件夹", preset to `start`

@@ -544,6 +544,7 @@ void Tdlg_program_graph::closeEvent(QCloseEvent* event) {
 
 void Tdlg_program_graph::ProgramReplaced() {
   if (Run->Running()) SB_StopClick();
+  panelProgram_.clear();
   SetTeacherMode(false);
   EnableStatementPanel(true);
   panelView_->Clear();

@@ -18,6 +18,7 @@
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/file_panel_model.h"
 #include "blockeditor/file_panel_operations.h"
+#include "blockeditor/file_row_opening.h"
 #include "blockeditor/folder_share.h"
 #include "blockeditor/frame_sequence_preview.h"
 #include "blockeditor/program_graph_model.h"
@@ -321,17 +322,32 @@ class Tdlg_program_graph : public QWidget {
   // --- The file panel (program_graph_window_file_panel.cpp) ----------------
   TFilePanelModel& FilePanel() { return filePanel_; }
   TFilePanelOperations& FileOperations() { return fileOps_; }
-  // The file menu's naming items: the name asked for in a small dialog
-  // ("重命名(&R)" the selected row, "新建文件夹(&L)" a new folder).
+  // --- Opening rows, naming and drops (program_graph_window_file_rows.cpp)
+  // "重命名(&R)" (the selected row) and "新建文件夹(&L)" (a proposed name)
+  // in the name panel PnFolder; its "确定" applies EdTxt.
   void L_RenameClick();
   void L_newfolderClick();
+  void BnFolder_OKClick();
+  QWidget* PnFolder() const { return pnFolder_; }
+  QLineEdit* EdTxt() const { return edTxt_; }
+  // The in-place name editor ListFile_Edit over a row (a long press or a
+  // click on its icon); Enter (or a press on the list) renames when the
+  // text changed, Esc leaves it.
+  QLineEdit* ListFile_Edit() const { return listFileEdit_; }
+  void OpenListFileEdit(int row);
+  void FinishListFileEdit(bool apply);
+  // A file dropped on the window from outside, while the panel shows:
+  // copied into the current folder, its statements inserted, selected.
+  void AcceptDroppedFile(const AnsiString& path);
+  // "从其他文件夹导入素材文件": files of another folder copied in.
+  void SpeedButton18Click();
   // The folder becomes the panel's: listed, shown in the path line, and
   // the shared work folder.
   void SetCurrentFolder(const AnsiString& folder);
   // The panel's rows again from the model (the selection kept).
   void ShowFileRows();
-  // Double click, Enter, "打开(&O)": ".." goes up, a folder is entered, a
-  // program opened (after the save question); other rows do nothing here.
+  // Double click, Enter, "打开(&O)": the selected row opened by its kind
+  // and extension (blockeditor/file_row_opening.h).
   void OpenSelectedRow();
   // "历史文件夹": the recent folders; a chosen one opens with its first
   // program (or an empty program when it has none).
@@ -649,6 +665,9 @@ class Tdlg_program_graph : public QWidget {
   void BuildFilePanelCommands();
   void BuildFileOperationCommands();
   void BuildMediaCommands();
+  void BuildNameEditors();
+  void OpenFolderRow(const AnsiString& folder);
+  void OpenInMainWindow(const AnsiString& path, int docKind, bool newDocument);
   void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
   void BuildWorkFolderServices();
   // A file menu item: nothing in demo mode; the panel's selection taken
@@ -753,6 +772,17 @@ class Tdlg_program_graph : public QWidget {
   QMenu* scPathMenu_ = nullptr;  // sc_path_menu
   AnsiString movedTo_;           // where projects went, without a main window
   bool videoStartOffered_ = false;
+  QWidget* pnFolder_ = nullptr;       // the name panel
+  QLineEdit* edTxt_ = nullptr;        // its edit; edTxtTag_ 1, 11 or 2
+  int edTxtTag_ = 0;
+  AnsiString labNew_;                 // Lab_New: the path whose name is edited
+  QLineEdit* listFileEdit_ = nullptr;  // the in-place name editor
+  AnsiString listFileEditPath_;
+  int listFileEditKind_ = 0;
+  bool listFileEditChanged_ = false;
+  QTimer* timerListFileEdit_ = nullptr;  // Timer_ListFile_Edit: the long press
+  TRowSoundToggle rowSound_;           // the sound row's play and stop
+  AnsiString panelProgram_;  // the program last opened from its row (runs on the next)
   QWidget* pnLoop_ = nullptr;
   QSpinBox* edLoop_ = nullptr;
   TMaterialPickerPanel* picker_ = nullptr;

@@ -149,6 +149,8 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   connect(listFile_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
     const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
     filePanel_.PressRow(listFile_->row(item), m & Qt::ControlModifier, m & Qt::ShiftModifier);
+    // The pressed row is the one a double click or a menu item opens.
+    filePanel_.Selected = listFile_->row(item);
   });
   // Keys typed into the list: Esc, Space, Backspace and characters go to
   // the panel's type-ahead, Enter opens the row.
@@ -181,6 +183,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
   filePanel_.ReadWorkPath();
   BuildFileOperationCommands();
+  BuildNameEditors();
   // The work folder follows the panel; the pick lists read from it start
   // afresh.
   filePanel_.FolderPublished = [this](const AnsiString& folder) {
@@ -251,53 +254,6 @@ void Tdlg_program_graph::SelectFileInPanel(const AnsiString& name) {
   if (filePanel_.Selected >= 0) listFile_->setCurrentRow(filePanel_.Selected);
 }
 
-void Tdlg_program_graph::OpenSelectedRow() {
-  if (Model.DemoMode) return;
-  const AnsiString row = filePanel_.SelectedRow();
-  const AnsiString name = RowName(row);
-  if (row.empty()) return;
-  if (RowKind(row) == 0) {
-    if (name == "..")
-      filePanel_.GoUpAndSelect(filePanel_.CurrentFolder, false);
-    else
-      filePanel_.SetCurrentFolder(filePanel_.PathOf(name));
-    ShowFileRows();
-    return;
-  }
-  // The rows of an empty folder: what to make new, and a phone's files.
-  if (RowKind(row) == 100) {
-    NewItemRow(AskNewKind(this));
-    return;
-  }
-  if (RowKind(row) == 200) {
-    SpeedButton17Click(false);
-    return;
-  }
-  const AnsiString path = filePanel_.PathOf(name);
-  if (RowKind(row) != 1 || OpenWorkFolderFile(path)) return;
-  const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
-  if (ext == ".g") {
-    if (Model.AskSaveProgram() != platform::kIdCancel && Model.OpenProgramFile(path)) {
-      filePanel_.NoteRecentFolder(filePanel_.CurrentFolder);
-      ProgramReplaced();
-    }
-  } else if (ext == ".gpk") {
-    if (platform::Ui().ShowMessage("解包("_gbk + name + ")文件吗?"_gbk, "提示"_gbk, platform::kMsgYesNo) ==
-            platform::kIdYes &&
-        Model.NewProgramCommand()) {
-      Model.OpenFolderPackage(filePanel_.CurrentFolder, path, true, false);
-      FillFileList();
-      ProgramReplaced();
-    }
-  } else if (ext == ".gmd") {
-    OpenTemplateFile(path);
-  } else if (OpenMediaRow(path)) {
-  } else if (IsDesktopDocument(path)) {
-    // Only documents go to the desktop; programs and scripts never run.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(path)));
-  }
-}
-
 void Tdlg_program_graph::OpenRecentFolder(const AnsiString& folder) {
   SetCurrentFolder(folder);
   const AnsiString program = FirstFileMatch(folder, "*.g");
@@ -356,18 +312,7 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
   BuildMediaCommands();
   auto* import = FlatButton(pnLeft_, "SpeedButton18", "+", "从其他文件夹导入素材文件(右键打开暂存文件夹/回到原文件夹)"_gbk);
   if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, import);
-  connect(import, &QToolButton::clicked, this, [this] {
-    if (Model.DemoMode) return;
-    platform::FileDialogRequest request;
-    request.filter =
-        "所有素材( *.jpg;*.jpeg;*.png;*.gif;*.bmp;*.gsc;*.sc;*.mp4;*.avi;*.mp3;*.wav )|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.gsc;*.sc;*.mp4;*.avi;*.mp3;*.wav;*.hl;*.g;*.sc|所有文件( *.* )|*.*"_gbk;
-    const AnsiString file = platform::Ui().AskOpenFileName(request);
-    if (file.empty()) return;
-    TStringList files;
-    files.Add(file);
-    if (fileOps_.ImportFiles(files)) Model.MaterialLists.Forget();
-    ShowFileRows();
-  });
+  connect(import, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
 }
 
 QAction* Tdlg_program_graph::AddFileMenuItem(const AnsiString& caption, const char* name, std::function<void()> slot) {
@@ -380,22 +325,6 @@ QAction* Tdlg_program_graph::AddFileMenuItem(const AnsiString& caption, const ch
     ShowFileRows();
   });
   return a;
-}
-
-void Tdlg_program_graph::L_RenameClick() {
-  const AnsiString row = filePanel_.SelectedRow();
-  if (row.empty() || RowKind(row) > 1 || RowName(row) == "..") return;
-  bool ok = false;
-  const QString name = QInputDialog::getText(this, Q("重命名(&R)"_gbk), {}, QLineEdit::Normal, Q(RowName(row)), &ok);
-  if (ok) fileOps_.ApplyNameEdit(RowKind(row) == 0 ? 11 : 1, filePanel_.PathOf(RowName(row)), platform::QStringToGbk(name));
-}
-
-void Tdlg_program_graph::L_newfolderClick() {
-  filePanel_.MultiSel.Clear();
-  bool ok = false;
-  const QString name = QInputDialog::getText(this, Q("新建文件夹"_gbk), {}, QLineEdit::Normal,
-                                             Q(fileOps_.ProposedFolderName()), &ok);
-  if (ok) fileOps_.ApplyNameEdit(2, {}, platform::QStringToGbk(name));
 }
 
 }  // namespace hlxk

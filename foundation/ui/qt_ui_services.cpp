@@ -111,9 +111,18 @@ QStringList QtUiServices::ToQtNameFilters(const AnsiString& filter) {
 }
 
 AnsiString QtUiServices::AskFileName(FileDialogRequest& request, bool save) {
+  const std::vector<AnsiString> chosen = AskFileNames(request, save, false);
+  return chosen.empty() ? AnsiString() : chosen.front();
+}
+
+std::vector<AnsiString> QtUiServices::AskOpenFileNames(FileDialogRequest& request) {
+  return AskFileNames(request, false, true);
+}
+
+std::vector<AnsiString> QtUiServices::AskFileNames(FileDialogRequest& request, bool save, bool several) {
   QFileDialog dialog(QApplication::activeWindow(), Q(request.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   if (save && !request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
 
   const QStringList filters = ToQtNameFilters(request.filter);
@@ -141,7 +150,11 @@ AnsiString QtUiServices::AskFileName(FileDialogRequest& request, bool save) {
     const qsizetype at = filters.indexOf(dialog.selectedNameFilter());
     if (at >= 0) request.filterIndex = static_cast<int>(at) + 1;
   }
-  return IncomingModelPath(chosen.front());
+  // A name GBK cannot hold is refused (with its message) and left out.
+  std::vector<AnsiString> paths;
+  for (const QString& file : chosen)
+    if (AnsiString path = IncomingModelPath(file); !path.empty()) paths.push_back(path);
+  return paths;
 }
 
 AnsiString QtUiServices::AskOpenFileName(FileDialogRequest& request) {

@@ -30,6 +30,7 @@ class QtUiServices : public UiServices {
   void PumpEvents() override;
   void ShowStatusHint(const AnsiString& text) override;
   AnsiString AskOpenFileName(FileDialogRequest& request) override;
+  std::vector<AnsiString> AskOpenFileNames(FileDialogRequest& request) override;
   AnsiString AskSaveFileName(FileDialogRequest& request) override;
   // The application's folder picker (Tdlg_sel_path), modally.
   AnsiString AskFolderName(const AnsiString& start) override;
@@ -58,6 +59,7 @@ class QtUiServices : public UiServices {
 
  private:
   AnsiString AskFileName(FileDialogRequest& request, bool save);
+  std::vector<AnsiString> AskFileNames(FileDialogRequest& request, bool save, bool several);
 
   std::function<void(const QString&)> hintHandler_;
   QPointer<QProgressDialog> progress_;

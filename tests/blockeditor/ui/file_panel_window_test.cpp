@@ -1,11 +1,18 @@
 // The block editor window's file panel and demo button over a temporary
 // folder: rows shown from the panel model, entering and leaving folders,
-// opening a program from its row, and the inert panel of a demo.
+// opening rows by their kind, the two name editors, files dropped from
+// outside, and the inert panel of a demo.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QDropEvent>
+#include <QUrl>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -40,6 +47,17 @@ class FilePanelWindowTest : public ::testing::Test {
     for (int i = 0; i < window.ListFile()->count(); ++i) names << window.ListFile()->item(i)->text();
     return names;
   }
+  void Select(const AnsiString& row) {
+    window.FillFileList();
+    window.FilePanel().Selected = window.FilePanel().FindRow(row);
+    ASSERT_GE(window.FilePanel().Selected, 0) << row;
+    window.ShowFileRows();
+  }
+  bool Has(const AnsiString& path) const { return QFile::exists(platform::ModelToQPath(path)); }
+  static void Key(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+  }
   fakes::ScopedSwitchesReset switches;
   testing_support::ScopedDataFolder home;
   fakes::FakeUiServices ui;
@@ -67,6 +85,124 @@ TEST_F(FilePanelWindowTest, RowsOpenFoldersAndPrograms) {
   window.OpenSelectedRow();
   EXPECT_EQ(window.Model.ProgramFileName, root + "\\a.g");
   ASSERT_EQ(window.Model.ProgramLines.Count(), 1);
+}
+
+TEST_F(FilePanelWindowTest, ProgramRowOpensThenRunsOnTheNextOpening) {
+  window.SetCurrentFolder(root);
+  Select("1=a.g");
+  window.OpenSelectedRow();
+  ASSERT_EQ(window.Model.ProgramFileName, root + "\\a.g");
+  EXPECT_FALSE(window.Run->Running());
+  window.OpenSelectedRow();
+  EXPECT_TRUE(window.Run->Running()) << "the open program's row runs it";
+  window.SB_StopClick();
+}
+
+TEST_F(FilePanelWindowTest, InPlaceEditorRenamesOnEnterOnlyWhenChanged) {
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\clip.mp4", "v").ok);
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  const int row = window.FilePanel().FindRow("1=clip.mp4");
+  window.OpenListFileEdit(row);
+  QLineEdit* edit = window.ListFile_Edit();
+  ASSERT_TRUE(edit->isVisible());
+  EXPECT_EQ(edit->text(), "clip.mp4");
+  Key(edit, Qt::Key_Return);
+  EXPECT_FALSE(edit->isVisible());
+  EXPECT_TRUE(Has(root + "\\clip.mp4")) << "no change, no rename";
+
+  window.OpenListFileEdit(row);
+  edit->selectAll();
+  edit->insert("b");  // typed: counts as a change
+  Key(edit, Qt::Key_Escape);
+  EXPECT_TRUE(Has(root + "\\clip.mp4")) << "Esc leaves the name";
+
+  window.OpenListFileEdit(row);
+  // A double click offers the folder's own name for a video.
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(edit, &dbl);
+  EXPECT_EQ(edit->text(), "proj");
+  Key(edit, Qt::Key_Return);
+  EXPECT_TRUE(Has(root + "\\proj.mp4")) << "the extension is kept";
+  EXPECT_FALSE(Has(root + "\\clip.mp4"));
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=proj.mp4");
+
+  window.OpenListFileEdit(window.FilePanel().FindRow("0=.."));
+  EXPECT_FALSE(edit->isVisible()) << "the parent row has no name to change";
+}
+
+TEST_F(FilePanelWindowTest, NamePanelMakesAndRenamesFolders) {
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  window.L_newfolderClick();
+  ASSERT_TRUE(window.PnFolder()->isVisible());
+  EXPECT_EQ(window.EdTxt()->text(), Q("新文件夹"_gbk));
+  window.EdTxt()->setText(Q("我的 作品"_gbk));
+  Key(window.EdTxt(), Qt::Key_Return);
+  EXPECT_FALSE(window.PnFolder()->isVisible());
+  EXPECT_TRUE(platform::DirectoryExists(root + "\\" + "我的 作品"_gbk));
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "0="_gbk + "我的 作品"_gbk);
+
+  // An existing name keeps the panel open and changes nothing.
+  window.L_newfolderClick();
+  window.EdTxt()->setText("sub");
+  window.BnFolder_OKClick();
+  EXPECT_TRUE(window.PnFolder()->isVisible());
+  Key(window.EdTxt(), Qt::Key_Escape);
+  EXPECT_FALSE(window.PnFolder()->isVisible());
+
+  Select("0=sub");
+  window.L_RenameClick();
+  EXPECT_EQ(window.EdTxt()->text(), "sub");
+  window.EdTxt()->setText("sub2");
+  window.BnFolder_OKClick();
+  EXPECT_TRUE(platform::DirectoryExists(root + "\\sub2"));
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "0=sub2");
+}
+
+TEST_F(FilePanelWindowTest, FilesDroppedFromOutsideComeInOnlyWhileThePanelShows) {
+  const AnsiString outside = platform::ProgramFolderModelPath() + "\\outside";
+  platform::ForceDirectories(outside + "\\dir");
+  ASSERT_TRUE(platform::WriteWholeFile(outside + "\\a.g", "x").ok);
+  ASSERT_TRUE(platform::WriteWholeFile(outside + "\\pic.png", "p").ok);
+  window.SetCurrentFolder(root);
+  const auto drop = [this, &outside] {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(platform::ModelToQPath(outside + "\\pic.png")),
+                  QUrl::fromLocalFile(platform::ModelToQPath(outside + "\\dir"))});
+    // A drop goes to the widget that took the drag's entry.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+  };
+  drop();
+  EXPECT_FALSE(Has(root + "\\pic.png")) << "the panel is closed";
+  window.ShowFilePanel(true);
+  drop();
+  EXPECT_TRUE(Has(root + "\\pic.png"));
+  EXPECT_FALSE(platform::DirectoryExists(root + "\\dir")) << "folders are not taken";
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=pic.png");
+  // A name already there comes in beside it; the original stays.
+  window.AcceptDroppedFile(outside + "\\a.g");
+  EXPECT_TRUE(Has(root + "\\a_复制.g"_gbk));
+  std::string kept;
+  platform::ReadWholeFile(root + "\\a.g", kept, 1 << 10);
+  EXPECT_EQ(kept, "标签=名称:甲\r\n"_gbk);
+}
+
+TEST_F(FilePanelWindowTest, LongMotionRowOffersTheSplitAndNeverOpens) {
+  TStringList lines;
+  for (int i = 0; i < 61; ++i) lines.Add("p=1");
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\m.trk", lines.Text()).ok);
+  window.SetCurrentFolder(root);
+  Select("1=m.trk");
+  ui.answers = {platform::kIdNo};
+  window.OpenSelectedRow();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "文件太大，需要分解，分解吗？"_gbk);
+  EXPECT_TRUE(window.isVisible()) << "the editor stays";
 }
 
 TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMissing) {
