@@ -35,6 +35,7 @@
 #include "textlang/ui/runnable_player_window.h"
 #include "textlang/ui/text_editor_windows.h"
 #include "tutorials/ui/tutorial_window_services.h"
+#include "tutorials/ui/demo_list_window.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());
     hlxk::InstallTextEditorWindows();
+    hlxk::InstallDemoListDialog();
     if (!openPath.isEmpty()) window->SkipStartChoice();
     window->show();
     if (!openPath.isEmpty()) {

@@ -14,6 +14,10 @@ TBlockEditorDialogs& Defaults() {
   return defaults;
 }
 TBlockEditorDialogs* installed = nullptr;
+TDemoListDialog& DemoList() {
+  static TDemoListDialog dialog;
+  return dialog;
+}
 }  // namespace
 
 namespace {
@@ -69,12 +73,14 @@ std::optional<AnsiString> TBlockEditorDialogs::MergeProjects(const AnsiString&) 
   SayMissing("视频项目合并功能暂未提供"_gbk);
   return std::nullopt;
 }
-TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int, int) {
+TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int left, int top) {
+  if (DemoList()) return DemoList()(left, top);
   SayMissing("示例列表功能暂未提供"_gbk);
   return {};
 }
 
 TBlockEditorDialogs& BlockEditorDialogs() { return installed ? *installed : Defaults(); }
 void SetBlockEditorDialogs(TBlockEditorDialogs* dialogs) { installed = dialogs; }
+void SetDemoListDialog(TDemoListDialog dialog) { DemoList() = std::move(dialog); }
 
 }  // namespace hlxk

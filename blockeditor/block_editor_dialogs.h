@@ -12,6 +12,7 @@
 // window takes them.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/gbk.h"
@@ -95,5 +96,11 @@ class TBlockEditorDialogs {
 // puts the defaults back.  The caller keeps them alive.
 TBlockEditorDialogs& BlockEditorDialogs();
 void SetBlockEditorDialogs(TBlockEditorDialogs* dialogs);
+
+// The demo list belongs to the tutorials and is installed on its own, so it
+// stands beside whichever dialogs are installed: ChooseDemo asks it (empty
+// puts the "not there yet" message back).
+using TDemoListDialog = std::function<TBlockEditorDialogs::TDemoChoice(int left, int top)>;
+void SetDemoListDialog(TDemoListDialog dialog);
 
 }  // namespace hlxk

@@ -25,6 +25,7 @@ bool TFolderShare::Toggle(const AnsiString& folder) {
     shared.kind = TPhoneReply::kSharedFolder;
     shared.folder = folder;
     server_.SetRoutes({{"", shared}});
+    if (ErrorReceiver && ErrorShown) server_.ReportErrors(ErrorReceiver, ErrorShown);
     started = server_.Start(address, Port);
   }
   if (!started) {

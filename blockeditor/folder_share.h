@@ -11,6 +11,8 @@
 // threads read only the route table, never a window (media/phone_server.h).
 #pragma once
 
+#include <functional>
+
 #include "media/phone_server.h"
 #include "platform/gbk.h"
 
@@ -35,6 +37,10 @@ class TFolderShare {
   // address or folder).  Captions "提示".  True when it runs afterwards.
   bool Toggle(const AnsiString& folder);
   void Stop();
+  // An error while answering a request: its message goes to ErrorShown on
+  // the thread of ErrorReceiver (the window's), never on the connection's.
+  QObject* ErrorReceiver = nullptr;
+  std::function<void(const AnsiString& message)> ErrorShown;
 
  private:
   TPhoneServer server_;

@@ -242,6 +242,20 @@ void TPhoneServer::Install() {
   s.set_payload_max_length(static_cast<size_t>(kPhoneUploadLimit));
   s.set_read_timeout(30);
   s.set_write_timeout(60);
+  if (errorReceiver_ && reportError_) {
+    s.set_exception_handler([receiver = errorReceiver_, report = reportError_](
+                                const httplib::Request&, httplib::Response& res, std::exception_ptr error) {
+      AnsiString message = "error";
+      try {
+        if (error) std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        message = platform::Utf8ToGbk(e.what());
+      } catch (...) {
+      }
+      res.status = 500;
+      QMetaObject::invokeMethod(receiver, [report, message] { report(message); }, Qt::QueuedConnection);
+    });
+  }
   const std::string prefix = "/" + token_ + "/";
 
   // The path after the token, or nullopt when the token is wrong.

@@ -123,6 +123,14 @@ class TPhoneServer {
     uploads_.clear();
     queries_.clear();
   }
+  // An error thrown while a request is answered: the connection gets an
+  // empty 500 reply and the error's message goes to `report` on the thread
+  // of `receiver`.  Set before Start.
+  using ErrorReporter = std::function<void(const AnsiString& message)>;
+  void ReportErrors(QObject* receiver, ErrorReporter report) {
+    errorReceiver_ = receiver;
+    reportError_ = std::move(report);
+  }
 
  private:
   struct Upload {
@@ -148,6 +156,8 @@ class TPhoneServer {
     QueryTaker take;
   };
   std::vector<Query> queries_;
+  QObject* errorReceiver_ = nullptr;
+  ErrorReporter reportError_;
 };
 
 }  // namespace hlxk

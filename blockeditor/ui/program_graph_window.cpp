@@ -515,6 +515,7 @@ void Tdlg_program_graph::OverlayClick() {
 void Tdlg_program_graph::CloseEditor() {
   timerAutoHide_->stop();
   folderShare_.Stop();
+  StopPhoneRow();
   Model.AutosaveOnClose();
   hide();
   // The main window gets its paper back: no points are taken for the

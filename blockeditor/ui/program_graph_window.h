@@ -48,6 +48,9 @@ namespace hlxk {
 class TBarProgress;
 class TChatBox;
 class TFilePanelMedia;
+class Tdlg_read_sj;
+class Tdlg_search_files;
+class Tdlg_sj_download;
 class TStatementPanelView;
 class TMaterialPickerPanel;
 class TQuickPropertyPanels;
@@ -341,6 +344,24 @@ class Tdlg_program_graph : public QWidget {
   void AcceptDroppedFile(const AnsiString& path);
   // "从其他文件夹导入素材文件": files of another folder copied in.
   void SpeedButton18Click();
+  // --- Folder-side commands (program_graph_window_folders.cpp) -------------
+  // The file menu's items and the panel's tools by the selected row; paste
+  // when a copied folder may come here, or the clipboard holds a picture or
+  // an existing file.
+  void FileMenuPopup();
+  void UpdatePasteTools();
+  // "查找文件": a file found is selected in its folder (a program opened).
+  void SB_Close_TeachClick();
+  // "下载到手机": a picture or a text to the phone picture page, another
+  // file to the phone download.
+  void L_down_to_sjClick();
+  void PhoneDownload(const AnsiString& file, const AnsiString& text);
+  // The block editor closes and the C-like ("c"), Python-like ("p") or
+  // web-page ("j") editor shows.
+  void SwitchToTextEditor(const std::string& letter);
+  // A sharing server's error, shown over the bottom panel until clicked.
+  void ShowServerError(const AnsiString& message);
+  QLabel* PhoneRowCode() const { return phoneRowCode_; }
   // The folder becomes the panel's: listed, shown in the path line, and
   // the shared work folder.
   void SetCurrentFolder(const AnsiString& folder);
@@ -666,6 +687,10 @@ class Tdlg_program_graph : public QWidget {
   void BuildFileOperationCommands();
   void BuildMediaCommands();
   void BuildNameEditors();
+  void BuildFolderCommands();
+  bool CanPasteHere() const;
+  void UpdatePhoneRow();
+  void StopPhoneRow();
   void OpenFolderRow(const AnsiString& folder);
   void OpenInMainWindow(const AnsiString& path, int docKind, bool newDocument);
   void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
@@ -783,6 +808,12 @@ class Tdlg_program_graph : public QWidget {
   QTimer* timerListFileEdit_ = nullptr;  // Timer_ListFile_Edit: the long press
   TRowSoundToggle rowSound_;           // the sound row's play and stop
   AnsiString panelProgram_;  // the program last opened from its row (runs on the next)
+  QLabel* pnBMessage_ = nullptr;    // a server error over PnB
+  QLabel* phoneRowCode_ = nullptr;  // the upload row's QR code
+  Tdlg_read_sj* phoneRow_ = nullptr;
+  AnsiString phoneRowFolder_;  // the folder the upload row receives into
+  Tdlg_search_files* searchFiles_ = nullptr;
+  Tdlg_sj_download* phonePictures_ = nullptr;
   QWidget* pnLoop_ = nullptr;
   QSpinBox* edLoop_ = nullptr;
   TMaterialPickerPanel* picker_ = nullptr;

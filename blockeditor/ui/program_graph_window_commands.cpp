@@ -163,6 +163,7 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
   connect(listFile_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { OpenSelectedRow(); });
   listFile_->setContextMenuPolicy(Qt::CustomContextMenu);
   fileMenu_ = new QMenu(this);
+  fileMenu_->setObjectName("FileMenu");
   add(fileMenu_, "临摹视频动作"_gbk, [this] { TraceSelectedVideo(); });
   connect(listFile_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (listFile_->itemAt(at) != nullptr) fileMenu_->popup(listFile_->mapToGlobal(at) + QPoint(2, 2));

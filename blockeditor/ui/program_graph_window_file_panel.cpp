@@ -184,6 +184,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   filePanel_.ReadWorkPath();
   BuildFileOperationCommands();
   BuildNameEditors();
+  BuildFolderCommands();
   // The work folder follows the panel; the pick lists read from it start
   // afresh.
   filePanel_.FolderPublished = [this](const AnsiString& folder) {
@@ -196,6 +197,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
 void Tdlg_program_graph::ShowFilePanel(bool on) {
   if (on && Model.DemoMode) return;
   pnLeft_->setVisible(on);
+  if (!on) StopPhoneRow();
   sbLeft_->setVisible(!on);
   sbRight_->setVisible(on);
   if (on) {
@@ -247,6 +249,7 @@ void Tdlg_program_graph::ShowFileRows() {
     path->setStyleSheet(work ? "color: red;" : "color: black;");
   }
   if (auto* count = pnLeft_->findChild<QLabel*>("PnFiles_Num")) count->setNum(filePanel_.Rows.Count());
+  UpdatePhoneRow();
 }
 
 void Tdlg_program_graph::SelectFileInPanel(const AnsiString& name) {

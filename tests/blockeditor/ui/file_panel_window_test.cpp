@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -18,7 +20,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "media/phone_shares.h"
+#include "media/ui/phone_upload_window.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
@@ -203,6 +208,89 @@ TEST_F(FilePanelWindowTest, LongMotionRowOffersTheSplitAndNeverOpens) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "文件太大，需要分解，分解吗？"_gbk);
   EXPECT_TRUE(window.isVisible()) << "the editor stays";
+}
+
+TEST_F(FilePanelWindowTest, FileMenuFollowsTheSelectedRow) {
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\v.mp4", "v").ok);
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\s.mp3", "s").ok);
+  window.SetCurrentFolder(root);
+  QMenu* menu = window.findChild<QMenu*>("FileMenu");
+  ASSERT_NE(menu, nullptr);
+  const auto action = [menu](const AnsiString& caption) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->text() == Q(caption)) return a;
+    return nullptr;
+  };
+  ASSERT_NE(action("提取声音"_gbk), nullptr);
+  ASSERT_NE(action("音频剪辑与字幕编辑"_gbk), nullptr);
+  ASSERT_NE(action("临摹视频动作"_gbk), nullptr);
+  Select("1=v.mp4");
+  window.FileMenuPopup();
+  EXPECT_TRUE(action("提取声音"_gbk)->isEnabled());
+  EXPECT_FALSE(action("音频剪辑与字幕编辑"_gbk)->isEnabled());
+  EXPECT_TRUE(action("临摹视频动作"_gbk)->isVisible());
+  Select("1=s.mp3");
+  window.FileMenuPopup();
+  EXPECT_FALSE(action("提取声音"_gbk)->isEnabled());
+  EXPECT_TRUE(action("音频剪辑与字幕编辑"_gbk)->isEnabled());
+  EXPECT_FALSE(action("临摹视频动作"_gbk)->isVisible());
+  EXPECT_TRUE(action("打开(&O)"_gbk)->isEnabled());
+}
+
+TEST_F(FilePanelWindowTest, PhoneRowShowsItsCodeOnlyInTheEmptyFolderItReceivesInto) {
+  SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
+  SetPhoneSharePort(0);
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root + "\\sub");
+  auto* upload = static_cast<Tdlg_read_sj*>(window.findChild<QDialog*>("dlg_read_sj"));
+  ASSERT_NE(upload, nullptr);
+  EXPECT_TRUE(upload->Server().Running());
+  EXPECT_EQ(upload->Folder(), root + "\\sub");
+  EXPECT_TRUE(window.PhoneRowCode()->isVisible());
+  EXPECT_FALSE(window.PhoneRowCode()->pixmap().isNull());
+  window.SetCurrentFolder(root);
+  EXPECT_FALSE(window.PhoneRowCode()->isVisible());
+  EXPECT_FALSE(upload->Server().Running()) << "another folder ends the upload";
+  window.SetCurrentFolder(root + "\\sub");
+  EXPECT_TRUE(upload->Server().Running());
+  window.ShowFilePanel(false);
+  EXPECT_FALSE(upload->Server().Running()) << "a closed panel ends it";
+  SetPhoneSharePort(kPhonePort);
+  SetPhoneShareAddressSource(nullptr);
+}
+
+TEST_F(FilePanelWindowTest, ServerErrorsShowOverTheBottomPanelUntilClicked) {
+  window.ShowServerError("disk gone");
+  auto* message = window.PnB()->findChild<QLabel*>("PnB_Message");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_EQ(message->text(), "disk gone");
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(message, &press);
+  EXPECT_FALSE(message->isVisible());
+}
+
+TEST_F(FilePanelWindowTest, LanguageSwitchClosesTheBlockEditor) {
+  QAction* python = nullptr;
+  for (QAction* a : window.LanguageMenu()->actions())
+    if (a->objectName() == "PythonB1") python = a;
+  ASSERT_NE(python, nullptr);
+  EXPECT_EQ(python->text(), Q("切换到Python语言编程窗口(&A)"_gbk));
+  python->trigger();
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(FilePanelWindowTest, DemoButtonAsksTheInstalledList) {
+  int asked = 0;
+  SetDemoListDialog([&asked](int, int) {
+    ++asked;
+    return TBlockEditorDialogs::TDemoChoice{};
+  });
+  window.SB_Demo()->click();
+  SetDemoListDialog({});
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(ui.messages.empty()) << "no message that the list is missing";
 }
 
 TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMissing) {
