@@ -361,11 +361,15 @@ void Tdlg_program_graph::OpenSelectedRow() {
       }
       OpenInMainWindow(path, RowOpening(row) == TRowOpening::kMotion ? 2 : 3, true);
       return;
-    case TRowOpening::kVideo:
-      if (ShowShareDialog(this, platform::ProgramFolderModelPath(), "选择操作"_gbk, {}, path) ==
-          Tdlg_share::kVideoSite)
+    case TRowOpening::kVideo: {
+      // Publishing, merging, cutting or slicing the video.
+      const int answer = ShowShareDialog(this, platform::ProgramFolderModelPath(), "选择操作"_gbk, {}, path);
+      if (answer == Tdlg_share::kVideoSite)
         LL_WebClick();
+      else
+        FollowShareAnswer(answer, path);
       return;
+    }
     case TRowOpening::kSound:
       PlayVoiceClip(Run->Runtime(), rowSound_.Next(path, TXK::BaseWavPath(2)));
       return;
