@@ -229,6 +229,11 @@ bool TFilePanelOperations::PasteCopiedFolder() {
 bool TFilePanelOperations::Paste() {
   if (!CopiedFolder.empty()) return CanPasteFolder() && PasteCopiedFolder();
   panel_.MultiSel.Clear();
+  if (SaveClipboardPicture)
+    if (const AnsiString picture = SaveClipboardPicture(panel_.CurrentFolder); !picture.empty()) {
+      panel_.FillFileList("1", picture);
+      return true;
+    }
   AnsiString first;
   if (ClipboardFileList)
     for (const AnsiString& file : ClipboardFileList()) {

@@ -48,6 +48,9 @@ class TFilePanelOperations {
   // The files of the clipboard's file list and its first text line.
   std::function<TStringList()> ClipboardFileList;
   std::function<AnsiString()> ClipboardText;
+  // A picture on the clipboard saved into the folder under the first free
+  // "<n>.png": its file name, empty when the clipboard holds none.
+  std::function<AnsiString(const AnsiString& folder)> SaveClipboardPicture;
 
   // A folder copied with "复制" (its full path); empty when none.
   AnsiString CopiedFolder;
@@ -67,8 +70,9 @@ class TFilePanelOperations {
   // inside it.
   bool CanPasteFolder() const;
   // "粘贴(&P)": the copied folder copied beside itself, or copied or moved
-  // here (after the questions); without one, the clipboard's files copied
-  // in.  True when something arrived.
+  // here (after the questions); without one, a clipboard picture saved as
+  // a new .png, else the clipboard's files copied in.  True when something
+  // arrived.
   bool Paste();
   // A file copied into the current folder under its name, or, when that
   // exists, the first free "<base>_复制<n>.<ext>" ("_复制" first); empty

@@ -301,6 +301,7 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
   };
   fileOps_.ClipboardFileList = [] { return TStringList(ClipboardFiles(true)); };
   fileOps_.ClipboardText = [] { return ClipboardText(); };
+  fileOps_.SaveClipboardPicture = [this](const AnsiString& folder) { return Model.SaveClipboardPicture(folder); };
   // The file menu's operations; each lists the folder again afterwards.
   const auto item = [this](const AnsiString& caption, const char* name, std::function<void()> slot) {
     AddFileMenuItem(caption, name, std::move(slot));

@@ -188,6 +188,16 @@ TEST_F(FilePanelOperationsTest, FilesComeInUnderFreeNamesAndNeverReplaceWithoutY
   ASSERT_TRUE(ops.Paste());
   EXPECT_EQ(Read("proj\\pic_复制1.png"_gbk), "new");
   EXPECT_EQ(Read("proj\\pic.png"), "mine");
+
+  // A picture on the clipboard comes before its file list.
+  ops.SaveClipboardPicture = [this](const AnsiString& folder) {
+    EXPECT_EQ(folder, P("proj"));
+    Write("proj\\1.png", "shot");
+    return AnsiString("1.png");
+  };
+  ASSERT_TRUE(ops.Paste());
+  EXPECT_EQ(panel.SelectedRow(), "1=1.png");
+  EXPECT_FALSE(Has("proj\\pic_复制2.png"_gbk));
 }
 
 TEST_F(FilePanelOperationsTest, VideoMovesOutUnderTheFolderName) {
