@@ -48,13 +48,6 @@ TRowOpening RowOpening(std::string_view row) {
   return TRowOpening::kOther;
 }
 
-int DocKindBeside(const AnsiString& drawing) {
-  static const std::pair<const char*, int> kBeside[] = {{".trk", 2}, {".hap", 3}, {".sc", 1}, {".gsc", 4}};
-  for (const auto& [ext, kind] : kBeside)
-    if (platform::FileExists(platform::ChangeFileExt(drawing, ext))) return kind;
-  return 0;
-}
-
 AnsiString SoundOfTimingFile(const AnsiString& timing) {
   for (const char* ext : {".wav", ".mp3"}) {
     const AnsiString sound = platform::ChangeFileExt(timing, ext);

@@ -1,8 +1,7 @@
 // What opening a row of the workspace file panel does (double click, Enter,
 // "打开(&O)"), decided without a window: the row's kind and extension give
 // the action, and the small rules around it live here so that they are
-// tested headless: the document kind a drawing opens as, the sound a
-// subtitle-timing file belongs to, splitting a motion file too long to open,
+// tested headless: the sound a subtitle-timing file belongs to, splitting a motion file too long to open,
 // the sound row that plays and stops, and the in-place name editor's folder
 // name.
 #pragma once
@@ -38,11 +37,6 @@ enum class TRowOpening {
 
 // The action of a row text "<kind>=<name>" (extensions ASCII case ignored).
 TRowOpening RowOpening(std::string_view row);
-
-// The main window's document kind for a drawing, by the files of the same
-// base name beside it: 2 with a .trk, 3 with a .hap, 1 with an .sc, 4 with a
-// .gsc, else 0.
-int DocKindBeside(const AnsiString& drawing);
 
 // The sound a .tim file times: the .wav of the same base name, else the
 // .mp3; empty when neither exists.

@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/main_window_files.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"

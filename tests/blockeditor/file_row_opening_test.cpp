@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "blockeditor/file_row_opening.h"
+#include "blockeditor/main_window_files.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
