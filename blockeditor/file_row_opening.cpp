@@ -15,9 +15,6 @@ using namespace hlxk::literals;
 
 namespace {
 
-constexpr int kLongestMotionFile = 60;
-constexpr int kMotionPartLines = 10;
-
 AnsiString LowerExt(std::string_view path) { return LowerAscii(platform::ExtractFileExt(path)); }
 
 }  // namespace
@@ -54,35 +51,6 @@ AnsiString SoundOfTimingFile(const AnsiString& timing) {
     if (platform::FileExists(sound)) return sound;
   }
   return {};
-}
-
-bool SplitLongMotionFile(const AnsiString& path) {
-  std::string text;
-  if (!platform::ReadWholeFile(path, text, int64_t{64} << 20).ok) return false;
-  const TStringList lines(text);
-  if (lines.Count() <= kLongestMotionFile) return false;
-  auto& ui = platform::Ui();
-  if (ui.ShowMessage("文件太大，需要分解，分解吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes)
-    return true;
-  TStringList kept;
-  for (int i = 0; i < lines.Count(); ++i)
-    if (lines[i].find("body_ori=") == AnsiString::npos) kept.Add(lines[i]);
-  const AnsiString stem = platform::ChangeFileExt(path, "");
-  const AnsiString ext = platform::ExtractFileExt(path);
-  // Every file the split writes, with its lines.
-  std::vector<std::pair<AnsiString, TStringList>> outputs;
-  if (kept.Count() != lines.Count()) outputs.push_back({stem + "_b" + ext, kept});
-  for (int from = 0, n = 1; from < kept.Count(); from += kMotionPartLines, ++n) {
-    TStringList part;
-    for (int i = from; i < kept.Count() && i < from + kMotionPartLines; ++i) part.Add(kept[i]);
-    outputs.push_back({stem + "_" + IntToText(n) + ext, part});
-  }
-  bool taken = false;
-  for (const auto& output : outputs) taken = taken || platform::FileExists(output.first);
-  if (taken && ui.ShowMessage("文件已存在，覆盖吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes)
-    return true;
-  for (const auto& [file, part] : outputs) platform::WriteWholeFile(file, part.Text());
-  return true;
 }
 
 AnsiString TRowSoundToggle::Next(const AnsiString& sound, const AnsiString& placeholder) {

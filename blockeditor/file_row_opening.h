@@ -1,9 +1,8 @@
 // What opening a row of the workspace file panel does (double click, Enter,
 // "打开(&O)"), decided without a window: the row's kind and extension give
 // the action, and the small rules around it live here so that they are
-// tested headless: the sound a subtitle-timing file belongs to, splitting a motion file too long to open,
-// the sound row that plays and stops, and the in-place name editor's folder
-// name.
+// tested headless: the sound a subtitle-timing file belongs to, the sound
+// row that plays and stops, and the in-place name editor's folder name.
 #pragma once
 
 #include <string_view>
@@ -41,14 +40,6 @@ TRowOpening RowOpening(std::string_view row);
 // The sound a .tim file times: the .wav of the same base name, else the
 // .mp3; empty when neither exists.
 AnsiString SoundOfTimingFile(const AnsiString& timing);
-
-// A motion or expression file of more than 60 lines is not opened: after
-// "文件太大，需要分解，分解吗？" (Yes) the lines without "body_ori=" are
-// written as <name>_b.<ext> (only when a line was dropped) and in parts of
-// ten lines as <name>_<n>.<ext> beside it.  Existing files are never
-// replaced without "文件已存在，覆盖吗？".  False for 60 lines or fewer (the
-// file may open), true otherwise whatever the answer.
-bool SplitLongMotionFile(const AnsiString& path);
 
 // The sound rows play through the runtime's voice-clip player: a double
 // click plays the row's sound and remembers it; the next one, while a clip

@@ -108,13 +108,20 @@ bool SplitLargeTrackFile(std::string_view path, std::string_view folder) {
   const AnsiString name = fileName.substr(0, dot);
   const AnsiString ext = dot == AnsiString::npos ? AnsiString() : fileName.substr(dot + 1);
   const AnsiString base = StripTrailingBackslash(folder) + "\\" + name + "_";
-  bool written = true;
-  if (kept.Count() < lines.Count()) written = SaveTextToFile(base + "b." + ext, kept.Text()) && written;
+  // Every file of the split with its text; none replaces a file unasked.
+  std::vector<std::pair<AnsiString, AnsiString>> pieces;
+  if (kept.Count() < lines.Count()) pieces.emplace_back(base + "b." + ext, kept.Text());
   for (int from = 0, n = 1; from < kept.Count(); from += 10, ++n) {
     TStringList chunk;
     for (int i = from; i < std::min(from + 10, kept.Count()); ++i) chunk.Add(kept[i]);
-    written = SaveTextToFile(base + IntToText(n) + "." + ext, chunk.Text()) && written;
+    pieces.emplace_back(base + IntToText(n) + "." + ext, chunk.Text());
   }
+  const bool taken = std::any_of(pieces.begin(), pieces.end(),
+                                 [](const auto& piece) { return PathKind(piece.first) != -1; });
+  if (taken && platform::Ui().ShowMessage("文件已存在，覆盖吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes)
+    return true;
+  bool written = true;
+  for (const auto& [file, text] : pieces) written = SaveTextToFile(file, text) && written;
   if (!written) platform::Ui().ShowMessage("文件没有保存"_gbk, "提示"_gbk, platform::kMsgOk);
   return true;
 }

@@ -339,9 +339,12 @@ class Tdlg_program_graph : public QWidget {
   QLineEdit* ListFile_Edit() const { return listFileEdit_; }
   void OpenListFileEdit(int row);
   void FinishListFileEdit(bool apply);
-  // A file dropped on the window from outside, while the panel shows:
-  // copied into the current folder, its statements inserted, selected.
+  // A file dropped on the window (or its canvas) from outside, while the
+  // panel shows: copied into the current folder, its statements inserted,
+  // selected.
   void AcceptDroppedFile(const AnsiString& path);
+  // A .log row: its text shown in the text dialog.
+  void ShowTextFile(const AnsiString& path);
   // "从其他文件夹导入素材文件": files of another folder copied in.
   void SpeedButton18Click();
   // --- Folder-side commands (program_graph_window_folders.cpp) -------------

@@ -53,29 +53,6 @@ constexpr int kLongPressMs = 1000;
 constexpr int kIconWidth = 16;  // a click this near the left edge names the row
 constexpr int kRowEndWidth = 20;
 
-// The text dialog over a file's text: editable ("文本编辑", the text saved
-// on OK) or only shown ("文字编辑").  The edited text, nothing when closed.
-std::optional<AnsiString> TextFileDialog(QWidget* parent, const AnsiString& path, bool editable) {
-  QDialog d(parent);
-  d.setObjectName("dlg_memo");
-  d.setWindowTitle(Q(editable ? "文本编辑"_gbk : "文字编辑"_gbk) + QStringLiteral(" - ") +
-                   Q(platform::ExtractFileName(path)));
-  auto* column = new QVBoxLayout(&d);
-  auto* memo = new QPlainTextEdit(Q(ReadTextFile(path)), &d);
-  memo->setReadOnly(!editable);
-  column->addWidget(memo, 1);
-  auto* buttons = new QDialogButtonBox(
-      editable ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Close, &d);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  column->addWidget(buttons);
-  d.resize(480, 400);
-  if (d.exec() != QDialog::Accepted || !editable) return std::nullopt;
-  TStringList lines;
-  lines.SetText(platform::QStringToGbk(memo->toPlainText()));
-  return lines.Text();
-}
-
 }  // namespace
 
 void Tdlg_program_graph::BuildNameEditors() {
@@ -183,12 +160,14 @@ void Tdlg_program_graph::BuildNameEditors() {
     return false;
   });
 
-  // Files dragged onto the window from outside.
+  // Files dragged onto the window from outside (the canvas takes its own;
+  // a drag from the panel itself has a source and brings nothing in).
   setAcceptDrops(true);
   InstallEventHook(this, [this](QEvent* event) {
     if (event->type() == QEvent::DragEnter) {
       auto* e = static_cast<QDragEnterEvent*>(event);
-      if (!e->mimeData()->hasUrls() || !pnLeft_->isVisible() || Model.DemoMode) return false;
+      if (e->source() != nullptr || !e->mimeData()->hasUrls() || !pnLeft_->isVisible() || Model.DemoMode)
+        return false;
       e->acceptProposedAction();
       return true;
     }
@@ -355,12 +334,10 @@ void Tdlg_program_graph::OpenSelectedRow() {
       return;
     case TRowOpening::kMotion:
     case TRowOpening::kExpression:
-      if (SplitLongMotionFile(path)) {
-        filePanel_.MultiSel.Clear();
-        FillFileList();
-        return;
-      }
-      OpenInMainWindow(path, RowOpening(row) == TRowOpening::kMotion ? 2 : 3, true);
+    case TRowOpening::kText:
+      // Split when too long, or opened in the main window; a text edited
+      // with its sound.
+      OpenWorkFolderFile(path);
       return;
     case TRowOpening::kVideo: {
       // Publishing, merging, cutting or slicing the video.
@@ -378,15 +355,8 @@ void Tdlg_program_graph::OpenSelectedRow() {
       if (const AnsiString sound = SoundOfTimingFile(path); !sound.empty()) BlockEditorDialogs().ClipSound(sound);
       FillFileList();
       return;
-    case TRowOpening::kText:
-      if (const auto text = TextFileDialog(this, path, true)) {
-        if (!platform::WriteWholeFile(path, *text).ok)
-          platform::Ui().ShowMessage("保存不成功"_gbk, "提示"_gbk, platform::kMsgOk);
-        FillFileList();
-      }
-      return;
     case TRowOpening::kLog:
-      TextFileDialog(this, path, false);
+      ShowTextFile(path);
       return;
     case TRowOpening::kProgram:
       if (EqualsNoCase(path, Model.ProgramFileName) && EqualsNoCase(path, panelProgram_)) {

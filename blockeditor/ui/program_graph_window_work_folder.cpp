@@ -186,6 +186,8 @@ void Tdlg_program_graph::BuildWorkFolderServices() {
 }
 
 void Tdlg_program_graph::StartFileDrag() {
+  // A drag is no long press on the row.
+  if (timerListFileEdit_) timerListFileEdit_->stop();
   const AnsiString row = filePanel_.SelectedRow();
   if (RowKind(row) != 1) return;
   auto* mime = new QMimeData;
@@ -206,14 +208,7 @@ void Tdlg_program_graph::DropFileOnCanvas(const AnsiString& path, bool fromPanel
     DropFiles(path);
     return;
   }
-  // A file from outside is taken into the panel's folder first, and only
-  // while the panel shows.
-  if (pnLeft_ == nullptr || pnLeft_->isHidden()) return;
-  const AnsiString copy = fileOps_.CopyFileIn(path);
-  if (copy.empty()) return;
-  DropFiles(copy);
-  FillFileList();
-  SelectFileInPanel(platform::ExtractFileName(copy));
+  AcceptDroppedFile(path);
 }
 
 void Tdlg_program_graph::Timer_PvwTimer() {
@@ -257,6 +252,7 @@ bool Tdlg_program_graph::OpenWorkFolderFile(const AnsiString& path) {
   if (mainForm_ == nullptr || !mainForm_->AskSaveChanges()) return true;
   CloseEditor();
   mainForm_->NewDocument();
+  mainForm_->Doc.DocKind = ext == ".trk" ? 2 : 3;
   if (!mainForm_->Doc.OpenByExtension(path))
     platform::Ui().ShowMessage("文件没有打开:"_gbk + platform::ExtractFileName(path), "提示"_gbk, platform::kMsgOk);
   return true;
@@ -273,6 +269,10 @@ void Tdlg_program_graph::EditTextFile(const AnsiString& path, bool soundFile) {
   if (!saved) return;
   FillFileList();
   SelectFileInPanel(platform::ExtractFileName(soundFile ? SoundTextFile(path) : path));
+}
+
+void Tdlg_program_graph::ShowTextFile(const AnsiString& path) {
+  TextFileDialog(this, FileToText(path), {}, platform::ExtractFileName(path));
 }
 
 void Tdlg_program_graph::NewTextFile() {

@@ -1,19 +1,13 @@
 // Opening the file panel's rows without a window: the action of each row
-// kind and extension, the document kind of a drawing, the sound of a timing
-// file, splitting a motion file too long to open, the sound row's play and
+// kind and extension, the sound of a timing file, the sound row's play and
 // stop, and the folder name the name editors offer.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "blockeditor/file_row_opening.h"
-#include "blockeditor/main_window_files.h"
 #include "editor/scoped_data_folder.h"
-#include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "platform/string_list.h"
 #include "support/fake_ui_services.h"
 
 namespace hlxk {
@@ -31,18 +25,6 @@ class FileRowOpeningTest : public ::testing::Test {
   AnsiString P(std::string_view name) const { return root + "\\" + AnsiString(name); }
   void Write(std::string_view name, std::string_view text = "x") {
     ASSERT_TRUE(platform::WriteWholeFile(P(name), text).ok);
-  }
-  bool Has(std::string_view name) const { return QFile::exists(platform::ModelToQPath(P(name))); }
-  TStringList Lines(std::string_view name) const {
-    std::string text;
-    platform::ReadWholeFile(P(name), text, 1 << 20);
-    return TStringList(text);
-  }
-  // A motion file of n lines; every third one a body_ori= line.
-  void WriteMotion(std::string_view name, int n) {
-    TStringList lines;
-    for (int i = 1; i <= n; ++i) lines.Add(i % 3 == 0 ? "body_ori=" + IntToText(i) : "p=" + IntToText(i));
-    Write(name, lines.Text());
   }
   testing_support::ScopedDataFolder home;
   fakes::FakeUiServices ui;
@@ -83,19 +65,6 @@ TEST(FileRowOpening, EachRowKindAndExtensionHasItsAction) {
   for (const auto& [row, opening] : cases) EXPECT_EQ(RowOpening(row), opening) << row;
 }
 
-TEST_F(FileRowOpeningTest, DrawingKindComesFromTheFilesBesideIt) {
-  Write("a.hl");
-  EXPECT_EQ(DocKindBeside(P("a.hl")), 0);
-  Write("a.gsc");
-  EXPECT_EQ(DocKindBeside(P("a.hl")), 4);
-  Write("a.sc");
-  EXPECT_EQ(DocKindBeside(P("a.hl")), 1);
-  Write("a.hap");
-  EXPECT_EQ(DocKindBeside(P("a.hl")), 3);
-  Write("a.trk");
-  EXPECT_EQ(DocKindBeside(P("a.hl")), 2) << "a motion beside it comes first";
-}
-
 TEST_F(FileRowOpeningTest, TimingFileTakesTheWavThenTheMp3OfItsName) {
   Write("s.tim");
   EXPECT_EQ(SoundOfTimingFile(P("s.tim")), "") << "nothing when no sound is there";
@@ -103,47 +72,6 @@ TEST_F(FileRowOpeningTest, TimingFileTakesTheWavThenTheMp3OfItsName) {
   EXPECT_EQ(SoundOfTimingFile(P("s.tim")), P("s.mp3"));
   Write("s.wav");
   EXPECT_EQ(SoundOfTimingFile(P("s.tim")), P("s.wav"));
-}
-
-TEST_F(FileRowOpeningTest, ShortMotionOpensWithoutAQuestion) {
-  WriteMotion("m.trk", 60);
-  EXPECT_FALSE(SplitLongMotionFile(P("m.trk")));
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_FALSE(Has("m_1.trk"));
-}
-
-TEST_F(FileRowOpeningTest, LongMotionIsSplitOnYesAndLeftOnNo) {
-  WriteMotion("m.trk", 61);
-  ui.answers = {platform::kIdNo};
-  EXPECT_TRUE(SplitLongMotionFile(P("m.trk")));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "文件太大，需要分解，分解吗？"_gbk);
-  EXPECT_FALSE(Has("m_b.trk"));
-  EXPECT_FALSE(Has("m_1.trk"));
-
-  ui.answers = {platform::kIdYes};
-  EXPECT_TRUE(SplitLongMotionFile(P("m.trk")));
-  // 61 lines, 20 of them body_ori=: 41 kept, in parts of 10, 10, 10, 10, 1.
-  const TStringList kept = Lines("m_b.trk");
-  ASSERT_EQ(kept.Count(), 41);
-  for (int i = 0; i < kept.Count(); ++i) EXPECT_EQ(kept[i].find("body_ori="), AnsiString::npos);
-  EXPECT_EQ(Lines("m_1.trk").Count(), 10);
-  EXPECT_EQ(Lines("m_1.trk")[0], "p=1");
-  EXPECT_EQ(Lines("m_5.trk").Count(), 1);
-  EXPECT_EQ(Lines("m_5.trk")[0], "p=61");
-  EXPECT_FALSE(Has("m_6.trk"));
-  EXPECT_EQ(Lines("m.trk").Count(), 61) << "the motion itself stays";
-}
-
-TEST_F(FileRowOpeningTest, SplitNeverReplacesAFileUnasked) {
-  WriteMotion("m.hap", 70);
-  Write("m_2.hap", "canary");
-  ui.answers = {platform::kIdYes, platform::kIdNo};
-  EXPECT_TRUE(SplitLongMotionFile(P("m.hap")));
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[1].text, "文件已存在，覆盖吗？"_gbk);
-  EXPECT_EQ(Lines("m_2.hap")[0], "canary");
-  EXPECT_FALSE(Has("m_1.hap")) << "nothing of the split is written";
 }
 
 TEST(FileRowOpening, SecondPressOnASoundPlaysTheSilentPlaceholder) {

@@ -144,6 +144,22 @@ TEST_F(TrackSplitTest, PiecesOfTenWithoutABodyFileWhenNothingWasDropped) {
   EXPECT_FALSE(platform::FileExists(folder + "\\walk_8.trk"));
 }
 
+TEST_F(TrackSplitTest, PiecesNeverReplaceAFileUnasked) {
+  const AnsiString path = Track(70, 3);
+  ASSERT_TRUE(SaveTextToFile(folder + "\\walk_2.trk", "canary"));
+  ui.answers = {platform::kIdYes, platform::kIdNo};
+  EXPECT_TRUE(SplitLargeTrackFile(path, folder));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "文件已存在，覆盖吗？"_gbk);
+  EXPECT_EQ(LinesOf("walk_2.trk"), 1) << "the canary stays";
+  EXPECT_FALSE(platform::FileExists(folder + "\\walk_1.trk")) << "nothing of the split is written";
+  EXPECT_FALSE(platform::FileExists(folder + "\\walk_b.trk"));
+
+  ui.answers = {platform::kIdYes, platform::kIdYes};
+  EXPECT_TRUE(SplitLargeTrackFile(path, folder));
+  EXPECT_EQ(LinesOf("walk_2.trk"), 10) << "replaced after Yes";
+}
+
 TEST_F(TrackSplitTest, NewTextAndFigureFilesTakeTheFirstFreeNameAndNeverOverwrite) {
   EXPECT_EQ(NewTextFileName(folder, "song.mp3"), folder + "\\song.txt");
   EXPECT_EQ(NewTextFileName(folder, "cat.png"), folder + "\\文本.txt"_gbk) << "only a sound lends its name";
