@@ -691,6 +691,9 @@ class Tdlg_program_graph : public QWidget {
   void BuildMediaCommands();
   void BuildNameEditors();
   void BuildFolderCommands();
+  // A tool button at the end of the file panel's tool row.
+  QToolButton* AddFilePanelTool(const char* name, const char* text, const AnsiString& hint,
+                                std::function<void()> clicked);
   bool CanPasteHere() const;
   void UpdatePhoneRow();
   void StopPhoneRow();

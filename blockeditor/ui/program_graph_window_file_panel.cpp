@@ -46,10 +46,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     column->addWidget(count);
   }
   const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
-    QToolButton* b = FlatButton(pnLeft_, name, text, hint);
-    if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
-    connect(b, &QToolButton::clicked, this, slot);
-    return b;
+    return AddFilePanelTool(name, text, hint, slot);
   };
   tool("SB_Last", "^", "上一层"_gbk, [this] {
     if (Model.DemoMode) return;
@@ -192,6 +189,14 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     ProgramWorkFolder = folder;
     Model.MaterialLists.Forget();
   };
+}
+
+QToolButton* Tdlg_program_graph::AddFilePanelTool(const char* name, const char* text, const AnsiString& hint,
+                                                 std::function<void()> clicked) {
+  QToolButton* b = FlatButton(pnLeft_, name, text, hint);
+  if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
+  connect(b, &QToolButton::clicked, this, std::move(clicked));
+  return b;
 }
 
 void Tdlg_program_graph::ShowFilePanel(bool on) {

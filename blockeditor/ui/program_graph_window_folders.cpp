@@ -47,10 +47,7 @@ void Tdlg_program_graph::BuildFolderCommands() {
     L_down_to_sjClick();
   });
   const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
-    QToolButton* b = FlatButton(pnLeft_, name, text, hint);
-    if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
-    connect(b, &QToolButton::clicked, this, slot);
-    return b;
+    return AddFilePanelTool(name, text, hint, slot);
   };
   tool("SpeedButton16", "P", "下载到手机"_gbk, [this] {
     filePanel_.Selected = listFile_->currentRow();

@@ -125,9 +125,7 @@ void Tdlg_program_graph::BuildWorkFolderServices() {
   });
   connect(newScMenu_->addAction(Q("文本文件(&C)"_gbk)), &QAction::triggered, this, [this] { NewTextFile(); });
   const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
-    QToolButton* b = FlatButton(pnLeft_, name, text, hint);
-    if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
-    connect(b, &QToolButton::clicked, this, slot);
+    return AddFilePanelTool(name, text, hint, slot);
   };
   tool("SpeedButton15", "+N", "新建动漫人物、绘画素材等"_gbk, [this] {
     if (!Model.DemoMode) newScMenu_->popup(QCursor::pos() + QPoint(2, 2));
