@@ -51,10 +51,7 @@ QToolButton* PanelButton(QWidget* panel, const char* name) { return panel->findC
 
 void Tdlg_program_graph::BuildProjectCommands() {
   const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
-    QToolButton* b = FlatButton(pnLeft_, name, text, hint);
-    if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
-    connect(b, &QToolButton::clicked, this, slot);
-    return b;
+    return AddFilePanelTool(name, text, hint, slot);
   };
   QToolButton* newProject = tool("SB_New_MP4", "+P", "新建视频项目(在工作文件夹下)"_gbk, [] {});
   connect(newProject, &QToolButton::clicked, this, [this, newProject] { NewVideoProject(newProject, false); });
