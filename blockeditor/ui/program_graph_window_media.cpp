@@ -67,10 +67,7 @@ void Tdlg_program_graph::BuildMediaCommands() {
     return a;
   };
   const auto tool = [this, run](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
-    QToolButton* b = FlatButton(pnLeft_, name, text, hint);
-    if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
-    connect(b, &QToolButton::clicked, this, run(slot));
-    return b;
+    return AddFilePanelTool(name, text, hint, run(slot));
   };
 
   const auto slice = [this] { SliceSelectedVideo(); };

@@ -33,7 +33,6 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/event_hook.h"
-#include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {

@@ -36,7 +36,6 @@
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
 #include "platform/ui/event_hook.h"
-#include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
