@@ -159,28 +159,6 @@ void Tdlg_program_graph::BuildNameEditors() {
     }
     return false;
   });
-
-  // Files dragged onto the window from outside (the canvas takes its own;
-  // a drag from the panel itself has a source and brings nothing in).
-  setAcceptDrops(true);
-  InstallEventHook(this, [this](QEvent* event) {
-    if (event->type() == QEvent::DragEnter) {
-      auto* e = static_cast<QDragEnterEvent*>(event);
-      if (e->source() != nullptr || !e->mimeData()->hasUrls() || !pnLeft_->isVisible() || Model.DemoMode)
-        return false;
-      e->acceptProposedAction();
-      return true;
-    }
-    if (event->type() != QEvent::Drop) return false;
-    auto* e = static_cast<QDropEvent*>(event);
-    for (const QUrl& url : e->mimeData()->urls()) {
-      if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) continue;
-      const AnsiString path = platform::IncomingModelPath(url.toLocalFile());
-      if (!path.empty()) AcceptDroppedFile(path);
-    }
-    e->acceptProposedAction();
-    return true;
-  });
 }
 
 // --- Naming -------------------------------------------------------------------------------------
