@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/program_folder_window_fixture.h"
 #include "editor/scoped_data_folder.h"
 #include "media/ui/mp4_merger_dialog.h"
 #include "media/ui/share_windows.h"
@@ -39,7 +40,7 @@ QAction* Find(QMenu* menu, const AnsiString& caption) {
   return nullptr;
 }
 
-class FilePanelMediaWindowTest : public ::testing::Test {
+class FilePanelMediaWindowTest : public testing_support::ProgramFolderWindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.Valid());
@@ -64,12 +65,6 @@ class FilePanelMediaWindowTest : public ::testing::Test {
     EXPECT_TRUE(shown);
     return rows;
   }
-  fakes::ScopedSwitchesReset switches;
-  testing_support::ScopedDataFolder home;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  Tdlg_program_graph window;
-  AnsiString root;
 };
 
 TEST_F(FilePanelMediaWindowTest, MergeMenuSaysWhenAKindHasNoFiles) {

@@ -22,6 +22,7 @@
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/program_folder_window_fixture.h"
 #include "media/phone_shares.h"
 #include "media/ui/phone_upload_window.h"
 #include "editor/scoped_data_folder.h"
@@ -38,7 +39,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-class FilePanelWindowTest : public ::testing::Test {
+class FilePanelWindowTest : public testing_support::ProgramFolderWindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.Valid());
@@ -63,12 +64,6 @@ class FilePanelWindowTest : public ::testing::Test {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
   }
-  fakes::ScopedSwitchesReset switches;
-  testing_support::ScopedDataFolder home;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  Tdlg_program_graph window;
-  AnsiString root;
 };
 
 TEST_F(FilePanelWindowTest, RowsOpenFoldersAndPrograms) {

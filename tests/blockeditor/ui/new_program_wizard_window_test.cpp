@@ -17,6 +17,7 @@
 
 #include "blockeditor/ui/program_graph_new_dialog.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/program_folder_window_fixture.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/program_switches.h"
@@ -34,7 +35,7 @@ using namespace hlxk::literals;
 
 AnsiString G(const char* utf8) { return platform::Utf8ToGbk(utf8); }
 
-class NewProgramWizardWindowTest : public ::testing::Test {
+class NewProgramWizardWindowTest : public testing_support::ProgramFolderWindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.Valid());
@@ -69,12 +70,6 @@ class NewProgramWizardWindowTest : public ::testing::Test {
     d.BitBtn1Click();
     return d.result();
   }
-  fakes::ScopedSwitchesReset switches;
-  testing_support::ScopedDataFolder home;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  Tdlg_program_graph window;
-  AnsiString root;
 };
 
 TEST_F(NewProgramWizardWindowTest, TicksOfThePicturePageBecomeTheSavedProgram) {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/ui/program_folder_window_fixture.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/program_switches.h"
 #include "foundation/work_files.h"
@@ -26,7 +27,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-class VideoProjectsWindowTest : public ::testing::Test {
+class VideoProjectsWindowTest : public testing_support::ProgramFolderWindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.Valid());
@@ -52,12 +53,6 @@ class VideoProjectsWindowTest : public ::testing::Test {
     }
     return nullptr;
   }
-  fakes::ScopedSwitchesReset switches;
-  testing_support::ScopedDataFolder home;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
-  Tdlg_program_graph window;
-  AnsiString root;
 };
 
 TEST_F(VideoProjectsWindowTest, TheNewProjectButtonMakesTheProjectAndStartsAnEmptyProgram) {
