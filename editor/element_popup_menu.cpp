@@ -209,14 +209,9 @@ void TForm1::InsertPageCopies(int count, int group_length) {
     Doc.Pages.insert(Doc.Pages.begin() + c + 1 + k, std::move(copy));
     ++Doc.PageCount;
   }
-  Doc.CurPage = c + 1;
   Doc.DocModified = true;
-  CurPageRow = PageListIndexOf(Doc.CurPage);
-  ScrollPageListToCurrent();
   InvalidatePageCache();
-  RenderPage();
-  RefreshPageList();
-  RefreshLayerList();
+  ShowPage(c + 1);
 }
 
 void TForm1::A5Click() {

@@ -182,13 +182,8 @@ void TForm1::I_CopyOne_To_NextPageClick() {
   }
   Doc.DocModified = true;
   ClearPageCaches(*next);
-  CurPageRow = PageListIndexOf(Doc.CurPage);
-  ScrollPageListToCurrent();
   InvalidatePageCache();
-  RenderPage();
-  RefreshPageList();
-  RefreshLayerList();
-  UpdateSelectionPanels();
+  ShowPage(Doc.CurPage);
 }
 
 void TForm1::N76Click() {

@@ -325,7 +325,7 @@ void TForm1::AddPageAndShow() {
 
 void TForm1::ShowPage(int index) {
   Doc.CurPage = index;
-  CurPageRow = index;
+  CurPageRow = PageListIndexOf(index);
   ScrollPageListToCurrent();
   RenderPage();
   RefreshLists();
