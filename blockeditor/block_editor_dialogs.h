@@ -82,7 +82,7 @@ class TBlockEditorDialogs {
   // The project merge dialog on the folder: the file it made, nothing when
   // none was.
   virtual std::optional<AnsiString> MergeProjects(const AnsiString& folder);
-  // The demo list "示例列表", its top left corner at the screen point: its
+  // The demo list "示例列表", centred on the screen x, its top at the screen y: its
   // modal result (6 open a package file, 3 watch a demonstration, 1 open
   // one for editing; 0 closed) and the selected row's text.
   struct TDemoChoice {

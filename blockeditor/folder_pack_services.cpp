@@ -48,9 +48,12 @@ bool TBlockFolderPackServices::PlayPackage(const AnsiString& package) {
   const AnsiString temp = form_ ? form_->TempDir : platform::JoinPath(ProgramFolderPath, "temp");
   const AnsiString folder = platform::JoinPath(temp, "gm");
   if (!UnpackProgramPackage(package, folder, true)) return false;
-  return RunFolderPrograms(folder, [this](const AnsiString& file, const TStringList& lines) {
+  const bool any = RunFolderPrograms(folder, [this](const AnsiString& file, const TStringList& lines) {
     return PlayProgram(file, lines, {});
   });
+  // Whatever the last program left alive ends with the package.
+  StopRequested = true;
+  return any;
 }
 
 bool TBlockFolderPackServices::PlayProgram(const AnsiString& program, const TStringList& lines,
@@ -69,7 +72,8 @@ bool TBlockFolderPackServices::PlayProgram(const AnsiString& program, const TStr
     if (!run.Tick()) done = true;
     QCoreApplication::processEvents();
   }
-  done = done || run.State() == TBlockProgramRun::TState::Alive;
+  // A stop asked for while the statements played: the program is not done.
+  done = (done || run.State() == TBlockProgramRun::TState::Alive) && !StopRequested;
   while (run.State() == TBlockProgramRun::TState::Alive && stop && !stop())
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
   if (run.Running()) run.Stop();

@@ -1,5 +1,6 @@
 #include "editor/main_window_files.h"
 
+#include <QFile>
 #include <QStorageInfo>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "document/page.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
+#include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/file_io.h"
@@ -53,6 +55,18 @@ AnsiString BackupProgramFiles(std::string_view exeDir, std::string_view chosen, 
   const AnsiString target = StripTrailingBackslash(chosen) + "\\hlxk_" + DateStamp(now);
   CopyFolderFilesExceptExe(exeDir, target);
   return target;
+}
+
+AnsiString GraphHelpTextFile(std::string_view exeDir) {
+  return platform::JoinPath(exeDir, "pro_graph_help.txt");
+}
+
+bool PackGraphHelpText(std::string_view exeDir) {
+  const AnsiString text = GraphHelpTextFile(exeDir);
+  const bool packed =
+      platform::FileExists(text) && PackFile(text, platform::JoinPath(exeDir, "pro_graph_help.wzp"));
+  QFile::remove(platform::ModelToQPath(platform::JoinPath(exeDir, "files.res")));
+  return packed;
 }
 
 double MegabytesToGigabytes(double mb) { return std::round(mb / 1024 * 100) / 100; }

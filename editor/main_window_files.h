@@ -26,6 +26,12 @@ int CopyFolderFilesExceptExe(std::string_view source, std::string_view target);
 // The program folder's files into <chosen>\hlxk_<year_month_day>; nothing
 // when the chosen folder is the program folder.  The target, or empty.
 AnsiString BackupProgramFiles(std::string_view exeDir, std::string_view chosen, double now);
+// The block editor's built-in help text of the program folder:
+// <exeDir>\pro_graph_help.txt, and its packed form pro_graph_help.wzp,
+// made from it when it exists; the resource cache files.res is dropped
+// either way, so that the next read takes the new one.  True when packed.
+AnsiString GraphHelpTextFile(std::string_view exeDir);
+bool PackGraphHelpText(std::string_view exeDir);
 
 // The sizes of <exeDir>\voice, <exeDir>\speak and the temporary folder, in
 // MiB, and in GiB rounded to two decimals.

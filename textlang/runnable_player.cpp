@@ -5,6 +5,7 @@
 
 #include "blocklang/program_packages.h"
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "textlang/block_pack_services.h"
@@ -24,7 +25,8 @@ TPackagePlay PlayBlockPrograms(const AnsiString& folder, const std::function<boo
   TPackagePlay play;
   const bool any = RunFolderPrograms(folder, [&](const AnsiString& file, const TStringList& lines) {
     if (!BlockPackServices().PlayProgram(file, lines, stop)) {
-      play.error = "程序没有运行："_gbk + platform::ExtractFileName(file);
+      // A program the user stopped ends the play without a complaint.
+      if (!StopRequested) play.error = "程序没有运行："_gbk + platform::ExtractFileName(file);
       return false;
     }
     ++play.played;

@@ -371,6 +371,7 @@ void Tdlg_program_graph::HandProgramToRun() {
 void Tdlg_program_graph::PlayProgram(bool skipPackModules, bool timedOnly, bool cacheFrames) {
   HandProgramToRun();
   Run->SkipPackModules = skipPackModules;
+  Run->Graph().HighlightTag = 0;
   Run->Graph().DebugText.clear();
   Model.CommitInPlaceEdit();
   Model.OpenInPlaceEditor(-1);
@@ -507,6 +508,7 @@ void Tdlg_program_graph::EnableStatementPanel(bool on) {
 }
 
 void Tdlg_program_graph::OverlayClick() {
+  if (Model.DemoMode) return;
   SetTeacherMode(false);
   Model.PanelLine = -1;
   EnableStatementPanel(true);
@@ -547,7 +549,8 @@ void Tdlg_program_graph::ProgramReplaced() {
   if (Run->Running()) SB_StopClick();
   panelProgram_.clear();
   SetTeacherMode(false);
-  EnableStatementPanel(true);
+  // A demonstration being watched is read-only.
+  EnableStatementPanel(!Model.DemoMode);
   panelView_->Clear();
   HideStatementButtons();
   UpdateCaption();

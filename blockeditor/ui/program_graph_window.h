@@ -494,6 +494,10 @@ class Tdlg_program_graph : public QWidget {
   void ShowDebugWindow(const AnsiString& text);
   // While tracing: the interpreter's debug text and the runtime's trace.
   void UpdateDebugWindow(bool fromRequest);
+  // The highlight timer's tick: the interpreter's key wait updates the
+  // debug window, its 调试信息 statement opens it with tracing on; else the
+  // row of the statement being played is marked.
+  void Timer_show_pro_idxTimer();
 
   // --- Tutorials written from the program
   // (program_graph_window_tutorials.cpp) -------------------------------------

@@ -11,10 +11,13 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "blockeditor/run_debug_aids.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blocklang/graph_interpreter.h"
 #include "editor/ui/developer_dialogs.h"
+#include "editor/ui/developer_menu.h"
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
@@ -47,12 +50,13 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
   pnInfo_->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* infoMenu = new QMenu(this);
   infoMenu->setObjectName("InfoMenu");
-  infoMenu->addAction(Q("宽屏显示(&W)"_gbk), this, [this] { SetDebugPanelWidth(paper_->width()); });
-  infoMenu->addAction(Q("窄屏显示(&S)"_gbk), this, [this] { SetDebugPanelWidth(185); });
+  infoMenu->addAction(Q("宽屏显示(&W)"_gbk), this, [this] { SetDebugPanelWidth(paper_->width()); })
+      ->setObjectName("W1");
+  infoMenu->addAction(Q("窄屏显示(&S)"_gbk), this, [this] { SetDebugPanelWidth(185); })->setObjectName("S4");
   infoMenu->addAction(Q("程序暂停(&T)"_gbk), this, [] {
     RunState.PauseRequested = true;
     platform::Ui().ShowStatusHint("按任意键继续"_gbk);
-  });
+  })->setObjectName("T_Stop");
   connect(pnInfo_, &QWidget::customContextMenuRequested, this,
           [this, infoMenu](const QPoint& at) { infoMenu->popup(pnInfo_->mapToGlobal(at)); });
   popupMenu1_->addAction(Q("调试信息(&E)"_gbk), this, [this] { E1Click(); })->setObjectName("E1");
@@ -65,26 +69,18 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
     Run->Runtime().TraceMode = true;
     ShowDebugWindow({});
     UpdateDebugWindow(true);
+    // A program without a 调试信息 statement leaves nothing to show.
     if (Trim(platform::QStringToGbk(debugText_->toPlainText())).empty())
-      ShowHintMessage("流程中要有【调试信息】模块"_gbk, 0);
+      debugText_->setPlainText(Q("流程中要有【调试信息】模块"_gbk));
   })->setObjectName("N11111");
   connect(infoButton, &QToolButton::clicked, this, [menu] { menu->popup(QCursor::pos() + QPoint(2, 2)); });
 
-  // The statement being played is highlighted while the run goes.
+  // While the run goes the statement being played is highlighted, and the
+  // interpreter's requests (its key wait, a 调试信息 statement) are served.
   timerShowProIdx_ = new QTimer(this);
   timerShowProIdx_->setObjectName("Timer_show_pro_idx");
   timerShowProIdx_->setInterval(100);
-  connect(timerShowProIdx_, &QTimer::timeout, this, [this] {
-    if (!Run->Running()) {
-      timerShowProIdx_->stop();
-      return;
-    }
-    const int row = ProgramRowOfRunLine(Model.ProgramLines, Run->RunList, Run->Graph().TimedStatementIndex);
-    if (row >= 0 && row != Model.RunningRow && row >= Model.FirstPaintedRow) {
-      Model.RunningRow = row;
-      Model.Refresh();
-    }
-  });
+  connect(timerShowProIdx_, &QTimer::timeout, this, [this] { Timer_show_pro_idxTimer(); });
   // Every run's end updates the debug window (while tracing).
   auto previous = Run->RunningChanged;
   Run->RunningChanged = [this, previous](bool running) {
@@ -92,6 +88,8 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
     if (running) {
       timerShowProIdx_->start();
     } else {
+      // A request the run's last statements made is served first.
+      Timer_show_pro_idxTimer();
       UpdateDebugWindow(false);
     }
   };
@@ -108,11 +106,48 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
     DebugText += Model.TeacherLines.Text() + ";";
     ShowDebugWindow(DebugText);
   })->setObjectName("N12");
+  testMenu_->addAction(Q("打开系统动画文件pro_graph_help.txt"_gbk), this, [this] {
+    if (mainForm_) Test_open_gClick(*mainForm_);
+  })->setObjectName("prographhelptxt1");
+  testMenu_->addAction(Q("压缩系统动画文件pro_graph_help.wzp"_gbk), this, [this] {
+    if (mainForm_) test_wzp_gClick(*mainForm_);
+  })->setObjectName("prographhelpwzp1");
+}
+
+void Tdlg_program_graph::Timer_show_pro_idxTimer() {
+  TPro_Graph& graph = Run->Graph();
+  if (std::exchange(graph.HighlightStarted, false)) {
+    if (graph.HighlightTag == 1) {
+      // The interpreter waits for a key: the debug window shows where it is.
+      UpdateDebugWindow(false);
+      return;
+    }
+    if (graph.HighlightTag == 2) {
+      // A 调试信息 statement: tracing on and the window shown.
+      Run->Runtime().TraceMode = true;
+      ShowDebugWindow({});
+      UpdateDebugWindow(true);
+      return;
+    }
+  }
+  if (!Run->Running()) {
+    timerShowProIdx_->stop();
+    return;
+  }
+  // The row is marked only where the canvas shows it, or while the marked
+  // row is still on the canvas.
+  const int row = ProgramRowOfRunLine(Model.ProgramLines, Run->RunList, graph.TimedStatementIndex);
+  if (row >= 0 && row != Model.RunningRow && row >= Model.FirstPaintedRow &&
+      (Model.LastPaintedRow < 0 || Model.LastPaintedRow >= row || Model.LastPaintedRow >= Model.RunningRow)) {
+    Model.RunningRow = row;
+    Model.Refresh();
+  }
 }
 
 void Tdlg_program_graph::E1Click() {
   pnInfo_->setPlainText(Q(DebugMemoText(Run->Runtime(), Run->Graph())));
-  if (pnInfo_->width() < 20) SetDebugPanelWidth(185);
+  // At the paper's bottom left, as wide as it was last set (185 at first).
+  SetDebugPanelWidth(pnInfo_->width() < 20 ? 185 : pnInfo_->width());
   pnInfo_->show();
   pnInfo_->raise();
   timerInfo_->start();

@@ -351,7 +351,8 @@ void Tdlg_program_graph::Debug_PackClick() {
 
 void Tdlg_program_graph::UpdateCaption() {
   AnsiString caption = "积木编程"_gbk;
-  if (Model.PackDebugging()) caption += " - "_gbk + "单独调试打包模块"_gbk;
+  if (Model.DemoMode) caption = "视频查看"_gbk;
+  else if (Model.PackDebugging()) caption += " - "_gbk + "单独调试打包模块"_gbk;
   else if (!Model.ProgramFileName.empty()) caption += " - " + Model.ProgramFileName;
   static_cast<QLabel*>(caption_)->setText(Q(caption));
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QUrl>
 
 #include "editor/figure_page_checks.h"
 #include "editor/main_window_files.h"
@@ -12,9 +13,11 @@
 #include "editor/ui/developer_dialogs.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "foundation/program_switches.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/folder_picker.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 
@@ -64,8 +67,21 @@ QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) 
     SaveStandardPersonViews(form.Doc, form.ExeDir, form.PaperWidth, form.PaperHeight);
     platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
   });
+  menu->addAction(Q("打开系统动画文件pro_graph_help.txt"_gbk), &window, [&form] { Test_open_gClick(form); })
+      ->setObjectName(QStringLiteral("Test_open_g"));
+  menu->addAction(Q("压缩系统动画文件pro_graph_help.wzp"_gbk), &window, [&form] { test_wzp_gClick(form); })
+      ->setObjectName(QStringLiteral("test_wzp_g"));
   if (panel1 != nullptr) panel1->installEventFilter(new TestMenuPopper(menu, menu));
   return menu;
+}
+
+void Test_open_gClick(const TForm1& form) {
+  OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(GraphHelpTextFile(form.ExeDir))));
+}
+
+void test_wzp_gClick(const TForm1& form) {
+  PackGraphHelpText(form.ExeDir);
+  platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
 }
 
 }  // namespace hlxk

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "blockeditor/folder_pack_services.h"
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -25,11 +26,13 @@ class PlayerHost : public TTextEditorHost {
   int PaperWidth() override { return 320; }
   int PaperHeight() override { return 240; }
   void ShowFrame(const platform::TBitmap& frame) override {
-    ++frames;
+    // The user stops the play at that frame.
+    if (++frames == stopAtFrame) StopRequested = true;
     width = frame.Width();
     height = frame.Height();
   }
   int frames = 0;
+  int stopAtFrame = -1;
   int width = 0;
   int height = 0;
 };
@@ -64,6 +67,27 @@ TEST_F(SelfRunningBlockPlay, ItsProgramsPlayInListOrderOnThePackagesPaper) {
   EXPECT_GE(host.frames, 5) << "the frames of both programs' delays were shown";
   EXPECT_EQ(host.width, 320);
   EXPECT_EQ(host.height, 240);
+}
+
+TEST_F(SelfRunningBlockPlay, AStopWhileTheSecondProgramPlaysEndsTheSequence) {
+  TBlockFolderPackServices services(nullptr);
+  SetBlockPackServices(&services);
+  const AnsiString program = "画布显示=\r\n"_gbk;
+  QDir(dir_.path()).mkpath("one");
+  Write("one/a.g", program);
+  ASSERT_EQ(PlayPackageFolder(M("one"), Blocks()).played, 1);
+  const int perProgram = host.frames;
+  ASSERT_GT(perProgram, 0);
+
+  Write("list.lst", "a.g\r\nb.g\r\nc.g\r\n");
+  for (const char* name : {"a.g", "b.g", "c.g"}) Write(name, program);
+  host.frames = 0;
+  host.stopAtFrame = perProgram + 1;  // the first frame of the second
+  const TPackagePlay play = PlayPackageFolder(Folder(), Blocks());
+  SetBlockPackServices(nullptr);
+  EXPECT_EQ(play.played, 1);
+  EXPECT_EQ(play.error, "") << "a stop is no failure";
+  EXPECT_LE(host.frames, 2 * perProgram) << "the third program never started";
 }
 
 TEST_F(SelfRunningBlockPlay, AProgramAliveForItsEventsPlaysUntilTheWindowCloses) {

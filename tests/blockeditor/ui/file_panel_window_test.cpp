@@ -26,6 +26,7 @@
 #include "media/phone_shares.h"
 #include "media/ui/phone_upload_window.h"
 #include "editor/scoped_data_folder.h"
+#include "foundation/folder_archive.h"
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
@@ -286,6 +287,55 @@ TEST_F(FilePanelWindowTest, DemoButtonAsksTheInstalledList) {
   SetDemoListDialog({});
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(ui.messages.empty()) << "no message that the list is missing";
+}
+
+// The demo list's choices: a package file the user picks opens into the
+// current folder and plays; a demo kept from an earlier download opens for
+// editing from the editable demos' folder.
+TEST_F(FilePanelWindowTest, DemoListOpensAPackageFileOrAKeptDemoForEditing) {
+  const AnsiString src = platform::ProgramFolderModelPath() + "\\src";
+  const AnsiString package = platform::ProgramFolderModelPath() + "\\film.gpk";
+  platform::ForceDirectories(src);
+  ASSERT_TRUE(platform::WriteWholeFile(src + "\\p.g", "标签=名称:乙\r\n"_gbk).ok);
+  ASSERT_EQ(PackFolder(src, package), 1);
+  window.SetCurrentFolder(root);
+  TBlockEditorDialogs::TDemoChoice choice{6, {}};
+  SetDemoListDialog([&choice](int, int) { return choice; });
+  ui.fileNames = {package};
+  window.SB_Demo()->click();
+  ASSERT_EQ(ui.fileQuestions.size(), 1u);
+  EXPECT_EQ(ui.fileQuestions[0].request.filter, "包文件( *.gpk )|*.gpk|所有文件( *.* )|*.*"_gbk);
+  EXPECT_EQ(window.Model.ProgramFileName, root + "\\film\\p.g");
+  EXPECT_TRUE(window.Timer_Play()->isActive()) << "the package's program plays";
+  window.Timer_Play()->stop();
+
+  // Watched demos open read-only from the system's temporary folder, here
+  // one of the test's own.
+  const QByteArray systemTemp = qgetenv("TMPDIR");
+  const AnsiString ownTemp = platform::ProgramFolderModelPath() + "\\systemp";
+  platform::ForceDirectories(ownTemp);
+  qputenv("TMPDIR", platform::ModelToQPath(ownTemp).toLocal8Bit());
+  const AnsiString kept = platform::JoinPath(window.Model.TempFolder(), "g_demo");
+  platform::ForceDirectories(kept);
+  ASSERT_TRUE(platform::CopyWholeFile(package, kept + "\\d2.gpk").ok);
+  choice = {3, "d2.gpk=一个示例"_gbk};
+  window.SB_Demo()->click();
+  qputenv("TMPDIR", systemTemp);
+  EXPECT_TRUE(window.Model.DemoMode);
+  EXPECT_EQ(window.Model.ProgramFileName, ownTemp + "\\winsys\\d2\\p.g");
+  EXPECT_EQ(static_cast<QLabel*>(window.PnCaption())->text(), QStringLiteral("视频查看"));
+  EXPECT_FALSE(window.PnB()->isEnabled()) << "the statement panel is inert";
+  window.Timer_Play()->stop();
+
+  choice = {1, "d2.gpk=一个示例"_gbk};
+  window.SB_Demo()->click();
+  SetDemoListDialog({});
+  EXPECT_FALSE(window.Model.DemoMode) << "opened for editing";
+  EXPECT_EQ(window.Model.ProgramFileName,
+            platform::JoinPath(window.Model.TempFolder(), "短视频示例"_gbk) + "\\d2\\p.g");
+  EXPECT_NE(static_cast<QLabel*>(window.PnCaption())->text(), QStringLiteral("视频查看"));
+  EXPECT_TRUE(window.PnB()->isEnabled());
+  window.Timer_Play()->stop();
 }
 
 TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMissing) {

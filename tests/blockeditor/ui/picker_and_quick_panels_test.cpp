@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/model_fixture.h"
@@ -28,8 +29,12 @@
 #include "blocklang/statement_line_text.h"
 #include "document/group.h"
 #include "editor/editor_form_fixture.h"
+#include "editor/main_window_files.h"
 #include "editor/tutorial_program_services.h"
+#include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
+#include "foundation/ui/desktop_opener.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
@@ -315,6 +320,49 @@ TEST_F(PickerAndQuickPanelsTest, DeveloperMenuShowsTheProgramSource) {
   EXPECT_TRUE(text.contains(Q(window->Model.ProgramLines[0])));
   EXPECT_TRUE(text.endsWith(';'));
   DebugText.clear();
+}
+
+// The test menu's two items for the built-in help text of the program
+// folder: one hands the text file to the desktop, the other packs it.
+TEST_F(PickerAndQuickPanelsTest, DeveloperMenuOpensAndPacksTheHelpText) {
+  auto item = [this](const char* name) -> QAction* {
+    for (QAction* a : window->TestMenu()->actions())
+      if (a->objectName() == name) return a;
+    return nullptr;
+  };
+  QAction* open = item("prographhelptxt1");
+  QAction* pack = item("prographhelpwzp1");
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(open->text(), QStringLiteral("打开系统动画文件pro_graph_help.txt"));
+  EXPECT_EQ(pack->text(), QStringLiteral("压缩系统动画文件pro_graph_help.wzp"));
+
+  std::vector<QUrl> opened;
+  SetDesktopOpener([&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  open->trigger();
+  SetDesktopOpener({});
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(platform::QPathToModel(opened[0].toLocalFile()), GraphHelpTextFile(form.ExeDir));
+
+  const AnsiString text = GraphHelpTextFile(form.ExeDir);
+  const AnsiString packed = platform::JoinPath(form.ExeDir, "pro_graph_help.wzp");
+  const AnsiString cache = platform::JoinPath(form.ExeDir, "files.res");
+  // Without the text nothing is packed; the stale cache goes either way.
+  ASSERT_TRUE(platform::WriteWholeFile(cache, "old").ok);
+  pack->trigger();
+  EXPECT_FALSE(platform::FileExists(packed));
+  EXPECT_FALSE(platform::FileExists(cache));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "OK");
+
+  ASSERT_TRUE(platform::WriteWholeFile(text, "#start_run_list\r\n画\r\n"_gbk).ok);
+  pack->trigger();
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(packed, bytes, 1 << 20).ok);
+  EXPECT_EQ(UnpackText(bytes), "#start_run_list\r\n画\r\n"_gbk);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // it runs, and stop ends it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -86,6 +89,33 @@ TEST_F(ProgramRunWindowTest, PlayRunsFromTheEventLoopAndStopEndsIt) {
   EXPECT_TRUE(window->SB_Stop()->isHidden());
   EXPECT_FALSE(window->SB_Play()->isHidden());
   EXPECT_EQ(form.CurrentPage()->GetTextWithVoice(), page) << "a stopped run leaves the document";
+}
+
+// The debug window: opened from its menu item it says what a program
+// needs to show anything; a 调试信息 statement opens it itself, with
+// tracing on and the run's debug text.
+TEST_F(ProgramRunWindowTest, TheDebugWindowShowsTheRunsDebugTextOrSaysWhatItNeeds) {
+  QAction* open = nullptr;
+  for (QAction* a : window->findChildren<QAction*>())
+    if (a->objectName() == "N11111") open = a;
+  ASSERT_NE(open, nullptr);
+  open->trigger();
+  ASSERT_NE(window->DebugWindow(), nullptr);
+  auto* memo = window->DebugWindow()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("流程中要有【调试信息】模块"));
+  window->DebugWindow()->hide();
+  window->Run->Runtime().TraceMode = false;
+
+  window->Model.ProgramLines.Add("画布显示="_gbk);
+  window->Model.ProgramLines.Add("调试信息="_gbk);
+  window->SB_PlayClick();
+  ASSERT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
+  EXPECT_TRUE(window->Run->Runtime().TraceMode);
+  EXPECT_TRUE(window->DebugWindow()->isVisible());
+  EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("运算器=")));
+  EXPECT_EQ(window->DebugWindow()->property("Tag").toInt(), 0) << "last updated by the run's end";
+  window->DebugWindow()->hide();
 }
 
 TEST_F(ProgramRunWindowTest, ARunThatEndsLeavesItsPageInTheDocument) {

@@ -108,7 +108,9 @@ TEST_F(DeveloperDialogsTest, TheBandsRightPressPopsTheDeveloperMenu) {
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{QStringLiteral("打开测试对话框"), QStringLiteral("备份"),
-                                   QStringLiteral("保存为标准人模板")}));
+                                   QStringLiteral("保存为标准人模板"),
+                                   QStringLiteral("打开系统动画文件pro_graph_help.txt"),
+                                   QStringLiteral("压缩系统动画文件pro_graph_help.wzp")}));
   QTest::mousePress(band, Qt::RightButton);
   EXPECT_FALSE(menu->isVisible());
   DebugOn = true;
