@@ -185,6 +185,12 @@ bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
   NoteCacheMark(call.r);
   const TGraphLine& line = LineAt(call.r);
   const std::vector<AnsiString>& v = CurrentValues(line);
+  // The editor's 程序暂停: a key is waited for before the statement runs.
+  if (RunState.PauseRequested) {
+    WaitForKey({});
+    RunState.PauseRequested = false;
+    if (StopRequested) return false;
+  }
   const auto value = [&v](size_t n) -> const AnsiString& {
     static const AnsiString kEmpty;
     return n < v.size() ? v[n] : kEmpty;

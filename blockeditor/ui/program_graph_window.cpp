@@ -372,6 +372,7 @@ void Tdlg_program_graph::PlayProgram(bool skipPackModules, bool timedOnly, bool 
   HandProgramToRun();
   Run->SkipPackModules = skipPackModules;
   Run->Graph().HighlightTag = 0;
+  RunState.PauseRequested = false;
   Run->Graph().DebugText.clear();
   Model.CommitInPlaceEdit();
   Model.OpenInPlaceEditor(-1);

@@ -392,5 +392,30 @@ TEST_F(GraphEvents, KeyWaitEndsOnAKeyOrAPressWhenAsked) {
   }
 }
 
+// The editor's 程序暂停: the next statement waits for a key, once; a stop
+// during the wait runs nothing more.
+TEST_F(GraphEvents, APauseRequestWaitsForAKeyBeforeTheNextStatementOnce) {
+  int pumps = 0;
+  ui_.onPump = [&] {
+    clock_.Advance(1);
+    if (++pumps == 3) {
+      InputEvent = kInputKey;
+      InputKey = 65;
+    }
+  };
+  RunState.PauseRequested = true;
+  Run({"变量初值=变量:变量1,值:1", "变量初值=变量:变量2,值:2"});
+  EXPECT_EQ(pumps, 3) << "one wait only";
+  EXPECT_FALSE(RunState.PauseRequested);
+  EXPECT_EQ(U(graph.Variables[0]), "1");
+  EXPECT_EQ(U(graph.Variables[1]), "2");
+
+  ui_.onPump = [] { StopRequested = true; };
+  RunState.PauseRequested = true;
+  Run({"变量初值=变量:变量1,值:3"});
+  EXPECT_EQ(U(graph.Variables[0]), "") << "stopped while it waited";
+  EXPECT_FALSE(RunState.PauseRequested);
+}
+
 }  // namespace
 }  // namespace hlxk

@@ -368,6 +368,19 @@ TEST_F(FilePanelWindowTest, DebugPanelShowsRefreshesAndHidesOnEsc) {
   EXPECT_FALSE(window.Timer_Info()->isActive());
   window.E1Click();
   EXPECT_TRUE(window.PnInfo()->isVisible());
+
+  // 程序暂停 asks the run to wait for a key; the next run starts unpaused.
+  QAction* pause = nullptr;
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->objectName() == "T_Stop") pause = a;
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->text(), QStringLiteral("程序暂停(&T)"));
+  pause->trigger();
+  EXPECT_TRUE(RunState.PauseRequested);
+  ASSERT_FALSE(ui.hints.empty());
+  EXPECT_EQ(ui.hints.back(), "按任意键继续"_gbk);
+  window.SB_PlayClick();
+  EXPECT_FALSE(RunState.PauseRequested);
 }
 
 }  // namespace
