@@ -87,10 +87,18 @@ bool TFilePanelMedia::SliceVideo(int step) {
       if (Ask("文件已存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return false;
       break;
     }
+  // The bar runs from 0 to 100 over the slices; the runner pumps events
+  // while ffmpeg works, and so does each slice's end.
   TProgressScope scope("视频切片"_gbk);
-  for (const TVideoSlice& s : slices) {
+  const int count = static_cast<int>(slices.size());
+  int shown = 0;
+  for (int i = 0; i < count; ++i) {
+    const TVideoSlice& s = slices[i];
     Remove(s.path);
-    CutVideo(folder_, video, s.path, s.start, SecondsToClockLong(step), Log, &scope.progress);
+    CutVideo(folder_, video, s.path, s.start, SecondsToClockLong(step), Log);
+    const int reached = (i + 1) * 100 / count;
+    platform::Ui().ProgressStep(reached - shown);
+    shown = reached;
     platform::Ui().PumpEvents();
     if (!platform::FileExists(s.path)) break;
   }

@@ -60,17 +60,52 @@ void TPictureZoomCrop::SetViewSize(int width, int height) {
   const TRect oldPic = PicRect;
   viewWidth_ = width;
   viewHeight_ = height;
-  FitView();
-  if (oldScale <= 0 || picture_.Empty()) return;
-  const double k = Scale / oldScale;
-  const auto keep = [k](int edge, int oldEdge, int newEdge) {
-    return newEdge + static_cast<int>(std::floor((edge - oldEdge) * k));
+  PlaceInView();
+  if (picture_.Empty()) return;
+  // Each selection edge and polygon point keeps its distance from the
+  // matching picture edge, measured in picture pixels.  While the user has
+  // not moved them since the last refit, the distances of that refit are
+  // used again: a window dragged larger and smaller through many sizes
+  // gives the same selection as one step would.
+  if (!refit_.valid || Sel != refit_.sel || Poly != refit_.poly) {
+    if (oldScale <= 0) return;
+    refit_.valid = true;
+    refit_.offsets.clear();
+    const auto from = [&](int edge, int oldEdge) { refit_.offsets.push_back((edge - oldEdge) / oldScale); };
+    from(Sel.left, oldPic.left);
+    from(Sel.top, oldPic.top);
+    from(Sel.right, oldPic.right);
+    from(Sel.bottom, oldPic.bottom);
+    for (const TPoint& p : Poly) {
+      from(p.x, oldPic.left);
+      from(p.y, oldPic.top);
+    }
+  }
+  size_t next = 0;
+  const auto place = [&](int newEdge) {
+    // A hair above the product, so that an exact distance is not floored a
+    // pixel short by the rounding of the scales.
+    return newEdge + static_cast<int>(std::floor(refit_.offsets[next++] * Scale + 1e-9));
   };
-  Sel = {keep(Sel.left, oldPic.left, PicRect.left), keep(Sel.top, oldPic.top, PicRect.top),
-         keep(Sel.right, oldPic.right, PicRect.right), keep(Sel.bottom, oldPic.bottom, PicRect.bottom)};
+  Sel.left = place(PicRect.left);
+  Sel.top = place(PicRect.top);
+  Sel.right = place(PicRect.right);
+  Sel.bottom = place(PicRect.bottom);
+  for (TPoint& p : Poly) {
+    p.x = place(PicRect.left);
+    p.y = place(PicRect.top);
+  }
+  refit_.sel = Sel;
+  refit_.poly = Poly;
 }
 
 void TPictureZoomCrop::FitView() {
+  // A new or reshaped picture: no distances of an earlier refit hold.
+  refit_.valid = false;
+  PlaceInView();
+}
+
+void TPictureZoomCrop::PlaceInView() {
   const int w = picture_.Width(), h = picture_.Height();
   if (w <= 0 || h <= 0) {
     PicRect = {};

@@ -26,7 +26,8 @@ class TPictureZoomCrop {
   ~TPictureZoomCrop();
 
   // The drawing area's size; a change refits the view, each selection edge
-  // keeping its distance from the picture's edge in proportion.
+  // and polygon point keeping its distance from the picture's edge in
+  // proportion.
   void SetViewSize(int width, int height);
   int ViewWidth() const { return viewWidth_; }
   int ViewHeight() const { return viewHeight_; }
@@ -113,7 +114,10 @@ class TPictureZoomCrop {
   bool Reshaped = false;
 
  private:
+  // The picture fitted and centred in the view (Scale, PicRect); FitView
+  // also forgets the last refit's distances.
   void FitView();
+  void PlaceInView();
   void SelectWhole();
   void AfterReshape();
   // The polygon in picture pixels.
@@ -124,6 +128,15 @@ class TPictureZoomCrop {
   std::unique_ptr<TBitmap> backup_;
   int viewWidth_ = 0, viewHeight_ = 0;
   TPoint origin_, press_;
+  // The selection as the last refit of the view left it, and its distances
+  // from the picture's edges in picture pixels (left, top, right, bottom,
+  // then x and y of each polygon point).
+  struct TRefit {
+    bool valid = false;
+    TRect sel;
+    std::vector<TPoint> poly;
+    std::vector<double> offsets;
+  } refit_;
 };
 
 }  // namespace hlxk

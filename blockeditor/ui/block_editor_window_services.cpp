@@ -74,6 +74,12 @@ void TBlockEditorWindowServices::OpenFromTextEditor(bool lesson, bool fromCLike)
 
 void TBlockEditorWindowServices::ShowPointerCoordinates(int x, int y) { window_->ShowPointerCoordinates(x, y); }
 
+bool TBlockEditorWindowServices::StopVideoPreview() {
+  if (!window_->PreviewPlaying()) return false;
+  window_->StopPreviews();
+  return true;
+}
+
 void TBlockEditorWindowServices::TakePaperPoint(int x, int y) { window_->TakePaperPoint(x, y); }
 void TBlockEditorWindowServices::SyncFromCanvas(int x, int y) { window_->SyncFromCanvas(false, x, y); }
 void TBlockEditorWindowServices::SyncAfterZoom(bool wheel, int x, int y) { window_->SyncFromCanvas(wheel, x, y); }

@@ -25,6 +25,9 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   void OpenProgramming() override;
   void OpenFromTextEditor(bool lesson, bool fromCLike) override;
   void ShowPointerCoordinates(int x, int y) override;
+  // A click on the main paper while it shows the program ends the preview
+  // that Timer_MP4_play plays there.
+  bool StopVideoPreview() override;
   void TakePaperPoint(int x, int y) override;
   void SyncFromCanvas(int x, int y) override;
   void SyncAfterZoom(bool wheel, int x, int y) override;

@@ -32,6 +32,7 @@
 
 class QAction;
 class QBoxLayout;
+class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -273,8 +274,15 @@ class Tdlg_program_graph : public QWidget {
   // --- The file panel's media tools (program_graph_window_media.cpp) -------
   // The tools on the panel's folder, ffmpeg running in the program folder.
   TFilePanelMedia FileMedia();
-  // The slicing panel's length asked, then the selected video sliced.
+  // The slicing panel Pn_Voice_Cut over the list: its "确定" slices the
+  // selected video every Cut_UpDown seconds, "取消" only hides it.
   void SliceSelectedVideo();
+  // The transcode panel Pn_Vedio_Code over the list: its "确定" converts the
+  // selected video with the codec chosen in CB_Vedio_code ("压缩": a smaller
+  // bit-rate).
+  void TranscodeSelectedVideo();
+  // Whether Timer_MP4_play plays a preview on the main paper.
+  bool PreviewPlaying() const;
   // "视频剪辑": the video's frames edited; the result selected, the source
   // deleted after "删除原视频?".
   void CutSelectedVideo();
@@ -693,6 +701,14 @@ class Tdlg_program_graph : public QWidget {
   void BuildFilePanelCommands();
   void BuildFileOperationCommands();
   void BuildMediaCommands();
+  // A media command: on the row under the list's cursor, not in demo mode
+  // nor while another converts, the folder listed again afterwards.
+  std::function<void()> MediaCommand(std::function<void()> slot);
+  // The slicing and transcode panels, hidden until their commands.
+  void BuildMediaPanels();
+  // One of the small media panels shown across the file panel at `top`,
+  // the other one hidden.
+  void ShowMediaPanel(QWidget* panel, int top);
   void BuildNameEditors();
   void BuildFolderCommands();
   // A tool button at the end of the file panel's tool row.
@@ -833,6 +849,10 @@ class Tdlg_program_graph : public QWidget {
   QBoxLayout* filePanelTools_ = nullptr;  // the file panel's tool row
   QMenu* audioCutMenu_ = nullptr;         // Audio_cut_Menu
   bool mediaBusy_ = false;                // a media tool is converting
+  QWidget* pnVoiceCut_ = nullptr;         // Pn_Voice_Cut, the slicing panel
+  QSpinBox* cutUpDown_ = nullptr;         // Cut_UpDown: seconds per slice
+  QWidget* pnVedioCode_ = nullptr;        // Pn_Vedio_Code, the transcode panel
+  QComboBox* cbVedioCode_ = nullptr;      // CB_Vedio_code
   TFolderShare folderShare_;
   QTimer* timerPlay_ = nullptr;  // Timer_Play: the opened package's run
   QPlainTextEdit* pnInfo_ = nullptr;

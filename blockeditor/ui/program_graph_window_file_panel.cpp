@@ -6,7 +6,6 @@
 #include <QBoxLayout>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QAction>

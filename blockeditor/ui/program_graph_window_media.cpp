@@ -11,7 +11,11 @@
 #include <QBoxLayout>
 #include <QCursor>
 #include <QFile>
-#include <QInputDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
@@ -43,23 +47,100 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
+namespace {
+
+// Where the small media panels show within the file panel.
+constexpr int kSlicePanelTop = 208;
+constexpr int kTranscodePanelTop = 200;
+
+}  // namespace
+
 TFilePanelMedia Tdlg_program_graph::FileMedia() {
   return TFilePanelMedia(filePanel_, mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, Model.TempFolder());
 }
 
-void Tdlg_program_graph::BuildMediaCommands() {
-  // A media command works on the row under the list's cursor, lists the
-  // folder again afterwards and is not started while another converts.
-  const auto run = [this](auto&& slot) {
-    return [this, slot] {
-      if (Model.DemoMode || mediaBusy_) return;
-      mediaBusy_ = true;
-      filePanel_.Selected = listFile_->currentRow();
-      slot();
-      mediaBusy_ = false;
-      ShowFileRows();
-    };
+std::function<void()> Tdlg_program_graph::MediaCommand(std::function<void()> slot) {
+  return [this, slot = std::move(slot)] {
+    if (Model.DemoMode || mediaBusy_) return;
+    mediaBusy_ = true;
+    filePanel_.Selected = listFile_->currentRow();
+    slot();
+    mediaBusy_ = false;
+    ShowFileRows();
   };
+}
+
+void Tdlg_program_graph::BuildMediaPanels() {
+  const auto panel = [this](const char* name, const AnsiString& caption) {
+    auto* p = new QWidget(pnLeft_);
+    p->setObjectName(name);
+    p->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(p);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(new QLabel(Q(caption), p));
+    p->hide();
+    return std::make_pair(p, row);
+  };
+  // The two buttons of a panel: "确定" hides it and runs the command,
+  // "取消" only hides it.
+  const auto buttons = [this](QWidget* p, QHBoxLayout* row, const char* ok, const char* cancel,
+                              std::function<void()> command) {
+    auto* yes = new QPushButton(Q("确定"_gbk), p);
+    yes->setObjectName(ok);
+    auto* no = new QPushButton(Q("取消"_gbk), p);
+    no->setObjectName(cancel);
+    row->addWidget(yes);
+    row->addWidget(no);
+    connect(yes, &QPushButton::clicked, this, [p, run = MediaCommand(std::move(command))] {
+      p->hide();
+      run();
+    });
+    connect(no, &QPushButton::clicked, p, &QWidget::hide);
+  };
+
+  // Pn_Voice_Cut: "时长" [Ed_Cut_Time with Cut_UpDown] "秒".
+  auto [cut, cutRow] = panel("Pn_Voice_Cut", "时长"_gbk);
+  pnVoiceCut_ = cut;
+  cutUpDown_ = new QSpinBox(cut);
+  cutUpDown_->setObjectName("Cut_UpDown");
+  cutUpDown_->setRange(1, 60);
+  cutUpDown_->setValue(30);
+  if (auto* edit = cutUpDown_->findChild<QLineEdit*>()) edit->setObjectName("Ed_Cut_Time");
+  cutRow->addWidget(cutUpDown_);
+  cutRow->addWidget(new QLabel(Q("秒"_gbk), cut));
+  buttons(cut, cutRow, "Bn_Cut_OK", "Bn_Cut_Cancel", [this] { FileMedia().SliceVideo(cutUpDown_->value()); });
+
+  // Pn_Vedio_Code: "转换格式" [CB_Vedio_code].
+  auto [code, codeRow] = panel("Pn_Vedio_Code", "转换格式"_gbk);
+  pnVedioCode_ = code;
+  cbVedioCode_ = new QComboBox(code);
+  cbVedioCode_->setObjectName("CB_Vedio_code");
+  for (const char* c : {"压缩", "libx264", "libxvid", "mpeg", "mpeg4", "h264", "wmv1", "wmv2"})
+    cbVedioCode_->addItem(QString::fromUtf8(c));
+  cbVedioCode_->setCurrentText(QStringLiteral("libx264"));
+  codeRow->addWidget(cbVedioCode_, 1);
+  buttons(code, codeRow, "Bn_Code_OK", "Bn_Code_Cancel",
+          [this] { FileMedia().Transcode(platform::QStringToGbk(cbVedioCode_->currentText())); });
+}
+
+void Tdlg_program_graph::ShowMediaPanel(QWidget* panel, int top) {
+  if (Model.DemoMode) return;
+  for (QWidget* p : {pnVoiceCut_, pnVedioCode_})
+    if (p != panel) p->hide();
+  panel->setGeometry(0, top, pnLeft_->width(), panel->sizeHint().height());
+  panel->show();
+  panel->raise();
+}
+
+void Tdlg_program_graph::SliceSelectedVideo() { ShowMediaPanel(pnVoiceCut_, kSlicePanelTop); }
+
+void Tdlg_program_graph::TranscodeSelectedVideo() { ShowMediaPanel(pnVedioCode_, kTranscodePanelTop); }
+
+bool Tdlg_program_graph::PreviewPlaying() const { return timerMp4Play_ && timerMp4Play_->isActive(); }
+
+void Tdlg_program_graph::BuildMediaCommands() {
+  BuildMediaPanels();
+  const auto run = [this](std::function<void()> slot) { return MediaCommand(std::move(slot)); };
   const auto item = [this, run](QMenu* menu, const AnsiString& caption, const char* name, auto&& slot) {
     QAction* a = menu->addAction(Q(caption));
     a->setObjectName(name);
@@ -119,14 +200,7 @@ void Tdlg_program_graph::BuildMediaCommands() {
   item(fileMenu_, "视频剪辑"_gbk, "N_Video_Cut", cut);
   tool("LL_Cut_vedio", "剪", "视频剪辑"_gbk, cut);
 
-  item(fileMenu_, "视频转码与压缩"_gbk, "N_Video_Code", [this] {
-    QStringList codecs;
-    for (const char* c : {"压缩", "libx264", "libxvid", "mpeg", "mpeg4", "h264", "wmv1", "wmv2"})
-      codecs << QString::fromUtf8(c);
-    bool ok = false;
-    const QString codec = QInputDialog::getItem(this, Q("转换格式"_gbk), {}, codecs, 1, false, &ok);
-    if (ok) FileMedia().Transcode(platform::QStringToGbk(codec));
-  });
+  item(fileMenu_, "视频转码与压缩"_gbk, "N_Video_Code", [this] { TranscodeSelectedVideo(); });
 
   QMenu* merge = fileMenu_->addMenu(Q("文件合并"_gbk));
   merge->setObjectName("N_Merge");
@@ -246,12 +320,6 @@ void Tdlg_program_graph::ZoomAndCropSelectedPicture() {
   mainForm_->LastMaterialName = platform::JoinPath(filePanel_.CurrentFolder, platform::ExtractFileName(base));
   mainForm_->HeldPicture = fitted.DrawingImage().convertToFormat(QImage::Format_ARGB32);
   mainForm_->PlacePicture(trace, small);
-}
-
-void Tdlg_program_graph::SliceSelectedVideo() {
-  bool ok = false;
-  const int step = QInputDialog::getInt(this, Q("时长"_gbk), Q("秒"_gbk), 30, 1, 60, 1, &ok);
-  if (ok) FileMedia().SliceVideo(step);
 }
 
 void Tdlg_program_graph::CutSelectedVideo() {

@@ -227,6 +227,48 @@ TEST_F(PictureZoomCropTest, ResultsForTheCallers) {
   EXPECT_TRUE(bitmapOnly.SaveAsNumberedCopy().empty()) << "no source, no numbered copy";
 }
 
+// A smaller drawing area shows the picture fitted and centred again; the
+// rectangle and the polygon stay on the same part of the picture, and going
+// back gives them back as they were.
+TEST_F(PictureZoomCropTest, ResizedViewRefitsAndKeepsTheSelection) {
+  TPictureZoomCrop m;
+  Open(m, "big.png", 2000, 1000);
+  m.ToggleSelection();
+  m.Sel = {105, 116, 505, 316};
+  const TRect chosen = m.SelectionInPicture();
+  m.SetViewSize(522, 300);
+  EXPECT_DOUBLE_EQ(m.Scale, 0.256);
+  EXPECT_EQ(m.PicRect, (TRect{5, 22, 517, 278})) << "512 x 256, centred";
+  EXPECT_EQ(m.Sel, (TRect{55, 72, 255, 172}));
+  EXPECT_EQ(m.SelectionInPicture(), chosen);
+  m.SetViewSize(1034, 544);
+  EXPECT_EQ(m.Sel, (TRect{105, 116, 505, 316}));
+  m.Sel.left = 205;  // the user's change between two refits counts
+  m.SetViewSize(522, 300);
+  EXPECT_EQ(m.Sel.left, 105);
+  m.SetViewSize(1034, 544);
+  m.Sel.left = 105;
+
+  m.TogglePolygon();
+  const std::vector<TPoint> polygon = m.Poly;
+  ASSERT_EQ(polygon.front(), (TPoint{105, 116}));
+  m.SetViewSize(522, 300);
+  EXPECT_EQ(m.Poly.front(), (TPoint{55, 72}));
+  EXPECT_EQ(m.Poly[4], (TPoint{255, 172})) << "the bottom-right point";
+  m.SetViewSize(1034, 544);
+  EXPECT_EQ(m.Poly, polygon);
+
+  // A small picture stays at its own size and only moves with the centre.
+  TPictureZoomCrop small;
+  Open(small, "s.png", 400, 300);
+  small.ToggleSelection();
+  small.Sel = {327, 132, 427, 232};
+  small.SetViewSize(834, 444);
+  EXPECT_DOUBLE_EQ(small.Scale, 1.0);
+  EXPECT_EQ(small.PicRect, (TRect{217, 72, 617, 372}));
+  EXPECT_EQ(small.Sel, (TRect{227, 82, 327, 182}));
+}
+
 TEST_F(PictureZoomCropTest, UnreadableFileLeavesAnEmptyPicture) {
   tmp.Write("bad.png", "not a picture");
   TPictureZoomCrop m;

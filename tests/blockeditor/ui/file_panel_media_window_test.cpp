@@ -1,13 +1,18 @@
 // The block editor window's media tools on its file panel: the merge family
-// from the file menu and from the share dialog's answer after a recording.
+// from the file menu and from the share dialog's answer after a recording,
+// and the slicing and transcode panels laid over the list.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "blockeditor/ui/program_graph_window.h"
@@ -116,6 +121,92 @@ TEST_F(FilePanelMediaWindowTest, VideoCutOpensTheVideoToolOnTheRowAndSelectsItsR
   EXPECT_TRUE(columns);
   EXPECT_TRUE(label.contains("v_rotate_l.mp4")) << label.toStdString();
   EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v_rotate_l.mp4");
+}
+
+// The slicing panel: shown by the menu, the tool and the share dialog's
+// answer; "取消" only hides it, "确定" hides it and slices the selected row
+// with the bar running from 0 to 100.  The transcode panel: the codec chosen
+// in its combo box, or "压缩".  No output takes the name of a file there.
+TEST_F(FilePanelMediaWindowTest, SlicingAndTranscodePanelsWorkOnTheSelectedVideo) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  ASSERT_EQ(testing_ffmpeg::MakeClip(platform::ProgramFolderModelPath(), root + "\\v.mp4",
+                                     {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", "3", "-vcodec", "mpeg4"}),
+            "");
+  window.SetCurrentFolder(root);
+  auto* cut = window.findChild<QWidget*>("Pn_Voice_Cut");
+  auto* code = window.findChild<QWidget*>("Pn_Vedio_Code");
+  auto* upDown = window.findChild<QSpinBox*>("Cut_UpDown");
+  auto* codec = window.findChild<QComboBox*>("CB_Vedio_code");
+  ASSERT_TRUE(cut && code && upDown && codec);
+  EXPECT_TRUE(cut->isHidden());
+  EXPECT_TRUE(code->isHidden());
+  EXPECT_NE(cut->findChild<QLineEdit*>("Ed_Cut_Time"), nullptr);
+  EXPECT_EQ(upDown->minimum(), 1);
+  EXPECT_EQ(upDown->maximum(), 60);
+  EXPECT_EQ(upDown->value(), 30);
+  const auto select = [&] { window.ListFile()->setCurrentRow(window.FilePanel().FindRow("1=v.mp4")); };
+  const auto press = [](QWidget* panel, const char* button) { panel->findChild<QPushButton*>(button)->click(); };
+
+  select();
+  Find(window.FileMenu(), "视频剪成等时长片段(&T)"_gbk)->trigger();
+  EXPECT_FALSE(cut->isHidden());
+  EXPECT_EQ(cut->y(), 208);
+  press(cut, "Bn_Cut_Cancel");
+  EXPECT_TRUE(cut->isHidden());
+  EXPECT_TRUE(ui.messages.empty()) << "取消 only hides the panel";
+
+  window.findChild<QToolButton*>("LL_Cut_vedio_b")->click();
+  press(cut, "Bn_Cut_OK");
+  EXPECT_TRUE(cut->isHidden());
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "视频太短，没有必要分割。"_gbk) << "3 s cut every 30 s";
+
+  window.FollowShareAnswer(Tdlg_share::kSlice, root + "\\v.mp4");
+  EXPECT_FALSE(cut->isHidden()) << "the share dialog's 视频切片 shows the panel";
+  upDown->setValue(1);
+  ui.answers = {platform::kIdYes};
+  ui.progress.clear();
+  press(cut, "Bn_Cut_OK");
+  EXPECT_EQ(ui.messages.back().text, "大概要分割成 3 个文件，分割吗？"_gbk);
+  for (const char* slice : {"v_1.mp4", "v_2.mp4", "v_3.mp4"})
+    EXPECT_TRUE(platform::FileExists(root + "\\" + slice)) << slice;
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v_1.mp4");
+  ASSERT_FALSE(ui.progress.empty());
+  EXPECT_EQ(ui.progress.front().kind, fakes::FakeUiServices::ProgressEvent::kStart);
+  EXPECT_EQ(ui.progress.front().value, 100);
+  int steps = 0;
+  for (const auto& e : ui.progress)
+    if (e.kind == fakes::FakeUiServices::ProgressEvent::kStep) steps += e.value;
+  EXPECT_EQ(steps, 100);
+  EXPECT_EQ(ui.progress.back().kind, fakes::FakeUiServices::ProgressEvent::kFinish);
+
+  // The transcode panel takes the place of the other one.
+  window.findChild<QToolButton*>("LL_Cut_vedio_b")->click();
+  Find(window.FileMenu(), "视频转码与压缩"_gbk)->trigger();
+  EXPECT_TRUE(cut->isHidden());
+  EXPECT_FALSE(code->isHidden());
+  EXPECT_EQ(code->y(), 200);
+  QStringList items;
+  for (int i = 0; i < codec->count(); ++i) items << codec->itemText(i);
+  EXPECT_EQ(items, (QStringList{QString::fromUtf8("压缩"), "libx264", "libxvid", "mpeg", "mpeg4", "h264", "wmv1",
+                                "wmv2"}));
+  EXPECT_EQ(codec->currentText(), "libx264");
+  press(code, "Bn_Code_Cancel");
+  EXPECT_TRUE(code->isHidden());
+
+  const struct {
+    const char* codec;
+    const char* row;
+  } cases[] = {{"mpeg4", "1=v_4.mp4"}, {"压缩", "1=vb.mp4"}};
+  for (const auto& c : cases) {
+    select();
+    Find(window.FileMenu(), "视频转码与压缩"_gbk)->trigger();
+    codec->setCurrentText(QString::fromUtf8(c.codec));
+    press(code, "Bn_Code_OK");
+    EXPECT_TRUE(code->isHidden());
+    EXPECT_EQ(window.FilePanel().SelectedRow(), platform::Utf8ToGbk(c.row)) << c.codec;
+    EXPECT_TRUE(platform::FileExists(window.FilePanel().PathOf(RowName(window.FilePanel().SelectedRow()))));
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // window beside a main window: a double click on a picture opens the zoom
 // and crop dialog, whose results become new files or a new drawing, and a
 // double click on a .gsc plays it on the main window's paper until the
-// program canvas is double-clicked.
+// program canvas is double-clicked, or the main paper pressed while it shows
+// the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "document/frame_sequence.h"
 #include "document/layer.h"
@@ -24,7 +26,9 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shapes/png_image.h"
+#include "foundation/program_switches.h"
 #include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -60,6 +64,19 @@ class PictureAndSequenceRowsTest : public testing_support::EditorFormTest {
     window->OpenSelectedRow();
     EXPECT_TRUE(seen) << "the dialog opened with 临摹 offered";
   }
+  // m.gsc of two frames, 20 x 10: red, then blue.
+  void MakeSequence() {
+    const AnsiString frames = root + "\\frames";
+    platform::ForceDirectories(frames);
+    for (int i = 1; i <= 2; ++i) {
+      QImage frame(20, 10, QImage::Format_RGB32);
+      frame.fill(i == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+      ASSERT_TRUE(frame.save(platform::ModelToQPath(frames + "\\" + IntToTextPadded(i, 5) + ".png")));
+    }
+    Tgsc gsc;
+    ASSERT_TRUE(gsc.Build(frames, root + "\\m.gsc"));
+  }
+  fakes::ScopedSwitchesReset switches;
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
   std::unique_ptr<Tdlg_program_graph> window;
@@ -107,15 +124,7 @@ TEST_F(PictureAndSequenceRowsTest, SmallWindowPutsThePictureOnANewDrawing) {
 }
 
 TEST_F(PictureAndSequenceRowsTest, SequencePlaysOnTheMainPaperUntilTheCanvasIsDoubleClicked) {
-  const AnsiString frames = root + "\\frames";
-  platform::ForceDirectories(frames);
-  for (int i = 1; i <= 2; ++i) {
-    QImage frame(20, 10, QImage::Format_RGB32);
-    frame.fill(i == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
-    ASSERT_TRUE(frame.save(platform::ModelToQPath(frames + "\\" + IntToTextPadded(i, 5) + ".png")));
-  }
-  Tgsc gsc;
-  ASSERT_TRUE(gsc.Build(frames, root + "\\m.gsc"));
+  MakeSequence();
   window->SetCurrentFolder(root);
   window->FilePanel().Selected = window->FilePanel().FindRow("1=m.gsc");
   window->OpenSelectedRow();
@@ -133,6 +142,32 @@ TEST_F(PictureAndSequenceRowsTest, SequencePlaysOnTheMainPaperUntilTheCanvasIsDo
   QTest::mouseDClick(window->Paper(), Qt::LeftButton);
   EXPECT_FALSE(window->FrameSequencePreviewing());
   EXPECT_FALSE(timer->isActive());
+}
+
+// The main window hears its paper through the editor's services: a press
+// while the paper shows the drawing leaves the preview playing, one while it
+// shows the program ends it.
+TEST_F(PictureAndSequenceRowsTest, MainPaperPressEndsThePreviewWhileItShowsTheProgram) {
+  MakeSequence();
+  std::unique_ptr<TBlockEditorWindowServices> services = InstallBlockEditorWindow(&form);
+  Tdlg_program_graph& editor = services->Window();
+  editor.show();
+  editor.SetCurrentFolder(root);
+  editor.FilePanel().Selected = editor.FilePanel().FindRow("1=m.gsc");
+  editor.OpenSelectedRow();
+  ASSERT_TRUE(editor.PreviewPlaying());
+  const auto press = [&] {
+    form.PaperMouseDown(TMouseButton::kLeft, {}, 10, 10);
+    form.PaperMouseUp(TMouseButton::kLeft, {}, 10, 10);
+  };
+  CanvasMode = 0;
+  press();
+  EXPECT_TRUE(editor.PreviewPlaying()) << "the drawing is shown";
+  CanvasMode = 100;
+  press();
+  EXPECT_FALSE(editor.PreviewPlaying());
+  EXPECT_FALSE(editor.FrameSequencePreviewing());
+  UninstallBlockEditorWindow();
 }
 
 }  // namespace
