@@ -35,7 +35,7 @@ bool TBlockEditorDialogs::NewMaterial(bool person) {
 bool TBlockEditorDialogs::MakeCartoonFigure(const AnsiString&) { return SayMissing("新建人物素材功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return SayMissing("抓屏功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::NewAction(const AnsiString&) { return SayMissing("新建动作功能暂未提供"_gbk); }
-bool TBlockEditorDialogs::NewExpression() { return SayMissing("新建表情功能暂未提供"_gbk); }
+bool TBlockEditorDialogs::NewExpression(const AnsiString&) { return SayMissing("新建表情功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::OpenMotionFile(const AnsiString&, const AnsiString& file) {
   return SayMissing(platform::ExtractFileExt(file) == ".hap" ? "编辑表情功能暂未提供"_gbk : "编辑动作功能暂未提供"_gbk);
 }

@@ -43,9 +43,10 @@ class TBlockEditorDialogs {
   // The screen grab of the main window, saving into the folder; true when
   // it opened, hideEditor when the user chose to hide this window.
   virtual bool OpenScreenGrab(const AnsiString& folder, bool& hideEditor);
-  // A new motion track for the material, a new expression.
+  // A new motion track for the material; a new expression document whose
+  // pages hold the figure as "表情人" (empty: the main window's figure).
   virtual bool NewAction(const AnsiString& material);
-  virtual bool NewExpression();
+  virtual bool NewExpression(const AnsiString& figure = {});
   // Whether the main window lays actions and expressions out as pages for
   // editing; the editor asks before it closes for them.
   virtual bool MotionEditingOffered() { return false; }

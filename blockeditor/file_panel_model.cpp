@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "blocklang/block_program_file.h"
 #include "foundation/pinyin_initials.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -18,7 +19,6 @@ using namespace hlxk::literals;
 namespace {
 
 constexpr int kMaxFavourites = 31;
-constexpr int kMaxRecentFolders = 30;
 constexpr int64_t kMaxListFileBytes = int64_t{1} << 20;
 
 TStringList ReadLines(const AnsiString& path) {
@@ -356,19 +356,11 @@ bool TFilePanelModel::StoreFavourite(bool add) const {
 }
 
 bool TFilePanelModel::NoteRecentFolder(const AnsiString& folder) const {
-  const AnsiString file = platform::JoinPath(ProgramFolder, "_p_g_path.ini");
-  TStringList lines = ReadLines(file);
-  if (const int at = IndexOfNoCase(lines, folder); at >= 0) lines.Delete(at);
-  lines.Add(folder);
-  TStringList kept;
-  for (const AnsiString& line : lines)
-    if (!line.empty() && platform::DirectoryExists(line)) kept.Add(line);
-  while (kept.Count() > kMaxRecentFolders) kept.Delete(0);
-  return WriteLines(file, kept);
+  return ::hlxk::NoteRecentFolder(ProgramFolder, folder).ok;
 }
 
 TStringList TFilePanelModel::RecentFoldersForMenu() const {
-  const TStringList lines = ReadLines(platform::JoinPath(ProgramFolder, "_p_g_path.ini"));
+  const TStringList lines = RecentFolders(ProgramFolder);
   TStringList menu;
   for (int i = lines.Count() - 1; i >= 0; --i) {
     const AnsiString& folder = lines[i];

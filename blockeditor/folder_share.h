@@ -13,17 +13,17 @@
 
 #include <functional>
 
+#include "editor/settings_file.h"
 #include "media/phone_server.h"
 #include "platform/gbk.h"
 
 namespace hlxk {
 
-inline constexpr int kFolderSharePort = 8096;
-
 class TFolderShare {
  public:
-  // The port the next start listens on (0: a free one).
-  int Port = kFolderSharePort;
+  // The port the next start listens on (0: a free one); the window takes
+  // it from the settings (folder_share_port).
+  int Port = kDefaultFolderSharePort;
 
   bool Running() const { return server_.Running(); }
   const AnsiString& Folder() const { return folder_; }

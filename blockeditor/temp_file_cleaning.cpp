@@ -7,6 +7,7 @@
 
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
+#include "foundation/caches.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/temp_folders.h"
 #include "foundation/text_helpers.h"
@@ -42,17 +43,20 @@ void Report(const TStringList& stayed) {
 }  // namespace
 
 bool EmptyTempFolder(std::string_view programFolder, std::string_view tempFolder) {
+  // The video cache's frame folders were in the temporary folder.
+  VideoCacheIndex().Clear();
   const bool gone = DeleteTempFolder(tempFolder) == TempCleanResult::kGone;
   // The running program writes into the temporary folder again.
   EnsureTempFolders(programFolder, tempFolder);
   return gone;
 }
 
-void CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder) {
-  if (!AskClean(tempFolder)) return;
+bool CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder) {
+  if (!AskClean(tempFolder)) return false;
   TStringList stayed;
   if (!EmptyTempFolder(programFolder, tempFolder)) stayed.Add(AnsiString(tempFolder));
   Report(stayed);
+  return true;
 }
 
 void CleanTempSpeechFiles(std::string_view programFolder) {
@@ -66,6 +70,20 @@ void CleanTempSpeechFiles(std::string_view programFolder) {
   for (const AnsiString& name : names)
     if (!QFile::remove(platform::ModelToQPath(speak + "\\" + name))) stayed.Add(name);
   Report(stayed);
+}
+
+bool CleanAllTempFiles(TForm1& form) {
+  double used = 0;
+  const AnsiString sizes = form.TempSpaceText(used);
+  if (used <= 0) {
+    platform::Ui().ShowMessage(sizes, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
+  if (platform::Ui().ShowMessage(sizes + ",清理吗?"_gbk, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes)
+    return false;
+  VideoCacheIndex().Clear();
+  Report(form.CleanTempFiles());
+  return true;
 }
 
 bool ChooseTempFolder(TForm1& form) {

@@ -2,8 +2,10 @@
 // menu): the pictures and videos of the temporary folder, or the speech
 // files.  Each asks first with the size in gigabytes; only marked temporary
 // folders are emptied (foundation/temp_folders.h), and what stayed is named
-// instead of "已清理".  "所有" is the main window's own cleaning
-// (TForm1::F7Click).
+// instead of "已清理".  A cleaning that empties the temporary folder also
+// forgets the video cache's remembered frame folders, which were in it; the
+// caller forgets the runtime's frame-cache index when a cleaning answers
+// true.
 #pragma once
 
 #include <string_view>
@@ -13,13 +15,20 @@ namespace hlxk {
 class TForm1;
 
 // "图片与视频(&G)": the temporary folder, made again (marked) afterwards.
-void CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder);
+// True when the user agreed and the cleaning ran.
+bool CleanTempPicturesAndVideos(std::string_view programFolder, std::string_view tempFolder);
 // The same without asking or reporting (the frame caches of a program
 // whose materials changed); true when the folder was emptied.
 bool EmptyTempFolder(std::string_view programFolder, std::string_view tempFolder);
 // "声音(&V)": the *.wav, *.mp3, *.ti and *.txt files of the program
 // folder's speak folder.
 void CleanTempSpeechFiles(std::string_view programFolder);
+// "所有(&A)": the speech, voice and temporary folders (TForm1::CleanTempFiles,
+// which makes the temporary folder again).  Below 0.1 GB only the sizes are
+// told ("临时文件占用空间:0G,<drive>盘剩余空间:<free>G") and nothing is
+// asked; otherwise the same text with ",清理吗?" is asked first.  True when
+// the cleaning ran.
+bool CleanAllTempFiles(TForm1& form);
 // "指定临时文件夹(&T)": a folder from the folder picker, after "将文件夹(<path>)
 // 作为临时文件夹？", becomes the main window's temporary folder (its pro,
 // tmpmp4 and play below it), is kept in the settings and made when

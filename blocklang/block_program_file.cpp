@@ -269,7 +269,36 @@ platform::FileResult NoteRecentProgram(std::string_view file) {
     if (EqualsNoCase(list[i], file)) list.Delete(i);
   list.Add(AnsiString(file));
   while (list.Count() > kMaxRecentPrograms) list.Delete(0);
-  return platform::WriteWholeFile(RecentProgramsFile(), list.Text());
+  const platform::FileResult folderNoted =
+      NoteRecentFolder(platform::ProgramFolderModelPath(), platform::ExtractFileDir(file));
+  const platform::FileResult written = platform::WriteWholeFile(RecentProgramsFile(), list.Text());
+  return written.ok ? folderNoted : written;
+}
+
+namespace {
+AnsiString RecentFoldersFile(std::string_view programFolder) {
+  return StripTrailingBackslash(programFolder) + "\\_p_g_path.ini";
+}
+}  // namespace
+
+TStringList RecentFolders(std::string_view programFolder) {
+  return TStringList(FileToText(RecentFoldersFile(programFolder)));
+}
+
+platform::FileResult NoteRecentFolder(std::string_view programFolder, std::string_view folder) {
+  if (folder.empty()) return platform::FileResult::Ok();
+  TStringList list = RecentFolders(programFolder);
+  for (int i = 0; i < list.Count(); ++i) {
+    if (!EqualsNoCase(list[i], folder)) continue;
+    list.Delete(i);
+    break;
+  }
+  list.Add(AnsiString(folder));
+  TStringList kept;
+  for (const AnsiString& entry : list)
+    if (!entry.empty() && platform::DirectoryExists(entry)) kept.Add(entry);
+  while (kept.Count() > kMaxRecentFolders) kept.Delete(0);
+  return platform::WriteWholeFile(RecentFoldersFile(programFolder), kept.Text());
 }
 
 TStringList RecentProgramsNewestFirst(std::string_view openProgram) {

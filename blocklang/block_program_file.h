@@ -156,8 +156,20 @@ bool IsBlockProgramModified(const TBlockProgram& program);
 AnsiString RecentProgramsFile();
 // Notes a program in the list: an equal entry (ASCII case ignored) is
 // removed, the file appended, the oldest dropped beyond 30, the list
-// written back.  Nothing for an empty name.
+// written back; its folder is noted among the recent folders.  Nothing for
+// an empty name.
 platform::FileResult NoteRecentProgram(std::string_view file);
+
+// --- Recent folders ----------------------------------------------------------------
+
+inline constexpr int kMaxRecentFolders = 30;
+// Notes a folder in <programFolder>\_p_g_path.ini (one folder per line,
+// oldest first): the first equal entry (ASCII case ignored) removed, the
+// folder appended, entries whose folder is gone dropped, the oldest dropped
+// beyond 30.  Nothing for an empty folder.
+platform::FileResult NoteRecentFolder(std::string_view programFolder, std::string_view folder);
+// The recent folders of the program folder, oldest first.
+TStringList RecentFolders(std::string_view programFolder);
 // The list's entries, newest first, empty lines and `openProgram` left out
 // (ASCII case ignored): the recent-programs menu's items.
 TStringList RecentProgramsNewestFirst(std::string_view openProgram);

@@ -984,6 +984,10 @@ class TForm1 : public TDocumentHost {
   // Free space of the temporary folder's disk for the user, GB with two
   // decimals (0 when it cannot be read).
   double DriveFreeGB();
+  // "临时文件占用空间:<used>G,<drive>盘剩余空间:<free>G": the temporary files'
+  // size (below 0.1 GB counted as 0, given back in usedGB) and the free
+  // space of the temporary folder's drive.
+  AnsiString TempSpaceText(double& usedGB);
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
   // --- end of workspaces, overlays and cursors ---------------------------------------------

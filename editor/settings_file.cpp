@@ -54,7 +54,11 @@ bool TMainSettings::ApplySettingsLine(std::string_view line) {
   else if (is(kUserIdKey)) UserId = value;
   else if (is(kUserNameKey)) UserName = value;
   else if (is(kAutosaveSecondsKey)) AutosaveSeconds = std::max(0, TextToInt(value));
-  else if (is(kPictureCacheMbKey)) {
+  else if (is(kFolderSharePortKey)) {
+    // Ports of 1024 and below are the system's; anything else keeps the port.
+    const int port = TextToInt(value);
+    if (port > 1024 && port <= 65535) FolderSharePort = port;
+  } else if (is(kPictureCacheMbKey)) {
     // Whole megabytes, 1 … 65536; anything else keeps the limit as it is.
     const int mb = TextToInt(value);
     if (mb >= 1 && mb <= 65536) SetPictureCacheLimit(static_cast<long long>(mb) << 20);
@@ -110,6 +114,8 @@ TStringList TMainSettings::SettingsLines() const {
   if (AutosaveSeconds != kDefaultAutosaveSeconds) {
     l.Add(AnsiString(kAutosaveSecondsKey) + "=" + IntToText(AutosaveSeconds));
   }
+  if (FolderSharePort != kDefaultFolderSharePort)
+    l.Add(AnsiString(kFolderSharePortKey) + "=" + IntToText(FolderSharePort));
   if (PictureCacheLimit() != kDefaultPictureCacheBytes) {
     l.Add(AnsiString(kPictureCacheMbKey) + "=" + IntToText(static_cast<int>(PictureCacheLimit() >> 20)));
   }

@@ -39,6 +39,9 @@
 //   picture_cache_mb    PictureCacheLimit() in MB  what the decoded store
 //                       pictures may hold together (shapes/picture_cache.h);
 //                       written when not the default
+//   folder_share_port   FolderSharePort           the port of the block editor's
+//                       folder sharing, 1025 … 65535; default 8096, written
+//                       when not the default
 //   download_url, download_max_mb, sha256_<package>
 //                       the download service (foundation/service_settings.h)
 #pragma once
@@ -59,6 +62,8 @@ inline constexpr std::string_view kUserNameKey = "user_name";
 inline constexpr std::string_view kAutosaveSecondsKey = "autosave_seconds";
 inline constexpr int kDefaultAutosaveSeconds = 120;
 inline constexpr std::string_view kPictureCacheMbKey = "picture_cache_mb";
+inline constexpr std::string_view kFolderSharePortKey = "folder_share_port";
+inline constexpr int kDefaultFolderSharePort = 8096;
 
 class TMainSettings {
  public:
@@ -88,6 +93,7 @@ class TMainSettings {
   AnsiString WindowGeometry;         // the main window's last place, or empty
   AnsiString UserId, UserName;       // the web service's user; empty: anonymous
   int AutosaveSeconds = kDefaultAutosaveSeconds;  // 0: no background emergency copies
+  int FolderSharePort = kDefaultFolderSharePort;  // above 1024
 
   // ExeDir + "\hlxk.ini".
   AnsiString FileName() const;

@@ -41,12 +41,17 @@ double TForm1::DriveFreeGB() {
   return RoundTwo(static_cast<double>(storage.bytesAvailable()) / 1048576.0 / 1024.0);
 }
 
-void TForm1::F7Click() {
+AnsiString TForm1::TempSpaceText(double& usedGB) {
   const AnsiString drive = TempDir.empty() ? AnsiString() : TempDir.substr(0, 1);
-  double used = TempFilesSizeGB();
-  if (used < 0.1) used = 0;
-  const AnsiString question = "临时文件占用空间:"_gbk + RealToText(used) + "G," + drive +
-                              "盘剩余空间:"_gbk + RealToText(DriveFreeGB()) + "G,清理吗?"_gbk;
+  usedGB = TempFilesSizeGB();
+  if (usedGB < 0.1) usedGB = 0;
+  return "临时文件占用空间:"_gbk + RealToText(usedGB) + "G," + drive + "盘剩余空间:"_gbk + RealToText(DriveFreeGB()) +
+         "G";
+}
+
+void TForm1::F7Click() {
+  double used = 0;
+  const AnsiString question = TempSpaceText(used) + ",清理吗?"_gbk;
   if (platform::Ui().ShowMessage(question, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes) return;
 
   const TStringList stayed = CleanTempFiles();

@@ -96,11 +96,12 @@ class UiCopyProgress final : public CopyProgress {
 // Copies every file of the source tree to target + its relative part (with
 // keepName: target + "\" + the source's last folder name + relative part),
 // creating folders and replacing existing files.  Does nothing for a source
-// of 2 characters or fewer.  With deleteSource each file is removed after it
-// was copied and checked, then the emptied folders of the source; a file
-// that could not be copied, or that appeared after the listing, stays where
-// it is.  A destination that is the source file itself is skipped.
-// Returns the number of files copied.
+// of 2 characters or fewer.  With deleteSource the source's files are
+// removed only once every one of them was copied and checked, then the
+// emptied folders of the source; when any file could not be copied (or the
+// destination is the source file itself) the whole source stays as it was,
+// and a file that appeared after the listing stays too.  A destination that
+// is the source file itself is skipped.  Returns the number of files copied.
 int CopyFolderTree(std::string_view source, std::string_view target, CopyProgress* progress,
                    bool deleteSource, bool keepName);
 // CopyFolderTree with deletion, without keeping the name.

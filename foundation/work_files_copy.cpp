@@ -62,7 +62,8 @@ int CopyFolderTree(std::string_view source, std::string_view target, CopyProgres
 
   AnsiString base = dst;
   if (keepName) base += "\\" + platform::ExtractFileName(src);
-  int copied = 0;
+  std::vector<QString> copiedFrom;
+  bool allCopied = true;
   for (const AnsiString& file : files) {
     const AnsiString relative = file.substr(src.size());
     const AnsiString dest = base + relative;
@@ -71,14 +72,17 @@ int CopyFolderTree(std::string_view source, std::string_view target, CopyProgres
       platform::ForceDirectories(platform::ExtractFileDir(dest));
       const QString to = platform::ModelToQPath(dest);
       // Copying a file onto itself would lose it when the source is deleted.
-      if (!SameFile(from, to) && platform::CopyWholeFsFile(from, to)) {
-        ++copied;
-        if (deleteSource) QFile::remove(from);
-      }
+      if (!SameFile(from, to) && platform::CopyWholeFsFile(from, to)) copiedFrom.push_back(from);
+      else allCopied = false;
     }
     if (progress) progress->Step();
   }
-  if (deleteSource) RemoveEmptyFolders(platform::ModelToQPath(src));
+  // A move takes the source away only when all of it arrived.
+  if (deleteSource && allCopied) {
+    for (const QString& from : copiedFrom) QFile::remove(from);
+    RemoveEmptyFolders(platform::ModelToQPath(src));
+  }
+  const int copied = static_cast<int>(copiedFrom.size());
   if (progress) progress->End();
   return copied;
 }

@@ -1069,6 +1069,9 @@ class TXK {
   platform::RandomSource& Random() { return *random_; }
   // The bitmap frames are composed in (BackBuffer or the runtime's own).
   platform::TBitmap& Frame();
+  // "生成:<s>秒,耗时:<s>秒" of the recording (with the frames drawn) to the
+  // host's status panel.
+  void ShowRecordProgress();
 
  private:
   // The selection's name has a dollar mark: the family part before "$".
@@ -1131,7 +1134,6 @@ class TXK {
   void PlayFramesRecorded(int frames, bool with_sound);
   void PlayFramesLive(int frames, bool with_sound);
   void AfterLoop(bool with_sound);
-  void ShowRecordProgress();
   void NoteRecordingCap();
   void NoteRunTooDeep();
 

@@ -479,8 +479,12 @@ class Tdlg_program_graph : public QWidget {
   void SpeedButton38Click();
   TFolderShare& FolderShare() { return folderShare_; }
   // "从手机上传文件(右键到暂存文件夹)": files from a phone into the current
-  // folder (toStage: the temporary material folder); the panel lists again.
+  // folder (toStage: the temporary material folder is visited first,
+  // without messages); the panel lists again with the last file selected.
+  // The upload dialog is the one the upload row shows the code of.
   void SpeedButton17Click(bool toStage);
+  // Shows the upload dialog and answers its modal result; empty: exec().
+  std::function<int(Tdlg_read_sj&)> RunPhoneUpload;
   // The folder the file panel shows (the work folder until it shows one).
   AnsiString CurrentFolder() const;
   // The start screen's help show: its names loaded once, the background
@@ -717,6 +721,8 @@ class Tdlg_program_graph : public QWidget {
   bool CanPasteHere() const;
   void UpdatePhoneRow();
   void StopPhoneRow();
+  // The phone-upload dialog "从手机读文件", made on first use.
+  Tdlg_read_sj& PhoneUploadDialog();
   void OpenFolderRow(const AnsiString& folder);
   void OpenInMainWindow(const AnsiString& path, int docKind, bool newDocument);
   void BuildDebugAids(QWidget* top, QBoxLayout* topRow);

@@ -38,6 +38,7 @@
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
+#include "editor/settings_file.h"
 #include "editor/tool_modes.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
@@ -171,15 +172,17 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
 
   rubbishMenu_ = new QMenu(this);
   rubbishMenu_->setObjectName("rubbish_Menu");
+  // The runtime's cached frames were in the temporary folder.
   add(rubbishMenu_, "图片与视频(&G)"_gbk, [this] {
-    if (mainForm_) CleanTempPicturesAndVideos(mainForm_->ExeDir, mainForm_->TempDir);
-  });
+    if (mainForm_ && CleanTempPicturesAndVideos(mainForm_->ExeDir, mainForm_->TempDir))
+      Run->Runtime().FrameCacheIndex.Clear();
+  })->setObjectName("A1");
   add(rubbishMenu_, "声音(&V)"_gbk, [this] {
     if (mainForm_) CleanTempSpeechFiles(mainForm_->ExeDir);
-  });
+  })->setObjectName("V1");
   add(rubbishMenu_, "所有(&A)"_gbk, [this] {
-    if (mainForm_) mainForm_->F7Click();
-  });
+    if (mainForm_ && CleanAllTempFiles(*mainForm_)) Run->Runtime().FrameCacheIndex.Clear();
+  })->setObjectName("G1");
   add(rubbishMenu_, "打开临时文件夹(&O)"_gbk, [this] {
     if (mainForm_)
       QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(mainForm_->TempDir)));
@@ -346,7 +349,9 @@ void Tdlg_program_graph::SB_HintbClick() {
     return;
   }
   hint_->hide();
-  MediaServices().ShareFile("生成完毕"_gbk, {}, Model.ProgramFileName);
+  Run->Runtime().ShowRecordProgress();
+  const AnsiString user = mainForm_ && mainForm_->Settings ? mainForm_->Settings->UserName : AnsiString();
+  MediaServices().ShareFile("生成完毕"_gbk, user, Model.ProgramFileName);
 }
 
 // --- Pack loop box and picker commands --------------------------------------------------------------

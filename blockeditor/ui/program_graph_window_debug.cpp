@@ -73,6 +73,9 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
     if (Trim(platform::QStringToGbk(debugText_->toPlainText())).empty())
       debugText_->setPlainText(Q("流程中要有【调试信息】模块"_gbk));
   })->setObjectName("N11111");
+  menu->addAction(Q("打开我的资源文件夹(&F)"_gbk), this, [this] {
+    if (!Model.DemoMode && !UserResourceFolder.empty()) SetCurrentFolder(UserResourceFolder);
+  })->setObjectName("F1");
   connect(infoButton, &QToolButton::clicked, this, [menu] { menu->popup(QCursor::pos() + QPoint(2, 2)); });
 
   // While the run goes the statement being played is highlighted, and the

@@ -343,7 +343,6 @@ void Tdlg_program_graph::OpenSelectedRow() {
       }
       if (!EqualsNoCase(path, Model.ProgramFileName) && Model.AskSaveProgram() == platform::kIdCancel) return;
       if (Model.OpenProgramFile(path)) {
-        filePanel_.NoteRecentFolder(filePanel_.CurrentFolder);
         ProgramReplaced();
         panelProgram_ = path;
       }

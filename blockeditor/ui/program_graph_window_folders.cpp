@@ -57,13 +57,6 @@ void Tdlg_program_graph::BuildFolderCommands() {
     if (!Model.DemoMode) fileMenu_->popup(QCursor::pos() + QPoint(2, 2));
   });
   tool("SB_teach", "T", "教学"_gbk, [] { TutorialServices().OpenLessons(); });
-  if (auto* folders = findChild<QMenu*>("Folder_Menu")) {
-    QAction* resources = folders->addAction(Q("打开我的资源文件夹(&F)"_gbk));
-    resources->setObjectName("F1");
-    connect(resources, &QAction::triggered, this, [this] {
-      if (mainForm_ && !Model.DemoMode) SetCurrentFolder(mainForm_->WorkDir);
-    });
-  }
 
   // The other programming windows.
   const std::pair<const char*, AnsiString> languages[] = {{"CB1", "切换到C语言编程窗口(&A)"_gbk},
@@ -187,7 +180,7 @@ void Tdlg_program_graph::UpdatePhoneRow() {
     if (phoneRow_ && DiffersNoCase(phoneRowFolder_, filePanel_.CurrentFolder)) StopPhoneRow();
     return;
   }
-  if (!phoneRow_) phoneRow_ = new Tdlg_read_sj(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, this);
+  PhoneUploadDialog();
   if (phoneRowFolder_.empty() || DiffersNoCase(phoneRowFolder_, filePanel_.CurrentFolder)) {
     phoneRow_->PrepareReceive(false, filePanel_.CurrentFolder);
     phoneRowFolder_ = filePanel_.CurrentFolder;
@@ -202,6 +195,11 @@ void Tdlg_program_graph::UpdatePhoneRow() {
   phoneRowCode_->setPixmap(code);
   phoneRowCode_->setGeometry(r.left() + 10, r.top() + 40, side, side);
   phoneRowCode_->show();
+}
+
+Tdlg_read_sj& Tdlg_program_graph::PhoneUploadDialog() {
+  if (!phoneRow_) phoneRow_ = new Tdlg_read_sj(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, this);
+  return *phoneRow_;
 }
 
 void Tdlg_program_graph::StopPhoneRow() {

@@ -250,7 +250,7 @@ void Tdlg_program_graph::NewFileCommand(const AnsiString& kind) {
   } else if (kind == "动作文件"_gbk) {
     closeIf(BlockEditorDialogs().NewAction(figure));
   } else if (kind == "表情文件"_gbk) {
-    closeIf(BlockEditorDialogs().NewExpression());
+    closeIf(BlockEditorDialogs().NewExpression(figure));
   } else if (kind == "手形文件"_gbk) {
     // Hand pictures are kept in the resource folder's "手".
     const AnsiString hands = UserResourceFolder + "\\手"_gbk;

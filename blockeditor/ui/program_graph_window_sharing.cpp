@@ -9,6 +9,7 @@
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
+#include "editor/settings_file.h"
 #include "foundation/program_switches.h"
 #include "media/ui/phone_upload_window.h"
 #include "platform/qt_text.h"
@@ -41,14 +42,24 @@ void Tdlg_program_graph::BuildSharingCommands() {
   BuildFilePanelCommands();
 }
 
-void Tdlg_program_graph::SpeedButton38Click() { folderShare_.Toggle(CurrentFolder()); }
+void Tdlg_program_graph::SpeedButton38Click() {
+  if (!folderShare_.Running() && mainForm_ && mainForm_->Settings)
+    folderShare_.Port = mainForm_->Settings->FolderSharePort;
+  folderShare_.Toggle(CurrentFolder());
+}
 
 void Tdlg_program_graph::SpeedButton17Click(bool toStage) {
-  const AnsiString folder = toStage ? MaterialStageFolder : CurrentFolder();
+  if (toStage) OpenTempMaterialFolder(false);
+  const AnsiString folder = CurrentFolder();
   if (folder.empty()) return;
-  Tdlg_read_sj window(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, this);
+  // One dialog, one server: the upload row's code and this receive share
+  // the phone port.
+  Tdlg_read_sj& window = PhoneUploadDialog();
   window.PrepareReceive(false, folder);
-  window.exec();
+  if (RunPhoneUpload) RunPhoneUpload(window);
+  else window.exec();
+  // The dialog's server stopped when it closed; the row prepares it again.
+  phoneRowFolder_.clear();
   FillFileList();
   SelectFileInPanel(window.LastStored());
 }

@@ -10,6 +10,8 @@
 #include "foundation/caches.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_test_support.h"
+#include "foundation/file_helpers.h"
+#include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
@@ -119,6 +121,45 @@ TEST_F(ProgramTemplatesTest, TemplateVideosGetTheirFramesOnce) {
   const AnsiString frames = WorkFolderForFile(work + "\\v.mp4", true);
   EXPECT_TRUE(platform::FileExists(frames + "\\00001.jpg"));
   EXPECT_EQ(ExtractTemplateVideos(program), 0) << "the frames are there already";
+}
+
+// A template package from outside whose names climb out of its folder, are
+// absolute or hold a zero byte: those records are refused (and told), the
+// rest is unpacked and the program opens, and nothing lands outside.
+TEST_F(ProgramTemplatesTest, AHostileTemplateUnpacksOnlyInsideItsFolder) {
+  const auto record = [](std::string_view name, std::string_view bytes) {
+    const std::string line = std::string(name) + "\t" + std::to_string(bytes.size()) + "\r\n";
+    std::string r("N\0\0\0", 4);
+    for (int i = 0; i < 4; ++i) r += static_cast<char>((line.size() >> (8 * i)) & 0xFF);
+    return r + line + std::string(bytes);
+  };
+  const std::string program = "背景=背景:--绿色--\r\n"_gbk;
+  const struct {
+    const char* what;
+    std::string name;
+  } cases[] = {
+      {"parent", "..\\evil.txt"},
+      {"deep parent", "sub\\..\\..\\evil.txt"},
+      {"rooted", "\\evil.txt"},
+      {"drive", "C:\\evil.txt"},
+      {"zero byte", std::string("ok.txt") + '\0' + "\\..\\evil.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteFolderTree(work + "\\h", true);
+    ui.messages.clear();
+    const AnsiString package = work + "\\h.gmd";
+    ASSERT_TRUE(platform::WriteWholeFile(
+                    package, PackBytes(record(c.name, "bad") + record(G("模板程序.g"), program), ".~tm"))
+                    .ok);
+    ASSERT_TRUE(OpenTemplate(model, package));
+    EXPECT_EQ(model.ProgramFileName, work + "\\h\\" + G("模板程序.g"));
+    EXPECT_FALSE(platform::FileExists(work + "\\evil.txt"));
+    EXPECT_FALSE(platform::FileExists(data + "\\evil.txt"));
+    EXPECT_FALSE(platform::FileExists("C:\\evil.txt"));
+    EXPECT_FALSE(platform::FileExists("\\evil.txt"));
+    EXPECT_EQ(ui.messages.size(), 1u) << "the refused record is told";
+  }
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 
 #include "editor/editor_form_fixture.h"
+#include "editor/media_services.h"
+#include "foundation/caches.h"
 #include "foundation/temp_folders.h"
 #include "platform/data_folder.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
@@ -122,6 +125,56 @@ TEST_F(ChooseTempFolderTest, ChosenFolderBecomesTheTemporaryFolderAndIsKept) {
   ui.folderNames = {form.ExeDir};
   EXPECT_FALSE(ChooseTempFolder(form));
   EXPECT_EQ(form.TempDir, chosen);
+}
+
+// "所有(&A)": below 0.1 GB only the sizes are told; above, the cleaning is
+// asked first, and a Yes empties the temporary folder (made again), forgets
+// the video cache's frame folders and says "已清理".
+TEST_F(ChooseTempFolderTest, CleaningAllTellsSmallSizesAndAsksAboveThem) {
+  struct Sized : TMediaServices {
+    double gb = 0;
+    double TempFilesSizeGB(const AnsiString&, const AnsiString&) override { return gb; }
+  } sized;
+  SetMediaServices(&sized);
+  const AnsiString frame = form.TempDir + "\\tmpmp4\\f.jpg";
+  ASSERT_TRUE(platform::WriteWholeFile(frame, "x").ok);
+
+  sized.gb = 0.04;
+  EXPECT_FALSE(CleanAllTempFiles(form));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const AnsiString sizes = ui.messages[0].text;
+  EXPECT_EQ(ui.messages[0].type, platform::kMsgOk) << "nothing is asked";
+  EXPECT_EQ(sizes.rfind("临时文件占用空间:0G,"_gbk, 0), 0u) << sizes;
+  EXPECT_NE(sizes.find("盘剩余空间:"_gbk), AnsiString::npos);
+  EXPECT_EQ(sizes.find("清理吗"_gbk), AnsiString::npos);
+
+  sized.gb = 0.5;
+  ui.messages.clear();
+  ui.answers = {platform::kIdNo};
+  EXPECT_FALSE(CleanAllTempFiles(form));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].type, platform::kMsgYesNo);
+  EXPECT_EQ(ui.messages[0].text.rfind("临时文件占用空间:0.5G,"_gbk, 0), 0u);
+  EXPECT_NE(ui.messages[0].text.find("G,清理吗?"_gbk), AnsiString::npos);
+  EXPECT_TRUE(platform::FileExists(frame));
+
+  VideoCacheIndex().Add("1=" + frame);
+  ui.messages.clear();
+  ui.answers = {platform::kIdYes};
+  EXPECT_TRUE(CleanAllTempFiles(form));
+  EXPECT_FALSE(platform::FileExists(frame));
+  EXPECT_TRUE(platform::DirectoryExists(form.TempDir + "\\tmpmp4")) << "made again";
+  EXPECT_TRUE(VideoCacheIndex().Empty());
+  EXPECT_EQ(ui.messages.back().text, "已清理"_gbk);
+  SetMediaServices(nullptr);
+}
+
+// Emptying the temporary folder forgets the video cache's frame folders it
+// held, so none is taken for one that is still there.
+TEST_F(ChooseTempFolderTest, EmptyingTheTemporaryFolderForgetsTheVideoCache) {
+  VideoCacheIndex().Add("1=C:\\a.mp4");
+  EXPECT_TRUE(EmptyTempFolder(form.ExeDir, form.TempDir));
+  EXPECT_TRUE(VideoCacheIndex().Empty());
 }
 
 }  // namespace

@@ -325,6 +325,21 @@ TEST_F(BlockProgramFile, RecentPrograms) {
   EXPECT_EQ(menu[1], "C:\\p\\29.g");
 }
 
+// A noted program notes its folder among the recent folders, moved to the
+// end when it is there already; folders that are gone are not kept.
+TEST_F(BlockProgramFile, RecentProgramsNoteTheirFolders) {
+  const AnsiString a = Path("a"), b = Path("b");
+  ASSERT_TRUE(platform::ForceDirectories(a) && platform::ForceDirectories(b));
+  ASSERT_TRUE(NoteRecentProgram(a + "\\one.g"));
+  ASSERT_TRUE(NoteRecentProgram(b + "\\two.g"));
+  ASSERT_TRUE(NoteRecentProgram(a + "\\three.g"));
+  ASSERT_TRUE(NoteRecentProgram("C:\\gone\\four.g"));
+  const TStringList folders = RecentFolders(platform::ProgramFolderModelPath());
+  ASSERT_EQ(folders.Count(), 2);
+  EXPECT_EQ(folders[0], b);
+  EXPECT_EQ(folders[1], a);
+}
+
 // The autosave carries the program to the next start: an untitled program
 // without "文件名", a titled one with it; a remembered file that is gone
 // gives the statements back as an untitled program, with a message.

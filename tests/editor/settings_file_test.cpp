@@ -357,6 +357,30 @@ TEST_F(SettingsFileTest, PictureCacheLimitIsReadInMegabytesAndWrittenWhenNotTheD
   SetPictureCacheLimit(kDefaultPictureCacheBytes);
 }
 
+TEST_F(SettingsFileTest, FolderSharePortIsTakenAboveTheSystemsPortsAndWrittenWhenNotTheDefault) {
+  struct Case {
+    const char* line;
+    int port;
+  };
+  for (Case c : {Case{"folder_share_port=9000", 9000}, Case{"FOLDER_SHARE_PORT=1025", 1025},
+                 Case{"folder_share_port=1024", kDefaultFolderSharePort},
+                 Case{"folder_share_port=80", kDefaultFolderSharePort},
+                 Case{"folder_share_port=65536", kDefaultFolderSharePort},
+                 Case{"folder_share_port=web", kDefaultFolderSharePort}}) {
+    WriteFile({"teach_code=c1", c.line});
+    TMainSettings s;
+    s.ReadSettings();
+    EXPECT_EQ(s.FolderSharePort, c.port) << c.line;
+    int written = 0;
+    for (const AnsiString& l : s.SettingsLines())
+      if (l.rfind("folder_share_port=", 0) == 0) {
+        ++written;
+        EXPECT_EQ(l, "folder_share_port=" + std::to_string(c.port));
+      }
+    EXPECT_EQ(written, c.port != kDefaultFolderSharePort ? 1 : 0) << c.line;
+  }
+}
+
 TEST_F(SettingsFileTest, DamagedFileReadsWhatItHoldsAndNeverFails) {
   data_.Write("hlxk.ini", "not codec text at all \x01\xff\r\n====\r\n");
   TMainSettings s;

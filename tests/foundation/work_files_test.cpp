@@ -154,14 +154,15 @@ TEST_F(WorkFilesTest, CopyFolderTreeKeepsTheTreeAndCountsSteps) {
   EXPECT_EQ(CopyFolderTree("C:", dir_.Model("x"), nullptr, false, false), 0);
 }
 
-TEST_F(WorkFilesTest, MoveFolderDeletesOnlyWhatItCopied) {
+TEST_F(WorkFilesTest, MoveFolderKeepsTheWholeSourceWhenACopyFails) {
   Make("src/a.txt", "a");
   Make("src/b.txt", "b");
-  // A folder in the way: b.txt cannot be copied and must stay.
+  // A folder in the way: b.txt cannot be copied, so nothing of the source
+  // goes, not even the a.txt that was copied.
   QDir(dir_.Fs()).mkpath("dst/b.txt");
-  MoveFolder(dir_.Model("src"), dir_.Model("dst"), nullptr);
+  EXPECT_EQ(MoveFolder(dir_.Model("src"), dir_.Model("dst"), nullptr), 1);
   EXPECT_EQ(ReadAll(dir_.Fs("dst/a.txt")), "a");
-  EXPECT_FALSE(Exists("src/a.txt"));
+  EXPECT_EQ(ReadAll(dir_.Fs("src/a.txt")), "a");
   EXPECT_EQ(ReadAll(dir_.Fs("src/b.txt")), "b");
 }
 

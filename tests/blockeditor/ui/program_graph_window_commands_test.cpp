@@ -19,6 +19,7 @@
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blockeditor/model_fixture.h"
 #include "blocklang/statement_line_text.h"
+#include "editor/media_services.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
@@ -186,6 +187,23 @@ TEST_F(ProgramGraphWindowCommandsTest, SendingRefusesAChineseFileName) {
   EXPECT_FALSE(window.PnHint()->isHidden());
   window.ShowHintMessage("别的"_gbk, 0);
   EXPECT_TRUE(send->isHidden());
+
+  // A plain name goes to the share dialog with its title.
+  struct Shares : TMediaServices {
+    AnsiString title, file;
+    void ShareFile(const AnsiString& t, const AnsiString&, const AnsiString& f, CommandProgress*) override {
+      title = t;
+      file = f;
+    }
+  } shares;
+  SetMediaServices(&shares);
+  window.Model.ProgramFileName = "C:\\p\\cat.g";
+  window.ShowHintMessage("已保存"_gbk, 1);
+  send->click();
+  EXPECT_TRUE(window.PnHint()->isHidden());
+  EXPECT_EQ(shares.title, "生成完毕"_gbk);
+  EXPECT_EQ(shares.file, "C:\\p\\cat.g");
+  SetMediaServices(nullptr);
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, TheLoopBoxShowsOnAnEmptyLineOfAProgramWithPacks) {

@@ -8,13 +8,18 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 
+#include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/program_folder_window_fixture.h"
+#include "blocklang/program_run_state.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/program_switches.h"
 #include "foundation/work_files.h"
+#include "media/phone_shares.h"
+#include "media/ui/phone_upload_window.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -161,6 +166,73 @@ TEST_F(VideoProjectsWindowTest, TheFirstActionItemsWriteTheScaleOfTheSelectedMot
   for (QAction* a : window.findChildren<QAction*>())
     if (a->text() == Q("取消首动作定位"_gbk)) a->trigger();
   EXPECT_EQ(ReadTextFile(trk), "name=跑\r\ntrack=1\r\n"_gbk);
+}
+
+// The upload button receives through the dialog whose code the upload row
+// shows (one server on the phone port); its right press visits the
+// temporary material folder first and receives there.
+TEST_F(VideoProjectsWindowTest, TheUploadButtonUsesTheRowsDialogAndItsRightPressReceivesInTheStageFolder) {
+  SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
+  SetPhoneSharePort(0);
+  window.SetCurrentFolder(root + "\\old");  // empty: the upload row shows its code
+  auto* rowDialog = static_cast<Tdlg_read_sj*>(window.findChild<QDialog*>("dlg_read_sj"));
+  ASSERT_NE(rowDialog, nullptr);
+  Tdlg_read_sj* used = nullptr;
+  AnsiString folder;
+  bool listening = false;
+  window.RunPhoneUpload = [&](Tdlg_read_sj& d) {
+    used = &d;
+    folder = d.Folder();
+    listening = d.Server().Running();
+    return 0;
+  };
+  Button("SpeedButton17")->click();
+  EXPECT_EQ(used, rowDialog);
+  EXPECT_EQ(window.findChildren<QDialog*>("dlg_read_sj").size(), 1);
+  EXPECT_EQ(folder, root + "\\old");
+  EXPECT_TRUE(listening);
+
+  const AnsiString stage = platform::ProgramFolderModelPath() + "\\stage";
+  platform::ForceDirectories(stage);
+  ASSERT_TRUE(platform::WriteWholeFile(MaterialStageFile(), stage).ok);
+  used = nullptr;
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(Button("SpeedButton17"), &right);
+  EXPECT_EQ(used, rowDialog);
+  EXPECT_EQ(folder, stage);
+  EXPECT_EQ(window.CurrentFolder(), stage);
+  EXPECT_FALSE(Button("SB_Back")->isHidden()) << "the visit is open, with its way back";
+  EXPECT_TRUE(ui.messages.empty()) << "opened without messages";
+  SetPhoneSharePort(kPhonePort);
+  SetPhoneShareAddressSource(nullptr);
+}
+
+// "新建" of the file menu: the motion and expression files are made for the
+// material of the selected statement, "标准人" without one.
+TEST_F(VideoProjectsWindowTest, NewMotionAndExpressionFilesAreForTheSelectedStatementsFigure) {
+  struct Tools : TBlockEditorDialogs {
+    std::vector<AnsiString> figures;
+    bool NewAction(const AnsiString& material) override {
+      figures.push_back(material);
+      return false;
+    }
+    bool NewExpression(const AnsiString& figure) override {
+      figures.push_back(figure);
+      return false;
+    }
+  } tools;
+  SetBlockEditorDialogs(&tools);
+  QMenu* files = window.findChild<QMenu*>("FileMenu");
+  ASSERT_NE(files, nullptr);
+  Item(files, "表情文件(&M)"_gbk)->trigger();
+  window.Model.ProgramLines.Add("调出素材=名称:小猫,大小:150"_gbk);
+  window.Model.SelStart = window.Model.SelEnd = 0;
+  ui.answers = {platform::kIdNo, platform::kIdNo};  // not saved
+  Item(files, "动作文件(&K)"_gbk)->trigger();
+  Item(files, "表情文件(&M)"_gbk)->trigger();
+  EXPECT_EQ(tools.figures, (std::vector<AnsiString>{"标准人"_gbk, "小猫"_gbk, "小猫"_gbk}));
+  SetBlockEditorDialogs(nullptr);
 }
 
 }  // namespace

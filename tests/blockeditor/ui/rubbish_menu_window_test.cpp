@@ -1,0 +1,85 @@
+// The block editor window beside a main window: the rubbish button's menu
+// cleans the temporary files and forgets the runtime's cached frames with
+// them, and the information menu's "打开我的资源文件夹(&F)" shows the user
+// resource folder in the file panel.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/editor_form_fixture.h"
+#include "foundation/program_switches.h"
+#include "platform/data_folder.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+class RubbishMenuWindowTest : public testing_support::EditorFormTest {
+ protected:
+  void SetUp() override {
+    EditorFormTest::SetUp();
+    window = std::make_unique<Tdlg_program_graph>(&form);
+    window->show();
+  }
+  void TearDown() override {
+    window.reset();
+    EditorFormTest::TearDown();
+  }
+  QAction* Item(const char* menu, const char* name) const {
+    auto* m = window->findChild<QMenu*>(menu);
+    EXPECT_NE(m, nullptr) << menu;
+    QAction* a = m ? m->findChild<QAction*>(name) : nullptr;
+    if (a == nullptr && m)
+      for (QAction* each : m->actions())
+        if (each->objectName() == name) a = each;
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  std::unique_ptr<Tdlg_program_graph> window;
+};
+
+TEST_F(RubbishMenuWindowTest, CleaningThePicturesAndVideosForgetsTheCachedFrames) {
+  const AnsiString frame = form.TempDir + "\\tmpmp4\\T1.bmp";
+  ASSERT_TRUE(platform::WriteWholeFile(frame, "x").ok);
+  TStringList& index = window->Run->Runtime().FrameCacheIndex;
+  index.Add("3=1");
+
+  ui.answers = {platform::kIdNo};
+  Item("rubbish_Menu", "A1")->trigger();
+  EXPECT_EQ(index.Count(), 1) << "kept when the cleaning is declined";
+  EXPECT_TRUE(platform::FileExists(frame));
+
+  ui.answers = {platform::kIdYes};
+  Item("rubbish_Menu", "A1")->trigger();
+  EXPECT_FALSE(platform::FileExists(frame));
+  EXPECT_TRUE(index.Empty()) << "no cached frame is taken for one that is gone";
+
+  // "所有(&A)" with next to nothing to clean only tells the sizes.
+  index.Add("3=1");
+  ui.messages.clear();
+  Item("rubbish_Menu", "G1")->trigger();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].type, platform::kMsgOk);
+  EXPECT_EQ(index.Count(), 1);
+}
+
+TEST_F(RubbishMenuWindowTest, TheInformationMenuOpensTheResourceFolder) {
+  const AnsiString saved = UserResourceFolder;
+  UserResourceFolder = platform::ProgramFolderModelPath() + "\\我的资源"_gbk;
+  platform::ForceDirectories(UserResourceFolder);
+  Item("Info_Menu", "F1")->trigger();
+  EXPECT_EQ(window->CurrentFolder(), UserResourceFolder);
+  UserResourceFolder = saved;
+}
+
+}  // namespace
+}  // namespace hlxk
