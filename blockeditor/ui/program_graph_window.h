@@ -261,8 +261,8 @@ class Tdlg_program_graph : public QWidget {
   void ImportTextAsSection();
   // "说话转语音文件": the selected speech's sound file saved under a name.
   void SpeechToSoundFile();
-  // "退出程序": after the save question, the main window closes without
-  // asking for its document.
+  // "退出程序": after the program's save question the main window closes,
+  // asking its own for its document.
   void SpeedButton13Click();
   void SB_mainWinClick();
   // "打开文件面板" / "关闭文件面板".

@@ -118,6 +118,7 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
   });
   eraser_->setCheckable(true);
   teachEdit_ = add(popupMenu1_, "编写教程"_gbk, [] { BlockEditorDialogs().WriteTutorial(); });
+  teachEdit_->setObjectName("N_teach_edit");
   speechToFile_ = add(popupMenu1_, "说话转语音文件"_gbk, [this] { SpeechToSoundFile(); });
   add(popupMenu1_, "刷新(&R)"_gbk, [this] { Model.MaterialLists.Forget(); });
 
@@ -316,7 +317,8 @@ void Tdlg_program_graph::SpeechToSoundFile() {
 
 void Tdlg_program_graph::SpeedButton13Click() {
   if (Model.AskSaveProgram() == platform::kIdCancel) return;
-  if (mainForm_) mainForm_->Doc.DocModified = false;
+  // The main window's document keeps its own save question: a drawing is
+  // never thrown away unasked.
   if (CloseMainWindow) CloseMainWindow();
   else QApplication::closeAllWindows();
 }

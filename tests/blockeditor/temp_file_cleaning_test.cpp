@@ -127,6 +127,23 @@ TEST_F(ChooseTempFolderTest, ChosenFolderBecomesTheTemporaryFolderAndIsKept) {
   EXPECT_EQ(form.TempDir, chosen);
 }
 
+// The root, the home folder and the data folder never become the
+// temporary folder, whose cleaning would empty them.
+TEST_F(ChooseTempFolderTest, RootHomeAndDataFolderAreRefused) {
+  const AnsiString before = form.TempDir;
+  for (const AnsiString& folder : {platform::QPathToModel(QDir::rootPath()), platform::QPathToModel(QDir::homePath()),
+                                   form.ExeDir, form.ExeDir + "\\"}) {
+    SCOPED_TRACE(folder);
+    ui.messages.clear();
+    ui.folderNames = {folder};
+    ui.answers = {platform::kIdYes};
+    EXPECT_FALSE(ChooseTempFolder(form));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "这个文件夹不能作为临时文件夹"_gbk);
+    EXPECT_EQ(form.TempDir, before);
+  }
+}
+
 // "所有(&A)": below 0.1 GB only the sizes are told; above, the cleaning is
 // asked first, and a Yes empties the temporary folder (made again), forgets
 // the video cache's frame folders and says "已清理".

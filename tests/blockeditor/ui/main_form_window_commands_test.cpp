@@ -1,12 +1,14 @@
 // The block editor window beside a main window: the rubbish button's menu
 // cleans the temporary files and forgets the runtime's cached frames with
-// them, and the information menu's "打开我的资源文件夹(&F)" shows the user
-// resource folder in the file panel.
+// them, the information menu's "打开我的资源文件夹(&F)" shows the user
+// resource folder in the file panel, and "退出程序" leaves the main
+// window's document to its own save question.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QToolButton>
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/editor_form_fixture.h"
@@ -21,7 +23,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-class RubbishMenuWindowTest : public testing_support::EditorFormTest {
+class MainFormWindowCommandsTest : public testing_support::EditorFormTest {
  protected:
   void SetUp() override {
     EditorFormTest::SetUp();
@@ -47,7 +49,7 @@ class RubbishMenuWindowTest : public testing_support::EditorFormTest {
   std::unique_ptr<Tdlg_program_graph> window;
 };
 
-TEST_F(RubbishMenuWindowTest, CleaningThePicturesAndVideosForgetsTheCachedFrames) {
+TEST_F(MainFormWindowCommandsTest, CleaningThePicturesAndVideosForgetsTheCachedFrames) {
   const AnsiString frame = form.TempDir + "\\tmpmp4\\T1.bmp";
   ASSERT_TRUE(platform::WriteWholeFile(frame, "x").ok);
   TStringList& index = window->Run->Runtime().FrameCacheIndex;
@@ -72,13 +74,28 @@ TEST_F(RubbishMenuWindowTest, CleaningThePicturesAndVideosForgetsTheCachedFrames
   EXPECT_EQ(index.Count(), 1);
 }
 
-TEST_F(RubbishMenuWindowTest, TheInformationMenuOpensTheResourceFolder) {
+TEST_F(MainFormWindowCommandsTest, TheInformationMenuOpensTheResourceFolder) {
   const AnsiString saved = UserResourceFolder;
   UserResourceFolder = platform::ProgramFolderModelPath() + "\\我的资源"_gbk;
   platform::ForceDirectories(UserResourceFolder);
   Item("Info_Menu", "F1")->trigger();
   EXPECT_EQ(window->CurrentFolder(), UserResourceFolder);
   UserResourceFolder = saved;
+}
+
+TEST_F(MainFormWindowCommandsTest, QuittingLeavesTheMainDocumentToItsSaveQuestion) {
+  form.Doc.DocModified = true;
+  bool closed = true;
+  window->CloseMainWindow = [&] { closed = form.FormCloseQuery(); };
+  ui.answers = {platform::kIdCancel};
+  auto* quit = window->findChild<QToolButton*>("SpeedButton13");
+  ASSERT_NE(quit, nullptr);
+  quit->click();
+  ASSERT_EQ(ui.messages.size(), 1u) << "the empty program asks nothing, the drawing does";
+  EXPECT_EQ(ui.messages[0].type, platform::kMsgYesNoCancel);
+  EXPECT_FALSE(closed) << "cancelled: the program goes on";
+  EXPECT_TRUE(form.Doc.DocModified);
+  StopRequested = false;  // the close query asks running programs to stop
 }
 
 }  // namespace
