@@ -706,7 +706,8 @@ class Tdlg_program_graph : public QWidget {
   void BuildFileOperationCommands();
   void BuildMediaCommands();
   // A media command: on the row under the list's cursor, not in demo mode
-  // nor while another converts, the folder listed again afterwards.
+  // nor while another converts, its progress on PBar in PnBar, the folder
+  // listed again afterwards.
   std::function<void()> MediaCommand(std::function<void()> slot);
   // The slicing and transcode panels, hidden until their commands.
   void BuildMediaPanels();

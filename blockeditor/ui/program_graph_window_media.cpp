@@ -27,6 +27,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
 #include "foundation/file_helpers.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -53,6 +54,33 @@ namespace {
 constexpr int kSlicePanelTop = 208;
 constexpr int kTranscodePanelTop = 200;
 
+// While a media command runs, the windowed services show its progress on
+// the window's own bar PBar in its panel PnBar; the bar they had before
+// (the main window's) comes back afterwards.
+class TLentProgressBar {
+ public:
+  TLentProgressBar(QProgressBar* bar, QWidget* panel)
+      : ui_(dynamic_cast<platform::QtUiServices*>(&platform::Ui())) {
+    if (ui_ == nullptr || bar == nullptr) {
+      ui_ = nullptr;
+      return;
+    }
+    bar_ = ui_->ProgressBar();
+    panel_ = ui_->ProgressPanel();
+    ui_->SetProgressBar(bar, panel);
+  }
+  ~TLentProgressBar() {
+    if (ui_ != nullptr) ui_->SetProgressBar(bar_, panel_);
+  }
+  TLentProgressBar(const TLentProgressBar&) = delete;
+  TLentProgressBar& operator=(const TLentProgressBar&) = delete;
+
+ private:
+  platform::QtUiServices* ui_;
+  QProgressBar* bar_ = nullptr;
+  QWidget* panel_ = nullptr;
+};
+
 }  // namespace
 
 TFilePanelMedia Tdlg_program_graph::FileMedia() {
@@ -64,7 +92,10 @@ std::function<void()> Tdlg_program_graph::MediaCommand(std::function<void()> slo
     if (Model.DemoMode || mediaBusy_) return;
     mediaBusy_ = true;
     filePanel_.Selected = listFile_->currentRow();
-    slot();
+    {
+      TLentProgressBar lent(pBar_, pnBar_);
+      slot();
+    }
     mediaBusy_ = false;
     ShowFileRows();
   };

@@ -172,7 +172,14 @@ AnsiString QtUiServices::AskSaveFileName(FileDialogRequest& request) {
   return AskFileName(request, true);
 }
 
-void QtUiServices::SetProgressBar(QProgressBar* bar) { bar_ = bar; }
+void QtUiServices::SetProgressBar(QProgressBar* bar, QWidget* panel) {
+  bar_ = bar;
+  barPanel_ = panel;
+}
+
+QProgressBar* QtUiServices::ProgressBar() const { return bar_; }
+
+QWidget* QtUiServices::ProgressPanel() const { return barPanel_; }
 
 void QtUiServices::ProgressStart(const AnsiString& caption, int steps) {
   if (bar_) {
@@ -180,6 +187,7 @@ void QtUiServices::ProgressStart(const AnsiString& caption, int steps) {
     bar_->setRange(0, std::max(steps, 0));
     bar_->setValue(0);
     bar_->show();
+    if (barPanel_) barPanel_->show();
     bar_->repaint();
     return;
   }
@@ -212,6 +220,7 @@ void QtUiServices::ProgressStep(int by) {
 void QtUiServices::ProgressFinish() {
   if (bar_) {
     bar_->hide();
+    if (barPanel_) barPanel_->hide();
     return;
   }
   if (progress_) progress_->hide();

@@ -42,8 +42,12 @@ class QtUiServices : public UiServices {
   // is dropped.
   void SetStatusHintHandler(std::function<void(const QString&)> handler);
   // Where progress goes: the main window's progress bar, shown while a task
-  // runs; without one (nullptr) a small progress window.
-  void SetProgressBar(QProgressBar* bar);
+  // runs (with its panel, when given); without one (nullptr) a small
+  // progress window.  A window may lend its own bar for a while and give
+  // back the one it found.
+  void SetProgressBar(QProgressBar* bar, QWidget* panel = nullptr);
+  QProgressBar* ProgressBar() const;
+  QWidget* ProgressPanel() const;
 
   // Builds the message box that ShowMessage shows, and reads its answer:
   // the result code of the button clicked, kIdCancel when it was closed
@@ -64,6 +68,7 @@ class QtUiServices : public UiServices {
   std::function<void(const QString&)> hintHandler_;
   QPointer<QProgressDialog> progress_;
   QPointer<QProgressBar> bar_;
+  QPointer<QWidget> barPanel_;
 };
 
 }  // namespace hlxk::platform

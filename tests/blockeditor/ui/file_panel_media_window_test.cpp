@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -24,6 +25,7 @@
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_test_support.h"
+#include "foundation/ui/qt_ui_services.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -55,6 +57,15 @@ class FilePanelMediaWindowTest : public testing_support::ProgramFolderWindowFixt
   }
   void Write(const char* name) {
     ASSERT_TRUE(platform::WriteWholeFile(root + "\\" + platform::Utf8ToGbk(name), "x").ok);
+  }
+  // v.mp4 of that many seconds in `root`, listed.
+  void MakeVideo(int seconds) {
+    const std::string length = std::to_string(seconds);
+    ASSERT_EQ(testing_ffmpeg::MakeClip(platform::ProgramFolderModelPath(), root + "\\v.mp4",
+                                       {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", length, "-vcodec",
+                                        "mpeg4"}),
+              "");
+    window.SetCurrentFolder(root);
   }
   // The rows the merge dialog shows when it opens; it is closed at once.
   QStringList RowsOfTheMergeDialog(const std::function<void()>& open) {
@@ -102,10 +113,7 @@ TEST_F(FilePanelMediaWindowTest, ShareAnswerMergesTheNewVideosFolder) {
 
 TEST_F(FilePanelMediaWindowTest, VideoCutOpensTheVideoToolOnTheRowAndSelectsItsResult) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  ASSERT_EQ(testing_ffmpeg::MakeClip(platform::ProgramFolderModelPath(), root + "\\v.mp4",
-                                     {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", "1", "-vcodec", "mpeg4"}),
-            "");
-  window.SetCurrentFolder(root);
+  ASSERT_NO_FATAL_FAILURE(MakeVideo(1));
   window.ListFile()->setCurrentRow(window.FilePanel().FindRow("1=v.mp4"));
   bool columns = false;
   QString label;
@@ -129,10 +137,7 @@ TEST_F(FilePanelMediaWindowTest, VideoCutOpensTheVideoToolOnTheRowAndSelectsItsR
 // in its combo box, or "压缩".  No output takes the name of a file there.
 TEST_F(FilePanelMediaWindowTest, SlicingAndTranscodePanelsWorkOnTheSelectedVideo) {
   if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  ASSERT_EQ(testing_ffmpeg::MakeClip(platform::ProgramFolderModelPath(), root + "\\v.mp4",
-                                     {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-t", "3", "-vcodec", "mpeg4"}),
-            "");
-  window.SetCurrentFolder(root);
+  ASSERT_NO_FATAL_FAILURE(MakeVideo(3));
   auto* cut = window.findChild<QWidget*>("Pn_Voice_Cut");
   auto* code = window.findChild<QWidget*>("Pn_Vedio_Code");
   auto* upDown = window.findChild<QSpinBox*>("Cut_UpDown");
@@ -207,6 +212,35 @@ TEST_F(FilePanelMediaWindowTest, SlicingAndTranscodePanelsWorkOnTheSelectedVideo
     EXPECT_EQ(window.FilePanel().SelectedRow(), platform::Utf8ToGbk(c.row)) << c.codec;
     EXPECT_TRUE(platform::FileExists(window.FilePanel().PathOf(RowName(window.FilePanel().SelectedRow()))));
   }
+}
+
+// Under the windowed services a conversion's progress shows on the window's
+// own bar in its panel, and the main window's bar is given back afterwards.
+TEST_F(FilePanelMediaWindowTest, ConversionProgressShowsOnTheWindowsOwnBar) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  ASSERT_NO_FATAL_FAILURE(MakeVideo(1));
+  window.ListFile()->setCurrentRow(window.FilePanel().FindRow("1=v.mp4"));
+  QProgressBar mainBar;
+  platform::QtUiServices windowed;
+  windowed.SetProgressBar(&mainBar);
+  platform::SetUi(&windowed);
+  bool shown = false;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    shown = shown || (window.PnBar()->isVisible() && window.PBar()->isVisible() && window.PBar()->maximum() == 100);
+  });
+  watch.start();
+  Find(window.FileMenu(), "视频转码与压缩"_gbk)->trigger();
+  window.findChild<QComboBox*>("CB_Vedio_code")->setCurrentText("mpeg4");
+  window.findChild<QPushButton*>("Bn_Code_OK")->click();
+  watch.stop();
+  platform::SetUi(&ui);
+  EXPECT_TRUE(shown) << "PBar in PnBar while ffmpeg converts";
+  EXPECT_TRUE(window.PnBar()->isHidden());
+  EXPECT_EQ(windowed.ProgressBar(), &mainBar);
+  EXPECT_EQ(windowed.ProgressPanel(), nullptr);
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v_1.mp4");
 }
 
 }  // namespace
