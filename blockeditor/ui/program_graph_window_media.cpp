@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QBoxLayout>
 #include <QCursor>
+#include <QEvent>
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
@@ -39,6 +40,7 @@
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/event_hook.h"
 #include "platform/ui/flat_button.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "platform/ui_services.h"
@@ -152,10 +154,20 @@ void Tdlg_program_graph::BuildMediaPanels() {
   codeRow->addWidget(cbVedioCode_, 1);
   buttons(code, codeRow, "Bn_Code_OK", "Bn_Code_Cancel",
           [this] { FileMedia().Transcode(platform::QStringToGbk(cbVedioCode_->currentText())); });
+
+  // Both lie across the whole file panel.
+  InstallEventHook(pnLeft_, [this](QEvent* event) {
+    if (event->type() == QEvent::Resize)
+      for (QWidget* p : {pnVoiceCut_, pnVedioCode_}) p->resize(pnLeft_->width(), p->height());
+    return false;
+  });
 }
 
 void Tdlg_program_graph::ShowMediaPanel(QWidget* panel, int top) {
   if (Model.DemoMode) return;
+  // After a recording the file panel may be closed: it opens to show the
+  // panel over the video's row.
+  if (pnLeft_->isHidden()) ShowFilePanel(true);
   for (QWidget* p : {pnVoiceCut_, pnVedioCode_})
     if (p != panel) p->hide();
   panel->setGeometry(0, top, pnLeft_->width(), panel->sizeHint().height());

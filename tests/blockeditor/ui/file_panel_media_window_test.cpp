@@ -166,8 +166,10 @@ TEST_F(FilePanelMediaWindowTest, SlicingAndTranscodePanelsWorkOnTheSelectedVideo
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text, "视频太短，没有必要分割。"_gbk) << "3 s cut every 30 s";
 
+  window.ShowFilePanel(false);
   window.FollowShareAnswer(Tdlg_share::kSlice, root + "\\v.mp4");
-  EXPECT_FALSE(cut->isHidden()) << "the share dialog's 视频切片 shows the panel";
+  EXPECT_TRUE(cut->isVisible()) << "the share dialog's 视频切片 opens the file panel with the panel over it";
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v.mp4");
   upDown->setValue(1);
   ui.answers = {platform::kIdYes};
   ui.progress.clear();
@@ -191,6 +193,8 @@ TEST_F(FilePanelMediaWindowTest, SlicingAndTranscodePanelsWorkOnTheSelectedVideo
   EXPECT_TRUE(cut->isHidden());
   EXPECT_FALSE(code->isHidden());
   EXPECT_EQ(code->y(), 200);
+  window.PnLeft()->resize(window.PnLeft()->width() + 40, window.PnLeft()->height());
+  EXPECT_EQ(code->width(), window.PnLeft()->width()) << "across the whole file panel";
   QStringList items;
   for (int i = 0; i < codec->count(); ++i) items << codec->itemText(i);
   EXPECT_EQ(items, (QStringList{QString::fromUtf8("压缩"), "libx264", "libxvid", "mpeg", "mpeg4", "h264", "wmv1",
