@@ -384,6 +384,9 @@ class Tdlg_program_graph : public QWidget {
   // "历史文件夹": the recent folders; a chosen one opens with its first
   // program (or an empty program when it has none).
   void SpeedButton26Click();
+  // A recent folder chosen: after the program's save question, opened when
+  // it is still there, else "不存在！".
+  void ChooseRecentFolder(const AnsiString& folder);
   void OpenRecentFolder(const AnsiString& folder);
   // The file panel's "临摹视频动作" on a selected video.
   void TraceSelectedVideo();

@@ -278,16 +278,17 @@ void Tdlg_program_graph::SpeedButton26Click() {
   if (filePanel_.ProgramFolder.empty())
     filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
   QMenu menu(this);
-  for (const AnsiString& folder : filePanel_.RecentFoldersForMenu()) {
-    menu.addAction(Q(folder + "& "), this, [this, folder] {
-      if (Model.AskSaveProgram() == platform::kIdCancel) return;
-      if (platform::DirectoryExists(folder))
-        OpenRecentFolder(folder);
-      else
-        platform::Ui().ShowMessage("不存在！"_gbk, "告知"_gbk, platform::kMsgOk);
-    });
-  }
+  for (const AnsiString& folder : filePanel_.RecentFoldersForMenu())
+    menu.addAction(Q(folder + "& "), this, [this, folder] { ChooseRecentFolder(folder); });
   menu.exec(QCursor::pos() + QPoint(2, 2));
+}
+
+void Tdlg_program_graph::ChooseRecentFolder(const AnsiString& folder) {
+  if (Model.AskSaveProgram() == platform::kIdCancel) return;
+  if (platform::DirectoryExists(folder))
+    OpenRecentFolder(folder);
+  else
+    platform::Ui().ShowMessage("不存在！"_gbk, "告知"_gbk, platform::kMsgOk);
 }
 
 void Tdlg_program_graph::BuildFileOperationCommands() {

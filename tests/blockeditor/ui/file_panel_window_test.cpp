@@ -88,6 +88,36 @@ TEST_F(FilePanelWindowTest, RowsOpenFoldersAndPrograms) {
   ASSERT_EQ(window.Model.ProgramLines.Count(), 1);
 }
 
+// An opened program notes its folder for "历史文件夹"; a chosen recent
+// folder opens with its first program, or with an empty untitled one, and
+// one that is gone is told.
+TEST_F(FilePanelWindowTest, RecentFoldersOpenWithTheirFirstProgramOrAnEmptyOne) {
+  window.SetCurrentFolder(root);
+  Select("1=a.g");
+  window.OpenSelectedRow();
+  window.SetCurrentFolder(root + "\\sub");
+  const TStringList recent = window.FilePanel().RecentFoldersForMenu();
+  ASSERT_EQ(recent.Count(), 1);
+  EXPECT_EQ(recent[0], root);
+
+  window.Model.NewProgram();
+  window.ChooseRecentFolder(root);
+  EXPECT_EQ(window.CurrentFolder(), root);
+  EXPECT_EQ(window.Model.ProgramFileName, root + "\\a.g");
+  EXPECT_EQ(window.ListFile()->currentItem()->text(), "a.g");
+
+  window.ChooseRecentFolder(root + "\\sub");
+  EXPECT_TRUE(window.Model.ProgramFileName.empty());
+  EXPECT_TRUE(window.Model.ProgramLines.Empty());
+
+  ui.messages.clear();
+  window.ChooseRecentFolder(root + "\\gone");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "不存在！"_gbk);
+  EXPECT_EQ(ui.messages[0].caption, "告知"_gbk);
+  EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
+}
+
 TEST_F(FilePanelWindowTest, ProgramRowOpensThenRunsOnTheNextOpening) {
   window.SetCurrentFolder(root);
   Select("1=a.g");

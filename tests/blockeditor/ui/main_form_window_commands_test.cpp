@@ -1,8 +1,9 @@
 // The block editor window beside a main window: the rubbish button's menu
 // cleans the temporary files and forgets the runtime's cached frames with
 // them, the information menu's "打开我的资源文件夹(&F)" shows the user
-// resource folder in the file panel, and "退出程序" leaves the main
-// window's document to its own save question.
+// resource folder in the file panel, folder sharing takes its port from the
+// settings, and "退出程序" leaves the main window's document to its own save
+// question.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,7 +13,9 @@
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/editor_form_fixture.h"
+#include "editor/settings_file.h"
 #include "foundation/program_switches.h"
+#include "media/phone_shares.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -81,6 +84,19 @@ TEST_F(MainFormWindowCommandsTest, TheInformationMenuOpensTheResourceFolder) {
   Item("Info_Menu", "F1")->trigger();
   EXPECT_EQ(window->CurrentFolder(), UserResourceFolder);
   UserResourceFolder = saved;
+}
+
+// The sharing button starts the server on the port of the settings.
+TEST_F(MainFormWindowCommandsTest, FolderSharingListensOnThePortOfTheSettings) {
+  SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
+  ASSERT_NE(form.Settings, nullptr);
+  form.Settings->FolderSharePort = 0;  // a free one, for the test
+  window->SetCurrentFolder(form.ExeDir);
+  window->SpeedButton38Click();
+  EXPECT_TRUE(window->FolderShare().Running());
+  EXPECT_EQ(window->FolderShare().Port, 0);
+  window->FolderShare().Stop();
+  SetPhoneShareAddressSource(nullptr);
 }
 
 TEST_F(MainFormWindowCommandsTest, QuittingLeavesTheMainDocumentToItsSaveQuestion) {
