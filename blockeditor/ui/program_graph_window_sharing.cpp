@@ -49,6 +49,7 @@ void Tdlg_program_graph::SpeedButton38Click() {
 }
 
 void Tdlg_program_graph::SpeedButton17Click(bool toStage) {
+  if (Model.DemoMode) return;
   if (toStage) OpenTempMaterialFolder(false);
   const AnsiString folder = CurrentFolder();
   if (folder.empty()) return;

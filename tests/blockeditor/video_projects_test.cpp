@@ -127,6 +127,22 @@ TEST_F(VideoProjectsTest, ClashesAnsweredYesReplaceAndTheSourcesGo) {
   EXPECT_FALSE(Has("base\\p2.mp4"));
 }
 
+// A project folder moves whole or not at all: when one of its files cannot
+// be copied every file stays at the source, and the user is told.
+TEST_F(VideoProjectsTest, AProjectWhoseFileCannotBeCopiedStaysWhole) {
+  Write("base\\p\\a.g", "program");
+  Write("base\\p\\b.mp4", "video");
+  platform::ForceDirectories(P("out\\p\\b.mp4"));  // a folder in b.mp4's way
+  destination = P("out");
+  keep = {1};
+  overwrite = {true, false};
+  Select({"0=p"});
+  EXPECT_FALSE(projects.MoveProjectsAway());
+  EXPECT_EQ(Read("base\\p\\a.g"), "program");
+  EXPECT_EQ(Read("base\\p\\b.mp4"), "video");
+  EXPECT_EQ(ui.messages.back().text, "有文件没有移动成功，原文件保留：p"_gbk);
+}
+
 TEST_F(VideoProjectsTest, DestinationsAreChosenRememberedAndNeverInsideTheCurrentFolder) {
   Write("base\\p1\\a.g");
   Select({"0=p1"});

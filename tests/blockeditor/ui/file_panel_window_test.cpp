@@ -374,6 +374,10 @@ TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMis
   window.FilePanel().Selected = 1;
   window.OpenSelectedRow();
   EXPECT_EQ(window.CurrentFolder(), root);
+  int uploads = 0;
+  window.RunPhoneUpload = [&uploads](Tdlg_read_sj&) { return ++uploads; };
+  window.SpeedButton17Click(false);
+  EXPECT_EQ(uploads, 0) << "no phone upload during a demo";
 
   ASSERT_NE(window.SB_Demo(), nullptr);
   ASSERT_NE(window.Timer_Play(), nullptr);
