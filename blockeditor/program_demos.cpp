@@ -47,7 +47,8 @@ int TProgramGraphModel::OpenFolderPackage(const AnsiString& folder, const AnsiSt
   }
   const AnsiString program = FirstFileMatch(target, "*.g");
   // A folder without a program opens nothing, and nothing is played.
-  if (!program.empty() && OpenProgramFile(platform::JoinPath(target, program)) && play && Hooks.PlayAfterOpen)
+  if (!program.empty() && OpenProgramFile(platform::JoinPath(target, program), true) && play &&
+      Hooks.PlayAfterOpen)
     Hooks.PlayAfterOpen();
   return 1;
 }

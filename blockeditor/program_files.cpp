@@ -100,16 +100,16 @@ bool TProgramGraphModel::OpenProgramCommand() {
   return OpenProgramFile(path);
 }
 
-bool TProgramGraphModel::OpenProgramFile(std::string_view path) {
+bool TProgramGraphModel::OpenProgramFile(std::string_view path, bool keepDemoMode) {
   const TProgramFileRead read = OpenProgram(path);
   if (!read) {
     if (!read.missing) Report(read.result);
     return false;
   }
-  DemoMode = false;
+  if (!keepDemoMode) DemoMode = false;
   RefoldAll();
   ProgramWorkFolder = platform::ExtractFileDir(path);
-  NoteRecentProgram(path);
+  if (!DemoMode) NoteRecentProgram(path);
   Refresh();
   return true;
 }

@@ -561,7 +561,9 @@ class TProgramGraphModel {
   // program stays.  True when a file was opened.
   bool OpenProgramCommand();
   // The file opened as "打开文件" opens the chosen one (no question asked).
-  bool OpenProgramFile(std::string_view path);
+  // With keepDemoMode a demonstration being watched stays one (read-only,
+  // and not noted as a recent program); otherwise demo mode ends.
+  bool OpenProgramFile(std::string_view path, bool keepDemoMode = false);
   // The window closes (or is destroyed): once per showing, unless demo
   // mode or NoAutosave, the program goes to the autosave file of the mode
   // (and the work folder to "_work_path.ini"); a failed write is reported.
@@ -579,7 +581,8 @@ class TProgramGraphModel {
   // T = <folder>\<package's name without extension>: unpacked when T is
   // missing; when it exists, with askOverwrite "文件夹(T)已经存在，覆盖吗?"
   // unpacks on 是 only, without it T stays.  T's first .g file is opened
-  // (noted as a recent program); with play the run starts after it
+  // (noted as a recent program unless a demonstration is being watched,
+  // which DemoMode set beforehand keeps); with play the run starts after it
   // (PlayAfterOpen).  1.
   int OpenFolderPackage(const AnsiString& folder, const AnsiString& package, bool askOverwrite,
                         bool play);

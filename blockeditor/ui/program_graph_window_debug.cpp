@@ -101,14 +101,17 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
   // the developer marker file is there (TestMenuPress).
   testMenu_ = new QMenu(this);
   testMenu_->setObjectName("TestMenu");
-  testMenu_->addAction(Q("测试窗口查看程序源码"_gbk), this, [this] {
-    DebugText += Model.ProgramLines.Text() + ";";
-    ShowDebugWindow(DebugText);
-  })->setObjectName("N13");
-  testMenu_->addAction(Q("测试窗口查看老师代码"_gbk), this, [this] {
-    DebugText += Model.TeacherLines.Text() + ";";
-    ShowDebugWindow(DebugText);
-  })->setObjectName("N12");
+  // The program's lines go to the main window's debug text, shown in its
+  // debug window.
+  const auto showLines = [this](const TStringList& lines) {
+    DebugText += lines.Text() + ";";
+    if (!mainForm_) return;
+    if (Tdlg_msg* window = hlxk::ShowDebugWindow(*mainForm_)) window->Timer1Timer();
+  };
+  testMenu_->addAction(Q("测试窗口查看程序源码"_gbk), this, [this, showLines] { showLines(Model.ProgramLines); })
+      ->setObjectName("N13");
+  testMenu_->addAction(Q("测试窗口查看老师代码"_gbk), this, [this, showLines] { showLines(Model.TeacherLines); })
+      ->setObjectName("N12");
   testMenu_->addAction(Q("打开系统动画文件pro_graph_help.txt"_gbk), this, [this] {
     if (mainForm_) Test_open_gClick(*mainForm_);
   })->setObjectName("prographhelptxt1");

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
@@ -76,10 +77,14 @@ void Tdlg_program_graph::SB_DemoClick() {
       Model.OpenFolderPackage(CurrentFolder(), package, true, true);
       break;
     }
-    case 3:
+    case 3: {
       if (name.empty()) return;
-      if (Model.DownloadDemo(WindowsTempPath() + "winsys", name + ".gpk", true) == 1) Model.DemoMode = true;
+      // Watched read-only; a demo that does not come leaves the program
+      // as it was.
+      const bool wasDemo = std::exchange(Model.DemoMode, true);
+      if (Model.DownloadDemo(WindowsTempPath() + "winsys", name + ".gpk", true) != 1) Model.DemoMode = wasDemo;
       break;
+    }
     case 1:
       if (name.empty()) return;
       Model.DemoMode = false;

@@ -23,6 +23,7 @@
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/program_folder_window_fixture.h"
+#include "blocklang/block_program_file.h"
 #include "media/phone_shares.h"
 #include "media/ui/phone_upload_window.h"
 #include "editor/scoped_data_folder.h"
@@ -355,6 +356,12 @@ TEST_F(FilePanelWindowTest, DemoListOpensAPackageFileOrAKeptDemoForEditing) {
   EXPECT_EQ(window.Model.ProgramFileName, ownTemp + "\\winsys\\d2\\p.g");
   EXPECT_EQ(static_cast<QLabel*>(window.PnCaption())->text(), QStringLiteral("视频查看"));
   EXPECT_FALSE(window.PnB()->isEnabled()) << "the statement panel is inert";
+  const auto recent = [] {
+    std::string text;
+    platform::ReadWholeFile(RecentProgramsFile(), text, 1 << 20);
+    return AnsiString(text);
+  };
+  EXPECT_EQ(recent().find("winsys"), AnsiString::npos) << "a watched demo is no recent program";
   window.Timer_Play()->stop();
 
   choice = {1, "d2.gpk=一个示例"_gbk};
@@ -365,7 +372,19 @@ TEST_F(FilePanelWindowTest, DemoListOpensAPackageFileOrAKeptDemoForEditing) {
             platform::JoinPath(window.Model.TempFolder(), "短视频示例"_gbk) + "\\d2\\p.g");
   EXPECT_NE(static_cast<QLabel*>(window.PnCaption())->text(), QStringLiteral("视频查看"));
   EXPECT_TRUE(window.PnB()->isEnabled());
+  EXPECT_NE(recent().find("d2"), AnsiString::npos);
   window.Timer_Play()->stop();
+
+  // A demo to watch that does not come leaves the program editable.
+  ui.messages.clear();
+  choice = {3, "none"};
+  SetDemoListDialog([&choice](int, int) { return choice; });
+  window.SB_Demo()->click();
+  SetDemoListDialog({});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "none.gpk下载不成功。"_gbk);
+  EXPECT_FALSE(window.Model.DemoMode);
+  EXPECT_TRUE(window.PnB()->isEnabled());
 }
 
 TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMissing) {

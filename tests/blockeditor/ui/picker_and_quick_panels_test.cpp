@@ -30,6 +30,7 @@
 #include "document/group.h"
 #include "editor/editor_form_fixture.h"
 #include "editor/main_window_files.h"
+#include "editor/ui/developer_dialogs.h"
 #include "editor/tutorial_program_services.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
@@ -313,13 +314,17 @@ TEST_F(PickerAndQuickPanelsTest, DeveloperMenuShowsTheProgramSource) {
   ASSERT_TRUE(window->TestMenu()->isVisible());
   window->TestMenu()->hide();
   Program({{"停顿"_gbk, "a"}}, 0);
+  DebugOn = true;  // the main window's debug window is the developer's
   window->TestMenu()->actions()[0]->trigger();
-  ASSERT_NE(window->DebugWindow(), nullptr);
-  EXPECT_TRUE(window->DebugWindow()->isVisible());
-  const QString text = window->DebugWindow()->findChild<QPlainTextEdit*>()->toPlainText();
+  Tdlg_msg* shown = ShowDebugWindow(form);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  const QString text = shown->Memo1->toPlainText();
   EXPECT_TRUE(text.contains(Q(window->Model.ProgramLines[0])));
-  EXPECT_TRUE(text.endsWith(';'));
-  DebugText.clear();
+  EXPECT_TRUE(text.contains(';'));
+  shown->ClearClick();
+  shown->hide();
+  DebugOn = false;
 }
 
 // The test menu's two items for the built-in help text of the program
