@@ -1,9 +1,11 @@
 #include "blockeditor/new_program_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "blocklang/block_program_file.h"
+#include "blocklang/program_packages.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/argument_text.h"
 #include "foundation/file_helpers.h"
@@ -145,6 +147,30 @@ void AddDrawing(TStatementWriter& add, const TWizardChoices& c, const TWizardSer
   add.Defaults("人物表情"_gbk, {{0, "说话"_gbk}});
 }
 
+// 趣味动画: the narration (subtitled as "3=<line>" lines, as a text, else
+// spoken), then each ticked built-in animation as a pack module of its name
+// at the end of the program.
+void AddFunAnimation(TProgramGraphModel& model, TStatementWriter& add, const TWizardChoices& c,
+                     const TWizardServices& s) {
+  if (!Trim(c.text).empty()) {
+    if (c.textMode == 1) {
+      TStringList timed;
+      for (const AnsiString& line : FilledLines(c.text)) timed.Add("3=" + line);
+      add.Literal("字幕解说=文字:"_gbk + EscapeBreaks4(timed.Text()));
+    } else if (c.textMode == 2) {
+      add.Literal("文字解说=文字:"_gbk + EscapeBreaks4(c.text) +
+                  ",字体:黑体,字号:24,位置X:,位置Y:上部,|颜色:,显示行数:1,滚动速度:2"_gbk);
+    } else {
+      add.Literal("语音解说=文字:"_gbk + EscapeBreaks4(c.text) + ",发音人:,语速:中速,字幕:显示"_gbk);
+    }
+  }
+  model.SelStart = model.SelEnd = -1;
+  for (const AnsiString& animation : c.ticked) {
+    const AnsiString program = HelpProgramText(s.helpText, animation);
+    if (!program.empty()) model.AddPackModuleFromText(animation, program);
+  }
+}
+
 void AddPageStatements(TProgramGraphModel& model, TStatementWriter& add, const TWizardChoices& c,
                        const TWizardServices& s, const AnsiString& folder, int width, int height) {
   switch (c.page) {
@@ -163,6 +189,7 @@ void AddPageStatements(TProgramGraphModel& model, TStatementWriter& add, const T
       }
       break;
     case kWizardSong: AddSongLyrics(model, add, c); break;
+    case kWizardFun: AddFunAnimation(model, add, c, s); break;
     case kWizardCartoon: AddCartoon(add, c, height); break;
     case kWizardLecture: AddLecture(model, add, c, width, height); break;
     case kWizardDrawing: AddDrawing(add, c, s, folder, width, height); break;
@@ -193,8 +220,9 @@ bool BuildNewProgram(TProgramGraphModel& model, const TWizardChoices& c, const T
     model.ProgramHeader.paperWidth = width;
     model.ProgramHeader.paperHeight = height;
   }
-  // The fun-animation page, whose loop count this is, is never shown.
-  model.ProgramHeader.packLoopCount = 0;
+  // Only 趣味动画 replays its pack modules; a count that is no number, or
+  // is negative, is none.
+  model.ProgramHeader.packLoopCount = c.page == kWizardFun ? std::max(0, TextToInt(Trim(c.loopText))) : 0;
 
   TStatementWriter add(model);
   AnsiString background;

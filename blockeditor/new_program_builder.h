@@ -20,7 +20,7 @@ enum TWizardPage : int {
   kWizardPictures = 1,  // 图片组合
   kWizardVideos = 2,    // 视频组合
   kWizardSong = 3,      // 歌曲字幕
-  kWizardFun = 4,       // 趣味动画 (hidden for good)
+  kWizardFun = 4,       // 趣味动画 (its tab is hidden for good)
   kWizardCartoon = 5,   // 动漫人物
   kWizardLecture = 6,   // 知识讲授
   kWizardDrawing = 7,   // 动态绘画
@@ -41,10 +41,12 @@ struct TWizardChoices {
   AnsiString singer, dance, lyricSeconds = "4";  // 歌曲字幕
   AnsiString person;                             // 动漫人物, 知识讲授
   TStringList actions, expressions;              // 动漫人物: ticked
-  int textMode = 0;       // 动漫人物: 0 语音, 1 字幕, 2 文字; 知识讲授: 0 语音, 1 字幕
+  // 动漫人物 and 趣味动画: 0 语音, 1 字幕, 2 文字; 知识讲授: 0 语音, 1 字幕.
+  int textMode = 0;
   int place = 0;          // 知识讲授: 0 中间, 1 左下, 2 右下
   bool blackboard = false;
   AnsiString material;    // 动态绘画: the list item (a file name)
+  AnsiString loopText;    // 趣味动画: how often its animations play again
 };
 
 // What the builder needs beyond the editor's model.
@@ -53,12 +55,16 @@ struct TWizardServices {
   std::function<void(int width, int height)> ResizePaper;
   // The user resource folder (我的资源), where materials are looked for first.
   AnsiString resourceFolder;
+  // The help programs' text (BuiltInHelpText) the animations of 趣味动画
+  // are taken from by name.
+  AnsiString helpText;
 };
 
 // The program's first statements from the choices, in the editor's form,
 // replacing the program (folded and design-hidden statements forgotten);
 // the program's file, its folder as the work folder, the paper size and
-// the pack loop count set; then saved.  True when the program was saved.
+// the pack loop count set (趣味动画's loop count, which replays its
+// animations after the main pass; 0 on other pages); then saved.  True when the program was saved.
 // The background and sound files are copied into the program's folder
 // under a free name; a missing background picture takes the clipboard's
 // picture (saved there as the first free "<n>.png"), else a sky colour.

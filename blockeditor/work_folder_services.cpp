@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/argument_text.h"
 #include "foundation/caches.h"
 #include "foundation/file_helpers.h"
 #include "foundation/list_folder_helpers.h"
@@ -124,6 +125,11 @@ bool SplitLargeTrackFile(std::string_view path, std::string_view folder) {
   for (const auto& [file, text] : pieces) written = SaveTextToFile(file, text) && written;
   if (!written) platform::Ui().ShowMessage("文件没有保存"_gbk, "提示"_gbk, platform::kMsgOk);
   return true;
+}
+
+bool TextDialogAccepts(std::string_view mode, const AnsiString& text) {
+  constexpr int kLineBytes = 50;
+  return mode == "文本编辑"_gbk || CheckLineLengths(TStringList(text), kLineBytes);
 }
 
 namespace {

@@ -203,7 +203,7 @@ int TForm1::RunStartChoice() {
       // A fresh document first; the phone dialogs are the media tools'.
       NewDocument();
       if (choice == kStartPhoneUpload)
-        MediaServices().PhoneUpload();
+        MediaServices().ReceiveFromPhone({}, {}, false);
       else
         MediaServices().PhoneDownload();
       break;

@@ -58,11 +58,21 @@ class TMediaServices {
   virtual void SavePagePicture();
   virtual void ExportGif();
   virtual void ExportPhoneComic();
-  // The workspaces of the start choices "项目" (video and sound merging),
-  // upload from the phone and download to the phone.
+  // The workspaces of the start choices "项目" (video and sound merging)
+  // and download to the phone.
   virtual void OpenProject();
-  virtual void PhoneUpload();
   virtual void PhoneDownload();
+  // Files from a phone: the upload window, staying open, receives into the
+  // folder (empty: the remembered one; the file name is not used) and, with
+  // videoTools, offers "视频剪辑" and "提取声音" for a video that arrives.
+  // Its answer (1, 2, 6 cut the video, 7 extract its sound) and the path of
+  // the last file received (empty when none came).  The default says the
+  // window is not there yet and answers 2.
+  struct TPhoneReceipt {
+    int result = 2;
+    AnsiString file;
+  };
+  virtual TPhoneReceipt ReceiveFromPhone(const AnsiString& folder, const AnsiString& fileName, bool videoTools);
   // The export size dialog for a program's recording, from the paper's
   // size (false: cancelled; the default gives the paper's size unasked).
   virtual bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) {

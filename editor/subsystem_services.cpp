@@ -85,7 +85,10 @@ void TMediaServices::SavePagePicture() { SayMissing("保存图片功能暂未提
 void TMediaServices::ExportGif() { SayMissing("生成动态图片功能暂未提供"_gbk); }
 void TMediaServices::ExportPhoneComic() { SayMissing("手机预览漫画功能暂未提供"_gbk); }
 void TMediaServices::OpenProject() { SayMissing("项目(视频和声音合成)功能暂未提供"_gbk); }
-void TMediaServices::PhoneUpload() { SayMissing("从手机上传文件功能暂未提供"_gbk); }
+TMediaServices::TPhoneReceipt TMediaServices::ReceiveFromPhone(const AnsiString&, const AnsiString&, bool) {
+  SayMissing("从手机上传文件功能暂未提供"_gbk);
+  return {};
+}
 void TMediaServices::PhoneDownload() { SayMissing("从电脑下载文件到手机功能暂未提供"_gbk); }
 
 TPageServices& PageServices() { return InstalledOrDefault<TPageServices>(); }

@@ -9,6 +9,7 @@
 #include "foundation/list_folder_helpers.h"
 #include "foundation/share_pages.h"
 #include "foundation/text_helpers.h"
+#include "media/phone_server.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shapes/bitmap_transforms.h"
@@ -105,6 +106,21 @@ AnsiString StoreUpload(const AnsiString& spooled, const AnsiString& folder, cons
     return {};
   }
   return stored;
+}
+
+TStringList LeftUploads(const AnsiString& folder) {
+  TStringList out;
+  for (const platform::FolderEntry& e : platform::ListFolder(folder))
+    if (!e.isFolder && IsUploadSpoolName(e.name)) out.Add(e.name);
+  return out;
+}
+
+TUploadButtons UploadButtonsFor(std::string_view storedName, bool videoTools) {
+  const AnsiString ext = LowerAscii(platform::ExtractFileExt(storedName));
+  for (std::string_view v : {".mp4", ".avi", ".mov", ".mpg", ".mpeg", ".rm", ".wmv"})
+    if (ext == v) return videoTools ? TUploadButtons::kShow : TUploadButtons::kHide;
+  if (ext == ".mp3" || ext == ".wav") return TUploadButtons::kKeep;
+  return TUploadButtons::kHide;
 }
 
 TStringList TextUploadLines(std::string_view value) {

@@ -35,6 +35,16 @@ AnsiString FreeUploadName(const AnsiString& folder, const AnsiString& name, doub
 AnsiString StoreUpload(const AnsiString& spooled, const AnsiString& folder,
                        const AnsiString& name, double now);
 
+// The spool files of uploads that were never stored (the window closed
+// before they were taken, say): their bare names, in listing order.
+TStringList LeftUploads(const AnsiString& folder);
+
+// What a stored file does to the window's video buttons: a video (mp4, avi,
+// mov, mpg, mpeg, rm, wmv) shows them while the video tools are offered, a
+// sound (mp3, wav) leaves them as they are, anything else hides them.
+enum class TUploadButtons { kShow, kKeep, kHide };
+TUploadButtons UploadButtonsFor(std::string_view storedName, bool videoTools);
+
 // The lines of a text upload (the value of "uptxt", GBK), without the line
 // of its submit button.
 TStringList TextUploadLines(std::string_view value);

@@ -120,6 +120,12 @@ void SendFromFolder(httplib::Response& res, const TPhoneReply& reply, std::strin
 
 }  // namespace
 
+AnsiString UploadSpoolName(std::string_view token) { return "upload_" + AnsiString(token) + ".part"; }
+
+bool IsUploadSpoolName(std::string_view name) {
+  return name.size() > 12 && name.starts_with("upload_") && name.ends_with(".part");
+}
+
 bool IsShareableFileName(std::string_view name) {
   if (name.empty() || name.front() == '.' ||
       name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
@@ -304,7 +310,7 @@ void TPhoneServer::Install() {
     s.Post(ExactPattern(prefix + up.path), [up](const httplib::Request& req, httplib::Response& res,
                                   const httplib::ContentReader& reader) {
       // The body goes straight into a fresh spool file, bounded.
-      const AnsiString spooled = platform::JoinPath(up.spoolFolder, "upload_" + NewToken() + ".part");
+      const AnsiString spooled = platform::JoinPath(up.spoolFolder, UploadSpoolName(NewToken()));
       QFile file(FsPathOf(spooled));
       if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         res.status = 500;

@@ -38,6 +38,10 @@ class Server;
 
 namespace hlxk {
 
+// The name of a spool file that holds an upload's body (upload_<token>.part).
+AnsiString UploadSpoolName(std::string_view token);
+bool IsUploadSpoolName(std::string_view name);
+
 inline constexpr int kPhonePort = 1996;
 // The largest request body the phone servers take (an upload), in bytes.
 inline constexpr std::int64_t kPhoneUploadLimit = 256LL * 1024 * 1024;
@@ -109,6 +113,7 @@ class TPhoneServer {
   // thread of `receiver` (the user-interface thread) with the spooled file
   // and the request's file name, and owns the file from then on.  A request
   // that breaks off or goes over the limit leaves no file behind.
+  // Spool files are named upload_<token>.part (IsUploadSpoolName).
   using UploadTaker = std::function<void(const AnsiString& spooled, const AnsiString& name)>;
   void AcceptUploads(std::string_view path, const AnsiString& spoolFolder, std::int64_t limit,
                      QObject* receiver, UploadTaker take);

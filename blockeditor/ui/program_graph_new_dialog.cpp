@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "blockeditor/new_program_wizard.h"
+#include "blocklang/program_packages.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
@@ -162,7 +163,7 @@ Tdlg_program_graph_new::Tdlg_program_graph_new(QWidget* parent) : QDialog(parent
   PageControl1->addTab(BuildListPage(kWizardPictures, P1_ListBox1, P1_Voice), Q("图片组合"_gbk));
   PageControl1->addTab(BuildListPage(kWizardVideos, P2_ListBox1, P2_Voice), Q("视频组合"_gbk));
   PageControl1->addTab(BuildSongPage(), Q("歌曲字幕"_gbk));
-  PageControl1->addTab(new QWidget(PageControl1), Q("趣味动画"_gbk));
+  PageControl1->addTab(BuildFunPage(), Q("趣味动画"_gbk));
   PageControl1->setTabVisible(kWizardFun, false);
   PageControl1->addTab(BuildCartoonPage(), Q("动漫人物"_gbk));
   PageControl1->addTab(BuildLecturePage(), Q("知识讲授"_gbk));
@@ -320,6 +321,29 @@ QWidget* Tdlg_program_graph_new::BuildCartoonPage() {
   return page;
 }
 
+QWidget* Tdlg_program_graph_new::BuildFunPage() {
+  auto* page = new QWidget(this);
+  auto* grid = new QGridLayout(page);
+  grid->addWidget(Text(page, "解说词"), 0, 0);
+  grid->addWidget(Text(page, "动画"), 0, 1);
+  P4_Memo1 = Named(new QPlainTextEdit(page), "P4_Memo1");
+  P4_ListBox1 = Named(new QListWidget(page), "P4_ListBox1");
+  grid->addWidget(P4_Memo1, 1, 0);
+  grid->addWidget(P4_ListBox1, 1, 1);
+  auto* row = new QHBoxLayout;
+  P4_RB0 = Named(new QRadioButton(Q("语音"_gbk), page), "P4_RB0");
+  P4_RB1 = Named(new QRadioButton(Q("字幕"_gbk), page), "P4_RB1");
+  P4_RB2 = Named(new QRadioButton(Q("文字"_gbk), page), "P4_RB2");
+  P4_RB0->setChecked(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{P4_RB0, P4_RB1, P4_RB2}) row->addWidget(w);
+  row->addWidget(Text(page, "循环次数"));
+  P4_EdLoop = Named(new QLineEdit(QStringLiteral("0"), page), "P4_EdLoop");
+  row->addWidget(P4_EdLoop);
+  row->addStretch();
+  grid->addLayout(row, 2, 0, 1, 2);
+  return page;
+}
+
 QWidget* Tdlg_program_graph_new::BuildLecturePage() {
   auto* page = new QWidget(this);
   auto* grid = new QGridLayout(page);
@@ -412,6 +436,9 @@ void Tdlg_program_graph_new::FillPageList(int page) {
     case kWizardLecture: persons(P6_ListBox1, true); break;
     case kWizardDrawing:
       FillList(P7_ListBox1, WizardListFiles(TWizardFiles::Materials, ResourceFolder, Folder), false);
+      break;
+    case kWizardFun:
+      if (P4_ListBox1->count() == 0) FillList(P4_ListBox1, HelpRunList(BuiltInHelpText()), true);
       break;
     default: return;
   }
@@ -543,6 +570,12 @@ TWizardChoices Tdlg_program_graph_new::Choices() const {
       c.blackboard = P6_Black->isChecked();
       break;
     case kWizardDrawing: c.material = SelectedItem(P7_ListBox1); break;
+    case kWizardFun:
+      c.text = MemoText(P4_Memo1);
+      c.textMode = P4_RB1->isChecked() ? 1 : P4_RB2->isChecked() ? 2 : 0;
+      c.ticked = Items(P4_ListBox1, true);
+      c.loopText = text(P4_EdLoop);
+      break;
     default: break;
   }
   return c;

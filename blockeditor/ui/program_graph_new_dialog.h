@@ -81,6 +81,12 @@ class Tdlg_program_graph_new : public QDialog {
   QRadioButton *P6_Mid = nullptr, *P6_Left = nullptr, *P6_Right = nullptr;
   QCheckBox* P6_Black = nullptr;
   QListWidget* P7_ListBox1 = nullptr;
+  // 趣味动画 (its tab stays hidden): the narration, how it is shown, the
+  // built-in animations to add and how often they play again.
+  QPlainTextEdit* P4_Memo1 = nullptr;
+  QRadioButton *P4_RB0 = nullptr, *P4_RB1 = nullptr, *P4_RB2 = nullptr;  // 语音, 字幕, 文字
+  QListWidget* P4_ListBox1 = nullptr;
+  QLineEdit* P4_EdLoop = nullptr;
   QTimer* CaretTimer = nullptr;
 
  protected:
@@ -91,6 +97,7 @@ class Tdlg_program_graph_new : public QDialog {
   QWidget* BuildBasicPage();
   QWidget* BuildListPage(int page, QListWidget*& list, QCheckBox*& voice);
   QWidget* BuildSongPage();
+  QWidget* BuildFunPage();
   QWidget* BuildCartoonPage();
   QWidget* BuildLecturePage();
   QWidget* BuildDrawingPage();

@@ -351,7 +351,8 @@ class Tdlg_program_graph : public QWidget {
   // panel shows: copied into the current folder, its statements inserted,
   // selected.
   void AcceptDroppedFile(const AnsiString& path);
-  // A .log row: its text shown in the text dialog.
+  // A .log row: its text shown in the text dialog, in its mode "空" (OK
+  // checks the line lengths), modally.
   void ShowTextFile(const AnsiString& path);
   // "从其他文件夹导入素材文件": files of another folder copied in.
   void SpeedButton18Click();
@@ -483,11 +484,16 @@ class Tdlg_program_graph : public QWidget {
   TFolderShare& FolderShare() { return folderShare_; }
   // "从手机上传文件(右键到暂存文件夹)": files from a phone into the current
   // folder (toStage: the temporary material folder is visited first,
-  // without messages); the panel lists again with the last file selected.
-  // The upload dialog is the one the upload row shows the code of.
+  // without messages).
   void SpeedButton17Click(bool toStage);
   // Shows the upload dialog and answers its modal result; empty: exec().
   std::function<int(Tdlg_read_sj&)> RunPhoneUpload;
+  // Files from a phone into the current folder through the upload dialog
+  // the upload row shows the code of (one server on the phone port), with
+  // its video tools: the panel lists again selecting the last file
+  // received, then the answer 6 cuts that video ("视频剪辑") and 7 extracts
+  // its sound ("提取声音").
+  void ReceiveFromPhoneHere();
   // The folder the file panel shows (the work folder until it shows one).
   AnsiString CurrentFolder() const;
   // The start screen's help show: its names loaded once, the background

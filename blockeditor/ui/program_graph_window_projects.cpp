@@ -120,6 +120,12 @@ void Tdlg_program_graph::BuildProjectCommands() {
     const AnsiString caption = platform::Utf8ToGbk(item);
     newFiles->addAction(Q(caption), this, [this, caption] { NewFileCommand(caption.substr(0, caption.find('('))); });
   }
+  // The panel's new-file menu, and a new expression file as "表情文件(&M)".
+  fileMenu_->addAction(Q("保存到本文件夹(&S)"_gbk), this, [this] {
+    if (!Model.DemoMode && newScMenu_) newScMenu_->popup(QCursor::pos() + QPoint(2, 2));
+  })->setObjectName("N_Save_Here");
+  fileMenu_->addAction(Q("新建表情(&N)"_gbk), this, [this] { NewFileCommand("表情文件"_gbk); })
+      ->setObjectName("N_New_Expression");
   QMenu* firstAction = fileMenu_->addMenu(Q("首动作只做定位"_gbk));
   firstAction->setObjectName("N_Track_Bg");
   for (int item = 15; item >= 5; --item) {

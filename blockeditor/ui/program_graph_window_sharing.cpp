@@ -8,10 +8,12 @@
 #include <QToolButton>
 
 #include "blockeditor/ui/program_graph_window.h"
+#include "blockeditor/file_panel_media.h"
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
 #include "foundation/program_switches.h"
 #include "media/ui/phone_upload_window.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/event_hook.h"
 #include "platform/ui/flat_button.h"
@@ -51,18 +53,33 @@ void Tdlg_program_graph::SpeedButton38Click() {
 void Tdlg_program_graph::SpeedButton17Click(bool toStage) {
   if (Model.DemoMode) return;
   if (toStage) OpenTempMaterialFolder(false);
+  ReceiveFromPhoneHere();
+}
+
+void Tdlg_program_graph::ReceiveFromPhoneHere() {
   const AnsiString folder = CurrentFolder();
-  if (folder.empty()) return;
+  if (folder.empty() || mediaBusy_) return;
+  filePanel_.MultiSel.Clear();
   // One dialog, one server: the upload row's code and this receive share
   // the phone port.
-  Tdlg_read_sj& window = PhoneUploadDialog();
-  window.PrepareReceive(false, folder);
-  if (RunPhoneUpload) RunPhoneUpload(window);
-  else window.exec();
+  const TMediaServices::TPhoneReceipt receipt =
+      ReceiveFromPhone(PhoneUploadDialog(), folder, true, RunPhoneUpload);
   // The dialog's server stopped when it closed; the row prepares it again.
   phoneRowFolder_.clear();
+  if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);
   FillFileList();
-  SelectFileInPanel(window.LastStored());
+  // The received file is selected; the video tools work on the selected row.
+  if (receipt.file.empty() || DiffersNoCase(platform::ExtractFileDir(receipt.file), folder)) return;
+  SelectFileInPanel(platform::ExtractFileName(receipt.file));
+  if (filePanel_.Selected < 0) return;
+  if (receipt.result != Tdlg_read_sj::kCutVideo && receipt.result != Tdlg_read_sj::kExtractSound) return;
+  mediaBusy_ = true;
+  if (receipt.result == Tdlg_read_sj::kCutVideo)
+    CutSelectedVideo();
+  else
+    FileMedia().ExtractSound();
+  mediaBusy_ = false;
+  ShowFileRows();
 }
 
 }  // namespace hlxk

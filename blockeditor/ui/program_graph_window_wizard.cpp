@@ -10,6 +10,7 @@
 #include "blockeditor/program_templates.h"
 #include "blockeditor/ui/program_graph_new_dialog.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blocklang/program_packages.h"
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -71,6 +72,7 @@ void Tdlg_program_graph::NewProgramWizard() {
 
   TWizardServices services;
   services.resourceFolder = UserResourceFolder;
+  services.helpText = BuiltInHelpText();
   if (mainForm_) services.ResizePaper = [this](int w, int h) { mainForm_->ResizePaper(w, h, true); };
   BuildNewProgram(Model, dialog.Choices(), services);
   const AnsiString programFolder = platform::ExtractFileDir(target);

@@ -49,14 +49,16 @@ constexpr int kPreviewMs = 5000;
 constexpr const char* kPanelDrag = "application/x-hlxk-file-panel";
 
 // The text dialog "文字编辑" over a text file: the memo, and a button that
-// plays the attached sound.
+// plays the attached sound; OK closes it only when the mode's check passes
+// (TextDialogAccepts).
 std::optional<AnsiString> TextFileDialog(QWidget* parent, const AnsiString& text, const AnsiString& sound,
-                                         const AnsiString& caption) {
+                                         const AnsiString& caption, const AnsiString& mode) {
   QDialog d(parent);
   d.setObjectName("dlg_memo");
   d.setWindowTitle(Q("文字编辑"_gbk) + " - " + Q(caption));
   auto* column = new QVBoxLayout(&d);
   auto* memo = new QPlainTextEdit(Q(text), &d);
+  memo->setObjectName("Memo1");
   column->addWidget(memo, 1);
   auto* row = new QHBoxLayout;
   if (!sound.empty()) {
@@ -68,7 +70,9 @@ std::optional<AnsiString> TextFileDialog(QWidget* parent, const AnsiString& text
   }
   row->addStretch();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &d, [&d, memo, mode] {
+    if (TextDialogAccepts(mode, platform::QStringToGbk(memo->toPlainText()))) d.accept();
+  });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
   row->addWidget(buttons);
   column->addLayout(row);
@@ -119,10 +123,11 @@ void Tdlg_program_graph::BuildWorkFolderServices() {
   newScMenu_ = new QMenu(this);
   newScMenu_->setObjectName("New_SC_Menu");
   connect(newScMenu_->addAction(Q("动漫人物(&A)"_gbk)), &QAction::triggered, this, [this] { P_cartonClick(); });
-  connect(newScMenu_->addAction(Q("绘画素材(&B)"_gbk)), &QAction::triggered, this, [this] {
-    if (Model.AskSaveProgram() != platform::kIdCancel && BlockEditorDialogs().NewMaterial(false)) CloseEditor();
-  });
-  connect(newScMenu_->addAction(Q("文本文件(&C)"_gbk)), &QAction::triggered, this, [this] { NewTextFile(); });
+  // The same new files as the file menu's "新建" items.
+  connect(newScMenu_->addAction(Q("绘画素材(&B)"_gbk)), &QAction::triggered, this,
+          [this] { NewFileCommand("素材文件"_gbk); });
+  connect(newScMenu_->addAction(Q("文本文件(&C)"_gbk)), &QAction::triggered, this,
+          [this] { NewFileCommand("文本文件"_gbk); });
   const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
     return AddFilePanelTool(name, text, hint, slot);
   };
@@ -260,7 +265,7 @@ void Tdlg_program_graph::EditTextFile(const AnsiString& path, bool soundFile) {
                                      ? EditTextFileDialog
                                      : TTextFileDialog([this](const AnsiString& text, const AnsiString& sound,
                                                               const AnsiString& caption) {
-                                         return TextFileDialog(this, text, sound, caption);
+                                         return TextFileDialog(this, text, sound, caption, "文本编辑"_gbk);
                                        });
   const bool saved = soundFile ? EditSoundTextFile(path, dialog) : EditGraphTextFile(path, dialog);
   if (!saved) return;
@@ -269,7 +274,7 @@ void Tdlg_program_graph::EditTextFile(const AnsiString& path, bool soundFile) {
 }
 
 void Tdlg_program_graph::ShowTextFile(const AnsiString& path) {
-  TextFileDialog(this, FileToText(path), {}, platform::ExtractFileName(path));
+  TextFileDialog(this, FileToText(path), {}, platform::ExtractFileName(path), "空"_gbk);
 }
 
 void Tdlg_program_graph::NewTextFile() {

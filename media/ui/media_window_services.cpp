@@ -78,11 +78,11 @@ void TMediaWindowServices::PhoneDownload() {
   if (!path.empty()) ShowPhoneDownload(window_, path);
 }
 
-void TMediaWindowServices::PhoneUpload() {
+TMediaServices::TPhoneReceipt TMediaWindowServices::ReceiveFromPhone(const AnsiString& folder, const AnsiString&,
+                                                                     bool videoTools) {
   static QPointer<Tdlg_read_sj> window;
   if (!window) window = new Tdlg_read_sj(form_.ExeDir, window_);
-  window->PrepareReceive(false, {});
-  window->exec();
+  return hlxk::ReceiveFromPhone(*window, folder, videoTools);
 }
 
 void TMediaWindowServices::SavePagePicture() {

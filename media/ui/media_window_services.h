@@ -38,8 +38,9 @@ class TMediaWindowServices : public TMediaServices {
   AnsiString ChangeUserName(const AnsiString& userId, const AnsiString& name) override;
   // E10Click: any file chosen by the user, offered to a phone.
   void PhoneDownload() override;
-  // F10Click / the start choice: files and texts from a phone.
-  void PhoneUpload() override;
+  // F10Click, the start choice and the block editor's phone receive: the
+  // upload window, made on first use and kept.
+  TPhoneReceipt ReceiveFromPhone(const AnsiString& folder, const AnsiString& fileName, bool videoTools) override;
   // JPG1Click, M_GIF1Click, B11Click.
   void SavePagePicture() override;
   void ExportGif() override;

@@ -1,6 +1,5 @@
 #include "media/ui/phone_windows.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "foundation/ui/desktop_opener.h"
 #include "media/phone_shares.h"
 #include "media/qr_code.h"
 #include "platform/clock.h"
@@ -55,9 +55,12 @@ TPhoneWindow::TPhoneWindow(const AnsiString& caption, const char* name, QWidget*
   row->addWidget(close);
   column->addLayout(row);
   connect(close, &QPushButton::clicked, this, [this] { done(2); });
-  connect(folder, &QPushButton::clicked, this, [this] {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(ShownFolder)));
-  });
+  connect(folder, &QPushButton::clicked, this, [this] { OpenShownFolder(); });
+}
+
+void TPhoneWindow::OpenShownFolder() {
+  if (!ShownFolder.empty() && platform::DirectoryExists(ShownFolder))
+    OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(ShownFolder)));
 }
 
 TPhoneWindow::~TPhoneWindow() { server_.Stop(); }

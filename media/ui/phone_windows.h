@@ -29,8 +29,10 @@ class TPhoneWindow : public QDialog {
 
   QLabel* QRCode1 = nullptr;
   QLabel* LabNote = nullptr;
-  // The folder "打开文件夹" opens.
+  // The folder "打开文件夹" opens (only when it is a folder, in the
+  // desktop's file browser).
   AnsiString ShownFolder;
+  void OpenShownFolder();
 
  protected:
   // New routes for the running server (and for a new address later).

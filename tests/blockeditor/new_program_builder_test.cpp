@@ -257,6 +257,56 @@ TEST_F(NewProgramBuilderTest, TheBasicPageSpeaksOrShowsItsText) {
   EXPECT_EQ(Build().Count(), 1);
 }
 
+TEST_F(NewProgramBuilderTest, FunAnimationNarratesByItsChoiceThenAddsTheTickedAnimations) {
+  choices.page = kWizardFun;
+  choices.text = G("小猫钓鱼\r\n\r\n 第二句 ");
+  struct Case {
+    int mode;  // 0 语音, 1 字幕, 2 文字
+    const char* statement;
+  };
+  for (const Case& c : {Case{1, "字幕解说=文字:3=小猫钓鱼\x04" "3=第二句\x04"},
+                        Case{2, "文字解说=文字:小猫钓鱼\x04\x04 第二句 ,字体:黑体,字号:24,位置X:,位置Y:上部,|颜色:,"
+                                "显示行数:1,滚动速度:2"},
+                        Case{0, "语音解说=文字:小猫钓鱼\x04\x04 第二句 ,发音人:,语速:中速,字幕:显示"}}) {
+    choices.textMode = c.mode;
+    const TStringList lines = Build();
+    ASSERT_EQ(lines.Count(), 2) << c.mode;
+    EXPECT_EQ(lines[1], G(c.statement)) << c.mode;
+  }
+  // Ticked animations follow as pack modules named after them, without
+  // their paper line; a name the help programs do not hold adds nothing.
+  // An empty narration adds no statement.
+  services.helpText = G("_#_Item=跳舞\r\n页面=800,600\r\n调出素材=名称:小猫\r\n_#_Item_End\r\n");
+  choices.text = "  ";
+  choices.ticked = TStringList(G("没有这个\r\n跳舞"));
+  const TStringList lines = Build();
+  ASSERT_EQ(lines.Count(), 2);
+  EXPECT_EQ(StatementKeyword(model.ProgramLines[1]), G("打包模块"));
+  EXPECT_EQ(lines[1], G("打包模块=包名=跳舞\x05调出素材=名称:小猫"));
+}
+
+TEST_F(NewProgramBuilderTest, OnlyTheFunAnimationPageSetsTheLoopCountOfItsReplays) {
+  struct Case {
+    int page;
+    const char* loops;
+    int expected;
+  };
+  for (const Case& c : {Case{kWizardFun, " 3 ", 3}, Case{kWizardFun, "-2", 0}, Case{kWizardFun, "x", 0},
+                        Case{kWizardBasic, "3", 0}}) {
+    choices.page = c.page;
+    choices.loopText = c.loops;
+    Build();
+    EXPECT_EQ(model.ProgramHeader.packLoopCount, c.expected) << c.page << " " << c.loops;
+  }
+  // The count is kept in the saved program.
+  choices.page = kWizardFun;
+  choices.loopText = "2";
+  Build();
+  std::string saved;
+  ASSERT_TRUE(platform::ReadWholeFile(choices.targetFile, saved).ok);
+  EXPECT_EQ(TStringList(saved)[0], G("页面=800,600;2"));
+}
+
 TEST_F(NewProgramBuilderTest, TheProposedNameIsTheFoldersOrTheFirstFreeNumber) {
   EXPECT_EQ(ProposedProgramName(project), "proj");
   File(project, "proj.g");

@@ -91,6 +91,34 @@ TEST_F(PhoneReceiveTest, TextUploadDropsItsButton) {
   EXPECT_EQ(lines[1], "line two");
 }
 
+TEST_F(PhoneReceiveTest, WhatAStoredFileDoesToTheVideoButtons) {
+  using B = TUploadButtons;
+  struct Case {
+    const char* name;
+    B withTools, withoutTools;
+  };
+  for (const Case& c : {Case{"a.MP4", B::kShow, B::kHide}, Case{"a.wmv", B::kShow, B::kHide},
+                        Case{"a.rm", B::kShow, B::kHide}, Case{"a.mkv", B::kHide, B::kHide},
+                        Case{"a.mp3", B::kKeep, B::kKeep}, Case{"a.WAV", B::kKeep, B::kKeep},
+                        Case{"a.jpg", B::kHide, B::kHide}, Case{"0503", B::kHide, B::kHide}}) {
+    EXPECT_EQ(UploadButtonsFor(c.name, true), c.withTools) << c.name;
+    EXPECT_EQ(UploadButtonsFor(c.name, false), c.withoutTools) << c.name;
+  }
+}
+
+TEST_F(PhoneReceiveTest, LeftUploadsAreTheServersSpoolFilesOnly) {
+  const AnsiString left = UploadSpoolName("0123456789abcdef");
+  for (const AnsiString& name : {left, AnsiString("upload_.part"), AnsiString("a.part"), AnsiString("upload_x.jpg")}) {
+    QFile f(dir.path() + "/" + QString::fromStdString(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromStdString(UploadSpoolName("fedcba9876543210"))));
+  EXPECT_EQ(LeftUploads(Model()), TStringList(left));
+  // Stored again, a left upload takes the date's name.
+  EXPECT_EQ(StoreUpload(Model(QString::fromStdString(left)), Model(), {}, kThirdOfMay), "0503");
+  EXPECT_TRUE(LeftUploads(Model()).Empty());
+}
+
 TEST_F(PhoneReceiveTest, PhoneSendsAFileAndATextThroughTheServer) {
   TPhoneServer server;
   QObject ui;

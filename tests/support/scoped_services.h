@@ -59,7 +59,10 @@ class RecordedWorkspaces {
   struct Media : TMediaServices {
     explicit Media(std::vector<int>& c) : choices(c) {}
     void OpenProject() override { choices.push_back(kStartProject); }
-    void PhoneUpload() override { choices.push_back(kStartPhoneUpload); }
+    TPhoneReceipt ReceiveFromPhone(const AnsiString&, const AnsiString&, bool) override {
+      choices.push_back(kStartPhoneUpload);
+      return {};
+    }
     void PhoneDownload() override { choices.push_back(kStartPhoneDownload); }
     std::vector<int>& choices;
   } media_;

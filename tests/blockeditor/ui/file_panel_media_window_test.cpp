@@ -1,11 +1,13 @@
 // The block editor window's media tools on its file panel: the merge family
 // from the file menu and from the share dialog's answer after a recording,
-// and the slicing and transcode panels laid over the list.
+// the slicing and transcode panels laid over the list, and the answers of
+// the phone receive.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -15,11 +17,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/program_folder_window_fixture.h"
 #include "editor/scoped_data_folder.h"
+#include "media/phone_shares.h"
+#include "media/phone_test_support.h"
 #include "media/ui/mp4_merger_dialog.h"
+#include "media/ui/phone_upload_window.h"
 #include "media/ui/share_windows.h"
 #include "media/ui/video_tool_window.h"
 #include "foundation/command_runner.h"
@@ -245,6 +251,84 @@ TEST_F(FilePanelMediaWindowTest, ConversionProgressShowsOnTheWindowsOwnBar) {
   EXPECT_EQ(windowed.ProgressBar(), &mainBar);
   EXPECT_EQ(windowed.ProgressPanel(), nullptr);
   EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v_1.mp4");
+}
+
+// The phone's side of an upload: the clip sent to the upload window under
+// the name v.mp4, as its page sends a file; true once the window stored it.
+bool PhoneSendsTheClip(Tdlg_read_sj& window, const AnsiString& clip) {
+  std::string bytes;
+  if (!platform::ReadWholeFile(clip, bytes).ok) return false;
+  const QUrl url(QString::fromStdString(window.Address()));
+  const QByteArray form = "--B\r\nContent-Disposition: form-data; name=\"upfile0\"; filename=\"v.mp4\"\r\n\r\n" +
+                          QByteArray::fromStdString(bytes) + "\r\n--B--\r\n";
+  const QByteArray path = url.path().toLatin1().replace("sendjpg", "uploadfile.php");
+  if (testing_media::Post(static_cast<quint16>(url.port()), path, form, "multipart/form-data; boundary=B").status != 200)
+    return false;
+  testing_media::PumpUntil([&] { return window.LastStored() == "v.mp4"; });
+  return window.LastStored() == "v.mp4";
+}
+
+TEST_F(FilePanelMediaWindowTest, PhoneReceiveSelectsTheFileThenCutsItOrExtractsItsSound) {
+  if (!testing_ffmpeg::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  const AnsiString clip = platform::ProgramFolderModelPath() + "\\clip.mp4";
+  ASSERT_EQ(testing_ffmpeg::MakeClip(platform::ProgramFolderModelPath(), clip,
+                                     {"-f", "lavfi", "-i", "testsrc=size=32x24:rate=10", "-f", "lavfi", "-i",
+                                      "sine=frequency=440:sample_rate=22050", "-t", "1", "-vcodec", "mpeg4", "-acodec",
+                                      "aac"}),
+            "");
+  SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
+  SetPhoneSharePort(0);
+  Write("a.jpg");
+  Write("v.mp3");  // the user's own sound of that name
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  // The user: the clip arrives from the phone (as a new v.mp4 each time),
+  // then a button of the window.
+  int answer = 2;
+  bool toolsOffered = false, sent = false;
+  window.RunPhoneUpload = [&](Tdlg_read_sj& d) {
+    toolsOffered = d.VideoTools();
+    QFile::remove(platform::ModelToQPath(root + "\\v.mp4"));
+    sent = PhoneSendsTheClip(d, clip);
+    return answer;
+  };
+
+  // Closed without a tool: the received file is selected, nothing else.
+  window.FilePanel().MultiSel = TStringList("0\r\n1");
+  window.findChild<QToolButton*>("SpeedButton17")->click();
+  ASSERT_TRUE(sent);
+  EXPECT_TRUE(toolsOffered);
+  EXPECT_TRUE(window.FilePanel().MultiSel.Empty());
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v.mp4");
+
+  // 7: its sound, beside it; the user's v.mp3 stays as it was.
+  answer = Tdlg_read_sj::kExtractSound;
+  window.ReceiveFromPhoneHere();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=v.wav");
+  std::string mine;
+  ASSERT_TRUE(platform::ReadWholeFile(root + "\\v.mp3", mine).ok);
+  EXPECT_EQ(mine, "x");
+
+  // 6: the video tool window on the received file (looked at once the
+  // upload window has closed).
+  answer = Tdlg_read_sj::kCutVideo;
+  AnsiString opened;
+  const auto receive = window.RunPhoneUpload;
+  window.RunPhoneUpload = [&](Tdlg_read_sj& d) {
+    const int result = receive(d);
+    QTimer::singleShot(0, [&] {
+      auto* tool = qobject_cast<Tdlg_video_cut*>(QApplication::activeModalWidget());
+      ASSERT_NE(tool, nullptr);
+      opened = tool->Tool().CurrentFile;
+      tool->reject();
+    });
+    return result;
+  };
+  window.ReceiveFromPhoneHere();
+  EXPECT_EQ(opened, root + "\\v.mp4");
+  SetPhoneSharePort(kPhonePort);
+  SetPhoneShareAddressSource(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,19 @@ TEST_F(NewProgramWizardWindowTest, TicksOfThePicturePageBecomeTheSavedProgram) {
     return int(Tdlg_program_graph_new::kCancel);
   });
   EXPECT_TRUE(window.Model.ProgramLines.Empty()) << "cancelled: the program stays reset";
+}
+
+TEST_F(NewProgramWizardWindowTest, TheHiddenFunAnimationPageStillBuildsItsStatementsAndLoopCount) {
+  NewWith([](Tdlg_program_graph_new& d) {
+    d.PageControl1->setCurrentIndex(kWizardFun);
+    EXPECT_FALSE(d.PageControl1->isTabVisible(kWizardFun));
+    d.P4_Memo1->setPlainText(Q(G("开始")));
+    d.P4_RB2->setChecked(true);
+    d.P4_EdLoop->setText("2");
+    return Finish(d);
+  });
+  EXPECT_EQ(Keywords(), TStringList(G("背景\r\n文字解说")));
+  EXPECT_EQ(window.Model.ProgramHeader.packLoopCount, 2);
 }
 
 TEST_F(NewProgramWizardWindowTest, FinishingIsRefusedForAnExistingFileOrALongLyricLine) {

@@ -6,11 +6,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 
+#include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/scoped_data_folder.h"
@@ -146,6 +152,68 @@ TEST_F(WorkFolderWindowTest, FilesDroppedOnTheCanvasBecomeStatements) {
   Drop(outside + "\\pig.png", false, 40, 500);
   EXPECT_EQ(window.Model.ProgramLines.Count(), 3) << "with the panel hidden an outside file is ignored";
   EXPECT_FALSE(platform::FileExists(root + "\\pig.png"));
+}
+
+TEST_F(WorkFolderWindowTest, ALogRowShowsItsTextAndOkChecksTheLineLengths) {
+  const AnsiString text = "ok\r\n"_gbk + AnsiString(26 * 2, '\xB0') + "\r\n";
+  Write(root + "\\run.log", text);
+  QString shown;
+  bool openAfterOk = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->findChild<QPlainTextEdit*>("Memo1")->toPlainText().remove(QLatin1Char('\r'));
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    openAfterOk = dialog->isVisible();
+    dialog->reject();
+  });
+  Open("run.log");
+  EXPECT_EQ(platform::QStringToGbk(shown), "ok\n"_gbk + AnsiString(26 * 2, '\xB0') + "\n");
+  EXPECT_TRUE(openAfterOk) << "a line over 50 bytes keeps the dialog open";
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "第2行文字太长，不能大于25个汉字(50字符)"_gbk);
+  EXPECT_EQ(Read(root + "\\run.log"), text) << "the log is only shown";
+}
+
+// New files of the main window, recorded instead of made.
+struct NewFiles : TBlockEditorDialogs {
+  bool NewMaterial(bool person) override {
+    made.push_back(person ? "person" : "material");
+    return false;
+  }
+  bool NewExpression(const AnsiString&) override {
+    made.push_back("expression");
+    return false;
+  }
+  std::vector<std::string> made;
+};
+
+TEST_F(WorkFolderWindowTest, SaveHereAndNewExpressionLiveInTheFileMenu) {
+  NewFiles files;
+  SetBlockEditorDialogs(&files);
+  const auto item = [this](QMenu* menu, const char* caption) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->text() == QString::fromUtf8(caption)) return a;
+    return nullptr;
+  };
+  QAction* saveHere = item(window.FileMenu(), "保存到本文件夹(&S)");
+  QAction* newExpression = item(window.FileMenu(), "新建表情(&N)");
+  ASSERT_NE(saveHere, nullptr);
+  ASSERT_NE(newExpression, nullptr);
+  saveHere->trigger();
+  EXPECT_TRUE(window.New_SC_Menu()->isVisible());
+  window.New_SC_Menu()->hide();
+  // Like the file menu's "新建" items, each leaves the main window's next
+  // save starting in the folder shown.
+  ProgramWorkFolder.clear();
+  newExpression->trigger();
+  EXPECT_EQ(ProgramWorkFolder, root);
+  ProgramWorkFolder.clear();
+  item(window.New_SC_Menu(), "绘画素材(&B)")->trigger();
+  EXPECT_EQ(ProgramWorkFolder, root);
+  item(window.FileMenu()->findChild<QMenu*>("N_New_File"), "表情文件(&M)")->trigger();
+  EXPECT_EQ(files.made, (std::vector<std::string>{"expression", "material", "expression"}));
+  SetBlockEditorDialogs(nullptr);
 }
 
 }  // namespace

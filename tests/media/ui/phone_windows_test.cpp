@@ -11,7 +11,15 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
+#include "foundation/ui/desktop_opener.h"
+#include "media/phone_server.h"
 #include "media/phone_shares.h"
 #include "media/ui/phone_upload_window.h"
 #include "media/ui/phone_windows.h"
@@ -85,6 +93,106 @@ TEST_F(PhoneWindowTest, UploadWindowStoresWhatThePhoneSends) {
   t.restart();
   while (window.MemoText->isHidden() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_EQ(window.MemoText->toPlainText().trimmed(), "hello");
+  window.reject();
+}
+
+// A file sent to the upload window as the phone's page sends it; true once
+// the window stored it.
+bool SendFile(Tdlg_read_sj& window, const char* name) {
+  const QUrl url(QString::fromStdString(window.Address()));
+  const QByteArray base = url.path().toLatin1().replace("sendjpg", "");
+  const QByteArray form = QByteArray("--B\r\nContent-Disposition: form-data; name=\"upfile0\"; filename=\"") + name +
+                          "\"\r\n\r\nDATA\r\n--B--\r\n";
+  if (testing_media::Post(static_cast<quint16>(url.port()), base + "uploadfile.php", form,
+                          "multipart/form-data; boundary=B")
+          .status != 200)
+    return false;
+  testing_media::PumpUntil([&] { return window.LastStored() == name; });
+  return window.LastStored() == name;
+}
+
+TEST_F(PhoneWindowTest, UploadWindowOffersTheVideoToolsForAVideoWhileSwitchedOn) {
+  QTemporaryDir exe, target;
+  Tdlg_read_sj window(platform::QPathToModel(exe.path()));
+  window.PrepareReceive(false, platform::QPathToModel(target.path()));
+  window.show();
+  ASSERT_FALSE(window.Address().empty());
+  const auto tools = [&] { return window.BnVideoCut->isVisible() && window.BnGetVoice->isVisible(); };
+  EXPECT_FALSE(tools());
+  EXPECT_TRUE(window.LabLeft->isHidden()) << "nothing in the window shows the recovery label";
+  ASSERT_TRUE(SendFile(window, "a.mp4"));
+  EXPECT_FALSE(tools()) << "switched off";
+  window.SetVideoTools(true);
+  struct Case {
+    const char* name;
+    bool shown;
+  };
+  // A video shows them, a sound keeps them as they are, anything else hides them.
+  for (const Case& c : {Case{"b.mov", true}, Case{"c.mp3", true}, Case{"d.jpg", false}, Case{"e.wav", false},
+                        Case{"f.MP4", true}}) {
+    ASSERT_TRUE(SendFile(window, c.name)) << c.name;
+    EXPECT_EQ(tools(), c.shown) << c.name;
+    EXPECT_TRUE(window.Lab_File->text().endsWith(QString::fromLatin1(c.name))) << c.name;
+  }
+  // Each button closes the window with its answer; closing turns the
+  // switch off and hides them.
+  window.BnGetVoice->click();
+  EXPECT_EQ(window.result(), Tdlg_read_sj::kExtractSound);
+  EXPECT_FALSE(window.VideoTools());
+  EXPECT_TRUE(window.BnVideoCut->isHidden());
+  window.PrepareReceive(false, platform::QPathToModel(target.path()));
+  window.SetVideoTools(true);
+  window.show();
+  ASSERT_TRUE(SendFile(window, "g.avi"));
+  window.BnVideoCut->click();
+  EXPECT_EQ(window.result(), Tdlg_read_sj::kCutVideo);
+  EXPECT_FALSE(window.Server().Running());
+}
+
+TEST_F(PhoneWindowTest, UploadWindowsFileLabelOpensOnlyItsFolder) {
+  QTemporaryDir exe, target;
+  std::vector<QUrl> opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  Tdlg_read_sj window(platform::QPathToModel(exe.path()));
+  window.PrepareReceive(false, platform::QPathToModel(target.path()));
+  window.show();
+  ASSERT_TRUE(SendFile(window, "run.sh"));
+  QTest::mouseClick(window.Lab_File, Qt::LeftButton);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(target.path())) << "the folder, never the file itself";
+  SetDesktopOpener(nullptr);
+  window.reject();
+}
+
+TEST_F(PhoneWindowTest, UploadWindowsRecoveryListStoresLeftUploadsAgain) {
+  QTemporaryDir exe, target;
+  Tdlg_read_sj window(platform::QPathToModel(exe.path()));
+  window.PrepareReceive(false, platform::QPathToModel(target.path()));
+  const QString left = QString::fromStdString(UploadSpoolName("0123456789abcdef"));
+  QFile f(target.path() + "/" + left);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("JPEG");
+  f.close();
+  QStringList listed, afterwards;
+  QTimer::singleShot(0, [&] {
+    auto* list = QApplication::activeModalWidget();
+    ASSERT_NE(list, nullptr);
+    auto* files = list->findChild<QListWidget*>("ListLeft");
+    for (int i = 0; i < files->count(); ++i) listed << files->item(i)->text();
+    files->selectAll();
+    list->findChild<QPushButton*>("BnConvert")->click();
+    for (int i = 0; i < files->count(); ++i) afterwards << files->item(i)->text();
+    list->findChild<QPushButton*>("BnCloseLeft")->click();
+  });
+  window.ShowLeftUploads();
+  EXPECT_EQ(listed, QStringList{left});
+  EXPECT_TRUE(afterwards.isEmpty());
+  EXPECT_FALSE(QFile::exists(target.path() + "/" + left));
+  ASSERT_FALSE(window.LastStored().empty());
+  EXPECT_TRUE(QFile::exists(target.path() + "/" + QString::fromStdString(window.LastStored())));
   window.reject();
 }
 
