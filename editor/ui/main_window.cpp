@@ -534,6 +534,8 @@ void MainWindow::BuildMenus() {
   M_MP41->setObjectName(QStringLiteral("M_MP41"));
   file->addAction(Q("手机下载视频或其他文件(&I)"_gbk), this, [] { MediaServices().PhoneDownload(); })
       ->setObjectName(QStringLiteral("E10"));
+  file->addAction(Q("手机上传文件(&J)"_gbk), this, [] { MediaServices().ReceiveFromPhone({}, {}, false); })
+      ->setObjectName(QStringLiteral("F10"));
   file->addAction(Q("保存为静态图片(JP&G,PNG格式)"_gbk), this, [] { MediaServices().SavePagePicture(); })
       ->setObjectName(QStringLiteral("JPG1"));
   file->addAction(Q("生成动态图片(&GIF格式)"_gbk), this, [] { MediaServices().ExportGif(); })

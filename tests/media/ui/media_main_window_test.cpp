@@ -46,10 +46,12 @@
 #include "media/ui/media_window_services.h"
 #include "media/ui/page_track_bar.h"
 #include "media/ui/phone_picture_window.h"
+#include "media/ui/phone_upload_window.h"
 #include "media/ui/phone_windows.h"
 #include "media/ui/picture_split_dialog.h"
 #include "media/ui/thumbnail_list.h"
 #include "media/ui/video_size_dialog.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "media/ui/page_seconds_dialog.h"
@@ -155,6 +157,26 @@ TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
   auto* panel = window->findChild<TDrawingRecorderPanel*>("Pn_Stop_Rec_Draw");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(MediaMainWindowTest, PhoneUploadFromTheFileMenuReceivesIntoTheRememberedFolderWithoutVideoTools) {
+  ASSERT_NE(Action("F10"), nullptr);
+  EXPECT_EQ(Action("F10")->text(), QString::fromUtf8("手机上传文件(&J)"));
+  const AnsiString remembered = Model("phone");
+  ASSERT_TRUE(platform::WriteWholeFile(platform::JoinPath(Form().ExeDir, "hl_post.ini"), remembered).ok);
+  bool seen = false;
+  ModalAnswers answers({[&](QWidget* w) {
+    auto* upload = dynamic_cast<Tdlg_read_sj*>(w);
+    ASSERT_NE(upload, nullptr);
+    seen = true;
+    EXPECT_EQ(upload->Folder(), remembered);
+    EXPECT_FALSE(upload->VideoTools());
+    EXPECT_TRUE(upload->Server().Running());
+    upload->reject();
+  }});
+  Action("F10")->trigger();
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(platform::DirectoryExists(remembered));
 }
 
 TEST_F(MediaMainWindowTest, TutorialRecorderIsOfferedEveryCommandFirst) {
