@@ -77,6 +77,8 @@ struct TProgramGraphHooks {
   std::function<void()> ReleaseMediaFiles;
   // The file panel shows the folder with the file selected.
   std::function<void(const AnsiString& folder, const AnsiString& file)> ShowFileInPanel;
+  // A line for the interpreter's trace (shown while tracing is on).
+  std::function<void(std::string_view keyword, std::string_view text)> Trace;
 };
 
 // The system clipboard as the editing commands see it.  The default reads

@@ -35,7 +35,7 @@ bool SaveAsTemplate(TProgramGraphModel& model, const AnsiString& file) {
   const TBlockProgram program = model.ProgramForFiles();
   TStringList lines;
   WriteBlockProgram(program.lines, program.folded, true, nullptr, lines);
-  const AnsiString error = ExportGraphProgram(lines, file, model.TempFolder());
+  const AnsiString error = ExportGraphProgram(lines, file, model.TempFolder(), model.Hooks.Trace);
   if (!error.empty()) platform::Ui().ShowMessage(error, "提示"_gbk, platform::kMsgOk);
   return error.empty();
 }

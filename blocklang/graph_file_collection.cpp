@@ -176,16 +176,16 @@ bool HasExtensionOf(const AnsiString& name, std::initializer_list<const char*> e
 // gmd, value 0 names the copy.
 class TemplateExport {
  public:
-  explicit TemplateExport(const AnsiString& gmd) : gmd_(gmd) {}
+  TemplateExport(const AnsiString& gmd, const TGraphTrace& trace) : gmd_(gmd), trace_(trace) {}
   AnsiString errors;
 
   AnsiString Line(const AnsiString& keyword, const AnsiString& params) {
     const AnsiString name = TrimUnquote(GetLabelledArg(0, params));
     AnsiString value;
     if (keyword == "调出素材"_gbk) {
-      value = HasExtensionOf(name, {"sc", "png", "jpg", "jpeg", "gif", "bmp", "gsc"})
-                  ? File(name, "素材"_gbk)
-                  : Library(name, "素材"_gbk);
+      const bool file = HasExtensionOf(name, {"sc", "png", "jpg", "jpeg", "gif", "bmp", "gsc"});
+      value = file ? File(name, "素材"_gbk) : Library(name, "素材"_gbk);
+      if (file && value.empty() && trace_) trace_(keyword, "素材("_gbk + name + ")不存在"_gbk);
     } else if (keyword == "背景"_gbk) {
       if (name.rfind("--", 0) == 0) return {};
       value = HasExtensionOf(name, {"sc", "png", "jpg", "jpeg", "gif", "bmp", "w"})
@@ -227,18 +227,19 @@ class TemplateExport {
   }
 
   AnsiString gmd_;
+  const TGraphTrace& trace_;
 };
 
 }  // namespace
 
 AnsiString ExportGraphProgram(const TStringList& lines, const AnsiString& packageFile,
-                              const AnsiString& tempFolder) {
+                              const AnsiString& tempFolder, const TGraphTrace& trace) {
   const AnsiString gmd = platform::JoinPath(tempFolder, "gmd");
   if (platform::DirectoryExists(gmd))
     DeleteFolderFiles(gmd);
   else
     platform::ForceDirectories(gmd);
-  TemplateExport exporter(gmd);
+  TemplateExport exporter(gmd, trace);
   TStringList program;
   for (const AnsiString& line : lines) {
     const StatementLineParts parts = SplitStatementLine(line);

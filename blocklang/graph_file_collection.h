@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -55,8 +56,10 @@ void CollectGraphFiles(const AnsiString& programFile, const AnsiString& packageF
 // there as 模板程序.g and the folder packed into the package file.  Returns
 // the error text: empty on success, else one line per missing file
 // ("素材(…)不存在", "背景(…)不存在", "<keyword>(…)不存在"), and nothing is
-// written to the package file.
+// written to the package file.  A material file that is missing also goes
+// to `trace` (keyword, text), the interpreter's trace when it is on.
+using TGraphTrace = std::function<void(std::string_view keyword, std::string_view text)>;
 AnsiString ExportGraphProgram(const TStringList& lines, const AnsiString& packageFile,
-                              const AnsiString& tempFolder);
+                              const AnsiString& tempFolder, const TGraphTrace& trace = {});
 
 }  // namespace hlxk

@@ -9,6 +9,7 @@
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "blocklang/graph_interpreter.h"
 #include "blocklang/program_packages.h"
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
@@ -45,6 +46,9 @@ void Tdlg_program_graph::BuildDemoCommands(QWidget* top, QBoxLayout* topRow) {
   });
   Model.TempDir = mainForm_ ? mainForm_->TempDir : AnsiString();
   Model.Hooks.PlayAfterOpen = [this] { timerPlay_->start(); };
+  Model.Hooks.Trace = [this](std::string_view keyword, std::string_view text) {
+    Run->Graph().Trace(keyword, text);
+  };
   Model.Hooks.ReleaseMediaFiles = [this] {
     Run->Runtime().ReleaseBackgroundPlayer();
     Run->Runtime().ReleaseSoundPlayer();

@@ -195,10 +195,14 @@ TEST_F(GraphExport, RewritesNamesToTheCopiesAndPacksTheProgram) {
 }
 
 TEST_F(GraphExport, MissingFilesAreListedAndNoPackageIsWritten) {
+  std::vector<std::string> traced;
   const AnsiString error = ExportGraphProgram(
       Lines({"调出素材=素材:\"gone.png\"", "背景=背景:无此背景", "视频=文件:a.mp4",
              "调出素材=素材:../兔子", "调出素材=素材:兔子"}),
-      Model("t.gmd"), Model("tmp"));
+      Model("t.gmd"), Model("tmp"), [&traced](std::string_view keyword, std::string_view text) {
+        traced.push_back(platform::GbkToUtf8(keyword) + ":" + platform::GbkToUtf8(text));
+      });
+  EXPECT_EQ(traced, (std::vector<std::string>{"调出素材:素材(gone.png)不存在"})) << "a missing material file";
   EXPECT_EQ(error, platform::Utf8ToGbk("素材(gone.png)不存在\r\n背景(无此背景)不存在\r\n"
                                        "视频(a.mp4)不存在\r\n素材(../兔子)不存在\r\n"));
   EXPECT_FALSE(QFile::exists(platform::ModelToQPath(Model("t.gmd"))));

@@ -242,5 +242,20 @@ TEST_F(NewProgramWizardWindowTest, ATemplateSavedAsAndOpenedFromTheFilePanelDoes
   EXPECT_FALSE(window.Run->Running());
 }
 
+// A template whose picture is missing is not written; the message lists
+// the picture, and while tracing the trace names it too.
+TEST_F(NewProgramWizardWindowTest, ATemplateWithAMissingPictureIsNotWrittenAndIsTraced) {
+  window.Model.InsertStatementWith("调出素材"_gbk, {{0, G("\"gone.png\"")}});
+  window.Run->Runtime().TraceMode = true;
+  window.Run->Runtime().DebugText.clear();
+  ui.fileNames.push_back(root + "\\t.gmd");
+  window.SB_SaveAsClick();
+  window.Run->Runtime().TraceMode = false;
+  EXPECT_FALSE(platform::FileExists(root + "\\t.gmd"));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, G("素材(gone.png)不存在\r\n"));
+  EXPECT_NE(window.Run->Runtime().DebugText.find(G("素材(gone.png)不存在")), AnsiString::npos);
+}
+
 }  // namespace
 }  // namespace hlxk
