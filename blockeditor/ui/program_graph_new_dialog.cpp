@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "blockeditor/new_program_wizard.h"
 #include "blocklang/program_packages.h"
@@ -84,6 +85,20 @@ void FillList(QListWidget* list, const TStringList& names, bool checkable) {
       item->setCheckState(Qt::Unchecked);
     }
   }
+}
+
+// How a page's words are given, in the row: 语音 (chosen), 字幕 and 文字,
+// named <prefix>_RB0 … <prefix>_RB2.
+void AddWordsChoice(QWidget* page, QBoxLayout* row, const char* prefix, QRadioButton*& speech,
+                    QRadioButton*& subtitles, QRadioButton*& text) {
+  const char* const captions[] = {"语音", "字幕", "文字"};
+  QRadioButton** buttons[] = {&speech, &subtitles, &text};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = std::string(prefix) + "_RB" + std::to_string(i);
+    *buttons[i] = Named(new QRadioButton(Q(platform::Utf8ToGbk(captions[i])), page), name.c_str());
+    row->addWidget(*buttons[i]);
+  }
+  speech->setChecked(true);
 }
 
 // Any key in a singer or dance list, like "不选", clears its choice.
@@ -310,12 +325,9 @@ QWidget* Tdlg_program_graph_new::BuildCartoonPage() {
   grid->addWidget(P5_Act_ListBox1, 4, 2);
   grid->addWidget(P5_Exp_ListBox1, 4, 3);
   auto* row = new QHBoxLayout;
-  P5_RB0 = Named(new QRadioButton(Q("语音"_gbk), page), "P5_RB0");
-  P5_RB1 = Named(new QRadioButton(Q("字幕"_gbk), page), "P5_RB1");
-  P5_RB2 = Named(new QRadioButton(Q("文字"_gbk), page), "P5_RB2");
-  P5_RB0->setChecked(true);
+  AddWordsChoice(page, row, "P5", P5_RB0, P5_RB1, P5_RB2);
   P5_LabXY = Named(new QLabel(page), "P5_LabXY");
-  for (QWidget* w : std::initializer_list<QWidget*>{P5_RB0, P5_RB1, P5_RB2, P5_LabXY}) row->addWidget(w);
+  row->addWidget(P5_LabXY);
   AddPersonPageButtons(page, row, kWizardCartoon, P5_Memo1);
   grid->addLayout(row, 5, 0, 1, 4);
   return page;
@@ -331,11 +343,7 @@ QWidget* Tdlg_program_graph_new::BuildFunPage() {
   grid->addWidget(P4_Memo1, 1, 0);
   grid->addWidget(P4_ListBox1, 1, 1);
   auto* row = new QHBoxLayout;
-  P4_RB0 = Named(new QRadioButton(Q("语音"_gbk), page), "P4_RB0");
-  P4_RB1 = Named(new QRadioButton(Q("字幕"_gbk), page), "P4_RB1");
-  P4_RB2 = Named(new QRadioButton(Q("文字"_gbk), page), "P4_RB2");
-  P4_RB0->setChecked(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{P4_RB0, P4_RB1, P4_RB2}) row->addWidget(w);
+  AddWordsChoice(page, row, "P4", P4_RB0, P4_RB1, P4_RB2);
   row->addWidget(Text(page, "循环次数"));
   P4_EdLoop = Named(new QLineEdit(QStringLiteral("0"), page), "P4_EdLoop");
   row->addWidget(P4_EdLoop);
