@@ -347,6 +347,21 @@ TStringList TFilePanelModel::Favourites() const {
   return ReadLines(platform::JoinPath(ProgramFolder, "_folder_.ini"));
 }
 
+bool TFilePanelModel::FavouriteMenuFolders(bool developer, const AnsiString& frameCache, const AnsiString& temp,
+                                           TStringList& folders) const {
+  folders.Clear();
+  if (!platform::FileExists(platform::JoinPath(ProgramFolder, "_folder_.ini"))) return false;
+  TStringList order = Favourites();
+  if (developer) {
+    order.Add(platform::JoinPath(ProgramFolder, "系统素材"_gbk));
+    order.Add(frameCache);
+  }
+  order.Add(temp);
+  for (int i = order.Count() - 1; i >= 0; --i)
+    if (!Trim(order[i]).empty()) folders.Add(order[i]);
+  return true;
+}
+
 bool TFilePanelModel::StoreFavourite(bool add) const {
   TStringList lines = Favourites();
   if (const int at = IndexOfNoCase(lines, CurrentFolder); at >= 0) lines.Delete(at);

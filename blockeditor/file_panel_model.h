@@ -112,6 +112,13 @@ class TFilePanelModel {
   // folder removed (first equal line) and, with add, appended.
   bool StoreFavourite(bool add) const;
   TStringList Favourites() const;
+  // The folders of the two favourites sub-menus, in their order: the
+  // temporary folder, in developer mode the frame-cache folder and
+  // <program folder>\系统素材, then the favourites newest first (empty
+  // lines skipped).  False, with nothing, when the favourites file is
+  // missing.
+  bool FavouriteMenuFolders(bool developer, const AnsiString& frameCache, const AnsiString& temp,
+                            TStringList& folders) const;
 
   // Recent folders (_p_g_path.ini, oldest first, at most 30, only existing
   // folders): the folder moved to the end.

@@ -199,19 +199,27 @@ bool TFilePanelOperations::PasteCopiedFolder() {
     if (Ask("复制文件夹吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return false;
     made = CopyFolderBeside(CopiedFolder, &progress);
   } else {
-    const int how = Ask("复制还是移动？(是：复制，否：移动)"_gbk, platform::kMsgYesNoCancel);
-    if (how != platform::kIdYes && how != platform::kIdNo) return false;
+    const AnsiString question = "复制还是移动？"_gbk;
+    int how = 0;
+    if (AskCopyOrMove) {
+      how = AskCopyOrMove(question);
+    } else {
+      const int answer = Ask(question, platform::kMsgYesNoCancel);
+      how = answer == platform::kIdYes ? 1 : answer == platform::kIdNo ? 2 : 0;
+    }
+    if (how != 1 && how != 2) return false;
+    const bool move = how == 2;
     const AnsiString target = panel_.PathOf(name);
     if (Exists(target)) {
       if (Ask("文件夹("_gbk + target + ")已存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return false;
-    } else if (how == platform::kIdNo &&
+    } else if (move &&
                Ask("确认将文件夹("_gbk + CopiedFolder + ")\r\n移到文件夹("_gbk + target + ")吗？"_gbk,
                    platform::kMsgYesNo) != platform::kIdYes) {
       return false;
     }
     const int expected = CountTreeFiles(CopiedFolder);
     const int copied = CopyFolderTree(CopiedFolder, target, &progress, false, false);
-    if (how == platform::kIdNo) {
+    if (move) {
       // The source goes only when every one of its files arrived.
       if (copied == expected)
         DeleteFolderTree(CopiedFolder, true);

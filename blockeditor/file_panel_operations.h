@@ -51,6 +51,10 @@ class TFilePanelOperations {
   // A picture on the clipboard saved into the folder under the first free
   // "<n>.png": its file name, empty when the clipboard holds none.
   std::function<AnsiString(const AnsiString& folder)> SaveClipboardPicture;
+  // The question "复制还是移动？" with the buttons 复制, 移动 and 取消: 1 copy,
+  // 2 move, anything else nothing.  Empty: the message box's 是 copies, 否
+  // moves.
+  std::function<int(const AnsiString& text)> AskCopyOrMove;
 
   // A folder copied with "复制" (its full path); empty when none.
   AnsiString CopiedFolder;

@@ -271,6 +271,14 @@ class Tdlg_program_graph : public QWidget {
   void FillFileList();
   // The file panel's row of that name becomes the current one.
   void SelectFileInPanel(const AnsiString& name);
+  // The automatic refresh, then (when it did not refill the list) the
+  // panel's tools enabled by the selected row; with preview, a picture,
+  // material or video row shown on the main paper.
+  void UpdateFileTools(bool preview);
+  // A folder in the desktop's file manager (the path line's double click,
+  // "外部打开当前文件夹(&O)", "外部打开文件夹(&F)" and the favourites).
+  static void OpenFolderExternally(const AnsiString& folder);
+  void OpenCurrentFolderExternally();
   // --- The file panel's media tools (program_graph_window_media.cpp) -------
   // The tools on the panel's folder, ffmpeg running in the program folder.
   TFilePanelMedia FileMedia();
@@ -740,6 +748,9 @@ class Tdlg_program_graph : public QWidget {
   // A file menu item: nothing in demo mode; the panel's selection taken
   // from the list first, its rows shown again afterwards.
   QAction* AddFileMenuItem(const AnsiString& caption, const char* name, std::function<void()> slot);
+  // A file command on the row under the list's cursor, the rows shown
+  // again afterwards; nothing in demo mode.
+  void RunFileCommand(const std::function<void()>& slot);
   void StartFileDrag();
   void BuildTutorialCommands();
   void BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle);

@@ -5,23 +5,27 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
+#include "blockeditor/file_menu_rules.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
 #include "editor/ui/start_pads.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/desktop_opener.h"
+#include "foundation/ui/message_box.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -53,10 +57,21 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     if (projects_.Visiting()) ProjectBack();
     else if (filePanel_.GoUp()) ShowFileRows();
   });
-  tool("SpeedButton8", "R", "文件夹刷新(右键按修改日期排序)"_gbk, [this] {
+  QToolButton* refreshButton = tool("SpeedButton8", "R", "文件夹刷新(右键按修改日期排序)"_gbk, [this] {
     if (Model.DemoMode) return;
     filePanel_.MultiSel.Clear();
     FillFileList();
+  });
+  // A right press refills too, then sorts by time.
+  InstallEventHook(refreshButton, [this](QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+      return false;
+    if (Model.DemoMode) return true;
+    filePanel_.MultiSel.Clear();
+    FillFileList();
+    filePanel_.SortRowsByTime();
+    ShowFileRows();
+    return true;
   });
   tool("SpeedButton26", "H", "历史文件夹"_gbk, [this] { SpeedButton26Click(); });
   tool("SpeedButton30", "W", "回到工作文件夹"_gbk, [this] {
@@ -118,26 +133,51 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
 
   auto* folderMenu = new QMenu(this);
   folderMenu->setObjectName("Folder_Menu");
-  folderMenu->addAction(Q("外部打开当前文件夹(&O)"_gbk), this, [this] {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(filePanel_.CurrentFolder)));
-  });
+  folderMenu->addAction(Q("外部打开当前文件夹(&O)"_gbk), this, [this] { OpenCurrentFolderExternally(); });
   folderMenu->addAction(Q("收藏当前文件夹(&A)"_gbk), this, [this] { filePanel_.StoreFavourite(true); });
   folderMenu->addAction(Q("删除收藏的当前文件夹(&D)"_gbk), this, [this] { filePanel_.StoreFavourite(false); });
   QMenu* favourites = folderMenu->addMenu(Q("打开已收藏的文件夹(&F)"_gbk));
-  connect(favourites, &QMenu::aboutToShow, this, [this, favourites] {
+  favourites->setObjectName("Folder_Fav_Menu");
+  QMenu* outside = folderMenu->addMenu(Q("外部打开已收藏的文件夹(&L)"_gbk));
+  outside->setObjectName("Folder_Fav_Out_Menu");
+  // Both sub-menus follow the favourites file whenever the menu opens;
+  // without the file they stay as they are.
+  connect(folderMenu, &QMenu::aboutToShow, this, [this, favourites, outside] {
+    TStringList folders;
+    const bool developer = mainForm_ && mainForm_->DebugOutputOn;
+    if (!filePanel_.FavouriteMenuFolders(developer, Run->Runtime().FrameCacheDir, mainForm_ ? mainForm_->TempDir : "",
+                                         folders))
+      return;
     favourites->clear();
-    TStringList folders = filePanel_.Favourites();
-    if (mainForm_) folders.Add(mainForm_->TempDir);
-    for (int i = folders.Count() - 1; i >= 0; --i) {
-      const AnsiString folder = folders[i];
-      if (folder.empty()) continue;
+    outside->clear();
+    for (const AnsiString& folder : folders) {
       favourites->addAction(Q(folder + "& "), this, [this, folder] {
         if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);
       });
+      outside->addAction(Q(folder + "& "), this, [folder] { OpenFolderExternally(folder); });
     }
   });
   tool("SB_Folder", "D", "文件夹"_gbk, [this, folderMenu] {
     if (!Model.DemoMode) folderMenu->popup(QCursor::pos() + QPoint(2, 2));
+  });
+
+  // The typed text, right-aligned in PnL_T until Timer_L_Key clears it
+  // (the filter stays).
+  auto* typed = new QLabel(pnLeft_);
+  typed->setObjectName("PnL_T");
+  typed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (column) column->insertWidget(1, typed);
+  auto* typedTimer = new QTimer(this);
+  typedTimer->setObjectName("Timer_L_Key");
+  typedTimer->setSingleShot(true);
+  typedTimer->setInterval(2000);
+  connect(typedTimer, &QTimer::timeout, typed, &QLabel::clear);
+
+  // A double click on the path line shows the folder in the file manager.
+  InstallEventHook(path, [this](QEvent* event) {
+    if (event->type() != QEvent::MouseButtonDblClick) return false;
+    if (!Model.DemoMode) OpenCurrentFolderExternally();
+    return true;
   });
 
   // Presses pick rows (Ctrl and Shift build the multi-selection); keys go
@@ -150,7 +190,8 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   });
   // Keys typed into the list: Esc, Space, Backspace and characters go to
   // the panel's type-ahead, Enter opens the row.
-  InstallEventHook(listFile_, [this](QEvent* event) {
+  InstallEventHook(listFile_, [this, typed, typedTimer](QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !Model.DemoMode && filePanel_.RefreshIfFolderChanged()) ShowFileRows();
     if (event->type() != QEvent::KeyPress) return false;
     auto* e = static_cast<QKeyEvent*>(event);
     if (Model.DemoMode) return true;
@@ -167,13 +208,15 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     if (c == 0) return false;
     filePanel_.TypeKey(c);
     ShowFileRows();
+    typed->setText(Q(filePanel_.TypedText));
+    if (!filePanel_.TypedText.empty()) typedTimer->start();
     return true;
   });
   auto* refresh = new QTimer(this);
   refresh->setObjectName("Timer_Edit_Bn");
   refresh->setInterval(250);
   connect(refresh, &QTimer::timeout, this, [this] {
-    if (pnLeft_->isVisible() && !Model.DemoMode && filePanel_.RefreshIfFolderChanged()) ShowFileRows();
+    if (pnLeft_->isVisible()) UpdateFileTools(false);
   });
   refresh->start();
   filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
@@ -205,12 +248,42 @@ void Tdlg_program_graph::ShowFilePanel(bool on) {
   sbLeft_->setVisible(!on);
   sbRight_->setVisible(on);
   if (on) {
-    if (filePanel_.CurrentFolder.empty() || filePanel_.Rows.Empty())
+    // Without a work folder one is chosen first.
+    if (ProgramWorkFolder.empty()) {
+      const AnsiString chosen = platform::Ui().AskFolderName({});
+      if (!chosen.empty()) {
+        ProgramWorkFolder = chosen;
+        filePanel_.Rows.Clear();
+      }
+    }
+    if (filePanel_.Rows.Empty() || DiffersNoCase(filePanel_.CurrentFolder, ProgramWorkFolder))
       SetCurrentFolder(ProgramWorkFolder);
     else
       FillFileList();
   }
   ReapplyWindowSize();
+}
+
+void Tdlg_program_graph::UpdateFileTools(bool preview) {
+  if (Model.DemoMode) return;
+  if (filePanel_.RefreshIfFolderChanged()) {
+    ShowFileRows();
+    return;
+  }
+  const AnsiString row = filePanel_.SelectedRow();
+  for (QToolButton* b : pnLeft_->findChildren<QToolButton*>())
+    if (const auto enabled = FileToolEnabled(b->objectName().toStdString(), row)) b->setEnabled(*enabled);
+  UpdatePasteTools();
+  if (preview && RowKind(row) == 1) PreviewFileOnPaper(filePanel_.PathOf(RowName(row)));
+}
+
+void Tdlg_program_graph::OpenFolderExternally(const AnsiString& folder) {
+  if (!folder.empty()) OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder)));
+}
+
+void Tdlg_program_graph::OpenCurrentFolderExternally() {
+  // The file manager shows the folder; it cannot be told to select a row.
+  OpenFolderExternally(filePanel_.CurrentFolder);
 }
 
 void Tdlg_program_graph::OpenRememberedWorkFolder() {
@@ -236,15 +309,21 @@ void Tdlg_program_graph::SetCurrentFolder(const AnsiString& folder) {
 }
 
 void Tdlg_program_graph::ShowFileRows() {
+  const int top = listFile_->verticalScrollBar()->value();
   listFile_->clear();
+  const QFontMetrics metrics(listFile_->font());
+  const int wide = listFile_->viewport()->width() - 18;
   for (int i = 0; i < filePanel_.Rows.Count(); ++i) {
     auto* item = new QListWidgetItem(Q(RowName(filePanel_.Rows[i])), listFile_);
+    // A name that does not fit its row shows whole as the row's hint.
+    if (metrics.horizontalAdvance(item->text()) >= wide) item->setToolTip(item->text());
     if (filePanel_.IsMultiSelected(i) && i != filePanel_.Selected) item->setBackground(QColor(0, 0, 255));
     if (const int flag = filePanel_.FlagOf(RowName(filePanel_.Rows[i])); flag > 0) {
       static const QColor kFlags[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
       item->setForeground(kFlags[(flag - 1) % 4]);
     }
   }
+  listFile_->verticalScrollBar()->setValue(top);
   if (filePanel_.Selected >= 0) listFile_->setCurrentRow(filePanel_.Selected);
   if (auto* path = pnLeft_->findChild<QLabel*>("PnPath")) {
     const bool work = EqualsNoCase(filePanel_.CurrentFolder, filePanel_.WorkPathOrDrive());
@@ -307,17 +386,28 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
   fileOps_.ClipboardFileList = [] { return TStringList(ClipboardFiles(true)); };
   fileOps_.ClipboardText = [] { return ClipboardText(); };
   fileOps_.SaveClipboardPicture = [this](const AnsiString& folder) { return Model.SaveClipboardPicture(folder); };
-  // The file menu's operations; each lists the folder again afterwards.
+  fileOps_.AskCopyOrMove = [](const AnsiString& text) {
+    const int answer = ShowMsgBoxChoice(text, "提示"_gbk, "复制,移动,取消"_gbk);
+    return answer == 1000 ? 1 : answer == 1001 ? 2 : 0;
+  };
+  // The file menu's operations and the panel's tools for them; each lists
+  // the folder again afterwards.
   const auto item = [this](const AnsiString& caption, const char* name, std::function<void()> slot) {
     AddFileMenuItem(caption, name, std::move(slot));
   };
+  const auto both = [this](const AnsiString& caption, const char* name, const char* tool, const char* text,
+                           const AnsiString& hint, const std::function<void()>& slot) {
+    AddFileMenuItem(caption, name, slot);
+    AddFilePanelTool(tool, text, hint, [this, slot] { RunFileCommand(slot); });
+  };
   item("打开(&O)"_gbk, "L_Open", [this] { OpenSelectedRow(); });
-  item("删除(&D)"_gbk, "L_Del", [this] { fileOps_.DeleteSelection(); });
+  both("删除(&D)"_gbk, "L_Del", "LL_del", "X", "删除"_gbk, [this] { fileOps_.DeleteSelection(); });
   item("重命名(&R)"_gbk, "L_Rename", [this] { L_RenameClick(); });
-  item("复制(&C)"_gbk, "L_Copy", [this] { fileOps_.CopySelection(); });
-  item("粘贴(&P)"_gbk, "L_Paste", [this] { fileOps_.Paste(); });
-  item("新建文件夹(&L)"_gbk, "L_newfolder", [this] { L_newfolderClick(); });
-  item("移到外面"_gbk, "LL_Out", [this] { fileOps_.MoveOut(); });
+  both("复制(&C)"_gbk, "L_Copy", "LL_Copy", "C", "复制"_gbk, [this] { fileOps_.CopySelection(); });
+  both("粘贴(&P)"_gbk, "L_Paste", "LL_Paste", "V", "粘贴"_gbk, [this] { fileOps_.Paste(); });
+  both("新建文件夹(&L)"_gbk, "L_newfolder", "LL_newfolder", "+D", "新建文件夹"_gbk, [this] { L_newfolderClick(); });
+  item("外部打开文件夹(&F)"_gbk, "L_Open_Folder", [this] { OpenCurrentFolderExternally(); });
+  both("移到外面"_gbk, "L_Out", "LL_Out", "O", "移到外面"_gbk, [this] { fileOps_.MoveOut(); });
   BuildMediaCommands();
   auto* import = FlatButton(pnLeft_, "SpeedButton18", "+", "从其他文件夹导入素材文件(右键打开暂存文件夹/回到原文件夹)"_gbk);
   if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, import);
@@ -327,13 +417,15 @@ void Tdlg_program_graph::BuildFileOperationCommands() {
 QAction* Tdlg_program_graph::AddFileMenuItem(const AnsiString& caption, const char* name, std::function<void()> slot) {
   QAction* a = fileMenu_->addAction(Q(caption));
   a->setObjectName(name);
-  connect(a, &QAction::triggered, this, [this, slot = std::move(slot)] {
-    if (Model.DemoMode) return;
-    filePanel_.Selected = listFile_->currentRow();
-    slot();
-    ShowFileRows();
-  });
+  connect(a, &QAction::triggered, this, [this, slot = std::move(slot)] { RunFileCommand(slot); });
   return a;
+}
+
+void Tdlg_program_graph::RunFileCommand(const std::function<void()>& slot) {
+  if (Model.DemoMode) return;
+  filePanel_.Selected = listFile_->currentRow();
+  slot();
+  ShowFileRows();
 }
 
 }  // namespace hlxk

@@ -172,7 +172,7 @@ void Tdlg_program_graph::OpenListFileEdit(int row) {
   listFileEditPath_ = filePanel_.PathOf(RowName(text));
   listFileEditKind_ = kind == 0 ? 11 : 1;
   const QRect rect = listFile_->visualItemRect(listFile_->item(row));
-  listFileEdit_->setGeometry(rect.left() + 22, rect.top() + 1, std::max(40, rect.width() - 22), rect.height());
+  listFileEdit_->setGeometry(rect.left() + 38, rect.top() + 1, std::max(40, rect.width() - 22), rect.height());
   listFileEdit_->setText(Q(RowName(text)));
   listFileEdit_->selectAll();
   listFileEditChanged_ = false;
@@ -330,7 +330,10 @@ void Tdlg_program_graph::OpenSelectedRow() {
       PlayVoiceClip(Run->Runtime(), rowSound_.Next(path, TXK::BaseWavPath(2)));
       return;
     case TRowOpening::kSoundTiming:
-      if (const AnsiString sound = SoundOfTimingFile(path); !sound.empty()) BlockEditorDialogs().ClipSound(sound);
+      if (const AnsiString sound = SoundOfTimingFile(path); !sound.empty()) {
+        Run->Runtime().ReleasePlayerFiles();
+        BlockEditorDialogs().ClipSound(sound);
+      }
       FillFileList();
       return;
     case TRowOpening::kLog:

@@ -101,12 +101,9 @@ void Tdlg_program_graph::BuildWorkFolderServices() {
   timerPvw_->setInterval(kPreviewMs);
   connect(timerPvw_, &QTimer::timeout, this, [this] { Timer_PvwTimer(); });
 
-  // A click on a row previews a picture, material or video on the paper.
-  connect(listFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const AnsiString row = filePanel_.Rows.Count() > listFile_->row(item) ? filePanel_.Rows[listFile_->row(item)]
-                                                                          : AnsiString();
-    if (!Model.DemoMode && RowKind(row) == 1) PreviewFileOnPaper(filePanel_.PathOf(RowName(row)));
-  });
+  // A click on a row enables the tools for it and previews a picture,
+  // material or video on the paper.
+  connect(listFile_, &QListWidget::itemClicked, this, [this] { UpdateFileTools(true); });
 
   // The file menu's text command.
   QAction* soundText = AddFileMenuItem("配字幕"_gbk, "L_sound_text", [this] {

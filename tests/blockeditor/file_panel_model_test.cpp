@@ -196,6 +196,27 @@ TEST_F(FilePanelModelTest, FavouritesAndRecentFoldersStayBounded) {
   EXPECT_EQ(menu[menu.Count() - 1], folders[1]) << "the 31st dropped the oldest";
 }
 
+TEST_F(FilePanelModelTest, FavouriteMenusListTheTemporaryFolderFirstAndTheOldestFavouriteLast) {
+  TStringList folders;
+  folders.Add("stale");
+  EXPECT_FALSE(panel.FavouriteMenuFolders(true, "C:\\cache", "C:\\temp", folders)) << "no favourites file";
+  EXPECT_TRUE(folders.Empty());
+
+  panel.CurrentFolder = "C:\\old";
+  panel.StoreFavourite(true);
+  panel.CurrentFolder = "C:\\new";
+  panel.StoreFavourite(true);
+  ASSERT_TRUE(panel.FavouriteMenuFolders(false, "C:\\cache", "C:\\temp", folders));
+  using V = std::vector<AnsiString>;
+  EXPECT_EQ(V(folders.begin(), folders.end()), (V{"C:\\temp", "C:\\new", "C:\\old"}));
+  ASSERT_TRUE(panel.FavouriteMenuFolders(true, "C:\\cache", "C:\\temp", folders));
+  EXPECT_EQ(V(folders.begin(), folders.end()),
+            (V{"C:\\temp", "C:\\cache", panel.ProgramFolder + "\\系统素材"_gbk, "C:\\new", "C:\\old"}))
+      << "developer folders between the temporary folder and the favourites";
+  ASSERT_TRUE(panel.FavouriteMenuFolders(true, "", "C:\\temp", folders));
+  EXPECT_EQ(folders.Count(), 4) << "an empty entry is skipped";
+}
+
 TEST_F(FilePanelModelTest, WorkPathIsReadAndWrittenAsOneLine) {
   panel.ReadWorkPath();
   EXPECT_TRUE(panel.WorkPath.empty());

@@ -156,11 +156,50 @@ TEST_F(FilePanelOperationsTest, CopiedFolderPastesBesideItselfOrMovesOnlyWhenWho
   EXPECT_TRUE(ops.CanPasteFolder());
 
   // Moved elsewhere: the source goes after every file arrived.
-  ui.answers = {platform::kIdNo, platform::kIdYes};
+  AnsiString asked;
+  ops.AskCopyOrMove = [&asked](const AnsiString& text) {
+    asked = text;
+    return 2;
+  };
+  ui.answers = {platform::kIdYes};
   ASSERT_TRUE(ops.Paste());
+  EXPECT_EQ(asked, "复制还是移动？"_gbk);
+  EXPECT_EQ(ui.messages.back().text,
+            "确认将文件夹("_gbk + P("proj\\clip") + ")\r\n移到文件夹("_gbk + P("proj\\clipx\\clip") + ")吗？"_gbk);
   EXPECT_EQ(Read("proj\\clipx\\clip\\deep\\b.mp3"), "B");
   EXPECT_FALSE(Has("proj\\clip"));
   EXPECT_TRUE(ops.CopiedFolder.empty());
+}
+
+TEST_F(FilePanelOperationsTest, MovingAFolderKeepsTheSourceWhenOneFileDidNotArrive) {
+  Write("proj\\clip\\a.mp4", "A");
+  Write("proj\\clip\\b.mp3", "B");
+  // A folder in the way of a.mp4 at the target: that one copy fails.
+  platform::ForceDirectories(P("other\\clip\\a.mp4"));
+  Select("0=clip");
+  ops.CopySelection();
+  panel.SetCurrentFolder(P("other"));
+  ops.AskCopyOrMove = [](const AnsiString&) { return 2; };
+  ui.answers = {platform::kIdYes, platform::kIdOk};
+  ops.Paste();
+  EXPECT_EQ(ui.messages[0].text, "文件夹("_gbk + P("other\\clip") + ")已存在，覆盖吗？"_gbk);
+  EXPECT_EQ(Read("proj\\clip\\a.mp4"), "A") << "the source stays whole";
+  EXPECT_EQ(Read("proj\\clip\\b.mp3"), "B");
+  EXPECT_EQ(Read("other\\clip\\b.mp3"), "B");
+
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "有文件没有复制成功，原文件夹保留："_gbk + P("proj\\clip"));
+
+  // 取消 (or closing the box) does nothing.
+  panel.SetCurrentFolder(P("proj"));
+  Select("0=clip");
+  ops.CopySelection();
+  panel.SetCurrentFolder(P("other"));
+  ops.AskCopyOrMove = [](const AnsiString&) { return 0; };
+  const size_t asked = ui.messages.size();
+  EXPECT_FALSE(ops.Paste());
+  EXPECT_EQ(ui.messages.size(), asked);
+  EXPECT_EQ(Read("proj\\clip\\a.mp4"), "A");
 }
 
 TEST_F(FilePanelOperationsTest, FilesComeInUnderFreeNamesAndNeverReplaceWithoutYes) {

@@ -18,7 +18,10 @@
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
+#include <chrono>
+#include <filesystem>
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
@@ -29,6 +32,7 @@
 #include "editor/scoped_data_folder.h"
 #include "foundation/folder_archive.h"
 #include "foundation/program_switches.h"
+#include "foundation/ui/desktop_opener.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -62,10 +66,30 @@ class FilePanelWindowTest : public testing_support::ProgramFolderWindowFixture {
     window.ShowFileRows();
   }
   bool Has(const AnsiString& path) const { return QFile::exists(platform::ModelToQPath(path)); }
-  static void Key(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  static void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &press);
   }
+  QToolButton* Tool(const char* name) const { return window.PnLeft()->findChild<QToolButton*>(name); }
+  // A left click on the middle of a row, as the user makes it.
+  void ClickRow(const AnsiString& row) {
+    const int i = window.FilePanel().FindRow(row);
+    ASSERT_GE(i, 0) << row;
+    QWidget* viewport = window.ListFile()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, window.ListFile()->visualItemRect(window.ListFile()->item(i)).center());
+  }
+};
+
+// What the desktop was asked to open, for the test's life.
+struct FakeDesktop {
+  FakeDesktop() {
+    SetDesktopOpener([this](const QUrl& url) {
+      opened << url.toLocalFile();
+      return true;
+    });
+  }
+  ~FakeDesktop() { SetDesktopOpener({}); }
+  QStringList opened;
 };
 
 TEST_F(FilePanelWindowTest, RowsOpenFoldersAndPrograms) {
@@ -434,6 +458,138 @@ TEST_F(FilePanelWindowTest, DebugPanelShowsRefreshesAndHidesOnEsc) {
   EXPECT_EQ(ui.hints.back(), "按任意键继续"_gbk);
   window.SB_PlayClick();
   EXPECT_FALSE(RunState.PauseRequested);
+}
+
+TEST_F(FilePanelWindowTest, ToolsFollowTheClickedRowAndWorkOnIt) {
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\v.mp4", "v").ok);
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  for (const char* name : {"LL_Copy", "LL_del", "LL_Paste", "LL_Out", "LL_newfolder"})
+    ASSERT_NE(Tool(name), nullptr) << name;
+
+  struct Case {
+    const char* row;
+    std::vector<std::pair<const char*, bool>> tools;
+  };
+  const Case cases[] = {
+      {"1=v.mp4", {{"LL_Out", true}, {"LL_Cut_vedio", true}, {"LL_get_voice", true}, {"LL_cut_audio", false}}},
+      {"0=sub", {{"LL_Out", false}, {"LL_Cut_vedio", false}, {"LL_del", true}, {"LL_Copy", true}}},
+      {"1=a.g", {{"LL_bmp_cut", false}, {"LL_file_RH", false}, {"LL_del", true}}},
+  };
+  for (const Case& c : cases) {
+    ClickRow(c.row);
+    EXPECT_EQ(window.FilePanel().SelectedRow(), c.row);
+    for (const auto& [name, enabled] : c.tools) EXPECT_EQ(Tool(name)->isEnabled(), enabled) << c.row << " " << name;
+  }
+
+  // The folder copied with the tool may be pasted here, beside itself.
+  ClickRow("0=sub");
+  Tool("LL_Copy")->click();
+  window.UpdateFileTools(false);
+  EXPECT_TRUE(Tool("LL_Paste")->isEnabled());
+
+  ClickRow("1=v.mp4");
+  ui.answers = {platform::kIdYes};
+  Tool("LL_del")->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "删除(v.mp4)吗？注意：删除后不可恢复！"_gbk);
+  EXPECT_FALSE(Has(root + "\\v.mp4"));
+  EXPECT_FALSE(Shown().contains("v.mp4"));
+
+  Tool("LL_newfolder")->click();
+  EXPECT_TRUE(window.PnFolder()->isVisible());
+  EXPECT_EQ(window.EdTxt()->text(), Q("新文件夹"_gbk));
+}
+
+TEST_F(FilePanelWindowTest, TypedTextShowsForAWhileAndTheFilterStays) {
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\ab.txt", "t").ok);
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\cd.txt", "t").ok);
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  auto* typed = window.PnLeft()->findChild<QLabel*>("PnL_T");
+  auto* timer = window.findChild<QTimer*>("Timer_L_Key");
+  ASSERT_NE(typed, nullptr);
+  ASSERT_NE(timer, nullptr);
+  Key(window.ListFile(), Qt::Key_A, "a");
+  Key(window.ListFile(), Qt::Key_B, "B");
+  EXPECT_EQ(typed->text(), "aB");
+  EXPECT_EQ(Shown(), (QStringList{"..", "ab.txt"}));
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_TRUE(timer->isSingleShot());
+  EXPECT_EQ(timer->interval(), 2000);
+  timer->setInterval(1);
+  timer->start();
+  QTest::qWait(30);
+  EXPECT_TRUE(typed->text().isEmpty()) << "the typed text goes";
+  EXPECT_EQ(Shown(), (QStringList{"..", "ab.txt"})) << "the filter stays";
+  Key(window.ListFile(), Qt::Key_Escape);
+  EXPECT_EQ(Shown(), (QStringList{"..", "sub", "a.g", "ab.txt", "cd.txt"}));
+}
+
+TEST_F(FilePanelWindowTest, RefreshButtonsRightPressSortsByTime) {
+  platform::ForceDirectories(root + "\\zz");
+  const auto native = [](const AnsiString& path) {
+    return std::filesystem::path(platform::ModelToQPath(path).toStdString());
+  };
+  std::filesystem::last_write_time(native(root + "\\sub"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  EXPECT_EQ(Shown(), (QStringList{"..", "sub", "zz", "a.g"}));
+  QTest::mouseClick(Tool("SpeedButton8"), Qt::RightButton);
+  EXPECT_EQ(Shown(), (QStringList{"..", "zz", "sub", "a.g"})) << "folders newest first, files after them";
+  EXPECT_FALSE(window.FilePanel().Sorted);
+  Tool("SpeedButton8")->click();
+  EXPECT_EQ(Shown(), (QStringList{"..", "sub", "zz", "a.g"})) << "a left press lists by name again";
+}
+
+TEST_F(FilePanelWindowTest, FavouritesOpenInThePanelOrOutsideAndThePathLineOpensOutside) {
+  FakeDesktop desktop;
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  window.FilePanel().StoreFavourite(true);
+  window.SetCurrentFolder(root + "\\sub");
+  auto* folders = window.findChild<QMenu*>("Folder_Menu");
+  ASSERT_NE(folders, nullptr);
+  Q_EMIT folders->aboutToShow();
+  auto* inside = window.findChild<QMenu*>("Folder_Fav_Menu");
+  auto* outside = window.findChild<QMenu*>("Folder_Fav_Out_Menu");
+  ASSERT_NE(inside, nullptr);
+  ASSERT_NE(outside, nullptr);
+  ASSERT_FALSE(inside->actions().isEmpty());
+  ASSERT_EQ(inside->actions().size(), outside->actions().size());
+  QAction* last = inside->actions().back();
+  EXPECT_EQ(last->text(), Q(root + "& ")) << "the oldest favourite last";
+  last->trigger();
+  EXPECT_EQ(window.CurrentFolder(), root);
+  EXPECT_TRUE(desktop.opened.isEmpty());
+  outside->actions().back()->trigger();
+  EXPECT_EQ(desktop.opened, QStringList{platform::ModelToQPath(root)});
+
+  window.SetCurrentFolder(root + "\\sub");
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(window.PnLeft()->findChild<QLabel*>("PnPath"), &dbl);
+  ASSERT_EQ(desktop.opened.size(), 2);
+  EXPECT_EQ(desktop.opened[1], platform::ModelToQPath(root + "\\sub"));
+}
+
+TEST_F(FilePanelWindowTest, OpeningThePanelWithoutAWorkFolderAsksForOne) {
+  ProgramWorkFolder.clear();
+  ui.folderNames = {root};
+  window.findChild<QToolButton*>("SB_Left")->click();
+  ASSERT_EQ(ui.folderQuestions.size(), 1u);
+  EXPECT_EQ(window.CurrentFolder(), root);
+  EXPECT_EQ(ProgramWorkFolder, root);
+  EXPECT_TRUE(Shown().contains("a.g"));
+  window.findChild<QToolButton*>("SB_Right")->click();
+
+  // Another window moved the work folder: the panel follows it when it
+  // opens, without asking.
+  ProgramWorkFolder = root + "\\sub";
+  window.findChild<QToolButton*>("SB_Left")->click();
+  EXPECT_EQ(ui.folderQuestions.size(), 1u);
+  EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
 }
 
 }  // namespace
