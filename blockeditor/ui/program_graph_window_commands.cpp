@@ -46,6 +46,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
+#include "runtime/runtime_object.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui_services.h"
@@ -299,18 +300,28 @@ void Tdlg_program_graph::SpeechToSoundFile() {
   if (!Model.HasSelection() || Model.SelStart >= Model.ProgramLines.Count()) return;
   const AnsiString& line = Model.ProgramLines[Model.SelStart];
   if (StatementKeyword(line) != "说话"_gbk) return;
+  // The speech is made for the file, not for a recording or a package.
+  RunState.Recording = false;
+  RunState.PackagedRun = false;
+  Run->Runtime().PackageMode = false;
   AnsiString sound;
   Run->Graph().ApplySpeechSettings(StatementParamText(line), {}, &sound);
   if (sound.empty() || !platform::FileExists(sound)) return;
   platform::FileDialogRequest request;
   request.filter = "*.wav|*.wav|*.mp3|*.mp3|*.*|*.*";
   request.defaultExt = "wav";
-  request.defaultPath = ProgramFolderPath;
+  request.defaultPath = CurrentFolder();
   const AnsiString target = platform::Ui().AskSaveFileName(request);
   if (target.empty()) return;
   QFile::remove(platform::ModelToQPath(target));
-  if (!QFile::copy(platform::ModelToQPath(sound), platform::ModelToQPath(target)))
+  if (!QFile::copy(platform::ModelToQPath(sound), platform::ModelToQPath(target))) {
     platform::Ui().ShowMessage("文件没有保存"_gbk, "提示"_gbk, platform::kMsgOk);
+    return;
+  }
+  if (EqualsNoCase(platform::ExtractFileDir(target), filePanel_.CurrentFolder)) {
+    filePanel_.FillFileList("1", platform::ExtractFileName(target));
+    ShowFileRows();
+  }
 }
 
 // --- Caption, toolbars, file panel ----------------------------------------------------------------

@@ -1,7 +1,8 @@
 // The block editor window's media tools on its file panel: the merge family
 // from the file menu and from the share dialog's answer after a recording,
-// the slicing and transcode panels laid over the list, and the answers of
-// the phone receive.
+// the slicing and transcode panels laid over the list, the answers of the
+// phone receive, and a speech statement saved as a sound file in the panel's
+// folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -36,7 +37,9 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "runtime/sound_track.h"
 #include "support/fake_ui_services.h"
+#include "support/silent_wav.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -88,6 +91,27 @@ class FilePanelMediaWindowTest : public testing_support::ProgramFolderWindowFixt
     return rows;
   }
 };
+
+TEST_F(FilePanelMediaWindowTest, SpeechBecomesASoundFileInThePanelsFolder) {
+  SpeechServices().synthesise = [](std::string_view, std::string_view, std::string_view, const AnsiString& clip) {
+    return static_cast<bool>(platform::WriteWholeFile(clip, SilentWav(200)));
+  };
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  window.Model.ProgramLines.Add("说话=发音人:,说话:你好,速度:中速"_gbk);
+  window.Model.SelStart = window.Model.SelEnd = 0;
+  RunState.Recording = true;
+  ui.fileNames = {root + "\\hi.wav"};
+  Find(window.PopupMenu1(), "说话转语音文件"_gbk)->trigger();
+  ResetSpeechServices();
+  EXPECT_FALSE(RunState.Recording) << "made for the file, not for a recording";
+  ASSERT_EQ(ui.fileQuestions.size(), 1u);
+  EXPECT_TRUE(ui.fileQuestions[0].save);
+  EXPECT_EQ(ui.fileQuestions[0].request.defaultPath, root) << "the dialog opens in the panel's folder";
+  EXPECT_EQ(ui.fileQuestions[0].request.filter, "*.wav|*.wav|*.mp3|*.mp3|*.*|*.*");
+  EXPECT_TRUE(platform::FileExists(root + "\\hi.wav"));
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=hi.wav") << "the new file is selected";
+}
 
 TEST_F(FilePanelMediaWindowTest, MergeMenuSaysWhenAKindHasNoFiles) {
   Write("a.txt");
