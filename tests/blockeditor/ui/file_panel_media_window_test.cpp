@@ -94,8 +94,9 @@ class FilePanelMediaWindowTest : public testing_support::ProgramFolderWindowFixt
 
 TEST_F(FilePanelMediaWindowTest, SpeechBecomesASoundFileInThePanelsFolder) {
   SpeechServices().synthesise = [](std::string_view, std::string_view, std::string_view, const AnsiString& clip) {
-    return static_cast<bool>(platform::WriteWholeFile(clip, SilentWav(200)));
+    return static_cast<bool>(platform::WriteWholeFile(clip, testing_support::SilentWav(200)));
   };
+  platform::ForceDirectories(SpeechCacheFolder());
   window.ShowFilePanel(true);
   window.SetCurrentFolder(root);
   window.Model.ProgramLines.Add("说话=发音人:,说话:你好,速度:中速"_gbk);
