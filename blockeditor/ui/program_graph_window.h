@@ -279,6 +279,9 @@ class Tdlg_program_graph : public QWidget {
   // "外部打开当前文件夹(&O)", "外部打开文件夹(&F)" and the favourites).
   static void OpenFolderExternally(const AnsiString& folder);
   void OpenCurrentFolderExternally();
+  // The folder picker preset to the project base folder; another folder
+  // chosen becomes the base folder (written) and the current one: true.
+  bool ChooseWorkPath();
   // --- The file panel's media tools (program_graph_window_media.cpp) -------
   // The tools on the panel's folder, ffmpeg running in the program folder.
   TFilePanelMedia FileMedia();

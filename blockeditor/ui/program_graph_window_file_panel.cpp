@@ -12,12 +12,17 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <map>
 
 #include "blockeditor/file_menu_rules.h"
+#include "blockeditor/file_row_opening.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
 #include "editor/ui/start_pads.h"
@@ -37,7 +42,69 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
+namespace {
+
+// The picture of a row's icon number (TFilePanelModel::RowIcon), from the
+// style's own pictures.
+QIcon FileRowIcon(int number) {
+  QStyle::StandardPixmap picture = QStyle::SP_FileIcon;
+  switch (number) {
+    case 138: picture = QStyle::SP_FileDialogToParent; break;
+    case 117: picture = QStyle::SP_DirIcon; break;
+    case 139: picture = QStyle::SP_FileDialogNewFolder; break;
+    case 154: picture = QStyle::SP_DriveNetIcon; break;
+    case 118: picture = QStyle::SP_FileDialogContentsView; break;
+    case 16: picture = QStyle::SP_MediaPlay; break;
+    case 14: picture = QStyle::SP_MediaVolume; break;
+    case 6: picture = QStyle::SP_DesktopIcon; break;
+    case 13: case 127: case 130: case 132: case 133: picture = QStyle::SP_FileDialogDetailedView; break;
+    case 136: picture = QStyle::SP_DriveHDIcon; break;
+    case 23: case 24: case 131: picture = QStyle::SP_FileDialogInfoView; break;
+    default: break;
+  }
+  static std::map<int, QIcon> icons;
+  auto it = icons.find(picture);
+  if (it == icons.end()) it = icons.emplace(picture, QApplication::style()->standardIcon(picture)).first;
+  return it->second;
+}
+
+// The roles of a row's flag number and of its video mark.
+constexpr int kFlagRole = Qt::UserRole;
+constexpr int kVideoRole = Qt::UserRole + 1;
+
+// Rows as the style draws them, with a flag picture at the right end of a
+// flagged row and the play mark on the selected video row.
+class TFileRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QRect r = option.rect;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (const int flag = index.data(kFlagRole).toInt(); flag >= 1 && flag <= 4) {
+      static const QColor kFlags[] = {Qt::red, QColor(0, 160, 0), Qt::blue, QColor(230, 200, 0)};
+      const int x = r.right() - 18, y = r.top() + 2;
+      painter->setPen(QPen(Qt::black, 1));
+      painter->drawLine(x + 3, y + 1, x + 3, y + 15);
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(kFlags[flag - 1]);
+      painter->drawPolygon(QPolygon({QPoint(x + 4, y + 1), QPoint(x + 14, y + 5), QPoint(x + 4, y + 9)}));
+    }
+    if ((option.state & QStyle::State_Selected) && index.data(kVideoRole).toBool()) {
+      const int x = r.right() - 18, y = r.top() + 5;
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(Qt::white);
+      painter->drawPolygon(QPolygon({QPoint(x + 2, y), QPoint(x + 12, y + 5), QPoint(x + 2, y + 10)}));
+    }
+    painter->restore();
+  }
+};
+
+}  // namespace
+
 void Tdlg_program_graph::BuildFilePanelCommands() {
+  listFile_->setItemDelegate(new TFileRowDelegate(listFile_));
   auto* column = qobject_cast<QBoxLayout*>(pnLeft_->layout());
   auto* path = new QLabel(pnLeft_);
   path->setObjectName("PnPath");
@@ -277,6 +344,15 @@ void Tdlg_program_graph::UpdateFileTools(bool preview) {
   if (preview && RowKind(row) == 1) PreviewFileOnPaper(filePanel_.PathOf(RowName(row)));
 }
 
+bool Tdlg_program_graph::ChooseWorkPath() {
+  const AnsiString chosen = platform::Ui().AskFolderName(filePanel_.WorkPath);
+  if (chosen.empty() || !DiffersNoCase(chosen, filePanel_.WorkPath)) return false;
+  filePanel_.WorkPath = chosen;
+  filePanel_.WriteWorkPath();
+  SetCurrentFolder(chosen);
+  return true;
+}
+
 void Tdlg_program_graph::OpenFolderExternally(const AnsiString& folder) {
   if (!folder.empty()) OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(folder)));
 }
@@ -317,10 +393,12 @@ void Tdlg_program_graph::ShowFileRows() {
     auto* item = new QListWidgetItem(Q(RowName(filePanel_.Rows[i])), listFile_);
     // A name that does not fit its row shows whole as the row's hint.
     if (metrics.horizontalAdvance(item->text()) >= wide) item->setToolTip(item->text());
-    if (filePanel_.IsMultiSelected(i) && i != filePanel_.Selected) item->setBackground(QColor(0, 0, 255));
-    if (const int flag = filePanel_.FlagOf(RowName(filePanel_.Rows[i])); flag > 0) {
-      static const QColor kFlags[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow};
-      item->setForeground(kFlags[(flag - 1) % 4]);
+    item->setIcon(FileRowIcon(TFilePanelModel::RowIcon(filePanel_.Rows[i])));
+    item->setData(kFlagRole, filePanel_.FlagOf(RowName(filePanel_.Rows[i])));
+    item->setData(kVideoRole, RowOpening(filePanel_.Rows[i]) == TRowOpening::kVideo);
+    if (filePanel_.IsMultiSelected(i) && i != filePanel_.Selected) {
+      item->setBackground(QColor(0, 0, 255));
+      item->setForeground(Qt::white);
     }
   }
   listFile_->verticalScrollBar()->setValue(top);

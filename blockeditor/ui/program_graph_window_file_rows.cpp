@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "blockeditor/block_editor_dialogs.h"
@@ -126,13 +127,32 @@ void Tdlg_program_graph::BuildNameEditors() {
   // Presses on the list: one while the in-place editor is open only
   // finishes it; a release on a row's icon names it, one at the selected
   // row's right end plays a video, takes a flag off or offers the flags.
-  InstallEventHook(listFile_->viewport(), [this](QEvent* event) {
+  // The release that ends a double click belongs to the opening, not to
+  // the row now under the pointer (the opening may have listed another
+  // folder).
+  auto afterDoubleClick = std::make_shared<bool>(false);
+  InstallEventHook(listFile_->viewport(), [this, afterDoubleClick](QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      // The row under the pointer opens, also when the first click named
+      // it and the second press finished the naming.
+      *afterDoubleClick = true;
+      if (Model.DemoMode) return true;
+      auto* e = static_cast<QMouseEvent*>(event);
+      QListWidgetItem* item = listFile_->itemAt(e->position().toPoint());
+      if (e->button() != Qt::LeftButton || item == nullptr) return true;
+      const int row = listFile_->row(item);
+      FinishListFileEdit(false);
+      filePanel_.Selected = row;
+      OpenSelectedRow();
+      return true;
+    }
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
     auto* e = static_cast<QMouseEvent*>(event);
     if (Model.DemoMode) return true;
     const QPoint at = e->position().toPoint();
     QListWidgetItem* item = listFile_->itemAt(at);
     if (event->type() == QEvent::MouseButtonPress) {
+      *afterDoubleClick = false;
       if (listFileEdit_->isVisible()) {
         FinishListFileEdit(true);
         return true;
@@ -141,6 +161,10 @@ void Tdlg_program_graph::BuildNameEditors() {
       return false;
     }
     timerListFileEdit_->stop();
+    if (*afterDoubleClick) {
+      *afterDoubleClick = false;
+      return false;
+    }
     if (e->button() != Qt::LeftButton || item == nullptr || listFileEdit_->isVisible()) return false;
     const int row = listFile_->row(item);
     if (at.x() < kIconWidth) {

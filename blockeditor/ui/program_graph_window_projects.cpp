@@ -288,12 +288,13 @@ void Tdlg_program_graph::VideoStartAnswer(int answer, const AnsiString& chosenFi
       if (filePanel_.WorkPath.empty()) {
         const int r = platform::Ui().ShowMessage(
             "把文件夹("_gbk + filePanel_.CurrentFolder + ")作为工作文件夹吗？"_gbk, "提示"_gbk, platform::kMsgYesNo);
-        const AnsiString base = r == platform::kIdYes ? filePanel_.CurrentFolder
-                                                      : platform::Ui().AskFolderName(filePanel_.CurrentFolder);
-        if (base.empty()) return;
-        filePanel_.WorkPath = base;
-        filePanel_.WriteWorkPath();
-        FillFileList();
+        if (r == platform::kIdYes) {
+          filePanel_.WorkPath = filePanel_.CurrentFolder;
+          filePanel_.WriteWorkPath();
+          FillFileList();
+        } else if (!ChooseWorkPath()) {
+          return;
+        }
       }
       NewVideoProject(this, true);
       break;

@@ -592,5 +592,61 @@ TEST_F(FilePanelWindowTest, OpeningThePanelWithoutAWorkFolderAsksForOne) {
   EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
 }
 
+TEST_F(FilePanelWindowTest, AChosenWorkFolderIsWrittenAndBecomesCurrent) {
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  ui.folderNames = {root + "\\sub"};
+  ASSERT_TRUE(window.ChooseWorkPath());
+  EXPECT_EQ(ui.folderQuestions.back(), AnsiString()) << "preset to the (empty) base folder";
+  EXPECT_EQ(window.FilePanel().WorkPath, root + "\\sub");
+  EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
+  std::string ini;
+  ASSERT_TRUE(platform::ReadWholeFile(window.FilePanel().ProgramFolder + "\\_p_graph.ini", ini, 1 << 16).ok);
+  EXPECT_EQ(ini, "Work_Path=" + root + "\\sub\r\n");
+  EXPECT_EQ(window.PnLeft()->findChild<QLabel*>("PnPath")->styleSheet(), "color: red;") << "the work folder";
+
+  // The same folder again, or none, changes nothing.
+  ui.folderNames = {root + "\\sub"};
+  EXPECT_FALSE(window.ChooseWorkPath());
+  EXPECT_EQ(ui.folderQuestions.back(), root + "\\sub");
+  EXPECT_FALSE(window.ChooseWorkPath());
+  EXPECT_EQ(window.FilePanel().WorkPath, root + "\\sub");
+}
+
+TEST_F(FilePanelWindowTest, AFlaggedRowShowsItsFlagAndTheSelectedVideoItsPlayMark) {
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\v.mp4", "v").ok);
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  window.FilePanel().SetFlag("sub", 1, true);
+  Select("1=v.mp4");
+  const QImage shown = window.ListFile()->viewport()->grab().toImage();
+  const auto at = [&](const AnsiString& row, int dx, int dy) {
+    const QRect r = window.ListFile()->visualItemRect(window.ListFile()->item(window.FilePanel().FindRow(row)));
+    return shown.pixelColor(r.right() - 18 + dx, r.top() + dy);
+  };
+  const QColor flag = at("0=sub", 7, 2 + 5);
+  EXPECT_GT(flag.red(), 200);
+  EXPECT_LT(flag.green(), 60) << "the red flag";
+  const QColor play = at("1=v.mp4", 5, 5 + 5);
+  EXPECT_EQ(play, QColor(Qt::white)) << "the play mark of the selected video";
+  EXPECT_NE(at("1=v.mp4", -4, 5 + 5), QColor(Qt::white)) << "on the selection's colour";
+}
+
+TEST_F(FilePanelWindowTest, ADoubleClickOnAFoldersIconOpensItAndNamesNothing) {
+  // In the folder opened, x.txt takes the row under the pointer.
+  ASSERT_TRUE(platform::WriteWholeFile(root + "\\sub\\x.txt", "t").ok);
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  const int row = window.FilePanel().FindRow("0=sub");
+  const QRect r = window.ListFile()->visualItemRect(window.ListFile()->item(row));
+  QTest::mouseDClick(window.ListFile()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 4, r.center().y()));
+  EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
+  EXPECT_FALSE(window.ListFile_Edit()->isVisible()) << "the last release names no row of the new folder";
+
+  // A single click on a row's icon names it at once.
+  QTest::mouseClick(window.ListFile()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 4, r.center().y()));
+  EXPECT_TRUE(window.ListFile_Edit()->isVisible());
+}
+
 }  // namespace
 }  // namespace hlxk
