@@ -271,6 +271,12 @@ class Tdlg_program_graph : public QWidget {
   void FillFileList();
   // The file panel's row of that name becomes the current one.
   void SelectFileInPanel(const AnsiString& name);
+  // After a recording or conversion wrote `path`: listed and selected when
+  // the panel shows its folder.
+  void RefreshForOutput(const AnsiString& path);
+  // Before a recording: the program's folder becomes the panel's when it
+  // shows another.
+  void ShowProgramFolder();
   // The automatic refresh, then (when it did not refill the list) the
   // panel's tools enabled by the selected row; with preview, a picture,
   // material or video row shown on the main paper.

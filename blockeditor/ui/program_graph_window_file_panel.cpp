@@ -413,6 +413,18 @@ void Tdlg_program_graph::ShowFileRows() {
   UpdatePhoneRow();
 }
 
+void Tdlg_program_graph::RefreshForOutput(const AnsiString& path) {
+  if (!pnLeft_->isVisible() || DiffersNoCase(platform::ExtractFileDir(path), filePanel_.CurrentFolder)) return;
+  filePanel_.FillFileList("1", platform::ExtractFileName(path));
+  ShowFileRows();
+}
+
+void Tdlg_program_graph::ShowProgramFolder() {
+  if (Model.ProgramFileName.empty()) return;
+  const AnsiString folder = platform::ExtractFileDir(Model.ProgramFileName);
+  if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);
+}
+
 void Tdlg_program_graph::SelectFileInPanel(const AnsiString& name) {
   filePanel_.Selected = filePanel_.FindRow("1=" + name);
   if (filePanel_.Selected >= 0) listFile_->setCurrentRow(filePanel_.Selected);

@@ -29,6 +29,7 @@ void Tdlg_program_graph::SpeedButton1Click() {
     platform::Ui().ShowMessage(locked, "提示"_gbk, platform::kMsgOk);
     return;
   }
+  ShowProgramFolder();
   Tdlg_video_size& dialog = VideoSizeDialog(this);
   dialog.SetKindCaption(1);
   dialog.SetOriginalSize(Run->Runtime().PaperWidth, Run->Runtime().PaperHeight);
@@ -72,6 +73,7 @@ void Tdlg_program_graph::ShowRecordingResult(const TRecordingResult& result) {
                                platform::kMsgOk);
     return;
   }
+  RefreshForOutput(result.file);
   if (result.frameSequence) {
     ShowHintMessage("已保存"_gbk + platform::ExtractFileName(result.file), 0);
     return;

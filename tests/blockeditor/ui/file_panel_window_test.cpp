@@ -648,5 +648,15 @@ TEST_F(FilePanelWindowTest, ADoubleClickOnAFoldersIconOpensItAndNamesNothing) {
   EXPECT_TRUE(window.ListFile_Edit()->isVisible());
 }
 
+TEST_F(FilePanelWindowTest, BeforeARecordingThePanelShowsTheProgramsFolder) {
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  window.ShowProgramFolder();
+  EXPECT_EQ(window.CurrentFolder(), root) << "no program file: the panel stays";
+  window.Model.ProgramFileName = root + "\\sub\\p.g";
+  window.ShowProgramFolder();
+  EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
+}
+
 }  // namespace
 }  // namespace hlxk

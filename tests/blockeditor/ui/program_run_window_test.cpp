@@ -156,9 +156,12 @@ TEST_F(ProgramRunWindowTest, TheDebuggingRunsLeaveOutPacksOrKeepTheTimedStatemen
 TEST_F(ProgramRunWindowTest, SaveAsAFrameSequenceRecordsTheProgramIntoIt) {
   window->Model.ProgramLines.Add("运动=次数:3"_gbk);
   const AnsiString gsc = platform::ProgramFolderModelPath() + "\\walk.gsc";
+  window->SetCurrentFolder(platform::ProgramFolderModelPath());
+  window->ShowFilePanel(true);
   ui.fileNames = {gsc};
   window->SB_SaveAsClick();
   ASSERT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
+  EXPECT_EQ(window->FilePanel().SelectedRow(), "1=walk.gsc") << "the panel shows what the recording made";
   ASSERT_FALSE(ui.fileQuestions.empty());
   EXPECT_NE(ui.fileQuestions.back().request.filter.find("*.gsc"), AnsiString::npos);
   EXPECT_TRUE(platform::FileExists(gsc));
