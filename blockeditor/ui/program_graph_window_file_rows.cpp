@@ -4,7 +4,6 @@
 // the files dropped on the window from outside.
 #include <QApplication>
 #include <QBoxLayout>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDropEvent>
@@ -33,6 +32,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "foundation/ui/desktop_opener.h"
 #include "foundation/work_files.h"
 #include "media/ui/share_windows.h"
 #include "platform/data_folder.h"
@@ -354,10 +354,7 @@ void Tdlg_program_graph::OpenSelectedRow() {
       PlayVoiceClip(Run->Runtime(), rowSound_.Next(path, TXK::BaseWavPath(2)));
       return;
     case TRowOpening::kSoundTiming:
-      if (const AnsiString sound = SoundOfTimingFile(path); !sound.empty()) {
-        Run->Runtime().ReleasePlayerFiles();
-        BlockEditorDialogs().ClipSound(sound);
-      }
+      if (const AnsiString sound = SoundOfTimingFile(path); !sound.empty()) BlockEditorDialogs().ClipSound(sound);
       FillFileList();
       return;
     case TRowOpening::kLog:
@@ -381,7 +378,7 @@ void Tdlg_program_graph::OpenSelectedRow() {
       return;
     case TRowOpening::kOther:
       // Only documents go to the desktop; programs and scripts never run.
-      if (IsDesktopDocument(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(path)));
+      if (IsDesktopDocument(path)) OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(path)));
       return;
   }
 }

@@ -204,8 +204,6 @@ void Tdlg_program_graph::BuildMediaCommands() {
   item(audioCutMenu_, "自由剪辑(&T)"_gbk, "N_Free_Cut", [this] {
     const AnsiString name = filePanel_.SelectedFileName();
     if (name.empty()) return;
-    // The runtime's players let go of the sound first.
-    Run->Runtime().ReleasePlayerFiles();
     const auto cut = BlockEditorDialogs().ClipSound(filePanel_.PathOf(name));
     filePanel_.FillFileList("1", cut ? platform::ExtractFileName(*cut) : name);
   });

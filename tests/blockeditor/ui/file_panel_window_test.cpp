@@ -658,5 +658,18 @@ TEST_F(FilePanelWindowTest, BeforeARecordingThePanelShowsTheProgramsFolder) {
   EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
 }
 
+TEST_F(FilePanelWindowTest, OnlyDocumentsGoToTheDesktopAndNothingRuns) {
+  FakeDesktop desktop;
+  for (const char* name : {"notes.pdf", "run.sh", "setup.exe", "x.desktop", "plain"})
+    ASSERT_TRUE(platform::WriteWholeFile(root + "\\" + name, "#!/bin/sh\n").ok) << name;
+  window.ShowFilePanel(true);
+  window.SetCurrentFolder(root);
+  for (const char* name : {"notes.pdf", "run.sh", "setup.exe", "x.desktop", "plain"}) {
+    Select("1=" + AnsiString(name));
+    window.OpenSelectedRow();
+  }
+  EXPECT_EQ(desktop.opened, QStringList{platform::ModelToQPath(root + "\\notes.pdf")});
+}
+
 }  // namespace
 }  // namespace hlxk
