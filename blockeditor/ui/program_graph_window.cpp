@@ -23,6 +23,7 @@
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
 #include "foundation/small_text_helpers.h"
+#include "foundation/text_helpers.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/ui/transparent_panel.h"
 #include "platform/gbk.h"
@@ -564,7 +565,9 @@ void Tdlg_program_graph::SBNewClick() {
 }
 
 void Tdlg_program_graph::SB_OpenClick() {
-  if (Model.OpenProgramCommand()) ProgramReplaced();
+  if (!Model.OpenProgramCommand()) return;
+  ProgramReplaced();
+  ShowProgramInPanel();
 }
 
 void Tdlg_program_graph::I_OpenDirClick() {
@@ -583,8 +586,11 @@ void Tdlg_program_graph::SB_SaveClick() {
 }
 
 void Tdlg_program_graph::SB_SaveAsClick() {
-  Model.SaveProgramAs();
+  const AnsiString before = Model.ProgramFileName;
+  const bool saved = Model.SaveProgramAs();
   UpdateCaption();
+  // A program under its new name shows in the file panel.
+  if (saved && !Model.ProgramFileName.empty() && DiffersNoCase(before, Model.ProgramFileName)) ShowProgramInPanel();
 }
 
 bool Tdlg_program_graph::eventFilter(QObject* watched, QEvent* event) {

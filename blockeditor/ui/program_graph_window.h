@@ -277,6 +277,9 @@ class Tdlg_program_graph : public QWidget {
   // Before a recording: the program's folder becomes the panel's when it
   // shows another.
   void ShowProgramFolder();
+  // A program opened or saved under a new name: the panel opens on its
+  // folder with its row selected.
+  void ShowProgramInPanel();
   // The automatic refresh, then (when it did not refill the list) the
   // panel's tools enabled by the selected row; with preview, a picture,
   // material or video row shown on the main paper.

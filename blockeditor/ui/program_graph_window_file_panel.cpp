@@ -425,6 +425,12 @@ void Tdlg_program_graph::ShowProgramFolder() {
   if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);
 }
 
+void Tdlg_program_graph::ShowProgramInPanel() {
+  ShowFilePanel(true);
+  ShowProgramFolder();
+  SelectFileInPanel(platform::ExtractFileName(Model.ProgramFileName));
+}
+
 void Tdlg_program_graph::SelectFileInPanel(const AnsiString& name) {
   filePanel_.Selected = filePanel_.FindRow("1=" + name);
   if (filePanel_.Selected >= 0) listFile_->setCurrentRow(filePanel_.Selected);

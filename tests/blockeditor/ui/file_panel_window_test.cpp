@@ -671,5 +671,20 @@ TEST_F(FilePanelWindowTest, OnlyDocumentsGoToTheDesktopAndNothingRuns) {
   EXPECT_EQ(desktop.opened, QStringList{platform::ModelToQPath(root + "\\notes.pdf")});
 }
 
+TEST_F(FilePanelWindowTest, AProgramOpenedOrSavedUnderANewNameShowsInThePanel) {
+  ui.fileNames = {root + "\\a.g"};
+  window.SB_OpenClick();
+  ASSERT_EQ(window.Model.ProgramFileName, root + "\\a.g");
+  EXPECT_FALSE(window.PnLeft()->isHidden());
+  EXPECT_EQ(window.CurrentFolder(), root);
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=a.g");
+
+  ui.fileNames = {root + "\\sub\\b.g"};
+  window.SB_SaveAsClick();
+  ASSERT_EQ(window.Model.ProgramFileName, root + "\\sub\\b.g");
+  EXPECT_EQ(window.CurrentFolder(), root + "\\sub");
+  EXPECT_EQ(window.FilePanel().SelectedRow(), "1=b.g");
+}
+
 }  // namespace
 }  // namespace hlxk
