@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "blockeditor/ui/program_graph_window.h"
+#include "blocklang/statement_line_text.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
@@ -116,6 +117,18 @@ TEST_F(ProgramRunWindowTest, TheDebugWindowShowsTheRunsDebugTextOrSaysWhatItNeed
   EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("运算器=")));
   EXPECT_EQ(window->DebugWindow()->property("Tag").toInt(), 0) << "last updated by the run's end";
   window->DebugWindow()->hide();
+}
+
+// While the run goes, the row of the statement being played is marked.
+TEST_F(ProgramRunWindowTest, TheStatementBeingPlayedIsMarkedWhileTheRunGoes) {
+  // Each statement goes in before the selected one.
+  window->Model.InsertStatementWith("停顿"_gbk, {{0, "1"}});
+  window->Model.InsertStatementWith("画布显示"_gbk);
+  ASSERT_EQ(AnsiString(StatementKeyword(window->Model.ProgramLines[1])), "停顿"_gbk);
+  window->Model.RunningRow = -1;
+  window->SB_PlayClick();
+  ASSERT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
+  EXPECT_EQ(window->Model.RunningRow, 1);
 }
 
 TEST_F(ProgramRunWindowTest, ARunThatEndsLeavesItsPageInTheDocument) {
