@@ -40,6 +40,16 @@ AnsiString FirstFreeWith(std::string_view path, std::string_view text, bool plai
   return {};
 }
 
+// A "\\", "/" or ":" of its own, not the second byte of a GBK character.
+bool HasPathCharacter(std::string_view name) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (IsGbkLeadByte(c) && i + 1 < name.size()) ++i;
+    else if (c == '\\' || c == '/' || c == ':') return true;
+  }
+  return false;
+}
+
 int CountTreeFiles(const AnsiString& folder) {
   TStringList files;
   ListFolderFiles(folder, files);
@@ -97,7 +107,7 @@ bool TFilePanelOperations::ApplyNameEdit(int kind, const AnsiString& oldPath, co
   if (name.empty()) return false;
   panel_.MultiSel.Clear();
   // A name is a name in this folder, never a path elsewhere.
-  if (name.find_first_of("\\/:") != AnsiString::npos || name == "." || name == "..") return false;
+  if (HasPathCharacter(name) || name == "." || name == "..") return false;
   AnsiString target = panel_.PathOf(name);
   if (kind == 2) {
     if (platform::DirectoryExists(target) || !platform::ForceDirectories(target)) return false;

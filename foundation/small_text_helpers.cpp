@@ -154,8 +154,13 @@ AnsiString FileTimeKey(std::string_view path) {
 }
 
 bool IsPlainName(std::string_view text) {
-  for (char ch : text) {
-    const auto b = static_cast<unsigned char>(ch);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    // A double-byte character is no punctuation, whatever its second byte.
+    if (IsGbkLeadByte(b) && i + 1 < text.size()) {
+      ++i;
+      continue;
+    }
     if ((b >= 0x21 && b <= 0x2F) || (b >= 0x3A && b <= 0x40) || (b >= 0x5B && b <= 0x5E) ||
         b == 0x60 || (b >= 0x7B && b <= 0x7E))
       return false;

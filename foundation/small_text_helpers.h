@@ -60,8 +60,13 @@ double FileWriteTime(std::string_view path);
 // the time is 0.
 AnsiString FileTimeKey(std::string_view path);
 
-// False when the text holds an ASCII punctuation byte other than the
-// underscore (0x21-0x2F, 0x3A-0x40, 0x5B-0x5E, 0x60, 0x7B-0x7E).
+// The first byte of a GBK double-byte character (its second byte may look
+// like ASCII: 0x40 to 0x7E).
+inline bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// False when the text holds an ASCII punctuation character other than the
+// underscore (0x21-0x2F, 0x3A-0x40, 0x5B-0x5E, 0x60, 0x7B-0x7E); the second
+// byte of a GBK character is not one.
 bool IsPlainName(std::string_view text);
 inline int MinInt(int a, int b) { return a < b ? a : b; }
 inline int MaxInt(int a, int b) { return a > b ? a : b; }

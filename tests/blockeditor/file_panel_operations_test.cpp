@@ -91,6 +91,10 @@ TEST_F(FilePanelOperationsTest, RenamesKeepExtensionsFlagsAndTheOpenProgram) {
   for (const char* hostile : {"..\\x.mp4", "sub/x", "C:x", ".."})
     EXPECT_FALSE(ops.ApplyNameEdit(1, P("proj\\b.mp4"), hostile)) << hostile;
   EXPECT_TRUE(Has("proj\\b.mp4"));
+  // 乗 ends in the byte of "\\": a name all the same, renamed in place.
+  ASSERT_TRUE(ops.ApplyNameEdit(1, P("proj\\b.mp4"), "乗"_gbk));
+  EXPECT_TRUE(Has("proj\\乗.mp4"_gbk));
+  EXPECT_EQ(panel.SelectedRow(), "1=乗.mp4"_gbk);
 }
 
 TEST_F(FilePanelOperationsTest, NewFolderNamesAreFreeAndClipboardTextOnlyWhenPlain) {

@@ -86,6 +86,9 @@ TEST(SmallTextHelpersTest, SpeedFactors) {
 TEST(SmallTextHelpersTest, PlainNames) {
   EXPECT_TRUE(IsPlainName("my_file 1"));
   EXPECT_TRUE(IsPlainName("图片"_gbk));
+  // 丂 and 乗 end in the bytes of "@" and "\\".
+  EXPECT_TRUE(IsPlainName("丂乗"_gbk));
+  EXPECT_FALSE(IsPlainName("乗@"_gbk));
   for (const char* bad : {"a-b", "a!", "x/y", "a:b", "@", "[", "^", "`", "{", "~", "a.b"})
     EXPECT_FALSE(IsPlainName(bad)) << bad;
   EXPECT_EQ(MinInt(3, -2), -2);
