@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 #include <map>
 
 #include "blockeditor/file_menu_rules.h"
@@ -76,8 +77,11 @@ constexpr int kVideoRole = Qt::UserRole + 1;
 // flagged row and the play mark on the selected video row.
 class TFileRowDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // inert: while it answers true (a demonstration is shown) no row is drawn.
+  TFileRowDelegate(QObject* parent, std::function<bool()> inert)
+      : QStyledItemDelegate(parent), inert_(std::move(inert)) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (inert_ && inert_()) return;
     QStyledItemDelegate::paint(painter, option, index);
     const QRect r = option.rect;
     painter->save();
@@ -99,12 +103,15 @@ class TFileRowDelegate : public QStyledItemDelegate {
     }
     painter->restore();
   }
+
+ private:
+  std::function<bool()> inert_;
 };
 
 }  // namespace
 
 void Tdlg_program_graph::BuildFilePanelCommands() {
-  listFile_->setItemDelegate(new TFileRowDelegate(listFile_));
+  listFile_->setItemDelegate(new TFileRowDelegate(listFile_, [this] { return Model.DemoMode; }));
   auto* column = qobject_cast<QBoxLayout*>(pnLeft_->layout());
   auto* path = new QLabel(pnLeft_);
   path->setObjectName("PnPath");

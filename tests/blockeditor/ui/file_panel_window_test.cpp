@@ -630,6 +630,17 @@ TEST_F(FilePanelWindowTest, AFlaggedRowShowsItsFlagAndTheSelectedVideoItsPlayMar
   const QColor play = at("1=v.mp4", 5, 5 + 5);
   EXPECT_EQ(play, QColor(Qt::white)) << "the play mark of the selected video";
   EXPECT_NE(at("1=v.mp4", -4, 5 + 5), QColor(Qt::white)) << "on the selection's colour";
+
+  // While a demonstration is shown no row is drawn at all.
+  window.Model.DemoMode = true;
+  const QImage inert = window.ListFile()->viewport()->grab().toImage();
+  window.Model.DemoMode = false;
+  const QColor ground = inert.pixelColor(0, 0);
+  int others = 0;
+  for (int y = 0; y < inert.height(); ++y)
+    for (int x = 0; x < inert.width(); ++x) others += inert.pixelColor(x, y) != ground;
+  EXPECT_EQ(others, 0);
+  EXPECT_NE(window.ListFile()->viewport()->grab().toImage(), inert) << "drawn again after the demonstration";
 }
 
 TEST_F(FilePanelWindowTest, ADoubleClickOnAFoldersIconOpensItAndNamesNothing) {
