@@ -23,11 +23,7 @@ bool ReportMissing(const AnsiString& path) {
 }  // namespace
 
 bool OpenChosenDocument(TForm1* form, const AnsiString& path) {
-  if (ReportMissing(path) || form == nullptr) return false;
-  if (!form->AskSaveChanges() || !form->Doc.OpenByExtension(path)) return false;
-  form->BuildHistoryMenus();
-  form->ShowLoadedDocument();
-  return true;
+  return !ReportMissing(path) && form != nullptr && form->OpenDocumentAsked(path);
 }
 
 bool InsertChosenPicture(TForm1* form, const AnsiString& path) {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "blocklang/statement_line_text.h"
-#include "foundation/ffmpeg_commands.h"
+#include "foundation/work_files.h"
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
@@ -177,17 +177,12 @@ TProgramMaterialFiles ListProgramMaterialFiles(const TStringList& program, std::
   for (const AnsiString& line : program) {
     if (StatementKeyword(line) != "调出素材"_gbk) continue;
     const AnsiString name = Trim(Param(line, 0));
-    if (name.empty()) continue;
+    if (!IsContainedMaterialName(name)) continue;
     AnsiString file = in(programFolder, name);
     if (!platform::FileExists(file)) file = in(UserResourceFolder, name);
     if (platform::FileExists(file) && IndexOfTextNoCase(file, out.materials) < 0) out.materials.Add(file);
   }
-  if (!listFolder.empty()) {
-    TStringList names;
-    ListFilesByExtensions(listFolder, TStringList("hl"), names);
-    for (const AnsiString& n : names) out.documents.Add(StripTrailingBackslash(listFolder) + "\\" + n);
-  }
-  out.panelHeight = !out.documents.Empty() ? 161 : !out.materials.Empty() ? 73 : 0;
+  if (!listFolder.empty()) ListFilePathsByExt(listFolder, "hl", out.documents);
   return out;
 }
 

@@ -55,13 +55,12 @@ void BuildVoiceList(const TStringList& systemVoices, TStringList& out);
 
 // The files of the materials the program loads ("调出素材":
 // <programFolder>\<name>.sc, else <UserResourceFolder>\<name>.sc, each once, existing
-// files only) and the documents (.hl) of the file panel's folder, with the
-// height the main window's material panel shows them at: 161 with
-// documents, 73 with materials only, 0 (hidden) with neither.
+// files only; a name that would lead out of the folder is passed over) and
+// the documents (.hl) of the file panel's folder, for the main window's
+// material and document list panel.
 struct TProgramMaterialFiles {
   TStringList materials;
   TStringList documents;
-  int panelHeight = 0;
 };
 TProgramMaterialFiles ListProgramMaterialFiles(const TStringList& program, std::string_view programFolder,
                                                std::string_view listFolder);

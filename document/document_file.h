@@ -85,6 +85,10 @@ class TDocumentHost {
   }
   // The document was saved under the path by the Save command.
   virtual void DocumentSaved(const AnsiString& /*path*/) {}
+  // The folder Save As starts in (empty: the folder of the proposed name),
+  // and the document just saved under a new name by Save As.
+  virtual AnsiString SaveAsFolder() { return {}; }
+  virtual void DocumentSavedAs(const AnsiString& /*path*/) {}
   // The tutorial editor takes a click on a command (nothing else happens).
   virtual bool TutorialTakesClick() { return false; }
   virtual void StopPlayback() {}
@@ -234,6 +238,10 @@ class TDocument {
   // Saves the document as chosen and switches to that name and its side
   // file; false (nothing switched) when either could not be written.
   bool SaveUnderNewName(const AnsiString& chosen);
+  // After a motion (DocKind 2) or an expression (DocKind 3) was saved: the
+  // material file of the same name beside it (".sc") is stale and deleted,
+  // unless it is the file just saved.  True when one was deleted.
+  bool DeleteStaleMaterialCompanion(const AnsiString& saved);
   bool OpenCommand();
   // Find automatic backups (O4Click).
   bool FindBackupsCommand();

@@ -64,25 +64,34 @@ bool TDocument::SaveCommand() {
   host_->AddRecentFile(chosen);
   host_->UpdateCaption(chosen);
   RemoveEmergencyMarker();
-  if (DocKind == 2 || DocKind == 3) {
-    QFile::remove(platform::ModelToQPath(platform::ChangeFileExt(chosen, ".sc")));
-  }
+  DeleteStaleMaterialCompanion(chosen);
   host_->DocumentSaved(chosen);
   return true;
+}
+
+bool TDocument::DeleteStaleMaterialCompanion(const AnsiString& saved) {
+  if (DocKind != 2 && DocKind != 3) return false;
+  const AnsiString companion = platform::ChangeFileExt(saved, ".sc");
+  if (EqualsNoCase(companion, saved) || !platform::FileExists(companion)) return false;
+  return QFile::remove(platform::ModelToQPath(companion));
 }
 
 bool TDocument::SaveAsCommand() {
   host_->StopPlayback();
   const AnsiString ext = platform::ExtractFileExt(DocFileName);
-  const AnsiString proposed =
+  AnsiString proposed =
       DocFileName.empty() ? host_->DefaultFileName()
                           : DocFileName.substr(0, DocFileName.size() - ext.size()) + "_B" + ext;
+  if (const AnsiString folder = host_->SaveAsFolder(); !folder.empty())
+    proposed = platform::JoinPath(folder, platform::ExtractFileName(proposed));
   const AnsiString chosen = AskDocumentSaveName(proposed);
   if (chosen.empty()) return false;
   if (!SaveUnderNewName(chosen)) return false;
   host_->UpdateCaption(chosen);
   host_->AddRecentFile(chosen);
   RemoveEmergencyMarker();
+  DeleteStaleMaterialCompanion(chosen);
+  host_->DocumentSavedAs(chosen);
   return true;
 }
 

@@ -39,6 +39,13 @@ int TForm1::AskSaveChangesAnswer() {
 
 bool TForm1::AskSaveChanges() { return AskSaveChangesAnswer() != platform::kIdCancel; }
 
+bool TForm1::OpenDocumentAsked(const AnsiString& path) {
+  if (!AskSaveChanges() || !Doc.OpenByExtension(path)) return false;
+  BuildHistoryMenus();
+  ShowLoadedDocument();
+  return true;
+}
+
 bool TForm1::FormCloseQuery() {
   // Temporary files above 10 GB first, then running programs are told to
   // stop, then the save question (Cancel keeps the window open).
@@ -630,6 +637,10 @@ bool TForm1::U4Click() {
 AnsiString TForm1::DefaultFileName() {
   return DefaultDocumentName(LastMaterialName, platform::Clock().Now());
 }
+
+AnsiString TForm1::SaveAsFolder() { return PageServices().ListedDocumentFolder(); }
+
+void TForm1::DocumentSavedAs(const AnsiString& path) { PageServices().DocumentSavedAs(path); }
 
 TRectD TForm1::DocumentBounds() {
   TRectD bounds{100000, 100000, -100000, -100000};

@@ -156,6 +156,10 @@ class TForm1 : public TDocumentHost {
   // nothing was asked).  A Yes whose save did not happen answers kIdCancel.
   int AskSaveChangesAnswer();
   bool AskSaveChanges() override;
+  // After the save question, the file opened by its extension and shown
+  // (its first page, the history menus built again); false when the
+  // question was cancelled or the file did not open.
+  bool OpenDocumentAsked(const AnsiString& path);
   // A saved document in the block program's folder empties its frame
   // cache; a ".gm" package is played by the block editor
   // (program_window_operations.cpp).
@@ -188,6 +192,10 @@ class TForm1 : public TDocumentHost {
   bool R3Click();
   bool U4Click();
   AnsiString DefaultFileName() override;
+  // Save As starts in the folder of the list panel's first document and
+  // lists that folder again after saving into it (PageServices).
+  AnsiString SaveAsFolder() override;
+  void DocumentSavedAs(const AnsiString& path) override;
   TRectD DocumentBounds();
   // Files dropped on the window, each by OpenDroppedFile; folders are
   // skipped.
@@ -489,6 +497,9 @@ class TForm1 : public TDocumentHost {
   AnsiString HeldMaterial;
   TStringList HeldMaterialList;
   int PlaceX = 0, PlaceY = 0, HeldWidth = 0, HeldHeight = 0;
+  // A placed suit material: its playing speed and the range of suit style
+  // codes of the document's suit pages.
+  int SuitSpeed = 0, SuitStyleLow = 1000, SuitStyleHigh = 1005;
   bool WheelMovesX = false;
   double PendingSoundSeconds = -1;
   int PlacedPageCount = 0;

@@ -1,11 +1,13 @@
 // What the main window hands to the page, layer and material commands: the
-// material choice and the picture dialogs, dragging, deleting and grouping rows of the page and layer lists.  The
+// material choice and the picture dialogs, dragging, deleting and grouping rows of the page and layer lists,
+// and the material and document list panel.  The
 // pages subsystem installs its own services with SetPageServices; until then
 // the defaults choose no material, take a picture file as it is, and leave
 // the lists as the main window keeps them.
 #pragma once
 
 #include "platform/gbk.h"
+#include "platform/string_list.h"
 
 class QImage;
 
@@ -74,6 +76,14 @@ class TPageServices {
   // The page motion chosen before the region frame opened, run inside
   // TForm1::MotionFrame ("确定" of the frame).
   virtual void GeneratePageMotion() {}
+  // The material and document list panel beside the paper (Pn_SC): filled
+  // with material files and document files (full paths) and shown or
+  // hidden by what it holds; the folder of its first document (empty
+  // without one); a document saved under a new name, after which the
+  // documents of that folder are listed again when it lies there.
+  virtual void FillMaterialLists(const TStringList& /*materials*/, const TStringList& /*documents*/) {}
+  virtual AnsiString ListedDocumentFolder() { return {}; }
+  virtual void DocumentSavedAs(const AnsiString& /*path*/) {}
 };
 
 // The installed services (the defaults until SetPageServices); nullptr puts

@@ -437,6 +437,14 @@ class Tdlg_program_graph : public QWidget {
   // The material the selected statement acts on (MaterialAboveOrFirst);
   // empty without a selection.
   AnsiString MaterialOfSelection() const;
+  // The figure a motion file opened from the file panel is shown on: the
+  // material of the nearest "调出素材" at or above the row, else of the
+  // program's first one; empty when there is none.
+  AnsiString FigureOfStatement(int row) const;
+  // The main window's material and document list panel filled: the
+  // material files the program loads (from its work folder, then the user
+  // resource folder) and the drawings of the panel's folder.
+  void FillMainMaterialLists();
   // The search label Lab: the palette's filter typed on the canvas; a
   // double click empties it.
   QLabel* Lab() const { return lab_; }
@@ -661,7 +669,8 @@ class Tdlg_program_graph : public QWidget {
   void PreviewFileOnPaper(const AnsiString& path);
   // A file panel row of a text (edited with its sound) or a motion-track or
   // expression file (a long track offered for splitting and not opened, a
-  // short one opened by the main window); false for other kinds.
+  // short one opened on the figure of the selected statement by the main
+  // window's motion editing); false for other kinds.
   bool OpenWorkFolderFile(const AnsiString& path);
   // The text file (soundFile: the text file of that sound) in the text
   // dialog; after OK the panel lists again with the text file selected.

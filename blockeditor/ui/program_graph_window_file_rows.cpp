@@ -25,9 +25,11 @@
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/main_window_files.h"
+#include "blockeditor/program_lookups.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
+#include "editor/page_services.h"
 #include "editor/ui/start_pads.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
@@ -282,8 +284,16 @@ void Tdlg_program_graph::OpenFolderRow(const AnsiString& folder) {
   OpenRecentFolder(folder);
 }
 
+void Tdlg_program_graph::FillMainMaterialLists() {
+  const TProgramMaterialFiles files =
+      ListProgramMaterialFiles(Model.ProgramLines, ProgramWorkFolder, filePanel_.CurrentFolder);
+  PageServices().FillMaterialLists(files.materials, files.documents);
+}
+
 void Tdlg_program_graph::OpenInMainWindow(const AnsiString& path, int docKind, bool newDocument) {
   if (mainForm_ == nullptr || !mainForm_->AskSaveChanges()) return;
+  // The main window keeps the program's materials and drawings at hand.
+  FillMainMaterialLists();
   CloseEditor();
   if (newDocument) mainForm_->NewDocument();
   mainForm_->Doc.DocKind = docKind;

@@ -235,15 +235,16 @@ void Tdlg_program_graph::NewFileCommand(const AnsiString& kind) {
     return;
   }
   if (Model.AskSaveProgram() == platform::kIdCancel) return;
+  // A new material is drawn with the program's materials and drawings at
+  // hand, listed before the work folder turns to the project folder.
+  if (kind == "素材文件"_gbk) FillMainMaterialLists();
   // The main window's next save starts in the project folder.
   ProgramWorkFolder = filePanel_.CurrentFolder;
   const auto closeIf = [this](bool tookOver) {
     if (tookOver) CloseEditor();
   };
   const AnsiString figure = [this] {
-    const AnsiString name = Model.HasSelection() && Model.SelStart < Model.ProgramLines.Count()
-                                ? MaterialAboveOrFirst(Model.ProgramLines, Model.SelStart)
-                                : AnsiString();
+    const AnsiString name = MaterialOfSelection();
     return name.empty() ? "标准人"_gbk : name;
   }();
   if (kind == "程序文件"_gbk) {

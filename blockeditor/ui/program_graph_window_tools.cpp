@@ -153,9 +153,12 @@ std::vector<AnsiString> Tdlg_program_graph::NewItemCaptions(const AnsiString& ki
 }
 
 AnsiString Tdlg_program_graph::MaterialOfSelection() const {
-  return Model.HasSelection() && Model.SelStart < Model.ProgramLines.Count()
-             ? MaterialAboveOrFirst(Model.ProgramLines, Model.SelStart)
-             : AnsiString();
+  return Model.HasSelection() && Model.SelStart < Model.ProgramLines.Count() ? FigureOfStatement(Model.SelStart)
+                                                                               : AnsiString();
+}
+
+AnsiString Tdlg_program_graph::FigureOfStatement(int row) const {
+  return MaterialAboveOrFirst(Model.ProgramLines, row);
 }
 
 void Tdlg_program_graph::RunNewItemCommand(const AnsiString& caption) {

@@ -247,13 +247,20 @@ bool Tdlg_program_graph::OpenWorkFolderFile(const AnsiString& path) {
     FillFileList();
     return true;
   }
-  // A short one opens in the main window, on a new document.
-  if (mainForm_ == nullptr || !mainForm_->AskSaveChanges()) return true;
-  CloseEditor();
-  mainForm_->NewDocument();
-  mainForm_->Doc.DocKind = ext == ".trk" ? 2 : 3;
-  if (!mainForm_->Doc.OpenByExtension(path))
-    platform::Ui().ShowMessage("文件没有打开:"_gbk + platform::ExtractFileName(path), "提示"_gbk, platform::kMsgOk);
+  // A short one opens on a new document of the main window, on the figure
+  // of the selected statement; without the main window's motion editing
+  // the editor stays and the user is told.
+  TBlockEditorDialogs& dialogs = BlockEditorDialogs();
+  const AnsiString figure = FigureOfStatement(Model.SelStart);
+  if (dialogs.MotionEditingOffered()) {
+    if (mainForm_ != nullptr && !mainForm_->AskSaveChanges()) return true;
+    CloseEditor();
+    if (mainForm_ != nullptr) {
+      mainForm_->NewDocument();
+      mainForm_->Doc.DocKind = ext == ".trk" ? 2 : 3;
+    }
+  }
+  dialogs.OpenMotionFile(figure, path);
   return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QScrollArea>
 
 #include "editor/main_window_model.h"
+#include "pages/ui/material_list_panel_widget.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
@@ -47,9 +49,25 @@ TPageServices::TPictureAnswer TPageWindowServices::CropToPaper(const AnsiString&
   return kPictureFitted;
 }
 
+void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {
+  if (!listPanel_) return;
+  listPanel_->Model().Fill(materials, documents);
+  listPanel_->ShowLists();
+}
+
+AnsiString TPageWindowServices::ListedDocumentFolder() {
+  return listPanel_ ? listPanel_->Model().DocumentFolder() : AnsiString();
+}
+
+void TPageWindowServices::DocumentSavedAs(const AnsiString& path) {
+  if (listPanel_ && listPanel_->Model().DocumentSavedAs(path)) listPanel_->ShowDocuments();
+}
+
 std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TForm1& form, QWidget* window) {
   auto services = std::make_unique<TPageWindowServices>(
       [&form] { return platform::TSize{form.PaperWidth, form.PaperHeight}; }, window);
+  if (auto* box = window ? window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")) : nullptr)
+    services->SetMaterialListPanel(new TMaterialListPanelWidget(form, box->viewport()));
   SetPageServices(services.get());
   return services;
 }

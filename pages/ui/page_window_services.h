@@ -1,13 +1,16 @@
 // The page subsystem's windows behind the main window's seam
 // (editor/page_services.h): the picture zoom and crop dialog for a picture
-// placed on the paper and for a background cut to the paper's shape.  The
-// other entries keep the seam's defaults.
+// placed on the paper and for a background cut to the paper's shape, and
+// the material and document list panel beside the paper.  The other
+// entries keep the seam's defaults.
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 
 #include "editor/page_services.h"
+#include "pages/ui/material_list_panel_widget.h"
 #include "platform/canvas.h"
 
 class QWidget;
@@ -26,14 +29,23 @@ class TPageWindowServices : public TPageServices {
   // paper's size.
   TPictureAnswer CropToPaper(const AnsiString& file, int width, int height, QImage& cropped) override;
 
+  // The list panel these entries fill and ask (none: they do nothing).
+  void SetMaterialListPanel(TMaterialListPanelWidget* panel) { listPanel_ = panel; }
+  TMaterialListPanelWidget* MaterialListPanel() const { return listPanel_; }
+  void FillMaterialLists(const TStringList& materials, const TStringList& documents) override;
+  AnsiString ListedDocumentFolder() override;
+  void DocumentSavedAs(const AnsiString& path) override;
+
  private:
   std::function<platform::TSize()> paperSize_;
   QWidget* parent_;
+  QPointer<TMaterialListPanelWidget> listPanel_;
 };
 
 class TForm1;
 
-// The services for the main window's form, installed; the caller keeps
+// The services for the main window's form, installed, with the list panel
+// made over the window's paper scroll box (ScrollBox1); the caller keeps
 // them.  Uninstall puts the defaults back.
 std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TForm1& form, QWidget* window);
 void UninstallPageWindowServices();

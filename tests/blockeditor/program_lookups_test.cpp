@@ -47,6 +47,23 @@ TEST(ProgramLookupsTest, NewElementNamesCountOnFromTheMaterialAbove) {
   EXPECT_EQ(MaterialAboveOrFirst(Lines({"延时=秒:1"_gbk}), 0), AnsiString());
 }
 
+// The figure a motion file opens on: the material of the nearest 调出素材
+// at or above the row, else the program's first, else none.
+TEST(ProgramLookupsTest, FigureOfARowIsTheMaterialAtOrAboveElseTheFirst) {
+  const TStringList p = Lines({"延时=秒:1"_gbk, Load("猫"_gbk), "延时=秒:1"_gbk, Load("狗"_gbk, "兔"_gbk),
+                               "说话=发音人:v"_gbk});
+  const struct {
+    int row;
+    const char* figure;
+  } cases[] = {{-1, "猫"}, {0, "猫"}, {1, "猫"}, {2, "猫"}, {3, "狗"}, {4, "狗"}, {99, "狗"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(MaterialAboveOrFirst(p, c.row), platform::Utf8ToGbk(c.figure)) << "the loaded name, not its 同名替换";
+  }
+  EXPECT_EQ(MaterialAboveOrFirst(Lines({"延时=秒:1"_gbk}), 0), AnsiString());
+  EXPECT_EQ(MaterialAboveOrFirst(TStringList(), 0), AnsiString());
+}
+
 TEST(ProgramLookupsTest, NameListsGiveEachElementOnceSorted) {
   const TStringList p = Lines({Load("b"), Load("a", "是"_gbk), Load("a", "否"_gbk), Load("x", "c"),
                                "标签=名称:标签"_gbk, "按钮=名称:开始"_gbk, "视频=名称:v"_gbk,
@@ -163,15 +180,16 @@ TEST(ProgramLookupsTest, MaterialFilesComeFromTheProjectThenTheResourcesAndDocum
   const AnsiString saved = UserResourceFolder;
   UserResourceFolder = resources;
   for (const AnsiString& f : {project + "\\猫.sc"_gbk, resources + "\\猫.sc"_gbk, resources + "\\狗.sc"_gbk,
-                              listed + "\\a.hl", listed + "\\a.hlt", listed + "\\b.sc"})
+                              listed + "\\a.hl", listed + "\\a.hlt", listed + "\\b.sc", root + "\\secret.sc"})
     ASSERT_TRUE(platform::WriteWholeFile(f, "x"));
-  const TStringList program = Lines({Load("猫"_gbk), Load("狗"_gbk), Load("猫"_gbk), Load("没有"_gbk), Say("v", "猫"_gbk)});
+  // A name that climbs out of the folders it is joined onto is no material.
+  const TStringList program = Lines({Load("猫"_gbk), Load("狗"_gbk), Load("猫"_gbk), Load("没有"_gbk),
+                                     Load("..\\secret"), Say("v", "猫"_gbk)});
   TProgramMaterialFiles files = ListProgramMaterialFiles(program, project, listed);
   EXPECT_EQ(files.materials.Text(), TStringList(project + "\\猫.sc\r\n"_gbk + resources + "\\狗.sc"_gbk).Text());
   EXPECT_EQ(files.documents.Text(), TStringList(listed + "\\a.hl").Text());
-  EXPECT_EQ(files.panelHeight, 161);
-  EXPECT_EQ(ListProgramMaterialFiles(program, project, root).panelHeight, 73) << "materials only";
-  EXPECT_EQ(ListProgramMaterialFiles(Lines({Say("v", "x")}), project, root).panelHeight, 0) << "nothing to show";
+  EXPECT_TRUE(ListProgramMaterialFiles(program, project, root).documents.Empty());
+  EXPECT_TRUE(ListProgramMaterialFiles(Lines({Say("v", "x")}), project, root).materials.Empty());
   UserResourceFolder = saved;
 }
 

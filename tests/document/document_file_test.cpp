@@ -486,6 +486,59 @@ TEST_F(DocumentCommandsTest, FailedSaveAsKeepsTheOldName) {
   EXPECT_FALSE(ui.messages.empty());  // the failure was shown
 }
 
+// Save As starts in the folder the host names (the main window's list of
+// drawings), keeping the proposed name, and tells the host the new name.
+TEST_F(DocumentCommandsTest, SaveAsStartsInTheHostsFolderAndReportsTheNewName) {
+  class ListingHost : public TDocumentHost {
+   public:
+    AnsiString folder, saved;
+    AnsiString SaveAsFolder() override { return folder; }
+    void DocumentSavedAs(const AnsiString& path) override { saved = path; }
+  } host;
+  TDocument d(&host);
+  dir.Setup(d);
+  ASSERT_TRUE(d.OpenSideFile());
+  d.AppendPage(true);
+  ui.fileNames.push_back(dir.Path("a.hl"));
+  ASSERT_TRUE(d.SaveCommand());
+  EXPECT_TRUE(host.saved.empty()) << "a plain save is no Save As";
+
+  host.folder = dir.Path("drawings");
+  ASSERT_TRUE(platform::ForceDirectories(host.folder));
+  ui.fileNames.push_back(host.folder + "\\b.hl");
+  ASSERT_TRUE(d.SaveAsCommand());
+  EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, host.folder + "\\a_B.hl");
+  EXPECT_EQ(host.saved, host.folder + "\\b.hl");
+
+  const AnsiString drawings = host.folder;
+  host.folder.clear();
+  ui.fileNames.push_back(dir.Path("c.hl"));
+  ASSERT_TRUE(d.SaveAsCommand());
+  EXPECT_EQ(ui.fileQuestions.back().request.defaultPath, drawings + "\\b_B.hl")
+      << "without a folder the proposed name keeps its own";
+}
+
+// Saving a motion or expression document leaves no material file of its
+// name beside it; the file just saved is never the one deleted.
+TEST_F(DocumentCommandsTest, StaleMaterialCompanionGoesOnlyForMotionsAndExpressions) {
+  const struct {
+    int kind;
+    const char* saved;
+    bool deleted;
+  } cases[] = {{2, "m.trk", true}, {3, "m.hap", true}, {1, "m.hl", false}, {0, "m.hl", false},
+               {2, "m.sc", false}, {3, "m.SC", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.saved) + " kind " + std::to_string(c.kind));
+    WriteAll(dir.Path("m.sc"), "x");
+    doc.DocKind = c.kind;
+    EXPECT_EQ(doc.DeleteStaleMaterialCompanion(dir.Path(c.saved)), c.deleted);
+    EXPECT_EQ(platform::FileExists(dir.Path("m.sc")), !c.deleted);
+  }
+  doc.DocKind = 2;
+  QFile::remove(platform::ModelToQPath(dir.Path("m.sc")));
+  EXPECT_FALSE(doc.DeleteStaleMaterialCompanion(dir.Path("m.trk"))) << "nothing there";
+}
+
 // Save As onto a disk with room for the document but not for its pictures:
 // the save fails and the window stays on the original, its pictures and
 // its modified mark; nothing half made is left under the new name.  The

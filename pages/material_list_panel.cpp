@@ -1,0 +1,61 @@
+#include "pages/material_list_panel.h"
+
+#include "editor/main_window_model.h"
+#include "foundation/file_helpers.h"
+#include "foundation/text_helpers.h"
+#include "foundation/work_files.h"
+#include "pages/material_placing.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+AnsiString ListItemCaption(std::string_view path) {
+  return platform::ChangeFileExt(platform::ExtractFileName(path), "");
+}
+
+void TMaterialListPanel::Fill(const TStringList& materials, const TStringList& documents) {
+  Materials = materials;
+  Documents = documents;
+}
+
+int TMaterialListPanel::Height() const {
+  if (!Documents.Empty()) return kFullHeight;
+  return Materials.Empty() ? 0 : kMaterialsHeight;
+}
+
+AnsiString TMaterialListPanel::DocumentFolder() const {
+  return Documents.Empty() ? AnsiString() : platform::ExtractFileDir(Documents[0]);
+}
+
+bool TMaterialListPanel::RelistDocuments() {
+  const AnsiString folder = DocumentFolder();
+  if (folder.empty()) return false;
+  ListFilePathsByExt(folder, "hl", Documents);
+  return true;
+}
+
+bool TMaterialListPanel::DocumentSavedAs(const AnsiString& path) {
+  const AnsiString folder = DocumentFolder();
+  if (folder.empty() || !EqualsNoCase(platform::ExtractFileDir(path), folder)) return false;
+  return RelistDocuments();
+}
+
+bool PlaceListedMaterial(TForm1& form, const AnsiString& file) {
+  if (file.empty() || !platform::FileExists(file)) return false;
+  const int pages = form.Doc.PageCount;
+  PlaceMaterialOnPages(form, ListItemCaption(file), file, {}, FileToText(file));
+  if (form.Doc.PageCount != pages && form.GroupedPageList) form.RebuildPageGroups();
+  form.InvalidatePageCache();
+  form.RenderPage();
+  form.RefreshPageList();
+  form.RefreshLayerList();
+  form.UpdateSelectionPanels();
+  return true;
+}
+
+bool OpenListedDocument(TForm1& form, const AnsiString& file) {
+  return !file.empty() && platform::FileExists(file) && form.OpenDocumentAsked(file);
+}
+
+}  // namespace hlxk

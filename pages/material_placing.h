@@ -1,0 +1,28 @@
+// Putting a material onto the pages of the main window's document: one
+// group of the material text per page from the current page on, each in
+// the page's first empty layer (or a new one) and centred on the paper,
+// pages appended as needed.  Suit materials also set the suit style range
+// and the edit mode of the document.
+#pragma once
+
+#include "platform/gbk.h"
+
+namespace hlxk {
+
+class TForm1;
+
+// How the groups go into their layer: all shapes of a group as one new
+// group (otherwise one per G block), each new group selected as a whole.
+struct TMaterialInsertion {
+  bool oneGroup = true;
+  bool select = true;
+};
+
+// Group k of the text goes to page CurPage + k, named `name` and carrying
+// `file`; the answer is the number of groups of the text (a text without G
+// blocks counts as one).  A group that leaves its layer empty ends the
+// placing there.  Rendering and the lists are the caller's.
+int PlaceMaterialOnPages(TForm1& form, const AnsiString& name, const AnsiString& file, TMaterialInsertion how,
+                         const AnsiString& text);
+
+}  // namespace hlxk

@@ -1,0 +1,155 @@
+// The material and document list panel without its window: captions, the
+// height by what it lists, the documents listed again, and a material of
+// the list put on the pages from the current page on.
+#include <gtest/gtest.h>
+
+#include "document/group_rect_fixtures.h"
+#include "editor/editor_form_fixture.h"
+#include "foundation/model_temp_folder.h"
+#include "pages/material_list_panel.h"
+#include "pages/material_placing.h"
+#include "platform/file_io.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using testing_support::ModelTempFolder;
+
+TEST(MaterialListPanelTest, CaptionIsThePathWithoutFolderAndExtension) {
+  const struct {
+    const char* path;
+    const char* caption;
+  } cases[] = {{"C:\\hlxk\\proj\\猫.sc", "猫"}, {"猫.sc", "猫"},         {"C:\\a.b\\c.d.hl", "c.d"},
+               {"C:\\a.b\\c", "c"},            {"C:\\a\\.hl", ""},      {"C:\\a\\", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(ListItemCaption(platform::Utf8ToGbk(c.path)), platform::Utf8ToGbk(c.caption));
+  }
+}
+
+TEST(MaterialListPanelTest, HeightFollowsWhatItLists) {
+  const struct {
+    bool materials, documents;
+    int height;
+  } cases[] = {{true, true, 161}, {false, true, 161}, {true, false, 73}, {false, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.materials) + std::to_string(c.documents));
+    TMaterialListPanel panel;
+    panel.Fill(c.materials ? TStringList("C:\\p\\猫.sc"_gbk) : TStringList(),
+               c.documents ? TStringList("C:\\p\\a.hl") : TStringList());
+    EXPECT_EQ(panel.Height(), c.height);
+    EXPECT_EQ(panel.DocumentFolder(), c.documents ? AnsiString("C:\\p") : AnsiString());
+  }
+}
+
+TEST(MaterialListPanelTest, DocumentsAreListedAgainFromTheFolderOfTheFirst) {
+  ModelTempFolder tmp;
+  for (const char* name : {"a.hl", "b.hl", "b.hlt", "c.sc"}) tmp.Write(name, "x");
+  tmp.MakeFolder("other");
+  TMaterialListPanel panel;
+  EXPECT_FALSE(panel.RelistDocuments()) << "nothing listed, nothing to refresh";
+  panel.Fill(TStringList("C:\\p\\猫.sc"_gbk), TStringList(tmp.Model("a.hl")));
+  ASSERT_TRUE(panel.RelistDocuments());
+  TStringList both;
+  both.Add(tmp.Model("a.hl"));
+  both.Add(tmp.Model("b.hl"));
+  EXPECT_EQ(panel.Documents.Text(), both.Text());
+  EXPECT_EQ(panel.Materials.Count(), 1) << "the materials stay";
+
+  tmp.Write("other\\n.hl", "x");
+  EXPECT_FALSE(panel.DocumentSavedAs(tmp.Model("other\\n.hl"))) << "saved elsewhere";
+  EXPECT_EQ(panel.Documents.Count(), 2);
+  tmp.Write("n.hl", "x");
+  EXPECT_TRUE(panel.DocumentSavedAs(tmp.Model("n.hl")));
+  EXPECT_EQ(panel.Documents.Count(), 3);
+}
+
+class MaterialPlacingTest : public testing_support::EditorFormTest {
+ protected:
+  // A material file of one rectangle group per box, with its category
+  // and block lines.
+  AnsiString MaterialFile(const char* name, std::initializer_list<TRectD> boxes, const AnsiString& keys = {}) {
+    TL scratch;
+    for (const TRectD& r : boxes) {
+      TG& g = *scratch.Group(scratch.AddGroup(0, 0));
+      testing_groups::AddRect(g, r.left, r.top, r.right, r.bottom);
+      g.UpdateBox();
+      g.SelectWhole();
+    }
+    AnsiString groups = scratch.WriteSelectionText();
+    if (!keys.empty()) groups.replace(groups.find("G\r\n"), 3, "G\r\n" + keys);
+    const AnsiString path = tmp.Model(platform::Utf8ToGbk(name));
+    EXPECT_TRUE(platform::WriteWholeFile(path, "____log=素材\r\n____HL_Block=x\r\n"_gbk + groups +
+                                                   "____HL_BlockEnd\r\n").ok);
+    return path;
+  }
+  static int Groups(TL& layer) {
+    int n = 0;
+    for (int i = 0; i < layer.GroupCount; ++i) n += layer.Group(i)->Deleted ? 0 : 1;
+    return n;
+  }
+  ModelTempFolder tmp;
+};
+
+TEST_F(MaterialPlacingTest, EachGroupGoesCentredOntoItsOwnPageFromTheCurrentOne) {
+  PagesUpTo(2);
+  form.Doc.CurPage = 1;
+  AddRect(0, 0, 10, 10);  // page 1's only layer is taken
+  form.Doc.CurPage = 1;
+  const AnsiString file = MaterialFile("兔子.sc", {{0, 0, 40, 20}, {100, 100, 120, 160}, {5, 5, 15, 15}});
+  ASSERT_TRUE(PlaceListedMaterial(form, file));
+
+  ASSERT_EQ(form.Doc.PageCount, 4) << "two pages appended for the last two groups";
+  EXPECT_EQ(form.Doc.CurPage, 1) << "the current page stays";
+  EXPECT_EQ(form.Doc.Page(0)->CountLayers(), 1);
+  EXPECT_TRUE(form.Doc.Page(0)->AllLayersEmpty()) << "pages before the current one are left alone";
+  ASSERT_EQ(form.Doc.Page(1)->CountLayers(), 2) << "a full page gets a new layer";
+  const double cx = form.Doc.PaperWidth / 2.0, cy = form.Doc.PaperHeight / 2.0;
+  const TRectD sizes[] = {{0, 0, 40, 20}, {0, 0, 20, 60}, {0, 0, 10, 10}};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    TP& page = *form.Doc.Page(1 + k);
+    TL& layer = *page.Layer(k == 0 ? 1 : 0);
+    ASSERT_EQ(Groups(layer), 1);
+    TG& g = *layer.Group(0);
+    EXPECT_EQ(g.GName, "兔子"_gbk);
+    EXPECT_EQ(g.SC_File, file);
+    EXPECT_GT(g.G_select, 0) << "selected as a whole";
+    const TRectD box = g.GetBounds();
+    EXPECT_NEAR((box.left + box.right) / 2, cx, 0.5);
+    EXPECT_NEAR((box.top + box.bottom) / 2, cy, 0.5);
+    EXPECT_NEAR(box.right - box.left, sizes[k].right, 0.5);
+    EXPECT_NEAR(box.bottom - box.top, sizes[k].bottom, 0.5);
+  }
+  EXPECT_TRUE(form.Doc.DocModified);
+}
+
+TEST_F(MaterialPlacingTest, SuitMaterialSetsTheSuitRangeAndTheEditMode) {
+  const AnsiString file = MaterialFile("衣服.sc", {{0, 0, 40, 20}}, "suitStyle=1150\r\n");
+  ASSERT_TRUE(PlaceListedMaterial(form, file));
+  EXPECT_EQ(form.CurrentPage()->suitStyle, "1150");
+  EXPECT_EQ(form.SuitStyleLow, 1100);
+  EXPECT_EQ(form.SuitStyleHigh, 1150);
+  EXPECT_EQ(form.Doc.EditMode, 2);
+
+  form.Doc.EditMode = 0;
+  ASSERT_TRUE(PlaceListedMaterial(form, MaterialFile("帽子.sc", {{0, 0, 8, 8}}, "suitStyle=20\r\n")));
+  EXPECT_EQ(form.Doc.EditMode, 1) << "a style below 1000";
+  EXPECT_EQ(form.SuitStyleLow, 1000);
+  EXPECT_EQ(form.SuitStyleHigh, 1005);
+}
+
+TEST_F(MaterialPlacingTest, NothingHappensForAMissingFileOrAnEmptyText) {
+  const int pages = form.Doc.PageCount;
+  EXPECT_FALSE(PlaceListedMaterial(form, tmp.Model("没有.sc"_gbk)));
+  EXPECT_FALSE(PlaceListedMaterial(form, {}));
+  EXPECT_FALSE(form.Doc.DocModified);
+  // A text without groups counts as one and places nothing.
+  EXPECT_EQ(PlaceMaterialOnPages(form, "x", {}, {}, "not a material"), 1);
+  EXPECT_EQ(form.Doc.PageCount, pages);
+  EXPECT_TRUE(form.CurrentPage()->AllLayersEmpty());
+}
+
+}  // namespace
+}  // namespace hlxk
