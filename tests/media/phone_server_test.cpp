@@ -247,9 +247,11 @@ TEST_F(PhoneServerTest, UploadsAreBoundedAndLeaveNothingWhenRefused) {
                            "POST " + Path("up") +
                                " HTTP/1.1\r\nHost: x\r\nContent-Length: 999999999999\r\n\r\nx",
                            QStringLiteral("127.0.0.1"), true);
-  const auto spoolEmpty = [&] { return QDir(Fs("spool")).entryList(QDir::Files | QDir::Hidden).isEmpty(); };
-  PumpUntil(spoolEmpty);
-  EXPECT_TRUE(spoolEmpty());
+  // Stopping waits for every handler, the broken-off one included, so the
+  // spool folder is looked at only after each has cleaned up after itself.
+  server_.Stop();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(QDir(Fs("spool")).entryList(QDir::Files | QDir::Hidden).isEmpty());
   EXPECT_EQ(taken.files.size(), 2u);
 }
 
