@@ -37,7 +37,7 @@ bool IsPlainName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < name.size()) {
+    if (IsGbkLeadByte(c) && i + 1 < name.size()) {
       ++i;  // a double-byte character: its second byte is no separator
       continue;
     }

@@ -17,7 +17,6 @@
 namespace hlxk {
 namespace {
 
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 // The bytes after the last "." (no GBK trail byte is a "."), or false when
 // there is no ".".
@@ -79,7 +78,7 @@ AnsiString StripTrailingBackslash(std::string_view path) {
   size_t lastCharStart = 0;
   while (i < path.size()) {
     lastCharStart = i;
-    i += (IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) ? 2 : 1;
+    i += (IsGbkLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) ? 2 : 1;
   }
   if (lastCharStart != path.size() - 1) return AnsiString(path);
   return AnsiString(path.substr(0, path.size() - 1));

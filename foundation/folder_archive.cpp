@@ -52,7 +52,7 @@ bool IsSafeRecordName(std::string_view name) {
   };
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < name.size()) {
+    if (IsGbkLeadByte(c) && i + 1 < name.size()) {
       ++i;  // a double-byte character
       continue;
     }
@@ -95,7 +95,7 @@ std::vector<std::string> NameParts(std::string_view name) {
   };
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < name.size()) {
+    if (IsGbkLeadByte(c) && i + 1 < name.size()) {
       ++i;
       continue;
     }

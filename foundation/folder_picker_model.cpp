@@ -54,7 +54,7 @@ AnsiString FolderOneLevelUp(std::string_view folder) {
   size_t cut = std::string_view::npos;
   for (size_t i = 0; i < folder.size(); ++i) {
     const auto c = static_cast<unsigned char>(folder[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < folder.size()) {
+    if (IsGbkLeadByte(c) && i + 1 < folder.size()) {
       ++i;  // lead byte: skip the trail byte, which may be 0x5C
       continue;
     }

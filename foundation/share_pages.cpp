@@ -15,7 +15,6 @@ AnsiString& SdkAddress() {
   return address;
 }
 
-bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsGbkTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
 
 // Walks the text character by character: whole double-byte characters go
@@ -25,7 +24,7 @@ template <typename Pair, typename Single>
 void WalkGbk(std::string_view text, Pair pair, Single single) {
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (IsGbkLead(c)) {
+    if (IsGbkLeadByte(c)) {
       if (i + 1 < text.size() && IsGbkTrail(static_cast<unsigned char>(text[i + 1]))) {
         pair(text.substr(i, 2));
         ++i;

@@ -60,10 +60,6 @@ double FileWriteTime(std::string_view path);
 // the time is 0.
 AnsiString FileTimeKey(std::string_view path);
 
-// The first byte of a GBK double-byte character (its second byte may look
-// like ASCII: 0x40 to 0x7E).
-inline bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-
 // False when the text holds an ASCII punctuation character other than the
 // underscore (0x21-0x2F, 0x3A-0x40, 0x5B-0x5E, 0x60, 0x7B-0x7E); the second
 // byte of a GBK character is not one.

@@ -30,7 +30,7 @@ AnsiString ToFullWidthPunctuation(std::string_view text) {
   AnsiString out;
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < text.size()) {
+    if (IsGbkLeadByte(c) && i + 1 < text.size()) {
       out += text.substr(i, 2);
       ++i;
       continue;

@@ -13,6 +13,11 @@ namespace hlxk {
 // Every text of the document model, settings and program files: GBK bytes.
 using AnsiString = std::string;
 
+// The first byte of a GBK double-byte character.  Its second byte may look
+// like ASCII (0x40 to 0x7E, "\\" among them), so byte walks over model text
+// step over it.
+constexpr bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
 namespace platform {
 
 // GBK bytes to UTF-8.  A byte sequence that is not GBK becomes U+FFFD for

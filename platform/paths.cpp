@@ -11,7 +11,6 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -35,7 +34,7 @@ DelimiterHit LastDelimiter(std::string_view s, std::string_view delims) {
   bool prevPathDelim = false;
   for (size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (IsLeadByte(c) && i + 1 < s.size()) {
+    if (IsGbkLeadByte(c) && i + 1 < s.size()) {
       prevPathDelim = false;
       i += 2;
       continue;
@@ -54,7 +53,7 @@ DelimiterHit LastDelimiter(std::string_view s, std::string_view delims) {
 bool EndsWithSeparator(std::string_view s) {
   bool last = false;
   for (size_t i = 0; i < s.size();) {
-    if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
+    if (IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
       last = false;
       i += 2;
     } else {

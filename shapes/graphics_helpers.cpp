@@ -19,7 +19,7 @@ int CountChar(std::string_view ch, std::string_view text) {
 bool HasDoubleByteChar(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) {
     const auto b = static_cast<unsigned char>(c);
-    return b >= 0x81 && b <= 0xFE;
+    return IsGbkLeadByte(b);
   });
 }
 

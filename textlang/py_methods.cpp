@@ -39,7 +39,7 @@ AnsiString MapAscii(const AnsiString& s, int (*fn)(int)) {
   AnsiString out = s;
   for (size_t n = 0; n < out.size(); ++n) {
     const unsigned char c = static_cast<unsigned char>(out[n]);
-    if (c >= 0x81 && c <= 0xFE) {
+    if (IsGbkLeadByte(c)) {
       ++n;
       continue;
     }
@@ -52,7 +52,7 @@ bool AllChars(const AnsiString& s, int (*test)(int)) {
   if (s.empty()) return false;
   for (size_t n = 0; n < s.size(); ++n) {
     const unsigned char c = static_cast<unsigned char>(s[n]);
-    if (c >= 0x81 && c <= 0xFE) {  // a Chinese character counts as a letter
+    if (IsGbkLeadByte(c)) {  // a Chinese character counts as a letter
       if (test != ::isalpha && test != ::isalnum) return false;
       ++n;
       continue;

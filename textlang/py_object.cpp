@@ -210,7 +210,7 @@ AnsiString QuoteRepr(const AnsiString& s) {
   AnsiString out(1, q);
   for (size_t n = 0; n < s.size(); ++n) {
     const unsigned char c = static_cast<unsigned char>(s[n]);
-    if (c >= 0x81 && c <= 0xFE && n + 1 < s.size()) {  // a double-byte character whole
+    if (IsGbkLeadByte(c) && n + 1 < s.size()) {  // a double-byte character whole
       out += s[n];
       out += s[++n];
       continue;
@@ -341,7 +341,7 @@ bool PyIterItems(const PyValue& v, PyItems& out) {
     case PyType::Str:
       for (size_t n = 0; n < v.s.size(); ++n) {
         const unsigned char c = static_cast<unsigned char>(v.s[n]);
-        const size_t len = (c >= 0x81 && c <= 0xFE && n + 1 < v.s.size()) ? 2 : 1;
+        const size_t len = (IsGbkLeadByte(c) && n + 1 < v.s.size()) ? 2 : 1;
         out.push_back(PyValue::Str(v.s.substr(n, len)));
         n += len - 1;
       }

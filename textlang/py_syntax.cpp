@@ -45,7 +45,7 @@ AnsiString ReadStringBody(const AnsiString& s, size_t& n, char quote, bool raw) 
   while (true) {
     if (n >= s.size()) Fail("字符串没有结尾"_gbk);
     const unsigned char c = static_cast<unsigned char>(s[n]);
-    if (c >= 0x81 && c <= 0xFE && n + 1 < s.size()) {  // a double-byte character whole
+    if (IsGbkLeadByte(c) && n + 1 < s.size()) {  // a double-byte character whole
       out += s[n];
       out += s[n + 1];
       n += 2;
@@ -963,7 +963,7 @@ class ProgramReader {
     char q = 0;
     for (size_t n = 0; n < s.size(); ++n) {
       const unsigned char c = static_cast<unsigned char>(s[n]);
-      if (c >= 0x81 && c <= 0xFE) {
+      if (IsGbkLeadByte(c)) {
         ++n;
         continue;
       }

@@ -193,7 +193,7 @@ void Tdlg_start::Prepare(const TStringList& recent) {
     size_t cut = path.size();
     for (size_t k = 0; k < path.size(); ++k) {
       const unsigned char c = static_cast<unsigned char>(path[k]);
-      if (c >= 0x81 && c <= 0xFE && k + 1 < path.size()) {
+      if (IsGbkLeadByte(c) && k + 1 < path.size()) {
         ++k;  // a double-byte character: its trail byte is never a separator
         continue;
       }
