@@ -370,10 +370,6 @@ bool TFilePanelModel::StoreFavourite(bool add) const {
   return WriteLines(platform::JoinPath(ProgramFolder, "_folder_.ini"), lines);
 }
 
-bool TFilePanelModel::NoteRecentFolder(const AnsiString& folder) const {
-  return ::hlxk::NoteRecentFolder(ProgramFolder, folder).ok;
-}
-
 TStringList TFilePanelModel::RecentFoldersForMenu() const {
   const TStringList lines = RecentFolders(ProgramFolder);
   TStringList menu;

@@ -120,11 +120,9 @@ class TFilePanelModel {
   bool FavouriteMenuFolders(bool developer, const AnsiString& frameCache, const AnsiString& temp,
                             TStringList& folders) const;
 
-  // Recent folders (_p_g_path.ini, oldest first, at most 30, only existing
-  // folders): the folder moved to the end.
-  bool NoteRecentFolder(const AnsiString& folder) const;
-  // The menu's folders, newest first, without the current folder, empty
-  // entries and folders that are gone.
+  // The recent folders (noted by NoteRecentFolder) for the menu, newest
+  // first, without the current folder, empty entries and folders that are
+  // gone.
   TStringList RecentFoldersForMenu() const;
 
   // The icon number of a row (its kind and extension).

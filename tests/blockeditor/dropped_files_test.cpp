@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "blockeditor/model_fixture.h"
+#include "blockeditor/project_folder_fixture.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/program_switches.h"
 #include "platform/file_io.h"
@@ -17,24 +17,12 @@ namespace {
 
 using namespace hlxk::literals;
 
-class DroppedFilesTest : public testing_support::EditorModelTest {
+class DroppedFilesTest : public testing_support::ProjectFolderModelTest {
  protected:
   void SetUp() override {
-    EditorModelTest::SetUp();
-    root = platform::QPathToModel(dir.path());
-    project = root + "\\proj";
-    outside = root + "\\outside";
-    ASSERT_TRUE(platform::ForceDirectories(project));
-    ASSERT_TRUE(platform::ForceDirectories(outside));
-    savedWorkFolder = ProgramWorkFolder;
+    ProjectFolderModelTest::SetUp();
     ProgramWorkFolder = project;
     model.Hooks.MainPaperSize = [] { return TPoint{800, 600}; };
-  }
-  void TearDown() override { ProgramWorkFolder = savedWorkFolder; }
-  AnsiString File(const AnsiString& folder, const char* name, const char* bytes = "x") {
-    const AnsiString path = folder + "\\" + platform::Utf8ToGbk(name);
-    EXPECT_TRUE(platform::WriteWholeFile(path, bytes));
-    return path;
   }
   std::vector<std::pair<AnsiString, AnsiString>> KeywordsAndItem(int n) const {
     std::vector<std::pair<AnsiString, AnsiString>> out;
@@ -42,10 +30,6 @@ class DroppedFilesTest : public testing_support::EditorModelTest {
       out.emplace_back(AnsiString(StatementKeyword(line)), TProgramGraphModel::StatementArg(line, n));
     return out;
   }
-  QTemporaryDir dir;
-  AnsiString root, project, outside, savedWorkFolder;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
 };
 
 TEST_F(DroppedFilesTest, PicturesAreCopiedIntoTheProjectUnderAFreeName) {

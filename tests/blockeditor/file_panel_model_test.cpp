@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "blockeditor/file_panel_model.h"
+#include "blocklang/block_program_file.h"
 #include "editor/scoped_data_folder.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
@@ -186,9 +187,9 @@ TEST_F(FilePanelModelTest, FavouritesAndRecentFoldersStayBounded) {
   for (int i = 0; i < 31; ++i) {
     folders.push_back(Path("r" + std::to_string(i)));
     platform::ForceDirectories(folders.back());
-    panel.NoteRecentFolder(folders.back());
+    NoteRecentFolder(panel.ProgramFolder, folders.back());
   }
-  panel.NoteRecentFolder(folders[5]);
+  NoteRecentFolder(panel.ProgramFolder, folders[5]);
   panel.CurrentFolder = folders[30];
   const TStringList menu = panel.RecentFoldersForMenu();
   ASSERT_EQ(menu.Count(), 29) << "30 kept, the current folder not offered";

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "blockeditor/model_fixture.h"
+#include "blockeditor/project_folder_fixture.h"
 #include "blockeditor/new_program_builder.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/program_switches.h"
@@ -33,26 +33,16 @@ class PictureClipboard : public TEditClipboard {
   bool picture = false;
 };
 
-class NewProgramBuilderTest : public testing_support::EditorModelTest {
+class NewProgramBuilderTest : public testing_support::ProjectFolderModelTest {
  protected:
   void SetUp() override {
-    EditorModelTest::SetUp();
-    root = platform::QPathToModel(dir.path());
-    project = root + "\\proj";
-    outside = root + "\\outside";
+    ProjectFolderModelTest::SetUp();
     resources = root + "\\res";
-    for (const AnsiString& f : {project, outside, resources}) ASSERT_TRUE(platform::ForceDirectories(f));
-    savedWorkFolder = ProgramWorkFolder;
+    ASSERT_TRUE(platform::ForceDirectories(resources));
     model.Clipboard = &clipboard;
     choices.targetFile = project + "\\" + G("新的.g");
     services.resourceFolder = resources;
     services.ResizePaper = [this](int w, int h) { paper = {w, h}; };
-  }
-  void TearDown() override { ProgramWorkFolder = savedWorkFolder; }
-  AnsiString File(const AnsiString& folder, const char* name, const char* bytes = "x") {
-    const AnsiString path = folder + "\\" + G(name);
-    EXPECT_TRUE(platform::WriteWholeFile(path, bytes));
-    return path;
   }
   // The statement texts of the program, without ids and attributes.
   TStringList Statements() const {
@@ -64,10 +54,7 @@ class NewProgramBuilderTest : public testing_support::EditorModelTest {
     EXPECT_TRUE(BuildNewProgram(model, choices, services));
     return Statements();
   }
-  QTemporaryDir dir;
-  AnsiString root, project, outside, resources, savedWorkFolder;
-  fakes::FakeUiServices ui;
-  fakes::ScopedUi useUi{ui};
+  AnsiString resources;
   PictureClipboard clipboard;
   TWizardChoices choices;
   TWizardServices services;
