@@ -10,6 +10,7 @@
 #include "editor/block_editor_services.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/media_services.h"
 #include "editor/page_services.h"
 #include "editor/program_event_router.h"
 #include "editor/program_input.h"
@@ -253,6 +254,11 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
       else if (KeyTarget == 2) LayerListKey(*this, key);
       return;
     case kVkEscape:
+      // Esc stops the pages playing, and nothing else.
+      if (MediaServices().PlaybackRunning()) {
+        StopPlayback();
+        return;
+      }
       if (MixerVisible) {
         SpeedButton6Click();
         return;

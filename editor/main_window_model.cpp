@@ -457,6 +457,17 @@ void TForm1::P10Click() { EnterBlockWorkspace(*this, kStartVideo); }
 
 void TForm1::P14Click() { EnterBlockWorkspace(*this, kStartProgramming); }
 
+void TForm1::StopPlayback() { MediaServices().StopPlayback(); }
+
+void TForm1::StartPagePlayback(bool loop) {
+  ToolMode = kToolSelect;
+  View().CursorChanged();
+  HideElementPanels();
+  View().SelectionPanelsChanged();
+  MediaServices().StartPlayback(loop ? std::max(Doc.CurPage, 0) : 0, loop);
+  if (!loop) ShowFloatMessage("右键循环播放"_gbk);
+}
+
 bool TForm1::OpenDemoDocument() {
   const AnsiString path = ExeDir + "\\demo.hl";
   if (!platform::FileExists(path) && !FetchDemoDocument(ExeDir)) {
@@ -466,7 +477,7 @@ bool TForm1::OpenDemoDocument() {
   if (!Doc.OpenByExtension(path)) return false;
   Doc.CurPage = Doc.PageCount > 0 ? 0 : -1;
   ShowLoadedDocument();
-  MediaServices().PlayFromFirstPage();
+  MediaServices().StartPlayback(0, true);
   return true;
 }
 

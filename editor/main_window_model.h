@@ -150,6 +150,13 @@ class TForm1 : public TDocumentHost {
   void UpdateCaption(const AnsiString& path) override;
   void ShowPageCount(int pages) override;
   void AddRecentFile(const AnsiString& path) override;
+  // Page playback (played by the media subsystem, media_services.h): its
+  // stop, which most commands call first; and the footer's "播放", which
+  // returns to the select tool and hides the element panels: the right
+  // button loops from the current page, the left plays once from the first
+  // page and tells of the right button.
+  void StopPlayback() override;
+  void StartPagePlayback(bool loop);
 
   // --- Document commands (main_window_document_commands.cpp) ------------------------------
   // The save question "保存文件吗?": kIdYes, kIdNo or kIdCancel (kIdOk when

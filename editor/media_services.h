@@ -21,10 +21,11 @@ using platform::TBitmap;
 class TMediaServices {
  public:
   virtual ~TMediaServices() = default;
-  // Page playback: whether it runs, its stop, a start from the first page.
+  // Page playback: whether it runs, its stop, and its start from a page
+  // (with loop it starts over after the last page).
   virtual bool PlaybackRunning() { return false; }
   virtual void StopPlayback() {}
-  virtual void PlayFromFirstPage() {}
+  virtual void StartPlayback(int /*startPage*/, bool /*loop*/) {}
   // The full-screen window's picture (nullptr when there is none) and its
   // repaint.
   virtual TBitmap* FullScreenPicture() { return nullptr; }

@@ -1,6 +1,7 @@
 #include "media/full_screen_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/page.h"
 #include "editor/main_window_model.h"
@@ -11,6 +12,14 @@ double FullScreenScale(int screenWidth, int screenHeight, int paperWidth, int pa
   if (paperWidth <= 0 || paperHeight <= 0) return 1;
   return std::min(static_cast<double>(screenWidth) / paperWidth,
                   static_cast<double>(screenHeight) / paperHeight);
+}
+
+TRect FullScreenPaperFrame(int screenWidth, int screenHeight, int paperWidth, int paperHeight) {
+  const double scale = FullScreenScale(screenWidth, screenHeight, paperWidth, paperHeight);
+  const double w = paperWidth * scale, h = paperHeight * scale;
+  const int left = static_cast<int>(std::lround((screenWidth - w) / 2));
+  const int top = static_cast<int>(std::lround((screenHeight - h) / 2));
+  return TRect{left, top, left + static_cast<int>(std::lround(w)), top + static_cast<int>(std::lround(h))};
 }
 
 int ViewerMoveTarget(TViewerMove move, int index, int pages) {
@@ -42,9 +51,15 @@ bool TFullScreenView::ShowPage(TForm1& form, int index, platform::TBitmap& pictu
   TCanvas& c = *picture.Canvas;
   c.Brush->Color = page->BackColor;
   c.FillRect(TRect{0, 0, fw, fh});
-  form.PrepareBackground(index);
-  if (form.BackBmp && !form.BackBmp->Empty()) c.Draw(0, 0, *form.BackBmp);
   const double scale = FullScreenScale(fw, fh, pw, ph);
+  // The page's background (colour, picture, background drawing) fills the
+  // paper's frame, scaled as the shapes are about the screen's centre.
+  form.PrepareBackground(index);
+  const TRect frame = FullScreenPaperFrame(fw, fh, pw, ph);
+  if (form.BackBmp && !form.BackBmp->Empty() && frame.right > frame.left && frame.bottom > frame.top)
+    c.DrawImage(frame.left, frame.top,
+                form.BackBmp->Image().scaled(frame.right - frame.left, frame.bottom - frame.top,
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   const TRectD source = page->GetBounds();
   copy_->ScaleUniform(scale);
   const TRectD scaled = copy_->GetBounds();

@@ -1,9 +1,10 @@
 // The full-screen page viewer's picture ("幻灯片(&G)"): a copy of a page,
 // scaled by min(screen width ÷ paper width, screen height ÷ paper height)
 // and placed so that what stood at the paper's centre stands at the
-// screen's centre, over the page's background colour with its background
-// picture at paper size in the top left corner.  The document's page is
-// never changed.  The window is media/ui/full_screen_window.h.
+// screen's centre.  The page's background is scaled the same way: it fills
+// the paper's frame on the screen, the rest of the screen in the page's
+// background colour.  The document's page is never changed.  The window is
+// media/ui/full_screen_window.h.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,8 @@ class TForm1;
 class TP;
 
 double FullScreenScale(int screenWidth, int screenHeight, int paperWidth, int paperHeight);
+// The paper's place on the screen at that scale, centred.
+TRect FullScreenPaperFrame(int screenWidth, int screenHeight, int paperWidth, int paperHeight);
 
 // Where a viewer key or button moves from page `index` of `pages`: the page
 // index, or −1 when it stays.

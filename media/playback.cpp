@@ -34,34 +34,74 @@ AnsiString TPagePlayback::CacheFile(int page) const {
   return platform::JoinPath(form_.PlayDir, "p_" + IntToText(page) + ".bmp");
 }
 
-void TPagePlayback::Start(int startPage) {
+void TPagePlayback::Start(int startPage, bool loop) {
   playing_ = true;
+  loop_ = loop;
   timer_.setInterval(IntervalFor(form_.Doc.FrameRate));
   position_ = std::max(startPage, 0);
+  shown_ = -1;
+  sounds_ = {};
   timer_.start();
   if (StateChanged) StateChanged();
   // The background sound only goes with a run from the start.
-  if (position_ == 0 && !form_.Doc.MainWavFile.empty()) {
-    const AnsiString sound =
-        PictureStoreFetchFile(form_.Doc.SideStream(), Trim(form_.Doc.MainWavFile), Mp4VoiceFolder(form_));
-    if (!sound.empty()) platform::SoundOutput(platform::kBackgroundChannel).Play(sound, 0, false);
+  if (position_ == 0) PlayBackgroundSound();
+}
+
+void TPagePlayback::PlayBackgroundSound() {
+  if (form_.Doc.MainWavFile.empty()) return;
+  const AnsiString sound =
+      PictureStoreFetchFile(form_.Doc.SideStream(), Trim(form_.Doc.MainWavFile), Mp4VoiceFolder(form_));
+  if (!sound.empty()) PlaySound(platform::kBackgroundChannel, sound);
+}
+
+void TPagePlayback::PlaySound(int channel, const AnsiString& file) {
+  platform::SoundOutput(channel).Play(file, 0, false);
+  sounds_[channel == platform::kBackgroundChannel ? 1 : 0] = file;
+}
+
+bool TPagePlayback::SoundPlaying() const {
+  for (int channel : {platform::kVoiceChannel, platform::kBackgroundChannel}) {
+    const AnsiString& file = sounds_[channel == platform::kBackgroundChannel ? 1 : 0];
+    const platform::TSoundOutput& out = platform::SoundOutput(channel);
+    if (!file.empty() && out.Playing() && out.FileName() == file) return true;
   }
+  return false;
 }
 
 void TPagePlayback::Tick() {
+  // Speaking a narration into its clip lets the event loop run: the ticks
+  // that come meanwhile are not a second page.
+  if (ticking_ || !playing_) return;
+  ticking_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{ticking_};
   if (position_ >= form_.Doc.PageCount) {
+    // The last page stays while its narration or the background sound
+    // goes on.
+    if (SoundPlaying()) return;
     position_ = 0;
-    if (!Loop) {
+    if (!loop_) {
+      shown_ = 0;
       Stop();
       return;
     }
+    PlayBackgroundSound();
   }
+  ShowPosition();
+}
+
+void TPagePlayback::ShowPosition() {
   TP* page = form_.Doc.Page(position_);
   if (page == nullptr || !form_.PaperBmp) return;
   page->ParseRawText();
   if (page->HasVoice) {
     const AnsiString clip = PageNarrationClip(form_, *page);
-    if (!clip.empty()) platform::SoundOutput(platform::kVoiceChannel).Play(clip, 0, false);
+    // Stopped while the narration was spoken (every command that changes
+    // the document stops first): the page is not shown.
+    if (!playing_) return;
+    if (!clip.empty()) PlaySound(platform::kVoiceChannel, clip);
   }
   const AnsiString cache = CacheFile(position_);
   if (!(page->PlaybackCached && form_.PaperBmp->LoadFromFile(cache))) {
@@ -72,6 +112,13 @@ void TPagePlayback::Tick() {
     form_.ShowFootMessage("[" + IntToText(position_ + 1) + "]");
   }
   form_.PaperPaint();
+  // The page list follows: the page shown is the current one (its row
+  // shows the paper).
+  shown_ = position_;
+  form_.Doc.CurPage = shown_;
+  form_.CurPageRow = form_.PageListIndexOf(shown_);
+  form_.ScrollPageListToCurrent();
+  form_.RefreshPageList();
   ++position_;
 }
 
@@ -81,10 +128,12 @@ void TPagePlayback::Stop() {
     platform::SoundOutput(platform::kVoiceChannel).Stop();
     platform::SoundOutput(platform::kBackgroundChannel).Stop();
   }
+  sounds_ = {};
   playing_ = false;
   if (timer_.isActive()) {
     timer_.stop();
-    const int page = std::min(position_, form_.Doc.PageCount - 1);
+    // The page on the paper stays; before the first tick the start page.
+    const int page = std::min(shown_ >= 0 ? shown_ : position_, form_.Doc.PageCount - 1);
     if (page >= 0) {
       form_.ShowPage(page);
       form_.RefreshPageList();

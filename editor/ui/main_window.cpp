@@ -412,7 +412,11 @@ void PageListWidget::mousePressEvent(QMouseEvent* event) {
   const int y = static_cast<int>(event->position().y()) - form_.PageListTop;
   if (y < 0 || row <= 0) return;
   const int page = y / row;
-  if (page < 0 || page >= form_.Doc.PageCount || page == form_.Doc.CurPage) return;
+  if (page < 0 || page >= form_.Doc.PageCount) return;
+  // A press on the list stops the pages playing, leaving the page shown
+  // current; another page is then shown.
+  form_.StopPlayback();
+  if (page == form_.Doc.CurPage) return;
   form_.ShowPage(page);
 }
 

@@ -5,9 +5,9 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolButton>
-#include <algorithm>
 
 #include "editor/ui/main_window.h"
+#include "editor/ui/sided_button.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/media_window_services.h"
 #include "media/ui/offered_command.h"
@@ -90,8 +90,10 @@ void InstallMediaMenus(TMediaWindowServices& services) {
     s->SetRecorderPanel(new TDrawingRecorderPanel(services.Form(), box->viewport()));
   s->SetVoiceMenu(new TVoiceMenu(services.Form(), window, window->Paper()));
 
-  // SB_Play and SB_Stop share one place in the footer, one shown at a time.
-  auto* play = new QToolButton(window);
+  // SB_Play and SB_Stop share one place in the footer, one shown at a time:
+  // a second press there stops.  The press plays: the left button once
+  // from the first page, the right button looping from the current page.
+  auto* play = new SidedButton(window);
   play->setObjectName(QStringLiteral("SB_Play"));
   play->setToolTip(Q("播放"_gbk));
   play->setText(QStringLiteral("\u25b6"));
@@ -102,9 +104,9 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   stop->hide();
   window->statusBar()->insertWidget(0, play);
   window->statusBar()->insertWidget(1, stop);
-  QObject::connect(play, &QToolButton::clicked, window, Offered(f, "SB_Play", [s] {
-                     s->Playback().Start(std::max(s->Form().Doc.CurPage, 0));
-                   }));
+  play->onPress = [s, &f](TMouseButton button) {
+    Offered(f, "SB_Play", [s, button] { s->Form().StartPagePlayback(button == TMouseButton::kRight); })();
+  };
   QObject::connect(stop, &QToolButton::clicked, window, Offered(f, "SB_Stop", [s] { s->StopPlayback(); }));
   QPointer<QToolButton> playShown(play), stopShown(stop);
   s->Playback().StateChanged = [s, playShown, stopShown] {

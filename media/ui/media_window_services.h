@@ -26,10 +26,12 @@ class TMediaWindowServices : public TMediaServices {
  public:
   TMediaWindowServices(TForm1& form, QWidget* window)
       : form_(form), window_(window), playback_(form) {}
-  // Page playback on the canvas.
+  // Page playback on the canvas (a stop while nothing plays does nothing).
   bool PlaybackRunning() override { return playback_.Playing(); }
-  void StopPlayback() override { playback_.Stop(); }
-  void PlayFromFirstPage() override { playback_.Start(0); }
+  void StopPlayback() override {
+    if (playback_.Playing()) playback_.Stop();
+  }
+  void StartPlayback(int startPage, bool loop) override { playback_.Start(startPage, loop); }
   // M_MP41Click: asks the frame size, makes the video and offers it to a
   // phone; a failure is reported with the log.
   void ExportMp4() override;

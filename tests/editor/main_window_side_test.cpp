@@ -128,7 +128,10 @@ TEST_F(MainWindowSideTest, EnteringAWorkspaceBecomesTheRememberedChoiceAtExit) {
 TEST_F(MainWindowSideTest, DemoOpensFromTheProgramFolderAndPlays) {
   struct Player : TMediaServices {
     int played = 0;
-    void PlayFromFirstPage() override { ++played; }
+    // Looping from the first page.
+    void StartPlayback(int startPage, bool loop) override {
+      if (startPage == 0 && loop) ++played;
+    }
   } player;
   fakes::ScopedMedia use_media(player);
   const int& played = player.played;

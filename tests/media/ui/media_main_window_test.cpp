@@ -29,6 +29,7 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
+#include "editor/tool_modes.h"
 #include "editor/tutorial_services.h"
 #include "editor/ui/main_window.h"
 #include "foundation/ffmpeg_commands.h"
@@ -189,7 +190,7 @@ TEST_F(MediaMainWindowTest, TutorialRecorderIsOfferedEveryCommandFirst) {
   } recorder;
   SetTutorialServices(&recorder);
   Action("G_Slides")->trigger();
-  window->findChild<QToolButton*>("SB_Play")->click();
+  Mouse(window->findChild<QToolButton*>("SB_Play"), QEvent::MouseButtonPress, 4);
   EXPECT_FALSE(services->PlaybackRunning());
   EXPECT_TRUE(FullScreenWindow() == nullptr || FullScreenWindow()->isHidden());
   // Not taken: the command runs.
@@ -200,7 +201,7 @@ TEST_F(MediaMainWindowTest, TutorialRecorderIsOfferedEveryCommandFirst) {
   EXPECT_EQ(recorder.offered, (std::vector<AnsiString>{"G_Slides", "SB_Play", "SpeedButton45"}));
 }
 
-TEST_F(MediaMainWindowTest, PlayAndStopButtonsTakeTurns) {
+TEST_F(MediaMainWindowTest, FooterPlayButtonPlaysThePagesUntilStopped) {
   PagesUpTo(3);
   Form().ShowPage(1);
   auto* play = window->findChild<QToolButton*>("SB_Play");
@@ -208,17 +209,64 @@ TEST_F(MediaMainWindowTest, PlayAndStopButtonsTakeTurns) {
   ASSERT_NE(play, nullptr);
   ASSERT_NE(stop, nullptr);
   EXPECT_TRUE(stop->isHidden());
-  play->click();
+  TPagePlayback& playback = services->Playback();
+  const auto press = [&](Qt::MouseButton button) {
+    Mouse(play->isHidden() ? stop : play, QEvent::MouseButtonPress, 4, button);
+    Mouse(play->isHidden() ? stop : play, QEvent::MouseButtonRelease, 4, button);
+  };
+
+  // The left button: once from the first page, telling of the right one.
+  Form().ToolMode = kToolZoom;
+  press(Qt::LeftButton);
   EXPECT_TRUE(services->PlaybackRunning());
-  EXPECT_EQ(services->Playback().Position(), 1);  // from the current page
+  EXPECT_FALSE(playback.Looping());
+  EXPECT_EQ(playback.Position(), 0);
+  EXPECT_EQ(Form().ToolMode, kToolSelect);
+  EXPECT_EQ(Form().PnFloat.caption, "右键循环播放"_gbk);
+  EXPECT_EQ(playback.Interval(), 83);  // 12 pages a second
   EXPECT_TRUE(play->isHidden());
   EXPECT_FALSE(stop->isHidden());
-  services->Playback().Tick();
-  stop->click();
+  playback.Tick();
+  playback.Tick();
+  EXPECT_EQ(Form().Doc.CurPage, 1);  // the page list follows
+  // A second press at the same place stops; the page shown stays.
+  press(Qt::LeftButton);
   EXPECT_FALSE(services->PlaybackRunning());
   EXPECT_FALSE(play->isHidden());
   EXPECT_TRUE(stop->isHidden());
-  EXPECT_EQ(Form().Doc.CurPage, 2);  // the page reached
+  EXPECT_EQ(Form().Doc.CurPage, 1);
+
+  // The right button loops from the current page, until Esc on the paper.
+  press(Qt::RightButton);
+  EXPECT_TRUE(playback.Looping());
+  std::vector<int> shown;
+  for (int i = 0; i < 4; ++i) {
+    playback.Tick();
+    shown.push_back(Form().Doc.CurPage);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 1}));
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(window->Paper(), &esc);
+  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_EQ(Form().Doc.CurPage, 1);
+  EXPECT_FALSE(play->isHidden());
+
+  // Played to the end: the first page is current.
+  press(Qt::LeftButton);
+  for (int i = 0; i < 4; ++i) playback.Tick();
+  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_EQ(Form().Doc.CurPage, 0);
+  EXPECT_FALSE(play->isHidden());
+
+  // An editing command stops it too (undo here), and a press on the page
+  // list.
+  press(Qt::RightButton);
+  playback.Tick();
+  Form().UndoExecute();
+  EXPECT_FALSE(services->PlaybackRunning());
+  press(Qt::RightButton);
+  Mouse(window->findChild<PageListWidget*>(), QEvent::MouseButtonPress, 4);
+  EXPECT_FALSE(services->PlaybackRunning());
 }
 
 TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
