@@ -152,6 +152,11 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   PnFun->resize(220, 160);
   PnFun->hide();
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { InsertCompletion(); });
+  // An entry made current by the arrow keys in the list or by the mouse is
+  // one the user moved to.
+  connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
+    if (!fillingList_) completionMovedTo_ = true;
+  });
   // Hovering selects and explains an entry once the mouse has moved more
   // than 10 px over the list.
   ListBox1->setMouseTracking(true);

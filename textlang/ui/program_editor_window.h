@@ -109,7 +109,15 @@ class TProgramEditorWindow : public QWidget {
   void PlaceHeldMaterial();
   void InsertEventTemplate(const char* name);
   void AlignComments();
-  void ShowCompletionFor(const AnsiString& identifier);
+  // The completion list for the identifier (requested: the user asked for
+  // it, by Ctrl+Space or the function list); its first entry current but
+  // not chosen.
+  void ShowCompletionFor(const AnsiString& identifier, bool requested = false);
+  // The list for the name before the caret, shown or hidden as typing and
+  // CompletionOpens decide.
+  void UpdateCompletion(bool requested);
+  // Whether Enter or Tab now takes the list's current entry.
+  bool CompletionTakes(TCompletionKey key) const;
   void InsertCompletion();
   void ShowHint(const AnsiString& text, int kind);
   // The language's help text replaced (completion entries and keywords
@@ -231,6 +239,12 @@ class TProgramEditorWindow : public QWidget {
   std::unique_ptr<TBarProgress> progress_;
   std::unique_ptr<TBarProgress> shareProgress_;  // PBarB, lent to the share dialog
   bool listTracking_ = false;  // the mouse has entered the completion list
+  // What the completion list shows for: the typed name part, whether the
+  // user asked for it and whether the user moved to its current entry.
+  AnsiString completionTyped_;
+  bool completionRequested_ = false;
+  bool completionMovedTo_ = false;
+  bool fillingList_ = false;
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
   int leftBeforeRun_ = 0;

@@ -114,7 +114,7 @@ TEST_F(EditorWindowTest, ANewCLikeEditorHoldsTheMainTemplateAndColoursIt) {
   w.SetModified(false);
 }
 
-TEST_F(EditorWindowTest, TypingOffersCompletionAndEnterInsertsIt) {
+TEST_F(EditorWindowTest, TypingOffersCompletionAndOnlyAChoiceTakesIt) {
   Tdlg_program w;
   w.show();
   w.Memo1->clear();
@@ -124,13 +124,63 @@ TEST_F(EditorWindowTest, TypingOffersCompletionAndEnterInsertsIt) {
   ASSERT_GE(w.ListBox1->count(), 2);
   for (int i = 0; i < w.ListBox1->count(); ++i)
     EXPECT_TRUE(w.ListBox1->item(i)->text().startsWith("xk_mo")) << w.ListBox1->item(i)->text().toStdString();
-  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  const QString second = w.ListBox1->item(1)->text();
+  // Down chooses the entry shown as current, a second Down the next one;
+  // Enter takes it and does not indent.
+  QTest::keyClick(w.Memo1, Qt::Key_Down);
+  EXPECT_EQ(w.ListBox1->currentRow(), 0);
+  QTest::keyClick(w.ListBox1, Qt::Key_Down);
+  QTest::keyClick(w.ListBox1, Qt::Key_Return);
   EXPECT_FALSE(w.PnFun->isVisible());
-  // The entry is inserted and the Enter that chose it does not indent.
-  EXPECT_EQ(w.MemoText(), "  xk_move(10,0);");
+  EXPECT_EQ(w.MemoText(), "  " + platform::QStringToGbk(second));
   QTest::keyClick(w.Memo1, Qt::Key_Return);
-  EXPECT_EQ(w.MemoText(), "  xk_move(10,0);\r\n  ");  // the next Enter indents
+  EXPECT_EQ(w.MemoText(), "  " + platform::QStringToGbk(second) + "\r\n  ") << "the next Enter indents";
+  // Tab takes the current entry that begins with what was typed.
+  Type(w.Memo1, "xk_mo");
+  ASSERT_TRUE(w.PnFun->isVisible());
+  QTest::keyClick(w.Memo1, Qt::Key_Tab);
+  EXPECT_TRUE(w.MemoText().ends_with("\r\n  xk_move(10,0);")) << platform::GbkToUtf8(w.MemoText());
   w.SetModified(false);
+}
+
+// Typing goes into the text as typed: one letter opens no list, and Enter
+// after a typed name breaks the line whatever the list shows.
+TEST_F(EditorWindowTest, EnterAfterATypedNameBreaksTheLine) {
+  for (const bool c : {true, false}) {
+    std::unique_ptr<TProgramEditorWindow> w;
+    if (c) w = std::make_unique<Tdlg_program>();
+    else w = std::make_unique<Tdlg_program_python>();
+    w->show();
+    w->Memo1->clear();
+    w->Memo1->setFocus();
+    Type(w->Memo1, "a = a + i");
+    EXPECT_FALSE(w->PnFun->isVisible()) << "one letter";
+    QTest::keyClick(w->Memo1, Qt::Key_Return);
+    Type(w->Memo1, "b = if");
+    EXPECT_TRUE(w->PnFun->isVisible()) << "two letters";
+    QTest::keyClick(w->Memo1, Qt::Key_Return);
+    EXPECT_FALSE(w->PnFun->isVisible());
+    EXPECT_EQ(w->MemoText(), "a = a + i\r\nb = if\r\n") << c;
+    // Typing on in the list (after Down) goes on in the text.
+    Type(w->Memo1, "xk");
+    ASSERT_TRUE(w->PnFun->isVisible());
+    QTest::keyClick(w->Memo1, Qt::Key_Down);
+    Type(w->ListBox1, "_mo");
+    EXPECT_TRUE(w->MemoText().ends_with("\r\nxk_mo")) << platform::GbkToUtf8(w->MemoText());
+    EXPECT_TRUE(w->PnFun->isVisible());
+    // Ctrl+Space opens the list on one letter, and Enter then takes the
+    // matching entry; the space itself is not typed.
+    QTest::keyClick(w->Memo1, Qt::Key_Return);
+    Type(w->Memo1, "i");
+    QTest::keyClick(w->Memo1, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(w->PnFun->isVisible());
+    const QString first = w->ListBox1->item(0)->text();
+    EXPECT_TRUE(first.startsWith('i')) << first.toStdString();
+    QTest::keyClick(w->Memo1, Qt::Key_Return);
+    EXPECT_TRUE(w->MemoText().ends_with("\r\n" + platform::QStringToGbk(first.trimmed())))
+        << platform::GbkToUtf8(w->MemoText());
+    w->SetModified(false);
+  }
 }
 
 TEST_F(EditorWindowTest, ThePythonLikeEditorCompletesMembersByType) {
@@ -147,7 +197,7 @@ TEST_F(EditorWindowTest, ThePythonLikeEditorCompletesMembersByType) {
   ASSERT_TRUE(w.PnFun->isVisible());
   EXPECT_EQ(w.MemberType, "str");
   EXPECT_EQ(w.ListBox1->item(0)->text(), "upper()");
-  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  QTest::keyClick(w.Memo1, Qt::Key_Tab);
   EXPECT_TRUE(w.MemoText().ends_with("s.upper()"));
   QTest::keyClick(w.Memo1, Qt::Key_Return);
   Type(w.Memo1, "t.");
