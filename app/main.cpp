@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     blockEditor->Window().ShowMainToolbars = [w = window.get()](bool shown) { w->ShowToolPanels(shown); };
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());
-    hlxk::InstallTextEditorWindows();
+    hlxk::InstallTextEditorWindows(window.get());
     hlxk::InstallDemoListDialog();
     if (!openPath.isEmpty()) window->SkipStartChoice();
     window->show();

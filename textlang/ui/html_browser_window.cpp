@@ -103,7 +103,7 @@ void SetRights(QWebEngineSettings* s) {
 
 }  // namespace
 
-TFrm_web::TFrm_web(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+TFrm_web::TFrm_web(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("TFrm_web"));
   setWindowTitle(Q("浏览器"_gbk));
   resize(800, 600);

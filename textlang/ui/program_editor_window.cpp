@@ -61,7 +61,7 @@ AnsiString SaveFilter(TProgramLanguage language, bool html) {
 }  // namespace
 
 TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       Language(language),
       Run(language, this) {
   const bool c = CLike();
@@ -215,8 +215,10 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   SetHelp(THelpText::FromResource(c ? "program_help" : "python_help"));
 
   Run.RunningChanged = [this](bool running) {
-    SB_Play->setVisible(!running);
-    SB_Stop->setVisible(running);
+    // The one goes before the other shows: with both in the row for a
+    // moment the window would widen for good.
+    (running ? SB_Play : SB_Stop)->hide();
+    (running ? SB_Stop : SB_Play)->show();
     SpeedButton6->setEnabled(!running);
   };
   Run.RunFinished = [this] {
@@ -238,6 +240,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
     LoadSettings();
   }
   ShowCaption();
+  ShowCaretPosition();
 }
 
 TProgramEditorWindow::~TProgramEditorWindow() { SaveSettings(); }
@@ -271,10 +274,13 @@ void TProgramEditorWindow::BuildButtons() {
   row->addStretch(1);
   PnPo = new QLabel(Panel1);
   PnPo->setObjectName(QStringLiteral("PnPo"));
+  // Room for long programs from the start: a growing position never widens
+  // the row, and so the window, past the screen's edge.
+  PnPo->setMinimumWidth(PnPo->fontMetrics().horizontalAdvance(Q("行999,列99"_gbk)) + 4);
   row->addWidget(PnPo);
   SpeedButton43 = RowButton(Panel1, row, "SpeedButton43", "关闭"_gbk, "关闭"_gbk);
-  SB_Max = RowButton(Panel1, row, "SB_Max", "□"_gbk, "窗口最大"_gbk);
-  SB_Win = RowButton(Panel1, row, "SB_Win", "▫"_gbk, "窗口复原"_gbk);
+  SB_Max = RowButton(Panel1, row, "SB_Max", "最大"_gbk, "窗口最大"_gbk);
+  SB_Win = RowButton(Panel1, row, "SB_Win", "复原"_gbk, "窗口复原"_gbk);
   SB_Win->hide();
   connect(SB_Play, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
   connect(SB_Stop, &QToolButton::clicked, this, [this] { SB_StopClick(); });
@@ -500,9 +506,13 @@ void TProgramEditorWindow::SizeButtonClick(bool grow) {
 void TProgramEditorWindow::PlaceBesideCanvas() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const int width = Maximised ? std::clamp(area.width() / 3, 450, 600) : 450;
-  resize(width, Maximised ? area.height() : area.height() * 3 / 4);
-  move(area.right() + 1 - this->width(), area.bottom() + 1 - height());
+  // Never narrower than the button row needs, never larger than the
+  // screen: the whole window stands at the screen's right edge.
+  const int wanted = Maximised ? std::clamp(area.width() / 3, 450, 600) : 450;
+  const int width = std::min(std::max(wanted, minimumSizeHint().width()), area.width());
+  const int height = std::min(Maximised ? area.height() : area.height() * 3 / 4, area.height());
+  resize(width, height);
+  move(area.right() + 1 - this->width(), area.bottom() + 1 - this->height());
   // In lesson mode the lesson brings the program, unless the tutorial
   // editor is the one writing it.
   const bool lessonBringsProgram = LessonMode && !TextEditorHost().TutorialEditorShowing();
@@ -516,6 +526,7 @@ void TProgramEditorWindow::KeepOnScreen() {
 }
 
 void TProgramEditorWindow::SpeedButton43Click() {
+  if (AskSaveChanges() == platform::kIdCancel) return;
   close();
   TextEditorHost().EditorClosed();
 }

@@ -75,7 +75,9 @@ class TProgramEditorWindow : public QWidget {
   void SizeButtonClick(bool grow);
   // The help button: the help window for the word at the caret.
   void SpeedButton2Click();
-  void SpeedButton43Click();  // 关闭
+  // 关闭: the save question (Cancel keeps the window), then the window
+  // closes and the main window takes the paper back.
+  void SpeedButton43Click();
   // 分享二维码: the QR code of the last share; the button shows only while
   // there is one.
   void SB_SharebClick();

@@ -11,8 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -315,6 +319,45 @@ TEST_F(EditorWindowTest, PlayAndTheVideoButtonWaitWhileARunIsAlive) {
   EXPECT_TRUE(w.SB_Play->isVisible());
   EXPECT_TRUE(w.SpeedButton6->isEnabled());
   w.SetModified(false);
+}
+
+// 关闭 asks to save a changed program; Cancel keeps the window.  The window
+// lies within the screen, stays so after a run, and stands above its owner
+// without the always-on-top layer that would hide the dialogs it opens.
+TEST_F(EditorWindowTest, TheCloseButtonAsksAndTheWindowStaysOnTheScreen) {
+  QWidget owner;
+  owner.show();
+  TTextEditorWindows windows(&owner);
+  Tdlg_program& w = windows.CEditor();
+  windows.OpenLanguage("c");
+  ASSERT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  ASSERT_NE(w.windowHandle(), nullptr);
+  EXPECT_EQ(w.windowHandle()->transientParent(), owner.windowHandle());
+  QTest::qWait(200);  // the first layout
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(w.frameGeometry())) << w.frameGeometry().width();
+  const QRect before = w.geometry();
+  w.SetMemoLines(TStringList("int main()\r\n{\r\n  printf(\"1\");\r\n}\r\n"));
+  w.SB_PlayClick();
+  QTest::qWait(50);
+  EXPECT_EQ(w.geometry(), before) << "a run does not widen the window";
+
+  w.SetModified(true);
+  ui.answers = {platform::kIdCancel};
+  w.SpeedButton43->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "保存文件吗?"_gbk);
+  EXPECT_TRUE(w.isVisible());
+  ui.answers = {platform::kIdNo};
+  w.SpeedButton43->click();
+  EXPECT_FALSE(w.isVisible());
+  // Unchanged, it closes without a question.
+  windows.OpenLanguage("c");
+  w.SetModified(false);
+  w.SpeedButton43->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 TEST_F(EditorWindowTest, ClosingThePythonLikeEditorEndsItsTimerRun) {
