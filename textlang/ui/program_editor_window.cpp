@@ -598,6 +598,33 @@ void TProgramEditorWindow::SetKeyColour(bool on) {
 
 // --- Languages ---------------------------------------------------------------------------
 
+bool TProgramEditorWindow::SwitchHtmlMode(bool html) {
+  const AnsiString text = MemoText();
+  const bool blank = TrimView(text).empty();
+  if (!blank && HoldsHtmlPage(text) != html) {
+    if (AskSaveChanges() == platform::kIdCancel) return false;
+    const TStringList lines = MemoLines();
+    const bool modified = Modified();
+    SetMemoLines(otherModeLines_);
+    SetModified(otherModeModified_);
+    otherModeLines_ = lines;
+    otherModeModified_ = modified;
+    std::swap(FileName, otherModeFile_);
+    Run.ProgramFile = FileName;
+  }
+  HtmlMode = html;
+  if (highlighter_) highlighter_->SetEnabled(KeyColour && !HtmlMode);
+  if (TrimView(MemoText()).empty()) {
+    FileName.clear();
+    Run.ProgramFile.clear();
+    SetMemoLines(html ? HtmlTemplate() : MainTemplate());
+    SetModified(false);
+  }
+  if (!html) RecolourNow();
+  ShowCaption();
+  return true;
+}
+
 void TProgramEditorWindow::OpenLanguage(std::string_view letter) {
   TTextEditorHost& host = TextEditorHost();
   const AnsiString l = LowerAscii(letter);
@@ -613,16 +640,15 @@ void TProgramEditorWindow::OpenLanguage(std::string_view letter) {
       if (SwitchLanguage) SwitchLanguage(l);
       return;
     }
+    if (!SwitchHtmlMode(l == "j")) return;
     host.SetProgramLanguage(l == "j" ? "j" : "");
-    HtmlMode = l == "j";
-    if (highlighter_) highlighter_->SetEnabled(KeyColour && !HtmlMode);
-    if (HtmlMode && TrimView(MemoText()).empty()) SetMemoLines(HtmlTemplate());
     if (PnLangual) PnLangual->hide();
     show();
     raise();
     return;
   }
   if (l == "p") {
+    if (CLike() && HtmlMode && !SwitchHtmlMode(false)) return;
     host.SetProgramLanguage("p");
     if (CLike()) {
       close();

@@ -236,6 +236,11 @@ class TProgramEditorWindow : public QWidget {
   void PrepareRun();
   // The line of the caret and its column in GBK bytes.
   AnsiString CaretLine(int* byteColumn) const;
+  // HTML mode on or off (the C-like editor): when the memo holds the other
+  // kind of text, the save question first (Cancel: false, nothing
+  // changes), then that text and its file wait aside and the memo gets
+  // the text kept aside from the last switch, or the new kind's template.
+  bool SwitchHtmlMode(bool html);
 
   TCSyntaxHighlighter* highlighter_ = nullptr;
   std::unique_ptr<TBarProgress> progress_;
@@ -249,6 +254,9 @@ class TProgramEditorWindow : public QWidget {
   bool fillingList_ = false;
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
+  TStringList otherModeLines_;  // the text of the other mode, aside
+  AnsiString otherModeFile_;
+  bool otherModeModified_ = false;
   int leftBeforeRun_ = 0;
   bool firstShown_ = false;  // the window's left edge when a C-like run began
 };

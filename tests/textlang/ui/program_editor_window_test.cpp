@@ -40,6 +40,7 @@
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/program_help_window.h"
 #include "textlang/ui/text_editor_windows.h"
+#include "textlang/ui/web_engine_start.h"
 
 namespace hlxk {
 namespace {
@@ -615,6 +616,71 @@ TEST_F(EditorWindowTest, AnHtmlProgramIsSavedAndShownInTheBrowser) {
   EXPECT_EQ(browser.Home(), page);
   ASSERT_EQ(browser.PG->count(), 1);
   EXPECT_TRUE(browser.LastRefused().isEmpty());
+  c.SetModified(false);
+}
+
+// 网页Html与Javascript opens the page template, also over a C-like program,
+// which waits aside with its file (a run of the page never writes into
+// the .c file) and comes back with the C-like language.
+TEST_F(EditorWindowTest, HtmlModeKeepsTheCProgramAside) {
+  TTextEditorWindows windows;
+  Tdlg_program& c = windows.CEditor();
+  const AnsiString cFile = platform::JoinPath(host.ExeDir(), "a.c");
+  c.SetMemoLines(TStringList("int main()\r\n{\r\n  xk_move(1,2);\r\n}\r\n"));
+  c.FileName = cFile;
+  c.SetModified(true);
+  ui.answers = {platform::kIdCancel};
+  windows.OpenLanguage("j");
+  EXPECT_FALSE(c.HtmlMode) << "Cancel keeps the C-like program";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  ui.answers = {platform::kIdNo};
+  windows.OpenLanguage("j");
+  ASSERT_TRUE(c.HtmlMode);
+  EXPECT_EQ(c.MemoLines(), HtmlTemplate());
+  EXPECT_TRUE(c.FileName.empty());
+  EXPECT_FALSE(c.Modified());
+  c.SB_PlayClick();
+  EXPECT_FALSE(platform::FileExists(cFile));
+  // From the Python-like editor too; the page stays while it is one.
+  windows.OpenLanguage("p");
+  windows.PyEditor().OpenLanguage("j");
+  EXPECT_EQ(c.MemoLines(), HtmlTemplate());
+  windows.CEditor().OpenLanguage("c");
+  EXPECT_FALSE(c.HtmlMode);
+  EXPECT_EQ(c.MemoLines()[2], "  xk_move(1,2);");
+  EXPECT_EQ(c.FileName, cFile);
+  EXPECT_TRUE(c.Modified()) << "its unsaved change is still there";
+  EXPECT_EQ(ui.messages.size(), 2u) << "the unchanged page needed no question";
+  c.SetModified(false);
+}
+
+// When the web engine cannot start here the page is offered to the
+// system's browser, and the program goes on.
+TEST_F(EditorWindowTest, APageWithoutTheWebEngineGoesToTheSystemBrowser) {
+  TTextEditorWindows windows;
+  Tdlg_program& c = windows.CEditor();
+  c.Memo1->clear();
+  windows.OpenLanguage("j");
+  QUrl opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened = url;
+    return true;
+  });
+  SetWebEngineProbeProgram(QStringLiteral("/bin/false"));
+  ui.answers = {platform::kIdYes};
+  c.SB_PlayClick();
+  SetWebEngineProbeProgram({});
+  SetDesktopOpener({});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("要用系统的浏览器打开这个网页吗"_gbk), AnsiString::npos);
+  const AnsiString page = platform::JoinPath(platform::JoinPath(host.ProTempDir(), "html"), "index.htm");
+  EXPECT_EQ(opened, QUrl::fromLocalFile(platform::ModelToQPath(page)));
+  // An engine that starts shows the page in the browser window.
+  SetWebEngineProbeProgram(QStringLiteral("/bin/true"));
+  c.SB_PlayClick();
+  SetWebEngineProbeProgram({});
+  EXPECT_TRUE(windows.Browser().isVisible());
+  EXPECT_EQ(ui.messages.size(), 1u);
   c.SetModified(false);
 }
 
