@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -34,6 +35,7 @@
 #include "textlang/runnable_package.h"
 #include "textlang/ui/runnable_player_window.h"
 #include "textlang/ui/text_editor_windows.h"
+#include "textlang/ui/web_engine_start.h"
 #include "tutorials/ui/tutorial_window_services.h"
 #include "tutorials/ui/demo_list_window.h"
 
@@ -59,11 +61,15 @@ class Application : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The browser window of HTML programs (Qt WebEngine) shares its drawing
-  // contexts with the application's, which must be said before it starts.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The browser window of HTML programs (Qt WebEngine): what its engine
+  // needs before the application starts, and the check, in a process of
+  // its own, that the engine starts at all.
+  hlxk::PrepareWebEngineStart();
+  if (argc == 2 && std::strcmp(argv[1], hlxk::kWebEngineProbeArgument) == 0)
+    return hlxk::RunWebEngineProbe(argc, argv);
   hlxk::platform::ChooseMediaBackend();
   Application app(argc, argv);
+  hlxk::SetWebEngineProbeProgram(QCoreApplication::applicationFilePath());
   QApplication::setApplicationName(QStringLiteral("hlxk"));
   QCommandLineParser parser;
   hlxk::AddProgramOptions(parser);
@@ -129,7 +135,7 @@ int main(int argc, char** argv) {
     blockEditor->Window().ShowMainToolbars = [w = window.get()](bool shown) { w->ShowToolPanels(shown); };
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());
-    hlxk::InstallTextEditorWindows();
+    hlxk::InstallTextEditorWindows(window.get());
     hlxk::InstallDemoListDialog();
     if (!openPath.isEmpty()) window->SkipStartChoice();
     window->show();

@@ -91,6 +91,37 @@ TCompletionInsert CompletionInsertion(std::string_view entry, int prefixLength,
   return out;
 }
 
+namespace {
+
+// Characters, not bytes: a GBK lead byte and its trail byte are one.
+int CharacterCount(std::string_view gbk) {
+  int n = 0;
+  for (size_t i = 0; i < gbk.size(); ++i, ++n)
+    if (IsGbkLeadByte(static_cast<unsigned char>(gbk[i])) && i + 1 < gbk.size()) ++i;
+  return n;
+}
+
+}  // namespace
+
+bool CompletionOpens(std::string_view typed, bool requested, bool shown, bool memberList) {
+  if (requested) return true;
+  if (typed.empty()) return memberList;
+  return shown || CharacterCount(typed) >= 2;
+}
+
+bool CompletionAccepts(TCompletionKey key, const TCompletionChoice& choice) {
+  if (choice.entry.empty()) return false;
+  if (choice.movedTo) return true;
+  if (!StartsWithNoCase(choice.entry, choice.typed)) return false;
+  if (key == TCompletionKey::Tab) return choice.requested || !choice.typed.empty();
+  return choice.requested;
+}
+
+bool HoldsHtmlPage(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '<';
+}
+
 AnsiString StatementTemplate(TProgramLanguage language, std::string_view name) {
   if (language == TProgramLanguage::PyLike) {
     if (name == "if") return Block({"if 2>1:", "  ", "elif 3>1:", "  ", "else:", "  "});

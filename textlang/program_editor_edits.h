@@ -32,6 +32,31 @@ struct TCompletionInsert {
 TCompletionInsert CompletionInsertion(std::string_view entry, int prefixLength,
                                       std::string_view restOfLine);
 
+// Whether the completion list shows for the name part typed before the
+// caret (the whole identifier, or what follows the object's full stop):
+// when the user asked for it (Ctrl+Space, the function list), while it
+// already shows and something is typed, once at least two characters are
+// typed, and right after an object's full stop when the object's type has
+// a member list.  A single typed letter never opens it.
+bool CompletionOpens(std::string_view typed, bool requested, bool shown, bool memberList);
+// Whether Enter or Tab takes the list's current entry in place of a plain
+// line break or tab: an entry the user moved to (the arrow keys in the
+// list, the mouse) always; otherwise only an entry that begins with what
+// was typed, by Tab, or by Enter when the user asked for the list.  A name
+// typed and followed by Enter is therefore never completed behind the
+// user's back.
+enum class TCompletionKey { Enter, Tab };
+struct TCompletionChoice {
+  AnsiString typed;        // the name part the list was filtered with
+  AnsiString entry;        // the current entry (empty: none)
+  bool movedTo = false;    // the user moved to it
+  bool requested = false;  // the user asked for the list
+};
+bool CompletionAccepts(TCompletionKey key, const TCompletionChoice& choice);
+// HTML mode's test of the memo: the text, less leading blanks, begins
+// with a tag.
+bool HoldsHtmlPage(std::string_view text);
+
 // --- Templates -------------------------------------------------------------------------
 enum class TProgramLanguage { CLike, PyLike };
 // "if", "for", "while", "do", "switch" (the Python-like editor has the

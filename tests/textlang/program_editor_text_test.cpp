@@ -102,6 +102,70 @@ TEST(Completion, PrefixListsAndInsertions) {
   EXPECT_EQ(in.replaceAfterCaret, 0);
 }
 
+
+// When the list opens, and when Enter or Tab takes its entry instead of
+// their own line break or tab.
+TEST(Completion, TheListNeverTakesTypingUnasked) {
+  const struct {
+    const char* typed;
+    bool requested, shown, memberList, opens;
+  } opening[] = {
+      {"i", false, false, false, false},  // one letter: "a = a + i" stays as typed
+      {"if", false, false, false, true},  // two letters
+      {"\xB1\xE4", false, false, false, false},  // one Chinese character, two bytes
+      {"\xB1\xE4\xC1\xBF", false, false, false, true},
+      {"i", true, false, false, true},    // Ctrl+Space
+      {"", true, false, false, true},
+      {"x", false, true, false, true},    // the list shows: it follows the typing
+      {"", false, true, false, false},    // everything deleted
+      {"", false, false, true, true},     // "s." of an object with a member list
+      {"", false, false, false, false},   // "3." or an unknown object
+  };
+  for (const auto& c : opening)
+    EXPECT_EQ(CompletionOpens(c.typed, c.requested, c.shown, c.memberList), c.opens)
+        << c.typed << " requested " << c.requested << " shown " << c.shown << " member " << c.memberList;
+
+  using K = TCompletionKey;
+  const struct {
+    K key;
+    const char* typed;
+    const char* entry;
+    bool movedTo, requested, accepts;
+  } keys[] = {
+      // A typed name followed by Enter is never completed.
+      {K::Enter, "i", "if(2>1)", false, false, false},
+      {K::Enter, "if", "if(2>1)", false, false, false},
+      {K::Enter, "xk_mo", "xk_move(10,0);", false, false, false},
+      // Tab takes the entry that begins with what was typed.
+      {K::Tab, "xk_mo", "xk_move(10,0);", false, false, true},
+      {K::Tab, "XK_MO", "xk_move(10,0);", false, false, true},
+      {K::Tab, "", "upper()", false, false, false},  // nothing typed after "s."
+      // An entry the user moved to is taken by either key, whatever it is.
+      {K::Enter, "xk_mo", "xk_move_to(400,300);", true, false, true},
+      {K::Tab, "", "upper()", true, false, true},
+      {K::Enter, "foo", "if(2>1)", true, false, true},
+      // After Ctrl+Space Enter takes an entry that matches the typing, but
+      // not one of the whole list shown because nothing matched.
+      {K::Enter, "xk_mo", "xk_move(10,0);", false, true, true},
+      {K::Enter, "", "if(2>1)", false, true, true},
+      {K::Enter, "foo", "if(2>1)", false, true, false},
+      {K::Tab, "foo", "if(2>1)", false, true, false},
+      // No current entry.
+      {K::Tab, "xk", "", true, true, false},
+  };
+  for (const auto& c : keys) {
+    TCompletionChoice choice;
+    choice.typed = c.typed;
+    choice.entry = c.entry;
+    choice.movedTo = c.movedTo;
+    choice.requested = c.requested;
+    EXPECT_EQ(CompletionAccepts(c.key, choice), c.accepts)
+        << (c.key == K::Enter ? "Enter " : "Tab ") << c.typed << " / " << c.entry;
+  }
+  EXPECT_TRUE(HoldsHtmlPage("\r\n  <html>"));
+  EXPECT_FALSE(HoldsHtmlPage("int main()\r\n{\r\n}"));
+  EXPECT_FALSE(HoldsHtmlPage("  \r\n"));
+}
 TEST(Completion, MemberTypesOfThePythonLikeEditor) {
   TStringList source;
   for (const char* l : {"s = \"abc\"", "n = 5", "import turtle as t", "import random",

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
@@ -26,6 +27,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
+#include "textlang/ui/web_engine_start.h"
 
 namespace hlxk {
 
@@ -66,6 +68,12 @@ class THtmlProgramPage : public QWebEnginePage {
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+    // The engine's page process gone (it could not start or it crashed):
+    // the page is offered to the system's browser.
+    connect(this, &QWebEnginePage::renderProcessTerminated, this,
+            [this](RenderProcessTerminationStatus status, int) {
+              if (status != NormalTerminationStatus) window_.EngineStopped();
+            });
   }
 
  protected:
@@ -103,7 +111,7 @@ void SetRights(QWebEngineSettings* s) {
 
 }  // namespace
 
-TFrm_web::TFrm_web(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+TFrm_web::TFrm_web(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("TFrm_web"));
   setWindowTitle(Q("浏览器"_gbk));
   resize(800, 600);
@@ -258,6 +266,16 @@ void TFrm_web::Refused(const QUrl& url) {
 
 void TFrm_web::LinkHovered(const QString& url) {
   if (!url.isEmpty()) statusText_ = url;
+}
+
+void TFrm_web::EngineStopped() {
+  if (offering_) return;
+  offering_ = true;
+  // The message comes after the engine's own signal has been handled.
+  QTimer::singleShot(0, this, [this] {
+    OfferSystemBrowser(home_, true);
+    offering_ = false;
+  });
 }
 
 void TFrm_web::NewWindowRequested() {

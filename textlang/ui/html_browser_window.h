@@ -72,6 +72,9 @@ class TFrm_web : public QWidget {
   // further tab).
   void LinkHovered(const QString& url);
   void NewWindowRequested();
+  // A page's engine process stopped abnormally: the home page is offered
+  // to the system's browser.
+  void EngineStopped();
 
  private:
   friend class THtmlProgramPage;
@@ -82,6 +85,7 @@ class TFrm_web : public QWidget {
   AnsiString home_;
   QString statusText_;
   QString lastRefused_;
+  bool offering_ = false;
 };
 
 }  // namespace hlxk

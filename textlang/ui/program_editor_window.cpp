@@ -61,7 +61,7 @@ AnsiString SaveFilter(TProgramLanguage language, bool html) {
 }  // namespace
 
 TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       Language(language),
       Run(language, this) {
   const bool c = CLike();
@@ -152,6 +152,11 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   PnFun->resize(220, 160);
   PnFun->hide();
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { InsertCompletion(); });
+  // An entry made current by the arrow keys in the list or by the mouse is
+  // one the user moved to.
+  connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
+    if (!fillingList_) completionMovedTo_ = true;
+  });
   // Hovering selects and explains an entry once the mouse has moved more
   // than 10 px over the list.
   ListBox1->setMouseTracking(true);
@@ -210,8 +215,10 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   SetHelp(THelpText::FromResource(c ? "program_help" : "python_help"));
 
   Run.RunningChanged = [this](bool running) {
-    SB_Play->setVisible(!running);
-    SB_Stop->setVisible(running);
+    // The one goes before the other shows: with both in the row for a
+    // moment the window would widen for good.
+    (running ? SB_Play : SB_Stop)->hide();
+    (running ? SB_Stop : SB_Play)->show();
     SpeedButton6->setEnabled(!running);
   };
   Run.RunFinished = [this] {
@@ -233,6 +240,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
     LoadSettings();
   }
   ShowCaption();
+  ShowCaretPosition();
 }
 
 TProgramEditorWindow::~TProgramEditorWindow() { SaveSettings(); }
@@ -266,10 +274,13 @@ void TProgramEditorWindow::BuildButtons() {
   row->addStretch(1);
   PnPo = new QLabel(Panel1);
   PnPo->setObjectName(QStringLiteral("PnPo"));
+  // Room for long programs from the start: a growing position never widens
+  // the row, and so the window, past the screen's edge.
+  PnPo->setMinimumWidth(PnPo->fontMetrics().horizontalAdvance(Q("行999,列99"_gbk)) + 4);
   row->addWidget(PnPo);
   SpeedButton43 = RowButton(Panel1, row, "SpeedButton43", "关闭"_gbk, "关闭"_gbk);
-  SB_Max = RowButton(Panel1, row, "SB_Max", "□"_gbk, "窗口最大"_gbk);
-  SB_Win = RowButton(Panel1, row, "SB_Win", "▫"_gbk, "窗口复原"_gbk);
+  SB_Max = RowButton(Panel1, row, "SB_Max", "最大"_gbk, "窗口最大"_gbk);
+  SB_Win = RowButton(Panel1, row, "SB_Win", "复原"_gbk, "窗口复原"_gbk);
   SB_Win->hide();
   connect(SB_Play, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
   connect(SB_Stop, &QToolButton::clicked, this, [this] { SB_StopClick(); });
@@ -495,9 +506,13 @@ void TProgramEditorWindow::SizeButtonClick(bool grow) {
 void TProgramEditorWindow::PlaceBesideCanvas() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const int width = Maximised ? std::clamp(area.width() / 3, 450, 600) : 450;
-  resize(width, Maximised ? area.height() : area.height() * 3 / 4);
-  move(area.right() + 1 - this->width(), area.bottom() + 1 - height());
+  // Never narrower than the button row needs, never larger than the
+  // screen: the whole window stands at the screen's right edge.
+  const int wanted = Maximised ? std::clamp(area.width() / 3, 450, 600) : 450;
+  const int width = std::min(std::max(wanted, minimumSizeHint().width()), area.width());
+  const int height = std::min(Maximised ? area.height() : area.height() * 3 / 4, area.height());
+  resize(width, height);
+  move(area.right() + 1 - this->width(), area.bottom() + 1 - this->height());
   // In lesson mode the lesson brings the program, unless the tutorial
   // editor is the one writing it.
   const bool lessonBringsProgram = LessonMode && !TextEditorHost().TutorialEditorShowing();
@@ -511,6 +526,7 @@ void TProgramEditorWindow::KeepOnScreen() {
 }
 
 void TProgramEditorWindow::SpeedButton43Click() {
+  if (AskSaveChanges() == platform::kIdCancel) return;
   close();
   TextEditorHost().EditorClosed();
 }
@@ -582,6 +598,33 @@ void TProgramEditorWindow::SetKeyColour(bool on) {
 
 // --- Languages ---------------------------------------------------------------------------
 
+bool TProgramEditorWindow::SwitchHtmlMode(bool html) {
+  const AnsiString text = MemoText();
+  const bool blank = TrimView(text).empty();
+  if (!blank && HoldsHtmlPage(text) != html) {
+    if (AskSaveChanges() == platform::kIdCancel) return false;
+    const TStringList lines = MemoLines();
+    const bool modified = Modified();
+    SetMemoLines(otherModeLines_);
+    SetModified(otherModeModified_);
+    otherModeLines_ = lines;
+    otherModeModified_ = modified;
+    std::swap(FileName, otherModeFile_);
+    Run.ProgramFile = FileName;
+  }
+  HtmlMode = html;
+  if (highlighter_) highlighter_->SetEnabled(KeyColour && !HtmlMode);
+  if (TrimView(MemoText()).empty()) {
+    FileName.clear();
+    Run.ProgramFile.clear();
+    SetMemoLines(html ? HtmlTemplate() : MainTemplate());
+    SetModified(false);
+  }
+  if (!html) RecolourNow();
+  ShowCaption();
+  return true;
+}
+
 void TProgramEditorWindow::OpenLanguage(std::string_view letter) {
   TTextEditorHost& host = TextEditorHost();
   const AnsiString l = LowerAscii(letter);
@@ -597,16 +640,15 @@ void TProgramEditorWindow::OpenLanguage(std::string_view letter) {
       if (SwitchLanguage) SwitchLanguage(l);
       return;
     }
+    if (!SwitchHtmlMode(l == "j")) return;
     host.SetProgramLanguage(l == "j" ? "j" : "");
-    HtmlMode = l == "j";
-    if (highlighter_) highlighter_->SetEnabled(KeyColour && !HtmlMode);
-    if (HtmlMode && TrimView(MemoText()).empty()) SetMemoLines(HtmlTemplate());
     if (PnLangual) PnLangual->hide();
     show();
     raise();
     return;
   }
   if (l == "p") {
+    if (CLike() && HtmlMode && !SwitchHtmlMode(false)) return;
     host.SetProgramLanguage("p");
     if (CLike()) {
       close();

@@ -75,7 +75,9 @@ class TProgramEditorWindow : public QWidget {
   void SizeButtonClick(bool grow);
   // The help button: the help window for the word at the caret.
   void SpeedButton2Click();
-  void SpeedButton43Click();  // 关闭
+  // 关闭: the save question (Cancel keeps the window), then the window
+  // closes and the main window takes the paper back.
+  void SpeedButton43Click();
   // 分享二维码: the QR code of the last share; the button shows only while
   // there is one.
   void SB_SharebClick();
@@ -109,7 +111,15 @@ class TProgramEditorWindow : public QWidget {
   void PlaceHeldMaterial();
   void InsertEventTemplate(const char* name);
   void AlignComments();
-  void ShowCompletionFor(const AnsiString& identifier);
+  // The completion list for the identifier (requested: the user asked for
+  // it, by Ctrl+Space or the function list); its first entry current but
+  // not chosen.
+  void ShowCompletionFor(const AnsiString& identifier, bool requested = false);
+  // The list for the name before the caret, shown or hidden as typing and
+  // CompletionOpens decide.
+  void UpdateCompletion(bool requested);
+  // Whether Enter or Tab now takes the list's current entry.
+  bool CompletionTakes(TCompletionKey key) const;
   void InsertCompletion();
   void ShowHint(const AnsiString& text, int kind);
   // The language's help text replaced (completion entries and keywords
@@ -226,13 +236,27 @@ class TProgramEditorWindow : public QWidget {
   void PrepareRun();
   // The line of the caret and its column in GBK bytes.
   AnsiString CaretLine(int* byteColumn) const;
+  // HTML mode on or off (the C-like editor): when the memo holds the other
+  // kind of text, the save question first (Cancel: false, nothing
+  // changes), then that text and its file wait aside and the memo gets
+  // the text kept aside from the last switch, or the new kind's template.
+  bool SwitchHtmlMode(bool html);
 
   TCSyntaxHighlighter* highlighter_ = nullptr;
   std::unique_ptr<TBarProgress> progress_;
   std::unique_ptr<TBarProgress> shareProgress_;  // PBarB, lent to the share dialog
   bool listTracking_ = false;  // the mouse has entered the completion list
+  // What the completion list shows for: the typed name part, whether the
+  // user asked for it and whether the user moved to its current entry.
+  AnsiString completionTyped_;
+  bool completionRequested_ = false;
+  bool completionMovedTo_ = false;
+  bool fillingList_ = false;
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
+  TStringList otherModeLines_;  // the text of the other mode, aside
+  AnsiString otherModeFile_;
+  bool otherModeModified_ = false;
   int leftBeforeRun_ = 0;
   bool firstShown_ = false;  // the window's left edge when a C-like run began
 };

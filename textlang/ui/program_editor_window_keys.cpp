@@ -120,7 +120,9 @@ void TProgramEditorWindow::BuildMenus() {
       int column = 0;
       const AnsiString line = CaretLine(&column);
       const AnsiString word = IdentifierBefore(line, column);
-      ShowCompletionFor(FilterCompletion(Completion, word).Empty() ? AnsiString() : word);
+      ShowCompletionFor(FilterCompletion(Completion, word).Empty() ? AnsiString() : word, true);
+      // The list takes the keys with its first entry chosen.
+      completionMovedTo_ = true;
       ListBox1->setFocus();
     }, QKeySequence(Qt::Key_F1));
   }
@@ -403,24 +405,54 @@ void TProgramEditorWindow::SelectCompletionSource(const AnsiString& identifier) 
   Completion = type.empty() ? CompletionEntries : Help.MemberEntries(type);
 }
 
-void TProgramEditorWindow::ShowCompletionFor(const AnsiString& identifier) {
+void TProgramEditorWindow::ShowCompletionFor(const AnsiString& identifier, bool requested) {
   SelectCompletionSource(identifier);
   const AnsiString prefix = CLike() ? identifier : MemberPartOf(identifier);
-  const TStringList shown = prefix.empty() && !identifier.empty() && CLike()
-                                ? TStringList()
-                                : FilterCompletion(Completion, prefix);
+  const TStringList shown = FilterCompletion(Completion, prefix);
+  fillingList_ = true;
   ListBox1->clear();
   for (const AnsiString& e : shown) ListBox1->addItem(Q(e));
   PrefixLength = static_cast<int>(prefix.size());
+  completionTyped_ = prefix;
+  completionRequested_ = requested;
+  completionMovedTo_ = false;
   if (ListBox1->count() == 0) {
+    fillingList_ = false;
     PnFun->hide();
     return;
   }
   ListBox1->setCurrentRow(0);
+  fillingList_ = false;
   listTracking_ = false;
   PlaceFunctionList();
   PnFun->show();
   PnFun->raise();
+}
+
+void TProgramEditorWindow::UpdateCompletion(bool requested) {
+  int column = 0;
+  const AnsiString line = CaretLine(&column);
+  const AnsiString word = IdentifierBefore(line, column);
+  SelectCompletionSource(word);
+  const AnsiString typed = CLike() ? word : MemberPartOf(word);
+  const bool memberList = !CLike() && !ObjectPartOf(word).empty() && !MemberType.empty();
+  const bool shown = PnFun->isVisible();
+  requested = requested || (shown && completionRequested_);
+  if (!CompletionOpens(typed, requested, shown, memberList)) {
+    PnFun->hide();
+    return;
+  }
+  ShowCompletionFor(word, requested);
+}
+
+bool TProgramEditorWindow::CompletionTakes(TCompletionKey key) const {
+  const QListWidgetItem* it = ListBox1->currentItem();
+  TCompletionChoice choice;
+  choice.typed = completionTyped_;
+  choice.entry = it ? platform::QStringToGbk(it->text()) : AnsiString();
+  choice.movedTo = completionMovedTo_;
+  choice.requested = completionRequested_;
+  return PnFun->isVisible() && CompletionAccepts(key, choice);
 }
 
 void TProgramEditorWindow::PlaceFunctionList() {
@@ -521,14 +553,30 @@ bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    ListKeyFlag = true;
+    auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Escape) {
       PnFun->hide();
+      Memo1->setFocus();
       return true;
     }
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      InsertCompletion();
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab) {
+      if (CompletionTakes(k->key() == Qt::Key_Tab ? TCompletionKey::Tab : TCompletionKey::Enter)) {
+        // The Enter that chose arrives at the memo as it is let go: no
+        // indent for it.
+        ListKeyFlag = k->key() != Qt::Key_Tab;
+        InsertCompletion();
+      } else {
+        PnFun->hide();
+        Memo1->setFocus();
+      }
+      return true;
+    }
+    // Typing goes on in the memo: the list never swallows a character.
+    const bool typing = (!k->text().isEmpty() && k->text()[0].isPrint()) || k->key() == Qt::Key_Backspace ||
+                        k->key() == Qt::Key_Delete;
+    if (typing && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      Memo1->setFocus();
+      QCoreApplication::sendEvent(Memo1, k);
       return true;
     }
   }
@@ -551,22 +599,43 @@ bool TProgramEditorWindow::HandleKeyDown(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (listShown) {
+      // Only an entry the user chose takes the place of the line break.
+      if (listShown && CompletionTakes(TCompletionKey::Enter)) {
         InsertCompletion();
         ListKeyFlag = true;
         return true;
       }
+      PnFun->hide();
       return false;
+    case Qt::Key_Tab:
+      if (listShown && CompletionTakes(TCompletionKey::Tab)) {
+        InsertCompletion();
+        return true;
+      }
+      return false;
+    case Qt::Key_Space:
+      // Ctrl+Space asks for the list, also before two letters are typed; a
+      // blank ends the name and the list.
+      if (!(e->modifiers() & Qt::ControlModifier)) {
+        PnFun->hide();
+        return false;
+      }
+      UpdateCompletion(true);
+      return true;
     case Qt::Key_Escape:
       StopRequested = true;
       return false;
-    case Qt::Key_Down:
+    case Qt::Key_Down: {
       if (!listShown) return false;
+      // The first Down chooses the entry the list shows as current; the
+      // next ones move on in the list, which has the keys from now on.
+      const int row = ListBox1->currentRow();
+      const int next = row < 0 ? 0 : completionMovedTo_ ? std::min(row + 1, ListBox1->count() - 1) : row;
       ListBox1->setFocus();
-      ListBox1->setCurrentRow(ListBox1->currentRow() < 0
-                                  ? 0
-                                  : std::min(ListBox1->currentRow() + 1, ListBox1->count() - 1));
+      ListBox1->setCurrentRow(next);
+      completionMovedTo_ = true;
       return true;
+    }
     case Qt::Key_Backspace: {
       QTextCursor c = Memo1->textCursor();
       if (c.hasSelection() || c.blockNumber() == 0) return false;
@@ -602,21 +671,22 @@ void TProgramEditorWindow::HandleKeyUp(QKeyEvent* e) {
     PnFun->hide();
     return;
   }
+  // Shortcuts (Ctrl+A, Ctrl+Space) and the modifier keys themselves leave
+  // the list as it is.
+  const Qt::KeyboardModifiers held = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (held || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+      key == Qt::Key_AltGr || key == Qt::Key_Space)
+    return;
+  // The Down that moved into the list.
+  if (key == Qt::Key_Down && PnFun->isVisible()) return;
   const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z && !(e->modifiers() & Qt::ShiftModifier);
   const bool underscore = key == Qt::Key_Underscore;
   const bool dot = !CLike() && key == Qt::Key_Period;
   if (letter || underscore || dot || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-    int column = 0;
-    const AnsiString line = CaretLine(&column);
-    const AnsiString word = IdentifierBefore(line, column);
-    if (word.empty()) {
-      PnFun->hide();
-      return;
-    }
-    ShowCompletionFor(word);
+    UpdateCompletion(false);
     return;
   }
-  if (key != Qt::Key_Shift) PnFun->hide();
+  PnFun->hide();
 }
 
 }  // namespace hlxk

@@ -15,6 +15,7 @@
 #include "textlang/ui/c_syntax_highlighter.h"
 #include "textlang/ui/html_browser_window.h"
 #include "textlang/ui/program_editor_window.h"
+#include "textlang/ui/web_engine_start.h"
 
 namespace hlxk {
 
@@ -67,6 +68,10 @@ void TProgramEditorWindow::RunHtml() {
 
 void TProgramEditorWindow::ShowInBrowser(const AnsiString& home) {
   if (!BrowserWindow) return;
+  if (!WebEngineState().usable) {
+    OfferSystemBrowser(home, false);
+    return;
+  }
   TFrm_web& browser = BrowserWindow();
   browser.SetHome(home);
   browser.GoHome();

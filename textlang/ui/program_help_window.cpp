@@ -20,7 +20,7 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 Tdlg_program_help::Tdlg_program_help(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Tdlg_program_help"));
   resize(637, 596);
   auto* layout = new QVBoxLayout(this);

@@ -1,7 +1,9 @@
 #include "textlang/ui/text_editor_windows.h"
 
+#include <QEvent>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
@@ -15,13 +17,40 @@
 
 namespace hlxk {
 
-TTextEditorWindows::TTextEditorWindows() = default;
+void StandAbove(QWidget& window, QWidget* owner) {
+  if (!owner || !window.isWindow()) return;
+  QWidget* top = owner->window();
+  if (top == &window) return;
+  top->winId();
+  window.winId();
+  if (window.windowHandle() && top->windowHandle()) window.windowHandle()->setTransientParent(top->windowHandle());
+}
+
+namespace {
+
+// Each showing of a window made here: it stands above the owner.
+class TOwnerKeeper : public QObject {
+ public:
+  TOwnerKeeper(QWidget& window, QWidget* owner) : QObject(&window), owner_(owner) { window.installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && owner_) StandAbove(*static_cast<QWidget*>(watched), owner_);
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace
+
+TTextEditorWindows::TTextEditorWindows(QWidget* owner) : owner_(owner) {}
 TTextEditorWindows::~TTextEditorWindows() = default;
 
 template <class Window>
 Window& TTextEditorWindows::Made(std::unique_ptr<Window>& window) {
   if (!window) {
     window = std::make_unique<Window>();
+    new TOwnerKeeper(*window, owner_);
     window->SwitchLanguage = [this](std::string_view l) { OpenLanguage(l); };
     window->HelpWindow = [this]() -> Tdlg_program_help& { return Help(); };
     window->BrowserWindow = [this]() -> TFrm_web& { return Browser(); };
@@ -42,6 +71,7 @@ Tdlg_program_python& TTextEditorWindows::PyEditor() {
 Tdlg_program_help& TTextEditorWindows::Help() {
   if (!help_) {
     help_ = std::make_unique<Tdlg_program_help>();
+    new TOwnerKeeper(*help_, owner_);
     help_->HelpOf = [this](std::string_view letter) -> const THelpText& {
       return letter == "p" ? PyEditor().Help : CEditor().Help;
     };
@@ -66,7 +96,10 @@ Tdlg_program_help& TTextEditorWindows::Help() {
 }
 
 TFrm_web& TTextEditorWindows::Browser() {
-  if (!browser_) browser_ = std::make_unique<TFrm_web>();
+  if (!browser_) {
+    browser_ = std::make_unique<TFrm_web>();
+    new TOwnerKeeper(*browser_, owner_);
+  }
   return *browser_;
 }
 
@@ -126,8 +159,8 @@ void TTextEditorWindows::EmptyMaterialLists() {
   if (py_) py_->EmptyMaterialList();
 }
 
-TTextEditorWindows& InstallTextEditorWindows() {
-  auto windows = std::make_unique<TTextEditorWindows>();
+TTextEditorWindows& InstallTextEditorWindows(QWidget* owner) {
+  auto windows = std::make_unique<TTextEditorWindows>(owner);
   TTextEditorWindows& w = *windows;
   SetTextEditors(std::move(windows));
   return w;

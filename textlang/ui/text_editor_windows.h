@@ -4,9 +4,12 @@
 // switched between by their language menus.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "textlang/text_program_events.h"
+
+class QWidget;
 
 namespace hlxk {
 
@@ -17,7 +20,9 @@ class TFrm_web;
 
 class TTextEditorWindows : public TextProgramEditors {
  public:
-  TTextEditorWindows();
+  // owner: the main window, which the editors, their help window and the
+  // browser stand above (none in tests).
+  explicit TTextEditorWindows(QWidget* owner = nullptr);
   ~TTextEditorWindows() override;
   bool ShowProgramText(std::string_view letter, const TStringList& lines) override;
   void PlayCLike() override;
@@ -43,11 +48,19 @@ class TTextEditorWindows : public TextProgramEditors {
   std::unique_ptr<Tdlg_program_python> py_;
   std::unique_ptr<Tdlg_program_help> help_;
   std::unique_ptr<TFrm_web> browser_;
+  QPointer<QWidget> owner_;
 };
+
+// Keeps a window of ours above its owner window, as the owner's own
+// window: the window manager stacks it over the owner, and any dialog
+// shown later comes over both (a window in the always-on-top layer would
+// hide the dialogs it opens).  Called before the window shows; nothing
+// without an owner.
+void StandAbove(QWidget& window, QWidget* owner);
 
 // Installs the windows behind the seam (at start-up); the seam owns them.
 // Uninstall before the application object goes.
-TTextEditorWindows& InstallTextEditorWindows();
+TTextEditorWindows& InstallTextEditorWindows(QWidget* owner = nullptr);
 void UninstallTextEditorWindows();
 
 }  // namespace hlxk

@@ -11,8 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -36,6 +40,7 @@
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/program_help_window.h"
 #include "textlang/ui/text_editor_windows.h"
+#include "textlang/ui/web_engine_start.h"
 
 namespace hlxk {
 namespace {
@@ -114,7 +119,7 @@ TEST_F(EditorWindowTest, ANewCLikeEditorHoldsTheMainTemplateAndColoursIt) {
   w.SetModified(false);
 }
 
-TEST_F(EditorWindowTest, TypingOffersCompletionAndEnterInsertsIt) {
+TEST_F(EditorWindowTest, TypingOffersCompletionAndOnlyAChoiceTakesIt) {
   Tdlg_program w;
   w.show();
   w.Memo1->clear();
@@ -124,13 +129,63 @@ TEST_F(EditorWindowTest, TypingOffersCompletionAndEnterInsertsIt) {
   ASSERT_GE(w.ListBox1->count(), 2);
   for (int i = 0; i < w.ListBox1->count(); ++i)
     EXPECT_TRUE(w.ListBox1->item(i)->text().startsWith("xk_mo")) << w.ListBox1->item(i)->text().toStdString();
-  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  const QString second = w.ListBox1->item(1)->text();
+  // Down chooses the entry shown as current, a second Down the next one;
+  // Enter takes it and does not indent.
+  QTest::keyClick(w.Memo1, Qt::Key_Down);
+  EXPECT_EQ(w.ListBox1->currentRow(), 0);
+  QTest::keyClick(w.ListBox1, Qt::Key_Down);
+  QTest::keyClick(w.ListBox1, Qt::Key_Return);
   EXPECT_FALSE(w.PnFun->isVisible());
-  // The entry is inserted and the Enter that chose it does not indent.
-  EXPECT_EQ(w.MemoText(), "  xk_move(10,0);");
+  EXPECT_EQ(w.MemoText(), "  " + platform::QStringToGbk(second));
   QTest::keyClick(w.Memo1, Qt::Key_Return);
-  EXPECT_EQ(w.MemoText(), "  xk_move(10,0);\r\n  ");  // the next Enter indents
+  EXPECT_EQ(w.MemoText(), "  " + platform::QStringToGbk(second) + "\r\n  ") << "the next Enter indents";
+  // Tab takes the current entry that begins with what was typed.
+  Type(w.Memo1, "xk_mo");
+  ASSERT_TRUE(w.PnFun->isVisible());
+  QTest::keyClick(w.Memo1, Qt::Key_Tab);
+  EXPECT_TRUE(w.MemoText().ends_with("\r\n  xk_move(10,0);")) << platform::GbkToUtf8(w.MemoText());
   w.SetModified(false);
+}
+
+// Typing goes into the text as typed: one letter opens no list, and Enter
+// after a typed name breaks the line whatever the list shows.
+TEST_F(EditorWindowTest, EnterAfterATypedNameBreaksTheLine) {
+  for (const bool c : {true, false}) {
+    std::unique_ptr<TProgramEditorWindow> w;
+    if (c) w = std::make_unique<Tdlg_program>();
+    else w = std::make_unique<Tdlg_program_python>();
+    w->show();
+    w->Memo1->clear();
+    w->Memo1->setFocus();
+    Type(w->Memo1, "a = a + i");
+    EXPECT_FALSE(w->PnFun->isVisible()) << "one letter";
+    QTest::keyClick(w->Memo1, Qt::Key_Return);
+    Type(w->Memo1, "b = if");
+    EXPECT_TRUE(w->PnFun->isVisible()) << "two letters";
+    QTest::keyClick(w->Memo1, Qt::Key_Return);
+    EXPECT_FALSE(w->PnFun->isVisible());
+    EXPECT_EQ(w->MemoText(), "a = a + i\r\nb = if\r\n") << c;
+    // Typing on in the list (after Down) goes on in the text.
+    Type(w->Memo1, "xk");
+    ASSERT_TRUE(w->PnFun->isVisible());
+    QTest::keyClick(w->Memo1, Qt::Key_Down);
+    Type(w->ListBox1, "_mo");
+    EXPECT_TRUE(w->MemoText().ends_with("\r\nxk_mo")) << platform::GbkToUtf8(w->MemoText());
+    EXPECT_TRUE(w->PnFun->isVisible());
+    // Ctrl+Space opens the list on one letter, and Enter then takes the
+    // matching entry; the space itself is not typed.
+    QTest::keyClick(w->Memo1, Qt::Key_Return);
+    Type(w->Memo1, "i");
+    QTest::keyClick(w->Memo1, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(w->PnFun->isVisible());
+    const QString first = w->ListBox1->item(0)->text();
+    EXPECT_TRUE(first.startsWith('i')) << first.toStdString();
+    QTest::keyClick(w->Memo1, Qt::Key_Return);
+    EXPECT_TRUE(w->MemoText().ends_with("\r\n" + platform::QStringToGbk(first.trimmed())))
+        << platform::GbkToUtf8(w->MemoText());
+    w->SetModified(false);
+  }
 }
 
 TEST_F(EditorWindowTest, ThePythonLikeEditorCompletesMembersByType) {
@@ -147,7 +202,7 @@ TEST_F(EditorWindowTest, ThePythonLikeEditorCompletesMembersByType) {
   ASSERT_TRUE(w.PnFun->isVisible());
   EXPECT_EQ(w.MemberType, "str");
   EXPECT_EQ(w.ListBox1->item(0)->text(), "upper()");
-  QTest::keyClick(w.Memo1, Qt::Key_Return);
+  QTest::keyClick(w.Memo1, Qt::Key_Tab);
   EXPECT_TRUE(w.MemoText().ends_with("s.upper()"));
   QTest::keyClick(w.Memo1, Qt::Key_Return);
   Type(w.Memo1, "t.");
@@ -265,6 +320,45 @@ TEST_F(EditorWindowTest, PlayAndTheVideoButtonWaitWhileARunIsAlive) {
   EXPECT_TRUE(w.SB_Play->isVisible());
   EXPECT_TRUE(w.SpeedButton6->isEnabled());
   w.SetModified(false);
+}
+
+// 关闭 asks to save a changed program; Cancel keeps the window.  The window
+// lies within the screen, stays so after a run, and stands above its owner
+// without the always-on-top layer that would hide the dialogs it opens.
+TEST_F(EditorWindowTest, TheCloseButtonAsksAndTheWindowStaysOnTheScreen) {
+  QWidget owner;
+  owner.show();
+  TTextEditorWindows windows(&owner);
+  Tdlg_program& w = windows.CEditor();
+  windows.OpenLanguage("c");
+  ASSERT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  ASSERT_NE(w.windowHandle(), nullptr);
+  EXPECT_EQ(w.windowHandle()->transientParent(), owner.windowHandle());
+  QTest::qWait(200);  // the first layout
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(w.frameGeometry())) << w.frameGeometry().width();
+  const QRect before = w.geometry();
+  w.SetMemoLines(TStringList("int main()\r\n{\r\n  printf(\"1\");\r\n}\r\n"));
+  w.SB_PlayClick();
+  QTest::qWait(50);
+  EXPECT_EQ(w.geometry(), before) << "a run does not widen the window";
+
+  w.SetModified(true);
+  ui.answers = {platform::kIdCancel};
+  w.SpeedButton43->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "保存文件吗?"_gbk);
+  EXPECT_TRUE(w.isVisible());
+  ui.answers = {platform::kIdNo};
+  w.SpeedButton43->click();
+  EXPECT_FALSE(w.isVisible());
+  // Unchanged, it closes without a question.
+  windows.OpenLanguage("c");
+  w.SetModified(false);
+  w.SpeedButton43->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 TEST_F(EditorWindowTest, ClosingThePythonLikeEditorEndsItsTimerRun) {
@@ -522,6 +616,71 @@ TEST_F(EditorWindowTest, AnHtmlProgramIsSavedAndShownInTheBrowser) {
   EXPECT_EQ(browser.Home(), page);
   ASSERT_EQ(browser.PG->count(), 1);
   EXPECT_TRUE(browser.LastRefused().isEmpty());
+  c.SetModified(false);
+}
+
+// 网页Html与Javascript opens the page template, also over a C-like program,
+// which waits aside with its file (a run of the page never writes into
+// the .c file) and comes back with the C-like language.
+TEST_F(EditorWindowTest, HtmlModeKeepsTheCProgramAside) {
+  TTextEditorWindows windows;
+  Tdlg_program& c = windows.CEditor();
+  const AnsiString cFile = platform::JoinPath(host.ExeDir(), "a.c");
+  c.SetMemoLines(TStringList("int main()\r\n{\r\n  xk_move(1,2);\r\n}\r\n"));
+  c.FileName = cFile;
+  c.SetModified(true);
+  ui.answers = {platform::kIdCancel};
+  windows.OpenLanguage("j");
+  EXPECT_FALSE(c.HtmlMode) << "Cancel keeps the C-like program";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  ui.answers = {platform::kIdNo};
+  windows.OpenLanguage("j");
+  ASSERT_TRUE(c.HtmlMode);
+  EXPECT_EQ(c.MemoLines(), HtmlTemplate());
+  EXPECT_TRUE(c.FileName.empty());
+  EXPECT_FALSE(c.Modified());
+  c.SB_PlayClick();
+  EXPECT_FALSE(platform::FileExists(cFile));
+  // From the Python-like editor too; the page stays while it is one.
+  windows.OpenLanguage("p");
+  windows.PyEditor().OpenLanguage("j");
+  EXPECT_EQ(c.MemoLines(), HtmlTemplate());
+  windows.CEditor().OpenLanguage("c");
+  EXPECT_FALSE(c.HtmlMode);
+  EXPECT_EQ(c.MemoLines()[2], "  xk_move(1,2);");
+  EXPECT_EQ(c.FileName, cFile);
+  EXPECT_TRUE(c.Modified()) << "its unsaved change is still there";
+  EXPECT_EQ(ui.messages.size(), 2u) << "the unchanged page needed no question";
+  c.SetModified(false);
+}
+
+// When the web engine cannot start here the page is offered to the
+// system's browser, and the program goes on.
+TEST_F(EditorWindowTest, APageWithoutTheWebEngineGoesToTheSystemBrowser) {
+  TTextEditorWindows windows;
+  Tdlg_program& c = windows.CEditor();
+  c.Memo1->clear();
+  windows.OpenLanguage("j");
+  QUrl opened;
+  SetDesktopOpener([&](const QUrl& url) {
+    opened = url;
+    return true;
+  });
+  SetWebEngineProbeProgram(QStringLiteral("/bin/false"));
+  ui.answers = {platform::kIdYes};
+  c.SB_PlayClick();
+  SetWebEngineProbeProgram({});
+  SetDesktopOpener({});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("要用系统的浏览器打开这个网页吗"_gbk), AnsiString::npos);
+  const AnsiString page = platform::JoinPath(platform::JoinPath(host.ProTempDir(), "html"), "index.htm");
+  EXPECT_EQ(opened, QUrl::fromLocalFile(platform::ModelToQPath(page)));
+  // An engine that starts shows the page in the browser window.
+  SetWebEngineProbeProgram(QStringLiteral("/bin/true"));
+  c.SB_PlayClick();
+  SetWebEngineProbeProgram({});
+  EXPECT_TRUE(windows.Browser().isVisible());
+  EXPECT_EQ(ui.messages.size(), 1u);
   c.SetModified(false);
 }
 
