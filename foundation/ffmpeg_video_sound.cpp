@@ -1,6 +1,7 @@
 // The sound of a video: replaced by a sound file fitted to the video's
 // length, by the sound of another video, mixed with another sound, or
-// replaced by an MP3 track.
+// replaced by another sound as it is.  The sound is AAC; the picture is
+// copied when it is in the program's format and encoded into it otherwise.
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_internal.h"
 #include "foundation/text_helpers.h"
