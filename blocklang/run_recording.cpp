@@ -163,17 +163,10 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   }
   const AnsiString made = platform::JoinPath(run, "video.mp4");
   if (!BmpFramesToVideo(folder, xk.FrameFolder, made, result.sound, 10, settings.RecordWidth,
-                        settings.RecordHeight, settings.ClarityClass, log, progress) ||
+                        settings.RecordHeight, settings.ClarityClass, log, progress,
+                        settings.UniversalFormat ? TVideoCodec::kH264 : TVideoCodec::kXvid) ||
       !platform::FileExists(made))
     return result;
-  if (settings.UniversalFormat) {
-    const AnsiString x264 = platform::JoinPath(run, "video_x264.mp4");
-    if (ReencodeX264(folder, made, x264, log, progress) && platform::FileExists(x264) &&
-        platform::CopyWholeFile(x264, made)) {
-      result.reencoded = true;
-    }
-    QFile::remove(platform::ModelToQPath(x264));
-  }
   AnsiString video = platform::JoinPath(target.dir, target.name + ".mp4");
   const bool replacesOld = !settings.OldVideo.empty() && EqualsNoCase(video, settings.OldVideo) &&
                            ModifiedMs(video) == settings.OldVideoModifiedMs;

@@ -12,11 +12,10 @@
 //
 // An old video is never deleted before a new one is made: the start only
 // checks that it could be replaced, and the result takes the first free
-// name.  The video and its libx264 re-encode are made under fixed names in
-// the run folder (<run>\video.mp4, <run>\video_x264.mp4), so that no
-// temporary name can meet an earlier recording beside the program; the
-// re-encode replaces the video only when it was made, and the finished
-// video is then copied to its place.  A failed conversion leaves the frames
+// name.  The video is made under a fixed name in the run folder
+// (<run>\video.mp4), so that no temporary name can meet an earlier
+// recording beside the program, and the finished video is then copied to
+// its place.  A failed conversion leaves the frames
 // and the sound in the run folder and never touches ffmpeg itself.
 //
 // Core code: the block editor window calls it and shows the messages.
@@ -41,7 +40,7 @@ struct TRecordingSettings {
   int GifQuality = 0;       // + 1 high quality, + 10 transparent
   int VolumeFactor = 0;     // 0 … 10; below 1 the sound stays as it is
   int ClarityClass = 1;     // bit-rate class of the video builder
-  bool UniversalFormat = true;  // re-encode with libx264
+  bool UniversalFormat = true;  // H.264, the program's format (else xvid)
   bool WantCover = false;
   // The program's old video as it stood when the user confirmed the
   // recording (NoteOldVideo): the new video replaces that file; a file of
@@ -93,7 +92,6 @@ struct TRecordingResult {
   AnsiString sound;         // the sound the video carries; empty: none
   AnsiString cover;         // the cover picture; empty: none
   TStringList soundProblems;
-  bool reencoded = false;
   bool pagesDocument = false;  // file is the pages document of a pages recording
   bool frameSequence = false;  // file is the .gsc of a frame-sequence recording
 };

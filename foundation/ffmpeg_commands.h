@@ -70,10 +70,63 @@ bool DeleteFfmpegOnWordSizeMismatch(std::string_view folder);
 bool RunFfmpegCommand(std::string_view folder, const CommandLine& args, CommandLog* log = nullptr,
                       CommandProgress* progress = nullptr);
 
+// --- the program's video format ---------------------------------------------
+//
+// Every video the program writes plays in every browser and on every phone:
+// H.264 (libx264) in 4:2:0 with even sides, AAC sound, and the index at the
+// front of the file (+faststart), so that a phone can start playing before
+// the whole file has come.  The builders below take these arguments from
+// here and nowhere else; another codec is only ever the user's choice.
+
+// The codecs a video made from frames can have: the program's own, or
+// MPEG-4 Part 2 (xvid) when the user turns the universal format off.
+enum class TVideoCodec { kH264, kXvid };
+
+// Appends the video encoding: "-vf" with the filters (when any) followed
+// by the even-sides scale, the codec, its pixel format and the bit rate
+// (ffmpeg's text, "2M"; empty: the encoder's own quality).
+void AddVideoEncoding(CommandLine& c, std::string_view filters = {},
+                      std::string_view bitRate = {}, TVideoCodec codec = TVideoCodec::kH264);
+// Appends the sound encoding (AAC).
+void AddSoundEncoding(CommandLine& c);
+// Appends the container options of the output: "-movflags +faststart" for
+// an MP4-family file (IsMp4Video), nothing for others.
+void AddContainerOptions(CommandLine& c, std::string_view out);
+// ".mp4", ".m4v" or ".mov" (ASCII letter case ignored).
+bool IsMp4Video(std::string_view path);
+
+// What ffmpeg's report says of a media file: its duration and the codecs
+// of its first video and first sound stream (empty when it has none).
+struct TMediaStreams {
+  double seconds = 0;  // 0 when not known
+  AnsiString videoCodec;
+  AnsiString pixelFormat;
+  int width = 0;
+  int height = 0;
+  AnsiString soundCodec;
+};
+TMediaStreams ParseMediaStreams(const TStringList& report);
+// The report of `ffmpeg -i <file>` read that way (nothing known when the
+// file cannot be read).
+TMediaStreams ProbeMediaStreams(std::string_view folder, std::string_view file);
+// The video stream is already in the program's format and may be copied.
+bool IsProgramVideoStream(const TMediaStreams& streams);
+// Appends "-c:v copy" when the input's video is in the program's format,
+// else its encoding (AddVideoEncoding); likewise "-c:a copy" for AAC sound,
+// else AddSoundEncoding.
+void AddVideoStreamFrom(CommandLine& c, const TMediaStreams& input);
+void AddSoundStreamFrom(CommandLine& c, const TMediaStreams& input);
+
 // --- video -------------------------------------------------------------------
+//
+// Every builder that writes a video writes it in the program's format: the
+// re-encodes, cuts, scalings, crops and turns encode it; the sound changes
+// and joins copy a video stream that is already in it and encode any other.
 
 bool ReencodeX264(std::string_view folder, std::string_view in, std::string_view out,
                   CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+// The codec the user chose ("libx264" and "h264" are the program's format;
+// any other is used as it is, its sound AAC in an MP4-family file).
 bool TranscodeVideo(std::string_view folder, std::string_view in, std::string_view out,
                     std::string_view codec, CommandLog* log = nullptr,
                     CommandProgress* progress = nullptr);
@@ -118,20 +171,29 @@ bool VideoToBmpFrames(std::string_view folder, std::string_view video, std::stri
                       std::string_view prefix, int rate, int seconds, CommandLog* log = nullptr,
                       CommandProgress* progress = nullptr);
 
-// The numbered frames `<frames>\00001.<ext>` … as a video.  rate <= 0 means
-// 10; width and height both over 0 scale it; rateClass 1..4 gives that many
-// Mbit/s, above 4 gives 8, 0 or less leaves the bit rate to ffmpeg.  With a
-// sound the video is made as `<out without extension>_b.mp4` first and the
-// sound (as `<sound without extension>_b.mp3`, which stays) joined in.
+// The numbered frames `<frames>\00001.<ext>` … (the run from 00001 on) as a
+// video in the program's format (or xvid when the user chose it), one frame
+// per picture at `rate` frames per second (rate <= 0 means 10); width and
+// height both over 0 scale it; rateClass 1..4 gives that many Mbit/s, above
+// 4 gives 8, 0 or less leaves the bit rate to the encoder.  With a sound the
+// sound is encoded into the same file in one run, and the last picture is
+// held until the sound has ended: the video lasts the pictures' time or the
+// sound's, whichever is longer.
 bool FramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
                    std::string_view sound, std::string_view ext, int rate, int width, int height,
-                   int rateClass, CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+                   int rateClass, CommandLog* log = nullptr, CommandProgress* progress = nullptr,
+                   TVideoCodec codec = TVideoCodec::kH264);
 bool JpgFramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
                       std::string_view sound, int rate, int width, int height, int rateClass,
-                      CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+                      CommandLog* log = nullptr, CommandProgress* progress = nullptr,
+                      TVideoCodec codec = TVideoCodec::kH264);
 bool BmpFramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
                       std::string_view sound, int rate, int width, int height, int rateClass,
-                      CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+                      CommandLog* log = nullptr, CommandProgress* progress = nullptr,
+                      TVideoCodec codec = TVideoCodec::kH264);
+// How many frames a video of `pictures` frames at `rate` per second must
+// have to last at least `soundSeconds` (the last picture repeated).
+int FramesForSound(int pictures, int rate, double soundSeconds);
 
 // --- sound of a video ----------------------------------------------------------
 
@@ -151,7 +213,7 @@ bool SetVideoSoundFromVideo(std::string_view folder, std::string_view out, std::
 bool MixSoundIntoVideo(std::string_view folder, std::string_view video, std::string_view sound,
                        std::string_view out, CommandLog* log = nullptr,
                        CommandProgress* progress = nullptr);
-// The video's sound replaced by `sound` converted to MP3 at 24000 Hz.
+// The video's sound replaced by `sound`, encoded at 24000 Hz.
 bool ReplaceVideoSoundMp3(std::string_view folder, std::string_view video, std::string_view sound,
                           std::string_view out, CommandLog* log = nullptr,
                           CommandProgress* progress = nullptr);
@@ -198,7 +260,9 @@ bool EnsureBaseWav(std::string_view folder);
 bool EnsureHalfSecondSilence(std::string_view folder);
 
 // The files one after the other, stream copies, through `<folder>\filelist.txt`
-// and numbered copies `<folder>\__hl_<i><ext>` (deleted afterwards).
+// and numbered copies `<folder>\__hl_<i><ext>` (deleted afterwards).  Into
+// an MP4-family file the videos are copied only when all are in the
+// program's format; otherwise they are encoded into it.
 bool ConcatMediaFiles(std::string_view folder, const TStringList& files, std::string_view out,
                       CommandLog* log = nullptr, CommandProgress* progress = nullptr);
 // The same for sound files; the numbered copies stay.

@@ -116,11 +116,27 @@ bool ConcatMediaFiles(std::string_view folder, const TStringList& files, std::st
   Job job(folder, log, progress);
   if (job.Refused()) return false;
   EnsureFfmpeg(folder);
+  // Videos are joined by stream copy when every one is in the program's
+  // format (with AAC sound or none), else encoded into it; sounds and other
+  // files are copied.
+  bool copy = true;
+  if (IsMp4Video(out))
+    for (const auto& f : files) {
+      const TMediaStreams s = ProbeMediaStreams(folder, f);
+      if (!IsProgramVideoStream(s) || (!s.soundCodec.empty() && s.soundCodec != "aac")) copy = false;
+    }
   const TStringList copies = NumberedCopies(job, files);
   auto result = job.Out(out, true);
   CommandLine c = job.Ffmpeg();
   c.Args({"-f", "concat", "-i"}).Path(job.InFolder("filelist.txt"));
-  c.Args({"-c", "copy"}).Path(out).Arg("-y");
+  if (copy) {
+    c.Args({"-c", "copy"});
+  } else {
+    AddVideoEncoding(c);
+    AddSoundEncoding(c);
+  }
+  AddContainerOptions(c, out);
+  c.Path(out).Arg("-y");
   const bool ok = job.Run(c, result);
   for (const auto& copy : copies) job.Remove(copy);
   return ok;

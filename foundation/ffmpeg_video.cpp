@@ -1,5 +1,7 @@
 // Video conversions: re-encoding, cutting, scaling, cropping, turning, single
 // pictures, frames out of a video and frames into a video.
+#include <cmath>
+
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_internal.h"
 #include "foundation/text_helpers.h"
@@ -20,42 +22,59 @@ void SinglePictureOption(CommandLine& c, std::string_view out) {
 
 }  // namespace
 
+namespace {
+
+// The input encoded into the program's format, with the options that
+// stand between the input and the encoding (a cut) and the filters.
+bool EncodeVideo(std::string_view folder, std::string_view in, std::string_view out,
+                 std::initializer_list<std::string_view> options, std::string_view filters,
+                 std::string_view bitRate, CommandLog* log, CommandProgress* progress) {
+  return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
+    c.Arg("-i").Path(in).Args(options);
+    AddVideoEncoding(c, filters, bitRate);
+    AddSoundEncoding(c);
+    AddContainerOptions(c, out);
+    c.Path(out).Arg("-y");
+  });
+}
+
+bool IsProgramCodecName(std::string_view codec) {
+  return EqualsNoCase(codec, "libx264") || EqualsNoCase(codec, "h264");
+}
+
+}  // namespace
+
 bool ReencodeX264(std::string_view folder, std::string_view in, std::string_view out,
                   CommandLog* log, CommandProgress* progress) {
-  return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
-    c.Arg("-i").Path(in).Args({"-vcodec", "libx264"}).Path(out).Arg("-y");
-  });
+  return EncodeVideo(folder, in, out, {}, {}, {}, log, progress);
 }
 
 bool TranscodeVideo(std::string_view folder, std::string_view in, std::string_view out,
                     std::string_view codec, CommandLog* log, CommandProgress* progress) {
+  if (IsProgramCodecName(codec)) return ReencodeX264(folder, in, out, log, progress);
   return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
-    c.Arg("-i").Path(in).Arg("-vcodec").Arg(codec).Path(out).Arg("-y");
+    c.Arg("-i").Path(in).Arg("-vcodec").Arg(codec);
+    if (IsMp4Video(out)) AddSoundEncoding(c);
+    AddContainerOptions(c, out);
+    c.Path(out).Arg("-y");
   });
 }
 
 bool ReencodeBitrate(std::string_view folder, std::string_view in, std::string_view out,
                      std::string_view rate, CommandLog* log, CommandProgress* progress) {
-  return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
-    c.Arg("-i").Path(in).Arg("-b").Arg(rate).Path(out).Arg("-y");
-  });
+  return EncodeVideo(folder, in, out, {}, {}, rate, log, progress);
 }
 
 bool CutVideo(std::string_view folder, std::string_view in, std::string_view out,
               std::string_view start, std::string_view duration, CommandLog* log,
               CommandProgress* progress) {
-  return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
-    c.Arg("-i").Path(in).Arg("-ss").Arg(start).Arg("-t").Arg(duration);
-    c.Args({"-vcodec", "mpeg4"}).Path(out).Arg("-y");
-  });
+  return EncodeVideo(folder, in, out, {"-ss", start, "-t", duration}, {}, {}, log, progress);
 }
 
 bool ResizeVideo(std::string_view folder, std::string_view in, std::string_view out, int width,
                  int height, CommandLog* log, CommandProgress* progress) {
-  return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
-    c.Args({"-y", "-i"}).Path(in).Arg("-s").Arg(IntToText(width) + "*" + IntToText(height));
-    c.Path(out);
-  });
+  return EncodeVideo(folder, in, out, {}, "scale=" + IntToText(width) + ":" + IntToText(height),
+                     {}, log, progress);
 }
 
 bool CropVideo(std::string_view folder, std::string_view in, std::string_view out, int wden,
@@ -64,16 +83,13 @@ bool CropVideo(std::string_view folder, std::string_view in, std::string_view ou
                                  : "iw*" + IntToText(wnum) + "/" + IntToText(wden);
   const AnsiString h = hnum == 1 ? "ih/" + IntToText(hden)
                                  : "ih*" + IntToText(hnum) + "/" + IntToText(hden);
-  return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
-    c.Arg("-i").Path(in).Arg("-vf").Arg("crop=" + w + ":" + h).Path(out).Arg("-y");
-  });
+  return EncodeVideo(folder, in, out, {}, "crop=" + w + ":" + h, {}, log, progress);
 }
 
 bool RotateVideo(std::string_view folder, std::string_view in, std::string_view out, bool left,
                  CommandLog* log, CommandProgress* progress) {
-  return OneCommand(folder, log, progress, out, true, {in}, [&](CommandLine& c) {
-    c.Arg("-i").Path(in).Arg("-vf").Arg(left ? "transpose=2" : "transpose=1").Path(out).Arg("-y");
-  });
+  return EncodeVideo(folder, in, out, {}, left ? "transpose=2" : "transpose=1", {}, log,
+                     progress);
 }
 
 bool FirstFrameToPicture(std::string_view folder, std::string_view in, std::string_view out,
@@ -99,18 +115,37 @@ bool VideoFrameAtSecond(std::string_view folder, std::string_view in, std::strin
 
 bool StripSound(std::string_view folder, std::string_view in, std::string_view out,
                 CommandLog* log, CommandProgress* progress) {
+  Job job(folder, log, progress);
+  if (job.Refused()) return false;
+  EnsureFfmpeg(folder);
+  const TMediaStreams streams = ProbeMediaStreams(folder, in);
   // No -y: an existing out stays, and the run reports false.
-  return OneCommand(folder, log, progress, out, false, {in}, [&](CommandLine& c) {
-    c.Arg("-i").Path(in).Args({"-vcodec", "copy", "-an"}).Path(out);
-  });
+  auto o = job.Out(out, false, {in});
+  CommandLine c = job.Ffmpeg();
+  c.Arg("-i").Path(in);
+  AddVideoStreamFrom(c, streams);
+  c.Arg("-an");
+  AddContainerOptions(c, out);
+  c.Path(out);
+  return job.Run(c, o);
 }
 
 bool MuxVideoSound(std::string_view folder, std::string_view video, std::string_view sound,
                    std::string_view out, CommandLog* log, CommandProgress* progress) {
-  return OneCommand(folder, log, progress, out, true, {video, sound}, [&](CommandLine& c) {
-    c.Arg("-i").Path(video).Arg("-i").Path(sound);
-    c.Args({"-vcodec", "copy", "-acodec", "copy"}).Path(out).Arg("-y");
-  });
+  Job job(folder, log, progress);
+  if (job.Refused()) return false;
+  EnsureFfmpeg(folder);
+  const TMediaStreams picture = ProbeMediaStreams(folder, video);
+  const TMediaStreams track = ProbeMediaStreams(folder, sound);
+  auto o = job.Out(out, true, {video, sound});
+  CommandLine c = job.Ffmpeg();
+  c.Arg("-i").Path(video).Arg("-i").Path(sound);
+  c.Args({"-map", "0:v:0", "-map", "1:a:0"});
+  AddVideoStreamFrom(c, picture);
+  AddSoundStreamFrom(c, track);
+  AddContainerOptions(c, out);
+  c.Path(out).Arg("-y");
+  return job.Run(c, o);
 }
 
 // --- frames out of a video --------------------------------------------------
@@ -173,59 +208,62 @@ bool VideoToBmpFrames(std::string_view folder, std::string_view video, std::stri
 
 bool FramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
                    std::string_view sound, std::string_view ext, int rate, int width, int height,
-                   int rateClass, CommandLog* log, CommandProgress* progress) {
+                   int rateClass, CommandLog* log, CommandProgress* progress, TVideoCodec codec) {
   Job job(folder, log, progress);
   if (job.Refused()) return false;
   EnsureFfmpeg(folder);
+  if (rate <= 0) rate = 10;
 
-  const AnsiString target =
-      sound.empty() ? AnsiString(out) : ffmpeg_detail::WithoutExtension(out) + "_b.mp4";
-  auto targetOut = job.Out(target, true);
-  // A stale out must not pass for this run's result, whichever step fails.
-  auto finalOut = job.Out(out, true, {sound});
+  // The run of pictures from 00001 on, and as many more of the last one as
+  // the sound needs.
+  int pictures = 0;
+  while (job.Exists(platform::JoinPath(frames, IntToTextPadded(pictures + 1, 5) + "." +
+                                                    AnsiString(ext))))
+    ++pictures;
+  const double soundSeconds = sound.empty() ? 0 : ProbeMediaStreams(folder, sound).seconds;
+  const int held = FramesForSound(pictures, rate, soundSeconds) - pictures;
 
+  auto result = job.Out(out, true, {sound});
   CommandLine c = job.Ffmpeg();
-  c.Args({"-f", "image2", "-r"}).Arg(rate <= 0 ? "10" : IntToText(rate));
-  c.Arg("-i");
+  c.Args({"-f", "image2", "-framerate"}).Arg(IntToText(rate)).Arg("-i");
   c.args << job.FramePattern(frames, "%05d." + AnsiString(ext));
-  if (rateClass > 0) {
-    c.Arg("-b:v").Arg(rateClass > 4 ? "8M" : IntToText(rateClass) + "M");
+  if (!sound.empty()) {
+    c.Arg("-i").Path(sound);
+    c.Args({"-map", "0:v:0", "-map", "1:a:0"});
   }
-  c.Args({"-vcodec", "libxvid"});
-  if (width > 0 && height > 0) c.Arg("-s").Arg(IntToText(width) + "x" + IntToText(height));
-  c.Path(target).Arg("-y");
-  if (sound.empty()) return job.Run(c, finalOut);
-  if (!job.Run(c, targetOut)) return false;
-
-  // With a sound: the sound as MP3 beside it (it stays), joined with the
-  // video.  A failed step ends the work, so its log is what the caller sees.
-  const AnsiString mp3 = ffmpeg_detail::WithoutExtension(sound) + "_b.mp3";
-  auto mp3Out = job.Out(mp3, true, {sound});
-  CommandLine toMp3 = job.Ffmpeg();
-  toMp3.Arg("-i").Path(sound).Args({"-f", "mp3", "-ar", "22050", "-ac", "1"}).Path(mp3).Arg("-y");
-  bool ok = job.Run(toMp3, mp3Out);
-  if (ok) {
-    CommandLine join = job.Ffmpeg();
-    join.Arg("-i").Path(target).Arg("-i").Path(mp3);
-    join.Args({"-vcodec", "copy", "-acodec", "copy"}).Path(out).Arg("-y");
-    ok = job.Run(join, finalOut, true, false);
+  AnsiString filters;
+  if (pictures > 0 && held > 0) filters = "tpad=stop_mode=clone:stop=" + IntToText(held);
+  if (width > 0 && height > 0) {
+    if (!filters.empty()) filters += ",";
+    filters += "scale=" + IntToText(width) + ":" + IntToText(height);
   }
-  job.Remove(target);
-  return ok;
+  const AnsiString bitRate =
+      rateClass <= 0 ? AnsiString() : rateClass > 4 ? AnsiString("8M") : IntToText(rateClass) + "M";
+  AddVideoEncoding(c, filters, bitRate, codec);
+  if (!sound.empty()) {
+    AddSoundEncoding(c);
+    // The sound's encoder fills its last block: the file ends with the
+    // last frame, so it lasts exactly the frames' time.
+    const double micro = std::ceil(static_cast<double>(pictures + held) * 1e6 / rate - 1e-3);
+    if (pictures > 0) c.Arg("-t").Arg(RealToTextDecimals(micro / 1e6, 6));
+  }
+  AddContainerOptions(c, out);
+  c.Path(out).Arg("-y");
+  return job.Run(c, result);
 }
 
 bool JpgFramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
                       std::string_view sound, int rate, int width, int height, int rateClass,
-                      CommandLog* log, CommandProgress* progress) {
+                      CommandLog* log, CommandProgress* progress, TVideoCodec codec) {
   return FramesToVideo(folder, frames, out, sound, "jpg", rate, width, height, rateClass, log,
-                       progress);
+                       progress, codec);
 }
 
 bool BmpFramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
                       std::string_view sound, int rate, int width, int height, int rateClass,
-                      CommandLog* log, CommandProgress* progress) {
+                      CommandLog* log, CommandProgress* progress, TVideoCodec codec) {
   return FramesToVideo(folder, frames, out, sound, "bmp", rate, width, height, rateClass, log,
-                       progress);
+                       progress, codec);
 }
 
 }  // namespace hlxk

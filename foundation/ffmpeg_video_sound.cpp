@@ -1,6 +1,7 @@
 // The sound of a video: replaced by a sound file fitted to the video's
 // length, by the sound of another video, mixed with another sound, or
-// replaced by an MP3 track.
+// replaced by another sound as it is.  The sound is AAC; the picture is
+// copied when it is in the program's format and encoded into it otherwise.
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/ffmpeg_internal.h"
 #include "foundation/text_helpers.h"
@@ -85,16 +86,17 @@ bool SetVideoSoundFromFile(std::string_view folder, std::string_view out, std::s
     }
   }
 
-  const AnsiString mp3 = temps.Add(job.FreeName(soundBase, "_b", ".mp3"));
-  auto mp3Out = job.Out(mp3, true, {finalTrack});
-  CommandLine toMp3 = job.Ffmpeg();
-  toMp3.Arg("-i").Path(finalTrack).Args({"-f", "mp3", "-ar", "22050", "-ac", "1"}).Path(mp3).Arg("-y");
-  if (!job.Run(toMp3, mp3Out)) return false;
-
-  auto finalOut = job.Out(out, true, {video, mp3});
+  // The fitted track encoded into the video's file, the video stream copied
+  // when it is in the program's format already.
+  const TMediaStreams picture = ProbeMediaStreams(folder, video);
+  auto finalOut = job.Out(out, true, {video, finalTrack});
   CommandLine join = job.Ffmpeg();
-  join.Arg("-i").Path(video).Arg("-i").Path(mp3);
-  join.Args({"-vcodec", "copy", "-acodec", "copy"}).Path(out).Arg("-y");
+  join.Arg("-i").Path(video).Arg("-i").Path(finalTrack);
+  join.Args({"-map", "0:v:0", "-map", "1:a:0"});
+  AddVideoStreamFrom(join, picture);
+  AddSoundEncoding(join);
+  AddContainerOptions(join, out);
+  join.Path(out).Arg("-y");
   return job.Run(join, finalOut, true, false);
 }
 
@@ -148,9 +150,13 @@ bool MixSoundIntoVideo(std::string_view folder, std::string_view video, std::str
   mix.Args({"-filter_complex", "amix=inputs=2:duration=0:dropout_transition=2"}).Path(m).Arg("-y");
   if (!job.Run(mix, mOut)) return false;
 
+  const TMediaStreams picture = ProbeMediaStreams(folder, video);
   auto finalOut = job.Out(out, true, {v, m});
   CommandLine join = job.Ffmpeg();
-  join.Arg("-i").Path(v).Arg("-i").Path(m).Args({"-vcodec", "copy", "-acodec", "copy"});
+  join.Arg("-i").Path(v).Arg("-i").Path(m);
+  AddVideoStreamFrom(join, picture);
+  join.Args({"-c:a", "copy"});
+  AddContainerOptions(join, out);
   join.Path(out).Arg("-y");
   return job.Run(join, finalOut);
 }
@@ -160,23 +166,17 @@ bool ReplaceVideoSoundMp3(std::string_view folder, std::string_view video, std::
   Job job(folder, log, progress);
   if (job.Refused()) return false;
   EnsureFfmpeg(folder);
-  Temporaries temps(job);
-  const AnsiString v =
-      temps.Add(job.FreeName(WithoutExtension(video), "_tmp", platform::ExtractFileExt(video)));
-  if (!VideoWithoutSound(job, video, v)) return false;
-
-  // "-ab 8" is read by today's ffmpeg as 8 bit/s, which the MP3 encoder
-  // replaces by its own default rate: a valid track at 24000 Hz.
-  const AnsiString s = temps.Add(
-      job.FreeName(WithoutExtension(sound), "_tmp", platform::ExtractFileExt(sound)));
-  auto sOut = job.Out(s, false, {sound});
-  CommandLine toMp3 = job.Ffmpeg();
-  toMp3.Arg("-i").Path(sound).Args({"-f", "mp3", "-ar", "24000", "-ab", "8"}).Path(s);
-  if (!job.Run(toMp3, sOut)) return false;
-
-  auto finalOut = job.Out(out, true, {v, s});
+  // One run: the video's picture (copied when it is in the program's
+  // format) and the sound encoded in its place at 24000 Hz.
+  const TMediaStreams picture = ProbeMediaStreams(folder, video);
+  auto finalOut = job.Out(out, true, {video, sound});
   CommandLine join = job.Ffmpeg();
-  join.Arg("-i").Path(v).Arg("-i").Path(s).Args({"-vcodec", "copy", "-acodec", "copy"});
+  join.Arg("-i").Path(video).Arg("-i").Path(sound);
+  join.Args({"-map", "0:v:0", "-map", "1:a:0"});
+  AddVideoStreamFrom(join, picture);
+  AddSoundEncoding(join);
+  join.Args({"-ar", "24000"});
+  AddContainerOptions(join, out);
   join.Path(out);
   return job.Run(join, finalOut, true, false);
 }

@@ -2,7 +2,11 @@
 // background sound built into one track in the program's `voice` folder,
 // every page rendered and saved as a numbered JPEG frame in the frame folder
 // beside the document, ffmpeg joining frames and track (the foundation's
-// JpgFramesToVideo), the frame folder removed again.
+// JpgFramesToVideo, in the program's video format), the frame folder
+// removed again.  Every page is one frame at the document's frame rate, so
+// the video lasts page count ÷ frame rate seconds (pages repeated to fill a
+// time are pages like any other); when the sound track is longer, the last
+// page is held until the track has ended.
 //
 //   D            the document path, or <TempDir>\__tmp__.hl when untitled
 //   frames       <folder of D>\mp4_<name of D without extension>\00001.jpg …

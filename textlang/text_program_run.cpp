@@ -233,7 +233,6 @@ void TTextProgramRun::Finish() {
   settings.RecordAsGif = options_.Gif ? 1 : 0;
   settings.GifQuality = options_.GifQuality;
   settings.ClarityClass = 0;
-  settings.UniversalFormat = false;
   settings.ResultFolder = host.ProTempDir();
   settings.PagesFirstLine = host.DocHeadKey();
   settings.PagesHeader = [&host](int pages) { return host.DocumentHeader(pages); };

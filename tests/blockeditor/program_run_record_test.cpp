@@ -17,6 +17,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
 #include "support/silent_wav.h"
+#include "support/video_facts.h"
 
 namespace hlxk {
 namespace {
@@ -69,13 +70,22 @@ TEST_F(ProgramRecordTest, RecordingMakesAVideoBesideTheProgramAndLeavesTheDocume
   TStringList program;
   for (const char* line : {"说话=发音人:,说话:你好", "运动=次数:5"}) program.Add(platform::Utf8ToGbk(line));
   TRecordingSettings settings;
-  settings.RecordWidth = 320;
+  settings.RecordWidth = 321;  // odd: made even
   settings.RecordHeight = 240;
-  settings.UniversalFormat = false;
   const TRecordingResult r = run.Record(program, settings);
   EXPECT_EQ(r.file, dir + "\\hello.mp4");
   EXPECT_TRUE(platform::FileExists(r.file));
   EXPECT_FALSE(r.sound.empty());
+  // By default the video is in the program's format, and it lasts at least
+  // as long as its speech (0.7 s, the 5 frames are 0.5 s).
+  if (testing_support::HaveFfprobe()) {
+    const testing_support::TVideoFacts facts =
+        testing_support::VideoFactsOf(platform::ModelToQPath(r.file));
+    EXPECT_TRUE(testing_support::IsProgramFormat(facts)) << facts;
+    EXPECT_EQ(facts.soundCodec, "aac");
+    EXPECT_EQ(facts.width, 320);
+    EXPECT_GE(facts.videoSeconds, 0.7 - 0.05) << facts;
+  }
   EXPECT_FALSE(RunState.Recording);
   EXPECT_FALSE(run.Running());
   EXPECT_EQ(form.Doc.Page(0)->GetTextWithVoice(), page);

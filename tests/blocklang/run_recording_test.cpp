@@ -30,6 +30,7 @@
 #include "runtime/runtime_fixture.h"
 #include "runtime/sound_track.h"
 #include "support/silent_wav.h"
+#include "support/video_facts.h"
 
 namespace hlxk {
 namespace {
@@ -137,6 +138,10 @@ class RunRecording : public fakes::SpeechRunFixture {
                 probe.contains(QString(",%1\n").arg(frames)))
         << probe.toStdString() << " frames " << frames;
     EXPECT_TRUE(probe.contains("audio")) << probe.toStdString();
+    // The program's format: it plays in a browser and on a phone.
+    const testing_support::TVideoFacts facts = testing_support::VideoFactsOf(video);
+    EXPECT_TRUE(testing_support::IsProgramFormat(facts)) << facts;
+    EXPECT_EQ(facts.soundCodec, "aac");
 
     const QString decoded = platform::ModelToQPath(RunFolder() + "\\decoded.wav");
     ASSERT_TRUE(ToolOutput("ffmpeg", {"-v", "error", "-y", "-i", video, "-vn", "-ac", "1", "-ar",
@@ -180,7 +185,6 @@ TEST_F(RunRecording, TheVideosSoundStaysInStepWithItsPicture) {
   ProgramWorkFolder.clear();
   const int frames = RuntimeFrameCounter;
   TRecordingSettings settings;
-  settings.UniversalFormat = false;
   const TRecordingResult result = FinishRecording(*xk_, settings, programFile_, Folder());
   ASSERT_FALSE(result.file.empty());
   EXPECT_EQ(result.file, Folder() + "\\work\\story.mp4");
@@ -230,7 +234,6 @@ TEST_F(RunRecording, AStoryWithAWalkingSpeakingPersonRecordsInStep) {
   EXPECT_GT(walker->Runtime.action_lines.Count(), 0);
   const int frames = RuntimeFrameCounter;
   TRecordingSettings settings;
-  settings.UniversalFormat = false;
   const TRecordingResult result = FinishRecording(*xk_, settings, programFile_, Folder());
   ASSERT_FALSE(result.file.empty());
   EXPECT_TRUE(result.soundProblems.Empty());
@@ -314,7 +317,7 @@ TEST_F(RunRecording, ResultsKeepEarlierVideosUntilANewOneIsMade) {
   settings.VolumeFactor = 3;
   TRecordingResult r = FinishRecording(*xk_, settings, programFile_, Folder());
   ASSERT_EQ(r.file, old);
-  EXPECT_TRUE(r.reencoded);
+  EXPECT_TRUE(testing_support::IsProgramFormat(testing_support::VideoFactsOf(platform::ModelToQPath(old))));
   EXPECT_EQ(r.sound, RunFolder() + "\\voiceb.wav");
   EXPECT_NE(Bytes(old), "old video");
   EXPECT_EQ(Bytes(dir + "\\story_1.mp4"), "earlier numbered video");
@@ -329,13 +332,21 @@ TEST_F(RunRecording, ResultsKeepEarlierVideosUntilANewOneIsMade) {
   EXPECT_EQ(r.cover, dir + "\\story_2_封面.jpg"_gbk);
   EXPECT_TRUE(platform::FileExists(r.cover));
 
+  // With the universal format turned off, the older MPEG-4 codec the user
+  // chose.
+  RunRecorded({"运动=次数:3"});
+  settings = {};
+  settings.UniversalFormat = false;
+  r = FinishRecording(*xk_, settings, programFile_, Folder());
+  EXPECT_EQ(r.file, dir + "\\story_3.mp4");
+  EXPECT_EQ(testing_support::VideoFactsOf(platform::ModelToQPath(r.file)).videoCodec, "mpeg4");
+
   RunRecorded({"运动=次数:3"});
   settings = {};
   settings.RecordAsGif = 1;
   r = FinishRecording(*xk_, settings, programFile_, Folder());
   EXPECT_EQ(r.file, dir + "\\story.gif");
   EXPECT_TRUE(platform::FileExists(r.file));
-  EXPECT_FALSE(r.reencoded);
 }
 
 // A pages recording becomes a document of its pages (the header made for

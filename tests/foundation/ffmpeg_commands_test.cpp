@@ -55,6 +55,22 @@ class FfmpegCommands : public ::testing::Test {
     return l;
   }
 
+  // The program's video encoding after the filters, its sound and its
+  // container options.
+  static QStringList H264(const QString& filters = {}) {
+    const QString chain = (filters.isEmpty() ? QString() : filters + ",") +
+                          "scale=trunc(iw/2)*2:trunc(ih/2)*2";
+    return {"-vf", chain, "-c:v", "libx264", "-pix_fmt", "yuv420p"};
+  }
+  inline static const QStringList kAac = {"-c:a", "aac"};
+  inline static const QStringList kFast = {"-movflags", "+faststart"};
+  // An encoding builder's list: -i <in>, the options, the encoding, out, -y.
+  QStringList Encoded(const QStringList& options, const QString& filters,
+                      const QStringList& bitRate = {}) const {
+    return L({"-i", "$" + kIn}) + options + H264(filters) + bitRate + kAac + kFast +
+           L({"$" + kOut, "-y"});
+  }
+
   std::vector<QStringList> Record(const std::function<bool()>& build, bool* result = nullptr) {
     RecordingExecutor rec;
     rec.reply = reply;
@@ -85,38 +101,39 @@ TEST_F(FfmpegCommands, SingleCommandBuilders) {
   const std::vector<OneCommandCase> cases = {
       {"ReencodeX264",
        [&](auto& d, auto& f) { return ReencodeX264(d, m(f, kIn), m(f, kOut)); },
-       [&](auto& f) { return f.L({"-i", "$" + kIn, "-vcodec", "libx264", "$" + kOut, "-y"}); }},
-      {"TranscodeVideo",
+       [&](auto& f) { return f.Encoded({}, {}); }},
+      {"TranscodeVideo to the program's format",
+       [&](auto& d, auto& f) { return TranscodeVideo(d, m(f, kIn), m(f, kOut), "h264"); },
+       [&](auto& f) { return f.Encoded({}, {}); }},
+      {"TranscodeVideo to a codec of the user's",
        [&](auto& d, auto& f) { return TranscodeVideo(d, m(f, kIn), m(f, kOut), "mpeg4"); },
-       [&](auto& f) { return f.L({"-i", "$" + kIn, "-vcodec", "mpeg4", "$" + kOut, "-y"}); }},
+       [&](auto& f) {
+         return f.L({"-i", "$" + kIn, "-vcodec", "mpeg4"}) + kAac + kFast + f.L({"$" + kOut, "-y"});
+       }},
+      {"TranscodeVideo to a file that is no MP4",
+       [&](auto& d, auto& f) { return TranscodeVideo(d, m(f, kIn), m(f, "w.wmv"), "wmv2"); },
+       [&](auto& f) { return f.L({"-i", "$" + kIn, "-vcodec", "wmv2", "$w.wmv", "-y"}); }},
       {"ReencodeBitrate",
        [&](auto& d, auto& f) { return ReencodeBitrate(d, m(f, kIn), m(f, kOut), "150k"); },
-       [&](auto& f) { return f.L({"-i", "$" + kIn, "-b", "150k", "$" + kOut, "-y"}); }},
+       [&](auto& f) { return f.Encoded({}, {}, {"-b:v", "150k"}); }},
       {"CutVideo",
        [&](auto& d, auto& f) { return CutVideo(d, m(f, kIn), m(f, kOut), "00:00:01", "2.5"); },
-       [&](auto& f) {
-         return f.L({"-i", "$" + kIn, "-ss", "00:00:01", "-t", "2.5", "-vcodec", "mpeg4",
-                     "$" + kOut, "-y"});
-       }},
+       [&](auto& f) { return f.Encoded({"-ss", "00:00:01", "-t", "2.5"}, {}); }},
       {"ResizeVideo",
        [&](auto& d, auto& f) { return ResizeVideo(d, m(f, kIn), m(f, kOut), 320, 240); },
-       [&](auto& f) { return f.L({"-y", "-i", "$" + kIn, "-s", "320*240", "$" + kOut}); }},
+       [&](auto& f) { return f.Encoded({}, "scale=320:240"); }},
       {"CropVideo one tenth",
        [&](auto& d, auto& f) { return CropVideo(d, m(f, kIn), m(f, kOut), 10, 4, 1, 3); },
-       [&](auto& f) {
-         return f.L({"-i", "$" + kIn, "-vf", "crop=iw/10:ih*3/4", "$" + kOut, "-y"});
-       }},
+       [&](auto& f) { return f.Encoded({}, "crop=iw/10:ih*3/4"); }},
       {"CropVideo fractions",
        [&](auto& d, auto& f) { return CropVideo(d, m(f, kIn), m(f, kOut), 3, 2, 2, 1); },
-       [&](auto& f) {
-         return f.L({"-i", "$" + kIn, "-vf", "crop=iw*2/3:ih/2", "$" + kOut, "-y"});
-       }},
+       [&](auto& f) { return f.Encoded({}, "crop=iw*2/3:ih/2"); }},
       {"RotateVideo left",
        [&](auto& d, auto& f) { return RotateVideo(d, m(f, kIn), m(f, kOut), true); },
-       [&](auto& f) { return f.L({"-i", "$" + kIn, "-vf", "transpose=2", "$" + kOut, "-y"}); }},
+       [&](auto& f) { return f.Encoded({}, "transpose=2"); }},
       {"RotateVideo right",
        [&](auto& d, auto& f) { return RotateVideo(d, m(f, kIn), m(f, kOut), false); },
-       [&](auto& f) { return f.L({"-i", "$" + kIn, "-vf", "transpose=1", "$" + kOut, "-y"}); }},
+       [&](auto& f) { return f.Encoded({}, "transpose=1"); }},
       {"FirstFrameToPicture",
        [&](auto& d, auto& f) { return FirstFrameToPicture(d, m(f, kIn), m(f, "p & q.jpg")); },
        [&](auto& f) {
@@ -133,15 +150,6 @@ TEST_F(FfmpegCommands, SingleCommandBuilders) {
        [&](auto& f) {
          return f.L({"-ss", "3", "-i", "$" + kIn, "-r", "1", "-vframes", "1", "-an", "-vcodec",
                      "mjpeg", "-y", "$at.jpg"});
-       }},
-      {"StripSound",
-       [&](auto& d, auto& f) { return StripSound(d, m(f, kIn), m(f, kOut)); },
-       [&](auto& f) { return f.L({"-i", "$" + kIn, "-vcodec", "copy", "-an", "$" + kOut}); }},
-      {"MuxVideoSound",
-       [&](auto& d, auto& f) { return MuxVideoSound(d, m(f, kVideo), m(f, kSound), m(f, kOut)); },
-       [&](auto& f) {
-         return f.L({"-i", "$" + kVideo, "-i", "$" + kSound, "-vcodec", "copy", "-acodec", "copy",
-                     "$" + kOut, "-y"});
        }},
       {"VideoToFrames10Fps",
        [&](auto& d, auto& f) { return VideoToFrames10Fps(d, m(f, kVideo), m(f, kFrames)); },
@@ -219,21 +227,37 @@ TEST_F(FfmpegCommands, SingleCommandBuilders) {
   }
 }
 
+// A report of ffmpeg's for a file with the given streams.
+QByteArray StreamReport(const char* duration, const char* video, const char* sound = nullptr) {
+  QByteArray r = QByteArray("Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'x':\n  Duration: ") + duration +
+                 ", start: 0.000000, bitrate: 34 kb/s\n";
+  if (video) r += QByteArray("  Stream #0:0[0x1](und): Video: ") + video + "\n";
+  if (sound) r += QByteArray("  Stream #0:1[0x2](und): Audio: ") + sound + "\n";
+  return r;
+}
+constexpr const char* kH264Stream =
+    "h264 (High) (avc1 / 0x31637661), yuv420p(progressive), 320x240, 20 kb/s, 12 fps";
+constexpr const char* kMpeg4Stream =
+    "mpeg4 (Simple Profile) (mp4v / 0x7634706D), yuv420p, 320x240 [SAR 1:1 DAR 4:3], 10 fps";
+constexpr const char* kAacStream = "aac (LC) (mp4a / 0x6134706D), 22050 Hz, mono, fltp, 69 kb/s";
+
 TEST_F(FfmpegCommands, FramesToVideoParts) {
   struct Case {
     int rate, width, height, rateClass;
-    QStringList middle;  // between the input pattern and the target
+    QString filters;
+    QStringList bitRate;
     QString rateText;
   };
   const std::vector<Case> cases = {
-      {25, 0, 0, 0, {"-vcodec", "libxvid"}, "25"},
-      {0, 0, 0, 0, {"-vcodec", "libxvid"}, "10"},
-      {-3, 0, 0, 1, {"-b:v", "1M", "-vcodec", "libxvid"}, "10"},
-      {12, 0, 0, 4, {"-b:v", "4M", "-vcodec", "libxvid"}, "12"},
-      {12, 0, 0, 7, {"-b:v", "8M", "-vcodec", "libxvid"}, "12"},
-      {12, 320, 0, 0, {"-vcodec", "libxvid"}, "12"},
-      {12, 320, 240, 2, {"-b:v", "2M", "-vcodec", "libxvid", "-s", "320x240"}, "12"},
+      {25, 0, 0, 0, {}, {}, "25"},
+      {0, 0, 0, 0, {}, {}, "10"},
+      {-3, 0, 0, 1, {}, {"-b:v", "1M"}, "10"},
+      {12, 0, 0, 4, {}, {"-b:v", "4M"}, "12"},
+      {12, 0, 0, 7, {}, {"-b:v", "8M"}, "12"},
+      {12, 320, 0, 0, {}, {}, "12"},
+      {12, 320, 240, 2, "scale=320:240", {"-b:v", "2M"}, "12"},
   };
+  const QStringList input{"-f", "image2", "-framerate"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rate * 1000 + c.rateClass);
     const auto lists = Record([&] {
@@ -241,35 +265,116 @@ TEST_F(FfmpegCommands, FramesToVideoParts) {
                               c.rateClass);
     });
     ASSERT_EQ(lists.size(), 1u);
-    QStringList expected{"-f", "image2", "-r", c.rateText, "-i", dir.Fs("frames 100%%/%05d.jpg")};
-    expected << c.middle << dir.Fs(kOut) << "-y";
+    const QStringList expected = input + QStringList{c.rateText, "-i", dir.Fs("frames 100%%/%05d.jpg")} +
+                                 H264(c.filters) + c.bitRate + kFast + L({"$" + kOut, "-y"});
     EXPECT_EQ(lists[0], expected);
   }
   const auto bmp = Record([&] {
-    return BmpFramesToVideo(dir.Model(), M(kFrames), M(kOut), "", 10, 0, 0, 0);
+    return BmpFramesToVideo(dir.Model(), M(kFrames), M(kOut), "", 10, 0, 0, 0, nullptr, nullptr,
+                            TVideoCodec::kXvid);
   });
   ASSERT_EQ(bmp.size(), 1u);
   EXPECT_EQ(bmp[0][5], dir.Fs("frames 100%%/%05d.bmp"));
+  // The user's choice of the older codec.
+  EXPECT_EQ(bmp[0].mid(6, 6), (QStringList{"-vf", "scale=trunc(iw/2)*2:trunc(ih/2)*2", "-c:v",
+                                           "libxvid", "-pix_fmt", "yuv420p"}));
 }
 
+// With a sound: one run, the sound encoded in, and the last picture held
+// for as many frames as the sound lasts beyond the pictures.
 TEST_F(FfmpegCommands, FramesToVideoWithSound) {
-  bool ok = false;
-  const auto lists = Record(
-      [&] { return JpgFramesToVideo(dir.Model(), M(kFrames), M(kOut), M(kSound), 10, 0, 0, 0); },
-      &ok);
-  const QString target = "out 'o' & (1)_b.mp4";
-  const QString mp3 = "snd & \"s\"_b.mp3";
-  ASSERT_EQ(lists.size(), 3u);
-  EXPECT_EQ(lists[0], (QStringList{"-f", "image2", "-r", "10", "-i",
-                                   dir.Fs("frames 100%%/%05d.jpg"), "-vcodec", "libxvid",
-                                   dir.Fs(target), "-y"}));
-  EXPECT_EQ(lists[1], L({"-i", "$" + kSound, "-f", "mp3", "-ar", "22050", "-ac", "1", "$" + mp3,
-                         "-y"}));
-  EXPECT_EQ(lists[2], L({"-i", "$" + target, "-i", "$" + mp3, "-vcodec", "copy", "-acodec",
-                         "copy", "$" + kOut, "-y"}));
-  EXPECT_TRUE(ok);
-  EXPECT_FALSE(QFileInfo::exists(dir.Fs(target)));  // the silent video is a temporary
-  EXPECT_TRUE(QFileInfo::exists(dir.Fs(mp3)));      // the converted sound stays
+  for (int i = 1; i <= 3; ++i) WriteAll(dir.Fs(QString("frames 100%/%1.jpg").arg(i, 5, 10, QChar('0'))), "f");
+  struct Case {
+    const char* duration;
+    int rate;
+    QString filters;
+    QString seconds;  // the file ends with the last frame
+  };
+  const Case cases[] = {
+      {"00:00:03.00", 12, "tpad=stop_mode=clone:stop=33", "3.000000"},  // 36 frames
+      {"00:00:03.01", 12, "tpad=stop_mode=clone:stop=34", "3.083334"},  // a part frame is whole
+      {"00:00:00.10", 12, "", "0.250000"},  // shorter than the pictures
+      {"N/A", 12, "", "0.250000"},          // a length nobody knows
+      {"00:00:01.00", 0, "tpad=stop_mode=clone:stop=7", "1.000000"},  // rate 0 is 10
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.duration);
+    reply = [&](const CommandLine& command) {
+      return command.args.size() == 2 ? StreamReport(c.duration, nullptr, kAacStream) : QByteArray();
+    };
+    bool ok = false;
+    const auto lists = Record(
+        [&] { return JpgFramesToVideo(dir.Model(), M(kFrames), M(kOut), M(kSound), c.rate, 0, 0, 0); },
+        &ok);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0], L({"-i", "$" + kSound}));  // its length read
+    const QStringList expected =
+        QStringList{"-f", "image2", "-framerate", c.rate > 0 ? QString::number(c.rate) : "10", "-i",
+                    dir.Fs("frames 100%%/%05d.jpg")} +
+        L({"-i", "$" + kSound, "-map", "0:v:0", "-map", "1:a:0"}) + H264(c.filters) + kAac +
+        QStringList{"-t", c.seconds} + kFast + L({"$" + kOut, "-y"});
+    EXPECT_EQ(lists[1], expected);
+    EXPECT_TRUE(ok);
+  }
+  reply = nullptr;
+  struct Count {
+    int pictures, rate;
+    double seconds;
+    int frames;
+  };
+  for (const Count& c : {Count{3, 12, 3.0, 36}, Count{3, 12, 0, 3}, Count{40, 12, 3.0, 40},
+                         Count{3, 12, 3.0001, 37}, Count{3, 0, 1.0, 10}, Count{0, 12, 0.5, 6},
+                         Count{2, 25, -1, 2}})
+    EXPECT_EQ(FramesForSound(c.pictures, c.rate, c.seconds), c.frames)
+        << c.pictures << " " << c.rate << " " << c.seconds;
+}
+
+// The sound changes copy a video stream that is in the program's format and
+// encode any other; AAC sound is copied, any other encoded.
+TEST_F(FfmpegCommands, SoundChangesCopyOnlyTheProgramsFormat) {
+  struct Case {
+    const char* video;
+    const char* sound;
+    QStringList videoArgs, soundArgs;
+  };
+  const Case cases[] = {
+      {kH264Stream, kAacStream, {"-c:v", "copy"}, {"-c:a", "copy"}},
+      {kMpeg4Stream, "mp3, 22050 Hz, mono, fltp, 64 kb/s", H264(), kAac},
+      {"h264 (High), yuv420p(progressive), 97x65", nullptr, H264(), kAac},  // odd sides
+      {"h264 (High 4:4:4 Predictive), yuv444p(progressive), 96x64", nullptr, H264(), kAac},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.video);
+    const QString video = dir.Fs(kVideo);
+    reply = [&](const CommandLine& command) {
+      if (command.args.size() != 2) return QByteArray();
+      return command.args[1] == video ? StreamReport("00:00:02.00", c.video, c.sound)
+                                      : StreamReport("00:00:02.00", nullptr, c.sound);
+    };
+    const auto muxed = Record([&] { return MuxVideoSound(dir.Model(), M(kVideo), M(kSound), M(kOut)); });
+    ASSERT_EQ(muxed.size(), 3u);
+    EXPECT_EQ(muxed[2], L({"-i", "$" + kVideo, "-i", "$" + kSound, "-map", "0:v:0", "-map", "1:a:0"}) +
+                            c.videoArgs + c.soundArgs + kFast + L({"$" + kOut, "-y"}));
+    QFile::remove(dir.Fs(kOut));
+    const auto mute = Record([&] { return StripSound(dir.Model(), M(kVideo), M(kOut)); });
+    ASSERT_EQ(mute.size(), 2u);
+    EXPECT_EQ(mute[1], L({"-i", "$" + kVideo}) + c.videoArgs + QStringList{"-an"} + kFast +
+                           L({"$" + kOut}));
+    QFile::remove(dir.Fs(kOut));
+  }
+  reply = nullptr;
+  TStringList report;
+  report.Add("  Duration: 00:01:02.50, start: 0.000000, bitrate: 34 kb/s");
+  report.Add("  Stream #0:0: Video: mjpeg (Baseline), yuvj420p(pc, bt470bg/unknown/unknown), 97x65, 25 tbr");
+  report.Add("  Stream #0:1: Audio: pcm_u8 ([1][0][0][0] / 0x0001), 8000 Hz, mono, u8, 64 kb/s");
+  const TMediaStreams s = ParseMediaStreams(report);
+  EXPECT_DOUBLE_EQ(s.seconds, 62.5);
+  EXPECT_EQ(s.videoCodec, "mjpeg");
+  EXPECT_EQ(s.pixelFormat, "yuvj420p");
+  EXPECT_EQ(s.width, 97);
+  EXPECT_EQ(s.height, 65);
+  EXPECT_EQ(s.soundCodec, "pcm_u8");
+  EXPECT_FALSE(IsProgramVideoStream(s));
 }
 
 TEST_F(FfmpegCommands, DelaySoundBySilenceWritesTheBlockList) {
@@ -301,13 +406,36 @@ TEST_F(FfmpegCommands, ConcatMediaFilesCopiesListsAndCleansUp) {
   files.Add(M("odd.m'p4"));  // an extension that could break the list's quotes is left out
   WriteAll(dir.Fs("no extension"), "n");
   WriteAll(dir.Fs("odd.m'p4"), "o");
-  const auto lists = Record([&] { return ConcatMediaFiles(dir.Model(), files, M(kOut)); });
-  ASSERT_EQ(lists.size(), 1u);
-  EXPECT_EQ(lists[0], L({"-f", "concat", "-i", "$filelist.txt", "-c", "copy", "$" + kOut, "-y"}));
+  // Into a video: each input's streams read first; one that is not in the
+  // program's format makes the join an encoding.
+  const QString first = dir.Fs(kVideo);
+  reply = [first](const CommandLine& c) {
+    if (c.args.size() != 2) return QByteArray();
+    return c.args[1] == first ? StreamReport("00:00:02.00", kH264Stream, kAacStream)
+                              : StreamReport("00:00:02.00", kMpeg4Stream, kAacStream);
+  };
+  auto lists = Record([&] { return ConcatMediaFiles(dir.Model(), files, M(kOut)); });
+  ASSERT_EQ(lists.size(), 5u);
+  EXPECT_EQ(lists[1], L({"-i", "$" + kIn}));
+  EXPECT_EQ(lists[4], L({"-f", "concat", "-i", "$filelist.txt"}) + H264() + kAac + kFast +
+                          L({"$" + kOut, "-y"}));
   EXPECT_EQ(ReadAll(dir.Fs("filelist.txt")),
             "file '__hl_0.mp4'\r\nfile '__hl_1.mp4'\r\nfile '__hl_2'\r\nfile '__hl_3'\r\n");
   EXPECT_FALSE(QFileInfo::exists(dir.Fs("__hl_0.mp4")));
   EXPECT_FALSE(QFileInfo::exists(dir.Fs("__hl_2")));
+
+  // All in the program's format: copied.
+  reply = [](const CommandLine& c) {
+    return c.args.size() == 2 ? StreamReport("00:00:02.00", kH264Stream, kAacStream) : QByteArray();
+  };
+  lists = Record([&] { return ConcatMediaFiles(dir.Model(), files, M(kOut)); });
+  ASSERT_EQ(lists.size(), 5u);
+  EXPECT_EQ(lists[4], L({"-f", "concat", "-i", "$filelist.txt", "-c", "copy"}) + kFast +
+                          L({"$" + kOut, "-y"}));
+  // Sounds are joined by copy, unread.
+  lists = Record([&] { return ConcatMediaFiles(dir.Model(), files, M("all.m4a")); });
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0], L({"-f", "concat", "-i", "$filelist.txt", "-c", "copy", "$all.m4a", "-y"}));
 }
 
 TEST_F(FfmpegCommands, ConcatAudioFilesKeepsItsCopies) {
@@ -333,28 +461,23 @@ TEST_F(FfmpegCommands, EnsureHalfSecondSilenceRunsOnlyOnce) {
 
 // --- sound fitted to a video -----------------------------------------------
 
-QByteArray Report(const char* duration) {
-  return QByteArray("Input #0, mov,mp4, from 'x':\n  Duration: ") + duration +
-         ", start: 0.000000, bitrate: 34 kb/s\n";
-}
-
 class SoundFitting : public FfmpegCommands {
  public:
+  // The video is H.264 (so its picture is copied), the sound a plain one.
   void Lengths(const char* video, const char* sound) {
     const QString v = dir.Fs(kVideo);
     reply = [v, video, sound](const CommandLine& c) {
       if (c.args.size() != 2) return QByteArray();
-      return Report(c.args[1] == v ? video : sound);
+      return c.args[1] == v ? StreamReport(video, kH264Stream, kAacStream)
+                            : StreamReport(sound, nullptr, "pcm_s16le, 22050 Hz, mono");
     };
   }
   QStringList Probe(const QString& name) const { return L({"-i", "$" + name}); }
-  QStringList ToMp3(const QString& from) const {
-    return L({"-i", "$" + from, "-f", "mp3", "-ar", "22050", "-ac", "1", "$snd & \"s\"_b.mp3",
-              "-y"});
-  }
-  QStringList Join() const {
-    return L({"-i", "$" + kVideo, "-i", "$snd & \"s\"_b.mp3", "-vcodec", "copy", "-acodec",
-              "copy", "$" + kOut, "-y"});
+  // The fitted track encoded into the video, whose picture is copied.
+  QStringList Join(const QString& track) const {
+    return L({"-i", "$" + kVideo, "-i", "$" + track, "-map", "0:v:0", "-map", "1:a:0", "-c:v",
+              "copy"}) +
+           kAac + kFast + L({"$" + kOut, "-y"});
   }
   std::vector<QStringList> Fit(CommandLog* log) {
     return Record([&] { return SetVideoSoundFromFile(dir.Model(), M(kOut), M(kVideo), M(kSound), log); });
@@ -371,11 +494,10 @@ TEST_F(SoundFitting, ShorterSoundIsRepeatedToTheVideosLength) {
   EXPECT_EQ(lists[2], L({"-f", "concat", "-i", "$filelist.txt", "-c", "copy",
                          "$snd & \"s\"_a.wav", "-y"}));
   EXPECT_EQ(ReadAll(dir.Fs("filelist.txt")), "file '__hl_0.wav'\r\nfile '__hl_1.wav'\r\n");
-  EXPECT_EQ(lists[3], ToMp3("snd & \"s\"_a.wav"));  // 10 s joined: no cut
-  EXPECT_EQ(lists[4], Join());
+  EXPECT_EQ(lists[3], Probe(kVideo));
+  EXPECT_EQ(lists[4], Join("snd & \"s\"_a.wav"));  // 10 s joined: no cut
   // The temporaries are gone, the user's files are not.
   EXPECT_FALSE(QFileInfo::exists(dir.Fs("snd & \"s\"_a.wav")));
-  EXPECT_FALSE(QFileInfo::exists(dir.Fs("snd & \"s\"_b.mp3")));
   EXPECT_TRUE(QFileInfo::exists(dir.Fs(kSound)));
 }
 
@@ -386,8 +508,7 @@ TEST_F(SoundFitting, LongerSoundIsCutToTheVideosLength) {
   ASSERT_EQ(lists.size(), 5u);
   EXPECT_EQ(lists[2], L({"-i", "$" + kSound, "-vn", "-acodec", "copy", "-ss", "00:00:00", "-t",
                          "00:00:04", "$snd & \"s\"_c.wav", "-y"}));
-  EXPECT_EQ(lists[3], ToMp3("snd & \"s\"_c.wav"));
-  EXPECT_EQ(lists[4], Join());
+  EXPECT_EQ(lists[4], Join("snd & \"s\"_c.wav"));
 }
 
 TEST_F(SoundFitting, RepeatedPastTheVideoIsCutAgain) {
@@ -405,25 +526,26 @@ TEST_F(SoundFitting, SoundShorterThanOneSecondIsUsedAsItIs) {
   CommandLog log;
   const auto lists = Fit(&log);
   ASSERT_EQ(lists.size(), 4u);
-  EXPECT_EQ(lists[2], ToMp3(kSound));
-  EXPECT_EQ(lists[3], Join());
+  EXPECT_EQ(lists[3], Join(kSound));
 }
 
 TEST_F(SoundFitting, WithoutLogTheSoundIsUsedAsItIs) {
   Lengths("00:00:10.00", "00:00:05.00");
   const auto lists = Fit(nullptr);
   ASSERT_EQ(lists.size(), 2u);
-  EXPECT_EQ(lists[0], ToMp3(kSound));
-  EXPECT_EQ(lists[1], Join());
+  EXPECT_EQ(lists[0], Probe(kVideo));
+  EXPECT_EQ(lists[1], Join(kSound));
 }
 
 TEST_F(SoundFitting, TemporariesNeverTakeAUsersFile) {
-  WriteAll(dir.Fs("snd & \"s\"_b.mp3"), "mine");
-  Lengths("00:00:04.00", "00:00:04.00");
-  const auto lists = Fit(nullptr);
-  ASSERT_EQ(lists.size(), 2u);
-  EXPECT_EQ(lists[0][lists[0].size() - 2], dir.Fs("snd & \"s\"_b_2.mp3"));
-  EXPECT_EQ(ReadAll(dir.Fs("snd & \"s\"_b.mp3")), "mine");
+  WriteAll(dir.Fs("snd & \"s\"_c.wav"), "mine");
+  Lengths("00:00:04.00", "00:00:05.00");
+  CommandLog log;
+  const auto lists = Fit(&log);
+  ASSERT_EQ(lists.size(), 5u);
+  EXPECT_EQ(lists[4], Join("snd & \"s\"_c_2.wav"));
+  EXPECT_EQ(ReadAll(dir.Fs("snd & \"s\"_c.wav")), "mine");
+  EXPECT_FALSE(QFileInfo::exists(dir.Fs("snd & \"s\"_c_2.wav")));
 }
 
 TEST_F(SoundFitting, SoundOfAnotherVideo) {
@@ -437,8 +559,7 @@ TEST_F(SoundFitting, SoundOfAnotherVideo) {
   EXPECT_EQ(lists[0], L({"-i", "$src.MP4", "-f", "mp4", "-vn", "-y", "$src_2.mp3"}));
   EXPECT_EQ(lists[1], L({"-i", "$src_2.mp3", "-ar", "8000", "-ac", "1", "-acodec", "pcm_u8",
                          "-filter:a", "volume=1", "$src.wav"}));
-  EXPECT_EQ(lists[2], L({"-i", "$src.wav", "-f", "mp3", "-ar", "22050", "-ac", "1",
-                         "$src_b.mp3", "-y"}));
+  EXPECT_EQ(lists[3], Join("src.wav"));
   EXPECT_EQ(ReadAll(dir.Fs("src.mp3")), "the user's own song");
   EXPECT_FALSE(QFileInfo::exists(dir.Fs("src_2.mp3")));
   EXPECT_TRUE(QFileInfo::exists(dir.Fs("src.wav")));  // stays
@@ -447,27 +568,31 @@ TEST_F(SoundFitting, SoundOfAnotherVideo) {
 TEST_F(FfmpegCommands, MixSoundIntoVideoSteps) {
   const auto lists =
       Record([&] { return MixSoundIntoVideo(dir.Model(), M(kVideo), M(kSound), M(kOut)); });
-  ASSERT_EQ(lists.size(), 4u);
+  ASSERT_EQ(lists.size(), 5u);
   EXPECT_EQ(lists[0], L({"-i", "$" + kVideo, "-vcodec", "copy", "-an", "$vid;v_tmp.mp4", "-y"}));
   EXPECT_EQ(lists[1], L({"-i", "$" + kVideo, "-f", "mp4", "-vn", "-y", "$snd & \"s\"_tmp.m4a"}));
   EXPECT_EQ(lists[2], L({"-i", "$snd & \"s\"_tmp.m4a", "-i", "$" + kSound, "-filter_complex",
                          "amix=inputs=2:duration=0:dropout_transition=2",
                          "$snd & \"s\"_mix.m4a", "-y"}));
-  EXPECT_EQ(lists[3], L({"-i", "$vid;v_tmp.mp4", "-i", "$snd & \"s\"_mix.m4a", "-vcodec", "copy",
-                         "-acodec", "copy", "$" + kOut, "-y"}));
+  EXPECT_EQ(lists[3], L({"-i", "$" + kVideo}));
+  // A video whose streams could not be read is encoded.
+  EXPECT_EQ(lists[4], (L({"-i", "$vid;v_tmp.mp4", "-i", "$snd & \"s\"_mix.m4a"}) + H264() +
+                       QStringList{"-c:a", "copy"} + kFast + L({"$" + kOut, "-y"})));
   for (const char* temp : {"vid;v_tmp.mp4", "snd & \"s\"_tmp.m4a", "snd & \"s\"_mix.m4a"})
     EXPECT_FALSE(QFileInfo::exists(dir.Fs(temp))) << temp;
 }
 
 TEST_F(FfmpegCommands, ReplaceVideoSoundMp3Steps) {
+  reply = [](const CommandLine& c) {
+    return c.args.size() == 2 ? StreamReport("00:00:02.00", kH264Stream, kAacStream) : QByteArray();
+  };
   const auto lists =
       Record([&] { return ReplaceVideoSoundMp3(dir.Model(), M(kVideo), M(kSound), M(kOut)); });
-  ASSERT_EQ(lists.size(), 3u);
-  EXPECT_EQ(lists[0], L({"-i", "$" + kVideo, "-vcodec", "copy", "-an", "$vid;v_tmp.mp4", "-y"}));
-  EXPECT_EQ(lists[1], L({"-i", "$" + kSound, "-f", "mp3", "-ar", "24000", "-ab", "8",
-                         "$snd & \"s\"_tmp.wav"}));
-  EXPECT_EQ(lists[2], L({"-i", "$vid;v_tmp.mp4", "-i", "$snd & \"s\"_tmp.wav", "-vcodec", "copy",
-                         "-acodec", "copy", "$" + kOut}));
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0], L({"-i", "$" + kVideo}));
+  EXPECT_EQ(lists[1], (L({"-i", "$" + kVideo, "-i", "$" + kSound, "-map", "0:v:0", "-map",
+                          "1:a:0", "-c:v", "copy"}) +
+                       kAac + QStringList{"-ar", "24000"} + kFast + L({"$" + kOut})));
 }
 
 TEST_F(FfmpegCommands, ProbeAndOwnCommands) {
@@ -518,7 +643,7 @@ TEST_F(FfmpegCommands, OutputThatIsAlsoTheInputIsNotDeleted) {
 TEST_F(FfmpegCommands, RelativePathsAreTakenInTheWorkingFolder) {
   const auto lists = Record([&] { return ReencodeX264(dir.Model(), "a.mp4", "sub\\b.mp4"); });
   ASSERT_EQ(lists.size(), 1u);
-  EXPECT_EQ(lists[0], L({"-i", "$a.mp4", "-vcodec", "libx264", "$sub/b.mp4", "-y"}));
+  EXPECT_EQ(lists[0], L({"-i", "$a.mp4"}) + H264() + kAac + kFast + L({"$sub/b.mp4", "-y"}));
 }
 
 // A conversion started by a user action while another one waits (inside its

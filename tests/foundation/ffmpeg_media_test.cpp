@@ -10,6 +10,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
+#include "support/video_facts.h"
 
 namespace hlxk {
 namespace {
@@ -19,6 +20,8 @@ using testing_ffmpeg::HaveFfmpeg;
 using testing_ffmpeg::ReadAll;
 using testing_ffmpeg::WorkFolder;
 using testing_ffmpeg::WriteAll;
+using testing_support::IsProgramFormat;
+using testing_support::VideoFactsOf;
 
 class FfmpegMedia : public ::testing::Test {
  protected:
@@ -65,6 +68,7 @@ class FfmpegMedia : public ::testing::Test {
   static bool HasAudio(const QString& name) {
     return Report(name).find(": Audio: ") != std::string::npos;
   }
+  static testing_support::TVideoFacts Facts(const QString& name) { return VideoFactsOf(Fs(name)); }
 
   // A name with quotes, "&", ";" and a Chinese word.
   inline static const QString kClip = "片段 \"q\" & x;y.mp4";
@@ -94,12 +98,19 @@ TEST_F(FfmpegMedia, VideoToFramesAndBack) {
   ASSERT_TRUE(JpgFramesToVideo(Folder(), frames, M("small.mp4"), "", 10, 32, 24, 7, &log));
   EXPECT_EQ(ValueOfKeyInText("size", Probe("small.mp4")), "32x24");
 
-  // With a sound: joined in, the silent video removed, the MP3 kept.
+  // With a sound shorter than the pictures: encoded in, no temporary left.
   ASSERT_TRUE(JpgFramesToVideo(Folder(), frames, M("voiced.mp4"), M(kTone), 10, 0, 0, 1, &log))
       << log.Text();
-  EXPECT_TRUE(HasAudio("voiced.mp4"));
+  const auto voiced = Facts("voiced.mp4");
+  EXPECT_TRUE(IsProgramFormat(voiced)) << voiced;
+  EXPECT_EQ(voiced.soundCodec, "aac");
+  EXPECT_EQ(voiced.videoFrames, list.Count());
   EXPECT_FALSE(Exists("voiced_b.mp4"));
-  EXPECT_TRUE(Exists("tone 'a'_b.mp3"));
+  EXPECT_FALSE(Exists("tone 'a'_b.mp3"));
+  for (const char* made : {"back.mp4", "small.mp4"}) {
+    SCOPED_TRACE(made);
+    EXPECT_TRUE(IsProgramFormat(Facts(made))) << Facts(made);
+  }
 
   // Frames that do not exist: a failure, and no video.
   QDir(dir_->Fs()).mkdir("none");
@@ -119,6 +130,29 @@ TEST_F(FfmpegMedia, BmpFramesAndJpgFramesWithARate) {
   ASSERT_TRUE(BmpFramesToVideo(Folder(), M("bmp"), M("bmp.mp4"), "", 5, 0, 0, 0, &log))
       << log.Text();
   EXPECT_EQ(ValueOfKeyInText("size", Probe("bmp.mp4")), "64x48");
+
+  // Three pictures at 12 a second under a 2.5 s sound: the last picture is
+  // held until the sound ends (30 frames); an odd size is made even.
+  WorkFolder own;
+  CommandLine tone;
+  tone.Args({"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=22050:duration=2.5", "-ac", "1"});
+  tone.Path(own.Model("long.wav")).Arg("-y");
+  ASSERT_TRUE(RunFfmpegCommand(own.Model(), tone, &log)) << log.Text();
+  ASSERT_TRUE(BmpFramesToVideo(Folder(), M("bmp"), M("held.mp4"), own.Model("long.wav"), 12, 97,
+                               65, 0, &log))
+      << log.Text();
+  const auto held = Facts("held.mp4");
+  EXPECT_TRUE(IsProgramFormat(held)) << held;
+  EXPECT_EQ(held.videoFrames, 30) << held;
+  EXPECT_NEAR(held.videoSeconds, 2.5, 1.0 / 12) << held;
+  EXPECT_NEAR(held.seconds, 2.5, 1.0 / 12) << held;
+  EXPECT_EQ(held.width, 96);
+  EXPECT_EQ(held.height, 64);
+  // The older codec when the user asks for it.
+  ASSERT_TRUE(BmpFramesToVideo(Folder(), M("bmp"), M("xvid.mp4"), "", 5, 0, 0, 0, &log, nullptr,
+                               TVideoCodec::kXvid))
+      << log.Text();
+  EXPECT_EQ(Facts("xvid.mp4").videoCodec, "mpeg4");
 
   QDir(dir_->Fs()).mkdir("jpg5");
   ASSERT_TRUE(VideoToJpgFrames(Folder(), M(kClip), M("jpg5"), 5, 1, &log)) << log.Text();
@@ -153,6 +187,7 @@ TEST_F(FfmpegMedia, PictureGeometry) {
   const Case cases[] = {
       {"crop.mp4", [](CommandLog* l) { return CropVideo(Folder(), M(kClip), M("crop.mp4"), 2, 2, 1, 1, l); }, "32x24"},
       {"crop34.mp4", [](CommandLog* l) { return CropVideo(Folder(), M(kClip), M("crop34.mp4"), 4, 4, 3, 3, l); }, "48x36"},
+      {"crop3.mp4", [](CommandLog* l) { return CropVideo(Folder(), M(kClip), M("crop3.mp4"), 3, 2, 1, 1, l); }, "20x24"},
       {"left.mp4", [](CommandLog* l) { return RotateVideo(Folder(), M(kClip), M("left.mp4"), true, l); }, "48x64"},
       {"resized.mp4", [](CommandLog* l) { return ResizeVideo(Folder(), M(kClip), M("resized.mp4"), 32, 24, l); }, "32x24"},
       {"x264.mp4", [](CommandLog* l) { return ReencodeX264(Folder(), M(kClip), M("x264.mp4"), l); }, "64x48"},
@@ -166,8 +201,16 @@ TEST_F(FfmpegMedia, PictureGeometry) {
     CommandLog log;
     ASSERT_TRUE(c.run(&log)) << log.Text();
     EXPECT_EQ(ValueOfKeyInText("size", Probe(c.out)), c.size);
+    // The clip is MPEG-4 Part 2: every video made of it is H.264 but the
+    // one transcoded to the codec the user chose.
+    const auto facts = Facts(c.out);
+    if (QString(c.out) == "coded.avi")
+      EXPECT_EQ(facts.videoCodec, "mpeg4");
+    else
+      EXPECT_TRUE(IsProgramFormat(facts)) << facts;
   }
   EXPECT_FALSE(HasAudio("mute.mp4"));
+  EXPECT_EQ(Facts("x264.mp4").soundCodec, "aac");
   EXPECT_EQ(ValueOfKeyInText("times", Probe("cut.mp4")), "00:00:01");
 }
 
@@ -193,6 +236,7 @@ TEST_F(FfmpegMedia, SoundConversions) {
     ASSERT_TRUE(c.run(&log)) << log.Text();
     EXPECT_TRUE(HasAudio(c.out));
   }
+  EXPECT_TRUE(IsProgramFormat(Facts("muxed.mp4"))) << Facts("muxed.mp4");
   EXPECT_NE(Report("8k.wav").find("8000 Hz, mono"), std::string::npos);
   EXPECT_NE(Report("mono.wav").find("22050 Hz, mono"), std::string::npos);
 }
@@ -247,6 +291,15 @@ TEST_F(FfmpegMedia, DelayAndJoin) {
   ASSERT_TRUE(ConcatMediaFiles(Folder(), clips, M("twice.mp4"), &log)) << log.Text();
   EXPECT_EQ(ValueOfKeyInText("times", Probe("twice.mp4")), "00:00:04");
   EXPECT_FALSE(Exists("__hl_0.mp4"));
+  EXPECT_TRUE(IsProgramFormat(Facts("twice.mp4"))) << Facts("twice.mp4");
+  // Videos already in the program's format are joined as they are.
+  clips.Clear();
+  clips.Add(M("twice.mp4"));
+  clips.Add(M("twice.mp4"));
+  ASSERT_TRUE(ConcatMediaFiles(Folder(), clips, M("four.mp4"), &log)) << log.Text();
+  EXPECT_NE(log.Text().find("-c copy"), std::string::npos) << log.Text();
+  EXPECT_TRUE(IsProgramFormat(Facts("four.mp4"))) << Facts("four.mp4");
+  EXPECT_NEAR(Facts("four.mp4").seconds, 8.0, 0.15);
 
   TStringList tones;
   tones.Add(M(kTone));
@@ -302,8 +355,17 @@ TEST_F(FfmpegMedia, SoundOfAVideoReplaced) {
   ASSERT_TRUE(ReplaceVideoSoundMp3(Folder(), M(kClip), M(kTone), M("mp3.mp4"), &log))
       << log.Text();
   const AnsiString report = Report("mp3.mp4");
-  EXPECT_NE(report.find("Audio: mp3"), std::string::npos) << report;
   EXPECT_NE(report.find("24000 Hz"), std::string::npos) << report;
+  for (const char* made : {"toned.mp4", "blipped.mp4", "dubbed.mp4", "mixed.mp4", "mp3.mp4"}) {
+    SCOPED_TRACE(made);
+    const auto facts = Facts(made);
+    EXPECT_TRUE(IsProgramFormat(facts)) << facts;
+    EXPECT_EQ(facts.soundCodec, "aac");
+  }
+  // A video in the program's format keeps its picture as it is.
+  ASSERT_TRUE(SetVideoSoundTrack(Folder(), M("again.mp4"), M("toned.mp4"), M(kBlip), &log))
+      << log.Text();
+  EXPECT_NE(log.Text().find("-c:v copy"), std::string::npos) << log.Text();
 }
 
 TEST_F(FfmpegMedia, FailuresAreReportedWithTheLog) {
@@ -314,7 +376,7 @@ TEST_F(FfmpegMedia, FailuresAreReportedWithTheLog) {
   EXPECT_FALSE(Exists("stale.mp4"));
   const TStringList lines = log.Lines();
   ASSERT_GE(lines.Count(), 3);
-  EXPECT_NE(lines[0].find("-vcodec libx264"), std::string::npos);
+  EXPECT_NE(lines[0].find("-c:v libx264"), std::string::npos);
   EXPECT_NE(log.Text().find("No such file or directory"), std::string::npos);
   EXPECT_EQ(lines[lines.Count() - 1], kCommandEndMarker);
 

@@ -1,13 +1,9 @@
 // A small document for the video export: three pages of 96 x 64 with a
-// coloured rectangle each, in a fresh data folder, and the probe of a made
-// video through ffprobe.
+// coloured rectangle each, in a fresh data folder.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -17,41 +13,9 @@
 #include "media/mp4_export.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/video_facts.h"
 
 namespace hlxk::testing_media {
-
-// What ffprobe reports of a video.
-struct TProbe {
-  bool ok = false;
-  double seconds = 0;
-  int width = 0, height = 0, videoFrames = 0;
-  int videoStreams = 0, audioStreams = 0;
-};
-
-inline TProbe ProbeVideo(const AnsiString& modelPath) {
-  TProbe p;
-  QProcess probe;
-  probe.start(QStringLiteral("ffprobe"),
-              {"-v", "error", "-count_frames", "-show_entries",
-               "stream=codec_type,width,height,nb_read_frames:format=duration", "-of", "json",
-               platform::ModelToQPath(modelPath)});
-  if (!probe.waitForFinished(60000) || probe.exitCode() != 0) return p;
-  const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
-  p.seconds = root["format"].toObject()["duration"].toString().toDouble();
-  for (const QJsonValue& v : root["streams"].toArray()) {
-    const QJsonObject s = v.toObject();
-    if (s["codec_type"].toString() == "video") {
-      ++p.videoStreams;
-      p.width = s["width"].toInt();
-      p.height = s["height"].toInt();
-      p.videoFrames = s["nb_read_frames"].toString().toInt();
-    } else if (s["codec_type"].toString() == "audio") {
-      ++p.audioStreams;
-    }
-  }
-  p.ok = true;
-  return p;
-}
 
 inline bool HaveFfmpegAndFfprobe() {
   return !QStandardPaths::findExecutable("ffmpeg").isEmpty() &&

@@ -1,6 +1,8 @@
 // The video export of a document: the whole road through ffmpeg on a small
 // fixture, the sound track's placing of every narration, frames written on
 // several workers, and the failures the user is told about.
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include "foundation/ffmpeg_test_support.h"
 #include "foundation/text_helpers.h"
 #include "mp4_export_fixture.h"
+#include "document/page_repeat.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -18,6 +21,9 @@ namespace {
 using namespace hlxk::literals;
 using testing_media::Mp4ExportTest;
 using testing_media::TtsHelperProgram;
+using testing_support::IsProgramFormat;
+using testing_support::TVideoFacts;
+using testing_support::VideoFactsOf;
 
 TEST_F(Mp4ExportTest, WholeRoadGivesTheVideoWithItsSound) {
   if (!testing_media::HaveFfmpegAndFfprobe()) GTEST_SKIP() << "ffmpeg or ffprobe is missing";
@@ -36,16 +42,24 @@ TEST_F(Mp4ExportTest, WholeRoadGivesTheVideoWithItsSound) {
   EXPECT_TRUE(ReportMp4Export(form, r, log));
   EXPECT_TRUE(ui.messages.empty());
 
-  const testing_media::TProbe p = testing_media::ProbeVideo(r.video);
+  const TVideoFacts p = VideoFactsOf(platform::ModelToQPath(r.video));
   ASSERT_TRUE(p.ok);
+  EXPECT_TRUE(IsProgramFormat(p)) << p;
   EXPECT_EQ(p.videoStreams, 1);
-  EXPECT_EQ(p.audioStreams, 1);
-  EXPECT_EQ(p.videoFrames, 3);
+  EXPECT_EQ(p.soundStreams, 1);
+  EXPECT_EQ(p.soundCodec, "aac");
   EXPECT_EQ(p.width, 96);
   EXPECT_EQ(p.height, 64);
-  // The track lasts as long as its longest part (the one-second music).
-  EXPECT_GT(p.seconds, 0.9);
-  EXPECT_LT(p.seconds, 2.5);
+  // The three pages last a quarter of a second; the track (the one-second
+  // music over the silence block) is longer, so the last page is held to
+  // its end.
+  const TVideoFacts track =
+      VideoFactsOf(platform::ModelToQPath(platform::JoinPath(Mp4VoiceFolder(form), "voice_m_1.m4a")));
+  ASSERT_GT(track.seconds, 0.9);
+  EXPECT_GE(p.videoSeconds, track.seconds - 0.01) << p;
+  EXPECT_LT(p.videoSeconds, track.seconds + 1.0 / 12) << p;
+  EXPECT_NEAR(p.videoFrames, p.videoSeconds * 12, 0.5) << p;
+  EXPECT_NEAR(p.seconds, track.seconds, 1.0 / 12) << p;
 
   // The frame folder is gone; of the sound folder only the final mix and the
   // spoken page's files stay.
@@ -71,10 +85,74 @@ TEST_F(Mp4ExportTest, SilentDocumentMakesNoSoundFolder) {
   ASSERT_EQ(r.video, platform::JoinPath(form.TempDir, "__tmp__.mp4")) << log.Text();
   EXPECT_FALSE(platform::DirectoryExists(platform::JoinPath(form.TempDir, "mp4___tmp__")));
   EXPECT_FALSE(folder.Exists("voice"));
-  const testing_media::TProbe p = testing_media::ProbeVideo(r.video);
-  EXPECT_EQ(p.audioStreams, 0);
+  const TVideoFacts p = VideoFactsOf(platform::ModelToQPath(r.video));
+  EXPECT_TRUE(IsProgramFormat(p)) << p;
+  EXPECT_EQ(p.soundStreams, 0);
   EXPECT_EQ(p.videoFrames, 3);
-  EXPECT_NEAR(p.seconds, 3.0, 0.2);
+  EXPECT_NEAR(p.seconds, 3.0, 1.0 / 24);
+}
+
+// The video lasts as the document's timing says: page count over the frame
+// rate (pages repeated to fill a time are pages like any other), and at
+// least as long as the sound, the last page held.
+TEST_F(Mp4ExportTest, VideoLastsAsLongAsTheDocumentsTiming) {
+  if (!testing_media::HaveFfmpegAndFfprobe()) GTEST_SKIP() << "ffmpeg or ffprobe is missing";
+  struct Case {
+    const char* name;
+    int fps;
+    double repeatToSeconds;  // 0: the three pages as they are
+    const char* narration;   // a sound as page 0's narration
+    const char* music;       // a background sound
+    int frames;
+    double seconds;
+    const char* track;       // the document's sound track that the export made
+    double trackSeconds;     // and the length of its sound
+  };
+  // The pages are repeated by the last case only.
+  const Case cases[] = {
+      {"three pages at 12", 12, 0, nullptr, nullptr, 3, 0.25, nullptr, 0},
+      {"three pages at 2", 2, 0, nullptr, nullptr, 3, 1.5, nullptr, 0},
+      {"3 s of speech under three pages", 12, 0, "said.wav", nullptr, 36, 3.0, "voice_0.m4a", 3.0},
+      {"3 s of music under three pages", 12, 0, nullptr, "music.wav", 36, 3.0, "voice_bk.m4a", 3.0},
+      {"speech shorter than the pages", 1, 0, "short.wav", nullptr, 3, 3.0, "voice_0.m4a", 2.0},
+      {"last page repeated to 2 s", 12, 2.0, nullptr, nullptr, 24, 2.0, nullptr, 0},
+  };
+  Tone("said.wav", 3.0);
+  Tone("music.wav", 3.0);
+  Tone("short.wav", 2.0);
+  form.Doc.DocFileName = Model("film.hl");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.Doc.Page(0)->ClearVoice();
+    form.Doc.MainWavFile.clear();
+    form.Doc.FrameRate = c.fps;
+    if (c.repeatToSeconds > 0) RepeatPagesToSeconds(form.Doc, 1, c.repeatToSeconds);
+    if (c.narration) Narrate(0, 100, Model(c.narration));
+    if (c.music) form.Doc.MainWavFile = Model(c.music);
+    CommandLog log;
+    const TMp4ExportResult r = RenderMp4(form, 96, 64, log);
+    ASSERT_FALSE(r.video.empty()) << r.failure << log.Text();
+    const TVideoFacts p = VideoFactsOf(platform::ModelToQPath(r.video));
+    EXPECT_TRUE(IsProgramFormat(p)) << p;
+    EXPECT_EQ(p.soundStreams, c.narration || c.music ? 1 : 0) << p;
+    // The pages' time, or the whole track when it is longer: the last page
+    // is held to the track's end, in whole frames.  (Placing a narration
+    // may lengthen it by a few of the sound encoder's blocks.)
+    double timing = c.seconds;
+    if (c.track) {
+      const TVideoFacts track =
+          VideoFactsOf(platform::ModelToQPath(platform::JoinPath(Mp4VoiceFolder(form), c.track)));
+      ASSERT_TRUE(track.ok);
+      EXPECT_NEAR(track.seconds, c.trackSeconds, 0.15);
+      timing = std::max(timing, track.seconds);
+    }
+    EXPECT_GE(p.videoFrames, c.frames) << p;
+    EXPECT_GE(p.videoSeconds, timing - 0.01) << p;
+    EXPECT_LT(p.videoSeconds, timing + 1.0 / c.fps) << p;
+    // The file ends with the last frame.
+    EXPECT_NEAR(p.seconds, p.videoSeconds, 1e-3) << p;
+    EXPECT_LE(p.soundSeconds, p.videoSeconds + 1e-3) << p;
+  }
 }
 
 TEST_F(Mp4ExportTest, FramesAreTheSameBytesOnOneWorkerAndOnMany) {

@@ -16,6 +16,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "support/video_facts.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/py_interpreter.h"
 #include "textlang/text_editor_fixture.h"
@@ -234,6 +235,10 @@ TEST_F(TextRunTest, ARecordedRunMakesAnMp4At10FramesASecond) {
   EXPECT_EQ(fields[1], "240");
   EXPECT_EQ(fields[2], "10/1");
   EXPECT_GE(fields[3].toInt(), 6);
+  // In the program's format, as every recording is by default.
+  const testing_support::TVideoFacts facts =
+      testing_support::VideoFactsOf(platform::ModelToQPath(out.result.file));
+  EXPECT_TRUE(testing_support::IsProgramFormat(facts)) << facts;
 }
 
 // A timer program recorded: the run stays alive, Stop makes the output.

@@ -1,0 +1,159 @@
+// The program's video format: the one place where the encoding arguments of
+// the videos it writes are made, and the reading of a file's streams that
+// tells whether its video may be copied as it is.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "foundation/ffmpeg_commands.h"
+#include "foundation/ffmpeg_internal.h"
+#include "foundation/text_helpers.h"
+#include "platform/paths.h"
+
+namespace hlxk {
+
+namespace {
+
+// The encoders want even sides for 4:2:0 pictures: an odd side loses its
+// last row or column (an even picture passes unchanged).
+constexpr std::string_view kEvenSides = "scale=trunc(iw/2)*2:trunc(ih/2)*2";
+
+// The items of a stream description, split at the commas that stand
+// outside parentheses ("yuvj420p(pc, bt470bg/unknown/unknown)" is one).
+std::vector<AnsiString> StreamItems(std::string_view text) {
+  std::vector<AnsiString> items;
+  AnsiString item;
+  int depth = 0;
+  for (char ch : text) {
+    if (ch == '(') ++depth;
+    if (ch == ')' && depth > 0) --depth;
+    if (ch == ',' && depth == 0) {
+      items.push_back(Trim(item));
+      item.clear();
+      continue;
+    }
+    item += ch;
+  }
+  if (!Trim(item).empty()) items.push_back(Trim(item));
+  return items;
+}
+
+// "yuv420p(progressive)" -> "yuv420p"; "h264 (High) (avc1 / …)" -> "h264".
+AnsiString LeadingName(std::string_view item) {
+  const size_t end = item.find_first_of(" (");
+  return AnsiString(item.substr(0, end));
+}
+
+void ReadVideoItems(const std::vector<AnsiString>& items, TMediaStreams& s) {
+  if (items.empty()) return;
+  s.videoCodec = LeadingName(items[0]);
+  if (items.size() > 1) s.pixelFormat = LeadingName(items[1]);
+  for (size_t i = 1; i < items.size(); ++i) {
+    const AnsiString word = LeadingName(items[i]);
+    const size_t x = word.find_first_of("xX");
+    if (x == AnsiString::npos) continue;
+    const int w = TextToInt(word.substr(0, x));
+    const int h = TextToInt(word.substr(x + 1));
+    if (w > 0 && h > 0) {
+      s.width = w;
+      s.height = h;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void AddVideoEncoding(CommandLine& c, std::string_view filters, std::string_view bitRate,
+                      TVideoCodec codec) {
+  AnsiString chain(filters);
+  if (!chain.empty()) chain += ",";
+  chain += kEvenSides;
+  c.Arg("-vf").Arg(chain);
+  if (codec == TVideoCodec::kXvid)
+    c.Args({"-c:v", "libxvid"});
+  else
+    c.Args({"-c:v", "libx264"});
+  c.Args({"-pix_fmt", "yuv420p"});
+  if (!bitRate.empty()) c.Arg("-b:v").Arg(bitRate);
+}
+
+void AddSoundEncoding(CommandLine& c) { c.Args({"-c:a", "aac"}); }
+
+bool IsMp4Video(std::string_view path) {
+  const AnsiString ext = platform::ExtractFileExt(path);
+  return EqualsNoCase(ext, ".mp4") || EqualsNoCase(ext, ".m4v") || EqualsNoCase(ext, ".mov");
+}
+
+void AddContainerOptions(CommandLine& c, std::string_view out) {
+  if (IsMp4Video(out)) c.Args({"-movflags", "+faststart"});
+}
+
+TMediaStreams ParseMediaStreams(const TStringList& report) {
+  TMediaStreams s;
+  bool video = false;
+  bool sound = false;
+  for (const auto& raw : report) {
+    const AnsiString line = Trim(raw);
+    const AnsiString key = SplitBefore(":", line);
+    if (EqualsNoCase(key, "Duration")) {
+      const AnsiString duration = Trim(SplitBefore(",", SplitAfter(":", line)));
+      if (s.seconds <= 0 && duration.find(':') != AnsiString::npos)
+        s.seconds = ClockToRealSeconds(duration);
+      continue;
+    }
+    if (!EqualsNoCase(SplitBefore(" ", key), "Stream")) continue;
+    const AnsiString u = Trim(SplitAfter(":", Trim(SplitAfter(":", line))));
+    const AnsiString kind = Trim(SplitBefore(":", u));
+    const std::vector<AnsiString> items = StreamItems(Trim(SplitAfter(":", u)));
+    if (kind == "Video" && !video) {
+      video = true;
+      ReadVideoItems(items, s);
+    } else if (kind == "Audio" && !sound && !items.empty()) {
+      sound = true;
+      s.soundCodec = LeadingName(items[0]);
+    }
+  }
+  return s;
+}
+
+TMediaStreams ProbeMediaStreams(std::string_view folder, std::string_view file) {
+  ffmpeg_detail::Job job(folder, nullptr, nullptr);
+  EnsureFfmpeg(folder);
+  CommandLine c = job.Ffmpeg();
+  c.Arg("-i").Path(file);
+  CommandLog report;
+  job.RunQuiet(c, &report);
+  return ParseMediaStreams(report.Lines());
+}
+
+bool IsProgramVideoStream(const TMediaStreams& s) {
+  return s.videoCodec == "h264" && s.pixelFormat == "yuv420p" && s.width > 0 && s.height > 0 &&
+         s.width % 2 == 0 && s.height % 2 == 0;
+}
+
+void AddVideoStreamFrom(CommandLine& c, const TMediaStreams& input) {
+  if (IsProgramVideoStream(input))
+    c.Args({"-c:v", "copy"});
+  else
+    AddVideoEncoding(c);
+}
+
+void AddSoundStreamFrom(CommandLine& c, const TMediaStreams& input) {
+  if (input.soundCodec == "aac")
+    c.Args({"-c:a", "copy"});
+  else
+    AddSoundEncoding(c);
+}
+
+int FramesForSound(int pictures, int rate, double soundSeconds) {
+  if (rate <= 0) rate = 10;
+  if (!(soundSeconds > 0)) return pictures;
+  // A millionth of a frame spared, so that a sound of exactly n frames'
+  // time does not get one more through the binary fraction.
+  const double needed = std::ceil(soundSeconds * rate - 1e-6);
+  if (needed > 1e7) return std::max(pictures, 10'000'000);
+  return std::max(pictures, static_cast<int>(needed));
+}
+
+}  // namespace hlxk
