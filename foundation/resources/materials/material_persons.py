@@ -502,20 +502,17 @@ def cat():
     fig.add(20, *head)
     neck(fig)
     fig.add(0, *tshirt(fur, fur, bottom=100, neck_depth=4))
-    fig.add(0, part(ellipse_points(26, 80, 13, 18, 20), cream, pen=darker(cream, 0.85)))  # the belly
     overalls = rgb(66, 165, 245)
     fig.add(0, part([(12, 76), (40, 76), (41, 101), (11, 101)], overalls),
             part([(13, 77), (16, 47), (20, 47), (17.5, 77)], overalls),
             part([(39, 77), (36, 47), (32, 47), (34.5, 77)], overalls),
             part(ellipse_points(15.5, 78, 1.8, 1.8, 8), rgb(255, 235, 59)),
             part(ellipse_points(36.5, 78, 1.8, 1.8, 8), rgb(255, 235, 59)))
-    sleeves(fig, fur, False, 10)
-    for end in (2, 6):  # bare furry arms: the sleeve is the arm itself
-        fig.parts[end] = fig.parts[end][:1]
-    fig.add(4, *[p for p in hand(fig, J[3], J[4], -1, cream)])
-    fig.add(8, *[p for p in hand(fig, J[7], J[8], 1, cream)])
-    fig.parts[4] = fig.parts[4][2:]
-    fig.parts[8] = fig.parts[8][2:]
+    # Bare furry arms with cream paws.
+    for sh, el, wr, hd, side in ((1, 2, 3, 4, -1), (5, 6, 7, 8, 1)):
+        fig.add(el, fig.skin_band(J[sh], J[el], 10.5, 10))
+        fig.add(wr, fig.skin_band(J[el], J[wr], 10, 9))
+        fig.add(hd, *hand(fig, J[wr], J[hd], side, cream))
     tail = [(44, 112), (56, 110), (66, 100), (72, 86), (76, 70), (74, 58)]
     fig.add(10, curve_band(tail, 11, fur, pen=darker(fur, 0.6)), curve_band(tail[-3:], 9, cream))
     fig.add(10, *pants_top(overalls, 96, 121))
