@@ -1,7 +1,7 @@
 // Commands that put new elements on the current page from a dialog, or arm
-// the paper so that the next drag draws one: a shape of the shape library,
-// flow-chart boxes and arrows, a table, text traced into outlines and a
-// person made by the face builder.
+// the paper so that the next drag draws one: a material of the library, a
+// shape of the shape library, flow-chart boxes and arrows, a table, text
+// traced into outlines and a person made by the face builder.
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -56,6 +56,12 @@ void TForm1::SB_ShapeClick() {
     page.Layer(layer)->Group(group)->MoveCenterTo(PaperWidth / 2.0, PaperHeight / 2.0);
   InvalidatePageCache();
   ShowInserted(*this);
+}
+
+bool TForm1::R_SCClick() {
+  if (TutorialTakesButton("R_SC")) return false;
+  // The browser places what it chose, draws the page and refreshes the lists.
+  return PageServices().ChooseMaterialToPlace() == 1;
 }
 
 void TForm1::SpeedButton35Click() {

@@ -1556,8 +1556,11 @@ class TForm1 : public TDocumentHost {
   // 1 … 12: armed with nothing selected, else the selection takes the form);
   // a table of the asked rows and columns armed for the next drag; text
   // traced into outlines; a person from the face builder (after the
-  // question "要清空内容后生成，清空吗？" on a document with content).
+  // question "要清空内容后生成，清空吗？" on a document with content); a
+  // material of the library chosen in the material browser and read into
+  // the document ("读取素材"; false when nothing was placed).
   void SB_ShapeClick();
+  bool R_SCClick();
   void SpeedButton35Click();
   void N_Flow_Box_AClick(int tag);
   void N_Flow_Arow_AClick(int tag);

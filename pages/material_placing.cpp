@@ -63,4 +63,25 @@ int PlaceMaterialOnPages(TForm1& form, const AnsiString& name, const AnsiString&
   return groups.Count();
 }
 
+int PlaceMaterialOnCurrentPage(TForm1& form, const AnsiString& name, const AnsiString& file,
+                               TMaterialInsertion how, const AnsiString& text) {
+  TP* page = form.Doc.Current();
+  if (page == nullptr) return 0;
+  TStringList groups;
+  SplitMaterialGroups(text, groups);
+  if (groups.Empty()) return 0;
+  page->ParseRawText();
+  page->PlaybackCached = page->ThumbCached = false;
+  int target = page->FirstEmptyLayer();
+  if (target < 0) target = page->AddLayer();
+  page->CurrentLayer = target;
+  TL& layer = *page->Layer(target);
+  layer.AddMaterial(name, file, groups[0], 0, 0, how.select, how.oneGroup);
+  form.Doc.DocModified = true;
+  if (layer.GroupCount < 1) return 0;
+  layer.Group(layer.GroupCount - 1)->CenterFrameAt(form.Doc.PaperWidth / 2.0, form.Doc.PaperHeight / 2.0);
+  page->DeleteFrameRects();
+  return 1;
+}
+
 }  // namespace hlxk

@@ -25,4 +25,11 @@ struct TMaterialInsertion {
 int PlaceMaterialOnPages(TForm1& form, const AnsiString& name, const AnsiString& file, TMaterialInsertion how,
                          const AnsiString& text);
 
+// Only the first group of the text, on the current page, in its first
+// empty layer (or a new one), centred on the paper; the page keeps its
+// suit style.  1 when a group was placed, 0 without a current page or a
+// group.
+int PlaceMaterialOnCurrentPage(TForm1& form, const AnsiString& name, const AnsiString& file,
+                               TMaterialInsertion how, const AnsiString& text);
+
 }  // namespace hlxk

@@ -196,8 +196,16 @@ int TG::ApplyExpressionTrack(std::string_view text, std::string_view mode) {
   const TStringList lines(text);
   int added = 0;
   for (const AnsiString& line : lines) {
-    const AnsiString t = Trim(line);
-    if (t.empty()) continue;
+    // Expression files and the built-in list hold "face=" lines after a
+    // "name=" line: each face is the text after the "=" (an empty one a
+    // frame without expression); a bare descriptor is taken as it is.
+    AnsiString t = Trim(line);
+    if (const size_t eq = t.find('='); eq != AnsiString::npos) {
+      if (EqualsNoCase(std::string_view(t).substr(0, eq), "name")) continue;
+      t = Trim(t.substr(eq + 1));
+    } else if (t.empty()) {
+      continue;
+    }
     queue.Add(t);
     expr_stopped = expr_preset_on = false;
     ++added;

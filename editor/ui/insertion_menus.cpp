@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -32,6 +33,10 @@ const TFlowItem kFlowArrows[] = {
 
 void InstallInsertionCommands(QMainWindow& window, TForm1& form) {
   TForm1* f = &form;
+  QMenu* materials = window.menuBar()->addMenu(QString::fromUtf8("素材(&U)"));
+  materials->setObjectName(QStringLiteral("M_SC"));
+  materials->addAction(QString::fromUtf8("读取素材(&R)"), materials, [f] { f->R_SCClick(); })
+      ->setObjectName(QStringLiteral("R_SC"));
   auto* menu = new QMenu(&window);
   menu->setObjectName(QStringLiteral("Flow_Box_Menu"));
   QAction* table = menu->addAction(QString::fromUtf8("表格(&H)"), menu, [f] { f->H1Click(); });
@@ -56,6 +61,7 @@ void InstallInsertionCommands(QMainWindow& window, TForm1& form) {
     QObject::connect(b, &QToolButton::clicked, bar, [run, form] { run(*form); });
     bar->addWidget(b);
   };
+  button("SpeedButton42", "读取素材", [](TForm1& t) { t.R_SCClick(); }, f);
   button("SB_Shape", "常用形状/甲骨文", [](TForm1& t) { t.SB_ShapeClick(); }, f);
   button("SpeedButton35", "表格与流程图", [](TForm1& t) { t.SpeedButton35Click(); }, f);
   button("SB_MakePerson", "生成人物素材", [](TForm1& t) { t.SB_MakePersonClick(); }, f);

@@ -595,7 +595,7 @@ void MainWindow::BuildMenus() {
   InstallBackgroundMenus(*this, form_);  // background popup, page picture, speed test
   InstallPaperFrameMenus(*this, form_);  // shadow menu, layer crop, page-edge clip
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
-  InstallInsertionCommands(*this, form_);  // shapes, flow chart and table, person material
+  InstallInsertionCommands(*this, form_);  // materials, shapes, flow chart and table, person material
   InstallDrawingAnimationMenus(*this, form_);
   InstallLayerEffectMenus(*this, form_);  // page effect, layer layout
   BindFormTimers(*this, form_);

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 
 #include "editor/main_window_model.h"
+#include "pages/material_browser.h"
+#include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/material_list_panel_widget.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/qt_text.h"
@@ -49,6 +51,19 @@ TPageServices::TPictureAnswer TPageWindowServices::CropToPaper(const AnsiString&
   return kPictureFitted;
 }
 
+int TPageWindowServices::ChooseMaterialToPlace() {
+  if (form_ == nullptr) return 0;
+  AnsiString name, text;
+  if (!ChooseLibraryMaterial(parent_, true, name, text)) return 0;
+  return ReadMaterialIntoDocument(*form_, name, {}, text) > 0 ? 1 : 0;
+}
+
+AnsiString TPageWindowServices::ChooseMaterialText() {
+  AnsiString name, text;
+  if (!ChooseLibraryMaterial(parent_, false, name, text)) return {};
+  return text;
+}
+
 void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {
   if (!listPanel_) return;
   listPanel_->Model().Fill(materials, documents);
@@ -66,6 +81,7 @@ void TPageWindowServices::DocumentSavedAs(const AnsiString& path) {
 std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TForm1& form, QWidget* window) {
   auto services = std::make_unique<TPageWindowServices>(
       [&form] { return platform::TSize{form.PaperWidth, form.PaperHeight}; }, window);
+  services->SetForm(&form);
   if (auto* box = window ? window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")) : nullptr)
     services->SetMaterialListPanel(new TMaterialListPanelWidget(form, box->viewport()));
   SetPageServices(services.get());

@@ -1,8 +1,8 @@
 // The page subsystem's windows behind the main window's seam
-// (editor/page_services.h): the picture zoom and crop dialog for a picture
-// placed on the paper and for a background cut to the paper's shape, and
-// the material and document list panel beside the paper.  The other
-// entries keep the seam's defaults.
+// (editor/page_services.h): the material browser with its group list, the
+// picture zoom and crop dialog for a picture placed on the paper and for a
+// background cut to the paper's shape, and the material and document list
+// panel beside the paper.  The other entries keep the seam's defaults.
 #pragma once
 
 #include <QPointer>
@@ -17,6 +17,8 @@ class QWidget;
 
 namespace hlxk {
 
+class TForm1;
+
 class TPageWindowServices : public TPageServices {
  public:
   // paperSize answers the main paper's width and height.
@@ -29,6 +31,14 @@ class TPageWindowServices : public TPageServices {
   // paper's size.
   TPictureAnswer CropToPaper(const AnsiString& file, int width, int height, QImage& cropped) override;
 
+  // The browser on the built-in library: the chosen material (a chosen
+  // group of one of several) read into the form's document, 1 when placed;
+  // without a form nothing is offered.
+  void SetForm(TForm1* form) { form_ = form; }
+  bool MaterialChoiceAvailable() override { return form_ != nullptr; }
+  int ChooseMaterialToPlace() override;
+  AnsiString ChooseMaterialText() override;
+
   // The list panel these entries fill and ask (none: they do nothing).
   void SetMaterialListPanel(TMaterialListPanelWidget* panel) { listPanel_ = panel; }
   TMaterialListPanelWidget* MaterialListPanel() const { return listPanel_; }
@@ -40,9 +50,8 @@ class TPageWindowServices : public TPageServices {
   std::function<platform::TSize()> paperSize_;
   QWidget* parent_;
   QPointer<TMaterialListPanelWidget> listPanel_;
+  TForm1* form_ = nullptr;
 };
-
-class TForm1;
 
 // The services for the main window's form, installed, with the list panel
 // made over the window's paper scroll box (ScrollBox1); the caller keeps

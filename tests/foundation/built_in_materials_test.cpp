@@ -58,17 +58,22 @@ TEST_F(BuiltInOnly, CommonMaterialsAreFoundAndReadBack) {
   TStringList names;
   ListMaterialBlockNames(list, names);
   ASSERT_GE(names.Count(), 20);
-  const std::set<AnsiString> types = {"鸟类"_gbk, "动物类"_gbk, "植物类"_gbk, "景观类"_gbk, "玩具类"_gbk,
-                                      "昆虫类"_gbk};
+  const std::set<AnsiString> types = {"人物类"_gbk, "鸟类"_gbk,   "动物类"_gbk, "植物类"_gbk,
+                                      "景观类"_gbk, "玩具类"_gbk, "昆虫类"_gbk};
   std::set<AnsiString> seen;
   for (const AnsiString& name : names) {
     EXPECT_TRUE(seen.insert(name).second) << "twice: " << platform::GbkToUtf8(name);
     const AnsiString text = GetMaterialText(name);
     ASSERT_FALSE(text.empty()) << platform::GbkToUtf8(name);
-    EXPECT_GE(MaterialGroupCount(name), 1);
     TStringList kinds;
     ValuesOfKey(text, "SC_Type", kinds);
     for (const AnsiString& kind : kinds) EXPECT_EQ(types.count(kind), 1u) << platform::GbkToUtf8(kind);
+    // The persons are skeleton figures, which the character tests read
+    // back; every other material is groups of shapes.
+    const bool person = kinds.Count() == 1 && kinds[0] == "人物类"_gbk;
+    EXPECT_EQ(HasSkeletonFigure(text), person) << platform::GbkToUtf8(name);
+    if (person) continue;
+    EXPECT_GE(MaterialGroupCount(name), 1);
     EXPECT_GT(ExpectShapesReadBack(text, platform::GbkToUtf8(name)), 0);
   }
   // Animated materials carry one group per frame.

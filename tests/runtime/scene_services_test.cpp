@@ -132,6 +132,13 @@ TEST(SceneServicesTest, DefaultExpressionTrack) {
   EXPECT_EQ(g.Runtime.expression_queue.Count(), 1);
   EXPECT_EQ(Scene().ApplyExpressionTrack(g, NoActionWord(), {}), 0);
   EXPECT_EQ(g.Runtime.expression_queue.Count(), 0);
+  // An expression file's lines: the name skipped, each face the text after
+  // "=", an empty face a frame of its own.
+  EXPECT_EQ(Scene().ApplyExpressionTrack(g, "name=wink\r\nface=Eye:-3;\r\nface=\r\nFACE= Mouth:2; \r\n", "替换"_gbk), 3);
+  ASSERT_EQ(g.Runtime.expression_queue.Count(), 3);
+  EXPECT_EQ(g.Runtime.expression_queue[0], "Eye:-3;");
+  EXPECT_EQ(g.Runtime.expression_queue[1], "");
+  EXPECT_EQ(g.Runtime.expression_queue[2], "Mouth:2;");
 }
 
 TEST(SceneServicesTest, InstalledServicesAreCalled) {

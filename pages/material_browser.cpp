@@ -1,0 +1,135 @@
+#include "pages/material_browser.h"
+
+#include <algorithm>
+#include <set>
+
+#include "document/document_file.h"
+#include "document/group.h"
+#include "document/page.h"
+#include "editor/main_window_model.h"
+#include "foundation/material_lookup.h"
+#include "foundation/text_helpers.h"
+#include "pages/material_placing.h"
+#include "shapes/bone.h"
+#include "shapes/shape.h"
+#include "shapes/symbol_drawing.h"
+
+namespace hlxk {
+
+using namespace hlxk::literals;
+
+std::vector<TLibraryEntry> ListLibraryEntries(const TStringList& list) {
+  std::vector<TLibraryEntry> entries;
+  TLibraryEntry current;
+  bool open = false;
+  for (const AnsiString& line : list.Lines()) {
+    const AnsiString key = MaterialLineKey(line);
+    if (EqualsNoCase(key, "____HL_Block")) {
+      current = {SplitAfter("=", line), {}};
+      open = !current.name.empty();
+    } else if (EqualsNoCase(key, "____HL_BlockEnd")) {
+      if (open) entries.push_back(current);
+      open = false;
+    } else if (open && EqualsNoCase(key, "SC_Type")) {
+      current.type = SplitAfter("=", line);
+    }
+  }
+  return entries;
+}
+
+bool PassesTypeFilter(const TLibraryEntry& entry, std::string_view filter) {
+  if (filter.empty()) return true;
+  if (filter == "其他"_gbk) return entry.type.empty();
+  return EqualsNoCase(entry.type, filter);
+}
+
+TStringList LibraryTypes(const std::vector<TLibraryEntry>& entries) {
+  std::set<AnsiString> types;
+  for (const TLibraryEntry& e : entries)
+    if (!e.type.empty()) types.insert(e.type);
+  TStringList out;
+  for (const AnsiString& t : types) out.Add(t);
+  return out;
+}
+
+namespace {
+
+// What the group draws: its box, and for a figure also the parts of its
+// bones, which may reach beyond its joints (a head above the top joint).
+TRectD DrawnBounds(const TG& group) {
+  TRectD box = group.GetBounds();
+  for (int i = 0; i < group.UnitCount; ++i) {
+    const TU& u = *group.Unit(i);
+    if (u.deleted || u.Shape != kSkeletonFigureKind) continue;
+    for (size_t b = 0; b < u.bones.size(); ++b) {
+      TRectD parts;
+      if (!u.BonePlacedBounds(static_cast<int>(b), parts)) continue;
+      box = {std::min(box.left, u.Left + parts.left), std::min(box.top, u.Top + parts.top),
+             std::max(box.right, u.Left + parts.right), std::max(box.bottom, u.Top + parts.bottom)};
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap) {
+  FillBitmap(bitmap, platform::RGB(255, 255, 255));
+  TStringList groups;
+  SplitMaterialGroups(text, groups);
+  if (groups.Empty() || Trim(groups[0]).empty()) return false;
+  TG group;
+  group.ReplaceFromText(groups[0]);
+  const TRectD box = group.GetBounds();
+  const TRectD drawn = DrawnBounds(group);
+  const double w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
+  if (w < 1 && h < 1) return false;
+  // Scaled so that what it draws fits the square less a margin, then
+  // centred on it.
+  const double k = (std::min(bitmap.Width(), bitmap.Height()) - 8) / std::max(w, h);
+  group.FitCentered(std::max(1.0, (box.right - box.left) * k), std::max(1.0, (box.bottom - box.top) * k));
+  const TRectD fitted = DrawnBounds(group);
+  group.MoveBy(bitmap.Width() / 2.0 - (fitted.left + fitted.right) / 2,
+               bitmap.Height() / 2.0 - (fitted.top + fitted.bottom) / 2);
+  group.PaintInLayer(bitmap, nullptr);
+  if (groups.Count() > 1) {
+    platform::TCanvas& canvas = *bitmap.Canvas;
+    canvas.Font->Name = "宋体"_gbk;
+    canvas.Font->SetSize(10);
+    canvas.Font->Color = platform::RGB(255, 255, 255);
+    canvas.Brush->Style = platform::bsSolid;
+    canvas.Brush->Color = platform::RGB(0, 128, 0);
+    const AnsiString label = IntToText(groups.Count()) + "幅"_gbk;
+    canvas.TextOut(2, bitmap.Height() - 2 - canvas.TextHeight(label), label);
+  }
+  return true;
+}
+
+int ReadMaterialIntoDocument(TForm1& form, const AnsiString& name, const AnsiString& file,
+                             const AnsiString& text) {
+  if (Trim(text).empty()) return 0;
+  TStringList groups;
+  SplitMaterialGroups(text, groups);
+  const bool suits = form.Doc.HasSuitPages();
+  // One group lands on the current page only; more may touch later pages
+  // and append new ones.
+  if (form.Doc.Current() != nullptr && (suits || groups.Count() == 1))
+    form.Doc.SavePageUndoSnapshot();
+  else
+    form.Doc.SaveUndoSnapshot();
+  const int pages = form.Doc.PageCount;
+  int placed = 0;
+  if (suits)
+    placed = PlaceMaterialOnCurrentPage(form, name, file, {false, true}, text);
+  else
+    placed = PlaceMaterialOnPages(form, name, file, {}, text);
+  if (form.Doc.PageCount != pages && form.GroupedPageList) form.RebuildPageGroups();
+  form.InvalidatePageCache();
+  form.RenderPage();
+  form.RefreshPageList();
+  form.RefreshLayerList();
+  form.UpdateSelectionPanels();
+  return placed;
+}
+
+}  // namespace hlxk

@@ -1,0 +1,50 @@
+// The material browser's library view without its window: the entries of
+// a block list (the built-in common library) with their types, the type
+// filter and the type buttons it offers, a material's thumbnail, and
+// reading the chosen material into the main window's document.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/gbk.h"
+#include "platform/string_list.h"
+
+namespace hlxk {
+
+class TForm1;
+
+struct TLibraryEntry {
+  AnsiString name;
+  AnsiString type;  // its SC_Type value; empty without one
+};
+
+// The blocks of a block list in file order, each with the type its
+// SC_Type line gives; blocks with an empty name are not listed.
+std::vector<TLibraryEntry> ListLibraryEntries(const TStringList& list);
+
+// The filter of the type buttons: empty lets every entry pass, "其他" the
+// entries without a type, any other text the entries of that type (ASCII
+// case ignored).
+bool PassesTypeFilter(const TLibraryEntry& entry, std::string_view filter);
+
+// The types of the entries, sorted, each once: the captions of the type
+// buttons, before the last one "其他".
+TStringList LibraryTypes(const std::vector<TLibraryEntry>& entries);
+
+// The thumbnail of a material: its first group fitted, centred, into a
+// white square of the bitmap's size; a material of several groups shows
+// "<count>幅" at the bottom left, white on green.  False (the bitmap white)
+// when the text has nothing to draw.
+bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap);
+
+// The chosen material read into the document (the command 读取素材): a
+// document with suit pages takes its first group on the current page,
+// any other document one group per page from the current page on; one
+// undo step gives the document back.  Drawn and the lists refreshed; the
+// number of groups placed (0 for an empty text).
+int ReadMaterialIntoDocument(TForm1& form, const AnsiString& name, const AnsiString& file,
+                             const AnsiString& text);
+
+}  // namespace hlxk

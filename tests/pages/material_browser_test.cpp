@@ -1,0 +1,100 @@
+// The material browser's library view without its window: the entries of
+// the built-in library with their types, the type filter and its buttons,
+// and the thumbnails.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "foundation/material_lookup.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "pages/material_browser.h"
+#include "platform/canvas.h"
+#include "support/program_switches_reset.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+
+TEST(MaterialBrowser, EntriesCarryTheirTypesAndTheFilterPicksThem) {
+  const TStringList list("____HL_Block=a\r\nSC_Type=人物类\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"
+                         "____HL_Block=\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"
+                         "____log=素材\r\n____HL_Block=b\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"
+                         "____hl_block=c\r\nsc_type=动物类\r\n____HL_BlockEnd=\r\n"_gbk);
+  const std::vector<TLibraryEntry> entries = ListLibraryEntries(list);
+  ASSERT_EQ(entries.size(), 3u);  // the block without a name is not listed
+  EXPECT_EQ(entries[0].name, "a");
+  EXPECT_EQ(entries[0].type, "人物类"_gbk);
+  EXPECT_EQ(entries[1].type, "");
+  EXPECT_EQ(entries[2].type, "动物类"_gbk);
+
+  struct Case {
+    const char* filter;
+    std::vector<const char*> names;
+  } cases[] = {{"", {"a", "b", "c"}}, {"人物类", {"a"}}, {"其他", {"b"}}, {"昆虫类", {}}};
+  for (const Case& c : cases) {
+    std::vector<AnsiString> passed;
+    for (const TLibraryEntry& e : entries)
+      if (PassesTypeFilter(e, platform::Utf8ToGbk(c.filter))) passed.push_back(e.name);
+    EXPECT_EQ(passed, std::vector<AnsiString>(c.names.begin(), c.names.end())) << c.filter;
+  }
+  const TStringList types = LibraryTypes(entries);
+  ASSERT_EQ(types.Count(), 2);
+  EXPECT_EQ(types[0] < types[1], true);
+}
+
+TEST(MaterialBrowser, TheBuiltInLibraryOffersThePersonCategory) {
+  fakes::ScopedSwitchesReset reset;
+  UserResourceFolder.clear();
+  const std::vector<TLibraryEntry> entries = ListLibraryEntries(BuiltInMaterialList(BuiltInMaterials::Common));
+  const TStringList types = LibraryTypes(entries);
+  EXPECT_GE(IndexOfTextNoCase("人物类"_gbk, types), 0);
+  int persons = 0;
+  for (const TLibraryEntry& e : entries) {
+    if (!PassesTypeFilter(e, "人物类"_gbk)) continue;
+    ++persons;
+    EXPECT_TRUE(HasSkeletonFigure(GetMaterialText(e.name))) << platform::GbkToUtf8(e.name);
+  }
+  EXPECT_GE(persons, 6);
+}
+
+// Pixels that are not white, and pixels of one colour (0x00BBGGRR).
+int Count(platform::TBitmap& b, bool (*wanted)(int r, int g, int b), int x0 = 0, int y0 = 0) {
+  int n = 0;
+  for (int y = y0; y < b.Height(); ++y) {
+    const std::uint8_t* row = b.ScanLine(y);
+    for (int x = x0; x < b.Width(); ++x) n += wanted(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+  }
+  return n;
+}
+
+TEST(MaterialBrowser, ThumbnailsFitTheFirstGroupAndCountTheGroups) {
+  fakes::ScopedSwitchesReset reset;
+  UserResourceFolder.clear();
+  const auto drawn = [](int r, int g, int b) { return r != 255 || g != 255 || b != 255; };
+  const auto green = [](int r, int g, int b) { return r == 0 && g == 128 && b == 0; };
+  platform::TBitmap person(120, 120);
+  ASSERT_TRUE(PaintMaterialThumbnail(GetMaterialText("小明"_gbk), person));
+  EXPECT_GT(Count(person, drawn), 1500);
+  // Fitted inside the square, with its margin: nothing on its edge rows.
+  int edge = 0;
+  for (int i = 0; i < 120; ++i)
+    for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, 119}, std::pair{0, i}, std::pair{119, i}}) {
+      const std::uint8_t* p = person.ScanLine(y) + 4 * x;
+      edge += drawn(p[2], p[1], p[0]);
+    }
+  EXPECT_EQ(edge, 0);
+  EXPECT_EQ(Count(person, green), 0);
+
+  platform::TBitmap bird(120, 120);
+  ASSERT_TRUE(PaintMaterialThumbnail(GetMaterialText("小鸟"_gbk), bird));
+  EXPECT_GT(Count(bird, green, 0, 90), 20);  // "2幅" at the bottom left
+
+  platform::TBitmap empty(120, 120);
+  EXPECT_FALSE(PaintMaterialThumbnail("", empty));
+  EXPECT_EQ(Count(empty, drawn), 0);
+}
+
+}  // namespace
+}  // namespace hlxk
