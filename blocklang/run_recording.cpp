@@ -185,4 +185,12 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   return result;
 }
 
+AnsiString RecordingFailure(const TXK& xk, const TRecordingSettings& settings) {
+  if (settings.PagesRecording) return "没有正确生成动画文件：没有录下页面。"_gbk;
+  if (!settings.GscTarget.empty()) return "没有正确生成画面序列文件：录下的画面没能写进文件。"_gbk;
+  if (!platform::FileExists(xk.FrameFilePath(1))) return "没有正确生成：没有录下画面。"_gbk;
+  if (settings.RecordAsGif == 1) return "没有正确生成动图：录下的画面没能写成动图文件。"_gbk;
+  return "没有正确生成视频：视频转换程序ffmpeg没能把录下的画面做成视频。"_gbk;
+}
+
 }  // namespace hlxk

@@ -41,6 +41,9 @@ class TCSyntaxHighlighter;
 class Tdlg_program_help;
 class TFrm_web;
 
+// The message lines keep at least this many of the last lines.
+inline constexpr int kMessageLinesKept = 5000;
+
 class TProgramEditorWindow : public QWidget {
   Q_OBJECT
  public:
@@ -213,7 +216,12 @@ class TProgramEditorWindow : public QWidget {
   void BuildSideLists();
   void ShowCaption();
   void ShowCaretPosition();
+  // The message lines (Memo2): the run's message lines and printed texts
+  // appended in order as they come; the new message lines shown; emptied.
+  void ConnectRunOutput();
+  void AppendOutput(const AnsiString& text, bool continuing);
   void ShowMessages();
+  void ClearMessages();
   bool HandleKeyDown(QKeyEvent* e);
   void HandleKeyUp(QKeyEvent* e);
   void PlaceFunctionList();
@@ -234,6 +242,7 @@ class TProgramEditorWindow : public QWidget {
   QPoint listMouseStart_;
   TTextRecordOptions lastOptions_;
   int leftBeforeRun_ = 0;
+  bool outputStarted_ = false;  // a line was appended since Memo2 was emptied
   bool firstShown_ = false;  // the window's left edge when a C-like run began
 };
 

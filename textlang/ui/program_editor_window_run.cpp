@@ -2,6 +2,9 @@
 // a finished run shows (its message lines, the red program lines, the
 // share dialog or the conversion log).
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -20,11 +23,37 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void TProgramEditorWindow::ShowMessages() {
-  QStringList lines;
-  for (const AnsiString& l : Run.Messages) lines << Q(l);
-  Memo2->setPlainText(lines.join('\n'));
+void TProgramEditorWindow::ConnectRunOutput() {
+  // The message lines keep the last lines of long outputs and follow them.
+  Memo2->document()->setMaximumBlockCount(kMessageLinesKept);
+  Run.OutputLine = [this](const AnsiString& text, bool continuing) { AppendOutput(text, continuing); };
 }
+
+void TProgramEditorWindow::AppendOutput(const AnsiString& text, bool continuing) {
+  QString line = Q(text);
+  // A printed text is one line: its own line break makes no empty one.
+  if (line.endsWith(QStringLiteral("\r\n"))) line.chop(2);
+  else if (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QScrollBar* bar = Memo2->verticalScrollBar();
+  const bool followed = bar->value() >= bar->maximum();
+  QTextCursor end(Memo2->document());
+  end.movePosition(QTextCursor::End);
+  if (!continuing && (outputStarted_ || !Memo2->document()->isEmpty())) end.insertBlock();
+  end.insertText(line);
+  outputStarted_ = true;
+  // Scrolled back to read, the user keeps the place; otherwise the newest
+  // line shows.
+  if (followed) bar->setValue(bar->maximum());
+}
+
+void TProgramEditorWindow::ClearMessages() {
+  Memo2->clear();
+  outputStarted_ = false;
+}
+
+void TProgramEditorWindow::ShowMessages() { Run.ShowNewMessages(); }
 
 void TProgramEditorWindow::MarkErrorLines() {
   if (!highlighter_) return;
@@ -39,7 +68,7 @@ void TProgramEditorWindow::SB_PlayClick() {
     return;
   }
   PrepareRun();
-  Memo2->clear();
+  ClearMessages();
   Run.ProgramFile = FileName;
   Run.Run(MemoText());
   ShowMessages();
@@ -102,7 +131,7 @@ void TProgramEditorWindow::SpeedButton6Click() {
 
 void TProgramEditorWindow::Record(const TTextRecordOptions& options) {
   PrepareRun();
-  Memo2->clear();
+  ClearMessages();
   Run.ProgramFile = FileName;
   Run.Run(MemoText(), &options);
   ShowMessages();
@@ -120,7 +149,7 @@ void TProgramEditorWindow::RunFinished(const TTextRunOutput& out) {
     ShowShareButton();
     return;
   }
-  platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + out.log, "提示"_gbk, platform::kMsgOk);
+  platform::Ui().ShowMessageWithDetails(out.result.failure, out.log, "提示"_gbk, platform::kMsgOk);
 }
 
 void TProgramEditorWindow::SB_SharebClick() {
