@@ -13,7 +13,7 @@
 #include "platform/paths.h"
 #include "runtime/run_recording_sound.h"
 #include "runtime/runtime_object.h"
-#include "shapes/gif_image.h"
+#include "shapes/gif_frames.h"
 #include "shapes/jpeg_image.h"
 
 namespace hlxk {
@@ -52,19 +52,6 @@ AnsiString WriteCover(const TXK& xk, std::string_view video, int width, int heig
     return jpeg.SaveToFile(path) ? path : AnsiString();
   }
   return {};
-}
-
-bool MakeGif(const TXK& xk, int lastFrame, int quality, std::string_view out,
-             CommandProgress* progress) {
-  TGifImage gif;
-  for (int n = 1; n <= lastFrame; ++n) {
-    platform::TBitmap frame;
-    const AnsiString path = xk.FrameFilePath(n);
-    if (!platform::FileExists(path) || !frame.LoadFromFile(path)) continue;
-    AddGifFrame(gif, frame, quality >= 10, 0, 10);
-    if (progress) progress->Step();
-  }
-  return !gif.Empty() && gif.SaveToFile(out);
 }
 
 }  // namespace
@@ -146,7 +133,10 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   }
   if (settings.RecordAsGif == 1) {
     const AnsiString gif = platform::JoinPath(target.dir, target.name + ".gif");
-    if (MakeGif(xk, lastFrame, settings.GifQuality, gif, progress)) result.file = gif;
+    const auto step = [progress](int, int) {
+      if (progress) progress->Step();
+    };
+    if (FramesToGif(xk.FrameFolder, gif, settings.GifQuality, 10, step)) result.file = gif;
     return result;
   }
 
