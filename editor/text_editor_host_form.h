@@ -23,7 +23,7 @@ class TFormTextEditorHost : public TTextEditorHost {
   void ShowRunResult(const platform::TBitmap& frame) override;
   AnsiString DocHeadKey() override;
   AnsiString DocumentHeader(int pages) override;
-  void OpenRecordedDocument(const AnsiString& path) override;
+  bool OpenRecordedDocument(const AnsiString& path) override;
   void SetProgramLanguage(std::string_view letter) override;
   void OpenBlockEditor(bool fromCLike) override;
   void EditorClosed() override;

@@ -38,8 +38,9 @@ class TTextEditorHost {
   virtual AnsiString DocHeadKey() { return {}; }
   virtual AnsiString DocumentHeader(int /*pages*/) { return {}; }
   // A recorded pages document opened in the main window as an untitled
-  // document.
-  virtual void OpenRecordedDocument(const AnsiString& /*path*/) {}
+  // document, in place of the open one after its save question; false when
+  // it was not opened (the user kept the drawing).
+  virtual bool OpenRecordedDocument(const AnsiString& /*path*/) { return false; }
   // TForm1.SetProgramLanguage ("g", "" or "c", "p", "j").
   virtual void SetProgramLanguage(std::string_view /*letter*/) {}
   // The block editor shown (the language switch "图形化编程"; fromCLike: the

@@ -259,8 +259,8 @@ void TTextProgramRun::Finish() {
   out.shareTitle = ProgramFile.empty() ? "我的动漫程序设计"_gbk
                                        : platform::ChangeFileExt(platform::ExtractFileName(ProgramFile), "");
   out.log = log.Text();
+  if (out.pagesDocument && !out.result.file.empty()) out.documentOpened = host.OpenRecordedDocument(out.result.file);
   lastOutput_ = out;
-  if (out.pagesDocument && !out.result.file.empty()) host.OpenRecordedDocument(out.result.file);
   if (RecordingFinished) RecordingFinished(lastOutput_);
 }
 

@@ -58,6 +58,7 @@ struct TTextRecordOptions {
 struct TTextRunOutput {
   TRecordingResult result;
   bool pagesDocument = false;  // result.file is the pages document
+  bool documentOpened = false; // the main window opened it in place of its drawing
   AnsiString shareTitle;       // the program file's name, else "我的动漫程序设计"
   AnsiString log;              // the conversion log
 };

@@ -39,7 +39,10 @@ class NotingHost : public TTextEditorHost {
   }
   AnsiString DocHeadKey() override { return doc.DocHeadKey; }
   AnsiString DocumentHeader(int pages) override { return doc.WriteDocumentHeader(pages, 10, 0); }
-  void OpenRecordedDocument(const AnsiString& path) override { opened = path; }
+  bool OpenRecordedDocument(const AnsiString& path) override {
+    opened = path;
+    return true;
+  }
 
   TDocument doc;
   int results = 0;

@@ -140,7 +140,7 @@ void TProgramEditorWindow::Record(const TTextRecordOptions& options) {
 void TProgramEditorWindow::RunFinished(const TTextRunOutput& out) {
   if (out.pagesDocument) {
     // The main window shows the recorded pages; the editor steps aside.
-    if (!out.result.file.empty()) close();
+    if (out.documentOpened) close();
     return;
   }
   TTextEditorHost& host = TextEditorHost();

@@ -2,7 +2,8 @@
 // program run from them, finished or stopped, leaves the open document as
 // it was: its bytes, its pages, its undo and its modified mark.  The run's
 // last frame, printed lines and all, stays on the paper until a press there
-// brings the page back (and does nothing else).
+// brings the page back (and does nothing else); only the "动画文件" output
+// replaces the drawing, after the save question.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/input_events.h"
+#include "support/fake_ui_services.h"
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/text_editor_windows.h"
 
@@ -145,6 +147,41 @@ TEST_F(ProgramMenuTest, ATextProgramsRunNeverTouchesTheDocument) {
     EXPECT_EQ(DocumentBytes(), before);
     EXPECT_EQ(doc.DocModified, modified);
   }
+}
+
+// Only the "动画文件" output opens the recorded pages, as a new untitled
+// document, and only after the save question: Cancel keeps the drawing.
+TEST_F(ProgramMenuTest, ARecordedPagesDocumentReplacesTheDrawingOnlyAfterTheSaveQuestion) {
+  TForm1& form = window->Form();
+  TDocument& doc = form.Doc;
+  doc.Current()->AddShape(300, 300, 80, 80, 2, platform::RGB(255, 0, 0), {}, {}, 0, 0, false, false);
+  doc.DocModified = true;
+  const AnsiString before = DocumentBytes();
+  fakes::FakeUiServices asked;
+  platform::SetUi(&asked);
+  TTextRecordOptions pages;
+  pages.PagesDocument = true;
+  Tdlg_program_python& editor = editors->PyEditor();
+  editor.show();
+  editor.SetMemoLines(TStringList("xk_draw_rect(10,10,40,40)\r\ndelay(300)\r\n"));
+  editor.SetModified(false);
+
+  asked.answers = {platform::kIdCancel};
+  editor.Record(pages);
+  ASSERT_EQ(asked.messages.size(), 1u);
+  EXPECT_EQ(platform::GbkToUtf8(asked.messages[0].text), "保存文件吗?");
+  EXPECT_EQ(DocumentBytes(), before);
+  EXPECT_TRUE(doc.DocModified);
+  EXPECT_TRUE(editor.isVisible()) << "the editor stays with its recording";
+
+  asked.answers = {platform::kIdNo};
+  editor.Record(pages);
+  platform::SetUi(&ui);
+  EXPECT_EQ(asked.messages.size(), 2u);
+  EXPECT_NE(DocumentBytes(), before);
+  EXPECT_GE(doc.PageCount, 3) << "a page for every recorded frame";
+  EXPECT_TRUE(doc.DocFileName.empty()) << "untitled";
+  EXPECT_FALSE(editor.isVisible()) << "the editor steps aside";
 }
 
 // Another page shown draws the document again: the run's frame is gone
