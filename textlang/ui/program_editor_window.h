@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -41,8 +42,10 @@ class TCSyntaxHighlighter;
 class Tdlg_program_help;
 class TFrm_web;
 
-// The message lines keep at least this many of the last lines.
+// The message lines keep at least this many of the last lines, and show a
+// run's output in batches this often.
 inline constexpr int kMessageLinesKept = 5000;
+inline constexpr int kOutputBatchMs = 100;
 
 class TProgramEditorWindow : public QWidget {
   Q_OBJECT
@@ -220,6 +223,7 @@ class TProgramEditorWindow : public QWidget {
   // appended in order as they come; the new message lines shown; emptied.
   void ConnectRunOutput();
   void AppendOutput(const AnsiString& text, bool continuing);
+  void FlushOutput();
   void ShowMessages();
   void ClearMessages();
   bool HandleKeyDown(QKeyEvent* e);
@@ -243,6 +247,8 @@ class TProgramEditorWindow : public QWidget {
   TTextRecordOptions lastOptions_;
   int leftBeforeRun_ = 0;
   bool outputStarted_ = false;  // a line was appended since Memo2 was emptied
+  QString pendingOutput_;       // appended, not yet shown
+  QTimer* outputTimer_ = nullptr;
   bool firstShown_ = false;  // the window's left edge when a C-like run began
 };
 

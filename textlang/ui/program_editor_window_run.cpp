@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "foundation/text_helpers.h"
@@ -27,6 +28,12 @@ void TProgramEditorWindow::ConnectRunOutput() {
   // The message lines keep the last lines of long outputs and follow them.
   Memo2->document()->setMaximumBlockCount(kMessageLinesKept);
   Run.OutputLine = [this](const AnsiString& text, bool continuing) { AppendOutput(text, continuing); };
+  // A program printing fast gets its lines shown in batches, a few times a
+  // second while it runs and at its end.
+  outputTimer_ = new QTimer(this);
+  outputTimer_->setSingleShot(true);
+  outputTimer_->setInterval(kOutputBatchMs);
+  connect(outputTimer_, &QTimer::timeout, this, [this] { FlushOutput(); });
 }
 
 void TProgramEditorWindow::AppendOutput(const AnsiString& text, bool continuing) {
@@ -36,24 +43,39 @@ void TProgramEditorWindow::AppendOutput(const AnsiString& text, bool continuing)
   else if (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) line.chop(1);
   line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const bool newLine =
+      !continuing && (outputStarted_ || !pendingOutput_.isEmpty() || !Memo2->document()->isEmpty());
+  if (newLine) pendingOutput_ += QLatin1Char('\n');
+  pendingOutput_ += line;
+  outputStarted_ = true;
+  if (!outputTimer_->isActive()) outputTimer_->start();
+}
+
+void TProgramEditorWindow::FlushOutput() {
+  outputTimer_->stop();
+  if (pendingOutput_.isEmpty()) return;
   QScrollBar* bar = Memo2->verticalScrollBar();
   const bool followed = bar->value() >= bar->maximum();
   QTextCursor end(Memo2->document());
   end.movePosition(QTextCursor::End);
-  if (!continuing && (outputStarted_ || !Memo2->document()->isEmpty())) end.insertBlock();
-  end.insertText(line);
-  outputStarted_ = true;
+  end.insertText(pendingOutput_);
+  pendingOutput_.clear();
   // Scrolled back to read, the user keeps the place; otherwise the newest
   // line shows.
   if (followed) bar->setValue(bar->maximum());
 }
 
 void TProgramEditorWindow::ClearMessages() {
+  outputTimer_->stop();
+  pendingOutput_.clear();
   Memo2->clear();
   outputStarted_ = false;
 }
 
-void TProgramEditorWindow::ShowMessages() { Run.ShowNewMessages(); }
+void TProgramEditorWindow::ShowMessages() {
+  Run.ShowNewMessages();
+  FlushOutput();
+}
 
 void TProgramEditorWindow::MarkErrorLines() {
   if (!highlighter_) return;
