@@ -68,7 +68,7 @@ Timed RunCLike(const Program& p) {
   c.Messages = &messages;
   Timed t;
   t.seconds = hlxk::bench::SecondsUnderUi(ui, [&] { return c.RunMain(p.cLike) && messages.Empty(); });
-  t.statements = static_cast<double>(ui.questions) * kCLoopGuardStatements + c.StatementCounter;
+  t.statements = static_cast<double>(c.LoopGuard.Statements());
   for (const AnsiString& e : c.Globals)
     if (e.compare(0, 2, "r=") == 0) t.result = e.substr(e.find('=', 2) + 1);
   return t;

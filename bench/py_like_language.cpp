@@ -43,8 +43,7 @@ Timed RunPyLike(const Program& p) {
   py.Messages = &messages;
   Timed t;
   t.seconds = hlxk::bench::SecondsUnderUi(ui, [&] { return py.RunProgram(p.body) && messages.Empty(); });
-  t.statements = static_cast<double>(py.GuardQuestions) * kPyLoopGuardStatements +
-                 py.Engine().statementCount;
+  t.statements = static_cast<double>(py.Engine().loopGuard.Statements());
   t.result = py.GlobalText("r");
   return t;
 }

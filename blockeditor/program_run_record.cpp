@@ -65,6 +65,7 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
   BlockEventsActive = false;
   const AnsiString exe = form_ ? form_->ExeDir : platform::ProgramFolderModelPath();
   TRecordingResult result = FinishRecording(*runtime_, recordSettings_, ProgramFileName, exe, &RecordLog, RecordProgress);
+  if (result.file.empty()) result.failure = RecordingFailure(*runtime_, recordSettings_);
   RunState.Recording = false;
   RunState.RecordPagesMode = false;
   RunState.TransparentFrames = false;

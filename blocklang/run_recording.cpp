@@ -13,7 +13,7 @@
 #include "platform/paths.h"
 #include "runtime/run_recording_sound.h"
 #include "runtime/runtime_object.h"
-#include "shapes/gif_image.h"
+#include "shapes/gif_frames.h"
 #include "shapes/jpeg_image.h"
 
 namespace hlxk {
@@ -52,19 +52,6 @@ AnsiString WriteCover(const TXK& xk, std::string_view video, int width, int heig
     return jpeg.SaveToFile(path) ? path : AnsiString();
   }
   return {};
-}
-
-bool MakeGif(const TXK& xk, int lastFrame, int quality, std::string_view out,
-             CommandProgress* progress) {
-  TGifImage gif;
-  for (int n = 1; n <= lastFrame; ++n) {
-    platform::TBitmap frame;
-    const AnsiString path = xk.FrameFilePath(n);
-    if (!platform::FileExists(path) || !frame.LoadFromFile(path)) continue;
-    AddGifFrame(gif, frame, quality >= 10, 0, 10);
-    if (progress) progress->Step();
-  }
-  return !gif.Empty() && gif.SaveToFile(out);
 }
 
 }  // namespace
@@ -146,7 +133,10 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   }
   if (settings.RecordAsGif == 1) {
     const AnsiString gif = platform::JoinPath(target.dir, target.name + ".gif");
-    if (MakeGif(xk, lastFrame, settings.GifQuality, gif, progress)) result.file = gif;
+    const auto step = [progress](int, int) {
+      if (progress) progress->Step();
+    };
+    if (FramesToGif(xk.FrameFolder, gif, settings.GifQuality, 10, step)) result.file = gif;
     return result;
   }
 
@@ -176,6 +166,14 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   if (settings.WantCover)
     result.cover = WriteCover(xk, video, settings.RecordWidth, settings.RecordHeight);
   return result;
+}
+
+AnsiString RecordingFailure(const TXK& xk, const TRecordingSettings& settings) {
+  if (settings.PagesRecording) return "没有正确生成动画文件：没有录下页面。"_gbk;
+  if (!settings.GscTarget.empty()) return "没有正确生成画面序列文件：录下的画面没能写进文件。"_gbk;
+  if (!platform::FileExists(xk.FrameFilePath(1))) return "没有正确生成：没有录下画面。"_gbk;
+  if (settings.RecordAsGif == 1) return "没有正确生成动图：录下的画面没能写成动图文件。"_gbk;
+  return "没有正确生成视频：视频转换程序ffmpeg没能把录下的画面做成视频。"_gbk;
 }
 
 }  // namespace hlxk

@@ -94,6 +94,9 @@ struct TRecordingResult {
   TStringList soundProblems;
   bool pagesDocument = false;  // file is the pages document of a pages recording
   bool frameSequence = false;  // file is the .gsc of a frame-sequence recording
+  // When nothing was made: one sentence on what failed (RecordingFailure);
+  // the conversion log says how.
+  AnsiString failure;
 };
 
 // Ends a recorded run and builds its result (nothing when Recording is
@@ -107,5 +110,11 @@ struct TRecordingResult {
 TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
                                  std::string_view programFile, std::string_view folder,
                                  CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+
+// What a recording that made nothing failed at, in one sentence beginning
+// "没有正确生成" (read right after FinishRecording, while the frames are
+// still there): no pages, no frames, the GIF, the frame sequence or the
+// video.
+AnsiString RecordingFailure(const TXK& xk, const TRecordingSettings& settings);
 
 }  // namespace hlxk

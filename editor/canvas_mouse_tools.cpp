@@ -58,8 +58,9 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
   // 5. The programming workspace shows its block editor window first.
   if (BlockEditorServices().ShowForWorkspace())
     return;
-  // 6. The block editor's video preview on this paper stops.
-  if (CanvasMode == 100 && BlockEditorServices().StopVideoPreview()) return;
+  // 6. A program's picture on the paper (a text run's last frame, the block
+  // editor's video preview) ends.
+  if (EndProgramPreview()) return;
   // 7. The press point.
   DragRectShown = false;
   DownX = LastX = x;

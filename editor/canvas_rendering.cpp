@@ -13,6 +13,7 @@
 #include "document/document_file.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/block_editor_services.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
@@ -272,6 +273,7 @@ void TForm1::RenderPage() {
   timer.start();
   TP* page = CurrentPage();
   if (RenderSuspended || page == nullptr || !PaperBmp) return;
+  RunResultShown = false;
   bool underlay = false;
   if (PaperShowsUnderlay()) {
     DrawPageTo(*PaperBmp, Doc.CurPage - 1, true, false, false, false);
@@ -369,6 +371,25 @@ void TForm1::AddPickedPoint(int x, int y, bool demonstration) {
   const int keep = PointTaking == 1 ? 1 : 2;
   while (list.Count() > keep) list.Delete(0);
   RenderPage();
+}
+
+void TForm1::ShowRunResult(const TBitmap& frame) {
+  if (!PaperBmp) return;
+  PaperBmp->Canvas->Draw(0, 0, frame);
+  PaperPaint();
+  RunResultShown = true;
+}
+
+bool TForm1::EndProgramPreview() {
+  if (RunResultShown) {
+    RunResultShown = false;
+    // A block program started since then draws on the paper itself.
+    if (!BlockEditorServices().Running()) {
+      RenderPage();
+      return true;
+    }
+  }
+  return CanvasMode == 100 && BlockEditorServices().StopVideoPreview();
 }
 
 void TForm1::DrawRuntimeCaptions(TBitmap& picture) {

@@ -96,10 +96,17 @@ class TForm1 : public TDocumentHost {
 
   // --- Canvas rendering (canvas_rendering.cpp) -------------------------------------------
   void RenderPage() override;
-  // A program run's page into the current page: an undo snapshot of that
-  // page first, then its layers replaced by the run page's text with voice
-  // keys, its back colour the run's; the page is rendered.
+  // A block program run's page into the current page: an undo snapshot of
+  // that page first, then its layers replaced by the run page's text with
+  // voice keys, its back colour the run's; the page is rendered.
   void ApplyProgramPage(TP& runPage, int backColour);
+  // A program's picture on the paper in place of the page: the last frame
+  // of a finished text-program run (RunResultShown, until the page is
+  // rendered again) or the block editor's video preview.  A press on the
+  // paper ends it and does nothing else; true when one was ended.
+  bool RunResultShown = false;
+  void ShowRunResult(const TBitmap& frame);
+  bool EndProgramPreview();
   void RefreshPage();
   void InvalidatePageCache();
   void DrawPageTo(TBitmap& picture, int page, bool fill, bool paint_flag1, bool paint_flag2,

@@ -1,5 +1,6 @@
 #include "editor/text_editor_host_form.h"
 
+#include "document/document_commands.h"
 #include "document/page.h"
 #include "editor/block_editor_services.h"
 #include "editor/main_window_model.h"
@@ -26,12 +27,14 @@ AnsiString TFormTextEditorHost::ProTempDir() {
 }
 
 void TFormTextEditorHost::ShowFrame(const platform::TBitmap& frame) {
+  // A running program's frames: presses on the paper go to the program.
+  form_.RunResultShown = false;
   if (!form_.PaperBmp) return;
   form_.PaperBmp->Canvas->Draw(0, 0, frame);
   form_.View().PaperPaint();
 }
 
-void TFormTextEditorHost::ApplyRunPage(TP& page, int backColour) { form_.ApplyProgramPage(page, backColour); }
+void TFormTextEditorHost::ShowRunResult(const platform::TBitmap& frame) { form_.ShowRunResult(frame); }
 
 AnsiString TFormTextEditorHost::DocHeadKey() { return form_.Doc.DocHeadKey; }
 
@@ -39,12 +42,15 @@ AnsiString TFormTextEditorHost::DocumentHeader(int pages) {
   return form_.Doc.WriteDocumentHeader(pages, 10, form_.Doc.EditMode);
 }
 
-void TFormTextEditorHost::OpenRecordedDocument(const AnsiString& path) {
-  if (!form_.Doc.OpenByExtension(path)) return;
+bool TFormTextEditorHost::OpenRecordedDocument(const AnsiString& path) {
+  // The recording takes the open document's place: its changes are asked
+  // about first (cancel keeps it, the recording stays in the file).
+  if (!form_.AskSaveChanges() || !form_.Doc.OpenByExtension(path)) return false;
   // The recording is a new, untitled document.
-  form_.Doc.DocFileName.clear();
+  MakeDocumentUntitled(form_.Doc);
   form_.UpdateCaption({});
   form_.RenderPage();
+  return true;
 }
 
 void TFormTextEditorHost::SetProgramLanguage(std::string_view letter) {

@@ -1,6 +1,7 @@
 // The main window as the text-language editors see it (TTextEditorHost):
-// its paper and current page, its working folders, the pages document of a
-// recorded run opened as an untitled document, the program language
+// its paper (a run's frames and its last frame over the page, the document
+// left alone), its working folders, the pages document of a recorded run
+// opened as an untitled document after the save question, the program language
 // setting and the block editor; the export size and share dialogs come
 // through the media services.
 #pragma once
@@ -19,10 +20,10 @@ class TFormTextEditorHost : public TTextEditorHost {
   AnsiString ExeDir() override;
   AnsiString ProTempDir() override;
   void ShowFrame(const platform::TBitmap& frame) override;
-  void ApplyRunPage(TP& page, int backColour) override;
+  void ShowRunResult(const platform::TBitmap& frame) override;
   AnsiString DocHeadKey() override;
   AnsiString DocumentHeader(int pages) override;
-  void OpenRecordedDocument(const AnsiString& path) override;
+  bool OpenRecordedDocument(const AnsiString& path) override;
   void SetProgramLanguage(std::string_view letter) override;
   void OpenBlockEditor(bool fromCLike) override;
   void EditorClosed() override;

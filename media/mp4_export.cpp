@@ -249,8 +249,7 @@ bool ReportMp4Export(const TForm1& form, const TMp4ExportResult& result, const C
   if (result.video.empty()) {
     AnsiString text = "遗憾，没有正确生成！"_gbk;
     if (!result.failure.empty()) text += "\r\n" + result.failure;
-    text += "\r\n" + log.Text();
-    platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessageWithDetails(text, log.Text(), "提示"_gbk, platform::kMsgOk);
     DeleteFfmpegOnWordSizeMismatch(form.ExeDir);
     return false;
   }

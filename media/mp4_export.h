@@ -87,9 +87,9 @@ bool WriteJpegFrames(TForm1& form, const AnsiString& folder, int threads, AnsiSt
 TMp4ExportResult RenderMp4(TForm1& form, int width, int height, CommandLog& log);
 
 // After RenderMp4: a missing video is reported as "遗憾，没有正确生成！" with
-// the reason and the log (and a fetched ffmpeg of the wrong word size is
-// deleted); narrations that did not reach a video are named.  True when a
-// video was made.
+// the reason and the log as the message's details (and a fetched ffmpeg of
+// the wrong word size is deleted); narrations that did not reach a video
+// are named.  True when a video was made.
 bool ReportMp4Export(const TForm1& form, const TMp4ExportResult& result, const CommandLog& log);
 
 }  // namespace hlxk

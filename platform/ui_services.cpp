@@ -70,6 +70,11 @@ AnsiString UiServices::AskSaveFileName(const AnsiString& filter, const AnsiStrin
   return AskSaveFileName(request);
 }
 
+int UiServices::ShowMessageWithDetails(const AnsiString& text, const AnsiString& details,
+                                       const AnsiString& caption, int type) {
+  return ShowMessage(details.empty() ? text : text + "\r\n" + details, caption, type);
+}
+
 int HeadlessUiServices::ShowMessage(const AnsiString& text, const AnsiString& caption, int type) {
   Log("message", caption, text);
   return DefaultMessageResult(type);

@@ -58,6 +58,11 @@ class UiServices {
   // Shows text with caption and the type's buttons; returns the result code
   // of the button pressed (kIdCancel for Esc or closing the window).
   virtual int ShowMessage(const AnsiString& text, const AnsiString& caption, int type) = 0;
+  // The same with details behind the text (the log of a failed conversion):
+  // the window shows them on demand ("详细信息"), in a box that fits the
+  // screen.  By default the details follow the text on a line of their own.
+  virtual int ShowMessageWithDetails(const AnsiString& text, const AnsiString& details,
+                                     const AnsiString& caption, int type);
 
   // Handles pending events of the interface once (waiting loops call it).
   virtual void PumpEvents() = 0;

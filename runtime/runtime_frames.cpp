@@ -21,6 +21,7 @@
 #include "runtime/runtime_object.h"
 #include "runtime/runtime_state.h"
 #include "shapes/bone.h"
+#include "shapes/gif_frames.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 
@@ -622,11 +623,7 @@ void TXK::WaitMs(int ms) {
 void TXK::WaitCapped(int limit, int ms) { WaitMs(ms <= 1 ? 1 : std::min(ms, limit)); }
 
 AnsiString TXK::FrameFilePath(int number) const {
-  AnsiString path = FrameFolder;
-  if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
-  path += IntToTextPadded(number, 5);
-  path += RunState.TransparentFrames ? ".png" : ".bmp";
-  return path;
+  return NumberedFramePath(FrameFolder, number, RunState.TransparentFrames ? ".png" : kFrameExtension);
 }
 
 void TXK::CaptureFrame(int) {

@@ -591,7 +591,8 @@ class TXK {
   TmyFun xk_run_one(std::string_view args);
   TmyFun xk_draw(std::string_view args);
   TmyFun delay(std::string_view args);
-  // The frame file of a frame number: <FrameFolder>/<n, 5 digits>.bmp|png.
+  // The frame file of a frame number: <FrameFolder>/<n, 5 digits>.bmp|png
+  // (NumberedFramePath, the frame folder's one numbered form).
   AnsiString FrameFilePath(int number) const;
   // The cached frame of a frame number: <FrameCacheDir>/T<n><extension>.
   AnsiString CachedFramePath(int number, std::string_view extension) const;

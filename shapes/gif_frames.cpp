@@ -7,12 +7,13 @@
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "shapes/gif_image.h"
-#include "shapes/jpeg_image.h"
 
 namespace hlxk {
 
-AnsiString NumberedFramePath(std::string_view folder, int n) {
-  return AnsiString(folder) + "\\" + IntToTextPadded(n, 5) + ".jpg";
+AnsiString NumberedFramePath(std::string_view folder, int n, std::string_view extension) {
+  AnsiString path(folder);
+  if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
+  return path + IntToTextPadded(n, 5) + AnsiString(extension);
 }
 
 int CountNumberedFrames(std::string_view folder, int limit) {
@@ -38,10 +39,8 @@ bool FramesToGif(std::string_view folder, std::string_view gifFile, int quality,
   if (count == 0) return false;
   TGifImage gif;
   for (int n = 1; n <= count; ++n) {
-    TJpegImage jpeg;
-    if (!jpeg.LoadFromFile(NumberedFramePath(folder, n))) return false;
     platform::TBitmap frame;
-    jpeg.AssignTo(frame);
+    if (!frame.LoadFromFile(NumberedFramePath(folder, n))) return false;
     if (quality != 11) MapToWebPalette(frame);
     AddGifFrame(gif, frame, quality >= 10, 0, fps);
     if (step) step(n, count);

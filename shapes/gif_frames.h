@@ -1,6 +1,6 @@
-// Animated GIFs of numbered frame pictures (<folder>\00001.jpg, 00002.jpg …)
-// as recorded runs and video tools leave them, and the cover frame of such
-// a folder.
+// The frame folder of a recorded run: its one numbered form (<folder>\00001.bmp,
+// 00002.bmp …, as the runtime writes them, TXK::FrameFilePath), the
+// animated GIF of its frames and its cover frame.
 #pragma once
 
 #include <functional>
@@ -14,8 +14,11 @@ namespace hlxk {
 // Frames are counted from 1 while the next one exists, at most this many.
 inline constexpr int kMaxGifFrames = 3000;
 
-// <folder>\<n in five digits>.jpg
-AnsiString NumberedFramePath(std::string_view folder, int n);
+// The recorded frames' extension; a transparent recording writes ".png".
+inline constexpr std::string_view kFrameExtension = ".bmp";
+// <folder>\<n in five digits><extension> (a separator ending the folder is
+// not doubled).
+AnsiString NumberedFramePath(std::string_view folder, int n, std::string_view extension = kFrameExtension);
 // How many frames 1, 2, … exist without a gap, at most `limit`.
 int CountNumberedFrames(std::string_view folder, int limit = kMaxGifFrames);
 

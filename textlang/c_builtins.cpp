@@ -44,9 +44,7 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
   if (name == "printf") {
     const AnsiString text = ScriptFormat(args);
     RunState.NeedsRedraw = true;
-    TStringList& lines = Rt().PrintLines;
-    if (lines.Count() >= kCMaxPrintLines) lines.Clear();
-    lines.Add(text);
+    Rt().Print(text, false);
     return IntToText(static_cast<int>(text.size()));
   }
   if (name == "sprintf") {

@@ -29,6 +29,7 @@
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
+#include "textlang/loop_guard.h"
 #include "textlang/script_runtime.h"
 #include "textlang/text_program_events.h"
 
@@ -68,11 +69,9 @@ enum CStatementKind : int {
 };
 
 // The limits that keep a run bounded.
-inline constexpr int kCLoopGuardStatements = 100000;  // statements before the guard asks
 inline constexpr int kCMaxMessages = 100;             // message lines before a call ends
 inline constexpr int kCMaxLevel = 30;                 // block levels of one call
 inline constexpr int kCMaxCallDepth = 200;            // nested program function calls
-inline constexpr int kCMaxPrintLines = 30;            // printed lines on the page
 
 class TPro_c : public TextProgramEvents {
  public:
@@ -175,7 +174,7 @@ class TPro_c : public TextProgramEvents {
   AnsiString CurrentLine;
   AnsiString CurrentFunction;
   int CurrentStatement = 0;
-  int StatementCounter = 0;
+  TLoopGuard LoopGuard;  // counts the run's statements, asks about endless loops
   AnsiString TimerFunction;
   int TimerInterval = 0;
   bool TimerEnabled = false;

@@ -253,18 +253,13 @@ bool TPro_c::Step(Frame& f) {
     RunStopped = true;
     return false;
   }
-  if (++StatementCounter > kCLoopGuardStatements) {
-    const int answer = platform::Ui().ShowMessage("循环太多，可能是死循环，退出吗？"_gbk, "提示"_gbk,
-                                                  platform::kMsgYesNo);
-    if (answer == platform::kIdYes) {
-      RunStopped = true;
-      return false;
-    }
-    StatementCounter = 0;
+  if (!LoopGuard.Count()) {
+    RunStopped = true;
+    return false;
   }
   // The interface gets a turn every few milliseconds, so the window stays
   // alive and a stop request reaches the run inside a long loop.
-  if ((StatementCounter & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
+  if ((LoopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
     PumpNow();
     if (StopRequested) {
       RunStopped = true;
@@ -758,7 +753,7 @@ bool TPro_c::StartMain(const AnsiString& text) {
   if (!Messages) Messages = &ownMessages_;
   main_.reset();
   Messages->Clear();
-  StatementCounter = 0;
+  LoopGuard.Reset();
   StopRequested = false;
   RunStopped = false;
   CLikeEventsActive = false;

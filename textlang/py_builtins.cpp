@@ -96,15 +96,9 @@ bool PyEngine::IsBuiltinName(const AnsiString& name) const {
 }
 
 void PyEngine::Print(const AnsiString& text, bool newline) {
-  TStringList& lines = Rt().PrintLines;
   RunState.NeedsRedraw = true;
   // A print that ended without a line break is continued by the next one.
-  if (printPending_ && lines.Count() > 0) {
-    lines[lines.Count() - 1] += text;
-  } else {
-    if (lines.Count() >= kPyMaxPrintLines) lines.Clear();
-    lines.Add(text);
-  }
+  Rt().Print(text, printPending_);
   printPending_ = !newline;
 }
 

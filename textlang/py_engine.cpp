@@ -147,19 +147,13 @@ void PyEngine::BeforeStatement(const PyStmt& st) {
     stopped = true;
     throw PyStopRun{};
   }
-  if (++statementCount > kPyLoopGuardStatements) {
-    const int answer = platform::Ui().ShowMessage("循环太多，可能是死循环，退出吗？"_gbk, "提示"_gbk,
-                                                  platform::kMsgYesNo);
-    statementCount = 0;
-    ++owner_.GuardQuestions;
-    if (answer == platform::kIdYes) {
-      stopped = true;
-      throw PyStopRun{};
-    }
+  if (!loopGuard.Count()) {
+    stopped = true;
+    throw PyStopRun{};
   }
   // The interface gets a turn every few milliseconds, so the window stays
   // alive and a stop request reaches the run inside a long loop.
-  if ((statementCount & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
+  if ((loopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
     lastPump_ = platform::Clock().TickCount();
     platform::Ui().PumpEvents();
     if (StopRequested) {

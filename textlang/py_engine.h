@@ -14,6 +14,7 @@
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
+#include "textlang/loop_guard.h"
 #include "textlang/py_object.h"
 #include "textlang/py_syntax.h"
 #include "textlang/script_runtime.h"
@@ -88,9 +89,7 @@ struct PyOpenFile {
 
 enum class PyFlow : uint8_t { Normal, Break, Continue, Return };
 
-inline constexpr int kPyLoopGuardStatements = 100000;
 inline constexpr int kPyMaxCallDepth = 400;
-inline constexpr int kPyMaxPrintLines = 30;
 
 class PyEngine {
  public:
@@ -108,7 +107,7 @@ class PyEngine {
 
   // --- State read by TPro_p and the tests -----------------------------------------------
   PyScope globals;
-  int statementCount = 0;
+  TLoopGuard loopGuard;  // counts the run's statements, asks about endless loops
   int currentIndex = 0;  // the line index of the statement being run
   bool stopped = false;
   bool keepRunning = false;

@@ -95,7 +95,7 @@ class TPro_p : public TextProgramEvents {
   // The text form of a global variable of the last run; empty when none.
   AnsiString GlobalText(const AnsiString& name);
   // Loop-guard questions asked during the last run.
-  int GuardQuestions = 0;
+  int GuardQuestions() const;
 
   // Used by the engine: a message for a statement line index; whether an
   // import merged a file of that module name; the debugger's step.

@@ -62,7 +62,6 @@ bool TPro_p::RunProgram(const AnsiString& text) {
   engine_->sleeper = std::move(sleeper);
   PyEngine& e = *engine_;
   M().Clear();
-  GuardQuestions = 0;
   StopRequested = false;
   PyLikeEventsActive = false;
   RunState.ButtonsActive = false;
@@ -96,6 +95,8 @@ bool TPro_p::CollectFiles(const CFileCollection& where, const AnsiString& target
   return CollectProgramFiles(P(), where, targetFolder, copyLibrary, programFile, Runtime,
                              [this](int index, const AnsiString& text) { ReportAt(index, text); });
 }
+
+int TPro_p::GuardQuestions() const { return engine_->loopGuard.Questions(); }
 
 bool TPro_p::KeepRunning() const { return engine_->keepRunning; }
 

@@ -22,6 +22,16 @@ void ScriptRuntime::WaitMs(int ms) {
     platform::Ui().PumpEvents();
 }
 
+void ScriptRuntime::Print(const AnsiString& text, bool continuing) {
+  if (continuing && PrintLines.Count() > 0) {
+    PrintLines[PrintLines.Count() - 1] += text;
+  } else {
+    if (PrintLines.Count() >= kMaxPrintLines) PrintLines.Clear();
+    PrintLines.Add(text);
+  }
+  Printed(text, continuing);
+}
+
 bool ScriptRuntime::PressButtonAt(int, int) { return false; }
 
 AnsiString ScriptRuntime::ReleaseButtonAt(int, int) { return {}; }
@@ -50,6 +60,7 @@ ScriptResult TxkScriptRuntime::Call(const AnsiString& name, const AnsiString& ar
   txk_.MaterialDir = MaterialDir;
   txk_.LineWidth = LineWidth;
   txk_.SpeechCount = SpeechCount;
+  CaptureFrame();
   ScriptResult r = txk_.Call(name, args, MaterialDir);
   SpeechCount = txk_.SpeechCount;
   return r;
@@ -60,11 +71,54 @@ void TxkScriptRuntime::ResetForRun(const AnsiString& sourceFile) {
   LineWidth = txk_.LineWidth;
 }
 
-void TxkScriptRuntime::RenderFrame() { txk_.RenderFrame(); }
+// The frames due before a picture changes get the picture they showed.
+void TxkScriptRuntime::RenderFrame() {
+  CaptureFrame();
+  txk_.RenderFrame();
+}
 
-void TxkScriptRuntime::CaptureFrame() { txk_.CaptureFrame(); }
+void TxkScriptRuntime::CaptureFrame() {
+  // A frame is due every kFrameMs of the run.  The frames due since the
+  // last numbered one get the picture shown meanwhile (the frame as last
+  // rendered), so a recording lasts as long as the run and a delay holds
+  // its picture as long as it waited.  The runtime's own frame loops (xk_run)
+  // number their frames themselves; the time runs on from their last one.
+  if (!RunState.Recording || !RunState.FrameRendered) return;
+  const uint32_t now = txk_.Clock().TickCount();
+  if (RuntimeFrameCounter == 0) {
+    // The first frame began with the recording.
+    RuntimeFrameCounter = 1;
+    lastNumber_ = RuntimeFrameCounter;
+    numberSince_ = RunState.RecordStartTick;
+    txk_.CaptureFrame();
+  } else if (RuntimeFrameCounter != lastNumber_) {
+    lastNumber_ = RuntimeFrameCounter;
+    numberSince_ = now;
+    return;
+  }
+  while (now - numberSince_ >= static_cast<uint32_t>(kFrameMs) && RuntimeFrameCounter < kMaxRecordedFrame) {
+    ++RuntimeFrameCounter;
+    numberSince_ += kFrameMs;
+    txk_.CaptureFrame();
+  }
+  lastNumber_ = RuntimeFrameCounter;
+}
 
-void TxkScriptRuntime::WaitMs(int ms) { txk_.WaitMs(ms); }
+void TxkScriptRuntime::CaptureLastFrame() {
+  CaptureFrame();
+  if (!RunState.Recording || !RunState.FrameRendered) return;
+  // The frame under way shows how the run ended.
+  if (!RunState.RecordPagesMode) {
+    txk_.CaptureFrame();
+  } else if (txk_.Page != nullptr && txk_.RecordedPages.Count() > 0) {
+    txk_.RecordedPages[txk_.RecordedPages.Count() - 1] = txk_.Page->GetTextWithVoice();
+  }
+}
+
+void TxkScriptRuntime::WaitMs(int ms) {
+  txk_.WaitMs(ms);
+  CaptureFrame();
+}
 
 bool TxkScriptRuntime::PressButtonAt(int x, int y) { return txk_.PressButtonAt(x, y).first >= 0; }
 
@@ -80,7 +134,7 @@ void TxkScriptRuntime::AddStroke(const Stroke& stroke) {
   txk_.Page->DeselectAll();
   txk_.Page->AddShape(stroke.x, stroke.y, stroke.width, stroke.height, stroke.kind, stroke.colour,
                       stroke.lines, {}, 0, 0, false, true);
-  txk_.RenderFrame();
+  RenderFrame();
 }
 
 void TxkScriptRuntime::ClearPage() { Call("xk_new", "1"); }

@@ -9,6 +9,7 @@
 // their length, and the page is 800 x 600.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -21,6 +22,10 @@ class TXK;
 
 // Result of one runtime operation: the runtime's value and error text.
 using ScriptResult = TmyFun;
+
+// The printed lines shown on the page at most; the next one starts the list
+// again.
+inline constexpr int kMaxPrintLines = 30;
 
 class ScriptRuntime {
  public:
@@ -35,8 +40,9 @@ class ScriptRuntime {
   virtual void ResetForRun(const AnsiString& sourceFile);
   // Draws the current frame onto the paper.
   virtual void RenderFrame() {}
-  // Called after every executed statement: saves a frame while a recording
-  // runs and one is due.
+  // Called after every executed statement and when a run ends: while a
+  // recording runs, saves the frame as the next numbered one when one is
+  // due.
   virtual void CaptureFrame() {}
   // Waits that long while the interface stays alive; ends early on a stop.
   virtual void WaitMs(int ms);
@@ -58,6 +64,15 @@ class ScriptRuntime {
   // Empties the page (xk_new without a frame); the default drops Strokes.
   virtual void ClearPage() { Strokes.clear(); }
   std::vector<Stroke> Strokes;
+
+  // A printed text (printf, print): a new line of PrintLines, which starts
+  // again after kMaxPrintLines lines; continuing, the text joins the last
+  // line instead (a Python-like print that ended without a line break).
+  // Every text also goes to Printed.
+  void Print(const AnsiString& text, bool continuing);
+  // Each printed text as Print got it, in order (the editors' message lines
+  // show them all, not only the last page's worth).
+  virtual void Printed(const AnsiString& /*text*/, bool /*continuing*/) {}
 
   virtual int PaperWidth() const { return 800; }
   virtual int PaperHeight() const { return 600; }
@@ -89,6 +104,9 @@ class TxkScriptRuntime : public ScriptRuntime {
   void ResetForRun(const AnsiString& sourceFile) override;
   void RenderFrame() override;
   void CaptureFrame() override;
+  // At the end of a recorded run: the frames due, and the frame under way
+  // shows the run's last picture (or, recording pages, its last page).
+  void CaptureLastFrame();
   void WaitMs(int ms) override;
   bool PressButtonAt(int x, int y) override;
   AnsiString ReleaseButtonAt(int x, int y) override;
@@ -100,6 +118,10 @@ class TxkScriptRuntime : public ScriptRuntime {
 
  private:
   TXK& txk_;
+  // The frame number last seen and when the picture it holds began: a
+  // text program's frames follow its running time.
+  int lastNumber_ = -1;
+  uint32_t numberSince_ = 0;
 };
 
 }  // namespace hlxk

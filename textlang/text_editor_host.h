@@ -1,6 +1,7 @@
 // What the text-language editors and their runs need of the main window:
-// the paper, the open document's current page, the working folders, the
-// document header of a recorded pages document, and the window switches.
+// the paper (a run shows its frames there, never touching the document),
+// the working folders, the document header of a recorded pages document,
+// and the window switches.
 // The main window installs its own (SetTextEditorHost); the defaults keep
 // runs apart from any document: an 800 x 600 paper that shows nothing, the
 // data folder's program folder, and switches that do nothing.
@@ -13,7 +14,6 @@
 namespace hlxk {
 
 class CommandProgress;
-class TP;
 namespace platform {
 class TBitmap;
 }
@@ -27,18 +27,20 @@ class TTextEditorHost {
   // (TForm1.ProTempDir, <temp>\pro).
   virtual AnsiString ExeDir();
   virtual AnsiString ProTempDir();
-  // A rendered frame of a run shown on the paper.
+  // A rendered frame of a running program shown on the paper.
   virtual void ShowFrame(const platform::TBitmap& /*frame*/) {}
-  // The run's page into the current document page: its layers freed, the
-  // run page's text with voice keys inserted.
-  virtual void ApplyRunPage(TP& /*page*/, int /*backColour*/) {}
+  // A finished run's last frame shown on the paper in place of the page
+  // until the user goes back to the drawing (a press on the paper, an
+  // edit, another page); the document stays as it was.
+  virtual void ShowRunResult(const platform::TBitmap& /*frame*/) {}
   // The first line and the header of a pages document of that many pages
   // at 10 pages a second.
   virtual AnsiString DocHeadKey() { return {}; }
   virtual AnsiString DocumentHeader(int /*pages*/) { return {}; }
   // A recorded pages document opened in the main window as an untitled
-  // document.
-  virtual void OpenRecordedDocument(const AnsiString& /*path*/) {}
+  // document, in place of the open one after its save question; false when
+  // it was not opened (the user kept the drawing).
+  virtual bool OpenRecordedDocument(const AnsiString& /*path*/) { return false; }
   // TForm1.SetProgramLanguage ("g", "" or "c", "p", "j").
   virtual void SetProgramLanguage(std::string_view /*letter*/) {}
   // The block editor shown (the language switch "图形化编程"; fromCLike: the

@@ -24,12 +24,14 @@ class TTextRunRuntime : public TxkScriptRuntime {
   TTextRunRuntime(TXK& xk, TTextProgramRun& run) : TxkScriptRuntime(xk), run_(run) {}
   void RenderFrame() override {
     run_.SyncScriptTimer();
+    run_.ShowNewMessages();
     TxkScriptRuntime::RenderFrame();
   }
   void WaitMs(int ms) override {
     run_.SyncScriptTimer();
     TxkScriptRuntime::WaitMs(ms);
   }
+  void Printed(const AnsiString& text, bool continuing) override { run_.Printed(text, continuing); }
 
  private:
   TTextProgramRun& run_;
@@ -122,6 +124,7 @@ bool TTextProgramRun::Run(const AnsiString& source, const TTextRecordOptions* re
   xk.CopyCounters.Clear();
   if (Language == TProgramLanguage::PyLike) xk.MaterialDir.clear();
   xk.xk_new({});
+  messagesShown_ = 0;
   recording_ = record != nullptr;
   options_ = record ? *record : TTextRecordOptions{};
   RunState.Recording = false;
@@ -144,7 +147,6 @@ bool TTextProgramRun::Run(const AnsiString& source, const TTextRecordOptions* re
   } else if (state_ != TState::Idle) {
     Finish();
   }
-  host.ApplyRunPage(*page_, xk.BkColor);
   return true;
 }
 
@@ -162,7 +164,6 @@ bool TTextProgramRun::RunEntry(const AnsiString& source) {
   if (c_) {
     c_->ProgramFile = ProgramFile;
     c_->Debugging = Debugging;
-    c_->StatementCounter = 0;
     if (!c_->StartMain(source)) return false;
     startRecording();
     while (c_->StepMain(1 << 20)) {
@@ -219,14 +220,20 @@ void TTextProgramRun::Finish() {
   } else {
     py_->FinishRun();
   }
+  // The frames due so far keep the picture they showed.
+  if (recording_) script_->CaptureFrame();
   if (py_ || RunState.NeedsRedraw) xk.RenderFrame();
+  // The run's last picture stays on the paper; the document is not
+  // touched.
+  TTextEditorHost& host = TextEditorHost();
+  host.ShowRunResult(xk.Frame());
   SetState(TState::Idle);
+  ShowNewMessages();
   if (RunFinished) RunFinished();
   if (!recording_) return;
   recording_ = false;
   // The last frame joins the recording.
-  xk.CaptureFrame();
-  TTextEditorHost& host = TextEditorHost();
+  script_->CaptureLastFrame();
   TRecordingSettings settings;
   settings.RecordWidth = options_.Width;
   settings.RecordHeight = options_.Height;
@@ -237,21 +244,37 @@ void TTextProgramRun::Finish() {
   settings.PagesFirstLine = host.DocHeadKey();
   settings.PagesHeader = [&host](int pages) { return host.DocumentHeader(pages); };
   settings.PagesDocument = platform::JoinPath(host.ExeDir(), "_tmp.tmp");
+  settings.PagesRecording = options_.PagesDocument;
   TTextRunOutput out;
   out.pagesDocument = RunState.RecordPagesMode;
   CommandLog log;
   // Stop ended the run; the output is made of what was recorded.
   StopRequested = false;
   out.result = FinishRecording(xk, settings, ProgramFile, host.ExeDir(), &log, Progress);
+  if (out.result.file.empty()) out.result.failure = RecordingFailure(xk, settings);
   if (Progress) Progress->Finish();
   RunState.Recording = false;
   RunState.RecordPagesMode = false;
   out.shareTitle = ProgramFile.empty() ? "我的动漫程序设计"_gbk
                                        : platform::ChangeFileExt(platform::ExtractFileName(ProgramFile), "");
   out.log = log.Text();
+  if (out.pagesDocument && !out.result.file.empty()) out.documentOpened = host.OpenRecordedDocument(out.result.file);
   lastOutput_ = out;
-  if (out.pagesDocument && !out.result.file.empty()) host.OpenRecordedDocument(out.result.file);
   if (RecordingFinished) RecordingFinished(lastOutput_);
+}
+
+void TTextProgramRun::ShowNewMessages() {
+  if (messagesShown_ > Messages.Count()) messagesShown_ = 0;
+  while (messagesShown_ < Messages.Count()) {
+    const AnsiString& line = Messages[messagesShown_++];
+    if (OutputLine) OutputLine(line, false);
+  }
+}
+
+void TTextProgramRun::Printed(const AnsiString& text, bool continuing) {
+  // The messages that came before the text go first.
+  ShowNewMessages();
+  if (OutputLine) OutputLine(text, continuing);
 }
 
 void TTextProgramRun::RestartProgram() {

@@ -8,9 +8,14 @@
 // Python-like: the module body) inside the call, the runtime pacing its
 // frames and pumping the event loop.  When the entry returns and the
 // program registered event handlers or a timer, the run stays alive until
-// Stop; otherwise it is finished at once.  Either way the run's page then
-// replaces the current document page (TTextEditorHost::ApplyRunPage).
-// Runs never nest: Run refuses while one is under way.
+// Stop; otherwise it is finished at once.  A run never touches the open
+// document: its last frame, with the printed lines, stays on the paper
+// (TTextEditorHost::ShowRunResult) until the user goes back to the
+// drawing.  Runs never nest: Run refuses while one is under way.
+//
+// Every message line and every printed text goes, in order, to
+// OutputLine as it comes (the editor's message lines), so a program that
+// prints more than the page's 30 lines shows them all there.
 //
 // A recorded run saves its frames in <program work folder>\mp4 and, when
 // finished, becomes a pages document (<program folder>\_tmp.tmp, opened in
@@ -53,6 +58,7 @@ struct TTextRecordOptions {
 struct TTextRunOutput {
   TRecordingResult result;
   bool pagesDocument = false;  // result.file is the pages document
+  bool documentOpened = false; // the main window opened it in place of its drawing
   AnsiString shareTitle;       // the program file's name, else "我的动漫程序设计"
   AnsiString log;              // the conversion log
 };
@@ -92,6 +98,15 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   // Play again after a restart the program asked for (the editor's Play);
   // without one the last source runs again.
   std::function<void()> PlayAgain;
+  // A message line or printed text of the run, in the order they came;
+  // continuing: a printed text that goes on the last line (a Python-like
+  // print that ended without a line break).
+  std::function<void(const AnsiString& text, bool continuing)> OutputLine;
+  // The message lines added since the last call (or the run's start) to
+  // OutputLine.
+  void ShowNewMessages();
+  // A printed text of the run: the messages before it, then the text.
+  void Printed(const AnsiString& text, bool continuing);
 
   TXK& Runtime() { return *runtime_; }
   TP& Page() { return *page_; }
@@ -135,6 +150,7 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   bool recording_ = false;
   TTextRecordOptions options_;
   TTextRunOutput lastOutput_;
+  int messagesShown_ = 0;  // message lines handed to OutputLine
 };
 
 }  // namespace hlxk

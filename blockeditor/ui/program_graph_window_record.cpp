@@ -69,8 +69,8 @@ void Tdlg_program_graph::RecordToFrameSequence(const AnsiString& gscFile) {
 void Tdlg_program_graph::ShowRecordingResult(const TRecordingResult& result) {
   Run->RecordingFinished = {};
   if (result.file.empty()) {
-    platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + Run->RecordLog.Text(), "提示"_gbk,
-                               platform::kMsgOk);
+    platform::Ui().ShowMessageWithDetails(result.failure, Run->RecordLog.Text(), "提示"_gbk,
+                                          platform::kMsgOk);
     return;
   }
   RefreshForOutput(result.file);

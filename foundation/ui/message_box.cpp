@@ -7,9 +7,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 
 #include "foundation/message_box_model.h"
 #include "foundation/ui/form_lookup.h"
@@ -28,6 +31,10 @@ constexpr int kButtonPanelHeight = 47;
 constexpr int kStartWidth = 335;
 constexpr int kStartHeight = 144;
 constexpr int kClosePanelWidth = 31;
+constexpr int kScreenMargin = 40;      // the box keeps this much of the screen free
+constexpr int kMaxBoxWidth = 960;      // a wider text is wrapped
+constexpr int kDetailsBoxWidth = 600;  // the box's width when it has details
+constexpr int kDetailsHeight = 260;    // the room the shown details take
 constexpr const char* kTagProperty = "tag";
 
 const QColor kNavy(0, 0, 128);
@@ -68,6 +75,11 @@ QIcon CrossIcon() {
   p.drawLine(QPointF(4, 4), QPointF(12, 12));
   p.drawLine(QPointF(12, 4), QPointF(4, 12));
   return QIcon(pm);
+}
+
+QRect AvailableScreen() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+  return QRect(0, 0, 1024, 768);
 }
 
 std::function<int()>& ColourSource() {
@@ -130,10 +142,27 @@ Tdlg_msgbox::Tdlg_msgbox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
   PnB = new QWidget(this);
   PnB->setObjectName(QStringLiteral("PnB"));
 
+  Details = new QPlainTextEdit(this);
+  Details->setObjectName(QStringLiteral("Details"));
+  Details->setReadOnly(true);
+  Details->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Details->setFont(ProgramFont("宋体", 12));
+  Details->hide();
+  DetailsButton = new QToolButton(this);
+  DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
+  DetailsButton->setCheckable(true);
+  DetailsButton->setFocusPolicy(Qt::NoFocus);
+  DetailsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  DetailsButton->setFont(ProgramFont("宋体", 13));
+  DetailsButton->setText(Q("详细信息"_gbk));
+  DetailsButton->hide();
+  connect(DetailsButton, &QToolButton::toggled, this, [this](bool on) { ShowDetails(on); });
+
   for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Lab), PnT,
                      static_cast<QWidget*>(TitleText), PnClose, PnB})
     w->installEventFilter(this);
 
+  baseHeight_ = kStartHeight;
   resize(kStartWidth, kStartHeight);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect s = screen->geometry();
@@ -156,6 +185,11 @@ void Tdlg_msgbox::LayOutPanels() {
   TitleText->setGeometry(0, 0, PnT->width(), kTitleHeight);
   PnClose->setGeometry(PnT->width() - kClosePanelWidth, 0, kClosePanelWidth, kTitleHeight);
   PnB->setGeometry(kFrame, h - kFrame - kButtonPanelHeight, w - 2 * kFrame, kButtonPanelHeight);
+  DetailsButton->setGeometry(kFrame + 8, PnB->y() + 8, kMsgBoxButtonWidth, kMsgBoxButtonHeight);
+  DetailsButton->raise();
+  // The details fill the room between the text and the button row.
+  const int top = baseHeight_ - kFrame - kButtonPanelHeight;
+  Details->setGeometry(kFrame + 10, top, w - 2 * (kFrame + 10), std::max(0, PnB->y() - 8 - top));
 }
 
 void Tdlg_msgbox::resizeEvent(QResizeEvent* event) {
@@ -175,13 +209,37 @@ void Tdlg_msgbox::paintEvent(QPaintEvent* event) {
 }
 
 void Tdlg_msgbox::PrepareButtons(const AnsiString& text, const AnsiString& caption,
-                                 const AnsiString& captions) {
+                                 const AnsiString& captions, const AnsiString& details) {
   TitleText->setText(Q(caption));
   setWindowTitle(Q(caption));
+  Lab->setWordWrap(false);
   Lab->setText(MessageText(text));
   Lab->adjustSize();
+  // The box fits the screen: a wider text is wrapped, a taller one cut.
+  const QRect screenRoom = AvailableScreen();
+  const int maxLabelWidth =
+      std::max(kStartWidth, std::min(screenRoom.width() - kScreenMargin, kMaxBoxWidth)) - 48;
+  const int maxLabelHeight = std::max(144, screenRoom.height() - kScreenMargin) - 112;
+  if (Lab->width() > maxLabelWidth) {
+    Lab->setWordWrap(true);
+    Lab->resize(maxLabelWidth, Lab->heightForWidth(maxLabelWidth));
+  }
+  if (Lab->height() > maxLabelHeight) Lab->resize(Lab->width(), maxLabelHeight);
 
-  const MsgBoxSize size = MsgBoxSizeFor(Lab->width(), Lab->height());
+  MsgBoxSize size = MsgBoxSizeFor(Lab->width(), Lab->height());
+  const bool hasDetails = !details.empty();
+  if (hasDetails)
+    size.width = std::max(size.width, std::min(kDetailsBoxWidth, screenRoom.width() - kScreenMargin));
+  baseHeight_ = size.height;
+  detailsHeight_ =
+      hasDetails ? std::clamp(screenRoom.height() - kScreenMargin - baseHeight_, 0, kDetailsHeight) : 0;
+  Details->setPlainText(hasDetails ? MessageText(details) : QString());
+  Details->hide();
+  {
+    const QSignalBlocker quiet(DetailsButton);
+    DetailsButton->setChecked(false);
+  }
+  DetailsButton->setVisible(hasDetails);
   if (size.width != width()) {
     resize(size.width, height());
     int left = x();
@@ -192,6 +250,7 @@ void Tdlg_msgbox::PrepareButtons(const AnsiString& text, const AnsiString& capti
     move(left, y());
   }
   if (size.height != height()) resize(width(), size.height);
+  LayOutPanels();
 
   MsgBoxCaptionList(captions, captions_);
 
@@ -217,9 +276,24 @@ void Tdlg_msgbox::PrepareButtons(const AnsiString& text, const AnsiString& capti
 }
 
 int Tdlg_msgbox::ShowButtons(const AnsiString& text, const AnsiString& caption,
-                             const AnsiString& captions) {
-  PrepareButtons(text, caption, captions);
+                             const AnsiString& captions, const AnsiString& details) {
+  PrepareButtons(text, caption, captions, details);
   return exec();
+}
+
+void Tdlg_msgbox::ShowDetails(bool on) {
+  on = on && detailsHeight_ > 0;
+  if (DetailsButton->isChecked() != on) {
+    const QSignalBlocker quiet(DetailsButton);
+    DetailsButton->setChecked(on);
+  }
+  resize(width(), baseHeight_ + (on ? detailsHeight_ : 0));
+  LayOutPanels();
+  Details->setVisible(on);
+  // Grown downwards, the box stays on the screen.
+  const QRect screenRoom = AvailableScreen();
+  if (y() + height() > screenRoom.bottom() + 1)
+    move(x(), std::max(screenRoom.top(), screenRoom.bottom() + 1 - height()));
 }
 
 void Tdlg_msgbox::ButtonClick(QToolButton* button) {
@@ -325,6 +399,13 @@ int WithBox(F&& show) {
 
 int ShowMsgBox(const AnsiString& text, const AnsiString& caption, int type) {
   return ShowMsgBoxButtons(text, caption, MsgBoxCaptionsForType(type));
+}
+
+int ShowMsgBoxDetails(const AnsiString& text, const AnsiString& details, const AnsiString& caption,
+                      int type) {
+  return WithBox([&](Tdlg_msgbox& box) {
+    return box.ShowButtons(text, caption, MsgBoxCaptionsForType(type), details);
+  });
 }
 
 int ShowMsgBoxButtons(const AnsiString& text, const AnsiString& caption, const AnsiString& captions) {

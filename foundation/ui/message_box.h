@@ -12,7 +12,10 @@
 //
 // The window is created on first use (class name "tdlg_msgbox"), coloured
 // once with the scheme colour and kept until the program ends; each showing
-// replaces the buttons of the last.
+// replaces the buttons of the last.  The box always fits the screen: a text
+// wider than the screen allows is wrapped.  Details (the log of a failed
+// conversion) stay behind the button "详细信息" at the left of the button
+// row, which shows or hides them in a scrolled box under the text.
 #pragma once
 
 #include <QDialog>
@@ -24,6 +27,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 
@@ -41,12 +45,18 @@ class Tdlg_msgbox : public QDialog {
   void ApplyColor(int colour);
 
   // Shows the text with the caption and the buttons of the comma-separated
-  // captions, modally; returns the modal result.
-  int ShowButtons(const AnsiString& text, const AnsiString& caption, const AnsiString& captions);
+  // captions, modally; returns the modal result.  With details, the button
+  // "详细信息" shows them.
+  int ShowButtons(const AnsiString& text, const AnsiString& caption, const AnsiString& captions,
+                  const AnsiString& details = {});
 
   // Prepares a showing without showing the window (what ShowButtons does
   // before it runs the window modally).
-  void PrepareButtons(const AnsiString& text, const AnsiString& caption, const AnsiString& captions);
+  void PrepareButtons(const AnsiString& text, const AnsiString& caption, const AnsiString& captions,
+                      const AnsiString& details = {});
+  // Shows or hides the details (the button "详细信息"); the box grows or
+  // shrinks below the text and stays on the screen.
+  void ShowDetails(bool on);
 
   // The captions of the current showing and the generated buttons in order.
   const TStringList& Captions() const { return captions_; }
@@ -59,6 +69,8 @@ class Tdlg_msgbox : public QDialog {
   QCheckBox* CB = nullptr;           // "全部同样选择", hidden unless asked for
   QLabel* Lab = nullptr;             // the message
   QWidget* PnB = nullptr;            // button panel
+  QToolButton* DetailsButton = nullptr;  // "详细信息", shown when there are details
+  QPlainTextEdit* Details = nullptr;     // the details, hidden until asked for
 
  public Q_SLOTS:
   void done(int result) override;
@@ -73,6 +85,10 @@ class Tdlg_msgbox : public QDialog {
  private:
   void ButtonClick(QToolButton* button);
   void LayOutPanels();
+  // The box's size without details (from the text) and the room the
+  // details take when shown.
+  int baseHeight_ = 0;
+  int detailsHeight_ = 0;
 
   TStringList captions_;
   std::vector<QToolButton*> buttons_;
@@ -92,6 +108,9 @@ Tdlg_msgbox* MsgBoxInstance();
 
 // Type codes: 0 "确定"; 1 "确定,取消"; 3 "是,否,取消"; 4 "是,否"; other "关闭".
 int ShowMsgBox(const AnsiString& text, const AnsiString& caption, int type);
+// The same with details behind the button "详细信息".
+int ShowMsgBoxDetails(const AnsiString& text, const AnsiString& details, const AnsiString& caption,
+                      int type);
 // The box with the comma-separated captions.
 int ShowMsgBoxButtons(const AnsiString& text, const AnsiString& caption, const AnsiString& captions);
 // The same, for the caller's own captions ("复制,移动,取消").

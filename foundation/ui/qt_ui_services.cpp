@@ -87,6 +87,11 @@ int QtUiServices::ShowMessage(const AnsiString& text, const AnsiString& caption,
   return ShowMsgBox(text, caption, type);
 }
 
+int QtUiServices::ShowMessageWithDetails(const AnsiString& text, const AnsiString& details,
+                                         const AnsiString& caption, int type) {
+  return ShowMsgBoxDetails(text, details, caption, type);
+}
+
 void QtUiServices::PumpEvents() { QCoreApplication::processEvents(); }
 
 void QtUiServices::SetStatusHintHandler(std::function<void(const QString&)> handler) {

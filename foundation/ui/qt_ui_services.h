@@ -27,6 +27,8 @@ class QtUiServices : public UiServices {
   ~QtUiServices() override;
 
   int ShowMessage(const AnsiString& text, const AnsiString& caption, int type) override;
+  int ShowMessageWithDetails(const AnsiString& text, const AnsiString& details, const AnsiString& caption,
+                             int type) override;
   void PumpEvents() override;
   void ShowStatusHint(const AnsiString& text) override;
   AnsiString AskOpenFileName(FileDialogRequest& request) override;

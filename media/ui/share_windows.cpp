@@ -157,7 +157,8 @@ bool Tdlg_share::Transcode() {
   Bar->hide();
   Pn->hide();
   if (!made) {
-    platform::Ui().ShowMessage("遗憾，没有正确生成！"_gbk + "\r\n" + log.Text(), "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessageWithDetails("遗憾，没有正确生成！视频格式没能转换。"_gbk, log.Text(), "提示"_gbk,
+                                          platform::kMsgOk);
     return false;
   }
   file_ = target;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -206,6 +207,42 @@ TEST(MessageBox, LongTextsGrowTheBoxAndTheNextShowingReusesIt) {
   EXPECT_EQ(box.PnB->findChildren<QToolButton*>().size(), 2);
 }
 
+// A conversion log does not make the box wider than the screen: it waits
+// behind "详细信息", which shows it in a scrolled box under the text; a long
+// text wraps.  The next showing without details has neither.
+TEST(MessageBox, DetailsWaitBehindTheirButtonAndTheBoxFitsTheScreen) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  Tdlg_msgbox box;
+  AnsiString log;
+  for (int i = 0; i < 300; ++i) log += "frame=" + AnsiString(400, 'x') + "\r\n";
+  box.PrepareButtons("没有正确生成视频：视频转换程序ffmpeg没能把录下的画面做成视频。"_gbk, "提示"_gbk, "确定"_gbk,
+                     log);
+  EXPECT_LE(box.width(), room.width());
+  EXPECT_LE(box.height(), room.height());
+  EXPECT_TRUE(box.DetailsButton->isVisibleTo(&box));
+  EXPECT_EQ(box.DetailsButton->text(), U("详细信息"));
+  EXPECT_FALSE(box.Details->isVisibleTo(&box));
+  ASSERT_EQ(box.Buttons().size(), 1u);
+  EXPECT_FALSE(box.DetailsButton->geometry().intersects(box.Buttons()[0]->geometry().translated(box.PnB->pos())));
+  const int closedHeight = box.height();
+
+  box.DetailsButton->click();
+  EXPECT_TRUE(box.Details->isVisibleTo(&box));
+  EXPECT_GT(box.height(), closedHeight);
+  EXPECT_LE(box.height(), room.height());
+  EXPECT_TRUE(box.Details->geometry().bottom() < box.PnB->y()) << "above the buttons";
+  EXPECT_TRUE(box.Details->geometry().top() >= box.Lab->geometry().bottom()) << "under the text";
+  EXPECT_EQ(box.Details->toPlainText().count(QLatin1Char('\n')), 300);
+  box.DetailsButton->click();
+  EXPECT_FALSE(box.Details->isVisibleTo(&box));
+  EXPECT_EQ(box.height(), closedHeight);
+
+  box.PrepareButtons(AnsiString(60, 'a') + " " + AnsiString(2000, 'b') + " c", "c"_gbk, "确定"_gbk);
+  EXPECT_LE(box.width(), room.width()) << "a long text wraps";
+  EXPECT_FALSE(box.DetailsButton->isVisibleTo(&box));
+  EXPECT_TRUE(box.Details->toPlainText().isEmpty());
+}
+
 TEST(MessageBox, ForAllShowsTheCheckBoxAndKeepsItsTick) {
   Tdlg_msgbox* box = MsgBoxInstance();
   box->CB->setChecked(false);
@@ -283,6 +320,22 @@ TEST(MessageBox, DraggingTheTitleMovesTheWindow) {
   QTest::mouseRelease(box.PnT, Qt::LeftButton, {}, QPoint(30, 20));
   EXPECT_EQ(box.pos(), before + QPoint(30, 25)) << "the release ends the drag";
   box.hide();
+}
+
+TEST(MessageBox, TheUiServicesShowDetailsInTheProgramsOwnBox) {
+  platform::QtUiServices ui;
+  QString details;
+  bool button = false;
+  const int result = WhileShown(
+      [&](Tdlg_msgbox& box) {
+        details = box.Details->toPlainText();
+        button = box.DetailsButton->isVisible();
+        Click(box, 0);
+      },
+      [&] { return ui.ShowMessageWithDetails("没有正确生成"_gbk, "log line"_gbk, "提示"_gbk, platform::kMsgOk); });
+  EXPECT_EQ(result, platform::kIdOk);
+  EXPECT_EQ(details, U("log line"));
+  EXPECT_TRUE(button);
 }
 
 TEST(MessageBox, TheUiServicesShowTheProgramsOwnBox) {

@@ -294,7 +294,7 @@ TEST_F(Mp4ExportTest, MissingFfmpegIsReportedWithTheLog) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
   EXPECT_EQ(ui.messages[0].text.rfind("遗憾，没有正确生成！"_gbk, 0), 0u);
-  EXPECT_NE(ui.messages[0].text.find(log.Text()), AnsiString::npos);
+  EXPECT_EQ(ui.messages[0].details, log.Text()) << "the log behind the details";
   EXPECT_FALSE(log.Text().empty());
 }
 

@@ -1,4 +1,5 @@
-// Animated GIFs of numbered JPEG frames, and the cover frame of a folder.
+// Animated GIFs of a frame folder's numbered frames (the pictures a recorded
+// run leaves), and the cover frame of a folder.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -6,7 +7,6 @@
 #include "platform/paths.h"
 #include "shapes/gif_frames.h"
 #include "shapes/gif_image.h"
-#include "shapes/jpeg_image.h"
 
 namespace hlxk {
 namespace {
@@ -20,9 +20,7 @@ class GifFramesTest : public ::testing::Test {
       platform::TBitmap frame(16, 8);
       frame.Canvas->Brush->Color = colour;
       frame.Canvas->FillRect(TRect{0, 0, 16, 8});
-      TJpegImage jpeg;
-      jpeg.Assign(frame);
-      ASSERT_TRUE(jpeg.SaveToFile(NumberedFramePath(Folder(), i)));
+      ASSERT_TRUE(frame.SaveToFile(NumberedFramePath(Folder(), i)));
     }
   }
   QTemporaryDir dir;
@@ -72,13 +70,12 @@ TEST_F(GifFramesTest, CoverIsAThirdOfTheWayIn) {
   EXPECT_EQ(PickCoverFrame(Folder()), "");
   WriteFrames(9);
   EXPECT_EQ(PickCoverFrame(Folder()), NumberedFramePath(Folder(), 3));
-  EXPECT_EQ(platform::ExtractFileName(NumberedFramePath(Folder(), 3)), "00003.jpg");
+  EXPECT_EQ(platform::ExtractFileName(NumberedFramePath(Folder(), 3)), "00003.bmp");
+  EXPECT_EQ(NumberedFramePath(Folder() + "\\", 3), NumberedFramePath(Folder(), 3)) << "no doubled separator";
   QTemporaryDir one;
   const AnsiString f = platform::QPathToModel(one.path());
   platform::TBitmap frame(4, 4);
-  TJpegImage jpeg;
-  jpeg.Assign(frame);
-  ASSERT_TRUE(jpeg.SaveToFile(NumberedFramePath(f, 1)));
+  ASSERT_TRUE(frame.SaveToFile(NumberedFramePath(f, 1)));
   EXPECT_EQ(PickCoverFrame(f), NumberedFramePath(f, 1));
 }
 

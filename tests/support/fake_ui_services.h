@@ -25,6 +25,7 @@ class FakeUiServices : public platform::UiServices {
   struct Message {
     AnsiString text, caption;
     int type = 0;
+    AnsiString details;  // ShowMessageWithDetails
   };
   struct FileQuestion {
     bool save = false;
@@ -53,11 +54,13 @@ class FakeUiServices : public platform::UiServices {
   int pumps = 0;
 
   int ShowMessage(const AnsiString& text, const AnsiString& caption, int type) override {
-    messages.push_back({text, caption, type});
-    if (answers.empty()) return platform::DefaultMessageResult(type);
-    const int a = answers.front();
-    answers.pop_front();
-    return a;
+    messages.push_back({text, caption, type, {}});
+    return Answer(type);
+  }
+  int ShowMessageWithDetails(const AnsiString& text, const AnsiString& details, const AnsiString& caption,
+                             int type) override {
+    messages.push_back({text, caption, type, details});
+    return Answer(type);
   }
   void PumpEvents() override {
     ++pumps;
@@ -84,6 +87,12 @@ class FakeUiServices : public platform::UiServices {
   void ProgressFinish() override { progress.push_back({ProgressEvent::kFinish, {}, 0}); }
 
  private:
+  int Answer(int type) {
+    if (answers.empty()) return platform::DefaultMessageResult(type);
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
   AnsiString Ask(platform::FileDialogRequest& request, bool save) {
     fileQuestions.push_back({save, request});
     if (fileNames.empty()) return {};

@@ -104,20 +104,6 @@ TEST(CStatements, StructuralErrorsEndTheCall) {
   }
 }
 
-TEST(CStatements, TheLoopGuardAsksAndNoRunsOnAnother100000) {
-  CRun run;
-  run.ui.answers = {platform::kIdNo, platform::kIdYes};
-  ASSERT_TRUE(run.Run("int n = 0;\nint main() { while (1) { n++; } }\n"));
-  ASSERT_EQ(run.ui.messages.size(), 2u);
-  EXPECT_EQ(platform::GbkToUtf8(run.ui.messages[0].text), "循环太多，可能是死循环，退出吗？");
-  EXPECT_EQ(platform::GbkToUtf8(run.ui.messages[0].caption), "提示");
-  EXPECT_EQ(run.ui.messages[0].type, platform::kMsgYesNo);
-  // Four statements a pass (the test, the brace, the increment and the
-  // closing brace): 200000 statements before the second question.
-  EXPECT_EQ(TextToInt(run.Global("n")), 2 * kCLoopGuardStatements / 4);
-  EXPECT_TRUE(run.c.RunStopped);
-}
-
 TEST(CStatements, AStopRequestEndsALongLoopFromTheInterface) {
   CRun run;
   fakes::FakeClock clock;

@@ -186,7 +186,7 @@ TEST(PyLanguage, LoopGuardAsksAndNoLetsTheRunGoOn) {
   const pytest::Run r = RunPy(p, "i = 0\nwhile i < 60000:\n    i = i + 1\n    j = i\nprint(i)");
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.printed, "60000\n");
-  EXPECT_EQ(p.GuardQuestions, 1);  // more than 100000 statements
+  EXPECT_EQ(p.GuardQuestions(), 1);  // more than 100000 statements
 }
 
 TEST(PyLanguage, PrintLinesKeepTheLastThirty) {

@@ -12,6 +12,7 @@
 
 #include "document/document_file.h"
 #include "document/page.h"
+#include "foundation/ffmpeg_test_support.h"
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
@@ -27,23 +28,26 @@ namespace {
 
 using namespace hlxk::literals;
 
-// The main window as a run sees it: a 320 x 240 paper, what the run
-// applies and opens is noted.
+// The main window as a run sees it: a 320 x 240 paper; the finished runs'
+// frames it shows and what it opens are noted.
 class NotingHost : public TTextEditorHost {
  public:
   int PaperWidth() override { return 320; }
   int PaperHeight() override { return 240; }
-  void ApplyRunPage(TP& page, int) override {
-    ++applied;
-    appliedText = page.GetTextWithVoice();
+  void ShowRunResult(const platform::TBitmap& frame) override {
+    ++results;
+    lastResult = frame.Image().copy();
   }
   AnsiString DocHeadKey() override { return doc.DocHeadKey; }
   AnsiString DocumentHeader(int pages) override { return doc.WriteDocumentHeader(pages, 10, 0); }
-  void OpenRecordedDocument(const AnsiString& path) override { opened = path; }
+  bool OpenRecordedDocument(const AnsiString& path) override {
+    opened = path;
+    return true;
+  }
 
   TDocument doc;
-  int applied = 0;
-  AnsiString appliedText;
+  int results = 0;
+  QImage lastResult;
   AnsiString opened;
 };
 
@@ -83,23 +87,23 @@ TEST_F(TextRunTest, MessagesOfTheRunAndAProgramWithoutMain) {
   TTextProgramRun run(TProgramLanguage::CLike);
   EXPECT_FALSE(run.Run("int f()\r\n{\r\n}\r\n"));
   EXPECT_EQ(platform::GbkToUtf8(run.Messages.Text()), "无主函数main()\r\n");
-  EXPECT_EQ(host.applied, 0);  // the document page is not touched
+  EXPECT_EQ(host.results, 0);  // nothing ran, the paper stays as it was
   EXPECT_FALSE(run.Running());
 
   ASSERT_TRUE(run.Run("int main()\r\n{\r\n  nothing(1);\r\n  xk_move(1);\r\n}\r\n"));
   EXPECT_EQ(platform::GbkToUtf8(run.Messages.Text()),
             "[行:3]函数nothing不存在\r\n[行:4]函数xk_move参数不对\r\n");
-  EXPECT_EQ(host.applied, 1);
+  EXPECT_EQ(host.results, 1);
   EXPECT_FALSE(run.Running());
 }
 
 TEST_F(TextRunTest, ASecondRunStartsFromAnEmptyPage) {
   TTextProgramRun run(TProgramLanguage::CLike);
   ASSERT_TRUE(run.Run("int main()\r\n{\r\n  xk_draw_rect(1,1,5,5);\r\n  xk_draw_rect(9,9,5,5);\r\n}\r\n"));
-  EXPECT_EQ(CountOf(host.appliedText, "画长方形"_gbk), 2);
+  EXPECT_EQ(CountOf(run.Page().GetTextWithVoice(), "画长方形"_gbk), 2);
   ASSERT_TRUE(run.Run("int main()\r\n{\r\n  xk_draw_circle(50,50,9,9);\r\n}\r\n"));
-  EXPECT_EQ(CountOf(host.appliedText, "画长方形"_gbk), 0);
-  EXPECT_EQ(host.applied, 2);
+  EXPECT_EQ(CountOf(run.Page().GetTextWithVoice(), "画长方形"_gbk), 0);
+  EXPECT_EQ(host.results, 2);
 }
 
 TEST_F(TextRunTest, ATimerProgramStaysAliveUntilStop) {
@@ -109,10 +113,11 @@ TEST_F(TextRunTest, ATimerProgramStaysAliveUntilStop) {
   ASSERT_TRUE(run.Run("int n=0;\r\nint main()\r\n{\r\n  timer(5,\"tick\");\r\n}\r\n"
                       "void tick()\r\n{\r\n  n++;\r\n}\r\n"));
   EXPECT_TRUE(run.Alive());
-  EXPECT_EQ(host.applied, 1);  // the page is applied when main returns
+  EXPECT_EQ(host.results, 0);  // alive: its frames show, its result comes at Stop
   EXPECT_TRUE(RunEventsUntil([&] { return TextToInt(CGlobal(*run.CLike(), "n")) >= 3; }));
   run.Stop();
   EXPECT_FALSE(run.Running());
+  EXPECT_EQ(host.results, 1);
   const AnsiString after = CGlobal(*run.CLike(), "n");
   QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_EQ(CGlobal(*run.CLike(), "n"), after);  // the timer stopped with the run
@@ -155,7 +160,6 @@ TEST_F(TextRunTest, AProgramAskingForARestartIsStoppedAndPlayedAgain) {
       {TProgramLanguage::PyLike, "def c():\r\n  xk_restart()\r\nonclick(\"c\")\r\n"},
   };
   for (const auto& c : cases) {
-    host.applied = 0;
     TTextProgramRun run(c.language);
     std::vector<bool> changes;
     run.RunningChanged = [&](bool running) { changes.push_back(running); };
@@ -164,7 +168,7 @@ TEST_F(TextRunTest, AProgramAskingForARestartIsStoppedAndPlayedAgain) {
     if (run.CLike()) run.CLike()->CallByName("c");
     else run.PyLike()->CallByName("c");
     EXPECT_TRUE(run.RestartTimer()->isActive());
-    EXPECT_TRUE(RunEventsUntil([&] { return host.applied == 2; })) << "played again";
+    EXPECT_TRUE(RunEventsUntil([&] { return changes.size() == 3; })) << "played again";
     EXPECT_TRUE(run.Alive()) << "the new run waits for its events again";
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true})) << "the first run ended before the second began";
     run.Stop();
@@ -180,7 +184,108 @@ TEST_F(TextRunTest, PythonLikeEventsAndTimer) {
   EXPECT_FALSE(run.Running());
   ASSERT_TRUE(run.Run("print(\"%d\", 1 + 1)\r\n"));
   EXPECT_FALSE(run.Running());
-  EXPECT_EQ(host.applied, 2);
+  EXPECT_EQ(host.results, 2);
+}
+
+// Every printed text and message line reaches the output in the order the
+// run made them, all 40 of them, while the page's list starts again after
+// 30; the last frame shown carries the printed lines.
+TEST_F(TextRunTest, PrintedLinesAndMessagesReachTheOutputInOrder) {
+  const struct {
+    TProgramLanguage language;
+    const char* source;
+    const char* error;  // the message line after "i=20"
+  } cases[] = {
+      {TProgramLanguage::CLike,
+       "int main()\r\n{\r\n  for(int i=0;i<40;i++)\r\n  {\r\n    printf(\"i=%d\", i);\r\n"
+       "    if(i==20)\r\n    {\r\n      nothing(1);\r\n    }\r\n  }\r\n}\r\n",
+       "[行:8]函数nothing不存在"},
+      {TProgramLanguage::PyLike,
+       "for i in range(40):\r\n    print(\"i=%d\" % i)\r\nprint(\"a\", end=\"\")\r\nprint(\"b\")\r\n",
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    TTextProgramRun run(c.language);
+    std::vector<std::pair<std::string, bool>> out;
+    run.OutputLine = [&](const AnsiString& text, bool continuing) {
+      out.emplace_back(platform::GbkToUtf8(text), continuing);
+    };
+    ASSERT_TRUE(run.Run(c.source));
+    std::vector<std::pair<std::string, bool>> expected;
+    for (int i = 0; i < 40; ++i) {
+      expected.emplace_back("i=" + std::to_string(i), false);
+      if (i == 20 && c.error) expected.emplace_back(c.error, false);
+    }
+    if (c.language == TProgramLanguage::PyLike) {
+      // A print without a line end is continued by the next.
+      expected.emplace_back("a", false);
+      expected.emplace_back("b", true);
+    }
+    EXPECT_EQ(out, expected);
+    const TStringList& page = *run.Runtime().PrintLines;
+    ASSERT_GE(page.Count(), 1);
+    EXPECT_EQ(platform::GbkToUtf8(page[0]), "i=30") << "the page's list started again after 30";
+    EXPECT_EQ(page.Count(), c.error ? 10 : 11);
+    // The last frame shown has the printed lines at the top left.
+    ASSERT_FALSE(host.lastResult.isNull());
+    int dark = 0;
+    for (int y = 20; y < 36; ++y)
+      for (int x = 20; x < 80; ++x) dark += host.lastResult.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    EXPECT_GT(dark, 0);
+  }
+}
+
+// Recording from either text editor: a program that prints and waits (no
+// frame loop of its own) is recorded for as long as it ran, and a program
+// that only prints still makes its video.
+TEST_F(TextRunTest, TextProgramsRecordForAsLongAsTheyRan) {
+  clock.autoAdvanceMs = 0;
+  ui.onPump = [&] { clock.Advance(10); };  // time passes while the run waits
+  const struct {
+    TProgramLanguage language;
+    const char* source;
+    int minFrames, maxFrames;
+  } cases[] = {
+      {TProgramLanguage::PyLike, "for i in range(5):\r\n    print(i)\r\n    delay(200)\r\n", 10, 12},
+      {TProgramLanguage::CLike,
+       "int main()\r\n{\r\n  for(int i=0;i<5;i++)\r\n  {\r\n    printf(\"i=%d\", i);\r\n"
+       "    delay(200);\r\n  }\r\n}\r\n",
+       10, 12},
+      {TProgramLanguage::PyLike, "print(123)\r\n", 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    TTextProgramRun run(c.language);
+    TTextRecordOptions options;
+    options.Width = 320;
+    options.Height = 240;
+    ASSERT_TRUE(run.Run(c.source, &options));
+    const TTextRunOutput& out = run.LastOutput();
+    ASSERT_TRUE(platform::FileExists(out.result.file)) << platform::GbkToUtf8(out.log);
+    EXPECT_TRUE(out.result.failure.empty());
+    const QStringList fields = testing_support::ProbeVideo(out.result.file, "r_frame_rate,nb_read_frames");
+    ASSERT_EQ(fields.size(), 2) << fields.join(',').toStdString();
+    EXPECT_EQ(fields[0], "10/1");
+    EXPECT_GE(fields[1].toInt(), c.minFrames);
+    EXPECT_LE(fields[1].toInt(), c.maxFrames);
+  }
+}
+
+// A video that ffmpeg could not make: the output says in one sentence what
+// failed, and the log is kept for the message's details.
+TEST_F(TextRunTest, AFailedEncodeSaysWhatFailed) {
+  testing_ffmpeg::RecordingExecutor failing;
+  failing.succeed = false;
+  testing_ffmpeg::ExecutorScope use(&failing);
+  TTextProgramRun run(TProgramLanguage::PyLike);
+  TTextRecordOptions options;
+  options.Width = 320;
+  options.Height = 240;
+  ASSERT_TRUE(run.Run("print(123)\r\n", &options));
+  const TTextRunOutput& out = run.LastOutput();
+  EXPECT_TRUE(out.result.file.empty());
+  EXPECT_EQ(platform::GbkToUtf8(out.result.failure), "没有正确生成视频：视频转换程序ffmpeg没能把录下的画面做成视频。");
+  EXPECT_FALSE(out.log.empty());
 }
 
 // A recorded text-program run made into a GIF finds the frames the

@@ -229,6 +229,7 @@ TProgramEditorWindow::TProgramEditorWindow(TProgramLanguage language, QWidget* p
   };
   Run.RecordingFinished = [this](const TTextRunOutput& out) { RunFinished(out); };
   Run.PlayAgain = [this] { SB_PlayClick(); };
+  ConnectRunOutput();
   connect(Memo1, &QTextEdit::cursorPositionChanged, this, [this] { ShowCaretPosition(); });
   connect(Memo1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu1->popup(Memo1->mapToGlobal(p)); });

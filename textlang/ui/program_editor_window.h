@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -40,6 +41,11 @@ class TBarProgress;
 class TCSyntaxHighlighter;
 class Tdlg_program_help;
 class TFrm_web;
+
+// The message lines keep at least this many of the last lines, and show a
+// run's output in batches this often.
+inline constexpr int kMessageLinesKept = 5000;
+inline constexpr int kOutputBatchMs = 100;
 
 class TProgramEditorWindow : public QWidget {
   Q_OBJECT
@@ -223,7 +229,13 @@ class TProgramEditorWindow : public QWidget {
   void BuildSideLists();
   void ShowCaption();
   void ShowCaretPosition();
+  // The message lines (Memo2): the run's message lines and printed texts
+  // appended in order as they come; the new message lines shown; emptied.
+  void ConnectRunOutput();
+  void AppendOutput(const AnsiString& text, bool continuing);
+  void FlushOutput();
   void ShowMessages();
+  void ClearMessages();
   bool HandleKeyDown(QKeyEvent* e);
   void HandleKeyUp(QKeyEvent* e);
   void PlaceFunctionList();
@@ -258,6 +270,9 @@ class TProgramEditorWindow : public QWidget {
   AnsiString otherModeFile_;
   bool otherModeModified_ = false;
   int leftBeforeRun_ = 0;
+  bool outputStarted_ = false;  // a line was appended since Memo2 was emptied
+  QString pendingOutput_;       // appended, not yet shown
+  QTimer* outputTimer_ = nullptr;
   bool firstShown_ = false;  // the window's left edge when a C-like run began
 };
 

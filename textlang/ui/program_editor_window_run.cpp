@@ -2,7 +2,11 @@
 // a finished run shows (its message lines, the red program lines, the
 // share dialog or the conversion log).
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "foundation/text_helpers.h"
@@ -21,10 +25,57 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
+void TProgramEditorWindow::ConnectRunOutput() {
+  // The message lines keep the last lines of long outputs and follow them.
+  Memo2->document()->setMaximumBlockCount(kMessageLinesKept);
+  Run.OutputLine = [this](const AnsiString& text, bool continuing) { AppendOutput(text, continuing); };
+  // A program printing fast gets its lines shown in batches, a few times a
+  // second while it runs and at its end.
+  outputTimer_ = new QTimer(this);
+  outputTimer_->setSingleShot(true);
+  outputTimer_->setInterval(kOutputBatchMs);
+  connect(outputTimer_, &QTimer::timeout, this, [this] { FlushOutput(); });
+}
+
+void TProgramEditorWindow::AppendOutput(const AnsiString& text, bool continuing) {
+  QString line = Q(text);
+  // A printed text is one line: its own line break makes no empty one.
+  if (line.endsWith(QStringLiteral("\r\n"))) line.chop(2);
+  else if (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const bool newLine =
+      !continuing && (outputStarted_ || !pendingOutput_.isEmpty() || !Memo2->document()->isEmpty());
+  if (newLine) pendingOutput_ += QLatin1Char('\n');
+  pendingOutput_ += line;
+  outputStarted_ = true;
+  if (!outputTimer_->isActive()) outputTimer_->start();
+}
+
+void TProgramEditorWindow::FlushOutput() {
+  outputTimer_->stop();
+  if (pendingOutput_.isEmpty()) return;
+  QScrollBar* bar = Memo2->verticalScrollBar();
+  const bool followed = bar->value() >= bar->maximum();
+  QTextCursor end(Memo2->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(pendingOutput_);
+  pendingOutput_.clear();
+  // Scrolled back to read, the user keeps the place; otherwise the newest
+  // line shows.
+  if (followed) bar->setValue(bar->maximum());
+}
+
+void TProgramEditorWindow::ClearMessages() {
+  outputTimer_->stop();
+  pendingOutput_.clear();
+  Memo2->clear();
+  outputStarted_ = false;
+}
+
 void TProgramEditorWindow::ShowMessages() {
-  QStringList lines;
-  for (const AnsiString& l : Run.Messages) lines << Q(l);
-  Memo2->setPlainText(lines.join('\n'));
+  Run.ShowNewMessages();
+  FlushOutput();
 }
 
 void TProgramEditorWindow::MarkErrorLines() {
@@ -40,7 +91,7 @@ void TProgramEditorWindow::SB_PlayClick() {
     return;
   }
   PrepareRun();
-  Memo2->clear();
+  ClearMessages();
   Run.ProgramFile = FileName;
   Run.Run(MemoText());
   ShowMessages();
@@ -107,7 +158,7 @@ void TProgramEditorWindow::SpeedButton6Click() {
 
 void TProgramEditorWindow::Record(const TTextRecordOptions& options) {
   PrepareRun();
-  Memo2->clear();
+  ClearMessages();
   Run.ProgramFile = FileName;
   Run.Run(MemoText(), &options);
   ShowMessages();
@@ -116,7 +167,7 @@ void TProgramEditorWindow::Record(const TTextRecordOptions& options) {
 void TProgramEditorWindow::RunFinished(const TTextRunOutput& out) {
   if (out.pagesDocument) {
     // The main window shows the recorded pages; the editor steps aside.
-    if (!out.result.file.empty()) close();
+    if (out.documentOpened) close();
     return;
   }
   TTextEditorHost& host = TextEditorHost();
@@ -125,7 +176,7 @@ void TProgramEditorWindow::RunFinished(const TTextRunOutput& out) {
     ShowShareButton();
     return;
   }
-  platform::Ui().ShowMessage("没有正确生成\r\n"_gbk + out.log, "提示"_gbk, platform::kMsgOk);
+  platform::Ui().ShowMessageWithDetails(out.result.failure, out.log, "提示"_gbk, platform::kMsgOk);
 }
 
 void TProgramEditorWindow::SB_SharebClick() {

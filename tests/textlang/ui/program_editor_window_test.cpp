@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "foundation/ffmpeg_test_support.h"
 #include "foundation/program_switches.h"
 #include "foundation/ui/desktop_opener.h"
 #include "platform/file_io.h"
@@ -51,7 +52,7 @@ class SharingHost : public TTextEditorHost {
  public:
   int PaperWidth() override { return 320; }
   int PaperHeight() override { return 240; }
-  void ApplyRunPage(TP&, int) override { ++applied; }
+  void ShowRunResult(const platform::TBitmap&) override { ++results; }
   void ShareRecording(const AnsiString&, const AnsiString&, const AnsiString& file,
                       CommandProgress* lentProgress) override {
     shared.push_back(file);
@@ -70,7 +71,7 @@ class SharingHost : public TTextEditorHost {
   }
   void DropHeldMaterial() override { held.clear(); }
   AnsiString held;
-  int applied = 0;
+  int results = 0;  // finished runs' last frames shown on the paper
   std::vector<AnsiString> shared;
   std::vector<CommandProgress*> lent;
   std::vector<bool> blockSwitches;  // fromCLike of each switch to the block editor
@@ -237,7 +238,7 @@ TEST_F(EditorWindowTest, ARunShowsItsMessagesAndPaintsTheProgramsLinesRed) {
   const QTextBlock third = w.Memo1->document()->findBlockByNumber(2);
   ASSERT_FALSE(third.layout()->formats().isEmpty());
   EXPECT_EQ(third.layout()->formats()[0].format.foreground().color(), QColor(Qt::red));
-  EXPECT_EQ(host.applied, 1);
+  EXPECT_EQ(host.results, 1);
   // The next run clears the marks first.
   w.SetMemoLines(TStringList("int main()\r\n{\r\n}\r\n"));
   w.SB_PlayClick();
@@ -410,12 +411,69 @@ TEST_F(EditorWindowTest, TheHelpWindowShowsTopicsWithTheirFormatMarks) {
   c.SetModified(false);
   help.SB_Play->click();
   EXPECT_TRUE(c.MemoText().find("xk_move(10,0);") != AnsiString::npos);
-  EXPECT_EQ(host.applied, 1);
+  EXPECT_EQ(host.results, 1);
   // Switching to the Python-like help rebuilds the tree and empties the body.
   help.Attach("p", windows.PyEditor().Memo1);
   EXPECT_TRUE(help.Memo1->toPlainText().isEmpty());
   EXPECT_EQ(help.TreeView1->topLevelItem(0)->text(0), U("认识Python语言"));
   c.SetModified(false);
+}
+
+// The message lines show every printed line of a run in order, with the
+// messages where they came: a loop printing 40 lines shows all 40, though
+// the page's list starts again after 30; they scroll to the newest line.
+TEST_F(EditorWindowTest, TheMessageLinesShowEveryPrintedLine) {
+  const struct {
+    bool cLike;
+    const char* source;
+  } cases[] = {
+      {true, "int main()\r\n{\r\n  for(int i=0;i<40;i++)\r\n  {\r\n    printf(\"i=%d\\n\", i);\r\n"
+             "  }\r\n  nothing(1);\r\n}\r\n"},
+      {false, "for i in range(40):\r\n    print(\"i=%d\" % i)\r\nnothing(1)\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    std::unique_ptr<TProgramEditorWindow> w;
+    if (c.cLike) w = std::make_unique<Tdlg_program>();
+    else w = std::make_unique<Tdlg_program_python>();
+    w->resize(400, 500);
+    w->show();
+    w->SetMemoLines(TStringList(c.source));
+    w->SB_PlayClick();
+    QStringList lines = w->Memo2->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 41) << w->Memo2->toPlainText().toStdString();
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(lines[i], QStringLiteral("i=%1").arg(i));
+    EXPECT_TRUE(lines[40].contains(QStringLiteral("nothing"))) << lines[40].toStdString();
+    QScrollBar* bar = w->Memo2->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the newest line shows";
+    // The next run starts afresh.
+    w->SetMemoLines(TStringList(c.cLike ? "int main()\r\n{\r\n  printf(\"x\");\r\n}\r\n" : "print(\"x\")\r\n"));
+    w->SB_PlayClick();
+    EXPECT_EQ(w->Memo2->toPlainText(), U("x"));
+    w->SetModified(false);
+  }
+}
+
+// A failed encode: one sentence in the message, the conversion log as its
+// details.
+TEST_F(EditorWindowTest, AFailedRecordingSaysWhatFailedWithTheLogAsDetails) {
+  testing_ffmpeg::RecordingExecutor failing;
+  failing.succeed = false;
+  testing_ffmpeg::ExecutorScope use(&failing);
+  Tdlg_program_python w;
+  w.SetMemoLines(TStringList("print(1)\r\n"));
+  TTextRecordOptions options;
+  options.Width = 320;
+  options.Height = 240;
+  w.Record(options);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(platform::GbkToUtf8(ui.messages[0].text),
+            "没有正确生成视频：视频转换程序ffmpeg没能把录下的画面做成视频。");
+  EXPECT_EQ(ui.messages[0].details, w.Run.LastOutput().log);
+  EXPECT_FALSE(ui.messages[0].details.empty());
+  EXPECT_TRUE(host.shared.empty());
+  w.SetModified(false);
 }
 
 TEST_F(EditorWindowTest, LanguageSwitchesBetweenTheEditors) {
@@ -716,7 +774,7 @@ TEST_F(EditorWindowTest, ATypedProgramRunsAndRecordsToAnMp4) {
   ASSERT_NE(w.MemoText().find("xk_move(10,0);"), AnsiString::npos) << platform::GbkToUtf8(w.MemoText());
   w.SB_PlayClick();
   EXPECT_TRUE(w.Memo2->toPlainText().isEmpty()) << w.Memo2->toPlainText().toStdString();
-  EXPECT_EQ(host.applied, 1);
+  EXPECT_EQ(host.results, 1);
 
   TTextRecordOptions options;
   options.Width = 320;
