@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 
@@ -15,6 +14,8 @@
 #include "foundation/ui/form_lookup.h"
 #include "platform/font_table.h"
 #include "platform/qt_text.h"
+#include "platform/ui/window_keeper.h"
+#include "platform/window_fit.h"
 
 namespace hlxk {
 
@@ -135,10 +136,6 @@ Tdlg_msgbox::Tdlg_msgbox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     w->installEventFilter(this);
 
   resize(kStartWidth, kStartHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect s = screen->geometry();
-    move(s.x() + (s.width() - kStartWidth) / 2, s.y() + (s.height() - kStartHeight) / 2);
-  }
   LayOutPanels();
 }
 
@@ -179,19 +176,26 @@ void Tdlg_msgbox::PrepareButtons(const AnsiString& text, const AnsiString& capti
   TitleText->setText(Q(caption));
   setWindowTitle(Q(caption));
   Lab->setText(MessageText(text));
+  // A long message wraps at the width the screen leaves for it, so that the
+  // box with its buttons stays on the screen.
+  Lab->setWordWrap(false);
+  Lab->setMinimumWidth(0);
+  Lab->setMaximumWidth(QWIDGETSIZE_MAX);
   Lab->adjustSize();
-
-  const MsgBoxSize size = MsgBoxSizeFor(Lab->width(), Lab->height());
-  if (size.width != width()) {
-    resize(size.width, height());
-    int left = x();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect s = screen->geometry();
-      left = s.x() + (s.width() - size.width) / 2;
-    }
-    move(left, y());
+  QWidget* owner = DialogOwner(this);
+  const QRect area = AvailableAreaFor(owner);
+  const int widest = MsgBoxLabelWidthLimit(area.width());
+  if (Lab->width() > widest) {
+    Lab->setWordWrap(true);
+    Lab->setFixedWidth(widest);
+    Lab->resize(widest, Lab->heightForWidth(widest));
   }
-  if (size.height != height()) resize(width(), size.height);
+
+  // Each showing opens centred on the window that asked (on the screen when
+  // none shows), whole on the screen.
+  const MsgBoxSize size = MsgBoxSizeFor(Lab->width(), Lab->height());
+  setGeometry(platform::CentredOn(owner != nullptr ? owner->frameGeometry() : QRect(),
+                                  QSize(size.width, size.height), area));
 
   MsgBoxCaptionList(captions, captions_);
 
@@ -203,7 +207,6 @@ void Tdlg_msgbox::PrepareButtons(const AnsiString& text, const AnsiString& capti
   for (int i = 0; i < n; ++i) {
     auto* b = new QToolButton(PnB);
     b->setObjectName(QStringLiteral("MsgButton%1").arg(i));
-    b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setFont(buttonFont);
