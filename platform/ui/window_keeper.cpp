@@ -19,6 +19,8 @@ namespace {
 // keeper gave it, so that it is taken back when the window is hidden.
 constexpr const char* kKeptOwner = "hlxkKeptOwner";
 constexpr const char* kKeptOnTop = "hlxkKeptOnTop";
+// Set on a window shown but not yet framed by the window manager.
+constexpr const char* kUnframed = "hlxkUnframed";
 // The longest chain of owners followed (a guard against loops).
 constexpr int kOwnerChain = 32;
 // How many activated windows are remembered.
@@ -97,9 +99,11 @@ TFrameGuess FrameMargins(const QWidget* w) {
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
   };
   if (const QMargins own = marginsOf(w); !own.isNull()) return {own, true};
+  // A maximised window may have lost its borders.
   for (const QWidget* other : QApplication::topLevelWidgets()) {
     if (other == w || !IsKeptWindow(other) || !other->isVisible() ||
-        other->windowFlags().testFlag(Qt::FramelessWindowHint))
+        other->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        (other->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
       continue;
     if (const QMargins m = marginsOf(other); !m.isNull()) return {m, false};
   }
@@ -163,12 +167,21 @@ class TWindowKeeper : public QObject {
         break;
       case QEvent::Hide:
         if (w->property(kKeptOnTop).toBool()) RaiseOnTop(w, false);
+        w->setProperty(kUnframed, QVariant());
         break;
       case QEvent::Move:
       case QEvent::Resize:
-        // A place or size the program gave (not one the window manager
-        // reports) may put the window partly off the screen.
-        if (!event->spontaneous() && w->isVisible()) Place(w, WindowOwner(w), false, false);
+        // A place or size the program gave may put the window partly off
+        // the screen; of the places the window manager reports only the
+        // first, when it has framed the window, is looked at (its frame,
+        // guessed before, is known now).
+        if (!w->isVisible()) break;
+        if (!event->spontaneous()) {
+          Place(w, WindowOwner(w), false, false);
+        } else if (w->property(kUnframed).toBool()) {
+          w->setProperty(kUnframed, QVariant());
+          Place(w, WindowOwner(w), false, false);
+        }
         break;
       default:
         NoteActivated(w);
@@ -191,6 +204,7 @@ class TWindowKeeper : public QObject {
     // Qt centres a dialog on its parent; one without a parent widget goes
     // centred on its owner unless it was given a place.
     Place(w, owner, dialog && w->parentWidget() == nullptr && !w->testAttribute(Qt::WA_Moved), true);
+    if (!FrameMargins(w).own) w->setProperty(kUnframed, true);
   }
 };
 

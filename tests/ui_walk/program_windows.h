@@ -19,6 +19,7 @@
 #include "foundation/ui/qt_ui_services.h"
 #include "media/ui/media_window_services.h"
 #include "pages/ui/page_window_services.h"
+#include "platform/ui/interface_look.h"
 #include "platform/ui/window_keeper.h"
 #include "platform/ui_services.h"
 #include "runtime/ui/script_dialog_window.h"
@@ -33,6 +34,9 @@ namespace hlxk::testing_support {
 class ProgramWindows {
  public:
   ProgramWindows() {
+    // The program's face and Qt's texts in Chinese, as the captions' widths
+    // depend on them.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) platform::ApplyInterfaceLook(*app);
     platform::SetUi(&ui);
     InstallWindowKeeper();
     InstallDownloadWindow();

@@ -8,7 +8,8 @@
 // The table below is the list of windows walked.  A step's `checks` say
 // which of the three faults fail the test; a fault of a check left out is
 // still written to the test's output with the area it belongs to, so that
-// the check can be switched on once that area is mended.
+// the check can be switched on once that area is mended.  With
+// HLXK_SCREENSHOT_DIR set, a picture of each window is kept there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -203,12 +204,17 @@ class WindowWalk : public ::testing::Test {
       looked = true;
       QWidget* owner = step.owner ? step.owner() : nullptr;
       faults = Look(w, owner);
+      // HLXK_SCREENSHOT_DIR keeps a picture of every window walked.
+      if (const QByteArray keep = qgetenv("HLXK_SCREENSHOT_DIR"); !keep.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/walk_%1.png").arg(++shots_, 2, 10, QLatin1Char('0')),
+                       "PNG");
       if (step.more) step.more(w, faults);
     };
     QTimer poll;
     poll.setInterval(10);
     QElapsedTimer clock;
     clock.start();
+    int settled = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       // A modal window the walk did not end would hold it for good.
       if (clock.elapsed() > 10000) {
@@ -226,6 +232,9 @@ class WindowWalk : public ::testing::Test {
       }
       QWidget* w = step.window ? step.window() : NewWindow(before);
       if (w == nullptr || !w->isVisible()) return;
+      // On a real display the window manager frames and places it first.
+      if (w->windowHandle() != nullptr && !w->windowHandle()->isExposed() && clock.elapsed() < 3000) return;
+      if (++settled < 5) return;
       look(w);
       if (!step.keep) Dismiss(w);
     });
@@ -252,10 +261,14 @@ class WindowWalk : public ::testing::Test {
   void Trigger(const char* text) {
     if (QAction* a = Action(text)) a->trigger();
   }
+  // The window the child clicks in becomes the active one (a window
+  // manager may leave the focus where it was for a request of the program's
+  // own; a click would move it).
   static void Activate(QWidget* w) {
     w->raise();
     w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << w->windowTitle().toStdString();
+    if (QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
   }
   QWidget* Main() { return program.window.get(); }
   QWidget* BlockEditor() { return &program.blockEditor->Window(); }
@@ -269,6 +282,7 @@ class WindowWalk : public ::testing::Test {
   }
 
   testing_support::ProgramWindows program;
+  int shots_ = 0;
 };
 
 QWidget* StartPad() {
@@ -326,8 +340,11 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
       {.name = "链接文件", .open = [this] { Trigger("链接文件(&C)"); }, .owner = main},
       {.name = "页面设置", .open = [this] { Trigger("页面设置(&T)"); }, .owner = main},
       {.name = "关于", .open = [this] { Trigger("关于(&A)"); }, .owner = main},
-      {.name = "语音对白-文字合成语音", .open = [this] { Trigger("语音对白-文字合成语音(&T)"); }, .owner = main},
+      {.name = "文字合成语音", .open = [this] { Trigger("文字合成语音(&T)"); }, .owner = main},
       {.name = "打开 (file dialog)", .open = [this] { Trigger("打开(&O)"); }, .owner = main, .more = FileDialogStart},
+      {.name = "导入图片 (file dialog)", .open = [this] { Trigger("导入图片(&W)"); }, .owner = main,
+       .more = FileDialogStart},
+      {.name = "生成视频(MP4)", .open = [this] { Trigger("生成视频(&MP4)"); }, .owner = main},
       {.name = "查看内存使用情况", .open = [this] { Trigger("查看内存使用情况(&L)"); }, .owner = main, .keep = true},
       {.name = "a question while the memory monitor shows",
        .open = [&] {
@@ -342,6 +359,7 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
        .keep = true},
       {.name = "教学示例",
        .open = [this] {
+         Activate(BlockEditor());
          if (auto* demo = BlockEditor()->findChild<QToolButton*>(QStringLiteral("SB_Demo"))) demo->click();
        },
        .owner = blockEditor},
@@ -365,6 +383,7 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
        .owner = blockEditor},
       {.name = "调试信息窗口",
        .open = [this] {
+         Activate(BlockEditor());
          if (auto* item = BlockEditor()->findChild<QAction*>(QStringLiteral("N11111"))) item->trigger();
        },
        .owner = blockEditor},
@@ -400,6 +419,7 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
        .keep = true},
       {.name = "the C-like editor after 运行",
        .open = [this] {
+         Activate(CEditor());
          if (QAbstractButton* run = ButtonWithText(CEditor(), "运行")) run->click();
          QTest::qWait(300);
        },
@@ -409,6 +429,7 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
        .keep = true},
       {.name = "打开 of the C-like editor",
        .open = [this] {
+         Activate(CEditor());
          if (QAbstractButton* open = ButtonWithText(CEditor(), "打开")) open->click();
        },
        .owner = cEditor,
@@ -417,6 +438,14 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
        .open = [&] {
          Activate(CEditor());
          message("保存文件吗?")();
+       },
+       .owner = cEditor},
+      {.name = "a long message of the C-like editor",
+       .open = [&] {
+         Activate(CEditor());
+         std::string log;
+         for (int i = 0; i < 400; ++i) log += "frame=" + std::to_string(i) + " ";
+         platform::Ui().ShowMessage(log, "提示"_gbk, platform::kMsgOk);
        },
        .owner = cEditor},
       {.name = "the debugger",
@@ -432,6 +461,14 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
        .owner = cEditor},
   };
   for (const TWalkStep& step : editorSteps) Visit(step);
+  Visit({.name = "the Python-like editor",
+         .open = [this] {
+           Activate(Main());
+           Trigger("Python语言(&P)");
+         },
+         .checks = kInside | kAbove,
+         .elsewhere = texted,
+         .keep = true});
 
   // Closing the main window closes the program's other windows with it.
   Activate(Main());
