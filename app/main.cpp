@@ -28,6 +28,7 @@
 #include "platform/resources.h"
 #include "platform/sound_output.h"
 #include "platform/ui/interface_look.h"
+#include "platform/ui/window_keeper.h"
 #include "platform/ui_services.h"
 #include "editor/text_editor_host_form.h"
 #include "runtime/ui/script_dialog_window.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
   const QString testEdit = options.testEditNote;
 
   hlxk::platform::ApplyInterfaceLook(app);
+  // Every window opens whole on the screen, each dialog above its owner.
+  hlxk::InstallWindowKeeper();
   hlxk::platform::InitResources();
   hlxk::platform::QtUiServices ui;
   hlxk::platform::SetUi(&ui);

@@ -4,18 +4,10 @@
 #include <vector>
 
 #include "foundation/text_helpers.h"
+#include "platform/window_fit.h"
 
 namespace hlxk {
 namespace {
-
-// The rectangle at most as large as the area and moved inside it.
-QRect Inside(const QRect& area, QRect r) {
-  r.setWidth(std::min(r.width(), area.width()));
-  r.setHeight(std::min(r.height(), area.height()));
-  r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width() + 1));
-  r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
-  return r;
-}
 
 bool ReadStored(std::string_view stored, TWindowPlacement& out) {
   std::vector<int> values;
@@ -39,7 +31,7 @@ TWindowPlacement ChooseWindowPlacement(const QRect& available, std::string_view 
                                        QSize defaultSize) {
   TWindowPlacement p;
   if (ReadStored(stored, p)) {
-    p.rect = Inside(available, p.rect);
+    p.rect = platform::FitInside(available, p.rect);
     return p;
   }
   if (available.width() < defaultSize.width() || available.height() < defaultSize.height()) {

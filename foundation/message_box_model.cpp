@@ -1,6 +1,7 @@
 #include "foundation/message_box_model.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/text_helpers.h"
 
@@ -73,6 +74,11 @@ int MsgBoxKeyResult(char key, const TStringList& captions) {
 
 MsgBoxSize MsgBoxSizeFor(int labelWidth, int labelHeight) {
   return MsgBoxSize{std::max(labelWidth + 48, 343), std::max(labelHeight + 112, 144)};
+}
+
+int MsgBoxLabelWidthLimit(int availableWidth) {
+  if (availableWidth <= 0) return std::numeric_limits<int>::max();
+  return std::max(availableWidth * 3 / 4 - 48, 343 - 48);
 }
 
 int MsgBoxRowWidth(int buttons) {

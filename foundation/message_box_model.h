@@ -51,6 +51,10 @@ struct MsgBoxSize {
   int height = 0;
 };
 MsgBoxSize MsgBoxSizeFor(int labelWidth, int labelHeight);
+// The widest message label on a screen area that wide: a wider message
+// wraps, so that the box takes at most three quarters of the area (never
+// less than its smallest width); no limit when the width is unknown (0).
+int MsgBoxLabelWidthLimit(int availableWidth);
 
 // The button row: n buttons of 75 pixels with 20 between them; the first
 // one's left edge inside the button panel is (window width − row width) / 2

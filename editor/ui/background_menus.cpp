@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include "editor/ui/menu_bar_menu.h"
 #include "editor/ui/main_window.h"
 #include "foundation/program_switches.h"
-#include "foundation/ui/qt_ui_services.h"
 #include "foundation/vocabulary.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
@@ -215,15 +213,9 @@ bool MainWindow::AskBackgroundFade(int& kind, int& amount) {
 }
 
 std::vector<AnsiString> MainWindow::AskPictureFiles(const AnsiString& filter) {
-  QFileDialog dialog(this);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFiles);
-  dialog.setNameFilters(platform::QtUiServices::ToQtNameFilters(filter));
-  std::vector<AnsiString> files;
-  if (dialog.exec() != QDialog::Accepted) return files;
-  for (const QString& chosen : dialog.selectedFiles())
-    if (const AnsiString model = platform::IncomingModelPath(chosen); !model.empty()) files.push_back(model);
-  return files;
+  platform::FileDialogRequest request;
+  request.filter = filter;
+  return platform::Ui().AskOpenFileNames(request);
 }
 
 }  // namespace hlxk

@@ -28,6 +28,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/sound_output.h"
+#include "platform/ui/window_keeper.h"
 #include "platform/ui_services.h"
 #include "shapes/geometry.h"
 #include "shapes/symbol_drawing.h"
@@ -317,12 +318,13 @@ Tdlg_graph_info::Tdlg_graph_info(QWidget* parent) : QDialog(parent, Qt::Tool | Q
 
 Tdlg_graph_info& ShowGraphDebugWindow(const AnsiString& text, int editorWidth) {
   auto* d = FindOrCreateForm<Tdlg_graph_info>("Tdlg_graph_info");
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect r = screen->geometry();
-    d->move(r.right() + 1 - editorWidth - d->width(), r.bottom() + 1 - TaskbarHeight() - d->height());
-  }
+  // In the bottom corner left of the editor, its frame whole on the screen.
+  const QRect area = AvailableAreaFor(DialogOwner(d));
+  const QRect frame = d->frameGeometry();
+  d->move(area.right() + 1 - editorWidth - frame.width(), area.bottom() + 1 - frame.height());
   if (!text.empty()) d->Memo1->setPlainText(Q(text));
   d->show();
+  PlaceWindow(d, nullptr, false);
   return *d;
 }
 

@@ -15,7 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QCursor>
-#include <QFileDialog>
+#include <QPointer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -675,6 +675,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The program ends with its main window: the other windows (the editors,
+  // the tools) close first, each with its own question; one that stays open
+  // keeps the main window open.
+  if (!destroyed_ && !CloseOtherWindows()) {
+    event->ignore();
+    return;
+  }
   if (!destroyed_) RememberPlace();
   QMainWindow::closeEvent(event);
   if (event->isAccepted()) {
@@ -688,6 +695,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     destroyed_ = true;
     form_.FormDestroy();
   }
+}
+
+bool MainWindow::CloseOtherWindows() {
+  // A window may take others with it when it closes.
+  std::vector<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
+  for (const QPointer<QWidget>& w : windows) {
+    // Windows of this one (its pads and dialogs) go with it.
+    if (w.isNull() || w == this || w->parentWidget() != nullptr || !w->isVisible()) continue;
+    if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+    if (!w->close() && w->isVisible()) return false;
+  }
+  return true;
 }
 
 bool MainWindow::GrabToFile(const QString& fsPath) { return grab().save(fsPath, "PNG"); }
@@ -969,11 +989,9 @@ int MainWindow::ChooseFromList(const AnsiString& caption, const std::vector<Ansi
 }
 
 AnsiString MainWindow::OpenPictureFile() {
-  const QString file = QFileDialog::getOpenFileName(
-      this, QString(), QString(),
-      QString::fromUtf8("图形文件(*.jpg;*.png;*.gif;*.bmp) (*.jpg *.jpeg *.png *.bmp *.gif);;"
-                        "所有文件(*.*) (*)"));
-  return file.isEmpty() ? AnsiString() : platform::IncomingModelPath(file);
+  platform::FileDialogRequest request;
+  request.filter = "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*"_gbk;
+  return platform::Ui().AskOpenFileName(request);
 }
 
 int MainWindow::MergeOptionsDialog() { return AskMergeOptions(this); }

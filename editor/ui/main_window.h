@@ -107,6 +107,9 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   // where it last was; RememberPlace stores the place when it closes.
   void PlaceOnScreen();
   void RememberPlace();
+  // Closes every other visible window of the program that is not one of
+  // this window's own; false when one of them stays open.
+  bool CloseOtherWindows();
   void PlacePaper();
   void RefreshTitle();
   void RefreshCounts();

@@ -18,6 +18,8 @@
 #include "foundation/ui/form_lookup.h"
 #include "platform/font_table.h"
 #include "platform/qt_text.h"
+#include "platform/ui/window_keeper.h"
+#include "platform/window_fit.h"
 
 namespace hlxk {
 
@@ -32,7 +34,6 @@ constexpr int kStartWidth = 335;
 constexpr int kStartHeight = 144;
 constexpr int kClosePanelWidth = 31;
 constexpr int kScreenMargin = 40;      // the box keeps this much of the screen free
-constexpr int kMaxBoxWidth = 960;      // a wider text is wrapped
 constexpr int kDetailsBoxWidth = 600;  // the box's width when it has details
 constexpr int kDetailsHeight = 260;    // the room the shown details take
 constexpr const char* kTagProperty = "tag";
@@ -164,10 +165,6 @@ Tdlg_msgbox::Tdlg_msgbox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
 
   baseHeight_ = kStartHeight;
   resize(kStartWidth, kStartHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect s = screen->geometry();
-    move(s.x() + (s.width() - kStartWidth) / 2, s.y() + (s.height() - kStartHeight) / 2);
-  }
   LayOutPanels();
 }
 
@@ -214,25 +211,30 @@ void Tdlg_msgbox::PrepareButtons(const AnsiString& text, const AnsiString& capti
   setWindowTitle(Q(caption));
   Lab->setWordWrap(false);
   Lab->setText(MessageText(text));
+  // A long message wraps at the width the screen leaves for it, so that the
+  // box with its buttons stays on the screen.
+  Lab->setWordWrap(false);
+  Lab->setMinimumWidth(0);
+  Lab->setMaximumWidth(QWIDGETSIZE_MAX);
   Lab->adjustSize();
-  // The box fits the screen: a wider text is wrapped, a taller one cut.
-  const QRect screenRoom = AvailableScreen();
-  const int maxLabelWidth =
-      std::max(kStartWidth, std::min(screenRoom.width() - kScreenMargin, kMaxBoxWidth)) - 48;
-  const int maxLabelHeight = std::max(144, screenRoom.height() - kScreenMargin) - 112;
-  if (Lab->width() > maxLabelWidth) {
+  // The box fits the screen beside the window that asked: a wider text is
+  // wrapped, a taller one cut.
+  QWidget* owner = DialogOwner(this);
+  const QRect area = AvailableAreaFor(owner);
+  const int widest = MsgBoxLabelWidthLimit(area.width());
+  const int maxLabelHeight = std::max(144, area.height() - kScreenMargin) - 112;
+  if (Lab->width() > widest) {
     Lab->setWordWrap(true);
-    Lab->resize(maxLabelWidth, Lab->heightForWidth(maxLabelWidth));
+    Lab->setFixedWidth(widest);
+    Lab->resize(widest, Lab->heightForWidth(widest));
   }
   if (Lab->height() > maxLabelHeight) Lab->resize(Lab->width(), maxLabelHeight);
 
   MsgBoxSize size = MsgBoxSizeFor(Lab->width(), Lab->height());
   const bool hasDetails = !details.empty();
-  if (hasDetails)
-    size.width = std::max(size.width, std::min(kDetailsBoxWidth, screenRoom.width() - kScreenMargin));
+  if (hasDetails) size.width = std::max(size.width, std::min(kDetailsBoxWidth, area.width() - kScreenMargin));
   baseHeight_ = size.height;
-  detailsHeight_ =
-      hasDetails ? std::clamp(screenRoom.height() - kScreenMargin - baseHeight_, 0, kDetailsHeight) : 0;
+  detailsHeight_ = hasDetails ? std::clamp(area.height() - kScreenMargin - baseHeight_, 0, kDetailsHeight) : 0;
   Details->setPlainText(hasDetails ? MessageText(details) : QString());
   Details->hide();
   {
@@ -240,16 +242,10 @@ void Tdlg_msgbox::PrepareButtons(const AnsiString& text, const AnsiString& capti
     DetailsButton->setChecked(false);
   }
   DetailsButton->setVisible(hasDetails);
-  if (size.width != width()) {
-    resize(size.width, height());
-    int left = x();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect s = screen->geometry();
-      left = s.x() + (s.width() - size.width) / 2;
-    }
-    move(left, y());
-  }
-  if (size.height != height()) resize(width(), size.height);
+  // Each showing opens centred on the window that asked (on the screen when
+  // none shows), whole on the screen.
+  setGeometry(platform::CentredOn(owner != nullptr ? owner->frameGeometry() : QRect(),
+                                  QSize(size.width, size.height), area));
   LayOutPanels();
 
   MsgBoxCaptionList(captions, captions_);
@@ -262,7 +258,6 @@ void Tdlg_msgbox::PrepareButtons(const AnsiString& text, const AnsiString& capti
   for (int i = 0; i < n; ++i) {
     auto* b = new QToolButton(PnB);
     b->setObjectName(QStringLiteral("MsgButton%1").arg(i));
-    b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setFont(buttonFont);

@@ -2,27 +2,24 @@
 
 #include "foundation/ui/folder_picker.h"
 
-#include <QAbstractButton>
+#include <QDir>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
-#include <QPushButton>
-#include <QVariant>
 #include <algorithm>
 
 #include "foundation/ui/message_box.h"
+#include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/window_keeper.h"
 
 namespace hlxk::platform {
 namespace {
 
 using namespace hlxk::literals;
-
-constexpr const char* kResultProperty = "hlxkResult";
 
 // Patterns of the program's filters as Qt writes them: "*.a;*.b" ->
 // "*.a *.b", and the Windows "*.*" (every name) as "*".
@@ -37,49 +34,28 @@ QString QtPatterns(const QString& patterns) {
   return out.join(QLatin1Char(' '));
 }
 
+// A filter's description without the patterns the program's dialogs write
+// into it ("程序文件( *.c )" -> "程序文件"): Qt shows the patterns itself.
+// A description that is nothing but patterns ("*.hl") stays empty.
+QString WithoutPatterns(const QString& description) {
+  QString d = description.trimmed();
+  if (!d.contains(QLatin1Char('*')) && !d.contains(QLatin1Char('?'))) return d;
+  if (d.endsWith(QLatin1Char(')')) || d.endsWith(QChar(0xFF09))) {
+    const qsizetype open = std::max(d.lastIndexOf(QLatin1Char('(')), d.lastIndexOf(QChar(0xFF08)));
+    if (open >= 0) d = d.left(open).trimmed();
+  }
+  return d.contains(QLatin1Char('*')) ? QString() : d;
+}
+
+// The folder of a chosen file, as a later dialog starts in it.
+QString FolderOf(const QString& fsFile) { return QFileInfo(fsFile).absolutePath(); }
+
 }  // namespace
 
 QtUiServices::QtUiServices() = default;
 
 QtUiServices::~QtUiServices() {
   if (progress_) delete progress_.data();
-}
-
-std::unique_ptr<QMessageBox> QtUiServices::MakeMessageBox(const AnsiString& text,
-                                                          const AnsiString& caption, int type,
-                                                          QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(parent);
-  box->setWindowTitle(Q(caption));
-  box->setText(Q(text));
-  box->setIcon(QMessageBox::NoIcon);
-  QAbstractButton* escape = nullptr;
-  bool first = true;
-  for (const MessageButton& b : MessageButtonsFor(type)) {
-    const auto role = b.result == kIdCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-    QPushButton* button = box->addButton(Q(b.caption), role);
-    button->setProperty(kResultProperty, b.result);
-    if (first) box->setDefaultButton(button);
-    first = false;
-    if (b.result == kIdCancel) escape = button;
-  }
-  if (!escape) {
-    // Esc and the window's close button must answer 2 even when no button
-    // does; an invisible button takes that part.
-    QPushButton* hidden = box->addButton(QString(), QMessageBox::RejectRole);
-    hidden->setProperty(kResultProperty, kIdCancel);
-    hidden->hide();
-    escape = hidden;
-  }
-  box->setEscapeButton(escape);
-  return box;
-}
-
-int QtUiServices::MessageBoxResult(const QMessageBox& box) {
-  const QAbstractButton* clicked = box.clickedButton();
-  if (!clicked) return kIdCancel;
-  bool ok = false;
-  const int result = clicked->property(kResultProperty).toInt(&ok);
-  return ok ? result : kIdCancel;
 }
 
 int QtUiServices::ShowMessage(const AnsiString& text, const AnsiString& caption, int type) {
@@ -108,9 +84,9 @@ QStringList QtUiServices::ToQtNameFilters(const AnsiString& filter) {
   QStringList out;
   if (filter.empty()) return out;
   for (qsizetype i = 0; i < parts.size(); i += 2) {
-    const QString desc = parts[i].trimmed();
+    const QString desc = WithoutPatterns(parts[i]);
     const QString patterns = i + 1 < parts.size() ? QtPatterns(parts[i + 1]) : QStringLiteral("*");
-    out << (desc.isEmpty() ? patterns : desc) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    out << (desc.isEmpty() ? patterns : desc + QStringLiteral(" (") + patterns + QLatin1Char(')'));
   }
   return out;
 }
@@ -124,8 +100,14 @@ std::vector<AnsiString> QtUiServices::AskOpenFileNames(FileDialogRequest& reques
   return AskFileNames(request, false, true);
 }
 
+QString QtUiServices::StartFolder() const {
+  if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+  return QString::fromStdString(DataFolderFsPath());
+}
+
 std::vector<AnsiString> QtUiServices::AskFileNames(FileDialogRequest& request, bool save, bool several) {
-  QFileDialog dialog(QApplication::activeWindow(), Q(request.title));
+  // Owned by the window that asked, so that it opens over that window.
+  QFileDialog dialog(DialogOwner(), Q(request.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   if (save && !request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
@@ -137,20 +119,24 @@ std::vector<AnsiString> QtUiServices::AskFileNames(FileDialogRequest& request, b
     dialog.selectNameFilter(filters[index]);
   }
 
+  // The asked folder, else the last one used, else the data folder: never
+  // the folder the process happened to start in.
+  dialog.setDirectory(StartFolder());
   if (!request.defaultPath.empty()) {
     const QString fs = ModelToQPath(request.defaultPath);
     const QFileInfo info(fs);
     if (info.isDir()) {
       dialog.setDirectory(fs);
     } else {
-      dialog.setDirectory(info.absolutePath());
-      dialog.selectFile(info.fileName());
+      if (!info.isRelative() && info.dir().exists()) dialog.setDirectory(info.absolutePath());
+      if (!info.fileName().isEmpty()) dialog.selectFile(info.fileName());
     }
   }
 
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return {};
+  lastFolder_ = FolderOf(chosen.front());
   if (!filters.isEmpty()) {
     const qsizetype at = filters.indexOf(dialog.selectedNameFilter());
     if (at >= 0) request.filterIndex = static_cast<int>(at) + 1;
@@ -170,7 +156,10 @@ AnsiString QtUiServices::AskFolderName(const AnsiString& start) {
   Tdlg_sel_path* picker = FolderPickerInstance();
   if (picker == nullptr) return {};
   picker->SetDriveAndPath(start);
-  return picker->exec() == 1 ? picker->GetPath() : AnsiString();
+  if (picker->exec() != 1) return {};
+  const AnsiString chosen = picker->GetPath();
+  if (!chosen.empty()) lastFolder_ = ModelToQPath(chosen);
+  return chosen;
 }
 
 AnsiString QtUiServices::AskSaveFileName(FileDialogRequest& request) {
@@ -197,7 +186,7 @@ void QtUiServices::ProgressStart(const AnsiString& caption, int steps) {
     return;
   }
   if (!progress_) {
-    progress_ = new QProgressDialog(QApplication::activeWindow());
+    progress_ = new QProgressDialog(DialogOwner());
     progress_->setCancelButton(nullptr);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);

@@ -1,6 +1,7 @@
-// The windowed implementation of the user-interface services: Qt message
-// boxes with the program's Chinese buttons, Qt file dialogs, a progress
-// dialog, and the footer hint through a callback that the main window sets.
+// The windowed implementation of the user-interface services: the
+// program's own message box (foundation/ui/message_box.h), Qt file dialogs
+// over the window that asked, a progress dialog, and the footer hint
+// through a callback that the main window sets.
 #pragma once
 
 #include <QPointer>
@@ -11,7 +12,6 @@
 
 #include "platform/ui_services.h"
 
-class QMessageBox;
 class QProgressBar;
 class QProgressDialog;
 class QWidget;
@@ -51,22 +51,20 @@ class QtUiServices : public UiServices {
   QProgressBar* ProgressBar() const;
   QWidget* ProgressPanel() const;
 
-  // Builds the message box that ShowMessage shows, and reads its answer:
-  // the result code of the button clicked, kIdCancel when it was closed
-  // without one.  Separate so that the box can be driven in a test.
-  static std::unique_ptr<QMessageBox> MakeMessageBox(const AnsiString& text,
-                                                     const AnsiString& caption, int type,
-                                                     QWidget* parent);
-  static int MessageBoxResult(const QMessageBox& box);
-
   // The program's filter form ("desc|*.a;*.b|desc2|*.*") as Qt name filters
-  // ("desc (*.a *.b)", "desc2 (*)").
+  // ("desc (*.a *.b)", "desc2 (*)"); patterns the description repeats
+  // ("程序文件( *.c )") are left to Qt, which shows each filter's once.
   static QStringList ToQtNameFilters(const AnsiString& filter);
+
+  // The folder a file question starts in when it names none: the folder of
+  // the last file or folder chosen, else the data folder.
+  QString StartFolder() const;
 
  private:
   AnsiString AskFileName(FileDialogRequest& request, bool save);
   std::vector<AnsiString> AskFileNames(FileDialogRequest& request, bool save, bool several);
 
+  QString lastFolder_;  // file-system path
   std::function<void(const QString&)> hintHandler_;
   QPointer<QProgressDialog> progress_;
   QPointer<QProgressBar> bar_;

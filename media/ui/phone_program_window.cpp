@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -57,8 +56,8 @@ Tdlg_sj_program::Tdlg_sj_program(QWidget* parent)
     QMenu menu(this);
     connect(menu.addAction(Q("刷新"_gbk)), &QAction::triggered, this, [this] { RefreshProgramList(); });
     connect(menu.addAction(Q("全部下载"_gbk)), &QAction::triggered, this, [this] {
-      const QString folder = QFileDialog::getExistingDirectory(this, Q("全部下载"_gbk));
-      if (!folder.isEmpty()) DownloadAll(platform::QPathToModel(folder));
+      const AnsiString folder = platform::Ui().AskFolderName({});
+      if (!folder.empty()) DownloadAll(folder);
     });
     menu.exec(ListBox1->mapToGlobal(at));
   });

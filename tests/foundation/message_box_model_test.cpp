@@ -72,6 +72,11 @@ TEST(MessageBoxModel, SizesAndButtonRow) {
   EXPECT_EQ(MsgBoxSizeFor(295, 32).width, 343);
   EXPECT_EQ(MsgBoxSizeFor(296, 33).width, 344);
   EXPECT_EQ(MsgBoxSizeFor(296, 33).height, 145);
+  // A message wraps at three quarters of the screen's width, never below
+  // the smallest box; an unknown screen sets no limit.
+  EXPECT_EQ(MsgBoxLabelWidthLimit(1366), 1366 * 3 / 4 - 48);
+  EXPECT_EQ(MsgBoxLabelWidthLimit(300), 295);
+  EXPECT_GT(MsgBoxLabelWidthLimit(0), 100000);
   EXPECT_EQ(MsgBoxRowWidth(1), 75);
   EXPECT_EQ(MsgBoxRowWidth(2), 170);
   EXPECT_EQ(MsgBoxRowWidth(3), 265);

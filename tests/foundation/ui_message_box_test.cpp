@@ -243,6 +243,54 @@ TEST(MessageBox, DetailsWaitBehindTheirButtonAndTheBoxFitsTheScreen) {
   EXPECT_TRUE(box.Details->toPlainText().isEmpty());
 }
 
+TEST(MessageBox, AMessageWiderThanTheScreenWrapsSoTheBoxFitsIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // An encoder's log line of some thousand pixels.
+  AnsiString log;
+  for (int i = 0; i < 150; ++i) log += "frame=" + std::to_string(i) + " ";
+  Tdlg_msgbox box;
+  box.PrepareButtons(log, "提示"_gbk, "确定"_gbk);
+  EXPECT_TRUE(box.Lab->wordWrap());
+  EXPECT_TRUE(screen.contains(box.geometry())) << box.width() << " x " << box.height();
+  EXPECT_EQ(box.width(), box.Lab->width() + 48);
+  EXPECT_EQ(box.height(), box.Lab->height() + 112);
+  EXPECT_GE(box.Lab->height(), 3 * box.Lab->fontMetrics().height()) << "the whole text, wrapped";
+  // A short message afterwards is one line again.
+  box.PrepareButtons("好"_gbk, "提示"_gbk, "确定"_gbk);
+  EXPECT_FALSE(box.Lab->wordWrap());
+  EXPECT_EQ(box.size(), QSize(343, 144));
+}
+
+// The buttons are drawn as buttons, a frame around the caption, not as
+// bare text on the panel until the mouse comes over them.
+TEST(MessageBox, ButtonsAreDrawnAsButtons) {
+  Tdlg_msgbox box;
+  box.PrepareButtons("好"_gbk, "提示"_gbk, "是,否"_gbk);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const QColor panel = box.PnB->palette().color(QPalette::Window);
+  for (QToolButton* b : box.Buttons()) {
+    const QImage picture = b->grab().toImage();
+    int framed = 0;  // edge pixels that are not the panel's colour
+    for (int x = 0; x < picture.width(); ++x)
+      for (int y : {0, 1, picture.height() - 2, picture.height() - 1})
+        if (QColor(picture.pixel(x, y)) != panel) ++framed;
+    EXPECT_GT(framed, picture.width()) << b->text().toStdString();
+  }
+  box.hide();
+}
+
+TEST(MessageBox, OpensCentredOnTheWindowThatAsks) {
+  QWidget asking;
+  asking.setGeometry(20, 30, 400, 300);
+  asking.show();
+  asking.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&asking));
+  Tdlg_msgbox box;
+  box.PrepareButtons("好"_gbk, "提示"_gbk, "确定"_gbk);
+  EXPECT_LE((box.frameGeometry().center() - asking.frameGeometry().center()).manhattanLength(), 2);
+}
+
 TEST(MessageBox, ForAllShowsTheCheckBoxAndKeepsItsTick) {
   Tdlg_msgbox* box = MsgBoxInstance();
   box->CB->setChecked(false);

@@ -4,6 +4,7 @@
 // canvas.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -157,6 +158,35 @@ TEST_F(MainWindowTest, OpensWithinASmallScreenAndRemembersItsPlace) {
   MainWindow again(ui, next);
   EXPECT_EQ(again.geometry(), QRect(50, 40, 500, 400));
   EXPECT_FALSE(again.isMaximized());
+}
+
+// Closing the main window ends the program: its other windows close with it,
+// each with its own question; one that stays open keeps the main window.
+TEST_F(MainWindowTest, ClosingItClosesTheProgramsOtherWindows) {
+  class Editor : public QWidget {
+   public:
+    bool keepOpen = false;  // its program's save question answered Cancel
+
+   protected:
+    void closeEvent(QCloseEvent* event) override {
+      if (keepOpen) event->ignore();
+    }
+  };
+  window->SkipStartChoice();
+  window->show();
+  QWidget tool(nullptr, Qt::Tool);
+  Editor editor;
+  tool.show();
+  editor.show();
+  editor.keepOpen = true;
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(editor.isVisible());
+
+  editor.keepOpen = false;
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_FALSE(tool.isVisible());
 }
 
 // The layer list shows one row per layer of the current page: after a

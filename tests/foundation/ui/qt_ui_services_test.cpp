@@ -1,112 +1,80 @@
 #include "foundation/ui/qt_ui_services.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
+
+#include "platform/paths.h"
+#include "support/scoped_home.h"
 
 using namespace hlxk;
 using namespace hlxk::platform;
 
-namespace {
-
-std::vector<QString> VisibleButtonTexts(const QMessageBox& box) {
-  std::vector<QString> out;
-  for (QAbstractButton* b : box.buttons())
-    if (!b->isHidden()) out.push_back(b->text());
-  return out;
-}
-
-QAbstractButton* ButtonWithText(const QMessageBox& box, const char* utf8) {
-  for (QAbstractButton* b : box.buttons())
-    if (b->text() == QString::fromUtf8(utf8)) return b;
-  return nullptr;
-}
-
-// Shows the box modally and lets `act` close it from inside the loop.  A box
-// that ignores `act` is closed by a watchdog, and the answer is then -1.
-int ExecAndAnswer(QMessageBox& box, std::function<void()> act) {
-  bool stuck = false;
-  QTimer::singleShot(0, &box, act);
-  QTimer watchdog;  // ends with this call
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, &box, [&] {
-    stuck = true;
-    box.done(0);
-  });
-  watchdog.start(5000);
-  box.exec();
-  return stuck ? -1 : QtUiServices::MessageBoxResult(box);
-}
-
-}  // namespace
-
-TEST(QtMessageBox, ShowsTheChineseButtonsOfEachType) {
-  struct Case {
-    int type;
-    std::vector<const char*> texts;
-  } cases[] = {
-      {0, {"确定"}}, {1, {"确定", "取消"}}, {3, {"是", "否", "取消"}}, {4, {"是", "否"}}, {9, {"关闭"}},
-  };
-  for (const Case& c : cases) {
-    auto box = QtUiServices::MakeMessageBox("要保存吗？"_gbk, "提示"_gbk, c.type, nullptr);
-    EXPECT_EQ(box->windowTitle(), QString::fromUtf8("提示"));
-    EXPECT_EQ(box->text(), QString::fromUtf8("要保存吗？"));
-    std::vector<QString> want;
-    for (const char* t : c.texts) want.push_back(QString::fromUtf8(t));
-    auto got = VisibleButtonTexts(*box);
-    std::sort(got.begin(), got.end());
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(got, want) << c.type;
-  }
-}
-
-TEST(QtMessageBox, ButtonsAnswerTheirCodes) {
-  struct Case {
-    int type;
-    const char* button;
-    int result;
-  } cases[] = {{0, "确定", 1}, {1, "取消", 2}, {3, "是", 6}, {3, "否", 7}, {4, "否", 7}, {9, "关闭", 2}};
-  for (const Case& c : cases) {
-    auto box = QtUiServices::MakeMessageBox("?", "t", c.type, nullptr);
-    QAbstractButton* b = ButtonWithText(*box, c.button);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(ExecAndAnswer(*box, [b] { b->click(); }), c.result) << c.type << c.button;
-  }
-}
-
-TEST(QtMessageBox, EscapeAndClosingGiveCancelForEveryType) {
-  for (int type : {0, 1, 3, 4, 9}) {
-    auto esc = QtUiServices::MakeMessageBox("?", "t", type, nullptr);
-    QMessageBox* e = esc.get();
-    EXPECT_EQ(ExecAndAnswer(*e,
-                  [e] {
-                    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QApplication::sendEvent(e, &key);
-                  }),
-              kIdCancel)
-        << "Esc, type " << type;
-
-    auto closed = QtUiServices::MakeMessageBox("?", "t", type, nullptr);
-    QMessageBox* c = closed.get();
-    EXPECT_EQ(ExecAndAnswer(*c, [c] { c->close(); }), kIdCancel) << "close, type " << type;
-  }
-}
-
 TEST(QtFileDialog, FiltersBecomeQtNameFilters) {
   EXPECT_EQ(QtUiServices::ToQtNameFilters(
                 "动画文件( *.hl )|*.hl|语音文件|*.wav;*.mp3|所有文件( *.* )|*.*"_gbk),
-            (QStringList{QString::fromUtf8("动画文件( *.hl ) (*.hl)"),
+            (QStringList{QString::fromUtf8("动画文件 (*.hl)"),
                          QString::fromUtf8("语音文件 (*.wav *.mp3)"),
-                         QString::fromUtf8("所有文件( *.* ) (*)")}));
+                         QString::fromUtf8("所有文件 (*)")}));
   EXPECT_TRUE(QtUiServices::ToQtNameFilters("").isEmpty());
-  EXPECT_EQ(QtUiServices::ToQtNameFilters("|*.png|图片"_gbk),
-            (QStringList{QStringLiteral("*.png (*.png)"), QString::fromUtf8("图片 (*)")}));
+  // Patterns in the description are shown once, by Qt; a description that
+  // is only patterns leaves the patterns alone.
+  EXPECT_EQ(QtUiServices::ToQtNameFilters("|*.png|图片|*.*|*.hl|*.hl|图片(*.bmp,*.jpg)|*.bmp;*.jpg"_gbk),
+            (QStringList{QStringLiteral("*.png"), QString::fromUtf8("图片 (*)"), QStringLiteral("*.hl"),
+                         QString::fromUtf8("图片 (*.bmp *.jpg)")}));
+}
+
+// Answers the file dialog that shows next: what it shows is noted, then the
+// file (a file-system path) is chosen, or the dialog is cancelled for none.
+struct FileDialogAnswer {
+  explicit FileDialogAnswer(QString file) {
+    QTimer::singleShot(0, [this, file] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      folder = dialog->directory().absolutePath();
+      filters = dialog->nameFilters();
+      selected = dialog->selectedFiles();
+      if (file.isEmpty()) {
+        dialog->reject();
+        return;
+      }
+      dialog->selectFile(file);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+  }
+  QString folder;
+  QStringList filters, selected;
+};
+
+TEST(QtFileDialog, StartsInTheDataFolderThenWhereTheLastFileWasChosen) {
+  testing_support::ScopedHome home;
+  QTemporaryDir elsewhere;
+  QFile program(elsewhere.filePath(QStringLiteral("a.c")));
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.close();
+  QtUiServices ui;
+  FileDialogRequest request;
+  request.filter = "程序文件( *.c )|*.c|所有文件( *.* )|*.*"_gbk;
+
+  FileDialogAnswer first(program.fileName());
+  EXPECT_EQ(ui.AskOpenFileName(request), QPathToModel(program.fileName()));
+  EXPECT_EQ(first.folder, home.Path()) << "not the folder the program started in";
+  EXPECT_EQ(first.filters, (QStringList{QString::fromUtf8("程序文件 (*.c)"), QString::fromUtf8("所有文件 (*)")}));
+
+  FileDialogAnswer second{QString()};
+  EXPECT_TRUE(ui.AskOpenFileName(request).empty());
+  EXPECT_EQ(second.folder, elsewhere.path());
+
+  // A bare name is proposed in that folder, not in the working folder.
+  request.defaultPath = "prog1.c";
+  FileDialogAnswer third{QString()};
+  EXPECT_TRUE(ui.AskSaveFileName(request).empty());
+  EXPECT_EQ(third.folder, elsewhere.path());
+  ASSERT_EQ(third.selected.size(), 1);
+  EXPECT_EQ(third.selected[0], elsewhere.filePath(QStringLiteral("prog1.c")));
 }
 
 TEST(QtUi, StatusHintsGoToTheHandler) {

@@ -1,0 +1,92 @@
+// The program's windows as the program entry makes them (the main window
+// with its media, page and tutorial services, the block editor, the text
+// editors and the demo list), in a data folder of their own, with the
+// windowed interface services and the window keeper.
+#pragma once
+
+#include <QApplication>
+#include <QPoint>
+#include <memory>
+
+#include "blockeditor/ui/block_editor_window_services.h"
+#include "blockeditor/ui/program_graph_window.h"
+#include "editor/program_entry.h"
+#include "editor/scoped_data_folder.h"
+#include "editor/settings_file.h"
+#include "editor/text_editor_host_form.h"
+#include "editor/ui/main_window.h"
+#include "foundation/ui/download_dialog.h"
+#include "foundation/ui/qt_ui_services.h"
+#include "media/ui/media_window_services.h"
+#include "pages/ui/page_window_services.h"
+#include "platform/ui/interface_look.h"
+#include "platform/ui/window_keeper.h"
+#include "platform/ui_services.h"
+#include "runtime/ui/script_dialog_window.h"
+#include "textlang/text_editor_host.h"
+#include "textlang/ui/debug_window.h"
+#include "textlang/ui/text_editor_windows.h"
+#include "tutorials/ui/demo_list_window.h"
+#include "tutorials/ui/tutorial_window_services.h"
+
+namespace hlxk::testing_support {
+
+class ProgramWindows {
+ public:
+  ProgramWindows() {
+    // The program's face and Qt's texts in Chinese, as the captions' widths
+    // depend on them.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) platform::ApplyInterfaceLook(*app);
+    platform::SetUi(&ui);
+    InstallWindowKeeper();
+    InstallDownloadWindow();
+    InstallDebugWindow();
+    InstallScriptDialogWindow();
+    StartEditorSession(settings);
+    window = std::make_unique<MainWindow>(ui, settings);
+    media = InstallMediaWindowServices(window->Form(), window.get());
+    pages = InstallPageWindowServices(window->Form(), window.get());
+    tutorials = InstallTutorialWindowServices(window->Form(), window.get());
+    blockEditor = InstallBlockEditorWindow(&window->Form());
+    MainWindow* w = window.get();
+    blockEditor->Window().PaperRight = [w] {
+      const QWidget* paper = w->Paper();
+      return paper->mapToGlobal(QPoint(paper->width(), 0)).x();
+    };
+    blockEditor->Window().CloseMainWindow = [w] { w->close(); };
+    blockEditor->Window().PagePanelVisible = [w] { return w->PagePanelShown(); };
+    blockEditor->Window().ShowMainToolbars = [w](bool shown) { w->ShowToolPanels(shown); };
+    textEditorHost = std::make_unique<TFormTextEditorHost>(window->Form());
+    SetTextEditorHost(textEditorHost.get());
+    textEditors = &InstallTextEditorWindows();
+    InstallDemoListDialog();
+  }
+  ~ProgramWindows() {
+    EndEditorSession(settings);
+    UninstallMediaWindowServices();
+    media.reset();
+    UninstallPageWindowServices();
+    pages.reset();
+    tutorials.reset();
+    UninstallBlockEditorWindow();
+    blockEditor.reset();
+    UninstallTextEditorWindows();
+    SetTextEditorHost(nullptr);
+    textEditorHost.reset();
+    window.reset();
+    platform::SetUi(nullptr);
+  }
+
+  ScopedDataFolder folder;
+  platform::QtUiServices ui;
+  TMainSettings settings;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<TMediaWindowServices> media;
+  std::unique_ptr<TPageWindowServices> pages;
+  std::unique_ptr<TTutorialWindowServices> tutorials;
+  std::unique_ptr<TBlockEditorWindowServices> blockEditor;
+  std::unique_ptr<TFormTextEditorHost> textEditorHost;
+  TTextEditorWindows* textEditors = nullptr;
+};
+
+}  // namespace hlxk::testing_support
