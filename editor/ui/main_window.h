@@ -109,6 +109,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void RememberPlace();
   void PlacePaper();
   void RefreshTitle();
+  // The title's unsaved mark ("*") as the document's modified flag is.
+  void ShowModifiedMark();
   void RefreshCounts();
 
   platform::QtUiServices& ui_;
