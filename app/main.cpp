@@ -3,6 +3,7 @@
 // windowed user-interface services and the forms of the run; the sequence
 // is RunProgramEntry's.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
@@ -69,17 +70,27 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], hlxk::kWebEngineProbeArgument) == 0)
     return hlxk::RunWebEngineProbe(argc, argv);
   hlxk::platform::ChooseMediaBackend();
+  // The command line is read before the window system is asked for, so that
+  // --help and a wrong option are answered without a display.
+  hlxk::TProgramOptions options;
+  {
+    QCoreApplication reader(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("hlxk"));
+    QCommandLineParser parser;
+    hlxk::AddProgramOptions(parser);
+    options = hlxk::ReadProgramOptions(parser, QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+      std::fputs(parser.helpText().toUtf8().constData(), stdout);
+      return 0;
+    }
+    if (!parser.errorText().isEmpty()) {
+      std::fprintf(stderr, "hlxk: %s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+      return 1;
+    }
+  }
   Application app(argc, argv);
   hlxk::SetWebEngineProbeProgram(QCoreApplication::applicationFilePath());
   QApplication::setApplicationName(QStringLiteral("hlxk"));
-  QCommandLineParser parser;
-  hlxk::AddProgramOptions(parser);
-  const hlxk::TProgramOptions options = hlxk::ReadProgramOptions(parser, QApplication::arguments());
-  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-  if (!parser.errorText().isEmpty()) {
-    std::fprintf(stderr, "hlxk: %s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
-    return 1;
-  }
   const QString grabPath = options.grabFsPath;
   const QString openPath = options.openFsPath;
   const QString testEdit = options.testEditNote;
@@ -172,6 +183,7 @@ int main(int argc, char** argv) {
     }
   };
   forms.openFsPath = openPath;
+  forms.unattended = !grabPath.isEmpty();
   forms.secondStart = [&](const QString& fileFsPath) {
     if (window) window->TakeSecondStart(fileFsPath);
   };

@@ -221,9 +221,9 @@ bool TFilePanelOperations::PasteCopiedFolder() {
     const bool move = how == 2;
     const AnsiString target = panel_.PathOf(name);
     if (Exists(target)) {
-      if (Ask("文件夹("_gbk + target + ")已存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return false;
+      if (Ask("文件夹("_gbk + platform::DisplayPath(target) + ")已存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) return false;
     } else if (move &&
-               Ask("确认将文件夹("_gbk + CopiedFolder + ")\r\n移到文件夹("_gbk + target + ")吗？"_gbk,
+               Ask("确认将文件夹("_gbk + platform::DisplayPath(CopiedFolder) + ")\r\n移到文件夹("_gbk + platform::DisplayPath(target) + ")吗？"_gbk,
                    platform::kMsgYesNo) != platform::kIdYes) {
       return false;
     }
@@ -234,7 +234,7 @@ bool TFilePanelOperations::PasteCopiedFolder() {
       if (copied == expected)
         DeleteFolderTree(CopiedFolder, true);
       else
-        Ask("有文件没有复制成功，原文件夹保留："_gbk + CopiedFolder, platform::kMsgOk);
+        Ask("有文件没有复制成功，原文件夹保留："_gbk + platform::DisplayPath(CopiedFolder), platform::kMsgOk);
     }
     made = target;
   }

@@ -41,7 +41,7 @@ int TProgramGraphModel::OpenFolderPackage(const AnsiString& folder, const AnsiSt
   const AnsiString target = FolderPackageTarget(folder, package);
   if (!platform::DirectoryExists(target)) {
     UnpackProgramPackage(package, target, false);
-  } else if (askOverwrite && Ask("文件夹("_gbk + target + ")已经存在，覆盖吗?"_gbk, "提示"_gbk,
+  } else if (askOverwrite && Ask("文件夹("_gbk + platform::DisplayPath(target) + ")已经存在，覆盖吗?"_gbk, "提示"_gbk,
                                  platform::kMsgYesNo) == platform::kIdYes) {
     UnpackProgramPackage(package, target, false);
   }
@@ -83,13 +83,13 @@ bool TProgramGraphModel::PackFolderPackage(const AnsiString& folder) {
   if (Hooks.ReleaseMediaFiles) Hooks.ReleaseMediaFiles();
   const AnsiString package = folder + ".gpk";
   if (platform::FileExists(package) &&
-      Ask("打包文件("_gbk + package + ")已经存在，覆盖吗?"_gbk, "告知"_gbk, platform::kMsgYesNo) != platform::kIdYes)
+      Ask("打包文件("_gbk + platform::DisplayPath(package) + ")已经存在，覆盖吗?"_gbk, "告知"_gbk, platform::kMsgYesNo) != platform::kIdYes)
     return false;
   if (PackFolder(folder, package) != 1) {
     Ask("打包不成功，可能有某些文件处于打开状态，关闭系统后重新打开试试"_gbk, "提示"_gbk, platform::kMsgOk);
     return false;
   }
-  if (Ask("打包完毕，文件:"_gbk + package + ",选择打包文件吗？"_gbk, "告知"_gbk, platform::kMsgYesNo) ==
+  if (Ask("打包完毕，文件:"_gbk + platform::DisplayPath(package) + ",选择打包文件吗？"_gbk, "告知"_gbk, platform::kMsgYesNo) ==
           platform::kIdYes &&
       Hooks.ShowFileInPanel)
     Hooks.ShowFileInPanel(platform::ExtractFileDir(package), package);

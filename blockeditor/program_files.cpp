@@ -27,7 +27,7 @@ bool IsFrameSequenceFile(std::string_view path) {
 
 int TProgramGraphModel::AskSaveProgram() {
   if (DemoMode || !IsBlockProgramModified(ProgramForFiles())) return 1;
-  const int answer = platform::Ui().ShowMessage(ProgramFileName + " 内容有修改，保存吗?"_gbk, "提示"_gbk,
+  const int answer = platform::Ui().ShowMessage(platform::DisplayPath(ProgramFileName) + " 内容有修改，保存吗?"_gbk, "提示"_gbk,
                                                 platform::kMsgYesNoCancel);
   if (answer == platform::kIdYes && !SaveProgram()) return platform::kIdCancel;
   return answer;

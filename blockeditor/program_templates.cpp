@@ -47,7 +47,7 @@ bool OpenTemplate(TProgramGraphModel& model, const AnsiString& file) {
     platform::ForceDirectories(folder);
   } else if (!platform::ListFolder(folder).empty()) {
     // The user's files in a folder of that name go only when the user says so.
-    unpack = platform::Ui().ShowMessage("文件夹("_gbk + folder + ")已经存在，覆盖吗?"_gbk, "提示"_gbk,
+    unpack = platform::Ui().ShowMessage("文件夹("_gbk + platform::DisplayPath(folder) + ")已经存在，覆盖吗?"_gbk, "提示"_gbk,
                                         platform::kMsgYesNo) == platform::kIdYes;
     if (unpack) DeleteFolderFiles(folder);
   }

@@ -95,7 +95,7 @@ bool ChooseTempFolder(TForm1& form) {
     platform::Ui().ShowMessage("这个文件夹不能作为临时文件夹"_gbk, "提示"_gbk, platform::kMsgOk);
     return false;
   }
-  if (platform::Ui().ShowMessage("将文件夹("_gbk + path + ")作为临时文件夹？"_gbk, "提示"_gbk, platform::kMsgYesNo) !=
+  if (platform::Ui().ShowMessage("将文件夹("_gbk + platform::DisplayPath(path) + ")作为临时文件夹？"_gbk, "提示"_gbk, platform::kMsgYesNo) !=
       platform::kIdYes)
     return false;
   form.TempDir = form.Doc.TempDir = path;

@@ -25,7 +25,7 @@ bool EmptyTempFolder(std::string_view programFolder, std::string_view tempFolder
 void CleanTempSpeechFiles(std::string_view programFolder);
 // "所有(&A)": the speech, voice and temporary folders (TForm1::CleanTempFiles,
 // which makes the temporary folder again).  Below 0.1 GB only the sizes are
-// told ("临时文件占用空间:0G,<drive>盘剩余空间:<free>G") and nothing is
+// told ("临时文件占用空间:0G,磁盘剩余空间:<free>G") and nothing is
 // asked; otherwise the same text with ",清理吗?" is asked first.  True when
 // the cleaning ran.
 bool CleanAllTempFiles(TForm1& form);

@@ -139,7 +139,7 @@ bool TVideoProjects::NewVideoProject(const AnsiString& name) {
     return false;
   }
   if (!platform::ForceDirectories(folder)) {
-    Tell("无法建立文件夹"_gbk + folder);
+    Tell("无法建立文件夹"_gbk + platform::DisplayPath(folder));
     return false;
   }
   panel_.SetCurrentFolder(folder);
@@ -272,10 +272,10 @@ bool TVideoProjects::OpenTempMaterialFolder(const AnsiString& stageFile, bool me
       GoTo(folder);
       return true;
     }
-    if (messages) Tell("文件夹("_gbk + folder + ")不存在"_gbk);
+    if (messages) Tell("文件夹("_gbk + platform::DisplayPath(folder) + ")不存在"_gbk);
     return false;
   }
-  if (messages && Ask("将当前文件夹("_gbk + panel_.CurrentFolder + ")作为暂存素材文件夹吗？"_gbk,
+  if (messages && Ask("将当前文件夹("_gbk + platform::DisplayPath(panel_.CurrentFolder) + ")作为暂存素材文件夹吗？"_gbk,
                       platform::kMsgYesNo) == platform::kIdYes)
     SetTempMaterialFolder(stageFile);
   return false;
@@ -284,7 +284,7 @@ bool TVideoProjects::OpenTempMaterialFolder(const AnsiString& stageFile, bool me
 bool TVideoProjects::SetTempMaterialFolder(const AnsiString& stageFile) {
   if (panel_.CurrentFolder.empty()) return false;
   if (!SaveTextFile(stageFile, panel_.CurrentFolder)) {
-    Tell("无法写入文件"_gbk + stageFile);
+    Tell("无法写入文件"_gbk + platform::DisplayPath(stageFile));
     return false;
   }
   MaterialStageFolder = Trim(ReadTextFile(stageFile));

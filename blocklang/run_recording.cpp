@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "runtime/run_recording_sound.h"
+#include "runtime/sound_track.h"
 #include "runtime/runtime_object.h"
 #include "shapes/gif_frames.h"
 #include "shapes/jpeg_image.h"
@@ -106,7 +107,7 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
     xk.RunSegment(xk.SpeechEndFrame - RunState.FramesPlayed, true);
   RunState.Recording = false;
   const AnsiString run = platform::ExtractFileDir(xk.FrameFolder);
-  platform::WriteWholeFile(platform::JoinPath(run, "wav_list.txt"), xk.SoundTrack.Text());
+  platform::WriteWholeFile(platform::JoinPath(run, "wav_list.txt"), SoundTrackListForDisk(xk.SoundTrack).Text());
   TRecordingTarget target = RecordingTargetOf(programFile, run);
   if (!settings.ResultFolder.empty()) target.dir = settings.ResultFolder;
   const int lastFrame = RuntimeFrameCounter;

@@ -133,7 +133,7 @@ AnsiString TDocument::MakeBackup(const AnsiString& path) {
     }
     return target;
   }
-  platform::Ui().ShowMessage("自动备份失败（"_gbk + copied.reason + "）：\r\n"_gbk + target, "提示"_gbk,
+  platform::Ui().ShowMessage("自动备份失败（"_gbk + copied.reason + "）：\r\n"_gbk + platform::DisplayPath(target), "提示"_gbk,
                              platform::kMsgOk);
   return {};
 }

@@ -290,6 +290,9 @@ class TDocument {
   // False (with a message) when the path is a document that another
   // program holds locked.
   bool MayWriteDocument(const AnsiString& path) const;
+  // True when another program holds the lock of the document at the path
+  // (asks nothing, says nothing).
+  static bool HeldByOtherProgram(const AnsiString& path);
   bool DocumentReadOnly = false;
 
   // --- Undo snapshots (undo_snapshots.cpp) -----------------------------------------------

@@ -225,7 +225,7 @@ bool TDocument::CopySideFile(const AnsiString& old_path, const AnsiString& new_p
         platform::FileExists(source) ? platform::CopyWholeFile(source, target) : platform::FileResult::Ok();
     if (!copied) {
       // The open side file stays the document's: nothing was switched.
-      platform::Ui().ShowMessage("图片文件复制失败（"_gbk + copied.reason + "）：\r\n"_gbk + target, "提示"_gbk,
+      platform::Ui().ShowMessage("图片文件复制失败（"_gbk + copied.reason + "）：\r\n"_gbk + platform::DisplayPath(target), "提示"_gbk,
                                  platform::kMsgOk);
       return false;
     }

@@ -54,12 +54,17 @@ void TDocument::UnlockDocument() {
   DocumentReadOnly = false;
 }
 
+bool TDocument::HeldByOtherProgram(const AnsiString& path) {
+  if (path.empty()) return false;
+  const QString lock_path = LockFsPath(path);
+  if (!QFileInfo::exists(QFileInfo(lock_path).absolutePath())) return false;
+  QLockFile probe(lock_path);
+  return TakeLockFile(probe) == LockTake::HeldByOther;  // a lock taken goes again at once
+}
+
 bool TDocument::MayWriteDocument(const AnsiString& path) const {
   if (doc_lock_ && EqualsNoCase(doc_lock_for_, path)) return true;
-  const QString lock_path = LockFsPath(path);
-  if (!QFileInfo::exists(QFileInfo(lock_path).absolutePath())) return true;
-  QLockFile probe(lock_path);
-  if (TakeLockFile(probe) != LockTake::HeldByOther) return true;  // released again at once
+  if (!HeldByOtherProgram(path)) return true;
   platform::Ui().ShowMessage("文件正在被另一个程序编辑，不能保存，请另存为其他文件：\r\n"_gbk + platform::DisplayPath(path),
                              "提示"_gbk, platform::kMsgOk);
   return false;

@@ -56,7 +56,7 @@ AnsiString AutosaveOfferText(const TDocument& doc) {
   AnsiString file_name, stamp;
   ReadMarker(doc, file_name, stamp);
   const int pages = CountFiles(doc.UrgentFolder(), "*.hl");
-  const AnsiString what = file_name.empty() ? "未命名的文件"_gbk : "文件 "_gbk + file_name;
+  const AnsiString what = file_name.empty() ? "未命名的文件"_gbk : "文件 "_gbk + platform::DisplayPath(file_name);
   return "上次没有正常退出。自动保存的"_gbk + what + "（"_gbk + IntToText(pages) + "页，保存于 "_gbk +
          ShownStamp(stamp) + "）可以恢复。\r\n要恢复吗？"_gbk;
 }

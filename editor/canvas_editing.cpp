@@ -108,7 +108,13 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
       // The placed element waits for the user's text, typed over it.
       if (page != nullptr && page->Current() != nullptr && page->Current()->GroupCount > 0) {
         TL& layer = *page->Current();
-        PlacedText = {true, Doc.CurPage, page->CurrentLayer, layer.GroupCount - 1, left, top};
+        PlacedText = {true, Doc.CurPage, page->CurrentLayer, layer.GroupCount - 1, left, top, {}};
+        if (const TG* placed = layer.Group(layer.GroupCount - 1); placed != nullptr && placed->UnitCount > 0) {
+          const TU& u = *placed->Unit(0);
+          PlacedText.font.Name = u.FontName;
+          PlacedText.font.SetSize(FloorToInt(u.FontSize));
+          PlacedText.font.Style = u.FontStyle ? platform::TFontStyles{platform::fsBold} : 0;
+        }
         const TRectD b = layer.GetSelectionBounds();
         const TRect box = b.right > b.left && b.bottom > b.top
                               ? TRect{static_cast<int>(b.left), static_cast<int>(b.top),

@@ -87,7 +87,9 @@ void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
   if (RouteProgramMouseMove(shift, x, y) != TEventLanguage::kNone) return;
   const bool left_held = shift.left, right_held = shift.right, middle_held = shift.middle;
 
-  if (DrawArmed && MouseIsDown) {
+  // A drag with the straight line follows the pointer with the line itself
+  // (the point-entry move below); other tools show the dragged rectangle.
+  if (DrawArmed && MouseIsDown && !DraggingStraightLine()) {
     DrawDragRectangle(LastX, LastY, x, y);
     return;
   }

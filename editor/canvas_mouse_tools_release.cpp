@@ -60,7 +60,10 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
   UndoPushed = PageUndoTaken = false;
   switch (ToolMode) {
     case kToolPointEntry:
-      if (MouseIsDown) {
+      if (MouseIsDown && DraggingStraightLine() &&
+          (std::abs(x - DownX) > 5 || std::abs(y - DownY) > 5)) {
+        StraightLineDragRelease(x, y);
+      } else if (MouseIsDown) {
         if (StrokePoints.Count() <= 2 && x - LastX > 5 && y - LastY > 5 &&
             ToolPoints.Count() > 0) {
           // A short drag right and down with the tool: one element of the
@@ -116,6 +119,31 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     return;
   }
   SelectRelease(button, x, y);
+}
+
+bool TForm1::DraggingStraightLine() const {
+  return ToolMode == kToolPointEntry && PointToolState == 1 && PointToolKind == 81 &&
+         ToolPoints.Count() > 0;
+}
+
+void TForm1::StraightLineDragRelease(int x, int y) {
+  MouseIsDown = false;
+  DragRectShown = false;
+  ToolPoints.Add(IntToText(x) + "," + IntToText(y));
+  // Further points were clicked before: the drag adds one more corner and
+  // the line goes on.  A first drag is the whole line, from press to release.
+  if (ToolPoints.Count() > 2) {
+    PointerX = x;
+    PointerY = y;
+    RenderPage();
+    return;
+  }
+  PushLayerUndo();
+  FinishPointShape();
+  ToolMode = kToolSelect;
+  DrawArmed = false;
+  PointToolState = 0;
+  UpdateSelectionPanels();
 }
 
 void TForm1::ElementRelease(TMouseButton button, int x, int y) {

@@ -85,6 +85,30 @@ void DrawThumbFrame(TCanvas& c, const TRect& r) {
   c.Brush->Style = platform::bsSolid;
 }
 
+// The mark of a tracing layer in its thumbnail's top-left corner: "描摹" on
+// a dark blue badge, so that a layer that takes no new elements shows why.
+void DrawTracingLayerMark(TCanvas& c, const TRect& thumb) {
+  using namespace hlxk::literals;
+  const AnsiString mark = "描摹"_gbk;
+  c.Font->Name = platform::TFont::DefaultName();
+  c.Font->SetSize(9);
+  c.Font->Style = platform::fsBold;
+  c.Font->Color = platform::clWhite;
+  const platform::TSize size = c.TextExtent(mark);
+  const TRect badge{thumb.left + 4, thumb.top + 4, thumb.left + 4 + size.cx + 6, thumb.top + 4 + size.cy + 4};
+  c.Pen->Style = platform::psSolid;
+  c.Pen->Mode = platform::pmCopy;
+  c.Pen->Width = 1;
+  c.Pen->Color = RGB(20, 50, 140);
+  c.Brush->Style = platform::bsSolid;
+  c.Brush->Color = RGB(20, 50, 140);
+  c.Rectangle(badge);
+  c.Brush->Style = platform::bsClear;
+  c.TextOut(badge.left + 3, badge.top + 2, mark);
+  c.Brush->Style = platform::bsSolid;
+  c.Font->Style = 0;
+}
+
 namespace {
 
 void Fill(TBitmap& b, int colour) {
@@ -504,6 +528,7 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
       DrawCurrentThumbFrame(c, r);
     else
       DrawThumbFrame(c, r);
+    if (const TL* shown = page->Layer(i); shown != nullptr && shown->bl_backbmp) DrawTracingLayerMark(c, r);
   };
   if (with_alone == 1) {
     // Only the given row, from the layer drawn alone (the current layer's

@@ -33,5 +33,7 @@ void DrawCurrentThumbFrame(platform::TCanvas& canvas, const TRect& r);
 // Other pages: a 1-pixel black rectangle with a RGB(60,60,60) shadow along
 // the bottom and right edges.
 void DrawThumbFrame(platform::TCanvas& canvas, const TRect& r);
+// The tracing layer's mark in its thumbnail's top-left corner.
+void DrawTracingLayerMark(platform::TCanvas& canvas, const TRect& thumb);
 
 }  // namespace hlxk

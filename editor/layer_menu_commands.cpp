@@ -60,9 +60,14 @@ void TForm1::ToggleLayerHidden() {
 
 void TForm1::ToggleTracingLayer() {
   TP* page = CurrentPage();
-  if (page == nullptr) return;
+  if (page == nullptr || page->Current() == nullptr) return;
   page->ToggleCurrentLayerBackBmp();
   Doc.DocModified = true;
+  // The user sees which way it went: the footer says it, the layer's row
+  // carries the mark while it lasts.
+  ShowFootMessage(page->Current()->bl_backbmp ? "已设为描摹图层：本层不能添加元素"_gbk
+                                              : "已取消描摹图层"_gbk);
+  RefreshLayerList();
 }
 
 void TForm1::N_ToLayerClick() {

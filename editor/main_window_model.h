@@ -561,6 +561,11 @@ class TForm1 : public TDocumentHost {
   void SelectOrDrawPress(TMouseButton button, TShiftState shift, int x, int y);
   void ElementRelease(TMouseButton button, int x, int y);
   void SelectRelease(TMouseButton button, int x, int y);
+  // The straight line pressed on with its first or a further point: a drag
+  // draws its segment to the release point (the first drag makes the whole
+  // two-point line and puts the tool down), a click adds the point.
+  bool DraggingStraightLine() const;
+  void StraightLineDragRelease(int x, int y);
   void ClearPressFlags();
   void EndPlaceTool();
   bool FigureJointEditing();
@@ -787,6 +792,8 @@ class TForm1 : public TDocumentHost {
     bool pending = false;
     int page = -1, layer = -1, group = -1;
     int x = 0, y = 0;
+    // The font the typed text will have on the paper (the placeholder's).
+    platform::TFont font;
   };
   TPlacedText PlacedText;
   // The typed text replaces the placeholder (one text element per line, as
@@ -1009,9 +1016,9 @@ class TForm1 : public TDocumentHost {
   // Free space of the temporary folder's disk for the user, GB with two
   // decimals (0 when it cannot be read).
   double DriveFreeGB();
-  // "临时文件占用空间:<used>G,<drive>盘剩余空间:<free>G": the temporary files'
+  // "临时文件占用空间:<used>G,磁盘剩余空间:<free>G": the temporary files'
   // size (below 0.1 GB counted as 0, given back in usedGB) and the free
-  // space of the temporary folder's drive.
+  // space of the disk the temporary folder is on.
   AnsiString TempSpaceText(double& usedGB);
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();

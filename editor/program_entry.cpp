@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "document/document_file.h"
 #include "editor/instance_channel.h"
 #include "editor/settings_file.h"
 #include "foundation/file_helpers.h"
@@ -93,6 +94,10 @@ int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
   const SingleInstanceGuard::Result instance = guard.TryAcquire();
   const QString channelName = InstanceChannelName(lockFsPath);
   if (instance == SingleInstanceGuard::Result::AlreadyRunning) {
+    if (forms.unattended) {
+      std::fprintf(stderr, "hlxk: another copy of the program is running on this data folder; nothing was done\n");
+      return 1;
+    }
     if (!HandOverToRunningCopy(channelName, forms.openFsPath))
       std::fprintf(stderr, "hlxk: another copy is running but did not answer\n");
     return 0;
@@ -103,6 +108,18 @@ int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath) {
     platform::Ui().ShowMessage(
         "无法建立锁文件，不能保证只运行一个程序，请不要同时打开两个程序：\r\n"_gbk + platform::QStringToGbk(lockFsPath),
         "提示"_gbk, platform::kMsgOk);
+  }
+
+  if (forms.unattended && !forms.openFsPath.isEmpty()) {
+    bool exact = true;
+    const AnsiString document = platform::QPathToModel(forms.openFsPath, &exact);
+    const char* refusal = !exact ? "its name cannot be used"
+                          : TDocument::HeldByOtherProgram(document) ? "it is open in another copy of the program"
+                                                                    : nullptr;
+    if (refusal != nullptr) {
+      std::fprintf(stderr, "hlxk: %s: %s; nothing was done\n", forms.openFsPath.toUtf8().constData(), refusal);
+      return 1;
+    }
   }
 
   TInstanceChannel channel;

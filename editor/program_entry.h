@@ -73,6 +73,11 @@ struct ProgramForms {
   // The document this start was asked to open (file-system path, or empty):
   // a second start hands it to the running copy.
   QString openFsPath;
+  // A run nobody watches (--grab): it never waits for a person.  When
+  // another copy runs on this data folder, or another program holds the
+  // document to open, it says so on stderr and ends with exit code 1,
+  // creating nothing.
+  bool unattended = false;
   // In the running copy, during the message loop: a second start asks the
   // window to come to the front and open the file (absolute file-system
   // path of an existing file, or empty).
@@ -83,8 +88,8 @@ struct ProgramForms {
 // is the only copy, listens for second starts and runs create,
 // runMessageLoop and destroy; a second copy runs none of them and hands
 // openFsPath over instead.  When the lock cannot be made at all the program runs
-// unguarded and says so (a message, and a note on stderr).  Returns the process exit code, 0 on
-// every path.
+// unguarded and says so (a message, and a note on stderr).  Returns the process exit code: 0,
+// or 1 for an unattended run that cannot go on (see ProgramForms::unattended).
 int RunProgramEntry(const ProgramForms& forms, const QString& lockFsPath = InstanceLockFsPath());
 
 // The editor's start-up without a window: the program-wide switches

@@ -42,11 +42,10 @@ double TForm1::DriveFreeGB() {
 }
 
 AnsiString TForm1::TempSpaceText(double& usedGB) {
-  const AnsiString drive = TempDir.empty() ? AnsiString() : TempDir.substr(0, 1);
+  // No drive letters here: the disk is the one the temporary folder is on.
   usedGB = TempFilesSizeGB();
   if (usedGB < 0.1) usedGB = 0;
-  return "临时文件占用空间:"_gbk + RealToText(usedGB) + "G," + drive + "盘剩余空间:"_gbk + RealToText(DriveFreeGB()) +
-         "G";
+  return "临时文件占用空间:"_gbk + RealToText(usedGB) + "G,磁盘剩余空间:"_gbk + RealToText(DriveFreeGB()) + "G";
 }
 
 void TForm1::F7Click() {

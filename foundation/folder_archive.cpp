@@ -181,7 +181,7 @@ void ReportFailures(const AnsiString& folder, const std::vector<AnsiString>& fai
   using namespace hlxk::literals;
   if (failures.empty()) return;
   constexpr std::size_t kShown = 10;
-  AnsiString text = "恢复到文件夹<"_gbk + folder + ">时有文件没有恢复："_gbk;
+  AnsiString text = "恢复到文件夹<"_gbk + platform::DisplayPath(folder) + ">时有文件没有恢复："_gbk;
   for (std::size_t i = 0; i < failures.size() && i < kShown; ++i) text += "\r\n" + failures[i];
   if (failures.size() > kShown) text += "\r\n……"_gbk;
   platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);

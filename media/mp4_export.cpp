@@ -123,13 +123,13 @@ AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgres
   if (!form.Doc.MainWavFile.empty()) {
     const AnsiString source = PictureStoreFetchFile(form.Doc.SideStream(), form.Doc.MainWavFile, v);
     if (source.empty()) {
-      problem("背景声音找不到："_gbk + form.Doc.MainWavFile);
+      problem("背景声音找不到："_gbk + platform::DisplayPath(form.Doc.MainWavFile));
     } else {
       const AnsiString bk = platform::JoinPath(v, "voice_bk.m4a");
       if (MixWithSilence(form.ExeDir, source, bk, log, bar))
         track.push_back(bk);
       else
-        problem("背景声音转换失败："_gbk + form.Doc.MainWavFile);
+        problem("背景声音转换失败："_gbk + platform::DisplayPath(form.Doc.MainWavFile));
     }
   }
 

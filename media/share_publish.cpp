@@ -95,7 +95,7 @@ bool PublishShare(TData_Http& http, std::string_view shareFolder, std::string_vi
   if (!ok) return fail("上传失败："_gbk + http.LastError);
   next();
 
-  if (!WriteDownloadPage(folder, title, author, file)) return fail("文件写不进去："_gbk + folder);
+  if (!WriteDownloadPage(folder, title, author, file)) return fail("文件写不进去："_gbk + platform::DisplayPath(folder));
   http.UploadUserFile(id, folder + "\\index.htm", &ok);
   if (!ok) return fail("上传失败："_gbk + http.LastError);
   next();

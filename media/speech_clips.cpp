@@ -115,7 +115,7 @@ AnsiString GetSpeechClip(std::string_view voice, std::string_view text, std::str
     if (!platform::FileExists(path)) SpeechClipServices().make(voice, text, speedName, engine, path);
   }
   if (!platform::FileExists(path)) {
-    if (engine == kSpeechReadyFile) platform::Ui().ShowStatusHint(path + "不存在"_gbk);
+    if (engine == kSpeechReadyFile) platform::Ui().ShowStatusHint(platform::DisplayPath(path) + "不存在"_gbk);
     return {};
   }
   if (play) {

@@ -144,7 +144,7 @@ void TPictureZoomCrop::OpenPictureFile(const AnsiString& path) {
 
 void TPictureZoomCrop::LoadPictureFile(const AnsiString& path, double aspect) {
   SourcePath = path;
-  Caption = "图片缩放与裁剪"_gbk + path;
+  Caption = "图片缩放与裁剪"_gbk + " - " + platform::DisplayPath(path);
   FixedAspect = aspect;
   backup_.reset();
   TPngImage png;

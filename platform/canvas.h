@@ -220,6 +220,11 @@ struct TFont {
   static AnsiString DefaultName();
 };
 
+// The Qt font that draws text in the font as the canvas does (the family of
+// the font table, the pixel height, weight, style and stretch), for a
+// window that shows text as it will stand on the paper.
+QFont QtFontOf(const TFont& font);
+
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 enum TTransparentMode { tmAuto, tmFixed };
 

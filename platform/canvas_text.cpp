@@ -48,41 +48,44 @@ TSize TurnedBox(int w, int h, double a) {
 
 }  // namespace
 
+QFont QtFontOf(const TFont& font) {
+  QFont f(FontFamilyFor(font.Name));
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setKerning(false);
+  int weight = font.Weight > 0 ? std::clamp(font.Weight, 1, 1000)
+                               : ((font.Style & fsBold) ? 700 : 400);
+  f.setWeight(static_cast<QFont::Weight>(weight));
+  f.setItalic(font.Style & fsItalic);
+  f.setUnderline(font.Style & fsUnderline);
+  f.setStrikeOut(font.Style & fsStrikeOut);
+  int px;
+  if (font.Height < 0) {
+    px = -static_cast<long long>(font.Height) > kMaxPixelSize ? kMaxPixelSize : -font.Height;
+  } else if (font.Height == 0) {
+    px = 12;
+  } else {
+    // A positive height is the whole cell (ascent + descent).
+    f.setPixelSize(100);
+    int cell = QFontMetrics(f).height();
+    px = cell > 0 ? static_cast<int>(std::lround(std::min(font.Height, kMaxPixelSize) * 100.0 / cell))
+                  : font.Height;
+  }
+  f.setPixelSize(std::clamp(px, 1, kMaxPixelSize));
+  if (font.Width > 0) {
+    int natural = QFontMetrics(f).horizontalAdvance(QLatin1Char('x'));
+    if (natural > 0)
+      f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * font.Width / natural)), 1, 4000));
+  }
+  return f;
+}
+
 const QFont& TCanvas::CurrentQFont() {
   std::string key = font_.Name;
   key += '\0';
   key += std::to_string(font_.Height) + ',' + std::to_string(font_.Style) + ',' +
          std::to_string(font_.Weight) + ',' + std::to_string(font_.Width);
   if (qfont_ && key == fontKey_) return *qfont_;
-
-  QFont f(FontFamilyFor(font_.Name));
-  f.setStyleStrategy(QFont::NoAntialias);
-  f.setKerning(false);
-  int weight = font_.Weight > 0 ? std::clamp(font_.Weight, 1, 1000)
-                                : ((font_.Style & fsBold) ? 700 : 400);
-  f.setWeight(static_cast<QFont::Weight>(weight));
-  f.setItalic(font_.Style & fsItalic);
-  f.setUnderline(font_.Style & fsUnderline);
-  f.setStrikeOut(font_.Style & fsStrikeOut);
-  int px;
-  if (font_.Height < 0) {
-    px = -static_cast<long long>(font_.Height) > kMaxPixelSize ? kMaxPixelSize : -font_.Height;
-  } else if (font_.Height == 0) {
-    px = 12;
-  } else {
-    // A positive height is the whole cell (ascent + descent).
-    f.setPixelSize(100);
-    int cell = QFontMetrics(f).height();
-    px = cell > 0 ? static_cast<int>(std::lround(std::min(font_.Height, kMaxPixelSize) * 100.0 / cell))
-                  : font_.Height;
-  }
-  f.setPixelSize(std::clamp(px, 1, kMaxPixelSize));
-  if (font_.Width > 0) {
-    int natural = QFontMetrics(f).horizontalAdvance(QLatin1Char('x'));
-    if (natural > 0)
-      f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * font_.Width / natural)), 1, 4000));
-  }
-  qfont_ = std::make_unique<QFont>(f);
+  qfont_ = std::make_unique<QFont>(QtFontOf(font_));
   fontKey_ = std::move(key);
   return *qfont_;
 }

@@ -95,7 +95,7 @@ AnsiString DiskFullReason() { return "磁盘空间不足"_gbk; }
 AnsiString SaveFailedMessage(const FileResult& result, std::string_view modelPath) {
   AnsiString text = "保存文件失败"_gbk;
   if (!result.reason.empty()) text += "（"_gbk + result.reason + "）"_gbk;
-  return text + "，原来的文件没有改动：\r\n"_gbk + AnsiString(modelPath);
+  return text + "，原来的文件没有改动：\r\n"_gbk + DisplayPath(modelPath);
 }
 
 void SetWriteBudgetForTest(int64_t bytes) {

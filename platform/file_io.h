@@ -119,7 +119,7 @@ AnsiString DiskFullReason();
 // The reason of a failed write for an errno value, in the system's words.
 AnsiString WriteReason(int err);
 // The message for a failed save of the user's work, the same everywhere:
-// "保存文件失败（<reason>），原来的文件没有改动：" CR LF <path>.
+// "保存文件失败（<reason>），原来的文件没有改动：" CR LF <path> (as DisplayPath shows it).
 AnsiString SaveFailedMessage(const FileResult& result, std::string_view modelPath);
 
 // --- for tests -------------------------------------------------------------

@@ -218,7 +218,7 @@ TmyFun TXK::LoadMaterialFile(std::string_view args, std::string_view folder) {
     n = std::max(0, a.Int(1));
     name += "_" + IntToText(n);
   }
-  if (!platform::FileExists(path)) return {{}, "函数xk_load_file中文件"_gbk + path + "不存在"_gbk};
+  if (!platform::FileExists(path)) return {{}, "函数xk_load_file中文件"_gbk + platform::DisplayPath(path) + "不存在"_gbk};
   const AnsiString text = LoadFileText(path);
   TStringList groups;
   const bool figure = SplitMaterialGroups(text, groups);
@@ -235,7 +235,7 @@ TmyFun TXK::xk_load_file_all(std::string_view args, std::string_view folder) {
   const AnsiString path = MaterialFilePath(a.Text(0), folder);
   AnsiString name = BareName(path);
   if (a.Count() > 1) name += "_" + IntToText(std::max(0, a.Int(1)));
-  if (!platform::FileExists(path)) return {{}, "函数xk_load_file_all中文件"_gbk + path + "不存在"_gbk};
+  if (!platform::FileExists(path)) return {{}, "函数xk_load_file_all中文件"_gbk + platform::DisplayPath(path) + "不存在"_gbk};
   const bool figure = LoadMaterialGroups(LoadFileText(path), name);
   r.Value = "\"" + name + (figure ? "\"" : "$all\"");
   return r;

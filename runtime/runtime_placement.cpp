@@ -105,7 +105,7 @@ TmyFun TXK::xk_load_file_to(std::string_view args, std::string_view folder) {
   const AnsiString bare = MaterialFileName(path);
   const AnsiString name = a.Count() > 5 ? bare + "_" + IntToText(a.Int(5)) : bare;
   if (!platform::FileExists(path))
-    return {{}, "函数xk_load_file_to中文件"_gbk + path + "不存在"_gbk};
+    return {{}, "函数xk_load_file_to中文件"_gbk + platform::DisplayPath(path) + "不存在"_gbk};
   TStringList blocks;
   SplitMaterialGroups(MaterialFileText(path), blocks);
   const int n = a.Count() > 5 ? std::max(0, a.Int(5)) : 0;

@@ -177,4 +177,17 @@ TRunSoundTrackPlan ReadRunSoundTrack(const TStringList& track, bool speechPause)
   return plan;
 }
 
+TStringList SoundTrackListForDisk(const TStringList& track) {
+  TStringList out;
+  for (const AnsiString& entry : track) {
+    const size_t eq = entry.find('=');
+    const std::string_view kind = std::string_view(entry).substr(0, eq == AnsiString::npos ? 0 : eq);
+    if (kind == "0" || kind == "2" || kind == "4")
+      out.Add(AnsiString(kind) + "=" + platform::DisplayPath(std::string_view(entry).substr(eq + 1)));
+    else
+      out.Add(entry);
+  }
+  return out;
+}
+
 }  // namespace hlxk

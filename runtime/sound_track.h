@@ -107,4 +107,9 @@ struct TRunSoundTrackPlan {
 // other entries count as nothing.
 TRunSoundTrackPlan ReadRunSoundTrack(const TStringList& track, bool speechPause);
 
+// The list as the run folder's wav_list.txt keeps it for the user: the same
+// entries, each file named by its path as the platform writes it
+// (platform::DisplayPath: "/home/u/hlxk/temp/pro/wav_0.wav").
+TStringList SoundTrackListForDisk(const TStringList& track);
+
 }  // namespace hlxk

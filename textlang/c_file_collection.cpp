@@ -59,7 +59,7 @@ bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& ta
                    bool copyLibrary, const AnsiString& programFile) {
   std::string bytes;
   if (!platform::ReadWholeFile(programFile, bytes, 16 << 20)) {
-    c.AddMessage("文件"_gbk + programFile + "不能读取"_gbk);
+    c.AddMessage("文件"_gbk + platform::DisplayPath(programFile) + "不能读取"_gbk);
     return false;
   }
   TStringList ownLines;

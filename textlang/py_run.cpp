@@ -4,6 +4,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/paths.h"
 #include "textlang/c_file_collection.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/py_engine.h"
@@ -84,7 +85,7 @@ bool TPro_p::CollectFiles(const CFileCollection& where, const AnsiString& target
                           const AnsiString& programFile) {
   std::string bytes;
   if (!platform::ReadWholeFile(programFile, bytes, 16 << 20)) {
-    AddMessage(0, "文件"_gbk + programFile + "不能读取"_gbk);
+    AddMessage(0, "文件"_gbk + platform::DisplayPath(programFile) + "不能读取"_gbk);
     return false;
   }
   const AnsiString saved = FileName;

@@ -110,7 +110,7 @@ bool UnpackRunnable(const AnsiString& package, const AnsiString& target, TRunnab
                     AnsiString& error) {
   QFile file(platform::ModelToQPath(package));
   if (!file.open(QIODevice::ReadOnly)) {
-    error = "打不开文件："_gbk + package;
+    error = "打不开文件："_gbk + platform::DisplayPath(package);
     return false;
   }
   // The settings block lies in the player part; read the player part only
@@ -120,7 +120,7 @@ bool UnpackRunnable(const AnsiString& package, const AnsiString& target, TRunnab
   if (at == std::string::npos || !ParseRunnableSettings(std::string_view(head).substr(at), s) ||
       static_cast<std::int64_t>(at) >= s.Length) {
     s = {};
-    error = "不是自运行文件："_gbk + package;
+    error = "不是自运行文件："_gbk + platform::DisplayPath(package);
     return false;
   }
   return UnpackRunnableWith(package, s, target, error);
@@ -128,7 +128,7 @@ bool UnpackRunnable(const AnsiString& package, const AnsiString& target, TRunnab
 
 bool UnpackRunnableWith(const AnsiString& package, const TRunnableSettings& s, const AnsiString& target,
                         AnsiString& error) {
-  const AnsiString damaged = "自运行文件已损坏："_gbk + package;
+  const AnsiString damaged = "自运行文件已损坏："_gbk + platform::DisplayPath(package);
   QFile file(platform::ModelToQPath(package));
   if (!file.open(QIODevice::ReadOnly) || s.Length <= 0 || s.Length >= file.size() || !file.seek(s.Length)) {
     error = damaged;
@@ -140,7 +140,7 @@ bool UnpackRunnableWith(const AnsiString& package, const TRunnableSettings& s, c
     return false;
   }
   if (!platform::ForceDirectories(target)) {
-    error = "不能建立文件夹："_gbk + target;
+    error = "不能建立文件夹："_gbk + platform::DisplayPath(target);
     return false;
   }
   const AnsiString archive = StripTrailingBackslash(target) + ".ddd";

@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/event_hook.h"
+#include "platform/ui/path_text.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -151,17 +152,17 @@ Tdlg_program_graph_new::Tdlg_program_graph_new(QWidget* parent) : QDialog(parent
     return b;
   };
   connect(pathRow(2, "Lab_Path", "更改文件夹", Lab_Path), &QPushButton::clicked, this, [this] {
-    const AnsiString folder = platform::Ui().AskFolderName(platform::QStringToGbk(Lab_Path->text()));
-    if (!folder.empty()) Lab_Path->setText(Q(folder));
+    const AnsiString folder = platform::Ui().AskFolderName(platform::PathShownIn(Lab_Path));
+    if (!folder.empty()) platform::ShowPathIn(Lab_Path, folder);
   });
   connect(pathRow(3, "Lab_Bk", "添加背景图片", Lab_Bk), &QPushButton::clicked, this, [this] {
     const AnsiString file = platform::Ui().AskOpenFileName(
         "图片文件( *.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.gif;*.bmp"_gbk, Folder);
-    if (!file.empty()) Lab_Bk->setText(Q(file));
+    if (!file.empty()) platform::ShowPathIn(Lab_Bk, file);
   });
   connect(pathRow(4, "Lab_Voice", "添加背景声音", Lab_Voice), &QPushButton::clicked, this, [this] {
     const AnsiString file = platform::Ui().AskOpenFileName("声音文件( *.mp3;*.wav )|*.mp3;*.wav"_gbk, Folder);
-    if (!file.empty()) Lab_Voice->setText(Q(file));
+    if (!file.empty()) platform::ShowPathIn(Lab_Voice, file);
   });
   grid->addWidget(Text(this, "封面题目"), 5, 0);
   EdCover = Named(new QLineEdit(this), "EdCover");
@@ -419,8 +420,8 @@ void Tdlg_program_graph_new::SetFolder(const AnsiString& folder) {
     for (int page : {kWizardPictures, kWizardVideos, kWizardCartoon, kWizardLecture, kWizardDrawing})
       filled_[page] = false;
   }
-  Lab_Path->setText(Q(folder.empty() ? platform::JoinPath(ProgramFolderPath, "我的视频"_gbk) : folder));
-  Folder = platform::QStringToGbk(Lab_Path->text());
+  platform::ShowPathIn(Lab_Path, folder.empty() ? platform::JoinPath(ProgramFolderPath, "我的视频"_gbk) : folder);
+  Folder = platform::PathShownIn(Lab_Path);
 }
 
 void Tdlg_program_graph_new::FillPageList(int page) {
@@ -513,7 +514,7 @@ void Tdlg_program_graph_new::SizeButtonClick(const AnsiString& hint) {
 }
 
 AnsiString Tdlg_program_graph_new::TargetFileName() const {
-  return WizardTargetFileName(platform::QStringToGbk(Lab_Path->text()), platform::QStringToGbk(EdFile->text()));
+  return WizardTargetFileName(platform::PathShownIn(Lab_Path), platform::QStringToGbk(EdFile->text()));
 }
 
 AnsiString Tdlg_program_graph_new::StarterProgram() { return hlxk::StarterProgram(); }
@@ -541,8 +542,8 @@ TWizardChoices Tdlg_program_graph_new::Choices() const {
   c.targetFile = TargetFileName();
   c.widthText = text(EdWidth);
   c.heightText = text(EdHeight);
-  c.background = platform::QStringToGbk(Lab_Bk->text());
-  c.sound = platform::QStringToGbk(Lab_Voice->text());
+  c.background = platform::PathShownIn(Lab_Bk);
+  c.sound = platform::PathShownIn(Lab_Voice);
   c.cover = text(EdCover);
   c.page = PageControl1->currentIndex();
   switch (c.page) {

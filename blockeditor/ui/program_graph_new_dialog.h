@@ -65,6 +65,7 @@ class Tdlg_program_graph_new : public QDialog {
   void SaveTextFile(QPlainTextEdit* memo);
 
   QLineEdit *EdFile = nullptr, *EdWidth = nullptr, *EdHeight = nullptr, *EdCover = nullptr;
+  // Paths shown as the platform writes them (platform/ui/path_text.h).
   QLabel *Lab_Path = nullptr, *Lab_Bk = nullptr, *Lab_Voice = nullptr;
   QTabWidget* PageControl1 = nullptr;
   QPlainTextEdit *Memo1 = nullptr, *P3_Memo1 = nullptr, *P5_Memo1 = nullptr, *P6_Memo1 = nullptr;

@@ -353,7 +353,7 @@ void Tdlg_program_graph::UpdateCaption() {
   AnsiString caption = "积木编程"_gbk;
   if (Model.DemoMode) caption = "视频查看"_gbk;
   else if (Model.PackDebugging()) caption += " - "_gbk + "单独调试打包模块"_gbk;
-  else if (!Model.ProgramFileName.empty()) caption += " - " + Model.ProgramFileName;
+  else if (!Model.ProgramFileName.empty()) caption += " - " + platform::DisplayPath(Model.ProgramFileName);
   static_cast<QLabel*>(caption_)->setText(Q(caption));
 }
 

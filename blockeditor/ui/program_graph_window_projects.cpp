@@ -288,7 +288,7 @@ void Tdlg_program_graph::VideoStartAnswer(int answer, const AnsiString& chosenFi
     case 1: {
       if (filePanel_.WorkPath.empty()) {
         const int r = platform::Ui().ShowMessage(
-            "把文件夹("_gbk + filePanel_.CurrentFolder + ")作为工作文件夹吗？"_gbk, "提示"_gbk, platform::kMsgYesNo);
+            "把文件夹("_gbk + platform::DisplayPath(filePanel_.CurrentFolder) + ")作为工作文件夹吗？"_gbk, "提示"_gbk, platform::kMsgYesNo);
         if (r == platform::kIdYes) {
           filePanel_.WorkPath = filePanel_.CurrentFolder;
           filePanel_.WriteWorkPath();

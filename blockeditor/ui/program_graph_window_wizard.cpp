@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "platform/ui/path_text.h"
 
 namespace hlxk {
 
@@ -34,10 +35,10 @@ void Tdlg_program_graph::NewProgramWizard() {
   dialog.ResourceFolder = UserResourceFolder;
   dialog.EdFile->setText(Q(ProposedProgramName(folder)));
   dialog.SetFolder(folder);
-  dialog.Lab_Bk->clear();
+  platform::ShowPathIn(dialog.Lab_Bk, {});
   const AnsiString selected = SelectedFileName();
   const TWizardStart start = WizardStartForFile(selected.empty() ? AnsiString() : filePanel_.PathOf(selected));
-  dialog.Lab_Voice->setText(Q(start.sound));
+  platform::ShowPathIn(dialog.Lab_Voice, start.sound);
   if (start.songPage) {
     dialog.PageControl1->setCurrentIndex(kWizardSong);
     if (!start.lyrics.empty()) dialog.P3_Memo1->setPlainText(Q(start.lyrics));

@@ -25,8 +25,8 @@ using namespace hlxk::literals;
 namespace {
 
 // The window shows what a command changed.
-void Shown(QMainWindow& window, TForm1& form) {
-  window.setWindowTitle(Q(form.Caption));
+void Shown(QMainWindow&, TForm1& form) {
+  form.View().CaptionChanged(form.Caption);
 }
 
 void Bind(QMainWindow& window, TFormTimer& timer, const char* name, std::function<void()> tick) {

@@ -23,9 +23,9 @@ using namespace hlxk::literals;
 namespace {
 
 // The window shows the document as a command left it.
-void ShowDocument(QMainWindow* window, TForm1& form) {
+void ShowDocument(QMainWindow*, TForm1& form) {
   form.ShowLoadedDocument();
-  window->setWindowTitle(Q(form.Caption));
+  form.View().CaptionChanged(form.Caption);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <map>
 #include <tuple>
 
+#include "document/layer.h"
+#include "document/page.h"
 #include "editor/decoration_tools.h"
 #include "editor/main_window_model.h"
 #include "editor/ui/menu_bar_menu.h"
@@ -178,7 +180,7 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
     QObject::connect(action, &QAction::triggered, share, [f, p] { f->I_Sel_PerClick(p); });
   }
 
-  AddMenu(window, form, "LayerMenu", "图层(&L)",
+  QMenu* layer_menu = AddMenu(window, form, "LayerMenu", "图层(&L)",
           {
               {"L4", "复制图层(&L)", {}, &TForm1::L4Click},
               {"L2", "复制到所有页(&T)", {}, &TForm1::L2Click},
@@ -193,6 +195,17 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
               {"E6", "第一层(&E)", {}, &TForm1::E6Click},
               {"F5", "最后一层(&F)", {}, &TForm1::F5Click},
           });
+  // The two layer flags are shown checked as the current layer has them.
+  QAction* tracing = layer_menu->findChild<QAction*>(QStringLiteral("N_TraceLayer"));
+  QAction* hidden = layer_menu->findChild<QAction*>(QStringLiteral("N_Layer_Hide"));
+  tracing->setCheckable(true);
+  hidden->setCheckable(true);
+  QObject::connect(layer_menu, &QMenu::aboutToShow, layer_menu, [f, tracing, hidden] {
+    TP* page = f->CurrentPage();
+    const TL* layer = page != nullptr ? page->Current() : nullptr;
+    tracing->setChecked(layer != nullptr && layer->bl_backbmp);
+    hidden->setChecked(layer != nullptr && layer->bl_hide);
+  });
 
   // The element tool bar Pn2.
   auto* bar = new QToolBar(&window);

@@ -1,5 +1,6 @@
 #include "editor/ui/main_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +81,7 @@
 #include "shapes/ui/status_hint_panel.h"
 #include "platform/qt_text.h"
 #include "platform/ui/dialog_buttons.h"
+#include "platform/ui/path_text.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {
@@ -226,13 +229,14 @@ bool RunPageDialog(QWidget* parent, TPageSetupRequest& request) {
   form->addRow(Q("每秒页数"_gbk), fps);
   fps->setVisible(request.showFps);
   form->labelForField(fps)->setVisible(request.showFps);
-  auto* sound = new QLineEdit(Q(request.sound), &dialog);
+  auto* sound = new QLineEdit(&dialog);
   sound->setObjectName(QStringLiteral("Ed_Sound"));
+  platform::ShowPathIn(sound, request.sound);
   auto* browse = new QPushButton(QStringLiteral("..."), &dialog);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [sound] {
     const AnsiString file = platform::Ui().AskOpenFileName(
         "声音文件( *.wav;*.mp3 )|*.wav;*.mp3|所有文件( *.* )|*.*"_gbk, {});
-    if (!file.empty()) sound->setText(Q(file));
+    if (!file.empty()) platform::ShowPathIn(sound, file);
   });
   auto* sound_row = new QHBoxLayout;
   sound_row->addWidget(sound, 1);
@@ -252,7 +256,7 @@ bool RunPageDialog(QWidget* parent, TPageSetupRequest& request) {
   request.width = width->value() > 0 ? width->value() : 800;
   request.height = height->value() > 0 ? height->value() : 600;
   request.fps = fps->value() > 0 ? fps->value() : 12;
-  request.sound = platform::QStringToGbk(sound->text());
+  request.sound = platform::PathShownIn(sound);
   request.speechPauseOn = pause->isChecked();
   request.speechPauseMs = pause_ms->value();
   return true;
@@ -483,6 +487,10 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   form_.RenderPage();
   form_.RefreshPageList();
   RefreshTitle();
+  // The unsaved mark follows the document: every command ends in the event
+  // loop, which looks once before it waits again.
+  if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+    connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this] { ShowModifiedMark(); });
 }
 
 MainWindow::~MainWindow() {
@@ -619,7 +627,11 @@ void MainWindow::ShowToolPanels(bool shown) {
   menuBar()->setVisible(shown);
 }
 
-void MainWindow::RefreshTitle() { setWindowTitle(Q(form_.Caption)); }
+void MainWindow::RefreshTitle() { CaptionChanged(form_.Caption); }
+
+void MainWindow::ShowModifiedMark() {
+  if (isWindowModified() != form_.Doc.DocModified) setWindowModified(form_.Doc.DocModified);
+}
 
 void MainWindow::RefreshCounts() {
   Lab_Papers->setText(Q(form_.Lab_Papers));
@@ -895,7 +907,13 @@ void MainWindow::ShowCoordinates(int x, int y, int w, int h) {
   if (input_ != nullptr) input_->ShowCoordinates(x, y, w, h);
 }
 
-void MainWindow::CaptionChanged(const AnsiString& caption) { setWindowTitle(Q(caption)); }
+void MainWindow::CaptionChanged(const AnsiString& caption) {
+  // "[*]" is where Qt puts the unsaved mark; one in a file name stays text.
+  QString title = Q(caption);
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title + QStringLiteral("[*]"));
+  ShowModifiedMark();
+}
 
 
 TRect MainWindow::VisiblePaperArea() {
@@ -909,11 +927,17 @@ TRect MainWindow::VisiblePaperArea() {
 void MainWindow::EditPlacedText(const TRect& box, const AnsiString& text) {
   for (PlacedTextEdit* open : paper_->findChildren<PlacedTextEdit*>()) open->clearFocus();
   auto* edit = new PlacedTextEdit(form_, paper_);
-  const int height = std::max(28, box.bottom - box.top + 8);
-  QFont font = edit->font();
-  font.setPixelSize(std::max(14, height - 12));
+  // The text is typed in the font it will have on the paper, which shows
+  // the page at its own size.
+  QFont font = platform::QtFontOf(form_.PlacedText.font);
+  font.setStyleStrategy(QFont::PreferDefault);
   edit->setFont(font);
-  edit->setGeometry(box.left, box.top - 4, std::max(200, box.right - box.left + 160), height);
+  // The box's frame lies around the element's first line: the typed text
+  // stands where the element's will.
+  const int height = edit->sizeHint().height();
+  const int line = QFontMetrics(font).height();
+  edit->setGeometry(box.left - 4, box.top - (height - line) / 2, std::max(200, box.right - box.left + 160),
+                    height);
   edit->setText(Q(text));
   edit->selectAll();  // typing replaces the placeholder
   edit->show();

@@ -112,6 +112,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   bool CloseOtherWindows();
   void PlacePaper();
   void RefreshTitle();
+  // The title's unsaved mark ("*") as the document's modified flag is.
+  void ShowModifiedMark();
   void RefreshCounts();
 
   platform::QtUiServices& ui_;

@@ -430,7 +430,7 @@ void FillMergeMenu(QMainWindow* w, TForm1& form, QMenu* menu,
 
 void ShowMergedDocument(QMainWindow* window, TForm1& form) {
   form.ShowLoadedDocument();
-  window->setWindowTitle(Q(form.Caption));
+  form.View().CaptionChanged(form.Caption);
   // A new document switches the previous-page underlay off.
   const QString underlay = Q("上一张图自动垫底比较(&J)"_gbk);
   for (QAction* action : window->findChildren<QAction*>())

@@ -59,7 +59,7 @@ Tdlg_in1::Tdlg_in1(QWidget* parent) : QDialog(parent) {
   Button(this, row, "取消"_gbk, 2);
   v->addLayout(row);
   connect(Edit, &QLineEdit::textChanged, this,
-          [this](const QString& t) { Label->setText(Q(NamedPathPreview(Folder, G(t)))); });
+          [this](const QString& t) { Label->setText(Q(platform::DisplayPath(NamedPathPreview(Folder, G(t))))); });
 }
 
 AnsiString AskName(QWidget* control, int placement, const AnsiString& title, const AnsiString& folder) {
@@ -67,7 +67,7 @@ AnsiString AskName(QWidget* control, int placement, const AnsiString& title, con
   d->PnT->setText(Q(title));
   d->Folder = folder;
   if (Trim(G(d->Edit->text())).empty()) d->Edit->setText(Q("文件"_gbk));
-  d->Label->setText(Q(NamedPathPreview(folder, G(d->Edit->text()))));
+  d->Label->setText(Q(platform::DisplayPath(NamedPathPreview(folder, G(d->Edit->text())))));
   if (control != nullptr) {
     const QPoint at = control->mapToGlobal(QPoint(0, 0));
     d->adjustSize();

@@ -14,6 +14,7 @@
 #include "blocklang/block_program_file.h"
 #include "foundation/ui/form_lookup.h"
 #include "platform/qt_text.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 
@@ -61,7 +62,7 @@ Tdlg_mp4_start::Tdlg_mp4_start(QWidget* parent) : TBorderlessPad(parent) {
 void Tdlg_mp4_start::FillHistoryMenu() {
   if (!HisMenu->isEmpty()) return;
   for (const AnsiString& file : RecentProgramsNewestFirst({})) {
-    QAction* a = HisMenu->addAction(Q(file));
+    QAction* a = HisMenu->addAction(Q(platform::DisplayPath(file)).replace(QLatin1Char('&'), QStringLiteral("&&")));
     connect(a, &QAction::triggered, this, [this, file] { HistoryItemClick(file); });
   }
 }

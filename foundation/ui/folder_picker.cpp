@@ -27,6 +27,7 @@
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "platform/qt_text.h"
+#include "platform/ui/path_text.h"
 
 namespace hlxk {
 
@@ -298,7 +299,7 @@ void Tdlg_sel_path::SaveHistory() const {
 }
 
 AnsiString Tdlg_sel_path::SetPath(const AnsiString& folder) {
-  LabPath->setText(Q(folder));
+  platform::ShowPathIn(LabPath, folder);
   if (!folder.empty()) Dir->SetDirectory(Trim(folder));
   AddToHistory(folder);
   return folder;
@@ -313,7 +314,7 @@ AnsiString Tdlg_sel_path::SetDriveAndPath(const AnsiString& folder) {
 }
 
 AnsiString Tdlg_sel_path::GetPath() const {
-  const AnsiString label = G(LabPath->text());
+  const AnsiString label = platform::PathShownIn(LabPath);
   return label.empty() ? CurrentFolder() : label;
 }
 
@@ -347,7 +348,7 @@ void Tdlg_sel_path::DrvChange() {
 
 void Tdlg_sel_path::DirChange() {
   const AnsiString folder = CurrentFolder();
-  LabPath->setText(Q(folder));
+  platform::ShowPathIn(LabPath, folder);
   SelectDriveFor(folder);
   Timer1->stop();
   const bool picked = doubleClicked_ && CountSubfolders(folder) == 0;
@@ -432,7 +433,7 @@ void Tdlg_sel_path::HistoryItemClick(const AnsiString& caption) {
 
 void Tdlg_sel_path::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  LabPath->setText(Q(GetPath()));
+  platform::ShowPathIn(LabPath, GetPath());
 }
 
 void Tdlg_sel_path::done(int result) {

@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "platform/ui/path_text.h"
 #include "shapes/picture_loading.h"
 
 namespace hlxk {
@@ -52,9 +53,9 @@ TGifListWindow::TGifListWindow(const AnsiString& caption, const char* name, int 
     platform::FileDialogRequest request;
     request.filter = "GIF文件( *.gif )|*.gif"_gbk;
     request.defaultExt = "gif";
-    request.defaultPath = platform::QStringToGbk(EdFile->text());
+    request.defaultPath = platform::PathShownIn(EdFile);
     const AnsiString chosen = platform::Ui().AskSaveFileName(request);
-    if (!chosen.empty()) EdFile->setText(Q(chosen));
+    if (!chosen.empty()) platform::ShowPathIn(EdFile, chosen);
   });
   column->addLayout(file);
   auto* rate = new QHBoxLayout;
@@ -107,7 +108,7 @@ void TGifListWindow::AddListButtons(const AnsiString& addCaption, const AnsiStri
 
 void TGifListWindow::NameAfter(const AnsiString& file) {
   if (Trim(platform::QStringToGbk(EdFile->text())).empty())
-    EdFile->setText(Q(platform::ChangeFileExt(file, ".gif")));
+    platform::ShowPathIn(EdFile, platform::ChangeFileExt(file, ".gif"));
 }
 
 void TGifListWindow::Busy(bool on) {
@@ -126,7 +127,7 @@ Tdlg_merge_to_gif::Tdlg_merge_to_gif(QWidget* parent)
 }
 
 bool Tdlg_merge_to_gif::AddPicture(const AnsiString& file) {
-  if (ListBox1->count() == 0) EdFile->setText(Q(platform::ChangeFileExt(file, ".gif")));
+  if (ListBox1->count() == 0) platform::ShowPathIn(EdFile, platform::ChangeFileExt(file, ".gif"));
   TBitmap picture;
   LoadImageAsBitmap(picture, file);
   return ListBox1->AddEntry(file, &picture);
@@ -139,7 +140,7 @@ void Tdlg_merge_to_gif::AddChosen() {
 }
 
 void Tdlg_merge_to_gif::Start() {
-  const AnsiString path = Trim(platform::QStringToGbk(EdFile->text()));
+  const AnsiString path = platform::PathShownIn(EdFile);
   if (path.empty()) {
     Tell("没有文件名"_gbk);
     return;
@@ -213,7 +214,7 @@ void Tdlg_merge_files::Start() {
     Tell("没有加入动画文件"_gbk);
     return;
   }
-  const AnsiString path = Trim(platform::QStringToGbk(EdFile->text()));
+  const AnsiString path = platform::PathShownIn(EdFile);
   if (path.empty()) {
     Tell("没有输入GIF文件名"_gbk);
     return;
@@ -248,7 +249,7 @@ AnsiString ShowDocumentsToGif(QWidget* parent) {
   static QPointer<Tdlg_merge_files> window;
   if (!window) window = new Tdlg_merge_files(parent);
   if (window->exec() != 1) return {};
-  return Trim(platform::QStringToGbk(window->EdFile->text()));
+  return platform::PathShownIn(window->EdFile);
 }
 
 }  // namespace hlxk

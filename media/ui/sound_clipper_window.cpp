@@ -353,7 +353,7 @@ void Tdlg_play_music::OpenSound(const AnsiString& file) {
   }
   const bool hasScript = platform::FileExists(TimeScriptPath(file));
   Player().PointAt(file);
-  setWindowTitle(Q(file));
+  setWindowTitle(Q(platform::DisplayPath(file)));
   SetFileButtons(true);
   playStartMs_ = 0;
   if (hasScript) Memo1->setPlainText(Q(TrimRight(script)));
@@ -504,7 +504,7 @@ void Tdlg_play_music::ShowCutBar(bool on) {
 void Tdlg_play_music::FillHistoryMenu() {
   if (!HistoryMenu->isEmpty()) return;
   for (const AnsiString& path : clipper_.HistoryMenu()) {
-    QString caption = Q(path);
+    QString caption = Q(platform::DisplayPath(path));
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* item = HistoryMenu->addAction(caption);
     connect(item, &QAction::triggered, this, [this, path] {

@@ -24,6 +24,7 @@
 #include "platform/sound_output.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/window_drag.h"
+#include "platform/ui/path_text.h"
 
 namespace hlxk {
 
@@ -112,7 +113,7 @@ Tdlg_record::Tdlg_record(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     done(0);
   });
   connect(Edit1, &QLineEdit::returnPressed, this, [this] { ConfirmRename(); });
-  connect(Dir, &QLineEdit::returnPressed, this, [this] { ShowFolder(G(Dir->text())); });
+  connect(Dir, &QLineEdit::returnPressed, this, [this] { ShowFolder(platform::PathShownIn(Dir)); });
   connect(choose, &QToolButton::clicked, this, [this] {
     const QString chosen =
         QFileDialog::getExistingDirectory(this, Q("选择文件夹"_gbk), platform::ModelToQPath(recorder_.Folder()));
@@ -138,13 +139,13 @@ Tdlg_record::Tdlg_record(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
 
 void Tdlg_record::SetWorkFolder(const AnsiString& settingsFolder) {
   recorder_.SetWorkFolder(settingsFolder);
-  Dir->setText(Q(recorder_.Folder()));
+  platform::ShowPathIn(Dir, recorder_.Folder());
   Refresh();
 }
 
 void Tdlg_record::ShowFolder(const AnsiString& folder) {
   recorder_.SetFolder(folder);
-  Dir->setText(Q(recorder_.Folder()));
+  platform::ShowPathIn(Dir, recorder_.Folder());
   Refresh();
 }
 

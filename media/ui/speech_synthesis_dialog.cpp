@@ -102,6 +102,11 @@ Tdlg_tts::Tdlg_tts(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 
   Progress = new QProgressBar(this);
   Progress->setRange(0, 100);
+  // Its room is kept while it is hidden: showing it for 合成 changes
+  // neither the dialog's size nor its place.
+  QSizePolicy keep = Progress->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  Progress->setSizePolicy(keep);
   Progress->hide();
   v->addWidget(Progress);
 
@@ -122,7 +127,6 @@ Tdlg_tts::Tdlg_tts(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
   connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { TextChanged(); });
 
   resize(560, 400);
-  RoundLayeredWindow(this, width(), height(), 200);
   ResultFile.clear();
   TextChanged();
 }
@@ -192,6 +196,12 @@ void Tdlg_tts::TextChanged() {
 void Tdlg_tts::SetResultButtons(bool on) {
   BnSave->setEnabled(on);
   BnOk->setEnabled(on);
+}
+
+void Tdlg_tts::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // The rounded outline follows the size, so that nothing is cut off.
+  RoundLayeredWindow(this, width(), height(), 200);
 }
 
 void Tdlg_tts::showEvent(QShowEvent* event) {

@@ -53,6 +53,7 @@ class Tdlg_tts : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override { done(2); }
 

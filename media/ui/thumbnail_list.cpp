@@ -4,6 +4,7 @@
 
 #include "foundation/text_helpers.h"
 #include "platform/qt_text.h"
+#include "platform/paths.h"
 #include "shapes/bitmap_transforms.h"
 
 namespace hlxk {
@@ -34,7 +35,7 @@ bool TThumbnailList::AddEntry(const AnsiString& path, const platform::TBitmap* p
     if (EqualsNoCase(listed, path)) return false;
   auto* item = new QListWidgetItem(caption, this);
   item->setData(kPathRole, QByteArray::fromStdString(path));
-  item->setToolTip(Q(path));
+  item->setToolTip(Q(platform::DisplayPath(path)));
   if (picture != nullptr && !picture->Empty())
     item->setIcon(QIcon(QPixmap::fromImage(Thumbnail(*picture, side_))));
   return true;

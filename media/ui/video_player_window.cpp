@@ -133,7 +133,7 @@ bool Tdlg_mp4_play::OpenVideo(const AnsiString& file, int /*sizeChoice*/) {
                                "提示"_gbk, platform::kMsgOk);
     return false;
   }
-  setWindowTitle(Q(file));
+  setWindowTitle(Q(platform::DisplayPath(file)));
   const QSize video = player_->metaData().value(QMediaMetaData::Resolution).toSize();
   size_->setText(QStringLiteral("%1x%2  %3")
                      .arg(video.width())

@@ -156,7 +156,7 @@ bool Tdlg_video_cut::ShowResult(const AnsiString& path) {
   const bool made = !path.empty() && platform::FileExists(path);
   if (made)
     Lab_File->setText(QStringLiteral("<a href=\"folder\" style=\"color: blue\">%1</a>")
-                          .arg(Q(path).toHtmlEscaped()));
+                          .arg(Q(platform::DisplayPath(path)).toHtmlEscaped()));
   else
     Lab_File->setText(Q("遗憾，没有正确生成！"_gbk));
   Lab_File->show();

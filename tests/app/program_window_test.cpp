@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -36,6 +37,43 @@ TEST(ProgramCommandLine, HelpNamesTheOptions) {
   ASSERT_TRUE(program.waitForFinished(30000));
   EXPECT_NE(program.exitCode(), 0);
   EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("--grab")));
+}
+
+// --help and a wrong option need no display: no window system is named
+// and none is there.
+TEST(ProgramCommandLine, HelpNeedsNoDisplay) {
+  QTemporaryDir data;
+  QProcessEnvironment env = ProgramEnvironment(data.path());
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(name));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(kProgram, {QStringLiteral("--help")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  EXPECT_TRUE(QString::fromUtf8(program.readAllStandardOutput()).contains(QStringLiteral("--grab <PICTURE>")));
+  program.start(kProgram, {QStringLiteral("--no-such-option")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1);
+}
+
+// --grab of a document that another copy of the program holds (its lock
+// beside it) ends at once with a message and takes no picture.
+TEST(ProgramCommandLine, GrabOfAHeldDocumentEndsWithAMessage) {
+  QTemporaryDir data;
+  const QString document = data.filePath(QStringLiteral("held.hl"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HLXK_TEST_DATA "/document/standard_figure.hl"), document));
+  QLockFile held(data.filePath(QStringLiteral(".held.hl.lock")));
+  ASSERT_TRUE(held.tryLock(0));
+  const QString picture = data.filePath(QStringLiteral("held.png"));
+  QProcess run;
+  run.setProcessEnvironment(ProgramEnvironment(data.path()));
+  run.start(kProgram, {QStringLiteral("--open"), document, QStringLiteral("--grab"), picture});
+  ASSERT_TRUE(run.waitForFinished(60000)) << "the run waits for somebody";
+  EXPECT_EQ(run.exitCode(), 1);
+  EXPECT_TRUE(QString::fromUtf8(run.readAllStandardError()).contains(QStringLiteral("open in another copy")));
+  EXPECT_FALSE(QFile::exists(picture));
 }
 
 // Under Xvfb at 1366 x 768 the window opens within the screen: the picture

@@ -169,7 +169,7 @@ TEST_F(FilePanelOperationsTest, CopiedFolderPastesBesideItselfOrMovesOnlyWhenWho
   ASSERT_TRUE(ops.Paste());
   EXPECT_EQ(asked, "复制还是移动？"_gbk);
   EXPECT_EQ(ui.messages.back().text,
-            "确认将文件夹("_gbk + P("proj\\clip") + ")\r\n移到文件夹("_gbk + P("proj\\clipx\\clip") + ")吗？"_gbk);
+            "确认将文件夹("_gbk + platform::DisplayPath(P("proj\\clip")) + ")\r\n移到文件夹("_gbk + platform::DisplayPath(P("proj\\clipx\\clip")) + ")吗？"_gbk);
   EXPECT_EQ(Read("proj\\clipx\\clip\\deep\\b.mp3"), "B");
   EXPECT_FALSE(Has("proj\\clip"));
   EXPECT_TRUE(ops.CopiedFolder.empty());
@@ -186,13 +186,13 @@ TEST_F(FilePanelOperationsTest, MovingAFolderKeepsTheSourceWhenOneFileDidNotArri
   ops.AskCopyOrMove = [](const AnsiString&) { return 2; };
   ui.answers = {platform::kIdYes, platform::kIdOk};
   ops.Paste();
-  EXPECT_EQ(ui.messages[0].text, "文件夹("_gbk + P("other\\clip") + ")已存在，覆盖吗？"_gbk);
+  EXPECT_EQ(ui.messages[0].text, "文件夹("_gbk + platform::DisplayPath(P("other\\clip")) + ")已存在，覆盖吗？"_gbk);
   EXPECT_EQ(Read("proj\\clip\\a.mp4"), "A") << "the source stays whole";
   EXPECT_EQ(Read("proj\\clip\\b.mp3"), "B");
   EXPECT_EQ(Read("other\\clip\\b.mp3"), "B");
 
   ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[1].text, "有文件没有复制成功，原文件夹保留："_gbk + P("proj\\clip"));
+  EXPECT_EQ(ui.messages[1].text, "有文件没有复制成功，原文件夹保留："_gbk + platform::DisplayPath(P("proj\\clip")));
 
   // 取消 (or closing the box) does nothing.
   panel.SetCurrentFolder(P("proj"));

@@ -126,7 +126,7 @@ TEST_F(ProgramDemosTest, ExistingPackageFolderIsOverwrittenOnlyOnYes) {
   ui.answers = {platform::kIdNo};
   EXPECT_EQ(model.OpenFolderPackage(Path("into"), Path("p.gpk"), true, false), 1);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "文件夹("_gbk + Path("into\\p") + ")已经存在，覆盖吗?"_gbk);
+  EXPECT_EQ(ui.messages[0].text, "文件夹("_gbk + platform::DisplayPath(Path("into\\p")) + ")已经存在，覆盖吗?"_gbk);
   ASSERT_EQ(model.ProgramLines.Count(), 1);
   EXPECT_NE(model.ProgramLines[0].find("旧"_gbk), AnsiString::npos) << "the existing folder's program";
 
@@ -156,13 +156,13 @@ TEST_F(ProgramDemosTest, FolderIsPackedBesideItselfAndAnOldPackageOnlyReplacedOn
   EXPECT_TRUE(model.PackFolderPackage(Path("work")));
   EXPECT_EQ(released, 1);
   EXPECT_EQ(shown, Path("work.gpk"));
-  EXPECT_EQ(ui.messages.back().text, "打包完毕，文件:"_gbk + Path("work.gpk") + ",选择打包文件吗？"_gbk);
+  EXPECT_EQ(ui.messages.back().text, "打包完毕，文件:"_gbk + platform::DisplayPath(Path("work.gpk")) + ",选择打包文件吗？"_gbk);
 
   const std::string first = Read("work.gpk");
   Write("work\\b.g", "停顿=时间:2\r\n"_gbk);
   ui.answers = {platform::kIdNo};
   EXPECT_FALSE(model.PackFolderPackage(Path("work")));
-  EXPECT_EQ(ui.messages.back().text, "打包文件("_gbk + Path("work.gpk") + ")已经存在，覆盖吗?"_gbk);
+  EXPECT_EQ(ui.messages.back().text, "打包文件("_gbk + platform::DisplayPath(Path("work.gpk")) + ")已经存在，覆盖吗?"_gbk);
   EXPECT_EQ(Read("work.gpk"), first);
 
   ui.answers = {platform::kIdYes, platform::kIdNo};

@@ -85,7 +85,7 @@ TEST_F(ProgramFilesTest, NewAndOpenAskBeforeWorkIsLost) {
   ui.answers = {platform::kIdNo};
   ui.fileNames = {Path("none.g")};
   EXPECT_FALSE(model.OpenProgramCommand());
-  EXPECT_EQ(ui.messages.back().text, Path("first.g") + " 内容有修改，保存吗?"_gbk);
+  EXPECT_EQ(ui.messages.back().text, platform::DisplayPath(Path("first.g")) + " 内容有修改，保存吗?"_gbk);
   EXPECT_EQ(model.ProgramLines.Count(), 1);
   EXPECT_EQ(model.ProgramFileName, Path("first.g"));
 

@@ -103,7 +103,7 @@ TEST_F(ProgramTemplatesTest, AFolderOfTheTemplatesNameIsEmptiedOnlyWhenTheUserAg
   EXPECT_EQ(Read(canary), "keep me");
   EXPECT_EQ(released, 0);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, G("文件夹(") + folder + G(")已经存在，覆盖吗?"));
+  EXPECT_EQ(ui.messages[0].text, G("文件夹(") + platform::DisplayPath(folder) + G(")已经存在，覆盖吗?"));
   ui.answers = {platform::kIdYes};
   EXPECT_TRUE(OpenTemplate(model, package));
   EXPECT_FALSE(platform::FileExists(canary));

@@ -109,7 +109,7 @@ TEST_F(ChooseTempFolderTest, ChosenFolderBecomesTheTemporaryFolderAndIsKept) {
   ui.answers = {platform::kIdYes};
   ASSERT_TRUE(ChooseTempFolder(form));
   ASSERT_EQ(ui.folderQuestions.size(), 1u);
-  EXPECT_EQ(ui.messages.back().text, "将文件夹("_gbk + chosen + ")作为临时文件夹？"_gbk);
+  EXPECT_EQ(ui.messages.back().text, "将文件夹("_gbk + platform::DisplayPath(chosen) + ")作为临时文件夹？"_gbk);
   EXPECT_EQ(form.TempDir, chosen);
   EXPECT_EQ(form.ProTempDir, chosen + "\\pro");
   EXPECT_TRUE(platform::DirectoryExists(chosen + "\\tmpmp4"));
@@ -162,7 +162,7 @@ TEST_F(ChooseTempFolderTest, CleaningAllTellsSmallSizesAndAsksAboveThem) {
   const AnsiString sizes = ui.messages[0].text;
   EXPECT_EQ(ui.messages[0].type, platform::kMsgOk) << "nothing is asked";
   EXPECT_EQ(sizes.rfind("临时文件占用空间:0G,"_gbk, 0), 0u) << sizes;
-  EXPECT_NE(sizes.find("盘剩余空间:"_gbk), AnsiString::npos);
+  EXPECT_NE(sizes.find(",磁盘剩余空间:"_gbk), AnsiString::npos);
   EXPECT_EQ(sizes.find("清理吗"_gbk), AnsiString::npos);
 
   sized.gb = 0.5;

@@ -226,7 +226,7 @@ TEST_F(VideoProjectsTest, TheTemporaryMaterialFolderIsToldOnlyWhenOpenedDirectly
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_FALSE(projects.OpenTempMaterialFolder(stageFile, true));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "文件夹("_gbk + P("gone") + ")不存在"_gbk);
+  EXPECT_EQ(ui.messages[0].text, "文件夹("_gbk + platform::DisplayPath(P("gone")) + ")不存在"_gbk);
   EXPECT_EQ(panel.CurrentFolder, P("base"));
 }
 

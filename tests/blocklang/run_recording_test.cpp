@@ -195,6 +195,14 @@ TEST_F(RunRecording, TheVideosSoundStaysInStepWithItsPicture) {
   for (const AnsiString& e : list)
     if (e.size() > 1 && e[1] == '=' && (e[0] == '2' || e[0] == '4')) kinds.push_back(e[0]);
   EXPECT_EQ(kinds, (std::vector<char>{'2', '4', '2', '2'}));
+  // Each file is named by its path on this system, and is there.
+  for (const AnsiString& e : list) {
+    if (e.size() < 2 || e[1] != '=' || (e[0] != '0' && e[0] != '2' && e[0] != '4')) continue;
+    const AnsiString path = e.substr(2);
+    EXPECT_EQ(path.find('\\'), AnsiString::npos) << e;
+    EXPECT_EQ(path.find(':'), AnsiString::npos) << e;
+    EXPECT_TRUE(QFile::exists(platform::GbkToQString(path))) << e;
+  }
 
   // Expected: the frames before each speaking statement, 100 ms apiece.
   const std::vector<int> expected = {frameBefore_[2] * 100, frameBefore_[4] * 100,

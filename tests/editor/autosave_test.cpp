@@ -135,7 +135,9 @@ TEST_F(AutosaveTest, TheNextStartOffersTheCopyOnce) {
     EXPECT_EQ(ui.messages[0].caption, "上次文件修复"_gbk);
     // It says what it restores: the document, its pages, the time.
     const AnsiString& text = ui.messages[0].text;
-    EXPECT_NE(text.find(doc.DocFileName), AnsiString::npos) << text;
+    // The document is named as the platform writes its path.
+    EXPECT_NE(text.find(platform::DisplayPath(doc.DocFileName)), AnsiString::npos) << text;
+    EXPECT_EQ(text.find(doc.DocFileName), AnsiString::npos) << "not in the model's form: " << text;
     EXPECT_NE(text.find("2页"_gbk), AnsiString::npos) << text;
     EXPECT_NE(text.find("2023-03-15 00:00:00"), AnsiString::npos) << text;
     if (c.restored) {

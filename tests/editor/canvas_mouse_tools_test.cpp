@@ -256,6 +256,46 @@ TEST_F(CanvasToolsTest, ARightPressFinishesThePointsOrDrawsOneDefaultElement) {
   EXPECT_EQ(form->ToolMode, kToolSelect);
 }
 
+// A drag with the straight line, in any direction, is the line from the
+// press to the release (one undo step); the rubber line follows the pointer,
+// no dragged rectangle.  A drag after clicked points adds one corner.
+TEST_F(CanvasToolsTest, AStraightLineDragDrawsTheLineFromPressToRelease) {
+  const struct {
+    int x1, y1, x2, y2;
+  } drags[] = {{100, 100, 300, 200}, {300, 200, 120, 60}, {50, 300, 400, 300}};
+  for (const auto& d : drags) {
+    SCOPED_TRACE(IntToText(d.x1) + "," + IntToText(d.y1) + " -> " + IntToText(d.x2) + "," + IntToText(d.y2));
+    const int before = LiveGroups();
+    form->SpeedButton1Click();
+    form->PaperMouseDown(kLeft, {}, d.x1, d.y1);
+    form->PaperMouseMove(Held(kLeft), (d.x1 + d.x2) / 2, (d.y1 + d.y2) / 2);
+    EXPECT_FALSE(form->DragRectShown);
+    EXPECT_EQ(form->PointerX, (d.x1 + d.x2) / 2);
+    form->PaperMouseUp(kLeft, {}, d.x2, d.y2);
+    ASSERT_EQ(LiveGroups(), before + 1);
+    TU& u = LastShape();
+    EXPECT_EQ(u.Shape, 81);
+    ASSERT_EQ(u.Po.size(), 2u);
+    EXPECT_EQ(u.LeftInt() + static_cast<int>(u.Po[0].x), d.x1);
+    EXPECT_EQ(u.TopInt() + static_cast<int>(u.Po[0].y), d.y1);
+    EXPECT_EQ(u.LeftInt() + static_cast<int>(u.Po[1].x), d.x2);
+    EXPECT_EQ(u.TopInt() + static_cast<int>(u.Po[1].y), d.y2);
+    EXPECT_EQ(form->ToolMode, kToolSelect);
+    EXPECT_FALSE(form->DrawArmed);
+  }
+  ASSERT_TRUE(form->CurrentPage()->Undo());
+  EXPECT_EQ(LiveGroups(), 2);
+
+  form->SpeedButton1Click();
+  Click(10, 10);
+  Click(100, 10);
+  Drag(100, 100, 200, 150);
+  EXPECT_EQ(form->ToolMode, kToolPointEntry);
+  EXPECT_EQ(form->ToolPoints.Count(), 4);
+  EXPECT_EQ(form->ToolPoints[3], "200,150");
+  EXPECT_EQ(LiveGroups(), 2);
+}
+
 TEST_F(CanvasToolsTest, AFreeStrokeAfterAPointBecomesAnArea) {
   form->SpeedButton13Click();
   // The pen: point entry without click mode.

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -23,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "document/document_file.h"
 #include "editor/instance_channel.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
@@ -282,6 +284,32 @@ TEST_F(ProgramEntryTest, ASecondStartHandsItsFileToTheRunningCopy) {
     // A file that is not there is not handed on; the copy still comes forward.
     EXPECT_EQ(handed, std::vector<QString>{asked == file ? file : QString()});
   }
+}
+
+// A run nobody watches (--grab) never waits: when a copy runs on the data
+// folder, or another program holds the document it was asked to open, it
+// ends with 1 and creates nothing; a document nobody holds runs as usual.
+TEST_F(ProgramEntryTest, AnUnattendedRunEndsAtOnceWhenItsDocumentOrTheProgramIsHeld) {
+  data_.Write("held.hl", "HL\r\n");
+  bool ran = false;
+  ProgramForms forms;
+  forms.create = forms.runMessageLoop = forms.destroy = [&] { ran = true; };
+  forms.unattended = true;
+  forms.openFsPath = data_.Fs("held.hl");
+  {
+    SingleInstanceGuard first(Lock());
+    ASSERT_EQ(first.TryAcquire(), Result::First);
+    EXPECT_EQ(RunProgramEntry(forms, Lock()), 1);
+    EXPECT_FALSE(ran);
+  }
+  {
+    QLockFile held(platform::ModelToQPath(TDocument::DocumentLockPath(platform::QPathToModel(data_.Fs("held.hl")))));
+    ASSERT_TRUE(held.tryLock(0));
+    EXPECT_EQ(RunProgramEntry(forms, Lock()), 1);
+    EXPECT_FALSE(ran);
+  }
+  EXPECT_EQ(RunProgramEntry(forms, Lock()), 0);
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(ProgramEntryTest, HandOverFindsNoCopyInAnotherDataFolder) {

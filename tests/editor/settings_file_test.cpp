@@ -15,6 +15,7 @@
 #include "shapes/picture_cache.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
+#include "platform/paths.h"
 #include "support/small_disk.h"
 #include "editor/scoped_data_folder.h"
 
@@ -410,7 +411,7 @@ void ExpectFullDiskKeepsTheSettings(const AnsiString& exeDir, const std::functio
   EXPECT_FALSE(s.WriteSettings());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find(platform::DiskFullReason()), std::string::npos);
-  EXPECT_NE(ui.messages[0].text.find(s.FileName()), std::string::npos);
+  EXPECT_NE(ui.messages[0].text.find(platform::DisplayPath(s.FileName())), std::string::npos);
   TMainSettings again(exeDir);
   ASSERT_TRUE(again.ReadSettings());
   EXPECT_EQ(again.TeachCode, "first");

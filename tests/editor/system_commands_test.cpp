@@ -64,8 +64,8 @@ TEST_F(SystemCommandsTest, CleaningAsksWithTheSizesAndSaysWhatItDid) {
 
     ASSERT_GE(ui.messages.size(), 1u);
     const AnsiString q = ui.messages[0].text;
-    // Below 0.1 GB the size is 0; the drive is the temporary folder's.
-    EXPECT_EQ(q.rfind("临时文件占用空间:0G,C盘剩余空间:"_gbk, 0), 0u) << platform::GbkToUtf8(q);
+    // Below 0.1 GB the size is 0; the free space is that of the temporary folder's disk, named by no drive letter.
+    EXPECT_EQ(q.rfind("临时文件占用空间:0G,磁盘剩余空间:"_gbk, 0), 0u) << platform::GbkToUtf8(q);
     EXPECT_EQ(q.substr(q.size() - std::string("G,清理吗?"_gbk).size()), "G,清理吗?"_gbk);
     EXPECT_EQ(folder.Exists("temp/play/p_1.bmp"), !c.cleaned);
     EXPECT_TRUE(folder.Exists("temp/play")) << "the work folders are there again";

@@ -320,7 +320,8 @@ TEST_F(FolderPickerTest, ShowingFillsAnEmptyPathLabel) {
   dlg.Dir->SetDirectory(kLeaf);
   dlg.LabPath->clear();
   dlg.show();
-  EXPECT_EQ(platform::QStringToGbk(dlg.LabPath->text()), kLeaf);
+  EXPECT_EQ(dlg.GetPath(), kLeaf);
+  EXPECT_EQ(dlg.LabPath->text(), platform::ModelToQPath(kLeaf)) << "shown as the system writes it";
   dlg.hide();
   EXPECT_EQ(Tdlg_sel_path::CountSubfolders(kTop), 3);
 }

@@ -156,7 +156,7 @@ TEST_F(OnlineSpeechTest, ReadySoundFilesArePlayedOrReportedMissing) {
   };
   const AnsiString missing = platform::ProgramFolderModelPath() + "\\gone.wav";
   EXPECT_EQ(GetSpeechClip("", missing, "", true, kSpeechReadyFile), "");
-  EXPECT_EQ(ui.hints, std::vector<AnsiString>{missing + "不存在"_gbk});
+  EXPECT_EQ(ui.hints, std::vector<AnsiString>{platform::DisplayPath(missing) + "不存在"_gbk});
   ASSERT_TRUE(platform::WriteWholeFile(out, clip).ok);
   EXPECT_EQ(GetSpeechClip("", out, "", true, kSpeechReadyFile), "0=" + out);
   EXPECT_EQ(played, std::vector<AnsiString>{out});

@@ -50,6 +50,15 @@ TEST_F(PictureZoomCropTest, ViewFitsThePicture) {
   }
 }
 
+// The window's title names the picture by its path on this system.
+TEST_F(PictureZoomCropTest, TheCaptionNamesThePictureAsTheSystemWritesIt) {
+  using namespace hlxk::literals;
+  TPictureZoomCrop m;
+  Open(m, "named.png", 40, 30);
+  EXPECT_EQ(m.Caption, "图片缩放与裁剪 - "_gbk + platform::QStringToGbk(tmp.Fs("named.png")));
+  EXPECT_EQ(m.Caption.find('\\'), AnsiString::npos);
+}
+
 TEST_F(PictureZoomCropTest, AspectSelectionAndFixedHandles) {
   TPictureZoomCrop m;
   m.SetViewSize(1034, 544);

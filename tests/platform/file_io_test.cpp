@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "support/small_disk.h"
 
@@ -90,6 +91,18 @@ TEST_F(FileIoTest, AFullDiskFailsWithItsReasonAndKeepsTheOldFile) {
   EXPECT_FALSE(cancelled.Commit());
   EXPECT_EQ(Get("doc.hl"), "the old document");
   EXPECT_EQ(Entries(), QStringList{"doc.hl"});
+}
+
+// The message of a failed save names the file as this system writes its
+// path, also one of the data folder that the program names "C:\hlxk\...".
+TEST_F(FileIoTest, TheSaveFailureNamesTheFileAsTheSystemWritesIt) {
+  using namespace hlxk::literals;
+  FileResult full = FileResult::Failed(DiskFullReason());
+  EXPECT_EQ(SaveFailedMessage(full, Model("doc.hl")),
+            "保存文件失败（"_gbk + DiskFullReason() + "），原来的文件没有改动：\r\n"_gbk + QStringToGbk(Fs("doc.hl")));
+  const AnsiString shown = SaveFailedMessage(full, "C:\\hlxk\\a.hl");
+  EXPECT_NE(shown.find(DataFolderFsPath() + "/a.hl"), AnsiString::npos);
+  EXPECT_EQ(shown.find("C:"), AnsiString::npos);
 }
 
 TEST_F(FileIoTest, ARealFullDiskFailsTheWriteAndKeepsTheOldFile) {

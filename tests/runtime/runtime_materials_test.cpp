@@ -8,6 +8,7 @@
 
 #include "platform/file_io.h"
 #include "runtime/runtime_fixture.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 namespace {
@@ -173,9 +174,9 @@ TEST_F(MaterialsTest, MaterialFilesFromTheFolderWithTheirDefaultExtension) {
   EXPECT_EQ(xk_->xk_load_file_all("tree", folder).Value, "\"tree$all\"");
 
   const TmyFun missing = xk_->LoadMaterialFile("bush", folder);
-  EXPECT_EQ(missing.ErrorText, "函数xk_load_file中文件"_gbk + folder + "\\bush.sc" + "不存在"_gbk);
+  EXPECT_EQ(missing.ErrorText, "函数xk_load_file中文件"_gbk + platform::DisplayPath(folder + "\\bush.sc") + "不存在"_gbk);
   EXPECT_EQ(xk_->xk_load_file_all("bush", folder).ErrorText,
-            "函数xk_load_file_all中文件"_gbk + folder + "\\bush.sc" + "不存在"_gbk);
+            "函数xk_load_file_all中文件"_gbk + platform::DisplayPath(folder + "\\bush.sc") + "不存在"_gbk);
   // A package play looks only in the package folder.
   RunState.PackagedRun = true;
   EXPECT_NE(xk_->LoadMaterialFile("tree", folder).ErrorText, "");

@@ -7,6 +7,7 @@
 
 #include "platform/file_io.h"
 #include "runtime/runtime_fixture.h"
+#include "platform/paths.h"
 
 namespace hlxk {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(PlacementTest, WrongArgumentsAndMissingThingsGiveTheirTexts) {
   // A missing file names the file looked for.
   xk_->MaterialDir = folder_;
   EXPECT_EQ(xk_->Call("xk_load_file_to", "0,0,1,1,tree").ErrorText,
-            "函数xk_load_file_to中文件"_gbk + folder_ + "\\tree.sc不存在"_gbk);
+            "函数xk_load_file_to中文件"_gbk + platform::DisplayPath(folder_ + "\\tree.sc") + "不存在"_gbk);
 }
 
 TEST_F(PlacementTest, AMaterialIsFittedIntoTheBoxAndPlacedAgain) {

@@ -345,7 +345,7 @@ void TProgramEditorWindow::SetHelp(THelpText help) {
 }
 
 void TProgramEditorWindow::ShowCaption() {
-  PnCaption->setText(Q(FileName.empty() ? (CLike() ? "编程"_gbk : "Python编程"_gbk) : FileName));
+  PnCaption->setText(Q(FileName.empty() ? (CLike() ? "编程"_gbk : "Python编程"_gbk) : platform::DisplayPath(FileName)));
 }
 
 void TProgramEditorWindow::ShowCaretPosition() {
@@ -386,7 +386,7 @@ void TProgramEditorWindow::SB_OpenClick() {
   if (path.empty()) return;
   std::string bytes;
   if (!platform::ReadWholeFile(path, bytes)) {
-    platform::Ui().ShowMessage("打开文件失败:"_gbk + path, "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessage("打开文件失败:"_gbk + platform::DisplayPath(path), "提示"_gbk, platform::kMsgOk);
     return;
   }
   FileName = path;
@@ -424,7 +424,7 @@ void TProgramEditorWindow::SB_SaveAsClick() {
     const AnsiString path = platform::Ui().AskSaveFileName(r);
     if (path.empty()) return;
     if (lesson && !EqualsNoCase(path, lessonFolder + "\\" + RequiredFileName)) {
-      platform::Ui().ShowMessage("输入名称与老师要求的不一致！\r\n老师要求:\r\n文件夹:"_gbk + lessonFolder +
+      platform::Ui().ShowMessage("输入名称与老师要求的不一致！\r\n老师要求:\r\n文件夹:"_gbk + platform::DisplayPath(lessonFolder) +
                                      "\r\n文件名:"_gbk + RequiredFileName,
                                  "提示"_gbk, platform::kMsgOk);
       continue;

@@ -56,7 +56,7 @@ int PlayPackageWindow(const AnsiString& package) {
   bool ok = false;
   if (package.empty()) {
     if (OwnRunnableSettings(settings)) ok = UnpackRunnableWith(OwnPlayerPath(), settings, work, error);
-    else error = "不是自运行文件："_gbk + OwnPlayerPath();
+    else error = "不是自运行文件："_gbk + platform::DisplayPath(OwnPlayerPath());
   } else {
     ok = UnpackRunnable(package, work, settings, error);
   }

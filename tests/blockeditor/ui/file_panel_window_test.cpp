@@ -96,7 +96,7 @@ TEST_F(FilePanelWindowTest, RowsOpenFoldersAndPrograms) {
   window.SetCurrentFolder(root);
   EXPECT_EQ(Shown(), (QStringList{"..", "sub", "a.g"}));
   EXPECT_EQ(ProgramWorkFolder, root) << "the work folder follows the panel";
-  EXPECT_EQ(window.PnLeft()->findChild<QLabel*>("PnPath")->text(), Q(root));
+  EXPECT_EQ(window.PnLeft()->findChild<QLabel*>("PnPath")->text(), platform::ModelToQPath(root)) << "as the system writes it";
 
   window.FilePanel().Selected = 1;
   window.OpenSelectedRow();
@@ -394,7 +394,10 @@ TEST_F(FilePanelWindowTest, DemoListOpensAPackageFileOrAKeptDemoForEditing) {
   EXPECT_FALSE(window.Model.DemoMode) << "opened for editing";
   EXPECT_EQ(window.Model.ProgramFileName,
             platform::JoinPath(window.Model.TempFolder(), "短视频示例"_gbk) + "\\d2\\p.g");
-  EXPECT_NE(static_cast<QLabel*>(window.PnCaption())->text(), QStringLiteral("视频查看"));
+  // The caption names the program by its path on this system.
+  EXPECT_EQ(static_cast<QLabel*>(window.PnCaption())->text(),
+            QString::fromUtf8("积木编程 - ") + platform::ModelToQPath(window.Model.ProgramFileName));
+  EXPECT_FALSE(static_cast<QLabel*>(window.PnCaption())->text().contains(QLatin1Char('\\')));
   EXPECT_TRUE(window.PnB()->isEnabled());
   EXPECT_NE(recent().find("d2"), AnsiString::npos);
   window.Timer_Play()->stop();
@@ -559,7 +562,7 @@ TEST_F(FilePanelWindowTest, FavouritesOpenInThePanelOrOutsideAndThePathLineOpens
   ASSERT_FALSE(inside->actions().isEmpty());
   ASSERT_EQ(inside->actions().size(), outside->actions().size());
   QAction* last = inside->actions().back();
-  EXPECT_EQ(last->text(), Q(root + "& ")) << "the oldest favourite last";
+  EXPECT_EQ(last->text(), platform::ModelToQPath(root) + "& ") << "the oldest favourite last";
   last->trigger();
   EXPECT_EQ(window.CurrentFolder(), root);
   EXPECT_TRUE(desktop.opened.isEmpty());

@@ -26,6 +26,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/path_text.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
 
@@ -152,9 +153,13 @@ TEST_F(NewProgramWizardWindowTest, ASelectedSongOpensTheLyricsPageWithItsWords) 
   File("歌.txt", "la la");
   window.FillFileList();
   window.SelectFileInPanel(G("歌.mp3"));
-  NewWith([](Tdlg_program_graph_new& d) {
+  NewWith([this](Tdlg_program_graph_new& d) {
     EXPECT_EQ(d.PageControl1->currentIndex(), kWizardSong);
     EXPECT_TRUE(d.Lab_Voice->text().endsWith(Q(G("歌.mp3"))));
+    // Paths show as the platform writes them; the program reads its own form back.
+    EXPECT_EQ(d.Lab_Voice->text(), platform::ModelToQPath(root + G("\\歌.mp3")));
+    EXPECT_EQ(platform::PathShownIn(d.Lab_Voice), root + G("\\歌.mp3"));
+    EXPECT_FALSE(d.Lab_Path->text().contains(QLatin1Char('\\')));
     EXPECT_EQ(d.P3_Memo1->toPlainText(), "la la");
     EXPECT_EQ(d.P3_ListBox1->item(0)->text(), Q(G("人物禾禾")));
     EXPECT_EQ(d.P3_ed->value(), 4);

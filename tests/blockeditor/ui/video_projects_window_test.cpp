@@ -99,7 +99,7 @@ TEST_F(VideoProjectsWindowTest, TheStartPadsAnswersMakeAProjectOrOpenAProgram) {
     return "片"_gbk;
   };
   window.VideoStartAnswer(1, {});
-  EXPECT_EQ(ui.messages.at(0).text, "把文件夹("_gbk + root + ")作为工作文件夹吗？"_gbk);
+  EXPECT_EQ(ui.messages.at(0).text, "把文件夹("_gbk + platform::DisplayPath(root) + ")作为工作文件夹吗？"_gbk);
   EXPECT_EQ(window.FilePanel().WorkPath, root);
   EXPECT_EQ(window.CurrentFolder(), root + "\\片"_gbk);
 

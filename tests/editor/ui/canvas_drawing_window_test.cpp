@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -26,7 +27,9 @@
 #include "foundation/program_switches.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "foundation/work_files.h"
+#include "platform/canvas.h"
 #include "platform/paths.h"
+#include "platform/qt_text.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -272,6 +275,76 @@ TEST_F(CanvasDrawingWindowTest, TheTextToolTakesTheTypedText) {
   paper->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(texts(), (std::vector<AnsiString>{"我的小屋"_gbk, "ok"}));
+}
+
+// The typed text has on screen the size it has on the paper after Enter:
+// the box's font is the placeholder's (its family and pixel height), and
+// the committed element is as tall as a line of that font.
+TEST_F(CanvasDrawingWindowTest, TextTypedInPlaceHasItsSizeOnThePaper) {
+  OpenWindow();
+  TForm1& form = window->Form();
+  QWidget* paper = window->Paper();
+  TL& layer = *form.CurrentPage()->Current();
+  Button("SpeedButton16")->click();
+  DragOn(paper, {120, 150}, {180, 190});
+  QApplication::processEvents();
+  auto* edit = paper->findChild<QLineEdit*>(QStringLiteral("PlacedTextEdit"));
+  ASSERT_NE(edit, nullptr);
+  const TU& placeholder = *layer.Group(layer.GroupCount - 1)->Unit(0);
+  platform::TFont on_paper;
+  on_paper.Name = placeholder.FontName;
+  on_paper.SetSize(static_cast<int>(placeholder.FontSize));
+  const QFont expected = platform::QtFontOf(on_paper);
+  EXPECT_EQ(edit->font().family(), expected.family());
+  EXPECT_EQ(edit->font().pixelSize(), expected.pixelSize());
+  EXPECT_EQ(edit->font().pixelSize(), 27) << "20 points at 96 pixels an inch";
+  const int line = QFontMetrics(edit->font()).height();
+  EXPECT_GE(edit->height(), line);
+
+  edit->insert(QString::fromUtf8("大家好"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QApplication::processEvents();
+  const TU& kept = *layer.Group(layer.GroupCount - 1)->Unit(0);
+  EXPECT_EQ(kept.Text, platform::Utf8ToGbk("大家好"));
+  EXPECT_NEAR(kept.Height, line, 2);
+}
+
+// 直线 dragged on the paper: the line follows the pointer and is made from
+// the press to the release; no dotted rectangle.
+TEST_F(CanvasDrawingWindowTest, AStraightLineDraggedIsDrawnFromPressToRelease) {
+  OpenWindow();
+  TForm1& form = window->Form();
+  QWidget* paper = window->Paper();
+  TL& layer = *form.CurrentPage()->Current();
+  const int before = layer.GroupCount;
+  Button("SpeedButton1")->click();
+  Move(paper, {300, 250});
+  Press(paper, {300, 250});
+  Move(paper, {200, 180}, Qt::LeftButton);
+  Move(paper, {100, 100}, Qt::LeftButton);
+  EXPECT_FALSE(form.DragRectShown);
+  Release(paper, {100, 100});
+  ASSERT_EQ(layer.GroupCount, before + 1);
+  const TU& line = *layer.Group(layer.GroupCount - 1)->Unit(0);
+  EXPECT_EQ(line.Shape, 81);
+  ASSERT_EQ(line.Po.size(), 2u);
+  EXPECT_EQ(line.LeftInt() + static_cast<int>(line.Po[0].x), 300);
+  EXPECT_EQ(line.TopInt() + static_cast<int>(line.Po[1].y), 100);
+  EXPECT_FALSE(form.DrawArmed);
+  EXPECT_FALSE(Button("SpeedButton1")->isChecked());
+  // On screen the white paper is drawn on along the way between the points
+  // (the line through (200,175) and (150,137)), and not far from it.
+  const QImage shown = paper->grab().toImage();
+  const auto inked_near = [&](int cx, int cy) {
+    int n = 0;
+    for (int x = cx - 3; x <= cx + 3; ++x)
+      for (int y = cy - 3; y <= cy + 3; ++y)
+        if (shown.pixelColor(x, y) != QColor(255, 255, 255)) ++n;
+    return n;
+  };
+  EXPECT_GT(inked_near(200, 175), 0);
+  EXPECT_GT(inked_near(150, 137), 0);
+  EXPECT_EQ(inked_near(250, 120), 0);
 }
 
 TEST_F(CanvasDrawingWindowTest, ADragShowsTheDottedRectangleAndTheRubberBandSelects) {

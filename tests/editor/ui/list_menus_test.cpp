@@ -63,5 +63,51 @@ TEST_F(ListMenusTest, TheLayerListMenuShowsAndTogglesTheLayerFlags) {
   window->Form().TracingFolder.clear();
 }
 
+// 图层 → 描摹图层 switches the current layer's tracing flag both ways, says
+// which in the footer, marks the layer's row in the list while it lasts,
+// and the flag goes into the saved document.
+TEST_F(ListMenusTest, TheTracingLayerCommandTogglesSaysWhichAndMarksTheRow) {
+  using namespace hlxk::literals;
+  TForm1& form = window->Form();
+  QMenu* layer_menu = Menu("LayerMenu");
+  ASSERT_NE(layer_menu, nullptr);
+  QAction* tracing = Item(layer_menu, "N_TraceLayer");
+  ASSERT_NE(tracing, nullptr);
+  const auto marked = [&] {
+    // The badge on the first row's thumbnail.
+    const QImage& list = form.LayerListBmp->Image();
+    const int top = form.LayerListTop, left = form.LayerThumbLeft;
+    int n = 0;
+    for (int y = top; y < top + form.LayerThumbHeight && y < list.height(); ++y)
+      for (int x = left; x < left + form.LayerThumbWidth && x < list.width(); ++x)
+        if ((list.pixel(x, y) & 0xFFFFFF) == 0x14328C) ++n;
+    return n;
+  };
+  EXPECT_EQ(marked(), 0);
+
+  tracing->trigger();
+  TL* layer = form.CurrentPage()->Current();
+  EXPECT_TRUE(layer->bl_backbmp);
+  EXPECT_TRUE(form.Doc.DocModified);
+  EXPECT_EQ(form.PnFootHint.caption.rfind("已设为描摹图层"_gbk, 0), 0u);
+  EXPECT_GT(marked(), 50);
+  Q_EMIT layer_menu->aboutToShow();
+  EXPECT_TRUE(tracing->isChecked());
+
+  const AnsiString path = form.ExeDir + "\\traced.hl";
+  ASSERT_TRUE(form.Doc.SaveDocument(path, true));
+  ASSERT_TRUE(form.Doc.OpenDocument(path, true));
+  form.RefreshLayerList();
+  EXPECT_TRUE(form.CurrentPage()->Current()->bl_backbmp) << "kept in the file";
+  EXPECT_GT(marked(), 50);
+
+  tracing->trigger();
+  EXPECT_FALSE(form.CurrentPage()->Current()->bl_backbmp);
+  EXPECT_EQ(form.PnFootHint.caption.rfind("已取消描摹图层"_gbk, 0), 0u);
+  EXPECT_EQ(marked(), 0);
+  Q_EMIT layer_menu->aboutToShow();
+  EXPECT_FALSE(tracing->isChecked());
+}
+
 }  // namespace
 }  // namespace hlxk

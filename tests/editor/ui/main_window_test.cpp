@@ -6,6 +6,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -31,6 +34,7 @@
 #include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "platform/gbk.h"
+#include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "shapes/shape.h"
 #include "support/fake_ui_services.h"
@@ -51,7 +55,8 @@ class MainWindowTest : public testing_support::MainWindowFixture {
 
 TEST_F(MainWindowTest, StartsWithANewDocumentPaintedOnTheCanvas) {
   using namespace hlxk::literals;
-  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("智能趣画短片1.0.33"));
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("智能趣画短片1.0.33[*]"));
+  EXPECT_FALSE(window->isWindowModified());
   TForm1& form = window->Form();
   EXPECT_EQ(form.Doc.PageCount, 1);
   TP* page = form.CurrentPage();
@@ -130,6 +135,41 @@ TEST_F(MainWindowTest, SavedDocumentOpensAgainAndIsPainted) {
   ASSERT_TRUE(again.Doc.OpenByExtension(path));
   again.RenderPage();
   EXPECT_EQ(CanvasPicture().pixelColor(100, 100), QColor(0, 160, 0));
+}
+
+// The title bar shows the document's own path as the platform writes it and
+// an unsaved mark while the document is modified: after a change the event
+// loop puts the mark up, a save takes it down.
+TEST_F(MainWindowTest, TheTitleShowsThePathAndTheUnsavedMark) {
+  window->SkipStartChoice();
+  window->show();
+  const auto shown_title = [&] {
+    // The event loop waits once: the mark is brought up to date then.
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    return window->windowHandle()->title();
+  };
+  EXPECT_EQ(shown_title(), QString::fromUtf8("智能趣画短片1.0.33"));
+  window->NewPageCommand();
+  EXPECT_EQ(shown_title(), QString::fromUtf8("智能趣画短片1.0.33*"));
+
+  QTemporaryDir dir;
+  const QString file = dir.path() + QStringLiteral("/[*]a.hl");
+  window->Form().Doc.DocFileName = platform::QPathToModel(file);
+  ASSERT_TRUE(window->SaveCommand());
+  window->Form().UpdateCaption(window->Form().Doc.DocFileName);  // as an open names it
+  EXPECT_EQ(shown_title(), QString::fromUtf8("智能趣画短片1.0.33[") + file + QStringLiteral("]"));
+  window->Form().Doc.DocModified = true;
+  EXPECT_TRUE(shown_title().endsWith(QStringLiteral("]*")));
+
+  // A document of the data folder is named by its place on this disk.
+  window->Form().UpdateCaption("C:\\hlxk\\b.hl");
+  const QString title = shown_title();
+  EXPECT_TRUE(title.contains(QString::fromStdString(platform::DataFolderFsPath()) + QStringLiteral("/b.hl")))
+      << title.toStdString();
+  EXPECT_FALSE(title.contains(QLatin1Char('\\')));
+  EXPECT_FALSE(title.contains(QStringLiteral("C:")));
 }
 
 // The offscreen screen (800 x 600) is smaller than the window's default:

@@ -47,7 +47,7 @@ TEST(StartPads, HistoryListsTheNewestFirstAndGivesTheChosenFile) {
   pad.FillHistoryMenu();
   const QList<QAction*> items = pad.HisMenu->actions();
   ASSERT_EQ(items.size(), 2);
-  EXPECT_EQ(items[0]->text(), "C:\\b.g");
+  EXPECT_EQ(items[0]->text(), QStringLiteral("/b.g")) << "as the system writes the path";
   // Filled once per run.
   ASSERT_TRUE(SaveTextFile(RecentProgramsFile(), "C:\\c.g\r\n"));
   pad.FillHistoryMenu();

@@ -13,6 +13,7 @@
 #include "media/ui/gif_windows.h"
 #include "media/ui/thumbnail_list.h"
 #include "platform/qt_text.h"
+#include "platform/ui/path_text.h"
 #include "shapes/gif_image.h"
 
 namespace hlxk {
@@ -47,7 +48,8 @@ TEST_F(GifWindowsTest, PicturesAreListedOnceMovedAndJoined) {
   EXPECT_FALSE(window.AddPicture(platform::ChangeFileExt(a, ".png")));  // case ignored
   EXPECT_TRUE(window.AddPicture(b));
   EXPECT_TRUE(window.AddPicture(c));
-  EXPECT_EQ(platform::QStringToGbk(window.EdFile->text()), platform::ChangeFileExt(a, ".gif"));
+  EXPECT_EQ(platform::PathShownIn(window.EdFile), platform::ChangeFileExt(a, ".gif"));
+  EXPECT_EQ(window.EdFile->text(), Q(platform::DisplayPath(platform::ChangeFileExt(a, ".gif")))) << "as the system writes it";
   EXPECT_FALSE(window.ListBox1->item(0)->icon().isNull());
   // "下移" on the first row: the rows swap, the selection stays at row 0.
   window.ListBox1->setCurrentRow(0);
@@ -106,7 +108,7 @@ TEST_F(GifWindowsTest, DocumentsWindowJoinsEveryPageWithTheChosenLoops) {
   EXPECT_TRUE(window.AddDocument(Model("one.hl")));
   EXPECT_FALSE(window.AddDocument(Model("ONE.hl")));
   EXPECT_FALSE(window.ListBox1->item(0)->icon().isNull());
-  EXPECT_EQ(platform::QStringToGbk(window.EdFile->text()), Model("one.gif"));
+  EXPECT_EQ(platform::PathShownIn(window.EdFile), Model("one.gif"));
   window.EdFile->clear();
   Click(window, "BtnStart");
   EXPECT_EQ(LastMessage(), "没有输入GIF文件名"_gbk);

@@ -91,7 +91,7 @@ TEST_F(SoundClipperWindowTest, OpeningASecondSoundSavesTheFirstOnesScript) {
   const AnsiString a = Wav("a.wav", 3000), b = Wav("b.wav", 2000);
   testing_ffmpeg::WriteAll(dir.filePath("b.tim"), "00:01 b\r\n");
   window.OpenMedia(a);
-  EXPECT_EQ(platform::QStringToGbk(window.windowTitle()), a);
+  EXPECT_EQ(platform::QStringToGbk(window.windowTitle()), platform::DisplayPath(a));
   EXPECT_TRUE(window.BtPlay->isEnabled());
   EXPECT_TRUE(window.BtCut->isEnabled());
   window.Memo1->setPlainText(QStringLiteral("00:00 a\n00:02 aa"));
@@ -126,7 +126,7 @@ TEST_F(SoundClipperWindowTest, ChosenFilesGoToTheHistoryMenuAndTheClipboard) {
   const QList<QAction*> entries = window.HistoryMenu->actions();
   window.HistoryMenu->hide();
   ASSERT_EQ(entries.size(), 1);
-  EXPECT_EQ(entries[0]->text(), Q(a).replace("&", "&&"));
+  EXPECT_EQ(entries[0]->text(), dir.filePath("a&b.wav").replace("&", "&&"));
   entries[0]->trigger();
   EXPECT_EQ(window.Clipper().CurrentFile(), a);
   EXPECT_EQ(window.Clipper().History().Count(), 2);  // opened from the menu: not added again
@@ -213,7 +213,7 @@ TEST_F(SoundClipperWindowTest, ConfirmedCutOpensTheCutAndReturnsWhenAsked) {
   window.ConfirmCut();
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(window.Clipper().CurrentFile(), Path("song1.wav"));
-  EXPECT_EQ(platform::QStringToGbk(window.windowTitle()), Path("song1.wav"));
+  EXPECT_EQ(platform::QStringToGbk(window.windowTitle()), platform::DisplayPath(Path("song1.wav")));
   EXPECT_TRUE(window.PnCut->isHidden());
   EXPECT_EQ(window.result(), 6);
   EXPECT_EQ(window.PlayStartMs(), 0);

@@ -3,6 +3,7 @@
 // saving and confirming, with the file each hands back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -112,10 +113,19 @@ TEST_F(SoundDialogsTest, SynthesisSavesOrKeepsATimeStampedCopy) {
   Tdlg_tts d;
   d.SetProgramFolder(platform::QPathToModel(dir.path()));
   d.show();
+  // At its smallest, so that any room the progress bar took would grow it.
+  d.setGeometry(QRect(QPoint(120, 90), d.minimumSizeHint()));
+  QApplication::processEvents();
+  const QRect before = d.geometry();
   EXPECT_FALSE(d.BnOk->isEnabled());
   d.ListBox1->setCurrentRow(-1);
   d.Memo1->setPlainText(Q("你好\n小朋友"_gbk));
   d.BnMake->click();
+  QApplication::processEvents();
+  // 合成 leaves the dialog where and as large as it was, its outline whole.
+  EXPECT_EQ(d.geometry(), before);
+  EXPECT_EQ(d.mask().boundingRect(), d.rect());
+  EXPECT_TRUE(d.rect().contains(d.BnCancel->geometry()));
   const QByteArray said = Read("speak/said.txt");
   EXPECT_TRUE(said.startsWith("voice_name=xiaoyan\r\n")) << said.toStdString();
   EXPECT_TRUE(said.contains(QByteArray(("text=" + "你好小朋友"_gbk + "\r\n").c_str()))) << said.toStdString();

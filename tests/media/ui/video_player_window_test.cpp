@@ -54,7 +54,7 @@ TEST_F(VideoPlayerWindowTest, AVideoOpensPlaysAndPauses) {
   const AnsiString file = Path("clip.mp4");
   if (!player.OpenVideo(file)) GTEST_SKIP() << "this Qt has no video decoding";
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(player.windowTitle(), Q(file));
+  EXPECT_EQ(player.windowTitle(), dir.filePath("clip.mp4"));
   EXPECT_EQ(player.CurrentFile, file);
   EXPECT_TRUE(player.Playing);
   player.PlayPauseClick();
