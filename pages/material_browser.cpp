@@ -123,12 +123,7 @@ int ReadMaterialIntoDocument(TForm1& form, const AnsiString& name, const AnsiStr
     placed = PlaceMaterialOnCurrentPage(form, name, file, {false, true}, text);
   else
     placed = PlaceMaterialOnPages(form, name, file, {}, text);
-  if (form.Doc.PageCount != pages && form.GroupedPageList) form.RebuildPageGroups();
-  form.InvalidatePageCache();
-  form.RenderPage();
-  form.RefreshPageList();
-  form.RefreshLayerList();
-  form.UpdateSelectionPanels();
+  ShowPlacedMaterial(form, pages);
   return placed;
 }
 

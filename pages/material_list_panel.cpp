@@ -45,12 +45,7 @@ bool PlaceListedMaterial(TForm1& form, const AnsiString& file) {
   if (file.empty() || !platform::FileExists(file)) return false;
   const int pages = form.Doc.PageCount;
   PlaceMaterialOnPages(form, ListItemCaption(file), file, {}, FileToText(file));
-  if (form.Doc.PageCount != pages && form.GroupedPageList) form.RebuildPageGroups();
-  form.InvalidatePageCache();
-  form.RenderPage();
-  form.RefreshPageList();
-  form.RefreshLayerList();
-  form.UpdateSelectionPanels();
+  ShowPlacedMaterial(form, pages);
   return true;
 }
 

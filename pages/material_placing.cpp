@@ -84,4 +84,13 @@ int PlaceMaterialOnCurrentPage(TForm1& form, const AnsiString& name, const AnsiS
   return 1;
 }
 
+void ShowPlacedMaterial(TForm1& form, int pagesBefore) {
+  if (form.Doc.PageCount != pagesBefore && form.GroupedPageList) form.RebuildPageGroups();
+  form.InvalidatePageCache();
+  form.RenderPage();
+  form.RefreshPageList();
+  form.RefreshLayerList();
+  form.UpdateSelectionPanels();
+}
+
 }  // namespace hlxk

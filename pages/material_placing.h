@@ -32,4 +32,8 @@ int PlaceMaterialOnPages(TForm1& form, const AnsiString& name, const AnsiString&
 int PlaceMaterialOnCurrentPage(TForm1& form, const AnsiString& name, const AnsiString& file,
                                TMaterialInsertion how, const AnsiString& text);
 
+// After a placing: the page groups again when it added pages to a grouped
+// list, and the paper, the page and layer lists and the panels shown anew.
+void ShowPlacedMaterial(TForm1& form, int pagesBefore);
+
 }  // namespace hlxk

@@ -45,6 +45,7 @@
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/page_window_services.h"
 #include "platform/paths.h"
+#include "support/modal_answers.h"
 #include "support/video_facts.h"
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/text_editor_windows.h"
@@ -54,30 +55,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-// Answers the modal windows that come up, one handler each, in order.
-class ModalAnswers {
- public:
-  explicit ModalAnswers(std::deque<std::function<void(QWidget*)>> handlers)
-      : handlers_(std::move(handlers)) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || modal == last_ || handlers_.empty()) return;
-      last_ = modal;
-      auto handler = std::move(handlers_.front());
-      handlers_.pop_front();
-      ++answered;
-      handler(modal);
-    });
-    timer_.start();
-  }
-  int answered = 0;
-
- private:
-  std::deque<std::function<void(QWidget*)>> handlers_;
-  QWidget* last_ = nullptr;
-  QTimer timer_;
-};
+using testing_support::ModalAnswers;
 
 void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
   QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);

@@ -60,6 +60,7 @@
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/voice_menu.h"
+#include "support/modal_answers.h"
 #include "support/fake_sound_input.h"
 #include "support/fake_ui_services.h"
 #include "support/noting_sound_output.h"
@@ -69,30 +70,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-// Answers the modal windows that come up, one handler each, in order.
-class ModalAnswers {
- public:
-  explicit ModalAnswers(std::deque<std::function<void(QWidget*)>> handlers)
-      : handlers_(std::move(handlers)) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || modal == last_ || handlers_.empty()) return;
-      last_ = modal;
-      auto handler = std::move(handlers_.front());
-      handlers_.pop_front();
-      ++answered;
-      handler(modal);
-    });
-    timer_.start();
-  }
-  int answered = 0;
-
- private:
-  std::deque<std::function<void(QWidget*)>> handlers_;
-  QWidget* last_ = nullptr;
-  QTimer timer_;
-};
+using testing_support::ModalAnswers;
 
 class MediaMainWindowTest : public ::testing::Test {
  protected:
