@@ -133,12 +133,15 @@ TEST_F(ProgramRunWindowTest, TheStatementBeingPlayedIsMarkedWhileTheRunGoes) {
 
 TEST_F(ProgramRunWindowTest, ARunThatEndsLeavesItsPageInTheDocument) {
   AddRect(100, 100, 200, 200, platform::RGB(255, 0, 0));
+  const AnsiString before = form.Doc.DocumentFileBytes(form.Doc.WriteAllPages());
   window->Model.ProgramLines.Add("画布显示="_gbk);
   window->SB_PlayClick();
   ASSERT_TRUE(ServeUntil([&] { return !window->Run->Running(); }));
   EXPECT_EQ(form.CurrentPage()->Current()->GroupCount, 0) << "the run's empty page replaced it";
+  // One undo step gives the drawing back, to the byte.
   form.Doc.UndoCommand();
   EXPECT_EQ(form.CurrentPage()->Current()->GroupCount, 1);
+  EXPECT_EQ(form.Doc.DocumentFileBytes(form.Doc.WriteAllPages()), before);
 }
 
 TEST_F(ProgramRunWindowTest, TheDebuggingRunsLeaveOutPacksOrKeepTheTimedStatements) {
