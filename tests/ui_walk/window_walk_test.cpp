@@ -407,15 +407,12 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
            .owner = main});
   }
 
-  const char* texted = "textlang/ui editors (texted)";
   const std::vector<TWalkStep> editorSteps = {
       {.name = "the C-like editor",
        .open = [this] {
          Activate(Main());
          Trigger("C语言(&C)");
        },
-       .checks = kInside | kAbove,
-       .elsewhere = texted,
        .keep = true},
       {.name = "the C-like editor after 运行",
        .open = [this] {
@@ -423,8 +420,6 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
          if (QAbstractButton* run = ButtonWithText(CEditor(), "运行")) run->click();
          QTest::qWait(300);
        },
-       .checks = kInside | kAbove,
-       .elsewhere = texted,
        .window = cEditor,
        .keep = true},
       {.name = "打开 of the C-like editor",
@@ -466,8 +461,6 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
            Activate(Main());
            Trigger("Python语言(&P)");
          },
-         .checks = kInside | kAbove,
-         .elsewhere = texted,
          .keep = true});
 
   // Closing the main window closes the program's other windows with it.
