@@ -158,7 +158,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
       platform::Ui().ShowMessage("已是工作文件夹"_gbk, "提示"_gbk, platform::kMsgOk);
       return;
     }
-    if (platform::Ui().ShowMessage("把文件夹("_gbk + filePanel_.CurrentFolder + ")作为工作文件夹吗？"_gbk, "提示"_gbk,
+    if (platform::Ui().ShowMessage("把文件夹("_gbk + platform::DisplayPath(filePanel_.CurrentFolder) + ")作为工作文件夹吗？"_gbk, "提示"_gbk,
                                    platform::kMsgYesNo) != platform::kIdYes)
       return;
     filePanel_.WorkPath = filePanel_.CurrentFolder;
@@ -225,10 +225,10 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     favourites->clear();
     outside->clear();
     for (const AnsiString& folder : folders) {
-      favourites->addAction(Q(folder + "& "), this, [this, folder] {
+      favourites->addAction(MenuItemText(folder), this, [this, folder] {
         if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);
       });
-      outside->addAction(Q(folder + "& "), this, [folder] { OpenFolderExternally(folder); });
+      outside->addAction(MenuItemText(folder), this, [folder] { OpenFolderExternally(folder); });
     }
   });
   tool("SB_Folder", "D", "文件夹"_gbk, [this, folderMenu] {
@@ -461,7 +461,7 @@ void Tdlg_program_graph::SpeedButton26Click() {
     filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
   QMenu menu(this);
   for (const AnsiString& folder : filePanel_.RecentFoldersForMenu())
-    menu.addAction(Q(folder + "& "), this, [this, folder] { ChooseRecentFolder(folder); });
+    menu.addAction(MenuItemText(folder), this, [this, folder] { ChooseRecentFolder(folder); });
   menu.exec(QCursor::pos() + QPoint(2, 2));
 }
 

@@ -53,8 +53,8 @@ AnsiString LastFolderName(const AnsiString& folder) {
   return platform::ExtractFileName(StripTrailingBackslash(folder));
 }
 
-// A run-time menu item's caption: the name followed by "& ".
-QString ItemCaption(const AnsiString& name) { return Q(name + "& "); }
+// A run-time menu item's caption: the name as it is.
+QString ItemCaption(const AnsiString& name) { return MenuItemText(name); }
 // The name an item stands for: its caption up to its last "&".
 AnsiString ItemName(const QAction* a) {
   const AnsiString caption = platform::QStringToGbk(a->text());

@@ -433,7 +433,11 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
   ScrollBox1->setWidgetResizable(false);
   ScrollBox1->setAlignment(Qt::AlignCenter);
-  ScrollBox1->setBackgroundRole(QPalette::Dark);
+  // The area around the paper is dark; the panels that stand over it (the
+  // text panel, the material list, the pinned strip) keep the window's
+  // colours, so their labels stay dark on light.  Set on the scroll box
+  // itself, the dark role passed to them with its light text.
+  ScrollBox1->viewport()->setBackgroundRole(QPalette::Dark);
   paper_ = new PaperWidget(form_, ScrollBox1);
   ScrollBox1->setWidget(paper_);
   paperFeedback_ = new PaperFeedbackWidget(form_, paper_);

@@ -559,7 +559,7 @@ TEST_F(FilePanelWindowTest, FavouritesOpenInThePanelOrOutsideAndThePathLineOpens
   ASSERT_FALSE(inside->actions().isEmpty());
   ASSERT_EQ(inside->actions().size(), outside->actions().size());
   QAction* last = inside->actions().back();
-  EXPECT_EQ(last->text(), Q(root + "& ")) << "the oldest favourite last";
+  EXPECT_EQ(last->text(), Q(root)) << "the oldest favourite last";
   last->trigger();
   EXPECT_EQ(window.CurrentFolder(), root);
   EXPECT_TRUE(desktop.opened.isEmpty());
