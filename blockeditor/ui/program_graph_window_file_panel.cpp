@@ -25,6 +25,7 @@
 #include "blockeditor/file_menu_rules.h"
 #include "blockeditor/file_row_opening.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "editor/main_window_model.h"
 #include "editor/ui/start_pads.h"
 #include "foundation/file_helpers.h"
@@ -309,7 +310,8 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
 
 QToolButton* Tdlg_program_graph::AddFilePanelTool(const char* name, const char* text, const AnsiString& hint,
                                                  std::function<void()> clicked) {
-  QToolButton* b = FlatButton(pnLeft_, name, text, hint);
+  // The captions are written in the source (UTF-8).
+  QToolButton* b = FlatButton(pnLeft_, name, platform::Utf8ToGbk(text), hint);
   if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
   connect(b, &QToolButton::clicked, this, std::move(clicked));
   return b;

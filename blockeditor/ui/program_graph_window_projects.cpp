@@ -18,6 +18,7 @@
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_program_file.h"
 #include "blocklang/program_run_state.h"

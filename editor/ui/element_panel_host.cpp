@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -53,8 +54,12 @@ void ElementPanelHost::Refresh() {
     groupNameBox_->setText(Q(set.groupName));
   }
   groupNamePanel_->setVisible(set.groupNameShown);
+  // The footer gives the bar its width for the panels shown now before they
+  // are placed: rows worked out for the width of the panels shown before
+  // would make the window grow for nothing.
   updateGeometry();
-  Arrange();
+  if (QLayout* footer = parentWidget() != nullptr ? parentWidget()->layout() : nullptr) footer->activate();
+  Arrange(width());
 }
 
 std::vector<QWidget*> ElementPanelHost::Shown() const {
@@ -77,7 +82,7 @@ QSize ElementPanelHost::minimumSizeHint() const {
 
 void ElementPanelHost::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  Arrange();
+  Arrange(width());
 }
 
 std::vector<QSize> ElementPanelHost::ShownSizes(int room) const {
@@ -91,9 +96,8 @@ std::vector<QSize> ElementPanelHost::ShownSizes(int room) const {
   return sizes;
 }
 
-void ElementPanelHost::Arrange() {
-  // Before the footer has laid the bar out, one row.
-  const int room = width() > 0 ? std::max(width() - 2 * kMargin, 1) : std::numeric_limits<int>::max();
+void ElementPanelHost::Arrange(int width) {
+  const int room = std::max(width - 2 * kMargin, 1);
   const std::vector<QWidget*> shown = Shown();
   const TFlowRows rows = FlowRows(ShownSizes(room), room, kSpacing);
   for (size_t i = 0; i < shown.size(); ++i) shown[i]->setGeometry(rows.places[i].translated(kMargin, 0));

@@ -48,7 +48,7 @@ class ElementPanelHost : public QWidget {
   std::vector<QWidget*> Shown() const;
   std::vector<QSize> ShownSizes(int room) const;
   // Places them in rows within the width; the bar's height follows.
-  void Arrange();
+  void Arrange(int width);
 
   TForm1& form_;
   std::array<ElementPanelStrip*, kElementPanelCount> strips_{};

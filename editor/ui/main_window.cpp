@@ -611,6 +611,32 @@ void MainWindow::PlacePaper() {
 
 bool MainWindow::PagePanelShown() const { return !PaperList->isHidden(); }
 
+int MainWindow::KeepPaperClearOf(int width) {
+  const auto paperRight = [this] { return paper_->mapToGlobal(QPoint(paper_->width(), 0)).x(); };
+  const auto settle = [this] {
+    if (centralWidget() != nullptr && centralWidget()->layout() != nullptr) centralWidget()->layout()->activate();
+  };
+  if (width <= 0) {
+    ScrollBox1->setAlignment(Qt::AlignCenter);
+    if (pageListAside_) PaperList->show();
+    pageListAside_ = false;
+    settle();
+    return paperRight();
+  }
+  const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (shownOn == nullptr) return paperRight();
+  const QRect available = shownOn->availableGeometry();
+  const int limit = available.left() + available.width() - width;
+  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  settle();
+  if (paperRight() > limit && !PaperList->isHidden()) {
+    PaperList->hide();
+    pageListAside_ = true;
+    settle();
+  }
+  return paperRight();
+}
+
 void MainWindow::ShowToolPanels(bool shown) {
   PaperList->setVisible(shown);
   LayerList->setVisible(shown);

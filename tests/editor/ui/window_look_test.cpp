@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QToolButton>
 
@@ -127,8 +128,40 @@ TEST_F(WindowLookTest, TheStripsOfASelectionStandWholeInTheWindow) {
       }
       EXPECT_GT(shown, 0);
       EXPECT_LE(window->PanelHost()->Rows(), width >= 1366 ? 2 : 3);
+      EXPECT_EQ(window->height(), 738) << "the footer's rows never push the window past the screen";
     }
   }
+}
+
+// The block editor needs room at the right of the screen: the paper moves
+// to the left of its area, the page list steps aside only when that is not
+// enough, and both come back when the room is no longer needed.
+TEST_F(WindowLookTest, ThePaperMakesRoomForAWindowAtTheRight) {
+  const QRect available = window->screen()->availableGeometry();
+  window->setWindowState(Qt::WindowNoState);
+  window->setGeometry(available);
+  Form().SetPaperSize(300, 200);
+  QApplication::processEvents();
+  const int right = available.left() + available.width();
+  const auto paperRight = [&] { return window->Paper()->mapToGlobal(QPoint(window->Paper()->width(), 0)).x(); };
+
+  const int wide = right - paperRight() + 1;  // the centred paper would be covered
+  int clear = window->KeepPaperClearOf(wide);
+  EXPECT_LE(clear, right - wide);
+  EXPECT_EQ(clear, paperRight());
+  EXPECT_TRUE(window->PagePanelShown()) << "moving the paper left was room enough";
+
+  window->KeepPaperClearOf(0);
+  const int lot = right - available.left() - window->Paper()->width() - 40;  // leaves no room beside the page list
+  clear = window->KeepPaperClearOf(lot);
+  EXPECT_FALSE(window->PagePanelShown());
+  EXPECT_LE(clear, right - lot);
+
+  window->KeepPaperClearOf(0);
+  EXPECT_TRUE(window->PagePanelShown());
+  const QWidget* area = window->findChild<QWidget*>(QStringLiteral("ScrollBox1"));
+  const int middle = area->mapToGlobal(area->rect().center()).x();
+  EXPECT_NEAR(window->Paper()->mapToGlobal(window->Paper()->rect().center()).x(), middle, 12) << "centred again";
 }
 
 // The text panel stands over the dark area around the paper: its labels
