@@ -8,14 +8,24 @@ namespace hlxk {
 
 TEditorFrame EditorFrameFor(const TEditorFrameInput& in, bool maximised) {
   TEditorFrame f;
-  f.height = in.screenHeight - in.taskbarHeight;
+  const int right = in.availableLeft + in.availableWidth;
+  f.height = in.availableHeight;
   if (in.teacherStrip) f.width = kEditorWideWidth;
   else if (maximised)
-    f.width = std::clamp(in.screenWidth - in.paperRight - 8, kEditorNarrowWidth, kEditorWideWidth);
+    f.width = std::clamp(right - in.paperRight - kEditorPaperGap, kEditorNarrowWidth, kEditorWideWidth);
   else f.width = kEditorNarrowWidth;
   if (in.filePanelWidth > 0) f.width += in.filePanelWidth + 3;
-  f.left = in.screenWidth - f.width;
-  f.top = 0;
+  f.left = right - f.width;
+  f.top = in.availableTop;
+  return f;
+}
+
+TEditorFrame NarrowedBesidePaper(const TEditorFrameInput& in, TEditorFrame f) {
+  if (!EditorCoversPaper(in, f)) return f;
+  const int right = in.availableLeft + in.availableWidth;
+  const int least = kEditorLeastWidth + (in.filePanelWidth > 0 ? in.filePanelWidth + 3 : 0);
+  f.width = std::max(right - in.paperRight - kEditorPaperGap, std::min(least, f.width));
+  f.left = right - f.width;
   return f;
 }
 

@@ -339,8 +339,10 @@ bool TFilePanelModel::WriteWorkPath() const {
 }
 
 AnsiString TFilePanelModel::WorkPathOrDrive() const {
-  if (!WorkPath.empty()) return WorkPath;
-  return CurrentFolder.size() >= 2 && CurrentFolder[1] == ':' ? CurrentFolder.substr(0, 2) : AnsiString();
+  // Without a base folder of the user's choice projects go to the data
+  // folder: a drive's root is no place for them (and on this platform every
+  // drive letter leads to the file-system root).
+  return WorkPath.empty() ? ProgramFolder : WorkPath;
 }
 
 TStringList TFilePanelModel::Favourites() const {

@@ -105,7 +105,8 @@ class TFilePanelModel {
   // The project base folder in <program folder>\_p_graph.ini (Work_Path=).
   void ReadWorkPath();
   bool WriteWorkPath() const;
-  // WorkPath, or "<drive>:" of the current folder when none is set.
+  // WorkPath, or the program (data) folder when none is set; empty only
+  // while neither is known.
   AnsiString WorkPathOrDrive() const;
 
   // Favourites (_folder_.ini, oldest first, at most 31 lines): the current

@@ -15,7 +15,9 @@ using namespace hlxk::literals;
 
 constexpr int kFirstRowCentre = kPaletteStep / 2;  // 17
 constexpr int kTabLeft = 2, kTabRight = 20, kTabHitRight = 22;
-constexpr int kLetterColumn = kPaletteWidth - 12;
+constexpr int kLetterColumnWidth = 12;
+constexpr int kLetterColumn = kPaletteWidth - kLetterColumnWidth;
+constexpr int kLetterPointSize = 10;
 
 }  // namespace
 
@@ -77,12 +79,17 @@ void TProgramGraphModel::PaintCategoryTabs(TCanvas& c) {
 void TProgramGraphModel::PaintLetterStrip(TCanvas& c) {
   const int step = PaletteBmp.Height() / 26;
   c.Font->Name = "宋体"_gbk;
-  c.Font->SetSize(12);
+  c.Font->SetSize(kLetterPointSize);
   c.Font->Style = 0;
   c.Brush->Style = platform::bsClear;
   for (int i = 0; i < 26; ++i) {
     c.Font->Color = i % 5 == 0 && i > 0 && i <= 20 ? platform::clRed : platform::clBlack;
-    c.TextOut(kLetterColumn, 5 + i * step, AnsiString(1, static_cast<char>('A' + i)));
+    const AnsiString letter(1, static_cast<char>('A' + i));
+    // Centred in the column, and never past the palette's right edge (the
+    // window's): the wide letters of the face are wider than the column.
+    const int w = c.TextWidth(letter);
+    const int x = std::min(kLetterColumn + (kLetterColumnWidth - w) / 2, kPaletteWidth - 1 - w);
+    c.TextOut(x, 5 + i * step, letter);
   }
 }
 

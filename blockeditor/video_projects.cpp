@@ -133,7 +133,13 @@ bool TVideoProjects::NewVideoProject(const AnsiString& name) {
     Tell("项目名称不能含有 \\ / : * ? \" < > | 等符号"_gbk);
     return false;
   }
-  const AnsiString folder = panel_.WorkPathOrDrive() + "\\" + name;
+  const AnsiString base = panel_.WorkPathOrDrive();
+  if (base.empty()) {
+    // An empty base would put the project at the file-system root.
+    Tell("请先选择工作文件夹"_gbk);
+    return false;
+  }
+  const AnsiString folder = base + "\\" + name;
   if (Exists(folder)) {
     Tell("项目文件夹已存在"_gbk);
     return false;

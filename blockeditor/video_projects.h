@@ -67,8 +67,8 @@ class TVideoProjects {
   std::function<void(const AnsiString& folder)> RememberMoveDestination;
 
   // "新建视频项目": <base>\<name> made and made current (base: the project
-  // base folder, or the current drive).  False (nothing made) for an empty
-  // name or, after "项目文件夹已存在", an existing folder.
+  // base folder, or the data folder).  False (nothing made) for an empty
+  // name, without any base, or, after "项目文件夹已存在", an existing folder.
   bool NewVideoProject(const AnsiString& name);
 
   // "视频项目移走": the selected rows (or the folder and file rows of the

@@ -42,17 +42,20 @@ inline constexpr int kRouteToPartEditor = 2;
 inline constexpr int kRouteToPageAsIs = 3;
 inline constexpr int kRouteColourMelt = 50;
 
+// A strip shows its buttons one after another, each as wide as its short
+// name, then its part-name box where it has one.
 struct TElementPanelLayout {
-  const char* name;     // the panel's component name ("PnLight" …)
-  int buttonSize;       // 22, or 16 on Pn_Light_set
-  int pitch;            // left of button k is 2 + pitch * k
-  int width;            // the panel's width once built
-  int partNameBoxLeft;  // left of its part-name box; -1 when it has none
+  const char* name;   // the panel's component name ("PnLight" …)
+  int buttonSize;     // the buttons' height: 22, or 16 on Pn_Light_set
+  bool partNameBox;   // a part-name box follows the buttons
 };
 
 const TElementPanelLayout& PanelLayout(TElementPanel panel);
 // The button hints in catalogue order (GBK).
 const std::vector<AnsiString>& PanelHints(TElementPanel panel);
+// The short names the buttons show, in the same order (GBK): a word or two
+// for the hint, distinct within a panel ("焦点←" for "中间焦点左移").
+const std::vector<AnsiString>& PanelCaptions(TElementPanel panel);
 // The button of a hint; -1 when the panel has no such button.
 int PanelButtonOf(TElementPanel panel, const AnsiString& hint);
 // The button tags of Pn_Light_set (gradient codes) and of PnDot (widths

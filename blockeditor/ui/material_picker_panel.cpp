@@ -178,7 +178,7 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TForm1* ma
       model_.MaterialLists.FillMaterialNames({});
       categoryMenu_ = new QMenu(this);
       for (const AnsiString& caption : Picker.CategoryCaptions())
-        connect(categoryMenu_->addAction(Q(caption)), &QAction::triggered, this,
+        connect(categoryMenu_->addAction(MenuItemText(caption)), &QAction::triggered, this,
                 [this, caption] { CategoryMenuClick(caption); });
     }
     categoryMenu_->popup(QCursor::pos() + QPoint(2, 2));

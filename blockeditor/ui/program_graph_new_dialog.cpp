@@ -25,6 +25,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/ui/flow_layout.h"
 #include "platform/ui/event_hook.h"
 #include "platform/ui/path_text.h"
 #include "platform/ui_services.h"
@@ -135,14 +136,19 @@ Tdlg_program_graph_new::Tdlg_program_graph_new(QWidget* parent) : QDialog(parent
   EdHeight = Named(new QLineEdit(QStringLiteral("600"), this), "EdHeight");
   sizeRow->addWidget(EdHeight);
   sizeRow->addWidget(Text(this, "像素"));
+  sizeRow->addStretch();
+  grid->addLayout(sizeRow, 1, 1, 1, 3);
+  // The size buttons under the size, each showing its whole hint, in as
+  // many rows as the dialog's width needs.
+  auto* sizes = new TFlowLayout(nullptr, 4);
   for (const AnsiString& hint : SizeButtonHints()) {
     auto* b = new QToolButton(this);
     b->setToolTip(Q(hint));
-    b->setText(Q(hint).left(4));
+    b->setText(Q(hint));
     connect(b, &QToolButton::clicked, this, [this, hint] { SizeButtonClick(hint); });
-    sizeRow->addWidget(b);
+    sizes->addWidget(b);
   }
-  grid->addLayout(sizeRow, 1, 1, 1, 3);
+  grid->addLayout(sizes, 2, 1, 1, 3);
 
   const auto pathRow = [&](int row, const char* name, const char* caption, QLabel*& label) {
     label = Named(new QLabel(this), name);
@@ -151,20 +157,20 @@ Tdlg_program_graph_new::Tdlg_program_graph_new(QWidget* parent) : QDialog(parent
     grid->addWidget(label, row, 1, 1, 3);
     return b;
   };
-  connect(pathRow(2, "Lab_Path", "更改文件夹", Lab_Path), &QPushButton::clicked, this, [this] {
+  connect(pathRow(3, "Lab_Path", "更改文件夹", Lab_Path), &QPushButton::clicked, this, [this] {
     const AnsiString folder = platform::Ui().AskFolderName(platform::PathShownIn(Lab_Path));
     if (!folder.empty()) platform::ShowPathIn(Lab_Path, folder);
   });
-  connect(pathRow(3, "Lab_Bk", "添加背景图片", Lab_Bk), &QPushButton::clicked, this, [this] {
+  connect(pathRow(4, "Lab_Bk", "添加背景图片", Lab_Bk), &QPushButton::clicked, this, [this] {
     const AnsiString file = platform::Ui().AskOpenFileName(
         "图片文件( *.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.gif;*.bmp"_gbk, Folder);
     if (!file.empty()) platform::ShowPathIn(Lab_Bk, file);
   });
-  connect(pathRow(4, "Lab_Voice", "添加背景声音", Lab_Voice), &QPushButton::clicked, this, [this] {
+  connect(pathRow(5, "Lab_Voice", "添加背景声音", Lab_Voice), &QPushButton::clicked, this, [this] {
     const AnsiString file = platform::Ui().AskOpenFileName("声音文件( *.mp3;*.wav )|*.mp3;*.wav"_gbk, Folder);
     if (!file.empty()) platform::ShowPathIn(Lab_Voice, file);
   });
-  grid->addWidget(Text(this, "封面题目"), 5, 0);
+  grid->addWidget(Text(this, "封面题目"), 6, 0);
   EdCover = Named(new QLineEdit(this), "EdCover");
   EdCover->setToolTip(Q("分号分行，双击将文件夹作为封面文字"_gbk));
   InstallEventHook(EdCover, [this](QEvent* e) {
@@ -172,7 +178,7 @@ Tdlg_program_graph_new::Tdlg_program_graph_new(QWidget* parent) : QDialog(parent
     EdCover->setText(Q(SplitAfterLast("\\", Folder)));
     return true;
   });
-  grid->addWidget(EdCover, 5, 1, 1, 3);
+  grid->addWidget(EdCover, 6, 1, 1, 3);
 
   PageControl1 = Named(new QTabWidget(this), "PageControl1");
   PageControl1->addTab(BuildBasicPage(), Q("基本"_gbk));

@@ -31,6 +31,7 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/flow_layout.h"
 #include "platform/ui_services.h"
 #include "textlang/ui/bar_progress.h"
 #include "textlang/ui/pack_dir_dialog.h"
@@ -42,7 +43,6 @@ using namespace hlxk::literals;
 namespace {
 
 constexpr int kCaptionHeight = 16;
-constexpr int kTopHeight = 30;
 constexpr int kBottomHeight = 48;
 constexpr int kTeacherStripWidth = 40;
 constexpr int kHintMs = 10000;
@@ -56,7 +56,8 @@ void Fill(QWidget* w, const QColor& colour) {
   w->setPalette(p);
 }
 
-QToolButton* Button(QWidget* parent, const AnsiString& hint, const char* text) {
+// `text` is GBK, as every caption the window shows.
+QToolButton* Button(QWidget* parent, const AnsiString& hint, const AnsiString& text) {
   return FlatButton(parent, nullptr, text, hint);
 }
 
@@ -169,10 +170,11 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   caption_->installEventFilter(this);
   outer->addWidget(caption_);
 
+  // The tool bar keeps every button whole: where the window is narrower
+  // than the buttons together, they wrap into a second row.
   auto* top = new QWidget(this);
   top->setObjectName("PnTop");
-  top->setFixedHeight(kTopHeight);
-  auto* topRow = new QHBoxLayout(top);
+  auto* topRow = new TFlowLayout(top, 0);
   topRow->setContentsMargins(2, 2, 2, 2);
   sbPlay_ = Button(top, "运行"_gbk, ">");
   sbPlay_->setObjectName("SB_Play");
@@ -186,7 +188,7 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   topRow->addWidget(record);
   connect(record, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(sbPlay_, &QToolButton::clicked, this, [this] { SB_PlayClick(); });
-  const auto fileButton = [&](const char* name, const AnsiString& hint, const char* text, auto&& slot) {
+  const auto fileButton = [&](const char* name, const AnsiString& hint, const AnsiString& text, auto&& slot) {
     QToolButton* b = Button(top, hint, text);
     b->setObjectName(name);
     topRow->addWidget(b);
@@ -203,14 +205,14 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
     if (!Model.DemoMode) OpenEditMenu(QCursor::pos());
   });
   using CK = TProgramGraphModel::TCanvasKey;
-  const std::pair<const char*, std::pair<const char*, CK>> paging[] = {
-      {"SpeedButton24", {"行首", CK::Home}},
-      {"SpeedButton39", {"上页", CK::PageUp}},
-      {"SpeedButton40", {"下页", CK::PageDown}},
-      {"SpeedButton41", {"行尾", CK::End}}};
+  const std::pair<const char*, std::pair<AnsiString, CK>> paging[] = {
+      {"SpeedButton24", {"行首"_gbk, CK::Home}},
+      {"SpeedButton39", {"上页"_gbk, CK::PageUp}},
+      {"SpeedButton40", {"下页"_gbk, CK::PageDown}},
+      {"SpeedButton41", {"行尾"_gbk, CK::End}}};
   for (const auto& [name, what] : paging) {
     const CK key = what.second;
-    fileButton(name, platform::Utf8ToGbk(what.first), what.first, [this, key] {
+    fileButton(name, what.first, what.first, [this, key] {
       if (!Model.DemoMode) Model.CanvasKey(key);
     });
   }
@@ -260,6 +262,8 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   connect(teacherStrip_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { teacherMenu_->popup(teacherStrip_->mapToGlobal(at) + QPoint(2, 2)); });
   paper_ = new TBlockPaper(*this, Model, this);
+  // Whatever the tool bar's rows take, the canvas keeps two statement rows.
+  paper_->setMinimumHeight(2 * kRowStep);
   middle->addWidget(paper_, 1);
   outer->addLayout(middle, 1);
 
@@ -394,10 +398,12 @@ TEditorFrameInput Tdlg_program_graph::FrameInput() const {
   TEditorFrameInput in;
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (screen) {
-    in.screenWidth = screen->geometry().width();
-    in.screenHeight = screen->geometry().height();
+    const QRect available = screen->availableGeometry();
+    in.availableLeft = available.left();
+    in.availableTop = available.top();
+    in.availableWidth = available.width();
+    in.availableHeight = available.height();
   }
-  in.taskbarHeight = TaskbarHeight();
   in.paperRight = PaperRight ? PaperRight() : 0;
   in.teacherStrip = !teacherStrip_->isHidden();
   if (pnLeft_ && !pnLeft_->isHidden()) in.filePanelWidth = pnLeft_->width();
@@ -411,18 +417,31 @@ void Tdlg_program_graph::ApplyFrame(const TEditorFrame& f) {
   Model.PaintPalette();
 }
 
+TEditorFrame Tdlg_program_graph::FrameBesidePaper(bool maximised) {
+  TEditorFrameInput in = FrameInput();
+  TEditorFrame f = EditorFrameFor(in, maximised);
+  // The editor and the main paper share the screen: where the editor would
+  // cover the stage, the main window makes room at its right first.
+  if (EditorCoversPaper(in, f) && KeepPaperClearOf) {
+    in.paperRight = KeepPaperClearOf(in.availableLeft + in.availableWidth - f.left + kEditorPaperGap);
+    f = EditorFrameFor(in, maximised);
+  }
+  // What room there still is not, the editor gives up from its own width.
+  return NarrowedBesidePaper(in, f);
+}
+
 void Tdlg_program_graph::SB_MaxClick() {
   Maximised = true;
   sbMax_->hide();
   sbWin_->hide();
-  ApplyFrame(EditorFrameFor(FrameInput(), true));
+  ApplyFrame(FrameBesidePaper(true));
 }
 
 void Tdlg_program_graph::SB_WinClick() {
   Maximised = false;
   sbWin_->hide();
   sbMax_->show();
-  ApplyFrame(EditorFrameFor(FrameInput(), false));
+  ApplyFrame(FrameBesidePaper(false));
 }
 
 void Tdlg_program_graph::PnCaptionDblClick() { Maximised ? SB_WinClick() : SB_MaxClick(); }
@@ -527,6 +546,7 @@ void Tdlg_program_graph::CloseEditor() {
   // longer the one it had before the programming started.
   PointTaking = 0;
   if (ShowMainToolbars) ShowMainToolbars(true);
+  if (KeepPaperClearOf) KeepPaperClearOf(0);
   if (mainForm_ == nullptr) return;
   mainForm_->ToolPoints.Clear();
   mainForm_->Doc.DocFileName.clear();

@@ -47,6 +47,7 @@ class QToolButton;
 namespace hlxk {
 
 class TBarProgress;
+class TFlowLayout;
 class TChatBox;
 class TFilePanelMedia;
 class Tdlg_read_sj;
@@ -99,6 +100,11 @@ class Tdlg_program_graph : public QWidget {
   // panel shows; both may stay empty (0, not shown).
   std::function<int()> PaperRight;
   std::function<bool()> PagePanelVisible;
+  // Asks the main window to keep its paper out of that many pixels at the
+  // right of the screen's available area (0: the paper has its usual place
+  // again); answers the paper's right edge on the screen.  Empty: the
+  // editor covers what it covers.
+  std::function<int(int width)> KeepPaperClearOf;
 
   bool Maximised = false;
   int SavedHeight = 0;
@@ -721,6 +727,8 @@ class Tdlg_program_graph : public QWidget {
  private:
   void ApplyFrame(const TEditorFrame& frame);
   TEditorFrameInput FrameInput() const;
+  // The frame of the sizing, after the main window made room for it.
+  TEditorFrame FrameBesidePaper(bool maximised);
   void BuildEditMenu();
   void UpdateEditMenu();
   void PlayProgram(bool skipPackModules, bool timedOnly, bool cacheFrames = false);
@@ -730,15 +738,15 @@ class Tdlg_program_graph : public QWidget {
   void PlaceInPlaceEditor();
   void UpdateCaption();
   void ProgramReplaced();
-  void BuildRunMenus(QWidget* top, QBoxLayout* row);
+  void BuildRunMenus(QWidget* top, TFlowLayout* row);
   void AddGeneratorMenuItems();
   void ShowGeneratedProgram(bool python);
-  void BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBoxLayout* middle);
-  void BuildStatementTools(QWidget* top, QBoxLayout* topRow, QBoxLayout* outer);
+  void BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QBoxLayout* middle);
+  void BuildStatementTools(QWidget* top, TFlowLayout* topRow, QBoxLayout* outer);
   void ApplyDropResult(const TProgramGraphModel::TDropResult& result);
   void UpdateMoreEditMenu();
   void BuildPickerAndQuickPanels();
-  void BuildDemoCommands(QWidget* top, QBoxLayout* topRow);
+  void BuildDemoCommands(QWidget* top, TFlowLayout* topRow);
   void BuildSharingCommands();
   void BuildFilePanelCommands();
   void BuildFileOperationCommands();
@@ -764,7 +772,7 @@ class Tdlg_program_graph : public QWidget {
   Tdlg_read_sj& PhoneUploadDialog();
   void OpenFolderRow(const AnsiString& folder);
   void OpenInMainWindow(const AnsiString& path, int docKind, bool newDocument);
-  void BuildDebugAids(QWidget* top, QBoxLayout* topRow);
+  void BuildDebugAids(QWidget* top, TFlowLayout* topRow);
   void BuildWorkFolderServices();
   // A file menu item: nothing in demo mode; the panel's selection taken
   // from the list first, its rows shown again afterwards.
@@ -774,9 +782,9 @@ class Tdlg_program_graph : public QWidget {
   void RunFileCommand(const std::function<void()>& slot);
   void StartFileDrag();
   void BuildTutorialCommands();
-  void BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle);
+  void BuildLeftStrip(TFlowLayout* topRow, QBoxLayout* middle);
   void BuildProjectCommands();
-  void BuildMotionMenus(QWidget* top, QBoxLayout* topRow);
+  void BuildMotionMenus(QWidget* top, TFlowLayout* topRow);
 
   TForm1* mainForm_ = nullptr;
   QWidget* caption_ = nullptr;
@@ -894,7 +902,7 @@ class Tdlg_program_graph : public QWidget {
   TQuickPropertyPanels* quickPanels_ = nullptr;
   AnsiString edit1Text_;  // Edit1
   QToolButton* sbDemo_ = nullptr;
-  QBoxLayout* filePanelTools_ = nullptr;  // the file panel's tool row
+  TFlowLayout* filePanelTools_ = nullptr;  // the file panel's tool rows
   QMenu* audioCutMenu_ = nullptr;         // Audio_cut_Menu
   bool mediaBusy_ = false;                // a media tool is converting
   QWidget* pnVoiceCut_ = nullptr;         // Pn_Voice_Cut, the slicing panel

@@ -31,6 +31,7 @@
 #include "blockeditor/temp_file_cleaning.h"
 #include "blockeditor/ui/block_editor_small_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/statement_line_text.h"
 #include "document/group.h"
@@ -86,7 +87,7 @@ bool HasDoubleByteChar(std::string_view name) {
 
 // --- Building -----------------------------------------------------------------------------------
 
-void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBoxLayout* middle) {
+void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QBoxLayout* middle) {
   // The 说话/字幕 choice of a pasted text.
   pasteTxtMenu_ = new QMenu(this);
   pasteTxtMenu_->setObjectName("Paste_Txt_Menu");
@@ -152,7 +153,8 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, QBoxLayout* topRow, QBo
   pnLeft_->setFixedWidth(kFilePanelWidth);
   auto* column = new QVBoxLayout(pnLeft_);
   column->setContentsMargins(1, 1, 1, 1);
-  auto* tools = new QHBoxLayout;
+  // The tools wrap into as many rows as the panel's width needs.
+  auto* tools = new TFlowLayout(nullptr, 0);
   auto* rubbish = ToolButton(pnLeft_, "SB_Rubbish", "清除运行过程中产生的临时文件等垃圾"_gbk, "Del");
   tools->addWidget(rubbish);
   filePanelTools_ = tools;

@@ -15,6 +15,7 @@
 
 #include "blockeditor/run_debug_aids.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blocklang/graph_interpreter.h"
 #include "editor/ui/developer_dialogs.h"
 #include "editor/ui/developer_menu.h"
@@ -29,7 +30,7 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void Tdlg_program_graph::BuildDebugAids(QWidget* top, QBoxLayout* topRow) {
+void Tdlg_program_graph::BuildDebugAids(QWidget* top, TFlowLayout* topRow) {
   pnInfo_ = new QPlainTextEdit(paper_);
   pnInfo_->setObjectName("PnInfo");
   pnInfo_->setReadOnly(true);

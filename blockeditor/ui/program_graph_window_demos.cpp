@@ -9,6 +9,7 @@
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/program_packages.h"
 #include "editor/main_window_model.h"
@@ -33,7 +34,7 @@ AnsiString DemoNameOfRow(const AnsiString& row) {
 
 }  // namespace
 
-void Tdlg_program_graph::BuildDemoCommands(QWidget* top, QBoxLayout* topRow) {
+void Tdlg_program_graph::BuildDemoCommands(QWidget* top, TFlowLayout* topRow) {
   sbDemo_ = FlatButton(top, "SB_Demo", "?", "教学示例与教学短视频"_gbk);
   topRow->insertWidget(topRow->count() - 5, sbDemo_);
   connect(sbDemo_, &QToolButton::clicked, this, [this] { SB_DemoClick(); });

@@ -25,6 +25,7 @@
 #include "blockeditor/file_menu_rules.h"
 #include "blockeditor/file_row_opening.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "editor/main_window_model.h"
 #include "editor/ui/start_pads.h"
 #include "foundation/file_helpers.h"
@@ -225,10 +226,10 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     favourites->clear();
     outside->clear();
     for (const AnsiString& folder : folders) {
-      favourites->addAction(Q(platform::DisplayPath(folder) + "& "), this, [this, folder] {
+      favourites->addAction(MenuItemText(platform::DisplayPath(folder)), this, [this, folder] {
         if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);
       });
-      outside->addAction(Q(platform::DisplayPath(folder) + "& "), this, [folder] { OpenFolderExternally(folder); });
+      outside->addAction(MenuItemText(platform::DisplayPath(folder)), this, [folder] { OpenFolderExternally(folder); });
     }
   });
   tool("SB_Folder", "D", "文件夹"_gbk, [this, folderMenu] {
@@ -309,7 +310,8 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
 
 QToolButton* Tdlg_program_graph::AddFilePanelTool(const char* name, const char* text, const AnsiString& hint,
                                                  std::function<void()> clicked) {
-  QToolButton* b = FlatButton(pnLeft_, name, text, hint);
+  // The captions are written in the source (UTF-8).
+  QToolButton* b = FlatButton(pnLeft_, name, platform::Utf8ToGbk(text), hint);
   if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, b);
   connect(b, &QToolButton::clicked, this, std::move(clicked));
   return b;
@@ -461,7 +463,7 @@ void Tdlg_program_graph::SpeedButton26Click() {
     filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
   QMenu menu(this);
   for (const AnsiString& folder : filePanel_.RecentFoldersForMenu())
-    menu.addAction(Q(platform::DisplayPath(folder) + "& "), this, [this, folder] { ChooseRecentFolder(folder); });
+    menu.addAction(MenuItemText(platform::DisplayPath(folder)), this, [this, folder] { ChooseRecentFolder(folder); });
   menu.exec(QCursor::pos() + QPoint(2, 2));
 }
 

@@ -22,6 +22,7 @@
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/ui/chat_box.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blockeditor/ui/window_command_builders.h"
 #include "blocklang/statement_line_text.h"
@@ -53,8 +54,8 @@ AnsiString LastFolderName(const AnsiString& folder) {
   return platform::ExtractFileName(StripTrailingBackslash(folder));
 }
 
-// A run-time menu item's caption: the name followed by "& ".
-QString ItemCaption(const AnsiString& name) { return Q(name + "& "); }
+// A run-time menu item's caption: the name as it is.
+QString ItemCaption(const AnsiString& name) { return MenuItemText(name); }
 // The name an item stands for: its caption up to its last "&".
 AnsiString ItemName(const QAction* a) {
   const AnsiString caption = platform::QStringToGbk(a->text());
@@ -63,7 +64,7 @@ AnsiString ItemName(const QAction* a) {
 
 }  // namespace
 
-void Tdlg_program_graph::BuildStatementTools(QWidget* top, QBoxLayout* topRow, QBoxLayout* outer) {
+void Tdlg_program_graph::BuildStatementTools(QWidget* top, TFlowLayout* topRow, QBoxLayout* outer) {
   const auto add = [this](QMenu* menu, const char* name, const AnsiString& caption, auto&& slot) {
     return AddNamedItem(this, menu, name, caption, slot);
   };

@@ -1,21 +1,26 @@
 // The block editor window's left button strip PNL and its teacher strip
-// PnLL.  The strip stands left of the canvas, 17 pixels wide: from the top
-// the buttons that insert statements, then the coordinates of the pointer on
-// the main paper, then (two thirds of the way down) the file-panel buttons
-// and below them the progress panel with its two bars.  The teacher strip
+// PnLL.  The strip stands left of the canvas, 20 pixels wide: from the top
+// the buttons that insert statements, each showing the icon of the
+// statement it inserts, then the coordinates of the pointer on the main
+// paper, then (two thirds of the way down) the file-panel buttons and below
+// them the progress panel with its two bars.  The teacher strip
 // shows the tutor's program beside the child's, as wide as the program
 // column; a click on one of its statements shows it read-only in the
 // statement panel.
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "blockeditor/block_icons.h"
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "platform/ui/event_hook.h"
 #include "textlang/ui/bar_progress.h"
@@ -24,22 +29,28 @@ namespace hlxk {
 
 namespace {
 
-constexpr int kStripButtonSize = 15;
+constexpr int kStripButtonSize = 18;
+constexpr int kStripIconSize = 16;
 constexpr int kStripLabelHeight = 12;
 
-// The statement insertion buttons, in the strip's order from the top.
-constexpr const char* kInsertionButtons[] = {
-    "SpeedButton34",  // 插入说话
-    "SpeedButton35",  // 插入标签
-    "SpeedButton31",  // 插入字幕与封面
-    "SpeedButton45",  // 插入停顿
-    "SpeedButton22",  // 插入箭头
-    "SpeedButton27",  // 插入素材
-    "SpeedButton20",  // 说话人与发音人
-    "SB_Cgh_SC",      // 角色与替换
-    "SB_In",          // 导入剧本文件
-    "SpeedButton33",  // 插入/编辑人物动作表情
-    "SB_DrawHand",    // 绘画手或笔
+// The statement insertion buttons, in the strip's order from the top, with
+// the block icon (block_icons.h) of what each inserts.
+struct TStripButton {
+  const char* name;
+  int icon;
+};
+constexpr TStripButton kInsertionButtons[] = {
+    {"SpeedButton34", 11},   // 插入说话: the speech bubble of 说话
+    {"SpeedButton35", 8},    // 插入标签: the tag of 标签
+    {"SpeedButton31", 10},   // 插入字幕与封面: the subtitle of 字幕
+    {"SpeedButton45", 148},  // 插入停顿: the hourglass of 停顿
+    {"SpeedButton22", 18},   // 插入箭头: the arrow of 箭头
+    {"SpeedButton27", 13},   // 插入素材: the picture of 调出素材
+    {"SpeedButton20", 134},  // 说话人与发音人: the loudspeaker
+    {"SB_Cgh_SC", 87},       // 角色与替换: the swap
+    {"SB_In", 129},          // 导入剧本文件: the lines of a text
+    {"SpeedButton33", 144},  // 插入/编辑人物动作表情: the face of 动作表情
+    {"SB_DrawHand", 57},     // 绘画手或笔: the drawing hand
 };
 
 QProgressBar* VerticalBar(QWidget* parent, const char* name) {
@@ -52,7 +63,7 @@ QProgressBar* VerticalBar(QWidget* parent, const char* name) {
 
 }  // namespace
 
-void Tdlg_program_graph::BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle) {
+void Tdlg_program_graph::BuildLeftStrip(TFlowLayout* topRow, QBoxLayout* middle) {
   pnl_ = new QWidget(this);
   pnl_->setObjectName("PNL");
   pnl_->setFixedWidth(kLeftStripWidth);
@@ -67,11 +78,15 @@ void Tdlg_program_graph::BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle) 
     b->setVisible(!hidden);
   };
   int y = 2;
-  for (const char* name : kInsertionButtons) {
-    if (auto* b = findChild<QToolButton*>(name)) {
+  for (const TStripButton& strip : kInsertionButtons) {
+    if (auto* b = findChild<QToolButton*>(strip.name)) {
       take(b);
-      b->move(1, y);
-      y += kStripButtonSize + 2;
+      // The icon in place of a caption the strip has no room for.
+      b->setText({});
+      b->setIcon(QIcon(QPixmap::fromImage(BlockIconImage(strip.icon))));
+      b->setIconSize(QSize(kStripIconSize, kStripIconSize));
+      b->move((kLeftStripWidth - kStripButtonSize) / 2, y);
+      y += kStripButtonSize + 1;
     }
   }
   for (QLabel** label : {&labX_, &labY_}) {
@@ -129,8 +144,8 @@ void Tdlg_program_graph::BuildLeftStrip(QBoxLayout* topRow, QBoxLayout* middle) 
 void Tdlg_program_graph::PNLResize() {
   const int buttonsBottom = labY_->y() + labY_->height();
   const TLeftStripPlaces p = LeftStripPlaces(pnl_->height(), kStripButtonSize, buttonsBottom);
-  sbLeft_->move(2, p.fileButtonY);
-  sbRight_->move(2, p.fileButtonY);
+  sbLeft_->move((kLeftStripWidth - kStripButtonSize) / 2, p.fileButtonY);
+  sbRight_->move((kLeftStripWidth - kStripButtonSize) / 2, p.fileButtonY);
   pnBar_->hide();
   pnBar_->setGeometry(1, p.barTop, kLeftStripWidth - 2, p.barHeight);
   pBar_->setGeometry(0, p.pBarY, pnBar_->width(), p.eachBarHeight);

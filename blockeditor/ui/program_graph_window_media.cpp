@@ -26,6 +26,7 @@
 #include "blockeditor/module_pictures.h"
 #include "blockeditor/file_panel_media.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "editor/main_window_model.h"
 #include "foundation/file_helpers.h"
 #include "foundation/ui/qt_ui_services.h"
@@ -215,7 +216,7 @@ void Tdlg_program_graph::BuildMediaCommands() {
   QAction* audio = fileMenu_->addAction(Q("音频剪辑与字幕编辑"_gbk));
   audio->setObjectName("N_Audio_Cut");
   audio->setMenu(audioCutMenu_);
-  QToolButton* cutAudio = FlatButton(pnLeft_, "LL_cut_audio", "音", "音频剪辑"_gbk);
+  QToolButton* cutAudio = FlatButton(pnLeft_, "LL_cut_audio", "音"_gbk, "音频剪辑"_gbk);
   if (filePanelTools_) filePanelTools_->insertWidget(filePanelTools_->count() - 1, cutAudio);
   connect(cutAudio, &QToolButton::clicked, this, [this] {
     if (!Model.DemoMode) audioCutMenu_->popup(QCursor::pos());

@@ -18,6 +18,7 @@
 #include "blockeditor/temp_file_cleaning.h"
 #include "blockeditor/ui/material_picker_panel.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/window_command_builders.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/main_window_model.h"
@@ -33,7 +34,7 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void Tdlg_program_graph::BuildMotionMenus(QWidget* top, QBoxLayout* topRow) {
+void Tdlg_program_graph::BuildMotionMenus(QWidget* top, TFlowLayout* topRow) {
   const auto add = [this](QMenu* menu, const char* name, const AnsiString& caption, auto&& slot) {
     return AddNamedItem(this, menu, name, caption, slot);
   };

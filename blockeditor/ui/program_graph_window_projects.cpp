@@ -18,6 +18,7 @@
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_program_file.h"
 #include "blocklang/program_run_state.h"
@@ -130,7 +131,7 @@ void Tdlg_program_graph::BuildProjectCommands() {
   firstAction->setObjectName("N_Track_Bg");
   for (int item = 15; item >= 5; --item) {
     const AnsiString scale = FirstActionScaleText(item);
-    firstAction->addAction(Q("比例:"_gbk + scale + (item % 10 == 0 ? ".0" : "") + "& "), this, [this, scale] {
+    firstAction->addAction(MenuItemText("比例:"_gbk + scale + (item % 10 == 0 ? ".0" : "")), this, [this, scale] {
       const AnsiString name = filePanel_.SelectedFileName();
       if (EqualsNoCase(platform::ExtractFileExt(name), ".trk")) SetFirstActionScale(filePanel_.PathOf(name), scale);
     });
@@ -287,12 +288,19 @@ void Tdlg_program_graph::VideoStartAnswer(int answer, const AnsiString& chosenFi
   switch (answer) {
     case 1: {
       if (filePanel_.WorkPath.empty()) {
-        const int r = platform::Ui().ShowMessage(
-            "把文件夹("_gbk + platform::DisplayPath(filePanel_.CurrentFolder) + ")作为工作文件夹吗？"_gbk, "提示"_gbk, platform::kMsgYesNo);
+        // The folder offered is the one the panel shows or, while it shows
+        // none, the data folder: the project never lands in a folder
+        // nobody named.
+        const AnsiString offered = filePanel_.CurrentFolder.empty() ? filePanel_.ProgramFolder : filePanel_.CurrentFolder;
+        const int r = offered.empty() ? platform::kIdNo
+                                      : platform::Ui().ShowMessage("把文件夹("_gbk + platform::DisplayPath(offered) +
+                                                                       ")作为工作文件夹吗？"_gbk,
+                                                                   "提示"_gbk, platform::kMsgYesNo);
         if (r == platform::kIdYes) {
-          filePanel_.WorkPath = filePanel_.CurrentFolder;
+          filePanel_.WorkPath = offered;
           filePanel_.WriteWorkPath();
-          FillFileList();
+          if (DiffersNoCase(offered, filePanel_.CurrentFolder)) SetCurrentFolder(offered);
+          else FillFileList();
         } else if (!ChooseWorkPath()) {
           return;
         }

@@ -14,6 +14,7 @@
 
 #include "blockeditor/partial_runs.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blocklang/code_generator.h"
 #include "editor/main_window_model.h"
 #include "foundation/program_switches.h"
@@ -37,7 +38,7 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const AnsiString& hi
 
 }  // namespace
 
-void Tdlg_program_graph::BuildRunMenus(QWidget* top, QBoxLayout* row) {
+void Tdlg_program_graph::BuildRunMenus(QWidget* top, TFlowLayout* row) {
   bnRun_ = SpeedButton(top, "BnRun", "运行"_gbk, "Run");
   sbC_ = SpeedButton(top, "SB_C", "编程语言选择"_gbk, "C/Py");
   row->addWidget(bnRun_);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blockeditor/file_panel_media.h"
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"

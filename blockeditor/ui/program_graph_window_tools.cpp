@@ -16,6 +16,7 @@
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/material_picker_panel.h"
 #include "blockeditor/ui/program_graph_window.h"
+#include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/quick_property_panels.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blockeditor/program_lookups.h"
@@ -120,7 +121,7 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
   // and "模块刷新", before the window buttons.
   if (QWidget* top = findChild<QWidget*>("PnTop")) {
     top->installEventFilter(this);
-    auto* row = qobject_cast<QBoxLayout*>(top->layout());
+    auto* row = dynamic_cast<TFlowLayout*>(top->layout());
     lab_ = new QLabel(top);
     lab_->setObjectName("Lab");
     lab_->setToolTip(Q("双击清除"_gbk));

@@ -11,6 +11,7 @@
 
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/flow_layout.h"
 
 namespace hlxk {
 
@@ -24,7 +25,7 @@ QAction* AddNamedItem(QObject* owner, QMenu* menu, const char* name, const AnsiS
 
 class TToolRowInserter {
  public:
-  TToolRowInserter(QObject* owner, QWidget* top, QBoxLayout* row, int tail)
+  TToolRowInserter(QObject* owner, QWidget* top, TFlowLayout* row, int tail)
       : owner_(owner), top_(top), row_(row), at_(row->count() - tail) {}
   template <class Slot>
   QToolButton* operator()(const char* name, const AnsiString& hint, const char* text, Slot&& slot) {
@@ -37,7 +38,7 @@ class TToolRowInserter {
  private:
   QObject* owner_;
   QWidget* top_;
-  QBoxLayout* row_;
+  TFlowLayout* row_;
   int at_;
 };
 

@@ -94,7 +94,7 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
     popup->addSeparator();
     const TStringList& names = BackgroundNames();
     for (int i = 0; i < names.Count(); ++i)
-      popup->addAction(Q(SplitBefore("=", names[i])) + QStringLiteral("& "), popup,
+      popup->addAction(MenuItemText(SplitBefore("=", names[i])), popup,
                        [&form, i] { form.BackgroundItemClick(i); });
   });
   popup->addAction(Q("天地分界(&A)"_gbk), w, [&form] { form.A_SkyClick(); });

@@ -16,14 +16,17 @@ namespace {
 
 bool GroupMode(const QMenu* menu) { return menu->property("tag").toInt() == 1; }
 
+// The item keeps its caption (the commands' key) beside the text it shows.
 QAction* AddItem(QMenu* menu, const TDrawTxItem& item) {
-  QAction* action = menu->addAction(Q(platform::Utf8ToGbk(item.caption)));
+  const AnsiString caption = platform::Utf8ToGbk(item.caption);
+  QAction* action = menu->addAction(MenuItemText(caption));
   action->setObjectName(QString::fromLatin1(item.name));
   action->setCheckable(true);
+  action->setData(Q(caption));
   return action;
 }
 
-AnsiString CaptionOf(const QAction* action) { return platform::QStringToGbk(action->text()); }
+AnsiString CaptionOf(const QAction* action) { return platform::QStringToGbk(action->data().toString()); }
 
 }  // namespace
 

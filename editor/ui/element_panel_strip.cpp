@@ -1,19 +1,30 @@
 #include "editor/ui/element_panel_strip.h"
 
 #include <QComboBox>
+#include <QResizeEvent>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
+#include <limits>
 
 #include "editor/main_window_model.h"
 #include "editor/ui/sided_button.h"
 #include "platform/qt_text.h"
+#include "platform/ui/flow_rows.h"
 
 namespace hlxk {
 
 namespace {
+
+// The buttons' names are set a little smaller than the interface face, so
+// that the widest strips (28 buttons) fit beside the footer's other
+// controls on a 1366-pixel screen.
+constexpr double kCaptionScale = 0.82;
+constexpr int kCaptionMargin = 4;
+constexpr int kPartNameBoxWidth = 80;
+constexpr int kBoxGap = 2;
+constexpr int kStripMargin = 1;
 
 // A flat button that reports every press, its left click and the mouse
 // moving over it.
@@ -48,18 +59,6 @@ class PanelButton : public QToolButton {
   int k_;
 };
 
-// The glyph: the hint's first character on the grey button face.
-QPixmap Glyph(const QString& hint, int size) {
-  QPixmap picture(size, size);
-  picture.fill(QColor(192, 192, 192));
-  QPainter painter(&picture);
-  QFont font = painter.font();
-  font.setPixelSize(size - 8);
-  painter.setFont(font);
-  painter.drawText(picture.rect(), Qt::AlignCenter, hint.left(1));
-  return picture;
-}
-
 }  // namespace
 
 ElementPanelStrip::ElementPanelStrip(TForm1& form, TElementPanel panel, QWidget* parent)
@@ -72,25 +71,31 @@ void ElementPanelStrip::BuildIfNeeded() {
   if (Built()) return;
   const TElementPanelLayout& layout = PanelLayout(panel_);
   const std::vector<AnsiString>& hints = PanelHints(panel_);
-  const int size = layout.buttonSize;
+  const std::vector<AnsiString>& captions = PanelCaptions(panel_);
   for (size_t k = 0; k < hints.size(); ++k) {
     auto* b = new PanelButton(form_, panel_, static_cast<int>(k), this);
     const QString hint = Q(hints[k]);
     b->setObjectName(hint);
     b->setToolTip(hint);
-    b->setIcon(Glyph(hint, size));
-    b->setIconSize(QSize(size - 4, size - 4));
+    // Its short name, whole: the button is as wide as the name needs, with
+    // four pixels either side (the style's own margins would make the
+    // widest strips too long for the footer).
+    b->setText(Q(captions[k]));
+    QFont small = b->font();
+    small.setPointSizeF(small.pointSizeF() * kCaptionScale);
+    b->setFont(small);
+    b->setFixedSize(std::max(layout.buttonSize, b->fontMetrics().horizontalAdvance(b->text()) + 2 * kCaptionMargin),
+                    layout.buttonSize);
     b->setCheckable(PanelButtonGroup(panel_, static_cast<int>(k)) != 0);
-    b->setGeometry(2 + layout.pitch * static_cast<int>(k), 1, size, size);
     buttons_.push_back(b);
   }
-  if (layout.partNameBoxLeft >= 0) {
+  if (layout.partNameBox) {
     partNameBox_ = new QComboBox(this);
     partNameBox_->setObjectName(QStringLiteral("PartNameBox"));
     partNameBox_->setToolTip(Q("部位名称"_gbk));
     partNameBox_->setMaxVisibleItems(30);
     for (const AnsiString& name : PartNameEntries()) partNameBox_->addItem(Q(name));
-    partNameBox_->setGeometry(layout.partNameBoxLeft, 3, 80, size - 2);
+    partNameBox_->setFixedSize(kPartNameBoxWidth, layout.buttonSize);
     connect(partNameBox_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
       if (writingBox_) return;
       const AnsiString name = platform::QStringToGbk(text);
@@ -100,7 +105,36 @@ void ElementPanelStrip::BuildIfNeeded() {
         form_.LinePartNameChange(name);
     });
   }
-  setFixedSize(layout.width, size + 4);
+  resize(sizeHint());
+  Arrange();
+}
+
+std::vector<QSize> ElementPanelStrip::ItemSizes() const {
+  std::vector<QSize> sizes;
+  for (const QToolButton* b : buttons_) sizes.push_back(b->size());
+  if (partNameBox_) sizes.push_back(partNameBox_->size() + QSize(kBoxGap, 0));
+  return sizes;
+}
+
+QSize ElementPanelStrip::sizeHint() const {
+  const TFlowRows one = FlowRows(ItemSizes(), std::numeric_limits<int>::max(), 0);
+  return {one.width + 2 * kStripMargin, one.height + 2 * kStripMargin};
+}
+
+int ElementPanelStrip::heightForWidth(int width) const {
+  return FlowRows(ItemSizes(), width - 2 * kStripMargin, 0).height + 2 * kStripMargin;
+}
+
+void ElementPanelStrip::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Arrange();
+}
+
+void ElementPanelStrip::Arrange() {
+  const TFlowRows rows = FlowRows(ItemSizes(), width() - 2 * kStripMargin, 0);
+  const QPoint inside(kStripMargin, kStripMargin);
+  for (size_t k = 0; k < buttons_.size(); ++k) buttons_[k]->move(rows.places[k].topLeft() + inside);
+  if (partNameBox_) partNameBox_->move(rows.places.back().topLeft() + inside + QPoint(kBoxGap, 0));
 }
 
 void ElementPanelStrip::Sync() {

@@ -1,11 +1,12 @@
 // One element operation panel of the hint bar as a widget: a strip of
 // small flat buttons in catalogue order (editor/element_panels.h), each
-// known by its hint (its tooltip and object name), and the part-name box
-// where the panel has one.  Presses go to the model: a left click, a press
+// showing its short name and known by its hint (its tooltip and object
+// name), and the part-name box where the panel has one.  Presses go to the model: a left click, a press
 // of any button and the mouse over a button become TForm1::ElementPanelClick,
 // ElementPanelDown and ElementPanelMove.  The strip is empty until its first
 // show (BuildIfNeeded); the host (element_panel_host.h) shows it as the
-// model's panel set says.
+// model's panel set says.  Its buttons stand in one row; given less width,
+// they wrap into more rows (heightForWidth).
 #pragma once
 
 #include <QWidget>
@@ -36,7 +37,18 @@ class ElementPanelStrip : public QWidget {
   QComboBox* PartNameBox() const { return partNameBox_; }
   int ButtonCount() const { return static_cast<int>(buttons_.size()); }
 
+  // One row of its buttons.
+  QSize sizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  std::vector<QSize> ItemSizes() const;
+  void Arrange();
+
   TForm1& form_;
   TElementPanel panel_;
   std::vector<QToolButton*> buttons_;

@@ -441,7 +441,11 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
   ScrollBox1->setWidgetResizable(false);
   ScrollBox1->setAlignment(Qt::AlignCenter);
-  ScrollBox1->setBackgroundRole(QPalette::Dark);
+  // The area around the paper is dark; the panels that stand over it (the
+  // text panel, the material list, the pinned strip) keep the window's
+  // colours, so their labels stay dark on light.  Set on the scroll box
+  // itself, the dark role passed to them with its light text.
+  ScrollBox1->viewport()->setBackgroundRole(QPalette::Dark);
   paper_ = new PaperWidget(form_, ScrollBox1);
   ScrollBox1->setWidget(paper_);
   paperFeedback_ = new PaperFeedbackWidget(form_, paper_);
@@ -618,6 +622,32 @@ void MainWindow::PlacePaper() {
 }
 
 bool MainWindow::PagePanelShown() const { return !PaperList->isHidden(); }
+
+int MainWindow::KeepPaperClearOf(int width) {
+  const auto paperRight = [this] { return paper_->mapToGlobal(QPoint(paper_->width(), 0)).x(); };
+  const auto settle = [this] {
+    if (centralWidget() != nullptr && centralWidget()->layout() != nullptr) centralWidget()->layout()->activate();
+  };
+  if (width <= 0) {
+    ScrollBox1->setAlignment(Qt::AlignCenter);
+    if (pageListAside_) PaperList->show();
+    pageListAside_ = false;
+    settle();
+    return paperRight();
+  }
+  const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (shownOn == nullptr) return paperRight();
+  const QRect available = shownOn->availableGeometry();
+  const int limit = available.left() + available.width() - width;
+  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  settle();
+  if (paperRight() > limit && !PaperList->isHidden()) {
+    PaperList->hide();
+    pageListAside_ = true;
+    settle();
+  }
+  return paperRight();
+}
 
 void MainWindow::ShowToolPanels(bool shown) {
   PaperList->setVisible(shown);

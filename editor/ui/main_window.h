@@ -70,6 +70,11 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   // list shows is whether they do.
   bool PagePanelShown() const;
   void ShowToolPanels(bool shown);
+  // A window standing at the right of the screen (the block editor) needs
+  // `width` pixels there: the paper moves to the left of its area and, when
+  // that is not room enough, the page list steps aside.  0 puts both back.
+  // Answers the paper's right edge on the screen.
+  int KeepPaperClearOf(int width);
   // Whether the start choice has run (at the first paint).
   bool StartChoiceDone() const { return startChoiceDone_; }
   // Runs the first-paint step (emergency restore or start choice) now when
@@ -164,6 +169,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   void ApplySchemeColour();
   QPalette schemePaletteBefore_;
   bool schemePaletteSaved_ = false;
+  bool pageListAside_ = false;  // hidden by KeepPaperClearOf
   void FillHistoryMenu();
   QMenu* M_His = nullptr;
   QWidget* paperFeedback_ = nullptr;

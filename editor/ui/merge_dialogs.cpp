@@ -76,9 +76,7 @@ void SetRow(QListWidgetItem* item, const AnsiString& path) {
 QString MergeMenuText(const AnsiString& caption) {
   const size_t amp = caption.rfind('&');
   if (amp == AnsiString::npos) return Q(caption);
-  QString head = Q(platform::DisplayPath(caption.substr(0, amp)));
-  head.replace(QLatin1Char('&'), QStringLiteral("&&"));
-  return head + Q(caption.substr(amp));
+  return MenuItemText(platform::DisplayPath(caption.substr(0, amp)) + caption.substr(amp));
 }
 
 // --- 合并文件选项 -----------------------------------------------------------------------------

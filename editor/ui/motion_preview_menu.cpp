@@ -30,7 +30,7 @@ void InstallMotionPreviewMenu(QMainWindow& window, TForm1& form) {
   menu->setObjectName(QStringLiteral("MotionPreviewMenu"));
   const std::vector<AnsiString> names = TMotionPreview::MotionNames();
   for (size_t i = 0; i < names.size(); ++i) {
-    QAction* action = menu->addAction(Q(names[i]));
+    QAction* action = menu->addAction(MenuItemText(names[i]));
     action->setObjectName(QStringLiteral("MotionPreview_%1").arg(i));
     QObject::connect(action, &QAction::triggered, player,
                      [player, name = names[i]] { player->Play(name); });

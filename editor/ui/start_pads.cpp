@@ -62,7 +62,7 @@ Tdlg_mp4_start::Tdlg_mp4_start(QWidget* parent) : TBorderlessPad(parent) {
 void Tdlg_mp4_start::FillHistoryMenu() {
   if (!HisMenu->isEmpty()) return;
   for (const AnsiString& file : RecentProgramsNewestFirst({})) {
-    QAction* a = HisMenu->addAction(Q(platform::DisplayPath(file)).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    QAction* a = HisMenu->addAction(MenuItemText(platform::DisplayPath(file)));
     connect(a, &QAction::triggered, this, [this, file] { HistoryItemClick(file); });
   }
 }

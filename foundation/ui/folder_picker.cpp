@@ -413,7 +413,7 @@ void Tdlg_sel_path::Button1Click() {
 void Tdlg_sel_path::BuildHistoryMenu() {
   if (!PopupMenu1->actions().isEmpty()) return;
   for (const AnsiString& caption : history_.MenuCaptions()) {
-    QAction* action = PopupMenu1->addAction(Q(caption));
+    QAction* action = PopupMenu1->addAction(MenuItemText(caption));
     connect(action, &QAction::triggered, this, [this, caption] { HistoryItemClick(caption); });
   }
 }

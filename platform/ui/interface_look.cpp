@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/font_table.h"
+#include "platform/ui/interface_style.h"
 
 namespace hlxk::platform {
 
@@ -19,6 +20,7 @@ QFont InterfaceFont() {
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 bool ApplyInterfaceLook(QApplication& app) {
+  QApplication::setStyle(new InterfaceStyle);
   QApplication::setFont(InterfaceFont());
   const QLocale locale(QString::fromLatin1(kInterfaceLocale));
   QLocale::setDefault(locale);

@@ -23,9 +23,10 @@ QFont InterfaceFont();
 // The folder Qt's translation files are read from.
 QString QtTranslationsFolder();
 
-// Sets the interface font as the application's font and installs Qt's
-// translations for the interface language (qtbase_zh_CN); false when no
-// translation file could be loaded (Qt's texts then stay in English).
+// Sets the interface style (interface_style.h) and font as the
+// application's and installs Qt's translations for the interface language
+// (qtbase_zh_CN); false when no translation file could be loaded (Qt's
+// texts then stay in English).
 bool ApplyInterfaceLook(QApplication& app);
 
 }  // namespace hlxk::platform

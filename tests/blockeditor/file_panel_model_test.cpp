@@ -228,9 +228,11 @@ TEST_F(FilePanelModelTest, WorkPathIsReadAndWrittenAsOneLine) {
   other.ProgramFolder = panel.ProgramFolder;
   other.ReadWorkPath();
   EXPECT_EQ(other.WorkPath, "C:\\proj");
+  // Without a base folder the data folder stands in, whatever drive the
+  // panel shows: a drive's root is never a project's base.
   other.WorkPath.clear();
   other.CurrentFolder = "D:\\x";
-  EXPECT_EQ(other.WorkPathOrDrive(), "D:");
+  EXPECT_EQ(other.WorkPathOrDrive(), panel.ProgramFolder);
 }
 
 TEST(FilePanelRowIcon, ByKindAndExtension) {

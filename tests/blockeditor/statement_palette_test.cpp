@@ -54,6 +54,9 @@ TEST_F(StatementPaletteTest, PaintsBlocksTabsAndLetters) {
   for (const int red : {5, 10, 15, 20}) EXPECT_GT(inkIn(red, platform::clRed), 5) << red;
   EXPECT_EQ(inkIn(0, platform::clRed), 0);
   EXPECT_GT(inkIn(0, platform::clBlack), 5);
+  // Every letter, "M" and "W" too, ends before the strip's (the window's)
+  // right edge.
+  for (int y = 0; y < 400; ++y) ASSERT_EQ(At(499, y), RGB(230, 230, 240)) << "ink at the edge, y " << y;
 
   // The selected row is red; one past the last row leaves an empty column.
   model.PaletteSel = 1;

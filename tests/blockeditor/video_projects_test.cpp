@@ -66,7 +66,7 @@ class VideoProjectsTest : public fakes::SwitchesReset, protected testing_support
   std::vector<AnsiString> asked;
 };
 
-TEST_F(VideoProjectsTest, NewProjectsAreMadeUnderTheBaseFolderOrTheDrive) {
+TEST_F(VideoProjectsTest, NewProjectsAreMadeUnderTheBaseFolderOrTheDataFolder) {
   panel.WorkPath = P("base");
   EXPECT_TRUE(projects.NewVideoProject("猫的故事"_gbk));
   EXPECT_EQ(panel.CurrentFolder, P("base\\猫的故事"_gbk));
@@ -86,9 +86,18 @@ TEST_F(VideoProjectsTest, NewProjectsAreMadeUnderTheBaseFolderOrTheDrive) {
   }
   EXPECT_FALSE(platform::DirectoryExists(P("x")));
 
-  // Without a base folder the project goes to the drive's root.
+  // Without a base folder the project goes to the data folder; with no
+  // folder known at all nothing is made (an empty base is the root).
   panel.WorkPath.clear();
-  EXPECT_EQ(panel.WorkPathOrDrive().size(), 2u);
+  EXPECT_TRUE(projects.NewVideoProject("片"_gbk));
+  EXPECT_EQ(panel.CurrentFolder, platform::ProgramFolderModelPath() + "\\片"_gbk);
+  EXPECT_TRUE(home.Exists("片"));
+  panel.ProgramFolder.clear();
+  ui.messages.clear();
+  EXPECT_FALSE(projects.NewVideoProject("根"_gbk));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "请先选择工作文件夹"_gbk);
+  EXPECT_FALSE(platform::DirectoryExists("\\根"_gbk));
 }
 
 TEST_F(VideoProjectsTest, MovingThreeItemsWhereTwoClashWithNoForAllMovesOnlyTheThird) {

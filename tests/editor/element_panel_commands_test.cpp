@@ -131,26 +131,26 @@ void ExpectPresses(const std::vector<Press>& presses, RecordingTarget& t) {
 TEST(ElementPanelCatalogue, PanelsHaveTheirButtonsSizesAndToggleGroups) {
   struct Row {
     P panel;
-    int buttons, size, width;
+    int buttons, size;
     const char* first;
     const char* last;
   };
   const Row rows[] = {
-      {P::kLight, 28, 22, 700, "自由弯曲", "锁住"},
-      {P::kLine1, 12, 22, 348, "直线", "锁住"},
-      {P::kLine, 13, 22, 288, "自由弯曲", "锁住"},
-      {P::kLeaf, 2, 22, 46, "面", "线"},
-      {P::kLightSet, 23, 16, 416, "向外变淡-透明", "暗纹"},
-      {P::kSkeleton, 25, 22, 552, "部位加元素-线", "动作演示"},
-      {P::kFace, 18, 22, 398, "恢复标准样", "右转"},
-      {P::kRepair, 12, 22, 266, "选择上一个", "编辑"},
-      {P::kGroup, 22, 22, 568, "自由弯曲", "动态绘画"},
-      {P::kMultiSelect, 11, 22, 244, "隐藏", "纵向均匀分布"},
-      {P::kLightDot, 6, 22, 134, "调亮", "锁住"},
-      {P::kGetPut, 8, 22, 178, "随机大小", "不要颜色融解"},
-      {P::kZoom, 13, 22, 288, "原始大小", "当前缩放比例"},
-      {P::kPicture, 7, 22, 156, "图片描摹", "锁住"},
-      {P::kDot, 12, 22, 266, "笔宽1", "边缘光滑处理"},
+      {P::kLight, 28, 22, "自由弯曲", "锁住"},
+      {P::kLine1, 12, 22, "直线", "锁住"},
+      {P::kLine, 13, 22, "自由弯曲", "锁住"},
+      {P::kLeaf, 2, 22, "面", "线"},
+      {P::kLightSet, 23, 16, "向外变淡-透明", "暗纹"},
+      {P::kSkeleton, 25, 22, "部位加元素-线", "动作演示"},
+      {P::kFace, 18, 22, "恢复标准样", "右转"},
+      {P::kRepair, 12, 22, "选择上一个", "编辑"},
+      {P::kGroup, 22, 22, "自由弯曲", "动态绘画"},
+      {P::kMultiSelect, 11, 22, "隐藏", "纵向均匀分布"},
+      {P::kLightDot, 6, 22, "调亮", "锁住"},
+      {P::kGetPut, 8, 22, "随机大小", "不要颜色融解"},
+      {P::kZoom, 13, 22, "原始大小", "当前缩放比例"},
+      {P::kPicture, 7, 22, "图片描摹", "锁住"},
+      {P::kDot, 12, 22, "笔宽1", "边缘光滑处理"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(PanelLayout(r.panel).name);
@@ -159,15 +159,14 @@ TEST(ElementPanelCatalogue, PanelsHaveTheirButtonsSizesAndToggleGroups) {
     EXPECT_EQ(GbkToUtf8(hints.front()), r.first);
     EXPECT_EQ(GbkToUtf8(hints.back()), r.last);
     EXPECT_EQ(PanelLayout(r.panel).buttonSize, r.size);
-    EXPECT_EQ(PanelLayout(r.panel).width, r.width);
+    EXPECT_EQ(PanelCaptions(r.panel).size(), hints.size());
     EXPECT_EQ(PanelButtonOf(r.panel, hints.back()), r.buttons - 1);
   }
   EXPECT_EQ(PanelButtonOf(P::kLight, platform::Utf8ToGbk("没有")), -1);
-  // The part-name boxes sit right of the last button.
-  EXPECT_EQ(PanelLayout(P::kLight).partNameBoxLeft, 618);
-  EXPECT_EQ(PanelLayout(P::kLine1).partNameBoxLeft, 266);
-  EXPECT_EQ(PanelLayout(P::kGroup).partNameBoxLeft, 486);
-  EXPECT_EQ(PanelLayout(P::kLine).partNameBoxLeft, -1);
+  // The part-name boxes follow the buttons of three strips.
+  for (int p = 0; p < kElementPanelCount; ++p)
+    EXPECT_EQ(PanelLayout(P(p)).partNameBox, P(p) == P::kLight || P(p) == P::kLine1 || P(p) == P::kGroup)
+        << PanelLayout(P(p)).name;
   const std::vector<AnsiString>& names = PartNameEntries();
   ASSERT_EQ(names.size(), 22u);
   EXPECT_TRUE(names.front().empty());

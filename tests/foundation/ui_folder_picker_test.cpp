@@ -217,8 +217,8 @@ TEST_F(FolderPickerTest, TheHistoryMenuIsBuiltOnceNewestFirst) {
   dlg->BuildHistoryMenu();
   QList<QAction*> actions = dlg->PopupMenu1->actions();
   ASSERT_EQ(actions.size(), 2);
-  EXPECT_EQ(actions[0]->text(), platform::GbkToQString(kBranch + "& "));
-  EXPECT_EQ(actions[1]->text(), platform::GbkToQString(kLeaf + "& "));
+  EXPECT_EQ(actions[0]->text(), platform::GbkToQString(kBranch));
+  EXPECT_EQ(actions[1]->text(), platform::GbkToQString(kLeaf));
 
   dlg->AddToHistory(kTop);
   dlg->BuildHistoryMenu();

@@ -13,6 +13,7 @@
 
 #include "platform/font_table.h"
 #include "platform/gbk.h"
+#include "platform/ui/interface_style.h"
 
 namespace hlxk::platform {
 namespace {
@@ -25,6 +26,7 @@ TEST(InterfaceLook, WidgetsTakeTheClearSansFaceAndQtSpeaksChinese) {
   ASSERT_TRUE(QFileInfo::exists(QtTranslationsFolder() + QStringLiteral("/qtbase_zh_CN.qm")))
       << "Qt's translations (qt6-translations-l10n) are not installed";
   const QFont before = QApplication::font();
+  const QString style_before = QApplication::style()->name();
   const QLocale locale_before;
 
   ASSERT_TRUE(ApplyInterfaceLook(*app));
@@ -32,6 +34,7 @@ TEST(InterfaceLook, WidgetsTakeTheClearSansFaceAndQtSpeaksChinese) {
   EXPECT_EQ(font.family(), QStringLiteral("Noto Sans CJK SC"));
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Noto Sans CJK SC"));
   EXPECT_EQ(font.pointSize(), kInterfacePointSize);
+  EXPECT_NE(qobject_cast<InterfaceStyle*>(QApplication::style()), nullptr);
   QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("取消"));
   EXPECT_EQ(QFontInfo(box.button(QDialogButtonBox::Ok)->font()).family(), font.family());
@@ -44,6 +47,7 @@ TEST(InterfaceLook, WidgetsTakeTheClearSansFaceAndQtSpeaksChinese) {
     delete t;
   }
   QApplication::setFont(before);
+  QApplication::setStyle(style_before);
   QLocale::setDefault(locale_before);
 }
 

@@ -138,7 +138,7 @@ void TProgramEditorWindow::BuildMenus() {
     TStringList list;
     ListTtsVoices(list);
     for (const AnsiString& voice : list) {
-      QAction* a = voices->addAction(Q(voice + "& "));
+      QAction* a = voices->addAction(MenuItemText(voice));
       connect(a, &QAction::triggered, this, [this, voice] { InsertAtCaret(VoiceCallLines(voice), false); });
     }
   });
@@ -209,7 +209,7 @@ void TProgramEditorWindow::BuildMenus() {
     DemoMenu = new QMenu(this);
     DemoMenu->setObjectName(QStringLiteral("DemoMenu"));
     for (const AnsiString& name : Help.ExampleNames()) {
-      QAction* a = DemoMenu->addAction(Q(name + "& "));
+      QAction* a = DemoMenu->addAction(MenuItemText(name));
       connect(a, &QAction::triggered, this, [this, name] { LoadExample(name); });
     }
     connect(SpeedButton4, &QToolButton::clicked, this,

@@ -562,7 +562,7 @@ TEST_F(FilePanelWindowTest, FavouritesOpenInThePanelOrOutsideAndThePathLineOpens
   ASSERT_FALSE(inside->actions().isEmpty());
   ASSERT_EQ(inside->actions().size(), outside->actions().size());
   QAction* last = inside->actions().back();
-  EXPECT_EQ(last->text(), platform::ModelToQPath(root) + "& ") << "the oldest favourite last";
+  EXPECT_EQ(last->text(), platform::ModelToQPath(root)) << "the oldest favourite last";
   last->trigger();
   EXPECT_EQ(window.CurrentFolder(), root);
   EXPECT_TRUE(desktop.opened.isEmpty());

@@ -57,12 +57,44 @@ TEST(EditorFrameTest, WidthsFollowTheRoomBesideThePaper) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TEditorFrameInput in{1920, 1080, 40, c.paperRight, c.teacher, c.filePanel};
+    // A 1920 × 1080 screen less a task bar of 40 at its foot.
+    TEditorFrameInput in{0, 0, 1920, 1040, c.paperRight, c.teacher, c.filePanel};
     const TEditorFrame f = EditorFrameFor(in, c.maximised);
     EXPECT_EQ(f.width, c.width);
     EXPECT_EQ(f.left, 1920 - c.width);
     EXPECT_EQ(f.top, 0);
     EXPECT_EQ(f.height, 1040);
+  }
+  // A panel at the left and at the top of a 1366 × 768 screen: the window
+  // keeps to the available area.
+  const TEditorFrame f = EditorFrameFor({48, 24, 1318, 744, 900, false, 0}, true);
+  EXPECT_EQ(f.left, 1366 - 500);
+  EXPECT_EQ(f.top, 24);
+  EXPECT_EQ(f.height, 744);
+  EXPECT_TRUE(EditorCoversPaper({48, 24, 1318, 744, 900, false, 0}, f));
+  EXPECT_FALSE(EditorCoversPaper({48, 24, 1318, 744, 858, false, 0}, f));
+}
+
+// On a 1366-pixel screen beside an 800-pixel paper the file panel would
+// cover the paper: the editor narrows to the room, never below its least
+// width; a frame that covers nothing stays as it is.
+TEST(EditorFrameTest, AFrameOverThePaperNarrowsToTheRoomBesideIt) {
+  const struct {
+    const char* name;
+    int paperRight, filePanel, width;
+  } cases[] = {
+      {"file panel, room 558", 800, 185, 558},
+      {"file panel, little room", 1100, 185, kEditorLeastWidth + 188},
+      {"no file panel, room enough", 800, 0, 500},
+      {"no file panel, no room", 1200, 0, kEditorLeastWidth},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TEditorFrameInput in{0, 0, 1366, 728, c.paperRight, false, c.filePanel};
+    const TEditorFrame f = NarrowedBesidePaper(in, EditorFrameFor(in, false));
+    EXPECT_EQ(f.width, c.width);
+    EXPECT_EQ(f.left, 1366 - c.width);
+    EXPECT_EQ(f.height, 728);
   }
 }
 
@@ -89,7 +121,7 @@ TEST(EditorFrameTest, LeftStripPutsTheFileButtonTwoThirdsDownAndTheBarsBelowIt) 
   }
   // The teacher strip and the program column share what the left strip
   // and the palette leave.
-  EXPECT_EQ(TeacherStripWidth(540), 195);
+  EXPECT_EQ(TeacherStripWidth(540), 194);
   EXPECT_EQ(TeacherStripWidth(100), 0);
 }
 

@@ -79,8 +79,8 @@ TEST_F(StatementToolsWindowTest, SpeedMenuListsTheSlowestFirstAndSetsEverySpeech
   window.BuildVoiceSpeedMenu();
   const QList<QAction*> items = window.VoiceSpeedMenu()->actions();
   ASSERT_EQ(items.size(), 5);
-  EXPECT_EQ(platform::QStringToGbk(items.front()->text()), "低速& "_gbk);
-  EXPECT_EQ(platform::QStringToGbk(items.back()->text()), "高速& "_gbk);
+  EXPECT_EQ(platform::QStringToGbk(items.front()->text()), "低速"_gbk);
+  EXPECT_EQ(platform::QStringToGbk(items.back()->text()), "高速"_gbk);
   items.front()->trigger();
   for (int i : {0, 1}) EXPECT_EQ(TProgramGraphModel::StatementArg(window.Model.ProgramLines[i], 2), "低速"_gbk);
 }

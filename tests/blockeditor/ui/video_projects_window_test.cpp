@@ -110,6 +110,50 @@ TEST_F(VideoProjectsWindowTest, TheStartPadsAnswersMakeAProjectOrOpenAProgram) {
   EXPECT_EQ(window.Model.ProgramLines.Count(), 1);
 }
 
+// "新建" while the panel shows no folder: the question names the data
+// folder, never an empty one; declining it and then the folder picker makes
+// nothing anywhere, a folder chosen there takes the project.
+TEST_F(VideoProjectsWindowTest, TheStartPadsNewWithoutAFolderOffersTheDataFolderOrTheChosenOne) {
+  const AnsiString data = platform::ProgramFolderModelPath();
+  std::vector<AnsiString> bases;
+  window.AskProjectName = [&](QWidget*, bool, const AnsiString& base) {
+    bases.push_back(base);
+    return "片"_gbk;
+  };
+  const auto startWithoutFolder = [&] {
+    window.FilePanel().WorkPath.clear();
+    window.FilePanel().CurrentFolder.clear();
+    ui.messages.clear();
+  };
+
+  startWithoutFolder();
+  ui.answers = {platform::kIdNo};  // not the data folder, and the picker is cancelled
+  window.VideoStartAnswer(1, {});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "把文件夹("_gbk + platform::DisplayPath(data) + ")作为工作文件夹吗？"_gbk);
+  EXPECT_TRUE(bases.empty()) << "no name asked, nothing made";
+  EXPECT_TRUE(window.FilePanel().WorkPath.empty());
+
+  startWithoutFolder();
+  ui.answers = {platform::kIdYes};
+  window.VideoStartAnswer(1, {});
+  ASSERT_EQ(bases.size(), 1u);
+  EXPECT_EQ(bases[0], data);
+  EXPECT_EQ(window.CurrentFolder(), data + "\\片"_gbk);
+  EXPECT_TRUE(home.Exists("片"));
+
+  startWithoutFolder();
+  const AnsiString chosen = data + "\\选的"_gbk;
+  platform::ForceDirectories(chosen);
+  ui.answers = {platform::kIdNo};
+  ui.folderNames = {chosen};
+  window.VideoStartAnswer(1, {});
+  ASSERT_EQ(bases.size(), 2u);
+  EXPECT_EQ(bases[1], chosen);
+  EXPECT_EQ(window.CurrentFolder(), chosen + "\\片"_gbk);
+  EXPECT_TRUE(home.Exists("选的/片"));
+}
+
 TEST_F(VideoProjectsWindowTest, ProjectsMoveAwayFromTheList) {
   ASSERT_TRUE(platform::WriteWholeFile(root + "\\old\\a.g", "x").ok);
   const AnsiString away = platform::ProgramFolderModelPath() + "\\done";
@@ -155,11 +199,11 @@ TEST_F(VideoProjectsWindowTest, TheFirstActionItemsWriteTheScaleOfTheSelectedMot
   ASSERT_TRUE(platform::WriteWholeFile(trk, "name=跑\r\ntrack=1\r\n"_gbk).ok);
   window.FillFileList();
   window.FilePanel().Selected = window.FilePanel().FindRow("1=跑.trk"_gbk);
-  QAction* one = Item(window.findChild<QMenu*>("N_Track_Bg"), "比例:1.0& "_gbk);
+  QAction* one = Item(window.findChild<QMenu*>("N_Track_Bg"), "比例:1.0"_gbk);
   ASSERT_NE(one, nullptr);
   one->trigger();
   EXPECT_EQ(ReadTextFile(trk), "name=跑\r\ntrack_bg=1\r\ntrack=1\r\n"_gbk);
-  QAction* half = Item(window.findChild<QMenu*>("N_Track_Bg"), "比例:0.5& "_gbk);
+  QAction* half = Item(window.findChild<QMenu*>("N_Track_Bg"), "比例:0.5"_gbk);
   ASSERT_NE(half, nullptr);
   half->trigger();
   EXPECT_EQ(ReadTextFile(trk), "name=跑\r\ntrack_bg=0.5\r\ntrack=1\r\n"_gbk);

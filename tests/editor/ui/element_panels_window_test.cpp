@@ -68,7 +68,10 @@ TEST_F(ElementPanelsWindowTest, TheSelectionShowsItsStripsBuiltAtTheirFirstShow)
   ASSERT_TRUE(Strip(P::kLine)->isVisible());
   EXPECT_EQ(Strip(P::kLine)->ButtonCount(), 13);
   EXPECT_EQ(Strip(P::kLine)->Button(1)->toolTip(), Q("线纹"_gbk));
-  EXPECT_EQ(Strip(P::kLine)->Button(1)->geometry(), QRect(2 + 22, 1, 22, 22));
+  QApplication::processEvents();  // the footer lays the strip out
+  EXPECT_EQ(Strip(P::kLine)->Button(1)->text(), Q("线纹"_gbk));
+  EXPECT_EQ(Strip(P::kLine)->Button(1)->x(), Strip(P::kLine)->Button(0)->geometry().right() + 1);
+  EXPECT_EQ(Strip(P::kLine)->Button(1)->height(), 22);
   EXPECT_FALSE(Strip(P::kLight)->isVisible());
   EXPECT_FALSE(Strip(P::kLight)->Built());
   Form().DropSelection();

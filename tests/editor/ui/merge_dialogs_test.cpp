@@ -236,7 +236,7 @@ TEST_F(MergeDialogsTest, RecentMenuAddsItsFilesWithTheLimit) {
   dialog.BuildRecentMenu();
   const QList<QAction*> items = dialog.RecentMenu()->actions();
   ASSERT_EQ(items.size(), 3) << "no item for an empty entry";
-  EXPECT_EQ(items[0]->text(), QStringLiteral("/d/x&&y.hl& "));
+  EXPECT_EQ(items[0]->text(), QStringLiteral("/d/x&&y.hl"));
   for (QAction* item : items) item->trigger();
   EXPECT_EQ(dialog.Files(), (std::vector<AnsiString>{"/d/x&y.hl", "/d/z.hl"}));
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -276,9 +276,9 @@ TEST_F(MergeDialogsTest, AskGivesFilesDirectionAndSeconds) {
   EXPECT_TRUE(request.files.empty());
 }
 
-TEST(MergeMenuTextTest, DoublesThePathsAmpersands) {
-  EXPECT_EQ(MergeMenuText("a&b.hl& "), QStringLiteral("a&&b.hl& "));
-  EXPECT_EQ(MergeMenuText("选择文件...& "_gbk), QString::fromUtf8("选择文件...& "));
+TEST(MergeMenuTextTest, DoublesThePathsAmpersandsAndDropsTheClosingMark) {
+  EXPECT_EQ(MergeMenuText("a&b.hl& "), QStringLiteral("a&&b.hl"));
+  EXPECT_EQ(MergeMenuText("选择文件...& "_gbk), QString::fromUtf8("选择文件..."));
   EXPECT_EQ(MergeMenuText("plain"), QStringLiteral("plain"));
 }
 
@@ -362,9 +362,9 @@ TEST_F(MergeMenusTest, MergeEntriesFollowTheRecentFiles) {
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0]->text(), QString::fromUtf8("选择文件...& "));
+    EXPECT_EQ(items[0]->text(), QString::fromUtf8("选择文件..."));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), Q(platform::DisplayPath(b) + "& "));
+    EXPECT_EQ(items[2]->text(), Q(platform::DisplayPath(b)));
   }
 }
 
@@ -373,7 +373,7 @@ TEST_F(MergeMenusTest, MergeThroughTheMenuAddsThePages) {
   const AnsiString b = File("b.hl", NamedDocument("b", 1));
   ASSERT_TRUE(window->OpenFile(a));
   Form().AddRecentFile(b);
-  QAction* entry = Entry(SubMenu("合并文件(&L)"_gbk), Q(platform::DisplayPath(b) + "& "));
+  QAction* entry = Entry(SubMenu("合并文件(&L)"_gbk), Q(platform::DisplayPath(b)));
   ASSERT_NE(entry, nullptr);
   QString title;
   WhenModal([&](QWidget* modal) {
@@ -394,7 +394,7 @@ TEST_F(MergeMenusTest, AddToThroughTheMenuOpensTheOtherFile) {
   const AnsiString c = File("c.hl", NamedDocument("c", 2));
   ASSERT_TRUE(window->OpenFile(a));
   Form().AddRecentFile(c);
-  QAction* entry = Entry(SubMenu("加到其他文件(&E)"_gbk), Q(platform::DisplayPath(c) + "& "));
+  QAction* entry = Entry(SubMenu("加到其他文件(&E)"_gbk), Q(platform::DisplayPath(c)));
   ASSERT_NE(entry, nullptr);
   WhenModal([&](QWidget* modal) {
     auto* options = qobject_cast<Tdlg_file_merge*>(modal);

@@ -82,7 +82,8 @@ TEST_F(PageMenusUiTest, EveryEntryIsInItsMenu) {
     EXPECT_NE(Find(popup, platform::Utf8ToGbk(item)), nullptr) << item;
   // The built-in backgrounds join when it first opens.
   Q_EMIT popup->aboutToShow();
-  QAction* cloud = Find(popup, "蓝天白云& "_gbk);
+  // Shown as they are named: no stray "_" of an underlined space.
+  QAction* cloud = Find(popup, "蓝天白云"_gbk);
   ASSERT_NE(cloud, nullptr);
   cloud->trigger();
   EXPECT_EQ(window->Form().CurrentPage()->Bk_data, "aa_bk_cloud1");
