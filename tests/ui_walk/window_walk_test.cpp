@@ -5,11 +5,9 @@
 // ours is), and show every button and label caption whole (the caption's
 // width in its font against its control's width).
 //
-// The table below is the list of windows walked.  A step's `checks` say
-// which of the three faults fail the test; a fault of a check left out is
-// still written to the test's output with the area it belongs to, so that
-// the check can be switched on once that area is mended.  With
-// HLXK_SCREENSHOT_DIR set, a picture of each window is kept there.
+// The table below is the list of windows walked; every fault fails the
+// test.  With HLXK_SCREENSHOT_DIR set, a picture of each window is kept
+// there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -54,7 +52,6 @@ enum TCheck : int {
   kInside = 1,    // whole on the screen's available area
   kAbove = 2,     // above the window that opened it
   kCaptions = 4,  // no caption wider than its control
-  kAll = kInside | kAbove | kCaptions,
 };
 
 const char* CheckName(int check) {
@@ -177,9 +174,6 @@ struct TWalkStep {
   std::function<void()> open = {};
   // The window it must stand above (none: only the screen and captions).
   std::function<QWidget*()> owner = {};
-  int checks = kAll;
-  // Whose area the faults of the checks left out are in.
-  const char* elsewhere = "";
   // The window looked at when it is not a new one (a window already open).
   std::function<QWidget*()> window = {};
   // More to see while it shows (the file dialog's folder); faults go in.
@@ -246,8 +240,7 @@ class WindowWalk : public ::testing::Test {
     if (seen && !step.keep && seen->isVisible()) Dismiss(seen);
     for (const TFault& f : faults) {
       const std::string line = std::string(step.name) + " [" + CheckName(f.check) + "]: " + f.what;
-      if (step.checks & f.check) ADD_FAILURE() << line;
-      else std::cout << "known, " << step.elsewhere << ": " << line << "\n";
+      ADD_FAILURE() << line;
     }
   }
 
@@ -326,8 +319,6 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
       {.name = "the start pad", .open = [this] { program.window->show(); }, .owner = main, .window = StartPad},
       {.name = "the main window",
        .open = [] {},
-       .checks = kInside | kAbove,
-       .elsewhere = "editor/ui element panel strips (winlook)",
        .window = main,
        .keep = true},
       {.name = "a question of the main window",
@@ -354,8 +345,6 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
        .owner = main},
       {.name = "the block editor",
        .open = [this] { program.blockEditor->OpenProgramming(); },
-       .checks = kInside | kAbove,
-       .elsewhere = "blockeditor/ui top bar and strips (winlook)",
        .keep = true},
       {.name = "教学示例",
        .open = [this] {
