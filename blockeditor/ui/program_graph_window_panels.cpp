@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
@@ -30,6 +31,15 @@ using namespace hlxk::literals;
 namespace {
 
 constexpr int kPnEddWidth = 36;
+
+// The place nearest (x, y) where a floating panel stands whole inside the
+// canvas it floats over.
+QPoint InsideParent(const QWidget* panel, int x, int y) {
+  const QWidget* over = panel->parentWidget();
+  if (over == nullptr) return {x, y};
+  return {std::clamp(x, 0, std::max(0, over->width() - panel->width())),
+          std::clamp(y, 0, std::max(0, over->height() - panel->height()))};
+}
 
 QToolButton* PanelButton(QWidget* parent, QHBoxLayout* row, const AnsiString& caption, const char* name) {
   return RowButton(parent, row, name, caption, caption);
@@ -260,11 +270,15 @@ void Tdlg_program_graph::ShowStatementButtons() {
   bnFold_->setVisible(segment != 0);
   bnFold_->setToolTip(Q(folded ? "展开"_gbk : "折叠"_gbk));
   pnPack_->adjustSize();
-  pnPack_->move(b.packLeft, b.packTop);
+  pnPack_->move(InsideParent(pnPack_, b.packLeft, b.packTop));
   pnPack_->show();
   pnPack_->raise();
   pnBreak_->adjustSize();
-  pnBreak_->move(Model.BlockColumnLeft ? pnPack_->geometry().right() + 12 : b.sideLeft, b.packTop);
+  QPoint at(Model.BlockColumnLeft ? pnPack_->geometry().right() + 12 : b.sideLeft, b.packTop);
+  // Where the row has no room for it beside the buttons, it stands below.
+  if (at.x() + pnBreak_->width() > paper_->width() && Model.BlockColumnLeft)
+    at = QPoint(pnPack_->x(), pnPack_->geometry().bottom() + 2);
+  pnBreak_->move(InsideParent(pnBreak_, at.x(), at.y()));
   pnBreak_->show();
   pnBreak_->raise();
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
@@ -15,6 +16,13 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 using B = TQuickPanels::TButton;
+
+namespace {
+
+constexpr int kButtonWidth = 16;
+constexpr int kCaptionMargin = 4;
+
+}  // namespace
 
 TQuickPropertyPanels::TQuickPropertyPanels(TProgramGraphModel& model, QWidget* canvas)
     : QObject(canvas), Panels(model), model_(model), canvas_(canvas) {
@@ -123,9 +131,12 @@ QToolButton* TQuickPropertyPanels::AddButton(QWidget* panel, const char* name, c
   b->setObjectName(name);
   b->setToolTip(Q(platform::Utf8ToGbk(hint)));
   b->setText(QString::fromUtf8(text));
-  b->setFixedSize(16, 22);
+  // As wide as its caption with a few pixels either side; the panel grows
+  // with its buttons.
+  b->setFixedSize(std::max(kButtonWidth, b->fontMetrics().horizontalAdvance(b->text()) + 2 * kCaptionMargin), 22);
   b->installEventFilter(this);
   panel->layout()->addWidget(b);
+  panel->resize(std::max(panel->width(), panel->layout()->sizeHint().width()), panel->height());
   connect(b, &QToolButton::clicked, this, std::move(click));
   buttons_[name] = b;
   return b;

@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include "blockeditor/block_editor_dialogs.h"
+#include "blockeditor/block_icons.h"
 #include "blockeditor/main_window_files.h"
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/ui/block_editor_small_dialogs.h"
@@ -256,7 +259,15 @@ QWidget* TStatementPanelView::Make(const TPanelControl& c) {
     }
     case K::Button: {
       auto* b = new QToolButton(panel_);
-      b->setText(Q(c.text));
+      // The two picture buttons behind a material's name are too narrow for
+      // their captions: they show the block icons of a picture and of the
+      // scissors, the caption as their hint.
+      if (const int icon = c.text == "选择系统素材"_gbk ? 13 : c.text == "图片缩放与裁剪"_gbk ? 128 : 0) {
+        b->setIcon(QIcon(QPixmap::fromImage(BlockIconImage(icon))));
+        b->setToolTip(Q(c.text));
+      } else {
+        b->setText(Q(c.text));
+      }
       connect(b, &QToolButton::clicked, this, [this, i] {
         if (i < layout_.controls.size()) ButtonClicked(layout_.controls[i]);
       });

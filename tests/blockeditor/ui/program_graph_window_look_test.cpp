@@ -115,6 +115,30 @@ TEST_F(ProgramGraphWindowLookTest, CaptionsAreChineseTextThatFitsItsButtons) {
   }
 }
 
+// A selected statement shows its panel, its buttons beside it and, clicked
+// again, its quick panel: their captions are whole and they stand inside
+// the window.
+TEST_F(ProgramGraphWindowLookTest, TheSelectedStatementsPanelsStandWholeInTheWindow) {
+  for (const bool files : {false, true}) {
+    window.ShowFilePanel(files);
+    window.SB_WinClick();
+    for (const char* keyword : {"说话", "调出素材", "字幕"}) {
+      SCOPED_TRACE(std::string(keyword) + (files ? " beside the file panel" : ""));
+      window.Model.ProgramLines.Clear();
+      window.InsertStatementButton(platform::Utf8ToGbk(keyword));
+      window.ShowStatementButtons();
+      window.ShowQuickPanel();
+      QApplication::processEvents();
+      ExpectCaptionsWhole(&window);
+      for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || w->isWindow()) continue;
+        SCOPED_TRACE(w->objectName().toStdString() + " of " + w->metaObject()->className());
+        EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())));
+      }
+    }
+  }
+}
+
 TEST_F(ProgramGraphWindowLookTest, TheLeftStripShowsTheIconsOfItsStatements) {
   QWidget* pnl = window.PNL();
   for (const char* name : {"SpeedButton34", "SpeedButton35", "SpeedButton31", "SpeedButton45", "SpeedButton22",
