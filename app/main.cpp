@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     };
     blockEditor->Window().CloseMainWindow = [w = window.get()] { w->close(); };
     blockEditor->Window().PagePanelVisible = [w = window.get()] { return w->PagePanelShown(); };
-    blockEditor->Window().KeepPaperClearOf = [w = window.get()](int width) { return w->KeepPaperClearOf(width); };
+    blockEditor->Window().PaperRoom = window.get();
     blockEditor->Window().ShowMainToolbars = [w = window.get()](bool shown) { w->ShowToolPanels(shown); };
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());

@@ -267,14 +267,14 @@ void TTextProgramRun::ShowNewMessages() {
   if (messagesShown_ > Messages.Count()) messagesShown_ = 0;
   while (messagesShown_ < Messages.Count()) {
     const AnsiString& line = Messages[messagesShown_++];
-    if (OutputLine) OutputLine(line, false);
+    if (Lines != nullptr) Lines->OutputLine(line, false);
   }
 }
 
 void TTextProgramRun::Printed(const AnsiString& text, bool continuing) {
   // The messages that came before the text go first.
   ShowNewMessages();
-  if (OutputLine) OutputLine(text, continuing);
+  if (Lines != nullptr) Lines->OutputLine(text, continuing);
 }
 
 void TTextProgramRun::RestartProgram() {

@@ -14,7 +14,7 @@
 // drawing.  Runs never nest: Run refuses while one is under way.
 //
 // Every message line and every printed text goes, in order, to
-// OutputLine as it comes (the editor's message lines), so a program that
+// the lines as it comes (the editor's message lines), so a program that
 // prints more than the page's 30 lines shows them all there.
 //
 // A recorded run saves its frames in <program work folder>\mp4 and, when
@@ -63,6 +63,15 @@ struct TTextRunOutput {
   AnsiString log;              // the conversion log
 };
 
+// Takes a run's message lines and printed texts in the order they came.
+class TTextRunLines {
+ public:
+  virtual ~TTextRunLines() = default;
+  // continuing: a printed text that goes on the last line (a Python-like
+  // print that ended without a line break).
+  virtual void OutputLine(const AnsiString& text, bool continuing) = 0;
+};
+
 class TTextProgramRun : public QObject, private TRuntimeHost {
   Q_OBJECT
  public:
@@ -98,12 +107,11 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   // Play again after a restart the program asked for (the editor's Play);
   // without one the last source runs again.
   std::function<void()> PlayAgain;
-  // A message line or printed text of the run, in the order they came;
-  // continuing: a printed text that goes on the last line (a Python-like
-  // print that ended without a line break).
-  std::function<void(const AnsiString& text, bool continuing)> OutputLine;
+  // Where the run's message lines and printed texts go as they come (the
+  // editor's message lines); none: they are only kept.
+  TTextRunLines* Lines = nullptr;
   // The message lines added since the last call (or the run's start) to
-  // OutputLine.
+  // the lines.
   void ShowNewMessages();
   // A printed text of the run: the messages before it, then the text.
   void Printed(const AnsiString& text, bool continuing);
@@ -150,7 +158,7 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   bool recording_ = false;
   TTextRecordOptions options_;
   TTextRunOutput lastOutput_;
-  int messagesShown_ = 0;  // message lines handed to OutputLine
+  int messagesShown_ = 0;  // message lines handed to the lines
 };
 
 }  // namespace hlxk

@@ -422,8 +422,8 @@ TEditorFrame Tdlg_program_graph::FrameBesidePaper(bool maximised) {
   TEditorFrame f = EditorFrameFor(in, maximised);
   // The editor and the main paper share the screen: where the editor would
   // cover the stage, the main window makes room at its right first.
-  if (EditorCoversPaper(in, f) && KeepPaperClearOf) {
-    in.paperRight = KeepPaperClearOf(in.availableLeft + in.availableWidth - f.left + kEditorPaperGap);
+  if (EditorCoversPaper(in, f) && PaperRoom != nullptr) {
+    in.paperRight = PaperRoom->KeepPaperClearOf(in.availableLeft + in.availableWidth - f.left + kEditorPaperGap);
     f = EditorFrameFor(in, maximised);
   }
   // What room there still is not, the editor gives up from its own width.
@@ -546,7 +546,7 @@ void Tdlg_program_graph::CloseEditor() {
   // longer the one it had before the programming started.
   PointTaking = 0;
   if (ShowMainToolbars) ShowMainToolbars(true);
-  if (KeepPaperClearOf) KeepPaperClearOf(0);
+  if (PaperRoom != nullptr) PaperRoom->KeepPaperClearOf(0);
   if (mainForm_ == nullptr) return;
   mainForm_->ToolPoints.Clear();
   mainForm_->Doc.DocFileName.clear();

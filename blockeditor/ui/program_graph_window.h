@@ -28,6 +28,7 @@
 #include "blockeditor/tutorial_program_ops.h"
 #include "blockeditor/work_folder_services.h"
 #include "blockeditor/video_projects.h"
+#include "editor/paper_room.h"
 #include "blockeditor/tutorial_script.h"
 
 class QAction;
@@ -100,11 +101,9 @@ class Tdlg_program_graph : public QWidget {
   // panel shows; both may stay empty (0, not shown).
   std::function<int()> PaperRight;
   std::function<bool()> PagePanelVisible;
-  // Asks the main window to keep its paper out of that many pixels at the
-  // right of the screen's available area (0: the paper has its usual place
-  // again); answers the paper's right edge on the screen.  Empty: the
-  // editor covers what it covers.
-  std::function<int(int width)> KeepPaperClearOf;
+  // The main window that makes room for the editor beside its paper; none:
+  // the editor covers what it covers.
+  TPaperRoom* PaperRoom = nullptr;
 
   bool Maximised = false;
   int SavedHeight = 0;

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "editor/main_window_model.h"
+#include "editor/paper_room.h"
 #include "editor/ui/paper_widget.h"
 
 class QAction;
@@ -54,7 +55,7 @@ class ElementPanelHost;
 
 // The window is the model's view (TMainWindowView); what it does not show
 // yet answers as without a window (THeadlessWindowView).
-class MainWindow : public QMainWindow, public THeadlessWindowView {
+class MainWindow : public QMainWindow, public THeadlessWindowView, public TPaperRoom {
   Q_OBJECT
 
  public:
@@ -74,7 +75,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView {
   // `width` pixels there: the paper moves to the left of its area and, when
   // that is not room enough, the page list steps aside.  0 puts both back.
   // Answers the paper's right edge on the screen.
-  int KeepPaperClearOf(int width);
+  int KeepPaperClearOf(int width) override;
   // Whether the start choice has run (at the first paint).
   bool StartChoiceDone() const { return startChoiceDone_; }
   // Runs the first-paint step (emergency restore or start choice) now when

@@ -206,10 +206,14 @@ TEST_F(TextRunTest, PrintedLinesAndMessagesReachTheOutputInOrder) {
   };
   for (const auto& c : cases) {
     TTextProgramRun run(c.language);
-    std::vector<std::pair<std::string, bool>> out;
-    run.OutputLine = [&](const AnsiString& text, bool continuing) {
-      out.emplace_back(platform::GbkToUtf8(text), continuing);
-    };
+    struct TNotedLines : TTextRunLines {
+      std::vector<std::pair<std::string, bool>> out;
+      void OutputLine(const AnsiString& text, bool continuing) override {
+        out.emplace_back(platform::GbkToUtf8(text), continuing);
+      }
+    } lines;
+    run.Lines = &lines;
+    auto& out = lines.out;
     ASSERT_TRUE(run.Run(c.source));
     std::vector<std::pair<std::string, bool>> expected;
     for (int i = 0; i < 40; ++i) {

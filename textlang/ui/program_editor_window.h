@@ -47,7 +47,7 @@ class TFrm_web;
 inline constexpr int kMessageLinesKept = 5000;
 inline constexpr int kOutputBatchMs = 100;
 
-class TProgramEditorWindow : public QWidget {
+class TProgramEditorWindow : public QWidget, private TTextRunLines {
   Q_OBJECT
  public:
   TProgramEditorWindow(TProgramLanguage language, QWidget* parent = nullptr);
@@ -232,6 +232,7 @@ class TProgramEditorWindow : public QWidget {
   // The message lines (Memo2): the run's message lines and printed texts
   // appended in order as they come; the new message lines shown; emptied.
   void ConnectRunOutput();
+  void OutputLine(const AnsiString& text, bool continuing) override { AppendOutput(text, continuing); }
   void AppendOutput(const AnsiString& text, bool continuing);
   void FlushOutput();
   void ShowMessages();

@@ -28,7 +28,7 @@ using namespace hlxk::literals;
 void TProgramEditorWindow::ConnectRunOutput() {
   // The message lines keep the last lines of long outputs and follow them.
   Memo2->document()->setMaximumBlockCount(kMessageLinesKept);
-  Run.OutputLine = [this](const AnsiString& text, bool continuing) { AppendOutput(text, continuing); };
+  Run.Lines = this;
   // A program printing fast gets its lines shown in batches, a few times a
   // second while it runs and at its end.
   outputTimer_ = new QTimer(this);

@@ -164,11 +164,18 @@ TEST_F(ProgramGraphWindowLookTest, TheWindowAsksForRoomRatherThanCoverThePaper) 
   int paperRight = available.right() - 300;
   std::vector<int> asked;
   window.PaperRight = [&] { return paperRight; };
-  window.KeepPaperClearOf = [&](int width) {
-    asked.push_back(width);
-    paperRight = available.left() + available.width() - width;
-    return paperRight;
-  };
+  struct TNotedRoom : TPaperRoom {
+    std::vector<int>& asked;
+    int& paperRight;
+    const QRect available;
+    TNotedRoom(std::vector<int>& a, int& p, QRect r) : asked(a), paperRight(p), available(r) {}
+    int KeepPaperClearOf(int width) override {
+      asked.push_back(width);
+      paperRight = available.left() + available.width() - width;
+      return paperRight;
+    }
+  } room(asked, paperRight, available);
+  window.PaperRoom = &room;
   window.SB_MaxClick();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], kEditorNarrowWidth + kEditorPaperGap);
@@ -183,6 +190,7 @@ TEST_F(ProgramGraphWindowLookTest, TheWindowAsksForRoomRatherThanCoverThePaper) 
   EXPECT_TRUE(asked.empty());
   window.CloseEditor();
   EXPECT_EQ(asked, std::vector<int>{0});
+  window.PaperRoom = nullptr;
 }
 
 TEST_F(ProgramGraphWindowLookTest, TheWizardsSizeButtonsShowTheirWholeSizes) {
