@@ -143,7 +143,8 @@ TStringList BuildTimedRunList(const TStringList& program) {
 
 // --- The run object ------------------------------------------------------------------
 
-TBlockProgramRun::TBlockProgramRun(TForm1* form) : form_(form), page_(std::make_unique<TP>()) {
+TBlockProgramRun::TBlockProgramRun(TForm1* form)
+    : form_(form), recordingHost_(form), page_(std::make_unique<TP>()) {
   page_->AddLayer();
   const int w = form_ ? form_->Doc.PaperWidth : 800;
   const int h = form_ ? form_->Doc.PaperHeight : 600;

@@ -29,6 +29,7 @@ namespace hlxk {
 class BlockProgramEvents;
 class CommandProgress;
 class TForm1;
+class TRecordingHost;
 class TP;
 
 // "模块偏移=X:<dx>,Y:<dy>,Scale:<scale>" of a pack module's offset part
@@ -212,6 +213,8 @@ class TBlockProgramRun : private TRuntimeHost {
   bool Begin();
 
   TForm1* form_ = nullptr;
+  // The same main window as a recording sees it.
+  TRecordingHost* recordingHost_ = nullptr;
   std::unique_ptr<TP> page_;
   TPro_Graph graph_;
   std::unique_ptr<TXK> runtime_;

@@ -3,8 +3,8 @@
 // sequence.  A program kept alive by its events goes on recording what its
 // events play until Stop.
 #include "blockeditor/program_run.h"
-#include "document/document_commands.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/recording_host.h"
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
@@ -18,18 +18,19 @@ TRecordingResult TBlockProgramRun::Record(const TStringList& program,
   RunList = BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
   PrepareRun(true);
   TXK& xk = *runtime_;
-  const AnsiString exe = form_ ? form_->ExeDir : platform::ProgramFolderModelPath();
-  const AnsiString run = form_ && !form_->ProTempDir.empty()
-                             ? form_->ProTempDir
+  TRecordingHost* host = recordingHost_;
+  const AnsiString exe = host ? host->ProgramFolder() : platform::ProgramFolderModelPath();
+  const AnsiString run = host && !host->ProgramTempFolder().empty()
+                             ? host->ProgramTempFolder()
                              : platform::ProgramFolderModelPath() + "\\temp\\pro";
   platform::ForceDirectories(run);
   xk.FrameFolder = run + "\\mp4";
   recordSettings_ = settings;
   RecordLog.Clear();
-  if (form_ && !recordSettings_.PagesHeader) {
+  if (host && !recordSettings_.PagesHeader) {
     // A pages recording becomes a document of the main window's paper at
     // 10 pages a second.
-    const TDocument& doc = form_->Doc;
+    const TDocument& doc = host->OpenDocument();
     recordSettings_.PagesFirstLine = doc.DocHeadKey;
     recordSettings_.PagesHeader = [&doc](int pages) {
       return doc.WriteDocumentHeader(pages, 10, doc.EditMode);
@@ -63,7 +64,7 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
   graph_.ScriptTimerOn = false;
   scriptTimer_.stop();
   BlockEventsActive = false;
-  const AnsiString exe = form_ ? form_->ExeDir : platform::ProgramFolderModelPath();
+  const AnsiString exe = recordingHost_ ? recordingHost_->ProgramFolder() : platform::ProgramFolderModelPath();
   TRecordingResult result = FinishRecording(*runtime_, recordSettings_, ProgramFileName, exe, &RecordLog, RecordProgress);
   if (result.file.empty()) result.failure = RecordingFailure(*runtime_, recordSettings_);
   RunState.Recording = false;
@@ -76,12 +77,8 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
 }
 
 bool TBlockProgramRun::OpenPagesDocument(const AnsiString& file) {
-  if (!form_ || !form_->Doc.OpenByExtension(file)) return false;
-  // The recording becomes a new, untitled document.
-  MakeDocumentUntitled(form_->Doc);
-  form_->UpdateCaption({});
-  form_->RenderPage();
-  return true;
+  // The recording becomes a new, untitled document, after the save question.
+  return recordingHost_ != nullptr && recordingHost_->OpenRecordedPages(file);
 }
 
 }  // namespace hlxk

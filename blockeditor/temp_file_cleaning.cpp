@@ -5,8 +5,7 @@
 
 #include <QDir>
 
-#include "editor/main_window_model.h"
-#include "editor/settings_file.h"
+#include "editor/temp_folder_host.h"
 #include "foundation/caches.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/temp_folders.h"
@@ -72,7 +71,7 @@ void CleanTempSpeechFiles(std::string_view programFolder) {
   Report(stayed);
 }
 
-bool CleanAllTempFiles(TForm1& form) {
+bool CleanAllTempFiles(TTempFolderHost& form) {
   double used = 0;
   const AnsiString sizes = form.TempSpaceText(used);
   if (used <= 0) {
@@ -86,27 +85,19 @@ bool CleanAllTempFiles(TForm1& form) {
   return true;
 }
 
-bool ChooseTempFolder(TForm1& form) {
-  AnsiString path = platform::Ui().AskFolderName(form.TempDir);
+bool ChooseTempFolder(TTempFolderHost& form) {
+  AnsiString path = platform::Ui().AskFolderName(form.TempFolder());
   while (path.size() > 3 && path.back() == '\\') path.pop_back();
   if (path.empty()) return false;
   const QString fs = QDir::cleanPath(platform::ModelToQPath(path));
-  if (fs == QDir::rootPath() || fs == QDir::homePath() || fs == QDir::cleanPath(platform::ModelToQPath(form.ExeDir))) {
+  if (fs == QDir::rootPath() || fs == QDir::homePath() || fs == QDir::cleanPath(platform::ModelToQPath(form.ProgramFolder()))) {
     platform::Ui().ShowMessage("这个文件夹不能作为临时文件夹"_gbk, "提示"_gbk, platform::kMsgOk);
     return false;
   }
   if (platform::Ui().ShowMessage("将文件夹("_gbk + platform::DisplayPath(path) + ")作为临时文件夹？"_gbk, "提示"_gbk, platform::kMsgYesNo) !=
       platform::kIdYes)
     return false;
-  form.TempDir = form.Doc.TempDir = path;
-  form.ProTempDir = path + "\\pro";
-  form.Mp4TempDir = path + "\\tmpmp4";
-  form.PlayDir = path + "\\play";
-  EnsureTempFolders(form.ExeDir, path);
-  if (form.Settings != nullptr) {
-    form.Settings->TempDir = path;
-    form.Settings->WriteSettings();
-  }
+  form.UseTempFolder(path);
   return true;
 }
 

@@ -12,7 +12,7 @@
 
 namespace hlxk {
 
-class TForm1;
+class TTempFolderHost;
 
 // "图片与视频(&G)": the temporary folder, made again (marked) afterwards.
 // True when the user agreed and the cleaning ran.
@@ -23,18 +23,18 @@ bool EmptyTempFolder(std::string_view programFolder, std::string_view tempFolder
 // "声音(&V)": the *.wav, *.mp3, *.ti and *.txt files of the program
 // folder's speak folder.
 void CleanTempSpeechFiles(std::string_view programFolder);
-// "所有(&A)": the speech, voice and temporary folders (TForm1::CleanTempFiles,
+// "所有(&A)": the speech, voice and temporary folders (TTempFolderHost::CleanTempFiles,
 // which makes the temporary folder again).  Below 0.1 GB only the sizes are
 // told ("临时文件占用空间:0G,磁盘剩余空间:<free>G") and nothing is
 // asked; otherwise the same text with ",清理吗?" is asked first.  True when
 // the cleaning ran.
-bool CleanAllTempFiles(TForm1& form);
+bool CleanAllTempFiles(TTempFolderHost& form);
 // "指定临时文件夹(&T)": a folder from the folder picker, after "将文件夹(<path>)
 // 作为临时文件夹？", becomes the main window's temporary folder (its pro,
 // tmpmp4 and play below it), is kept in the settings and made when
 // missing.  A folder the program did not make is never marked as its own,
 // so the cleaning never empties it; the data folder itself, the program
 // folder and the home folder are refused.  True when it was taken.
-bool ChooseTempFolder(TForm1& form);
+bool ChooseTempFolder(TTempFolderHost& form);
 
 }  // namespace hlxk

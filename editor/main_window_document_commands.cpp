@@ -860,4 +860,17 @@ void TForm1::ApplyProgramPage(TP& runPage, int backColour) {
   RenderPage();
 }
 
+bool TForm1::OpenRecordedPages(const AnsiString& path) {
+  // The recording takes the open document's place: its changes are asked
+  // about first (cancel keeps it, the recording stays in the file).
+  if (!AskSaveChanges() || !Doc.OpenByExtension(path)) return false;
+  // The recording is a new, untitled document.
+  MakeDocumentUntitled(Doc);
+  UpdateCaption({});
+  RenderPage();
+  return true;
+}
+
+void TForm1::RepaintPaper() { View().PaperPaint(); }
+
 }  // namespace hlxk

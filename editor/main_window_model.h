@@ -28,8 +28,11 @@
 #include "editor/main_window_view.h"
 #include "editor/motion_preview.h"
 #include "editor/paper_frames.h"
+#include "editor/paper_picture.h"
+#include "editor/recording_host.h"
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
+#include "editor/temp_folder_host.h"
 #include "editor/timed_segment_player.h"
 #include "editor/tool_modes.h"
 #include "platform/canvas.h"
@@ -46,7 +49,7 @@ class TMainSettings;
 
 inline constexpr int kPaletteCells = 26;
 
-class TForm1 : public TDocumentHost {
+class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHost, public TPaperPicture {
  public:
   TForm1();
   ~TForm1() override;
@@ -1002,7 +1005,7 @@ class TForm1 : public TDocumentHost {
   // speech files (CleanTempContent, foundation/temp_folders.h) and answers
   // the folders that stayed.
   double TempFilesSizeGB();
-  TStringList CleanTempFiles();
+  TStringList CleanTempFiles() override;
   // The Tools and Display menus' commands on the computer
   // (system_commands.cpp): "清空垃圾(&F)" (the sizes, the question, the
   // cleaning and what stayed, the backups offered), "打开控制面板" (the
@@ -1019,7 +1022,16 @@ class TForm1 : public TDocumentHost {
   // "临时文件占用空间:<used>G,磁盘剩余空间:<free>G": the temporary files'
   // size (below 0.1 GB counted as 0, given back in usedGB) and the free
   // space of the disk the temporary folder is on.
-  AnsiString TempSpaceText(double& usedGB);
+  AnsiString TempSpaceText(double& usedGB) override;
+  // The later windows' view of the folders, the document and the paper.
+  AnsiString ProgramFolder() const override { return ExeDir; }
+  AnsiString TempFolder() const override { return TempDir; }
+  AnsiString ProgramTempFolder() const override { return ProTempDir; }
+  void UseTempFolder(const AnsiString& path) override;
+  const TDocument& OpenDocument() const override { return Doc; }
+  bool OpenRecordedPages(const AnsiString& path) override;
+  platform::TBitmap* PaperPicture() override { return PaperBmp && !PaperBmp->Empty() ? PaperBmp.get() : nullptr; }
+  void RepaintPaper() override;
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
   // --- end of workspaces, overlays and cursors ---------------------------------------------

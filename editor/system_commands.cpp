@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "editor/main_window_model.h"
+#include "editor/settings_file.h"
 #include "foundation/command_runner.h"
 #include "foundation/file_helpers.h"
+#include "foundation/temp_folders.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -98,6 +100,18 @@ bool TForm1::SetDisplayResolution(int width, int height) {
   CommandLine command(QStringLiteral("xrandr"));
   command.Args({"-s", IntToText(width) + "x" + IntToText(height)});
   return RunHiddenCommandQuiet(command, TempDir);
+}
+
+void TForm1::UseTempFolder(const AnsiString& path) {
+  TempDir = Doc.TempDir = path;
+  ProTempDir = path + "\\pro";
+  Mp4TempDir = path + "\\tmpmp4";
+  PlayDir = path + "\\play";
+  EnsureTempFolders(ExeDir, path);
+  if (Settings != nullptr) {
+    Settings->TempDir = path;
+    Settings->WriteSettings();
+  }
 }
 
 }  // namespace hlxk

@@ -42,16 +42,7 @@ AnsiString TFormTextEditorHost::DocumentHeader(int pages) {
   return form_.Doc.WriteDocumentHeader(pages, 10, form_.Doc.EditMode);
 }
 
-bool TFormTextEditorHost::OpenRecordedDocument(const AnsiString& path) {
-  // The recording takes the open document's place: its changes are asked
-  // about first (cancel keeps it, the recording stays in the file).
-  if (!form_.AskSaveChanges() || !form_.Doc.OpenByExtension(path)) return false;
-  // The recording is a new, untitled document.
-  MakeDocumentUntitled(form_.Doc);
-  form_.UpdateCaption({});
-  form_.RenderPage();
-  return true;
-}
+bool TFormTextEditorHost::OpenRecordedDocument(const AnsiString& path) { return form_.OpenRecordedPages(path); }
 
 void TFormTextEditorHost::SetProgramLanguage(std::string_view letter) {
   form_.ProgramLanguage = AnsiString(letter);

@@ -16,7 +16,7 @@
 #include "blockeditor/person_motion_menus.h"
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
-#include "editor/main_window_model.h"
+#include "editor/paper_picture.h"
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
@@ -92,9 +92,9 @@ class TAlphabetStrip : public QWidget {
 
 }  // namespace
 
-TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TForm1* mainForm, TXK* runtime,
+TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TPaperPicture* mainPaper, TXK* runtime,
                                            QWidget* parent)
-    : QWidget(parent), Picker(model), model_(model), mainForm_(mainForm), runtime_(runtime) {
+    : QWidget(parent), Picker(model), model_(model), mainPaper_(mainPaper), runtime_(runtime) {
   setObjectName("PnSort");
   setFixedSize(161, 321);
   setAutoFillBackground(true);
@@ -206,13 +206,13 @@ AnsiString TMaterialPickerPanel::SelectedItem() const {
 }
 
 platform::TBitmap& TMaterialPickerPanel::PaperPicture() {
-  if (mainForm_ && mainForm_->PaperBmp && !mainForm_->PaperBmp->Empty()) return *mainForm_->PaperBmp;
+  if (platform::TBitmap* paper = mainPaper_ ? mainPaper_->PaperPicture() : nullptr) return *paper;
   if (ownPaper_.Empty()) ownPaper_.SetSize(800, 600);
   return ownPaper_;
 }
 
 void TMaterialPickerPanel::ShowPaper() {
-  if (mainForm_ && mainForm_->PaperBmp) mainForm_->View().PaperPaint();
+  if (mainPaper_ && mainPaper_->PaperPicture()) mainPaper_->RepaintPaper();
 }
 
 void TMaterialPickerPanel::ShowList() {

@@ -22,7 +22,7 @@ class QToolButton;
 
 namespace hlxk {
 
-class TForm1;
+class TPaperPicture;
 class TProgramGraphModel;
 class TXK;
 
@@ -31,7 +31,7 @@ class TMaterialPickerPanel : public QWidget {
  public:
   // The previews go to the main window's paper (none: they are only drawn
   // into the preview picture); dz and bk previews use the runtime.
-  TMaterialPickerPanel(TProgramGraphModel& model, TForm1* mainForm, TXK* runtime, QWidget* parent);
+  TMaterialPickerPanel(TProgramGraphModel& model, TPaperPicture* mainPaper, TXK* runtime, QWidget* parent);
 
   TMaterialPicker Picker;
   TPickerPreview Preview;
@@ -102,7 +102,7 @@ class TMaterialPickerPanel : public QWidget {
   void ListBox_ColorDblClick();
 
   TProgramGraphModel& model_;
-  TForm1* mainForm_;
+  TPaperPicture* mainPaper_;
   TXK* runtime_;
   QLabel* labItem_ = nullptr;
   QListWidget* list_ = nullptr;
