@@ -32,6 +32,7 @@
 #include "platform/ui/window_keeper.h"
 #include "platform/ui_services.h"
 #include "editor/text_editor_host_form.h"
+#include "runtime/group_motion.h"
 #include "runtime/ui/script_dialog_window.h"
 #include "textlang/ui/debug_window.h"
 #include "textlang/runnable_package.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
   hlxk::platform::InitResources();
   hlxk::platform::QtUiServices ui;
   hlxk::platform::SetUi(&ui);
+  // The groups move and pose their figures by the runtime's rules.
+  hlxk::TRuntimeGroupMotion groupMotion;
+  hlxk::SetGroupMotion(&groupMotion);
   hlxk::InstallDownloadWindow();
   hlxk::InstallDebugWindow();
   hlxk::InstallScriptDialogWindow();
@@ -117,6 +121,7 @@ int main(int argc, char** argv) {
     hlxk::SetBlockPackServices(&blockPlayer);
     const int rc = hlxk::PlayPackageWindow(package);
     hlxk::SetBlockPackServices(nullptr);
+    hlxk::SetGroupMotion(nullptr);
     hlxk::platform::SetUi(nullptr);
     return rc;
   }
@@ -206,6 +211,7 @@ int main(int argc, char** argv) {
   };
 
   const int rc = hlxk::RunProgramEntry(forms);
+  hlxk::SetGroupMotion(nullptr);
   hlxk::platform::SetUi(nullptr);
   // An installed update: the new program takes this process's place.
   if (const QString program = hlxk::platform::RequestedRestart(); !program.isEmpty())

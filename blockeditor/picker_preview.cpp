@@ -7,7 +7,6 @@
 #include "document/document_file.h"
 #include "document/group.h"
 #include "document/page.h"
-#include "document/scene_services.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -29,7 +28,7 @@ TPickerPreview::~TPickerPreview() = default;
 
 int TPickerPreview::LoadMaterial(std::string_view materialText, int paperW, int paperH) {
   group_ = std::make_unique<TG>();
-  frames_ = Scene().LoadActionFrames(*group_, materialText, paperH, paperW);
+  frames_ = group_->LoadActionFrames(materialText, paperH, paperW);
   return frames_;
 }
 

@@ -2,9 +2,8 @@
 // 动态绘画1/2, TG::StartDrawingEffect and TG::StepFigureDrawing) share with
 // the rest of the runtime and with the character figures: the person parts
 // of a skeleton figure, which are revealed one by one (the run's drawing-time
-// report is DrawingTimeReport, foundation/program_switches.h).  Declared on
-// the floor of the groups that call it; defined by the runtime
-// (runtime/drawing_effect_services.cpp).
+// report is DrawingTimeReport, foundation/program_switches.h).  Declared and
+// kept on the floor of the groups that call it (drawing_effect_services.cpp).
 #pragma once
 
 #include <vector>

@@ -855,7 +855,7 @@ class TG {
 
   // ==== Sources, video play modes, drawing effects, acts and weather
   // (group_media.cpp, group_video_modes.cpp, group_acts_drawing.cpp,
-  // group_acts_services.cpp, group_acts.cpp, runtime/group_weather.cpp) =====
+  // group_acts_services.cpp, group_acts.cpp, group_weather.cpp) =====
   // --- Opening a source ----------------------------------------------------------
   // A picture file or flat-colour name: graph_file, the picture and
   // graph_rect at the box origin in the picture's size; nothing for a
@@ -905,9 +905,17 @@ class TG {
   bool BuildDrawOrder(int figure_index);
 
   // --- Runtime geometry services ---------------------------------------------------
+  // A family member (tagged, same base ignoring ASCII case, live) is scaled
+  // to width x height about the centre of its bounds; false otherwise or
+  // for degenerate bounds.
   bool ResizeNamed(std::string_view name, double width, double height);
+  // The content gives way to the material, scaled by 1.5 times the larger
+  // of old / new width and height and centred where the old bounds were;
+  // nothing when the old bounds are degenerate.  G_select stays.
   void ReplaceKeepingPlace(std::string_view text);
   void SetShapeTags(int value);
+  // Vertices outside 0..width, 0..height are pulled onto the nearest edge;
+  // the number of shapes that moved one.  0 for a deleted or hidden group.
   int ClampToPage(int width, int height);
   // "count=x,y;x,y;..." of every drawn shape added to the list; out emptied.
   void AddPointTexts(TStringList& list, AnsiString& out) const;
@@ -922,7 +930,8 @@ class TG {
   // Rain (下雨) or snow (下雪) over the bounds, act_value apart; false.
   bool PaintWeather(TBitmap& bitmap);
 
-  // --- Per-frame motion (runtime/group_motion*.cpp) -------------------------------
+  // --- Per-frame motion (the runtime's, document/group_motion_services.h;
+  // the words and the track in group_motion_words.cpp) ----------------------------
   // What one step tells the frame step: the mode step ran, the group reached
   // a horizontal or a vertical turning point of its track.
   struct TMotionStepResult {
@@ -936,7 +945,8 @@ class TG {
                                QIODevice* picture_store, bool pace, AnsiString& name);
   // The step of the current mode, direction, size and speed words.
   TPoint StepVector() const;
-  // Pixels of the size word in mode_ori.
+  // Pixels of the size word in mode_ori: 特大 80, 大 60, 中 30, 小 20,
+  // 特小 10, any other word 30.
   int SizeStep() const;
   // AimStep for 沿坐标方向 and 沿目标方向 toward the target.
   void AimAt(int target_x, int target_y);
@@ -984,7 +994,13 @@ class TG {
   AnsiString next_mode;          // the mode the group has after the motion step
   double bind_target_x = 0;      // centre a bound group is placed on
   double bind_target_y = 0;
-  // --- Action tracks and expressions of a person (runtime/action_frames.cpp) -----
+  // --- Action tracks and expressions of a person (group_action_tracks.cpp; the
+  // track taken and the frames posed by the runtime, group_motion_services.h) ----
+  // The material's blocks become the group's action frames (bodies), the
+  // first is loaded as its content (name and selection kept) and the frame
+  // index list is built; the number of frames.  The paper size is the
+  // caller's and is not kept.
+  int LoadActionFrames(std::string_view material, int paper_height, int paper_width);
   // The figure gets an action track (mode 替换 replaces the running one,
   // any other appends; an empty text or "----无----" stops it on its pose);
   // the flip word ("1" mirrored) is kept with every frame.  The number of

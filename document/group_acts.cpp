@@ -2,7 +2,7 @@
 // turn, zoom, shake, press, explosion, colour fade, falling leaves,
 // drifting clouds, rippling water, shattering or warping.  The runtime's
 // motion step calls StepAct once per frame; rain and snow are not steps but
-// the weather overlay of the group's painting (runtime/group_weather.cpp).
+// the weather overlay of the group's painting (group_weather.cpp).
 #include <algorithm>
 #include <cmath>
 

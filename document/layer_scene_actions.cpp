@@ -81,7 +81,7 @@ bool TL::SetMotionMode(std::string_view name, std::string_view mode, TPointD tar
     }
     if (mode == "沿坐标方向"_gbk || mode == "沿目标方向"_gbk) {
       const TPoint c = g.CenterPoint();
-      const double s = scene_steps::SizeStep(g);
+      const double s = g.SizeStep();
       const double ddx = target.x - c.x, ddy = target.y - c.y;
       const double e = std::max(std::fabs(ddy), std::fabs(ddx)) / s;
       if (e != 0)
@@ -161,7 +161,7 @@ bool TL::ScaleFigureParts(double factor) {
     const int s = g.IndexOfShape(kSkeletonFigureKind);
     if (s < 0) continue;
     const TPointD before = scene_steps::FigureAnchor(g);
-    Scene().ScaleAllBoneParts(*g.Unit(s), factor);
+    Figures().ScaleAllBoneParts(*g.Unit(s), factor);
     const TPointD after = scene_steps::FigureAnchor(g);
     if (after.x != before.x || after.y != before.y)
       g.MoveBy(after.x - before.x, after.y - before.y);

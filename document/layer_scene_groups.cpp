@@ -2,7 +2,6 @@
 // merging the layer into one group, and copies of a family.
 #include "document/layer.h"
 #include "document/layer_scene_walk.h"
-#include "document/scene_services.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
@@ -25,7 +24,7 @@ int TL::AddFramesGroup(std::string_view name, std::string_view material, bool se
   AppendGroup(select);
   const int index = CurrentGroup;
   TG& g = *Group(index);
-  Scene().LoadActionFrames(g, material, paper_height, paper_width);
+  g.LoadActionFrames(material, paper_height, paper_width);
   g.run_run_idx = RunSegmentCount;
   const size_t tab = name.find('\t');
   if (tab != std::string_view::npos) {

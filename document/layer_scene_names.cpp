@@ -166,12 +166,12 @@ void TL::DeleteCategory(std::string_view word) {
       if (CategoryOf(g.GName) == word) g.Deleted = true;
     } else if (word == "说话人表情动作"_gbk) {
       if (!IsFigureGroup(g)) continue;
-      Scene().ApplyActionTrack(g, none, {});
-      Scene().ApplyExpressionTrack(g, none, {});
+      g.ApplyActionTrack(none, {});
+      g.ApplyExpressionTrack(none, {});
     } else if (word == "说话人表情"_gbk) {
-      if (IsFigureGroup(g)) Scene().ApplyExpressionTrack(g, none, {});
+      if (IsFigureGroup(g)) g.ApplyExpressionTrack(none, {});
     } else if (word == "说话人动作"_gbk) {
-      if (IsFigureGroup(g)) Scene().ApplyActionTrack(g, none, {});
+      if (IsFigureGroup(g)) g.ApplyActionTrack(none, {});
     } else if (!g.bl_as_bk && CategoryOf(g.GName) == word) {
       g.Deleted = true;
     }

@@ -17,8 +17,6 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "runtime/runtime_object.h"
-#include "shapes/bone.h"
-#include "shapes/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -36,77 +34,6 @@ int SizeRank(std::string_view word) {
 bool IsSizeWord(std::string_view word) {
   return word == "特大"_gbk || word == "大"_gbk || word == "中"_gbk || word == "小"_gbk ||
          word == "特小"_gbk;
-}
-
-TPoint TG::StepVector() const {
-  const std::string_view mode = mode_style;
-  if (mode == "沿坐标方向"_gbk || mode == "沿目标方向"_gbk) return AimStep;
-  int s = 20;
-  if (mode == "中速移动"_gbk || mode == "跑动"_gbk) s = 50;
-  else if (mode == "高速移动"_gbk) s = 100;
-  struct TRow {
-    const AnsiString& word;
-    int x, y;
-  };
-  const TRow rows[] = {{"上"_gbk, 0, -s},   {"下"_gbk, 0, s},     {"左"_gbk, -s, 0},
-                       {"右"_gbk, s, 0},    {"左上"_gbk, -s, -s}, {"左下"_gbk, -s, s},
-                       {"右上"_gbk, s, -s}, {"右下"_gbk, s, s},   {"特大"_gbk, 120, 120},
-                       {"大"_gbk, 80, 80},  {"中"_gbk, 30, 30},   {"小"_gbk, 15, 15},
-                       {"特小"_gbk, 5, 5}};
-  TPoint v{0, 0};
-  for (const TRow& r : rows)
-    if (mode_ori == r.word) v = TPoint{r.x, r.y};
-  double f = 1;
-  const std::string_view speed = mode_speed;
-  if (speed == "极高速"_gbk) f = 5;
-  else if (speed == "高速"_gbk) f = 3;
-  else if (speed == "低速"_gbk) f = 0.6;
-  else if (speed == "极低速"_gbk) f = 0.3;
-  if (f != 1) v = TPoint{FloorToInt(v.x * f), FloorToInt(v.y * f)};
-  return v;
-}
-
-int TG::SizeStep() const {
-  const std::string_view w = mode_ori;
-  if (w == "特大"_gbk) return 80;
-  if (w == "大"_gbk) return 60;
-  if (w == "小"_gbk) return 20;
-  if (w == "特小"_gbk) return 10;
-  return 30;  // 中 and any other word
-}
-
-void TG::AimAt(int target_x, int target_y) {
-  const TPoint c = CenterPoint();
-  const double dx = target_x - c.x, dy = target_y - c.y;
-  const double e = std::max(std::fabs(dx), std::fabs(dy));
-  double f = 1;
-  const std::string_view speed = mode_speed;
-  if (speed == "高速"_gbk) f = 0.7;
-  else if (speed == "中速"_gbk) f = 0.5;
-  else if (speed == "低速"_gbk) f = 0.3;
-  else if (speed == "极低速"_gbk) f = 0.1;
-  const double g = e / (SizeStep() * f);
-  if (g != 0) AimStep = TPoint{FloorToInt(dx / g), FloorToInt(dy / g)};
-}
-
-bool TG::MovesLeft() const {
-  return mode_ori == "左"_gbk ? mode_old_ang == 0 : mode_old_ang != 0;
-}
-
-int TG::ClearPropLinks() {
-  AttachedToBone = false;
-  int first = -1;
-  for (int i = 0; i < UnitCount; ++i) {
-    TU& u = *Unit(i);
-    if (u.Shape != kSkeletonFigureKind) continue;
-    for (auto& bone : u.bones) {
-      bone->held_layer = -1;
-      bone->held_group = -1;
-      bone->held_behind = false;
-    }
-    if (first < 0) first = static_cast<int>(u.bones.size());
-  }
-  return first;
 }
 
 // --- Placement rules ------------------------------------------------------------------------
@@ -387,14 +314,15 @@ void StepMode(TStep& s) {
 
 }  // namespace
 
-TG::TMotionStepResult TG::StepMotion(int frame, int page_width, int page_height,
-                                     QIODevice* picture_store, bool /*pace*/, AnsiString& name) {
-  TMotionStepResult result;
-  const int saved_select = G_select;
-  next_mode = mode_style;
-  name = GName;
-  if (frozen) return result;
-  if (Deleted) {
+TG::TMotionStepResult TRuntimeGroupMotion::StepMotion(TG& g, int frame, int page_width,
+                                                      int page_height, QIODevice* picture_store,
+                                                      bool /*pace*/, AnsiString& name) {
+  TG::TMotionStepResult result;
+  const int saved_select = g.G_select;
+  g.next_mode = g.mode_style;
+  name = g.GName;
+  if (g.frozen) return result;
+  if (g.Deleted) {
     name.clear();
     return result;
   }
@@ -402,31 +330,31 @@ TG::TMotionStepResult TG::StepMotion(int frame, int page_width, int page_height,
   // Live step.
   const bool finished = RunState.RunFinished;
   bool stepped_mode = true;
-  if (mode_style_b == "闪动"_gbk) {
-    if (finished) G_Hide = false;
-    else if (mode_idx % 4 == 0) G_Hide = !G_Hide;
+  if (g.mode_style_b == "闪动"_gbk) {
+    if (finished) g.G_Hide = false;
+    else if (g.mode_idx % 4 == 0) g.G_Hide = !g.G_Hide;
   }
-  if (mode_style == "闪动"_gbk) {
+  if (g.mode_style == "闪动"_gbk) {
     if (!finished) {
-      if (mode_idx % 4 == 0) G_Hide = !G_Hide;
+      if (g.mode_idx % 4 == 0) g.G_Hide = !g.G_Hide;
       stepped_mode = false;
     } else {
-      G_Hide = false;
+      g.G_Hide = false;
     }
   }
   if (stepped_mode) {
-    const bool hidden = G_Hide;
-    ScrollFrame(*this);
-    StepShapeEffects(*this);
-    TStep step{*this, frame, page_width, page_height, picture_store, result};
+    const bool hidden = g.G_Hide;
+    ScrollFrame(g);
+    StepShapeEffects(g);
+    TStep step{g, frame, page_width, page_height, picture_store, result};
     StepMode(step);
-    ++mode_idx;
-    G_Hide = hidden;
+    ++g.mode_idx;
+    g.G_Hide = hidden;
   }
 
-  mode_style = next_mode;
-  G_select = saved_select;
-  if (!bl_MP4_box && !VideoPaused) ++VideoFrame;
+  g.mode_style = g.next_mode;
+  g.G_select = saved_select;
+  if (!g.bl_MP4_box && !g.VideoPaused) ++g.VideoFrame;
   return result;
 }
 

@@ -16,33 +16,6 @@ namespace hlxk {
 
 // --- Tracks -----------------------------------------------------------------------------------
 
-bool TG::IsClosedTrack() const {
-  const TmyPo& t = TrackPoints;
-  return t.size() > 2 && std::abs(t.front().x - t.back().x) < 6 && std::abs(t.front().y - t.back().y) < 6;
-}
-
-namespace {
-
-// Point i of the track doubles back across one axis: a strict extreme of
-// that axis whose neighbours lie within 10 px of each other.
-bool TurnsAt(const TmyPo& t, int i, int n, bool horizontal) {
-  if (n > static_cast<int>(t.size())) n = static_cast<int>(t.size());
-  if (n <= 2 || i == n - 1 || i <= 1 || i + 1 >= n) return false;
-  const auto a = [horizontal](const TPoint& p) { return horizontal ? p.x : p.y; };
-  const auto b = [horizontal](const TPoint& p) { return horizontal ? p.y : p.x; };
-  const TPoint& p0 = t[static_cast<size_t>(i - 1)];
-  const TPoint& p1 = t[static_cast<size_t>(i)];
-  const TPoint& p2 = t[static_cast<size_t>(i + 1)];
-  if (std::abs(a(p1) - a(p0)) < std::abs(b(p1) - b(p0))) return false;
-  const bool extreme = (a(p1) > a(p0) && a(p1) > a(p2)) || (a(p1) < a(p0) && a(p1) < a(p2));
-  return extreme && std::abs(a(p2) - a(p0)) <= 10 && std::abs(b(p2) - b(p0)) <= 10;
-}
-
-}  // namespace
-
-bool TG::TrackTurnsHorizontally(int i, int n) const { return TurnsAt(TrackPoints, i, n, true); }
-bool TG::TrackTurnsVertically(int i, int n) const { return TurnsAt(TrackPoints, i, n, false); }
-
 namespace group_motion {
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "platform/resources.h"
 #include "platform/sound_output.h"
+#include "runtime/group_motion.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   hlxk::platform::InitResources();
+  // The groups move and pose their figures by the runtime's rules, as the
+  // program installs them at start.
+  hlxk::TRuntimeGroupMotion groupMotion;
+  hlxk::SetGroupMotion(&groupMotion);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int rc = RUN_ALL_TESTS();
+  hlxk::SetGroupMotion(nullptr);
+  return rc;
 }

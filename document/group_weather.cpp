@@ -1,5 +1,5 @@
 // The weather overlay of a group: rain or snow over its bounds.
-#include "runtime/group_weather.h"
+#include "document/group_weather.h"
 
 #include <cmath>
 

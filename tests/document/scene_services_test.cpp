@@ -1,5 +1,5 @@
-// The runtime's group steps used by the scene operations, and the default
-// action and expression services.
+// The group steps the scene operations use, the expression track a scene
+// operation stops, and the scene services.
 #include <gtest/gtest.h>
 
 #include "document/group.h"
@@ -52,12 +52,12 @@ TEST(SceneStepsTest, MoveTrackPointsToShiftsEveryPoint) {
 
 TEST(SceneStepsTest, ResizeNamedOnlyForFamilyMembers) {
   auto plain = OneSquare("cat", 0, 0, 10);
-  EXPECT_FALSE(scene_steps::ResizeNamed(*plain->Group(0), "cat", 40, 20)) << "no tag";
+  EXPECT_FALSE(plain->Group(0)->ResizeNamed("cat", 40, 20)) << "no tag";
   auto tagged = OneSquare("cat$2", 0, 0, 10);
-  EXPECT_FALSE(scene_steps::ResizeNamed(*tagged->Group(0), "dog", 40, 20));
+  EXPECT_FALSE(tagged->Group(0)->ResizeNamed("dog", 40, 20));
   TG& g = *tagged->Group(0);
   g.G_Hide = true;
-  EXPECT_TRUE(scene_steps::ResizeNamed(g, "CAT$9", 40, 20));
+  EXPECT_TRUE(g.ResizeNamed("CAT$9", 40, 20));
   EXPECT_TRUE(g.G_Hide) << "hidden again after the measurement";
   g.G_Hide = false;
   EXPECT_EQ(g.GetBounds(), (TRectD{-15, -5, 25, 15})) << "about the old centre (5, 5)";
@@ -69,12 +69,12 @@ TEST(SceneStepsTest, ReplaceKeepingPlaceScalesTheNewContentIntoThePlace) {
   g.G_select = 1;
   // New content 10 x 10: scaled by 1.5 x 2 = 3, centred on (110, 110).
   auto source = OneSquare("", 0, 0, 10);
-  scene_steps::ReplaceKeepingPlace(g, source->Group(0)->WriteText(false, {}));
+  g.ReplaceKeepingPlace(source->Group(0)->WriteText(false, {}));
   EXPECT_EQ(g.GetBounds(), (TRectD{95, 95, 125, 125}));
   EXPECT_EQ(g.GName, "cat");
   EXPECT_EQ(g.G_select, 1);
   TG empty;
-  scene_steps::ReplaceKeepingPlace(empty, source->Group(0)->WriteText(false, {}));
+  empty.ReplaceKeepingPlace(source->Group(0)->WriteText(false, {}));
   EXPECT_EQ(empty.UnitCount, 0) << "no old place: nothing";
 }
 
@@ -93,14 +93,14 @@ TEST(SceneStepsTest, ExplosionReplacesTheContent) {
 TEST(SceneStepsTest, ClampToPagePullsVerticesOntoThePage) {
   auto l = OneSquare("a", -5, 90, 20);
   TG& g = *l->Group(0);
-  EXPECT_EQ(scene_steps::ClampToPage(g, 100, 100), 1);
+  EXPECT_EQ(g.ClampToPage(100, 100), 1);
   EXPECT_EQ(g.GetBounds(), (TRectD{0, 90, 15, 100}));
-  EXPECT_EQ(scene_steps::ClampToPage(g, 100, 100), 0);
+  EXPECT_EQ(g.ClampToPage(100, 100), 0);
   g.G_Hide = true;
   g.MoveBy(-50, 0);
-  EXPECT_EQ(scene_steps::ClampToPage(g, 100, 100), 0) << "hidden groups are left";
+  EXPECT_EQ(g.ClampToPage(100, 100), 0) << "hidden groups are left";
   g.G_Hide = false;
-  EXPECT_EQ(scene_steps::ClampToPage(g, -10, -10), 1) << "a negative page is an empty one";
+  EXPECT_EQ(g.ClampToPage(-10, -10), 1) << "a negative page is an empty one";
   EXPECT_EQ(g.GetBounds(), (TRectD{0, 0, 0, 0}));
 }
 
@@ -110,7 +110,7 @@ TEST(SceneStepsTest, SizeStepWords) {
                                               {"小"_gbk, 20},   {"特小"_gbk, 10}, {"巨大"_gbk, 30}};
   for (const auto& [word, step] : cases) {
     g.mode_ori = word;
-    EXPECT_EQ(scene_steps::SizeStep(g), step) << platform::GbkToUtf8(word);
+    EXPECT_EQ(g.SizeStep(), step) << platform::GbkToUtf8(word);
   }
 }
 
@@ -119,22 +119,22 @@ TEST(SceneStepsTest, FigureAnchorWithoutAFigureIsTheOrigin) {
   EXPECT_EQ(scene_steps::FigureAnchor(*l->Group(0)), TPointD{});
 }
 
-TEST(SceneServicesTest, DefaultExpressionTrack) {
+TEST(SceneStepsTest, ExpressionTrack) {
   TG g;
-  EXPECT_EQ(Scene().ApplyExpressionTrack(g, "a\r\nb", {}), 0) << "no action frames";
+  EXPECT_EQ(g.ApplyExpressionTrack("a\r\nb", {}), 0) << "no action frames";
   g.Runtime.action_frames.Add("G");
-  EXPECT_EQ(Scene().ApplyExpressionTrack(g, " a \r\n\r\nb\r\n", {}), 2);
+  EXPECT_EQ(g.ApplyExpressionTrack(" a \r\n\r\nb\r\n", {}), 2);
   EXPECT_EQ(g.Runtime.expression_queue.Count(), 2);
   EXPECT_EQ(g.Runtime.expression_queue[0], "a");
-  EXPECT_EQ(Scene().ApplyExpressionTrack(g, "c", {}), 1);
+  EXPECT_EQ(g.ApplyExpressionTrack("c", {}), 1);
   EXPECT_EQ(g.Runtime.expression_queue.Count(), 3);
-  EXPECT_EQ(Scene().ApplyExpressionTrack(g, "d", "替换"_gbk), 1);
+  EXPECT_EQ(g.ApplyExpressionTrack("d", "替换"_gbk), 1);
   EXPECT_EQ(g.Runtime.expression_queue.Count(), 1);
-  EXPECT_EQ(Scene().ApplyExpressionTrack(g, NoActionWord(), {}), 0);
+  EXPECT_EQ(g.ApplyExpressionTrack(NoActionWord(), {}), 0);
   EXPECT_EQ(g.Runtime.expression_queue.Count(), 0);
   // An expression file's lines: the name skipped, each face the text after
   // "=", an empty face a frame of its own.
-  EXPECT_EQ(Scene().ApplyExpressionTrack(g, "name=wink\r\nface=Eye:-3;\r\nface=\r\nFACE= Mouth:2; \r\n", "替换"_gbk), 3);
+  EXPECT_EQ(g.ApplyExpressionTrack("name=wink\r\nface=Eye:-3;\r\nface=\r\nFACE= Mouth:2; \r\n", "替换"_gbk), 3);
   ASSERT_EQ(g.Runtime.expression_queue.Count(), 3);
   EXPECT_EQ(g.Runtime.expression_queue[0], "Eye:-3;");
   EXPECT_EQ(g.Runtime.expression_queue[1], "");
@@ -162,14 +162,15 @@ TEST(SceneServicesTest, InstalledServicesAreCalled) {
 
 // The layer's scaling of figure parts and the group's own reach the same
 // figure operation: a figure implementation installs it once.
-TEST(SceneServicesTest, DefaultPartScalingIsTheFigureServices) {
+TEST(SceneServicesTest, LayerPartScalingIsTheFigureServices) {
   struct Scaling : FigureServices {
     double k = 0;
     void ScaleAllBoneParts(TU&, double f) override { k = f; }
   } figures;
   SetFigureServices(&figures);
-  TU figure;
-  Scene().ScaleAllBoneParts(figure, 1.5);
+  auto l = OneSquare("a", 0, 0, 10);
+  l->Group(0)->Unit(0)->Shape = kSkeletonFigureKind;
+  l->ScaleFigureParts(1.5);
   SetFigureServices(nullptr);
   EXPECT_EQ(figures.k, 1.5);
 }
