@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "shapes/picture_test_support.h"
+#include "support/picture_test_support.h"
 
 namespace hlxk {
 namespace {

@@ -17,7 +17,6 @@
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "support/program_switches_reset.h"
-#include "tutorials/tutorial_state.h"
 #include "support/scoped_home.h"
 
 namespace hlxk {
@@ -68,10 +67,8 @@ TEST_F(MaterialFolders, GetMaterialTextSearchOrder) {
   Write(In(ProgramWorkFolder, "猫.sc"_gbk), "G\r\nGName=p\r\nGEnd\r\n");
   EXPECT_EQ(GetMaterialText("猫"_gbk), user_text);
 
-  // The tutorial's material list comes before the folders.
-  TutorialOpened(EscapeBreaks78("____HL_Block=猫\r\nG\r\nGName=t\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk),
-                 ProgramWorkFolder);
-  EXPECT_EQ(GetMaterialText("猫"_gbk), "G\r\nGName=t\r\nGEnd\r\n");
+  // (The tutorial's material list, which comes before the folders, is
+  // tried in tests/tutorials/tutorial_state_test.cpp.)
 
   // An empty user file counts as missing; the program folder is asked last.
   Write(In(UserResourceFolder, "狗.sc"_gbk), "");

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMovie>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -17,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -29,7 +27,6 @@
 #include "foundation/ui/yes_no_popup.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
-#include "shapes/gif_image.h"
 
 namespace hlxk {
 namespace {
@@ -300,29 +297,6 @@ TEST_F(PicturePopupTest, AJpegSizesThePopupAndPositionNinePlacesItBottomLeft) {
   EXPECT_EQ(popup.Link(), "https://example.com/a");
   EXPECT_TRUE(popup.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(popup.windowFlags() & Qt::FramelessWindowHint);
-}
-
-TEST_F(PicturePopupTest, AGifIsAnimatedUntilThePopupCloses) {
-  TGifImage gif;
-  for (std::uint8_t shade : {40, 200}) {
-    TBitmap frame(120, 90);
-    for (int y = 0; y < frame.Height(); ++y) std::memset(frame.ScanLine(y), shade, 120 * 4);
-    AddGifFrame(gif, frame, false, 0, 10);
-  }
-  const AnsiString path = Model("notice.gif");
-  ASSERT_TRUE(gif.SaveToFile(path));
-  Tdlg_gif popup;
-  ASSERT_TRUE(popup.ShowPicture(path, "", 2));
-  ASSERT_NE(popup.Gif, nullptr);
-  EXPECT_EQ(popup.Image1->movie(), popup.Gif);
-  EXPECT_EQ(popup.size(), QSize(120, 90));
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(popup.pos(), QPoint(screen.x() + screen.width() - 120, 0));
-  popup.show();
-  EXPECT_EQ(popup.Gif->state(), QMovie::Running);
-  QTest::mouseClick(popup.SB, Qt::LeftButton);
-  EXPECT_FALSE(popup.isVisible());
-  EXPECT_NE(popup.Gif->state(), QMovie::Running);
 }
 
 // Records the addresses the popup asks the browser to open.

@@ -2,7 +2,7 @@
 // subsystem folders may include only headers of its own floor or lower
 // ones, a ui/ folder stands half a floor above its own folder, and core
 // files (outside every ui/ folder and outside app/) include no ui/ header
-// at all, since the core library never links Qt Widgets.
+// at all, since the core libraries never link Qt Widgets.
 #pragma once
 
 #include <filesystem>
@@ -47,5 +47,21 @@ std::vector<IncludeViolation> CheckIncludes(const std::vector<SourceFile>& files
 // The .h and .cpp files under the subsystem folders of the source root (the
 // folders of Floors(); build, tests, benchmarks and tools are not read).
 std::vector<SourceFile> ReadSourceTree(const std::filesystem::path& root);
+
+// Every include of the test programs that their floor does not link.  The
+// tests of tests/<folder>/ link only the floor of that folder (its ui
+// library where the floor has ui/ sources) and the floors below, so they
+// include only headers of those; a header of tests/support stands on the
+// highest floor it includes ("support/..." includes count as that header's
+// floor).  `sources` are the subsystem files (ReadSourceTree), which tell
+// the floors with ui/ sources.  tests/app (whose program links every floor)
+// and the test folders that are no source folder (ui_walk, house) are not
+// checked: tests/CMakeLists.txt gives them their floor.
+std::vector<IncludeViolation> CheckTestIncludes(const std::vector<SourceFile>& tests,
+                                                const std::vector<SourceFile>& sources);
+
+// The .h and .cpp files under tests/<folder>/ for the folders of Floors()
+// and under tests/support, by their path from the source root.
+std::vector<SourceFile> ReadTestTree(const std::filesystem::path& root);
 
 }  // namespace hlxk::house

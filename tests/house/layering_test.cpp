@@ -1,6 +1,7 @@
 // The floors of the house hold: no source file of the subsystem folders
-// includes a higher floor, and no core file includes a window header.  The
-// checker itself is shown to catch both on a small tree of its own.
+// includes a higher floor, no core file includes a window header, and no
+// test includes a floor its program does not link.  The checkers
+// themselves are shown to catch each breach on small trees of their own.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -31,6 +32,47 @@ TEST(Layering, NoSourceFileIncludesAHigherFloor) {
 
   const std::vector<IncludeViolation> found = CheckIncludes(files);
   EXPECT_TRUE(found.empty()) << Describe(found);
+}
+
+TEST(Layering, NoTestIncludesAFloorItsProgramDoesNotLink) {
+  const std::filesystem::path root = HLXK_SOURCE_DIR;
+  const std::vector<SourceFile> tests = ReadTestTree(root);
+  bool read_the_fakes = false;
+  for (const SourceFile& f : tests) read_the_fakes |= f.path == "tests/support/fake_ui_services.h";
+  ASSERT_TRUE(read_the_fakes) << "the tests were not found under " << root;
+
+  const std::vector<IncludeViolation> found = CheckTestIncludes(tests, ReadSourceTree(root));
+  EXPECT_TRUE(found.empty()) << Describe(found);
+}
+
+TEST(Layering, TestCheckerNamesEveryIncludeAboveTheTestsFloor) {
+  const std::vector<SourceFile> sources = {
+      {"shapes/ui/status_hint_panel.h", ""}, {"editor/ui/main_window.h", ""}, {"document/layer.h", ""}};
+  const std::vector<SourceFile> tests = {
+      {"tests/support/fake_clock.h", "#include \"platform/clock.h\"\n"},
+      {"tests/support/fake_view.h", "#include \"editor/main_window_view.h\"\n"},
+      {"tests/support/scoped_view.h", "#include \"support/fake_view.h\"\n#include \"support/scoped_view.h\"\n"},
+      {"tests/document/layer_test.cpp",
+       "#include \"document/layer.h\"\n#include \"support/fake_clock.h\"\n"
+       "#include \"characters/figure_pose.h\"\n#include \"support/scoped_view.h\"\n"
+       "#include \"shapes/ui/status_hint_panel.h\"\n#include \"shapes/picture_help.h\"\n"},
+      {"tests/shapes/ui/panel_test.cpp",
+       "#include \"shapes/ui/status_hint_panel.h\"\n#include \"foundation/ui/message_box.h\"\n"
+       "#include \"document/page.h\"\n"},
+      {"tests/editor/ui/window_test.cpp",
+       "#include \"editor/ui/main_window.h\"\n#include \"support/scoped_view.h\"\n"},
+      {"tests/app/road_test.cpp", "#include \"tutorials/ui/demo_list_window.h\"\n"},
+  };
+  const std::vector<IncludeViolation> want = {
+      {"tests/document/layer_test.cpp", "characters/figure_pose.h",
+       "includes a floor its program does not link"},
+      {"tests/document/layer_test.cpp", "support/scoped_view.h",
+       "test helper of a floor its program does not link"},
+      {"tests/document/layer_test.cpp", "shapes/ui/status_hint_panel.h",
+       "includes a ui/ header, its program links no ui library"},
+      {"tests/shapes/ui/panel_test.cpp", "document/page.h", "includes a floor its program does not link"},
+  };
+  EXPECT_EQ(CheckTestIncludes(tests, sources), want) << Describe(CheckTestIncludes(tests, sources));
 }
 
 TEST(Layering, FloorsOfPaths) {

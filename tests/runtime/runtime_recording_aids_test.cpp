@@ -1,8 +1,8 @@
 // Recorded pages, the frame cache index, recent actors, the state dump and
-// a document as the background of a run.
+// a document as the background of a run.  (The index a block program's run
+// marks is tried in tests/blocklang/graph_frame_cache_test.cpp.)
 #include <gtest/gtest.h>
 
-#include "blocklang/graph_interpreter.h"
 #include "document/document_file.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
@@ -39,36 +39,6 @@ TEST_F(RecordingAids, PagesRecordingKeepsTwoHundredFiftyPages) {
   EXPECT_EQ(pages, kMaxRecordedPages);
   EXPECT_TRUE(xk_->RecordedPages.Empty());
   EXPECT_FALSE(xk_->SaveRecordedPages("HL", "", path));
-}
-
-// After a run of 5 statements the index holds 6 lines, the last one the
-// final frame; editing statement 3 removes lines 3 to 5, so the next run
-// reuses the frames up to the mark of statement 2.  The index survives a
-// save and a load.
-TEST_F(RecordingAids, FrameCacheIndexMarksEveryStatement) {
-  TStringList program;
-  for (const char* line : {"运动=次数:2", "运动=次数:3", "运动=次数:4", "运动=次数:5", "运动=次数:6"})
-    program.Add(platform::Utf8ToGbk(line));
-  TPro_Graph graph;
-  graph.Program = &program;
-  graph.Runtime = xk_.get();
-  xk_->FrameCacheMode = true;
-  xk_->FrameCacheDir = RunFolder() + "\\cache";
-  xk_->ResetForRun({});
-  graph.RunGraphStatements(0, {});
-  EXPECT_EQ(xk_->FrameCacheIndex, TStringList("0=0\r\n1=2\r\n2=5\r\n3=9\r\n4=14\r\n5=20\r\n"));
-  EXPECT_EQ(xk_->CachedFrameCount(), 20);
-  EXPECT_TRUE(platform::FileExists(xk_->FrameCacheDir + "\\T20.bmp"));  // live frames kept
-  EXPECT_TRUE(xk_->TruncateFrameCache(3));
-  EXPECT_EQ(xk_->CachedFrameCount(), 5);
-  EXPECT_FALSE(xk_->TruncateFrameCache(9));
-  EXPECT_FALSE(xk_->NoteCacheMark(1, 99));  // noted already
-  xk_->SaveFrameCacheIndex();
-  xk_->FrameCacheIndex.Clear();
-  xk_->LoadFrameCacheIndex();
-  EXPECT_EQ(xk_->FrameCacheIndex.Count(), 3);
-  xk_->FrameCacheMode = false;
-  EXPECT_FALSE(xk_->NoteCacheMark(7, 1));
 }
 
 // The index belongs to the statements of the run that made it: for the

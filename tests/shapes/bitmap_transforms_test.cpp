@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "picture_test_support.h"
+#include "support/picture_test_support.h"
 #include "shapes/png_image.h"
 
 namespace hlxk {

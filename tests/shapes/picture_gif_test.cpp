@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "picture_test_support.h"
+#include "support/picture_test_support.h"
 #include "shapes/gif_image.h"
 #include "shapes/picture_loading.h"
 #include "support/fake_ui_services.h"

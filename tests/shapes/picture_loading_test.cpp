@@ -9,7 +9,7 @@
 
 #include <zlib.h>
 
-#include "picture_test_support.h"
+#include "support/picture_test_support.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
 

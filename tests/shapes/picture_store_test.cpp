@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "picture_test_support.h"
+#include "support/picture_test_support.h"
 #include "platform/gbk.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"

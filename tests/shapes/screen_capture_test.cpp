@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "picture_test_support.h"
+#include "support/picture_test_support.h"
 
 namespace hlxk {
 namespace {

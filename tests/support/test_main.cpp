@@ -1,7 +1,15 @@
 // Test entry: a QGuiApplication exists for every test, so that fonts, images
-// and painters work; the offscreen platform keeps it headless.
+// and painters work; the offscreen platform keeps it headless.  Test
+// programs of a floor with windows (built with HLXK_TEST_WIDGETS) make a
+// QApplication; the others link no Qt Widgets at all.
 #include <gtest/gtest.h>
+#if HLXK_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <cstdlib>
 #include <unistd.h>
 
@@ -16,7 +24,7 @@ int main(int argc, char** argv) {
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
   hlxk::platform::ChooseMediaBackend();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
+  TestApplication app(argc, argv);
   hlxk::platform::InitResources();
   // The groups move and pose their figures by the runtime's rules, as the
   // program installs them at start.

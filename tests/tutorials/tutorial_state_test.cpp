@@ -10,6 +10,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "support/program_switches_reset.h"
 #include "tutorials/tutorial_state.h"
@@ -48,6 +49,28 @@ TEST_F(TutorialState, OpeningATutorialFillsItsMaterialList) {
   EXPECT_EQ(TutorialMaterialList()->Count(), 2);
   TutorialOpened("", "y");
   EXPECT_EQ(TutorialMaterialList()->Count(), 2);
+}
+
+// The open tutorial's material list comes before the user's and the program
+// folder's material files.
+TEST_F(TutorialState, ItsMaterialListComesBeforeTheFolders) {
+  const AnsiString root = platform::ProgramFolderModelPath();
+  UserResourceFolder = root + "\\" + "我的资源"_gbk;
+  ProgramWorkFolder = root + "\\prog";
+  const auto write = [](const AnsiString& path, const AnsiString& text) {
+    ASSERT_TRUE(platform::ForceDirectories(platform::ExtractFileDir(path)));
+    QFile f(platform::ModelToQPath(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+  };
+  const AnsiString user_text = "____log=素材\r\n____HL_Block=猫\r\nG\r\nGName=u\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk;
+  write(platform::JoinPath(UserResourceFolder, "猫.sc"_gbk), user_text);
+  write(platform::JoinPath(ProgramWorkFolder, "猫.sc"_gbk), "G\r\nGName=p\r\nGEnd\r\n");
+  EXPECT_EQ(GetMaterialText("猫"_gbk), user_text);
+
+  TutorialOpened(EscapeBreaks78("____HL_Block=猫\r\nG\r\nGName=t\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk),
+                 ProgramWorkFolder);
+  EXPECT_EQ(GetMaterialText("猫"_gbk), "G\r\nGName=t\r\nGEnd\r\n");
 }
 
 TEST_F(TutorialState, BeginRecordingPreparesAnEmptyFrameFolder) {

@@ -11,7 +11,7 @@
 #include "document/emergency_save.h"
 #include "document/layer.h"
 #include "document/page.h"
-#include "layer_page_fixtures.h"
+#include "document/layer_page_fixtures.h"
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
 #include "platform/paths.h"
