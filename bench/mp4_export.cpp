@@ -50,7 +50,7 @@ struct Fixture {
     frames = platform::QPathToModel(dir.path() + "/frames");
     platform::ForceDirectories(frames);
     AnsiString reason;
-    WriteJpegFrames(form, frames, 0, reason);
+    WriteJpegFrames(form.Doc, form, frames, 0, reason);
   }
   ~Fixture() {
     form.FormDestroy();
@@ -65,7 +65,7 @@ void BM_Mp4Export(benchmark::State& state) {
       state,
       [&] {
         CommandLog log;
-        const TMp4ExportResult r = RenderMp4(f.form, 1280, 720, log);
+        const TMp4ExportResult r = RenderMp4(f.form.Doc, f.form, f.form, 1280, 720, log);
         if (r.video.empty()) state.SkipWithError("the export made no video (is ffmpeg there?)");
       },
       [&] {

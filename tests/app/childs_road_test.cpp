@@ -137,8 +137,10 @@ class ChildsRoadTest : public ::testing::Test {
     platform::SetUi(&ui);
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
-    media = InstallMediaWindowServices(window->Form(), window.get());
-    pages = InstallPageWindowServices(window->Form(), window.get());
+    media = InstallMediaWindowServices({window->Form(), window->Form(), window->Form(), window->Form(), window->Form(),
+                                           window->Form(), window->Form()},
+                                          window.get());
+    pages = InstallPageWindowServices(window->Form(), window->Form(), window->Form(), window.get());
     host = std::make_unique<TFormTextEditorHost>(window->Form());
     SetTextEditorHost(host.get());
     editors = &InstallTextEditorWindows();

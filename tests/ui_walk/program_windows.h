@@ -44,9 +44,11 @@ class ProgramWindows {
     InstallScriptDialogWindow();
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
-    media = InstallMediaWindowServices(window->Form(), window.get());
-    pages = InstallPageWindowServices(window->Form(), window.get());
-    tutorials = InstallTutorialWindowServices(window->Form(), window.get());
+    media = InstallMediaWindowServices({window->Form(), window->Form(), window->Form(), window->Form(), window->Form(),
+                                           window->Form(), window->Form()},
+                                          window.get());
+    pages = InstallPageWindowServices(window->Form(), window->Form(), window->Form(), window.get());
+    tutorials = InstallTutorialWindowServices({window->Form(), window->Form(), window->Form()}, window.get());
     blockEditor = InstallBlockEditorWindow(&window->Form());
     MainWindow* w = window.get();
     blockEditor->Window().PaperRight = [w] {

@@ -30,7 +30,7 @@ class ReferencePictureWindowTest : public testing_support::MainWindowFixture {
     window->resize(1000, 700);
     window->show();
     QApplication::processEvents();
-    services = InstallTutorialWindowServices(window->Form(), window.get());
+    services = InstallTutorialWindowServices({window->Form(), window->Form(), window->Form()}, window.get());
   }
   void TearDown() override {
     services.reset();

@@ -82,7 +82,9 @@ class MediaMainWindowTest : public ::testing::Test {
     platform::SetUi(&ui);
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
-    services = InstallMediaWindowServices(window->Form(), window.get());
+    services = InstallMediaWindowServices({window->Form(), window->Form(), window->Form(), window->Form(), window->Form(),
+                                           window->Form(), window->Form()},
+                                          window.get());
   }
   void TearDown() override {
     UninstallMediaWindowServices();
@@ -262,7 +264,7 @@ TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
   // Beside the main window, with a file: opened and playing from its start.
   const AnsiString wav = Model("song.wav");
   ASSERT_TRUE(WriteWavHeader(1, 8, 8000, wav));
-  EXPECT_EQ(OpenSoundClipper(Form(), wav, 0, false), 0);
+  EXPECT_EQ(OpenSoundClipper(Form(), Form(), wav, 0, false), 0);
   auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
   EXPECT_TRUE(clipper->isVisible());
   EXPECT_FALSE(clipper->ReturnAfterCut);

@@ -31,7 +31,7 @@ class MaterialBrowserWindowTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    services = InstallPageWindowServices(window->Form(), window.get());
+    services = InstallPageWindowServices(window->Form(), window->Form(), window->Form(), window.get());
     window->SkipStartChoice();
     window->show();
     QApplication::processEvents();

@@ -35,7 +35,7 @@ class MaterialListPanelWindowTest : public testing_support::MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     ASSERT_TRUE(tmp.Valid());
-    services = InstallPageWindowServices(window->Form(), window.get());
+    services = InstallPageWindowServices(window->Form(), window->Form(), window->Form(), window.get());
     panel = services->MaterialListPanel();
     ASSERT_NE(panel, nullptr);
     window->SkipStartChoice();
