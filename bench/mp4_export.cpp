@@ -62,7 +62,8 @@ void BM_Mp4Export(benchmark::State& state) {
       state,
       [&] {
         CommandLog log;
-        const TMp4ExportResult r = RenderMp4(f.main->Document().Document(), f.main->Pictures(), f.main->Folders(), 1280, 720, log);
+        const TMp4ExportResult r =
+            RenderMp4(f.main->Document().Document(), f.main->Pictures(), f.main->Folders(), 1280, 720, log);
         if (r.video.empty()) state.SkipWithError("the export made no video (is ffmpeg there?)");
       },
       [&] {

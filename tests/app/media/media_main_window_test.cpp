@@ -40,6 +40,7 @@
 #include "foundation/ui/qt_ui_services.h"
 #include "media/page_track.h"
 #include "media/phone_shares.h"
+#include "media/ui/share_windows.h"
 #include "media/phone_test_support.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/full_screen_window.h"
@@ -82,9 +83,8 @@ class MediaMainWindowTest : public ::testing::Test {
     platform::SetUi(&ui);
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
-    services = InstallMediaWindowServices({window->Form(), window->Form(), window->Form(), window->Form(), window->Form(),
-                                           window->Form(), window->Form()},
-                                          window.get());
+    TForm1& form = window->Form();  // implements the later windows' interfaces
+    services = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
   }
   void TearDown() override {
     UninstallMediaWindowServices();
@@ -158,6 +158,21 @@ TEST_F(MediaMainWindowTest, PhoneUploadFromTheFileMenuReceivesIntoTheRememberedF
   Action("F10")->trigger();
   EXPECT_TRUE(seen);
   EXPECT_TRUE(platform::DirectoryExists(remembered));
+}
+
+TEST_F(MediaMainWindowTest, ProgramEditorsShareTheirFileThroughTheShareDialog) {
+  const AnsiString file = Model("film.mp4");
+  ASSERT_TRUE(platform::WriteWholeFile(file, "x").ok);
+  bool seen = false;
+  ModalAnswers answers({[&](QWidget* w) {
+    auto* share = dynamic_cast<Tdlg_share*>(w);
+    ASSERT_NE(share, nullptr);
+    seen = true;
+    EXPECT_EQ(share->File(), file);
+    share->reject();
+  }});
+  MediaServices().ShareFile("生成完毕"_gbk, "小明"_gbk, file, nullptr);
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(MediaMainWindowTest, TutorialRecorderIsOfferedEveryCommandFirst) {
