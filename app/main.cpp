@@ -139,9 +139,12 @@ int main(int argc, char** argv) {
   forms.create = [&] {
     hlxk::StartEditorSession(settings);
     window = std::make_unique<hlxk::MainWindow>(ui, settings);
-    media = hlxk::InstallMediaWindowServices(window->Form(), window.get());
-    pages = hlxk::InstallPageWindowServices(window->Form(), window.get());
-    tutorials = hlxk::InstallTutorialWindowServices(window->Form(), window.get());
+    // The later windows reach the main window through the narrow interfaces
+    // its model implements.
+    hlxk::TForm1& form = window->Form();
+    media = hlxk::InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
+    pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
+    tutorials = hlxk::InstallTutorialWindowServices({form, form, form}, window.get());
     blockEditor = hlxk::InstallBlockEditorWindow(&window->Form());
     // The block editor stands beside the main window's paper and its
     // "退出程序" closes the main window.

@@ -8,12 +8,16 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
+#include "document/document_file.h"
+#include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
-#include "editor/settings_file.h"
+#include "editor/headless_main_window.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
 
@@ -31,32 +35,25 @@ QGuiApplication& App() {
   return app;
 }
 
-// A data folder of its own, a created main-window model on a 1280 x 720
-// paper, and one page of 500 groups.
+// A data folder of its own, the main window's model created headless on a
+// 1280 x 720 paper, and one page of 500 groups.
 struct Fixture {
   QTemporaryDir dir;
-  TMainSettings* settings = nullptr;
-  TForm1 form;
+  std::unique_ptr<THeadlessMainWindow> main;
   Fixture() {
     App();
     setenv("HLXK_HOME", dir.path().toUtf8().constData(), 1);
-    settings = new TMainSettings();
-    form.FormCreate(*settings);
-    form.SetPaperSize(1280, 720);
+    main = std::make_unique<THeadlessMainWindow>(1280, 720);
     std::mt19937 rng(20240601);
     std::uniform_int_distribution<int> px(0, 1160), py(0, 620), size(20, 110);
     std::uniform_int_distribution<int> colour(0, 0xFFFFFF);
     const int mix[] = {0, 1, 2, 3, 5, 6, 7, 9};
-    TP* page = form.CurrentPage();
+    TP* page = main->Document().Document().Current();
     for (int i = 0; i < kShapes; ++i)
       page->AddShape(px(rng), py(rng), size(rng), size(rng), mix[i % 8], colour(rng), {}, {}, 0, 0,
                      false, false);
     page->Current()->Group(0)->G_select = 1;
-    form.RenderPage();  // first paints measure the boxes
-  }
-  ~Fixture() {
-    form.FormDestroy();
-    delete settings;
+    main->Display().RenderPage();  // first paints measure the boxes
   }
 };
 
@@ -68,8 +65,8 @@ Fixture& Shared() {
 void BM_RenderPage(benchmark::State& state) {
   Fixture& f = Shared();
   for (auto _ : state) {
-    f.form.RenderPage();
-    benchmark::DoNotOptimize(f.form.PaperBmp->Image().constBits());
+    f.main->Display().RenderPage();
+    benchmark::DoNotOptimize(f.main->Display().PaperBitmap()->Image().constBits());
   }
 }
 BENCHMARK(BM_RenderPage)->Unit(benchmark::kMillisecond);
@@ -80,7 +77,8 @@ void BM_PagePaintOnly(benchmark::State& state) {
   for (auto _ : state) {
     bmp.Canvas->Brush->Color = platform::clWhite;
     bmp.Canvas->FillRect(TRect{0, 0, 1280, 720});
-    f.form.CurrentPage()->Paint(bmp, f.form.Doc.SideStream(), false);
+    const TDocument& doc = f.main->Document().Document();
+    doc.Current()->Paint(bmp, doc.SideStream(), false);
     benchmark::DoNotOptimize(bmp.Image().constBits());
   }
 }

@@ -7,12 +7,15 @@
 
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "bench/bench_support.h"
+#include "document/document_file.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
-#include "editor/settings_file.h"
+#include "editor/headless_main_window.h"
+#include "editor/open_document.h"
+#include "editor/work_folders.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
 #include "media/mp4_export.h"
@@ -26,35 +29,29 @@ constexpr int kPages = 300;
 
 struct Fixture {
   QTemporaryDir dir;
-  TMainSettings* settings = nullptr;
-  TForm1 form;
+  std::unique_ptr<THeadlessMainWindow> main;
   AnsiString frames;  // the baseline's frames, made once
   Fixture() {
     bench::EnsureApp();
     setenv("HLXK_HOME", dir.path().toUtf8().constData(), 1);
-    settings = new TMainSettings();
-    form.FormCreate(*settings);
-    form.SetPaperSize(1280, 720);
+    main = std::make_unique<THeadlessMainWindow>(1280, 720);
+    TDocument& doc = main->Document().Document();
     std::mt19937 rng(20240601);
     std::uniform_int_distribution<int> px(0, 1100), py(0, 560), size(40, 180);
     std::uniform_int_distribution<int> colour(0, 0xFFFFFF);
     const int mix[] = {0, 1, 2, 3, 5, 6, 7, 9};
-    while (form.Doc.PageCount < kPages) form.AppendPage(true);
+    while (doc.PageCount < kPages) doc.AppendPage(true);
     for (int p = 0; p < kPages; ++p) {
-      TP* page = form.Doc.Page(p);
+      TP* page = doc.Page(p);
       for (int i = 0; i < 30; ++i)
         page->AddShape(px(rng), py(rng), size(rng), size(rng), mix[i % 8], colour(rng), {}, {}, 0,
                        0, false, false);
     }
-    form.Doc.DocFileName = platform::QPathToModel(dir.path() + "/bench.hl");
+    doc.DocFileName = platform::QPathToModel(dir.path() + "/bench.hl");
     frames = platform::QPathToModel(dir.path() + "/frames");
     platform::ForceDirectories(frames);
     AnsiString reason;
-    WriteJpegFrames(form, frames, 0, reason);
-  }
-  ~Fixture() {
-    form.FormDestroy();
-    delete settings;
+    WriteJpegFrames(doc, main->Pictures(), frames, 0, reason);
   }
 };
 
@@ -65,12 +62,13 @@ void BM_Mp4Export(benchmark::State& state) {
       state,
       [&] {
         CommandLog log;
-        const TMp4ExportResult r = RenderMp4(f.form, 1280, 720, log);
+        const TMp4ExportResult r =
+            RenderMp4(f.main->Document().Document(), f.main->Pictures(), f.main->Folders(), 1280, 720, log);
         if (r.video.empty()) state.SkipWithError("the export made no video (is ffmpeg there?)");
       },
       [&] {
         CommandLog log;
-        JpgFramesToVideo(f.form.ExeDir, f.frames, alone, "", 12, 1280, 720, 0, &log);
+        JpgFramesToVideo(f.main->Folders().ProgramFolder(), f.frames, alone, "", 12, 1280, 720, 0, &log);
       },
       1.5);
 }

@@ -25,8 +25,12 @@
 #include "editor/element_panel_commands.h"
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
+#include "editor/main_display.h"
 #include "editor/main_window_view.h"
 #include "editor/motion_preview.h"
+#include "editor/open_document.h"
+#include "editor/page_pictures.h"
+#include "editor/paper_drawing.h"
 #include "editor/paper_frames.h"
 #include "editor/paper_picture.h"
 #include "editor/recording_host.h"
@@ -35,6 +39,9 @@
 #include "editor/temp_folder_host.h"
 #include "editor/timed_segment_player.h"
 #include "editor/tool_modes.h"
+#include "editor/web_user.h"
+#include "editor/work_folders.h"
+#include "editor/workspace_entry.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/input_events.h"
@@ -49,7 +56,17 @@ class TMainSettings;
 
 inline constexpr int kPaletteCells = 26;
 
-class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHost, public TPaperPicture {
+class TForm1 : public TDocumentHost,
+              public TTempFolderHost,
+              public TRecordingHost,
+              public TPaperPicture,
+              public TWorkFolders,
+              public TOpenDocument,
+              public TPagePictures,
+              public TMainDisplay,
+              public TPaperDrawing,
+              public TWebUser,
+              public TWorkspaceEntry {
  public:
   TForm1();
   ~TForm1() override;
@@ -85,17 +102,17 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // --- Pages ----------------------------------------------------------------------------
   TP* CurrentPage() const { return Doc.Current(); }
   int AppendPage(bool with_layer) { return Doc.AppendPage(with_layer); }
-  int AppendNewPage();
+  int AppendNewPage() override;
   void CopyBackgroundTexts(int index);
   void AddPageAndShow();
   // Makes the page current and shows it: the paper, the page list and the
   // page's own layer list (rows for its layers only), the panels.
-  void ShowPage(int index);
+  void ShowPage(int index) override;
   void AddLayerAndShow();
   // Shows a document just loaded or merged: the first page when none is
   // current, its row in the page list, the page painted afresh.
   void ShowLoadedDocument();
-  bool IsDocumentEmpty() const;
+  bool IsDocumentEmpty() const override;
 
   // --- Canvas rendering (canvas_rendering.cpp) -------------------------------------------
   void RenderPage() override;
@@ -111,9 +128,9 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   void ShowRunResult(const TBitmap& frame);
   bool EndProgramPreview();
   void RefreshPage();
-  void InvalidatePageCache();
+  void InvalidatePageCache() override;
   void DrawPageTo(TBitmap& picture, int page, bool fill, bool paint_flag1, bool paint_flag2,
-                  bool frame);
+                  bool frame) override;
   void DrawSelectionMarks(TBitmap& picture);
   // Every locate line of the document across the picture, 1 pixel: red for
   // a selected line, RGB(232,142,118) otherwise; nothing when hidden.
@@ -132,7 +149,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   void ResizePaper(int width, int height, bool left_aligned);
   void ScrollBox1Resize();
   void UpdateCountLabels();
-  void ScrollPageListToCurrent();
+  void ScrollPageListToCurrent() override;
   void ScrollLayerListToCurrent();
   void DrawPageThumb(int row, int page, const TBitmap* picture);
   void DrawCurrentPageThumb(int row, int page);
@@ -145,7 +162,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // The page's thumbnail into PageThumbBmp (rendered from the page when its
   // cached thumbnail is stale); false when the page does not exist.
   bool LoadPageThumb(int page);
-  void RefreshPageList();
+  void RefreshPageList() override;
   void RefreshLayerView(int layer);
   // The handle mark under the mouse (a shape's marker or a group's centre
   // mark of the current layer); repaints when it changed.
@@ -176,7 +193,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // After the save question, the file opened by its extension and shown
   // (its first page, the history menus built again); false when the
   // question was cancelled or the file did not open.
-  bool OpenDocumentAsked(const AnsiString& path);
+  bool OpenDocumentAsked(const AnsiString& path) override;
   // A saved document in the block program's folder empties its frame
   // cache; a ".gm" package is played by the block editor
   // (program_window_operations.cpp).
@@ -205,7 +222,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   void AddToMenuClick(const AnsiString& caption, int tag);
   void PageSetClick() { PageSetup(false, true); }
   bool PageSetup(bool clear_sound, bool show_fps);
-  void SetDocumentSound(const AnsiString& path);
+  void SetDocumentSound(const AnsiString& path) override;
   bool R3Click();
   bool U4Click();
   AnsiString DefaultFileName() override;
@@ -272,7 +289,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // The window's services (the headless view until the window attaches
   // itself); SetView(nullptr) puts the headless view back.  The caller
   // keeps the view alive while it is attached.
-  TMainWindowView& View() const { return *view_; }
+  TMainWindowView& View() const override { return *view_; }
   void SetView(TMainWindowView* view) { view_ = view != nullptr ? view : &headlessView_; }
 
   // Folders (model paths without a trailing separator).
@@ -397,8 +414,8 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // main_window_document_commands.cpp); 0 without a current page.
   int PushLayerUndo();
   // The footer hint (5 s) and the floating message (3 s), message_panels.cpp.
-  void ShowFootMessage(const AnsiString& text);
-  void ShowFloatMessage(const AnsiString& text);
+  void ShowFootMessage(const AnsiString& text) override;
+  void ShowFloatMessage(const AnsiString& text) override;
   // While the tutor waits for the teacher's end position: the float message
   // "等老师点完结束位置后再点"; answers WaitTeacherEnd.
   bool TutorWaitMessage();
@@ -406,7 +423,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // ("图片打不开", or too large for the picture reader's limit, which the
   // text names); empty when it can be read.
   static AnsiString PictureFileProblem(const AnsiString& file);
-  void UpdateSelectionPanels();
+  void UpdateSelectionPanels() override;
   // The zoom tool (tool mode 1001) on or off: switching it on lets the page
   // remember its content bounds and shows the zoom panel; EndZoomMode ends it.
   void Bn_ZoomClick();
@@ -430,7 +447,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   void AddStrokePoint(int x, int y);
   void FinishStroke(TShiftState shift);
   // The freehand stroke being drawn, as points.
-  std::vector<TPoint> StrokeLine() const;
+  std::vector<TPoint> StrokeLine() const override;
   void DrawPointToolOverlay();
   void PlaceHeldMaterial(TShiftState shift, int x, int y);
   void StampHeldMaterial(TMouseButton button, int x, int y);
@@ -775,7 +792,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // pixels apart; past the paper's bottom the next one goes to y 40, 120
   // pixels to the right; an empty first line gives "文字".  The number of
   // elements added.
-  int AddTextLines(int x, int y, const AnsiString& text);
+  int AddTextLines(int x, int y, const AnsiString& text) override;
   // Copies of one clipboard text on one page: the copied selection counts
   // as the first; each paste of the same text onto that page lands that
   // many steps on, so that it does not hide the earlier ones.
@@ -816,7 +833,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // LayerListBmp (the row of layer `layer` from the current layer drawn
   // alone into UnderlayBmp when with_alone is 1), and shown.
   void DrawLayerRows(int layer, int with_alone);
-  void RefreshLayerList();
+  void RefreshLayerList() override;
   void LayerListPaint();
   // The window shows the layer list (its rows are then kept current).
   bool LayerListVisible = false;
@@ -1032,6 +1049,23 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   bool OpenRecordedPages(const AnsiString& path) override;
   platform::TBitmap* PaperPicture() override { return PaperBmp && !PaperBmp->Empty() ? PaperBmp.get() : nullptr; }
   void RepaintPaper() override;
+  AnsiString WorkFolder() const override { return WorkDir; }
+  AnsiString PlayFolder() const override { return PlayDir; }
+  TDocument& Document() override { return Doc; }
+  const TDocument& Document() const override { return Doc; }
+  int PaperPixelWidth() const override { return PaperWidth; }
+  int PaperPixelHeight() const override { return PaperHeight; }
+  const platform::TBitmap* PageBackground(int page) override;
+  platform::TBitmap* PaperBitmap() override { return PaperBmp.get(); }
+  void PaintPaper() override { PaperPaint(); }
+  void MarkListedPage(int page) override;
+  void RegroupPageList() override;
+  void SetSuitStyle(int speed, int low, int high) override;
+  int PenColour() const override { return CurColour; }
+  void PickColour(int colour, bool border) override;
+  bool InsertPicture(const QImage& picture, bool select) override;
+  AnsiString WebUserId() const override;
+  void EnterVideoProgramming() override;
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
   // --- end of workspaces, overlays and cursors ---------------------------------------------

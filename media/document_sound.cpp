@@ -2,7 +2,10 @@
 
 #include "document/page.h"
 #include "document/page_repeat.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
+#include "editor/work_folders.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
@@ -21,44 +24,45 @@ AnsiString PageVoiceLabelText(const TP& page) {
   return "[" + page.voice_nameb + "-" + page.voice_speed + "]" + page.voice_txt;
 }
 
-int SoundFileSeconds(const TForm1& form, const AnsiString& path) {
+int SoundFileSeconds(const TWorkFolders& folders, const AnsiString& path) {
   if (path.empty() || !platform::FileExists(path)) return 0;
   CommandLog log;
-  const AnsiString clock = MediaDurationExact(form.ExeDir, path, &log);
+  const AnsiString clock = MediaDurationExact(folders.ProgramFolder(), path, &log);
   return clock.empty() ? 0 : ClockToSecondsRounded(clock);
 }
 
-int BackgroundSoundSeconds(TForm1& form) {
-  if (form.Doc.MainWavFile.empty()) return 0;
-  const AnsiString v = Mp4VoiceFolder(form);
+int BackgroundSoundSeconds(const TDocument& doc, const TWorkFolders& folders) {
+  if (doc.MainWavFile.empty()) return 0;
+  const AnsiString v = Mp4VoiceFolder(folders);
   platform::ForceDirectories(v);
-  return SoundFileSeconds(form, PictureStoreFetchFile(form.Doc.SideStream(), form.Doc.MainWavFile, v));
+  return SoundFileSeconds(folders, PictureStoreFetchFile(doc.SideStream(), doc.MainWavFile, v));
 }
 
-void DeleteAllSound(TForm1& form) {
-  form.Doc.MainWavFile.clear();
-  for (int i = 0; i < form.Doc.PageCount; ++i)
-    if (TP* page = form.Doc.Page(i)) {
+void DeleteAllSound(TDocument& doc) {
+  doc.MainWavFile.clear();
+  for (int i = 0; i < doc.PageCount; ++i)
+    if (TP* page = doc.Page(i)) {
       page->ParseRawText();
       page->ClearVoice();
     }
-  form.Doc.DocModified = true;
+  doc.DocModified = true;
 }
 
-void TakeDocumentSound(TForm1& form, const AnsiString& file) {
-  form.SetDocumentSound(file);
-  form.Doc.DocModified = true;
-  MatchPagesToSound(form, true);
+void TakeDocumentSound(TOpenDocument& document, TMainDisplay& display, const TWorkFolders& folders,
+                       const AnsiString& file) {
+  document.SetDocumentSound(file);
+  document.Document().DocModified = true;
+  MatchPagesToSound(document.Document(), display, folders, true);
 }
 
-bool MatchPagesToSound(TForm1& form, bool ask) {
-  const int seconds = BackgroundSoundSeconds(form);
-  if (PagesLastForSeconds(form, seconds)) return false;
+bool MatchPagesToSound(TDocument& doc, TMainDisplay& display, const TWorkFolders& folders, bool ask) {
+  const int seconds = BackgroundSoundSeconds(doc, folders);
+  if (PagesLastForSeconds(doc, seconds)) return false;
   if (ask && platform::Ui().ShowMessage("需要生成与语音时长匹配的页面数吗?"_gbk, "提示"_gbk, platform::kMsgYesNo) !=
                  platform::kIdYes)
     return false;
-  if (RepeatPagesToSeconds(form.Doc, form.Doc.PageCount, seconds) <= 0) return false;
-  form.RefreshPageList();
+  if (RepeatPagesToSeconds(doc, doc.PageCount, seconds) <= 0) return false;
+  display.RefreshPageList();
   return true;
 }
 
@@ -72,8 +76,8 @@ bool UsePlatformVoice(TP& page, const AnsiString& voice) {
   return true;
 }
 
-bool PagesLastForSeconds(const TForm1& form, int seconds) {
-  return form.Doc.PageCount / Mp4FrameRate(form) >= seconds;
+bool PagesLastForSeconds(const TDocument& doc, int seconds) {
+  return doc.PageCount / Mp4FrameRate(doc) >= seconds;
 }
 
 }  // namespace hlxk

@@ -8,8 +8,11 @@
 
 namespace hlxk {
 
-class TForm1;
+class TDocument;
+class TMainDisplay;
+class TOpenDocument;
 class TP;
+class TWorkFolders;
 
 // "[声音文件]a.wav" for a sound file (kind 100), else
 // "[<display name>-<speed>]<text>"; empty for a page without narration.
@@ -18,23 +21,24 @@ AnsiString PageVoiceLabelText(const TP& page);
 // The length in whole seconds of a sound file (probed with ffmpeg; one more
 // when the hundredths are 20 or more), and of the document's background
 // sound (fetched into <ExeDir>\voice); 0 when there is none.
-int SoundFileSeconds(const TForm1& form, const AnsiString& path);
-int BackgroundSoundSeconds(TForm1& form);
+int SoundFileSeconds(const TWorkFolders& folders, const AnsiString& path);
+int BackgroundSoundSeconds(const TDocument& doc, const TWorkFolders& folders);
 
 // "删除语音(&D)": the background sound and every page's narration go; the
 // document is marked changed.
-void DeleteAllSound(TForm1& form);
+void DeleteAllSound(TDocument& doc);
 
 // A file becomes the document's background sound (kept in the picture
 // side file); the document is marked changed, and pages are offered to
 // match its length (MatchPagesToSound with the question).
-void TakeDocumentSound(TForm1& form, const AnsiString& file);
+void TakeDocumentSound(TOpenDocument& document, TMainDisplay& display, const TWorkFolders& folders,
+                       const AnsiString& file);
 
 // When the pages last shorter than the background sound, they repeat to
 // cover it (all of them in turn), after the question "需要生成与语音时长匹配
 // 的页面数吗?" when `ask`; true when pages were added (the page list is then
 // refreshed).
-bool MatchPagesToSound(TForm1& form, bool ask);
+bool MatchPagesToSound(TDocument& doc, TMainDisplay& display, const TWorkFolders& folders, bool ask);
 
 // "语音时间:<seconds>秒".
 AnsiString SoundLengthNote(int seconds);
@@ -46,6 +50,6 @@ bool UsePlatformVoice(TP& page, const AnsiString& voice);
 
 // The pages last at least `seconds` at the document's frame rate (0 read
 // as 1).
-bool PagesLastForSeconds(const TForm1& form, int seconds);
+bool PagesLastForSeconds(const TDocument& doc, int seconds);
 
 }  // namespace hlxk

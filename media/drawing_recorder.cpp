@@ -1,7 +1,10 @@
 #include "media/drawing_recorder.h"
 
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
+#include "editor/paper_drawing.h"
 #include "foundation/text_helpers.h"
 #include "shapes/geometry.h"
 
@@ -9,10 +12,10 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-AnsiString StrokeAsGroupText(const TForm1& form) {
-  const std::vector<TPoint> line = form.StrokeLine();
+AnsiString StrokeAsGroupText(const TPaperDrawing& drawing) {
+  const std::vector<TPoint> line = drawing.StrokeLine();
   if (line.size() < 2) return {};
-  const AnsiString colour = IntToText(form.CurColour);
+  const AnsiString colour = IntToText(drawing.PenColour());
   const char* const kCrLf = "\r\n";
   AnsiString text;
   for (const AnsiString& l :
@@ -23,17 +26,18 @@ AnsiString StrokeAsGroupText(const TForm1& form) {
   return text + "GEnd";
 }
 
-TDrawingRecorder::TDrawingRecorder(TForm1& form) : form_(form) {
+TDrawingRecorder::TDrawingRecorder(TOpenDocument& document, TMainDisplay& display, const TPaperDrawing& drawing)
+    : document_(document), display_(display), drawing_(drawing) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
 }
 
 int TDrawingRecorder::IntervalFor(int frameRate) { return 2 * (frameRate > 0 ? 1000 / frameRate : 80); }
 
 bool TDrawingRecorder::Start() {
-  if (!form_.AskSaveChanges()) return false;
+  if (!document_.AskSaveChanges()) return false;
   snapshots_.clear();
   timer_.stop();
-  timer_.setInterval(IntervalFor(form_.Doc.FrameRate));
+  timer_.setInterval(IntervalFor(document_.Document().FrameRate));
   recording_ = true;
   return true;
 }
@@ -43,13 +47,13 @@ void TDrawingRecorder::Pressed() {
 }
 
 void TDrawingRecorder::Tick() {
-  TP* page = form_.CurrentPage();
+  TP* page = document_.Document().Current();
   if (page != nullptr && Snapshots() < kMaxDrawingSnapshots) {
     page->ParseRawText();
-    snapshots_.push_back(page->GetTextWithLayerExtra(StrokeAsGroupText(form_)));
+    snapshots_.push_back(page->GetTextWithLayerExtra(StrokeAsGroupText(drawing_)));
     return;
   }
-  form_.ShowFloatMessage("记录超时"_gbk);
+  display_.ShowFloatMessage("记录超时"_gbk);
   timer_.stop();
 }
 
@@ -63,11 +67,12 @@ bool TDrawingRecorder::Stop() {
   // ParseDocument never takes the last line as a header line: the pages
   // end with a line of their own.
   text += "\r\n";
-  form_.Doc.ParseDocument(text, false);
-  form_.Doc.DocModified = true;
-  form_.ShowPage(0);
-  form_.RefreshLists();
-  form_.RenderPage();
+  TDocument& doc = document_.Document();
+  doc.ParseDocument(text, false);
+  doc.DocModified = true;
+  display_.ShowPage(0);
+  display_.RefreshLists();
+  display_.RenderPage();
   return true;
 }
 

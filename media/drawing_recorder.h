@@ -13,17 +13,19 @@
 
 namespace hlxk {
 
-class TForm1;
+class TMainDisplay;
+class TOpenDocument;
+class TPaperDrawing;
 
 inline constexpr int kMaxDrawingSnapshots = 1001;
 
 // The current stroke as a group block (CR LF lines, a leading empty line);
 // empty when the stroke has fewer than two points.
-AnsiString StrokeAsGroupText(const TForm1& form);
+AnsiString StrokeAsGroupText(const TPaperDrawing& drawing);
 
 class TDrawingRecorder {
  public:
-  explicit TDrawingRecorder(TForm1& form);
+  TDrawingRecorder(TOpenDocument& document, TMainDisplay& display, const TPaperDrawing& drawing);
 
   static int IntervalFor(int frameRate);
   // After the save question (Cancel: false, nothing starts): the snapshots
@@ -43,7 +45,9 @@ class TDrawingRecorder {
   int Snapshots() const { return static_cast<int>(snapshots_.size()); }
 
  private:
-  TForm1& form_;
+  TOpenDocument& document_;
+  TMainDisplay& display_;
+  const TPaperDrawing& drawing_;
   QTimer timer_;
   bool recording_ = false;
   std::vector<AnsiString> snapshots_;

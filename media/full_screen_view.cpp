@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/open_document.h"
+#include "editor/page_pictures.h"
 
 namespace hlxk {
 
@@ -39,26 +41,28 @@ int ViewerMoveTarget(TViewerMove move, int index, int pages) {
 TFullScreenView::TFullScreenView() : copy_(std::make_unique<TP>()) {}
 TFullScreenView::~TFullScreenView() = default;
 
-bool TFullScreenView::ShowPage(TForm1& form, int index, platform::TBitmap& picture) {
-  TP* page = form.Doc.Page(index);
+bool TFullScreenView::ShowPage(const TOpenDocument& document, TPagePictures& pictures, int index,
+                               platform::TBitmap& picture) {
+  const TDocument& doc = document.Document();
+  TP* page = doc.Page(index);
   if (page == nullptr) return false;
   page->ParseRawText();
   copy_->FreeLayers();
   copy_->InsertText(page->GetTextWithVoice(), 0, 0, false);
   copy_->ParseRawText();
   const int fw = picture.Width(), fh = picture.Height();
-  const int pw = form.PaperWidth, ph = form.PaperHeight;
+  const int pw = pictures.PaperPixelWidth(), ph = pictures.PaperPixelHeight();
   TCanvas& c = *picture.Canvas;
   c.Brush->Color = page->BackColor;
   c.FillRect(TRect{0, 0, fw, fh});
   const double scale = FullScreenScale(fw, fh, pw, ph);
   // The page's background (colour, picture, background drawing) fills the
   // paper's frame, scaled as the shapes are about the screen's centre.
-  form.PrepareBackground(index);
+  const platform::TBitmap* background = pictures.PageBackground(index);
   const TRect frame = FullScreenPaperFrame(fw, fh, pw, ph);
-  if (form.BackBmp && !form.BackBmp->Empty() && frame.right > frame.left && frame.bottom > frame.top)
+  if (background != nullptr && !background->Empty() && frame.right > frame.left && frame.bottom > frame.top)
     c.DrawImage(frame.left, frame.top,
-                form.BackBmp->Image().scaled(frame.right - frame.left, frame.bottom - frame.top,
+                background->Image().scaled(frame.right - frame.left, frame.bottom - frame.top,
                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   const TRectD source = page->GetBounds();
   copy_->ScaleUniform(scale);
@@ -71,7 +75,7 @@ bool TFullScreenView::ShowPage(TForm1& form, int index, platform::TBitmap& pictu
                       (scaled.top + scaled.bottom) / 2;
     copy_->MoveBy(dx, dy);
   }
-  copy_->Paint(picture, form.Doc.SideStream(), false);
+  copy_->Paint(picture, doc.SideStream(), false);
   return true;
 }
 

@@ -13,7 +13,8 @@
 
 namespace hlxk {
 
-class TForm1;
+class TOpenDocument;
+class TPagePictures;
 class TP;
 
 double FullScreenScale(int screenWidth, int screenHeight, int paperWidth, int paperHeight);
@@ -31,7 +32,7 @@ class TFullScreenView {
   ~TFullScreenView();
   // Draws page `index` of the form's document into the picture (its size
   // is the screen's); false for a page that does not exist.
-  bool ShowPage(TForm1& form, int index, platform::TBitmap& picture);
+  bool ShowPage(const TOpenDocument& document, TPagePictures& pictures, int index, platform::TBitmap& picture);
 
  private:
   std::unique_ptr<TP> copy_;

@@ -11,7 +11,9 @@
 #include <deque>
 
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/page_pictures.h"
+#include "editor/work_folders.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/list_folder_helpers.h"
 #include "foundation/sound_files_speech.h"
@@ -64,9 +66,8 @@ struct FrameJob {
 
 }  // namespace
 
-AnsiString Mp4DocumentPath(const TForm1& form) {
-  return form.Doc.DocFileName.empty() ? platform::JoinPath(form.TempDir, "__tmp__.hl")
-                                      : form.Doc.DocFileName;
+AnsiString Mp4DocumentPath(const TDocument& doc, const TWorkFolders& folders) {
+  return doc.DocFileName.empty() ? platform::JoinPath(folders.TempFolder(), "__tmp__.hl") : doc.DocFileName;
 }
 
 AnsiString Mp4FrameFolder(std::string_view documentPath) {
@@ -75,24 +76,24 @@ AnsiString Mp4FrameFolder(std::string_view documentPath) {
   return platform::JoinPath(platform::ExtractFileDir(documentPath), "mp4_" + stem);
 }
 
-AnsiString Mp4VoiceFolder(const TForm1& form) { return platform::JoinPath(form.ExeDir, "voice"); }
+AnsiString Mp4VoiceFolder(const TWorkFolders& folders) { return platform::JoinPath(folders.ProgramFolder(), "voice"); }
 
 AnsiString Mp4FrameName(int page) { return IntToTextPadded(page + 1, 5) + ".jpg"; }
 
-int Mp4FrameRate(const TForm1& form) { return std::max(form.Doc.FrameRate, 1); }
+int Mp4FrameRate(const TDocument& doc) { return std::max(doc.FrameRate, 1); }
 
-bool AnyPageHasVoice(const TForm1& form) {
-  for (int i = 0; i < form.Doc.PageCount; ++i)
-    if (const TP* page = form.Doc.Page(i); page != nullptr && page->HasVoice) return true;
+bool AnyPageHasVoice(const TDocument& doc) {
+  for (int i = 0; i < doc.PageCount; ++i)
+    if (const TP* page = doc.Page(i); page != nullptr && page->HasVoice) return true;
   return false;
 }
 
-AnsiString NarrationSoundFile(const TForm1& form, const TP& page, const AnsiString& folder) {
+AnsiString NarrationSoundFile(const TDocument& doc, const TP& page, const AnsiString& folder) {
   if (page.voice_type == 0) return {};
-  return PictureStoreFetchFile(form.Doc.SideStream(), page.voice_txt, folder);
+  return PictureStoreFetchFile(doc.SideStream(), page.voice_txt, folder);
 }
 
-bool SpeakNarrationToWav(const TForm1& form, const TP& page, const AnsiString& wavFile) {
+bool SpeakNarrationToWav(const TWorkFolders& folders, const TP& page, const AnsiString& wavFile) {
   RemoveFile(wavFile);
   // A platform voice speaks through the platform's voices; the offline and
   // online engines' voices through the speech helper, which knows their
@@ -100,54 +101,54 @@ bool SpeakNarrationToWav(const TForm1& form, const TP& page, const AnsiString& w
   if (page.voice_type == 2)
     return PlatformSpeech().SpeakToWavFile(page.voice_name, page.voice_txt, page.voice_rate, wavFile)
         .empty();
-  return SpeakWithTtsHelper(form.ExeDir, platform::ExtractFileDir(wavFile), page.voice_name,
+  return SpeakWithTtsHelper(folders.ProgramFolder(), platform::ExtractFileDir(wavFile), page.voice_name,
                             page.voice_txt, platform::ExtractFileName(wavFile),
                             SpeedOfRate(page.voice_rate), 50, 50, 2);
 }
 
-AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgress* bar,
-                                   TStringList* problems) {
+AnsiString BuildDocumentSoundTrack(TDocument& doc, const TWorkFolders& folders, CommandLog* log,
+                                   CommandProgress* bar, TStringList* problems) {
   const auto problem = [problems](const AnsiString& line) {
     if (problems != nullptr) problems->Add(line);
   };
   // Every page built, so that its narration is loaded.
-  form.Doc.ParseAllPages();
-  const bool hasVoice = AnyPageHasVoice(form);
-  if (!hasVoice && form.Doc.MainWavFile.empty()) return {};
+  doc.ParseAllPages();
+  const bool hasVoice = AnyPageHasVoice(doc);
+  if (!hasVoice && doc.MainWavFile.empty()) return {};
 
-  const AnsiString v = Mp4VoiceFolder(form);
+  const AnsiString v = Mp4VoiceFolder(folders);
   platform::ForceDirectories(v);
-  const int fps = Mp4FrameRate(form);
+  const int fps = Mp4FrameRate(doc);
   std::vector<AnsiString> track;
 
-  if (!form.Doc.MainWavFile.empty()) {
-    const AnsiString source = PictureStoreFetchFile(form.Doc.SideStream(), form.Doc.MainWavFile, v);
+  if (!doc.MainWavFile.empty()) {
+    const AnsiString source = PictureStoreFetchFile(doc.SideStream(), doc.MainWavFile, v);
     if (source.empty()) {
-      problem("背景声音找不到："_gbk + platform::DisplayPath(form.Doc.MainWavFile));
+      problem("背景声音找不到："_gbk + platform::DisplayPath(doc.MainWavFile));
     } else {
       const AnsiString bk = platform::JoinPath(v, "voice_bk.m4a");
-      if (MixWithSilence(form.ExeDir, source, bk, log, bar))
+      if (MixWithSilence(folders.ProgramFolder(), source, bk, log, bar))
         track.push_back(bk);
       else
-        problem("背景声音转换失败："_gbk + platform::DisplayPath(form.Doc.MainWavFile));
+        problem("背景声音转换失败："_gbk + platform::DisplayPath(doc.MainWavFile));
     }
   }
 
-  for (int i = 0; hasVoice && i < form.Doc.PageCount; ++i) {
-    const TP* page = form.Doc.Page(i);
+  for (int i = 0; hasVoice && i < doc.PageCount; ++i) {
+    const TP* page = doc.Page(i);
     if (page == nullptr || !page->HasVoice) continue;
     const AnsiString pageName = "第"_gbk + IntToText(i + 1) + "页"_gbk;
     // A stored sound file (kind 100), or any kind whose text names a sound
     // file that the store or the disk holds; every other narration is text
     // that is spoken, whichever voice kind chose it.
-    AnsiString source = NarrationSoundFile(form, *page, v);
+    AnsiString source = NarrationSoundFile(doc, *page, v);
     if (source.empty() && page->voice_type == 100) {
       problem(pageName + "的声音文件找不到："_gbk + page->voice_txt);
       continue;
     }
     if (source.empty()) {
       const AnsiString wav = platform::JoinPath(v, "voice_b_" + IntToText(i) + ".wav");
-      if (!SpeakNarrationToWav(form, *page, wav)) {
+      if (!SpeakNarrationToWav(folders, *page, wav)) {
         problem(pageName + "的配音没有合成出来"_gbk);
         continue;
       }
@@ -155,7 +156,7 @@ AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgres
       source = wav;
     }
     const AnsiString placed = platform::JoinPath(v, "voice_" + IntToText(i) + ".m4a");
-    if (!DelaySoundBySilence(form.ExeDir, source, placed, i / fps, log, bar)) {
+    if (!DelaySoundBySilence(folders.ProgramFolder(), source, placed, i / fps, log, bar)) {
       problem(pageName + "的配音转换失败"_gbk);
       continue;
     }
@@ -166,7 +167,7 @@ AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgres
   AnsiString mixed = track[0];
   for (size_t k = 1; k < track.size(); ++k) {
     const AnsiString out = platform::JoinPath(v, "voice_m_" + IntToText(static_cast<int>(k) - 1) + ".m4a");
-    if (!MixTwoSounds(form.ExeDir, mixed, track[k], out, log, bar)) {
+    if (!MixTwoSounds(folders.ProgramFolder(), mixed, track[k], out, log, bar)) {
       problem("声音合成失败"_gbk);
       return {};
     }
@@ -177,10 +178,10 @@ AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log, CommandProgres
   return platform::FileExists(mixed) ? mixed : AnsiString();
 }
 
-bool WriteJpegFrames(TForm1& form, const AnsiString& folder, int threads, AnsiString& reason,
-                     const std::function<void()>& step) {
+bool WriteJpegFrames(const TDocument& doc, TPagePictures& pictures, const AnsiString& folder, int threads,
+                     AnsiString& reason, const std::function<void()>& step) {
   if (threads <= 0) threads = std::max(QThread::idealThreadCount(), 1);
-  const int w = form.PaperWidth, h = form.PaperHeight;
+  const int w = pictures.PaperPixelWidth(), h = pictures.PaperPixelHeight();
   std::deque<FrameJob> running;
   bool ok = true;
   const auto finishOldest = [&] {
@@ -193,9 +194,9 @@ bool WriteJpegFrames(TForm1& form, const AnsiString& folder, int threads, AnsiSt
     }
     if (step) step();
   };
-  for (int i = 0; i < form.Doc.PageCount && ok; ++i) {
+  for (int i = 0; i < doc.PageCount && ok; ++i) {
     TBitmap picture(w, h);
-    form.DrawPageTo(picture, i, true, false, false, false);
+    pictures.DrawPageTo(picture, i, true, false, false, false);
     TJpegImage jpeg;
     jpeg.Assign(picture);
     const AnsiString name = platform::JoinPath(folder, Mp4FrameName(i));
@@ -217,25 +218,26 @@ bool WriteJpegFrames(TForm1& form, const AnsiString& folder, int threads, AnsiSt
   return ok;
 }
 
-TMp4ExportResult RenderMp4(TForm1& form, int width, int height, CommandLog& log) {
+TMp4ExportResult RenderMp4(TDocument& doc, TPagePictures& pictures, const TWorkFolders& folders, int width,
+                           int height, CommandLog& log) {
   TMp4ExportResult result;
-  const AnsiString doc = Mp4DocumentPath(form);
+  const AnsiString path = Mp4DocumentPath(doc, folders);
   const int w = EvenFrameSide(width), h = EvenFrameSide(height);
 
   platform::Ui().ProgressStart("生成视频"_gbk, 100);
   UiCommandProgress bar;
-  const AnsiString sound = BuildDocumentSoundTrack(form, &log, &bar, &result.soundProblems);
+  const AnsiString sound = BuildDocumentSoundTrack(doc, folders, &log, &bar, &result.soundProblems);
   platform::Ui().ProgressFinish();
 
-  const AnsiString frames = Mp4FrameFolder(doc);
+  const AnsiString frames = Mp4FrameFolder(path);
   DeleteFolder(frames);
-  platform::Ui().ProgressStart("生成视频"_gbk, 2 * form.Doc.PageCount);
-  const AnsiString video = platform::ChangeFileExt(doc, ".mp4");
+  platform::Ui().ProgressStart("生成视频"_gbk, 2 * doc.PageCount);
+  const AnsiString video = platform::ChangeFileExt(path, ".mp4");
   if (!platform::ForceDirectories(frames)) {
     result.failure = "视频帧文件夹无法建立："_gbk + platform::DisplayPath(frames);
-  } else if (WriteJpegFrames(form, frames, 0, result.failure,
+  } else if (WriteJpegFrames(doc, pictures, frames, 0, result.failure,
                              [] { platform::Ui().ProgressStep(1); })) {
-    JpgFramesToVideo(form.ExeDir, frames, video, sound, Mp4FrameRate(form), w, h, 0, &log, &bar);
+    JpgFramesToVideo(folders.ProgramFolder(), frames, video, sound, Mp4FrameRate(doc), w, h, 0, &log, &bar);
   }
   DeleteFolder(frames);
   platform::Ui().ProgressFinish();
@@ -245,12 +247,12 @@ TMp4ExportResult RenderMp4(TForm1& form, int width, int height, CommandLog& log)
   return result;
 }
 
-bool ReportMp4Export(const TForm1& form, const TMp4ExportResult& result, const CommandLog& log) {
+bool ReportMp4Export(const TWorkFolders& folders, const TMp4ExportResult& result, const CommandLog& log) {
   if (result.video.empty()) {
     AnsiString text = "遗憾，没有正确生成！"_gbk;
     if (!result.failure.empty()) text += "\r\n" + result.failure;
     platform::Ui().ShowMessageWithDetails(text, log.Text(), "提示"_gbk, platform::kMsgOk);
-    DeleteFfmpegOnWordSizeMismatch(form.ExeDir);
+    DeleteFfmpegOnWordSizeMismatch(folders.ProgramFolder());
     return false;
   }
   if (!result.soundProblems.Empty()) {

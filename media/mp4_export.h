@@ -31,8 +31,10 @@
 
 namespace hlxk {
 
-class TForm1;
+class TDocument;
 class TP;
+class TPagePictures;
+class TWorkFolders;
 
 // What one export did; `video` is empty when no video was made.
 struct TMp4ExportResult {
@@ -45,51 +47,55 @@ struct TMp4ExportResult {
 };
 
 // The paths of the road.
-AnsiString Mp4DocumentPath(const TForm1& form);
+// The document's file, or __tmp__.hl in the temporary folder while it has
+// none.
+AnsiString Mp4DocumentPath(const TDocument& doc, const TWorkFolders& folders);
 AnsiString Mp4FrameFolder(std::string_view documentPath);
-AnsiString Mp4VoiceFolder(const TForm1& form);
+// <program folder>\voice.
+AnsiString Mp4VoiceFolder(const TWorkFolders& folders);
 // Frame file of page i (from 0): five digits from 1.
 AnsiString Mp4FrameName(int page);
 // The document's frame rate for sound placing and encoding: 0 (or less)
 // counts as 1.
-int Mp4FrameRate(const TForm1& form);
+int Mp4FrameRate(const TDocument& doc);
 
-bool AnyPageHasVoice(const TForm1& form);
+bool AnyPageHasVoice(const TDocument& doc);
 
 // The sound file a page's narration names (a stored sound file, kind 100,
 // or any kind but 0 whose text names a file the store or the disk holds),
 // fetched into the folder; empty for a narration that is text to speak.
-AnsiString NarrationSoundFile(const TForm1& form, const TP& page, const AnsiString& folder);
+AnsiString NarrationSoundFile(const TDocument& doc, const TP& page, const AnsiString& folder);
 
 // Speaks a page's narration text into a WAV file: a platform voice (kind
 // 2) through the platform's voices, the others through the speech helper;
 // false when no sound was made.
-bool SpeakNarrationToWav(const TForm1& form, const TP& page, const AnsiString& wavFile);
+bool SpeakNarrationToWav(const TWorkFolders& folders, const TP& page, const AnsiString& wavFile);
 
 // The document's sound track (the background sound mixed with every page's
 // narration at its second); empty when the document has no sound or the
 // track could not be made.  Narrations and sounds that could not be made are
 // added to `problems` (when given); the track is then made without them.
-AnsiString BuildDocumentSoundTrack(TForm1& form, CommandLog* log = nullptr,
-                                   CommandProgress* bar = nullptr,
-                                   TStringList* problems = nullptr);
+AnsiString BuildDocumentSoundTrack(TDocument& doc, const TWorkFolders& folders, CommandLog* log = nullptr,
+                                   CommandProgress* bar = nullptr, TStringList* problems = nullptr);
 
-// Renders every page at paper size and writes it as Mp4FrameName(i) into
-// the folder (which must exist), on up to `threads` workers (0: all cores).
+// Renders every page of the document at paper size, as the main window
+// draws it, and writes it as Mp4FrameName(i) into the folder (which must
+// exist), on up to `threads` workers (0: all cores).
 // False, with the reason, when a frame could not be written.  `step` is
 // called once per frame written, on the calling thread.
-bool WriteJpegFrames(TForm1& form, const AnsiString& folder, int threads, AnsiString& reason,
-                     const std::function<void()>& step = {});
+bool WriteJpegFrames(const TDocument& doc, TPagePictures& pictures, const AnsiString& folder, int threads,
+                     AnsiString& reason, const std::function<void()>& step = {});
 
 // The whole road for a known frame size (odd sides are made even): the
 // track, the frames, ffmpeg, the frame folder removed.  The log receives
 // ffmpeg's output.  Shows nothing; see Mp4ExportMessages.
-TMp4ExportResult RenderMp4(TForm1& form, int width, int height, CommandLog& log);
+TMp4ExportResult RenderMp4(TDocument& doc, TPagePictures& pictures, const TWorkFolders& folders, int width,
+                           int height, CommandLog& log);
 
 // After RenderMp4: a missing video is reported as "遗憾，没有正确生成！" with
 // the reason and the log as the message's details (and a fetched ffmpeg of
 // the wrong word size is deleted); narrations that did not reach a video
 // are named.  True when a video was made.
-bool ReportMp4Export(const TForm1& form, const TMp4ExportResult& result, const CommandLog& log);
+bool ReportMp4Export(const TWorkFolders& folders, const TMp4ExportResult& result, const CommandLog& log);
 
 }  // namespace hlxk

@@ -1,6 +1,7 @@
 #include "media/page_track.h"
 
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
 
@@ -28,18 +29,18 @@ AnsiString TrackHint(int page, int frameRate) {
   return hint;
 }
 
-bool GoToTrackPage(TForm1& form, int page) {
-  if (page < 0 || page >= form.Doc.PageCount) return false;
-  form.ShowPage(page);
-  form.ScrollPageListToCurrent();
-  form.RefreshPageList();
+bool GoToTrackPage(const TDocument& doc, TMainDisplay& display, int page) {
+  if (page < 0 || page >= doc.PageCount) return false;
+  display.ShowPage(page);
+  display.ScrollPageListToCurrent();
+  display.RefreshPageList();
   return true;
 }
 
-bool GoToSecond(TForm1& form, int second) {
-  const long long page = static_cast<long long>(second) * form.Doc.FrameRate;
-  if (page < 0 || page >= form.Doc.PageCount) return false;
-  return GoToTrackPage(form, static_cast<int>(page));
+bool GoToSecond(const TDocument& doc, TMainDisplay& display, int second) {
+  const long long page = static_cast<long long>(second) * doc.FrameRate;
+  if (page < 0 || page >= doc.PageCount) return false;
+  return GoToTrackPage(doc, display, static_cast<int>(page));
 }
 
 }  // namespace hlxk

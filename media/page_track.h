@@ -9,7 +9,8 @@
 
 namespace hlxk {
 
-class TForm1;
+class TDocument;
+class TMainDisplay;
 
 inline constexpr int kTrackLength = 180;
 
@@ -25,9 +26,9 @@ AnsiString TrackHint(int page, int frameRate);
 // Makes the page current as the track does: the page shown, its row
 // scrolled to, the lists refreshed.  False (nothing changed) when the page
 // does not exist.
-bool GoToTrackPage(TForm1& form, int page);
+bool GoToTrackPage(const TDocument& doc, TMainDisplay& display, int page);
 // "到第几秒": the page of the second (second × frame rate); "到第几页": the
 // typed number as a page index.  False when the page does not exist.
-bool GoToSecond(TForm1& form, int second);
+bool GoToSecond(const TDocument& doc, TMainDisplay& display, int second);
 
 }  // namespace hlxk

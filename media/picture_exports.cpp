@@ -6,7 +6,9 @@
 
 #include "document/layer.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/page_pictures.h"
+#include "editor/work_folders.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/list_folder_helpers.h"
@@ -29,10 +31,11 @@ namespace {
 // Draws `page` in the place of the document's page `index` (so that the
 // page's background and the document's fades apply as to the page itself),
 // then puts the document's own page back.
-void DrawInPlaceOf(TForm1& form, int index, std::unique_ptr<TP>& page, TBitmap& picture) {
-  std::swap(form.Doc.Pages[static_cast<size_t>(index)], page);
-  form.DrawPageTo(picture, index, true, false, false, false);
-  std::swap(form.Doc.Pages[static_cast<size_t>(index)], page);
+void DrawInPlaceOf(TDocument& doc, TPagePictures& pictures, int index, std::unique_ptr<TP>& page,
+                   TBitmap& picture) {
+  std::swap(doc.Pages[static_cast<size_t>(index)], page);
+  pictures.DrawPageTo(picture, index, true, false, false, false);
+  std::swap(doc.Pages[static_cast<size_t>(index)], page);
 }
 
 bool SavePng(const TBitmap& picture, const AnsiString& path) {
@@ -53,14 +56,14 @@ bool SavePng(const TBitmap& picture, const AnsiString& path) {
 
 }  // namespace
 
-bool SavePageAsPicture(TForm1& form, const AnsiString& path, bool crop) {
-  const int index = form.Doc.CurPage;
-  TP* page = form.CurrentPage();
+bool SavePageAsPicture(TDocument& doc, TPagePictures& pictures, const AnsiString& path, bool crop) {
+  const int index = doc.CurPage;
+  TP* page = doc.Current();
   if (page == nullptr) return false;
   const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
   if (ext == ".jpg" || ext == ".jpeg") {
-    TBitmap picture(form.PaperWidth, form.PaperHeight);
-    form.DrawPageTo(picture, index, true, false, false, false);
+    TBitmap picture(pictures.PaperPixelWidth(), pictures.PaperPixelHeight());
+    pictures.DrawPageTo(picture, index, true, false, false, false);
     TJpegImage jpeg;
     jpeg.Assign(picture);
     return jpeg.SaveToFile(path);
@@ -70,7 +73,7 @@ bool SavePageAsPicture(TForm1& form, const AnsiString& path, bool crop) {
   std::unique_ptr<TP> copy = PrivatePageCopy(*page);
   copy->ReplacePureWhite();
   copy->BackColor = platform::clWhite;
-  int w = form.PaperWidth, h = form.PaperHeight;
+  int w = pictures.PaperPixelWidth(), h = pictures.PaperPixelHeight();
   if (crop) {
     const TRectD b = copy->GetBounds();
     // A page without content has no bounds to crop to: the paper size.
@@ -83,19 +86,19 @@ bool SavePageAsPicture(TForm1& form, const AnsiString& path, bool crop) {
     }
   }
   TBitmap picture(w, h);
-  DrawInPlaceOf(form, index, copy, picture);
+  DrawInPlaceOf(doc, pictures, index, copy, picture);
   return SavePng(picture, path);
 }
 
-bool RenderGif(TForm1& form, const AnsiString& path) {
+bool RenderGif(const TDocument& doc, TPagePictures& pictures, const AnsiString& path) {
   if (path.empty()) return false;
-  platform::Ui().ProgressStart("生成动态图片"_gbk, form.Doc.PageCount);
+  platform::Ui().ProgressStart("生成动态图片"_gbk, doc.PageCount);
   TGifImage gif;
-  TBitmap picture(form.PaperWidth, form.PaperHeight);
-  for (int i = 0; i < form.Doc.PageCount; ++i) {
-    form.DrawPageTo(picture, i, true, false, false, false);
+  TBitmap picture(pictures.PaperPixelWidth(), pictures.PaperPixelHeight());
+  for (int i = 0; i < doc.PageCount; ++i) {
+    pictures.DrawPageTo(picture, i, true, false, false, false);
     platform::Ui().ProgressStep(1);
-    AddGifFrame(gif, picture, false, form.Doc.GifLoops, form.Doc.FrameRate);
+    AddGifFrame(gif, picture, false, doc.GifLoops, doc.FrameRate);
   }
   const bool ok = gif.SaveToFile(path);
   platform::Ui().ProgressFinish();
@@ -115,32 +118,32 @@ AnsiString WriteGifHtmlPage(const AnsiString& gifPath) {
   return platform::WriteWholeFile(page, text).ok ? page : AnsiString();
 }
 
-AnsiString ExportPhoneComic(TForm1& form) {
-  const AnsiString doc = form.Doc.DocFileName;
-  if (doc.empty()) {
+AnsiString ExportPhoneComic(const TDocument& doc, TPagePictures& pictures) {
+  const AnsiString file = doc.DocFileName;
+  if (file.empty()) {
     platform::Ui().ShowMessage("先保存文件"_gbk, "提示"_gbk, platform::kMsgOk);
     return {};
   }
-  const AnsiString stem = platform::ChangeFileExt(platform::ExtractFileName(doc), "");
-  const AnsiString title = form.Doc.MainNote.empty() ? stem : form.Doc.MainNote;
-  const AnsiString folder = platform::JoinPath(platform::ExtractFileDir(doc), stem);
+  const AnsiString stem = platform::ChangeFileExt(platform::ExtractFileName(file), "");
+  const AnsiString title = doc.MainNote.empty() ? stem : doc.MainNote;
+  const AnsiString folder = platform::JoinPath(platform::ExtractFileDir(file), stem);
   if (platform::DirectoryExists(folder))
     DeleteFolderFiles(folder);
   else if (!platform::ForceDirectories(folder))
     return {};
   AnsiString page = PreviewPageHead(title);
-  platform::Ui().ProgressStart("手机预览漫画"_gbk, form.Doc.PageCount);
-  TBitmap picture(form.PaperWidth, form.PaperHeight);
+  platform::Ui().ProgressStart("手机预览漫画"_gbk, doc.PageCount);
+  TBitmap picture(pictures.PaperPixelWidth(), pictures.PaperPixelHeight());
   bool ok = true;
-  for (int i = 0; i < form.Doc.PageCount && ok; ++i) {
+  for (int i = 0; i < doc.PageCount && ok; ++i) {
     platform::Ui().ProgressStep(1);
-    form.DrawPageTo(picture, i, true, false, false, false);
+    pictures.DrawPageTo(picture, i, true, false, false, false);
     const AnsiString name = "quhuazona_" + IntToText(i + 1) + ".jpg";
     TJpegImage jpeg;
     jpeg.Assign(picture);
     ok = jpeg.SaveToFile(platform::JoinPath(folder, name));
     page += "<p><img src=\"" + name + "\" width=\"100%\" /></p>\r\n";
-    AnsiString note = form.Doc.Page(i)->Note;
+    AnsiString note = doc.Page(i)->Note;
     for (char& c : note) c = c == '\x05' ? '\r' : c == '\x06' ? '\n' : c;
     const TStringList lines(note);
     for (int k = 0; k < lines.Count(); ++k) page += "<p>" + EscapeHtmlText(lines[k]) + "</p>\r\n";
@@ -179,14 +182,14 @@ AnsiString SplitGifFrames(const AnsiString& gif, AnsiString& reason,
   return folder;
 }
 
-AnsiString SplitVideoFrames(const TForm1& form, const AnsiString& video, AnsiString& reason) {
+AnsiString SplitVideoFrames(const TWorkFolders& folders, const AnsiString& video, AnsiString& reason) {
   const AnsiString folder = platform::ChangeFileExt(video, "");
   if (!platform::ForceDirectories(folder)) {
     reason = "文件夹无法建立："_gbk + platform::DisplayPath(folder);
     return {};
   }
   CommandLog log;
-  if (!VideoToFrames10Fps(form.ExeDir, video, folder, &log)) {
+  if (!VideoToFrames10Fps(folders.ProgramFolder(), video, folder, &log)) {
     reason = "视频没有分离出图片："_gbk + platform::DisplayPath(video) + "\r\n" + log.Text();
     return {};
   }

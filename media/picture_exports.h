@@ -11,7 +11,9 @@
 
 namespace hlxk {
 
-class TForm1;
+class TDocument;
+class TPagePictures;
+class TWorkFolders;
 
 // The current page into `path` by its extension (ASCII case ignored):
 // ".png" on white with white transparent (pure white shapes drawn as
@@ -19,12 +21,12 @@ class TForm1;
 // `crop` (a page without content gives the paper size); ".jpg"/".jpeg" at
 // paper size.  False (nothing written) without a current page, for any
 // other extension, or when the file could not be written.
-bool SavePageAsPicture(TForm1& form, const AnsiString& path, bool crop);
+bool SavePageAsPicture(TDocument& doc, TPagePictures& pictures, const AnsiString& path, bool crop);
 
 // Every page as one animated GIF (the document's loop count; a frame every
 // 100 div frame rate hundredths, 12 at frame rate 0).  False when nothing
 // was written.
-bool RenderGif(TForm1& form, const AnsiString& path);
+bool RenderGif(const TDocument& doc, TPagePictures& pictures, const AnsiString& path);
 // The page that shows the GIF: <path with .htm>; its path, empty when it
 // could not be written.
 AnsiString WriteGifHtmlPage(const AnsiString& gifPath);
@@ -33,7 +35,7 @@ AnsiString WriteGifHtmlPage(const AnsiString& gifPath);
 // index.htm with every page's note under its picture; the folder, or empty
 // for an untitled document (after "先保存文件") or a folder that could not
 // be written.
-AnsiString ExportPhoneComic(TForm1& form);
+AnsiString ExportPhoneComic(const TDocument& doc, TPagePictures& pictures);
 
 // "分离GIF每一帧(&J)": every frame of the GIF by itself as a JPEG picture
 // <gif without extension>\00001.jpg, 00002.jpg, …; `step` after each
@@ -44,6 +46,6 @@ AnsiString SplitGifFrames(const AnsiString& gif, AnsiString& reason,
 // "分离视频每一帧(&V)": the video at 10 pictures a second as
 // <video without extension>\00001.jpg, … (through ffmpeg).  The folder, or
 // empty with the reason when no picture was made.
-AnsiString SplitVideoFrames(const TForm1& form, const AnsiString& video, AnsiString& reason);
+AnsiString SplitVideoFrames(const TWorkFolders& folders, const AnsiString& video, AnsiString& reason);
 
 }  // namespace hlxk

@@ -1,7 +1,11 @@
 #include "media/playback.h"
 
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
+#include "editor/page_pictures.h"
+#include "editor/work_folders.h"
 #include "foundation/text_helpers.h"
 #include "foundation/caches.h"
 #include "media/mp4_export.h"
@@ -12,32 +16,34 @@
 
 namespace hlxk {
 
-AnsiString PageNarrationClip(const TForm1& form, const TP& page) {
+AnsiString PageNarrationClip(const TDocument& doc, const TWorkFolders& folders, const TP& page) {
   if (!page.HasVoice || page.voice_txt.empty()) return {};
-  const AnsiString file = NarrationSoundFile(form, page, Mp4VoiceFolder(form));
+  const AnsiString file = NarrationSoundFile(doc, page, Mp4VoiceFolder(folders));
   if (!file.empty() || page.voice_type == 100) return file;
   const AnsiString folder = SpeechCacheFolder();
   const AnsiString clip =
       platform::JoinPath(folder, SpeechCacheName(page.voice_name, page.voice_txt, page.voice_speed) + ".wav");
   if (platform::FileExists(clip)) return clip;
   platform::ForceDirectories(folder);
-  return SpeakNarrationToWav(form, page, clip) ? clip : AnsiString();
+  return SpeakNarrationToWav(folders, page, clip) ? clip : AnsiString();
 }
 
-TPagePlayback::TPagePlayback(TForm1& form) : form_(form) {
+TPagePlayback::TPagePlayback(TOpenDocument& document, TMainDisplay& display, TPagePictures& pictures,
+                             const TWorkFolders& folders)
+    : document_(document), display_(display), pictures_(pictures), folders_(folders) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
 }
 
 int TPagePlayback::IntervalFor(int frameRate) { return frameRate > 0 ? 1000 / frameRate : 80; }
 
 AnsiString TPagePlayback::CacheFile(int page) const {
-  return platform::JoinPath(form_.PlayDir, "p_" + IntToText(page) + ".bmp");
+  return platform::JoinPath(folders_.PlayFolder(), "p_" + IntToText(page) + ".bmp");
 }
 
 void TPagePlayback::Start(int startPage, bool loop) {
   playing_ = true;
   loop_ = loop;
-  timer_.setInterval(IntervalFor(form_.Doc.FrameRate));
+  timer_.setInterval(IntervalFor(document_.Document().FrameRate));
   position_ = std::max(startPage, 0);
   shown_ = -1;
   sounds_ = {};
@@ -48,9 +54,9 @@ void TPagePlayback::Start(int startPage, bool loop) {
 }
 
 void TPagePlayback::PlayBackgroundSound() {
-  if (form_.Doc.MainWavFile.empty()) return;
-  const AnsiString sound =
-      PictureStoreFetchFile(form_.Doc.SideStream(), Trim(form_.Doc.MainWavFile), Mp4VoiceFolder(form_));
+  const TDocument& doc = document_.Document();
+  if (doc.MainWavFile.empty()) return;
+  const AnsiString sound = PictureStoreFetchFile(doc.SideStream(), Trim(doc.MainWavFile), Mp4VoiceFolder(folders_));
   if (!sound.empty()) PlaySound(platform::kBackgroundChannel, sound);
 }
 
@@ -77,7 +83,7 @@ void TPagePlayback::Tick() {
     bool& flag;
     ~Done() { flag = false; }
   } done{ticking_};
-  if (position_ >= form_.Doc.PageCount) {
+  if (position_ >= document_.Document().PageCount) {
     // The last page stays while its narration or the background sound
     // goes on.
     if (SoundPlaying()) return;
@@ -93,32 +99,32 @@ void TPagePlayback::Tick() {
 }
 
 void TPagePlayback::ShowPosition() {
-  TP* page = form_.Doc.Page(position_);
-  if (page == nullptr || !form_.PaperBmp) return;
+  TP* page = document_.Document().Page(position_);
+  platform::TBitmap* paper = display_.PaperBitmap();
+  if (page == nullptr || paper == nullptr) return;
   page->ParseRawText();
   if (page->HasVoice) {
-    const AnsiString clip = PageNarrationClip(form_, *page);
+    const AnsiString clip = PageNarrationClip(document_.Document(), folders_, *page);
     // Stopped while the narration was spoken (every command that changes
     // the document stops first): the page is not shown.
     if (!playing_) return;
     if (!clip.empty()) PlaySound(platform::kVoiceChannel, clip);
   }
   const AnsiString cache = CacheFile(position_);
-  if (!(page->PlaybackCached && form_.PaperBmp->LoadFromFile(cache))) {
-    form_.DrawPageTo(*form_.PaperBmp, position_, true, false, false, true);
-    platform::ForceDirectories(form_.PlayDir);
-    form_.PaperBmp->SaveToFile(cache);
+  if (!(page->PlaybackCached && paper->LoadFromFile(cache))) {
+    pictures_.DrawPageTo(*paper, position_, true, false, false, true);
+    platform::ForceDirectories(folders_.PlayFolder());
+    paper->SaveToFile(cache);
     page->PlaybackCached = true;
-    form_.ShowFootMessage("[" + IntToText(position_ + 1) + "]");
+    display_.ShowFootMessage("[" + IntToText(position_ + 1) + "]");
   }
-  form_.PaperPaint();
+  display_.PaintPaper();
   // The page list follows: the page shown is the current one (its row
   // shows the paper).
   shown_ = position_;
-  form_.Doc.CurPage = shown_;
-  form_.CurPageRow = form_.PageListIndexOf(shown_);
-  form_.ScrollPageListToCurrent();
-  form_.RefreshPageList();
+  display_.MarkListedPage(shown_);
+  display_.ScrollPageListToCurrent();
+  display_.RefreshPageList();
   ++position_;
 }
 
@@ -133,13 +139,13 @@ void TPagePlayback::Stop() {
   if (timer_.isActive()) {
     timer_.stop();
     // The page on the paper stays; before the first tick the start page.
-    const int page = std::min(shown_ >= 0 ? shown_ : position_, form_.Doc.PageCount - 1);
+    const int page = std::min(shown_ >= 0 ? shown_ : position_, document_.Document().PageCount - 1);
     if (page >= 0) {
-      form_.ShowPage(page);
-      form_.RefreshPageList();
+      display_.ShowPage(page);
+      display_.RefreshPageList();
     }
   }
-  form_.ShowFootMessage("");
+  display_.ShowFootMessage("");
   if (StateChanged) StateChanged();
 }
 

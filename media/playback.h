@@ -25,17 +25,22 @@
 
 namespace hlxk {
 
-class TForm1;
+class TDocument;
+class TMainDisplay;
+class TOpenDocument;
 class TP;
+class TPagePictures;
+class TWorkFolders;
 
 // The sound file of a page's narration for playing: the file it names, or
 // its text's clip in the speech cache (spoken when missing); empty when
 // there is nothing to hear.
-AnsiString PageNarrationClip(const TForm1& form, const TP& page);
+AnsiString PageNarrationClip(const TDocument& doc, const TWorkFolders& folders, const TP& page);
 
 class TPagePlayback {
  public:
-  explicit TPagePlayback(TForm1& form);
+  TPagePlayback(TOpenDocument& document, TMainDisplay& display, TPagePictures& pictures,
+                const TWorkFolders& folders);
 
   static int IntervalFor(int frameRate);
   // StartPlayback: from the page, at the interval of the frame rate; with
@@ -66,7 +71,10 @@ class TPagePlayback {
   bool SoundPlaying() const;
   void ShowPosition();
 
-  TForm1& form_;
+  TOpenDocument& document_;
+  TMainDisplay& display_;
+  TPagePictures& pictures_;
+  const TWorkFolders& folders_;
   QTimer timer_;
   bool playing_ = false;
   bool loop_ = false;

@@ -6,7 +6,8 @@
 #include "document/document_file.h"
 #include "document/group.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "pages/material_placing.h"
@@ -105,25 +106,26 @@ bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap) {
   return true;
 }
 
-int ReadMaterialIntoDocument(TForm1& form, const AnsiString& name, const AnsiString& file,
-                             const AnsiString& text) {
+int ReadMaterialIntoDocument(TOpenDocument& document, TMainDisplay& display, const AnsiString& name,
+                             const AnsiString& file, const AnsiString& text) {
   if (Trim(text).empty()) return 0;
+  TDocument& doc = document.Document();
   TStringList groups;
   SplitMaterialGroups(text, groups);
-  const bool suits = form.Doc.HasSuitPages();
+  const bool suits = doc.HasSuitPages();
   // One group lands on the current page only; more may touch later pages
   // and append new ones.
-  if (form.Doc.Current() != nullptr && (suits || groups.Count() == 1))
-    form.Doc.SavePageUndoSnapshot();
+  if (doc.Current() != nullptr && (suits || groups.Count() == 1))
+    doc.SavePageUndoSnapshot();
   else
-    form.Doc.SaveUndoSnapshot();
-  const int pages = form.Doc.PageCount;
+    doc.SaveUndoSnapshot();
+  const int pages = doc.PageCount;
   int placed = 0;
   if (suits)
-    placed = PlaceMaterialOnCurrentPage(form, name, file, {false, true}, text);
+    placed = PlaceMaterialOnCurrentPage(doc, name, file, {false, true}, text);
   else
-    placed = PlaceMaterialOnPages(form, name, file, {}, text);
-  ShowPlacedMaterial(form, pages);
+    placed = PlaceMaterialOnPages(document, display, name, file, {}, text);
+  ShowPlacedMaterial(doc, display, pages);
   return placed;
 }
 

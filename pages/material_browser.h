@@ -13,7 +13,8 @@
 
 namespace hlxk {
 
-class TForm1;
+class TMainDisplay;
+class TOpenDocument;
 
 struct TLibraryEntry {
   AnsiString name;
@@ -44,7 +45,7 @@ bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap);
 // any other document one group per page from the current page on; one
 // undo step gives the document back.  Drawn and the lists refreshed; the
 // number of groups placed (0 for an empty text).
-int ReadMaterialIntoDocument(TForm1& form, const AnsiString& name, const AnsiString& file,
-                             const AnsiString& text);
+int ReadMaterialIntoDocument(TOpenDocument& document, TMainDisplay& display, const AnsiString& name,
+                             const AnsiString& file, const AnsiString& text);
 
 }  // namespace hlxk

@@ -1,6 +1,8 @@
 #include "pages/material_list_panel.h"
 
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -41,16 +43,16 @@ bool TMaterialListPanel::DocumentSavedAs(const AnsiString& path) {
   return RelistDocuments();
 }
 
-bool PlaceListedMaterial(TForm1& form, const AnsiString& file) {
+bool PlaceListedMaterial(TOpenDocument& document, TMainDisplay& display, const AnsiString& file) {
   if (file.empty() || !platform::FileExists(file)) return false;
-  const int pages = form.Doc.PageCount;
-  PlaceMaterialOnPages(form, ListItemCaption(file), file, {}, FileToText(file));
-  ShowPlacedMaterial(form, pages);
+  const int pages = document.Document().PageCount;
+  PlaceMaterialOnPages(document, display, ListItemCaption(file), file, {}, FileToText(file));
+  ShowPlacedMaterial(document.Document(), display, pages);
   return true;
 }
 
-bool OpenListedDocument(TForm1& form, const AnsiString& file) {
-  return !file.empty() && platform::FileExists(file) && form.OpenDocumentAsked(file);
+bool OpenListedDocument(TOpenDocument& document, const AnsiString& file) {
+  return !file.empty() && platform::FileExists(file) && document.OpenDocumentAsked(file);
 }
 
 }  // namespace hlxk

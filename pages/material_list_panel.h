@@ -11,7 +11,8 @@
 
 namespace hlxk {
 
-class TForm1;
+class TMainDisplay;
+class TOpenDocument;
 
 // An item's caption: its path without folder and extension.
 AnsiString ListItemCaption(std::string_view path);
@@ -42,10 +43,10 @@ class TMaterialListPanel {
 // the current page on (one group per page, each selected as a whole), the
 // page rendered, the page and layer lists and the selection panels
 // refreshed.  False when the file is not there.
-bool PlaceListedMaterial(TForm1& form, const AnsiString& file);
+bool PlaceListedMaterial(TOpenDocument& document, TMainDisplay& display, const AnsiString& file);
 // A double click on a document: opened after the save question.  False
 // when the file is not there, the question was cancelled or it did not
 // open.
-bool OpenListedDocument(TForm1& form, const AnsiString& file);
+bool OpenListedDocument(TOpenDocument& document, const AnsiString& file);
 
 }  // namespace hlxk

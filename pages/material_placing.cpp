@@ -4,30 +4,32 @@
 
 #include "document/page.h"
 #include "editor/character_tool_services.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
 
-int PlaceMaterialOnPages(TForm1& form, const AnsiString& name, const AnsiString& file, TMaterialInsertion how,
-                         const AnsiString& text) {
+int PlaceMaterialOnPages(TOpenDocument& document, TMainDisplay& display, const AnsiString& name, const AnsiString& file,
+                         TMaterialInsertion how, const AnsiString& text) {
+  TDocument& doc = document.Document();
   TStringList groups;
   SplitMaterialGroups(text, groups);
-  form.SuitSpeed = 0;
-  form.SuitStyleLow = 1000;
-  form.SuitStyleHigh = 1005;
+  int suitLow = 1000;
+  display.SetSuitStyle(0, suitLow, 1005);
   int largestSuit = 0;
   bool suitSeen = false;
-  const int first = std::max(form.Doc.CurPage, 0);
+  const int first = std::max(doc.CurPage, 0);
   for (int k = 0; k < groups.Count(); ++k) {
     const int index = first + k;
-    TP* page = form.Doc.Page(index);
+    TP* page = doc.Page(index);
     if (page != nullptr) {
       page->ParseRawText();
       page->PlaybackCached = page->ThumbCached = false;
     } else {
-      page = form.Doc.Page(form.AppendNewPage());
+      page = doc.Page(document.AppendNewPage());
       if (page == nullptr) break;
     }
     int target = page->FirstEmptyLayer();
@@ -41,20 +43,20 @@ int PlaceMaterialOnPages(TForm1& form, const AnsiString& name, const AnsiString&
       largestSuit = std::max(largestSuit, TextToInt(page->suitStyle));
       suitSeen = true;
     }
-    form.Doc.DocModified = true;
+    doc.DocModified = true;
     if (layer.GroupCount < 1) return groups.Count();
-    layer.Group(layer.GroupCount - 1)->CenterFrameAt(form.Doc.PaperWidth / 2.0, form.Doc.PaperHeight / 2.0);
+    layer.Group(layer.GroupCount - 1)->CenterFrameAt(doc.PaperWidth / 2.0, doc.PaperHeight / 2.0);
     page->DeleteFrameRects();
     if (!suitSeen) continue;
     if (largestSuit >= 1000) {
-      form.SuitStyleHigh = largestSuit;
       if (largestSuit >= 1200)
-        form.SuitStyleLow = 1200;
+        suitLow = 1200;
       else if (largestSuit >= 1100)
-        form.SuitStyleLow = 1100;
-      form.Doc.EditMode = std::max(form.Doc.EditMode, 2);
-    } else if (form.Doc.EditMode <= 0) {
-      form.Doc.EditMode = 1;
+        suitLow = 1100;
+      display.SetSuitStyle(0, suitLow, largestSuit);
+      doc.EditMode = std::max(doc.EditMode, 2);
+    } else if (doc.EditMode <= 0) {
+      doc.EditMode = 1;
     }
     page->RebuildLayers();
     page->AddPositioningBlock(true);
@@ -63,9 +65,9 @@ int PlaceMaterialOnPages(TForm1& form, const AnsiString& name, const AnsiString&
   return groups.Count();
 }
 
-int PlaceMaterialOnCurrentPage(TForm1& form, const AnsiString& name, const AnsiString& file,
-                               TMaterialInsertion how, const AnsiString& text) {
-  TP* page = form.Doc.Current();
+int PlaceMaterialOnCurrentPage(TDocument& doc, const AnsiString& name, const AnsiString& file, TMaterialInsertion how,
+                               const AnsiString& text) {
+  TP* page = doc.Current();
   if (page == nullptr) return 0;
   TStringList groups;
   SplitMaterialGroups(text, groups);
@@ -77,20 +79,20 @@ int PlaceMaterialOnCurrentPage(TForm1& form, const AnsiString& name, const AnsiS
   page->CurrentLayer = target;
   TL& layer = *page->Layer(target);
   layer.AddMaterial(name, file, groups[0], 0, 0, how.select, how.oneGroup);
-  form.Doc.DocModified = true;
+  doc.DocModified = true;
   if (layer.GroupCount < 1) return 0;
-  layer.Group(layer.GroupCount - 1)->CenterFrameAt(form.Doc.PaperWidth / 2.0, form.Doc.PaperHeight / 2.0);
+  layer.Group(layer.GroupCount - 1)->CenterFrameAt(doc.PaperWidth / 2.0, doc.PaperHeight / 2.0);
   page->DeleteFrameRects();
   return 1;
 }
 
-void ShowPlacedMaterial(TForm1& form, int pagesBefore) {
-  if (form.Doc.PageCount != pagesBefore && form.GroupedPageList) form.RebuildPageGroups();
-  form.InvalidatePageCache();
-  form.RenderPage();
-  form.RefreshPageList();
-  form.RefreshLayerList();
-  form.UpdateSelectionPanels();
+void ShowPlacedMaterial(const TDocument& doc, TMainDisplay& display, int pagesBefore) {
+  if (doc.PageCount != pagesBefore) display.RegroupPageList();
+  display.InvalidatePageCache();
+  display.RenderPage();
+  display.RefreshPageList();
+  display.RefreshLayerList();
+  display.UpdateSelectionPanels();
 }
 
 }  // namespace hlxk

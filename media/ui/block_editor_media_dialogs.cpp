@@ -2,6 +2,7 @@
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "foundation/material_lookup.h"
+#include "media/ui/media_hosts.h"
 #include "media/ui/sound_clipper_window.h"
 #include "platform/sound_output.h"
 
@@ -11,16 +12,16 @@ namespace {
 
 class TMediaBlockEditorDialogs final : public TBlockEditorDialogs {
  public:
-  TForm1* Form = nullptr;
+  const TMediaHosts* Hosts = nullptr;
 
   // The sound clipper, modal, closing after a cut; the cut file shortened.
   std::optional<AnsiString> ClipSound(const AnsiString& path) override {
-    if (Form == nullptr) return std::nullopt;
+    if (Hosts == nullptr) return std::nullopt;
     // Neither player may hold the file while it is cut.
     platform::SoundOutput(platform::kBackgroundChannel).Release();
     platform::SoundOutput(platform::kVoiceChannel).Release();
-    if (OpenSoundClipper(*Form, ExpandBareFileName(path), 1, true) != 6) return std::nullopt;
-    const AnsiString cut = PrepareSoundClipper(*Form).Clipper().CurrentFile();
+    if (OpenSoundClipper(Hosts->folders, Hosts->workspaces, ExpandBareFileName(path), 1, true) != 6) return std::nullopt;
+    const AnsiString cut = PrepareSoundClipper(Hosts->folders, Hosts->workspaces).Clipper().CurrentFile();
     if (cut.empty()) return std::nullopt;
     return ShortenMaterialPath(cut);
   }
@@ -33,9 +34,9 @@ TMediaBlockEditorDialogs& Dialogs() {
 
 }  // namespace
 
-void InstallBlockEditorMediaDialogs(TForm1* form) {
-  Dialogs().Form = form;
-  if (form != nullptr)
+void InstallBlockEditorMediaDialogs(const TMediaHosts* hosts) {
+  Dialogs().Hosts = hosts;
+  if (hosts != nullptr)
     SetBlockEditorDialogs(&Dialogs());
   else if (&BlockEditorDialogs() == &Dialogs())
     SetBlockEditorDialogs(nullptr);

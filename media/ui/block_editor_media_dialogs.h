@@ -6,10 +6,11 @@
 
 namespace hlxk {
 
-class TForm1;
+struct TMediaHosts;
 
-// Installs the dialogs for the main window's form; nullptr takes them away
-// again (only when they are still the installed ones).
-void InstallBlockEditorMediaDialogs(TForm1* form);
+// Installs the dialogs for the main window's parts (kept by the caller);
+// nullptr takes them away again (only when they are still the installed
+// ones).
+void InstallBlockEditorMediaDialogs(const TMediaHosts* hosts);
 
 }  // namespace hlxk

@@ -9,8 +9,9 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-TDrawingRecorderPanel::TDrawingRecorderPanel(TForm1& form, QWidget* area)
-    : QWidget(area), recorder_(form) {
+TDrawingRecorderPanel::TDrawingRecorderPanel(TOpenDocument& document, TMainDisplay& display,
+                                             const TPaperDrawing& drawing, QWidget* area)
+    : QWidget(area), recorder_(document, display, drawing) {
   setObjectName(QStringLiteral("Pn_Stop_Rec_Draw"));
   setAutoFillBackground(true);
   auto* row = new QHBoxLayout(this);

@@ -14,7 +14,8 @@ namespace hlxk {
 class TDrawingRecorderPanel : public QWidget {
  public:
   // `area`: the drawing scroll box's client area, where the panel stands.
-  TDrawingRecorderPanel(TForm1& form, QWidget* area);
+  TDrawingRecorderPanel(TOpenDocument& document, TMainDisplay& display, const TPaperDrawing& drawing,
+                        QWidget* area);
 
   // "记录操作画面(&D)": after the save question the panel shows and the
   // recording waits for the first press on the canvas.

@@ -7,7 +7,8 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/open_document.h"
 
 namespace hlxk {
 
@@ -15,15 +16,17 @@ namespace {
 QPointer<Tdlg_full_scr> the_viewer;
 }
 
-Tdlg_full_scr::Tdlg_full_scr(TForm1& form, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), form_(form) {
+Tdlg_full_scr::Tdlg_full_scr(const TOpenDocument& document, TPagePictures& pictures, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      document_(document),
+      pictures_(pictures) {
   setObjectName(QStringLiteral("dlg_full_scr"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 }
 
 void Tdlg_full_scr::ShowCurrentPage() {
-  PageIndex = form_.Doc.CurPage;
+  PageIndex = document_.Document().CurPage;
   ShowPage(PageIndex);
 }
 
@@ -41,12 +44,12 @@ void Tdlg_full_scr::ShowPage(int index) {
   PageIndex = index;
   if (ViewPicture.Width() != width() || ViewPicture.Height() != height())
     ViewPicture.SetSize(width(), height());
-  view_.ShowPage(form_, index, ViewPicture);
+  view_.ShowPage(document_, pictures_, index, ViewPicture);
   update();
 }
 
 void Tdlg_full_scr::Move(TViewerMove move) {
-  const int target = ViewerMoveTarget(move, PageIndex, form_.Doc.PageCount);
+  const int target = ViewerMoveTarget(move, PageIndex, document_.Document().PageCount);
   if (target >= 0) ShowPage(target);
 }
 
@@ -112,8 +115,8 @@ void Tdlg_full_scr::wheelEvent(QWheelEvent* event) {
   if (dy < 0) Move(TViewerMove::kNext);
 }
 
-Tdlg_full_scr& ShowFullScreen(TForm1& form, QWidget* parent) {
-  if (!the_viewer) the_viewer = new Tdlg_full_scr(form, parent);
+Tdlg_full_scr& ShowFullScreen(const TOpenDocument& document, TPagePictures& pictures, QWidget* parent) {
+  if (!the_viewer) the_viewer = new Tdlg_full_scr(document, pictures, parent);
   the_viewer->Open();
   return *the_viewer;
 }

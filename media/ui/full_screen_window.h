@@ -14,11 +14,12 @@
 
 namespace hlxk {
 
-class TForm1;
+class TOpenDocument;
+class TPagePictures;
 
 class Tdlg_full_scr : public QWidget {
  public:
-  explicit Tdlg_full_scr(TForm1& form, QWidget* parent = nullptr);
+  Tdlg_full_scr(const TOpenDocument& document, TPagePictures& pictures, QWidget* parent = nullptr);
 
   void ShowCurrentPage();
   // Shown (again): from the main window's current page.
@@ -42,13 +43,14 @@ class Tdlg_full_scr : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  TForm1& form_;
+  const TOpenDocument& document_;
+  TPagePictures& pictures_;
   TFullScreenView view_;
   bool drawn_ = false;
 };
 
 // The one viewer, made on first use; shown maximised (not modal).
-Tdlg_full_scr& ShowFullScreen(TForm1& form, QWidget* parent);
+Tdlg_full_scr& ShowFullScreen(const TOpenDocument& document, TPagePictures& pictures, QWidget* parent);
 // The viewer when it is made (for the main window's own rendering).
 Tdlg_full_scr* FullScreenWindow();
 

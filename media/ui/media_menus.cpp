@@ -25,11 +25,10 @@ using namespace hlxk::literals;
 
 namespace {
 
-QAction* Command(TForm1& form, QMenu* menu, const AnsiString& caption, const char* name,
-                 std::function<void()> run) {
+QAction* Command(QMenu* menu, const AnsiString& caption, const char* name, std::function<void()> run) {
   QAction* action = menu->addAction(Q(caption));
   action->setObjectName(QString::fromLatin1(name));
-  QObject::connect(action, &QAction::triggered, menu, Offered(form, name, std::move(run)));
+  QObject::connect(action, &QAction::triggered, menu, Offered(name, std::move(run)));
   return action;
 }
 
@@ -45,13 +44,13 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   auto* window = dynamic_cast<MainWindow*>(services.Window());
   if (window == nullptr) return;
   TMediaWindowServices* s = &services;
-  TForm1& f = services.Form();
+  const TMediaHosts& hosts = services.Hosts();
   const QList<QAction*> top = window->menuBar()->actions();
   if (!top.isEmpty() && top.first()->menu() != nullptr) {
     QMenu* file = top.first()->menu();
     QAction* gif2 = new QAction(Q("组合文件生成动态图片(G&IF格式)"_gbk), file);
     gif2->setObjectName(QStringLiteral("GIF2"));
-    QObject::connect(gif2, &QAction::triggered, file, Offered(f, "GIF2", [s] { s->DocumentsToGif(); }));
+    QObject::connect(gif2, &QAction::triggered, file, Offered("GIF2", [s] { s->DocumentsToGif(); }));
     // After the picture exports (before the entry that follows them).
     const QList<QAction*> entries = file->actions();
     const qsizetype at = entries.indexOf(FindAction(file, "B11"));
@@ -62,33 +61,33 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   }
   QMenu* media = window->menuBar()->addMenu(Q("媒体(&M)"_gbk));
   media->setObjectName(QStringLiteral("MediaMenu"));
-  Command(f, media, "幻灯片(&G)"_gbk, "G_Slides", [s] { s->ShowSlides(); });
-  Command(f, media, "记录操作画面(&D)"_gbk, "D7", [s] { s->RecordDrawing(); });
+  Command(media, "幻灯片(&G)"_gbk, "G_Slides", [s] { s->ShowSlides(); });
+  Command(media, "记录操作画面(&D)"_gbk, "D7", [s] { s->RecordDrawing(); });
   media->addSeparator();
-  Command(f, media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
-  Command(f, media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
-  Command(f, media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
-  Command(f, media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
-    VideoToolWindow(s->Form().ExeDir, s->Form().TempDir, s->Window()).show();
+  Command(media, "组合图片生成GIF"_gbk, "MergeToGif", [s] { s->PicturesToGif(); });
+  Command(media, "分离GIF每一帧(&J)"_gbk, "GIFJPGJ1", [s] { s->SplitGif(); });
+  Command(media, "分离视频每一帧(&V)"_gbk, "JPGV1", [s] { s->SplitVideo(); });
+  Command(media, "视频音频剪辑(&V)"_gbk, "N_VideoTool", [s] {
+    VideoToolWindow(s->Hosts().folders.ProgramFolder(), s->Hosts().folders.TempFolder(), s->Window()).show();
   });
   media->addSeparator();
-  Command(f, media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
-  Command(f, media, "分割图片并下载(&S)"_gbk, "S15", [s] { SplitPictureForPhone(s->Form(), s->Window()); });
-  Command(f, media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });
+  Command(media, "手机下载图片(&H)"_gbk, "D8", [s] { s->PhonePictures(); });
+  Command(media, "分割图片并下载(&S)"_gbk, "S15", [s] { SplitPictureForPhone(s->Hosts().folders, s->Window()); });
+  Command(media, "手机编程文件(&T)"_gbk, "T10", [s] { s->ProgramText(); });
   media->addSeparator();
-  Command(f, media, "录音(&R)"_gbk, "MM_Record", [s] {
+  Command(media, "录音(&R)"_gbk, "MM_Record", [s] {
     if (TVoiceMenu* v = s->VoiceMenu()) v->Record();
   });
-  Command(f, media, "文字合成语音(&T)"_gbk, "MM_TTS", [s] {
+  Command(media, "文字合成语音(&T)"_gbk, "MM_TTS", [s] {
     if (TVoiceMenu* v = s->VoiceMenu()) v->Synthesise();
   });
-  Command(f, media, "歌曲配字幕与动画(&S)"_gbk, "N124", [s] { OpenSoundClipper(s->Form(), {}, 0, true); });
-  Command(f, media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
+  Command(media, "歌曲配字幕与动画(&S)"_gbk, "N124", [s] { OpenSoundClipper(s->Hosts().folders, s->Hosts().workspaces, {}, 0, true); });
+  Command(media, "二维码产生器(&H)"_gbk, "N190", [window] { ShowQrCodeMaker(window); });
 
-  if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(services.Form(), list);
+  if (auto* list = window->findChild<PageListWidget*>()) new TPageTrackBar(hosts.document, hosts.display, list);
   if (auto* box = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")))
-    s->SetRecorderPanel(new TDrawingRecorderPanel(services.Form(), box->viewport()));
-  s->SetVoiceMenu(new TVoiceMenu(services.Form(), window, window->Paper()));
+    s->SetRecorderPanel(new TDrawingRecorderPanel(hosts.document, hosts.display, hosts.drawing, box->viewport()));
+  s->SetVoiceMenu(new TVoiceMenu(hosts, window, window->Paper()));
 
   // SB_Play and SB_Stop share one place in the footer, one shown at a time:
   // a second press there stops.  The press plays: the left button once
@@ -104,10 +103,10 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   stop->hide();
   window->statusBar()->insertWidget(0, play);
   window->statusBar()->insertWidget(1, stop);
-  play->onPress = [s, &f](TMouseButton button) {
-    Offered(f, "SB_Play", [s, button] { s->Form().StartPagePlayback(button == TMouseButton::kRight); })();
+  play->onPress = [window](TMouseButton button) {
+    Offered("SB_Play", [window, button] { window->Form().StartPagePlayback(button == TMouseButton::kRight); })();
   };
-  QObject::connect(stop, &QToolButton::clicked, window, Offered(f, "SB_Stop", [s] { s->StopPlayback(); }));
+  QObject::connect(stop, &QToolButton::clicked, window, Offered("SB_Stop", [s] { s->StopPlayback(); }));
   QPointer<QToolButton> playShown(play), stopShown(stop);
   s->Playback().StateChanged = [s, playShown, stopShown] {
     if (!playShown || !stopShown) return;

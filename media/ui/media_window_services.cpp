@@ -5,8 +5,13 @@
 #include <QImage>
 #include <QPointer>
 
-#include "editor/main_window_model.h"
-#include "editor/settings_file.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
+#include "editor/main_window_view.h"
+#include "editor/open_document.h"
+#include "editor/page_pictures.h"
+#include "editor/web_user.h"
+#include "editor/work_folders.h"
 #include "foundation/command_runner.h"
 #include "foundation/text_helpers.h"
 #include "media/mp4_export.h"
@@ -43,11 +48,12 @@ AnsiString TMediaWindowServices::ChangeUserName(const AnsiString& userId, const 
 void TMediaWindowServices::ExportMp4() {
   StopPlayback();
   Tdlg_video_size& dialog = VideoSizeDialog(window_);
-  dialog.SetOriginalSize(form_.PaperWidth, form_.PaperHeight);
+  dialog.SetOriginalSize(hosts_.pictures.PaperPixelWidth(), hosts_.pictures.PaperPixelHeight());
   if (dialog.exec() != 1) return;
   CommandLog log;
-  const TMp4ExportResult result = RenderMp4(form_, dialog.GetWidth(), dialog.GetHeight(), log);
-  if (ReportMp4Export(form_, result, log)) ShowPhoneDownload(window_, result.video);
+  const TMp4ExportResult result = RenderMp4(hosts_.document.Document(), hosts_.pictures, hosts_.folders, dialog.GetWidth(),
+                                             dialog.GetHeight(), log);
+  if (ReportMp4Export(hosts_.folders, result, log)) ShowPhoneDownload(window_, result.video);
 }
 
 bool TMediaWindowServices::AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) {
@@ -62,7 +68,7 @@ bool TMediaWindowServices::AskVideoSize(int paperWidth, int paperHeight, int& wi
 
 void TMediaWindowServices::ShareFile(const AnsiString& title, const AnsiString& author,
                                      const AnsiString& file, CommandProgress* lentProgress) {
-  ShowShareDialog(window_, form_.ExeDir, title, author, file, lentProgress);
+  ShowShareDialog(window_, hosts_.folders.ProgramFolder(), title, author, file, lentProgress);
 }
 
 AnsiString TMediaWindowServices::LastShareAddress() { return ShareAddress(); }
@@ -74,40 +80,42 @@ void TMediaWindowServices::ClearShareAddress() { ShareAddress().clear(); }
 void TMediaWindowServices::PhoneDownload() {
   const AnsiString path = platform::Ui().AskOpenFileName(
       "视频文件|*.avi;*.mp4;*.mov;*.mpg;*.mpeg;*.rm;*.rmvb;*.flv;*.divx;*.wmv;*.mkv|所有文件|*.*"_gbk,
-      form_.Doc.DocFileName);
+      hosts_.document.Document().DocFileName);
   if (!path.empty()) ShowPhoneDownload(window_, path);
 }
 
 TMediaServices::TPhoneReceipt TMediaWindowServices::ReceiveFromPhone(const AnsiString& folder, const AnsiString&,
                                                                      bool videoTools) {
   static QPointer<Tdlg_read_sj> window;
-  if (!window) window = new Tdlg_read_sj(form_.ExeDir, window_);
+  if (!window) window = new Tdlg_read_sj(hosts_.folders.ProgramFolder(), window_);
   return hlxk::ReceiveFromPhone(*window, folder, videoTools);
 }
 
 void TMediaWindowServices::SavePagePicture() {
   StopPlayback();
-  if (form_.CurrentPage() == nullptr) return;
-  const AnsiString doc = form_.Doc.DocFileName;
+  TDocument& document = hosts_.document.Document();
+  if (document.Current() == nullptr) return;
+  const AnsiString doc = document.DocFileName;
   platform::FileDialogRequest request;
   request.filter = "JPEG图片文件(*.jpg)|*.jpg|PNG图片文件(*.png)|*.png"_gbk;
   if (!doc.empty())
-    request.defaultPath = platform::ChangeFileExt(doc, "") + IntToText(form_.Doc.CurPage + 1);
+    request.defaultPath = platform::ChangeFileExt(doc, "") + IntToText(document.CurPage + 1);
   request.defaultExt = "jpg";
   const AnsiString path = platform::Ui().AskSaveFileName(request);
-  if (!path.empty() && !SavePageAsPicture(form_, path, false))
+  if (!path.empty() && !SavePageAsPicture(document, hosts_.pictures, path, false))
     platform::Ui().ShowMessage("图片没有保存："_gbk + platform::DisplayPath(path), "提示"_gbk,
                                platform::kMsgOk);
 }
 
 void TMediaWindowServices::ExportGif() {
   StopPlayback();
-  if (form_.Doc.DocFileName.empty()) {
+  const TDocument& document = hosts_.document.Document();
+  if (document.DocFileName.empty()) {
     platform::Ui().ShowMessage("先保存文件"_gbk, "提示"_gbk, platform::kMsgOk);
     return;
   }
-  const AnsiString gif = platform::ChangeFileExt(form_.Doc.DocFileName, ".gif");
-  if (!RenderGif(form_, gif)) {
+  const AnsiString gif = platform::ChangeFileExt(document.DocFileName, ".gif");
+  if (!RenderGif(document, hosts_.pictures, gif)) {
     platform::Ui().ShowMessage("遗憾，没有正确生成！"_gbk, "提示"_gbk, platform::kMsgOk);
     return;
   }
@@ -117,7 +125,7 @@ void TMediaWindowServices::ExportGif() {
 
 void TMediaWindowServices::ExportPhoneComic() {
   StopPlayback();
-  const AnsiString folder = hlxk::ExportPhoneComic(form_);
+  const AnsiString folder = hlxk::ExportPhoneComic(hosts_.document.Document(), hosts_.pictures);
   if (!folder.empty()) ShowFolderOnPhone(window_, folder);
 }
 
@@ -136,7 +144,7 @@ void TMediaWindowServices::StartDrawingRecording() {
 
 void TMediaWindowServices::ShowSlides() {
   StopPlayback();
-  ShowFullScreen(form_, window_);
+  ShowFullScreen(hosts_.document, hosts_.pictures, window_);
 }
 
 void TMediaWindowServices::RecordDrawing() {
@@ -159,23 +167,24 @@ void TMediaWindowServices::DocumentsToGif() {
 
 void TMediaWindowServices::PhonePictures() {
   std::vector<AnsiString> pictures;
-  if (form_.CurrentPage() != nullptr && !form_.IsDocumentEmpty()) {
-    const AnsiString page = platform::JoinPath(form_.TempDir, "tmp.jpg");
-    if (SavePageAsPicture(form_, page, false)) pictures.push_back(page);
+  TDocument& document = hosts_.document.Document();
+  if (document.Current() != nullptr && !hosts_.document.IsDocumentEmpty()) {
+    const AnsiString page = platform::JoinPath(hosts_.folders.TempFolder(), "tmp.jpg");
+    if (SavePageAsPicture(document, hosts_.pictures, page, false)) pictures.push_back(page);
   }
   const QImage held = QGuiApplication::clipboard()->image();
   if (!held.isNull()) {
-    const AnsiString png = platform::JoinPath(form_.TempDir, "tmp.png");
+    const AnsiString png = platform::JoinPath(hosts_.folders.TempFolder(), "tmp.png");
     if (held.save(platform::ModelToQPath(png), "PNG")) pictures.push_back(png);
   }
   ShowPicturesOnPhone(window_, pictures);
 }
 
 void TMediaWindowServices::ProgramText() {
-  ShowProgramTextWindow(window_, form_.Settings != nullptr ? form_.Settings->UserId : AnsiString());
+  ShowProgramTextWindow(window_, hosts_.user.WebUserId());
 }
 
-AnsiString TMediaWindowServices::SynthesizeSpeech() { return AskSynthesizedSound(form_); }
+AnsiString TMediaWindowServices::SynthesizeSpeech() { return AskSynthesizedSound(hosts_.folders); }
 
 void TMediaWindowServices::SplitGif() {
   platform::FileDialogRequest request;
@@ -195,7 +204,7 @@ void TMediaWindowServices::SplitGif() {
     platform::Ui().ShowMessage(reason, "提示"_gbk, platform::kMsgOk);
     return;
   }
-  form_.View().OpenFolder(folder);
+  hosts_.display.View().OpenFolder(folder);
 }
 
 void TMediaWindowServices::SplitVideo() {
@@ -204,21 +213,21 @@ void TMediaWindowServices::SplitVideo() {
   if (video.empty()) return;
   platform::Ui().ProgressStart({}, 10);
   AnsiString reason;
-  const AnsiString folder = SplitVideoFrames(form_, video, reason);
+  const AnsiString folder = SplitVideoFrames(hosts_.folders, video, reason);
   platform::Ui().ProgressFinish();
   if (folder.empty()) {
     platform::Ui().ShowMessage(reason, "提示"_gbk, platform::kMsgOk);
     return;
   }
-  form_.View().OpenFolder(folder);
+  hosts_.display.View().OpenFolder(folder);
 }
 
-std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(TForm1& form, QWidget* window) {
-  auto services = std::make_unique<TMediaWindowServices>(form, window);
+std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(const TMediaHosts& hosts, QWidget* window) {
+  auto services = std::make_unique<TMediaWindowServices>(hosts, window);
   SetMediaServices(services.get());
   InstallMediaMenus(*services);
   InstallRunPlatformSpeech();
-  InstallBlockEditorMediaDialogs(&form);
+  InstallBlockEditorMediaDialogs(&services->Hosts());
   return services;
 }
 

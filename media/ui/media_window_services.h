@@ -3,7 +3,8 @@
 // of any file, the picture exports, the full-screen viewer and the drawing
 // recorder.  InstallMediaWindowServices puts them in for the window's life;
 // on the program's main window it also adds the media commands to its menus
-// (media/ui/media_menus.h).
+// (media/ui/media_menus.h).  They reach the main window through the narrow
+// interfaces of media/ui/media_hosts.h.
 #pragma once
 
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include "editor/media_services.h"
 #include "media/playback.h"
+#include "media/ui/media_hosts.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/voice_menu.h"
 
@@ -18,14 +20,13 @@ class QWidget;
 
 namespace hlxk {
 
-class TForm1;
 class TDrawingRecorderPanel;
 class TVoiceMenu;
 
 class TMediaWindowServices : public TMediaServices {
  public:
-  TMediaWindowServices(TForm1& form, QWidget* window)
-      : form_(form), window_(window), playback_(form) {}
+  TMediaWindowServices(const TMediaHosts& hosts, QWidget* window)
+      : hosts_(hosts), window_(window), playback_(hosts.document, hosts.display, hosts.pictures, hosts.folders) {}
   // Page playback on the canvas (a stop while nothing plays does nothing).
   bool PlaybackRunning() override { return playback_.Playing(); }
   void StopPlayback() override {
@@ -88,12 +89,12 @@ class TMediaWindowServices : public TMediaServices {
   TDrawingRecorderPanel* RecorderPanel() { return recorderPanel_.data(); }
   void SetVoiceMenu(TVoiceMenu* menu) { voiceMenu_ = menu; }
   TVoiceMenu* VoiceMenu() { return voiceMenu_.data(); }
-  TForm1& Form() { return form_; }
+  const TMediaHosts& Hosts() const { return hosts_; }
   QWidget* Window() { return window_; }
   TPagePlayback& Playback() { return playback_; }
 
  private:
-  TForm1& form_;
+  TMediaHosts hosts_;
   QWidget* window_;
   TPagePlayback playback_;
   QPointer<TDrawingRecorderPanel> recorderPanel_;
@@ -102,7 +103,7 @@ class TMediaWindowServices : public TMediaServices {
 
 // Installs the services (and takes them out again when the result is
 // destroyed).
-std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(TForm1& form, QWidget* window);
+std::unique_ptr<TMediaWindowServices> InstallMediaWindowServices(const TMediaHosts& hosts, QWidget* window);
 void UninstallMediaWindowServices();
 
 }  // namespace hlxk

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "editor/main_window_model.h"
+#include "editor/tutorial_services.h"
 
 namespace hlxk {
 
-inline std::function<void()> Offered(TForm1& form, const char* name, std::function<void()> run) {
-  return [&form, name, run = std::move(run)] {
-    if (!form.TutorialTakesButton(name)) run();
+inline std::function<void()> Offered(const char* name, std::function<void()> run) {
+  return [name, run = std::move(run)] {
+    if (!TutorialServices().ButtonClick(name)) run();
   };
 }
 

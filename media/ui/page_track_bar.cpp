@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
+#include "editor/main_window_view.h"
+#include "editor/open_document.h"
 #include "media/page_track.h"
 #include "media/ui/offered_command.h"
 #include "platform/qt_text.h"
@@ -29,8 +32,8 @@ QToolButton* Button(QWidget* parent, const char* name, const AnsiString& hint, c
 
 }  // namespace
 
-TPageTrackBar::TPageTrackBar(TForm1& form, QWidget* pageList)
-    : QWidget(pageList->parentWidget()), form_(form), pageList_(pageList) {
+TPageTrackBar::TPageTrackBar(TOpenDocument& document, TMainDisplay& display, QWidget* pageList)
+    : QWidget(pageList->parentWidget()), document_(document), display_(display), pageList_(pageList) {
   setObjectName(QStringLiteral("PnP"));
   setFixedSize(18, 216);
   setMouseTracking(true);
@@ -51,23 +54,23 @@ TPageTrackBar::TPageTrackBar(TForm1& form, QWidget* pageList)
   SB_Go = Button(this, "SB_Go", "到第几秒"_gbk, QStringLiteral("s"), 200 - 34);
   SB_Go1 = Button(this, "SB_Go1", "到第几页"_gbk, QStringLiteral("p"), 200 - 17);
   AskNumber = [this](const AnsiString& caption, int& value) {
-    return form_.View().AskNumber(caption, value);
+    return display_.View().AskNumber(caption, value);
   };
-  connect(SpeedButton44, &QToolButton::clicked, this, Offered(form_, "SpeedButton44", [this] {
-    GoToTrackPage(form_, 0);
+  connect(SpeedButton44, &QToolButton::clicked, this, Offered("SpeedButton44", [this] {
+    GoToTrackPage(document_.Document(), display_, 0);
     PlaceTrackKnob();
   }));
-  connect(SpeedButton45, &QToolButton::clicked, this, Offered(form_, "SpeedButton45", [this] {
-    GoToTrackPage(form_, form_.Doc.PageCount - 1);
+  connect(SpeedButton45, &QToolButton::clicked, this, Offered("SpeedButton45", [this] {
+    GoToTrackPage(document_.Document(), display_, document_.Document().PageCount - 1);
     PlaceTrackKnob();
   }));
-  connect(SB_Go, &QToolButton::clicked, this, Offered(form_, "SB_Go", [this] {
+  connect(SB_Go, &QToolButton::clicked, this, Offered("SB_Go", [this] {
     int value = 0;
-    if (AskNumber("请输入秒数"_gbk, value) && GoToSecond(form_, value)) PlaceTrackKnob();
+    if (AskNumber("请输入秒数"_gbk, value) && GoToSecond(document_.Document(), display_, value)) PlaceTrackKnob();
   }));
-  connect(SB_Go1, &QToolButton::clicked, this, Offered(form_, "SB_Go1", [this] {
+  connect(SB_Go1, &QToolButton::clicked, this, Offered("SB_Go1", [this] {
     int value = 0;
-    if (AskNumber("请输入页数"_gbk, value) && GoToTrackPage(form_, value)) PlaceTrackKnob();
+    if (AskNumber("请输入页数"_gbk, value) && GoToTrackPage(document_.Document(), display_, value)) PlaceTrackKnob();
   }));
   Timer_PnP.setInterval(2000);
   connect(&Timer_PnP, &QTimer::timeout, this, [this] { HideWhenLeft(); });
@@ -90,16 +93,16 @@ void TPageTrackBar::Reveal() {
 }
 
 void TPageTrackBar::PlaceTrackKnob() {
-  const int top = TrackKnobTop(form_.Doc.CurPage, form_.Doc.PageCount);
+  const int top = TrackKnobTop(document_.Document().CurPage, document_.Document().PageCount);
   if (top >= 0) PnPB->move(PnPB->x(), top);
 }
 
 void TPageTrackBar::GoToTrackY(int y) {
-  if (GoToTrackPage(form_, PageAtTrackY(form_.Doc.PageCount, y))) PlaceTrackKnob();
+  if (GoToTrackPage(document_.Document(), display_, PageAtTrackY(document_.Document().PageCount, y))) PlaceTrackKnob();
 }
 
 void TPageTrackBar::ShowTrackHint(int y) {
-  const AnsiString hint = TrackHint(PageAtTrackY(form_.Doc.PageCount, y), form_.Doc.FrameRate);
+  const AnsiString hint = TrackHint(PageAtTrackY(document_.Document().PageCount, y), document_.Document().FrameRate);
   if (!hint.empty() && toolTip() != Q(hint)) setToolTip(Q(hint));
 }
 

@@ -16,12 +16,14 @@ class QToolButton;
 
 namespace hlxk {
 
-class TForm1;
+class TDocument;
+class TMainDisplay;
+class TOpenDocument;
 
 class TPageTrackBar : public QWidget {
  public:
   // Placed on the page list's right edge, in the page list's parent.
-  TPageTrackBar(TForm1& form, QWidget* pageList);
+  TPageTrackBar(TOpenDocument& document, TMainDisplay& display, QWidget* pageList);
 
   // The knob at the current page.
   void PlaceTrackKnob();
@@ -50,7 +52,8 @@ class TPageTrackBar : public QWidget {
 
  private:
   void Place();
-  TForm1& form_;
+  TOpenDocument& document_;
+  TMainDisplay& display_;
   QWidget* pageList_;
   bool dragging_ = false;
 };

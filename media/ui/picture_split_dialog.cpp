@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "editor/main_window_model.h"
+#include "editor/work_folders.h"
 #include "foundation/ui/form_lookup.h"
 #include "media/picture_split.h"
 #include "media/ui/dialog_parts.h"
@@ -48,7 +48,7 @@ void Tdlg_split_graph::SplitPicture(int columns, int rows, const AnsiString& tem
 
 Tdlg_split_graph& SplitGraphDialog() { return *FindOrCreateForm<Tdlg_split_graph>("Tdlg_split_graph"); }
 
-bool SplitPictureForPhone(TForm1& form, QWidget* parent) {
+bool SplitPictureForPhone(const TWorkFolders& folders, QWidget* parent) {
   platform::FileDialogRequest request;
   request.filter =
       "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*"_gbk;
@@ -57,7 +57,7 @@ bool SplitPictureForPhone(TForm1& form, QWidget* parent) {
   Tdlg_split_graph& dialog = SplitGraphDialog();
   dialog.SetPictureFile(picture);
   if (dialog.exec() != 1) return false;
-  dialog.SplitPicture(dialog.GetColumns(), dialog.GetRows(), form.TempDir);
+  dialog.SplitPicture(dialog.GetColumns(), dialog.GetRows(), folders.TempFolder());
   if (dialog.TileFiles.empty()) return false;
   ShowPicturesOnPhone(parent, dialog.TileFiles);
   return true;

@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace hlxk {
 
-class TForm1;
+class TWorkFolders;
 
 class Tdlg_split_graph : public QDialog {
   Q_OBJECT
@@ -41,6 +41,6 @@ Tdlg_split_graph& SplitGraphDialog();
 
 // S15Click: a picture chosen, cut as the dialog says, and its tiles offered
 // to a phone in the picture window.  False when cancelled or nothing was cut.
-bool SplitPictureForPhone(TForm1& form, QWidget* parent);
+bool SplitPictureForPhone(const TWorkFolders& folders, QWidget* parent);
 
 }  // namespace hlxk

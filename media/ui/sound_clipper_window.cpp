@@ -16,7 +16,8 @@
 
 #include "blockeditor/ui/block_editor_window_services.h"
 #include "blockeditor/ui/program_graph_window.h"
-#include "editor/main_window_model.h"
+#include "editor/work_folders.h"
+#include "editor/workspace_entry.h"
 #include "foundation/command_runner.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/text_helpers.h"
@@ -90,8 +91,7 @@ void Tdlg_play_music::SetVideoMergeReplacer(std::function<void(const AnsiString&
   MergeReplacer() = std::move(replace);
 }
 
-Tdlg_play_music::Tdlg_play_music(TForm1* form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), form_(form) {
+Tdlg_play_music::Tdlg_play_music(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Tdlg_play_music"));
   setWindowTitle(Q("声音剪辑、歌曲配字幕与动画"_gbk));
   resize(760, 520);
@@ -332,7 +332,7 @@ void Tdlg_play_music::ConvertPendingVideo() {
   if (pendingVideo_.empty()) return;
   const AnsiString video = std::exchange(pendingVideo_, {});
   TBarProgress progress(Bar);
-  const AnsiString tools = form_ != nullptr ? form_->ExeDir : platform::ExtractFileDir(video);
+  const AnsiString tools = folders_ != nullptr ? folders_->ProgramFolder() : platform::ExtractFileDir(video);
   const AnsiString wav = VideoSoundToWav(tools, video, nullptr, &progress);
   OpenSound(wav);
 }
@@ -341,7 +341,7 @@ void Tdlg_play_music::OpenSound(const AnsiString& file) {
   StopPlaying();
   if (!clipper_.CurrentFile().empty() && !EqualsNoCase(clipper_.CurrentFile(), file))
     clipper_.SaveScript(platform::QStringToGbk(Memo1->toPlainText()));
-  const AnsiString tools = form_ != nullptr ? form_->ExeDir : platform::ExtractFileDir(file);
+  const AnsiString tools = folders_ != nullptr ? folders_->ProgramFolder() : platform::ExtractFileDir(file);
   AnsiString script;
   if (!clipper_.Open(file, tools, &script)) {
     Player().Release();
@@ -424,7 +424,7 @@ void Tdlg_play_music::ConfirmCut() {
   const AnsiString before = clipper_.CurrentFile();
   TBarProgress progress(Bar);
   CommandLog log;
-  const AnsiString tools = form_ != nullptr ? form_->ExeDir : platform::ExtractFileDir(before);
+  const AnsiString tools = folders_ != nullptr ? folders_->ProgramFolder() : platform::ExtractFileDir(before);
   const AnsiString out = clipper_.Cut(tools, &log, &progress);
   HistoryMenu->clear();
   playStartMs_ = 0;
@@ -472,9 +472,8 @@ void Tdlg_play_music::MakeProgram() {
     return;
   }
   Tdlg_program_graph* editor = BlockEditorWindow();
-  if ((editor == nullptr || !editor->isVisible()) && form_ != nullptr) {
-    form_->ProgramLanguage = "g";
-    form_->P10Click();
+  if ((editor == nullptr || !editor->isVisible()) && workspaces_ != nullptr) {
+    workspaces_->EnterVideoProgramming();
     editor = BlockEditorWindow();
   }
   if (editor != nullptr) {
@@ -549,16 +548,17 @@ void Tdlg_play_music::done(int result) {
   QDialog::done(result);
 }
 
-Tdlg_play_music& PrepareSoundClipper(TForm1& form) {
+Tdlg_play_music& PrepareSoundClipper(const TWorkFolders& folders, TWorkspaceEntry& workspaces) {
   const bool made = IsFormCreated("tdlg_play_music");
   auto* window = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
-  if (!made) window->Clipper().LoadHistory(form.ExeDir);
-  window->SetForm(&form);
+  if (!made) window->Clipper().LoadHistory(folders.ProgramFolder());
+  window->SetMainWindow(&folders, &workspaces);
   return *window;
 }
 
-int OpenSoundClipper(TForm1& form, const AnsiString& file, int mode, bool modal) {
-  Tdlg_play_music* window = &PrepareSoundClipper(form);
+int OpenSoundClipper(const TWorkFolders& folders, TWorkspaceEntry& workspaces, const AnsiString& file, int mode,
+                     bool modal) {
+  Tdlg_play_music* window = &PrepareSoundClipper(folders, workspaces);
   window->ReturnAfterCut = mode != 0;
   window->SetContext({});
   window->Reset();

@@ -23,7 +23,8 @@ class QPushButton;
 
 namespace hlxk {
 
-class TForm1;
+class TWorkFolders;
+class TWorkspaceEntry;
 
 // A strip the window draws itself (the timeline and the cut bar): its
 // picture drawn by Paint, its mouse handed to Press, Move and Release with
@@ -45,7 +46,7 @@ class Tdlg_play_music : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tdlg_play_music(TForm1* form = nullptr, QWidget* parent = nullptr);
+  explicit Tdlg_play_music(QWidget* parent = nullptr);
   ~Tdlg_play_music() override;
 
   // Names the caller: "video_merge" disables "复制" and makes a cut replace
@@ -77,9 +78,13 @@ class Tdlg_play_music : public QDialog {
   void MakeProgram();    // "生成动画视频程序"
 
   TSoundClipper& Clipper() { return clipper_; }
-  // The main window whose program folder runs ffmpeg and whose block
-  // editor takes the programs made here.
-  void SetForm(TForm1* form) { form_ = form; }
+  // The main window's program folder, which runs ffmpeg, and its video
+  // workspace, whose block editor takes the programs made here (without
+  // them ffmpeg is looked for beside the file and no editor is opened).
+  void SetMainWindow(const TWorkFolders* folders, TWorkspaceEntry* workspaces) {
+    folders_ = folders;
+    workspaces_ = workspaces;
+  }
   // Whether the sound plays, and where it stands (ms), as this window
   // started, paused and sought it.
   bool Playing() const { return playing_; }
@@ -120,7 +125,8 @@ class Tdlg_play_music : public QDialog {
   void FillHistoryMenu();
   void Tick();
   void Finish();
-  TForm1* form_;
+  const TWorkFolders* folders_ = nullptr;
+  TWorkspaceEntry* workspaces_ = nullptr;
   AnsiString context_, pendingVideo_;
   TSoundClipper clipper_;
   bool playing_ = false;
@@ -129,13 +135,14 @@ class Tdlg_play_music : public QDialog {
   bool finished_ = false;
 };
 
-// The window, made on first use with its history read from the form's
-// program folder, and pointed at the form (also for the video-merge window,
-// which then sets its context and opens its entry).
-Tdlg_play_music& PrepareSoundClipper(TForm1& form);
+// The window, made on first use with its history read from the program
+// folder, and pointed at the main window's folders and workspaces (also for
+// the video-merge window, which then sets its context and opens its entry).
+Tdlg_play_music& PrepareSoundClipper(const TWorkFolders& folders, TWorkspaceEntry& workspaces);
 // The prepared window with its mode taken as ReturnAfterCut, reset for a plain caller; with a file,
 // that file opened and playing.  Modal: the window's result; else shown
 // beside the main window and 0.
-int OpenSoundClipper(TForm1& form, const AnsiString& file, int mode, bool modal);
+int OpenSoundClipper(const TWorkFolders& folders, TWorkspaceEntry& workspaces, const AnsiString& file, int mode,
+                     bool modal);
 
 }  // namespace hlxk

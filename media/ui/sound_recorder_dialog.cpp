@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor/main_window_model.h"
+#include "editor/work_folders.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
@@ -268,18 +268,18 @@ void Tdlg_record::SetRecordingButtons(bool recording) {
   BtPlay->setEnabled(!recording && Files->currentItem() != nullptr);
 }
 
-Tdlg_record& PrepareRecordDialog(TForm1& form) {
+Tdlg_record& PrepareRecordDialog(const TWorkFolders& folders) {
   const bool made = IsFormCreated("tdlg_record");
   auto* dialog = FindOrCreateForm<Tdlg_record>("Tdlg_record");
   if (!made) {
-    if (!form.WorkDir.empty()) dialog->ShowFolder(form.WorkDir);
-    dialog->SetWorkFolder(form.ExeDir);
+    if (const AnsiString work = folders.WorkFolder(); !work.empty()) dialog->ShowFolder(work);
+    dialog->SetWorkFolder(folders.ProgramFolder());
   }
   return *dialog;
 }
 
-bool StartSoundRecording(TForm1& form, const AnsiString& file) {
-  Tdlg_record& dialog = PrepareRecordDialog(form);
+bool StartSoundRecording(const TWorkFolders& folders, const AnsiString& file) {
+  Tdlg_record& dialog = PrepareRecordDialog(folders);
   if (platform::FileExists(file)) QFile::remove(platform::ModelToQPath(file));
   return dialog.StartRecording(file);
 }

@@ -19,7 +19,7 @@ class QToolButton;
 
 namespace hlxk {
 
-class TForm1;
+class TWorkFolders;
 
 class Tdlg_record : public QDialog {
   Q_OBJECT
@@ -69,10 +69,10 @@ class Tdlg_record : public QDialog {
 };
 
 // Tdlg_record made on first use and pointed at the program folder.
-Tdlg_record& PrepareRecordDialog(TForm1& form);
+Tdlg_record& PrepareRecordDialog(const TWorkFolders& folders);
 // Records into the file (an existing one deleted first) without showing
 // the window; false when it cannot start.
-bool StartSoundRecording(TForm1& form, const AnsiString& file);
+bool StartSoundRecording(const TWorkFolders& folders, const AnsiString& file);
 // Ends such a recording when the recorder exists.
 void StopSoundRecording();
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/form_lookup.h"
 #include "media/platform_speech.h"
@@ -207,17 +207,17 @@ Tdlg_speak_list::Tdlg_speak_list(QWidget* parent) : QDialog(parent, Qt::Dialog |
           [this](QListWidgetItem* item) { EditRow(ListBox1->row(item)); });
 }
 
-void Tdlg_speak_list::Fill(TForm1& form) {
-  form_ = &form;
+void Tdlg_speak_list::Fill(TDocument& doc) {
+  doc_ = &doc;
   TStringList lines;
-  PageVoiceLines(form.Doc, lines);
+  PageVoiceLines(doc, lines);
   ListBox1->clear();
   for (const AnsiString& line : lines) ListBox1->addItem(Q(line));
 }
 
 TP* Tdlg_speak_list::PageOfRow(int row) const {
-  if (form_ == nullptr || row < 0 || row >= ListBox1->count()) return nullptr;
-  return form_->Doc.Page(PageOfVoiceLine(platform::QStringToGbk(ListBox1->item(row)->text())));
+  if (doc_ == nullptr || row < 0 || row >= ListBox1->count()) return nullptr;
+  return doc_->Page(PageOfVoiceLine(platform::QStringToGbk(ListBox1->item(row)->text())));
 }
 
 void Tdlg_speak_list::PlaySelected() {
@@ -233,14 +233,14 @@ void Tdlg_speak_list::EditRow(int row) {
   speak.ShowAllButton(false);
   if (speak.exec() != 1) return;
   speak.StoreInto(*page);
-  form_->Doc.DocModified = true;
+  doc_->DocModified = true;
 }
 
 Tdlg_speak& SpeakDialog() { return *FindOrCreateForm<Tdlg_speak>("Tdlg_speak"); }
 Tdlg_speak_list& SpeakListDialog() { return *FindOrCreateForm<Tdlg_speak_list>("Tdlg_speak_list"); }
 
-int EditPageSpeech(TForm1& form) {
-  TP* page = form.CurrentPage();
+int EditPageSpeech(TDocument& doc) {
+  TP* page = doc.Current();
   if (page == nullptr) return 0;
   page->ParseRawText();
   Tdlg_speak& speak = SpeakDialog();
@@ -249,10 +249,10 @@ int EditPageSpeech(TForm1& form) {
   const int result = speak.exec();
   if (result == 1) {
     speak.StoreInto(*page);
-    form.Doc.DocModified = true;
+    doc.DocModified = true;
   } else if (result == kSpeakAllLines) {
     Tdlg_speak_list& list = SpeakListDialog();
-    list.Fill(form);
+    list.Fill(doc);
     list.exec();
   }
   return result;

@@ -21,7 +21,7 @@ class QToolButton;
 
 namespace hlxk {
 
-class TForm1;
+class TDocument;
 class TP;
 
 // The dialog's results besides OK (1) and Cancel (2).
@@ -75,7 +75,7 @@ class Tdlg_speak_list : public QDialog {
  public:
   explicit Tdlg_speak_list(QWidget* parent = nullptr);
   // The rows of the document's speech lines (PageVoiceLines).
-  void Fill(TForm1& form);
+  void Fill(TDocument& doc);
   // "播放": the selected row's page speaks its line.
   void PlaySelected();
   // A double click: the row's page in the speech dialog ("全部语音" hidden);
@@ -91,7 +91,7 @@ class Tdlg_speak_list : public QDialog {
 
  private:
   TP* PageOfRow(int row) const;
-  TForm1* form_ = nullptr;
+  TDocument* doc_ = nullptr;
 };
 
 // The dialogs of the program.
@@ -102,6 +102,6 @@ Tdlg_speak_list& SpeakListDialog();
 // OK the page takes it (the document is marked changed); "全部语音" opens the
 // list of every page's line.  The result of the speech dialog (0 without a
 // current page).
-int EditPageSpeech(TForm1& form);
+int EditPageSpeech(TDocument& doc);
 
 }  // namespace hlxk

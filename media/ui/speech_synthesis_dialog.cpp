@@ -16,7 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "editor/main_window_model.h"
+#include "editor/work_folders.h"
 #include "foundation/command_runner.h"
 #include "foundation/ui/desktop_opener.h"
 #include "foundation/ui/form_lookup.h"
@@ -229,13 +229,13 @@ bool Tdlg_tts::eventFilter(QObject* watched, QEvent* event) {
 
 Tdlg_tts& TtsDialog() { return *FindOrCreateForm<Tdlg_tts>("Tdlg_tts"); }
 
-bool EnsureTtsDialog(TForm1& form) {
-  TtsDialog().SetProgramFolder(form.ExeDir);
+bool EnsureTtsDialog(const TWorkFolders& folders) {
+  TtsDialog().SetProgramFolder(folders.ProgramFolder());
   return true;
 }
 
-AnsiString AskSynthesizedSound(TForm1& form) {
-  EnsureTtsDialog(form);
+AnsiString AskSynthesizedSound(const TWorkFolders& folders) {
+  EnsureTtsDialog(folders);
   Tdlg_tts& dialog = TtsDialog();
   return dialog.exec() == 1 ? dialog.ResultFile : AnsiString();
 }

@@ -21,7 +21,7 @@ class QToolButton;
 
 namespace hlxk {
 
-class TForm1;
+class TWorkFolders;
 
 class Tdlg_tts : public QDialog {
   Q_OBJECT
@@ -67,9 +67,9 @@ class Tdlg_tts : public QDialog {
 
 // EnsureTtsDialog: the dialog made on first use for the program folder;
 // true.
-bool EnsureTtsDialog(TForm1& form);
+bool EnsureTtsDialog(const TWorkFolders& folders);
 Tdlg_tts& TtsDialog();
 // The dialog shown modally; its result file on OK, else empty.
-AnsiString AskSynthesizedSound(TForm1& form);
+AnsiString AskSynthesizedSound(const TWorkFolders& folders);
 
 }  // namespace hlxk

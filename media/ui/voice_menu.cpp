@@ -11,7 +11,11 @@
 
 #include "document/page.h"
 #include "document/page_repeat.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
+#include "editor/page_pictures.h"
+#include "editor/paper_drawing.h"
 #include "media/document_sound.h"
 #include "media/mp4_export.h"
 #include "media/platform_speech.h"
@@ -37,15 +41,15 @@ void Tell(const AnsiString& text) { platform::Ui().ShowMessage(text, "提示"_gb
 
 }  // namespace
 
-TVoiceMenu::TVoiceMenu(TForm1& form, QWidget* footerOwner, QWidget* paper)
-    : QObject(footerOwner), form_(form), paper_(paper) {
+TVoiceMenu::TVoiceMenu(const TMediaHosts& hosts, QWidget* footerOwner, QWidget* paper)
+    : QObject(footerOwner), hosts_(hosts), paper_(paper) {
   Img_Voice = new QToolButton(footerOwner);
   Img_Voice->setObjectName(QStringLiteral("Img_Voice"));
   Img_Voice->setText(Q("语音"_gbk));
   Img_Voice->setToolTip(Q("语音"_gbk));
   // The button speaks the page (the speech dialog); its arrow opens the menu.
   Img_Voice->setPopupMode(QToolButton::MenuButtonPopup);
-  connect(Img_Voice, &QToolButton::clicked, this, Offered(form_, "Img_Voice", [this] { EditPageSpeech(); }));
+  connect(Img_Voice, &QToolButton::clicked, this, Offered("Img_Voice", [this] { EditPageSpeech(); }));
   Lab_Voice = new QLabel(footerOwner);
   Lab_Voice->setObjectName(QStringLiteral("Lab_Voice"));
   Lab_Voice->setToolTip(Q("左键播放，右键作为字幕"_gbk));
@@ -56,7 +60,7 @@ TVoiceMenu::TVoiceMenu(TForm1& form, QWidget* footerOwner, QWidget* paper)
   const auto add = [this](const AnsiString& caption, const char* name, void (TVoiceMenu::*run)()) {
     QAction* a = Voice_Menu->addAction(Q(caption));
     a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, Offered(form_, name, [this, run] { (this->*run)(); }));
+    connect(a, &QAction::triggered, this, Offered(name, [this, run] { (this->*run)(); }));
     return a;
   };
   I_Voice_Play = add("播放语音(&P)"_gbk, "I_Voice_Play", &TVoiceMenu::PlayBackground);
@@ -80,7 +84,7 @@ TVoiceMenu::TVoiceMenu(TForm1& form, QWidget* footerOwner, QWidget* paper)
 }
 
 void TVoiceMenu::ShowPageVoiceLabel() {
-  const TP* page = form_.CurrentPage();
+  const TP* page = Doc().Current();
   const AnsiString text = page != nullptr ? PageVoiceLabelText(*page) : AnsiString();
   if (text.empty()) {
     Lab_Voice->hide();
@@ -91,11 +95,11 @@ void TVoiceMenu::ShowPageVoiceLabel() {
 }
 
 void TVoiceMenu::Prepare() {
-  const bool sound = !form_.Doc.MainWavFile.empty();
+  const bool sound = !Doc().MainWavFile.empty();
   for (QAction* a : {I_Voice_Play, I_Del_Voice, I_Voice_Times, I_Voice_Spliter, I_Create_Pages})
     a->setVisible(sound);
   Voices->clear();
-  const TP* page = form_.CurrentPage();
+  const TP* page = Doc().Current();
   const bool spoken = page != nullptr && page->HasVoice && page->voice_type != 100;
   TStringList names;
   names.SetText(PlatformSpeech().ListVoices());
@@ -112,45 +116,45 @@ void TVoiceMenu::Prepare() {
 }
 
 void TVoiceMenu::PlayBackground() {
-  if (form_.Doc.MainWavFile.empty()) return;
-  const AnsiString v = Mp4VoiceFolder(form_);
+  if (Doc().MainWavFile.empty()) return;
+  const AnsiString v = Mp4VoiceFolder(hosts_.folders);
   platform::ForceDirectories(v);
-  const AnsiString sound = PictureStoreFetchFile(form_.Doc.SideStream(), form_.Doc.MainWavFile, v);
+  const AnsiString sound = PictureStoreFetchFile(Doc().SideStream(), Doc().MainWavFile, v);
   if (!sound.empty()) platform::SoundOutput(platform::kBackgroundChannel).Play(sound, 0, false);
 }
 
 void TVoiceMenu::DeleteVoices() {
-  DeleteAllSound(form_);
+  DeleteAllSound(Doc());
   ShowPageVoiceLabel();
-  form_.RefreshPageList();
+  hosts_.display.RefreshPageList();
 }
 
-void TVoiceMenu::TellLength() { form_.ShowFloatMessage(SoundLengthNote(BackgroundSoundSeconds(form_))); }
+void TVoiceMenu::TellLength() { hosts_.display.ShowFloatMessage(SoundLengthNote(BackgroundSoundSeconds(Doc(), hosts_.folders))); }
 
 void TVoiceMenu::MatchPages() {
-  const int seconds = BackgroundSoundSeconds(form_);
-  if (PagesLastForSeconds(form_, seconds)) {
+  const int seconds = BackgroundSoundSeconds(Doc(), hosts_.folders);
+  if (PagesLastForSeconds(Doc(), seconds)) {
     Tell("页面数够了"_gbk);
     return;
   }
   Tdlg_input_ti& dialog = InputSecondsDialog();
-  dialog.SetUp(form_.Doc.FrameRate, form_.Doc.PageCount, form_.Doc.MainWavFile);
-  dialog.SoundSeconds = [this] { return BackgroundSoundSeconds(form_); };
+  dialog.SetUp(Doc().FrameRate, Doc().PageCount, Doc().MainWavFile);
+  dialog.SoundSeconds = [this] { return BackgroundSoundSeconds(Doc(), hosts_.folders); };
   dialog.SetSeconds(seconds);
-  if (dialog.exec() == 1 && RepeatPagesToSeconds(form_.Doc, dialog.GetRepeatCount(), dialog.GetSeconds()) > 0)
-    form_.RefreshPageList();
+  if (dialog.exec() == 1 && RepeatPagesToSeconds(Doc(), dialog.GetRepeatCount(), dialog.GetSeconds()) > 0)
+    hosts_.display.RefreshPageList();
 }
 
 void TVoiceMenu::Record() {
-  Tdlg_record& recorder = PrepareRecordDialog(form_);
+  Tdlg_record& recorder = PrepareRecordDialog(hosts_.folders);
   if (recorder.exec() != 1) return;
   const AnsiString sound = recorder.GetRecordingPath();
-  if (!sound.empty()) TakeDocumentSound(form_, sound);
+  if (!sound.empty()) TakeDocumentSound(hosts_.document, hosts_.display, hosts_.folders, sound);
 }
 
 void TVoiceMenu::Synthesise() {
-  const AnsiString sound = AskSynthesizedSound(form_);
-  if (!sound.empty()) TakeDocumentSound(form_, sound);
+  const AnsiString sound = AskSynthesizedSound(hosts_.folders);
+  if (!sound.empty()) TakeDocumentSound(hosts_.document, hosts_.display, hosts_.folders, sound);
 }
 
 void TVoiceMenu::ChooseFile() {
@@ -158,43 +162,46 @@ void TVoiceMenu::ChooseFile() {
   request.filter =
       "语音文件( *.wav;*.mp3;*.m4a )|*.wav;*.mp3;*.m4a|视频文件( *.mp4 )|*.mp4|所有文件( *.* )|*.*"_gbk;
   const AnsiString sound = platform::Ui().AskOpenFileName(request);
-  if (!sound.empty()) TakeDocumentSound(form_, sound);
+  if (!sound.empty()) TakeDocumentSound(hosts_.document, hosts_.display, hosts_.folders, sound);
 }
 
 void TVoiceMenu::UseVoice(const AnsiString& voice) {
-  TP* page = form_.CurrentPage();
+  TP* page = Doc().Current();
   if (page == nullptr || !UsePlatformVoice(*page, voice)) return;
-  form_.Doc.DocModified = true;
+  Doc().DocModified = true;
   ShowPageVoiceLabel();
 }
 
 void TVoiceMenu::EditPageSpeech() {
-  if (hlxk::EditPageSpeech(form_) == 1) ShowPageVoiceLabel();
+  if (hlxk::EditPageSpeech(Doc()) == 1) ShowPageVoiceLabel();
 }
 
 void TVoiceMenu::PlayPageNarration() {
-  const TP* page = form_.CurrentPage();
+  const TP* page = Doc().Current();
   if (page == nullptr) return;
-  const AnsiString clip = PageNarrationClip(form_, *page);
+  const AnsiString clip = PageNarrationClip(Doc(), hosts_.folders, *page);
   if (!clip.empty()) platform::SoundOutput(platform::kVoiceChannel).Play(clip, 0, false);
 }
 
 void TVoiceMenu::NarrationAsSubtitle() {
-  const TP* page = form_.CurrentPage();
-  if (page == nullptr || !page->HasVoice || page->voice_txt.empty() || !form_.PaperBmp) return;
-  TCanvas& c = *form_.PaperBmp->Canvas;
+  const TP* page = Doc().Current();
+  platform::TBitmap* paper = hosts_.display.PaperBitmap();
+  if (page == nullptr || !page->HasVoice || page->voice_txt.empty() || paper == nullptr) return;
+  TCanvas& c = *paper->Canvas;
   c.Font->SetSize(20);
   // Centred by the widest line, two line heights above the bottom.
   TStringList lines;
   lines.SetText(page->voice_txt);
   TSize extent{0, c.TextExtent("A").cy};
   for (int i = 0; i < lines.Count(); ++i) extent.cx = std::max(extent.cx, c.TextExtent(lines[i]).cx);
-  if (form_.AddTextLines((form_.PaperWidth - extent.cx) / 2, form_.PaperHeight - 2 * extent.cy,
-                         page->voice_txt) > 0) {
-    form_.Doc.DocModified = true;
-    form_.RenderPage();
+  const int width = hosts_.pictures.PaperPixelWidth(), height = hosts_.pictures.PaperPixelHeight();
+  if (hosts_.drawing.AddTextLines((width - extent.cx) / 2, height - 2 * extent.cy, page->voice_txt) > 0) {
+    Doc().DocModified = true;
+    hosts_.display.RenderPage();
   }
 }
+
+TDocument& TVoiceMenu::Doc() const { return hosts_.document.Document(); }
 
 bool TVoiceMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == paper_ && event->type() == QEvent::Paint) ShowPageVoiceLabel();

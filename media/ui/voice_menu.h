@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include "media/ui/media_hosts.h"
 #include "platform/gbk.h"
 
 class QAction;
@@ -21,13 +22,13 @@ class QWidget;
 
 namespace hlxk {
 
-class TForm1;
+class TDocument;
 
 class TVoiceMenu : public QObject {
  public:
   // Puts the icon and the label in the window's footer; `paper` repaints
   // whenever the shown page changes, and the label follows it.
-  TVoiceMenu(TForm1& form, QWidget* footerOwner, QWidget* paper);
+  TVoiceMenu(const TMediaHosts& hosts, QWidget* footerOwner, QWidget* paper);
 
   // ShowPageVoiceLabel.
   void ShowPageVoiceLabel();
@@ -63,7 +64,9 @@ class TVoiceMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TForm1& form_;
+  TDocument& Doc() const;
+
+  TMediaHosts hosts_;
   QWidget* paper_;
 };
 

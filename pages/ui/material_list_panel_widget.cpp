@@ -6,7 +6,6 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
-#include "editor/main_window_model.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 
@@ -70,7 +69,8 @@ AnsiString SelectedPath(const QListWidget* list) {
 
 }  // namespace
 
-TMaterialListPanelWidget::TMaterialListPanelWidget(TForm1& form, QWidget* parent) : QFrame(parent), form_(form) {
+TMaterialListPanelWidget::TMaterialListPanelWidget(TOpenDocument& document, TMainDisplay& display, QWidget* parent)
+    : QFrame(parent), document_(document), display_(display) {
   setObjectName(QStringLiteral("Pn_SC"));
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -120,9 +120,9 @@ void TMaterialListPanelWidget::ShowLists() {
   raise();
 }
 
-void TMaterialListPanelWidget::SC_ListBoxDblClick() { PlaceListedMaterial(form_, SelectedPath(SC_ListBox)); }
+void TMaterialListPanelWidget::SC_ListBoxDblClick() { PlaceListedMaterial(document_, display_, SelectedPath(SC_ListBox)); }
 
-void TMaterialListPanelWidget::HL_ListBoxDblClick() { OpenListedDocument(form_, SelectedPath(HL_ListBox)); }
+void TMaterialListPanelWidget::HL_ListBoxDblClick() { OpenListedDocument(document_, SelectedPath(HL_ListBox)); }
 
 void TMaterialListPanelWidget::ShowDocuments() { Show(HL_ListBox, model_.Documents); }
 

@@ -15,12 +15,15 @@ class QToolButton;
 
 namespace hlxk {
 
-class TForm1;
+class TMainDisplay;
+class TOpenDocument;
 
 class TMaterialListPanelWidget : public QFrame {
   Q_OBJECT
  public:
-  TMaterialListPanelWidget(TForm1& form, QWidget* parent);
+  // Places materials in the open document and shows them; opens listed
+  // documents in its place.
+  TMaterialListPanelWidget(TOpenDocument& document, TMainDisplay& display, QWidget* parent);
 
   TMaterialListPanel& Model() { return model_; }
   // The model's items into the lists; the panel takes the model's height
@@ -41,7 +44,8 @@ class TMaterialListPanelWidget : public QFrame {
   QToolButton* P3_SB_Refresh = nullptr;
 
  private:
-  TForm1& form_;
+  TOpenDocument& document_;
+  TMainDisplay& display_;
   TMaterialListPanel model_;
 };
 

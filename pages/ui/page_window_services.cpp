@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QScrollArea>
 
-#include "editor/main_window_model.h"
+#include "editor/main_display.h"
+#include "editor/open_document.h"
+#include "editor/page_pictures.h"
 #include "pages/material_browser.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/material_list_panel_widget.h"
@@ -52,10 +54,10 @@ TPageServices::TPictureAnswer TPageWindowServices::CropToPaper(const AnsiString&
 }
 
 int TPageWindowServices::ChooseMaterialToPlace() {
-  if (form_ == nullptr) return 0;
+  if (!MaterialChoiceAvailable()) return 0;
   AnsiString name, text;
   if (!ChooseLibraryMaterial(parent_, true, name, text)) return 0;
-  return ReadMaterialIntoDocument(*form_, name, {}, text) > 0 ? 1 : 0;
+  return ReadMaterialIntoDocument(*document_, *display_, name, {}, text) > 0 ? 1 : 0;
 }
 
 AnsiString TPageWindowServices::ChooseMaterialText() {
@@ -78,12 +80,13 @@ void TPageWindowServices::DocumentSavedAs(const AnsiString& path) {
   if (listPanel_ && listPanel_->Model().DocumentSavedAs(path)) listPanel_->ShowDocuments();
 }
 
-std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TForm1& form, QWidget* window) {
+std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TOpenDocument& document, TMainDisplay& display,
+                                                               const TPagePictures& pictures, QWidget* window) {
   auto services = std::make_unique<TPageWindowServices>(
-      [&form] { return platform::TSize{form.PaperWidth, form.PaperHeight}; }, window);
-  services->SetForm(&form);
+      [&pictures] { return platform::TSize{pictures.PaperPixelWidth(), pictures.PaperPixelHeight()}; }, window);
+  services->SetDocument(&document, &display);
   if (auto* box = window ? window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")) : nullptr)
-    services->SetMaterialListPanel(new TMaterialListPanelWidget(form, box->viewport()));
+    services->SetMaterialListPanel(new TMaterialListPanelWidget(document, display, box->viewport()));
   SetPageServices(services.get());
   return services;
 }

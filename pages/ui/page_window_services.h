@@ -17,7 +17,9 @@ class QWidget;
 
 namespace hlxk {
 
-class TForm1;
+class TMainDisplay;
+class TOpenDocument;
+class TPagePictures;
 
 class TPageWindowServices : public TPageServices {
  public:
@@ -32,10 +34,13 @@ class TPageWindowServices : public TPageServices {
   TPictureAnswer CropToPaper(const AnsiString& file, int width, int height, QImage& cropped) override;
 
   // The browser on the built-in library: the chosen material (a chosen
-  // group of one of several) read into the form's document, 1 when placed;
-  // without a form nothing is offered.
-  void SetForm(TForm1* form) { form_ = form; }
-  bool MaterialChoiceAvailable() override { return form_ != nullptr; }
+  // group of one of several) read into the open document and shown, 1 when
+  // placed; without a document nothing is offered.
+  void SetDocument(TOpenDocument* document, TMainDisplay* display) {
+    document_ = document;
+    display_ = display;
+  }
+  bool MaterialChoiceAvailable() override { return document_ != nullptr && display_ != nullptr; }
   int ChooseMaterialToPlace() override;
   AnsiString ChooseMaterialText() override;
 
@@ -50,13 +55,16 @@ class TPageWindowServices : public TPageServices {
   std::function<platform::TSize()> paperSize_;
   QWidget* parent_;
   QPointer<TMaterialListPanelWidget> listPanel_;
-  TForm1* form_ = nullptr;
+  TOpenDocument* document_ = nullptr;
+  TMainDisplay* display_ = nullptr;
 };
 
-// The services for the main window's form, installed, with the list panel
-// made over the window's paper scroll box (ScrollBox1); the caller keeps
-// them.  Uninstall puts the defaults back.
-std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TForm1& form, QWidget* window);
+// The services for the main window's open document, its display and its
+// paper's size, installed, with the list panel made over the window's paper
+// scroll box (ScrollBox1); the caller keeps them.  Uninstall puts the
+// defaults back.
+std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TOpenDocument& document, TMainDisplay& display,
+                                                               const TPagePictures& pictures, QWidget* window);
 void UninstallPageWindowServices();
 
 }  // namespace hlxk

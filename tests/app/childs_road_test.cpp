@@ -137,8 +137,9 @@ class ChildsRoadTest : public ::testing::Test {
     platform::SetUi(&ui);
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
-    media = InstallMediaWindowServices(window->Form(), window.get());
-    pages = InstallPageWindowServices(window->Form(), window.get());
+    TForm1& form = window->Form();  // implements the later windows' interfaces
+    media = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
+    pages = InstallPageWindowServices(form, form, form, window.get());
     host = std::make_unique<TFormTextEditorHost>(window->Form());
     SetTextEditorHost(host.get());
     editors = &InstallTextEditorWindows();

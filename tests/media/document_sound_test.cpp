@@ -1,17 +1,18 @@
 // The document's sound: the narration label, the background sound's length,
 // removing every sound and whether the pages last as long as the sound.
 #include "media/document_sound.h"
-#include "mp4_export_fixture.h"
+#include "media/media_document_fixture.h"
+#include "media/mp4_export.h"
 
 namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
 
-class DocumentSoundTest : public testing_media::Mp4ExportTest {};
+class DocumentSoundTest : public testing_media::MediaDocumentTest {};
 
 TEST_F(DocumentSoundTest, NarrationLabel) {
-  TP& p = *form.Doc.Page(0);
+  TP& p = *doc.Page(0);
   EXPECT_EQ(PageVoiceLabelText(p), "");
   p.SetVoice("v1", "小美"_gbk, "a.wav", "中速"_gbk, 100);
   EXPECT_EQ(PageVoiceLabelText(p), "[声音文件]a.wav"_gbk);
@@ -20,34 +21,34 @@ TEST_F(DocumentSoundTest, NarrationLabel) {
 }
 
 TEST_F(DocumentSoundTest, DeletingRemovesEveryNarrationAndTheBackground) {
-  form.Doc.MainWavFile = "music.wav";
+  doc.MainWavFile = "music.wav";
   Narrate(0, 0, "一"_gbk);
   Narrate(2, 100, "b.wav");
-  DeleteAllSound(form);
-  EXPECT_TRUE(form.Doc.MainWavFile.empty());
-  EXPECT_FALSE(AnyPageHasVoice(form));
-  EXPECT_TRUE(form.Doc.DocModified);
+  DeleteAllSound(doc);
+  EXPECT_TRUE(doc.MainWavFile.empty());
+  EXPECT_FALSE(AnyPageHasVoice(doc));
+  EXPECT_TRUE(doc.DocModified);
 }
 
 TEST_F(DocumentSoundTest, PagesAgainstTheSoundsLength) {
   PagesUpTo(24);
-  form.Doc.FrameRate = 12;
-  EXPECT_TRUE(PagesLastForSeconds(form, 2));
-  EXPECT_FALSE(PagesLastForSeconds(form, 3));
-  form.Doc.FrameRate = 0;  // one page a second
-  EXPECT_TRUE(PagesLastForSeconds(form, 24));
-  EXPECT_FALSE(PagesLastForSeconds(form, 25));
+  doc.FrameRate = 12;
+  EXPECT_TRUE(PagesLastForSeconds(doc, 2));
+  EXPECT_FALSE(PagesLastForSeconds(doc, 3));
+  doc.FrameRate = 0;  // one page a second
+  EXPECT_TRUE(PagesLastForSeconds(doc, 24));
+  EXPECT_FALSE(PagesLastForSeconds(doc, 25));
 }
 
 TEST_F(DocumentSoundTest, BackgroundSoundInWholeSeconds) {
   if (!testing_media::HaveFfmpegAndFfprobe()) GTEST_SKIP() << "ffmpeg is missing";
-  EXPECT_EQ(BackgroundSoundSeconds(form), 0);
-  form.Doc.MainWavFile = Tone("short.wav", 1.1);
-  EXPECT_EQ(BackgroundSoundSeconds(form), 1);
-  form.Doc.MainWavFile = Tone("long.wav", 1.5);  // the hundredths count from 20 on
-  EXPECT_EQ(BackgroundSoundSeconds(form), 2);
-  form.Doc.MainWavFile = "missing.wav";
-  EXPECT_EQ(BackgroundSoundSeconds(form), 0);
+  EXPECT_EQ(BackgroundSoundSeconds(doc, folders), 0);
+  doc.MainWavFile = Tone("short.wav", 1.1);
+  EXPECT_EQ(BackgroundSoundSeconds(doc, folders), 1);
+  doc.MainWavFile = Tone("long.wav", 1.5);  // the hundredths count from 20 on
+  EXPECT_EQ(BackgroundSoundSeconds(doc, folders), 2);
+  doc.MainWavFile = "missing.wav";
+  EXPECT_EQ(BackgroundSoundSeconds(doc, folders), 0);
 }
 
 }  // namespace

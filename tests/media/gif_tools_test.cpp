@@ -2,7 +2,7 @@
 #include <QImage>
 
 #include "media/gif_tools.h"
-#include "mp4_export_fixture.h"
+#include "media/media_document_fixture.h"
 #include "shapes/gif_image.h"
 
 namespace hlxk {
@@ -10,7 +10,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-class GifToolsTest : public testing_media::Mp4ExportTest {};
+class GifToolsTest : public testing_media::MediaDocumentTest {};
 
 TEST_F(GifToolsTest, FrameRateTextGivesTheDelay) {
   struct Case {
@@ -52,11 +52,11 @@ TEST_F(GifToolsTest, PicturesKeepTheirSizesAndBadOnesAreSkipped) {
 
 TEST_F(GifToolsTest, DocumentsGiveEveryPageInTheirOwnSize) {
   // Two documents: this 3-page one at 96 x 64 and a 1-page one at 50 x 40.
-  form.Doc.PaperWidth = 96;
-  form.Doc.PaperHeight = 64;
-  form.Doc.FrameRate = 1;  // header keys of a document do not reach the GIF
-  ASSERT_TRUE(form.Doc.SaveDocument(Model("one.hl"), true));
-  const AnsiString openText = form.Doc.WriteAllPages();
+  doc.PaperWidth = 96;
+  doc.PaperHeight = 64;
+  doc.FrameRate = 1;  // header keys of a document do not reach the GIF
+  ASSERT_TRUE(doc.SaveDocument(Model("one.hl"), true));
+  const AnsiString openText = doc.WriteAllPages();
   folder.Write("two.hl", "");
   {
     TDocument other;
@@ -80,7 +80,7 @@ TEST_F(GifToolsTest, DocumentsGiveEveryPageInTheirOwnSize) {
   EXPECT_EQ(gif.Frames[0].LoopCount, 3);
   EXPECT_EQ(gif.Frames[2].Delay, 10);
   // The open document is untouched.
-  EXPECT_EQ(form.Doc.WriteAllPages(), openText);
+  EXPECT_EQ(doc.WriteAllPages(), openText);
 
   // A damaged document stops the run; nothing is written.
   folder.Write("bad.hl", "garbage");

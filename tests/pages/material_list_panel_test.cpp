@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "document/group_rect_fixtures.h"
-#include "editor/editor_form_fixture.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
 #include "foundation/model_temp_folder.h"
 #include "pages/material_list_panel.h"
 #include "pages/material_placing.h"
 #include "platform/file_io.h"
+#include "support/fake_main_display.h"
+#include "support/fake_open_document.h"
 
 namespace hlxk {
 namespace {
@@ -65,8 +69,17 @@ TEST(MaterialListPanelTest, DocumentsAreListedAgainFromTheFolderOfTheFirst) {
   EXPECT_EQ(panel.Documents.Count(), 3);
 }
 
-class MaterialPlacingTest : public testing_support::EditorFormTest {
+class MaterialPlacingTest : public ::testing::Test {
  protected:
+  void PagesUpTo(int n) {
+    while (doc.PageCount < n) doc.AppendPage(true);
+  }
+  void AddRect(double l, double t, double r, double b) {
+    TL& layer = *doc.Current()->Current();
+    TG& g = *layer.Group(layer.AddGroup(0, 0));
+    testing_groups::AddRect(g, l, t, r, b);
+    g.UpdateBox();
+  }
   // A material file of one rectangle group per box, with its category
   // and block lines.
   AnsiString MaterialFile(const char* name, std::initializer_list<TRectD> boxes, const AnsiString& keys = {}) {
@@ -90,26 +103,29 @@ class MaterialPlacingTest : public testing_support::EditorFormTest {
     return n;
   }
   ModelTempFolder tmp;
+  fakes::FakeOpenDocument document;
+  TDocument& doc = document.doc;
+  fakes::FakeMainDisplay display{&doc};
 };
 
 TEST_F(MaterialPlacingTest, EachGroupGoesCentredOntoItsOwnPageFromTheCurrentOne) {
   PagesUpTo(2);
-  form.Doc.CurPage = 1;
+  doc.CurPage = 1;
   AddRect(0, 0, 10, 10);  // page 1's only layer is taken
-  form.Doc.CurPage = 1;
+  doc.CurPage = 1;
   const AnsiString file = MaterialFile("兔子.sc", {{0, 0, 40, 20}, {100, 100, 120, 160}, {5, 5, 15, 15}});
-  ASSERT_TRUE(PlaceListedMaterial(form, file));
+  ASSERT_TRUE(PlaceListedMaterial(document, display, file));
 
-  ASSERT_EQ(form.Doc.PageCount, 4) << "two pages appended for the last two groups";
-  EXPECT_EQ(form.Doc.CurPage, 1) << "the current page stays";
-  EXPECT_EQ(form.Doc.Page(0)->CountLayers(), 1);
-  EXPECT_TRUE(form.Doc.Page(0)->AllLayersEmpty()) << "pages before the current one are left alone";
-  ASSERT_EQ(form.Doc.Page(1)->CountLayers(), 2) << "a full page gets a new layer";
-  const double cx = form.Doc.PaperWidth / 2.0, cy = form.Doc.PaperHeight / 2.0;
+  ASSERT_EQ(doc.PageCount, 4) << "two pages appended for the last two groups";
+  EXPECT_EQ(doc.CurPage, 1) << "the current page stays";
+  EXPECT_EQ(doc.Page(0)->CountLayers(), 1);
+  EXPECT_TRUE(doc.Page(0)->AllLayersEmpty()) << "pages before the current one are left alone";
+  ASSERT_EQ(doc.Page(1)->CountLayers(), 2) << "a full page gets a new layer";
+  const double cx = doc.PaperWidth / 2.0, cy = doc.PaperHeight / 2.0;
   const TRectD sizes[] = {{0, 0, 40, 20}, {0, 0, 20, 60}, {0, 0, 10, 10}};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
-    TP& page = *form.Doc.Page(1 + k);
+    TP& page = *doc.Page(1 + k);
     TL& layer = *page.Layer(k == 0 ? 1 : 0);
     ASSERT_EQ(Groups(layer), 1);
     TG& g = *layer.Group(0);
@@ -122,33 +138,49 @@ TEST_F(MaterialPlacingTest, EachGroupGoesCentredOntoItsOwnPageFromTheCurrentOne)
     EXPECT_NEAR(box.right - box.left, sizes[k].right, 0.5);
     EXPECT_NEAR(box.bottom - box.top, sizes[k].bottom, 0.5);
   }
-  EXPECT_TRUE(form.Doc.DocModified);
+  EXPECT_TRUE(doc.DocModified);
+  // Shown once, the page list grouped again for the pages it gained.
+  EXPECT_EQ(display.calls, (std::vector<std::string>{"RegroupPageList", "InvalidatePageCache", "RenderPage",
+                                                     "RefreshPageList", "RefreshLayerList",
+                                                     "UpdateSelectionPanels"}));
 }
 
 TEST_F(MaterialPlacingTest, SuitMaterialSetsTheSuitRangeAndTheEditMode) {
   const AnsiString file = MaterialFile("衣服.sc", {{0, 0, 40, 20}}, "suitStyle=1150\r\n");
-  ASSERT_TRUE(PlaceListedMaterial(form, file));
-  EXPECT_EQ(form.CurrentPage()->suitStyle, "1150");
-  EXPECT_EQ(form.SuitStyleLow, 1100);
-  EXPECT_EQ(form.SuitStyleHigh, 1150);
-  EXPECT_EQ(form.Doc.EditMode, 2);
+  ASSERT_TRUE(PlaceListedMaterial(document, display, file));
+  EXPECT_EQ(doc.Current()->suitStyle, "1150");
+  EXPECT_EQ(display.suitSpeed, 0);
+  EXPECT_EQ(display.suitLow, 1100);
+  EXPECT_EQ(display.suitHigh, 1150);
+  EXPECT_EQ(doc.EditMode, 2);
 
-  form.Doc.EditMode = 0;
-  ASSERT_TRUE(PlaceListedMaterial(form, MaterialFile("帽子.sc", {{0, 0, 8, 8}}, "suitStyle=20\r\n")));
-  EXPECT_EQ(form.Doc.EditMode, 1) << "a style below 1000";
-  EXPECT_EQ(form.SuitStyleLow, 1000);
-  EXPECT_EQ(form.SuitStyleHigh, 1005);
+  doc.EditMode = 0;
+  ASSERT_TRUE(PlaceListedMaterial(document, display, MaterialFile("帽子.sc", {{0, 0, 8, 8}}, "suitStyle=20\r\n")));
+  EXPECT_EQ(doc.EditMode, 1) << "a style below 1000";
+  EXPECT_EQ(display.suitLow, 1000);
+  EXPECT_EQ(display.suitHigh, 1005);
 }
 
 TEST_F(MaterialPlacingTest, NothingHappensForAMissingFileOrAnEmptyText) {
-  const int pages = form.Doc.PageCount;
-  EXPECT_FALSE(PlaceListedMaterial(form, tmp.Model("没有.sc"_gbk)));
-  EXPECT_FALSE(PlaceListedMaterial(form, {}));
-  EXPECT_FALSE(form.Doc.DocModified);
+  const int pages = doc.PageCount;
+  EXPECT_FALSE(PlaceListedMaterial(document, display, tmp.Model("没有.sc"_gbk)));
+  EXPECT_FALSE(PlaceListedMaterial(document, display, {}));
+  EXPECT_FALSE(doc.DocModified);
+  EXPECT_TRUE(display.calls.empty());
   // A text without groups counts as one and places nothing.
-  EXPECT_EQ(PlaceMaterialOnPages(form, "x", {}, {}, "not a material"), 1);
-  EXPECT_EQ(form.Doc.PageCount, pages);
-  EXPECT_TRUE(form.CurrentPage()->AllLayersEmpty());
+  EXPECT_EQ(PlaceMaterialOnPages(document, display, "x", {}, {}, "not a material"), 1);
+  EXPECT_EQ(doc.PageCount, pages);
+  EXPECT_TRUE(doc.Current()->AllLayersEmpty());
+}
+
+TEST_F(MaterialPlacingTest, ListedDocumentsOpenAfterTheSaveQuestionWhenTheyAreThere) {
+  tmp.Write("a.hl", "x");
+  EXPECT_TRUE(OpenListedDocument(document, tmp.Model("a.hl")));
+  EXPECT_FALSE(OpenListedDocument(document, tmp.Model("b.hl")));
+  EXPECT_FALSE(OpenListedDocument(document, {}));
+  EXPECT_EQ(document.opened, std::vector<AnsiString>{tmp.Model("a.hl")});
+  document.openAnswer = false;  // cancelled or unreadable
+  EXPECT_FALSE(OpenListedDocument(document, tmp.Model("a.hl")));
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ class ProgramWindows {
     InstallScriptDialogWindow();
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
-    media = InstallMediaWindowServices(window->Form(), window.get());
-    pages = InstallPageWindowServices(window->Form(), window.get());
-    tutorials = InstallTutorialWindowServices(window->Form(), window.get());
+    TForm1& form = window->Form();  // implements the later windows' interfaces
+    media = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
+    pages = InstallPageWindowServices(form, form, form, window.get());
+    tutorials = InstallTutorialWindowServices({form, form, form}, window.get());
     blockEditor = InstallBlockEditorWindow(&window->Form());
     MainWindow* w = window.get();
     blockEditor->Window().PaperRight = [w] {

@@ -12,8 +12,12 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "editor/main_window_model.h"
+#include "editor/main_display.h"
+#include "editor/main_window_view.h"
+#include "editor/paper_drawing.h"
+#include "editor/work_folders.h"
 #include "editor/ui/main_window.h"
+#include "tutorials/ui/tutorial_hosts.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
 
@@ -162,8 +166,8 @@ void Tdlg_look_jpg::SetPicture(const QImage& picture) {
 }
 
 bool Tdlg_look_jpg::RememberPicture(const AnsiString& name) {
-  if (form_ == nullptr) return false;
-  return RememberReferencePicture(form_->ExeDir, name, picture_);
+  if (hosts_ == nullptr) return false;
+  return RememberReferencePicture(hosts_->folders.ProgramFolder(), name, picture_);
 }
 
 bool Tdlg_look_jpg::PasteFromClipboard() {
@@ -178,16 +182,15 @@ void Tdlg_look_jpg::PasteClick() {
 }
 
 void Tdlg_look_jpg::OpenFileClick() {
-  if (form_ == nullptr) return;
-  const AnsiString file = form_->View().OpenPictureFile();
+  if (hosts_ == nullptr) return;
+  const AnsiString file = hosts_->display.View().OpenPictureFile();
   if (file.empty() || !LoadPicture(file)) return;
   RememberPicture(file);
 }
 
 void Tdlg_look_jpg::PutOnCanvasClick() {
-  if (form_ == nullptr || picture_.Empty()) return;
-  form_->HeldPicture = picture_.Image();
-  form_->InsertHeldPicture(true);
+  if (hosts_ == nullptr || picture_.Empty()) return;
+  hosts_->drawing.InsertPicture(picture_.Image(), true);
 }
 
 void Tdlg_look_jpg::Zoom(TReferenceZoom zoom) {
@@ -211,10 +214,9 @@ void Tdlg_look_jpg::PickColour(const QPoint& at, bool border) {
   PnColor->move(width() - PnColor->width() - 6, 0);
   PnColor->raise();
   PnColor->show();
-  if (form_ == nullptr) return;
+  if (hosts_ == nullptr) return;
   const int colour = platform::RGB(c.red(), c.green(), c.blue());
-  form_->SetCurrentColour(colour);
-  form_->ApplyPickedColour(colour, border);
+  hosts_->drawing.PickColour(colour, border);
 }
 
 void Tdlg_look_jpg::resizeEvent(QResizeEvent* event) {

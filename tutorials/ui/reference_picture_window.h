@@ -21,7 +21,7 @@ class QToolButton;
 
 namespace hlxk {
 
-class TForm1;
+struct TTutorialHosts;
 
 class Tdlg_look_jpg : public QDialog {
   Q_OBJECT
@@ -29,8 +29,9 @@ class Tdlg_look_jpg : public QDialog {
   explicit Tdlg_look_jpg(QWidget* parent = nullptr);
   ~Tdlg_look_jpg() override;
 
-  // The main window whose program folder, colours and canvas it serves.
-  void Attach(TForm1* form) { form_ = form; }
+  // The main window whose program folder, colours and canvas it serves
+  // (kept by the caller; null: none).
+  void Attach(const TTutorialHosts* hosts) { hosts_ = hosts; }
 
   // Scale for the window's size, lay out, repaint.
   void FitPicture();
@@ -78,7 +79,7 @@ class Tdlg_look_jpg : public QDialog {
   void PasteClick();
   void PutOnCanvasClick();
 
-  TForm1* form_ = nullptr;
+  const TTutorialHosts* hosts_ = nullptr;
   TPngImage picture_;
   TReferencePictureScale scale_;
   int sizeStep_ = 0;  // SB_Max's tag

@@ -5,8 +5,8 @@
 
 namespace hlxk {
 
-TTutorialWindowServices::TTutorialWindowServices(TForm1& form, QWidget* owner)
-    : form_(form), owner_(owner) {}
+TTutorialWindowServices::TTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner)
+    : hosts_(hosts), owner_(owner) {}
 
 TTutorialWindowServices::~TTutorialWindowServices() {
   if (&TutorialServices() == this) SetTutorialServices(nullptr);
@@ -19,7 +19,7 @@ Tdlg_look_jpg* TTutorialWindowServices::ReferencePictureWindow() {
     // It stays over the main window and goes with it.
     if (owner_ != nullptr && lookJpg_->parentWidget() != owner_)
       lookJpg_->setParent(owner_, lookJpg_->windowFlags());
-    lookJpg_->Attach(&form_);
+    lookJpg_->Attach(&hosts_);
   }
   return lookJpg_;
 }
@@ -49,8 +49,8 @@ bool TTutorialWindowServices::PasteReferencePicture() {
   return true;
 }
 
-std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(TForm1& form, QWidget* owner) {
-  auto services = std::make_unique<TTutorialWindowServices>(form, owner);
+std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner) {
+  auto services = std::make_unique<TTutorialWindowServices>(hosts, owner);
   SetTutorialServices(services.get());
   return services;
 }

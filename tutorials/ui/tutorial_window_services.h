@@ -8,17 +8,17 @@
 #include <memory>
 
 #include "editor/tutorial_services.h"
+#include "tutorials/ui/tutorial_hosts.h"
 
 class QWidget;
 
 namespace hlxk {
 
-class TForm1;
 class Tdlg_look_jpg;
 
 class TTutorialWindowServices : public TTutorialServices {
  public:
-  TTutorialWindowServices(TForm1& form, QWidget* owner);
+  TTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner);
   ~TTutorialWindowServices() override;
 
   bool ShowReferencePicture() override;
@@ -29,13 +29,13 @@ class TTutorialWindowServices : public TTutorialServices {
 
  private:
   void ShowWindow();
-  TForm1& form_;
+  TTutorialHosts hosts_;
   QPointer<QWidget> owner_;
   QPointer<Tdlg_look_jpg> lookJpg_;
 };
 
-// Installs the services for the main window's form; they go when the
+// Installs the services for the main window's parts; they go when the
 // returned object does.
-std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(TForm1& form, QWidget* owner);
+std::unique_ptr<TTutorialWindowServices> InstallTutorialWindowServices(const TTutorialHosts& hosts, QWidget* owner);
 
 }  // namespace hlxk

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "media/mp4_export_fixture.h"
+#include "media/media_document_fixture.h"
 #include "media/ui/gif_windows.h"
 #include "media/ui/thumbnail_list.h"
 #include "platform/qt_text.h"
@@ -21,7 +21,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-class GifWindowsTest : public testing_media::Mp4ExportTest {
+class GifWindowsTest : public testing_media::MediaDocumentTest {
  protected:
   AnsiString Picture(std::string_view name, int w, int h, Qt::GlobalColor colour, const char* format) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -98,9 +98,9 @@ TEST_F(GifWindowsTest, PicturesWindowSaysWhatIsMissing) {
 }
 
 TEST_F(GifWindowsTest, DocumentsWindowJoinsEveryPageWithTheChosenLoops) {
-  form.Doc.PaperWidth = 96;
-  form.Doc.PaperHeight = 64;
-  ASSERT_TRUE(form.Doc.SaveDocument(Model("one.hl"), true));
+  doc.PaperWidth = 96;
+  doc.PaperHeight = 64;
+  ASSERT_TRUE(doc.SaveDocument(Model("one.hl"), true));
   folder.Write("bad.hl", "garbage");
   Tdlg_merge_files window;
   Click(window, "BtnStart");

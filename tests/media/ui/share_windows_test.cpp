@@ -11,7 +11,7 @@
 #include <QSet>
 
 #include "foundation/ffmpeg_test_support.h"
-#include "media/mp4_export_fixture.h"
+#include "media/media_document_fixture.h"
 #include "media/qr_code.h"
 #include "media/ui/share_windows.h"
 #include "media/video_share.h"
@@ -21,7 +21,7 @@ namespace {
 
 using namespace hlxk::literals;
 
-class ShareWindowsTest : public testing_media::Mp4ExportTest {
+class ShareWindowsTest : public testing_media::MediaDocumentTest {
  protected:
   static void Click(QWidget& w, const char* name) {
     auto* b = w.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -50,7 +50,7 @@ TEST_F(ShareWindowsTest, TranscodedCopyTakesTheFirstFreeNumberAndIsSharedFromThe
   testing_ffmpeg::ExecutorScope use(&rec);
   testing_ffmpeg::UseStandInFfmpeg(folder.Fs("ffmpeg"));
   rec.reply = [](const CommandLine&) { return QByteArray("frame=1\n"); };
-  Tdlg_share share(form.ExeDir);
+  Tdlg_share share(folders.ProgramFolder());
   share.SetUp("片名"_gbk, "作者"_gbk, Model("film.mp4"));
   EXPECT_EQ(share.windowTitle(), QString::fromUtf8("片名"));
   // The caller's lent bar follows the conversion.
@@ -79,7 +79,7 @@ TEST_F(ShareWindowsTest, TranscodedCopyTakesTheFirstFreeNumberAndIsSharedFromThe
 }
 
 TEST_F(ShareWindowsTest, ButtonsActOnTheFileOrCloseForTheCaller) {
-  Tdlg_share share(form.ExeDir);
+  Tdlg_share share(folders.ProgramFolder());
   share.SetUp({}, {}, {});
   share.show();
   EXPECT_TRUE(share.BtnFolder->isHidden());

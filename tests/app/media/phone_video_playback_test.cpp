@@ -105,7 +105,7 @@ TEST_F(PhoneVideoPlayback, ExportedVideoPlaysOnThePhonePages) {
   form.Doc.FrameRate = 12;
   Narrate(0, 100, Tone("said.wav", 3.0));
   CommandLog log;
-  const TMp4ExportResult r = RenderMp4(form, 96, 64, log);
+  const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
   ASSERT_FALSE(r.video.empty()) << r.failure << log.Text();
   const testing_support::TVideoFacts facts = testing_support::VideoFactsOf(platform::ModelToQPath(r.video));
   ASSERT_TRUE(facts.ok);

@@ -49,7 +49,7 @@ TEST_F(FullScreenViewTest, DrawsThePaperCentreAtTheScreenCentreOverTheBackColour
   const AnsiString before = page.GetTextWithVoice();
   platform::TBitmap screen(800, 600);
   TFullScreenView view;
-  ASSERT_TRUE(view.ShowPage(form, 0, screen));
+  ASSERT_TRUE(view.ShowPage(form, form, 0, screen));
   // Scale min(4, 6) = 4: the centre square spans 80 pixels around (400, 300),
   // the corner square lies at (0..40, 100..140) in the screen's band.
   EXPECT_EQ(screen.Canvas->Pixels(400, 300), RGB(255, 0, 0));
@@ -60,7 +60,7 @@ TEST_F(FullScreenViewTest, DrawsThePaperCentreAtTheScreenCentreOverTheBackColour
   EXPECT_EQ(screen.Canvas->Pixels(790, 590), RGB(0, 0, 200));
   // The document's page is as it was.
   EXPECT_EQ(page.GetTextWithVoice(), before);
-  EXPECT_FALSE(view.ShowPage(form, 1, screen));
+  EXPECT_FALSE(view.ShowPage(form, form, 1, screen));
 }
 
 TEST_F(FullScreenViewTest, BackgroundPictureFillsTheScaledPaperFrame) {
@@ -86,7 +86,7 @@ TEST_F(FullScreenViewTest, BackgroundPictureFillsTheScaledPaperFrame) {
   EXPECT_EQ(FullScreenPaperFrame(1366, 768, 800, 600), (TRect{171, 0, 1195, 768}));
   platform::TBitmap screen(1366, 768);
   TFullScreenView view;
-  ASSERT_TRUE(view.ShowPage(form, 0, screen));
+  ASSERT_TRUE(view.ShowPage(form, form, 0, screen));
   struct Probe {
     int x, y, colour;
   } probes[] = {

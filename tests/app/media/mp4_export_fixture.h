@@ -1,34 +1,20 @@
-// A small document for the video export: three pages of 96 x 64 with a
-// coloured rectangle each, in a fresh data folder.
+// A small document for the exports that take the pages as the main window
+// draws them: three pages of 96 x 64 with a coloured rectangle each, open
+// in a created main-window model over a fresh data folder.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
-
 #include "document/page.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/sound_files_speech.h"
+#include "media/media_document_fixture.h"
 #include "media/mp4_export.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/video_facts.h"
 
 namespace hlxk::testing_media {
-
-inline bool HaveFfmpegAndFfprobe() {
-  return !QStandardPaths::findExecutable("ffmpeg").isEmpty() &&
-         !QStandardPaths::findExecutable("ffprobe").isEmpty();
-}
-
-inline QString TtsHelperProgram() {
-#ifdef HLXK_TTS_HELPER_PATH
-  return QStringLiteral(HLXK_TTS_HELPER_PATH);
-#else
-  return {};
-#endif
-}
 
 class Mp4ExportTest : public testing_support::EditorFormTest {
  protected:
@@ -62,12 +48,7 @@ class Mp4ExportTest : public testing_support::EditorFormTest {
   }
   // A sine tone of the given length as a WAV file in the data folder.
   AnsiString Tone(std::string_view name, double seconds) {
-    QProcess ff;
-    ff.start(QStringLiteral("ffmpeg"),
-             {"-v", "error", "-f", "lavfi", "-i",
-              QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), "-y",
-              folder.Fs(name)});
-    ff.waitForFinished(60000);
+    WriteTone(folder.Fs(name), seconds);
     return Model(name);
   }
 

@@ -31,7 +31,7 @@ TEST_F(PictureExportTest, CroppedPngKeepsTheDocumentAsItWas) {
   form.Doc.DocModified = false;
   const AnsiString before = PageText(0);
 
-  ASSERT_TRUE(SavePageAsPicture(form, Model("page.png"), true));
+  ASSERT_TRUE(SavePageAsPicture(form.Doc, form, Model("page.png"), true));
   QImage png(folder.Fs("page.png"));
   ASSERT_FALSE(png.isNull());
   EXPECT_EQ(png.width(), 96);
@@ -46,7 +46,7 @@ TEST_F(PictureExportTest, CroppedPngKeepsTheDocumentAsItWas) {
 TEST_F(PictureExportTest, EmptyPageCropsToThePaper) {
   form.AppendPage(true);
   form.ShowPage(form.Doc.PageCount - 1);
-  ASSERT_TRUE(SavePageAsPicture(form, Model("empty.png"), true));
+  ASSERT_TRUE(SavePageAsPicture(form.Doc, form, Model("empty.png"), true));
   const QImage png(folder.Fs("empty.png"));
   EXPECT_EQ(png.width(), 200);
   EXPECT_EQ(png.height(), 120);
@@ -54,9 +54,9 @@ TEST_F(PictureExportTest, EmptyPageCropsToThePaper) {
 
 TEST_F(PictureExportTest, ExtensionChoosesTheFormat) {
   form.ShowPage(1);
-  EXPECT_TRUE(SavePageAsPicture(form, Model("p.JPG"), false));
+  EXPECT_TRUE(SavePageAsPicture(form.Doc, form, Model("p.JPG"), false));
   EXPECT_EQ(QImage(folder.Fs("p.JPG")).size(), QSize(200, 120));
-  EXPECT_FALSE(SavePageAsPicture(form, Model("p.bmp"), false));
+  EXPECT_FALSE(SavePageAsPicture(form.Doc, form, Model("p.bmp"), false));
   EXPECT_FALSE(folder.Exists("p.bmp"));
 }
 
@@ -67,7 +67,7 @@ TEST_F(PictureExportTest, GifFramesFollowTheFrameRate) {
   for (const Case c : {Case{12, 8}, Case{0, 12}, Case{5, 20}}) {
     form.Doc.FrameRate = c.fps;
     form.Doc.GifLoops = 0;
-    ASSERT_TRUE(RenderGif(form, Model("film.gif")));
+    ASSERT_TRUE(RenderGif(form.Doc, form, Model("film.gif")));
     TGifImage gif;
     ASSERT_TRUE(gif.LoadFromFile(Model("film.gif")));
     ASSERT_EQ(gif.Frames.size(), 3u);
@@ -81,13 +81,13 @@ TEST_F(PictureExportTest, GifFramesFollowTheFrameRate) {
 }
 
 TEST_F(PictureExportTest, PhoneComicHasEveryPageAndItsNote) {
-  EXPECT_TRUE(ExportPhoneComic(form).empty());  // untitled
+  EXPECT_TRUE(ExportPhoneComic(form.Doc, form).empty());  // untitled
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "先保存文件"_gbk);
 
   form.Doc.DocFileName = Model("story.hl");
   form.Doc.Page(1)->Note = "A\x05\x06" "B<";
-  const AnsiString comic = ExportPhoneComic(form);
+  const AnsiString comic = ExportPhoneComic(form.Doc, form);
   ASSERT_EQ(comic, Model("story"));
   for (const char* f : {"story/quhuazona_1.jpg", "story/quhuazona_2.jpg", "story/quhuazona_3.jpg"})
     EXPECT_TRUE(folder.Exists(f)) << f;

@@ -30,7 +30,8 @@ class ReferencePictureWindowTest : public testing_support::MainWindowFixture {
     window->resize(1000, 700);
     window->show();
     QApplication::processEvents();
-    services = InstallTutorialWindowServices(window->Form(), window.get());
+    TForm1& form = window->Form();  // implements the later windows' interfaces
+    services = InstallTutorialWindowServices({form, form, form}, window.get());
   }
   void TearDown() override {
     services.reset();

@@ -40,6 +40,7 @@
 #include "foundation/ui/qt_ui_services.h"
 #include "media/page_track.h"
 #include "media/phone_shares.h"
+#include "media/ui/share_windows.h"
 #include "media/phone_test_support.h"
 #include "media/ui/drawing_recorder_panel.h"
 #include "media/ui/full_screen_window.h"
@@ -82,7 +83,8 @@ class MediaMainWindowTest : public ::testing::Test {
     platform::SetUi(&ui);
     StartEditorSession(settings);
     window = std::make_unique<MainWindow>(ui, settings);
-    services = InstallMediaWindowServices(window->Form(), window.get());
+    TForm1& form = window->Form();  // implements the later windows' interfaces
+    services = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
   }
   void TearDown() override {
     UninstallMediaWindowServices();
@@ -156,6 +158,21 @@ TEST_F(MediaMainWindowTest, PhoneUploadFromTheFileMenuReceivesIntoTheRememberedF
   Action("F10")->trigger();
   EXPECT_TRUE(seen);
   EXPECT_TRUE(platform::DirectoryExists(remembered));
+}
+
+TEST_F(MediaMainWindowTest, ProgramEditorsShareTheirFileThroughTheShareDialog) {
+  const AnsiString file = Model("film.mp4");
+  ASSERT_TRUE(platform::WriteWholeFile(file, "x").ok);
+  bool seen = false;
+  ModalAnswers answers({[&](QWidget* w) {
+    auto* share = dynamic_cast<Tdlg_share*>(w);
+    ASSERT_NE(share, nullptr);
+    seen = true;
+    EXPECT_EQ(share->File(), file);
+    share->reject();
+  }});
+  MediaServices().ShareFile("生成完毕"_gbk, "小明"_gbk, file, nullptr);
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(MediaMainWindowTest, TutorialRecorderIsOfferedEveryCommandFirst) {
@@ -262,7 +279,7 @@ TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
   // Beside the main window, with a file: opened and playing from its start.
   const AnsiString wav = Model("song.wav");
   ASSERT_TRUE(WriteWavHeader(1, 8, 8000, wav));
-  EXPECT_EQ(OpenSoundClipper(Form(), wav, 0, false), 0);
+  EXPECT_EQ(OpenSoundClipper(Form(), Form(), wav, 0, false), 0);
   auto* clipper = FindOrCreateForm<Tdlg_play_music>("Tdlg_play_music");
   EXPECT_TRUE(clipper->isVisible());
   EXPECT_FALSE(clipper->ReturnAfterCut);

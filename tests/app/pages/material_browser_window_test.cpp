@@ -31,7 +31,8 @@ class MaterialBrowserWindowTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    services = InstallPageWindowServices(window->Form(), window.get());
+    TForm1& form = window->Form();  // implements the later windows' interfaces
+    services = InstallPageWindowServices(form, form, form, window.get());
     window->SkipStartChoice();
     window->show();
     QApplication::processEvents();

@@ -36,7 +36,7 @@ TEST_F(Mp4ExportTest, WholeRoadGivesTheVideoWithItsSound) {
 
   CommandLog log;
   // An odd size is made even for the encoder.
-  const TMp4ExportResult r = RenderMp4(form, 97, 65, log);
+  const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 97, 65, log);
   ASSERT_EQ(r.video, Model("film.mp4")) << r.failure << log.Text();
   EXPECT_TRUE(r.soundProblems.Empty()) << r.soundProblems.Text();
   EXPECT_TRUE(ReportMp4Export(form, r, log));
@@ -81,7 +81,7 @@ TEST_F(Mp4ExportTest, SilentDocumentMakesNoSoundFolder) {
   form.Doc.DocFileName.clear();
   form.Doc.FrameRate = 0;
   CommandLog log;
-  const TMp4ExportResult r = RenderMp4(form, 96, 64, log);
+  const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
   ASSERT_EQ(r.video, platform::JoinPath(form.TempDir, "__tmp__.mp4")) << log.Text();
   EXPECT_FALSE(platform::DirectoryExists(platform::JoinPath(form.TempDir, "mp4___tmp__")));
   EXPECT_FALSE(folder.Exists("voice"));
@@ -130,7 +130,7 @@ TEST_F(Mp4ExportTest, VideoLastsAsLongAsTheDocumentsTiming) {
     if (c.narration) Narrate(0, 100, Model(c.narration));
     if (c.music) form.Doc.MainWavFile = Model(c.music);
     CommandLog log;
-    const TMp4ExportResult r = RenderMp4(form, 96, 64, log);
+    const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
     ASSERT_FALSE(r.video.empty()) << r.failure << log.Text();
     const TVideoFacts p = VideoFactsOf(platform::ModelToQPath(r.video));
     EXPECT_TRUE(IsProgramFormat(p)) << p;
@@ -162,7 +162,7 @@ TEST_F(Mp4ExportTest, FramesAreTheSameBytesOnOneWorkerAndOnMany) {
     platform::ForceDirectories(dir);
     AnsiString reason;
     int steps = 0;
-    EXPECT_TRUE(WriteJpegFrames(form, dir, threads, reason, [&] { ++steps; })) << reason;
+    EXPECT_TRUE(WriteJpegFrames(form.Doc, form, dir, threads, reason, [&] { ++steps; })) << reason;
     EXPECT_EQ(steps, 9);
     QByteArray all;
     for (int i = 0; i < 9; ++i) {
@@ -241,7 +241,7 @@ TEST_F(Mp4ExportTest, EveryNarrationIsPlacedAtTheSecondOfItsPage) {
     Narrate(2, 2, "三"_gbk);
     Narrate(5, 100, said);
     TStringList problems;
-    const AnsiString track = BuildDocumentSoundTrack(form, nullptr, nullptr, &problems);
+    const AnsiString track = BuildDocumentSoundTrack(form.Doc, form, nullptr, nullptr, &problems);
     EXPECT_TRUE(problems.Empty()) << problems.Text();
     EXPECT_EQ(rec.spoken, 2);
     EXPECT_EQ(rec.silenceBlocks, c.blocks) << "fps " << c.fps;
@@ -257,7 +257,7 @@ TEST_F(Mp4ExportTest, FailedSpeechIsReportedWithTheVideo) {
   form.Doc.DocFileName = Model("film.hl");
   Narrate(1, 2, "你好"_gbk);
   CommandLog log;
-  const TMp4ExportResult r = RenderMp4(form, 96, 64, log);
+  const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
   ASSERT_FALSE(r.video.empty());
   ASSERT_EQ(r.soundProblems.Count(), 1);
   EXPECT_NE(r.soundProblems[0].find("第2页"_gbk), AnsiString::npos);
@@ -286,7 +286,7 @@ TEST_F(Mp4ExportTest, MissingFfmpegIsReportedWithTheLog) {
   folder.Write("ffmpeg", "#!/bin/sh\nexit 1\n");
   QFile::setPermissions(folder.Fs("ffmpeg"), QFile::permissions(folder.Fs("ffmpeg")) | QFileDevice::ExeOwner);
   CommandLog log;
-  const TMp4ExportResult r = RenderMp4(form, 96, 64, log);
+  const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
   EXPECT_TRUE(r.video.empty());
   EXPECT_GE(none.runs, 1);
   EXPECT_FALSE(folder.Exists("mp4_film"));
@@ -304,7 +304,7 @@ TEST_F(Mp4ExportTest, BrokenFrameFolderIsReportedAndRunsNothing) {
   form.Doc.DocFileName = Model("film.hl");
   folder.Write("mp4_film", "not a folder");
   CommandLog log;
-  const TMp4ExportResult r = RenderMp4(form, 96, 64, log);
+  const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
   EXPECT_TRUE(r.video.empty());
   EXPECT_TRUE(rec.runs.empty());
   EXPECT_NE(r.failure.find("mp4_film"), AnsiString::npos);

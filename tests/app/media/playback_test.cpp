@@ -45,7 +45,7 @@ std::vector<int> PagesShown(TForm1& form, TPagePlayback& play, int ticks) {
 
 TEST_F(PlaybackTest, RunsThroughThePagesOnceAndCachesThem) {
   form.ShowPage(2);
-  TPagePlayback play(form);
+  TPagePlayback play(form, form, form, form);
   play.Start(0, false);
   EXPECT_TRUE(play.Playing());
   EXPECT_FALSE(play.Looping());
@@ -85,7 +85,7 @@ TEST_F(PlaybackTest, RunsThroughThePagesOnceAndCachesThem) {
 }
 
 TEST_F(PlaybackTest, LoopingPlaybackStartsOver) {
-  TPagePlayback play(form);
+  TPagePlayback play(form, form, form, form);
   play.Start(2, true);
   EXPECT_TRUE(play.Looping());
   EXPECT_EQ(PagesShown(form, play, 7), (std::vector<int>{2, 0, 1, 2, 0, 1, 2}));
@@ -127,7 +127,7 @@ TEST_F(PlaybackTest, PagesSoundTheirNarrationsOverTheBackgroundSound) {
   const AnsiString spokenClip = platform::JoinPath(
       SpeechCacheFolder(), SpeechCacheName("espeak", "你好"_gbk, "中速"_gbk) + ".wav");
 
-  TPagePlayback play(form);
+  TPagePlayback play(form, form, form, form);
   play.Start(0, false);
   for (int i = 0; i < 4; ++i) play.Tick();  // three pages, then the end
   EXPECT_FALSE(play.Playing());
@@ -158,7 +158,7 @@ TEST_F(PlaybackTest, PagesSoundTheirNarrationsOverTheBackgroundSound) {
 
   // A missing sound file plays nothing and speaks nothing.
   Narrate(0, 100, Model("gone.wav"));
-  EXPECT_TRUE(PageNarrationClip(form, *form.Doc.Page(0)).empty());
+  EXPECT_TRUE(PageNarrationClip(form.Doc, form, *form.Doc.Page(0)).empty());
   EXPECT_EQ(speech.spoken, 1);
 }
 
@@ -199,7 +199,7 @@ TEST_F(PlaybackTest, TheLastPageWaitsForTheSoundToEnd) {
   Narrate(2, 100, Model("said.wav"));
   const int bg = platform::kBackgroundChannel, voice = platform::kVoiceChannel;
 
-  TPagePlayback play(form);
+  TPagePlayback play(form, form, form, form);
   play.Start(0, false);
   EXPECT_EQ(PagesShown(form, play, 3), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(sounds.file[voice], Model("said.wav"));

@@ -35,7 +35,8 @@ class MaterialListPanelWindowTest : public testing_support::MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     ASSERT_TRUE(tmp.Valid());
-    services = InstallPageWindowServices(window->Form(), window.get());
+    TForm1& form = window->Form();  // implements the later windows' interfaces
+    services = InstallPageWindowServices(form, form, form, window.get());
     panel = services->MaterialListPanel();
     ASSERT_NE(panel, nullptr);
     window->SkipStartChoice();

@@ -1,0 +1,20 @@
+// What the tutorials' windows reach of the main window, each part through
+// the narrow interface the main window implements (declared on the editor
+// floor): the work folders (the program folder keeps the remembered
+// reference pictures), the display with its view (the picture file asked),
+// and the drawing on the paper (colours picked, pictures placed).
+#pragma once
+
+namespace hlxk {
+
+class TMainDisplay;
+class TPaperDrawing;
+class TWorkFolders;
+
+struct TTutorialHosts {
+  const TWorkFolders& folders;
+  TMainDisplay& display;
+  TPaperDrawing& drawing;
+};
+
+}  // namespace hlxk
