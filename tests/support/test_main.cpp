@@ -15,7 +15,9 @@ using TestApplication = QGuiApplication;
 
 #include "platform/resources.h"
 #include "platform/sound_output.h"
+#if HLXK_TEST_RUNTIME
 #include "runtime/group_motion.h"
+#endif
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -26,12 +28,16 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   TestApplication app(argc, argv);
   hlxk::platform::InitResources();
+#if HLXK_TEST_RUNTIME
   // The groups move and pose their figures by the runtime's rules, as the
   // program installs them at start.
   hlxk::TRuntimeGroupMotion groupMotion;
   hlxk::SetGroupMotion(&groupMotion);
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   const int rc = RUN_ALL_TESTS();
+#if HLXK_TEST_RUNTIME
   hlxk::SetGroupMotion(nullptr);
+#endif
   return rc;
 }
