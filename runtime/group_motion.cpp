@@ -17,8 +17,8 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "runtime/runtime_object.h"
-#include "shapes/bone.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/bone.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
