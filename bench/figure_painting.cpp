@@ -9,12 +9,12 @@
 
 #include "bench/bench_support.h"
 
-#include "characters/body_part.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "shapes/figure/body_part.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "bench/bench_support.h"
 
-#include "characters/body_part.h"
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
+#include "shapes/figure/body_part.h"
 
 namespace {
 

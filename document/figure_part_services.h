@@ -1,10 +1,10 @@
 // The choices a skeleton figure makes about its own parts that the document
 // code asks for when it orders, splits or shadows groups: the current part,
 // moving it in front of or behind its neighbours, and the figure's shadow
-// block.  The defaults reach the figure's own operations (members of TU
-// that the figure code defines); the shadow is the figure's own block in
-// grey.  Declared on the floor of
-// its callers (the groups and layers); the figure code above installs it.
+// block.  They reach the figure's own operations (members of TU in
+// shapes/figure/); the shadow is the figure's own block in grey.  They
+// stand on the floor of their callers, the groups and layers, above the
+// figure; tests install their own with SetFigurePartServices.
 #pragma once
 
 #include "platform/gbk.h"

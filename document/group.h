@@ -799,13 +799,13 @@ class TG {
   void PulseLight(int frame, int period);
   void PulseShadow(int frame, int period);
   bool CanStep(bool /*flag*/) const { return true; }
-  // --- Face and skeleton commands (characters/face_commands.cpp) ----------------
+  // --- Face and skeleton commands (document/group_face_commands.cpp) ----------------
   // The named face and skeleton commands: shape commands, the drawn-face
   // size steps and the figure commands of the first selected shape.  The
   // argument is a lead code, "," and the rest; unless the lead is 1, 2 or 3
   // the group must be selected.  Answers go to CommandAnswer.
   void ExecFaceCommand(std::string_view name, std::string_view argument);
-  // --- Drawn-face sizes (characters/drawn_face_sizes.cpp) --------------------------
+  // --- Drawn-face sizes (document/group_drawn_face_sizes.cpp) --------------------------
   // One step of a size value by its command name; false for other names.
   bool StepFaceSize(std::string_view command);
   void RestoreFromDesign(int unit);
@@ -837,7 +837,7 @@ class TG {
   void SetEyeTears(int n);
   void SetEyeballShift(int n);
   void SetEyeballShiftApart(int n);
-  // --- Cartoon head and face (characters/cartoon_face.cpp) --------------------------
+  // --- Cartoon head and face (document/group_cartoon_face.cpp) --------------------------
   // For the group named so (ASCII case ignored) holding a figure with a
   // head bone: a big head on a smaller body / a cartoon face; false and no
   // change otherwise.

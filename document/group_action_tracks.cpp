@@ -15,7 +15,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -8,7 +8,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/canvas.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -3,7 +3,7 @@
 // light pulses.
 #include "document/figure_part_services.h"
 #include "document/group.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -4,7 +4,7 @@
 
 #include "document/group.h"
 #include "foundation/program_switches.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

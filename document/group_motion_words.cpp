@@ -9,8 +9,8 @@
 #include "document/group.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
-#include "shapes/bone.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/bone.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

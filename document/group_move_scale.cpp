@@ -11,7 +11,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "shapes/bitmap_transforms.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

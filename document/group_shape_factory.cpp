@@ -7,12 +7,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "document/builtin_drawings.h"
-#include "document/figure_pose.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
+#include "shapes/builtin_drawings.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -519,20 +518,20 @@ double TG::SetFigureFromTrack(std::string_view motion, bool fit, double f1, doub
   const AnsiString expression = "smile=" + smile;
   // 2 and 4. Without a stored pose the builder applies the expression only.
   if (!has_old_track || !has_track)
-    return PoseFigureFromTrack(figure, {}, expression, fit, false, f1, f2, f3, f4);
+    return figure.ApplyPoseLine({}, expression, f1, f2, f3, f4, fit);
 
   // 3. The stored pose: joints, bone marks, position, origin and bones.
   const AnsiString head = SplitBefore(";", old_track);
-  SetFigureJointText(figure, SplitAfter(";", old_track));
-  RefreshFigureBoneMarks(figure);
+  figure.SetJointsFromPoseText(SplitAfter(";", old_track));
+  figure.SetBoneOrientFlags();
   figure.Left = TextToReal(SplitBefore(",", head));
   figure.Top = TextToReal(SplitAfter(",", head));
   if (has_left_top)
-    SetFigureLeftTop(figure, TextToReal(SplitBefore(",", left_top)),
-                     TextToReal(SplitAfter(",", left_top)));
+    figure.Work().track_origin = {TextToReal(SplitBefore(",", left_top)),
+                                  TextToReal(SplitAfter(",", left_top))};
   figure.light_x = 20;
   if (has_kg) figure.ReadBones(UnescapeBreaks56(kg));
-  return PoseFigureFromTrack(figure, track, expression, fit, true, f1, f2, f3, f4);
+  return figure.ApplyPoseLine(track, expression, f1, f2, f3, f4, fit);
 }
 
 }  // namespace hlxk

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "document/figure_pose.h"
 #include "document/group.h"
 #include "foundation/text_helpers.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -226,7 +225,7 @@ void TG::ReplaceFigureKeepingPose(std::string_view text) {
   const int last = LastLiveUnit();
   if (last >= 0) {
     double sx = 1, sy = 1;
-    PoseFigureFromTrack(*Unit(last), pose, {}, true, !pose.empty(), sx, sy, 1, 1);
+    Unit(last)->ApplyPoseLine(pose, {}, sx, sy, 1, 1, true);
   }
   UpdateBox();
   MoveBy(left - BoxX, top - BoxY);

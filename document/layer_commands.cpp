@@ -10,7 +10,7 @@
 #include "document/layer.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

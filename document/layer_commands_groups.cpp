@@ -10,7 +10,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -190,14 +190,14 @@ bool TL::FigurePartAt(int x, int y) {
 bool TL::MakeCartoonHeads(std::string_view text) {
   bool any = false;
   for (int i = 0; i < GroupCount; ++i)
-    if (Figures().MakeCartoonHead(*Group(i), text)) any = true;
+    if (Group(i)->MakeCartoonHead(text)) any = true;
   return any;
 }
 
 bool TL::MakeCartoonFaces(std::string_view text) {
   bool any = false;
   for (int i = 0; i < GroupCount; ++i)
-    if (Figures().MakeCartoonFace(*Group(i), text)) any = true;
+    if (Group(i)->MakeCartoonFace(text)) any = true;
   return any;
 }
 

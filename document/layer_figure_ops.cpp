@@ -4,7 +4,7 @@
 #include "document/layer.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 
 namespace hlxk {
 

@@ -2,7 +2,7 @@
 // reach the groups of a layer: moves, handle and vertex drags, the presses
 // that record the start of an edit and the commits that end it.
 #include "document/layer.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

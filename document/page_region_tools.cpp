@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "document/page.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

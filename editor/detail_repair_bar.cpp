@@ -9,7 +9,7 @@
 #include "editor/main_window_view.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/symbol_drawing.h"
 
 namespace hlxk {

@@ -12,7 +12,7 @@
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 
 namespace hlxk {
 

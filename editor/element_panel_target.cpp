@@ -14,7 +14,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "foundation/work_files.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -11,7 +11,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "pages/material_placing.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 #include "shapes/symbol_drawing.h"
 

@@ -12,8 +12,9 @@
 #include "document/group.h"
 #include "document/group_motion_services.h"
 #include "foundation/text_helpers.h"
+#include "foundation/vocabulary.h"
 #include "runtime/group_motion.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

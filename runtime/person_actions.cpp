@@ -10,6 +10,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "document/scene_services.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
@@ -17,9 +18,8 @@
 #include "foundation/vocabulary.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "document/scene_services.h"
 #include "runtime/runtime_object.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 #include "shapes/picture_loading.h"
 #include "shapes/shape.h"
 

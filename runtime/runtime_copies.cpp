@@ -12,7 +12,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "runtime/runtime_object.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

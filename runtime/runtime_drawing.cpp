@@ -6,13 +6,13 @@
 
 #include "document/group.h"
 #include "document/layer.h"
-#include "document/builtin_drawings.h"
 #include "document/page.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "runtime/runtime_object.h"
 #include "runtime/runtime_state.h"
+#include "shapes/builtin_drawings.h"
 #include "shapes/colour_math.h"
 #include "shapes/shape.h"
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <set>
 
-#include "characters/held_group_source.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -20,7 +19,8 @@
 #include "runtime/frame_overlay.h"
 #include "runtime/runtime_object.h"
 #include "runtime/runtime_state.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
+#include "shapes/figure/held_group_source.h"
 #include "shapes/gif_frames.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
@@ -71,6 +71,16 @@ void HangProp(TG& g, TG& target, const TG::TBodyPartPoint& at, int layer, int gr
 }
 
 }  // namespace
+
+void TXKHeldGroups::PaintHeldGroup(int layer, int group, platform::TBitmap& bitmap) {
+  TP* page = xk_.Page;
+  if (page == nullptr) return;
+  TL* held_layer = page->Layer(layer);
+  if (held_layer == nullptr) return;
+  TG* held = held_layer->Group(group);
+  if (held == nullptr) return;
+  held->Paint(bitmap, xk_.ResourceStream);
+}
 
 // --- Segments ------------------------------------------------------------------------------
 
@@ -537,7 +547,8 @@ void TXK::FollowBindings() {
   // Only a page whose held elements the figures can find (the installed
   // source is this runtime's) hangs props on bones; elsewhere they follow
   // their place painted on their own.
-  const bool hang_props = HeldGroups().HeldGroupPage() == Page;
+  const auto* held = dynamic_cast<const TXKHeldGroups*>(&HeldGroups());
+  const bool hang_props = held != nullptr && held->HeldPage() == Page;
   for (int li = 0; li < Page->LayerCount; ++li) {
     TL& layer = *Page->Layer(li);
     for (int gi = 0; gi < layer.GroupCount; ++gi) {

@@ -56,13 +56,13 @@
 #include <utility>
 #include <vector>
 
-#include "characters/held_group_source.h"
 #include "foundation/program_switches.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "platform/string_list.h"
 #include "runtime/canvas_captions.h"
+#include "shapes/figure/held_group_source.h"
 
 class QIODevice;
 class QImage;
@@ -1187,14 +1187,16 @@ class TXKCanvasOverlays : public TRuntimeCanvas {
 };
 
 // The runtime's page as the source of the elements that figures hold on
-// their bones (characters/held_group_source.h), for the editor that
+// their bones (shapes/figure/held_group_source.h), for the editor that
 // installs it (SetHeldGroupSource) while its run's page is shown.  Props
 // are hung on bones only while the installed source is this runtime's.
 class TXKHeldGroups : public HeldGroupSource {
  public:
   explicit TXKHeldGroups(TXK& xk) : xk_(xk) {}
-  TP* HeldGroupPage() override { return xk_.Page; }
-  QIODevice* HeldGroupPictures() override { return xk_.ResourceStream; }
+  // Paints the group of this runtime's page with its picture store.
+  void PaintHeldGroup(int layer, int group, platform::TBitmap& bitmap) override;
+  // The page whose groups the figures hold.
+  const TP* HeldPage() const { return xk_.Page; }
 
  private:
   TXK& xk_;

@@ -17,7 +17,7 @@
 
 #include "platform/gbk.h"
 #include "platform/points.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 
 class QImage;
 class QIODevice;
@@ -275,7 +275,7 @@ class TU {
   int FindBoneByEndJoint(int joint) const;
   void MoveBones(double dx, double dy);
 
-  // --- Expressions (characters/figure_expression.cpp) ------------------------
+  // --- Expressions (shapes/figure/figure_expression.cpp) ------------------------
   // The eight KG_Smile_ values drive the head bone's parts.  One press of a
   // character-panel button: each step -1, 0 or +1, the mouth a button code
   // (+-1 single steps, +-10 .. +-60 the mouth groups, 1000 clears); nothing
@@ -300,7 +300,7 @@ class TU {
   // the vertical step the nod; the face is then turned by them.
   void TurnHead(int joint, int horizontal, int vertical);
 
-  // --- Pose lines (characters/figure_pose_lines.cpp) --------------------------
+  // --- Pose lines (shapes/figure/figure_pose_lines.cpp) --------------------------
   // Poses the figure from a pose line (the GetPoseLine form) and applies the
   // expression (the text after its first "="); returns the spine-fit ratio
   // (1 without fit), 0 for an empty line.  The scales are multiplied by the
@@ -330,7 +330,7 @@ class TU {
   // Every bone's parts drop their expanded polygons.
   void ClearPartPolygonCaches();
 
-  // --- Figure editing: selection levels (characters/figure_editing.cpp) ------
+  // --- Figure editing: selection levels (shapes/figure/figure_editing.cpp) ------
   // The bone ending at the selected joint (the joint under edit becomes the
   // selected joint when none is); -1 when none.
   int CurrentBoneIndex() { return SelectedBoneIndex(); }
@@ -374,12 +374,12 @@ class TU {
   void LogBones() const;
   // Every bone's part outlines drawn by the painters, in points.
   int BoneOutlinePointCount() const;
-  // --- Figure editing: pointer and keys (characters/figure_editing_pointer.cpp) -
+  // --- Figure editing: pointer and keys (shapes/figure/figure_editing_pointer.cpp) -
   int HitBonePartWithMargin(int bone, int x, int y, int margin);
   // The bone ending at the joint refits its parts from their design frame;
   // a hand holding a material takes it again at angle 0.
   void RefitBoneAtJoint(int joint) { FigureJointMoved(joint); }
-  // --- Figure part commands (characters/figure_part_commands.cpp) -------------
+  // --- Figure part commands (shapes/figure/figure_part_commands.cpp) -------------
   // The add commands read their values after the argument's first ",".
   void AddLinePart(std::string_view text);
   void AddAreaPart(std::string_view text);
@@ -405,7 +405,7 @@ class TU {
   // The arm on the side of the page point is laid straight towards it.
   bool ReachTo(double x, double y);
   bool ReachArm(int shoulder, int elbow, int wrist, int hand_end, double x, double y);
-  // --- Bone part replacement, export and limb seams (characters/part_replacement.cpp) -
+  // --- Bone part replacement, export and limb seams (shapes/figure/part_replacement.cpp) -
   // The bone ending at the joint takes the part list, scaled so that its
   // locate length (factor 1.2, feet 1.4) spans the bone and centred where
   // the old parts were.
@@ -439,7 +439,7 @@ class TU {
   bool JoinLimbSeam(int joint_a, int joint_b, bool upper_a, bool upper_b);
   // The seam lines of adjoining limb parts, rebuilt before the figure paints.
   void JoinLimbSeams();
-  // --- Face-part fitting and placement (characters/face_fitting.cpp, face_placement.cpp) -
+  // --- Face-part fitting and placement (shapes/figure/face_fitting.cpp, face_placement.cpp) -
   void PlaceFacePartForType(int joint, int type, bool mirror, std::string_view text,
                             std::string_view name, int arch);
   void ReplaceFacePartByHeight(int joint, std::string_view name, bool mirror, std::string_view text);
@@ -448,12 +448,12 @@ class TU {
   // A face part placed in its slot of the head for the figure's facing.
   void PlaceFacePart(std::string_view name, std::string_view material, int pen, int brush,
                      const TRectD& reference, bool adapted);
-  // --- Face-part fitting on a bone (characters/face_fitting.cpp) -------------
+  // --- Face-part fitting on a bone (shapes/figure/face_fitting.cpp) -------------
   // The part list added to the bone ending at the joint under a fresh
   // "UName_<n>" name, shrunk to the old parts' width when wider and centred
   // on them.
   void AddPartGroupFitted(int joint, std::string_view text);
-  // --- Figure part editing (characters/figure_part_editing.cpp) ---------------
+  // --- Figure part editing (shapes/figure/figure_part_editing.cpp) ---------------
   void RotateSelectedPart(double angle);
   void FlipSelectedPartAcross();
   void FlipSelectedPartUpDown();
@@ -467,7 +467,7 @@ class TU {
   // For every joint line: "joint=flag=0", flag 1 when that bone's first
   // part has no fill.
   AnsiString LineFlagsText(std::string_view joint_lines) const;
-  // --- Figure colours (characters/figure_colours.cpp) -------------------------
+  // --- Figure colours (shapes/figure/figure_colours.cpp) -------------------------
   void ColourFigureParts(std::string_view category, int colour);
   int SetBonePartsColour(int joint, std::string_view selector, int colour);
   void DarkenSelectedPart(int percent);
@@ -567,7 +567,7 @@ class TU {
   void RestoreArcs() { EnterArcMode(); }
 
   // Figure drawing (kinds 2222, 2777; the figure code,
-  // characters/figure_drawing.cpp).
+  // shapes/figure/figure_drawing.cpp).
   // A skeleton figure: its bones in array order at its Left/Top.
   void DrawFigure(TBitmap& target);
   // Every bone: the head bone takes the tears level, then the bone paints
@@ -962,7 +962,7 @@ class TU {
   int SelectedBoneIndex();
   // Ready-made limb shapes (kind 201, one element group each) for the
   // skeleton's segments: bulged limbs of a skeleton figure, the body and
-  // capsule limbs of a stick figure (characters/figure_limb_shapes.cpp).
+  // capsule limbs of a stick figure (shapes/figure/figure_limb_shapes.cpp).
   AnsiString LimbShapesText() const;
   AnsiString StickLimbShapesText() const;
   // One element group holding one limb shape with the point text.
@@ -1039,7 +1039,7 @@ class TU {
   // The shape's polyline crosser, made on first use.
   TLink_Line& LineCrosser();
 
-  // --- Hands, feet and clothing on bones (characters/figure_clothing.cpp) ----
+  // --- Hands, feet and clothing on bones (shapes/figure/figure_clothing.cpp) ----
   // Material texts (part lists) put on the bone ending at a joint, sized,
   // turned and placed by the bone; false and nothing more for a missing
   // bone, an empty material or a material without size.
@@ -1070,7 +1070,7 @@ class TU {
   // placeholder.
   AnsiString BoneSuitText(int joint);
 
-  // Skeleton-figure transforms (characters/figure_transforms.cpp).  Points
+  // Skeleton-figure transforms (shapes/figure/figure_transforms.cpp).  Points
   // of parts are in the figure's frame, like its joints; false or nothing
   // for shapes that are not skeleton figures.
   // Every bone's parts turn by a degrees about the page point (cx, cy) and

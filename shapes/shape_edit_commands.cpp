@@ -9,7 +9,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
 #include "shapes/colour_math.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "foundation/program_switches.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

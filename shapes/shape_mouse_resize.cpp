@@ -7,7 +7,7 @@
 #include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
 #include "shapes/box_handles.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/text_helpers.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

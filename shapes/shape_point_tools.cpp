@@ -7,7 +7,7 @@
 
 #include "foundation/ellipse_geometry.h"
 #include "foundation/program_switches.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

@@ -4,7 +4,7 @@
 // replacement of pure white colours.
 #include <cmath>
 
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

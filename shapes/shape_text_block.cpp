@@ -8,7 +8,7 @@
 #include "foundation/key_table.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
 

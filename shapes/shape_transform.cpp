@@ -4,7 +4,7 @@
 
 #include "platform/canvas.h"
 #include "shapes/bitmap_transforms.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"

@@ -6,14 +6,14 @@
 #include <set>
 
 #include "blocklang/graph_test_support.h"
-#include "characters/body_part.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "runtime/runtime_fixture.h"
-#include "shapes/bone.h"
+#include "shapes/figure/body_part.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

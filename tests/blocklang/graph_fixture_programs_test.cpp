@@ -10,7 +10,6 @@
 #include "blocklang/block_program_events.h"
 #include "blocklang/graph_runtime_fixture.h"
 #include "blocklang/graph_test_support.h"
-#include "characters/figure_fixtures.h"
 #include "document/group.h"
 #include "document/page.h"
 #include "foundation/program_switches.h"
@@ -18,6 +17,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
+#include "shapes/figure_fixtures.h"
 
 namespace hlxk {
 namespace {

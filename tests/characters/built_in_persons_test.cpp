@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "characters/body_part.h"
 #include "characters/motion_track.h"
 #include "document/group.h"
 #include "document/layer.h"
@@ -25,7 +24,8 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
-#include "shapes/bone.h"
+#include "shapes/figure/body_part.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 #include "support/program_switches_reset.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "characters/motion_track.h"
-#include "figure_fixtures.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
-#include "shapes/bone.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/bone.h"
+#include "shapes/figure/figure_services.h"
+#include "shapes/figure_fixtures.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "document/builtin_drawings.h"
 #include "document/group.h"
 #include "platform/canvas.h"
-#include "shapes/shape.h"
+#include "shapes/builtin_drawings.h"
 #include "shapes/outline_tables.h"
 #include "shapes/path_piece.h"
+#include "shapes/shape.h"
 
 namespace hlxk {
 namespace {

@@ -9,7 +9,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -5,7 +5,7 @@
 #include "document/figure_part_services.h"
 #include "document/group.h"
 #include "group_rect_fixtures.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -10,7 +10,7 @@
 #include "document/layer.h"
 #include "document/scene_services.h"
 #include "platform/gbk.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

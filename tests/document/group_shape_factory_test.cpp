@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "document/builtin_drawings.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
+#include "shapes/builtin_drawings.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -6,7 +6,7 @@
 #include "document/group.h"
 #include "document/layer_page_fixtures.h"
 #include "group_transform_fixtures.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

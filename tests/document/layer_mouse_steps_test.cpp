@@ -3,7 +3,7 @@
 
 #include "document/layer.h"
 #include "group_transform_fixtures.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -8,7 +8,7 @@
 #include "document/layer.h"
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -8,7 +8,7 @@
 
 #include "document/layer_page_fixtures.h"
 #include "document/page.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

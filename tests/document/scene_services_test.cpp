@@ -8,7 +8,7 @@
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

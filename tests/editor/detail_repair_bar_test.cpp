@@ -6,7 +6,7 @@
 #include "editor/character_tool_services.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/work_files.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "support/scoped_services.h"
 
 namespace hlxk {

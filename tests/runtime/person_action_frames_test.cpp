@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "characters/figure_fixtures.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -16,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
+#include "shapes/figure_fixtures.h"
 
 namespace hlxk {
 namespace {

@@ -4,13 +4,13 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "characters/figure_fixtures.h"
-#include "characters/held_group_source.h"
-#include "document/builtin_drawings.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
+#include "shapes/builtin_drawings.h"
+#include "shapes/figure/bone.h"
+#include "shapes/figure/held_group_source.h"
+#include "shapes/figure_fixtures.h"
 #include "shapes/picture_store.h"
-#include "shapes/bone.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 

@@ -3,9 +3,9 @@
 // holding poses and the shadow copy.
 #include <gtest/gtest.h>
 
-#include "characters/figure_fixtures.h"
 #include "runtime/runtime_fixture.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
+#include "shapes/figure_fixtures.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -6,9 +6,9 @@
 
 #include <QTemporaryDir>
 
-#include "characters/figure_fixtures.h"
 #include "platform/file_io.h"
 #include "runtime/runtime_fixture.h"
+#include "shapes/figure_fixtures.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

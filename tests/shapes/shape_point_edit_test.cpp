@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/program_switches.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 #include "shapes/shape_test_support.h"
 #include "support/fake_ui_services.h"

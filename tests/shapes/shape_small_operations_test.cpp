@@ -10,7 +10,7 @@
 #include "support/fake_ui_services.h"
 
 #include "platform/gbk.h"
-#include "shapes/bone.h"
+#include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -7,7 +7,7 @@
 
 #include "platform/canvas.h"
 #include "shape_test_support.h"
-#include "shapes/figure_services.h"
+#include "shapes/figure/figure_services.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"

@@ -9,8 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../../characters/figure_fixtures.h"
-#include "characters/body_part.h"
+#include "../../shapes/figure_fixtures.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
@@ -21,6 +20,7 @@
 #include "editor/ui/paper_widget.h"
 #include "foundation/program_switches.h"
 #include "foundation/ui/qt_ui_services.h"
+#include "shapes/figure/body_part.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -1,0 +1,333 @@
+// Part commands of a skeleton figure: simple parts added to the selected
+// bone, copying and pasting parts, the paint order of a part or a bone,
+// zooming a bone's parts or the whole figure, and the arm reach towards a
+// point.
+#include <cmath>
+#include <string_view>
+
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "shapes/figure/figure_editing.h"
+#include "shapes/figure/figure_services.h"
+
+namespace hlxk {
+
+using figure_editing::BoneAtJoint;
+using figure_editing::CurrentBone;
+using figure_editing::CurrentPart;
+using figure_editing::HasJoint;
+using figure_editing::Joint;
+
+namespace {
+
+// The argument's items: what follows the first ",", cut at the next ones.
+std::string_view AfterComma(std::string_view text) {
+  const size_t comma = text.find(',');
+  return comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+}
+
+std::string_view BeforeComma(std::string_view text) { return text.substr(0, text.find(',')); }
+
+int ItemValue(std::string_view text) { return TextToInt(Trim(BeforeComma(text))); }
+
+// A whole-pixel point text.
+AnsiString PointText(std::initializer_list<std::pair<int, int>> points) {
+  AnsiString out;
+  for (const auto& [x, y] : points) out += IntToText(x) + "," + IntToText(y) + ";";
+  return out;
+}
+
+// What a new part is made of.
+struct TNewPart {
+  int shape = 0;
+  int brush = 0;
+  int pen = 0;
+  double pen_width = -1;  // the default when negative
+  int ustyle = 0;
+  int light = 0;
+  int light_per = -1;
+  AnsiString page_outline;  // page coordinates; the bone's middle shape when empty
+};
+
+enum class TMiddleShape { kDiagonal, kDiamond, kSquare };
+
+// Appends the part to the selected bone, at its middle unless an outline
+// is given; it becomes current and part editing starts.
+void AddToCurrentBone(TU& f, const TNewPart& spec, TMiddleShape middle) {
+  if (f.selected_joint < 0) return;
+  TKG* bone = CurrentBone(f);
+  if (bone == nullptr) return;
+  const TPointD a = Joint(f, bone->p_idx1), b = Joint(f, bone->p_idx2);
+  const int cx = FloorToInt(a.x + b.x) / 2;
+  const int cy = FloorToInt(a.y + b.y) / 2;
+  AnsiString outline;
+  if (!Trim(spec.page_outline).empty()) {
+    outline = spec.page_outline;
+  } else if (middle == TMiddleShape::kDiagonal) {
+    outline = PointText({{cx - 10, cy - 10}, {cx + 10, cy + 10}});
+  } else if (middle == TMiddleShape::kDiamond) {
+    outline = PointText({{cx, cy - 10}, {cx - 10, cy}, {cx, cy + 10}, {cx + 10, cy}});
+  } else {
+    outline = PointText({{cx - 10, cy - 10}, {cx - 10, cy + 10}, {cx + 10, cy + 10}, {cx + 10, cy - 10}});
+  }
+  const int index = bone->AddPart(0, 0, spec.shape, spec.brush, outline);
+  TKU& part = *bone->parts[static_cast<size_t>(index)];
+  // A given outline is in page coordinates.
+  if (!Trim(spec.page_outline).empty()) part.MoveBy(-f.Left, -f.Top);
+  part.PenColor = spec.pen;
+  if (spec.pen_width >= 0) part.PenWidth = spec.pen_width;
+  part.UStyle = spec.ustyle;
+  if (spec.light != 0) part.light = spec.light;
+  if (spec.light_per >= 0) part.light_per = spec.light_per;
+  f.part_editing = true;
+}
+
+// Brush colour before the next ",", pen colour all that follows it.
+TNewPart BrushAndPen(std::string_view text, int shape) {
+  const std::string_view values = AfterComma(text);
+  TNewPart spec;
+  spec.shape = shape;
+  spec.brush = ItemValue(values);
+  spec.pen = TextToInt(Trim(AfterComma(values)));
+  return spec;
+}
+
+// Colour items and an outline after the third "," of the argument.
+TNewPart AreaPart(std::string_view text, bool equal_fill_and_pen) {
+  const std::string_view first = AfterComma(text);
+  const std::string_view second = AfterComma(first);
+  TNewPart spec;
+  spec.brush = ItemValue(first);
+  if (equal_fill_and_pen) {
+    spec.pen = spec.brush;
+    spec.pen_width = ItemValue(second);
+    spec.ustyle = 1;
+  } else {
+    spec.pen = ItemValue(second);
+  }
+  spec.page_outline.assign(AfterComma(second));
+  return spec;
+}
+
+// Every bone anchored at its start joint, as a bone text is written.
+void AnchorForText(TU& f) {
+  for (auto& bone : f.bones) {
+    bone->CommitPartOffsets();
+    if (HasJoint(f, bone->p_idx1)) {
+      const TPointD p = Joint(f, bone->p_idx1);
+      bone->MoveAnchorTo(p.x, p.y);
+    }
+  }
+}
+
+// The current part, or with part 0 current the bone, moves to the front
+// (painted first) or the back of its array.
+int PlaceSelection(TU& f, bool first) {
+  const int entry = f.selected_joint;
+  const int b = f.CurrentBoneIndex();
+  if (b < 0) return entry;
+  AnchorForText(f);
+  TKG& bone = *f.bones[static_cast<size_t>(b)];
+  if (bone.current_part != 0) {
+    if (first)
+      bone.SendCurrentPartBack();
+    else
+      bone.BringCurrentPartFront();
+    return entry;
+  }
+  AnsiString before, after;
+  for (size_t i = 0; i < f.bones.size(); ++i) {
+    if (static_cast<int>(i) == b) continue;
+    (static_cast<int>(i) < b ? before : after) += f.bones[i]->BlockText();
+  }
+  const AnsiString moved = bone.BlockText();
+  f.ReadBones(first ? moved + before + after : before + after + moved);
+  if (TKG* again = BoneAtJoint(f, f.selected_joint)) again->current_part = 0;
+  return entry;
+}
+
+// The bone's selection scaled about its own centre: the current part
+// alone, its family when two or more live parts share its name, or all
+// parts without a selection.
+void ScaleBoneSelection(TKG& bone, bool selection, double f) {
+  bone.CommitPartOffsets();
+  TKU* part = selection ? CurrentPart(bone) : nullptr;
+  if (part != nullptr) {
+    const AnsiString name = Trim(part->UName);
+    if (name.empty() || bone.CountPartsNamed(name) < 2) {
+      const TPointD c0 = part->Centre();
+      part->Scale(f, f);
+      part->CommitOffset();
+      const TPointD c1 = part->Centre();
+      part->MoveBy(c0.x - c1.x, c0.y - c1.y);
+    } else {
+      bone.ScaleFamily(name, f, f);
+    }
+    return;
+  }
+  const TRectD b0 = bone.Bounds();
+  bone.ScaleAllParts(f, f);
+  bone.CommitPartOffsets();
+  const TRectD b1 = bone.Bounds();
+  bone.MoveAllParts((b0.left + b0.right - b1.left - b1.right) / 2,
+                    (b0.top + b0.bottom - b1.top - b1.bottom) / 2);
+}
+
+}  // namespace
+
+// --- Adding parts --------------------------------------------------------------------------------
+
+void TU::AddLinePart(std::string_view text) {
+  TNewPart spec;
+  spec.shape = 81;
+  spec.brush = ItemValue(AfterComma(text));
+  AddToCurrentBone(*this, spec, TMiddleShape::kDiagonal);
+}
+
+void TU::AddAreaPart(std::string_view text) {
+  AddToCurrentBone(*this, AreaPart(text, false), TMiddleShape::kDiamond);
+}
+
+void TU::AddAreaPartB(std::string_view text) {
+  AddToCurrentBone(*this, AreaPart(text, true), TMiddleShape::kDiamond);
+}
+
+void TU::AddCirclePart(std::string_view text) {
+  AddToCurrentBone(*this, BrushAndPen(text, kPartEllipse), TMiddleShape::kDiagonal);
+}
+
+void TU::AddLightPart(std::string_view text) {
+  AddToCurrentBone(*this, BrushAndPen(text, 5), TMiddleShape::kSquare);
+}
+
+void TU::AddDarkPart(std::string_view text) {
+  AddToCurrentBone(*this, BrushAndPen(text, 6), TMiddleShape::kSquare);
+}
+
+void TU::AddLightTexturePart(std::string_view) {
+  TNewPart spec;
+  spec.light = 151;
+  spec.light_per = 5;
+  AddToCurrentBone(*this, spec, TMiddleShape::kSquare);
+}
+
+void TU::AddDarkTexturePart(std::string_view) {
+  TNewPart spec;
+  spec.light = 152;
+  spec.light_per = 5;
+  AddToCurrentBone(*this, spec, TMiddleShape::kSquare);
+}
+
+// --- Hidden edges, copies and pastes ---------------------------------------------------------------
+
+void TU::ToggleCurrentPartPoDel() {
+  if (selected_joint < 0) return;
+  if (TKG* bone = CurrentBone(*this)) bone->TogglePoDelOfCurrent();
+}
+
+void TU::ClearCurrentPartPoDel() {
+  if (selected_joint < 0) return;
+  if (TKG* bone = CurrentBone(*this)) bone->ClearPoDelOfCurrent();
+}
+
+void TU::DuplicateSelectedPart() {
+  if (selected_joint < 0) return;
+  TKG* bone = CurrentBone(*this);
+  if (bone != nullptr && CurrentPart(*bone) != nullptr) bone->DuplicateCurrentPart();
+}
+
+void TU::CopySelectedPartText() {
+  CommandAnswer.clear();
+  if (selected_joint < 0) return;
+  TKG* bone = CurrentBone(*this);
+  if (bone != nullptr && CurrentPart(*bone) != nullptr) CommandAnswer = bone->CopyCurrentPartText();
+}
+
+void TU::PasteParts(std::string_view text) {
+  if (Trim(text).empty()) {
+    CommandAnswer = "没有复制元素"_gbk;
+    return;
+  }
+  int b = CurrentBoneIndex();
+  if (b < 0) b = HeadBoneIndex();
+  if (b < 0) return;
+  AddPartGroupFitted(bones[static_cast<size_t>(b)]->p_idx2, text);
+}
+
+// --- Paint order ----------------------------------------------------------------------------------
+
+int TU::PlaceSelectionFirst() {
+  if (!joint_mode) return -1;
+  return PlaceSelection(*this, true);
+}
+
+int TU::PlaceSelectionLast() { return PlaceSelection(*this, false); }
+
+// --- Zoom ------------------------------------------------------------------------------------------
+
+void TU::ZoomSelection(double factor) {
+  if (TKG* bone = CurrentBone(*this)) {
+    ScaleBoneSelection(*bone, part_editing, factor);
+    return;
+  }
+  // Without a bone the whole figure grows about its start.
+  BeginTransform();
+  ScaleFromStart(factor, factor);
+  FitPartsToBones();
+  ScaleBoneParts(factor, factor);
+  Normalize();
+}
+
+void TU::ZoomAllBones(double factor) {
+  for (auto& bone : bones) ScaleBoneSelection(*bone, true, factor);
+}
+
+void TU::ZoomBone(int joint, double factor) {
+  TKG* bone = BoneAtJoint(*this, joint);
+  if (bone == nullptr) return;
+  bone->current_part = -1;
+  ScaleBoneSelection(*bone, true, factor);
+}
+
+// --- Arm reach --------------------------------------------------------------------------------------
+
+bool TU::ReachTo(double x, double y) {
+  if (x < Left + Joint(*this, 0).x) return ReachArm(1, 2, 3, 4, x, y);
+  return ReachArm(5, 6, 7, 8, x, y);
+}
+
+bool TU::ReachArm(int shoulder, int elbow, int wrist, int hand_end, double x, double y) {
+  TKG* upper = BoneAtJoint(*this, elbow);
+  TKG* lower = BoneAtJoint(*this, wrist);
+  TKG* hand = BoneAtJoint(*this, hand_end);
+  if (upper == nullptr || lower == nullptr || hand == nullptr) return true;
+  for (TKG* bone : {upper, lower, hand})
+    bone->PlaceBetween(Joint(*this, bone->p_idx1), Joint(*this, bone->p_idx2));
+  const TPointD s{Joint(*this, shoulder).x + Left, Joint(*this, shoulder).y + Top};
+  const TPointD t{x, y};
+  const int d = FloorToInt(std::hypot(t.x - s.x, t.y - s.y));
+  if (reach_length == 0) {
+    const TPointD w = Joint(*this, wrist), h = Joint(*this, hand_end);
+    reach_length = FloorToInt(std::hypot(h.x - w.x, h.y - w.y));
+  }
+  const double l = reach_length;
+  const double o = (d - l) / 2;
+  if (d < 5 || l < 5 || o < 5) return true;
+  // The hand points from the target back to the shoulder; the elbow lies
+  // halfway between shoulder and wrist.
+  const double dist = std::hypot(s.x - t.x, s.y - t.y);
+  const double ux = (s.x - t.x) / dist, uy = (s.y - t.y) / dist;
+  const TPointD wrist_at{t.x + ux * l, t.y + uy * l};
+  const TPointD elbow_at{wrist_at.x + ux * o, wrist_at.y + uy * o};
+  for (const auto& [joint, at] : {std::pair{elbow, elbow_at}, std::pair{wrist, wrist_at},
+                                  std::pair{hand_end, t}}) {
+    if (!HasJoint(*this, joint)) continue;
+    Po[static_cast<size_t>(joint)] = {at.x - Left, at.y - Top};
+    po_idx = joint;
+    FollowJoint(joint, 0, 0);
+    Normalize();
+  }
+  return true;
+}
+
+}  // namespace hlxk
