@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/body_part.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/antialiased_lines.h"
 #include "shapes/colour_math.h"

@@ -7,6 +7,7 @@
 
 #include "characters/body_part.h"
 #include "foundation/ellipse_geometry.h"
+#include "foundation/program_switches.h"
 #include "shapes/geometry.h"
 
 namespace hlxk {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "characters/body_part.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/parallel_bands.h"
 #include "shapes/pixel_rows.h"

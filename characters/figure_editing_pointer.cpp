@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "characters/figure_editing.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure_services.h"
 
@@ -175,15 +174,15 @@ void TU::FigureJointMoved(int joint) {
 
 // --- Clicks, keys and deletion ------------------------------------------------------------------
 
-void TU::FigureClickPoint(int x, int y) {
-  if (!part_editing || selected_joint < 0) return;
+bool TU::FigureClickPoint(int x, int y) {
+  if (!part_editing || selected_joint < 0) return false;
   TKG* bone = CurrentBone(*this);
-  if (bone == nullptr) return;
+  if (bone == nullptr) return false;
   TKU* part = CurrentPart(*bone);
-  if (part == nullptr) return;
-  LastPointAction = "Add_Point";
+  if (part == nullptr) return false;
   const TPointD o = PartOrigin(*this, *bone);
   part->EditPointAt(x, y, o.x, o.y, 0, 0);
+  return true;
 }
 
 void TU::FigureMoveSelection(int dx, int dy) {

@@ -14,7 +14,6 @@
 #include "characters/motion_track.h"
 #include "document/group.h"
 #include "document/scene_services.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "shapes/figure_services.h"

@@ -8,6 +8,7 @@
 #include "document/layer.h"
 #include "document/builtin_drawings.h"
 #include "document/page.h"
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"

@@ -57,7 +57,6 @@
 #include <vector>
 
 #include "characters/held_group_source.h"
-#include "foundation/program_switches.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/points.h"

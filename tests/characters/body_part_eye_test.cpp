@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "characters/body_part.h"
-#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "support/golden_picture.h"
 #include "support/program_switches_reset.h"

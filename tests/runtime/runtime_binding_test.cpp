@@ -7,6 +7,7 @@
 #include "characters/figure_fixtures.h"
 #include "characters/held_group_source.h"
 #include "document/builtin_drawings.h"
+#include "foundation/program_switches.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
 #include "shapes/picture_store.h"

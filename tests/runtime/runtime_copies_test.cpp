@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/figure_fixtures.h"
+#include "foundation/program_switches.h"
 #include "runtime/runtime_fixture.h"
 #include "shapes/bone.h"
 #include "shapes/shape.h"

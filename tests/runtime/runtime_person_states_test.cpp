@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "characters/figure_fixtures.h"
+#include "foundation/program_switches.h"
 #include "platform/file_io.h"
 #include "runtime/runtime_fixture.h"
 #include "shapes/shape.h"
