@@ -1,12 +1,22 @@
 // Test entry: a QGuiApplication exists for every test, so that fonts, images
-// and painters work; the offscreen platform keeps it headless.
+// and painters work; the offscreen platform keeps it headless.  Every test
+// starts with every program-wide switch at its start value.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <cstdlib>
 #include <unistd.h>
 
+#include "foundation/program_switches.h"
 #include "platform/resources.h"
 #include "platform/sound_output.h"
+
+namespace {
+
+class SwitchesResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { hlxk::ResetProgramSwitches(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -18,5 +28,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   hlxk::platform::InitResources();
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new SwitchesResetBeforeEachTest);
   return RUN_ALL_TESTS();
 }
