@@ -13,7 +13,6 @@
 #include "editor/main_window_model.h"
 #include "foundation/argument_text.h"
 #include "foundation/material_lookup.h"
-#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"

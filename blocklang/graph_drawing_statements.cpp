@@ -10,7 +10,6 @@
 
 #include "document/layer.h"
 #include "document/page.h"
-#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"

@@ -5,7 +5,6 @@
 // the other program-wide switches (foundation/program_switches.h).
 #pragma once
 
-#include "foundation/program_switches.h"
 #include "platform/gbk.h"
 
 namespace hlxk {

@@ -38,10 +38,10 @@
 #include <vector>
 
 #include "foundation/key_table.h"
-#include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "platform/string_list.h"
+#include "shapes/block_write_context.h"
 
 class QIODevice;
 class QImage;
@@ -131,12 +131,18 @@ class TG {
 
   // --- Block text (G ... GEnd) -------------------------------------------------
   // The whole block; empty for a deleted group or one without a live shape.
-  AnsiString WriteText(bool with_sc_file, std::string_view joint_list);
-  void AppendText(AnsiString& out, bool with_sc_file, std::string_view joint_list);
+  // context: what differs in this write (tutorial editor, layer copy, page
+  // as material).
+  AnsiString WriteText(bool with_sc_file, std::string_view joint_list,
+                       const TBlockWriteContext& context = {});
+  void AppendText(AnsiString& out, bool with_sc_file, std::string_view joint_list,
+                  const TBlockWriteContext& context = {});
   // Lines 2 to 38 of the block (shape blocks and group keys, without G and
   // GEnd); grey writes every shape's colours as RGB(128, 128, 128).
-  AnsiString WriteKeys(bool grey, bool with_sc_file, std::string_view joint_list);
-  void AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list);
+  AnsiString WriteKeys(bool grey, bool with_sc_file, std::string_view joint_list,
+                       const TBlockWriteContext& context = {});
+  void AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list,
+                  const TBlockWriteContext& context = {});
   // Applies one block line to the group (group keys) or its last shape.
   void ReadKey(std::string_view key, std::string_view value, int dx, int dy, bool select);
   // ReadKey with no offset and no selection, only when the group has a shape:
@@ -586,8 +592,10 @@ class TG {
   bool ReplaceSelectedContent(std::string_view kind, std::string_view text);
   // The group's command interpreter: "name=value" lines; true when a line
   // changed the group or, when no line was taken here, a shape's handler
-  // reported a change.
-  bool ExecEditCommand(QIODevice* picture_store, std::string_view command);
+  // reported a change.  answer (when given) takes what the shapes answer
+  // (TU::DoEditCommand).
+  bool ExecEditCommand(QIODevice* picture_store, std::string_view command,
+                       AnsiString* answer = nullptr);
   // ==== end of typed values and edit commands =================================
 
   // ==== Interactive editing (group_interactive.cpp) ===========================
@@ -652,7 +660,8 @@ class TG {
   void CommitVertexDrag();
   // Point-edit click (remove the picked vertex, else insert a point) on the
   // point-edited shapes; in state 3 every shape is marked for it first.
-  bool ClickPoints(int x, int y);
+  // point_changed (when given) is set when a vertex was added or removed.
+  bool ClickPoints(int x, int y, bool* point_changed = nullptr);
   // ScaleToSize without storing the factors and with the lighter base
   // scaling of the shapes.
   void ScaleToSizeSimple(double width, double height);

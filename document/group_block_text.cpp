@@ -26,6 +26,7 @@ constexpr int kPictureKind = 3;
 // What the writer of a group's keys is given besides the group.
 struct TGroupWrite {
   bool with_sc_file = false;
+  TBlockWriteContext context;
 };
 
 using Key = TStoredKey<TG, TGroupWrite, const TG>;
@@ -35,8 +36,8 @@ bool HasVideo(const TG& g, const TGroupWrite&) { return !g.MP4_file.empty(); }
 // The group block's keys in the writer's order (after the group's shapes).
 constexpr Key kGroupKeys[] = {
     Key::Field<&TG::GName>("GName", TKeyWrite::kIfSet),
-    Key::Field<&TG::G_select>("G_select").If([](const TG& g, const TGroupWrite&) {
-      return TutorialEditActive && g.G_select > 0;
+    Key::Field<&TG::G_select>("G_select").If([](const TG& g, const TGroupWrite& c) {
+      return c.context.tutorial_edit && g.G_select > 0;
     }),
     Key::Field<&TG::long_live>("long_live"),
     Key::Field<&TG::SC_File>("SC_File", TKeyWrite::kIfSet).If([](const TG&, const TGroupWrite& c) {
@@ -169,33 +170,37 @@ void SplitLine(std::string_view line, std::string_view& key, std::string_view& v
 
 // --- Writer --------------------------------------------------------------------------
 
-AnsiString TG::WriteText(bool with_sc_file, std::string_view joint_list) {
+AnsiString TG::WriteText(bool with_sc_file, std::string_view joint_list,
+                         const TBlockWriteContext& context) {
   AnsiString out;
-  AppendText(out, with_sc_file, joint_list);
+  AppendText(out, with_sc_file, joint_list, context);
   return out;
 }
 
-void TG::AppendText(AnsiString& out, bool with_sc_file, std::string_view joint_list) {
+void TG::AppendText(AnsiString& out, bool with_sc_file, std::string_view joint_list,
+                    const TBlockWriteContext& context) {
   if (Deleted || LiveUnitCount() == 0) return;
   out += "G\r\n";
-  AppendKeys(out, false, with_sc_file, joint_list);
+  AppendKeys(out, false, with_sc_file, joint_list, context);
   out += "GEnd\r\n";
 }
 
-AnsiString TG::WriteKeys(bool grey, bool with_sc_file, std::string_view joint_list) {
+AnsiString TG::WriteKeys(bool grey, bool with_sc_file, std::string_view joint_list,
+                         const TBlockWriteContext& context) {
   AnsiString out;
-  AppendKeys(out, grey, with_sc_file, joint_list);
+  AppendKeys(out, grey, with_sc_file, joint_list, context);
   return out;
 }
 
-void TG::AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list) {
+void TG::AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list,
+                    const TBlockWriteContext& context) {
   if (Deleted || LiveUnitCount() == 0) return;
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
-    if (!u->deleted) u->AppendBlockFiltered(out, joint_list, grey);
+    if (!u->deleted) u->AppendBlockFiltered(out, joint_list, grey, context);
   }
   KeyLineWriter w(out);
-  Key::WriteAll(kGroupKeys, *this, {with_sc_file}, w);
+  Key::WriteAll(kGroupKeys, *this, {with_sc_file, context}, w);
 }
 
 // --- Reader ----------------------------------------------------------------------------

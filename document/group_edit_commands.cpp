@@ -360,7 +360,7 @@ void DoLine(TG& g, QIODevice* store, std::string_view name, std::string_view val
 
 }  // namespace
 
-bool TG::ExecEditCommand(QIODevice* picture_store, std::string_view command) {
+bool TG::ExecEditCommand(QIODevice* picture_store, std::string_view command, AnsiString* answer) {
   PictureStoreScope scope(*this, picture_store);
   Flags f;
   const TStringList lines(command);
@@ -375,8 +375,10 @@ bool TG::ExecEditCommand(QIODevice* picture_store, std::string_view command) {
   if (!f.taken) {
     const bool unselected = G_select <= 0;
     const bool shadow = Style == 1;
+    AnsiString unused;
+    AnsiString& shape_answer = answer != nullptr ? *answer : unused;
     for (int i = 0; i < UnitCount; ++i)
-      if (Unit(i)->DoEditCommand(picture_store, command, unselected, shadow)) f.changed = true;
+      if (Unit(i)->DoEditCommand(picture_store, command, unselected, shadow, shape_answer)) f.changed = true;
   }
   return f.changed;
 }

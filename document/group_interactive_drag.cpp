@@ -129,7 +129,7 @@ void TG::CommitVertexDrag() {
   StoreBase();
 }
 
-bool TG::ClickPoints(int x, int y) {
+bool TG::ClickPoints(int x, int y, bool* point_changed) {
   if (Deleted || G_Hide || (G_select != 2 && G_select != 3)) return false;
   bool any = false;
   for (int i = 0; i < UnitCount; ++i) {
@@ -137,7 +137,7 @@ bool TG::ClickPoints(int x, int y) {
     if (u->deleted) continue;
     if (G_select == 3) u->select = 2;
     if (u->select != 2) continue;
-    u->ClickPoint(x, y);
+    if (u->ClickPoint(x, y) == TU::PointClick::kPointChanged && point_changed) *point_changed = true;
     any = true;
   }
   return any;

@@ -147,9 +147,10 @@ class TL {
   void NormaliseBoxes();
 
   // --- Block text (L ... LEnd) ---------------------------------------------------------
-  AnsiString WriteText(std::string_view extra);
-  void AppendText(AnsiString& out, std::string_view extra);
-  AnsiString GetText() { return WriteText({}); }
+  // context: what differs in this write (see TBlockWriteContext).
+  AnsiString WriteText(std::string_view extra, const TBlockWriteContext& context = {});
+  void AppendText(AnsiString& out, std::string_view extra, const TBlockWriteContext& context = {});
+  AnsiString GetText(const TBlockWriteContext& context = {}) { return WriteText({}, context); }
   // One line of the layer's block (layer keys here, the rest to the last
   // group when it has a shape).
   void ReadKey(std::string_view key, std::string_view value);
@@ -252,8 +253,9 @@ class TL {
   bool SelectInRect(int x1, int y1, int x2, int y2);
   int SelectShapesInEllipse(int cx, int cy, int rx, int ry);
   // Point-edit clicks (remove the picked vertex, else insert a point) on the
-  // visible live groups in state 2 or 3.
-  bool ClickPoints(int x, int y);
+  // visible live groups in state 2 or 3.  point_changed (when given) is set
+  // when a vertex was added or removed.
+  bool ClickPoints(int x, int y, bool* point_changed = nullptr);
   bool SelectGroupsByName(std::string_view name);
   void SelectFigureGroups();
   int NearestGroup(int x, int y, int width, int height, int paper_width, int paper_height) const;
@@ -422,7 +424,9 @@ class TL {
   // The query channel; empty text when there is nothing to answer.
   AnsiString QueryCommand(QIODevice* picture_store, std::string_view name);
   // The command text to every group's interpreter; true when any acted.
-  bool ExecEditCommand(QIODevice* picture_store, std::string_view command);
+  // answer (when given) takes what the shapes answer.
+  bool ExecEditCommand(QIODevice* picture_store, std::string_view command,
+                       AnsiString* answer = nullptr);
   bool SetGroupName(QIODevice* picture_store, std::string_view name, std::string_view value);
   bool SetTextProperty(QIODevice* picture_store, std::string_view property,
                        std::string_view value);

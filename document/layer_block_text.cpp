@@ -43,19 +43,19 @@ bool TL::IsLayerKey(std::string_view key) { return Key::Find(kLayerKeys, key) !=
 
 // --- Writer ------------------------------------------------------------------------------
 
-AnsiString TL::WriteText(std::string_view extra) {
+AnsiString TL::WriteText(std::string_view extra, const TBlockWriteContext& context) {
   AnsiString out;
-  AppendText(out, extra);
+  AppendText(out, extra, context);
   return out;
 }
 
-void TL::AppendText(AnsiString& out, std::string_view extra) {
+void TL::AppendText(AnsiString& out, std::string_view extra, const TBlockWriteContext& context) {
   out += "L\r\n";
   KeyLineWriter w(out);
   Key::WriteAll(kLayerKeys, *this, {}, w);
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
-    if (!g.Deleted) g.AppendText(out, true, GroupPartList(i));
+    if (!g.Deleted) g.AppendText(out, true, GroupPartList(i), context);
   }
   out += extra;
   out += "LEnd\r\n";

@@ -233,10 +233,10 @@ AnsiString TL::QueryCommand(QIODevice* picture_store, std::string_view name) {
   return last_text >= 0 ? Group(last_text)->QuerySelected(picture_store, name) : AnsiString{};
 }
 
-bool TL::ExecEditCommand(QIODevice* picture_store, std::string_view command) {
+bool TL::ExecEditCommand(QIODevice* picture_store, std::string_view command, AnsiString* answer) {
   bool any = false;
   for (int i = 0; i < GroupCount; ++i)
-    if (Group(i)->ExecEditCommand(picture_store, command)) any = true;
+    if (Group(i)->ExecEditCommand(picture_store, command, answer)) any = true;
   return any;
 }
 

@@ -599,7 +599,7 @@ int TL::HandleAt(int x, int y) {
   return answer;
 }
 
-bool TL::ClickPoints(int x, int y) {
+bool TL::ClickPoints(int x, int y, bool* point_changed) {
   bool any = false;
   for (int i = 0; i < GroupCount; ++i) {
     TG* g = Group(i);
@@ -609,7 +609,7 @@ bool TL::ClickPoints(int x, int y) {
       if (u->deleted) continue;
       if (g->G_select == 3) u->select = 2;
       if (u->select != 2) continue;
-      u->ClickPoint(x, y);
+      if (u->ClickPoint(x, y) == TU::PointClick::kPointChanged && point_changed) *point_changed = true;
       any = true;
     }
   }

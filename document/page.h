@@ -238,7 +238,7 @@ class TP {
   bool DeselectAll();
   bool PointOnSelection(int x, int y);                      // false
   int HandleAt(int x, int y);                               // -1
-  bool ClickPoints(int x, int y);                           // false
+  bool ClickPoints(int x, int y, bool* point_changed = nullptr);  // false
   int FirstShapeSelectState() const;                        // 0
   bool SetBrushColour(int colour);                          // false
   bool ToggleSelectAt(int x, int y);                        // false
@@ -268,7 +268,9 @@ class TP {
   // TG::ToggleSkin of the current layer's first selected live group.
   void ToggleSelectedSkin();
   // Commands, texts, material and deletion (page_operations_commands.cpp)
-  bool ExecEditCommand(QIODevice* side_file, std::string_view command);  // false
+  // answer (when given): what a shape answers (see TU::DoEditCommand).
+  bool ExecEditCommand(QIODevice* side_file, std::string_view command,
+                       AnsiString* answer = nullptr);  // false
   void ExecCommand(std::string_view name, std::string_view value);
   AnsiString QueryCommand(QIODevice* side_file, std::string_view name);  // empty
   AnsiString GetSelectionText();                            // empty

@@ -5,9 +5,9 @@
 
 namespace hlxk {
 
-bool TP::ExecEditCommand(QIODevice* side_file, std::string_view command) {
+bool TP::ExecEditCommand(QIODevice* side_file, std::string_view command, AnsiString* answer) {
   TL* layer = Current();
-  return layer != nullptr && layer->ExecEditCommand(side_file, command);
+  return layer != nullptr && layer->ExecEditCommand(side_file, command, answer);
 }
 
 void TP::ExecCommand(std::string_view name, std::string_view value) {

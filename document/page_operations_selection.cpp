@@ -36,9 +36,9 @@ int TP::HandleAt(int x, int y) {
   return layer != nullptr ? layer->HandleAt(x, y) : -1;
 }
 
-bool TP::ClickPoints(int x, int y) {
+bool TP::ClickPoints(int x, int y, bool* point_changed) {
   TL* layer = Current();
-  return layer != nullptr && layer->ClickPoints(x, y);
+  return layer != nullptr && layer->ClickPoints(x, y, point_changed);
 }
 
 int TP::FirstShapeSelectState() const {

@@ -6,7 +6,6 @@
 
 #include "document/page.h"
 #include "foundation/packed_file.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
@@ -26,9 +25,9 @@ int TP::CopyCurrentLayer(double dx, double dy) {
   ParseRawText();
   if (Current() == nullptr) return -1;
   const int c = CurrentLayer;
-  LayerCopyActive = true;
-  const AnsiString copy = Current()->GetText();
-  LayerCopyActive = false;
+  TBlockWriteContext layer_copy;
+  layer_copy.layer_copy = true;
+  const AnsiString copy = Current()->GetText(layer_copy);
   const AnsiString text = GetLayersText(0, c) + copy + GetLayersText(c + 1, LayerCount - 1);
   RebuildFrom(text);
   if (!ValidLayer(c + 1)) return -1;

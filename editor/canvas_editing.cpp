@@ -395,7 +395,9 @@ bool TForm1::AddOrRemovePoint(int x, int y) {
   if (page == nullptr) return false;
   page->ParseRawText();
   CommandAnswer.clear();
-  const bool changed = page->ClickPoints(x, y);
+  bool point_changed = false;
+  const bool changed = page->ClickPoints(x, y, &point_changed);
+  if (point_changed) PressEditedPoint = true;
   LastCommandAnswer = CommandAnswer;
   if (EqualsNoCase(LastCommandAnswer, "no")) ShowFloatMessage("该元素不允许加减点"_gbk);
   RenderPage();

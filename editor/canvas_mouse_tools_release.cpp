@@ -219,9 +219,8 @@ void TForm1::SelectRelease(TMouseButton button, int x, int y) {
         }
         UpdateSelectionPanels();
       } else {
-        if (SelectedCount() <= PressSelectedCount && LastPointAction != "Add_Point")
-          ClickSelectAt(x, y, true);
-        LastPointAction.clear();
+        if (SelectedCount() <= PressSelectedCount && !PressEditedPoint) ClickSelectAt(x, y, true);
+        PressEditedPoint = false;
         UpdateSelectionPanels();
       }
     } else {

@@ -16,7 +16,6 @@
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
 #include "foundation/file_helpers.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "shapes/picture_loading.h"

@@ -123,11 +123,11 @@ void TForm1::SetBackColourFromHere(int colour) {
 bool TForm1::PageCommand(const AnsiString& command) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
-  // The shapes leave their answer (a new pen width …) in EditResultText,
-  // the groups theirs in CommandAnswer.
-  EditResultText.clear();
-  const bool acted = page->ExecEditCommand(Doc.SideStream(), command);
-  LastCommandAnswer = !EditResultText.empty() ? EditResultText : CommandAnswer;
+  // The shapes answer here (a new pen width …), the groups in
+  // CommandAnswer.
+  AnsiString shape_answer;
+  const bool acted = page->ExecEditCommand(Doc.SideStream(), command, &shape_answer);
+  LastCommandAnswer = !shape_answer.empty() ? shape_answer : CommandAnswer;
   InvalidatePageCache();
   return acted;
 }

@@ -10,7 +10,6 @@
 #include "editor/element_panel_commands.h"
 #include "editor/main_window_model.h"
 #include "editor/tutorial_services.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "foundation/work_files.h"

@@ -513,6 +513,9 @@ class TForm1 : public TDocumentHost,
   int DownX = 0, DownY = 0, LastX = 0, LastY = 0;
   TMouseButton DownButton = TMouseButton::kLeft;
   int PressSelectedCount = 0;
+  // A point-edit click added or removed a vertex; the next plain release
+  // then selects nothing and clears it.
+  bool PressEditedPoint = false;
   // Set by the view when a command of the paper's context menu runs (the
   // menu opened by a right press ends that press).
   bool PaperMenuCommandRan = false;

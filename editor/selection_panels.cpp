@@ -7,7 +7,6 @@
 #include "document/page.h"
 #include "editor/block_editor_services.h"
 #include "editor/main_window_model.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "shapes/symbol_drawing.h"

@@ -28,7 +28,6 @@ std::unique_ptr<TStringList>& TutorialMaterialHolder() {
 
 bool EdgeSmoothing = true;
 int VertexGripRadius = 6;
-bool TutorialEditActive = false;
 bool StretchMode = false;
 bool DrawingHandShown = false;
 int LastPenWidth = 1;
@@ -92,19 +91,12 @@ void ResetProgramInput() {
   StartSoundOwed = SwallowNextClick = StretchMode = WaitTeacherEnd = false;
 }
 
-// --- Shapes ---------------------------------------------------------------------------
-
-AnsiString EditResultText;
-AnsiString LastPointAction;
-
 // --- Document -------------------------------------------------------------------------
 
-bool LayerCopyActive = false;
 bool HidePositionBlocks = false;
 AnsiString CommandAnswer;
 int GroupCounter = 1;
 bool HideSelectedGroups = false;
-bool PageAsMaterialWriting = false;
 int PartPointTolerance = 6;
 int PartNearVertexMarker = 0;
 bool MakingPersonMaterial = false;
@@ -184,7 +176,6 @@ int LastMaterialGroupCount = 0;
 // The same values as the definitions above, group by group.
 void ResetProgramSwitches() {
   InitProgramState(false);
-  TutorialEditActive = false;
   FrameDrawnFlag = false;
   VideoCreationMode = false;
   MainSoundEnded = false;
@@ -192,10 +183,6 @@ void ResetProgramSwitches() {
 
   ResetProgramInput();
 
-  EditResultText.clear();
-  LastPointAction.clear();
-
-  LayerCopyActive = false;
   HidePositionBlocks = false;
   CommandAnswer.clear();
   GroupCounter = 1;
@@ -204,7 +191,6 @@ void ResetProgramSwitches() {
   TracingHalve = 1;
   PagePlaybackRunning = false;
   HideAllSelectionMarks = false;
-  PageAsMaterialWriting = false;
 
   PartPointTolerance = 6;
   PartNearVertexMarker = 0;

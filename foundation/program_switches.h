@@ -3,6 +3,10 @@
 // Whoever writes a switch, every floor may read it without reaching up into
 // the writer's folder.  Each switch has one name; the start values are the
 // ones ResetProgramSwitches gives back.
+//
+// What a call answers is its return value, not a switch here (a point-edit
+// click, the shape edit and style commands), and what a block writer writes
+// follows the TBlockWriteContext it is handed (shapes/block_write_context.h).
 #pragma once
 
 #include <functional>
@@ -19,9 +23,6 @@ extern bool EdgeSmoothing;
 // A press within this many pixels (x and y) of an unpicked vertex counts as
 // near a vertex and blocks the following drag.
 extern int VertexGripRadius;
-// The tutorial editor is open: shape blocks carry their selection state and
-// group blocks their G_select.  Cleared when a program run starts.
-extern bool TutorialEditActive;
 // The stretch tool ("拉伸") is chosen: centre stretches act, a press on a
 // selected group starts a drag rotation and a drag turns or moves the group
 // instead of editing it.  Cleared at start-up and when another tool is
@@ -66,8 +67,7 @@ inline constexpr int kLessonFolderDialogs = 10;
 extern bool LessonFolderFlags[kLessonFolderDialogs];
 
 // Gives the values above their start-up values, as the main window does when
-// it is created (the tutorial editor's switch, the frame flag and the
-// workspace are left as they are).  debug_file_present: a file hlxk.dpr is
+// it is created (the frame flag and the workspace are left as they are).  debug_file_present: a file hlxk.dpr is
 // in the program folder.
 void InitProgramState(bool debug_file_present);
 
@@ -131,19 +131,8 @@ extern bool WaitTeacherEnd;
 // them (a test starts afresh, a run ends).
 void ResetProgramInput();
 
-// --- Shapes: answers of the shape commands -----------------------------------
-
-// Result text of the shape edit and style commands, read by the caller.
-extern AnsiString EditResultText;
-// Set to "Add_Point" by a point-edit click that inserts or removes a vertex;
-// the main window reads and clears it on mouse-up.
-extern AnsiString LastPointAction;
-
 // --- Document: switches of the group, layer and page code ---------------------
 
-// Set while a page builds the text of its current layer for a layer copy;
-// light curves are left out of that text.
-extern bool LayerCopyActive;
 // While set, positioning blocks (kind 5000) draw nothing (material previews).
 extern bool HidePositionBlocks;
 // The answer of the last group, shape, layer or page command that has one;
@@ -168,9 +157,6 @@ extern int TracingBlur;
 extern int TracingHalve;
 extern bool PagePlaybackRunning;
 extern bool HideAllSelectionMarks;
-// Set while a page is written as one material block: figures leave their
-// box parts (kind 5000) out of the part blocks.
-extern bool PageAsMaterialWriting;
 
 // --- Character figures -------------------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "foundation/program_switches.h"
 #include "runtime/live_segment.h"
 
 #include <utility>

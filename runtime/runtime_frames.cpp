@@ -10,6 +10,7 @@
 #include "document/page.h"
 #include "foundation/caches.h"
 #include "foundation/ffmpeg_commands.h"
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"

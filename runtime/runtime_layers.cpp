@@ -7,6 +7,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"

@@ -1,5 +1,6 @@
 // The runtime object: construction, the reset before a run, the argument
 // text, names and selection, and the table behind Call.
+#include "foundation/program_switches.h"
 #include "runtime/runtime_object.h"
 
 #include <QImage>

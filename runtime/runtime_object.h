@@ -56,13 +56,12 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/program_switches.h"
+#include "shapes/figure/held_group_source.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "platform/string_list.h"
 #include "runtime/canvas_captions.h"
-#include "shapes/figure/held_group_source.h"
 
 class QIODevice;
 class QImage;

@@ -6,6 +6,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "runtime/runtime_object.h"

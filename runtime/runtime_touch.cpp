@@ -11,6 +11,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/packed_file.h"
+#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "runtime/runtime_object.h"

@@ -17,6 +17,7 @@
 
 #include "platform/gbk.h"
 #include "platform/points.h"
+#include "shapes/block_write_context.h"
 #include "shapes/figure/bone.h"
 
 class QImage;
@@ -132,10 +133,10 @@ struct TShapeWork {
 // as they were read: the length and hash of the bone text such a save would
 // write right after the read.  They are worked out only when first asked
 // (most figures read are never saved unchanged in between), from the bone
-// text, the figure's joints and the material switch as they were then.
+// text and the figure's joints as they were then, written as a plain save
+// writes them.
 struct TBonesRead {
   TmyPoD joints;
-  bool as_material = false;
   bool known = false;  // size and hash worked out
   size_t size = 0;
   size_t hash = 0;
@@ -209,17 +210,22 @@ class TU {
   TmyPo RoundedOutline();
 
   // --- Text block ----------------------------------------------------------
-  AnsiString WriteBlock(double dx, double dy, std::string_view joint_list, bool grey);
+  AnsiString WriteBlock(double dx, double dy, std::string_view joint_list, bool grey,
+                        const TBlockWriteContext& context = {});
   AnsiString BlockText(std::string_view joint_list);
-  AnsiString BlockTextFiltered(std::string_view joint_list, bool grey);
+  // Light curves are left out of a layer copy's text.
+  AnsiString BlockTextFiltered(std::string_view joint_list, bool grey,
+                               const TBlockWriteContext& context = {});
   // The outline's text as the block writes it (every point of Po as
   // "x,y;"), appended.  Made again only when Po differs from the outline it
   // was last made from: every save writes every outline, and few of them
   // change between two saves.
   void AppendPoText(AnsiString& out);
   // The same blocks appended to a text (the writers of whole documents).
-  void AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey);
-  void AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey);
+  void AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey,
+                   const TBlockWriteContext& context = {});
+  void AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey,
+                           const TBlockWriteContext& context = {});
   void ReadKey(std::string_view key, std::string_view value);
   // The names of the block's keys in table order, and the reading of a line
   // whose key is entry `entry` of that list (-1: a key the block does not
@@ -251,8 +257,9 @@ class TU {
   void ReadBones(std::string_view text);
   // Anchors every bone at its start joint (the parts' pending offsets
   // committed), then the text of all bones, or with a joint list ("20,4")
-  // of the bones ending at those joints in list order.
-  AnsiString WriteBones(std::string_view joint_list);
+  // of the bones ending at those joints in list order; as_material leaves
+  // the box parts out (a page written as one material block).
+  AnsiString WriteBones(std::string_view joint_list, bool as_material = false);
   // Length and hash of the bone text a save would have written right after
   // the last ReadBones ((0, 0) when none was read).
   std::pair<size_t, size_t> ReadBonesFingerprint();
@@ -634,14 +641,14 @@ class TU {
   bool PulseShadow(int frame, int cycle);
 
   // --- Drawing: arcs of the outline, wave and rounded areas, line outlines, broken areas (shape_arcs*.cpp) ---
-  // Arc-point list: leave arc mode (and clear EditResultText), rebuild it
-  // from Po with every flag 0, or rebuild it from Po keeping each index's flag.
+  // Arc-point list: leave arc mode, rebuild it from Po with every flag 0, or
+  // rebuild it from Po keeping each index's flag.
   void ClearPo3();
   void ResetPo3();
   void SyncPo3();
   // Style command Modi_to_Arc: marks the selected vertex as an arc, or bakes
-  // a marked one into ordinary vertices; EditResultText "1".
-  void ToggleArcAtSelected();
+  // a marked one into ordinary vertices; false when no vertex is selected.
+  bool ToggleArcAtSelected();
   // Replaces the arc at po_idx by about every seventh point of it.
   void BakeArcAtSelected();
   // Drawers (page bitmap; the shape's absolute position): wave line 281,
@@ -844,9 +851,12 @@ class TU {
   // values by kind.
   int ArcFlagCycle() const;
   // Point-edit click: removes the selected vertex when the click is on it,
-  // else inserts a vertex on the nearest edge.
-  void ClickPoint(int x, int y);
-  void ClickSecondOutline(int x, int y);
+  // else inserts a vertex on the nearest edge.  Says whether a vertex was
+  // added or removed, or the kind refuses point editing.
+  enum class PointClick { kNothing, kPointChanged, kRefused };
+  PointClick ClickPoint(int x, int y);
+  // The same on the second outline; true when a vertex was added or removed.
+  bool ClickSecondOutline(int x, int y);
   // Selection of a vertex (-1 for an index outside the outline) and steps to
   // a neighbour lying in a direction; each returns the new selection.
   int SelectVertex(int index);
@@ -872,9 +882,11 @@ class TU {
   bool HasPenLine() const { return HasAdjustableLine(); }
 
   // Named edit commands: one "name=value" per line; true when a line
-  // reported a change.  Results for the caller are left in EditResultText.
+  // reported a change.  A line with an answer for the caller (a new pen
+  // width, the text a query asks for) leaves it in answer; a query empties
+  // it first.
   bool DoEditCommand(QIODevice* picture_store, std::string_view command, bool require_selection,
-                     bool pen_too);
+                     bool pen_too, AnsiString& answer);
 
   // Rubber-band selection: the box overlaps the rectangle (strictly).
   bool OverlapsRect(int x1, int y1, int x2, int y2) const;
@@ -951,7 +963,8 @@ class TU {
   // Skeleton-figure services of point editing and the edit commands
   // (figure code).
   void FigureEdgeMarkAt(int x, int y, TEdgeMarker& marker);
-  void FigureClickPoint(int x, int y);
+  // True when the click edited a point of the part under edit.
+  bool FigureClickPoint(int x, int y);
   void FigureDeletePoint();
   void FigureMoveSelection(int dx, int dy);
   void FigureSelectNeighbour(int dx, int dy);
@@ -1105,9 +1118,10 @@ class TU {
   // plain name ("透明", "边框", "line1_color_add" ...) or a TAB form whose
   // first field is the name ("纹理图片", "纹理", "颜色渐变设置"); names
   // compare with ASCII case ignored, unknown names do nothing.  Only a live,
-  // selected shape changes.  May update LastPenWidth, LastLightPer,
-  // LastLightValue and EditResultText.  Always 0.
-  int DoStyleCommand(std::string_view command);
+  // selected shape changes.  May update LastPenWidth, LastLightPer and
+  // LastLightValue.  Answers "light=<n>" to 透明 and "1" to a Modi_to_Arc
+  // that acted; empty otherwise.
+  AnsiString DoStyleCommand(std::string_view command);
 
   // Built-in motion effects (draw_tx_mode, sized by draw_tx_size; shapes
   // sharing a group_no start together).  One frame in the movement area

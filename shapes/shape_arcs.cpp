@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/string_list.h"
@@ -47,7 +46,6 @@ TmyPo Shifted(const TmyPo& points, int dx, int dy) {
 void TU::ClearPo3() {
   arc_mode = false;
   Po_3.clear();
-  EditResultText.clear();
 }
 
 void TU::ResetPo3() {
@@ -95,10 +93,9 @@ void TU::ExpandArcs() {
   arc_outline = ExpandArcPoints(Po_3);
 }
 
-void TU::ToggleArcAtSelected() {
-  EditResultText.clear();
+bool TU::ToggleArcAtSelected() {
   if (Po_3.empty()) ResetPo3();
-  if (po_idx < 0 || static_cast<size_t>(po_idx) >= Po_3.size()) return;
+  if (po_idx < 0 || static_cast<size_t>(po_idx) >= Po_3.size()) return false;
   if (Po_3[static_cast<size_t>(po_idx)].flag == 1) {
     BakeArcAtSelected();
   } else {
@@ -106,9 +103,7 @@ void TU::ToggleArcAtSelected() {
     arc_mode = true;
     ExpandArcs();
   }
-  // Built in place: GCC 12 misreads the inlined copy of a literal into the
-  // string cleared above as an overlapping copy (-Wrestrict).
-  EditResultText.assign(1, '1');
+  return true;
 }
 
 void TU::BakeArcAtSelected() {

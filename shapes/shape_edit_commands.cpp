@@ -1,11 +1,10 @@
 // Named edit commands of a shape: the element group passes each of its
 // shapes a text of "name=value" lines (line width, rotation, mirroring,
-// colour brightness, one-pixel moves and size steps, and queries that leave
-// a derived outline text in EditResultText).
+// colour brightness, one-pixel moves and size steps, and queries that answer
+// with a derived outline text).
 #include <algorithm>
 #include <string_view>
 
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
 #include "shapes/colour_math.h"
@@ -50,7 +49,7 @@ void ShrinkBorder(TU& u) {
   u.border_width = std::max(j, 0);
 }
 
-Outcome LineAdd(TU& u) {
+Outcome LineAdd(TU& u, AnsiString& answer) {
   if (IsFigureKind(u.Shape)) {
     u.PenWidth += 1;
     if (u.select == 1)
@@ -65,7 +64,7 @@ Outcome LineAdd(TU& u) {
     if (u.HasPenLine()) {
       u.PenWidth += 1;
       GrowBorder(u);
-      EditResultText = RealToText(u.PenWidth);
+      answer = RealToText(u.PenWidth);
     }
   }
   if (u.color_merge > 0) {
@@ -75,7 +74,7 @@ Outcome LineAdd(TU& u) {
   return Outcome::kChange;
 }
 
-Outcome LineDec(TU& u) {
+Outcome LineDec(TU& u, AnsiString& answer) {
   if (IsFigureKind(u.Shape)) {
     u.PenWidth = std::max(0.0, u.PenWidth - 1);
     if (u.select == 1)
@@ -94,7 +93,7 @@ Outcome LineDec(TU& u) {
       if (u.PenWidth > 0) {
         // A pen narrower than one pixel ends at no pen, never below.
         u.PenWidth = std::max(0.0, u.PenWidth - 1);
-        EditResultText = RealToText(u.PenWidth);
+        answer = RealToText(u.PenWidth);
       }
       ShrinkBorder(u);
     }
@@ -208,17 +207,17 @@ Outcome Rotate(TU& u, QIODevice* picture_store, double a) {
 // Queries: the result text is cleared first and filled only for a selected
 // shape.
 template <typename Fill>
-Outcome Query(TU& u, Fill fill) {
-  EditResultText.clear();
+Outcome Query(TU& u, AnsiString& answer, Fill fill) {
+  answer.clear();
   if (u.select < 1) return Outcome::kStop;
-  EditResultText = fill();
+  answer = fill();
   return Outcome::kNone;
 }
 
 Outcome RunLine(TU& u, QIODevice* picture_store, std::string_view name, std::string_view value,
-                bool pen_too) {
+                bool pen_too, AnsiString& answer) {
   auto is = [name](std::string_view command) { return EqualsNoCase(name, command); };
-  if (is("line_add")) return LineAdd(u);
+  if (is("line_add")) return LineAdd(u, answer);
   if (is("set_flow_box")) {
     if (u.select >= 1 && u.Shape == 3000) u.light = TextToInt(value);
     return Outcome::kNone;
@@ -240,7 +239,7 @@ Outcome RunLine(TU& u, QIODevice* picture_store, std::string_view name, std::str
     u.Mirror(picture_store, u.LeftInt(), u.Width);
     return Outcome::kNone;
   }
-  if (is("line_dec")) return LineDec(u);
+  if (is("line_dec")) return LineDec(u, answer);
   if (is("shape")) {
     if (u.select < 1) return Outcome::kStop;
     u.Shape = value == "1" ? 1 : value == "2" ? 2 : 0;
@@ -265,7 +264,7 @@ Outcome RunLine(TU& u, QIODevice* picture_store, std::string_view name, std::str
   if (is("move_up_size")) return SizeStep(u, 0, -1);
   if (is("move_down_size")) return SizeStep(u, 0, 1);
   if (is("get_skeleton_txt")) {
-    return Query(u, [&u]() -> AnsiString {
+    return Query(u, answer, [&u]() -> AnsiString {
       if (u.Po.empty()) return {};
       if (u.Shape == kSkeletonFigureKind) return u.LimbShapesText();
       if (u.Shape == kStickFigureKind) return u.StickLimbShapesText();
@@ -274,19 +273,19 @@ Outcome RunLine(TU& u, QIODevice* picture_store, std::string_view name, std::str
   }
   for (int percent : {5, 10, 15, 20}) {
     if (is("get_add_border_txt_" + IntToText(percent)))
-      return Query(u, [&u, percent] { return u.BorderBandLines(percent); });
+      return Query(u, answer, [&u, percent] { return u.BorderBandLines(percent); });
   }
-  if (is("get_add_light_txt")) return Query(u, [&u] { return u.LightPatchLines(); });
-  if (is("get_add_dark_txt")) return Query(u, [&u] { return u.DarkPatchLines(); });
-  if (is("get_add_color_txt_1")) return Query(u, [&u] { return u.ColourBandsText(1); });
-  if (is("get_add_color_txt_0")) return Query(u, [&u] { return u.ColourBandsText(0); });
+  if (is("get_add_light_txt")) return Query(u, answer, [&u] { return u.LightPatchLines(); });
+  if (is("get_add_dark_txt")) return Query(u, answer, [&u] { return u.DarkPatchLines(); });
+  if (is("get_add_color_txt_1")) return Query(u, answer, [&u] { return u.ColourBandsText(1); });
+  if (is("get_add_color_txt_0")) return Query(u, answer, [&u] { return u.ColourBandsText(0); });
   return Outcome::kNone;
 }
 
 }  // namespace
 
 bool TU::DoEditCommand(QIODevice* picture_store, std::string_view command, bool require_selection,
-                       bool pen_too) {
+                       bool pen_too, AnsiString& answer) {
   if (require_selection && select < 1) return false;
   TStringList lines;
   lines.SetText(command);
@@ -296,7 +295,7 @@ bool TU::DoEditCommand(QIODevice* picture_store, std::string_view command, bool 
     const size_t eq = line.find('=');
     const std::string_view name = eq == std::string_view::npos ? line : line.substr(0, eq);
     const std::string_view value = eq == std::string_view::npos ? std::string_view{} : line.substr(eq + 1);
-    const Outcome outcome = RunLine(*this, picture_store, name, value, pen_too);
+    const Outcome outcome = RunLine(*this, picture_store, name, value, pen_too, answer);
     if (outcome == Outcome::kChange || outcome == Outcome::kChangeStop) changed = true;
     if (outcome == Outcome::kStop || outcome == Outcome::kChangeStop) break;
   }

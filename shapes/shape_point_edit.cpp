@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
@@ -183,35 +182,25 @@ int TU::ArcFlagCycle() const {
 
 // --- Clicks -------------------------------------------------------------------------------
 
-void TU::ClickPoint(int x, int y) {
-  EditResultText.clear();
-  if (deleted) return;
+TU::PointClick TU::ClickPoint(int x, int y) {
+  if (deleted) return PointClick::kNothing;
   if (!po_break.empty()) {
     ShowStatusHint("文字不允许加点"_gbk);
-    return;
+    return PointClick::kNothing;
   }
-  if (Shape == kLimbKind && second_outline_picked) {
-    ClickSecondOutline(x, y);
-    return;
-  }
-  if (Shape == kSkeletonFigureKind) {
-    FigureClickPoint(x, y);
-    return;
-  }
-  if (PointEditRefused()) {
-    EditResultText = "no";
-    return;
-  }
-  if (Po.size() < 2) return;
+  if (Shape == kLimbKind && second_outline_picked)
+    return ClickSecondOutline(x, y) ? PointClick::kPointChanged : PointClick::kNothing;
+  if (Shape == kSkeletonFigureKind)
+    return FigureClickPoint(x, y) ? PointClick::kPointChanged : PointClick::kNothing;
+  if (PointEditRefused()) return PointClick::kRefused;
+  if (Po.size() < 2) return PointClick::kNothing;
 
   if (ValidIndex(Po, po_idx) && ClickOnVertex(*this, Po[static_cast<size_t>(po_idx)], x, y)) {
-    LastPointAction = "Add_Point";
     RemoveVertex(*this, po_idx);
     po_idx = -1;
     press_consumed = true;
   } else {
     const int m = InsertEdgeFor(x, y);
-    LastPointAction = "Add_Point";
     const int at = m + 1;
     const TPointD p{x - Left, y - Top};
     if (arc_mode) {
@@ -235,19 +224,18 @@ void TU::ClickPoint(int x, int y) {
     }
   }
   AfterVertexEdit(*this);
+  return PointClick::kPointChanged;
 }
 
-void TU::ClickSecondOutline(int x, int y) {
-  if (deleted || b_po.size() < 2) return;
+bool TU::ClickSecondOutline(int x, int y) {
+  if (deleted || b_po.size() < 2) return false;
   if (ValidIndex(b_po, selected_second_vertex) &&
       ClickOnVertex(*this, b_po[static_cast<size_t>(selected_second_vertex)], x, y)) {
-    LastPointAction = "Add_Point";
     b_po.erase(b_po.begin() + selected_second_vertex);
     selected_second_vertex = -1;
     press_consumed = true;
   } else {
     const int m = InsertSecondEdgeFor(x, y);
-    LastPointAction = "Add_Point";
     b_po.insert(b_po.begin() + (m + 1), TPointD{x - Left, y - Top});
     selected_second_vertex = m + 1;
   }
@@ -256,6 +244,7 @@ void TU::ClickSecondOutline(int x, int y) {
     SyncPo3();
     ExpandArcs();
   }
+  return true;
 }
 
 // --- Selection ------------------------------------------------------------------------------

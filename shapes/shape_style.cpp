@@ -17,6 +17,8 @@ namespace {
 struct TStyleWord {
   const AnsiString& name;
   void (*apply)(TU& u);
+  // Words that answer their caller use this one instead.
+  AnsiString (*answer)(TU& u) = nullptr;
 };
 
 // a + 1, starting again at `from` past `to`.
@@ -77,15 +79,15 @@ const TStyleWord* FindWord(std::string_view name) {
        }},
       {"边框_有"_gbk, [](TU& u) { u.PenWidth = 1.0; }},
       {"边框_无"_gbk, [](TU& u) { u.PenWidth = 0; }},
-      {"透明"_gbk,
-       [](TU& u) {
+      {"透明"_gbk, nullptr,
+       [](TU& u) -> AnsiString {
          if (u.light <= 10 || u.light >= 20) {
            u.light = 11;
          } else {
            ++u.light;
            if (u.light > 14) u.light = 0;
          }
-         EditResultText = "light=" + IntToText(u.light);
+         return "light=" + IntToText(u.light);
        }},
       {"line1_line"_gbk, [](TU& u) { u.light_type = 0; }},
       {"line1_up_down"_gbk, [](TU& u) { u.light_type = 1; }},
@@ -213,7 +215,8 @@ const TStyleWord* FindWord(std::string_view name) {
          if (u.light_landscape >= -19) --u.light_landscape;
        }},
       {"纹理排列"_gbk, [](TU& u) { u.light_texture_type = u.light_texture_type == 0 ? 1 : 0; }},
-      {"Modi_to_Arc"_gbk, [](TU& u) { u.ToggleArcAtSelected(); }},
+      {"Modi_to_Arc"_gbk, nullptr,
+       [](TU& u) -> AnsiString { return u.ToggleArcAtSelected() ? "1" : ""; }},
       {"Clear_All_Arc"_gbk, [](TU& u) { u.ClearPo3(); }},
   };
   for (const TStyleWord& word : kWords)
@@ -223,12 +226,13 @@ const TStyleWord* FindWord(std::string_view name) {
 
 }  // namespace
 
-int TU::DoStyleCommand(std::string_view command) {
-  if (deleted || select <= 0) return 0;
+AnsiString TU::DoStyleCommand(std::string_view command) {
+  if (deleted || select <= 0) return {};
   const AnsiString name = TabField(command, 0);
   if (const TStyleWord* word = FindWord(name)) {
+    if (word->answer) return word->answer(*this);
     word->apply(*this);
-    return 0;
+    return {};
   }
   if (EqualsNoCase(name, "纹理图片"_gbk)) {
     light_texture = 1010;
@@ -244,7 +248,7 @@ int TU::DoStyleCommand(std::string_view command) {
     light = TextToInt(TabField(command, 1));
     LastLightValue = light;
   }
-  return 0;
+  return {};
 }
 
 }  // namespace hlxk

@@ -6,7 +6,6 @@
 
 #include "foundation/key_line_writer.h"
 #include "foundation/key_table.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
@@ -60,12 +59,13 @@ struct TShapeWrite {
   double dy = 0;
   std::string_view joint_list;
   bool grey = false;  // both colours written grey
+  TBlockWriteContext context;
 };
 
 using Key = TStoredKey<TU, TShapeWrite>;
 
 // Selection lines are kept only for the tutorial editor.
-bool KeepsSelection(const TU& u, const TShapeWrite&) { return TutorialEditActive && u.select > 0; }
+bool KeepsSelection(const TU& u, const TShapeWrite& c) { return c.context.tutorial_edit && u.select > 0; }
 
 // A hand: its material with angle, old angle and turn switches, or only a
 // non-zero angle.
@@ -264,7 +264,7 @@ constexpr Key kShapeKeys[] = {
                 }),
     Key::Custom("KG", [](TU& u, std::string_view v) { u.ReadBones(UnescapeBreaks56(v)); },
                 [](const Key& k, TU& u, const TShapeWrite& c, KeyLineWriter& w) {
-                  if (u.Shape == kSkeletonFigureKind) w.Line(k.name, EscapeBreaks56(u.WriteBones(c.joint_list)));
+                  if (u.Shape == kSkeletonFigureKind) w.Line(k.name, EscapeBreaks56(u.WriteBones(c.joint_list, c.context.page_as_material)));
                 }),
     // The face picture travels as the hex text it was read from; the
     // text-shape drawer makes the picture from it.
@@ -288,13 +288,14 @@ constexpr Key kShapeKeys[] = {
 
 // --- Writer --------------------------------------------------------------------------
 
-void TU::AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey) {
+void TU::AppendBlock(AnsiString& out, double dx, double dy, std::string_view joint_list, bool grey,
+                     const TBlockWriteContext& context) {
   if (deleted) return;
   // Areas and lines without points are left out.
   const bool no_points = arc_mode ? Po_3.empty() : Po.empty();
   if (no_points && (Shape == 0 || Shape == 81)) return;
   KeyLineWriter w(out);
-  Key::WriteAll(kShapeKeys, *this, {dx, dy, joint_list, grey}, w);
+  Key::WriteAll(kShapeKeys, *this, {dx, dy, joint_list, grey, context}, w);
 }
 
 void TU::AppendPoText(AnsiString& out) {
@@ -316,23 +317,26 @@ void TU::AppendPoText(AnsiString& out) {
   out += w.text;
 }
 
-AnsiString TU::WriteBlock(double dx, double dy, std::string_view joint_list, bool grey) {
+AnsiString TU::WriteBlock(double dx, double dy, std::string_view joint_list, bool grey,
+                          const TBlockWriteContext& context) {
   AnsiString out;
   out.reserve(512 + Po.size() * 12 + Text.size());
-  AppendBlock(out, dx, dy, joint_list, grey);
+  AppendBlock(out, dx, dy, joint_list, grey, context);
   return out;
 }
 
 AnsiString TU::BlockText(std::string_view joint_list) { return WriteBlock(0, 0, joint_list, false); }
 
-void TU::AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey) {
-  if (LayerCopyActive && IsLightCurve()) return;
-  AppendBlock(out, 0, 0, joint_list, grey);
+void TU::AppendBlockFiltered(AnsiString& out, std::string_view joint_list, bool grey,
+                             const TBlockWriteContext& context) {
+  if (context.layer_copy && IsLightCurve()) return;
+  AppendBlock(out, 0, 0, joint_list, grey, context);
 }
 
-AnsiString TU::BlockTextFiltered(std::string_view joint_list, bool grey) {
+AnsiString TU::BlockTextFiltered(std::string_view joint_list, bool grey,
+                                 const TBlockWriteContext& context) {
   AnsiString out;
-  AppendBlockFiltered(out, joint_list, grey);
+  AppendBlockFiltered(out, joint_list, grey, context);
   return out;
 }
 

@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "foundation/file_helpers.h"
-#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"

@@ -19,7 +19,6 @@
 #include "editor/paper_picture.h"
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "platform/qt_text.h"

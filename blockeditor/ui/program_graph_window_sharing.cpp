@@ -12,7 +12,6 @@
 #include "blockeditor/file_panel_media.h"
 #include "editor/main_window_model.h"
 #include "editor/settings_file.h"
-#include "foundation/program_switches.h"
 #include "media/ui/phone_upload_window.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"

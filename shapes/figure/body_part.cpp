@@ -169,15 +169,15 @@ AnsiString WriteBlockOf(const TKU& u, const TBlockOutline& o, bool with_names, b
   return out;
 }
 
-bool WritesNothing(const TKU& u, bool as_material = PageAsMaterialWriting) {
+bool WritesNothing(const TKU& u, bool as_material) {
   return u.Removed || u.Po.size() < 2 || (u.Shape == kPartBox && as_material);
 }
 
 }  // namespace
 
 AnsiString TKU::WriteBlock(bool with_names, bool template_form, bool bounded, double dx,
-                           double dy) {
-  if (WritesNothing(*this)) return {};
+                           double dy, bool as_material) {
+  if (WritesNothing(*this, as_material)) return {};
   if (Shape == kPartEllipse) ArcMode = false;
   if (!bounded && ArcMode && !template_form) Po3FromPo();
   return WriteBlockOf(*this, {&Po, Left, Top, ArcMode, &Po_3}, with_names, template_form, bounded,

@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
@@ -129,7 +128,10 @@ class TKU {
   // material block.  Bounded: points relative to the box's top-left corner,
   // which goes into Left/Top.  Template: plain grey whole-pixel outline at
   // the drawn place.  Never both.
-  AnsiString WriteBlock(bool with_names, bool template_form, bool bounded, double dx, double dy);
+  // as_material: a box part writes nothing (a page written as one material
+  // block).
+  AnsiString WriteBlock(bool with_names, bool template_form, bool bounded, double dx, double dy,
+                        bool as_material = false);
   AnsiString BlockText() { return WriteBlock(true, false, false, 0, 0); }
   AnsiString BlockTextIfTag(int wanted_tag, bool with_names, bool template_form, bool bounded,
                             double dx, double dy);

@@ -2,10 +2,11 @@
 // parts cut into several polygons, line parts, brows and seam lines.
 #include <cmath>
 
+#include "shapes/figure/body_part.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/antialiased_lines.h"
 #include "shapes/colour_math.h"
-#include "shapes/figure/body_part.h"
 #include "shapes/geometry.h"
 
 namespace hlxk {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "foundation/ellipse_geometry.h"
+#include "foundation/program_switches.h"
 #include "shapes/figure/body_part.h"
 #include "shapes/geometry.h"
 

@@ -18,9 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "shapes/figure/body_part.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/parallel_bands.h"
-#include "shapes/figure/body_part.h"
 #include "shapes/pixel_rows.h"
 
 namespace hlxk {

@@ -1,5 +1,6 @@
 // The bone of a skeleton figure: its text, its part lists, its locate
 // points and the operations that reach all of its parts.
+#include "foundation/program_switches.h"
 #include "shapes/figure/bone.h"
 
 #include <algorithm>
@@ -47,9 +48,10 @@ AnsiString Wrap(const TKG& bone, const AnsiString& blocks, bool bare, bool with_
 }  // namespace
 
 AnsiString TKG::WriteText(bool bare, bool template_form, bool bounded, double dx,
-                          double dy) const {
+                          double dy, bool as_material) const {
   AnsiString blocks;
-  for (const auto& part : parts) blocks += part->WriteBlock(true, template_form, bounded, dx, dy);
+  for (const auto& part : parts)
+    blocks += part->WriteBlock(true, template_form, bounded, dx, dy, as_material);
   return Wrap(*this, blocks, bare, true, true, &TKG::AppendBoneKeys);
 }
 

@@ -77,8 +77,12 @@ class TKG {
   // Bare: without the "G" and "GEnd" lines; a bare text is empty when no
   // part writes anything.  A full bone text always carries the bone, also
   // when it has no parts, so such a bone is not lost on a save.
-  AnsiString WriteText(bool bare, bool template_form, bool bounded, double dx, double dy) const;
-  AnsiString BlockText() const { return WriteText(false, false, false, 0, 0); }
+  // as_material: box parts left out (a page written as one material block).
+  AnsiString WriteText(bool bare, bool template_form, bool bounded, double dx, double dy,
+                       bool as_material = false) const;
+  AnsiString BlockText(bool as_material = false) const {
+    return WriteText(false, false, false, 0, 0, as_material);
+  }
   // The parts placed at (dx, dy) as bounded blocks, then the bone keys,
   // without the G wrapper.
   AnsiString PlacedPartsText(double dx, double dy) const {
@@ -97,8 +101,8 @@ class TKG {
     return WriteTextExcept(name, false, false, false, 0, 0);
   }
   // The bone text as a save would write it after the parts' offsets are
-  // committed and the anchor moved to (x, y), with the material switch
-  // (PageAsMaterialWriting) as given; nothing is changed.
+  // committed and the anchor moved to (x, y), box parts left out when
+  // as_material; nothing is changed.
   AnsiString SettledText(TPointD start_joint, bool start_known, bool as_material) const;
 
   // Adds the parts of a part list (existing parts stay): new parts get the

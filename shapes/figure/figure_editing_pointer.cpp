@@ -5,9 +5,8 @@
 // widths, and the refit of a bone after one of its joints was dragged.
 #include <cmath>
 
-#include "foundation/program_switches.h"
-#include "foundation/text_helpers.h"
 #include "shapes/figure/figure_editing.h"
+#include "foundation/text_helpers.h"
 #include "shapes/figure/figure_services.h"
 
 namespace hlxk {
@@ -175,15 +174,15 @@ void TU::FigureJointMoved(int joint) {
 
 // --- Clicks, keys and deletion ------------------------------------------------------------------
 
-void TU::FigureClickPoint(int x, int y) {
-  if (!part_editing || selected_joint < 0) return;
+bool TU::FigureClickPoint(int x, int y) {
+  if (!part_editing || selected_joint < 0) return false;
   TKG* bone = CurrentBone(*this);
-  if (bone == nullptr) return;
+  if (bone == nullptr) return false;
   TKU* part = CurrentPart(*bone);
-  if (part == nullptr) return;
-  LastPointAction = "Add_Point";
+  if (part == nullptr) return false;
   const TPointD o = PartOrigin(*this, *bone);
   part->EditPointAt(x, y, o.x, o.y, 0, 0);
+  return true;
 }
 
 void TU::FigureMoveSelection(int dx, int dy) {

@@ -6,11 +6,10 @@
 #include <tuple>
 #include <utility>
 
-#include "foundation/block_lines.h"
-#include "foundation/program_switches.h"
-#include "foundation/text_helpers.h"
 #include "shapes/figure/body_part.h"
 #include "shapes/figure/joint_list.h"
+#include "foundation/block_lines.h"
+#include "foundation/text_helpers.h"
 
 namespace hlxk {
 
@@ -97,7 +96,6 @@ void TU::ReadBones(std::string_view text) {
   bones_text.assign(text);
   bones_read = std::make_unique<TBonesRead>();
   bones_read->joints = Po;
-  bones_read->as_material = PageAsMaterialWriting;
 }
 
 std::pair<size_t, size_t> TU::ReadBonesFingerprint() {
@@ -105,13 +103,14 @@ std::pair<size_t, size_t> TU::ReadBonesFingerprint() {
   TBonesRead& read = *bones_read;
   if (!read.known) {
     // The bones read again from their text, as they stood after the read,
-    // and written as a save would have written them then.
+    // and written as a plain save would have written them then (a material
+    // write without box parts is the same text).
     const std::vector<std::unique_ptr<TKG>> then = ParseBones(bones_text, read.joints);
     AnsiString settled;
     for (const auto& b : then) {
       const bool known = b->p_idx1 >= 0 && static_cast<size_t>(b->p_idx1) < read.joints.size();
       settled += b->SettledText(known ? read.joints[static_cast<size_t>(b->p_idx1)] : TPointD{}, known,
-                                read.as_material);
+                                false);
     }
     std::tie(read.size, read.hash) = Fingerprint(settled);
     read.known = true;
@@ -120,7 +119,7 @@ std::pair<size_t, size_t> TU::ReadBonesFingerprint() {
   return {read.size, read.hash};
 }
 
-AnsiString TU::WriteBones(std::string_view joint_list) {
+AnsiString TU::WriteBones(std::string_view joint_list, bool as_material) {
   for (auto& bone : bones) {
     bone->CommitPartOffsets();
     if (HasJoint(*this, bone->p_idx1)) {
@@ -139,7 +138,7 @@ AnsiString TU::WriteBones(std::string_view joint_list) {
     }
   }
   AnsiString out;
-  for (size_t i : chosen) out += bones[i]->BlockText();
+  for (size_t i : chosen) out += bones[i]->BlockText(as_material);
   // All bones in their own order, written as they were read: the text they
   // were read from is given back byte for byte.
   bool all_in_order = chosen.size() == bones.size();

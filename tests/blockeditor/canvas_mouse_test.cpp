@@ -8,6 +8,7 @@
 #include "blocklang/statement_line_text.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kColumn = 50;  // the block column at the left
 
 int RowY(int row) { return kRowStep / 2 + row * kRowStep; }
 
-class CanvasMouseTest : public ::testing::Test {
+class CanvasMouseTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override { model.LayoutCanvas(600, 400); }
   AnsiString Line(const char* utf8, const char* id) const {

@@ -8,7 +8,6 @@
 #include "blocklang/block_program_file.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/scoped_data_folder.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 

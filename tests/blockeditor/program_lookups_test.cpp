@@ -10,6 +10,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "support/program_switches_reset.h"
 
 #include <QTemporaryDir>
 
@@ -177,7 +178,7 @@ TEST(ProgramLookupsTest, MaterialFilesComeFromTheProjectThenTheResourcesAndDocum
   const AnsiString root = platform::QPathToModel(dir.path());
   const AnsiString project = root + "\\proj", resources = root + "\\res", listed = root + "\\list";
   for (const AnsiString& f : {project, resources, listed}) ASSERT_TRUE(platform::ForceDirectories(f));
-  const AnsiString saved = UserResourceFolder;
+  fakes::ScopedSwitchesReset switches_reset;
   UserResourceFolder = resources;
   for (const AnsiString& f : {project + "\\猫.sc"_gbk, resources + "\\猫.sc"_gbk, resources + "\\狗.sc"_gbk,
                               listed + "\\a.hl", listed + "\\a.hlt", listed + "\\b.sc", root + "\\secret.sc"})
@@ -190,7 +191,6 @@ TEST(ProgramLookupsTest, MaterialFilesComeFromTheProjectThenTheResourcesAndDocum
   EXPECT_EQ(files.documents.Text(), TStringList(listed + "\\a.hl").Text());
   EXPECT_TRUE(ListProgramMaterialFiles(program, project, root).documents.Empty());
   EXPECT_TRUE(ListProgramMaterialFiles(Lines({Say("v", "x")}), project, root).materials.Empty());
-  UserResourceFolder = saved;
 }
 
 }  // namespace

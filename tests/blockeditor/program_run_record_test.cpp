@@ -37,7 +37,6 @@ class ProgramRecordTest : public testing_support::EditorFormTest {
   }
   void TearDown() override {
     ResetSpeechServices();
-    RunState.Recording = false;
     EditorFormTest::TearDown();
   }
   // The program hello.g in a folder of its own, as UTF-8 lines.

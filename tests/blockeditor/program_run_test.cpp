@@ -91,11 +91,6 @@ class ProgramRunTest : public testing_support::EditorFormTest {
     clock.autoAdvanceMs = 7;
     StopRequested = false;
   }
-  void TearDown() override {
-    StopRequested = false;
-    BlockEventsActive = false;
-    EditorFormTest::TearDown();
-  }
   // Turns the run timer until the statements are done.
   void RunToEnd(TBlockProgramRun& run) {
     for (int i = 0; i < 100000 && run.Tick(); ++i) {

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "blockeditor/model_fixture.h"
-#include "foundation/program_switches.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk::testing_support {
 
@@ -25,9 +25,7 @@ class ProjectFolderModelTest : public EditorModelTest {
     outside = root + "\\outside";
     ASSERT_TRUE(platform::ForceDirectories(project));
     ASSERT_TRUE(platform::ForceDirectories(outside));
-    savedWorkFolder = ProgramWorkFolder;
   }
-  void TearDown() override { ProgramWorkFolder = savedWorkFolder; }
   // The file `name` (UTF-8) written into the folder; its path.
   AnsiString File(const AnsiString& folder, const char* name, const char* bytes = "x") {
     const AnsiString path = folder + "\\" + platform::Utf8ToGbk(name);
@@ -35,7 +33,8 @@ class ProjectFolderModelTest : public EditorModelTest {
     return path;
   }
   QTemporaryDir dir;
-  AnsiString root, project, outside, savedWorkFolder;
+  AnsiString root, project, outside;
+  fakes::ScopedSwitchesReset switches_;
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
 };

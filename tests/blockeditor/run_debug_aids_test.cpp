@@ -9,6 +9,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "runtime/runtime_object.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -31,6 +32,7 @@ TEST(RunDebugAids, RowOfThePlayedStatementIsFoundByItsId) {
 }
 
 TEST(RunDebugAids, DebugWindowTextJoinsTheInterpretersAndTheRuntimesTrace) {
+  fakes::ScopedSwitchesReset switches_reset;
   TP page;
   TXK xk(&page, 80, 60);
   TPro_Graph graph;

@@ -11,7 +11,6 @@
 #include "blockeditor/program_graph_model.h"
 #include "blockeditor/statement_display_text.h"
 #include "foundation/caches.h"
-#include "foundation/program_switches.h"
 #include "foundation/sound_files.h"
 #include "foundation/vocabulary.h"
 #include "foundation/text_helpers.h"

@@ -13,22 +13,17 @@
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "support/scoped_home.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
-class BlockEditorSetup : public ::testing::Test {
+class BlockEditorSetup : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home_.Valid());
-    work_ = ProgramWorkFolder;
-    stage_ = MaterialStageFolder;
     ProgramWorkFolder.clear();
     MaterialStageFolder = "stale";
-  }
-  void TearDown() override {
-    ProgramWorkFolder = work_;
-    MaterialStageFolder = stage_;
   }
   static void Write(const AnsiString& path, const AnsiString& text) {
     QFile f(platform::ModelToQPath(path));
@@ -36,7 +31,6 @@ class BlockEditorSetup : public ::testing::Test {
     f.write(text.data(), static_cast<qint64>(text.size()));
   }
   testing_support::ScopedHome home_;
-  AnsiString work_, stage_;
 };
 
 TEST_F(BlockEditorSetup, RestoresTheFoldersKeptInTheProgramFolder) {

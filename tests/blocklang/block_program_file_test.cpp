@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/scoped_home.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -31,15 +32,13 @@ const TStatementAttributesLookup kLookup = Attributes;
 
 AnsiString G(std::string_view utf8) { return platform::Utf8ToGbk(utf8); }
 
-class BlockProgramFile : public ::testing::Test {
+class BlockProgramFile : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home_.Valid());
     ASSERT_TRUE(platform::ForceDirectories(platform::ProgramFolderModelPath()));
-    work_ = ProgramWorkFolder;
     ProgramWorkFolder.clear();
   }
-  void TearDown() override { ProgramWorkFolder = work_; }
   static AnsiString Path(std::string_view name) {
     return platform::JoinPath(platform::ProgramFolderModelPath(), name);
   }
@@ -54,7 +53,6 @@ class BlockProgramFile : public ::testing::Test {
     return bytes;
   }
   testing_support::ScopedHome home_;
-  AnsiString work_;
 };
 
 // A file with every header line and every kind of statement line, in the

@@ -13,6 +13,7 @@
 #include "foundation/program_switches.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -143,19 +144,15 @@ namespace {
 
 // A template export reads library materials and bare file names from the
 // user resource folder, here a temporary one.
-class GraphExport : public ::testing::Test {
+class GraphExport : public fakes::SwitchesReset {
  protected:
-  GraphExport() : savedResource_(UserResourceFolder), savedWork_(ProgramWorkFolder) {
+  GraphExport() {
     QDir(root_.path()).mkpath("res");
     UserResourceFolder = Model("res");
     ProgramWorkFolder.clear();
     Write("res/兔子.sc", "rabbit");
     Write("res/pic.png", "png");
     Write("res/ding.wav", "ding");
-  }
-  ~GraphExport() override {
-    UserResourceFolder = savedResource_;
-    ProgramWorkFolder = savedWork_;
   }
   void Write(const char* name, const QByteArray& bytes) {
     QFile f(QDir(root_.path()).filePath(QString::fromUtf8(name)));
@@ -172,7 +169,6 @@ class GraphExport : public ::testing::Test {
   }
 
   QTemporaryDir root_;
-  AnsiString savedResource_, savedWork_;
 };
 
 TEST_F(GraphExport, RewritesNamesToTheCopiesAndPacksTheProgram) {

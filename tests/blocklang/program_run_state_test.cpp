@@ -13,11 +13,12 @@
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
-class ProgramRunStateTest : public ::testing::Test {
+class ProgramRunStateTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
@@ -25,8 +26,6 @@ class ProgramRunStateTest : public ::testing::Test {
     had_old_ = old != nullptr;
     if (had_old_) old_ = old;
     setenv("HLXK_HOME", dir_.path().toStdString().c_str(), 1);
-    saved_stage_ = MaterialStageFolder;
-    saved_resources_ = UserResourceFolder;
   }
   void TearDown() override {
     if (had_old_) {
@@ -34,8 +33,6 @@ class ProgramRunStateTest : public ::testing::Test {
     } else {
       unsetenv("HLXK_HOME");
     }
-    MaterialStageFolder = saved_stage_;
-    UserResourceFolder = saved_resources_;
   }
   QByteArray StageFileBytes() const {
     QFile f(dir_.path() + "/_sc_path_.ini");
@@ -46,8 +43,6 @@ class ProgramRunStateTest : public ::testing::Test {
   QTemporaryDir dir_;
   bool had_old_ = false;
   std::string old_;
-  AnsiString saved_stage_;
-  AnsiString saved_resources_;
 };
 
 TEST_F(ProgramRunStateTest, StageFolderIsKeptInTheProgramFolder) {

@@ -11,6 +11,7 @@
 #include "group_transform_fixtures.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -29,16 +30,8 @@ TU& AddRing(TG& g, double cx, double cy, double r, int n = 40) {
   return AddPolygon(g, points);
 }
 
-class DrawingEffectTest : public ::testing::Test {
+class DrawingEffectTest : public fakes::SwitchesReset {
  protected:
-  void SetUp() override {
-    DrawingTimeReport.clear();
-    DrawingHandShown = false;
-  }
-  void TearDown() override {
-    DrawingTimeReport.clear();
-    DrawingHandShown = false;
-  }
   // One frame of the effect as the motion step runs it.
   static void Frame(TG& g, std::string_view word) {
     g.StartDrawingEffect(word);

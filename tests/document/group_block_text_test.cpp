@@ -11,6 +11,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -32,11 +33,7 @@ AnsiString DefaultShapeBlock(int x = 0) {
                 "UEnd"});
 }
 
-// Restores the program-wide switches a test changes.
-class GroupBlockText : public ::testing::Test {
- protected:
-  void TearDown() override { TutorialEditActive = false; }
-};
+class GroupBlockText : public fakes::SwitchesReset {};
 
 TEST_F(GroupBlockText, DefaultGroupText) {
   TG g;
@@ -164,10 +161,11 @@ TEST_F(GroupBlockText, SelectionStateIsWrittenOnlyWhileKeepingEditState) {
   TG back;
   back.LoadText(g.WriteText(false, ""), 0, 0, false, true);
   EXPECT_EQ(back.G_select, 0);
-  TutorialEditActive = true;
-  EXPECT_NE(g.WriteText(false, "").find("\r\nG_select=3\r\n"), AnsiString::npos);
+  TBlockWriteContext tutorial_edit;
+  tutorial_edit.tutorial_edit = true;
+  EXPECT_NE(g.WriteText(false, "", tutorial_edit).find("\r\nG_select=3\r\n"), AnsiString::npos);
   g.G_select = 0;
-  EXPECT_EQ(g.WriteText(false, "").find("G_select"), AnsiString::npos);
+  EXPECT_EQ(g.WriteText(false, "", tutorial_edit).find("G_select"), AnsiString::npos);
 }
 
 TEST_F(GroupBlockText, KeysCompareWithoutAsciiCase) {

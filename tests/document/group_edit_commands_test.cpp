@@ -10,6 +10,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -19,7 +20,7 @@ using transform_groups::AddRect;
 using transform_groups::PagePoints;
 
 // Two plain rectangles, the group in the given selection state.
-struct TwoRects : ::testing::Test {
+struct TwoRects : fakes::SwitchesReset {
   TG g;
   TU* a = nullptr;
   TU* b = nullptr;
@@ -266,6 +267,7 @@ TEST(GroupEditTaken, OnlyTakenLinesKeepTheTextFromTheShapes) {
 }
 
 TEST(GroupEditColours, LightStepAnswersTheLastFillAndReplaceNeedsTheOldColour) {
+  fakes::ScopedSwitchesReset switches_reset;
   TG g;
   TU& a = transform_groups::AddRect(g, 0, 0, 40, 20);
   TU& b = transform_groups::AddRect(g, 60, 30, 100, 60);

@@ -10,6 +10,7 @@
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -271,6 +272,7 @@ TEST(GroupTexts, QueriesNamesAndSummary) {
 }
 
 TEST(GroupTexts, PictureCommands) {
+  fakes::ScopedSwitchesReset switches_reset;
   TG g;
   g.GName = "boy_face";
   g.PictureCommand("GName", "girl");

@@ -5,6 +5,7 @@
 #include "foundation/program_switches.h"
 #include "group_transform_fixtures.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -214,8 +215,7 @@ TEST(GroupScaleToSizeSimple, ScalesFromTheBaseWithoutKeepingTheFactors) {
 class GroupDragRotate : public ::testing::Test {
  protected:
   void SetUp() override { StretchMode = true; }
-  void TearDown() override { StretchMode = kept; }
-  bool kept = StretchMode;
+  fakes::ScopedSwitchesReset switches_reset;
 };
 
 void ExpectBox(const TG& g, double l, double t, double r, double b) {

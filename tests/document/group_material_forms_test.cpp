@@ -8,6 +8,7 @@
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -22,7 +23,7 @@ int Occurrences(std::string_view text, std::string_view what) {
 }
 
 // A group of the given number of squares, 10 pixels each, side by side.
-class Forms : public ::testing::Test {
+class Forms : public fakes::SwitchesReset {
  protected:
   void Make(int squares) {
     AnsiString text = "G\r\n";
@@ -31,7 +32,6 @@ class Forms : public ::testing::Test {
     g.LoadText(text, 0, 0, false, true);
     ASSERT_EQ(g.UnitCount, squares);
   }
-  void TearDown() override { CommandAnswer.clear(); }
   TG g;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 #include <QImage>
 
@@ -28,7 +29,7 @@ int CountNonWhite(TBitmap& b) {
   return n;
 }
 
-class GroupPaint : public ::testing::Test {
+class GroupPaint : public fakes::SwitchesReset {
  protected:
   GroupPaint() : page(200, 200) {
     page.Canvas->Brush->Color = 0xFFFFFF;
@@ -37,7 +38,6 @@ class GroupPaint : public ::testing::Test {
     u.BrushColor = 0x0000FF;
     u.PenColor = 0x0000FF;
   }
-  void TearDown() override { HideSelectedGroups = false; }
   TBitmap page;
   TG g;
 };

@@ -4,15 +4,15 @@
 #include "foundation/program_switches.h"
 #include "shapes/builtin_drawings.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
 constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
-class ShapeFactory : public ::testing::Test {
+class ShapeFactory : public fakes::SwitchesReset {
  protected:
-  void TearDown() override { LastPenWidth = 1; }
 
   TU& Add(int kind, int colour = 0, std::string_view params = {}, int w = 0, int h = 0,
           std::string_view points = {}) {

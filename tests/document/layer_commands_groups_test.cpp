@@ -9,13 +9,14 @@
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
 using layer_fixtures::SquareGroup;
 
-class LayerDoorsTest : public ::testing::Test {
+class LayerDoorsTest : public fakes::SwitchesReset {
  protected:
   // Squares of size 10 at (x, y).
   void Build(std::initializer_list<std::pair<int, int>> at, std::initializer_list<int> selected) {

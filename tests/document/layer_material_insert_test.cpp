@@ -6,6 +6,7 @@
 #include "document/layer_page_fixtures.h"
 #include "foundation/program_switches.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -133,6 +134,7 @@ TEST(LayerMaterialInsertTest, LayerBlocksAreReadAsTheirGroups) {
 }
 
 TEST(LayerMaterialInsertTest, CentredMaterialCentresItsFrameRectangle) {
+  fakes::ScopedSwitchesReset switches_reset;
   TL layer;
   RunSegmentCount = 4;
   // A frame rectangle (0,0)-(100,100) and a shape that sticks out to the

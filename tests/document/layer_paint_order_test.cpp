@@ -10,6 +10,7 @@
 #include "foundation/program_switches.h"
 #include "shapes/figure/bone.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -19,7 +20,7 @@ using layer_fixtures::SquareGroup;
 using Entries = std::vector<TPaintOrderEntry>;
 
 // A layer of named squares; the names list the layer from the bottom up.
-class Order : public ::testing::Test {
+class Order : public fakes::SwitchesReset {
  protected:
   void Add(const char* name, int x, int y, int size) {
     layer.AddMaterial({}, {}, SquareGroup(x, y, size, AnsiString("GName=") + name + "\r\n"), 0, 0,
@@ -36,7 +37,6 @@ class Order : public ::testing::Test {
     return out;
   }
   void Select(int i) { layer.Group(i)->G_select = 1; }
-  void TearDown() override { CommandAnswer.clear(); }
   TL layer;
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -86,6 +87,7 @@ TEST(LayerSceneActionsTest, TracksAndMoveRects) {
 }
 
 TEST(LayerSceneActionsTest, BindingStoresTheSettings) {
+  fakes::ScopedSwitchesReset switches_reset;
   auto l = MakeLayer({Named("a", 0, 0), Named("b", 0, 0)});
   RuntimeFrameCounter = 42;
   l->Group(0)->DriftX = 3;
@@ -110,10 +112,10 @@ TEST(LayerSceneActionsTest, BindingStoresTheSettings) {
   l->Group(1)->G_select = 1;
   l->BindSelected(args);
   EXPECT_TRUE(l->Group(1)->Binding.bound);
-  RuntimeFrameCounter = 0;
 }
 
 TEST(LayerSceneActionsTest, FramesGroupNamesAndFolder) {
+  fakes::ScopedSwitchesReset switches_reset;
   RunSegmentCount = 3;
   auto l = MakeLayer({Named("a", 0, 0)});
   const AnsiString material = Named("", 0, 0, 20) + Named("", 0, 0, 30);
@@ -129,7 +131,6 @@ TEST(LayerSceneActionsTest, FramesGroupNamesAndFolder) {
   EXPECT_EQ(g.G_select, 1);
   EXPECT_EQ(g.Runtime.action_frames.Count(), 2);
   EXPECT_EQ(g.BoxW, 20) << "the first frame is the content";
-  RunSegmentCount = 0;
 }
 
 TEST(LayerSceneActionsTest, PictureGroupIsAlwaysSelected) {

@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -19,17 +20,13 @@ namespace {
 using platform::RGB;
 using platform::TBitmap;
 
-class PagePaintTest : public ::testing::Test {
+class PagePaintTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     TracingZoom = TracingPosition = TracingBlur = 0;
     PagePlaybackRunning = false;
     paper.SetSize(400, 300);
     Clear(paper);
-  }
-  void TearDown() override {
-    TracingZoom = TracingPosition = TracingBlur = 0;
-    PagePlaybackRunning = false;
   }
   static void Clear(TBitmap& b) {
     b.Canvas->Brush->Color = platform::clWhite;

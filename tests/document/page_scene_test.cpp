@@ -215,6 +215,24 @@ TEST(PageSceneTest, CopyCurrentLayerOfAOneLayerPage) {
   EXPECT_EQ(p->CopyCurrentLayer(0, 0), -1);
 }
 
+TEST(PageSceneTest, CopyOfALayerLeavesItsLightCurvesOut) {
+  auto p = MakePage({LayerText({Named("a", 0, 0)})});
+  p->CurrentLayer = 0;
+  TG& g = *p->Layer(0)->Group(0);
+  g.AddUnit();
+  TU& curve = *g.Unit(g.UnitCount - 1);
+  curve.SetShape(81);
+  curve.light_type = 11;
+  curve.Po = {{0, 0}, {10, 10}};
+  ASSERT_TRUE(curve.IsLightCurve());
+  const int shapes = g.UnitCount;
+  EXPECT_EQ(p->CopyCurrentLayer(0, 0), 1);
+  ASSERT_EQ(p->LayerCount, 2);
+  EXPECT_EQ(p->Layer(1)->Group(0)->UnitCount, shapes - 1);
+  EXPECT_EQ(p->Layer(0)->Group(0)->UnitCount, shapes);
+  EXPECT_NE(p->Layer(0)->GetText().find("light_type=11"), AnsiString::npos);
+}
+
 TEST(PageSceneTest, MoveLayerToTopOrBottom) {
   auto p = MakePage({LayerText({Named("a", 0, 0)}), LayerText({Named("b", 0, 0)}),
                      LayerText({Named("c", 0, 0)})});

@@ -9,6 +9,7 @@
 #include "foundation/program_switches.h"
 #include "shapes/shape.h"
 #include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -162,6 +163,7 @@ TEST(PageTest, RebuildsKeepTheGroupsAndTheLayerSwitches) {
 }
 
 TEST(PageTest, MergeLayerUpRefusesWithAMessageAndShowsNoBox) {
+  fakes::ScopedSwitchesReset switches_reset;
   fakes::FakeUiServices ui;
   fakes::ScopedUi use(ui);
 
@@ -180,6 +182,7 @@ TEST(PageTest, MergeLayerUpRefusesWithAMessageAndShowsNoBox) {
 }
 
 TEST(PageTest, MergeLayerUpJoinsTheTwoLayersAndTheirFigureOrders) {
+  fakes::ScopedSwitchesReset switches_reset;
   TP page;
   page.InsertText("L\r\nLName=low\r\nPaintOrder=1,0;2,0;\r\n" + SquareGroup(0, 0, 5, "Order=1\r\n") +
                       SquareGroup(0, 0, 5, "Order=2\r\n") + "LEnd\r\n" +

@@ -14,7 +14,6 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
-#include "foundation/program_switches.h"
 #include "platform/input_events.h"
 #include "platform/paths.h"
 #include "shapes/picture_store.h"
@@ -22,17 +21,17 @@
 #include "shapes/shape.h"
 #include "support/fake_main_window_view.h"
 #include "support/scoped_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
 
-class CanvasEditingTest : public ::testing::Test {
+class CanvasEditingTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
-    ResetProgramInput();
     StartEditorSession(settings);
     form = std::make_unique<TForm1>();
     form->FormCreate(settings);

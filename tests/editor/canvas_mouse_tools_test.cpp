@@ -21,6 +21,7 @@
 #include "support/fake_main_window_view.h"
 #include "support/scoped_services.h"
 #include "textlang/text_program_events.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -40,20 +41,16 @@ TShiftState Held(TMouseButton b) {
   return s;
 }
 
-class CanvasToolsTest : public ::testing::Test {
+class CanvasToolsTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
-    ResetProgramInput();
     StartEditorSession(settings);
     form = std::make_unique<TForm1>();
     form->FormCreate(settings);
     form->SetView(&view);
   }
-  void TearDown() override {
-    ResetProgramInput();
-    form.reset();
-  }
+  void TearDown() override { form.reset(); }
 
   TL& Layer() { return *form->CurrentPage()->Current(); }
   int LiveGroups() {

@@ -18,6 +18,7 @@
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 #include "support/fake_main_window_view.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -40,7 +41,7 @@ TEST(CanvasRenderingPure, FadeAndThumbHeights) {
   for (const Case& c : cases) EXPECT_EQ(PageThumbHeightFor(c.w, c.h), c.thumb) << c.w << "x" << c.h;
 }
 
-class CanvasRenderingTest : public ::testing::Test {
+class CanvasRenderingTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());

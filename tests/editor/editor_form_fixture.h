@@ -15,22 +15,20 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
-#include "foundation/program_switches.h"
 #include "shapes/shape.h"
 #include "support/fake_main_window_view.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk::testing_support {
 
-class EditorFormTest : public ::testing::Test {
+class EditorFormTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
-    ResetProgramInput();
     StartEditorSession(settings);
     form.FormCreate(settings);
     form.SetView(&view);
   }
-  void TearDown() override { ResetProgramInput(); }
 
   TL& Layer() { return *form.CurrentPage()->Current(); }
   // A rectangle group of one shape on the current layer; selected whole

@@ -23,6 +23,7 @@
 #include "support/fake_main_window_view.h"
 #include "support/fake_ui_services.h"
 #include "support/scoped_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -30,7 +31,7 @@ namespace {
 using namespace hlxk::literals;
 using platform::RGB;
 
-class MainWindowSideTest : public ::testing::Test {
+class MainWindowSideTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
@@ -38,10 +39,7 @@ class MainWindowSideTest : public ::testing::Test {
     ResetProgramInput();
     form.FormCreate(settings);
   }
-  void TearDown() override {
-    ResetProgramInput();
-    AttachRuntime(nullptr);
-  }
+  void TearDown() override { AttachRuntime(nullptr); }
   void AddBox(TP& page, int l, int t, int r, int b, int colour) {
     page.ParseRawText();
     TL* layer = page.Current();
@@ -388,7 +386,6 @@ TEST_F(MainWindowSideTest, RenderToScreenDrawsTheFrameAndFlagsIt) {
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(Paper(300, 300), RGB(0, 90, 0));
   EXPECT_EQ(Paper(0, 5), RGB(180, 180, 180)) << "with the frame";
-  FrameDrawnFlag = false;
 }
 
 // --- "File" backgrounds -----------------------------------------------------------------------

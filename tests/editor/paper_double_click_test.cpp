@@ -7,6 +7,7 @@
 
 #include "editor/character_tool_services.h"
 #include "editor/editor_form_fixture.h"
+#include "foundation/program_switches.h"
 #include "support/scoped_services.h"
 #include "textlang/text_program_events.h"
 

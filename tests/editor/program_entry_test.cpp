@@ -32,6 +32,7 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/program_switches.h"
 #include "platform/paths.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -114,7 +115,7 @@ void AgeLock(const QString& path) {
                             QFileDevice::FileModificationTime));
 }
 
-class ProgramEntryTest : public ::testing::Test {
+class ProgramEntryTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override { ASSERT_TRUE(data_.Valid()); }
   QString Lock() const { return data_.Fs("hlxk.lock"); }

@@ -11,6 +11,7 @@
 #include "foundation/program_switches.h"
 #include "platform/input_events.h"
 #include "textlang/text_program_events.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -52,10 +53,9 @@ class TextLog : public TextProgramEvents {
   std::string name_;
 };
 
-class ProgramEventRouterTest : public ::testing::Test {
+class ProgramEventRouterTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
-    ResetProgramInput();
     SetBlockProgram(std::make_unique<BlockLog>(log));
     SetPyLikeProgram(std::make_unique<TextLog>(log, "p"));
     SetCLikeProgram(std::make_unique<TextLog>(log, "c"));
@@ -64,7 +64,6 @@ class ProgramEventRouterTest : public ::testing::Test {
     SetBlockProgram(nullptr);
     SetPyLikeProgram(nullptr);
     SetCLikeProgram(nullptr);
-    ResetProgramInput();
   }
   Log log;
 };

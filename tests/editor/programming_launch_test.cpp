@@ -7,6 +7,7 @@
 
 #include "editor/block_editor_services.h"
 #include "editor/editor_form_fixture.h"
+#include "foundation/program_switches.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"

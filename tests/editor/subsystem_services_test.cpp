@@ -15,20 +15,20 @@
 #include "support/fake_main_window_view.h"
 #include "support/fake_ui_services.h"
 #include "support/scoped_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
 
-class SubsystemServicesTest : public ::testing::Test {
+class SubsystemServicesTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
     StartEditorSession(settings);
     ResetProgramInput();
   }
-  void TearDown() override { ResetProgramInput(); }
 
   testing_support::ScopedDataFolder folder;
   fakes::FakeUiServices ui;

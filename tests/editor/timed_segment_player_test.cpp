@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include "foundation/program_switches.h"
 #include "runtime/frame_taking_host.h"
 #include "runtime/runtime_fixture.h"
 

@@ -7,19 +7,16 @@
 #include "foundation/program_switches.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
 using namespace hlxk::literals;
 
-class TracingSettings : public ::testing::Test {
+class TracingSettings : public fakes::SwitchesReset {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    ResetTracingSettings();
-  }
-  void TearDown() override { ResetTracingSettings(); }
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   AnsiString Folder() const { return platform::QPathToModel(dir.path()); }
   QTemporaryDir dir;
 };

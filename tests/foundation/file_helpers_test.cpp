@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
 
 // The silence track is the one built-in resource the core has so far.
 static void InitBuiltInResources() { Q_INIT_RESOURCE(ffmpeg_silence); }
@@ -476,7 +477,7 @@ TEST(WaitPumping, PumpsUntilTheTicksHavePassed) {
 TEST(SystemHelpers, ThisBuildIs64Bit) { EXPECT_TRUE(IsWindows64()); }
 
 TEST(DebugLog, LineOnlyWhenSwitchedOnAppendAlways) {
-  const bool was = DebugOn;
+  fakes::ScopedSwitchesReset switches_reset;
   DebugText = "start";
   DebugOn = false;
   DebugLogLine("hidden");
@@ -486,8 +487,6 @@ TEST(DebugLog, LineOnlyWhenSwitchedOnAppendAlways) {
   DebugOn = true;
   DebugLogLine("shown");
   EXPECT_EQ(DebugText, "starta;shown\r\n");
-  DebugOn = was;
-  DebugText.clear();
 }
 
 using DebugSwitch = TempFolder;

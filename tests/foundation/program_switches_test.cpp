@@ -18,7 +18,7 @@ class ProgramSwitches : public fakes::SwitchesReset {};
 void ChangeEverything() {
   EdgeSmoothing = false;
   VertexGripRadius = 2;
-  TutorialEditActive = StretchMode = DrawingHandShown = DebugOn = true;
+  StretchMode = DrawingHandShown = DebugOn = true;
   LastPenWidth = 7;
   LastLightPer = LastLightValue = 50;
   DrawnPoints = {1, 2, 3, 4};
@@ -26,8 +26,7 @@ void ChangeEverything() {
   WaitingForInput = BlockEventsActive = StopOnClick = WaitTeacherEnd = true;
   InputEvent = kInputKey;
   PointTaking = 5;
-  EditResultText = LastPointAction = "x";
-  LayerCopyActive = HideSelectedGroups = PagePlaybackRunning = true;
+  HideSelectedGroups = PagePlaybackRunning = true;
   CommandAnswer = "1";
   GroupCounter = 9;
   TracingZoom = 3;
@@ -54,7 +53,7 @@ TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
 
   EXPECT_TRUE(EdgeSmoothing);
   EXPECT_EQ(VertexGripRadius, 6);
-  EXPECT_FALSE(TutorialEditActive || StretchMode || DrawingHandShown || DebugOn);
+  EXPECT_FALSE(StretchMode || DrawingHandShown || DebugOn);
   EXPECT_EQ(LastPenWidth, 1);
   EXPECT_EQ(LastLightPer, -1);
   EXPECT_EQ(LastLightValue, -1);
@@ -63,8 +62,7 @@ TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
   EXPECT_FALSE(WaitingForInput || BlockEventsActive || StopOnClick || WaitTeacherEnd);
   EXPECT_EQ(InputEvent, kInputNone);
   EXPECT_EQ(PointTaking, 0);
-  EXPECT_TRUE(EditResultText.empty() && LastPointAction.empty());
-  EXPECT_FALSE(LayerCopyActive || HideSelectedGroups || PagePlaybackRunning);
+  EXPECT_FALSE(HideSelectedGroups || PagePlaybackRunning);
   EXPECT_TRUE(CommandAnswer.empty());
   EXPECT_EQ(GroupCounter, 1);
   EXPECT_EQ(TracingZoom, 0);
@@ -92,21 +90,21 @@ TEST_F(ProgramSwitches, EndOfARunResetsTheInputAndTheStretchToolOnly) {
   WaitingForInput = CLikeEventsActive = SwallowNextClick = StretchMode = true;
   InputX = 12;
   CanvasMode = 100;
-  TutorialEditActive = true;
+  FrameDrawnFlag = true;
   LastPenWidth = 3;
   ResetProgramInput();
   EXPECT_FALSE(WaitingForInput || CLikeEventsActive || SwallowNextClick || StretchMode);
   EXPECT_EQ(InputX, 0);
   EXPECT_EQ(CanvasMode, 0);
-  EXPECT_TRUE(TutorialEditActive);
+  EXPECT_TRUE(FrameDrawnFlag);
   EXPECT_EQ(LastPenWidth, 3);
 }
 
-TEST_F(ProgramSwitches, MainWindowStartLeavesTheTutorialEditorSwitch) {
-  TutorialEditActive = StretchMode = true;
+TEST_F(ProgramSwitches, MainWindowStartLeavesTheFrameFlag) {
+  FrameDrawnFlag = StretchMode = true;
   LastPenWidth = 4;
   InitProgramState(true);
-  EXPECT_TRUE(TutorialEditActive);
+  EXPECT_TRUE(FrameDrawnFlag);
   EXPECT_FALSE(StretchMode);
   EXPECT_EQ(LastPenWidth, 1);
   EXPECT_TRUE(DebugOn);

@@ -21,6 +21,7 @@
 #include "support/fake_ui_services.h"
 #include "support/scoped_home.h"
 #include "support/silent_wav.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -212,6 +213,7 @@ class EndingPlayer : public platform::TSoundOutput {
 // one is asked for), set once the sound has played to its end, when the
 // player also lets go of the file.
 TEST(PlaySoundFile, TheEndOfTheSoundIsNotedAndTheFileLetGo) {
+  fakes::ScopedSwitchesReset switches_reset;
   testing_support::ScopedHome home;
   EndingPlayer* player = nullptr;
   platform::InstallSoundOutputs([&player](int) {

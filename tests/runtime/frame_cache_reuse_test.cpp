@@ -118,7 +118,6 @@ TEST_F(FrameCacheReuse, ARecordingCopiesCachedFramesAndCapturesWhatTheyShow) {
   platform::TBitmap last;
   ASSERT_TRUE(last.LoadFromFile(xk_->FrameFilePath(5)));
   EXPECT_EQ(last.Canvas->Pixels(kW / 2, kH / 2), kMarker);
-  RunState.Recording = false;
 }
 
 // Pages and frame-sequence recordings keep their own kind of frames, and a

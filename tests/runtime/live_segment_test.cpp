@@ -1,4 +1,5 @@
 // A live segment played by the event loop, one frame per timer shot.
+#include "foundation/program_switches.h"
 #include "runtime/live_segment.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "runtime/runtime_fixture.h"

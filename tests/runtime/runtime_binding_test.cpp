@@ -4,12 +4,13 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "shapes/figure_fixtures.h"
+#include "shapes/figure/held_group_source.h"
+#include "shapes/builtin_drawings.h"
+#include "foundation/program_switches.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"
-#include "shapes/builtin_drawings.h"
 #include "shapes/figure/bone.h"
-#include "shapes/figure/held_group_source.h"
-#include "shapes/figure_fixtures.h"
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"

@@ -3,9 +3,10 @@
 // holding poses and the shadow copy.
 #include <gtest/gtest.h>
 
+#include "shapes/figure_fixtures.h"
+#include "foundation/program_switches.h"
 #include "runtime/runtime_fixture.h"
 #include "shapes/figure/bone.h"
-#include "shapes/figure_fixtures.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

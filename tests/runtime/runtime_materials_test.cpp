@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "foundation/program_switches.h"
 #include "platform/file_io.h"
 #include "runtime/runtime_fixture.h"
 #include "platform/paths.h"

@@ -3,6 +3,7 @@
 // nested calls and runs.
 #include <gtest/gtest.h>
 
+#include "foundation/program_switches.h"
 #include "runtime/runtime_fixture.h"
 
 namespace hlxk {

@@ -2,6 +2,7 @@
 // narration crawl and the scrolling pictures, on a paper of 80 x 60.
 #include <QImage>
 
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "runtime/runtime_fixture.h"

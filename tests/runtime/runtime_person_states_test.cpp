@@ -6,9 +6,10 @@
 
 #include <QTemporaryDir>
 
+#include "shapes/figure_fixtures.h"
+#include "foundation/program_switches.h"
 #include "platform/file_io.h"
 #include "runtime/runtime_fixture.h"
-#include "shapes/figure_fixtures.h"
 #include "shapes/shape.h"
 
 namespace hlxk {

@@ -67,7 +67,6 @@ class RuntimeSpeechTest : public fakes::SpeechRunFixture {
   void TearDown() override {
     SpeechRunFixture::TearDown();
     platform::InstallSoundOutputs({});
-    ProgramWorkFolder.clear();
   }
   AnsiString WorkSound(const char* name, int ms) {
     const AnsiString path = ProgramWorkFolder + "\\" + name;

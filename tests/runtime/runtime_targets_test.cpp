@@ -2,6 +2,7 @@
 // paper of 80 x 60.
 #include <gtest/gtest.h>
 
+#include "foundation/program_switches.h"
 #include "runtime/runtime_fixture.h"
 
 namespace hlxk {

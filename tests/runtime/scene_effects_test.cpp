@@ -2,6 +2,7 @@
 // brightening, bubbles and the flash, painted into the frame only.
 #include <QImage>
 
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "runtime/runtime_fixture.h"
 #include "shapes/symbol_drawing.h"

@@ -3,6 +3,7 @@
 // the birds and a sheet of clouds.
 #include <QImage>
 
+#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "runtime/runtime_fixture.h"
 #include "runtime/runtime_state.h"

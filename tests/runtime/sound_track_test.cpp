@@ -37,11 +37,6 @@ class SoundTrackTest : public fakes::SpeechRunFixture {
     };
     SpeechServices().playAsync = [this](const AnsiString& clip) { played_.Add(clip); };
   }
-  void TearDown() override {
-    SpeechRunFixture::TearDown();
-    RunState.PackagedRun = false;
-    UserResourceFolder = resources_;
-  }
   // Seconds the joined sound lasts, from the track as the reader sees it.
   static int TrackMs(const TRunSoundTrackPlan& plan) {
     int ms = 0;
@@ -50,7 +45,6 @@ class SoundTrackTest : public fakes::SpeechRunFixture {
     return ms;
   }
 
-  AnsiString resources_ = UserResourceFolder;
   int clipMs_ = 2350;
   int made_ = 0;
   TStringList played_;

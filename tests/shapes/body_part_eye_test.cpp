@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/program_switches.h"
-#include "platform/canvas.h"
 #include "shapes/figure/body_part.h"
+#include "platform/canvas.h"
 #include "support/golden_picture.h"
 #include "support/program_switches_reset.h"
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "foundation/ellipse_geometry.h"
+#include "foundation/program_switches.h"
+#include "support/program_switches_reset.h"
 #include "shapes/figure/body_part.h"
 
 namespace hlxk {
@@ -52,9 +54,7 @@ TEST(BodyPartBlock, PartsWithoutAnOutlineWriteNothing) {
   TKU box;
   box.Shape = kPartBox;
   EXPECT_NE(box.BlockText(), "");
-  PageAsMaterialWriting = true;
-  EXPECT_EQ(box.BlockText(), "");
-  PageAsMaterialWriting = false;
+  EXPECT_EQ(box.WriteBlock(true, false, false, 0, 0, true), "");
 }
 
 TEST(BodyPartBlock, OptionalKeysAreWrittenOnlyAwayFromTheirDefaults) {
@@ -413,6 +413,7 @@ TEST(BodyPartEditing, KeyboardSelectionStepsToTheNextPointInTheDirection) {
 }
 
 TEST(BodyPartEditing, EdgeUnderTheCursorSetsTheNearVertexMarker) {
+  fakes::ScopedSwitchesReset switches_reset;
   TKU u;
   u.SetPoText("0,0;100,0;100,100;");
   EXPECT_FALSE(u.EdgeUnderCursor(50, 1, 0, 0, 0, 0).found);  // not in point editing
@@ -424,7 +425,6 @@ TEST(BodyPartEditing, EdgeUnderTheCursorSetsTheNearVertexMarker) {
   EXPECT_EQ(PartNearVertexMarker, 0);
   u.EdgeUnderCursor(11, 11, 10, 10, 0, 0);
   EXPECT_EQ(PartNearVertexMarker, 10);
-  PartNearVertexMarker = 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shapes/figure/body_part.h"
 #include "shapes/figure/bone.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -67,25 +68,21 @@ TEST(BoneText, BonesAreKeptVerbatimUntilTheyChange) {
 }
 
 // A bone text kept verbatim is given back only while a save would write the
-// same as right after the read, the material switch as it stood then: a
-// page written as material later still leaves its box parts out.
+// same as right after the read: a page written as material still leaves
+// its box parts out.
 TEST(BoneText, BoxPartsLeaveAMaterialWriteOfBonesReadVerbatim) {
   Figure u;
   const AnsiString box = Part("0,0;10,0;10,10;", nullptr, "Shape=" + IntToText(kPartBox) + "\r\n");
   const AnsiString text = Bone(9, 0, Part("26,93;30,93;30,100;") + box);
   u.ReadBones(text);
-  PageAsMaterialWriting = true;
-  const AnsiString as_material = u.WriteBones("");
-  PageAsMaterialWriting = false;
+  const AnsiString as_material = u.WriteBones("", true);
   EXPECT_EQ(as_material.find("Shape=" + IntToText(kPartBox)), AnsiString::npos) << as_material;
   EXPECT_NE(as_material.find("Po=26,93;30,93;30,100;"), AnsiString::npos) << as_material;
   EXPECT_EQ(u.WriteBones(""), text);
-  // Read while a page is written as material, written plainly: the box
-  // part is there.
+  // Written as material first, then plainly: the box part is there again.
   Figure v;
-  PageAsMaterialWriting = true;
   v.ReadBones(text);
-  PageAsMaterialWriting = false;
+  EXPECT_EQ(v.WriteBones("", true).find("Shape=" + IntToText(kPartBox)), AnsiString::npos);
   EXPECT_NE(v.WriteBones("").find("Shape=" + IntToText(kPartBox)), AnsiString::npos);
 }
 
@@ -141,6 +138,7 @@ TEST(BoneText, ShapeBlockCarriesTheBonesEscaped) {
 }
 
 TEST(BoneText, PartListsTakeDefaultNamesAndFaceWords) {
+  fakes::ScopedSwitchesReset switches_reset;
   TKG bone;
   bone.ReadPartList("Face", "U=1\r\nUName=\r\nPo=0,0;1,1;\r\nUEnd\r\nlocate_po=1,2;3,x\r\norient=1\r\n"
                             "p_idx1=7\r\n", 3);

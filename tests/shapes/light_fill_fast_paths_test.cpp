@@ -15,6 +15,7 @@
 #include "platform/parallel_bands.h"
 #include "shapes/light_rendering.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -150,7 +151,7 @@ TEST(LitFillFastPaths, DistanceMapsMatchTheCellRuleOnRandomBoxes) {
 }
 
 TEST(LitFillFastPaths, PageSizedFillsGiveTheSameBytesOnOneThread) {
-  const bool smoothing = EdgeSmoothing;
+  fakes::ScopedSwitchesReset switches_reset;
   EdgeSmoothing = true;
   std::mt19937 rng(3);
   auto page = Noise(rng, 1280, 720);
@@ -177,7 +178,6 @@ TEST(LitFillFastPaths, PageSizedFillsGiveTheSameBytesOnOneThread) {
     platform::ParallelBands(1, 1, [&](int, int) { u.DrawFill(single, points); });
     ASSERT_EQ(Words(banded), Words(single)) << "light " << light;
   }
-  EdgeSmoothing = smoothing;
 }
 
 }  // namespace

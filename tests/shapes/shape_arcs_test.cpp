@@ -11,6 +11,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -152,9 +153,7 @@ class ArcEdit : public ::testing::Test {
 
 TEST_F(ArcEdit, ToggleMarksTheSelectedVertex) {
   u_.po_idx = 0;
-  EditResultText = "x";
-  u_.ToggleArcAtSelected();
-  EXPECT_EQ(EditResultText, "1");
+  EXPECT_TRUE(u_.ToggleArcAtSelected());
   EXPECT_TRUE(u_.arc_mode);
   EXPECT_EQ(FlagsOf(u_), (std::vector<int>{1, 0, 0, 0}));
   const TmyPo arc = ArcThroughThree({0, 50}, {50, 0}, {100, 50});
@@ -164,8 +163,7 @@ TEST_F(ArcEdit, ToggleMarksTheSelectedVertex) {
 TEST_F(ArcEdit, ToggleOnAMarkedVertexBakesAboutOnePointInSeven) {
   u_.po_idx = 0;
   u_.ToggleArcAtSelected();
-  u_.ToggleArcAtSelected();
-  EXPECT_EQ(EditResultText, "1");
+  EXPECT_TRUE(u_.ToggleArcAtSelected());
   const TmyPo full = ArcThroughThree({0, 50}, {50, 0}, {100, 50});
   const size_t kept = (full.size() + 6) / 7;
   ASSERT_GT(kept, 2u);
@@ -189,22 +187,18 @@ TEST_F(ArcEdit, BakingADegenerateArcOnlyRemovesTheMark) {
   u_.Po_3 = Marked(kRectangle, {0, 1, 0, 0});
   u_.arc_mode = true;
   u_.po_idx = 1;
-  u_.ToggleArcAtSelected();
+  EXPECT_TRUE(u_.ToggleArcAtSelected());
   EXPECT_EQ(u_.Po, kRectangle);
   EXPECT_EQ(FlagsOf(u_), (std::vector<int>{0, 0, 0, 0}));
-  EXPECT_EQ(EditResultText, "1");
 }
 
-TEST_F(ArcEdit, ToggleWithoutASelectedVertexOnlyClearsTheResult) {
-  EditResultText = "x";
+TEST_F(ArcEdit, ToggleWithoutASelectedVertexDoesNothing) {
   u_.po_idx = -1;
-  u_.ToggleArcAtSelected();
-  EXPECT_EQ(EditResultText, "");
+  EXPECT_FALSE(u_.ToggleArcAtSelected());
   EXPECT_FALSE(u_.arc_mode);
   EXPECT_EQ(FlagsOf(u_), (std::vector<int>{0, 0, 0, 0}));
   u_.po_idx = 9;
-  u_.ToggleArcAtSelected();
-  EXPECT_EQ(EditResultText, "");
+  EXPECT_FALSE(u_.ToggleArcAtSelected());
 }
 
 TEST_F(ArcEdit, ClearResetAndSyncOfTheArcPointList) {
@@ -217,11 +211,9 @@ TEST_F(ArcEdit, ClearResetAndSyncOfTheArcPointList) {
   EXPECT_EQ(u_.Po_3[1].y, 50);
 
   u_.arc_mode = true;
-  EditResultText = "x";
   u_.ClearPo3();
   EXPECT_FALSE(u_.arc_mode);
   EXPECT_TRUE(u_.Po_3.empty());
-  EXPECT_EQ(EditResultText, "");
 }
 
 TEST(AllowsVertexEdit, ByKindAndStyle) {
@@ -245,10 +237,8 @@ TEST(AllowsVertexEdit, ByKindAndStyle) {
 
 constexpr TColor kPaper = clWhite;
 
-class ArcDrawing : public ::testing::Test {
+class ArcDrawing : public fakes::SwitchesReset {
  protected:
-  ArcDrawing() : smoothing_(EdgeSmoothing) {}
-  ~ArcDrawing() override { EdgeSmoothing = smoothing_; }
   void SetUp() override { Paper(kPaper); }
   void Paper(TColor colour) {
     page_.SetSize(120, 90);

@@ -11,6 +11,7 @@
 #include "shapes/shape.h"
 #include "shapes/symbol_drawing.h"
 #include "tests/shapes/shape_draw_test_support.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -313,7 +314,7 @@ TEST(ShapeDrawGlyphs, SimpleEye) {
 }
 
 TEST(ShapeDrawGlyphs, BrokenPolylineSkipsItsSecondAndSecondLastSegments) {
-  const bool kept = EdgeSmoothing;
+  fakes::ScopedSwitchesReset switches_reset;
   EdgeSmoothing = false;
   struct Case {
     double y0, y1, y4, y5;
@@ -342,7 +343,6 @@ TEST(ShapeDrawGlyphs, BrokenPolylineSkipsItsSecondAndSecondLastSegments) {
   auto page = Page(60, 70);
   u->Draw(*page, nullptr);
   EXPECT_EQ(CountOther(*page, clWhite), 0);
-  EdgeSmoothing = kept;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 #include "tests/shapes/shape_draw_test_support.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -68,7 +69,7 @@ TEST(ShapeOutlineForms, AntialiasedOutlineIsClosedAndAtMostOnePixelWide) {
 }
 
 TEST(ShapeOutlineForms, HiddenEdgesLeaveOutBothEdgesOfAListedPoint) {
-  const bool kept = EdgeSmoothing;
+  fakes::ScopedSwitchesReset switches_reset;
   EdgeSmoothing = false;
   const TmyPo square = {{10, 10}, {40, 10}, {40, 30}, {10, 30}};
   struct Case {
@@ -110,7 +111,6 @@ TEST(ShapeOutlineForms, HiddenEdgesLeaveOutBothEdgesOfAListedPoint) {
   auto page = Page(60, 40);
   none.DrawAntialiasedVisibleEdges(*page, square, 4);
   EXPECT_EQ(CountOther(*page, clWhite), 0);
-  EdgeSmoothing = kept;
 }
 
 TEST(ShapeOutlineForms, TogglingAPointTwiceRestoresTheList) {

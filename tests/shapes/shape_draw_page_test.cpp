@@ -23,6 +23,7 @@
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 #include "tests/shapes/shape_draw_test_support.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -180,20 +181,12 @@ std::unique_ptr<TBitmap> RenderAllKinds() {
   return page;
 }
 
-class ShapeDrawPage : public ::testing::Test {
+class ShapeDrawPage : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
-    smoothing_ = EdgeSmoothing;
-    hide_blocks_ = HidePositionBlocks;
     EdgeSmoothing = true;
     HidePositionBlocks = false;
   }
-  void TearDown() override {
-    EdgeSmoothing = smoothing_;
-    HidePositionBlocks = hide_blocks_;
-  }
-  bool smoothing_ = true;
-  bool hide_blocks_ = false;
 };
 
 TEST_F(ShapeDrawPage, EveryKindOnOnePageMatchesTheFixture) {

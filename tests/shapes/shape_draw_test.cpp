@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "shapes/shape.h"
 #include "tests/shapes/shape_draw_test_support.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -143,12 +144,11 @@ TEST(ShapeDraw, EveryKindDrawsAtTheShapesPlace) {
 }
 
 TEST(ShapeDraw, PositioningBlocksHideWhileSwitchedOff) {
-  const bool kept = HidePositionBlocks;
+  fakes::ScopedSwitchesReset switches_reset;
   HidePositionBlocks = true;
   auto u = MakeBoxShape(5000, 10, 10, 60, 40);
   auto page = Page(100, 80);
   u->Draw(*page, nullptr);
-  HidePositionBlocks = kept;
   EXPECT_EQ(CountOther(*page, clWhite), 0);
 }
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk::draw_testing {
 
@@ -91,18 +91,8 @@ inline int CountOther(const TBitmap& bmp, TColor background) {
   return bmp.Width() * bmp.Height() - CountColour(bmp, background);
 }
 
-// Keeps the drawing-hand switch and points as they were.
-class ScopedDrawingHand {
- public:
-  ScopedDrawingHand() : shown_(DrawingHandShown), points_(DrawnPoints) {}
-  ~ScopedDrawingHand() {
-    DrawingHandShown = shown_;
-    DrawnPoints = points_;
-  }
-
- private:
-  bool shown_;
-  TDrawnPoints points_;
-};
+// The drawing-hand switch and points (with every other switch) at their
+// start values for the scope.
+using ScopedDrawingHand = fakes::ScopedSwitchesReset;
 
 }  // namespace hlxk::draw_testing

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
@@ -35,11 +34,12 @@ std::vector<TPointD> Absolute(const TU& u) {
 
 class EditCommands : public ::testing::Test {
  protected:
-  void SetUp() override { EditResultText.clear(); }
-  void TearDown() override { EditResultText.clear(); }
-  static bool Run(TU& u, std::string_view text, bool require_selection = false, bool pen_too = false) {
-    return u.DoEditCommand(nullptr, text, require_selection, pen_too);
+  bool Run(TU& u, std::string_view text, bool require_selection = false, bool pen_too = false) {
+    return u.DoEditCommand(nullptr, text, require_selection, pen_too, answer_);
   }
+  // What the commands answer, kept from one Run to the next as the caller's
+  // text is.
+  AnsiString answer_;
 };
 
 TEST_F(EditCommands, SelectionGateNamesAndValues) {
@@ -63,7 +63,7 @@ TEST_F(EditCommands, LineWidthStepsPenBorderAndDots) {
   u->border_width = 1;
   EXPECT_TRUE(Run(*u, "line_add"));
   EXPECT_EQ(u->PenWidth, 2);
-  EXPECT_EQ(EditResultText, "2");
+  EXPECT_EQ(answer_, "2");
   EXPECT_DOUBLE_EQ(u->dot_xi, 1.1);
   EXPECT_EQ(u->border_width, 20);  // the border grows from 0 to 2 pixels
   Run(*u, "line_add");
@@ -72,7 +72,7 @@ TEST_F(EditCommands, LineWidthStepsPenBorderAndDots) {
 
   EXPECT_TRUE(Run(*u, "line_dec"));
   EXPECT_EQ(u->PenWidth, 2);
-  EXPECT_EQ(EditResultText, "2");
+  EXPECT_EQ(answer_, "2");
   EXPECT_EQ(u->border_width, 29);  // 4 px down to 2 px
   EXPECT_NEAR(u->dot_xi, 1.1 * 1.1 * 0.9, 1e-12);
 
@@ -88,12 +88,12 @@ TEST_F(EditCommands, LineWidthStepsPenBorderAndDots) {
 
 TEST_F(EditCommands, LineWidthOfKindsWithoutAPenLine) {
   auto u = Polygon(9);
-  EditResultText = "kept";
+  answer_ = "kept";
   EXPECT_TRUE(Run(*u, "line_add"));
   EXPECT_EQ(u->PenWidth, 1);
   EXPECT_EQ(u->border_width, 1);
   EXPECT_DOUBLE_EQ(u->dot_xi, 1.1);
-  EXPECT_EQ(EditResultText, "kept");
+  EXPECT_EQ(answer_, "kept");
 }
 
 TEST_F(EditCommands, LineDecNeverGoesBelowNoPen) {
@@ -101,11 +101,11 @@ TEST_F(EditCommands, LineDecNeverGoesBelowNoPen) {
   u->PenWidth = 0.5;
   Run(*u, "line_dec");
   EXPECT_EQ(u->PenWidth, 0);
-  EXPECT_EQ(EditResultText, "0");
-  EditResultText.clear();
+  EXPECT_EQ(answer_, "0");
+  answer_.clear();
   Run(*u, "line_dec");
   EXPECT_EQ(u->PenWidth, 0);
-  EXPECT_TRUE(EditResultText.empty());
+  EXPECT_TRUE(answer_.empty());
 }
 
 TEST_F(EditCommands, BorderOfABoxWithoutSizeStaysPut) {
@@ -326,14 +326,14 @@ TEST_F(EditCommands, QueriesLeaveTheirTextForTheCaller) {
       {"get_skeleton_txt", ""},
   };
   for (const auto& c : cases) {
-    EditResultText = "old";
+    answer_ = "old";
     EXPECT_FALSE(Run(*u, c.command)) << c.command;
-    EXPECT_EQ(EditResultText, c.want) << c.command;
+    EXPECT_EQ(answer_, c.want) << c.command;
   }
   u->select = 0;
-  EditResultText = "old";
+  answer_ = "old";
   Run(*u, "get_add_border_txt_10");
-  EXPECT_TRUE(EditResultText.empty());
+  EXPECT_TRUE(answer_.empty());
 }
 
 // --- Rotation and mirrors -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -32,11 +33,9 @@ TmyPoD AbsolutePoints(const TU& u) {
   return out;
 }
 
-class MouseTest : public ::testing::Test {
+class MouseTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override { VertexGripRadius = 6; }
-  void TearDown() override { VertexGripRadius = grip_; }
-  int grip_ = VertexGripRadius;
 };
 
 // --- Selection and moving -------------------------------------------------------

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/program_switches.h"
 #include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 #include "shapes/shape_test_support.h"
@@ -26,8 +25,6 @@ std::vector<TPoint> Absolute(const TU& u) {
 class PointEdit : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditResultText.clear();
-    LastPointAction.clear();
     u.Shape = 0;
     u.select = 2;
     u.Left = 100;
@@ -41,10 +38,6 @@ class PointEdit : public ::testing::Test {
     u.press_consumed = false;
     u.arc_flag_counter = 0;
     u.Normalize();
-  }
-  void TearDown() override {
-    EditResultText.clear();
-    LastPointAction.clear();
   }
   TU u;
 };
@@ -67,11 +60,11 @@ TEST_F(PointEdit, ClickInsertsAfterTheStartOfTheEdgeUnderIt) {
   for (const auto& c : cases) {
     SetUp();
     u.po_del = {1, 2};
-    u.ClickPoint(c.x, c.y);
+    const TU::PointClick click = u.ClickPoint(c.x, c.y);
     ASSERT_EQ(u.Po.size(), 5u) << c.name;
     EXPECT_EQ(u.po_idx, c.index) << c.name;
     EXPECT_EQ(Absolute(u)[static_cast<size_t>(c.index)], (TPoint{c.x, c.y})) << c.name;
-    EXPECT_EQ(LastPointAction, "Add_Point") << c.name;
+    EXPECT_EQ(click, TU::PointClick::kPointChanged) << c.name;
     EXPECT_TRUE(u.po_del.empty()) << c.name;
     EXPECT_FALSE(u.press_consumed) << c.name;
   }
@@ -80,11 +73,11 @@ TEST_F(PointEdit, ClickInsertsAfterTheStartOfTheEdgeUnderIt) {
 TEST_F(PointEdit, ClickWithinThreePixelsOfTheSelectedVertexRemovesIt) {
   u.po_idx = 1;  // (140, 100)
   u.po_del = {3};
-  u.ClickPoint(143, 97);
+  const TU::PointClick click = u.ClickPoint(143, 97);
   EXPECT_EQ(Absolute(u), (std::vector<TPoint>{{100, 100}, {140, 140}, {100, 140}}));
   EXPECT_EQ(u.po_idx, -1);
   EXPECT_TRUE(u.press_consumed);
-  EXPECT_EQ(LastPointAction, "Add_Point");
+  EXPECT_EQ(click, TU::PointClick::kPointChanged);
   EXPECT_EQ(u.po_del, (std::vector<int>{3}));  // a removal by a click leaves it
 }
 
@@ -102,34 +95,27 @@ TEST_F(PointEdit, ClickIsRefusedOrIgnored) {
   const TmyPoD before = u.Po;
 
   u.po_break = "3,";
-  u.ClickPoint(120, 100);
+  EXPECT_EQ(u.ClickPoint(120, 100), TU::PointClick::kNothing);
   EXPECT_EQ(u.Po, before);
   ASSERT_EQ(ui.hints.size(), 1u);
   EXPECT_EQ(ui.hints[0], "文字不允许加点"_gbk);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_TRUE(LastPointAction.empty());
   u.po_break.clear();
 
   for (int kind : {2, 5, 6, 15, 17, 78, 200, 281, 2777, 3000, 3100}) {
     u.Shape = kind;
-    EditResultText = "x";
-    u.ClickPoint(120, 100);
-    EXPECT_EQ(EditResultText, "no") << kind;
+    EXPECT_EQ(u.ClickPoint(120, 100), TU::PointClick::kRefused) << kind;
     EXPECT_EQ(u.Po, before) << kind;
   }
   u.Shape = 0;
   u.select = 1;
-  u.ClickPoint(120, 100);
-  EXPECT_EQ(EditResultText, "no");
+  EXPECT_EQ(u.ClickPoint(120, 100), TU::PointClick::kRefused);
   EXPECT_EQ(u.Po, before);
 
   u.select = 2;
   u.Po.resize(1);
-  EditResultText = "x";
-  u.ClickPoint(120, 100);
-  EXPECT_TRUE(EditResultText.empty());  // cleared, nothing else
+  EXPECT_EQ(u.ClickPoint(120, 100), TU::PointClick::kNothing);  // nothing else
   EXPECT_EQ(u.Po.size(), 1u);
-  EXPECT_TRUE(LastPointAction.empty());
 }
 
 TEST_F(PointEdit, ArcModeHandsOutFlagsByTheKindsCycle) {
@@ -218,11 +204,10 @@ TEST_F(PointEdit, LimbClicksWorkOnTheSecondOutline) {
   EXPECT_EQ(u.b_po_start, u.b_po);
   EXPECT_EQ(u.Po, outline);
 
-  u.ClickPoint(121, 112);  // on the selected b_po vertex: removed
+  EXPECT_EQ(u.ClickPoint(121, 112), TU::PointClick::kPointChanged);  // on the selected b_po vertex: removed
   EXPECT_EQ(u.b_po.size(), 2u);
   EXPECT_EQ(u.selected_second_vertex, -1);
   EXPECT_TRUE(u.press_consumed);
-  EXPECT_EQ(LastPointAction, "Add_Point");
 
   // Delete key: no selection selects vertex 0, then removes with the
   // selection kept; one vertex left leaves no selection.

@@ -9,6 +9,7 @@
 #include "shapes/path_piece.h"
 #include "shapes/shape.h"
 #include "shapes/shape_test_support.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -146,6 +147,7 @@ TEST(PointCleanUp, DeletedShapesAreLeftAlone) {
 // --- Region tests ------------------------------------------------------------------------------
 
 TEST(PointRegions, Tests) {
+  fakes::ScopedSwitchesReset switches_reset;
   auto u = At({{100, 100}, {110, 100}, {100, 108.9}});
   VertexGripRadius = 6;
   EXPECT_TRUE(u->HasPointNear(106, 94));

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "shapes/shape.h"
 #include "support/fake_clock.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -395,6 +396,7 @@ TEST(SpeechBubbles, EveryTailSitsOnItsSide) {
 // --- Program-wide state ----------------------------------------------------------------------
 
 TEST(ProgramState, StartUpValues) {
+  fakes::ScopedSwitchesReset switches_reset;
   EdgeSmoothing = false;
   VertexGripRadius = 1;
   StretchMode = true;

@@ -9,6 +9,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/shape.h"
 #include "shapes/shape_text_draw.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -38,16 +39,12 @@ void ExpectPointsNear(const TmyPoD& got, const TmyPoD& want, const char* what) {
   }
 }
 
-class StretchTest : public ::testing::Test {
+class StretchTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     VertexGripRadius = 6;
     MakeBox(u, 100, 100, 10, 10);
     u.select = 2;
-  }
-  void TearDown() override {
-    VertexGripRadius = grip_;
-    StretchMode = stretch_;
   }
   // Picks the vertex at (x, y) twice, so that the drag turns about the pin.
   void PickTwice(int x, int y) {
@@ -58,8 +55,6 @@ class StretchTest : public ::testing::Test {
   fakes::FakeUiServices ui_;  // the picks show vertex distances
   fakes::ScopedUi use_ui_{ui_};
   TU u;
-  int grip_ = VertexGripRadius;
-  bool stretch_ = StretchMode;
 };
 
 // --- About the pinned vertex ----------------------------------------------------------

@@ -1,5 +1,5 @@
 // Style and effect commands: what each word leaves in the shape's fields,
-// in the remembered program-wide values and in EditResultText, and that
+// in the remembered program-wide values and what they answer, and that
 // what they set survives the shape's text block.
 #include <gtest/gtest.h>
 
@@ -11,35 +11,22 @@
 #include "foundation/program_switches.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
 using testing_support::ReadShape;
-using testing_support::ScopedSwitches;
 
 AnsiString Gbk(std::string_view utf8) { return platform::Utf8ToGbk(utf8); }
 
 // Keeps the program-wide values the commands change.
-class StyleCommandTest : public ::testing::Test {
+class StyleCommandTest : public fakes::SwitchesReset {
  protected:
   StyleCommandTest() { u.select = 1; }
-  ~StyleCommandTest() override {
-    LastPenWidth = pen_;
-    LastLightPer = per_;
-    LastLightValue = value_;
-    EditResultText = result_;
-  }
-  int Run(std::string_view utf8) { return u.DoStyleCommand(Gbk(utf8)); }
+  AnsiString Run(std::string_view utf8) { return u.DoStyleCommand(Gbk(utf8)); }
 
   TU u;
-  ScopedSwitches keep_;
-
- private:
-  int pen_ = LastPenWidth;
-  int per_ = LastLightPer;
-  int value_ = LastLightValue;
-  AnsiString result_ = EditResultText;
 };
 
 // One word on one integer field: its value before and after.
@@ -55,7 +42,7 @@ class StyleFieldTest : public StyleCommandTest, public ::testing::WithParamInter
 TEST_P(StyleFieldTest, WordSetsItsField) {
   const FieldCase c = GetParam();
   u.*c.field = c.before;
-  EXPECT_EQ(Run(c.command), 0);
+  EXPECT_EQ(Run(c.command), "");
   EXPECT_EQ(u.*c.field, c.after) << c.command << " from " << c.before;
 }
 
@@ -149,9 +136,8 @@ TEST_F(StyleCommandTest, StripeWidthDependsOnStripeKind) {
 TEST_F(StyleCommandTest, TransparencyCyclesAndReportsTheLight) {
   u.light = 0;
   for (int expected : {11, 12, 13, 14, 0}) {
-    Run("透明");
+    EXPECT_EQ(Run("透明"), "light=" + std::to_string(expected));
     EXPECT_EQ(u.light, expected);
-    EXPECT_EQ(EditResultText, "light=" + std::to_string(expected));
   }
   u.light = 25;
   Run("透明");
@@ -283,14 +269,11 @@ TEST_F(StyleCommandTest, GradientCycleTakesTheRememberedValues) {
 TEST_F(StyleCommandTest, ArcWords) {
   u.Po = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
   u.po_idx = 1;
-  EditResultText = "x";
-  Run("modi_to_arc");
+  EXPECT_EQ(Run("modi_to_arc"), "1");
   EXPECT_TRUE(u.arc_mode);
-  EXPECT_EQ(EditResultText, "1");
-  Run("Clear_All_Arc");
+  EXPECT_EQ(Run("Clear_All_Arc"), "");
   EXPECT_FALSE(u.arc_mode);
   EXPECT_TRUE(u.Po_3.empty());
-  EXPECT_TRUE(EditResultText.empty());
 }
 
 TEST_F(StyleCommandTest, OnlyLiveSelectedShapesChange) {

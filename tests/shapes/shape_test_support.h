@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/program_switches.h"
+#include "support/program_switches_reset.h"
 #include "platform/string_list.h"
 #include "shapes/shape.h"
 
@@ -39,18 +39,7 @@ inline AnsiString Block(std::initializer_list<std::string_view> lines) {
   return out;
 }
 
-// Keeps the program-wide switches that shape blocks read as they were.
-class ScopedSwitches {
- public:
-  ScopedSwitches() : tutorial_(TutorialEditActive), layer_copy_(LayerCopyActive) {}
-  ~ScopedSwitches() {
-    TutorialEditActive = tutorial_;
-    LayerCopyActive = layer_copy_;
-  }
-
- private:
-  bool tutorial_;
-  bool layer_copy_;
-};
+// Every program-wide switch at its start value for the scope.
+using ScopedSwitches = fakes::ScopedSwitchesReset;
 
 }  // namespace hlxk::testing_support

@@ -4,7 +4,6 @@
 
 #include "shape_test_support.h"
 
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
@@ -80,12 +79,13 @@ class ShapeBlockRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
 };
 
 TEST_P(ShapeBlockRoundTrip, WritesBackTheSameBytes) {
-  TutorialEditActive = GetParam().tutorial_editor;
+  TBlockWriteContext context;
+  context.tutorial_edit = GetParam().tutorial_editor;
   auto u = ReadShape(GetParam().block);
-  EXPECT_EQ(u->BlockText(""), GetParam().block);
+  EXPECT_EQ(u->WriteBlock(0, 0, "", false, context), GetParam().block);
   // And once more, so nothing drifts between saves.
-  auto again = ReadShape(u->BlockText(""));
-  EXPECT_EQ(again->BlockText(""), GetParam().block);
+  auto again = ReadShape(u->WriteBlock(0, 0, "", false, context));
+  EXPECT_EQ(again->WriteBlock(0, 0, "", false, context), GetParam().block);
   // Reading and writing a block make no work state: an open document's
   // shapes do not carry it.
   EXPECT_FALSE(u->HasWork());
@@ -154,7 +154,6 @@ INSTANTIATE_TEST_SUITE_P(Blocks, ShapeBlockRoundTrip, ::testing::ValuesIn(kRound
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapeBlockTest, ReadingRestoresTheFieldsBehindTheLines) {
-  TutorialEditActive = true;
   auto u = ReadShape(kRoundTrips[2].block);
   EXPECT_EQ(u->Text, "ab\r\ncd\r\n");
   EXPECT_TRUE(u->FontStyle);
@@ -272,11 +271,12 @@ TEST_F(ShapeBlockTest, SelectionLinesNeedTheTutorialEditorAndASelection) {
     bool written;
   } cases[] = {{false, 2, false}, {true, 0, false}, {true, 1, true}};
   for (const auto& c : cases) {
-    TutorialEditActive = c.editor;
+    TBlockWriteContext context;
+    context.tutorial_edit = c.editor;
     TU u;
     u.select = c.select;
     u.po_idx = 3;
-    const AnsiString out = u.BlockText("");
+    const AnsiString out = u.WriteBlock(0, 0, "", false, context);
     EXPECT_EQ(out.find("select=") != AnsiString::npos, c.written);
     EXPECT_EQ(out.find("po_idx=3\r\nnail_idx=-1\r\n") != AnsiString::npos, c.written);
   }
@@ -287,11 +287,12 @@ TEST_F(ShapeBlockTest, LightCurvesAreLeftOutOfALayerCopy) {
   u.SetShape(81);
   u.light_type = 11;
   EXPECT_FALSE(u.BlockTextFiltered("", false).empty());
-  LayerCopyActive = true;
-  EXPECT_EQ(u.BlockTextFiltered("", false), "");
+  TBlockWriteContext layer_copy;
+  layer_copy.layer_copy = true;
+  EXPECT_EQ(u.BlockTextFiltered("", false, layer_copy), "");
   EXPECT_FALSE(u.BlockText("").empty());
   u.light_type = 3;
-  EXPECT_FALSE(u.BlockTextFiltered("", false).empty());
+  EXPECT_FALSE(u.BlockTextFiltered("", false, layer_copy).empty());
 }
 
 TEST_F(ShapeBlockTest, QuickDrawFlagIsSetOnlyByExactlyOne) {

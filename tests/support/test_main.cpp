@@ -1,7 +1,8 @@
 // Test entry: a QGuiApplication exists for every test, so that fonts, images
 // and painters work; the offscreen platform keeps it headless.  Test
 // programs of a floor with windows (built with HLXK_TEST_WIDGETS) make a
-// QApplication; the others link no Qt Widgets at all.
+// QApplication; the others link no Qt Widgets at all.  Every test starts
+// with every program-wide switch at its start value.
 #include <gtest/gtest.h>
 #if HLXK_TEST_WIDGETS
 #include <QApplication>
@@ -13,11 +14,20 @@ using TestApplication = QGuiApplication;
 #include <cstdlib>
 #include <unistd.h>
 
+#include "foundation/program_switches.h"
 #include "platform/resources.h"
 #include "platform/sound_output.h"
 #if HLXK_TEST_RUNTIME
 #include "runtime/group_motion.h"
 #endif
+
+namespace {
+
+class SwitchesResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { hlxk::ResetProgramSwitches(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -35,6 +45,7 @@ int main(int argc, char** argv) {
   hlxk::SetGroupMotion(&groupMotion);
 #endif
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new SwitchesResetBeforeEachTest);
   const int rc = RUN_ALL_TESTS();
 #if HLXK_TEST_RUNTIME
   hlxk::SetGroupMotion(nullptr);

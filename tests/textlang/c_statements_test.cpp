@@ -6,6 +6,7 @@
 #include "foundation/text_helpers.h"
 #include "support/fake_clock.h"
 #include "textlang/c_run_fixture.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -105,6 +106,7 @@ TEST(CStatements, StructuralErrorsEndTheCall) {
 }
 
 TEST(CStatements, AStopRequestEndsALongLoopFromTheInterface) {
+  fakes::ScopedSwitchesReset switches_reset;
   CRun run;
   fakes::FakeClock clock;
   clock.autoAdvanceMs = 5;  // the interface gets its turn every few checks

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "foundation/program_switches.h"
 #include "platform/paths.h"
 #include "support/fake_clock.h"
 #include "textlang/c_run_fixture.h"

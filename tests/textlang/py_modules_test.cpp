@@ -301,6 +301,7 @@ struct StoppingRuntime : ScriptRuntime {
 };
 
 TEST(PyEvents, SleepWaitsInTheRuntimeAndStopEndsTheRun) {
+  fakes::ScopedSwitchesReset switches_reset;
   StoppingRuntime rt;
   TPro_p p;
   p.Runtime = &rt;
@@ -308,7 +309,6 @@ TEST(PyEvents, SleepWaitsInTheRuntimeAndStopEndsTheRun) {
   EXPECT_FALSE(r.finished);
   EXPECT_EQ(rt.waits, std::vector<int>{1500});
   EXPECT_EQ(rt.PrintLines.Text(), "a\r\n");
-  StopRequested = false;
 }
 
 TEST(PyEvents, DebuggerStepsThroughThePreparedLines) {

@@ -5,6 +5,7 @@
 #include "foundation/program_switches.h"
 #include "platform/input_events.h"
 #include "textlang/text_program_events.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -18,8 +19,9 @@ class CountingProgram : public TextProgramEvents {
   int* count_;
 };
 
-TEST(TextProgramEventsTest, DefaultsTakeEveryEventAndInstalledHandlersReplaceThem) {
-  ResetProgramInput();
+class TextProgramEventsTest : public fakes::SwitchesReset {};
+
+TEST_F(TextProgramEventsTest, DefaultsTakeEveryEventAndInstalledHandlersReplaceThem) {
   // The defaults do nothing and never fail.
   CLikeProgram().FireMouseDown(TMouseButton::kLeft, {}, 1, 2);
   PyLikeProgram().ElementMouseUp(1, 2);
@@ -34,8 +36,7 @@ TEST(TextProgramEventsTest, DefaultsTakeEveryEventAndInstalledHandlersReplaceThe
   EXPECT_EQ(count, 5);
 }
 
-TEST(TextProgramEventsTest, EventsArrivingWhileAHandlerRunsAreDropped) {
-  ResetProgramInput();
+TEST_F(TextProgramEventsTest, EventsArrivingWhileAHandlerRunsAreDropped) {
   int runs = 0;
   bool inner = true;
   EXPECT_TRUE(RunProgramHandler([&] {

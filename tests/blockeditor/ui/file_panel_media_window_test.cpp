@@ -23,6 +23,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/program_folder_window_fixture.h"
 #include "editor/scoped_data_folder.h"
+#include "foundation/program_switches.h"
 #include "media/phone_shares.h"
 #include "media/phone_test_support.h"
 #include "media/ui/mp4_merger_dialog.h"

@@ -20,6 +20,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -78,12 +79,11 @@ TEST_F(MainFormWindowCommandsTest, CleaningThePicturesAndVideosForgetsTheCachedF
 }
 
 TEST_F(MainFormWindowCommandsTest, TheInformationMenuOpensTheResourceFolder) {
-  const AnsiString saved = UserResourceFolder;
+  fakes::ScopedSwitchesReset switches_reset;
   UserResourceFolder = platform::ProgramFolderModelPath() + "\\我的资源"_gbk;
   platform::ForceDirectories(UserResourceFolder);
   Item("Info_Menu", "F1")->trigger();
   EXPECT_EQ(window->CurrentFolder(), UserResourceFolder);
-  UserResourceFolder = saved;
 }
 
 // The sharing button starts the server on the port of the settings.

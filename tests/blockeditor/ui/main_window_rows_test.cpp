@@ -10,7 +10,6 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/editor_form_fixture.h"
 #include "editor/page_services.h"
-#include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"

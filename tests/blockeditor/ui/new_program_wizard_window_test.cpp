@@ -21,7 +21,6 @@
 #include "blockeditor/ui/program_folder_window_fixture.h"
 #include "blocklang/statement_line_text.h"
 #include "editor/scoped_data_folder.h"
-#include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"

@@ -244,7 +244,6 @@ TEST_F(PickerAndQuickPanelsTest, PointsTakenFromThePaperFillTheStatementAndPrevi
   window->TakePaperPoint(40, 5);
   EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 0), "30");
   EXPECT_EQ(StatementParamValue(m.ProgramLines[1], 1), "-5");
-  PointTaking = 0;
 }
 
 TEST_F(PickerAndQuickPanelsTest, SecondClickOnABlockShowsItsQuickPanel) {
@@ -324,7 +323,6 @@ TEST_F(PickerAndQuickPanelsTest, DeveloperMenuShowsTheProgramSource) {
   EXPECT_TRUE(text.contains(';'));
   shown->ClearClick();
   shown->hide();
-  DebugOn = false;
 }
 
 // The test menu's two items for the built-in help text of the program
@@ -394,7 +392,6 @@ TEST_F(PickerAndQuickPanelsTest, APanelEditResizesItsElementAndAPaperEditRewrite
   window->SyncFromCanvas(false, 250, 260);
   EXPECT_EQ(StatementParamValue(m.ProgramLines[0], 2), IntToText(FloorToInt((b.left + b.right) / 2)));
   EXPECT_EQ(StatementParamValue(m.ProgramLines[0], 3), IntToText(FloorToInt((b.top + b.bottom) / 2)));
-  CanvasMode = 0;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -42,7 +43,7 @@ class TextClipboard : public TEditClipboard {
   AnsiString text;
 };
 
-class ProgramGraphWindowCommandsTest : public ::testing::Test {
+class ProgramGraphWindowCommandsTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     window.Model.Clipboard = &clipboard;

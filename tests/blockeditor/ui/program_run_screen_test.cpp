@@ -30,7 +30,6 @@
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/qt_ui_services.h"
 

@@ -39,8 +39,6 @@ class ProgramRunWindowTest : public testing_support::EditorFormTest {
   }
   void TearDown() override {
     window.reset();
-    StopRequested = false;
-    BlockEventsActive = false;
     EditorFormTest::TearDown();
   }
   // Serves the event loop until the condition holds (or a generous bound).

@@ -24,13 +24,13 @@
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/paper_widget.h"
-#include "foundation/program_switches.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "foundation/work_files.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -78,11 +78,10 @@ bool ColourNear(const QImage& picture, QPoint at, const QColor& colour, int radi
   return false;
 }
 
-class CanvasDrawingWindowTest : public ::testing::Test {
+class CanvasDrawingWindowTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
-    ResetProgramInput();
     previous = &platform::Ui();
     platform::SetUi(&ui);
     StartEditorSession(settings);

@@ -33,17 +33,17 @@
 #include "foundation/work_files.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
 
 using platform::RGB;
 
-class EditorInputTest : public ::testing::Test {
+class EditorInputTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
-    ResetProgramInput();
     previous = &platform::Ui();
     platform::SetUi(&ui);
     StartEditorSession(settings);
@@ -63,7 +63,6 @@ class EditorInputTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     platform::SetUi(previous == &ui ? nullptr : previous);
-    ResetProgramInput();
   }
   TForm1& Form() { return window->Form(); }
   TL& Layer() { return *Form().CurrentPage()->Current(); }

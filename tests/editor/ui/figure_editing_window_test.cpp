@@ -18,10 +18,10 @@
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/paper_widget.h"
-#include "foundation/program_switches.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "shapes/figure/body_part.h"
 #include "shapes/shape.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -45,11 +45,10 @@ void DragOn(QWidget* w, QPoint from, QPoint to) {
   Send(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
-class FigureEditingWindowTest : public ::testing::Test {
+class FigureEditingWindowTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
-    ResetProgramInput();
     previous = &platform::Ui();
     platform::SetUi(&ui);
     StartEditorSession(settings);
@@ -68,7 +67,6 @@ class FigureEditingWindowTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     platform::SetUi(previous == &ui ? nullptr : previous);
-    ResetProgramInput();
   }
   TKG& Torso() { return *figure->bones[static_cast<size_t>(figure->FindBoneByEndJoint(0))]; }
   // The torso part's box on the page (the figure at 100, 40).

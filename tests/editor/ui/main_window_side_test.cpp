@@ -34,6 +34,7 @@
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/scoped_services.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -41,17 +42,14 @@ namespace {
 using namespace hlxk::literals;
 using platform::RGB;
 
-class MainWindowSideUiTest : public ::testing::Test {
+class MainWindowSideUiTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.Valid());
     StartEditorSession(settings);
     ResetProgramInput();
   }
-  void TearDown() override {
-    window.reset();
-    ResetProgramInput();
-  }
+  void TearDown() override { window.reset(); }
   void Open() { window = std::make_unique<MainWindow>(qt, settings); }
 
   testing_support::ScopedDataFolder folder;

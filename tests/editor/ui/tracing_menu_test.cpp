@@ -14,6 +14,7 @@
 #include "foundation/work_files.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "support/program_switches_reset.h"
 
 namespace hlxk {
 namespace {
@@ -35,8 +36,8 @@ QStringList Ticked(QMenu* menu) {
 }
 
 TEST(TracingMenu, ChoicesAreWrittenAndTickedOnlyWithAFolder) {
+  fakes::ScopedSwitchesReset switches_reset;
   QTemporaryDir dir;
-  ResetTracingSettings();
   AnsiString folder;
   QWidget owner;
   QMenu* menu = MakeTracingMenu(&owner, [&folder] { return folder; });
@@ -66,7 +67,6 @@ TEST(TracingMenu, ChoicesAreWrittenAndTickedOnlyWithAFolder) {
   TracingZoom = 7;
   EXPECT_TRUE(OpenTracingFolder({}).empty());
   EXPECT_EQ(TracingZoom, 0) << "the start values";
-  ResetTracingSettings();
 }
 
 }  // namespace
