@@ -10,7 +10,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/argument_text.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
@@ -182,11 +182,11 @@ AnsiString LineFromCatalogue(std::string_view line, const TStringList& catalogue
 
 // --- The window's side -------------------------------------------------------------------------
 
-TCanvasSync::TCanvasSync(TProgramGraphModel& model, TForm1* form) : model_(model), form_(form) {}
+TCanvasSync::TCanvasSync(TProgramGraphModel& model, TBlockEditorPaper* paper) : model_(model), paper_(paper) {}
 
 void TCanvasSync::Store(int index, const AnsiString& line) {
   model_.ProgramLines[index] = line;
-  if (form_) form_->Doc.DocModified = false;
+  if (paper_) paper_->KeepDocumentUnchanged();
   model_.Modified = true;
   model_.SelStart = model_.SelEnd = index;
   if (InvalidateFrameCache) InvalidateFrameCache(index);
@@ -204,7 +204,7 @@ bool TCanvasSync::SyncFromCanvas(bool fromWheel, int x, int y) {
     if (StartLayoutTimer) StartLayoutTimer();
     return true;
   }
-  TP* page = form_ ? form_->CurrentPage() : nullptr;
+  TP* page = paper_ ? paper_->CurrentPage() : nullptr;
   if (page == nullptr) return false;
   const auto [li, gi] = page->FirstSelectedGroup();
   TL* layer = page->Layer(li);
@@ -231,26 +231,27 @@ bool TCanvasSync::SyncToCanvas(std::string_view id, std::string_view keyword, st
     if (subtitleStyle && Graph) Graph->ApplySubtitleStyle(params);
     else if (narration && Runtime) Runtime->SetNarrationText(StripArgLabels(params));
     else return false;
-    if (form_) {
-      form_->RenderPage();
-      form_->Doc.DocModified = false;
+    if (paper_) {
+      paper_->RenderPage();
+      paper_->KeepDocumentUnchanged();
     }
     return true;
   }
-  TP* page = form_ ? form_->CurrentPage() : nullptr;
+  TP* page = paper_ ? paper_->CurrentPage() : nullptr;
   if (page == nullptr || id.empty()) return false;
   const auto [li, gi] = page->FindGroupById(id);
   TL* layer = page->Layer(li);
   TG* g = layer ? layer->Group(gi) : nullptr;
-  if (g == nullptr || !ApplyParamsToElement(*g, keyword, params, form_->PaperWidth, form_->PaperHeight)) return false;
-  form_->RenderPage();
-  form_->Doc.DocModified = false;
+  if (g == nullptr || !ApplyParamsToElement(*g, keyword, params, paper_->PaperSize().x, paper_->PaperSize().y))
+    return false;
+  paper_->RenderPage();
+  paper_->KeepDocumentUnchanged();
   return true;
 }
 
 void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
   const int sel = model_.SelStart;
-  if (sel < 0 || sel >= model_.ProgramLines.Count() || !form_) return;
+  if (sel < 0 || sel >= model_.ProgramLines.Count() || !paper_) return;
   const AnsiString& line = model_.ProgramLines[sel];
   const std::string_view keyword = StatementKeyword(line);
   const AnsiString params(StatementParamText(line));
@@ -264,9 +265,9 @@ void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
     const size_t at = params.find("自绘:"_gbk);
     tracks.PlaceEditShape(at == AnsiString::npos ? AnsiString() : params.substr(at + AnsiString("自绘:"_gbk).size()), 0);
     model_.PanelCaption = "在画布上画形状,按住鼠标左建拖动点,点击右键加点,推动鼠标滚轮放大缩小"_gbk;
-  } else if (keyword == "位置"_gbk && form_->PaperBmp) {
+  } else if (keyword == "位置"_gbk && paper_->PaperBitmap()) {
     const int x = TextToInt(Trim(StatementParamValue(line, 0))), y = TextToInt(Trim(StatementParamValue(line, 1)));
-    TCanvas& c = *form_->PaperBmp->Canvas;
+    TCanvas& c = *paper_->PaperBitmap()->Canvas;
     c.Pen->Color = c.Brush->Color = platform::RGB(255, 0, 0);
     c.Brush->Style = platform::bsSolid;
     c.Ellipse(x - 10, y - 10, x + 10, y + 10);
@@ -275,7 +276,7 @@ void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
     c.LineTo(x + 20, y);
     c.MoveTo(x, y - 20);
     c.LineTo(x, y + 20);
-    form_->View().PaperPaint();
+    paper_->RepaintPaper();
   } else if (keyword == "图片解说"_gbk) {
     ShowPictureNarration(line);
   }
@@ -283,7 +284,7 @@ void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
 
 void TCanvasSync::ShowPictureNarration(const AnsiString& line) {
   // Shown only while the run queued scrolling pictures.
-  if (!Runtime || Runtime->PicSayQueue.Empty() || !form_->PaperBmp) return;
+  if (!Runtime || Runtime->PicSayQueue.Empty() || !paper_->PaperBitmap()) return;
   TPngImage png;
   if (!LoadImageAsPng(png, ExpandBareFileName(Trim(TrimUnquote(StatementParamValue(line, 0))))) || png.Empty())
     return;
@@ -291,8 +292,8 @@ void TCanvasSync::ShowPictureNarration(const AnsiString& line) {
   const int shown = TextToInt(Trim(StatementParamValue(line, 2)));
   const int rows = shown > 0 && picture.height() > shown ? shown : picture.height();
   const int x = TextToInt(Trim(StatementParamValue(line, 5))), y = TextToInt(Trim(StatementParamValue(line, 1)));
-  form_->PaperBmp->Canvas->DrawImage(x, y, picture.copy(0, 0, picture.width(), rows));
-  form_->View().PaperPaint();
+  paper_->PaperBitmap()->Canvas->DrawImage(x, y, picture.copy(0, 0, picture.width(), rows));
+  paper_->RepaintPaper();
 }
 
 void TCanvasSync::PreviewDrawStatement(bool inTeacherProgram) {
@@ -311,7 +312,7 @@ void TCanvasSync::PreviewDrawStatement(bool inTeacherProgram) {
   else if (keyword == "画饼"_gbk) xk.xk_draw_pie(args);
   else return;
   // The main window keeps one list of picked points for both programs.
-  if (form_) form_->ToolPoints.Clear();
+  if (paper_) paper_->ClearToolPoints();
   xk.RenderFrame();
 }
 

@@ -16,7 +16,7 @@
 
 namespace hlxk {
 
-class TForm1;
+class TBlockEditorPaper;
 class TG;
 class TPro_Graph;
 class TXK;
@@ -38,7 +38,8 @@ AnsiString LineFromCatalogue(std::string_view line, const TStringList& catalogue
 
 class TCanvasSync {
  public:
-  TCanvasSync(TProgramGraphModel& model, TForm1* form);
+  // The paper is the main window's (null: nothing is shown there).
+  TCanvasSync(TProgramGraphModel& model, TBlockEditorPaper* paper);
 
   std::function<void(int statement)> InvalidateFrameCache;
   std::function<void()> StartLayoutTimer;
@@ -69,7 +70,7 @@ class TCanvasSync {
   void Store(int index, const AnsiString& line);
   void ShowPictureNarration(const AnsiString& line);
   TProgramGraphModel& model_;
-  TForm1* form_;
+  TBlockEditorPaper* paper_;
 };
 
 }  // namespace hlxk

@@ -15,7 +15,7 @@
 
 namespace hlxk {
 
-class TForm1;
+class TBlockEditorPaper;
 class TP;
 class TU;
 class TProgramGraphModel;
@@ -52,7 +52,7 @@ struct TEditGroupRef {
 
 class TTrackLineEditor {
  public:
-  TTrackLineEditor(TProgramGraphModel& model, TForm1* form);
+  TTrackLineEditor(TProgramGraphModel& model, TBlockEditorPaper* paper);
 
   // TrackEditGroup, ShapeEditGroup: the elements that hold the line (kind
   // 81) and the outline (kind 0) being edited; forgotten whenever the page
@@ -94,7 +94,7 @@ class TTrackLineEditor {
   AnsiString EditedPoints(const TEditGroupRef& ref, int kind, const AnsiString& refusal);
   bool Store(const AnsiString& params);
   TProgramGraphModel& model_;
-  TForm1* form_;
+  TBlockEditorPaper* paper_;
 };
 
 }  // namespace hlxk

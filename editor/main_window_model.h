@@ -23,16 +23,17 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/element_panel_commands.h"
+#include "editor/block_editor_documents.h"
+#include "editor/block_editor_folders.h"
+#include "editor/block_editor_paper.h"
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
 #include "editor/main_window_view.h"
 #include "editor/motion_preview.h"
 #include "editor/paper_frames.h"
-#include "editor/paper_picture.h"
-#include "editor/recording_host.h"
+#include "editor/program_run_host.h"
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
-#include "editor/temp_folder_host.h"
 #include "editor/timed_segment_player.h"
 #include "editor/tool_modes.h"
 #include "platform/canvas.h"
@@ -49,7 +50,11 @@ class TMainSettings;
 
 inline constexpr int kPaletteCells = 26;
 
-class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHost, public TPaperPicture {
+class TForm1 : public TDocumentHost,
+              public TBlockEditorFolders,
+              public TProgramRunHost,
+              public TBlockEditorPaper,
+              public TBlockEditorDocuments {
  public:
   TForm1();
   ~TForm1() override;
@@ -83,7 +88,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   static void ShowExceptionInHint(const AnsiString& message);
 
   // --- Pages ----------------------------------------------------------------------------
-  TP* CurrentPage() const { return Doc.Current(); }
+  TP* CurrentPage() const override { return Doc.Current(); }
   int AppendPage(bool with_layer) { return Doc.AppendPage(with_layer); }
   int AppendNewPage();
   void CopyBackgroundTexts(int index);
@@ -102,7 +107,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // A block program run's page into the current page: an undo snapshot of
   // that page first, then its layers replaced by the run page's text with
   // voice keys, its back colour the run's; the page is rendered.
-  void ApplyProgramPage(TP& runPage, int backColour);
+  void ApplyProgramPage(TP& runPage, int backColour) override;
   // A program's picture on the paper in place of the page: the last frame
   // of a finished text-program run (RunResultShown, until the page is
   // rendered again) or the block editor's video preview.  A press on the
@@ -176,7 +181,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // After the save question, the file opened by its extension and shown
   // (its first page, the history menus built again); false when the
   // question was cancelled or the file did not open.
-  bool OpenDocumentAsked(const AnsiString& path);
+  bool OpenDocumentAsked(const AnsiString& path) override;
   // A saved document in the block program's folder empties its frame
   // cache; a ".gm" package is played by the block editor
   // (program_window_operations.cpp).
@@ -398,7 +403,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   int PushLayerUndo();
   // The footer hint (5 s) and the floating message (3 s), message_panels.cpp.
   void ShowFootMessage(const AnsiString& text);
-  void ShowFloatMessage(const AnsiString& text);
+  void ShowFloatMessage(const AnsiString& text) override;
   // While the tutor waits for the teacher's end position: the float message
   // "等老师点完结束位置后再点"; answers WaitTeacherEnd.
   bool TutorWaitMessage();
@@ -1032,6 +1037,33 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   bool OpenRecordedPages(const AnsiString& path) override;
   platform::TBitmap* PaperPicture() override { return PaperBmp && !PaperBmp->Empty() ? PaperBmp.get() : nullptr; }
   void RepaintPaper() override;
+  // The block editor's view of the paper, the document, the folders and a
+  // run on the paper (editor/block_editor_*.h, program_run_host.h;
+  // block_editor_hosting.cpp).
+  TPoint PaperSize() const override { return TPoint{PaperWidth, PaperHeight}; }
+  platform::TBitmap* PaperBitmap() override { return PaperBmp.get(); }
+  void KeepDocumentUnchanged() override { Doc.DocModified = false; }
+  void ClearToolPoints() override { ToolPoints.Clear(); }
+  bool EraserArmed() const override { return ToolMode == kToolRubber; }
+  void ToggleEraser() override;
+  void StartNewDocument() override { NewDocument(); }
+  void SetDocumentKind(int kind) override { Doc.DocKind = kind; }
+  bool OpenDocumentFile(const AnsiString& path) override;
+  void ForgetDocumentFileName() override { Doc.DocFileName.clear(); }
+  AnsiString PictureProblem(const AnsiString& path) const override { return PictureFileProblem(path); }
+  bool InsertPicture(const QImage& picture, bool select) override;
+  void PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) override;
+  bool MakePerson() override { return SB_MakePersonClick(); }
+  void ResizePaperForProgram(int width, int height) override { ResizePaper(width, height, true); }
+  AnsiString VideoTempFolder() const override { return Mp4TempDir; }
+  AnsiString ProjectMoveFolder() const override { return ProjMovePath; }
+  void KeepProjectMoveFolder(const AnsiString& folder) override;
+  AnsiString UserName() const override;
+  std::optional<int> FolderSharePort() const override;
+  bool DeveloperOutputOn() const override { return DebugOutputOn; }
+  void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) override;
+  void StopTimedSegments() override { TimedSegments.Stop(); }
+  bool ShowRunFrame(const platform::TBitmap& frame) override;
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
   // --- end of workspaces, overlays and cursors ---------------------------------------------
@@ -1441,7 +1473,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // not a number), the trimmed text (the trimmed default when cancelled),
   // the modal result of the question (1 for OK).
   int AskAngle(const AnsiString& prompt, int def);
-  AnsiString AskText(const AnsiString& prompt, const AnsiString& def, int width);
+  AnsiString AskText(const AnsiString& prompt, const AnsiString& def, int width) override;
   int ConfirmAtCursor(const AnsiString& question);
   // --- Element tools (element_commands.cpp, layer_menu_commands.cpp,
   //     decoration_tools.cpp, lift_and_drop.cpp) ---------------------------------------------

@@ -20,7 +20,9 @@
 #include <optional>
 
 #include "blockeditor/ui/statement_panel_view.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_documents.h"
+#include "editor/block_editor_folders.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/program_switches.h"
 #include "foundation/small_text_helpers.h"
 #include "foundation/text_helpers.h"
@@ -149,10 +151,10 @@ void TBlockPaper::keyPressEvent(QKeyEvent* e) {
 
 // --- Window ---------------------------------------------------------------------------------
 
-Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
+Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Run(std::make_unique<TBlockProgramRun>(mainForm)),
-      mainForm_(mainForm) {
+      Run(std::make_unique<TBlockProgramRun>(hosts.run)),
+      hosts_(hosts) {
   setObjectName("dlg_program_graph");
   const QColor ui = platform::ColorToQColor(Model.UiColour);
   Fill(this, ui);
@@ -349,7 +351,8 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
 
 Tdlg_program_graph::~Tdlg_program_graph() {
   // The temporary folder is cleaned when the window goes, not when it hides.
-  if (mainForm_ != nullptr && !mainForm_->TempDir.empty()) CleanTempFolder(mainForm_->TempDir);
+  if (hosts_.folders != nullptr && !hosts_.folders->TempFolder().empty())
+    CleanTempFolder(hosts_.folders->TempFolder());
   Model.Hooks = {};
   Run->RunningChanged = {};
   Run->RecordProgress = nullptr;  // its bar goes with the window
@@ -404,7 +407,7 @@ TEditorFrameInput Tdlg_program_graph::FrameInput() const {
     in.availableWidth = available.width();
     in.availableHeight = available.height();
   }
-  in.paperRight = PaperRight ? PaperRight() : 0;
+  in.paperRight = MainWindow ? MainWindow->PaperRight() : 0;
   in.teacherStrip = !teacherStrip_->isHidden();
   if (pnLeft_ && !pnLeft_->isHidden()) in.filePanelWidth = pnLeft_->width();
   return in;
@@ -422,8 +425,8 @@ TEditorFrame Tdlg_program_graph::FrameBesidePaper(bool maximised) {
   TEditorFrame f = EditorFrameFor(in, maximised);
   // The editor and the main paper share the screen: where the editor would
   // cover the stage, the main window makes room at its right first.
-  if (EditorCoversPaper(in, f) && PaperRoom != nullptr) {
-    in.paperRight = PaperRoom->KeepPaperClearOf(in.availableLeft + in.availableWidth - f.left + kEditorPaperGap);
+  if (EditorCoversPaper(in, f) && MainWindow != nullptr) {
+    in.paperRight = MainWindow->KeepPaperClearOf(in.availableLeft + in.availableWidth - f.left + kEditorPaperGap);
     f = EditorFrameFor(in, maximised);
   }
   // What room there still is not, the editor gives up from its own width.
@@ -470,7 +473,7 @@ void Tdlg_program_graph::SpeedButton25Click() {
 }
 
 void Tdlg_program_graph::Timer_auto_hideTimer(bool pointerInside) {
-  if (PagePanelVisible && PagePanelVisible()) {
+  if (MainWindow && MainWindow->PagePanelShown()) {
     timerAutoHide_->stop();
     return;
   }
@@ -545,11 +548,12 @@ void Tdlg_program_graph::CloseEditor() {
   // editor any more, its toolbars show again, and its document is no
   // longer the one it had before the programming started.
   PointTaking = 0;
-  if (ShowMainToolbars) ShowMainToolbars(true);
-  if (PaperRoom != nullptr) PaperRoom->KeepPaperClearOf(0);
-  if (mainForm_ == nullptr) return;
-  mainForm_->ToolPoints.Clear();
-  mainForm_->Doc.DocFileName.clear();
+  if (MainWindow != nullptr) {
+    MainWindow->ShowToolPanels(true);
+    MainWindow->KeepPaperClearOf(0);
+  }
+  if (hosts_.paper != nullptr) hosts_.paper->ClearToolPoints();
+  if (hosts_.documents != nullptr) hosts_.documents->ForgetDocumentFileName();
 }
 
 void Tdlg_program_graph::showEvent(QShowEvent* event) {

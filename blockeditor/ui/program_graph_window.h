@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "blockeditor/block_editor_hosts.h"
 #include "blockeditor/canvas_sync.h"
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/file_panel_model.h"
@@ -28,7 +29,7 @@
 #include "blockeditor/tutorial_program_ops.h"
 #include "blockeditor/work_folder_services.h"
 #include "blockeditor/video_projects.h"
-#include "editor/paper_room.h"
+#include "editor/block_editor_main_window.h"
 #include "blockeditor/tutorial_script.h"
 
 class QAction;
@@ -57,7 +58,6 @@ class Tdlg_sj_download;
 class TStatementPanelView;
 class TMaterialPickerPanel;
 class TQuickPropertyPanels;
-class TForm1;
 class TTransparentPanel;
 class Tdlg_program_graph;
 class Tdlg_program_graph_new;
@@ -88,22 +88,22 @@ class TBlockPaper : public QWidget {
 class Tdlg_program_graph : public QWidget {
   Q_OBJECT
  public:
-  // The runs draw on the main window's paper and end in its current page
-  // (none: the runs are only shown in the window's own run object).
-  explicit Tdlg_program_graph(TForm1* mainForm = nullptr, QWidget* parent = nullptr);
+  // The runs draw on the main window's paper and end in its current page,
+  // the files chosen open in its document (none: the runs are only shown in
+  // the window's own run object, and files open nowhere).
+  explicit Tdlg_program_graph(const TBlockEditorHosts& hosts = {}, QWidget* parent = nullptr);
   ~Tdlg_program_graph() override;
 
   TProgramGraphModel Model;
   // The private page, interpreter and runtime the runs use, for the
   // window's whole life.
   std::unique_ptr<TBlockProgramRun> Run;
-  // Where the main window's paper ends on the screen, and whether its page
-  // panel shows; both may stay empty (0, not shown).
-  std::function<int()> PaperRight;
-  std::function<bool()> PagePanelVisible;
-  // The main window that makes room for the editor beside its paper; none:
-  // the editor covers what it covers.
-  TPaperRoom* PaperRoom = nullptr;
+  // The main window beside the editor: where its paper ends on the screen,
+  // the room it makes beside it, its page panel and toolbars, its close and
+  // its debug window.  None: the editor covers what it covers (the paper's
+  // right edge 0, no page panel) and "退出程序" closes every window.
+  TBlockEditorMainWindow* MainWindow = nullptr;
+  const TBlockEditorHosts& Hosts() const { return hosts_; }
 
   bool Maximised = false;
   int SavedHeight = 0;
@@ -242,10 +242,6 @@ class Tdlg_program_graph : public QWidget {
   void N_to_PClick();
 
   // --- Further commands (program_graph_window_commands.cpp) ---------------
-  // Where the main window's toolbars are switched (SB_mainWin), and how the
-  // main window closes for "退出程序" (empty: every window closes).
-  std::function<void(bool shown)> ShowMainToolbars;
-  std::function<void()> CloseMainWindow;
   // The answer of the split dialog "分  段" / "分  页" / "取  消" (No, Yes,
   // Cancel); empty: the dialog is shown.
   std::function<int()> SplitPageAnswer;
@@ -785,7 +781,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildProjectCommands();
   void BuildMotionMenus(QWidget* top, TFlowLayout* topRow);
 
-  TForm1* mainForm_ = nullptr;
+  TBlockEditorHosts hosts_;
   QWidget* caption_ = nullptr;
   QToolButton* sbMax_ = nullptr;
   QToolButton* sbWin_ = nullptr;
@@ -926,8 +922,8 @@ class Tdlg_program_graph : public QWidget {
   QMenu* commonRoleMenu_ = nullptr;
   QMenu* actMenu_ = nullptr;
   QMenu* drawHandMenu_ = nullptr;
-  TCanvasSync sync_{Model, mainForm_};
-  TTrackLineEditor tracks_{Model, mainForm_};
+  TCanvasSync sync_{Model, hosts_.paper};
+  TTrackLineEditor tracks_{Model, hosts_.paper};
   TTutorialProgramOps tutorialOps_{Model, tracks_};
   QMenu* testMenu_ = nullptr;
   QTimer* timerPvw_ = nullptr;

@@ -22,7 +22,7 @@
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_program_file.h"
 #include "blocklang/program_run_state.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
 #include "editor/settings_file.h"
 #include "editor/ui/small_dialogs.h"
 #include "editor/ui/start_pads.h"
@@ -157,14 +157,10 @@ void Tdlg_program_graph::BuildProjectCommands() {
     return TVideoProjects::TClashAnswer{r.result == platform::kIdYes, r.ticked == 1};
   };
   projects_.ChooseFolder = [](const AnsiString& start) { return platform::Ui().AskFolderName(start); };
-  projects_.MoveDestination = [this] { return mainForm_ ? mainForm_->ProjMovePath : movedTo_; };
+  projects_.MoveDestination = [this] { return hosts_.folders ? hosts_.folders->ProjectMoveFolder() : movedTo_; };
   projects_.RememberMoveDestination = [this](const AnsiString& folder) {
     movedTo_ = folder;
-    if (mainForm_ == nullptr) return;
-    mainForm_->ProjMovePath = folder;
-    if (mainForm_->Settings == nullptr) return;
-    mainForm_->Settings->ProjMovePath = folder;
-    mainForm_->Settings->WriteSettings();
+    if (hosts_.folders != nullptr) hosts_.folders->KeepProjectMoveFolder(folder);
   };
   AskProjectName = [](QWidget* near, bool centred, const AnsiString& base) {
     const AnsiString answer = AskName(near, centred ? 1 : 0, "输入项目名称"_gbk, base);
@@ -174,7 +170,7 @@ void Tdlg_program_graph::BuildProjectCommands() {
   // text.
   if (testMenu_) {
     testMenu_->addAction(Q("打开测试对话窗口"_gbk), this, [this] {
-      ShowDebugWindow(CurrentFolder() + "\r\n" + (mainForm_ ? mainForm_->Mp4TempDir : AnsiString()) + "\r\n" +
+      ShowDebugWindow(CurrentFolder() + "\r\n" + (hosts_.folders ? hosts_.folders->VideoTempFolder() : AnsiString()) + "\r\n" +
                       DebugText);
     });
     testMenu_->addAction(Q("测试"_gbk));

@@ -10,7 +10,8 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/flow_layout.h"
 #include "blockeditor/file_panel_media.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
+#include "foundation/text_helpers.h"
 #include "editor/settings_file.h"
 #include "foundation/program_switches.h"
 #include "media/ui/phone_upload_window.h"
@@ -46,8 +47,9 @@ void Tdlg_program_graph::BuildSharingCommands() {
 }
 
 void Tdlg_program_graph::SpeedButton38Click() {
-  if (!folderShare_.Running() && mainForm_ && mainForm_->Settings)
-    folderShare_.Port = mainForm_->Settings->FolderSharePort;
+  if (!folderShare_.Running() && hosts_.folders) {
+    if (const std::optional<int> port = hosts_.folders->FolderSharePort()) folderShare_.Port = *port;
+  }
   folderShare_.Toggle(CurrentFolder());
 }
 

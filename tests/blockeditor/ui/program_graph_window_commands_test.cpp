@@ -27,6 +27,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_block_editor_main_window.h"
 
 namespace hlxk {
 namespace {
@@ -122,8 +123,9 @@ TEST_F(ProgramGraphWindowCommandsTest, EditMenuItemsFollowTheSelectedStatement) 
 
 TEST_F(ProgramGraphWindowCommandsTest, QuitAsksForTheProgramFirst) {
   TProgramGraphModel& m = Program({{"说话"_gbk, "a"}}, 0);
-  int closes = 0;
-  window.CloseMainWindow = [&closes] { ++closes; };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  const int& closes = mainWindow.closes;
+  window.MainWindow = &mainWindow;
   m.ProgramFileName = "C:\\p\\a.g";  // changed against its (missing) file
   ui.answers = {platform::kIdCancel};
   auto* quit = window.PnCaption()->findChild<QToolButton*>("SpeedButton13");
@@ -136,6 +138,7 @@ TEST_F(ProgramGraphWindowCommandsTest, QuitAsksForTheProgramFirst) {
   ui.answers = {platform::kIdNo};
   quit->click();
   EXPECT_EQ(closes, 1);
+  window.MainWindow = nullptr;
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, FilePanelWidensTheWindowAndListsTheFolder) {
@@ -155,13 +158,11 @@ TEST_F(ProgramGraphWindowCommandsTest, FilePanelWidensTheWindowAndListsTheFolder
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, MainToolbarsSwitchAndTheAutoHide) {
-  bool pagePanel = true;
-  std::vector<bool> shown;
-  window.PagePanelVisible = [&pagePanel] { return pagePanel; };
-  window.ShowMainToolbars = [&](bool on) {
-    shown.push_back(on);
-    pagePanel = on;
-  };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  mainWindow.pagePanelShown = true;
+  mainWindow.toolPanelsSwitchPagePanel = true;
+  const std::vector<bool>& shown = mainWindow.toolPanelsShown;
+  window.MainWindow = &mainWindow;
   auto* button = window.findChild<QToolButton*>("SB_mainWin");
   ASSERT_NE(button, nullptr);
   button->click();
@@ -173,6 +174,7 @@ TEST_F(ProgramGraphWindowCommandsTest, MainToolbarsSwitchAndTheAutoHide) {
   EXPECT_TRUE(window.Timer_auto_hide()->isActive());
   EXPECT_EQ(button->toolTip(), Q("不显示主窗口工具条"_gbk));
   window.Timer_auto_hide()->stop();
+  window.MainWindow = nullptr;
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, SendingRefusesAChineseFileName) {
@@ -266,13 +268,15 @@ TEST_F(ProgramGraphWindowCommandsTest, DoubleClicksOnStatementsPreviewOrEdit) {
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, ClosingGivesTheMainWindowItsToolbarsBack) {
-  std::vector<bool> shown;
-  window.ShowMainToolbars = [&shown](bool on) { shown.push_back(on); };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  window.MainWindow = &mainWindow;
   PointTaking = 1;
   window.CloseEditor();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(PointTaking, 0);
-  EXPECT_EQ(shown, std::vector<bool>{true});
+  EXPECT_EQ(mainWindow.toolPanelsShown, std::vector<bool>{true});
+  EXPECT_EQ(mainWindow.roomsAsked, std::vector<int>{0}) << "the paper has its place again";
+  window.MainWindow = nullptr;
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, AFileIsInsertedAsASegmentOrAPage) {

@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_block_editor_main_window.h"
 
 namespace hlxk {
 namespace {
@@ -111,20 +112,23 @@ TEST_F(WorkFolderWindowTest, ALongTrackRowIsOfferedForSplittingAndNeverOpened) {
   AnsiString track;
   for (int i = 0; i < 61; ++i) track += "track=" + std::to_string(i) + "\r\n";
   Write(root + "\\walk.trk", track);
-  bool editorClosed = false;
-  window.ShowMainToolbars = [&](bool) { editorClosed = true; };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  window.MainWindow = &mainWindow;
+  // Closing the editor gives the main window its toolbars back.
+  const auto editorClosed = [&mainWindow] { return !mainWindow.toolPanelsShown.empty(); };
   ui.answers.push_back(platform::kIdNo);
   Open("walk.trk");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "文件太大，需要分解，分解吗？"_gbk);
-  EXPECT_FALSE(editorClosed) << "answered No: not opened";
+  EXPECT_FALSE(editorClosed()) << "answered No: not opened";
   EXPECT_FALSE(platform::FileExists(root + "\\walk_1.trk"));
 
   ui.answers.push_back(platform::kIdYes);
   Open("walk.trk");
-  EXPECT_FALSE(editorClosed);
+  EXPECT_FALSE(editorClosed());
   EXPECT_TRUE(platform::FileExists(root + "\\walk_7.trk"));
   EXPECT_EQ(window.SelectedFileName(), "walk.trk") << "the list is filled again";
+  window.MainWindow = nullptr;
 }
 
 TEST_F(WorkFolderWindowTest, FilesDroppedOnTheCanvasBecomeStatements) {
