@@ -19,8 +19,10 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "blockeditor/ui/quick_property_panels.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "editor/block_editor_documents.h"
+#include "foundation/ffmpeg_commands.h"
 #include "editor/block_editor_folders.h"
 #include "editor/block_editor_paper.h"
 #include "foundation/program_switches.h"
@@ -319,12 +321,6 @@ Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* 
     }
   };
 
-  Model.Hooks.ShowCanvas = [this](const platform::TBitmap&) { paper_->update(); };
-  Model.Hooks.ShowHint = [this](const AnsiString& text) { ShowHintMessage(text, 0); };
-  Model.Hooks.PlaceOffset = [this](const AnsiString& element, const AnsiString& target,
-                                   const AnsiString& place) {
-    return Run->Runtime().PlaceOffset(element, target, 0, 0, false, place);
-  };
   BuildEditMenu();
   AddGeneratorMenuItems();
   BuildFloatingPanels();
@@ -343,17 +339,15 @@ Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* 
   showAll->setObjectName("SpeedButton29");
   topRow->insertWidget(topRow->indexOf(sbAutoHide_) - 1, showAll);
   connect(showAll, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
-  Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
-  Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
-  Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };
-  Model.CaptionChanged = [this] { UpdateCaption(); };
+  // From now on the model shows itself here.
+  Model.SetView(this);
 }
 
 Tdlg_program_graph::~Tdlg_program_graph() {
   // The temporary folder is cleaned when the window goes, not when it hides.
   if (hosts_.folders != nullptr && !hosts_.folders->TempFolder().empty())
     CleanTempFolder(hosts_.folders->TempFolder());
-  Model.Hooks = {};
+  Model.SetView(nullptr);
   Run->RunningChanged = {};
   Run->RecordProgress = nullptr;  // its bar goes with the window
   Run->Stop();
@@ -363,6 +357,53 @@ Tdlg_program_graph::~Tdlg_program_graph() {
 
 // The play button's runs keep and reuse their frames in the frame cache.
 void Tdlg_program_graph::SB_PlayClick() { PlayProgram(false, false, true); }
+
+// --- The model's view --------------------------------------------------------------------------
+
+void Tdlg_program_graph::ShowCanvas(const platform::TBitmap&) { paper_->update(); }
+
+void Tdlg_program_graph::ShowTeacher(const platform::TBitmap&) { teacherStrip_->update(); }
+
+void Tdlg_program_graph::CaptionChanged() { UpdateCaption(); }
+
+void Tdlg_program_graph::ShowHint(const AnsiString& text) { ShowHintMessage(text, 0); }
+
+void Tdlg_program_graph::ShowFloatMessage(const AnsiString& text) {
+  if (hosts_.paper) hosts_.paper->ShowFloatMessage(text);
+}
+
+void Tdlg_program_graph::Trace(std::string_view keyword, std::string_view text) { Run->Graph().Trace(keyword, text); }
+
+std::optional<TPoint> Tdlg_program_graph::PlaceOffset(const AnsiString& element, const AnsiString& target,
+                                                      const AnsiString& place) {
+  return Run->Runtime().PlaceOffset(element, target, 0, 0, false, place);
+}
+
+std::optional<int> Tdlg_program_graph::SoundSeconds(const AnsiString& path) {
+  return ClockToSeconds(MediaDurationClock(platform::ExtractFilePath(path), platform::ExtractFileName(path), nullptr));
+}
+
+std::optional<AnsiString> Tdlg_program_graph::RandomDefaultAction() { return Run->Runtime().RandomDefaultAction(); }
+
+void Tdlg_program_graph::DesignChanged() { StartLayoutTimer(); }
+
+void Tdlg_program_graph::ParamWritten(const AnsiString& line) {
+  quickPanels_->Panels.InvalidateFrameCache(Model.SelStart);
+  sync_.SyncToCanvas(StatementLineId(line), StatementKeyword(line), StatementParamText(line));
+}
+
+void Tdlg_program_graph::PlayAfterOpen() { timerPlay_->start(); }
+
+void Tdlg_program_graph::ReleaseMediaFiles() {
+  Run->Runtime().ReleaseBackgroundPlayer();
+  Run->Runtime().ReleaseSoundPlayer();
+}
+
+void Tdlg_program_graph::ShowFileInPanel(const AnsiString& folder, const AnsiString& file) {
+  SetCurrentFolder(folder);
+  ShowFilePanel(true);
+  SelectFileInPanel(platform::ExtractFileName(file));
+}
 
 void Tdlg_program_graph::HandProgramToRun() {
   // A run ends the previews.

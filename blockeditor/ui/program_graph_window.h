@@ -85,7 +85,9 @@ class TBlockPaper : public QWidget {
   QTimer* scrollTimer_ = nullptr;  // Timer_scroll: edge scrolling of a drag
 };
 
-class Tdlg_program_graph : public QWidget {
+// The window is its model's view (blockeditor/program_graph_view.h): what
+// it does not show stays headless.
+class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -148,7 +150,7 @@ class Tdlg_program_graph : public QWidget {
   void ShowRecordingResult(const TRecordingResult& result);
   // Save As under a .gsc name: the program recorded into that frame
   // sequence (transparent PNG frames of the paper's size).
-  void RecordToFrameSequence(const AnsiString& gscFile);
+  void RecordToFrameSequence(const AnsiString& gscFile) override;
   // PnPack's 运行 (the selected statements) and 从当前位置开始运行.
   void RunSelection(bool toTheEnd);
 
@@ -168,7 +170,7 @@ class Tdlg_program_graph : public QWidget {
   void HideStatementButtons();
   // Every repaint of the canvas: the panel follows the selection, the
   // floating panels stay in front, the edit box follows its row.
-  void RefreshFloatingPanels();
+  void RefreshFloatingPanels() override;
   // The toolbar's 插入说话 and 插入标签.
   void InsertStatementButton(const AnsiString& keyword);
   // The pack items of the edit menu.
@@ -717,6 +719,26 @@ class Tdlg_program_graph : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The model's view (program_graph_window.cpp).
+  void ShowCanvas(const platform::TBitmap& canvas) override;
+  void ShowTeacher(const platform::TBitmap& teacher) override;
+  void CaptionChanged() override;
+  void ShowHint(const AnsiString& text) override;
+  void ShowFloatMessage(const AnsiString& text) override;
+  void Trace(std::string_view keyword, std::string_view text) override;
+  std::optional<TPoint> PlaceOffset(const AnsiString& element, const AnsiString& target,
+                                    const AnsiString& place) override;
+  std::optional<int> SoundSeconds(const AnsiString& path) override;
+  std::optional<AnsiString> RandomDefaultAction() override;
+  void DesignChanged() override;
+  void ParamWritten(const AnsiString& line) override;
+  void PlayAfterOpen() override;
+  void ReleaseMediaFiles() override;
+  void ShowFileInPanel(const AnsiString& folder, const AnsiString& file) override;
+
+ protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -220,9 +220,6 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
   // The picker's new and edit commands beside its kind button.
   pickerMenu_ = new QMenu(this);
   panelView_->PickerCommands = [this](const AnsiString& kind) { ShowPickerCommands(kind); };
-  Model.Hooks.ShowFloatMessage = [this](const AnsiString& text) {
-    if (hosts_.paper) hosts_.paper->ShowFloatMessage(text);
-  };
 }
 
 // --- Paste ---------------------------------------------------------------------------------------

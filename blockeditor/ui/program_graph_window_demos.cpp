@@ -46,19 +46,6 @@ void Tdlg_program_graph::BuildDemoCommands(QWidget* top, TFlowLayout* topRow) {
     SB_PlayClick();
   });
   Model.TempDir = hosts_.folders ? hosts_.folders->TempFolder() : AnsiString();
-  Model.Hooks.PlayAfterOpen = [this] { timerPlay_->start(); };
-  Model.Hooks.Trace = [this](std::string_view keyword, std::string_view text) {
-    Run->Graph().Trace(keyword, text);
-  };
-  Model.Hooks.ReleaseMediaFiles = [this] {
-    Run->Runtime().ReleaseBackgroundPlayer();
-    Run->Runtime().ReleaseSoundPlayer();
-  };
-  Model.Hooks.ShowFileInPanel = [this](const AnsiString& folder, const AnsiString& file) {
-    SetCurrentFolder(folder);
-    ShowFilePanel(true);
-    SelectFileInPanel(platform::ExtractFileName(file));
-  };
   BuildSharingCommands();
   BuildDebugAids(top, topRow);
 }

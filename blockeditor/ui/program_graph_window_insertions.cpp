@@ -174,16 +174,12 @@ void Tdlg_program_graph::BuildStatementTools(QWidget* top, TFlowLayout* topRow, 
   add(popupMenu1_, "N15", "编辑说话文字或歌词字幕"_gbk, [this] { N15Click(); });
 
   button("SB_In", "导入剧本文件"_gbk, "In", [this] { SB_InClick(); });
-  Model.SoundSeconds = [](const AnsiString& path) {
-    return ClockToSeconds(MediaDurationClock(platform::ExtractFilePath(path), platform::ExtractFileName(path), nullptr));
-  };
 
   // The command box.
   chatBox_ = new TChatBox(*this, this);
   outer->insertWidget(2, chatBox_);
   sbChat_ = button("SB_Chat", "智能对话"_gbk, "AI", [this] { chatBox_->SB_ChatClick(); });
 
-  Model.RandomDefaultAction = [this] { return Run->Runtime().RandomDefaultAction(); };
   ChooseName = [this](const TStringList& names) {
     AnsiString chosen;
     return ShowCommandList(sbChat_, names, chosen) == 1 ? chosen : AnsiString();

@@ -112,10 +112,6 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     panelView_->Refresh();
   };
   tracks_.InvalidateFrameCache = sync_.InvalidateFrameCache;
-  Model.Hooks.ParamWritten = [this](const AnsiString& line) {
-    quickPanels_->Panels.InvalidateFrameCache(Model.SelStart);
-    sync_.SyncToCanvas(StatementLineId(line), StatementKeyword(line), StatementParamText(line));
-  };
 
   // The developer menu (built with the debugging aids) opens on a right
   // press on the toolbar.  The toolbar also holds the search label Lab
