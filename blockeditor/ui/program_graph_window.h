@@ -31,6 +31,7 @@
 #include "blockeditor/video_projects.h"
 #include "editor/block_editor_main_window.h"
 #include "blockeditor/tutorial_script.h"
+#include "blockeditor/ui/program_graph_questions.h"
 
 class QAction;
 class QBoxLayout;
@@ -105,6 +106,9 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   // its debug window.  None: the editor covers what it covers (the paper's
   // right edge 0, no page panel) and "退出程序" closes every window.
   TBlockEditorMainWindow* MainWindow = nullptr;
+  // The window's questions and modal dialogs (program_graph_questions.h);
+  // none: the window's own.
+  TProgramGraphQuestions* Questions = nullptr;
   const TBlockEditorHosts& Hosts() const { return hosts_; }
 
   bool Maximised = false;
@@ -244,9 +248,6 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   void N_to_PClick();
 
   // --- Further commands (program_graph_window_commands.cpp) ---------------
-  // The answer of the split dialog "分  段" / "分  页" / "取  消" (No, Yes,
-  // Cancel); empty: the dialog is shown.
-  std::function<int()> SplitPageAnswer;
   QMenu* Paste_Txt_Menu() const { return pasteTxtMenu_; }
   QMenu* TrackMenu() const { return trackMenu_; }
   QMenu* Rubbish_Menu() const { return rubbishMenu_; }
@@ -336,8 +337,8 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   // The "新建" row's chooser answered: 1 a new folder, 6 a new project
   // (centred over the list), 7 a new program; anything else nothing.
   void NewItemRow(int choice);
-  // The project name dialog (empty: cancelled); tests answer it.
-  std::function<AnsiString(QWidget* near, bool centred, const AnsiString& base)> AskProjectName;
+  // The project name dialog (empty: cancelled).
+  AnsiString AskProjectName(QWidget* near, bool centred, const AnsiString& base);
   // The back button "回到原文件夹" (also the up button while visiting).
   void ProjectBack();
   void OpenTempMaterialFolder(bool messages);
@@ -517,8 +518,6 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   // folder (toStage: the temporary material folder is visited first,
   // without messages).
   void SpeedButton17Click(bool toStage);
-  // Shows the upload dialog and answers its modal result; empty: exec().
-  std::function<int(Tdlg_read_sj&)> RunPhoneUpload;
   // Files from a phone into the current folder through the upload dialog
   // the upload row shows the code of (one server on the phone port), with
   // its video tools: the panel lists again selecting the last file
@@ -582,8 +581,6 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   // a lead actor may be replaced and its videos get their frames.  It never
   // starts by itself: the hint says to press play.
   void OpenTemplateFile(const AnsiString& file);
-  // Shows the dialog and answers its modal result; empty: exec().
-  std::function<int(Tdlg_program_graph_new&)> RunNewProgramDialog;
 
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
@@ -615,13 +612,12 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   QMenu* VoiceNameMenu() const { return voiceNameMenu_; }
   QMenu* VoiceSpeedMenu() const { return voiceSpeedMenu_; }
   QMenu* CommonRoleMenu() const { return commonRoleMenu_; }
-  // Where a list of names is offered for a choice (speakers, roles, lead
-  // actors): the chosen name, empty when cancelled; empty: the command
-  // list pop-up beside the pointer.
-  std::function<AnsiString(const TStringList& names)> ChooseName;
+  // A name chosen among these (speakers, roles, lead actors): empty when
+  // cancelled; the window's own choice is the command list pop-up beside
+  // the chat button.
+  AnsiString ChooseName(const TStringList& names);
   // The speaker chosen for "人物(&P)" and "设置说话人": empty when cancelled
-  // or none; empty: the speaker chooser at the pointer.
-  std::function<AnsiString()> ChooseSpeaker;
+  // or none; the window's own choice is the speaker chooser at the pointer.
   AnsiString ChosenSpeaker();
   // "字幕设置(&S)" and "封面设置(&F)": the cached run frames are forgotten,
   // the setting is selected or inserted.
@@ -650,13 +646,7 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   // "编辑说话文字或歌词字幕": the program's words in the text dialog
   // ("文字编辑", with the choice 说话/字幕), written back on OK.
   void N15Click();
-  // The text dialog: the edited text and whether 字幕 was chosen; nothing
-  // when cancelled.  Empty: the window's own dialog.
-  struct TWordsEdit {
-    AnsiString text;
-    bool subtitles = false;
-  };
-  std::function<std::optional<TWordsEdit>(const AnsiString& text, bool subtitles)> EditWords;
+  using TWordsEdit = hlxk::TWordsEdit;
   // The person materials of the user resource folder, then of the work
   // folder (file names).
   TStringList PersonMaterialFiles() const;
@@ -680,8 +670,6 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   void EditTextFile(const AnsiString& path, bool soundFile);
   // "文本文件(&C)": a new text file in the panel's folder, edited.
   void NewTextFile();
-  // The text dialog over a text file; empty: the window's own.
-  TTextFileDialog EditTextFileDialog;
   // A file dropped on the program canvas at (x, y): from the file panel it
   // goes to the statement under the pointer (DropFiles); from outside it is
   // first copied into the panel's folder, and only while the panel shows.

@@ -285,7 +285,7 @@ void Tdlg_program_graph::ImportTextAsSection() {
   const AnsiString file = platform::Ui().AskOpenFileName(request);
   if (file.empty()) return;
   // "分  段" answers No, "分  页" Yes, "取  消" Cancel.
-  const int answer = SplitPageAnswer ? SplitPageAnswer() : AskSplitPage();
+  const int answer = Questions ? Questions->SplitPage() : AskSplitPage();
   if (answer != platform::kIdYes && answer != platform::kIdNo) return;
   Model.HoldLines.Clear();
   Model.HoldGroups.Clear();

@@ -162,10 +162,6 @@ void Tdlg_program_graph::BuildProjectCommands() {
     movedTo_ = folder;
     if (hosts_.folders != nullptr) hosts_.folders->KeepProjectMoveFolder(folder);
   };
-  AskProjectName = [](QWidget* near, bool centred, const AnsiString& base) {
-    const AnsiString answer = AskName(near, centred ? 1 : 0, "输入项目名称"_gbk, base);
-    return answer.starts_with("1=") ? answer.substr(2) : AnsiString();
-  };
   // The developer's test window: the folders the runs use and the debug
   // text.
   if (testMenu_) {
@@ -209,9 +205,15 @@ void Tdlg_program_graph::OpenTempMaterialFolder(bool messages) {
   ShowProjectButtons();
 }
 
+AnsiString Tdlg_program_graph::AskProjectName(QWidget* near, bool centred, const AnsiString& base) {
+  if (Questions) return Questions->ProjectName(near, centred, base);
+  const AnsiString answer = AskName(near, centred ? 1 : 0, "输入项目名称"_gbk, base);
+  return answer.starts_with("1=") ? answer.substr(2) : AnsiString();
+}
+
 void Tdlg_program_graph::NewVideoProject(QWidget* near, bool centred) {
   if (Model.DemoMode && near != nullptr && near->objectName() == "SB_New_MP4") return;
-  const AnsiString name = AskProjectName ? AskProjectName(near, centred, filePanel_.WorkPathOrDrive()) : AnsiString();
+  const AnsiString name = AskProjectName(near, centred, filePanel_.WorkPathOrDrive());
   if (!projects_.NewVideoProject(name)) return;
   ShowFileRows();
   Model.DemoMode = false;

@@ -66,7 +66,11 @@ void Tdlg_program_graph::ReceiveFromPhoneHere() {
   // One dialog, one server: the upload row's code and this receive share
   // the phone port.
   const TMediaServices::TPhoneReceipt receipt =
-      ReceiveFromPhone(PhoneUploadDialog(), folder, true, RunPhoneUpload);
+      ReceiveFromPhone(PhoneUploadDialog(), folder, true,
+                       Questions ? std::function<int(Tdlg_read_sj&)>([q = Questions](Tdlg_read_sj& dialog) {
+                         return q->PhoneUpload(dialog);
+                       })
+                                 : std::function<int(Tdlg_read_sj&)>());
   // The dialog's server stopped when it closed; the row prepares it again.
   phoneRowFolder_.clear();
   if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);

@@ -46,7 +46,7 @@ void Tdlg_program_graph::NewProgramWizard() {
   }
   dialog.EdWidth->setText(QString::number(hosts_.paper ? hosts_.paper->PaperSize().x : 800));
   dialog.EdHeight->setText(QString::number(hosts_.paper ? hosts_.paper->PaperSize().y : 600));
-  int result = RunNewProgramDialog ? RunNewProgramDialog(dialog) : dialog.exec();
+  int result = Questions ? Questions->NewProgram(dialog) : dialog.exec();
   if (result == 0) result = Tdlg_program_graph_new::kCancel;
 
   const AnsiString target = dialog.TargetFileName();

@@ -272,12 +272,10 @@ bool Tdlg_program_graph::OpenWorkFolderFile(const AnsiString& path) {
 }
 
 void Tdlg_program_graph::EditTextFile(const AnsiString& path, bool soundFile) {
-  const TTextFileDialog dialog = EditTextFileDialog
-                                     ? EditTextFileDialog
-                                     : TTextFileDialog([this](const AnsiString& text, const AnsiString& sound,
-                                                              const AnsiString& caption) {
-                                         return TextFileDialog(this, text, sound, caption, "文本编辑"_gbk);
-                                       });
+  const TTextFileDialog dialog = [this](const AnsiString& text, const AnsiString& sound, const AnsiString& caption) {
+    if (Questions) return Questions->EditTextFile(text, sound, caption);
+    return TextFileDialog(this, text, sound, caption, "文本编辑"_gbk);
+  };
   const bool saved = soundFile ? EditSoundTextFile(path, dialog) : EditGraphTextFile(path, dialog);
   if (!saved) return;
   FillFileList();

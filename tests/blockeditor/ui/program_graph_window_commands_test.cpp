@@ -28,6 +28,7 @@
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
 #include "support/fake_block_editor_main_window.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -286,8 +287,9 @@ TEST_F(ProgramGraphWindowCommandsTest, AFileIsInsertedAsASegmentOrAPage) {
   const AnsiString file = platform::QPathToModel(dir.path() + QStringLiteral("/part.g"));
   ASSERT_TRUE(platform::WriteWholeFile(file, "字幕=秒数:2\r\n"_gbk).ok);
   m.HoldLines.Add("x");
-  int answer = platform::kIdCancel;
-  window.SplitPageAnswer = [&answer] { return answer; };
+  fakes::FakeProgramGraphQuestions questions;
+  int& answer = questions.splitAnswer;
+  window.Questions = &questions;
   ui.fileNames = {file, file, file, file};
   window.ImportTextAsSection();
   EXPECT_EQ(m.ProgramLines.Count(), 1) << "cancelled";
@@ -304,7 +306,7 @@ TEST_F(ProgramGraphWindowCommandsTest, AFileIsInsertedAsASegmentOrAPage) {
   EXPECT_EQ(StatementKeyword(m.ProgramLines[3]), "分页"_gbk);
 
   // The dialog itself: its "分  段" button answers a segment.
-  window.SplitPageAnswer = {};
+  window.Questions = nullptr;
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QStringLiteral("Tdlg_split_page"))

@@ -27,6 +27,7 @@
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
 #include "support/fake_block_editor_main_window.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -80,12 +81,19 @@ TEST_F(WorkFolderWindowTest, ATextRowIsEditedWithItsSoundAndSavedOnOk) {
   Write(root + "\\song.txt", "old\r\n");
   Write(root + "\\song.mp3", "mp3");
   Write(root + "\\plain.txt", "x\r\n");
-  std::vector<std::pair<AnsiString, AnsiString>> asked;
-  std::optional<AnsiString> answer = AnsiString("new words\nline two");
-  window.EditTextFileDialog = [&](const AnsiString& text, const AnsiString& sound, const AnsiString&) {
-    asked.emplace_back(text, sound);
-    return answer;
-  };
+  // The text dialog's questions as text and sound.
+  struct TTextQuestions : fakes::FakeProgramGraphQuestions {
+    std::vector<std::pair<AnsiString, AnsiString>> asked;
+    std::optional<AnsiString> EditTextFile(const AnsiString& text, const AnsiString& sound,
+                                           const AnsiString& caption) override {
+      asked.emplace_back(text, sound);
+      return FakeProgramGraphQuestions::EditTextFile(text, sound, caption);
+    }
+  } questions;
+  questions.textFile = AnsiString("new words\nline two");
+  std::vector<std::pair<AnsiString, AnsiString>>& asked = questions.asked;
+  std::optional<AnsiString>& answer = questions.textFile;
+  window.Questions = &questions;
   Open("song.txt");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], (std::pair<AnsiString, AnsiString>{"old\r\n", root + "\\song.mp3"}));
@@ -106,6 +114,7 @@ TEST_F(WorkFolderWindowTest, ATextRowIsEditedWithItsSoundAndSavedOnOk) {
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[2].second, "") << "no sound of that name";
   EXPECT_EQ(Read(root + "\\plain.txt"), "x\r\n") << "cancelled: the file stays";
+  window.Questions = nullptr;
 }
 
 TEST_F(WorkFolderWindowTest, ALongTrackRowIsOfferedForSplittingAndNeverOpened) {
