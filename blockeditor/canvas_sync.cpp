@@ -10,6 +10,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "blockeditor/design_edit_window.h"
 #include "editor/block_editor_paper.h"
 #include "foundation/argument_text.h"
 #include "foundation/material_lookup.h"
@@ -189,10 +190,10 @@ void TCanvasSync::Store(int index, const AnsiString& line) {
   if (paper_) paper_->KeepDocumentUnchanged();
   model_.Modified = true;
   model_.SelStart = model_.SelEnd = index;
-  if (InvalidateFrameCache) InvalidateFrameCache(index);
+  if (Window) Window->InvalidateFrameCache(index);
   model_.PanelLine = -1;
   model_.Refresh();
-  if (StatementPanelChanged) StatementPanelChanged();
+  if (Window) Window->StatementPanelChanged();
 }
 
 bool TCanvasSync::SyncFromCanvas(bool fromWheel, int x, int y) {
@@ -201,7 +202,7 @@ bool TCanvasSync::SyncFromCanvas(bool fromWheel, int x, int y) {
       StatementKeyword(model_.ProgramLines[sel]) == "目标"_gbk) {
     AnsiString line = SetParamValue(model_.ProgramLines[sel], 0, IntToText(x));
     Store(sel, SetParamValue(line, 1, IntToText(y)));
-    if (StartLayoutTimer) StartLayoutTimer();
+    if (Window) Window->StartLayoutTimer();
     return true;
   }
   TP* page = paper_ ? paper_->CurrentPage() : nullptr;
@@ -218,8 +219,8 @@ bool TCanvasSync::SyncFromCanvas(bool fromWheel, int x, int y) {
   const AnsiString line = LineFromElementBounds(model_.ProgramLines[index], b);
   if (line == model_.ProgramLines[index]) return false;
   Store(index, line);
-  if (StatementKeyword(line) == "调出素材"_gbk && UpdateBoundMoveOffsets)
-    UpdateBoundMoveOffsets(Trim(StatementParamValue(line, 0)), FloorToInt((b.left + b.right) / 2),
+  if (StatementKeyword(line) == "调出素材"_gbk && Window)
+    Window->UpdateBoundMoveOffsets(Trim(StatementParamValue(line, 0)), FloorToInt((b.left + b.right) / 2),
                            FloorToInt((b.top + b.bottom) / 2));
   return true;
 }
@@ -325,7 +326,7 @@ bool TCanvasSync::RefreshStatementFromCatalogue() {
   if (line != model_.ProgramLines[sel]) {
     model_.ProgramLines[sel] = line;
     model_.PanelLine = -1;
-    if (StatementPanelChanged) StatementPanelChanged();
+    if (Window) Window->StatementPanelChanged();
   }
   model_.Refresh();
   return true;

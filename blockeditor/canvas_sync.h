@@ -7,7 +7,6 @@
 // the paper; a statement is brought up to date with its catalogue row.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -17,6 +16,7 @@
 namespace hlxk {
 
 class TBlockEditorPaper;
+class TDesignEditWindow;
 class TG;
 class TPro_Graph;
 class TXK;
@@ -41,10 +41,9 @@ class TCanvasSync {
   // The paper is the main window's (null: nothing is shown there).
   TCanvasSync(TProgramGraphModel& model, TBlockEditorPaper* paper);
 
-  std::function<void(int statement)> InvalidateFrameCache;
-  std::function<void()> StartLayoutTimer;
-  std::function<void(const AnsiString& material, int x, int y)> UpdateBoundMoveOffsets;
-  std::function<void()> StatementPanelChanged;
+  // The block editor's window (design_edit_window.h); none: the sync only
+  // rewrites the statements and the page.
+  TDesignEditWindow* Window = nullptr;
   // The window's interpreter and runtime (subtitle style, narration, the
   // picture narration's queue and the shape preview); null: those do
   // nothing.

@@ -7,6 +7,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "blockeditor/design_edit_window.h"
 #include "editor/block_editor_paper.h"
 #include "foundation/caches.h"
 #include "foundation/program_switches.h"
@@ -190,7 +191,7 @@ bool TTrackLineEditor::Command(std::string_view caption, int n) {
     if (caption != platform::Utf8ToGbk(t.caption)) continue;
     const AnsiString refusal = TrackUTurn(u->Po, u->po_idx, t.turn);
     if (!refusal.empty()) {
-      if (ShowHint) ShowHint(refusal);
+      if (Window) Window->ShowHint(refusal);
       return false;
     }
     changed = true;
@@ -212,7 +213,7 @@ bool TTrackLineEditor::Command(std::string_view caption, int n) {
 }
 
 bool TTrackLineEditor::SaveTrackLineEdit() {
-  if (InvalidateFrameCache) InvalidateFrameCache(model_.SelStart);
+  if (Window) Window->InvalidateFrameCache(model_.SelStart);
   TempFilesStale = true;
   if (EditShapeKind == 0) return SaveShapeEdit();
   const AnsiString points = EditedPoints(TrackEditGroup, kTrackLineShape, "老师的轨迹线不能修改"_gbk);

@@ -16,6 +16,7 @@
 namespace hlxk {
 
 class TBlockEditorPaper;
+class TDesignEditWindow;
 class TP;
 class TU;
 class TProgramGraphModel;
@@ -66,10 +67,9 @@ class TTrackLineEditor {
   int EditShapeKind = kTrackLineShape;  // 81 track line, 0 trimming outline
   AnsiString TutorialTrackLine;         // the points a tutorial step gave last
   bool TempFilesStale = false;          // the next run empties the temporary folder
-  // The editor's hint panel, and the frame-cache upkeep of an edit at a
-  // statement.
-  std::function<void(const AnsiString&)> ShowHint;
-  std::function<void(int statement)> InvalidateFrameCache;
+  // The block editor's window (design_edit_window.h): its hint panel and
+  // the frame-cache upkeep of an edit at a statement; none: neither.
+  TDesignEditWindow* Window = nullptr;
 
   // The point text as the editable shape of the kind on the current page
   // (an empty text: a short line from the selected element towards the

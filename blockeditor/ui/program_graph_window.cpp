@@ -388,7 +388,7 @@ std::optional<AnsiString> Tdlg_program_graph::RandomDefaultAction() { return Run
 void Tdlg_program_graph::DesignChanged() { StartLayoutTimer(); }
 
 void Tdlg_program_graph::ParamWritten(const AnsiString& line) {
-  quickPanels_->Panels.InvalidateFrameCache(Model.SelStart);
+  InvalidateFrameCache(Model.SelStart);
   sync_.SyncToCanvas(StatementLineId(line), StatementKeyword(line), StatementParamText(line));
 }
 
@@ -404,6 +404,14 @@ void Tdlg_program_graph::ShowFileInPanel(const AnsiString& folder, const AnsiStr
   ShowFilePanel(true);
   SelectFileInPanel(platform::ExtractFileName(file));
 }
+
+void Tdlg_program_graph::InvalidateFrameCache(int statement) { quickPanels_->Panels.InvalidateFrameCache(statement); }
+
+void Tdlg_program_graph::UpdateBoundMoveOffsets(const AnsiString& material, int x, int y) {
+  quickPanels_->Panels.UpdateBoundMoveOffsets(material, x, y);
+}
+
+void Tdlg_program_graph::StatementPanelChanged() { panelView_->Refresh(); }
 
 void Tdlg_program_graph::HandProgramToRun() {
   // A run ends the previews.

@@ -16,6 +16,7 @@
 
 #include "blockeditor/block_editor_hosts.h"
 #include "blockeditor/canvas_sync.h"
+#include "blockeditor/design_edit_window.h"
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/file_panel_model.h"
 #include "blockeditor/file_panel_operations.h"
@@ -87,8 +88,9 @@ class TBlockPaper : public QWidget {
 };
 
 // The window is its model's view (blockeditor/program_graph_view.h): what
-// it does not show stays headless.
-class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
+// it does not show stays headless; and the window of its design sync and
+// track-line editor (blockeditor/design_edit_window.h).
+class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, private TDesignEditWindow {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -237,7 +239,7 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   void MenuItem3Click();
   // Edits start the layout timer; when it fires the main page shows the
   // design up to the selected statement.
-  void StartLayoutTimer();
+  void StartLayoutTimer() override;
   void DesignPreview();
   // The main page's elements of the selected statement are selected there.
   void MarkSelectedElements();
@@ -725,6 +727,10 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView {
   void PlayAfterOpen() override;
   void ReleaseMediaFiles() override;
   void ShowFileInPanel(const AnsiString& folder, const AnsiString& file) override;
+  // The design sync's and the track-line editor's window.
+  void InvalidateFrameCache(int statement) override;
+  void UpdateBoundMoveOffsets(const AnsiString& material, int x, int y) override;
+  void StatementPanelChanged() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

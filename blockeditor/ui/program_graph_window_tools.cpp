@@ -94,15 +94,10 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     }
   };
 
-  sync_.InvalidateFrameCache = [this](int n) { quickPanels_->Panels.InvalidateFrameCache(n); };
-  sync_.StartLayoutTimer = [this] { StartLayoutTimer(); };
-  sync_.UpdateBoundMoveOffsets = [this](const AnsiString& name, int x, int y) {
-    quickPanels_->Panels.UpdateBoundMoveOffsets(name, x, y);
-  };
-  sync_.StatementPanelChanged = [this] { panelView_->Refresh(); };
+  sync_.Window = this;
   sync_.Graph = &Run->Graph();
   sync_.Runtime = &Run->Runtime();
-  tracks_.ShowHint = [this](const AnsiString& text) { ShowHintMessage(text, 0); };
+  tracks_.Window = this;
   tutorialOps_.SetPanelEditor = [this](int n, const AnsiString& text) {
     return panelView_->SetPanelEditorText(n, text);
   };
@@ -111,7 +106,6 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     Model.PanelLine = -1;
     panelView_->Refresh();
   };
-  tracks_.InvalidateFrameCache = sync_.InvalidateFrameCache;
 
   // The developer menu (built with the debugging aids) opens on a right
   // press on the toolbar.  The toolbar also holds the search label Lab
