@@ -145,17 +145,11 @@ int main(int argc, char** argv) {
     media = hlxk::InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
     pages = hlxk::InstallPageWindowServices(form, form, form, window.get());
     tutorials = hlxk::InstallTutorialWindowServices({form, form, form}, window.get());
-    blockEditor = hlxk::InstallBlockEditorWindow(&window->Form());
-    // The block editor stands beside the main window's paper and its
+    // The block editor draws on the main window's paper, opens files in its
+    // document, works in its folders, stands beside its paper and its
     // "退出程序" closes the main window.
-    blockEditor->Window().PaperRight = [w = window.get()] {
-      const QWidget* paper = w->Paper();
-      return paper->mapToGlobal(QPoint(paper->width(), 0)).x();
-    };
-    blockEditor->Window().CloseMainWindow = [w = window.get()] { w->close(); };
-    blockEditor->Window().PagePanelVisible = [w = window.get()] { return w->PagePanelShown(); };
-    blockEditor->Window().PaperRoom = window.get();
-    blockEditor->Window().ShowMainToolbars = [w = window.get()](bool shown) { w->ShowToolPanels(shown); };
+    blockEditor = hlxk::InstallBlockEditorWindow({&form, &form, &form, &form});
+    blockEditor->Window().MainWindow = window.get();
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());
     hlxk::InstallTextEditorWindows(window.get());

@@ -182,7 +182,7 @@ void TProgramGraphModel::CompleteDroppedStatement(int row) {
   AnsiString& line = ProgramLines[row];
   const std::string_view keyword = StatementKeyword(line);
   if (keyword == "调出素材"_gbk) {
-    const TPoint paper = Hooks.MainPaperSize ? Hooks.MainPaperSize() : TPoint{800, 600};
+    const TPoint paper = View().MainPaperSize();
     line = SetParamValue(SetParamValue(line, 2, IntToText(paper.x / 2)), 3, IntToText(paper.y / 2));
   } else if (keyword == "运动模式"_gbk || keyword == "图层运动模式"_gbk) {
     if (row > 0 && StatementKeyword(ProgramLines[row - 1]) == "轨迹线"_gbk)
@@ -244,7 +244,7 @@ TProgramGraphModel::TCanvasAction TProgramGraphModel::MouseDown(bool right, int 
   BoxSelecting = false;
   // The tutorial player waits for the teacher's recorded drag to end.
   if (WaitTeacherEnd) {
-    if (Hooks.ShowFloatMessage) Hooks.ShowFloatMessage("等老师点完结束位置后再点"_gbk);
+    View().ShowFloatMessage("等老师点完结束位置后再点"_gbk);
     return TCanvasAction::None;
   }
   if (right && x < ProgramWidth()) return TCanvasAction::EditMenu;

@@ -10,7 +10,8 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "blockeditor/design_edit_window.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/argument_text.h"
 #include "foundation/material_lookup.h"
 #include "foundation/script_text.h"
@@ -181,17 +182,17 @@ AnsiString LineFromCatalogue(std::string_view line, const TStringList& catalogue
 
 // --- The window's side -------------------------------------------------------------------------
 
-TCanvasSync::TCanvasSync(TProgramGraphModel& model, TForm1* form) : model_(model), form_(form) {}
+TCanvasSync::TCanvasSync(TProgramGraphModel& model, TBlockEditorPaper* paper) : model_(model), paper_(paper) {}
 
 void TCanvasSync::Store(int index, const AnsiString& line) {
   model_.ProgramLines[index] = line;
-  if (form_) form_->Doc.DocModified = false;
+  if (paper_) paper_->KeepDocumentUnchanged();
   model_.Modified = true;
   model_.SelStart = model_.SelEnd = index;
-  if (InvalidateFrameCache) InvalidateFrameCache(index);
+  if (Window) Window->InvalidateFrameCache(index);
   model_.PanelLine = -1;
   model_.Refresh();
-  if (StatementPanelChanged) StatementPanelChanged();
+  if (Window) Window->StatementPanelChanged();
 }
 
 bool TCanvasSync::SyncFromCanvas(bool fromWheel, int x, int y) {
@@ -200,10 +201,10 @@ bool TCanvasSync::SyncFromCanvas(bool fromWheel, int x, int y) {
       StatementKeyword(model_.ProgramLines[sel]) == "目标"_gbk) {
     AnsiString line = SetParamValue(model_.ProgramLines[sel], 0, IntToText(x));
     Store(sel, SetParamValue(line, 1, IntToText(y)));
-    if (StartLayoutTimer) StartLayoutTimer();
+    if (Window) Window->StartLayoutTimer();
     return true;
   }
-  TP* page = form_ ? form_->CurrentPage() : nullptr;
+  TP* page = paper_ ? paper_->CurrentPage() : nullptr;
   if (page == nullptr) return false;
   const auto [li, gi] = page->FirstSelectedGroup();
   TL* layer = page->Layer(li);
@@ -217,8 +218,8 @@ bool TCanvasSync::SyncFromCanvas(bool fromWheel, int x, int y) {
   const AnsiString line = LineFromElementBounds(model_.ProgramLines[index], b);
   if (line == model_.ProgramLines[index]) return false;
   Store(index, line);
-  if (StatementKeyword(line) == "调出素材"_gbk && UpdateBoundMoveOffsets)
-    UpdateBoundMoveOffsets(Trim(StatementParamValue(line, 0)), FloorToInt((b.left + b.right) / 2),
+  if (StatementKeyword(line) == "调出素材"_gbk && Window)
+    Window->UpdateBoundMoveOffsets(Trim(StatementParamValue(line, 0)), FloorToInt((b.left + b.right) / 2),
                            FloorToInt((b.top + b.bottom) / 2));
   return true;
 }
@@ -230,26 +231,27 @@ bool TCanvasSync::SyncToCanvas(std::string_view id, std::string_view keyword, st
     if (subtitleStyle && Graph) Graph->ApplySubtitleStyle(params);
     else if (narration && Runtime) Runtime->SetNarrationText(StripArgLabels(params));
     else return false;
-    if (form_) {
-      form_->RenderPage();
-      form_->Doc.DocModified = false;
+    if (paper_) {
+      paper_->RenderPage();
+      paper_->KeepDocumentUnchanged();
     }
     return true;
   }
-  TP* page = form_ ? form_->CurrentPage() : nullptr;
+  TP* page = paper_ ? paper_->CurrentPage() : nullptr;
   if (page == nullptr || id.empty()) return false;
   const auto [li, gi] = page->FindGroupById(id);
   TL* layer = page->Layer(li);
   TG* g = layer ? layer->Group(gi) : nullptr;
-  if (g == nullptr || !ApplyParamsToElement(*g, keyword, params, form_->PaperWidth, form_->PaperHeight)) return false;
-  form_->RenderPage();
-  form_->Doc.DocModified = false;
+  if (g == nullptr || !ApplyParamsToElement(*g, keyword, params, paper_->PaperSize().x, paper_->PaperSize().y))
+    return false;
+  paper_->RenderPage();
+  paper_->KeepDocumentUnchanged();
   return true;
 }
 
 void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
   const int sel = model_.SelStart;
-  if (sel < 0 || sel >= model_.ProgramLines.Count() || !form_) return;
+  if (sel < 0 || sel >= model_.ProgramLines.Count() || !paper_) return;
   const AnsiString& line = model_.ProgramLines[sel];
   const std::string_view keyword = StatementKeyword(line);
   const AnsiString params(StatementParamText(line));
@@ -263,9 +265,9 @@ void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
     const size_t at = params.find("自绘:"_gbk);
     tracks.PlaceEditShape(at == AnsiString::npos ? AnsiString() : params.substr(at + AnsiString("自绘:"_gbk).size()), 0);
     model_.PanelCaption = "在画布上画形状,按住鼠标左建拖动点,点击右键加点,推动鼠标滚轮放大缩小"_gbk;
-  } else if (keyword == "位置"_gbk && form_->PaperBmp) {
+  } else if (keyword == "位置"_gbk && paper_->PaperBitmap()) {
     const int x = TextToInt(Trim(StatementParamValue(line, 0))), y = TextToInt(Trim(StatementParamValue(line, 1)));
-    TCanvas& c = *form_->PaperBmp->Canvas;
+    TCanvas& c = *paper_->PaperBitmap()->Canvas;
     c.Pen->Color = c.Brush->Color = platform::RGB(255, 0, 0);
     c.Brush->Style = platform::bsSolid;
     c.Ellipse(x - 10, y - 10, x + 10, y + 10);
@@ -274,7 +276,7 @@ void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
     c.LineTo(x + 20, y);
     c.MoveTo(x, y - 20);
     c.LineTo(x, y + 20);
-    form_->View().PaperPaint();
+    paper_->RepaintPaper();
   } else if (keyword == "图片解说"_gbk) {
     ShowPictureNarration(line);
   }
@@ -282,7 +284,7 @@ void TCanvasSync::ShowStatementGeometry(TTrackLineEditor& tracks) {
 
 void TCanvasSync::ShowPictureNarration(const AnsiString& line) {
   // Shown only while the run queued scrolling pictures.
-  if (!Runtime || Runtime->PicSayQueue.Empty() || !form_->PaperBmp) return;
+  if (!Runtime || Runtime->PicSayQueue.Empty() || !paper_->PaperBitmap()) return;
   TPngImage png;
   if (!LoadImageAsPng(png, ExpandBareFileName(Trim(TrimUnquote(StatementParamValue(line, 0))))) || png.Empty())
     return;
@@ -290,8 +292,8 @@ void TCanvasSync::ShowPictureNarration(const AnsiString& line) {
   const int shown = TextToInt(Trim(StatementParamValue(line, 2)));
   const int rows = shown > 0 && picture.height() > shown ? shown : picture.height();
   const int x = TextToInt(Trim(StatementParamValue(line, 5))), y = TextToInt(Trim(StatementParamValue(line, 1)));
-  form_->PaperBmp->Canvas->DrawImage(x, y, picture.copy(0, 0, picture.width(), rows));
-  form_->View().PaperPaint();
+  paper_->PaperBitmap()->Canvas->DrawImage(x, y, picture.copy(0, 0, picture.width(), rows));
+  paper_->RepaintPaper();
 }
 
 void TCanvasSync::PreviewDrawStatement(bool inTeacherProgram) {
@@ -310,7 +312,7 @@ void TCanvasSync::PreviewDrawStatement(bool inTeacherProgram) {
   else if (keyword == "画饼"_gbk) xk.xk_draw_pie(args);
   else return;
   // The main window keeps one list of picked points for both programs.
-  if (form_) form_->ToolPoints.Clear();
+  if (paper_) paper_->ClearToolPoints();
   xk.RenderFrame();
 }
 
@@ -323,7 +325,7 @@ bool TCanvasSync::RefreshStatementFromCatalogue() {
   if (line != model_.ProgramLines[sel]) {
     model_.ProgramLines[sel] = line;
     model_.PanelLine = -1;
-    if (StatementPanelChanged) StatementPanelChanged();
+    if (Window) Window->StatementPanelChanged();
   }
   model_.Refresh();
   return true;

@@ -7,7 +7,6 @@
 // the paper; a statement is brought up to date with its catalogue row.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -16,7 +15,8 @@
 
 namespace hlxk {
 
-class TForm1;
+class TBlockEditorPaper;
+class TDesignEditWindow;
 class TG;
 class TPro_Graph;
 class TXK;
@@ -38,12 +38,12 @@ AnsiString LineFromCatalogue(std::string_view line, const TStringList& catalogue
 
 class TCanvasSync {
  public:
-  TCanvasSync(TProgramGraphModel& model, TForm1* form);
+  // The paper is the main window's (null: nothing is shown there).
+  TCanvasSync(TProgramGraphModel& model, TBlockEditorPaper* paper);
 
-  std::function<void(int statement)> InvalidateFrameCache;
-  std::function<void()> StartLayoutTimer;
-  std::function<void(const AnsiString& material, int x, int y)> UpdateBoundMoveOffsets;
-  std::function<void()> StatementPanelChanged;
+  // The block editor's window (design_edit_window.h); none: the sync only
+  // rewrites the statements and the page.
+  TDesignEditWindow* Window = nullptr;
   // The window's interpreter and runtime (subtitle style, narration, the
   // picture narration's queue and the shape preview); null: those do
   // nothing.
@@ -69,7 +69,7 @@ class TCanvasSync {
   void Store(int index, const AnsiString& line);
   void ShowPictureNarration(const AnsiString& line);
   TProgramGraphModel& model_;
-  TForm1* form_;
+  TBlockEditorPaper* paper_;
 };
 
 }  // namespace hlxk

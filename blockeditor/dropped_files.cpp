@@ -80,7 +80,7 @@ void TProgramGraphModel::ScrollSelectionIntoView() {
 int TProgramGraphModel::InsertStatementForFile(std::string_view path, int at) {
   const AnsiString kind = KindOf(path);
   AnsiString keyword;
-  const TPoint paper = Hooks.MainPaperSize ? Hooks.MainPaperSize() : TPoint{800, 600};
+  const TPoint paper = View().MainPaperSize();
   if (kind == "sc") keyword = "调出素材"_gbk;
   else if (KindIn(kind, {"jpg", "jpeg", "png", "gif", "bmp", "gsc"})) keyword = "调出素材"_gbk;
   else if (KindIn(kind, {"wav", "mp3"})) keyword = FindStatementLine("背景音"_gbk) >= 0 ? "配音"_gbk : "背景音"_gbk;
@@ -97,19 +97,21 @@ int TProgramGraphModel::InsertStatementForFile(std::string_view path, int at) {
   SelStart = SelEnd = at < 0 ? -1 : std::min(at, ProgramLines.Count());
   const int index = InsertStatementWith(keyword, {{0, value}, size});
   if (index < 0) return -1;
-  if (at < 0 && keyword == "背景音"_gbk && SoundSeconds) {
+  if (at < 0 && keyword == "背景音"_gbk) {
     // One four-second subtitle a line of the song.
     AnsiString sound = UserResourceFolder.empty() ? AnsiString() : UserResourceFolder + "\\" + name;
     if (!platform::FileExists(sound)) sound = platform::JoinPath(ProgramWorkFolder, name);
     if (!platform::FileExists(sound)) sound = AnsiString(path);
-    const int lines = static_cast<int>(std::ceil(SoundSeconds(sound) / 4.0));
-    const int subtitle = IndexOfKey("字幕"_gbk, CatalogueLines);
-    for (int i = 0; i < lines && subtitle >= 0; ++i)
-      ProgramLines.Add(SetParamValue(WithFreshId(CatalogueLines[subtitle]), 0, "4"));
-    SelStart = SelEnd = ProgramLines.Count() - 1;
+    if (const std::optional<int> seconds = View().SoundSeconds(sound)) {
+      const int lines = static_cast<int>(std::ceil(*seconds / 4.0));
+      const int subtitle = IndexOfKey("字幕"_gbk, CatalogueLines);
+      for (int i = 0; i < lines && subtitle >= 0; ++i)
+        ProgramLines.Add(SetParamValue(WithFreshId(CatalogueLines[subtitle]), 0, "4"));
+      SelStart = SelEnd = ProgramLines.Count() - 1;
+    }
   }
   if (at < 0) ScrollSelectionIntoView();
-  else if (Hooks.DesignChanged) Hooks.DesignChanged();
+  else View().DesignChanged();
   Refresh();
   return index;
 }
@@ -216,7 +218,7 @@ TProgramGraphModel::TDropResult TProgramGraphModel::PasteClipboardPicture() {
     r.kind = K::Changed;
     return r;
   }
-  if (Hooks.DesignChanged) Hooks.DesignChanged();
+  View().DesignChanged();
   r.kind = K::Editor;
   r.editor = keyword == "背景"_gbk ? "bk" : "sc";
   r.value = name;

@@ -8,7 +8,7 @@
 #include "blocklang/block_program_file.h"
 #include "blocklang/graph_file_collection.h"
 #include "blocklang/program_packages.h"
-#include "editor/main_window_model.h"
+#include "editor/program_run_host.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
@@ -26,7 +26,7 @@ bool TBlockFolderPackServices::CollectProgramFiles(const AnsiString& /*sourceFol
 bool TBlockFolderPackServices::MakeVideo(const AnsiString& program, const AnsiString& video) {
   TStringList lines;
   if (!ReadBlockProgramFile(program, lines)) return false;
-  TBlockProgramRun run(form_);
+  TBlockProgramRun run(host_);
   run.ProgramFileName = program;
   TRecordingSettings settings;
   settings.RecordWidth = run.Runtime().PaperWidth;
@@ -45,7 +45,7 @@ bool TBlockFolderPackServices::MakeVideo(const AnsiString& program, const AnsiSt
 }
 
 bool TBlockFolderPackServices::PlayPackage(const AnsiString& package) {
-  const AnsiString temp = form_ ? form_->TempDir : platform::JoinPath(ProgramFolderPath, "temp");
+  const AnsiString temp = host_ ? host_->TempFolder() : platform::JoinPath(ProgramFolderPath, "temp");
   const AnsiString folder = platform::JoinPath(temp, "gm");
   if (!UnpackProgramPackage(package, folder, true)) return false;
   const bool any = RunFolderPrograms(folder, [this](const AnsiString& file, const TStringList& lines) {
@@ -58,8 +58,8 @@ bool TBlockFolderPackServices::PlayPackage(const AnsiString& package) {
 
 bool TBlockFolderPackServices::PlayProgram(const AnsiString& program, const TStringList& lines,
                                            const std::function<bool()>& stop) {
-  TBlockProgramRun run(form_);
-  if (!form_) {
+  TBlockProgramRun run(host_);
+  if (!host_) {
     TTextEditorHost& host = TextEditorHost();
     run.Runtime().PaperWidth = host.PaperWidth();
     run.Runtime().PaperHeight = host.PaperHeight();

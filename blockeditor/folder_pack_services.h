@@ -10,11 +10,11 @@
 
 namespace hlxk {
 
-class TForm1;
+class TProgramRunHost;
 
 class TBlockFolderPackServices : public TBlockPackServices {
  public:
-  explicit TBlockFolderPackServices(TForm1* form) : form_(form) {}
+  explicit TBlockFolderPackServices(TProgramRunHost* host) : host_(host) {}
   // The files the program names go into the work folder; a self-running
   // package (mode 1) also takes the library's materials it names.
   bool CollectProgramFiles(const AnsiString& sourceFolder, const AnsiString& workFolder, int mode,
@@ -35,7 +35,7 @@ class TBlockFolderPackServices : public TBlockPackServices {
                    const std::function<bool()>& stop) override;
 
  private:
-  TForm1* form_;
+  TProgramRunHost* host_;
 };
 
 }  // namespace hlxk

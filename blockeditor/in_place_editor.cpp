@@ -102,7 +102,7 @@ void TProgramGraphModel::OpenInPlaceEditor(int row) {
     CurrentRow = row;
     ScrollToRow(row);
   }
-  if (Hooks.RefreshFloatingPanels) Hooks.RefreshFloatingPanels();
+  View().RefreshFloatingPanels();
 }
 
 bool TProgramGraphModel::CommitInPlaceEdit() {
@@ -125,9 +125,9 @@ bool TProgramGraphModel::CommitInPlaceEdit() {
     PushUndo();
     ProgramLines[row] = after;
     Refresh();
-    if (Hooks.DesignChanged) Hooks.DesignChanged();
+    View().DesignChanged();
   }
-  if (Hooks.RefreshFloatingPanels) Hooks.RefreshFloatingPanels();
+  View().RefreshFloatingPanels();
   return changed;
 }
 

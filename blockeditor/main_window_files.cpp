@@ -3,7 +3,8 @@
 #include <QImage>
 #include <utility>
 
-#include "editor/main_window_model.h"
+#include "editor/block_editor_documents.h"
+#include "editor/block_editor_paper.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -22,20 +23,19 @@ bool ReportMissing(const AnsiString& path) {
 
 }  // namespace
 
-bool OpenChosenDocument(TForm1* form, const AnsiString& path) {
-  return !ReportMissing(path) && form != nullptr && form->OpenDocumentAsked(path);
+bool OpenChosenDocument(TBlockEditorDocuments* documents, const AnsiString& path) {
+  return !ReportMissing(path) && documents != nullptr && documents->OpenDocumentAsked(path);
 }
 
-bool InsertChosenPicture(TForm1* form, const AnsiString& path) {
-  if (ReportMissing(path) || form == nullptr) return false;
+bool InsertChosenPicture(TBlockEditorDocuments* documents, TBlockEditorPaper* paper, const AnsiString& path) {
+  if (ReportMissing(path) || documents == nullptr) return false;
   QImage image;
-  if (const AnsiString problem = TForm1::PictureFileProblem(path);
+  if (const AnsiString problem = documents->PictureProblem(path);
       !problem.empty() || !image.load(platform::ModelToQPath(path))) {
-    form->ShowFloatMessage(!problem.empty() ? problem : "图片打不开"_gbk);
+    if (paper != nullptr) paper->ShowFloatMessage(!problem.empty() ? problem : "图片打不开"_gbk);
     return false;
   }
-  form->HeldPicture = image.convertToFormat(QImage::Format_ARGB32);
-  return form->InsertHeldPicture(true);
+  return documents->InsertPicture(image.convertToFormat(QImage::Format_ARGB32), true);
 }
 
 int DocKindBeside(const AnsiString& drawing) {

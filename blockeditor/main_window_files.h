@@ -8,19 +8,20 @@
 
 namespace hlxk {
 
-class TForm1;
+class TBlockEditorDocuments;
+class TBlockEditorPaper;
 
 // "文件不存在" when the file is missing; otherwise, after the main window's
 // question about its own unsaved changes, the file is opened by its
 // extension.  True when it was opened.  Without a main window nothing is
 // opened.
-bool OpenChosenDocument(TForm1* form, const AnsiString& path);
+bool OpenChosenDocument(TBlockEditorDocuments* documents, const AnsiString& path);
 
 // "文件不存在" when the file is missing; a picture that cannot be read is
-// reported in the main window's words; otherwise it becomes the main
-// window's held picture and is placed on its current page, selected.  True
+// reported in the main window's words (on its paper's floating message);
+// otherwise it is placed on the main window's current page, selected.  True
 // when it was placed.
-bool InsertChosenPicture(TForm1* form, const AnsiString& path);
+bool InsertChosenPicture(TBlockEditorDocuments* documents, TBlockEditorPaper* paper, const AnsiString& path);
 
 // The kind of a drawing by the files of its base name beside it: 2 with a
 // .trk, 3 with a .hap, 1 with an .sc, 4 with a .gsc, else 0.

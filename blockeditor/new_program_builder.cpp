@@ -87,7 +87,7 @@ void AddSongLyrics(TProgramGraphModel& model, TStatementWriter& add, const TWiza
         items.push_back({5, "连续"_gbk});
         items.push_back({6, action == "舞蹈3"_gbk ? "默认"_gbk : "慢一点"_gbk});
       } else {
-        const AnsiString drawn = model.RandomDefaultAction ? model.RandomDefaultAction() : AnsiString();
+        const AnsiString drawn = model.View().RandomDefaultAction().value_or(AnsiString());
         items.push_back({4, SplitBefore(",", drawn)});
         items.push_back({5, CharField(drawn, ',', 1)});
         items.push_back({6, "慢一点"_gbk});
@@ -241,7 +241,7 @@ bool BuildNewProgram(TProgramGraphModel& model, const TWizardChoices& c, const T
   model.ClearUndo();
   model.SelStart = model.SelEnd = -1;
   model.Refresh();
-  if (model.CaptionChanged) model.CaptionChanged();
+  model.View().CaptionChanged();
   return saved;
 }
 

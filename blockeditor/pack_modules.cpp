@@ -165,7 +165,7 @@ void TProgramGraphModel::EnterPackDebug() {
   PanelLine = -1;
   PackDebugFileName = ProgramFileName;
   ProgramFileName.clear();
-  if (CaptionChanged) CaptionChanged();
+  View().CaptionChanged();
   Refresh();
 }
 
@@ -186,7 +186,7 @@ void TProgramGraphModel::LeavePackDebug() {
     ProgramLines[PackDebugLine] = "打包模块="_gbk + pack;
   ProgramFileName = PackDebugFileName;
   PackDebugFileName.clear();
-  if (CaptionChanged) CaptionChanged();
+  View().CaptionChanged();
   Refresh();
 }
 
@@ -219,9 +219,9 @@ void TProgramGraphModel::TakeProgram(const TBlockProgram& program) {
   TopRow = 0;
   Modified = false;
   ClearUndo();
-  if (CaptionChanged) CaptionChanged();
+  View().CaptionChanged();
   Refresh();
-  if (Hooks.DesignChanged) Hooks.DesignChanged();
+  View().DesignChanged();
 }
 
 void TProgramGraphModel::NewProgram() {

@@ -194,12 +194,12 @@ int TProgramGraphModel::ColumnCentre(int width) const { return BlockColumnLeft ?
 
 void TProgramGraphModel::SB_Block_ShowClick() {
   BlockColumnLeft = !BlockColumnLeft;
-  if (Hooks.BlockColumnMoved) Hooks.BlockColumnMoved(BlockColumnLeft);
+  View().BlockColumnMoved(BlockColumnLeft);
   Refresh();
 }
 
 void TProgramGraphModel::ShowCanvas() {
-  if (Hooks.ShowCanvas) Hooks.ShowCanvas(CanvasBmp);
+  View().ShowCanvas(CanvasBmp);
 }
 
 void TProgramGraphModel::Refresh() {
@@ -211,7 +211,7 @@ void TProgramGraphModel::Refresh() {
     c.FillRect({0, 0, TeacherBmp.Width(), TeacherBmp.Height()});
     PaintProgram(TeacherBmp, TeacherLines, false, true, TeacherBmp.Width(), kRowStep / 2,
                  TeacherBmp.Width() / 2 - 2, TeacherSelEnd, -1, TeacherSel, TopRow);
-    if (Hooks.ShowTeacher) Hooks.ShowTeacher(TeacherBmp);
+    View().ShowTeacher(TeacherBmp);
   }
   PaintProgramArea();
   if (BoxSelecting) {
@@ -223,7 +223,7 @@ void TProgramGraphModel::Refresh() {
     c.Rectangle(BoxSelection);
   }
   ShowCanvas();
-  if (Hooks.RefreshFloatingPanels) Hooks.RefreshFloatingPanels();
+  View().RefreshFloatingPanels();
 }
 
 void TProgramGraphModel::PaintProgramArea() {

@@ -47,9 +47,8 @@ int TProgramGraphModel::OpenFolderPackage(const AnsiString& folder, const AnsiSt
   }
   const AnsiString program = FirstFileMatch(target, "*.g");
   // A folder without a program opens nothing, and nothing is played.
-  if (!program.empty() && OpenProgramFile(platform::JoinPath(target, program), true) && play &&
-      Hooks.PlayAfterOpen)
-    Hooks.PlayAfterOpen();
+  if (!program.empty() && OpenProgramFile(platform::JoinPath(target, program), true) && play)
+    View().PlayAfterOpen();
   return 1;
 }
 
@@ -80,7 +79,7 @@ int TProgramGraphModel::DownloadDemo(const AnsiString& folder, const AnsiString&
 
 bool TProgramGraphModel::PackFolderPackage(const AnsiString& folder) {
   if (folder.empty() || !platform::DirectoryExists(folder)) return false;
-  if (Hooks.ReleaseMediaFiles) Hooks.ReleaseMediaFiles();
+  View().ReleaseMediaFiles();
   const AnsiString package = folder + ".gpk";
   if (platform::FileExists(package) &&
       Ask("打包文件("_gbk + platform::DisplayPath(package) + ")已经存在，覆盖吗?"_gbk, "告知"_gbk, platform::kMsgYesNo) != platform::kIdYes)
@@ -90,9 +89,8 @@ bool TProgramGraphModel::PackFolderPackage(const AnsiString& folder) {
     return false;
   }
   if (Ask("打包完毕，文件:"_gbk + platform::DisplayPath(package) + ",选择打包文件吗？"_gbk, "告知"_gbk, platform::kMsgYesNo) ==
-          platform::kIdYes &&
-      Hooks.ShowFileInPanel)
-    Hooks.ShowFileInPanel(platform::ExtractFileDir(package), package);
+      platform::kIdYes)
+    View().ShowFileInPanel(platform::ExtractFileDir(package), package);
   return true;
 }
 

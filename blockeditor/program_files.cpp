@@ -60,7 +60,7 @@ bool TProgramGraphModel::SaveProgramAs() {
   if (path.empty()) return false;
   if (IsFrameSequenceFile(path)) {
     // The program itself is not saved by this.
-    if (Hooks.RecordToFrameSequence) Hooks.RecordToFrameSequence(path);
+    View().RecordToFrameSequence(path);
     return false;
   }
   if (EqualsNoCase(platform::ExtractFileExt(path), ".gmd")) {
@@ -77,7 +77,7 @@ bool TProgramGraphModel::SaveProgramAs() {
   ProgramWorkFolder = platform::ExtractFileDir(path);
   Modified = false;
   NoteRecentProgram(path);
-  if (CaptionChanged) CaptionChanged();
+  View().CaptionChanged();
   return true;
 }
 

@@ -43,7 +43,7 @@ void TProgramGraphModel::ShowPaletteHelp() {
   const AnsiString keyword = SplitBefore("=", PaletteLines[PaletteSel]);
   const AnsiString help = ValueOfKey(keyword, HelpLines);
   PanelCaption = help.empty() ? keyword : help;
-  if (Hooks.ShowPanelCaption) Hooks.ShowPanelCaption(PanelCaption);
+  View().ShowPanelCaption(PanelCaption);
 }
 
 // --- Statement lines ------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "blockeditor/material_name_lists.h"
+#include "blockeditor/program_graph_view.h"
 #include "blockeditor/statement_catalogue.h"
 #include "blockeditor/statement_display_text.h"
 #include "blocklang/block_program_file.h"
@@ -35,51 +36,6 @@ inline constexpr int kBlockHalfWidth = 46;
 inline constexpr int kBlockHalfHeight = 10;
 // Column centre of the palette blocks: 20 + (132 - 20 - 12) / 2.
 inline constexpr int kPaletteColumn = kPaletteIndent + (kPaletteWidth - kPaletteIndent - 12) / 2;
-
-// What the window shows of the model's pictures; every hook may be empty.
-struct TProgramGraphHooks {
-  std::function<void(const platform::TBitmap&)> ShowCanvas;   // CanvasBmp onto Paper
-  std::function<void(const platform::TBitmap&)> ShowTeacher;  // TeacherBmp onto PaperLL
-  std::function<void()> RefreshFloatingPanels;
-  // The statement panel shows a caption (the palette's help text).
-  std::function<void(const AnsiString&)> ShowPanelCaption;
-  // The palette's search text changed (a letter typed or the search
-  // emptied); the picker's search narrows PaletteLines from it.
-  std::function<void(const AnsiString&)> SearchChanged;
-  // The block column moved (true: at the left); the main window keeps the
-  // choice in its setting pro_block_show and writes its settings.
-  std::function<void(bool)> BlockColumnMoved;
-  // Width and height of the main window's paper (a statement dropped from
-  // the palette is placed at its centre); empty: 800 × 600.
-  std::function<TPoint()> MainPaperSize;
-  // A short message in the window's hint panel.
-  std::function<void(const AnsiString&)> ShowHint;
-  // A message in the main window's floating message panel.
-  std::function<void(const AnsiString&)> ShowFloatMessage;
-  // The offset of an element bound to a place of a target on the run's
-  // page (the runtime's PlaceOffset); empty: no runtime, nothing computed.
-  std::function<TPoint(const AnsiString& element, const AnsiString& target, const AnsiString& place)>
-      PlaceOffset;
-  // A statement's values were edited (the panel's editors, the in-place
-  // editor) or a program was loaded: the design preview follows.
-  std::function<void()> DesignChanged;
-  // The statement panel wrote a parameter of the selected program line
-  // (the new line, before it is stored): its element follows at once.
-  std::function<void(const AnsiString& line)> ParamWritten;
-  // Save As chose a frame-sequence file (.gsc): the program is recorded
-  // into it; empty: nothing is made.
-  std::function<void(const AnsiString& gscFile)> RecordToFrameSequence;
-  // An opened package asked to be played: the window starts Timer_Play,
-  // whose tick presses the play button.
-  std::function<void()> PlayAfterOpen;
-  // The runtime's media players let go of their files (before a folder is
-  // packed).
-  std::function<void()> ReleaseMediaFiles;
-  // The file panel shows the folder with the file selected.
-  std::function<void(const AnsiString& folder, const AnsiString& file)> ShowFileInPanel;
-  // A line for the interpreter's trace (shown while tracing is on).
-  std::function<void(std::string_view keyword, std::string_view text)> Trace;
-};
 
 // The system clipboard as the editing commands see it.  The default reads
 // and writes the session clipboard; tests put a stand-in in its place.
@@ -363,9 +319,6 @@ class TProgramGraphModel {
   // background sound appended gets one 4-second subtitle per started four
   // seconds of the song.  The statement's index; -1 for no statement.
   int InsertStatementForFile(std::string_view path, int at);
-  // The length of a sound file in seconds (the background sound's
-  // subtitles); empty: none are made.
-  std::function<int(const AnsiString& path)> SoundSeconds;
   // What a dropped file (a file of the file panel, the first file of a
   // paste) asks of the window: a text offered as speech or subtitles
   // (PendingPasteText holds it), or a panel editor given a value.
@@ -443,12 +396,9 @@ class TProgramGraphModel {
   void StepSize(int n, bool up);
 
   // --- Speakers, voices and roles (speaker_commands.cpp) -----------------
-  // Draws of the random end mouths, repeat words and (through the hook)
+  // Draws of the random end mouths, repeat words and (through the view)
   // default actions; seeded once when the model is made.
   platform::RandomSource* Random = &OwnRandom;
-  // A random entry of the runtime's default actions ("挥手,一次,,,");
-  // empty: no action is drawn.
-  std::function<AnsiString()> RandomDefaultAction;
   // An entry of MouthShapes, each equally likely (the first is empty).
   AnsiString RandomEndMouth();
   // "用所选素材设置或替换说话人": the selected 调出素材 becomes the speaker of
@@ -626,8 +576,6 @@ class TProgramGraphModel {
   TBlockProgramHeader PackDebugSavedHeader;
   int PackDebugLine = -1;
   AnsiString PackDebugFileName;
-  // The window's caption follows the program (a pack debugged shows so).
-  std::function<void()> CaptionChanged;
 
   // --- In-place statement editor (in_place_editor.cpp) ------------------
   // The row of a speech, subtitle, dubbing or label statement whose text
@@ -720,7 +668,10 @@ class TProgramGraphModel {
 
   // --- Canvas ---------------------------------------------------------------
   TBitmap CanvasBmp, ProgramBmp, PaletteBmp, TeacherBmp, IconBmp;
-  TProgramGraphHooks Hooks;
+  // The window that shows the model (blockeditor/program_graph_view.h);
+  // without one the headless view.
+  TProgramGraphView& View() const { return view_ != nullptr ? *view_ : headlessView_; }
+  void SetView(TProgramGraphView* view) { view_ = view; }
   TDisplayTextSources DefaultSources;
   TDisplayTextSources* Sources = &DefaultSources;
   platform::TColor UiColour = platform::RGB(240, 240, 240);
@@ -801,9 +752,11 @@ class TProgramGraphModel {
   static bool StatementArgSpanMissing(std::string_view line, int n);
   TEditClipboard DefaultClipboard;
   platform::LcgRandom OwnRandom;
-  // The line with a new random default action in the person columns.
-  AnsiString WithRandomAction(std::string_view line, const PersonColumns& c, bool slow);
+  // The line with the drawn default action in the person columns.
+  AnsiString WithRandomAction(std::string_view line, const PersonColumns& c, bool slow, const AnsiString& drawn);
   void DropDragged(int x, int y);
+  TProgramGraphView* view_ = nullptr;
+  mutable THeadlessProgramGraphView headlessView_;
 };
 
 // Every line whose text before its first blank is not empty starts with a

@@ -8,8 +8,7 @@
 #include "blocklang/statement_line_text.h"
 #include "document/document_file.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
-#include "editor/main_window_view.h"
+#include "editor/program_run_host.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
@@ -143,11 +142,10 @@ TStringList BuildTimedRunList(const TStringList& program) {
 
 // --- The run object ------------------------------------------------------------------
 
-TBlockProgramRun::TBlockProgramRun(TForm1* form)
-    : form_(form), recordingHost_(form), page_(std::make_unique<TP>()) {
+TBlockProgramRun::TBlockProgramRun(TProgramRunHost* host) : host_(host), page_(std::make_unique<TP>()) {
   page_->AddLayer();
-  const int w = form_ ? form_->Doc.PaperWidth : 800;
-  const int h = form_ ? form_->Doc.PaperHeight : 600;
+  const int w = host_ ? host_->OpenDocument().PaperWidth : 800;
+  const int h = host_ ? host_->OpenDocument().PaperHeight : 600;
   runtime_ = std::make_unique<TXK>(page_.get(), w, h);
   runtime_->SetHost(this);
   runtime_->EffectPictures = BuiltInEffectPictures();
@@ -248,9 +246,9 @@ void TBlockProgramRun::PrepareRun(bool reusesFrames) {
   TXK& xk = *runtime_;
   xk.FrameCacheMode = std::exchange(cacheFrames_, false);
   if (reusesFrames || xk.FrameCacheMode) xk.MatchFrameCache(RunList);
-  if (form_) {
-    xk.PaperWidth = form_->Doc.PaperWidth;
-    xk.PaperHeight = form_->Doc.PaperHeight;
+  if (host_) {
+    xk.PaperWidth = host_->OpenDocument().PaperWidth;
+    xk.PaperHeight = host_->OpenDocument().PaperHeight;
   }
   xk.DrawToPaper = true;
   RunState.TransparentFrames = false;
@@ -350,10 +348,9 @@ void TBlockProgramRun::EndOfStatements() {
 }
 
 void TBlockProgramRun::StartTimedMotion(int seconds) {
-  if (!form_) return;
+  if (!host_) return;
   handedOver_ = true;
-  form_->TimedSegments.Start(*runtime_, seconds * (1000 / kFrameMs),
-                             [this] { GoOnAfterTimedSegment(); });
+  host_->PlayTimedSegments(*runtime_, seconds * (1000 / kFrameMs), [this] { GoOnAfterTimedSegment(); });
 }
 
 void TBlockProgramRun::GoOnAfterTimedSegment() {
@@ -399,7 +396,7 @@ void TBlockProgramRun::Finish(bool apply) {
   scriptTimer_.stop();
   handedOver_ = false;
   runtime_->FrameCacheMode = false;
-  if (form_) form_->TimedSegments.Stop();
+  if (host_) host_->StopTimedSegments();
   BlockEventsActive = false;
   TStringList& times = runtime_->SegmentTimes;
   if (fromStart_ && !times.Empty() && SegmentTimesReached) SegmentTimesReached(times);
@@ -410,15 +407,13 @@ void TBlockProgramRun::Finish(bool apply) {
 
 void TBlockProgramRun::ApplyToDocument() {
   GraphRunResult = 100;
-  if (form_) form_->ApplyProgramPage(*page_, runtime_->BkColor);
+  if (host_) host_->ApplyProgramPage(*page_, runtime_->BkColor);
 }
 
 void TBlockProgramRun::ShowFrame(const platform::TBitmap& frame) {
   ++FramesShown;
-  if (!form_ && FrameShown) FrameShown(frame);
-  if (!form_ || !form_->PaperBmp) return;
-  form_->PaperBmp->Canvas->Draw(0, 0, frame);
-  form_->View().PaperPaint();
+  if (!host_ && FrameShown) FrameShown(frame);
+  if (host_) host_->ShowRunFrame(frame);
 }
 
 }  // namespace hlxk

@@ -28,8 +28,7 @@ namespace hlxk {
 
 class BlockProgramEvents;
 class CommandProgress;
-class TForm1;
-class TRecordingHost;
+class TProgramRunHost;
 class TP;
 
 // "模块偏移=X:<dx>,Y:<dy>,Scale:<scale>" of a pack module's offset part
@@ -61,7 +60,7 @@ class TBlockProgramRun : private TRuntimeHost {
  public:
   // The paper is the main window's (null: frames are kept, nothing is
   // shown or applied; the page size is then 800 × 600).
-  explicit TBlockProgramRun(TForm1* form);
+  explicit TBlockProgramRun(TProgramRunHost* host);
   ~TBlockProgramRun() override;
   TBlockProgramRun(const TBlockProgramRun&) = delete;
   TBlockProgramRun& operator=(const TBlockProgramRun&) = delete;
@@ -80,7 +79,7 @@ class TBlockProgramRun : private TRuntimeHost {
   bool Start(const TStringList& program, bool timedOnly = false, bool cacheFrames = false);
   // A background animation of the main window: the program's lines run with
   // the runtime keeping its background, each timed statement's frames are
-  // played by the main window's timer (TForm1::TimedSegments) and the
+  // played by the main window's timer (TProgramRunHost::PlayTimedSegments) and the
   // program goes on after them; its page is not put into the document.
   // Without the main window the run ends at the first timed statement.
   bool StartBackgroundAnimation(const TStringList& program);
@@ -212,9 +211,7 @@ class TBlockProgramRun : private TRuntimeHost {
   void SetState(TState s);
   bool Begin();
 
-  TForm1* form_ = nullptr;
-  // The same main window as a recording sees it.
-  TRecordingHost* recordingHost_ = nullptr;
+  TProgramRunHost* host_ = nullptr;
   std::unique_ptr<TP> page_;
   TPro_Graph graph_;
   std::unique_ptr<TXK> runtime_;

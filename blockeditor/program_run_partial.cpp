@@ -3,7 +3,7 @@
 #include "blockeditor/partial_runs.h"
 #include "blockeditor/program_run.h"
 #include "blocklang/statement_line_text.h"
-#include "editor/main_window_model.h"
+#include "editor/program_run_host.h"
 #include "foundation/program_switches.h"
 
 namespace hlxk {
@@ -103,9 +103,9 @@ void TBlockProgramRun::ReplayPackModules() {
 namespace hlxk {
 
 bool TBlockProgramRun::MarkStatementElements(std::string_view line) {
-  if (!form_ || !form_->Doc.Current()) return false;
-  if (!hlxk::MarkStatementElements(*form_->Doc.Current(), line)) return false;
-  form_->RenderPage();
+  TP* page = host_ ? host_->CurrentPage() : nullptr;
+  if (page == nullptr || !hlxk::MarkStatementElements(*page, line)) return false;
+  host_->RenderPage();
   return true;
 }
 

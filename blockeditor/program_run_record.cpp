@@ -4,7 +4,7 @@
 // events play until Stop.
 #include "blockeditor/program_run.h"
 #include "document/document_file.h"
-#include "editor/recording_host.h"
+#include "editor/program_run_host.h"
 #include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
@@ -18,7 +18,7 @@ TRecordingResult TBlockProgramRun::Record(const TStringList& program,
   RunList = BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
   PrepareRun(true);
   TXK& xk = *runtime_;
-  TRecordingHost* host = recordingHost_;
+  TRecordingHost* host = host_;
   const AnsiString exe = host ? host->ProgramFolder() : platform::ProgramFolderModelPath();
   const AnsiString run = host && !host->ProgramTempFolder().empty()
                              ? host->ProgramTempFolder()
@@ -64,7 +64,7 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
   graph_.ScriptTimerOn = false;
   scriptTimer_.stop();
   BlockEventsActive = false;
-  const AnsiString exe = recordingHost_ ? recordingHost_->ProgramFolder() : platform::ProgramFolderModelPath();
+  const AnsiString exe = host_ ? host_->ProgramFolder() : platform::ProgramFolderModelPath();
   TRecordingResult result = FinishRecording(*runtime_, recordSettings_, ProgramFileName, exe, &RecordLog, RecordProgress);
   if (result.file.empty()) result.failure = RecordingFailure(*runtime_, recordSettings_);
   RunState.Recording = false;
@@ -78,7 +78,7 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
 
 bool TBlockProgramRun::OpenPagesDocument(const AnsiString& file) {
   // The recording becomes a new, untitled document, after the save question.
-  return recordingHost_ != nullptr && recordingHost_->OpenRecordedPages(file);
+  return host_ != nullptr && host_->OpenRecordedPages(file);
 }
 
 }  // namespace hlxk

@@ -35,7 +35,10 @@ bool SaveAsTemplate(TProgramGraphModel& model, const AnsiString& file) {
   const TBlockProgram program = model.ProgramForFiles();
   TStringList lines;
   WriteBlockProgram(program.lines, program.folded, true, nullptr, lines);
-  const AnsiString error = ExportGraphProgram(lines, file, model.TempFolder(), model.Hooks.Trace);
+  const AnsiString error = ExportGraphProgram(lines, file, model.TempFolder(),
+                                              [&model](std::string_view keyword, std::string_view text) {
+                                                model.View().Trace(keyword, text);
+                                              });
   if (!error.empty()) platform::Ui().ShowMessage(error, "提示"_gbk, platform::kMsgOk);
   return error.empty();
 }
@@ -52,10 +55,10 @@ bool OpenTemplate(TProgramGraphModel& model, const AnsiString& file) {
     if (unpack) DeleteFolderFiles(folder);
   }
   if (unpack) {
-    if (model.Hooks.ReleaseMediaFiles) model.Hooks.ReleaseMediaFiles();
+    model.View().ReleaseMediaFiles();
     UnpackFolder(folder, file);
   }
-  if (model.Hooks.ShowFileInPanel) model.Hooks.ShowFileInPanel(folder, TemplateProgramName());
+  model.View().ShowFileInPanel(folder, TemplateProgramName());
   const AnsiString program = platform::JoinPath(folder, TemplateProgramName());
   return platform::FileExists(program) && model.OpenProgramFile(program);
 }

@@ -56,9 +56,10 @@ AnsiString CountMessage(const AnsiString& verb, int n) { return verb + IntToText
 
 }  // namespace
 
-AnsiString TProgramGraphModel::WithRandomAction(std::string_view line, const PersonColumns& c, bool slow) {
+AnsiString TProgramGraphModel::WithRandomAction(std::string_view line, const PersonColumns& c, bool slow,
+                                                const AnsiString& drawn) {
   TStringList items;
-  SplitCommaQuoted(RandomDefaultAction ? RandomDefaultAction() : AnsiString(), items);
+  SplitCommaQuoted(drawn, items);
   AnsiString out = SetParamValue(line, c.action, items.Count() > 0 ? items[0] : AnsiString());
   out = SetParamValue(out, c.manner, items.Count() > 1 ? items[1] : AnsiString());
   if (slow) out = SetParamValue(out, c.speed, "慢一点"_gbk);
@@ -80,7 +81,10 @@ int TProgramGraphModel::SetSpeakerInRange(std::string_view name, int first, int 
     if (c->speaker >= 0) next = SetParamValue(next, c->speaker, name);
     if (c->mouth >= 0) next = SetParamValue(next, c->mouth, RandomEndMouth());
     if (c->repeat >= 0) next = SetParamValue(next, c->repeat, RepeatNameOf(*Random));
-    if (c->speaker >= 0 && c->action >= 0 && RandomDefaultAction) next = WithRandomAction(next, *c, true);
+    if (c->speaker >= 0 && c->action >= 0) {
+      if (const std::optional<AnsiString> drawn = View().RandomDefaultAction())
+        next = WithRandomAction(next, *c, true, *drawn);
+    }
     if (next == line) continue;
     line = std::move(next);
     ++changed;
@@ -88,7 +92,7 @@ int TProgramGraphModel::SetSpeakerInRange(std::string_view name, int first, int 
   if (changed > 0) {
     Modified = true;
     Refresh();
-    if (Hooks.DesignChanged) Hooks.DesignChanged();
+    View().DesignChanged();
   }
   return changed;
 }
@@ -121,7 +125,7 @@ bool TProgramGraphModel::SetSpeakerFromSelected(int from, int to) {
     Modified = true;
     Refresh();
     Tell(CountMessage("替换"_gbk, changed));
-    if (Hooks.DesignChanged) Hooks.DesignChanged();
+    View().DesignChanged();
   }
   return true;
 }
@@ -153,14 +157,14 @@ void TProgramGraphModel::SetSpeakerActions(int mode, int from, bool ask, int to)
     }
     if (mode == 1 && !Trim(StatementArg(line, c->action)).empty()) continue;
     if (mode == 2 && (c->speaker < 0 || StatementArg(line, c->speaker) != material)) continue;
-    line = WithRandomAction(line, *c, mode != 2);
+    line = WithRandomAction(line, *c, mode != 2, View().RandomDefaultAction().value_or(AnsiString()));
     ++changed;
   }
   if (changed == 0) return;
   Modified = true;
   Refresh();
   if (ask) Tell(CountMessage("设置动作"_gbk, changed));
-  if (Hooks.DesignChanged) Hooks.DesignChanged();
+  View().DesignChanged();
 }
 
 void TProgramGraphModel::RandomEndMouths() {
@@ -176,7 +180,7 @@ void TProgramGraphModel::RandomEndMouths() {
   Modified = true;
   Refresh();
   Tell(CountMessage("设置嘴型"_gbk, changed));
-  if (Hooks.DesignChanged) Hooks.DesignChanged();
+  View().DesignChanged();
 }
 
 int TProgramGraphModel::SetSpeechItem(int item, std::string_view value) {
@@ -202,7 +206,7 @@ int TProgramGraphModel::ReplaceRole(std::string_view from, std::string_view to) 
     line = SetParamValue(line, item, to);
     ++changed;
   }
-  if (changed > 0 && Hooks.DesignChanged) Hooks.DesignChanged();
+  if (changed > 0) View().DesignChanged();
   return changed;
 }
 
@@ -238,7 +242,7 @@ int TProgramGraphModel::ApplyLeadActorFile(std::string_view role, std::string_vi
   }
   if (changed > 0) {
     Modified = true;
-    if (Hooks.DesignChanged) Hooks.DesignChanged();
+    View().DesignChanged();
   }
   Refresh();
   return changed;

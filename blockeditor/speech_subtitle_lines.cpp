@@ -113,7 +113,7 @@ TProgramGraphModel::TPasteText TProgramGraphModel::PasteTextAs(std::string_view 
     line = SetParamValue(line, 0, MakeArgTextSafe(EscapeBreaks4(text)));
     Modified = true;
     Refresh();
-    if (Hooks.DesignChanged) Hooks.DesignChanged();
+    View().DesignChanged();
     return TPasteText::Written;
   }
   const char* editor = nullptr;
@@ -191,7 +191,7 @@ void TProgramGraphModel::RewriteWords(std::string_view text, bool subtitles, boo
   PanelLine = -1;
   SelStart = SelEnd = -1;
   Refresh();
-  if (Hooks.DesignChanged) Hooks.DesignChanged();
+  View().DesignChanged();
 }
 
 int TProgramGraphModel::InsertStatementAfter(std::string_view keyword, int row) {

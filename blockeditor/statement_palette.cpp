@@ -137,7 +137,7 @@ TProgramGraphModel::TPalettePress TProgramGraphModel::PalettePress(int x, int y,
       SearchText += letter;
       PaletteSel = -1;
     }
-    if (Hooks.SearchChanged) Hooks.SearchChanged(SearchText);
+    View().SearchChanged(SearchText);
     return rightButton ? TPalettePress::ClearSearch : TPalettePress::Letter;
   }
   if (const int tab = CategoryTabAt(x, y); tab >= 0) {

@@ -23,11 +23,11 @@ bool TProgramGraphModel::ApplyParamEdit(int index, std::string_view value) {
     return false;
   }
   const AnsiString line = SetParamValue(list[k], index, value);
-  if (!TeacherMode && Hooks.ParamWritten) Hooks.ParamWritten(line);
+  if (!TeacherMode) View().ParamWritten(line);
   list[k] = line;
   Modified = true;
   Refresh();
-  if (Hooks.DesignChanged) Hooks.DesignChanged();
+  View().DesignChanged();
   return true;
 }
 
@@ -51,11 +51,12 @@ bool TProgramGraphModel::ListEditorChange(int index, std::string_view text) {
     return true;
   }
   const AnsiString hint = GetStyleValue(ItemStyle(line, index), "hint");
-  if ((hint == "部位"_gbk || hint == "绑定到素材"_gbk) && Hooks.PlaceOffset) {
-    const TPoint offset = Hooks.PlaceOffset(arg(5), arg(0), arg(1));
-    line = SetParamValue(SetParamValue(line, 3, IntToText(offset.x)), 4, IntToText(offset.y));
-    Refresh();
-    return true;
+  if (hint == "部位"_gbk || hint == "绑定到素材"_gbk) {
+    if (const std::optional<TPoint> offset = View().PlaceOffset(arg(5), arg(0), arg(1))) {
+      line = SetParamValue(SetParamValue(line, 3, IntToText(offset->x)), 4, IntToText(offset->y));
+      Refresh();
+      return true;
+    }
   }
   // Expression and action texts have one frame of a tenth of a second a line.
   const auto frames = [](const AnsiString& text) {
@@ -68,7 +69,7 @@ bool TProgramGraphModel::ListEditorChange(int index, std::string_view text) {
     time = RepeatTimeHint(frames(GetExpressionText(arg(4))), arg(4), arg(5), arg(6));
   else if (hint == "动作次数"_gbk)
     time = RepeatTimeHint(frames(GetTrackText(arg(1))), arg(1), arg(2), arg(3));
-  if (!time.empty() && Hooks.ShowHint) Hooks.ShowHint(time);
+  if (!time.empty()) View().ShowHint(time);
   return false;
 }
 

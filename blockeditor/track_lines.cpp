@@ -7,7 +7,8 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "blockeditor/design_edit_window.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/caches.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -114,13 +115,14 @@ AnsiString SelectedShapePointsText(TP& page, int kind) {
 
 // --- The editor on the paper --------------------------------------------------------------------
 
-TTrackLineEditor::TTrackLineEditor(TProgramGraphModel& model, TForm1* form) : model_(model), form_(form) {}
+TTrackLineEditor::TTrackLineEditor(TProgramGraphModel& model, TBlockEditorPaper* paper)
+    : model_(model), paper_(paper) {}
 
 bool TTrackLineEditor::PlaceEditShape(std::string_view points, int kind) {
-  TP* page = form_ ? form_->CurrentPage() : nullptr;
+  TP* page = paper_ ? paper_->CurrentPage() : nullptr;
   if (page == nullptr) return false;
   TEditGroupRef& remembered = kind == kTrackLineShape ? TrackEditGroup : ShapeEditGroup;
-  const int w = form_->PaperWidth, h = form_->PaperHeight;
+  const int w = paper_->PaperSize().x, h = paper_->PaperSize().y;
   // Without points: from the selected element (or the centre) towards the
   // paper's middle.
   int cx = w / 2, cy = h / 2;
@@ -167,15 +169,15 @@ bool TTrackLineEditor::PlaceEditShape(std::string_view points, int kind) {
 
 bool TTrackLineEditor::Refresh(TU& u) {
   u.Normalize();
-  if (TP* page = form_ ? form_->CurrentPage() : nullptr)
+  if (TP* page = paper_ ? paper_->CurrentPage() : nullptr)
     if (TG* g = FirstSelected(*page)) g->UpdateBox();
-  if (form_) form_->RenderPage();
+  if (paper_) paper_->RenderPage();
   return true;
 }
 
 bool TTrackLineEditor::Command(std::string_view caption, int n) {
   if (caption == "重画轨迹线"_gbk) return ResetEditShape(kTrackLineShape);
-  TP* page = form_ ? form_->CurrentPage() : nullptr;
+  TP* page = paper_ ? paper_->CurrentPage() : nullptr;
   TU* u = page ? SelectedTrackLine(*page) : nullptr;
   if (u == nullptr) return false;
   // The shape's points relative to its Left/Top are shifted alike, so the
@@ -189,7 +191,7 @@ bool TTrackLineEditor::Command(std::string_view caption, int n) {
     if (caption != platform::Utf8ToGbk(t.caption)) continue;
     const AnsiString refusal = TrackUTurn(u->Po, u->po_idx, t.turn);
     if (!refusal.empty()) {
-      if (ShowHint) ShowHint(refusal);
+      if (Window) Window->ShowHint(refusal);
       return false;
     }
     changed = true;
@@ -211,7 +213,7 @@ bool TTrackLineEditor::Command(std::string_view caption, int n) {
 }
 
 bool TTrackLineEditor::SaveTrackLineEdit() {
-  if (InvalidateFrameCache) InvalidateFrameCache(model_.SelStart);
+  if (Window) Window->InvalidateFrameCache(model_.SelStart);
   TempFilesStale = true;
   if (EditShapeKind == 0) return SaveShapeEdit();
   const AnsiString points = EditedPoints(TrackEditGroup, kTrackLineShape, "老师的轨迹线不能修改"_gbk);
@@ -231,18 +233,18 @@ bool TTrackLineEditor::SaveShapeEdit() {
 
 AnsiString TTrackLineEditor::EditedPoints(const TEditGroupRef& ref, int kind, const AnsiString& refusal) {
   if (model_.TeacherMode) {
-    if (form_) form_->ShowFloatMessage(refusal);
+    if (paper_) paper_->ShowFloatMessage(refusal);
     return {};
   }
   if (model_.SelStart < 0 || model_.SelStart >= model_.ProgramLines.Count()) return {};
-  TP* page = form_ ? form_->CurrentPage() : nullptr;
+  TP* page = paper_ ? paper_->CurrentPage() : nullptr;
   if (page == nullptr) return {};
   TL* layer = ref.IsSet() ? page->Layer(ref.layer) : nullptr;
   if (TG* g = layer ? layer->Group(ref.group) : nullptr) {
     // The first release on the line only selects it.
     if (g->G_select == 0) {
       g->G_select = 1;
-      form_->RenderPage();
+      paper_->RenderPage();
       return {};
     }
     if (g->G_select == 1) g->G_select = 2;

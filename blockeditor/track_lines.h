@@ -15,7 +15,8 @@
 
 namespace hlxk {
 
-class TForm1;
+class TBlockEditorPaper;
+class TDesignEditWindow;
 class TP;
 class TU;
 class TProgramGraphModel;
@@ -52,7 +53,7 @@ struct TEditGroupRef {
 
 class TTrackLineEditor {
  public:
-  TTrackLineEditor(TProgramGraphModel& model, TForm1* form);
+  TTrackLineEditor(TProgramGraphModel& model, TBlockEditorPaper* paper);
 
   // TrackEditGroup, ShapeEditGroup: the elements that hold the line (kind
   // 81) and the outline (kind 0) being edited; forgotten whenever the page
@@ -66,10 +67,9 @@ class TTrackLineEditor {
   int EditShapeKind = kTrackLineShape;  // 81 track line, 0 trimming outline
   AnsiString TutorialTrackLine;         // the points a tutorial step gave last
   bool TempFilesStale = false;          // the next run empties the temporary folder
-  // The editor's hint panel, and the frame-cache upkeep of an edit at a
-  // statement.
-  std::function<void(const AnsiString&)> ShowHint;
-  std::function<void(int statement)> InvalidateFrameCache;
+  // The block editor's window (design_edit_window.h): its hint panel and
+  // the frame-cache upkeep of an edit at a statement; none: neither.
+  TDesignEditWindow* Window = nullptr;
 
   // The point text as the editable shape of the kind on the current page
   // (an empty text: a short line from the selected element towards the
@@ -94,7 +94,7 @@ class TTrackLineEditor {
   AnsiString EditedPoints(const TEditGroupRef& ref, int kind, const AnsiString& refusal);
   bool Store(const AnsiString& params);
   TProgramGraphModel& model_;
-  TForm1* form_;
+  TBlockEditorPaper* paper_;
 };
 
 }  // namespace hlxk

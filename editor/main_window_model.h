@@ -23,6 +23,9 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/element_panel_commands.h"
+#include "editor/block_editor_documents.h"
+#include "editor/block_editor_folders.h"
+#include "editor/block_editor_paper.h"
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
 #include "editor/main_display.h"
@@ -32,11 +35,9 @@
 #include "editor/page_pictures.h"
 #include "editor/paper_drawing.h"
 #include "editor/paper_frames.h"
-#include "editor/paper_picture.h"
-#include "editor/recording_host.h"
+#include "editor/program_run_host.h"
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
-#include "editor/temp_folder_host.h"
 #include "editor/timed_segment_player.h"
 #include "editor/tool_modes.h"
 #include "editor/web_user.h"
@@ -57,9 +58,10 @@ class TMainSettings;
 inline constexpr int kPaletteCells = 26;
 
 class TForm1 : public TDocumentHost,
-              public TTempFolderHost,
-              public TRecordingHost,
-              public TPaperPicture,
+              public TBlockEditorFolders,
+              public TProgramRunHost,
+              public TBlockEditorPaper,
+              public TBlockEditorDocuments,
               public TWorkFolders,
               public TOpenDocument,
               public TPagePictures,
@@ -100,7 +102,7 @@ class TForm1 : public TDocumentHost,
   static void ShowExceptionInHint(const AnsiString& message);
 
   // --- Pages ----------------------------------------------------------------------------
-  TP* CurrentPage() const { return Doc.Current(); }
+  TP* CurrentPage() const override { return Doc.Current(); }
   int AppendPage(bool with_layer) { return Doc.AppendPage(with_layer); }
   int AppendNewPage() override;
   void CopyBackgroundTexts(int index);
@@ -119,7 +121,7 @@ class TForm1 : public TDocumentHost,
   // A block program run's page into the current page: an undo snapshot of
   // that page first, then its layers replaced by the run page's text with
   // voice keys, its back colour the run's; the page is rendered.
-  void ApplyProgramPage(TP& runPage, int backColour);
+  void ApplyProgramPage(TP& runPage, int backColour) override;
   // A program's picture on the paper in place of the page: the last frame
   // of a finished text-program run (RunResultShown, until the page is
   // rendered again) or the block editor's video preview.  A press on the
@@ -1069,6 +1071,31 @@ class TForm1 : public TDocumentHost,
   bool InsertPicture(const QImage& picture, bool select) override;
   AnsiString WebUserId() const override;
   void EnterVideoProgramming() override;
+  // The block editor's view of the paper, the document, the folders and a
+  // run on the paper (editor/block_editor_*.h, program_run_host.h;
+  // block_editor_hosting.cpp).
+  TPoint PaperSize() const override { return TPoint{PaperWidth, PaperHeight}; }
+  void KeepDocumentUnchanged() override { Doc.DocModified = false; }
+  void ClearToolPoints() override { ToolPoints.Clear(); }
+  bool EraserArmed() const override { return ToolMode == kToolRubber; }
+  void ToggleEraser() override;
+  void StartNewDocument() override { NewDocument(); }
+  void SetDocumentKind(int kind) override { Doc.DocKind = kind; }
+  bool OpenDocumentFile(const AnsiString& path) override;
+  void ForgetDocumentFileName() override { Doc.DocFileName.clear(); }
+  AnsiString PictureProblem(const AnsiString& path) const override { return PictureFileProblem(path); }
+  void PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) override;
+  bool MakePerson() override { return SB_MakePersonClick(); }
+  void ResizePaperForProgram(int width, int height) override { ResizePaper(width, height, true); }
+  AnsiString VideoTempFolder() const override { return Mp4TempDir; }
+  AnsiString ProjectMoveFolder() const override { return ProjMovePath; }
+  void KeepProjectMoveFolder(const AnsiString& folder) override;
+  AnsiString UserName() const override;
+  std::optional<int> FolderSharePort() const override;
+  bool DeveloperOutputOn() const override { return DebugOutputOn; }
+  void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) override;
+  void StopTimedSegments() override { TimedSegments.Stop(); }
+  bool ShowRunFrame(const platform::TBitmap& frame) override;
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
   // --- end of workspaces, overlays and cursors ---------------------------------------------
@@ -1478,7 +1505,7 @@ class TForm1 : public TDocumentHost,
   // not a number), the trimmed text (the trimmed default when cancelled),
   // the modal result of the question (1 for OK).
   int AskAngle(const AnsiString& prompt, int def);
-  AnsiString AskText(const AnsiString& prompt, const AnsiString& def, int width);
+  AnsiString AskText(const AnsiString& prompt, const AnsiString& def, int width) override;
   int ConfirmAtCursor(const AnsiString& question);
   // --- Element tools (element_commands.cpp, layer_menu_commands.cpp,
   //     decoration_tools.cpp, lift_and_drop.cpp) ---------------------------------------------

@@ -5,7 +5,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_editor_setup.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
 #include "foundation/caches.h"
 #include "foundation/program_switches.h"
 #include "platform/ui_services.h"
@@ -15,10 +15,10 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-TBlockEditorWindowServices::TBlockEditorWindowServices(TForm1* mainForm) : mainForm_(mainForm) {
+TBlockEditorWindowServices::TBlockEditorWindowServices(const TBlockEditorHosts& hosts) : hosts_(hosts) {
   SetUpBlockEditorState();
-  window_ = std::make_unique<Tdlg_program_graph>(mainForm);
-  pack_ = std::make_unique<TBlockFolderPackServices>(mainForm);
+  window_ = std::make_unique<Tdlg_program_graph>(hosts);
+  pack_ = std::make_unique<TBlockFolderPackServices>(hosts.run);
   SetBlockPackServices(pack_.get());
 }
 
@@ -136,12 +136,12 @@ void TBlockEditorWindowServices::ResetFrameCache() {
   xk.FrameCacheIndex.Clear();
   xk.FrameCacheDir = WorkFolderForFile(window_->Model.ProgramFileName, false);
   xk.SaveFrameCacheIndex();
-  if (mainForm_ != nullptr && !mainForm_->TempDir.empty())
-    EmptyTempFolder(ProgramFolderPath, mainForm_->TempDir);
+  if (hosts_.folders != nullptr && !hosts_.folders->TempFolder().empty())
+    EmptyTempFolder(ProgramFolderPath, hosts_.folders->TempFolder());
 }
 
-std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(TForm1* mainForm) {
-  auto services = std::make_unique<TBlockEditorWindowServices>(mainForm);
+std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(const TBlockEditorHosts& hosts) {
+  auto services = std::make_unique<TBlockEditorWindowServices>(hosts);
   SetBlockEditorServices(services.get());
   SetTutorialProgramServices(services.get());
   return services;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "blockeditor/block_editor_hosts.h"
 #include "editor/block_editor_services.h"
 #include "editor/tutorial_program_services.h"
 
@@ -13,13 +14,12 @@ class QWidget;
 namespace hlxk {
 
 class TBlockFolderPackServices;
-class TForm1;
 class Tdlg_program_graph;
 
 class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorialProgramServices {
  public:
   // The editor's runs draw on the main window's paper (none: kept apart).
-  explicit TBlockEditorWindowServices(TForm1* mainForm = nullptr);
+  explicit TBlockEditorWindowServices(const TBlockEditorHosts& hosts = {});
   ~TBlockEditorWindowServices() override;
   void OpenVideoCreation() override;
   void OpenProgramming() override;
@@ -51,7 +51,7 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   void Open(bool videoCreation);
   // A running program stopped, the program run.
   void RunAfresh();
-  TForm1* mainForm_;
+  TBlockEditorHosts hosts_;
   std::unique_ptr<Tdlg_program_graph> window_;
   // The statement the tutorial locked the panel on last.
   int lockedStatement_ = -1;
@@ -61,7 +61,7 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
 };
 
 // Creates the window services and installs them; the caller keeps them.
-std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(TForm1* mainForm = nullptr);
+std::unique_ptr<TBlockEditorWindowServices> InstallBlockEditorWindow(const TBlockEditorHosts& hosts = {});
 void UninstallBlockEditorWindow();
 
 }  // namespace hlxk

@@ -283,7 +283,7 @@ void TMaterialPickerPanel::ListBox_ColorDblClick() {
 }
 
 void TMaterialPickerPanel::CategoryMenuClick(const AnsiString& caption) {
-  if (!Picker.ChooseCategory(caption) && model_.Hooks.ShowHint) model_.Hooks.ShowHint("程序还没有保存"_gbk);
+  if (!Picker.ChooseCategory(caption)) model_.View().ShowHint("程序还没有保存"_gbk);
   ShowList();
 }
 

@@ -19,8 +19,12 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "blockeditor/ui/quick_property_panels.h"
 #include "blockeditor/ui/statement_panel_view.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_documents.h"
+#include "foundation/ffmpeg_commands.h"
+#include "editor/block_editor_folders.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/program_switches.h"
 #include "foundation/small_text_helpers.h"
 #include "foundation/text_helpers.h"
@@ -149,10 +153,10 @@ void TBlockPaper::keyPressEvent(QKeyEvent* e) {
 
 // --- Window ---------------------------------------------------------------------------------
 
-Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
+Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Run(std::make_unique<TBlockProgramRun>(mainForm)),
-      mainForm_(mainForm) {
+      Run(std::make_unique<TBlockProgramRun>(hosts.run)),
+      hosts_(hosts) {
   setObjectName("dlg_program_graph");
   const QColor ui = platform::ColorToQColor(Model.UiColour);
   Fill(this, ui);
@@ -317,12 +321,6 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
     }
   };
 
-  Model.Hooks.ShowCanvas = [this](const platform::TBitmap&) { paper_->update(); };
-  Model.Hooks.ShowHint = [this](const AnsiString& text) { ShowHintMessage(text, 0); };
-  Model.Hooks.PlaceOffset = [this](const AnsiString& element, const AnsiString& target,
-                                   const AnsiString& place) {
-    return Run->Runtime().PlaceOffset(element, target, 0, 0, false, place);
-  };
   BuildEditMenu();
   AddGeneratorMenuItems();
   BuildFloatingPanels();
@@ -341,16 +339,15 @@ Tdlg_program_graph::Tdlg_program_graph(TForm1* mainForm, QWidget* parent)
   showAll->setObjectName("SpeedButton29");
   topRow->insertWidget(topRow->indexOf(sbAutoHide_) - 1, showAll);
   connect(showAll, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
-  Model.Hooks.RefreshFloatingPanels = [this] { RefreshFloatingPanels(); };
-  Model.Hooks.DesignChanged = [this] { StartLayoutTimer(); };
-  Model.Hooks.RecordToFrameSequence = [this](const AnsiString& gsc) { RecordToFrameSequence(gsc); };
-  Model.CaptionChanged = [this] { UpdateCaption(); };
+  // From now on the model shows itself here.
+  Model.SetView(this);
 }
 
 Tdlg_program_graph::~Tdlg_program_graph() {
   // The temporary folder is cleaned when the window goes, not when it hides.
-  if (mainForm_ != nullptr && !mainForm_->TempDir.empty()) CleanTempFolder(mainForm_->TempDir);
-  Model.Hooks = {};
+  if (hosts_.folders != nullptr && !hosts_.folders->TempFolder().empty())
+    CleanTempFolder(hosts_.folders->TempFolder());
+  Model.SetView(nullptr);
   Run->RunningChanged = {};
   Run->RecordProgress = nullptr;  // its bar goes with the window
   Run->Stop();
@@ -360,6 +357,61 @@ Tdlg_program_graph::~Tdlg_program_graph() {
 
 // The play button's runs keep and reuse their frames in the frame cache.
 void Tdlg_program_graph::SB_PlayClick() { PlayProgram(false, false, true); }
+
+// --- The model's view --------------------------------------------------------------------------
+
+void Tdlg_program_graph::ShowCanvas(const platform::TBitmap&) { paper_->update(); }
+
+void Tdlg_program_graph::ShowTeacher(const platform::TBitmap&) { teacherStrip_->update(); }
+
+void Tdlg_program_graph::CaptionChanged() { UpdateCaption(); }
+
+void Tdlg_program_graph::ShowHint(const AnsiString& text) { ShowHintMessage(text, 0); }
+
+void Tdlg_program_graph::ShowFloatMessage(const AnsiString& text) {
+  if (hosts_.paper) hosts_.paper->ShowFloatMessage(text);
+}
+
+void Tdlg_program_graph::Trace(std::string_view keyword, std::string_view text) { Run->Graph().Trace(keyword, text); }
+
+std::optional<TPoint> Tdlg_program_graph::PlaceOffset(const AnsiString& element, const AnsiString& target,
+                                                      const AnsiString& place) {
+  return Run->Runtime().PlaceOffset(element, target, 0, 0, false, place);
+}
+
+std::optional<int> Tdlg_program_graph::SoundSeconds(const AnsiString& path) {
+  return ClockToSeconds(MediaDurationClock(platform::ExtractFilePath(path), platform::ExtractFileName(path), nullptr));
+}
+
+std::optional<AnsiString> Tdlg_program_graph::RandomDefaultAction() { return Run->Runtime().RandomDefaultAction(); }
+
+void Tdlg_program_graph::DesignChanged() { StartLayoutTimer(); }
+
+void Tdlg_program_graph::ParamWritten(const AnsiString& line) {
+  InvalidateFrameCache(Model.SelStart);
+  sync_.SyncToCanvas(StatementLineId(line), StatementKeyword(line), StatementParamText(line));
+}
+
+void Tdlg_program_graph::PlayAfterOpen() { timerPlay_->start(); }
+
+void Tdlg_program_graph::ReleaseMediaFiles() {
+  Run->Runtime().ReleaseBackgroundPlayer();
+  Run->Runtime().ReleaseSoundPlayer();
+}
+
+void Tdlg_program_graph::ShowFileInPanel(const AnsiString& folder, const AnsiString& file) {
+  SetCurrentFolder(folder);
+  ShowFilePanel(true);
+  SelectFileInPanel(platform::ExtractFileName(file));
+}
+
+void Tdlg_program_graph::InvalidateFrameCache(int statement) { quickPanels_->Panels.InvalidateFrameCache(statement); }
+
+void Tdlg_program_graph::UpdateBoundMoveOffsets(const AnsiString& material, int x, int y) {
+  quickPanels_->Panels.UpdateBoundMoveOffsets(material, x, y);
+}
+
+void Tdlg_program_graph::StatementPanelChanged() { panelView_->Refresh(); }
 
 void Tdlg_program_graph::HandProgramToRun() {
   // A run ends the previews.
@@ -404,7 +456,7 @@ TEditorFrameInput Tdlg_program_graph::FrameInput() const {
     in.availableWidth = available.width();
     in.availableHeight = available.height();
   }
-  in.paperRight = PaperRight ? PaperRight() : 0;
+  in.paperRight = MainWindow ? MainWindow->PaperRight() : 0;
   in.teacherStrip = !teacherStrip_->isHidden();
   if (pnLeft_ && !pnLeft_->isHidden()) in.filePanelWidth = pnLeft_->width();
   return in;
@@ -422,8 +474,8 @@ TEditorFrame Tdlg_program_graph::FrameBesidePaper(bool maximised) {
   TEditorFrame f = EditorFrameFor(in, maximised);
   // The editor and the main paper share the screen: where the editor would
   // cover the stage, the main window makes room at its right first.
-  if (EditorCoversPaper(in, f) && PaperRoom != nullptr) {
-    in.paperRight = PaperRoom->KeepPaperClearOf(in.availableLeft + in.availableWidth - f.left + kEditorPaperGap);
+  if (EditorCoversPaper(in, f) && MainWindow != nullptr) {
+    in.paperRight = MainWindow->KeepPaperClearOf(in.availableLeft + in.availableWidth - f.left + kEditorPaperGap);
     f = EditorFrameFor(in, maximised);
   }
   // What room there still is not, the editor gives up from its own width.
@@ -470,7 +522,7 @@ void Tdlg_program_graph::SpeedButton25Click() {
 }
 
 void Tdlg_program_graph::Timer_auto_hideTimer(bool pointerInside) {
-  if (PagePanelVisible && PagePanelVisible()) {
+  if (MainWindow && MainWindow->PagePanelShown()) {
     timerAutoHide_->stop();
     return;
   }
@@ -545,11 +597,12 @@ void Tdlg_program_graph::CloseEditor() {
   // editor any more, its toolbars show again, and its document is no
   // longer the one it had before the programming started.
   PointTaking = 0;
-  if (ShowMainToolbars) ShowMainToolbars(true);
-  if (PaperRoom != nullptr) PaperRoom->KeepPaperClearOf(0);
-  if (mainForm_ == nullptr) return;
-  mainForm_->ToolPoints.Clear();
-  mainForm_->Doc.DocFileName.clear();
+  if (MainWindow != nullptr) {
+    MainWindow->ShowToolPanels(true);
+    MainWindow->KeepPaperClearOf(0);
+  }
+  if (hosts_.paper != nullptr) hosts_.paper->ClearToolPoints();
+  if (hosts_.documents != nullptr) hosts_.documents->ForgetDocumentFileName();
 }
 
 void Tdlg_program_graph::showEvent(QShowEvent* event) {

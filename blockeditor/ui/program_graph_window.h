@@ -14,7 +14,9 @@
 #include <optional>
 #include <vector>
 
+#include "blockeditor/block_editor_hosts.h"
 #include "blockeditor/canvas_sync.h"
+#include "blockeditor/design_edit_window.h"
 #include "blockeditor/editor_frame.h"
 #include "blockeditor/file_panel_model.h"
 #include "blockeditor/file_panel_operations.h"
@@ -28,8 +30,9 @@
 #include "blockeditor/tutorial_program_ops.h"
 #include "blockeditor/work_folder_services.h"
 #include "blockeditor/video_projects.h"
-#include "editor/paper_room.h"
+#include "editor/block_editor_main_window.h"
 #include "blockeditor/tutorial_script.h"
+#include "blockeditor/ui/program_graph_questions.h"
 
 class QAction;
 class QBoxLayout;
@@ -57,7 +60,6 @@ class Tdlg_sj_download;
 class TStatementPanelView;
 class TMaterialPickerPanel;
 class TQuickPropertyPanels;
-class TForm1;
 class TTransparentPanel;
 class Tdlg_program_graph;
 class Tdlg_program_graph_new;
@@ -85,25 +87,31 @@ class TBlockPaper : public QWidget {
   QTimer* scrollTimer_ = nullptr;  // Timer_scroll: edge scrolling of a drag
 };
 
-class Tdlg_program_graph : public QWidget {
+// The window is its model's view (blockeditor/program_graph_view.h): what
+// it does not show stays headless; and the window of its design sync and
+// track-line editor (blockeditor/design_edit_window.h).
+class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, private TDesignEditWindow {
   Q_OBJECT
  public:
-  // The runs draw on the main window's paper and end in its current page
-  // (none: the runs are only shown in the window's own run object).
-  explicit Tdlg_program_graph(TForm1* mainForm = nullptr, QWidget* parent = nullptr);
+  // The runs draw on the main window's paper and end in its current page,
+  // the files chosen open in its document (none: the runs are only shown in
+  // the window's own run object, and files open nowhere).
+  explicit Tdlg_program_graph(const TBlockEditorHosts& hosts = {}, QWidget* parent = nullptr);
   ~Tdlg_program_graph() override;
 
   TProgramGraphModel Model;
   // The private page, interpreter and runtime the runs use, for the
   // window's whole life.
   std::unique_ptr<TBlockProgramRun> Run;
-  // Where the main window's paper ends on the screen, and whether its page
-  // panel shows; both may stay empty (0, not shown).
-  std::function<int()> PaperRight;
-  std::function<bool()> PagePanelVisible;
-  // The main window that makes room for the editor beside its paper; none:
-  // the editor covers what it covers.
-  TPaperRoom* PaperRoom = nullptr;
+  // The main window beside the editor: where its paper ends on the screen,
+  // the room it makes beside it, its page panel and toolbars, its close and
+  // its debug window.  None: the editor covers what it covers (the paper's
+  // right edge 0, no page panel) and "退出程序" closes every window.
+  TBlockEditorMainWindow* MainWindow = nullptr;
+  // The window's questions and modal dialogs (program_graph_questions.h);
+  // none: the window's own.
+  TProgramGraphQuestions* Questions = nullptr;
+  const TBlockEditorHosts& Hosts() const { return hosts_; }
 
   bool Maximised = false;
   int SavedHeight = 0;
@@ -148,7 +156,7 @@ class Tdlg_program_graph : public QWidget {
   void ShowRecordingResult(const TRecordingResult& result);
   // Save As under a .gsc name: the program recorded into that frame
   // sequence (transparent PNG frames of the paper's size).
-  void RecordToFrameSequence(const AnsiString& gscFile);
+  void RecordToFrameSequence(const AnsiString& gscFile) override;
   // PnPack's 运行 (the selected statements) and 从当前位置开始运行.
   void RunSelection(bool toTheEnd);
 
@@ -168,7 +176,7 @@ class Tdlg_program_graph : public QWidget {
   void HideStatementButtons();
   // Every repaint of the canvas: the panel follows the selection, the
   // floating panels stay in front, the edit box follows its row.
-  void RefreshFloatingPanels();
+  void RefreshFloatingPanels() override;
   // The toolbar's 插入说话 and 插入标签.
   void InsertStatementButton(const AnsiString& keyword);
   // The pack items of the edit menu.
@@ -231,7 +239,7 @@ class Tdlg_program_graph : public QWidget {
   void MenuItem3Click();
   // Edits start the layout timer; when it fires the main page shows the
   // design up to the selected statement.
-  void StartLayoutTimer();
+  void StartLayoutTimer() override;
   void DesignPreview();
   // The main page's elements of the selected statement are selected there.
   void MarkSelectedElements();
@@ -242,13 +250,6 @@ class Tdlg_program_graph : public QWidget {
   void N_to_PClick();
 
   // --- Further commands (program_graph_window_commands.cpp) ---------------
-  // Where the main window's toolbars are switched (SB_mainWin), and how the
-  // main window closes for "退出程序" (empty: every window closes).
-  std::function<void(bool shown)> ShowMainToolbars;
-  std::function<void()> CloseMainWindow;
-  // The answer of the split dialog "分  段" / "分  页" / "取  消" (No, Yes,
-  // Cancel); empty: the dialog is shown.
-  std::function<int()> SplitPageAnswer;
   QMenu* Paste_Txt_Menu() const { return pasteTxtMenu_; }
   QMenu* TrackMenu() const { return trackMenu_; }
   QMenu* Rubbish_Menu() const { return rubbishMenu_; }
@@ -338,8 +339,8 @@ class Tdlg_program_graph : public QWidget {
   // The "新建" row's chooser answered: 1 a new folder, 6 a new project
   // (centred over the list), 7 a new program; anything else nothing.
   void NewItemRow(int choice);
-  // The project name dialog (empty: cancelled); tests answer it.
-  std::function<AnsiString(QWidget* near, bool centred, const AnsiString& base)> AskProjectName;
+  // The project name dialog (empty: cancelled).
+  AnsiString AskProjectName(QWidget* near, bool centred, const AnsiString& base);
   // The back button "回到原文件夹" (also the up button while visiting).
   void ProjectBack();
   void OpenTempMaterialFolder(bool messages);
@@ -519,8 +520,6 @@ class Tdlg_program_graph : public QWidget {
   // folder (toStage: the temporary material folder is visited first,
   // without messages).
   void SpeedButton17Click(bool toStage);
-  // Shows the upload dialog and answers its modal result; empty: exec().
-  std::function<int(Tdlg_read_sj&)> RunPhoneUpload;
   // Files from a phone into the current folder through the upload dialog
   // the upload row shows the code of (one server on the phone port), with
   // its video tools: the panel lists again selecting the last file
@@ -584,8 +583,6 @@ class Tdlg_program_graph : public QWidget {
   // a lead actor may be replaced and its videos get their frames.  It never
   // starts by itself: the hint says to press play.
   void OpenTemplateFile(const AnsiString& file);
-  // Shows the dialog and answers its modal result; empty: exec().
-  std::function<int(Tdlg_program_graph_new&)> RunNewProgramDialog;
 
   // Opens the edit menu at the screen point + (2, 2).
   void OpenEditMenu(const QPoint& globalPos);
@@ -617,13 +614,12 @@ class Tdlg_program_graph : public QWidget {
   QMenu* VoiceNameMenu() const { return voiceNameMenu_; }
   QMenu* VoiceSpeedMenu() const { return voiceSpeedMenu_; }
   QMenu* CommonRoleMenu() const { return commonRoleMenu_; }
-  // Where a list of names is offered for a choice (speakers, roles, lead
-  // actors): the chosen name, empty when cancelled; empty: the command
-  // list pop-up beside the pointer.
-  std::function<AnsiString(const TStringList& names)> ChooseName;
+  // A name chosen among these (speakers, roles, lead actors): empty when
+  // cancelled; the window's own choice is the command list pop-up beside
+  // the chat button.
+  AnsiString ChooseName(const TStringList& names);
   // The speaker chosen for "人物(&P)" and "设置说话人": empty when cancelled
-  // or none; empty: the speaker chooser at the pointer.
-  std::function<AnsiString()> ChooseSpeaker;
+  // or none; the window's own choice is the speaker chooser at the pointer.
   AnsiString ChosenSpeaker();
   // "字幕设置(&S)" and "封面设置(&F)": the cached run frames are forgotten,
   // the setting is selected or inserted.
@@ -652,13 +648,7 @@ class Tdlg_program_graph : public QWidget {
   // "编辑说话文字或歌词字幕": the program's words in the text dialog
   // ("文字编辑", with the choice 说话/字幕), written back on OK.
   void N15Click();
-  // The text dialog: the edited text and whether 字幕 was chosen; nothing
-  // when cancelled.  Empty: the window's own dialog.
-  struct TWordsEdit {
-    AnsiString text;
-    bool subtitles = false;
-  };
-  std::function<std::optional<TWordsEdit>(const AnsiString& text, bool subtitles)> EditWords;
+  using TWordsEdit = hlxk::TWordsEdit;
   // The person materials of the user resource folder, then of the work
   // folder (file names).
   TStringList PersonMaterialFiles() const;
@@ -682,8 +672,6 @@ class Tdlg_program_graph : public QWidget {
   void EditTextFile(const AnsiString& path, bool soundFile);
   // "文本文件(&C)": a new text file in the panel's folder, edited.
   void NewTextFile();
-  // The text dialog over a text file; empty: the window's own.
-  TTextFileDialog EditTextFileDialog;
   // A file dropped on the program canvas at (x, y): from the file panel it
   // goes to the statement under the pointer (DropFiles); from outside it is
   // first copied into the panel's folder, and only while the panel shows.
@@ -721,6 +709,30 @@ class Tdlg_program_graph : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The model's view (program_graph_window.cpp).
+  void ShowCanvas(const platform::TBitmap& canvas) override;
+  void ShowTeacher(const platform::TBitmap& teacher) override;
+  void CaptionChanged() override;
+  void ShowHint(const AnsiString& text) override;
+  void ShowFloatMessage(const AnsiString& text) override;
+  void Trace(std::string_view keyword, std::string_view text) override;
+  std::optional<TPoint> PlaceOffset(const AnsiString& element, const AnsiString& target,
+                                    const AnsiString& place) override;
+  std::optional<int> SoundSeconds(const AnsiString& path) override;
+  std::optional<AnsiString> RandomDefaultAction() override;
+  void DesignChanged() override;
+  void ParamWritten(const AnsiString& line) override;
+  void PlayAfterOpen() override;
+  void ReleaseMediaFiles() override;
+  void ShowFileInPanel(const AnsiString& folder, const AnsiString& file) override;
+  // The design sync's and the track-line editor's window.
+  void InvalidateFrameCache(int statement) override;
+  void UpdateBoundMoveOffsets(const AnsiString& material, int x, int y) override;
+  void StatementPanelChanged() override;
+
+ protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -785,7 +797,7 @@ class Tdlg_program_graph : public QWidget {
   void BuildProjectCommands();
   void BuildMotionMenus(QWidget* top, TFlowLayout* topRow);
 
-  TForm1* mainForm_ = nullptr;
+  TBlockEditorHosts hosts_;
   QWidget* caption_ = nullptr;
   QToolButton* sbMax_ = nullptr;
   QToolButton* sbWin_ = nullptr;
@@ -926,8 +938,8 @@ class Tdlg_program_graph : public QWidget {
   QMenu* commonRoleMenu_ = nullptr;
   QMenu* actMenu_ = nullptr;
   QMenu* drawHandMenu_ = nullptr;
-  TCanvasSync sync_{Model, mainForm_};
-  TTrackLineEditor tracks_{Model, mainForm_};
+  TCanvasSync sync_{Model, hosts_.paper};
+  TTrackLineEditor tracks_{Model, hosts_.paper};
   TTutorialProgramOps tutorialOps_{Model, tracks_};
   QMenu* testMenu_ = nullptr;
   QTimer* timerPvw_ = nullptr;

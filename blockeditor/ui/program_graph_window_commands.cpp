@@ -37,10 +37,9 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
+#include "editor/block_editor_paper.h"
 #include "editor/media_services.h"
-#include "editor/settings_file.h"
-#include "editor/tool_modes.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
@@ -66,9 +65,9 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const AnsiString& hin
 
 // The selection state of the shapes selected on the main window's current
 // layer (2: shapes in point editing); 0 without a main window or selection.
-int SelectedShapeMode(TForm1* form) {
-  if (form == nullptr || form->CurrentPage() == nullptr) return 0;
-  const TL* layer = form->CurrentPage()->Current();
+int SelectedShapeMode(const TBlockEditorPaper* paper) {
+  if (paper == nullptr || paper->CurrentPage() == nullptr) return 0;
+  const TL* layer = paper->CurrentPage()->Current();
   if (layer == nullptr) return 0;
   int mode = 0;
   for (int i = 0; i < layer->GroupCount; ++i)
@@ -114,9 +113,7 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
         [this, caption] { TrackLineMenu(caption.substr(0, caption.find('('))); });
   }
   eraser_ = add(trackMenu_, "橡皮擦(&B)"_gbk, [this] {
-    if (mainForm_ == nullptr) return;
-    mainForm_->ToolMode = mainForm_->ToolMode == kToolRubber ? kToolSelect : kToolRubber;
-    mainForm_->ApplyToolCursor();
+    if (hosts_.paper != nullptr) hosts_.paper->ToggleEraser();
   });
   eraser_->setCheckable(true);
   teachEdit_ = add(popupMenu1_, "编写教程"_gbk, [] { BlockEditorDialogs().WriteTutorial(); });
@@ -178,21 +175,22 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
   rubbishMenu_->setObjectName("rubbish_Menu");
   // The runtime's cached frames were in the temporary folder.
   add(rubbishMenu_, "图片与视频(&G)"_gbk, [this] {
-    if (mainForm_ && CleanTempPicturesAndVideos(mainForm_->ExeDir, mainForm_->TempDir))
+    TBlockEditorFolders* folders = hosts_.folders;
+    if (folders && CleanTempPicturesAndVideos(folders->ProgramFolder(), folders->TempFolder()))
       Run->Runtime().FrameCacheIndex.Clear();
   })->setObjectName("A1");
   add(rubbishMenu_, "声音(&V)"_gbk, [this] {
-    if (mainForm_) CleanTempSpeechFiles(mainForm_->ExeDir);
+    if (hosts_.folders) CleanTempSpeechFiles(hosts_.folders->ProgramFolder());
   })->setObjectName("V1");
   add(rubbishMenu_, "所有(&A)"_gbk, [this] {
-    if (mainForm_ && CleanAllTempFiles(*mainForm_)) Run->Runtime().FrameCacheIndex.Clear();
+    if (hosts_.folders && CleanAllTempFiles(*hosts_.folders)) Run->Runtime().FrameCacheIndex.Clear();
   })->setObjectName("G1");
   add(rubbishMenu_, "打开临时文件夹(&O)"_gbk, [this] {
-    if (mainForm_)
-      QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(mainForm_->TempDir)));
+    if (hosts_.folders)
+      QDesktopServices::openUrl(QUrl::fromLocalFile(platform::ModelToQPath(hosts_.folders->TempFolder())));
   });
   add(rubbishMenu_, "指定临时文件夹(&T)"_gbk, [this] {
-    if (mainForm_ && ChooseTempFolder(*mainForm_)) Model.TempDir = mainForm_->TempDir;
+    if (hosts_.folders && ChooseTempFolder(*hosts_.folders)) Model.TempDir = hosts_.folders->TempFolder();
   });
   connect(rubbish, &QToolButton::clicked, this, [this] { rubbishMenu_->popup(QCursor::pos() + QPoint(2, 2)); });
 
@@ -222,9 +220,6 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
   // The picker's new and edit commands beside its kind button.
   pickerMenu_ = new QMenu(this);
   panelView_->PickerCommands = [this](const AnsiString& kind) { ShowPickerCommands(kind); };
-  Model.Hooks.ShowFloatMessage = [this](const AnsiString& text) {
-    if (mainForm_) mainForm_->ShowFloatMessage(text);
-  };
 }
 
 // --- Paste ---------------------------------------------------------------------------------------
@@ -273,9 +268,9 @@ void Tdlg_program_graph::UpdateMoreEditMenu() {
   const AnsiString keyword = selected ? AnsiString(StatementKeyword(Model.ProgramLines[Model.SelStart])) : AnsiString();
   mergeMoves_->setVisible(Model.CanMergeRelativeMoves());
   trackMenu_->setEnabled(keyword == "轨迹线"_gbk);
-  const bool pointEditing = SelectedShapeMode(mainForm_) == 2;
+  const bool pointEditing = SelectedShapeMode(hosts_.paper) == 2;
   eraser_->setEnabled(pointEditing);
-  eraser_->setChecked(pointEditing && mainForm_ && mainForm_->ToolMode == kToolRubber);
+  eraser_->setChecked(pointEditing && hosts_.paper && hosts_.paper->EraserArmed());
   teachEdit_->setVisible(BlockEditorDialogs().TutorialWritingOffered());
   speechToFile_->setVisible(keyword == "说话"_gbk);
 }
@@ -290,7 +285,7 @@ void Tdlg_program_graph::ImportTextAsSection() {
   const AnsiString file = platform::Ui().AskOpenFileName(request);
   if (file.empty()) return;
   // "分  段" answers No, "分  页" Yes, "取  消" Cancel.
-  const int answer = SplitPageAnswer ? SplitPageAnswer() : AskSplitPage();
+  const int answer = Questions ? Questions->SplitPage() : AskSplitPage();
   if (answer != platform::kIdYes && answer != platform::kIdNo) return;
   Model.HoldLines.Clear();
   Model.HoldGroups.Clear();
@@ -332,13 +327,13 @@ void Tdlg_program_graph::SpeedButton13Click() {
   if (Model.AskSaveProgram() == platform::kIdCancel) return;
   // The main window's document keeps its own save question: a drawing is
   // never thrown away unasked.
-  if (CloseMainWindow) CloseMainWindow();
+  if (MainWindow) MainWindow->CloseMainWindow();
   else QApplication::closeAllWindows();
 }
 
 void Tdlg_program_graph::SB_mainWinClick() {
-  const bool shown = PagePanelVisible && PagePanelVisible();
-  if (ShowMainToolbars) ShowMainToolbars(!shown);
+  const bool shown = MainWindow && MainWindow->PagePanelShown();
+  if (MainWindow) MainWindow->ShowToolPanels(!shown);
   if (shown) {
     timerAutoHide_->stop();
     sbMainWin_->setToolTip(Q("显示主窗口工具条"_gbk));
@@ -365,7 +360,7 @@ void Tdlg_program_graph::SB_HintbClick() {
   }
   hint_->hide();
   Run->Runtime().ShowRecordProgress();
-  const AnsiString user = mainForm_ && mainForm_->Settings ? mainForm_->Settings->UserName : AnsiString();
+  const AnsiString user = hosts_.folders ? hosts_.folders->UserName() : AnsiString();
   MediaServices().ShareFile("生成完毕"_gbk, user, Model.ProgramFileName);
 }
 

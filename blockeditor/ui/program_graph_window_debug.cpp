@@ -17,9 +17,10 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/flow_layout.h"
 #include "blocklang/graph_interpreter.h"
+#include "editor/block_editor_folders.h"
 #include "editor/ui/developer_dialogs.h"
 #include "editor/ui/developer_menu.h"
-#include "editor/main_window_model.h"
+#include "foundation/text_helpers.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
 #include "platform/ui/event_hook.h"
@@ -106,18 +107,17 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, TFlowLayout* topRow) {
   // debug window.
   const auto showLines = [this](const TStringList& lines) {
     DebugText += lines.Text() + ";";
-    if (!mainForm_) return;
-    if (Tdlg_msg* window = hlxk::ShowDebugWindow(*mainForm_)) window->Timer1Timer();
+    if (MainWindow) MainWindow->ShowDebugText();
   };
   testMenu_->addAction(Q("测试窗口查看程序源码"_gbk), this, [this, showLines] { showLines(Model.ProgramLines); })
       ->setObjectName("N13");
   testMenu_->addAction(Q("测试窗口查看老师代码"_gbk), this, [this, showLines] { showLines(Model.TeacherLines); })
       ->setObjectName("N12");
   testMenu_->addAction(Q("打开系统动画文件pro_graph_help.txt"_gbk), this, [this] {
-    if (mainForm_) Test_open_gClick(*mainForm_);
+    if (hosts_.folders) Test_open_gClick(hosts_.folders->ProgramFolder());
   })->setObjectName("prographhelptxt1");
   testMenu_->addAction(Q("压缩系统动画文件pro_graph_help.wzp"_gbk), this, [this] {
-    if (mainForm_) test_wzp_gClick(*mainForm_);
+    if (hosts_.folders) test_wzp_gClick(hosts_.folders->ProgramFolder());
   })->setObjectName("prographhelpwzp1");
 }
 

@@ -12,7 +12,7 @@
 #include "platform/ui/flow_layout.h"
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/program_packages.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
 #include "foundation/program_switches.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
@@ -45,20 +45,7 @@ void Tdlg_program_graph::BuildDemoCommands(QWidget* top, TFlowLayout* topRow) {
     timerPlay_->stop();
     SB_PlayClick();
   });
-  Model.TempDir = mainForm_ ? mainForm_->TempDir : AnsiString();
-  Model.Hooks.PlayAfterOpen = [this] { timerPlay_->start(); };
-  Model.Hooks.Trace = [this](std::string_view keyword, std::string_view text) {
-    Run->Graph().Trace(keyword, text);
-  };
-  Model.Hooks.ReleaseMediaFiles = [this] {
-    Run->Runtime().ReleaseBackgroundPlayer();
-    Run->Runtime().ReleaseSoundPlayer();
-  };
-  Model.Hooks.ShowFileInPanel = [this](const AnsiString& folder, const AnsiString& file) {
-    SetCurrentFolder(folder);
-    ShowFilePanel(true);
-    SelectFileInPanel(platform::ExtractFileName(file));
-  };
+  Model.TempDir = hosts_.folders ? hosts_.folders->TempFolder() : AnsiString();
   BuildSharingCommands();
   BuildDebugAids(top, topRow);
 }

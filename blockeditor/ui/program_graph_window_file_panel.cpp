@@ -26,7 +26,7 @@
 #include "blockeditor/file_row_opening.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/flow_layout.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
 #include "editor/ui/start_pads.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
@@ -219,8 +219,8 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   // without the file they stay as they are.
   connect(folderMenu, &QMenu::aboutToShow, this, [this, favourites, outside] {
     TStringList folders;
-    const bool developer = mainForm_ && mainForm_->DebugOutputOn;
-    if (!filePanel_.FavouriteMenuFolders(developer, Run->Runtime().FrameCacheDir, mainForm_ ? mainForm_->TempDir : "",
+    const bool developer = hosts_.folders && hosts_.folders->DeveloperOutputOn();
+    if (!filePanel_.FavouriteMenuFolders(developer, Run->Runtime().FrameCacheDir, hosts_.folders ? hosts_.folders->TempFolder() : "",
                                          folders))
       return;
     favourites->clear();
@@ -294,7 +294,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
     if (pnLeft_->isVisible()) UpdateFileTools(false);
   });
   refresh->start();
-  filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
+  filePanel_.ProgramFolder = hosts_.folders ? hosts_.folders->ProgramFolder() : ProgramFolderPath;
   filePanel_.ReadWorkPath();
   BuildFileOperationCommands();
   BuildNameEditors();
@@ -372,8 +372,8 @@ void Tdlg_program_graph::OpenCurrentFolderExternally() {
 }
 
 void Tdlg_program_graph::OpenRememberedWorkFolder() {
-  if (ProgramWorkFolder.empty() && mainForm_)
-    ProgramWorkFolder = Trim(ReadTextFile(mainForm_->ExeDir + "\\_work_path.ini"));
+  if (ProgramWorkFolder.empty() && hosts_.folders)
+    ProgramWorkFolder = Trim(ReadTextFile(hosts_.folders->ProgramFolder() + "\\_work_path.ini"));
   if (ProgramWorkFolder.empty()) return;
   SetCurrentFolder(ProgramWorkFolder);
   ShowFilePanel(true);
@@ -387,7 +387,7 @@ void Tdlg_program_graph::FillFileList() {
 
 void Tdlg_program_graph::SetCurrentFolder(const AnsiString& folder) {
   if (filePanel_.ProgramFolder.empty())
-    filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
+    filePanel_.ProgramFolder = hosts_.folders ? hosts_.folders->ProgramFolder() : ProgramFolderPath;
   filePanel_.DemoMode = Model.DemoMode;
   filePanel_.SetCurrentFolder(folder);
   ShowFileRows();
@@ -460,7 +460,7 @@ void Tdlg_program_graph::OpenRecentFolder(const AnsiString& folder) {
 void Tdlg_program_graph::SpeedButton26Click() {
   if (Model.DemoMode) return;
   if (filePanel_.ProgramFolder.empty())
-    filePanel_.ProgramFolder = mainForm_ ? mainForm_->ExeDir : ProgramFolderPath;
+    filePanel_.ProgramFolder = hosts_.folders ? hosts_.folders->ProgramFolder() : ProgramFolderPath;
   QMenu menu(this);
   for (const AnsiString& folder : filePanel_.RecentFoldersForMenu())
     menu.addAction(MenuItemText(platform::DisplayPath(folder)), this, [this, folder] { ChooseRecentFolder(folder); });

@@ -27,7 +27,7 @@
 #include "blockeditor/main_window_files.h"
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/ui/program_graph_window.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_documents.h"
 #include "editor/media_services.h"
 #include "editor/page_services.h"
 #include "editor/ui/start_pads.h"
@@ -291,15 +291,14 @@ void Tdlg_program_graph::FillMainMaterialLists() {
 }
 
 void Tdlg_program_graph::OpenInMainWindow(const AnsiString& path, int docKind, bool newDocument) {
-  if (mainForm_ == nullptr || !mainForm_->AskSaveChanges()) return;
+  TBlockEditorDocuments* documents = hosts_.documents;
+  if (documents == nullptr || !documents->AskSaveChanges()) return;
   // The main window keeps the program's materials and drawings at hand.
   FillMainMaterialLists();
   CloseEditor();
-  if (newDocument) mainForm_->NewDocument();
-  mainForm_->Doc.DocKind = docKind;
-  if (!mainForm_->Doc.OpenByExtension(path)) return;
-  mainForm_->BuildHistoryMenus();
-  mainForm_->ShowLoadedDocument();
+  if (newDocument) documents->StartNewDocument();
+  documents->SetDocumentKind(docKind);
+  documents->OpenDocumentFile(path);
 }
 
 void Tdlg_program_graph::OpenSelectedRow() {

@@ -16,7 +16,7 @@
 
 #include "blockeditor/file_menu_rules.h"
 #include "blockeditor/ui/program_graph_window.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
 #include "editor/tutorial_services.h"
 #include "editor/ui/small_dialogs.h"
 #include "foundation/file_helpers.h"
@@ -198,7 +198,7 @@ void Tdlg_program_graph::UpdatePhoneRow() {
 }
 
 Tdlg_read_sj& Tdlg_program_graph::PhoneUploadDialog() {
-  if (!phoneRow_) phoneRow_ = new Tdlg_read_sj(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, this);
+  if (!phoneRow_) phoneRow_ = new Tdlg_read_sj(hosts_.folders ? hosts_.folders->ProgramFolder() : ProgramFolderPath, this);
   return *phoneRow_;
 }
 

@@ -174,20 +174,17 @@ void Tdlg_program_graph::BuildStatementTools(QWidget* top, TFlowLayout* topRow, 
   add(popupMenu1_, "N15", "编辑说话文字或歌词字幕"_gbk, [this] { N15Click(); });
 
   button("SB_In", "导入剧本文件"_gbk, "In", [this] { SB_InClick(); });
-  Model.SoundSeconds = [](const AnsiString& path) {
-    return ClockToSeconds(MediaDurationClock(platform::ExtractFilePath(path), platform::ExtractFileName(path), nullptr));
-  };
 
   // The command box.
   chatBox_ = new TChatBox(*this, this);
   outer->insertWidget(2, chatBox_);
   sbChat_ = button("SB_Chat", "智能对话"_gbk, "AI", [this] { chatBox_->SB_ChatClick(); });
+}
 
-  Model.RandomDefaultAction = [this] { return Run->Runtime().RandomDefaultAction(); };
-  ChooseName = [this](const TStringList& names) {
-    AnsiString chosen;
-    return ShowCommandList(sbChat_, names, chosen) == 1 ? chosen : AnsiString();
-  };
+AnsiString Tdlg_program_graph::ChooseName(const TStringList& names) {
+  if (Questions) return Questions->ChooseName(names);
+  AnsiString chosen;
+  return ShowCommandList(sbChat_, names, chosen) == 1 ? chosen : AnsiString();
 }
 
 // --- The file panel's folder ------------------------------------------------------------------
@@ -219,7 +216,7 @@ void Tdlg_program_graph::F2Click() {
 }
 
 AnsiString Tdlg_program_graph::ChosenSpeaker() {
-  if (ChooseSpeaker) return Trim(ChooseSpeaker());
+  if (Questions) return Trim(Questions->ChooseSpeaker());
   const QPoint at = QCursor::pos();
   return ChooseSpeakerAt(at.x(), at.y()) == 1 ? Trim(SpeakerChooser().GetSpeakerName()) : AnsiString();
 }
@@ -343,7 +340,7 @@ void Tdlg_program_graph::N15Click() {
   Model.CommitInPlaceEdit();
   bool subtitles = false;
   const AnsiString words = Model.CollectWords(subtitles);
-  const auto edited = EditWords ? EditWords(words, subtitles) : WordsDialog(this, words, subtitles);
+  const auto edited = Questions ? Questions->EditWords(words, subtitles) : WordsDialog(this, words, subtitles);
   if (!edited) return;
   Model.RewriteWords(edited->text, edited->subtitles, subtitles);
   panelView_->Refresh();
@@ -368,7 +365,7 @@ void Tdlg_program_graph::A5Click() {
   TPersonCache persons;
   TStringList roles;
   persons.ListPersonNames(Model.ProgramLines, roles);
-  if (roles.Empty() || !ChooseName) return;
+  if (roles.Empty()) return;
   const AnsiString from = ChooseName(roles);
   if (from.empty()) return;
   TMaterialNameLists lists;
@@ -399,7 +396,7 @@ void Tdlg_program_graph::ReplaceRoleFromFile() {
   platform::FileDialogRequest request;
   request.filter = "素材文件( *.sc )|*.sc"_gbk;
   const AnsiString file = platform::Ui().AskOpenFileName(request);
-  if (file.empty() || !ChooseName) return;
+  if (file.empty()) return;
   const AnsiString role = ChooseName(roles);
   if (role.empty()) return;
   const AnsiString folder = CurrentFolder().empty() ? platform::ExtractFilePath(Model.ProgramFileName) : CurrentFolder();
@@ -433,7 +430,7 @@ void Tdlg_program_graph::ReplaceLeadActor(bool showMessage) {
     const AnsiString role = e.substr(0, e.find('='));
     if (IndexOfTextNoCase(role, roles) < 0) roles.Add(role);
   }
-  const AnsiString role = roles.Count() == 1 ? roles[0] : ChooseName ? ChooseName(roles) : AnsiString();
+  const AnsiString role = roles.Count() == 1 ? roles[0] : ChooseName(roles);
   if (role.empty() || Model.FirstMaterialLine < 0) return;
   const AnsiString keyword(StatementKeyword(Model.ProgramLines[Model.FirstMaterialLine]));
   platform::FileDialogRequest request;

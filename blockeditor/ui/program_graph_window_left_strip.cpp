@@ -116,7 +116,6 @@ void Tdlg_program_graph::BuildLeftStrip(TFlowLayout* topRow, QBoxLayout* middle)
   });
 
   // The teacher strip paints the tutor's program and takes clicks.
-  Model.Hooks.ShowTeacher = [this](const platform::TBitmap&) { teacherStrip_->update(); };
   InstallEventHook(teacherStrip_, [this](QEvent* e) {
     switch (e->type()) {
       case QEvent::Paint: {

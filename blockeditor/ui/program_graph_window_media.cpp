@@ -27,7 +27,9 @@
 #include "blockeditor/file_panel_media.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/flow_layout.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_documents.h"
+#include "editor/block_editor_folders.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/file_helpers.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "foundation/program_switches.h"
@@ -87,7 +89,7 @@ class TLentProgressBar {
 }  // namespace
 
 TFilePanelMedia Tdlg_program_graph::FileMedia() {
-  return TFilePanelMedia(filePanel_, mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, Model.TempFolder());
+  return TFilePanelMedia(filePanel_, hosts_.folders ? hosts_.folders->ProgramFolder() : ProgramFolderPath, Model.TempFolder());
 }
 
 std::function<void()> Tdlg_program_graph::MediaCommand(std::function<void()> slot) {
@@ -320,8 +322,9 @@ void Tdlg_program_graph::ZoomAndCropSelectedPicture() {
   if (name.empty() || RowKind(filePanel_.SelectedRow()) != 1) return;
   const AnsiString path = filePanel_.PathOf(name);
   if (!IsPictureFileName(path)) return;
-  const int paperWidth = mainForm_ && mainForm_->PaperWidth > 0 ? mainForm_->PaperWidth : 800;
-  const int paperHeight = mainForm_ && mainForm_->PaperHeight > 0 ? mainForm_->PaperHeight : 600;
+  const TPoint paper = hosts_.paper ? hosts_.paper->PaperSize() : TPoint{0, 0};
+  const int paperWidth = paper.x > 0 ? paper.x : 800;
+  const int paperHeight = paper.y > 0 ? paper.y : 600;
   Tdlg_jpg& d = PictureZoomCropDialog(this);
   d.SetPaperSize(paperWidth, paperHeight);
   d.CB_Look->setChecked(false);
@@ -348,22 +351,22 @@ void Tdlg_program_graph::ZoomAndCropSelectedPicture() {
     ShowFileRows();
     return;
   }
-  if (mainForm_ == nullptr) return;
+  TBlockEditorDocuments* documents = hosts_.documents;
+  if (documents == nullptr) return;
   if (trace && platform::FileExists(base + ".hl")) {
     CloseEditor();
-    if (OpenChosenDocument(mainForm_, base + ".hl")) mainForm_->Doc.DocKind = DocKindBeside(base + ".hl");
+    if (OpenChosenDocument(documents, base + ".hl")) documents->SetDocumentKind(DocKindBeside(base + ".hl"));
     return;
   }
   // The picture goes onto a new drawing, for tracing or beside it in the
   // reference window; the main window's own work is asked about first.
-  if (!mainForm_->AskSaveChanges()) return;
+  if (!documents->AskSaveChanges()) return;
   TPngImage fitted;
   picture.GetFittedPng(fitted, paperWidth, paperHeight);
   CloseEditor();
-  mainForm_->NewDocument();
-  mainForm_->LastMaterialName = platform::JoinPath(filePanel_.CurrentFolder, platform::ExtractFileName(base));
-  mainForm_->HeldPicture = fitted.DrawingImage().convertToFormat(QImage::Format_ARGB32);
-  mainForm_->PlacePicture(trace, small);
+  documents->StartNewDocument();
+  documents->PlaceTracingPicture(platform::JoinPath(filePanel_.CurrentFolder, platform::ExtractFileName(base)),
+                                 fitted.DrawingImage().convertToFormat(QImage::Format_ARGB32), trace, small);
 }
 
 void Tdlg_program_graph::CutSelectedVideo() {
@@ -383,7 +386,7 @@ void Tdlg_program_graph::CutSelectedVideo() {
 
 void Tdlg_program_graph::ShowVideoCutDialog(const AnsiString& path) {
   Tdlg_video_cut& tool =
-      VideoToolWindow(mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, Model.TempFolder(), this);
+      VideoToolWindow(hosts_.folders ? hosts_.folders->ProgramFolder() : ProgramFolderPath, Model.TempFolder(), this);
   tool.LastResult.clear();
   tool.OpenFile(path);
   tool.exec();
@@ -401,7 +404,7 @@ void Tdlg_program_graph::MergeFiles(int kind) {
     return;
   }
   const AnsiString made =
-      ShowMp4Merger(this, kind, filePanel_.CurrentFolder, mainForm_ ? mainForm_->ExeDir : ProgramFolderPath, rows);
+      ShowMp4Merger(this, kind, filePanel_.CurrentFolder, hosts_.folders ? hosts_.folders->ProgramFolder() : ProgramFolderPath, rows);
   filePanel_.FillFileList("1", platform::ExtractFileName(made));
 }
 

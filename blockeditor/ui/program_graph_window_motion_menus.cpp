@@ -21,7 +21,7 @@
 #include "platform/ui/flow_layout.h"
 #include "blockeditor/ui/window_command_builders.h"
 #include "blocklang/statement_line_text.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "platform/paths.h"
@@ -103,7 +103,8 @@ void Tdlg_program_graph::EditActionOrExpression(const AnsiString& speaker, const
     dialogs.OpenMotionFile(speaker, file->path);
     return;
   }
-  if (mainForm_ != nullptr && !mainForm_->TempDir.empty()) EmptyTempFolder(ProgramFolderPath, mainForm_->TempDir);
+  if (hosts_.folders != nullptr && !hosts_.folders->TempFolder().empty())
+    EmptyTempFolder(ProgramFolderPath, hosts_.folders->TempFolder());
   CloseEditor();
   dialogs.OpenMotionFile(speaker, file->path);
 }

@@ -62,7 +62,8 @@ QWidget* FloatingPanel(QWidget* parent, const char* name, QHBoxLayout*& row) {
 
 void Tdlg_program_graph::BuildFloatingPanels() {
   panelView_ = new TStatementPanelView(Model, pnB_);
-  panelView_->MainForm = mainForm_;
+  panelView_->Documents = hosts_.documents;
+  panelView_->Paper = hosts_.paper;
   panelView_->LayoutShown = [this](const TPanelLayout& layout) {
     if (pnLoop_) ShowLoopPanel(layout.showLoopPanel);
     pnPackPara_->setVisible(layout.showPackFields);

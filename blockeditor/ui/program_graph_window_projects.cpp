@@ -22,7 +22,7 @@
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blocklang/block_program_file.h"
 #include "blocklang/program_run_state.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
 #include "editor/settings_file.h"
 #include "editor/ui/small_dialogs.h"
 #include "editor/ui/start_pads.h"
@@ -157,24 +157,16 @@ void Tdlg_program_graph::BuildProjectCommands() {
     return TVideoProjects::TClashAnswer{r.result == platform::kIdYes, r.ticked == 1};
   };
   projects_.ChooseFolder = [](const AnsiString& start) { return platform::Ui().AskFolderName(start); };
-  projects_.MoveDestination = [this] { return mainForm_ ? mainForm_->ProjMovePath : movedTo_; };
+  projects_.MoveDestination = [this] { return hosts_.folders ? hosts_.folders->ProjectMoveFolder() : movedTo_; };
   projects_.RememberMoveDestination = [this](const AnsiString& folder) {
     movedTo_ = folder;
-    if (mainForm_ == nullptr) return;
-    mainForm_->ProjMovePath = folder;
-    if (mainForm_->Settings == nullptr) return;
-    mainForm_->Settings->ProjMovePath = folder;
-    mainForm_->Settings->WriteSettings();
-  };
-  AskProjectName = [](QWidget* near, bool centred, const AnsiString& base) {
-    const AnsiString answer = AskName(near, centred ? 1 : 0, "输入项目名称"_gbk, base);
-    return answer.starts_with("1=") ? answer.substr(2) : AnsiString();
+    if (hosts_.folders != nullptr) hosts_.folders->KeepProjectMoveFolder(folder);
   };
   // The developer's test window: the folders the runs use and the debug
   // text.
   if (testMenu_) {
     testMenu_->addAction(Q("打开测试对话窗口"_gbk), this, [this] {
-      ShowDebugWindow(CurrentFolder() + "\r\n" + (mainForm_ ? mainForm_->Mp4TempDir : AnsiString()) + "\r\n" +
+      ShowDebugWindow(CurrentFolder() + "\r\n" + (hosts_.folders ? hosts_.folders->VideoTempFolder() : AnsiString()) + "\r\n" +
                       DebugText);
     });
     testMenu_->addAction(Q("测试"_gbk));
@@ -213,9 +205,15 @@ void Tdlg_program_graph::OpenTempMaterialFolder(bool messages) {
   ShowProjectButtons();
 }
 
+AnsiString Tdlg_program_graph::AskProjectName(QWidget* near, bool centred, const AnsiString& base) {
+  if (Questions) return Questions->ProjectName(near, centred, base);
+  const AnsiString answer = AskName(near, centred ? 1 : 0, "输入项目名称"_gbk, base);
+  return answer.starts_with("1=") ? answer.substr(2) : AnsiString();
+}
+
 void Tdlg_program_graph::NewVideoProject(QWidget* near, bool centred) {
   if (Model.DemoMode && near != nullptr && near->objectName() == "SB_New_MP4") return;
-  const AnsiString name = AskProjectName ? AskProjectName(near, centred, filePanel_.WorkPathOrDrive()) : AnsiString();
+  const AnsiString name = AskProjectName(near, centred, filePanel_.WorkPathOrDrive());
   if (!projects_.NewVideoProject(name)) return;
   ShowFileRows();
   Model.DemoMode = false;

@@ -16,7 +16,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/flow_layout.h"
 #include "blocklang/code_generator.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/program_switches.h"
 #include "platform/qt_text.h"
 #include "platform/ui/flat_button.h"
@@ -89,22 +89,24 @@ void Tdlg_program_graph::BuildRunMenus(QWidget* top, TFlowLayout* row) {
   timerMp4Play_->setObjectName("Timer_MP4_play");
   timerMp4Play_->setInterval(kVideoFrameMs);
   connect(timerMp4Play_, &QTimer::timeout, this, [this] {
-    TP* page = mainForm_ ? mainForm_->CurrentPage() : nullptr;
-    if (mainForm_ && mainForm_->PaperBmp && framePreview_.Active()) {
-      framePreview_.Tick(*mainForm_->PaperBmp);
-      mainForm_->View().PaperPaint();
+    TBlockEditorPaper* paper = hosts_.paper;
+    TP* page = paper ? paper->CurrentPage() : nullptr;
+    platform::TBitmap* picture = paper ? paper->PaperBitmap() : nullptr;
+    if (picture && framePreview_.Active()) {
+      framePreview_.Tick(*picture);
+      paper->RepaintPaper();
       return;
     }
-    if (page == nullptr || !mainForm_->PaperBmp || !videoPreview_.Tick(*page, *mainForm_->PaperBmp)) {
+    if (page == nullptr || !picture || !videoPreview_.Tick(*page, *picture)) {
       timerMp4Play_->stop();
       return;
     }
-    mainForm_->View().PaperPaint();
+    paper->RepaintPaper();
   });
 }
 
 void Tdlg_program_graph::PreviewStatementVideo(const AnsiString& line) {
-  TP* page = mainForm_ ? mainForm_->CurrentPage() : nullptr;
+  TP* page = hosts_.paper ? hosts_.paper->CurrentPage() : nullptr;
   if (page != nullptr && videoPreview_.Start(*page, line)) timerMp4Play_->start();
 }
 

@@ -10,7 +10,8 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "platform/ui/flow_layout.h"
 #include "blockeditor/file_panel_media.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
+#include "foundation/text_helpers.h"
 #include "editor/settings_file.h"
 #include "media/ui/phone_upload_window.h"
 #include "platform/paths.h"
@@ -45,8 +46,9 @@ void Tdlg_program_graph::BuildSharingCommands() {
 }
 
 void Tdlg_program_graph::SpeedButton38Click() {
-  if (!folderShare_.Running() && mainForm_ && mainForm_->Settings)
-    folderShare_.Port = mainForm_->Settings->FolderSharePort;
+  if (!folderShare_.Running() && hosts_.folders) {
+    if (const std::optional<int> port = hosts_.folders->FolderSharePort()) folderShare_.Port = *port;
+  }
   folderShare_.Toggle(CurrentFolder());
 }
 
@@ -63,7 +65,11 @@ void Tdlg_program_graph::ReceiveFromPhoneHere() {
   // One dialog, one server: the upload row's code and this receive share
   // the phone port.
   const TMediaServices::TPhoneReceipt receipt =
-      ReceiveFromPhone(PhoneUploadDialog(), folder, true, RunPhoneUpload);
+      ReceiveFromPhone(PhoneUploadDialog(), folder, true,
+                       Questions ? std::function<int(Tdlg_read_sj&)>([q = Questions](Tdlg_read_sj& dialog) {
+                         return q->PhoneUpload(dialog);
+                       })
+                                 : std::function<int(Tdlg_read_sj&)>());
   // The dialog's server stopped when it closed; the row prepares it again.
   phoneRowFolder_.clear();
   if (DiffersNoCase(folder, filePanel_.CurrentFolder)) SetCurrentFolder(folder);

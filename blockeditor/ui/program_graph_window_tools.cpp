@@ -24,7 +24,8 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_folders.h"
+#include "editor/block_editor_paper.h"
 #include "shapes/shape.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
@@ -40,7 +41,7 @@ namespace hlxk {
 using namespace hlxk::literals;
 
 void Tdlg_program_graph::BuildPickerAndQuickPanels() {
-  picker_ = new TMaterialPickerPanel(Model, mainForm_, &Run->Runtime(), this);
+  picker_ = new TMaterialPickerPanel(Model, hosts_.paper, &Run->Runtime(), this);
   picker_->SetEditorText = [this](const AnsiString& editor, const AnsiString& text) {
     panelView_->SetEditorText(editor, text);
   };
@@ -93,15 +94,10 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     }
   };
 
-  sync_.InvalidateFrameCache = [this](int n) { quickPanels_->Panels.InvalidateFrameCache(n); };
-  sync_.StartLayoutTimer = [this] { StartLayoutTimer(); };
-  sync_.UpdateBoundMoveOffsets = [this](const AnsiString& name, int x, int y) {
-    quickPanels_->Panels.UpdateBoundMoveOffsets(name, x, y);
-  };
-  sync_.StatementPanelChanged = [this] { panelView_->Refresh(); };
+  sync_.Window = this;
   sync_.Graph = &Run->Graph();
   sync_.Runtime = &Run->Runtime();
-  tracks_.ShowHint = [this](const AnsiString& text) { ShowHintMessage(text, 0); };
+  tracks_.Window = this;
   tutorialOps_.SetPanelEditor = [this](int n, const AnsiString& text) {
     return panelView_->SetPanelEditorText(n, text);
   };
@@ -109,11 +105,6 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
     Model.TeacherMode = true;
     Model.PanelLine = -1;
     panelView_->Refresh();
-  };
-  tracks_.InvalidateFrameCache = sync_.InvalidateFrameCache;
-  Model.Hooks.ParamWritten = [this](const AnsiString& line) {
-    quickPanels_->Panels.InvalidateFrameCache(Model.SelStart);
-    sync_.SyncToCanvas(StatementLineId(line), StatementKeyword(line), StatementParamText(line));
   };
 
   // The developer menu (built with the debugging aids) opens on a right
@@ -173,7 +164,7 @@ void Tdlg_program_graph::RunNewItemCommand(const AnsiString& caption) {
   } else if (caption == "人物素材(&B)"_gbk) {
     // The face builder replaces the design picture, which is no work of
     // the user's.
-    if (mainForm_) mainForm_->Doc.DocModified = false;
+    if (hosts_.paper) hosts_.paper->KeepDocumentUnchanged();
     closeIf(tools.NewMaterial(true));
   } else if (caption == "新建动作"_gbk) {
     closeIf(tools.NewAction(MaterialOfSelection()));
@@ -285,14 +276,14 @@ void Tdlg_program_graph::SaveTrackLineEdit() {
 void Tdlg_program_graph::TrackLineMenu(const AnsiString& command) {
   int n = 8;
   if (command == "匀速线"_gbk || command == "加速线"_gbk || command == "减速线"_gbk) {
-    if (!mainForm_) return;
-    n = TextToInt(Trim(mainForm_->AskText("输入点数"_gbk, "8", 0)));
+    if (!hosts_.paper) return;
+    n = TextToInt(Trim(hosts_.paper->AskText("输入点数"_gbk, "8", 0)));
   }
   if (tracks_.Command(command, n)) paper_->update();
 }
 
 void Tdlg_program_graph::RotateTrackLine(double angle) {
-  TP* page = mainForm_ ? mainForm_->CurrentPage() : nullptr;
+  TP* page = hosts_.paper ? hosts_.paper->CurrentPage() : nullptr;
   TU* u = page ? SelectedTrackLine(*page) : nullptr;
   if (u == nullptr) return;
   u->RotateAroundPin(nullptr, angle);
@@ -300,14 +291,14 @@ void Tdlg_program_graph::RotateTrackLine(double angle) {
   const auto [li, gi] = page->FirstSelectedGroup();
   if (TL* layer = page->Layer(li))
     if (TG* g = layer->Group(gi)) g->UpdateBox();
-  mainForm_->RenderPage();
+  hosts_.paper->RenderPage();
 }
 
 bool Tdlg_program_graph::TestMenuPress(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress || watched->objectName() != "PnTop") return false;
   if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) return false;
   // The developer marker file turns the developer menu on.
-  if (!mainForm_ || !mainForm_->DebugOutputOn) return false;
+  if (!hosts_.folders || !hosts_.folders->DeveloperOutputOn()) return false;
   testMenu_->popup(QCursor::pos() + QPoint(2, 2));
   return true;
 }

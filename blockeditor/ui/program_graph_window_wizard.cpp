@@ -11,7 +11,8 @@
 #include "blockeditor/ui/program_graph_new_dialog.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/program_packages.h"
-#include "editor/main_window_model.h"
+#include "editor/block_editor_documents.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
@@ -43,15 +44,15 @@ void Tdlg_program_graph::NewProgramWizard() {
     dialog.PageControl1->setCurrentIndex(kWizardSong);
     if (!start.lyrics.empty()) dialog.P3_Memo1->setPlainText(Q(start.lyrics));
   }
-  dialog.EdWidth->setText(QString::number(mainForm_ ? mainForm_->PaperWidth : 800));
-  dialog.EdHeight->setText(QString::number(mainForm_ ? mainForm_->PaperHeight : 600));
-  int result = RunNewProgramDialog ? RunNewProgramDialog(dialog) : dialog.exec();
+  dialog.EdWidth->setText(QString::number(hosts_.paper ? hosts_.paper->PaperSize().x : 800));
+  dialog.EdHeight->setText(QString::number(hosts_.paper ? hosts_.paper->PaperSize().y : 600));
+  int result = Questions ? Questions->NewProgram(dialog) : dialog.exec();
   if (result == 0) result = Tdlg_program_graph_new::kCancel;
 
   const AnsiString target = dialog.TargetFileName();
   if (result == Tdlg_program_graph_new::kMakePerson) {
     CloseEditor();
-    if (mainForm_) mainForm_->SB_MakePersonClick();
+    if (hosts_.documents) hosts_.documents->MakePerson();
     return;
   }
   if (result == Tdlg_program_graph_new::kImport) {
@@ -74,7 +75,8 @@ void Tdlg_program_graph::NewProgramWizard() {
   TWizardServices services;
   services.resourceFolder = UserResourceFolder;
   services.helpText = BuiltInHelpText();
-  if (mainForm_) services.ResizePaper = [this](int w, int h) { mainForm_->ResizePaper(w, h, true); };
+  if (TBlockEditorDocuments* documents = hosts_.documents)
+    services.ResizePaper = [documents](int w, int h) { documents->ResizePaperForProgram(w, h); };
   BuildNewProgram(Model, dialog.Choices(), services);
   const AnsiString programFolder = platform::ExtractFileDir(target);
   if (!EqualsNoCase(CurrentFolder(), programFolder)) SetCurrentFolder(programFolder);

@@ -28,7 +28,10 @@
 #include "blockeditor/ui/statement_panel_view.h"
 #include "blockeditor/work_folder_services.h"
 #include "editor/file_previews.h"
-#include "editor/main_window_model.h"
+#include "document/document_file.h"
+#include "editor/block_editor_documents.h"
+#include "editor/block_editor_folders.h"
+#include "editor/block_editor_paper.h"
 #include "foundation/file_helpers.h"
 #include "foundation/small_text_helpers.h"
 #include "foundation/text_helpers.h"
@@ -213,24 +216,27 @@ void Tdlg_program_graph::DropFileOnCanvas(const AnsiString& path, bool fromPanel
 void Tdlg_program_graph::Timer_PvwTimer() {
   timerPvw_->stop();
   // The paper shows its page again.
-  if (mainForm_ != nullptr && mainForm_->PaperBmp) mainForm_->RenderPage();
+  if (hosts_.paper != nullptr && hosts_.paper->PaperBitmap()) hosts_.paper->RenderPage();
 }
 
 void Tdlg_program_graph::PreviewFileOnPaper(const AnsiString& path) {
-  if (mainForm_ == nullptr || !mainForm_->PaperBmp || mainForm_->PaperBmp->Empty()) return;
-  const int w = mainForm_->Doc.PaperWidth, h = mainForm_->Doc.PaperHeight;
+  TBlockEditorPaper* paper = hosts_.paper;
+  platform::TBitmap* picture = paper ? paper->PaperPicture() : nullptr;
+  if (picture == nullptr) return;
+  const int w = paper->OpenDocument().PaperWidth, h = paper->OpenDocument().PaperHeight;
   const AnsiString ext = LowerAscii(platform::ExtractFileExt(path));
   platform::TBitmap preview;
   QImage held;
   bool shown = false;
   if (IsPictureFileName(path)) shown = PreviewPictureFile(path, w, h, preview, held);
   else if (ext == ".sc") shown = PreviewElementFile(path, w, h, nullptr, preview);
-  else if (ext == ".mp4" || ext == ".avi") shown = PreviewVideoFile(mainForm_->ExeDir, path, w, h, preview);
+  else if (ext == ".mp4" || ext == ".avi")
+    shown = PreviewVideoFile(hosts_.folders ? hosts_.folders->ProgramFolder() : ProgramFolderPath, path, w, h, preview);
   if (!shown) return;
   // Over the top-left corner of the paper picture only; the document is
   // not touched, and the timer draws the page again.
-  mainForm_->PaperBmp->Canvas->Draw(0, 0, preview);
-  mainForm_->View().PaperPaint();
+  picture->Canvas->Draw(0, 0, preview);
+  paper->RepaintPaper();
   timerPvw_->start();
 }
 
@@ -253,11 +259,12 @@ bool Tdlg_program_graph::OpenWorkFolderFile(const AnsiString& path) {
   TBlockEditorDialogs& dialogs = BlockEditorDialogs();
   const AnsiString figure = FigureOfStatement(Model.SelStart);
   if (dialogs.MotionEditingOffered()) {
-    if (mainForm_ != nullptr && !mainForm_->AskSaveChanges()) return true;
+    TBlockEditorDocuments* documents = hosts_.documents;
+    if (documents != nullptr && !documents->AskSaveChanges()) return true;
     CloseEditor();
-    if (mainForm_ != nullptr) {
-      mainForm_->NewDocument();
-      mainForm_->Doc.DocKind = ext == ".trk" ? 2 : 3;
+    if (documents != nullptr) {
+      documents->StartNewDocument();
+      documents->SetDocumentKind(ext == ".trk" ? 2 : 3);
     }
   }
   dialogs.OpenMotionFile(figure, path);
@@ -265,12 +272,10 @@ bool Tdlg_program_graph::OpenWorkFolderFile(const AnsiString& path) {
 }
 
 void Tdlg_program_graph::EditTextFile(const AnsiString& path, bool soundFile) {
-  const TTextFileDialog dialog = EditTextFileDialog
-                                     ? EditTextFileDialog
-                                     : TTextFileDialog([this](const AnsiString& text, const AnsiString& sound,
-                                                              const AnsiString& caption) {
-                                         return TextFileDialog(this, text, sound, caption, "文本编辑"_gbk);
-                                       });
+  const TTextFileDialog dialog = [this](const AnsiString& text, const AnsiString& sound, const AnsiString& caption) {
+    if (Questions) return Questions->EditTextFile(text, sound, caption);
+    return TextFileDialog(this, text, sound, caption, "文本编辑"_gbk);
+  };
   const bool saved = soundFile ? EditSoundTextFile(path, dialog) : EditGraphTextFile(path, dialog);
   if (!saved) return;
   FillFileList();
@@ -297,7 +302,7 @@ void Tdlg_program_graph::P_cartonClick() {
   FillFileList();
   SelectFileInPanel(platform::ExtractFileName(file));
   if (platform::Ui().ShowMessage("加入模块到创作区吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes) return;
-  const int paperHeight = mainForm_ ? mainForm_->Doc.PaperHeight : 600;
+  const int paperHeight = hosts_.paper ? hosts_.paper->OpenDocument().PaperHeight : 600;
   Model.InsertCartoonFigureStatements(platform::ChangeFileExt(platform::ExtractFileName(file), ""), paperHeight);
   panelView_->Refresh();
   SB_PlayClick();

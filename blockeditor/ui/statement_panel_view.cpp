@@ -305,13 +305,13 @@ void TStatementPanelView::ButtonClicked(const TPanelControl& c) {
         "动画片文件( *.gm )|*.gm|所有文件( *.* )|*.*");
     if (file.empty()) return;
     SetEditorText("hl_file", file);
-    OpenChosenDocument(MainForm, file);
+    OpenChosenDocument(Documents, file);
   } else if (EqualsNoCase(ed, "editbnp")) {
     const AnsiString file = chooseFile(
         "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*");
     if (file.empty()) return;
     SetEditorText("hl_bmp_file", file);
-    InsertChosenPicture(MainForm, file);
+    InsertChosenPicture(Documents, Paper, file);
   } else if (c.text == "选声音文件"_gbk) {
     if (const auto file = BlockEditorDialogs().ChooseSound(ProgramFolderPath))
       SetEditorText(EqualsNoCase(ed, "editwav") ? "hl_wav_file" : "hl_wav_file_b", *file);

@@ -17,7 +17,8 @@ class QWidget;
 
 namespace hlxk {
 
-class TForm1;
+class TBlockEditorDocuments;
+class TBlockEditorPaper;
 
 class TStatementPanelView : public QObject {
   Q_OBJECT
@@ -68,9 +69,11 @@ class TStatementPanelView : public QObject {
   // A picker editor (tag 1000 and more, named after its kind) got the
   // focus: the picker opens for it.
   std::function<void(const AnsiString& kind, const AnsiString& text)> PickerEditEnter;
-  // The main window that chosen documents and pictures go to (none: they
-  // are only written into the statement).
-  TForm1* MainForm = nullptr;
+  // The main window's document that chosen documents and pictures go to,
+  // and its paper for the refusal's message (none: they are only written
+  // into the statement).
+  TBlockEditorDocuments* Documents = nullptr;
+  TBlockEditorPaper* Paper = nullptr;
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;

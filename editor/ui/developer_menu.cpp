@@ -67,20 +67,20 @@ QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1) 
     SaveStandardPersonViews(form.Doc, form.ExeDir, form.PaperWidth, form.PaperHeight);
     platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
   });
-  menu->addAction(Q("打开系统动画文件pro_graph_help.txt"_gbk), &window, [&form] { Test_open_gClick(form); })
+  menu->addAction(Q("打开系统动画文件pro_graph_help.txt"_gbk), &window, [&form] { Test_open_gClick(form.ExeDir); })
       ->setObjectName(QStringLiteral("Test_open_g"));
-  menu->addAction(Q("压缩系统动画文件pro_graph_help.wzp"_gbk), &window, [&form] { test_wzp_gClick(form); })
+  menu->addAction(Q("压缩系统动画文件pro_graph_help.wzp"_gbk), &window, [&form] { test_wzp_gClick(form.ExeDir); })
       ->setObjectName(QStringLiteral("test_wzp_g"));
   if (panel1 != nullptr) panel1->installEventFilter(new TestMenuPopper(menu, menu));
   return menu;
 }
 
-void Test_open_gClick(const TForm1& form) {
-  OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(GraphHelpTextFile(form.ExeDir))));
+void Test_open_gClick(const AnsiString& programFolder) {
+  OpenWithDesktop(QUrl::fromLocalFile(platform::ModelToQPath(GraphHelpTextFile(programFolder))));
 }
 
-void test_wzp_gClick(const TForm1& form) {
-  PackGraphHelpText(form.ExeDir);
+void test_wzp_gClick(const AnsiString& programFolder) {
+  PackGraphHelpText(programFolder);
   platform::Ui().ShowMessage("OK", "提示"_gbk, platform::kMsgOk);
 }
 

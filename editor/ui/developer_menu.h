@@ -5,6 +5,8 @@
 // monitor "查看内存使用情况(&L)".
 #pragma once
 
+#include "platform/gbk.h"
+
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -19,9 +21,9 @@ QMenu* InstallDeveloperMenu(QMainWindow& window, TForm1& form, QWidget* panel1);
 
 // "打开系统动画文件pro_graph_help.txt": the program folder's help text
 // handed to the desktop's file opener.
-void Test_open_gClick(const TForm1& form);
+void Test_open_gClick(const AnsiString& programFolder);
 // "压缩系统动画文件pro_graph_help.wzp": the help text packed (when it
 // exists), the resource cache dropped, then "OK".
-void test_wzp_gClick(const TForm1& form);
+void test_wzp_gClick(const AnsiString& programFolder);
 
 }  // namespace hlxk

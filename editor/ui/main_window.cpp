@@ -48,6 +48,7 @@
 #include "editor/ui/colour_panel_widget.h"
 #include "editor/ui/cover_menus.h"
 #include "editor/ui/document_menus.h"
+#include "editor/ui/developer_dialogs.h"
 #include "editor/ui/developer_menu.h"
 #include "editor/ui/drawing_tools_bar.h"
 #include "editor/ui/element_tools_ui.h"
@@ -623,8 +624,14 @@ void MainWindow::PlacePaper() {
 
 bool MainWindow::PagePanelShown() const { return !PaperList->isHidden(); }
 
+int MainWindow::PaperRight() const { return paper_->mapToGlobal(QPoint(paper_->width(), 0)).x(); }
+
+void MainWindow::ShowDebugText() {
+  if (Tdlg_msg* window = ShowDebugWindow(form_)) window->Timer1Timer();
+}
+
 int MainWindow::KeepPaperClearOf(int width) {
-  const auto paperRight = [this] { return paper_->mapToGlobal(QPoint(paper_->width(), 0)).x(); };
+  const auto paperRight = [this] { return PaperRight(); };
   const auto settle = [this] {
     if (centralWidget() != nullptr && centralWidget()->layout() != nullptr) centralWidget()->layout()->activate();
   };

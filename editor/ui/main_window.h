@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "editor/main_window_model.h"
-#include "editor/paper_room.h"
+#include "editor/block_editor_main_window.h"
 #include "editor/ui/paper_widget.h"
 
 class QAction;
@@ -55,7 +55,7 @@ class ElementPanelHost;
 
 // The window is the model's view (TMainWindowView); what it does not show
 // yet answers as without a window (THeadlessWindowView).
-class MainWindow : public QMainWindow, public THeadlessWindowView, public TPaperRoom {
+class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlockEditorMainWindow {
   Q_OBJECT
 
  public:
@@ -69,8 +69,12 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TPaper
   // The page list, the layer list, the tool bars and the menu, shown or
   // hidden together (the block editor switches them); whether the page
   // list shows is whether they do.
-  bool PagePanelShown() const;
-  void ShowToolPanels(bool shown);
+  bool PagePanelShown() const override;
+  void ShowToolPanels(bool shown) override;
+  // The block editor's view of this window (editor/block_editor_main_window.h).
+  int PaperRight() const override;
+  void CloseMainWindow() override { close(); }
+  void ShowDebugText() override;
   // A window standing at the right of the screen (the block editor) needs
   // `width` pixels there: the paper moves to the left of its area and, when
   // that is not room enough, the page list steps aside.  0 puts both back.

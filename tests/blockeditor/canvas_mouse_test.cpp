@@ -8,6 +8,7 @@
 #include "blocklang/statement_line_text.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "support/fake_program_graph_view.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -98,8 +99,9 @@ TEST_F(CanvasMouseTest, ClicksSelectRowsStructuresAndRanges) {
 
 TEST_F(CanvasMouseTest, APressWaitsWhileTheTeacherIsDragging) {
   Program({{"说话", "a"}, {"字幕", "b"}});
-  std::vector<AnsiString> shown;
-  model.Hooks.ShowFloatMessage = [&shown](const AnsiString& text) { shown.push_back(text); };
+  fakes::FakeProgramGraphView view;
+  model.SetView(&view);
+  const std::vector<AnsiString>& shown = view.floatMessages;
   WaitTeacherEnd = true;
   Click(kColumn, RowY(1));
   WaitTeacherEnd = false;
@@ -108,6 +110,7 @@ TEST_F(CanvasMouseTest, APressWaitsWhileTheTeacherIsDragging) {
   Click(kColumn, RowY(1));
   EXPECT_EQ(model.SelStart, 1);
   EXPECT_EQ(shown.size(), 1u);
+  model.SetView(nullptr);
 }
 
 TEST_F(CanvasMouseTest, MovingAStatementCanBeUndone) {

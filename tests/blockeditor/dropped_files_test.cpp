@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -22,7 +23,8 @@ class DroppedFilesTest : public testing_support::ProjectFolderModelTest {
   void SetUp() override {
     ProjectFolderModelTest::SetUp();
     ProgramWorkFolder = project;
-    model.Hooks.MainPaperSize = [] { return TPoint{800, 600}; };
+    view.mainPaperSize = TPoint{800, 600};
+    model.SetView(&view);
   }
   std::vector<std::pair<AnsiString, AnsiString>> KeywordsAndItem(int n) const {
     std::vector<std::pair<AnsiString, AnsiString>> out;
@@ -30,6 +32,7 @@ class DroppedFilesTest : public testing_support::ProjectFolderModelTest {
       out.emplace_back(AnsiString(StatementKeyword(line)), TProgramGraphModel::StatementArg(line, n));
     return out;
   }
+  fakes::FakeProgramGraphView view;
 };
 
 TEST_F(DroppedFilesTest, PicturesAreCopiedIntoTheProjectUnderAFreeName) {
@@ -63,7 +66,7 @@ TEST_F(DroppedFilesTest, WhenEveryNumberedNameIsTakenNothingIsOverwritten) {
 }
 
 TEST_F(DroppedFilesTest, ASongGetsOneSubtitleForEveryStartedFourSeconds) {
-  model.SoundSeconds = [](const AnsiString&) { return 9; };
+  view.soundSeconds = 9;
   model.DropFiles(File(outside, "song.mp3"));
   model.SelStart = model.SelEnd = -1;
   model.DropFiles(File(outside, "talk.wav"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 
 #include "blockeditor/main_window_files.h"
 #include "editor/editor_form_fixture.h"
@@ -26,9 +27,12 @@ class MainWindowFilesTest : public testing_support::EditorFormTest {
 
 TEST_F(MainWindowFilesTest, AMissingFileIsReportedAndNothingElseHappens) {
   AddRect(10, 10, 50, 50);
-  for (const auto& chosen : {OpenChosenDocument, InsertChosenPicture}) {
+  const std::function<bool(const AnsiString&)> choices[] = {
+      [this](const AnsiString& path) { return OpenChosenDocument(&form, path); },
+      [this](const AnsiString& path) { return InsertChosenPicture(&form, &form, path); }};
+  for (const auto& chosen : choices) {
     ui.messages.clear();
-    EXPECT_FALSE(chosen(&form, Model("gone.hl")));
+    EXPECT_FALSE(chosen(Model("gone.hl")));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "文件不存在"_gbk);
     EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
@@ -55,13 +59,13 @@ TEST_F(MainWindowFilesTest, AChosenPictureIsPlacedOnTheCurrentPage) {
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::green);
   ASSERT_TRUE(picture.save(folder.Fs("green.png")));
-  EXPECT_TRUE(InsertChosenPicture(&form, Model("green.png")));
+  EXPECT_TRUE(InsertChosenPicture(&form, &form, Model("green.png")));
   ASSERT_EQ(Groups(), 1);
   EXPECT_NE(Layer().Group(0)->G_select, 0) << "the picture is selected";
 
   // A damaged picture is reported in the main window's words.
   folder.Write("broken.png", "not a picture");
-  EXPECT_FALSE(InsertChosenPicture(&form, Model("broken.png")));
+  EXPECT_FALSE(InsertChosenPicture(&form, &form, Model("broken.png")));
   EXPECT_EQ(Groups(), 1);
   ASSERT_FALSE(view.floatMessages.empty());
   EXPECT_EQ(view.floatMessages.back(), "图片打不开"_gbk);

@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -148,7 +149,9 @@ TEST_F(NewProgramBuilderTest, SongLyricsDanceOrTakeRandomActions) {
 
   // Without a dance the singer speaks with a random default action.
   choices.dance.clear();
-  model.RandomDefaultAction = [] { return G("挥手,一次,,,"); };
+  fakes::FakeProgramGraphView view;
+  view.randomDefaultAction = G("挥手,一次,,,");
+  model.SetView(&view);
   lines = Build();
   EXPECT_EQ(item(2, 3), G("人物禾禾"));
   EXPECT_EQ(item(2, 4), G("挥手"));

@@ -11,6 +11,7 @@
 #include "blockeditor/program_graph_model.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -35,7 +36,7 @@ class ProgramCanvasTest : public ::testing::Test {
   void SetUp() override {
     model.Sources = &sources;
     model.LayoutCanvas(500, 400);
-    model.Hooks.ShowCanvas = [this](const TBitmap&) { ++shown; };
+    model.SetView(&view);
   }
   // The catalogue row of the keyword with an id, as a program line.
   AnsiString Line(const AnsiString& keyword, const AnsiString& prefix = "") {
@@ -53,7 +54,8 @@ class ProgramCanvasTest : public ::testing::Test {
 
   QuietSources sources;
   TProgramGraphModel model;
-  int shown = 0;
+  fakes::FakeProgramGraphView view;
+  const int& shown = view.canvasShows;
   int ids = 0;
 };
 
@@ -87,8 +89,7 @@ TEST_F(ProgramCanvasTest, BlocksStandInTheirRowsWithCutCornersAndATab) {
   EXPECT_EQ(CanvasAt(4, 15), kSizeColour);
 
   // Centred column: 368 / 2 - 2.  The switch tells the main window.
-  std::vector<bool> moves;
-  model.Hooks.BlockColumnMoved = [&](bool left) { moves.push_back(left); };
+  const std::vector<bool>& moves = view.blockColumnMoves;
   model.SB_Block_ShowClick();
   EXPECT_EQ(moves, std::vector<bool>{false});
   EXPECT_EQ(model.ColumnCentre(368), 184);

@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -32,7 +33,7 @@ class ProgramDemosTest : public testing_support::EditorModelTest {
     ASSERT_TRUE(folder.Valid());
     EditorModelTest::SetUp();
     ProgramFolderPath = platform::ProgramFolderModelPath();
-    model.Hooks.PlayAfterOpen = [this] { ++plays; };
+    model.SetView(&view);
   }
   void TearDown() override { ResetServiceSettings(); }
   AnsiString Path(std::string_view name) const {
@@ -58,7 +59,8 @@ class ProgramDemosTest : public testing_support::EditorModelTest {
   testing_support::ScopedDataFolder folder;
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
-  int plays = 0;
+  fakes::FakeProgramGraphView view;
+  const int& plays = view.playsAfterOpen;
 };
 
 TEST_F(ProgramDemosTest, DemoIsFetchedOnlyWithItsDigestAndOnlyOnce) {
@@ -146,16 +148,14 @@ TEST_F(ProgramDemosTest, ExistingPackageFolderIsOverwrittenOnlyOnYes) {
 }
 
 TEST_F(ProgramDemosTest, FolderIsPackedBesideItselfAndAnOldPackageOnlyReplacedOnYes) {
-  int released = 0;
-  AnsiString shown;
-  model.Hooks.ReleaseMediaFiles = [&] { ++released; };
-  model.Hooks.ShowFileInPanel = [&](const AnsiString&, const AnsiString& file) { shown = file; };
+  const int& released = view.mediaReleases;
+  const auto shown = [this] { return view.filesShownInPanel.empty() ? AnsiString() : view.filesShownInPanel.back().second; };
   Write("work\\a.g", "停顿=时间:1\r\n"_gbk);
 
   ui.answers = {platform::kIdYes};
   EXPECT_TRUE(model.PackFolderPackage(Path("work")));
   EXPECT_EQ(released, 1);
-  EXPECT_EQ(shown, Path("work.gpk"));
+  EXPECT_EQ(shown(), Path("work.gpk"));
   EXPECT_EQ(ui.messages.back().text, "打包完毕，文件:"_gbk + platform::DisplayPath(Path("work.gpk")) + ",选择打包文件吗？"_gbk);
 
   const std::string first = Read("work.gpk");

@@ -7,6 +7,7 @@
 #include "blockeditor/program_graph_model.h"
 #include "blocklang/statement_line_text.h"
 #include "foundation/text_helpers.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -28,10 +29,11 @@ class ProgramLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     model.LayoutCanvas(600, 400);
-    model.Hooks.ShowCanvas = [this](const TBitmap&) { ++shown; };
+    model.SetView(&view);
   }
   TProgramGraphModel model;
-  int shown = 0;
+  fakes::FakeProgramGraphView view;
+  const int& shown = view.canvasShows;
 };
 
 TEST_F(ProgramLinesTest, SetLineParamValueStoresTheLineAndRedraws) {

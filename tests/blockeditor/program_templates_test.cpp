@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -36,11 +37,7 @@ class ProgramTemplatesTest : public testing_support::EditorModelTest {
     ASSERT_TRUE(platform::ForceDirectories(work));
     ProgramWorkFolder = work;
     model.TempDir = data + "\\temp";
-    model.Hooks.ReleaseMediaFiles = [this] { ++released; };
-    model.Hooks.ShowFileInPanel = [this](const AnsiString& folder, const AnsiString& file) {
-      shownFolder = folder;
-      shownFile = file;
-    };
+    model.SetView(&view);
   }
   AnsiString File(const AnsiString& folder, const char* name, const char* bytes = "x") {
     const AnsiString path = folder + "\\" + G(name);
@@ -56,8 +53,9 @@ class ProgramTemplatesTest : public testing_support::EditorModelTest {
   testing_support::ScopedDataFolder home;
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
-  AnsiString data, work, shownFolder, shownFile;
-  int released = 0;
+  AnsiString data, work;
+  fakes::FakeProgramGraphView view;
+  const int& released = view.mediaReleases;
 };
 
 TEST_F(ProgramTemplatesTest, ATemplateTakesItsFilesAlongAndOpensInItsOwnFolder) {
@@ -78,8 +76,9 @@ TEST_F(ProgramTemplatesTest, ATemplateTakesItsFilesAlongAndOpensInItsOwnFolder) 
   ASSERT_EQ(model.ProgramLines.Count(), 2);
   EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[0], 0), G("\"猫.png\""));
   EXPECT_EQ(released, 1);
-  EXPECT_EQ(shownFolder, folder);
-  EXPECT_EQ(shownFile, G("模板程序.g"));
+  ASSERT_EQ(view.filesShownInPanel.size(), 1u);
+  EXPECT_EQ(view.filesShownInPanel[0].first, folder);
+  EXPECT_EQ(view.filesShownInPanel[0].second, G("模板程序.g"));
 }
 
 TEST_F(ProgramTemplatesTest, AMissingFileIsReportedAndNothingIsWritten) {

@@ -6,6 +6,7 @@
 #include "platform/ui_services.h"
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -17,7 +18,8 @@ class SpeakerCommandsTest : public testing_support::EditorModelTest {
   void SetUp() override {
     EditorModelTest::SetUp();
     model.Random = &random;
-    model.RandomDefaultAction = [] { return "挥手,一次,,,"_gbk; };
+    view.randomDefaultAction = "挥手,一次,,,"_gbk;
+    model.SetView(&view);
   }
   AnsiString Arg(int i, int n) const { return TProgramGraphModel::StatementArg(model.ProgramLines[i], n); }
   // 调出素材 兔子, then one statement of each person kind.
@@ -29,6 +31,7 @@ class SpeakerCommandsTest : public testing_support::EditorModelTest {
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
   fakes::ScriptedRandom random;
+  fakes::FakeProgramGraphView view;
 };
 
 TEST_F(SpeakerCommandsTest, SelectedMaterialBecomesTheSpeakerThenEveryoneGetsAnAction) {

@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -187,8 +188,9 @@ TEST_F(StatementEditingTest, RepeatListsShowTheirTimeAndBindingsTheirOffset) {
   ProgramWorkFolder = platform::QPathToModel(dir.path());
   ASSERT_TRUE(platform::WriteWholeFile(ProgramWorkFolder + "\\笑.hap"_gbk, "1\r\n2\r\n3\r\n4\r\n5\r\n"));
   ASSERT_TRUE(platform::WriteWholeFile(ProgramWorkFolder + "\\走.trk"_gbk, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"));
-  std::vector<AnsiString> hints;
-  model.Hooks.ShowHint = [&](const AnsiString& text) { hints.push_back(text); };
+  fakes::FakeProgramGraphView view;
+  model.SetView(&view);
+  std::vector<AnsiString>& hints = view.hints;
   Program({Line("动作表情"_gbk, "a"), Line("绑定移动"_gbk, "b")});
   model.SelStart = model.SelEnd = 0;
   model.ProgramLines[0] = SetParamValue(SetParamValue(model.ProgramLines[0], 1, "走"_gbk), 4, "笑"_gbk);
@@ -227,13 +229,11 @@ TEST_F(StatementEditingTest, RepeatListsShowTheirTimeAndBindingsTheirOffset) {
   model.ProgramLines[1] = SetParamValue(model.ProgramLines[1], 5, "球"_gbk);
   EXPECT_FALSE(model.ListEditorChange(0, "人"_gbk));
   EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 3), "");
-  AnsiString asked;
-  model.Hooks.PlaceOffset = [&](const AnsiString& element, const AnsiString& target, const AnsiString& place) {
-    asked = element + "/" + target + "/" + place;
-    return TPoint{12, -7};
-  };
+  view.placeOffset = TPoint{12, -7};
+  view.placeOffsetsAsked.clear();
   EXPECT_TRUE(model.ListEditorChange(1, "左手"_gbk));
-  EXPECT_EQ(asked, "球/人/左手"_gbk);
+  model.SetView(nullptr);
+  EXPECT_EQ(view.placeOffsetsAsked, std::vector<AnsiString>{"球/人/左手"_gbk});
   EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 3), "12");
   EXPECT_EQ(TProgramGraphModel::StatementArg(model.ProgramLines[1], 4), "-7");
   EXPECT_EQ(StatementLineId(model.ProgramLines[1]), "b");

@@ -7,6 +7,7 @@
 #include "blockeditor/program_graph_model.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "support/fake_program_graph_view.h"
 
 namespace hlxk {
 namespace {
@@ -20,15 +21,16 @@ class StatementPaletteTest : public ::testing::Test {
   void SetUp() override {
     model.LayoutCanvas(500, 400);
     model.UiColour = RGB(230, 230, 240);
-    model.Hooks.ShowCanvas = [this](const TBitmap&) { ++shown; };
-    model.Hooks.ShowPanelCaption = [this](const AnsiString& text) { caption = text; };
+    model.SetView(&view);
   }
   TColor At(int x, int y) const { return model.CanvasBmp.Canvas->Pixels(x, y); }
   static constexpr int kLeft = 368;
 
   TProgramGraphModel model;
-  int shown = 0;
-  AnsiString caption;
+  fakes::FakeProgramGraphView view;
+  const int& shown = view.canvasShows;
+  // The caption shown last ("" before any).
+  AnsiString Caption() const { return view.panelCaptions.empty() ? AnsiString() : view.panelCaptions.back(); }
 };
 
 TEST_F(StatementPaletteTest, PaintsBlocksTabsAndLetters) {
@@ -140,14 +142,13 @@ TEST_F(StatementPaletteTest, CategoriesDropASearchAndStartAtTheirRow) {
 
 TEST_F(StatementPaletteTest, PressesOnLettersTabsAndBlocks) {
   using Press = TProgramGraphModel::TPalettePress;
-  std::vector<AnsiString> searches;
-  model.Hooks.SearchChanged = [&](const AnsiString& text) { searches.push_back(text); };
+  const std::vector<AnsiString>& searches = view.searches;
 
   // A block: selected, repainted, its help shown; pressed again, nothing.
   EXPECT_EQ(model.PalettePress(kLeft + 70, 17 + 2 * 34, false), Press::Block);
   EXPECT_EQ(model.PaletteSel, 2);
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(caption, "调出一个素材，即为活动素材，所有操作均对活动素材"_gbk);
+  EXPECT_EQ(Caption(), "调出一个素材，即为活动素材，所有操作均对活动素材"_gbk);
   EXPECT_EQ(At(kLeft + 110, 80), platform::clRed);
   EXPECT_EQ(model.PalettePress(kLeft + 70, 17 + 2 * 34, false), Press::Block);
   EXPECT_EQ(shown, 1);
@@ -189,15 +190,15 @@ TEST_F(StatementPaletteTest, DraggingEmptySpaceScrollsThePalette) {
 TEST_F(StatementPaletteTest, HelpOfThePressedBlock) {
   model.PaletteSel = IndexOfKey("调出素材"_gbk, model.PaletteLines);
   model.ShowPaletteHelp();
-  EXPECT_EQ(caption, "调出一个素材，即为活动素材，所有操作均对活动素材"_gbk);
+  EXPECT_EQ(Caption(), "调出一个素材，即为活动素材，所有操作均对活动素材"_gbk);
   model.PaletteSel = 0;  // 背景 has no help row: its keyword
   model.ShowPaletteHelp();
-  EXPECT_EQ(caption, "背景"_gbk);
+  EXPECT_EQ(Caption(), "背景"_gbk);
   EXPECT_EQ(model.PanelCaption, "背景"_gbk);
-  caption = "kept";
+  const size_t captions = view.panelCaptions.size();
   model.PaletteSel = -1;
   model.ShowPaletteHelp();
-  EXPECT_EQ(caption, "kept");
+  EXPECT_EQ(view.panelCaptions.size(), captions) << "no caption shown";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "textlang/ui/text_editor_windows.h"
 #include "tutorials/ui/demo_list_window.h"
 #include "tutorials/ui/tutorial_window_services.h"
+#include "support/block_editor_hosts.h"
 
 namespace hlxk::testing_support {
 
@@ -48,15 +49,8 @@ class ProgramWindows {
     media = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
     pages = InstallPageWindowServices(form, form, form, window.get());
     tutorials = InstallTutorialWindowServices({form, form, form}, window.get());
-    blockEditor = InstallBlockEditorWindow(&window->Form());
-    MainWindow* w = window.get();
-    blockEditor->Window().PaperRight = [w] {
-      const QWidget* paper = w->Paper();
-      return paper->mapToGlobal(QPoint(paper->width(), 0)).x();
-    };
-    blockEditor->Window().CloseMainWindow = [w] { w->close(); };
-    blockEditor->Window().PagePanelVisible = [w] { return w->PagePanelShown(); };
-    blockEditor->Window().ShowMainToolbars = [w](bool shown) { w->ShowToolPanels(shown); };
+    blockEditor = InstallBlockEditorWindow(FormHosts(form));
+    blockEditor->Window().MainWindow = window.get();
     textEditorHost = std::make_unique<TFormTextEditorHost>(window->Form());
     SetTextEditorHost(textEditorHost.get());
     textEditors = &InstallTextEditorWindows();

@@ -23,6 +23,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_block_editor_main_window.h"
 
 namespace hlxk {
 namespace {
@@ -32,7 +33,7 @@ using namespace hlxk::literals;
 class ChatBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window.CloseMainWindow = [this] { ++mainWindowClosed; };
+    window.MainWindow = &mainWindow;
     window.show();
     window.SB_WinClick();
     window.SB_Chat()->click();
@@ -56,8 +57,9 @@ class ChatBoxTest : public ::testing::Test {
   AnsiString Keyword(int i) const { return AnsiString(StatementKeyword(window.Model.ProgramLines[i])); }
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
+  fakes::FakeBlockEditorMainWindow mainWindow;
   Tdlg_program_graph window;
-  int mainWindowClosed = 0;
+  const int& mainWindowClosed = mainWindow.closes;
 };
 
 TEST_F(ChatBoxTest, TypedCommandIsSentByEnterAndShownWithItsResult) {

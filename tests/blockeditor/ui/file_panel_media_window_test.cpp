@@ -42,6 +42,7 @@
 #include "support/fake_ui_services.h"
 #include "support/silent_wav.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -310,14 +311,20 @@ TEST_F(FilePanelMediaWindowTest, PhoneReceiveSelectsTheFileThenCutsItOrExtractsI
   window.SetCurrentFolder(root);
   // The user: the clip arrives from the phone (as a new v.mp4 each time),
   // then a button of the window.
+  // The upload dialog as the test's phone uses it.
+  struct TPhoneQuestions : fakes::FakeProgramGraphQuestions {
+    std::function<int(Tdlg_read_sj&)> upload;
+    int PhoneUpload(Tdlg_read_sj& d) override { return upload(d); }
+  } questions;
   int answer = 2;
   bool toolsOffered = false, sent = false;
-  window.RunPhoneUpload = [&](Tdlg_read_sj& d) {
+  questions.upload = [&](Tdlg_read_sj& d) {
     toolsOffered = d.VideoTools();
     QFile::remove(platform::ModelToQPath(root + "\\v.mp4"));
     sent = PhoneSendsTheClip(d, clip);
     return answer;
   };
+  window.Questions = &questions;
 
   // Closed without a tool: the received file is selected, nothing else.
   window.FilePanel().MultiSel = TStringList("0\r\n1");
@@ -340,8 +347,8 @@ TEST_F(FilePanelMediaWindowTest, PhoneReceiveSelectsTheFileThenCutsItOrExtractsI
   // upload window has closed).
   answer = Tdlg_read_sj::kCutVideo;
   AnsiString opened;
-  const auto receive = window.RunPhoneUpload;
-  window.RunPhoneUpload = [&](Tdlg_read_sj& d) {
+  const auto receive = questions.upload;
+  questions.upload = [&](Tdlg_read_sj& d) {
     const int result = receive(d);
     QTimer::singleShot(0, [&] {
       auto* tool = qobject_cast<Tdlg_video_cut*>(QApplication::activeModalWidget());
@@ -352,6 +359,7 @@ TEST_F(FilePanelMediaWindowTest, PhoneReceiveSelectsTheFileThenCutsItOrExtractsI
     return result;
   };
   window.ReceiveFromPhoneHere();
+  window.Questions = nullptr;
   EXPECT_EQ(opened, root + "\\v.mp4");
   SetPhoneSharePort(kPhonePort);
   SetPhoneShareAddressSource(nullptr);

@@ -39,6 +39,7 @@
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -420,10 +421,11 @@ TEST_F(FilePanelWindowTest, DemoModeLeavesThePanelInertAndTheDemoListSaysItIsMis
   window.FilePanel().Selected = 1;
   window.OpenSelectedRow();
   EXPECT_EQ(window.CurrentFolder(), root);
-  int uploads = 0;
-  window.RunPhoneUpload = [&uploads](Tdlg_read_sj&) { return ++uploads; };
+  fakes::FakeProgramGraphQuestions questions;
+  window.Questions = &questions;
   window.SpeedButton17Click(false);
-  EXPECT_EQ(uploads, 0) << "no phone upload during a demo";
+  window.Questions = nullptr;
+  EXPECT_EQ(questions.phoneUploads, 0) << "no phone upload during a demo";
 
   ASSERT_NE(window.SB_Demo(), nullptr);
   ASSERT_NE(window.Timer_Play(), nullptr);

@@ -20,6 +20,8 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/block_editor_hosts.h"
+#include "support/fake_block_editor_main_window.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -31,7 +33,7 @@ class MainFormWindowCommandsTest : public testing_support::EditorFormTest {
  protected:
   void SetUp() override {
     EditorFormTest::SetUp();
-    window = std::make_unique<Tdlg_program_graph>(&form);
+    window = std::make_unique<Tdlg_program_graph>(FormHosts(form));
     window->show();
   }
   void TearDown() override {
@@ -102,7 +104,15 @@ TEST_F(MainFormWindowCommandsTest, FolderSharingListensOnThePortOfTheSettings) {
 TEST_F(MainFormWindowCommandsTest, QuittingLeavesTheMainDocumentToItsSaveQuestion) {
   form.Doc.DocModified = true;
   bool closed = true;
-  window->CloseMainWindow = [&] { closed = form.FormCloseQuery(); };
+  // The main window's close asks its own question about its document.
+  struct TClosingMainWindow : fakes::FakeBlockEditorMainWindow {
+    TForm1* form = nullptr;
+    bool* closed = nullptr;
+    void CloseMainWindow() override { *closed = form->FormCloseQuery(); }
+  } mainWindow;
+  mainWindow.form = &form;
+  mainWindow.closed = &closed;
+  window->MainWindow = &mainWindow;
   ui.answers = {platform::kIdCancel};
   auto* quit = window->findChild<QToolButton*>("SpeedButton13");
   ASSERT_NE(quit, nullptr);
@@ -112,6 +122,7 @@ TEST_F(MainFormWindowCommandsTest, QuittingLeavesTheMainDocumentToItsSaveQuestio
   EXPECT_FALSE(closed) << "cancelled: the program goes on";
   EXPECT_TRUE(form.Doc.DocModified);
   StopRequested = false;  // the close query asks running programs to stop
+  window->MainWindow = nullptr;
 }
 
 }  // namespace

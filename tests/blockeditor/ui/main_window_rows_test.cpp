@@ -14,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/block_editor_hosts.h"
 
 namespace hlxk {
 namespace {
@@ -61,7 +62,7 @@ class MainWindowRowsTest : public testing_support::EditorFormTest {
     form.NewDocument();
     SetPageServices(&lists);
     SetBlockEditorDialogs(&motions);
-    window = std::make_unique<Tdlg_program_graph>(&form);
+    window = std::make_unique<Tdlg_program_graph>(FormHosts(form));
     window->show();
     window->SetCurrentFolder(root);
     window->Model.ProgramLines.Clear();

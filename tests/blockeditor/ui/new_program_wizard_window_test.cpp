@@ -28,6 +28,7 @@
 #include "platform/ui/path_text.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -57,14 +58,22 @@ class NewProgramWizardWindowTest : public testing_support::ProgramFolderWindowFi
   }
   // The dialog as "新建" opens it, handled by `act`, which answers the result.
   void NewWith(std::function<int(Tdlg_program_graph_new&)> act) {
-    window.RunNewProgramDialog = [act](Tdlg_program_graph_new& d) {
-      d.show();
-      QApplication::processEvents();
-      const int result = act(d);
-      d.hide();
-      return result;
-    };
+    // The dialog shown, handled by `act`.
+    struct TActingQuestions : fakes::FakeProgramGraphQuestions {
+      std::function<int(Tdlg_program_graph_new&)> act;
+      int NewProgram(Tdlg_program_graph_new& d) override {
+        FakeProgramGraphQuestions::NewProgram(d);
+        d.show();
+        QApplication::processEvents();
+        const int result = act(d);
+        d.hide();
+        return result;
+      }
+    } questions;
+    questions.act = std::move(act);
+    window.Questions = &questions;
     window.SBNewClick();
+    window.Questions = nullptr;
   }
   static int Finish(Tdlg_program_graph_new& d) {
     d.setResult(0);

@@ -39,6 +39,8 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
+#include "support/block_editor_hosts.h"
+#include "support/fake_block_editor_main_window.h"
 
 namespace hlxk {
 namespace {
@@ -49,7 +51,7 @@ class PickerAndQuickPanelsTest : public testing_support::EditorFormTest {
  protected:
   void SetUp() override {
     EditorFormTest::SetUp();
-    window = std::make_unique<Tdlg_program_graph>(&form);
+    window = std::make_unique<Tdlg_program_graph>(FormHosts(form));
     window->Model.MaterialLists.KindList = [](int kind, TStringList& out) {
       out.Clear();
       if (kind == 3)
@@ -314,7 +316,19 @@ TEST_F(PickerAndQuickPanelsTest, DeveloperMenuShowsTheProgramSource) {
   window->TestMenu()->hide();
   Program({{"停顿"_gbk, "a"}}, 0);
   DebugOn = true;  // the main window's debug window is the developer's
+  // The main window shows its debug text in its debug window.
+  struct TDebugShowingMainWindow : fakes::FakeBlockEditorMainWindow {
+    TForm1* form = nullptr;
+    void ShowDebugText() override {
+      FakeBlockEditorMainWindow::ShowDebugText();
+      if (Tdlg_msg* shown = ShowDebugWindow(*form)) shown->Timer1Timer();
+    }
+  } mainWindow;
+  mainWindow.form = &form;
+  window->MainWindow = &mainWindow;
   window->TestMenu()->actions()[0]->trigger();
+  window->MainWindow = nullptr;
+  EXPECT_EQ(mainWindow.debugTextShows, 1);
   Tdlg_msg* shown = ShowDebugWindow(form);
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());

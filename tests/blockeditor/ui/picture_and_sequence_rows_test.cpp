@@ -29,6 +29,7 @@
 #include "foundation/program_switches.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/block_editor_hosts.h"
 
 namespace hlxk {
 namespace {
@@ -44,7 +45,7 @@ class PictureAndSequenceRowsTest : public testing_support::EditorFormTest {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor(0, 200, 0));
     ASSERT_TRUE(picture.save(platform::ModelToQPath(root + "\\p.png")));
-    window = std::make_unique<Tdlg_program_graph>(&form);
+    window = std::make_unique<Tdlg_program_graph>(FormHosts(form));
     window->show();
     window->SetCurrentFolder(root);
   }
@@ -149,7 +150,7 @@ TEST_F(PictureAndSequenceRowsTest, SequencePlaysOnTheMainPaperUntilTheCanvasIsDo
 // shows the program ends it.
 TEST_F(PictureAndSequenceRowsTest, MainPaperPressEndsThePreviewWhileItShowsTheProgram) {
   MakeSequence();
-  std::unique_ptr<TBlockEditorWindowServices> services = InstallBlockEditorWindow(&form);
+  std::unique_ptr<TBlockEditorWindowServices> services = InstallBlockEditorWindow(FormHosts(form));
   Tdlg_program_graph& editor = services->Window();
   editor.show();
   editor.SetCurrentFolder(root);

@@ -27,6 +27,8 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_block_editor_main_window.h"
+#include "support/fake_program_graph_questions.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -123,8 +125,9 @@ TEST_F(ProgramGraphWindowCommandsTest, EditMenuItemsFollowTheSelectedStatement) 
 
 TEST_F(ProgramGraphWindowCommandsTest, QuitAsksForTheProgramFirst) {
   TProgramGraphModel& m = Program({{"说话"_gbk, "a"}}, 0);
-  int closes = 0;
-  window.CloseMainWindow = [&closes] { ++closes; };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  const int& closes = mainWindow.closes;
+  window.MainWindow = &mainWindow;
   m.ProgramFileName = "C:\\p\\a.g";  // changed against its (missing) file
   ui.answers = {platform::kIdCancel};
   auto* quit = window.PnCaption()->findChild<QToolButton*>("SpeedButton13");
@@ -137,6 +140,7 @@ TEST_F(ProgramGraphWindowCommandsTest, QuitAsksForTheProgramFirst) {
   ui.answers = {platform::kIdNo};
   quit->click();
   EXPECT_EQ(closes, 1);
+  window.MainWindow = nullptr;
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, FilePanelWidensTheWindowAndListsTheFolder) {
@@ -156,13 +160,11 @@ TEST_F(ProgramGraphWindowCommandsTest, FilePanelWidensTheWindowAndListsTheFolder
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, MainToolbarsSwitchAndTheAutoHide) {
-  bool pagePanel = true;
-  std::vector<bool> shown;
-  window.PagePanelVisible = [&pagePanel] { return pagePanel; };
-  window.ShowMainToolbars = [&](bool on) {
-    shown.push_back(on);
-    pagePanel = on;
-  };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  mainWindow.pagePanelShown = true;
+  mainWindow.toolPanelsSwitchPagePanel = true;
+  const std::vector<bool>& shown = mainWindow.toolPanelsShown;
+  window.MainWindow = &mainWindow;
   auto* button = window.findChild<QToolButton*>("SB_mainWin");
   ASSERT_NE(button, nullptr);
   button->click();
@@ -174,6 +176,7 @@ TEST_F(ProgramGraphWindowCommandsTest, MainToolbarsSwitchAndTheAutoHide) {
   EXPECT_TRUE(window.Timer_auto_hide()->isActive());
   EXPECT_EQ(button->toolTip(), Q("不显示主窗口工具条"_gbk));
   window.Timer_auto_hide()->stop();
+  window.MainWindow = nullptr;
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, SendingRefusesAChineseFileName) {
@@ -267,13 +270,15 @@ TEST_F(ProgramGraphWindowCommandsTest, DoubleClicksOnStatementsPreviewOrEdit) {
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, ClosingGivesTheMainWindowItsToolbarsBack) {
-  std::vector<bool> shown;
-  window.ShowMainToolbars = [&shown](bool on) { shown.push_back(on); };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  window.MainWindow = &mainWindow;
   PointTaking = 1;
   window.CloseEditor();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(PointTaking, 0);
-  EXPECT_EQ(shown, std::vector<bool>{true});
+  EXPECT_EQ(mainWindow.toolPanelsShown, std::vector<bool>{true});
+  EXPECT_EQ(mainWindow.roomsAsked, std::vector<int>{0}) << "the paper has its place again";
+  window.MainWindow = nullptr;
 }
 
 TEST_F(ProgramGraphWindowCommandsTest, AFileIsInsertedAsASegmentOrAPage) {
@@ -283,8 +288,9 @@ TEST_F(ProgramGraphWindowCommandsTest, AFileIsInsertedAsASegmentOrAPage) {
   const AnsiString file = platform::QPathToModel(dir.path() + QStringLiteral("/part.g"));
   ASSERT_TRUE(platform::WriteWholeFile(file, "字幕=秒数:2\r\n"_gbk).ok);
   m.HoldLines.Add("x");
-  int answer = platform::kIdCancel;
-  window.SplitPageAnswer = [&answer] { return answer; };
+  fakes::FakeProgramGraphQuestions questions;
+  int& answer = questions.splitAnswer;
+  window.Questions = &questions;
   ui.fileNames = {file, file, file, file};
   window.ImportTextAsSection();
   EXPECT_EQ(m.ProgramLines.Count(), 1) << "cancelled";
@@ -301,7 +307,7 @@ TEST_F(ProgramGraphWindowCommandsTest, AFileIsInsertedAsASegmentOrAPage) {
   EXPECT_EQ(StatementKeyword(m.ProgramLines[3]), "分页"_gbk);
 
   // The dialog itself: its "分  段" button answers a segment.
-  window.SplitPageAnswer = {};
+  window.Questions = nullptr;
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QStringLiteral("Tdlg_split_page"))

@@ -21,6 +21,7 @@
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
 #include "support/window_look.h"
+#include "support/fake_block_editor_main_window.h"
 
 namespace hlxk {
 namespace {
@@ -162,23 +163,23 @@ TEST_F(ProgramGraphWindowLookTest, TheLeftStripShowsTheIconsOfItsStatements) {
 TEST_F(ProgramGraphWindowLookTest, TheWindowAsksForRoomRatherThanCoverThePaper) {
   const QRect available = window.screen()->availableGeometry();
   int paperRight = available.right() - 300;
-  std::vector<int> asked;
-  window.PaperRight = [&] { return paperRight; };
-  struct TNotedRoom : TPaperRoom {
-    std::vector<int>& asked;
-    int& paperRight;
-    const QRect available;
-    TNotedRoom(std::vector<int>& a, int& p, QRect r) : asked(a), paperRight(p), available(r) {}
+  // The paper moves left by what is asked.
+  struct TNotedRoom : fakes::FakeBlockEditorMainWindow {
+    QRect available;
     int KeepPaperClearOf(int width) override {
-      asked.push_back(width);
+      roomsAsked.push_back(width);
       paperRight = available.left() + available.width() - width;
       return paperRight;
     }
-  } room(asked, paperRight, available);
-  window.PaperRoom = &room;
+  } room;
+  room.available = available;
+  room.paperRight = paperRight;
+  std::vector<int>& asked = room.roomsAsked;
+  window.MainWindow = &room;
   window.SB_MaxClick();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], kEditorNarrowWidth + kEditorPaperGap);
+  paperRight = room.paperRight;
   EXPECT_GE(window.x(), paperRight + kEditorPaperGap) << "the paper stays in sight";
   EXPECT_EQ(window.geometry().right(), available.right());
   EXPECT_EQ(window.y(), available.top());
@@ -190,7 +191,8 @@ TEST_F(ProgramGraphWindowLookTest, TheWindowAsksForRoomRatherThanCoverThePaper) 
   EXPECT_TRUE(asked.empty());
   window.CloseEditor();
   EXPECT_EQ(asked, std::vector<int>{0});
-  window.PaperRoom = nullptr;
+  EXPECT_EQ(room.toolPanelsShown, std::vector<bool>{true}) << "and the main window its toolbars";
+  window.MainWindow = nullptr;
 }
 
 TEST_F(ProgramGraphWindowLookTest, TheWizardsSizeButtonsShowTheirWholeSizes) {

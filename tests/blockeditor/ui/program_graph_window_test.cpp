@@ -32,6 +32,7 @@
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_block_editor_main_window.h"
 
 namespace hlxk {
 namespace {
@@ -179,13 +180,16 @@ TEST_F(ProgramGraphWindowTest, SizeButtonsAndTheCaptionDoubleClick) {
 
 TEST_F(ProgramGraphWindowTest, AutoHideWhileThePagePanelShowsStops) {
   const int full = window.height();
-  window.PagePanelVisible = [] { return true; };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  mainWindow.pagePanelShown = true;
+  window.MainWindow = &mainWindow;
   window.SpeedButton25Click();
   EXPECT_EQ(window.height(), kEditorHiddenHeight);
   window.Timer_auto_hideTimer(false);
   EXPECT_FALSE(window.Timer_auto_hide()->isActive());
   window.PnCaptionDblClick();
   EXPECT_EQ(window.height(), full);
+  window.MainWindow = nullptr;
 }
 
 TEST_F(ProgramGraphWindowTest, TeacherViewTurnsThePanelReadOnlyUntilTheOverlayIsClicked) {

@@ -32,6 +32,7 @@
 #include "editor/ui/main_window.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/qt_ui_services.h"
+#include "support/block_editor_hosts.h"
 
 namespace hlxk {
 namespace {
@@ -145,7 +146,7 @@ TEST(BlockEditorOnScreen, AProgramBuiltWithTheMouseMovesItsElementOnThePaper) {
   window->SkipStartChoice();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  auto services = InstallBlockEditorWindow(&window->Form());
+  auto services = InstallBlockEditorWindow(FormHosts(window->Form()));
   services->OpenVideoCreation();
   Tdlg_program_graph& editor = services->Window();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));

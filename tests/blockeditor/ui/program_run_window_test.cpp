@@ -19,6 +19,7 @@
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/block_editor_hosts.h"
 
 namespace hlxk {
 namespace {
@@ -33,7 +34,7 @@ class ProgramRunWindowTest : public testing_support::EditorFormTest {
     // The runtime's waits serve the event loop, as the program's own
     // interface services do.
     ui.onPump = [] { QApplication::processEvents(); };
-    window = std::make_unique<Tdlg_program_graph>(&form);
+    window = std::make_unique<Tdlg_program_graph>(FormHosts(form));
     window->show();
     QApplication::processEvents();
   }

@@ -8,6 +8,7 @@
 #include "blockeditor/ui/program_graph_window.h"
 #include "blocklang/statement_line_text.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -17,9 +18,10 @@ using namespace hlxk::literals;
 TEST(SpeakerChoiceWindowTest, ChosenSpeakerLoadsAMaterialOrSpeaksEverywhereAndCancelChangesNothing) {
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
+  fakes::FakeProgramGraphQuestions questions;
   Tdlg_program_graph window;
-  AnsiString answer;
-  window.ChooseSpeaker = [&answer] { return answer; };
+  AnsiString& answer = questions.speaker;
+  window.Questions = &questions;
   QAction* person = nullptr;
   for (QAction* a : window.SC_Menu()->actions())
     if (a->objectName() == "P4") person = a;

@@ -14,6 +14,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -87,23 +88,21 @@ TEST_F(StatementToolsWindowTest, SpeedMenuListsTheSlowestFirstAndSetsEverySpeech
 
 TEST_F(StatementToolsWindowTest, WordsDialogShowsTheWordsAndWritesThemBack) {
   window.Model.ProgramLines.Add(Line("说话"_gbk, "1"));
-  AnsiString shown;
-  bool shownAsSubtitles = true;
-  window.EditWords = [&](const AnsiString& text, bool subtitles) {
-    shown = text;
-    shownAsSubtitles = subtitles;
-    return std::optional<Tdlg_program_graph::TWordsEdit>({"再见"_gbk, false});
-  };
+  fakes::FakeProgramGraphQuestions questions;
+  questions.words = Tdlg_program_graph::TWordsEdit{"再见"_gbk, false};
+  window.Questions = &questions;
   Item(window.PopupMenu1(), "N15")->trigger();
-  EXPECT_EQ(shown, "你好\r\n"_gbk);
-  EXPECT_FALSE(shownAsSubtitles);
+  ASSERT_EQ(questions.wordsQuestions.size(), 1u);
+  EXPECT_EQ(questions.wordsQuestions[0].text, "你好\r\n"_gbk);
+  EXPECT_FALSE(questions.wordsQuestions[0].subtitles);
   ASSERT_EQ(window.Model.ProgramLines.Count(), 1);
   EXPECT_EQ(TProgramGraphModel::StatementArg(window.Model.ProgramLines[0], 1), "\"再见\""_gbk);
   EXPECT_EQ(TProgramGraphModel::LineId(window.Model.ProgramLines[0]), "1");
 
-  window.EditWords = [](const AnsiString&, bool) { return std::optional<Tdlg_program_graph::TWordsEdit>(); };
+  questions.words.reset();
   Item(window.PopupMenu1(), "N15")->trigger();
   EXPECT_EQ(TProgramGraphModel::StatementArg(window.Model.ProgramLines[0], 1), "\"再见\""_gbk) << "cancelled";
+  window.Questions = nullptr;
 }
 
 class StubClipboard : public TEditClipboard {

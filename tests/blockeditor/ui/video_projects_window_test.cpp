@@ -26,6 +26,7 @@
 #include "platform/qt_text.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -64,29 +65,28 @@ TEST_F(VideoProjectsWindowTest, TheNewProjectButtonMakesTheProjectAndStartsAnEmp
   window.Model.ProgramLines.Add("标签=名称:甲"_gbk);
   window.Model.Modified = true;
   ui.answers = {platform::kIdNo};  // not saved
-  AnsiString base;
-  window.AskProjectName = [&](QWidget* near, bool centred, const AnsiString& b) {
-    EXPECT_EQ(near->objectName(), "SB_New_MP4");
-    EXPECT_FALSE(centred) << "from the button, just below it";
-    base = b;
-    return "小猫"_gbk;
-  };
+  fakes::FakeProgramGraphQuestions questions;
+  questions.projectName = "小猫"_gbk;
+  window.Questions = &questions;
   Button("SB_New_MP4")->click();
-  EXPECT_EQ(base, root);
+  ASSERT_EQ(questions.projectNameQuestions.size(), 1u);
+  EXPECT_EQ(questions.projectNameQuestions[0].near->objectName(), "SB_New_MP4");
+  EXPECT_FALSE(questions.projectNameQuestions[0].centred) << "from the button, just below it";
+  EXPECT_EQ(questions.projectNameQuestions[0].base, root);
   EXPECT_EQ(window.CurrentFolder(), root + "\\小猫"_gbk);
   EXPECT_TRUE(platform::DirectoryExists(root + "\\小猫"_gbk));
   EXPECT_TRUE(window.Model.ProgramLines.Empty());
 
   // The empty project's "新建" row offers the same, centred over the list.
   ASSERT_GE(window.FilePanel().FindRow("100="_gbk + "新建"_gbk), 0);
-  window.AskProjectName = [&](QWidget* near, bool centred, const AnsiString&) {
-    EXPECT_EQ(near, window.ListFile());
-    EXPECT_TRUE(centred);
-    return "小狗"_gbk;
-  };
+  questions.projectName = "小狗"_gbk;
   window.NewItemRow(6);
+  ASSERT_EQ(questions.projectNameQuestions.size(), 2u);
+  EXPECT_EQ(questions.projectNameQuestions[1].near, window.ListFile());
+  EXPECT_TRUE(questions.projectNameQuestions[1].centred);
   EXPECT_TRUE(platform::DirectoryExists(root + "\\小狗"_gbk)) << "made under the base folder";
   EXPECT_EQ(window.CurrentFolder(), root + "\\小狗"_gbk);
+  window.Questions = nullptr;
 }
 
 // The start pad of video creation: "新建" without a base folder first
@@ -94,11 +94,12 @@ TEST_F(VideoProjectsWindowTest, TheNewProjectButtonMakesTheProjectAndStartsAnEmp
 TEST_F(VideoProjectsWindowTest, TheStartPadsAnswersMakeAProjectOrOpenAProgram) {
   window.FilePanel().WorkPath.clear();
   ui.answers = {platform::kIdYes};
-  window.AskProjectName = [](QWidget*, bool centred, const AnsiString&) {
-    EXPECT_TRUE(centred);
-    return "片"_gbk;
-  };
+  fakes::FakeProgramGraphQuestions questions;
+  questions.projectName = "片"_gbk;
+  window.Questions = &questions;
   window.VideoStartAnswer(1, {});
+  ASSERT_EQ(questions.projectNameQuestions.size(), 1u);
+  EXPECT_TRUE(questions.projectNameQuestions[0].centred);
   EXPECT_EQ(ui.messages.at(0).text, "把文件夹("_gbk + platform::DisplayPath(root) + ")作为工作文件夹吗？"_gbk);
   EXPECT_EQ(window.FilePanel().WorkPath, root);
   EXPECT_EQ(window.CurrentFolder(), root + "\\片"_gbk);
@@ -108,6 +109,7 @@ TEST_F(VideoProjectsWindowTest, TheStartPadsAnswersMakeAProjectOrOpenAProgram) {
   window.VideoStartAnswer(4, program);
   EXPECT_EQ(window.Model.ProgramFileName, program);
   EXPECT_EQ(window.Model.ProgramLines.Count(), 1);
+  window.Questions = nullptr;
 }
 
 // "新建" while the panel shows no folder: the question names the data
@@ -115,11 +117,16 @@ TEST_F(VideoProjectsWindowTest, TheStartPadsAnswersMakeAProjectOrOpenAProgram) {
 // nothing anywhere, a folder chosen there takes the project.
 TEST_F(VideoProjectsWindowTest, TheStartPadsNewWithoutAFolderOffersTheDataFolderOrTheChosenOne) {
   const AnsiString data = platform::ProgramFolderModelPath();
-  std::vector<AnsiString> bases;
-  window.AskProjectName = [&](QWidget*, bool, const AnsiString& base) {
-    bases.push_back(base);
-    return "片"_gbk;
-  };
+  // The base folders the name was asked for.
+  struct TBaseQuestions : fakes::FakeProgramGraphQuestions {
+    std::vector<AnsiString> bases;
+    AnsiString ProjectName(QWidget*, bool, const AnsiString& base) override {
+      bases.push_back(base);
+      return "片"_gbk;
+    }
+  } questions;
+  std::vector<AnsiString>& bases = questions.bases;
+  window.Questions = &questions;
   const auto startWithoutFolder = [&] {
     window.FilePanel().WorkPath.clear();
     window.FilePanel().CurrentFolder.clear();
@@ -152,6 +159,7 @@ TEST_F(VideoProjectsWindowTest, TheStartPadsNewWithoutAFolderOffersTheDataFolder
   EXPECT_EQ(bases[1], chosen);
   EXPECT_EQ(window.CurrentFolder(), chosen + "\\片"_gbk);
   EXPECT_TRUE(home.Exists("选的/片"));
+  window.Questions = nullptr;
 }
 
 TEST_F(VideoProjectsWindowTest, ProjectsMoveAwayFromTheList) {
@@ -221,15 +229,22 @@ TEST_F(VideoProjectsWindowTest, TheUploadButtonUsesTheRowsDialogAndItsRightPress
   window.SetCurrentFolder(root + "\\old");  // empty: the upload row shows its code
   auto* rowDialog = static_cast<Tdlg_read_sj*>(window.findChild<QDialog*>("dlg_read_sj"));
   ASSERT_NE(rowDialog, nullptr);
-  Tdlg_read_sj* used = nullptr;
-  AnsiString folder;
-  bool listening = false;
-  window.RunPhoneUpload = [&](Tdlg_read_sj& d) {
-    used = &d;
-    folder = d.Folder();
-    listening = d.Server().Running();
-    return 0;
-  };
+  // The upload dialog as it is shown.
+  struct TUploadQuestions : fakes::FakeProgramGraphQuestions {
+    Tdlg_read_sj* used = nullptr;
+    AnsiString folder;
+    bool listening = false;
+    int PhoneUpload(Tdlg_read_sj& d) override {
+      used = &d;
+      folder = d.Folder();
+      listening = d.Server().Running();
+      return 0;
+    }
+  } questions;
+  Tdlg_read_sj*& used = questions.used;
+  AnsiString& folder = questions.folder;
+  bool& listening = questions.listening;
+  window.Questions = &questions;
   Button("SpeedButton17")->click();
   EXPECT_EQ(used, rowDialog);
   EXPECT_EQ(window.findChildren<QDialog*>("dlg_read_sj").size(), 1);
@@ -248,6 +263,7 @@ TEST_F(VideoProjectsWindowTest, TheUploadButtonUsesTheRowsDialogAndItsRightPress
   EXPECT_EQ(window.CurrentFolder(), stage);
   EXPECT_FALSE(Button("SB_Back")->isHidden()) << "the visit is open, with its way back";
   EXPECT_TRUE(ui.messages.empty()) << "opened without messages";
+  window.Questions = nullptr;
   SetPhoneSharePort(kPhonePort);
   SetPhoneShareAddressSource(nullptr);
 }

@@ -26,6 +26,8 @@
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
+#include "support/fake_block_editor_main_window.h"
+#include "support/fake_program_graph_questions.h"
 
 namespace hlxk {
 namespace {
@@ -79,12 +81,19 @@ TEST_F(WorkFolderWindowTest, ATextRowIsEditedWithItsSoundAndSavedOnOk) {
   Write(root + "\\song.txt", "old\r\n");
   Write(root + "\\song.mp3", "mp3");
   Write(root + "\\plain.txt", "x\r\n");
-  std::vector<std::pair<AnsiString, AnsiString>> asked;
-  std::optional<AnsiString> answer = AnsiString("new words\nline two");
-  window.EditTextFileDialog = [&](const AnsiString& text, const AnsiString& sound, const AnsiString&) {
-    asked.emplace_back(text, sound);
-    return answer;
-  };
+  // The text dialog's questions as text and sound.
+  struct TTextQuestions : fakes::FakeProgramGraphQuestions {
+    std::vector<std::pair<AnsiString, AnsiString>> asked;
+    std::optional<AnsiString> EditTextFile(const AnsiString& text, const AnsiString& sound,
+                                           const AnsiString& caption) override {
+      asked.emplace_back(text, sound);
+      return FakeProgramGraphQuestions::EditTextFile(text, sound, caption);
+    }
+  } questions;
+  questions.textFile = AnsiString("new words\nline two");
+  std::vector<std::pair<AnsiString, AnsiString>>& asked = questions.asked;
+  std::optional<AnsiString>& answer = questions.textFile;
+  window.Questions = &questions;
   Open("song.txt");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], (std::pair<AnsiString, AnsiString>{"old\r\n", root + "\\song.mp3"}));
@@ -105,26 +114,30 @@ TEST_F(WorkFolderWindowTest, ATextRowIsEditedWithItsSoundAndSavedOnOk) {
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[2].second, "") << "no sound of that name";
   EXPECT_EQ(Read(root + "\\plain.txt"), "x\r\n") << "cancelled: the file stays";
+  window.Questions = nullptr;
 }
 
 TEST_F(WorkFolderWindowTest, ALongTrackRowIsOfferedForSplittingAndNeverOpened) {
   AnsiString track;
   for (int i = 0; i < 61; ++i) track += "track=" + std::to_string(i) + "\r\n";
   Write(root + "\\walk.trk", track);
-  bool editorClosed = false;
-  window.ShowMainToolbars = [&](bool) { editorClosed = true; };
+  fakes::FakeBlockEditorMainWindow mainWindow;
+  window.MainWindow = &mainWindow;
+  // Closing the editor gives the main window its toolbars back.
+  const auto editorClosed = [&mainWindow] { return !mainWindow.toolPanelsShown.empty(); };
   ui.answers.push_back(platform::kIdNo);
   Open("walk.trk");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "文件太大，需要分解，分解吗？"_gbk);
-  EXPECT_FALSE(editorClosed) << "answered No: not opened";
+  EXPECT_FALSE(editorClosed()) << "answered No: not opened";
   EXPECT_FALSE(platform::FileExists(root + "\\walk_1.trk"));
 
   ui.answers.push_back(platform::kIdYes);
   Open("walk.trk");
-  EXPECT_FALSE(editorClosed);
+  EXPECT_FALSE(editorClosed());
   EXPECT_TRUE(platform::FileExists(root + "\\walk_7.trk"));
   EXPECT_EQ(window.SelectedFileName(), "walk.trk") << "the list is filled again";
+  window.MainWindow = nullptr;
 }
 
 TEST_F(WorkFolderWindowTest, FilesDroppedOnTheCanvasBecomeStatements) {
