@@ -8,6 +8,7 @@
 #include "document/layer.h"
 #include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -238,14 +239,14 @@ void TKG::SetSelectedPartBrushColour(int colour) {
   if (part == nullptr) return;
   part->BrushColor = colour;
   constexpr int kWhite = 0xFFFFFF;
-  if (part->Shape == 5 && colour != kWhite)
-    part->Shape = 15;
-  else if (part->Shape == 6 && colour != 0)
-    part->Shape = 15;
-  else if (part->Shape == 15 && colour == kWhite)
-    part->Shape = 5;
-  else if (part->Shape == 15 && colour == 0)
-    part->Shape = 6;
+  if (part->Shape == TShapeKind::kGlowBox && colour != kWhite)
+    part->Shape = TShapeKind::kTintBox;
+  else if (part->Shape == TShapeKind::kShadeBox && colour != 0)
+    part->Shape = TShapeKind::kTintBox;
+  else if (part->Shape == TShapeKind::kTintBox && colour == kWhite)
+    part->Shape = TShapeKind::kGlowBox;
+  else if (part->Shape == TShapeKind::kTintBox && colour == 0)
+    part->Shape = TShapeKind::kShadeBox;
 }
 
 void TKG::SetFirstPartPenColour(int colour) {

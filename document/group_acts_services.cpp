@@ -5,6 +5,7 @@
 #include "document/scene_services.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -34,7 +35,8 @@ void TG::AddPointTexts(TStringList& list, AnsiString& out) const {
 
 bool TG::HasFrameOrTextBox() const {
   for (int i = 0; i < UnitCount; ++i)
-    if (Unit(i)->Shape == 3100 || Unit(i)->Shape == 4004) return true;
+    if (Unit(i)->Shape == TShapeKind::kSymbolBox || Unit(i)->Shape == TShapeKind::kCentredText)
+      return true;
   return false;
 }
 

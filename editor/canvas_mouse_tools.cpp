@@ -12,6 +12,7 @@
 #include "editor/tutorial_services.h"
 #include "foundation/program_switches.h"
 #include "platform/input_events.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -124,7 +125,8 @@ void TForm1::PaperMouseDown(TMouseButton button, TShiftState shift, int x, int y
 }
 
 void TForm1::ArmShapeKind(int kind) {
-  if (kind == kToolSpray) {
+  // The spray draws random dots in a mode of its own.
+  if (kind == TShapeKind::kRandomDots) {
     ToolMode = kToolSpray;
     return;
   }

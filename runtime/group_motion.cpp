@@ -20,6 +20,7 @@
 #include "shapes/bone.h"
 #include "shapes/figure_services.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -375,7 +376,8 @@ void StepMode(TStep& s) {
   g.StepAct(s.W, s.H, s.store);
   if (IsDrawingMode(g.mode_style)) {
     const int first = g.FirstLiveUnit();
-    if (first >= 0 && g.Unit(first)->Shape == 2222) g.StepFigureDrawing(g.mode_style);
+    if (first >= 0 && g.Unit(first)->Shape == TShapeKind::kSkeletonFigure)
+      g.StepFigureDrawing(g.mode_style);
     else g.StartDrawingEffect(g.mode_style);
     return;
   }

@@ -18,6 +18,7 @@
 #include "platform/gbk.h"
 #include "platform/points.h"
 #include "shapes/bone.h"
+#include "shapes/shape_kinds.h"
 
 class QImage;
 class QIODevice;
@@ -617,7 +618,7 @@ class TU {
   bool IsNotLivePicture() const;
   // A picture of the picture store: kind 3, or 33 as the shape factory
   // makes imported pictures (drawn alike).
-  bool IsPicture() const { return Shape == 3 || Shape == 33; }
+  bool IsPicture() const { return Shape == TShapeKind::kPicture || Shape == TShapeKind::kPicture2; }
   // Light curves: two areas bounded by the paper.
   AnsiString MakeLightCurveAreas(int paper_width, int paper_height);
   AnsiString LightAreasAcross(int paper_width, int paper_height);

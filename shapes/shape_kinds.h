@@ -16,6 +16,7 @@ struct TShapeKind {
   static constexpr int kShadeBox = 6;
   static constexpr int kGlowPoints = 7;        // glow at every point
   static constexpr int kShadePoints = 8;       // shade at every point
+  static constexpr int kDots = 9;              // dots, seven preset points
   static constexpr int kPolygonGlyphs = 11;    // polygon glyphs at every point
   static constexpr int kTintBox = 15;
   static constexpr int kTintPoints = 16;       // tint at every point
