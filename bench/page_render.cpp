@@ -18,6 +18,7 @@
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ std::vector<std::unique_ptr<TU>> MakeShapes() {
     u->BrushColor = colour(rng);
     u->PenWidth = 1 + i % 3;
     u->Po.clear();
-    const int n = u->Shape == 81 || u->Shape == 1 ? 7 : 12;
+    const int n = u->Shape == TShapeKind::kLine || u->Shape == TShapeKind::kBezier ? 7 : 12;
     for (int k = 0; k < n; ++k) {
       const double a = 2 * std::numbers::pi * k / n;
       const double r = 0.75 + 0.25 * std::sin(3 * a);
       u->Po.push_back({w / 2.0 + std::cos(a) * r * w / 2, h / 2.0 + std::sin(a) * r * h / 2});
     }
-    if (u->Shape == 3100) u->light = 1 + i % 12;
-    if (u->Shape == 9) u->dot_xi = 0.5;
+    if (u->Shape == TShapeKind::kSymbolBox) u->light = 1 + i % 12;
+    if (u->Shape == TShapeKind::kDots) u->dot_xi = 0.5;
     u->Normalize();
     shapes.push_back(std::move(u));
   }

@@ -7,6 +7,7 @@
 #include "document/layer.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -101,7 +102,8 @@ void TG::AddPointTexts(TStringList& list, AnsiString& out) const {
 
 bool TG::HasFrameOrTextBox() const {
   for (int i = 0; i < UnitCount; ++i)
-    if (Unit(i)->Shape == 3100 || Unit(i)->Shape == 4004) return true;
+    if (Unit(i)->Shape == TShapeKind::kSymbolBox || Unit(i)->Shape == TShapeKind::kCentredText)
+      return true;
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/text_helpers.h"
 #include "shapes/colour_math.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -48,7 +49,7 @@ bool TG::SetOutlineColour(int colour, bool only_selected) {
     TU* u = Unit(i);
     if (!Takes(*u, only_selected)) continue;
     u->PenColor = colour;
-    if (u->Shape == 81 || u->Shape == 281) u->BrushColor = colour;
+    if (u->Shape == TShapeKind::kLine || u->Shape == TShapeKind::kWaveLine) u->BrushColor = colour;
     if (u->PenWidth == 0) u->PenWidth = 1;
   }
   return true;

@@ -12,6 +12,7 @@
 #include "shapes/box_handles.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 namespace {
@@ -28,7 +29,7 @@ void NormaliseJointedShapes(TG& g) {
   if (g.G_select <= 0) return;
   for (int i = 0; i < g.UnitCount; ++i) {
     TU* u = g.Unit(i);
-    if (u->Shape == 201 || u->Shape == 2222) u->Normalize();
+    if (u->Shape == TShapeKind::kLimb || u->Shape == TShapeKind::kSkeletonFigure) u->Normalize();
   }
 }
 

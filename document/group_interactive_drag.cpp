@@ -6,6 +6,7 @@
 #include "foundation/program_switches.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -30,7 +31,7 @@ bool TakeDragMark(TG& g, int i) {
 // moved.
 bool DragVertexStep(TU& u, int dx, int dy) {
   if (u.deleted) return false;
-  if (u.Shape == 201 && u.second_outline_picked && u.selected_second_vertex >= 0 &&
+  if (u.Shape == TShapeKind::kLimb && u.second_outline_picked && u.selected_second_vertex >= 0 &&
       static_cast<size_t>(u.selected_second_vertex) < u.b_po.size()) {
     const TPointD& p = u.b_po[static_cast<size_t>(u.selected_second_vertex)];
     return u.MoveSecondVertex(static_cast<int>(std::floor(u.Left + p.x)) + dx,

@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -49,7 +50,7 @@ void TG::Paint(TBitmap& bitmap, QIODevice* picture_store) {
   // The figure drawing offsets (PaintDX, PaintDY) move the parts of a
   // skeleton figure; the other shapes are drawn where they are.
   for (int i = 0; i < UnitCount; ++i) {
-    if ((PaintDX != 0 || PaintDY != 0) && Unit(i)->Shape == 2222)
+    if ((PaintDX != 0 || PaintDY != 0) && Unit(i)->Shape == TShapeKind::kSkeletonFigure)
       Unit(i)->DrawOffset(bitmap, picture_store, PaintDX, PaintDY);
     else
       Unit(i)->Draw(bitmap, picture_store);

@@ -9,6 +9,7 @@
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -169,7 +170,7 @@ bool TG::RotateFigureParts(double angle, TPointD centre) {
   bool any = false;
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
-    if (u->deleted || u->Shape != 2222) continue;
+    if (u->deleted || u->Shape != TShapeKind::kSkeletonFigure) continue;
     u->RotateFigure(angle, centre.x, centre.y);
     any = true;
   }

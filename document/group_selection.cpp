@@ -12,6 +12,7 @@
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -109,7 +110,8 @@ AnsiString TG::EditedUnitText() const {
 int TG::IsPointEditedOutline() const {
   if (G_select <= 0 || LiveUnitCount() != 1) return 0;
   const TU* u = Unit(FirstLiveUnit());
-  const bool outline = u->Shape == 0 || u->Shape == 81 || u->Shape == 201;
+  const bool outline = u->Shape == TShapeKind::kArea || u->Shape == TShapeKind::kLine ||
+                       u->Shape == TShapeKind::kLimb;
   return (u->select == 2 && u->po_idx >= 0 && outline) ? 1 : 0;
 }
 

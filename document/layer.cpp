@@ -6,6 +6,7 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -170,7 +171,7 @@ bool TL::DeleteSelectedShapes(QIODevice* picture_store) {
       // figure stays as it is here.
       for (int k = 0; k < g.UnitCount; ++k) {
         TU& u = *g.Unit(k);
-        if (u.deleted || u.select <= 0 || u.Shape == 2222) continue;
+        if (u.deleted || u.select <= 0 || u.Shape == TShapeKind::kSkeletonFigure) continue;
         u.deleted = true;
         any = true;
       }

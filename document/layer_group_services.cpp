@@ -4,6 +4,7 @@
 
 #include "document/layer.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk::group_services {
 
@@ -19,7 +20,7 @@ void ConvertLightCurves(TG& g, int paper_width, int paper_height) {
   const int count = g.UnitCount;
   for (int i = 0; i < count; ++i) {
     TU& curve = *g.Unit(i);
-    if (curve.deleted || curve.Shape != 81) continue;
+    if (curve.deleted || curve.Shape != TShapeKind::kLine) continue;
     const int type = curve.light_type;
     int band = 0;
     if (type == 1 || type == 11)

@@ -9,6 +9,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -41,7 +42,9 @@ bool HasMediaFile(const TG& g) { return !g.MP4_file.empty() || !g.graph_file.emp
 bool HasFrameOrTextBox(const TG& g) {
   for (int i = 0; i < g.UnitCount; ++i) {
     const TU* u = g.Unit(i);
-    if (!u->deleted && (u->Shape == 3100 || u->Shape == 4004)) return true;
+    if (!u->deleted &&
+        (u->Shape == TShapeKind::kSymbolBox || u->Shape == TShapeKind::kCentredText))
+      return true;
   }
   return false;
 }
@@ -486,7 +489,8 @@ AnsiString TL::SelectedTextBoxText() const {
     if (g->Deleted || !GroupOrShapeSelected(*g)) continue;
     for (int k = 0; k < g->UnitCount; ++k) {
       const TU* u = g->Unit(k);
-      if (u->deleted || (u->Shape != 4 && u->Shape != 3000)) continue;
+      if (u->deleted || (u->Shape != TShapeKind::kText && u->Shape != TShapeKind::kTextFrame))
+        continue;
       if (g->G_select == 1 || u->select > 0) {
         ++groups;
         text = u->Text;
@@ -573,7 +577,10 @@ int TL::CurrentEditKind() const {
   if (g == nullptr || g->G_select <= 0 || g->LiveUnitCount() != 1) return 0;
   const TU* u = g->Unit(g->FirstLiveUnit());
   if (u->select != 2 || u->po_idx < 0) return 0;
-  return (u->Shape == 0 || u->Shape == 81 || u->Shape == 201) ? 1 : 0;
+  return (u->Shape == TShapeKind::kArea || u->Shape == TShapeKind::kLine ||
+          u->Shape == TShapeKind::kLimb)
+             ? 1
+             : 0;
 }
 
 bool TL::PointInAnyBox(int x, int y) const {

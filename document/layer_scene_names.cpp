@@ -6,6 +6,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -45,7 +46,7 @@ bool TL::SetNamedText(std::string_view name, std::string_view text, std::string_
   return ForWhole(*this, name, [text, size_text](TG& g) {
     for (int k = 0; k < g.UnitCount; ++k) {
       TU* u = g.Unit(k);
-      if (u->Shape != 4 && u->Shape != 4004) continue;
+      if (u->Shape != TShapeKind::kText && u->Shape != TShapeKind::kCentredText) continue;
       u->Text.assign(text);
       if (!size_text.empty()) u->FontSize = TextToInt(size_text);
     }
@@ -120,7 +121,7 @@ bool TL::SetTransparency(int v) {
     TG& g = *Group(i);
     for (int k = 0; k < g.UnitCount; ++k) {
       TU* u = g.Unit(k);
-      if (u->deleted || u->Shape != 0) continue;
+      if (u->deleted || u->Shape != TShapeKind::kArea) continue;
       u->light = v <= 0 ? v : v + 10;
       u->PenWidth = 0;
       any = true;

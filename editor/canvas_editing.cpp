@@ -6,6 +6,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/canvas_tools/hover_code.h"
 #include "editor/main_window_model.h"
 #include "editor/page_services.h"
 #include "foundation/file_helpers.h"
@@ -89,7 +90,7 @@ int TForm1::AddElement(int x, int y, int width, int height, int kind, const Ansi
 void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   const int width = std::abs(x2 - x1), height = std::abs(y2 - y1);
-  const int kind = ToolMode;
+  const int kind = ArmedShapeKind();
   const bool sized = width > 0 && height > 0;
   TP* page = CurrentPage();
   switch (kind) {
@@ -283,7 +284,7 @@ bool TForm1::StartPointEdit(int x, int y) {
   TP* page = CurrentPage();
   TL* layer = CurrentLayerOf(page);
   if (layer == nullptr) return false;
-  if (HoverCode < 20 && page->SelectedGroupCount() > 1) HoverCode = 0;
+  if (HoverCode < HoverValue(THoverCode::kVertex) && page->SelectedGroupCount() > 1) HoverCode = 0;
   page->StartPointEdit(x, y);
   return true;
 }
@@ -439,10 +440,12 @@ int TForm1::LocateLineCodeAt(int x, int y) const {
   if (M_locateline_hide) return -1;
   // Where lines cross, the horizontal one is hit.
   for (size_t i = 0; i < Doc.LocateLinesY.size(); ++i)
-    if (Doc.LocateLinesY[i] - 3 <= y && y <= Doc.LocateLinesY[i] + 3) return 20000 + static_cast<int>(i);
+    if (Doc.LocateLinesY[i] - 3 <= y && y <= Doc.LocateLinesY[i] + 3)
+      return HoverValue(THoverCode::kLocateLineY) + static_cast<int>(i);
   for (size_t i = 0; i < Doc.LocateLinesX.size(); ++i)
-    if (Doc.LocateLinesX[i] - 3 <= x && x <= Doc.LocateLinesX[i] + 3) return 10000 + static_cast<int>(i);
-  return -1;
+    if (Doc.LocateLinesX[i] - 3 <= x && x <= Doc.LocateLinesX[i] + 3)
+      return HoverValue(THoverCode::kLocateLineX) + static_cast<int>(i);
+  return HoverValue(THoverCode::kNothing);
 }
 
 bool TForm1::IsOnDirectionCaption(int x, int y) const {
@@ -456,17 +459,18 @@ bool TForm1::IsOnDirectionCaption(int x, int y) const {
 int TForm1::HoverCodeAt(int x, int y) {
   if (IsOnDirectionCaption(x, y)) {
     ShowFootMessage("点击换方向"_gbk);
-    return 3333;
+    return HoverValue(THoverCode::kDirectionCaption);
   }
   TP* page = CurrentPage();
   LastHitNearLinkPoint = false;
-  if (page == nullptr) return -1;
+  if (page == nullptr) return HoverValue(THoverCode::kNothing);
   page->ParseRawText();
   const int code = page->HandleAt(x, y);
   LastHitNearLinkPoint = NearLinkLinePoint(page->Current(), x, y);
-  if (code >= 0 && code != 21) return code;
+  // A locate line lies over the inside of a shape in point editing.
+  if (code >= 0 && !IsHover(code, THoverCode::kInPointEditing)) return code;
   const int line = LocateLineCodeAt(x, y);
-  if (line > 9999) return line;
+  if (IsLocateLine(line)) return line;
   return code;
 }
 

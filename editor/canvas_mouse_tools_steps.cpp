@@ -9,6 +9,7 @@
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/canvas_tools/hover_code.h"
 #include "editor/figure_page_checks.h"
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
@@ -16,6 +17,7 @@
 #include "platform/input_events.h"
 #include "platform/ui_services.h"
 #include "shapes/geometry.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -204,8 +206,10 @@ bool TForm1::RubAt(int x, int y, bool second_variant) {
 bool TForm1::FinishPointShape() {
   const std::vector<TPoint> points = PointsOf(ToolPoints);
   ToolPoints.Clear();
-  const int kind = PointToolKind == 81 ? 81 : (PointToolKind == 77 ? 77 : 0);
-  const size_t needed = kind == 81 ? 2 : 3;
+  const int kind = PointToolKind == TShapeKind::kLine          ? TShapeKind::kLine
+                   : PointToolKind == TShapeKind::kStripeLight ? TShapeKind::kStripeLight
+                                                               : TShapeKind::kArea;
+  const size_t needed = kind == TShapeKind::kLine ? 2 : 3;
   TP* page = CurrentPage();
   if (page == nullptr || points.size() < needed) {
     RenderPage();
@@ -319,13 +323,13 @@ void TForm1::DrawPointToolOverlay() {
 // --- Locate lines ------------------------------------------------------------------------------------
 
 bool TForm1::DragLocateLine(int code, int x, int y) {
-  if (code >= 10000 && code < 20000) {
-    const size_t i = static_cast<size_t>(code - 10000);
+  if (IsUprightLocateLine(code)) {
+    const size_t i = static_cast<size_t>(code - HoverValue(THoverCode::kLocateLineX));
     if (i >= Doc.LocateLinesX.size()) return false;
     Doc.LocateLinesX[i] = x;
     SelectedLocateLinesX = {static_cast<int>(i)};
-  } else if (code >= 20000 && code < 30000) {
-    const size_t i = static_cast<size_t>(code - 20000);
+  } else if (IsLevelLocateLine(code)) {
+    const size_t i = static_cast<size_t>(code - HoverValue(THoverCode::kLocateLineY));
     if (i >= Doc.LocateLinesY.size()) return false;
     Doc.LocateLinesY[i] = y;
     SelectedLocateLinesY = {static_cast<int>(i)};
@@ -338,21 +342,21 @@ bool TForm1::DragLocateLine(int code, int x, int y) {
 }
 
 bool TForm1::EndLocateLineDrag(int code, int, int) {
-  if (code < 10000 || code >= 30000 || !Dragged) return false;
+  if (!IsLocateLine(code) || !Dragged) return false;
   Doc.DocModified = true;
   DropGuidesOffPaper(code);
   return true;
 }
 
 bool TForm1::EndLocateLineClick(int code, int x, int y) {
-  if (code >= 10000 && code < 20000 &&
-      static_cast<size_t>(code - 10000) < Doc.LocateLinesX.size()) {
-    SelectedLocateLinesX = {code - 10000};
+  const int upright = code - HoverValue(THoverCode::kLocateLineX);
+  if (IsUprightLocateLine(code) && static_cast<size_t>(upright) < Doc.LocateLinesX.size()) {
+    SelectedLocateLinesX = {upright};
     return PickGuideForMeasure(code, x, y);
   }
-  if (code >= 20000 && code < 30000 &&
-      static_cast<size_t>(code - 20000) < Doc.LocateLinesY.size()) {
-    SelectedLocateLinesY = {code - 20000};
+  const int level = code - HoverValue(THoverCode::kLocateLineY);
+  if (IsLevelLocateLine(code) && static_cast<size_t>(level) < Doc.LocateLinesY.size()) {
+    SelectedLocateLinesY = {level};
     return PickGuideForMeasure(code, x, y);
   }
   return false;

@@ -326,27 +326,7 @@ void TForm1::RenderPage() {
 // --- Overlays over the rendered page -----------------------------------------------------------
 
 void TForm1::DrawToolOverlay(TBitmap& picture) {
-  switch (ToolMode) {
-    case kToolPointEntry:
-      // The points placed so far and the rubber line, or the free stroke
-      // (drawn on PaperBmp).
-      DrawPointToolOverlay();
-      break;
-    case kToolDetailRepair:
-      DrawRepairLens(picture);
-      break;
-    case kToolFreeBend:
-      DrawFreeBendCircle(picture);
-      break;
-    case kToolRegionFrame:
-      DrawRegionFrame(picture);
-      break;
-    case kToolCropFrame:
-      DrawCropFrame(picture);
-      break;
-    default:
-      break;
-  }
+  CanvasTools.Armed(*this).DrawOverlay(*this, picture);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
 #include "platform/ui_services.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -98,7 +99,7 @@ void TForm1::ArmDecoration(int tool_mode) {
   DrawArmed = true;
   for (const TDecorationItem& item : kDecorations)
     if (item.toolMode == tool_mode && item.separable) DecorationSeparable = true;
-  ToolMode = tool_mode;
+  ArmShapeKind(tool_mode);
 }
 
 void TForm1::Z_DotDrawClick() {
@@ -111,7 +112,7 @@ void TForm1::Z_DotDrawClick() {
     return;
   }
   DrawArmed = true;
-  ToolMode = 1010;
+  ArmShapeKind(TShapeKind::kDecorationStamp);
 }
 
 void TForm1::SpeedButton33Click() {
@@ -159,13 +160,13 @@ void TForm1::SpeedButton52Click() {
 void TForm1::SpeedButton7Click() {
   if (TutorialTakesButton("SpeedButton7")) return;
   DrawArmed = true;
-  ToolMode = 16;
+  ArmShapeKind(TShapeKind::kTintPoints);
 }
 
 void TForm1::SpeedButton8Click() {
   if (TutorialTakesButton("SpeedButton8")) return;
   DrawArmed = true;
-  ToolMode = 15;
+  ArmShapeKind(TShapeKind::kTintBox);
 }
 
 void TForm1::SB_SuckClick() {

@@ -28,7 +28,7 @@ bool TForm1::TutorialTakesButton(const char* button) {
 
 void TForm1::ArmTool(int kind) {
   DrawArmed = true;
-  ToolMode = kind;
+  ArmShapeKind(kind);
   PointToolState = 0;
   SetPaperCursor(kind == kToolSpray ? 117 : kCursorCross);
   DropSelection();

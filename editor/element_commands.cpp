@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/ui_services.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -70,7 +71,9 @@ const TU* TForm1::SelectedTextShape() {
     if (!LiveGroup(g) || g.G_select <= 0) continue;
     for (int k = 0; k < g.UnitCount; ++k) {
       const TU& u = *g.Unit(k);
-      if (u.deleted || (u.Shape != 4 && u.Shape != 3000 && u.Shape != 3100)) continue;
+      if (u.deleted || (u.Shape != TShapeKind::kText && u.Shape != TShapeKind::kTextFrame &&
+                        u.Shape != TShapeKind::kSymbolBox))
+        continue;
       if (g.G_select != 1 && u.select <= 0) continue;
       if (found != nullptr) return nullptr;
       found = &u;

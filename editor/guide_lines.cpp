@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/canvas_tools/hover_code.h"
 #include "editor/main_window_model.h"
 #include "platform/canvas.h"
 
@@ -14,10 +15,10 @@ using namespace hlxk::literals;
 
 namespace {
 
-constexpr int kV = 10000, kH = 20000;
+constexpr int kV = HoverValue(THoverCode::kLocateLineX), kH = HoverValue(THoverCode::kLocateLineY);
 
-bool IsVCode(int code) { return code >= kV && code < kH; }
-bool IsHCode(int code) { return code >= kH && code < kH + 10000; }
+bool IsVCode(int code) { return IsUprightLocateLine(code); }
+bool IsHCode(int code) { return IsLevelLocateLine(code); }
 
 // Puts a line into a measuring pair: the first free slot, else the second
 // moves to the first unless it is the line itself.

@@ -7,6 +7,7 @@
 #include "document/page.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "shapes/shape_kinds.h"
 #include "editor/page_services.h"
 #include "foundation/text_helpers.h"
 #include "platform/ui_services.h"
@@ -34,10 +35,10 @@ void ShowInserted(TForm1& form) {
 
 // A flow box or arrow: armed for the next drag with nothing selected, else
 // the selection takes the form at once.
-void FlowItem(TForm1& form, int tool_mode, const char* command, int tag) {
+void FlowItem(TForm1& form, int kind, const char* command, int tag) {
   if (!form.HasSelection()) {
     form.FlowStyle = tag;
-    form.ArmTool(tool_mode);
+    form.ArmTool(kind);
     return;
   }
   form.PushLayerUndo();
@@ -69,10 +70,10 @@ void TForm1::SpeedButton35Click() {
   View().PanelMenu("Flow_Box_Menu", 0);
 }
 
-void TForm1::N_Flow_Box_AClick(int tag) { FlowItem(*this, kToolFlowBox, "set_flow_box=", tag); }
+void TForm1::N_Flow_Box_AClick(int tag) { FlowItem(*this, TShapeKind::kTextFrame, "set_flow_box=", tag); }
 
 void TForm1::N_Flow_Arow_AClick(int tag) {
-  FlowItem(*this, kToolFlowArrow, "set_flow_arrow=", tag);
+  FlowItem(*this, TShapeKind::kSymbolBox, "set_flow_arrow=", tag);
 }
 
 void TForm1::H1Click() {
@@ -81,7 +82,7 @@ void TForm1::H1Click() {
   if (Trim(rows).empty() || Trim(cols).empty()) return;
   TableRows = Trim(rows);
   TableCols = Trim(cols);
-  ArmTool(kToolTable);
+  ArmTool(TShapeKind::kTable);
 }
 
 void TForm1::SpeedButton113Click(const AnsiString& text, const AnsiString& font) {

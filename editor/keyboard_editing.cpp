@@ -268,8 +268,9 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
         HandFunPanelVisible = false;
         return;
       }
-      // The flat-area tool is armed in mode 0: Esc disarms it as well.
-      if (ToolMode > 0 || DrawArmed) {
+      // A tool is armed: Esc puts it down (a drawing tool of areas, kind 0,
+      // only while it is armed, as the select mode it shares the number with).
+      if ((ToolMode == kToolDraw ? ArmedShapeKind() > 0 : ToolMode > 0) || DrawArmed) {
         ToolMode = kToolSelect;
         DrawArmed = false;
         SeparateOnRelease = false;

@@ -483,38 +483,7 @@ bool TForm1::OpenDemoDocument() {
 
 // --- Cursors and scheme colours --------------------------------------------------------------
 
-int TForm1::ToolModeCursor() const {
-  switch (ToolMode) {
-    case kToolSelect:
-      return DrawArmed ? kCursorCross : kCursorDefault;
-    case kToolColourSucker:
-      return 109;  // SUCKER
-    case kToolZoom:
-      return 112;  // ZOOMOUT
-    case kToolColourReplace:
-      return 114;  // REPLACECOLOR
-    case kToolPointEntry:
-      return PointToolState == 1 ? kCursorCross : 115;  // PEN1
-    case kToolRubber:
-      return 116;  // RUBBER
-    case kToolSpray:
-      return 117;  // SPRAY
-    case kToolDropHeld:
-      return kCursorMultiDrag;
-    case kToolFillAreaWithHeld:
-    case kToolDetailRepair:
-    case kToolFreeBend:
-    case kToolRegionFrame:
-    case kToolLayerLayoutOpen:
-    case kToolCropFrame:
-      return kCursorCross;
-    case kToolDragStretch:
-      return kCursorSizeAll;
-    default:
-      // An element kind with a drawing tool armed.
-      return DrawArmed ? kCursorCross : kCursorDefault;
-  }
-}
+int TForm1::ToolModeCursor() const { return CanvasTools.Armed(*this).Cursor(*this); }
 
 void TForm1::SetPaperCursor(int cursor) {
   PaperCursor = cursor;

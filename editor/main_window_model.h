@@ -22,6 +22,7 @@
 
 #include "document/document_commands.h"
 #include "document/document_file.h"
+#include "editor/canvas_tools/canvas_tools.h"
 #include "editor/element_panel_commands.h"
 #include "editor/block_editor_documents.h"
 #include "editor/block_editor_folders.h"
@@ -318,8 +319,15 @@ class TForm1 : public TDocumentHost,
   int PageListWidth = 190, PageListHeight = 600;
   int LayerListWidth = 190, LayerListHeight = 600;
 
-  // Editor state.
+  // Editor state.  The tool mode (editor/tool_modes.h) arms the tool of
+  // the paper that CanvasTools holds for it.
   int ToolMode = kToolSelect;
+  TCanvasTools CanvasTools;
+  // Arms the drawing tool of a shape kind (TShapeKind; the spray's own
+  // mode for kToolSpray).
+  void ArmShapeKind(int kind);
+  // The kind the armed drawing tool draws.
+  int ArmedShapeKind() const;
   int CurColour = platform::RGB(0, 128, 0);
   int BorderColour = 0;
   int PageBackColour = platform::RGB(255, 255, 255);
@@ -407,9 +415,6 @@ class TForm1 : public TDocumentHost,
   void PaperClick();
   // A press in ScrollBox1 beside the paper (paper coordinates, outside it).
   void ScrollBox1MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  bool ZoomToolClick(TMouseButton button, int x, int y);
-  bool ZoomToolDrag(TShiftState shift, int x, int y);
-  void SetCursorForHover(int code);
   void StopStartSound();
   // Tools the mouse handlers call.
   // The layer undo step before an edit of the current layer (undo and redo:
@@ -580,20 +585,10 @@ class TForm1 : public TDocumentHost,
   void HoldMaterial(const AnsiString& text);
   void DrawPlacePreview();
   void DrawStampAreaPreview();
-  // Steps of the handlers.
-  void CommonPress(TMouseButton button, TShiftState shift, int x, int y);
-  void PointEntryPress(TMouseButton button, int x, int y);
-  void SelectOrDrawPress(TMouseButton button, TShiftState shift, int x, int y);
-  void ElementRelease(TMouseButton button, int x, int y);
-  void SelectRelease(TMouseButton button, int x, int y);
   // The straight line pressed on with its first or a further point: a drag
   // draws its segment to the release point (the first drag makes the whole
   // two-point line and puts the tool down), a click adds the point.
   bool DraggingStraightLine() const;
-  void StraightLineDragRelease(int x, int y);
-  void ClearPressFlags();
-  void EndPlaceTool();
-  bool FigureJointEditing();
   bool TutorialTakesButton(const char* button);
   bool CornerButtonEnabled = false;
   // "x,y" of the pointer (LabXY).

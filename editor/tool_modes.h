@@ -1,8 +1,9 @@
 // The paper's tool modes (TForm1::ToolMode, also kept in TDocument::ToolMode).
-// While a drawing tool is armed (TForm1::DrawArmed) the tool mode holds the
-// kind of the shape the tool draws instead (2 rectangle, 81 point shape …);
-// the modes below are the paper's own tools.  The values are the stored
-// ones and never change.
+// Each mode has its tool class (editor/canvas_tools/canvas_tools.h).  While
+// a drawing button's tool is armed (TForm1::DrawArmed) the mode is
+// kToolDraw and the drawing tool holds the shape kind it draws
+// (TForm1::ArmShapeKind); the spray keeps its own mode.  The numbers are
+// the ones the program always used and never change.
 #pragma once
 
 namespace hlxk {
@@ -11,6 +12,7 @@ enum TToolMode : int {
   kToolSelect = 0,              // selecting, moving and editing elements
   kToolColourSucker = 1000,     // picking a colour from the paper
   kToolZoom = 1001,             // zooming in and out by clicks and drags
+  kToolDraw = 1002,             // an armed drawing tool: the next drag draws its kind
   kToolColourReplace = 1313,    // painting the current colour over a colour
   kToolPointEntry = 1515,       // entering points or a free stroke of a shape
   kToolRubber = 1616,           // rubbing out
@@ -22,10 +24,7 @@ enum TToolMode : int {
   kToolLayerLayoutOpen = 2348,  // the layer-layout dialog is open: presses are ignored
   kToolCropFrame = 2349,        // the crop frame
   kToolDragStretch = 12345,     // dragging selected points to stretch
-  kToolSpray = 99999,           // the spray (stays armed after each drag)
-  kToolFlowBox = 3000,          // armed: the next drag draws a flow box
-  kToolFlowArrow = 3100,        // armed: the next drag draws a flow arrow
-  kToolTable = 10101,           // armed: the next drag draws a table
+  kToolSpray = 99999,           // the spray (stays armed after each drag; draws random dots)
 };
 
 }  // namespace hlxk

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "runtime/runtime_object.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -302,7 +303,8 @@ void StepMode(TStep& s) {
   g.StepAct(s.W, s.H, s.store);
   if (IsDrawingMode(g.mode_style)) {
     const int first = g.FirstLiveUnit();
-    if (first >= 0 && g.Unit(first)->Shape == 2222) g.StepFigureDrawing(g.mode_style);
+    if (first >= 0 && g.Unit(first)->Shape == TShapeKind::kSkeletonFigure)
+      g.StepFigureDrawing(g.mode_style);
     else g.StartDrawingEffect(g.mode_style);
     return;
   }

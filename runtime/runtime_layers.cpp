@@ -11,6 +11,7 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "shapes/shape_kinds.h"
 #include "shapes/symbol_drawing.h"
 #include "runtime/runtime_object.h"
 #include "runtime/runtime_state.h"
@@ -123,7 +124,7 @@ TmyFun TXK::xk_layer_tr(std::string_view args) {
     TG& group = *layer.Group(g);
     for (int u = 0; u < group.UnitCount; ++u) {
       TU& unit = *group.Unit(u);
-      if (unit.Shape != 0) continue;
+      if (unit.Shape != TShapeKind::kArea) continue;
       unit.light = light;
       unit.light_x = 0;
       unit.light_y = 0;

@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "runtime/runtime_object.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -388,7 +389,7 @@ void TXK::SetFamilyTransparency(int value) {
       if (!EqualsNoCase(FamilyOf(g.GName), family)) continue;
       for (int k = 0; k < g.UnitCount; ++k) {
         TU* u = g.Unit(k);
-        if (u->Shape != 0) continue;
+        if (u->Shape != TShapeKind::kArea) continue;
         u->light = light;
         u->PenWidth = 0;
       }

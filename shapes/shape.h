@@ -19,6 +19,7 @@
 #include "platform/points.h"
 #include "shapes/block_write_context.h"
 #include "shapes/figure/bone.h"
+#include "shapes/shape_kinds.h"
 
 class QImage;
 class QIODevice;
@@ -624,7 +625,7 @@ class TU {
   bool IsNotLivePicture() const;
   // A picture of the picture store: kind 3, or 33 as the shape factory
   // makes imported pictures (drawn alike).
-  bool IsPicture() const { return Shape == 3 || Shape == 33; }
+  bool IsPicture() const { return Shape == TShapeKind::kPicture || Shape == TShapeKind::kPicture2; }
   // Light curves: two areas bounded by the paper.
   AnsiString MakeLightCurveAreas(int paper_width, int paper_height);
   AnsiString LightAreasAcross(int paper_width, int paper_height);

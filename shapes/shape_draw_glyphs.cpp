@@ -11,6 +11,7 @@
 #include "shapes/ornament_glyphs.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 #include "shapes/symbol_drawing.h"
 
 namespace hlxk {
@@ -106,9 +107,9 @@ void TU::DrawSpotBox(TBitmap& target) {
   const int cx = LeftInt() + Width / 2;
   const int cy = TopInt() + Height / 2;
   const int r = Height < Width ? Height / 2 : Width / 2;
-  if (Shape == 5)
+  if (Shape == TShapeKind::kGlowBox)
     GlowAround(target, cx, cy, r, SpotStrength(r));
-  else if (Shape == 6)
+  else if (Shape == TShapeKind::kShadeBox)
     ShadeAround(target, cx, cy, r, SpotStrength(r));
   else
     TintAround(target, cx, cy, r, BrushColor);
@@ -116,10 +117,10 @@ void TU::DrawSpotBox(TBitmap& target) {
 
 void TU::DrawSpotsAtPoints(TBitmap& target, const TmyPo& points) {
   for (const TPoint& p : points) {
-    if (Shape == 7 || Shape == 20) {
+    if (Shape == TShapeKind::kGlowPoints || Shape == TShapeKind::kGlowDots) {
       const int r = FloorToInt(60 * dot_xi);
       GlowAround(target, p.x, p.y, r, SpotStrength(r));
-    } else if (Shape == 8) {
+    } else if (Shape == TShapeKind::kShadePoints) {
       const int r = FloorToInt((PenWidth + 2) * 3);
       ShadeAround(target, p.x, p.y, r, SpotStrength(r));
     } else {
@@ -166,7 +167,7 @@ void TU::DrawPolygonGlyphs(TBitmap& target, const TmyPo& points) {
   SetOutlinePen(c);
   c.Brush->Color = BrushColor;
   c.Brush->Style = bsSolid;
-  if (Shape == 11) {
+  if (Shape == TShapeKind::kPolygonGlyphs) {
     c.Pen->Width = 1;
     c.Pen->Color = PenColor;
   }

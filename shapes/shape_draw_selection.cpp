@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -30,7 +31,7 @@ AnsiString SelectionLabel(const TU& u) {
 }  // namespace
 
 void TU::DrawSelection(TBitmap& target, bool show) {
-  if (!show || deleted || Shape == 2020) return;
+  if (!show || deleted || Shape == TShapeKind::kTouchRegion) return;
   TCanvas& c = *target.Canvas;
   const int x = LeftInt();
   const int y = TopInt();
@@ -88,9 +89,9 @@ void TU::DrawSelection(TBitmap& target, bool show) {
     for (int i = (nail_idx + 1) % n; i != po_idx; i = (i + 1) % n) VertexSquare(c, abs_x(i), abs_y(i), clGreen);
   }
 
-  const bool figure = Shape == 2222 || Shape == 2777;
+  const bool figure = Shape == TShapeKind::kSkeletonFigure || Shape == TShapeKind::kStickFigure;
   if (figure) DrawSkeletonLines(c);
-  if (figure || Shape == 81) {
+  if (figure || Shape == TShapeKind::kLine) {
     c.Font->Name = "宋体"_gbk;
     c.Font->SetSize(8);
     c.Font->Style = 0;
@@ -100,7 +101,7 @@ void TU::DrawSelection(TBitmap& target, bool show) {
     for (int i = 0; i < n; ++i) c.TextOut(FloorToInt(abs_x(i)), FloorToInt(abs_y(i)), IntToText(i));
     c.Brush->Style = bsSolid;
   }
-  if (Shape == 201 && b_po.size() >= 2) {
+  if (Shape == TShapeKind::kLimb && b_po.size() >= 2) {
     TmyPo line;
     for (const TPointD& p : b_po) line.push_back({FloorToInt(Left + p.x), FloorToInt(Top + p.y)});
     c.Pen->Color = clBlue;
@@ -112,7 +113,7 @@ void TU::DrawSelection(TBitmap& target, bool show) {
       VertexSquare(c, Left + b_po[i].x, Top + b_po[i].y, fill);
     }
   }
-  if (Shape == 2222) {
+  if (Shape == TShapeKind::kSkeletonFigure) {
     DrawBoneOverlay(c, x, y);
     DrawHoldFrame(c);
     return;

@@ -11,6 +11,7 @@
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -115,7 +116,7 @@ Outcome Brightness(TU& u, bool lighter, bool pen_too) {
       u.FigureLighten(kBrightnessStep);
     else
       u.FigureDarken(kBrightnessStep);
-  } else if (u.Shape == 81 || u.Shape == 281) {
+  } else if (u.Shape == TShapeKind::kLine || u.Shape == TShapeKind::kWaveLine) {
     u.BrushColor = step(u.BrushColor);
     u.PenColor = step(u.PenColor);
   } else {
@@ -219,11 +220,11 @@ Outcome RunLine(TU& u, QIODevice* picture_store, std::string_view name, std::str
   auto is = [name](std::string_view command) { return EqualsNoCase(name, command); };
   if (is("line_add")) return LineAdd(u, answer);
   if (is("set_flow_box")) {
-    if (u.select >= 1 && u.Shape == 3000) u.light = TextToInt(value);
+    if (u.select >= 1 && u.Shape == TShapeKind::kTextFrame) u.light = TextToInt(value);
     return Outcome::kNone;
   }
   if (is("set_flow_arrow")) {
-    if (u.select >= 1 && u.Shape == 3100) u.light = TextToInt(value);
+    if (u.select >= 1 && u.Shape == TShapeKind::kSymbolBox) u.light = TextToInt(value);
     return Outcome::kNone;
   }
   if (is("rotate_left")) return Rotate(u, picture_store, 10);

@@ -7,6 +7,7 @@
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -48,7 +49,7 @@ int BorderIndexNear(std::string_view sizes_text, double origin, int v) {
 // --- Bounds ------------------------------------------------------------------
 
 TRectD TU::GetBounds() const {
-  if (Shape == 4004) return {Left, Top, Left + Width, Top + Height};
+  if (Shape == TShapeKind::kCentredText) return {Left, Top, Left + Width, Top + Height};
   if (deleted || locked || Po.empty()) return {};
   TRectD box{100000, 100000, -100000, -100000};
   for (const TPointD& p : Po) {
@@ -100,7 +101,7 @@ bool InBox(const TU& u, int x, int y, int margin) {
 }  // namespace
 
 bool TU::ContainsPoint(int x, int y) {
-  if (deleted || locked || Shape == 2020) return false;
+  if (deleted || locked || Shape == TShapeKind::kTouchRegion) return false;
   RepairNegativeSize(*this);
   if (InBox(*this, x, y, 0)) return true;
   return Shape == kSkeletonFigureKind && BoneAt(x, y) >= 0;
@@ -128,7 +129,7 @@ int TU::VertexAt(int x, int y) const {
 }
 
 int TU::SecondVertexAt(int x, int y) const {
-  if (deleted || joint_mode || Shape != 201) return -1;
+  if (deleted || joint_mode || Shape != TShapeKind::kLimb) return -1;
   return FirstPointWithin(b_po, Left, Top, x, y);
 }
 
@@ -138,7 +139,7 @@ int TU::HitHandle(int x, int y) {
   if (deleted) return -1;
   int result = -1;
 
-  if (Shape == 10101 && select > 0) {
+  if (Shape == TShapeKind::kTable && select > 0) {
     // Table borders: columns against x, then rows against y.
     light = -1;
     light_type = -1;

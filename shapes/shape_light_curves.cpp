@@ -11,6 +11,7 @@
 #include "foundation/text_helpers.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -105,7 +106,7 @@ AnsiString TU::LightAreasDown(int paper_width, int paper_height) {
 }
 
 AnsiString TU::MakeLightCurveAreas(int paper_width, int paper_height) {
-  if (Shape != 81) return {};
+  if (Shape != TShapeKind::kLine) return {};
   if (light_type == 1 || light_type == 11) {
     AnsiString text = LightAreasAcross(paper_width, paper_height);
     Shape = 382;

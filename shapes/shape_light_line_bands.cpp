@@ -13,6 +13,7 @@
 #include "shapes/geometry.h"
 #include "shapes/light_rendering.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -132,7 +133,7 @@ void TU::DrawLineBands(TBitmap& target) {
   TCanvas& canvas = *target.Canvas;
   const std::int64_t page_w = target.Width();
   const std::int64_t page_h = target.Height();
-  if (Shape == 81) {
+  if (Shape == TShapeKind::kLine) {
     const Bounds page{0, 0, page_w, page_h};
     if (across) {
       DrawBands(*this, canvas, line, Side::Above, page, FloorToInt(Top + Height));

@@ -7,6 +7,7 @@
 #include "foundation/program_switches.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -111,7 +112,7 @@ void TU::DrawOffset(TBitmap& target, QIODevice* picture_store, double dx, double
 void TU::KeepPressStyle() {
   Work().press_pen_width = PenWidth;
   Work().press_font_size = FontSize;
-  if (Shape == 10101)
+  if (Shape == TShapeKind::kTable)
     Work().press_table_text = Text;
   else
     Work().press_table_text.clear();
@@ -208,7 +209,7 @@ void TU::MouseDown(int x, int y, TShiftState shift) {
   }
   MarkNearVertex(*this, x, y);
 
-  if (Shape == 201 && po_idx < 0 && !press_near_vertex) {
+  if (Shape == TShapeKind::kLimb && po_idx < 0 && !press_near_vertex) {
     const int k = SecondVertexWithin(*this, x, y);
     if (k >= 0) {
       selected_second_vertex = k;
@@ -251,7 +252,7 @@ int TU::MouseDrag(int x, int y, int dx, int dy) {
   if (deleted) return 0;
   if (press_near_vertex && !joint_mode) return 0;
 
-  if (Shape == 201 && second_outline_picked && MoveSecondVertex(x, y)) return 1;
+  if (Shape == TShapeKind::kLimb && second_outline_picked && MoveSecondVertex(x, y)) return 1;
 
   if (po_idx < 0 || joint_mode) {
     if (Shape == kSkeletonFigureKind && selected_joint >= 0) {

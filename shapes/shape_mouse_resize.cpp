@@ -10,6 +10,7 @@
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -74,7 +75,7 @@ void ScaleFromBaseImpl(TU& u, double fx, double fy, bool with_light_and_shade) {
     const double size = std::floor(s * u.ref_font_size);
     u.FontSize = std::clamp(size, kMinFontSize, kMaxFontSize);
   }
-  if (u.Shape == 10101) u.Text = ScalePointText(u.Text, fx);
+  if (u.Shape == TShapeKind::kTable) u.Text = ScalePointText(u.Text, fx);
   u.Normalize();
 }
 
@@ -84,8 +85,8 @@ void ScaleFromBaseImpl(TU& u, double fx, double fy, bool with_light_and_shade) {
 
 bool TU::DragHandle(int x, int y, int code, bool keep_aspect) {
   if (deleted) return false;
-  if (Shape == 2) ellipse_cache.clear();
-  if (Shape == 10101) {
+  if (Shape == TShapeKind::kEllipse) ellipse_cache.clear();
+  if (Shape == TShapeKind::kTable) {
     DragTableBorder(*this, x, y);
     return true;
   }
@@ -113,7 +114,9 @@ bool TU::DragHandle(int x, int y, int code, bool keep_aspect) {
 
 bool TU::ResizeTo(int w, int h) {
   if (deleted || start_width == 0 || start_height == 0) return false;
-  if (Shape == 3 || Shape == 4 || Shape == 33 || Shape == 4004) auto_size = false;
+  if (Shape == TShapeKind::kPicture || Shape == TShapeKind::kText ||
+      Shape == TShapeKind::kPicture2 || Shape == TShapeKind::kCentredText)
+    auto_size = false;
   const double fx = static_cast<double>(w) / start_width;
   const double fy = static_cast<double>(h) / start_height;
   ScaleFromStart(fx, fy);
@@ -142,7 +145,7 @@ void TU::ScaleFromStart(double fx, double fy) {
     const double from = Work().press_style_kept ? Work().press_font_size : FontSize;
     FontSize = std::min(kMaxFontSize, s * from);
   }
-  if (Shape == 10101) {
+  if (Shape == TShapeKind::kTable) {
     const AnsiString& from = Work().press_style_kept && !Work().press_table_text.empty() ? Work().press_table_text : Text;
     Text = ScalePointText(from, fx);
   }

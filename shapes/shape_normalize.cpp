@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -60,7 +61,7 @@ bool TU::Normalize() {
   }
   const double dx = Left - min_x;
   const double dy = Top - min_y;
-  if (normalised_once && Shape == 2222 && (dx != 0 || dy != 0)) {
+  if (normalised_once && Shape == TShapeKind::kSkeletonFigure && (dx != 0 || dy != 0)) {
     // The joints moved against the origin; the bones' parts follow them.
     MoveBones(dx, dy);
     SetAnchorsToStartJoints();
@@ -75,7 +76,7 @@ bool TU::Normalize() {
 }
 
 bool TU::NormalizeUnlessPicture() {
-  if (Shape != 3) Normalize();
+  if (Shape != TShapeKind::kPicture) Normalize();
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -35,11 +36,12 @@ void RememberDrawn(const TmyPo& points, int count) {
 
 }  // namespace
 
-bool TU::IsNotLivePicture() const { return deleted || Shape != 3; }
+bool TU::IsNotLivePicture() const { return deleted || Shape != TShapeKind::kPicture; }
 
 bool TU::SetDrawProgress(int step, int total, int small_size) {
   draw_in_progress = false;
-  if (bl_quick_draw || (Shape != 0 && Shape != 81) || Po.size() < 5) {
+  if (bl_quick_draw || (Shape != TShapeKind::kArea && Shape != TShapeKind::kLine) ||
+      Po.size() < 5) {
     draw_in_progress = step == 1;
     return draw_in_progress;
   }

@@ -12,6 +12,7 @@
 #include "shapes/geometry.h"
 #include "shapes/graphics_helpers.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -118,7 +119,7 @@ void TU::EdgeMarkAt(int x, int y, TEdgeMarker& marker) {
   if (Shape == kLimbKind && second_outline_picked) {
     edges = &b_po;
     d = FindSecondEdgeAt(x, y);
-  } else if (Shape == 0 || Shape == 81) {
+  } else if (Shape == TShapeKind::kArea || Shape == TShapeKind::kLine) {
     edges = &Po;
     d = FindEdgeAt(x, y);
   }
@@ -137,7 +138,7 @@ void TU::EdgeMarkAt(int x, int y, TEdgeMarker& marker) {
       marker.y2 = b.y;
     }
   }
-  if (Shape == 2) {
+  if (Shape == TShapeKind::kEllipse) {
     marker.hit = false;
     if (Po.size() >= 2 &&
         PointOnEllipseBorder(x - LeftInt(), y - TopInt(), FloorToInt(Po[0].x), FloorToInt(Po[0].y),
@@ -145,7 +146,7 @@ void TU::EdgeMarkAt(int x, int y, TEdgeMarker& marker) {
       marker = {x - kMarkerHalf, y - kMarkerHalf, x + kMarkerHalf, y + kMarkerHalf, true};
     }
   }
-  if (Shape == 200) marker.hit = false;
+  if (Shape == TShapeKind::kWaveArea) marker.hit = false;
   if (d >= 0) return;
   for (const TPointD& p : Po) {
     const TPoint v = AbsoluteFloor(*this, p);

@@ -9,6 +9,7 @@
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -33,7 +34,7 @@ bool TU::SetPenColour(int colour, bool only_if_selected) {
     return true;
   }
   PenColor = colour;
-  if (Shape == 77 || Shape == 78) BrushColor = colour;
+  if (Shape == TShapeKind::kStripeLight || Shape == TShapeKind::kBlob) BrushColor = colour;
   if (PenWidth == 0) PenWidth = 1;
   return true;
 }

@@ -12,6 +12,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 #include "shapes/shape_text_draw.h"
 
 namespace hlxk {
@@ -145,7 +146,7 @@ TmyPo TU::EllipseOutline() const {
 }
 
 bool TU::EllipseToPolygon() {
-  if (deleted || Shape != 2) return false;
+  if (deleted || Shape != TShapeKind::kEllipse) return false;
   const TmyPo outline = EllipseOutline();
   // An ellipse too flat to give an outline stays an ellipse.
   if (outline.empty()) return false;

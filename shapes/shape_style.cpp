@@ -8,6 +8,7 @@
 #include "foundation/text_helpers.h"
 #include "shapes/fill_textures.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -46,7 +47,7 @@ void StartBandStrength(TU& u) {
 
 // "变为线": a closed area becomes a line that ends where it began.
 void AreaToLine(TU& u) {
-  if (u.Shape == 0 && u.Po.size() > 1) {
+  if (u.Shape == TShapeKind::kArea && u.Po.size() > 1) {
     const TPointD first = u.Po.front();
     const TPointD last = u.Po.back();
     if (last.x != first.x || last.y != first.y) {

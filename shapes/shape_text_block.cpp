@@ -10,6 +10,7 @@
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -140,7 +141,7 @@ constexpr Key kShapeKeys[] = {
     }),
     Key::Custom("b_po", [](TU& u, std::string_view v) { u.SetSecondPoText(v); },
                 [](const Key& k, TU& u, const TShapeWrite&, KeyLineWriter& w) {
-                  if (u.Shape == 201) w.TextIfSet(k.name, u.SecondPoText());
+                  if (u.Shape == TShapeKind::kLimb) w.TextIfSet(k.name, u.SecondPoText());
                 }),
     Key::Field<&TU::PenWidth>("PenWidth").Reading([](TU& u, std::string_view v) {
       u.PenWidth = TextToReal(v);
@@ -191,7 +192,7 @@ constexpr Key kShapeKeys[] = {
     Key::Custom("Po",
                 [](TU& u, std::string_view v) {
                   u.SetPoText(v);
-                  if (u.Shape == 2 && u.Po.size() != 2)
+                  if (u.Shape == TShapeKind::kEllipse && u.Po.size() != 2)
                     u.Po = {{0, 0}, {static_cast<double>(u.Width), static_cast<double>(u.Height)}};
                   u.StoreBase();
                 },
@@ -269,7 +270,7 @@ constexpr Key kShapeKeys[] = {
     // The face picture travels as the hex text it was read from; the
     // text-shape drawer makes the picture from it.
     Key::Field<&TU::face_png>("face_png", TKeyWrite::kIfSet).If([](const TU& u, const TShapeWrite&) {
-      return u.Shape == 133;
+      return u.Shape == TShapeKind::kFacePicture;
     }),
     Key::Field<&TU::light_png_txt>("light_png_txt", TKeyWrite::kIfSet).If([](const TU& u, const TShapeWrite&) {
       return u.light_texture == 1010 || u.light_texture == 1011;
@@ -293,7 +294,7 @@ void TU::AppendBlock(AnsiString& out, double dx, double dy, std::string_view joi
   if (deleted) return;
   // Areas and lines without points are left out.
   const bool no_points = arc_mode ? Po_3.empty() : Po.empty();
-  if (no_points && (Shape == 0 || Shape == 81)) return;
+  if (no_points && (Shape == TShapeKind::kArea || Shape == TShapeKind::kLine)) return;
   KeyLineWriter w(out);
   Key::WriteAll(kShapeKeys, *this, {dx, dy, joint_list, grey, context}, w);
 }
@@ -354,7 +355,7 @@ void TU::ReadKeyEntry(int entry, std::string_view key, std::string_view value) {
     // A figure keeps the lines it does not know, so that they survive until
     // the figure code learns them.  Lines after the end line belong to
     // whatever follows the block.
-    if (!read_block_closed && (Shape == 0 || IsFigureKind(Shape))) {
+    if (!read_block_closed && (Shape == TShapeKind::kArea || IsFigureKind(Shape))) {
       AnsiString line(key);
       line += '=';
       line += value;
@@ -467,7 +468,7 @@ AnsiString TU::CompactLine() {
     case 81: code = 1; points = PoText(); break;
     case 200:
     case 281:
-      code = Shape == 200 ? 0 : 1;
+      code = Shape == TShapeKind::kWaveArea ? 0 : 1;
       ExpandArcs();
       points = ArcOutlineText();
       break;
@@ -476,7 +477,7 @@ AnsiString TU::CompactLine() {
   if (points.empty()) return {};
   AnsiString out = IntToText(code) + "," + RealToText(PenWidth) + "," + IntToText(PenColor) + "," +
                    IntToText(BrushColor);
-  if (Shape == 77 || Shape == 78) {
+  if (Shape == TShapeKind::kStripeLight || Shape == TShapeKind::kBlob) {
     out += "," + IntToText(light) + "," + IntToText(light_per) + "," + IntToText(light_shadowH) + "," +
            IntToText(light_type) + "," + IntToText(light_border);
   }

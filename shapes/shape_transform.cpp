@@ -9,6 +9,7 @@
 #include "shapes/picture_store.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 #include "shapes/shape_transform_support.h"
 
 namespace hlxk {
@@ -64,7 +65,7 @@ void PictureToBitmap(const TPngImage& png, TBitmap& bmp) {
 void TU::RotateAbout(QIODevice* picture_store, int cx, int cy, double a) {
   if (deleted || IsLightCurve()) return;
   KeepSecondOutline keep(*this);
-  if (Shape == 2) {
+  if (Shape == TShapeKind::kEllipse) {
     // The ellipse keeps its own turn; only its centre goes round.
     const double half_w = Width / 2.0;
     const double half_h = Height / 2.0;
@@ -75,11 +76,11 @@ void TU::RotateAbout(QIODevice* picture_store, int cx, int cy, double a) {
     return;
   }
   angle = a;
-  if (Shape != 4) {
+  if (Shape != TShapeKind::kText) {
     RotateRelative(Po, Left, Top, cx, cy, a);
-    if (Shape == 201) RotateRelative(b_po, Left, Top, cx, cy, a);
+    if (Shape == TShapeKind::kLimb) RotateRelative(b_po, Left, Top, cx, cy, a);
   }
-  if (Shape == 3 && a != 0) {
+  if (Shape == TShapeKind::kPicture && a != 0) {
     TPngImage png;
     if (LoadUnrotatedPicture(picture_store, png)) {
       TBitmap source;
@@ -96,7 +97,7 @@ void TU::RotateAbout(QIODevice* picture_store, int cx, int cy, double a) {
 }
 
 void TU::RotateAroundPin(QIODevice* picture_store, double a) {
-  if (deleted || Shape == 2) return;
+  if (deleted || Shape == TShapeKind::kEllipse) return;
   int cx, cy;
   if (nail_idx >= 0 && static_cast<size_t>(nail_idx) < Po.size()) {
     const TPointD& pin = Po[static_cast<size_t>(nail_idx)];
@@ -131,7 +132,7 @@ void TU::StoreRotatedPicture(QIODevice* picture_store, const TPngImage& picture)
 void TU::Mirror(QIODevice* picture_store, double a, double w) {
   if (deleted || IsLightCurve()) return;
   SwapLeftRightPartName(KUName);
-  if (Shape == 2) angle = -angle;
+  if (Shape == TShapeKind::kEllipse) angle = -angle;
   // A figure's parts are mirrored from where they are drawn.
   if (Shape == kSkeletonFigureKind) AnchorBonesToJoints();
   // Every absolute x goes to 2a + w - x: the mirror about a + w/2.
@@ -141,9 +142,9 @@ void TU::Mirror(QIODevice* picture_store, double a, double w) {
   for (TPointD& p : Po) p.x = w - p.x - shift;
   if (arc_mode)
     for (size_t i = 0; i < Po_3.size() && i < Po.size(); ++i) Po_3[i].x = Po[i].x;
-  if (Shape == 201)
+  if (Shape == TShapeKind::kLimb)
     for (TPointD& p : b_po) p.x = w - p.x - shift;
-  if (Shape == 3) {
+  if (Shape == TShapeKind::kPicture) {
     // Only a turned picture has a copy of its own to replace.
     TPngImage png;
     if (LoadPicture(picture_store, png)) {
@@ -158,7 +159,7 @@ void TU::Mirror(QIODevice* picture_store, double a, double w) {
 
 void TU::MirrorVertical(QIODevice* picture_store, double a, double h) {
   if (deleted || IsLightCurve()) return;
-  if (Shape == 2 && angle != 0) angle -= 90;
+  if (Shape == TShapeKind::kEllipse && angle != 0) angle -= 90;
   if (Shape == kSkeletonFigureKind) AnchorBonesToJoints();
   const double shift = TopInt() - a;
   Top = a;
@@ -166,9 +167,9 @@ void TU::MirrorVertical(QIODevice* picture_store, double a, double h) {
   for (TPointD& p : Po) p.y = h - p.y - shift;
   if (arc_mode)
     for (size_t i = 0; i < Po_3.size() && i < Po.size(); ++i) Po_3[i].y = Po[i].y;
-  if (Shape == 201)
+  if (Shape == TShapeKind::kLimb)
     for (TPointD& p : b_po) p.y = h - p.y - shift;
-  if (Shape == 3) {
+  if (Shape == TShapeKind::kPicture) {
     TPngImage png;
     if (LoadPicture(picture_store, png)) {
       FlipPng(png);

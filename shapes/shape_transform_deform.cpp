@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 #include "shapes/shape_transform_points.h"
 #include "shapes/shape_transform_support.h"
 
@@ -38,7 +39,7 @@ void MapWholePixels(TU& u, Map map) {
 // --- Tilt, taper, quadrant stretch, shear ------------------------------------------
 
 void TU::TiltAboutCentre(QIODevice* picture_store, double a) {
-  if (deleted || Shape == 2) return;
+  if (deleted || Shape == TShapeKind::kEllipse) return;
   Tilt(picture_store, CentreInt().x, CentreInt().y, Width, a);
 }
 
@@ -172,7 +173,7 @@ void TU::Translate(double dx, double dy) {
 bool TU::FitAfterEdit(TBitmap* measuring_bitmap) {
   auto_size = true;
   if (deleted || select <= 0) return false;
-  if (Shape == 4 || Shape == 3000) {
+  if (Shape == TShapeKind::kText || Shape == TShapeKind::kTextFrame) {
     // Without a bitmap there is nothing to measure with; the size stays.
     if (measuring_bitmap != nullptr) {
       TCanvas& canvas = *measuring_bitmap->Canvas;
@@ -186,7 +187,7 @@ bool TU::FitAfterEdit(TBitmap* measuring_bitmap) {
     }
     return true;
   }
-  if (Shape == 201) {
+  if (Shape == TShapeKind::kLimb) {
     KeepSecondOutline keep(*this);
     Normalize();
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk::transform_support {
 
@@ -12,7 +13,7 @@ class KeepSecondOutline {
  public:
   explicit KeepSecondOutline(TU& u) : u_(u), left_(u.Left), top_(u.Top) {}
   ~KeepSecondOutline() {
-    if (u_.Shape != 201) return;
+    if (u_.Shape != TShapeKind::kLimb) return;
     const double dx = left_ - u_.Left;
     const double dy = top_ - u_.Top;
     if (dx == 0 && dy == 0) return;

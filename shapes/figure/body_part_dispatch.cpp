@@ -16,6 +16,7 @@
 #include "shapes/picture_loading.h"
 #include "shapes/pixel_effects.h"
 #include "shapes/png_image.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -169,7 +170,7 @@ void TKU::DrawFacePicture(TBitmap& bitmap, double t1x, double t1y, double t2x, d
 
 bool TKU::SetPartialDraw(int step, int steps, int min_size) {
   PartialDraw = false;
-  if (Shape != 0 || Po.size() < 5) return false;
+  if (Shape != TShapeKind::kArea || Po.size() < 5) return false;
   const TRectD b = Bounds();
   const int w = FloorToInt(b.right - b.left);
   const int h = FloorToInt(b.bottom - b.top);

@@ -6,6 +6,7 @@
 #include "foundation/ellipse_geometry.h"
 #include "shapes/figure/body_part.h"
 #include "shapes/geometry.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -121,7 +122,7 @@ void TKU::ScaleDesign(double sx, double sy) {
 
 void TKU::ScaleDesignAndPen(double sx, double sy) {
   ScaleDesign(sx, sy);
-  if (Shape == 81 || Shape == 281) PenWidth *= std::sqrt(sx * sy);
+  if (Shape == TShapeKind::kLine || Shape == TShapeKind::kWaveLine) PenWidth *= std::sqrt(sx * sy);
 }
 
 void TKU::Scale(double sx, double sy) {

@@ -9,6 +9,7 @@
 #include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure/body_part.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -240,14 +241,14 @@ void TKG::SetSelectedPartBrushColour(int colour) {
   if (part == nullptr) return;
   part->BrushColor = colour;
   constexpr int kWhite = 0xFFFFFF;
-  if (part->Shape == 5 && colour != kWhite)
-    part->Shape = 15;
-  else if (part->Shape == 6 && colour != 0)
-    part->Shape = 15;
-  else if (part->Shape == 15 && colour == kWhite)
-    part->Shape = 5;
-  else if (part->Shape == 15 && colour == 0)
-    part->Shape = 6;
+  if (part->Shape == TShapeKind::kGlowBox && colour != kWhite)
+    part->Shape = TShapeKind::kTintBox;
+  else if (part->Shape == TShapeKind::kShadeBox && colour != 0)
+    part->Shape = TShapeKind::kTintBox;
+  else if (part->Shape == TShapeKind::kTintBox && colour == kWhite)
+    part->Shape = TShapeKind::kGlowBox;
+  else if (part->Shape == TShapeKind::kTintBox && colour == 0)
+    part->Shape = TShapeKind::kShadeBox;
 }
 
 void TKG::SetFirstPartPenColour(int colour) {

@@ -10,6 +10,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/figure/body_part.h"
 #include "shapes/figure/bone.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -413,7 +414,7 @@ int TKG::LargestPlainPart() const {
   int best_area = 0;
   for (size_t i = 0; i < parts.size(); ++i) {
     const TKU& part = *parts[i];
-    if (part.Shape != 0 || part.tag != 0) continue;
+    if (part.Shape != TShapeKind::kArea || part.tag != 0) continue;
     const int area = part.BoxArea();
     if (best < 0 || area > best_area) {
       best = static_cast<int>(i);

@@ -10,6 +10,7 @@
 #include "shapes/figure/joint_list.h"
 #include "foundation/block_lines.h"
 #include "foundation/text_helpers.h"
+#include "shapes/shape_kinds.h"
 
 namespace hlxk {
 
@@ -261,7 +262,7 @@ void TU::ReadDotSizes(std::string_view text) {
 // --- Light curves -----------------------------------------------------------------
 
 bool TU::IsLightCurve() const {
-  return !deleted && Shape == 81 &&
+  return !deleted && Shape == TShapeKind::kLine &&
          (light_type == 1 || light_type == 2 || light_type == 11 || light_type == 12);
 }
 

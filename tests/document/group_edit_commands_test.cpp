@@ -10,6 +10,7 @@
 #include "shapes/colour_math.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -259,7 +260,7 @@ TEST(GroupEditTaken, OnlyTakenLinesKeepTheTextFromTheShapes) {
     g.G_select = 1;
     const bool result = g.ExecEditCommand(nullptr, std::string(c.line) + "\r\nshape=2");
     const TU& first = *g.Unit(0);
-    EXPECT_EQ(first.Shape == 2, !c.taken);
+    EXPECT_EQ(first.Shape == TShapeKind::kEllipse, !c.taken);
     if (c.taken) {
       EXPECT_EQ(result, c.changed);
     }

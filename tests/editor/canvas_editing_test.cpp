@@ -172,7 +172,8 @@ TEST_F(CanvasEditingTest, ToolButtonsArmTheirKindsUnlessTheTutorTakesTheClick) {
     form->DrawArmed = false;
     (form.get()->*b.click)();
     EXPECT_TRUE(form->DrawArmed);
-    EXPECT_EQ(form->ToolMode, b.kind);
+    EXPECT_EQ(form->ToolMode, kToolDraw);
+    EXPECT_EQ(form->ArmedShapeKind(), b.kind);
   }
   struct Recorder : TTutorialServices {
     AnsiString taken;

@@ -102,7 +102,8 @@ TEST_P(DragToCreateTest, OnlyADragOfMoreThan20RightAndDownGivesTheDraggedSize) {
   const DragCase& c = GetParam();
   form->SpeedButton15Click();  // circle
   ASSERT_TRUE(form->DrawArmed);
-  ASSERT_EQ(form->ToolMode, 2);
+  ASSERT_EQ(form->ToolMode, kToolDraw);
+  ASSERT_EQ(form->ArmedShapeKind(), 2);
   Drag(c.x1, c.y1, c.x2, c.y2);
   ASSERT_EQ(LiveGroups(), 1) << c.what;
   TU& u = LastShape();

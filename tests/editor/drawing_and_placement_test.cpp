@@ -65,7 +65,8 @@ TEST_F(DrawingAndPlacementTest, EveryDecorationItemArmsItsStampAndTheSeparableOn
     form.ToolMode = kToolSelect;
     form.ArmDecoration(item.toolMode);
     EXPECT_TRUE(form.DrawArmed) << item.name;
-    EXPECT_EQ(form.ToolMode, item.toolMode) << item.name;
+    EXPECT_EQ(form.ToolMode, kToolDraw) << item.name;
+    EXPECT_EQ(form.ArmedShapeKind(), item.toolMode) << item.name;
     EXPECT_EQ(form.DecorationSeparable, item.separable) << item.name;
   }
   // The separable switch is never cleared by arming.
@@ -83,7 +84,8 @@ TEST_F(DrawingAndPlacementTest, TheSelfDrawnStampNeedsOneDecoratableGroup) {
   form.Z_DotDrawClick();
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(form.DrawArmed);
-  EXPECT_EQ(form.ToolMode, 1010);
+  EXPECT_EQ(form.ToolMode, kToolDraw);
+  EXPECT_EQ(form.ArmedShapeKind(), 1010);
   EXPECT_FALSE(form.DecorationText.empty());
 }
 
@@ -123,9 +125,11 @@ TEST_F(DrawingAndPlacementTest, SprayBrushSuckerRubberAndGridSwitches) {
   EXPECT_EQ(grid, 2) << "the hint the first two times";
 
   form.SpeedButton7Click();
-  EXPECT_EQ(form.ToolMode, 16);
+  EXPECT_EQ(form.ToolMode, kToolDraw);
+  EXPECT_EQ(form.ArmedShapeKind(), 16);
   form.SpeedButton8Click();
-  EXPECT_EQ(form.ToolMode, 15);
+  EXPECT_EQ(form.ToolMode, kToolDraw);
+  EXPECT_EQ(form.ArmedShapeKind(), 15);
   EXPECT_TRUE(form.DrawArmed);
 }
 

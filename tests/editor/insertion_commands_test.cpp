@@ -54,7 +54,8 @@ TEST_F(InsertionCommandsTest, ALibraryShapeLandsSelectedInThePapersCentre) {
 
 TEST_F(InsertionCommandsTest, FlowItemsArmWithoutASelectionAndReshapeOne) {
   form.N_Flow_Arow_AClick(9);
-  EXPECT_EQ(form.ToolMode, kToolFlowArrow);
+  EXPECT_EQ(form.ToolMode, kToolDraw);
+  EXPECT_EQ(form.ArmedShapeKind(), 3100);
   EXPECT_EQ(form.FlowStyle, 9);
   EXPECT_EQ(Layer().GroupCount, 0) << "nothing drawn before the drag";
   form.ToolMode = kToolSelect;
@@ -71,7 +72,8 @@ TEST_F(InsertionCommandsTest, TheTableIsArmedOnlyWithTheDialogsNumbers) {
   view.tableRows = "3";
   view.tableCols = "4";
   form.H1Click();
-  EXPECT_EQ(form.ToolMode, kToolTable);
+  EXPECT_EQ(form.ToolMode, kToolDraw);
+  EXPECT_EQ(form.ArmedShapeKind(), 10101);
   view.tableRows.clear();  // the drag does not ask again
   form.AddShapeFromDrag(10, 10, 110, 90);
   ASSERT_EQ(Layer().GroupCount, 1);

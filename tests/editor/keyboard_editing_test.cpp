@@ -277,10 +277,10 @@ TEST_F(KeyboardEditingTest, UpAndDownMoveThroughLayersWhenTheLayerListIsTheTarge
 }
 
 TEST_F(KeyboardEditingTest, EscWithAToolArmedOnlyDisarmsItThenDropsTheSelection) {
-  // The line tool, and the flat-area tool that is armed in mode 0.
+  // The line tool, and the flat-area tool (kind 0).
   for (const int kind : {81, 0}) {
     TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
-    form.ToolMode = kind;
+    form.ArmShapeKind(kind);
     form.DrawArmed = true;
     Press(kEsc);
     EXPECT_EQ(form.ToolMode, kToolSelect) << kind;
@@ -292,13 +292,14 @@ TEST_F(KeyboardEditingTest, EscWithAToolArmedOnlyDisarmsItThenDropsTheSelection)
 }
 
 TEST_F(KeyboardEditingTest, EscWithTheMixerShownOnlyHidesIt) {
-  form.ToolMode = 81;
+  form.ArmShapeKind(81);
   form.MixerVisible = true;
   form.Timer_ColorOn = true;
   Press(kEsc);
   EXPECT_FALSE(form.MixerVisible);
   EXPECT_FALSE(form.Timer_ColorOn);
-  EXPECT_EQ(form.ToolMode, 81);
+  EXPECT_EQ(form.ToolMode, kToolDraw);
+  EXPECT_EQ(form.ArmedShapeKind(), 81);
 }
 
 TEST_F(KeyboardEditingTest, EnterAndTabCycleTheSelection) {

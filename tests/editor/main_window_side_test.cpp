@@ -442,7 +442,7 @@ TEST_F(MainWindowSideTest, PaperCursorFollowsTheToolMode) {
   };
   const Case cases[] = {
       {0, false, 0, Qt::ArrowCursor},   {0, true, 0, Qt::CrossCursor},
-      {81, true, 0, Qt::CrossCursor},   {1000, false, 0, 109},
+      {kToolDraw, true, 0, Qt::CrossCursor},   {1000, false, 0, 109},
       {1001, false, 0, 112},            {1313, false, 0, 114},
       {1515, false, 0, 115},            {1515, false, 1, Qt::CrossCursor},
       {1616, false, 0, 116},            {99999, true, 0, 117},

@@ -109,7 +109,8 @@ TEST_F(ElementToolsUiTest, TheDecorationMenuArmsItsStamps) {
   EXPECT_EQ(leaf->text(), platform::GbkToQString("一般树叶(&A)"_gbk));
   leaf->trigger();
   EXPECT_TRUE(Form().DrawArmed);
-  EXPECT_EQ(Form().ToolMode, 32);
+  EXPECT_EQ(Form().ToolMode, kToolDraw);
+  EXPECT_EQ(Form().ArmedShapeKind(), 32);
   EXPECT_TRUE(Form().DecorationSeparable);
   delete menu;
 }
