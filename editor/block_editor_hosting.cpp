@@ -21,11 +21,6 @@ bool TForm1::OpenDocumentFile(const AnsiString& path) {
   return true;
 }
 
-bool TForm1::InsertPicture(const QImage& picture, bool select) {
-  HeldPicture = picture;
-  return InsertHeldPicture(select);
-}
-
 void TForm1::PlaceTracingPicture(const AnsiString& name, const QImage& picture, bool trace, bool smallWindow) {
   LastMaterialName = name;
   HeldPicture = picture;

@@ -7,6 +7,7 @@
 #include "editor/main_window_model.h"
 #include "editor/program_event_router.h"
 #include "editor/program_input.h"
+#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/input_events.h"
 

@@ -33,6 +33,7 @@
 #include "editor/block_editor_folders.h"
 #include "editor/block_editor_paper.h"
 #include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
 #include "foundation/small_text_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"

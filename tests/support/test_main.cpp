@@ -14,13 +14,16 @@ using TestApplication = QGuiApplication;
 #include <cstdlib>
 #include <unistd.h>
 
-#include "foundation/program_switches.h"
 #include "platform/resources.h"
 #include "platform/sound_output.h"
+#if HLXK_TEST_SWITCHES
+#include "foundation/program_switches.h"
+#endif
 #if HLXK_TEST_RUNTIME
 #include "runtime/group_motion.h"
 #endif
 
+#if HLXK_TEST_SWITCHES
 namespace {
 
 class SwitchesResetBeforeEachTest : public ::testing::EmptyTestEventListener {
@@ -28,6 +31,7 @@ class SwitchesResetBeforeEachTest : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
+#endif
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -45,7 +49,9 @@ int main(int argc, char** argv) {
   hlxk::SetGroupMotion(&groupMotion);
 #endif
   ::testing::InitGoogleTest(&argc, argv);
+#if HLXK_TEST_SWITCHES
   ::testing::UnitTest::GetInstance()->listeners().Append(new SwitchesResetBeforeEachTest);
+#endif
   const int rc = RUN_ALL_TESTS();
 #if HLXK_TEST_RUNTIME
   hlxk::SetGroupMotion(nullptr);
