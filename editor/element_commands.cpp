@@ -329,7 +329,7 @@ bool TForm1::MergeLayerUp() {
   Doc.SavePageUndoSnapshot();
   CommandAnswer.clear();
   if (!page->MergeLayerUp()) {
-    ShowFloatMessage(CommandAnswer);
+    Messages.ShowFloatMessage(CommandAnswer);
     return false;
   }
   Doc.DocModified = true;
@@ -456,7 +456,7 @@ void TForm1::SB_ArcMouseDown(TMouseButton button) {
     RouteNamedCommand("act_light", "Modi_to_Arc", 0);
     if (ArcHintUses < 3) {
       ++ArcHintUses;
-      ShowFootMessage("右键清除所有圆角"_gbk);
+      Messages.ShowFootMessage("右键清除所有圆角"_gbk);
     }
   } else {
     RouteNamedCommand("act_light", "Clear_All_Arc", 0);

@@ -259,7 +259,7 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
         StopPlayback();
         return;
       }
-      if (MixerVisible) {
+      if (Mixer.MixerVisible) {
         SpeedButton6Click();
         return;
       }

@@ -22,10 +22,12 @@
 
 #include "document/document_commands.h"
 #include "document/document_file.h"
+#include "editor/colour_mixer.h"
 #include "editor/element_panel_commands.h"
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
 #include "editor/main_window_view.h"
+#include "editor/message_panels.h"
 #include "editor/motion_preview.h"
 #include "editor/paper_frames.h"
 #include "editor/paper_picture.h"
@@ -49,7 +51,12 @@ class TMainSettings;
 
 inline constexpr int kPaletteCells = 26;
 
-class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHost, public TPaperPicture {
+class TForm1 : public TDocumentHost,
+               public TTempFolderHost,
+               public TRecordingHost,
+               public TPaperPicture,
+               public TMainWindowViewSource,
+               private TColourMixerHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -272,7 +279,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // The window's services (the headless view until the window attaches
   // itself); SetView(nullptr) puts the headless view back.  The caller
   // keeps the view alive while it is attached.
-  TMainWindowView& View() const { return *view_; }
+  TMainWindowView& View() const override { return *view_; }
   void SetView(TMainWindowView* view) { view_ = view != nullptr ? view : &headlessView_; }
 
   // Folders (model paths without a trailing separator).
@@ -289,7 +296,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
 
   // Off-screen pictures.
   std::unique_ptr<TBitmap> PaperBmp, BackBmp, UnderlayBmp, PageThumbBmp, LayerThumbBmp,
-      PageListBmp, LayerListBmp, ColorBoxBmp, ReplaceCursorBmp, GaugeBmp;
+      PageListBmp, LayerListBmp, ColorBoxBmp, ReplaceCursorBmp;
 
   // The paper widget and its scroll box (client size).
   int PaperWidth = 0, PaperHeight = 0, PaperLeft = 4, PaperTop = 2;
@@ -396,9 +403,10 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // The layer undo step before an edit of the current layer (undo and redo:
   // main_window_document_commands.cpp); 0 without a current page.
   int PushLayerUndo();
-  // The footer hint (5 s) and the floating message (3 s), message_panels.cpp.
-  void ShowFootMessage(const AnsiString& text);
-  void ShowFloatMessage(const AnsiString& text);
+  // The footer hint and the floating message (Messages below), under the
+  // names the canvas tools and the later windows call.
+  void ShowFootMessage(const AnsiString& text) { Messages.ShowFootMessage(text); }
+  void ShowFloatMessage(const AnsiString& text) { Messages.ShowFloatMessage(text); }
   // While the tutor waits for the teacher's end position: the float message
   // "等老师点完结束位置后再点"; answers WaitTeacherEnd.
   bool TutorWaitMessage();
@@ -680,15 +688,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   void SpeedButton6Click();
   // The mixer's place over the scroll box (left, top).
   TPoint MixerPlace(int scroll_left, int scroll_top, int panel_width, int panel_height) const;
-  void DrawMixCircle(TBitmap& picture);
-  void DrawMixBars(bool red, bool green, bool blue);
-  void PBBarMouseDown(int channel, TMouseButton button);
-  void PBRedMouseUp();
-  void Timer_ColorTimer();
-  void StepMix();
-  void ShowMixValues();
-  void SetMixColour(int colour);
-  void UpdateMixerColour(int colour);
+  // The mixed colour onto the selection (the right button: its border).
   void PBColorMouseDown(TMouseButton button);
   void LightenStep();
   void LightenBorderStep();
@@ -702,14 +702,12 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   void SpeedButton4Click();
   void ThickerLine();
   void ThinnerLine();
-  int MixColour = 0, MixChannel = 1, MixStep = 1;
-  bool MixerVisible = false;
-  // Texts of LabRed, LabGreen, LabBlue.
-  std::array<AnsiString, 3> MixLabels;
-  // The pictures of PBRed, PBGreen, PBBlue (the size of PBRed).
-  std::array<std::unique_ptr<TBitmap>, 3> MixBarBmps;
-  int MixBarWidth = 24, MixBarHeight = 120;
-  bool Timer_ColorOn = false, Timer_ColorBOn = false;
+  // The mixer PnColor and its RGB panel (SpeedButton3 opens it,
+  // SpeedButton6 closes it).
+  TColourMixer Mixer{*this};
+  // The canvas tools read the mixer's visibility under its old name.
+  bool& MixerVisible = Mixer.MixerVisible;
+  bool Timer_ColorBOn = false;
   int Timer_ColorBInterval = 200;
   // 1 lighten, 2 lighten border, 3 darken, 4 darken border.
   int ColourStepKind = 0;
@@ -1276,17 +1274,6 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // --- end of guide lines ---------------------------------------------------------------
 
   // --- Colour inputs (colour_input.cpp) -------------------------------------------------
-  // The RGB panel PnRGB ("输入RGB" on LabRed, LabGreen, LabBlue): opened with
-  // the mixer colour's red, green and blue as texts (Ed_R, Ed_G, Ed_B);
-  // "确定" takes the three numbers, each clamped to 0 … 255, as the mixer
-  // colour; "取消" only closes.  Enter in edit 0 or 1 answers the next edit,
-  // in edit 2 it acts as "确定" (answers -1).
-  void LabRedClick();
-  void PnRGB_OKClick();
-  void SpeedButton108Click();
-  int RgbEnterPressed(int edit);
-  bool RgbPanelVisible = false;
-  std::array<AnsiString, 3> RgbTexts;
   // A text colour cell (kTextColourCells): the right button applies it as
   // border colour and remembers it, any other as fill colour; undo first.
   void PnCr0MouseDown(int cell, TMouseButton button);
@@ -1409,30 +1396,7 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   // their repeating timers; the window shows them as these fields say and
   // runs the timers (PollMessageTimers fires them by the clock, for a
   // window without timers and for tests).
-  struct TFloatPanel {
-    bool visible = false;
-    AnsiString caption;
-    int tag = 0;  // -1 for a link message
-    int left = 0, top = 0, width = 0, height = 25;
-    bool link = false;  // blue underlined text, hand cursor
-  };
-  struct TFootHintPanel {
-    bool visible = false;
-    AnsiString caption;
-    int width = 0;
-  };
-  TFloatPanel PnFloat;
-  TFootHintPanel PnFootHint;
-  TFormTimer Timer_Float = TFormTimer::Repeating(3000);
-  TFormTimer Timer_FootHint = TFormTimer::Repeating(5000);
-  // The window's client size (the floating panel is centred in it).
-  int ClientWidth = 1000, ClientHeight = 700;
-  void ShowFloatLink(const AnsiString& text);
-  void RevealFloatPanel(const AnsiString& text, int width, bool centred);
-  void ShowFloatAtCursor(int dx, int dy, const AnsiString& text);
-  void Timer_FloatTimer();
-  void Timer_FootHintTimer();
-  void PollMessageTimers();
+  TMessagePanels Messages{*this};
   // Mouse moves over the zoom and rotate buttons.
   void Bn_ZoomMouseMove();
   void SB_R1MouseMove();
@@ -1617,6 +1581,11 @@ class TForm1 : public TDocumentHost, public TTempFolderHost, public TRecordingHo
   void B3Click();
   // --- end of element tools ------------------------------------------------------------------
  private:
+  // TColourMixerHost: the window shows the mixer; a mixed colour becomes
+  // the current colour.
+  void MixerChanged() override;
+  void MixedColourChosen(int colour) override;
+
   std::unique_ptr<TPanelCommandTarget> panelTarget_;
   THeadlessWindowView headlessView_;
   TMainWindowView* view_ = &headlessView_;

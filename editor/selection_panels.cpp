@@ -157,7 +157,7 @@ void TForm1::ShowSelectionState(const AnsiString& bounds) {
   if (colours_taken) {
     BorderColour = border;
     SetCurrentColour(fill);
-    UpdateMixerColour(fill);
+    Mixer.UpdateMixerColour(fill);
   }
 }
 
@@ -220,7 +220,7 @@ void TForm1::UpdateSelectionPanels() {
         f.text = true;
       }
     } else if (kind == -1 && (layer == nullptr || !layer->HasSelection())) {
-      ShowFootMessage("<速度"_gbk + IntToText(RenderMs) + "毫秒>"_gbk);
+      Messages.ShowFootMessage("<速度"_gbk + IntToText(RenderMs) + "毫秒>"_gbk);
     } else {
       const AnsiString name = PageQuery("Get_GName");
       LastFaceName.clear();
@@ -273,7 +273,8 @@ void TForm1::UpdateSelectionPanels() {
   ShowPanel(P::kMultiSelect, f.multi);
   ShowPanel(P::kLightSet, false);
   // An enabled footer timer keeps running.
-  if (!PnFootHint.caption.empty() && !Timer_FootHint.Enabled) Timer_FootHint.Start();
+  if (!Messages.PnFootHint.caption.empty() && !Messages.Timer_FootHint.Enabled)
+    Messages.Timer_FootHint.Start();
   View().SelectionPanelsChanged();
 }
 

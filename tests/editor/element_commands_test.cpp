@@ -255,7 +255,7 @@ TEST_F(ElementCommandsTest, RoundCornersAndTheStretchSwitch) {
   AddRect(0, 0, 10, 10, RGB(1, 0, 0), true);
   for (int i = 0; i < 4; ++i) {
     form.SB_ArcMouseDown(TMouseButton::kLeft);
-    form.PnFootHint.visible = false;  // the hint's time ran out
+    form.Messages.PnFootHint.visible = false;  // the hint's time ran out
   }
   int hints = 0;
   for (const AnsiString& m : view.footMessages) hints += m == "右键清除所有圆角"_gbk ? 1 : 0;

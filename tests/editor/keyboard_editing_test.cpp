@@ -293,11 +293,11 @@ TEST_F(KeyboardEditingTest, EscWithAToolArmedOnlyDisarmsItThenDropsTheSelection)
 
 TEST_F(KeyboardEditingTest, EscWithTheMixerShownOnlyHidesIt) {
   form.ToolMode = 81;
-  form.MixerVisible = true;
-  form.Timer_ColorOn = true;
+  form.Mixer.MixerVisible = true;
+  form.Mixer.Timer_ColorOn = true;
   Press(kEsc);
-  EXPECT_FALSE(form.MixerVisible);
-  EXPECT_FALSE(form.Timer_ColorOn);
+  EXPECT_FALSE(form.Mixer.MixerVisible);
+  EXPECT_FALSE(form.Mixer.Timer_ColorOn);
   EXPECT_EQ(form.ToolMode, 81);
 }
 

@@ -200,7 +200,7 @@ TEST_F(MediaMainWindowTest, FooterPlayButtonPlaysThePagesUntilStopped) {
   EXPECT_FALSE(playback.Looping());
   EXPECT_EQ(playback.Position(), 0);
   EXPECT_EQ(Form().ToolMode, kToolSelect);
-  EXPECT_EQ(Form().PnFloat.caption, "右键循环播放"_gbk);
+  EXPECT_EQ(Form().Messages.PnFloat.caption, "右键循环播放"_gbk);
   EXPECT_EQ(playback.Interval(), 83);  // 12 pages a second
   EXPECT_TRUE(play->isHidden());
   EXPECT_FALSE(stop->isHidden());
