@@ -26,6 +26,7 @@
 #include "editor/element_panel_commands.h"
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
+#include "editor/guide_lines.h"
 #include "editor/main_window_view.h"
 #include "editor/message_panels.h"
 #include "editor/motion_preview.h"
@@ -359,8 +360,6 @@ class TForm1 : public TDocumentHost,
   bool N_CmpLast = false;        // "上一张图自动垫底比较(&J)"
   bool N_Layer = false;          // "只显示当前编辑图层(&L)"
   bool M_locateline_hide = false;  // "隐藏定位线(&I)"
-  // Positions (in Doc.LocateLinesX / LocateLinesY) of the selected locate lines.
-  std::vector<int> SelectedLocateLinesX, SelectedLocateLinesY;
   // Texts of the count labels Lab_Papers and Lab_Layers.
   AnsiString Lab_Papers, Lab_Layers;
   AnsiString Caption;
@@ -705,8 +704,6 @@ class TForm1 : public TDocumentHost,
   // The mixer PnColor and its RGB panel (SpeedButton3 opens it,
   // SpeedButton6 closes it).
   TColourMixer Mixer{*this};
-  // The canvas tools read the mixer's visibility under its old name.
-  bool& MixerVisible = Mixer.MixerVisible;
   bool Timer_ColorBOn = false;
   int Timer_ColorBInterval = 200;
   // 1 lighten, 2 lighten border, 3 darken, 4 darken border.
@@ -1233,30 +1230,8 @@ class TForm1 : public TDocumentHost,
   // --- end of pictures from files -------------------------------------------------------
 
   // --- Guide lines (guide_lines.cpp) ----------------------------------------------------
-  // The locateline= text of the document's lines (Doc.LocateLinesText) and
-  // its reading; reading clears the selection marks.
-  AnsiString GuideLinesText() const;
-  void ParseGuideLines(const AnsiString& text);
-  void ClearGuideLines();
-  // Clears every selection mark; true when one was set.
-  bool DeselectGuides();
-  // A new selected line; its index.
-  int AddVGuide(double x);
-  int AddHGuide(double y);
-  // The coordinate fields show the line.
-  void ShowVGuideFields(int i);
-  void ShowHGuideFields(int j);
-  // After a line was dragged (its hit code): the lines that left the paper go.
-  void DropGuidesOffPaper(int code);
-  // A click on a line (its hit code) puts it into its direction's measuring
-  // pair (the first free slot, else the second moves up unless it is the
-  // line); true for a line code.
-  bool PickGuideForMeasure(int code, int x, int y);
-  void ClearGuideMeasure();
-  // The distances of the measuring pairs (with arrows above 9 pixels).
-  void DrawGuideMeasures(TBitmap& picture);
-  int SelVGuide = -1, SelHGuide = -1;
-  int MeasureV1 = -1, MeasureV2 = -1, MeasureVY = 0, MeasureH1 = -1, MeasureH2 = -1, MeasureHX = 0;
+  // Their selection and measuring (editor/guide_lines.h).
+  TGuideLines Guides{Doc, *this, PaperWidth, PaperHeight};
   // Pulling a new line out of the margin around the paper after the scroll
   // box's press (BoxDragActive; a vertical line when BoxDragOutside, the
   // press left or right of the paper): the moves (x - PaperLeft and
@@ -1265,8 +1240,6 @@ class TForm1 : public TDocumentHost,
   // the cover plays the release ends it.
   bool ScrollBox1MouseMove(int x, int y);
   void ScrollBox1MouseUp(TMouseButton button);
-  bool GuideDragMoved = false;
-  int GuidePulledV = -1, GuidePulledH = -1;
   // "清除定位线(&D)" and "隐藏定位线(&I)" (its caption then).
   void D2Click();
   void M_locateline_hideClick();
@@ -1580,6 +1553,18 @@ class TForm1 : public TDocumentHost,
   void S3Click();
   void B3Click();
   // --- end of element tools ------------------------------------------------------------------
+
+  // --- Names the canvas tools use (editor/canvas_mouse_tools*.cpp) -----------------------------
+  // The canvas mouse code reaches these members of the objects above under
+  // their former names; the tool classes point at the objects here, in one
+  // place.
+  bool& MixerVisible = Mixer.MixerVisible;
+  std::vector<int>& SelectedLocateLinesX = Guides.SelectedLocateLinesX;
+  std::vector<int>& SelectedLocateLinesY = Guides.SelectedLocateLinesY;
+  void DropGuidesOffPaper(int code) { Guides.DropGuidesOffPaper(code); }
+  bool PickGuideForMeasure(int code, int x, int y) { return Guides.PickGuideForMeasure(code, x, y); }
+  void ClearGuideMeasure() { Guides.ClearGuideMeasure(); }
+
  private:
   // TColourMixerHost: the window shows the mixer; a mixed colour becomes
   // the current colour.
