@@ -179,7 +179,7 @@ void TForm1::SB_SplitterClick() {
   TL* layer = page->Current();
   if (layer == nullptr) return;
   PushLayerUndo();
-  if (SplitButtonTag == 1) {
+  if (SelectionState.SplitButtonTag == 1) {
     // One-piece shapes: the style is cleared and every shape is selected.
     for (int i = 0; i < layer->GroupCount; ++i) {
       TG& g = *layer->Group(i);

@@ -115,9 +115,9 @@ TPopupMenuState PopupMenuStateOf(TForm1& form) {
   TPopupMenuState s;
   TP* page = form.CurrentPage();
   s.page = page != nullptr;
-  s.rotatable = form.ElementButtonsEnabled;
-  s.mergeable = form.MergeButtonEnabled;
-  s.pasteable = form.PasteButtonEnabled;
+  s.rotatable = form.SelectionState.ElementButtonsEnabled;
+  s.mergeable = form.SelectionState.MergeButtonEnabled;
+  s.pasteable = form.SelectionState.PasteButtonEnabled;
   if (page == nullptr) return s;
   page->ParseRawText();
   s.kind = page->SelectedShapeKind();

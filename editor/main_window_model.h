@@ -33,6 +33,7 @@
 #include "editor/paper_frames.h"
 #include "editor/paper_picture.h"
 #include "editor/recording_host.h"
+#include "editor/selection_panel_state.h"
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
 #include "editor/temp_folder_host.h"
@@ -1335,23 +1336,8 @@ class TForm1 : public TDocumentHost,
   void ShowZoomRatio();
 
   // --- Selection panels (selection_panels.cpp) ----------------------------------------------
-  // What UpdateSelectionPanels found last.
-  int LastSelectedKind = -1;
-  AnsiString LastGroupName, LastFaceName;
-  // The buttons that need a selection (rotations, flips, cut, copy …) and
-  // the unlock / unhide buttons SB_Lock and SB_Hide.
-  bool ElementButtonsEnabled = false, UnlockButtonShown = false, UnhideButtonShown = false;
-  bool MergeButtonEnabled = false, SplitButtonEnabled = false;
-  // BN_Paste (the clipboard holds a picture, text or files), SB_Group (text).
-  bool PasteButtonEnabled = false, GroupPasteEnabled = false;
-  int SplitButtonTag = 0;
-  bool ArcButtonEnabled = false, RubberButtonEnabled = false;
-  // The four position boxes Ed_X, Ed_Y, Ed_W, Ed_H.
-  std::array<AnsiString, 4> PositionFields;
-  // The right-hand panel Panel3 is visible (a flow arrow then keeps the text panel off).
-  bool RightPanelVisible = false;
-  // The text panel's box EdTxt was filled from this text (flow boxes and texts).
-  AnsiString SelectedTextShown;
+  // What the selection panels show (editor/selection_panel_state.h).
+  TSelectionPanelState SelectionState;
   void HideElementPanels();
   void HideFigurePanels();
   void EnableElementButtons(bool enable);

@@ -91,15 +91,15 @@ void MainWindow::SelectionPanelsChanged() {
                            "BN_Cut", "BN_Copy", "SB_Get_put", "BN_CopyOne", "SB_place_B",
                            "SB_Place_F", "SB_drag", "MI_place_Behind", "MI_place_Before",
                            "MI_position_Behind", "MI_position_Before"})
-    ApplyButtonState(*this, name, form_.ElementButtonsEnabled);
-  ApplyButtonState(*this, "I_CopyOne", true, form_.ElementButtonsEnabled);
-  ApplyButtonState(*this, "SB_Lock", true, form_.UnlockButtonShown);
-  ApplyButtonState(*this, "SB_Hide", true, form_.UnhideButtonShown);
-  ApplyButtonState(*this, "SB_Arc", form_.ArcButtonEnabled);
-  ApplyButtonState(*this, "SB_Merger", form_.MergeButtonEnabled);
-  ApplyButtonState(*this, "SB_Splitter", form_.SplitButtonEnabled);
-  ApplyButtonState(*this, "BN_Paste", form_.PasteButtonEnabled);
-  ApplyButtonState(*this, "SB_Group", form_.GroupPasteEnabled);
+    ApplyButtonState(*this, name, form_.SelectionState.ElementButtonsEnabled);
+  ApplyButtonState(*this, "I_CopyOne", true, form_.SelectionState.ElementButtonsEnabled);
+  ApplyButtonState(*this, "SB_Lock", true, form_.SelectionState.UnlockButtonShown);
+  ApplyButtonState(*this, "SB_Hide", true, form_.SelectionState.UnhideButtonShown);
+  ApplyButtonState(*this, "SB_Arc", form_.SelectionState.ArcButtonEnabled);
+  ApplyButtonState(*this, "SB_Merger", form_.SelectionState.MergeButtonEnabled);
+  ApplyButtonState(*this, "SB_Splitter", form_.SelectionState.SplitButtonEnabled);
+  ApplyButtonState(*this, "BN_Paste", form_.SelectionState.PasteButtonEnabled);
+  ApplyButtonState(*this, "SB_Group", form_.SelectionState.GroupPasteEnabled);
   RefreshTextPanel(*this, form_);
 }
 

@@ -142,7 +142,7 @@ TEST_F(ElementCommandsTest, SplitRefusesShadowsAndItsStyleModeOnlyClearsTheOnePi
 
   shadow.Style = 0;
   shadow.Unit(0)->Ustyle = 1;
-  form.SplitButtonTag = 1;
+  form.SelectionState.SplitButtonTag = 1;
   form.SB_SplitterClick();
   EXPECT_EQ(LiveGroups(), 1) << "the group count stays";
   EXPECT_EQ(shadow.Unit(0)->Ustyle, 0);
