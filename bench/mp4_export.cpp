@@ -39,7 +39,7 @@ struct Fixture {
     std::uniform_int_distribution<int> px(0, 1100), py(0, 560), size(40, 180);
     std::uniform_int_distribution<int> colour(0, 0xFFFFFF);
     const int mix[] = {0, 1, 2, 3, 5, 6, 7, 9};
-    while (form.Doc.PageCount < kPages) form.AppendPage(true);
+    while (form.Doc.PageCount < kPages) form.Doc.AppendPage(true);
     for (int p = 0; p < kPages; ++p) {
       TP* page = form.Doc.Page(p);
       for (int i = 0; i < 30; ++i)

@@ -507,7 +507,7 @@ void TForm1::RefreshLayerView(int layer) {
   if (CurrentPage() == nullptr) return;
   if (LayerListVisible) {
     DrawLayerRows(layer, 1);
-    LayerListPaint();
+    View().LayerListPaint();
   } else if (N_Layer) {
     DrawLayerAlone(*UnderlayBmp, layer);
   }
@@ -549,10 +549,6 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
 void TForm1::RefreshLayerList() {
   if (RenderSuspended) return;
   DrawLayerRows(-1, 0);
-  LayerListPaint();
-}
-
-void TForm1::LayerListPaint() {
   View().LayerListPaint();
 }
 

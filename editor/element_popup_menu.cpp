@@ -156,12 +156,10 @@ std::vector<TPopupItemShown> PopupMenuShown(const TPopupMenuState& s) {
 
 // --- The copy commands ---------------------------------------------------------------------------
 
-AnsiString TForm1::ChooseMaterialText() { return PageServices().ChooseMaterialText(); }
-
 void TForm1::M_SC_ReplaceClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  const AnsiString material = ChooseMaterialText();
+  const AnsiString material = PageServices().ChooseMaterialText();
   if (material.empty()) return;
   PushLayerUndo();
   page->ParseRawText();

@@ -155,7 +155,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
 
   // The document: one page with one empty layer, the untitled side file.
   Doc.FreeAllPages(true);
-  AppendPage(true);
+  Doc.AppendPage(true);
   Doc.CurPage = 0;
   CurPageRow = 0;
   Doc.OpenSideFile();
@@ -297,7 +297,7 @@ void TForm1::ShowExceptionInHint(const AnsiString& message) {
 // --- Pages ----------------------------------------------------------------------------------
 
 int TForm1::AppendNewPage() {
-  const int index = AppendPage(true);
+  const int index = Doc.AppendPage(true);
   CopyBackgroundTexts(index);
   return index;
 }

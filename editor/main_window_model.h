@@ -93,7 +93,6 @@ class TForm1 : public TDocumentHost,
 
   // --- Pages ----------------------------------------------------------------------------
   TP* CurrentPage() const { return Doc.Current(); }
-  int AppendPage(bool with_layer) { return Doc.AppendPage(with_layer); }
   int AppendNewPage();
   void CopyBackgroundTexts(int index);
   void AddPageAndShow();
@@ -813,7 +812,6 @@ class TForm1 : public TDocumentHost,
   // alone into UnderlayBmp when with_alone is 1), and shown.
   void DrawLayerRows(int layer, int with_alone);
   void RefreshLayerList();
-  void LayerListPaint();
   // The window shows the layer list (its rows are then kept current).
   bool LayerListVisible = false;
 
@@ -1490,7 +1488,6 @@ class TForm1 : public TDocumentHost,
   // selected material by a chosen one; copy one element 20 pixels right and
   // down (on the clipboard too); one copy of the current page after it;
   // the current layer's groups onto every other page as their last layer.
-  AnsiString ChooseMaterialText();
   void M_SC_ReplaceClick();
   void I_CopyOneClick();
   void A5Click();

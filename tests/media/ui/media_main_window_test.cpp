@@ -96,7 +96,7 @@ class MediaMainWindowTest : public ::testing::Test {
   QAction* Action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
   AnsiString Model(std::string_view name) const { return platform::QPathToModel(folder.Fs(name)); }
   void PagesUpTo(int n) {
-    while (Form().Doc.PageCount < n) Form().AppendPage(true);
+    while (Form().Doc.PageCount < n) Form().Doc.AppendPage(true);
   }
   void AddRect(int l, int t, int r, int b) {
     TL& layer = *Form().CurrentPage()->Current();
