@@ -247,7 +247,6 @@ class TP {
   int SelectedShapeKind() const;                            // -1
   int SelectedShapeMode() const;                            // -1
   int SelectedColour();                                     // 0
-  int CurrentEditKind() const;                              // 0
   AnsiString SelectedTextBoxText() const;                   // empty
   int SelectedShapeCount() const;                           // 0
   bool HasSelection() const;                                // false
@@ -258,7 +257,6 @@ class TP {
   void SelectNext();
   void SelectPrevious();
   void EditOnlySelected();
-  bool FindHotSpot(int x, int y, TRect& mark, bool& found);  // false
   int SelectedEditMode();                                   // 0
   int SelectShapesInEllipse(int cx, int cy, int rx, int ry);  // -1
   bool MoveSelectedShapesBy(double dx, double dy);          // false
@@ -292,12 +290,10 @@ class TP {
                                        std::string_view material_file, std::string_view text,
                                        int dx, int dy, bool select, bool merge = false);
   bool DeleteSelection(QIODevice* side_file);               // false
-  bool DeleteSelectedGroups(QIODevice* side_file);          // false
   bool CutSelection(QIODevice* side_file);                  // false (selected shapes)
   // Group of the layer given by index; nothing for a bad layer index.
   bool DeleteGroupAt(int layer, int group);
   bool ErasePointsNear(int x, int y, bool keep_nearest);    // false
-  void OptimizeSelectedPoints();
   void TogglePositionBlockLocks();
   // Every layer and the layer lists (page_operations_layers.cpp)
   bool HasNoPictures() const;                               // no layer holds a picture
@@ -354,8 +350,6 @@ class TP {
   // The selected skeleton figure of the current layer (page_operations_figures.cpp)
   bool SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text);  // false
   AnsiString FigureHeadText();                                      // empty
-  AnsiString FigureBoneLine(int joint);                             // empty
-  AnsiString GetBoneText(int joint);                                // empty
   int SelectedFigureJoint();                                        // -1
   // The selected figure of the first selected group takes a click in the
   // repair lens (TU::PickBoneAt); true when it changed.
@@ -365,27 +359,16 @@ class TP {
   bool LensOperation(int code, int cx, int cy, int rx, int ry);      // false
   TRect GetBoneRect(int joint);                                     // zeros
   void SetBonePartsEscaped(int joint, std::string_view text);
-  void PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d);
   void ColourFigureParts(std::string_view category, int colour);
   bool ReplaceFigureBoneParts(int joint, std::string_view text, bool switch1,
                               bool switch2);                        // false
   bool SetFigureBoneItem(int joint, std::string_view text, bool on);  // false
   void SetFigureFacePart(const TFacePartRequest& request);
-  void PlaceFigurePart(int joint, bool mirror, bool frontal, const TRect& source,
-                       const TRect& target, std::string_view text,
-                       std::string_view part_name);
-  void TurnFigureHead(int a, int b, int c);
-  void SetFigureLimbPose(int joint, const std::array<int, 8>& pose);
-  void SetFigureHandMaterial(std::string_view name, bool left_hand, int flags);
-  void OrderFigureBones(bool skirt, bool foot, bool no_long_top, bool pants_top);
   void AddBonePartText(int joint, std::string_view text, std::string_view name);
-  void ResetFigureHead();
-  void SetBonePartsByJoint(int joint, std::string_view text);
   AnsiString HeadPartText(std::string_view part_name);              // empty
   TRectD HeadPartRect(std::string_view part_name);                  // zeros
   void SetFacePartByName(std::string_view part_name, std::string_view text, int a, int b,
                          const TRect& rect, unsigned char byte);
-  bool SelectHeadPartByName(std::string_view part_name);            // false
   // More commands and texts of the current layer (page_operations_texts.cpp)
   bool ConvertSelectedEllipses();                                   // false
   AnsiString SplitText();                                           // empty
@@ -396,8 +379,6 @@ class TP {
   bool EditPointCoordinate(QIODevice* side_file, int code, std::string_view value);  // false
   AnsiString GetDecorationText();                                   // empty
   bool CurrentPicture(QIODevice* side_file, TBitmap& bitmap);       // false
-  AnsiString SelectedFigureGroupsText(bool part);                   // empty
-  AnsiString PointEditedShapesText(bool part);                      // empty
   AnsiString SeparateDecorations();                                 // empty
   AnsiString SplitSelectionText(bool part);                         // empty
   void RegionRotateSelected(int ex, int ey, double angle, QIODevice* side_file, int rx, int ry);
@@ -424,15 +405,9 @@ class TP {
   // Every element of every layer cut at the paper rectangle; the number of
   // groups cut.
   int ClipAtPageEdges(int paper_width, int paper_height);
-  bool RegionStepSeven(const std::array<double, 7>& values);        // false
-  bool RegionStepSix(const std::array<double, 6>& values);          // false
   bool RegionStepFive(const std::array<double, 5>& values);         // false
-  bool CentredShapeStep(const std::array<int, 5>& values);          // false
-  AnsiString FigureAndSelectionText(bool with_switch);              // empty
   bool ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor);  // false
-  bool FigureJointSelected();                                       // false
   bool FigureJointAt(int x, int y);                                 // false
-  bool FigurePartAt(int x, int y);                                  // false
   // Every layer; true when any layer replaced something.
   bool ReplaceNamedMaterial(QIODevice* side_file, std::string_view kind,
                             std::string_view material_text, std::string_view new_name,

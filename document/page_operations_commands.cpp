@@ -82,11 +82,6 @@ bool TP::DeleteSelection(QIODevice* side_file) {
   return layer != nullptr && layer->DeleteSelection(side_file);
 }
 
-bool TP::DeleteSelectedGroups(QIODevice* side_file) {
-  TL* layer = Current();
-  return layer != nullptr && layer->DeleteSelectedGroups(side_file);
-}
-
 bool TP::CutSelection(QIODevice* side_file) {
   TL* layer = Current();
   return layer != nullptr && layer->DeleteSelectedShapes(side_file);
@@ -100,10 +95,6 @@ bool TP::DeleteGroupAt(int layer, int group) {
 bool TP::ErasePointsNear(int x, int y, bool keep_nearest) {
   TL* layer = Current();
   return layer != nullptr && layer->ErasePointsNear(x, y, keep_nearest);
-}
-
-void TP::OptimizeSelectedPoints() {
-  if (TL* layer = Current()) layer->OptimizeSelectedPoints();
 }
 
 void TP::TogglePositionBlockLocks() {

@@ -81,11 +81,6 @@ int TP::SelectedColour() {
   return layer != nullptr ? layer->SelectedColour() : 0;
 }
 
-int TP::CurrentEditKind() const {
-  const TL* layer = Current();
-  return layer != nullptr ? layer->CurrentEditKind() : 0;
-}
-
 AnsiString TP::SelectedTextBoxText() const {
   const TL* layer = Current();
   return layer != nullptr ? layer->SelectedTextBoxText() : AnsiString{};
@@ -127,11 +122,6 @@ void TP::SelectPrevious() {
 
 void TP::EditOnlySelected() {
   if (TL* layer = Current()) layer->EditOnlySelected();
-}
-
-bool TP::FindHotSpot(int x, int y, TRect& mark, bool& found) {
-  TL* layer = Current();
-  return layer != nullptr && layer->FindHotSpot(x, y, mark, found);
 }
 
 int TP::SelectedEditMode() {

@@ -47,16 +47,6 @@ bool TP::CurrentPicture(QIODevice* side_file, TBitmap& bitmap) {
   return layer != nullptr && layer->CurrentPicture(side_file, bitmap);
 }
 
-AnsiString TP::SelectedFigureGroupsText(bool part) {
-  TL* layer = Current();
-  return layer != nullptr ? layer->SelectedFigureGroupsText(part) : AnsiString{};
-}
-
-AnsiString TP::PointEditedShapesText(bool part) {
-  TL* layer = Current();
-  return layer != nullptr ? layer->PointEditedShapesText(part) : AnsiString{};
-}
-
 AnsiString TP::SeparateDecorations() {
   TL* layer = Current();
   return layer != nullptr ? layer->SeparateDecorations() : AnsiString{};
@@ -75,29 +65,9 @@ void TP::RegionScaleSelected(int ex, int ey, double factor, int rx, int ry) {
   if (TL* layer = Current()) layer->RegionScaleSelected(ex, ey, factor, rx, ry);
 }
 
-bool TP::RegionStepSeven(const std::array<double, 7>& values) {
-  TL* layer = Current();
-  return layer != nullptr && layer->RegionStepSeven(values);
-}
-
-bool TP::RegionStepSix(const std::array<double, 6>& values) {
-  TL* layer = Current();
-  return layer != nullptr && layer->RegionStepSix(values);
-}
-
 bool TP::RegionStepFive(const std::array<double, 5>& values) {
   TL* layer = Current();
   return layer != nullptr && layer->RegionStepFive(values);
-}
-
-bool TP::CentredShapeStep(const std::array<int, 5>& values) {
-  TL* layer = Current();
-  return layer != nullptr && layer->CentredShapeStep(values);
-}
-
-AnsiString TP::FigureAndSelectionText(bool with_switch) {
-  TL* layer = Current();
-  return layer != nullptr ? layer->FigureAndSelectionText(with_switch) : AnsiString{};
 }
 
 bool TP::ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor) {
@@ -105,19 +75,9 @@ bool TP::ReplaceSelectedShapesByMaterial(std::string_view material_text, double 
   return layer != nullptr && layer->ReplaceSelectedShapesByMaterial(material_text, factor);
 }
 
-bool TP::FigureJointSelected() {
-  TL* layer = Current();
-  return layer != nullptr && layer->FigureJointSelected();
-}
-
 bool TP::FigureJointAt(int x, int y) {
   TL* layer = Current();
   return layer != nullptr && layer->FigureJointAt(x, y);
-}
-
-bool TP::FigurePartAt(int x, int y) {
-  TL* layer = Current();
-  return layer != nullptr && layer->FigurePartAt(x, y);
 }
 
 // --- Every layer ------------------------------------------------------------------------------

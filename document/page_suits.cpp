@@ -143,7 +143,8 @@ int TP::DressFigure(std::string_view suit_text, int refresh) {
     SetFigureBoneItem(kLeftFootKind, right_foot_text, true);
     ++count;
   }
-  if (count > 0 && refresh == 1) OrderFigureBones(skirt, left_foot || right_foot, no_long_top, pants_top);
+  if (count > 0 && refresh == 1)
+    layer->OrderFigureBones(skirt, left_foot || right_foot, no_long_top, pants_top);
   return count;
 }
 

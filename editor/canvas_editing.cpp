@@ -231,7 +231,7 @@ bool TForm1::InsertHeldPicture(bool select) {
   TPngImage png;
   png.SetImage(HeldPicture);
   if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {
-    ShowFloatMessage("图片保存失败"_gbk);
+    Messages.ShowFloatMessage("图片保存失败"_gbk);
     return false;
   }
   const int left = (PaperWidth - size.cx) / 2, top = (PaperHeight - size.cy) / 2;
@@ -400,7 +400,7 @@ bool TForm1::AddOrRemovePoint(int x, int y) {
   const bool changed = page->ClickPoints(x, y, &point_changed);
   if (point_changed) PressEditedPoint = true;
   LastCommandAnswer = CommandAnswer;
-  if (EqualsNoCase(LastCommandAnswer, "no")) ShowFloatMessage("该元素不允许加减点"_gbk);
+  if (EqualsNoCase(LastCommandAnswer, "no")) Messages.ShowFloatMessage("该元素不允许加减点"_gbk);
   RenderPage();
   return changed;
 }
@@ -458,7 +458,7 @@ bool TForm1::IsOnDirectionCaption(int x, int y) const {
 
 int TForm1::HoverCodeAt(int x, int y) {
   if (IsOnDirectionCaption(x, y)) {
-    ShowFootMessage("点击换方向"_gbk);
+    Messages.ShowFootMessage("点击换方向"_gbk);
     return HoverValue(THoverCode::kDirectionCaption);
   }
   TP* page = CurrentPage();

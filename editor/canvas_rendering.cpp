@@ -211,17 +211,17 @@ void TForm1::DrawLocateLines(TBitmap& picture) {
   const int w = picture.Width(), h = picture.Height();
   for (size_t i = 0; i < Doc.LocateLinesX.size(); ++i) {
     const int x = static_cast<int>(std::floor(Doc.LocateLinesX[i]));
-    c.Pen->Color = selected(SelectedLocateLinesX, static_cast<int>(i)) ? RGB(255, 0, 0) : RGB(232, 142, 118);
+    c.Pen->Color = selected(Guides.SelectedLocateLinesX, static_cast<int>(i)) ? RGB(255, 0, 0) : RGB(232, 142, 118);
     c.MoveTo(x, 0);
     c.LineTo(x, h);
   }
   for (size_t i = 0; i < Doc.LocateLinesY.size(); ++i) {
     const int y = static_cast<int>(std::floor(Doc.LocateLinesY[i]));
-    c.Pen->Color = selected(SelectedLocateLinesY, static_cast<int>(i)) ? RGB(255, 0, 0) : RGB(232, 142, 118);
+    c.Pen->Color = selected(Guides.SelectedLocateLinesY, static_cast<int>(i)) ? RGB(255, 0, 0) : RGB(232, 142, 118);
     c.MoveTo(0, y);
     c.LineTo(w, y);
   }
-  DrawGuideMeasures(picture);
+  Guides.DrawGuideMeasures(picture);
 }
 
 // --- Rendering ---------------------------------------------------------------------------------
@@ -487,7 +487,7 @@ void TForm1::RefreshLayerView(int layer) {
   if (CurrentPage() == nullptr) return;
   if (LayerListVisible) {
     DrawLayerRows(layer, 1);
-    LayerListPaint();
+    View().LayerListPaint();
   } else if (N_Layer) {
     DrawLayerAlone(*UnderlayBmp, layer);
   }
@@ -529,10 +529,6 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
 void TForm1::RefreshLayerList() {
   if (RenderSuspended) return;
   DrawLayerRows(-1, 0);
-  LayerListPaint();
-}
-
-void TForm1::LayerListPaint() {
   View().LayerListPaint();
 }
 

@@ -192,7 +192,7 @@ void TForm1::CopyFigureElement() {
   // Through the command road: the page is redrawn and marked modified.
   RouteNamedCommand("skeleton_copy_to", "1", 0);
   if (LastCommandAnswer.empty())
-    ShowFloatMessage("未选元素"_gbk);
+    Messages.ShowFloatMessage("未选元素"_gbk);
   else
     SetClipboardText(LastCommandAnswer);
 }
@@ -256,9 +256,9 @@ void TForm1::Clip_PasteClick() {
   if (const AnsiString file = ClipboardFiles(false); !file.empty()) {
     TPngImage png;
     if (QFileInfo(platform::ModelToQPath(file)).size() > kMaxPastedFileBytes) {
-      ShowFloatMessage("图片文件太大，没有粘贴"_gbk);
+      Messages.ShowFloatMessage("图片文件太大，没有粘贴"_gbk);
     } else if (const AnsiString problem = PictureFileProblem(file); !problem.empty()) {
-      ShowFloatMessage(problem);
+      Messages.ShowFloatMessage(problem);
     } else if (LoadImageAsPng(png, file)) {
       HeldPicture = png.Image().convertToFormat(QImage::Format_ARGB32);
       InsertHeldPicture(true);
@@ -291,7 +291,7 @@ void TForm1::Clip_PasteClick() {
   // The clipboard is outside input: an oversized or broken element block
   // is refused with a message and the page stays as it was.
   if (const AnsiString problem = PastedTextProblem(text); !problem.empty()) {
-    ShowFloatMessage(problem);
+    Messages.ShowFloatMessage(problem);
     return;
   }
   InvalidatePageCache();
@@ -364,7 +364,7 @@ int TForm1::SelectAllShapes() {
 
 void TForm1::M_SelectAllClick() {
   const int n = SelectAllShapes();
-  if (n > 0) ShowFloatMessage("基本元素: "_gbk + IntToText(n) + " 项"_gbk);
+  if (n > 0) Messages.ShowFloatMessage("基本元素: "_gbk + IntToText(n) + " 项"_gbk);
 }
 
 int TForm1::CountShownPages() const { return Doc.PageCount; }
@@ -405,7 +405,7 @@ void TForm1::SB_GroupClick() {
   const AnsiString text = ClipboardText();
   if (page->Current() == nullptr || text.empty()) return;
   if (const AnsiString problem = PastedTextProblem(text); !problem.empty()) {
-    ShowFloatMessage(problem);
+    Messages.ShowFloatMessage(problem);
     return;
   }
   TGroupPasteRequest request;
@@ -459,7 +459,7 @@ void TForm1::SB_As_BackClick() {
   TPngImage png;
   png.SetImage(part);
   if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {
-    ShowFloatMessage("图片保存失败"_gbk);
+    Messages.ShowFloatMessage("图片保存失败"_gbk);
     return;
   }
   page->Bk_File = "Bmp";

@@ -1,9 +1,7 @@
-// The colour panel of TForm1: the palette column ColorBox, the red, green
-// and blue mixer PnColor, the lighten and darken steps and the thicker and
-// thinner buttons.  Colours reach the selection through the current page;
+// The colour panel of TForm1: the palette column ColorBox, opening and
+// closing the mixer PnColor (editor/colour_mixer.h), the lighten and darken
+// steps and the thicker and thinner buttons.  Colours reach the selection through the current page;
 // without a selection the right button colours the page backs.
-#include <algorithm>
-
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
@@ -11,14 +9,10 @@
 #include "foundation/text_helpers.h"
 #include "platform/input_events.h"
 #include "shapes/colour_math.h"
-#include "shapes/ornament_glyphs.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
-using platform::GetBValue;
-using platform::GetGValue;
-using platform::GetRValue;
 using platform::RGB;
 
 namespace {
@@ -40,14 +34,6 @@ void DrawReplaceCursor(TForm1& form, int colour) {
   c.Brush->Color = colour;
   c.Rectangle(w / 4, h / 4, w, h);
   form.View().CursorChanged();
-}
-
-int MixValue(int colour, int channel) {
-  switch (channel) {
-    case 1: return GetRValue(colour);
-    case 2: return GetGValue(colour);
-    default: return GetBValue(colour);
-  }
 }
 
 }  // namespace
@@ -202,23 +188,23 @@ void TForm1::ColorBoxMouseDown(TMouseButton button, TShiftState shift, int x, in
   if (ToolMode != kToolDetailRepair) ToolMode = kToolSelect;
   PushLayerUndo();
   ApplyPickedColour(colour, false);
-  UpdateMixerColour(colour);
+  Mixer.UpdateMixerColour(colour);
 }
 
 // --- The mixer -----------------------------------------------------------------------------------
 
 void TForm1::SpeedButton3Click() {
   if (TutorialTakesButton("SpeedButton3")) return;
-  MixColour = SelectedCount() > 0 ? CurColour : PageBackColour;
-  ShowMixValues();
-  DrawMixBars(true, true, true);
-  MixerVisible = true;
+  Mixer.MixColour = SelectedCount() > 0 ? CurColour : PageBackColour;
+  Mixer.ShowMixValues();
+  Mixer.DrawMixBars(true, true, true);
+  Mixer.MixerVisible = true;
   PanelChanged(*this);
 }
 
 void TForm1::SpeedButton6Click() {
-  MixerVisible = false;
-  Timer_ColorOn = false;
+  Mixer.MixerVisible = false;
+  Mixer.Timer_ColorOn = false;
   PanelChanged(*this);
 }
 
@@ -229,89 +215,14 @@ TPoint TForm1::MixerPlace(int scroll_left, int scroll_top, int panel_width,
           scroll_top + ScrollClientHeight - panel_height - 2};
 }
 
-void TForm1::DrawMixCircle(TBitmap& picture) {
-  if (picture.Empty()) return;
-  TCanvas& c = *picture.Canvas;
-  const int w = picture.Width(), h = picture.Height();
-  c.Brush->Style = platform::bsSolid;
-  c.Brush->Color = platform::clBtnFace;
-  c.FillRect({0, 0, w, h});
-  c.Pen->Width = 1;
-  c.Pen->Color = MixColour;
-  c.Brush->Color = MixColour;
-  const int left = (w - h) / 2;
-  c.Ellipse(left, 0, left + h, h);
-}
+void TForm1::MixerChanged() { PanelChanged(*this); }
 
-void TForm1::DrawMixBars(bool red, bool green, bool blue) {
-  const bool asked[3] = {red, green, blue};
-  const int pure[3] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
-  if (MixBarWidth <= 0 || MixBarHeight <= 0) return;
-  if (!GaugeBmp) GaugeBmp = std::make_unique<TBitmap>();
-  // The gauge is composed on GaugeBmp: it takes the bars' size.
-  if (GaugeBmp->Width() != MixBarWidth || GaugeBmp->Height() != MixBarHeight)
-    GaugeBmp->SetSize(MixBarWidth, MixBarHeight);
-  for (int i = 0; i < 3; ++i) {
-    if (!asked[i]) continue;
-    if (!MixBarBmps[i]) MixBarBmps[i] = std::make_unique<TBitmap>();
-    TBitmap& bar = *MixBarBmps[i];
-    if (bar.Width() != MixBarWidth || bar.Height() != MixBarHeight)
-      bar.SetSize(MixBarWidth, MixBarHeight);
-    bar.Canvas->Brush->Style = platform::bsSolid;
-    bar.Canvas->Brush->Color = platform::clBtnFace;
-    bar.Canvas->FillRect({0, 0, MixBarWidth, MixBarHeight});
-    const double fraction = MixValue(MixColour, i + 1) / 255.0;
-    DrawEllipseGauge(*bar.Canvas, 0, 0, MixBarWidth, MixBarHeight, 1, platform::clBtnFace,
-                     pure[i], fraction, *GaugeBmp);
-  }
-}
-
-void TForm1::PBBarMouseDown(int channel, TMouseButton button) {
-  MixStep = button == TMouseButton::kRight ? -1 : 1;
-  MixChannel = std::clamp(channel, 1, 3);
-  Timer_ColorOn = true;
-  PanelChanged(*this);
-}
-
-void TForm1::PBRedMouseUp() {
-  Timer_ColorOn = false;
-  StepMix();
-}
-
-void TForm1::Timer_ColorTimer() { StepMix(); }
-
-void TForm1::StepMix() {
-  int r = GetRValue(MixColour), g = GetGValue(MixColour), b = GetBValue(MixColour);
-  int* value = MixChannel == 1 ? &r : MixChannel == 2 ? &g : &b;
-  *value = std::clamp(*value + MixStep, 0, 255);
-  MixColour = RGB(r, g, b);
-  ShowMixValues();
-  DrawMixBars(MixChannel == 1, MixChannel == 2, MixChannel == 3);
-  SetCurrentColour(MixColour);
-}
-
-void TForm1::ShowMixValues() {
-  for (int i = 0; i < 3; ++i) {
-    const int v = MixValue(MixColour, i + 1);
-    MixLabels[i] = v >= 255 ? "已满"_gbk : v <= 0 ? "已空"_gbk : IntToText(v);
-  }
-}
-
-void TForm1::SetMixColour(int colour) {
-  MixColour = colour;
-  ShowMixValues();
-  DrawMixBars(true, true, true);
-  PanelChanged(*this);
-}
-
-void TForm1::UpdateMixerColour(int colour) {
-  if (MixerVisible) SetMixColour(colour);
-}
+void TForm1::MixedColourChosen(int colour) { SetCurrentColour(colour); }
 
 void TForm1::PBColorMouseDown(TMouseButton button) {
   PushLayerUndo();
-  ApplyPickedColour(MixColour, button == TMouseButton::kRight);
-  SetCurrentColour(MixColour);
+  ApplyPickedColour(Mixer.MixColour, button == TMouseButton::kRight);
+  SetCurrentColour(Mixer.MixColour);
 }
 
 // --- Lighten and darken --------------------------------------------------------------------------

@@ -179,7 +179,7 @@ void TForm1::SB_SuckClick() {
   ToolMode = kToolColourSucker;
   SuckPicks = 0;
   ApplyToolCursor();
-  ShowFloatMessage("按住Ctrl或Shift键可多次吸色"_gbk);
+  Messages.ShowFloatMessage("按住Ctrl或Shift键可多次吸色"_gbk);
 }
 
 void TForm1::SB_RubberClick() {
@@ -192,7 +192,7 @@ void TForm1::SB_RubberClick() {
   ToolMode = kToolRubber;
   DrawArmed = false;
   ApplyToolCursor();
-  ShowFloatMessage("左键全擦，右键保留一点擦除其余"_gbk);
+  Messages.ShowFloatMessage("左键全擦，右键保留一点擦除其余"_gbk);
 }
 
 bool TForm1::EraseAt(int x, int y, bool keep_nearest) { return RubAt(x, y, keep_nearest); }
@@ -202,7 +202,7 @@ void TForm1::SB_GridMouseDown(TMouseButton button) {
     GridShown = !GridShown;
     if (GridHintUses < 2) {
       ++GridHintUses;
-      ShowFloatMessage("按右键设置宽度和高度"_gbk);
+      Messages.ShowFloatMessage("按右键设置宽度和高度"_gbk);
     }
     RenderPage();
     return;

@@ -117,7 +117,7 @@ void TForm1::SpeedButton14Click() {
     QImage image;
     if (const AnsiString problem = PictureFileProblem(file); !problem.empty() ||
                                                             !image.load(platform::ModelToQPath(file))) {
-      ShowFloatMessage(!problem.empty() ? problem : "图片打不开"_gbk);
+      Messages.ShowFloatMessage(!problem.empty() ? problem : "图片打不开"_gbk);
       return;
     }
     HeldPicture = image.convertToFormat(QImage::Format_ARGB32);

@@ -182,7 +182,7 @@ void TForm1::SB_SplitterClick() {
   TL* layer = page->Current();
   if (layer == nullptr) return;
   PushLayerUndo();
-  if (SplitButtonTag == 1) {
+  if (SelectionState.SplitButtonTag == 1) {
     // One-piece shapes: the style is cleared and every shape is selected.
     for (int i = 0; i < layer->GroupCount; ++i) {
       TG& g = *layer->Group(i);
@@ -332,7 +332,7 @@ bool TForm1::MergeLayerUp() {
   Doc.SavePageUndoSnapshot();
   CommandAnswer.clear();
   if (!page->MergeLayerUp()) {
-    ShowFloatMessage(CommandAnswer);
+    Messages.ShowFloatMessage(CommandAnswer);
     return false;
   }
   Doc.DocModified = true;
@@ -459,7 +459,7 @@ void TForm1::SB_ArcMouseDown(TMouseButton button) {
     RouteNamedCommand("act_light", "Modi_to_Arc", 0);
     if (ArcHintUses < 3) {
       ++ArcHintUses;
-      ShowFootMessage("右键清除所有圆角"_gbk);
+      Messages.ShowFootMessage("右键清除所有圆角"_gbk);
     }
   } else {
     RouteNamedCommand("act_light", "Clear_All_Arc", 0);

@@ -39,11 +39,11 @@ class TFormPanelTarget final : public TPanelCommandTarget {
   void DropSelection() override { f_.DropSelection(); }
   void UpdatePanels() override { f_.UpdateSelectionPanels(); }
   AnsiString CommandAnswer() override { return f_.LastCommandAnswer; }
-  void FloatMessage(const AnsiString& text) override { f_.ShowFloatMessage(text); }
+  void FloatMessage(const AnsiString& text) override { f_.Messages.ShowFloatMessage(text); }
   void FloatAtCursor(int dx, int dy, const AnsiString& text) override {
-    f_.ShowFloatAtCursor(dx, dy, text);
+    f_.Messages.ShowFloatAtCursor(dx, dy, text);
   }
-  void FootHint(const AnsiString& text) override { f_.ShowFootMessage(text); }
+  void FootHint(const AnsiString& text) override { f_.Messages.ShowFootMessage(text); }
   int AskAngle(const AnsiString& prompt, int def) override { return f_.AskAngle(prompt, def); }
   void PopupMenu(const AnsiString& menu, int tag) override { f_.View().PanelMenu(menu, tag); }
   int ToolMode() override { return f_.ToolMode; }
@@ -103,7 +103,7 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     default:
       // The repair list and its editor belong to a tool of the window that
       // is not there yet.
-      f_.ShowFootMessage("此功能暂未提供"_gbk);
+      f_.Messages.ShowFootMessage("此功能暂未提供"_gbk);
       break;
   }
 }
@@ -237,7 +237,7 @@ void TForm1::ShowZoomRatio() {
   page->ParseRawText();
   char ratio[32];
   std::snprintf(ratio, sizeof ratio, "%.15g", page->ZoomRatio());
-  ShowFloatMessage("当前缩放比例："_gbk + ratio);
+  Messages.ShowFloatMessage("当前缩放比例："_gbk + ratio);
 }
 
 }  // namespace hlxk

@@ -115,9 +115,9 @@ TPopupMenuState PopupMenuStateOf(TForm1& form) {
   TPopupMenuState s;
   TP* page = form.CurrentPage();
   s.page = page != nullptr;
-  s.rotatable = form.ElementButtonsEnabled;
-  s.mergeable = form.MergeButtonEnabled;
-  s.pasteable = form.PasteButtonEnabled;
+  s.rotatable = form.SelectionState.ElementButtonsEnabled;
+  s.mergeable = form.SelectionState.MergeButtonEnabled;
+  s.pasteable = form.SelectionState.PasteButtonEnabled;
   if (page == nullptr) return s;
   page->ParseRawText();
   s.kind = page->SelectedShapeKind();
@@ -156,12 +156,10 @@ std::vector<TPopupItemShown> PopupMenuShown(const TPopupMenuState& s) {
 
 // --- The copy commands ---------------------------------------------------------------------------
 
-AnsiString TForm1::ChooseMaterialText() { return PageServices().ChooseMaterialText(); }
-
 void TForm1::M_SC_ReplaceClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  const AnsiString material = ChooseMaterialText();
+  const AnsiString material = PageServices().ChooseMaterialText();
   if (material.empty()) return;
   PushLayerUndo();
   page->ParseRawText();

@@ -1,13 +1,14 @@
 // Guide lines beyond their drawing, dragging and keys: their text form,
-// pulling a new line out of the margin around the paper, dropping lines that
-// left the paper, measuring the distance of two lines of one direction,
-// clearing and hiding them.
+// dropping lines that left the paper, measuring the distance of two lines of
+// one direction (TGuideLines); the main window's pulling of a new line out
+// of the margin around the paper, clearing and hiding them.
+#include "editor/guide_lines.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "editor/canvas_tools/hover_code.h"
 #include "editor/main_window_model.h"
-#include "platform/canvas.h"
 
 namespace hlxk {
 
@@ -35,62 +36,62 @@ void PutInPair(int line, int& first, int& second) {
 
 }  // namespace
 
-AnsiString TForm1::GuideLinesText() const { return Doc.LocateLinesText(); }
+AnsiString TGuideLines::GuideLinesText() const { return doc_.LocateLinesText(); }
 
-void TForm1::ParseGuideLines(const AnsiString& text) {
-  Doc.SetLocateLines(text);
+void TGuideLines::ParseGuideLines(const AnsiString& text) {
+  doc_.SetLocateLines(text);
   SelectedLocateLinesX.clear();
   SelectedLocateLinesY.clear();
 }
 
-void TForm1::ClearGuideLines() {
-  Doc.LocateLinesX.clear();
-  Doc.LocateLinesY.clear();
+void TGuideLines::ClearGuideLines() {
+  doc_.LocateLinesX.clear();
+  doc_.LocateLinesY.clear();
   SelectedLocateLinesX.clear();
   SelectedLocateLinesY.clear();
   ClearGuideMeasure();
 }
 
-bool TForm1::DeselectGuides() {
+bool TGuideLines::DeselectGuides() {
   const bool any = !SelectedLocateLinesX.empty() || !SelectedLocateLinesY.empty();
   SelectedLocateLinesX.clear();
   SelectedLocateLinesY.clear();
   return any;
 }
 
-int TForm1::AddVGuide(double x) {
+int TGuideLines::AddVGuide(double x) {
   DeselectGuides();
-  Doc.LocateLinesX.push_back(x);
-  const int i = static_cast<int>(Doc.LocateLinesX.size()) - 1;
+  doc_.LocateLinesX.push_back(x);
+  const int i = static_cast<int>(doc_.LocateLinesX.size()) - 1;
   SelectedLocateLinesX = {i};
   return i;
 }
 
-int TForm1::AddHGuide(double y) {
+int TGuideLines::AddHGuide(double y) {
   DeselectGuides();
-  Doc.LocateLinesY.push_back(y);
-  const int i = static_cast<int>(Doc.LocateLinesY.size()) - 1;
+  doc_.LocateLinesY.push_back(y);
+  const int i = static_cast<int>(doc_.LocateLinesY.size()) - 1;
   SelectedLocateLinesY = {i};
   return i;
 }
 
-void TForm1::ShowVGuideFields(int i) {
-  if (i < 0 || i >= static_cast<int>(Doc.LocateLinesX.size())) return;
-  View().ShowCoordinates(static_cast<int>(std::floor(Doc.LocateLinesX[static_cast<size_t>(i)])), 0, 1,
-                         PaperHeight);
+void TGuideLines::ShowVGuideFields(int i) {
+  if (i < 0 || i >= static_cast<int>(doc_.LocateLinesX.size())) return;
+  const double x = doc_.LocateLinesX[static_cast<size_t>(i)];
+  views_.View().ShowCoordinates(static_cast<int>(std::floor(x)), 0, 1, paperHeight_);
 }
 
-void TForm1::ShowHGuideFields(int j) {
-  if (j < 0 || j >= static_cast<int>(Doc.LocateLinesY.size())) return;
-  View().ShowCoordinates(0, static_cast<int>(std::floor(Doc.LocateLinesY[static_cast<size_t>(j)])),
-                         PaperWidth, 1);
+void TGuideLines::ShowHGuideFields(int j) {
+  if (j < 0 || j >= static_cast<int>(doc_.LocateLinesY.size())) return;
+  const double y = doc_.LocateLinesY[static_cast<size_t>(j)];
+  views_.View().ShowCoordinates(0, static_cast<int>(std::floor(y)), paperWidth_, 1);
 }
 
-void TForm1::DropGuidesOffPaper(int code) {
+void TGuideLines::DropGuidesOffPaper(int code) {
   if (!IsVCode(code) && !IsHCode(code)) return;
   // The dragged line stays selected when it is still on the paper, so the
   // arrow keys go on moving it.
-  const std::vector<double>& lines = IsVCode(code) ? Doc.LocateLinesX : Doc.LocateLinesY;
+  const std::vector<double>& lines = IsVCode(code) ? doc_.LocateLinesX : doc_.LocateLinesY;
   const int index = code - (IsVCode(code) ? kV : kH);
   const bool known = index >= 0 && index < static_cast<int>(lines.size());
   const double kept = known ? std::floor(lines[static_cast<size_t>(index)]) : 0;
@@ -98,14 +99,14 @@ void TForm1::DropGuidesOffPaper(int code) {
   ClearGuideLines();
   ParseGuideLines(text);
   if (!known) return;
-  std::vector<double>& now = IsVCode(code) ? Doc.LocateLinesX : Doc.LocateLinesY;
+  std::vector<double>& now = IsVCode(code) ? doc_.LocateLinesX : doc_.LocateLinesY;
   const auto it = std::find(now.begin(), now.end(), kept);
   if (it != now.end())
     (IsVCode(code) ? SelectedLocateLinesX : SelectedLocateLinesY) = {static_cast<int>(it - now.begin())};
 }
 
-bool TForm1::PickGuideForMeasure(int code, int x, int y) {
-  if (IsHCode(code) && code - kH < static_cast<int>(Doc.LocateLinesY.size())) {
+bool TGuideLines::PickGuideForMeasure(int code, int x, int y) {
+  if (IsHCode(code) && code - kH < static_cast<int>(doc_.LocateLinesY.size())) {
     const int j = code - kH;
     ShowHGuideFields(j);
     SelHGuide = j;
@@ -113,7 +114,7 @@ bool TForm1::PickGuideForMeasure(int code, int x, int y) {
     PutInPair(j, MeasureH1, MeasureH2);
     return true;
   }
-  if (IsVCode(code) && code - kV < static_cast<int>(Doc.LocateLinesX.size())) {
+  if (IsVCode(code) && code - kV < static_cast<int>(doc_.LocateLinesX.size())) {
     const int i = code - kV;
     ShowVGuideFields(i);
     SelVGuide = i;
@@ -124,9 +125,9 @@ bool TForm1::PickGuideForMeasure(int code, int x, int y) {
   return false;
 }
 
-void TForm1::ClearGuideMeasure() { MeasureV1 = MeasureV2 = MeasureH1 = MeasureH2 = -1; }
+void TGuideLines::ClearGuideMeasure() { MeasureV1 = MeasureV2 = MeasureH1 = MeasureH2 = -1; }
 
-void TForm1::DrawGuideMeasures(TBitmap& picture) {
+void TGuideLines::DrawGuideMeasures(TBitmap& picture) {
   TCanvas& c = *picture.Canvas;
   const auto valid = [](int a, int b, const std::vector<double>& lines) {
     const int n = static_cast<int>(lines.size());
@@ -141,9 +142,9 @@ void TForm1::DrawGuideMeasures(TBitmap& picture) {
     c.TextOut(x, y, text);
   };
   c.Pen->Width = 1;
-  if (valid(MeasureV1, MeasureV2, Doc.LocateLinesX)) {
-    const double p = Doc.LocateLinesX[static_cast<size_t>(MeasureV1)];
-    const double q = Doc.LocateLinesX[static_cast<size_t>(MeasureV2)];
+  if (valid(MeasureV1, MeasureV2, doc_.LocateLinesX)) {
+    const double p = doc_.LocateLinesX[static_cast<size_t>(MeasureV1)];
+    const double q = doc_.LocateLinesX[static_cast<size_t>(MeasureV2)];
     const int hi = static_cast<int>(std::floor(std::max(p, q))), lo = static_cast<int>(std::floor(std::min(p, q)));
     const int e = hi - lo, y = MeasureVY;
     const AnsiString text = std::to_string(e);
@@ -160,9 +161,9 @@ void TForm1::DrawGuideMeasures(TBitmap& picture) {
       c.LineTo(hi - 5, y - 5);
     }
   }
-  if (valid(MeasureH1, MeasureH2, Doc.LocateLinesY)) {
-    const double p = Doc.LocateLinesY[static_cast<size_t>(MeasureH1)];
-    const double q = Doc.LocateLinesY[static_cast<size_t>(MeasureH2)];
+  if (valid(MeasureH1, MeasureH2, doc_.LocateLinesY)) {
+    const double p = doc_.LocateLinesY[static_cast<size_t>(MeasureH1)];
+    const double q = doc_.LocateLinesY[static_cast<size_t>(MeasureH2)];
     const int hi = static_cast<int>(std::floor(std::max(p, q))), lo = static_cast<int>(std::floor(std::min(p, q)));
     const int e = hi - lo, x = MeasureHX;
     const AnsiString text = std::to_string(e);
@@ -181,21 +182,23 @@ void TForm1::DrawGuideMeasures(TBitmap& picture) {
   }
 }
 
+// --- The main window's commands on the guide lines ------------------------------------------
+
 bool TForm1::ScrollBox1MouseMove(int x, int y) {
   if (!BoxDragActive || StartCoverPlaying) return false;
-  GuideDragMoved = true;
+  Guides.GuideDragMoved = true;
   if (BoxDragOutside) {
-    if (GuidePulledV < 0) GuidePulledV = AddVGuide(0);
-    Doc.LocateLinesX[static_cast<size_t>(GuidePulledV)] = x - PaperLeft;
-    ShowVGuideFields(GuidePulledV);
-    SelVGuide = GuidePulledV;
-    SelHGuide = -1;
+    if (Guides.GuidePulledV < 0) Guides.GuidePulledV = Guides.AddVGuide(0);
+    Doc.LocateLinesX[static_cast<size_t>(Guides.GuidePulledV)] = x - PaperLeft;
+    Guides.ShowVGuideFields(Guides.GuidePulledV);
+    Guides.SelVGuide = Guides.GuidePulledV;
+    Guides.SelHGuide = -1;
   } else {
-    if (GuidePulledH < 0) GuidePulledH = AddHGuide(0);
-    Doc.LocateLinesY[static_cast<size_t>(GuidePulledH)] = y - PaperTop;
-    ShowHGuideFields(GuidePulledH);
-    SelHGuide = GuidePulledH;
-    SelVGuide = -1;
+    if (Guides.GuidePulledH < 0) Guides.GuidePulledH = Guides.AddHGuide(0);
+    Doc.LocateLinesY[static_cast<size_t>(Guides.GuidePulledH)] = y - PaperTop;
+    Guides.ShowHGuideFields(Guides.GuidePulledH);
+    Guides.SelHGuide = Guides.GuidePulledH;
+    Guides.SelVGuide = -1;
   }
   Doc.DocModified = true;
   RenderPage();
@@ -203,10 +206,10 @@ bool TForm1::ScrollBox1MouseMove(int x, int y) {
 }
 
 void TForm1::ScrollBox1MouseUp(TMouseButton button) {
-  const bool moved = BoxDragActive && GuideDragMoved;
-  const int pulled = BoxDragOutside ? kV + GuidePulledV : kH + GuidePulledH;
-  BoxDragActive = GuideDragMoved = false;
-  GuidePulledV = GuidePulledH = -1;
+  const bool moved = BoxDragActive && Guides.GuideDragMoved;
+  const int pulled = BoxDragOutside ? kV + Guides.GuidePulledV : kH + Guides.GuidePulledH;
+  BoxDragActive = Guides.GuideDragMoved = false;
+  Guides.GuidePulledV = Guides.GuidePulledH = -1;
   if (StartCoverPlaying) {
     StopTimedGraphRun();
     StartCoverPlaying = false;
@@ -217,11 +220,11 @@ void TForm1::ScrollBox1MouseUp(TMouseButton button) {
     DropSelection();
     UpdateSelectionPanels();
   }
-  if (moved) DropGuidesOffPaper(pulled);
+  if (moved) Guides.DropGuidesOffPaper(pulled);
 }
 
 void TForm1::D2Click() {
-  ClearGuideLines();
+  Guides.ClearGuideLines();
   Doc.DocModified = true;
   RenderPage();
 }

@@ -259,7 +259,7 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
         StopPlayback();
         return;
       }
-      if (MixerVisible) {
+      if (Mixer.MixerVisible) {
         SpeedButton6Click();
         return;
       }
@@ -381,8 +381,8 @@ void TForm1::DeleteLocateLine() {
     }
     selected.clear();
   };
-  drop(Doc.LocateLinesX, SelectedLocateLinesX);
-  drop(Doc.LocateLinesY, SelectedLocateLinesY);
+  drop(Doc.LocateLinesX, Guides.SelectedLocateLinesX);
+  drop(Doc.LocateLinesY, Guides.SelectedLocateLinesY);
   if (!removed) return;
   Doc.DocModified = true;
   RenderPage();
@@ -408,14 +408,14 @@ bool NudgeLocateLines(std::vector<double>& lines, const std::vector<int>& select
 }  // namespace
 
 void TForm1::NudgeVerticalLocateLine(int pixels) {
-  if (NudgeLocateLines(Doc.LocateLinesX, SelectedLocateLinesX, pixels, [this](int x) {
+  if (NudgeLocateLines(Doc.LocateLinesX, Guides.SelectedLocateLinesX, pixels, [this](int x) {
         View().ShowCoordinates(x, 0, 1, PaperHeight);
       }))
     Doc.DocModified = true;
 }
 
 void TForm1::NudgeHorizontalLocateLine(int pixels) {
-  if (NudgeLocateLines(Doc.LocateLinesY, SelectedLocateLinesY, pixels, [this](int y) {
+  if (NudgeLocateLines(Doc.LocateLinesY, Guides.SelectedLocateLinesY, pixels, [this](int y) {
         View().ShowCoordinates(0, y, PaperWidth, 1);
       }))
     Doc.DocModified = true;

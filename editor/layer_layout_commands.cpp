@@ -20,7 +20,7 @@ void TForm1::V6Click() {
   if (layer < 0) return;
   // The run needs its pages: the missing ones are added at the end, without
   // layers, so that they take a copy of the shrinking layer.
-  while (Doc.PageCount < first + pages) AppendPage(false);
+  while (Doc.PageCount < first + pages) Doc.AppendPage(false);
   if (!ShrinkToVanish(first, pages, strength, layer)) return;
   Doc.CurPage = first;
   RenderPage();

@@ -65,7 +65,7 @@ void TForm1::ToggleTracingLayer() {
   Doc.DocModified = true;
   // The user sees which way it went: the footer says it, the layer's row
   // carries the mark while it lasts.
-  ShowFootMessage(page->Current()->bl_backbmp ? "已设为描摹图层：本层不能添加元素"_gbk
+  Messages.ShowFootMessage(page->Current()->bl_backbmp ? "已设为描摹图层：本层不能添加元素"_gbk
                                               : "已取消描摹图层"_gbk);
   RefreshLayerList();
 }

@@ -672,7 +672,7 @@ void TForm1::OpenDroppedFile(const AnsiString& path) {
   } else if (is({"png", "jpg", "jpeg", "bmp", "gif", "tif"})) {
     TPngImage png;
     if (const AnsiString problem = PictureFileProblem(path); !problem.empty()) {
-      ShowFloatMessage(problem);
+      Messages.ShowFloatMessage(problem);
     } else if (LoadImageAsPng(png, path)) {
       HeldPicture = png.Image().convertToFormat(QImage::Format_ARGB32);
       InsertHeldPicture(true);

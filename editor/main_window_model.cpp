@@ -129,7 +129,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
   LayerListBmp = NewBitmap(LayerListWidth, LayerListHeight);
   ColorBoxBmp = NewBitmap(40, 26 * 16);  // a column of 26 cells until ColorBox is sized
   ReplaceCursorBmp = NewBitmap(32, 24);
-  GaugeBmp = NewBitmap(200, 12);
+  Mixer.GaugeBmp = NewBitmap(200, 12);
   TextFontName = "宋体"_gbk;
   TextFontSize = 50;
   TextShadeWidth = 3;
@@ -155,7 +155,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
 
   // The document: one page with one empty layer, the untitled side file.
   Doc.FreeAllPages(true);
-  AppendPage(true);
+  Doc.AppendPage(true);
   Doc.CurPage = 0;
   CurPageRow = 0;
   Doc.OpenSideFile();
@@ -287,7 +287,7 @@ void TForm1::FormDestroy() {
   LayerListBmp.reset();
   ColorBoxBmp.reset();
   ReplaceCursorBmp.reset();
-  GaugeBmp.reset();
+  Mixer.GaugeBmp.reset();
 }
 
 void TForm1::ShowExceptionInHint(const AnsiString& message) {
@@ -297,7 +297,7 @@ void TForm1::ShowExceptionInHint(const AnsiString& message) {
 // --- Pages ----------------------------------------------------------------------------------
 
 int TForm1::AppendNewPage() {
-  const int index = AppendPage(true);
+  const int index = Doc.AppendPage(true);
   CopyBackgroundTexts(index);
   return index;
 }
@@ -465,7 +465,7 @@ void TForm1::StartPagePlayback(bool loop) {
   HideElementPanels();
   View().SelectionPanelsChanged();
   MediaServices().StartPlayback(loop ? std::max(Doc.CurPage, 0) : 0, loop);
-  if (!loop) ShowFloatMessage("右键循环播放"_gbk);
+  if (!loop) Messages.ShowFloatMessage("右键循环播放"_gbk);
 }
 
 bool TForm1::OpenDemoDocument() {

@@ -23,6 +23,7 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/canvas_tools/canvas_tools.h"
+#include "editor/colour_mixer.h"
 #include "editor/element_panel_commands.h"
 #include "editor/block_editor_documents.h"
 #include "editor/block_editor_folders.h"
@@ -30,13 +31,16 @@
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
 #include "editor/main_display.h"
+#include "editor/guide_lines.h"
 #include "editor/main_window_view.h"
+#include "editor/message_panels.h"
 #include "editor/motion_preview.h"
 #include "editor/open_document.h"
 #include "editor/page_pictures.h"
 #include "editor/paper_drawing.h"
 #include "editor/paper_frames.h"
 #include "editor/program_run_host.h"
+#include "editor/selection_panel_state.h"
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
 #include "editor/timed_segment_player.h"
@@ -69,7 +73,9 @@ class TForm1 : public TDocumentHost,
               public TMainDisplay,
               public TPaperDrawing,
               public TWebUser,
-              public TWorkspaceEntry {
+              public TWorkspaceEntry,
+              public TMainWindowViewSource,
+              private TColourMixerHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -104,7 +110,6 @@ class TForm1 : public TDocumentHost,
 
   // --- Pages ----------------------------------------------------------------------------
   TP* CurrentPage() const override { return Doc.Current(); }
-  int AppendPage(bool with_layer) { return Doc.AppendPage(with_layer); }
   int AppendNewPage() override;
   void CopyBackgroundTexts(int index);
   void AddPageAndShow();
@@ -309,7 +314,7 @@ class TForm1 : public TDocumentHost,
 
   // Off-screen pictures.
   std::unique_ptr<TBitmap> PaperBmp, BackBmp, UnderlayBmp, PageThumbBmp, LayerThumbBmp,
-      PageListBmp, LayerListBmp, ColorBoxBmp, ReplaceCursorBmp, GaugeBmp;
+      PageListBmp, LayerListBmp, ColorBoxBmp, ReplaceCursorBmp;
 
   // The paper widget and its scroll box (client size).
   int PaperWidth = 0, PaperHeight = 0, PaperLeft = 4, PaperTop = 2;
@@ -379,8 +384,6 @@ class TForm1 : public TDocumentHost,
   bool N_CmpLast = false;        // "上一张图自动垫底比较(&J)"
   bool N_Layer = false;          // "只显示当前编辑图层(&L)"
   bool M_locateline_hide = false;  // "隐藏定位线(&I)"
-  // Positions (in Doc.LocateLinesX / LocateLinesY) of the selected locate lines.
-  std::vector<int> SelectedLocateLinesX, SelectedLocateLinesY;
   // Texts of the count labels Lab_Papers and Lab_Layers.
   AnsiString Lab_Papers, Lab_Layers;
   AnsiString Caption;
@@ -420,9 +423,10 @@ class TForm1 : public TDocumentHost,
   // The layer undo step before an edit of the current layer (undo and redo:
   // main_window_document_commands.cpp); 0 without a current page.
   int PushLayerUndo();
-  // The footer hint (5 s) and the floating message (3 s), message_panels.cpp.
-  void ShowFootMessage(const AnsiString& text) override;
-  void ShowFloatMessage(const AnsiString& text) override;
+  // The footer hint and the floating message (Messages below), under the
+  // names the canvas tools and the later windows call.
+  void ShowFootMessage(const AnsiString& text) override { Messages.ShowFootMessage(text); }
+  void ShowFloatMessage(const AnsiString& text) override { Messages.ShowFloatMessage(text); }
   // While the tutor waits for the teacher's end position: the float message
   // "等老师点完结束位置后再点"; answers WaitTeacherEnd.
   bool TutorWaitMessage();
@@ -697,15 +701,7 @@ class TForm1 : public TDocumentHost,
   void SpeedButton6Click();
   // The mixer's place over the scroll box (left, top).
   TPoint MixerPlace(int scroll_left, int scroll_top, int panel_width, int panel_height) const;
-  void DrawMixCircle(TBitmap& picture);
-  void DrawMixBars(bool red, bool green, bool blue);
-  void PBBarMouseDown(int channel, TMouseButton button);
-  void PBRedMouseUp();
-  void Timer_ColorTimer();
-  void StepMix();
-  void ShowMixValues();
-  void SetMixColour(int colour);
-  void UpdateMixerColour(int colour);
+  // The mixed colour onto the selection (the right button: its border).
   void PBColorMouseDown(TMouseButton button);
   void LightenStep();
   void LightenBorderStep();
@@ -719,14 +715,10 @@ class TForm1 : public TDocumentHost,
   void SpeedButton4Click();
   void ThickerLine();
   void ThinnerLine();
-  int MixColour = 0, MixChannel = 1, MixStep = 1;
-  bool MixerVisible = false;
-  // Texts of LabRed, LabGreen, LabBlue.
-  std::array<AnsiString, 3> MixLabels;
-  // The pictures of PBRed, PBGreen, PBBlue (the size of PBRed).
-  std::array<std::unique_ptr<TBitmap>, 3> MixBarBmps;
-  int MixBarWidth = 24, MixBarHeight = 120;
-  bool Timer_ColorOn = false, Timer_ColorBOn = false;
+  // The mixer PnColor and its RGB panel (SpeedButton3 opens it,
+  // SpeedButton6 closes it).
+  TColourMixer Mixer{*this};
+  bool Timer_ColorBOn = false;
   int Timer_ColorBInterval = 200;
   // 1 lighten, 2 lighten border, 3 darken, 4 darken border.
   int ColourStepKind = 0;
@@ -834,7 +826,6 @@ class TForm1 : public TDocumentHost,
   // alone into UnderlayBmp when with_alone is 1), and shown.
   void DrawLayerRows(int layer, int with_alone);
   void RefreshLayerList() override;
-  void LayerListPaint();
   // The window shows the layer list (its rows are then kept current).
   bool LayerListVisible = false;
 
@@ -1294,30 +1285,8 @@ class TForm1 : public TDocumentHost,
   // --- end of pictures from files -------------------------------------------------------
 
   // --- Guide lines (guide_lines.cpp) ----------------------------------------------------
-  // The locateline= text of the document's lines (Doc.LocateLinesText) and
-  // its reading; reading clears the selection marks.
-  AnsiString GuideLinesText() const;
-  void ParseGuideLines(const AnsiString& text);
-  void ClearGuideLines();
-  // Clears every selection mark; true when one was set.
-  bool DeselectGuides();
-  // A new selected line; its index.
-  int AddVGuide(double x);
-  int AddHGuide(double y);
-  // The coordinate fields show the line.
-  void ShowVGuideFields(int i);
-  void ShowHGuideFields(int j);
-  // After a line was dragged (its hit code): the lines that left the paper go.
-  void DropGuidesOffPaper(int code);
-  // A click on a line (its hit code) puts it into its direction's measuring
-  // pair (the first free slot, else the second moves up unless it is the
-  // line); true for a line code.
-  bool PickGuideForMeasure(int code, int x, int y);
-  void ClearGuideMeasure();
-  // The distances of the measuring pairs (with arrows above 9 pixels).
-  void DrawGuideMeasures(TBitmap& picture);
-  int SelVGuide = -1, SelHGuide = -1;
-  int MeasureV1 = -1, MeasureV2 = -1, MeasureVY = 0, MeasureH1 = -1, MeasureH2 = -1, MeasureHX = 0;
+  // Their selection and measuring (editor/guide_lines.h).
+  TGuideLines Guides{Doc, *this, PaperWidth, PaperHeight};
   // Pulling a new line out of the margin around the paper after the scroll
   // box's press (BoxDragActive; a vertical line when BoxDragOutside, the
   // press left or right of the paper): the moves (x - PaperLeft and
@@ -1326,8 +1295,6 @@ class TForm1 : public TDocumentHost,
   // the cover plays the release ends it.
   bool ScrollBox1MouseMove(int x, int y);
   void ScrollBox1MouseUp(TMouseButton button);
-  bool GuideDragMoved = false;
-  int GuidePulledV = -1, GuidePulledH = -1;
   // "清除定位线(&D)" and "隐藏定位线(&I)" (its caption then).
   void D2Click();
   void M_locateline_hideClick();
@@ -1335,17 +1302,6 @@ class TForm1 : public TDocumentHost,
   // --- end of guide lines ---------------------------------------------------------------
 
   // --- Colour inputs (colour_input.cpp) -------------------------------------------------
-  // The RGB panel PnRGB ("输入RGB" on LabRed, LabGreen, LabBlue): opened with
-  // the mixer colour's red, green and blue as texts (Ed_R, Ed_G, Ed_B);
-  // "确定" takes the three numbers, each clamped to 0 … 255, as the mixer
-  // colour; "取消" only closes.  Enter in edit 0 or 1 answers the next edit,
-  // in edit 2 it acts as "确定" (answers -1).
-  void LabRedClick();
-  void PnRGB_OKClick();
-  void SpeedButton108Click();
-  int RgbEnterPressed(int edit);
-  bool RgbPanelVisible = false;
-  std::array<AnsiString, 3> RgbTexts;
   // A text colour cell (kTextColourCells): the right button applies it as
   // border colour and remembers it, any other as fill colour; undo first.
   void PnCr0MouseDown(int cell, TMouseButton button);
@@ -1434,23 +1390,8 @@ class TForm1 : public TDocumentHost,
   void ShowZoomRatio();
 
   // --- Selection panels (selection_panels.cpp) ----------------------------------------------
-  // What UpdateSelectionPanels found last.
-  int LastSelectedKind = -1;
-  AnsiString LastGroupName, LastFaceName;
-  // The buttons that need a selection (rotations, flips, cut, copy …) and
-  // the unlock / unhide buttons SB_Lock and SB_Hide.
-  bool ElementButtonsEnabled = false, UnlockButtonShown = false, UnhideButtonShown = false;
-  bool MergeButtonEnabled = false, SplitButtonEnabled = false;
-  // BN_Paste (the clipboard holds a picture, text or files), SB_Group (text).
-  bool PasteButtonEnabled = false, GroupPasteEnabled = false;
-  int SplitButtonTag = 0;
-  bool ArcButtonEnabled = false, RubberButtonEnabled = false;
-  // The four position boxes Ed_X, Ed_Y, Ed_W, Ed_H.
-  std::array<AnsiString, 4> PositionFields;
-  // The right-hand panel Panel3 is visible (a flow arrow then keeps the text panel off).
-  bool RightPanelVisible = false;
-  // The text panel's box EdTxt was filled from this text (flow boxes and texts).
-  AnsiString SelectedTextShown;
+  // What the selection panels show (editor/selection_panel_state.h).
+  TSelectionPanelState SelectionState;
   void HideElementPanels();
   void HideFigurePanels();
   void EnableElementButtons(bool enable);
@@ -1468,30 +1409,7 @@ class TForm1 : public TDocumentHost,
   // their repeating timers; the window shows them as these fields say and
   // runs the timers (PollMessageTimers fires them by the clock, for a
   // window without timers and for tests).
-  struct TFloatPanel {
-    bool visible = false;
-    AnsiString caption;
-    int tag = 0;  // -1 for a link message
-    int left = 0, top = 0, width = 0, height = 25;
-    bool link = false;  // blue underlined text, hand cursor
-  };
-  struct TFootHintPanel {
-    bool visible = false;
-    AnsiString caption;
-    int width = 0;
-  };
-  TFloatPanel PnFloat;
-  TFootHintPanel PnFootHint;
-  TFormTimer Timer_Float = TFormTimer::Repeating(3000);
-  TFormTimer Timer_FootHint = TFormTimer::Repeating(5000);
-  // The window's client size (the floating panel is centred in it).
-  int ClientWidth = 1000, ClientHeight = 700;
-  void ShowFloatLink(const AnsiString& text);
-  void RevealFloatPanel(const AnsiString& text, int width, bool centred);
-  void ShowFloatAtCursor(int dx, int dy, const AnsiString& text);
-  void Timer_FloatTimer();
-  void Timer_FootHintTimer();
-  void PollMessageTimers();
+  TMessagePanels Messages{*this};
   // Mouse moves over the zoom and rotate buttons.
   void Bn_ZoomMouseMove();
   void SB_R1MouseMove();
@@ -1626,7 +1544,6 @@ class TForm1 : public TDocumentHost,
   // selected material by a chosen one; copy one element 20 pixels right and
   // down (on the clipboard too); one copy of the current page after it;
   // the current layer's groups onto every other page as their last layer.
-  AnsiString ChooseMaterialText();
   void M_SC_ReplaceClick();
   void I_CopyOneClick();
   void A5Click();
@@ -1675,7 +1592,24 @@ class TForm1 : public TDocumentHost,
   void S3Click();
   void B3Click();
   // --- end of element tools ------------------------------------------------------------------
+
+  // --- Names the canvas tools use (editor/canvas_mouse_tools*.cpp) -----------------------------
+  // The canvas mouse code reaches these members of the objects above under
+  // their former names; the tool classes point at the objects here, in one
+  // place.
+  bool& MixerVisible = Mixer.MixerVisible;
+  std::vector<int>& SelectedLocateLinesX = Guides.SelectedLocateLinesX;
+  std::vector<int>& SelectedLocateLinesY = Guides.SelectedLocateLinesY;
+  void DropGuidesOffPaper(int code) { Guides.DropGuidesOffPaper(code); }
+  bool PickGuideForMeasure(int code, int x, int y) { return Guides.PickGuideForMeasure(code, x, y); }
+  void ClearGuideMeasure() { Guides.ClearGuideMeasure(); }
+
  private:
+  // TColourMixerHost: the window shows the mixer; a mixed colour becomes
+  // the current colour.
+  void MixerChanged() override;
+  void MixedColourChosen(int colour) override;
+
   std::unique_ptr<TPanelCommandTarget> panelTarget_;
   THeadlessWindowView headlessView_;
   TMainWindowView* view_ = &headlessView_;

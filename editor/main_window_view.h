@@ -112,7 +112,7 @@ class TMainWindowView {
   // + (2, 2); nothing where the window has no such menu.
   virtual void PanelMenu(const AnsiString& /*menu*/, int /*tag*/) {}
   // The floating panel or the footer hint panel changed
-  // (TForm1::PnFloat, TForm1::PnFootHint): the window shows them and
+  // (TMessagePanels::PnFloat, TMessagePanels::PnFootHint): the window shows them and
   // (re)starts its timers as the model's timers say.
   virtual void MessagePanelsChanged() {}
   // The mouse cursor in the window's client coordinates.
@@ -298,6 +298,15 @@ class THeadlessWindowView : public TMainWindowView {
   void DocumentMerged() override {}
   void OpenFolder(const AnsiString&) override {}
   double MeasureSoundSeconds(const AnsiString&) override { return 0; }
+};
+
+// Where the objects the main window's model owns find the window's services:
+// the view attached now (the headless view until the window attaches
+// itself), asked at each use since the window attaches later.
+class TMainWindowViewSource {
+ public:
+  virtual ~TMainWindowViewSource() = default;
+  virtual TMainWindowView& View() const = 0;
 };
 
 }  // namespace hlxk

@@ -1,10 +1,8 @@
-// The main window talks without message boxes where it can: the floating
-// panel PnFloat near the bottom shows short results for 3 seconds (a link
-// message for 10), the footer hint panel PnFootHint shows button hints for
-// 5 seconds, and small borderless boxes at the mouse ask for a number, a
-// text or a yes/no answer.  The model keeps the panels' state and their
-// timers; the window shows them and runs the timers, and PollMessageTimers
-// fires them by the clock (platform::Clock()).
+// The floating panel and the footer hint panel (editor/message_panels.h);
+// the small borderless boxes at the mouse that ask TForm1's user for a
+// number, a text or a yes/no answer; the hints of some buttons.
+#include "editor/message_panels.h"
+
 #include "editor/main_window_model.h"
 #include "foundation/text_helpers.h"
 #include "shapes/graphics_helpers.h"
@@ -20,9 +18,7 @@ int TextWidth(const AnsiString& text) { return TextWidthInFont(text, platform::T
 
 }  // namespace
 
-// The floating panel with the text and its width (centred at the bottom
-// of the window or where it was put), its timer restarted.
-void TForm1::RevealFloatPanel(const AnsiString& text, int width, bool centred) {
+void TMessagePanels::RevealFloatPanel(const AnsiString& text, int width, bool centred) {
   PnFloat.caption = text;
   PnFloat.width = width;
   if (centred) {
@@ -31,11 +27,11 @@ void TForm1::RevealFloatPanel(const AnsiString& text, int width, bool centred) {
   }
   PnFloat.visible = true;
   Timer_Float.Start();
-  View().FloatMessage(text);
-  View().MessagePanelsChanged();
+  views_.View().FloatMessage(text);
+  views_.View().MessagePanelsChanged();
 }
 
-void TForm1::ShowFloatMessage(const AnsiString& text) {
+void TMessagePanels::ShowFloatMessage(const AnsiString& text) {
   Timer_Float.Stop();
   Timer_Float.Interval = 3000;
   PnFloat.height = 25;
@@ -44,7 +40,7 @@ void TForm1::ShowFloatMessage(const AnsiString& text) {
   RevealFloatPanel(text, TextWidth(text) + 10, true);
 }
 
-void TForm1::ShowFloatLink(const AnsiString& text) {
+void TMessagePanels::ShowFloatLink(const AnsiString& text) {
   Timer_Float.Stop();
   Timer_Float.Interval = 10000;
   PnFloat.height = 80;
@@ -55,38 +51,38 @@ void TForm1::ShowFloatLink(const AnsiString& text) {
 }
 
 // Height, tag, font and interval stay as the last message left them.
-void TForm1::ShowFloatAtCursor(int dx, int dy, const AnsiString& text) {
+void TMessagePanels::ShowFloatAtCursor(int dx, int dy, const AnsiString& text) {
   Timer_Float.Stop();
-  const TPoint cursor = View().CursorInClient();
+  const TPoint cursor = views_.View().CursorInClient();
   PnFloat.left = cursor.x + dx;
   PnFloat.top = cursor.y + dy - 26;
   RevealFloatPanel(text, TextWidth(text) + 10, false);
 }
 
 // The timers are not stopped: later ticks hide the hidden panels again.
-void TForm1::Timer_FloatTimer() {
+void TMessagePanels::Timer_FloatTimer() {
   PnFloat.visible = false;
-  View().MessagePanelsChanged();
+  views_.View().MessagePanelsChanged();
 }
 
-void TForm1::ShowFootMessage(const AnsiString& text) {
+void TMessagePanels::ShowFootMessage(const AnsiString& text) {
   if (PnFootHint.visible && PnFootHint.caption == text) return;  // its timer runs on
   Timer_FootHint.Stop();
   PnFootHint.caption = text;
   PnFootHint.width = TextWidth(text) + 10;
   PnFootHint.visible = true;
   Timer_FootHint.Start();
-  View().FootMessage(text);
-  View().MessagePanelsChanged();
+  views_.View().FootMessage(text);
+  views_.View().MessagePanelsChanged();
 }
 
-void TForm1::Timer_FootHintTimer() {
+void TMessagePanels::Timer_FootHintTimer() {
   PnFootHint.visible = false;
   PnFootHint.caption.clear();
-  View().MessagePanelsChanged();
+  views_.View().MessagePanelsChanged();
 }
 
-void TForm1::PollMessageTimers() {
+void TMessagePanels::PollMessageTimers() {
   for (TFormTimer* timer : {&Timer_Float, &Timer_FootHint}) {
     if (!timer->Due()) continue;
     timer->StartedAt += static_cast<uint32_t>(timer->Interval);
@@ -97,9 +93,9 @@ void TForm1::PollMessageTimers() {
   }
 }
 
-void TForm1::Bn_ZoomMouseMove() { ShowFootMessage("左键放大,右键缩小,或滚轮滚动，按住可拖动"_gbk); }
-void TForm1::SB_R1MouseMove() { ShowFootMessage("左旋10度(按鼠标右键可输任意角度)"_gbk); }
-void TForm1::SB_R2MouseMove() { ShowFootMessage("右旋10度(按鼠标右键可输任意角度)"_gbk); }
+void TForm1::Bn_ZoomMouseMove() { Messages.ShowFootMessage("左键放大,右键缩小,或滚轮滚动，按住可拖动"_gbk); }
+void TForm1::SB_R1MouseMove() { Messages.ShowFootMessage("左旋10度(按鼠标右键可输任意角度)"_gbk); }
+void TForm1::SB_R2MouseMove() { Messages.ShowFootMessage("右旋10度(按鼠标右键可输任意角度)"_gbk); }
 
 // --- Small boxes at the mouse --------------------------------------------------------------------
 

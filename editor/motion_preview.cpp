@@ -52,7 +52,7 @@ bool TMotionPreview::Start(TForm1& form, std::string_view motion_name, bool head
   TL* layer = page != nullptr ? page->Current() : nullptr;
   const int selected = layer != nullptr ? layer->FirstSelectedGroup(false) : -1;
   if (selected < 0) {
-    form.ShowFloatMessage("请先选择一个人物"_gbk);
+    form.Messages.ShowFloatMessage("请先选择一个人物"_gbk);
     return false;
   }
   // The figure's export text: its pose line and its bones.
@@ -62,7 +62,7 @@ bool TMotionPreview::Start(TForm1& form, std::string_view motion_name, bool head
   CommandAnswer.clear();
   const AnsiString motion = MaterialIndexEntry(BuiltInMaterialList(BuiltInMaterials::Tracks), motion_name);
   if (Trim(figure).empty() || Trim(motion).empty()) {
-    form.ShowFloatMessage(Trim(figure).empty() ? "请先选择一个人物"_gbk : "未选动作"_gbk);
+    form.Messages.ShowFloatMessage(Trim(figure).empty() ? "请先选择一个人物"_gbk : "未选动作"_gbk);
     return false;
   }
   TG* group = layer->Group(selected);
@@ -74,7 +74,7 @@ bool TMotionPreview::Start(TForm1& form, std::string_view motion_name, bool head
   player_->LoadBodies(form.PaperWidth, form.PaperHeight, figure, group->SC_File);
   player_->LoadTrack(motion);
   if (player_->FrameCount() == 0) {
-    form.ShowFloatMessage("未选动作"_gbk);
+    form.Messages.ShowFloatMessage("未选动作"_gbk);
     return false;
   }
   playing_ = true;

@@ -256,7 +256,7 @@ AnsiString TForm1::S7Click() {
                           "毫秒[帧频参考时间:小于"_gbk + std::to_string(reference) +
                           "毫秒],大小:"_gbk + (kb == 0 ? less : AnsiString(std::to_string(kb))) +
                           "K字节"_gbk;
-  ShowFloatMessage(text);
+  Messages.ShowFloatMessage(text);
   return text;
 }
 

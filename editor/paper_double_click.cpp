@@ -38,7 +38,7 @@ void TForm1::PaperDoubleClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  if (ArcButtonEnabled) {
+  if (SelectionState.ArcButtonEnabled) {
     RouteNamedCommand("act_light", "Modi_to_Arc", 0);
     RenderPage();
     return;

@@ -73,7 +73,7 @@ int TForm1::TracePictureToShapes() {
     const AnsiString line = Trim(lines[i]);
     const std::size_t eq = line.find('=');
     const int colour = Palette16Color(TextToInt(line.substr(0, eq)));
-    const AnsiString text = "dx=" + PositionFields[0] + "\r\ndy=" + PositionFields[1] +
+    const AnsiString text = "dx=" + SelectionState.PositionFields[0] + "\r\ndy=" + SelectionState.PositionFields[1] +
                             "\r\nColor=" + IntToText(colour) + "\r\nPo=" + line.substr(eq + 1) +
                             "\r\n";
     page->AddShape(0, 0, 0, 0, 0, colour, text, {}, 0, 0, false, false);

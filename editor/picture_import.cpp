@@ -116,7 +116,7 @@ bool TForm1::SetBackgroundFromPicture(const AnsiString& file, const AnsiString& 
   if (current == nullptr) return false;
   const AnsiString name = NewPictureStoreName();
   if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {
-    ShowFloatMessage("图片保存失败"_gbk);
+    Messages.ShowFloatMessage("图片保存失败"_gbk);
     return false;
   }
   current->ParseRawText();

@@ -144,7 +144,7 @@ void LockBlockEditorForTutorial() { BlockEditorServices().LockForTutorial(); }
 bool PlayGraphPackage(std::string_view path) { return BlockPackServices().PlayPackage(AnsiString(path)); }
 
 bool TForm1::TutorWaitMessage() {
-  if (WaitTeacherEnd) ShowFloatMessage("等老师点完结束位置后再点"_gbk);
+  if (WaitTeacherEnd) Messages.ShowFloatMessage("等老师点完结束位置后再点"_gbk);
   return WaitTeacherEnd;
 }
 

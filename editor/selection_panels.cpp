@@ -60,7 +60,7 @@ void TForm1::ShowGroupNamePanel(bool show, const AnsiString& name) {
   ElementPanels.groupName = name;
 }
 
-void TForm1::EnableElementButtons(bool enable) { ElementButtonsEnabled = enable; }
+void TForm1::EnableElementButtons(bool enable) { SelectionState.ElementButtonsEnabled = enable; }
 
 void TForm1::HideFigurePanels() {
   for (P p : {P::kSkeleton, P::kFace, P::kLight, P::kLine, P::kPicture, P::kLeaf})
@@ -90,7 +90,7 @@ void TForm1::HideElementPanels() {
 void TForm1::ShowSelectedTextProperties() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  SelectedTextShown = page->SelectedTextBoxText();
+  SelectionState.SelectedTextShown = page->SelectedTextBoxText();
   const AnsiString name = PageQuery("FontName");
   if (!name.empty()) TextFontName = name;
   const AnsiString size = PageQuery("FontSize");
@@ -105,8 +105,8 @@ void TForm1::RefreshSelectionFields() { ShowSelectionState(PageQuery("GetRect"))
 
 void TForm1::ShowSelectionState(const AnsiString& bounds) {
   const bool text = !ClipboardText().empty();
-  PasteButtonEnabled = text || ClipboardHasPicture() || !ClipboardFiles(false).empty();
-  GroupPasteEnabled = text;
+  SelectionState.PasteButtonEnabled = text || ClipboardHasPicture() || !ClipboardFiles(false).empty();
+  SelectionState.GroupPasteEnabled = text;
   TP* page = CurrentPage();
   bool colours_taken = false;
   int border = 0, fill = 0;
@@ -117,15 +117,15 @@ void TForm1::ShowSelectionState(const AnsiString& bounds) {
     // their shapes (not in point editing).
     int holding = 0;
     const TU* first = nullptr;
-    SplitButtonEnabled = false;
-    SplitButtonTag = 0;
+    SelectionState.SplitButtonEnabled = false;
+    SelectionState.SplitButtonTag = 0;
     bool styled = false;
     for (int i = 0; layer != nullptr && i < layer->GroupCount; ++i) {
       TG* g = layer->Group(i);
       if (g->Deleted || g->G_select <= 0) continue;
       ++holding;
       if (g->G_select > 2) continue;
-      if (g->G_select == 1 && g->LiveUnitCount() > 1) SplitButtonEnabled = true;
+      if (g->G_select == 1 && g->LiveUnitCount() > 1) SelectionState.SplitButtonEnabled = true;
       for (int k = 0; k < g->UnitCount; ++k) {
         const TU* u = g->Unit(k);
         if (u->deleted) continue;
@@ -133,10 +133,10 @@ void TForm1::ShowSelectionState(const AnsiString& bounds) {
         if (first == nullptr && (g->G_select == 1 || u->select > 0)) first = u;
       }
     }
-    MergeButtonEnabled = holding >= 2;
-    if (!SplitButtonEnabled && styled) {
-      SplitButtonEnabled = true;
-      SplitButtonTag = 1;
+    SelectionState.MergeButtonEnabled = holding >= 2;
+    if (!SelectionState.SplitButtonEnabled && styled) {
+      SelectionState.SplitButtonEnabled = true;
+      SelectionState.SplitButtonTag = 1;
     }
     if (page->SelectedShapeCount() == 1 && first != nullptr) {
       border = first->PenWidth > 0 ? first->PenColor : first->BrushColor;
@@ -148,22 +148,22 @@ void TForm1::ShowSelectionState(const AnsiString& bounds) {
   AnsiString rest = bounds;
   for (int i = 0; i < 3; ++i) {
     const size_t comma = rest.find(',');
-    PositionFields[static_cast<size_t>(i)] = rest.substr(0, comma);
+    SelectionState.PositionFields[static_cast<size_t>(i)] = rest.substr(0, comma);
     rest = comma == AnsiString::npos ? AnsiString{} : rest.substr(comma + 1);
   }
-  PositionFields[3] = rest;
+  SelectionState.PositionFields[3] = rest;
   View().ShowSelectionRect();
   if (colours_taken) {
     BorderColour = border;
     SetCurrentColour(fill);
-    UpdateMixerColour(fill);
+    Mixer.UpdateMixerColour(fill);
   }
 }
 
 void TForm1::UpdateSelectionPanels() {
   // 1. The repair tools keep their own panel.
   if (ToolMode == kToolDetailRepair) {
-    ArcButtonEnabled = false;
+    SelectionState.ArcButtonEnabled = false;
     ShowPanel(P::kRepair, true);
     View().SelectionPanelsChanged();
     return;
@@ -176,9 +176,9 @@ void TForm1::UpdateSelectionPanels() {
   if (n == 0) {
     // 8. Nothing selected.
     HideElementPanels();
-    ArcButtonEnabled = false;
-    UnlockButtonShown = page != nullptr && page->CurrentLayerHasLocked();
-    UnhideButtonShown = page != nullptr && page->CurrentLayerHasHidden();
+    SelectionState.ArcButtonEnabled = false;
+    SelectionState.UnlockButtonShown = page != nullptr && page->CurrentLayerHasLocked();
+    SelectionState.UnhideButtonShown = page != nullptr && page->CurrentLayerHasHidden();
     View().SelectionPanelsChanged();
     return;
   }
@@ -186,11 +186,11 @@ void TForm1::UpdateSelectionPanels() {
   TPanelFlags f;
   f.multi = n > 1;
   EnableElementButtons(true);
-  UnlockButtonShown = UnhideButtonShown = false;
+  SelectionState.UnlockButtonShown = SelectionState.UnhideButtonShown = false;
   const int kind = page->SelectedShapeKind();
-  LastSelectedKind = kind;
-  ArcButtonEnabled = CanToggleCorners();
-  RubberButtonEnabled = page->SelectedShapeMode() == 2;
+  SelectionState.LastSelectedKind = kind;
+  SelectionState.ArcButtonEnabled = CanToggleCorners();
+  SelectionState.RubberButtonEnabled = page->SelectedShapeMode() == 2;
   AnsiString part_name, group_name;
   if (ToolMode == kToolPointEntry) {
     f.dot = true;
@@ -213,18 +213,18 @@ void TForm1::UpdateSelectionPanels() {
       ElementPanels.textBoxEnabled = true;
       ShowSelectedTextProperties();
     } else if (kind == 3100) {
-      if (!RightPanelVisible) {
-        SelectedTextShown.clear();
+      if (!SelectionState.RightPanelVisible) {
+        SelectionState.SelectedTextShown.clear();
         ElementPanels.textBoxEnabled = false;
         f.text = true;
       }
     } else if (kind == -1 && (layer == nullptr || !layer->HasSelection())) {
-      ShowFootMessage("<速度"_gbk + IntToText(RenderMs) + "毫秒>"_gbk);
+      Messages.ShowFootMessage("<速度"_gbk + IntToText(RenderMs) + "毫秒>"_gbk);
     } else {
       const AnsiString name = PageQuery("Get_GName");
-      LastFaceName.clear();
+      SelectionState.LastFaceName.clear();
       if (IsFaceName(name)) {
-        LastFaceName = "face";
+        SelectionState.LastFaceName = "face";
         f.face = true;
       } else {
         group_name = name;
@@ -264,7 +264,7 @@ void TForm1::UpdateSelectionPanels() {
   ShowPanel(P::kGroup, f.group);
   ElementPanels.groupPartName = group_part_name;
   ShowGroupNamePanel(f.groupName, group_name);
-  LastGroupName = group_name;
+  SelectionState.LastGroupName = group_name;
   ShowPanel(P::kRepair, false);
   ElementPanels.textShown = TextPanelShown = f.text;
   ShowPanel(P::kGetPut, f.getPut);
@@ -272,7 +272,8 @@ void TForm1::UpdateSelectionPanels() {
   ShowPanel(P::kMultiSelect, f.multi);
   ShowPanel(P::kLightSet, false);
   // An enabled footer timer keeps running.
-  if (!PnFootHint.caption.empty() && !Timer_FootHint.Enabled) Timer_FootHint.Start();
+  if (!Messages.PnFootHint.caption.empty() && !Messages.Timer_FootHint.Enabled)
+    Messages.Timer_FootHint.Start();
   View().SelectionPanelsChanged();
 }
 

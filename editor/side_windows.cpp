@@ -76,7 +76,7 @@ void TForm1::ShowReferencePictureButton() {
 }
 
 void TForm1::SBJPGClick() {
-  if (!TutorialServices().ShowReferencePicture()) ShowFloatMessage("此功能暂未提供"_gbk);
+  if (!TutorialServices().ShowReferencePicture()) Messages.ShowFloatMessage("此功能暂未提供"_gbk);
 }
 
 void TForm1::BN_PasteMouseDown(TMouseButton button) {
@@ -87,7 +87,7 @@ void TForm1::BN_PasteMouseDown(TMouseButton button) {
   }
   // The window shows, and its button with it, with or without a bitmap.
   if (!TutorialServices().PasteReferencePicture()) {
-    ShowFloatMessage("此功能暂未提供"_gbk);
+    Messages.ShowFloatMessage("此功能暂未提供"_gbk);
     return;
   }
   ShowReferencePictureButton();

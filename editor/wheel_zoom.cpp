@@ -57,10 +57,10 @@ bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int 
   if (ToolMode == kToolDropHeld) {
     if (WheelMovesX) {
       PlaceX += down ? 8 : -8;
-      ShowFloatMessage(down ? "右移，按一下滚轮可上下移"_gbk : "左移，按一下滚轮可上下移"_gbk);
+      Messages.ShowFloatMessage(down ? "右移，按一下滚轮可上下移"_gbk : "左移，按一下滚轮可上下移"_gbk);
     } else {
       PlaceY += down ? 8 : -8;
-      ShowFloatMessage(down ? "下移，按一下滚轮可左右移"_gbk : "上移，按一下滚轮可左右移"_gbk);
+      Messages.ShowFloatMessage(down ? "下移，按一下滚轮可左右移"_gbk : "上移，按一下滚轮可左右移"_gbk);
     }
     DrawPlacePreview();
     return true;

@@ -37,7 +37,7 @@ void TForm1::FitPageToBounds(const TRectD& target) {
 
 void TForm1::MatchPreviousPageSize() {
   if (Doc.CurPage <= 0) {
-    ShowFloatMessage("没有上一页"_gbk);
+    Messages.ShowFloatMessage("没有上一页"_gbk);
     return;
   }
   TP& previous = *Doc.Page(Doc.CurPage - 1);
@@ -47,7 +47,7 @@ void TForm1::MatchPreviousPageSize() {
 
 void TForm1::MatchNextPageSize() {
   if (Doc.CurPage < 0 || Doc.CurPage >= Doc.PageCount - 1) {
-    ShowFloatMessage("没有下一页"_gbk);
+    Messages.ShowFloatMessage("没有下一页"_gbk);
     return;
   }
   TP& next = *Doc.Page(Doc.CurPage + 1);
@@ -58,7 +58,7 @@ void TForm1::MatchNextPageSize() {
 void TForm1::RestoreOriginalSize() {
   TP* page = CurrentPage();
   if (page == nullptr || !RectHasArea(page->ReferenceBounds)) {
-    ShowFloatMessage("没有原始大小"_gbk);
+    Messages.ShowFloatMessage("没有原始大小"_gbk);
     return;
   }
   const TRectD original = page->ReferenceBounds;

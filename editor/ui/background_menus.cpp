@@ -38,7 +38,7 @@ class RgbLabelFilter : public QObject {
   RgbLabelFilter(QMainWindow& window, TForm1& form) : QObject(&window), window_(window), form_(form) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonPress) {
-      form_.LabRedClick();
+      form_.Mixer.LabRedClick();
       RgbInputDialog(&window_, form_);
       return true;
     }
@@ -180,18 +180,19 @@ bool RgbInputDialog(QWidget* parent, TForm1& form) {
   const char* names[] = {"Ed_R", "Ed_G", "Ed_B"};
   const char* captions[] = {"R", "G", "B"};
   for (int i = 0; i < 3; ++i) {
-    edits[i] = new QLineEdit(Q(form.RgbTexts[static_cast<size_t>(i)]), &dialog);
+    edits[i] = new QLineEdit(Q(form.Mixer.RgbTexts[static_cast<size_t>(i)]), &dialog);
     edits[i]->setObjectName(QString::fromLatin1(names[i]));
     layout->addRow(QString::fromLatin1(captions[i]), edits[i]);
   }
   layout->addRow(OkCancelButtons(dialog));
   const auto take = [&] {
-    for (int i = 0; i < 3; ++i) form.RgbTexts[static_cast<size_t>(i)] = platform::QStringToGbk(edits[i]->text());
+    for (int i = 0; i < 3; ++i)
+      form.Mixer.RgbTexts[static_cast<size_t>(i)] = platform::QStringToGbk(edits[i]->text());
   };
   for (int i = 0; i < 3; ++i)
     QObject::connect(edits[i], &QLineEdit::returnPressed, &dialog, [&, i] {
       take();
-      const int next = form.RgbEnterPressed(i);
+      const int next = form.Mixer.RgbEnterPressed(i);
       if (next < 0)
         dialog.done(QDialog::Accepted + 10);  // already confirmed
       else
@@ -200,11 +201,11 @@ bool RgbInputDialog(QWidget* parent, TForm1& form) {
   const int result = dialog.exec();
   if (result == QDialog::Accepted) {
     take();
-    form.PnRGB_OKClick();
+    form.Mixer.PnRGB_OKClick();
     return true;
   }
   if (result == QDialog::Accepted + 10) return true;
-  form.SpeedButton108Click();
+  form.Mixer.SpeedButton108Click();
   return false;
 }
 

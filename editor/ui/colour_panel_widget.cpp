@@ -107,7 +107,7 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
     item->setObjectName(QString::fromLatin1(c.name));
     const int colour = platform::RGB(c.red, c.green, c.blue);
     connect(item, &QAction::triggered, this, [this, colour] {
-      form_.SetMixColour(colour);
+      form_.Mixer.SetMixColour(colour);
       Sync();
     });
   }
@@ -130,7 +130,7 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
   };
   PBColor->onResize = [this](int w, int h) {
     circle_.SetSize(w, h);
-    form_.DrawMixCircle(circle_);
+    form_.Mixer.DrawMixCircle(circle_);
   };
   column->addWidget(PBColor);
 
@@ -140,21 +140,21 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
   for (int i = 0; i < 3; ++i) {
     auto* cell = new QVBoxLayout;
     bars_[i] = new ModelPictureBox(QString::fromLatin1(names[i]),
-                                   [this, i] { return form_.MixBarBmps[i].get(); }, this);
+                                   [this, i] { return form_.Mixer.MixBarBmps[i].get(); }, this);
     bars_[i]->setMinimumSize(24, 100);
     bars_[i]->onPress = [this, i](TMouseButton button, TShiftState, int, int) {
-      form_.PBBarMouseDown(i + 1, button);
+      form_.Mixer.PBBarMouseDown(i + 1, button);
       Sync();
     };
     bars_[i]->onRelease = [this] {
-      form_.PBRedMouseUp();
+      form_.Mixer.PBRedMouseUp();
       Sync();
     };
     if (i == 0)
       bars_[i]->onResize = [this](int w, int h) {
-        form_.MixBarWidth = w;
-        form_.MixBarHeight = h;
-        form_.DrawMixBars(true, true, true);
+        form_.Mixer.MixBarWidth = w;
+        form_.Mixer.MixBarHeight = h;
+        form_.Mixer.DrawMixBars(true, true, true);
       };
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName(QString::fromLatin1(label_names[i]));
@@ -169,7 +169,7 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
   timer_->setObjectName(QStringLiteral("Timer_Color"));
   timer_->setInterval(20);
   connect(timer_, &QTimer::timeout, this, [this] {
-    form_.Timer_ColorTimer();
+    form_.Mixer.Timer_ColorTimer();
     Sync();
   });
   connect(close, &QToolButton::clicked, this, [this] { form_.SpeedButton6Click(); });
@@ -178,12 +178,12 @@ ColourMixerPanel::ColourMixerPanel(TForm1& form, QWidget* parent) : QFrame(paren
 
 void ColourMixerPanel::Sync() {
   for (int i = 0; i < 3; ++i) {
-    labels_[i]->setText(Q(form_.MixLabels[i]));
+    labels_[i]->setText(Q(form_.Mixer.MixLabels[i]));
     bars_[i]->update();
   }
-  if (!circle_.Empty()) form_.DrawMixCircle(circle_);
+  if (!circle_.Empty()) form_.Mixer.DrawMixCircle(circle_);
   PBColor->update();
-  if (form_.Timer_ColorOn && form_.MixerVisible) {
+  if (form_.Mixer.Timer_ColorOn && form_.Mixer.MixerVisible) {
     if (!timer_->isActive()) timer_->start();
   } else {
     timer_->stop();
@@ -262,7 +262,7 @@ void ColourPanelWidget::PlaceMixer() {
 
 void ColourPanelWidget::Sync() {
   ColorBox_->update();
-  if (form_.MixerVisible) {
+  if (form_.Mixer.MixerVisible) {
     PlaceMixer();
     PnColor->show();
     PnColor->raise();

@@ -97,8 +97,8 @@ void BindFormTimers(QMainWindow& window, TForm1& form) {
   Bind(window, form.Timer_Focus, "Timer_Focus", [&form] { form.Timer_FocusTimer(); });
   Bind(window, form.Timer_Motion, "Timer_Motion", [&form] { form.Timer_MotionTimer(); });
   // A tick on a hidden panel hides it again.
-  Bind(window, form.Timer_Float, "Timer_Float", [&form] { form.Timer_FloatTimer(); });
-  Bind(window, form.Timer_FootHint, "Timer_FootHint", [&form] { form.Timer_FootHintTimer(); });
+  Bind(window, form.Messages.Timer_Float, "Timer_Float", [&form] { form.Messages.Timer_FloatTimer(); });
+  Bind(window, form.Messages.Timer_FootHint, "Timer_FootHint", [&form] { form.Messages.Timer_FootHintTimer(); });
 }
 
 bool ShowNoticePictureWindow(QWidget* parent, const AnsiString& path, const AnsiString& link,

@@ -235,7 +235,7 @@ bool EditorInput::eventFilter(QObject* watched, QEvent* event) {
       const QWidget* w = qobject_cast<QWidget*>(watched);
       if (w == nullptr || w->window() != &window_) return false;
       // A left press beside the paper while the mixer shows only hides it.
-      if (scrollBox_ != nullptr && watched == scrollBox_->viewport() && form_.MixerVisible &&
+      if (scrollBox_ != nullptr && watched == scrollBox_->viewport() && form_.Mixer.MixerVisible &&
           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         form_.SpeedButton6Click();
         return true;

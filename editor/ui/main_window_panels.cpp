@@ -76,8 +76,8 @@ void MainWindow::BuildElementPanels() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  form_.ClientWidth = width();
-  form_.ClientHeight = height();
+  form_.Messages.ClientWidth = width();
+  form_.Messages.ClientHeight = height();
 }
 
 void MainWindow::RegisterPanelMenu(const QString& name, QMenu* menu) { panelMenus_[name] = menu; }
@@ -91,15 +91,15 @@ void MainWindow::SelectionPanelsChanged() {
                            "BN_Cut", "BN_Copy", "SB_Get_put", "BN_CopyOne", "SB_place_B",
                            "SB_Place_F", "SB_drag", "MI_place_Behind", "MI_place_Before",
                            "MI_position_Behind", "MI_position_Before"})
-    ApplyButtonState(*this, name, form_.ElementButtonsEnabled);
-  ApplyButtonState(*this, "I_CopyOne", true, form_.ElementButtonsEnabled);
-  ApplyButtonState(*this, "SB_Lock", true, form_.UnlockButtonShown);
-  ApplyButtonState(*this, "SB_Hide", true, form_.UnhideButtonShown);
-  ApplyButtonState(*this, "SB_Arc", form_.ArcButtonEnabled);
-  ApplyButtonState(*this, "SB_Merger", form_.MergeButtonEnabled);
-  ApplyButtonState(*this, "SB_Splitter", form_.SplitButtonEnabled);
-  ApplyButtonState(*this, "BN_Paste", form_.PasteButtonEnabled);
-  ApplyButtonState(*this, "SB_Group", form_.GroupPasteEnabled);
+    ApplyButtonState(*this, name, form_.SelectionState.ElementButtonsEnabled);
+  ApplyButtonState(*this, "I_CopyOne", true, form_.SelectionState.ElementButtonsEnabled);
+  ApplyButtonState(*this, "SB_Lock", true, form_.SelectionState.UnlockButtonShown);
+  ApplyButtonState(*this, "SB_Hide", true, form_.SelectionState.UnhideButtonShown);
+  ApplyButtonState(*this, "SB_Arc", form_.SelectionState.ArcButtonEnabled);
+  ApplyButtonState(*this, "SB_Merger", form_.SelectionState.MergeButtonEnabled);
+  ApplyButtonState(*this, "SB_Splitter", form_.SelectionState.SplitButtonEnabled);
+  ApplyButtonState(*this, "BN_Paste", form_.SelectionState.PasteButtonEnabled);
+  ApplyButtonState(*this, "SB_Group", form_.SelectionState.GroupPasteEnabled);
   RefreshTextPanel(*this, form_);
 }
 
@@ -107,7 +107,7 @@ void MainWindow::PanelMenu(const AnsiString& menu, int tag) {
   QString name = Q(menu);
   QMenu* popup = panelMenus_.count(name) ? panelMenus_[name] : findChild<QMenu*>(name);
   if (popup == nullptr) {
-    form_.ShowFootMessage("此功能暂未提供"_gbk);
+    form_.Messages.ShowFootMessage("此功能暂未提供"_gbk);
     return;
   }
   popup->setProperty("tag", tag);
@@ -115,7 +115,7 @@ void MainWindow::PanelMenu(const AnsiString& menu, int tag) {
 }
 
 void MainWindow::MessagePanelsChanged() {
-  const TForm1::TFloatPanel& f = form_.PnFloat;
+  const TMessagePanels::TFloatPanel& f = form_.Messages.PnFloat;
   if (f.visible) {
     PnFloat->setText(Q(f.caption));
     QFont font = PnFloat->font();
@@ -130,8 +130,8 @@ void MainWindow::MessagePanelsChanged() {
     PnFloat->hide();
   }
   // The footer hint's timer ended: its text goes (other hints stay).
-  if (footHintShown_ && !form_.PnFootHint.visible) ShowHintOnPanel(QString());
-  footHintShown_ = form_.PnFootHint.visible;
+  if (footHintShown_ && !form_.Messages.PnFootHint.visible) ShowHintOnPanel(QString());
+  footHintShown_ = form_.Messages.PnFootHint.visible;
 }
 
 TPoint MainWindow::CursorInClient() {

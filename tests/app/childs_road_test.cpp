@@ -229,7 +229,7 @@ TEST_F(ChildsRoadTest, FromTwoDrawnPagesToAVideoPlayingOnThePhone) {
   form.CurColour = platform::RGB(220, 0, 0);
   Button("SpeedButton15")->click();
   DragOn(paper, {60, 60}, {200, 200});
-  form.AppendPage(true);
+  form.Doc.AppendPage(true);
   form.ShowPage(1);
   form.CurColour = platform::RGB(0, 0, 200);
   Button("SpeedButton15")->click();

@@ -199,7 +199,7 @@ TEST_F(CanvasRenderingTest, LocateLinesCrossThePaperUnlessHidden) {
   page->BackColor = RGB(255, 255, 255);
   form.Doc.LocateLinesX = {50.7};
   form.Doc.LocateLinesY = {80, 120};
-  form.SelectedLocateLinesY = {1};
+  form.Guides.SelectedLocateLinesY = {1};
   form.RenderPage();
   EXPECT_EQ(Paper(50, 300), RGB(232, 142, 118)) << "vertical line, floored position";
   EXPECT_EQ(Paper(300, 80), RGB(232, 142, 118));

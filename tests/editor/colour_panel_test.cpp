@@ -91,36 +91,36 @@ TEST_F(ColourPanelTest, SuckerAndPointEntryOnlyTakeTheCurrentColour) {
 
 TEST_F(ColourPanelTest, MixerChannelsStopAtTheEndsWithTheirLabels) {
   form.SpeedButton3Click();
-  EXPECT_TRUE(form.MixerVisible);
-  EXPECT_EQ(form.MixColour, form.PageBackColour) << "nothing selected: the page back";
-  EXPECT_EQ(form.MixLabels[0], "已满"_gbk);
-  form.SetMixColour(RGB(254, 1, 100));
-  form.PBBarMouseDown(1, TMouseButton::kLeft);
-  EXPECT_TRUE(form.Timer_ColorOn);
-  form.Timer_ColorTimer();
-  form.Timer_ColorTimer();
-  form.PBRedMouseUp();
-  EXPECT_FALSE(form.Timer_ColorOn);
-  EXPECT_EQ(platform::GetRValue(form.MixColour), 255);
-  EXPECT_EQ(form.MixLabels[0], "已满"_gbk);
-  form.PBBarMouseDown(2, TMouseButton::kRight);
-  form.Timer_ColorTimer();
-  form.PBRedMouseUp();
-  EXPECT_EQ(platform::GetGValue(form.MixColour), 0);
-  EXPECT_EQ(form.MixLabels[1], "已空"_gbk);
-  EXPECT_EQ(form.MixLabels[2], "100");
-  EXPECT_EQ(form.CurColour, form.MixColour) << "each step makes the mix current";
-  EXPECT_EQ(form.ColourPalette[25], form.MixColour);
+  EXPECT_TRUE(form.Mixer.MixerVisible);
+  EXPECT_EQ(form.Mixer.MixColour, form.PageBackColour) << "nothing selected: the page back";
+  EXPECT_EQ(form.Mixer.MixLabels[0], "已满"_gbk);
+  form.Mixer.SetMixColour(RGB(254, 1, 100));
+  form.Mixer.PBBarMouseDown(1, TMouseButton::kLeft);
+  EXPECT_TRUE(form.Mixer.Timer_ColorOn);
+  form.Mixer.Timer_ColorTimer();
+  form.Mixer.Timer_ColorTimer();
+  form.Mixer.PBRedMouseUp();
+  EXPECT_FALSE(form.Mixer.Timer_ColorOn);
+  EXPECT_EQ(platform::GetRValue(form.Mixer.MixColour), 255);
+  EXPECT_EQ(form.Mixer.MixLabels[0], "已满"_gbk);
+  form.Mixer.PBBarMouseDown(2, TMouseButton::kRight);
+  form.Mixer.Timer_ColorTimer();
+  form.Mixer.PBRedMouseUp();
+  EXPECT_EQ(platform::GetGValue(form.Mixer.MixColour), 0);
+  EXPECT_EQ(form.Mixer.MixLabels[1], "已空"_gbk);
+  EXPECT_EQ(form.Mixer.MixLabels[2], "100");
+  EXPECT_EQ(form.CurColour, form.Mixer.MixColour) << "each step makes the mix current";
+  EXPECT_EQ(form.ColourPalette[25], form.Mixer.MixColour);
   form.SpeedButton6Click();
-  EXPECT_FALSE(form.MixerVisible);
+  EXPECT_FALSE(form.Mixer.MixerVisible);
 }
 
 TEST_F(ColourPanelTest, MixerBarsFillFromTheBottomToTheirValue) {
-  form.MixBarWidth = 24;
-  form.MixBarHeight = 120;
-  form.SetMixColour(RGB(255, 0, 128));
-  ASSERT_TRUE(form.MixBarBmps[0] && form.MixBarBmps[1] && form.MixBarBmps[2]);
-  const auto at = [this](int bar, int y) { return form.MixBarBmps[bar]->Canvas->Pixels(12, y); };
+  form.Mixer.MixBarWidth = 24;
+  form.Mixer.MixBarHeight = 120;
+  form.Mixer.SetMixColour(RGB(255, 0, 128));
+  ASSERT_TRUE(form.Mixer.MixBarBmps[0] && form.Mixer.MixBarBmps[1] && form.Mixer.MixBarBmps[2]);
+  const auto at = [this](int bar, int y) { return form.Mixer.MixBarBmps[bar]->Canvas->Pixels(12, y); };
   EXPECT_EQ(at(0, 10), RGB(255, 0, 0));
   EXPECT_EQ(at(0, 110), RGB(255, 0, 0));
   EXPECT_NE(at(1, 60), RGB(0, 255, 0));
@@ -132,8 +132,8 @@ TEST_F(ColourPanelTest, MixerStartsFromTheCurrentColourWithASelection) {
   AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
   form.CurColour = RGB(10, 20, 30);
   form.SpeedButton3Click();
-  EXPECT_EQ(form.MixColour, RGB(10, 20, 30));
-  EXPECT_EQ(form.MixLabels, (std::array<AnsiString, 3>{"10", "20", "30"}));
+  EXPECT_EQ(form.Mixer.MixColour, RGB(10, 20, 30));
+  EXPECT_EQ(form.Mixer.MixLabels, (std::array<AnsiString, 3>{"10", "20", "30"}));
   form.PBColorMouseDown(TMouseButton::kLeft);
   EXPECT_EQ(Layer().Group(0)->Unit(0)->BrushColor, RGB(10, 20, 30));
 }

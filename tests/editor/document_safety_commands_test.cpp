@@ -122,7 +122,7 @@ TEST_F(SafetyCommandsTest, NoBackupsOrNoListDialogReplaceNothing) {
 }
 
 TEST_F(SafetyCommandsTest, EmergencySaveAndRepairFromTheMenu) {
-  form.AppendPage(true);
+  form.Doc.AppendPage(true);
   form.N_UrgertClick();
   EXPECT_TRUE(platform::FileExists(platform::JoinPath(form.Doc.UrgentFolder(), "00001.hl")));
   EXPECT_EQ(ReadAll(form.Doc.UrgentMarkerPath()), "FileName=" + doc_path + "\r\n");

@@ -218,7 +218,7 @@ TEST_F(DrawingAndPlacementTest, AListInTheHandFillsPagesFromTheCurrentOneAndWrap
   for (const auto& c : cases) {
     TForm1 f;
     f.FormCreate(settings);
-    while (f.Doc.PageCount < c.pages) f.AppendPage(true);
+    while (f.Doc.PageCount < c.pages) f.Doc.AppendPage(true);
     f.Doc.CurPage = c.current;
     f.HeldMaterial.clear();
     for (int k = 0; k < c.texts; ++k) f.HeldMaterialList.Add(RectText(0, 0, 10, 10, k + 1));

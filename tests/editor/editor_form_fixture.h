@@ -46,7 +46,7 @@ class EditorFormTest : public fakes::SwitchesReset {
   }
   // Pages appended until there are n; the current page stays.
   void PagesUpTo(int n) {
-    while (form.Doc.PageCount < n) form.AppendPage(true);
+    while (form.Doc.PageCount < n) form.Doc.AppendPage(true);
   }
 
   ScopedDataFolder folder;

@@ -142,7 +142,7 @@ TEST_F(ElementCommandsTest, SplitRefusesShadowsAndItsStyleModeOnlyClearsTheOnePi
 
   shadow.Style = 0;
   shadow.Unit(0)->Ustyle = 1;
-  form.SplitButtonTag = 1;
+  form.SelectionState.SplitButtonTag = 1;
   form.SB_SplitterClick();
   EXPECT_EQ(LiveGroups(), 1) << "the group count stays";
   EXPECT_EQ(shadow.Unit(0)->Ustyle, 0);
@@ -255,7 +255,7 @@ TEST_F(ElementCommandsTest, RoundCornersAndTheStretchSwitch) {
   AddRect(0, 0, 10, 10, RGB(1, 0, 0), true);
   for (int i = 0; i < 4; ++i) {
     form.SB_ArcMouseDown(TMouseButton::kLeft);
-    form.PnFootHint.visible = false;  // the hint's time ran out
+    form.Messages.PnFootHint.visible = false;  // the hint's time ran out
   }
   int hints = 0;
   for (const AnsiString& m : view.footMessages) hints += m == "右键清除所有圆角"_gbk ? 1 : 0;

@@ -215,8 +215,8 @@ TEST_F(ElementPopupMenuTest, CopyFigureElementGoesTheCommandRoad) {
   form.Doc.DocModified = false;
   form.CopyFigure();
   EXPECT_TRUE(form.Doc.DocModified);
-  EXPECT_TRUE(form.PnFloat.visible);
-  EXPECT_EQ(form.PnFloat.caption, "未选元素"_gbk);
+  EXPECT_TRUE(form.Messages.PnFloat.visible);
+  EXPECT_EQ(form.Messages.PnFloat.caption, "未选元素"_gbk);
 }
 
 }  // namespace

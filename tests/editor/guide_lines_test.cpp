@@ -34,13 +34,13 @@ TEST_F(GuideLinesTest, TheTextFormKeepsWholePixelsInsideThePaper) {
   for (const auto& c : cases) {
     V() = c.v;
     H() = c.h;
-    EXPECT_EQ(form.GuideLinesText(), c.text);
+    EXPECT_EQ(form.Guides.GuideLinesText(), c.text);
   }
-  form.ClearGuideLines();
-  form.ParseGuideLines("100,300,;50,");
+  form.Guides.ClearGuideLines();
+  form.Guides.ParseGuideLines("100,300,;50,");
   EXPECT_EQ(V(), (std::vector<double>{100, 300}));
   EXPECT_EQ(H(), (std::vector<double>{50}));
-  form.ParseGuideLines(";70,");
+  form.Guides.ParseGuideLines(";70,");
   EXPECT_EQ(V(), (std::vector<double>{100, 300})) << "an empty part keeps its lines";
   EXPECT_EQ(H(), (std::vector<double>{70}));
 }
@@ -79,7 +79,7 @@ TEST_F(GuideLinesTest, HorizontalLinesWinAndLinesDraggedOffThePaperGo) {
   form.M_locateline_hideClick();
   EXPECT_EQ(form.LocateHideCaption, "显示定位线"_gbk);
   EXPECT_EQ(form.LocateLineCodeAt(50, 80), -1) << "hidden lines are never hit";
-  form.SelectedLocateLinesY = {0};
+  form.Guides.SelectedLocateLinesY = {0};
   form.NudgeHorizontalLocateLine(1);
   EXPECT_EQ(H(), std::vector<double>{81}) << "the keys still move it";
   form.M_locateline_hideClick();
@@ -91,16 +91,16 @@ TEST_F(GuideLinesTest, HorizontalLinesWinAndLinesDraggedOffThePaperGo) {
 
 TEST_F(GuideLinesTest, MeasuringKeepsTheLastTwoLinesAndArrowsFromTenPixels) {
   V() = {100, 109, 200};
-  for (const int i : {0, 1, 2}) EXPECT_TRUE(form.PickGuideForMeasure(10000 + i, 0, 50));
-  EXPECT_EQ(std::pair(form.MeasureV1, form.MeasureV2), std::pair(1, 2));
-  form.PickGuideForMeasure(10002, 0, 50);
-  EXPECT_EQ(std::pair(form.MeasureV1, form.MeasureV2), std::pair(1, 2)) << "the second again: no change";
-  EXPECT_FALSE(form.PickGuideForMeasure(-1, 0, 0));
+  for (const int i : {0, 1, 2}) EXPECT_TRUE(form.Guides.PickGuideForMeasure(10000 + i, 0, 50));
+  EXPECT_EQ(std::pair(form.Guides.MeasureV1, form.Guides.MeasureV2), std::pair(1, 2));
+  form.Guides.PickGuideForMeasure(10002, 0, 50);
+  EXPECT_EQ(std::pair(form.Guides.MeasureV1, form.Guides.MeasureV2), std::pair(1, 2)) << "the second again: no change";
+  EXPECT_FALSE(form.Guides.PickGuideForMeasure(-1, 0, 0));
 
   // 9 pixels apart: the distance without arrows; 10 apart: with arrows.
-  form.ClearGuideMeasure();
-  form.PickGuideForMeasure(10000, 0, 50);
-  form.PickGuideForMeasure(10001, 0, 50);
+  form.Guides.ClearGuideMeasure();
+  form.Guides.PickGuideForMeasure(10000, 0, 50);
+  form.Guides.PickGuideForMeasure(10001, 0, 50);
   form.RenderPage();
   EXPECT_FALSE(RedAt(104, 50));
   V()[1] = 110;

@@ -157,20 +157,20 @@ TEST_F(KeyboardEditingTest, DeleteFollowsTheListTarget) {
 TEST_F(KeyboardEditingTest, DeleteWithoutSelectionRemovesTheSelectedLocateLines) {
   form.Doc.LocateLinesX = {100, 200, 300};
   form.Doc.LocateLinesY = {50};
-  form.SelectedLocateLinesX = {1};
-  form.SelectedLocateLinesY = {0};
+  form.Guides.SelectedLocateLinesX = {1};
+  form.Guides.SelectedLocateLinesY = {0};
   Press(kDelete);
   EXPECT_EQ(form.Doc.LocateLinesX, (std::vector<double>{100, 300}));
   EXPECT_TRUE(form.Doc.LocateLinesY.empty());
-  EXPECT_TRUE(form.SelectedLocateLinesX.empty());
+  EXPECT_TRUE(form.Guides.SelectedLocateLinesX.empty());
 }
 
 TEST_F(KeyboardEditingTest, ArrowsWithoutSelectionNudgeTheSelectedLocateLines) {
   std::vector<std::array<int, 4>>& shown = view.coordinates;
   form.Doc.LocateLinesX = {100, 200};
   form.Doc.LocateLinesY = {50, 60};
-  form.SelectedLocateLinesX = {1, 7, 0};  // 7 names no line
-  form.SelectedLocateLinesY = {0};
+  form.Guides.SelectedLocateLinesX = {1, 7, 0};  // 7 names no line
+  form.Guides.SelectedLocateLinesY = {0};
   form.Doc.DocModified = false;
   Press(kRight);
   EXPECT_EQ(form.Doc.LocateLinesX, (std::vector<double>{101, 201}));
@@ -184,7 +184,7 @@ TEST_F(KeyboardEditingTest, ArrowsWithoutSelectionNudgeTheSelectedLocateLines) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], (std::array<int, 4>{0, 49, form.PaperWidth, 1}));
   // Nothing selected that exists: nothing moves and the document stays unchanged.
-  form.SelectedLocateLinesX = {5};
+  form.Guides.SelectedLocateLinesX = {5};
   form.Doc.DocModified = false;
   Press(kLeft);
   EXPECT_EQ(form.Doc.LocateLinesX, (std::vector<double>{101, 201}));
@@ -211,8 +211,8 @@ TEST_F(KeyboardEditingTest, ArrowsNudgeTheSelectionAndAreConsumed) {
 TEST_F(KeyboardEditingTest, ArrowsWithoutSelectionNudgeTheSelectedLocateLine) {
   form.Doc.LocateLinesX = {100};
   form.Doc.LocateLinesY = {40};
-  form.SelectedLocateLinesX = {0};
-  form.SelectedLocateLinesY = {0};
+  form.Guides.SelectedLocateLinesX = {0};
+  form.Guides.SelectedLocateLinesY = {0};
   Press(kRight);
   EXPECT_DOUBLE_EQ(form.Doc.LocateLinesX[0], 101);
   EXPECT_EQ(view.coordinates.back(), (std::array<int, 4>{101, 0, 1, form.PaperHeight}));
@@ -293,11 +293,11 @@ TEST_F(KeyboardEditingTest, EscWithAToolArmedOnlyDisarmsItThenDropsTheSelection)
 
 TEST_F(KeyboardEditingTest, EscWithTheMixerShownOnlyHidesIt) {
   form.ArmShapeKind(81);
-  form.MixerVisible = true;
-  form.Timer_ColorOn = true;
+  form.Mixer.MixerVisible = true;
+  form.Mixer.Timer_ColorOn = true;
   Press(kEsc);
-  EXPECT_FALSE(form.MixerVisible);
-  EXPECT_FALSE(form.Timer_ColorOn);
+  EXPECT_FALSE(form.Mixer.MixerVisible);
+  EXPECT_FALSE(form.Mixer.Timer_ColorOn);
   EXPECT_EQ(form.ToolMode, kToolDraw);
   EXPECT_EQ(form.ArmedShapeKind(), 81);
 }

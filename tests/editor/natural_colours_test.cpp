@@ -23,19 +23,19 @@ class NaturalColoursTest : public testing_support::EditorFormTest {
  protected:
   void Choose(const char* name) {
     const TNaturalColour& c = Colour(name);
-    form.SetMixColour(RGB(c.red, c.green, c.blue));
+    form.Mixer.SetMixColour(RGB(c.red, c.green, c.blue));
   }
 };
 
 TEST_F(NaturalColoursTest, TheLabelsShowFullAndEmptyChannels) {
   const int drawing = form.CurColour;
   Choose("N86");  // 秋菊红
-  EXPECT_EQ(form.MixColour, RGB(255, 100, 2));
-  EXPECT_EQ(form.MixLabels[0], "已满"_gbk);
-  EXPECT_EQ(form.MixLabels[1], "100");
-  EXPECT_EQ(form.MixLabels[2], "2");
+  EXPECT_EQ(form.Mixer.MixColour, RGB(255, 100, 2));
+  EXPECT_EQ(form.Mixer.MixLabels[0], "已满"_gbk);
+  EXPECT_EQ(form.Mixer.MixLabels[1], "100");
+  EXPECT_EQ(form.Mixer.MixLabels[2], "2");
   Choose("N80");  // 中蓝 of 蓝天
-  EXPECT_EQ(form.MixLabels[0], "已空"_gbk);
+  EXPECT_EQ(form.Mixer.MixLabels[0], "已空"_gbk);
   EXPECT_EQ(form.CurColour, drawing);
 }
 

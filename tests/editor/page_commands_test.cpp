@@ -119,10 +119,10 @@ TEST_F(PageCommandsTest, OnlyAFileBackgroundIsSavedAndNothingSeparatesFromAnEmpt
 // --- Colour inputs -------------------------------------------------------------------------
 
 TEST_F(PageCommandsTest, RgbEntryClampsEachChannel) {
-  form.MixColour = RGB(1, 2, 3);
-  form.LabRedClick();
-  EXPECT_TRUE(form.RgbPanelVisible);
-  EXPECT_EQ(form.RgbTexts, (std::array<AnsiString, 3>{"1", "2", "3"}));
+  form.Mixer.MixColour = RGB(1, 2, 3);
+  form.Mixer.LabRedClick();
+  EXPECT_TRUE(form.Mixer.RgbPanelVisible);
+  EXPECT_EQ(form.Mixer.RgbTexts, (std::array<AnsiString, 3>{"1", "2", "3"}));
   const struct {
     const char *r, *g, *b;
     int colour;
@@ -130,18 +130,18 @@ TEST_F(PageCommandsTest, RgbEntryClampsEachChannel) {
                {"-5", " 12 ", "300", RGB(0, 12, 255)},
                {"abc", "255", "511", RGB(0, 255, 255)}};
   for (const auto& c : cases) {
-    form.RgbTexts = {c.r, c.g, c.b};
-    EXPECT_EQ(form.RgbEnterPressed(0), 1);
-    EXPECT_EQ(form.RgbEnterPressed(1), 2);
-    EXPECT_EQ(form.RgbEnterPressed(2), -1) << "Enter in the last box confirms";
-    EXPECT_FALSE(form.RgbPanelVisible);
-    EXPECT_EQ(form.MixColour, c.colour) << c.r << "," << c.g << "," << c.b;
+    form.Mixer.RgbTexts = {c.r, c.g, c.b};
+    EXPECT_EQ(form.Mixer.RgbEnterPressed(0), 1);
+    EXPECT_EQ(form.Mixer.RgbEnterPressed(1), 2);
+    EXPECT_EQ(form.Mixer.RgbEnterPressed(2), -1) << "Enter in the last box confirms";
+    EXPECT_FALSE(form.Mixer.RgbPanelVisible);
+    EXPECT_EQ(form.Mixer.MixColour, c.colour) << c.r << "," << c.g << "," << c.b;
   }
-  form.LabRedClick();
-  form.RgbTexts = {"9", "9", "9"};
-  form.SpeedButton108Click();
-  EXPECT_FALSE(form.RgbPanelVisible);
-  EXPECT_EQ(form.MixColour, RGB(0, 255, 255)) << "cancel keeps the colour";
+  form.Mixer.LabRedClick();
+  form.Mixer.RgbTexts = {"9", "9", "9"};
+  form.Mixer.SpeedButton108Click();
+  EXPECT_FALSE(form.Mixer.RgbPanelVisible);
+  EXPECT_EQ(form.Mixer.MixColour, RGB(0, 255, 255)) << "cancel keeps the colour";
 }
 
 TEST_F(PageCommandsTest, TextColourCellsGoToBackgroundOrAreRemembered) {

@@ -134,7 +134,7 @@ TEST_F(PaintLayersTest, AFlatPictureTracesIntoOneShapeInAnEmptyLayer) {
   form.ImportPictures({form.ExeDir + "\\flat.png"});
   TP& page = *form.CurrentPage();
   ASSERT_EQ(page.LayerCount, 2);
-  form.PositionFields = {"12", "34", "", ""};
+  form.SelectionState.PositionFields = {"12", "34", "", ""};
   page.CurrentLayer = 1;
   EXPECT_EQ(form.TracePictureToShapes(), 1);
   ASSERT_EQ(page.LayerCount, 3);

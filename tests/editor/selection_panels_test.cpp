@@ -68,8 +68,8 @@ TEST_F(SelectionPanelsTest, ThePanelSetFollowsTheSelectedKind) {
     AddKind(c.kind);
     form.UpdateSelectionPanels();
     EXPECT_EQ(ShownPanels(), c.panels);
-    EXPECT_EQ(form.LastSelectedKind, c.kind);
-    EXPECT_TRUE(form.ElementButtonsEnabled);
+    EXPECT_EQ(form.SelectionState.LastSelectedKind, c.kind);
+    EXPECT_TRUE(form.SelectionState.ElementButtonsEnabled);
     EXPECT_EQ(form.SkeletonPanelVisible, c.kind == 2222);
   }
 }
@@ -83,34 +83,34 @@ TEST_F(SelectionPanelsTest, NamesToolModesAndSeveralElementsDecideTheOtherPanels
   form.UpdateSelectionPanels();
   EXPECT_EQ(ShownPanels(), (Names{"PnG1", "PnMulSel", "PnG"}));
   EXPECT_EQ(form.ElementPanels.groupName, "tree");
-  EXPECT_EQ(form.LastGroupName, "tree");
+  EXPECT_EQ(form.SelectionState.LastGroupName, "tree");
   // A face group shows the face panel, not its name.
   for (const char* face : {"face", "head_FACE"}) {
     SCOPED_TRACE(face);
     named.GName = face;
     form.UpdateSelectionPanels();
     EXPECT_EQ(ShownPanels(), (Names{"PnFace", "PnMulSel"}));
-    EXPECT_EQ(form.LastFaceName, "face");
-    EXPECT_EQ(form.LastGroupName, "");
+    EXPECT_EQ(form.SelectionState.LastFaceName, "face");
+    EXPECT_EQ(form.SelectionState.LastGroupName, "");
   }
   // Two shapes of different groups: several elements, no kind panel.
   Layer().FreeGroups();
   AddKind(0, 10);
   AddKind(81, 100);
   form.UpdateSelectionPanels();
-  EXPECT_EQ(form.LastSelectedKind, -1);
+  EXPECT_EQ(form.SelectionState.LastSelectedKind, -1);
   EXPECT_EQ(ShownPanels(), (Names{"PnMulSel"}));
   // Point entry shows only the dot panel among the kind panels; its width
   // button is pressed; the position fields keep their text.
   Layer().FreeGroups();
   AddKind(0);
-  form.PositionFields = {"1", "2", "3", "4"};
+  form.SelectionState.PositionFields = {"1", "2", "3", "4"};
   form.DotWidth = 12;
   form.ToolMode = kToolPointEntry;
   form.UpdateSelectionPanels();
   EXPECT_EQ(ShownPanels(), (Names{"PnDot"}));
   EXPECT_TRUE(form.ElementPanels.Pressed(P::kDot, 5));
-  EXPECT_EQ(form.PositionFields[0], "1");
+  EXPECT_EQ(form.SelectionState.PositionFields[0], "1");
   // Dropping lifted elements shows the put-down options.
   form.ToolMode = kToolDropHeld;
   form.UpdateSelectionPanels();
@@ -130,14 +130,14 @@ TEST_F(SelectionPanelsTest, NamesToolModesAndSeveralElementsDecideTheOtherPanels
 TEST_F(SelectionPanelsTest, WithNothingSelectedTheUnlockButtonShowsForLockedShapes) {
   TG& g = AddKind(0);
   form.UpdateSelectionPanels();
-  EXPECT_FALSE(form.UnlockButtonShown) << "hidden with a selection";
+  EXPECT_FALSE(form.SelectionState.UnlockButtonShown) << "hidden with a selection";
   g.Unit(0)->locked = true;
   g.G_select = 0;
   g.Unit(0)->select = 0;
   form.UpdateSelectionPanels();
   EXPECT_TRUE(ShownPanels().empty());
-  EXPECT_FALSE(form.ElementButtonsEnabled);
-  EXPECT_TRUE(form.UnlockButtonShown);
+  EXPECT_FALSE(form.SelectionState.ElementButtonsEnabled);
+  EXPECT_TRUE(form.SelectionState.UnlockButtonShown);
 }
 
 TEST_F(SelectionPanelsTest, RoutedCommandsCarryTheirTargetCode) {
@@ -215,7 +215,7 @@ TEST_F(SelectionPanelsTest, HideAndLockButtonsHideAndLockTheSelectedGroup) {
       form.ElementPanelClick(c.panel, c.lock);
     EXPECT_TRUE(locked.Unit(0)->locked);
     EXPECT_FALSE(locked.G_Hide);
-    EXPECT_TRUE(form.UnlockButtonShown) << "the panels followed";
+    EXPECT_TRUE(form.SelectionState.UnlockButtonShown) << "the panels followed";
   }
 }
 
@@ -267,7 +267,7 @@ TEST_F(SelectionPanelsTest, SkeletonPartMenuSelectsTheJointsPart) {
 
 TEST_F(SelectionPanelsTest, TheSelectionStateFillsThePositionFieldsColoursAndButtons) {
   form.ShowSelectionState("10,20,30,40,50");
-  EXPECT_EQ(form.PositionFields, (std::array<AnsiString, 4>{"10", "20", "30", "40,50"}))
+  EXPECT_EQ(form.SelectionState.PositionFields, (std::array<AnsiString, 4>{"10", "20", "30", "40,50"}))
       << "the fourth field takes the rest";
   // One shape selected in a whole group: its colours become the current
   // ones (the pen's with a pen, else the fill's).
@@ -277,24 +277,24 @@ TEST_F(SelectionPanelsTest, TheSelectionStateFillsThePositionFieldsColoursAndBut
   form.UpdateSelectionPanels();
   EXPECT_EQ(form.BorderColour, platform::RGB(1, 2, 3));
   EXPECT_EQ(form.CurColour, platform::RGB(4, 5, 6));
-  EXPECT_FALSE(form.MergeButtonEnabled);
-  EXPECT_FALSE(form.SplitButtonEnabled);
+  EXPECT_FALSE(form.SelectionState.MergeButtonEnabled);
+  EXPECT_FALSE(form.SelectionState.SplitButtonEnabled);
   g.Unit(0)->PenWidth = 0;
   form.UpdateSelectionPanels();
   EXPECT_EQ(form.BorderColour, platform::RGB(4, 5, 6));
   // A styled shape may be split (tag 1); a group of several shapes too (tag 0).
   g.Unit(0)->Ustyle = 1;
   form.UpdateSelectionPanels();
-  EXPECT_TRUE(form.SplitButtonEnabled);
-  EXPECT_EQ(form.SplitButtonTag, 1);
+  EXPECT_TRUE(form.SelectionState.SplitButtonEnabled);
+  EXPECT_EQ(form.SelectionState.SplitButtonTag, 1);
   testing_groups::AddRect(g, 60, 10, 90, 40);
   g.SelectWhole();
   form.UpdateSelectionPanels();
-  EXPECT_EQ(form.SplitButtonTag, 0);
+  EXPECT_EQ(form.SelectionState.SplitButtonTag, 0);
   // Two groups may be merged.
   AddKind(0, 200);
   form.UpdateSelectionPanels();
-  EXPECT_TRUE(form.MergeButtonEnabled);
+  EXPECT_TRUE(form.SelectionState.MergeButtonEnabled);
 }
 
 TEST_F(SelectionPanelsTest, ASelectedTextFillsTheTextPanel) {
@@ -315,8 +315,8 @@ TEST_F(SelectionPanelsTest, ASelectedTextFillsTheTextPanel) {
   form.UpdateSelectionPanels();
   EXPECT_TRUE(form.ElementPanels.textShown);
   EXPECT_FALSE(form.ElementPanels.textBoxEnabled);
-  EXPECT_TRUE(form.SelectedTextShown.empty());
-  form.RightPanelVisible = true;
+  EXPECT_TRUE(form.SelectionState.SelectedTextShown.empty());
+  form.SelectionState.RightPanelVisible = true;
   form.UpdateSelectionPanels();
   EXPECT_FALSE(form.ElementPanels.textShown);
 }

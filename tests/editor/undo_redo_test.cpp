@@ -21,7 +21,7 @@ TEST_F(UndoRedoTest, EachSnapshotIsUndoneOnceThenTheLayerHistoryWalksBack) {
   ASSERT_EQ(Groups(), 2);
   // A document-wide command: a new page and a third group.
   form.Doc.SaveUndoSnapshot();
-  form.AppendPage(true);
+  form.Doc.AppendPage(true);
   AddRect(100, 100, 120, 120);
   ASSERT_EQ(form.Doc.PageCount, 2);
   EXPECT_TRUE(form.CanUndo());

@@ -41,7 +41,7 @@ TEST_F(ZoomSizeCommandsTest, OriginalSizeIsTheSizeWhenTheToolWasFirstSwitchedOn)
   form.RestoreOriginalSize();
   ExpectNear(Bounds(0), original, 0.5);
   form.RestoreOriginalSize();
-  EXPECT_EQ(form.PnFloat.caption, "没有原始大小"_gbk);
+  EXPECT_EQ(form.Messages.PnFloat.caption, "没有原始大小"_gbk);
   ExpectNear(Bounds(0), original, 0.5);
 }
 
@@ -52,13 +52,13 @@ TEST_F(ZoomSizeCommandsTest, NeighbouringPagesGiveTheirSizeAndTheEndsOnlyTellSo)
   AddRect(200, 100, 400, 300);
   const TRectD second = Bounds(1);
   form.MatchNextPageSize();
-  EXPECT_EQ(form.PnFloat.caption, "没有下一页"_gbk);
+  EXPECT_EQ(form.Messages.PnFloat.caption, "没有下一页"_gbk);
   ExpectNear(Bounds(1), second, 1e-9);
   form.MatchPreviousPageSize();
   ExpectNear(Bounds(1), {10, 10, 50, 30}, 0.5);
   form.Doc.CurPage = 0;
   form.MatchPreviousPageSize();
-  EXPECT_EQ(form.PnFloat.caption, "没有上一页"_gbk);
+  EXPECT_EQ(form.Messages.PnFloat.caption, "没有上一页"_gbk);
   ExpectNear(Bounds(0), {10, 10, 50, 30}, 1e-9);
   form.MatchNextPageSize();
   ExpectNear(Bounds(0), {10, 10, 50, 30}, 0.5);  // the second page is now as large

@@ -98,7 +98,7 @@ class MediaMainWindowTest : public ::testing::Test {
   QAction* Action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
   AnsiString Model(std::string_view name) const { return platform::QPathToModel(folder.Fs(name)); }
   void PagesUpTo(int n) {
-    while (Form().Doc.PageCount < n) Form().AppendPage(true);
+    while (Form().Doc.PageCount < n) Form().Doc.AppendPage(true);
   }
   void AddRect(int l, int t, int r, int b) {
     TL& layer = *Form().CurrentPage()->Current();
@@ -217,7 +217,7 @@ TEST_F(MediaMainWindowTest, FooterPlayButtonPlaysThePagesUntilStopped) {
   EXPECT_FALSE(playback.Looping());
   EXPECT_EQ(playback.Position(), 0);
   EXPECT_EQ(Form().ToolMode, kToolSelect);
-  EXPECT_EQ(Form().PnFloat.caption, "右键循环播放"_gbk);
+  EXPECT_EQ(Form().Messages.PnFloat.caption, "右键循环播放"_gbk);
   EXPECT_EQ(playback.Interval(), 83);  // 12 pages a second
   EXPECT_TRUE(play->isHidden());
   EXPECT_FALSE(stop->isHidden());

@@ -44,7 +44,7 @@ TEST_F(PictureExportTest, CroppedPngKeepsTheDocumentAsItWas) {
 }
 
 TEST_F(PictureExportTest, EmptyPageCropsToThePaper) {
-  form.AppendPage(true);
+  form.Doc.AppendPage(true);
   form.ShowPage(form.Doc.PageCount - 1);
   ASSERT_TRUE(SavePageAsPicture(form.Doc, form, Model("empty.png"), true));
   const QImage png(folder.Fs("empty.png"));

@@ -414,7 +414,7 @@ TEST_F(CanvasDrawingWindowTest, ARightClickOpensThePaperMenuWithTheSelectionsCom
   Click(paper, {600, 500}, Qt::RightButton);
   EXPECT_TRUE(popped);
   EXPECT_EQ(shown, QStringList({"N_Layer", "N_Lock_no", "M_SelectAll", "M_MergeAll", "S_Get"}));
-  EXPECT_EQ(pasteShown, form.PasteButtonEnabled);
+  EXPECT_EQ(pasteShown, form.SelectionState.PasteButtonEnabled);
 
   // A circle, selected after it is drawn: the menu copies it.
   Button("SpeedButton15")->click();

@@ -113,7 +113,7 @@ TEST_F(ElementPanelsWindowTest, ThePartNameBoxNamesTheShapeAndHidesTheGroup) {
 }
 
 TEST_F(ElementPanelsWindowTest, TheFloatingPanelShowsAndItsTimerHidesIt) {
-  Form().ShowFloatMessage("未选元素"_gbk);
+  Form().Messages.ShowFloatMessage("未选元素"_gbk);
   QLabel* panel = window->FloatPanel();
   ASSERT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->text(), Q("未选元素"_gbk));
@@ -121,7 +121,7 @@ TEST_F(ElementPanelsWindowTest, TheFloatingPanelShowsAndItsTimerHidesIt) {
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 3000);
-  Form().ShowFloatLink("新版本"_gbk);
+  Form().Messages.ShowFloatLink("新版本"_gbk);
   EXPECT_EQ(timer->interval(), 10000);
   timer->start(1);  // its tick, now
   EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->isVisible(); }, 2000));
@@ -135,7 +135,7 @@ TEST_F(ElementPanelsWindowTest, TheFloatingPanelShowsAndItsTimerHidesIt) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return window->FootHint()->text().isEmpty(); }, 2000));
   // A hint of another part of the program stays through floating messages.
   platform::Ui().ShowStatusHint("磁盘已满"_gbk);
-  Form().ShowFloatMessage("好"_gbk);
+  Form().Messages.ShowFloatMessage("好"_gbk);
   EXPECT_EQ(window->FootHint()->text(), Q("磁盘已满"_gbk));
 }
 

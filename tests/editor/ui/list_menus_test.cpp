@@ -89,7 +89,7 @@ TEST_F(ListMenusTest, TheTracingLayerCommandTogglesSaysWhichAndMarksTheRow) {
   TL* layer = form.CurrentPage()->Current();
   EXPECT_TRUE(layer->bl_backbmp);
   EXPECT_TRUE(form.Doc.DocModified);
-  EXPECT_EQ(form.PnFootHint.caption.rfind("已设为描摹图层"_gbk, 0), 0u);
+  EXPECT_EQ(form.Messages.PnFootHint.caption.rfind("已设为描摹图层"_gbk, 0), 0u);
   EXPECT_GT(marked(), 50);
   Q_EMIT layer_menu->aboutToShow();
   EXPECT_TRUE(tracing->isChecked());
@@ -103,7 +103,7 @@ TEST_F(ListMenusTest, TheTracingLayerCommandTogglesSaysWhichAndMarksTheRow) {
 
   tracing->trigger();
   EXPECT_FALSE(form.CurrentPage()->Current()->bl_backbmp);
-  EXPECT_EQ(form.PnFootHint.caption.rfind("已取消描摹图层"_gbk, 0), 0u);
+  EXPECT_EQ(form.Messages.PnFootHint.caption.rfind("已取消描摹图层"_gbk, 0), 0u);
   EXPECT_EQ(marked(), 0);
   Q_EMIT layer_menu->aboutToShow();
   EXPECT_FALSE(tracing->isChecked());

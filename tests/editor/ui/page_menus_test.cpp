@@ -113,7 +113,7 @@ TEST_F(PageMenusUiTest, TheMixerLabelsOpenTheRgbInput) {
   auto* label = window->findChild<QLabel*>(QStringLiteral("LabRed"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->toolTip(), Q("输入RGB"_gbk));
-  window->Form().MixColour = 0;
+  window->Form().Mixer.MixColour = 0;
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QStringLiteral("PnRGB") && w->isVisible()) {
@@ -127,7 +127,7 @@ TEST_F(PageMenusUiTest, TheMixerLabelsOpenTheRgbInput) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(label, &press);
-  EXPECT_EQ(window->Form().MixColour, platform::RGB(255, 7, 7));
+  EXPECT_EQ(window->Form().Mixer.MixColour, platform::RGB(255, 7, 7));
 }
 
 }  // namespace
