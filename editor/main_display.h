@@ -46,6 +46,9 @@ class TMainDisplay {
   virtual void ShowFloatMessage(const AnsiString& text) = 0;
   // The speed and the style range a suit's pages are played with.
   virtual void SetSuitStyle(int speed, int low, int high) = 0;
+  // The pages play: once from the first page, or looping from the current
+  // one.
+  virtual void StartPagePlayback(bool loop) = 0;
   virtual TMainWindowView& View() const = 0;
 };
 

@@ -191,7 +191,7 @@ class TForm1 : public TDocumentHost,
   // button loops from the current page, the left plays once from the first
   // page and tells of the right button.
   void StopPlayback() override;
-  void StartPagePlayback(bool loop);
+  void StartPagePlayback(bool loop) override;
 
   // --- Document commands (main_window_document_commands.cpp) ------------------------------
   // The save question "保存文件吗?": kIdYes, kIdNo or kIdCancel (kIdOk when

@@ -103,8 +103,8 @@ void InstallMediaMenus(TMediaWindowServices& services) {
   stop->hide();
   window->statusBar()->insertWidget(0, play);
   window->statusBar()->insertWidget(1, stop);
-  play->onPress = [window](TMouseButton button) {
-    Offered("SB_Play", [window, button] { window->Form().StartPagePlayback(button == TMouseButton::kRight); })();
+  play->onPress = [s](TMouseButton button) {
+    Offered("SB_Play", [s, button] { s->Hosts().display.StartPagePlayback(button == TMouseButton::kRight); })();
   };
   QObject::connect(stop, &QToolButton::clicked, window, Offered("SB_Stop", [s] { s->StopPlayback(); }));
   QPointer<QToolButton> playShown(play), stopShown(stop);

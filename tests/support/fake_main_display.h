@@ -48,6 +48,7 @@ class FakeMainDisplay : public TMainDisplay {
     suitLow = low;
     suitHigh = high;
   }
+  void StartPagePlayback(bool loop) override { calls.push_back(loop ? "StartPagePlayback loop" : "StartPagePlayback"); }
   TMainWindowView& View() const override { return view; }
 
   std::vector<std::string> calls;
