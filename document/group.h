@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,13 @@ class Tgsc;
 // text, light dots, colour dot), the table, the positioning block and the
 // styled shapes keep their outline.
 bool AllowsPointEdit(const TU& u);
+
+// The break-apart text of selected groups: one G ... GEnd per shape; shadow
+// groups are not broken apart, and shadow says one was met.
+struct TBreakApartText {
+  AnsiString text;
+  bool shadow = false;
+};
 
 class TG {
  public:
@@ -372,9 +380,8 @@ class TG {
   // above 0 (figure) or 3 (point-edited shape).
   AnsiString SplitFigureText(bool part);
   AnsiString SplitEditedUnitText(bool part);
-  // One G ... GEnd per shape; a shadow group gives nothing and leaves
-  // "shadow" in CommandAnswer.
-  AnsiString WriteBreakApartText();
+  // One G ... GEnd per shape; a shadow group gives no text and says so.
+  TBreakApartText WriteBreakApartText();
   bool CanBreakApart() const;
   bool HasMergedUnits() const;
   // Every shape whose UStyle differs takes v and select state 2 (G_select 2
@@ -535,7 +542,9 @@ class TG {
   bool SetFillColour(int colour, bool only_selected);
   bool SetOutlineColour(int colour, bool only_selected);
   bool ClearOutline(bool only_selected);
-  bool StepColourLight(std::string_view mode, bool only_selected);
+  // One brightness step of the fill or the pen; the last stepped shape's
+  // fill colour, empty when no shape took the step.
+  AnsiString StepColourLight(std::string_view mode, bool only_selected);
   bool StepSelectedPenWidth(double step);
   bool ChangePenWidth(double step);
   void SetAllColours(int colour);
@@ -548,7 +557,8 @@ class TG {
   bool SetMainUnitFlag(bool on);
   bool SetMainUnitDownFlag(bool on);
   bool ToggleSkin();
-  bool CutSelected();
+  // The selected shapes are marked deleted; their indexes, one a line.
+  AnsiString CutSelected();
   // Colours each shape had before the first brightness step (same index as
   // Units); a step of 0 restores them.
   struct TKeptColours {
@@ -592,8 +602,9 @@ class TG {
   bool ReplaceSelectedContent(std::string_view kind, std::string_view text);
   // The group's command interpreter: "name=value" lines; true when a line
   // changed the group or, when no line was taken here, a shape's handler
-  // reported a change.  answer (when given) takes what the shapes answer
-  // (TU::DoEditCommand).
+  // reported a change.  answer (when given) takes what the group answers
+  // (face_cut, the colour light steps, G_combiner_info) and then what the
+  // shapes answer (TU::DoEditCommand); it is left alone when none answers.
   bool ExecEditCommand(QIODevice* picture_store, std::string_view command,
                        AnsiString* answer = nullptr);
   // ==== end of typed values and edit commands =================================
@@ -788,8 +799,9 @@ class TG {
   AnsiString EditableText(bool only_selected);
   AnsiString NamedMaterialText(std::string_view name);
   AnsiString QueryName(std::string_view query) const;
-  // gname, get_bmp_big_name (answer in CommandAnswer), set_bmp_big_name_to.
-  void PictureCommand(std::string_view key, std::string_view value);
+  // gname, get_bmp_big_name (answers the big picture's name, empty without
+  // a picture), set_bmp_big_name_to (answers empty); no answer for gname.
+  std::optional<AnsiString> PictureCommand(std::string_view key, std::string_view value);
   AnsiString DebugText() const;
   // --- Arcs, points, texts and light pulses (group_face_queries_points.cpp) ------
   void EnterArcMode();
@@ -812,8 +824,9 @@ class TG {
   // The named face and skeleton commands: shape commands, the drawn-face
   // size steps and the figure commands of the first selected shape.  The
   // argument is a lead code, "," and the rest; unless the lead is 1, 2 or 3
-  // the group must be selected.  Answers go to CommandAnswer.
-  void ExecFaceCommand(std::string_view name, std::string_view argument);
+  // the group must be selected.  The answer of a command that has one (it
+  // may be empty); no answer otherwise.
+  std::optional<AnsiString> ExecFaceCommand(std::string_view name, std::string_view argument);
   // --- Drawn-face sizes (document/group_drawn_face_sizes.cpp) --------------------------
   // One step of a size value by its command name; false for other names.
   bool StepFaceSize(std::string_view command);

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "document/group.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/colour_math.h"
 #include "shapes/shape.h"
@@ -61,7 +60,8 @@ bool TG::ClearOutline(bool only_selected) {
   return true;
 }
 
-bool TG::StepColourLight(std::string_view mode, bool only_selected) {
+AnsiString TG::StepColourLight(std::string_view mode, bool only_selected) {
+  AnsiString answer;
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
     if (!Takes(*u, only_selected)) continue;
@@ -73,9 +73,9 @@ bool TG::StepColourLight(std::string_view mode, bool only_selected) {
       u->PenColor = SubtractFromColor(u->PenColor, 10);
     else
       u->BrushColor = SubtractFromColor(u->BrushColor, 10);
-    CommandAnswer = IntToText(u->BrushColor);
+    answer = IntToText(u->BrushColor);
   }
-  return true;
+  return answer;
 }
 
 bool TG::StepSelectedPenWidth(double step) {
@@ -203,16 +203,16 @@ bool TG::ToggleSkin() {
 
 // --- Cutting ---------------------------------------------------------------------------------
 
-bool TG::CutSelected() {
-  CommandAnswer.clear();
+AnsiString TG::CutSelected() {
+  AnsiString cut;
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
     if (u->select <= 0) continue;
     u->deleted = true;
-    CommandAnswer += IntToText(i);
-    CommandAnswer += "\r\n";
+    cut += IntToText(i);
+    cut += "\r\n";
   }
-  return true;
+  return cut;
 }
 
 }  // namespace hlxk

@@ -3,11 +3,11 @@
 // which no line was taken here goes on to the shapes' own handler.
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "document/frame_sequence.h"
 #include "document/group.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/bitmap_transforms.h"
 #include "shapes/png_image.h"
@@ -36,6 +36,8 @@ class PictureStoreScope {
 struct Flags {
   bool changed = false;
   bool taken = false;
+  // The group's own answer to a line, when the line has one.
+  std::optional<AnsiString> answer;
   void Both() { changed = taken = true; }
 };
 
@@ -231,10 +233,7 @@ bool Colour(TG& g, std::string_view name, std::string_view value, Flags& f) {
       case 0: g.SetFillColour(TextToInt(value), !e.all); break;
       case 1: g.SetOutlineColour(TextToInt(value), !e.all); break;
       case 2: g.ClearOutline(!e.all); break;
-      default:
-        CommandAnswer.clear();
-        g.StepColourLight(value, !e.all);
-        break;
+      default: f.answer = g.StepColourLight(value, !e.all); break;
     }
     f.taken = true;
     return true;
@@ -248,7 +247,7 @@ bool Colour(TG& g, std::string_view name, std::string_view value, Flags& f) {
   } else if (EqualsNoCase(name, "face_line_dec_all")) {
     g.ChangePenWidth(-1);
   } else if (EqualsNoCase(name, "face_cut")) {
-    g.CutSelected();
+    f.answer = g.CutSelected();
   } else {
     return false;
   }
@@ -286,8 +285,7 @@ void Other(TG& g, std::string_view name, std::string_view value, Flags& f) {
   } else if (EqualsNoCase(name, "set_gname_base")) {
     if (g.G_select == 1) g.GName.assign(value);
   } else if (EqualsNoCase(name, "G_combiner_info")) {
-    CommandAnswer.clear();
-    if (g.G_select == 1) CommandAnswer = "基础元素:"_gbk + IntToText(g.UnitCount);
+    f.answer = g.G_select == 1 ? "基础元素:"_gbk + IntToText(g.UnitCount) : AnsiString{};
   } else if (EqualsNoCase(name, "show_xy")) {
     g.ShowCentreCross = !g.ShowCentreCross;
   } else if (EqualsNoCase(name, "replace_color")) {
@@ -372,6 +370,7 @@ bool TG::ExecEditCommand(QIODevice* picture_store, std::string_view command, Ans
         eq == std::string_view::npos ? std::string_view() : text.substr(eq + 1);
     DoLine(*this, picture_store, name, value, f);
   }
+  if (f.answer && answer != nullptr) *answer = *f.answer;
   if (!f.taken) {
     const bool unselected = G_select <= 0;
     const bool shadow = Style == 1;

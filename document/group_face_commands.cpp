@@ -5,14 +5,13 @@
 // The argument is a lead code, ",", and the rest.  The main window's pages
 // send the lead 0 and act only on selected groups; the face editor and the
 // skeleton part editor reach their own group with the codes 1, 2 and 3,
-// selected or not.  Answers are left in CommandAnswer for the sender to read
-// right after the call.
+// selected or not.  A command that answers returns its answer to the sender.
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "document/group.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
@@ -76,14 +75,16 @@ bool RunGroupWideRest(TG& g, const TFaceArgument& arg) {
 
 // --- Shape commands ----------------------------------------------------------------
 
+using Answer = std::optional<AnsiString>;
+
+// True when the name is a shape command; answer takes what it answers.
 bool RunShapeCommand(TG& g, std::string_view name, std::string_view argument,
-                     const TFaceArgument& arg) {
+                     const TFaceArgument& arg, Answer& answer) {
   const int first = g.FirstSelectedUnit();
   TU* selected = first >= 0 ? g.Unit(first) : nullptr;
   auto is = [&](std::string_view n) { return EqualsNoCase(name, n); };
   if (is("get_unames")) {
-    CommandAnswer.clear();
-    if (selected) CommandAnswer = selected->PartNameList();
+    answer = selected ? selected->PartNameList() : AnsiString{};
   } else if (is("draw_tx")) {
     if (!selected) return true;
     if (argument == "快画"_gbk)
@@ -146,7 +147,17 @@ bool RunDrawnFaceCommand(TG& g, std::string_view name) {
 
 // --- Figure commands -------------------------------------------------------------------
 
-using FigureOp = std::function<void(TU&, std::string_view argument, std::string_view rest)>;
+// A figure command on the selected figure; its answer, when it has one.
+using FigureOp = std::function<Answer(TU&, std::string_view argument, std::string_view rest)>;
+
+// A figure command without an answer.
+template <class Op>
+FigureOp Act(Op op) {
+  return [op](TU& f, std::string_view argument, std::string_view rest) -> Answer {
+    op(f, argument, rest);
+    return std::nullopt;
+  };
+}
 
 struct TFigureCommand {
   std::string_view name;
@@ -155,29 +166,29 @@ struct TFigureCommand {
 
 template <void (TU::*Method)()>
 FigureOp Plain() {
-  return [](TU& f, std::string_view, std::string_view) { (f.*Method)(); };
+  return Act([](TU& f, std::string_view, std::string_view) { (f.*Method)(); });
 }
 
 template <void (TU::*Method)(std::string_view)>
 FigureOp WithArgument() {
-  return [](TU& f, std::string_view argument, std::string_view) { (f.*Method)(argument); };
+  return Act([](TU& f, std::string_view argument, std::string_view) { (f.*Method)(argument); });
 }
 
 FigureOp Zoom(double factor) {
-  return [factor](TU& f, std::string_view, std::string_view) { f.ZoomSelection(factor); };
+  return Act([factor](TU& f, std::string_view, std::string_view) { f.ZoomSelection(factor); });
 }
 
 FigureOp ZoomAll(double factor) {
-  return [factor](TU& f, std::string_view, std::string_view) { f.ZoomAllBones(factor); };
+  return Act([factor](TU& f, std::string_view, std::string_view) { f.ZoomAllBones(factor); });
 }
 
 FigureOp Rotate(double angle) {
-  return [angle](TU& f, std::string_view, std::string_view) { f.RotateSelectedPart(angle); };
+  return Act([angle](TU& f, std::string_view, std::string_view) { f.RotateSelectedPart(angle); });
 }
 
 // Bone and part editing with both edit flags set, then the point step.
 FigureOp EditPoints(bool step) {
-  return [step](TU& f, std::string_view, std::string_view) {
+  return Act([step](TU& f, std::string_view, std::string_view) {
     f.select = 2;
     f.joint_mode = true;
     f.part_editing = true;
@@ -185,7 +196,7 @@ FigureOp EditPoints(bool step) {
       f.SelectNextPartPoint();
     else
       f.SelectPartFirstPoint();
-  };
+  });
 }
 
 const std::vector<TFigureCommand>& FigureCommands() {
@@ -201,25 +212,32 @@ const std::vector<TFigureCommand>& FigureCommands() {
       {"skeleton_del_p_line", Plain<&TU::ToggleCurrentPartPoDel>()},
       {"skeleton_del_p_line_all", Plain<&TU::ClearCurrentPartPoDel>()},
       {"skeleton_copy_one", Plain<&TU::DuplicateSelectedPart>()},
-      {"skeleton_copy_to", Plain<&TU::CopySelectedPartText>()},
+      {"skeleton_copy_to",
+       [](TU& f, std::string_view, std::string_view) -> Answer {
+         return f.CopySelectedPartText();
+       }},
       {"skeleton_paste_to",
-       [](TU& f, std::string_view, std::string_view rest) { f.PasteParts(rest); }},
+       [](TU& f, std::string_view, std::string_view rest) -> Answer {
+         AnsiString message = f.PasteParts(rest);
+         if (message.empty()) return std::nullopt;
+         return message;
+       }},
       {"skeleton_place_before",
-       [](TU& f, std::string_view, std::string_view) { f.PlaceSelectionFirst(); }},
+       Act([](TU& f, std::string_view, std::string_view) { f.PlaceSelectionFirst(); })},
       {"skeleton_place_back",
-       [](TU& f, std::string_view, std::string_view) { f.PlaceSelectionLast(); }},
+       Act([](TU& f, std::string_view, std::string_view) { f.PlaceSelectionLast(); })},
       {"skeleton_zoom_out", Zoom(1.1)},
       {"skeleton_zoom_out_small", Zoom(1.02)},
       {"skeleton_zoom_in", Zoom(0.9)},
       {"skeleton_zoom_in_small", Zoom(0.98)},
       {"skeleton_zoom_in_all", ZoomAll(0.95)},
       {"skeleton_zoom_out_all", ZoomAll(1.05)},
-      {"skeleton_KG_List_clear", [](TU&, std::string_view, std::string_view) {}},
+      {"skeleton_KG_List_clear", Act([](TU&, std::string_view, std::string_view) {})},
       {"skeleton_select_next", Plain<&TU::SelectNextBone>()},
       {"skeleton_select_last", Plain<&TU::SelectPreviousBone>()},
       {"skeleton_select_next_may",
-       [](TU& f, std::string_view, std::string_view) {
-         CommandAnswer = f.CanSelectBone() ? "1" : "0";
+       [](TU& f, std::string_view, std::string_view) -> Answer {
+         return AnsiString(f.CanSelectBone() ? "1" : "0");
        }},
       {"skeleton_select_cancel", Plain<&TU::CancelSelectionStep>()},
       {"skeleton_select_cancel_point", Plain<&TU::CancelPartPoint>()},
@@ -232,9 +250,9 @@ const std::vector<TFigureCommand>& FigureCommands() {
       {"skeleton_rotate_r", Rotate(-10)},
       {"skeleton_rotate_r_small", Rotate(-2)},
       {"skeleton_rotate",
-       [](TU& f, std::string_view, std::string_view rest) {
+       Act([](TU& f, std::string_view, std::string_view rest) {
          f.RotateSelectedPart(TextToReal(Trim(rest)));
-       }},
+       })},
       {"skeleton_rotate_h", Plain<&TU::FlipSelectedPartAcross>()},
       {"skeleton_rotate_v", Plain<&TU::FlipSelectedPartUpDown>()},
       {"skeleton_rotate_clear", Plain<&TU::ResetHandTurn>()},
@@ -242,35 +260,36 @@ const std::vector<TFigureCommand>& FigureCommands() {
       {"skeleton_orient", Plain<&TU::ToggleHandFootOrient>()},
       {"skeleton_transparent", Plain<&TU::ToggleSelectedPartFill>()},
       {"skeleton_drag_no_move",
-       [](TU& f, std::string_view, std::string_view) {
+       Act([](TU& f, std::string_view, std::string_view) {
          f.hold_parts = !f.hold_parts;
          f.Work().figure_drag.vertex = -1;
          f.ClearPartPolygonCaches();
          if (f.hold_parts) f.select = 2;
-       }},
+       })},
+      // The joint lines to flag come after the lead code.
       {"skeleton_get_info",
-       [](TU& f, std::string_view, std::string_view) {
-         CommandAnswer = f.LineFlagsText(CommandAnswer);
+       [](TU& f, std::string_view, std::string_view rest) -> Answer {
+         return f.LineFlagsText(rest);
        }},
       {"skeleton_get_KG_Po_Idx",
-       [](TU& f, std::string_view, std::string_view) {
-         CommandAnswer = IntToText(f.selected_joint);
+       [](TU& f, std::string_view, std::string_view) -> Answer {
+         return IntToText(f.selected_joint);
        }},
       {"KG_get_uname_AutoAdd",
-       [](TU& f, std::string_view, std::string_view) {
-         CommandAnswer.clear();
-         CommandAnswer = f.SelectedPartNameAutoAdd();
+       [](TU& f, std::string_view, std::string_view) -> Answer {
+         return f.SelectedPartNameAutoAdd();
        }},
       {"kg_lefttop_set0", Plain<&TU::CommitAllPartOffsets>()},
-      {"kg_test", [](TU& f, std::string_view, std::string_view) { f.LogBones(); }},
+      {"kg_test", Act([](TU& f, std::string_view, std::string_view) { f.LogBones(); })},
       {"KG_MovePoint_Back", Plain<&TU::RestoreMovedJointParts>()},
       {"KG_Init", Plain<&TU::NameHeadParts>()},
   };
   return commands;
 }
 
+// True when the name is a figure command; answer takes what it answers.
 bool RunFigureCommand(TG& g, std::string_view name, std::string_view argument,
-                      const TFaceArgument& arg) {
+                      const TFaceArgument& arg, Answer& answer) {
   if (EqualsNoCase(name, "sel_kg_proc_round_ang")) {
     for (int i = 0; i < g.UnitCount; ++i)
       if (g.Unit(i)->select > 0) g.Unit(i)->RefreshPartArcs();
@@ -293,12 +312,12 @@ bool RunFigureCommand(TG& g, std::string_view name, std::string_view argument,
     // The answers are emptied first, so an unanswered query reads empty.
     if (EqualsNoCase(name, "skeleton_copy_to") || EqualsNoCase(name, "skeleton_get_KG_Po_Idx") ||
         EqualsNoCase(name, "skeleton_select_next_may"))
-      CommandAnswer.clear();
+      answer = AnsiString{};
     const int first = g.FirstSelectedUnit();
     if (first < 0) return true;
     TU& f = *g.Unit(first);
     if (f.Shape != kSkeletonFigureKind) return true;
-    command.op(f, argument, arg.rest);
+    if (Answer given = command.op(f, argument, arg.rest)) answer = std::move(given);
     return true;
   }
   return false;
@@ -306,14 +325,16 @@ bool RunFigureCommand(TG& g, std::string_view name, std::string_view argument,
 
 }  // namespace
 
-void TG::ExecFaceCommand(std::string_view name, std::string_view argument) {
+std::optional<AnsiString> TG::ExecFaceCommand(std::string_view name, std::string_view argument) {
   if (DesignLines.Count() == 0) CaptureDesign();
   const TFaceArgument arg = SplitArgument(argument);
-  if (RunGroupWideRest(*this, arg)) return;
-  if (!IsEditorCode(arg.lead) && G_select < 1) return;
-  if (RunShapeCommand(*this, name, argument, arg)) return;
-  if (RunDrawnFaceCommand(*this, name)) return;
-  RunFigureCommand(*this, name, argument, arg);
+  Answer answer;
+  if (RunGroupWideRest(*this, arg)) return answer;
+  if (!IsEditorCode(arg.lead) && G_select < 1) return answer;
+  if (RunShapeCommand(*this, name, argument, arg, answer)) return answer;
+  if (RunDrawnFaceCommand(*this, name)) return answer;
+  RunFigureCommand(*this, name, argument, arg, answer);
+  return answer;
 }
 
 }  // namespace hlxk

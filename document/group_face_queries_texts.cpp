@@ -86,17 +86,18 @@ AnsiString TG::QueryName(std::string_view query) const {
   return {};
 }
 
-void TG::PictureCommand(std::string_view key, std::string_view value) {
+std::optional<AnsiString> TG::PictureCommand(std::string_view key, std::string_view value) {
   if (EqualsNoCase(key, "gname")) {
     GName = IsFaceName(GName) ? AnsiString(value) + "_face" : AnsiString(value);
   } else if (EqualsNoCase(key, "get_bmp_big_name")) {
-    CommandAnswer.clear();
-    if (UnitCount > 0 && Unit(0)->Shape == kPictureKind) CommandAnswer = Unit(0)->big_png_name;
+    if (UnitCount > 0 && Unit(0)->Shape == kPictureKind) return Unit(0)->big_png_name;
+    return AnsiString{};
   } else if (EqualsNoCase(key, "set_bmp_big_name_to")) {
-    CommandAnswer.clear();
     const int picture = FindShape(kPictureKind);
     if (picture >= 0) Unit(picture)->png_name = AnsiString(value);
+    return AnsiString{};
   }
+  return std::nullopt;
 }
 
 AnsiString TG::DebugText() const {

@@ -10,7 +10,6 @@
 #include "shapes/shape.h"
 
 #include "foundation/key_line_writer.h"
-#include "foundation/program_switches.h"
 
 namespace hlxk {
 
@@ -201,17 +200,14 @@ bool TG::SetUnitStyle(int value) {
   return changed;
 }
 
-AnsiString TG::WriteBreakApartText() {
+TBreakApartText TG::WriteBreakApartText() {
   if (!LiveAndSelected(*this)) return {};
-  if (Style == 1) {
-    CommandAnswer = "shadow";
-    return {};
-  }
-  AnsiString out;
+  if (Style == 1) return {{}, true};
+  TBreakApartText out;
   for (int i = 0; i < UnitCount; ++i) {
-    out += "G\r\n";
-    out += Unit(i)->BlockText({});
-    out += "GEnd\r\n";
+    out.text += "G\r\n";
+    out.text += Unit(i)->BlockText({});
+    out.text += "GEnd\r\n";
   }
   return out;
 }

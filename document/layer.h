@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -300,9 +301,10 @@ class TL {
   void BringToFront();
   // One step back / forward: the single selected group moves just below /
   // above the nearest overlapping unselected group (or to the bottom / top).
-  // True when it moved; its new index in CommandAnswer.
-  bool SendBackward();
-  bool BringForward();
+  // When it moved, its new index (-1 when no group is left there); no value
+  // when it could not move.
+  std::optional<int> SendBackward();
+  std::optional<int> BringForward();
   // The figure's current part when the first selected group holds exactly
   // one live shape and it is a skeleton figure; -1 otherwise.
   int SelectedFigurePart() const;
@@ -420,11 +422,12 @@ class TL {
   // --- Layer commands (layer_commands.cpp) -------------------------------------
   // The command channel: act_layer sub-commands act here, every other name
   // goes to each group's face and figure commands (layer_face_commands).
-  void ExecCommand(std::string_view name, std::string_view value);
+  // The answer of the last group that gave one; no answer when none did.
+  std::optional<AnsiString> ExecCommand(std::string_view name, std::string_view value);
   // The query channel; empty text when there is nothing to answer.
   AnsiString QueryCommand(QIODevice* picture_store, std::string_view name);
   // The command text to every group's interpreter; true when any acted.
-  // answer (when given) takes what the shapes answer.
+  // answer (when given) takes what the groups and their shapes answer.
   bool ExecEditCommand(QIODevice* picture_store, std::string_view command,
                        AnsiString* answer = nullptr);
   bool SetGroupName(QIODevice* picture_store, std::string_view name, std::string_view value);
@@ -465,8 +468,9 @@ class TL {
   // (code 1 x, 2 y, relative to the box), else a selected group the
   // geometry value by code.  Always false.
   bool EditPointCoordinate(QIODevice* picture_store, int code, std::string_view value);
-  // gname, get_bmp_big_name, set_bmp_big_name_to on every group.
-  void GroupNameCommand(std::string_view name, std::string_view value);
+  // gname, get_bmp_big_name, set_bmp_big_name_to on every group
+  // (TG::PictureCommand); the last group's answer, if any.
+  std::optional<AnsiString> GroupNameCommand(std::string_view name, std::string_view value);
   // Content replacement of the groups named so / the selected groups by a
   // material text; true when any was replaced.
   bool ReplaceNamedMaterial(QIODevice* picture_store, std::string_view kind,
@@ -499,7 +503,9 @@ class TL {
   AnsiString FirstPoseLine();
   AnsiString FirstFigureText();
   bool ConvertSelectedEllipses();
-  AnsiString SplitText();
+  // The break-apart text of the selected groups; shadow groups are skipped
+  // and said so.
+  TBreakApartText SplitText();
   int FirstGroupWithStyleOne() const;
   int SetSelectedShapeStyle(int value);
   AnsiString SelectedFigureGroupsText(bool part);
@@ -802,7 +808,8 @@ void ConvertLightCurves(TG& g, int paper_width, int paper_height);
 // what a layer sends).
 namespace layer_face_commands {
 
-using Handler = void (*)(TG& group, std::string_view name, std::string_view value);
+using Handler = std::optional<AnsiString> (*)(TG& group, std::string_view name,
+                                             std::string_view value);
 void SetHandler(Handler handler);
 Handler CurrentHandler();
 

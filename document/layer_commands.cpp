@@ -8,7 +8,6 @@
 
 #include "document/group.h"
 #include "document/layer.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
@@ -169,26 +168,28 @@ void ActLayer(TL& layer, std::string_view value) {
 
 }  // namespace
 
-void TL::ExecCommand(std::string_view name, std::string_view value) {
+std::optional<AnsiString> TL::ExecCommand(std::string_view name, std::string_view value) {
   if (EqualsNoCase(name, "act_layer")) {
     ActLayer(*this, value);
-    return;
+    return std::nullopt;
   }
   // The skeleton export of the first selected group, with its part list.
   if (EqualsNoCase(name, "skeleton_get_kg_toText")) {
     const int first = FirstSelectedGroup(false);
-    if (first >= 0) CommandAnswer = Group(first)->SkeletonExportText(GroupPartList(first));
-    return;
+    if (first < 0) return std::nullopt;
+    return Group(first)->SkeletonExportText(GroupPartList(first));
   }
   // The other face and figure commands go to every group's face and
-  // skeleton commands (an installed handler takes them instead).
+  // skeleton commands (an installed handler takes them instead); a later
+  // group's answer replaces an earlier one.
   const layer_face_commands::Handler handler = layer_face_commands::CurrentHandler();
+  std::optional<AnsiString> answer;
   for (int i = 0; i < GroupCount; ++i) {
-    if (handler)
-      handler(*Group(i), name, value);
-    else
-      Group(i)->ExecFaceCommand(name, value);
+    std::optional<AnsiString> given =
+        handler ? handler(*Group(i), name, value) : Group(i)->ExecFaceCommand(name, value);
+    if (given) answer = std::move(given);
   }
+  return answer;
 }
 
 AnsiString TL::QueryCommand(QIODevice* picture_store, std::string_view name) {

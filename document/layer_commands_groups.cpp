@@ -7,7 +7,6 @@
 
 #include "document/group.h"
 #include "document/layer.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
 #include "shapes/figure/figure_services.h"
@@ -79,8 +78,11 @@ bool TL::EditPointCoordinate(QIODevice*, int code, std::string_view value) {
   return false;
 }
 
-void TL::GroupNameCommand(std::string_view name, std::string_view value) {
-  for (int i = 0; i < GroupCount; ++i) Group(i)->PictureCommand(name, value);
+std::optional<AnsiString> TL::GroupNameCommand(std::string_view name, std::string_view value) {
+  std::optional<AnsiString> answer;
+  for (int i = 0; i < GroupCount; ++i)
+    if (std::optional<AnsiString> given = Group(i)->PictureCommand(name, value)) answer = std::move(given);
+  return answer;
 }
 
 bool TL::ReplaceNamedMaterial(QIODevice*, std::string_view kind, std::string_view material_text,
@@ -289,19 +291,19 @@ bool TL::ConvertSelectedEllipses() {
   return any;
 }
 
-AnsiString TL::SplitText() {
-  AnsiString out;
+TBreakApartText TL::SplitText() {
+  TBreakApartText out;
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     if (!Live(g) || g.G_select <= 0) continue;
     if (g.Style == 1) {
-      CommandAnswer = "shadow";
+      out.shadow = true;
       continue;
     }
     for (int k = 0; k < g.UnitCount; ++k) {
       const TU& u = *g.Unit(k);
       if (u.deleted) continue;
-      out += "G\r\n" + g.Unit(k)->BlockText({}) + "GEnd\r\n";
+      out.text += "G\r\n" + g.Unit(k)->BlockText({}) + "GEnd\r\n";
     }
   }
   return out;

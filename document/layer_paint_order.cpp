@@ -7,7 +7,6 @@
 
 #include "document/figure_part_services.h"
 #include "document/layer.h"
-#include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
@@ -240,8 +239,7 @@ void TL::BringToFront() {
 
 namespace {
 
-bool StepGroup(TL& layer, bool forward) {
-  CommandAnswer.clear();
+std::optional<int> StepGroup(TL& layer, bool forward) {
   AnsiString moved;
   int count = 0;
   int a = -1;
@@ -254,11 +252,11 @@ bool StepGroup(TL& layer, bool forward) {
     a = i;
     box = BoxOf(g);
   }
-  if (count != 1 || a < 0) return false;
-  if (!forward && a < 1) return false;
-  if (forward && a >= layer.GroupCount - 1) return false;
+  if (count != 1 || a < 0) return std::nullopt;
+  if (!forward && a < 1) return std::nullopt;
+  if (forward && a >= layer.GroupCount - 1) return std::nullopt;
   // A group without a shape to write has nothing to move.
-  if (moved.empty()) return false;
+  if (moved.empty()) return std::nullopt;
 
   const auto stays = [&](int i) {
     const TG& g = *layer.Group(i);
@@ -292,17 +290,16 @@ bool StepGroup(TL& layer, bool forward) {
   layer.AddMaterial({}, {}, moved, 0, 0, false, false);
   const int index = layer.GroupCount - 1;
   layer.AddMaterial({}, {}, above, 0, 0, false, false);
-  if (TG* g = layer.Group(index)) {
-    CommandAnswer = IntToText(index);
-    g->G_select = 1;
-    g->UpdateBox();
-  }
-  return true;
+  TG* g = layer.Group(index);
+  if (g == nullptr) return -1;
+  g->G_select = 1;
+  g->UpdateBox();
+  return index;
 }
 
 }  // namespace
 
-bool TL::SendBackward() { return StepGroup(*this, false); }
-bool TL::BringForward() { return StepGroup(*this, true); }
+std::optional<int> TL::SendBackward() { return StepGroup(*this, false); }
+std::optional<int> TL::BringForward() { return StepGroup(*this, true); }
 
 }  // namespace hlxk

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -69,6 +70,13 @@ class TRawPageText {
   std::string_view stretch_;
 };
 
+// The outcome of merging the current layer into the one above it: merged,
+// or refused with the message to show (empty when there is none to show).
+struct TLayerMerge {
+  bool merged = false;
+  AnsiString refusal;
+};
+
 class TP {
  public:
   // With with_layer one empty layer is added and made current.
@@ -118,7 +126,7 @@ class TP {
   // --- Rebuild through text (true when the operation acted) ------------------------------
   bool MoveLayerUp();
   bool MoveLayerDown();
-  bool MergeLayerUp();
+  TLayerMerge MergeLayerUp();
   bool MergeAllLayers();
   bool InsertLayerText(int at, std::string_view text);
   int InsertEmptyLayerAt(int at);
@@ -266,10 +274,10 @@ class TP {
   // TG::ToggleSkin of the current layer's first selected live group.
   void ToggleSelectedSkin();
   // Commands, texts, material and deletion (page_operations_commands.cpp)
-  // answer (when given): what a shape answers (see TU::DoEditCommand).
+  // answer (when given): what a group or a shape answers (TG::ExecEditCommand).
   bool ExecEditCommand(QIODevice* side_file, std::string_view command,
                        AnsiString* answer = nullptr);  // false
-  void ExecCommand(std::string_view name, std::string_view value);
+  std::optional<AnsiString> ExecCommand(std::string_view name, std::string_view value);  // none
   AnsiString QueryCommand(QIODevice* side_file, std::string_view name);  // empty
   AnsiString GetSelectionText();                            // empty
   AnsiString GetShadowText();                               // empty

@@ -10,8 +10,9 @@ bool TP::ExecEditCommand(QIODevice* side_file, std::string_view command, AnsiStr
   return layer != nullptr && layer->ExecEditCommand(side_file, command, answer);
 }
 
-void TP::ExecCommand(std::string_view name, std::string_view value) {
-  if (TL* layer = Current()) layer->ExecCommand(name, value);
+std::optional<AnsiString> TP::ExecCommand(std::string_view name, std::string_view value) {
+  TL* layer = Current();
+  return layer != nullptr ? layer->ExecCommand(name, value) : std::nullopt;
 }
 
 AnsiString TP::QueryCommand(QIODevice* side_file, std::string_view name) {

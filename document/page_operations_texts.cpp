@@ -14,7 +14,7 @@ bool TP::ConvertSelectedEllipses() {
 
 AnsiString TP::SplitText() {
   TL* layer = Current();
-  return layer != nullptr ? layer->SplitText() : AnsiString{};
+  return layer != nullptr ? layer->SplitText().text : AnsiString{};
 }
 
 int TP::FirstGroupWithStyleOne() const {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "document/page.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 
@@ -54,18 +53,12 @@ bool TP::MoveLayerDown() {
   return true;
 }
 
-bool TP::MergeLayerUp() {
+TLayerMerge TP::MergeLayerUp() {
   ParseRawText();
   const int c = CurrentLayer;
-  if (LayerCount < 2) {
-    CommandAnswer = "至少要两层"_gbk;
-    return false;
-  }
-  if (c <= 0) {
-    CommandAnswer = "向上合并，已是最上层"_gbk;
-    return false;
-  }
-  if (c >= LayerCount) return false;
+  if (LayerCount < 2) return {false, "至少要两层"_gbk};
+  if (c <= 0) return {false, "向上合并，已是最上层"_gbk};
+  if (c >= LayerCount) return {};
   TL& lower = *Layer(c - 1);
   TL& upper = *Layer(c);
   // The upper layer's figure orders move past the lower layer's.
@@ -87,7 +80,7 @@ bool TP::MergeLayerUp() {
   upper.PaintOrder = std::move(upper_order);
   text += GetLayersText(c + 1, LayerCount - 1);
   RebuildFrom(text);
-  return true;
+  return {true, {}};
 }
 
 bool TP::MergeAllLayers() {

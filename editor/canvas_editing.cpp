@@ -10,7 +10,6 @@
 #include "editor/main_window_model.h"
 #include "editor/page_services.h"
 #include "foundation/file_helpers.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "shapes/bitmap_transforms.h"
@@ -395,12 +394,11 @@ bool TForm1::AddOrRemovePoint(int x, int y) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  CommandAnswer.clear();
   bool point_changed = false;
   const bool changed = page->ClickPoints(x, y, &point_changed);
   if (point_changed) PressEditedPoint = true;
-  LastCommandAnswer = CommandAnswer;
-  if (EqualsNoCase(LastCommandAnswer, "no")) Messages.ShowFloatMessage("该元素不允许加减点"_gbk);
+  // A point click has no answer.
+  LastCommandAnswer.clear();
   RenderPage();
   return changed;
 }

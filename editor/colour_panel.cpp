@@ -5,7 +5,6 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/input_events.h"
 #include "shapes/colour_math.h"
@@ -109,11 +108,10 @@ void TForm1::SetBackColourFromHere(int colour) {
 bool TForm1::PageCommand(const AnsiString& command) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
-  // The shapes answer here (a new pen width …), the groups in
-  // CommandAnswer.
-  AnsiString shape_answer;
-  const bool acted = page->ExecEditCommand(Doc.SideStream(), command, &shape_answer);
-  LastCommandAnswer = !shape_answer.empty() ? shape_answer : CommandAnswer;
+  // The groups and shapes answer here (a new pen width, a cut list …).
+  AnsiString answer;
+  const bool acted = page->ExecEditCommand(Doc.SideStream(), command, &answer);
+  LastCommandAnswer = answer;
   InvalidatePageCache();
   return acted;
 }

@@ -5,16 +5,15 @@
 #include "editor/character_tool_services.h"
 #include "editor/element_panels.h"
 #include "editor/main_window_model.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
 
 void TForm1::RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target) {
-  CommandAnswer.clear();
   if (target == kRouteToPartEditor) {
+    // The part editor answers nothing back.
+    LastCommandAnswer.clear();
     CharacterToolServices().RouteToEditor(name, IntToText(target) + "," + argument);
-    LastCommandAnswer = CommandAnswer;
     Doc.DocModified = true;
     return;
   }
@@ -22,13 +21,11 @@ void TForm1::RouteNamedCommand(const AnsiString& name, const AnsiString& argumen
   if (page == nullptr) return;
   page->ParseRawText();
   if (target == kRouteToPageAsIs) {
-    page->ExecCommand(name, argument);
-    LastCommandAnswer = CommandAnswer;
+    LastCommandAnswer = page->ExecCommand(name, argument).value_or(AnsiString{});
     Doc.DocModified = true;
     return;
   }
-  page->ExecCommand(name, IntToText(target) + "," + argument);
-  LastCommandAnswer = CommandAnswer;
+  LastCommandAnswer = page->ExecCommand(name, IntToText(target) + "," + argument).value_or(AnsiString{});
   InvalidatePageCache();
   RenderPage();
   Doc.DocModified = true;

@@ -196,10 +196,10 @@ void TForm1::SB_SplitterClick() {
       g.G_select = 2;
     }
   } else {
-    CommandAnswer.clear();
-    const AnsiString text = layer->SplitText();
+    const TBreakApartText split = layer->SplitText();
+    const AnsiString& text = split.text;
     if (text.empty()) {
-      if (EqualsNoCase(CommandAnswer, "shadow"))
+      if (split.shadow)
         platform::Ui().ShowMessage("投影不可打散！"_gbk, "提示"_gbk, platform::kMsgOk);
       return;
     }
@@ -275,8 +275,7 @@ bool StepOrder(TForm1& form, bool forward) {
   form.PushLayerUndo();
   TL* layer = CurrentLayerOf(form);
   if (layer == nullptr) return false;
-  CommandAnswer.clear();
-  const bool moved = forward ? layer->BringForward() : layer->SendBackward();
+  const bool moved = (forward ? layer->BringForward() : layer->SendBackward()).has_value();
   if (!moved) return false;
   ShowChangedPage(form);
   return true;
@@ -330,9 +329,9 @@ bool TForm1::MergeLayerUp() {
   page->ParseRawText();
   // Two layers become one: the page snapshot brings both back.
   Doc.SavePageUndoSnapshot();
-  CommandAnswer.clear();
-  if (!page->MergeLayerUp()) {
-    Messages.ShowFloatMessage(CommandAnswer);
+  const TLayerMerge merge = page->MergeLayerUp();
+  if (!merge.merged) {
+    Messages.ShowFloatMessage(merge.refusal);
     return false;
   }
   Doc.DocModified = true;

@@ -8,7 +8,6 @@
 #include "document/page.h"
 #include "editor/main_window_model.h"
 #include "foundation/material_lookup.h"
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/packed_file.h"
 #include "foundation/sound_files_speech.h"
@@ -56,10 +55,7 @@ bool TMotionPreview::Start(TForm1& form, std::string_view motion_name, bool head
     return false;
   }
   // The figure's export text: its pose line and its bones.
-  CommandAnswer.clear();
-  layer->ExecCommand("skeleton_get_kg_toText", "1");
-  const AnsiString figure = CommandAnswer;
-  CommandAnswer.clear();
+  const AnsiString figure = layer->ExecCommand("skeleton_get_kg_toText", "1").value_or(AnsiString{});
   const AnsiString motion = MaterialIndexEntry(BuiltInMaterialList(BuiltInMaterials::Tracks), motion_name);
   if (Trim(figure).empty() || Trim(motion).empty()) {
     form.Messages.ShowFloatMessage(Trim(figure).empty() ? "请先选择一个人物"_gbk : "未选动作"_gbk);

@@ -94,7 +94,6 @@ void ResetProgramInput() {
 // --- Document -------------------------------------------------------------------------
 
 bool HidePositionBlocks = false;
-AnsiString CommandAnswer;
 int GroupCounter = 1;
 bool HideSelectedGroups = false;
 int PartPointTolerance = 6;
@@ -184,7 +183,6 @@ void ResetProgramSwitches() {
   ResetProgramInput();
 
   HidePositionBlocks = false;
-  CommandAnswer.clear();
   GroupCounter = 1;
   HideSelectedGroups = false;
   TracingZoom = TracingPosition = TracingBlur = 0;

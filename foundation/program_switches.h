@@ -135,10 +135,6 @@ void ResetProgramInput();
 
 // While set, positioning blocks (kind 5000) draw nothing (material previews).
 extern bool HidePositionBlocks;
-// The answer of the last group, shape, layer or page command that has one;
-// the caller reads it right after the call.  Commands without an answer
-// leave it unchanged.
-extern AnsiString CommandAnswer;
 // Group number that the flat layer writer stamps into the shapes of one
 // group (group_no); it sets it to 1 and advances it by one per group.
 extern int GroupCounter;

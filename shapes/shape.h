@@ -400,9 +400,11 @@ class TU {
   void ToggleCurrentPartPoDel();
   void ClearCurrentPartPoDel();
   void DuplicateSelectedPart();
-  // The answer text becomes the current part's block.
-  void CopySelectedPartText();
-  void PasteParts(std::string_view text);
+  // The current part's block text; empty without a current part.
+  AnsiString CopySelectedPartText();
+  // The parts pasted on the current bone (or the head); the message to show
+  // when the text is empty, else empty.
+  AnsiString PasteParts(std::string_view text);
   // Paint order of the current part, or with part 0 current of the bone;
   // the selected joint on entry, -1 without the bone-edit flag (First).
   int PlaceSelectionFirst();

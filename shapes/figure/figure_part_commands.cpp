@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "foundation/program_switches.h"
+#include "shapes/figure/figure_editing.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure/figure_editing.h"
 #include "shapes/figure/figure_services.h"
@@ -236,22 +236,20 @@ void TU::DuplicateSelectedPart() {
   if (bone != nullptr && CurrentPart(*bone) != nullptr) bone->DuplicateCurrentPart();
 }
 
-void TU::CopySelectedPartText() {
-  CommandAnswer.clear();
-  if (selected_joint < 0) return;
+AnsiString TU::CopySelectedPartText() {
+  if (selected_joint < 0) return {};
   TKG* bone = CurrentBone(*this);
-  if (bone != nullptr && CurrentPart(*bone) != nullptr) CommandAnswer = bone->CopyCurrentPartText();
+  if (bone != nullptr && CurrentPart(*bone) != nullptr) return bone->CopyCurrentPartText();
+  return {};
 }
 
-void TU::PasteParts(std::string_view text) {
-  if (Trim(text).empty()) {
-    CommandAnswer = "没有复制元素"_gbk;
-    return;
-  }
+AnsiString TU::PasteParts(std::string_view text) {
+  if (Trim(text).empty()) return "没有复制元素"_gbk;
   int b = CurrentBoneIndex();
   if (b < 0) b = HeadBoneIndex();
-  if (b < 0) return;
+  if (b < 0) return {};
   AddPartGroupFitted(bones[static_cast<size_t>(b)]->p_idx2, text);
+  return {};
 }
 
 // --- Paint order ----------------------------------------------------------------------------------

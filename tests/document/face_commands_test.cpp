@@ -145,8 +145,7 @@ TEST_F(FaceCommands, PressingABoneStepsFromBoneToPartEditingAndThroughItsParts) 
 TEST_F(FaceCommands, NextAndPreviousBonesWrapAndTheAnswerSaysWhetherABoneIsThere) {
   TG& g = StandardFigure();
   TU& f = FigureOf(g);
-  g.ExecFaceCommand("skeleton_select_next_may", "0");
-  EXPECT_EQ(CommandAnswer, "0") << "whole figure selected";
+  EXPECT_EQ(g.ExecFaceCommand("skeleton_select_next_may", "0"), "0") << "whole figure selected";
   g.ExecFaceCommand("skeleton_select_last", "0");
   EXPECT_EQ(f.selected_joint, f.bones.front()->p_idx2) << "nothing selected: bone 0";
   g.ExecFaceCommand("skeleton_select_last", "0");
@@ -156,10 +155,8 @@ TEST_F(FaceCommands, NextAndPreviousBonesWrapAndTheAnswerSaysWhetherABoneIsThere
   g.ExecFaceCommand("skeleton_select_next", "0");
   EXPECT_EQ(f.selected_joint, f.bones[1]->p_idx2);
   f.select = 2;
-  g.ExecFaceCommand("skeleton_select_next_may", "0");
-  EXPECT_EQ(CommandAnswer, "1");
-  g.ExecFaceCommand("skeleton_get_KG_Po_Idx", "0");
-  EXPECT_EQ(CommandAnswer, IntToText(f.bones[1]->p_idx2));
+  EXPECT_EQ(g.ExecFaceCommand("skeleton_select_next_may", "0"), "1");
+  EXPECT_EQ(g.ExecFaceCommand("skeleton_get_KG_Po_Idx", "0"), IntToText(f.bones[1]->p_idx2));
 }
 
 TEST_F(FaceCommands, EscGivesUpOneSelectionLevelAtATime) {
@@ -202,8 +199,7 @@ TEST_F(FaceCommands, PointStepsWrapAndAutoNamesTakeTheSmallestFreeNumber) {
 
   neck.ReadPartList("UName_0", Part("0,0;5,0;5,5;"), 0);
   neck.ReadPartList("UName_2", Part("0,0;5,0;5,5;"), 0);
-  g.ExecFaceCommand("KG_get_uname_AutoAdd", "0");
-  EXPECT_EQ(CommandAnswer, "UName_1");
+  EXPECT_EQ(g.ExecFaceCommand("KG_get_uname_AutoAdd", "0"), "UName_1");
   EXPECT_EQ(neck.parts[0]->UName, "UName_1");
 }
 
@@ -328,14 +324,10 @@ TEST_F(PartCommands, AnAreaOutlineIsGivenInPageCoordinates) {
 }
 
 TEST_F(PartCommands, CopyPasteAndTheEmptyPaste) {
-  CommandAnswer = "old";
-  g->ExecFaceCommand("skeleton_paste_to", "0,  ");
-  EXPECT_EQ(CommandAnswer, "没有复制元素"_gbk);
-  g->ExecFaceCommand("skeleton_copy_to", "0");
-  EXPECT_EQ(CommandAnswer, "") << "part 0 is not copied";
+  EXPECT_EQ(g->ExecFaceCommand("skeleton_paste_to", "0,  "), "没有复制元素"_gbk);
+  EXPECT_EQ(g->ExecFaceCommand("skeleton_copy_to", "0"), "") << "part 0 is not copied";
   g->ExecFaceCommand("skeleton_add_circle", "0,1,2");
-  g->ExecFaceCommand("skeleton_copy_to", "0");
-  const AnsiString copied = CommandAnswer;
+  const AnsiString copied = g->ExecFaceCommand("skeleton_copy_to", "0").value_or("none");
   EXPECT_NE(copied.find("Shape=2"), AnsiString::npos);
   // A list three times wider than the bone's parts is shrunk to them.
   g->ExecFaceCommand("skeleton_paste_to", "0," + Part("0,0;60,0;60,10;0,10;"));

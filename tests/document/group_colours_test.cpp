@@ -69,10 +69,10 @@ TEST(GroupColours, StepColourLightByMode) {
     TU& u = AddRect(g, 0, 0, 10, 10);
     u.BrushColor = RgbColor(100, 5, 255);
     u.PenColor = RgbColor(250, 5, 20);
-    g.StepColourLight(c.mode, false);
+    const AnsiString answer = g.StepColourLight(c.mode, false);
     EXPECT_EQ(u.BrushColor, c.brush) << c.mode;
     EXPECT_EQ(u.PenColor, c.pen) << c.mode;
-    EXPECT_EQ(CommandAnswer, IntToText(c.brush));
+    EXPECT_EQ(answer, IntToText(c.brush));
   }
 }
 
@@ -109,8 +109,7 @@ TEST(GroupColours, CutSelectedListsTheIndexes) {
   for (int i = 0; i < 4; ++i) AddRect(g, 0, 0, 10, 10);
   g.Unit(1)->select = 1;
   g.Unit(3)->select = 2;
-  ASSERT_TRUE(g.CutSelected());
-  EXPECT_EQ(CommandAnswer, "1\r\n3\r\n");
+  EXPECT_EQ(g.CutSelected(), "1\r\n3\r\n");
   EXPECT_TRUE(g.Unit(1)->deleted);
   EXPECT_FALSE(g.Unit(2)->deleted);
   EXPECT_TRUE(g.Unit(3)->deleted);

@@ -81,13 +81,13 @@ TEST_F(TwoRects, FillColourOnlyForSelectedShapesUnlessAll) {
 }
 
 TEST_F(TwoRects, CombinerInfoOnlyForAWhollySelectedGroup) {
-  CommandAnswer = "old";
+  AnsiString answer = "old";
   g.G_select = 2;
-  g.ExecEditCommand(nullptr, "G_combiner_info");
-  EXPECT_EQ(CommandAnswer, "");
+  g.ExecEditCommand(nullptr, "G_combiner_info", &answer);
+  EXPECT_EQ(answer, "");
   g.G_select = 1;
-  g.ExecEditCommand(nullptr, "G_combiner_info");
-  EXPECT_EQ(CommandAnswer, "基础元素:2"_gbk);
+  g.ExecEditCommand(nullptr, "G_combiner_info", &answer);
+  EXPECT_EQ(answer, "基础元素:2"_gbk);
 }
 
 TEST_F(TwoRects, NudgeMovesEveryShapeInStateOneOnly) {
@@ -111,10 +111,11 @@ TEST_F(TwoRects, MoveXyPutsTheBoxOrigin) {
 
 TEST_F(TwoRects, CutListsTheSelectedShapes) {
   b->select = 1;
-  g.ExecEditCommand(nullptr, "face_cut");
+  AnsiString answer;
+  g.ExecEditCommand(nullptr, "face_cut", &answer);
   EXPECT_FALSE(a->deleted);
   EXPECT_TRUE(b->deleted);
-  EXPECT_EQ(CommandAnswer, "1\r\n");
+  EXPECT_EQ(answer, "1\r\n");
 }
 
 TEST_F(TwoRects, ShowCrossTogglesInAnyState) {
@@ -275,14 +276,14 @@ TEST(GroupEditColours, LightStepAnswersTheLastFillAndReplaceNeedsTheOldColour) {
   a.BrushColor = RgbColor(10, 20, 30);
   b.BrushColor = RgbColor(250, 0, 100);
   b.PenColor = RgbColor(1, 2, 3);
-  CommandAnswer = "old";
-  g.ExecEditCommand(nullptr, "face_set_color_light_all=1");
+  AnsiString answer = "old";
+  g.ExecEditCommand(nullptr, "face_set_color_light_all=1", &answer);
   EXPECT_EQ(a.BrushColor, RgbColor(20, 30, 40));
   EXPECT_EQ(b.BrushColor, RgbColor(255, 10, 110));
-  EXPECT_EQ(CommandAnswer, IntToText(RgbColor(255, 10, 110)));
+  EXPECT_EQ(answer, IntToText(RgbColor(255, 10, 110)));
   // Only selected shapes without _all: nothing selected leaves the answer empty.
-  g.ExecEditCommand(nullptr, "face_set_color_light=0");
-  EXPECT_EQ(CommandAnswer, "");
+  g.ExecEditCommand(nullptr, "face_set_color_light=0", &answer);
+  EXPECT_EQ(answer, "");
   EXPECT_EQ(a.BrushColor, RgbColor(20, 30, 40));
 
   g.G_select = 1;

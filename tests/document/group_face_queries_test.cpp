@@ -275,7 +275,7 @@ TEST(GroupTexts, PictureCommands) {
   fakes::ScopedSwitchesReset switches_reset;
   TG g;
   g.GName = "boy_face";
-  g.PictureCommand("GName", "girl");
+  EXPECT_EQ(g.PictureCommand("GName", "girl"), std::nullopt);
   EXPECT_EQ(g.GName, "girl_face");
   g.GName = "tree";
   g.PictureCommand("gname", "bush");
@@ -284,16 +284,11 @@ TEST(GroupTexts, PictureCommands) {
   g.LoadText("G\r\n" + SquareUnit(0, 0, 10) + "GEnd\r\n", 0, 0, false, true);
   g.Unit(0)->Shape = 3;
   g.Unit(0)->big_png_name = "big.png";
-  CommandAnswer = "old";
-  g.PictureCommand("get_bmp_big_name", "");
-  EXPECT_EQ(CommandAnswer, "big.png");
-  g.PictureCommand("set_bmp_big_name_to", "new.png");
-  EXPECT_EQ(CommandAnswer, "");
+  EXPECT_EQ(g.PictureCommand("get_bmp_big_name", ""), "big.png");
+  EXPECT_EQ(g.PictureCommand("set_bmp_big_name_to", "new.png"), "");
   EXPECT_EQ(g.Unit(0)->png_name, "new.png");
   g.Unit(0)->Shape = 0;
-  CommandAnswer = "old";
-  g.PictureCommand("get_bmp_big_name", "");
-  EXPECT_EQ(CommandAnswer, "");
+  EXPECT_EQ(g.PictureCommand("get_bmp_big_name", ""), "");
 }
 
 TEST(GroupTexts, TextWithoutLettersIsKept) {

@@ -100,7 +100,7 @@ TEST_F(Forms, DeletedGroupWritesNoForm) {
   EXPECT_EQ(g.WriteSelectionText({}), "");
   EXPECT_EQ(g.WriteShadowText(), "");
   EXPECT_EQ(g.WriteWholeShadowText(), "");
-  EXPECT_EQ(g.WriteBreakApartText(), "");
+  EXPECT_EQ(g.WriteBreakApartText().text, "");
   EXPECT_EQ(g.WriteUnselectedText({}), "");
   EXPECT_EQ(g.WriteUnselectedBlock({}), "");
   EXPECT_EQ(g.AllUnitsTextIfSelected(), "");
@@ -207,14 +207,15 @@ TEST_F(Forms, BreakApart) {
   EXPECT_FALSE(g.CanBreakApart()) << "unselected";
   g.G_select = 1;
   EXPECT_TRUE(g.CanBreakApart());
-  CommandAnswer = "before";
   g.Unit(1)->deleted = true;
-  EXPECT_EQ(g.WriteBreakApartText(), "G\r\n" + g.Unit(0)->BlockText({}) + "GEnd\r\nG\r\nGEnd\r\n");
-  EXPECT_EQ(CommandAnswer, "before") << "an ordinary group leaves the answer alone";
+  const TBreakApartText ordinary = g.WriteBreakApartText();
+  EXPECT_EQ(ordinary.text, "G\r\n" + g.Unit(0)->BlockText({}) + "GEnd\r\nG\r\nGEnd\r\n");
+  EXPECT_FALSE(ordinary.shadow) << "an ordinary group is no shadow";
 
   g.Style = 1;
-  EXPECT_EQ(g.WriteBreakApartText(), "");
-  EXPECT_EQ(CommandAnswer, "shadow");
+  const TBreakApartText shadow = g.WriteBreakApartText();
+  EXPECT_EQ(shadow.text, "");
+  EXPECT_TRUE(shadow.shadow);
   EXPECT_EQ(g.MergeCheckMessage(), "");
 }
 

@@ -78,9 +78,8 @@ TEST_F(LayerDoorsTest, NameAndPictureCommands) {
   TU& pic = *layer.Group(0)->Unit(0);
   pic.Shape = 3;
   pic.big_png_name = "big";
-  CommandAnswer = "old";
-  layer.GroupNameCommand("get_bmp_big_name", {});
-  EXPECT_EQ(CommandAnswer, "");  // the last group has no picture and clears it
+  // The last group has no picture and answers empty.
+  EXPECT_EQ(layer.GroupNameCommand("get_bmp_big_name", {}), "");
   layer.Group(1)->Deleted = true;
   layer.FreeGroups();
 }
@@ -104,9 +103,9 @@ TEST_F(LayerDoorsTest, SplitSelectionLeavesGroupsWithoutASelectionAlone) {
 TEST_F(LayerDoorsTest, SplitTextAndStyleQueries) {
   Build({{0, 0}, {20, 0}}, {0, 1});
   layer.Group(0)->Style = 1;
-  CommandAnswer.clear();
-  const AnsiString text = layer.SplitText();
-  EXPECT_EQ(CommandAnswer, "shadow");
+  const TBreakApartText split = layer.SplitText();
+  const AnsiString& text = split.text;
+  EXPECT_TRUE(split.shadow);
   EXPECT_NE(text.find("Left=20"), AnsiString::npos);
   EXPECT_EQ(text.find("Left=0\r\n"), AnsiString::npos);
   EXPECT_EQ(layer.FirstGroupWithStyleOne(), -1);
@@ -123,17 +122,16 @@ TEST_F(LayerDoorsTest, NamedCopyTextAndCountsOfFigures) {
 
 TEST_F(LayerDoorsTest, SkeletonExportOfTheFirstSelectedGroup) {
   Build({{0, 0}, {20, 0}}, {});
-  CommandAnswer = "kept";
-  layer.ExecCommand("skeleton_get_kg_toText", {});
-  EXPECT_EQ(CommandAnswer, "kept") << "nothing without a selected group";
+  EXPECT_EQ(layer.ExecCommand("skeleton_get_kg_toText", {}), std::nullopt)
+      << "nothing without a selected group";
   layer.Group(1)->G_select = 1;
-  layer.ExecCommand("skeleton_get_kg_toText", {});
-  EXPECT_EQ(CommandAnswer, "") << "a group without a figure exports nothing";
+  EXPECT_EQ(layer.ExecCommand("skeleton_get_kg_toText", {}), "")
+      << "a group without a figure exports nothing";
   layer.Group(1)->Unit(0)->Shape = 2222;
   layer.Group(1)->Unit(0)->bones_text = "KG\r\nKGEnd\r\n";
-  layer.ExecCommand("SKELETON_get_kg_toText", {});
-  EXPECT_EQ(CommandAnswer.rfind("old_track=", 0), 0u);
-  EXPECT_NE(CommandAnswer.find("KG=KG\x05\x06KGEnd\x05\x06\r\n"), AnsiString::npos);
+  const AnsiString exported = layer.ExecCommand("SKELETON_get_kg_toText", {}).value_or("");
+  EXPECT_EQ(exported.rfind("old_track=", 0), 0u);
+  EXPECT_NE(exported.find("KG=KG\x05\x06KGEnd\x05\x06\r\n"), AnsiString::npos);
 }
 
 }  // namespace

@@ -82,7 +82,10 @@ TEST_F(LayerCommandsTest, OtherSelectInvertsAndHideSelectHides) {
 }
 
 int g_face_calls = 0;
-void CountFaceCall(TG&, std::string_view, std::string_view) { ++g_face_calls; }
+std::optional<AnsiString> CountFaceCall(TG&, std::string_view, std::string_view) {
+  ++g_face_calls;
+  return std::nullopt;
+}
 
 TEST_F(LayerCommandsTest, UnknownNamesGoToEveryGroup) {
   Build({0, 20, 40}, {});

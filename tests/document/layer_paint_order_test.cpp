@@ -105,13 +105,12 @@ TEST_F(Order, OneStep) {
     Add("c", 2, 2, 10);
     const AnsiString before = Names();
     Select(c.selected);
-    CommandAnswer = "stale";
-    const bool moved = c.forward ? layer.BringForward() : layer.SendBackward();
-    EXPECT_EQ(moved, c.after != nullptr);
-    EXPECT_EQ(CommandAnswer, c.answer);
+    const std::optional<int> moved = c.forward ? layer.BringForward() : layer.SendBackward();
+    EXPECT_EQ(moved.has_value(), c.after != nullptr);
+    EXPECT_EQ(moved ? IntToText(*moved) : AnsiString{}, c.answer);
     EXPECT_EQ(Names(), c.after != nullptr ? c.after : before.c_str());
     if (c.after == nullptr) continue;
-    const int index = TextToInt(CommandAnswer);
+    const int index = *moved;
     for (int i = 0; i < layer.GroupCount; ++i)
       EXPECT_EQ(layer.Group(i)->G_select, i == index ? 1 : 0) << i;
   }

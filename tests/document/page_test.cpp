@@ -168,15 +168,16 @@ TEST(PageTest, MergeLayerUpRefusesWithAMessageAndShowsNoBox) {
   fakes::ScopedUi use(ui);
 
   TP one(true);
-  CommandAnswer.clear();
-  EXPECT_FALSE(one.MergeLayerUp());
-  EXPECT_EQ(CommandAnswer, "至少要两层"_gbk);
+  const TLayerMerge single = one.MergeLayerUp();
+  EXPECT_FALSE(single.merged);
+  EXPECT_EQ(single.refusal, "至少要两层"_gbk);
 
   auto page = FourLayers();
   page->CurrentLayer = 0;
   const AnsiString before = page->GetText(true);
-  EXPECT_FALSE(page->MergeLayerUp());
-  EXPECT_EQ(CommandAnswer, "向上合并，已是最上层"_gbk);
+  const TLayerMerge top = page->MergeLayerUp();
+  EXPECT_FALSE(top.merged);
+  EXPECT_EQ(top.refusal, "向上合并，已是最上层"_gbk);
   EXPECT_EQ(page->GetText(true), before);
   EXPECT_TRUE(ui.messages.empty()) << "the caller shows the message";
 }
@@ -190,9 +191,9 @@ TEST(PageTest, MergeLayerUpJoinsTheTwoLayersAndTheirFigureOrders) {
                       "LEnd\r\n" + NamedLayer("top", 0),
                   0, 0, false);
   page.CurrentLayer = 1;
-  CommandAnswer = "unchanged";
-  ASSERT_TRUE(page.MergeLayerUp());
-  EXPECT_EQ(CommandAnswer, "unchanged");
+  const TLayerMerge merge = page.MergeLayerUp();
+  ASSERT_TRUE(merge.merged);
+  EXPECT_EQ(merge.refusal, "");
   EXPECT_EQ(Names(page), "_top") << "the merged layer keeps no layer keys";
   EXPECT_EQ(page.CurrentLayer, 1);
   const TL& merged = *page.Layer(0);

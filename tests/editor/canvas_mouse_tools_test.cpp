@@ -560,9 +560,10 @@ TEST_F(CanvasToolsTest, TheStampToolFillsTheDraggedRectangle) {
 
 AnsiString g_face_command;
 int g_face_calls = 0;
-void RecordFaceCommand(TG&, std::string_view name, std::string_view value) {
+std::optional<AnsiString> RecordFaceCommand(TG&, std::string_view name, std::string_view value) {
   ++g_face_calls;
   g_face_command = AnsiString(name) + "|" + AnsiString(value);
+  return std::nullopt;
 }
 
 TEST_F(CanvasToolsTest, AFreeStrokeOnASelectedSkeletonFigureBecomesOneOfItsParts) {

@@ -18,8 +18,9 @@ using P = TElementPanel;
 
 // The face and figure commands that reach the groups.
 std::vector<std::string> g_commands;
-void RecordCommand(TG& g, std::string_view name, std::string_view value) {
+std::optional<AnsiString> RecordCommand(TG& g, std::string_view name, std::string_view value) {
   if (g.G_select > 0) g_commands.push_back(std::string(name) + "|" + std::string(value));
+  return std::nullopt;
 }
 
 class SelectionPanelsTest : public testing_support::EditorFormTest {

@@ -27,7 +27,6 @@ void ChangeEverything() {
   InputEvent = kInputKey;
   PointTaking = 5;
   HideSelectedGroups = PagePlaybackRunning = true;
-  CommandAnswer = "1";
   GroupCounter = 9;
   TracingZoom = 3;
   RuntimeFrameCounter = PendingVideoWait = 4;
@@ -63,7 +62,6 @@ TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
   EXPECT_EQ(InputEvent, kInputNone);
   EXPECT_EQ(PointTaking, 0);
   EXPECT_FALSE(HideSelectedGroups || PagePlaybackRunning);
-  EXPECT_TRUE(CommandAnswer.empty());
   EXPECT_EQ(GroupCounter, 1);
   EXPECT_EQ(TracingZoom, 0);
   EXPECT_EQ(RuntimeFrameCounter, 0);
