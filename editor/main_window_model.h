@@ -915,19 +915,11 @@ class TForm1 : public TDocumentHost,
   // RepairMenu1: "读取素材(&S)" and "粘贴(&P)" on the figure's joint.
   void S9Click();
   void P8Click();
-  // --- Figure motion preview (editor/motion_preview.cpp) --------------------------------
+  // --- Figure motion preview (editor/motion_preview.h) ----------------------------------
   // The selected figure performs a motion on the paper, a frame per tick of
-  // Timer_Motion (80 ms); the document is not changed and a press on the
-  // paper ends it.
-  TMotionPreview MotionPreview;
-  TFormTimer Timer_Motion;
-  // A random motion of the built-in index; with greet the figure says
-  // "你好,我来了" first (speak\nihao.wav, made once).  False when no
-  // figure is selected.
-  bool PreviewRandomMotion(bool greet, bool finish);
-  bool PlayMotionPreview(const AnsiString& motion_name, bool greet, bool head_turn);
-  void StopMotionPreview();
-  void Timer_MotionTimer();
+  // the preview's timer (80 ms); the document is not changed and a press on
+  // the paper ends it.
+  TMotionPreview MotionPreview{*this, *this, *this, PaperWidth, PaperHeight};
   // The test menu's "人物动作(系统素材\运动轨迹线)": the motion index
   // material_track.txt (and packed, .wzp) from the system motion folder.
   void N4Click();

@@ -95,7 +95,7 @@ void BindFormTimers(QMainWindow& window, TForm1& form) {
     form.Timer_waitkeyTimer();
   });
   Bind(window, form.Timer_Focus, "Timer_Focus", [&form] { form.Timer_FocusTimer(); });
-  Bind(window, form.Timer_Motion, "Timer_Motion", [&form] { form.Timer_MotionTimer(); });
+  Bind(window, form.MotionPreview.Timer, "Timer_Motion", [&form] { form.MotionPreview.Tick(); });
   // A tick on a hidden panel hides it again.
   Bind(window, form.Messages.Timer_Float, "Timer_Float", [&form] { form.Messages.Timer_FloatTimer(); });
   Bind(window, form.Messages.Timer_FootHint, "Timer_FootHint", [&form] { form.Messages.Timer_FootHintTimer(); });
