@@ -35,6 +35,7 @@
 #include "editor/main_window_view.h"
 #include "editor/message_panels.h"
 #include "editor/motion_preview.h"
+#include "editor/notice_pictures.h"
 #include "editor/open_document.h"
 #include "editor/page_pictures.h"
 #include "editor/paper_drawing.h"
@@ -1139,7 +1140,7 @@ class TForm1 : public TDocumentHost,
   void Bk_ColorClick(int tag);
   // --- end of start-up cover and colour scheme ------------------------------------------
 
-  // --- Timers and notice pictures (main_window_timers.cpp) ------------------------------
+  // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------
   // Timer_Hint (300 ms): the current-colour cell flashes its inverse outline
   // 10 times (20 ticks) when blink is 1, then looks as usual.
   void StartColourCellHint(int blink);
@@ -1152,17 +1153,8 @@ class TForm1 : public TDocumentHost,
   void Timer_waitkeyTimer();
   void Timer_FocusTimer();
   TFormTimer Timer_Hint, Timer_Start, Timer_waitkey, Timer_Focus;
-  // A notice text of ";"-separated items po (position), gif (address) and
-  // com (link): the picture from the gif folder of the work folder, or
-  // fetched there first.  Only a plain name ending in .gif, .jpg or .jpeg is
-  // fetched or shown, and only after the bounded picture loader read it (a
-  // file it cannot read is deleted).
-  bool ShowNoticePicture(const AnsiString& notice);
-  bool DownloadNotice(const AnsiString& folder, const AnsiString& address, int position,
-                      const AnsiString& text);
-  bool NoticeDownloaded(const AnsiString& folder, const AnsiString& name, bool succeeded,
-                        const AnsiString& text, int position);
-  std::shared_ptr<int> NoticeAlive = std::make_shared<int>(0);
+  // The notice pictures (editor/notice_pictures.h).
+  TNoticePictures Notices{*this, *this};
   // --- end of timers and notice pictures ------------------------------------------------
 
   // --- Background commands (page_backgrounds.cpp) ---------------------------------------
@@ -1624,9 +1616,6 @@ extern const std::array<TGeneralBackground, 8> kGeneralBackgrounds;
 // The texts of the pages ("P" … "PEnd", markers without ASCII case) of a
 // document's lines, each page's lines joined by CR LF.
 std::vector<AnsiString> ExtractPageTexts(const TStringList& lines);
-
-// A notice picture's name: a plain name ending in .gif, .jpg or .jpeg.
-bool IsNoticePictureName(std::string_view name);
 
 // The text panel's colour cells, left to right (the 17th is the system
 // highlight colour's reference).

@@ -256,21 +256,21 @@ TEST_F(StartCoverTest, ANoticePictureIsShownOnlyWhenItIsAPictureByNameAndContent
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     view.noticePictures.clear();
-    EXPECT_EQ(form.NoticeDownloaded(gif, c.name, true, "http://example.org/", 2), c.shown);
+    EXPECT_EQ(form.Notices.Downloaded(gif, c.name, true, "http://example.org/", 2), c.shown);
     EXPECT_EQ(view.noticePictures.size(), c.shown ? 1u : 0u);
   }
   EXPECT_FALSE(QFile::exists(bad)) << "what the loader refused is deleted";
-  EXPECT_FALSE(form.NoticeDownloaded(gif, "good.jpg", false, "", 0)) << "a failed download shows nothing";
+  EXPECT_FALSE(form.Notices.Downloaded(gif, "good.jpg", false, "", 0)) << "a failed download shows nothing";
 
   // From the notice text: po, gif and com; a picture already there is shown.
   view.noticePictures.clear();
-  EXPECT_TRUE(form.ShowNoticePicture("po=3;gif=http://example.org/a/good.jpg?v=2;com=http://example.org/x"));
+  EXPECT_TRUE(form.Notices.Show("po=3;gif=http://example.org/a/good.jpg?v=2;com=http://example.org/x"));
   ASSERT_EQ(view.noticePictures.size(), 1u);
   EXPECT_EQ(view.noticePictures[0].path, gif + "\\good.jpg");
   EXPECT_EQ(view.noticePictures[0].link, "http://example.org/x");
   EXPECT_EQ(view.noticePictures[0].position, 3);
-  EXPECT_FALSE(form.ShowNoticePicture("gif=http://example.org/setup.exe"));
-  EXPECT_FALSE(form.DownloadNotice(gif, "file:///etc/passwd.jpg", 0, ""));
+  EXPECT_FALSE(form.Notices.Show("gif=http://example.org/setup.exe"));
+  EXPECT_FALSE(form.Notices.Download(gif, "file:///etc/passwd.jpg", 0, ""));
 }
 
 TEST_F(StartCoverTest, ANoticePictureIsFetchedThenShown) {
@@ -285,7 +285,7 @@ TEST_F(StartCoverTest, ANoticePictureIsFetchedThenShown) {
   hlxk::testing::DownloadTestServer server;
   server.Serve("/n/new.jpg", jpeg_bytes.toStdString());
   ASSERT_TRUE(server.Start());
-  ASSERT_TRUE(form.ShowNoticePicture("po=1;gif=" + server.Base() + "/n/new.jpg;com="));
+  ASSERT_TRUE(form.Notices.Show("po=1;gif=" + server.Base() + "/n/new.jpg;com="));
   QDeadlineTimer deadline(20000);
   while (view.noticePictures.empty() && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
