@@ -23,6 +23,7 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/canvas_tools/canvas_tools.h"
+#include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
 #include "editor/element_panel_commands.h"
 #include "editor/block_editor_documents.h"
@@ -1141,18 +1142,14 @@ class TForm1 : public TDocumentHost,
   // --- end of start-up cover and colour scheme ------------------------------------------
 
   // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------
-  // Timer_Hint (300 ms): the current-colour cell flashes its inverse outline
-  // 10 times (20 ticks) when blink is 1, then looks as usual.
-  void StartColourCellHint(int blink);
-  void Timer_HintTimer();
-  void DrawCurrentColourCell(int tick);
-  int HintBlink = 0;
+  // The current-colour cell's flashing hint (editor/colour_cell_hint.h).
+  TColourCellHint CellHint{ColorBoxBmp, ColourCells, CurColour, *this};
   // Timer_Start (50 ms): a random cover program; Timer_waitkey (200 ms) and
   // Timer_Focus (100 ms): the keyboard focus back to the paper.
   void Timer_StartTimer();
   void Timer_waitkeyTimer();
   void Timer_FocusTimer();
-  TFormTimer Timer_Hint, Timer_Start, Timer_waitkey, Timer_Focus;
+  TFormTimer Timer_Start, Timer_waitkey, Timer_Focus;
   // The notice pictures (editor/notice_pictures.h).
   TNoticePictures Notices{*this, *this};
   // --- end of timers and notice pictures ------------------------------------------------

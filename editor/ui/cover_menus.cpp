@@ -88,7 +88,7 @@ void InstallCoverMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
 }
 
 void BindFormTimers(QMainWindow& window, TForm1& form) {
-  Bind(window, form.Timer_Hint, "Timer_Hint", [&form] { form.Timer_HintTimer(); });
+  Bind(window, form.CellHint.Timer, "Timer_Hint", [&form] { form.CellHint.Tick(); });
   Bind(window, form.Timer_Start, "Timer_Start", [&form] { form.Timer_StartTimer(); });
   Bind(window, form.Timer_waitkey, "Timer_waitkey", [&form, &window] {
     window.activateWindow();

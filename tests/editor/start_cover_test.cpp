@@ -201,11 +201,11 @@ TEST_F(StartCoverTest, TheColourCellFlashesItsInverseOutlineTenTimes) {
   const int h = form.ColorBoxBmp->Height();
   const int cell_top = (form.ColourCells - 1) * (h / form.ColourCells);
   std::vector<bool> inverse;
-  form.StartColourCellHint(1);
-  EXPECT_EQ(form.Timer_Hint.Interval, 300);
+  form.CellHint.Start(1);
+  EXPECT_EQ(form.CellHint.Timer.Interval, 300);
   int ticks = 0;
-  while (form.Timer_Hint.Enabled && ticks < 100) {
-    form.Timer_HintTimer();
+  while (form.CellHint.Timer.Enabled && ticks < 100) {
+    form.CellHint.Tick();
     ++ticks;
     inverse.push_back(form.ColorBoxBmp->Canvas->Pixels(0, cell_top) == RGB(55, 205, 245));
   }
@@ -217,10 +217,10 @@ TEST_F(StartCoverTest, TheColourCellFlashesItsInverseOutlineTenTimes) {
   EXPECT_EQ(form.ColorBoxBmp->Canvas->Pixels(5, cell_top + 3), RGB(200, 50, 10));
 
   // A restart counts from 0 again; without blink a tick does nothing more.
-  form.StartColourCellHint(0);
-  EXPECT_EQ(form.Timer_Hint.Tag, 0);
-  form.Timer_HintTimer();
-  EXPECT_FALSE(form.Timer_Hint.Enabled);
+  form.CellHint.Start(0);
+  EXPECT_EQ(form.CellHint.Timer.Tag, 0);
+  form.CellHint.Tick();
+  EXPECT_FALSE(form.CellHint.Timer.Enabled);
 }
 
 TEST_F(StartCoverTest, FocusTimersGiveTheKeyboardBackOnce) {
