@@ -29,7 +29,7 @@ namespace {
 // A motion preview on the paper ends at a press, which does nothing else.
 bool EndMotionPreviewAtPress(TForm1& f) {
   if (!f.MotionPreview.Playing()) return false;
-  f.StopMotionPreview();
+  f.MotionPreview.Stop();
   return true;
 }
 

@@ -511,7 +511,7 @@ void TForm1::B3Click() {
   if (!GrabScreen(1, screen, chosen, colour)) return;
   SetCurrentColour(colour);
   // The current-colour cell flashes to show where the colour went.
-  StartColourCellHint(1);
+  CellHint.Start(1);
 }
 
 }  // namespace hlxk

@@ -71,7 +71,7 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kSendToBack: f_.SendSelectionBack(); break;
     case Op::kCopyFigureElement: f_.CopyFigure(); break;
     case Op::kPasteFigureElement: f_.PasteFigureElement(); break;
-    case Op::kMotionDemo: f_.PreviewRandomMotion(false, false); break;
+    case Op::kMotionDemo: f_.MotionPreview.PlayRandom(false); break;
     case Op::kBrighten: f_.LightenStep(); break;
     case Op::kDarken: f_.DarkenStep(); break;
     case Op::kRepairRegion: RepairRegion(argument); break;

@@ -23,6 +23,7 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "editor/canvas_tools/canvas_tools.h"
+#include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
 #include "editor/element_panel_commands.h"
 #include "editor/block_editor_documents.h"
@@ -35,6 +36,7 @@
 #include "editor/main_window_view.h"
 #include "editor/message_panels.h"
 #include "editor/motion_preview.h"
+#include "editor/notice_pictures.h"
 #include "editor/open_document.h"
 #include "editor/page_pictures.h"
 #include "editor/paper_drawing.h"
@@ -915,19 +917,11 @@ class TForm1 : public TDocumentHost,
   // RepairMenu1: "读取素材(&S)" and "粘贴(&P)" on the figure's joint.
   void S9Click();
   void P8Click();
-  // --- Figure motion preview (editor/motion_preview.cpp) --------------------------------
+  // --- Figure motion preview (editor/motion_preview.h) ----------------------------------
   // The selected figure performs a motion on the paper, a frame per tick of
-  // Timer_Motion (80 ms); the document is not changed and a press on the
-  // paper ends it.
-  TMotionPreview MotionPreview;
-  TFormTimer Timer_Motion;
-  // A random motion of the built-in index; with greet the figure says
-  // "你好,我来了" first (speak\nihao.wav, made once).  False when no
-  // figure is selected.
-  bool PreviewRandomMotion(bool greet, bool finish);
-  bool PlayMotionPreview(const AnsiString& motion_name, bool greet, bool head_turn);
-  void StopMotionPreview();
-  void Timer_MotionTimer();
+  // the preview's timer (80 ms); the document is not changed and a press on
+  // the paper ends it.
+  TMotionPreview MotionPreview{*this, *this, *this, PaperWidth, PaperHeight};
   // The test menu's "人物动作(系统素材\运动轨迹线)": the motion index
   // material_track.txt (and packed, .wzp) from the system motion folder.
   void N4Click();
@@ -1147,30 +1141,17 @@ class TForm1 : public TDocumentHost,
   void Bk_ColorClick(int tag);
   // --- end of start-up cover and colour scheme ------------------------------------------
 
-  // --- Timers and notice pictures (main_window_timers.cpp) ------------------------------
-  // Timer_Hint (300 ms): the current-colour cell flashes its inverse outline
-  // 10 times (20 ticks) when blink is 1, then looks as usual.
-  void StartColourCellHint(int blink);
-  void Timer_HintTimer();
-  void DrawCurrentColourCell(int tick);
-  int HintBlink = 0;
+  // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------
+  // The current-colour cell's flashing hint (editor/colour_cell_hint.h).
+  TColourCellHint CellHint{ColorBoxBmp, ColourCells, CurColour, *this};
   // Timer_Start (50 ms): a random cover program; Timer_waitkey (200 ms) and
   // Timer_Focus (100 ms): the keyboard focus back to the paper.
   void Timer_StartTimer();
   void Timer_waitkeyTimer();
   void Timer_FocusTimer();
-  TFormTimer Timer_Hint, Timer_Start, Timer_waitkey, Timer_Focus;
-  // A notice text of ";"-separated items po (position), gif (address) and
-  // com (link): the picture from the gif folder of the work folder, or
-  // fetched there first.  Only a plain name ending in .gif, .jpg or .jpeg is
-  // fetched or shown, and only after the bounded picture loader read it (a
-  // file it cannot read is deleted).
-  bool ShowNoticePicture(const AnsiString& notice);
-  bool DownloadNotice(const AnsiString& folder, const AnsiString& address, int position,
-                      const AnsiString& text);
-  bool NoticeDownloaded(const AnsiString& folder, const AnsiString& name, bool succeeded,
-                        const AnsiString& text, int position);
-  std::shared_ptr<int> NoticeAlive = std::make_shared<int>(0);
+  TFormTimer Timer_Start, Timer_waitkey, Timer_Focus;
+  // The notice pictures (editor/notice_pictures.h).
+  TNoticePictures Notices{*this, *this};
   // --- end of timers and notice pictures ------------------------------------------------
 
   // --- Background commands (page_backgrounds.cpp) ---------------------------------------
@@ -1632,9 +1613,6 @@ extern const std::array<TGeneralBackground, 8> kGeneralBackgrounds;
 // The texts of the pages ("P" … "PEnd", markers without ASCII case) of a
 // document's lines, each page's lines joined by CR LF.
 std::vector<AnsiString> ExtractPageTexts(const TStringList& lines);
-
-// A notice picture's name: a plain name ending in .gif, .jpg or .jpeg.
-bool IsNoticePictureName(std::string_view name);
 
 // The text panel's colour cells, left to right (the 17th is the system
 // highlight colour's reference).

@@ -6,7 +6,12 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "document/document_file.h"
+#include "editor/main_display.h"
 #include "editor/main_window_model.h"
+#include "editor/main_window_view.h"
+#include "editor/open_document.h"
+#include "editor/work_folders.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "foundation/packed_file.h"
@@ -21,7 +26,14 @@
 
 namespace hlxk {
 
-TMotionPreview::TMotionPreview() = default;
+TMotionPreview::TMotionPreview(TOpenDocument& document, TMainDisplay& display,
+                               const TWorkFolders& folders, const int& paper_width,
+                               const int& paper_height)
+    : document_(document),
+      display_(display),
+      folders_(folders),
+      paperWidth_(paper_width),
+      paperHeight_(paper_height) {}
 TMotionPreview::~TMotionPreview() = default;
 
 std::vector<AnsiString> TMotionPreview::MotionNames() {
@@ -42,23 +54,23 @@ AnsiString TMotionPreview::RandomMotionName() {
 
 int TMotionPreview::FrameCount() const { return player_ ? player_->FrameCount() : 0; }
 
-bool TMotionPreview::Start(TForm1& form, std::string_view motion_name, bool head_turn) {
+bool TMotionPreview::Start(std::string_view motion_name, bool head_turn) {
   playing_ = false;
   frame_ = -1;
   headTurn_ = head_turn;
   headSteps_ = 0;
-  TP* page = form.CurrentPage();
+  TP* page = document_.Document().Current();
   TL* layer = page != nullptr ? page->Current() : nullptr;
   const int selected = layer != nullptr ? layer->FirstSelectedGroup(false) : -1;
   if (selected < 0) {
-    form.Messages.ShowFloatMessage("请先选择一个人物"_gbk);
+    display_.ShowFloatMessage("请先选择一个人物"_gbk);
     return false;
   }
   // The figure's export text: its pose line and its bones.
   const AnsiString figure = layer->ExecCommand("skeleton_get_kg_toText", "1").value_or(AnsiString{});
   const AnsiString motion = MaterialIndexEntry(BuiltInMaterialList(BuiltInMaterials::Tracks), motion_name);
   if (Trim(figure).empty() || Trim(motion).empty()) {
-    form.Messages.ShowFloatMessage(Trim(figure).empty() ? "请先选择一个人物"_gbk : "未选动作"_gbk);
+    display_.ShowFloatMessage(Trim(figure).empty() ? "请先选择一个人物"_gbk : "未选动作"_gbk);
     return false;
   }
   TG* group = layer->Group(selected);
@@ -67,34 +79,34 @@ bool TMotionPreview::Start(TForm1& form, std::string_view motion_name, bool head
   top_ = group->BoxY;
   if (!player_) player_ = std::make_unique<TTrk>();
   player_->Notes.Clear();
-  player_->LoadBodies(form.PaperWidth, form.PaperHeight, figure, group->SC_File);
+  player_->LoadBodies(paperWidth_, paperHeight_, figure, group->SC_File);
   player_->LoadTrack(motion);
   if (player_->FrameCount() == 0) {
-    form.Messages.ShowFloatMessage("未选动作"_gbk);
+    display_.ShowFloatMessage("未选动作"_gbk);
     return false;
   }
   playing_ = true;
   return true;
 }
 
-bool TMotionPreview::ShowNextFrame(TForm1& form) {
-  if (!playing_ || !player_ || !form.PaperBmp) return false;
+bool TMotionPreview::ShowNextFrame() {
+  if (!playing_ || !player_ || display_.PaperBitmap() == nullptr) return false;
   const int next = frame_ + 1;
   TG& group = *player_->Group;
   if (next >= player_->FrameCount()) {
     // The head turns in six steps after the last frame.
     static constexpr int kHeadSteps[6][2] = {{-30, 0}, {-30, 0}, {30, 0}, {70, 0}, {0, 10}, {0, 10}};
     if (!headTurn_ || headSteps_ >= 6) {
-      Stop(form);
+      End();
       return false;
     }
     group.AnimateFigureFace(kHeadSteps[headSteps_][0], kHeadSteps[headSteps_][1]);
     ++headSteps_;
-    ShowGroup(form, group);
+    ShowGroup(group);
     return true;
   }
   if (!player_->ShowFrame(next)) {
-    Stop(form);
+    End();
     return false;
   }
   frame_ = next;
@@ -106,24 +118,24 @@ bool TMotionPreview::ShowNextFrame(TForm1& form) {
     dy_ = top_ - b.top;
   }
   group.MoveBy(dx_, dy_);
-  ShowGroup(form, group);
+  ShowGroup(group);
   return true;
 }
 
-void TMotionPreview::ShowGroup(TForm1& form, TG& group) {
-  TBitmap& paper = *form.PaperBmp;
+void TMotionPreview::ShowGroup(TG& group) {
+  TBitmap& paper = *display_.PaperBitmap();
   paper.Canvas->Brush->Style = platform::bsSolid;
   paper.Canvas->Brush->Color = platform::clWhite;
   paper.Canvas->FillRect({0, 0, paper.Width(), paper.Height()});
   group.PaintInLayer(paper, nullptr);
   DrawBevelFrame(paper);
-  form.View().PaperPaint();
+  display_.View().PaperPaint();
 }
 
-void TMotionPreview::Stop(TForm1& form) {
+void TMotionPreview::End() {
   const bool was_playing = playing_;
   playing_ = false;
-  if (was_playing) form.RenderPage();
+  if (was_playing) display_.RenderPage();
 }
 
 }  // namespace hlxk
@@ -132,39 +144,41 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-// --- The main window's preview ----------------------------------------------------------------
+// --- The preview and its timer -------------------------------------------------------------
 
-bool TForm1::PreviewRandomMotion(bool greet, bool /*finish*/) {
-  // The face builder's closing step (finish) has nothing to do here.
-  const AnsiString name = TMotionPreview::RandomMotionName();
+bool TMotionPreview::PlayRandom(bool greet) {
+  const AnsiString name = RandomMotionName();
   if (name.empty()) return false;
-  return PlayMotionPreview(name, greet, true);
+  return Play(name, greet, true);
 }
 
-bool TForm1::PlayMotionPreview(const AnsiString& motion_name, bool greet, bool head_turn) {
-  StopMotionPreview();
-  if (!MotionPreview.Start(*this, motion_name, head_turn)) return false;
+bool TMotionPreview::Play(const AnsiString& motion_name, bool greet, bool head_turn) {
+  Stop();
+  if (!Start(motion_name, head_turn)) return false;
   if (greet) {
-    const AnsiString speak = ExeDir + "\\speak";
+    const AnsiString exe_dir = folders_.ProgramFolder();
+    const AnsiString speak = exe_dir + "\\speak";
     const AnsiString file = speak + "\\nihao.wav";
     if (!platform::FileExists(file))
-      SpeakWithTtsHelper(ExeDir, speak, "aisBABYXu", "你好,我来了"_gbk, "nihao.wav", 50, 50, 50, 2);
+      SpeakWithTtsHelper(exe_dir, speak, "aisBABYXu", "你好,我来了"_gbk, "nihao.wav", 50, 50, 50, 2);
     if (platform::FileExists(file)) platform::SoundOutput(platform::kVoiceChannel).Play(file, 0, false);
   }
-  Timer_Motion.Interval = 80;
-  Timer_Motion.SetEnabled(true);
+  Timer.Interval = 80;
+  Timer.SetEnabled(true);
   return true;
 }
 
-void TForm1::StopMotionPreview() {
-  if (Timer_Motion.Enabled) Timer_Motion.SetEnabled(false);
-  MotionPreview.Stop(*this);
+void TMotionPreview::Stop() {
+  if (Timer.Enabled) Timer.SetEnabled(false);
+  End();
 }
 
-void TForm1::Timer_MotionTimer() {
-  Timer_Motion.SetEnabled(false);
-  if (MotionPreview.ShowNextFrame(*this)) Timer_Motion.SetEnabled(true);
+void TMotionPreview::Tick() {
+  Timer.SetEnabled(false);
+  if (ShowNextFrame()) Timer.SetEnabled(true);
 }
+
+// --- The test menu's motion index -----------------------------------------------------------
 
 void TForm1::N4Click() {
   const AnsiString folder = ExeDir + "\\系统素材\\运动轨迹线"_gbk;

@@ -88,14 +88,14 @@ void InstallCoverMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
 }
 
 void BindFormTimers(QMainWindow& window, TForm1& form) {
-  Bind(window, form.Timer_Hint, "Timer_Hint", [&form] { form.Timer_HintTimer(); });
+  Bind(window, form.CellHint.Timer, "Timer_Hint", [&form] { form.CellHint.Tick(); });
   Bind(window, form.Timer_Start, "Timer_Start", [&form] { form.Timer_StartTimer(); });
   Bind(window, form.Timer_waitkey, "Timer_waitkey", [&form, &window] {
     window.activateWindow();
     form.Timer_waitkeyTimer();
   });
   Bind(window, form.Timer_Focus, "Timer_Focus", [&form] { form.Timer_FocusTimer(); });
-  Bind(window, form.Timer_Motion, "Timer_Motion", [&form] { form.Timer_MotionTimer(); });
+  Bind(window, form.MotionPreview.Timer, "Timer_Motion", [&form] { form.MotionPreview.Tick(); });
   // A tick on a hidden panel hides it again.
   Bind(window, form.Messages.Timer_Float, "Timer_Float", [&form] { form.Messages.Timer_FloatTimer(); });
   Bind(window, form.Messages.Timer_FootHint, "Timer_FootHint", [&form] { form.Messages.Timer_FootHintTimer(); });

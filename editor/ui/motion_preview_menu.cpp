@@ -15,12 +15,12 @@ MotionPreviewPlayer::MotionPreviewPlayer(TForm1& form, QObject* parent)
 }
 
 bool MotionPreviewPlayer::Play(const AnsiString& motion_name) {
-  return form_.PlayMotionPreview(motion_name, false, false);
+  return form_.MotionPreview.Play(motion_name, false, false);
 }
 
-void MotionPreviewPlayer::Stop() { form_.StopMotionPreview(); }
+void MotionPreviewPlayer::Stop() { form_.MotionPreview.Stop(); }
 
-void MotionPreviewPlayer::Tick() { form_.Timer_MotionTimer(); }
+void MotionPreviewPlayer::Tick() { form_.MotionPreview.Tick(); }
 
 const TMotionPreview& MotionPreviewPlayer::Preview() const { return form_.MotionPreview; }
 

@@ -14,7 +14,7 @@ namespace hlxk {
 class TForm1;
 
 // The menu's side of the model's motion preview (TForm1::MotionPreview,
-// played by its timer Timer_Motion).
+// played by its own timer).
 class MotionPreviewPlayer : public QObject {
   Q_OBJECT
  public:

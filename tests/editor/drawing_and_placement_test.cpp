@@ -325,8 +325,8 @@ TEST_F(DrawingAndPlacementTest, AScreenGrabBecomesAPictureElementOrTheCurrentCol
   form.CurColour = RGB(1, 2, 3);
   form.B3Click();
   EXPECT_NE(form.CurColour, RGB(1, 2, 3));
-  EXPECT_EQ(form.HintBlink, 1) << "the current-colour cell flashes";
-  EXPECT_TRUE(form.Timer_Hint.Enabled);
+  EXPECT_EQ(form.CellHint.Blink, 1) << "the current-colour cell flashes";
+  EXPECT_TRUE(form.CellHint.Timer.Enabled);
 }
 
 }  // namespace

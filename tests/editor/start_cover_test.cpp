@@ -201,11 +201,11 @@ TEST_F(StartCoverTest, TheColourCellFlashesItsInverseOutlineTenTimes) {
   const int h = form.ColorBoxBmp->Height();
   const int cell_top = (form.ColourCells - 1) * (h / form.ColourCells);
   std::vector<bool> inverse;
-  form.StartColourCellHint(1);
-  EXPECT_EQ(form.Timer_Hint.Interval, 300);
+  form.CellHint.Start(1);
+  EXPECT_EQ(form.CellHint.Timer.Interval, 300);
   int ticks = 0;
-  while (form.Timer_Hint.Enabled && ticks < 100) {
-    form.Timer_HintTimer();
+  while (form.CellHint.Timer.Enabled && ticks < 100) {
+    form.CellHint.Tick();
     ++ticks;
     inverse.push_back(form.ColorBoxBmp->Canvas->Pixels(0, cell_top) == RGB(55, 205, 245));
   }
@@ -217,10 +217,10 @@ TEST_F(StartCoverTest, TheColourCellFlashesItsInverseOutlineTenTimes) {
   EXPECT_EQ(form.ColorBoxBmp->Canvas->Pixels(5, cell_top + 3), RGB(200, 50, 10));
 
   // A restart counts from 0 again; without blink a tick does nothing more.
-  form.StartColourCellHint(0);
-  EXPECT_EQ(form.Timer_Hint.Tag, 0);
-  form.Timer_HintTimer();
-  EXPECT_FALSE(form.Timer_Hint.Enabled);
+  form.CellHint.Start(0);
+  EXPECT_EQ(form.CellHint.Timer.Tag, 0);
+  form.CellHint.Tick();
+  EXPECT_FALSE(form.CellHint.Timer.Enabled);
 }
 
 TEST_F(StartCoverTest, FocusTimersGiveTheKeyboardBackOnce) {
@@ -256,21 +256,21 @@ TEST_F(StartCoverTest, ANoticePictureIsShownOnlyWhenItIsAPictureByNameAndContent
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     view.noticePictures.clear();
-    EXPECT_EQ(form.NoticeDownloaded(gif, c.name, true, "http://example.org/", 2), c.shown);
+    EXPECT_EQ(form.Notices.Downloaded(gif, c.name, true, "http://example.org/", 2), c.shown);
     EXPECT_EQ(view.noticePictures.size(), c.shown ? 1u : 0u);
   }
   EXPECT_FALSE(QFile::exists(bad)) << "what the loader refused is deleted";
-  EXPECT_FALSE(form.NoticeDownloaded(gif, "good.jpg", false, "", 0)) << "a failed download shows nothing";
+  EXPECT_FALSE(form.Notices.Downloaded(gif, "good.jpg", false, "", 0)) << "a failed download shows nothing";
 
   // From the notice text: po, gif and com; a picture already there is shown.
   view.noticePictures.clear();
-  EXPECT_TRUE(form.ShowNoticePicture("po=3;gif=http://example.org/a/good.jpg?v=2;com=http://example.org/x"));
+  EXPECT_TRUE(form.Notices.Show("po=3;gif=http://example.org/a/good.jpg?v=2;com=http://example.org/x"));
   ASSERT_EQ(view.noticePictures.size(), 1u);
   EXPECT_EQ(view.noticePictures[0].path, gif + "\\good.jpg");
   EXPECT_EQ(view.noticePictures[0].link, "http://example.org/x");
   EXPECT_EQ(view.noticePictures[0].position, 3);
-  EXPECT_FALSE(form.ShowNoticePicture("gif=http://example.org/setup.exe"));
-  EXPECT_FALSE(form.DownloadNotice(gif, "file:///etc/passwd.jpg", 0, ""));
+  EXPECT_FALSE(form.Notices.Show("gif=http://example.org/setup.exe"));
+  EXPECT_FALSE(form.Notices.Download(gif, "file:///etc/passwd.jpg", 0, ""));
 }
 
 TEST_F(StartCoverTest, ANoticePictureIsFetchedThenShown) {
@@ -285,7 +285,7 @@ TEST_F(StartCoverTest, ANoticePictureIsFetchedThenShown) {
   hlxk::testing::DownloadTestServer server;
   server.Serve("/n/new.jpg", jpeg_bytes.toStdString());
   ASSERT_TRUE(server.Start());
-  ASSERT_TRUE(form.ShowNoticePicture("po=1;gif=" + server.Base() + "/n/new.jpg;com="));
+  ASSERT_TRUE(form.Notices.Show("po=1;gif=" + server.Base() + "/n/new.jpg;com="));
   QDeadlineTimer deadline(20000);
   while (view.noticePictures.empty() && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -158,26 +158,26 @@ TEST_F(MotionPreviewMenu, TheRandomPreviewGreetsTurnsItsHeadAndStopsAtAPress) {
   fakes::ScopedNotingSound use_sound(noted);
   fakes::ScriptedRandom random({0});  // the first motion: the walk
   fakes::ScopedRandom use_random(random);
-  ASSERT_TRUE(form.PreviewRandomMotion(true, false));
+  ASSERT_TRUE(form.MotionPreview.PlayRandom(true));
   EXPECT_EQ(noted, (std::vector<fakes::NotedSound>{{0, greeting}}));
-  EXPECT_TRUE(form.Timer_Motion.Enabled) << "the frames come from the timer";
+  EXPECT_TRUE(form.MotionPreview.Timer.Enabled) << "the frames come from the timer";
   const int frames = player->Preview().FrameCount();
   ASSERT_GT(frames, 4);
   // Every frame of the walk, then six head-turn frames, then the end.
   int ticks = 0;
-  while (form.Timer_Motion.Enabled && ticks < 500) {
-    form.Timer_MotionTimer();
+  while (form.MotionPreview.Timer.Enabled && ticks < 500) {
+    form.MotionPreview.Tick();
     ++ticks;
   }
   EXPECT_EQ(ticks, frames + 6 + 1);
   EXPECT_EQ(Shirt(), still) << "the page is shown again";
   // A press on the paper ends a preview at once and does nothing else.
-  ASSERT_TRUE(form.PlayMotionPreview("走路"_gbk, false, false));
-  form.Timer_MotionTimer();
+  ASSERT_TRUE(form.MotionPreview.Play("走路"_gbk, false, false));
+  form.MotionPreview.Tick();
   EXPECT_NE(Shirt(), still);
   form.PaperMouseDown(TMouseButton::kLeft, {}, 5, 5);
   EXPECT_FALSE(player->Preview().Playing());
-  EXPECT_FALSE(form.Timer_Motion.Enabled);
+  EXPECT_FALSE(form.MotionPreview.Timer.Enabled);
   EXPECT_EQ(Shirt(), still);
   EXPECT_EQ(figure->WriteText(false, {}), before);
   EXPECT_EQ(figure->G_select, 1) << "the press selected nothing else";

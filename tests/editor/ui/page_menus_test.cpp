@@ -102,10 +102,10 @@ TEST_F(PageMenusUiTest, TheSchemeItemIsCheckedAndTheTimersFollowTheForm) {
   auto* hint = window->findChild<QTimer*>(QStringLiteral("Timer_Hint"));
   ASSERT_NE(hint, nullptr);
   EXPECT_FALSE(hint->isActive());
-  window->Form().StartColourCellHint(1);
+  window->Form().CellHint.Start(1);
   EXPECT_TRUE(hint->isActive());
   EXPECT_EQ(hint->interval(), 300);
-  window->Form().Timer_Hint.SetEnabled(false);
+  window->Form().CellHint.Timer.SetEnabled(false);
   EXPECT_FALSE(hint->isActive());
 }
 
