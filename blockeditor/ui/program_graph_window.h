@@ -32,7 +32,9 @@
 #include "blockeditor/video_projects.h"
 #include "editor/block_editor_main_window.h"
 #include "blockeditor/tutorial_script.h"
+#include "blockeditor/ui/material_picker_owner.h"
 #include "blockeditor/ui/program_graph_questions.h"
+#include "blockeditor/ui/quick_panels_owner.h"
 
 class QAction;
 class QBoxLayout;
@@ -90,7 +92,11 @@ class TBlockPaper : public QWidget {
 // The window is its model's view (blockeditor/program_graph_view.h): what
 // it does not show stays headless; and the window of its design sync and
 // track-line editor (blockeditor/design_edit_window.h).
-class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, private TDesignEditWindow {
+class Tdlg_program_graph : public QWidget,
+                           private THeadlessProgramGraphView,
+                           private TDesignEditWindow,
+                           private TMaterialPickerOwner,
+                           private TQuickPanelsOwner {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -736,6 +742,23 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, pr
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The picker panel's owner.
+  void WritePickedText(const AnsiString& editor, const AnsiString& text) override;
+  void StartPickedDesignPreview() override;
+  void PickedActionDefaultsApplied() override;
+  void MakePickerItem(const AnsiString& kind) override;
+  void EditPickerItem(const AnsiString& kind, const AnsiString& item) override;
+  void EditPickerListItem() override;
+  QRect PickerArea() const override;
+  void FocusCanvasAfterPicker() override;
+  void PickerPreviewShown() override;
+  // The quick property panels' owner.
+  void QuickPanelLineChanged() override;
+  void StartQuickDesignPreview() override;
+  void PlayQuickStatement() override;
+  void QuickTrackCommand(int command, int step) override;
+  void ReplaceAllSpeakers() override;
+
   void ApplyFrame(const TEditorFrame& frame);
   TEditorFrameInput FrameInput() const;
   // The frame of the sizing, after the main window made room for it.
