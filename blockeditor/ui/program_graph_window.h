@@ -96,7 +96,8 @@ class Tdlg_program_graph : public QWidget,
                            private THeadlessProgramGraphView,
                            private TDesignEditWindow,
                            private TMaterialPickerOwner,
-                           private TQuickPanelsOwner {
+                           private TQuickPanelsOwner,
+                           private TFileOperationsOwner {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -758,6 +759,15 @@ class Tdlg_program_graph : public QWidget,
   void PlayQuickStatement() override;
   void QuickTrackCommand(int command, int step) override;
   void ReplaceAllSpeakers() override;
+  // The file operations' owner.
+  void ReleasePlayersForFiles() override;
+  AnsiString OpenProgramPath() override;
+  void OpenProgramRenamed(const AnsiString& newPath) override;
+  bool PutFilesOnClipboard(const TStringList& files) override;
+  TStringList ClipboardFilesToPaste() override;
+  AnsiString ClipboardTextToPaste() override;
+  AnsiString SaveClipboardPictureIn(const AnsiString& folder) override;
+  int AskCopyOrMove(const AnsiString& text) override;
 
   void ApplyFrame(const TEditorFrame& frame);
   TEditorFrameInput FrameInput() const;
