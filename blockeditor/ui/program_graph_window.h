@@ -97,7 +97,8 @@ class Tdlg_program_graph : public QWidget,
                            private TDesignEditWindow,
                            private TMaterialPickerOwner,
                            private TQuickPanelsOwner,
-                           private TFileOperationsOwner {
+                           private TFileOperationsOwner,
+                           private TVideoProjectsOwner {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -768,6 +769,12 @@ class Tdlg_program_graph : public QWidget,
   AnsiString ClipboardTextToPaste() override;
   AnsiString SaveClipboardPictureIn(const AnsiString& folder) override;
   int AskCopyOrMove(const AnsiString& text) override;
+  // The video projects' owner.
+  int AskKeepDestination(const AnsiString& text) override;
+  TMoveClashAnswer AskOverwrite(const AnsiString& text) override;
+  AnsiString ChooseMoveFolder(const AnsiString& start) override;
+  AnsiString MoveDestination() override;
+  void RememberMoveDestination(const AnsiString& folder) override;
 
   void ApplyFrame(const TEditorFrame& frame);
   TEditorFrameInput FrameInput() const;
