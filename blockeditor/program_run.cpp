@@ -185,10 +185,19 @@ void TBlockProgramRun::ScriptTimerTurn() {
   StartScriptTimer();
 }
 
+void TBlockProgramRun::AddRunStateObserver(TRunStateObserver& observer) { runStateObservers_.push_back(&observer); }
+
+void TBlockProgramRun::RemoveRunStateObserver(TRunStateObserver& observer) {
+  std::erase(runStateObservers_, &observer);
+}
+
 void TBlockProgramRun::SetState(TState s) {
   const bool was = Running();
   state_ = s;
-  if (was != Running() && RunningChanged) RunningChanged(Running());
+  if (was == Running()) return;
+  // A copy: an observer may leave while it is told.
+  const std::vector<TRunStateObserver*> observers = runStateObservers_;
+  for (TRunStateObserver* o : observers) o->RunningChanged(Running());
 }
 
 bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly, bool cacheFrames) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/run_recording.h"
@@ -55,6 +56,14 @@ TStringList BuildRunList(const TStringList& program, int start, int end, bool in
 // The timed statements only (motions, speech, backgrounds, dubbing,
 // subtitles, pauses), up to the first 中断.
 TStringList BuildTimedRunList(const TStringList& program);
+
+// Who watches a block program run start and end (the editor window's play
+// and stop buttons, its debug aids).
+class TRunStateObserver {
+ public:
+  virtual ~TRunStateObserver() = default;
+  virtual void RunningChanged(bool running) = 0;
+};
 
 class TBlockProgramRun : private TRuntimeHost {
  public:
@@ -171,8 +180,10 @@ class TBlockProgramRun : private TRuntimeHost {
   // seconds ("<statement id>=<seconds>") for the program's lines
   // (WriteSegmentTimes); the runtime's list is emptied afterwards.
   std::function<void(const TStringList& times)> SegmentTimesReached;
-  // The run started or ended (the window swaps its play and stop buttons).
-  std::function<void(bool running)> RunningChanged;
+  // The ones told when the run starts or ends (the window swaps its play
+  // and stop buttons), in the order they were added; kept, not owned.
+  void AddRunStateObserver(TRunStateObserver& observer);
+  void RemoveRunStateObserver(TRunStateObserver& observer);
 
   TP& Page() { return *page_; }
   TPro_Graph& Graph() { return graph_; }
@@ -219,6 +230,7 @@ class TBlockProgramRun : private TRuntimeHost {
   // The run page's props hung on figures' bones are painted from it.
   std::unique_ptr<TXKHeldGroups> heldGroups_;
   TState state_ = TState::Idle;
+  std::vector<TRunStateObserver*> runStateObservers_;
   bool inTick_ = false;
   // A recording kept alive by its events, and what its result needs.
   bool recording_ = false;

@@ -98,7 +98,8 @@ class Tdlg_program_graph : public QWidget,
                            private TMaterialPickerOwner,
                            private TQuickPanelsOwner,
                            private TFileOperationsOwner,
-                           private TVideoProjectsOwner {
+                           private TVideoProjectsOwner,
+                           private TRunStateObserver {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -775,6 +776,19 @@ class Tdlg_program_graph : public QWidget,
   AnsiString ChooseMoveFolder(const AnsiString& start) override;
   AnsiString MoveDestination() override;
   void RememberMoveDestination(const AnsiString& folder) override;
+  // The run started or ended: the play and stop buttons swap, the run and
+  // countdown timers go or stop.
+  void RunningChanged(bool running) override;
+  // The debug aids watch the runs too: the statement being played is
+  // highlighted while a run goes, the debug window updated after it.
+  class TDebugRunWatch : public TRunStateObserver {
+   public:
+    explicit TDebugRunWatch(Tdlg_program_graph& window) : window_(window) {}
+    void RunningChanged(bool running) override;
+
+   private:
+    Tdlg_program_graph& window_;
+  };
 
   void ApplyFrame(const TEditorFrame& frame);
   TEditorFrameInput FrameInput() const;
@@ -861,6 +875,7 @@ class Tdlg_program_graph : public QWidget,
   QToolButton* sbPlay_ = nullptr;
   QToolButton* sbStop_ = nullptr;
   QTimer* timerRun_ = nullptr;  // turns the run's statements, one frame a turn
+  QTimer* timerSecond_ = nullptr;  // the countdown's seconds
   TStatementPanelView* panelView_ = nullptr;
   QWidget* pnPack_ = nullptr;
   QWidget* pnBreak_ = nullptr;
@@ -965,6 +980,7 @@ class Tdlg_program_graph : public QWidget,
   QPlainTextEdit* pnInfo_ = nullptr;
   QTimer* timerInfo_ = nullptr;
   QTimer* timerShowProIdx_ = nullptr;
+  TDebugRunWatch debugRunWatch_{*this};
   QDialog* debugWindow_ = nullptr;
   QPlainTextEdit* debugText_ = nullptr;
   TChatBox* chatBox_ = nullptr;
