@@ -408,7 +408,7 @@ void TBlockProgramRun::Finish(bool apply) {
   if (host_) host_->StopTimedSegments();
   BlockEventsActive = false;
   TStringList& times = runtime_->SegmentTimes;
-  if (fromStart_ && !times.Empty() && SegmentTimesReached) SegmentTimesReached(times);
+  if (fromStart_ && !times.Empty() && segmentTimesObserver_) segmentTimesObserver_->SegmentTimesReached(times);
   times.Clear();
   fromStart_ = false;
   SetState(TState::Idle);
@@ -421,7 +421,7 @@ void TBlockProgramRun::ApplyToDocument() {
 
 void TBlockProgramRun::ShowFrame(const platform::TBitmap& frame) {
   ++FramesShown;
-  if (!host_ && FrameShown) FrameShown(frame);
+  if (!host_ && frameSink_) frameSink_->FrameShown(frame);
   if (host_) host_->ShowRunFrame(frame);
 }
 

@@ -99,7 +99,9 @@ class Tdlg_program_graph : public QWidget,
                            private TQuickPanelsOwner,
                            private TFileOperationsOwner,
                            private TVideoProjectsOwner,
-                           private TRunStateObserver {
+                           private TRunStateObserver,
+                           private TRecordingObserver,
+                           private TSegmentTimesObserver {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -779,6 +781,9 @@ class Tdlg_program_graph : public QWidget,
   // The run started or ended: the play and stop buttons swap, the run and
   // countdown timers go or stop.
   void RunningChanged(bool running) override;
+  // The window's own recording ended (observed only while it runs).
+  void RecordingFinished(const TRecordingResult& result) override;
+  void SegmentTimesReached(const TStringList& times) override;
   // The debug aids watch the runs too: the statement being played is
   // highlighted while a run goes, the debug window updated after it.
   class TDebugRunWatch : public TRunStateObserver {

@@ -91,6 +91,13 @@ class TNotedRunStates : public TRunStateObserver {
   std::vector<bool> changes;
 };
 
+// Keeps the segment times a run hands on.
+class TNotedSegmentTimes : public TSegmentTimesObserver {
+ public:
+  void SegmentTimesReached(const TStringList& times) override { seen = times; }
+  TStringList seen;
+};
+
 class ProgramRunTest : public testing_support::EditorFormTest {
  protected:
   void SetUp() override {
@@ -484,8 +491,9 @@ TEST_F(ProgramRunTest, TheRunResultMarkerIsSetWhenARunsPageGoesIntoTheDocumentAn
 TEST_F(ProgramRunTest, PackModulesPlayMorePassesAndSegmentTimesComeBack) {
   TBlockProgramRun run(&form);
   run.PackLoopCount = 2;
-  TStringList seen;
-  run.SegmentTimesReached = [&](const TStringList& times) { seen = times; };
+  TNotedSegmentTimes noted;
+  run.SetSegmentTimesObserver(&noted);
+  const TStringList& seen = noted.seen;
   ASSERT_TRUE(run.Start(Lines({"分段=名称:一,开始:0\x03seg1"_gbk,
                                "打包模块=运算-数字=变量:变量1,运算:加,数字:1"_gbk,
                                "打包模块=运算-数字=变量:变量1,运算:加,数字:10"_gbk})));
