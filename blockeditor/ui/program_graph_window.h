@@ -35,6 +35,7 @@
 #include "blockeditor/ui/material_picker_owner.h"
 #include "blockeditor/ui/program_graph_questions.h"
 #include "blockeditor/ui/quick_panels_owner.h"
+#include "blockeditor/ui/statement_panel_view.h"
 
 class QAction;
 class QBoxLayout;
@@ -101,7 +102,8 @@ class Tdlg_program_graph : public QWidget,
                            private TVideoProjectsOwner,
                            private TRunStateObserver,
                            private TRecordingObserver,
-                           private TSegmentTimesObserver {
+                           private TSegmentTimesObserver,
+                           private TStatementPanelOwner {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -437,7 +439,7 @@ class Tdlg_program_graph : public QWidget,
   void SB_HintbClick();
   void ShowLoopPanel(bool on);
   // The new and edit commands of a picker kind, beside its kind button.
-  void ShowPickerCommands(const AnsiString& kind);
+  void ShowPickerCommands(const AnsiString& kind) override;
   // The commands that make a new item of a picker kind, by caption: sc
   // "一般素材(&A)", "人物素材(&B)"; act "新建动作"; exp "新建表情"; bk
   // "动画文件(&A)", "图片文件(&B)".
@@ -784,6 +786,9 @@ class Tdlg_program_graph : public QWidget,
   // The window's own recording ended (observed only while it runs).
   void RecordingFinished(const TRecordingResult& result) override;
   void SegmentTimesReached(const TStringList& times) override;
+  // The statement panel's owner (with ShowPickerCommands).
+  void StatementLayoutShown(const TPanelLayout& layout) override;
+  void PickerEditorEntered(const AnsiString& kind, const AnsiString& text) override;
   // The debug aids watch the runs too: the statement being played is
   // highlighted while a run goes, the debug window updated after it.
   class TDebugRunWatch : public TRunStateObserver {

@@ -99,12 +99,16 @@ void Tdlg_program_graph::QuickTrackCommand(int command, int step) {
   }
 }
 
+// A picker editor of the statement panel got the focus: the quick panels
+// give way to the picker (from the time it is built).
+void Tdlg_program_graph::PickerEditorEntered(const AnsiString& kind, const AnsiString& text) {
+  if (!picker_) return;
+  HideQuickPanels();
+  picker_->EnterEditor(kind, text);
+}
+
 void Tdlg_program_graph::BuildPickerAndQuickPanels() {
   picker_ = new TMaterialPickerPanel(Model, *this, hosts_.paper, &Run->Runtime(), this);
-  panelView_->PickerEditEnter = [this](const AnsiString& kind, const AnsiString& text) {
-    HideQuickPanels();
-    picker_->EnterEditor(kind, text);
-  };
 
   quickPanels_ = new TQuickPropertyPanels(Model, *this, paper_);
   quickPanels_->Panels.Runtime = &Run->Runtime();
