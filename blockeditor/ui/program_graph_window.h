@@ -103,7 +103,8 @@ class Tdlg_program_graph : public QWidget,
                            private TRunStateObserver,
                            private TRecordingObserver,
                            private TSegmentTimesObserver,
-                           private TStatementPanelOwner {
+                           private TStatementPanelOwner,
+                           private TTutorPanel {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -789,6 +790,9 @@ class Tdlg_program_graph : public QWidget,
   // The statement panel's owner (with ShowPickerCommands).
   void StatementLayoutShown(const TPanelLayout& layout) override;
   void PickerEditorEntered(const AnsiString& kind, const AnsiString& text) override;
+  // The tutor's panel.
+  bool SetTutorPanelEditor(int n, const AnsiString& text) override;
+  void BuildTutorPanel() override;
   // The debug aids watch the runs too: the statement being played is
   // highlighted while a run goes, the debug window updated after it.
   class TDebugRunWatch : public TRunStateObserver {

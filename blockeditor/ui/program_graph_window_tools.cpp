@@ -107,6 +107,17 @@ void Tdlg_program_graph::PickerEditorEntered(const AnsiString& kind, const AnsiS
   picker_->EnterEditor(kind, text);
 }
 
+// The tutor's steps fill the statement panel, built for the tutor's line.
+bool Tdlg_program_graph::SetTutorPanelEditor(int n, const AnsiString& text) {
+  return panelView_->SetPanelEditorText(n, text);
+}
+
+void Tdlg_program_graph::BuildTutorPanel() {
+  Model.TeacherMode = true;
+  Model.PanelLine = -1;
+  panelView_->Refresh();
+}
+
 void Tdlg_program_graph::BuildPickerAndQuickPanels() {
   picker_ = new TMaterialPickerPanel(Model, *this, hosts_.paper, &Run->Runtime(), this);
 
@@ -117,14 +128,7 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
   sync_.Graph = &Run->Graph();
   sync_.Runtime = &Run->Runtime();
   tracks_.Window = this;
-  tutorialOps_.SetPanelEditor = [this](int n, const AnsiString& text) {
-    return panelView_->SetPanelEditorText(n, text);
-  };
-  tutorialOps_.BuildTeacherPanel = [this] {
-    Model.TeacherMode = true;
-    Model.PanelLine = -1;
-    panelView_->Refresh();
-  };
+  tutorialOps_.SetPanel(*this);
 
   // The developer menu (built with the debugging aids) opens on a right
   // press on the toolbar.  The toolbar also holds the search label Lab
