@@ -104,7 +104,8 @@ class Tdlg_program_graph : public QWidget,
                            private TRecordingObserver,
                            private TSegmentTimesObserver,
                            private TStatementPanelOwner,
-                           private TTutorPanel {
+                           private TTutorPanel,
+                           private TCurrentFolderObserver {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -793,6 +794,9 @@ class Tdlg_program_graph : public QWidget,
   // The tutor's panel.
   bool SetTutorPanelEditor(int n, const AnsiString& text) override;
   void BuildTutorPanel() override;
+  // The work folder follows the panel's folder; the pick lists read from it
+  // start afresh.
+  void CurrentFolderChanged(const AnsiString& folder) override;
   // The debug aids watch the runs too: the statement being played is
   // highlighted while a run goes, the debug window updated after it.
   class TDebugRunWatch : public TRunStateObserver {

@@ -301,11 +301,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   BuildFolderCommands();
   // The work folder follows the panel; the pick lists read from it start
   // afresh.
-  filePanel_.FolderPublished = [this](const AnsiString& folder) {
-    if (!DiffersNoCase(folder, ProgramWorkFolder)) return;
-    ProgramWorkFolder = folder;
-    Model.MaterialLists.Forget();
-  };
+  filePanel_.SetFolderObserver(this);
 }
 
 QToolButton* Tdlg_program_graph::AddFilePanelTool(const char* name, const char* text, const AnsiString& hint,
@@ -473,6 +469,12 @@ void Tdlg_program_graph::ChooseRecentFolder(const AnsiString& folder) {
     OpenRecentFolder(folder);
   else
     platform::Ui().ShowMessage("不存在！"_gbk, "告知"_gbk, platform::kMsgOk);
+}
+
+void Tdlg_program_graph::CurrentFolderChanged(const AnsiString& folder) {
+  if (!DiffersNoCase(folder, ProgramWorkFolder)) return;
+  ProgramWorkFolder = folder;
+  Model.MaterialLists.Forget();
 }
 
 void Tdlg_program_graph::ReleasePlayersForFiles() {
