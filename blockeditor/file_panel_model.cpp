@@ -117,7 +117,7 @@ void TFilePanelModel::SetCurrentFolder(const AnsiString& folder) {
   CurrentFolder = folder;
   while (CurrentFolder.size() > 2 && CurrentFolder.back() == '\\') CurrentFolder.pop_back();
   FillFileList("1", {}, -1);
-  if (FolderPublished) FolderPublished(CurrentFolder);
+  if (folderObserver_) folderObserver_->CurrentFolderChanged(CurrentFolder);
 }
 
 bool TFilePanelModel::GoUp() {

@@ -25,6 +25,13 @@ inline constexpr std::string_view kFlagFileName = "_flag_._i_";
 int RowKind(std::string_view row);
 AnsiString RowName(std::string_view row);
 
+// Who follows the file panel's current folder.
+class TCurrentFolderObserver {
+ public:
+  virtual ~TCurrentFolderObserver() = default;
+  virtual void CurrentFolderChanged(const AnsiString& folder) = 0;
+};
+
 class TFilePanelModel {
  public:
   // The program folder, where _p_graph.ini, _folder_.ini and _p_g_path.ini
@@ -44,9 +51,10 @@ class TFilePanelModel {
   bool DemoMode = false;
   // The folder's last-write time at the last listing (milliseconds).
   std::int64_t FolderStamp = 0;
-  // The current folder changed: the shared work folder follows (and the
-  // pick lists are forgotten); empty: nothing more happens.
-  std::function<void(const AnsiString& folder)> FolderPublished;
+  // Told when the current folder changed: the shared work folder follows
+  // (and the pick lists are forgotten); none: nothing more happens.  Kept,
+  // not owned.
+  void SetFolderObserver(TCurrentFolderObserver* observer) { folderObserver_ = observer; }
 
   // Lists the current folder again and selects the row "<kind>=<file name
   // of name>" (either may be empty) or, with index >= 0, that row (the last
@@ -133,6 +141,7 @@ class TFilePanelModel {
   void ShowAll();
   void SortRows(TStringList& rows) const;
   std::int64_t FolderTime() const;
+  TCurrentFolderObserver* folderObserver_ = nullptr;
 };
 
 }  // namespace hlxk

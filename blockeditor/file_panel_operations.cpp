@@ -80,8 +80,13 @@ bool IsDesktopDocument(std::string_view path) {
 
 AnsiString FreeSuffixedName(std::string_view path) { return FirstFreeWith(path, "_", true, kMaxSuffix); }
 
+int THeadlessFileOperationsOwner::AskCopyOrMove(const AnsiString& text) {
+  const int answer = Ask(text, platform::kMsgYesNoCancel);
+  return answer == platform::kIdYes ? 1 : answer == platform::kIdNo ? 2 : 0;
+}
+
 void TFilePanelOperations::Release() const {
-  if (ReleasePlayers) ReleasePlayers();
+  owner_->ReleasePlayersForFiles();
 }
 
 void TFilePanelOperations::FixTrackName(const AnsiString& path) {
@@ -124,7 +129,7 @@ bool TFilePanelOperations::ApplyNameEdit(int kind, const AnsiString& oldPath, co
     return false;
   }
   if (kind == 1) {
-    if (ProgramFile && EqualsNoCase(ProgramFile(), oldPath) && ProgramRenamed) ProgramRenamed(target);
+    if (EqualsNoCase(owner_->OpenProgramPath(), oldPath)) owner_->OpenProgramRenamed(target);
     FixTrackName(target);
   }
   panel_.RenameFlag(oldName, finalName);
@@ -133,10 +138,9 @@ bool TFilePanelOperations::ApplyNameEdit(int kind, const AnsiString& oldPath, co
 }
 
 AnsiString TFilePanelOperations::ProposedFolderName() const {
-  if (ClipboardText) {
-    const AnsiString text = Trim(TStringList(ClipboardText()).Count() > 0 ? TStringList(ClipboardText())[0] : "");
-    if (!text.empty() && IsPlainName(text)) return text;
-  }
+  const TStringList clipboard(owner_->ClipboardTextToPaste());
+  const AnsiString text = Trim(clipboard.Count() > 0 ? clipboard[0] : "");
+  if (!text.empty() && IsPlainName(text)) return text;
   const AnsiString base = "新文件夹"_gbk;
   if (!Exists(panel_.PathOf(base))) return base;
   for (int n = 1; n <= 1000; ++n)
@@ -193,7 +197,7 @@ void TFilePanelOperations::CopySelection() {
     if (RowKind(row) == 0 && name != "..") CopiedFolder = panel_.PathOf(name);
     else if (RowKind(row) == 1) files.Add(panel_.PathOf(name));
   }
-  if (!files.Empty() && PutFilesOnClipboard) PutFilesOnClipboard(files);
+  if (!files.Empty()) owner_->PutFilesOnClipboard(files);
 }
 
 bool TFilePanelOperations::CanPasteFolder() const {
@@ -210,13 +214,7 @@ bool TFilePanelOperations::PasteCopiedFolder() {
     made = CopyFolderBeside(CopiedFolder, &progress);
   } else {
     const AnsiString question = "复制还是移动？"_gbk;
-    int how = 0;
-    if (AskCopyOrMove) {
-      how = AskCopyOrMove(question);
-    } else {
-      const int answer = Ask(question, platform::kMsgYesNoCancel);
-      how = answer == platform::kIdYes ? 1 : answer == platform::kIdNo ? 2 : 0;
-    }
+    const int how = owner_->AskCopyOrMove(question);
     if (how != 1 && how != 2) return false;
     const bool move = how == 2;
     const AnsiString target = panel_.PathOf(name);
@@ -240,24 +238,22 @@ bool TFilePanelOperations::PasteCopiedFolder() {
   }
   panel_.FillFileList("0", platform::ExtractFileName(made));
   CopiedFolder.clear();
-  if (PutFilesOnClipboard) PutFilesOnClipboard({});
+  owner_->PutFilesOnClipboard({});
   return true;
 }
 
 bool TFilePanelOperations::Paste() {
   if (!CopiedFolder.empty()) return CanPasteFolder() && PasteCopiedFolder();
   panel_.MultiSel.Clear();
-  if (SaveClipboardPicture)
-    if (const AnsiString picture = SaveClipboardPicture(panel_.CurrentFolder); !picture.empty()) {
-      panel_.FillFileList("1", picture);
-      return true;
-    }
+  if (const AnsiString picture = owner_->SaveClipboardPictureIn(panel_.CurrentFolder); !picture.empty()) {
+    panel_.FillFileList("1", picture);
+    return true;
+  }
   AnsiString first;
-  if (ClipboardFileList)
-    for (const AnsiString& file : ClipboardFileList()) {
-      const AnsiString copy = CopyFileIn(file);
-      if (first.empty()) first = copy;
-    }
+  for (const AnsiString& file : owner_->ClipboardFilesToPaste()) {
+    const AnsiString copy = CopyFileIn(file);
+    if (first.empty()) first = copy;
+  }
   if (first.empty()) return false;
   panel_.FillFileList("1", first);
   return true;

@@ -11,8 +11,6 @@
 // compare whole path components.
 #pragma once
 
-#include <functional>
-
 #include "blockeditor/file_panel_model.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -32,29 +30,61 @@ bool IsDesktopDocument(std::string_view path);
 // exist; empty when every one is taken.
 AnsiString FreeSuffixedName(std::string_view path);
 
+// What the file operations ask of the window around the panel: the open
+// program and its players, the system clipboard and the copy-or-move
+// question.  Tdlg_program_graph implements it; without one the operations
+// use THeadlessFileOperationsOwner.
+class TFileOperationsOwner {
+ public:
+  virtual ~TFileOperationsOwner() = default;
+
+  // --- The open program
+  // The runtime's media players let go of their files (before a rename or
+  // a deletion).
+  virtual void ReleasePlayersForFiles() = 0;
+  // The open program's file (empty: none); a rename of it is reported with
+  // the new path.
+  virtual AnsiString OpenProgramPath() = 0;
+  virtual void OpenProgramRenamed(const AnsiString& newPath) = 0;
+
+  // --- The clipboard
+  // The files put on the system clipboard as a file list; true when done.
+  virtual bool PutFilesOnClipboard(const TStringList& files) = 0;
+  // The files of the clipboard's file list and its text.
+  virtual TStringList ClipboardFilesToPaste() = 0;
+  virtual AnsiString ClipboardTextToPaste() = 0;
+  // A picture on the clipboard saved into the folder under the first free
+  // "<n>.png": its file name, empty when the clipboard holds none.
+  virtual AnsiString SaveClipboardPictureIn(const AnsiString& folder) = 0;
+
+  // --- Questions
+  // The question "复制还是移动？": 1 copy, 2 move, anything else nothing.
+  virtual int AskCopyOrMove(const AnsiString& text) = 0;
+};
+
+// Without a window: no players and no open program, an empty clipboard, and
+// the copy-or-move question in the message box (是 copies, 否 moves).
+class THeadlessFileOperationsOwner : public TFileOperationsOwner {
+ public:
+  void ReleasePlayersForFiles() override {}
+  AnsiString OpenProgramPath() override { return {}; }
+  void OpenProgramRenamed(const AnsiString&) override {}
+  bool PutFilesOnClipboard(const TStringList&) override { return false; }
+  TStringList ClipboardFilesToPaste() override { return {}; }
+  AnsiString ClipboardTextToPaste() override { return {}; }
+  AnsiString SaveClipboardPictureIn(const AnsiString&) override { return {}; }
+  int AskCopyOrMove(const AnsiString& text) override;
+};
+
 class TFilePanelOperations {
  public:
   explicit TFilePanelOperations(TFilePanelModel& panel) : panel_(panel) {}
+  TFilePanelOperations(const TFilePanelOperations&) = delete;
+  TFilePanelOperations& operator=(const TFilePanelOperations&) = delete;
 
-  // The runtime's media players let go of their files (before a rename or
-  // a deletion).
-  std::function<void()> ReleasePlayers;
-  // The open program's file; a rename of it is reported through
-  // ProgramRenamed with the new path.
-  std::function<AnsiString()> ProgramFile;
-  std::function<void(const AnsiString& newPath)> ProgramRenamed;
-  // The files put on the system clipboard as a file list; true when done.
-  std::function<bool(const TStringList& files)> PutFilesOnClipboard;
-  // The files of the clipboard's file list and its first text line.
-  std::function<TStringList()> ClipboardFileList;
-  std::function<AnsiString()> ClipboardText;
-  // A picture on the clipboard saved into the folder under the first free
-  // "<n>.png": its file name, empty when the clipboard holds none.
-  std::function<AnsiString(const AnsiString& folder)> SaveClipboardPicture;
-  // The question "复制还是移动？" with the buttons 复制, 移动 and 取消: 1 copy,
-  // 2 move, anything else nothing.  Empty: the message box's 是 copies, 否
-  // moves.
-  std::function<int(const AnsiString& text)> AskCopyOrMove;
+  // The window the operations work in (kept, not owned; until then the
+  // headless owner).
+  void SetOwner(TFileOperationsOwner& owner) { owner_ = &owner; }
 
   // A folder copied with "复制" (its full path); empty when none.
   AnsiString CopiedFolder;
@@ -98,6 +128,8 @@ class TFilePanelOperations {
   TStringList ChosenRows() const;
   bool PasteCopiedFolder();
   TFilePanelModel& panel_;
+  THeadlessFileOperationsOwner headless_;
+  TFileOperationsOwner* owner_ = &headless_;
 };
 
 }  // namespace hlxk

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <optional>
 
 #include "blockeditor/program_run.h"
 #include "blocklang/block_program_file.h"
@@ -15,6 +16,31 @@
 #include "textlang/text_editor_host.h"
 
 namespace hlxk {
+
+namespace {
+
+// A recording's result kept where the caller waits for it.
+class TKeptRecording : public TRecordingObserver {
+ public:
+  explicit TKeptRecording(TRecordingResult& result) : result_(result) {}
+  void RecordingFinished(const TRecordingResult& result) override { result_ = result; }
+
+ private:
+  TRecordingResult& result_;
+};
+
+// The frames of a run without the main window, shown by the text editors'
+// host.
+class TFramesToTextEditor : public TRunFrameSink {
+ public:
+  explicit TFramesToTextEditor(TTextEditorHost& host) : host_(host) {}
+  void FrameShown(const platform::TBitmap& frame) override { host_.ShowFrame(frame); }
+
+ private:
+  TTextEditorHost& host_;
+};
+
+}  // namespace
 
 bool TBlockFolderPackServices::CollectProgramFiles(const AnsiString& /*sourceFolder*/,
                                                    const AnsiString& workFolder, int mode,
@@ -33,8 +59,11 @@ bool TBlockFolderPackServices::MakeVideo(const AnsiString& program, const AnsiSt
   settings.RecordHeight = run.Runtime().PaperHeight;
   TRecordingResult result = run.Record(lines, settings);
   if (run.RecordingAlive()) {
-    run.RecordingFinished = [&result](const TRecordingResult& r) { result = r; };
+    // Stop builds the result of the frames made so far.
+    TKeptRecording kept(result);
+    run.SetRecordingObserver(&kept);
     run.Stop();
+    run.SetRecordingObserver(nullptr);
   }
   if (result.file.empty() || !platform::FileExists(result.file)) return false;
   if (!EqualsNoCase(result.file, video)) {
@@ -58,12 +87,13 @@ bool TBlockFolderPackServices::PlayPackage(const AnsiString& package) {
 
 bool TBlockFolderPackServices::PlayProgram(const AnsiString& program, const TStringList& lines,
                                            const std::function<bool()>& stop) {
+  std::optional<TFramesToTextEditor> frames;  // outlives the run
   TBlockProgramRun run(host_);
   if (!host_) {
     TTextEditorHost& host = TextEditorHost();
     run.Runtime().PaperWidth = host.PaperWidth();
     run.Runtime().PaperHeight = host.PaperHeight();
-    run.FrameShown = [&host](const platform::TBitmap& frame) { host.ShowFrame(frame); };
+    run.SetFrameSink(&frames.emplace(host));
   }
   run.ProgramFileName = program;
   if (!run.Start(lines)) return false;

@@ -209,7 +209,7 @@ bool HasExtension(const AnsiString& name, std::initializer_list<const char*> ext
 bool BuildNewProgram(TProgramGraphModel& model, const TWizardChoices& c, const TWizardServices& s) {
   const int width = TextToInt(Trim(c.widthText));
   const int height = TextToInt(Trim(c.heightText));
-  if (s.ResizePaper) s.ResizePaper(width, height);
+  if (s.paper) s.paper->ResizePaper(width, height);
   model.NewProgram();
   model.ProgramFileName = c.targetFile;
   ProgramWorkFolder = platform::ExtractFileDir(c.targetFile);

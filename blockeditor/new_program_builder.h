@@ -49,10 +49,18 @@ struct TWizardChoices {
   AnsiString loopText;    // 趣味动画: how often its animations play again
 };
 
+// The main window's paper as the new program sizes it.
+class TWizardPaper {
+ public:
+  virtual ~TWizardPaper() = default;
+  // The paper takes the size, placed at its left edge.
+  virtual void ResizePaper(int width, int height) = 0;
+};
+
 // What the builder needs beyond the editor's model.
 struct TWizardServices {
-  // The main window's paper takes the size, placed at its left edge.
-  std::function<void(int width, int height)> ResizePaper;
+  // The main window's paper (none: no paper to size).
+  TWizardPaper* paper = nullptr;
   // The user resource folder (我的资源), where materials are looked for first.
   AnsiString resourceFolder;
   // The help programs' text (BuiltInHelpText) the animations of 趣味动画

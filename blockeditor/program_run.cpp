@@ -185,10 +185,19 @@ void TBlockProgramRun::ScriptTimerTurn() {
   StartScriptTimer();
 }
 
+void TBlockProgramRun::AddRunStateObserver(TRunStateObserver& observer) { runStateObservers_.push_back(&observer); }
+
+void TBlockProgramRun::RemoveRunStateObserver(TRunStateObserver& observer) {
+  std::erase(runStateObservers_, &observer);
+}
+
 void TBlockProgramRun::SetState(TState s) {
   const bool was = Running();
   state_ = s;
-  if (was != Running() && RunningChanged) RunningChanged(Running());
+  if (was == Running()) return;
+  // A copy: an observer may leave while it is told.
+  const std::vector<TRunStateObserver*> observers = runStateObservers_;
+  for (TRunStateObserver* o : observers) o->RunningChanged(Running());
 }
 
 bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly, bool cacheFrames) {
@@ -399,7 +408,7 @@ void TBlockProgramRun::Finish(bool apply) {
   if (host_) host_->StopTimedSegments();
   BlockEventsActive = false;
   TStringList& times = runtime_->SegmentTimes;
-  if (fromStart_ && !times.Empty() && SegmentTimesReached) SegmentTimesReached(times);
+  if (fromStart_ && !times.Empty() && segmentTimesObserver_) segmentTimesObserver_->SegmentTimesReached(times);
   times.Clear();
   fromStart_ = false;
   SetState(TState::Idle);
@@ -412,7 +421,7 @@ void TBlockProgramRun::ApplyToDocument() {
 
 void TBlockProgramRun::ShowFrame(const platform::TBitmap& frame) {
   ++FramesShown;
-  if (!host_ && FrameShown) FrameShown(frame);
+  if (!host_ && frameSink_) frameSink_->FrameShown(frame);
   if (host_) host_->ShowRunFrame(frame);
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "blocklang/graph_interpreter.h"
 #include "blocklang/run_recording.h"
@@ -55,6 +56,36 @@ TStringList BuildRunList(const TStringList& program, int start, int end, bool in
 // The timed statements only (motions, speech, backgrounds, dubbing,
 // subtitles, pauses), up to the first 中断.
 TStringList BuildTimedRunList(const TStringList& program);
+
+// Who watches a block program run start and end (the editor window's play
+// and stop buttons, its debug aids).
+class TRunStateObserver {
+ public:
+  virtual ~TRunStateObserver() = default;
+  virtual void RunningChanged(bool running) = 0;
+};
+
+// Where a record button's run hands its result when the recording ends.
+class TRecordingObserver {
+ public:
+  virtual ~TRecordingObserver() = default;
+  virtual void RecordingFinished(const TRecordingResult& result) = 0;
+};
+
+// Who writes a run's 分段 start seconds into the program.
+class TSegmentTimesObserver {
+ public:
+  virtual ~TSegmentTimesObserver() = default;
+  // "<statement id>=<seconds>" of each 分段 statement passed.
+  virtual void SegmentTimesReached(const TStringList& times) = 0;
+};
+
+// Where the frames of a run without the main window are shown.
+class TRunFrameSink {
+ public:
+  virtual ~TRunFrameSink() = default;
+  virtual void FrameShown(const platform::TBitmap& frame) = 0;
+};
 
 class TBlockProgramRun : private TRuntimeHost {
  public:
@@ -116,15 +147,16 @@ class TBlockProgramRun : private TRuntimeHost {
   // The record button's run (program_run_record.cpp): the whole program
   // recorded into the run folder's mp4 folder as fast as it renders, then
   // assembled into a video, GIF, pages document or frame sequence
-  // (FinishRecording); the result is returned and also handed to
-  // RecordingFinished.  The page is not applied to the document.  A
+  // (FinishRecording); the result is returned and also handed to the
+  // recording observer.  The page is not applied to the document.  A
   // program that stays alive for its events goes on recording what its
   // events, timer ticks and buttons play until Stop, which builds the
   // result of the frames made so far: Record then returns an empty result
   // with RecordingAlive() on.
   TRecordingResult Record(const TStringList& program, const TRecordingSettings& settings);
   bool RecordingAlive() const { return recording_; }
-  std::function<void(const TRecordingResult&)> RecordingFinished;
+  // Told when a recording ends (none: nobody); kept, not owned.
+  void SetRecordingObserver(TRecordingObserver* observer) { recordingObserver_ = observer; }
   // ffmpeg's output of the last recording, and where its joining shows
   // progress (none: nowhere).
   CommandLog RecordLog;
@@ -165,14 +197,17 @@ class TBlockProgramRun : private TRuntimeHost {
   AnsiString Info;
   // Frames shown on the paper since the window was made.
   int FramesShown = 0;
-  // Without the main window: where the shown frames go instead.
-  std::function<void(const platform::TBitmap& frame)> FrameShown;
+  // Without the main window: where the shown frames go instead (none:
+  // nowhere); kept, not owned.
+  void SetFrameSink(TRunFrameSink* sink) { frameSink_ = sink; }
   // A run from the start ended having passed 分段 statements: their start
-  // seconds ("<statement id>=<seconds>") for the program's lines
-  // (WriteSegmentTimes); the runtime's list is emptied afterwards.
-  std::function<void(const TStringList& times)> SegmentTimesReached;
-  // The run started or ended (the window swaps its play and stop buttons).
-  std::function<void(bool running)> RunningChanged;
+  // seconds go to this observer for the program's lines (WriteSegmentTimes);
+  // the runtime's list is emptied afterwards.  Kept, not owned.
+  void SetSegmentTimesObserver(TSegmentTimesObserver* observer) { segmentTimesObserver_ = observer; }
+  // The ones told when the run starts or ends (the window swaps its play
+  // and stop buttons), in the order they were added; kept, not owned.
+  void AddRunStateObserver(TRunStateObserver& observer);
+  void RemoveRunStateObserver(TRunStateObserver& observer);
 
   TP& Page() { return *page_; }
   TPro_Graph& Graph() { return graph_; }
@@ -219,6 +254,10 @@ class TBlockProgramRun : private TRuntimeHost {
   // The run page's props hung on figures' bones are painted from it.
   std::unique_ptr<TXKHeldGroups> heldGroups_;
   TState state_ = TState::Idle;
+  std::vector<TRunStateObserver*> runStateObservers_;
+  TRecordingObserver* recordingObserver_ = nullptr;
+  TSegmentTimesObserver* segmentTimesObserver_ = nullptr;
+  TRunFrameSink* frameSink_ = nullptr;
   bool inTick_ = false;
   // A recording kept alive by its events, and what its result needs.
   bool recording_ = false;

@@ -72,7 +72,7 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
   RunState.TransparentFrames = false;
   StopRequested = false;
   SetState(TState::Idle);
-  if (RecordingFinished) RecordingFinished(result);
+  if (recordingObserver_) recordingObserver_->RecordingFinished(result);
   return result;
 }
 

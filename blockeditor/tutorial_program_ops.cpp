@@ -62,7 +62,7 @@ bool TTutorialProgramOps::InsertAt(std::string_view keyword, int target, bool re
     if ((target - model_.TopRow) * kRowStep > fourFifths) model_.TopRow = std::max(0, target - fourFifths / kRowStep);
   }
   model_.Refresh();
-  if (BuildTeacherPanel) BuildTeacherPanel();
+  panel_->BuildTutorPanel();
   return true;
 }
 
@@ -117,7 +117,7 @@ bool TTutorialProgramOps::TeacherInsertStatement(std::string_view keyword) {
 }
 
 bool TTutorialProgramOps::SetParamEditor(int n, std::string_view value) {
-  if (n < 0 || !SetPanelEditor || !SetPanelEditor(n, AnsiString(value))) return false;
+  if (n < 0 || !panel_->SetTutorPanelEditor(n, AnsiString(value))) return false;
   model_.SetTeacherParamValue(n, value);
   return true;
 }

@@ -9,7 +9,6 @@
 // TBlockEditorServices::TutorialProgramStep (editor/block_editor_services.h).
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -19,15 +18,34 @@ namespace hlxk {
 class TProgramGraphModel;
 class TTrackLineEditor;
 
+// The statement panel as the tutor's steps fill it.
+class TTutorPanel {
+ public:
+  virtual ~TTutorPanel() = default;
+  // The panel's n-th combo box or single-line edit takes the text; false
+  // when the panel has no such control.
+  virtual bool SetTutorPanelEditor(int n, const AnsiString& text) = 0;
+  // The panel built for the tutor's selected line (with the line above it).
+  virtual void BuildTutorPanel() = 0;
+};
+
+// Without a window: no panel, so no editor takes a text.
+class THeadlessTutorPanel : public TTutorPanel {
+ public:
+  bool SetTutorPanelEditor(int, const AnsiString&) override { return false; }
+  void BuildTutorPanel() override {}
+};
+
 class TTutorialProgramOps {
  public:
   TTutorialProgramOps(TProgramGraphModel& model, TTrackLineEditor& tracks);
 
-  // The statement panel's n-th combo box or single-line edit takes the
-  // text; false when the panel has no such control.  The panel is built for
-  // the tutor's selected line (with the line above it).
-  std::function<bool(int n, const AnsiString& text)> SetPanelEditor;
-  std::function<void()> BuildTeacherPanel;
+  TTutorialProgramOps(const TTutorialProgramOps&) = delete;
+  TTutorialProgramOps& operator=(const TTutorialProgramOps&) = delete;
+
+  // The window whose statement panel the steps fill (kept, not owned;
+  // until then the headless one).
+  void SetPanel(TTutorPanel& panel) { panel_ = &panel; }
   // The tutor added a statement the pupil has not copied yet.
   bool InsertPending = false;
 
@@ -60,6 +78,8 @@ class TTutorialProgramOps {
   bool InsertAt(std::string_view keyword, int target, bool retry, bool moveSelection);
   TProgramGraphModel& model_;
   TTrackLineEditor& tracks_;
+  THeadlessTutorPanel headless_;
+  TTutorPanel* panel_ = &headless_;
 };
 
 }  // namespace hlxk

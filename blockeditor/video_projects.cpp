@@ -176,7 +176,7 @@ TStringList TVideoProjects::ItemsToMove() const {
 bool TVideoProjects::MoveProjectsAway() {
   if (panel_.DemoMode) return false;
   const TStringList items = ItemsToMove();
-  AnsiString destination = MoveDestination ? MoveDestination() : AnsiString();
+  AnsiString destination = owner_->MoveDestination();
   if (items.Empty()) {
     if (Ask("没有选择文件夹或文件！,打开上次移动到的文件夹吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes)
       return false;
@@ -187,19 +187,17 @@ bool TVideoProjects::MoveProjectsAway() {
   const AnsiString label = items[0] + (items.Count() > 1 ? "等"_gbk : AnsiString());
   bool choose = destination.empty();
   if (!choose) {
-    const int answer = AskKeepDestination ? AskKeepDestination("将("_gbk + label + ")移到("_gbk + destination +
-                                                               ")吗？"_gbk)
-                                          : 3;
+    const int answer = owner_->AskKeepDestination("将("_gbk + label + ")移到("_gbk + destination + ")吗？"_gbk);
     if (answer == 2) choose = true;
     else if (answer != 1) return false;
   } else if (Ask("将("_gbk + label + ")移走吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes) {
     return false;
   }
   if (choose) {
-    const AnsiString chosen = ChooseFolder ? ChooseFolder(destination) : AnsiString();
+    const AnsiString chosen = owner_->ChooseMoveFolder(destination);
     if (chosen.empty()) return false;
     destination = chosen;
-    if (RememberMoveDestination) RememberMoveDestination(destination);
+    owner_->RememberMoveDestination(destination);
   }
   if (IsSameOrInsideFolder(destination, panel_.CurrentFolder)) {
     Tell("不能移到同一个文件文件夹下"_gbk);
@@ -224,7 +222,7 @@ int TVideoProjects::MoveItems(const TStringList& names, const AnsiString& from, 
       bool yes = forAllYes;
       if (!forAll) {
         const AnsiString question = (folder ? "文件夹("_gbk : "文件("_gbk) + name + ")已存在，覆盖吗？"_gbk;
-        const TClashAnswer answer = AskOverwrite ? AskOverwrite(question) : TClashAnswer{};
+        const TMoveClashAnswer answer = owner_->AskOverwrite(question);
         yes = answer.yes;
         if (answer.forAll) {
           forAll = true;

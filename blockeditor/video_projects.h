@@ -6,14 +6,13 @@
 // materials a program names into its folder, and the first-action-only-
 // positions setting of motion files.  Questions
 // use the message box with the caption "提示"; the ones with their own
-// buttons go through the hooks, which the window fills.
+// buttons go through TVideoProjectsOwner, which the window implements.
 //
 // Safety: a destination inside the current folder (by whole path
 // components) is refused before anything moves; a file's source is deleted
 // only after its copy arrived, a folder moves by copying every file first.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "blockeditor/file_panel_model.h"
@@ -46,25 +45,52 @@ bool SetFirstActionScale(std::string_view path, std::string_view scale);
 // "取消首动作定位": the first track_bg line removed and the file written.
 bool RemoveFirstActionScale(std::string_view path);
 
+// "是,否" with the tick box "全部同样选择": yes, and whether it was ticked.
+struct TMoveClashAnswer {
+  bool yes = false;
+  bool forAll = false;
+};
+
+// What moving projects asks of the window: the questions with their own
+// buttons (the window's message box), the folder picker, and where moved
+// projects go.
+class TVideoProjectsOwner {
+ public:
+  virtual ~TVideoProjectsOwner() = default;
+
+  // --- Questions with their own buttons
+  // "是的,换目的地,取消": 1 keep the destination, 2 choose another, else stop.
+  virtual int AskKeepDestination(const AnsiString& text) = 0;
+  virtual TMoveClashAnswer AskOverwrite(const AnsiString& text) = 0;
+  // The folder picker preset to a folder; empty when cancelled.
+  virtual AnsiString ChooseMoveFolder(const AnsiString& start) = 0;
+
+  // --- The destination of moved projects (TForm1.ProjMovePath)
+  // Read, and remembered with the settings written.
+  virtual AnsiString MoveDestination() = 0;
+  virtual void RememberMoveDestination(const AnsiString& folder) = 0;
+};
+
+// Without a window: no destination remembered, every question stops the
+// move (a clash is not overwritten), no folder chosen.
+class THeadlessVideoProjectsOwner : public TVideoProjectsOwner {
+ public:
+  int AskKeepDestination(const AnsiString&) override { return 3; }
+  TMoveClashAnswer AskOverwrite(const AnsiString&) override { return {}; }
+  AnsiString ChooseMoveFolder(const AnsiString&) override { return {}; }
+  AnsiString MoveDestination() override { return {}; }
+  void RememberMoveDestination(const AnsiString&) override {}
+};
+
 class TVideoProjects {
  public:
   explicit TVideoProjects(TFilePanelModel& panel) : panel_(panel) {}
+  TVideoProjects(const TVideoProjects&) = delete;
+  TVideoProjects& operator=(const TVideoProjects&) = delete;
 
-  // --- Questions with their own buttons (the window's message box) -------
-  // "是的,换目的地,取消": 1 keep the destination, 2 choose another, else stop.
-  std::function<int(const AnsiString& text)> AskKeepDestination;
-  // "是,否" with the tick box "全部同样选择": yes, and whether it was ticked.
-  struct TClashAnswer {
-    bool yes = false;
-    bool forAll = false;
-  };
-  std::function<TClashAnswer(const AnsiString& text)> AskOverwrite;
-  // The folder picker preset to a folder; empty when cancelled.
-  std::function<AnsiString(const AnsiString& start)> ChooseFolder;
-  // The destination of moved projects (TForm1.ProjMovePath): read, and
-  // remembered with the settings written.
-  std::function<AnsiString()> MoveDestination;
-  std::function<void(const AnsiString& folder)> RememberMoveDestination;
+  // The window the moves ask (kept, not owned; until then the headless
+  // owner).
+  void SetOwner(TVideoProjectsOwner& owner) { owner_ = &owner; }
 
   // "新建视频项目": <base>\<name> made and made current (base: the project
   // base folder, or the data folder).  False (nothing made) for an empty
@@ -122,6 +148,8 @@ class TVideoProjects {
  private:
   void GoTo(const AnsiString& folder);
   TFilePanelModel& panel_;
+  THeadlessVideoProjectsOwner headless_;
+  TVideoProjectsOwner* owner_ = &headless_;
 };
 
 }  // namespace hlxk

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "blockeditor/person_motion_menus.h"
 #include "blockeditor/program_graph_model.h"
@@ -91,9 +92,9 @@ class TAlphabetStrip : public QWidget {
 
 }  // namespace
 
-TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TPaperPicture* mainPaper, TXK* runtime,
-                                           QWidget* parent)
-    : QWidget(parent), Picker(model), model_(model), mainPaper_(mainPaper), runtime_(runtime) {
+TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TMaterialPickerOwner& owner,
+                                           TPaperPicture* mainPaper, TXK* runtime, QWidget* parent)
+    : QWidget(parent), Picker(model), model_(model), owner_(owner), mainPaper_(mainPaper), runtime_(runtime) {
   setObjectName("PnSort");
   setFixedSize(161, 321);
   setAutoFillBackground(true);
@@ -125,7 +126,7 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TPaperPict
   QAction* editItem = listMenu_->addAction(Q(EditMotionItemCaption({})));
   editItem->setObjectName("Edit_act_exp");
   connect(editItem, &QAction::triggered, this, [this] {
-    if (EditListItem && !SelectedItem().empty()) EditListItem();
+    if (!SelectedItem().empty()) owner_.EditPickerListItem();
   });
   connect(listMenu_, &QMenu::aboutToShow, this, [this, editItem] {
     editItem->setText(Q(EditMotionItemCaption(Picker.Kind)));
@@ -151,7 +152,7 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TPaperPict
   make_->setText("+");
   make_->setGeometry(80, 294, 28, 22);
   connect(make_, &QToolButton::clicked, this, [this] {
-    if (MakeItem) MakeItem(Picker.Kind);
+    owner_.MakePickerItem(Picker.Kind);
   });
   edit_ = new QToolButton(this);
   edit_->setObjectName("SB_Edit");
@@ -160,7 +161,7 @@ TMaterialPickerPanel::TMaterialPickerPanel(TProgramGraphModel& model, TPaperPict
   // Only actions and expressions are edited; a material or background
   // entry has nothing to open.
   connect(edit_, &QToolButton::clicked, this, [this] {
-    if (EditItem && !SelectedItem().empty() && Picker.Kind != "sc") EditItem(Picker.Kind, SelectedItem());
+    if (!SelectedItem().empty() && Picker.Kind != "sc") owner_.EditPickerItem(Picker.Kind, SelectedItem());
   });
 
   abc_ = new TAlphabetStrip(Picker, [this] { search_->setText(Q(Picker.Search)); }, this);
@@ -247,10 +248,8 @@ void TMaterialPickerPanel::ShowPicker() {
   category_->setVisible(kind == 1);
   if (isVisible()) return;
   colours_->hide();
-  if (PlaceArea) {
-    const QRect area = PlaceArea();
-    move(area.left(), area.bottom() - height() + 1);
-  }
+  const QRect area = owner_.PickerArea();
+  move(area.left(), area.bottom() - height() + 1);
   show();
   raise();
   list_->setFocus();
@@ -260,7 +259,7 @@ void TMaterialPickerPanel::HidePicker() {
   timer_->stop();
   // The canvas takes the keys back (not the next editor, which would open
   // the picker again).
-  if (FocusCanvas && isAncestorOf(QApplication::focusWidget())) FocusCanvas();
+  if (isAncestorOf(QApplication::focusWidget())) owner_.FocusCanvasAfterPicker();
   colours_->hide();
   hide();
 }
@@ -278,7 +277,7 @@ void TMaterialPickerPanel::ShowColourList() {
 
 void TMaterialPickerPanel::ListBox_ColorDblClick() {
   const QListWidgetItem* item = colours_->currentItem();
-  if (item && SetEditorText) SetEditorText(Picker.Kind, G(item->text()));
+  if (item) owner_.WritePickedText(Picker.Kind, G(item->text()));
   HidePicker();
 }
 
@@ -301,13 +300,10 @@ void TMaterialPickerPanel::ListBox1DblClick() {
     ShowColourList();
     return;
   }
-  if (SetEditorText) {
-    SetEditorText(Picker.Kind, pick.text);
-    SetEditorText("sc_num", pick.frames);
-  }
-  if (Picker.Kind == "act" && Picker.ApplyActionDefaults(pick.text) && StatementPanelChanged)
-    StatementPanelChanged();
-  if (pick.designPreview && StartDesignPreview) StartDesignPreview();
+  owner_.WritePickedText(Picker.Kind, pick.text);
+  owner_.WritePickedText("sc_num", pick.frames);
+  if (Picker.Kind == "act" && Picker.ApplyActionDefaults(pick.text)) owner_.PickedActionDefaultsApplied();
+  if (pick.designPreview) owner_.StartPickedDesignPreview();
   HidePicker();
 }
 
@@ -338,7 +334,7 @@ void TMaterialPickerPanel::ShowPreviewGroup() {
 
 void TMaterialPickerPanel::PreviewPickerItem(const AnsiString& item) {
   timer_->stop();
-  if (PreviewShown) PreviewShown();
+  owner_.PickerPreviewShown();
   const AnsiString kind = Picker.PreviewKind();
   platform::TBitmap& paper = PaperPicture();
   const int w = paper.Width(), h = paper.Height();

@@ -8,10 +8,9 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
-
 #include "blockeditor/material_picker.h"
 #include "blockeditor/picker_preview.h"
+#include "blockeditor/ui/material_picker_owner.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,32 +29,13 @@ class TMaterialPickerPanel : public QWidget {
   Q_OBJECT
  public:
   // The previews go to the main window's paper (none: they are only drawn
-  // into the preview picture); dz and bk previews use the runtime.
-  TMaterialPickerPanel(TProgramGraphModel& model, TPaperPicture* mainPaper, TXK* runtime, QWidget* parent);
+  // into the preview picture); dz and bk previews use the runtime.  The
+  // owner takes the picks and places the panel.
+  TMaterialPickerPanel(TProgramGraphModel& model, TMaterialPickerOwner& owner, TPaperPicture* mainPaper,
+                       TXK* runtime, QWidget* parent);
 
   TMaterialPicker Picker;
   TPickerPreview Preview;
-
-  // What the panel needs of the window: the statement panel's editors by
-  // name, the design preview, the rebuilt statement panel after action
-  // defaults, the new and edit commands of a kind, and where it stands
-  // (the rectangle of the side canvas or of Paper, in the parent's
-  // coordinates).
-  std::function<void(const AnsiString& editor, const AnsiString& text)> SetEditorText;
-  std::function<void()> StartDesignPreview;
-  std::function<void()> StatementPanelChanged;
-  std::function<void(const AnsiString& kind)> KindCommands;
-  // SB_Make: a new item of the kind; SB_Edit and the list menu's
-  // "编辑动作(&E)" / "编辑表情(&E)": the selected item edited.
-  std::function<void(const AnsiString& kind)> MakeItem;
-  std::function<void(const AnsiString& kind, const AnsiString& item)> EditItem;
-  // The list's "编辑动作(&E)" / "编辑表情(&E)" with an entry selected.
-  std::function<void()> EditListItem;
-  std::function<QRect()> PlaceArea;
-  std::function<void()> FocusCanvas;
-  // A preview replaces the paper's picture: the edited track line and
-  // trimming outline are forgotten.
-  std::function<void()> PreviewShown;
 
   // PickerEditEnter: an editor of the kind got the focus.
   void EnterEditor(const AnsiString& kind, const AnsiString& editorText);
@@ -102,6 +82,7 @@ class TMaterialPickerPanel : public QWidget {
   void ListBox_ColorDblClick();
 
   TProgramGraphModel& model_;
+  TMaterialPickerOwner& owner_;
   TPaperPicture* mainPaper_;
   TXK* runtime_;
   QLabel* labItem_ = nullptr;

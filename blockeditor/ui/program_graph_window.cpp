@@ -302,24 +302,10 @@ Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* 
     if (!Run->Tick()) timerRun_->stop();
   });
   // The countdown's seconds (and a restart asked from an event block).
-  auto* timerSecond = new QTimer(this);
-  timerSecond->setInterval(1000);
-  connect(timerSecond, &QTimer::timeout, this, [this] { Run->SecondTick(); });
-  Run->RunningChanged = [this, timerSecond](bool running) {
-    Model.Running = running;
-    sbStop_->setVisible(running);
-    sbPlay_->setVisible(!running);
-    if (running) {
-      timerSecond->start();
-      timerRun_->start();
-    } else {
-      timerRun_->stop();
-      timerSecond->stop();
-      // The run's page is the main page now: the selected statement's
-      // elements are marked on it.
-      MarkSelectedElements();
-    }
-  };
+  timerSecond_ = new QTimer(this);
+  timerSecond_->setInterval(1000);
+  connect(timerSecond_, &QTimer::timeout, this, [this] { Run->SecondTick(); });
+  Run->AddRunStateObserver(*this);
 
   BuildEditMenu();
   AddGeneratorMenuItems();
@@ -343,12 +329,29 @@ Tdlg_program_graph::Tdlg_program_graph(const TBlockEditorHosts& hosts, QWidget* 
   Model.SetView(this);
 }
 
+void Tdlg_program_graph::RunningChanged(bool running) {
+  Model.Running = running;
+  sbStop_->setVisible(running);
+  sbPlay_->setVisible(!running);
+  if (running) {
+    timerSecond_->start();
+    timerRun_->start();
+  } else {
+    timerRun_->stop();
+    timerSecond_->stop();
+    // The run's page is the main page now: the selected statement's
+    // elements are marked on it.
+    MarkSelectedElements();
+  }
+}
+
 Tdlg_program_graph::~Tdlg_program_graph() {
   // The temporary folder is cleaned when the window goes, not when it hides.
   if (hosts_.folders != nullptr && !hosts_.folders->TempFolder().empty())
     CleanTempFolder(hosts_.folders->TempFolder());
   Model.SetView(nullptr);
-  Run->RunningChanged = {};
+  Run->RemoveRunStateObserver(debugRunWatch_);
+  Run->RemoveRunStateObserver(*this);
   Run->RecordProgress = nullptr;  // its bar goes with the window
   Run->Stop();
 }

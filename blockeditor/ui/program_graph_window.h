@@ -32,7 +32,10 @@
 #include "blockeditor/video_projects.h"
 #include "editor/block_editor_main_window.h"
 #include "blockeditor/tutorial_script.h"
+#include "blockeditor/ui/material_picker_owner.h"
 #include "blockeditor/ui/program_graph_questions.h"
+#include "blockeditor/ui/quick_panels_owner.h"
+#include "blockeditor/ui/statement_panel_view.h"
 
 class QAction;
 class QBoxLayout;
@@ -90,7 +93,19 @@ class TBlockPaper : public QWidget {
 // The window is its model's view (blockeditor/program_graph_view.h): what
 // it does not show stays headless; and the window of its design sync and
 // track-line editor (blockeditor/design_edit_window.h).
-class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, private TDesignEditWindow {
+class Tdlg_program_graph : public QWidget,
+                           private THeadlessProgramGraphView,
+                           private TDesignEditWindow,
+                           private TMaterialPickerOwner,
+                           private TQuickPanelsOwner,
+                           private TFileOperationsOwner,
+                           private TVideoProjectsOwner,
+                           private TRunStateObserver,
+                           private TRecordingObserver,
+                           private TSegmentTimesObserver,
+                           private TStatementPanelOwner,
+                           private TTutorPanel,
+                           private TCurrentFolderObserver {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -426,7 +441,7 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, pr
   void SB_HintbClick();
   void ShowLoopPanel(bool on);
   // The new and edit commands of a picker kind, beside its kind button.
-  void ShowPickerCommands(const AnsiString& kind);
+  void ShowPickerCommands(const AnsiString& kind) override;
   // The commands that make a new item of a picker kind, by caption: sc
   // "一般素材(&A)", "人物素材(&B)"; act "新建动作"; exp "新建表情"; bk
   // "动画文件(&A)", "图片文件(&B)".
@@ -736,6 +751,63 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, pr
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The picker panel's owner.
+  void WritePickedText(const AnsiString& editor, const AnsiString& text) override;
+  void StartPickedDesignPreview() override;
+  void PickedActionDefaultsApplied() override;
+  void MakePickerItem(const AnsiString& kind) override;
+  void EditPickerItem(const AnsiString& kind, const AnsiString& item) override;
+  void EditPickerListItem() override;
+  QRect PickerArea() const override;
+  void FocusCanvasAfterPicker() override;
+  void PickerPreviewShown() override;
+  // The quick property panels' owner.
+  void QuickPanelLineChanged() override;
+  void StartQuickDesignPreview() override;
+  void PlayQuickStatement() override;
+  void QuickTrackCommand(int command, int step) override;
+  void ReplaceAllSpeakers() override;
+  // The file operations' owner.
+  void ReleasePlayersForFiles() override;
+  AnsiString OpenProgramPath() override;
+  void OpenProgramRenamed(const AnsiString& newPath) override;
+  bool PutFilesOnClipboard(const TStringList& files) override;
+  TStringList ClipboardFilesToPaste() override;
+  AnsiString ClipboardTextToPaste() override;
+  AnsiString SaveClipboardPictureIn(const AnsiString& folder) override;
+  int AskCopyOrMove(const AnsiString& text) override;
+  // The video projects' owner.
+  int AskKeepDestination(const AnsiString& text) override;
+  TMoveClashAnswer AskOverwrite(const AnsiString& text) override;
+  AnsiString ChooseMoveFolder(const AnsiString& start) override;
+  AnsiString MoveDestination() override;
+  void RememberMoveDestination(const AnsiString& folder) override;
+  // The run started or ended: the play and stop buttons swap, the run and
+  // countdown timers go or stop.
+  void RunningChanged(bool running) override;
+  // The window's own recording ended (observed only while it runs).
+  void RecordingFinished(const TRecordingResult& result) override;
+  void SegmentTimesReached(const TStringList& times) override;
+  // The statement panel's owner (with ShowPickerCommands).
+  void StatementLayoutShown(const TPanelLayout& layout) override;
+  void PickerEditorEntered(const AnsiString& kind, const AnsiString& text) override;
+  // The tutor's panel.
+  bool SetTutorPanelEditor(int n, const AnsiString& text) override;
+  void BuildTutorPanel() override;
+  // The work folder follows the panel's folder; the pick lists read from it
+  // start afresh.
+  void CurrentFolderChanged(const AnsiString& folder) override;
+  // The debug aids watch the runs too: the statement being played is
+  // highlighted while a run goes, the debug window updated after it.
+  class TDebugRunWatch : public TRunStateObserver {
+   public:
+    explicit TDebugRunWatch(Tdlg_program_graph& window) : window_(window) {}
+    void RunningChanged(bool running) override;
+
+   private:
+    Tdlg_program_graph& window_;
+  };
+
   void ApplyFrame(const TEditorFrame& frame);
   TEditorFrameInput FrameInput() const;
   // The frame of the sizing, after the main window made room for it.
@@ -821,6 +893,7 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, pr
   QToolButton* sbPlay_ = nullptr;
   QToolButton* sbStop_ = nullptr;
   QTimer* timerRun_ = nullptr;  // turns the run's statements, one frame a turn
+  QTimer* timerSecond_ = nullptr;  // the countdown's seconds
   TStatementPanelView* panelView_ = nullptr;
   QWidget* pnPack_ = nullptr;
   QWidget* pnBreak_ = nullptr;
@@ -925,6 +998,7 @@ class Tdlg_program_graph : public QWidget, private THeadlessProgramGraphView, pr
   QPlainTextEdit* pnInfo_ = nullptr;
   QTimer* timerInfo_ = nullptr;
   QTimer* timerShowProIdx_ = nullptr;
+  TDebugRunWatch debugRunWatch_{*this};
   QDialog* debugWindow_ = nullptr;
   QPlainTextEdit* debugText_ = nullptr;
   TChatBox* chatBox_ = nullptr;

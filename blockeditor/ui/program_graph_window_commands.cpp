@@ -219,7 +219,6 @@ void Tdlg_program_graph::BuildMoreCommands(QWidget* top, TFlowLayout* topRow, QB
 
   // The picker's new and edit commands beside its kind button.
   pickerMenu_ = new QMenu(this);
-  panelView_->PickerCommands = [this](const AnsiString& kind) { ShowPickerCommands(kind); };
 }
 
 // --- Paste ---------------------------------------------------------------------------------------

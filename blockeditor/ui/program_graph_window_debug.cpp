@@ -31,6 +31,16 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
+void Tdlg_program_graph::TDebugRunWatch::RunningChanged(bool running) {
+  if (running) {
+    window_.timerShowProIdx_->start();
+  } else {
+    // A request the run's last statements made is served first.
+    window_.Timer_show_pro_idxTimer();
+    window_.UpdateDebugWindow(false);
+  }
+}
+
 void Tdlg_program_graph::BuildDebugAids(QWidget* top, TFlowLayout* topRow) {
   pnInfo_ = new QPlainTextEdit(paper_);
   pnInfo_->setObjectName("PnInfo");
@@ -86,18 +96,9 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, TFlowLayout* topRow) {
   timerShowProIdx_->setObjectName("Timer_show_pro_idx");
   timerShowProIdx_->setInterval(100);
   connect(timerShowProIdx_, &QTimer::timeout, this, [this] { Timer_show_pro_idxTimer(); });
-  // Every run's end updates the debug window (while tracing).
-  auto previous = Run->RunningChanged;
-  Run->RunningChanged = [this, previous](bool running) {
-    if (previous) previous(running);
-    if (running) {
-      timerShowProIdx_->start();
-    } else {
-      // A request the run's last statements made is served first.
-      Timer_show_pro_idxTimer();
-      UpdateDebugWindow(false);
-    }
-  };
+  // Every run's end updates the debug window (while tracing); told after
+  // the window's own buttons.
+  Run->AddRunStateObserver(debugRunWatch_);
 
   // The developer's test menu; a right press on the toolbar opens it while
   // the developer marker file is there (TestMenuPress).

@@ -301,11 +301,7 @@ void Tdlg_program_graph::BuildFilePanelCommands() {
   BuildFolderCommands();
   // The work folder follows the panel; the pick lists read from it start
   // afresh.
-  filePanel_.FolderPublished = [this](const AnsiString& folder) {
-    if (!DiffersNoCase(folder, ProgramWorkFolder)) return;
-    ProgramWorkFolder = folder;
-    Model.MaterialLists.Forget();
-  };
+  filePanel_.SetFolderObserver(this);
 }
 
 QToolButton* Tdlg_program_graph::AddFilePanelTool(const char* name, const char* text, const AnsiString& hint,
@@ -475,26 +471,43 @@ void Tdlg_program_graph::ChooseRecentFolder(const AnsiString& folder) {
     platform::Ui().ShowMessage("不存在！"_gbk, "告知"_gbk, platform::kMsgOk);
 }
 
+void Tdlg_program_graph::CurrentFolderChanged(const AnsiString& folder) {
+  if (!DiffersNoCase(folder, ProgramWorkFolder)) return;
+  ProgramWorkFolder = folder;
+  Model.MaterialLists.Forget();
+}
+
+void Tdlg_program_graph::ReleasePlayersForFiles() {
+  Run->Runtime().ReleaseBackgroundPlayer();
+  Run->Runtime().ReleaseSoundPlayer();
+}
+
+AnsiString Tdlg_program_graph::OpenProgramPath() { return Model.ProgramFileName; }
+
+void Tdlg_program_graph::OpenProgramRenamed(const AnsiString& newPath) {
+  Model.ProgramFileName = newPath;
+  UpdateCaption();
+}
+
+bool Tdlg_program_graph::PutFilesOnClipboard(const TStringList& files) {
+  return files.Empty() ? SetClipboardText({}) : SetClipboardFile(files[0]);
+}
+
+TStringList Tdlg_program_graph::ClipboardFilesToPaste() { return TStringList(ClipboardFiles(true)); }
+
+AnsiString Tdlg_program_graph::ClipboardTextToPaste() { return ClipboardText(); }
+
+AnsiString Tdlg_program_graph::SaveClipboardPictureIn(const AnsiString& folder) {
+  return Model.SaveClipboardPicture(folder);
+}
+
+int Tdlg_program_graph::AskCopyOrMove(const AnsiString& text) {
+  const int answer = ShowMsgBoxChoice(text, "提示"_gbk, "复制,移动,取消"_gbk);
+  return answer == 1000 ? 1 : answer == 1001 ? 2 : 0;
+}
+
 void Tdlg_program_graph::BuildFileOperationCommands() {
-  fileOps_.ReleasePlayers = [this] {
-    Run->Runtime().ReleaseBackgroundPlayer();
-    Run->Runtime().ReleaseSoundPlayer();
-  };
-  fileOps_.ProgramFile = [this] { return Model.ProgramFileName; };
-  fileOps_.ProgramRenamed = [this](const AnsiString& path) {
-    Model.ProgramFileName = path;
-    UpdateCaption();
-  };
-  fileOps_.PutFilesOnClipboard = [](const TStringList& files) {
-    return files.Empty() ? SetClipboardText({}) : SetClipboardFile(files[0]);
-  };
-  fileOps_.ClipboardFileList = [] { return TStringList(ClipboardFiles(true)); };
-  fileOps_.ClipboardText = [] { return ClipboardText(); };
-  fileOps_.SaveClipboardPicture = [this](const AnsiString& folder) { return Model.SaveClipboardPicture(folder); };
-  fileOps_.AskCopyOrMove = [](const AnsiString& text) {
-    const int answer = ShowMsgBoxChoice(text, "提示"_gbk, "复制,移动,取消"_gbk);
-    return answer == 1000 ? 1 : answer == 1001 ? 2 : 0;
-  };
+  fileOps_.SetOwner(*this);
   // The file menu's operations and the panel's tools for them; each lists
   // the folder again afterwards.
   const auto item = [this](const AnsiString& caption, const char* name, std::function<void()> slot) {

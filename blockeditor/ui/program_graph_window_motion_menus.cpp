@@ -64,9 +64,6 @@ void Tdlg_program_graph::BuildMotionMenus(QWidget* top, TFlowLayout* topRow) {
   connect(drawHandMenu_, &QMenu::aboutToShow, this,
           [this, drawLine] { drawLine->setText(Q(DrawLineItemCaption(Model.ProgramHeader.drawLine))); });
   button("SB_DrawHand", "绘画手或笔"_gbk, "H", [this] { drawHandMenu_->popup(QCursor::pos() + QPoint(2, 2)); });
-
-  // The picker list's edit item.
-  picker_->EditListItem = [this] { Edit_act_expClick(); };
 }
 
 // --- Actions and expressions -----------------------------------------------------------------

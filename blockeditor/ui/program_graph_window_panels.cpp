@@ -60,22 +60,25 @@ QWidget* FloatingPanel(QWidget* parent, const char* name, QHBoxLayout*& row) {
 
 // --- Building ---------------------------------------------------------------------------------
 
+// The statement panel's layout shown: the loop panel and the pack fields it
+// asks for.
+void Tdlg_program_graph::StatementLayoutShown(const TPanelLayout& layout) {
+  if (pnLoop_) ShowLoopPanel(layout.showLoopPanel);
+  pnPackPara_->setVisible(layout.showPackFields);
+  if (layout.showPackFields) {
+    packFilling_ = true;
+    const TProgramGraphModel::TPackFields f = Model.PackFields();
+    packFields_[0]->setText(Q(f.dx));
+    packFields_[1]->setText(Q(f.dy));
+    packFields_[2]->setText(Q(f.scale));
+    packFilling_ = false;
+  }
+}
+
 void Tdlg_program_graph::BuildFloatingPanels() {
-  panelView_ = new TStatementPanelView(Model, pnB_);
+  panelView_ = new TStatementPanelView(Model, *this, pnB_);
   panelView_->Documents = hosts_.documents;
   panelView_->Paper = hosts_.paper;
-  panelView_->LayoutShown = [this](const TPanelLayout& layout) {
-    if (pnLoop_) ShowLoopPanel(layout.showLoopPanel);
-    pnPackPara_->setVisible(layout.showPackFields);
-    if (layout.showPackFields) {
-      packFilling_ = true;
-      const TProgramGraphModel::TPackFields f = Model.PackFields();
-      packFields_[0]->setText(Q(f.dx));
-      packFields_[1]->setText(Q(f.dy));
-      packFields_[2]->setText(Q(f.scale));
-      packFilling_ = false;
-    }
-  };
 
   QHBoxLayout* row = nullptr;
   pnPack_ = FloatingPanel(paper_, "PnPack", row);

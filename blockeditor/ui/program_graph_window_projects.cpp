@@ -49,6 +49,29 @@ QToolButton* PanelButton(QWidget* panel, const char* name) { return panel->findC
 
 }  // namespace
 
+// The project moves' questions with their own buttons, and where moved
+// projects go.
+int Tdlg_program_graph::AskKeepDestination(const AnsiString& text) {
+  const int r = ShowMsgBoxButtons(text, "提示"_gbk, "是的,换目的地,取消"_gbk);
+  return r == 1000 ? 1 : r == 1001 ? 2 : 3;
+}
+
+TMoveClashAnswer Tdlg_program_graph::AskOverwrite(const AnsiString& text) {
+  const MsgBoxForAllResult r = ShowMsgBoxForAll(text, "提示"_gbk, "是,否"_gbk);
+  return TMoveClashAnswer{r.result == platform::kIdYes, r.ticked == 1};
+}
+
+AnsiString Tdlg_program_graph::ChooseMoveFolder(const AnsiString& start) { return platform::Ui().AskFolderName(start); }
+
+AnsiString Tdlg_program_graph::MoveDestination() {
+  return hosts_.folders ? hosts_.folders->ProjectMoveFolder() : movedTo_;
+}
+
+void Tdlg_program_graph::RememberMoveDestination(const AnsiString& folder) {
+  movedTo_ = folder;
+  if (hosts_.folders != nullptr) hosts_.folders->KeepProjectMoveFolder(folder);
+}
+
 void Tdlg_program_graph::BuildProjectCommands() {
   const auto tool = [this](const char* name, const char* text, const AnsiString& hint, auto&& slot) {
     return AddFilePanelTool(name, text, hint, slot);
@@ -147,21 +170,7 @@ void Tdlg_program_graph::BuildProjectCommands() {
       if (a->text() == Q("取消首动作定位"_gbk)) a->setVisible(track);
   });
 
-  // The questions with their own buttons, and where moved projects go.
-  projects_.AskKeepDestination = [](const AnsiString& text) {
-    const int r = ShowMsgBoxButtons(text, "提示"_gbk, "是的,换目的地,取消"_gbk);
-    return r == 1000 ? 1 : r == 1001 ? 2 : 3;
-  };
-  projects_.AskOverwrite = [](const AnsiString& text) {
-    const MsgBoxForAllResult r = ShowMsgBoxForAll(text, "提示"_gbk, "是,否"_gbk);
-    return TVideoProjects::TClashAnswer{r.result == platform::kIdYes, r.ticked == 1};
-  };
-  projects_.ChooseFolder = [](const AnsiString& start) { return platform::Ui().AskFolderName(start); };
-  projects_.MoveDestination = [this] { return hosts_.folders ? hosts_.folders->ProjectMoveFolder() : movedTo_; };
-  projects_.RememberMoveDestination = [this](const AnsiString& folder) {
-    movedTo_ = folder;
-    if (hosts_.folders != nullptr) hosts_.folders->KeepProjectMoveFolder(folder);
-  };
+  projects_.SetOwner(*this);
   // The developer's test window: the folders the runs use and the debug
   // text.
   if (testMenu_) {

@@ -47,7 +47,7 @@ void Tdlg_program_graph::SpeedButton1Click() {
   settings.UniversalFormat = choices.UniversalFormat;
   settings.WantCover = choices.Cover;
   NoteOldVideo(settings, program);
-  Run->RecordingFinished = [this](const TRecordingResult& result) { ShowRecordingResult(result); };
+  Run->SetRecordingObserver(this);
   Run->Record(Model.ProgramLines, settings);
   // A program alive for its events records until the stop button; its
   // result comes then.
@@ -61,13 +61,15 @@ void Tdlg_program_graph::RecordToFrameSequence(const AnsiString& gscFile) {
   settings.GscTarget = gscFile;
   settings.RecordWidth = Run->Runtime().PaperWidth;
   settings.RecordHeight = Run->Runtime().PaperHeight;
-  Run->RecordingFinished = [this](const TRecordingResult& result) { ShowRecordingResult(result); };
+  Run->SetRecordingObserver(this);
   Run->Record(Model.ProgramLines, settings);
   if (Run->RecordingAlive()) RunTimer()->stop();
 }
 
+void Tdlg_program_graph::RecordingFinished(const TRecordingResult& result) { ShowRecordingResult(result); }
+
 void Tdlg_program_graph::ShowRecordingResult(const TRecordingResult& result) {
-  Run->RecordingFinished = {};
+  Run->SetRecordingObserver(nullptr);
   if (result.file.empty()) {
     platform::Ui().ShowMessageWithDetails(result.failure, Run->RecordLog.Text(), "提示"_gbk,
                                           platform::kMsgOk);

@@ -38,6 +38,13 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const AnsiString& hi
 
 }  // namespace
 
+// A run from the start writes its segments' start seconds into them.
+void Tdlg_program_graph::SegmentTimesReached(const TStringList& times) {
+  if (!WriteSegmentTimes(Model.ProgramLines, times)) return;
+  Model.Modified = true;
+  Model.Refresh();
+}
+
 void Tdlg_program_graph::BuildRunMenus(QWidget* top, TFlowLayout* row) {
   bnRun_ = SpeedButton(top, "BnRun", "运行"_gbk, "Run");
   sbC_ = SpeedButton(top, "SB_C", "编程语言选择"_gbk, "C/Py");
@@ -71,11 +78,7 @@ void Tdlg_program_graph::BuildRunMenus(QWidget* top, TFlowLayout* row) {
   add(py, "PythonA1", "当前程序生成Python语言代码(&B)"_gbk, [this] { N_to_PClick(); });
 
   // A run from the start writes its segments' start seconds into them.
-  Run->SegmentTimesReached = [this](const TStringList& times) {
-    if (!WriteSegmentTimes(Model.ProgramLines, times)) return;
-    Model.Modified = true;
-    Model.Refresh();
-  };
+  Run->SetSegmentTimesObserver(this);
 
   timerRunLayout_ = new QTimer(this);
   timerRunLayout_->setObjectName("Timer_run_layout");

@@ -40,72 +40,95 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void Tdlg_program_graph::BuildPickerAndQuickPanels() {
-  picker_ = new TMaterialPickerPanel(Model, hosts_.paper, &Run->Runtime(), this);
-  picker_->SetEditorText = [this](const AnsiString& editor, const AnsiString& text) {
-    panelView_->SetEditorText(editor, text);
-  };
-  picker_->StartDesignPreview = [this] { StartLayoutTimer(); };
-  picker_->StatementPanelChanged = [this] {
-    Model.PanelLine = -1;
-    panelView_->Refresh();
-  };
-  picker_->KindCommands = [this](const AnsiString& kind) { ShowPickerCommands(kind); };
-  picker_->MakeItem = [this](const AnsiString& kind) { SB_MakeClick(kind); };
-  picker_->EditItem = [this](const AnsiString& kind, const AnsiString& item) { EditPickedItem(kind, item); };
-  picker_->PlaceArea = [this] {
-    QWidget* area = teacherStrip_ && teacherStrip_->isVisible() ? teacherStrip_ : static_cast<QWidget*>(paper_);
-    return QRect(area->mapTo(this, QPoint(0, 0)), area->size());
-  };
-  picker_->FocusCanvas = [this] { paper_->setFocus(); };
-  picker_->PreviewShown = [this] { tracks_.ForgetEditGroups(); };
-  panelView_->PickerEditEnter = [this](const AnsiString& kind, const AnsiString& text) {
-    HideQuickPanels();
-    picker_->EnterEditor(kind, text);
-  };
+void Tdlg_program_graph::WritePickedText(const AnsiString& editor, const AnsiString& text) {
+  panelView_->SetEditorText(editor, text);
+}
 
-  quickPanels_ = new TQuickPropertyPanels(Model, paper_);
+void Tdlg_program_graph::StartPickedDesignPreview() { StartLayoutTimer(); }
+
+void Tdlg_program_graph::PickedActionDefaultsApplied() {
+  Model.PanelLine = -1;
+  panelView_->Refresh();
+}
+
+void Tdlg_program_graph::MakePickerItem(const AnsiString& kind) { SB_MakeClick(kind); }
+
+void Tdlg_program_graph::EditPickerItem(const AnsiString& kind, const AnsiString& item) { EditPickedItem(kind, item); }
+
+void Tdlg_program_graph::EditPickerListItem() { Edit_act_expClick(); }
+
+QRect Tdlg_program_graph::PickerArea() const {
+  const QWidget* area =
+      teacherStrip_ && teacherStrip_->isVisible() ? teacherStrip_ : static_cast<const QWidget*>(paper_);
+  return QRect(area->mapTo(this, QPoint(0, 0)), area->size());
+}
+
+void Tdlg_program_graph::FocusCanvasAfterPicker() { paper_->setFocus(); }
+
+void Tdlg_program_graph::PickerPreviewShown() { tracks_.ForgetEditGroups(); }
+
+void Tdlg_program_graph::QuickPanelLineChanged() {
+  Model.PanelLine = -1;
+  panelView_->Refresh();
+  paper_->update();
+}
+
+void Tdlg_program_graph::StartQuickDesignPreview() { StartLayoutTimer(); }
+
+void Tdlg_program_graph::PlayQuickStatement() { SB_Word_PlayClick(); }
+
+// "替换所有说话人" does what the speaker menu's R1 does.
+void Tdlg_program_graph::ReplaceAllSpeakers() {
+  if (auto* r1 = findChild<QAction*>("R1")) r1->trigger();
+}
+
+void Tdlg_program_graph::QuickTrackCommand(int command, int step) {
+  static const char* const kCommands[] = {"向左掉头", "循环线接头", "重画轨迹线"};
+  static const char* const kCommonLines[] = {"匀速线", "加速线", "减速线"};
+  if (command >= 0 && command < 3) {
+    TrackLineMenu(platform::Utf8ToGbk(kCommands[command]));
+  } else if (command == 3) {
+    if (eraser_) eraser_->trigger();
+  } else if (command == 4) {
+    // 常用轨迹线: redrawn, then 8 points by the button's step.
+    tracks_.Command("重画轨迹线"_gbk);
+    tracks_.Command(platform::Utf8ToGbk(kCommonLines[std::min(step, 2)]), 8);
+  } else if (command == 5 || command == 6) {
+    RotateTrackLine(command == 5 ? 6 : -6);
+    SaveTrackLineEdit();
+  }
+}
+
+// A picker editor of the statement panel got the focus: the quick panels
+// give way to the picker (from the time it is built).
+void Tdlg_program_graph::PickerEditorEntered(const AnsiString& kind, const AnsiString& text) {
+  if (!picker_) return;
+  HideQuickPanels();
+  picker_->EnterEditor(kind, text);
+}
+
+// The tutor's steps fill the statement panel, built for the tutor's line.
+bool Tdlg_program_graph::SetTutorPanelEditor(int n, const AnsiString& text) {
+  return panelView_->SetPanelEditorText(n, text);
+}
+
+void Tdlg_program_graph::BuildTutorPanel() {
+  Model.TeacherMode = true;
+  Model.PanelLine = -1;
+  panelView_->Refresh();
+}
+
+void Tdlg_program_graph::BuildPickerAndQuickPanels() {
+  picker_ = new TMaterialPickerPanel(Model, *this, hosts_.paper, &Run->Runtime(), this);
+
+  quickPanels_ = new TQuickPropertyPanels(Model, *this, paper_);
   quickPanels_->Panels.Runtime = &Run->Runtime();
-  quickPanels_->LineChanged = [this] {
-    Model.PanelLine = -1;
-    panelView_->Refresh();
-    paper_->update();
-  };
-  quickPanels_->StartDesignPreview = [this] { StartLayoutTimer(); };
-  quickPanels_->PlayStatement = [this] { SB_Word_PlayClick(); };
-  // "替换所有说话人" does what the speaker menu's R1 does.
-  quickPanels_->ReplaceSpeakers = [this] {
-    if (auto* r1 = findChild<QAction*>("R1")) r1->trigger();
-  };
-  quickPanels_->TrackCommand = [this](int command, int step) {
-    static const char* const kCommands[] = {"向左掉头", "循环线接头", "重画轨迹线"};
-    static const char* const kCommonLines[] = {"匀速线", "加速线", "减速线"};
-    if (command >= 0 && command < 3) {
-      TrackLineMenu(platform::Utf8ToGbk(kCommands[command]));
-    } else if (command == 3) {
-      if (eraser_) eraser_->trigger();
-    } else if (command == 4) {
-      // 常用轨迹线: redrawn, then 8 points by the button's step.
-      tracks_.Command("重画轨迹线"_gbk);
-      tracks_.Command(platform::Utf8ToGbk(kCommonLines[std::min(step, 2)]), 8);
-    } else if (command == 5 || command == 6) {
-      RotateTrackLine(command == 5 ? 6 : -6);
-      SaveTrackLineEdit();
-    }
-  };
 
   sync_.Window = this;
   sync_.Graph = &Run->Graph();
   sync_.Runtime = &Run->Runtime();
   tracks_.Window = this;
-  tutorialOps_.SetPanelEditor = [this](int n, const AnsiString& text) {
-    return panelView_->SetPanelEditorText(n, text);
-  };
-  tutorialOps_.BuildTeacherPanel = [this] {
-    Model.TeacherMode = true;
-    Model.PanelLine = -1;
-    panelView_->Refresh();
-  };
+  tutorialOps_.SetPanel(*this);
 
   // The developer menu (built with the debugging aids) opens on a right
   // press on the toolbar.  The toolbar also holds the search label Lab

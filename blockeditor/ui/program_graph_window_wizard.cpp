@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <optional>
 
 #include "blockeditor/new_program_builder.h"
 #include "blockeditor/program_templates.h"
@@ -22,6 +23,20 @@
 #include "platform/ui/path_text.h"
 
 namespace hlxk {
+
+namespace {
+
+// The main window's paper, sized through its documents.
+class TDocumentsPaper : public TWizardPaper {
+ public:
+  explicit TDocumentsPaper(TBlockEditorDocuments& documents) : documents_(documents) {}
+  void ResizePaper(int width, int height) override { documents_.ResizePaperForProgram(width, height); }
+
+ private:
+  TBlockEditorDocuments& documents_;
+};
+
+}  // namespace
 
 using namespace hlxk::literals;
 
@@ -75,8 +90,8 @@ void Tdlg_program_graph::NewProgramWizard() {
   TWizardServices services;
   services.resourceFolder = UserResourceFolder;
   services.helpText = BuiltInHelpText();
-  if (TBlockEditorDocuments* documents = hosts_.documents)
-    services.ResizePaper = [documents](int w, int h) { documents->ResizePaperForProgram(w, h); };
+  std::optional<TDocumentsPaper> paper;
+  if (TBlockEditorDocuments* documents = hosts_.documents) services.paper = &paper.emplace(*documents);
   BuildNewProgram(Model, dialog.Choices(), services);
   const AnsiString programFolder = platform::ExtractFileDir(target);
   if (!EqualsNoCase(CurrentFolder(), programFolder)) SetCurrentFolder(programFolder);

@@ -24,8 +24,8 @@ constexpr int kCaptionMargin = 4;
 
 }  // namespace
 
-TQuickPropertyPanels::TQuickPropertyPanels(TProgramGraphModel& model, QWidget* canvas)
-    : QObject(canvas), Panels(model), model_(model), canvas_(canvas) {
+TQuickPropertyPanels::TQuickPropertyPanels(TProgramGraphModel& model, TQuickPanelsOwner& owner, QWidget* canvas)
+    : QObject(canvas), Panels(model), model_(model), owner_(owner), canvas_(canvas) {
   const auto press = [this](B b) { return [this, b] { Press(b); }; };
 
   QWidget* mouth = MakePanel(TQuickPanel::Mouth, "Pn_Mouth", 224);
@@ -42,18 +42,14 @@ TQuickPropertyPanels::TQuickPropertyPanels(TProgramGraphModel& model, QWidget* c
   AddButton(mouth, "SpeedButton50", "动作次数减", "次-", press(B::RepeatLess));
   AddButton(mouth, "SpeedButton53", "设置说话人(右键清除)", "人", [this] { ShowSpeakerList(); });
   AddButton(mouth, "SpeedButton54", "自动随机设置动作等", "随", press(B::Random));
-  AddButton(mouth, "SB_Word_Play", "运行", "▶", [this] {
-    if (PlayStatement) PlayStatement();
-  });
+  AddButton(mouth, "SB_Word_Play", "运行", "▶", [this] { owner_.PlayQuickStatement(); });
 
   QWidget* actor = MakePanel(TQuickPanel::Actor, "PnActor", 120);
   AddButton(actor, "SpeedButton58", "放大", "大", press(B::ActorBigger));
   AddButton(actor, "SpeedButton59", "缩小", "小", press(B::ActorSmaller));
   AddButton(actor, "SpeedButton68", "同名替换", "替", press(B::SameNameReplace));
   AddButton(actor, "SpeedButton65", "前后位置", "前", press(B::FrontBack));
-  AddButton(actor, "SB_Actor_1", "替换所有说话人", "换", [this] {
-    if (ReplaceSpeakers) ReplaceSpeakers();
-  });
+  AddButton(actor, "SB_Actor_1", "替换所有说话人", "换", [this] { owner_.ReplaceAllSpeakers(); });
   AddButton(actor, "SB_Actor_2", "提取(然后在模块放下，替换模块说话人,按ESC键那出)", "提",
             press(B::ExtractSpeaker));
 
@@ -72,16 +68,14 @@ TQuickPropertyPanels::TQuickPropertyPanels(TProgramGraphModel& model, QWidget* c
 
   QWidget* track = MakePanel(TQuickPanel::Track, "Pn_Trk", 202);
   const auto trackCommand = [this](int command) {
-    return [this, command] {
-      if (TrackCommand) TrackCommand(command, 0);
-    };
+    return [this, command] { owner_.QuickTrackCommand(command, 0); };
   };
   AddButton(track, "SB_Trk_Turn", "掉头", "掉", trackCommand(0));
   AddButton(track, "SB_Trk_Loop", "闭合", "闭", trackCommand(1));
   AddButton(track, "SB_Trk_Redraw", "重画轨迹线", "重", trackCommand(2));
   AddButton(track, "SB_Trk_Eraser", "橡皮擦", "擦", trackCommand(3));
   AddButton(track, "SB_Trk_Line", "常用轨迹线", "常", [this] {
-    if (TrackCommand) TrackCommand(4, commonTrackStep_);
+    owner_.QuickTrackCommand(4, commonTrackStep_);
     commonTrackStep_ = std::min(commonTrackStep_ + 1, 2);
   });
   AddButton(track, "SB_R1", "左旋转", "左", trackCommand(5));
@@ -108,7 +102,7 @@ TQuickPropertyPanels::TQuickPropertyPanels(TProgramGraphModel& model, QWidget* c
   connect(speakers_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     speakers_->hide();
     Panels.SetSpeaker(platform::QStringToGbk(item->text()));
-    if (LineChanged) LineChanged();
+    owner_.QuickPanelLineChanged();
   });
 }
 
@@ -144,8 +138,8 @@ QToolButton* TQuickPropertyPanels::AddButton(QWidget* panel, const char* name, c
 
 void TQuickPropertyPanels::Press(B button) {
   if (!Panels.Press(button)) return;
-  if (LineChanged) LineChanged();
-  if (TQuickPanels::StartsPreview(button) && StartDesignPreview) StartDesignPreview();
+  owner_.QuickPanelLineChanged();
+  if (TQuickPanels::StartsPreview(button)) owner_.StartQuickDesignPreview();
 }
 
 bool TQuickPropertyPanels::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "blockeditor/program_lookups.h"
 #include "blockeditor/quick_panels.h"
+#include "blockeditor/ui/quick_panels_owner.h"
 
 class QListWidget;
 class QToolButton;
@@ -21,19 +22,10 @@ namespace hlxk {
 class TQuickPropertyPanels : public QObject {
   Q_OBJECT
  public:
-  TQuickPropertyPanels(TProgramGraphModel& model, QWidget* canvas);
+  // The owner is told what each button changed.
+  TQuickPropertyPanels(TProgramGraphModel& model, TQuickPanelsOwner& owner, QWidget* canvas);
 
   TQuickPanels Panels;
-
-  // The selected line changed: the window repaints and shows the panel's
-  // values again (ShowParamValues); the design preview; the 运行 button; the
-  // track-line buttons (0 turn, 1 loop, 2 redraw, 3 eraser, 4 the common
-  // lines with the step 0, 1 or 2, 5 left and 6 right rotation); "替换所有说话人".
-  std::function<void()> LineChanged;
-  std::function<void()> StartDesignPreview;
-  std::function<void()> PlayStatement;
-  std::function<void(int command, int step)> TrackCommand;
-  std::function<void()> ReplaceSpeakers;
 
   // ShowQuickPanel: the panel that fits the selected statement (nothing
   // while the pack panel shows).
@@ -56,6 +48,7 @@ class TQuickPropertyPanels : public QObject {
   void Press(TQuickPanels::TButton button);
 
   TProgramGraphModel& model_;
+  TQuickPanelsOwner& owner_;
   QWidget* canvas_;
   std::map<TQuickPanel, QWidget*> panels_;
   std::map<std::string, QToolButton*> buttons_;

@@ -78,8 +78,8 @@ AnsiString TextOf(const QWidget* w) {
 
 }  // namespace
 
-TStatementPanelView::TStatementPanelView(TProgramGraphModel& model, QWidget* panel)
-    : QObject(panel), model_(model), panel_(panel) {
+TStatementPanelView::TStatementPanelView(TProgramGraphModel& model, TStatementPanelOwner& owner, QWidget* panel)
+    : QObject(panel), model_(model), owner_(owner), panel_(panel) {
   caption_ = new QLabel(panel_);
   caption_->setObjectName("PnBCaption");
   caption_->setGeometry(4, 2, 2000, 20);
@@ -170,7 +170,7 @@ void TStatementPanelView::Build(const TPanelLayout& layout) {
   caption_->setText(Q(layout_.caption));
   caption_->setVisible(!layout_.caption.empty());
   if (bottom > panel_->height()) panel_->setFixedHeight(bottom);
-  if (LayoutShown) LayoutShown(layout_);
+  owner_.StatementLayoutShown(layout_);
 }
 
 QWidget* TStatementPanelView::Make(const TPanelControl& c) {
@@ -378,7 +378,7 @@ void TStatementPanelView::PickerButtonClicked(const TPanelControl& c) {
   if (c.tag < 1 || c.tag > 5) return;
   model_.MaterialLists.FillPickerItems(c.tag);
   if (QWidget* editor = EditorNamed(kinds[c.tag])) editor->setFocus();
-  if (PickerCommands) PickerCommands(kinds[c.tag]);
+  owner_.ShowPickerCommands(kinds[c.tag]);
 }
 
 void TStatementPanelView::CropEditorPicture(const AnsiString& editor, bool pictureNamesOnly) {
@@ -415,8 +415,8 @@ bool TStatementPanelView::eventFilter(QObject* watched, QEvent* event) {
       DoubleClicked(i);
       return true;
     }
-    if (event->type() == QEvent::FocusIn && layout_.controls[i].tag > 999 && PickerEditEnter)
-      PickerEditEnter(layout_.controls[i].name, TextOf(widgets_[i]));
+    if (event->type() == QEvent::FocusIn && layout_.controls[i].tag > 999)
+      owner_.PickerEditorEntered(layout_.controls[i].name, TextOf(widgets_[i]));
     if (event->type() == QEvent::FocusIn && widenSpeech_ &&
         layout_.controls[i].doubleClick == TPanelDoubleClick::WidenSpeech && widgets_[i]->width() < 320)
       WidenSpeechEdit(i);

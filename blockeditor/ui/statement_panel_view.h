@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <vector>
 
 #include "blockeditor/program_graph_model.h"
@@ -20,10 +19,25 @@ namespace hlxk {
 class TBlockEditorDocuments;
 class TBlockEditorPaper;
 
+// What the statement panel asks of the window around it.
+class TStatementPanelOwner {
+ public:
+  virtual ~TStatementPanelOwner() = default;
+  // Extra panels the layout asks for (pack fields, page buttons, loop).
+  virtual void StatementLayoutShown(const TPanelLayout& layout) = 0;
+  // The kind button of a picker editor was pressed: the window offers that
+  // kind's new and edit commands ("sc", "dz", "act", "exp", "bk").
+  virtual void ShowPickerCommands(const AnsiString& kind) = 0;
+  // A picker editor (tag 1000 and more, named after its kind) got the
+  // focus: the picker opens for it.
+  virtual void PickerEditorEntered(const AnsiString& kind, const AnsiString& text) = 0;
+};
+
 class TStatementPanelView : public QObject {
   Q_OBJECT
  public:
-  TStatementPanelView(TProgramGraphModel& model, QWidget* panel);
+  // The owner is told of the layouts shown and the picker editors used.
+  TStatementPanelView(TProgramGraphModel& model, TStatementPanelOwner& owner, QWidget* panel);
 
   // Rebuilt whenever the selection moved to another line (or PanelLine is
   // -1); the panel's old children are freed.
@@ -61,14 +75,6 @@ class TStatementPanelView : public QObject {
   void PanelComboDropDown(QWidget* box);
   void PanelComboExit(QWidget* box);
 
-  // Extra panels the layout asks for (pack fields, page buttons, loop).
-  std::function<void(const TPanelLayout&)> LayoutShown;
-  // The kind button of a picker editor was pressed: the window offers that
-  // kind's new and edit commands ("sc", "dz", "act", "exp", "bk").
-  std::function<void(const AnsiString& kind)> PickerCommands;
-  // A picker editor (tag 1000 and more, named after its kind) got the
-  // focus: the picker opens for it.
-  std::function<void(const AnsiString& kind, const AnsiString& text)> PickerEditEnter;
   // The main window's document that chosen documents and pictures go to,
   // and its paper for the refusal's message (none: they are only written
   // into the statement).
@@ -87,6 +93,7 @@ class TStatementPanelView : public QObject {
   QWidget* EditorNamed(const AnsiString& name) const;
 
   TProgramGraphModel& model_;
+  TStatementPanelOwner& owner_;
   QWidget* panel_;
   QLabel* caption_ = nullptr;
   TPanelLayout layout_;

@@ -69,12 +69,20 @@ TEST_F(FilePanelModelTest, RowsOfEmptyAndFilledFolders) {
   EXPECT_FALSE(panel.GoUp());
 }
 
+// Notes the folder the panel last published.
+class TNotedFolder : public TCurrentFolderObserver {
+ public:
+  void CurrentFolderChanged(const AnsiString& f) override { folder = f; }
+  AnsiString folder;
+};
+
 TEST_F(FilePanelModelTest, GoingUpSelectsTheFolderJustLeft) {
   Write("sub\\x.txt");
   Write("sub.gpk");
   panel.SetCurrentFolder(Path("sub"));
-  AnsiString published;
-  panel.FolderPublished = [&](const AnsiString& f) { published = f; };
+  TNotedFolder noted;
+  panel.SetFolderObserver(&noted);
+  const AnsiString& published = noted.folder;
   ASSERT_TRUE(panel.GoUpAndSelect(panel.CurrentFolder, false));
   EXPECT_EQ(panel.CurrentFolder, root);
   EXPECT_EQ(published, root);

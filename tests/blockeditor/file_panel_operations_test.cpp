@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 #include "blockeditor/file_panel_operations.h"
 #include "blockeditor/folder_files.h"
@@ -19,6 +20,37 @@ namespace {
 
 using namespace hlxk::literals;
 
+// The window around the panel: a clipboard of files and text, the open
+// program, a picture saved and the copy-or-move answer (none: the message
+// box asks, as without a window).
+class TFakeFileOperationsOwner : public THeadlessFileOperationsOwner {
+ public:
+  AnsiString OpenProgramPath() override { return programFile; }
+  void OpenProgramRenamed(const AnsiString& newPath) override { renamed = newPath; }
+  bool PutFilesOnClipboard(const TStringList& files) override {
+    clipFiles = files;
+    return true;
+  }
+  TStringList ClipboardFilesToPaste() override { return clipFiles; }
+  AnsiString ClipboardTextToPaste() override { return clipText; }
+  AnsiString SaveClipboardPictureIn(const AnsiString& folder) override {
+    pictureFolder = folder;
+    return picture;
+  }
+  int AskCopyOrMove(const AnsiString& text) override {
+    if (!copyOrMove) return THeadlessFileOperationsOwner::AskCopyOrMove(text);
+    asked = text;
+    return *copyOrMove;
+  }
+
+  AnsiString clipText;
+  TStringList clipFiles;
+  AnsiString programFile, renamed;
+  AnsiString picture, pictureFolder;
+  std::optional<int> copyOrMove;
+  AnsiString asked;
+};
+
 class FilePanelOperationsTest : public ::testing::Test, protected testing_support::TFolderFiles {
  protected:
   void SetUp() override {
@@ -27,12 +59,7 @@ class FilePanelOperationsTest : public ::testing::Test, protected testing_suppor
     platform::ForceDirectories(root + "\\proj");
     panel.ProgramFolder = platform::ProgramFolderModelPath();
     panel.SetCurrentFolder(root + "\\proj");
-    ops.ClipboardText = [this] { return clipText; };
-    ops.ClipboardFileList = [this] { return clipFiles; };
-    ops.PutFilesOnClipboard = [this](const TStringList& f) {
-      clipFiles = f;
-      return true;
-    };
+    ops.SetOwner(owner);
   }
   void Select(const AnsiString& row) {
     panel.FillFileList();
@@ -43,9 +70,8 @@ class FilePanelOperationsTest : public ::testing::Test, protected testing_suppor
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
   TFilePanelModel panel;
+  TFakeFileOperationsOwner owner;
   TFilePanelOperations ops{panel};
-  AnsiString clipText;
-  TStringList clipFiles;
 };
 
 TEST(InsideFolder, ComparesWholePathComponents) {
@@ -81,11 +107,9 @@ TEST_F(FilePanelOperationsTest, RenamesKeepExtensionsFlagsAndTheOpenProgram) {
   ASSERT_TRUE(ops.ApplyNameEdit(1, P("proj\\walk.trk"), "run"));
   EXPECT_EQ(Read("proj\\run.trk"), "name=run\r\nframe=1\r\n");
 
-  AnsiString renamed;
-  ops.ProgramFile = [this] { return P("proj\\p.g"); };
-  ops.ProgramRenamed = [&](const AnsiString& p) { renamed = p; };
+  owner.programFile = P("proj\\p.g");
   ASSERT_TRUE(ops.ApplyNameEdit(1, P("proj\\p.g"), "q.g"));
-  EXPECT_EQ(renamed, P("proj\\q.g"));
+  EXPECT_EQ(owner.renamed, P("proj\\q.g"));
 
   // A name is never a path: nothing leaves the folder.
   for (const char* hostile : {"..\\x.mp4", "sub/x", "C:x", ".."})
@@ -102,9 +126,9 @@ TEST_F(FilePanelOperationsTest, NewFolderNamesAreFreeAndClipboardTextOnlyWhenPla
   ASSERT_TRUE(ops.ApplyNameEdit(2, {}, ops.ProposedFolderName()));
   EXPECT_EQ(ops.ProposedFolderName(), "新文件夹1"_gbk);
   EXPECT_FALSE(ops.ApplyNameEdit(2, {}, "新文件夹"_gbk)) << "an existing folder is not made again";
-  clipText = "我的 作品\r\nmore"_gbk;
+  owner.clipText = "我的 作品\r\nmore"_gbk;
   EXPECT_EQ(ops.ProposedFolderName(), "我的 作品"_gbk);
-  clipText = "a/b";
+  owner.clipText = "a/b";
   EXPECT_EQ(ops.ProposedFolderName(), "新文件夹1"_gbk);
 }
 
@@ -160,14 +184,10 @@ TEST_F(FilePanelOperationsTest, CopiedFolderPastesBesideItselfOrMovesOnlyWhenWho
   EXPECT_TRUE(ops.CanPasteFolder());
 
   // Moved elsewhere: the source goes after every file arrived.
-  AnsiString asked;
-  ops.AskCopyOrMove = [&asked](const AnsiString& text) {
-    asked = text;
-    return 2;
-  };
+  owner.copyOrMove = 2;
   ui.answers = {platform::kIdYes};
   ASSERT_TRUE(ops.Paste());
-  EXPECT_EQ(asked, "复制还是移动？"_gbk);
+  EXPECT_EQ(owner.asked, "复制还是移动？"_gbk);
   EXPECT_EQ(ui.messages.back().text,
             "确认将文件夹("_gbk + platform::DisplayPath(P("proj\\clip")) + ")\r\n移到文件夹("_gbk + platform::DisplayPath(P("proj\\clipx\\clip")) + ")吗？"_gbk);
   EXPECT_EQ(Read("proj\\clipx\\clip\\deep\\b.mp3"), "B");
@@ -183,7 +203,7 @@ TEST_F(FilePanelOperationsTest, MovingAFolderKeepsTheSourceWhenOneFileDidNotArri
   Select("0=clip");
   ops.CopySelection();
   panel.SetCurrentFolder(P("other"));
-  ops.AskCopyOrMove = [](const AnsiString&) { return 2; };
+  owner.copyOrMove = 2;
   ui.answers = {platform::kIdYes, platform::kIdOk};
   ops.Paste();
   EXPECT_EQ(ui.messages[0].text, "文件夹("_gbk + platform::DisplayPath(P("other\\clip")) + ")已存在，覆盖吗？"_gbk);
@@ -199,7 +219,7 @@ TEST_F(FilePanelOperationsTest, MovingAFolderKeepsTheSourceWhenOneFileDidNotArri
   Select("0=clip");
   ops.CopySelection();
   panel.SetCurrentFolder(P("other"));
-  ops.AskCopyOrMove = [](const AnsiString&) { return 0; };
+  owner.copyOrMove = 0;
   const size_t asked = ui.messages.size();
   EXPECT_FALSE(ops.Paste());
   EXPECT_EQ(ui.messages.size(), asked);
@@ -225,7 +245,7 @@ TEST_F(FilePanelOperationsTest, FilesComeInUnderFreeNamesAndNeverReplaceWithoutY
   EXPECT_EQ(ui.messages.back().text, "要从其他文件夹导入！"_gbk);
 
   // Pasted clipboard files: "_复制", then the next free number.
-  clipFiles = files;
+  owner.clipFiles = files;
   ASSERT_TRUE(ops.Paste());
   EXPECT_EQ(Read("proj\\pic_复制.png"_gbk), "new");
   ASSERT_TRUE(ops.Paste());
@@ -233,12 +253,10 @@ TEST_F(FilePanelOperationsTest, FilesComeInUnderFreeNamesAndNeverReplaceWithoutY
   EXPECT_EQ(Read("proj\\pic.png"), "mine");
 
   // A picture on the clipboard comes before its file list.
-  ops.SaveClipboardPicture = [this](const AnsiString& folder) {
-    EXPECT_EQ(folder, P("proj"));
-    Write("proj\\1.png", "shot");
-    return AnsiString("1.png");
-  };
+  Write("proj\\1.png", "shot");
+  owner.picture = "1.png";
   ASSERT_TRUE(ops.Paste());
+  EXPECT_EQ(owner.pictureFolder, P("proj"));
   EXPECT_EQ(panel.SelectedRow(), "1=1.png");
   EXPECT_FALSE(Has("proj\\pic_复制2.png"_gbk));
 }

@@ -43,7 +43,7 @@ class NewProgramBuilderTest : public testing_support::ProjectFolderModelTest {
     model.Clipboard = &clipboard;
     choices.targetFile = project + "\\" + G("新的.g");
     services.resourceFolder = resources;
-    services.ResizePaper = [this](int w, int h) { paper = {w, h}; };
+    services.paper = &notedPaper;
   }
   // The statement texts of the program, without ids and attributes.
   TStringList Statements() const {
@@ -59,7 +59,17 @@ class NewProgramBuilderTest : public testing_support::ProjectFolderModelTest {
   PictureClipboard clipboard;
   TWizardChoices choices;
   TWizardServices services;
+  // The main window's paper: the size it took.
+  class TNotedPaper : public TWizardPaper {
+   public:
+    explicit TNotedPaper(TPoint& size) : size_(size) {}
+    void ResizePaper(int width, int height) override { size_ = {width, height}; }
+
+   private:
+    TPoint& size_;
+  };
   TPoint paper{};
+  TNotedPaper notedPaper{paper};
 };
 
 TEST_F(NewProgramBuilderTest, PicturesBecomeMaterialsWithTheirSubtitlesAndTheProgramIsSaved) {

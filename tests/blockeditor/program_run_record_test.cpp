@@ -24,6 +24,13 @@ namespace {
 
 using namespace hlxk::literals;
 
+// Notes every recording's result handed on.
+class TNotedRecordings : public TRecordingObserver {
+ public:
+  void RecordingFinished(const TRecordingResult& result) override { finished.push_back(result); }
+  std::vector<TRecordingResult> finished;
+};
+
 class ProgramRecordTest : public testing_support::EditorFormTest {
  protected:
   void SetUp() override {
@@ -95,8 +102,9 @@ TEST_F(ProgramRecordTest, RecordingMakesAVideoBesideTheProgramAndLeavesTheDocume
 TEST_F(ProgramRecordTest, AProgramAliveForItsEventsRecordsUntilStop) {
   TBlockProgramRun run(&form);
   const AnsiString dir = Program(run, {"运动=次数:2", "鼠标单击=", "运动=次数:3", "endblock"});
-  std::vector<TRecordingResult> finished;
-  run.RecordingFinished = [&finished](const TRecordingResult& r) { finished.push_back(r); };
+  TNotedRecordings noted;
+  run.SetRecordingObserver(&noted);
+  const std::vector<TRecordingResult>& finished = noted.finished;
   TRecordingSettings settings;
   settings.RecordAsGif = 1;
   const TRecordingResult early = run.Record(program, settings);

@@ -84,6 +84,20 @@ TEST(RunListTest, TimedRunListKeepsTheTimedStatementsUpToTheBreak) {
             Lines({"背景=图片:a"_gbk, "运动秒数=秒:2"_gbk, "说话=说话:\"a\""_gbk}).Text());
 }
 
+// Notes every start and end of a run.
+class TNotedRunStates : public TRunStateObserver {
+ public:
+  void RunningChanged(bool running) override { changes.push_back(running); }
+  std::vector<bool> changes;
+};
+
+// Keeps the segment times a run hands on.
+class TNotedSegmentTimes : public TSegmentTimesObserver {
+ public:
+  void SegmentTimesReached(const TStringList& times) override { seen = times; }
+  TStringList seen;
+};
+
 class ProgramRunTest : public testing_support::EditorFormTest {
  protected:
   void SetUp() override {
@@ -113,8 +127,9 @@ TEST_F(ProgramRunTest, ARunThatEndsReplacesOnlyTheCurrentPageAfterAnUndoSnapshot
   ASSERT_EQ(Paper(150, 150), platform::RGB(255, 0, 0));
 
   TBlockProgramRun run(&form);
-  std::vector<bool> changes;
-  run.RunningChanged = [&](bool on) { changes.push_back(on); };
+  TNotedRunStates noted;
+  run.AddRunStateObserver(noted);
+  const std::vector<bool>& changes = noted.changes;
   ASSERT_TRUE(run.Start(Lines({"画布显示="_gbk, "延时=秒:0.3"_gbk})));
   EXPECT_TRUE(run.Running());
   RunToEnd(run);
@@ -256,8 +271,9 @@ TEST_F(ProgramRunTest, TheCountdownRunsItsActionAtZeroOrEndsTheRun) {
 
 TEST_F(ProgramRunTest, ARestartAskedByTheProgramStartsTheRunAgain) {
   TBlockProgramRun run(&form);
-  std::vector<bool> changes;
-  run.RunningChanged = [&](bool on) { changes.push_back(on); };
+  TNotedRunStates noted;
+  run.AddRunStateObserver(noted);
+  const std::vector<bool>& changes = noted.changes;
   ASSERT_TRUE(run.Start(Lines({"鼠标单击="_gbk, "endblock"})));
   RunToEnd(run);
   ASSERT_EQ(run.State(), TBlockProgramRun::TState::Alive);
@@ -277,8 +293,9 @@ TEST_F(ProgramRunTest, ARestartAskedByTheProgramStartsTheRunAgain) {
 // again from its first line at the end of the tick, every time it is met.
 TEST_F(ProgramRunTest, TheRestartStatementRunsTheProgramAgain) {
   TBlockProgramRun run(&form);
-  std::vector<bool> changes;
-  run.RunningChanged = [&](bool on) { changes.push_back(on); };
+  TNotedRunStates noted;
+  run.AddRunStateObserver(noted);
+  const std::vector<bool>& changes = noted.changes;
   ASSERT_TRUE(run.Start(Lines({"运算-数字=变量:变量1,运算:加,数字:1"_gbk, "重新运行="_gbk,
                                "变量初值=变量:变量2,值:没到"_gbk})));
   for (int restarts = 1; restarts <= 2; ++restarts) {
@@ -474,8 +491,9 @@ TEST_F(ProgramRunTest, TheRunResultMarkerIsSetWhenARunsPageGoesIntoTheDocumentAn
 TEST_F(ProgramRunTest, PackModulesPlayMorePassesAndSegmentTimesComeBack) {
   TBlockProgramRun run(&form);
   run.PackLoopCount = 2;
-  TStringList seen;
-  run.SegmentTimesReached = [&](const TStringList& times) { seen = times; };
+  TNotedSegmentTimes noted;
+  run.SetSegmentTimesObserver(&noted);
+  const TStringList& seen = noted.seen;
   ASSERT_TRUE(run.Start(Lines({"分段=名称:一,开始:0\x03seg1"_gbk,
                                "打包模块=运算-数字=变量:变量1,运算:加,数字:1"_gbk,
                                "打包模块=运算-数字=变量:变量1,运算:加,数字:10"_gbk})));

@@ -14,6 +14,16 @@ namespace {
 
 using namespace hlxk::literals;
 
+// A statement panel with two editors that notes the last one filled.
+class TTwoEditorPanel : public THeadlessTutorPanel {
+ public:
+  bool SetTutorPanelEditor(int n, const AnsiString&) override {
+    shown = n;
+    return n < 2;
+  }
+  int shown = -1;
+};
+
 class TutorialProgramOpsTest : public testing_support::EditorModelTest {
  protected:
   std::vector<AnsiString> Keywords(const TStringList& lines) const {
@@ -82,11 +92,9 @@ TEST_F(TutorialProgramOpsTest, ParametersTrackPointsAndCopies) {
   EXPECT_FALSE(ops.Step("g_trk_line", "9,9;")) << "the tutor's line is no track line";
   EXPECT_EQ(model.ProgramLines[0], before);
 
-  int shown = -1;
-  ops.SetPanelEditor = [&shown](int n, const AnsiString&) {
-    shown = n;
-    return n < 2;
-  };
+  TTwoEditorPanel panel;
+  ops.SetPanel(panel);
+  const int& shown = panel.shown;
   EXPECT_FALSE(ops.Step("g_para", "5,7"));
   EXPECT_EQ(StatementParamValue(model.TeacherLines[1], 0), "2") << "no such editor: nothing written";
   ASSERT_TRUE(ops.Step("g_para", "0,7"));

@@ -16,6 +16,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/fake_video_projects_owner.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -31,19 +32,7 @@ class VideoProjectsTest : public fakes::SwitchesReset, protected testing_support
     platform::ForceDirectories(root + "\\base");
     panel.ProgramFolder = platform::ProgramFolderModelPath();
     panel.SetCurrentFolder(root + "\\base");
-    projects.AskKeepDestination = [this](const AnsiString& text) {
-      asked.push_back(text);
-      const int a = keep.empty() ? 3 : keep.front();
-      if (!keep.empty()) keep.erase(keep.begin());
-      return a;
-    };
-    projects.AskOverwrite = [this](const AnsiString& text) {
-      asked.push_back(text);
-      return overwrite;
-    };
-    projects.ChooseFolder = [this](const AnsiString&) { return chosen; };
-    projects.MoveDestination = [this] { return destination; };
-    projects.RememberMoveDestination = [this](const AnsiString& d) { destination = d; };
+    projects.SetOwner(owner);
   }
   void Select(std::initializer_list<const char*> rows) {
     panel.FillFileList();
@@ -59,11 +48,13 @@ class VideoProjectsTest : public fakes::SwitchesReset, protected testing_support
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
   TFilePanelModel panel;
+  fakes::FakeVideoProjectsOwner owner;
   TVideoProjects projects{panel};
-  AnsiString destination, chosen;
-  std::vector<int> keep;
-  TVideoProjects::TClashAnswer overwrite;
-  std::vector<AnsiString> asked;
+  AnsiString& destination = owner.destination;
+  AnsiString& chosen = owner.chosen;
+  std::vector<int>& keep = owner.keep;
+  TMoveClashAnswer& overwrite = owner.overwrite;
+  std::vector<AnsiString>& asked = owner.asked;
 };
 
 TEST_F(VideoProjectsTest, NewProjectsAreMadeUnderTheBaseFolderOrTheDataFolder) {

@@ -27,6 +27,7 @@
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
 #include "support/fake_program_graph_questions.h"
+#include "support/fake_video_projects_owner.h"
 
 namespace hlxk {
 namespace {
@@ -168,15 +169,13 @@ TEST_F(VideoProjectsWindowTest, ProjectsMoveAwayFromTheList) {
   platform::ForceDirectories(away);
   window.FillFileList();
   window.FilePanel().Selected = window.FilePanel().FindRow("0=old");
-  std::vector<AnsiString> asked;
-  window.Projects().MoveDestination = [&] { return away; };
-  window.Projects().AskKeepDestination = [&](const AnsiString& text) {
-    asked.push_back(text);
-    return 1;
-  };
+  fakes::FakeVideoProjectsOwner owner;
+  owner.destination = away;
+  owner.keep = {1};
+  window.Projects().SetOwner(owner);
   Button("SB_MP4_Move")->click();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], "将(old)移到("_gbk + away + ")吗？"_gbk);
+  ASSERT_EQ(owner.asked.size(), 1u);
+  EXPECT_EQ(owner.asked[0], "将(old)移到("_gbk + away + ")吗？"_gbk);
   EXPECT_TRUE(platform::FileExists(away + "\\old\\a.g"));
   EXPECT_FALSE(platform::DirectoryExists(root + "\\old"));
   EXPECT_LT(window.FilePanel().FindRow("0=old"), 0);
