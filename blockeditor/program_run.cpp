@@ -206,7 +206,7 @@ bool TBlockProgramRun::Start(const TStringList& program, bool timedOnly, bool ca
     Stop();
     return false;
   }
-  GraphRunResult = 0;
+  runResult_ = 0;
   // A run from the first statement replaces the design picture.
   CanvasMode = 0;
   RunList = timedOnly ? BuildTimedRunList(program)
@@ -415,7 +415,7 @@ void TBlockProgramRun::Finish(bool apply) {
 }
 
 void TBlockProgramRun::ApplyToDocument() {
-  GraphRunResult = 100;
+  runResult_ = 100;
   if (host_) host_->ApplyProgramPage(*page_, runtime_->BkColor);
 }
 

@@ -143,6 +143,10 @@ class TBlockProgramRun : private TRuntimeHost {
   bool MarkStatementElements(std::string_view line);
   AnsiString LastPreviewText;
   bool PreviewRun = false;
+  // The run-result marker: 100 once a run's page went into the document
+  // (and when the design preview or a run of the selected statements
+  // starts), 0 again at each start of play or record.
+  int RunResult() const { return runResult_; }
 
   // The record button's run (program_run_record.cpp): the whole program
   // recorded into the run folder's mp4 folder as fast as it renders, then
@@ -214,6 +218,7 @@ class TBlockProgramRun : private TRuntimeHost {
   TXK& Runtime() { return *runtime_; }
 
  private:
+  int runResult_ = 0;
   void ShowFrame(const platform::TBitmap& frame) override;
   AnsiString InfoText() override { return Info; }
   // A timed statement of a background animation: its frames go to the main

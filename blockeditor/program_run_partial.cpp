@@ -37,7 +37,7 @@ bool TBlockProgramRun::RunSelected(const TStringList& program, int first, int la
   }
   RunList = SelectedStatementsList(program, first, last);
   Extras = {};
-  GraphRunResult = 100;
+  runResult_ = 100;
   return Begin();
 }
 
@@ -56,7 +56,7 @@ bool TBlockProgramRun::PlayOneStatement(const TStringList& program, int selected
   startSoundFrame_ = sound.frame;
   RunList = subtitle ? BuildSpeechPreview(program, selected) : BuildActionPreview(program, selected);
   Extras = {};
-  GraphRunResult = 100;
+  runResult_ = 100;
   return Begin();
 }
 
@@ -69,7 +69,7 @@ bool TBlockProgramRun::DesignPreview(const TStringList& program, int selected) {
   }
   if (list.Text() == LastPreviewText) return false;
   LastPreviewText = list.Text();
-  GraphRunResult = 100;
+  runResult_ = 100;
   RunList = std::move(list);
   Extras = {};
   PrepareRun();

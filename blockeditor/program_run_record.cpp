@@ -14,7 +14,7 @@ namespace hlxk {
 TRecordingResult TBlockProgramRun::Record(const TStringList& program,
                                           const TRecordingSettings& settings) {
   if (Running()) Stop();
-  GraphRunResult = 0;
+  runResult_ = 0;
   RunList = BuildRunList(program, -1, -1, false, SkipPackModules, &Extras);
   PrepareRun(true);
   TXK& xk = *runtime_;

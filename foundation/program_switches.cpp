@@ -130,7 +130,6 @@ bool DrawingLineOption = false;
 int DrawingHandPen = 0;
 int RunSegmentCount = 0;
 int VideoStatementCount = 0;
-int GraphRunResult = 0;
 AnsiString ProgramWorkFolder;
 AnsiString MaterialStageFolder;
 AnsiString UserResourceFolder = StartResourceFolder();
@@ -207,7 +206,6 @@ void ResetProgramSwitches() {
   DrawingHandPen = 0;
   RunSegmentCount = 0;
   VideoStatementCount = 0;
-  GraphRunResult = 0;
   ProgramWorkFolder.clear();
   MaterialStageFolder.clear();
   UserResourceFolder = StartResourceFolder();

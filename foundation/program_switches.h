@@ -279,10 +279,6 @@ extern int RunSegmentCount;
 // after each, the runtime's reset sets it to 0, and a layer's video group
 // that does not loop remembers it.
 extern int VideoStatementCount;
-// The run-result marker: 100 once a block run's page went into the
-// document (and when the design preview or a run of the selected statements
-// starts), 0 again at each press on play or record.
-extern int GraphRunResult;
 // Folder of the open block program; empty at start.
 extern AnsiString ProgramWorkFolder;
 // The temporary material folder ("暂存素材文件夹"); empty when none.

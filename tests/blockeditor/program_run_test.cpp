@@ -467,25 +467,25 @@ TEST_F(ProgramRunTest, TheDesignPreviewPutsItsPageIntoTheDocumentOnlyWhenItsList
 
 TEST_F(ProgramRunTest, TheRunResultMarkerIsSetWhenARunsPageGoesIntoTheDocumentAndClearedAtPlay) {
   TBlockProgramRun run(&form);
-  GraphRunResult = 100;
-  ASSERT_TRUE(run.Start(Lines({"鼠标单击="_gbk, "endblock"})));
-  EXPECT_EQ(GraphRunResult, 0) << "play clears it";
-  RunToEnd(run);
-  run.Stop();
-  EXPECT_EQ(GraphRunResult, 0) << "an alive run that was stopped put nothing into the document";
-
+  EXPECT_EQ(run.RunResult(), 0);
   ASSERT_TRUE(run.Start(Lines({"画布显示="_gbk})));
   RunToEnd(run);
-  EXPECT_EQ(GraphRunResult, 100) << "the ended run's page went into the document";
+  EXPECT_EQ(run.RunResult(), 100) << "the ended run's page went into the document";
+  ASSERT_TRUE(run.Start(Lines({"鼠标单击="_gbk, "endblock"})));
+  EXPECT_EQ(run.RunResult(), 0) << "play clears it";
+  RunToEnd(run);
+  run.Stop();
+  EXPECT_EQ(run.RunResult(), 0) << "an alive run that was stopped put nothing into the document";
 
   const TStringList p = Lines({"画长方形=x:100,y:100,宽:80,高:60,颜色:红"_gbk, "变量初值=变量:变量1,值:1"_gbk});
-  GraphRunResult = 0;
   ASSERT_TRUE(run.RunSelected(p, 1, 1));
-  EXPECT_EQ(GraphRunResult, 100) << "a run of the selected statements sets it as it starts";
+  EXPECT_EQ(run.RunResult(), 100) << "a run of the selected statements sets it as it starts";
   run.Stop();
-  GraphRunResult = 0;
+  ASSERT_TRUE(run.Start(Lines({"鼠标单击="_gbk, "endblock"})));
+  run.Stop();
+  ASSERT_EQ(run.RunResult(), 0);
   EXPECT_TRUE(run.DesignPreview(p, 0));
-  EXPECT_EQ(GraphRunResult, 100) << "so does the design preview";
+  EXPECT_EQ(run.RunResult(), 100) << "so does the design preview";
 }
 
 TEST_F(ProgramRunTest, PackModulesPlayMorePassesAndSegmentTimesComeBack) {

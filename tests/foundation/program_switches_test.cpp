@@ -34,7 +34,6 @@ void ChangeEverything() {
   CreateMissingHandNames();
   DrawingLineOption = true;
   RunSegmentCount = VideoStatementCount = 2;
-  GraphRunResult = 100;
   ProgramWorkFolder = MaterialStageFolder = UserResourceFolder = "D:\\x";
   TutorialMaterials().Add("G");
   TutorialRecording = LessonMode = true;
@@ -69,7 +68,7 @@ TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
   EXPECT_TRUE(DrawingTimeReport.empty());
   EXPECT_EQ(MissingHandNames(), nullptr);
   EXPECT_FALSE(DrawingLineOption);
-  EXPECT_EQ(RunSegmentCount + VideoStatementCount + GraphRunResult, 0);
+  EXPECT_EQ(RunSegmentCount + VideoStatementCount, 0);
   EXPECT_TRUE(ProgramWorkFolder.empty() && MaterialStageFolder.empty());
   EXPECT_EQ(UserResourceFolder, "C:\\hlxk\\"_gbk + "我的资源"_gbk);
   EXPECT_EQ(TutorialMaterialList(), nullptr);
