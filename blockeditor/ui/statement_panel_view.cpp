@@ -70,6 +70,15 @@ class TPanelComboBox : public QComboBox {
   }
 };
 
+// The voices and fonts of this computer for the panel's list boxes.
+class TInstalledValues : public TSystemValueSource {
+ public:
+  void ListVoices(TStringList& out) const override { BuildVoiceList({}, out); }
+  void ListFonts(TStringList& out) const override {
+    for (const QString& f : QFontDatabase::families()) out.Add(G(f));
+  }
+};
+
 AnsiString TextOf(const QWidget* w) {
   if (const auto* e = qobject_cast<const QLineEdit*>(w)) return G(e->text());
   if (const auto* c = qobject_cast<const QComboBox*>(w)) return G(c->currentText());
@@ -184,13 +193,8 @@ QWidget* TStatementPanelView::Make(const TPanelControl& c) {
       auto* box = new TPanelComboBox(panel_);
       box->setEditable(true);
       if (!c.name.empty()) box->setObjectName(Q(c.name));
-      TValueListSources sources;
-      sources.program = &model_.ProgramLines;
-      sources.voices = [](TStringList& out) { BuildVoiceList({}, out); };
-      sources.fonts = [](TStringList& out) {
-        for (const QString& f : QFontDatabase::families()) out.Add(G(f));
-      };
-      const TValueList list = FillValueList(c.list, sources);
+      static const TInstalledValues installed;
+      const TValueList list = FillValueList(c.list, {&model_.ProgramLines, &installed});
       if (!list.componentName.empty()) box->setObjectName(Q(list.componentName));
       for (const AnsiString& item : list.items) box->addItem(Q(item));
       if (c.dropDownCount > 0) box->setMaxVisibleItems(c.dropDownCount);
