@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,16 @@ class TPanelComboBox : public QComboBox {
     QComboBox::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason && Left) Left();
   }
+};
+
+// Captions measured in a font.
+class TFontTextMeasure : public TPanelTextMeasure {
+ public:
+  explicit TFontTextMeasure(const QFont& font) : metrics_(font) {}
+  int TextWidth(const AnsiString& text) const override { return metrics_.horizontalAdvance(Q(text)); }
+
+ private:
+  QFontMetrics metrics_;
 };
 
 // The voices and fonts of this computer for the panel's list boxes.
@@ -155,12 +166,11 @@ void TStatementPanelView::Refresh() {
   in.panelWidth = panel_->width();
   in.videoCreation = model_.VideoCreation;
   in.hasPackModule = model_.HasPackModule();
-  const QFontMetrics metrics(panel_->font());
-  in.textWidth = [&metrics](const AnsiString& t) { return metrics.horizontalAdvance(Q(t)); };
+  const TFontTextMeasure measure(panel_->font());
   Clear();
   model_.PanelLine = sel;
   PointTaking = 0;
-  Build(LayOutStatementPanel(in));
+  Build(LayOutStatementPanel(in, measure));
 }
 
 void TStatementPanelView::Build(const TPanelLayout& layout) {
