@@ -25,7 +25,10 @@ bool TFolderShare::Toggle(const AnsiString& folder) {
     shared.kind = TPhoneReply::kSharedFolder;
     shared.folder = folder;
     server_.SetRoutes({{"", shared}});
-    if (ErrorReceiver && ErrorShown) server_.ReportErrors(ErrorReceiver, ErrorShown);
+    if (errorReceiver_ && errorObserver_)
+      server_.ReportErrors(errorReceiver_, [observer = errorObserver_](const AnsiString& message) {
+        observer->FolderShareError(message);
+      });
     started = server_.Start(address, Port);
   }
   if (!started) {

@@ -11,13 +11,18 @@
 // threads read only the route table, never a window (media/phone_server.h).
 #pragma once
 
-#include <functional>
-
 #include "editor/settings_file.h"
 #include "media/phone_server.h"
 #include "platform/gbk.h"
 
 namespace hlxk {
+
+// Told of an error while the share answered a request.
+class TFolderShareObserver {
+ public:
+  virtual ~TFolderShareObserver() = default;
+  virtual void FolderShareError(const AnsiString& message) = 0;
+};
 
 class TFolderShare {
  public:
@@ -37,14 +42,19 @@ class TFolderShare {
   // address or folder).  Captions "提示".  True when it runs afterwards.
   bool Toggle(const AnsiString& folder);
   void Stop();
-  // An error while answering a request: its message goes to ErrorShown on
-  // the thread of ErrorReceiver (the window's), never on the connection's.
-  QObject* ErrorReceiver = nullptr;
-  std::function<void(const AnsiString& message)> ErrorShown;
+  // An error while answering a request goes to the observer on the thread
+  // of `receiver` (the window's), never on the connection's; none: the
+  // error is not told.  Both kept, not owned; taken by the next start.
+  void SetErrorObserver(QObject* receiver, TFolderShareObserver* observer) {
+    errorReceiver_ = receiver;
+    errorObserver_ = observer;
+  }
 
  private:
   TPhoneServer server_;
   AnsiString folder_;
+  QObject* errorReceiver_ = nullptr;
+  TFolderShareObserver* errorObserver_ = nullptr;
 };
 
 }  // namespace hlxk

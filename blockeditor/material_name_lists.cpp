@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blockeditor/material_picker.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
@@ -18,6 +19,21 @@ int PickerKindOf(std::string_view name) {
   return 0;
 }
 
+namespace {
+
+class TBuiltInMaterialSource : public TMaterialListSource {
+ public:
+  AnsiString BuiltInIndex() const override { return LoadResourceText("Material_sc"); }
+  void KindList(int kind, TStringList& out) const override { BuildPickerKindList(kind, out); }
+};
+
+}  // namespace
+
+const TMaterialListSource& BuiltInMaterialSource() {
+  static const TBuiltInMaterialSource source;
+  return source;
+}
+
 void TMaterialNameLists::Forget() {
   MaterialNames.Clear();
   FilteredMaterialNames.Clear();
@@ -29,15 +45,26 @@ bool TMaterialNameLists::FillMaterialNames(std::string_view category) {
   MaterialNames.Add("--颜色--"_gbk);
   if (category == "我的程序文件夹"_gbk && ProgramWorkFolder.empty()) return false;
   FilteredMaterialNames.Clear();
-  TStringList lines;
-  lines.SetText(BuiltInIndex ? BuiltInIndex() : LoadResourceText("Material_sc"));
-  CollectMaterialBlocks(lines, category);
+  CollectBuiltInMaterials(category);
   if (const TStringList* tutorial = TutorialMaterialList()) CollectMaterialBlocks(*tutorial, category);
   const bool all = category.empty() || category == "所有"_gbk;
   if (all || category == "我的资源"_gbk) CollectFolderMaterials(UserResourceFolder, true);
   if (all || category == "我的暂存文件夹"_gbk) CollectFolderMaterials(MaterialStageFolder, true);
   if (all || category == "我的程序文件夹"_gbk) CollectFolderMaterials(ProgramWorkFolder, true);
   return true;
+}
+
+void TMaterialNameLists::CollectBuiltInMaterials(std::string_view category) {
+  TStringList lines;
+  lines.SetText(Source->BuiltInIndex());
+  CollectMaterialBlocks(lines, category);
+}
+
+TMaterialNameLists TMaterialNameLists::BuiltInLists() const {
+  TMaterialNameLists lists;
+  lists.Source = Source;
+  lists.CollectBuiltInMaterials({});
+  return lists;
 }
 
 void TMaterialNameLists::CollectMaterialBlocks(const TStringList& lines, std::string_view category) {
@@ -97,7 +124,7 @@ void TMaterialNameLists::FillPickerItems(int kind) {
     PickerItems.Clear();
     if (kind == 3) PickerItems.Add("隐藏"_gbk);
     TStringList list;
-    if (KindList) KindList(kind, list);
+    Source->KindList(kind, list);
     for (const AnsiString& item : list) PickerItems.Add(item);
   }
   PickerKind = kind;

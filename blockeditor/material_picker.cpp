@@ -137,9 +137,7 @@ AnsiString CurrentMaterialText(const TStringList& program, int selStart, std::st
 
 // --- The picker ------------------------------------------------------------------------------
 
-TMaterialPicker::TMaterialPicker(TProgramGraphModel& model) : model_(model) {
-  if (!model_.MaterialLists.KindList) model_.MaterialLists.KindList = BuildPickerKindList;
-}
+TMaterialPicker::TMaterialPicker(TProgramGraphModel& model) : model_(model) {}
 
 void TMaterialPicker::EnterEditor(std::string_view kind, std::string_view editorText) {
   if (!EqualsNoCase(kind, Kind)) {
@@ -217,8 +215,8 @@ void TMaterialPicker::Refresh() {
     lists.FilteredMaterialNames.Clear();
     lists.FillMaterialNames({});
     for (const AnsiString& entry : lists.MaterialNames) Shown.Add(SplitBefore("=", entry));
-  } else if (kind >= 2 && lists.KindList) {
-    lists.KindList(kind, Shown);
+  } else if (kind >= 2) {
+    lists.Source->KindList(kind, Shown);
   }
 }
 

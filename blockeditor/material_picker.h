@@ -42,7 +42,7 @@ void BuildBackgroundList(TStringList& out);
 // The base names (text before the last ".") of the folder's files with the
 // extension; blank names skipped.  Nothing for an empty folder text.
 void AddTrackFiles(std::string_view folder, std::string_view extension, TStringList& out);
-// The list of kinds 2 … 5 (what TMaterialNameLists::KindList gives).
+// The list of kinds 2 … 5 (what the built-in TMaterialListSource gives).
 void BuildPickerKindList(int kind, TStringList& out);
 
 // The repeat ("方式") and speed ("速度") an action pick writes.

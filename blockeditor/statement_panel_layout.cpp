@@ -217,7 +217,7 @@ int CreateParamEditor(TPanelLayout& layout, int index, const AnsiString& value, 
   return x;
 }
 
-TPanelLayout LayOutStatementPanel(const TPanelLayoutInput& in) {
+TPanelLayout LayOutStatementPanel(const TPanelLayoutInput& in, const TPanelTextMeasure& measure) {
   TPanelLayout layout;
   const std::string_view line = in.line;
   if (StatementKeyword(in.previousLine) == "变量参数"_gbk) {
@@ -244,9 +244,6 @@ TPanelLayout LayOutStatementPanel(const TPanelLayoutInput& in) {
   }
   const std::string_view params = StatementParamText(line);
   const bool firstOnly = keyword == "形状修剪"_gbk;
-  const auto textWidth = [&](const AnsiString& t) {
-    return in.textWidth ? in.textWidth(t) : static_cast<int>(t.size()) * 6;
-  };
   int x = kPanelLeft, y = 0, index = 0;
   AnsiString current;
   bool haveLabel = false;
@@ -272,7 +269,7 @@ TPanelLayout LayOutStatementPanel(const TPanelLayoutInput& in) {
           x = kPanelLeft;
           y += kPanelRowStep;
         }
-        TPanelControl& label = Add(layout, K::Label, x, y + 6, textWidth(current), index);
+        TPanelControl& label = Add(layout, K::Label, x, y + 6, measure.TextWidth(current), index);
         label.text = current;
         x = label.x + label.width + 2;
       }

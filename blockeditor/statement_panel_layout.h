@@ -11,7 +11,6 @@
 // editor that would pass the panel's width minus 40 starts one too.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -66,12 +65,19 @@ struct TPanelLayoutInput {
   int panelWidth = 500;
   bool videoCreation = true;
   bool hasPackModule = false;
-  // Width of a label's caption in the panel's font.
-  std::function<int(const AnsiString&)> textWidth;
 };
 
-// The whole panel for a selected line (the panel's build walk).
-TPanelLayout LayOutStatementPanel(const TPanelLayoutInput& in);
+// Measures a label's caption in the panel's font (the window's view
+// measures with the panel's font metrics).
+class TPanelTextMeasure {
+ public:
+  virtual ~TPanelTextMeasure() = default;
+  virtual int TextWidth(const AnsiString& text) const = 0;
+};
+
+// The whole panel for a selected line (the panel's build walk), its labels
+// as wide as `measure` says.
+TPanelLayout LayOutStatementPanel(const TPanelLayoutInput& in, const TPanelTextMeasure& measure);
 
 // The controls of item `index`'s editor placed at (x, y), appended; the x
 // where the next control starts.  A hidden editor (show=0) hides the label

@@ -292,13 +292,13 @@ TValueList FillValueList(std::string_view name, const TValueListSources& sources
       Append(out.items, it->items);
       break;
     case kVoices:
-      if (sources.voices) sources.voices(out.items);
+      if (sources.system) sources.system->ListVoices(out.items);
       break;
     case kModules:
       out.items.SetText(CollectModuleNames(program));
       break;
     case kFonts:
-      if (sources.fonts) sources.fonts(out.items);
+      if (sources.system) sources.system->ListFonts(out.items);
       break;
   }
   if (name == "画幅"_gbk) out.componentName = "sc_num";

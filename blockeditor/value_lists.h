@@ -5,7 +5,6 @@
 // fonts).  The child may still type any text into the list box.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -16,12 +15,22 @@ namespace hlxk {
 // The number of value lists.
 inline constexpr int kValueListCount = 100;
 
-// What the lists that are not fixed are built from; an empty source gives
-// no items of its kind.
+// The lists the system gives: the voices and the fonts installed.  The
+// statement panel's view gives the program's.
+class TSystemValueSource {
+ public:
+  virtual ~TSystemValueSource() = default;
+  // The voice display list into `out` (given empty).
+  virtual void ListVoices(TStringList& out) const = 0;
+  // The installed font names into `out` (given empty).
+  virtual void ListFonts(TStringList& out) const = 0;
+};
+
+// What the lists that are not fixed are built from; a source not given
+// gives no items of its kind.
 struct TValueListSources {
-  const TStringList* program = nullptr;     // the editor's statement lines
-  std::function<void(TStringList&)> voices;  // the voice display list
-  std::function<void(TStringList&)> fonts;   // installed font names
+  const TStringList* program = nullptr;        // the editor's statement lines
+  const TSystemValueSource* system = nullptr;  // voices and fonts
 };
 
 struct TValueList {

@@ -18,7 +18,6 @@
 #include "editor/ui/small_dialogs.h"
 #include "foundation/list_helpers.h"
 #include "foundation/material_lookup.h"
-#include "foundation/packed_file.h"
 #include "foundation/work_files.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -158,12 +157,7 @@ class TWindowChatHost : public TChatCommandHost {
     // The built-in index is read once and kept for the program run.
     static TStringList index;
     if (index.Empty()) {
-      TMaterialNameLists lists;
-      lists.BuiltInIndex = w_.Model.MaterialLists.BuiltInIndex;
-      TStringList lines;
-      lines.SetText(lists.BuiltInIndex ? lists.BuiltInIndex() : LoadResourceText("Material_sc"));
-      lists.CollectMaterialBlocks(lines, "");
-      index = lists.MaterialNames;
+      index = w_.Model.MaterialLists.BuiltInLists().MaterialNames;
     }
     TStringList out = index;
     ListMaterialAndPictureFiles(UserResourceFolder, out);

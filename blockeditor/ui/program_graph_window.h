@@ -105,7 +105,8 @@ class Tdlg_program_graph : public QWidget,
                            private TSegmentTimesObserver,
                            private TStatementPanelOwner,
                            private TTutorPanel,
-                           private TCurrentFolderObserver {
+                           private TCurrentFolderObserver,
+                           private TFolderShareObserver {
   Q_OBJECT
  public:
   // The runs draw on the main window's paper and end in its current page,
@@ -797,6 +798,8 @@ class Tdlg_program_graph : public QWidget,
   // The work folder follows the panel's folder; the pick lists read from it
   // start afresh.
   void CurrentFolderChanged(const AnsiString& folder) override;
+  // The folder share's errors, over the bottom panel.
+  void FolderShareError(const AnsiString& message) override;
   // The debug aids watch the runs too: the statement being played is
   // highlighted while a run goes, the debug window updated after it.
   class TDebugRunWatch : public TRunStateObserver {

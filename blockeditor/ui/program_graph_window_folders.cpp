@@ -79,8 +79,7 @@ void Tdlg_program_graph::BuildFolderCommands() {
     if (event->type() == QEvent::MouseButtonPress) pnBMessage_->hide();
     return false;
   });
-  folderShare_.ErrorShown = [this](const AnsiString& message) { ShowServerError(message); };
-  folderShare_.ErrorReceiver = this;
+  folderShare_.SetErrorObserver(this, this);
 
   // The QR code of the phone-upload row.
   phoneRowCode_ = new QLabel(listFile_->viewport());
@@ -165,6 +164,8 @@ void Tdlg_program_graph::ShowServerError(const AnsiString& message) {
   pnBMessage_->show();
   pnBMessage_->raise();
 }
+
+void Tdlg_program_graph::FolderShareError(const AnsiString& message) { ShowServerError(message); }
 
 void Tdlg_program_graph::UpdatePhoneRow() {
   // The upload listens only while the panel shows the row's folder.

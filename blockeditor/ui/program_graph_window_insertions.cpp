@@ -31,7 +31,6 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/material_lookup.h"
 #include "foundation/work_files.h"
-#include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
@@ -368,11 +367,7 @@ void Tdlg_program_graph::A5Click() {
   if (roles.Empty()) return;
   const AnsiString from = ChooseName(roles);
   if (from.empty()) return;
-  TMaterialNameLists lists;
-  lists.BuiltInIndex = Model.MaterialLists.BuiltInIndex;
-  TStringList index;
-  index.SetText(lists.BuiltInIndex ? lists.BuiltInIndex() : LoadResourceText("Material_sc"));
-  lists.CollectMaterialBlocks(index, "");
+  TMaterialNameLists lists = Model.MaterialLists.BuiltInLists();
   lists.CollectFolderMaterials(UserResourceFolder, true);
   lists.CollectFolderMaterials(ProgramWorkFolder, true);
   const AnsiString to = ChooseName(lists.FilteredMaterialNames);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,25 @@ class TPanelComboBox : public QComboBox {
   void focusOutEvent(QFocusEvent* event) override {
     QComboBox::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason && Left) Left();
+  }
+};
+
+// Captions measured in a font.
+class TFontTextMeasure : public TPanelTextMeasure {
+ public:
+  explicit TFontTextMeasure(const QFont& font) : metrics_(font) {}
+  int TextWidth(const AnsiString& text) const override { return metrics_.horizontalAdvance(Q(text)); }
+
+ private:
+  QFontMetrics metrics_;
+};
+
+// The voices and fonts of this computer for the panel's list boxes.
+class TInstalledValues : public TSystemValueSource {
+ public:
+  void ListVoices(TStringList& out) const override { BuildVoiceList({}, out); }
+  void ListFonts(TStringList& out) const override {
+    for (const QString& f : QFontDatabase::families()) out.Add(G(f));
   }
 };
 
@@ -146,12 +166,11 @@ void TStatementPanelView::Refresh() {
   in.panelWidth = panel_->width();
   in.videoCreation = model_.VideoCreation;
   in.hasPackModule = model_.HasPackModule();
-  const QFontMetrics metrics(panel_->font());
-  in.textWidth = [&metrics](const AnsiString& t) { return metrics.horizontalAdvance(Q(t)); };
+  const TFontTextMeasure measure(panel_->font());
   Clear();
   model_.PanelLine = sel;
   PointTaking = 0;
-  Build(LayOutStatementPanel(in));
+  Build(LayOutStatementPanel(in, measure));
 }
 
 void TStatementPanelView::Build(const TPanelLayout& layout) {
@@ -184,13 +203,8 @@ QWidget* TStatementPanelView::Make(const TPanelControl& c) {
       auto* box = new TPanelComboBox(panel_);
       box->setEditable(true);
       if (!c.name.empty()) box->setObjectName(Q(c.name));
-      TValueListSources sources;
-      sources.program = &model_.ProgramLines;
-      sources.voices = [](TStringList& out) { BuildVoiceList({}, out); };
-      sources.fonts = [](TStringList& out) {
-        for (const QString& f : QFontDatabase::families()) out.Add(G(f));
-      };
-      const TValueList list = FillValueList(c.list, sources);
+      static const TInstalledValues installed;
+      const TValueList list = FillValueList(c.list, {&model_.ProgramLines, &installed});
       if (!list.componentName.empty()) box->setObjectName(Q(list.componentName));
       for (const AnsiString& item : list.items) box->addItem(Q(item));
       if (c.dropDownCount > 0) box->setMaxVisibleItems(c.dropDownCount);

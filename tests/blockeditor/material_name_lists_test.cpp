@@ -8,6 +8,7 @@
 #include "blockeditor/material_name_lists.h"
 #include "editor/scoped_data_folder.h"
 #include "foundation/program_switches.h"
+#include "support/fake_material_list_source.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -29,7 +30,11 @@ const AnsiString kIndex =
 
 class MaterialNameListsTest : public fakes::SwitchesReset {
  protected:
-  void SetUp() override { lists.BuiltInIndex = [] { return kIndex; }; }
+  void SetUp() override {
+    source.index = kIndex;
+    lists.Source = &source;
+  }
+  fakes::FakeMaterialListSource source;
   TMaterialNameLists lists;
 };
 
@@ -97,7 +102,7 @@ TEST_F(MaterialNameListsTest, PickerKindsAndTheirItems) {
   };
   for (const Case& c : {Case{"sc", 1}, Case{"DZ", 2}, Case{"act", 3}, Case{"exp", 4}, Case{"bk", 5}, Case{"x", 0}})
     EXPECT_EQ(PickerKindOf(c.name), c.kind) << c.name;
-  lists.KindList = [](int kind, TStringList& out) { out.Add("item" + std::to_string(kind)); };
+  for (int kind = 2; kind <= 5; ++kind) source.kinds[kind] = TStringList("item" + std::to_string(kind));
   lists.SelectPickerKind("act");
   EXPECT_EQ(lists.PickerItems.Text(), Lines("隐藏\r\nitem3\r\n"_gbk).Text());
   lists.PickerItems.Add("kept");

@@ -12,6 +12,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/vocabulary.h"
 #include "model_fixture.h"
+#include "support/fake_material_list_source.h"
 #include "support/program_switches_reset.h"
 
 namespace hlxk {
@@ -30,13 +31,12 @@ class MaterialPickerTest : public fakes::SwitchesReset {
  protected:
   void SetUp() override {
     model.LayoutCanvas(600, 400);
-    model.MaterialLists.KindList = [](int kind, TStringList& out) {
-      out = kind == 3 ? Gbk({"挥手", "舞蹈2", "跳舞", "abc挥手"}) : Gbk({"草地", "天空"});
-    };
-    model.MaterialLists.BuiltInIndex = [] {
-      return "____HL_Block=小猫=3\r\n____HL_BlockEnd\r\n____HL_Block=小狗\r\n____HL_BlockEnd\r\n"_gbk;
-    };
+    for (int kind = 2; kind <= 5; ++kind)
+      source.kinds[kind] = kind == 3 ? Gbk({"挥手", "舞蹈2", "跳舞", "abc挥手"}) : Gbk({"草地", "天空"});
+    source.index = "____HL_Block=小猫=3\r\n____HL_BlockEnd\r\n____HL_Block=小狗\r\n____HL_BlockEnd\r\n"_gbk;
+    model.MaterialLists.Source = &source;
   }
+  fakes::FakeMaterialListSource source;
   TProgramGraphModel model;
   TMaterialPicker picker{model};
 };

@@ -138,17 +138,24 @@ TEST(ValueListTest, FixedListsHoldTheirVocabulary) {
   EXPECT_TRUE(FillValueList("素材"_gbk, {}).items.Empty());
 }
 
+// One voice and one font.
+class FakeSystemValues : public TSystemValueSource {
+ public:
+  void ListVoices(TStringList& out) const override { out.Add("v1"); }
+  void ListFonts(TStringList& out) const override { out.Add("Sans"); }
+};
+
 TEST(ValueListTest, ListsBuiltFromTheProgramAndTheSystem) {
   const TStringList empty;
-  const TValueList none = FillValueList("删除素材"_gbk, {&empty, {}, {}});
+  const TValueList none = FillValueList("删除素材"_gbk, {&empty, nullptr});
   ASSERT_EQ(none.items.Count(), 11);
   EXPECT_TRUE(std::is_sorted(none.items.Lines().begin(), none.items.Lines().end()));
   EXPECT_TRUE(none.sorted);
 
   const TStringList p = Lines({Load("猫"_gbk), "标签=名称:t"_gbk, "命名素材=名称:狗"_gbk,
                                "自定义模块=名称:飞"_gbk, "按键=键:回车"_gbk});
-  const TValueListSources sources{&p, [](TStringList& v) { v.Add("v1"); },
-                                  [](TStringList& f) { f.Add("Sans"); }};
+  const FakeSystemValues system;
+  const TValueListSources sources{&p, &system};
   const TValueList pick = FillValueList("选择素材"_gbk, sources);
   ASSERT_EQ(pick.items.Count(), 3 + 7);
   EXPECT_EQ(pick.items[0], "标签-t"_gbk);
@@ -163,6 +170,7 @@ TEST(ValueListTest, ListsBuiltFromTheProgramAndTheSystem) {
   EXPECT_EQ(FillValueList("模块名"_gbk, sources).items.Text(), Lines({"飞"_gbk, "回车"_gbk}).Text());
   EXPECT_EQ(FillValueList("语音"_gbk, sources).items.Text(), Lines({"v1"}).Text());
   EXPECT_EQ(FillValueList("字体名"_gbk, sources).items.Text(), Lines({"Sans"}).Text());
+  EXPECT_TRUE(FillValueList("语音"_gbk, {&p, nullptr}).items.Empty()) << "no system, no voices";
 }
 
 TEST(ValueListTest, VoiceListPutsTheSystemVoicesAfterTheEngine) {

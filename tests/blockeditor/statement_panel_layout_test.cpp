@@ -23,6 +23,13 @@ AnsiString Row(const AnsiString& keyword) {
   return i < 0 ? AnsiString() : rows[i];
 }
 
+// Six pixels a byte.
+class FakeTextMeasure : public TPanelTextMeasure {
+ public:
+  int TextWidth(const AnsiString& text) const override { return static_cast<int>(text.size()) * 6; }
+};
+const FakeTextMeasure kMeasure;
+
 TPanelLayout Layout(const AnsiString& line, int width = 800, bool video = true,
                     const AnsiString& previous = {}) {
   TPanelLayoutInput in;
@@ -30,8 +37,7 @@ TPanelLayout Layout(const AnsiString& line, int width = 800, bool video = true,
   in.previousLine = previous;
   in.panelWidth = width;
   in.videoCreation = video;
-  in.textWidth = [](const AnsiString& t) { return static_cast<int>(t.size()) * 6; };
-  return LayOutStatementPanel(in);
+  return LayOutStatementPanel(in, kMeasure);
 }
 
 const TPanelControl* LabelOf(const TPanelLayout& l, const AnsiString& text) {
@@ -103,9 +109,9 @@ TEST(StatementPanelLayoutTest, ItemsLeftOutByModeAndStatement) {
 
   TPanelLayoutInput empty;
   empty.line = "  ";
-  EXPECT_TRUE(LayOutStatementPanel(empty).showPageButtons);
+  EXPECT_TRUE(LayOutStatementPanel(empty, kMeasure).showPageButtons);
   empty.hasPackModule = true;
-  EXPECT_TRUE(LayOutStatementPanel(empty).showLoopPanel);
+  EXPECT_TRUE(LayOutStatementPanel(empty, kMeasure).showLoopPanel);
   EXPECT_TRUE(Layout("打包模块=a=1\x05" "b=2"_gbk).showPackFields);
   EXPECT_TRUE(Layout("#=说话=发音人:"_gbk).controls.empty());
 }

@@ -41,6 +41,7 @@
 #include "support/fake_ui_services.h"
 #include "support/block_editor_hosts.h"
 #include "support/fake_block_editor_main_window.h"
+#include "support/fake_material_list_source.h"
 
 namespace hlxk {
 namespace {
@@ -52,11 +53,9 @@ class PickerAndQuickPanelsTest : public testing_support::EditorFormTest {
   void SetUp() override {
     EditorFormTest::SetUp();
     window = std::make_unique<Tdlg_program_graph>(FormHosts(form));
-    window->Model.MaterialLists.KindList = [](int kind, TStringList& out) {
-      out.Clear();
-      if (kind == 3)
-        for (const char* a : {"挥手", "舞蹈2", "跳舞"}) out.Add(platform::Utf8ToGbk(a));
-    };
+    for (const char* a : {"挥手", "舞蹈2", "跳舞"}) source.kinds[3].Add(platform::Utf8ToGbk(a));
+    source.index = LoadResourceText("Material_sc");
+    window->Model.MaterialLists.Source = &source;
     window->show();
     window->SB_WinClick();
     QApplication::processEvents();
@@ -78,6 +77,7 @@ class PickerAndQuickPanelsTest : public testing_support::EditorFormTest {
   }
   fakes::FakeUiServices ui;
   fakes::ScopedUi useUi{ui};
+  fakes::FakeMaterialListSource source;
   std::unique_ptr<Tdlg_program_graph> window;
 };
 
