@@ -52,22 +52,26 @@ bool IsTextEditor(std::string_view ed) {
   return false;
 }
 
-// A list box of the panel that reports when its list drops down and when
+// A list box of the panel that signals when its list drops down and when
 // the focus leaves it (not for its own list taking the focus).
 class TPanelComboBox : public QComboBox {
+  Q_OBJECT
+
  public:
   using QComboBox::QComboBox;
-  std::function<void()> DroppingDown;
-  std::function<void()> Left;
+
+ Q_SIGNALS:
+  void DroppingDown();
+  void Left();
 
  protected:
   void showPopup() override {
-    if (DroppingDown) DroppingDown();
+    Q_EMIT DroppingDown();
     QComboBox::showPopup();
   }
   void focusOutEvent(QFocusEvent* event) override {
     QComboBox::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && Left) Left();
+    if (event->reason() != Qt::PopupFocusReason) Q_EMIT Left();
   }
 };
 
@@ -211,8 +215,8 @@ QWidget* TStatementPanelView::Make(const TPanelControl& c) {
       box->setCurrentText(Q(c.text));
       if (c.droppedWidth > 0) {
         SetStoredWidth(c.name, c.droppedWidth);
-        box->DroppingDown = [this, box] { PanelComboDropDown(box); };
-        box->Left = [this, box] { PanelComboExit(box); };
+        connect(box, &TPanelComboBox::DroppingDown, this, [this, box] { PanelComboDropDown(box); });
+        connect(box, &TPanelComboBox::Left, this, [this, box] { PanelComboExit(box); });
       }
       connect(box, &QComboBox::currentTextChanged, this, [this, i] {
         if (filling_ || i >= widgets_.size()) return;
@@ -551,3 +555,5 @@ AnsiString TStatementPanelView::PanelEditorText(int n) const {
 }
 
 }  // namespace hlxk
+
+#include "statement_panel_view.moc"

@@ -5,6 +5,9 @@
 // whose buttons rewrite the statement.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFocusEvent>
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -104,6 +107,21 @@ TEST_F(PickerAndQuickPanelsTest, PickingAnActionWritesItWithItsDefaults) {
   EXPECT_EQ(StatementParamValue(line, 1), "连续"_gbk);
   EXPECT_EQ(StatementParamValue(line, 4), "默认"_gbk);
   EXPECT_EQ(StatementLineId(line), "a");
+}
+
+TEST_F(PickerAndQuickPanelsTest, AListWithADroppedWidthWidensWhileDroppedAndNarrowsWhenLeft) {
+  Program({{"调出素材"_gbk, "a"}}, 0);
+  QComboBox* mode = nullptr;
+  for (auto* c : window->PnB()->findChildren<QComboBox*>())
+    if (c->objectName() == "cb_mode") mode = c;
+  ASSERT_NE(mode, nullptr);
+  const int narrow = mode->width();
+  mode->showPopup();
+  EXPECT_GT(mode->width(), narrow) << "the dropped list takes its wider width";
+  mode->hidePopup();
+  QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(mode, &left);
+  EXPECT_EQ(mode->width(), narrow) << "leaving it gives the list its own width back";
 }
 
 TEST_F(PickerAndQuickPanelsTest, ColourEntryOpensTheColourListThatWritesItsName) {
