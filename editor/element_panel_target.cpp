@@ -93,10 +93,10 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kShowPersonPanel: f_.CharacterPanelVisible = true; break;
     case Op::kTextureDialog: f_.ChooseTexture(); break;
     case Op::kTracePicture: f_.TracePictureToShapes(); break;
-    case Op::kPictureTransparent: f_.Png_trClick(); break;
+    case Op::kPictureTransparent: f_.Pictures.Png_trClick(); break;
     case Op::kPictureCut: f_.Png_CutClick(); break;
     case Op::kPictureCopy: f_.CopySelectionPicture(); break;
-    case Op::kPictureSaveAs: f_.Png_saveClick(); break;
+    case Op::kPictureSaveAs: f_.Pictures.Png_saveClick(); break;
     case Op::kAddLightLayer: f_.N_add_lightClick(); break;
     case Op::kAddDarkLayer: f_.N_add_darkClick(); break;
     case Op::kShowLightSetPanel: f_.ShowLightSetPanel(); break;

@@ -25,6 +25,7 @@
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
+#include "editor/document_merge.h"
 #include "editor/element_panel_commands.h"
 #include "editor/block_editor_documents.h"
 #include "editor/block_editor_folders.h"
@@ -38,7 +39,9 @@
 #include "editor/motion_preview.h"
 #include "editor/notice_pictures.h"
 #include "editor/open_document.h"
+#include "editor/page_backgrounds.h"
 #include "editor/page_pictures.h"
+#include "editor/picture_import.h"
 #include "editor/paper_drawing.h"
 #include "editor/paper_frames.h"
 #include "editor/program_run_host.h"
@@ -77,7 +80,10 @@ class TForm1 : public TDocumentHost,
               public TWebUser,
               public TWorkspaceEntry,
               public TMainWindowViewSource,
-              private TColourMixerHost {
+              private TColourMixerHost,
+              private TPageBackgroundHost,
+              private TPictureImportHost,
+              private TDocumentMergeHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -114,7 +120,7 @@ class TForm1 : public TDocumentHost,
   TP* CurrentPage() const override { return Doc.Current(); }
   int AppendNewPage() override;
   void CopyBackgroundTexts(int index);
-  void AddPageAndShow();
+  void AddPageAndShow() override;
   // Makes the page current and shows it: the paper, the page list and the
   // page's own layer list (rows for its layers only), the panels.
   void ShowPage(int index) override;
@@ -212,7 +218,7 @@ class TForm1 : public TDocumentHost,
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();
-  void NewDocument();
+  void NewDocument() override;
   void SB_NewClick();
   void N134Click();
   void New_PageClick();
@@ -226,8 +232,8 @@ class TForm1 : public TDocumentHost,
   bool T4Click();
   bool V7Click();
   void N_inFileClick();
-  bool ImportFile(const AnsiString& path);
-  void BuildHistoryMenus();
+  bool ImportFile(const AnsiString& path) override;
+  void BuildHistoryMenus() override;
   void HistoryMenuClick(const AnsiString& caption, int tag);
   void AddToMenuClick(const AnsiString& caption, int tag);
   void PageSetClick() { PageSetup(false, true); }
@@ -369,7 +375,6 @@ class TForm1 : public TDocumentHost,
   bool BgCacheValid = false;
   int RenderMs = 0;
   bool RenderSuspended = false;
-  bool HideBackground = false;
   int FlashMode = 0;
   TRect HoverMark;
   bool HoverMarkShown = false;
@@ -424,7 +429,7 @@ class TForm1 : public TDocumentHost,
   // Tools the mouse handlers call.
   // The layer undo step before an edit of the current layer (undo and redo:
   // main_window_document_commands.cpp); 0 without a current page.
-  int PushLayerUndo();
+  int PushLayerUndo() override;
   // The footer hint and the floating message (Messages below), under the
   // names the canvas tools and the later windows call.
   void ShowFootMessage(const AnsiString& text) override { Messages.ShowFootMessage(text); }
@@ -691,7 +696,7 @@ class TForm1 : public TDocumentHost,
   void ApplyPickedColour(int colour, bool border);
   void SetFillColour(int colour);
   void SetBorderColour(int colour);
-  void SetBackColourFromHere(int colour);
+  void SetBackColourFromHere(int colour) override;
   // PageCommand (with the canvas tools above) is the colour panel's: it answers
   // whether any group acted.
   bool HasSelection();
@@ -1080,23 +1085,11 @@ class TForm1 : public TDocumentHost,
   void AskCleanTempFilesAtClose();
   // --- end of workspaces, overlays and cursors ---------------------------------------------
 
-  // --- Merging documents (main_window_document_commands.cpp) -------------------------------
-  // "合并文件(&L)": the merge options, then the file merged by that kind;
-  // after kind 0 the first added page is current.
-  bool MergeFile(const AnsiString& path);
-  // An open dialog: an empty document imports the file, any other merges it.
-  bool ChooseFileToMerge();
-  // "加到其他文件(&E)": the open document is added to the other file, which
-  // becomes the open document (not saved).
-  bool AddDocumentToFile(const AnsiString& path);
-  bool ChooseFileToAddTo();
-  // Split screen, interleave, link and combine (each asks the save question
-  // and starts a new document first); false when nothing was merged.
-  bool M7Click();
-  bool H6Click();
-  bool C10Click();
-  bool K7Click();
-  // --- end of merging documents --------------------------------------------------------------
+  // --- Merging documents (document_merge.h) ----------------------------------------------
+  TDocumentMerge Merge{*this, *this, *this};
+  // TDocumentMergeHost (with NewDocument, ImportFile, BuildHistoryMenus,
+  // StopPlayback and UpdateCaption above).
+  void ListFromFirstPage() override;
 
   // --- Start-up cover and colour scheme (start_cover.cpp) ------------------------------
   // The cover's folder ExeDir\start and its text file start\text.txt.
@@ -1154,36 +1147,10 @@ class TForm1 : public TDocumentHost,
   TNoticePictures Notices{*this, *this};
   // --- end of timers and notice pictures ------------------------------------------------
 
-  // --- Background commands (page_backgrounds.cpp) ---------------------------------------
-  // The named background on the current and all later pages: "aa_bk…" (any
-  // case) as a built-in resource, anything else as Bk_str; marks modified.
-  void SetNamedBackground(const AnsiString& name);
-  void SetNamedBackgroundAndShow(const AnsiString& name);
-  // A white current page becomes RGB(103,81,255); its colour then goes to
-  // the later pages.
-  void EnsureLightBackColour();
-  // The general backgrounds of "通用背景" (kGeneralBackgrounds).
-  void GeneralBackgroundClick(int index);
-  // "文件背景(&F)": the pages of another document as backgrounds, in turn
-  // from the current page on (keys time stamp + "_" + k in the document's
-  // background list); false when the file has no page.
-  bool N33Click();
-  bool LoadFileBackgrounds(const TStringList& lines);
-  bool ApplyFileBackgrounds(const TStringList& lines);
-  // Drops the background list entries no page uses.
-  void PruneBackgroundData();
-  // Deletes a picture from the side file unless a page has it as its
-  // picture background; true when deleted.
-  bool ReleaseBackgroundPicture(const AnsiString& name);
-  // "清除背景(&X)": every page white, no background sources, no list.
-  void X1Click();
-  // "背景逐渐调亮或调暗(&U)": the dialog's kind and amount (kind 0 with amount 0).
-  bool N_BkClick();
-  // "隐藏背景图": the background picture hidden or shown; the button's hint.
-  void SB_hide_BackClick();
-  AnsiString HideBackHint;
-  // Every page's cached pictures are stale.
-  void InvalidateAllPageCaches();
+  // --- Background commands (page_backgrounds.h) -----------------------------------------
+  TPageBackgrounds Backgrounds{*this, *this, *this};
+  // TPageBackgroundHost (SetBackColourFromHere and ForgetBackgroundCache above).
+  void WhitenBackgroundPicture() override;
 
   // Page commands (page_commands.cpp).  The built-in background of the
   // BKPopup item (BackgroundNames() entry index).
@@ -1235,25 +1202,8 @@ class TForm1 : public TDocumentHost,
   static int CountBasicElements(const TP& page);
   // --- end of background commands -------------------------------------------------------
 
-  // --- Pictures from files (picture_import.cpp) -----------------------------------------
-  // A new side-file name: the date and time, with "_" and a counter when that
-  // name is taken or was just given.
-  AnsiString NewPictureStoreName();
-  AnsiString LastPictureStoreName;
-  // "导入图片(&W)": the chosen pictures, sorted, from the current page on
-  // (new pages at the end), each into its page's first empty layer as a
-  // selected picture element; the current page stays.
-  bool W1Click();
-  void ImportPictures(std::vector<AnsiString> files);
-  // "图片背景(&P)": one picture cropped to the paper as the background of the
-  // current and later pages (or, with an output file, saved there); false
-  // when cancelled or unreadable.
-  bool ChooseBackgroundPicture();
-  bool SetBackgroundFromPicture(const AnsiString& file, const AnsiString& output, bool redraw);
-  // "图片透明(&R)" ("未选图片(非导入图片)" without a picture element) and
-  // "图片另存为(&G)".
-  bool Png_trClick();
-  bool Png_saveClick();
+  // --- Pictures from files (picture_import.h, picture_commands.cpp) -----------------------
+  TPictureImport Pictures{*this, *this, Backgrounds, *this, PaperWidth, PaperHeight};
   // The selected picture element's picture (false without one), copied to
   // the clipboard, and its cutting mode ("图片剪切", BmpCut 0, undo first).
   bool SelectionPicture(TBitmap& bitmap);
@@ -1601,18 +1551,6 @@ std::array<int, kPaletteCells> DefaultPalette(int current_colour);
 
 // The panel colour of a colour scheme ("1" … "4", any other the default).
 int SchemeColourOf(const AnsiString& main_color);
-
-// The general backgrounds: handler name, caption (UTF-8) and background name.
-struct TGeneralBackground {
-  const char* handler;
-  const char* caption;
-  const char* name;
-};
-extern const std::array<TGeneralBackground, 8> kGeneralBackgrounds;
-
-// The texts of the pages ("P" … "PEnd", markers without ASCII case) of a
-// document's lines, each page's lines joined by CR LF.
-std::vector<AnsiString> ExtractPageTexts(const TStringList& lines);
 
 // The text panel's colour cells, left to right (the 17th is the system
 // highlight colour's reference).

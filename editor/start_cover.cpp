@@ -111,7 +111,7 @@ void TForm1::ChooseCoverBackground() {
     return;
   }
   const bool modified = Doc.DocModified;
-  SetNamedBackgroundAndShow(CoverBackground);
+  Backgrounds.SetNamedBackgroundAndShow(CoverBackground);
   Doc.DocModified = modified;
 }
 

@@ -49,7 +49,7 @@ void Bind(QMainWindow& window, TFormTimer& timer, const char* name, std::functio
 void InstallCoverMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   QMainWindow* w = &window;
   file_menu->addAction(Q("导入图片(&W)"_gbk), w, [w, &form] {
-    form.W1Click();
+    form.Pictures.W1Click();
     Shown(*w, form);
   });
   QMenu* cover = file_menu->addMenu(Q("开机(&B)"_gbk));
