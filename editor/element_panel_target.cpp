@@ -51,7 +51,7 @@ class TFormPanelTarget final : public TPanelCommandTarget {
   void DrawReplaceColourCursor() override { f_.ApplyToolCursor(); }
   int CurColour() override { return f_.CurColour; }
   int BorderColour() override { return f_.BorderColour; }
-  bool RepairingFigure() override { return f_.RepairKind == kSkeletonFigureKind; }
+  bool RepairingFigure() override { return f_.Lens.RepairKind == kSkeletonFigureKind; }
   int SelectedFigureJoint() override { return f_.SelectedFigureJoint(); }
   void PressToggle(TElementPanel panel, int button) override { f_.ElementPanels.Press(panel, button); }
   void Run(TPanelOperation operation, int argument) override;
@@ -75,8 +75,8 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kBrighten: f_.LightenStep(); break;
     case Op::kDarken: f_.DarkenStep(); break;
     case Op::kRepairRegion: RepairRegion(argument); break;
-    case Op::kRepairPrevious: f_.CycleLensSelection(true); break;
-    case Op::kRepairNext: f_.CycleLensSelection(false); break;
+    case Op::kRepairPrevious: f_.Lens.CycleLensSelection(true); break;
+    case Op::kRepairNext: f_.Lens.CycleLensSelection(false); break;
     case Op::kRepairEdit: f_.EditLensDetail(); break;
     case Op::kShowZoomRatio: f_.ShowZoomRatio(); break;
     case Op::kZoomOriginal: f_.RestoreOriginalSize(); break;
@@ -111,8 +111,9 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
 // The repair panel's region operation on the lens rectangle (centre, half
 // width and height); the page is refreshed when it changed anything.
 void TFormPanelTarget::RepairRegion(int code) {
-  const int hw = f_.RepairWidth / 2, hh = f_.RepairHeight / 2;
-  if (f_.LensOperation(code, f_.RepairLeft + hw, hh, hw, f_.RepairTop + hh)) f_.RefreshPage();
+  const TDetailRepairLens& lens = f_.Lens;
+  const int hw = lens.RepairWidth / 2, hh = lens.RepairHeight / 2;
+  if (f_.Lens.LensOperation(code, lens.RepairLeft + hw, hh, hw, lens.RepairTop + hh)) f_.RefreshPage();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
+#include "editor/detail_repair_lens.h"
 #include "editor/document_merge.h"
 #include "editor/element_panel_commands.h"
 #include "editor/block_editor_documents.h"
@@ -83,7 +84,8 @@ class TForm1 : public TDocumentHost,
               private TColourMixerHost,
               private TPageBackgroundHost,
               private TPictureImportHost,
-              private TDocumentMergeHost {
+              private TDocumentMergeHost,
+              private TDetailRepairHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -143,7 +145,7 @@ class TForm1 : public TDocumentHost,
   bool RunResultShown = false;
   void ShowRunResult(const TBitmap& frame);
   bool EndProgramPreview();
-  void RefreshPage();
+  void RefreshPage() override;
   void InvalidatePageCache() override;
   void DrawPageTo(TBitmap& picture, int page, bool fill, bool paint_flag1, bool paint_flag2,
                   bool frame) override;
@@ -674,7 +676,7 @@ class TForm1 : public TDocumentHost,
   // skeleton part editor, code 3 to the current page with the arguments
   // alone and no redraw, any other code to the current page, which is then
   // redrawn.  Each marks the document modified.
-  void RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target = 0);
+  void RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target = 0) override;
   // The current page / page index / every page receives name with "value,args";
   // nothing else happens (CommandAllPages selects each page's figure groups
   // first and redraws and refreshes the page list after).
@@ -861,62 +863,20 @@ class TForm1 : public TDocumentHost,
   // the repair tools (detail repair, free bend, region and crop frame).
   void DrawToolOverlay(TBitmap& picture);
 
-  // --- Detail repair lens (editor/detail_repair_lens.cpp) -------------------------------
-  // The lens rectangle on the paper (216 x 200 at its first opening).
-  int RepairLeft = 0, RepairTop = 0, RepairWidth = 0, RepairHeight = 0;
-  // Where the last press or hover is on the lens: -1 off it, 0 inside,
-  // 1 to 4 the top, right, bottom and left edges.
-  int RepairEdge = -1;
-  // The group whose shapes the lens selected and the selected shape's kind
-  // (-1 none; 2222 a skeleton figure).
-  int RepairGroup = -1;
-  int RepairKind = -1;
-  // Opens the lens (over the selected group when there is one) or closes
-  // it (also the free-bend circle).
-  void SB_RepairClick();
-  // The shapes lying wholly inside the ellipse selected on the current
-  // layer (a figure picks the bone nearest the centre); the group, -1 none.
-  int SelectInLens(int cx, int cy, int half_height, int half_width);
-  void ReselectInLens();
-  // The repair panel's operations on the selected groups within the lens
-  // ellipse: 0 squeeze and 1 stretch vertically, 2 and 3 horizontally, 4 to
-  // 7 the centre left, right, up, down, 8 trim; true when anything changed.
-  bool LensOperation(int code, int cx, int half_height, int half_width, int cy);
-  void DrawRepairLens(TBitmap& picture);
-  int RepairEdgeAt(int x, int y) const;
-  void RepairMouseDown(int x, int y, TMouseButton button);
-  void RepairMouseMove(int x, int y);
-  void RepairMouseUp(int x, int y, TMouseButton button);
-  // The lens's bar (editor/detail_repair_bar.cpp): "左旋", "右旋",
-  // "分离" (or "替换" on a figure), "拖动", "放大", "缩小", "编辑", "关闭"
-  // above the lens (below it when there is no room), or the separate bar
-  // "分离到本图层", "分离到新图层", "返回".  The button under a point: 0..7,
-  // 11..13 on the separate bar, -1 none.
-  int RepairBarTop() const;
-  int RepairBarButtonAt(int x, int y) const;
-  void DrawRepairBar(TCanvas& canvas);
-  // A bar button released (the mouse button gives the coarse or fine step).
-  void RepairBarClick(int button, TMouseButton mouse);
-  int RepairPressed = -1;
-  bool RepairSeparateBar = false;
-  // "拖动": 0 none, 1 the selected shapes, 2 they and the points of the
-  // other shapes inside the lens; the lens's place when the drag began.
-  int RepairDragKind = 0, RepairDragLeft = 0, RepairDragTop = 0;
-  bool RepairUndoPushed = false;
-  // The selected shapes' indexes in the lens group, and the place of the
-  // one cycled to (-1 at opening).
-  TStringList RepairShapes;
-  int RepairCycle = -1;
-  void ListLensShapes();
-  void CycleLensSelection(bool backwards);
-  // The smallest shape of the list under the point becomes the only
-  // selected one; false when none is there.
-  bool PickLensShapeAt(int x, int y);
+  // --- Detail repair lens (editor/detail_repair_lens.h) ---------------------------------
+  TDetailRepairLens Lens{*this, *this, *this, PaperWidth, PaperHeight,
+                         {MouseIsDown, Dragged, LastX, LastY}};
+  // TDetailRepairHost (with HideElementPanels, ShowPanel, RefreshPage,
+  // PushLayerUndo and RouteNamedCommand elsewhere).
+  int CurrentToolMode() const override { return ToolMode; }
+  void SetToolMode(int mode) override;
+  void ShowLensEdgeCursor(int edge) override;
+  void ReplaceFigurePart() override;
   // "分离到本图层" / "分离到新图层": the selected shapes become a group of
   // their own; false when nothing is selected.
-  bool SeparateSelection(bool to_new_layer);
+  bool SeparateSelection(bool to_new_layer) override;
   // "编辑": the selected shapes in the drawing dialog "局部细节编辑".
-  void EditLensDetail();
+  void EditLensDetail() override;
   // A shape block: a line with key U and a line UEnd (element text).
   static bool HasShapeBlock(const AnsiString& text);
   // RepairMenu1: "读取素材(&S)" and "粘贴(&P)" on the figure's joint.
@@ -1294,7 +1254,7 @@ class TForm1 : public TDocumentHost,
   // Showing a panel builds it at its first show; ShowSkeletonPanel also
   // shows or hides the person panel (hiding ends a hand trial) and
   // ShowDotPanel presses the button of DotWidth.
-  void ShowPanel(TElementPanel panel, bool show);
+  void ShowPanel(TElementPanel panel, bool show) override;
   void ShowSkeletonPanel(bool show);
   void ShowDotPanel(bool show);
   void ShowGroupNamePanel(bool show, const AnsiString& name);
@@ -1323,7 +1283,7 @@ class TForm1 : public TDocumentHost,
   // --- Selection panels (selection_panels.cpp) ----------------------------------------------
   // What the selection panels show (editor/selection_panel_state.h).
   TSelectionPanelState SelectionState;
-  void HideElementPanels();
+  void HideElementPanels() override;
   void HideFigurePanels();
   void EnableElementButtons(bool enable);
   void RefreshSelectionFields();
