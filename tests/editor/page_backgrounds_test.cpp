@@ -96,12 +96,18 @@ TEST_F(PageBackgroundsTest, ClearingLeavesWhitePagesAndNoBackgroundData) {
   form.Backgrounds.SetNamedBackground("aa_bk_caodi");
   Page(0).BackColor = RGB(9, 9, 9);
   form.Doc.BackgroundList.Add("k\tP");
+  form.RenderPage();  // the paper shows the built-in picture
+  ASSERT_TRUE(form.PaperBmp);
+  const TCanvas& paper = *form.PaperBmp->Canvas;
+  const int cx = form.PaperBmp->Width() / 2, cy = form.PaperBmp->Height() / 2;
+  ASSERT_NE(paper.Pixels(cx, cy), RGB(255, 255, 255));
   form.Backgrounds.X1Click();
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Page(i).BackColor, RGB(255, 255, 255));
     EXPECT_TRUE(Page(i).Bk_File.empty() && Page(i).Bk_data.empty() && Page(i).Bk_str.empty());
   }
   EXPECT_EQ(form.Doc.BackgroundList.Count(), 0);
+  EXPECT_EQ(paper.Pixels(cx, cy), RGB(255, 255, 255)) << "the paper is drawn again, white";
 }
 
 TEST_F(PageBackgroundsTest, TheFadeDialogSetsKindAndAmount) {
