@@ -124,6 +124,20 @@ void Fill(TBitmap& b, int colour) {
 
 void TForm1::ForgetBackgroundCache() { BgCacheValid = false; }
 
+platform::TBitmap* TForm1::BackgroundPicture() { return BackBmp.get(); }
+
+void TForm1::KeepBackgroundPicture() {
+  // The picture stays in the cache until a page with other keys is drawn.
+  if (TP* page = CurrentPage()) {
+    page->ParseRawText();
+    BgCacheKey = BackgroundCacheKey(*page);
+    BgCacheValid = true;
+  }
+  RenderPage();
+}
+
+void TForm1::ShowNamedBackground(const AnsiString& name) { SetNamedBackgroundAndShow(name); }
+
 void TForm1::PrepareBackground(int index) {
   TP* page = Doc.Page(index);
   if (page == nullptr || !BackBmp) return;

@@ -39,13 +39,14 @@
 #include "editor/notice_pictures.h"
 #include "editor/open_document.h"
 #include "editor/page_pictures.h"
+#include "editor/page_playing.h"
 #include "editor/paper_drawing.h"
 #include "editor/paper_frames.h"
 #include "editor/program_run_host.h"
 #include "editor/selection_panel_state.h"
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
-#include "editor/timed_segment_player.h"
+#include "editor/start_cover.h"
 #include "editor/tool_modes.h"
 #include "editor/web_user.h"
 #include "editor/work_folders.h"
@@ -77,7 +78,9 @@ class TForm1 : public TDocumentHost,
               public TWebUser,
               public TWorkspaceEntry,
               public TMainWindowViewSource,
-              private TColourMixerHost {
+              private TColourMixerHost,
+              private TStartCoverPaper,
+              private TPagePlayingPaper {
  public:
   TForm1();
   ~TForm1() override;
@@ -187,13 +190,12 @@ class TForm1 : public TDocumentHost,
   void UpdateCaption(const AnsiString& path) override;
   void ShowPageCount(int pages) override;
   void AddRecentFile(const AnsiString& path) override;
-  // Page playback (played by the media subsystem, media_services.h): its
-  // stop, which most commands call first; and the footer's "播放", which
-  // returns to the select tool and hides the element panels: the right
-  // button loops from the current page, the left plays once from the first
-  // page and tells of the right button.
-  void StopPlayback() override;
-  void StartPagePlayback(bool loop) override;
+  // Page playback (editor/page_playing.h): its stop, which most commands
+  // call first, and the footer's "播放".
+  void StopPlayback() override { PagePlaying.Stop(); }
+  void StartPagePlayback(bool loop) override { PagePlaying.Start(loop); }
+  TPagePlaying PagePlaying{*this, *this, *this};
+  void PutToolsAway() override;
 
   // --- Document commands (main_window_document_commands.cpp) ------------------------------
   // The save question "保存文件吗?": kIdYes, kIdNo or kIdCancel (kIdOk when
@@ -283,10 +285,6 @@ class TForm1 : public TDocumentHost,
   double SoundSeconds = 0;
 
   AnsiString LastMaterialName;
-  bool StartCoverPlaying = false;
-  // Plays the timed segments of a background animation (a block program
-  // whose runtime keeps the background) on the main window's timer.
-  TTimedSegmentPlayer TimedSegments;
   // The speech pause of the page dialog, kept for the whole run.
   bool SpeechPauseOn = false;
   int SpeechPauseMs = 0;
@@ -1001,6 +999,8 @@ class TForm1 : public TDocumentHost,
   int SchemeMenuImage() const;
   // UiColour to the window's panels.
   void ApplySchemeColour();
+  // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
+  void Bk_ColorClick(int tag);
 
   // Temporary files: voice, speak and the temporary folder (GB, two
   // decimals); cleaning them deletes the marked temporary folders and the
@@ -1074,7 +1074,7 @@ class TForm1 : public TDocumentHost,
   std::optional<int> FolderSharePort() const override;
   bool DeveloperOutputOn() const override { return DebugOutputOn; }
   void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) override;
-  void StopTimedSegments() override { TimedSegments.Stop(); }
+  void StopTimedSegments() override { Cover.TimedSegments.Stop(); }
   bool ShowRunFrame(const platform::TBitmap& frame) override;
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
@@ -1098,58 +1098,23 @@ class TForm1 : public TDocumentHost,
   bool K7Click();
   // --- end of merging documents --------------------------------------------------------------
 
-  // --- Start-up cover and colour scheme (start_cover.cpp) ------------------------------
-  // The cover's folder ExeDir\start and its text file start\text.txt.
-  AnsiString CoverFolder() const;
-  AnsiString CoverTextFile() const;
-  // "背景(&B)" and "背景音(&V)" of "开机(&B)": the chosen file (copied into the
-  // cover folder unless it lies there) becomes start_bk_jpg / start_bk_voice,
-  // the settings are written and the cover starts; false when cancelled.
-  bool B26Click();
-  bool V9Click();
-  bool ChooseCoverFile(bool picture);
-  // The chosen file's path in the cover folder (empty when the copy failed).
-  AnsiString TakeIntoCoverFolder(const AnsiString& chosen);
-  // "文字(&T)": the text file (made with "电脑自动教学" when missing) opened
-  // on the desktop; "清除背景音(&D)", "清除背景(&C)", "清除文字(&E)" clear.
-  void T11Click();
-  void D14Click();
-  void C18Click();
-  void E17Click();
-  // "启动开机动画(&S)": the save question (false on Cancel), the start
-  // texts, the background and the timed run; the paper then ignores presses
-  // until a release ends the cover.
-  bool S14Click();
-  // "打开开机封面(&L)": the start dialog and cover at the next start.
-  void N254Click();
-  // The start texts of <ExeDir>\start\text.txt drawn over every frame of the
-  // runs from now on (editor/start_animation.h).
-  void ShowStartTexts();
-  // The cover picture over the paper (covering it, centred), or a random
-  // built-in background set on the pages without marking them modified.
-  void ChooseCoverBackground();
-  // The cover programs of the block editor over the chosen background with
-  // the start sound, run from Timer_Start; StartCoverPlaying is set and the
-  // timer's tag made 0.
-  void StartTimedGraphRun();
-  // Only while the cover plays and Timer_Start's tag is 0 or more: the timer
-  // and the timed segment under way stop, the tag becomes -1 and the cover
-  // is over.  A new or opened document calls it first.
-  void StopTimedGraphRun();
-  AnsiString CoverBackground;  // the built-in background chosen, or empty
-  // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
-  void Bk_ColorClick(int tag);
-  // --- end of start-up cover and colour scheme ------------------------------------------
+  // --- Start-up cover (editor/start_cover.h) --------------------------------------------
+  // The cover and its menu "开机(&B)" over the paper's background
+  // (canvas_rendering.cpp).
+  TStartCover Cover{*this, *this, *this, *this, Settings, StartIdx};
+  platform::TBitmap* BackgroundPicture() override;
+  void KeepBackgroundPicture() override;
+  void ShowNamedBackground(const AnsiString& name) override;
+  // --- end of start-up cover ------------------------------------------------------------
 
   // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------
   // The current-colour cell's flashing hint (editor/colour_cell_hint.h).
   TColourCellHint CellHint{ColorBoxBmp, ColourCells, CurColour, *this};
-  // Timer_Start (50 ms): a random cover program; Timer_waitkey (200 ms) and
-  // Timer_Focus (100 ms): the keyboard focus back to the paper.
-  void Timer_StartTimer();
+  // Timer_waitkey (200 ms) and Timer_Focus (100 ms): the keyboard focus
+  // back to the paper.
   void Timer_waitkeyTimer();
   void Timer_FocusTimer();
-  TFormTimer Timer_Start, Timer_waitkey, Timer_Focus;
+  TFormTimer Timer_waitkey, Timer_Focus;
   // The notice pictures (editor/notice_pictures.h).
   TNoticePictures Notices{*this, *this};
   // --- end of timers and notice pictures ------------------------------------------------
