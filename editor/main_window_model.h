@@ -25,6 +25,7 @@
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
+#include "editor/colour_step_repeat.h"
 #include "editor/element_panel_commands.h"
 #include "editor/block_editor_documents.h"
 #include "editor/block_editor_folders.h"
@@ -33,6 +34,7 @@
 #include "editor/form_timers.h"
 #include "editor/main_display.h"
 #include "editor/guide_lines.h"
+#include "editor/list_scroll.h"
 #include "editor/main_window_view.h"
 #include "editor/message_panels.h"
 #include "editor/motion_preview.h"
@@ -80,7 +82,9 @@ class TForm1 : public TDocumentHost,
               public TMainWindowViewSource,
               private TColourMixerHost,
               private TStartCoverPaper,
-              private TPagePlayingPaper {
+              private TPagePlayingPaper,
+              private TListScrollHost,
+              private TColourStepHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -707,10 +711,12 @@ class TForm1 : public TDocumentHost,
   void LightenBorderStep();
   void DarkenStep();
   void DarkenBorderStep();
-  // The lighten (SpeedButton9) and darken (SpeedButton10) buttons held.
+  // The lighten (SpeedButton9) and darken (SpeedButton10) buttons held
+  // (editor/colour_step_repeat.h).
   void ColourStepPress(bool darken, TMouseButton button);
-  void Timer_ColorBTimer();
   void ColourStepRelease();
+  TColourStepRepeat ColourSteps{*this};
+  void ColourStep(int kind) override;
   void SpeedButton5Click();
   void SpeedButton4Click();
   void ThickerLine();
@@ -718,10 +724,6 @@ class TForm1 : public TDocumentHost,
   // The mixer PnColor and its RGB panel (SpeedButton3 opens it,
   // SpeedButton6 closes it).
   TColourMixer Mixer{*this};
-  bool Timer_ColorBOn = false;
-  int Timer_ColorBInterval = 200;
-  // 1 lighten, 2 lighten border, 3 darken, 4 darken border.
-  int ColourStepKind = 0;
   int SelectedKind = -1;
   // The colour shown by PnSuck_Color.
   int SuckShownColour = 0;
@@ -748,9 +750,9 @@ class TForm1 : public TDocumentHost,
   bool FormMouseWheelUp(TShiftState shift, int screen_x, int screen_y) {
     return FormMouseWheel(false, shift, screen_x, screen_y);
   }
-  void Timer_ScrollTimer();
-  int ScrollTarget = 0, ScrollSpeed = 0, ScrollTicks = 0, ScrollTickLimit = 60;
-  bool Timer_ScrollOn = false;
+  // The lists' wheel scroll (editor/list_scroll.h) and its steps.
+  TListScroll ListScroll{*this};
+  bool ScrollListBy(int target, int pixels) override;
   // PnHand's top.
   int HandPanelTop = 0, HandPanelHeight = 0;
 
