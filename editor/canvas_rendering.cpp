@@ -130,6 +130,20 @@ void TForm1::WhitenBackgroundPicture() {
   BackBmp->Canvas->FillRect({0, 0, BackBmp->Width(), BackBmp->Height()});
 }
 
+platform::TBitmap* TForm1::BackgroundPicture() { return BackBmp.get(); }
+
+void TForm1::KeepBackgroundPicture() {
+  // The picture stays in the cache until a page with other keys is drawn.
+  if (TP* page = CurrentPage()) {
+    page->ParseRawText();
+    BgCacheKey = BackgroundCacheKey(*page);
+    BgCacheValid = true;
+  }
+  RenderPage();
+}
+
+void TForm1::ShowNamedBackground(const AnsiString& name) { Backgrounds.SetNamedBackgroundAndShow(name); }
+
 void TForm1::PrepareBackground(int index) {
   TP* page = Doc.Page(index);
   if (page == nullptr || !BackBmp) return;

@@ -28,7 +28,7 @@ using namespace hlxk::literals;
 // --- Save question and closing ---------------------------------------------------------------
 
 int TForm1::AskSaveChangesAnswer() {
-  if (!Doc.DocModified || StartCoverPlaying) return platform::kIdOk;
+  if (!Doc.DocModified || Cover.StartCoverPlaying) return platform::kIdOk;
   int answer = platform::Ui().ShowMessage("保存文件吗?"_gbk, "提示"_gbk, platform::kMsgYesNoCancel);
   // A Yes whose save was cancelled or failed must not let the document be
   // replaced unsaved.

@@ -168,12 +168,12 @@ int TForm1::RunStartChoice() {
   int choice;
   if (StartIdx < 0) {
     // The start animation plays behind the pad (the pad starts its run).
-    ShowStartTexts();
-    ChooseCoverBackground();
+    Cover.ShowStartTexts();
+    Cover.ChooseCoverBackground();
     choice = View().ShowStartDialog(RecentFiles, remember, chosen_file);
     // Taking a workspace ends it; a pad closed otherwise leaves it playing
     // until the paper is pressed.
-    if (choice != kStartClosed) StopTimedGraphRun();
+    if (choice != kStartClosed) Cover.StopTimedGraphRun();
     const int remembered = remember ? choice : -1;
     if (remembered != StartIdx) {
       StartIdx = remembered;
@@ -457,15 +457,11 @@ void TForm1::P10Click() { EnterBlockWorkspace(*this, kStartVideo); }
 
 void TForm1::P14Click() { EnterBlockWorkspace(*this, kStartProgramming); }
 
-void TForm1::StopPlayback() { MediaServices().StopPlayback(); }
-
-void TForm1::StartPagePlayback(bool loop) {
+void TForm1::PutToolsAway() {
   ToolMode = kToolSelect;
   View().CursorChanged();
   HideElementPanels();
   View().SelectionPanelsChanged();
-  MediaServices().StartPlayback(loop ? std::max(Doc.CurPage, 0) : 0, loop);
-  if (!loop) Messages.ShowFloatMessage("右键循环播放"_gbk);
 }
 
 bool TForm1::OpenDemoDocument() {
@@ -500,6 +496,20 @@ int TForm1::SchemeColour() {
 void TForm1::ApplySchemeColour() {
   View().SchemeColourChanged();
 }
+
+void TForm1::Bk_ColorClick(int tag) {
+  MainColor = std::to_string(tag);
+  SchemeColour();
+  ApplySchemeColour();
+  if (Settings != nullptr) {
+    Settings->MainColor = MainColor;
+    Settings->WriteSettings();
+  }
+  RefreshPageList();
+  RefreshLayerList();
+}
+
+int TForm1::SchemeMenuImage() const { return TextToInt(MainColor) + 155; }
 
 // --- Temporary files -------------------------------------------------------------------------
 

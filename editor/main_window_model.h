@@ -25,6 +25,7 @@
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
+#include "editor/colour_step_repeat.h"
 #include "editor/detail_repair_lens.h"
 #include "editor/document_merge.h"
 #include "editor/element_panel_commands.h"
@@ -35,6 +36,7 @@
 #include "editor/form_timers.h"
 #include "editor/main_display.h"
 #include "editor/guide_lines.h"
+#include "editor/list_scroll.h"
 #include "editor/main_window_view.h"
 #include "editor/message_panels.h"
 #include "editor/motion_preview.h"
@@ -42,6 +44,7 @@
 #include "editor/open_document.h"
 #include "editor/page_backgrounds.h"
 #include "editor/page_pictures.h"
+#include "editor/page_playing.h"
 #include "editor/picture_import.h"
 #include "editor/paper_drawing.h"
 #include "editor/paper_frames.h"
@@ -49,7 +52,7 @@
 #include "editor/selection_panel_state.h"
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
-#include "editor/timed_segment_player.h"
+#include "editor/start_cover.h"
 #include "editor/tool_modes.h"
 #include "editor/web_user.h"
 #include "editor/work_folders.h"
@@ -85,7 +88,11 @@ class TForm1 : public TDocumentHost,
               private TPageBackgroundHost,
               private TPictureImportHost,
               private TDocumentMergeHost,
-              private TDetailRepairHost {
+              private TDetailRepairHost,
+              private TStartCoverPaper,
+              private TPagePlayingPaper,
+              private TListScrollHost,
+              private TColourStepHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -195,13 +202,12 @@ class TForm1 : public TDocumentHost,
   void UpdateCaption(const AnsiString& path) override;
   void ShowPageCount(int pages) override;
   void AddRecentFile(const AnsiString& path) override;
-  // Page playback (played by the media subsystem, media_services.h): its
-  // stop, which most commands call first; and the footer's "播放", which
-  // returns to the select tool and hides the element panels: the right
-  // button loops from the current page, the left plays once from the first
-  // page and tells of the right button.
-  void StopPlayback() override;
-  void StartPagePlayback(bool loop) override;
+  // Page playback (editor/page_playing.h): its stop, which most commands
+  // call first, and the footer's "播放".
+  void StopPlayback() override { PagePlaying.Stop(); }
+  void StartPagePlayback(bool loop) override { PagePlaying.Start(loop); }
+  TPagePlaying PagePlaying{*this, *this, *this};
+  void PutToolsAway() override;
 
   // --- Document commands (main_window_document_commands.cpp) ------------------------------
   // The save question "保存文件吗?": kIdYes, kIdNo or kIdCancel (kIdOk when
@@ -291,10 +297,6 @@ class TForm1 : public TDocumentHost,
   double SoundSeconds = 0;
 
   AnsiString LastMaterialName;
-  bool StartCoverPlaying = false;
-  // Plays the timed segments of a background animation (a block program
-  // whose runtime keeps the background) on the main window's timer.
-  TTimedSegmentPlayer TimedSegments;
   // The speech pause of the page dialog, kept for the whole run.
   bool SpeechPauseOn = false;
   int SpeechPauseMs = 0;
@@ -716,10 +718,12 @@ class TForm1 : public TDocumentHost,
   void LightenBorderStep();
   void DarkenStep();
   void DarkenBorderStep();
-  // The lighten (SpeedButton9) and darken (SpeedButton10) buttons held.
+  // The lighten (SpeedButton9) and darken (SpeedButton10) buttons held
+  // (editor/colour_step_repeat.h).
   void ColourStepPress(bool darken, TMouseButton button);
-  void Timer_ColorBTimer();
   void ColourStepRelease();
+  TColourStepRepeat ColourSteps{*this};
+  void ColourStep(int kind) override;
   void SpeedButton5Click();
   void SpeedButton4Click();
   void ThickerLine();
@@ -727,10 +731,6 @@ class TForm1 : public TDocumentHost,
   // The mixer PnColor and its RGB panel (SpeedButton3 opens it,
   // SpeedButton6 closes it).
   TColourMixer Mixer{*this};
-  bool Timer_ColorBOn = false;
-  int Timer_ColorBInterval = 200;
-  // 1 lighten, 2 lighten border, 3 darken, 4 darken border.
-  int ColourStepKind = 0;
   int SelectedKind = -1;
   // The colour shown by PnSuck_Color.
   int SuckShownColour = 0;
@@ -757,9 +757,9 @@ class TForm1 : public TDocumentHost,
   bool FormMouseWheelUp(TShiftState shift, int screen_x, int screen_y) {
     return FormMouseWheel(false, shift, screen_x, screen_y);
   }
-  void Timer_ScrollTimer();
-  int ScrollTarget = 0, ScrollSpeed = 0, ScrollTicks = 0, ScrollTickLimit = 60;
-  bool Timer_ScrollOn = false;
+  // The lists' wheel scroll (editor/list_scroll.h) and its steps.
+  TListScroll ListScroll{*this};
+  bool ScrollListBy(int target, int pixels) override;
   // PnHand's top.
   int HandPanelTop = 0, HandPanelHeight = 0;
 
@@ -966,6 +966,8 @@ class TForm1 : public TDocumentHost,
   int SchemeMenuImage() const;
   // UiColour to the window's panels.
   void ApplySchemeColour();
+  // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
+  void Bk_ColorClick(int tag);
 
   // Temporary files: voice, speak and the temporary folder (GB, two
   // decimals); cleaning them deletes the marked temporary folders and the
@@ -1039,7 +1041,7 @@ class TForm1 : public TDocumentHost,
   std::optional<int> FolderSharePort() const override;
   bool DeveloperOutputOn() const override { return DebugOutputOn; }
   void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) override;
-  void StopTimedSegments() override { TimedSegments.Stop(); }
+  void StopTimedSegments() override { Cover.TimedSegments.Stop(); }
   bool ShowRunFrame(const platform::TBitmap& frame) override;
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
@@ -1051,58 +1053,23 @@ class TForm1 : public TDocumentHost,
   // StopPlayback and UpdateCaption above).
   void ListFromFirstPage() override;
 
-  // --- Start-up cover and colour scheme (start_cover.cpp) ------------------------------
-  // The cover's folder ExeDir\start and its text file start\text.txt.
-  AnsiString CoverFolder() const;
-  AnsiString CoverTextFile() const;
-  // "背景(&B)" and "背景音(&V)" of "开机(&B)": the chosen file (copied into the
-  // cover folder unless it lies there) becomes start_bk_jpg / start_bk_voice,
-  // the settings are written and the cover starts; false when cancelled.
-  bool B26Click();
-  bool V9Click();
-  bool ChooseCoverFile(bool picture);
-  // The chosen file's path in the cover folder (empty when the copy failed).
-  AnsiString TakeIntoCoverFolder(const AnsiString& chosen);
-  // "文字(&T)": the text file (made with "电脑自动教学" when missing) opened
-  // on the desktop; "清除背景音(&D)", "清除背景(&C)", "清除文字(&E)" clear.
-  void T11Click();
-  void D14Click();
-  void C18Click();
-  void E17Click();
-  // "启动开机动画(&S)": the save question (false on Cancel), the start
-  // texts, the background and the timed run; the paper then ignores presses
-  // until a release ends the cover.
-  bool S14Click();
-  // "打开开机封面(&L)": the start dialog and cover at the next start.
-  void N254Click();
-  // The start texts of <ExeDir>\start\text.txt drawn over every frame of the
-  // runs from now on (editor/start_animation.h).
-  void ShowStartTexts();
-  // The cover picture over the paper (covering it, centred), or a random
-  // built-in background set on the pages without marking them modified.
-  void ChooseCoverBackground();
-  // The cover programs of the block editor over the chosen background with
-  // the start sound, run from Timer_Start; StartCoverPlaying is set and the
-  // timer's tag made 0.
-  void StartTimedGraphRun();
-  // Only while the cover plays and Timer_Start's tag is 0 or more: the timer
-  // and the timed segment under way stop, the tag becomes -1 and the cover
-  // is over.  A new or opened document calls it first.
-  void StopTimedGraphRun();
-  AnsiString CoverBackground;  // the built-in background chosen, or empty
-  // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
-  void Bk_ColorClick(int tag);
-  // --- end of start-up cover and colour scheme ------------------------------------------
+  // --- Start-up cover (editor/start_cover.h) --------------------------------------------
+  // The cover and its menu "开机(&B)" over the paper's background
+  // (canvas_rendering.cpp).
+  TStartCover Cover{*this, *this, *this, *this, Settings, StartIdx};
+  platform::TBitmap* BackgroundPicture() override;
+  void KeepBackgroundPicture() override;
+  void ShowNamedBackground(const AnsiString& name) override;
+  // --- end of start-up cover ------------------------------------------------------------
 
   // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------
   // The current-colour cell's flashing hint (editor/colour_cell_hint.h).
   TColourCellHint CellHint{ColorBoxBmp, ColourCells, CurColour, *this};
-  // Timer_Start (50 ms): a random cover program; Timer_waitkey (200 ms) and
-  // Timer_Focus (100 ms): the keyboard focus back to the paper.
-  void Timer_StartTimer();
+  // Timer_waitkey (200 ms) and Timer_Focus (100 ms): the keyboard focus
+  // back to the paper.
   void Timer_waitkeyTimer();
   void Timer_FocusTimer();
-  TFormTimer Timer_Start, Timer_waitkey, Timer_Focus;
+  TFormTimer Timer_waitkey, Timer_Focus;
   // The notice pictures (editor/notice_pictures.h).
   TNoticePictures Notices{*this, *this};
   // --- end of timers and notice pictures ------------------------------------------------
