@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "document/backups.h"
 #include "document/document_file.h"
@@ -83,6 +84,35 @@ TEST_F(InterruptedSavesTest, ACopyThatCannotBeWrittenKeepsTheLastOneAndSaysSo) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("原来的文件没有改动"_gbk), std::string::npos);
   EXPECT_EQ(Restored(), std::make_pair(2, AnsiString("page2")));
+}
+
+// A file where the emergency folder should be, or a link where the new
+// copy is made: the copy is written all the same, and nothing a link names
+// is touched.
+TEST_F(InterruptedSavesTest, WhatStandsInTheCopysWayIsReplacedAndNoLinkIsFollowed) {
+  QTemporaryDir outside;
+  const QString kept = outside.path() + "/00000.hl";
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link where the new copy is made" : "a file in the folder's place");
+    {
+      QFile f(kept);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("not ours");
+    }
+    if (link) {
+      ASSERT_TRUE(QFile::link(outside.path(), Fs(doc.UrgentFolder() + ".new")));
+    } else {
+      ASSERT_TRUE(QDir().mkpath(Fs(doc.TempDir)));
+      QFile f(Fs(doc.UrgentFolder()));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    AddPages(doc, 1);
+    EXPECT_TRUE(doc.EmergencySave(false));
+    EXPECT_EQ(Restored(), std::make_pair(doc.PageCount, "page" + IntToText(doc.PageCount)));
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "not ours");
+  }
 }
 
 // Where two folders cannot be exchanged in one step the last copy steps
