@@ -238,6 +238,9 @@ void TForm1::ShowLoadedDocument() {
 }
 
 bool TForm1::RestoreLeftWork() {
+  // What writers killed mid-write left in the program's own folders goes
+  // (a document's own folder is tidied when that document is saved next).
+  for (const AnsiString& dir : {Doc.ExeDir, Doc.TempDir, Doc.BackupDir}) platform::RemoveStaleTemporaries(dir);
   // A copy the autosave left is offered first; a declined one is not restored.
   if (!OfferAutosaveRestore(Doc) || !Doc.RestoreEmergencySave()) return false;
   ShowLoadedDocument();
