@@ -108,7 +108,8 @@ FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toMode
 FileResult CopyWholeFsFile(const QString& fromFsPath, const QString& toFsPath);
 
 // Reads a whole file (model path) into bytes; fails (bytes emptied) when it
-// cannot be read or is longer than maxBytes.
+// cannot be read, is no plain file (a pipe, a device) or is longer than
+// maxBytes, counted as it is read (platform/bounded_read.h).
 FileResult ReadWholeFile(std::string_view modelPath, std::string& bytes,
                          int64_t maxBytes = int64_t{1} << 31);
 FileResult ReadWholeFsFile(const QString& fsPath, std::string& bytes,
