@@ -109,4 +109,16 @@ LineSplit SplitLinesBounded(std::string_view text, const LineBounds& bounds, TSt
   return LineSplit::Ok;
 }
 
+FileResult ReadOutsideLines(const QString& fsPath, int64_t maxBytes, const LineBounds& bounds,
+                            TStringList& lines) {
+  lines.Clear();
+  std::string bytes;
+  const FileResult read = ReadOutsideFile(fsPath, bytes, maxBytes);
+  if (!read) return read;
+  const LineSplit split = SplitLinesBounded(bytes, bounds, lines);
+  if (split == LineSplit::Ok) return read;
+  lines.Clear();
+  return FileResult::Failed(split == LineSplit::TooManyLines ? "行数太多"_gbk : "有一行太长"_gbk);
+}
+
 }  // namespace hlxk::platform

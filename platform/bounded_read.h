@@ -59,4 +59,15 @@ enum class LineSplit { Ok, TooManyLines, LineTooLong };
 // what was split so far.
 LineSplit SplitLinesBounded(std::string_view text, const LineBounds& bounds, TStringList& lines);
 
+// Reads an outside text file into lines (`lines` emptied first): the read
+// of ReadOutsideFile, then the bounded split.  Too many lines fail with
+// "行数太多", a line too long with "有一行太长"; `lines` is then empty.
+FileResult ReadOutsideLines(const QString& fsPath, int64_t maxBytes, const LineBounds& bounds,
+                            TStringList& lines);
+
+// The bounds of a program text the user opens or a program includes: 16 MiB,
+// 200000 lines, 1 MiB a line.
+inline constexpr int64_t kMaxProgramTextBytes = int64_t{16} << 20;
+inline constexpr LineBounds kProgramTextLines{200000, size_t{1} << 20};
+
 }  // namespace hlxk::platform

@@ -91,6 +91,34 @@ TEST_F(BoundedReadTest, TheByteBoundHoldsAtItsEdge) {
   EXPECT_NE(bytes.find("Name:"), std::string::npos);
 }
 
+// A text file read into lines says which bound it broke and hands back no
+// lines then.
+TEST_F(BoundedReadTest, TextFilesAreBoundedInBytesAndLines) {
+  Put("ok.txt", "a\r\nb\r\n");
+  Put("ends.txt", QByteArray(5000, '\n'));
+  Put("long.txt", "short\n" + QByteArray(300, 'x') + "\n");
+  const LineBounds bounds{1000, 100};
+  const struct {
+    const char* name;
+    int64_t maxBytes;
+    AnsiString reason;
+    int lines;
+  } cases[] = {
+      {"ok.txt", 100, {}, 2},
+      {"ends.txt", 1 << 20, "行数太多"_gbk, 0},
+      {"long.txt", 1 << 20, "有一行太长"_gbk, 0},
+      {"ends.txt", 100, "文件太大"_gbk, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TStringList lines("stale\r\n");
+    const FileResult read = ReadOutsideLines(Fs(c.name), c.maxBytes, bounds, lines);
+    EXPECT_EQ(read.ok, c.reason.empty());
+    EXPECT_EQ(read.reason, c.reason);
+    EXPECT_EQ(lines.Count(), c.lines);
+  }
+}
+
 // The bounded split gives the lines TStringList gives, and stops at the
 // first line past a bound.
 TEST(SplitLinesBounded, SplitsAsTheListAndStopsAtTheBounds) {
