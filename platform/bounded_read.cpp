@@ -91,7 +91,12 @@ FileResult ReadOutsideFile(const QString& fsPath, std::string& bytes, int64_t ma
   return FileResult::Ok();
 }
 
-LineSplit SplitLinesBounded(std::string_view text, const LineBounds& bounds, TStringList& lines) {
+namespace {
+
+// Walks the lines of the text as TStringList::SetText cuts them, handing
+// each to `take`, and stops at the first line past a bound.
+template <class Take>
+LineSplit WalkLines(std::string_view text, const LineBounds& bounds, Take take) {
   const size_t zero = text.find('\0');
   if (zero != std::string_view::npos) text = text.substr(0, zero);
   int count = 0;
@@ -102,11 +107,21 @@ LineSplit SplitLinesBounded(std::string_view text, const LineBounds& bounds, TSt
     size_t j = i;
     while (j < n && text[j] != '\r' && text[j] != '\n') ++j;
     if (j - i > bounds.maxLineBytes) return LineSplit::LineTooLong;
-    lines.Add(AnsiString(text.substr(i, j - i)));
+    take(text.substr(i, j - i));
     if (j < n) j += (text[j] == '\r' && j + 1 < n && text[j + 1] == '\n') ? 2 : 1;
     i = j;
   }
   return LineSplit::Ok;
+}
+
+}  // namespace
+
+LineSplit SplitLinesBounded(std::string_view text, const LineBounds& bounds, TStringList& lines) {
+  return WalkLines(text, bounds, [&](std::string_view line) { lines.Add(AnsiString(line)); });
+}
+
+LineSplit CheckLineBounds(std::string_view text, const LineBounds& bounds) {
+  return WalkLines(text, bounds, [](std::string_view) {});
 }
 
 FileResult ReadOutsideLines(const QString& fsPath, int64_t maxBytes, const LineBounds& bounds,

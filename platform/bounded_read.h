@@ -59,6 +59,10 @@ enum class LineSplit { Ok, TooManyLines, LineTooLong };
 // what was split so far.
 LineSplit SplitLinesBounded(std::string_view text, const LineBounds& bounds, TStringList& lines);
 
+// Whether the text keeps the bounds, counted as SplitLinesBounded splits
+// it but without making the lines: for readers that hand the text on whole.
+LineSplit CheckLineBounds(std::string_view text, const LineBounds& bounds);
+
 // Reads an outside text file into lines (`lines` emptied first): the read
 // of ReadOutsideFile, then the bounded split.  Too many lines fail with
 // "行数太多", a line too long with "有一行太长"; `lines` is then empty.

@@ -120,7 +120,7 @@ TEST_F(BoundedReadTest, TextFilesAreBoundedInBytesAndLines) {
 }
 
 // The bounded split gives the lines TStringList gives, and stops at the
-// first line past a bound.
+// first line past a bound; the check without lines answers the same.
 TEST(SplitLinesBounded, SplitsAsTheListAndStopsAtTheBounds) {
   const struct {
     const char* what;
@@ -140,6 +140,7 @@ TEST(SplitLinesBounded, SplitsAsTheListAndStopsAtTheBounds) {
     SCOPED_TRACE(c.what);
     TStringList lines;
     EXPECT_EQ(SplitLinesBounded(c.text, c.bounds, lines), c.answer);
+    EXPECT_EQ(CheckLineBounds(c.text, c.bounds), c.answer);
     if (c.answer == LineSplit::Ok) {
       EXPECT_EQ(lines.Text(), TStringList(c.text).Text());
       EXPECT_EQ(lines.Count(), TStringList(c.text).Count());

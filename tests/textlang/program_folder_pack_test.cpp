@@ -439,6 +439,16 @@ TEST_F(PackTest, ARunnablePackagePlaysItsProgramToTheEnd) {
   EXPECT_EQ(play.played, 1);
   EXPECT_EQ(play.printed.Text(), "packed words\r\nend\r\n") << play.messages.Text();
 
+  // A packaged program of nothing but line ends is refused at the line
+  // bound before it reaches the interpreter.
+  Write("ends/list.lst", "ends.py\r\n");
+  Write("ends/ends.py", std::string(size_t{15} << 20, '\n'));
+  TRunnableSettings python;
+  python.Language = "p";
+  const TPackagePlay ends = PlayPackageFolder(M("ends"), python);
+  EXPECT_EQ(ends.played, 0);
+  EXPECT_NE(ends.error.find("打不开文件"_gbk), AnsiString::npos);
+
   // A package of the wrong kind is refused with a reason.
   Write("plain.exe", FakePlayer());
   const TPackagePlay refused = PlayRunnablePackage(M("plain.exe"), M("play"));
