@@ -60,11 +60,8 @@ namespace {
 // The lines of a text file (model path); empty when it cannot be read.
 TStringList ReadLines(const AnsiString& path) {
   TStringList lines;
-  QFile file(platform::ModelToQPath(path));
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.readAll();
-    lines.SetText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  }
+  std::string bytes;
+  if (platform::ReadWholeFile(path, bytes)) lines.SetText(bytes);
   return lines;
 }
 

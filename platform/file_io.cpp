@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/bounded_read.h"
 #include "platform/paths.h"
 
 namespace hlxk::platform {
@@ -448,40 +449,10 @@ FileResult ExchangeFolders(std::string_view newModelDir, std::string_view target
 
 // --- the reader ------------------------------------------------------------
 
+// Files read whole are read as outside files: plain files only, bounded
+// while they are read (bounded_read.h).
 FileResult ReadWholeFsFile(const QString& fsPath, std::string& bytes, int64_t maxBytes) {
-  bytes.clear();
-  const std::string path = Encoded(fsPath);
-  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileResult::Failed("无法读取文件"_gbk);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return FileResult::Failed("无法读取文件"_gbk);
-  }
-  if (st.st_size > maxBytes) {
-    ::close(fd);
-    return FileResult::Failed("文件太大"_gbk);
-  }
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      bytes.clear();
-      return FileResult::Failed("无法读取文件"_gbk);
-    }
-    if (n == 0) break;
-    if (static_cast<int64_t>(bytes.size()) + n > maxBytes) {
-      ::close(fd);
-      bytes.clear();
-      return FileResult::Failed("文件太大"_gbk);
-    }
-    bytes.append(chunk, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return FileResult::Ok();
+  return ReadOutsideFile(fsPath, bytes, maxBytes);
 }
 
 FileResult ReadWholeFile(std::string_view modelPath, std::string& bytes, int64_t maxBytes) {

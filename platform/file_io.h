@@ -138,7 +138,8 @@ FileResult ExchangeFolders(std::string_view newModelDir, std::string_view target
 AnsiString AsideFolderName(std::string_view targetModelDir);
 
 // Reads a whole file (model path) into bytes; fails (bytes emptied) when it
-// cannot be read or is longer than maxBytes.
+// cannot be read, is no plain file (a pipe, a device) or is longer than
+// maxBytes, counted as it is read (platform/bounded_read.h).
 FileResult ReadWholeFile(std::string_view modelPath, std::string& bytes,
                          int64_t maxBytes = int64_t{1} << 31);
 FileResult ReadWholeFsFile(const QString& fsPath, std::string& bytes,

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor/main_window_model.h"
 #include "editor/program_entry.h"
@@ -25,6 +27,7 @@
 #include "platform/desktop_entry.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/hang_guard.h"
 #include "support/test_signing_key.h"
 
 namespace hlxk {
@@ -193,6 +196,30 @@ TEST_F(SelfUpdateTest, InstallRefusesWhatIsNotTheMakersProgram) {
 
 // The pending update at creation: installed and restarted only when
 // verified, the setting cleared and written first; otherwise fetched again.
+// A package that is a link to a device or a named pipe is refused by its
+// type before a byte of it is read (never up to the size bound, never
+// waited on), and the program file stays as it was.
+TEST_F(SelfUpdateTest, APackageThatIsNoPlainFileIsRefusedAtOnce) {
+  const std::string packed = platform::ResolveFsPath(update.PackedFile());
+  WriteFs(QString::fromStdString(platform::ResolveFsPath(update.SignatureFile())), std::string(64, 's'));
+  ASSERT_EQ(::symlink("/dev/zero", packed.c_str()), 0);
+  EXPECT_FALSE(update.Ready());
+  EXPECT_FALSE(update.Install().ok);
+  EXPECT_EQ(ReadFs(update.ProgramFile), "the running build");
+
+  WriteFs(QString::fromStdString(platform::ResolveFsPath(update.SignatureFile())), std::string(64, 's'));
+  ASSERT_EQ(::mkfifo(packed.c_str(), 0600), 0);
+  const AnsiString exeDir = update.ExeDir;
+  const std::optional<bool> ready =
+      testing_support::EndsWithin<bool>(std::chrono::seconds(10), packed, [exeDir] {
+        TSelfUpdate pending;
+        pending.ExeDir = exeDir;
+        return pending.Ready();
+      });
+  ASSERT_TRUE(ready.has_value()) << "the update reader waited on the pipe";
+  EXPECT_FALSE(*ready);
+}
+
 TEST_F(SelfUpdateTest, APendingUpdateIsInstalledAtCreationOnlyWhenVerified) {
   ServeSigned(server, "hlxk.wzp", package, key.Sign(package));
   struct Case {
