@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace hlxk {
@@ -37,15 +38,20 @@ class TThreadPerConnection : public httplib::TaskQueue {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (active_ < total_) {
-        ++active_;
-        std::thread([this, fn = std::move(fn)]() mutable {
-          fn();
-          fn = nullptr;
-          std::lock_guard<std::mutex> done(mutex_);
-          --active_;
-          ended_.notify_all();
-        }).detach();
-        return;
+        try {
+          std::thread([this, fn]() mutable {
+            fn();
+            fn = nullptr;
+            std::lock_guard<std::mutex> done(mutex_);
+            --active_;
+            ended_.notify_all();
+          }).detach();
+          ++active_;
+          return;
+        } catch (const std::system_error&) {
+          // No thread to be had: the connection is closed like one over
+          // the bound.
+        }
       }
     }
     t_overTotal = true;
