@@ -138,6 +138,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
   UiColour = SchemeColour();
   ApplySchemeColour();
   Updater.ExeDir = ExeDir;
+  Updater.OwnBuild = BuildNo;
   if (settings.bl_upexe)
     ApplyPendingUpdate();
   else
