@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Build helper: installs what the build needs, configures, builds, then runs,
 # tests or benchmarks.  Usage: ./build.sh run|test|bench|fuzz|build [cmake options]
+# The build folder is build/, or build-san/ when -DHLXK_SANITIZE=ON is given
+# (so the sanitizer build never reconfigures the normal one); HLXK_BUILD_DIR
+# names another.
 # `fuzz` builds the fuzz targets with clang in build-fuzz/ (apart from the
 # normal build) and runs each for HLXK_FUZZ_SECONDS seconds (default 60);
 # crashing inputs land in build-fuzz/crashes/.
@@ -23,8 +26,22 @@ PACKAGES=(
   xvfb xauth
   chromium
 )
-# Only for ./build.sh fuzz.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# Only for ./build.sh fuzz: the newest clang of the distribution (clang 14
+# crashes on the project's sources).
+FUZZ_CLANG=22
+FUZZ_PACKAGES=(clang-$FUZZ_CLANG libclang-rt-$FUZZ_CLANG-dev llvm-$FUZZ_CLANG)
+
+BUILD_DIR=${HLXK_BUILD_DIR:-}
+if [ -z "$BUILD_DIR" ]; then
+  BUILD_DIR=build
+  for arg in "$@"; do
+    case "${arg^^}" in
+      -DHLXK_SANITIZE=ON|-DHLXK_SANITIZE=1|-DHLXK_SANITIZE=TRUE|-DHLXK_SANITIZE=YES|\
+      -DHLXK_SANITIZE:BOOL=ON|-DHLXK_SANITIZE:BOOL=1|-DHLXK_SANITIZE:BOOL=TRUE|-DHLXK_SANITIZE:BOOL=YES)
+        BUILD_DIR=build-san ;;
+    esac
+  done
+fi
 
 install_missing() {
   local missing=()
@@ -41,11 +58,11 @@ install_missing() {
 
 configure() {
   local btype=${HLXK_BUILD_TYPE:-RelWithDebInfo}
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$btype" "$@"
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$btype" "$@"
 }
 
 build() {
-  cmake --build build --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
 
 case "$cmd" in
@@ -53,13 +70,13 @@ case "$cmd" in
     install_missing
     configure "$@"
     build
-    exec ./build/app/hlxk
+    exec "./$BUILD_DIR/app/hlxk"
     ;;
   test)
     install_missing
     configure "$@"
     build
-    cd build
+    cd "$BUILD_DIR"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
   bench)
@@ -70,7 +87,7 @@ case "$cmd" in
     # also leaves *_autogen folders here); one that fails is reported and
     # the others still run.
     failed=()
-    for b in build/bench/hlxk_bench_*; do
+    for b in "$BUILD_DIR"/bench/hlxk_bench_*; do
       [ -f "$b" ] && [ -x "$b" ] || continue
       echo "== $(basename "$b")"
       QT_QPA_PLATFORM=offscreen "$b" || failed+=("$(basename "$b")")
@@ -83,14 +100,16 @@ case "$cmd" in
   fuzz)
     install_missing "${FUZZ_PACKAGES[@]}"
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DCMAKE_C_COMPILER=clang-$FUZZ_CLANG -DCMAKE_CXX_COMPILER=clang++-$FUZZ_CLANG \
       -DHLXK_FUZZ=ON -DHLXK_BUILD_TESTS=OFF -DHLXK_BUILD_BENCH=OFF "$@"
     cmake --build build-fuzz --target hlxk_fuzzers --parallel "$(nproc)"
     secs=${HLXK_FUZZ_SECONDS:-60}
     mkdir -p build-fuzz/crashes
     status=0
+    # Every fuzz program (regular executable files only: the build also
+    # leaves *_autogen folders here).
     for f in build-fuzz/fuzz/hlxk_fuzz_*; do
-      [ -x "$f" ] || continue
+      [ -f "$f" ] && [ -x "$f" ] || continue
       name=${f##*/hlxk_fuzz_}
       corpus=build-fuzz/corpus/$name
       mkdir -p "$corpus"
@@ -99,6 +118,8 @@ case "$cmd" in
       dict=()
       [ -f "fuzz/$name.dict" ] && dict+=("-dict=fuzz/$name.dict")
       echo "== $name: ${secs}s"
+      # The symbolizer of the same clang names the frames of a report.
+      PATH=/usr/lib/llvm-$FUZZ_CLANG/bin:$PATH \
       ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$f" "${dict[@]}" -max_total_time="$secs" -timeout=10 \
         -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 -detect_leaks=0 \
         -artifact_prefix="build-fuzz/crashes/$name-" "$corpus" "${seeds[@]}" || status=1

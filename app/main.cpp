@@ -21,6 +21,7 @@
 #include "editor/settings_file.h"
 #include "editor/ui/main_window.h"
 #include "foundation/ui/download_dialog.h"
+#include "foundation/ui/form_lookup.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "media/ui/media_window_services.h"
 #include "pages/ui/page_window_services.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     hlxk::TBlockFolderPackServices blockPlayer(nullptr);
     hlxk::SetBlockPackServices(&blockPlayer);
     const int rc = hlxk::PlayPackageWindow(package);
+    hlxk::DeleteRegisteredForms();
     hlxk::SetBlockPackServices(nullptr);
     hlxk::SetGroupMotion(nullptr);
     hlxk::platform::SetUi(nullptr);
@@ -208,6 +210,8 @@ int main(int argc, char** argv) {
   };
 
   const int rc = hlxk::RunProgramEntry(forms);
+  // The dialogs kept for the whole run end while the application lives.
+  hlxk::DeleteRegisteredForms();
   hlxk::SetGroupMotion(nullptr);
   hlxk::platform::SetUi(nullptr);
   // An installed update: the new program takes this process's place.

@@ -15,7 +15,6 @@ namespace hlxk {
 
 namespace {
 
-constexpr int kFrameRectShape = 2020;
 constexpr int kFigureShape = 2222;
 
 // Whether the decimal text of the index is in the list (ASCII case folded).

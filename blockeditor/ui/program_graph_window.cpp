@@ -704,17 +704,18 @@ bool Tdlg_program_graph::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched == caption_) {
-    auto* me = static_cast<QMouseEvent*>(event);
+    // Only mouse events are QMouseEvents: the cast waits for the type.
+    const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
       case QEvent::MouseButtonDblClick: PnCaptionDblClick(); return true;
       case QEvent::MouseButtonPress:
         captionPressed_ = true;
-        dragFrom_ = me->globalPosition().toPoint() - frameGeometry().topLeft();
+        dragFrom_ = mouse()->globalPosition().toPoint() - frameGeometry().topLeft();
         return true;
       case QEvent::MouseMove:
         if (timerAutoHide_->isActive()) UnhideWindow();
-        if (captionPressed_ && (me->buttons() & Qt::LeftButton))
-          move(me->globalPosition().toPoint() - dragFrom_);
+        if (captionPressed_ && (mouse()->buttons() & Qt::LeftButton))
+          move(mouse()->globalPosition().toPoint() - dragFrom_);
         return true;
       case QEvent::MouseButtonRelease: captionPressed_ = false; return true;
       default: break;

@@ -96,6 +96,17 @@ std::vector<QObject*> ApplicationForms() {
   return out;
 }
 
+void DeleteRegisteredForms() {
+  auto& forms = Registered();
+  // A form's destructor may delete forms made after it (its children): those
+  // are gone from the list's guards when their turn comes.
+  while (!forms.empty()) {
+    const QPointer<QObject> last = forms.back();
+    forms.pop_back();
+    delete last.data();
+  }
+}
+
 bool IsFormCreated(std::string_view className) {
   const std::vector<QObject*> forms = ApplicationForms();
   return std::any_of(forms.begin(), forms.end(),

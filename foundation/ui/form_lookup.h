@@ -58,6 +58,10 @@ void RegisterForm(QObject* form);
 // The application's forms: registered ones in creation order, then the other
 // top-level windows.
 std::vector<QObject*> ApplicationForms();
+// Deletes the registered forms, the last made first.  The program calls it
+// as it ends, while the application object still lives: Qt deletes no
+// window of its own accord, and the forms are kept until then.
+void DeleteRegisteredForms();
 
 // True when one of the application's forms has that class name.
 bool IsFormCreated(std::string_view className);

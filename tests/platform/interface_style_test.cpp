@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <memory>
 
 #include "support/window_look.h"
 
@@ -52,8 +53,10 @@ TEST(InterfaceStyle, MenusAreWideEnoughForTheirWidestItem) {
 // a menu in the interface face is cut in the middle.
 TEST(InterfaceStyle, FusionAloneCutsTheWidestItem) {
   testing_support::ScopedInterfaceLook look;
+  // A widget does not own the style it is given: it outlives the menu.
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
   QMenu tools;
-  tools.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  tools.setStyle(fusion.get());
   FillTools(tools);
   EXPECT_EQ(testing_support::ElidedMenuItems(&tools), QStringList{QString::fromUtf8("查看内存使用情况(L)")});
 }

@@ -19,6 +19,9 @@ using TestApplication = QGuiApplication;
 #if HLXK_TEST_SWITCHES
 #include "foundation/program_switches.h"
 #endif
+#if HLXK_TEST_SWITCHES && HLXK_TEST_WIDGETS
+#include "foundation/ui/form_lookup.h"
+#endif
 #if HLXK_TEST_RUNTIME
 #include "runtime/group_motion.h"
 #endif
@@ -53,6 +56,11 @@ int main(int argc, char** argv) {
   ::testing::UnitTest::GetInstance()->listeners().Append(new SwitchesResetBeforeEachTest);
 #endif
   const int rc = RUN_ALL_TESTS();
+#if HLXK_TEST_SWITCHES && HLXK_TEST_WIDGETS
+  // The forms the tests made and kept end with the application, as the
+  // program's do.
+  hlxk::DeleteRegisteredForms();
+#endif
 #if HLXK_TEST_RUNTIME
   hlxk::SetGroupMotion(nullptr);
 #endif

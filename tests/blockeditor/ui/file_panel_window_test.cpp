@@ -524,8 +524,8 @@ TEST_F(FilePanelWindowTest, TypedTextShowsForAWhileAndTheFilterStays) {
   EXPECT_EQ(timer->interval(), 2000);
   timer->setInterval(1);
   timer->start();
-  QTest::qWait(30);
-  EXPECT_TRUE(typed->text().isEmpty()) << "the typed text goes";
+  // However slow the machine, the text goes once the timer has fired.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return typed->text().isEmpty(); }, 5000)) << "the typed text goes";
   EXPECT_EQ(Shown(), (QStringList{"..", "ab.txt"})) << "the filter stays";
   Key(window.ListFile(), Qt::Key_Escape);
   EXPECT_EQ(Shown(), (QStringList{"..", "sub", "a.g", "ab.txt", "cd.txt"}));
