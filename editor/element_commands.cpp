@@ -8,11 +8,15 @@
 #include <cmath>
 #include <vector>
 
+#include "document/document_file.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/block_editor_services.h"
+#include "editor/main_display.h"
 #include "editor/main_window_model.h"
+#include "editor/open_document.h"
+#include "editor/text_properties.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
@@ -26,12 +30,13 @@ using namespace hlxk::literals;
 
 namespace {
 
-TL* CurrentLayerOf(TForm1& form) {
-  TP* page = form.CurrentPage();
+TL* CurrentLayerOf(TP* page) {
   if (page == nullptr) return nullptr;
   page->ParseRawText();
   return page->Current();
 }
+
+TL* CurrentLayerOf(TForm1& form) { return CurrentLayerOf(form.CurrentPage()); }
 
 bool LiveGroup(const TG& g) { return !g.Deleted; }
 
@@ -47,23 +52,25 @@ void ShowChangedPage(TForm1& form, bool panels = true) {
 
 // --- Text properties ------------------------------------------------------------------------
 
-bool TForm1::SetTextProperty(const AnsiString& property, const AnsiString& value) {
+TP* TTextProperties::CurrentPage() const { return document_.Document().Current(); }
+
+bool TTextProperties::SetTextProperty(const AnsiString& property, const AnsiString& value) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
-  Doc.DocModified = true;
-  PushLayerUndo();
-  return page->SetTextProperty(Doc.SideStream(), property, value);
+  document_.Document().DocModified = true;
+  host_.PushLayerUndo();
+  return page->SetTextProperty(document_.Document().SideStream(), property, value);
 }
 
-AnsiString TForm1::SelectedText() {
+AnsiString TTextProperties::SelectedText() {
   TP* page = CurrentPage();
   if (page == nullptr) return {};
   page->ParseRawText();
   return page->SelectedTextBoxText();
 }
 
-const TU* TForm1::SelectedTextShape() {
-  TL* layer = CurrentLayerOf(*this);
+const TU* TTextProperties::SelectedTextShape() {
+  TL* layer = CurrentLayerOf(CurrentPage());
   if (layer == nullptr) return nullptr;
   const TU* found = nullptr;
   for (int i = 0; i < layer->GroupCount; ++i) {
@@ -82,13 +89,6 @@ const TU* TForm1::SelectedTextShape() {
   return found;
 }
 
-int TForm1::SetGroupName(const AnsiString& command, const AnsiString& name) {
-  TP* page = CurrentPage();
-  if (page == nullptr) return 0;
-  Doc.DocModified = true;
-  return page->SetGroupName(Doc.SideStream(), command, name) ? 1 : 0;
-}
-
 int TForm1::SelectedShapeKind() {
   TP* page = CurrentPage();
   return page != nullptr ? page->SelectedShapeKind() : -1;
@@ -99,52 +99,51 @@ int TForm1::SelectedShapeMode() {
   return page != nullptr ? page->SelectedShapeMode() : -1;
 }
 
-bool TForm1::CornerPointPicked() { return CanToggleCorners(); }
-
-AnsiString TForm1::FontSizeStep(const AnsiString& size_text, int step) {
+AnsiString TTextProperties::FontSizeStep(const AnsiString& size_text, int step) {
   const int n = TextToInt(Trim(size_text));
   // Smaller stops at 2; larger has no limit.
   if (step < 0 && n <= 2) return size_text;
   const AnsiString next = IntToText(n + step);
-  TextFontSize = n + step;
-  if (SetTextProperty("FontSize", next)) RenderPage();
+  choices_.fontSize = n + step;
+  if (SetTextProperty("FontSize", next)) display_.RenderPage();
   return next;
 }
 
-void TForm1::FontNameListChange(const AnsiString& name) {
-  TextFontName = name;
-  if (SetTextProperty("FontName", name)) RenderPage();
+void TTextProperties::FontNameListChange(const AnsiString& name) {
+  choices_.fontName = name;
+  if (SetTextProperty("FontName", name)) display_.RenderPage();
 }
 
-void TForm1::FontSizeChange(const AnsiString& text) {
-  TextFontSize = TextToInt(Trim(text));
-  if (SetTextProperty("FontSize", text)) RenderPage();
+void TTextProperties::FontSizeChange(const AnsiString& text) {
+  choices_.fontSize = TextToInt(Trim(text));
+  if (SetTextProperty("FontSize", text)) display_.RenderPage();
 }
 
-void TForm1::EdTxtChange(const AnsiString& text) {
-  if (SetTextProperty("txt", text)) RenderPage();
+void TTextProperties::EdTxtChange(const AnsiString& text) {
+  if (SetTextProperty("txt", text)) display_.RenderPage();
 }
 
 namespace {
 
-void TextSwitch(TForm1& form, bool& remembered, const char* property, bool on) {
+void TextSwitch(TTextProperties& text, TMainDisplay& display, bool& remembered,
+                const char* property, bool on) {
   remembered = on;
-  form.SetTextProperty(property, on ? "1" : "0");
-  form.RenderPage();
+  text.SetTextProperty(property, on ? "1" : "0");
+  display.RenderPage();
 }
 
 }  // namespace
 
-void TForm1::FontShadeClick(bool on) { TextSwitch(*this, TextShade, "FontShade", on); }
-void TForm1::FontVClick(bool on) { TextSwitch(*this, TextVertical, "FontV", on); }
-void TForm1::FontStyleClick(bool on) { TextSwitch(*this, TextFontStyle, "FontStyle", on); }
+void TTextProperties::FontShadeClick(bool on) { TextSwitch(*this, display_, choices_.shade, "FontShade", on); }
+void TTextProperties::FontVClick(bool on) { TextSwitch(*this, display_, choices_.vertical, "FontV", on); }
+void TTextProperties::FontStyleClick(bool on) { TextSwitch(*this, display_, choices_.fontStyle, "FontStyle", on); }
 
-void TForm1::ShadeDistanceStep(bool farther) {
+void TTextProperties::ShadeDistanceStep(bool farther) {
   SetTextProperty(farther ? "FontShadeW2" : "FontShadeW1", "1");
-  RenderPage();
+  display_.RenderPage();
 }
 
-int TForm1::TextPanelTopFor(int panel_top, int panel_height, int selection_top,
+int TTextProperties::TextPanelTopFor(int panel_top, int panel_height, int selection_top,
                             int selection_height, int screen_height) {
   const int y = selection_top, h = selection_height;
   if (!(panel_top + panel_height >= y && y + h >= panel_top)) return panel_top;

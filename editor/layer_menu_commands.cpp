@@ -5,13 +5,18 @@
 // Layer 0 is the uppermost in the lists: "up" is a smaller index.  A command
 // that rebuilds layers saves the page (or, over every page, the document)
 // snapshot first, so that Undo brings the work back.
+#include "editor/layer_menu_commands.h"
+
 #include <algorithm>
 #include <vector>
 
+#include "document/document_file.h"
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/main_display.h"
 #include "editor/main_window_model.h"
+#include "editor/open_document.h"
 #include "foundation/text_helpers.h"
 #include "platform/ui_services.h"
 
@@ -23,60 +28,64 @@ namespace {
 
 void ClearPageCaches(TP& page) { page.PlaybackCached = page.ThumbCached = false; }
 
+}  // namespace
+
+TDocument& TLayerMenuCommands::Doc() const { return document_.Document(); }
+
+TP* TLayerMenuCommands::CurrentPage() const { return Doc().Current(); }
+
 // After a command that changed the page's layers: the page and the layer
 // list are drawn again.
-void ShowChangedLayers(TForm1& form, TP& page) {
-  form.Doc.DocModified = true;
+void TLayerMenuCommands::ShowChangedLayers(TP& page) {
+  Doc().DocModified = true;
   ClearPageCaches(page);
-  form.InvalidatePageCache();
-  form.RenderPage();
-  form.RefreshLayerList();
+  display_.InvalidatePageCache();
+  display_.RenderPage();
+  display_.RefreshLayerList();
 }
 
 // The steps after the selection went to another layer of the page.
-void ShowMovedSelection(TForm1& form, TP& page, int target, bool target_is_new) {
+void TLayerMenuCommands::ShowMovedSelection(TP& page, int target, bool target_is_new) {
   ClearPageCaches(page);
-  if (target_is_new || !form.IsLayerLocked(page.CurrentLayer)) page.CurrentLayer = target;
-  form.Doc.DocModified = true;
-  form.InvalidatePageCache();
-  form.ScrollLayerListToCurrent();
-  form.RenderPage();
-  form.RefreshLayerList();
+  if (target_is_new || !IsLayerLocked(page.CurrentLayer)) page.CurrentLayer = target;
+  Doc().DocModified = true;
+  display_.InvalidatePageCache();
+  host_.ScrollLayerListToCurrent();
+  display_.RenderPage();
+  display_.RefreshLayerList();
 }
 
-}  // namespace
-
-bool TForm1::IsLayerLocked(int layer) const {
-  return std::find(Doc.LockedLayers.begin(), Doc.LockedLayers.end(), layer) !=
-         Doc.LockedLayers.end();
+bool TLayerMenuCommands::IsLayerLocked(int layer) const {
+  return std::find(Doc().LockedLayers.begin(), Doc().LockedLayers.end(), layer) !=
+         Doc().LockedLayers.end();
 }
 
-void TForm1::ToggleLayerHidden() {
+void TLayerMenuCommands::ToggleLayerHidden() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ToggleCurrentLayerHidden();
-  ShowChangedLayers(*this, *page);
+  ShowChangedLayers(*page);
 }
 
-void TForm1::ToggleTracingLayer() {
+void TLayerMenuCommands::ToggleTracingLayer() {
   TP* page = CurrentPage();
   if (page == nullptr || page->Current() == nullptr) return;
   page->ToggleCurrentLayerBackBmp();
-  Doc.DocModified = true;
+  Doc().DocModified = true;
   // The user sees which way it went: the footer says it, the layer's row
   // carries the mark while it lasts.
-  Messages.ShowFootMessage(page->Current()->bl_backbmp ? "已设为描摹图层：本层不能添加元素"_gbk
+  display_.ShowFootMessage(page->Current()->bl_backbmp ? "已设为描摹图层：本层不能添加元素"_gbk
                                               : "已取消描摹图层"_gbk);
-  RefreshLayerList();
+  display_.RefreshLayerList();
 }
 
-void TForm1::N_ToLayerClick() {
+void TLayerMenuCommands::N_ToLayerClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  const AnsiString text = SelectionText();
+  const AnsiString text = host_.SelectionText();
   if (text.empty()) return;
-  DeleteSelection();
+  host_.DeleteSelection();
   int target = page->CurrentLayer + 1;
   const bool appended = target >= page->LayerCount;
   if (appended) {
@@ -85,94 +94,94 @@ void TForm1::N_ToLayerClick() {
     page->CurrentLayer = keep;
   }
   page->Layer(target)->AddMaterial({}, {}, text, 0, 0, true, false);
-  ShowMovedSelection(*this, *page, target, appended);
+  ShowMovedSelection(*page, target, appended);
 }
 
-void TForm1::N_ToLayerUpClick() {
+void TLayerMenuCommands::N_ToLayerUpClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
   if (page->CurrentLayer <= 0) return;
-  const AnsiString text = SelectionText();
+  const AnsiString text = host_.SelectionText();
   if (text.empty()) return;
-  DeleteSelection();
+  host_.DeleteSelection();
   const int target = page->CurrentLayer - 1;
   page->Layer(target)->AddMaterial({}, {}, text, 0, 0, true, false);
-  ShowMovedSelection(*this, *page, target, false);
+  ShowMovedSelection(*page, target, false);
 }
 
-void TForm1::N_NewLayerClick() {
+void TLayerMenuCommands::N_NewLayerClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  const AnsiString text = SelectionText();
+  const AnsiString text = host_.SelectionText();
   if (text.empty()) return;
   // A layer is added: the page snapshot takes the page as it was.
-  Doc.SavePageUndoSnapshot();
-  if (page->DeleteSelection(Doc.SideStream())) RenderPage();
+  Doc().SavePageUndoSnapshot();
+  if (page->DeleteSelection(Doc().SideStream())) display_.RenderPage();
   const int target = page->AddLayer();
   page->Layer(target)->AddMaterial({}, {}, text, 0, 0, true, false);
-  ShowMovedSelection(*this, *page, target, true);
+  ShowMovedSelection(*page, target, true);
 }
 
-void TForm1::L4Click() {
+void TLayerMenuCommands::L4Click() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
   TL* layer = page->Current();
   if (layer == nullptr) return;
-  Doc.SavePageUndoSnapshot();
+  Doc().SavePageUndoSnapshot();
   const int at = page->CurrentLayer;
   page->InsertLayerText(at, layer->GetText());
   page->CurrentLayer = std::min(at, page->LayerCount - 1);
-  ShowChangedLayers(*this, *page);
+  ShowChangedLayers(*page);
 }
 
-void TForm1::A6Click() {
+void TLayerMenuCommands::A6Click() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
   // Every layer becomes one: the page snapshot brings them back.
-  Doc.SavePageUndoSnapshot();
+  Doc().SavePageUndoSnapshot();
   page->MergeAllLayers();
   if (page->LayerCount > 0) page->CurrentLayer = 0;
-  ShowChangedLayers(*this, *page);
+  ShowChangedLayers(*page);
 }
 
-void TForm1::N_Layer_HClick() {
+void TLayerMenuCommands::N_Layer_HClick() {
   TP* current = CurrentPage();
   if (current == nullptr) return;
   current->ParseRawText();
   const int k = current->CurrentLayer;
   if (k < 0) return;
   // Every page changes: the document snapshot brings them all back.
-  Doc.SaveUndoSnapshot();
-  platform::Ui().ProgressStart({}, Doc.PageCount);
-  for (int i = 0; i < Doc.PageCount; ++i) {
+  Doc().SaveUndoSnapshot();
+  platform::Ui().ProgressStart({}, Doc().PageCount);
+  for (int i = 0; i < Doc().PageCount; ++i) {
     platform::Ui().ProgressStep(1);
-    TP* page = Doc.Page(i);
+    TP* page = Doc().Page(i);
     page->ParseRawText();
     if (!page->ValidLayer(k)) continue;
-    page->Layer(k)->MirrorAll(Doc.SideStream(), 0, PaperWidth);
+    page->Layer(k)->MirrorAll(Doc().SideStream(), 0, paperWidth_);
     ClearPageCaches(*page);
   }
   platform::Ui().ProgressFinish();
-  Doc.DocModified = true;
-  InvalidatePageCache();
-  RenderPage();
-  RefreshPageList();
-  RefreshLayerList();
-  UpdateSelectionPanels();
+  Doc().DocModified = true;
+  display_.InvalidatePageCache();
+  display_.RenderPage();
+  display_.RefreshPageList();
+  display_.RefreshLayerList();
+  display_.UpdateSelectionPanels();
 }
 
-void TForm1::I_CopyOne_To_NextPageClick() {
+void TLayerMenuCommands::I_CopyOne_To_NextPageClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  const AnsiString text = SelectionText();
+  const AnsiString text = host_.SelectionText();
   if (text.empty()) return;
-  if (Doc.CurPage >= Doc.PageCount - 1) AppendNewPage();
-  Doc.CurPage += 1;
+  if (Doc().CurPage >= Doc().PageCount - 1) document_.AppendNewPage();
+  Doc().CurPage += 1;
   TP* next = CurrentPage();
   next->ParseRawText();
   int target = next->FirstEmptyLayer();
@@ -183,35 +192,35 @@ void TForm1::I_CopyOne_To_NextPageClick() {
   layer.AddMaterial({}, {}, text, 0, 0, true, false);
   for (int i = before; i < layer.GroupCount; ++i) {
     TG& g = *layer.Group(i);
-    if (IsAutoGroupName(g.GName)) g.GName.clear();
+    if (TForm1::IsAutoGroupName(g.GName)) g.GName.clear();
   }
-  Doc.DocModified = true;
+  Doc().DocModified = true;
   ClearPageCaches(*next);
-  InvalidatePageCache();
-  ShowPage(Doc.CurPage);
+  display_.InvalidatePageCache();
+  display_.ShowPage(Doc().CurPage);
 }
 
-void TForm1::N76Click() {
-  if (Doc.PageCount > 0) ShowPage(0);
+void TLayerMenuCommands::N76Click() {
+  if (Doc().PageCount > 0) display_.ShowPage(0);
 }
 
-void TForm1::B5Click() {
-  if (Doc.PageCount > 0) ShowPage(Doc.PageCount - 1);
+void TLayerMenuCommands::B5Click() {
+  if (Doc().PageCount > 0) display_.ShowPage(Doc().PageCount - 1);
 }
 
-void TForm1::E6Click() {
-  if (LayerListTop == 2) return;
-  LayerListTop = 2;
-  RefreshLayerList();
+void TLayerMenuCommands::E6Click() {
+  if (list_.top == 2) return;
+  list_.top = 2;
+  display_.RefreshLayerList();
 }
 
-void TForm1::F5Click() {
+void TLayerMenuCommands::F5Click() {
   TP* page = CurrentPage();
   const int layers = page != nullptr ? page->LayerCount : 0;
-  const int rows = layers * (LayerThumbHeight + 6);
-  if (rows <= LayerListHeight) return;
-  LayerListTop = LayerListHeight - rows - 10;
-  RefreshLayerList();
+  const int rows = layers * (list_.thumbHeight + 6);
+  if (rows <= list_.height) return;
+  list_.top = list_.height - rows - 10;
+  display_.RefreshLayerList();
 }
 
 }  // namespace hlxk

@@ -34,6 +34,7 @@
 #include "editor/block_editor_paper.h"
 #include "editor/element_panels.h"
 #include "editor/form_timers.h"
+#include "editor/layer_menu_commands.h"
 #include "editor/main_display.h"
 #include "editor/guide_lines.h"
 #include "editor/list_scroll.h"
@@ -53,6 +54,7 @@
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
 #include "editor/start_cover.h"
+#include "editor/text_properties.h"
 #include "editor/tool_modes.h"
 #include "editor/web_user.h"
 #include "editor/work_folders.h"
@@ -92,7 +94,9 @@ class TForm1 : public TDocumentHost,
               private TStartCoverPaper,
               private TPagePlayingPaper,
               private TListScrollHost,
-              private TColourStepHost {
+              private TColourStepHost,
+              private TLayerMenuHost,
+              private TTextPropertyHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -175,7 +179,7 @@ class TForm1 : public TDocumentHost,
   void ScrollBox1Resize();
   void UpdateCountLabels();
   void ScrollPageListToCurrent() override;
-  void ScrollLayerListToCurrent();
+  void ScrollLayerListToCurrent() override;
   void DrawPageThumb(int row, int page, const TBitmap* picture);
   void DrawCurrentPageThumb(int row, int page);
   // The paper shows the previous page beneath the current one
@@ -764,11 +768,11 @@ class TForm1 : public TDocumentHost,
   int HandPanelTop = 0, HandPanelHeight = 0;
 
   // Selection and clipboard commands.
-  AnsiString SelectionText();
+  AnsiString SelectionText() override;
   AnsiString ShadowText();
   void InsertTextIntoPage(const AnsiString& text, int x, int y, bool select, bool offset);
   static bool IsAutoGroupName(const AnsiString& name);
-  void DeleteSelection();
+  void DeleteSelection() override;
   void DeleteForCut();
   void DeleteSelectionWith(QIODevice* stream);
   bool DeleteGroupEverywhere(const AnsiString& name);
@@ -1280,37 +1284,13 @@ class TForm1 : public TDocumentHost,
   int ConfirmAtCursor(const AnsiString& question);
   // --- Element tools (element_commands.cpp, layer_menu_commands.cpp,
   //     decoration_tools.cpp, lift_and_drop.cpp) ---------------------------------------------
-  // Text properties of the one selected text element (kinds 3, 4, 3000);
-  // the remembered choices of the text panel are TextFontName, TextFontSize,
-  // TextVertical, TextFontStyle and TextShade (the next text tool's element).
-  bool SetTextProperty(const AnsiString& property, const AnsiString& value);
-  AnsiString SelectedText();
-  // The one selected text, flow box or flow arrow of the current layer;
-  // null when none or several are selected.
-  const TU* SelectedTextShape();
-  int SetGroupName(const AnsiString& command, const AnsiString& name);
+  // The text panel's commands on the selected text (editor/text_properties.h);
+  // the remembered choices are TextFontName, TextFontSize, TextVertical,
+  // TextFontStyle and TextShade (the next text tool's element).
+  TTextProperties Text{*this, *this, *this,
+                       {TextFontName, TextFontSize, TextVertical, TextFontStyle, TextShade}};
   int SelectedShapeKind();
   int SelectedShapeMode();
-  bool CornerPointPicked();
-  // The text panel's controls changed by the user: each remembers the
-  // choice and sets it on the selected text.
-  void FontNameListChange(const AnsiString& name);
-  void FontSizeChange(const AnsiString& text);
-  void EdTxtChange(const AnsiString& text);
-  void FontShadeClick(bool on);
-  void FontVClick(bool on);
-  void FontStyleClick(bool on);
-  // The shadow one step nearer or farther.
-  void ShadeDistanceStep(bool farther);
-  // The text panel's size box and its two step buttons: the size box's text
-  // after the step (unchanged when the step does not apply).
-  AnsiString FontSizeStep(const AnsiString& size_text, int step);
-  // The text panel's place: where it goes when shown over the selection
-  // (screen coordinates of the selection's top and height, the panel's
-  // current top and height, the screen height); its new top.
-  static int TextPanelTopFor(int panel_top, int panel_height, int selection_top,
-                             int selection_height, int screen_height);
-  bool TextPanelPlaced = false;
 
   // Merge, split, flips, typed geometry.
   void SB_MergerClick();
@@ -1346,21 +1326,9 @@ class TForm1 : public TDocumentHost,
   void SB_dragClick();
   bool StretchDragOn() const { return ToolMode == kToolDragStretch; }
 
-  // Layer commands.
-  bool IsLayerLocked(int layer) const;
-  void ToggleLayerHidden();
-  void ToggleTracingLayer();
-  void N_ToLayerClick();
-  void N_ToLayerUpClick();
-  void N_NewLayerClick();
-  void L4Click();
-  void A6Click();
-  void N_Layer_HClick();
-  void I_CopyOne_To_NextPageClick();
-  void N76Click();
-  void B5Click();
-  void E6Click();
-  void F5Click();
+  // Layer commands (editor/layer_menu_commands.h).
+  TLayerMenuCommands LayerMenu{*this, *this, *this, PaperWidth,
+                               {LayerListTop, LayerThumbHeight, LayerListHeight}};
 
   // Decoration and drawing tools: a decoration item's tool mode (and
   // whether it may be separated); the self-drawn stamp; surface, curve,

@@ -39,7 +39,7 @@ bool TForm1::CopySelectionPicture() {
 }
 
 void TForm1::Png_CutClick() {
-  SetTextProperty("BmpCut", "0");
+  Text.SetTextProperty("BmpCut", "0");
   RefreshPage();
 }
 

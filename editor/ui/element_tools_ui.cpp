@@ -141,13 +141,13 @@ QMenu* BuildDecorationMenu(QWidget* parent, TForm1& form) {
 void InstallElementTools(QMainWindow& window, TForm1& form) {
   AddMenu(window, form, "ElementMenu", "元素(&O)",
           {
-              {"N_ToLayer", "放到下一图层(&N)", QKeySequence(Qt::Key_F4), &TForm1::N_ToLayerClick},
+              {"N_ToLayer", "放到下一图层(&N)", QKeySequence(Qt::Key_F4), [](TForm1& f) { f.LayerMenu.N_ToLayerClick(); }},
               {"N_ToLayerUp", "放到上一图层(&H)", QKeySequence(Qt::Key_F5),
-               &TForm1::N_ToLayerUpClick},
+               [](TForm1& f) { f.LayerMenu.N_ToLayerUpClick(); }},
               {"N_NewLayer", "放到新的图层(&I)", QKeySequence(Qt::Key_F6),
-               &TForm1::N_NewLayerClick},
+               [](TForm1& f) { f.LayerMenu.N_NewLayerClick(); }},
               {"I_CopyOne_To_NextPage", "复制到下一页(&Q)", QKeySequence(Qt::Key_F2),
-               &TForm1::I_CopyOne_To_NextPageClick},
+               [](TForm1& f) { f.LayerMenu.I_CopyOne_To_NextPageClick(); }},
               {nullptr, nullptr, {}, {}},
               {"Y_Get", "提取与放下", QKeySequence(Qt::CTRL | Qt::Key_G), &TForm1::Y_GetClick},
               {"S_Get", "提取-放下一片", {}, &TForm1::S_GetClick},
@@ -182,18 +182,18 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
 
   QMenu* layer_menu = AddMenu(window, form, "LayerMenu", "图层(&L)",
           {
-              {"L4", "复制图层(&L)", {}, &TForm1::L4Click},
+              {"L4", "复制图层(&L)", {}, [](TForm1& f) { f.LayerMenu.L4Click(); }},
               {"L2", "复制到所有页(&T)", {}, &TForm1::L2Click},
               {"M3", "合并到上一图层(&M)", {}, [](TForm1& f) { f.MergeLayerUp(); }},
-              {"A6", "合并所有图层(&A)", {}, &TForm1::A6Click},
-              {"N_Layer_Hide", "图层隐藏与显示(&H)", {}, &TForm1::ToggleLayerHidden},
-              {"N_TraceLayer", "描摹图层", {}, &TForm1::ToggleTracingLayer},
-              {"N_Layer_H", "所有层水平翻转(&R)", {}, &TForm1::N_Layer_HClick},
+              {"A6", "合并所有图层(&A)", {}, [](TForm1& f) { f.LayerMenu.A6Click(); }},
+              {"N_Layer_Hide", "图层隐藏与显示(&H)", {}, [](TForm1& f) { f.LayerMenu.ToggleLayerHidden(); }},
+              {"N_TraceLayer", "描摹图层", {}, [](TForm1& f) { f.LayerMenu.ToggleTracingLayer(); }},
+              {"N_Layer_H", "所有层水平翻转(&R)", {}, [](TForm1& f) { f.LayerMenu.N_Layer_HClick(); }},
               {nullptr, nullptr, {}, {}},
-              {"N76", "第一页(&A)", {}, &TForm1::N76Click},
-              {"B5", "最后一页(&B)", {}, &TForm1::B5Click},
-              {"E6", "第一层(&E)", {}, &TForm1::E6Click},
-              {"F5", "最后一层(&F)", {}, &TForm1::F5Click},
+              {"N76", "第一页(&A)", {}, [](TForm1& f) { f.LayerMenu.N76Click(); }},
+              {"B5", "最后一页(&B)", {}, [](TForm1& f) { f.LayerMenu.B5Click(); }},
+              {"E6", "第一层(&E)", {}, [](TForm1& f) { f.LayerMenu.E6Click(); }},
+              {"F5", "最后一层(&F)", {}, [](TForm1& f) { f.LayerMenu.F5Click(); }},
           });
   // The two layer flags are shown checked as the current layer has them.
   QAction* tracing = layer_menu->findChild<QAction*>(QStringLiteral("N_TraceLayer"));

@@ -20,7 +20,7 @@ namespace {
 struct TListItem {
   const char* name;
   const char* caption;  // UTF-8
-  void (TForm1::*run)();
+  std::function<void(TForm1&)> run;
 };
 
 QAction* AddItem(QMenu* menu, TForm1& form, const TListItem& item) {
@@ -28,7 +28,7 @@ QAction* AddItem(QMenu* menu, TForm1& form, const TListItem& item) {
   action->setObjectName(QString::fromLatin1(item.name));
   TForm1* f = &form;
   const auto run = item.run;
-  QObject::connect(action, &QAction::triggered, menu, [f, run] { (f->*run)(); });
+  QObject::connect(action, &QAction::triggered, menu, [f, run] { run(*f); });
   return action;
 }
 
@@ -48,21 +48,21 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
   for (const TListItem& item : {TListItem{"A5", "复制一页(&A)", &TForm1::A5Click},
                                 TListItem{"N1", "与上页一致(&E)", &TForm1::N1Click},
                                 TListItem{"NE1", "与下页一致(&F)", &TForm1::NE1Click},
-                                TListItem{"N76", "第一页(&A)", &TForm1::N76Click},
-                                TListItem{"B5", "最后一页(&B)", &TForm1::B5Click}})
+                                TListItem{"N76", "第一页(&A)", [](TForm1& f) { f.LayerMenu.N76Click(); }},
+                                TListItem{"B5", "最后一页(&B)", [](TForm1& f) { f.LayerMenu.B5Click(); }}})
     AddItem(pages, form, item);
   PopUpOnRightButton(pageList, pages, [f] { return f->CurrentPage() != nullptr; });
 
   auto* layers = new QMenu(layerList);
   layers->setObjectName(QStringLiteral("LayerPopup"));
-  QAction* tracing = AddItem(layers, form, {"N_Layer_Backbmp", "描摹图层(&C)", &TForm1::ToggleTracingLayer});
-  QAction* hidden = AddItem(layers, form, {"N_Layer_Hide", "图层隐藏与显示(&H)", &TForm1::ToggleLayerHidden});
+  QAction* tracing = AddItem(layers, form, {"N_Layer_Backbmp", "描摹图层(&C)", [](TForm1& f) { f.LayerMenu.ToggleTracingLayer(); }});
+  QAction* hidden = AddItem(layers, form, {"N_Layer_Hide", "图层隐藏与显示(&H)", [](TForm1& f) { f.LayerMenu.ToggleLayerHidden(); }});
   tracing->setCheckable(true);
   hidden->setCheckable(true);
-  for (const TListItem& item : {TListItem{"L4", "复制图层(&L)", &TForm1::L4Click},
+  for (const TListItem& item : {TListItem{"L4", "复制图层(&L)", [](TForm1& f) { f.LayerMenu.L4Click(); }},
                                 TListItem{"L2", "复制到所有页(&T)", &TForm1::L2Click},
-                                TListItem{"E6", "第一层(&E)", &TForm1::E6Click},
-                                TListItem{"F5", "最后一层(&F)", &TForm1::F5Click}})
+                                TListItem{"E6", "第一层(&E)", [](TForm1& f) { f.LayerMenu.E6Click(); }},
+                                TListItem{"F5", "最后一层(&F)", [](TForm1& f) { f.LayerMenu.F5Click(); }}})
     AddItem(layers, form, item);
   QObject::connect(layers, &QMenu::aboutToShow, layers, [f, layers, tracing, hidden] {
     TP* page = f->CurrentPage();

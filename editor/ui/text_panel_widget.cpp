@@ -124,19 +124,19 @@ TextPanelWidget::TextPanelWidget(TForm1& form, QWidget* parent) : QFrame(parent)
   rows->addLayout(cells);
 
   connect(fontName_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-    if (!filling_) form_.FontNameListChange(G(t));
+    if (!filling_) form_.Text.FontNameListChange(G(t));
   });
   connect(fontSize_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-    if (!filling_) form_.FontSizeChange(G(t));
+    if (!filling_) form_.Text.FontSizeChange(G(t));
   });
   connect(text_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (!filling_ && isVisible()) form_.EdTxtChange(G(t));
+    if (!filling_ && isVisible()) form_.Text.EdTxtChange(G(t));
   });
-  connect(shade_, &QCheckBox::clicked, this, [this](bool on) { form_.FontShadeClick(on); });
-  connect(vertical_, &QCheckBox::clicked, this, [this](bool on) { form_.FontVClick(on); });
-  connect(bold_, &QCheckBox::clicked, this, [this](bool on) { form_.FontStyleClick(on); });
+  connect(shade_, &QCheckBox::clicked, this, [this](bool on) { form_.Text.FontShadeClick(on); });
+  connect(vertical_, &QCheckBox::clicked, this, [this](bool on) { form_.Text.FontVClick(on); });
+  connect(bold_, &QCheckBox::clicked, this, [this](bool on) { form_.Text.FontStyleClick(on); });
   const auto size_step = [this](int by) {
-    const AnsiString next = form_.FontSizeStep(G(fontSize_->currentText()), by);
+    const AnsiString next = form_.Text.FontSizeStep(G(fontSize_->currentText()), by);
     // Writing the box from the buttons is no user change.
     filling_ = true;
     fontSize_->setCurrentText(Q(next));
@@ -144,8 +144,8 @@ TextPanelWidget::TextPanelWidget(TForm1& form, QWidget* parent) : QFrame(parent)
   };
   connect(smaller, &QToolButton::clicked, this, [size_step] { size_step(-1); });
   connect(larger, &QToolButton::clicked, this, [size_step] { size_step(1); });
-  connect(nearer, &QToolButton::clicked, this, [this] { form_.ShadeDistanceStep(false); });
-  connect(farther, &QToolButton::clicked, this, [this] { form_.ShadeDistanceStep(true); });
+  connect(nearer, &QToolButton::clicked, this, [this] { form_.Text.ShadeDistanceStep(false); });
+  connect(farther, &QToolButton::clicked, this, [this] { form_.Text.ShadeDistanceStep(true); });
   connect(close, &QToolButton::clicked, this, [this] { hide(); });
   adjustSize();
   hide();
@@ -155,7 +155,7 @@ void TextPanelWidget::Fill() {
   filling_ = true;
   if (fontName_->count() == 0)
     for (const QString& family : QFontDatabase::families()) fontName_->addItem(family);
-  if (const TU* u = form_.SelectedTextShape()) {
+  if (const TU* u = form_.Text.SelectedTextShape()) {
     fontName_->setCurrentText(Q(u->FontName));
     fontSize_->setCurrentText(QString::number(u->FontSize));
     shade_->setChecked(u->FontShade);
@@ -176,9 +176,9 @@ void TextPanelWidget::Refresh() {
   }
   Fill();
   QWidget* area = parentWidget();
-  if (!form_.TextPanelPlaced && area != nullptr)
+  if (!form_.Text.TextPanelPlaced && area != nullptr)
     move((area->width() - width()) / 2, std::max(0, area->height() - height() - 5));
-  form_.TextPanelPlaced = true;
+  form_.Text.TextPanelPlaced = true;
   // Off the selection it would cover: below it in the upper half of the
   // screen, above it in the lower half.
   QWidget* paper = window()->findChild<QWidget*>(QStringLiteral("Paper"));
@@ -190,7 +190,7 @@ void TextPanelWidget::Refresh() {
       const int h = static_cast<int>(b.bottom - b.top);
       const int top = mapToGlobal(QPoint(0, 0)).y();
       const int screen_height = screen() != nullptr ? screen()->geometry().height() : 0;
-      const int new_top = TForm1::TextPanelTopFor(top, height(), y, h, screen_height);
+      const int new_top = TTextProperties::TextPanelTopFor(top, height(), y, h, screen_height);
       if (new_top != top) move(x(), area->mapFromGlobal(QPoint(0, new_top)).y());
     }
   }

@@ -23,7 +23,7 @@ class TextPanelWidget : public QFrame {
   // Shown when the selection panels show it (a text, a flow box and, with
   // its text box emptied and disabled, a flow arrow); hidden otherwise.  The
   // first show centres it near the bottom of the area; a selection it
-  // covers pushes it above or below (TForm1::TextPanelTopFor).
+  // covers pushes it above or below (TTextProperties::TextPanelTopFor).
   void Refresh();
 
  protected:

@@ -42,8 +42,8 @@ class ElementCommandsTest : public EditorFormTest {
 
 TEST_F(ElementCommandsTest, ATextPropertyReachesTheOneSelectedTextOnlyButAlwaysLeavesAnUndoStep) {
   const int one = AddText(10, 10, "one", true);
-  ASSERT_EQ(form.SelectedText(), "one");
-  EXPECT_TRUE(form.SetTextProperty("FontSize", "33"));
+  ASSERT_EQ(form.Text.SelectedText(), "one");
+  EXPECT_TRUE(form.Text.SetTextProperty("FontSize", "33"));
   EXPECT_EQ(Layer().Group(one)->Unit(0)->FontSize, 33);
   form.UndoExecute();
   EXPECT_EQ(Layer().Group(one)->Unit(0)->FontSize, 20) << "undo brings the old size back";
@@ -53,8 +53,8 @@ TEST_F(ElementCommandsTest, ATextPropertyReachesTheOneSelectedTextOnlyButAlwaysL
   Layer().Group(one)->SelectWhole();
   Layer().Group(two)->SelectWhole();
   form.Doc.DocModified = false;
-  EXPECT_FALSE(form.SetTextProperty("FontSize", "44"));
-  EXPECT_EQ(form.SelectedText(), "");
+  EXPECT_FALSE(form.Text.SetTextProperty("FontSize", "44"));
+  EXPECT_EQ(form.Text.SelectedText(), "");
   EXPECT_TRUE(form.Doc.DocModified);
   EXPECT_TRUE(form.CanUndo());
   EXPECT_EQ(Layer().Group(one)->Unit(0)->FontSize, 20);
@@ -68,7 +68,7 @@ TEST_F(ElementCommandsTest, FontSizeStepsStopAtTwoAndReadOtherTextsAsZero) {
     const char* after;
   } cases[] = {{"3", -1, "2"}, {"2", -1, "2"}, {"abc", -1, "abc"}, {"abc", 1, "1"}, {"50", 1, "51"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(form.FontSizeStep(c.text, c.step), c.after) << c.text << " " << c.step;
+    EXPECT_EQ(form.Text.FontSizeStep(c.text, c.step), c.after) << c.text << " " << c.step;
   }
   EXPECT_EQ(form.TextFontSize, 51) << "the size is remembered for the next text";
   EXPECT_EQ(Layer().Group(0)->Unit(0)->FontSize, 51);
@@ -83,7 +83,7 @@ TEST_F(ElementCommandsTest, TheTextPanelMovesOffTheSelectionItCovers) {
       {650, 700, 100, 580},  // lower half: above the selection (700 - 100 - 20)
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TForm1::TextPanelTopFor(c.panel_top, 100, c.selection_top, c.selection_height, 1000),
+    EXPECT_EQ(TTextProperties::TextPanelTopFor(c.panel_top, 100, c.selection_top, c.selection_height, 1000),
               c.expected)
         << c.panel_top;
 }
@@ -271,10 +271,10 @@ TEST_F(ElementCommandsTest, RoundCornersAndTheStretchSwitch) {
 TEST_F(ElementCommandsTest, MovingDownFromTheLastLayerMakesALayerAndUpFromTheFirstDoesNothing) {
   TP& page = *form.CurrentPage();
   AddRect(0, 0, 10, 10, RGB(1, 0, 0), true);
-  form.N_ToLayerUpClick();
+  form.LayerMenu.N_ToLayerUpClick();
   EXPECT_EQ(page.LayerCount, 1);
   EXPECT_EQ(LiveGroups(), 1);
-  form.N_ToLayerClick();
+  form.LayerMenu.N_ToLayerClick();
   ASSERT_EQ(page.LayerCount, 2);
   EXPECT_EQ(page.CurrentLayer, 1);
   EXPECT_EQ(page.Layer(1)->GroupCount, 1);
@@ -282,16 +282,16 @@ TEST_F(ElementCommandsTest, MovingDownFromTheLastLayerMakesALayerAndUpFromTheFir
 
   // A locked layer stays current when the selection moves up from it.
   form.Doc.LockedLayers = {1};
-  form.N_ToLayerUpClick();
+  form.LayerMenu.N_ToLayerUpClick();
   EXPECT_EQ(page.CurrentLayer, 1);
   EXPECT_FALSE(page.Layer(0)->IsEmpty());
 }
 
 TEST_F(ElementCommandsTest, NothingSelectedMovesAndCopiesNothing) {
   AddRect(0, 0, 10, 10);
-  form.N_ToLayerClick();
-  form.N_NewLayerClick();
-  form.I_CopyOne_To_NextPageClick();
+  form.LayerMenu.N_ToLayerClick();
+  form.LayerMenu.N_NewLayerClick();
+  form.LayerMenu.I_CopyOne_To_NextPageClick();
   EXPECT_EQ(form.CurrentPage()->LayerCount, 1);
   EXPECT_EQ(form.Doc.PageCount, 1);
 }
@@ -301,18 +301,18 @@ TEST_F(ElementCommandsTest, LayerRebuildingCommandsAreUndoneByThePageSnapshot) {
   AddRect(0, 0, 10, 10, RGB(1, 0, 0));
   page.AddLayer();
   AddRect(20, 0, 30, 10, RGB(2, 0, 0), true);
-  using Command = void (TForm1::*)();
+  using Command = void (TLayerMenuCommands::*)();
   const struct {
     const char* name;
     Command run;
-  } commands[] = {{"new layer", &TForm1::N_NewLayerClick},
-                  {"copy layer", &TForm1::L4Click},
-                  {"merge all", &TForm1::A6Click}};
+  } commands[] = {{"new layer", &TLayerMenuCommands::N_NewLayerClick},
+                  {"copy layer", &TLayerMenuCommands::L4Click},
+                  {"merge all", &TLayerMenuCommands::A6Click}};
   for (const auto& c : commands) {
     page.ParseRawText();
     const AnsiString before = page.GetText(false);
     Layer().Group(Layer().GroupCount - 1)->SelectWhole();
-    (form.*c.run)();
+    (form.LayerMenu.*c.run)();
     EXPECT_NE(form.CurrentPage()->GetText(false), before) << c.name;
     form.UndoExecute();
     form.CurrentPage()->ParseRawText();
@@ -332,7 +332,7 @@ TEST_F(ElementCommandsTest, MirrorOnAllPagesSkipsPagesWithoutTheLayerAndIsUndone
   TG& g = *other.Group(other.AddGroup(0, 0));
   testing_groups::AddRect(g, 0, 0, 10, 10);
   const AnsiString second_before = form.Doc.Page(1)->GetText(false);
-  form.N_Layer_HClick();
+  form.LayerMenu.N_Layer_HClick();
   EXPECT_NEAR(first.Layer(2)->Group(0)->GetBounds().right, form.PaperWidth, 1);
   EXPECT_EQ(form.Doc.Page(1)->GetText(false), second_before) << "a page with one layer";
   form.UndoExecute();
@@ -345,7 +345,7 @@ TEST_F(ElementCommandsTest, CopyToTheNextPageFromTheLastAddsAPageAndClearsAutoma
   a.GName = "~AUTO_7";
   TG& b = AddRect(20, 0, 30, 10, RGB(2, 0, 0), true);
   b.GName = "tree";
-  form.I_CopyOne_To_NextPageClick();
+  form.LayerMenu.I_CopyOne_To_NextPageClick();
   ASSERT_EQ(form.Doc.PageCount, 2);
   EXPECT_EQ(form.Doc.CurPage, 1);
   TP& next = *form.CurrentPage();
