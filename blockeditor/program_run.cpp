@@ -372,7 +372,8 @@ void TBlockProgramRun::GoOnAfterTimedSegment() {
   const int next = graph_.PreviewStopIndex + 1;
   // A stop pressed while these statements run is met when they return.
   inTick_ = true;
-  if (next > 0 && next < RunList.Count() && !RunContext().StopRequested) graph_.RunGraphStatements(next, {});
+  if (next > 0 && next < RunList.Count() && !RunContext().StopRequested)
+    graph_.RunGraphStatements(next, {});
   inTick_ = false;
   if (std::exchange(handedOver_, false) && !RunContext().StopRequested) {
     SetState(TState::HandedOver);

@@ -60,9 +60,10 @@ void StoreBinding(TG& g, const TL::TBindArgs& a) {
 
 // --- Motion modes and actions ------------------------------------------------------------------
 
-bool TL::SetMotionMode(TRunContext& run, std::string_view name, std::string_view mode, TPointD target,
-                       std::string_view track_text, std::string_view continuation,
-                       std::string_view speed_word, std::string_view ori_word) {
+bool TL::SetMotionMode(TRunContext& run, std::string_view name, std::string_view mode,
+                       TPointD target, std::string_view track_text,
+                       std::string_view continuation, std::string_view speed_word,
+                       std::string_view ori_word) {
   bool any = false;
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);

@@ -27,7 +27,8 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     Doc.DocModified = false;
   }
   if (runContext_.WaitingForInput) {
-    RecordMouseInput(runContext_, button == TMouseButton::kRight ? kInputRightRelease : kInputLeftRelease, x, y);
+    RecordMouseInput(runContext_,
+                     button == TMouseButton::kRight ? kInputRightRelease : kInputLeftRelease, x, y);
     return;
   }
   if (RouteProgramMouseUp(runContext_, button, shift, x, y) != TEventLanguage::kNone) return;

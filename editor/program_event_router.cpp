@@ -22,7 +22,8 @@ TextProgramEvents& TextProgramOf(TEventLanguage language) {
 
 }  // namespace
 
-TEventLanguage RouteProgramMouseDown(TRunContext& run, TMouseButton button, TShiftState shift, int x, int y) {
+TEventLanguage RouteProgramMouseDown(TRunContext& run, TMouseButton button, TShiftState shift,
+                                     int x, int y) {
   const TEventLanguage language = EventLanguage(run);
   if (language == TEventLanguage::kBlock) {
     RunProgramHandler(run, [&] {
@@ -48,7 +49,8 @@ TEventLanguage RouteProgramMouseMove(TRunContext& run, TShiftState shift, int x,
   return language;
 }
 
-TEventLanguage RouteProgramMouseUp(TRunContext& run, TMouseButton button, TShiftState shift, int x, int y) {
+TEventLanguage RouteProgramMouseUp(TRunContext& run, TMouseButton button, TShiftState shift,
+                                   int x, int y) {
   const TEventLanguage language = EventLanguage(run);
   if (language == TEventLanguage::kBlock) {
     RunProgramHandler(run, [&] {

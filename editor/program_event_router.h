@@ -24,9 +24,11 @@ TEventLanguage EventLanguage(const TRunContext& run);
 // and element press handlers, the release to its mouse release and element
 // click (block) or element release (text languages) handlers.  The language
 // that took it, kNone when no program handles events (nothing is called).
-TEventLanguage RouteProgramMouseDown(TRunContext& run, TMouseButton button, TShiftState shift, int x, int y);
+TEventLanguage RouteProgramMouseDown(TRunContext& run, TMouseButton button, TShiftState shift,
+                                     int x, int y);
 TEventLanguage RouteProgramMouseMove(TRunContext& run, TShiftState shift, int x, int y);
-TEventLanguage RouteProgramMouseUp(TRunContext& run, TMouseButton button, TShiftState shift, int x, int y);
+TEventLanguage RouteProgramMouseUp(TRunContext& run, TMouseButton button, TShiftState shift,
+                                   int x, int y);
 // The paper's click and double click at the last mouse position (the block
 // language takes its click at the release).
 TEventLanguage RouteProgramClick(TRunContext& run, int x, int y);

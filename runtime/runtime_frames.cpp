@@ -527,7 +527,8 @@ void TXK::DrawTurtleMarker(TCanvas& c) {
   c.Pen->Width = 1;
   c.Brush->Style = bsSolid;
   c.Brush->Color = clRed;
-  c.Polygon({at(run_.TurtleHeading, kReach), at(run_.TurtleHeading + 120, kReach), at(0, 0), at(run_.TurtleHeading + 240, kReach)});
+  const double heading = run_.TurtleHeading;
+  c.Polygon({at(heading, kReach), at(heading + 120, kReach), at(0, 0), at(heading + 240, kReach)});
 }
 
 void TXK::ShowFrame() {

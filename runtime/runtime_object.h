@@ -379,7 +379,7 @@ class TXK {
   // --- Copies, layer transfer, props and shadows (runtime_copies.cpp) --------------
   // xk_copy(x, y): a copy of the selection centred on the point (named
   // <name>_1), or of the selected copy's whole family as a new family (its
-  // name in RunState.LastCopyFamilies); xk_copys(columns, rows): the
+  // name in the run's LastCopyFamilies); xk_copys(columns, rows): the
   // selection replaced by a grid of copies half a size apart.
   TmyFun xk_copy(std::string_view args);
   TmyFun xk_copys(std::string_view args);
