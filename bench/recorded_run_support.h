@@ -21,8 +21,8 @@ namespace hlxk::bench {
 // (and TimeBeside's ratio).
 inline void TimeRecordedRunBesidePlainPage(benchmark::State& state, TXK& xk, TP& plain_page,
                                            int frames) {
-  RunState.Recording = true;
-  RunState.RecordPagesMode = false;
+  xk.RunContext().Recording = true;
+  xk.RunContext().RecordPagesMode = false;
   platform::TBitmap plain(xk.PaperWidth, xk.PaperHeight);
   TimeBeside(
       state,
@@ -44,7 +44,7 @@ inline void TimeRecordedRunBesidePlainPage(benchmark::State& state, TXK& xk, TP&
       benchmark::Counter(static_cast<double>(frames) * state.iterations(), benchmark::Counter::kIsRate);
   if (state.counters.count("baseline_ms") > 0 && state.counters["baseline_ms"] > 0)
     state.counters["plain_frames_per_s"] = frames * 1000.0 / state.counters["baseline_ms"];
-  RunState.Recording = false;
+  xk.RunContext().Recording = false;
 }
 
 }  // namespace hlxk::bench

@@ -13,6 +13,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
@@ -58,7 +59,8 @@ void BM_RecordedRunFrames(benchmark::State& state) {
   ResetProgramSwitches();
   auto run_page = MakePage();
   auto plain_page = MakePage();
-  TXK xk(run_page.get(), kW, kH);
+  TRunContext run;
+  TXK xk(run, run_page.get(), kW, kH);
   bench::TimeRecordedRunBesidePlainPage(state, xk, *plain_page, kFrames);
 }
 BENCHMARK(BM_RecordedRunFrames)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "platform/gbk.h"
@@ -83,7 +84,8 @@ void BM_RecordedSceneWithEffects(benchmark::State& state) {
   auto plain_page = MakePage();
   platform::TBitmap background(kW, kH);
   FillBitmap(background, 0x8B5A2B);
-  TXK xk(run_page.get(), kW, kH);
+  TRunContext run;
+  TXK xk(run, run_page.get(), kW, kH);
   xk.BkPicture = &background;
   xk.EffectPictures = BuiltInEffectPictures();
   xk.BkEffect = "双飞鸟"_gbk;

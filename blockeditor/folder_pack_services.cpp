@@ -52,7 +52,7 @@ bool TBlockFolderPackServices::CollectProgramFiles(const AnsiString& /*sourceFol
 bool TBlockFolderPackServices::MakeVideo(const AnsiString& program, const AnsiString& video) {
   TStringList lines;
   if (!ReadBlockProgramFile(program, lines)) return false;
-  TBlockProgramRun run(host_);
+  TBlockProgramRun run(host_, RunContext());
   run.ProgramFileName = program;
   TRecordingSettings settings;
   settings.RecordWidth = run.Runtime().PaperWidth;
@@ -77,18 +77,22 @@ bool TBlockFolderPackServices::PlayPackage(const AnsiString& package) {
   const AnsiString temp = host_ ? host_->TempFolder() : platform::JoinPath(ProgramFolderPath, "temp");
   const AnsiString folder = platform::JoinPath(temp, "gm");
   if (!UnpackProgramPackage(package, folder, true)) return false;
-  const bool any = RunFolderPrograms(folder, [this](const AnsiString& file, const TStringList& lines) {
+  const bool any = RunFolderPrograms(RunContext(), folder, [this](const AnsiString& file, const TStringList& lines) {
     return PlayProgram(file, lines, {});
   });
   // Whatever the last program left alive ends with the package.
-  StopRequested = true;
+  RunContext().StopRequested = true;
   return any;
+}
+
+TRunContext& TBlockFolderPackServices::RunContext() {
+  return host_ ? host_->RunContext() : TBlockPackServices::RunContext();
 }
 
 bool TBlockFolderPackServices::PlayProgram(const AnsiString& program, const TStringList& lines,
                                            const std::function<bool()>& stop) {
   std::optional<TFramesToTextEditor> frames;  // outlives the run
-  TBlockProgramRun run(host_);
+  TBlockProgramRun run(host_, RunContext());
   if (!host_) {
     TTextEditorHost& host = TextEditorHost();
     run.Runtime().PaperWidth = host.PaperWidth();
@@ -103,7 +107,7 @@ bool TBlockFolderPackServices::PlayProgram(const AnsiString& program, const TStr
     QCoreApplication::processEvents();
   }
   // A stop asked for while the statements played: the program is not done.
-  done = (done || run.State() == TBlockProgramRun::TState::Alive) && !StopRequested;
+  done = (done || run.State() == TBlockProgramRun::TState::Alive) && !run.RunContext().StopRequested;
   while (run.State() == TBlockProgramRun::TState::Alive && stop && !stop())
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
   if (run.Running()) run.Stop();

@@ -33,6 +33,9 @@ class TBlockFolderPackServices : public TBlockPackServices {
   // the text editors' host and the paper takes the host's size.
   bool PlayProgram(const AnsiString& program, const TStringList& lines,
                    const std::function<bool()>& stop) override;
+  // The main window's run context; without a main window the services'
+  // own, which every program of a play runs in.
+  TRunContext& RunContext() override;
 
  private:
   TProgramRunHost* host_;

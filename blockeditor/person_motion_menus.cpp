@@ -3,6 +3,7 @@
 #include "blocklang/statement_line_text.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "foundation/script_text.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
@@ -85,11 +86,11 @@ std::optional<TMotionFile> PrepareMotionFile(std::string_view folder, std::strin
   return out;
 }
 
-bool SetDrawingPen(TBlockProgramHeader& header, int n) {
+bool SetDrawingPen(TBlockProgramHeader& header, TRunContext& run, int n) {
   if (n == header.drawingPen) return false;
   header.drawingPen = n;
   header.drawingPerson.clear();
-  DrawingHandPen = n;
+  run.DrawingHandPen = n;
   return true;
 }
 

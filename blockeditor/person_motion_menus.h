@@ -16,6 +16,8 @@
 
 namespace hlxk {
 
+class TRunContext;
+
 // The placeholders "隐藏", "----无----", "-清除前面动作-" and "-继承-" (of
 // actions) and "----无----", "-清除前面表情-" and "-继承-" (of expressions)
 // name no file; any other value that is not empty does.
@@ -59,9 +61,9 @@ std::optional<TMotionFile> PrepareMotionFile(std::string_view folder, std::strin
                                              std::string_view expression);
 
 // SetDrawingPen: false when n is the program's pen already; otherwise the
-// pen becomes n, the drawing person is emptied, the runtime's hand
+// pen becomes n, the drawing person is emptied, the run's hand
 // (DrawingHandPen) follows, and true.  The caller clears the frame cache.
-bool SetDrawingPen(TBlockProgramHeader& header, int n);
+bool SetDrawingPen(TBlockProgramHeader& header, TRunContext& run, int n);
 // The drawing-hand menu's last item: "√  突出绘画线(&L)" while the drawing
 // lines are emphasised, else "突出绘画线(&L)".
 AnsiString DrawLineItemCaption(bool emphasised);

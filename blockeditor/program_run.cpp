@@ -142,11 +142,15 @@ TStringList BuildTimedRunList(const TStringList& program) {
 
 // --- The run object ------------------------------------------------------------------
 
-TBlockProgramRun::TBlockProgramRun(TProgramRunHost* host) : host_(host), page_(std::make_unique<TP>()) {
+TBlockProgramRun::TBlockProgramRun(TProgramRunHost* host)
+    : TBlockProgramRun(host, host ? host->RunContext() : ownRun_) {}
+
+TBlockProgramRun::TBlockProgramRun(TProgramRunHost* host, TRunContext& run)
+    : host_(host), page_(std::make_unique<TP>()) {
   page_->AddLayer();
   const int w = host_ ? host_->OpenDocument().PaperWidth : 800;
   const int h = host_ ? host_->OpenDocument().PaperHeight : 600;
-  runtime_ = std::make_unique<TXK>(page_.get(), w, h);
+  runtime_ = std::make_unique<TXK>(run, page_.get(), w, h);
   runtime_->SetHost(this);
   runtime_->EffectPictures = BuiltInEffectPictures();
   overlays_ = std::make_unique<TXKCanvasOverlays>(*runtime_);
@@ -181,7 +185,7 @@ void TBlockProgramRun::ScriptTimerTurn() {
   if (state_ != TState::Alive) return;
   // The timer's state is the interpreter's: a 定时器停止 in a run switches
   // it off, a 定时器启动 on again; while it is off nothing ticks.
-  if (graph_.ScriptTimerOn && !StopRequested) graph_.TimerTick();
+  if (graph_.ScriptTimerOn && !RunContext().StopRequested) graph_.TimerTick();
   StartScriptTimer();
 }
 
@@ -260,7 +264,7 @@ void TBlockProgramRun::PrepareRun(bool reusesFrames) {
     xk.PaperHeight = host_->OpenDocument().PaperHeight;
   }
   xk.DrawToPaper = true;
-  RunState.TransparentFrames = false;
+  RunContext().TransparentFrames = false;
   // The run's registers, runtime and page start afresh.
   graph_.StatementCount = 0;
   graph_.MotionPending = false;
@@ -272,8 +276,8 @@ void TBlockProgramRun::PrepareRun(bool reusesFrames) {
   xk.PointerCharacter = DrawingPerson;
   graph_.ResetRegisters();
   graph_.VariablesAsArgs = false;
-  BlockEventsActive = false;
-  RunState.Recording = false;
+  RunContext().BlockEventsActive = false;
+  RunContext().Recording = false;
 }
 
 bool TBlockProgramRun::Tick() {
@@ -294,7 +298,7 @@ bool TBlockProgramRun::Tick() {
 void TBlockProgramRun::RestartProgram() {
   restartAsked_ = true;
   // The statements under way end at their next check.
-  StopRequested = true;
+  RunContext().StopRequested = true;
 }
 
 void TBlockProgramRun::RestartIfAsked() {
@@ -330,7 +334,7 @@ bool TBlockProgramRun::PlayRunTail() {
 }
 
 void TBlockProgramRun::EndOfStatements() {
-  if (StopRequested) {
+  if (RunContext().StopRequested) {
     // Stop was pressed while the statements ran: the stop path finishes.
     Finish(false);
     return;
@@ -342,7 +346,7 @@ void TBlockProgramRun::EndOfStatements() {
   }
   TXK& xk = *runtime_;
   ReplayPackModules();
-  if (PlayRunTail() && StopRequested) {
+  if (PlayRunTail() && RunContext().StopRequested) {
     Finish(false);
     return;
   }
@@ -368,9 +372,10 @@ void TBlockProgramRun::GoOnAfterTimedSegment() {
   const int next = graph_.PreviewStopIndex + 1;
   // A stop pressed while these statements run is met when they return.
   inTick_ = true;
-  if (next > 0 && next < RunList.Count() && !StopRequested) graph_.RunGraphStatements(next, {});
+  if (next > 0 && next < RunList.Count() && !RunContext().StopRequested)
+    graph_.RunGraphStatements(next, {});
   inTick_ = false;
-  if (std::exchange(handedOver_, false) && !StopRequested) {
+  if (std::exchange(handedOver_, false) && !RunContext().StopRequested) {
     SetState(TState::HandedOver);
     return;
   }
@@ -379,7 +384,7 @@ void TBlockProgramRun::GoOnAfterTimedSegment() {
 
 void TBlockProgramRun::Stop() {
   if (!Running()) return;
-  StopRequested = true;
+  RunContext().StopRequested = true;
   graph_.KeepRunning = false;
   graph_.ScriptTimerOn = false;
   scriptTimer_.stop();
@@ -398,7 +403,7 @@ void TBlockProgramRun::Stop() {
 void TBlockProgramRun::Finish(bool apply) {
   if (graph_.LiveRunActive()) {
     // Ends the live call: its next statement sees the stop request.
-    StopRequested = true;
+    RunContext().StopRequested = true;
     graph_.AdvanceLiveRun();
   }
   if (apply) ApplyToDocument();
@@ -406,7 +411,7 @@ void TBlockProgramRun::Finish(bool apply) {
   handedOver_ = false;
   runtime_->FrameCacheMode = false;
   if (host_) host_->StopTimedSegments();
-  BlockEventsActive = false;
+  RunContext().BlockEventsActive = false;
   TStringList& times = runtime_->SegmentTimes;
   if (fromStart_ && !times.Empty() && segmentTimesObserver_) segmentTimesObserver_->SegmentTimesReached(times);
   times.Clear();

@@ -90,8 +90,11 @@ class TRunFrameSink {
 class TBlockProgramRun : private TRuntimeHost {
  public:
   // The paper is the main window's (null: frames are kept, nothing is
-  // shown or applied; the page size is then 800 × 600).
+  // shown or applied; the page size is then 800 × 600).  The run context
+  // is the host's (TProgramRunHost::RunContext), without a host the run's
+  // own; the second form runs in the context given (it outlives the run).
   explicit TBlockProgramRun(TProgramRunHost* host);
+  TBlockProgramRun(TProgramRunHost* host, TRunContext& run);
   ~TBlockProgramRun() override;
   TBlockProgramRun(const TBlockProgramRun&) = delete;
   TBlockProgramRun& operator=(const TBlockProgramRun&) = delete;
@@ -216,6 +219,9 @@ class TBlockProgramRun : private TRuntimeHost {
   TP& Page() { return *page_; }
   TPro_Graph& Graph() { return graph_; }
   TXK& Runtime() { return *runtime_; }
+  // The state of the run: its stop request, input, counters (the
+  // runtime's run context).
+  TRunContext& RunContext() { return runtime_->RunContext(); }
 
  private:
   int runResult_ = 0;
@@ -251,6 +257,7 @@ class TBlockProgramRun : private TRuntimeHost {
   void SetState(TState s);
   bool Begin();
 
+  TRunContext ownRun_;
   TProgramRunHost* host_ = nullptr;
   std::unique_ptr<TP> page_;
   TPro_Graph graph_;

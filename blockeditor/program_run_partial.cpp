@@ -79,8 +79,8 @@ bool TBlockProgramRun::DesignPreview(const TStringList& program, int selected) {
   graph_.RunGraphStatements(0, {});
   graph_.KeepRunning = false;
   runtime_->DrawToPaper = true;
-  const bool stopped = StopRequested;
-  StopRequested = false;
+  const bool stopped = RunContext().StopRequested;
+  RunContext().StopRequested = false;
   PreviewRun = false;
   if (!stopped) ApplyToDocument();
   return !stopped;
@@ -89,7 +89,7 @@ bool TBlockProgramRun::DesignPreview(const TStringList& program, int selected) {
 void TBlockProgramRun::ReplayPackModules() {
   const std::vector<int> order = PackReplayOrder(Extras.packPlaylist.Count(), PackLoopCount);
   for (const int entry : order) {
-    if (StopRequested) break;
+    if (RunContext().StopRequested) break;
     TStringList statements = PackReplayStatements(Extras.packPlaylist[entry]);
     if (statements.Empty()) continue;
     graph_.Program = &statements;

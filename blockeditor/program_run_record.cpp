@@ -37,17 +37,17 @@ TRecordingResult TBlockProgramRun::Record(const TStringList& program,
     };
   }
   if (recordSettings_.PagesDocument.empty()) recordSettings_.PagesDocument = exe + "\\_tmp.tmp";
-  RunState.Recording = true;
-  RunState.RecordPagesMode = settings.PagesRecording;
-  RunState.TransparentFrames = !settings.GscTarget.empty();
+  RunContext().Recording = true;
+  RunContext().RecordPagesMode = settings.PagesRecording;
+  RunContext().TransparentFrames = !settings.GscTarget.empty();
   xk.StartRecording();
   recording_ = true;
   // Stop during the main pass ends the statements; the frames made so far
   // become the result.
   SetState(TState::Statements);
   graph_.RunGraphStatements(0, {});
-  if (!StopRequested) PlayRunTail();
-  if (graph_.KeepRunning && !StopRequested) {
+  if (!RunContext().StopRequested) PlayRunTail();
+  if (graph_.KeepRunning && !RunContext().StopRequested) {
     // Alive for its events: the frames they play are recorded until Stop.
     xk.RenderFrame();
     xk.CaptureFrame();
@@ -63,14 +63,14 @@ TRecordingResult TBlockProgramRun::FinishRecordedRun() {
   graph_.KeepRunning = false;
   graph_.ScriptTimerOn = false;
   scriptTimer_.stop();
-  BlockEventsActive = false;
+  RunContext().BlockEventsActive = false;
   const AnsiString exe = host_ ? host_->ProgramFolder() : platform::ProgramFolderModelPath();
   TRecordingResult result = FinishRecording(*runtime_, recordSettings_, ProgramFileName, exe, &RecordLog, RecordProgress);
   if (result.file.empty()) result.failure = RecordingFailure(*runtime_, recordSettings_);
-  RunState.Recording = false;
-  RunState.RecordPagesMode = false;
-  RunState.TransparentFrames = false;
-  StopRequested = false;
+  RunContext().Recording = false;
+  RunContext().RecordPagesMode = false;
+  RunContext().TransparentFrames = false;
+  RunContext().StopRequested = false;
   SetState(TState::Idle);
   if (recordingObserver_) recordingObserver_->RecordingFinished(result);
   return result;

@@ -1,6 +1,6 @@
 // The event handlers of a running block program as the editor sees them
 // (TPro_Graph): the canvas and the keyboard hand their events on while
-// BlockEventsActive is set (foundation/program_switches.h).  Until the block
+// the run's BlockEventsActive is set (foundation/run_context.h).  Until the block
 // interpreter installs its own, the default takes every event and does
 // nothing with it.
 #pragma once

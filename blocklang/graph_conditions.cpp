@@ -22,7 +22,8 @@ TG* GroupAt(TP& page, TP::TLayerGroup at) {
 }
 
 // Every live element whose name (before "$") is the name, selected wholly.
-void SelectAllNamed(TP& page, std::string_view base) {
+void SelectAllNamed(TXK& xk, std::string_view base) {
+  TP& page = *xk.Page;
   page.DeselectAll();
   for (int li = 0; li < page.LayerCount; ++li) {
     TL& layer = *page.Layer(li);
@@ -31,7 +32,7 @@ void SelectAllNamed(TP& page, std::string_view base) {
       if (!g.Deleted && EqualsNoCase(BeforeDollar(g.GName), base)) g.G_select = 1;
     }
   }
-  RunState.NeedsRedraw = true;
+  xk.RunContext().NeedsRedraw = true;
 }
 
 // The point hit test (visibility 0 any, 1 shown, 2 hidden): every element
@@ -41,7 +42,7 @@ AnsiString HitTest(TXK& xk, int x, int y, int visibility) {
   TPoint3_s hit;
   xk.HitTestPoint(x, y, hit, visibility);
   if (hit.Hit != 1) return "0";
-  SelectAllNamed(*xk.Page, BeforeDollar(hit.Name));
+  SelectAllNamed(xk, BeforeDollar(hit.Name));
   return "1";
 }
 
@@ -87,7 +88,7 @@ bool TPro_Graph::SelectMaterialByWord(std::string_view word) {
     return false;
   }
   g->G_select = 1;
-  RunState.NeedsRedraw = true;
+  RunContext().NeedsRedraw = true;
   return true;
 }
 

@@ -73,7 +73,7 @@ void TPro_Graph::FireMouseDown(int x, int y) {
 }
 
 void TPro_Graph::FireMouseMove(int x, int y) {
-  if (WaitingForInput) return;
+  if (RunContext().WaitingForInput) return;
   FireMouseEvent("鼠标移动"_gbk, x, y);
 }
 
@@ -83,14 +83,14 @@ void TPro_Graph::FireMouseUp(int x, int y) {
 }
 
 void TPro_Graph::ElementMouseDown(int x, int y) {
-  if (!RunState.ButtonsActive || !Runtime) return;
+  if (!RunContext().ButtonsActive || !Runtime) return;
   Runtime->TargetX = x;
   Runtime->TargetY = y;
   Runtime->PressButtonAt(x, y);
 }
 
 void TPro_Graph::FireElementClick(int x, int y) {
-  if (!RunState.ButtonsActive || !Runtime || !Runtime->Page) return;
+  if (!RunContext().ButtonsActive || !Runtime || !Runtime->Page) return;
   // The button released under the point: its handler is the index of its
   // 按钮 head, kept on the element.
   const auto [li, gi] = Runtime->ReleaseButtonAt(x, y);
@@ -103,8 +103,8 @@ void TPro_Graph::FireElementClick(int x, int y) {
 }
 
 void TPro_Graph::RunButtonHead(int head, const TGraphLine& line) {
-  RunState.ButtonsActive = true;
-  BlockEventsActive = true;
+  RunContext().ButtonsActive = true;
+  RunContext().BlockEventsActive = true;
   if (!Runtime) return;
   TXK& xk = *Runtime;
   xk.ExpireLayerElements("下一按钮"_gbk);
@@ -115,11 +115,11 @@ void TPro_Graph::RunButtonHead(int head, const TGraphLine& line) {
 }
 
 void TPro_Graph::FireKey(int code) {
-  if (!Program || WaitingForInput) return;
+  if (!Program || RunContext().WaitingForInput) return;
   static const AnsiString kKey = "按键"_gbk;
   // Every matching key block runs, in program order; the program may not
   // change under the runs, but a run may end the program (a stop request).
-  for (int k = 0; k < Program->Count() && !StopRequested; ++k) {
+  for (int k = 0; k < Program->Count() && !RunContext().StopRequested; ++k) {
     if (StatementKeyword((*Program)[k]) != kKey) continue;
     if (!KeyMatchesName(code, FirstValueOfLine((*Program)[k]))) continue;
     RunBlockBody(k, IntToText(code));
@@ -142,35 +142,35 @@ void TPro_Graph::TimerTick() {
     Runtime->PlayFrames(1, false, false);
   }
   ++TimerCount;
-  if (ScriptTimerTag == 0 && !StopRequested) ScriptTimerOn = true;
+  if (ScriptTimerTag == 0 && !RunContext().StopRequested) ScriptTimerOn = true;
 }
 
 AnsiString TPro_Graph::WaitForKey(std::string_view mode) {
   const AnsiString m = TrimUnquote(mode);
   const bool withMouse = m == "含"_gbk || m == "含鼠标按键"_gbk;
-  WaitingForInput = true;
-  InputEvent = kInputNone;
-  InputKey = 0;
+  RunContext().WaitingForInput = true;
+  RunContext().InputEvent = kInputNone;
+  RunContext().InputKey = 0;
   AnsiString result;
-  while (!StopRequested) {
+  while (!RunContext().StopRequested) {
     platform::Ui().PumpEvents();
-    if (InputEvent == kInputKey) {
-      const int key = InputKey;
-      InputEvent = kInputNone;
-      InputKey = 0;
+    if (RunContext().InputEvent == kInputKey) {
+      const int key = RunContext().InputKey;
+      RunContext().InputEvent = kInputNone;
+      RunContext().InputKey = 0;
       // Shift, Ctrl and Alt alone do not end the wait.
       if (key != 0 && key != 16 && key != 17 && key != 18) {
         result = IntToText(key);
         break;
       }
-    } else if (withMouse && (InputEvent == kInputLeftPress || InputEvent == kInputRightPress)) {
+    } else if (withMouse && (RunContext().InputEvent == kInputLeftPress || RunContext().InputEvent == kInputRightPress)) {
       break;
-    } else if (InputEvent != kInputNone) {
-      InputEvent = kInputNone;
+    } else if (RunContext().InputEvent != kInputNone) {
+      RunContext().InputEvent = kInputNone;
     }
   }
-  WaitingForInput = false;
-  InputEvent = kInputNone;
+  RunContext().WaitingForInput = false;
+  RunContext().InputEvent = kInputNone;
   return result;
 }
 
@@ -264,7 +264,7 @@ bool RunEventStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
         if (comma != AnsiString::npos)
           xk->Page->MoveSelectedCentersTo(TextToInt(call.eventArgs.substr(0, comma)),
                                           TextToInt(call.eventArgs.substr(comma + 1)));
-        RunState.NeedsRedraw = true;
+        g.RunContext().NeedsRedraw = true;
       }
       break;
     case Ev::kTouch: {
@@ -283,13 +283,13 @@ bool RunEventStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
     case Ev::kCountdown:
       if (xk) {
         xk->ApplyPendingTrackMotion();
-        RunState.RunLanguage = "g";
+        g.RunContext().RunLanguage = "g";
         xk->Call("xk_timer", values);
       }
       g.KeepRunning = true;
       break;
     case Ev::kCountdownRun:
-      RunState.RunLanguage = "g";
+      g.RunContext().RunLanguage = "g";
       if (xk) xk->Call("xk_timer_run", values);
       g.KeepRunning = true;
       break;

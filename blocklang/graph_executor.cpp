@@ -58,6 +58,8 @@ AnsiString CallDepthText() { return "模块调用嵌套太深，程序已停止�
 
 }  // namespace
 
+TRunContext& TPro_Graph::RunContext() { return Runtime ? Runtime->RunContext() : ownRun_; }
+
 int GraphKeywordCode(std::string_view keyword) {
   const auto& table = KeywordTable();
   const auto it = table.find(AnsiString(keyword));
@@ -101,7 +103,7 @@ const std::vector<AnsiString>& TPro_Graph::CurrentValues(const TGraphLine& line)
 // --- Bounds ---------------------------------------------------------------------------------
 
 void TPro_Graph::StopWithMessage(const AnsiString& text) {
-  StopRequested = true;
+  RunContext().StopRequested = true;
   if (stoppedByBound_) return;
   stoppedByBound_ = true;
   platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
@@ -181,15 +183,15 @@ bool TPro_Graph::AdvanceLiveRun() {
 bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
   if (call.finished) return false;
   if (!Program || call.r < 0 || call.r >= Program->Count()) return false;
-  if (!LoopGuard() || StopRequested) return false;
+  if (!LoopGuard() || RunContext().StopRequested) return false;
   NoteCacheMark(call.r);
   const TGraphLine& line = LineAt(call.r);
   const std::vector<AnsiString>& v = CurrentValues(line);
   // The editor's 程序暂停: a key is waited for before the statement runs.
-  if (RunState.PauseRequested) {
+  if (RunContext().PauseRequested) {
     WaitForKey({});
-    RunState.PauseRequested = false;
-    if (StopRequested) return false;
+    RunContext().PauseRequested = false;
+    if (RunContext().StopRequested) return false;
   }
   const auto value = [&v](size_t n) -> const AnsiString& {
     static const AnsiString kEmpty;
@@ -250,7 +252,7 @@ bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
       // Only the main pass registers the event blocks; every run skips
       // their bodies.
       if (call.mainPass) {
-        BlockEventsActive = true;
+        RunContext().BlockEventsActive = true;
         KeepRunning = true;
       }
       jumpTo(FindEndblock(call.r + 1));
@@ -330,7 +332,7 @@ bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
     default:
       currentIndex_ = call.r;
       RunRegisterStatement(line.op, v, line.values);
-      if (StopRequested) return false;
+      if (RunContext().StopRequested) return false;
       break;
   }
   // A hand-over run leaves the loop at its first timed statement.

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/run_context.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -106,6 +107,9 @@ class TPro_Graph {
   bool VariablesAsArgs = false;
   std::array<AnsiString, 10> Variables;  // 变量1 … 变量10
   TXK* Runtime = nullptr;  // borrowed; without one the runtime calls are skipped
+  // The state of the run: the runtime's run context, or without a runtime
+  // the interpreter's own.
+  TRunContext& RunContext();
   // The script timer (the editor's Timer_pro) as the executor sees it: its
   // enabled state, switched off during a call and given back afterwards,
   // its interval and its Tag (1: a 定时器停止 ended the ticking).
@@ -311,6 +315,7 @@ class TPro_Graph {
   int currentIndex_ = 0;  // the statement being run
   bool stoppedByBound_ = false;
   bool leaveCall_ = false;
+  TRunContext ownRun_;
 };
 
 class BlockProgramEvents;

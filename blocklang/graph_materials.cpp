@@ -161,7 +161,7 @@ void TPro_Graph::DeleteByName(std::string_view word) {
     if (xk.Page && xk.Page->Current()) {
       TL& layer = *xk.Page->Current();
       for (int gi = 0; gi < layer.GroupCount; ++gi) layer.Group(gi)->Deleted = true;
-      RunState.NeedsRedraw = true;
+      RunContext().NeedsRedraw = true;
     }
   } else if (w == "--所有素材--"_gbk) {
     NameRegistry.Clear();
@@ -267,7 +267,7 @@ bool HasExtension(std::string_view name, std::string_view ext) {
 // The selection's centre to (x, y), shifted by the block offset.
 void MoveSelectionTo(TXK& xk, int x, int y) {
   xk.Page->MoveSelectedCentersTo(x + xk.BlockOffsetX, y + xk.BlockOffsetY);
-  RunState.NeedsRedraw = true;
+  xk.RunContext().NeedsRedraw = true;
 }
 
 // 调出素材 (名称, 大小, 坐标X, 坐标Y, 存活, 前后位置, 进入模式, 同名替换).
@@ -282,7 +282,7 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
   const AnsiString& order = ValueAt(v, 5);
   const AnsiString& replace = ValueAt(v, 7);
 
-  DrawingHandShown = false;
+  g.RunContext().DrawingHandShown = false;
   const int place = xk.ExpireLayerElements("下一素材"_gbk);
   xk.ApplyPendingTrackMotion();
   if (replace == "是"_gbk) g.DeleteByName(name);
@@ -353,7 +353,7 @@ void LoadMaterialStatement(TPro_Graph& g, const TGraphLine& line, const std::vec
 // 复制一个 and 复制到轨迹线: every copy the runtime reports goes into the
 // registry as a family of its own.
 void RegisterCopies(TPro_Graph& g) {
-  const TStringList families(RunState.LastCopyFamilies);
+  const TStringList families(g.RunContext().LastCopyFamilies);
   for (const AnsiString& f : families) {
     const AnsiString name = Trim(f);
     if (!name.empty()) g.Register(name, name + "$all");
@@ -386,10 +386,10 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       if (it->second == Mat::kVideo) {
         place = xk.ExpireLayerElements("下一视频"_gbk);
         xk.ApplyPendingTrackMotion();
-        RunState.PendingRunFrames = 0;
+        g.RunContext().PendingRunFrames = 0;
       }
       const AnsiString life = xk.PlaceVideo(place, values, it->second == Mat::kVideoBox);
-      ++VideoStatementCount;
+      ++g.RunContext().VideoStatementCount;
       if (it->second == Mat::kVideo) xk.QueueSilentVideos();
       graph_statements::TagSelection(xk, line.id, life, graph_statements::kVideoKind);
       break;
@@ -428,7 +428,7 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       xk.Call("xk_hide_act", values);
       break;
     case Mat::kDelete:
-      DrawingHandShown = false;
+      g.RunContext().DrawingHandShown = false;
       g.DeleteByName(first);
       g.PruneRegistry();
       break;
@@ -449,7 +449,7 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       break;
     case Mat::kCopyOne:
       xk.ApplyPendingTrackMotion();
-      RunState.LastCopyFamilies.clear();
+      g.RunContext().LastCopyFamilies.clear();
       xk.Call("xk_copy", values);
       RegisterCopies(g);
       graph_statements::TagSelection(xk, line.id, "0", graph_statements::kMaterialKind);
@@ -459,7 +459,7 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       xk.Call("xk_copys", values);
       break;
     case Mat::kCopyToTrack:
-      RunState.LastCopyFamilies.clear();
+      g.RunContext().LastCopyFamilies.clear();
       xk.xk_copy_to_trk({});
       xk.PendingTrackMotion = false;
       RegisterCopies(g);
@@ -487,13 +487,13 @@ bool RunMaterialStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
       break;
     case Mat::kClearCanvas:
     case Mat::kClearDesignCanvas:
-      if (it->second == Mat::kClearCanvas) DrawingHandShown = false;
+      if (it->second == Mat::kClearCanvas) g.RunContext().DrawingHandShown = false;
       if (first == "含背景"_gbk) {
         if (xk.Page) xk.Page->ResetToEmptyLayer();
       } else {
         xk.ClearCurrentLayer();
       }
-      RunState.NeedsRedraw = true;
+      g.RunContext().NeedsRedraw = true;
       g.NameRegistry.Clear();
       xk.CopyCounters.Clear();
       break;

@@ -101,14 +101,14 @@ void MoveSelectionBy(TXK& xk, int dx, int dy) {
   const AnsiString name = xk.SelectedName();
   if (HasDollarMark(name)) xk.Page->MoveFamilyBy(name, dx, dy);
   else xk.Page->MoveSelectionBy(dx, dy);
-  RunState.NeedsRedraw = true;
+  xk.RunContext().NeedsRedraw = true;
 }
 
 // The selection turned by the angle (degrees) about its centre.
 void RotateSelection(TXK& xk, double angle) {
   if (TG* g = xk.SelectedGroup()) {
     g->RotateAtCenter(angle);
-    RunState.NeedsRedraw = true;
+    xk.RunContext().NeedsRedraw = true;
   }
 }
 
@@ -116,7 +116,7 @@ void RotateSelection(TXK& xk, double angle) {
 void ZoomSelection(TXK& xk, double factor) {
   if (TG* g = xk.SelectedGroup()) {
     g->ScaleAboutBoundsCenter(factor);
-    RunState.NeedsRedraw = true;
+    xk.RunContext().NeedsRedraw = true;
   }
 }
 
@@ -132,7 +132,7 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
   const AnsiString& first = ValueAt(v, 0);
   switch (it->second) {
     case Mo::kTrack: {
-      DrawingHandShown = false;
+      g.RunContext().DrawingHandShown = false;
       const size_t eq = line.args.find('=');
       xk.xk_trk(eq == AnsiString::npos ? line.args : line.args.substr(eq + 1));
       xk.PendingTrackMotion = true;
@@ -164,7 +164,7 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       if (xk.Page && xk.SelectedGroup()) {
         xk.Page->MoveSelectedCentersTo(TextToInt(first) + xk.BlockOffsetX,
                                        TextToInt(ValueAt(v, 1)) + xk.BlockOffsetY);
-        RunState.NeedsRedraw = true;
+        g.RunContext().NeedsRedraw = true;
       }
       xk.RestartFigureAction();
       break;
@@ -175,7 +175,7 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
     case Mo::kToTarget:
       if (xk.Page && xk.SelectedGroup()) {
         xk.Page->MoveSelectedCentersTo(xk.TargetX + TextToInt(first), xk.TargetY + TextToInt(ValueAt(v, 1)));
-        RunState.NeedsRedraw = true;
+        g.RunContext().NeedsRedraw = true;
       }
       break;
     case Mo::kSetTarget: {
@@ -192,14 +192,14 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       if (xk.Page && xk.SelectedGroup() && comma != AnsiString::npos) {
         xk.Page->MoveSelectedCentersTo(TextToInt(call.eventArgs.substr(0, comma)),
                                        TextToInt(call.eventArgs.substr(comma + 1)));
-        RunState.NeedsRedraw = true;
+        g.RunContext().NeedsRedraw = true;
       }
       break;
     }
     case Mo::kRandomPlace:
       if (xk.Page && xk.SelectedGroup()) {
         xk.Page->MoveSelectedCentersTo(FreshRandom(xk.PaperWidth), FreshRandom(xk.PaperHeight));
-        RunState.NeedsRedraw = true;
+        g.RunContext().NeedsRedraw = true;
       }
       break;
     case Mo::kMoveBy:
@@ -208,7 +208,7 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       break;
     case Mo::kArc:
       xk.Call("xk_move_arc", values);
-      RunState.NeedsRedraw = true;
+      g.RunContext().NeedsRedraw = true;
       break;
     case Mo::kBind:
       xk.Call("xk_move_bind", values);
@@ -263,25 +263,25 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       xk.Call("xk_expand", values);
       break;
     case Mo::kAct:
-      DrawingHandShown = false;
+      g.RunContext().DrawingHandShown = false;
       xk.xk_act_m(values);
       break;
     case Mo::kPersonAction:
       xk.ExpireLayerElements("下一动作"_gbk);
-      DrawingHandShown = false;
+      g.RunContext().DrawingHandShown = false;
       xk.SelectAction(values);
       g.MotionPending = true;
       break;
     case Mo::kPersonExpression:
       xk.ExpireLayerElements("下一表情"_gbk);
-      DrawingHandShown = false;
+      g.RunContext().DrawingHandShown = false;
       xk.SelectExpression(values);
       g.MotionPending = true;
       break;
     case Mo::kActionAndExpression:
       xk.ExpireLayerElements("下一动作"_gbk);
       xk.ExpireLayerElements("下一表情"_gbk);
-      DrawingHandShown = false;
+      g.RunContext().DrawingHandShown = false;
       xk.SelectActionAndExpression(values);
       g.MotionPending = true;
       break;

@@ -35,7 +35,7 @@ void TPro_Graph::RunRunStatement(int op, TGraphCall& call, const TGraphLine& lin
       Runtime->DebugInfo = true;
       DebugText += "\r\n\r\n";
       DebugText += ElementListing(*Runtime);
-      const TStringList* hands = MissingHandNames();
+      const TStringList* hands = RunContext().MissingHandNames();
       if (hands && !hands->Empty()) DebugText += "\r\n\r\n不存在的手形:\r\n"_gbk + hands->Text();
     }
     // The editor shows the debug text on the highlight timer's tick.
@@ -70,13 +70,13 @@ void TPro_Graph::RunRunStatement(int op, TGraphCall& call, const TGraphLine& lin
       break;
     case kSegment: {
       if (values.size() > 2 && !values[2].empty()) {
-        DrawingHandShown = false;
+        RunContext().DrawingHandShown = false;
         DeleteByName(values[2]);
         PruneRegistry();
       }
       xk.ExpireLayerElements("下一分段"_gbk);
       // The segment's start second on the sound track.
-      xk.SegmentTimes.Add(line.id + "=" + IntToText(RunState.SoundClockFrames / 10));
+      xk.SegmentTimes.Add(line.id + "=" + IntToText(RunContext().SoundClockFrames / 10));
       break;
     }
     case kRestart:

@@ -29,9 +29,9 @@ AnsiString SelectedBaseName(TXK& xk) {
 
 // After a delay a pending redraw is done.
 void RedrawWhenAsked(TXK& xk) {
-  if (!RunState.NeedsRedraw) return;
+  if (!xk.RunContext().NeedsRedraw) return;
   xk.RenderFrame();
-  RunState.NeedsRedraw = false;
+  xk.RunContext().NeedsRedraw = false;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void TPro_Graph::PlayOneFrame() {
   if (!Runtime) return;
   Runtime->CaptionFrames = 0;
   Runtime->PlayFrames(1, false, false);
-  RunState.NeedsRedraw = false;
+  RunContext().NeedsRedraw = false;
 }
 
 void TPro_Graph::CaptureFrame() {
@@ -54,7 +54,7 @@ void TPro_Graph::RenderFrame() {
 // The frame cache's index notes the frame each statement started at (the
 // runtime keeps it only in its frame-cache mode).
 void TPro_Graph::NoteCacheMark(int r) {
-  if (Runtime) Runtime->NoteCacheMark(r, RuntimeFrameCounter);
+  if (Runtime) Runtime->NoteCacheMark(r, RunContext().RuntimeFrameCounter);
 }
 
 void TPro_Graph::Trace(std::string_view keyword, std::string_view text) {
@@ -132,7 +132,7 @@ void TPro_Graph::RunRuntimeStatement(int op, const std::vector<AnsiString>& valu
       break;
     case kMotionMode:
       if (!Runtime) break;
-      DrawingHandShown = false;
+      RunContext().DrawingHandShown = false;
       Runtime->SetMotionMode(valuesText);
       MotionPending = true;
       break;
@@ -146,7 +146,7 @@ void TPro_Graph::RunRuntimeStatement(int op, const std::vector<AnsiString>& valu
 }
 
 void TPro_Graph::ResetRun(bool keepRecording) {
-  StopRequested = false;
+  RunContext().StopRequested = false;
   if (!Runtime) return;
   TXK& xk = *Runtime;
   xk.ResetForRun({});
@@ -159,7 +159,7 @@ void TPro_Graph::ResetRun(bool keepRecording) {
     xk.SoundTrack.Clear();
     xk.ClipStartFrames.clear();
   }
-  RunState.NeedsRedraw = false;
+  RunContext().NeedsRedraw = false;
   xk.CopyCounters.Clear();
   if (xk.Page) xk.Page->ResetToEmptyLayer();
 }

@@ -78,7 +78,7 @@ void Prelude(TPro_Graph& g, int r, bool withTrackMotion = true) {
     g.HighlightTag = 0;
     g.HighlightStarted = true;
   }
-  RunState.PendingRunFrames = 0;
+  g.RunContext().PendingRunFrames = 0;
   if (withTrackMotion) xk.ApplyPendingTrackMotion();
   xk.PlayPendingSpeech();
 }
@@ -100,7 +100,7 @@ bool HandOver(TPro_Graph& g, int r, std::string_view values) {
 void Tail(TPro_Graph& g, bool stamp = true) {
   TXK& xk = *g.Runtime;
   if (stamp) {
-    ++RunState.InsertStamp;
+    ++g.RunContext().InsertStamp;
     g.MotionPending = false;
   }
   if (!xk.SpeakerDisplay.empty()) g.DeleteByName(std::exchange(xk.SpeakerDisplay, AnsiString()));
@@ -123,9 +123,9 @@ void PlayCover(TXK& xk, std::string_view duration) {
   xk.RunWithCaption(IntToText(CoverFrames(duration)) + ",,--封面删除--"_gbk, false, false, false);
 }
 
-void MarkSpeechSegment(int kind) {
-  RunState.SpeechEnded = RunState.SpeechEndHandled = false;
-  RunState.SpeechSegmentKind = kind;
+void MarkSpeechSegment(TRunContext& run, int kind) {
+  run.SpeechEnded = run.SpeechEndHandled = false;
+  run.SpeechSegmentKind = kind;
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ AnsiString TPro_Graph::SelectVoice(std::string_view displayName) {
     Runtime->SpeechEngine =
         OtherEngineVoice != 0 || EqualsNoCase(voice, "lily") || EqualsNoCase(voice, "liang") ? 1 : 0;
   }
-  RunState.DefaultVoice = voice;
+  RunContext().DefaultVoice = voice;
   return voice;
 }
 
@@ -254,7 +254,7 @@ void RunMotionSegment(TPro_Graph& g, int r, std::string_view values, bool inSeco
   if (!g.Runtime) return;
   TXK& xk = *g.Runtime;
   xk.CaptionFrames = 0;
-  if (inSeconds) RunState.SpeechSegmentKind = 0;
+  if (inSeconds) g.RunContext().SpeechSegmentKind = 0;
   Prelude(g, r);
   if (HandOver(g, r, values)) return;
   xk.RunWithCaption(values, false, false, inSeconds);
@@ -273,7 +273,7 @@ bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
   switch (it->second) {
     case Op::kPause:
       xk.CaptionFrames = 0;
-      RunState.SpeechSegmentKind = 0;
+      g.RunContext().SpeechSegmentKind = 0;
       Prelude(g, r);
       if (HandOver(g, r, line.values)) break;
       xk.RunWithCaption(line.values, false, true, true);
@@ -282,7 +282,7 @@ bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       break;
     case Op::kCaption:
       xk.CaptionFrames = g.ContinuedCaptionFrames(r);
-      MarkSpeechSegment(2);
+      MarkSpeechSegment(xk.RunContext(), 2);
       xk.ExpireLayerElements("下一字幕"_gbk);
       Prelude(g, r);
       if (HandOver(g, r, line.values)) break;
@@ -293,25 +293,25 @@ bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
     case Op::kSpeak:
       xk.ExpireLayerElements("下一说话"_gbk);
       Prelude(g, r);
-      MarkSpeechSegment(1);
+      MarkSpeechSegment(xk.RunContext(), 1);
       g.ApplySpeechSettings(line.args);
       xk.PicturePlaced = xk.VideoPlaced = false;
       Tail(g);
       break;
     case Op::kDub:
       Prelude(g, r, false);
-      MarkSpeechSegment(1);
+      MarkSpeechSegment(xk.RunContext(), 1);
       xk.xk_playsound(line.values);
       Tail(g, false);
       break;
     case Op::kNarrate:
       Prelude(g, r);
       g.SpeakNarration(line.args);
-      ++RunState.InsertStamp;
+      ++g.RunContext().InsertStamp;
       g.MotionPending = false;
       break;
     case Op::kFakeMotion:
-      ++RunState.InsertStamp;
+      ++g.RunContext().InsertStamp;
       g.MotionPending = false;
       break;
     case Op::kSubtitleList: {
@@ -325,7 +325,7 @@ bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
         if (cut == AnsiString::npos) break;
         start = cut + 1;
       }
-      xk.SubtitleStartFrame = RunState.FramesPlayed;
+      xk.SubtitleStartFrame = g.RunContext().FramesPlayed;
       xk.SubtitleIndex = -1;
       xk.SubtitleDuration = xk.SubtitleEnd = xk.SpeechEndFrame = 0;
       xk.SubtitleInSeconds = 1;
@@ -366,12 +366,12 @@ bool RunSpeechStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       break;
     case Op::kDesignCover:
       g.LayoutCover(ValueAt(values, 1), ValueAt(values, 2), ValueAt(values, 3));
-      ++RunState.InsertStamp;
+      ++g.RunContext().InsertStamp;
       g.MotionPending = false;
       break;
     case Op::kDesignCoverEnd:
       xk.ClearCurrentLayer();
-      ++RunState.InsertStamp;
+      ++g.RunContext().InsertStamp;
       g.MotionPending = false;
       break;
   }

@@ -5,6 +5,7 @@
 #include "foundation/folder_archive.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -55,14 +56,14 @@ TStringList PackageProgramNames(const AnsiString& folder) {
   return names;
 }
 
-bool RunFolderPrograms(const AnsiString& folder,
+bool RunFolderPrograms(TRunContext& run, const AnsiString& folder,
                        const std::function<bool(const AnsiString& file, const TStringList& lines)>& play) {
   const TStringList names = PackageProgramNames(folder);
   if (names.Empty()) return false;
   const AnsiString resource = UserResourceFolder;
-  const bool packaged = RunState.PackagedRun;
+  const bool packaged = run.PackagedRun;
   UserResourceFolder = folder;
-  RunState.PackagedRun = true;
+  run.PackagedRun = true;
   for (const AnsiString& name : names) {
     const AnsiString file = platform::JoinPath(folder, name);
     TStringList lines;
@@ -70,7 +71,7 @@ bool RunFolderPrograms(const AnsiString& folder,
     if (!play(file, lines)) break;
   }
   UserResourceFolder = resource;
-  RunState.PackagedRun = packaged;
+  run.PackagedRun = packaged;
   return true;
 }
 

@@ -18,6 +18,8 @@
 
 namespace hlxk {
 
+class TRunContext;
+
 // Unpacks a package into the folder, made when missing; with `emptyFirst`
 // the folder's files are deleted before.  True when every record was
 // restored; otherwise the archive reader has told the user what was wrong
@@ -40,7 +42,8 @@ TStringList PackageProgramNames(const AnsiString& folder);
 // are put back afterwards.  play gets each program's file and lines (a file
 // that cannot be read is passed over) and answers false to end the
 // sequence (the user stopped).  False when the folder names no program.
-bool RunFolderPrograms(const AnsiString& folder,
+// run: the context the programs run in (its PackagedRun).
+bool RunFolderPrograms(TRunContext& run, const AnsiString& folder,
                        const std::function<bool(const AnsiString& file, const TStringList& lines)>& play);
 
 // --- Built-in help programs ---------------------------------------------------

@@ -101,22 +101,22 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
                                  std::string_view programFile, std::string_view folder,
                                  CommandLog* log, CommandProgress* progress) {
   TRecordingResult result;
-  if (!RunState.Recording) return result;
+  if (!xk.RunContext().Recording) return result;
   // A narration still speaking: its frames run out, so the video holds it.
-  if (!StopRequested && xk.SpeechEndFrame > RunState.FramesPlayed)
-    xk.RunSegment(xk.SpeechEndFrame - RunState.FramesPlayed, true);
-  RunState.Recording = false;
+  if (!xk.RunContext().StopRequested && xk.SpeechEndFrame > xk.RunContext().FramesPlayed)
+    xk.RunSegment(xk.SpeechEndFrame - xk.RunContext().FramesPlayed, true);
+  xk.RunContext().Recording = false;
   const AnsiString run = platform::ExtractFileDir(xk.FrameFolder);
   platform::WriteWholeFile(platform::JoinPath(run, "wav_list.txt"), SoundTrackListForDisk(xk.SoundTrack).Text());
   TRecordingTarget target = RecordingTargetOf(programFile, run);
   if (!settings.ResultFolder.empty()) target.dir = settings.ResultFolder;
-  const int lastFrame = RuntimeFrameCounter;
+  const int lastFrame = xk.RunContext().RuntimeFrameCounter;
   // A frame captured before the first frame played (numbered 0) would start
   // the picture one frame early.
   QFile::remove(platform::ModelToQPath(xk.FrameFilePath(0)));
 
-  if (RunState.RecordPagesMode) {
-    RunState.RecordPagesMode = false;
+  if (xk.RunContext().RecordPagesMode) {
+    xk.RunContext().RecordPagesMode = false;
     result.pagesDocument = true;
     const AnsiString header =
         settings.PagesHeader ? settings.PagesHeader(xk.RecordedPages.Count()) : AnsiString();
@@ -125,7 +125,7 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
       result.file = settings.PagesDocument;
     return result;
   }
-  if (RunState.TransparentFrames) {
+  if (xk.RunContext().TransparentFrames) {
     result.frameSequence = true;
     Tgsc gsc;
     if (!settings.GscTarget.empty() && gsc.Build(xk.FrameFolder, settings.GscTarget))
@@ -142,7 +142,7 @@ TRecordingResult FinishRecording(TXK& xk, const TRecordingSettings& settings,
   }
 
   TRecordedSound sound =
-      BuildRecordedSound(folder, run, xk.SoundTrack, xk.ClipStartFrames, RunState.SpeechPause,
+      BuildRecordedSound(folder, run, xk.SoundTrack, xk.ClipStartFrames, xk.RunContext().SpeechPause,
                          lastFrame, platform::JoinPath(run, "voice.wav"), log);
   result.soundProblems = std::move(sound.problems);
   result.sound = sound.file;

@@ -2,7 +2,7 @@
 // 动态绘画1/2, TG::StartDrawingEffect and TG::StepFigureDrawing) share with
 // the rest of the runtime and with the character figures: the person parts
 // of a skeleton figure, which are revealed one by one (the run's drawing-time
-// report is DrawingTimeReport, foundation/program_switches.h).  Declared and
+// report is the run context's DrawingTimeReport).  Declared and
 // kept on the floor of the groups that call it (drawing_effect_services.cpp).
 #pragma once
 
@@ -33,9 +33,10 @@ class FigureDrawingParts {
   // Forgets the part's partial-draw state (the part is drawn whole).
   virtual void ClearPartialDraw(TU& /*figure*/, int /*bone*/, int /*part*/) {}
   // One partial-draw step (progress k, pace p, size s; s <= 0 counts as a
-  // small part): true while the part is still being drawn.
+  // small part; outline_black: the part being drawn is outlined in black):
+  // true while the part is still being drawn.
   virtual bool StepPartialDraw(TU& /*figure*/, int /*bone*/, int /*part*/, int /*k*/, int /*p*/,
-                               int /*s*/) {
+                               int /*s*/, bool /*outline_black*/) {
     return false;
   }
 };

@@ -49,6 +49,8 @@ class QImage;
 
 namespace hlxk {
 
+class TRunContext;
+
 namespace platform {
 class TBitmap;
 class TCanvas;  // used by the group painter's marks
@@ -917,11 +919,12 @@ class TG {
 
   // --- Drawing effects (the runtime's 绘画特效 and 动态绘画 modes) --------------
   // One frame of the effect of a group without skeleton figure, or its end
-  // for 绘画特效结束 / 动态绘画结束.  True.
-  bool StartDrawingEffect(std::string_view word);
+  // for 绘画特效结束 / 动态绘画结束.  True.  The run's drawing hand follows
+  // the pen and the run's drawing-time report gets the group's seconds.
+  bool StartDrawingEffect(TRunContext& run, std::string_view word);
   // The same for a group whose first live shape is a skeleton figure; false
   // for any other group.
-  bool StepFigureDrawing(std::string_view word);
+  bool StepFigureDrawing(TRunContext& run, std::string_view word);
   // Fills draw_order with every part of the figure (at that shape index) in
   // drawing order and hides the parts; false when it is no figure.
   bool BuildDrawOrder(int figure_index);
@@ -963,7 +966,8 @@ class TG {
   };
   // One frame of the group's motion: frame scroll, the shapes' own effects,
   // the act and the motion mode.  name gets GName, empty for a deleted group.
-  TMotionStepResult StepMotion(int frame, int page_width, int page_height,
+  // run: the run under way (its drawing hand, its end).
+  TMotionStepResult StepMotion(TRunContext& run, int frame, int page_width, int page_height,
                                QIODevice* picture_store, bool pace, AnsiString& name);
   // The step of the current mode, direction, size and speed words.
   TPoint StepVector() const;

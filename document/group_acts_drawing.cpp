@@ -6,7 +6,7 @@
 
 #include "document/drawing_effect_services.h"
 #include "document/group.h"
-#include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "shapes/figure/figure_services.h"
@@ -49,14 +49,14 @@ bool IsFirstOfFamily(const AnsiString& name) {
   return d == AnsiString::npos || name.substr(d + 1) == "0";
 }
 
-void ReportDrawingTime(TG& g) {
+void ReportDrawingTime(TG& g, TRunContext& run) {
   if (g.time_reported) return;
   g.time_reported = true;
   const AnsiString seconds = IntToText(g.mode_idx / 10);
-  if (DrawingTimeReport.empty())
-    DrawingTimeReport = "绘画耗时:"_gbk + seconds;
+  if (run.DrawingTimeReport.empty())
+    run.DrawingTimeReport = "绘画耗时:"_gbk + seconds;
   else
-    DrawingTimeReport += "," + seconds;
+    run.DrawingTimeReport += "," + seconds;
 }
 
 // The drawing order of a person part by its name, else by its bone's start
@@ -94,14 +94,15 @@ int FirstFigureUnit(const TG& g) {
 
 }  // namespace
 
-bool TG::StartDrawingEffect(std::string_view word) {
+bool TG::StartDrawingEffect(TRunContext& run, std::string_view word) {
   if (G_Hide || !IsFirstOfFamily(GName)) return true;
   if (IsEndingWord(word)) {
-    DrawingHandShown = false;
+    run.DrawingHandShown = false;
     for (int i = 0; i < UnitCount; ++i) {
       TU* u = Unit(i);
       u->Hide = false;
       u->draw_in_progress = false;
+      u->draw_hand_follows = false;
       u->draw_step = 0;
     }
     return true;
@@ -117,13 +118,15 @@ bool TG::StartDrawingEffect(std::string_view word) {
   const bool reverse = IsReverseWord(word);
   const int b = reverse ? UnitCount - begun - 1 : begun;
   if (b < 0 || b >= UnitCount) {
-    ReportDrawingTime(*this);
-    DrawingHandShown = false;
+    ReportDrawingTime(*this, run);
+    run.DrawingHandShown = false;
     return true;
   }
   TU* u = Unit(b);
   u->Hide = false;
-  DrawingHandShown = true;
+  run.DrawingHandShown = true;
+  u->draw_hand_follows = true;
+  u->draw_outline_black = run.DrawingLineOption;
   if (u->SetDrawProgress(stroke, pace, DrawSizeThreshold(mode_ori))) {
     ++stroke;
     return true;
@@ -159,13 +162,13 @@ bool TG::BuildDrawOrder(int figure_index) {
   return true;
 }
 
-bool TG::StepFigureDrawing(std::string_view word) {
+bool TG::StepFigureDrawing(TRunContext& run, std::string_view word) {
   const int fi = FirstFigureUnit(*this);
   if (fi < 0) return false;
   TU& figure = *Unit(fi);
   FigureDrawingParts& parts = FigureDrawing();
   if (IsEndingWord(word)) {
-    DrawingHandShown = false;
+    run.DrawingHandShown = false;
     for (const FigureDrawingParts::Part& p : parts.ListParts(figure)) {
       parts.SetPartHidden(figure, p.bone, p.part, false);
       parts.ClearPartialDraw(figure, p.bone, p.part);
@@ -183,8 +186,8 @@ bool TG::StepFigureDrawing(std::string_view word) {
   const int pace = DrawPace(mode_speed);
   if (begun < 0 || begun >= draw_order.Count()) {
     draw_order.Clear();
-    ReportDrawingTime(*this);
-    DrawingHandShown = false;
+    ReportDrawingTime(*this, run);
+    run.DrawingHandShown = false;
     return true;
   }
   const AnsiString& entry = draw_order[begun];
@@ -193,10 +196,10 @@ bool TG::StepFigureDrawing(std::string_view word) {
   const int bone = TextToInt(SplitBefore(",", where));
   const int part = TextToInt(SplitAfter(",", where));
   parts.SetPartHidden(figure, bone, part, false);
-  DrawingHandShown = true;
+  run.DrawingHandShown = true;
   int s = DrawSizeThreshold(mode_ori);
   if (IsReverseWord(word) && order >= 20) s = 0;  // body parts appear at once
-  if (parts.StepPartialDraw(figure, bone, part, stroke, pace, s)) {
+  if (parts.StepPartialDraw(figure, bone, part, stroke, pace, s, run.DrawingLineOption)) {
     ++stroke;
   } else {
     stroke = 1;

@@ -303,7 +303,6 @@ AnsiString TG::OpenVideo(const AnsiString& file, const AnsiString& take_sound,
 
 AnsiString TG::ReopenVideo(const AnsiString& file, const AnsiString& play_mode,
                            const AnsiString& start_second, const AnsiString& play_time) {
-  PendingVideoWait = 0;
   if (file.empty() || !platform::FileExists(file)) return {};
   MP4_file = file;
   FramesFolder = WorkFolderForFile(file, false);

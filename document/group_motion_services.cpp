@@ -6,8 +6,8 @@ namespace hlxk {
 
 // --- Defaults: nothing moves, nothing is posed -------------------------------------------------
 
-TG::TMotionStepResult TGroupMotion::StepMotion(TG& group, int, int, int, QIODevice*, bool,
-                                               AnsiString& name) {
+TG::TMotionStepResult TGroupMotion::StepMotion(TG& group, TRunContext&, int, int, int,
+                                               QIODevice*, bool, AnsiString& name) {
   name = group.Deleted ? AnsiString() : group.GName;
   return {};
 }
@@ -33,9 +33,10 @@ void SetGroupMotion(TGroupMotion* motion) { g_motion = motion; }
 
 // --- The group's calls -----------------------------------------------------------------------
 
-TG::TMotionStepResult TG::StepMotion(int frame, int page_width, int page_height,
+TG::TMotionStepResult TG::StepMotion(TRunContext& run, int frame, int page_width, int page_height,
                                      QIODevice* picture_store, bool pace, AnsiString& name) {
-  return GroupMotion().StepMotion(*this, frame, page_width, page_height, picture_store, pace, name);
+  return GroupMotion().StepMotion(*this, run, frame, page_width, page_height, picture_store, pace,
+                                  name);
 }
 
 int TG::QueueActionTrack(std::string_view text, std::string_view mode, std::string_view flip) {

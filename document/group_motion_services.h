@@ -23,13 +23,16 @@ class QIODevice;
 
 namespace hlxk {
 
+class TRunContext;
+
 class TGroupMotion {
  public:
   virtual ~TGroupMotion() = default;
 
   // One frame of the group's motion (TG::StepMotion).  The default moves
   // nothing; name gets GName, empty for a deleted group.
-  virtual TG::TMotionStepResult StepMotion(TG& group, int frame, int page_width, int page_height,
+  virtual TG::TMotionStepResult StepMotion(TG& group, TRunContext& run, int frame,
+                                           int page_width, int page_height,
                                            QIODevice* picture_store, bool pace, AnsiString& name);
   // The figure takes an action track (TG::QueueActionTrack); the number of
   // frames added.  The default takes none (0).

@@ -42,6 +42,8 @@ class QIODevice;
 
 namespace hlxk {
 
+class TRunContext;
+
 // One entry of the paint-order list: the group's Order and the part it
 // paints (0 the whole group, else a bone number of its figure).
 struct TPaintOrderEntry {
@@ -204,7 +206,7 @@ class TL {
   // rectangle when it has one); its index, -1 when the layer is empty.
   int InsertMaterialCentred(std::string_view group_name, std::string_view material_file,
                             std::string_view text, int dx, int dy, bool select, bool merge,
-                            int paper_height, int paper_width);
+                            int paper_height, int paper_width, int segment);
   // Puts the text just below the first selected group.
   void InsertBeforeSelection(std::string_view text);
   // Puts the shadow text under everything and makes it the shadow of the
@@ -612,10 +614,13 @@ class TL {
   // Index of the last group ended by the event word; -1 when none.
   int ExpireByEvent(std::string_view word);
   // Motion, actions, binding and figures (layer_scene_actions.cpp).
-  bool SetMotionMode(std::string_view name, std::string_view mode, TPointD target,
-                     std::string_view track_text, std::string_view continuation,
-                     std::string_view speed_word, std::string_view ori_word);
-  bool SetAction(std::string_view name, std::string_view action, int value);
+  // A drawing effect under way ends first, and the run's drawing hand with
+  // it.
+  bool SetMotionMode(TRunContext& run, std::string_view name, std::string_view mode,
+                     TPointD target, std::string_view track_text,
+                     std::string_view continuation, std::string_view speed_word,
+                     std::string_view ori_word);
+  bool SetAction(TRunContext& run, std::string_view name, std::string_view action, int value);
   bool MoveSelectedTracksTo(int x, int y);
   bool MoveFamilyTracksTo(std::string_view name, int x, int y);  // always false
   bool SetSelectedMoveRect(int x1, int y1, int x2, int y2);
@@ -629,6 +634,7 @@ class TL {
     AnsiString mode;       // "立即绑定" (or empty) binds now; others wait
     double value = 0;
     AnsiString mode_text;  // motion mode taken when the binding happens
+    int stamp = 0;         // the run's frame number when bound
   };
   bool BindSelected(const TBindArgs& args);
   // Base rule on the name.
@@ -638,12 +644,14 @@ class TL {
   int ClampToPage(int width, int height);
   // "居中", "居左", "居右", "居上", "居下" and the four corners.
   void AlignLayer(std::string_view word, int paper_width, int paper_height);
-  // Making groups (layer_scene_groups.cpp, layer_scene_media.cpp).
+  // Making groups (layer_scene_groups.cpp, layer_scene_media.cpp); segment
+  // is the number of program segments the run has played (the group's
+  // run_run_idx).
   int AddFramesGroup(std::string_view name, std::string_view material, bool select,
-                     int paper_width, int paper_height);
-  void AddPictureGroup(std::string_view file, bool select);
-  void SetPictureGroup(int index, std::string_view file, bool select);
-  void AddFrameSequenceGroup(std::string_view file, bool select);
+                     int paper_width, int paper_height, int segment);
+  void AddPictureGroup(std::string_view file, bool select, int segment);
+  void SetPictureGroup(int index, std::string_view file, bool select, int segment);
+  void AddFrameSequenceGroup(std::string_view file, bool select, int segment);
   // The arguments of a video group.
   struct TVideoArgs {
     AnsiString file;
@@ -656,6 +664,8 @@ class TL {
     AnsiString sound_word;
     AnsiString yes_no;      // stored for the runtime
     CommandProgress* bar = nullptr;
+    int segment = 0;          // program segments the run has played
+    int video_statement = 0;  // video statements the run has run
   };
   AnsiString AddVideoGroup(const TVideoArgs& args);
   AnsiString SetVideoGroup(int index, const TVideoArgs& args);

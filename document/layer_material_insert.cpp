@@ -171,12 +171,12 @@ int TL::InsertMaterial(std::string_view group_name, std::string_view material_fi
 
 int TL::InsertMaterialCentred(std::string_view group_name, std::string_view material_file,
                               std::string_view text, int dx, int dy, bool select, bool merge,
-                              int paper_height, int paper_width) {
+                              int paper_height, int paper_width, int segment) {
   AddMaterial(group_name, material_file, text, dx, dy, select, merge);
   if (GroupCount < 1) return -1;
   TG& g = *Group(GroupCount - 1);
   g.CenterFrameAt(paper_width / 2.0, paper_height / 2.0);
-  g.run_run_idx = RunSegmentCount;
+  g.run_run_idx = segment;
   return GroupCount - 1;
 }
 

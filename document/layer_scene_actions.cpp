@@ -27,11 +27,11 @@ using scene_walk::ForFamily;
 using scene_walk::ForSelected;
 
 // A running drawing effect ends before a new mode or action is set.
-void EndDrawingEffect(TG& g) {
+void EndDrawingEffect(TRunContext& run, TG& g) {
   const std::string_view s = g.mode_style;
   if (s == "绘画特效1"_gbk || s == "绘画特效2"_gbk || s == "动态绘画1"_gbk ||
       s == "动态绘画2"_gbk)
-    g.StartDrawingEffect("动态绘画结束"_gbk);
+    g.StartDrawingEffect(run, "动态绘画结束"_gbk);
 }
 
 void StoreBinding(TG& g, const TL::TBindArgs& a) {
@@ -44,7 +44,7 @@ void StoreBinding(TG& g, const TL::TBindArgs& a) {
   b.value = a.value;
   b.mode = a.mode;
   b.bound = a.mode.empty() || a.mode == "立即绑定"_gbk;
-  b.stamp = RuntimeFrameCounter;
+  b.stamp = a.stamp;
   g.DriftX = 0;
   g.DriftY = 0;
   b.figure_kept = false;
@@ -60,15 +60,16 @@ void StoreBinding(TG& g, const TL::TBindArgs& a) {
 
 // --- Motion modes and actions ------------------------------------------------------------------
 
-bool TL::SetMotionMode(std::string_view name, std::string_view mode, TPointD target,
-                       std::string_view track_text, std::string_view continuation,
-                       std::string_view speed_word, std::string_view ori_word) {
+bool TL::SetMotionMode(TRunContext& run, std::string_view name, std::string_view mode,
+                       TPointD target, std::string_view track_text,
+                       std::string_view continuation, std::string_view speed_word,
+                       std::string_view ori_word) {
   bool any = false;
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     if (!MatchesBase(g, name)) continue;
     any = true;
-    EndDrawingEffect(g);
+    EndDrawingEffect(run, g);
     g.mode_style.assign(mode);
     g.mode_ori.assign(ori_word);
     g.mode_speed.assign(speed_word);
@@ -92,11 +93,11 @@ bool TL::SetMotionMode(std::string_view name, std::string_view mode, TPointD tar
   return any;
 }
 
-bool TL::SetAction(std::string_view name, std::string_view action, int value) {
+bool TL::SetAction(TRunContext& run, std::string_view name, std::string_view action, int value) {
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
     if (!MatchesBase(g, name)) continue;
-    EndDrawingEffect(g);
+    EndDrawingEffect(run, g);
     g.act_name.assign(action);
     g.act_value = value;
     g.mode_idx = 0;

@@ -20,12 +20,12 @@ using scene_names::TagOf;
 // --- Making groups ---------------------------------------------------------------------------
 
 int TL::AddFramesGroup(std::string_view name, std::string_view material, bool select,
-                       int paper_width, int paper_height) {
+                       int paper_width, int paper_height, int segment) {
   AppendGroup(select);
   const int index = CurrentGroup;
   TG& g = *Group(index);
   g.LoadActionFrames(material, paper_height, paper_width);
-  g.run_run_idx = RunSegmentCount;
+  g.run_run_idx = segment;
   const size_t tab = name.find('\t');
   if (tab != std::string_view::npos) {
     g.GName.assign(name.substr(0, tab));

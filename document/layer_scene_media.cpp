@@ -23,26 +23,26 @@ TG* Revive(TL& layer, int index) {
 
 }  // namespace
 
-void TL::AddPictureGroup(std::string_view file, bool select) {
+void TL::AddPictureGroup(std::string_view file, bool select, int segment) {
   AppendGroup(select);
-  SetPictureGroup(GroupCount - 1, file, select);
+  SetPictureGroup(GroupCount - 1, file, select, segment);
 }
 
-void TL::SetPictureGroup(int index, std::string_view file, bool /*select*/) {
+void TL::SetPictureGroup(int index, std::string_view file, bool /*select*/, int segment) {
   TG* g = Revive(*this, index);
   if (g == nullptr) return;
   g->OpenPicture(AnsiString(file));
-  g->run_run_idx = RunSegmentCount;
+  g->run_run_idx = segment;
   g->GName = platform::ExtractFileName(file);
   // Selected whatever the caller asked.
   g->G_select = 1;
 }
 
-void TL::AddFrameSequenceGroup(std::string_view file, bool select) {
+void TL::AddFrameSequenceGroup(std::string_view file, bool select, int segment) {
   AppendGroup(select);
   TG& g = *Group(CurrentGroup);
   g.OpenFrameSequence(AnsiString(file));
-  g.run_run_idx = RunSegmentCount;
+  g.run_run_idx = segment;
   g.GName = platform::ExtractFileName(file);
   g.G_select = 1;
 }
@@ -57,8 +57,8 @@ AnsiString TL::SetVideoGroup(int index, const TVideoArgs& args) {
   if (g == nullptr) return {};
   if (args.select) g->G_select = 1;
   g->bl_MP4_box = args.boxed;
-  g->run_run_idx = RunSegmentCount;
-  if (args.loop_word != "是"_gbk) g->VideoStatementMark = VideoStatementCount;
+  g->run_run_idx = args.segment;
+  if (args.loop_word != "是"_gbk) g->VideoStatementMark = args.video_statement;
   const AnsiString sound = g->OpenVideo(args.file, args.sound_word, args.loop_word,
                                         args.play_mode, args.start_second, args.play_time,
                                         args.bar);

@@ -30,6 +30,8 @@ class QIODevice;
 
 namespace hlxk {
 
+class TRunContext;
+
 namespace platform {
 class TBitmap;
 }
@@ -499,7 +501,7 @@ class TP {
   bool RenameFamily(std::string_view name, std::string_view new_name);
   bool SetFamilyValue(std::string_view name, int value);
   bool DeleteFamily(std::string_view name);
-  bool SetAction(std::string_view name, std::string_view action, int value);
+  bool SetAction(TRunContext& run, std::string_view name, std::string_view action, int value);
   bool BindBase(std::string_view name, const TL::TBindArgs& args);
   bool CollectFamilyText(std::string_view name, TStringList& list);  // list emptied first
   bool ScaleFigureParts(double factor);
@@ -531,9 +533,10 @@ class TP {
   bool SelectByName(std::string_view name, std::string_view word);
   bool SelectFamilyMember(std::string_view name, std::string_view word);
   // Every layer; the first that matched becomes current.
-  bool SetMotionMode(std::string_view name, std::string_view mode, TPointD target,
-                     std::string_view track_text, std::string_view continuation,
-                     std::string_view speed_word, std::string_view ori_word);
+  bool SetMotionMode(TRunContext& run, std::string_view name, std::string_view mode,
+                     TPointD target, std::string_view track_text,
+                     std::string_view continuation, std::string_view speed_word,
+                     std::string_view ori_word);
   // Unions of the layers' non-degenerate answers; kEmptyUnionBounds when none.
   TRectD NamedGroupsBounds(std::string_view name);
   TRectD FamilyBounds(std::string_view name);

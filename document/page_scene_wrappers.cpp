@@ -126,8 +126,8 @@ bool TP::DeleteFamily(std::string_view name) {
   EveryLayer(*this, [&](TL& l) { l.DeleteFamily(name); });
   return true;
 }
-bool TP::SetAction(std::string_view name, std::string_view action, int value) {
-  EveryLayer(*this, [&](TL& l) { l.SetAction(name, action, value); });
+bool TP::SetAction(TRunContext& run, std::string_view name, std::string_view action, int value) {
+  EveryLayer(*this, [&](TL& l) { l.SetAction(run, name, action, value); });
   return true;
 }
 bool TP::BindBase(std::string_view name, const TL::TBindArgs& args) {
@@ -257,13 +257,14 @@ bool TP::SelectFamilyMember(std::string_view name, std::string_view word) {
   return false;
 }
 
-bool TP::SetMotionMode(std::string_view name, std::string_view mode, TPointD target,
-                       std::string_view track_text, std::string_view continuation,
-                       std::string_view speed_word, std::string_view ori_word) {
+bool TP::SetMotionMode(TRunContext& run, std::string_view name, std::string_view mode,
+                       TPointD target, std::string_view track_text,
+                       std::string_view continuation, std::string_view speed_word,
+                       std::string_view ori_word) {
   ParseRawText();
   int first = -1;
   for (int i = 0; i < LayerCount; ++i)
-    if (Layer(i)->SetMotionMode(name, mode, target, track_text, continuation, speed_word,
+    if (Layer(i)->SetMotionMode(run, name, mode, target, track_text, continuation, speed_word,
                                 ori_word) &&
         first < 0)
       first = i;

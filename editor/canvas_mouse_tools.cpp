@@ -73,7 +73,7 @@ void TakePressPoint(TForm1& f, TMouseButton button, int x, int y) {
   f.DownY = f.LastY = y;
   f.DownButton = button;
   f.Dragged = false;
-  if (StopOnClick) StopRequested = true;
+  if (f.RunContext().StopOnClick) f.RunContext().StopRequested = true;
 }
 
 // The block editor takes points from the paper while it is not running;
@@ -94,12 +94,13 @@ bool TakePointForBlockEditor(TForm1& f, int x, int y) {
 // A waiting input statement, the block editor's point taking and the
 // running programs that handle canvas events take the press first.
 bool PressGoesToProgram(TForm1& f, TMouseButton button, TShiftState shift, int x, int y) {
-  if (WaitingForInput) {
-    RecordMouseInput(button == TMouseButton::kRight ? kInputRightPress : kInputLeftPress, x, y);
+  TRunContext& run = f.RunContext();
+  if (run.WaitingForInput) {
+    RecordMouseInput(run, button == TMouseButton::kRight ? kInputRightPress : kInputLeftPress, x, y);
     return true;
   }
   if (TakePointForBlockEditor(f, x, y)) return true;
-  return RouteProgramMouseDown(button, shift, x, y) != TEventLanguage::kNone;
+  return RouteProgramMouseDown(run, button, shift, x, y) != TEventLanguage::kNone;
 }
 
 // The lesson window opens at this click.

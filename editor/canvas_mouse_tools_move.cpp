@@ -18,7 +18,7 @@ namespace {
 // The pointer's coordinates, in the footer and in the block editor; they
 // stay as they were while a block or Python-like program takes the moves.
 void ShowPointerCoordinates(TForm1& f, int x, int y) {
-  const TEventLanguage language = EventLanguage();
+  const TEventLanguage language = EventLanguage(f.RunContext());
   if (language != TEventLanguage::kNone && language != TEventLanguage::kCLike) return;
   f.CoordinatesText = IntToText(x) + "," + IntToText(y);
   BlockEditorServices().ShowPointerCoordinates(x, y);
@@ -37,12 +37,12 @@ bool ShowDrawingDrag(TForm1& f, int x, int y) {
 
 void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
   if (Cover.StartCoverPlaying) return;
-  if (WaitingForInput) {
-    RecordMouseInput(kInputMove, x, y);
+  if (runContext_.WaitingForInput) {
+    RecordMouseInput(runContext_, kInputMove, x, y);
     return;
   }
   ShowPointerCoordinates(*this, x, y);
-  if (RouteProgramMouseMove(shift, x, y) != TEventLanguage::kNone) return;
+  if (RouteProgramMouseMove(runContext_, shift, x, y) != TEventLanguage::kNone) return;
   if (ShowDrawingDrag(*this, x, y)) return;
   CanvasTools.Armed(*this).Move(*this, shift, x, y);
 }

@@ -23,11 +23,12 @@ void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     BlockEditorServices().SaveTrackLineEdit();
     Doc.DocModified = false;
   }
-  if (WaitingForInput) {
-    RecordMouseInput(button == TMouseButton::kRight ? kInputRightRelease : kInputLeftRelease, x, y);
+  if (runContext_.WaitingForInput) {
+    RecordMouseInput(runContext_,
+                     button == TMouseButton::kRight ? kInputRightRelease : kInputLeftRelease, x, y);
     return;
   }
-  if (RouteProgramMouseUp(button, shift, x, y) != TEventLanguage::kNone) return;
+  if (RouteProgramMouseUp(runContext_, button, shift, x, y) != TEventLanguage::kNone) return;
   TCanvasTool& tool = CanvasTools.Armed(*this);
   UndoPushed = PageUndoTaken = false;
   tool.Release(*this, button, shift, x, y);

@@ -48,11 +48,12 @@ enum : int {
 // True when a program took the key (steps 1 to 4 of the handler).
 bool ProgramTakesKey(TForm1& form, int key, TShiftState shift) {
   const bool esc = key == kVkEscape;
-  if (WaitingForInput) {
-    RecordKeyInput(key, shift.shift, shift.ctrl, shift.alt);
+  TRunContext& run = form.RunContext();
+  if (run.WaitingForInput) {
+    RecordKeyInput(run, key, shift.shift, shift.ctrl, shift.alt);
     return true;
   }
-  const TEventLanguage language = RouteProgramKey(key, shift);
+  const TEventLanguage language = RouteProgramKey(run, key, shift);
   if (esc) {
     // Esc stops the running program.
     switch (language) {
@@ -62,10 +63,10 @@ bool ProgramTakesKey(TForm1& form, int key, TShiftState shift) {
       case TEventLanguage::kPyLike:
         BlockEditorServices().Stop();
         form.PyStopRequested = true;
-        BlockEventsActive = false;
+        run.BlockEventsActive = false;
         break;
       case TEventLanguage::kCLike:
-        CLikeEventsActive = false;
+        run.CLikeEventsActive = false;
         TextEditors().StopCLike();
         break;
       case TEventLanguage::kNone:
@@ -151,7 +152,7 @@ int TForm1::ClampListTop(int top, int rows, int row_height, int list_height) {
 void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
   if (key == kVkEscape) {
     EscPressed = true;
-    StopRequested = true;
+    runContext_.StopRequested = true;
   }
   if (ProgramTakesKey(*this, key, shift)) return;
 

@@ -50,7 +50,7 @@ bool TForm1::FormCloseQuery() {
   // Temporary files above 10 GB first, then running programs are told to
   // stop, then the save question (Cancel keeps the window open).
   AskCleanTempFilesAtClose();
-  StopRequested = true;
+  runContext_.StopRequested = true;
   EscPressed = true;
   return AskSaveChanges();
 }

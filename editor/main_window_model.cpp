@@ -431,7 +431,7 @@ void TForm1::StopProgramRun() {
     BlockEditorServices().Stop();
   else
     TextEditors().StopCLike();
-  CLikeEventsActive = false;
+  runContext_.CLikeEventsActive = false;
 }
 
 bool TForm1::Edit1KeyPress(char& key) {

@@ -149,6 +149,10 @@ class TForm1 : public TDocumentHost,
   // that page first, then its layers replaced by the run page's text with
   // voice keys, its back colour the run's; the page is rendered.
   void ApplyProgramPage(TP& runPage, int backColour) override;
+  // The run context of every program that runs on the paper (block and
+  // text runs alike): the paper's press, key and wheel handlers and the
+  // stop commands write into it (foundation/run_context.h).
+  TRunContext& RunContext() override { return runContext_; }
   // A program's picture on the paper in place of the page: the last frame
   // of a finished text-program run (RunResultShown, until the page is
   // rendered again) or the block editor's video preview.  A press on the
@@ -1437,6 +1441,7 @@ class TForm1 : public TDocumentHost,
   void MixedColourChosen(int colour) override;
 
   std::unique_ptr<TPanelCommandTarget> panelTarget_;
+  TRunContext runContext_;
   THeadlessWindowView headlessView_;
   TMainWindowView* view_ = &headlessView_;
 };

@@ -28,7 +28,7 @@ void TForm1::PaperDblClick(TMouseButton button, TShiftState shift, int x, int y)
 
 void TForm1::PaperDoubleClick() {
   if (AwaitTutorialTarget) return;
-  RouteProgramDblClick(DownX, DownY);
+  RouteProgramDblClick(runContext_, DownX, DownY);
   if (ToolMode == kToolColourSucker) {
     ToolMode = Doc.ToolMode = kToolSelect;
     SetPaperCursor(kCursorDefault);
@@ -88,7 +88,7 @@ void TForm1::ReplaceGroupKeepBox(const AnsiString& text) {
 
 void TForm1::PaperClick() {
   if (AwaitTutorialTarget) return;
-  RouteProgramClick(LastX, LastY);
+  RouteProgramClick(runContext_, LastX, LastY);
 }
 
 }  // namespace hlxk

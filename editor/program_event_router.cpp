@@ -1,16 +1,16 @@
 #include "editor/program_event_router.h"
 
 #include "blocklang/block_program_events.h"
-#include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "platform/input_events.h"
 #include "textlang/text_program_events.h"
 
 namespace hlxk {
 
-TEventLanguage EventLanguage() {
-  if (BlockEventsActive) return TEventLanguage::kBlock;
-  if (PyLikeEventsActive) return TEventLanguage::kPyLike;
-  if (CLikeEventsActive) return TEventLanguage::kCLike;
+TEventLanguage EventLanguage(const TRunContext& run) {
+  if (run.BlockEventsActive) return TEventLanguage::kBlock;
+  if (run.PyLikeEventsActive) return TEventLanguage::kPyLike;
+  if (run.CLikeEventsActive) return TEventLanguage::kCLike;
   return TEventLanguage::kNone;
 }
 
@@ -22,16 +22,17 @@ TextProgramEvents& TextProgramOf(TEventLanguage language) {
 
 }  // namespace
 
-TEventLanguage RouteProgramMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  const TEventLanguage language = EventLanguage();
+TEventLanguage RouteProgramMouseDown(TRunContext& run, TMouseButton button, TShiftState shift,
+                                     int x, int y) {
+  const TEventLanguage language = EventLanguage(run);
   if (language == TEventLanguage::kBlock) {
-    RunProgramHandler([&] {
+    RunProgramHandler(run, [&] {
       BlockProgram().FireMouseDown(x, y);
       BlockProgram().ElementMouseDown(x, y);
     });
   } else if (language != TEventLanguage::kNone) {
     TextProgramEvents& program = TextProgramOf(language);
-    RunProgramHandler([&] {
+    RunProgramHandler(run, [&] {
       program.FireMouseDown(button, shift, x, y);
       program.ElementMouseDown(x, y);
     });
@@ -39,25 +40,26 @@ TEventLanguage RouteProgramMouseDown(TMouseButton button, TShiftState shift, int
   return language;
 }
 
-TEventLanguage RouteProgramMouseMove(TShiftState shift, int x, int y) {
-  const TEventLanguage language = EventLanguage();
+TEventLanguage RouteProgramMouseMove(TRunContext& run, TShiftState shift, int x, int y) {
+  const TEventLanguage language = EventLanguage(run);
   if (language == TEventLanguage::kBlock)
-    RunProgramHandler([&] { BlockProgram().FireMouseMove(x, y); });
+    RunProgramHandler(run, [&] { BlockProgram().FireMouseMove(x, y); });
   else if (language != TEventLanguage::kNone)
-    RunProgramHandler([&] { TextProgramOf(language).FireMouseMove(shift, x, y); });
+    RunProgramHandler(run, [&] { TextProgramOf(language).FireMouseMove(shift, x, y); });
   return language;
 }
 
-TEventLanguage RouteProgramMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  const TEventLanguage language = EventLanguage();
+TEventLanguage RouteProgramMouseUp(TRunContext& run, TMouseButton button, TShiftState shift,
+                                   int x, int y) {
+  const TEventLanguage language = EventLanguage(run);
   if (language == TEventLanguage::kBlock) {
-    RunProgramHandler([&] {
+    RunProgramHandler(run, [&] {
       BlockProgram().FireMouseUp(x, y);
       BlockProgram().FireElementClick(x, y);
     });
   } else if (language != TEventLanguage::kNone) {
     TextProgramEvents& program = TextProgramOf(language);
-    RunProgramHandler([&] {
+    RunProgramHandler(run, [&] {
       program.FireMouseUp(button, shift, x, y);
       program.ElementMouseUp(x, y);
     });
@@ -65,35 +67,35 @@ TEventLanguage RouteProgramMouseUp(TMouseButton button, TShiftState shift, int x
   return language;
 }
 
-TEventLanguage RouteProgramClick(int x, int y) {
-  const TEventLanguage language = EventLanguage();
+TEventLanguage RouteProgramClick(TRunContext& run, int x, int y) {
+  const TEventLanguage language = EventLanguage(run);
   if (language == TEventLanguage::kPyLike || language == TEventLanguage::kCLike)
-    RunProgramHandler([&] { TextProgramOf(language).FireClick(x, y); });
+    RunProgramHandler(run, [&] { TextProgramOf(language).FireClick(x, y); });
   return language;
 }
 
-TEventLanguage RouteProgramDblClick(int x, int y) {
-  const TEventLanguage language = EventLanguage();
+TEventLanguage RouteProgramDblClick(TRunContext& run, int x, int y) {
+  const TEventLanguage language = EventLanguage(run);
   if (language == TEventLanguage::kBlock)
-    RunProgramHandler([&] { BlockProgram().FireDblClick(x, y); });
+    RunProgramHandler(run, [&] { BlockProgram().FireDblClick(x, y); });
   else if (language != TEventLanguage::kNone)
-    RunProgramHandler([&] { TextProgramOf(language).FireDblClick(x, y); });
+    RunProgramHandler(run, [&] { TextProgramOf(language).FireDblClick(x, y); });
   return language;
 }
 
-TEventLanguage RouteProgramKey(int key, TShiftState shift) {
-  const TEventLanguage language = EventLanguage();
+TEventLanguage RouteProgramKey(TRunContext& run, int key, TShiftState shift) {
+  const TEventLanguage language = EventLanguage(run);
   switch (language) {
     case TEventLanguage::kBlock:
-      InputKey = key;
-      RunProgramHandler([&] { BlockProgram().FireKey(key); });
+      run.InputKey = key;
+      RunProgramHandler(run, [&] { BlockProgram().FireKey(key); });
       break;
     case TEventLanguage::kPyLike:
-      InputKey = key;
-      RunProgramHandler([&] { PyLikeProgram().FireKey(shift, key); });
+      run.InputKey = key;
+      RunProgramHandler(run, [&] { PyLikeProgram().FireKey(shift, key); });
       break;
     case TEventLanguage::kCLike:
-      RunProgramHandler([&] { CLikeProgram().FireKey(shift, key); });
+      RunProgramHandler(run, [&] { CLikeProgram().FireKey(shift, key); });
       break;
     case TEventLanguage::kNone:
       break;

@@ -1,22 +1,22 @@
 #include "editor/program_input.h"
 
-#include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 
 namespace hlxk {
 
-void RecordMouseInput(int event, int x, int y) {
-  if (event == kInputMove && InputEvent != kInputNone) return;
-  InputEvent = event;
-  InputX = x;
-  InputY = y;
+void RecordMouseInput(TRunContext& run, int event, int x, int y) {
+  if (event == kInputMove && run.InputEvent != kInputNone) return;
+  run.InputEvent = event;
+  run.InputX = x;
+  run.InputY = y;
 }
 
-void RecordKeyInput(int key, bool shift, bool ctrl, bool alt) {
-  InputEvent = kInputKey;
-  InputKey = key;
-  InputShift = shift;
-  InputCtrl = ctrl;
-  InputAlt = alt;
+void RecordKeyInput(TRunContext& run, int key, bool shift, bool ctrl, bool alt) {
+  run.InputEvent = kInputKey;
+  run.InputKey = key;
+  run.InputShift = shift;
+  run.InputCtrl = ctrl;
+  run.InputAlt = alt;
 }
 
 }  // namespace hlxk

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "editor/recording_host.h"
+#include "foundation/run_context.h"
 
 namespace hlxk {
 
@@ -36,6 +37,8 @@ class TProgramRunHost : public TRecordingHost {
   // A frame of the run drawn on the paper and shown; false when there is no
   // paper.
   virtual bool ShowRunFrame(const platform::TBitmap& frame) = 0;
+  // The run context the runs on this paper share with its input handlers.
+  virtual TRunContext& RunContext() = 0;
 };
 
 }  // namespace hlxk

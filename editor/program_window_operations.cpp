@@ -6,6 +6,7 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/run_context.h"
 #include "editor/block_editor_services.h"
 #include "editor/main_window_model.h"
 #include "foundation/file_helpers.h"
@@ -21,10 +22,10 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-void ReleasePaperFromPrograms() {
+void ReleasePaperFromPrograms(TRunContext& run) {
   PointTaking = 0;
-  BlockEventsActive = CLikeEventsActive = PyLikeEventsActive = false;
-  WaitingForInput = false;
+  run.BlockEventsActive = run.CLikeEventsActive = run.PyLikeEventsActive = false;
+  run.WaitingForInput = false;
 }
 
 int BlockStatementKind(std::string_view keyword) {

@@ -17,11 +17,13 @@
 
 namespace hlxk {
 
+class TRunContext;
+
 class TP;
 
-// Point taking off, the three languages' event switches and the input wait
-// off.
-void ReleasePaperFromPrograms();
+// Point taking off, the three languages' event handlers of the run and its
+// input wait off.
+void ReleasePaperFromPrograms(TRunContext& run);
 
 // 1 placing moves, 2 drawings, 3 relative moves and copies, 4 "拉伸",
 // 5 "尺寸缩放", 0 anything else (exact comparison).

@@ -84,6 +84,8 @@ bool TFormTextEditorHost::HeldMaterial(AnsiString& file, AnsiString& name) {
 
 void TFormTextEditorHost::DropHeldMaterial() { form_.ToolMode = kToolSelect; }
 
+TRunContext* TFormTextEditorHost::RunContext() { return &form_.RunContext(); }
+
 void TFormTextEditorHost::PrepareTextRun() { form_.CurColour = platform::RGB(255, 255, 255); }
 
 void TFormTextEditorHost::OpenLessons() { TutorialServices().OpenLessons(); }

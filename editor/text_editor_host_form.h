@@ -39,6 +39,7 @@ class TFormTextEditorHost : public TTextEditorHost {
   bool TutorialEditorShowing() override;
   bool HeldMaterial(AnsiString& file, AnsiString& name) override;
   void DropHeldMaterial() override;
+  TRunContext* RunContext() override;
 
  private:
   TForm1& form_;

@@ -47,7 +47,7 @@ void TTimedSegmentPlayer::SegmentEnded(int generation) {
   frames_ = -1;
   // The continuation may start the next segment: it is taken out first.
   std::function<void()> goesOn = std::exchange(goesOn_, {});
-  if (goesOn && !StopRequested) goesOn();
+  if (goesOn && !(runtime_ && runtime_->RunContext().StopRequested)) goesOn();
 }
 
 }  // namespace hlxk

@@ -45,8 +45,8 @@ void ZoomSelection(TForm1& form, bool down, int x, int y) {
 bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int screen_y) {
   const TWheelAreas& a = WheelAreas;
   const int paper_x = screen_x - a.paper.left, paper_y = screen_y - a.paper.top;
-  if (WaitingForInput) {
-    RecordMouseInput(down ? kInputWheelDown : kInputWheelUp, paper_x, paper_y);
+  if (runContext_.WaitingForInput) {
+    RecordMouseInput(runContext_, down ? kInputWheelDown : kInputWheelUp, paper_x, paper_y);
     return true;
   }
   if (ToolMode == kToolDropHeld) {

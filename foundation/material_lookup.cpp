@@ -47,12 +47,21 @@ AnsiString FolderFileText(std::string_view folder, std::string_view name, std::s
   return FileToText(platform::JoinPath(folder, AnsiString(name) + AnsiString(ext)));
 }
 
+TStringList*& MissingHands() {
+  static TStringList* list = nullptr;
+  return list;
+}
+
 void NoteMissingHand(std::string_view name) {
-  TStringList* missing = MissingHandNames();
+  TStringList* missing = MissingHands();
   if (missing && IndexOfTextNoCase(name, *missing) < 0) missing->Add(AnsiString(name));
 }
 
 }  // namespace
+
+void SetMissingHandList(TStringList* list) { MissingHands() = list; }
+
+TStringList* MissingHandList() { return MissingHands(); }
 
 AnsiString GetMaterialText(std::string_view name) {
   if (name.empty()) return {};

@@ -61,9 +61,13 @@ AnsiString GetExpressionText(std::string_view name);
 AnsiString GetTrackText(std::string_view name);
 // Hand shape lines.  "自定义-<stem>": the first block of <UserResourceFolder>
 // \手\<stem>.sc; any other name: the Material_hand block.  A name not found
-// is added once to MissingHandNames (foundation/program_switches.h) while that
-// list exists.
+// is added once to the list of missing hands while one is set.
 AnsiString HandMaterialText(std::string_view name);
+// The list the hand look-ups note their misses in (the run context's list
+// of the runtime object that lives; it sets it when made and takes it back
+// when destroyed); nullptr: misses are not noted.
+void SetMissingHandList(TStringList* list);
+TStringList* MissingHandList();
 // The G groups of a built-in suit (each with its suitStyle); empty for a
 // name that is not one.
 AnsiString SuitMaterialText(std::string_view name);

@@ -12,11 +12,6 @@ AnsiString StartResourceFolder() {
   return AnsiString(platform::kProgramFolderModelPath) + "\\" + "我的资源"_gbk;
 }
 
-std::unique_ptr<TStringList>& MissingHandList() {
-  static std::unique_ptr<TStringList> list;
-  return list;
-}
-
 std::unique_ptr<TStringList>& TutorialMaterialHolder() {
   static std::unique_ptr<TStringList> list;
   return list;
@@ -29,7 +24,6 @@ std::unique_ptr<TStringList>& TutorialMaterialHolder() {
 bool EdgeSmoothing = true;
 int VertexGripRadius = 6;
 bool StretchMode = false;
-bool DrawingHandShown = false;
 int LastPenWidth = 1;
 int LastLightPer = -1;
 int LastLightValue = -1;
@@ -44,7 +38,6 @@ void InitProgramState(bool debug_file_present) {
   EdgeSmoothing = true;
   VertexGripRadius = 6;
   StretchMode = false;
-  DrawingHandShown = false;
   // A new shape's pen is one pixel wide, as a shape's default pen.
   LastPenWidth = 1;
   // The gradient cycle takes the shape's own values until a style command
@@ -58,20 +51,6 @@ void InitProgramState(bool debug_file_present) {
 
 // --- Input handed to running programs ---------------------------------------------
 
-bool WaitingForInput = false;
-int InputEvent = kInputNone;
-int InputX = 0;
-int InputY = 0;
-int InputKey = 0;
-bool InputShift = false;
-bool InputCtrl = false;
-bool InputAlt = false;
-bool BlockEventsActive = false;
-bool CLikeEventsActive = false;
-bool PyLikeEventsActive = false;
-bool EventHandlerBusy = false;
-bool StopRequested = false;
-bool StopOnClick = false;
 int PointTaking = 0;
 int CanvasMode = 0;
 bool StartSoundOwed = false;
@@ -79,13 +58,6 @@ bool SwallowNextClick = false;
 bool WaitTeacherEnd = false;
 
 void ResetProgramInput() {
-  WaitingForInput = false;
-  InputEvent = kInputNone;
-  InputX = InputY = InputKey = 0;
-  InputShift = InputCtrl = InputAlt = false;
-  BlockEventsActive = CLikeEventsActive = PyLikeEventsActive = false;
-  EventHandlerBusy = false;
-  StopRequested = StopOnClick = false;
   PointTaking = 0;
   CanvasMode = 0;
   StartSoundOwed = SwallowNextClick = StretchMode = WaitTeacherEnd = false;
@@ -107,29 +79,8 @@ int TracingHalve = 1;
 bool PagePlaybackRunning = false;
 bool HideAllSelectionMarks = false;
 
-// --- Animation runtime ----------------------------------------------------------------
-
-TRunState RunState;
-int RuntimeFrameCounter = 0;
-int PendingVideoWait = 0;
-AnsiString DrawingTimeReport;
-double TurtleX = 0;
-double TurtleY = 0;
-double TurtleHeading = 0;
-bool TurtleVisible = false;
-
-TStringList* MissingHandNames() { return MissingHandList().get(); }
-
-void CreateMissingHandNames() { MissingHandList() = std::make_unique<TStringList>(); }
-
-void FreeMissingHandNames() { MissingHandList().reset(); }
-
 // --- Block-program runs -----------------------------------------------------------------
 
-bool DrawingLineOption = false;
-int DrawingHandPen = 0;
-int RunSegmentCount = 0;
-int VideoStatementCount = 0;
 AnsiString ProgramWorkFolder;
 AnsiString MaterialStageFolder;
 AnsiString UserResourceFolder = StartResourceFolder();
@@ -194,18 +145,7 @@ void ResetProgramSwitches() {
   MakingPersonMaterial = false;
   OutlineOnlyDrawing = false;
 
-  RunState = TRunState{};
-  RuntimeFrameCounter = 0;
-  PendingVideoWait = 0;
-  DrawingTimeReport.clear();
-  TurtleX = TurtleY = TurtleHeading = 0;
-  TurtleVisible = false;
-  FreeMissingHandNames();
 
-  DrawingLineOption = false;
-  DrawingHandPen = 0;
-  RunSegmentCount = 0;
-  VideoStatementCount = 0;
   ProgramWorkFolder.clear();
   MaterialStageFolder.clear();
   UserResourceFolder = StartResourceFolder();

@@ -28,11 +28,6 @@ extern int VertexGripRadius;
 // instead of editing it.  Cleared at start-up and when another tool is
 // chosen.
 extern bool StretchMode;
-// The pointer overlay: the drawing hand, or the pointer character, follows
-// the drawing replay to the last drawn point (DrawnPoints).  The drawing
-// effects turn it on and off; the block statements that change the scene
-// and every run's start turn it off.
-extern bool DrawingHandShown;
 // Remembered values of the style commands.  LastPenWidth is the pen width of
 // new plain polygons (1 at start); the style command "边框" sets it to the
 // pen width of the shape it toggles.
@@ -71,48 +66,11 @@ extern bool LessonFolderFlags[kLessonFolderDialogs];
 // in the program folder.
 void InitProgramState(bool debug_file_present);
 
-// --- Main window: input handed to running programs ----------------------------
+// --- Main window: the paper while a program runs -----------------------------
 //
-// A program that waits for input (its "wait for a key or a click" statement)
-// sets WaitingForInput, the canvas, keyboard and wheel handlers record the
-// first event that arrives (editor/program_input.h), and the program reads
-// it.  A running program that handles canvas events of its own sets the
-// events-active switch of its language.
-
-// Recorded event kinds of InputEvent (0: nothing recorded yet).
-enum TInputEventKind : int {
-  kInputNone = 0,
-  kInputKey = 1,
-  kInputLeftPress = 2,
-  kInputLeftRelease = 3,
-  kInputMove = 4,
-  kInputWheelDown = 5,
-  kInputWheelUp = 6,
-  kInputRightPress = 7,
-  kInputRightRelease = 8,
-};
-
-// A program waits for input; the handlers record the event and stop there.
-extern bool WaitingForInput;
-// The recorded event (TInputEventKind), its point, key and held keys.
-extern int InputEvent;
-extern int InputX;
-extern int InputY;
-extern int InputKey;
-extern bool InputShift;
-extern bool InputCtrl;
-extern bool InputAlt;
-
-// A running program of that language handles canvas and key events.
-extern bool BlockEventsActive;
-extern bool CLikeEventsActive;
-extern bool PyLikeEventsActive;
-// One of those handlers runs; events arriving meanwhile are dropped.
-extern bool EventHandlerBusy;
-// A stop of the running program was asked for; StopOnClick asks for it at
-// the next press on the paper.
-extern bool StopRequested;
-extern bool StopOnClick;
+// What a program run itself waits for and records (input, the stop
+// request, the events of its language) is its run context
+// (foundation/run_context.h).
 
 // 1 … 99 while the block editor takes points from the paper, 100 while it
 // edits a track line; 0 otherwise.
@@ -128,7 +86,7 @@ extern bool SwallowNextClick;
 extern bool WaitTeacherEnd;
 
 // The values of this group back to their start values, StretchMode with
-// them (a test starts afresh, a run ends).
+// them (a test starts afresh).
 void ResetProgramInput();
 
 // --- Document: switches of the group, layer and page code ---------------------
@@ -169,116 +127,8 @@ extern bool OutlineOnlyDrawing;
 // from part lists follow the side of the list's default name.
 extern bool MakingPersonMaterial;
 
-// --- Animation runtime ----------------------------------------------------------
-
-// The runtime's frame counter; a binding is stamped with it.
-extern int RuntimeFrameCounter;
-// Frames the runtime still waits for a video to be ready; a group that
-// restores a stored video clears it.
-extern int PendingVideoWait;
-// The run's drawing-time report: "绘画耗时:" followed by each group's
-// drawing seconds, joined by ","; the block editor shows it when a run ends
-// and empties it when a run starts.
-extern AnsiString DrawingTimeReport;
-// The Python-like turtle as the runtime draws its marker on every rendered
-// frame: position in paper pixels (y growing downward), heading in degrees
-// (0 to the right, counter-clockwise on the screen) and whether it shows.
-// The turtle module writes them; a run's reset hides the marker.
-extern double TurtleX;
-extern double TurtleY;
-extern double TurtleHeading;
-extern bool TurtleVisible;
-
-// The run state shared by the runtime, the three interpreters and the
-// program editors.  Values that other floors already keep under their own
-// name are not repeated here: the stop request is StopRequested, the frame
-// number is RuntimeFrameCounter, the missing-file list MissingFilesText, the
-// event switches BlockEventsActive / EventHandlerBusy, the key wait
-// WaitingForInput / InputKey, the video count VideoStatementCount.
-struct TRunState {
-  // Something changed what the paper should show since the last rendered
-  // frame; a render clears it.
-  bool NeedsRedraw = false;
-  // Frames go to numbered files and sounds to the sound track instead of
-  // being shown and played.
-  bool Recording = false;
-  // A recording keeps page texts instead of pictures.
-  bool RecordPagesMode = false;
-  // Recorded and cached frames are PNG with pure white see-through.
-  bool TransparentFrames = false;
-  // Frames really rendered (not taken from the frame cache).
-  int FramesDrawn = 0;
-  // A frame exists to be captured.
-  bool FrameRendered = false;
-  // Played frames: the time axis of speech ends and timed subtitles.
-  int FramesPlayed = 0;
-  // Length of the sound track built so far, in milliseconds and frames.
-  int SoundClockMs = 0;
-  int SoundClockFrames = 0;
-  // Tick count when recording began (progress text).
-  unsigned RecordStartTick = 0;
-  // One extra second after each speech; frames added to each speech.
-  bool SpeechPause = true;
-  int SpeechFineTune = 0;
-  // Frames to run when a speech step finds no pending clip.
-  int PendingRunFrames = 0;
-  // Files named by the program come from the package folder.
-  bool PackagedRun = false;
-  // The voice of speech without a voice of its own.
-  AnsiString DefaultVoice;
-  // Kind of segment playing (0 none, 1 speech, 2 caption) and its end.
-  int SpeechSegmentKind = 0;
-  bool SpeechEnded = false;
-  bool SpeechEndHandled = false;
-  // Stamped on every element inserted into a layer.
-  int InsertStamp = 0;
-  // Paper presses go to the runtime's buttons.
-  bool ButtonsActive = false;
-  // Pause before the next statement; language word of the countdown's
-  // program ("g" block, "c" C-like, "p" Python-like).
-  bool PauseRequested = false;
-  AnsiString RunLanguage;
-  // Number of the next arrow marker.
-  int MarkerCounter = 1;
-  // Frame count of the current scene effect.
-  int SceneEffectFrame = 0;
-  // Families made by the last copy of a family, one per line.
-  AnsiString LastCopyFamilies;
-  // The block program's run has ended (blinking groups show steadily).
-  bool RunFinished = false;
-  // Results of a group's motion step for the frame step.
-  bool StepMoved = false;
-  bool StepFlipH = false;
-  bool StepFlipV = false;
-};
-extern TRunState RunState;
-
-// Names of hand materials that were asked for and not found. The list
-// exists only while a runtime object exists (nullptr otherwise); while it
-// does not, nothing is recorded.
-TStringList* MissingHandNames();
-// Made empty by the runtime's constructor and freed by its destructor.
-void CreateMissingHandNames();
-void FreeMissingHandNames();
-
 // --- Block-program runs -----------------------------------------------------------
 
-// The drawing-line option "绘画线" of the block program (read from its
-// header, set by the runtime): while on, shapes drawn partly by the drawing
-// replay are outlined in black.
-extern bool DrawingLineOption;
-// Which of the five built-in drawing hands (0 … 4) the runtime draws at the
-// pen while the hand shows: the block program's pen "绘画笔", set by the
-// block editor.
-extern int DrawingHandPen;
-// Program segments played so far (narrated or captioned parts, video boxes
-// ...): the block interpreter adds 1 after each, the runtime's reset sets it
-// to 0, and a centred material records it in its run_run_idx.
-extern int RunSegmentCount;
-// Video and video-box statements run so far: the block interpreter adds 1
-// after each, the runtime's reset sets it to 0, and a layer's video group
-// that does not loop remembers it.
-extern int VideoStatementCount;
 // Folder of the open block program; empty at start.
 extern AnsiString ProgramWorkFolder;
 // The temporary material folder ("暂存素材文件夹"); empty when none.

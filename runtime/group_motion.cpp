@@ -304,8 +304,8 @@ void StepMode(TStep& s) {
   if (IsDrawingMode(g.mode_style)) {
     const int first = g.FirstLiveUnit();
     if (first >= 0 && g.Unit(first)->Shape == TShapeKind::kSkeletonFigure)
-      g.StepFigureDrawing(g.mode_style);
-    else g.StartDrawingEffect(g.mode_style);
+      g.StepFigureDrawing(s.run, g.mode_style);
+    else g.StartDrawingEffect(s.run, g.mode_style);
     return;
   }
   if (StepMovingMode(s)) return;
@@ -316,9 +316,10 @@ void StepMode(TStep& s) {
 
 }  // namespace
 
-TG::TMotionStepResult TRuntimeGroupMotion::StepMotion(TG& g, int frame, int page_width,
-                                                      int page_height, QIODevice* picture_store,
-                                                      bool /*pace*/, AnsiString& name) {
+TG::TMotionStepResult TRuntimeGroupMotion::StepMotion(TG& g, TRunContext& run, int frame,
+                                                      int page_width, int page_height,
+                                                      QIODevice* picture_store, bool /*pace*/,
+                                                      AnsiString& name) {
   TG::TMotionStepResult result;
   const int saved_select = g.G_select;
   g.next_mode = g.mode_style;
@@ -330,7 +331,7 @@ TG::TMotionStepResult TRuntimeGroupMotion::StepMotion(TG& g, int frame, int page
   }
 
   // Live step.
-  const bool finished = RunState.RunFinished;
+  const bool finished = run.RunFinished;
   bool stepped_mode = true;
   if (g.mode_style_b == "闪动"_gbk) {
     if (finished) g.G_Hide = false;
@@ -348,7 +349,7 @@ TG::TMotionStepResult TRuntimeGroupMotion::StepMotion(TG& g, int frame, int page
     const bool hidden = g.G_Hide;
     ScrollFrame(g);
     StepShapeEffects(g);
-    TStep step{g, frame, page_width, page_height, picture_store, result};
+    TStep step{g, run, frame, page_width, page_height, picture_store, result};
     StepMode(step);
     ++g.mode_idx;
     g.G_Hide = hidden;
@@ -360,14 +361,14 @@ TG::TMotionStepResult TRuntimeGroupMotion::StepMotion(TG& g, int frame, int page
   return result;
 }
 
-void StepGroupMotion(TG& group, int frame, int paper_width, int paper_height, bool single_step,
-                     QIODevice* picture_store) {
+void StepGroupMotion(TG& group, TRunContext& run, int frame, int paper_width, int paper_height,
+                     bool single_step, QIODevice* picture_store) {
   AnsiString name;
   const TG::TMotionStepResult r =
-      group.StepMotion(frame, paper_width, paper_height, picture_store, single_step, name);
-  RunState.StepMoved = r.stepped;
-  RunState.StepFlipH = r.turn_h;
-  RunState.StepFlipV = r.turn_v;
+      group.StepMotion(run, frame, paper_width, paper_height, picture_store, single_step, name);
+  run.StepMoved = r.stepped;
+  run.StepFlipH = r.turn_h;
+  run.StepFlipV = r.turn_v;
 }
 
 }  // namespace hlxk

@@ -22,8 +22,9 @@ class TRuntimeGroupMotion final : public TGroupMotion {
   // Frame step (the mode survives the step, the selection is given back),
   // blinking, the frame scroll, the shapes' own effects, the act and the
   // motion mode.
-  TG::TMotionStepResult StepMotion(TG& group, int frame, int page_width, int page_height,
-                                   QIODevice* picture_store, bool pace, AnsiString& name) override;
+  TG::TMotionStepResult StepMotion(TG& group, TRunContext& run, int frame, int page_width,
+                                   int page_height, QIODevice* picture_store, bool pace,
+                                   AnsiString& name) override;
   // The action track (mode 替换 replaces the running one, any other
   // appends; an empty text or "----无----" stops it on its pose); the flip
   // word ("1" mirrored) is kept with every frame.
@@ -61,6 +62,7 @@ bool HasNoPicture(const TG& g);
 // false when the mode word is none of its family.
 struct TStep {
   TG& g;
+  TRunContext& run;
   int frame;
   int W;
   int H;

@@ -35,13 +35,13 @@ void TLiveSegment::Stop() {
 
 void TLiveSegment::Tick() {
   if (!running_) return;
-  if (stop_ || StopRequested) {
+  if (stop_ || xk_.RunContext().StopRequested) {
     Finish();
     return;
   }
   xk_.PlayOneFrame(index_);
   ++index_;
-  if (index_ >= frames_ || stop_ || StopRequested) {
+  if (index_ >= frames_ || stop_ || xk_.RunContext().StopRequested) {
     Finish();
     return;
   }

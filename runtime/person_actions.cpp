@@ -157,7 +157,7 @@ bool TXK::SetRectPlaceholder(int width, int height) {
   g->graph_file.clear();
   g->Picture.reset();
   g->UpdateBox();
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return true;
 }
 
@@ -219,7 +219,7 @@ TmyFun TXK::xk_act_m(std::string_view args) {
   } else if (first != nullptr) {
     GiveAct(*first, act, value, true, ResourceStream);
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -284,7 +284,7 @@ TmyFun TXK::SelectAction(std::string_view args) {
   g->figure_scale = a.Real(7) / 100;
   g->frame_offset_x = a.Int(8);
   g->frame_offset_y = a.Int(9);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {IntToText(g->ActionFrameCount()), {}};
 }
 
@@ -322,7 +322,7 @@ TmyFun TXK::SelectExpression(std::string_view args) {
   g->SetExpressionPreset(preset);
   if (preset == "大哭"_gbk || preset == "流泪"_gbk) text = AddTears(text, preset);
   g->ApplyExpressionTrack(text, mode);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {IntToText(g->ActionFrameCount()), {}};
 }
 
@@ -365,7 +365,7 @@ TmyFun TXK::SetPersonColour(std::string_view args) {
   if (g == nullptr) return {};
   g->person_colour = a.Text(1).empty() ? AnsiString() : IntToText(ColorOfChineseName(a.Text(1)));
   g->person_colour_part = a.Text(2);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -424,7 +424,7 @@ TmyFun TXK::AddPicture(std::string_view args) {
   g->PictureList.Add(FindMaterialFile(a.Text(0)));
   g->SlideInterval = PicturePace(a.Text(1));
   g->mode_style.clear();
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -441,7 +441,7 @@ TmyFun TXK::ShowPicture(std::string_view args) {
   g->mode_style.clear();
   // The second argument is read as the sibling's speed word.
   if (!a.Text(1).empty()) g->SlideInterval = PicturePace(a.Text(1));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 

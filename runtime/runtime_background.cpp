@@ -356,7 +356,7 @@ bool TXK::BackgroundVideoCommand(std::string_view word) {
       if (command == "视频反向"_gbk) g.mode_old_ang = g.mode_old_ang == 1 ? 0 : 1;
     }
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return true;
 }
 
@@ -386,7 +386,7 @@ TmyFun TXK::xk_bk(std::string_view args) {
     const AnsiString resource = BackgroundResourceName(name);
     if (!resource.empty()) {
       PaintTextAsBackground(LoadResourceText(resource), false);
-      RunState.NeedsRedraw = true;
+      run_.NeedsRedraw = true;
       return {};
     }
   }
@@ -411,7 +411,7 @@ TmyFun TXK::xk_bk(std::string_view args) {
       SetUpBackground();
     }
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -422,11 +422,11 @@ void TXK::AddGroundLine() {
   TL& layer = *Page->Current();
   layer.AddMaterial({}, {}, GroundLineText(), 0, 0, false, false);
   if (layer.GroupCount > 0) layer.Group(layer.GroupCount - 1)->G_select = 1;
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 AnsiString TXK::ProgramFilePath(std::string_view file) const {
-  if (RunState.PackagedRun)
+  if (run_.PackagedRun)
     return UserResourceFolder + "\\_o_" + platform::ExtractFileName(file);
   return AnsiString(file);
 }
@@ -437,7 +437,7 @@ TmyFun TXK::xk_read_file(std::string_view args) {
   AnsiString text;
   if (!ReadProgramText(ProgramFilePath(a.Text(0)), text)) return {{}, "文件不存在"_gbk};
   Page->InsertText(text, 0, 0, false);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -460,7 +460,7 @@ TmyFun TXK::xk_read_jpg(std::string_view args) {
   Page->DeselectCurrentLayer();
   Page->AddShape((PaperWidth - size.cx) / 2, (PaperHeight - size.cy) / 2, size.cx, size.cy, 3,
                  FillColor, name, {}, 0, 0, false, true);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 

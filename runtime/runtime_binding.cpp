@@ -50,6 +50,7 @@ TmyFun TXK::xk_move_bind(std::string_view args) {
   bind.mode = a.Text(6);
   bind.value = a.Real(7);
   bind.mode_text = a.Text(8);
+  bind.stamp = run_.RuntimeFrameCounter;
   const AnsiString name = SelectedName();
   const auto note_turn = [turns](TG& g) {
     g.Binding.turns = turns;
@@ -68,7 +69,7 @@ TmyFun TXK::xk_move_bind(std::string_view args) {
     for (int gi = 0; gi < layer.GroupCount; ++gi)
       if (layer.Group(gi)->G_select > 0) note_turn(*layer.Group(gi));
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -78,10 +79,10 @@ bool TXK::UpdateBinding(TG& g) {
   if (!b.bound && b.mode == "接触绑定"_gbk &&
       BoxesTouch(g.GetBounds(), Page->FindNamedGroup(b.target), 0.7)) {
     b.bound = true;
-    b.stamp = RuntimeFrameCounter;
+    b.stamp = run_.RuntimeFrameCounter;
   }
   if (!b.bound || b.value <= 0) return b.bound;
-  if (RuntimeFrameCounter - b.stamp < static_cast<int>(std::floor(b.value * 10))) return true;
+  if (run_.RuntimeFrameCounter - b.stamp < static_cast<int>(std::floor(b.value * 10))) return true;
   // The lifetime is over: the element is let go and takes the motion saved
   // for it; a figure goes back to the point it was bound from.
   b.target.clear();

@@ -85,7 +85,7 @@ AnsiString TXK::NewFamilySuffix(std::string_view instance) {
 }
 
 TmyFun TXK::xk_copy(std::string_view args) {
-  RunState.LastCopyFamilies.clear();
+  run_.LastCopyFamilies.clear();
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
   if (a.Count() != 2) return {{}, XkWrongArgsText("xk_copy")};
@@ -101,7 +101,7 @@ TmyFun TXK::xk_copy(std::string_view args) {
         AimInserted(*layer, TargetX, TargetY);
       }
     }
-    RunState.LastCopyFamilies = FamilyOf(name) + suffix;
+    run_.LastCopyFamilies = FamilyOf(name) + suffix;
   } else {
     TL& layer = *Page->Current();
     const AnsiString text = Page->GetSelectionText();
@@ -115,7 +115,7 @@ TmyFun TXK::xk_copy(std::string_view args) {
       PaintFrame(Frame(), true, false);
     }
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -160,7 +160,7 @@ TmyFun TXK::xk_copys(std::string_view args) {
     }
   }
   if (!family) PaintFrame(Frame(), true, false);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -182,7 +182,7 @@ TmyFun TXK::xk_put_layer(std::string_view args) {
     g.GName.clear();
     to.AddMaterial(name, {}, text, 0, 0, selected, false);
     if (behind) MoveInsertedTo(to, 0);
-    RunState.NeedsRedraw = true;
+    run_.NeedsRedraw = true;
   };
   const int first = from.FirstSelectedGroup(false);
   if (first < 0) return {};
@@ -190,7 +190,7 @@ TmyFun TXK::xk_put_layer(std::string_view args) {
   if (!HasDollarMark(name)) {
     move(*from.Group(first));
     xk_select("\"" + name + "\"");
-    RunState.NeedsRedraw = true;
+    run_.NeedsRedraw = true;
     return {};
   }
   const AnsiString family = FamilyOf(name);
@@ -219,7 +219,7 @@ TmyFun TXK::xk_body_put(std::string_view args) {
   const AnsiString prop_text = prop->WriteText(false, {});
   const AnsiString prop_name = prop->GName;
   prop->Deleted = true;
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   Page->DeselectAll();
   Page->SelectByName(person, {});
   const int b = figure.FindBoneByEndJoint(BodyPartIndex(a.Text(1)));
@@ -256,7 +256,7 @@ TmyFun TXK::xk_body_get(std::string_view args) {
     prop->SetShapeTags(0);
     prop->GName = prop_name;
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -293,7 +293,7 @@ TmyFun TXK::xk_body_place(std::string_view args) {
     if (a.Text(1) == "后"_gbk) layer.SendToBack();
     else layer.BringToFront();
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -313,7 +313,7 @@ TmyFun TXK::xk_shadow(std::string_view args) {
   Page->ExecEditCommand(ResourceStream, angle < 0 ? "italic_left_ang=" + IntToText(-angle)
                                                   : "italic_right_ang=" + IntToText(angle));
   Page->RenameSelectedGroups(value);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {value, {}};
 }
 

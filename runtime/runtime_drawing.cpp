@@ -73,7 +73,7 @@ void TXK::AddDrawing(int x, int y, int width, int height, int kind, int colour,
   Page->DeselectAll();
   Page->AddShape(x, y, width, height, kind, colour, keys, {}, 0, 0, false, true);
   Page->RenameSelectedGroups(name);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 int TXK::DrawingColour(const TXKArgs& a, int index) const {
@@ -193,7 +193,7 @@ TmyFun TXK::xk_draw_trk(std::string_view args) {
   layer.CurrentGroup = index;
   group.SelectWhole();
   group.GName = "画轨迹线"_gbk;
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -216,7 +216,7 @@ TmyFun TXK::xk_border(std::string_view args) {
   int n = 0;
   if (!ReadSelectionCount(args, "xk_border", n, r)) return r;
   Page->ExecCommand("act_light", n <= 0 ? "0,边框_无"_gbk : "0,边框_有"_gbk);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -226,7 +226,7 @@ TmyFun TXK::xk_gradual_size(std::string_view args) {
   if (!ReadSelectionCount(args, "xk_gradual_size", n, r)) return r;
   const AnsiString value = n > 0 ? "0,渐变加大"_gbk : "0,渐变减小"_gbk;
   for (int i = 0; i < (n > 0 ? n : -n); ++i) Page->ExecCommand("act_light", value);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -236,7 +236,7 @@ TmyFun TXK::xk_d_size(std::string_view args) {
   if (!ReadSelectionCount(args, "xk_d_size", n, r)) return r;
   const char* command = n > 0 ? "line_add=1" : "line_dec=1";
   for (int i = 0; i < (n > 0 ? n : -n); ++i) Page->ExecEditCommand(ResourceStream, command);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -272,7 +272,7 @@ TmyFun TXK::xk_d(std::string_view args) {
     Page->DeselectCurrentLayer();
     Page->AddShape(PaperWidth / 2, PaperHeight / 2, 0, 0, name == "光点"_gbk ? 5 : 6, FillColor, {},
                    {}, 0, 0, false, true);
-    RunState.NeedsRedraw = true;
+    run_.NeedsRedraw = true;
     return {};
   }
   const int kind = DecorationKind(name);
@@ -287,7 +287,7 @@ TmyFun TXK::xk_d(std::string_view args) {
     const AnsiString outlines = Page->SeparateDecorations();
     if (!outlines.empty()) Page->AddMaterial(outlines, 0, 0, false);
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -314,7 +314,7 @@ TmyFun TXK::RecolourSelection(std::string_view args, std::string_view name, int 
   } else {
     if (family.empty()) layer.SetSelectedAllColours(colour);
     else Page->SetFamilyAllColours(family, colour);
-    RunState.NeedsRedraw = true;
+    run_.NeedsRedraw = true;
   }
   return {};
 }
@@ -328,7 +328,7 @@ TmyFun TXK::BrightenSelection(std::string_view args, std::string_view name, bool
     Page->Current()->AdjustSelectedBrightness(n);
   else
     Page->BrightenNamedTagged(family, n);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 

@@ -127,7 +127,7 @@ void TXK::PlayFrames(int frames, bool with_sound, bool keep_caption) {
     CaptionRevealPos = -1;
     CaptionFrameCount = 0;
   }
-  if (RunState.Recording) {
+  if (run_.Recording) {
     if (!with_sound) {
       if (frames / 10 > 0 && !SoundAccounted) SoundTrack.Add("1=" + IntToText(frames / 10));
       SoundAccounted = false;
@@ -140,9 +140,9 @@ void TXK::PlayFrames(int frames, bool with_sound, bool keep_caption) {
 
 void TXK::AfterLoop(bool with_sound) {
   if (with_sound) {
-    const int c = RunState.SoundClockMs / kFrameMs;
-    FrameDebt = c - RunState.FramesPlayed;
-    RunState.SoundClockFrames = c;
+    const int c = run_.SoundClockMs / kFrameMs;
+    FrameDebt = c - run_.FramesPlayed;
+    run_.SoundClockFrames = c;
   } else {
     FrameDebt = 0;
   }
@@ -150,9 +150,9 @@ void TXK::AfterLoop(bool with_sound) {
 
 void TXK::PlayFramesRecorded(int frames, bool with_sound) {
   frames += FrameDebt;
-  if (!with_sound) RunState.SoundClockMs += frames * kFrameMs;
+  if (!with_sound) run_.SoundClockMs += frames * kFrameMs;
   for (int i = 0; i < frames; ++i) {
-    if (RuntimeFrameCounter > kMaxRecordedFrame) {
+    if (run_.RuntimeFrameCounter > kMaxRecordedFrame) {
       NoteRecordingCap();
       break;
     }
@@ -160,26 +160,26 @@ void TXK::PlayFramesRecorded(int frames, bool with_sound) {
     // A turn of the event loop for every frame, so the window stays alive
     // and Stop is seen within one frame.
     platform::Ui().PumpEvents();
-    if (StopRequested) break;
+    if (run_.StopRequested) break;
   }
   AfterLoop(with_sound);
 }
 
 void TXK::PlayFramesLive(int frames, bool with_sound) {
-  if (!with_sound) RunState.SoundClockMs += frames * kFrameMs;
+  if (!with_sound) run_.SoundClockMs += frames * kFrameMs;
   for (int i = 0; i < frames; ++i) {
     PlayOneFrame(i);
     WaitMs(MsToNextFrame());
-    if (StopRequested) break;
+    if (run_.StopRequested) break;
   }
   AfterLoop(with_sound);
 }
 
 void TXK::PlayOneFrame(int i) {
-  if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
-  ++RunState.FramesPlayed;
-  ++RuntimeFrameCounter;
-  if (RunState.Recording) Host().StepProgressBar();
+  if (run_.RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
+  ++run_.FramesPlayed;
+  ++run_.RuntimeFrameCounter;
+  if (run_.Recording) Host().StepProgressBar();
   const bool reused = ReuseCachedFrame();
   AdvanceTimedSubtitle();
   // The page takes its step also when the frame's picture comes from the
@@ -189,22 +189,22 @@ void TXK::PlayOneFrame(int i) {
   StepFrame(i, false);
   if (reused) return;
   RenderFrame();
-  if (RunState.Recording)
+  if (run_.Recording)
     CaptureFrame();
   else if (FrameCacheMode)
     SaveCachedFrame();
-  ++RunState.FramesDrawn;
+  ++run_.FramesDrawn;
 }
 
 bool TXK::ReuseCachedFrame() {
-  if (FrameCacheDir.empty() || RuntimeFrameCounter > CachedFrames) return false;
+  if (FrameCacheDir.empty() || run_.RuntimeFrameCounter > CachedFrames) return false;
   // Only pictures are cached: a pages recording keeps page texts, and a
   // frame-sequence recording its own transparent frames.
-  if (RunState.RecordPagesMode || RunState.TransparentFrames) return false;
-  if (!RunState.Recording && !FrameCacheMode) return false;
-  const AnsiString cached = CachedFramePath(RuntimeFrameCounter, ".bmp");
+  if (run_.RecordPagesMode || run_.TransparentFrames) return false;
+  if (!run_.Recording && !FrameCacheMode) return false;
+  const AnsiString cached = CachedFramePath(run_.RuntimeFrameCounter, ".bmp");
   if (!platform::FileExists(cached)) return false;
-  if (RunState.Recording && FrameFolder.empty()) return false;
+  if (run_.Recording && FrameFolder.empty()) return false;
   // The back buffer holds the cached picture either way: the captures after
   // the statement and during waits save what the frame shows.
   // A picture of another size (the paper was resized since) is not one of
@@ -215,9 +215,9 @@ bool TXK::ReuseCachedFrame() {
       picture.Height() != frame.Height())
     return false;
   frame.Canvas->Draw(0, 0, picture);
-  if (RunState.Recording) {
-    RunState.FrameRendered = true;
-    return static_cast<bool>(platform::CopyWholeFile(cached, FrameFilePath(RuntimeFrameCounter)));
+  if (run_.Recording) {
+    run_.FrameRendered = true;
+    return static_cast<bool>(platform::CopyWholeFile(cached, FrameFilePath(run_.RuntimeFrameCounter)));
   }
   ShowFrame();
   return true;
@@ -233,7 +233,7 @@ int TXK::MsToNextFrame() {
   // schedule waits 1 ms a frame until it has caught up; no wait is longer
   // than one frame.
   const long long due =
-      static_cast<long long>(StartTick) + static_cast<long long>(RuntimeFrameCounter) * kFrameMs;
+      static_cast<long long>(StartTick) + static_cast<long long>(run_.RuntimeFrameCounter) * kFrameMs;
   const long long wait = due - static_cast<long long>(clock_->TickCount());
   return wait > 0 ? static_cast<int>(std::min<long long>(wait, kFrameMs)) : 1;
 }
@@ -243,7 +243,7 @@ void TXK::BeginLiveFrames(int frames, bool with_sound) {
   CaptionFrames += frames;
   CaptionRevealPos = -1;
   CaptionFrameCount = 0;
-  if (!with_sound) RunState.SoundClockMs += frames * kFrameMs;
+  if (!with_sound) run_.SoundClockMs += frames * kFrameMs;
 }
 
 void TXK::EndLiveFrames(bool with_sound) {
@@ -289,9 +289,9 @@ void TXK::FinishSegment() {
       line = parts[0] + "=" + parts[1] + "=0";
   }
   if (TimedSubtitles.Empty()) TimedSubtitle.clear();
-  VideoStatementCount = 0;
-  if (RunState.SpeechSegmentKind == 1 || RunState.SpeechSegmentKind == 2)
-    RunState.SpeechEnded = true;
+  run_.VideoStatementCount = 0;
+  if (run_.SpeechSegmentKind == 1 || run_.SpeechSegmentKind == 2)
+    run_.SpeechEnded = true;
 }
 
 // --- Frame steps -------------------------------------------------------------------------
@@ -320,16 +320,16 @@ void TXK::StepFrame(int frame, bool single_step) {
     for (int gi = 0; gi < layer.GroupCount; ++gi) {
       TG& g = *layer.Group(gi);
       if (g.Deleted) continue;
-      RunState.StepMoved = RunState.StepFlipH = RunState.StepFlipV = false;
-      StepGroupMotion(g, frame, PaperWidth, PaperHeight, single_step, ResourceStream);
+      run_.StepMoved = run_.StepFlipH = run_.StepFlipV = false;
+      StepGroupMotion(g, run_, frame, PaperWidth, PaperHeight, single_step, ResourceStream);
       if (g.bl_touch) ApplyTouchReaction(li, gi);
       // A person plays its action track and expression after its move.
       if (!g.frozen && (g.Runtime.action_lines.Count() > 0 || g.Runtime.expression_queue.Count() > 0))
         g.StepActionFrame(frame);
-      if (!RunState.StepMoved) continue;
+      if (!run_.StepMoved) continue;
       const bool family = HasDollarMark(g.GName);
       const AnsiString mirror_name = family ? FamilyOf(g.GName) + "$all" : g.GName;
-      bool flip_h = RunState.StepFlipH;
+      bool flip_h = run_.StepFlipH;
       if (g.mode_style == "来回移动"_gbk) {
         const TRectD b = g.GetBounds();
         const bool mirrored = g.mode_old_ang != 0;
@@ -338,7 +338,7 @@ void TXK::StepFrame(int frame, bool single_step) {
       }
       if (flip_h)
         note(mirror_h, mirror_name);
-      else if (RunState.StepFlipV)
+      else if (run_.StepFlipV)
         note(mirror_v, mirror_name);
       if (family) note(families, FamilyOf(g.GName));
     }
@@ -430,7 +430,7 @@ void TXK::AnimateFamilyCopies(std::string_view family) {
 
 void TXK::PaintFrame(platform::TBitmap& bitmap, bool with_background, bool with_bevel) {
   TCanvas& c = *bitmap.Canvas;
-  if (RunState.TransparentFrames) {
+  if (run_.TransparentFrames) {
     c.Brush->Color = clWhite;
     c.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
     if (Page != nullptr) {
@@ -503,7 +503,7 @@ void TXK::RenderFrame() {
 }
 
 void TXK::PaintPointerOverlay(platform::TBitmap& frame) {
-  if (!DrawingHandShown) return;
+  if (!run_.DrawingHandShown) return;
   // The pointer character follows the drawing to the last drawn point (it
   // is seen there from the next frame on); without one the drawing hand is
   // drawn on this frame.
@@ -511,29 +511,30 @@ void TXK::PaintPointerOverlay(platform::TBitmap& frame) {
     if (Page != nullptr) Page->PlacePointerCharacter(PointerCharacter, DrawnPoints.last_x, DrawnPoints.last_y);
     return;
   }
-  DrawDrawingHand(frame);
+  DrawDrawingHand(frame, run_);
 }
 
 void TXK::DrawTurtleMarker(TCanvas& c) {
-  if (!TurtleVisible) return;
+  if (!run_.TurtleVisible) return;
   constexpr double kReach = 15;
-  auto at = [](double degrees, double reach) {
+  auto at = [this](double degrees, double reach) {
     const double a = degrees * M_PI / 180.0;
-    return TPoint{static_cast<int>(std::lround(TurtleX + std::cos(a) * reach)),
-                  static_cast<int>(std::lround(TurtleY - std::sin(a) * reach))};
+    return TPoint{static_cast<int>(std::lround(run_.TurtleX + std::cos(a) * reach)),
+                  static_cast<int>(std::lround(run_.TurtleY - std::sin(a) * reach))};
   };
   c.Pen->Style = psSolid;
   c.Pen->Color = clRed;
   c.Pen->Width = 1;
   c.Brush->Style = bsSolid;
   c.Brush->Color = clRed;
-  c.Polygon({at(TurtleHeading, kReach), at(TurtleHeading + 120, kReach), at(0, 0), at(TurtleHeading + 240, kReach)});
+  const double heading = run_.TurtleHeading;
+  c.Polygon({at(heading, kReach), at(heading + 120, kReach), at(0, 0), at(heading + 240, kReach)});
 }
 
 void TXK::ShowFrame() {
   if (DrawToPaper) Host().ShowFrame(Frame());
-  RunState.FrameRendered = true;
-  RunState.NeedsRedraw = false;
+  run_.FrameRendered = true;
+  run_.NeedsRedraw = false;
 }
 
 void TXK::FollowBindings() {
@@ -625,7 +626,7 @@ void TXK::WaitMs(int ms) {
       CaptureFrame();
       last = now;
     }
-    if (StopRequested) break;
+    if (run_.StopRequested) break;
     platform::Ui().PumpEvents();
     if (now - start >= static_cast<unsigned>(std::max(ms, 0))) break;
   }
@@ -635,12 +636,12 @@ void TXK::WaitMs(int ms) {
 void TXK::WaitCapped(int limit, int ms) { WaitMs(ms <= 1 ? 1 : std::min(ms, limit)); }
 
 AnsiString TXK::FrameFilePath(int number) const {
-  return NumberedFramePath(FrameFolder, number, RunState.TransparentFrames ? ".png" : kFrameExtension);
+  return NumberedFramePath(FrameFolder, number, run_.TransparentFrames ? ".png" : kFrameExtension);
 }
 
 void TXK::CaptureFrame(int) {
-  if (!RunState.Recording || !RunState.FrameRendered) return;
-  if (RunState.RecordPagesMode) {
+  if (!run_.Recording || !run_.FrameRendered) return;
+  if (run_.RecordPagesMode) {
     if (Page == nullptr) return;
     if (RecordedPages.Count() < kMaxRecordedPages) {
       RecordedPages.Add(Page->GetTextWithVoice());
@@ -650,8 +651,8 @@ void TXK::CaptureFrame(int) {
     return;
   }
   if (FrameFolder.empty()) return;
-  const AnsiString path = FrameFilePath(RuntimeFrameCounter);
-  if (RunState.TransparentFrames) {
+  const AnsiString path = FrameFilePath(run_.RuntimeFrameCounter);
+  if (run_.TransparentFrames) {
     TPngImage png;
     png.Assign(Frame());
     png.Transparent = true;
@@ -672,17 +673,17 @@ void TXK::StartRecording() {
       platform::ForceDirectories(FrameFolder);
   }
   ClipStartFrames.clear();
-  RuntimeFrameCounter = 0;
-  RunState.FramesDrawn = 0;
-  RunState.FrameRendered = false;
-  RunState.RecordStartTick = clock_->TickCount();
+  run_.RuntimeFrameCounter = 0;
+  run_.FramesDrawn = 0;
+  run_.FrameRendered = false;
+  run_.RecordStartTick = clock_->TickCount();
   cap_noted_ = false;
 }
 
 void TXK::NoteRecordingCap() {
   if (cap_noted_) return;
   cap_noted_ = true;
-  const AnsiString text = RunState.RecordPagesMode
+  const AnsiString text = run_.RecordPagesMode
                               ? "录制的页面已达"_gbk + IntToText(kMaxRecordedPages) +
                                     "页，后面的页面不再保存。"_gbk
                               : "录制的画面已达"_gbk + IntToText(kMaxRecordedFrame + 1) +
@@ -691,10 +692,10 @@ void TXK::NoteRecordingCap() {
 }
 
 void TXK::ShowRecordProgress() {
-  AnsiString text = "生成:"_gbk + IntToText(RuntimeFrameCounter / 10) + "秒,耗时:"_gbk +
-                    IntToText(static_cast<int>((clock_->TickCount() - RunState.RecordStartTick) / 1000)) +
+  AnsiString text = "生成:"_gbk + IntToText(run_.RuntimeFrameCounter / 10) + "秒,耗时:"_gbk +
+                    IntToText(static_cast<int>((clock_->TickCount() - run_.RecordStartTick) / 1000)) +
                     "秒"_gbk;
-  if (RunState.FramesDrawn > 0) text += "(" + IntToText(RunState.FramesDrawn) + ")";
+  if (run_.FramesDrawn > 0) text += "(" + IntToText(run_.FramesDrawn) + ")";
   Host().ShowRecordProgress(text);
 }
 

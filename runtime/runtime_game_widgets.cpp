@@ -179,7 +179,7 @@ TmyFun TXK::xk_button(std::string_view args) {
   AddElementKey(keys, "button_fun", sixth ? a.Text(5) : AnsiString());
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, kButtonKind, FillColor, keys, {}, 0, 0, false, true);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -245,7 +245,7 @@ TmyFun TXK::AddGreyBox(std::string_view args) {
   AddElementKey(keys, "po", Corners(x, y, 2 * side, 2 * side));
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, kGreyBoxKind, FillColor, keys, {}, 0, 0, false, true);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -260,7 +260,7 @@ void TXK::AddPromptButton(std::string_view text) {
   AddElementKey(keys, "po", Corners(PaperWidth / 2, PaperHeight / 2, 28 * static_cast<int>(text.size()), 80));
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, kButtonKind, FillColor, keys, {}, 0, 0, false, true);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 // --- Element values --------------------------------------------------------------------------
@@ -303,7 +303,7 @@ TmyFun TXK::xk_hide_act(std::string_view args) {
   if (a.Count() != 1) return {{}, XkWrongArgsText("xk_hide_act")};
   if (Page == nullptr) return {};
   Page->ShowHiddenWithAction(a.Text(0));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 

@@ -52,7 +52,7 @@ TmyFun TXK::AddLabel(std::string_view args, std::string_view size_word, int bord
   AddElementKey(keys, "po", BoxCornersText(x, y, size.cx / 2, size.cy / 2));
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, 4004, FillColor, keys, {}, 0, 0, false, true);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -97,11 +97,11 @@ TmyFun TXK::AddArrowMarker(std::string_view args) {
   AddElementKey(keys, "light", IntToText(MoveDirectionCode(a.Text(0))));
   if (a.Text(0) == "圆圈"_gbk) AddElementKey(keys, "line_width", IntToText(MarkerLineWidthOfName(a.Text(1))));
   AddElementKey(keys, "flash", a.Text(2));
-  AddElementKey(keys, "GName", "箭头-"_gbk + IntToText(RunState.MarkerCounter++));
+  AddElementKey(keys, "GName", "箭头-"_gbk + IntToText(run_.MarkerCounter++));
   AddElementKey(keys, "po", BoxCornersText(x, y, c, c));
   Page->DeselectAll();
   Page->AddShape(0, 0, 0, 0, 3100, FillColor, keys, {}, 0, 0, false, true);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {a.Text(5), {}};
 }
 

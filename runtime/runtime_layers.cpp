@@ -28,13 +28,14 @@ TmyFun WrongArgs(std::string_view name) { return {{}, XkWrongArgsText(name)}; }
 // The step on the current layer when the call has count arguments (the
 // operation's own text otherwise); nothing without a current layer.
 template <typename F>
-TmyFun OnLayer(TP* page, std::string_view args, const char* name, int count, F&& step) {
+TmyFun OnLayer(TXK& xk, std::string_view args, const char* name, int count, F&& step) {
+  TP* page = xk.Page;
   TL* layer = page != nullptr ? page->Current() : nullptr;
   if (layer == nullptr) return {};
   TXKArgs a(args);
   if (a.Count() != count) return WrongArgs(name);
   step(*layer, a);
-  RunState.NeedsRedraw = true;
+  xk.RunContext().NeedsRedraw = true;
   return {};
 }
 
@@ -47,7 +48,7 @@ void MoveLayerBy(TL& layer, double dx, double dy) {
 TmyFun TXK::xk_layer_clear(std::string_view) {
   if (!HasCurrentLayer()) return {};
   Page->Current()->FreeGroups();
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -55,7 +56,7 @@ TmyFun TXK::xk_layer_insert(std::string_view) {
   if (!HasCurrentLayer()) return {};
   const int at = Page->CurrentLayer;
   Page->InsertLayerAt(at);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {IntToText(Page->CurrentLayer), {}};
 }
 
@@ -64,7 +65,7 @@ TmyFun TXK::xk_layer_copy(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() != 2) return WrongArgs("xk_layer_copy");
   const int index = Page->CopyCurrentLayer(a.Int(0), a.Int(1));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {IntToText(Page->ValidLayer(index) ? index : -1), {}};
 }
 
@@ -79,7 +80,7 @@ TmyFun TXK::LayerToTopOrBottom(std::string_view args, int code) {
   const int index = a.Int(0);
   if (!Page->ValidLayer(index)) return {};
   Page->MoveLayerToTopOrBottom(index, code == 1);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -96,7 +97,7 @@ TmyFun TXK::xk_layer_put(std::string_view) {
   layer.FreeGroups();
   layer.AddMaterial({}, {}, KeptLayer, 0, 0, false, false);
   layer.NormaliseBoxes();
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -109,7 +110,7 @@ TmyFun TXK::xk_layer_show(std::string_view args) {
     layer.SetGroupsHidden(hide);
   else
     layer.bl_hide = hide;
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -130,12 +131,12 @@ TmyFun TXK::xk_layer_tr(std::string_view args) {
       unit.light_y = 0;
     }
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
 TmyFun TXK::xk_layer_move(std::string_view args) {
-  return OnLayer(Page, args, "xk_layer_move", 2, [&](TL& layer, const TXKArgs& a) {
+  return OnLayer(*this, args, "xk_layer_move", 2, [&](TL& layer, const TXKArgs& a) {
     MoveLayerBy(layer, a.Int(0), a.Int(1));
   });
 }
@@ -151,36 +152,36 @@ TmyFun TXK::xk_layer_zoom(std::string_view args) {
   const TRectD after = layer.GetBounds();
   MoveLayerBy(layer, (before.left + before.right) / 2 - (after.left + after.right) / 2,
               (before.top + before.bottom) / 2 - (after.top + after.bottom) / 2);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
 TmyFun TXK::xk_layer_rotate(std::string_view args) {
-  return OnLayer(Page, args, "xk_layer_rotate", 1, [&](TL& layer, const TXKArgs& a) {
+  return OnLayer(*this, args, "xk_layer_rotate", 1, [&](TL& layer, const TXKArgs& a) {
     layer.RotateAbout(ResourceStream, PaperWidth / 2, PaperHeight / 2, a.Real(0));
   });
 }
 
 TmyFun TXK::xk_layer_light(std::string_view args) {
-  return OnLayer(Page, args, "xk_layer_light", 1, [&](TL& layer, const TXKArgs& a) {
+  return OnLayer(*this, args, "xk_layer_light", 1, [&](TL& layer, const TXKArgs& a) {
     layer.AdjustColours(a.Int(0));
   });
 }
 
 TmyFun TXK::xk_layer_rand_move(std::string_view args) {
-  return OnLayer(Page, args, "xk_layer_rand_move", 2, [&](TL& layer, const TXKArgs& a) {
+  return OnLayer(*this, args, "xk_layer_rand_move", 2, [&](TL& layer, const TXKArgs& a) {
     layer.RandomMoveElements(a.Int(0), a.Int(1), PaperWidth, PaperHeight);
   });
 }
 
 TmyFun TXK::xk_layer_rand_zoom(std::string_view args) {
-  return OnLayer(Page, args, "xk_layer_rand_zoom", 1, [&](TL& layer, const TXKArgs& a) {
+  return OnLayer(*this, args, "xk_layer_rand_zoom", 1, [&](TL& layer, const TXKArgs& a) {
     layer.RandomZoomElements(a.Int(0));
   });
 }
 
 TmyFun TXK::xk_layer_rand_rotate(std::string_view args) {
-  return OnLayer(Page, args, "xk_layer_rand_rotate", 1, [&](TL& layer, const TXKArgs& a) {
+  return OnLayer(*this, args, "xk_layer_rand_rotate", 1, [&](TL& layer, const TXKArgs& a) {
     layer.RandomRotateElements(ResourceStream, a.Int(0));
   });
 }
@@ -191,7 +192,7 @@ TmyFun TXK::xk_layer_view(std::string_view args) {
   if (a.Count() != 1) return WrongArgs("xk_layer_view");
   const double depth = static_cast<int>(PaperHeight * a.Real(0) / 100);
   Page->Current()->ApplyPerspective(true, PaperHeight, PaperWidth, depth, PaperWidth / 2);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -201,7 +202,7 @@ TmyFun TXK::xk_layer_wh(std::string_view args) {
   if (a.Count() != 2) return WrongArgs("xk_layer_wh");
   Page->Current()->ScalePositionsAbout(PaperWidth / 2, PaperHeight / 2, a.Real(0) / 100,
                                        a.Real(1) / 100);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -239,7 +240,7 @@ TmyFun TXK::xk_layer_layout(std::string_view args) {
   double dx = 0, dy = 0;
   if (!LayoutOffset(a.Text(0), layer.GetBounds(), PaperWidth, PaperHeight, dx, dy)) return {};
   MoveLayerBy(layer, dx, dy);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -252,7 +253,7 @@ void TXK::NewPageContents(std::string_view kept_text) {
   Page->AddLayer();
   Page->CurrentLayer = Page->LayerCount - 1;
   if (!kept_text.empty()) Page->Current()->AddMaterial({}, {}, kept_text, 0, 0, false, false);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 TmyFun TXK::xk_new(std::string_view) {
@@ -324,7 +325,7 @@ TmyFun TXK::SwapLayers(std::string_view args) {
   Page->CurrentLayer = n;
   if (!selected.empty()) {
     xk_select(selected);
-    RunState.NeedsRedraw = true;
+    run_.NeedsRedraw = true;
   }
   return {};
 }

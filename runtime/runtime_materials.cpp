@@ -115,13 +115,13 @@ bool TXK::LoadMaterialGroups(std::string_view text, std::string_view family) {
   for (int i = 0; i < groups.Count(); ++i) {
     Page->DeselectAll();
     layer->InsertMaterialCentred(fam + "$" + IntToText(i), {}, groups[i], 0, 0, true, false,
-                                 PaperHeight, PaperWidth);
+                                 PaperHeight, PaperWidth, run_.RunSegmentCount);
     layer->UpdateGroupBoxes(false);
   }
   Page->DeselectAll();
   Page->SelectGroupsByName(fam + "$0");
   for (int i = 1; i < groups.Count(); ++i) Page->ShowNamed(fam + "$" + IntToText(i), false);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   CopyCounters.Add(fam + "=" + IntToText(groups.Count()) + "=0");
   PlaceSelectionAtTarget();
   return figure;
@@ -132,12 +132,13 @@ void TXK::InsertMaterialElement(std::string_view name, std::string_view path,
   Page->DeselectAll();
   TL* layer = Page->Current();
   if (figure)
-    layer->AddFramesGroup(name, text, true, PaperWidth, PaperHeight);
+    layer->AddFramesGroup(name, text, true, PaperWidth, PaperHeight, run_.RunSegmentCount);
   else
-    layer->InsertMaterialCentred(name, path, text, 0, 0, true, false, PaperHeight, PaperWidth);
+    layer->InsertMaterialCentred(name, path, text, 0, 0, true, false, PaperHeight, PaperWidth,
+                                 run_.RunSegmentCount);
   layer->UpdateGroupBoxes(false);
   PlaceSelectionAtTarget();
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 void TXK::PlaceSelectionAtTarget() {
@@ -190,10 +191,10 @@ TmyFun TXK::xk_load_all(std::string_view args, std::string_view) {
 // name is taken from the folder, a name without extension gets ".sc", and
 // in a package play only the package folder counts.  Names that would leave
 // the folder they are joined onto are not joined.
-AnsiString TXK::MaterialFilePath(std::string_view file, std::string_view folder) {
+AnsiString TXK::MaterialFilePath(std::string_view file, std::string_view folder) const {
   AnsiString path(file);
   if (!HasExtension(path)) path += ".sc";
-  if (RunState.PackagedRun) {
+  if (run_.PackagedRun) {
     const size_t slash = path.find_last_of("\\/");
     const AnsiString leaf = slash == AnsiString::npos ? path : path.substr(slash + 1);
     return UserResourceFolder + "\\_o_" + leaf;
@@ -270,7 +271,7 @@ TmyFun TXK::xk_rename(std::string_view args) {
       for (AnsiString& actor : ActorList.Lines())
         if (actor == old_name) actor = new_name;
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return r;
 }
 
@@ -319,7 +320,7 @@ TmyFun TXK::xk_show(std::string_view args) {
   SetFamilyVisible(name, state);
   r.Value = ShowNextCopy(name, state, false, true);
   RenderFrame();
-  RunState.NeedsRedraw = false;
+  run_.NeedsRedraw = false;
   return r;
 }
 
@@ -351,7 +352,7 @@ TmyFun TXK::xk_del(std::string_view) {
     Page->DeleteFamily(name);
   else
     Page->Current()->DeleteSelectedClearName();
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -360,7 +361,7 @@ TmyFun TXK::xk_del(std::string_view) {
 void TXK::ClearCurrentLayer() {
   if (!HasCurrentLayer()) return;
   Page->Current()->DeleteNonBackground();
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 void TXK::MarkAsBackground(std::string_view word) {
@@ -374,7 +375,7 @@ void TXK::MarkAsLead(std::string_view text) {
 void TXK::DeleteLayerCategory(std::string_view word) {
   if (!HasCurrentLayer()) return;
   Page->Current()->DeleteCategory(word);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 void TXK::SetFamilyTransparency(int value) {
@@ -395,13 +396,13 @@ void TXK::SetFamilyTransparency(int value) {
       }
     }
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 int TXK::ExpireLayerElements(std::string_view event) {
   if (!HasCurrentLayer()) return -1;
   const int last = Page->Current()->ExpireByEvent(event);
-  if (last >= 0) RunState.NeedsRedraw = true;
+  if (last >= 0) run_.NeedsRedraw = true;
   return last;
 }
 
@@ -418,16 +419,16 @@ void TXK::InsertPictureFile(int index, std::string_view file) {
   if (!HasCurrentLayer()) return;
   TL& layer = *Page->Current();
   if (index < 0)
-    layer.AddPictureGroup(file, true);
+    layer.AddPictureGroup(file, true, run_.RunSegmentCount);
   else
-    layer.SetPictureGroup(index, file, true);
-  RunState.NeedsRedraw = true;
+    layer.SetPictureGroup(index, file, true, run_.RunSegmentCount);
+  run_.NeedsRedraw = true;
 }
 
 void TXK::InsertSequenceFile(std::string_view file) {
   if (!HasCurrentLayer()) return;
-  Page->Current()->AddFrameSequenceGroup(file, true);
-  RunState.NeedsRedraw = true;
+  Page->Current()->AddFrameSequenceGroup(file, true, run_.RunSegmentCount);
+  run_.NeedsRedraw = true;
 }
 
 void TXK::SetSelectedProperty(std::string_view text) {

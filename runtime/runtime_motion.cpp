@@ -78,13 +78,13 @@ TmyFun TXK::SetMotionMode(std::string_view args) {
     name = SelectedName();
     if (name.empty()) return {};
   }
-  Page->SetMotionMode(name, mode, TPointD{static_cast<double>(TargetX), static_cast<double>(TargetY)},
+  Page->SetMotionMode(run_, name, mode, TPointD{static_cast<double>(TargetX), static_cast<double>(TargetY)},
                       TrackText, cont, speed, ori);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   if (a.Count() > 5) {
     // An action with the motion: the action and its count on the same
     // elements.
-    Page->SetAction(name, a.Text(5), a.Has(6) ? a.Int(6) : 30);
+    Page->SetAction(run_, name, a.Text(5), a.Has(6) ? a.Int(6) : 30);
   }
   return {};
 }
@@ -96,7 +96,7 @@ TmyFun TXK::xk_layer_mode(std::string_view args) {
   const AnsiString mode = a.Text(0);
   if (TL::IsTrackMode(mode)) PendingTrackMotion = false;
   Page->Current()->SetLayerMode(mode, a.Text(1), a.Text(2), a.Text(3), TrackText);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -110,7 +110,7 @@ TmyFun TXK::xk_layer_bk(std::string_view args) {
     if (n >= 0) index = n;
   }
   Page->Layer(index)->bl_as_bk = true;
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -157,7 +157,7 @@ TmyFun TXK::xk_copy_to_trk(std::string_view) {
   Page->DeselectAll();
   for (const TPoint& p : TrackPoints)
     layer.AddMaterial({}, {}, selection, p.x - cx, p.y - cy, true, false);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 

@@ -12,6 +12,7 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "foundation/caches.h"
+#include "foundation/material_lookup.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
@@ -68,14 +69,16 @@ bool RepeatsContinuously(std::string_view action) {
 
 }  // namespace
 
-TXK::TXK(TP* page, int paper_width, int paper_height, platform::ClockSource* clock,
-         platform::RandomSource* random)
+TXK::TXK(TRunContext& run, TP* page, int paper_width, int paper_height,
+         platform::ClockSource* clock, platform::RandomSource* random)
     : PaperWidth(paper_width),
       PaperHeight(paper_height),
+      run_(run),
       clock_(clock ? clock : &platform::Clock()),
       random_(random ? random : &platform::Random()) {
   PointerCharacter = "小明"_gbk;
-  CreateMissingHandNames();
+  run_.CreateMissingHandNames();
+  SetMissingHandList(run_.MissingHandNames());
   for (const char* action : kDefaultActions) {
     const AnsiString a = platform::Utf8ToGbk(action);
     DefaultActions.Add(a + "," + (RepeatsContinuously(a) ? "连续"_gbk : "一次"_gbk) + ",,,");
@@ -84,7 +87,10 @@ TXK::TXK(TP* page, int paper_width, int paper_height, platform::ClockSource* clo
   Page = page;
 }
 
-TXK::~TXK() { FreeMissingHandNames(); }
+TXK::~TXK() {
+  if (MissingHandList() == run_.MissingHandNames()) SetMissingHandList(nullptr);
+  run_.FreeMissingHandNames();
+}
 
 void TXK::ResetForRun(std::string_view source_file) {
   // The frame cache of runs that keep one: the program file's cache folder,
@@ -98,23 +104,15 @@ void TXK::ResetForRun(std::string_view source_file) {
   CachedFrames = CachedFrameCount();
   MissingFilesText.clear();
   ActorList.Clear();
-  RuntimeFrameCounter = 0;
   // A countdown of an earlier run does not go on.
   CountdownSeconds = 0;
   CountdownAction.clear();
   CountdownTag = 0;
   CountdownRunning = false;
-  RunState.FramesDrawn = 0;
-  RunState.SpeechEnded = RunState.SpeechEndHandled = false;
-  RunState.SpeechSegmentKind = 0;
-  VideoStatementCount = 0;
-  RunSegmentCount = 0;
   Prepared = VideoPlaced = PicturePlaced = BkPaused = DebugInfo = TraceMode = false;
   DebugText.clear();
-  DrawingTimeReport.clear();
-  TurtleVisible = false;
-  if (TStringList* hands = MissingHandNames()) hands->Clear();
-  ResetDrawingHandForRun();
+  run_.ResetForRun();
+  ResetDrawingHandForRun(run_);
   SoundAccounted = false;
   BkColor = 0xFFFFFF;
   BkPlacement.clear();
@@ -123,15 +121,9 @@ void TXK::ResetForRun(std::string_view source_file) {
   BkPicX = BkPicY = 0;
   BkZoom = BkZoomDir = 1.0;
   BkSoundSeconds = 0;
-  RunState.InsertStamp = 0;
-  RunState.MarkerCounter = 1;
-  RunState.PendingRunFrames = 0;
-  RunState.FramesPlayed = 0;
-  RunState.SoundClockMs = RunState.SoundClockFrames = 0;
   StepCounter = FrameDebt = 0;
   PendingTrackMotion = false;
   LastMoveDX = LastMoveDY = 0;
-  RunState.SceneEffectFrame = 0;
   FillColor = PenColor = 0;
   LabelFont = "黑体"_gbk;
   LabelFontSize = 50;
@@ -168,14 +160,11 @@ void TXK::ResetForRun(std::string_view source_file) {
   BlockOffsetX = BlockOffsetY = 0;
   SizeFactor = 1.0;
   StartTick = clock_->TickCount();
-  RunState.RecordStartTick = StartTick;
-  RunState.ButtonsActive = false;
+  run_.RecordStartTick = StartTick;
   LineWidth = 1;
   TrackText.clear();
   TrackPoints.clear();
   PlaceAtTarget = false;
-  WaitingForInput = false;
-  EventHandlerBusy = false;
   cap_noted_ = false;
   depth_noted_ = false;
 }
@@ -253,7 +242,7 @@ TmyFun TXK::xk_select(std::string_view args) {
   } else if (Page->SelectByName(name, {})) {
     r.Value = "1";
   }
-  if (!r.Value.empty()) RunState.NeedsRedraw = true;
+  if (!r.Value.empty()) run_.NeedsRedraw = true;
   return r;
 }
 
@@ -263,7 +252,7 @@ TmyFun TXK::xk_h(std::string_view) { return {IntToText(PaperHeight), {}}; }
 TmyFun TXK::xk_select_all(std::string_view) {
   if (HasCurrentLayer()) {
     Page->SelectAll();
-    RunState.NeedsRedraw = true;
+    run_.NeedsRedraw = true;
   }
   return {};
 }
@@ -271,7 +260,7 @@ TmyFun TXK::xk_select_all(std::string_view) {
 TmyFun TXK::xk_select_clear(std::string_view) {
   if (HasCurrentLayer()) {
     Page->DeselectAll();
-    RunState.NeedsRedraw = true;
+    run_.NeedsRedraw = true;
   }
   return {};
 }
@@ -474,7 +463,7 @@ TmyFun TXK::Call(std::string_view name, std::string_view args, std::string_view 
 }
 
 void TXK::NoteRunTooDeep() {
-  StopRequested = true;
+  run_.StopRequested = true;
   if (depth_noted_) return;
   depth_noted_ = true;
   platform::Ui().ShowMessage(XkTooDeepText(), "提示"_gbk, platform::kMsgOk);

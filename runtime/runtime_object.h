@@ -57,6 +57,7 @@
 #include <vector>
 
 #include "shapes/figure/held_group_source.h"
+#include "foundation/run_context.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/points.h"
@@ -174,10 +175,11 @@ inline constexpr int kFrameMs = 100;
 
 class TXK {
  public:
-  // The page the program animates (borrowed) and the paper's size at this
-  // moment.  clock and random default to the platform's.
-  TXK(TP* page, int paper_width, int paper_height, platform::ClockSource* clock = nullptr,
-      platform::RandomSource* random = nullptr);
+  // The run context of the programs it runs (borrowed, outlives the
+  // runtime), the page the program animates (borrowed) and the paper's
+  // size at this moment.  clock and random default to the platform's.
+  TXK(TRunContext& run, TP* page, int paper_width, int paper_height,
+      platform::ClockSource* clock = nullptr, platform::RandomSource* random = nullptr);
   ~TXK();
   TXK(const TXK&) = delete;
   TXK& operator=(const TXK&) = delete;
@@ -191,6 +193,9 @@ class TXK {
   // Appends the text and CR LF to DebugText.
   void AddDebugLine(std::string_view text);
   void SetHost(TRuntimeHost* host) { host_ = host; }
+  // The state of the run under way: the stop request, the input, the
+  // counters and clocks (foundation/run_context.h).
+  TRunContext& RunContext() const { return run_; }
   TRuntimeHost& Host() { return host_ ? *host_ : default_host_; }
 
   // --- The one entry of the interpreters ----------------------------------------
@@ -374,7 +379,7 @@ class TXK {
   // --- Copies, layer transfer, props and shadows (runtime_copies.cpp) --------------
   // xk_copy(x, y): a copy of the selection centred on the point (named
   // <name>_1), or of the selected copy's whole family as a new family (its
-  // name in RunState.LastCopyFamilies); xk_copys(columns, rows): the
+  // name in the run's LastCopyFamilies); xk_copys(columns, rows): the
   // selection replaced by a grid of copies half a size apart.
   TmyFun xk_copy(std::string_view args);
   TmyFun xk_copys(std::string_view args);
@@ -1089,7 +1094,7 @@ class TXK {
   // The material file a program names: bare names in the folder, ".sc" when
   // it has no extension, the package's own copy in a packaged run; its name
   // without folder and extension; its text (empty when unreadable).
-  static AnsiString MaterialFilePath(std::string_view file, std::string_view folder);
+  AnsiString MaterialFilePath(std::string_view file, std::string_view folder) const;
   static AnsiString MaterialFileName(std::string_view path);
   static AnsiString MaterialFileText(std::string_view path);
   // The selection of the current layer scaled to fit the box and centred in
@@ -1137,6 +1142,7 @@ class TXK {
   void NoteRecordingCap();
   void NoteRunTooDeep();
 
+  TRunContext& run_;
   platform::ClockSource* clock_;
   platform::RandomSource* random_;
   TRuntimeHost* host_ = nullptr;
@@ -1205,9 +1211,9 @@ class TXKHeldGroups : public HeldGroupSource {
 // new page, so nothing a run does reaches the document or its modified mark.
 std::unique_ptr<TP> PrivatePageCopy(TP& page);
 
-// One frame of a group's own motion (runtime/group_motion*.cpp).  Leaves the
-// step results in RunState.StepMoved / StepFlipH / StepFlipV.
-void StepGroupMotion(TG& group, int frame, int paper_width, int paper_height, bool single_step,
-                     QIODevice* picture_store);
+// One frame of a group's own motion (runtime/group_motion*.cpp) in the run.
+// Leaves the step results in the run's StepMoved / StepFlipH / StepFlipV.
+void StepGroupMotion(TG& group, TRunContext& run, int frame, int paper_width, int paper_height,
+                     bool single_step, QIODevice* picture_store);
 
 }  // namespace hlxk

@@ -162,7 +162,7 @@ void TXK::FlipToFacing(int kind) {
   const bool turn_away = kind == 1 || kind == 3;
   if (mirrored != turn_away)
     SendCommandToFamily(g->GName, horizontal ? "rotate_hor" : "rotate_ver");
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 bool TXK::SendCommandToFamily(std::string_view name, std::string_view command) {
@@ -196,7 +196,7 @@ void TXK::CenterSelectionAt(std::string_view text) {
   if (x == 0) x = PaperWidth / 2.0;
   if (y == 0) y = PaperHeight / 2.0;
   g->CenterAt(x, y);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 AnsiString TXK::FreezeElement(std::string_view name) {

@@ -47,7 +47,7 @@ bool TXK::FitSelectionIntoBox(int x1, int y1, int x2, int y2) {
   const TPointD c = CentreOf(b);
   const int tx = x1 + (x2 - x1) / 2, ty = y1 + (y2 - y1) / 2;
   layer.MoveSelectedWithin(PaperWidth, PaperHeight, tx - std::floor(c.x), ty - std::floor(c.y));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return true;
 }
 
@@ -56,7 +56,7 @@ void TXK::PlaceRememberedMaterial() {
   TL& layer = *Page->Current();
   layer.AddMaterial(LastMaterialName, LastMaterialKey, LastMaterialText, 0, 0, true, false);
   layer.UpdateGroupBoxes(false);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 TmyFun TXK::xk_load_to(std::string_view args) {
@@ -143,7 +143,7 @@ TmyFun TXK::xk_mouse_select(std::string_view args) {
   TmyFun r;
   if (Page->SelectAtPoint(a.Int(0), a.Int(1), filter, clear)) r.Value = "1";
   if (Page->FirstSelectedGroup() != before) LastMoveDX = LastMoveDY = 0;
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return r;
 }
 
@@ -166,7 +166,7 @@ TmyFun TXK::xk_select_show(std::string_view args) {
   const bool any = Page != nullptr && (HasDollarMark(name) ? Page->ShowFamily(name, visible)
                                                           : Page->ShowNamed(name, visible));
   if (!any) return {{}, NoSuchNameText("xk_select_show", name)};
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {"1", {}};
 }
 
@@ -178,7 +178,7 @@ TmyFun TXK::xk_select_move(std::string_view args) {
   const bool any = Page != nullptr && (HasDollarMark(name) ? Page->MoveFamilyBy(name, dx, dy)
                                                           : Page->MoveNamedBy(name, dx, dy));
   if (!any) return {{}, NoSuchNameText("xk_select_move", name)};
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {"1", {}};
 }
 
@@ -195,7 +195,7 @@ TmyFun TXK::xk_select_move_to(std::string_view args) {
   const double dx = a.Real(1) - c.x, dy = a.Real(2) - c.y;
   if (family) Page->MoveFamilyBy(name, dx, dy);
   else Page->MoveNamedBy(name, dx, dy);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {"1", {}};
 }
 
@@ -212,7 +212,7 @@ TmyFun TXK::xk_text_put(std::string_view args) {
   const TXKArgs a(args);
   if (a.Count() != 2) return {{}, XkWrongArgsText("xk_text_put")};
   if (Page != nullptr) Page->SetNamedText(a.Text(0), a.Text(1), {});
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 

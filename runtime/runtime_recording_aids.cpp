@@ -119,23 +119,23 @@ void TXK::LoadFrameCacheIndex() {
 }
 
 void TXK::SaveCachedFrame() {
-  if (FrameCacheDir.empty() || RuntimeFrameCounter > kMaxRecordedFrame ||
-      !RunState.FrameRendered)
+  if (FrameCacheDir.empty() || run_.RuntimeFrameCounter > kMaxRecordedFrame ||
+      !run_.FrameRendered)
     return;
-  if (RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
-  if (RunState.RecordPagesMode) {
+  if (run_.RuntimeFrameCounter % 10 == 0) ShowRecordProgress();
+  if (run_.RecordPagesMode) {
     if (Page != nullptr && RecordedPages.Count() < kMaxRecordedPages)
       RecordedPages.Add(Page->GetTextWithVoice());
     return;
   }
-  if (RunState.TransparentFrames) {
+  if (run_.TransparentFrames) {
     TPngImage png;
     png.Assign(Frame());
     png.Transparent = true;
     png.TransparentColor = clWhite;
-    png.SaveToFile(CachedFramePath(RuntimeFrameCounter, ".png"));
+    png.SaveToFile(CachedFramePath(run_.RuntimeFrameCounter, ".png"));
   } else {
-    Frame().SaveToFile(CachedFramePath(RuntimeFrameCounter, ".bmp"));
+    Frame().SaveToFile(CachedFramePath(run_.RuntimeFrameCounter, ".bmp"));
   }
 }
 
@@ -205,7 +205,7 @@ bool TXK::LoadDocumentAsBackground(std::string_view file) {
   c.Brush->Color = static_cast<TColor>(first->BackColor);
   c.FillRect({0, 0, BkPicture->Width(), BkPicture->Height()});
   first->Paint(*BkPicture, ResourceStream, false);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return true;
 }
 

@@ -32,7 +32,7 @@ void TXK::ZoomSelection(double factor) {
     Page->ZoomNamedGroups(name, factor);
   else
     Page->Current()->ZoomSelected(factor);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 void TXK::MoveSelectionWithin(double dx, double dy) {
@@ -41,7 +41,7 @@ void TXK::MoveSelectionWithin(double dx, double dy) {
     Page->MoveNamedTaggedWithin(name, PaperWidth, PaperHeight, dx, dy);
   else
     Page->Current()->MoveSelectedWithin(PaperWidth, PaperHeight, dx, dy);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 // A family gets the command copy by copy (each selected alone for it, as
@@ -51,7 +51,7 @@ void TXK::EditSelection(std::string_view command) {
   const AnsiString name = SelectedName();
   if (!HasDollarMark(name)) {
     Page->ExecEditCommand(ResourceStream, command);
-    RunState.NeedsRedraw = true;
+    run_.NeedsRedraw = true;
     return;
   }
   int count = 0;
@@ -60,7 +60,7 @@ void TXK::EditSelection(std::string_view command) {
   SendCommandToFamily(name, command);
   Page->DeselectAll();
   Page->SelectByName(name, {});
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 // --- Sizes --------------------------------------------------------------------------------
@@ -118,7 +118,7 @@ TmyFun TXK::xk_expand(std::string_view args) {
     Page->ResizeFamilyTo(name, a.Int(0), a.Int(1));
   else
     Page->Current()->ResizeSelectedTo(a.Int(0), a.Int(1));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -168,7 +168,7 @@ TmyFun TXK::xk_move_to(std::string_view args) {
   const double gx = goal(0, PaperWidth / 2, BlockOffsetX, cx);
   const double gy = goal(1, PaperHeight / 2, BlockOffsetY, cy);
   MoveSelectionCentreTo(gx, gy);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 

@@ -59,9 +59,9 @@ void GiveAction(TXK& xk, std::string_view action, std::string_view repeat,
 // package's copy; a file that does not exist is looked for by its name in
 // the work folder, the user resource folder, the temporary material folder
 // and the program's sound folder.  Empty when none has it.
-AnsiString FindSoundFile(std::string_view file) {
+AnsiString FindSoundFile(std::string_view file, bool packaged) {
   const AnsiString name = platform::ExtractFileName(file);
-  if (RunState.PackagedRun) {
+  if (packaged) {
     const AnsiString packaged = platform::JoinPath(UserResourceFolder, "_o_" + name);
     if (platform::FileExists(packaged)) return packaged;
   }
@@ -173,11 +173,11 @@ TmyFun TXK::xk_delay_time(std::string_view args) {
 
 TmyFun TXK::xk_speak(std::string_view args) {
   const TXKArgs a(args);
-  return {SpeakLine(*this, RunState.DefaultVoice, a.Text(0), 0, {}), {}};
+  return {SpeakLine(*this, run_.DefaultVoice, a.Text(0), 0, {}), {}};
 }
 
 TmyFun TXK::xk_voice(std::string_view args) {
-  RunState.DefaultVoice = TXKArgs(args).Text(0);
+  run_.DefaultVoice = TXKArgs(args).Text(0);
   return {};
 }
 
@@ -188,12 +188,12 @@ AnsiString TXK::SpeakLineTimed(std::string_view voice, std::string_view text,
     return {};
   }
   AnsiString clip;
-  if (RunState.PackagedRun || PackageMode) {
+  if (run_.PackagedRun || PackageMode) {
     clip = platform::JoinPath(UserResourceFolder, IntToText(SoundTrack.Count()) + ".wav");
     SoundTrack.Add("1");
   } else {
     if (!platform::DirectoryExists(SpeechCacheFolder())) return {};
-    const AnsiString v = voice.empty() ? RunState.DefaultVoice : AnsiString(voice);
+    const AnsiString v = voice.empty() ? run_.DefaultVoice : AnsiString(voice);
     clip = SpeechCacheFolder() + "\\" + SpeechCacheName(v, text, speed) + ".wav";
     ++SpeechCount;
     if (!platform::FileExists(clip) && SpeechServices().synthesiseTimed)
@@ -201,19 +201,19 @@ AnsiString TXK::SpeakLineTimed(std::string_view voice, std::string_view text,
   }
   if (ShowTimedSubtitles) {
     TimedSubtitles.SetText(FileToText(platform::ChangeFileExt(clip, ".ti")));
-    SubtitleStartFrame = RunState.FramesPlayed;
+    SubtitleStartFrame = run_.FramesPlayed;
     SubtitleIndex = -1;
     SubtitleDuration = SubtitleEnd = SpeechEndFrame = 0;
   }
   const int a = PlayVoiceClip(*this, clip);
-  SpeechEndFrame = (a + kFrameMs - 1) / kFrameMs + RunState.FramesPlayed;
+  SpeechEndFrame = (a + kFrameMs - 1) / kFrameMs + run_.FramesPlayed;
   if (a <= 0) {
     MissingFilesText += clip + "-不存在\r\n"_gbk;
     return clip;
   }
   // The clock is not advanced here: the statements after the narration
   // play the frames it is heard under and count that time themselves.
-  if (RunState.Recording) RecordClip(*this, LastVoiceFile, '4');
+  if (run_.Recording) RecordClip(*this, LastVoiceFile, '4');
   return clip;
 }
 
@@ -223,7 +223,7 @@ void TXK::AdvanceTimedSubtitle() {
   if (SubtitleIndex < 0) {
     SubtitleIndex = 0;
     take = true;
-  } else if (SubtitleEnd - 800 < (RunState.FramesPlayed - SubtitleStartFrame) * kFrameMs) {
+  } else if (SubtitleEnd - 800 < (run_.FramesPlayed - SubtitleStartFrame) * kFrameMs) {
     ++SubtitleIndex;
     take = true;
   }
@@ -247,12 +247,12 @@ void TXK::PlayPendingSpeech() {
     const AnsiString clip = std::exchange(PendingSpeech, AnsiString());
     const int a = PlayVoiceClip(*this, clip);
     const int b = a / kFrameMs;
-    RunState.SoundClockMs += a + (RunState.SpeechPause ? 1000 : 0);
-    if (RunState.Recording && a > 0) RecordClip(*this, LastVoiceFile);
-    if (b > 0) RunSegment(b + RunState.SpeechFineTune + (RunState.SpeechPause ? 10 : 0), true);
-  } else if (RunState.PendingRunFrames > 0) {
-    RunSegment(RunState.PendingRunFrames, true);
-    RunState.PendingRunFrames = 0;
+    run_.SoundClockMs += a + (run_.SpeechPause ? 1000 : 0);
+    if (run_.Recording && a > 0) RecordClip(*this, LastVoiceFile);
+    if (b > 0) RunSegment(b + run_.SpeechFineTune + (run_.SpeechPause ? 10 : 0), true);
+  } else if (run_.PendingRunFrames > 0) {
+    RunSegment(run_.PendingRunFrames, true);
+    run_.PendingRunFrames = 0;
   }
 }
 
@@ -272,7 +272,7 @@ TmyFun TXK::xk_playsound(std::string_view args) {
                                            : "说话,连续,慢一点,替换"_gbk);
     GiveAction(*this, a.Text(5), a.Text(6), a.Text(7));
   }
-  const AnsiString found = FindSoundFile(file);
+  const AnsiString found = FindSoundFile(file, run_.PackagedRun);
   const AnsiString clip = found.empty() ? AnsiString() : AtVolume(found, a.Text(2));
   if (clip.empty() || !platform::FileExists(clip)) {
     NoteMissingFile(file);
@@ -280,25 +280,25 @@ TmyFun TXK::xk_playsound(std::string_view args) {
   }
   const int ms = PlayVoiceClip(*this, clip);
   const int b = ms / kFrameMs;
-  RunState.SoundClockMs += ms + (RunState.SpeechPause ? 1000 : 0);
-  if (RunState.Recording && ms > 0) {
+  run_.SoundClockMs += ms + (run_.SpeechPause ? 1000 : 0);
+  if (run_.Recording && ms > 0) {
     RecordClip(*this, LastVoiceFile);
     SoundAccounted = true;
   }
   if (caption != "..") CaptionText = caption;
   // A long sound runs its frames too, so that the picture lasts as long as
   // the sound.
-  if (b > 0) RunSegment(b + RunState.SpeechFineTune + (RunState.SpeechPause ? 10 : 0), true);
+  if (b > 0) RunSegment(b + run_.SpeechFineTune + (run_.SpeechPause ? 10 : 0), true);
   return {};
 }
 
 TmyFun TXK::PlayBackgroundSound(std::string_view args, int start_steps) {
   const TXKArgs a(args);
   AnsiString file = a.Text(0);
-  if (RunState.PackagedRun)
+  if (run_.PackagedRun)
     file = platform::JoinPath(UserResourceFolder, "_o_" + platform::ExtractFileName(file));
   file = ExpandBareFileNameLogged(file);
-  const AnsiString found = FindSoundFile(file);
+  const AnsiString found = FindSoundFile(file, run_.PackagedRun);
   if (found.empty()) return {};
   const AnsiString clip = AtVolume(found, a.Text(1));
   if (!platform::FileExists(clip)) {
@@ -311,7 +311,7 @@ TmyFun TXK::PlayBackgroundSound(std::string_view args, int start_steps) {
     CacheSoundSeconds(clip, seconds);
   }
   BkSoundSeconds = TextToInt(seconds);
-  if (RunState.Recording)
+  if (run_.Recording)
     RecordBackgroundSound(*this, clip);
   else
     PlayBkSound(clip, start_steps);
@@ -323,7 +323,7 @@ void TXK::PlaySoundAtTime(std::string_view args) {
   AnsiString file = a.Text(1);
   if (file.empty()) return;
   file.erase(std::remove(file.begin(), file.end(), '"'), file.end());
-  const AnsiString found = FindSoundFile(ExpandBareFileNameLogged(file));
+  const AnsiString found = FindSoundFile(ExpandBareFileNameLogged(file), run_.PackagedRun);
   if (found.empty()) return;
   PlayBkSoundAt(FloorToInt(a.Real(0) * 10), found);
 }

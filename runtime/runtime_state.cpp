@@ -77,8 +77,8 @@ QImage MakeDrawingHand(int pen) {
 
 }  // namespace
 
-void ResetDrawingHandForRun() {
-  DrawingHandShown = false;
+void ResetDrawingHandForRun(TRunContext& run) {
+  run.DrawingHandShown = false;
   DrawnPoints.last_x = -100;
 }
 
@@ -90,8 +90,8 @@ const QImage& BuiltInDrawingHand(int pen) {
 
 TPoint DrawingHandTip() { return {2, 69}; }
 
-void DrawDrawingHand(TBitmap& frame, const QImage* hand) {
-  if (!DrawingHandShown) return;
+void DrawDrawingHand(TBitmap& frame, const TRunContext& run, const QImage* hand) {
+  if (!run.DrawingHandShown) return;
   const int x = DrawnPoints.last_x;
   const int y = DrawnPoints.last_y;
   if (x < 0 || y < 0 || x >= frame.Width() || y >= frame.Height()) return;
@@ -101,7 +101,7 @@ void DrawDrawingHand(TBitmap& frame, const QImage* hand) {
     return;
   }
   const TPoint tip = DrawingHandTip();
-  frame.Canvas->DrawImage(x - tip.x, y - tip.y, BuiltInDrawingHand(DrawingHandPen));
+  frame.Canvas->DrawImage(x - tip.x, y - tip.y, BuiltInDrawingHand(run.DrawingHandPen));
 }
 
 }  // namespace hlxk

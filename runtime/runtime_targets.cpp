@@ -236,7 +236,7 @@ TmyFun TXK::xk_move_to_cursor(std::string_view args) {
       wait();
     }
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -248,7 +248,7 @@ TmyFun TXK::xk_move_arc(std::string_view args) {
   const double theta = a.Real(3) * std::numbers::pi / 180;
   MoveSelectionCentreTo(a.Real(0) + a.Real(2) * std::cos(theta),
                         a.Real(1) - a.Real(2) * std::sin(theta));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -264,7 +264,7 @@ TmyFun TXK::xk_sc_po(std::string_view args) {
   if (g == nullptr) return {};
   const TPointD c = g->CenterXY();
   MoveSelectionCentreTo(FloorToInt(c.x) + a.Real(1), FloorToInt(c.y) + a.Real(2));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return {};
 }
 
@@ -288,7 +288,7 @@ void TXK::MoveLayerToTarget(std::string_view args) {
     RenderFrame();
     WaitCapped(period, static_cast<int>(Clock().TickCount() - start));
   }
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 void TXK::MoveSelectionToTarget(std::string_view args) {
@@ -299,7 +299,7 @@ void TXK::MoveSelectionToTarget(std::string_view args) {
     return;
   }
   MoveSelectionCentreTo(TargetX + a.Real(0), TargetY + a.Real(1));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 namespace {
@@ -322,7 +322,7 @@ void TXK::MoveSelectionToMouseSide(std::string_view word, std::string_view mouse
   else if (word == "左"_gbk) p = {0, m.y};
   else if (word == "右"_gbk) p = {PaperWidth, m.y};
   MoveSelectionCentreTo(p.x, p.y);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 void TXK::MoveSelectionToRandomPlace(std::string_view word, std::string_view mouse) {
@@ -354,7 +354,7 @@ void TXK::MoveSelectionToRandomPlace(std::string_view word, std::string_view mou
     p = {x, h - rnd(h)};
   }
   MoveSelectionCentreTo(p.x, p.y);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
 }
 
 void TXK::CentreSelection() { CentreSelectionOffset(0, 0); }

@@ -142,7 +142,7 @@ TmyFun TXK::xk_touch(std::string_view args) {
   Page->CurrentLayer = hit_layer;
   hit->G_select = 1;
   if (TraceMode) AddDebugLine("素材接触:"_gbk + AnsiString(FamilyPart(hit->GName)));
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   r.Value = "1";
   return r;
 }
@@ -162,7 +162,7 @@ TmyFun TXK::xk_touch_show(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const double f = RevealFactor(TXKArgs(args));
   TmyFun r{Page->RevealTouched(ScaleRectD(SelectionBounds(), f), f), {}};
-  if (!r.Value.empty()) RunState.NeedsRedraw = true;
+  if (!r.Value.empty()) run_.NeedsRedraw = true;
   return r;
 }
 
@@ -170,7 +170,7 @@ TmyFun TXK::xk_touch_hide(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const double f = RevealFactor(TXKArgs(args));
   TmyFun r{Page->HideTouched(ScaleRectD(SelectionBounds(), f), f), {}};
-  if (!r.Value.empty()) RunState.NeedsRedraw = true;
+  if (!r.Value.empty()) run_.NeedsRedraw = true;
   return r;
 }
 
@@ -209,7 +209,7 @@ bool TXK::ApplyTouchReaction(int layer, int group) {
   if (other_word.empty()) return false;
   const auto [tl, tg] = Page->FindGroupByName(watched_name);
   if (TG* t = GroupAt(*Page, tl, tg)) ReactToTouch(*t, other_word);
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return false;
 }
 
@@ -299,7 +299,7 @@ int TXK::DeleteElementsOffPaper() {
     }
     return true;
   });
-  if (count > 0) RunState.NeedsRedraw = true;
+  if (count > 0) run_.NeedsRedraw = true;
   return count;
 }
 

@@ -38,13 +38,15 @@ AnsiString TXK::PlaceVideo(int index, std::string_view args, bool boxed, Command
   video.play_time = a.Text(8);
   video.yes_no = a.Text(10);
   video.bar = bar;
+  video.segment = run_.RunSegmentCount;
+  video.video_statement = run_.VideoStatementCount;
   TL& layer = *Page->Current();
   const bool replace = index >= 0 && index < layer.GroupCount;
   PendingSpeech = replace ? layer.SetVideoGroup(index, video) : layer.AddVideoGroup(video);
   if (!a.Text(4).empty()) xk_zoom_def(a.Raw(4));
   xk_move_to(a.Raw(5) + "," + a.Raw(6));
   (withSound ? VideoPlaced : PicturePlaced) = true;
-  RunState.NeedsRedraw = true;
+  run_.NeedsRedraw = true;
   return a.Text(9);
 }
 

@@ -155,8 +155,8 @@ void TXK::PaintSceneEffects(platform::TBitmap& frame) {
   }
   if (PaintPictureEffect(frame)) return;
   if (e == "闪光"_gbk) {
-    if (RunState.SceneEffectFrame % 10 >= 5) LightenBitmap(frame, 30);
-    ++RunState.SceneEffectFrame;
+    if (run_.SceneEffectFrame % 10 >= 5) LightenBitmap(frame, 30);
+    ++run_.SceneEffectFrame;
   }
 }
 

@@ -82,7 +82,7 @@ void TXK::SetUpPictureParticles() {
   switch (e->effect) {
     case Effect::kClouds: {
       size(3);
-      RunState.SceneEffectFrame = 0;
+      run_.SceneEffectFrame = 0;
       const int centres[] = {W / 4, W / 2, 3 * W / 4};
       for (int i = 0; i < 3; ++i) {
         const int cx = centres[i] + 20 - r.Random(40);
@@ -95,7 +95,7 @@ void TXK::SetUpPictureParticles() {
       const int cols = (W + 149) / 150;
       const int rows = static_cast<int>(std::ceil((W / 3) / 60.0));
       size(cols * rows);
-      RunState.SceneEffectFrame = 0;
+      run_.SceneEffectFrame = 0;
       for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
           const int cx = col * 150 + 40 - r.Random(80);
@@ -163,7 +163,7 @@ bool TXK::PaintPictureEffect(platform::TBitmap& frame) {
     if (picture(i) == nullptr || picture(i)->Empty()) return true;
   platform::RandomSource& r = Random();
   const int W = PaperWidth, H = PaperHeight;
-  const int frame_no = RunState.SceneEffectFrame;
+  const int frame_no = run_.SceneEffectFrame;
   TOrDrawing draw(*frame.Canvas);
   int nx = 0, ny = 0;
   const auto jitter = [&](const TSceneParticle& p) {
@@ -263,7 +263,7 @@ bool TXK::PaintPictureEffect(platform::TBitmap& frame) {
     default:
       break;
   }
-  if (counted) ++RunState.SceneEffectFrame;
+  if (counted) ++run_.SceneEffectFrame;
   return true;
 }
 

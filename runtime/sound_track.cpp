@@ -78,7 +78,7 @@ int PlayVoiceClip(TXK& xk, std::string_view file) {
   xk.LastVoiceFile = clip;
   if (!platform::FileExists(clip)) return 0;
   const int ms = WavDurationMs(clip);
-  if (!RunState.Recording) SpeechServices().playAsync(clip);
+  if (!xk.RunContext().Recording) SpeechServices().playAsync(clip);
   return ms;
 }
 
@@ -97,7 +97,7 @@ bool RecordClip(TXK& xk, std::string_view clip, char kind) {
   AnsiString entry(1, kind);
   entry += '=';
   entry += listed;
-  xk.ClipStartFrames[xk.SoundTrack.Count()] = RuntimeFrameCounter;
+  xk.ClipStartFrames[xk.SoundTrack.Count()] = xk.RunContext().RuntimeFrameCounter;
   xk.SoundTrack.Add(std::move(entry));
   return true;
 }
@@ -113,12 +113,12 @@ AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
     return {};
   }
   AnsiString clip;
-  if (RunState.PackagedRun) {
+  if (xk.RunContext().PackagedRun) {
     clip = platform::JoinPath(UserResourceFolder, IntToText(xk.SoundTrack.Count()) + ".wav");
     xk.SoundTrack.Add("1");
   } else {
     if (!platform::DirectoryExists(SpeechCacheFolder())) return {};
-    const AnsiString v = voice.empty() ? RunState.DefaultVoice : AnsiString(voice);
+    const AnsiString v = voice.empty() ? xk.RunContext().DefaultVoice : AnsiString(voice);
     clip = SpeechCacheFolder() + "\\" + SpeechCacheName(v, text, speed) + ".wav";
     ++xk.SpeechCount;
     const TSpeechServices& services = SpeechServices();
@@ -137,19 +137,19 @@ AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
   const int f = static_cast<int>(std::ceil(extraSeconds * 10));
   const int b = (a + kFrameMs - 1) / kFrameMs;
   const int extraTrackSeconds = (f + 4) / 10;
-  RunState.SoundClockMs += a + (RunState.SpeechPause ? 1000 : 0);
-  if (RunState.Recording) {
+  xk.RunContext().SoundClockMs += a + (xk.RunContext().SpeechPause ? 1000 : 0);
+  if (xk.RunContext().Recording) {
     RecordClip(xk, clip);
     if (extraTrackSeconds > 0) {
       xk.SoundTrack.Add("1=" + IntToText(extraTrackSeconds));
-      RunState.SoundClockMs += extraTrackSeconds * 1000;
+      xk.RunContext().SoundClockMs += extraTrackSeconds * 1000;
     }
   }
   // A long clip (200 s and more too) runs its frames, so that the picture
   // lasts as long as the sound.
   if (b > 0)
-    xk.RunSegment(b + RunState.SpeechFineTune + f + (RunState.SpeechPause ? 10 : 0), true);
-  RunState.SpeechEnded = true;
+    xk.RunSegment(b + xk.RunContext().SpeechFineTune + f + (xk.RunContext().SpeechPause ? 10 : 0), true);
+  xk.RunContext().SpeechEnded = true;
   return clip;
 }
 

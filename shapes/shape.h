@@ -1367,6 +1367,12 @@ class TU {
 
   // Work fields of the light, shadow and partial drawing.
   bool draw_in_progress = false;  // drawn partly by the drawing replay
+  // Stamped by the drawing effect that steps the shape, from its run: the
+  // run's drawing hand follows this shape's pen (its first point is the
+  // pen's start), and the partly drawn outline is black (the block
+  // program's drawing-line option "绘画线").
+  bool draw_hand_follows = false;
+  bool draw_outline_black = false;
   int draw_step = 0;
   int draw_step_total = 0;
   int light_companion_shape = 0;  // code of the companion area of a light curve

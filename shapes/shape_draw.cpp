@@ -25,7 +25,7 @@ void TU::Draw(TBitmap& target, QIODevice* picture_store) {
   TmyPo pts(Po.size());
   for (size_t i = 0; i < Po.size(); ++i) pts[i] = {FloorToInt(Left + Po[i].x), FloorToInt(Top + Po[i].y)};
 
-  if (DrawingHandShown && !pts.empty() && draw_in_progress) {
+  if (draw_hand_follows && !pts.empty() && draw_in_progress) {
     DrawnPoints.first_x = DrawnPoints.last_x = pts[0].x;
     DrawnPoints.first_y = DrawnPoints.last_y = pts[0].y;
   }

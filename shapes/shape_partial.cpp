@@ -81,7 +81,7 @@ void TU::DrawPartialArea(TBitmap& target, const TmyPo& points) {
   canvas.Pen->Style = psSolid;
   canvas.Pen->Mode = pmCopy;
   canvas.Pen->Width = 1;
-  canvas.Pen->Color = DrawingLineOption ? clBlack : (PenWidth == 0 ? BrushColor : PenColor);
+  canvas.Pen->Color = draw_outline_black ? clBlack : (PenWidth == 0 ? BrushColor : PenColor);
   canvas.Brush->Bitmap = nullptr;
   canvas.Brush->Style = bsSolid;
   canvas.Brush->Color = BrushColor;

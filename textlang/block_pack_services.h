@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "foundation/run_context.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
@@ -36,6 +37,12 @@ class TBlockPackServices {
                            const std::function<bool()>& /*stop*/) {
     return false;
   }
+  // The run context the played programs run in (a package play marks it
+  // packaged; a stop asked of it ends the play).
+  virtual TRunContext& RunContext() { return ownRun_; }
+
+ private:
+  TRunContext ownRun_;
 };
 
 // Never null: the defaults until the block editor installs its own; the

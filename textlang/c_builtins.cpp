@@ -43,7 +43,7 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
   }
   if (name == "printf") {
     const AnsiString text = ScriptFormat(args);
-    RunState.NeedsRedraw = true;
+    Rt().RunContext().NeedsRedraw = true;
     Rt().Print(text, false);
     return IntToText(static_cast<int>(text.size()));
   }
@@ -72,8 +72,8 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
   context.keepRunning = [this](bool button) {
     keepRunning_ = true;
     if (button) {
-      CLikeEventsActive = true;
-      RunState.ButtonsActive = true;
+      Rt().RunContext().CLikeEventsActive = true;
+      Rt().RunContext().ButtonsActive = true;
     }
   };
   context.fillNames = [this, locals](const AnsiString& t) { return FillBracketNames(t, locals); };
@@ -176,14 +176,14 @@ AnsiString TPro_c::CallInputOrEvent(const AnsiString& name, const AnsiString& ar
       return {};
     }
     *handler = whole;
-    CLikeEventsActive = true;
+    Rt().RunContext().CLikeEventsActive = true;
     keepRunning_ = true;
     return {};
   }
   if (name == "waitkey") return WaitKey(whole);
   AnsiString input;
   bool stopped = false;
-  if (ProgramInput(name, whole, input, stopped)) return input;
+  if (ProgramInput(Rt().RunContext(), name, whole, input, stopped)) return input;
   handled = false;
   return {};
 }

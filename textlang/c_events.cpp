@@ -104,14 +104,14 @@ void TPro_c::FireDblClick(int x, int y) {
 }
 
 void TPro_c::ElementMouseDown(int x, int y) {
-  if (!RunState.ButtonsActive) return;
+  if (!Rt().RunContext().ButtonsActive) return;
   Rt().MouseX = x;
   Rt().MouseY = y;
   Rt().PressButtonAt(x, y);
 }
 
 void TPro_c::ElementMouseUp(int x, int y) {
-  if (!RunState.ButtonsActive) return;
+  if (!Rt().RunContext().ButtonsActive) return;
   const AnsiString function = Trim(Rt().ReleaseButtonAt(x, y));
   if (function.empty() || !Lines || FindFunction(function) < 0) return;
   Rt().MouseX = x;
@@ -134,7 +134,7 @@ void TPro_c::CallByName(const AnsiString& name) { RunHandler(name, "", ""); }
 AnsiString TPro_c::WaitKey(const AnsiString& arg) {
   AnsiString result;
   bool stopped = RunStopped;
-  ProgramInput("waitkey", arg, result, stopped);
+  ProgramInput(Rt().RunContext(), "waitkey", arg, result, stopped);
   if (stopped) RunStopped = true;
   return result;
 }
@@ -148,7 +148,7 @@ AnsiString TPro_c::GetMouse() { return Input("getmouse"); }
 AnsiString TPro_c::Input(const char* name) {
   AnsiString result;
   bool stopped = false;
-  ProgramInput(name, {}, result, stopped);
+  ProgramInput(Rt().RunContext(), name, {}, result, stopped);
   return result;
 }
 

@@ -249,7 +249,7 @@ void TPro_c::StopWith(const AnsiString& message) {
 
 bool TPro_c::Step(Frame& f) {
   if (f.done || f.index >= f.end || f.index < 0) return false;
-  if (RunStopped || StopRequested) {
+  if (RunStopped || Rt().RunContext().StopRequested) {
     RunStopped = true;
     return false;
   }
@@ -261,7 +261,7 @@ bool TPro_c::Step(Frame& f) {
   // alive and a stop request reaches the run inside a long loop.
   if ((LoopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
     PumpNow();
-    if (StopRequested) {
+    if (Rt().RunContext().StopRequested) {
       RunStopped = true;
       return false;
     }
@@ -754,9 +754,9 @@ bool TPro_c::StartMain(const AnsiString& text) {
   main_.reset();
   Messages->Clear();
   LoopGuard.Reset();
-  StopRequested = false;
+  Rt().RunContext().StopRequested = false;
   RunStopped = false;
-  CLikeEventsActive = false;
+  Rt().RunContext().CLikeEventsActive = false;
   TimerFunction.clear();
   ClearEventHandlers();
   ResetRuntime();
@@ -789,14 +789,14 @@ bool TPro_c::StepMain(int statements) {
 void TPro_c::FinishRun() {
   main_.reset();
   callDepth_ = 0;
-  CLikeEventsActive = false;
+  Rt().RunContext().CLikeEventsActive = false;
   SwitchOffRun();
 }
 
 void TPro_c::SwitchOffRun() {
   keepRunning_ = false;
-  RunState.ButtonsActive = false;
-  WaitingForInput = false;
+  Rt().RunContext().ButtonsActive = false;
+  Rt().RunContext().WaitingForInput = false;
   TimerEnabled = false;
   TimerStopTag = true;
 }

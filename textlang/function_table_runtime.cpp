@@ -148,7 +148,7 @@ void CallLocal(std::string_view name, const AnsiString& args, RuntimeCallContext
   } else if (name == "xk_h") {
     result = IntToText(rt.PaperHeight());
   } else if (name == "xk_voice") {
-    RunState.DefaultVoice = whole;
+    rt.RunContext().DefaultVoice = whole;
   } else if (name == "paint" || name == "xk_draw") {
     rt.RenderFrame();
   } else if (name == "delay") {
@@ -199,7 +199,7 @@ void CallLocal(std::string_view name, const AnsiString& args, RuntimeCallContext
     if (r.ErrorText.empty()) result = r.Value;
     if (c.keepRunning) c.keepRunning(true);
   } else if (name == "xk_timer" || name == "xk_timer_run") {
-    RunState.RunLanguage = c.language;
+    rt.RunContext().RunLanguage = c.language;
     rt.Call(AnsiString(name), args);
     if (c.keepRunning) c.keepRunning(false);
   }

@@ -96,7 +96,7 @@ bool PyEngine::IsBuiltinName(const AnsiString& name) const {
 }
 
 void PyEngine::Print(const AnsiString& text, bool newline) {
-  RunState.NeedsRedraw = true;
+  Rt().RunContext().NeedsRedraw = true;
   // A print that ended without a line break is continued by the next one.
   Rt().Print(text, printPending_);
   printPending_ = !newline;
@@ -110,7 +110,7 @@ void PyEngine::Wait(double seconds) {
   if (seconds <= 0) return;
   Rt().RenderFrame();
   Rt().WaitMs(static_cast<int>(seconds * 1000 + 0.5));
-  if (StopRequested) {
+  if (Rt().RunContext().StopRequested) {
     stopped = true;
     throw PyStopRun{};
   }
@@ -503,7 +503,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
       return {};
     }
     *handler = arg(0).type == PyType::Function ? arg(0).s : StrText(arg(0));
-    PyLikeEventsActive = true;
+    Rt().RunContext().PyLikeEventsActive = true;
     keepRunning = true;
     return {};
   }
@@ -512,7 +512,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
       name == "mouse_x" || name == "mouse_y") {
     bool stop = false;
     AnsiString r;
-    ProgramInput(name, n ? StrText(arg(0)) : AnsiString(), r, stop);
+    ProgramInput(Rt().RunContext(), name, n ? StrText(arg(0)) : AnsiString(), r, stop);
     if (stop) {
       stopped = true;
       throw PyStopRun{};
@@ -538,8 +538,8 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   context.keepRunning = [this](bool button) {
     keepRunning = true;
     if (button) {
-      PyLikeEventsActive = true;
-      RunState.ButtonsActive = true;
+      Rt().RunContext().PyLikeEventsActive = true;
+      Rt().RunContext().ButtonsActive = true;
     }
   };
   context.fillNames = [this](const AnsiString& t) {

@@ -44,14 +44,14 @@ void PyEngine::Report(const PyRaise& r) { owner_.ReportAt(r.index >= 0 ? r.index
 
 void PyEngine::ResetTurtle() {
   turtle = Turtle{};
-  TurtleVisible = false;
+  Rt().RunContext().TurtleVisible = false;
   PublishTurtle();
 }
 
 void PyEngine::PublishTurtle() {
-  TurtleX = Rt().PaperWidth() / 2.0 + turtle.x;
-  TurtleY = Rt().PaperHeight() / 2.0 - turtle.y;
-  TurtleHeading = turtle.heading;
+  Rt().RunContext().TurtleX = Rt().PaperWidth() / 2.0 + turtle.x;
+  Rt().RunContext().TurtleY = Rt().PaperHeight() / 2.0 - turtle.y;
+  Rt().RunContext().TurtleHeading = turtle.heading;
 }
 
 AnsiString PyEngine::ProgramFolder() const {
@@ -143,7 +143,7 @@ bool PyEngine::ReportStrayLoopFlow(PyFlow flow) {
 // --- Statements ----------------------------------------------------------------------------
 
 void PyEngine::BeforeStatement(const PyStmt& st) {
-  if (stopped || StopRequested) {
+  if (stopped || Rt().RunContext().StopRequested) {
     stopped = true;
     throw PyStopRun{};
   }
@@ -156,7 +156,7 @@ void PyEngine::BeforeStatement(const PyStmt& st) {
   if ((loopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
     lastPump_ = platform::Clock().TickCount();
     platform::Ui().PumpEvents();
-    if (StopRequested) {
+    if (Rt().RunContext().StopRequested) {
       stopped = true;
       throw PyStopRun{};
     }
@@ -379,13 +379,13 @@ void PyEngine::Import(const PyStmt& st, PyFrame& f) {
     for (const auto& [module, alias] : modules) {
       record(imports, module + "=" + alias);
       StoreName(alias, PyValue::Named(PyType::Module, module), f);
-      if (module == "turtle") TurtleVisible = true;
+      if (module == "turtle") Rt().RunContext().TurtleVisible = true;
       if (!known(module) && !owner_.ModuleFileMerged(module))
         Raise("ModuleNotFoundError", "模块"_gbk + module + "不存在"_gbk);
     }
     return;
   }
-  if (st.name == "turtle") TurtleVisible = true;
+  if (st.name == "turtle") Rt().RunContext().TurtleVisible = true;
   for (const AnsiString& n : st.names) record(fromImports, st.name + "=" + n);
 }
 

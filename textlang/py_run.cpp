@@ -64,9 +64,9 @@ bool TPro_p::RunProgram(const AnsiString& text) {
   engine_->sleeper = std::move(sleeper);
   PyEngine& e = *engine_;
   M().Clear();
-  StopRequested = false;
-  PyLikeEventsActive = false;
-  RunState.ButtonsActive = false;
+  engine_->Rt().RunContext().StopRequested = false;
+  engine_->Rt().RunContext().PyLikeEventsActive = false;
+  engine_->Rt().RunContext().ButtonsActive = false;
   ScriptRuntime& rt = Runtime ? *Runtime : TextRuntime();
   rt.ResetForRun(FileName);
   rt.PrintLines.Clear();
@@ -106,8 +106,8 @@ bool TPro_p::KeepRunning() const { return engine_->keepRunning; }
 void TPro_p::FinishRun() {
   engine_->keepRunning = false;
   engine_->timerFunction.clear();
-  PyLikeEventsActive = false;
-  RunState.ButtonsActive = false;
+  engine_->Rt().RunContext().PyLikeEventsActive = false;
+  engine_->Rt().RunContext().ButtonsActive = false;
 }
 
 AnsiString TPro_p::GlobalText(const AnsiString& name) {
@@ -185,14 +185,14 @@ void TPro_p::FireDblClick(int x, int y) {
 }
 
 void TPro_p::ElementMouseDown(int x, int y) {
-  if (!RunState.ButtonsActive) return;
+  if (!engine_->Rt().RunContext().ButtonsActive) return;
   engine_->Rt().MouseX = x;
   engine_->Rt().MouseY = y;
   engine_->Rt().PressButtonAt(x, y);
 }
 
 void TPro_p::ElementMouseUp(int x, int y) {
-  if (!RunState.ButtonsActive) return;
+  if (!engine_->Rt().RunContext().ButtonsActive) return;
   const AnsiString function = Trim(engine_->Rt().ReleaseButtonAt(x, y));
   if (function.empty() || !engine_->HasFunction(function)) return;
   engine_->Rt().MouseX = x;

@@ -260,12 +260,12 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
     return {};
   }
   if (name == "hideturtle" || name == "ht" || name == "showturtle" || name == "st") {
-    TurtleVisible = name == "showturtle" || name == "st";
+    Rt().RunContext().TurtleVisible = name == "showturtle" || name == "st";
     PublishTurtle();
     Rt().RenderFrame();
     return {};
   }
-  if (name == "isvisible") return PyValue::Bool(TurtleVisible);
+  if (name == "isvisible") return PyValue::Bool(Rt().RunContext().TurtleVisible);
   if (name == "clear") {
     Rt().ClearPage();
     return {};
@@ -273,7 +273,7 @@ PyValue PyEngine::TurtleCall(const AnsiString& name, PyArgs& a, bool& found) {
   if (name == "reset") {
     Rt().ClearPage();
     ResetTurtle();
-    TurtleVisible = true;
+    Rt().RunContext().TurtleVisible = true;
     Rt().RenderFrame();
     return {};
   }

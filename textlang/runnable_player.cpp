@@ -24,10 +24,11 @@ namespace {
 // runs from the folder (blocklang/program_packages.h).
 TPackagePlay PlayBlockPrograms(const AnsiString& folder, const std::function<bool()>& stop) {
   TPackagePlay play;
-  const bool any = RunFolderPrograms(folder, [&](const AnsiString& file, const TStringList& lines) {
+  TRunContext& run = BlockPackServices().RunContext();
+  const bool any = RunFolderPrograms(run, folder, [&](const AnsiString& file, const TStringList& lines) {
     if (!BlockPackServices().PlayProgram(file, lines, stop)) {
       // A program the user stopped ends the play without a complaint.
-      if (!StopRequested) play.error = "程序没有运行："_gbk + platform::ExtractFileName(file);
+      if (!run.StopRequested) play.error = "程序没有运行："_gbk + platform::ExtractFileName(file);
       return false;
     }
     ++play.played;

@@ -18,7 +18,7 @@ void ScriptRuntime::ResetForRun(const AnsiString&) {
 
 void ScriptRuntime::WaitMs(int ms) {
   const uint32_t start = platform::Clock().TickCount();
-  while (!StopRequested && static_cast<int64_t>(platform::Clock().TickCount() - start) < ms)
+  while (!RunContext().StopRequested && static_cast<int64_t>(platform::Clock().TickCount() - start) < ms)
     platform::Ui().PumpEvents();
 }
 
@@ -83,32 +83,32 @@ void TxkScriptRuntime::CaptureFrame() {
   // rendered), so a recording lasts as long as the run and a delay holds
   // its picture as long as it waited.  The runtime's own frame loops (xk_run)
   // number their frames themselves; the time runs on from their last one.
-  if (!RunState.Recording || !RunState.FrameRendered) return;
+  if (!RunContext().Recording || !RunContext().FrameRendered) return;
   const uint32_t now = txk_.Clock().TickCount();
-  if (RuntimeFrameCounter == 0) {
+  if (RunContext().RuntimeFrameCounter == 0) {
     // The first frame began with the recording.
-    RuntimeFrameCounter = 1;
-    lastNumber_ = RuntimeFrameCounter;
-    numberSince_ = RunState.RecordStartTick;
+    RunContext().RuntimeFrameCounter = 1;
+    lastNumber_ = RunContext().RuntimeFrameCounter;
+    numberSince_ = RunContext().RecordStartTick;
     txk_.CaptureFrame();
-  } else if (RuntimeFrameCounter != lastNumber_) {
-    lastNumber_ = RuntimeFrameCounter;
+  } else if (RunContext().RuntimeFrameCounter != lastNumber_) {
+    lastNumber_ = RunContext().RuntimeFrameCounter;
     numberSince_ = now;
     return;
   }
-  while (now - numberSince_ >= static_cast<uint32_t>(kFrameMs) && RuntimeFrameCounter < kMaxRecordedFrame) {
-    ++RuntimeFrameCounter;
+  while (now - numberSince_ >= static_cast<uint32_t>(kFrameMs) && RunContext().RuntimeFrameCounter < kMaxRecordedFrame) {
+    ++RunContext().RuntimeFrameCounter;
     numberSince_ += kFrameMs;
     txk_.CaptureFrame();
   }
-  lastNumber_ = RuntimeFrameCounter;
+  lastNumber_ = RunContext().RuntimeFrameCounter;
 }
 
 void TxkScriptRuntime::CaptureLastFrame() {
   CaptureFrame();
-  if (!RunState.Recording || !RunState.FrameRendered) return;
+  if (!RunContext().Recording || !RunContext().FrameRendered) return;
   // The frame under way shows how the run ended.
-  if (!RunState.RecordPagesMode) {
+  if (!RunContext().RecordPagesMode) {
     txk_.CaptureFrame();
   } else if (txk_.Page != nullptr && txk_.RecordedPages.Count() > 0) {
     txk_.RecordedPages[txk_.RecordedPages.Count() - 1] = txk_.Page->GetTextWithVoice();

@@ -76,6 +76,10 @@ class ScriptRuntime {
 
   virtual int PaperWidth() const { return 800; }
   virtual int PaperHeight() const { return 600; }
+  // The state of the run under way (the stop request, the input, the
+  // events of the language ...): the runtime object's run context; the
+  // default runtime keeps one of its own.
+  virtual TRunContext& RunContext() { return ownRun_; }
 
   // Data the interpreters read and set.
   AnsiString MaterialDir;     // xk_path
@@ -86,6 +90,9 @@ class ScriptRuntime {
   int MouseY = 0;
   int SpeechCount = 0;        // speech files made while collecting files
   bool SelectionMarksOff = false;  // xk_select_hide
+
+ private:
+  TRunContext ownRun_;
 };
 
 // The runtime the text-language editors run their programs on (never null:
@@ -114,6 +121,7 @@ class TxkScriptRuntime : public ScriptRuntime {
   void ClearPage() override;
   int PaperWidth() const override;
   int PaperHeight() const override;
+  TRunContext& RunContext() override { return txk_.RunContext(); }
   TXK& Txk() { return txk_; }
 
  private:

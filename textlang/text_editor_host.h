@@ -14,6 +14,7 @@
 namespace hlxk {
 
 class CommandProgress;
+class TRunContext;
 namespace platform {
 class TBitmap;
 }
@@ -22,6 +23,9 @@ class TTextEditorHost {
  public:
   virtual ~TTextEditorHost() = default;
   virtual int PaperWidth() { return 800; }
+  // The run context the runs of the editors share with the paper's input
+  // handlers (foundation/run_context.h); nullptr: each run keeps its own.
+  virtual TRunContext* RunContext() { return nullptr; }
   virtual int PaperHeight() { return 600; }
   // The program folder (TForm1.ExeDir) and the program work folder
   // (TForm1.ProTempDir, <temp>\pro).

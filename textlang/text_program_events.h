@@ -1,7 +1,7 @@
 // The event handlers of running text-language programs (the C-like and the
 // Python-like language) as the editor sees them: the canvas and the keyboard
-// hand their events on while the language's events-active switch is on
-// (foundation/program_switches.h), and the editor runs and stops the programs of
+// hand their events on while the language's events-active value of the run
+// is on (foundation/run_context.h), and the editor runs and stops the programs of
 // the two program editors.  Until the interpreters are installed the
 // defaults take every event and do nothing with it.
 #pragma once
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "platform/input_events.h"
 #include "platform/string_list.h"
 
@@ -78,16 +78,17 @@ void SetCLikeProgram(std::unique_ptr<TextProgramEvents> program);
 void SetPyLikeProgram(std::unique_ptr<TextProgramEvents> program);
 void SetTextEditors(std::unique_ptr<TextProgramEditors> editors);
 
-// Hands an event to a running program's handler with EventHandlerBusy set
-// for its duration; an event arriving while a handler runs is dropped
-// (false).
+// Hands an event to a running program's handler with the run's
+// EventHandlerBusy set for its duration; an event arriving while a handler
+// runs is dropped (false).
 template <typename Handler>
-bool RunProgramHandler(Handler&& handler) {
-  if (EventHandlerBusy) return false;
-  EventHandlerBusy = true;
+bool RunProgramHandler(TRunContext& run, Handler&& handler) {
+  if (run.EventHandlerBusy) return false;
+  run.EventHandlerBusy = true;
   struct Reset {
-    ~Reset() { EventHandlerBusy = false; }
-  } reset;
+    TRunContext& run;
+    ~Reset() { run.EventHandlerBusy = false; }
+  } reset{run};
   handler();
   return true;
 }

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/ui_services.h"
@@ -24,27 +23,28 @@ void WaitTurn() {
 }
 
 struct CaptureOn {
+  TRunContext& run;
   bool keep = false;
-  CaptureOn() { WaitingForInput = true; }
+  explicit CaptureOn(TRunContext& r) : run(r) { run.WaitingForInput = true; }
   ~CaptureOn() {
-    if (!keep) WaitingForInput = false;
+    if (!keep) run.WaitingForInput = false;
   }
 };
 
-AnsiString WaitKey(const AnsiString& arg, bool& stopped) {
-  CaptureOn capture;
-  InputEvent = kInputNone;
-  InputKey = 0;
+AnsiString WaitKey(TRunContext& run, const AnsiString& arg, bool& stopped) {
+  CaptureOn capture(run);
+  run.InputEvent = kInputNone;
+  run.InputKey = 0;
   const bool mouseToo = arg == "含"_gbk || arg == "含鼠标按键"_gbk;
   // A stop request ends the wait as well, so Stop always ends a run.
-  while (!StopRequested && !stopped) {
-    if (InputKey != 0 && !IsModifierKey(InputKey)) {
-      const int key = InputKey;
-      InputKey = 0;
+  while (!run.StopRequested && !stopped) {
+    if (run.InputKey != 0 && !IsModifierKey(run.InputKey)) {
+      const int key = run.InputKey;
+      run.InputKey = 0;
       return IntToText(key);
     }
-    if (mouseToo && (InputEvent == kInputLeftPress || InputEvent == kInputRightPress)) {
-      InputEvent = kInputNone;
+    if (mouseToo && (run.InputEvent == kInputLeftPress || run.InputEvent == kInputRightPress)) {
+      run.InputEvent = kInputNone;
       return {};
     }
     WaitTurn();
@@ -53,13 +53,13 @@ AnsiString WaitKey(const AnsiString& arg, bool& stopped) {
   return {};
 }
 
-AnsiString GetKey() {
-  CaptureOn capture;
+AnsiString GetKey(TRunContext& run) {
+  CaptureOn capture(run);
   const uint32_t start = platform::Clock().TickCount();
   do {
-    if (InputKey != 0 && !IsModifierKey(InputKey)) {
-      const int key = InputKey;
-      InputKey = 0;
+    if (run.InputKey != 0 && !IsModifierKey(run.InputKey)) {
+      const int key = run.InputKey;
+      run.InputKey = 0;
       return IntToText(key);
     }
     WaitTurn();
@@ -67,45 +67,45 @@ AnsiString GetKey() {
   return {};
 }
 
-AnsiString KeyOrMouse() {
-  CaptureOn capture;
+AnsiString KeyOrMouse(TRunContext& run) {
+  CaptureOn capture(run);
   const uint32_t start = platform::Clock().TickCount();
   do {
-    if (InputEvent == kInputKey) return "1";
-    if (InputEvent > kInputKey) return "2";
+    if (run.InputEvent == kInputKey) return "1";
+    if (run.InputEvent > kInputKey) return "2";
     WaitTurn();
   } while (platform::Clock().TickCount() - start < 3);
   return {};
 }
 
-AnsiString GetMouse() {
-  CaptureOn capture;
+AnsiString GetMouse(TRunContext& run) {
+  CaptureOn capture(run);
   capture.keep = true;  // later input keeps being captured
   const uint32_t start = platform::Clock().TickCount();
   do {
-    if (InputEvent != kInputNone) {
-      const int state = InputEvent;
-      InputEvent = kInputNone;
+    if (run.InputEvent != kInputNone) {
+      const int state = run.InputEvent;
+      run.InputEvent = kInputNone;
       return IntToText(state - 1);
     }
     WaitTurn();
-  } while (!StopRequested && platform::Clock().TickCount() - start < 3000);
+  } while (!run.StopRequested && platform::Clock().TickCount() - start < 3000);
   return {};
 }
 
 }  // namespace
 
-bool ProgramInput(const AnsiString& name, const AnsiString& arg, AnsiString& result,
+bool ProgramInput(TRunContext& run, const AnsiString& name, const AnsiString& arg, AnsiString& result,
                   bool& stopped) {
-  if (name == "waitkey") result = WaitKey(arg, stopped);
-  else if (name == "getkey") result = GetKey();
-  else if (name == "key_mouse") result = KeyOrMouse();
-  else if (name == "getmouse") result = GetMouse();
-  else if (name == "getkey_ctrl") result = BoolToText(InputCtrl);
-  else if (name == "getkey_shift") result = BoolToText(InputShift);
-  else if (name == "getkey_alt") result = BoolToText(InputAlt);
-  else if (name == "mouse_x") result = IntToText(InputX);
-  else if (name == "mouse_y") result = IntToText(InputY);
+  if (name == "waitkey") result = WaitKey(run, arg, stopped);
+  else if (name == "getkey") result = GetKey(run);
+  else if (name == "key_mouse") result = KeyOrMouse(run);
+  else if (name == "getmouse") result = GetMouse(run);
+  else if (name == "getkey_ctrl") result = BoolToText(run.InputCtrl);
+  else if (name == "getkey_shift") result = BoolToText(run.InputShift);
+  else if (name == "getkey_alt") result = BoolToText(run.InputAlt);
+  else if (name == "mouse_x") result = IntToText(run.InputX);
+  else if (name == "mouse_y") result = IntToText(run.InputY);
   else return false;
   return true;
 }

@@ -4,13 +4,15 @@
 // getkey_shift, getkey_alt, mouse_x and mouse_y come here.
 #pragma once
 
+#include "foundation/run_context.h"
 #include "platform/gbk.h"
 
 namespace hlxk {
 
 // True when the name is one of the input built-ins; the value text in
-// result.  A stop request during waitkey sets stopped (the run is to end).
-bool ProgramInput(const AnsiString& name, const AnsiString& arg, AnsiString& result,
-                  bool& stopped);
+// result.  The input is the run's (its waiting, recorded event and stop
+// request).  A stop request during waitkey sets stopped (the run is to end).
+bool ProgramInput(TRunContext& run, const AnsiString& name, const AnsiString& arg,
+                  AnsiString& result, bool& stopped);
 
 }  // namespace hlxk

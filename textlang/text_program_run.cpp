@@ -64,7 +64,9 @@ TTextProgramRun::TTextProgramRun(TProgramLanguage language, QObject* parent)
   page_->AddLayer();
   page_->AddLayer();
   TTextEditorHost& host = TextEditorHost();
-  runtime_ = std::make_unique<TXK>(page_.get(), host.PaperWidth(), host.PaperHeight());
+  TRunContext* shared = host.RunContext();
+  runtime_ = std::make_unique<TXK>(shared ? *shared : ownRun_, page_.get(), host.PaperWidth(),
+                                   host.PaperHeight());
   runtime_->SetHost(this);
   script_ = std::make_unique<TTextRunRuntime>(*runtime_, *this);
   if (language == TProgramLanguage::CLike) {
@@ -117,8 +119,8 @@ bool TTextProgramRun::Run(const AnsiString& source, const TTextRecordOptions* re
   xk.DrawToPaper = true;
   scriptTimer_->stop();
   // The run reset: the requests, the runtime's lists and its page.
-  StopRequested = false;
-  CLikeEventsActive = PyLikeEventsActive = false;
+  RunContext().StopRequested = false;
+  RunContext().CLikeEventsActive = RunContext().PyLikeEventsActive = false;
   xk.RecordedPages.Clear();
   xk.SoundTrack.Clear();
   xk.CopyCounters.Clear();
@@ -127,20 +129,20 @@ bool TTextProgramRun::Run(const AnsiString& source, const TTextRecordOptions* re
   messagesShown_ = 0;
   recording_ = record != nullptr;
   options_ = record ? *record : TTextRecordOptions{};
-  RunState.Recording = false;
-  RunState.RecordPagesMode = false;
-  RunState.TransparentFrames = false;
+  RunContext().Recording = false;
+  RunContext().RecordPagesMode = false;
+  RunContext().TransparentFrames = false;
   SetState(TState::Entry);
   const bool ran = RunEntry(source);
   if (!ran) {
     recording_ = false;
-    RunState.Recording = false;
+    RunContext().Recording = false;
     SetState(TState::Idle);
     if (RunFinished) RunFinished();
     return false;
   }
   const bool keep = c_ ? c_->KeepRunning() : py_->KeepRunning();
-  if (keep && !StopRequested && state_ == TState::Entry) {
+  if (keep && !RunContext().StopRequested && state_ == TState::Entry) {
     xk.RenderFrame();
     SetState(TState::Alive);
     SyncScriptTimer();
@@ -157,8 +159,8 @@ bool TTextProgramRun::RunEntry(const AnsiString& source) {
     const AnsiString run = TextEditorHost().ProTempDir();
     platform::ForceDirectories(run);
     xk.FrameFolder = platform::JoinPath(run, "mp4");
-    RunState.Recording = true;
-    RunState.RecordPagesMode = options_.PagesDocument;
+    RunContext().Recording = true;
+    RunContext().RecordPagesMode = options_.PagesDocument;
     xk.StartRecording();
   };
   if (c_) {
@@ -204,7 +206,7 @@ void TTextProgramRun::CountdownSecond() {
 
 void TTextProgramRun::Stop() {
   if (!Running()) return;
-  StopRequested = true;
+  RunContext().StopRequested = true;
   // Inside the entry the run ends when the entry returns.
   if (state_ == TState::Entry) return;
   Finish();
@@ -212,9 +214,9 @@ void TTextProgramRun::Stop() {
 
 void TTextProgramRun::Finish() {
   TXK& xk = *runtime_;
-  StopRequested = true;
+  RunContext().StopRequested = true;
   scriptTimer_->stop();
-  BlockEventsActive = CLikeEventsActive = PyLikeEventsActive = false;
+  RunContext().BlockEventsActive = RunContext().CLikeEventsActive = RunContext().PyLikeEventsActive = false;
   if (c_) {
     c_->FinishRun();
   } else {
@@ -222,7 +224,7 @@ void TTextProgramRun::Finish() {
   }
   // The frames due so far keep the picture they showed.
   if (recording_) script_->CaptureFrame();
-  if (py_ || RunState.NeedsRedraw) xk.RenderFrame();
+  if (py_ || RunContext().NeedsRedraw) xk.RenderFrame();
   // The run's last picture stays on the paper; the document is not
   // touched.
   TTextEditorHost& host = TextEditorHost();
@@ -246,15 +248,15 @@ void TTextProgramRun::Finish() {
   settings.PagesDocument = platform::JoinPath(host.ExeDir(), "_tmp.tmp");
   settings.PagesRecording = options_.PagesDocument;
   TTextRunOutput out;
-  out.pagesDocument = RunState.RecordPagesMode;
+  out.pagesDocument = RunContext().RecordPagesMode;
   CommandLog log;
   // Stop ended the run; the output is made of what was recorded.
-  StopRequested = false;
+  RunContext().StopRequested = false;
   out.result = FinishRecording(xk, settings, ProgramFile, host.ExeDir(), &log, Progress);
   if (out.result.file.empty()) out.result.failure = RecordingFailure(xk, settings);
   if (Progress) Progress->Finish();
-  RunState.Recording = false;
-  RunState.RecordPagesMode = false;
+  RunContext().Recording = false;
+  RunContext().RecordPagesMode = false;
   out.shareTitle = ProgramFile.empty() ? "我的动漫程序设计"_gbk
                                        : platform::ChangeFileExt(platform::ExtractFileName(ProgramFile), "");
   out.log = log.Text();
@@ -279,7 +281,7 @@ void TTextProgramRun::Printed(const AnsiString& text, bool continuing) {
 
 void TTextProgramRun::RestartProgram() {
   if (!Running()) return;
-  StopRequested = true;
+  RunContext().StopRequested = true;
   restartTimer_->start();
 }
 

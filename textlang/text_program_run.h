@@ -117,6 +117,9 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   void Printed(const AnsiString& text, bool continuing);
 
   TXK& Runtime() { return *runtime_; }
+  // The state of the run (the runtime's run context): the host's when it
+  // shares one (TTextEditorHost::RunContext), else the run's own.
+  TRunContext& RunContext() { return runtime_->RunContext(); }
   TP& Page() { return *page_; }
   TPro_c* CLike() { return c_.get(); }
   TPro_p* PyLike() { return py_.get(); }
@@ -145,6 +148,7 @@ class TTextProgramRun : public QObject, private TRuntimeHost {
   void SetState(TState s);
   bool RunEntry(const AnsiString& source);
 
+  TRunContext ownRun_;
   std::unique_ptr<TP> page_;
   std::unique_ptr<TXK> runtime_;
   std::unique_ptr<TTextRunRuntime> script_;

@@ -422,8 +422,8 @@ void Tdlg_program_graph::HandProgramToRun() {
   Run->ProgramFileName = Model.ProgramFileName;
   Run->PackLoopCount = Model.ProgramHeader.packLoopCount;
   Run->DrawingPerson = Model.ProgramHeader.drawingPerson;
-  DrawingHandPen = Model.ProgramHeader.drawingPen;
-  DrawingLineOption = Model.ProgramHeader.drawLine;
+  Run->RunContext().DrawingHandPen = Model.ProgramHeader.drawingPen;
+  Run->RunContext().DrawingLineOption = Model.ProgramHeader.drawLine;
   Run->Runtime().AutoSpeaker = Model.ProgramHeader.autoSpeaker;
   Run->Runtime().AutoIdleAction = Model.ProgramHeader.autoSpeakerAction;
 }
@@ -432,7 +432,7 @@ void Tdlg_program_graph::PlayProgram(bool skipPackModules, bool timedOnly, bool 
   HandProgramToRun();
   Run->SkipPackModules = skipPackModules;
   Run->Graph().HighlightTag = 0;
-  RunState.PauseRequested = false;
+  Run->RunContext().PauseRequested = false;
   Run->Graph().DebugText.clear();
   Model.CommitInPlaceEdit();
   Model.OpenInPlaceEditor(-1);

@@ -297,8 +297,8 @@ void Tdlg_program_graph::SpeechToSoundFile() {
   const AnsiString& line = Model.ProgramLines[Model.SelStart];
   if (StatementKeyword(line) != "说话"_gbk) return;
   // The speech is made for the file, not for a recording or a package.
-  RunState.Recording = false;
-  RunState.PackagedRun = false;
+  Run->RunContext().Recording = false;
+  Run->RunContext().PackagedRun = false;
   Run->Runtime().PackageMode = false;
   AnsiString sound;
   Run->Graph().ApplySpeechSettings(StatementParamText(line), {}, &sound);

@@ -65,8 +65,8 @@ void Tdlg_program_graph::BuildDebugAids(QWidget* top, TFlowLayout* topRow) {
   infoMenu->addAction(Q("宽屏显示(&W)"_gbk), this, [this] { SetDebugPanelWidth(paper_->width()); })
       ->setObjectName("W1");
   infoMenu->addAction(Q("窄屏显示(&S)"_gbk), this, [this] { SetDebugPanelWidth(185); })->setObjectName("S4");
-  infoMenu->addAction(Q("程序暂停(&T)"_gbk), this, [] {
-    RunState.PauseRequested = true;
+  infoMenu->addAction(Q("程序暂停(&T)"_gbk), this, [this] {
+    Run->RunContext().PauseRequested = true;
     platform::Ui().ShowStatusHint("按任意键继续"_gbk);
   })->setObjectName("T_Stop");
   connect(pnInfo_, &QWidget::customContextMenuRequested, this,

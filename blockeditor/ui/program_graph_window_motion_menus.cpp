@@ -120,7 +120,7 @@ void Tdlg_program_graph::Edit_act_expClick() {
 // --- The drawing hand ------------------------------------------------------------------------
 
 bool Tdlg_program_graph::SetDrawingPen(int n) {
-  if (!hlxk::SetDrawingPen(Model.ProgramHeader, n)) return false;
+  if (!hlxk::SetDrawingPen(Model.ProgramHeader, Run->RunContext(), n)) return false;
   Run->Runtime().FrameCacheIndex.Clear();
   Run->DrawingPerson.clear();
   return true;
@@ -128,7 +128,7 @@ bool Tdlg_program_graph::SetDrawingPen(int n) {
 
 void Tdlg_program_graph::M_Draw_LineClick() {
   Model.ProgramHeader.drawLine = !Model.ProgramHeader.drawLine;
-  DrawingLineOption = Model.ProgramHeader.drawLine;
+  Run->RunContext().DrawingLineOption = Model.ProgramHeader.drawLine;
   Model.Modified = true;
   Run->Runtime().FrameCacheIndex.Clear();
 }

@@ -36,8 +36,8 @@ bool IsFooterEditBox(const QObject* o) {
 }
 
 // A program waits for input or handles keys: every key is its.
-bool ProgramWantsKeys() {
-  return WaitingForInput || EventLanguage() != TEventLanguage::kNone;
+bool ProgramWantsKeys(const TRunContext& run) {
+  return run.WaitingForInput || EventLanguage(run) != TEventLanguage::kNone;
 }
 
 TRect ScreenRect(const QWidget* w) {
@@ -223,7 +223,7 @@ bool EditorInput::eventFilter(QObject* watched, QEvent* event) {
       if (!IsKeyReceiver(watched)) return false;
       const int k = key->key();
       const bool mapped = ctrl && (k == Qt::Key_A || k == Qt::Key_C || k == Qt::Key_X || k == Qt::Key_V);
-      if (mapped || ProgramWantsKeys()) {
+      if (mapped || ProgramWantsKeys(form_.RunContext())) {
         event->accept();
         return true;
       }

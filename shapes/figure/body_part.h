@@ -116,6 +116,9 @@ class TKU {
   bool PartialDraw = false;
   int DrawStep = 0;
   int DrawSteps = 0;
+  // The partly drawn part is outlined in black (the program's drawing-line
+  // option, set with the step by the drawing effect).
+  bool PartialOutlineBlack = false;
   int HandleColor = 0;
   // Light weights of the part being lit, [x][y] over its work box: 0
   // outside, 100 inside, lowered by the falloffs (never below 1). Filled by

@@ -198,7 +198,7 @@ void TKU::DrawPartial(TBitmap& bitmap, double t1x, double t1y, double t2x, doubl
   TCanvas& canvas = *bitmap.Canvas;
   canvas.Pen->Width = 1;
   canvas.Pen->Style = platform::psSolid;
-  canvas.Pen->Color = DrawingLineOption ? 0 : PenColor;
+  canvas.Pen->Color = PartialOutlineBlack ? 0 : PenColor;
   canvas.Brush->Style = platform::bsSolid;
   canvas.Brush->Color = BrushColor;
   const std::span<const TPoint> drawn(ScreenPo.data(), static_cast<size_t>(k));

@@ -13,6 +13,7 @@
 #include "document/page.h"
 #include "editor/editor_form_fixture.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "model_fixture.h"
 #include "blocklang/graph_interpreter.h"
 #include "runtime/runtime_object.h"
@@ -143,7 +144,8 @@ TEST_F(CanvasSyncTest, StatementsAreBroughtUpToDateWithTheirRows) {
 TEST_F(CanvasSyncTest, SettingsWithoutAnElementGoToTheRuntimeAndAVideoKeepsItsLoop) {
   EXPECT_FALSE(sync.SyncToCanvas("", "字幕设置"_gbk, "字体名:楷体,字号:30"_gbk)) << "no runtime lent";
   TP page;
-  TXK xk(&page, 80, 60);
+  TRunContext run;
+  TXK xk(run, &page, 80, 60);
   TPro_Graph graph;
   graph.Runtime = &xk;
   sync.Graph = &graph;
@@ -168,7 +170,8 @@ TEST_F(CanvasSyncTest, SettingsWithoutAnElementGoToTheRuntimeAndAVideoKeepsItsLo
 
 TEST_F(CanvasSyncTest, APickedDrawingStatementIsDrawnAloneAndItsPointsAreForgotten) {
   TP page;
-  TXK xk(&page, 200, 150);
+  TRunContext run;
+  TXK xk(run, &page, 200, 150);
   sync.Runtime = &xk;
   xk.xk_new({});
   xk.xk_draw_circle("1,1,20,20");
@@ -200,7 +203,8 @@ TEST_F(CanvasSyncTest, APictureNarrationShowsItsPictureCutToItsHeightOnlyWhilePi
   ASSERT_TRUE(picture.save(platform::ModelToQPath(UserResourceFolder + "\\pic.png"), "PNG"));
   const AnsiString file = "pic.png";
   TP page;
-  TXK xk(&page, 80, 60);
+  TRunContext run;
+  TXK xk(run, &page, 80, 60);
   sync.Runtime = &xk;
   AnsiString line = SetParamValue(Line("图片解说", "p"), 0, file);
   line = SetParamValue(SetParamValue(SetParamValue(line, 1, "20"), 2, "30"), 5, "10");

@@ -9,6 +9,7 @@
 #include "blockeditor/model_fixture.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "foundation/script_text.h"
 #include "foundation/work_files.h"
 #include "platform/paths.h"
@@ -136,13 +137,14 @@ TEST(DrawingPenTest, ChoosingTheSamePenChangesNothing) {
   TBlockProgramHeader header;
   header.drawingPen = 2;
   header.drawingPerson = "小明"_gbk;
-  DrawingHandPen = 2;
-  EXPECT_FALSE(SetDrawingPen(header, 2));
+  TRunContext run;
+  run.DrawingHandPen = 2;
+  EXPECT_FALSE(SetDrawingPen(header, run, 2));
   EXPECT_EQ(header.drawingPerson, "小明"_gbk);
-  EXPECT_TRUE(SetDrawingPen(header, 4));
+  EXPECT_TRUE(SetDrawingPen(header, run, 4));
   EXPECT_EQ(header.drawingPen, 4);
   EXPECT_TRUE(header.drawingPerson.empty()) << "a hand replaces the drawing person";
-  EXPECT_EQ(DrawingHandPen, 4);
+  EXPECT_EQ(run.DrawingHandPen, 4);
 }
 
 TEST(DrawingPenTest, MenuCaptionsFollowTheirState) {

@@ -35,7 +35,7 @@ class ProgramRecordTest : public testing_support::EditorFormTest {
  protected:
   void SetUp() override {
     EditorFormTest::SetUp();
-    StopRequested = false;
+    form.RunContext().StopRequested = false;
     ASSERT_TRUE(platform::ForceDirectories(SpeechCacheFolder()));
     SpeechServices().synthesise = [](std::string_view, std::string_view, std::string_view,
                                      const AnsiString& clip) {
@@ -92,7 +92,7 @@ TEST_F(ProgramRecordTest, RecordingMakesAVideoBesideTheProgramAndLeavesTheDocume
     EXPECT_EQ(facts.width, 320);
     EXPECT_GE(facts.videoSeconds, 0.7 - 0.05) << facts;
   }
-  EXPECT_FALSE(RunState.Recording);
+  EXPECT_FALSE(form.RunContext().Recording);
   EXPECT_FALSE(run.Running());
   EXPECT_EQ(form.Doc.Page(0)->GetTextWithVoice(), page);
 }
@@ -111,14 +111,14 @@ TEST_F(ProgramRecordTest, AProgramAliveForItsEventsRecordsUntilStop) {
   EXPECT_TRUE(early.file.empty());
   EXPECT_TRUE(run.RecordingAlive());
   EXPECT_TRUE(run.Running());
-  EXPECT_TRUE(RunState.Recording);
+  EXPECT_TRUE(form.RunContext().Recording);
   EXPECT_TRUE(finished.empty());
 
   // Two clicks on the paper, handed on as the main window does.
-  ASSERT_TRUE(BlockEventsActive);
+  ASSERT_TRUE(form.RunContext().BlockEventsActive);
   BlockProgram().FireMouseUp(10, 10);
   BlockProgram().FireMouseUp(20, 20);
-  EXPECT_EQ(RuntimeFrameCounter, 8);
+  EXPECT_EQ(form.RunContext().RuntimeFrameCounter, 8);
 
   run.Stop();
   ASSERT_EQ(finished.size(), 1u);
@@ -126,8 +126,8 @@ TEST_F(ProgramRecordTest, AProgramAliveForItsEventsRecordsUntilStop) {
   EXPECT_EQ(GifFrames(finished[0].file), 8);
   EXPECT_FALSE(run.RecordingAlive());
   EXPECT_FALSE(run.Running());
-  EXPECT_FALSE(RunState.Recording);
-  EXPECT_FALSE(BlockEventsActive);  // later clicks reach no program
+  EXPECT_FALSE(form.RunContext().Recording);
+  EXPECT_FALSE(form.RunContext().BlockEventsActive);  // later clicks reach no program
 }
 
 // The 动画文件 choice keeps one page per frame and opens them in the main
@@ -141,7 +141,7 @@ TEST_F(ProgramRecordTest, APagesRecordingOpensAsAnUntitledDocument) {
   const TRecordingResult r = run.Record(program, settings);
   ASSERT_TRUE(r.pagesDocument);
   EXPECT_EQ(r.file, platform::ProgramFolderModelPath() + "\\_tmp.tmp");
-  EXPECT_FALSE(RunState.RecordPagesMode);
+  EXPECT_FALSE(form.RunContext().RecordPagesMode);
   ASSERT_TRUE(run.OpenPagesDocument(r.file));
   EXPECT_GE(form.Doc.PageCount, 4);
   EXPECT_TRUE(form.Doc.DocFileName.empty());
@@ -157,7 +157,7 @@ TEST_F(ProgramRecordTest, AFrameSequenceRecordingMakesItsFile) {
   const TRecordingResult r = run.Record(program, settings);
   EXPECT_EQ(r.file, settings.GscTarget);
   EXPECT_TRUE(platform::FileExists(settings.GscTarget));
-  EXPECT_FALSE(RunState.TransparentFrames);
+  EXPECT_FALSE(form.RunContext().TransparentFrames);
 }
 
 }  // namespace

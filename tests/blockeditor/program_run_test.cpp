@@ -103,7 +103,7 @@ class ProgramRunTest : public testing_support::EditorFormTest {
   void SetUp() override {
     EditorFormTest::SetUp();
     clock.autoAdvanceMs = 7;
-    StopRequested = false;
+    form.RunContext().StopRequested = false;
   }
   // Turns the run timer until the statements are done.
   void RunToEnd(TBlockProgramRun& run) {
@@ -238,7 +238,7 @@ TEST_F(ProgramRunTest, TheRunsTailPlaysThePendingFramesAndTheBackgroundSound) {
     SCOPED_TRACE(c.name);
     TBlockProgramRun run(&form);
     ASSERT_TRUE(run.Start(Lines({"变量初值=变量:变量1,值:1"_gbk})));
-    RunState.PendingRunFrames = c.pendingFrames;
+    form.RunContext().PendingRunFrames = c.pendingFrames;
     run.Runtime().BkSoundSeconds = c.soundSeconds;
     RunToEnd(run);
     EXPECT_FALSE(run.Running());
@@ -246,7 +246,7 @@ TEST_F(ProgramRunTest, TheRunsTailPlaysThePendingFramesAndTheBackgroundSound) {
     if (c.atLeast == 1) {
       EXPECT_LE(run.FramesShown, 2) << "only the last frame";
     }
-    EXPECT_EQ(RunState.PendingRunFrames, 0);
+    EXPECT_EQ(form.RunContext().PendingRunFrames, 0);
   }
 }
 
@@ -283,7 +283,7 @@ TEST_F(ProgramRunTest, ARestartAskedByTheProgramStartsTheRunAgain) {
   run.SecondTick();
   EXPECT_EQ(run.State(), TBlockProgramRun::TState::Statements);
   EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
-  EXPECT_FALSE(StopRequested);
+  EXPECT_FALSE(form.RunContext().StopRequested);
   RunToEnd(run);
   EXPECT_EQ(run.State(), TBlockProgramRun::TState::Alive);
   run.Stop();
@@ -302,7 +302,7 @@ TEST_F(ProgramRunTest, TheRestartStatementRunsTheProgramAgain) {
     EXPECT_TRUE(run.Tick());
     EXPECT_EQ(run.State(), TBlockProgramRun::TState::Statements);
     EXPECT_EQ(changes.size(), 1u + 2u * static_cast<size_t>(restarts)) << "ended and started again";
-    EXPECT_FALSE(StopRequested);
+    EXPECT_FALSE(form.RunContext().StopRequested);
     EXPECT_EQ(run.Graph().Variables[1], "") << "the line after the restart is not reached";
   }
   run.Stop();
@@ -378,7 +378,7 @@ TEST_F(ProgramRunTest, PlayedRunsReuseCachedFramesOnlyUpToTheFirstEditedStatemen
     EXPECT_TRUE(run.Start(p, false, cache));
     RunToEnd(run);
     EXPECT_FALSE(run.Runtime().FrameCacheMode) << "caching is switched off after the run";
-    return RunState.FramesDrawn;
+    return form.RunContext().FramesDrawn;
   };
   const struct {
     const char* name;
@@ -516,6 +516,30 @@ TEST_F(ProgramRunTest, AStatementsElementsAreMarkedOnTheMainPage) {
   EXPECT_FALSE(run.MarkStatementElements("位置=x:1,y:1\x03s1"_gbk)) << "nothing to change";
   TBlockProgramRun headless(nullptr);
   EXPECT_FALSE(headless.MarkStatementElements("位置=x:1,y:1\x03s1"_gbk));
+}
+
+TEST_F(ProgramRunTest, AKeyPressedOnTheWindowReachesTheRunUnderWay) {
+  TBlockProgramRun run(&form);
+  TBlockProgramRun alone(nullptr);
+  EXPECT_EQ(&run.RunContext(), &form.RunContext()) << "the window's runs share its context";
+  EXPECT_NE(&alone.RunContext(), &form.RunContext());
+  // The run waits for a key (its key-wait statement); the window's key
+  // handler records the press in the run's context.
+  run.RunContext().WaitingForInput = true;
+  int key = 65;
+  TShiftState shift;
+  shift.ctrl = true;
+  form.Edit1KeyDown(key, shift);
+  EXPECT_EQ(run.RunContext().InputEvent, kInputKey);
+  EXPECT_EQ(run.RunContext().InputKey, 65);
+  EXPECT_TRUE(run.RunContext().InputCtrl);
+  EXPECT_EQ(alone.RunContext().InputEvent, kInputNone) << "a run without the window hears nothing";
+  // Esc on the window stops the run under way, and only it.
+  run.RunContext().WaitingForInput = false;
+  key = 27;
+  form.Edit1KeyDown(key, {});
+  EXPECT_TRUE(run.RunContext().StopRequested);
+  EXPECT_FALSE(alone.RunContext().StopRequested);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "blocklang/graph_interpreter.h"
 #include "document/page.h"
 #include "editor/scoped_data_folder.h"
+#include "foundation/run_context.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "runtime/runtime_object.h"
@@ -34,7 +35,8 @@ TEST(RunDebugAids, RowOfThePlayedStatementIsFoundByItsId) {
 TEST(RunDebugAids, DebugWindowTextJoinsTheInterpretersAndTheRuntimesTrace) {
   fakes::ScopedSwitchesReset switches_reset;
   TP page;
-  TXK xk(&page, 80, 60);
+  TRunContext run;
+  TXK xk(run, &page, 80, 60);
   TPro_Graph graph;
   graph.DebugText = "g";
   EXPECT_EQ(DebugWindowText(graph, xk), "g\r\n");

@@ -27,7 +27,7 @@ class PlayerHost : public TTextEditorHost {
   int PaperHeight() override { return 240; }
   void ShowFrame(const platform::TBitmap& frame) override {
     // The user stops the play at that frame.
-    if (++frames == stopAtFrame) StopRequested = true;
+    if (++frames == stopAtFrame) BlockPackServices().RunContext().StopRequested = true;
     width = frame.Width();
     height = frame.Height();
   }

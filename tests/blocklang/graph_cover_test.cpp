@@ -94,15 +94,15 @@ TEST_F(GraphCover, TheCoverStatementShowsItsTitleForItsTime) {
   Layer().AddMaterial({}, {}, fakes::SquareGroupText(G("球"), 10, 10, 20), 0, 0, false, false);
   xk_.xk_select(G("球"));
   Run({"封面=封面时长:0.5秒,封面题目:我的故事,文字颜色:,模式:"});
-  EXPECT_EQ(RunState.FramesPlayed, 5);
+  EXPECT_EQ(run_.FramesPlayed, 5);
   EXPECT_EQ(Live("封面-透明底"), nullptr);
   EXPECT_EQ(Live("封面-标签0"), nullptr);
   ASSERT_NE(Live("球"), nullptr);
   EXPECT_EQ(U(xk_.SelectedName()), "球");
 
-  const int before = RunState.FramesPlayed;
+  const int before = run_.FramesPlayed;
   Run({"封面结束=封面时长:1秒"});
-  EXPECT_EQ(RunState.FramesPlayed - before, 10);
+  EXPECT_EQ(run_.FramesPlayed - before, 10);
 }
 
 // While editing the cover is laid out without frames, and its end empties
@@ -110,15 +110,15 @@ TEST_F(GraphCover, TheCoverStatementShowsItsTitleForItsTime) {
 TEST_F(GraphCover, DesignStatementsShowAndClearTheCoverWithoutFrames) {
   Layer().AddMaterial({}, {}, fakes::SquareGroupText(G("天空"), 0, 0, 20), 0, 0, false, false);
   Layer().Group(0)->bl_as_bk = true;
-  const int stamp = RunState.InsertStamp;
+  const int stamp = run_.InsertStamp;
   Run({"设计封面=封面时长:1秒,封面题目:第一集,文字颜色:黄色,模式:无底"});
   EXPECT_NE(Live("封面-标签0"), nullptr);
   EXPECT_EQ(Live("封面-透明底"), nullptr);
-  EXPECT_EQ(RunState.FramesPlayed, 0);
+  EXPECT_EQ(run_.FramesPlayed, 0);
   Run({"设计封面结束="});
   EXPECT_EQ(Live("封面-标签0"), nullptr);
   EXPECT_NE(Live("天空"), nullptr);
-  EXPECT_EQ(RunState.InsertStamp, stamp + 2);
+  EXPECT_EQ(run_.InsertStamp, stamp + 2);
 }
 
 // 透明 makes the selected element's family see-through, and nothing else.

@@ -114,7 +114,7 @@ TEST_F(GraphExecutor, NineteenLoopsNestButATwentiethStopsTheRunWithAMessage) {
     graph.ResetRegisters();
     trail.clear();
     ui.messages.clear();
-    StopRequested = false;
+    graph.RunContext().StopRequested = false;
     graph.RunGraphStatements(0, {});
     if (depth == 19) {
       EXPECT_EQ(Var(1), "1");
@@ -145,7 +145,7 @@ TEST_F(GraphExecutor, ModulesRunOnlyWhenCalledAndReturnAfterTheCall) {
        "记录=值:end"});
   EXPECT_EQ(trail, "start dance back click end");
   EXPECT_TRUE(graph.KeepRunning);
-  EXPECT_TRUE(BlockEventsActive);
+  EXPECT_TRUE(graph.RunContext().BlockEventsActive);
   EXPECT_TRUE(graph.CallStack.Empty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(GraphExecutor, NestedExecutorCallsStopAtTheirDepthBound) {
   Run({"再次运行"});
   EXPECT_EQ(runs, kMaxGraphCallDepth);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(StopRequested);
+  EXPECT_TRUE(graph.RunContext().StopRequested);
 }
 
 TEST_F(GraphExecutor, BreakEndsTheRunAndSkippedLinesDoNothing) {
@@ -244,7 +244,7 @@ TEST_F(GraphExecutor, LiveRunAdvancesOneFrameOfTimeAndStopsWithinOne) {
   EXPECT_TRUE(graph.AdvanceLiveRun());
   EXPECT_GT(std::stoi(Var(1)), afterOne);
 
-  StopRequested = true;  // the stop button
+  graph.RunContext().StopRequested = true;  // the stop button
   const std::string before = Var(1);
   EXPECT_FALSE(graph.AdvanceLiveRun());
   EXPECT_EQ(Var(1), before);  // not one more statement ran
@@ -283,7 +283,7 @@ class GraphOnRuntime : public testing_graph::GraphOnRuntimeTest {};
 TEST_F(GraphOnRuntime, EveryEndloopPlaysOneFrame) {
   Run({"循环=次数:3", "运算-数字=变量:变量1,运算:加,数字:1", "endloop"});
   EXPECT_EQ(graph.Variables[0], "3");
-  EXPECT_EQ(RuntimeFrameCounter, 3);
+  EXPECT_EQ(graph.RunContext().RuntimeFrameCounter, 3);
 }
 
 TEST_F(GraphOnRuntime, DelaysPlayTenFramesASecondAndConditionsReadThePage) {
@@ -291,7 +291,7 @@ TEST_F(GraphOnRuntime, DelaysPlayTenFramesASecondAndConditionsReadThePage) {
   xk_->xk_select(G("猫"));
   xk_->TargetX = 7;
   Run({"延时=秒数:0.5", "条件=变量:坐标X,关系:等于,值:7", "运算器取值=来源:坐标X", "endif"});
-  EXPECT_EQ(RuntimeFrameCounter, 5);
+  EXPECT_EQ(graph.RunContext().RuntimeFrameCounter, 5);
   EXPECT_EQ(graph.Accumulator, "20");  // the selected square's centre x
 }
 

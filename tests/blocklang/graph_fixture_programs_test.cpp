@@ -51,7 +51,7 @@ class FixturePrograms : public testing_graph::GraphOnPaperTest {
 TEST_F(FixturePrograms, AWalkingPersonGoesItsWayPlayingItsTrack) {
   RunFixture("person_walking.txt");
   EXPECT_EQ(Var(10), "通过") << "moved " << Var(2) << ", frame " << Var(3);
-  EXPECT_EQ(RunState.FramesPlayed, 6);
+  EXPECT_EQ(run_.FramesPlayed, 6);
   EXPECT_TRUE(ui_.messages.empty());
 }
 
@@ -60,13 +60,13 @@ TEST_F(FixturePrograms, AWalkingPersonGoesItsWayPlayingItsTrack) {
 TEST_F(FixturePrograms, ACountingClickCountsTheClicksItIsGiven) {
   RunFixture("counting_click.txt");
   EXPECT_TRUE(graph_.KeepRunning);
-  ASSERT_TRUE(BlockEventsActive);
+  ASSERT_TRUE(run_.BlockEventsActive);
   EXPECT_EQ(Var(10), "失败-没有单击");
   auto events = MakeGraphProgramEvents(graph_);
   for (int click = 1; click <= 3; ++click) {
     events->FireMouseUp(100 * click, 50);
     EXPECT_EQ(Var(1), std::to_string(click));
-    EXPECT_EQ(RunState.FramesPlayed, 2 * click);
+    EXPECT_EQ(run_.FramesPlayed, 2 * click);
     EXPECT_EQ(Var(10), click < 3 ? "失败-单击次数" : "通过") << click;
   }
 }

@@ -55,7 +55,7 @@ TEST_F(GraphRunStatements, TheElementViewListsTheRuntimePage) {
 
 TEST_F(GraphRunStatements, DebugInfoAppendsVariablesElementsAndMissingHands) {
   AddSquare(G("球"), 0, 0, 10);
-  MissingHandNames()->Add(G("左手拳"));
+  run_.MissingHandNames()->Add(G("左手拳"));
   Run({"变量初值=变量:变量1,值:7", "调试信息="});
   const std::string text = U(graph.DebugText);
   const size_t vars = text.find("变量1=7; ");
@@ -79,7 +79,7 @@ TEST_F(GraphRunStatements, ASingleStepMovesEveryElementOnce) {
   xk_->SetMotionMode(G("走动,右,中速"));
   Run({"单次运动=", "单次运动="});
   EXPECT_EQ(ball.GetBounds().left, 40);
-  EXPECT_EQ(RunState.FramesDrawn, 0);
+  EXPECT_EQ(run_.FramesDrawn, 0);
 
   xk_->TrackText = "30,30;60,30;";
   xk_->PendingTrackMotion = true;
@@ -100,7 +100,7 @@ TEST_F(GraphRunStatements, NotesSegmentsAndPagesEndTheirElements) {
   EXPECT_TRUE(toAnything.Deleted);
   EXPECT_FALSE(toSegment.Deleted);
 
-  RunState.SoundClockFrames = 0;
+  run_.SoundClockFrames = 0;
   program.Clear();
   program.Add(G("分段=说明:第二段,开始时间:0,删除:丁") + "\x03" + "id7");
   graph.RunGraphStatements(0, {});
@@ -178,14 +178,14 @@ TEST_F(GraphRunStatements, ABackgroundAnimationHandsOverAtItsFirstTimedStatement
     EXPECT_EQ(graph.PreviewStopIndex, 1) << c.statement;
     ASSERT_EQ(host.seconds.size(), 1u) << c.statement;
     EXPECT_EQ(host.seconds[0], c.seconds) << c.statement;
-    EXPECT_EQ(RunState.FramesPlayed, 0) << c.statement;
+    EXPECT_EQ(run_.FramesPlayed, 0) << c.statement;
     EXPECT_TRUE(xk_->Prepared) << c.statement;
   }
   // Without the background flag the same program plays its frames.
   xk_->KeepBackground = false;
   Run({"运动次数=次数:3", "变量初值=变量:变量1,值:后"});
   EXPECT_EQ(Var1(), "后");
-  EXPECT_EQ(RunState.FramesPlayed, 3);
+  EXPECT_EQ(run_.FramesPlayed, 3);
   xk_->SetHost(nullptr);
 }
 

@@ -32,7 +32,7 @@ class GraphOnRuntimeTest : public fakes::RuntimeFixture {
 class GraphOnPaperTest : public fakes::SwitchesReset {
  protected:
   explicit GraphOnPaperTest(int pumpMilliseconds)
-      : useUi_(ui_), page_(true), xk_(&page_, 800, 600, &clock_, &random_) {
+      : useUi_(ui_), page_(true), xk_(run_, &page_, 800, 600, &clock_, &random_) {
     ui_.onPump = [this, pumpMilliseconds] { clock_.Advance(pumpMilliseconds); };
     graph_.Program = &program_;
     graph_.Runtime = &xk_;
@@ -48,6 +48,7 @@ class GraphOnPaperTest : public fakes::SwitchesReset {
   fakes::ScriptedRandom random_;
   fakes::FakeUiServices ui_;
   fakes::ScopedUi useUi_;
+  TRunContext run_;  // the run the runtime runs
   TP page_;
   TXK xk_;
   TStringList program_;

@@ -11,6 +11,7 @@
 #include "blocklang/graph_test_support.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "foundation/run_context.h"
 #include "runtime/runtime_fixture.h"
 #include "runtime/runtime_object.h"
 #include "support/fake_clock.h"
@@ -38,7 +39,8 @@ TEST(GraphSelfCheckPrograms, EveryFixtureProgramPasses) {
     fakes::ScriptedRandom random;
     ui.onPump = [&clock] { clock.Advance(5); };  // waits end as time passes
     TP page(true);
-    TXK xk(&page, 800, 600, &clock, &random);
+    TRunContext run;
+    TXK xk(run, &page, 800, 600, &clock, &random);
     page.Current()->AddMaterial({}, {}, fakes::SquareGroupText(G("球"), 100, 100, 40), 0, 0, false,
                                 false);
 

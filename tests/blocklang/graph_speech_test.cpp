@@ -83,10 +83,10 @@ TEST_F(GraphSpeech, SpeakingSetsVoiceCaptionAndDeletesWhenDone) {
   Run({"说话=发音人:小燕[青年女声]普通话,说话:你好,速度:,字幕:,完后删除:气球"});
   ASSERT_EQ(voices_.Count(), 1);
   EXPECT_EQ(voices_[0], "xiaoyan");
-  EXPECT_EQ(RunState.DefaultVoice, "xiaoyan");
-  EXPECT_EQ(RunState.FramesPlayed, 15 + 10);
+  EXPECT_EQ(run_.DefaultVoice, "xiaoyan");
+  EXPECT_EQ(run_.FramesPlayed, 15 + 10);
   EXPECT_EQ(Named(G("气球")), nullptr);
-  EXPECT_EQ(RunState.InsertStamp, 1);
+  EXPECT_EQ(run_.InsertStamp, 1);
 
   xk_->TimedSubtitle.clear();
   graph.ApplySpeechSettings(G("发音人:,说话:再见,速度:,字幕:-"));
@@ -113,9 +113,9 @@ TEST_F(GraphSpeech, TimedStatementsPlayTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    RunState.FramesPlayed = 0;
+    run_.FramesPlayed = 0;
     Run({c.line});
-    EXPECT_EQ(RunState.FramesPlayed, c.frames);
+    EXPECT_EQ(run_.FramesPlayed, c.frames);
   }
   EXPECT_TRUE(xk_->BkPaused);
 
@@ -125,9 +125,9 @@ TEST_F(GraphSpeech, TimedStatementsPlayTheirFrames) {
     program.Add(G(line));
   EXPECT_EQ(graph.ContinuedCaptionFrames(0), 15);
   EXPECT_EQ(graph.ContinuedCaptionFrames(2), 0);
-  RunState.FramesPlayed = 0;
+  run_.FramesPlayed = 0;
   graph.RunGraphStatements(0, {});
-  EXPECT_EQ(RunState.FramesPlayed, 20 + 1 + 10 + 5 + 10);
+  EXPECT_EQ(run_.FramesPlayed, 20 + 1 + 10 + 5 + 10);
   EXPECT_EQ(U(xk_->CaptionText), "B");
 }
 
@@ -151,7 +151,7 @@ TEST_F(GraphSpeech, SubtitleStyleAndSubtitleList) {
   }
   program.Clear();
   program.Add(G("字幕解说=文字:一 \x04 \x04三"));
-  RunState.FramesPlayed = 4;
+  run_.FramesPlayed = 4;
   graph.RunGraphStatements(0, {});
   EXPECT_EQ(xk_->TimedSubtitles, TStringList(G("一\r\n\r\n三\r\n")));
   EXPECT_EQ(xk_->SubtitleStartFrame, 4);

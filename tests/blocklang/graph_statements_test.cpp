@@ -282,7 +282,7 @@ class GraphEvents : public GraphStatements {
  protected:
   void Start(std::initializer_list<const char*> lines) {
     Run(lines);
-    ASSERT_TRUE(BlockEventsActive);
+    ASSERT_TRUE(run_.BlockEventsActive);
   }
 };
 
@@ -326,7 +326,7 @@ TEST_F(GraphEvents, EventHeadsMetOutsideTheMainPassDoNotRegister) {
   Load({"模块=模块名:m", "鼠标单击", "endblock", "endblock"});
   graph.ResetRegisters();
   graph.CallModule("m");
-  EXPECT_FALSE(BlockEventsActive);
+  EXPECT_FALSE(run_.BlockEventsActive);
   EXPECT_FALSE(graph.KeepRunning);
 }
 
@@ -358,7 +358,7 @@ TEST_F(GraphEvents, RecursiveModuleRunsStopAtTheirDepthWithOneMessage) {
   graph.CallModule(G("自己"));
   EXPECT_EQ(U(graph.Variables[0]), IntToText(kMaxGraphCallDepth));
   EXPECT_EQ(ui_.messages.size(), 1u);
-  EXPECT_TRUE(StopRequested);
+  EXPECT_TRUE(run_.StopRequested);
   EXPECT_TRUE(graph.CallStack.Empty());
 }
 
@@ -379,16 +379,16 @@ TEST_F(GraphEvents, KeyWaitEndsOnAKeyOrAPressWhenAsked) {
       clock_.Advance(1);
       ++pumps;
       if (pumps == 1) {  // Shift alone never ends the wait
-        InputEvent = kInputKey;
-        InputKey = 16;
+        run_.InputEvent = kInputKey;
+        run_.InputKey = 16;
       } else if (pumps == 2) {
-        InputEvent = c.event;
-        InputKey = c.key;
+        run_.InputEvent = c.event;
+        run_.InputKey = c.key;
       }
     };
     EXPECT_EQ(U(graph.WaitForKey(G(c.mode))), c.result) << c.mode;
     EXPECT_EQ(pumps, 2) << c.mode;
-    EXPECT_FALSE(WaitingForInput);
+    EXPECT_FALSE(run_.WaitingForInput);
   }
 }
 
@@ -399,22 +399,22 @@ TEST_F(GraphEvents, APauseRequestWaitsForAKeyBeforeTheNextStatementOnce) {
   ui_.onPump = [&] {
     clock_.Advance(1);
     if (++pumps == 3) {
-      InputEvent = kInputKey;
-      InputKey = 65;
+      run_.InputEvent = kInputKey;
+      run_.InputKey = 65;
     }
   };
-  RunState.PauseRequested = true;
+  run_.PauseRequested = true;
   Run({"变量初值=变量:变量1,值:1", "变量初值=变量:变量2,值:2"});
   EXPECT_EQ(pumps, 3) << "one wait only";
-  EXPECT_FALSE(RunState.PauseRequested);
+  EXPECT_FALSE(run_.PauseRequested);
   EXPECT_EQ(U(graph.Variables[0]), "1");
   EXPECT_EQ(U(graph.Variables[1]), "2");
 
-  ui_.onPump = [] { StopRequested = true; };
-  RunState.PauseRequested = true;
+  ui_.onPump = [this] { run_.StopRequested = true; };
+  run_.PauseRequested = true;
   Run({"变量初值=变量:变量1,值:3"});
   EXPECT_EQ(U(graph.Variables[0]), "") << "stopped while it waited";
-  EXPECT_FALSE(RunState.PauseRequested);
+  EXPECT_FALSE(run_.PauseRequested);
 }
 
 }  // namespace

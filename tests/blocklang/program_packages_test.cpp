@@ -11,6 +11,7 @@
 #include "foundation/folder_archive.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 #include "support/hang_guard.h"
@@ -132,16 +133,17 @@ TEST_F(ProgramPackages, PackageProgramsPlayInOrderFromTheirFolder) {
   ASSERT_TRUE(UnpackProgramPackage(Model("film.gm"), Model("gm"), true));
   const AnsiString resource = UserResourceFolder;
   std::vector<std::string> played;
-  EXPECT_TRUE(RunFolderPrograms(Model("gm"), [&](const AnsiString& file, const TStringList& lines) {
+  TRunContext run;
+  EXPECT_TRUE(RunFolderPrograms(run, Model("gm"), [&](const AnsiString& file, const TStringList& lines) {
     EXPECT_EQ(UserResourceFolder, Model("gm"));
-    EXPECT_TRUE(RunState.PackagedRun);
+    EXPECT_TRUE(run.PackagedRun);
     played.push_back(platform::ExtractFileName(file) + ":" + lines.Text());
     return played.size() < 2;  // stopped after the second
   }));
   EXPECT_EQ(played, (std::vector<std::string>{"b.g:B=1\r\n", "a.g:页面=800,600\r\nA=1\r\n"}));
   EXPECT_EQ(UserResourceFolder, resource);
-  EXPECT_FALSE(RunState.PackagedRun);
-  EXPECT_FALSE(RunFolderPrograms(Model("nothing"), [](const AnsiString&, const TStringList&) { return true; }));
+  EXPECT_FALSE(run.PackagedRun);
+  EXPECT_FALSE(RunFolderPrograms(run, Model("nothing"), [](const AnsiString&, const TStringList&) { return true; }));
 }
 
 TEST(HelpPrograms, RunListAndItemsAreReadFromTheHelpText) {

@@ -116,7 +116,7 @@ class RunRecording : public fakes::SpeechRunFixture {
     graph.ResetRun(false);
     StartRecording();
     for (int r = 0; r < program.Count(); ++r) {
-      frameBefore_.push_back(RuntimeFrameCounter);
+      frameBefore_.push_back(run_.RuntimeFrameCounter);
       TGraphCall call;
       graph.BeginCall(call, r, {});
       graph.ExecuteStatement(call);
@@ -183,7 +183,7 @@ TEST_F(RunRecording, TheVideosSoundStaysInStepWithItsPicture) {
                "运动=次数:7", "语音解说=文字:乙,发音人:,语速:,字幕:", "运动=次数:25",
                "说话=发音人:,说话:丙", "运动秒数=秒数:1.5", "说话=发音人:,说话:丁", "运动=次数:4"});
   ProgramWorkFolder.clear();
-  const int frames = RuntimeFrameCounter;
+  const int frames = run_.RuntimeFrameCounter;
   TRecordingSettings settings;
   const TRecordingResult result = FinishRecording(*xk_, settings, programFile_, Folder());
   ASSERT_FALSE(result.file.empty());
@@ -240,7 +240,7 @@ TEST_F(RunRecording, AStoryWithAWalkingSpeakingPersonRecordsInStep) {
   TG* walker = Named("walker");
   ASSERT_NE(walker, nullptr);
   EXPECT_GT(walker->Runtime.action_lines.Count(), 0);
-  const int frames = RuntimeFrameCounter;
+  const int frames = run_.RuntimeFrameCounter;
   TRecordingSettings settings;
   const TRecordingResult result = FinishRecording(*xk_, settings, programFile_, Folder());
   ASSERT_FALSE(result.file.empty());
@@ -314,7 +314,7 @@ TEST_F(RunRecording, ResultsKeepEarlierVideosUntilANewOneIsMade) {
   EXPECT_EQ(settings.OldVideo, old);
 
   // A recording without frames fails: the old video stays.
-  RunState.Recording = true;
+  run_.Recording = true;
   xk_->StartRecording();
   EXPECT_TRUE(FinishRecording(*xk_, settings, programFile_, Folder()).file.empty());
   EXPECT_EQ(Bytes(old), "old video");
@@ -361,7 +361,7 @@ TEST_F(RunRecording, ResultsKeepEarlierVideosUntilANewOneIsMade) {
 // their number) and ends the pages mode; a transparent recording becomes a
 // frame-sequence file of its PNG frames.
 TEST_F(RunRecording, PagesAndFrameSequenceRecordings) {
-  RunState.RecordPagesMode = true;
+  run_.RecordPagesMode = true;
   RunRecorded({"运动=次数:4"});
   TRecordingSettings settings;
   settings.PagesFirstLine = "HL";
@@ -369,7 +369,7 @@ TEST_F(RunRecording, PagesAndFrameSequenceRecordings) {
   settings.PagesDocument = Folder() + "\\_tmp.tmp";
   TRecordingResult r = FinishRecording(*xk_, settings, programFile_, Folder());
   EXPECT_EQ(r.file, settings.PagesDocument);
-  EXPECT_FALSE(RunState.RecordPagesMode);
+  EXPECT_FALSE(run_.RecordPagesMode);
   const TStringList doc(FileToText(r.file));
   ASSERT_GE(doc.Count(), 3);
   int pages = 0;
@@ -378,12 +378,12 @@ TEST_F(RunRecording, PagesAndFrameSequenceRecordings) {
   EXPECT_EQ(doc[1], "Pages=" + IntToText(pages));
   EXPECT_EQ(doc[doc.Count() - 1], "HLEnd");
 
-  RunState.TransparentFrames = true;
+  run_.TransparentFrames = true;
   RunRecorded({"运动=次数:3"});
   settings = {};
   settings.GscTarget = platform::ExtractFileDir(programFile_) + "\\story.gsc";
   r = FinishRecording(*xk_, settings, programFile_, Folder());
-  RunState.TransparentFrames = false;
+  run_.TransparentFrames = false;
   EXPECT_EQ(r.file, settings.GscTarget);
   EXPECT_TRUE(platform::FileExists(r.file));
 }

@@ -8,6 +8,7 @@
 #include "document/drawing_effect_services.h"
 #include "document/group.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "group_transform_fixtures.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
@@ -32,9 +33,9 @@ TU& AddRing(TG& g, double cx, double cy, double r, int n = 40) {
 
 class DrawingEffectTest : public fakes::SwitchesReset {
  protected:
-  // One frame of the effect as the motion step runs it.
-  static void Frame(TG& g, std::string_view word) {
-    g.StartDrawingEffect(word);
+  // One frame of the effect as the motion step of the run runs it.
+  void Frame(TG& g, std::string_view word) {
+    g.StartDrawingEffect(run_, word);
     g.mode_idx += 1;
   }
   // Index of the only shape being drawn, -1 when none.
@@ -44,6 +45,7 @@ class DrawingEffectTest : public fakes::SwitchesReset {
       if (g.Unit(i)->draw_in_progress) found = i;
     return found;
   }
+  TRunContext run_;
 };
 
 TEST_F(DrawingEffectTest, ThreeOutlinesTakeTenFramesEachThenTheTimeIsReported) {
@@ -56,25 +58,26 @@ TEST_F(DrawingEffectTest, ThreeOutlinesTakeTenFramesEachThenTheTimeIsReported) {
   for (int frame = 1; frame <= 30; ++frame) {
     Frame(g, word);
     drawn.push_back(Drawing(g));
-    EXPECT_TRUE(DrawingHandShown) << frame;
+    EXPECT_TRUE(run_.DrawingHandShown) << frame;
   }
   // Progress 1 to 9 in drawing, done at 10: shape 0, then 1, then 2.
   for (int frame = 1; frame <= 30; ++frame) {
     const int shape = (frame - 1) / 10;
     EXPECT_EQ(drawn[frame - 1], frame % 10 == 0 ? -1 : shape) << frame;
   }
-  EXPECT_TRUE(DrawingTimeReport.empty());
+  EXPECT_TRUE(run_.DrawingTimeReport.empty());
   Frame(g, word);  // the 31st frame
-  EXPECT_EQ(DrawingTimeReport, "绘画耗时:3"_gbk);
-  EXPECT_FALSE(DrawingHandShown);
+  EXPECT_EQ(run_.DrawingTimeReport, "绘画耗时:3"_gbk);
+  EXPECT_FALSE(run_.DrawingHandShown);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(g.Unit(i)->Hide);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(g.Unit(i)->draw_outline_black) << "the option is off";
   Frame(g, word);  // reported once only
-  EXPECT_EQ(DrawingTimeReport, "绘画耗时:3"_gbk);
+  EXPECT_EQ(run_.DrawingTimeReport, "绘画耗时:3"_gbk);
 
   TG other;
   AddRing(other, 100, 100, 40);
   for (int k = 0; k < 6; ++k) Frame(other, word);  // five frames, then the end
-  EXPECT_EQ(DrawingTimeReport, "绘画耗时:3,0"_gbk);
+  EXPECT_EQ(run_.DrawingTimeReport, "绘画耗时:3,0"_gbk);
 }
 
 TEST_F(DrawingEffectTest, UndrawnShapesAreHiddenUntilTheirTurn) {
@@ -125,14 +128,16 @@ TEST_F(DrawingEffectTest, OnlyTheFirstOfAFamilyDraws) {
 TEST_F(DrawingEffectTest, EndingWordShowsEverything) {
   TG g;
   for (int i = 0; i < 3; ++i) AddRing(g, 100 + 100 * i, 100, 40);
+  run_.DrawingLineOption = true;
   Frame(g, "绘画特效1"_gbk);
+  EXPECT_TRUE(g.Unit(0)->draw_outline_black) << "the run's drawing line reaches the shape";
   Frame(g, "绘画特效1"_gbk);
-  g.StartDrawingEffect("绘画特效结束"_gbk);
+  g.StartDrawingEffect(run_, "绘画特效结束"_gbk);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(g.Unit(i)->Hide);
     EXPECT_FALSE(g.Unit(i)->draw_in_progress);
   }
-  EXPECT_FALSE(DrawingHandShown);
+  EXPECT_FALSE(run_.DrawingHandShown);
 }
 
 TEST_F(DrawingEffectTest, QuickShapesOfOneGroupNumberAppearTogether) {
@@ -160,16 +165,20 @@ class FakeParts : public FigureDrawingParts {
   void SetPartHidden(TU&, int bone, int part, bool h) override {
     hidden[bone * 10 + part] = h;
   }
-  bool StepPartialDraw(TU&, int, int, int k, int p, int s) override {
+  bool StepPartialDraw(TU&, int, int, int k, int p, int s, bool outline_black) override {
     sizes.push_back(s);
+    black.push_back(outline_black);
     return s > 0 && k < p;
   }
   std::vector<Part> parts;
   std::map<int, bool> hidden;
   std::vector<int> sizes;
+  std::vector<bool> black;
 };
 
 TEST(FigureDrawingTest, PartsAreDrawnFaceFirstThenByBone) {
+  TRunContext run;
+  run.DrawingLineOption = true;
   FakeParts fake;
   fake.parts = {{0, 0, "Arm", 1}, {1, 0, "hair", 19}, {1, 1, "Face", 19},
                 {2, 0, "Leg", 15}, {1, 2, "Eye_L", 19}, {3, 0, "Other", 7}};
@@ -189,17 +198,19 @@ TEST(FigureDrawingTest, PartsAreDrawnFaceFirstThenByBone) {
   g.mode_speed = "极高速"_gbk;  // two frames a part
   int frames = 0;
   while (g.draw_order.Count() > 0 && frames < 50) {
-    g.StepFigureDrawing("动态绘画2"_gbk);
+    g.StepFigureDrawing(run, "动态绘画2"_gbk);
     g.mode_idx += 1;
     ++frames;
   }
   EXPECT_EQ(frames, 4 * 2 + 2 + 1);  // four face parts, two body parts, the end
   EXPECT_EQ(fake.sizes.back(), 0);
+  // The run's drawing-line option reaches every part drawn.
+  for (bool b : fake.black) EXPECT_TRUE(b);
   for (const auto& [key, h] : fake.hidden) EXPECT_FALSE(h) << key;
 
   TG plain;
   AddRect(plain, 0, 0, 10, 10);
-  EXPECT_FALSE(plain.StepFigureDrawing("动态绘画1"_gbk));
+  EXPECT_FALSE(plain.StepFigureDrawing(run, "动态绘画1"_gbk));
   SetFigureDrawingParts(nullptr);
 }
 

@@ -388,10 +388,8 @@ TEST_F(StoredVideo, ReadingReopensTheVideo) {
   g.MP4_play_Time = 2;
   const AnsiString text = g.WriteText(false, "");
 
-  PendingVideoWait = 4;
   TG back;
   back.LoadText(text, 0, 0, false, true);
-  EXPECT_EQ(PendingVideoWait, 0);
   EXPECT_FALSE(back.bl_MP4_box);
   EXPECT_EQ(back.VideoFrame, 11);
   EXPECT_EQ(back.VideoLastFrame, 31);  // start 1 s, two seconds
@@ -424,10 +422,8 @@ TEST_F(GroupBlockText, AMissingVideoFileLeavesTheGroupWithoutFrames) {
   TG g;
   g.AddUnit();
   g.MP4_file = "C:\\hlxk\\no_such_video.mp4";
-  PendingVideoWait = 3;
   TG back;
   back.LoadText(g.WriteText(false, ""), 0, 0, false, true);
-  EXPECT_EQ(PendingVideoWait, 0);
   EXPECT_EQ(back.FrameImage, nullptr);
   EXPECT_EQ(back.MP4_file, g.MP4_file);
 }

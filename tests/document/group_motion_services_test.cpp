@@ -9,6 +9,7 @@
 #include "document/group_motion_services.h"
 #include "document/layer.h"
 #include "document/scene_services.h"
+#include "foundation/run_context.h"
 #include "platform/gbk.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
@@ -30,8 +31,8 @@ class ScopedMotion {
 
 struct NotingMotion : TGroupMotion {
   std::vector<std::string> calls;
-  TG::TMotionStepResult StepMotion(TG&, int frame, int w, int h, QIODevice*, bool pace,
-                                   AnsiString& name) override {
+  TG::TMotionStepResult StepMotion(TG&, TRunContext&, int frame, int w, int h, QIODevice*,
+                                   bool pace, AnsiString& name) override {
     calls.push_back("step " + std::to_string(frame) + " " + std::to_string(w) + "x" +
                     std::to_string(h) + (pace ? " paced" : ""));
     name = "moved";
@@ -60,7 +61,8 @@ TEST(GroupMotionServices, TheGroupHandsItsStepsToTheInstalledMotion) {
   ScopedMotion use(&motion);
   TG g;
   AnsiString name;
-  const TG::TMotionStepResult r = g.StepMotion(4, 400, 300, nullptr, true, name);
+  TRunContext run;
+  const TG::TMotionStepResult r = g.StepMotion(run, 4, 400, 300, nullptr, true, name);
   EXPECT_TRUE(r.stepped);
   EXPECT_FALSE(r.turn_h);
   EXPECT_TRUE(r.turn_v);
@@ -81,7 +83,8 @@ TEST(GroupMotionServices, WithoutAnInstalledMotionNothingMoves) {
   g.mode_style = "走动"_gbk;
   g.Runtime.action_frames.Add("G");
   AnsiString name;
-  const TG::TMotionStepResult r = g.StepMotion(1, 400, 300, nullptr, false, name);
+  TRunContext run;
+  const TG::TMotionStepResult r = g.StepMotion(run, 1, 400, 300, nullptr, false, name);
   EXPECT_FALSE(r.stepped);
   EXPECT_EQ(name, "cat");
   EXPECT_EQ(g.mode_idx, 0);
@@ -90,7 +93,7 @@ TEST(GroupMotionServices, WithoutAnInstalledMotionNothingMoves) {
   EXPECT_FALSE(g.StepActionFrame(1));
   EXPECT_FALSE(g.StepExpressionFrame(1));
   g.Deleted = true;
-  g.StepMotion(2, 400, 300, nullptr, false, name);
+  g.StepMotion(run, 2, 400, 300, nullptr, false, name);
   EXPECT_TRUE(name.empty()) << "a deleted group has no name for the step";
 }
 

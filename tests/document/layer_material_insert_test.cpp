@@ -136,13 +136,12 @@ TEST(LayerMaterialInsertTest, LayerBlocksAreReadAsTheirGroups) {
 TEST(LayerMaterialInsertTest, CentredMaterialCentresItsFrameRectangle) {
   fakes::ScopedSwitchesReset switches_reset;
   TL layer;
-  RunSegmentCount = 4;
   // A frame rectangle (0,0)-(100,100) and a shape that sticks out to the
   // right: the frame, not the box, is centred.
   AnsiString frame = Lines({"U=1", "Left=0", "Top=0", "Width=100", "Height=100", "Shape=2020",
                             "Po=0,0;0,100;100,100;100,0;", "UEnd"});
   const int index = layer.InsertMaterialCentred(
-      {}, {}, "G\r\n" + frame + SquareUnit(90, 40, 60) + "GEnd\r\n", 0, 0, false, false, 600, 800);
+      {}, {}, "G\r\n" + frame + SquareUnit(90, 40, 60) + "GEnd\r\n", 0, 0, false, false, 600, 800, 4);
   ASSERT_EQ(index, 0);
   const TG& g = *layer.Group(0);
   const int f = g.FindShape(2020);
@@ -150,10 +149,9 @@ TEST(LayerMaterialInsertTest, CentredMaterialCentresItsFrameRectangle) {
   EXPECT_EQ(g.Unit(f)->Left + g.Unit(f)->Width / 2.0, 400);
   EXPECT_EQ(g.Unit(f)->Top + g.Unit(f)->Height / 2.0, 300);
   EXPECT_EQ(g.run_run_idx, 4);
-  RunSegmentCount = 0;
 
   TL empty;
-  EXPECT_EQ(empty.InsertMaterialCentred({}, {}, "G\r\nGEnd\r\n", 0, 0, false, false, 600, 800), 0)
+  EXPECT_EQ(empty.InsertMaterialCentred({}, {}, "G\r\nGEnd\r\n", 0, 0, false, false, 600, 800, 0), 0)
       << "an empty group is still a group";
 }
 

@@ -6,6 +6,7 @@
 #include "document/scene_fixtures.h"
 #include "document/scene_services.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
 #include "support/program_switches_reset.h"
@@ -18,10 +19,11 @@ using scene_fixtures::MakeLayer;
 using scene_fixtures::Named;
 
 TEST(LayerSceneActionsTest, SetMotionModeStoresTheModeOnTheBase) {
+  TRunContext run;
   auto l = MakeLayer({Named("猫"_gbk, 0, 0), Named("猫$1"_gbk, 20, 0), Named("狗"_gbk, 0, 0)});
   l->Group(1)->act_name = "跳"_gbk;
   l->Group(1)->act_value = 7;
-  EXPECT_TRUE(l->SetMotionMode("猫$5"_gbk, "沿轨迹线"_gbk, {}, "0,0;10,0;", "连续"_gbk,
+  EXPECT_TRUE(l->SetMotionMode(run, "猫$5"_gbk, "沿轨迹线"_gbk, {}, "0,0;10,0;", "连续"_gbk,
                                "中速"_gbk, "右"_gbk));
   for (int i : {0, 1}) {
     const TG& g = *l->Group(i);
@@ -36,10 +38,11 @@ TEST(LayerSceneActionsTest, SetMotionModeStoresTheModeOnTheBase) {
   EXPECT_EQ(l->Group(0)->act_value, 30) << "no action: 30";
   EXPECT_EQ(l->Group(1)->act_value, 7) << "a running action keeps its value";
   EXPECT_EQ(l->Group(2)->mode_style, "");
-  EXPECT_FALSE(l->SetMotionMode("nobody", "x", {}, {}, {}, {}, {}));
+  EXPECT_FALSE(l->SetMotionMode(run, "nobody", "x", {}, {}, {}, {}, {}));
 }
 
 TEST(LayerSceneActionsTest, DirectionModesAimByTheSizeStep) {
+  TRunContext run;
   struct Case {
     AnsiString size;
     TPoint aim;
@@ -49,23 +52,24 @@ TEST(LayerSceneActionsTest, DirectionModesAimByTheSizeStep) {
                         {"别的"_gbk, {30, 15}}};
   for (const Case& c : cases) {
     auto l = MakeLayer({Named("a", 0, 0)});
-    l->SetMotionMode("a", "沿目标方向"_gbk, TPointD{65, 35}, {}, {}, {}, c.size);
+    l->SetMotionMode(run, "a", "沿目标方向"_gbk, TPointD{65, 35}, {}, {}, {}, c.size);
     EXPECT_EQ(l->Group(0)->AimStep, c.aim) << platform::GbkToUtf8(c.size);
   }
   auto l = MakeLayer({Named("a", 0, 0)});
   l->Group(0)->AimStep = TPoint{9, 9};
-  l->SetMotionMode("a", "沿坐标方向"_gbk, TPointD{5, 5}, {}, {}, {}, "中"_gbk);
+  l->SetMotionMode(run, "a", "沿坐标方向"_gbk, TPointD{5, 5}, {}, {}, {}, "中"_gbk);
   EXPECT_EQ(l->Group(0)->AimStep, (TPoint{9, 9})) << "no distance: the aim stays";
 }
 
 TEST(LayerSceneActionsTest, SetActionDeathAndVanish) {
+  TRunContext run;
   auto l = MakeLayer({Named("a", 0, 0), Named("b", 0, 0)});
-  EXPECT_TRUE(l->SetAction("a", "死亡"_gbk, 3));
+  EXPECT_TRUE(l->SetAction(run, "a", "死亡"_gbk, 3));
   EXPECT_EQ(l->Group(0)->mode_style, "静止"_gbk);
   EXPECT_EQ(l->Group(0)->GName, "");
   EXPECT_EQ(l->Group(0)->act_value, 3);
   EXPECT_EQ(l->Group(0)->mode_idx, 0);
-  EXPECT_TRUE(l->SetAction("b", "消失"_gbk, 0));
+  EXPECT_TRUE(l->SetAction(run, "b", "消失"_gbk, 0));
   EXPECT_EQ(l->Group(1)->UnitCount, 0);
   EXPECT_EQ(l->Group(1)->GName, "b") << "clearing keeps the name";
 }
@@ -89,7 +93,6 @@ TEST(LayerSceneActionsTest, TracksAndMoveRects) {
 TEST(LayerSceneActionsTest, BindingStoresTheSettings) {
   fakes::ScopedSwitchesReset switches_reset;
   auto l = MakeLayer({Named("a", 0, 0), Named("b", 0, 0)});
-  RuntimeFrameCounter = 42;
   l->Group(0)->DriftX = 3;
   TL::TBindArgs args;
   args.target = "b";
@@ -99,6 +102,7 @@ TEST(LayerSceneActionsTest, BindingStoresTheSettings) {
   args.mode = "接触绑定"_gbk;
   args.mode_text = "跟随"_gbk;
   args.value = 1.5;
+  args.stamp = 42;
   EXPECT_TRUE(l->BindBase("a", args));
   const TG::TBinding& b = l->Group(0)->Binding;
   EXPECT_EQ(b.target, "b");
@@ -116,10 +120,9 @@ TEST(LayerSceneActionsTest, BindingStoresTheSettings) {
 
 TEST(LayerSceneActionsTest, FramesGroupNamesAndFolder) {
   fakes::ScopedSwitchesReset switches_reset;
-  RunSegmentCount = 3;
   auto l = MakeLayer({Named("a", 0, 0)});
   const AnsiString material = Named("", 0, 0, 20) + Named("", 0, 0, 30);
-  const int i = l->AddFramesGroup("走\tframes"_gbk, material, true, 400, 300);
+  const int i = l->AddFramesGroup("走\tframes"_gbk, material, true, 400, 300, 3);
   ASSERT_EQ(i, 1);
   const TG& g = *l->Group(i);
   EXPECT_EQ(l->CurrentGroup, 1);
@@ -135,16 +138,16 @@ TEST(LayerSceneActionsTest, FramesGroupNamesAndFolder) {
 
 TEST(LayerSceneActionsTest, PictureGroupIsAlwaysSelected) {
   TL l;
-  l.AddPictureGroup("--红色--"_gbk, false);
+  l.AddPictureGroup("--红色--"_gbk, false, 0);
   ASSERT_EQ(l.GroupCount, 1);
   EXPECT_EQ(l.Group(0)->G_select, 1);
   EXPECT_EQ(l.Group(0)->GName, "--红色--"_gbk);
   l.Group(0)->Deleted = true;
-  l.SetPictureGroup(0, "C:\\pics\\missing.png", false);
+  l.SetPictureGroup(0, "C:\\pics\\missing.png", false, 0);
   EXPECT_FALSE(l.Group(0)->Deleted);
   EXPECT_EQ(l.Group(0)->GName, "missing.png");
   EXPECT_EQ(l.Group(0)->G_select, 1);
-  l.SetPictureGroup(5, "x.png", true);  // outside the list: nothing
+  l.SetPictureGroup(5, "x.png", true, 0);  // outside the list: nothing
   EXPECT_EQ(l.GroupCount, 1);
 }
 

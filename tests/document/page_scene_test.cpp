@@ -5,6 +5,7 @@
 
 #include "document/page.h"
 #include "document/scene_fixtures.h"
+#include "foundation/run_context.h"
 #include "platform/gbk.h"
 #include "shapes/shape.h"
 #include "support/fake_clock.h"
@@ -188,7 +189,8 @@ TEST(PageSceneTest, SelectByNameMakesItsLayerCurrent) {
   EXPECT_EQ(p->CurrentLayer, 2) << "the background layer is passed over";
   EXPECT_EQ(p->Layer(0)->Group(0)->G_select, 0);
   EXPECT_FALSE(p->SelectFamilyMember("a", {}));
-  EXPECT_TRUE(p->SetMotionMode("a", "移动"_gbk, {}, {}, {}, {}, {}));
+  TRunContext run;
+  EXPECT_TRUE(p->SetMotionMode(run, "a", "移动"_gbk, {}, {}, {}, {}, {}));
   EXPECT_EQ(p->CurrentLayer, 0) << "every layer, the first that matched";
   EXPECT_EQ(p->Layer(2)->Group(0)->mode_style, "移动"_gbk);
 }

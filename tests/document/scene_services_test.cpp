@@ -6,6 +6,7 @@
 #include "document/layer.h"
 #include "document/scene_services.h"
 #include "foundation/packed_file.h"
+#include "foundation/run_context.h"
 #include "foundation/text_helpers.h"
 #include "platform/gbk.h"
 #include "shapes/figure/figure_services.h"
@@ -81,7 +82,8 @@ TEST(SceneStepsTest, ReplaceKeepingPlaceScalesTheNewContentIntoThePlace) {
 TEST(SceneStepsTest, ExplosionReplacesTheContent) {
   ASSERT_FALSE(ExplosionMaterialText().empty());
   auto l = OneSquare("cat", 100, 100, 40);
-  ASSERT_TRUE(l->SetAction("cat", "爆炸"_gbk, 5));
+  TRunContext run;
+  ASSERT_TRUE(l->SetAction(run, "cat", "爆炸"_gbk, 5));
   const TG& g = *l->Group(0);
   const TRectD b = g.GetBounds();
   EXPECT_NEAR((b.left + b.right) / 2, 120, 1);

@@ -313,18 +313,18 @@ TEST_F(CanvasToolsTest, AFreeStrokeAfterAPointBecomesAnArea) {
 
 TEST_F(CanvasToolsTest, AWaitingProgramRecordsTheEventAndNothingIsDrawn) {
   form->SpeedButton15Click();
-  WaitingForInput = true;
+  form->RunContext().WaitingForInput = true;
   form->PaperMouseDown(kRight, {}, 40, 50);
-  EXPECT_EQ(InputEvent, kInputRightPress);
-  EXPECT_EQ(InputX, 40);
-  EXPECT_EQ(InputY, 50);
+  EXPECT_EQ(form->RunContext().InputEvent, kInputRightPress);
+  EXPECT_EQ(form->RunContext().InputX, 40);
+  EXPECT_EQ(form->RunContext().InputY, 50);
   form->PaperMouseMove({}, 60, 70);
-  EXPECT_EQ(InputEvent, kInputRightPress) << "a move does not overwrite a recorded event";
+  EXPECT_EQ(form->RunContext().InputEvent, kInputRightPress) << "a move does not overwrite a recorded event";
   form->PaperMouseUp(kLeft, {}, 80, 90);
-  EXPECT_EQ(InputEvent, kInputLeftRelease);
-  InputEvent = kInputNone;
+  EXPECT_EQ(form->RunContext().InputEvent, kInputLeftRelease);
+  form->RunContext().InputEvent = kInputNone;
   form->PaperMouseMove({}, 61, 71);
-  EXPECT_EQ(InputEvent, kInputMove);
+  EXPECT_EQ(form->RunContext().InputEvent, kInputMove);
   EXPECT_EQ(LiveGroups(), 0);
 }
 
@@ -345,13 +345,13 @@ TEST_F(CanvasToolsTest, ARunningTextProgramTakesCanvasEventsOneAtATime) {
   auto owned = std::make_unique<RecordingProgram>();
   RecordingProgram* program = owned.get();
   SetCLikeProgram(std::move(owned));
-  CLikeEventsActive = true;
+  form->RunContext().CLikeEventsActive = true;
   program->reenter = [&] { form->PaperMouseDown(kLeft, {}, 99, 99); };
   form->SpeedButton15Click();
   form->PaperMouseDown(kLeft, {}, 10, 10);
   form->PaperMouseUp(kLeft, {}, 10, 10);
   EXPECT_EQ(program->events, (std::vector<AnsiString>{"down10", "element", "up"}));
-  EXPECT_FALSE(EventHandlerBusy);
+  EXPECT_FALSE(form->RunContext().EventHandlerBusy);
   EXPECT_EQ(LiveGroups(), 0);
   SetCLikeProgram(nullptr);
 }

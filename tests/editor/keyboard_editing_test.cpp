@@ -36,15 +36,15 @@ class KeyboardEditingTest : public EditorFormTest {
 
 TEST_F(KeyboardEditingTest, WaitingProgramRecordsTheKeyAndTheMapIsNotApplied) {
   TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
-  WaitingForInput = true;
+  form.RunContext().WaitingForInput = true;
   TShiftState shift;
   shift.shift = shift.alt = true;
   Press(kDelete, shift);
-  EXPECT_EQ(InputEvent, kInputKey);
-  EXPECT_EQ(InputKey, kDelete);
-  EXPECT_TRUE(InputShift);
-  EXPECT_FALSE(InputCtrl);
-  EXPECT_TRUE(InputAlt);
+  EXPECT_EQ(form.RunContext().InputEvent, kInputKey);
+  EXPECT_EQ(form.RunContext().InputKey, kDelete);
+  EXPECT_TRUE(form.RunContext().InputShift);
+  EXPECT_FALSE(form.RunContext().InputCtrl);
+  EXPECT_TRUE(form.RunContext().InputAlt);
   EXPECT_FALSE(g.Deleted);
 }
 
@@ -81,12 +81,13 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
     const char* what;
     bool* active;
   };
-  const Case cases[] = {{"block", &BlockEventsActive},
-                        {"python-like", &PyLikeEventsActive},
-                        {"c-like", &CLikeEventsActive}};
+  const Case cases[] = {{"block", &form.RunContext().BlockEventsActive},
+                        {"python-like", &form.RunContext().PyLikeEventsActive},
+                        {"c-like", &form.RunContext().CLikeEventsActive}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetProgramInput();
+    form.RunContext().ResetInput();
     form.PyStopRequested = false;
     TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
     std::vector<int> fired;
@@ -104,23 +105,23 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
     *c.active = true;
     Press(kDelete);
     EXPECT_FALSE(g.Deleted) << "the editor's own map is not applied";
-    EventHandlerBusy = true;  // a handler runs: the key is dropped
+    form.RunContext().EventHandlerBusy = true;  // a handler runs: the key is dropped
     Press(kA);
-    EventHandlerBusy = false;
+    form.RunContext().EventHandlerBusy = false;
     EXPECT_EQ(fired, std::vector<int>{kDelete});
     Press(kEsc);
-    EXPECT_TRUE(StopRequested);
+    EXPECT_TRUE(form.RunContext().StopRequested);
     EXPECT_TRUE(form.EscPressed);
-    if (c.active == &BlockEventsActive) {
+    if (c.active == &form.RunContext().BlockEventsActive) {
       EXPECT_EQ(block_stops, 1);
-      EXPECT_EQ(InputKey, kEsc);
-    } else if (c.active == &PyLikeEventsActive) {
+      EXPECT_EQ(form.RunContext().InputKey, kEsc);
+    } else if (c.active == &form.RunContext().PyLikeEventsActive) {
       EXPECT_EQ(block_stops, 1);
       EXPECT_TRUE(form.PyStopRequested);
-      EXPECT_FALSE(BlockEventsActive);
+      EXPECT_FALSE(form.RunContext().BlockEventsActive);
     } else {
       EXPECT_EQ(c_stops, 1);
-      EXPECT_FALSE(CLikeEventsActive);
+      EXPECT_FALSE(form.RunContext().CLikeEventsActive);
     }
     SetBlockProgram(nullptr);
     SetPyLikeProgram(nullptr);

@@ -509,7 +509,7 @@ TEST_F(MainWindowSideTest, TemporaryFilesAbove10GBAreOfferedForCleaningAtClose) 
   double& size = temp_files.size;
   EXPECT_TRUE(form.FormCloseQuery());
   EXPECT_TRUE(ui.messages.empty()) << "10 GB is not too much";
-  EXPECT_TRUE(StopRequested) << "running programs are told to stop";
+  EXPECT_TRUE(form.RunContext().StopRequested) << "running programs are told to stop";
 
   size = 12.5;
   ui.answers.push_back(platform::kIdNo);

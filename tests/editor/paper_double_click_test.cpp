@@ -62,7 +62,7 @@ class PaperDoubleClickTest : public EditorFormTest {
 };
 
 TEST_F(PaperDoubleClickTest, AListeningProgramGetsItUnlessATutorialTargetIsAwaited) {
-  CLikeEventsActive = true;
+  form.RunContext().CLikeEventsActive = true;
   form.AwaitTutorialTarget = true;
   form.PaperDoubleClick();
   EXPECT_TRUE(log.empty());
@@ -75,7 +75,7 @@ TEST_F(PaperDoubleClickTest, AListeningProgramGetsItUnlessATutorialTargetIsAwait
   form.LastY = 8;
   form.PaperClick();
   EXPECT_EQ(log.back(), "click 7,8");
-  CLikeEventsActive = false;
+  form.RunContext().CLikeEventsActive = false;
   form.PaperClick();
   EXPECT_EQ(log.size(), 2u) << "no program runs: a click does nothing";
 }

@@ -9,6 +9,7 @@
 #include "blocklang/block_program_events.h"
 #include "editor/program_event_router.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "platform/input_events.h"
 #include "textlang/text_program_events.h"
 #include "support/program_switches_reset.h"
@@ -66,21 +67,22 @@ class ProgramEventRouterTest : public fakes::SwitchesReset {
     SetCLikeProgram(nullptr);
   }
   Log log;
+  TRunContext run;  // the run under way
 };
 
 TEST_F(ProgramEventRouterTest, BlockGoesBeforePythonLikeBeforeCLike) {
-  EXPECT_EQ(EventLanguage(), TEventLanguage::kNone);
-  EXPECT_EQ(RouteProgramMouseDown(TMouseButton::kLeft, {}, 1, 1), TEventLanguage::kNone);
-  EXPECT_EQ(RouteProgramKey(65, {}), TEventLanguage::kNone);
+  EXPECT_EQ(EventLanguage(run), TEventLanguage::kNone);
+  EXPECT_EQ(RouteProgramMouseDown(run, TMouseButton::kLeft, {}, 1, 1), TEventLanguage::kNone);
+  EXPECT_EQ(RouteProgramKey(run, 65, {}), TEventLanguage::kNone);
   EXPECT_TRUE(log.empty()) << "no program handles events: nothing is called";
 
-  CLikeEventsActive = true;
-  EXPECT_EQ(EventLanguage(), TEventLanguage::kCLike);
-  PyLikeEventsActive = true;
-  EXPECT_EQ(EventLanguage(), TEventLanguage::kPyLike);
-  BlockEventsActive = true;
-  EXPECT_EQ(EventLanguage(), TEventLanguage::kBlock);
-  EXPECT_EQ(RouteProgramMouseMove({}, 7, 7), TEventLanguage::kBlock);
+  run.CLikeEventsActive = true;
+  EXPECT_EQ(EventLanguage(run), TEventLanguage::kCLike);
+  run.PyLikeEventsActive = true;
+  EXPECT_EQ(EventLanguage(run), TEventLanguage::kPyLike);
+  run.BlockEventsActive = true;
+  EXPECT_EQ(EventLanguage(run), TEventLanguage::kBlock);
+  EXPECT_EQ(RouteProgramMouseMove(run, {}, 7, 7), TEventLanguage::kBlock);
   EXPECT_EQ(log, Log{"b.move7"}) << "only the first language gets the event";
 }
 
@@ -94,39 +96,39 @@ TEST_F(ProgramEventRouterTest, EachLanguageGetsItsHandlersInOrder) {
     int input_key;
   };
   const Case cases[] = {
-      {&BlockEventsActive,
+      {&run.BlockEventsActive,
        {"b.down10", "b.element_down", "b.move11", "b.up12", "b.element_click", "b.key65"},
        65},
-      {&PyLikeEventsActive,
+      {&run.PyLikeEventsActive,
        {"p.down10r", "p.element_down", "p.move11c", "p.up12", "p.element_up", "p.key65"},
        65},
-      {&CLikeEventsActive,
+      {&run.CLikeEventsActive,
        {"c.down10r", "c.element_down", "c.move11c", "c.up12", "c.element_up", "c.key65"},
        0},
   };
   for (const Case& c : cases) {
-    ResetProgramInput();
+    run.ResetInput();
     log.clear();
     *c.active = true;
     TShiftState ctrl;
     ctrl.ctrl = true;
-    RouteProgramMouseDown(TMouseButton::kRight, {}, 10, 0);
-    RouteProgramMouseMove(ctrl, 11, 0);
-    RouteProgramMouseUp(TMouseButton::kLeft, {}, 12, 0);
-    RouteProgramKey(65, {});
+    RouteProgramMouseDown(run, TMouseButton::kRight, {}, 10, 0);
+    RouteProgramMouseMove(run, ctrl, 11, 0);
+    RouteProgramMouseUp(run, TMouseButton::kLeft, {}, 12, 0);
+    RouteProgramKey(run, 65, {});
     EXPECT_EQ(log, c.expected);
-    EXPECT_EQ(InputKey, c.input_key);
-    EXPECT_FALSE(EventHandlerBusy);
+    EXPECT_EQ(run.InputKey, c.input_key);
+    EXPECT_FALSE(run.EventHandlerBusy);
   }
 }
 
 TEST_F(ProgramEventRouterTest, AnEventWhileAHandlerRunsIsDropped) {
-  PyLikeEventsActive = true;
-  EventHandlerBusy = true;
-  EXPECT_EQ(RouteProgramMouseDown(TMouseButton::kLeft, {}, 1, 1), TEventLanguage::kPyLike)
+  run.PyLikeEventsActive = true;
+  run.EventHandlerBusy = true;
+  EXPECT_EQ(RouteProgramMouseDown(run, TMouseButton::kLeft, {}, 1, 1), TEventLanguage::kPyLike)
       << "the program still takes it";
   EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(EventHandlerBusy);
+  EXPECT_TRUE(run.EventHandlerBusy);
 }
 
 }  // namespace

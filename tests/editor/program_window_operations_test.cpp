@@ -11,6 +11,7 @@
 #include "document/page.h"
 #include "editor/program_window_operations.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "foundation/text_helpers.h"
 #include "support/fake_ui_services.h"
 #include "support/program_switches_reset.h"
@@ -65,10 +66,11 @@ TEST(ProgramWindowOperations, SelectionCentreAndReleasedPaper) {
             (TPoint{static_cast<int>((b.left + b.right) / 2), static_cast<int>((b.top + b.bottom) / 2)}));
 
   PointTaking = 3;
-  BlockEventsActive = PyLikeEventsActive = WaitingForInput = true;
-  ReleasePaperFromPrograms();
+  TRunContext run;
+  run.BlockEventsActive = run.PyLikeEventsActive = run.WaitingForInput = true;
+  ReleasePaperFromPrograms(run);
   EXPECT_EQ(PointTaking, 0);
-  EXPECT_FALSE(BlockEventsActive || CLikeEventsActive || PyLikeEventsActive || WaitingForInput);
+  EXPECT_FALSE(run.BlockEventsActive || run.CLikeEventsActive || run.PyLikeEventsActive || run.WaitingForInput);
 }
 
 // The program windows as the operations reach them, each call written down

@@ -69,11 +69,11 @@ TEST_F(ProgrammingLaunchTest, StoppingTheRunFollowsTheProgramLanguage) {
   int c_stops = 0;
   SetTextEditors(std::make_unique<Editors>(c_stops));
   form.ProgramLanguage = "c";
-  CLikeEventsActive = true;
+  form.RunContext().CLikeEventsActive = true;
   form.StopProgramRun();
   EXPECT_EQ(c_stops, 1);
   EXPECT_EQ(workspace.stops, 0);
-  EXPECT_FALSE(CLikeEventsActive) << "the paper's events are no longer handed over";
+  EXPECT_FALSE(form.RunContext().CLikeEventsActive) << "the paper's events are no longer handed over";
   form.ProgramLanguage = "g";
   form.StopProgramRun();
   EXPECT_EQ(workspace.stops, 1);

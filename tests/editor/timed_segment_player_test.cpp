@@ -20,7 +20,7 @@ using fakes::RuntimeFixture;
 
 class TimedSegmentPlayerTest : public RuntimeFixture {
  protected:
-  TimedSegmentPlayerTest() : host_(clock_) { xk_->SetHost(&host_); }
+  TimedSegmentPlayerTest() : host_(clock_, run_) { xk_->SetHost(&host_); }
   // Bounded by turns, so a fault cannot hang the suite.
   void RunEventLoop() {
     for (int turn = 0; turn < 100000 && player_.Playing(); ++turn)
@@ -56,7 +56,7 @@ TEST_F(TimedSegmentPlayerTest, AStopRequestStopOrANewSegmentEndsItWithoutGoingOn
   RunEventLoop();
   EXPECT_EQ(host_.shown, 3);
   EXPECT_EQ(goneOn_, 0);
-  StopRequested = false;
+  run_.StopRequested = false;
   host_.stop_after = 0;
 
   // Stop (the main window's StopTimedGraphRun).

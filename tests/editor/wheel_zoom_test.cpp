@@ -155,13 +155,13 @@ TEST_F(WheelZoomTest, PlaceMaterialToolNudgesTheHeldMaterial) {
 }
 
 TEST_F(WheelZoomTest, WaitingProgramRecordsTheNotchAtThePaperPoint) {
-  WaitingForInput = true;
+  form.RunContext().WaitingForInput = true;
   Down(400 + 30, 100 + 40);
-  EXPECT_EQ(InputEvent, kInputWheelDown);
-  EXPECT_EQ(InputX, 30);
-  EXPECT_EQ(InputY, 40);
+  EXPECT_EQ(form.RunContext().InputEvent, kInputWheelDown);
+  EXPECT_EQ(form.RunContext().InputX, 30);
+  EXPECT_EQ(form.RunContext().InputY, 40);
   Up(400 + 31, 100 + 41);
-  EXPECT_EQ(InputEvent, kInputWheelUp);
+  EXPECT_EQ(form.RunContext().InputEvent, kInputWheelUp);
   EXPECT_FALSE(form.ListScroll.Timer_ScrollOn);
 }
 

@@ -129,16 +129,19 @@ TEST_F(MaterialFolders, HandMaterials) {
   const AnsiString palm = HandMaterialText("掌01"_gbk);
   EXPECT_NE(palm.find("U=1"), AnsiString::npos);
 
-  // Misses are recorded only while the runtime's list exists, once each.
+  // Misses are recorded only while a runtime's list is set, once each.
   EXPECT_EQ(HandMaterialText("掌99"_gbk), "");
-  CreateMissingHandNames();
+  TStringList missing;
+  SetMissingHandList(&missing);
   EXPECT_EQ(HandMaterialText("掌99"_gbk), "");
   EXPECT_EQ(HandMaterialText("自定义-小手"_gbk), "");
   EXPECT_EQ(HandMaterialText("自定义-小手"_gbk), "");
   EXPECT_EQ(HandMaterialText("自定义-..\\..\\secret"_gbk), "");
-  ASSERT_EQ(MissingHandNames()->Count(), 3);
-  EXPECT_EQ((*MissingHandNames())[0], "掌99"_gbk);
-  EXPECT_EQ((*MissingHandNames())[1], "自定义-小手"_gbk);
+  SetMissingHandList(nullptr);
+  EXPECT_EQ(HandMaterialText("掌98"_gbk), "");
+  ASSERT_EQ(missing.Count(), 3) << "nothing noted once the list is taken back";
+  EXPECT_EQ(missing[0], "掌99"_gbk);
+  EXPECT_EQ(missing[1], "自定义-小手"_gbk);
 
   // A custom hand: the data lines of the file's first block.
   Write(In(UserResourceFolder, "手\\小手.sc"_gbk),

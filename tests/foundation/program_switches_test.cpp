@@ -1,6 +1,5 @@
-// The program-wide switches: their start values come back with one call, the
-// input group alone resets with a run's end, and the missing-hand list
-// exists only between its creation and its release.
+// The program-wide switches: their start values come back with one call and
+// the paper's input group alone resets with ResetProgramInput.
 #include <gtest/gtest.h>
 
 #include "foundation/program_switches.h"
@@ -18,22 +17,16 @@ class ProgramSwitches : public fakes::SwitchesReset {};
 void ChangeEverything() {
   EdgeSmoothing = false;
   VertexGripRadius = 2;
-  StretchMode = DrawingHandShown = DebugOn = true;
+  StretchMode = DebugOn = true;
   LastPenWidth = 7;
   LastLightPer = LastLightValue = 50;
   DrawnPoints = {1, 2, 3, 4};
   FrameDrawnFlag = VideoCreationMode = true;
-  WaitingForInput = BlockEventsActive = StopOnClick = WaitTeacherEnd = true;
-  InputEvent = kInputKey;
+  WaitTeacherEnd = true;
   PointTaking = 5;
   HideSelectedGroups = PagePlaybackRunning = true;
   GroupCounter = 9;
   TracingZoom = 3;
-  RuntimeFrameCounter = PendingVideoWait = 4;
-  DrawingTimeReport = "t";
-  CreateMissingHandNames();
-  DrawingLineOption = true;
-  RunSegmentCount = VideoStatementCount = 2;
   ProgramWorkFolder = MaterialStageFolder = UserResourceFolder = "D:\\x";
   TutorialMaterials().Add("G");
   TutorialRecording = LessonMode = true;
@@ -51,24 +44,17 @@ TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
 
   EXPECT_TRUE(EdgeSmoothing);
   EXPECT_EQ(VertexGripRadius, 6);
-  EXPECT_FALSE(StretchMode || DrawingHandShown || DebugOn);
+  EXPECT_FALSE(StretchMode || DebugOn);
   EXPECT_EQ(LastPenWidth, 1);
   EXPECT_EQ(LastLightPer, -1);
   EXPECT_EQ(LastLightValue, -1);
   EXPECT_EQ(DrawnPoints.last_x, -100);
   EXPECT_FALSE(FrameDrawnFlag || VideoCreationMode);
-  EXPECT_FALSE(WaitingForInput || BlockEventsActive || StopOnClick || WaitTeacherEnd);
-  EXPECT_EQ(InputEvent, kInputNone);
+  EXPECT_FALSE(WaitTeacherEnd);
   EXPECT_EQ(PointTaking, 0);
   EXPECT_FALSE(HideSelectedGroups || PagePlaybackRunning);
   EXPECT_EQ(GroupCounter, 1);
   EXPECT_EQ(TracingZoom, 0);
-  EXPECT_EQ(RuntimeFrameCounter, 0);
-  EXPECT_EQ(PendingVideoWait, 0);
-  EXPECT_TRUE(DrawingTimeReport.empty());
-  EXPECT_EQ(MissingHandNames(), nullptr);
-  EXPECT_FALSE(DrawingLineOption);
-  EXPECT_EQ(RunSegmentCount + VideoStatementCount, 0);
   EXPECT_TRUE(ProgramWorkFolder.empty() && MaterialStageFolder.empty());
   EXPECT_EQ(UserResourceFolder, "C:\\hlxk\\"_gbk + "我的资源"_gbk);
   EXPECT_EQ(TutorialMaterialList(), nullptr);
@@ -83,16 +69,16 @@ TEST_F(ProgramSwitches, ResetGivesEveryGroupItsStartValues) {
   EXPECT_EQ(LastMaterialGroupCount, 0);
 }
 
-TEST_F(ProgramSwitches, EndOfARunResetsTheInputAndTheStretchToolOnly) {
-  WaitingForInput = CLikeEventsActive = SwallowNextClick = StretchMode = true;
-  InputX = 12;
+TEST_F(ProgramSwitches, ProgramInputResetsThePapersInputAndTheStretchToolOnly) {
+  SwallowNextClick = StretchMode = true;
   CanvasMode = 100;
+  PointTaking = 4;
   FrameDrawnFlag = true;
   LastPenWidth = 3;
   ResetProgramInput();
-  EXPECT_FALSE(WaitingForInput || CLikeEventsActive || SwallowNextClick || StretchMode);
-  EXPECT_EQ(InputX, 0);
+  EXPECT_FALSE(SwallowNextClick || StretchMode);
   EXPECT_EQ(CanvasMode, 0);
+  EXPECT_EQ(PointTaking, 0);
   EXPECT_TRUE(FrameDrawnFlag);
   EXPECT_EQ(LastPenWidth, 3);
 }
@@ -105,18 +91,6 @@ TEST_F(ProgramSwitches, MainWindowStartLeavesTheFrameFlag) {
   EXPECT_FALSE(StretchMode);
   EXPECT_EQ(LastPenWidth, 1);
   EXPECT_TRUE(DebugOn);
-}
-
-TEST_F(ProgramSwitches, MissingHandNamesExistOnlyWithARuntime) {
-  EXPECT_EQ(MissingHandNames(), nullptr);
-  CreateMissingHandNames();
-  ASSERT_NE(MissingHandNames(), nullptr);
-  EXPECT_EQ(MissingHandNames()->Count(), 0);
-  MissingHandNames()->Add("手1");
-  CreateMissingHandNames();  // a new runtime starts with an empty list
-  EXPECT_EQ(MissingHandNames()->Count(), 0);
-  FreeMissingHandNames();
-  EXPECT_EQ(MissingHandNames(), nullptr);
 }
 
 }  // namespace

@@ -49,11 +49,11 @@ class FrameCacheReuse : public fakes::SpeechRunFixture {
     AddSquare("球"_gbk, 0, 20, 10);
     xk_->xk_select("球"_gbk);
     xk_->SetMotionMode("走动,右,中速"_gbk);
-    RunState.FramesDrawn = 0;
+    run_.FramesDrawn = 0;
     shown_.colours.clear();
-    xk_->NoteCacheMark(0, RuntimeFrameCounter);
+    xk_->NoteCacheMark(0, run_.RuntimeFrameCounter);
     xk_->RunSegment(5);
-    xk_->NoteCacheMark(1, RuntimeFrameCounter);
+    xk_->NoteCacheMark(1, run_.RuntimeFrameCounter);
   }
   // Cached frame n repainted in the marker colour.
   void MarkCachedFrame(int n) {
@@ -69,7 +69,7 @@ class FrameCacheReuse : public fakes::SpeechRunFixture {
 
 TEST_F(FrameCacheReuse, ASecondRunOfAnUnchangedProgramReadsItsFramesFromTheCache) {
   RunOnce();
-  EXPECT_EQ(RunState.FramesDrawn, 5);
+  EXPECT_EQ(run_.FramesDrawn, 5);
   EXPECT_EQ(xk_->CachedFrameCount(), 5);
   for (int n = 1; n <= 5; ++n) EXPECT_TRUE(platform::FileExists(xk_->CachedFramePath(n, ".bmp")));
   const double leftAfterFirst = BallLeft();
@@ -77,7 +77,7 @@ TEST_F(FrameCacheReuse, ASecondRunOfAnUnchangedProgramReadsItsFramesFromTheCache
   MarkCachedFrame(3);
 
   RunOnce();
-  EXPECT_EQ(RunState.FramesDrawn, 0);  // nothing rendered
+  EXPECT_EQ(run_.FramesDrawn, 0);  // nothing rendered
   ASSERT_EQ(shown_.colours.size(), 5u);
   EXPECT_EQ(shown_.colours[2], kMarker);  // frame 3 is the cached picture
   EXPECT_NE(shown_.colours[1], kMarker);
@@ -94,7 +94,7 @@ TEST_F(FrameCacheReuse, FramesAfterTheLastMarkAreRenderedFromTheMovedPage) {
   xk_->FrameCacheIndex.Add("0=0");
   xk_->FrameCacheIndex.Add("1=3");
   RunOnce();
-  EXPECT_EQ(RunState.FramesDrawn, 2);
+  EXPECT_EQ(run_.FramesDrawn, 2);
   EXPECT_EQ(BallLeft(), 100);
 }
 
@@ -102,10 +102,10 @@ TEST_F(FrameCacheReuse, ARecordingCopiesCachedFramesAndCapturesWhatTheyShow) {
   RunOnce();
   MarkCachedFrame(5);
   xk_->FrameCacheMode = false;  // a recording reuses whatever the cache holds
-  RunState.Recording = true;
+  run_.Recording = true;
   xk_->StartRecording();
   RunOnce();
-  EXPECT_EQ(RunState.FramesDrawn, 0);
+  EXPECT_EQ(run_.FramesDrawn, 0);
   for (int n = 1; n <= 5; ++n) {
     std::string cached, made;
     ASSERT_TRUE(platform::ReadWholeFile(xk_->CachedFramePath(n, ".bmp"), cached));
@@ -138,13 +138,13 @@ TEST_F(FrameCacheReuse, FramesThatAreNotPicturesOfThisRunAreRendered) {
       platform::TBitmap small(kW / 2, kH / 2);
       for (int n = 1; n <= 5; ++n) ASSERT_TRUE(small.SaveToFile(xk_->CachedFramePath(n, ".bmp")));
     }
-    RunState.RecordPagesMode = c.pages;
-    RunState.TransparentFrames = c.transparent;
-    RunState.Recording = c.recording;
+    run_.RecordPagesMode = c.pages;
+    run_.TransparentFrames = c.transparent;
+    run_.Recording = c.recording;
     if (c.recording) xk_->StartRecording();
     RunOnce();
-    EXPECT_EQ(RunState.FramesDrawn, 5) << c.what;
-    RunState.RecordPagesMode = RunState.TransparentFrames = RunState.Recording = false;
+    EXPECT_EQ(run_.FramesDrawn, 5) << c.what;
+    run_.RecordPagesMode = run_.TransparentFrames = run_.Recording = false;
     xk_->RecordedPages.Clear();
   }
 }

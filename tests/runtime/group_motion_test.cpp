@@ -10,6 +10,7 @@
 #include "document/group_rect_fixtures.h"
 #include "foundation/caches.h"
 #include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "platform/gbk.h"
 #include "runtime/group_motion.h"
 #include "shapes/png_image.h"
@@ -44,9 +45,10 @@ class GroupMotion : public fakes::SwitchesReset {
   }
   TG::TMotionStepResult Step(TG& g, int frame = 0) {
     AnsiString name;
-    return g.StepMotion(frame, W, H, nullptr, false, name);
+    return g.StepMotion(run_, frame, W, H, nullptr, false, name);
   }
   TPoint Centre(TG& g) { return g.CenterPoint(); }
+  TRunContext run_;
 };
 
 TEST_F(GroupMotion, WalkingStopsAtTheBorderOfItsRange) {
@@ -136,7 +138,7 @@ TEST_F(GroupMotion, TrackPointsOutsideThePageSendTheGroupOffAndDisappearingEnds)
   Step(g, 2);
   EXPECT_TRUE(g.Deleted);  // 2 steps / 2 points: the track is done
   AnsiString name;
-  g.StepMotion(3, W, H, nullptr, false, name);
+  g.StepMotion(run_, 3, W, H, nullptr, false, name);
   EXPECT_TRUE(name.empty());
 }
 
@@ -190,7 +192,7 @@ TEST_F(GroupMotion, BlinkingWhileTheProgramRunsAndSteadyAfterwards) {
   }
   EXPECT_EQ(hidden, (std::vector<bool>{true, false, true, false}));
   EXPECT_EQ(g.mode_idx, 0);  // blinking does not advance the index
-  RunState.RunFinished = true;
+  run_.RunFinished = true;
   g.G_Hide = true;
   Step(g, 4);
   EXPECT_FALSE(g.G_Hide);

@@ -17,7 +17,7 @@ using fakes::RuntimeFixture;
 
 class LiveSegmentTest : public RuntimeFixture {
  protected:
-  LiveSegmentTest() : host_(clock_) { xk_->SetHost(&host_); }
+  LiveSegmentTest() : host_(clock_, run_) { xk_->SetHost(&host_); }
   // Lets the event loop run until the segment ends (bounded by turns, so a
   // fault cannot hang the suite).
   void RunEventLoop(TLiveSegment& live) {
@@ -37,8 +37,8 @@ TEST_F(LiveSegmentTest, PlaysEveryFrameFromTheEventLoopThenCallsDone) {
   EXPECT_FALSE(live.Running());
   EXPECT_EQ(done, 1);
   EXPECT_EQ(host_.shown, 5);
-  EXPECT_EQ(RuntimeFrameCounter, 5);
-  EXPECT_EQ(RunState.SoundClockMs, 500);
+  EXPECT_EQ(run_.RuntimeFrameCounter, 5);
+  EXPECT_EQ(run_.SoundClockMs, 500);
 }
 
 TEST_F(LiveSegmentTest, StopEndsTheSegmentAtTheNextFrame) {
@@ -50,7 +50,7 @@ TEST_F(LiveSegmentTest, StopEndsTheSegmentAtTheNextFrame) {
   EXPECT_EQ(done, 1);
   EXPECT_EQ(host_.shown, 3);
 
-  StopRequested = false;
+  run_.StopRequested = false;
   host_.stop_after = 0;
   live.Start(50, false, [&] { ++done; });
   QCoreApplication::processEvents();

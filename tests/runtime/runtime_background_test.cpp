@@ -61,7 +61,7 @@ TEST_F(RuntimeBackground, GroundLineAndTheGuard) {
   // A page whose first layer holds something gets the ground line in a new
   // bottom layer.
   TP page(true);
-  TXK xk(&page, kW, kH, &clock_, &random_);
+  TXK xk(run_, &page, kW, kH, &clock_, &random_);
   page.Current()->AddMaterial({}, {}, fakes::SquareGroupText("a", 0, 0, 5), 0, 0, false, false);
   xk.xk_bk("");
   ASSERT_EQ(page.LayerCount, 2);

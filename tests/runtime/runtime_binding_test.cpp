@@ -64,12 +64,12 @@ TEST_F(BindingTest, TheLifetimeEndsTheBindingWithTheMotionSavedForAfter) {
   TG& ball = AddSquare(G("球"), 10, 10, 10);
   AddSquare(G("车"), 40, 30, 20);
   xk_->xk_select(G("球"));
-  RuntimeFrameCounter = 100;
+  run_.RuntimeFrameCounter = 100;
   ASSERT_TRUE(xk_->xk_move_bind(G("车,上边,,,,,,0.5,走动")).Ok());
-  RuntimeFrameCounter = 104;
+  run_.RuntimeFrameCounter = 104;
   xk_->RenderFrame();
   EXPECT_TRUE(ball.Binding.bound);
-  RuntimeFrameCounter = 105;  // half a second of frames later
+  run_.RuntimeFrameCounter = 105;  // half a second of frames later
   xk_->RenderFrame();
   EXPECT_FALSE(ball.Binding.bound);
   EXPECT_TRUE(ball.Binding.target.empty());

@@ -115,7 +115,7 @@ TEST_F(CopiesTest, APlainCopyIsCentredOnThePointAndKeepsOneName) {
   xk_->Call("xk_copy", "20,30");
   EXPECT_EQ(Elements(), "猫 猫_1 猫_1*"_gbk);
   EXPECT_EQ(Centre(Layer().Group(2)), "20,30");
-  EXPECT_EQ(RunState.LastCopyFamilies, "");
+  EXPECT_EQ(run_.LastCopyFamilies, "");
 }
 
 TEST_F(CopiesTest, ACopyOfAFamilyMemberIsANewFamily) {
@@ -125,10 +125,10 @@ TEST_F(CopiesTest, ACopyOfAFamilyMemberIsANewFamily) {
   EXPECT_EQ(Elements(), "鸟$0h 鸟$1 鸟$2h 鸟_1$0h 鸟_1$1* 鸟_1$2h"_gbk);
   EXPECT_EQ(Centre(Named("鸟_1$2"_gbk)), "200,150");  // the last inserted copy
   EXPECT_EQ(Centre(Named("鸟_1$1"_gbk)), "15,10");
-  EXPECT_EQ(RunState.LastCopyFamilies, "鸟_1"_gbk);
+  EXPECT_EQ(run_.LastCopyFamilies, "鸟_1"_gbk);
   // The next copy takes the next free suffix.
   xk_->Call("xk_copy", "0,0");
-  EXPECT_EQ(RunState.LastCopyFamilies, "鸟_1_1"_gbk);
+  EXPECT_EQ(run_.LastCopyFamilies, "鸟_1_1"_gbk);
   EXPECT_EQ(xk_->NewFamilySuffix("鸟$0"_gbk), "_2");
   EXPECT_EQ(xk_->NewFamilySuffix("unknown$0"), "");
 }

@@ -45,7 +45,7 @@ class RuntimeFixture : public SwitchesReset {
     // Time passes while a loop hands the event loop a turn, so waits end.
     ui_.onPump = [this] { clock_.Advance(1); };
     page_ = std::make_unique<TP>(true);
-    xk_ = std::make_unique<TXK>(page_.get(), kW, kH, &clock_, &random_);
+    xk_ = std::make_unique<TXK>(run_, page_.get(), kW, kH, &clock_, &random_);
   }
 
   TL& Layer() { return *page_->Current(); }
@@ -63,6 +63,7 @@ class RuntimeFixture : public SwitchesReset {
   ScriptedRandom random_;
   FakeUiServices ui_;
   ScopedUi use_ui_;
+  TRunContext run_;  // the run the runtime runs
   std::unique_ptr<TP> page_;
   std::unique_ptr<TXK> xk_;
 };
@@ -77,13 +78,13 @@ class SpeechRunFixture : public RuntimeFixture {
     ASSERT_TRUE(platform::ForceDirectories(RunFolder() + "\\mp4"));
     xk_->FrameFolder = RunFolder() + "\\mp4";
     MissingFilesText.clear();
-    RunState.SpeechPause = true;
-    RunState.SpeechFineTune = 0;
+    run_.SpeechPause = true;
+    run_.SpeechFineTune = 0;
   }
   void TearDown() override { ResetSpeechServices(); }
   static AnsiString RunFolder() { return platform::ProgramFolderModelPath() + "\\run"; }
   void StartRecording() {
-    RunState.Recording = true;
+    run_.Recording = true;
     xk_->StartRecording();
   }
 

@@ -30,7 +30,7 @@ TEST_F(FrameLoopTest, ASegmentOfNoFramesDoesNothing) {
   xk_->RunSegment(0);
   xk_->RunSegment(-3);
   EXPECT_FALSE(xk_->Prepared);
-  EXPECT_EQ(RuntimeFrameCounter, 0);
+  EXPECT_EQ(run_.RuntimeFrameCounter, 0);
   EXPECT_EQ(ui_.pumps, 0);
 }
 
@@ -39,9 +39,9 @@ TEST_F(FrameLoopTest, ALiveRunIsPacedAtOneFrameEveryHundredMilliseconds) {
   xk_->ResetForRun({});
   const uint32_t start = clock_.tick;
   xk_->RunSegment(10);
-  EXPECT_EQ(RuntimeFrameCounter, 10);
-  EXPECT_EQ(RunState.FramesPlayed, 10);
-  EXPECT_EQ(RunState.SoundClockMs, 1000);
+  EXPECT_EQ(run_.RuntimeFrameCounter, 10);
+  EXPECT_EQ(run_.FramesPlayed, 10);
+  EXPECT_EQ(run_.SoundClockMs, 1000);
   // Close to one second: never before the schedule, at most a pump late.
   EXPECT_GE(clock_.tick - start, 1000u);
   EXPECT_LE(clock_.tick - start, 1010u);
@@ -62,11 +62,11 @@ TEST_F(FrameLoopTest, ALiveRunBehindItsScheduleWaitsOneMillisecondAFrame) {
 TEST_F(FrameLoopTest, StopEndsALiveRunWithinOneFrame) {
   ui_.onPump = [this] {
     clock_.Advance(5);
-    if (clock_.tick >= 250) StopRequested = true;
+    if (clock_.tick >= 250) run_.StopRequested = true;
   };
   xk_->ResetForRun({});
   xk_->RunSegment(50);
-  EXPECT_EQ(RuntimeFrameCounter, 3);
+  EXPECT_EQ(run_.RuntimeFrameCounter, 3);
   EXPECT_LE(clock_.tick, 260u);
 }
 
@@ -75,7 +75,7 @@ TEST_F(FrameLoopTest, ARecordedRunWritesNumberedFramesWithoutWaiting) {
   ASSERT_TRUE(dir.isValid());
   xk_->FrameFolder = platform::QStringToGbk(dir.path());
   AddSquare("a", 10, 10, 20);
-  RunState.Recording = true;
+  run_.Recording = true;
   xk_->StartRecording();
   int pumps = 0;
   ui_.onPump = [&pumps] { ++pumps; };  // no time passes at all
@@ -83,7 +83,7 @@ TEST_F(FrameLoopTest, ARecordedRunWritesNumberedFramesWithoutWaiting) {
   for (const char* name : {"00001.bmp", "00002.bmp", "00003.bmp"})
     EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
   EXPECT_FALSE(QFile::exists(dir.filePath("00004.bmp")));
-  EXPECT_EQ(RunState.FramesDrawn, 3);
+  EXPECT_EQ(run_.FramesDrawn, 3);
   // No time needs to pass, but the event loop has a turn every frame.
   EXPECT_EQ(clock_.tick, 0u);
   EXPECT_GE(pumps, 3);
@@ -94,34 +94,34 @@ TEST_F(FrameLoopTest, ARecordedRunWritesNumberedFramesWithoutWaiting) {
   EXPECT_EQ(frame.Canvas->Pixels(70, 50), 0xFFFFFF);
 
   // Transparent frames are PNG files.
-  RunState.TransparentFrames = true;
+  run_.TransparentFrames = true;
   xk_->RunSegment(1);
   EXPECT_TRUE(QFile::exists(dir.filePath("00004.png")));
 }
 
 TEST_F(FrameLoopTest, RecordedSilenceGoesOnTheSoundTrackInWholeSeconds) {
-  RunState.Recording = true;
+  run_.Recording = true;
   xk_->RunSegment(30);
   xk_->RunSegment(5);
   ASSERT_EQ(xk_->SoundTrack.Count(), 1);
   EXPECT_EQ(xk_->SoundTrack[0], "1=3");
-  EXPECT_EQ(RunState.SoundClockMs, 3500);
+  EXPECT_EQ(run_.SoundClockMs, 3500);
 }
 
 TEST_F(FrameLoopTest, ARecordingStopsAtItsFrameCapAndSaysSo) {
-  RunState.Recording = true;
-  RuntimeFrameCounter = kMaxRecordedFrame - 1;
+  run_.Recording = true;
+  run_.RuntimeFrameCounter = kMaxRecordedFrame - 1;
   xk_->RunSegment(5);
-  EXPECT_EQ(RuntimeFrameCounter, kMaxRecordedFrame + 1);
+  EXPECT_EQ(run_.RuntimeFrameCounter, kMaxRecordedFrame + 1);
   xk_->RunSegment(5);  // later segments return at once
-  EXPECT_EQ(RuntimeFrameCounter, kMaxRecordedFrame + 1);
+  EXPECT_EQ(run_.RuntimeFrameCounter, kMaxRecordedFrame + 1);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_NE(ui_.messages[0].text.find("24001"), AnsiString::npos);
 }
 
 TEST_F(FrameLoopTest, APagesRecordingKeepsAtMostItsPagesAndSaysSo) {
-  RunState.Recording = true;
-  RunState.RecordPagesMode = true;
+  run_.Recording = true;
+  run_.RecordPagesMode = true;
   AddSquare("a", 10, 10, 20);
   for (int i = 0; i < kMaxRecordedPages - 2; ++i) xk_->RecordedPages.Add("x");
   xk_->RunSegment(5);
@@ -132,13 +132,13 @@ TEST_F(FrameLoopTest, APagesRecordingKeepsAtMostItsPagesAndSaysSo) {
 }
 
 TEST_F(FrameLoopTest, ARecordedWaitCapturesTheSameFrameEveryHundredMilliseconds) {
-  RunState.Recording = true;
-  RunState.RecordPagesMode = true;
+  run_.Recording = true;
+  run_.RecordPagesMode = true;
   xk_->RenderFrame();
   PumpsTake(10);
   xk_->WaitMs(350);
   EXPECT_EQ(xk_->RecordedPages.Count(), 3);
-  EXPECT_EQ(RuntimeFrameCounter, 0);
+  EXPECT_EQ(run_.RuntimeFrameCounter, 0);
 }
 
 TEST_F(FrameLoopTest, RenderOrderBackColourPagePrintLinesTargetCross) {
@@ -162,8 +162,8 @@ TEST_F(FrameLoopTest, RenderOrderBackColourPagePrintLinesTargetCross) {
   EXPECT_GT(dark, 5);
   EXPECT_EQ(f.Canvas->Pixels(60, 30), 0x0000FF);  // the red cross last
   EXPECT_EQ(f.Canvas->Pixels(75, 30), 0x0000FF);
-  EXPECT_TRUE(RunState.FrameRendered);
-  EXPECT_FALSE(RunState.NeedsRedraw);
+  EXPECT_TRUE(run_.FrameRendered);
+  EXPECT_FALSE(run_.NeedsRedraw);
 }
 
 // The pointer overlay of a drawing replay: the pointer character is put on
@@ -193,7 +193,7 @@ TEST_F(FrameLoopTest, ThePointerOverlayPlacesThePointerCharacterOrDrawsTheHand) 
   };
   for (const Case& c : cases) {
     pen.MoveBy(5 - pen.CenterPoint().x, 5 - pen.CenterPoint().y);
-    DrawingHandShown = c.on;
+    run_.DrawingHandShown = c.on;
     xk_->PointerCharacter = c.character;
     xk_->RenderFrame();
     EXPECT_EQ(pen.CenterPoint().x, c.penCentre.x) << c.on << c.character;
@@ -296,7 +296,7 @@ TEST_F(FrameLoopTest, GroupActsPlayOneStepAFrame) {
   g.act_name = "旋转"_gbk;
   g.act_value = 30;
   g.mode_continue = "连续"_gbk;
-  RunState.Recording = true;
+  run_.Recording = true;
   xk_->RunSegment(2);
   EXPECT_EQ(g.spin_angle, 60);
   xk_->RunSegment(1);
@@ -312,7 +312,7 @@ TEST_F(FrameLoopTest, ARunLeavesTheUsersDocumentPageAlone) {
   const AnsiString before = document.GetText(true);
 
   std::unique_ptr<TP> run_page = PrivatePageCopy(document);
-  TXK xk(run_page.get(), kW, kH, &clock_, &random_);
+  TXK xk(run_, run_page.get(), kW, kH, &clock_, &random_);
   EXPECT_EQ(xk.xk_select("a").Value, "1");
   xk.xk_del({});
   xk.xk_select("b");

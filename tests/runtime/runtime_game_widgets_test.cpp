@@ -284,7 +284,8 @@ TEST(ScriptDialogTest, ModesChoosePanelsAndAnswers) {
   ScriptedDialogs dialogs;
   SetScriptDialogs(&dialogs);
   TP page(true);
-  TXK xk(&page, 80, 60);
+  TRunContext run;
+  TXK xk(run, &page, 80, 60);
   dialogs.answer = {true, 1, " text "};
   EXPECT_EQ(xk.xk_dialog("\"a;b;c\",选择"_gbk).Value, "1") << "the second item chosen";
   EXPECT_EQ(dialogs.shown.items.Count(), 3);

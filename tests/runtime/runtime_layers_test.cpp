@@ -18,7 +18,7 @@ class RuntimeLayers : public fakes::RuntimeFixture {
 
 TEST_F(RuntimeLayers, IndexesOfInsertAndCopy) {
   TP empty(false);
-  TXK bare(&empty, kW, kH, &clock_, &random_);
+  TXK bare(run_, &empty, kW, kH, &clock_, &random_);
   EXPECT_EQ(bare.xk_layer_no("").Value, "-1");
   EXPECT_EQ(bare.xk_layer_insert("").Value, "");
 
@@ -98,7 +98,7 @@ TEST_F(RuntimeLayers, ZoomKeepsTheCentreAndStretchKeepsSizes) {
   EXPECT_DOUBLE_EQ((z.top + z.bottom) / 2, 15);
 
   TP page(true);
-  TXK xk(&page, kW, kH, &clock_, &random_);
+  TXK xk(run_, &page, kW, kH, &clock_, &random_);
   page.Current()->AddMaterial({}, {}, fakes::SquareGroupText("c", 20, 0, 10), 0, 0, false, false);
   xk.xk_layer_wh("200, 100");  // centre 25 lies 15 left of the paper's centre 40
   const TRectD s = page.Current()->GetBounds();

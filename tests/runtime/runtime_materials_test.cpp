@@ -55,7 +55,7 @@ TEST_F(MaterialsTest, AnInstanceIsOneElementCentredOnThePaper) {
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->G_select, 1);
   EXPECT_EQ(g->CenterPoint().x, kW / 2);
-  EXPECT_TRUE(RunState.NeedsRedraw);
+  EXPECT_TRUE(run_.NeedsRedraw);
   // Group n of the material under <material>_<n>; beyond the last group the
   // material counts as missing.
   EXPECT_EQ(xk_->Call("xk_load", "star,2", {}).Value, "\"star_2\"");
@@ -159,7 +159,7 @@ TEST_F(MaterialsTest, BlockStatementsOnTheCurrentLayer) {
   EXPECT_TRUE(boat.Deleted);
   EXPECT_EQ(xk_->ExpireLayerElements("下一素材"_gbk), -1);
   TP empty;
-  TXK none(&empty, kW, kH, &clock_, &random_);
+  TXK none(run_, &empty, kW, kH, &clock_, &random_);
   none.ClearCurrentLayer();
   EXPECT_EQ(none.ExpireLayerElements("下一个"_gbk), -1);
 }
@@ -179,7 +179,7 @@ TEST_F(MaterialsTest, MaterialFilesFromTheFolderWithTheirDefaultExtension) {
   EXPECT_EQ(xk_->xk_load_file_all("bush", folder).ErrorText,
             "函数xk_load_file_all中文件"_gbk + platform::DisplayPath(folder + "\\bush.sc") + "不存在"_gbk);
   // A package play looks only in the package folder.
-  RunState.PackagedRun = true;
+  run_.PackagedRun = true;
   EXPECT_NE(xk_->LoadMaterialFile("tree", folder).ErrorText, "");
   ASSERT_TRUE(platform::WriteWholeFile(folder_ + "/_o_tree.sc", SquareGroupText({}, 0, 0, 8)).ok);
   EXPECT_EQ(xk_->LoadMaterialFile("tree", folder).ErrorText, "");

@@ -75,7 +75,7 @@ TEST_F(RuntimeObjectTest, WrongArgumentCountsGiveTheFixedTexts) {
 
 TEST_F(RuntimeObjectTest, EveryOperationAnswersNothingWithoutALayer) {
   TP empty;
-  TXK xk(&empty, kW, kH, &clock_, &random_);
+  TXK xk(run_, &empty, kW, kH, &clock_, &random_);
   for (const char* name : {"xk_select", "xk_load", "xk_load_file", "xk_load_all",
                            "xk_load_file_all", "xk_rename", "xk_del", "xk_mode",
                            "xk_layer_mode", "xk_layer_bk", "xk_trk_move", "xk_move_rect",
@@ -85,6 +85,21 @@ TEST_F(RuntimeObjectTest, EveryOperationAnswersNothingWithoutALayer) {
     EXPECT_EQ(r.ErrorText, "") << name;
   }
   EXPECT_EQ(empty.LayerCount, 0);
+}
+
+TEST_F(RuntimeObjectTest, AStopAskedOfOneRunLeavesAnotherRunning) {
+  // A second runtime on a page of its own runs in a context of its own.
+  TRunContext other_run;
+  TP other_page(true);
+  TXK other(other_run, &other_page, kW, kH, &clock_, &random_);
+  run_.StopRequested = true;
+  xk_->RunSegment(5);
+  other.RunSegment(5);
+  EXPECT_LE(run_.FramesPlayed, 1) << "the stopped run ends after the frame under way";
+  EXPECT_EQ(other_run.FramesPlayed, 5);
+  EXPECT_FALSE(other_run.StopRequested);
+  EXPECT_EQ(&other.RunContext(), &other_run);
+  EXPECT_EQ(&xk_->RunContext(), &run_);
 }
 
 TEST_F(RuntimeObjectTest, NamesAreFoundIgnoringAsciiCase) {
@@ -106,19 +121,19 @@ TEST_F(RuntimeObjectTest, ResetGivesTheStartValuesAndLeavesTheRunsOwnState) {
   xk_->FrameDebt = 3;
   xk_->CaptionRevealPos = 8;
   xk_->DebugText = "x";
-  RunState.FramesPlayed = 4;
-  RunState.SoundClockMs = 900;
-  RunState.MarkerCounter = 6;
-  DrawingHandShown = true;
+  run_.FramesPlayed = 4;
+  run_.SoundClockMs = 900;
+  run_.MarkerCounter = 6;
+  run_.DrawingHandShown = true;
   DrawnPoints.last_x = DrawnPoints.last_y = 40;
-  RuntimeFrameCounter = 12;
+  run_.RuntimeFrameCounter = 12;
   MissingFilesText = "f";
   // Left alone by the reset:
   xk_->CopyCounters.Add("a=2=1");
   xk_->SoundTrack.Add("1=3");
   xk_->TargetX = 33;
-  RunState.Recording = true;
-  StopRequested = true;
+  run_.Recording = true;
+  run_.StopRequested = true;
   clock_.tick = 5000;
 
   xk_->ResetForRun("prog.g");
@@ -136,20 +151,20 @@ TEST_F(RuntimeObjectTest, ResetGivesTheStartValuesAndLeavesTheRunsOwnState) {
   EXPECT_EQ(xk_->CaptionRevealPos, -1);
   EXPECT_EQ(xk_->DebugText, "");
   EXPECT_EQ(xk_->StartTick, 5000u);
-  EXPECT_EQ(RunState.RecordStartTick, 5000u);
-  EXPECT_EQ(RunState.FramesPlayed, 0);
-  EXPECT_EQ(RunState.SoundClockMs, 0);
-  EXPECT_EQ(RunState.MarkerCounter, 1);
-  EXPECT_FALSE(DrawingHandShown);
+  EXPECT_EQ(run_.RecordStartTick, 5000u);
+  EXPECT_EQ(run_.FramesPlayed, 0);
+  EXPECT_EQ(run_.SoundClockMs, 0);
+  EXPECT_EQ(run_.MarkerCounter, 1);
+  EXPECT_FALSE(run_.DrawingHandShown);
   EXPECT_EQ(DrawnPoints.last_x, -100);
-  EXPECT_EQ(RuntimeFrameCounter, 0);
+  EXPECT_EQ(run_.RuntimeFrameCounter, 0);
   EXPECT_EQ(MissingFilesText, "");
 
   EXPECT_EQ(xk_->CopyCounters.Count(), 1);
   EXPECT_EQ(xk_->SoundTrack.Count(), 1);
   EXPECT_EQ(xk_->TargetX, 33);
-  EXPECT_TRUE(RunState.Recording);
-  EXPECT_TRUE(StopRequested);
+  EXPECT_TRUE(run_.Recording);
+  EXPECT_TRUE(run_.StopRequested);
 }
 
 TEST_F(RuntimeObjectTest, DefaultActionsInTheirOrderWithTheirRepeat) {
@@ -202,7 +217,7 @@ TEST_F(RuntimeObjectTest, NestedRunsStopAtTheirCapWithOneMessage) {
     xk_->RunSegment(2);
   };
   xk_->RunSegment(2);
-  EXPECT_TRUE(StopRequested);
+  EXPECT_TRUE(run_.StopRequested);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, XkTooDeepText());
   EXPECT_GT(entered, 0);
@@ -232,7 +247,7 @@ TEST_F(RuntimeObjectTest, NestedCallsStopAtTheirCapWithOneMessage) {
   EXPECT_EQ(r.ErrorText, "");
   EXPECT_EQ(host.depth, kMaxCallDepth);
   EXPECT_EQ(host.last_error, XkTooDeepText());
-  EXPECT_TRUE(StopRequested);
+  EXPECT_TRUE(run_.StopRequested);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, XkTooDeepText());
 }

@@ -124,7 +124,7 @@ TEST_F(PlacementTest, AMaterialFileFromTheMaterialFolderOrThePackage) {
   EXPECT_EQ(xk_->Call("xk_load_file_to", "0,0,20,20,树,2"_gbk).Value, "\"树_2\""_gbk);
   EXPECT_EQ(Named("树_2"_gbk), nullptr);
   // A package play reads the package's own copy.
-  RunState.PackagedRun = true;
+  run_.PackagedRun = true;
   EXPECT_NE(xk_->Call("xk_load_file_to", "0,0,20,20,树"_gbk).ErrorText, "");
   Write("_o_树.sc"_gbk, SquareGroupText({}, 0, 0, 8));
   EXPECT_EQ(xk_->Call("xk_load_file_to", "0,0,20,20,树"_gbk).ErrorText, "");
@@ -197,7 +197,7 @@ TEST_F(PlacementTest, NamedElementsAreShownMovedAndMeasured) {
   EXPECT_EQ(xk_->Call("xk_exists", "甲乙"_gbk).Value, "");
   both.Deleted = false;
   TP empty;  // no layer: nothing exists, nothing is reported
-  TXK none(&empty, kW, kH, &clock_, &random_);
+  TXK none(run_, &empty, kW, kH, &clock_, &random_);
   EXPECT_EQ(none.Call("xk_exists", "甲"_gbk).Value, "");
   EXPECT_EQ(none.Call("xk_exists", "甲"_gbk).ErrorText, "");
 
@@ -221,12 +221,12 @@ TEST_F(PlacementTest, TextGoesIntoTheNamedElementsTextShapes) {
   TG& label = AddSquare("title", 0, 0, 10);
   label.Unit(0)->Shape = 4;
   TG& other = AddSquare("title", 20, 0, 10);
-  RunState.NeedsRedraw = false;
+  run_.NeedsRedraw = false;
   EXPECT_EQ(xk_->Call("xk_text_put", "title,你好"_gbk).ErrorText, "");
   EXPECT_EQ(label.Unit(0)->Text, "你好"_gbk);
   EXPECT_EQ(other.Unit(0)->Text, "");
   EXPECT_EQ(label.GName, "title");
-  EXPECT_TRUE(RunState.NeedsRedraw);
+  EXPECT_TRUE(run_.NeedsRedraw);
   // A name that matches nothing does nothing, and reports nothing.
   EXPECT_EQ(xk_->Call("xk_text_put", "nobody,x").ErrorText, "");
 }

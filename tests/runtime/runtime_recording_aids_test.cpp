@@ -22,10 +22,10 @@ class RecordingAids : public fakes::SpeechRunFixture {};
 // A pages recording of 300 frames keeps 250 pages; the saved document ends
 // with "HLEnd" and the list is empty afterwards.
 TEST_F(RecordingAids, PagesRecordingKeepsTwoHundredFiftyPages) {
-  RunState.RecordPagesMode = true;
+  run_.RecordPagesMode = true;
   StartRecording();
   xk_->RunSegment(300);
-  RunState.RecordPagesMode = false;
+  run_.RecordPagesMode = false;
   EXPECT_EQ(xk_->RecordedPages.Count(), kMaxRecordedPages);
   EXPECT_EQ(ui_.messages.size(), 1u);  // the cap is said once
   const AnsiString path = RunFolder() + "\\_tmp.tmp";

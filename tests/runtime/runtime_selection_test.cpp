@@ -155,10 +155,10 @@ TEST_F(SelectionTest, MovesKeepTheCentreNearThePaper) {
     xk_->BlockOffsetX = 2;
     xk_->BlockOffsetY = 2;
     xk_->xk_select("ball");
-    RunState.NeedsRedraw = false;
+    run_.NeedsRedraw = false;
     EXPECT_EQ(xk_->Call(c.name, c.args).ErrorText, "");
     EXPECT_EQ(Box(), c.box);
-    EXPECT_TRUE(RunState.NeedsRedraw);
+    EXPECT_TRUE(run_.NeedsRedraw);
   }
 }
 
@@ -251,7 +251,7 @@ TEST_F(SelectionTest, TurnsGoToTheSelectionOrEveryCopyOfItsFamily) {
 
 TEST_F(SelectionTest, WithoutACurrentLayerNothingIsDone) {
   TP empty(false);
-  TXK bare(&empty, kW, kH, &clock_, &random_);
+  TXK bare(run_, &empty, kW, kH, &clock_, &random_);
   for (const char* name : {"xk_zoom", "xk_zoom_def", "xk_move", "xk_move_xy", "xk_select_x"}) {
     const TmyFun r = bare.Call(name, "1,2,3");
     EXPECT_EQ(r.Value, "") << name;

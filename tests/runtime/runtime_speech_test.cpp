@@ -98,18 +98,18 @@ TEST_F(RuntimeSpeechTest, CaptionedRunsSetTheCaptionAndTheirFrames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     xk_->CaptionRevealPos = 7;
-    const int before = RunState.FramesPlayed;
+    const int before = run_.FramesPlayed;
     xk_->RunWithCaption(platform::Utf8ToGbk(c.args), false, false, c.inSeconds);
-    EXPECT_EQ(RunState.FramesPlayed - before, c.frames);
+    EXPECT_EQ(run_.FramesPlayed - before, c.frames);
     EXPECT_EQ(xk_->CaptionText, platform::Utf8ToGbk(c.caption));
     EXPECT_EQ(xk_->CaptionRevealPos == 7, c.keepsReveal);
   }
   // The script operation is the frames form.
-  const int before = RunState.FramesPlayed;
+  const int before = run_.FramesPlayed;
   EXPECT_TRUE(xk_->Call("xk_run", "12").Ok());
-  EXPECT_EQ(RunState.FramesPlayed - before, 12);
+  EXPECT_EQ(run_.FramesPlayed - before, 12);
   EXPECT_TRUE(xk_->Call("xk_delay_time", "2").Ok());
-  EXPECT_EQ(RunState.FramesPlayed - before, 32);
+  EXPECT_EQ(run_.FramesPlayed - before, 32);
 }
 
 // Speakers: the selection talks when AutoSpeaker is on; the expression
@@ -145,12 +145,12 @@ TEST_F(RuntimeSpeechTest, SpeakersTalkWhileTheirCaptionShows) {
   EXPECT_EQ(xk_->SpeakersOf("_所有_"_gbk), (std::vector<AnsiString>{"猫"_gbk, "狗"_gbk}));
 
   // A continuing run with a pause word pauses the background, nothing else.
-  const int before = RunState.FramesPlayed;
+  const int before = run_.FramesPlayed;
   xk_->RunWithCaption("3,,,背景暂停"_gbk, false, true, true);
   EXPECT_TRUE(xk_->BkPaused);
   xk_->RunWithCaption("3,,,背景继续"_gbk, false, true, true);
   EXPECT_FALSE(xk_->BkPaused);
-  EXPECT_EQ(RunState.FramesPlayed, before);
+  EXPECT_EQ(run_.FramesPlayed, before);
 }
 
 // Timed subtitles follow the speech frame by frame: the second of 1500 ms
@@ -163,8 +163,8 @@ TEST_F(RuntimeSpeechTest, TimedSubtitlesAdvanceEveryFrame) {
   EXPECT_EQ(xk_->SoundTrack[0], "4=" + RunFolder() + "\\wav_0.wav");
   EXPECT_EQ(xk_->SpeechEndFrame, 35);
   // No frames of its own: the frames played under it count its time.
-  EXPECT_EQ(RunState.SoundClockMs, 0);
-  EXPECT_EQ(RunState.FramesPlayed, 0);
+  EXPECT_EQ(run_.SoundClockMs, 0);
+  EXPECT_EQ(run_.FramesPlayed, 0);
   std::vector<int> changes;
   AnsiString shown;
   for (int frame = 1; frame <= 30; ++frame) {
@@ -193,19 +193,19 @@ TEST_F(RuntimeSpeechTest, SoundsPlayWithTheirSpeakersAndFrames) {
   ASSERT_EQ(xk_->SoundTrack.Count(), 1);
   EXPECT_EQ(xk_->SoundTrack[0], "2=" + RunFolder() + "\\wav_0.wav");
   EXPECT_EQ(xk_->ClipStartFrames.at(0), 0);
-  EXPECT_EQ(RunState.FramesPlayed, 12 + 10);
+  EXPECT_EQ(run_.FramesPlayed, 12 + 10);
   EXPECT_TRUE(xk_->SoundAccounted);
 
-  const int before = RunState.FramesPlayed;
+  const int before = run_.FramesPlayed;
   const TmyFun missing = xk_->Call("xk_playsound", "nowhere.wav");
   EXPECT_EQ(missing.ErrorText, "xk_playsound(\"nowhere.wav\")文件不存在"_gbk);
   EXPECT_NE(MissingFilesText.find("nowhere.wav-不存在"_gbk), AnsiString::npos);
-  EXPECT_EQ(RunState.FramesPlayed, before);
+  EXPECT_EQ(run_.FramesPlayed, before);
 
   WorkSound("long.wav", 201000);
   xk_->FrameFolder.clear();  // the long run's frame pictures are not needed here
   ASSERT_TRUE(xk_->Call("xk_playsound", "long.wav,..").Ok());
-  EXPECT_EQ(RunState.FramesPlayed - before, 2010 + 10);
+  EXPECT_EQ(run_.FramesPlayed - before, 2010 + 10);
   EXPECT_EQ(xk_->ClipStartFrames.at(1), before);
   EXPECT_EQ(xk_->CaptionText, "喵喵"_gbk);  // ".." keeps the caption
 }
@@ -222,7 +222,7 @@ TEST_F(RuntimeSpeechTest, BackgroundSoundIsListedWhenRecordingAndPlayedLive) {
   EXPECT_EQ(xk_->BkSoundSeconds, 3);
   EXPECT_TRUE(plays_.lines.Empty());
 
-  RunState.Recording = false;
+  run_.Recording = false;
   xk_->PlayBackgroundSound("music.wav", 15);
   xk_->PlaySoundAtTime("2.5,\"music.wav\"");
   xk_->PlaySoundAtTime("1,");
@@ -268,11 +268,11 @@ TEST_F(RuntimeSpeechTest, PendingSpeechPlaysBeforeTheNextSegment) {
   xk_->PlayPendingSpeech();
   EXPECT_TRUE(xk_->PendingSpeech.empty());
   ASSERT_EQ(xk_->SoundTrack.Count(), 1);
-  EXPECT_EQ(RunState.FramesPlayed, 8 + 10);
-  RunState.PendingRunFrames = 5;
+  EXPECT_EQ(run_.FramesPlayed, 8 + 10);
+  run_.PendingRunFrames = 5;
   xk_->PlayPendingSpeech();
-  EXPECT_EQ(RunState.FramesPlayed, 8 + 10 + 5);
-  EXPECT_EQ(RunState.PendingRunFrames, 0);
+  EXPECT_EQ(run_.FramesPlayed, 8 + 10 + 5);
+  EXPECT_EQ(run_.PendingRunFrames, 0);
 }
 
 // The speech route: the platform's voices (route 1) speak through their own

@@ -27,13 +27,14 @@ class DrawingHand : public fakes::SwitchesReset {
         if (bmp.Canvas->Pixels(x, y) != clWhite) ++n;
     return n;
   }
+  TRunContext run_;
 };
 
 TEST_F(DrawingHand, ResetBeforeARun) {
-  DrawingHandShown = true;
+  run_.DrawingHandShown = true;
   DrawnPoints = {1, 2, 3, 4};
-  ResetDrawingHandForRun();
-  EXPECT_FALSE(DrawingHandShown);
+  ResetDrawingHandForRun(run_);
+  EXPECT_FALSE(run_.DrawingHandShown);
   EXPECT_EQ(DrawnPoints.last_x, -100);
   EXPECT_EQ(DrawnPoints.last_y, 4);
   EXPECT_EQ(DrawnPoints.first_x, 1);
@@ -42,16 +43,16 @@ TEST_F(DrawingHand, ResetBeforeARun) {
 TEST_F(DrawingHand, DrawnOnlyWhileShownAndOnThePage) {
   auto frame = Frame();
   DrawnPoints = {0, 0, 60, 100};
-  DrawingHandShown = false;
-  DrawDrawingHand(*frame);
+  run_.DrawingHandShown = false;
+  DrawDrawingHand(*frame, run_);
   EXPECT_EQ(Changed(*frame), 0);
-  DrawingHandShown = true;
+  run_.DrawingHandShown = true;
   DrawnPoints.last_x = -100;
-  DrawDrawingHand(*frame);
+  DrawDrawingHand(*frame, run_);
   EXPECT_EQ(Changed(*frame), 0);
 
   DrawnPoints.last_x = 60;
-  DrawDrawingHand(*frame);
+  DrawDrawingHand(*frame, run_);
   EXPECT_GT(Changed(*frame), 200);
   // The pencil tip is at the point; the hand lies above and to the right.
   const TPoint tip = DrawingHandTip();
@@ -64,9 +65,9 @@ TEST_F(DrawingHand, AHandMaterialReplacesTheBuiltInHand) {
   QImage hand(10, 8, QImage::Format_ARGB32);
   hand.fill(QColor(0, 0, 255));
   auto frame = Frame();
-  DrawingHandShown = true;
+  run_.DrawingHandShown = true;
   DrawnPoints = {0, 0, 50, 40};
-  DrawDrawingHand(*frame, &hand);
+  DrawDrawingHand(*frame, run_, &hand);
   EXPECT_EQ(Changed(*frame), 80);
   EXPECT_EQ(frame->Canvas->Pixels(50, 40), clBlue);
   EXPECT_EQ(frame->Canvas->Pixels(59, 47), clBlue);
@@ -77,13 +78,13 @@ TEST_F(DrawingHand, FivePensAreFiveHandsAndTheFrameShowsTheProgramsPen) {
     for (int b = a + 1; b < 5; ++b) EXPECT_NE(BuiltInDrawingHand(a), BuiltInDrawingHand(b)) << a << " " << b;
   EXPECT_EQ(BuiltInDrawingHand(7), BuiltInDrawingHand(0));
   EXPECT_EQ(BuiltInDrawingHand(-1), BuiltInDrawingHand(0));
-  DrawingHandShown = true;
+  run_.DrawingHandShown = true;
   DrawnPoints = {0, 0, 60, 100};
   auto first = Frame();
-  DrawDrawingHand(*first);
-  DrawingHandPen = 3;
+  DrawDrawingHand(*first, run_);
+  run_.DrawingHandPen = 3;
   auto fourth = Frame();
-  DrawDrawingHand(*fourth);
+  DrawDrawingHand(*fourth, run_);
   EXPECT_NE(first->Image(), fourth->Image());
 }
 

@@ -50,14 +50,14 @@ TEST_F(VideoPlacing, TheFirstVideoOfEachKindReplacesTheVideosOnThePage) {
 }
 
 TEST_F(VideoPlacing, TheNewElementIsNamedAndSelectedAfterTheEarlierClipAndAnswersItsLife) {
-  RunState.SpeechPause = false;
+  run_.SpeechPause = false;
   const AnsiString clip = RunFolder() + "\\before.wav";
   ASSERT_TRUE(platform::WriteWholeFile(clip, testing_support::SilentWav(1000)));
   xk_->PendingSpeech = clip;  // the clip of the video placed before
   const AnsiString life =
       xk_->PlaceVideo(-1, "dir\\片头.mp4,不要,,,,30,40,,,下一视频,"_gbk, false);
   EXPECT_EQ(life, "下一视频"_gbk);
-  EXPECT_EQ(RunState.FramesPlayed, 10);  // the earlier clip played out first
+  EXPECT_EQ(run_.FramesPlayed, 10);  // the earlier clip played out first
   EXPECT_EQ(xk_->SelectedName(), "视频-片头.mp4"_gbk);
   EXPECT_TRUE(xk_->PicturePlaced);
   EXPECT_FALSE(xk_->VideoPlaced);

@@ -98,7 +98,7 @@ TEST_F(SceneEffects, RisingBubblesComeBackFromTheBottom) {
 
 TEST_F(SceneEffects, FlashOnFiveFramesOfTen) {
   Effect("闪光");
-  RunState.SceneEffectFrame = 0;
+  run_.SceneEffectFrame = 0;
   std::string pattern;
   for (int i = 0; i < 12; ++i) {
     xk_->PaintSceneEffects(frame_);

@@ -21,7 +21,7 @@ class PictureEffects : public fakes::RuntimeFixture {
     FillBitmap(picture_, 0x404040);
     xk_->BkPicture = &picture_;
     xk_->EffectPictures = BuiltInEffectPictures();
-    RunState.SceneEffectFrame = 0;
+    run_.SceneEffectFrame = 0;
   }
   void Effect(const char* word) { xk_->BkEffect = platform::Utf8ToGbk(word); }
   // A paper (and frame) of another size.
@@ -113,7 +113,7 @@ TEST_F(PictureEffects, TwoBirdsAsGoldenFramesBeatingTheirWings) {
   Paint();
   EXPECT_EQ(P()[0].A, 0);
   EXPECT_NE(Marked(), raised);  // the other wing picture
-  EXPECT_EQ(RunState.SceneEffectFrame, 0);  // birds are not counted
+  EXPECT_EQ(run_.SceneEffectFrame, 0);  // birds are not counted
 }
 
 TEST_F(PictureEffects, BirdsKeepToTheUpperThirdAndWithinThePaper) {
@@ -139,13 +139,13 @@ TEST_F(PictureEffects, ACloudSheetAsAGoldenFrameMovingOnEveryTenthFrame) {
   random_.ints.assign(4, 0);
   Paint();
   EXPECT_TRUE(testing_pictures::MatchesGoldenPicture(frame_.Image(), "scene_clouds_160x90.png"));
-  EXPECT_EQ(RunState.SceneEffectFrame, 1);
+  EXPECT_EQ(run_.SceneEffectFrame, 1);
   // A cloud that has room to move: counted frames 1 ... 9 leave it alone.
   P() = {{20, 5, 0, 97}};
   random_.ints.assign(40, 0);
   for (int i = 0; i < 9; ++i) Paint();
   EXPECT_EQ(P()[0].X, 20);
-  EXPECT_EQ(RunState.SceneEffectFrame, 10);
+  EXPECT_EQ(run_.SceneEffectFrame, 10);
   Paint();
   EXPECT_EQ(P()[0].X, 23);
   EXPECT_EQ(P()[0].Y, 5);  // 8 + 38 is below the upper third of 90
@@ -183,7 +183,7 @@ TEST_F(PictureEffects, StarsShowTenFramesAndHideTenByTheirPhase) {
     seen += pattern + " ";
   }
   EXPECT_EQ(seen, "*..........* ..........** ");
-  EXPECT_EQ(RunState.SceneEffectFrame, 24);
+  EXPECT_EQ(run_.SceneEffectFrame, 24);
 }
 
 TEST_F(PictureEffects, FishMoveOnEveryFifthFrameInTheLowerHalf) {

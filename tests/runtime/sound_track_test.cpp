@@ -55,29 +55,29 @@ class SoundTrackTest : public fakes::SpeechRunFixture {
 // the clock says, so the video's sound stays in step with its picture.
 TEST_F(SoundTrackTest, RecordedSpeechCountsThePauseOnce) {
   StartRecording();
-  RunState.SpeechFineTune = 2;
+  run_.SpeechFineTune = 2;
   const AnsiString clip = SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk);
   ASSERT_EQ(xk_->SoundTrack.Count(), 1);
   EXPECT_EQ(xk_->SoundTrack[0], "2=" + RunFolder() + "\\wav_0.wav");
   EXPECT_EQ(WavDurationMs(RunFolder() + "\\wav_0.wav"), 2350);
-  EXPECT_EQ(RunState.SoundClockMs, 3350);
-  EXPECT_EQ(RunState.FramesPlayed, 24 + 2 + 10);
+  EXPECT_EQ(run_.SoundClockMs, 3350);
+  EXPECT_EQ(run_.FramesPlayed, 24 + 2 + 10);
   EXPECT_TRUE(played_.Empty());  // nothing is played while recording
-  EXPECT_TRUE(RunState.SpeechEnded);
-  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)), RunState.SoundClockMs);
+  EXPECT_TRUE(run_.SpeechEnded);
+  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)), run_.SoundClockMs);
 
   // Extra seconds go on the track and on the clock alike.
   SpeakLine(*xk_, "v1", "再见"_gbk, 1.5, "中速"_gbk);
   ASSERT_EQ(xk_->SoundTrack.Count(), 3);
   EXPECT_EQ(xk_->SoundTrack[1], "2=" + RunFolder() + "\\wav_1.wav");
   EXPECT_EQ(xk_->SoundTrack[2], "1=1");
-  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)), RunState.SoundClockMs);
+  EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)), run_.SoundClockMs);
 
   // Without the pause neither side counts it.
-  RunState.SpeechPause = false;
-  const int before = RunState.SoundClockMs;
+  run_.SpeechPause = false;
+  const int before = run_.SoundClockMs;
   SpeakLine(*xk_, "v1", "你好"_gbk, 0, "中速"_gbk);
-  EXPECT_EQ(RunState.SoundClockMs, before + 2350);
+  EXPECT_EQ(run_.SoundClockMs, before + 2350);
   EXPECT_EQ(TrackMs(ReadRunSoundTrack(xk_->SoundTrack, false)) -
                 TrackMs(ReadRunSoundTrack(xk_->SoundTrack, true)),
             -3000);  // the three pause seconds of the reader, nothing else
@@ -104,8 +104,8 @@ TEST_F(SoundTrackTest, AClipThatWasNotMadeIsLeftOutAndReported) {
   clipMs_ = 0;
   const AnsiString lost = SpeakLine(*xk_, "v1", "失败"_gbk, 2, "中速"_gbk);
   EXPECT_TRUE(xk_->SoundTrack.Empty());
-  EXPECT_EQ(RunState.SoundClockMs, 0);
-  EXPECT_EQ(RunState.FramesPlayed, 0);
+  EXPECT_EQ(run_.SoundClockMs, 0);
+  EXPECT_EQ(run_.FramesPlayed, 0);
   EXPECT_NE(MissingFilesText.find(lost + "-不存在"_gbk), AnsiString::npos);
   clipMs_ = 1000;
   SpeakLine(*xk_, "v1", "成功"_gbk, 0, "中速"_gbk);
@@ -118,8 +118,8 @@ TEST_F(SoundTrackTest, AClipThatWasNotMadeIsLeftOutAndReported) {
 TEST_F(SoundTrackTest, EmptyTextMissingFolderAndPackagePlay) {
   StartRecording();
   SpeakLine(*xk_, "v1", "", 0, {});
-  EXPECT_EQ(RunState.FramesPlayed, 10);
-  EXPECT_EQ(RunState.SoundClockMs, 1000);
+  EXPECT_EQ(run_.FramesPlayed, 10);
+  EXPECT_EQ(run_.SoundClockMs, 1000);
   ASSERT_EQ(xk_->SoundTrack.Count(), 1);
   EXPECT_EQ(xk_->SoundTrack[0], "1=1");
 
@@ -128,13 +128,13 @@ TEST_F(SoundTrackTest, EmptyTextMissingFolderAndPackagePlay) {
   UserResourceFolder = platform::ProgramFolderModelPath() + "\\pkg";
   ASSERT_TRUE(platform::ForceDirectories(UserResourceFolder));
   ASSERT_TRUE(platform::WriteWholeFile(UserResourceFolder + "\\1.wav", SilentWav(500)));
-  RunState.PackagedRun = true;
+  run_.PackagedRun = true;
   EXPECT_EQ(SpeakLine(*xk_, "v1", "包"_gbk, 0, {}), UserResourceFolder + "\\1.wav");
   ASSERT_EQ(xk_->SoundTrack.Count(), 3);
   EXPECT_EQ(xk_->SoundTrack[1], "1");
   EXPECT_EQ(xk_->SoundTrack[2], "2=" + RunFolder() + "\\wav_2.wav");
   EXPECT_EQ(made_, 0);
-  RunState.PackagedRun = false;
+  run_.PackagedRun = false;
 
   // Without the speak folder speech does nothing at all.
   ASSERT_TRUE(QFile::remove(platform::ModelToQPath(RunFolder() + "\\wav_2.wav")));

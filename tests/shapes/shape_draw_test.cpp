@@ -183,12 +183,12 @@ TEST(ShapeDraw, DrawingHandStartsAtTheFirstPointOfAShapeInProgress) {
   draw_testing::ScopedDrawingHand keep;
   auto u = MakeShape(9, 20.5, 30.9, {{5, 6}, {30, 20}});
   u->draw_in_progress = true;
-  DrawingHandShown = false;
+  u->draw_hand_follows = false;
   DrawnPoints = {};
   auto page = Page(80, 60);
   u->Draw(*page, nullptr);
-  EXPECT_EQ(DrawnPoints.first_x, -100);  // hand not shown: left alone
-  DrawingHandShown = true;
+  EXPECT_EQ(DrawnPoints.first_x, -100);  // the hand does not follow it: left alone
+  u->draw_hand_follows = true;
   u->Draw(*page, nullptr);
   EXPECT_EQ(DrawnPoints.first_x, 25);
   EXPECT_EQ(DrawnPoints.first_y, 36);

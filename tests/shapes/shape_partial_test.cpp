@@ -109,7 +109,7 @@ TEST_F(DrawProgressTest, PartialAreaIsOutlinedBlackWhileTheDrawingLineOptionIsOn
     u->Normalize();
     u->PenColor = clRed;
     u->BrushColor = clBlue;
-    DrawingLineOption = option;
+    u->draw_outline_black = option;
     ASSERT_TRUE(u->SetDrawProgress(4, 6, 3));  // 4 of 6 points
     u->DrawPartialArea(*page, PagePoints(*u));
     EXPECT_EQ(page->Canvas->Pixels(30, 30), clBlue);

@@ -400,7 +400,6 @@ TEST(ProgramState, StartUpValues) {
   EdgeSmoothing = false;
   VertexGripRadius = 1;
   StretchMode = true;
-  DrawingHandShown = true;
   LastPenWidth = 9;
   LastLightPer = 50;
   LastLightValue = 21;
@@ -409,7 +408,6 @@ TEST(ProgramState, StartUpValues) {
   EXPECT_TRUE(EdgeSmoothing);
   EXPECT_EQ(VertexGripRadius, 6);
   EXPECT_FALSE(StretchMode);
-  EXPECT_FALSE(DrawingHandShown);
   EXPECT_EQ(LastPenWidth, 1);
   EXPECT_LT(LastLightPer, 0);
   EXPECT_LT(LastLightValue, 0);

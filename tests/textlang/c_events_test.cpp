@@ -35,7 +35,7 @@ TEST(CEvents, HandlersSeeTheFixedParameterNames) {
   CRun run;
   ASSERT_TRUE(run.Run(kHandlers));
   EXPECT_TRUE(run.c.KeepRunning());
-  EXPECT_TRUE(CLikeEventsActive);
+  EXPECT_TRUE(run.runtime.RunContext().CLikeEventsActive);
   TShiftState shift;
   shift.shift = true;
   run.c.FireMouseDown(TMouseButton::kRight, shift, 10, 20);
@@ -61,10 +61,10 @@ TEST(CEvents, EventsPassThroughTheInstalledProgramOneAtATime) {
     void FireKey(TShiftState s, int key) override { c->FireKey(s, key); }
   };
   SetCLikeProgram(std::make_unique<Borrowed>(&run.c));
-  EXPECT_TRUE(RunProgramHandler([&] { CLikeProgram().FireKey({}, 1); }));
-  EventHandlerBusy = true;
-  EXPECT_FALSE(RunProgramHandler([&] { CLikeProgram().FireKey({}, 1); }));
-  EventHandlerBusy = false;
+  EXPECT_TRUE(RunProgramHandler(run.runtime.RunContext(), [&] { CLikeProgram().FireKey({}, 1); }));
+  run.runtime.RunContext().EventHandlerBusy = true;
+  EXPECT_FALSE(RunProgramHandler(run.runtime.RunContext(), [&] { CLikeProgram().FireKey({}, 1); }));
+  run.runtime.RunContext().EventHandlerBusy = false;
   SetCLikeProgram(nullptr);
   EXPECT_EQ(run.Global("n"), "1");
 }
@@ -81,7 +81,7 @@ TEST(CEvents, TheTimerRunsItsFunctionUntilStopped) {
   EXPECT_EQ(run.Global("n"), "2");
   run.c.FinishRun();
   EXPECT_FALSE(run.c.KeepRunning());
-  EXPECT_FALSE(CLikeEventsActive);
+  EXPECT_FALSE(run.runtime.RunContext().CLikeEventsActive);
 }
 
 TEST(CEvents, ButtonsRunTheirFunctionOnRelease) {
@@ -90,7 +90,7 @@ TEST(CEvents, ButtonsRunTheirFunctionOnRelease) {
                       "int main() {\nxk_button(\"go\", 80, 30, 12);\n}\n"));
   ASSERT_FALSE(run.runtime.calls.empty());
   EXPECT_EQ(run.runtime.calls.back().args, "\"go\",80,30,12,,,,7");  // with the statement index
-  EXPECT_TRUE(RunState.ButtonsActive);
+  EXPECT_TRUE(run.runtime.RunContext().ButtonsActive);
   run.runtime.releasedFunction = "press";
   run.c.ElementMouseDown(1, 2);
   run.c.ElementMouseUp(3, 4);
@@ -105,8 +105,8 @@ TEST(CEvents, WaitingInputReadsTheCapturedEvents) {
   int pumps = 0;
   run.ui.onPump = [&] {
     ++pumps;
-    if (pumps == 2) InputKey = 16;  // a modifier alone does not end the wait
-    if (pumps == 4) InputKey = 65;
+    if (pumps == 2) run.runtime.RunContext().InputKey = 16;  // a modifier alone does not end the wait
+    if (pumps == 4) run.runtime.RunContext().InputKey = 65;
   };
   ASSERT_TRUE(run.Run("int a; int b; int c; int m;\nint main() {\na = waitkey();\nb = getkey();\n"
                       "c = key_mouse();\nm = getmouse();\n}\n"));
@@ -114,19 +114,19 @@ TEST(CEvents, WaitingInputReadsTheCapturedEvents) {
   EXPECT_EQ(run.Global("b"), "");
   EXPECT_EQ(run.Global("c"), "");
   EXPECT_EQ(run.Global("m"), "");
-  EXPECT_TRUE(WaitingForInput);  // getmouse leaves capture on
+  EXPECT_TRUE(run.runtime.RunContext().WaitingForInput);  // getmouse leaves capture on
 
   CRun mouse;
   int turns = 0;
   mouse.ui.onPump = [&] {
-    if (++turns == 2) InputEvent = kInputRightPress;
+    if (++turns == 2) mouse.runtime.RunContext().InputEvent = kInputRightPress;
   };
   ASSERT_TRUE(mouse.Run("int a = 9;\nint main() {\na = waitkey(\"含\");\n}\n"));
   EXPECT_EQ(mouse.Global("a"), "");
 
   // getmouse gives the state minus one: a right press is MOUSE_RIGHTDOWN.
   CRun right;
-  right.ui.onPump = [] { InputEvent = kInputRightPress; };
+  right.ui.onPump = [&] { right.runtime.RunContext().InputEvent = kInputRightPress; };
   ASSERT_TRUE(right.Run("int m; int same;\nint main() {\nm = getmouse();\nsame = m == MOUSE_RIGHTDOWN;\n}\n"));
   EXPECT_EQ(right.Global("m"), "6");
   EXPECT_EQ(right.Global("same"), "1");
@@ -134,10 +134,10 @@ TEST(CEvents, WaitingInputReadsTheCapturedEvents) {
 
 TEST(CEvents, AStopEndsAKeyWait) {
   CRun run;
-  run.ui.onPump = [] { StopRequested = true; };
+  run.ui.onPump = [&] { run.runtime.RunContext().StopRequested = true; };
   ASSERT_TRUE(run.Run("int after = 0;\nint main() { waitkey(); after = 1; }\n"));
   EXPECT_EQ(run.Global("after"), "0");
-  EXPECT_FALSE(WaitingForInput);
+  EXPECT_FALSE(run.runtime.RunContext().WaitingForInput);
 }
 
 TEST(CMessages, NameTheFileAndTheLine) {
@@ -211,7 +211,7 @@ class COnRuntime : public ::testing::Test {
 
   // Runs the program on the page as it stands now.
   bool Run(const char* source) {
-    txk = std::make_unique<TXK>(&page, 320, 240, &clock);
+    txk = std::make_unique<TXK>(run, &page, 320, 240, &clock);
     runtime = std::make_unique<TxkScriptRuntime>(*txk);
     c.Lines = &lines;
     c.Messages = &messages;
@@ -224,6 +224,7 @@ class COnRuntime : public ::testing::Test {
   fakes::ScopedUi useUi{ui};
   fakes::FakeClock clock;
   TP page{true};
+  TRunContext run;
   std::unique_ptr<TXK> txk;
   std::unique_ptr<TxkScriptRuntime> runtime;
   TPro_c c;

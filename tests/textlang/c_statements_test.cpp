@@ -113,7 +113,7 @@ TEST(CStatements, AStopRequestEndsALongLoopFromTheInterface) {
   fakes::ScopedClock useClock(clock);
   int pumps = 0;
   run.ui.onPump = [&] {
-    if (++pumps == 3) StopRequested = true;
+    if (++pumps == 3) run.runtime.RunContext().StopRequested = true;
   };
   ASSERT_TRUE(run.Run("int n = 0;\nint main() { while (1) { n++; } }\n"));
   EXPECT_GE(pumps, 3);

@@ -174,7 +174,7 @@ TEST(CRuntimeNames, EveryNameReachesTheRuntimeWithItsArguments) {
   EXPECT_EQ(run.Global("w"), "1400");
   EXPECT_EQ(run.runtime.MaterialDir, "d:\\m");
   EXPECT_EQ(run.runtime.LineWidth, 3);
-  EXPECT_EQ(RunState.DefaultVoice, "v1");
+  EXPECT_EQ(run.runtime.RunContext().DefaultVoice, "v1");
   EXPECT_EQ(run.runtime.frames, 2);  // xk_new() and paint()
   EXPECT_EQ(run.runtime.waitedMs, 250);
   AnsiString calls;

@@ -162,7 +162,7 @@ class PyTurtleOnRuntime : public ::testing::Test {
   PyTurtleOnRuntime() { clock.autoAdvanceMs = 10; }
 
   pytest::Run Run(const char* source) {
-    txk = std::make_unique<TXK>(&page, 200, 150, &clock);
+    txk = std::make_unique<TXK>(run, &page, 200, 150, &clock);
     runtime = std::make_unique<TxkScriptRuntime>(*txk);
     p.Runtime = runtime.get();
     return RunPy(p, source);
@@ -180,6 +180,7 @@ class PyTurtleOnRuntime : public ::testing::Test {
   fakes::ScopedSwitchesReset switches;
   fakes::FakeClock clock;
   TP page{true};
+  TRunContext run;
   std::unique_ptr<TXK> txk;
   std::unique_ptr<TxkScriptRuntime> runtime;
   TPro_p p;
@@ -198,7 +199,7 @@ TEST_F(PyTurtleOnRuntime, TheMarkerIsPaintedOnTheFrameNotIntoThePage) {
   EXPECT_EQ(elements, 4);
   // The marker never reaches the page: painted again without it, the
   // frame has no red left.
-  TurtleVisible = false;
+  run.TurtleVisible = false;
   txk->RenderFrame();
   EXPECT_EQ(RedPixels(), 0);
 }
@@ -273,7 +274,7 @@ TEST(PyEvents, HandlersGetTheirValuesAndTimersTick) {
       "onmousedown(down)\nonmousemove('moved')\nonkey(key)\ntimer(100, 'tick')\n");
   EXPECT_TRUE(r.messages.Empty()) << Utf8(r.messages.Text());
   EXPECT_TRUE(p.KeepRunning());
-  EXPECT_TRUE(PyLikeEventsActive);
+  EXPECT_TRUE(TextRuntime().RunContext().PyLikeEventsActive);
   EXPECT_EQ(p.TimerInterval(), 100);
   TStringList messages;
   p.Messages = &messages;
@@ -286,7 +287,7 @@ TEST(PyEvents, HandlersGetTheirValuesAndTimersTick) {
   EXPECT_EQ(TextRuntime().PrintLines.Text(), "down 2 1 0 12 34\r\nmove 5 6 0\r\nkey 65 0\r\ntick 1\r\ntick 2\r\n");
   EXPECT_TRUE(messages.Empty()) << Utf8(messages.Text());
   p.FinishRun();
-  EXPECT_FALSE(PyLikeEventsActive);
+  EXPECT_FALSE(TextRuntime().RunContext().PyLikeEventsActive);
   EXPECT_FALSE(p.TimerTick());
   p.Messages = nullptr;
 }
@@ -296,7 +297,7 @@ struct StoppingRuntime : ScriptRuntime {
   std::vector<int> waits;
   void WaitMs(int ms) override {
     waits.push_back(ms);
-    StopRequested = true;
+    RunContext().StopRequested = true;
   }
 };
 

@@ -39,14 +39,15 @@ TEST_F(TextProgramEventsTest, DefaultsTakeEveryEventAndInstalledHandlersReplaceT
 TEST_F(TextProgramEventsTest, EventsArrivingWhileAHandlerRunsAreDropped) {
   int runs = 0;
   bool inner = true;
-  EXPECT_TRUE(RunProgramHandler([&] {
+  TRunContext run;
+  EXPECT_TRUE(RunProgramHandler(run, [&] {
     ++runs;
-    EXPECT_TRUE(EventHandlerBusy);
-    inner = RunProgramHandler([&] { ++runs; });
+    EXPECT_TRUE(run.EventHandlerBusy);
+    inner = RunProgramHandler(run, [&] { ++runs; });
   }));
   EXPECT_FALSE(inner);
   EXPECT_EQ(runs, 1);
-  EXPECT_FALSE(EventHandlerBusy);
+  EXPECT_FALSE(run.EventHandlerBusy);
 }
 
 }  // namespace

@@ -125,10 +125,10 @@ TEST_F(TextRunTest, ATimerProgramStaysAliveUntilStop) {
   // A run never nests: while one is alive, another is refused.
   ASSERT_TRUE(run.Run("int main()\r\n{\r\n  onclick(\"c\");\r\n}\r\nvoid c()\r\n{\r\n}\r\n"));
   EXPECT_TRUE(run.Alive());
-  EXPECT_TRUE(CLikeEventsActive);
+  EXPECT_TRUE(run.RunContext().CLikeEventsActive);
   EXPECT_FALSE(run.Run("int main()\r\n{\r\n}\r\n"));
   run.Stop();
-  EXPECT_FALSE(CLikeEventsActive);
+  EXPECT_FALSE(run.RunContext().CLikeEventsActive);
 }
 
 TEST_F(TextRunTest, TheCountdownCallsItsFunctionAtZeroOrEndsTheRun) {
@@ -312,7 +312,7 @@ TEST_F(TextRunTest, ARecordedRunMakesAGifOfItsFrames) {
   QImageReader reader(platform::ModelToQPath(gif));
   EXPECT_GE(reader.imageCount(), 6);
   EXPECT_EQ(reader.size(), QSize(320, 240));
-  EXPECT_FALSE(RunState.Recording);
+  EXPECT_FALSE(run.RunContext().Recording);
 }
 
 TEST_F(TextRunTest, ARecordedRunMakesAnMp4At10FramesASecond) {
@@ -375,7 +375,7 @@ TEST_F(TextRunTest, APagesRecordingBecomesADocumentOpenedInTheMainWindow) {
   ASSERT_TRUE(platform::ReadWholeFile(doc, bytes));
   EXPECT_EQ(bytes.substr(0, host.doc.DocHeadKey.size()), host.doc.DocHeadKey);
   EXPECT_GE(CountOf(bytes, "\r\nPEnd\r\n"), 6);
-  EXPECT_FALSE(RunState.RecordPagesMode);
+  EXPECT_FALSE(run.RunContext().RecordPagesMode);
 }
 
 }  // namespace

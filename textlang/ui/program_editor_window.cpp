@@ -557,14 +557,14 @@ void TProgramEditorWindow::showEvent(QShowEvent* event) {
 void TProgramEditorWindow::closeEvent(QCloseEvent* event) {
   // The run's mouse and key events end; a C-like run under way goes on.
   if (CLike()) {
-    CLikeEventsActive = false;
+    Run.RunContext().CLikeEventsActive = false;
     Timer1->stop();
     Run.ScriptTimer()->stop();
   } else {
     // A Python-like program kept alive by its timer or events would go on
     // running with nobody to stop it once its window is gone: closing ends
     // its event mode and timer and finishes the run.
-    PyLikeEventsActive = false;
+    Run.RunContext().PyLikeEventsActive = false;
     Run.ScriptTimer()->stop();
     if (Run.Alive()) SB_StopClick();
   }

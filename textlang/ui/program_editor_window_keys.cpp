@@ -513,7 +513,7 @@ bool TProgramEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   // stop.
   if ((watched == Memo2 || watched == Edit1) && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-    StopRequested = true;
+    Run.RunContext().StopRequested = true;
   if (watched == Memo1 && event->type() == QEvent::KeyPress)
     return HandleKeyDown(static_cast<QKeyEvent*>(event));
   if (watched == Memo1 && event->type() == QEvent::KeyRelease) {
@@ -594,7 +594,7 @@ bool TProgramEditorWindow::HandleKeyDown(QKeyEvent* e) {
   if (HtmlMode) return false;
   if (PnLangual) PnLangual->hide();
   ScheduleColouring();
-  if (!e->text().isEmpty()) (CLike() ? CLikeEventsActive : PyLikeEventsActive) = false;
+  if (!e->text().isEmpty()) (CLike() ? Run.RunContext().CLikeEventsActive : Run.RunContext().PyLikeEventsActive) = false;
   const bool listShown = PnFun->isVisible();
   switch (e->key()) {
     case Qt::Key_Return:
@@ -623,7 +623,7 @@ bool TProgramEditorWindow::HandleKeyDown(QKeyEvent* e) {
       UpdateCompletion(true);
       return true;
     case Qt::Key_Escape:
-      StopRequested = true;
+      Run.RunContext().StopRequested = true;
       return false;
     case Qt::Key_Down: {
       if (!listShown) return false;

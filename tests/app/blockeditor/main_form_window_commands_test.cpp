@@ -121,7 +121,7 @@ TEST_F(MainFormWindowCommandsTest, QuittingLeavesTheMainDocumentToItsSaveQuestio
   EXPECT_EQ(ui.messages[0].type, platform::kMsgYesNoCancel);
   EXPECT_FALSE(closed) << "cancelled: the program goes on";
   EXPECT_TRUE(form.Doc.DocModified);
-  StopRequested = false;  // the close query asks running programs to stop
+  form.RunContext().StopRequested = false;  // the close query asks running programs to stop
   window->MainWindow = nullptr;
 }
 

@@ -30,7 +30,7 @@ class ProgramRunWindowTest : public testing_support::EditorFormTest {
  protected:
   void SetUp() override {
     EditorFormTest::SetUp();
-    StopRequested = false;
+    form.RunContext().StopRequested = false;
     // The runtime's waits serve the event loop, as the program's own
     // interface services do.
     ui.onPump = [] { QApplication::processEvents(); };
@@ -181,7 +181,7 @@ TEST_F(ProgramRunWindowTest, SaveAsAFrameSequenceRecordsTheProgramIntoIt) {
   EXPECT_NE(ui.fileQuestions.back().request.filter.find("*.gsc"), AnsiString::npos);
   EXPECT_TRUE(platform::FileExists(gsc));
   EXPECT_TRUE(window->Model.ProgramFileName.empty());
-  EXPECT_FALSE(RunState.TransparentFrames);
+  EXPECT_FALSE(form.RunContext().TransparentFrames);
   EXPECT_TRUE(ui.messages.empty());
 }
 

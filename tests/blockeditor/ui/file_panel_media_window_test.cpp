@@ -103,11 +103,11 @@ TEST_F(FilePanelMediaWindowTest, SpeechBecomesASoundFileInThePanelsFolder) {
   window.SetCurrentFolder(root);
   window.Model.ProgramLines.Add("说话=发音人:,说话:你好,速度:中速"_gbk);
   window.Model.SelStart = window.Model.SelEnd = 0;
-  RunState.Recording = true;
+  window.Run->RunContext().Recording = true;
   ui.fileNames = {root + "\\hi.wav"};
   Find(window.PopupMenu1(), "说话转语音文件"_gbk)->trigger();
   ResetSpeechServices();
-  EXPECT_FALSE(RunState.Recording) << "made for the file, not for a recording";
+  EXPECT_FALSE(window.Run->RunContext().Recording) << "made for the file, not for a recording";
   ASSERT_EQ(ui.fileQuestions.size(), 1u);
   EXPECT_TRUE(ui.fileQuestions[0].save);
   EXPECT_EQ(ui.fileQuestions[0].request.defaultPath, root) << "the dialog opens in the panel's folder";

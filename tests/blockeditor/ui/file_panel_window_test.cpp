@@ -458,11 +458,11 @@ TEST_F(FilePanelWindowTest, DebugPanelShowsRefreshesAndHidesOnEsc) {
   ASSERT_NE(pause, nullptr);
   EXPECT_EQ(pause->text(), QStringLiteral("程序暂停(&T)"));
   pause->trigger();
-  EXPECT_TRUE(RunState.PauseRequested);
+  EXPECT_TRUE(window.Run->RunContext().PauseRequested);
   ASSERT_FALSE(ui.hints.empty());
   EXPECT_EQ(ui.hints.back(), "按任意键继续"_gbk);
   window.SB_PlayClick();
-  EXPECT_FALSE(RunState.PauseRequested);
+  EXPECT_FALSE(window.Run->RunContext().PauseRequested);
 }
 
 TEST_F(FilePanelWindowTest, ToolsFollowTheClickedRowAndWorkOnIt) {

@@ -188,12 +188,12 @@ TEST_F(MotionMenusWindowTest, DrawingHandMenuChoosesPensAndTheEmphasisedLine) {
   EXPECT_TRUE(xk.FrameCacheIndex.Empty());
   EXPECT_EQ(window.Model.ProgramHeader.drawingPen, 2);
   EXPECT_TRUE(window.Model.ProgramHeader.drawingPerson.empty());
-  EXPECT_EQ(DrawingHandPen, 2);
+  EXPECT_EQ(window.Run->RunContext().DrawingHandPen, 2);
 
   window.Model.Modified = false;
   Item(menu, "M_Draw_Line")->trigger();
   EXPECT_TRUE(window.Model.ProgramHeader.drawLine);
-  EXPECT_TRUE(DrawingLineOption);
+  EXPECT_TRUE(window.Run->RunContext().DrawingLineOption);
   EXPECT_TRUE(window.Model.Modified);
   Q_EMIT menu->aboutToShow();
   EXPECT_EQ(Item(menu, "M_Draw_Line")->text(), Q("√  突出绘画线(&L)"_gbk));
@@ -206,8 +206,8 @@ TEST_F(MotionMenusWindowTest, ARunTakesTheProgramsPenAndLine) {
   window.Model.ProgramHeader.drawingPen = 3;
   window.Model.ProgramHeader.drawLine = true;
   window.HandProgramToRun();
-  EXPECT_EQ(DrawingHandPen, 3);
-  EXPECT_TRUE(DrawingLineOption);
+  EXPECT_EQ(window.Run->RunContext().DrawingHandPen, 3);
+  EXPECT_TRUE(window.Run->RunContext().DrawingLineOption);
 }
 
 }  // namespace

@@ -113,13 +113,13 @@ TEST_F(EditorInputTest, KeysOnThePaperReachTheKeyMap) {
 }
 
 TEST_F(EditorInputTest, WaitingProgramGetsTheKeyWithItsVirtualCode) {
-  WaitingForInput = true;
+  Form().RunContext().WaitingForInput = true;
   Key(window->Paper(), Qt::Key_A, Qt::ShiftModifier);
-  EXPECT_EQ(InputEvent, kInputKey);
-  EXPECT_EQ(InputKey, 65);
-  EXPECT_TRUE(InputShift);
+  EXPECT_EQ(Form().RunContext().InputEvent, kInputKey);
+  EXPECT_EQ(Form().RunContext().InputKey, 65);
+  EXPECT_TRUE(Form().RunContext().InputShift);
   Key(window->Paper(), Qt::Key_Equal);
-  EXPECT_EQ(InputKey, 187);
+  EXPECT_EQ(Form().RunContext().InputKey, 187);
 }
 
 TEST_F(EditorInputTest, CtrlCAndCtrlVCarryElementBlocksThroughTheClipboard) {

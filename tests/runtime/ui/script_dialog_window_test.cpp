@@ -35,7 +35,8 @@ void WhenShown(std::function<void(Tdlg_pro&)> action) {
 TEST(ScriptDialogWindow, ShowsOnePanelByModeAndAnswersThroughTheRuntime) {
   InstallScriptDialogWindow();
   TP page(true);
-  TXK xk(&page, 80, 60);
+  TRunContext run;
+  TXK xk(run, &page, 80, 60);
 
   // A choice: three radio items, the second chosen and confirmed.
   WhenShown([](Tdlg_pro& dlg) {

@@ -619,9 +619,9 @@ TEST_F(EditorWindowTest, ACLikeRunPutsTheWindowBackWhereItStoodAndEscAsksItToSto
   // Esc in the message memo, or in the focus box the memo's recolouring
   // parks the focus in, asks the program to stop.
   for (QWidget* box : {static_cast<QWidget*>(w.Memo2), static_cast<QWidget*>(w.Edit1)}) {
-    StopRequested = false;
+    w.Run.RunContext().StopRequested = false;
     QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_TRUE(StopRequested) << box->objectName().toStdString();
+    EXPECT_TRUE(w.Run.RunContext().StopRequested) << box->objectName().toStdString();
   }
   EXPECT_EQ(w.Edit1->width(), 0);
   w.SB_StopClick();
