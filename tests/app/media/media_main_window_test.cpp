@@ -349,7 +349,7 @@ TEST_F(MediaMainWindowTest, VideoNamedOutsideGbkIsRefusedWhereItIsChosen) {
   testing_ffmpeg::RecordingExecutor rec;
   testing_ffmpeg::ExecutorScope use(&rec);
   testing_ffmpeg::UseStandInFfmpeg(folder.Fs("ffmpeg"));
-  const QString video = folder.Fs("\xF0\x9F\x98\x80clip.mp4");
+  const QString video = folder.Fs("\xF0\x9F\x98\x80" "clip.mp4");
   testing_ffmpeg::WriteAll(video, "not really a video");
   QString told;
   ModalAnswers answers({[&](QWidget* w) {

@@ -3,7 +3,6 @@
 // and texts, and what a phone sends back.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
@@ -106,14 +105,16 @@ TEST_F(PhonePictureWindowsTest, PicturePageFollowsTheListAndTheText) {
 TEST_F(PhonePictureWindowsTest, DroppedPictureNamedOutsideGbkIsRefused) {
   fakes::FakeUiServices ui;
   fakes::ScopedUi use(ui);
-  Tdlg_sj_download window;
+  struct DropTarget : Tdlg_sj_download {
+    using Tdlg_sj_download::dropEvent;
+  } window;
   const AnsiString red = Picture("red.png", Qt::red);
   Picture("\xF0\x9F\x98\x80.png", Qt::blue);
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(dir.filePath(QString::fromUtf8("\xF0\x9F\x98\x80.png"))),
                 QUrl::fromLocalFile(dir.filePath("red.png"))});
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&window, &drop);
+  window.dropEvent(&drop);
   EXPECT_EQ(window.Pictures(), (std::vector<AnsiString>{red}));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
