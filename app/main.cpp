@@ -115,7 +115,11 @@ int main(int argc, char** argv) {
   hlxk::TRunnableSettings ownPackage;
   if (!options.playFsPath.isEmpty() || hlxk::OwnRunnableSettings(ownPackage)) {
     const hlxk::AnsiString package =
-        options.playFsPath.isEmpty() ? hlxk::AnsiString() : hlxk::platform::QPathToModel(options.playFsPath);
+        options.playFsPath.isEmpty() ? hlxk::AnsiString() : hlxk::platform::IncomingModelPath(options.playFsPath);
+    if (!options.playFsPath.isEmpty() && package.empty()) {
+      hlxk::platform::SetUi(nullptr);
+      return 1;
+    }
     // Block programs play on a run of their own, without the main window.
     hlxk::SetUpBlockEditorState();
     hlxk::TBlockFolderPackServices blockPlayer(nullptr);

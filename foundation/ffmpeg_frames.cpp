@@ -20,8 +20,6 @@ std::vector<platform::FolderEntry> PlainFiles(std::string_view folder, std::stri
 }
 
 void RemoveEntry(std::string_view folder, const platform::FolderEntry& e) {
-  // Names that GBK cannot hold do not lead back to the file: left alone.
-  if (!e.nameExact) return;
   QFile::remove(FsPathOf(platform::JoinPath(folder, e.name)));
 }
 

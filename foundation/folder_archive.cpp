@@ -330,6 +330,16 @@ void ListFilesRecursive(const AnsiString& folder, TStringList& list) {
   }
 }
 
+QString FirstUnusableName(const AnsiString& folder) {
+  for (const auto& e : platform::ListFolder(folder, "*", platform::UnusableNames::listed)) {
+    const AnsiString path = folder + "\\" + e.name;
+    if (!e.nameExact) return platform::ModelToQPath(folder) + QLatin1Char('/') + platform::GbkToQString(e.name);
+    if (e.isFolder && !QFileInfo(FsPath(path)).isSymLink())
+      if (QString inner = FirstUnusableName(path); !inner.isEmpty()) return inner;
+  }
+  return {};
+}
+
 void ListFolderFiles(const AnsiString& folder, TStringList& list) {
   list.Clear();
   ListFilesRecursive(folder, list);
@@ -339,6 +349,10 @@ void ListFolderFiles(const AnsiString& folder, TStringList& list) {
 
 int PackFolder(const AnsiString& folder, const AnsiString& target, std::string_view excludedExtension,
                std::string_view excludedNames) {
+  if (const QString unusable = FirstUnusableName(folder); !unusable.isEmpty()) {
+    platform::ReportUnusableName(unusable);
+    return 0;
+  }
   TStringList names;
   ListFolderFiles(folder, names);
   const TStringList excluded(excludedNames);

@@ -15,6 +15,7 @@
 // Folder and file names are model paths (GBK, "\" separators).
 #pragma once
 
+#include <QString>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -29,7 +30,9 @@ namespace hlxk {
 // relative name equals one of the non-blank lines of `excludedNames`, are
 // left out (both compared with ASCII letter case ignored), as are empty
 // files.  1 on success; 0 when a file cannot be read or the archive cannot
-// be written (the target then keeps what it held before).
+// be written (the target then keeps what it held before), and 0 without
+// writing anything, after ReportUnusableName, when a name in the tree has
+// characters GBK lacks (the archive's names are GBK).
 int PackFolder(const AnsiString& folder, const AnsiString& target,
                std::string_view excludedExtension = {}, std::string_view excludedNames = {});
 
@@ -60,7 +63,13 @@ int UnpackFolderFlat(const AnsiString& folder, const AnsiString& archive);
 // Appends folder + "\" + name for every file of the folder tree, folders
 // listed at their place in the listing (entries in byte order of their
 // names); links to folders are not followed.
+// Entries whose names GBK cannot hold are not listed (see FirstUnusableName).
 void ListFilesRecursive(const AnsiString& folder, TStringList& list);
+// The file-system path of the first entry of the folder tree whose name GBK
+// cannot hold (links to folders not followed; the lacking characters shown
+// as "?"), empty when every name can be held.  Work on a whole tree asks
+// first and refuses the tree when there is one.
+QString FirstUnusableName(const AnsiString& folder);
 // Clears the list and fills it with the relative names of the folder tree's
 // files, in the order of ListFilesRecursive.
 void ListFolderFiles(const AnsiString& folder, TStringList& list);

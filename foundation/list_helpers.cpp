@@ -51,7 +51,7 @@ void RemoveKeyLines(TStringList& list, std::string_view key) {
 AnsiString ListTutorialVideos(std::string_view folder) {
   AnsiString out;
   for (const auto& entry : platform::ListFolder(folder, "*.tzp")) {
-    if (entry.isFolder || entry.hidden || !entry.nameExact) continue;
+    if (entry.isFolder || entry.hidden) continue;
     const AnsiString video = platform::ChangeFileExt(entry.name, ".mp4");
     if (platform::FileExists(platform::JoinPath(folder, video))) out += video + "\r\n";
   }

@@ -101,7 +101,9 @@ class UiCopyProgress final : public CopyProgress {
 // emptied folders of the source; when any file could not be copied (or the
 // destination is the source file itself) the whole source stays as it was,
 // and a file that appeared after the listing stays too.  A destination that
-// is the source file itself is skipped.  Returns the number of files copied.
+// is the source file itself is skipped.  A tree holding a name GBK cannot
+// hold is refused whole (ReportUnusableName, nothing copied or removed).
+// Returns the number of files copied.
 int CopyFolderTree(std::string_view source, std::string_view target, CopyProgress* progress,
                    bool deleteSource, bool keepName);
 // CopyFolderTree with deletion, without keeping the name.

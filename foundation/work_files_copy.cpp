@@ -56,6 +56,12 @@ int CopyFolderTree(std::string_view source, std::string_view target, CopyProgres
   if (source.size() <= 2) return 0;
   const AnsiString src = StripTrailingBackslash(source);
   const AnsiString dst = StripTrailingBackslash(target);
+  // A name the model cannot hold could be neither copied nor left behind
+  // alone by a move: the whole tree is refused before anything is touched.
+  if (const QString unusable = FirstUnusableName(src); !unusable.isEmpty()) {
+    platform::ReportUnusableName(unusable);
+    return 0;
+  }
   TStringList files;
   ListFilesRecursive(src, files);
   if (progress) progress->Begin(files.Count());

@@ -141,6 +141,8 @@ std::string SharedFolderPage(const AnsiString& folder) {
   for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
     const std::string name = info.fileName().toStdString();
     if (info.isSymLink() || !IsShareableFileName(name)) continue;
+    // A name GBK cannot hold is not offered: its model name leads nowhere.
+    if (platform::GbkToUtf8(platform::Utf8ToGbk(name)) != name) continue;
     const std::string link = QUrl::toPercentEncoding(info.fileName()).toStdString();
     page += "<p><a href=\"" + link + "\" target=\"_blank\">" + EscapeHtmlText(platform::Utf8ToGbk(name)) +
             "</a></p>";

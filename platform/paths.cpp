@@ -309,7 +309,7 @@ bool MatchesFileMask(std::string_view mask, std::string_view name) {
   return MatchMaskUtf8(GbkToUtf8(mask), GbkToUtf8(name));
 }
 
-std::vector<FolderEntry> ListFolder(std::string_view modelDir, std::string_view mask) {
+std::vector<FolderEntry> ListFolder(std::string_view modelDir, std::string_view mask, UnusableNames unusable) {
   std::vector<FolderEntry> out;
   const QDir dir(ToQ(ResolveFsPath(modelDir)));
   if (!dir.exists()) return out;
@@ -329,6 +329,7 @@ std::vector<FolderEntry> ListFolder(std::string_view modelDir, std::string_view 
     FolderEntry e;
     e.name = Utf8ToGbk(name);
     e.nameExact = GbkToUtf8(e.name) == name;
+    if (!e.nameExact && unusable == UnusableNames::leftOut) continue;
     e.isFolder = info.isDir();
     e.hidden = !name.empty() && name[0] == '.';
     e.size = e.isFolder ? 0 : static_cast<uint64_t>(info.size());

@@ -121,9 +121,23 @@ struct FolderEntry {
   bool nameExact = true;  // false when the name has characters GBK lacks
 };
 
+// Whether a listing holds the entries whose names GBK cannot hold.
+enum class UnusableNames {
+  leftOut,  // lists the user picks from, lookups, one folder's plain files
+  listed,   // whole-tree work: such an entry makes it refuse, never skip
+};
+
 // The entries of a folder (model path) whose names match the mask, without
 // "." and "..", in byte order of their file-system names; hidden ones
 // included.  Empty when the folder does not exist.
-std::vector<FolderEntry> ListFolder(std::string_view modelDir, std::string_view mask = "*");
+//
+// An entry whose name GBK cannot hold has no model name that leads back to
+// it, so no list offers it as if it could be opened: it is left out.  Work
+// on a whole tree (copying, moving or packing a folder) asks for such
+// entries as well (nameExact false, the lacking characters as "?") and
+// refuses the whole operation, with ReportUnusableName, before touching
+// anything; deleting a tree works on the platform's bytes and sees them all.
+std::vector<FolderEntry> ListFolder(std::string_view modelDir, std::string_view mask = "*",
+                                    UnusableNames unusable = UnusableNames::leftOut);
 
 }  // namespace hlxk::platform

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/gbk.h"
 #include "platform/paths.h"
 
 namespace hlxk::platform {
@@ -109,8 +110,13 @@ AnsiString IncomingModelPath(const QString& fsPath) {
   bool exact = true;
   AnsiString model = QPathToModel(fsPath, &exact);
   if (exact) return model;
-  Ui().ShowMessage("文件名或路径中有不能使用的字符，请换一个名字。"_gbk, "提示"_gbk, kMsgOk);
+  ReportUnusableName(fsPath);
   return {};
+}
+
+void ReportUnusableName(const QString& fsName) {
+  Ui().ShowMessage("文件名或路径中有不能使用的字符，请换一个名字。"_gbk + "\n" + QStringToGbk(fsName), "提示"_gbk,
+                   kMsgOk);
 }
 
 UiServices& Ui() {

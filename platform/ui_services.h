@@ -112,11 +112,15 @@ class HeadlessUiServices : public UiServices {
 UiServices& Ui();
 
 // A file-system path that comes in from outside (a file dialog, a drop, the
-// command line, the clipboard) as the model path; empty, after the message
-// "文件名或路径中有不能使用的字符，请换一个名字。", when GBK cannot hold one of
-// its characters: the model's name would lead to a different file, and a
-// save under it would leave the chosen one behind.
+// command line, the clipboard, a typed path, a folder chooser) as the model
+// path; empty, after ReportUnusableName, when GBK cannot hold one of its
+// characters: the model's name would lead to a different file, and a save
+// under it would leave the chosen one behind.
 AnsiString IncomingModelPath(const QString& fsPath);
+// The message "文件名或路径中有不能使用的字符，请换一个名字。" followed, on a line
+// of its own, by the name refused (a file-system path or name; the
+// characters GBK lacks are shown as "?").
+void ReportUnusableName(const QString& fsName);
 // Installs the interface's implementation; nullptr restores the headless one.
 // The caller keeps it alive while installed.
 void SetUi(UiServices* ui);

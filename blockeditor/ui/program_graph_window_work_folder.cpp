@@ -92,7 +92,8 @@ std::vector<AnsiString> DraggedFiles(const QMimeData* mime) {
   std::vector<AnsiString> files;
   if (mime == nullptr) return files;
   for (const QUrl& url : mime->urls())
-    if (url.isLocalFile()) files.push_back(platform::QPathToModel(url.toLocalFile()));
+    if (url.isLocalFile())
+      if (AnsiString file = platform::IncomingModelPath(url.toLocalFile()); !file.empty()) files.push_back(file);
   return files;
 }
 

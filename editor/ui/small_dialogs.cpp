@@ -201,8 +201,13 @@ Tdlg_search_files::Tdlg_search_files(QWidget* parent) : QDialog(parent) {
   List->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(List, &QListWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ListMenu->popup(List->viewport()->mapToGlobal(at)); });
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-    if (volume.isValid() && volume.isReady()) Drives.Add(platform::QPathToModel(volume.rootPath()));
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady()) continue;
+    // A mount point whose name GBK cannot hold is not offered.
+    bool exact = true;
+    const AnsiString root = platform::QPathToModel(volume.rootPath(), &exact);
+    if (exact) Drives.Add(root);
+  }
   Bar = new QProgressBar(this);
   Bar->setMaximum(1000);
   Bar->hide();

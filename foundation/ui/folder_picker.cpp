@@ -143,7 +143,12 @@ void TDirectoryList::Fill() {
   const int level = static_cast<int>(parts.size()) + 1;
   const QFileInfoList subs = QDir(fsDir_).entryInfoList(
       QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& sub : subs) add(sub.fileName(), QDir::cleanPath(sub.absoluteFilePath()), level, closedIcon);
+  // A folder whose name GBK cannot hold is not offered (platform::ListFolder's rule).
+  for (const QFileInfo& sub : subs) {
+    bool exact = true;
+    platform::QPathToModel(sub.fileName(), &exact);
+    if (exact) add(sub.fileName(), QDir::cleanPath(sub.absoluteFilePath()), level, closedIcon);
+  }
 }
 
 AnsiString TDirectoryList::ItemFolder(const QListWidgetItem* it) const {

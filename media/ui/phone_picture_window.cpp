@@ -129,8 +129,8 @@ void Tdlg_sj_download::dragEnterEvent(QDragEnterEvent* event) {
 void Tdlg_sj_download::dropEvent(QDropEvent* event) {
   for (const QUrl& url : event->mimeData()->urls()) {
     if (!url.isLocalFile()) continue;
-    const AnsiString path = platform::QPathToModel(url.toLocalFile());
-    if (DroppablePicture(path)) AddPicture(path);
+    const AnsiString path = platform::IncomingModelPath(url.toLocalFile());
+    if (!path.empty() && DroppablePicture(path)) AddPicture(path);
   }
   event->acceptProposedAction();
 }

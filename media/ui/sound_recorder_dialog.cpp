@@ -25,6 +25,7 @@
 #include "platform/ui/flat_button.h"
 #include "platform/ui/window_drag.h"
 #include "platform/ui/path_text.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
 
@@ -117,7 +118,8 @@ Tdlg_record::Tdlg_record(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
   connect(choose, &QToolButton::clicked, this, [this] {
     const QString chosen =
         QFileDialog::getExistingDirectory(this, Q("选择文件夹"_gbk), platform::ModelToQPath(recorder_.Folder()));
-    if (!chosen.isEmpty()) ShowFolder(platform::QPathToModel(chosen));
+    if (chosen.isEmpty()) return;
+    if (const AnsiString folder = platform::IncomingModelPath(chosen); !folder.empty()) ShowFolder(folder);
   });
   connect(Files, &QListWidget::currentRowChanged, this, [this] { Selected(); });
   connect(Files, &QListWidget::itemDoubleClicked, this, [this] { Play(); });

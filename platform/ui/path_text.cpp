@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 
 namespace hlxk::platform {
 
@@ -26,7 +27,7 @@ AnsiString PathShownIn(const QWidget* widget) {
   const QString text = widget->property("text").toString();
   if (text.isEmpty()) return {};
   if (text == widget->property(kShownText).toString()) return widget->property(kModelPath).toByteArray().toStdString();
-  return QPathToModel(text.trimmed());
+  return IncomingModelPath(text.trimmed());
 }
 
 }  // namespace hlxk::platform

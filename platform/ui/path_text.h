@@ -14,7 +14,9 @@ namespace hlxk::platform {
 // The widget must have a "text" property (QLabel, QLineEdit).  An empty
 // path empties the text.
 void ShowPathIn(QWidget* widget, const AnsiString& path);
-// The path the widget shows; empty for an empty text.
+// The path the widget shows; empty for an empty text.  A path typed in is
+// taken as IncomingModelPath takes it (refused, empty, when GBK cannot hold
+// it).
 AnsiString PathShownIn(const QWidget* widget);
 
 }  // namespace hlxk::platform

@@ -8,9 +8,12 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+#include <functional>
 
 #include "ffmpeg_test_support.h"
+#include "foundation/folder_archive.h"
 #include "platform/paths.h"
+#include "support/fake_ui_services.h"
 
 namespace hlxk {
 namespace {
@@ -180,6 +183,36 @@ TEST_F(WorkFilesTest, MoveFolderRemovesTheEmptiedSource) {
   EXPECT_EQ(MoveFolder(dir_.Model("src"), dir_.Model("dst"), nullptr), 2);
   EXPECT_FALSE(Exists("src"));
   EXPECT_EQ(ReadAll(dir_.Fs("dst/sub/deep/b.txt")), "b");
+}
+
+// A name deep in the tree that GBK cannot hold could be neither copied nor
+// packed: moving, copying and packing refuse the whole tree, naming it, and
+// touch nothing.
+TEST_F(WorkFilesTest, TreesHoldingANameGbkCannotHoldAreRefusedWhole) {
+  Make("src/a.txt", "a");
+  Make("src/sub/\xF0\x9F\x98\x80.txt", "smile");
+  const AnsiString shown =
+      "文件名或路径中有不能使用的字符，请换一个名字。\n"_gbk + platform::QStringToGbk(dir_.Fs("src/sub/?.txt"));
+  const std::function<int()> work[] = {
+      [&] { return MoveFolder(dir_.Model("src"), dir_.Model("dst"), nullptr); },
+      [&] { return CopyFolderTree(dir_.Model("src"), dir_.Model("dst"), nullptr, false, true); },
+      [&] { return PackFolder(dir_.Model("src"), dir_.Model("src.fzp")); },
+  };
+  for (const auto& run : work) {
+    fakes::FakeUiServices ui;
+    fakes::ScopedUi use(ui);
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, shown);
+    EXPECT_FALSE(Exists("dst"));
+    EXPECT_FALSE(Exists("src.fzp"));
+    EXPECT_EQ(ReadAll(dir_.Fs("src/a.txt")), "a");
+    EXPECT_EQ(ReadAll(dir_.Fs("src/sub/\xF0\x9F\x98\x80.txt")), "smile");
+  }
+  // A tree of names GBK holds still moves.
+  QFile::remove(dir_.Fs("src/sub/\xF0\x9F\x98\x80.txt"));
+  EXPECT_EQ(MoveFolder(dir_.Model("src"), dir_.Model("dst"), nullptr), 1);
+  EXPECT_EQ(ReadAll(dir_.Fs("dst/a.txt")), "a");
 }
 
 TEST_F(WorkFilesTest, CopyFolderBesideTakesTheFirstFreeName) {

@@ -268,3 +268,24 @@ TEST_F(DiskPaths, ListFolderMatchesMasksAndReportsEntries) {
   EXPECT_EQ(all.back().name, "猫.txt"_gbk);
   EXPECT_TRUE(ListFolder("C:\\hlxk\\nothing").empty());
 }
+
+// A name GBK cannot hold has no model name leading back to it: lists leave it
+// out, and only whole-tree work asks for it (to refuse the tree).
+TEST_F(DiskPaths, ListFolderLeavesOutNamesGbkCannotHold) {
+  Touch(data_ + "/odd/\xF0\x9F\x98\x80.png");  // an emoji
+  QDir().mkpath(QString::fromStdString(data_ + "/odd/\xEA\xB0\x80"));  // a Hangul syllable
+  Touch(data_ + "/odd/猫.png");
+
+  const auto shown = ListFolder("C:\\hlxk\\odd", "*");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].name, "猫.png"_gbk);
+
+  const auto all = ListFolder("C:\\hlxk\\odd", "*", UnusableNames::listed);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_TRUE(all[0].nameExact);  // byte order of the file-system names
+  EXPECT_EQ(all[1].name, "?");
+  EXPECT_TRUE(all[1].isFolder);
+  EXPECT_FALSE(all[1].nameExact);
+  EXPECT_EQ(all[2].name, "?.png");
+  EXPECT_FALSE(all[2].nameExact);
+}

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <utility>
 
+#include "platform/gbk.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
 
@@ -104,12 +106,15 @@ TEST(IncomingPaths, NamesOutsideGbkAreRefusedWithAMessage) {
   const AnsiString model = IncomingModelPath(chinese);
   EXPECT_EQ(ModelToQPath(model), chinese);
   EXPECT_TRUE(ui.messages.empty());
-  for (const char* name : {"/tmp/\xF0\x9F\x98\x80.hl", "/tmp/\xEA\xB0\x80/a.hl"}) {  // an emoji, a Hangul syllable
+  // An emoji, a Hangul syllable: the message names the path refused.
+  const std::pair<const char*, const char*> refused[] = {{"/tmp/\xF0\x9F\x98\x80\xE7\x8C\xAB.hl", "/tmp/?猫.hl"},
+                                                         {"/tmp/\xEA\xB0\x80/a.hl", "/tmp/?/a.hl"}};
+  for (const auto& [name, shown] : refused) {
     SCOPED_TRACE(name);
     ui.messages.clear();
     EXPECT_TRUE(IncomingModelPath(QString::fromUtf8(name)).empty());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "文件名或路径中有不能使用的字符，请换一个名字。"_gbk);
+    EXPECT_EQ(ui.messages[0].text, "文件名或路径中有不能使用的字符，请换一个名字。\n"_gbk + Utf8ToGbk(shown));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
@@ -35,6 +36,25 @@
 namespace hlxk {
 
 using namespace hlxk::literals;
+
+namespace {
+
+// The folder tree without the folders whose names GBK cannot hold
+// (platform::ListFolder's rule): their model paths lead to other folders.
+class GbkFolderFilter : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const QModelIndex at = sourceModel()->index(row, 0, parent);
+    bool exact = true;
+    platform::QPathToModel(at.data(QFileSystemModel::FileNameRole).toString(), &exact);
+    return exact;
+  }
+};
+
+}  // namespace
 
 Tdlg_pack_dir::Tdlg_pack_dir(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -71,10 +91,12 @@ Tdlg_pack_dir::Tdlg_pack_dir(QWidget* parent)
   dirs_->setRootPath(Drv->currentText());
   Dir = new QTreeView(this);
   Dir->setObjectName(QStringLiteral("Dir"));
-  Dir->setModel(dirs_);
+  shown_ = new GbkFolderFilter(this);
+  shown_->setSourceModel(dirs_);
+  Dir->setModel(shown_);
   Dir->setHeaderHidden(true);
   for (int column = 1; column < dirs_->columnCount(); ++column) Dir->hideColumn(column);
-  Dir->setRootIndex(dirs_->index(Drv->currentText()));
+  Dir->setRootIndex(shown_->mapFromSource(dirs_->index(Drv->currentText())));
   left->addWidget(Dir, 1);
   body->addLayout(left, 1);
 
@@ -137,15 +159,18 @@ Tdlg_pack_dir::Tdlg_pack_dir(QWidget* parent)
   connect(SB_Folder, &QToolButton::clicked, this, &Tdlg_pack_dir::SB_FolderClick);
   connect(Drv, &QComboBox::currentTextChanged, this, [this](const QString& drive) {
     dirs_->setRootPath(drive);
-    Dir->setRootIndex(dirs_->index(drive));
+    Dir->setRootIndex(shown_->mapFromSource(dirs_->index(drive)));
   });
   connect(Dir->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& index) { ListPrograms(platform::QPathToModel(dirs_->filePath(index))); });
+          [this](const QModelIndex& index) {
+            const AnsiString folder = platform::IncomingModelPath(dirs_->filePath(shown_->mapToSource(index)));
+            if (!folder.empty()) ListPrograms(folder);
+          });
 
   // The folder used last, else the current one.
   AnsiString last = ReadPackDirFolder(TextEditorHost().ExeDir());
   if (last.empty() || !platform::DirectoryExists(last)) last = platform::QPathToModel(QDir::currentPath());
-  const QModelIndex at = dirs_->index(platform::ModelToQPath(last));
+  const QModelIndex at = shown_->mapFromSource(dirs_->index(platform::ModelToQPath(last)));
   if (at.isValid()) Dir->setCurrentIndex(at);
   ListPrograms(last);
 

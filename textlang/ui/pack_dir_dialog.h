@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QSortFilterProxyModel;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -85,6 +86,7 @@ class Tdlg_pack_dir : public QDialog {
   void Built(bool ok, bool quiet);
 
   QFileSystemModel* dirs_ = nullptr;
+  QSortFilterProxyModel* shown_ = nullptr;  // dirs_ as the tree shows it
   AnsiString folder_;
   AnsiString lastOutput_;
 };

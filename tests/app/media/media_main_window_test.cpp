@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/sound_files.h"
 #include "foundation/ui/form_lookup.h"
+#include "foundation/ui/message_box.h"
 #include "foundation/ui/qt_ui_services.h"
 #include "media/page_track.h"
 #include "media/phone_shares.h"
@@ -339,6 +341,34 @@ TEST_F(MediaMainWindowTest, VideoExportEndsInThePhoneWindowServingTheVideo) {
   EXPECT_TRUE(sized);
   EXPECT_TRUE(offered);
   EXPECT_TRUE(folder.Exists("film.mp4"));
+}
+
+// A video whose name GBK cannot hold is refused in the file dialog that
+// chose it, with the message naming it; no ffmpeg command is built for it.
+TEST_F(MediaMainWindowTest, VideoNamedOutsideGbkIsRefusedWhereItIsChosen) {
+  testing_ffmpeg::RecordingExecutor rec;
+  testing_ffmpeg::ExecutorScope use(&rec);
+  testing_ffmpeg::UseStandInFfmpeg(folder.Fs("ffmpeg"));
+  const QString video = folder.Fs("\xF0\x9F\x98\x80" "clip.mp4");
+  testing_ffmpeg::WriteAll(video, "not really a video");
+  QString told;
+  ModalAnswers answers({[&](QWidget* w) {
+                          auto* dialog = qobject_cast<QFileDialog*>(w);
+                          ASSERT_NE(dialog, nullptr);
+                          dialog->selectFile(video);
+                          QMetaObject::invokeMethod(dialog, "accept");
+                        },
+                        [&](QWidget* w) {
+                          auto* box = dynamic_cast<Tdlg_msgbox*>(w);
+                          ASSERT_NE(box, nullptr);
+                          told = box->Lab->text();
+                          box->done(1);
+                        }});
+  Action("JPGV1")->trigger();
+  EXPECT_EQ(answers.answered, 2);
+  EXPECT_TRUE(told.startsWith(QString::fromUtf8("文件名或路径中有不能使用的字符，请换一个名字。"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(folder.Fs("?clip.mp4"))) << told.toStdString();
+  EXPECT_TRUE(rec.runs.empty());
 }
 
 TEST_F(MediaMainWindowTest, SlidesMoveWithKeysButtonsAndWheelAndStartAtTheCurrentPage) {

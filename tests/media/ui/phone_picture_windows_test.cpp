@@ -3,7 +3,9 @@
 // and texts, and what a phone sends back.
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "media/ui/thumbnail_list.h"
 #include "platform/gbk.h"
 #include "platform/paths.h"
+#include "support/fake_ui_services.h"
 
 namespace hlxk {
 namespace {
@@ -95,6 +98,28 @@ TEST_F(PhonePictureWindowsTest, PicturePageFollowsTheListAndTheText) {
   EXPECT_FALSE(textPage.contains(QString::fromUtf8("没有在列表框中添加图片")));
   window.reject();
   EXPECT_EQ(Fetch(window, "downloadjpg", "downloadjpg").status, 0);
+}
+
+// Of the pictures dropped on the window, one named with an emoji is refused
+// with the message naming it; the others are added.
+TEST_F(PhonePictureWindowsTest, DroppedPictureNamedOutsideGbkIsRefused) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  struct DropTarget : Tdlg_sj_download {
+    using Tdlg_sj_download::dropEvent;
+  } window;
+  const AnsiString red = Picture("red.png", Qt::red);
+  Picture("\xF0\x9F\x98\x80.png", Qt::blue);
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(dir.filePath(QString::fromUtf8("\xF0\x9F\x98\x80.png"))),
+                QUrl::fromLocalFile(dir.filePath("red.png"))});
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  window.dropEvent(&drop);
+  EXPECT_EQ(window.Pictures(), (std::vector<AnsiString>{red}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "文件名或路径中有不能使用的字符，请换一个名字。\n"_gbk + platform::QStringToGbk(dir.filePath("?.png")));
+  window.reject();
 }
 
 TEST_F(PhonePictureWindowsTest, ProgramWindowServesItsTextAndTakesThePhones) {
