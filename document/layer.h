@@ -705,13 +705,19 @@ class TL {
   bool SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text);
   AnsiString FigureHeadText();
   AnsiString FigureBoneLine(int joint);
+  // The parts of the selected figure's bone ending at the joint as one
+  // material group; empty without a selected figure or parts.
   AnsiString GetBoneSuitMaterial(int joint);
   TRect GetBoneRect(int joint);
   AnsiString GetBoneText(int joint);
   // The edited joint (20 for a figure selected whole or without one); -1
   // without a figure.
   int SelectedFigureJoint();
+  // The selected figure of the first selected group takes a click in the
+  // repair lens (TU::PickBoneAt); true when it changed.
   bool FigureLensClick(int x, int y);
+  // The repair lens's operation (0-8) on the selected groups' shapes
+  // within the ellipse; true when anything changed.
   bool LensOperation(int code, int cx, int cy, int rx, int ry);
   void SetBonePartsEscaped(int joint, std::string_view text);
   void PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d);

@@ -78,14 +78,16 @@ int TForm1::SelectInLens(int cx, int cy, int half_height, int half_width) {
   TP* page = CurrentPage();
   if (page == nullptr) return -1;
   page->ParseRawText();
-  return page->SelectShapesInEllipse(cx, cy, half_width, half_height);
+  TL* layer = page->Current();
+  return layer != nullptr ? layer->SelectShapesInEllipse(cx, cy, half_width, half_height) : -1;
 }
 
 void TForm1::ReselectInLens() {
   RepairGroup = SelectInLens(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
                              RepairHeight / 2, RepairWidth / 2);
   TP* page = CurrentPage();
-  RepairKind = page != nullptr ? page->SelectedShapeKind() : -1;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  RepairKind = layer != nullptr ? layer->SelectedShapeKind() : -1;
   ListLensShapes();
 }
 
@@ -93,7 +95,9 @@ bool TForm1::LensOperation(int code, int cx, int half_height, int half_width, in
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  const bool changed = page->LensOperation(code, cx, cy, half_width, half_height);
+  TL* layer = page->Current();
+  const bool changed =
+      layer != nullptr && layer->LensOperation(code, cx, cy, half_width, half_height);
   if (changed) {
     InvalidatePageCache();
     RenderPage();
@@ -155,8 +159,9 @@ void TForm1::RepairMouseDown(int x, int y, TMouseButton button) {
     RepairDragLeft = RepairLeft;
     RepairDragTop = RepairTop;
     if (TP* page = CurrentPage())
-      page->PrepareRegionDrag(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
-                              RepairWidth / 2, RepairHeight / 2);
+      if (TL* layer = page->Current())
+        layer->PrepareRegionDrag(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
+                                 RepairWidth / 2, RepairHeight / 2);
   }
   RepairEdge = RepairEdgeAt(x, y);
 }
@@ -173,12 +178,13 @@ void TForm1::RepairMouseMove(int x, int y) {
     if (dx != 0 || dy != 0) Dragged = true;
     RepairLeft += dx;
     RepairTop += dy;
-    const bool moved =
-        RepairDragKind == 2
-            ? page->DragSelectedShapes(RepairDragLeft + RepairWidth / 2,
-                                       RepairDragTop + RepairHeight / 2, RepairWidth / 2,
-                                       RepairHeight / 2, dx, dy)
-            : page->MoveSelectionBy(dx, dy);
+    TL* layer = page->Current();
+    const bool moved = RepairDragKind == 2
+                           ? (layer != nullptr &&
+                              layer->DragSelectedShapes(RepairDragLeft + RepairWidth / 2,
+                                                        RepairDragTop + RepairHeight / 2,
+                                                        RepairWidth / 2, RepairHeight / 2, dx, dy))
+                           : (layer != nullptr && layer->MoveSelectionBy(dx, dy));
     if (moved) Doc.DocModified = true;
     LastX = x;
     LastY = y;
@@ -256,14 +262,16 @@ void TForm1::RepairMouseUp(int x, int y, TMouseButton button) {
     return;
   }
   if (in_lens) {
+    TL* layer = page->Current();
     // The figure takes the point: a bone, then one of its parts.
-    if (page->FigureLensClick(x, y)) {
+    if (layer != nullptr && layer->FigureLensClick(x, y)) {
       InvalidatePageCache();
       RenderPage();
     }
     return;
   }
-  const int joint = page->SelectedFigureJoint();
+  TL* layer = page->Current();
+  const int joint = layer != nullptr ? layer->SelectedFigureJoint() : -1;
   if (button == TMouseButton::kLeft)
     RouteNamedCommand("skeleton_select_one", IntToText(joint), 3);
   else if (button == TMouseButton::kRight)

@@ -52,14 +52,16 @@ bool TForm1::SetTextProperty(const AnsiString& property, const AnsiString& value
   if (page == nullptr) return false;
   Doc.DocModified = true;
   PushLayerUndo();
-  return page->SetTextProperty(Doc.SideStream(), property, value);
+  TL* layer = page->Current();
+  return layer != nullptr && layer->SetTextProperty(Doc.SideStream(), property, value);
 }
 
 AnsiString TForm1::SelectedText() {
   TP* page = CurrentPage();
   if (page == nullptr) return {};
   page->ParseRawText();
-  return page->SelectedTextBoxText();
+  TL* layer = page->Current();
+  return layer != nullptr ? layer->SelectedTextBoxText() : AnsiString{};
 }
 
 const TU* TForm1::SelectedTextShape() {
@@ -86,17 +88,20 @@ int TForm1::SetGroupName(const AnsiString& command, const AnsiString& name) {
   TP* page = CurrentPage();
   if (page == nullptr) return 0;
   Doc.DocModified = true;
-  return page->SetGroupName(Doc.SideStream(), command, name) ? 1 : 0;
+  TL* layer = page->Current();
+  return (layer != nullptr && layer->SetGroupName(Doc.SideStream(), command, name)) ? 1 : 0;
 }
 
 int TForm1::SelectedShapeKind() {
   TP* page = CurrentPage();
-  return page != nullptr ? page->SelectedShapeKind() : -1;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr ? layer->SelectedShapeKind() : -1;
 }
 
 int TForm1::SelectedShapeMode() {
   TP* page = CurrentPage();
-  return page != nullptr ? page->SelectedShapeMode() : -1;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr ? layer->SelectedShapeMode() : -1;
 }
 
 bool TForm1::CornerPointPicked() { return CanToggleCorners(); }
@@ -160,10 +165,13 @@ void TForm1::SB_MergerClick() {
   page->ParseRawText();
   // The groups are rebuilt from their text: a layer snapshot first.
   PushLayerUndo();
-  page->ConvertSelectedEllipses();
-  const AnsiString units = page->GetSelectedUnitsText();
-  // The merged group names the same pictures: the side file keeps them.
-  page->DeleteSelection(nullptr);
+  AnsiString units;
+  if (TL* current = page->Current()) {
+    current->ConvertSelectedEllipses();
+    units = current->SelectedUnitsAllText();
+    // The merged group names the same pictures: the side file keeps them.
+    current->DeleteSelection(nullptr);
+  }
   if (!units.empty()) page->AddMaterial("G\r\n" + units + "GEnd\r\n", 0, 0, true);
   InvalidatePageCache();
   const auto [layer, group] = page->FirstSelectedGroup();
@@ -259,7 +267,8 @@ bool TForm1::SetSelectionGeometry(int code, const AnsiString& text) {
   if (page == nullptr) return false;
   page->ParseRawText();
   Doc.DocModified = true;
-  const bool answer = page->EditPointCoordinate(Doc.SideStream(), code, text);
+  TL* layer = page->Current();
+  const bool answer = layer != nullptr && layer->EditPointCoordinate(Doc.SideStream(), code, text);
   InvalidatePageCache();
   RenderPage();
   return answer;
@@ -303,7 +312,7 @@ void OrderOnAllPages(TForm1& form, bool front) {
     TL* layer = page->Current();
     if (layer == nullptr) continue;
     if (layer->SelectedFigurePart() > 0) {
-      page->ExecCommand(front ? "skeleton_place_back" : "skeleton_place_before", "0,1");
+      layer->ExecCommand(front ? "skeleton_place_back" : "skeleton_place_before", "0,1");
     } else if (front) {
       layer->BringToFront();
     } else {
@@ -383,7 +392,7 @@ void TForm1::U_LockClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  page->TogglePositionBlockLocks();
+  if (TL* layer = page->Current()) layer->TogglePositionBlockLocks();
   Doc.DocModified = true;
   ShowChangedPage(*this, false);
 }

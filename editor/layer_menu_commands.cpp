@@ -109,7 +109,8 @@ void TForm1::N_NewLayerClick() {
   if (text.empty()) return;
   // A layer is added: the page snapshot takes the page as it was.
   Doc.SavePageUndoSnapshot();
-  if (page->DeleteSelection(Doc.SideStream())) RenderPage();
+  if (TL* layer = page->Current(); layer != nullptr && layer->DeleteSelection(Doc.SideStream()))
+    RenderPage();
   const int target = page->AddLayer();
   page->Layer(target)->AddMaterial({}, {}, text, 0, 0, true, false);
   ShowMovedSelection(*this, *page, target, true);

@@ -29,7 +29,8 @@ bool TForm1::SelectionPicture(TBitmap& bitmap) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  return page->CurrentPicture(Doc.SideStream(), bitmap);
+  TL* layer = page->Current();
+  return layer != nullptr && layer->CurrentPicture(Doc.SideStream(), bitmap);
 }
 
 bool TForm1::CopySelectionPicture() {

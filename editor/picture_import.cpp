@@ -144,14 +144,15 @@ bool TForm1::SetBackgroundFromPicture(const AnsiString& file, const AnsiString& 
 
 bool TForm1::Png_trClick() {
   TP* page = CurrentPage();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
   // Imported pictures are kind 33, pictures made otherwise kind 3.
-  const int kind = page != nullptr ? page->SelectedShapeKind() : -1;
+  const int kind = layer != nullptr ? layer->SelectedShapeKind() : -1;
   if (kind != 3 && kind != 33) {
     platform::Ui().ShowMessage("未选图片(非导入图片)"_gbk, "提示"_gbk, platform::kMsgOk);
     return false;
   }
   PushLayerUndo();
-  if (!page->SetTextProperty(Doc.SideStream(), "Transparent", "1")) return false;
+  if (!layer->SetTextProperty(Doc.SideStream(), "Transparent", "1")) return false;
   InvalidatePageCache();
   RenderPage();
   return true;
@@ -165,7 +166,8 @@ bool TForm1::Png_saveClick() {
   request.filterIndex = 1;
   const AnsiString file = platform::Ui().AskSaveFileName(request);
   if (file.empty()) return false;
-  return page->SetTextProperty(Doc.SideStream(), "BmpSave", file);
+  TL* layer = page->Current();
+  return layer != nullptr && layer->SetTextProperty(Doc.SideStream(), "BmpSave", file);
 }
 
 }  // namespace hlxk
