@@ -75,6 +75,8 @@ class TL {
   // --- Groups ----------------------------------------------------------------
   // Group i (0 <= i < GroupCount); nullptr outside the list.
   TG* Group(int i) const;
+  // The current group; nullptr without one.
+  TG* Current() const { return Group(CurrentGroup); }
   bool ValidGroup(int i) const { return i >= 0 && i < GroupCount; }
 
   // --- List building -----------------------------------------------------------
@@ -488,8 +490,6 @@ class TL {
   bool FigurePartAt(int x, int y);
   bool MakeCartoonHeads(std::string_view text);
   bool MakeCartoonFaces(std::string_view text);
-  // The current group only; false without one.
-  bool FitTextBoxes(TBitmap& bitmap);
   void RegionRotateSelected(int ex, int ey, double angle, QIODevice* picture_store, int rx,
                             int ry);
   void RegionScaleSelected(int ex, int ey, double factor, int rx, int ry);
@@ -499,7 +499,6 @@ class TL {
   bool RegionStepSix(const std::array<double, 6>& values);
   bool RegionStepFive(const std::array<double, 5>& values);
   AnsiString DecorationText();
-  bool CurrentPicture(QIODevice* picture_store, TBitmap& bitmap);
   AnsiString FirstPoseLine();
   AnsiString FirstFigureText();
   bool ConvertSelectedEllipses();
@@ -539,11 +538,6 @@ class TL {
   // shape is a skeleton figure and the part of the bone at the edited joint
   // lies under the point.
   bool SelectedFigurePartAt(int x, int y);
-  // On the current group only; nothing (false) without one.
-  void CommitVertexDrag();
-  bool FinishEditCurrent();
-  bool FinishEditCurrentKeepBox();
-  bool RebaseCurrent();
   // --- end of mouse steps ------------------------------------------------------------
 
   // --- Scene operations (layer_scene_*.cpp) ------------------------------------

@@ -294,7 +294,7 @@ bool TForm1::EndShapeEdit(int, int) {
   TP* page = CurrentPage();
   TL* layer = CurrentLayerOf(page);
   if (layer == nullptr) return false;
-  layer->CommitVertexDrag();
+  if (TG* group = layer->Current()) group->CommitVertexDrag();
   return true;
 }
 
@@ -307,19 +307,22 @@ bool TForm1::ReleaseSelectedShapes(int x, int y) {
 bool TForm1::CommitPointEdit(int, int) {
   TP* page = CurrentPage();
   TL* layer = CurrentLayerOf(page);
-  return layer != nullptr && layer->FinishEditCurrent();
+  TG* group = layer != nullptr ? layer->Current() : nullptr;
+  return group != nullptr && group->FinishEdit();
 }
 
 bool TForm1::RebaseAfterEdit(int, int) {
   TP* page = CurrentPage();
   TL* layer = CurrentLayerOf(page);
-  return layer != nullptr && layer->RebaseCurrent();
+  TG* group = layer != nullptr ? layer->Current() : nullptr;
+  return group != nullptr && group->RebaseAfterEdit();
 }
 
 bool TForm1::CommitPointEditKeepBase(int, int) {
   TP* page = CurrentPage();
   TL* layer = CurrentLayerOf(page);
-  return layer != nullptr && layer->FinishEditCurrentKeepBox();
+  TG* group = layer != nullptr ? layer->Current() : nullptr;
+  return group != nullptr && group->FinishEditKeepBox();
 }
 
 bool TForm1::MoveSelectionBy(int dx, int dy) {

@@ -30,7 +30,8 @@ bool TForm1::SelectionPicture(TBitmap& bitmap) {
   if (page == nullptr) return false;
   page->ParseRawText();
   TL* layer = page->Current();
-  return layer != nullptr && layer->CurrentPicture(Doc.SideStream(), bitmap);
+  TG* group = layer != nullptr ? layer->Current() : nullptr;
+  return group != nullptr && group->SelectedPictureToBitmap(Doc.SideStream(), bitmap);
 }
 
 bool TForm1::CopySelectionPicture() {

@@ -183,7 +183,8 @@ void SelectRelease(TForm1& f, TMouseButton button, int x, int y) {
       if (f.GroupDragged) {
         if (TP* page = f.CurrentPage(); page != nullptr && f.PaperBmp) {
           TL* layer = page->Current();
-          if (layer != nullptr && layer->FitTextBoxes(*f.PaperBmp)) f.RenderPage();
+          TG* group = layer != nullptr ? layer->Current() : nullptr;
+          if (group != nullptr && group->FitTextUnits(f.PaperBmp.get())) f.RenderPage();
         }
       }
       f.ReleaseSelectedShapes(x, y);

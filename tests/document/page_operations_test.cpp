@@ -161,7 +161,7 @@ TEST(LayerOperations, EmptyLayerAnswersTheEmptyValueAndChangesNothing) {
          return AnsiString("-");
        },
        "-"},
-      {"FinishEditCurrent", [](TL& l) { return Str(l.FinishEditCurrent()); }, "false"},
+      {"Current", [](TL& l) { return Str(l.Current() != nullptr); }, "false"},
       {"SetPenColour", [](TL& l) { return Str(l.SetPenColour(255)); }, "false"},
       {"SelectedFigureJoint", [](TL& l) { return Str(l.SelectedFigureJoint()); }, "-1"},
       {"GetBoneRect",
