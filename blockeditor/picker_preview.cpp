@@ -70,7 +70,7 @@ void TPickerPreview::PaintGroup(platform::TBitmap& paper) {
   FillBitmap(paper, platform::RGB(255, 255, 255));
   TP scratch(true);
   scratch.InsertText(group_->WriteText(false, {}), 0, 0, false);
-  scratch.SelectAll();
+  if (TL* layer = scratch.Current()) layer->SelectAll();
   scratch.MoveSelectedCentersTo(paper.Width() / 2.0, paper.Height() / 2.0);
   scratch.Paint(paper, nullptr, false);
 }

@@ -119,7 +119,8 @@ bool RunDrawingStatement(TPro_Graph& g, TGraphCall&, const TGraphLine& line,
     case Op::kColourReplace: xk.xk_color_replace(all); break;
     case Op::kColourLight: xk.xk_light(all); break;
     case Op::kGradient:
-      xk.Page->ExecCommand("act_light", "0,颜色渐变设置"_gbk + "\t21");
+      if (TL* layer = xk.Page->Current())
+        layer->ExecCommand("act_light", "0,颜色渐变设置"_gbk + "\t21");
       if (TextToInt(value(0)) != 0) xk.xk_gradual_size(all);
       break;
     case Op::kBorder: xk.xk_border(value(0) == "有"_gbk ? "1" : "0"); break;

@@ -100,7 +100,8 @@ void MoveSelectionBy(TXK& xk, int dx, int dy) {
   if (!xk.Page) return;
   const AnsiString name = xk.SelectedName();
   if (HasDollarMark(name)) xk.Page->MoveFamilyBy(name, dx, dy);
-  else xk.Page->MoveSelectionBy(dx, dy);
+  else if (TL* layer = xk.Page->Current())
+    layer->MoveSelectionBy(dx, dy);
   xk.RunContext().NeedsRedraw = true;
 }
 

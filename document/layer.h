@@ -77,6 +77,8 @@ class TL {
   // --- Groups ----------------------------------------------------------------
   // Group i (0 <= i < GroupCount); nullptr outside the list.
   TG* Group(int i) const;
+  // The current group; nullptr without one.
+  TG* Current() const { return Group(CurrentGroup); }
   bool ValidGroup(int i) const { return i >= 0 && i < GroupCount; }
 
   // --- List building -----------------------------------------------------------
@@ -490,8 +492,6 @@ class TL {
   bool FigurePartAt(int x, int y);
   bool MakeCartoonHeads(std::string_view text);
   bool MakeCartoonFaces(std::string_view text);
-  // The current group only; false without one.
-  bool FitTextBoxes(TBitmap& bitmap);
   void RegionRotateSelected(int ex, int ey, double angle, QIODevice* picture_store, int rx,
                             int ry);
   void RegionScaleSelected(int ex, int ey, double factor, int rx, int ry);
@@ -501,7 +501,6 @@ class TL {
   bool RegionStepSix(const std::array<double, 6>& values);
   bool RegionStepFive(const std::array<double, 5>& values);
   AnsiString DecorationText();
-  bool CurrentPicture(QIODevice* picture_store, TBitmap& bitmap);
   AnsiString FirstPoseLine();
   AnsiString FirstFigureText();
   bool ConvertSelectedEllipses();
@@ -541,11 +540,6 @@ class TL {
   // shape is a skeleton figure and the part of the bone at the edited joint
   // lies under the point.
   bool SelectedFigurePartAt(int x, int y);
-  // On the current group only; nothing (false) without one.
-  void CommitVertexDrag();
-  bool FinishEditCurrent();
-  bool FinishEditCurrentKeepBox();
-  bool RebaseCurrent();
   // --- end of mouse steps ------------------------------------------------------------
 
   // --- Scene operations (layer_scene_*.cpp) ------------------------------------
@@ -715,13 +709,19 @@ class TL {
   bool SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text);
   AnsiString FigureHeadText();
   AnsiString FigureBoneLine(int joint);
+  // The parts of the selected figure's bone ending at the joint as one
+  // material group; empty without a selected figure or parts.
   AnsiString GetBoneSuitMaterial(int joint);
   TRect GetBoneRect(int joint);
   AnsiString GetBoneText(int joint);
   // The edited joint (20 for a figure selected whole or without one); -1
   // without a figure.
   int SelectedFigureJoint();
+  // The selected figure of the first selected group takes a click in the
+  // repair lens (TU::PickBoneAt); true when it changed.
   bool FigureLensClick(int x, int y);
+  // The repair lens's operation (0-8) on the selected groups' shapes
+  // within the ellipse; true when anything changed.
   bool LensOperation(int code, int cx, int cy, int rx, int ry);
   void SetBonePartsEscaped(int joint, std::string_view text);
   void PlaceBoneParts(int joint, std::string_view text, int a, int b, int c, int d);

@@ -203,11 +203,6 @@ bool TL::MakeCartoonFaces(std::string_view text) {
   return any;
 }
 
-bool TL::FitTextBoxes(TBitmap& bitmap) {
-  if (!ValidGroup(CurrentGroup)) return false;
-  return Group(CurrentGroup)->FitTextUnits(&bitmap);
-}
-
 void TL::RegionRotateSelected(int ex, int ey, double angle, QIODevice*, int rx, int ry) {
   const int first = FirstSelectedGroup(true);
   if (first >= 0) Group(first)->RegionRotate(ex, ey, rx, ry, angle);
@@ -249,11 +244,6 @@ AnsiString TL::DecorationText() {
   if (lines.empty()) return {};
   const TRectD b = g.GetBounds();
   return IntToText(static_cast<int>(std::floor(b.right - b.left))) + "=" + lines;
-}
-
-bool TL::CurrentPicture(QIODevice* picture_store, TBitmap& bitmap) {
-  if (!ValidGroup(CurrentGroup)) return false;
-  return Group(CurrentGroup)->SelectedPictureToBitmap(picture_store, bitmap);
 }
 
 AnsiString TL::FirstPoseLine() {

@@ -1,6 +1,7 @@
 // The row of small operations through which the canvas's mouse handlers
-// reach the groups of a layer: moves, handle and vertex drags, the presses
-// that record the start of an edit and the commits that end it.
+// reach the groups of a layer: moves, handle and vertex drags and the
+// presses that record the start of an edit (the commits that end it are the
+// current group's own).
 #include "document/layer.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/shape.h"
@@ -73,22 +74,6 @@ bool TL::SelectedFigurePartAt(int x, int y) {
   TU& u = *g.Unit(unit);
   if (u.Shape != kSkeletonFigureKind) return false;
   return Figures().CurrentPartHit(u, x, y);
-}
-
-void TL::CommitVertexDrag() {
-  if (ValidGroup(CurrentGroup)) Group(CurrentGroup)->CommitVertexDrag();
-}
-
-bool TL::FinishEditCurrent() {
-  return ValidGroup(CurrentGroup) && Group(CurrentGroup)->FinishEdit();
-}
-
-bool TL::FinishEditCurrentKeepBox() {
-  return ValidGroup(CurrentGroup) && Group(CurrentGroup)->FinishEditKeepBox();
-}
-
-bool TL::RebaseCurrent() {
-  return ValidGroup(CurrentGroup) && Group(CurrentGroup)->RebaseAfterEdit();
 }
 
 }  // namespace hlxk

@@ -234,63 +234,20 @@ class TP {
   void PaintBackgroundPicture(platform::TBitmap& bitmap);
   // --- end of painting ----------------------------------------------------------
 
-  // --- Operations routed to layers (page_operations_*.cpp) -----------------------
-  // Most hand the call to the current layer with the same arguments and
-  // answer what it answers; without a current layer they change nothing and
-  // answer the default named on the line (false, -1, 0, empty text, a pair).
-  // The page does not parse itself first (callers run ParseRawText) unless
-  // a line says so.  Every-layer operations visit the layers first to last.
-  // Click selection, handles and point editing (page_operations_selection.cpp)
-  void ClickSelect(int x, int y, int select_mode, bool skip);
-  bool LeaveVertexMode();                                   // false
-  bool DeselectCurrentLayer();                              // false
+  // --- Operations over layers (page_operations_*.cpp) ----------------------------
+  // What acts on one layer only is called on that layer (Current(), Layer(i));
+  // the page keeps the operations over every layer (visited first to last)
+  // and those of the current layer that add a step of the page's own.
+  // Without a current layer those change nothing and answer the default
+  // named on the line.  The page does not parse itself first (callers run
+  // ParseRawText) unless a line says so.
+  // Selection (page_operations_selection.cpp)
   // Every layer; true when any layer had a selection.
   bool DeselectAll();
-  bool PointOnSelection(int x, int y);                      // false
-  int HandleAt(int x, int y);                               // -1
-  bool ClickPoints(int x, int y, bool* point_changed = nullptr);  // false
-  int FirstShapeSelectState() const;                        // 0
-  bool SetBrushColour(int colour);                          // false
-  bool ToggleSelectAt(int x, int y);                        // false
-  bool SelectInRect(int x1, int y1, int x2, int y2);        // false
-  int SelectAll();                                          // 0
-  int SelectedShapeKind() const;                            // -1
-  int SelectedShapeMode() const;                            // -1
-  int SelectedColour();                                     // 0
-  AnsiString SelectedTextBoxText() const;                   // empty
-  int SelectedShapeCount() const;                           // 0
-  bool HasSelection() const;                                // false
-  int SelectedGroupCount() const;                           // 0
-  int SelectedShapeTotal() const;                           // 0
-  // (pen or brush colour, brush colour); (0, 16777215).
-  std::pair<int, int> SelectedColours();
-  void SelectNext();
-  void SelectPrevious();
-  void EditOnlySelected();
-  int SelectedEditMode();                                   // 0
-  int SelectShapesInEllipse(int cx, int cy, int rx, int ry);  // -1
-  bool MoveSelectedShapesBy(double dx, double dy);          // false
-  bool DragSelectedShapes(int ex, int ey, int rx, int ry, double dx, double dy);  // false
-  bool PrepareRegionDrag(int ex, int ey, int rx, int ry);   // false
-  void SelectFigureGroups();
   // TG::ToggleSkin of the current layer's first selected live group.
   void ToggleSelectedSkin();
-  // Commands, texts, material and deletion (page_operations_commands.cpp)
-  // answer (when given): what a group or a shape answers (TG::ExecEditCommand).
-  bool ExecEditCommand(QIODevice* side_file, std::string_view command,
-                       AnsiString* answer = nullptr);  // false
-  std::optional<AnsiString> ExecCommand(std::string_view name, std::string_view value);  // none
-  AnsiString QueryCommand(QIODevice* side_file, std::string_view name);  // empty
-  AnsiString GetSelectionText();                            // empty
-  AnsiString GetShadowText();                               // empty
-  AnsiString GetSelectedUnitsText();                        // empty
+  // Merge check and material insertion (page_operations_commands.cpp)
   AnsiString CheckMergeSelection();                         // empty
-  int FirstMultiShapeSelected() const;                      // -1
-  int SelectedShapeIndices(TStringList& list) const;        // -1
-  bool SetTextProperty(QIODevice* side_file, std::string_view property,
-                       std::string_view value);             // false
-  bool SetGroupName(QIODevice* side_file, std::string_view name,
-                    std::string_view value);                // false
   // The text as new groups at the top of the current layer; the current
   // layer's index, -1 without one.
   int AddMaterial(std::string_view text, int dx, int dy, bool select, bool merge = false);
@@ -299,12 +256,6 @@ class TP {
   std::pair<int, int> AddNamedMaterial(std::string_view group_name,
                                        std::string_view material_file, std::string_view text,
                                        int dx, int dy, bool select, bool merge = false);
-  bool DeleteSelection(QIODevice* side_file);               // false
-  bool CutSelection(QIODevice* side_file);                  // false (selected shapes)
-  // Group of the layer given by index; nothing for a bad layer index.
-  bool DeleteGroupAt(int layer, int group);
-  bool ErasePointsNear(int x, int y, bool keep_nearest);    // false
-  void TogglePositionBlockLocks();
   // Every layer and the layer lists (page_operations_layers.cpp)
   bool HasNoPictures() const;                               // no layer holds a picture
   int FirstFrameLayer();                                    // -1 when none
@@ -342,57 +293,6 @@ class TP {
   // An empty step over every shape, and a per-layer mark nothing reads.
   void TouchAllShapes();
   void ClearLayerMarks();
-  // Mouse steps of the canvas (page_operations_mouse.cpp)
-  bool MoveSelectionBy(double dx, double dy);                       // false
-  bool DragHandle(int x, int y, int handle, bool keep_aspect);      // false
-  bool DragVertices(int x, int y, int dx, int dy);                  // false
-  bool DragStep(int x, int y, int dx, int dy);                      // false
-  void PressForTransform(int x, int y, bool shift = false, bool ctrl = false, bool alt = false);
-  // The current layer's press for the shapes (TL::PressForShapes).
-  void StartPointEdit(int x, int y);
-  void CommitVertexDrag();
-  bool FinishEditCurrent();                                         // false
-  bool FinishEditCurrentKeepBox();                                  // false
-  bool RebaseCurrent();                                             // false
-  bool SetPenColour(int colour);                                    // false
-  bool CommitPendingShapes(int x, int y);                           // false
-  bool SelectedFigurePartAt(int x, int y);                          // false
-  // The selected skeleton figure of the current layer (page_operations_figures.cpp)
-  bool SetFigureLimbMaterial(std::string_view limb_word, std::string_view material_text);  // false
-  AnsiString FigureHeadText();                                      // empty
-  int SelectedFigureJoint();                                        // -1
-  // The selected figure of the first selected group takes a click in the
-  // repair lens (TU::PickBoneAt); true when it changed.
-  bool FigureLensClick(int x, int y);                                // false
-  // The repair lens's operation (0-8) on the selected groups' shapes
-  // within the ellipse; true when anything changed.
-  bool LensOperation(int code, int cx, int cy, int rx, int ry);      // false
-  TRect GetBoneRect(int joint);                                     // zeros
-  void SetBonePartsEscaped(int joint, std::string_view text);
-  void ColourFigureParts(std::string_view category, int colour);
-  bool ReplaceFigureBoneParts(int joint, std::string_view text, bool switch1,
-                              bool switch2);                        // false
-  bool SetFigureBoneItem(int joint, std::string_view text, bool on);  // false
-  void SetFigureFacePart(const TFacePartRequest& request);
-  void AddBonePartText(int joint, std::string_view text, std::string_view name);
-  AnsiString HeadPartText(std::string_view part_name);              // empty
-  TRectD HeadPartRect(std::string_view part_name);                  // zeros
-  void SetFacePartByName(std::string_view part_name, std::string_view text, int a, int b,
-                         const TRect& rect, unsigned char byte);
-  // More commands and texts of the current layer (page_operations_texts.cpp)
-  bool ConvertSelectedEllipses();                                   // false
-  AnsiString SplitText();                                           // empty
-  int FirstGroupWithStyleOne() const;                               // -1
-  int SetSelectedShapeStyle(int value);                             // -1
-  // The current layer's TL::FitTextBoxes.
-  bool RefitSelectedTexts(TBitmap& bitmap);                         // false
-  bool EditPointCoordinate(QIODevice* side_file, int code, std::string_view value);  // false
-  AnsiString GetDecorationText();                                   // empty
-  bool CurrentPicture(QIODevice* side_file, TBitmap& bitmap);       // false
-  AnsiString SeparateDecorations();                                 // empty
-  AnsiString SplitSelectionText(bool part);                         // empty
-  void RegionRotateSelected(int ex, int ey, double angle, QIODevice* side_file, int rx, int ry);
-  void RegionScaleSelected(int ex, int ey, double factor, int rx, int ry);
   // The free-bend circle (centre cx, cy, radius r) on the selected groups
   // of the current layer (document/page_region_tools.cpp); figures are left
   // alone.  BeginCircleDrag records every shape's points as the reference
@@ -415,9 +315,6 @@ class TP {
   // Every element of every layer cut at the paper rectangle; the number of
   // groups cut.
   int ClipAtPageEdges(int paper_width, int paper_height);
-  bool RegionStepFive(const std::array<double, 5>& values);         // false
-  bool ReplaceSelectedShapesByMaterial(std::string_view material_text, double factor);  // false
-  bool FigureJointAt(int x, int y);                                 // false
   // Every layer; true when any layer replaced something.
   bool ReplaceNamedMaterial(QIODevice* side_file, std::string_view kind,
                             std::string_view material_text, std::string_view new_name,
@@ -430,7 +327,7 @@ class TP {
   bool ApplyExpressionToSelected(std::string_view expression);
   bool MakeCartoonHeads(std::string_view text);
   bool MakeCartoonFaces(std::string_view text);
-  // --- end of operations routed to layers ----------------------------------------
+  // --- end of operations over layers ----------------------------------------------
   // --- Costume suits (page_suits.cpp) ---------------------------------------------
   // Dresses the selected figure of the current layer in the suit (material
   // text of groups marked suitStyle / suit_ori) by the figure's facing; the
@@ -444,9 +341,6 @@ class TP {
     AnsiString text;     // the suit group's text
   };
   static std::vector<TSuitStep> PlanSuitDressing(std::string_view suit_text, int facing);
-  // The parts of the selected figure's bone ending at the joint as one
-  // material group; empty without a current layer or parts.
-  AnsiString GetBoneSuitMaterial(int joint);
   // First selected group of the current layer: 1 the layer's only upper
   // seamless connector, 2 the only lower one, other kinds clear both marks
   // on every group.

@@ -118,39 +118,34 @@ int TP::DressFigure(std::string_view suit_text, int refresh) {
     if (k == kLongTopKind) no_long_top = false;
 
     if (const int mirror = MirrorBoneOf(k); mirror != 0) {
-      SetFigureBoneItem(k, step.text, false);
-      SetFigureBoneItem(mirror, step.text, true);
+      layer->SetFigureBoneItem(k, step.text, false);
+      layer->SetFigureBoneItem(mirror, step.text, true);
       count += 2;
     } else if (k == kLeftFootKind) {
-      SetFigureBoneItem(k, step.text, false);
+      layer->SetFigureBoneItem(k, step.text, false);
       left_foot = true;
       ++count;
     } else if (k == kRightFootKind) {
-      SetFigureBoneItem(k, step.text, false);
+      layer->SetFigureBoneItem(k, step.text, false);
       right_foot = true;
       right_foot_text = step.text;
       ++count;
     } else if (k == kMirroredRightFootKind) {
-      SetFigureBoneItem(k, step.text, true);
+      layer->SetFigureBoneItem(k, step.text, true);
       right_foot = true;
       ++count;
-    } else if (SetFigureBoneItem(k, step.text, false)) {
+    } else if (layer->SetFigureBoneItem(k, step.text, false)) {
       ++count;
     }
   }
   // A right foot alone also dresses the left foot, mirrored.
   if (!left_foot && !right_foot_text.empty()) {
-    SetFigureBoneItem(kLeftFootKind, right_foot_text, true);
+    layer->SetFigureBoneItem(kLeftFootKind, right_foot_text, true);
     ++count;
   }
   if (count > 0 && refresh == 1)
     layer->OrderFigureBones(skirt, left_foot || right_foot, no_long_top, pants_top);
   return count;
-}
-
-AnsiString TP::GetBoneSuitMaterial(int joint) {
-  TL* layer = Current();
-  return layer != nullptr ? layer->GetBoneSuitMaterial(joint) : AnsiString{};
 }
 
 void TP::SetSeamlessConnector(int kind) {

@@ -150,7 +150,7 @@ void TForm1::AddShapeFromDrag(int x1, int y1, int x2, int y2) {
   if (page != nullptr && (kind == 5 || kind == 7 || kind == 6 || kind == 8)) {
     const int colour = (kind == 5 || kind == 7) ? LightenColor(PickedPixel, 60)
                                                 : DarkenColor(PickedPixel, 60);
-    page->SetBrushColour(colour);
+    if (TL* layer = page->Current()) layer->SetBrushColour(colour);
     SetCurrentColour(colour);
     InvalidatePageCache();
     RenderPage();
@@ -184,8 +184,8 @@ void TForm1::CommitPlacedText(const AnsiString& text) {
   TL* layer = PlacedTextLayer(*this);
   PlacedText.pending = false;
   if (layer == nullptr) return;
+  layer->DeleteGroupAt(PlacedText.group);
   TP* page = CurrentPage();
-  page->DeleteGroupAt(PlacedText.layer, PlacedText.group);
   const int current = page->CurrentLayer;
   page->CurrentLayer = PlacedText.layer;
   DropSelection();
@@ -201,7 +201,7 @@ void TForm1::CancelPlacedText() {
   TL* layer = PlacedTextLayer(*this);
   PlacedText.pending = false;
   if (layer == nullptr) return;
-  CurrentPage()->DeleteGroupAt(PlacedText.layer, PlacedText.group);
+  layer->DeleteGroupAt(PlacedText.group);
   InvalidatePageCache();
   RenderPage();
   UpdateSelectionPanels();
@@ -211,7 +211,8 @@ void TForm1::AddShapeFromDragSeparated(int x1, int y1, int x2, int y2) {
   AddShapeFromDrag(x1, y1, x2, y2);
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  const AnsiString text = page->SeparateDecorations();
+  TL* layer = page->Current();
+  const AnsiString text = layer != nullptr ? layer->SeparateDecorations() : AnsiString{};
   if (text.empty()) return;
   DropSelection();
   InsertTextIntoPage(text, 0, 0, true, false);
@@ -268,14 +269,15 @@ void TForm1::ClickSelectAt(int x, int y, bool right, bool skip) {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  page->ClickSelect(x, y, right ? 1 : 0, skip);
+  if (TL* layer = page->Current()) layer->ClickSelect(x, y, right ? 1 : 0, skip);
   RenderPage();
 }
 
 bool TForm1::StartEdit(int x, int y, TShiftState shift) {
   TP* page = CurrentPage();
-  if (CurrentLayerOf(page) == nullptr) return false;
-  page->PressForTransform(x, y, shift.shift, shift.ctrl, shift.alt);
+  TL* layer = CurrentLayerOf(page);
+  if (layer == nullptr) return false;
+  layer->PressForTransform(x, y, shift.shift, shift.ctrl, shift.alt);
   return true;
 }
 
@@ -283,41 +285,50 @@ bool TForm1::StartPointEdit(int x, int y) {
   TP* page = CurrentPage();
   TL* layer = CurrentLayerOf(page);
   if (layer == nullptr) return false;
-  if (HoverCode < HoverValue(THoverCode::kVertex) && page->SelectedGroupCount() > 1) HoverCode = 0;
-  page->StartPointEdit(x, y);
+  if (HoverCode < HoverValue(THoverCode::kVertex) && layer->SelectedGroupCount() > 1) HoverCode = 0;
+  layer->PressForShapes(x, y);
   return true;
 }
 
 bool TForm1::EndShapeEdit(int, int) {
   TP* page = CurrentPage();
-  if (CurrentLayerOf(page) == nullptr) return false;
-  page->CommitVertexDrag();
+  TL* layer = CurrentLayerOf(page);
+  if (layer == nullptr) return false;
+  if (TG* group = layer->Current()) group->CommitVertexDrag();
   return true;
 }
 
 bool TForm1::ReleaseSelectedShapes(int x, int y) {
   TP* page = CurrentPage();
-  return CurrentLayerOf(page) != nullptr && page->CommitPendingShapes(x, y);
+  TL* layer = CurrentLayerOf(page);
+  return layer != nullptr && layer->CommitPendingShapes(x, y);
 }
 
 bool TForm1::CommitPointEdit(int, int) {
   TP* page = CurrentPage();
-  return CurrentLayerOf(page) != nullptr && page->FinishEditCurrent();
+  TL* layer = CurrentLayerOf(page);
+  TG* group = layer != nullptr ? layer->Current() : nullptr;
+  return group != nullptr && group->FinishEdit();
 }
 
 bool TForm1::RebaseAfterEdit(int, int) {
   TP* page = CurrentPage();
-  return CurrentLayerOf(page) != nullptr && page->RebaseCurrent();
+  TL* layer = CurrentLayerOf(page);
+  TG* group = layer != nullptr ? layer->Current() : nullptr;
+  return group != nullptr && group->RebaseAfterEdit();
 }
 
 bool TForm1::CommitPointEditKeepBase(int, int) {
   TP* page = CurrentPage();
-  return CurrentLayerOf(page) != nullptr && page->FinishEditCurrentKeepBox();
+  TL* layer = CurrentLayerOf(page);
+  TG* group = layer != nullptr ? layer->Current() : nullptr;
+  return group != nullptr && group->FinishEditKeepBox();
 }
 
 bool TForm1::MoveSelectionBy(int dx, int dy) {
   TP* page = CurrentPage();
-  if (CurrentLayerOf(page) == nullptr || !page->MoveSelectionBy(dx, dy)) return false;
+  TL* layer = CurrentLayerOf(page);
+  if (layer == nullptr || !layer->MoveSelectionBy(dx, dy)) return false;
   Doc.DocModified = true;
   RenderPage();
   return true;
@@ -325,8 +336,8 @@ bool TForm1::MoveSelectionBy(int dx, int dy) {
 
 bool TForm1::DragHandle(int x, int y, bool keep_proportions) {
   TP* page = CurrentPage();
-  if (CurrentLayerOf(page) == nullptr || !page->DragHandle(x, y, HoverCode, keep_proportions))
-    return false;
+  TL* layer = CurrentLayerOf(page);
+  if (layer == nullptr || !layer->DragHandle(x, y, HoverCode, keep_proportions)) return false;
   Doc.DocModified = true;
   RenderPage();
   return true;
@@ -334,14 +345,16 @@ bool TForm1::DragHandle(int x, int y, bool keep_proportions) {
 
 bool TForm1::DragSelectedPoints(int x, int y, int dx, int dy) {
   TP* page = CurrentPage();
-  if (CurrentLayerOf(page) == nullptr || !page->DragStep(x, y, dx, dy)) return false;
+  TL* layer = CurrentLayerOf(page);
+  if (layer == nullptr || !layer->DragStep(x, y, dx, dy)) return false;
   RenderPage();
   return true;
 }
 
 bool TForm1::DragEditedVertices(int x, int y, int dx, int dy) {
   TP* page = CurrentPage();
-  if (CurrentLayerOf(page) == nullptr || !page->DragVertices(x, y, dx, dy)) return false;
+  TL* layer = CurrentLayerOf(page);
+  if (layer == nullptr || !layer->DragVertices(x, y, dx, dy)) return false;
   RenderPage();
   return true;
 }
@@ -353,7 +366,8 @@ bool TForm1::DeselectPage() {
   ExitEditShown = false;
   TextPanelShown = false;
   PageNamedCommand("sel_kg_proc_round_ang", 0, "1");
-  return page->DeselectCurrentLayer();
+  TL* layer = page->Current();
+  return layer != nullptr && layer->Deselect();
 }
 
 bool TForm1::DropSelection() {
@@ -368,26 +382,30 @@ bool TForm1::LeavePointEditing() {
   page->ParseRawText();
   ExitEditShown = false;
   TextPanelShown = false;
-  return page->LeaveVertexMode();
+  TL* layer = page->Current();
+  return layer != nullptr && layer->LeaveVertexMode();
 }
 
 bool TForm1::IsOnSelection(int x, int y) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  return page->PointOnSelection(x, y);
+  TL* layer = page->Current();
+  return layer != nullptr && layer->PointOnSelection(x, y);
 }
 
 bool TForm1::IsNearSelectedFigure(int x, int y) {
   TP* page = CurrentPage();
-  return CurrentLayerOf(page) != nullptr && page->SelectedFigurePartAt(x, y);
+  TL* layer = CurrentLayerOf(page);
+  return layer != nullptr && layer->SelectedFigurePartAt(x, y);
 }
 
 int TForm1::FirstShapeSelectState(int, int) {
   TP* page = CurrentPage();
   if (page == nullptr) return 0;
   page->ParseRawText();
-  return page->FirstShapeSelectState();
+  TL* layer = page->Current();
+  return layer != nullptr ? layer->FirstShapeSelectState() : 0;
 }
 
 bool TForm1::AddOrRemovePoint(int x, int y) {
@@ -395,7 +413,8 @@ bool TForm1::AddOrRemovePoint(int x, int y) {
   if (page == nullptr) return false;
   page->ParseRawText();
   bool point_changed = false;
-  const bool changed = page->ClickPoints(x, y, &point_changed);
+  TL* layer = page->Current();
+  const bool changed = layer != nullptr && layer->ClickPoints(x, y, &point_changed);
   if (point_changed) PressEditedPoint = true;
   // A point click has no answer.
   LastCommandAnswer.clear();
@@ -416,7 +435,8 @@ bool TForm1::ToggleSelectAt(int x, int y) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  if (!page->ToggleSelectAt(x, y)) return false;
+  TL* layer = page->Current();
+  if (!(layer != nullptr && layer->ToggleSelectAt(x, y))) return false;
   RenderPage();
   return true;
 }
@@ -425,8 +445,9 @@ bool TForm1::SelectInRect(int x1, int y1, int x2, int y2) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  const bool changed = page->SelectInRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
-                                          std::max(y1, y2));
+  TL* layer = page->Current();
+  const bool changed = layer != nullptr && layer->SelectInRect(std::min(x1, x2), std::min(y1, y2),
+                                                               std::max(x1, x2), std::max(y1, y2));
   if (changed) RenderPage();
   DrawDragRectangle(x1, y1, x2, y2);
   return changed;
@@ -463,8 +484,9 @@ int TForm1::HoverCodeAt(int x, int y) {
   LastHitNearLinkPoint = false;
   if (page == nullptr) return HoverValue(THoverCode::kNothing);
   page->ParseRawText();
-  const int code = page->HandleAt(x, y);
-  LastHitNearLinkPoint = NearLinkLinePoint(page->Current(), x, y);
+  TL* layer = page->Current();
+  const int code = layer != nullptr ? layer->HandleAt(x, y) : -1;
+  LastHitNearLinkPoint = NearLinkLinePoint(layer, x, y);
   // A locate line lies over the inside of a shape in point editing.
   if (code >= 0 && !IsHover(code, THoverCode::kInPointEditing)) return code;
   const int line = LocateLineCodeAt(x, y);
@@ -503,7 +525,8 @@ int TForm1::SelectedCount() {
   TP* page = CurrentPage();
   if (page == nullptr) return 0;
   page->ParseRawText();
-  return page->SelectedShapeCount();
+  TL* layer = page->Current();
+  return layer != nullptr ? layer->SelectedShapeCount() : 0;
 }
 
 }  // namespace hlxk

@@ -84,7 +84,7 @@ void TForm1::PageNamedCommand(const AnsiString& name, int number, const AnsiStri
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  page->ExecCommand(name, IntToText(number) + "," + text);
+  if (TL* layer = page->Current()) layer->ExecCommand(name, IntToText(number) + "," + text);
 }
 
 bool TForm1::CanToggleCorners() {
@@ -92,7 +92,7 @@ bool TForm1::CanToggleCorners() {
   if (page == nullptr) return false;
   page->ParseRawText();
   TL* layer = page->Current();
-  if (layer == nullptr || page->SelectedShapeTotal() != 1) return false;
+  if (layer == nullptr || layer->SelectedShapeTotal() != 1) return false;
   const int kind = layer->CurrentEditKind();
   return kind == 0 || kind == 81 || kind == 201;
 }
@@ -194,7 +194,8 @@ bool TForm1::RubAt(int x, int y, bool second_variant) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  if (!page->ErasePointsNear(x, y, second_variant)) return false;
+  TL* layer = page->Current();
+  if (!(layer != nullptr && layer->ErasePointsNear(x, y, second_variant))) return false;
   Doc.DocModified = true;
   InvalidatePageCache();
   RenderPage();
@@ -281,8 +282,9 @@ void TForm1::FinishStroke(TShiftState) {
   }
   page->ParseRawText();
   const AnsiString pen_width = IntToText(std::min(DotSmoothEdges, 1));
+  TL* layer = page->Current();
   // On a selected skeleton figure the stroke becomes a part of the figure.
-  if (page->SelectedShapeKind() == 2222) {
+  if (layer != nullptr && layer->SelectedShapeKind() == 2222) {
     RouteNamedCommand("skeleton_add_areab",
                       IntToText(CurColour) + "," + pen_width + "," + PoText(outline));
     return;

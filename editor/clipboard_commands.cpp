@@ -33,7 +33,9 @@ using namespace hlxk::literals;
 namespace {
 
 bool FigureInJointEditing(TP& page) {
-  return page.SelectedShapeKind() == 2222 && page.SelectedShapeMode() == 2;
+  TL* layer = page.Current();
+  return layer != nullptr && layer->SelectedShapeKind() == 2222 &&
+         layer->SelectedShapeMode() == 2;
 }
 
 // The size of the button SB_As_Back shown over a pasted picture.
@@ -66,12 +68,14 @@ void RefreshAfterEverywhere(TForm1& form) {
 
 AnsiString TForm1::SelectionText() {
   TP* page = CurrentPage();
-  return page != nullptr ? page->GetSelectionText() : AnsiString{};
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr ? layer->WriteSelectionText() : AnsiString{};
 }
 
 AnsiString TForm1::ShadowText() {
   TP* page = CurrentPage();
-  return page != nullptr ? page->GetShadowText() : AnsiString{};
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr ? layer->WriteShadowText() : AnsiString{};
 }
 
 void TForm1::InsertTextIntoPage(const AnsiString& text, int x, int y, bool select, bool offset) {
@@ -109,14 +113,16 @@ void TForm1::DeleteSelection() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   Doc.DocModified = true;
-  const AnsiString name = page->QueryCommand(Doc.SideStream(), "Get_GName");
+  TL* layer = page->Current();
+  const AnsiString name =
+      layer != nullptr ? layer->QueryCommand(Doc.SideStream(), "Get_GName") : AnsiString{};
   if (Doc.PageCount > 1 && IsAutoGroupName(name)) {
     PushLayerUndo();
     if (DeleteGroupEverywhere(name)) RefreshAfterEverywhere(*this);
     return;
   }
   PushLayerUndo();
-  if (page->DeleteSelection(Doc.SideStream())) {
+  if (layer != nullptr && layer->DeleteSelection(Doc.SideStream())) {
     InvalidatePageCache();
     RenderPage();
     UpdateSelectionPanels();
@@ -128,10 +134,12 @@ void TForm1::DeleteForCut() {
   if (page == nullptr) return;
   PushLayerUndo();
   Doc.DocModified = true;
-  const AnsiString name = page->QueryCommand(Doc.SideStream(), "Get_GName");
+  TL* layer = page->Current();
+  const AnsiString name =
+      layer != nullptr ? layer->QueryCommand(Doc.SideStream(), "Get_GName") : AnsiString{};
   if (Doc.PageCount > 1 && IsAutoGroupName(name)) {
     if (DeleteGroupEverywhere(name)) RefreshAfterEverywhere(*this);
-  } else if (page->CutSelection(Doc.SideStream())) {
+  } else if (layer != nullptr && layer->DeleteSelectedShapes(Doc.SideStream())) {
     RenderPage();
   }
   InvalidatePageCache();
@@ -140,7 +148,8 @@ void TForm1::DeleteForCut() {
 void TForm1::DeleteSelectionWith(QIODevice* stream) {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  if (page->DeleteSelection(stream)) {
+  TL* layer = page->Current();
+  if (layer != nullptr && layer->DeleteSelection(stream)) {
     InvalidatePageCache();
     RenderPage();
   }
@@ -248,7 +257,9 @@ void TForm1::Clip_PasteClick() {
   // takes the paste onto one of its parts.
   const bool repair_figure = (ToolMode == kToolDetailRepair || ToolMode == kToolFreeBend) &&
                              CharacterToolServices().RepairSelectedKind() == 2222;
-  if (repair_figure || (page->SelectedShapeKind() == 2222 && page->SelectedShapeMode() > 0)) {
+  TL* layer = page->Current();
+  if (repair_figure || (layer != nullptr && layer->SelectedShapeKind() == 2222 &&
+                        layer->SelectedShapeMode() > 0)) {
     PasteFigureElement();
     return;
   }
@@ -305,7 +316,7 @@ void TForm1::Clip_PasteClick() {
   // on; text lines go where the user is looking.
   const int earlier = NextPasteOnPage(text);
   InsertTextIntoPage(text, kPasteStep * earlier, kPasteStep * earlier, true, false);
-  if (page->SelectedShapeCount() == 0) {
+  if (TL* layer = page->Current(); layer == nullptr || layer->SelectedShapeCount() == 0) {
     TRect seen = View().VisiblePaperArea();
     if (seen.right <= seen.left || seen.bottom <= seen.top) seen = {0, 0, PaperWidth, PaperHeight};
     const int step = earlier % 8;
@@ -355,8 +366,8 @@ int TForm1::SelectAllShapes() {
   if (page == nullptr) return 0;
   page->ParseRawText();
   // A hidden layer shows nothing to select.
-  const TL* layer = page->Current();
-  const int n = layer != nullptr && !layer->bl_hide ? page->SelectAll() : 0;
+  TL* layer = page->Current();
+  const int n = layer != nullptr && !layer->bl_hide ? layer->SelectAll() : 0;
   UpdateSelectionPanels();
   RenderPage();
   return n;
@@ -372,7 +383,8 @@ int TForm1::CountShownPages() const { return Doc.PageCount; }
 bool TForm1::MoveSelectedShapesBy(int dx, int dy) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
-  const bool moved = page->MoveSelectedShapesBy(dx, dy);
+  TL* layer = page->Current();
+  const bool moved = layer != nullptr && layer->MoveSelectedShapesBy(dx, dy);
   if (moved) InvalidatePageCache();
   return moved;
 }
@@ -381,7 +393,8 @@ bool TForm1::RepairMoveShapes(int ex, int ey, int rx, int ry, int dx, int dy) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  const bool moved = page->DragSelectedShapes(ex, ey, rx, ry, dx, dy);
+  TL* layer = page->Current();
+  const bool moved = layer != nullptr && layer->DragSelectedShapes(ex, ey, rx, ry, dx, dy);
   if (moved) InvalidatePageCache();
   return moved;
 }
@@ -392,7 +405,8 @@ bool TForm1::RepairSelectInRect(int x1, int y1, int x2, int y2) {
   page->ParseRawText();
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   const int rx = std::abs(x2 - x1) / 2, ry = std::abs(y2 - y1) / 2;
-  return page->PrepareRegionDrag(left + rx, top + ry, rx, ry);
+  TL* layer = page->Current();
+  return layer != nullptr && layer->PrepareRegionDrag(left + rx, top + ry, rx, ry);
 }
 
 // --- Group paste, the pasted picture as background, screen grabs ---------------------------------

@@ -48,18 +48,22 @@ void TForm1::SetCurrentColour(int colour) {
 
 bool TForm1::HasSelection() {
   TP* page = CurrentPage();
-  return page != nullptr && page->HasSelection();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr && layer->HasSelection();
 }
 
 int TForm1::SelectionColour() {
   TP* page = CurrentPage();
-  return page != nullptr ? page->SelectedColour() : CurColour;
+  if (page == nullptr) return CurColour;
+  TL* layer = page->Current();
+  return layer != nullptr ? layer->SelectedColour() : 0;
 }
 
 void TForm1::SetFillColour(int colour) {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  if (page->SetBrushColour(colour)) {
+  TL* layer = page->Current();
+  if (layer != nullptr && layer->SetBrushColour(colour)) {
     InvalidatePageCache();
     RenderPage();
   }
@@ -110,7 +114,8 @@ bool TForm1::PageCommand(const AnsiString& command) {
   if (page == nullptr) return false;
   // The groups and shapes answer here (a new pen width, a cut list …).
   AnsiString answer;
-  const bool acted = page->ExecEditCommand(Doc.SideStream(), command, &answer);
+  TL* layer = page->Current();
+  const bool acted = layer != nullptr && layer->ExecEditCommand(Doc.SideStream(), command, &answer);
   LastCommandAnswer = answer;
   InvalidatePageCache();
   return acted;
@@ -298,7 +303,8 @@ namespace {
 void LineStep(TForm1& form, const char* command) {
   // The kind of the selected element, as the selection panels keep it.
   TP* page = form.CurrentPage();
-  form.SelectedKind = page != nullptr ? page->SelectedShapeKind() : -1;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  form.SelectedKind = layer != nullptr ? layer->SelectedShapeKind() : -1;
   form.PageCommand(command);
   form.RenderPage();
   if (form.SelectedKind == 81 || form.SelectedKind == 281) {

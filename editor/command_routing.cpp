@@ -21,11 +21,17 @@ void TForm1::RouteNamedCommand(const AnsiString& name, const AnsiString& argumen
   if (page == nullptr) return;
   page->ParseRawText();
   if (target == kRouteToPageAsIs) {
-    LastCommandAnswer = page->ExecCommand(name, argument).value_or(AnsiString{});
+    TL* layer = page->Current();
+    LastCommandAnswer = (layer != nullptr ? layer->ExecCommand(name, argument) : std::nullopt)
+                            .value_or(AnsiString{});
     Doc.DocModified = true;
     return;
   }
-  LastCommandAnswer = page->ExecCommand(name, IntToText(target) + "," + argument).value_or(AnsiString{});
+  TL* layer = page->Current();
+  LastCommandAnswer =
+      (layer != nullptr ? layer->ExecCommand(name, IntToText(target) + "," + argument)
+                        : std::nullopt)
+          .value_or(AnsiString{});
   InvalidatePageCache();
   RenderPage();
   Doc.DocModified = true;
@@ -41,7 +47,7 @@ void TForm1::CommandPage(int index, const AnsiString& name, const AnsiString& va
   TP* page = index >= 0 ? Doc.Page(index) : nullptr;
   if (page == nullptr) return;
   page->ParseRawText();
-  page->ExecCommand(name, value + "," + args);
+  if (TL* layer = page->Current()) layer->ExecCommand(name, value + "," + args);
 }
 
 void TForm1::CommandAllPages(const AnsiString& name, const AnsiString& args,
@@ -50,8 +56,10 @@ void TForm1::CommandAllPages(const AnsiString& name, const AnsiString& args,
     TP* page = Doc.Page(i);
     if (page == nullptr) continue;
     page->ParseRawText();
-    page->SelectFigureGroups();
-    page->ExecCommand(name, value + "," + args);
+    if (TL* layer = page->Current()) {
+      layer->SelectFigureGroups();
+      layer->ExecCommand(name, value + "," + args);
+    }
   }
   InvalidatePageCache();
   RenderPage();

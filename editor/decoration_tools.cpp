@@ -106,7 +106,8 @@ void TForm1::Z_DotDrawClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  DecorationText = page->GetDecorationText();
+  TL* layer = page->Current();
+  DecorationText = layer != nullptr ? layer->DecorationText() : AnsiString{};
   if (DecorationText.empty()) {
     platform::Ui().ShowMessage("没有选择点缀元素,或元素不可点缀"_gbk, "提示"_gbk, platform::kMsgOk);
     return;

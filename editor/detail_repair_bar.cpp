@@ -90,8 +90,9 @@ void TDetailRepairLens::RepairBarClick(int button, TMouseButton mouse) {
     case 1:
       if (page == nullptr) return;
       host_.PushLayerUndo();
-      page->RegionRotateSelected(cx, cy, (button == 0 ? 1 : -1) * (coarse ? 5 : 1),
-                                 doc.SideStream(), hw, hh);
+      if (TL* layer = page->Current())
+        layer->RegionRotateSelected(cx, cy, (button == 0 ? 1 : -1) * (coarse ? 5 : 1),
+                                    doc.SideStream(), hw, hh);
       changed();
       return;
     case 2:
@@ -107,7 +108,8 @@ void TDetailRepairLens::RepairBarClick(int button, TMouseButton mouse) {
       if (page == nullptr) return;
       host_.PushLayerUndo();
       const double step = coarse ? 0.05 : 0.02;
-      page->RegionScaleSelected(cx, cy, button == 4 ? 1 + step : 1 - step, hw, hh);
+      if (TL* layer = page->Current())
+        layer->RegionScaleSelected(cx, cy, button == 4 ? 1 + step : 1 - step, hw, hh);
       changed();
       return;
     }
@@ -200,7 +202,8 @@ bool TForm1::SeparateSelection(bool to_new_layer) {
   // The undo step comes first: taking the remainder marks the old group
   // deleted, and the step must hold it whole.
   const int layer_before = page->CurrentLayer;
-  AnsiString part = page->SplitSelectionText(true);
+  TL* layer = page->Current();
+  AnsiString part = layer != nullptr ? layer->SplitSelectionText(true) : AnsiString{};
   if (part.empty()) return false;
   // A new layer is outside the current layer's history: the page snapshot
   // covers both.
@@ -208,7 +211,7 @@ bool TForm1::SeparateSelection(bool to_new_layer) {
     Doc.SavePageUndoSnapshot();
   else
     PushLayerUndo();
-  const AnsiString rest = page->SplitSelectionText(false);
+  const AnsiString rest = layer->SplitSelectionText(false);
   DropSelection();
   if (!rest.empty()) InsertTextIntoPage(rest, 0, 0, false, false);
   if (to_new_layer && page->AddLayer() < 0) {
@@ -228,11 +231,12 @@ void TForm1::EditLensDetail() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  AnsiString text = page->GetSelectionText();
+  TL* layer = page->Current();
+  AnsiString text = layer != nullptr ? layer->WriteSelectionText() : AnsiString{};
   if (text.empty()) return;
   if (!OpenFaceEditor("局部细节编辑"_gbk, text, 0) || text.empty()) return;
   PushLayerUndo();
-  if (page->ReplaceSelectedShapesByMaterial(text, 1)) {
+  if (layer->ReplaceSelectedShapesByMaterial(text, 1)) {
     Doc.DocModified = true;
     InvalidatePageCache();
   }

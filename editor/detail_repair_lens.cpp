@@ -82,14 +82,16 @@ int TDetailRepairLens::SelectInLens(int cx, int cy, int half_height, int half_wi
   TP* page = document_.Document().Current();
   if (page == nullptr) return -1;
   page->ParseRawText();
-  return page->SelectShapesInEllipse(cx, cy, half_width, half_height);
+  TL* layer = page->Current();
+  return layer != nullptr ? layer->SelectShapesInEllipse(cx, cy, half_width, half_height) : -1;
 }
 
 void TDetailRepairLens::ReselectInLens() {
   RepairGroup = SelectInLens(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
                              RepairHeight / 2, RepairWidth / 2);
   TP* page = document_.Document().Current();
-  RepairKind = page != nullptr ? page->SelectedShapeKind() : -1;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  RepairKind = layer != nullptr ? layer->SelectedShapeKind() : -1;
   ListLensShapes();
 }
 
@@ -97,7 +99,9 @@ bool TDetailRepairLens::LensOperation(int code, int cx, int half_height, int hal
   TP* page = document_.Document().Current();
   if (page == nullptr) return false;
   page->ParseRawText();
-  const bool changed = page->LensOperation(code, cx, cy, half_width, half_height);
+  TL* layer = page->Current();
+  const bool changed =
+      layer != nullptr && layer->LensOperation(code, cx, cy, half_width, half_height);
   if (changed) {
     display_.InvalidatePageCache();
     display_.RenderPage();
@@ -159,8 +163,9 @@ void TDetailRepairLens::RepairMouseDown(int x, int y, TMouseButton button) {
     RepairDragLeft = RepairLeft;
     RepairDragTop = RepairTop;
     if (TP* page = document_.Document().Current())
-      page->PrepareRegionDrag(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
-                              RepairWidth / 2, RepairHeight / 2);
+      if (TL* layer = page->Current())
+        layer->PrepareRegionDrag(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
+                                 RepairWidth / 2, RepairHeight / 2);
   }
   RepairEdge = RepairEdgeAt(x, y);
 }
@@ -177,12 +182,13 @@ void TDetailRepairLens::RepairMouseMove(int x, int y) {
     if (dx != 0 || dy != 0) pointer_.dragged = true;
     RepairLeft += dx;
     RepairTop += dy;
-    const bool moved =
-        RepairDragKind == 2
-            ? page->DragSelectedShapes(RepairDragLeft + RepairWidth / 2,
-                                       RepairDragTop + RepairHeight / 2, RepairWidth / 2,
-                                       RepairHeight / 2, dx, dy)
-            : page->MoveSelectionBy(dx, dy);
+    TL* layer = page->Current();
+    const bool moved = RepairDragKind == 2
+                           ? (layer != nullptr &&
+                              layer->DragSelectedShapes(RepairDragLeft + RepairWidth / 2,
+                                                        RepairDragTop + RepairHeight / 2,
+                                                        RepairWidth / 2, RepairHeight / 2, dx, dy))
+                           : (layer != nullptr && layer->MoveSelectionBy(dx, dy));
     if (moved) document_.Document().DocModified = true;
     pointer_.lastX = x;
     pointer_.lastY = y;
@@ -258,14 +264,16 @@ void TDetailRepairLens::RepairMouseUp(int x, int y, TMouseButton button) {
     return;
   }
   if (in_lens) {
+    TL* layer = page->Current();
     // The figure takes the point: a bone, then one of its parts.
-    if (page->FigureLensClick(x, y)) {
+    if (layer != nullptr && layer->FigureLensClick(x, y)) {
       display_.InvalidatePageCache();
       display_.RenderPage();
     }
     return;
   }
-  const int joint = page->SelectedFigureJoint();
+  TL* layer = page->Current();
+  const int joint = layer != nullptr ? layer->SelectedFigureJoint() : -1;
   if (button == TMouseButton::kLeft)
     host_.RouteNamedCommand("skeleton_select_one", IntToText(joint), 3);
   else if (button == TMouseButton::kRight)

@@ -59,14 +59,17 @@ bool TTextProperties::SetTextProperty(const AnsiString& property, const AnsiStri
   if (page == nullptr) return false;
   document_.Document().DocModified = true;
   host_.PushLayerUndo();
-  return page->SetTextProperty(document_.Document().SideStream(), property, value);
+  TL* layer = page->Current();
+  return layer != nullptr &&
+         layer->SetTextProperty(document_.Document().SideStream(), property, value);
 }
 
 AnsiString TTextProperties::SelectedText() {
   TP* page = CurrentPage();
   if (page == nullptr) return {};
   page->ParseRawText();
-  return page->SelectedTextBoxText();
+  TL* layer = page->Current();
+  return layer != nullptr ? layer->SelectedTextBoxText() : AnsiString{};
 }
 
 const TU* TTextProperties::SelectedTextShape() {
@@ -91,12 +94,14 @@ const TU* TTextProperties::SelectedTextShape() {
 
 int TForm1::SelectedShapeKind() {
   TP* page = CurrentPage();
-  return page != nullptr ? page->SelectedShapeKind() : -1;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr ? layer->SelectedShapeKind() : -1;
 }
 
 int TForm1::SelectedShapeMode() {
   TP* page = CurrentPage();
-  return page != nullptr ? page->SelectedShapeMode() : -1;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr ? layer->SelectedShapeMode() : -1;
 }
 
 AnsiString TTextProperties::FontSizeStep(const AnsiString& size_text, int step) {
@@ -159,10 +164,13 @@ void TForm1::SB_MergerClick() {
   page->ParseRawText();
   // The groups are rebuilt from their text: a layer snapshot first.
   PushLayerUndo();
-  page->ConvertSelectedEllipses();
-  const AnsiString units = page->GetSelectedUnitsText();
-  // The merged group names the same pictures: the side file keeps them.
-  page->DeleteSelection(nullptr);
+  AnsiString units;
+  if (TL* current = page->Current()) {
+    current->ConvertSelectedEllipses();
+    units = current->SelectedUnitsAllText();
+    // The merged group names the same pictures: the side file keeps them.
+    current->DeleteSelection(nullptr);
+  }
   if (!units.empty()) page->AddMaterial("G\r\n" + units + "GEnd\r\n", 0, 0, true);
   InvalidatePageCache();
   const auto [layer, group] = page->FirstSelectedGroup();
@@ -258,7 +266,8 @@ bool TForm1::SetSelectionGeometry(int code, const AnsiString& text) {
   if (page == nullptr) return false;
   page->ParseRawText();
   Doc.DocModified = true;
-  const bool answer = page->EditPointCoordinate(Doc.SideStream(), code, text);
+  TL* layer = page->Current();
+  const bool answer = layer != nullptr && layer->EditPointCoordinate(Doc.SideStream(), code, text);
   InvalidatePageCache();
   RenderPage();
   return answer;
@@ -302,7 +311,7 @@ void OrderOnAllPages(TForm1& form, bool front) {
     TL* layer = page->Current();
     if (layer == nullptr) continue;
     if (layer->SelectedFigurePart() > 0) {
-      page->ExecCommand(front ? "skeleton_place_back" : "skeleton_place_before", "0,1");
+      layer->ExecCommand(front ? "skeleton_place_back" : "skeleton_place_before", "0,1");
     } else if (front) {
       layer->BringToFront();
     } else {
@@ -382,7 +391,7 @@ void TForm1::U_LockClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  page->TogglePositionBlockLocks();
+  if (TL* layer = page->Current()) layer->TogglePositionBlockLocks();
   Doc.DocModified = true;
   ShowChangedPage(*this, false);
 }

@@ -201,9 +201,9 @@ void TForm1::PasteFigureElement() {
       request.text = text;
       request.part_name = name;
       request.option = -1;
-      page->SetFigureFacePart(request);
+      if (TL* layer = page->Current()) layer->SetFigureFacePart(request);
     } else {
-      page->ReplaceFigureBoneParts(joint, text, false, false);
+      if (TL* layer = page->Current()) layer->ReplaceFigureBoneParts(joint, text, false, false);
     }
   } else {
     // The part chooser "复制到" of the character tools decides where.
@@ -215,9 +215,10 @@ void TForm1::PasteFigureElement() {
     if (!CharacterToolServices().ChooseFigurePart(choice)) return;
     PushLayerUndo();
     if (choice.addOnTop) {
-      page->AddBonePartText(choice.joint, text, {});
+      if (TL* layer = page->Current()) layer->AddBonePartText(choice.joint, text, {});
     } else if (choice.joint != 20 || choice.facePart < 1) {
-      page->ReplaceFigureBoneParts(choice.joint, text, false, false);
+      if (TL* layer = page->Current())
+        layer->ReplaceFigureBoneParts(choice.joint, text, false, false);
     } else {
       TFacePartRequest request;
       request.joint = choice.joint;
@@ -225,7 +226,7 @@ void TForm1::PasteFigureElement() {
       request.text = text;
       request.part_name = FacePartKeyByCode(choice.facePart);
       request.option = -1;
-      page->SetFigureFacePart(request);
+      if (TL* layer = page->Current()) layer->SetFigureFacePart(request);
     }
   }
   InvalidatePageCache();

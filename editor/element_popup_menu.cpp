@@ -60,7 +60,7 @@ void MergeAllIntoMaterial(TForm1& form) {
   TP* page = form.CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  page->SelectAll();
+  if (TL* layer = page->Current()) layer->SelectAll();
   form.UpdateSelectionPanels();
   form.RefreshPage();
   form.SB_MergerClick();
@@ -120,7 +120,8 @@ TPopupMenuState PopupMenuStateOf(TForm1& form) {
   s.pasteable = form.SelectionState.PasteButtonEnabled;
   if (page == nullptr) return s;
   page->ParseRawText();
-  s.kind = page->SelectedShapeKind();
+  TL* layer = page->Current();
+  s.kind = layer != nullptr ? layer->SelectedShapeKind() : -1;
   s.suit = !page->suitStyle.empty();
   if (TL* layer = page->Current()) {
     for (int i = 0; i < layer->GroupCount && !s.positionBlock; ++i)

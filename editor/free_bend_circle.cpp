@@ -207,7 +207,8 @@ void TForm1::N_Shadow0Click(int tag) {
 void TForm1::AddTiltedShadowCopy(const AnsiString& name, int angle) {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  const AnsiString text = page->GetSelectionText();
+  TL* layer = page->Current();
+  const AnsiString text = layer != nullptr ? layer->WriteSelectionText() : AnsiString{};
   if (text.empty()) return;
   DropSelection();
   InsertTextIntoPage(text, 0, 0, true, false);

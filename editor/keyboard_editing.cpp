@@ -83,7 +83,8 @@ void Panels(TForm1& form) {
 
 bool SkeletonInJointEditing(TForm1& form) {
   TP* page = form.CurrentPage();
-  return page != nullptr && page->SelectedShapeKind() == 2222 && page->SelectedShapeMode() == 2;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr && layer->SelectedShapeKind() == 2222 && layer->SelectedShapeMode() == 2;
 }
 
 void EnterWithoutSkeleton(TForm1& form, TShiftState shift) {
@@ -301,27 +302,28 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
 void TForm1::SelectNextGroup() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  page->SelectNext();
+  if (TL* layer = page->Current()) layer->SelectNext();
   Panels(*this);
 }
 
 void TForm1::SelectPreviousGroup() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  page->SelectPrevious();
+  if (TL* layer = page->Current()) layer->SelectPrevious();
   Panels(*this);
 }
 
 void TForm1::EditSelectedPoints() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  page->EditOnlySelected();
+  if (TL* layer = page->Current()) layer->EditOnlySelected();
   RenderPage();
 }
 
 int TForm1::FigureJointState() {
   TP* page = CurrentPage();
-  return page != nullptr ? page->SelectedEditMode() : 0;
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  return layer != nullptr ? layer->SelectedEditMode() : 0;
 }
 
 // --- Pages and layers -----------------------------------------------------------------------------

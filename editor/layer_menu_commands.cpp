@@ -118,7 +118,8 @@ void TLayerMenuCommands::N_NewLayerClick() {
   if (text.empty()) return;
   // A layer is added: the page snapshot takes the page as it was.
   Doc().SavePageUndoSnapshot();
-  if (page->DeleteSelection(Doc().SideStream())) display_.RenderPage();
+  if (TL* layer = page->Current(); layer != nullptr && layer->DeleteSelection(Doc().SideStream()))
+    display_.RenderPage();
   const int target = page->AddLayer();
   page->Layer(target)->AddMaterial({}, {}, text, 0, 0, true, false);
   ShowMovedSelection(*page, target, true);

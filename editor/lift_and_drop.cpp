@@ -171,21 +171,26 @@ void TForm1::DropOnPage(const AnsiString& text, TShiftState shift, int rotate_ro
   const bool forced = shift.CtrlOrShift();
   QIODevice* side = Doc.SideStream();
   if (forced || PutRandomSize) {
-    if (size_roll > 20) page->ExecEditCommand(side, "zoom_out_a");
-    else if (size_roll > 10) page->ExecEditCommand(side, "zoom_in_a");
+    if (size_roll > 20)
+      layer->ExecEditCommand(side, "zoom_out_a");
+    else if (size_roll > 10)
+      layer->ExecEditCommand(side, "zoom_in_a");
   }
   if (forced || PutRandomAngle) {
-    if (rotate_roll > 20) page->ExecEditCommand(side, "rotate_left_put");
-    else if (rotate_roll > 10) page->ExecEditCommand(side, "rotate_right_put");
+    if (rotate_roll > 20)
+      layer->ExecEditCommand(side, "rotate_left_put");
+    else if (rotate_roll > 10)
+      layer->ExecEditCommand(side, "rotate_right_put");
   }
   if (forced || PutRandomLight) {
     const int f = platform::Random().Random(30), m = platform::Random().Random(5);
     const char* step = f >= 21 ? "color_light=1" : (f >= 11 ? "color_dark=1" : nullptr);
-    for (int i = 0; step != nullptr && i < m; ++i) page->ExecEditCommand(side, step);
+    for (int i = 0; step != nullptr && i < m; ++i) layer->ExecEditCommand(side, step);
   }
   if (PutColourMelt) {
     const int number = 30 + platform::Random().Random(40);
-    page->ExecCommand("act_light", IntToText(number) + ",color_merge");
+    if (TL* layer = page->Current())
+      layer->ExecCommand("act_light", IntToText(number) + ",color_merge");
   }
 }
 

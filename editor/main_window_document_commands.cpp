@@ -540,11 +540,12 @@ void TForm1::EditFigureFace() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
   page->ParseRawText();
-  AnsiString text = page->FigureHeadText();
+  TL* layer = page->Current();
+  AnsiString text = layer != nullptr ? layer->FigureHeadText() : AnsiString{};
   if (text.empty()) return;  // no figure with a head is selected
   if (!OpenFaceEditor("Face", text, 0)) return;
   PushLayerUndo();
-  page->SetFigureLimbMaterial("脸"_gbk, text);
+  if (TL* layer = page->Current()) layer->SetFigureLimbMaterial("脸"_gbk, text);
   RenderPage();
 }
 
@@ -576,7 +577,8 @@ bool TForm1::UndoStep() {
     // The hand shape on trial is taken back; the layer history stays.
     const AnsiString& before = HandTrialMode == 1 ? HandTrialText4 : HandTrialText8;
     if (before.empty()) return false;
-    page->ReplaceFigureBoneParts(HandTrialMode == 1 ? 4 : 8, before, true, false);
+    if (TL* layer = page->Current())
+      layer->ReplaceFigureBoneParts(HandTrialMode == 1 ? 4 : 8, before, true, false);
     InvalidatePageCache();
     RenderPage();
     return false;

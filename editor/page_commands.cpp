@@ -150,7 +150,8 @@ void TForm1::SetFlashMode(int mode) {
 bool TForm1::S8Click() {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
-  const AnsiString text = page->SeparateDecorations();
+  TL* layer = page->Current();
+  const AnsiString text = layer != nullptr ? layer->SeparateDecorations() : AnsiString{};
   if (text.empty()) {
     platform::Ui().ShowMessage("没有发现可分离的元素或点缀元素不可分离"_gbk, "提示"_gbk,
                                platform::kMsgOk);

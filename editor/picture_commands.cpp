@@ -29,7 +29,9 @@ bool TForm1::SelectionPicture(TBitmap& bitmap) {
   TP* page = CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  return page->CurrentPicture(Doc.SideStream(), bitmap);
+  TL* layer = page->Current();
+  TG* group = layer != nullptr ? layer->Current() : nullptr;
+  return group != nullptr && group->SelectedPictureToBitmap(Doc.SideStream(), bitmap);
 }
 
 bool TForm1::CopySelectionPicture() {

@@ -139,14 +139,15 @@ bool TPictureImport::SetBackgroundFromPicture(const AnsiString& file, const Ansi
 bool TPictureImport::Png_trClick() {
   TDocument& doc = document_.Document();
   TP* page = doc.Current();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
   // Imported pictures are kind 33, pictures made otherwise kind 3.
-  const int kind = page != nullptr ? page->SelectedShapeKind() : -1;
+  const int kind = layer != nullptr ? layer->SelectedShapeKind() : -1;
   if (kind != 3 && kind != 33) {
     platform::Ui().ShowMessage("未选图片(非导入图片)"_gbk, "提示"_gbk, platform::kMsgOk);
     return false;
   }
   host_.PushLayerUndo();
-  if (!page->SetTextProperty(doc.SideStream(), "Transparent", "1")) return false;
+  if (!layer->SetTextProperty(doc.SideStream(), "Transparent", "1")) return false;
   display_.InvalidatePageCache();
   display_.RenderPage();
   return true;
@@ -161,7 +162,8 @@ bool TPictureImport::Png_saveClick() {
   request.filterIndex = 1;
   const AnsiString file = platform::Ui().AskSaveFileName(request);
   if (file.empty()) return false;
-  return page->SetTextProperty(doc.SideStream(), "BmpSave", file);
+  TL* layer = page->Current();
+  return layer != nullptr && layer->SetTextProperty(doc.SideStream(), "BmpSave", file);
 }
 
 }  // namespace hlxk

@@ -35,7 +35,8 @@ AnsiString TForm1::PageQuery(const AnsiString& name) {
   TP* page = CurrentPage();
   if (page == nullptr) return {};
   page->ParseRawText();
-  return page->QueryCommand(Doc.SideStream(), name);
+  TL* layer = page->Current();
+  return layer != nullptr ? layer->QueryCommand(Doc.SideStream(), name) : AnsiString{};
 }
 
 void TForm1::ShowPanel(TElementPanel panel, bool show) { ElementPanels.Show(panel, show); }
@@ -90,7 +91,8 @@ void TForm1::HideElementPanels() {
 void TForm1::ShowSelectedTextProperties() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  SelectionState.SelectedTextShown = page->SelectedTextBoxText();
+  TL* layer = page->Current();
+  SelectionState.SelectedTextShown = layer != nullptr ? layer->SelectedTextBoxText() : AnsiString{};
   const AnsiString name = PageQuery("FontName");
   if (!name.empty()) TextFontName = name;
   const AnsiString size = PageQuery("FontSize");
@@ -138,7 +140,7 @@ void TForm1::ShowSelectionState(const AnsiString& bounds) {
       SelectionState.SplitButtonEnabled = true;
       SelectionState.SplitButtonTag = 1;
     }
-    if (page->SelectedShapeCount() == 1 && first != nullptr) {
+    if (layer != nullptr && layer->SelectedShapeCount() == 1 && first != nullptr) {
       border = first->PenWidth > 0 ? first->PenColor : first->BrushColor;
       fill = first->BrushColor;
       colours_taken = true;
@@ -187,10 +189,10 @@ void TForm1::UpdateSelectionPanels() {
   f.multi = n > 1;
   EnableElementButtons(true);
   SelectionState.UnlockButtonShown = SelectionState.UnhideButtonShown = false;
-  const int kind = page->SelectedShapeKind();
+  const int kind = layer != nullptr ? layer->SelectedShapeKind() : -1;
   SelectionState.LastSelectedKind = kind;
   SelectionState.ArcButtonEnabled = CanToggleCorners();
-  SelectionState.RubberButtonEnabled = page->SelectedShapeMode() == 2;
+  SelectionState.RubberButtonEnabled = layer != nullptr && layer->SelectedShapeMode() == 2;
   AnsiString part_name, group_name;
   if (ToolMode == kToolPointEntry) {
     f.dot = true;

@@ -457,7 +457,7 @@ TmyFun TXK::xk_read_jpg(std::string_view args) {
                                            Qt::SmoothTransformation));
   const AnsiString name = DateTimeStamp(Clock().Now());
   PictureStoreAddPng(ResourceStream, name, png);
-  Page->DeselectCurrentLayer();
+  if (TL* layer = Page->Current()) layer->Deselect();
   Page->AddShape((PaperWidth - size.cx) / 2, (PaperHeight - size.cy) / 2, size.cx, size.cy, 3,
                  FillColor, name, {}, 0, 0, false, true);
   run_.NeedsRedraw = true;

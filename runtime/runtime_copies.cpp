@@ -104,7 +104,7 @@ TmyFun TXK::xk_copy(std::string_view args) {
     run_.LastCopyFamilies = FamilyOf(name) + suffix;
   } else {
     TL& layer = *Page->Current();
-    const AnsiString text = Page->GetSelectionText();
+    const AnsiString text = layer.WriteSelectionText();
     if (!text.empty()) {
       Page->DeselectAll();
       layer.AddMaterial(name + "_1", {}, text, 0, 0, true, false);
@@ -125,7 +125,7 @@ TmyFun TXK::xk_copys(std::string_view args) {
   if (a.Count() != 2) return {{}, XkWrongArgsText("xk_copys")};
   const int columns = a.Int(0), rows = a.Int(1);
   TL& layer = *Page->Current();
-  const AnsiString text = Page->GetSelectionText();
+  const AnsiString text = layer.WriteSelectionText();
   if (text.empty()) return {};
   const TRectD b = layer.GetSelectionBounds();
   const int w = static_cast<int>(std::floor(b.right - b.left));
@@ -301,7 +301,7 @@ TmyFun TXK::xk_shadow(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const int angle = TXKArgs(args).Int(0);
   TL& layer = *Page->Current();
-  const AnsiString text = Page->GetSelectionText();
+  const AnsiString text = layer.WriteSelectionText();
   if (text.empty()) return {};
   const AnsiString value = SelectedName() + "_s";
   // The copy goes just below the first selected group and is the only one
@@ -310,7 +310,7 @@ TmyFun TXK::xk_shadow(std::string_view args) {
   Page->DeselectAll();
   layer.AddMaterial({}, {}, text, 0, 0, true, false);
   MoveInsertedTo(layer, first);
-  Page->ExecEditCommand(ResourceStream, angle < 0 ? "italic_left_ang=" + IntToText(-angle)
+  layer.ExecEditCommand(ResourceStream, angle < 0 ? "italic_left_ang=" + IntToText(-angle)
                                                   : "italic_right_ang=" + IntToText(angle));
   Page->RenameSelectedGroups(value);
   run_.NeedsRedraw = true;

@@ -215,7 +215,8 @@ TmyFun TXK::xk_border(std::string_view args) {
   TmyFun r;
   int n = 0;
   if (!ReadSelectionCount(args, "xk_border", n, r)) return r;
-  Page->ExecCommand("act_light", n <= 0 ? "0,边框_无"_gbk : "0,边框_有"_gbk);
+  if (TL* layer = Page->Current())
+    layer->ExecCommand("act_light", n <= 0 ? "0,边框_无"_gbk : "0,边框_有"_gbk);
   run_.NeedsRedraw = true;
   return {};
 }
@@ -225,7 +226,8 @@ TmyFun TXK::xk_gradual_size(std::string_view args) {
   int n = 0;
   if (!ReadSelectionCount(args, "xk_gradual_size", n, r)) return r;
   const AnsiString value = n > 0 ? "0,渐变加大"_gbk : "0,渐变减小"_gbk;
-  for (int i = 0; i < (n > 0 ? n : -n); ++i) Page->ExecCommand("act_light", value);
+  if (TL* layer = Page->Current())
+    for (int i = 0; i < (n > 0 ? n : -n); ++i) layer->ExecCommand("act_light", value);
   run_.NeedsRedraw = true;
   return {};
 }
@@ -235,7 +237,8 @@ TmyFun TXK::xk_d_size(std::string_view args) {
   int n = 0;
   if (!ReadSelectionCount(args, "xk_d_size", n, r)) return r;
   const char* command = n > 0 ? "line_add=1" : "line_dec=1";
-  for (int i = 0; i < (n > 0 ? n : -n); ++i) Page->ExecEditCommand(ResourceStream, command);
+  if (TL* layer = Page->Current())
+    for (int i = 0; i < (n > 0 ? n : -n); ++i) layer->ExecEditCommand(ResourceStream, command);
   run_.NeedsRedraw = true;
   return {};
 }
@@ -269,7 +272,7 @@ TmyFun TXK::xk_d(std::string_view args) {
   const AnsiString name = a.Text(0);
   const AnsiString mode = a.Has(1) && !a.Text(1).empty() ? a.Text(1) : "集中"_gbk;
   if (name == "光点"_gbk || name == "暗点"_gbk) {
-    Page->DeselectCurrentLayer();
+    if (TL* layer = Page->Current()) layer->Deselect();
     Page->AddShape(PaperWidth / 2, PaperHeight / 2, 0, 0, name == "光点"_gbk ? 5 : 6, FillColor, {},
                    {}, 0, 0, false, true);
     run_.NeedsRedraw = true;
@@ -284,7 +287,8 @@ TmyFun TXK::xk_d(std::string_view args) {
   if (mode != "集中"_gbk) {
     // Spread: the decoration becomes plain outline shapes.
     PaintFrame(Frame(), true, false);
-    const AnsiString outlines = Page->SeparateDecorations();
+    TL* layer = Page->Current();
+    const AnsiString outlines = layer != nullptr ? layer->SeparateDecorations() : AnsiString{};
     if (!outlines.empty()) Page->AddMaterial(outlines, 0, 0, false);
   }
   run_.NeedsRedraw = true;

@@ -311,7 +311,8 @@ TmyFun TXK::xk_show(std::string_view args) {
   if (a.Count() != 2) return {{}, XkWrongArgsText("xk_show")};
   AnsiString name = a.Text(0);
   const AnsiString state = a.Text(1);
-  if (Page->SelectedShapeKind() == 2222 && !Trim(name).empty()) {
+  TL* layer = Page->Current();
+  if (layer != nullptr && layer->SelectedShapeKind() == 2222 && !Trim(name).empty()) {
     Page->DeselectAll();
     Page->SelectGroupsByName(name);
     name.clear();

@@ -147,10 +147,10 @@ TmyFun TXK::xk_move_rect(std::string_view args) {
 
 TmyFun TXK::xk_copy_to_trk(std::string_view) {
   if (!HasCurrentLayer() || TrackText.empty()) return {};
-  const AnsiString selection = Page->GetSelectionText();
+  TL& layer = *Page->Current();
+  const AnsiString selection = layer.WriteSelectionText();
   if (selection.empty()) return {};
   TrackPoints = ParseTrackPoints(TrackText);
-  TL& layer = *Page->Current();
   const TRectD b = layer.GetSelectionBounds();
   const int cx = static_cast<int>(std::floor((b.left + b.right) / 2));
   const int cy = static_cast<int>(std::floor((b.top + b.bottom) / 2));

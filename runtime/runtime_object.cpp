@@ -251,7 +251,7 @@ TmyFun TXK::xk_h(std::string_view) { return {IntToText(PaperHeight), {}}; }
 
 TmyFun TXK::xk_select_all(std::string_view) {
   if (HasCurrentLayer()) {
-    Page->SelectAll();
+    if (TL* layer = Page->Current()) layer->SelectAll();
     run_.NeedsRedraw = true;
   }
   return {};

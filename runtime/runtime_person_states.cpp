@@ -169,7 +169,8 @@ bool TXK::SendCommandToFamily(std::string_view name, std::string_view command) {
   if (Page == nullptr) return true;
   if (!HasDollarMark(name)) {
     Page->DeselectAll();
-    if (SelectByNameInPage(name)) Page->ExecEditCommand(ResourceStream, command);
+    TL* layer = SelectByNameInPage(name) ? Page->Current() : nullptr;
+    if (layer != nullptr) layer->ExecEditCommand(ResourceStream, command);
     return true;
   }
   const AnsiString family = FamilyOf(name);
@@ -177,8 +178,8 @@ bool TXK::SendCommandToFamily(std::string_view name, std::string_view command) {
   if (!FamilyCounter(family, count, current)) return true;
   for (int i = 0; i < count; ++i) {
     Page->DeselectAll();
-    if (SelectByNameInPage(family + "$" + IntToText(i)))
-      Page->ExecEditCommand(ResourceStream, command);
+    TL* layer = SelectByNameInPage(family + "$" + IntToText(i)) ? Page->Current() : nullptr;
+    if (layer != nullptr) layer->ExecEditCommand(ResourceStream, command);
   }
   return true;
 }

@@ -50,7 +50,7 @@ void TXK::EditSelection(std::string_view command) {
   if (Page == nullptr) return;
   const AnsiString name = SelectedName();
   if (!HasDollarMark(name)) {
-    Page->ExecEditCommand(ResourceStream, command);
+    if (TL* layer = Page->Current()) layer->ExecEditCommand(ResourceStream, command);
     run_.NeedsRedraw = true;
     return;
   }

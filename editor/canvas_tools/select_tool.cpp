@@ -102,7 +102,8 @@ bool FigureJointEditing(TForm1& f) {
   TP* page = f.CurrentPage();
   if (page == nullptr) return false;
   page->ParseRawText();
-  const int mode = page->SelectedEditMode();
+  TL* layer = page->Current();
+  const int mode = layer != nullptr ? layer->SelectedEditMode() : 0;
   return mode == 10 || mode == 20;
 }
 
@@ -143,7 +144,9 @@ void SelectRelease(TForm1& f, TMouseButton button, int x, int y) {
       }
       if (!right) {
         if (FigureJointEditing(f)) {
-          if (TP* page = f.CurrentPage(); page != nullptr && page->FigureJointAt(x, y)) {
+          TP* page = f.CurrentPage();
+          if (TL* layer = page != nullptr ? page->Current() : nullptr;
+              layer != nullptr && layer->FigureJointAt(x, y)) {
             f.RenderPage();
             f.ExitEditShown = false;
           } else if (f.IsNearSelectedFigure(x, y)) {
@@ -179,7 +182,9 @@ void SelectRelease(TForm1& f, TMouseButton button, int x, int y) {
     } else {
       if (f.GroupDragged) {
         if (TP* page = f.CurrentPage(); page != nullptr && f.PaperBmp) {
-          if (page->RefitSelectedTexts(*f.PaperBmp)) f.RenderPage();
+          TL* layer = page->Current();
+          TG* group = layer != nullptr ? layer->Current() : nullptr;
+          if (group != nullptr && group->FitTextUnits(f.PaperBmp.get())) f.RenderPage();
         }
       }
       f.ReleaseSelectedShapes(x, y);

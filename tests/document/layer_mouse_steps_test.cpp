@@ -37,7 +37,8 @@ TEST_F(LayerMouseSteps, HandleDragResizesTheGroupUnderTheHandle) {
   EXPECT_TRUE(layer.DragHandle(400, 25, 7, false));
   EXPECT_EQ(G(1).BoxWidth(), 200);
   EXPECT_EQ(G(0).BoxWidth(), 100) << "an unselected group is not resized";
-  EXPECT_TRUE(layer.RebaseCurrent());
+  ASSERT_NE(layer.Current(), nullptr);
+  EXPECT_TRUE(layer.Current()->RebaseAfterEdit());
   EXPECT_EQ(G(1).EditW, 200);
 }
 
@@ -62,12 +63,13 @@ TEST_F(LayerMouseSteps, VertexDragOfThePointEditedShape) {
   EXPECT_EQ(U(1).Left, 200) << "a group without point editing stays";
 }
 
-TEST_F(LayerMouseSteps, StepsOnTheCurrentGroupNeedOne) {
-  layer.CurrentGroup = -1;
-  EXPECT_FALSE(layer.FinishEditCurrent());
-  EXPECT_FALSE(layer.FinishEditCurrentKeepBox());
-  EXPECT_FALSE(layer.RebaseCurrent());
-  layer.CommitVertexDrag();  // nothing to do, nothing to fail
+TEST_F(LayerMouseSteps, TheCurrentGroupIsNoneOutsideTheGroups) {
+  for (int index : {-1, 2, 99}) {
+    layer.CurrentGroup = index;
+    EXPECT_EQ(layer.Current(), nullptr) << index;
+  }
+  layer.CurrentGroup = 1;
+  EXPECT_EQ(layer.Current(), &G(1));
 }
 
 TEST_F(LayerMouseSteps, VertexCommitGoesToTheCurrentGroupOnly) {
@@ -81,7 +83,7 @@ TEST_F(LayerMouseSteps, VertexCommitGoesToTheCurrentGroupOnly) {
   layer.PressForShapes(300, 50);
   layer.DragVertices(320, 50, 20, 0);
   layer.CurrentGroup = 0;
-  layer.CommitVertexDrag();
+  layer.Current()->CommitVertexDrag();
   G(0).ResetToBase();
   G(1).ResetToBase();
   EXPECT_EQ(PagePoints(U(0))[2], (TPointD{120, 50}));

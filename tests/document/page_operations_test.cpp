@@ -1,6 +1,7 @@
-// The page operations routed to layers: defaults without a current layer,
-// routing to the current layer (not another one), and the every-layer and
-// listed-layer operations with their combined answers.
+// The page operations over layers: the current-layer members' defaults
+// without a current layer, the layer members' answers on an empty layer and
+// on one layer of two, and the every-layer and listed-layer operations with
+// their combined answers.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -53,65 +54,28 @@ struct DefaultCase {
   AnsiString expected;
 };
 
-// Without a current layer every current-layer member answers its default
-// and leaves the layers as they were, even when the page has layers.
+// Without a current layer the page's current-layer members answer their
+// default and leave the layers as they were, even when the page has layers.
 TEST(PageOperations, WithoutCurrentLayerAnswerTheDefaultAndChangeNothing) {
   const std::vector<DefaultCase> cases = {
-      {"ClickSelect", [](TP& p) { p.ClickSelect(5, 5, 0, false); return AnsiString("-"); }, "-"},
-      {"LeaveVertexMode", [](TP& p) { return Str(p.LeaveVertexMode()); }, "false"},
-      {"DeselectCurrentLayer", [](TP& p) { return Str(p.DeselectCurrentLayer()); }, "false"},
-      {"PointOnSelection", [](TP& p) { return Str(p.PointOnSelection(5, 5)); }, "false"},
-      {"HandleAt", [](TP& p) { return Str(p.HandleAt(0, 0)); }, "-1"},
-      {"ClickPoints", [](TP& p) { return Str(p.ClickPoints(5, 5)); }, "false"},
-      {"FirstShapeSelectState", [](TP& p) { return Str(p.FirstShapeSelectState()); }, "0"},
-      {"SetBrushColour", [](TP& p) { return Str(p.SetBrushColour(255)); }, "false"},
-      {"ToggleSelectAt", [](TP& p) { return Str(p.ToggleSelectAt(5, 5)); }, "false"},
-      {"SelectInRect", [](TP& p) { return Str(p.SelectInRect(0, 0, 500, 500)); }, "false"},
-      {"SelectAll", [](TP& p) { return Str(p.SelectAll()); }, "0"},
-      {"SelectedShapeKind", [](TP& p) { return Str(p.SelectedShapeKind()); }, "-1"},
-      {"SelectedShapeMode", [](TP& p) { return Str(p.SelectedShapeMode()); }, "-1"},
-      {"SelectedColour", [](TP& p) { return Str(p.SelectedColour()); }, "0"},
-      {"SelectedColours", [](TP& p) { return Str(p.SelectedColours()); }, "0,16777215"},
-      {"SelectedTextBoxText", [](TP& p) { return p.SelectedTextBoxText(); }, ""},
-      {"SelectedGroupCount", [](TP& p) { return Str(p.SelectedGroupCount()); }, "0"},
-      {"HasSelection", [](TP& p) { return Str(p.HasSelection()); }, "false"},
-      {"SelectShapesInEllipse", [](TP& p) { return Str(p.SelectShapesInEllipse(0, 0, 500, 500)); }, "-1"},
-      {"MoveSelectedShapesBy", [](TP& p) { return Str(p.MoveSelectedShapesBy(5, 5)); }, "false"},
-      {"SelectNext", [](TP& p) { p.SelectNext(); return AnsiString("-"); }, "-"},
-      {"ToggleSelectedSkin", [](TP& p) { p.ToggleSelectedSkin(); return AnsiString("-"); }, "-"},
-      {"ExecEditCommand", [](TP& p) { return Str(p.ExecEditCommand(nullptr, "zoom_out_a=1")); }, "false"},
-      {"QueryCommand", [](TP& p) { return p.QueryCommand(nullptr, "GetRect"); }, ""},
-      {"GetSelectionText", [](TP& p) { return p.GetSelectionText(); }, ""},
-      {"GetShadowText", [](TP& p) { return p.GetShadowText(); }, ""},
-      {"GetSelectedUnitsText", [](TP& p) { return p.GetSelectedUnitsText(); }, ""},
-      {"FirstMultiShapeSelected", [](TP& p) { return Str(p.FirstMultiShapeSelected()); }, "-1"},
-      {"SelectedShapeIndices", [](TP& p) { TStringList l; return Str(p.SelectedShapeIndices(l)); }, "-1"},
-      {"SetGroupName", [](TP& p) { return Str(p.SetGroupName(nullptr, "GName", "x")); }, "false"},
-      {"AddMaterial", [](TP& p) { return Str(p.AddMaterial(SquareGroup(1, 1, 5), 0, 0, true)); }, "-1"},
+      {"ToggleSelectedSkin",
+       [](TP& p) {
+         p.ToggleSelectedSkin();
+         return AnsiString("-");
+       },
+       "-"},
+      {"AddMaterial", [](TP& p) { return Str(p.AddMaterial(SquareGroup(1, 1, 5), 0, 0, true)); },
+       "-1"},
       {"AddNamedMaterial",
        [](TP& p) { return Str(p.AddNamedMaterial("n", "f", SquareGroup(1, 1, 5), 0, 0, true)); },
        "-1,-1"},
-      {"DeleteSelection", [](TP& p) { return Str(p.DeleteSelection(nullptr)); }, "false"},
-      {"CutSelection", [](TP& p) { return Str(p.CutSelection(nullptr)); }, "false"},
-      {"ErasePointsNear", [](TP& p) { return Str(p.ErasePointsNear(0, 0, false)); }, "false"},
-      {"DragHandle", [](TP& p) { return Str(p.DragHandle(5, 5, 3, false)); }, "false"},
-      {"MoveSelectionBy", [](TP& p) { return Str(p.MoveSelectionBy(5, 5)); }, "false"},
-      {"PressForTransform", [](TP& p) { p.PressForTransform(5, 5); return AnsiString("-"); }, "-"},
-      {"FinishEditCurrent", [](TP& p) { return Str(p.FinishEditCurrent()); }, "false"},
-      {"SetPenColour", [](TP& p) { return Str(p.SetPenColour(255)); }, "false"},
-      {"SelectedFigureJoint", [](TP& p) { return Str(p.SelectedFigureJoint()); }, "-1"},
-      {"GetBoneRect",
-       [](TP& p) { const TRect r = p.GetBoneRect(4); return Str(TRectD{double(r.left), double(r.top), double(r.right), double(r.bottom)}); },
-       "0,0,0,0"},
-      {"HeadPartRect", [](TP& p) { return Str(p.HeadPartRect("Face")); }, "0,0,0,0"},
-      {"FigureHeadText", [](TP& p) { return p.FigureHeadText(); }, ""},
-      {"SetFigureBoneItem", [](TP& p) { return Str(p.SetFigureBoneItem(6, "x", false)); }, "false"},
-      {"FirstGroupWithStyleOne", [](TP& p) { return Str(p.FirstGroupWithStyleOne()); }, "-1"},
-      {"SetSelectedShapeStyle", [](TP& p) { return Str(p.SetSelectedShapeStyle(1)); }, "-1"},
-      {"SplitSelectionText", [](TP& p) { return p.SplitSelectionText(true); }, ""},
-      {"RegionStepFive", [](TP& p) { return Str(p.RegionStepFive({10, 10, 50, 50, 1})); }, "false"},
       {"CheckMergeSelection", [](TP& p) { return p.CheckMergeSelection(); }, ""},
-      {"MirrorCurrentLayer", [](TP& p) { p.MirrorCurrentLayer(nullptr, 0, 800); return AnsiString("-"); }, "-"},
+      {"MirrorCurrentLayer",
+       [](TP& p) {
+         p.MirrorCurrentLayer(nullptr, 0, 800);
+         return AnsiString("-");
+       },
+       "-"},
   };
   for (bool with_layers : {false, true}) {
     for (const DefaultCase& c : cases) {
@@ -124,50 +88,144 @@ TEST(PageOperations, WithoutCurrentLayerAnswerTheDefaultAndChangeNothing) {
   }
 }
 
-struct RouteCase {
+struct LayerCase {
   const char* name;
-  std::function<AnsiString(TP&)> through_page;
-  std::function<AnsiString(TL&)> on_layer;
+  std::function<AnsiString(TL&)> call;
+  AnsiString expected;
 };
 
-// With a current layer the page answers what that layer answers to the same
-// call, and the change lands on that layer (compared on a twin page).
-TEST(PageOperations, CurrentLayerMembersActOnTheCurrentLayer) {
-  const std::vector<RouteCase> cases = {
-      {"SelectedGroupCount", [](TP& p) { return Str(p.SelectedGroupCount()); },
-       [](TL& l) { return Str(l.SelectedGroupCount()); }},
-      {"DeselectCurrentLayer", [](TP& p) { return Str(p.DeselectCurrentLayer()); },
-       [](TL& l) { return Str(l.Deselect()); }},
-      {"QueryCommand", [](TP& p) { return p.QueryCommand(nullptr, "GetRect"); },
-       [](TL& l) { return l.QueryCommand(nullptr, "GetRect"); }},
-      {"SelectedColours", [](TP& p) { return Str(p.SelectedColours()); },
-       [](TL& l) { std::pair<int, int> c{0, kWhite}; l.SelectedColours(c.first, c.second); return Str(c); }},
-      {"GetSelectionText", [](TP& p) { return p.GetSelectionText(); },
-       [](TL& l) { return l.WriteSelectionText(); }},
-      {"HandleAt", [](TP& p) { return Str(p.HandleAt(200, 200)); },
-       [](TL& l) { return Str(l.HandleAt(200, 200)); }},
-      {"ExecEditCommand", [](TP& p) { return Str(p.ExecEditCommand(nullptr, "zoom_out_a=1")); },
-       [](TL& l) { return Str(l.ExecEditCommand(nullptr, "zoom_out_a=1")); }},
-      {"MoveSelectedShapesBy", [](TP& p) { return Str(p.MoveSelectedShapesBy(7, 3)); },
-       [](TL& l) { return Str(l.MoveSelectedShapesBy(7, 3)); }},
-      {"CutSelection", [](TP& p) { return Str(p.CutSelection(nullptr)); },
-       [](TL& l) { return Str(l.DeleteSelectedShapes(nullptr)); }},
-      {"SetBrushColour", [](TP& p) { return Str(p.SetBrushColour(255)); },
-       [](TL& l) { return Str(l.SetBrushColour(255)); }},
-      {"MoveSelectionBy", [](TP& p) { return Str(p.MoveSelectionBy(4, 6)); },
-       [](TL& l) { return Str(l.MoveSelectionBy(4, 6)); }},
-      {"SetPenColour", [](TP& p) { return Str(p.SetPenColour(255)); },
-       [](TL& l) { return Str(l.SetPenColour(255)); }},
-      {"SplitSelectionText", [](TP& p) { return p.SplitSelectionText(false); },
-       [](TL& l) { return l.SplitSelectionText(false); }},
+// On a layer with nothing in it the selection, command and figure members
+// answer their empty value and leave the layer as it was.
+TEST(LayerOperations, EmptyLayerAnswersTheEmptyValueAndChangesNothing) {
+  const std::vector<LayerCase> cases = {
+      {"ClickSelect",
+       [](TL& l) {
+         l.ClickSelect(5, 5, 0, false);
+         return AnsiString("-");
+       },
+       "-"},
+      {"LeaveVertexMode", [](TL& l) { return Str(l.LeaveVertexMode()); }, "false"},
+      {"Deselect", [](TL& l) { return Str(l.Deselect()); }, "false"},
+      {"PointOnSelection", [](TL& l) { return Str(l.PointOnSelection(5, 5)); }, "false"},
+      {"HandleAt", [](TL& l) { return Str(l.HandleAt(0, 0)); }, "-1"},
+      {"ClickPoints", [](TL& l) { return Str(l.ClickPoints(5, 5)); }, "false"},
+      {"FirstShapeSelectState", [](TL& l) { return Str(l.FirstShapeSelectState()); }, "0"},
+      {"SetBrushColour", [](TL& l) { return Str(l.SetBrushColour(255)); }, "false"},
+      {"ToggleSelectAt", [](TL& l) { return Str(l.ToggleSelectAt(5, 5)); }, "false"},
+      {"SelectInRect", [](TL& l) { return Str(l.SelectInRect(0, 0, 500, 500)); }, "false"},
+      {"SelectAll", [](TL& l) { return Str(l.SelectAll()); }, "0"},
+      {"SelectedShapeKind", [](TL& l) { return Str(l.SelectedShapeKind()); }, "-1"},
+      {"SelectedShapeMode", [](TL& l) { return Str(l.SelectedShapeMode()); }, "-1"},
+      {"SelectedColour", [](TL& l) { return Str(l.SelectedColour()); }, "0"},
+      {"SelectedColours",
+       [](TL& l) {
+         std::pair<int, int> c{0, kWhite};
+         l.SelectedColours(c.first, c.second);
+         return Str(c);
+       },
+       "0,16777215"},
+      {"SelectedTextBoxText", [](TL& l) { return l.SelectedTextBoxText(); }, ""},
+      {"SelectedGroupCount", [](TL& l) { return Str(l.SelectedGroupCount()); }, "0"},
+      {"HasSelection", [](TL& l) { return Str(l.HasSelection()); }, "false"},
+      {"SelectShapesInEllipse", [](TL& l) { return Str(l.SelectShapesInEllipse(0, 0, 500, 500)); },
+       "-1"},
+      {"MoveSelectedShapesBy", [](TL& l) { return Str(l.MoveSelectedShapesBy(5, 5)); }, "false"},
+      {"SelectNext",
+       [](TL& l) {
+         l.SelectNext();
+         return AnsiString("-");
+       },
+       "-"},
+      {"ExecEditCommand", [](TL& l) { return Str(l.ExecEditCommand(nullptr, "zoom_out_a=1")); },
+       "false"},
+      {"QueryCommand", [](TL& l) { return l.QueryCommand(nullptr, "GetRect"); }, ""},
+      {"WriteSelectionText", [](TL& l) { return l.WriteSelectionText(); }, ""},
+      {"WriteShadowText", [](TL& l) { return l.WriteShadowText(); }, ""},
+      {"SelectedUnitsAllText", [](TL& l) { return l.SelectedUnitsAllText(); }, ""},
+      {"FirstMultiShapeSelected", [](TL& l) { return Str(l.FirstMultiShapeSelected()); }, "-1"},
+      {"SelectedShapeIndices",
+       [](TL& l) {
+         TStringList list;
+         return Str(l.SelectedShapeIndices(list));
+       },
+       "-1"},
+      {"SetGroupName", [](TL& l) { return Str(l.SetGroupName(nullptr, "GName", "x")); }, "false"},
+      {"DeleteSelection", [](TL& l) { return Str(l.DeleteSelection(nullptr)); }, "false"},
+      {"DeleteSelectedShapes", [](TL& l) { return Str(l.DeleteSelectedShapes(nullptr)); }, "false"},
+      {"ErasePointsNear", [](TL& l) { return Str(l.ErasePointsNear(0, 0, false)); }, "false"},
+      {"DragHandle", [](TL& l) { return Str(l.DragHandle(5, 5, 3, false)); }, "false"},
+      {"MoveSelectionBy", [](TL& l) { return Str(l.MoveSelectionBy(5, 5)); }, "false"},
+      {"PressForTransform",
+       [](TL& l) {
+         l.PressForTransform(5, 5);
+         return AnsiString("-");
+       },
+       "-"},
+      {"Current", [](TL& l) { return Str(l.Current() != nullptr); }, "false"},
+      {"SetPenColour", [](TL& l) { return Str(l.SetPenColour(255)); }, "false"},
+      {"SelectedFigureJoint", [](TL& l) { return Str(l.SelectedFigureJoint()); }, "-1"},
+      {"GetBoneRect",
+       [](TL& l) {
+         const TRect r = l.GetBoneRect(4);
+         return Str(TRectD{double(r.left), double(r.top), double(r.right), double(r.bottom)});
+       },
+       "0,0,0,0"},
+      {"HeadPartRect", [](TL& l) { return Str(l.HeadPartRect("Face")); }, "0,0,0,0"},
+      {"FigureHeadText", [](TL& l) { return l.FigureHeadText(); }, ""},
+      {"SetFigureBoneItem", [](TL& l) { return Str(l.SetFigureBoneItem(6, "x", false)); }, "false"},
+      {"FirstGroupWithStyleOne", [](TL& l) { return Str(l.FirstGroupWithStyleOne()); }, "-1"},
+      {"SetSelectedShapeStyle", [](TL& l) { return Str(l.SetSelectedShapeStyle(1)); }, "-1"},
+      {"SplitSelectionText", [](TL& l) { return l.SplitSelectionText(true); }, ""},
+      {"RegionStepFive",
+       [](TL& l) {
+         return Str(l.RegionStepFive({10, 10, 50, 50, 1}));
+       },
+       "false"},
   };
-  for (const RouteCase& c : cases) {
+  for (const LayerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TP page(true);
+    TL& layer = *page.Current();
+    const AnsiString before = page.GetText(true);
+    EXPECT_EQ(c.call(layer), c.expected);
+    EXPECT_EQ(page.GetText(true), before);
+  }
+}
+
+// A layer member acts on its own layer only: the other layer of the page
+// stays as it was, and the answer is the one of that layer's selection.
+TEST(LayerOperations, MembersActOnTheirOwnLayerOnly) {
+  const std::vector<LayerCase> cases = {
+      {"SelectedGroupCount", [](TL& l) { return Str(l.SelectedGroupCount()); }, "1"},
+      {"Deselect", [](TL& l) { return Str(l.Deselect()); }, "true"},
+      {"QueryCommand", [](TL& l) { return l.QueryCommand(nullptr, "GetRect"); }, "200,200,30,30"},
+      {"SelectedColours",
+       [](TL& l) {
+         std::pair<int, int> c{0, kWhite};
+         l.SelectedColours(c.first, c.second);
+         return Str(c);
+       },
+       "0,0"},
+      {"WriteSelectionText",
+       [](TL& l) { return AnsiString(l.WriteSelectionText().empty() ? "empty" : "text"); }, "text"},
+      {"HandleAt", [](TL& l) { return Str(l.HandleAt(200, 200)); }, "-1"},
+      {"ExecEditCommand", [](TL& l) { return Str(l.ExecEditCommand(nullptr, "zoom_out_a=1")); },
+       "true"},
+      {"MoveSelectedShapesBy", [](TL& l) { return Str(l.MoveSelectedShapesBy(7, 3)); }, "true"},
+      {"DeleteSelectedShapes", [](TL& l) { return Str(l.DeleteSelectedShapes(nullptr)); }, "true"},
+      {"SetBrushColour", [](TL& l) { return Str(l.SetBrushColour(255)); }, "true"},
+      {"MoveSelectionBy", [](TL& l) { return Str(l.MoveSelectionBy(4, 6)); }, "true"},
+      {"SetPenColour", [](TL& l) { return Str(l.SetPenColour(255)); }, "true"},
+      {"SplitSelectionText",
+       [](TL& l) { return AnsiString(l.SplitSelectionText(false).empty() ? "empty" : "text"); },
+       "empty"},
+  };
+  for (const LayerCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto page = TwoSelectedLayers(1);
-    auto twin = TwoSelectedLayers(1);
-    ASSERT_EQ(twin->Layer(1)->SelectedGroupCount(), 1);
-    EXPECT_EQ(c.through_page(*page), c.on_layer(*twin->Layer(1)));
-    EXPECT_EQ(page->GetText(true), twin->GetText(true));
+    const AnsiString other = page->Layer(0)->GetText();
+    EXPECT_EQ(c.call(*page->Layer(1)), c.expected);
+    EXPECT_EQ(page->Layer(0)->GetText(), other);
   }
 }
 
@@ -259,8 +317,8 @@ TEST(PageOperations, ListedLayersSkipBadIndices) {
   EXPECT_TRUE(page->Layer(0)->Group(0)->Deleted);
   EXPECT_FALSE(page->Layer(0)->Group(1)->Deleted);
 
-  EXPECT_FALSE(page->DeleteGroupAt(9, 0));
-  EXPECT_TRUE(page->DeleteGroupAt(1, 0));
+  EXPECT_EQ(page->Layer(9), nullptr);
+  EXPECT_TRUE(page->Layer(1)->DeleteGroupAt(0));
   EXPECT_TRUE(page->Layer(1)->Group(0)->Deleted);
 }
 

@@ -119,13 +119,14 @@ TEST_F(DressFigureTest, DressingFollowsTheFigureFacing) {
 TEST_F(DressFigureTest, NothingWithoutCurrentLayerOrFigure) {
   page.CurrentLayer = -1;
   EXPECT_EQ(page.DressFigure(SuitGroup(6, 0), 1), 0);
-  EXPECT_EQ(page.GetBoneSuitMaterial(6), "");
   page.CurrentLayer = 0;
   page.DeselectAll();
   // Without a selected figure nothing is applied, and nothing is counted.
   EXPECT_EQ(page.DressFigure(SuitGroup(6, 0), 1), 0);
   EXPECT_TRUE(figures.items.empty());
-  EXPECT_EQ(page.GetBoneSuitMaterial(6), "");
+  TL* layer = page.Current();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->GetBoneSuitMaterial(6), "");
 }
 
 // Two groups on one layer; the first selected.

@@ -528,7 +528,9 @@ TEST_F(CanvasToolsTest, TheRubberErasesUnderThePointer) {
 TEST_F(CanvasToolsTest, ThePlaceToolPutsTheHeldMaterialCentredAtThePointer) {
   form->SpeedButton15Click();
   Drag(0, 0, 40, 40);
-  const AnsiString material = form->CurrentPage()->GetSelectionText();
+  TL* layer = form->CurrentPage()->Current();
+  ASSERT_NE(layer, nullptr);
+  const AnsiString material = layer->WriteSelectionText();
   ASSERT_FALSE(material.empty());
   form->HoldMaterial(material);
   EXPECT_EQ(form->HeldWidth, 40);
@@ -548,7 +550,9 @@ TEST_F(CanvasToolsTest, ThePlaceToolPutsTheHeldMaterialCentredAtThePointer) {
 TEST_F(CanvasToolsTest, TheStampToolFillsTheDraggedRectangle) {
   form->SpeedButton15Click();
   Drag(0, 0, 40, 40);
-  form->HoldMaterial(form->CurrentPage()->GetSelectionText());
+  TL* layer = form->CurrentPage()->Current();
+  ASSERT_NE(layer, nullptr);
+  form->HoldMaterial(layer->WriteSelectionText());
   form->ToolMode = kToolFillAreaWithHeld;
   // Right button: the whole rectangle, 100 x 50 with cells of 50 x 50.
   Drag(100, 100, 200, 150, kRight);
@@ -569,7 +573,9 @@ std::optional<AnsiString> RecordFaceCommand(TG&, std::string_view name, std::str
 TEST_F(CanvasToolsTest, AFreeStrokeOnASelectedSkeletonFigureBecomesOneOfItsParts) {
   form->AddElement(300, 300, 60, 60, 2, {}, {}, true, false);
   Layer().Group(0)->Unit(0)->Shape = 2222;
-  ASSERT_EQ(form->CurrentPage()->SelectedShapeKind(), 2222);
+  TL* layer = form->CurrentPage()->Current();
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(layer->SelectedShapeKind(), 2222);
   layer_face_commands::SetHandler(&RecordFaceCommand);
   g_face_calls = 0;
   form->CurColour = 65280;

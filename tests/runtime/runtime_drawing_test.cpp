@@ -107,7 +107,9 @@ TEST_F(RuntimeDrawing, ShapeFamilyPointsColoursAndNames) {
     EXPECT_EQ(AbsolutePoints(*g.Unit(0)), c.points);
     EXPECT_EQ(g.Unit(0)->PenColor, c.colour);
   }
-  EXPECT_EQ(page_->SelectedGroupCount(), 1);
+  TL* layer = page_->Current();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->SelectedGroupCount(), 1);
 }
 
 TEST_F(RuntimeDrawing, CirclePieAndPoly) {
