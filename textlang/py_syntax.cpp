@@ -820,6 +820,14 @@ class ProgramReader {
     }
     return body;
   }
+  // The suite of a compound statement: like Python, an empty one (no
+  // indented line, or only comments) is refused at the head's line, so a
+  // loop never spins without a statement of its own.
+  PySuite Block(int index, std::initializer_list<const char*> stops) {
+    PySuite body = Suite(stops);
+    if (body.empty()) Error(index, "缺少缩进的语句"_gbk);
+    return body;
+  }
   // The head's text between its keyword and the final colon.
   AnsiString HeadText(const AnsiString& s, size_t keyword, int index) {
     AnsiString t = Trim(s.substr(keyword));
@@ -855,18 +863,18 @@ class ProgramReader {
       if (w == "if") {
         st->kind = PyStmtKind::If;
         st->conds.push_back(ParseExpr(HeadText(s, 2, line.index), line.index));
-        st->bodies.push_back(Suite({"elif", "else:", "else", "endif:"}));
+        st->bodies.push_back(Block(line.index, {"elif", "else:", "else", "endif:"}));
         while (pos_ < lines_.size()) {
           const Line& l = lines_[pos_];
           const AnsiString hw = HeadWord(l.statement);
           if (hw == "elif") {
             ++pos_;
             st->conds.push_back(ParseExpr(HeadText(l.statement, 4, l.index), l.index));
-            st->bodies.push_back(Suite({"elif", "else:", "else", "endif:"}));
+            st->bodies.push_back(Block(l.index, {"elif", "else:", "else", "endif:"}));
           } else if (hw == "else") {
             ++pos_;
             HeadText(l.statement, 4, l.index);
-            st->orelse = Suite({"endif:"});
+            st->orelse = Block(l.index, {"endif:"});
           } else {
             break;
           }
@@ -875,19 +883,19 @@ class ProgramReader {
       } else if (w == "while") {
         st->kind = PyStmtKind::While;
         st->value = ParseExpr(HeadText(s, 5, line.index), line.index);
-        st->body = Suite({"else_while:", "endwhile:"});
+        st->body = Block(line.index, {"else_while:", "endwhile:"});
         if (pos_ < lines_.size() && lines_[pos_].statement == "else_while:") {
           ++pos_;
-          st->orelse = Suite({"endwhile:"});
+          st->orelse = Block(line.index, {"endwhile:"});
         }
         CloseWith("endwhile:", *st);
       } else if (w == "for") {
         st->kind = PyStmtKind::For;
         ForHead(HeadText(s, 3, line.index), *st, line.index);
-        st->body = Suite({"else_for:", "endfor:"});
+        st->body = Block(line.index, {"else_for:", "endfor:"});
         if (pos_ < lines_.size() && lines_[pos_].statement == "else_for:") {
           ++pos_;
-          st->orelse = Suite({"endfor:"});
+          st->orelse = Block(line.index, {"endfor:"});
         }
         CloseWith("endfor:", *st);
       } else if (w == "def") {
@@ -900,12 +908,12 @@ class ProgramReader {
         p.Expect(")");
         if (p.Accept("->")) p.Test();
         p.ExpectEnd();
-        st->body = Suite({"enddef:"});
+        st->body = Block(line.index, {"enddef:"});
         CloseWith("enddef:", *st);
       } else if (w == "try") {
         st->kind = PyStmtKind::Try;
         HeadText(s, 3, line.index);
-        st->body = Suite({"except", "except:", "else:", "finally:", "endtry:"});
+        st->body = Block(line.index, {"except", "except:", "else:", "finally:", "endtry:"});
         while (pos_ < lines_.size()) {
           const Line& l = lines_[pos_];
           const AnsiString hw = HeadWord(l.statement);
@@ -928,14 +936,14 @@ class ProgramReader {
               for (const AnsiString& part : parts)
                 if (!Trim(part).empty()) h.types.push_back(Trim(part));
             }
-            h.body = Suite({"except", "except:", "else:", "finally:", "endtry:"});
+            h.body = Block(l.index, {"except", "except:", "else:", "finally:", "endtry:"});
             st->handlers.push_back(std::move(h));
           } else if (hw == "else") {
             ++pos_;
-            st->orelse = Suite({"finally:", "endtry:"});
+            st->orelse = Block(l.index, {"finally:", "endtry:"});
           } else if (hw == "finally") {
             ++pos_;
-            st->finalbody = Suite({"endtry:"});
+            st->finalbody = Block(l.index, {"endtry:"});
           } else {
             break;
           }

@@ -159,6 +159,13 @@ TEST(PyLanguage, ErrorsStopTheRunWithTheirMessage) {
       {"try:\n    x = 1 / 0\nexcept KeyError:\n    pass\nprint('no')", "[行:2]ZeroDivisionError:除数不能为0", ""},
       {"print(1)\nif 1:\n    break\nprint(2)", "[行:3]break错误", "1\n"},
       {"continue", "[行:1]continue错误", ""},
+      // A compound statement without an indented line is refused before the
+      // run starts, as Python does: an empty loop would never give a turn.
+      {"while True:", "[行:1]缺少缩进的语句", ""},
+      {"print(1)\nwhile True:\n    # nothing yet\n", "[行:2]缺少缩进的语句", ""},
+      {"for i in range(10**9):\nprint(i)", "[行:1]缺少缩进的语句", ""},
+      {"def f():\nf()", "[行:1]缺少缩进的语句", ""},
+      {"if 1:\n    pass\nelse:\nprint(2)", "[行:3]缺少缩进的语句", ""},
   };
   for (const Case& c : cases) {
     const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
