@@ -8,6 +8,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 
@@ -200,21 +201,35 @@ TProgramFileRead ReadBlockProgramFile(std::string_view modelPath, TStringList& f
   }
   std::string bytes;
   read.result = platform::ReadWholeFile(modelPath, bytes, kMaxProgramFileBytes);
-  if (!read.result) return read;
+  if (!read.result) {
+    // A pipe or a device is refused by its type before anything is read; a
+    // file that grew past the bound while it was read is too large.
+    if (read.result.reason == platform::NotPlainFileReason())
+      read.result = Refused("不是普通文件"_gbk, modelPath);
+    else if (read.result.reason == "文件太大"_gbk)
+      read.result = Refused("太大（超过16MB）"_gbk, modelPath);
+    return read;
+  }
+  if (bytes.empty()) {
+    read.result = Refused("是空的"_gbk, modelPath);
+    return read;
+  }
   if (bytes.find('\0') != std::string::npos) {
     read.result = Refused("已损坏（含有不是文字的内容）"_gbk, modelPath);
     return read;
   }
-  TStringList lines(bytes);
-  if (lines.Count() > kMaxProgramFileLines) {
+  // The bounds hold while the lines are split, so a file of nothing but
+  // line ends stops at the line bound.
+  TStringList lines;
+  const platform::LineSplit split = platform::SplitLinesBounded(
+      bytes, {kMaxProgramFileLines, kMaxProgramLineBytes}, lines);
+  if (split == platform::LineSplit::TooManyLines) {
     read.result = Refused("的行数太多"_gbk, modelPath);
     return read;
   }
-  for (const AnsiString& line : lines) {
-    if (line.size() > kMaxProgramLineBytes) {
-      read.result = Refused("已损坏（有一行太长）"_gbk, modelPath);
-      return read;
-    }
+  if (split == platform::LineSplit::LineTooLong) {
+    read.result = Refused("已损坏（有一行太长）"_gbk, modelPath);
+    return read;
   }
   fileLines = std::move(lines);
   return read;

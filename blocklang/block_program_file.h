@@ -39,6 +39,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/bounded_read.h"
 #include "platform/file_io.h"
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -46,9 +47,9 @@
 namespace hlxk {
 
 // Bounds of a ".g" file the reader accepts.
-inline constexpr int64_t kMaxProgramFileBytes = int64_t{16} << 20;
-inline constexpr int kMaxProgramFileLines = 200000;
-inline constexpr size_t kMaxProgramLineBytes = size_t{1} << 20;
+inline constexpr int64_t kMaxProgramFileBytes = platform::kMaxProgramTextBytes;
+inline constexpr int kMaxProgramFileLines = platform::kProgramTextLines.maxLines;
+inline constexpr size_t kMaxProgramLineBytes = platform::kProgramTextLines.maxLineBytes;
 // The paper sizes a "页面" line may give (both sides).
 inline constexpr int kMinProgramPaperSide = 10;
 inline constexpr int kMaxProgramPaperSide = 3000;

@@ -123,16 +123,21 @@ AnsiString TDocument::MakeBackup(const AnsiString& path) {
   for (int n = 2; platform::FileExists(target); ++n) {
     target = platform::JoinPath(BackupDir, base + "-" + IntToText(n) + doc.ext);
   }
-  const platform::FileResult copied = platform::CopyWholeFile(path, target);
+  // The new copy is whole on disk before the oldest go, and they go before
+  // it takes its name: a failed copy evicts nothing, and a kill at any step
+  // leaves no more than the copies kept.
+  platform::AtomicFileWriter writer(target);
+  platform::FileResult copied = platform::CopyIntoWriter(platform::ModelToQPath(path), writer);
+  if (copied) copied = writer.Finish();
   if (copied) {
-    // Only a copy on disk makes room: a failed one evicts nothing.
     std::vector<Backup> kept = FindBackups(BackupDir, doc, false);
-    while (static_cast<int>(kept.size()) > kBackupsKept) {
+    while (static_cast<int>(kept.size()) >= kBackupsKept) {
       QFile::remove(platform::ModelToQPath(platform::JoinPath(BackupDir, kept.front().name)));
       kept.erase(kept.begin());
     }
-    return target;
+    copied = writer.Commit();
   }
+  if (copied) return target;
   platform::Ui().ShowMessage("自动备份失败（"_gbk + copied.reason + "）：\r\n"_gbk + platform::DisplayPath(target), "提示"_gbk,
                              platform::kMsgOk);
   return {};

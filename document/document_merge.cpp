@@ -14,6 +14,7 @@
 #include "document/document_commands.h"
 #include "document/document_file.h"
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 
@@ -235,11 +236,11 @@ int TDocument::StripHeaderForLink(TStringList& lines, AnsiString* wav_file) {
 }
 
 bool TDocument::LoadMergeFile(const AnsiString& path, TStringList& lines) {
-  QFile file(platform::ModelToQPath(path));
+  QFile file;
   AnsiString why;
   QByteArray bytes;
-  if (!file.open(QIODevice::ReadOnly)) {
-    why = "无法读取文件"_gbk;
+  if (const platform::FileResult opened = platform::OpenOutsideFile(platform::ModelToQPath(path), file); !opened) {
+    why = opened.reason;
   } else if (file.size() > kMaxMergeBytes) {
     why = "文件太大"_gbk;
   } else {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 
@@ -50,21 +51,38 @@ AnsiString TDocument::UrgentMarkerPath() const { return platform::JoinPath(ExeDi
 
 namespace {
 
-// Removes the plain files of a folder and the folder itself.
+// Removes the plain files of a folder and the folder itself; a link or a
+// file by that name goes itself (what a link names is never touched).
 void RemoveFlatFolder(const AnsiString& folder) {
+  const QString fs = platform::ModelToQPath(folder);
+  const QFileInfo info(fs);
+  if (info.isSymLink() || (info.exists() && !info.isDir())) {
+    QFile::remove(fs);
+    return;
+  }
   for (const platform::FolderEntry& e : platform::ListFolder(folder)) {
     if (!e.isFolder) QFile::remove(platform::ModelToQPath(platform::JoinPath(folder, e.name)));
   }
-  QDir().rmdir(platform::ModelToQPath(folder));
+  QDir().rmdir(fs);
+}
+
+// The folder holding the last whole copy: the emergency folder, or the
+// copy a kill left aside while the two were being exchanged.
+AnsiString WholeCopyFolder(const AnsiString& folder) {
+  if (!UrgentPageFiles(folder).empty()) return folder;
+  const AnsiString aside = platform::AsideFolderName(folder);
+  return UrgentPageFiles(aside).empty() ? folder : aside;
 }
 
 }  // namespace
 
 bool TDocument::EmergencySave(bool report) {
-  // The new copy is written beside the last one and takes its place only
-  // when all of it is on disk: a full disk keeps the last copy whole.
+  // The new copy is written in a folder of its own and takes the place of
+  // the last one in one step only when all of it is on disk: until then the
+  // last copy stays whole, whatever fails.
   const AnsiString folder = UrgentFolder();
   const AnsiString staging = folder + ".new";
+  if (!UrgentPageFiles(folder).empty()) RemoveFlatFolder(platform::AsideFolderName(folder));
   RemoveFlatFolder(staging);
   platform::FileResult result = platform::ForceDirectories(staging)
                                     ? platform::FileResult::Ok()
@@ -85,16 +103,22 @@ bool TDocument::EmergencySave(bool report) {
     SideFile->flush();
     result = platform::CopyWholeFile(NewSideFileName, platform::JoinPath(staging, kUrgentSideFileName));
   }
+  bool replaced = false;
   if (result) {
-    RemoveFlatFolder(folder);
-    if (!QDir().rename(platform::ModelToQPath(staging), platform::ModelToQPath(folder))) {
-      result = platform::FileResult::Failed("无法改名"_gbk);
-    }
+    result = platform::ExchangeFolders(staging, folder);
+    replaced = bool(result);
   }
+  // The last copy now waits under the new one's name; one a kill left
+  // aside is out of date too.
+  RemoveFlatFolder(staging);
+  if (replaced) RemoveFlatFolder(platform::AsideFolderName(folder));
   if (result) result = platform::WriteWholeFile(UrgentMarkerPath(), "FileName=" + DocFileName + "\r\n");
   if (result) return true;
-  RemoveFlatFolder(staging);
-  const AnsiString said = platform::SaveFailedMessage(result, folder);
+  // Until the exchange the last copy is as it was; after it, the new copy
+  // is there but its marker is not.
+  const AnsiString said =
+      replaced ? "保存文件失败（"_gbk + result.reason + "）：\r\n"_gbk + platform::DisplayPath(UrgentMarkerPath())
+               : platform::SaveFailedMessage(result, folder);
   if (report) platform::Ui().ShowMessage(said, "提示"_gbk, platform::kMsgOk);
   else platform::Ui().ShowStatusHint(said);
   return false;
@@ -103,7 +127,7 @@ bool TDocument::EmergencySave(bool report) {
 bool TDocument::RestoreEmergencySave() {
   const AnsiString marker = UrgentMarkerPath();
   if (!platform::FileExists(marker)) return false;
-  const AnsiString folder = UrgentFolder();
+  const AnsiString folder = WholeCopyFolder(UrgentFolder());
   const std::vector<AnsiString> files = UrgentPageFiles(folder);
   if (files.empty()) return false;
   AnsiString text;
@@ -168,7 +192,7 @@ void TDocument::RemoveEmergencyMarker() {
 }
 
 int TDocument::RepairLastFile() {
-  const int n = static_cast<int>(UrgentPageFiles(UrgentFolder()).size());
+  const int n = static_cast<int>(UrgentPageFiles(WholeCopyFolder(UrgentFolder())).size());
   if (n >= 1) {
     platform::Ui().ShowMessage("发现"_gbk + IntToText(n) + "页数据,重新打开软件将自动载入。"_gbk,
                                "提示"_gbk, platform::kMsgOk);

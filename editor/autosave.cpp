@@ -117,9 +117,13 @@ TAutosaveDriver::TAutosaveDriver(TDocument& doc, int64_t interval_ms, QObject* p
   if (QCoreApplication* app = QCoreApplication::instance()) {
     QObject::connect(app, &QCoreApplication::aboutToQuit, this, [this] { rule_.WriteNow(); });
   }
+  // The display lost: the window system ends the program from under the
+  // event loop.
+  platform::SetAbruptEndListener(this);
 }
 
 TAutosaveDriver::~TAutosaveDriver() {
+  platform::SetAbruptEndListener(nullptr);
   if (notifier_) {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
@@ -127,6 +131,8 @@ TAutosaveDriver::~TAutosaveDriver() {
     for (int sig : kTerminationSignals) sigaction(sig, &action, nullptr);
   }
 }
+
+void TAutosaveDriver::ProgramEndsAbruptly() { rule_.WriteNow(); }
 
 void TAutosaveDriver::OnTerminationSignal() {
   unsigned char byte = 0;

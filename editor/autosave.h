@@ -2,22 +2,26 @@
 // copy (TDocument::EmergencySave, with the autosave's marker, see
 // document/emergency_save.h) is written again every interval, so that a
 // crash loses at most that much work; the next start offers it back.  It is
-// also written when the program is told to end (SIGTERM, SIGHUP) and at
-// logout.  The interval is the setting autosave_seconds (kAutosaveSecondsKey,
+// also written when the program is told to end (SIGTERM, SIGHUP), at
+// logout, and when the display goes away under it.  The interval is the setting autosave_seconds (kAutosaveSecondsKey,
 // editor/settings_file.h); 0 switches the background copy off.
 //
 // TAutosave is the rule, driven by ticks and timed by platform::Clock()'s
 // tick count, so tests step it exactly.  TAutosaveDriver runs it in the
 // program: a QTimer on the UI thread, the termination signals through a
 // self-pipe (the signal handler only writes a byte; the copy is written
-// from the event loop), the session manager's commit request and the
-// application's end.
+// from the event loop), the session manager's commit request, the
+// application's end, and an end the window does not see coming (the X
+// connection lost: platform/abrupt_end.h), where the copy is written at
+// once.
 #pragma once
 
 #include <QObject>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+#include "platform/abrupt_end.h"
 
 namespace hlxk {
 
@@ -58,7 +62,7 @@ class TAutosave {
   size_t written_digest_ = 0;  // of the text the last copy was made of
 };
 
-class TAutosaveDriver : public QObject {
+class TAutosaveDriver : public QObject, private platform::AbruptEndListener {
  public:
   // interval_ms as for TAutosave::SetInterval.
   TAutosaveDriver(TDocument& doc, int64_t interval_ms, QObject* parent = nullptr);
@@ -67,6 +71,7 @@ class TAutosaveDriver : public QObject {
 
  private:
   void OnTerminationSignal();
+  void ProgramEndsAbruptly() override;
   TAutosave rule_;
   std::unique_ptr<QObject> timer_;
   std::unique_ptr<QObject> notifier_;

@@ -42,7 +42,7 @@ std::optional<int> TForm1::FolderSharePort() const {
 }
 
 void TForm1::PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) {
-  TimedSegments.Start(runtime, frames, std::move(goesOn));
+  Cover.TimedSegments.Start(runtime, frames, std::move(goesOn));
 }
 
 bool TForm1::ShowRunFrame(const platform::TBitmap& frame) {

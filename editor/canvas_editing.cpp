@@ -226,7 +226,7 @@ bool TForm1::InsertHeldPicture(bool select) {
   const int max_h = PaperHeight > 0 ? PaperHeight : HeldPicture.height();
   const TSize size = ShrinkToFit(HeldPicture.width(), HeldPicture.height(), max_w, max_h);
   Doc.DropUnusedSideFile(Doc.UsedSideFileNames());
-  const AnsiString name = NewPictureStoreName();
+  const AnsiString name = Pictures.NewPictureStoreName();
   TPngImage png;
   png.SetImage(HeldPicture);
   if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {

@@ -49,7 +49,7 @@ void RefuseDrawingOnTracingLayer(TForm1& f) {
 // The start cover takes presses; a click a dialog asked to swallow ends
 // there.
 bool SwallowPress(TForm1& f) {
-  if (f.StartCoverPlaying) return true;
+  if (f.Cover.StartCoverPlaying) return true;
   if (!SwallowNextClick) return false;
   SwallowNextClick = false;
   f.UpdateSelectionPanels();

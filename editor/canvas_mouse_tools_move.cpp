@@ -36,7 +36,7 @@ bool ShowDrawingDrag(TForm1& f, int x, int y) {
 }  // namespace
 
 void TForm1::PaperMouseMove(TShiftState shift, int x, int y) {
-  if (StartCoverPlaying) return;
+  if (Cover.StartCoverPlaying) return;
   if (WaitingForInput) {
     RecordMouseInput(kInputMove, x, y);
     return;

@@ -5,7 +5,6 @@
 #include "editor/block_editor_services.h"
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/main_window_model.h"
-#include "editor/media_services.h"
 #include "editor/program_event_router.h"
 #include "editor/program_input.h"
 #include "foundation/program_switches.h"
@@ -15,9 +14,7 @@
 namespace hlxk {
 
 void TForm1::PaperMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (StartCoverPlaying) {
-    StopTimedGraphRun();
-    StartCoverPlaying = false;
+  if (Cover.EndAtRelease()) {
     NewDocument();
     return;
   }
@@ -42,7 +39,7 @@ bool TForm1::DraggingStraightLine() const {
 }
 
 void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y) {
-  if (StartCoverPlaying) return;
+  if (Cover.StartCoverPlaying) return;
   StopStartSound();
   View().HidePinnedStrip();
   if (BlockEditorServices().ShowForWorkspace())
@@ -71,9 +68,7 @@ void TForm1::ScrollBox1MouseDown(TMouseButton button, TShiftState, int x, int y)
     StrokePoints.Clear();
     PointToolState = 0;
     UpdateSelectionPanels();
-  } else if (MediaServices().PlaybackRunning()) {
-    MediaServices().StopPlayback();
-  } else {
+  } else if (!PagePlaying.StopIfRunning()) {
     BoxDragActive = true;
     BoxDragX = x;
     BoxDragY = y;

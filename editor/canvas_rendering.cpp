@@ -124,6 +124,26 @@ void Fill(TBitmap& b, int colour) {
 
 void TForm1::ForgetBackgroundCache() { BgCacheValid = false; }
 
+void TForm1::WhitenBackgroundPicture() {
+  if (!BackBmp) return;
+  BackBmp->Canvas->Brush->Color = platform::RGB(255, 255, 255);
+  BackBmp->Canvas->FillRect({0, 0, BackBmp->Width(), BackBmp->Height()});
+}
+
+platform::TBitmap* TForm1::BackgroundPicture() { return BackBmp.get(); }
+
+void TForm1::KeepBackgroundPicture() {
+  // The picture stays in the cache until a page with other keys is drawn.
+  if (TP* page = CurrentPage()) {
+    page->ParseRawText();
+    BgCacheKey = BackgroundCacheKey(*page);
+    BgCacheValid = true;
+  }
+  RenderPage();
+}
+
+void TForm1::ShowNamedBackground(const AnsiString& name) { Backgrounds.SetNamedBackgroundAndShow(name); }
+
 void TForm1::PrepareBackground(int index) {
   TP* page = Doc.Page(index);
   if (page == nullptr || !BackBmp) return;
@@ -245,7 +265,7 @@ void TForm1::DrawPageTo(TBitmap& picture, int index, bool fill, bool paint_flag1
   page->ParseRawText();
   if (fill) {
     Fill(picture, page->BackColor);
-    if (!HideBackground) {
+    if (!Backgrounds.HideBackground) {
       PrepareBackground(index);
       if (BackBmp && !BackBmp->Empty())
         picture.Canvas->Draw((picture.Width() - BackBmp->Width()) / 2,
@@ -655,7 +675,7 @@ AnsiString ListThumbKey(TForm1& f, TP& page, int index) {
                    std::to_string(std::hash<std::string>{}(d.BackgroundList.Text()));
   for (int v : {index, d.PageCount, d.FadeKind, d.FadeAmount, d.FrameRate, f.FlashMode,
                 f.PaperWidth, f.PaperHeight, f.PageThumbBmp->Width(), f.PageThumbBmp->Height(),
-                f.HideBackground ? 1 : 0, EdgeSmoothing ? 1 : 0})
+                f.Backgrounds.HideBackground ? 1 : 0, EdgeSmoothing ? 1 : 0})
     key += ',' + std::to_string(v);
   return key + '\x01' + BackgroundCacheKey(page);
 }

@@ -269,30 +269,24 @@ void TForm1::ColourStepPress(bool darken, TMouseButton button) {
   if (TutorialTakesButton(darken ? "SpeedButton10" : "SpeedButton9")) return;
   PushLayerUndo();
   const bool border = button == TMouseButton::kRight;
-  ColourStepKind = darken ? (border ? 4 : 3) : (border ? 2 : 1);
-  Timer_ColorBInterval = 200;
-  Timer_ColorBOn = true;
+  ColourSteps.Press(darken ? (border ? kDarkenBorderStep : kDarkenStep)
+                           : (border ? kLightenBorderStep : kLightenStep));
   PanelChanged(*this);
 }
 
-void TForm1::Timer_ColorBTimer() {
-  Timer_ColorBInterval = 20;
-  switch (ColourStepKind) {
-    case 1: LightenStep(); break;
-    case 2: LightenBorderStep(); break;
-    case 3: DarkenStep(); break;
-    case 4: DarkenBorderStep(); break;
+void TForm1::ColourStep(int kind) {
+  switch (kind) {
+    case kLightenStep: LightenStep(); break;
+    case kLightenBorderStep: LightenBorderStep(); break;
+    case kDarkenStep: DarkenStep(); break;
+    case kDarkenBorderStep: DarkenBorderStep(); break;
     default: break;
   }
 }
 
 void TForm1::ColourStepRelease() {
   // A press the tutorial recorder took started nothing.
-  if (!Timer_ColorBOn) return;
-  const bool ticked = Timer_ColorBInterval <= 20;
-  Timer_ColorBOn = false;
-  if (!ticked) Timer_ColorBTimer();
-  Timer_ColorBInterval = 200;
+  if (!ColourSteps.Release()) return;
   if (ToolMode != kToolPointEntry && ToolMode != kToolColourReplace) SetCurrentColour(SelectionColour());
   PanelChanged(*this);
 }

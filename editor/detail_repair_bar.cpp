@@ -2,11 +2,17 @@
 // scaling and separating the shapes selected in the lens, editing them in
 // the drawing dialog, and on a skeleton figure replacing the selected part
 // (the repair menu); also going through the selected shapes one by one and
-// picking one by a click.
+// picking one by a click (TDetailRepairLens); the window's separating,
+// editing and figure-part commands the bar asks for.
+#include "document/document_file.h"
 #include "document/page.h"
 #include "editor/character_tool_services.h"
+#include "editor/detail_repair_lens.h"
+#include "editor/main_display.h"
 #include "editor/main_window_model.h"
 #include "editor/main_window_view.h"
+#include "editor/open_document.h"
+#include "editor/tool_modes.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "shapes/figure/figure_services.h"
@@ -25,12 +31,12 @@ constexpr int kSeparateFrom[] = {0, 80, 160}, kSeparateTo[] = {80, 160, 186};
 
 }  // namespace
 
-int TForm1::RepairBarTop() const {
+int TDetailRepairLens::RepairBarTop() const {
   const int above = RepairTop - 22;
   return above < 0 ? RepairTop + RepairHeight + 2 : above;
 }
 
-int TForm1::RepairBarButtonAt(int x, int y) const {
+int TDetailRepairLens::RepairBarButtonAt(int x, int y) const {
   const int top = RepairBarTop();
   if (RepairSeparateBar) {
     const int x0 = RepairLeft + (RepairWidth - kSeparateBarWidth) / 2;
@@ -44,7 +50,7 @@ int TForm1::RepairBarButtonAt(int x, int y) const {
   return -1;
 }
 
-void TForm1::DrawRepairBar(TCanvas& c) {
+void TDetailRepairLens::DrawRepairBar(TCanvas& c) {
   c.Font->Name = "宋体"_gbk;
   c.Font->SetSize(8);
   const int top = RepairBarTop();
@@ -68,63 +74,61 @@ void TForm1::DrawRepairBar(TCanvas& c) {
   }
 }
 
-void TForm1::RepairBarClick(int button, TMouseButton mouse) {
-  TP* page = CurrentPage();
+void TDetailRepairLens::RepairBarClick(int button, TMouseButton mouse) {
+  TDocument& doc = document_.Document();
+  TP* page = doc.Current();
   const bool coarse = mouse == TMouseButton::kLeft;
   const int hw = RepairWidth / 2, hh = RepairHeight / 2;
   const int cx = RepairLeft + hw, cy = RepairTop + hh;
   const auto changed = [this] {
-    Doc.DocModified = true;
-    InvalidatePageCache();
-    RenderPage();
+    document_.Document().DocModified = true;
+    display_.InvalidatePageCache();
+    display_.RenderPage();
   };
   switch (button) {
     case 0:
     case 1:
       if (page == nullptr) return;
-      PushLayerUndo();
+      host_.PushLayerUndo();
       page->RegionRotateSelected(cx, cy, (button == 0 ? 1 : -1) * (coarse ? 5 : 1),
-                                 Doc.SideStream(), hw, hh);
+                                 doc.SideStream(), hw, hh);
       changed();
       return;
     case 2:
       if (RepairKind != kSkeletonFigureKind) {
         RepairSeparateBar = true;
-        RenderPage();
-      } else if (HasShapeBlock(ClipboardText())) {
-        View().PanelMenu("RepairMenu1", 0);
+        display_.RenderPage();
       } else {
-        PushLayerUndo();
-        S9Click();
+        host_.ReplaceFigurePart();
       }
       return;
     case 4:
     case 5: {
       if (page == nullptr) return;
-      PushLayerUndo();
+      host_.PushLayerUndo();
       const double step = coarse ? 0.05 : 0.02;
       page->RegionScaleSelected(cx, cy, button == 4 ? 1 + step : 1 - step, hw, hh);
       changed();
       return;
     }
     case 6:
-      EditLensDetail();
+      host_.EditLensDetail();
       return;
     case 7:
-      ToolMode = Doc.ToolMode = kToolSelect;
-      RenderPage();
+      host_.SetToolMode(kToolSelect);
+      display_.RenderPage();
       return;
     case 11:
     case 12:
-      if (SeparateSelection(button == 12)) {
-        ToolMode = Doc.ToolMode = kToolSelect;
-        RenderPage();
-        UpdateSelectionPanels();
+      if (host_.SeparateSelection(button == 12)) {
+        host_.SetToolMode(kToolSelect);
+        display_.RenderPage();
+        display_.UpdateSelectionPanels();
       }
       return;
     case 13:
       RepairSeparateBar = false;
-      RenderPage();
+      display_.RenderPage();
       return;
     default:
       return;  // "拖动" acts while the mouse moves
@@ -133,16 +137,16 @@ void TForm1::RepairBarClick(int button, TMouseButton mouse) {
 
 // --- The shapes selected in the lens ---------------------------------------------------------------
 
-void TForm1::ListLensShapes() {
+void TDetailRepairLens::ListLensShapes() {
   RepairShapes.Clear();
-  TP* page = CurrentPage();
+  TP* page = document_.Document().Current();
   TL* layer = page != nullptr ? page->Current() : nullptr;
   if (layer == nullptr || RepairGroup < 0 || RepairGroup >= layer->GroupCount) return;
   layer->Group(RepairGroup)->ListSelectedIndexes(RepairShapes);
 }
 
-void TForm1::CycleLensSelection(bool backwards) {
-  TP* page = CurrentPage();
+void TDetailRepairLens::CycleLensSelection(bool backwards) {
+  TP* page = document_.Document().Current();
   TL* layer = page != nullptr ? page->Current() : nullptr;
   const int n = RepairShapes.Count();
   if (layer == nullptr || RepairGroup < 0 || RepairGroup >= layer->GroupCount || n == 0) return;
@@ -156,12 +160,12 @@ void TForm1::CycleLensSelection(bool backwards) {
   g->Deselect();
   g->Unit(index)->select = 2;
   g->G_select = 2;
-  InvalidatePageCache();
-  RenderPage();
+  display_.InvalidatePageCache();
+  display_.RenderPage();
 }
 
-bool TForm1::PickLensShapeAt(int x, int y) {
-  TP* page = CurrentPage();
+bool TDetailRepairLens::PickLensShapeAt(int x, int y) {
+  TP* page = document_.Document().Current();
   TL* layer = page != nullptr ? page->Current() : nullptr;
   if (layer == nullptr || RepairGroup < 0 || RepairGroup >= layer->GroupCount) return false;
   TG* g = layer->Group(RepairGroup);
@@ -182,8 +186,8 @@ bool TForm1::PickLensShapeAt(int x, int y) {
   g->Deselect();
   g->Unit(best)->select = 2;
   g->G_select = 2;
-  InvalidatePageCache();
-  RenderPage();
+  display_.InvalidatePageCache();
+  display_.RenderPage();
   return true;
 }
 
@@ -245,5 +249,20 @@ void TForm1::S9Click() {
 }
 
 void TForm1::P8Click() { PasteFigureElement(); }
+
+void TForm1::ReplaceFigurePart() {
+  if (HasShapeBlock(ClipboardText())) {
+    View().PanelMenu("RepairMenu1", 0);
+    return;
+  }
+  PushLayerUndo();
+  S9Click();
+}
+
+void TForm1::SetToolMode(int mode) { ToolMode = Doc.ToolMode = mode; }
+
+void TForm1::ShowLensEdgeCursor(int edge) {
+  SetPaperCursor(edge == 2 || edge == 4 ? kCursorSizeWE : edge == 3 ? kCursorSizeNS : kCursorDefault);
+}
 
 }  // namespace hlxk

@@ -1,16 +1,20 @@
-// The detail repair lens on the paper (tool mode 2345): a round window laid
-// over part of the page that selects the shapes lying wholly inside it, so
-// that they are worked on without touching the rest.  Opening and closing,
+// The detail repair lens on the paper (TDetailRepairLens).  Opening and closing,
 // the selection in the lens, its picture over the page, moving and sizing it
 // with the mouse, a click in it (a skeleton figure takes the point: a bone,
 // then one of its parts), the bone steps of a click outside it, and the
 // lens operations of the repair panel.  The lens's button bar and its
 // commands are in detail_repair_bar.cpp.
+#include "editor/detail_repair_lens.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "document/document_file.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "editor/main_display.h"
+#include "editor/main_window_view.h"
+#include "editor/open_document.h"
+#include "editor/tool_modes.h"
 #include "foundation/text_helpers.h"
 #include "shapes/figure/figure_services.h"
 
@@ -36,19 +40,19 @@ bool InEllipse(int x, int y, int cx, int cy, int rx, int ry) {
 
 // --- Opening, selecting, the panel's operations -------------------------------------------------
 
-void TForm1::SB_RepairClick() {
+void TDetailRepairLens::SB_RepairClick() {
   if (RepairWidth == 0 || RepairHeight == 0) {
     RepairWidth = kLensDefaultWidth;
     RepairHeight = kLensDefaultHeight;
-    RepairLeft = (PaperWidth - kLensDefaultWidth) / 2;
-    RepairTop = (PaperHeight - kLensDefaultHeight) / 2;
+    RepairLeft = (paperWidth_ - kLensDefaultWidth) / 2;
+    RepairTop = (paperHeight_ - kLensDefaultHeight) / 2;
   }
-  if (ToolMode == kToolDetailRepair || ToolMode == kToolFreeBend) {
-    ToolMode = Doc.ToolMode = kToolSelect;
-    RenderPage();
+  if (host_.CurrentToolMode() == kToolDetailRepair || host_.CurrentToolMode() == kToolFreeBend) {
+    host_.SetToolMode(kToolSelect);
+    display_.RenderPage();
     return;
   }
-  TP* page = CurrentPage();
+  TP* page = document_.Document().Current();
   if (page == nullptr) return;
   page->ParseRawText();
   TL* layer = page->Current();
@@ -56,8 +60,8 @@ void TForm1::SB_RepairClick() {
   RepairCycle = -1;
   RepairSeparateBar = false;
   RepairPressed = -1;
-  HideElementPanels();
-  ToolMode = Doc.ToolMode = kToolDetailRepair;
+  host_.HideElementPanels();
+  host_.SetToolMode(kToolDetailRepair);
   RepairEdge = -1;
   // The lens goes over the selected group when it can.
   const int first = layer->FirstSelectedGroup(true);
@@ -65,45 +69,45 @@ void TForm1::SB_RepairClick() {
     const TRectD b = layer->Group(first)->GetBounds();
     const int left = static_cast<int>((b.left + b.right) / 2) - RepairWidth / 2;
     const int top = static_cast<int>((b.top + b.bottom) / 2) - RepairHeight / 2;
-    if (left >= 0 && left <= PaperWidth) RepairLeft = left;
-    if (top >= 0 && top <= PaperHeight) RepairTop = top;
+    if (left >= 0 && left <= paperWidth_) RepairLeft = left;
+    if (top >= 0 && top <= paperHeight_) RepairTop = top;
   }
   ReselectInLens();
-  ShowPanel(TElementPanel::kRepair, true);
-  View().SelectionPanelsChanged();
-  RenderPage();
+  host_.ShowPanel(TElementPanel::kRepair, true);
+  display_.View().SelectionPanelsChanged();
+  display_.RenderPage();
 }
 
-int TForm1::SelectInLens(int cx, int cy, int half_height, int half_width) {
-  TP* page = CurrentPage();
+int TDetailRepairLens::SelectInLens(int cx, int cy, int half_height, int half_width) {
+  TP* page = document_.Document().Current();
   if (page == nullptr) return -1;
   page->ParseRawText();
   return page->SelectShapesInEllipse(cx, cy, half_width, half_height);
 }
 
-void TForm1::ReselectInLens() {
+void TDetailRepairLens::ReselectInLens() {
   RepairGroup = SelectInLens(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
                              RepairHeight / 2, RepairWidth / 2);
-  TP* page = CurrentPage();
+  TP* page = document_.Document().Current();
   RepairKind = page != nullptr ? page->SelectedShapeKind() : -1;
   ListLensShapes();
 }
 
-bool TForm1::LensOperation(int code, int cx, int half_height, int half_width, int cy) {
-  TP* page = CurrentPage();
+bool TDetailRepairLens::LensOperation(int code, int cx, int half_height, int half_width, int cy) {
+  TP* page = document_.Document().Current();
   if (page == nullptr) return false;
   page->ParseRawText();
   const bool changed = page->LensOperation(code, cx, cy, half_width, half_height);
   if (changed) {
-    InvalidatePageCache();
-    RenderPage();
+    display_.InvalidatePageCache();
+    display_.RenderPage();
   }
   return changed;
 }
 
 // --- The lens over the page ------------------------------------------------------------------
 
-void TForm1::DrawRepairLens(TBitmap& picture) {
+void TDetailRepairLens::DrawRepairLens(TBitmap& picture) {
   if (RepairWidth <= 0 || RepairHeight <= 0) return;
   // Grey corners around a white ellipse, ANDed over the page: the page shows
   // unchanged inside the lens and darkened around it.
@@ -131,7 +135,7 @@ void TForm1::DrawRepairLens(TBitmap& picture) {
 
 // --- The mouse on the lens ---------------------------------------------------------------------
 
-int TForm1::RepairEdgeAt(int x, int y) const {
+int TDetailRepairLens::RepairEdgeAt(int x, int y) const {
   const int l = RepairLeft, t = RepairTop, r = RepairLeft + RepairWidth, b = RepairTop + RepairHeight;
   int edge = -1;
   if (x >= l && x <= r && y >= t && y <= b) edge = 0;
@@ -143,34 +147,34 @@ int TForm1::RepairEdgeAt(int x, int y) const {
   return edge;
 }
 
-void TForm1::RepairMouseDown(int x, int y, TMouseButton button) {
+void TDetailRepairLens::RepairMouseDown(int x, int y, TMouseButton button) {
   RepairUndoPushed = false;
   RepairPressed = RepairBarButtonAt(x, y);
   if (RepairPressed < 0) {
-    RenderPage();
+    display_.RenderPage();
   } else if (RepairPressed == 3) {
     // "拖动": the left button also pulls the points of the other shapes
     // that lie inside the lens.
     RepairDragKind = button == TMouseButton::kLeft ? 2 : 1;
     RepairDragLeft = RepairLeft;
     RepairDragTop = RepairTop;
-    if (TP* page = CurrentPage())
+    if (TP* page = document_.Document().Current())
       page->PrepareRegionDrag(RepairLeft + RepairWidth / 2, RepairTop + RepairHeight / 2,
                               RepairWidth / 2, RepairHeight / 2);
   }
   RepairEdge = RepairEdgeAt(x, y);
 }
 
-void TForm1::RepairMouseMove(int x, int y) {
-  if (RepairDragKind != 0 && MouseIsDown) {
-    TP* page = CurrentPage();
+void TDetailRepairLens::RepairMouseMove(int x, int y) {
+  if (RepairDragKind != 0 && pointer_.down) {
+    TP* page = document_.Document().Current();
     if (page == nullptr) return;
     if (!RepairUndoPushed) {
-      PushLayerUndo();
+      host_.PushLayerUndo();
       RepairUndoPushed = true;
     }
-    const int dx = x - LastX, dy = y - LastY;
-    if (dx != 0 || dy != 0) Dragged = true;
+    const int dx = x - pointer_.lastX, dy = y - pointer_.lastY;
+    if (dx != 0 || dy != 0) pointer_.dragged = true;
     RepairLeft += dx;
     RepairTop += dy;
     const bool moved =
@@ -179,44 +183,42 @@ void TForm1::RepairMouseMove(int x, int y) {
                                        RepairDragTop + RepairHeight / 2, RepairWidth / 2,
                                        RepairHeight / 2, dx, dy)
             : page->MoveSelectionBy(dx, dy);
-    if (moved) Doc.DocModified = true;
-    LastX = x;
-    LastY = y;
-    InvalidatePageCache();
-    RefreshPage();
+    if (moved) document_.Document().DocModified = true;
+    pointer_.lastX = x;
+    pointer_.lastY = y;
+    display_.InvalidatePageCache();
+    host_.RefreshPage();
     return;
   }
-  if (!MouseIsDown) {
+  if (!pointer_.down) {
     RepairEdge = RepairEdgeAt(x, y);
-    SetPaperCursor(RepairEdge == 2 || RepairEdge == 4 ? kCursorSizeWE
-                   : RepairEdge == 3                  ? kCursorSizeNS
-                                                      : kCursorDefault);
+    host_.ShowLensEdgeCursor(RepairEdge);
     return;
   }
-  const int dx = x - LastX, dy = y - LastY;
-  LastX = x;
-  LastY = y;
-  const int limit = PaperWidth / 2;
+  const int dx = x - pointer_.lastX, dy = y - pointer_.lastY;
+  pointer_.lastX = x;
+  pointer_.lastY = y;
+  const int limit = paperWidth_ / 2;
   auto fits = [&](int side) { return side >= kLeastLensSide && side <= limit; };
   switch (RepairEdge) {
     case 0:
       if (dx == 0 && dy == 0) return;
-      Dragged = true;
+      pointer_.dragged = true;
       RepairLeft += dx;
       RepairTop += dy;
       break;
     case 2:
-      Dragged = true;
+      pointer_.dragged = true;
       if (!fits(x - RepairLeft)) return;
       RepairWidth = x - RepairLeft;
       break;
     case 3:
-      Dragged = true;
+      pointer_.dragged = true;
       if (!fits(y - RepairTop)) return;
       RepairHeight = y - RepairTop;
       break;
     case 4: {
-      Dragged = true;
+      pointer_.dragged = true;
       const int width = RepairLeft + RepairWidth - x;
       if (!fits(width)) return;
       RepairWidth = width;
@@ -227,10 +229,10 @@ void TForm1::RepairMouseMove(int x, int y) {
       return;
   }
   ReselectInLens();
-  RenderPage();
+  display_.RenderPage();
 }
 
-void TForm1::RepairMouseUp(int x, int y, TMouseButton button) {
+void TDetailRepairLens::RepairMouseUp(int x, int y, TMouseButton button) {
   RepairEdge = -1;
   RepairDragKind = 0;
   RepairPressed = RepairBarButtonAt(x, y);
@@ -239,11 +241,11 @@ void TForm1::RepairMouseUp(int x, int y, TMouseButton button) {
     RepairBarClick(pressed, button);
     return;
   }
-  if (Dragged) {
-    RenderPage();
+  if (pointer_.dragged) {
+    display_.RenderPage();
     return;
   }
-  TP* page = CurrentPage();
+  TP* page = document_.Document().Current();
   if (page == nullptr) return;
   const int cx = RepairLeft + RepairWidth / 2, cy = RepairTop + RepairHeight / 2;
   const bool in_lens =
@@ -258,16 +260,16 @@ void TForm1::RepairMouseUp(int x, int y, TMouseButton button) {
   if (in_lens) {
     // The figure takes the point: a bone, then one of its parts.
     if (page->FigureLensClick(x, y)) {
-      InvalidatePageCache();
-      RenderPage();
+      display_.InvalidatePageCache();
+      display_.RenderPage();
     }
     return;
   }
   const int joint = page->SelectedFigureJoint();
   if (button == TMouseButton::kLeft)
-    RouteNamedCommand("skeleton_select_one", IntToText(joint), 3);
+    host_.RouteNamedCommand("skeleton_select_one", IntToText(joint), 3);
   else if (button == TMouseButton::kRight)
-    RouteNamedCommand("skeleton_select_last_b", IntToText(joint), 3);
+    host_.RouteNamedCommand("skeleton_select_last_b", IntToText(joint), 3);
 }
 
 }  // namespace hlxk

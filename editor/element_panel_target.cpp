@@ -51,7 +51,7 @@ class TFormPanelTarget final : public TPanelCommandTarget {
   void DrawReplaceColourCursor() override { f_.ApplyToolCursor(); }
   int CurColour() override { return f_.CurColour; }
   int BorderColour() override { return f_.BorderColour; }
-  bool RepairingFigure() override { return f_.RepairKind == kSkeletonFigureKind; }
+  bool RepairingFigure() override { return f_.Lens.RepairKind == kSkeletonFigureKind; }
   int SelectedFigureJoint() override { return f_.SelectedFigureJoint(); }
   void PressToggle(TElementPanel panel, int button) override { f_.ElementPanels.Press(panel, button); }
   void Run(TPanelOperation operation, int argument) override;
@@ -75,8 +75,8 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kBrighten: f_.LightenStep(); break;
     case Op::kDarken: f_.DarkenStep(); break;
     case Op::kRepairRegion: RepairRegion(argument); break;
-    case Op::kRepairPrevious: f_.CycleLensSelection(true); break;
-    case Op::kRepairNext: f_.CycleLensSelection(false); break;
+    case Op::kRepairPrevious: f_.Lens.CycleLensSelection(true); break;
+    case Op::kRepairNext: f_.Lens.CycleLensSelection(false); break;
     case Op::kRepairEdit: f_.EditLensDetail(); break;
     case Op::kShowZoomRatio: f_.ShowZoomRatio(); break;
     case Op::kZoomOriginal: f_.RestoreOriginalSize(); break;
@@ -93,10 +93,10 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
     case Op::kShowPersonPanel: f_.CharacterPanelVisible = true; break;
     case Op::kTextureDialog: f_.ChooseTexture(); break;
     case Op::kTracePicture: f_.TracePictureToShapes(); break;
-    case Op::kPictureTransparent: f_.Png_trClick(); break;
+    case Op::kPictureTransparent: f_.Pictures.Png_trClick(); break;
     case Op::kPictureCut: f_.Png_CutClick(); break;
     case Op::kPictureCopy: f_.CopySelectionPicture(); break;
-    case Op::kPictureSaveAs: f_.Png_saveClick(); break;
+    case Op::kPictureSaveAs: f_.Pictures.Png_saveClick(); break;
     case Op::kAddLightLayer: f_.N_add_lightClick(); break;
     case Op::kAddDarkLayer: f_.N_add_darkClick(); break;
     case Op::kShowLightSetPanel: f_.ShowLightSetPanel(); break;
@@ -111,8 +111,9 @@ void TFormPanelTarget::Run(TPanelOperation operation, int argument) {
 // The repair panel's region operation on the lens rectangle (centre, half
 // width and height); the page is refreshed when it changed anything.
 void TFormPanelTarget::RepairRegion(int code) {
-  const int hw = f_.RepairWidth / 2, hh = f_.RepairHeight / 2;
-  if (f_.LensOperation(code, f_.RepairLeft + hw, hh, hw, f_.RepairTop + hh)) f_.RefreshPage();
+  const TDetailRepairLens& lens = f_.Lens;
+  const int hw = lens.RepairWidth / 2, hh = lens.RepairHeight / 2;
+  if (f_.Lens.LensOperation(code, lens.RepairLeft + hw, hh, hw, lens.RepairTop + hh)) f_.RefreshPage();
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ void TGuideLines::DrawGuideMeasures(TBitmap& picture) {
 // --- The main window's commands on the guide lines ------------------------------------------
 
 bool TForm1::ScrollBox1MouseMove(int x, int y) {
-  if (!BoxDragActive || StartCoverPlaying) return false;
+  if (!BoxDragActive || Cover.StartCoverPlaying) return false;
   Guides.GuideDragMoved = true;
   if (BoxDragOutside) {
     if (Guides.GuidePulledV < 0) Guides.GuidePulledV = Guides.AddVGuide(0);
@@ -210,9 +210,7 @@ void TForm1::ScrollBox1MouseUp(TMouseButton button) {
   const int pulled = BoxDragOutside ? kV + Guides.GuidePulledV : kH + Guides.GuidePulledH;
   BoxDragActive = Guides.GuideDragMoved = false;
   Guides.GuidePulledV = Guides.GuidePulledH = -1;
-  if (StartCoverPlaying) {
-    StopTimedGraphRun();
-    StartCoverPlaying = false;
+  if (Cover.EndAtRelease()) {
     NewDocument();
     return;
   }

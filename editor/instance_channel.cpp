@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 namespace hlxk {
 namespace {
@@ -54,9 +55,29 @@ bool TInstanceChannel::Listen(const QString& channelName, Handler handler) {
   return true;
 }
 
+void TInstanceChannel::MakeRoom() {
+  std::erase_if(open_, [](const QPointer<QLocalSocket>& s) {
+    return s.isNull() || s->state() == QLocalSocket::UnconnectedState;
+  });
+  while (open_.size() >= static_cast<size_t>(kMaxOpenHandOvers)) {
+    if (QLocalSocket* oldest = open_.front()) {
+      oldest->abort();
+      oldest->deleteLater();
+    }
+    open_.pop_front();
+  }
+}
+
 void TInstanceChannel::TakeConnection() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    MakeRoom();
+    open_.emplace_back(socket);
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A second start says its line at once; a peer that does not is dropped.
+    QTimer::singleShot(kHandOverIdleMs, socket, [socket] {
+      socket->abort();
+      socket->deleteLater();
+    });
     QObject::connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       if (socket->bytesAvailable() > kMaxHandOverBytes) {
         socket->abort();

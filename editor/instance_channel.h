@@ -9,18 +9,27 @@
 // Only the same user may connect (the socket's access is the user's own); a
 // request is one short line, at most kMaxHandOverBytes, and names at most a
 // file: nothing a peer sends is run or used as anything but a path to open.
+// A peer that says nothing is dropped after kHandOverIdleMs, and at most
+// kMaxOpenHandOvers connections are kept: a new one closes the oldest, so
+// idle peers can neither use up the program's file descriptors nor keep a
+// real second start out.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace hlxk {
 
 inline constexpr int kMaxHandOverBytes = 64 * 1024;
+inline constexpr int kHandOverIdleMs = 3000;
+inline constexpr int kMaxOpenHandOvers = 8;
 
 // The socket name for the data folder holding the lock file (file-system
 // path of the lock): one name per folder, the same in every copy.
@@ -48,7 +57,10 @@ class TInstanceChannel : public QObject {
 
  private:
   void TakeConnection();
+  // Closes the oldest connections until there is room for one more.
+  void MakeRoom();
   std::unique_ptr<QLocalServer> server_;
+  std::deque<QPointer<QLocalSocket>> open_;
   Handler handler_;
 };
 

@@ -10,7 +10,6 @@
 #include "editor/block_editor_services.h"
 #include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
-#include "editor/media_services.h"
 #include "editor/page_services.h"
 #include "editor/program_event_router.h"
 #include "editor/program_input.h"
@@ -255,10 +254,7 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
       return;
     case kVkEscape:
       // Esc stops the pages playing, and nothing else.
-      if (MediaServices().PlaybackRunning()) {
-        StopPlayback();
-        return;
-      }
+      if (PagePlaying.StopIfRunning()) return;
       if (Mixer.MixerVisible) {
         SpeedButton6Click();
         return;

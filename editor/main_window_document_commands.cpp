@@ -28,7 +28,7 @@ using namespace hlxk::literals;
 // --- Save question and closing ---------------------------------------------------------------
 
 int TForm1::AskSaveChangesAnswer() {
-  if (!Doc.DocModified || StartCoverPlaying) return platform::kIdOk;
+  if (!Doc.DocModified || Cover.StartCoverPlaying) return platform::kIdOk;
   int answer = platform::Ui().ShowMessage("保存文件吗?"_gbk, "提示"_gbk, platform::kMsgYesNoCancel);
   // A Yes whose save was cancelled or failed must not let the document be
   // replaced unsaved.
@@ -334,234 +334,26 @@ void TForm1::HistoryMenuClick(const AnsiString& caption, int tag) {
       ImportFile(path);
       BuildHistoryMenus();
     } else {
-      MergeFile(path);
+      Merge.MergeFile(path);
       View().DocumentMerged();
     }
   } else if (tag == 2) {
-    ChooseFileToMerge();
+    Merge.ChooseFileToMerge();
     View().DocumentMerged();
   }
 }
 
 void TForm1::AddToMenuClick(const AnsiString& caption, int tag) {
   if (tag == 2)
-    ChooseFileToAddTo();
+    Merge.ChooseFileToAddTo();
   else
-    AddDocumentToFile(PathOfMenuCaption(caption));
+    Merge.AddDocumentToFile(PathOfMenuCaption(caption));
   View().DocumentMerged();
 }
 
-// --- Merging documents -------------------------------------------------------------------------
-
-namespace {
-
-AnsiString AskDocumentToOpen(const AnsiString& doc_file) {
-  platform::FileDialogRequest request;
-  request.filter = platform::Utf8ToGbk(kOpenDocumentFilter);
-  request.defaultPath = platform::ExtractFilePath(doc_file);
-  return platform::Ui().AskOpenFileName(request);
-}
-
-void ShowMergeResult(TForm1& form, bool first_page) {
-  if (first_page) {
-    form.Doc.CurPage = form.Doc.PageCount > 0 ? 0 : -1;
-    form.CurPageRow = 0;
-    form.ScrollPageListToCurrent();
-  }
-  form.RenderPage();
-  form.RefreshLists();
-}
-
-// The common start of split screen, interleave, link and combine: the save
-// question, a new document, the file dialog in its mode.  False when
-// cancelled or when fewer files than needed were chosen.
-bool StartFilesMerge(TForm1& form, TMergeFilesRequest& request, int mode, size_t needed) {
-  using namespace hlxk::literals;
-  form.StopPlayback();
-  if (!form.AskSaveChanges()) return false;
-  request.mode = mode;
-  // The open document stays as it is until the files are confirmed.
-  if (!form.View().MergeFilesDialog(request)) return false;
-  if (request.files.size() < needed) {
-    if (needed >= 2)
-      platform::Ui().ShowMessage("文件数不能小于2个文件"_gbk, "提示"_gbk, platform::kMsgOk);
-    return false;
-  }
-  form.NewDocument();
-  form.BuildHistoryMenus();
-  return true;
-}
-
-// The file replaces the (new, untitled) document: its pages and header are
-// read and its pictures come into the untitled side file.
-bool ReadFirstFile(TForm1& form, const AnsiString& path) {
-  TStringList lines;
-  if (!form.Doc.LoadMergeFile(path, lines)) return false;
-  form.Doc.ParseDocument(lines.Text(), true);
-  return true;
-}
-
-}  // namespace
-
-bool TForm1::MergeFile(const AnsiString& path) {
-  const int kind = View().MergeOptionsDialog();
-  if (kind < 0 || kind > 3) return false;
-  TStringList lines;
-  if (!Doc.LoadMergeFile(path, lines)) return false;
-  const int before = Doc.PageCount;
-  if (!Doc.MergeDocumentText(lines, kind)) return false;
-  if (kind == 0 && Doc.PageCount > before) Doc.CurPage = before;
-  RenderPage();
-  RefreshLists();
-  return true;
-}
-
-bool TForm1::ChooseFileToMerge() {
-  StopPlayback();
-  const AnsiString path = AskDocumentToOpen(Doc.DocFileName);
-  if (path.empty()) return false;
-  if (IsDocumentEmpty()) {
-    const bool done = ImportFile(path);
-    BuildHistoryMenus();
-    return done;
-  }
-  return MergeFile(path);
-}
-
-bool TForm1::AddDocumentToFile(const AnsiString& path) {
-  TAddToOptions options;
-  if (!View().AddToOptionsDialog(options)) return false;
-  // The open document is replaced by the other file: its changes are asked
-  // about first, as every replacing command does.
-  if (!AskSaveChanges()) return false;
-  TStringList lines;
-  lines.SetText(Doc.WriteAllPages());
-  // Its pictures go along into the other file's side file.
-  TCarriedPictures pictures;
-  pictures.Take(Doc.SideStream(), TDocument::UsedSideFileNamesInText(lines.Text()));
-  if (!Doc.OpenByExtension(path)) return false;
-  if (!Doc.SideFileReadOnly) pictures.PutInto(Doc.SideStream());
-  switch (options.choice) {
-    case TAddToOptions::kFromFirstPage:
-      if (options.continuous)
-        Doc.MergeRepeatedly(lines);
-      else
-        Doc.MergePagesFromText(lines, 0, false);
-      break;
-    case TAddToOptions::kAfter:
-      Doc.AppendPagesFromText(lines);
-      break;
-    default:
-      Doc.PrependText(lines);
-      break;
-  }
-  Doc.DocModified = true;
-  BuildHistoryMenus();
-  RenderPage();
-  RefreshLists();
-  return true;
-}
-
-bool TForm1::ChooseFileToAddTo() {
-  StopPlayback();
-  const AnsiString path = AskDocumentToOpen(Doc.DocFileName);
-  if (path.empty()) return false;
-  return AddDocumentToFile(path);
-}
-
-bool TForm1::M7Click() {
-  TMergeFilesRequest request;
-  if (!StartFilesMerge(*this, request, 0, 2)) return false;
-  if (!ReadFirstFile(*this, request.files[0])) return false;
-  const int w = Doc.PaperWidth, h = Doc.PaperHeight;
-  const bool left_right = request.direction == 1;
-  const double fx = left_right ? 0.5 : 1, fy = left_right ? 1 : 0.5;
-  const double dx = left_right ? w / 2 : 0, dy = left_right ? 0 : h / 2;
-  std::vector<int> counts;
-  platform::Ui().ProgressStart({}, Doc.PageCount);
-  for (int i = 0; i < Doc.PageCount; ++i) {
-    TP* page = Doc.Page(i);
-    page->ParseRawText();
-    page->FitLineAreasToPaper(0, w, h);
-    page->Scale(fx, fy);
-    counts.push_back(page->LayerCount);
-    platform::Ui().ProgressStep(1);
-  }
-  platform::Ui().ProgressFinish();
-  TStringList second;
-  if (Doc.LoadMergeFile(request.files[1], second)) Doc.MergePagesFromText(second, 0, false);
-  platform::Ui().ProgressStart({}, Doc.PageCount);
-  for (int j = 0; j < Doc.PageCount; ++j) {
-    TP* page = Doc.Page(j);
-    page->ParseRawText();
-    const int c = j < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(j)] : 0;
-    page->FitLineAreasToPaper(c, w, h);
-    page->ScaleLayersFrom(c, fx, fy);
-    page->MoveLayersFrom(c, dx, dy);
-    platform::Ui().ProgressStep(1);
-  }
-  platform::Ui().ProgressFinish();
-  Doc.DocModified = true;
-  ShowMergeResult(*this, true);
-  return true;
-}
-
-bool TForm1::H6Click() {
-  TMergeFilesRequest request;
-  if (!StartFilesMerge(*this, request, 1, 2)) return false;
-  const int block = static_cast<int>(std::floor(TextToReal(request.seconds) * Doc.FrameRate));
-  if (block <= 0) return false;
-  if (!ReadFirstFile(*this, request.files[0])) return false;
-  const int n = Doc.PageCount;
-  TStringList second;
-  if (Doc.LoadMergeFile(request.files[1], second)) Doc.AppendPagesFromText(second);
-  AnsiString text;
-  for (int k : TDocument::InterleaveOrder(n, Doc.PageCount, block)) {
-    TP* page = Doc.Page(k);
-    page->ParseRawText();
-    text += page->GetTextWithVoice();
-  }
-  Doc.ParseDocument(text, false);
-  Doc.DocModified = true;
-  ShowMergeResult(*this, true);
-  return true;
-}
-
-bool TForm1::C10Click() {
-  TMergeFilesRequest request;
-  if (!StartFilesMerge(*this, request, 2, 1)) return false;
-  TStringList lines;
-  if (!Doc.LoadMergeFile(request.files[0], lines)) return false;
-  int total = TDocument::StripPagesLine(lines);
-  AnsiString combined = lines.Text();
-  for (size_t i = 1; i < request.files.size(); ++i) {
-    TStringList more;
-    if (!Doc.LoadMergeFile(request.files[i], more)) continue;
-    total += TDocument::StripHeaderForLink(more);
-    combined += more.Text();
-  }
-  platform::Ui().ProgressStart({}, total);
-  Doc.ParseDocument(combined, true);
-  platform::Ui().ProgressFinish();
-  Doc.DocModified = true;
-  ShowMergeResult(*this, true);
-  return true;
-}
-
-bool TForm1::K7Click() {
-  TMergeFilesRequest request;
-  if (!StartFilesMerge(*this, request, 3, 1)) return false;
-  // The first file is read into the untitled document, so that saving the
-  // combination never writes over that file.
-  if (!ReadFirstFile(*this, request.files[0])) return false;
-  UpdateCaption({});
-  for (size_t i = 1; i < request.files.size(); ++i) {
-    TStringList more;
-    if (Doc.LoadMergeFile(request.files[i], more)) Doc.MergeRepeatedly(more);
-  }
-  Doc.DocModified = true;
-  ShowMergeResult(*this, true);
-  return true;
+void TForm1::ListFromFirstPage() {
+  Doc.CurPage = Doc.PageCount > 0 ? 0 : -1;
+  CurPageRow = 0;
 }
 
 // --- Page setup and the document sound ------------------------------------------------------------

@@ -60,11 +60,8 @@ namespace {
 // The lines of a text file (model path); empty when it cannot be read.
 TStringList ReadLines(const AnsiString& path) {
   TStringList lines;
-  QFile file(platform::ModelToQPath(path));
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.readAll();
-    lines.SetText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  }
+  std::string bytes;
+  if (platform::ReadWholeFile(path, bytes)) lines.SetText(bytes);
   return lines;
 }
 
@@ -141,6 +138,7 @@ void TForm1::FormCreate(TMainSettings& settings) {
   UiColour = SchemeColour();
   ApplySchemeColour();
   Updater.ExeDir = ExeDir;
+  Updater.OwnBuild = BuildNo;
   if (settings.bl_upexe)
     ApplyPendingUpdate();
   else
@@ -168,12 +166,12 @@ int TForm1::RunStartChoice() {
   int choice;
   if (StartIdx < 0) {
     // The start animation plays behind the pad (the pad starts its run).
-    ShowStartTexts();
-    ChooseCoverBackground();
+    Cover.ShowStartTexts();
+    Cover.ChooseCoverBackground();
     choice = View().ShowStartDialog(RecentFiles, remember, chosen_file);
     // Taking a workspace ends it; a pad closed otherwise leaves it playing
     // until the paper is pressed.
-    if (choice != kStartClosed) StopTimedGraphRun();
+    if (choice != kStartClosed) Cover.StopTimedGraphRun();
     const int remembered = remember ? choice : -1;
     if (remembered != StartIdx) {
       StartIdx = remembered;
@@ -238,6 +236,9 @@ void TForm1::ShowLoadedDocument() {
 }
 
 bool TForm1::RestoreLeftWork() {
+  // What writers killed mid-write left in the program's own folders goes
+  // (a document's own folder is tidied when that document is saved next).
+  for (const AnsiString& dir : {Doc.ExeDir, Doc.TempDir, Doc.BackupDir}) platform::RemoveStaleTemporaries(dir);
   // A copy the autosave left is offered first; a declined one is not restored.
   if (!OfferAutosaveRestore(Doc) || !Doc.RestoreEmergencySave()) return false;
   ShowLoadedDocument();
@@ -457,15 +458,11 @@ void TForm1::P10Click() { EnterBlockWorkspace(*this, kStartVideo); }
 
 void TForm1::P14Click() { EnterBlockWorkspace(*this, kStartProgramming); }
 
-void TForm1::StopPlayback() { MediaServices().StopPlayback(); }
-
-void TForm1::StartPagePlayback(bool loop) {
+void TForm1::PutToolsAway() {
   ToolMode = kToolSelect;
   View().CursorChanged();
   HideElementPanels();
   View().SelectionPanelsChanged();
-  MediaServices().StartPlayback(loop ? std::max(Doc.CurPage, 0) : 0, loop);
-  if (!loop) Messages.ShowFloatMessage("右键循环播放"_gbk);
 }
 
 bool TForm1::OpenDemoDocument() {
@@ -500,6 +497,20 @@ int TForm1::SchemeColour() {
 void TForm1::ApplySchemeColour() {
   View().SchemeColourChanged();
 }
+
+void TForm1::Bk_ColorClick(int tag) {
+  MainColor = std::to_string(tag);
+  SchemeColour();
+  ApplySchemeColour();
+  if (Settings != nullptr) {
+    Settings->MainColor = MainColor;
+    Settings->WriteSettings();
+  }
+  RefreshPageList();
+  RefreshLayerList();
+}
+
+int TForm1::SchemeMenuImage() const { return TextToInt(MainColor) + 155; }
 
 // --- Temporary files -------------------------------------------------------------------------
 

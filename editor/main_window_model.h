@@ -25,6 +25,9 @@
 #include "editor/canvas_tools/canvas_tools.h"
 #include "editor/colour_cell_hint.h"
 #include "editor/colour_mixer.h"
+#include "editor/colour_step_repeat.h"
+#include "editor/detail_repair_lens.h"
+#include "editor/document_merge.h"
 #include "editor/element_panel_commands.h"
 #include "editor/block_editor_documents.h"
 #include "editor/block_editor_folders.h"
@@ -33,19 +36,23 @@
 #include "editor/form_timers.h"
 #include "editor/main_display.h"
 #include "editor/guide_lines.h"
+#include "editor/list_scroll.h"
 #include "editor/main_window_view.h"
 #include "editor/message_panels.h"
 #include "editor/motion_preview.h"
 #include "editor/notice_pictures.h"
 #include "editor/open_document.h"
+#include "editor/page_backgrounds.h"
 #include "editor/page_pictures.h"
+#include "editor/page_playing.h"
+#include "editor/picture_import.h"
 #include "editor/paper_drawing.h"
 #include "editor/paper_frames.h"
 #include "editor/program_run_host.h"
 #include "editor/selection_panel_state.h"
 #include "editor/self_update.h"
 #include "editor/side_panels.h"
-#include "editor/timed_segment_player.h"
+#include "editor/start_cover.h"
 #include "editor/tool_modes.h"
 #include "editor/web_user.h"
 #include "editor/work_folders.h"
@@ -77,7 +84,15 @@ class TForm1 : public TDocumentHost,
               public TWebUser,
               public TWorkspaceEntry,
               public TMainWindowViewSource,
-              private TColourMixerHost {
+              private TColourMixerHost,
+              private TPageBackgroundHost,
+              private TPictureImportHost,
+              private TDocumentMergeHost,
+              private TDetailRepairHost,
+              private TStartCoverPaper,
+              private TPagePlayingPaper,
+              private TListScrollHost,
+              private TColourStepHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -114,7 +129,7 @@ class TForm1 : public TDocumentHost,
   TP* CurrentPage() const override { return Doc.Current(); }
   int AppendNewPage() override;
   void CopyBackgroundTexts(int index);
-  void AddPageAndShow();
+  void AddPageAndShow() override;
   // Makes the page current and shows it: the paper, the page list and the
   // page's own layer list (rows for its layers only), the panels.
   void ShowPage(int index) override;
@@ -137,7 +152,7 @@ class TForm1 : public TDocumentHost,
   bool RunResultShown = false;
   void ShowRunResult(const TBitmap& frame);
   bool EndProgramPreview();
-  void RefreshPage();
+  void RefreshPage() override;
   void InvalidatePageCache() override;
   void DrawPageTo(TBitmap& picture, int page, bool fill, bool paint_flag1, bool paint_flag2,
                   bool frame) override;
@@ -187,13 +202,12 @@ class TForm1 : public TDocumentHost,
   void UpdateCaption(const AnsiString& path) override;
   void ShowPageCount(int pages) override;
   void AddRecentFile(const AnsiString& path) override;
-  // Page playback (played by the media subsystem, media_services.h): its
-  // stop, which most commands call first; and the footer's "播放", which
-  // returns to the select tool and hides the element panels: the right
-  // button loops from the current page, the left plays once from the first
-  // page and tells of the right button.
-  void StopPlayback() override;
-  void StartPagePlayback(bool loop) override;
+  // Page playback (editor/page_playing.h): its stop, which most commands
+  // call first, and the footer's "播放".
+  void StopPlayback() override { PagePlaying.Stop(); }
+  void StartPagePlayback(bool loop) override { PagePlaying.Start(loop); }
+  TPagePlaying PagePlaying{*this, *this, *this};
+  void PutToolsAway() override;
 
   // --- Document commands (main_window_document_commands.cpp) ------------------------------
   // The save question "保存文件吗?": kIdYes, kIdNo or kIdCancel (kIdOk when
@@ -212,7 +226,7 @@ class TForm1 : public TDocumentHost,
   // The close question; false keeps the window open.
   bool FormCloseQuery();
   void ResetDocument();
-  void NewDocument();
+  void NewDocument() override;
   void SB_NewClick();
   void N134Click();
   void New_PageClick();
@@ -226,8 +240,8 @@ class TForm1 : public TDocumentHost,
   bool T4Click();
   bool V7Click();
   void N_inFileClick();
-  bool ImportFile(const AnsiString& path);
-  void BuildHistoryMenus();
+  bool ImportFile(const AnsiString& path) override;
+  void BuildHistoryMenus() override;
   void HistoryMenuClick(const AnsiString& caption, int tag);
   void AddToMenuClick(const AnsiString& caption, int tag);
   void PageSetClick() { PageSetup(false, true); }
@@ -283,10 +297,6 @@ class TForm1 : public TDocumentHost,
   double SoundSeconds = 0;
 
   AnsiString LastMaterialName;
-  bool StartCoverPlaying = false;
-  // Plays the timed segments of a background animation (a block program
-  // whose runtime keeps the background) on the main window's timer.
-  TTimedSegmentPlayer TimedSegments;
   // The speech pause of the page dialog, kept for the whole run.
   bool SpeechPauseOn = false;
   int SpeechPauseMs = 0;
@@ -369,7 +379,6 @@ class TForm1 : public TDocumentHost,
   bool BgCacheValid = false;
   int RenderMs = 0;
   bool RenderSuspended = false;
-  bool HideBackground = false;
   int FlashMode = 0;
   TRect HoverMark;
   bool HoverMarkShown = false;
@@ -424,7 +433,7 @@ class TForm1 : public TDocumentHost,
   // Tools the mouse handlers call.
   // The layer undo step before an edit of the current layer (undo and redo:
   // main_window_document_commands.cpp); 0 without a current page.
-  int PushLayerUndo();
+  int PushLayerUndo() override;
   // The footer hint and the floating message (Messages below), under the
   // names the canvas tools and the later windows call.
   void ShowFootMessage(const AnsiString& text) override { Messages.ShowFootMessage(text); }
@@ -669,7 +678,7 @@ class TForm1 : public TDocumentHost,
   // skeleton part editor, code 3 to the current page with the arguments
   // alone and no redraw, any other code to the current page, which is then
   // redrawn.  Each marks the document modified.
-  void RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target = 0);
+  void RouteNamedCommand(const AnsiString& name, const AnsiString& argument, int target = 0) override;
   // The current page / page index / every page receives name with "value,args";
   // nothing else happens (CommandAllPages selects each page's figure groups
   // first and redraws and refreshes the page list after).
@@ -691,7 +700,7 @@ class TForm1 : public TDocumentHost,
   void ApplyPickedColour(int colour, bool border);
   void SetFillColour(int colour);
   void SetBorderColour(int colour);
-  void SetBackColourFromHere(int colour);
+  void SetBackColourFromHere(int colour) override;
   // PageCommand (with the canvas tools above) is the colour panel's: it answers
   // whether any group acted.
   bool HasSelection();
@@ -709,10 +718,12 @@ class TForm1 : public TDocumentHost,
   void LightenBorderStep();
   void DarkenStep();
   void DarkenBorderStep();
-  // The lighten (SpeedButton9) and darken (SpeedButton10) buttons held.
+  // The lighten (SpeedButton9) and darken (SpeedButton10) buttons held
+  // (editor/colour_step_repeat.h).
   void ColourStepPress(bool darken, TMouseButton button);
-  void Timer_ColorBTimer();
   void ColourStepRelease();
+  TColourStepRepeat ColourSteps{*this};
+  void ColourStep(int kind) override;
   void SpeedButton5Click();
   void SpeedButton4Click();
   void ThickerLine();
@@ -720,10 +731,6 @@ class TForm1 : public TDocumentHost,
   // The mixer PnColor and its RGB panel (SpeedButton3 opens it,
   // SpeedButton6 closes it).
   TColourMixer Mixer{*this};
-  bool Timer_ColorBOn = false;
-  int Timer_ColorBInterval = 200;
-  // 1 lighten, 2 lighten border, 3 darken, 4 darken border.
-  int ColourStepKind = 0;
   int SelectedKind = -1;
   // The colour shown by PnSuck_Color.
   int SuckShownColour = 0;
@@ -750,9 +757,9 @@ class TForm1 : public TDocumentHost,
   bool FormMouseWheelUp(TShiftState shift, int screen_x, int screen_y) {
     return FormMouseWheel(false, shift, screen_x, screen_y);
   }
-  void Timer_ScrollTimer();
-  int ScrollTarget = 0, ScrollSpeed = 0, ScrollTicks = 0, ScrollTickLimit = 60;
-  bool Timer_ScrollOn = false;
+  // The lists' wheel scroll (editor/list_scroll.h) and its steps.
+  TListScroll ListScroll{*this};
+  bool ScrollListBy(int target, int pixels) override;
   // PnHand's top.
   int HandPanelTop = 0, HandPanelHeight = 0;
 
@@ -856,62 +863,20 @@ class TForm1 : public TDocumentHost,
   // the repair tools (detail repair, free bend, region and crop frame).
   void DrawToolOverlay(TBitmap& picture);
 
-  // --- Detail repair lens (editor/detail_repair_lens.cpp) -------------------------------
-  // The lens rectangle on the paper (216 x 200 at its first opening).
-  int RepairLeft = 0, RepairTop = 0, RepairWidth = 0, RepairHeight = 0;
-  // Where the last press or hover is on the lens: -1 off it, 0 inside,
-  // 1 to 4 the top, right, bottom and left edges.
-  int RepairEdge = -1;
-  // The group whose shapes the lens selected and the selected shape's kind
-  // (-1 none; 2222 a skeleton figure).
-  int RepairGroup = -1;
-  int RepairKind = -1;
-  // Opens the lens (over the selected group when there is one) or closes
-  // it (also the free-bend circle).
-  void SB_RepairClick();
-  // The shapes lying wholly inside the ellipse selected on the current
-  // layer (a figure picks the bone nearest the centre); the group, -1 none.
-  int SelectInLens(int cx, int cy, int half_height, int half_width);
-  void ReselectInLens();
-  // The repair panel's operations on the selected groups within the lens
-  // ellipse: 0 squeeze and 1 stretch vertically, 2 and 3 horizontally, 4 to
-  // 7 the centre left, right, up, down, 8 trim; true when anything changed.
-  bool LensOperation(int code, int cx, int half_height, int half_width, int cy);
-  void DrawRepairLens(TBitmap& picture);
-  int RepairEdgeAt(int x, int y) const;
-  void RepairMouseDown(int x, int y, TMouseButton button);
-  void RepairMouseMove(int x, int y);
-  void RepairMouseUp(int x, int y, TMouseButton button);
-  // The lens's bar (editor/detail_repair_bar.cpp): "左旋", "右旋",
-  // "分离" (or "替换" on a figure), "拖动", "放大", "缩小", "编辑", "关闭"
-  // above the lens (below it when there is no room), or the separate bar
-  // "分离到本图层", "分离到新图层", "返回".  The button under a point: 0..7,
-  // 11..13 on the separate bar, -1 none.
-  int RepairBarTop() const;
-  int RepairBarButtonAt(int x, int y) const;
-  void DrawRepairBar(TCanvas& canvas);
-  // A bar button released (the mouse button gives the coarse or fine step).
-  void RepairBarClick(int button, TMouseButton mouse);
-  int RepairPressed = -1;
-  bool RepairSeparateBar = false;
-  // "拖动": 0 none, 1 the selected shapes, 2 they and the points of the
-  // other shapes inside the lens; the lens's place when the drag began.
-  int RepairDragKind = 0, RepairDragLeft = 0, RepairDragTop = 0;
-  bool RepairUndoPushed = false;
-  // The selected shapes' indexes in the lens group, and the place of the
-  // one cycled to (-1 at opening).
-  TStringList RepairShapes;
-  int RepairCycle = -1;
-  void ListLensShapes();
-  void CycleLensSelection(bool backwards);
-  // The smallest shape of the list under the point becomes the only
-  // selected one; false when none is there.
-  bool PickLensShapeAt(int x, int y);
+  // --- Detail repair lens (editor/detail_repair_lens.h) ---------------------------------
+  TDetailRepairLens Lens{*this, *this, *this, PaperWidth, PaperHeight,
+                         {MouseIsDown, Dragged, LastX, LastY}};
+  // TDetailRepairHost (with HideElementPanels, ShowPanel, RefreshPage,
+  // PushLayerUndo and RouteNamedCommand elsewhere).
+  int CurrentToolMode() const override { return ToolMode; }
+  void SetToolMode(int mode) override;
+  void ShowLensEdgeCursor(int edge) override;
+  void ReplaceFigurePart() override;
   // "分离到本图层" / "分离到新图层": the selected shapes become a group of
   // their own; false when nothing is selected.
-  bool SeparateSelection(bool to_new_layer);
+  bool SeparateSelection(bool to_new_layer) override;
   // "编辑": the selected shapes in the drawing dialog "局部细节编辑".
-  void EditLensDetail();
+  void EditLensDetail() override;
   // A shape block: a line with key U and a line UEnd (element text).
   static bool HasShapeBlock(const AnsiString& text);
   // RepairMenu1: "读取素材(&S)" and "粘贴(&P)" on the figure's joint.
@@ -1001,6 +966,8 @@ class TForm1 : public TDocumentHost,
   int SchemeMenuImage() const;
   // UiColour to the window's panels.
   void ApplySchemeColour();
+  // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
+  void Bk_ColorClick(int tag);
 
   // Temporary files: voice, speak and the temporary folder (GB, two
   // decimals); cleaning them deletes the marked temporary folders and the
@@ -1074,116 +1041,43 @@ class TForm1 : public TDocumentHost,
   std::optional<int> FolderSharePort() const override;
   bool DeveloperOutputOn() const override { return DebugOutputOn; }
   void PlayTimedSegments(TXK& runtime, int frames, std::function<void()> goesOn) override;
-  void StopTimedSegments() override { TimedSegments.Stop(); }
+  void StopTimedSegments() override { Cover.TimedSegments.Stop(); }
   bool ShowRunFrame(const platform::TBitmap& frame) override;
   // The close question of the temporary files above 10 GB (Yes cleans).
   void AskCleanTempFilesAtClose();
   // --- end of workspaces, overlays and cursors ---------------------------------------------
 
-  // --- Merging documents (main_window_document_commands.cpp) -------------------------------
-  // "合并文件(&L)": the merge options, then the file merged by that kind;
-  // after kind 0 the first added page is current.
-  bool MergeFile(const AnsiString& path);
-  // An open dialog: an empty document imports the file, any other merges it.
-  bool ChooseFileToMerge();
-  // "加到其他文件(&E)": the open document is added to the other file, which
-  // becomes the open document (not saved).
-  bool AddDocumentToFile(const AnsiString& path);
-  bool ChooseFileToAddTo();
-  // Split screen, interleave, link and combine (each asks the save question
-  // and starts a new document first); false when nothing was merged.
-  bool M7Click();
-  bool H6Click();
-  bool C10Click();
-  bool K7Click();
-  // --- end of merging documents --------------------------------------------------------------
+  // --- Merging documents (document_merge.h) ----------------------------------------------
+  TDocumentMerge Merge{*this, *this, *this};
+  // TDocumentMergeHost (with NewDocument, ImportFile, BuildHistoryMenus,
+  // StopPlayback and UpdateCaption above).
+  void ListFromFirstPage() override;
 
-  // --- Start-up cover and colour scheme (start_cover.cpp) ------------------------------
-  // The cover's folder ExeDir\start and its text file start\text.txt.
-  AnsiString CoverFolder() const;
-  AnsiString CoverTextFile() const;
-  // "背景(&B)" and "背景音(&V)" of "开机(&B)": the chosen file (copied into the
-  // cover folder unless it lies there) becomes start_bk_jpg / start_bk_voice,
-  // the settings are written and the cover starts; false when cancelled.
-  bool B26Click();
-  bool V9Click();
-  bool ChooseCoverFile(bool picture);
-  // The chosen file's path in the cover folder (empty when the copy failed).
-  AnsiString TakeIntoCoverFolder(const AnsiString& chosen);
-  // "文字(&T)": the text file (made with "电脑自动教学" when missing) opened
-  // on the desktop; "清除背景音(&D)", "清除背景(&C)", "清除文字(&E)" clear.
-  void T11Click();
-  void D14Click();
-  void C18Click();
-  void E17Click();
-  // "启动开机动画(&S)": the save question (false on Cancel), the start
-  // texts, the background and the timed run; the paper then ignores presses
-  // until a release ends the cover.
-  bool S14Click();
-  // "打开开机封面(&L)": the start dialog and cover at the next start.
-  void N254Click();
-  // The start texts of <ExeDir>\start\text.txt drawn over every frame of the
-  // runs from now on (editor/start_animation.h).
-  void ShowStartTexts();
-  // The cover picture over the paper (covering it, centred), or a random
-  // built-in background set on the pages without marking them modified.
-  void ChooseCoverBackground();
-  // The cover programs of the block editor over the chosen background with
-  // the start sound, run from Timer_Start; StartCoverPlaying is set and the
-  // timer's tag made 0.
-  void StartTimedGraphRun();
-  // Only while the cover plays and Timer_Start's tag is 0 or more: the timer
-  // and the timed segment under way stop, the tag becomes -1 and the cover
-  // is over.  A new or opened document calls it first.
-  void StopTimedGraphRun();
-  AnsiString CoverBackground;  // the built-in background chosen, or empty
-  // The scheme items of "背景颜色(&B)" by their tag 0 … 4.
-  void Bk_ColorClick(int tag);
-  // --- end of start-up cover and colour scheme ------------------------------------------
+  // --- Start-up cover (editor/start_cover.h) --------------------------------------------
+  // The cover and its menu "开机(&B)" over the paper's background
+  // (canvas_rendering.cpp).
+  TStartCover Cover{*this, *this, *this, *this, Settings, StartIdx};
+  platform::TBitmap* BackgroundPicture() override;
+  void KeepBackgroundPicture() override;
+  void ShowNamedBackground(const AnsiString& name) override;
+  // --- end of start-up cover ------------------------------------------------------------
 
   // --- Timers and notice pictures (main_window_timers.cpp, notice_pictures.h) -----------
   // The current-colour cell's flashing hint (editor/colour_cell_hint.h).
   TColourCellHint CellHint{ColorBoxBmp, ColourCells, CurColour, *this};
-  // Timer_Start (50 ms): a random cover program; Timer_waitkey (200 ms) and
-  // Timer_Focus (100 ms): the keyboard focus back to the paper.
-  void Timer_StartTimer();
+  // Timer_waitkey (200 ms) and Timer_Focus (100 ms): the keyboard focus
+  // back to the paper.
   void Timer_waitkeyTimer();
   void Timer_FocusTimer();
-  TFormTimer Timer_Start, Timer_waitkey, Timer_Focus;
+  TFormTimer Timer_waitkey, Timer_Focus;
   // The notice pictures (editor/notice_pictures.h).
   TNoticePictures Notices{*this, *this};
   // --- end of timers and notice pictures ------------------------------------------------
 
-  // --- Background commands (page_backgrounds.cpp) ---------------------------------------
-  // The named background on the current and all later pages: "aa_bk…" (any
-  // case) as a built-in resource, anything else as Bk_str; marks modified.
-  void SetNamedBackground(const AnsiString& name);
-  void SetNamedBackgroundAndShow(const AnsiString& name);
-  // A white current page becomes RGB(103,81,255); its colour then goes to
-  // the later pages.
-  void EnsureLightBackColour();
-  // The general backgrounds of "通用背景" (kGeneralBackgrounds).
-  void GeneralBackgroundClick(int index);
-  // "文件背景(&F)": the pages of another document as backgrounds, in turn
-  // from the current page on (keys time stamp + "_" + k in the document's
-  // background list); false when the file has no page.
-  bool N33Click();
-  bool LoadFileBackgrounds(const TStringList& lines);
-  bool ApplyFileBackgrounds(const TStringList& lines);
-  // Drops the background list entries no page uses.
-  void PruneBackgroundData();
-  // Deletes a picture from the side file unless a page has it as its
-  // picture background; true when deleted.
-  bool ReleaseBackgroundPicture(const AnsiString& name);
-  // "清除背景(&X)": every page white, no background sources, no list.
-  void X1Click();
-  // "背景逐渐调亮或调暗(&U)": the dialog's kind and amount (kind 0 with amount 0).
-  bool N_BkClick();
-  // "隐藏背景图": the background picture hidden or shown; the button's hint.
-  void SB_hide_BackClick();
-  AnsiString HideBackHint;
-  // Every page's cached pictures are stale.
-  void InvalidateAllPageCaches();
+  // --- Background commands (page_backgrounds.h) -----------------------------------------
+  TPageBackgrounds Backgrounds{*this, *this, *this};
+  // TPageBackgroundHost (SetBackColourFromHere and ForgetBackgroundCache above).
+  void WhitenBackgroundPicture() override;
 
   // Page commands (page_commands.cpp).  The built-in background of the
   // BKPopup item (BackgroundNames() entry index).
@@ -1235,25 +1129,8 @@ class TForm1 : public TDocumentHost,
   static int CountBasicElements(const TP& page);
   // --- end of background commands -------------------------------------------------------
 
-  // --- Pictures from files (picture_import.cpp) -----------------------------------------
-  // A new side-file name: the date and time, with "_" and a counter when that
-  // name is taken or was just given.
-  AnsiString NewPictureStoreName();
-  AnsiString LastPictureStoreName;
-  // "导入图片(&W)": the chosen pictures, sorted, from the current page on
-  // (new pages at the end), each into its page's first empty layer as a
-  // selected picture element; the current page stays.
-  bool W1Click();
-  void ImportPictures(std::vector<AnsiString> files);
-  // "图片背景(&P)": one picture cropped to the paper as the background of the
-  // current and later pages (or, with an output file, saved there); false
-  // when cancelled or unreadable.
-  bool ChooseBackgroundPicture();
-  bool SetBackgroundFromPicture(const AnsiString& file, const AnsiString& output, bool redraw);
-  // "图片透明(&R)" ("未选图片(非导入图片)" without a picture element) and
-  // "图片另存为(&G)".
-  bool Png_trClick();
-  bool Png_saveClick();
+  // --- Pictures from files (picture_import.h, picture_commands.cpp) -----------------------
+  TPictureImport Pictures{*this, *this, Backgrounds, *this, PaperWidth, PaperHeight};
   // The selected picture element's picture (false without one), copied to
   // the clipboard, and its cutting mode ("图片剪切", BmpCut 0, undo first).
   bool SelectionPicture(TBitmap& bitmap);
@@ -1344,7 +1221,7 @@ class TForm1 : public TDocumentHost,
   // Showing a panel builds it at its first show; ShowSkeletonPanel also
   // shows or hides the person panel (hiding ends a hand trial) and
   // ShowDotPanel presses the button of DotWidth.
-  void ShowPanel(TElementPanel panel, bool show);
+  void ShowPanel(TElementPanel panel, bool show) override;
   void ShowSkeletonPanel(bool show);
   void ShowDotPanel(bool show);
   void ShowGroupNamePanel(bool show, const AnsiString& name);
@@ -1373,7 +1250,7 @@ class TForm1 : public TDocumentHost,
   // --- Selection panels (selection_panels.cpp) ----------------------------------------------
   // What the selection panels show (editor/selection_panel_state.h).
   TSelectionPanelState SelectionState;
-  void HideElementPanels();
+  void HideElementPanels() override;
   void HideFigurePanels();
   void EnableElementButtons(bool enable);
   void RefreshSelectionFields();
@@ -1601,18 +1478,6 @@ std::array<int, kPaletteCells> DefaultPalette(int current_colour);
 
 // The panel colour of a colour scheme ("1" … "4", any other the default).
 int SchemeColourOf(const AnsiString& main_color);
-
-// The general backgrounds: handler name, caption (UTF-8) and background name.
-struct TGeneralBackground {
-  const char* handler;
-  const char* caption;
-  const char* name;
-};
-extern const std::array<TGeneralBackground, 8> kGeneralBackgrounds;
-
-// The texts of the pages ("P" … "PEnd", markers without ASCII case) of a
-// document's lines, each page's lines joined by CR LF.
-std::vector<AnsiString> ExtractPageTexts(const TStringList& lines);
 
 // The text panel's colour cells, left to right (the 17th is the system
 // highlight colour's reference).

@@ -1,14 +1,8 @@
-// The main window's timers (form_timers.h): the start of a random cover
-// program and giving the keyboard focus back.
-#include "editor/block_editor_services.h"
+// The main window's timers (form_timers.h) that give the keyboard focus
+// back.
 #include "editor/main_window_model.h"
 
 namespace hlxk {
-
-void TForm1::Timer_StartTimer() {
-  Timer_Start.SetEnabled(false);
-  BlockEditorServices().RunRandomCoverProgram();
-}
 
 void TForm1::Timer_waitkeyTimer() {
   Timer_waitkey.SetEnabled(false);

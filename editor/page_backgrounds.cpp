@@ -1,12 +1,17 @@
-// The background commands of the main window: named backgrounds over the
-// pages from the current one on, file backgrounds (the pages of another
-// document), clearing, the general backgrounds, the gradual brighten or
-// darken effect and hiding the background.  Painting a page's background
-// into the cache is canvas_rendering.cpp's.
+// The background commands of the main window (TPageBackgrounds): named
+// backgrounds over the pages from the current one on, file backgrounds (the
+// pages of another document), a stored picture, clearing, the general
+// backgrounds, the gradual brighten or darken effect and hiding the
+// background.
+#include "editor/page_backgrounds.h"
+
 #include <algorithm>
 
+#include "document/document_file.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "editor/main_display.h"
+#include "editor/main_window_view.h"
+#include "editor/open_document.h"
 #include "foundation/text_helpers.h"
 #include "foundation/file_helpers.h"
 #include "platform/clock.h"
@@ -39,12 +44,13 @@ const std::array<TGeneralBackground, 8> kGeneralBackgrounds = {{
     {"I4", "下部发暗(&I)", "bkb8"},
 }};
 
-void TForm1::SetNamedBackground(const AnsiString& name) {
-  if (Doc.CurPage < 0) return;
+void TPageBackgrounds::SetNamedBackground(const AnsiString& name) {
+  TDocument& doc = document_.Document();
+  if (doc.CurPage < 0) return;
   const bool resource = EqualsNoCase(name.substr(0, 5), "aa_bk");
-  platform::Ui().ProgressStart({}, Doc.PageCount - Doc.CurPage);
-  for (int i = Doc.CurPage; i < Doc.PageCount; ++i) {
-    TP* page = Doc.Page(i);
+  platform::Ui().ProgressStart({}, doc.PageCount - doc.CurPage);
+  for (int i = doc.CurPage; i < doc.PageCount; ++i) {
+    TP* page = doc.Page(i);
     if (page == nullptr) continue;
     page->ParseRawText();
     if (resource) {
@@ -60,24 +66,24 @@ void TForm1::SetNamedBackground(const AnsiString& name) {
     platform::Ui().ProgressStep(1);
   }
   platform::Ui().ProgressFinish();
-  Doc.DocModified = true;
+  doc.DocModified = true;
 }
 
-void TForm1::SetNamedBackgroundAndShow(const AnsiString& name) {
+void TPageBackgrounds::SetNamedBackgroundAndShow(const AnsiString& name) {
   SetNamedBackground(name);
-  RenderPage();
-  RefreshPageList();
+  display_.RenderPage();
+  display_.RefreshPageList();
 }
 
-void TForm1::EnsureLightBackColour() {
-  TP* page = CurrentPage();
+void TPageBackgrounds::EnsureLightBackColour() {
+  TP* page = document_.Document().Current();
   if (page == nullptr) return;
   page->ParseRawText();
   if (page->BackColor == platform::RGB(255, 255, 255)) page->BackColor = platform::RGB(103, 81, 255);
-  SetBackColourFromHere(page->BackColor);
+  host_.SetBackColourFromHere(page->BackColor);
 }
 
-void TForm1::GeneralBackgroundClick(int index) {
+void TPageBackgrounds::GeneralBackgroundClick(int index) {
   if (index < 0 || index >= static_cast<int>(kGeneralBackgrounds.size())) return;
   EnsureLightBackColour();
   SetNamedBackgroundAndShow(kGeneralBackgrounds[static_cast<size_t>(index)].name);
@@ -103,17 +109,18 @@ std::vector<AnsiString> ExtractPageTexts(const TStringList& lines) {
   return texts;
 }
 
-bool TForm1::LoadFileBackgrounds(const TStringList& lines) {
+bool TPageBackgrounds::LoadFileBackgrounds(const TStringList& lines) {
+  TDocument& doc = document_.Document();
   const AnsiString stamp = DateTimeStamp(platform::Clock().Now());
   const std::vector<AnsiString> texts = ExtractPageTexts(lines);
   for (size_t k = 0; k < texts.size(); ++k)
-    Doc.BackgroundList.Add(stamp + "_" + std::to_string(k) + "\t" + texts[k]);
-  if (texts.empty() || Doc.CurPage < 0) return false;
-  platform::Ui().ProgressStart({}, Doc.PageCount - Doc.CurPage);
+    doc.BackgroundList.Add(stamp + "_" + std::to_string(k) + "\t" + texts[k]);
+  if (texts.empty() || doc.CurPage < 0) return false;
+  platform::Ui().ProgressStart({}, doc.PageCount - doc.CurPage);
   size_t k = 0;
-  for (int i = Doc.CurPage; i < Doc.PageCount; ++i) {
+  for (int i = doc.CurPage; i < doc.PageCount; ++i) {
     platform::Ui().ProgressStep(1);
-    TP* page = Doc.Page(i);
+    TP* page = doc.Page(i);
     if (page == nullptr) continue;
     page->ParseRawText();
     page->Bk_File = "File";
@@ -123,20 +130,42 @@ bool TForm1::LoadFileBackgrounds(const TStringList& lines) {
     k = (k + 1) % texts.size();
   }
   platform::Ui().ProgressFinish();
-  ForgetBackgroundCache();
+  host_.ForgetBackgroundCache();
   PruneBackgroundData();
-  Doc.DocModified = true;
+  doc.DocModified = true;
   return true;
 }
 
-bool TForm1::ApplyFileBackgrounds(const TStringList& lines) {
+bool TPageBackgrounds::ApplyFileBackgrounds(const TStringList& lines) {
   if (!LoadFileBackgrounds(lines)) return false;
-  RenderPage();
-  RefreshPageList();
+  display_.RenderPage();
+  display_.RefreshPageList();
   return true;
 }
 
-bool TForm1::N33Click() {
+void TPageBackgrounds::SetPictureBackground(const AnsiString& name) {
+  TDocument& doc = document_.Document();
+  TP* current = doc.Current();
+  if (current == nullptr) return;
+  current->ParseRawText();
+  const AnsiString old = EqualsNoCase(current->Bk_File, "bmp") ? current->Bk_data : AnsiString();
+  for (int i = doc.CurPage; i < doc.PageCount; ++i) {
+    TP* page = doc.Page(i);
+    if (page == nullptr) continue;
+    // Parsed first: a page still in its raw text would read its old
+    // background back when it is parsed later.
+    page->ParseRawText();
+    page->Bk_File = "bmp";
+    page->Bk_data = name;
+    page->Bk_str.clear();
+    ForgetPageCaches(*page);
+  }
+  ReleaseBackgroundPicture(old);
+  host_.ForgetBackgroundCache();
+  doc.DocModified = true;
+}
+
+bool TPageBackgrounds::N33Click() {
   platform::FileDialogRequest request;
   request.filter = platform::Utf8ToGbk(kOpenDocumentFilter);
   const AnsiString file = platform::Ui().AskOpenFileName(request);
@@ -150,33 +179,36 @@ bool TForm1::N33Click() {
   return ApplyFileBackgrounds(TStringList(bytes));
 }
 
-void TForm1::PruneBackgroundData() {
+void TPageBackgrounds::PruneBackgroundData() {
+  TDocument& doc = document_.Document();
   TStringList used;
-  for (int i = 0; i < Doc.PageCount; ++i) {
-    TP* page = Doc.Page(i);
+  for (int i = 0; i < doc.PageCount; ++i) {
+    TP* page = doc.Page(i);
     if (page != nullptr && EqualsNoCase(page->Bk_File, "file")) used.Add(page->Bk_data);
   }
   TStringList kept;
-  for (int i = 0; i < Doc.BackgroundList.Count(); ++i) {
-    const AnsiString& line = Doc.BackgroundList[i];
+  for (int i = 0; i < doc.BackgroundList.Count(); ++i) {
+    const AnsiString& line = doc.BackgroundList[i];
     const AnsiString key = SplitBefore("\t", line);
     if (!key.empty() && IndexOfTextNoCase(key, used) >= 0) kept.Add(line);
   }
-  Doc.BackgroundList = kept;
+  doc.BackgroundList = kept;
 }
 
-bool TForm1::ReleaseBackgroundPicture(const AnsiString& name) {
+bool TPageBackgrounds::ReleaseBackgroundPicture(const AnsiString& name) {
+  TDocument& doc = document_.Document();
   if (name.empty()) return false;
-  for (int i = 0; i < Doc.PageCount; ++i) {
-    TP* page = Doc.Page(i);
+  for (int i = 0; i < doc.PageCount; ++i) {
+    TP* page = doc.Page(i);
     if (page != nullptr && EqualsNoCase(page->Bk_File, "bmp") && page->Bk_data == name) return false;
   }
-  return PictureStoreDelete(Doc.SideStream(), name) > 0;
+  return PictureStoreDelete(doc.SideStream(), name) > 0;
 }
 
-void TForm1::X1Click() {
-  for (int i = 0; i < Doc.PageCount; ++i) {
-    TP* page = Doc.Page(i);
+void TPageBackgrounds::X1Click() {
+  TDocument& doc = document_.Document();
+  for (int i = 0; i < doc.PageCount; ++i) {
+    TP* page = doc.Page(i);
     if (page == nullptr) continue;
     page->BackColor = platform::RGB(255, 255, 255);
     page->Bk_File.clear();
@@ -184,39 +216,38 @@ void TForm1::X1Click() {
     page->Bk_data.clear();
     ForgetPageCaches(*page);
   }
-  Doc.BackgroundList.Clear();
-  ForgetBackgroundCache();
-  if (BackBmp) {
-    BackBmp->Canvas->Brush->Color = platform::RGB(255, 255, 255);
-    BackBmp->Canvas->FillRect({0, 0, BackBmp->Width(), BackBmp->Height()});
-  }
-  Doc.DocModified = true;
-  RenderPage();
-  RefreshPageList();
+  doc.BackgroundList.Clear();
+  host_.ForgetBackgroundCache();
+  host_.WhitenBackgroundPicture();
+  doc.DocModified = true;
+  display_.RenderPage();
+  display_.RefreshPageList();
 }
 
-bool TForm1::N_BkClick() {
-  int kind = Doc.FadeKind, amount = Doc.FadeAmount;
-  if (!View().AskBackgroundFade(kind, amount)) return false;
-  Doc.FadeKind = amount == 0 ? 0 : std::clamp(kind, 0, 2);
-  Doc.FadeAmount = std::clamp(amount, 0, 100);
+bool TPageBackgrounds::N_BkClick() {
+  TDocument& doc = document_.Document();
+  int kind = doc.FadeKind, amount = doc.FadeAmount;
+  if (!display_.View().AskBackgroundFade(kind, amount)) return false;
+  doc.FadeKind = amount == 0 ? 0 : std::clamp(kind, 0, 2);
+  doc.FadeAmount = std::clamp(amount, 0, 100);
   InvalidateAllPageCaches();
-  Doc.DocModified = true;
-  RenderPage();
+  doc.DocModified = true;
+  display_.RenderPage();
   return true;
 }
 
-void TForm1::SB_hide_BackClick() {
+void TPageBackgrounds::SB_hide_BackClick() {
   HideBackground = !HideBackground;
   HideBackHint = HideBackground ? "显示背景图片"_gbk : "隐藏背景图片"_gbk;
   InvalidateAllPageCaches();
-  RenderPage();
-  RefreshPageList();
+  display_.RenderPage();
+  display_.RefreshPageList();
 }
 
-void TForm1::InvalidateAllPageCaches() {
-  for (int i = 0; i < Doc.PageCount; ++i)
-    if (TP* page = Doc.Page(i)) ForgetPageCaches(*page);
+void TPageBackgrounds::InvalidateAllPageCaches() {
+  TDocument& doc = document_.Document();
+  for (int i = 0; i < doc.PageCount; ++i)
+    if (TP* page = doc.Page(i)) ForgetPageCaches(*page);
 }
 
 }  // namespace hlxk

@@ -53,7 +53,7 @@ void ForgetPageCaches(TP& page) {
 bool TForm1::BackgroundItemClick(int index) {
   const TStringList& names = BackgroundNames();
   if (index < 0 || index >= names.Count()) return false;
-  SetNamedBackgroundAndShow(SplitAfter("=", names[index]));
+  Backgrounds.SetNamedBackgroundAndShow(SplitAfter("=", names[index]));
   return true;
 }
 
@@ -137,7 +137,7 @@ bool TForm1::T7Click() {
   page->DeleteLayers(checked);
   if (page->LayerCount == 0) page->AddLayer();
   page->CurrentLayer = std::clamp(page->CurrentLayer, 0, page->LayerCount - 1);
-  ApplyFileBackgrounds(TStringList("P\r\n" + text + "\r\nPEnd\r\n"));
+  Backgrounds.ApplyFileBackgrounds(TStringList("P\r\n" + text + "\r\nPEnd\r\n"));
   RefreshLayerList();
   return true;
 }

@@ -1,12 +1,17 @@
-// Pictures from files: several pictures onto successive pages, one picture
-// cropped to the paper as the background of this and the later pages, and
-// the picture element's transparency and saving.  Every picture goes into
-// the side file under a date-and-time name that is unique there.
+// Pictures from files (TPictureImport): several pictures onto successive
+// pages, one picture cropped to the paper as the background, the picture
+// element's transparency and saving.
+#include "editor/picture_import.h"
+
 #include <QImage>
 #include <algorithm>
 
+#include "document/document_file.h"
 #include "document/page.h"
-#include "editor/main_window_model.h"
+#include "editor/main_display.h"
+#include "editor/main_window_view.h"
+#include "editor/open_document.h"
+#include "editor/page_backgrounds.h"
 #include "editor/page_services.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
@@ -40,34 +45,37 @@ QImage CoverCrop(const QImage& picture, int w, int h) {
 
 }  // namespace
 
-AnsiString TForm1::NewPictureStoreName() {
+AnsiString TPictureImport::NewPictureStoreName() {
+  TDocument& doc = document_.Document();
   const AnsiString stamp = DateTimeStamp(platform::Clock().Now());
   // Pictures stored within one second take a counter after the time.
   AnsiString name = stamp;
-  for (int n = 1; (name == LastPictureStoreName || PictureStoreFind(Doc.SideStream(), name) >= 0) && n < 100000; ++n)
+  for (int n = 1; (name == lastStoreName_ || PictureStoreFind(doc.SideStream(), name) >= 0) && n < 100000; ++n)
     name = stamp + "_" + std::to_string(n);
-  LastPictureStoreName = name;
+  lastStoreName_ = name;
   return name;
 }
 
-bool TForm1::W1Click() {
-  if (CurrentPage() == nullptr) return false;
-  std::vector<AnsiString> files = View().AskPictureFiles(platform::Utf8ToGbk(kPictureFilter));
+bool TPictureImport::W1Click() {
+  TDocument& doc = document_.Document();
+  if (doc.Current() == nullptr) return false;
+  std::vector<AnsiString> files = display_.View().AskPictureFiles(platform::Utf8ToGbk(kPictureFilter));
   if (files.empty()) return false;
   ImportPictures(std::move(files));
   return true;
 }
 
-void TForm1::ImportPictures(std::vector<AnsiString> files) {
-  if (CurrentPage() == nullptr) return;
+void TPictureImport::ImportPictures(std::vector<AnsiString> files) {
+  TDocument& doc = document_.Document();
+  if (doc.Current() == nullptr) return;
   std::sort(files.begin(), files.end(), [](const AnsiString& a, const AnsiString& b) {
     return LowerAscii(a) < LowerAscii(b);
   });
-  const int remembered = Doc.CurPage;
+  const int remembered = doc.CurPage;
   int i = remembered;
   for (const AnsiString& file : files) {
-    if (i >= Doc.PageCount) AddPageAndShow();
-    TP* page = Doc.Page(i);
+    if (i >= doc.PageCount) host_.AddPageAndShow();
+    TP* page = doc.Page(i);
     ++i;
     if (page == nullptr) continue;
     page->ParseRawText();
@@ -77,18 +85,18 @@ void TForm1::ImportPictures(std::vector<AnsiString> files) {
     TPngImage png;
     if (layer == nullptr || !LoadImageAsPng(png, file)) continue;  // skipped silently
     const AnsiString name = NewPictureStoreName();
-    if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) continue;
+    if (PictureStoreAddPng(doc.SideStream(), name, png) < 0) continue;
     layer->AddShape(0, 0, png.Width(), png.Height(), 33, 0, name, {}, 0, 0, false, true);
     page->PlaybackCached = page->ThumbCached = false;
-    Doc.DocModified = true;
+    doc.DocModified = true;
   }
-  Doc.CurPage = remembered;
-  RenderPage();
-  RefreshPageList();
-  UpdateSelectionPanels();
+  doc.CurPage = remembered;
+  display_.RenderPage();
+  display_.RefreshPageList();
+  display_.UpdateSelectionPanels();
 }
 
-bool TForm1::ChooseBackgroundPicture() {
+bool TPictureImport::ChooseBackgroundPicture() {
   platform::FileDialogRequest request;
   request.filter = platform::Utf8ToGbk(kPictureFilter);
   const AnsiString file = platform::Ui().AskOpenFileName(request);
@@ -96,9 +104,10 @@ bool TForm1::ChooseBackgroundPicture() {
   return SetBackgroundFromPicture(file, {}, true);
 }
 
-bool TForm1::SetBackgroundFromPicture(const AnsiString& file, const AnsiString& output, bool redraw) {
-  const int w = PaperWidth > 0 ? PaperWidth : Doc.PaperWidth;
-  const int h = PaperHeight > 0 ? PaperHeight : Doc.PaperHeight;
+bool TPictureImport::SetBackgroundFromPicture(const AnsiString& file, const AnsiString& output, bool redraw) {
+  TDocument& doc = document_.Document();
+  const int w = paperWidth_ > 0 ? paperWidth_ : doc.PaperWidth;
+  const int h = paperHeight_ > 0 ? paperHeight_ : doc.PaperHeight;
   QImage cropped;
   const int answer = PageServices().CropToPaper(file, w, h, cropped);
   if (answer == TPageServices::kPictureCancelled) return false;
@@ -112,60 +121,47 @@ bool TForm1::SetBackgroundFromPicture(const AnsiString& file, const AnsiString& 
   png.SetImage(cropped);
   if (!output.empty()) return SaveImageByExtension(png, output);
 
-  TP* current = CurrentPage();
+  TP* current = doc.Current();
   if (current == nullptr) return false;
   const AnsiString name = NewPictureStoreName();
-  if (PictureStoreAddPng(Doc.SideStream(), name, png) < 0) {
-    Messages.ShowFloatMessage("图片保存失败"_gbk);
+  if (PictureStoreAddPng(doc.SideStream(), name, png) < 0) {
+    display_.ShowFloatMessage("图片保存失败"_gbk);
     return false;
   }
-  current->ParseRawText();
-  const AnsiString old = EqualsNoCase(current->Bk_File, "bmp") ? current->Bk_data : AnsiString();
-  for (int i = Doc.CurPage; i < Doc.PageCount; ++i) {
-    TP* page = Doc.Page(i);
-    if (page == nullptr) continue;
-    // Parsed first: a page still in its raw text would read its old
-    // background back when it is parsed later.
-    page->ParseRawText();
-    page->Bk_File = "bmp";
-    page->Bk_data = name;
-    page->Bk_str.clear();
-    page->PlaybackCached = page->ThumbCached = false;
-  }
-  ReleaseBackgroundPicture(old);
-  ForgetBackgroundCache();
-  Doc.DocModified = true;
+  backgrounds_.SetPictureBackground(name);
   if (redraw) {
-    RenderPage();
-    RefreshPageList();
+    display_.RenderPage();
+    display_.RefreshPageList();
   }
   return true;
 }
 
-bool TForm1::Png_trClick() {
-  TP* page = CurrentPage();
+bool TPictureImport::Png_trClick() {
+  TDocument& doc = document_.Document();
+  TP* page = doc.Current();
   // Imported pictures are kind 33, pictures made otherwise kind 3.
   const int kind = page != nullptr ? page->SelectedShapeKind() : -1;
   if (kind != 3 && kind != 33) {
     platform::Ui().ShowMessage("未选图片(非导入图片)"_gbk, "提示"_gbk, platform::kMsgOk);
     return false;
   }
-  PushLayerUndo();
-  if (!page->SetTextProperty(Doc.SideStream(), "Transparent", "1")) return false;
-  InvalidatePageCache();
-  RenderPage();
+  host_.PushLayerUndo();
+  if (!page->SetTextProperty(doc.SideStream(), "Transparent", "1")) return false;
+  display_.InvalidatePageCache();
+  display_.RenderPage();
   return true;
 }
 
-bool TForm1::Png_saveClick() {
-  TP* page = CurrentPage();
+bool TPictureImport::Png_saveClick() {
+  TDocument& doc = document_.Document();
+  TP* page = doc.Current();
   if (page == nullptr) return false;
   platform::FileDialogRequest request;
   request.filter = "JPEG图片文件(*.jpg)|*.jpg|PNG图片文件(*.png)|*.png"_gbk;
   request.filterIndex = 1;
   const AnsiString file = platform::Ui().AskSaveFileName(request);
   if (file.empty()) return false;
-  return page->SetTextProperty(Doc.SideStream(), "BmpSave", file);
+  return page->SetTextProperty(doc.SideStream(), "BmpSave", file);
 }
 
 }  // namespace hlxk

@@ -45,6 +45,34 @@ void RemoveModelFile(const AnsiString& path) { QFile::remove(platform::ModelToQP
 
 }  // namespace
 
+std::string UpdateBuildLine(std::string_view build, std::string_view channel) {
+  return "\nhlxk-update build=" + std::string(build) + " channel=" + std::string(channel) + "\n";
+}
+
+bool ReadUpdateBuildLine(std::string_view program, std::string& build, std::string& channel) {
+  if (program.size() < 2 || program.back() != '\n') return false;
+  const std::string_view body = program.substr(0, program.size() - 1);
+  const size_t start = body.rfind('\n');
+  if (start == std::string_view::npos) return false;
+  const std::string_view line = body.substr(start + 1);
+  if (line.size() + 2 > kUpdateBuildLineMax) return false;
+  constexpr std::string_view kBuild = "hlxk-update build=", kChannel = " channel=";
+  if (line.substr(0, kBuild.size()) != kBuild) return false;
+  const size_t at = line.find(kChannel);
+  if (at == std::string_view::npos) return false;
+  const std::string_view digits = line.substr(kBuild.size(), at - kBuild.size());
+  const std::string_view name = line.substr(at + kChannel.size());
+  unsigned long long n = 0;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+      !ParseBuild(digits, n))
+    return false;
+  if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos)
+    return false;
+  build = std::string(digits);
+  channel = std::string(name);
+  return true;
+}
+
 bool IsNewerBuild(std::string_view offered, std::string_view ours) {
   unsigned long long a = 0, b = 0;
   return ParseBuild(offered, a) && ParseBuild(ours, b) && a > b;
@@ -100,6 +128,11 @@ platform::FileResult TSelfUpdate::Install() {
   Discard();
   if (!genuine) return platform::FileResult::Failed("升级文件签名不符，没有安装。"_gbk);
   if (!unpacked) return platform::FileResult::Failed("升级文件不是本程序，没有安装。"_gbk);
+  // Which build it is comes from the signed bytes alone.
+  std::string build, channel;
+  if (!ReadUpdateBuildLine(program, build, channel) || channel != kUpdateChannel ||
+      !IsNewerBuild(build, OwnBuild))
+    return platform::FileResult::Failed("升级文件不是更新的版本，没有安装。"_gbk);
   if (ProgramFile.isEmpty()) return platform::FileResult::Failed("找不到程序文件，没有安装。"_gbk);
   return platform::WriteWholeFsFile(ProgramFile, program);
 }

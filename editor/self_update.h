@@ -16,6 +16,21 @@
 // the process once the message loop and the single-instance lock are gone.
 // A package that fails the check is deleted and nothing is installed.
 //
+// What the signature says about the build: the build number the service
+// offers in hlxk.ver is unsigned and only decides whether to fetch.  The
+// program file inside the signed package ends with the update's build line,
+// so the signature covers it:
+//
+//   <program bytes> "\n" "hlxk-update build=" <digits> " channel=" <name> "\n"
+//
+// (the last line of the file, at most kUpdateBuildLineMax bytes, <name> in
+// lower-case ASCII letters; the system's program loader ignores bytes after
+// the program's own, so the file runs as it is).  Install refuses a package
+// whose file has no such line, whose channel is not kUpdateChannel or whose
+// build is not greater than OwnBuild, whatever hlxk.ver said: a genuine
+// package of an older build is never installed.  Packages and signatures
+// stay as the service serves them (hlxk.wzp, and 64 bytes in hlxk.wzp.sig).
+//
 // Desktop shortcut: a desktop entry with the program's icon in the user's
 // applications folder, and the document type of ".hl" files with that entry
 // as its handler (platform/desktop_entry.h).
@@ -39,6 +54,16 @@ inline constexpr std::string_view kDemoPackageOnService = "/hl/download/demo.wzp
 inline constexpr std::string_view kDocumentMimeType = "application/x-hlxk-document";
 inline constexpr std::string_view kDesktopEntryId = "hlxk";
 
+// The channel this program takes updates from, and the longest build line.
+inline constexpr std::string_view kUpdateChannel = "stable";
+inline constexpr size_t kUpdateBuildLineMax = 128;
+
+// The build line an update's program file ends with (see above).
+std::string UpdateBuildLine(std::string_view build, std::string_view channel);
+// The build and channel of a program file's build line; false when its last
+// line is none.
+bool ReadUpdateBuildLine(std::string_view program, std::string& build, std::string& channel);
+
 // True when the offered text is a build number (digits, blanks around them
 // allowed) greater than ours.
 bool IsNewerBuild(std::string_view offered, std::string_view ours);
@@ -53,6 +78,9 @@ class TSelfUpdate {
   // The program file that an update replaces: the running program unless
   // set otherwise.
   QString ProgramFile;
+  // The running build (the main window's BuildNo); an update must carry a
+  // greater one.
+  AnsiString OwnBuild;
   // Ends the run for the new program (default: platform::RequestRestart).
   std::function<void(const QString& programFile)> Restart;
 
@@ -67,8 +95,9 @@ class TSelfUpdate {
   bool Ready() const;
   // Deletes the package and its signature.
   void Discard();
-  // Checks and writes the new program file as described above, then deletes
-  // the package (also when the check fails).  The restart is not asked for.
+  // Checks (signature, program, build line) and writes the new program file
+  // as described above, then deletes the package (also when the check
+  // fails).  The restart is not asked for.
   platform::FileResult Install();
 
   // Asks the service for its newest build (in the background); onAnswer

@@ -1,7 +1,7 @@
 // The start-up animation that plays on the paper behind the start pad: the
 // cover picture (or a random built-in background) and up to three lines of
 // start text over every frame.  The timed block run that the block editor
-// plays over them is the main window's (TForm1::StartTimedGraphRun); it
+// plays over them is the start cover's (TStartCover::StartTimedGraphRun); it
 // works on the runtime's private page, so the open document and its
 // modified mark are never touched.
 #pragma once

@@ -1,14 +1,15 @@
-// The start-up cover's settings menu "开机(&B)", the cover's start and stop
-// (its texts, its background and the cover programs of the block editor,
-// editor/start_animation.h) and the window colour scheme "背景颜色(&B)".
+// The start-up cover: its settings menu "开机(&B)", its start and stop.
+#include "editor/start_cover.h"
+
 #include <QFile>
 
-#include "document/page.h"
+#include "document/document_file.h"
 #include "editor/block_editor_services.h"
-#include "editor/canvas_rendering.h"
-#include "editor/main_window_model.h"
+#include "editor/main_window_view.h"
+#include "editor/open_document.h"
 #include "editor/settings_file.h"
 #include "editor/start_animation.h"
+#include "editor/work_folders.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
@@ -19,11 +20,11 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-AnsiString TForm1::CoverFolder() const { return ExeDir + "\\start"; }
+AnsiString TStartCover::CoverFolder() const { return folders_.ProgramFolder() + "\\start"; }
 
-AnsiString TForm1::CoverTextFile() const { return CoverFolder() + "\\text.txt"; }
+AnsiString TStartCover::CoverTextFile() const { return CoverFolder() + "\\text.txt"; }
 
-AnsiString TForm1::TakeIntoCoverFolder(const AnsiString& chosen) {
+AnsiString TStartCover::TakeIntoCoverFolder(const AnsiString& chosen) {
   const AnsiString folder = CoverFolder();
   platform::ForceDirectories(folder);
   if (EqualsNoCase(StripTrailingBackslash(platform::ExtractFileDir(chosen)), folder)) return chosen;
@@ -36,37 +37,33 @@ AnsiString TForm1::TakeIntoCoverFolder(const AnsiString& chosen) {
   return copy;
 }
 
-bool TForm1::ChooseCoverFile(bool picture) {
+bool TStartCover::ChooseCoverFile(bool picture) {
   platform::FileDialogRequest request;
   request.filter = picture ? "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*"_gbk
                            : "语音文件( *.wav;*.mp3;*.m4a )|*.wav;*.mp3;*.m4a|视频文件( *.mp4 )|*.mp4|所有文件( *.* )|*.*"_gbk;
   const AnsiString chosen = platform::Ui().AskOpenFileName(request);
   if (chosen.empty()) return false;
   const AnsiString kept = TakeIntoCoverFolder(chosen);
-  if (kept.empty() || Settings == nullptr) return false;
-  (picture ? Settings->StartBkJpg : Settings->StartBkVoice) = kept;
-  Settings->WriteSettings();
+  if (kept.empty() || settings_ == nullptr) return false;
+  (picture ? settings_->StartBkJpg : settings_->StartBkVoice) = kept;
+  settings_->WriteSettings();
   S14Click();
   return true;
 }
 
-bool TForm1::B26Click() { return ChooseCoverFile(true); }
-
-bool TForm1::V9Click() { return ChooseCoverFile(false); }
-
-void TForm1::C18Click() {
-  if (Settings == nullptr || Settings->StartBkJpg.empty()) return;
-  Settings->StartBkJpg.clear();
-  Settings->WriteSettings();
+void TStartCover::C18Click() {
+  if (settings_ == nullptr || settings_->StartBkJpg.empty()) return;
+  settings_->StartBkJpg.clear();
+  settings_->WriteSettings();
 }
 
-void TForm1::D14Click() {
-  if (Settings == nullptr || Settings->StartBkVoice.empty()) return;
-  Settings->StartBkVoice.clear();
-  Settings->WriteSettings();
+void TStartCover::D14Click() {
+  if (settings_ == nullptr || settings_->StartBkVoice.empty()) return;
+  settings_->StartBkVoice.clear();
+  settings_->WriteSettings();
 }
 
-void TForm1::T11Click() {
+void TStartCover::T11Click() {
   const AnsiString file = CoverTextFile();
   if (!platform::FileExists(file)) {
     platform::ForceDirectories(CoverFolder());
@@ -76,63 +73,59 @@ void TForm1::T11Click() {
       return;
     }
   }
-  View().OpenFileOnDesktop(file);
+  views_.View().OpenFileOnDesktop(file);
 }
 
-void TForm1::E17Click() { QFile::remove(platform::ModelToQPath(CoverTextFile())); }
+void TStartCover::E17Click() { QFile::remove(platform::ModelToQPath(CoverTextFile())); }
 
-void TForm1::N254Click() {
-  StartIdx = -1;
-  if (Settings != nullptr) {
-    Settings->StartIdx = -1;
-    Settings->WriteSettings();
+void TStartCover::N254Click() {
+  startIdx_ = -1;
+  if (settings_ != nullptr) {
+    settings_->StartIdx = -1;
+    settings_->WriteSettings();
   }
   platform::Ui().ShowMessage("下次开机生效！"_gbk, "提示"_gbk, platform::kMsgOk);
 }
 
-void TForm1::ShowStartTexts() {
-  LoadStartTexts(ExeDir);
+void TStartCover::ShowStartTexts() {
+  LoadStartTexts(folders_.ProgramFolder());
   StartTexts().On = true;
   InstallStartTextOverlay();
 }
 
-void TForm1::ChooseCoverBackground() {
-  const AnsiString picture = Settings != nullptr ? Settings->StartBkJpg : AnsiString();
-  if (!BackBmp) return;
-  CoverBackground = PickStartCover(picture, *BackBmp);
+void TStartCover::ChooseCoverBackground() {
+  const AnsiString picture = settings_ != nullptr ? settings_->StartBkJpg : AnsiString();
+  platform::TBitmap* back = paper_.BackgroundPicture();
+  if (back == nullptr) return;
+  CoverBackground = PickStartCover(picture, *back);
   if (CoverBackground.empty()) {
-    // The picture stays in the cache until a page with other keys is drawn.
-    if (TP* page = CurrentPage()) {
-      page->ParseRawText();
-      BgCacheKey = BackgroundCacheKey(*page);
-      BgCacheValid = true;
-    }
-    RenderPage();
+    paper_.KeepBackgroundPicture();
     return;
   }
-  const bool modified = Doc.DocModified;
-  SetNamedBackgroundAndShow(CoverBackground);
-  Doc.DocModified = modified;
+  TDocument& doc = document_.Document();
+  const bool modified = doc.DocModified;
+  paper_.ShowNamedBackground(CoverBackground);
+  doc.DocModified = modified;
 }
 
-bool TForm1::S14Click() {
-  if (!AskSaveChanges()) return false;
+bool TStartCover::S14Click() {
+  if (!document_.AskSaveChanges()) return false;
   ShowStartTexts();
   ChooseCoverBackground();
   StartTimedGraphRun();
   return true;
 }
 
-void TForm1::StartTimedGraphRun() {
+void TStartCover::StartTimedGraphRun() {
   BlockEditorServices().LoadCoverPrograms(CoverBackground,
-                                          Settings != nullptr ? Settings->StartBkVoice : AnsiString());
+                                          settings_ != nullptr ? settings_->StartBkVoice : AnsiString());
   Timer_Start.Interval = 50;
   Timer_Start.Tag = 0;
   Timer_Start.SetEnabled(true);
   StartCoverPlaying = true;
 }
 
-void TForm1::StopTimedGraphRun() {
+void TStartCover::StopTimedGraphRun() {
   if (!StartCoverPlaying || Timer_Start.Tag < 0) return;
   Timer_Start.Stop();
   Timer_Start.Tag = -1;
@@ -141,18 +134,16 @@ void TForm1::StopTimedGraphRun() {
   StartTexts().On = false;
 }
 
-void TForm1::Bk_ColorClick(int tag) {
-  MainColor = std::to_string(tag);
-  SchemeColour();
-  ApplySchemeColour();
-  if (Settings != nullptr) {
-    Settings->MainColor = MainColor;
-    Settings->WriteSettings();
-  }
-  RefreshPageList();
-  RefreshLayerList();
+bool TStartCover::EndAtRelease() {
+  if (!StartCoverPlaying) return false;
+  StopTimedGraphRun();
+  StartCoverPlaying = false;
+  return true;
 }
 
-int TForm1::SchemeMenuImage() const { return TextToInt(MainColor) + 155; }
+void TStartCover::Timer_StartTimer() {
+  Timer_Start.SetEnabled(false);
+  BlockEditorServices().RunRandomCoverProgram();
+}
 
 }  // namespace hlxk

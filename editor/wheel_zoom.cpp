@@ -21,11 +21,6 @@ bool InsideWithoutEdges(const TRect& r, int x, int y) {
   return x > r.left && x < r.right && y > r.top && y < r.bottom;
 }
 
-void StopScroll(TForm1& form) {
-  form.Timer_ScrollOn = false;
-  form.ScrollSpeed = 0;
-}
-
 // A notch over the paper zooms the selected groups about their own centres.
 void ZoomSelection(TForm1& form, bool down, int x, int y) {
   TP* page = form.CurrentPage();
@@ -66,9 +61,9 @@ bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int 
     return true;
   }
 
-  int target = 0;
+  int target = kScrollNothing;
   if (a.pinnedVisible && PointInRect(screen_x, screen_y, a.pinned)) {
-    target = 10;
+    target = kScrollPinnedStrip;
   } else if (a.handVisible &&
              PointInRect(screen_x, screen_y,
                          {a.handOrigin.x, a.handOrigin.y, a.handOrigin.x + PaperWidth,
@@ -97,63 +92,41 @@ bool TForm1::FormMouseWheel(bool down, TShiftState /*shift*/, int screen_x, int 
   } else {
     const int cx = screen_x - a.clientOrigin.x, cy = screen_y - a.clientOrigin.y;
     if (InsideWithoutEdges(a.pageList, cx, cy))
-      target = 1;
+      target = kScrollPageList;
     else if (InsideWithoutEdges(a.layerList, cx, cy))
-      target = 2;
+      target = kScrollLayerList;
   }
-  if (target == 0) return false;
-
-  ScrollTarget = target;
-  const bool stops = down ? ScrollSpeed > 0 : ScrollSpeed < 0;
-  if (stops) {
-    StopScroll(*this);
-    return true;
-  }
-  ScrollSpeed += down ? -10 : 10;
-  ScrollTicks = 0;
-  Timer_ScrollOn = true;
+  if (target == kScrollNothing) return false;
+  ListScroll.Notch(target, down);
   return true;
 }
 
-void TForm1::Timer_ScrollTimer() {
-  ++ScrollTicks;
-  if (ScrollTicks >= ScrollTickLimit) {
-    StopScroll(*this);
-    return;
-  }
-  switch (ScrollTarget) {
-    case 1: {
+bool TForm1::ScrollListBy(int target, int pixels) {
+  switch (target) {
+    case kScrollPageList: {
       const int row = PageRowHeight + 6;
       const int height = PageListBmp ? PageListBmp->Height() : PageListHeight;
-      const int top = ClampListTop(PageListTop + ScrollSpeed, Doc.PageCount, row, height);
-      if (top == PageListTop) {
-        StopScroll(*this);
-        return;
-      }
+      const int top = ClampListTop(PageListTop + pixels, Doc.PageCount, row, height);
+      if (top == PageListTop) return false;
       PageListTop = top;
       RefreshPageList();
-      return;
+      return true;
     }
-    case 2: {
+    case kScrollLayerList: {
       TP* page = CurrentPage();
       const int rows = page != nullptr ? page->LayerCount : 0;
       const int row = LayerThumbHeight + 6;
       const int height = LayerListBmp ? LayerListBmp->Height() : LayerListHeight;
-      const int top = ClampListTop(LayerListTop + ScrollSpeed, rows, row, height);
-      if (top == LayerListTop) {
-        StopScroll(*this);
-        return;
-      }
+      const int top = ClampListTop(LayerListTop + pixels, rows, row, height);
+      if (top == LayerListTop) return false;
       LayerListTop = top;
       RefreshLayerList();
-      return;
+      return true;
     }
-    case 10:
-      if (!View().ScrollPinnedStrip(ScrollSpeed)) StopScroll(*this);
-      return;
+    case kScrollPinnedStrip:
+      return View().ScrollPinnedStrip(pixels);
     default:
-      StopScroll(*this);
-      return;
+      return false;
   }
 }
 

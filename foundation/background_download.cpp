@@ -4,12 +4,14 @@
 #include <httplib.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "foundation/file_helpers.h"
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
+#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
@@ -106,7 +108,11 @@ bool TRead_Adv::DownloadToFile(std::string_view address) {
   if (folderFs_.isEmpty())
     folderFs_ = platform::ModelToQPath(StripTrailingBackslash(Folder));
   if (folderFs_.isEmpty() || !QDir().mkpath(folderFs_)) return false;
-  platform::AtomicFileDevice out(folderFs_ + "/" + QString::fromStdString(platform::GbkToUtf8(FileName)));
+  // The name comes from the address: a link planted at it is replaced, never
+  // written through.
+  const QString target = folderFs_ + "/" + QString::fromStdString(platform::GbkToUtf8(FileName));
+  if (!platform::RemoveLinkAt(QFile::encodeName(target).toStdString())) return false;
+  platform::AtomicFileDevice out(target);
   if (!out.open(QIODevice::WriteOnly)) return false;
 
   httplib::Client client(parsed.schemeHostPort);

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -106,11 +107,11 @@ int CountFiles(std::string_view folder, std::string_view mask) {
 
 AnsiString FileToText(std::string_view fileName) {
   if (fileName.empty() || !platform::FileExists(fileName)) return {};
-  QFile f(platform::ModelToQPath(fileName));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
+  // A pipe or a device standing at the name reads as nothing.
+  std::string bytes;
+  if (!platform::ReadOutsideFile(platform::ModelToQPath(fileName), bytes, int64_t{1} << 31)) return {};
   TStringList lines;
-  lines.SetText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  lines.SetText(bytes);
   return lines.Text();
 }
 

@@ -11,6 +11,7 @@
 
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -110,21 +111,43 @@ void NoteFailure(std::vector<AnsiString>& failures, std::string_view name, const
   failures.push_back(AnsiString(name) + "："_gbk + reason);
 }
 
+// The size after a name line's TAB: as TextToInt reads it (0 for no
+// number, so that record is passed over), except that a decimal number too
+// large for it keeps its size (saturated), so it runs past the end.
+std::int64_t DeclaredSize(std::string_view text) {
+  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) return text.empty() ? 0 : TextToInt(text);
+  std::int64_t v = 0;
+  for (const char c : text) {
+    v = v * 10 + (c - '0');
+    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int64_t>::max();
+  }
+  return v;
+}
+
 // Reads the records of an unpacked folder archive and writes their files.
 int RestoreRecords(QFile& in, const AnsiString& folder, bool flat, std::vector<AnsiString>& failures) {
   using namespace hlxk::literals;
   const platform::ContainedFolder target(platform::ResolveFsPath(folder));
   const qint64 total = in.size();
   int result = 0;
+  // A table that does not end cleanly after its last record (a short tail,
+  // another tag, a name line of a negative or impossible length) is
+  // damaged: what was restored before it stays, and the restore fails.
+  auto damaged = [&] {
+    failures.push_back("压缩包已损坏"_gbk);
+    return -1;
+  };
   for (;;) {
     const qint64 remaining = total - in.pos();
-    if (remaining < 8) break;
+    if (remaining == 0) break;
+    if (remaining < 8) return damaged();
     char head[8];
-    if (in.read(head, 8) != 8 || head[0] != 'N') break;
+    if (in.read(head, 8) != 8 || head[0] != 'N') return damaged();
     const std::int32_t lineLength = ReadInt32(head + 4);
-    if (lineLength < 0 || lineLength > remaining - 8 || lineLength > kMaxNameLine) break;
+    if (lineLength < 0 || lineLength > remaining - 8 || lineLength > kMaxNameLine) return damaged();
     std::string whole(static_cast<std::size_t>(lineLength), '\0');
-    if (in.read(whole.data(), lineLength) != lineLength) break;
+    if (in.read(whole.data(), lineLength) != lineLength) return damaged();
     // The name line ends at its first zero byte; one inside the name itself
     // (before the TAB) would hide the rest of the name, so such a record is
     // refused, its data skipped by the size after the TAB.
@@ -147,9 +170,9 @@ int RestoreRecords(QFile& in, const AnsiString& folder, bool flat, std::vector<A
       NoteFailure(failures, name, "名称中含有零字节"_gbk);
       result = -1;
     }
-    const int size = sizeText.empty() ? 0 : TextToInt(Trim(sizeText));
+    const std::int64_t size = DeclaredSize(Trim(sizeText));
     if (size <= 0) continue;
-    const qint64 dataEnd = in.pos() + size;
+    const qint64 dataEnd = size > total ? total + 1 : in.pos() + size;
     if (dataEnd > total) {
       // The data runs past the end of the archive: a damaged record.
       NoteFailure(failures, name, "压缩包已损坏"_gbk);
@@ -187,40 +210,57 @@ void ReportFailures(const AnsiString& folder, const std::vector<AnsiString>& fai
   platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk);
 }
 
-int RestoreFolder(const AnsiString& folder, const AnsiString& archive, bool flat) {
+// Restores the container read from the device's position (the archive
+// `archive`, for messages) through the temporary file `temp`.
+int RestoreFromDevice(const AnsiString& folder, QIODevice& packed, const AnsiString& archive,
+                      const AnsiString& temp, bool flat, std::vector<AnsiString>& failures) {
   using namespace hlxk::literals;
-  if (!flat && !platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
-  // A file that is no container restores nothing, and that is no failure.
-  QFile packed(FsPath(archive));
-  if (!packed.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray signature = packed.read(static_cast<qint64>(kPackedSignature.size()));
-  if (std::string_view(signature.constData(), static_cast<std::size_t>(signature.size())) != kPackedSignature)
-    return 0;
-  packed.seek(0);
-
   // The temporary file is made afresh: whatever stands at its name (a file
   // left by an earlier restore, a link) is removed, never written through.
-  std::vector<AnsiString> failures;
-  const AnsiString temp = TempNameFor(archive);
   const std::string tempFs = platform::ResolveFsPath(temp);
   AnsiString reason;
   const int fd = platform::CreateFreshFile(tempFs, reason);
   int result = -1;
   if (fd < 0) {
     NoteFailure(failures, temp, reason);
-  } else {
-    QFile in;
-    if (!in.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
-      ::close(fd);
-      NoteFailure(failures, temp, "无法写入临时文件"_gbk);
-    } else if (!UnpackStream(packed, in) || !in.flush() || !in.seek(0)) {
-      NoteFailure(failures, archive, "压缩包已损坏或临时文件写入失败"_gbk);
-    } else {
-      result = RestoreRecords(in, folder, flat, failures);
-    }
-    in.close();
-    ::unlink(tempFs.c_str());
+    return result;
   }
+  QFile in;
+  if (!in.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    NoteFailure(failures, temp, "无法写入临时文件"_gbk);
+  } else if (!UnpackStream(packed, in) || !in.flush() || !in.seek(0)) {
+    NoteFailure(failures, archive, "压缩包已损坏或临时文件写入失败"_gbk);
+  } else {
+    result = RestoreRecords(in, folder, flat, failures);
+  }
+  in.close();
+  ::unlink(tempFs.c_str());
+  return result;
+}
+
+bool StartsWithSignature(QIODevice& device) {
+  const QByteArray signature = device.peek(static_cast<qint64>(kPackedSignature.size()));
+  return std::string_view(signature.constData(), static_cast<std::size_t>(signature.size())) ==
+         kPackedSignature;
+}
+
+int RestoreFolder(const AnsiString& folder, const AnsiString& archive, bool flat) {
+  using namespace hlxk::literals;
+  if (!flat && !platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+  std::vector<AnsiString> failures;
+  // A file that is no container restores nothing, and that is no failure;
+  // a pipe or a device in its place is.
+  QFile packed;
+  const platform::FileResult opened = platform::OpenOutsideFile(FsPath(archive), packed);
+  if (!opened) {
+    if (opened.reason != platform::NotPlainFileReason()) return 0;
+    NoteFailure(failures, archive, opened.reason);
+    ReportFailures(folder, failures);
+    return -1;
+  }
+  if (!StartsWithSignature(packed)) return 0;
+  const int result = RestoreFromDevice(folder, packed, archive, TempNameFor(archive), flat, failures);
   ReportFailures(folder, failures);
   return result;
 }
@@ -337,6 +377,17 @@ int PackFolder(const AnsiString& folder, const AnsiString& target, std::string_v
 
 int UnpackFolder(const AnsiString& folder, const AnsiString& archive) {
   return RestoreFolder(folder, archive, false);
+}
+
+int UnpackFolderFrom(const AnsiString& folder, QIODevice& archive, const AnsiString& archiveName,
+                     const AnsiString& temp) {
+  using namespace hlxk::literals;
+  if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+  if (!StartsWithSignature(archive)) return -1;
+  std::vector<AnsiString> failures;
+  const int result = RestoreFromDevice(folder, archive, archiveName, temp, false, failures);
+  ReportFailures(folder, failures);
+  return result;
 }
 
 int UnpackFolderFlat(const AnsiString& folder, const AnsiString& archive) {

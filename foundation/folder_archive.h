@@ -20,6 +20,8 @@
 #include "platform/gbk.h"
 #include "platform/string_list.h"
 
+class QIODevice;
+
 namespace hlxk {
 
 // Packs every file of the folder tree into a folder archive at `target`.
@@ -42,6 +44,12 @@ int PackFolder(const AnsiString& folder, const AnsiString& target,
 // when the archive is no container.  Every failure is told to the user in
 // one message at the end.
 int UnpackFolder(const AnsiString& folder, const AnsiString& archive);
+// The same for an archive read from the device's current position (one
+// packed behind other bytes, streamed, never held whole; `archiveName` names
+// it in messages), through the temporary file `temp`; bytes that are no
+// container give -1.
+int UnpackFolderFrom(const AnsiString& folder, QIODevice& archive, const AnsiString& archiveName,
+                     const AnsiString& temp);
 
 // The older flat restore: every record is written straight into the folder
 // under its name, without creating folders; the first failure ends the

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
+#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/string_list.h"
@@ -289,8 +291,8 @@ bool PackText(std::string_view text, const AnsiString& target) {
 
 bool UnpackFile(const AnsiString& container, const AnsiString& target) {
   using namespace hlxk::literals;
-  QFile in(platform::ModelToQPath(container));
-  if (!in.open(QIODevice::ReadOnly)) return false;
+  QFile in;
+  if (!platform::OpenOutsideFile(platform::ModelToQPath(container), in)) return false;
   AnsiString extension;
   if (!ReadHeader(in, &extension)) return false;
 
@@ -307,7 +309,11 @@ bool UnpackFile(const AnsiString& container, const AnsiString& target) {
     }
   }
 
-  platform::AtomicFileDevice out(platform::ModelToQPath(dest));
+  // What a container holds is outside input: a link planted at the target
+  // is replaced, never written through.
+  const QString destFs = platform::ModelToQPath(dest);
+  if (!platform::RemoveLinkAt(QFile::encodeName(destFs).toStdString())) return false;
+  platform::AtomicFileDevice out(destFs);
   if (!out.open(QIODevice::WriteOnly)) return false;
   const bool ok = InflateBody(in, kMaxContainerData,
                               [&](const char* p, std::size_t n) { return WriteAll(out, p, n); });

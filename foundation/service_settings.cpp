@@ -35,16 +35,24 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
+// A base address given without a scheme is taken as https: an address
+// typed as "dl.example.org" goes encrypted, and plain http only when asked.
+AnsiString WithScheme(std::string_view address) {
+  AnsiString base = Trim(address);
+  if (!base.empty() && base.find("://") == AnsiString::npos) base = "https://" + base;
+  return base;
+}
+
 }  // namespace
 
 const AnsiString& DownloadServiceBase() { return S().base; }
 
-void SetDownloadServiceBase(std::string_view address) { S().base = Trim(address); }
+void SetDownloadServiceBase(std::string_view address) { S().base = WithScheme(address); }
 
 const AnsiString& WebServiceBase() { return S().webService; }
 
 void SetWebServiceBase(std::string_view address) {
-  AnsiString base = Trim(address);
+  AnsiString base = WithScheme(address);
   if (!base.empty() && base.back() != '/') base += '/';
   S().webService = base;
 }

@@ -5,11 +5,13 @@
 // Keys in the settings file (key=value lines; keys compare without regard to
 // ASCII letter case):
 //   download_url=<base address>      scheme, host, optional port and path,
-//                                    e.g. "http://dl.example.org:8080";
+//                                    e.g. "https://dl.example.org:8443";
+//                                    without a scheme https is taken;
 //                                    empty (the default) means no service is
 //                                    configured and nothing is fetched.
 //   service_url=<base address>       the maker's web service (lists, uploads,
-//                                    lessons), ending in "/" (one is added);
+//                                    lessons), ending in "/" (one is added;
+//                                    without a scheme https is taken);
 //                                    empty (the default): no service.
 //   service_token=<text>             the user's token that uploads to the web
 //                                    service carry (an Authorization header,

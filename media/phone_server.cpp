@@ -16,6 +16,7 @@
 #include "foundation/command_runner.h"
 #include "foundation/share_pages.h"
 #include "foundation/text_helpers.h"
+#include "media/guarded_http_server.h"
 #include "platform/contained_folder.h"
 #include "platform/paths.h"
 
@@ -203,7 +204,7 @@ void TPhoneServer::AcceptUploads(std::string_view path, const AnsiString& spoolF
 
 bool TPhoneServer::Start(const AnsiString& address, int port) {
   Stop();
-  server_ = std::make_unique<httplib::Server>();
+  server_ = std::make_unique<TGuardedHttpServer>(limits_);
   // The library's default also sets SO_REUSEPORT, which would let a second
   // server (another program's as well) take the same port and its
   // connections; only the address is reused here.
@@ -228,6 +229,7 @@ bool TPhoneServer::Start(const AnsiString& address, int port) {
     }
     port_ = port;
   }
+  server_->WidenBacklog();
   running_ = true;
   thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
   // A stop before the loop has begun would be lost: wait until it listens.
@@ -246,8 +248,6 @@ void TPhoneServer::Stop() {
 void TPhoneServer::Install() {
   httplib::Server& s = *server_;
   s.set_payload_max_length(static_cast<size_t>(kPhoneUploadLimit));
-  s.set_read_timeout(30);
-  s.set_write_timeout(60);
   if (errorReceiver_ && reportError_) {
     s.set_exception_handler([receiver = errorReceiver_, report = reportError_](
                                 const httplib::Request&, httplib::Response& res, std::exception_ptr error) {

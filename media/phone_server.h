@@ -10,6 +10,9 @@
 //    name, a backslash or a NUL byte is refused, and the walk to the file
 //    follows no link (platform::ContainedFolder), so nothing outside can be
 //    reached however the folder was prepared;
+//  * slow or many clients cannot hold it: each request's line and headers
+//    have a few seconds, idle connections are closed, and connections per
+//    client address are capped (guarded_http_server.h);
 //  * request bodies are bounded (kPhoneUploadLimit); the replies carry no
 //    Access-Control-Allow-Origin header, so pages of other sites cannot read
 //    them from the phone's browser.
@@ -30,13 +33,12 @@
 #include <thread>
 #include <vector>
 
+#include "media/connection_limits.h"
 #include "platform/gbk.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace hlxk {
+
+class TGuardedHttpServer;
 
 // The name of a spool file that holds an upload's body (upload_<token>.part).
 AnsiString UploadSpoolName(std::string_view token);
@@ -99,6 +101,8 @@ class TPhoneServer {
   // A running server is stopped first.  A new token is made at every start.
   bool Start(const AnsiString& address, int port = kPhonePort);
   void Stop();
+  // The bounds on connections that the next Start applies.
+  void SetConnectionLimits(const TConnectionLimits& limits) { limits_ = limits; }
   bool Running() const { return running_; }
   int Port() const { return port_; }
   const std::string& Token() const { return token_; }
@@ -147,7 +151,8 @@ class TPhoneServer {
   };
   void Install();
 
-  std::unique_ptr<httplib::Server> server_;
+  TConnectionLimits limits_;
+  std::unique_ptr<TGuardedHttpServer> server_;
   std::thread thread_;
   std::atomic<bool> running_{false};
   int port_ = 0;

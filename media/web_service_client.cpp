@@ -7,6 +7,7 @@
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
+#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
@@ -207,6 +208,9 @@ bool TData_Http::DownloadStudyFile(const AnsiString& name, const AnsiString& loc
   if (data.size() <= 10) return false;
   const AnsiString folder = platform::ExtractFileDir(localPath);
   if (!folder.empty()) platform::ForceDirectories(folder);
+  // Downloaded content: a link planted at the name is replaced, never
+  // written through.
+  if (!platform::RemoveLinkAt(platform::ResolveFsPath(localPath))) return false;
   return platform::WriteWholeFile(localPath, data).ok;
 }
 

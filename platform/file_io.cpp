@@ -6,13 +6,18 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/bounded_read.h"
 #include "platform/paths.h"
 
 namespace hlxk::platform {
@@ -27,8 +32,17 @@ constexpr size_t kBufferBytes = 64 * 1024;
 // system allows 255 bytes).
 constexpr size_t kMaxTempStem = 200;
 
+// A temporary no writer holds is a leftover only when it has not changed
+// for this long: a writer locks its temporary right after making it.
+constexpr int kStaleSeconds = 3;
+
 std::mutex g_budget_mutex;
 int64_t g_budget = -1;
+std::atomic<WriterDeathForTest> g_death{WriterDeathForTest::kNever};
+
+void MaybeDieForTest(WriterDeathForTest here) {
+  if (g_death.load() == here) ::_exit(kDiedForTestExitCode);
+}
 
 // How many of n bytes the test budget lets through (all when there is none).
 size_t TakeBudget(size_t n) {
@@ -55,6 +69,55 @@ std::string RealTarget(const std::string& path) {
   std::string out(real);
   std::free(real);
   return out;
+}
+
+// ".<stem>.<digits>.tmp" with a stem (any, when stem is empty).
+bool IsTemporaryName(std::string_view name, std::string_view stem) {
+  constexpr std::string_view kTail = ".tmp";
+  if (name.size() < 1 + 1 + 1 + 1 + kTail.size() || name.front() != '.') return false;
+  if (name.substr(name.size() - kTail.size()) != kTail) return false;
+  const std::string_view middle = name.substr(1, name.size() - 1 - kTail.size());
+  const size_t dot = middle.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const std::string_view digits = middle.substr(dot + 1);
+  if (digits.empty() || digits.size() > 10) return false;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+  }
+  return stem.empty() || middle.substr(0, dot) == stem;
+}
+
+// Removes the leftover temporaries in a folder (encoded, "" for the
+// current one), of one stem or of any.
+int RemoveLeftovers(const std::string& dir, std::string_view stem) {
+  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return 0;
+  DIR* listing = ::fdopendir(dfd);
+  if (!listing) {
+    ::close(dfd);
+    return 0;
+  }
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  int removed = 0;
+  while (const dirent* e = ::readdir(listing)) {
+    const std::string_view name(e->d_name);
+    if (!IsTemporaryName(name, stem)) continue;
+    struct stat st {};
+    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now.tv_sec - st.st_mtim.tv_sec < kStaleSeconds) continue;
+    const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    // The same file as looked at, and no writer holds it.
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(dfd, e->d_name, 0) == 0) {
+      ++removed;
+    }
+    ::close(fd);
+  }
+  ::closedir(listing);
+  return removed;
 }
 
 void SyncFolder(const std::string& dir) {
@@ -108,6 +171,8 @@ int64_t WriteBudgetForTest() {
   return g_budget;
 }
 
+void SetWriterDeathForTest(WriterDeathForTest where) { g_death.store(where); }
+
 // --- the writer ------------------------------------------------------------
 
 struct AtomicFileWriter::State {
@@ -116,6 +181,7 @@ struct AtomicFileWriter::State {
   std::string temp;
   int fd = -1;
   bool failed = false;
+  bool finished = false;  // synced and closed; only the rename is left
   bool done = false;
   AnsiString reason;
   std::string buffer;
@@ -187,7 +253,7 @@ AtomicFileWriter& AtomicFileWriter::operator=(AtomicFileWriter&&) noexcept = def
 bool AtomicFileWriter::Open() {
   State& s = *state_;
   if (s.failed) return false;
-  if (s.fd >= 0) return true;
+  if (s.fd >= 0 || s.finished) return true;
   if (s.fsPath.isEmpty()) return s.Fail("没有文件名"_gbk);
   s.target = RealTarget(Encoded(s.fsPath));
   struct stat st {};
@@ -198,6 +264,8 @@ bool AtomicFileWriter::Open() {
   const std::string dir = slash == std::string::npos ? std::string() : s.target.substr(0, slash + 1);
   std::string stem = slash == std::string::npos ? s.target : s.target.substr(slash + 1);
   if (stem.size() > kMaxTempStem) stem.resize(kMaxTempStem);
+  // What a killed writer of this target left goes first.
+  RemoveLeftovers(dir, stem);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const quint32 r = QRandomGenerator::global()->generate();
     const std::string temp = dir + "." + stem + "." + std::to_string(r) + ".tmp";
@@ -208,6 +276,7 @@ bool AtomicFileWriter::Open() {
     }
     s.fd = fd;
     s.temp = temp;
+    ::flock(fd, LOCK_EX | LOCK_NB);  // held until closed: the file is in use
     if (exists) ::fchmod(fd, st.st_mode & 07777);
     s.buffer.reserve(kBufferBytes);
     return true;
@@ -217,7 +286,7 @@ bool AtomicFileWriter::Open() {
 
 bool AtomicFileWriter::Write(std::string_view bytes) {
   State& s = *state_;
-  if (s.failed || s.done) return false;
+  if (s.failed || s.done || s.finished) return false;
   if (s.fd < 0 && !Open()) return false;
   if (s.buffer.size() + bytes.size() <= kBufferBytes) {
     s.buffer.append(bytes);
@@ -229,9 +298,10 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
   return true;
 }
 
-FileResult AtomicFileWriter::Commit() {
+FileResult AtomicFileWriter::Finish() {
   State& s = *state_;
   if (s.done) return FileResult::Failed("文件已经写完"_gbk);
+  if (s.finished) return FileResult::Ok();
   if (!s.failed && s.fd < 0) Open();
   if (s.failed) return FileResult::Failed(s.reason);
   if (!s.Flush()) return FileResult::Failed(s.reason);
@@ -245,12 +315,22 @@ FileResult AtomicFileWriter::Commit() {
     s.FailErrno(errno);
     return FileResult::Failed(s.reason);
   }
+  s.finished = true;
+  MaybeDieForTest(WriterDeathForTest::kAfterSync);
+  return FileResult::Ok();
+}
+
+FileResult AtomicFileWriter::Commit() {
+  State& s = *state_;
+  if (s.done) return FileResult::Failed("文件已经写完"_gbk);
+  if (FileResult finished = Finish(); !finished) return finished;
   if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
     s.FailErrno(errno);
     return FileResult::Failed(s.reason);
   }
   s.temp.clear();
   s.done = true;
+  MaybeDieForTest(WriterDeathForTest::kAfterRename);
   const size_t slash = s.target.rfind('/');
   SyncFolder(slash == std::string::npos ? std::string() : s.target.substr(0, slash + 1));
   return FileResult::Ok();
@@ -303,11 +383,13 @@ FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toMode
   return CopyWholeFsFile(ModelToQPath(fromModelPath), ModelToQPath(toModelPath));
 }
 
-FileResult CopyWholeFsFile(const QString& fromFsPath, const QString& toFsPath) {
+FileResult CopyIntoWriter(const QString& fromFsPath, AtomicFileWriter& writer) {
   const std::string from = Encoded(fromFsPath);
   const int in = from.empty() ? -1 : ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return FileResult::Failed("无法读取文件"_gbk);
-  AtomicFileWriter writer = AtomicFileWriter::ForFsPath(toFsPath);
+  if (in < 0) {
+    writer.Cancel();
+    return FileResult::Failed("无法读取文件"_gbk);
+  }
   std::string buffer(1 << 20, '\0');
   bool ok = writer.Open();
   while (ok) {
@@ -323,45 +405,54 @@ FileResult CopyWholeFsFile(const QString& fromFsPath, const QString& toFsPath) {
   }
   ::close(in);
   if (!ok) return FileResult::Failed(writer.Reason());
+  return FileResult::Ok();
+}
+
+FileResult CopyWholeFsFile(const QString& fromFsPath, const QString& toFsPath) {
+  AtomicFileWriter writer = AtomicFileWriter::ForFsPath(toFsPath);
+  if (FileResult copied = CopyIntoWriter(fromFsPath, writer); !copied) return copied;
   return writer.Commit();
+}
+
+int RemoveStaleTemporaries(std::string_view modelDir) {
+  if (modelDir.empty()) return 0;
+  return RemoveLeftovers(Encoded(ModelToQPath(modelDir)), {});
+}
+
+AnsiString AsideFolderName(std::string_view targetModelDir) { return AnsiString(targetModelDir) + ".old"; }
+
+FileResult ExchangeFolders(std::string_view newModelDir, std::string_view targetModelDir) {
+  const std::string fresh = Encoded(ModelToQPath(newModelDir));
+  const std::string target = Encoded(ModelToQPath(targetModelDir));
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) return FileResult::Failed(WriteReason(errno));
+    if (::rename(fresh.c_str(), target.c_str()) != 0) return FileResult::Failed(WriteReason(errno));
+  } else if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP) return FileResult::Failed(WriteReason(err));
+    // No exchange here: the old folder steps aside, the new one takes its
+    // name, and the old one goes where the new one was.
+    const std::string aside = Encoded(ModelToQPath(AsideFolderName(targetModelDir)));
+    if (::rename(target.c_str(), aside.c_str()) != 0) return FileResult::Failed(WriteReason(errno));
+    if (::rename(fresh.c_str(), target.c_str()) != 0) {
+      const int why = errno;
+      ::rename(aside.c_str(), target.c_str());
+      return FileResult::Failed(WriteReason(why));
+    }
+    ::rename(aside.c_str(), fresh.c_str());
+  }
+  const size_t slash = target.rfind('/');
+  SyncFolder(slash == std::string::npos ? std::string() : target.substr(0, slash + 1));
+  return FileResult::Ok();
 }
 
 // --- the reader ------------------------------------------------------------
 
+// Files read whole are read as outside files: plain files only, bounded
+// while they are read (bounded_read.h).
 FileResult ReadWholeFsFile(const QString& fsPath, std::string& bytes, int64_t maxBytes) {
-  bytes.clear();
-  const std::string path = Encoded(fsPath);
-  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileResult::Failed("无法读取文件"_gbk);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return FileResult::Failed("无法读取文件"_gbk);
-  }
-  if (st.st_size > maxBytes) {
-    ::close(fd);
-    return FileResult::Failed("文件太大"_gbk);
-  }
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      bytes.clear();
-      return FileResult::Failed("无法读取文件"_gbk);
-    }
-    if (n == 0) break;
-    if (static_cast<int64_t>(bytes.size()) + n > maxBytes) {
-      ::close(fd);
-      bytes.clear();
-      return FileResult::Failed("文件太大"_gbk);
-    }
-    bytes.append(chunk, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return FileResult::Ok();
+  return ReadOutsideFile(fsPath, bytes, maxBytes);
 }
 
 FileResult ReadWholeFile(std::string_view modelPath, std::string& bytes, int64_t maxBytes) {

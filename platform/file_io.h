@@ -10,7 +10,17 @@
 //     checked; only then is the temporary renamed over the target, and the
 //     folder is synced;
 //   * on any failure the temporary is removed and the old file stays as it
-//     was; the result says why in the system's own words (GBK).
+//     was; the result says why in the system's own words (GBK);
+//   * while it is being written the temporary is locked (flock) by its
+//     writer.  A temporary of that exact name form that no writer holds,
+//     unchanged for a few seconds, is a kill's leftover: opening a writer
+//     removes the leftovers of its own target, and RemoveStaleTemporaries
+//     those of a whole folder (the program calls it at start for its own
+//     folders).  Only regular files of the form are removed, never a link
+//     nor what it names.
+// Finish does everything but the rename, so a caller may act between a
+// whole new file and its taking the old one's place (the backups make room
+// there).
 // A target that exists keeps its permission bits; a new one gets the usual
 // 0666 less the umask.  A target that is a link is written through: the file
 // it names is replaced.
@@ -63,8 +73,10 @@ class AtomicFileWriter {
   bool Open();
   bool Write(std::string_view bytes);
   bool Write(const char* data, size_t size) { return Write(std::string_view(data, size)); }
-  // Syncs, closes and renames; the target holds exactly the written bytes
-  // when this answers ok.
+  // Syncs and closes the temporary: only the rename is left.
+  FileResult Finish();
+  // Finishes (when not yet done) and renames; the target holds exactly the
+  // written bytes when this answers ok.
   FileResult Commit();
   void Cancel();
 
@@ -106,9 +118,28 @@ FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes);
 // file-system paths).
 FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toModelPath);
 FileResult CopyWholeFsFile(const QString& fromFsPath, const QString& toFsPath);
+// Writes the bytes of a file into an open writer (no commit).
+FileResult CopyIntoWriter(const QString& fromFsPath, AtomicFileWriter& writer);
+
+// Removes the atomic writer's leftover temporaries (".<name>.<digits>.tmp",
+// regular files no writer holds, unchanged for a few seconds) from a
+// folder, not from its sub-folders; how many went.
+int RemoveStaleTemporaries(std::string_view modelDir);
+
+// Puts a whole new folder in the place of another in one step: the new one
+// takes the target's name and the old one, if any, is left under the new
+// one's name (to be removed by the caller).  A kill at any moment leaves a
+// whole folder: where the file system cannot exchange two names, the old
+// folder is moved aside to AsideFolderName first (and back when the new one
+// cannot follow), so a kill in between leaves it there for a reader to
+// find.
+FileResult ExchangeFolders(std::string_view newModelDir, std::string_view targetModelDir);
+// The name the old folder waits under in that case.
+AnsiString AsideFolderName(std::string_view targetModelDir);
 
 // Reads a whole file (model path) into bytes; fails (bytes emptied) when it
-// cannot be read or is longer than maxBytes.
+// cannot be read, is no plain file (a pipe, a device) or is longer than
+// maxBytes, counted as it is read (platform/bounded_read.h).
 FileResult ReadWholeFile(std::string_view modelPath, std::string& bytes,
                          int64_t maxBytes = int64_t{1} << 31);
 FileResult ReadWholeFsFile(const QString& fsPath, std::string& bytes,
@@ -137,5 +168,12 @@ class ScopedWriteBudget {
   ScopedWriteBudget(const ScopedWriteBudget&) = delete;
   ScopedWriteBudget& operator=(const ScopedWriteBudget&) = delete;
 };
+
+// Where a writer ends the process (_exit(kDiedForTestExitCode)) as a kill
+// there would: after the temporary is whole and synced, or after the
+// rename.  kNever (the default) lets every writer go on.
+enum class WriterDeathForTest { kNever, kAfterSync, kAfterRename };
+inline constexpr int kDiedForTestExitCode = 86;
+void SetWriterDeathForTest(WriterDeathForTest where);
 
 }  // namespace hlxk::platform

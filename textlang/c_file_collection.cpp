@@ -17,6 +17,7 @@
 #include "foundation/sound_files_speech.h"
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
+#include "platform/bounded_read.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -58,7 +59,8 @@ CFileCollection DefaultCFileCollection() {
 bool CollectCFiles(TPro_c& c, const CFileCollection& where, const AnsiString& targetFolder,
                    bool copyLibrary, const AnsiString& programFile) {
   std::string bytes;
-  if (!platform::ReadWholeFile(programFile, bytes, 16 << 20)) {
+  if (!platform::ReadWholeFile(programFile, bytes, platform::kMaxProgramTextBytes) ||
+      platform::CheckLineBounds(bytes, platform::kProgramTextLines) != platform::LineSplit::Ok) {
     c.AddMessage("文件"_gbk + platform::DisplayPath(programFile) + "不能读取"_gbk);
     return false;
   }

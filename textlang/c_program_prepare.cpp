@@ -8,6 +8,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "textlang/c_interpreter.h"
@@ -72,10 +73,12 @@ AnsiString TPro_c::ReadIncludeFile(const AnsiString& line) {
                                           : platform::ExtractFileDir(ProgramFile);
   const AnsiString path = platform::JoinPath(folder, name);
   if (!platform::FileExists(path)) return {};
-  std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes, 16 << 20)) return {};
+  TStringList lines;
+  if (!platform::ReadOutsideLines(platform::ModelToQPath(path), platform::kMaxProgramTextBytes,
+                                  platform::kProgramTextLines, lines))
+    return {};
   currentIncludePath_ = path;
-  return JoinCrLf(TStringList(bytes));
+  return JoinCrLf(lines);
 }
 
 void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {

@@ -2,6 +2,7 @@
 // the program timer, buttons, messages and the debugger's steps.
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -84,7 +85,8 @@ bool TPro_p::RunProgram(const AnsiString& text) {
 bool TPro_p::CollectFiles(const CFileCollection& where, const AnsiString& targetFolder, bool copyLibrary,
                           const AnsiString& programFile) {
   std::string bytes;
-  if (!platform::ReadWholeFile(programFile, bytes, 16 << 20)) {
+  if (!platform::ReadWholeFile(programFile, bytes, platform::kMaxProgramTextBytes) ||
+      platform::CheckLineBounds(bytes, platform::kProgramTextLines) != platform::LineSplit::Ok) {
     AddMessage(0, "文件"_gbk + platform::DisplayPath(programFile) + "不能读取"_gbk);
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <algorithm>
 #include <string>
 
 #include "foundation/file_helpers.h"
@@ -9,6 +10,7 @@
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
+#include "platform/bounded_read.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
@@ -31,6 +33,42 @@ std::int64_t ToInt64(std::string_view text) {
     v = v * 10 + (c - '0');
   }
   return v;
+}
+
+constexpr qint64 kChunk = 1 << 20;
+
+// The offset of the first `needle` from the device's position on, read a
+// piece at a time; -1 when there is none.
+std::int64_t FindBytes(QIODevice& in, std::string_view needle) {
+  std::string window;
+  std::int64_t windowAt = in.pos();
+  std::string chunk(static_cast<std::size_t>(kChunk), '\0');
+  for (;;) {
+    const qint64 got = in.read(chunk.data(), kChunk);
+    if (got <= 0) return -1;
+    window.append(chunk.data(), static_cast<std::size_t>(got));
+    const std::size_t at = window.find(needle);
+    if (at != std::string::npos) return windowAt + static_cast<std::int64_t>(at);
+    // Keep what could still be the start of the needle.
+    const std::size_t keep = std::min(window.size(), needle.size() - 1);
+    windowAt += static_cast<std::int64_t>(window.size() - keep);
+    window.erase(0, window.size() - keep);
+  }
+}
+
+// Copies `count` bytes of the input (all the rest when negative) into the
+// writer.
+bool CopyInto(QIODevice& in, std::int64_t count, platform::AtomicFileWriter& out) {
+  std::string chunk(static_cast<std::size_t>(kChunk), '\0');
+  while (count != 0) {
+    const qint64 want = count < 0 ? kChunk : std::min<qint64>(kChunk, count);
+    const qint64 got = in.read(chunk.data(), want);
+    if (got < 0) return false;
+    if (got == 0) return count < 0;
+    if (!out.Write(chunk.data(), static_cast<std::size_t>(got))) return false;
+    if (count > 0) count -= got;
+  }
+  return true;
 }
 
 }  // namespace
@@ -79,24 +117,33 @@ bool ParseRunnableSettings(std::string_view bytes, TRunnableSettings& s) {
 
 bool WriteRunnable(const AnsiString& player, const AnsiString& packedFolder, const AnsiString& output,
                    TRunnableSettings settings) {
-  std::string bytes;
-  if (!platform::ReadWholeFile(player, bytes)) return false;
-  std::string packed;
-  if (!platform::ReadWholeFile(packedFolder, packed) || packed.empty()) return false;
+  // Both parts are streamed into the package, never held whole.
+  QFile playerFile;
+  QFile packedFile;
+  if (!platform::OpenOutsideFile(platform::ModelToQPath(player), playerFile) ||
+      !platform::OpenOutsideFile(platform::ModelToQPath(packedFolder), packedFile) || packedFile.size() == 0)
+    return false;
   // Only the player part is searched: the packed folder behind it may hold
   // any bytes, the placeholder among them.
-  const std::size_t at = bytes.find(RunnablePlaceholder());
-  if (at == std::string::npos) return false;
-  settings.Length = static_cast<std::int64_t>(bytes.size());
+  const std::int64_t playerSize = playerFile.size();
+  const std::int64_t at = FindBytes(playerFile, RunnablePlaceholder());
+  if (at < 0) return false;
+  settings.Length = playerSize;
   const AnsiString block = ComposeRunnableSettings(settings);
-  if (block.size() > static_cast<std::size_t>(kRunnableAreaSize) || at + block.size() > bytes.size())
+  const auto blockSize = static_cast<std::int64_t>(block.size());
+  if (blockSize > kRunnableAreaSize || at + blockSize > playerSize) return false;
+  platform::AtomicFileWriter out(output);
+  const bool written = out.Open() && playerFile.seek(0) && CopyInto(playerFile, at, out) && out.Write(block) &&
+                       playerFile.seek(at + blockSize) && CopyInto(playerFile, playerSize - at - blockSize, out) &&
+                       CopyInto(packedFile, -1, out);
+  if (!written) {
+    out.Cancel();
     return false;
-  bytes.replace(at, block.size(), block);
-  bytes += packed;
-  if (!platform::WriteWholeFile(output, bytes)) return false;
-  QFile out(platform::ModelToQPath(output));
-  out.setPermissions(out.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                     QFileDevice::ExeOther);
+  }
+  if (!out.Commit()) return false;
+  QFile made(platform::ModelToQPath(output));
+  made.setPermissions(made.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                      QFileDevice::ExeOther);
   return true;
 }
 
@@ -108,17 +155,20 @@ bool OwnRunnableSettings(TRunnableSettings& s) {
 
 bool UnpackRunnable(const AnsiString& package, const AnsiString& target, TRunnableSettings& s,
                     AnsiString& error) {
-  QFile file(platform::ModelToQPath(package));
-  if (!file.open(QIODevice::ReadOnly)) {
+  QFile file;
+  const platform::FileResult opened = platform::OpenOutsideFile(platform::ModelToQPath(package), file);
+  if (!opened) {
     error = "打不开文件："_gbk + platform::DisplayPath(package);
+    if (opened.reason == platform::NotPlainFileReason()) error += "（"_gbk + opened.reason + "）"_gbk;
     return false;
   }
-  // The settings block lies in the player part; read the player part only
-  // as far as a block can reach.
-  const std::string head = file.read(64LL * 1024 * 1024).toStdString();
-  const std::size_t at = head.find(AnsiString(kMarker) + "\r\nLength=");
-  if (at == std::string::npos || !ParseRunnableSettings(std::string_view(head).substr(at), s) ||
-      static_cast<std::int64_t>(at) >= s.Length) {
+  // The settings block lies in the player part, wherever the player keeps
+  // its area; the file is searched a piece at a time.
+  const std::int64_t at = FindBytes(file, AnsiString(kMarker) + "\r\nLength=");
+  const QByteArray area = at >= 0 && file.seek(at) ? file.read(kRunnableAreaSize) : QByteArray();
+  if (at < 0 ||
+      !ParseRunnableSettings(std::string_view(area.constData(), static_cast<std::size_t>(area.size())), s) ||
+      at >= s.Length) {
     s = {};
     error = "不是自运行文件："_gbk + platform::DisplayPath(package);
     return false;
@@ -129,13 +179,9 @@ bool UnpackRunnable(const AnsiString& package, const AnsiString& target, TRunnab
 bool UnpackRunnableWith(const AnsiString& package, const TRunnableSettings& s, const AnsiString& target,
                         AnsiString& error) {
   const AnsiString damaged = "自运行文件已损坏："_gbk + platform::DisplayPath(package);
-  QFile file(platform::ModelToQPath(package));
-  if (!file.open(QIODevice::ReadOnly) || s.Length <= 0 || s.Length >= file.size() || !file.seek(s.Length)) {
-    error = damaged;
-    return false;
-  }
-  const std::string packed = file.read(file.size() - s.Length).toStdString();
-  if (packed.compare(0, kPackedSignature.size(), kPackedSignature) != 0) {
+  QFile file;
+  if (!platform::OpenOutsideFile(platform::ModelToQPath(package), file) || s.Length <= 0 ||
+      s.Length >= file.size() || !file.seek(s.Length)) {
     error = damaged;
     return false;
   }
@@ -143,14 +189,8 @@ bool UnpackRunnableWith(const AnsiString& package, const TRunnableSettings& s, c
     error = "不能建立文件夹："_gbk + platform::DisplayPath(target);
     return false;
   }
-  const AnsiString archive = StripTrailingBackslash(target) + ".ddd";
-  if (!platform::WriteWholeFile(archive, packed)) {
-    error = "不能写入文件："_gbk + archive;
-    return false;
-  }
-  const int r = UnpackFolder(target, archive);
-  QFile::remove(platform::ModelToQPath(archive));
-  if (r != 0) {
+  // The packed folder is restored straight from the package, streamed.
+  if (UnpackFolderFrom(target, file, package, StripTrailingBackslash(target) + ".~tm") != 0) {
     error = damaged;
     return false;
   }

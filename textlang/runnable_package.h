@@ -43,7 +43,7 @@ AnsiString ComposeRunnableSettings(const TRunnableSettings& s);
 bool ParseRunnableSettings(std::string_view bytes, TRunnableSettings& s);
 
 // Writes the package: the player's bytes, then the packed folder's, then
-// the settings block over the placeholder.  The placeholder is searched in
+// the settings block over the placeholder; both parts are streamed.  The placeholder is searched in
 // the player part only; a player without one, a block larger than the
 // area, or a file that cannot be read or written gives false and leaves no
 // package behind (an existing file at `output` stays as it was).
@@ -54,11 +54,14 @@ bool WriteRunnable(const AnsiString& player, const AnsiString& packedFolder,
 bool OwnRunnableSettings(TRunnableSettings& s);
 
 // Restores the folder packed in a package into `target` through the
-// folder archive's restore (plain names only, inside the target).  The
-// settings come from the package's own player part.  False, with a message
-// in `error`, for a file that is no package, a Length past its end, or a
-// damaged or hostile packed folder (whatever was restored may stay in the
-// target; nothing is written outside it).
+// folder archive's restore (plain names only, inside the target, links
+// there replaced).  The settings come from the package's own player part,
+// wherever the player keeps its area.  The package is read a piece at a
+// time and its folder restored straight from it, never held whole.  False,
+// with a message in `error`, for a file that is no package (a pipe or a
+// device among them), a Length past its end, or a damaged or hostile packed
+// folder (whatever was restored may stay in the target; nothing is written
+// outside it).
 bool UnpackRunnable(const AnsiString& package, const AnsiString& target, TRunnableSettings& s,
                     AnsiString& error);
 // The same with the settings already known (a player reading itself).

@@ -6,6 +6,7 @@
 #include "blocklang/program_packages.h"
 #include "foundation/file_helpers.h"
 #include "foundation/program_switches.h"
+#include "platform/bounded_read.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "textlang/block_pack_services.h"
@@ -54,7 +55,9 @@ TPackagePlay PlayPackageFolder(const AnsiString& folder, const TRunnableSettings
   TTextProgramRun run(settings.Language == "c" ? TProgramLanguage::CLike : TProgramLanguage::PyLike);
   for (const AnsiString& program : programs) {
     AnsiString source;
-    if (!platform::ReadWholeFile(program, source, 16 << 20)) {
+    // A packaged program is outside input: bounded in bytes and lines.
+    if (!platform::ReadWholeFile(program, source, platform::kMaxProgramTextBytes) ||
+        platform::CheckLineBounds(source, platform::kProgramTextLines) != platform::LineSplit::Ok) {
       play.error = "打不开文件："_gbk + program;
       return play;
     }

@@ -28,19 +28,19 @@ void EndFrameDrag(TForm1& f) { f.Dragged = f.MouseIsDown = false; }
 
 void TDetailRepairTool::Press(TForm1& f, TMouseButton button, TShiftState, int x, int y) {
   BeginFrameDrag(f, x, y);
-  f.RepairMouseDown(x, y, button);
+  f.Lens.RepairMouseDown(x, y, button);
 }
 
-void TDetailRepairTool::Move(TForm1& f, TShiftState, int x, int y) { f.RepairMouseMove(x, y); }
+void TDetailRepairTool::Move(TForm1& f, TShiftState, int x, int y) { f.Lens.RepairMouseMove(x, y); }
 
 void TDetailRepairTool::Release(TForm1& f, TMouseButton button, TShiftState, int x, int y) {
-  f.RepairMouseUp(x, y, button);
+  f.Lens.RepairMouseUp(x, y, button);
   EndFrameDrag(f);
 }
 
 int TDetailRepairTool::Cursor(const TForm1&) const { return TForm1::kCursorCross; }
 
-void TDetailRepairTool::DrawOverlay(TForm1& f, TBitmap& picture) { f.DrawRepairLens(picture); }
+void TDetailRepairTool::DrawOverlay(TForm1& f, TBitmap& picture) { f.Lens.DrawRepairLens(picture); }
 
 // --- Free-bend circle -------------------------------------------------------------------------------
 

@@ -230,10 +230,7 @@ bool PressReachesTool(TForm1& f, TMouseButton button, int x, int y) {
     f.DblClickPending = false;
     return false;
   }
-  if (MediaServices().PlaybackRunning()) {
-    MediaServices().StopPlayback();
-    return false;
-  }
+  if (f.PagePlaying.StopIfRunning()) return false;
   return true;
 }
 

@@ -62,15 +62,15 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   bar->toggleViewAction()->setVisible(false);
   auto* popup = new QMenu(w);
   popup->setObjectName(QStringLiteral("BKPopup"));
-  popup->addAction(Q("文件背景(&F)"_gbk), w, [&form] { form.N33Click(); });
-  popup->addAction(Q("图片背景(&P)"_gbk), w, [&form] { form.ChooseBackgroundPicture(); });
-  popup->addAction(Q("清除背景(&X)"_gbk), w, [&form] { form.X1Click(); });
-  popup->addAction(Q("背景逐渐调亮或调暗(&U)"_gbk), w, [&form] { form.N_BkClick(); });
+  popup->addAction(Q("文件背景(&F)"_gbk), w, [&form] { form.Backgrounds.N33Click(); });
+  popup->addAction(Q("图片背景(&P)"_gbk), w, [&form] { form.Pictures.ChooseBackgroundPicture(); });
+  popup->addAction(Q("清除背景(&X)"_gbk), w, [&form] { form.Backgrounds.X1Click(); });
+  popup->addAction(Q("背景逐渐调亮或调暗(&U)"_gbk), w, [&form] { form.Backgrounds.N_BkClick(); });
   QMenu* general = popup->addMenu(Q("通用背景"_gbk));
   for (size_t i = 0; i < kGeneralBackgrounds.size(); ++i) {
     QAction* a = general->addAction(Q(platform::Utf8ToGbk(kGeneralBackgrounds[i].caption)));
     a->setObjectName(QString::fromLatin1(kGeneralBackgrounds[i].handler) + QStringLiteral("Click"));
-    QObject::connect(a, &QAction::triggered, w, [&form, i] { form.GeneralBackgroundClick(static_cast<int>(i)); });
+    QObject::connect(a, &QAction::triggered, w, [&form, i] { form.Backgrounds.GeneralBackgroundClick(static_cast<int>(i)); });
   }
   auto* bk = new QToolButton(bar);
   bk->setObjectName(QStringLiteral("SB_Back"));
@@ -82,8 +82,8 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
   hide->setObjectName(QStringLiteral("SB_hide_Back"));
   hide->setToolTip(Q("隐藏背景图"_gbk));
   QObject::connect(hide, &QAction::triggered, w, [&form, hide] {
-    form.SB_hide_BackClick();
-    hide->setToolTip(Q(form.HideBackHint));
+    form.Backgrounds.SB_hide_BackClick();
+    hide->setToolTip(Q(form.Backgrounds.HideBackHint));
   });
   w->addToolBar(Qt::TopToolBarArea, bar);
 
@@ -127,8 +127,8 @@ void InstallBackgroundMenus(QMainWindow& window, TForm1& form) {
         for (QAction* a : w->menuBar()->actions())
           if (a->menu() != nullptr && a->text() == Q("编辑(&E)"_gbk)) {
             a->menu()->addAction(Q("作为图片复制"_gbk), w, [&form] { form.N192Click(); });
-            a->menu()->addAction(Q("图片透明(&R)"_gbk), w, [&form] { form.Png_trClick(); });
-            a->menu()->addAction(Q("图片另存为(&G)"_gbk), w, [&form] { form.Png_saveClick(); });
+            a->menu()->addAction(Q("图片透明(&R)"_gbk), w, [&form] { form.Pictures.Png_trClick(); });
+            a->menu()->addAction(Q("图片另存为(&G)"_gbk), w, [&form] { form.Pictures.Png_saveClick(); });
             break;
           }
         for (const char* name : {"LabRed", "LabGreen", "LabBlue"})

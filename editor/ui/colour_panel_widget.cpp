@@ -236,8 +236,8 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
   timerB_ = new QTimer(this);
   timerB_->setObjectName(QStringLiteral("Timer_ColorB"));
   connect(timerB_, &QTimer::timeout, this, [this] {
-    form_.Timer_ColorBTimer();
-    timerB_->setInterval(form_.Timer_ColorBInterval);
+    form_.ColourSteps.Timer_ColorBTimer();
+    timerB_->setInterval(form_.ColourSteps.Timer_ColorBInterval);
   });
 
   PnColor = new ColourMixerPanel(form_, mixer_parent);
@@ -270,8 +270,8 @@ void ColourPanelWidget::Sync() {
     PnColor->hide();
   }
   PnColor->Sync();
-  if (form_.Timer_ColorBOn) {
-    if (!timerB_->isActive()) timerB_->start(form_.Timer_ColorBInterval);
+  if (form_.ColourSteps.Timer_ColorBOn) {
+    if (!timerB_->isActive()) timerB_->start(form_.ColourSteps.Timer_ColorBInterval);
   } else {
     timerB_->stop();
   }

@@ -49,24 +49,24 @@ void Bind(QMainWindow& window, TFormTimer& timer, const char* name, std::functio
 void InstallCoverMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   QMainWindow* w = &window;
   file_menu->addAction(Q("导入图片(&W)"_gbk), w, [w, &form] {
-    form.W1Click();
+    form.Pictures.W1Click();
     Shown(*w, form);
   });
   QMenu* cover = file_menu->addMenu(Q("开机(&B)"_gbk));
   cover->setObjectName(QStringLiteral("M_Start"));
-  cover->addAction(Q("背景(&B)"_gbk), w, [&form] { form.B26Click(); });
-  cover->addAction(Q("背景音(&V)"_gbk), w, [&form] { form.V9Click(); });
-  cover->addAction(Q("文字(&T)"_gbk), w, [&form] { form.T11Click(); });
+  cover->addAction(Q("背景(&B)"_gbk), w, [&form] { form.Cover.B26Click(); });
+  cover->addAction(Q("背景音(&V)"_gbk), w, [&form] { form.Cover.V9Click(); });
+  cover->addAction(Q("文字(&T)"_gbk), w, [&form] { form.Cover.T11Click(); });
   cover->addSeparator();
-  cover->addAction(Q("清除背景音(&D)"_gbk), w, [&form] { form.D14Click(); });
-  cover->addAction(Q("清除背景(&C)"_gbk), w, [&form] { form.C18Click(); });
-  cover->addAction(Q("清除文字(&E)"_gbk), w, [&form] { form.E17Click(); });
+  cover->addAction(Q("清除背景音(&D)"_gbk), w, [&form] { form.Cover.D14Click(); });
+  cover->addAction(Q("清除背景(&C)"_gbk), w, [&form] { form.Cover.C18Click(); });
+  cover->addAction(Q("清除文字(&E)"_gbk), w, [&form] { form.Cover.E17Click(); });
   cover->addSeparator();
   cover->addAction(Q("启动开机动画(&S)"_gbk), w, [w, &form] {
-    form.S14Click();
+    form.Cover.S14Click();
     Shown(*w, form);
   });
-  cover->addAction(Q("打开开机封面(&L)"_gbk), w, [&form] { form.N254Click(); });
+  cover->addAction(Q("打开开机封面(&L)"_gbk), w, [&form] { form.Cover.N254Click(); });
 
   // The colour scheme: five light panel colours, the chosen one checked.
   QMenu* mine = MenuBarMenu(window, "我的(&A)"_gbk);
@@ -89,7 +89,7 @@ void InstallCoverMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
 
 void BindFormTimers(QMainWindow& window, TForm1& form) {
   Bind(window, form.CellHint.Timer, "Timer_Hint", [&form] { form.CellHint.Tick(); });
-  Bind(window, form.Timer_Start, "Timer_Start", [&form] { form.Timer_StartTimer(); });
+  Bind(window, form.Cover.Timer_Start, "Timer_Start", [&form] { form.Cover.Timer_StartTimer(); });
   Bind(window, form.Timer_waitkey, "Timer_waitkey", [&form, &window] {
     window.activateWindow();
     form.Timer_waitkeyTimer();

@@ -111,7 +111,7 @@ EditorInput::EditorInput(MainWindow& window)
   scrollTimer_->setObjectName(QStringLiteral("Timer_Scroll"));
   scrollTimer_->setInterval(50);
   connect(scrollTimer_, &QTimer::timeout, this, [this] {
-    form_.Timer_ScrollTimer();
+    form_.ListScroll.Timer_ScrollTimer();
     SyncScrollTimer();
   });
 
@@ -352,7 +352,7 @@ bool EditorInput::Wheel(QObject* watched, QEvent* event) {
 }
 
 void EditorInput::SyncScrollTimer() {
-  if (form_.Timer_ScrollOn) {
+  if (form_.ListScroll.Timer_ScrollOn) {
     if (!scrollTimer_->isActive()) scrollTimer_->start();
   } else {
     scrollTimer_->stop();

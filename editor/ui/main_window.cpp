@@ -1021,7 +1021,7 @@ int MainWindow::ShowStartDialog(const TStringList& recent, bool& remember,
   if (pad->parentWidget() != this) pad->setParent(this, pad->windowFlags());
   pad->SetPanelColour(form_.UiColour);
   pad->Prepare(recent);
-  pad->StartAnimation = [this] { form_.StartTimedGraphRun(); };
+  pad->StartAnimation = [this] { form_.Cover.StartTimedGraphRun(); };
   const int choice = pad->RunPad();
   // A recent file is opened once; it is no workspace to open at every start.
   remember = pad->RememberChoice() && choice != kStartOpenChosenFile;

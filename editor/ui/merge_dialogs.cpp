@@ -449,16 +449,16 @@ void InstallMergeMenus(QMainWindow& window, TForm1& form, QMenu* file_menu) {
   file_menu->addMenu(Q("加到其他文件(&E)"_gbk))->setObjectName(QStringLiteral("M_AddTo"));
   FillMergeMenus(window, form);
 
-  const auto command = [&](const AnsiString& caption, const char* name, bool (TForm1::*click)()) {
+  const auto command = [&](const AnsiString& caption, const char* name, bool (TDocumentMerge::*click)()) {
     QAction* action = file_menu->addAction(Q(caption));
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, w,
-                     QueuedMergeCommand(w, form, [&form, click] { (form.*click)(); }));
+                     QueuedMergeCommand(w, form, [&form, click] { (form.Merge.*click)(); }));
   };
-  command("分屏合并文件(&K)"_gbk, "M7", &TForm1::M7Click);
-  command("穿插合并文件(&H)"_gbk, "H6", &TForm1::H6Click);
-  command("链接文件(&C)"_gbk, "C10", &TForm1::C10Click);
-  command("组合文件(&K)"_gbk, "K7", &TForm1::K7Click);
+  command("分屏合并文件(&K)"_gbk, "M7", &TDocumentMerge::M7Click);
+  command("穿插合并文件(&H)"_gbk, "H6", &TDocumentMerge::H6Click);
+  command("链接文件(&C)"_gbk, "C10", &TDocumentMerge::C10Click);
+  command("组合文件(&K)"_gbk, "K7", &TDocumentMerge::K7Click);
 }
 
 int AskMergeOptions(QWidget* window) {

@@ -96,6 +96,22 @@ TEST_F(ProgramFilesTest, NewAndOpenAskBeforeWorkIsLost) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// An empty file is no program: opening it says so and the editor keeps the
+// program it holds, under its own name.
+TEST_F(ProgramFilesTest, OpeningAnEmptyFileKeepsTheProgram) {
+  TwoStatements();
+  ui.fileNames = {Path("kept.g")};
+  ASSERT_TRUE(model.SaveProgramAs());
+  ASSERT_TRUE(platform::WriteWholeFile(Path("empty.g"), ""));
+  ui.messages.clear();
+  ui.fileNames = {Path("empty.g")};
+  EXPECT_FALSE(model.OpenProgramCommand());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("是空的"_gbk), AnsiString::npos);
+  EXPECT_EQ(model.ProgramLines.Count(), 2);
+  EXPECT_EQ(model.ProgramFileName, Path("kept.g"));
+}
+
 TEST_F(ProgramFilesTest, TheCloseWritesTheAutosaveOnceAndTheNextOpeningTakesItBack) {
   TwoStatements();
   ui.fileNames = {Path("kept.g")};

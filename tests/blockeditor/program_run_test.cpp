@@ -320,7 +320,7 @@ TEST_F(ProgramRunTest, ABackgroundAnimationPlaysItsTimedStatementsOnTheMainWindo
   const AnsiString before = form.CurrentPage()->GetTextWithVoice();
   form.Doc.DocModified = false;
   TBlockProgramRun run(&form);
-  TTimedSegmentPlayer& player = form.TimedSegments;
+  TTimedSegmentPlayer& player = form.Cover.TimedSegments;
   const auto eventLoopUntil = [](const std::function<bool()>& done) {
     for (int turn = 0; turn < 100000 && !done(); ++turn)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <sys/stat.h>
 #include <string>
 
 #include "blocklang/block_program_file.h"
@@ -14,6 +15,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "support/hang_guard.h"
 #include "support/scoped_home.h"
 #include "support/program_switches_reset.h"
 
@@ -242,6 +244,8 @@ TEST_F(BlockProgramFile, DamagedFilesLeaveTheProgramAlone) {
       {"long line", longLine},
       {"many lines", manyLines},
       {"too large", std::string(static_cast<size_t>(kMaxProgramFileBytes) + 1, '\n')},
+      {"only line ends", std::string(size_t{15} << 20, '\n')},
+      {"empty", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -264,6 +268,31 @@ TEST_F(BlockProgramFile, DamagedFilesLeaveTheProgramAlone) {
   const TProgramFileRead read = LoadBlockProgram(Path("none.g"), kLookup, program);
   EXPECT_TRUE(read.missing);
   EXPECT_EQ(program.lines.Count(), 1);
+}
+
+// A named pipe is refused by its type at once (the editor never waits on
+// it) and the program stays.
+TEST_F(BlockProgramFile, APipeIsRefusedWithoutWaiting) {
+  const AnsiString file = Path("fifo.g");
+  const std::string fifo = platform::ResolveFsPath(file);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Outcome {
+    bool ok;
+    AnsiString reason;
+    int lines;
+  };
+  const std::optional<Outcome> got =
+      testing_support::EndsWithin<Outcome>(std::chrono::seconds(10), fifo, [file] {
+        TBlockProgram program;
+        program.lines.Add("kept");
+        const TProgramFileRead read = LoadBlockProgram(file, kLookup, program);
+        return Outcome{read.result.ok, read.result.reason, program.lines.Count()};
+      });
+  ASSERT_TRUE(got.has_value()) << "the reader waited on the pipe";
+  EXPECT_FALSE(got->ok);
+  EXPECT_NE(got->reason.find(G("不是普通文件")), AnsiString::npos);
+  EXPECT_NE(got->reason.find(G("没有打开")), AnsiString::npos);
+  EXPECT_EQ(got->lines, 1);
 }
 
 // The modified check: an untitled program with statements asks, an empty

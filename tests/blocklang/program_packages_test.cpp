@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "foundation/folder_archive.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/hang_guard.h"
 
 namespace hlxk {
 namespace {
@@ -107,6 +109,21 @@ TEST_F(ProgramPackages, HostilePackagesStayInsideTheirFolder) {
   Write("gm/list.lst", QByteArray(2 << 20, 'a'));
   EXPECT_TRUE(PackageProgramNames(Model("gm")).Empty());
   EXPECT_FALSE(UnpackProgramPackage(Model("none.gpk"), Model("gm"), false));
+}
+
+// A package that is a named pipe is refused at once and said to be no
+// plain file; nothing is unpacked.
+TEST_F(ProgramPackages, APipeIsRefusedWithoutWaiting) {
+  const std::string fifo = platform::ResolveFsPath(Model("pipe.gm"));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const AnsiString package = Model("pipe.gm");
+  const AnsiString folder = Model("piped");
+  const std::optional<bool> unpacked = testing_support::EndsWithin<bool>(
+      std::chrono::seconds(10), fifo, [package, folder] { return UnpackProgramPackage(package, folder, true); });
+  ASSERT_TRUE(unpacked.has_value()) << "the reader waited on the pipe";
+  EXPECT_FALSE(*unpacked);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_NE(ui_.messages[0].text.find(platform::Utf8ToGbk("不是普通文件")), AnsiString::npos);
 }
 
 TEST_F(ProgramPackages, PackageProgramsPlayInOrderFromTheirFolder) {

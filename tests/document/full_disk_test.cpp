@@ -15,6 +15,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_ui_services.h"
 #include "support/small_disk.h"
+#include "shapes/picture_store.h"
 
 namespace hlxk {
 namespace {
@@ -135,6 +136,41 @@ TEST_P(FullDiskTest, AnEmergencySaveFailsAndTheLastCopyStillRestores) {
   ASSERT_EQ(next.PageCount, 3);
   next.Page(2)->ParseRawText();
   EXPECT_EQ(next.Page(2)->Note, "page3");
+}
+
+// Save As onto the full disk, of an untitled document and of a titled one,
+// with pictures and without: nothing of the new name is left behind.
+TEST_P(FullDiskTest, AFailedSaveAsLeavesNothingUnderTheNewName) {
+  for (const bool titled : {false, true}) {
+    for (const bool pictures : {false, true}) {
+      SCOPED_TRACE(std::string(titled ? "titled" : "untitled") + (pictures ? " with pictures" : ""));
+      TDocument d;
+      Setup(d);
+      if (titled) d.DocFileName = Path(pictures ? "pictured.hl" : "plain.hl");
+      ASSERT_TRUE(d.OpenSideFile());
+      AddPages(d, 2);
+      if (pictures) {
+        WriteAll(Path("src.bin"), std::string(2000, 'p'));
+        ASSERT_GE(PictureStoreAddFile(d.SideStream(), "pic", Path("src.bin")), 0);
+        d.Page(d.AppendPage(false))->RawText =
+            AnsiString("BackColor=16777215\r\nL\r\nG\r\nU=1\r\nLeft=0\r\nTop=0\r\nWidth=10\r\nHeight=10\r\n"
+                       "Shape=3\r\npng_name=pic\r\nPo=0,0;0,10;10,10;10,0;\r\nUEnd\r\nGEnd\r\nLEnd\r\nPEnd\r\n");
+      }
+      if (titled) {
+        ASSERT_TRUE(d.SaveDocument(d.DocFileName, true));
+      }
+      d.DocModified = true;
+      const AnsiString copy = std::string("copy") + (titled ? "T" : "U") + (pictures ? "P" : "N");
+      ui.fileNames.push_back(Path((copy + ".hl").c_str()));
+      FillDisk();
+      EXPECT_FALSE(titled ? d.SaveAsCommand() : d.SaveCommand());
+      FreeDisk();
+      ui.messages.clear();
+      for (const AnsiString& made : {copy + ".hl", copy + ".hlt", copy + ".sc", "." + copy + ".hl.lock"})
+        EXPECT_FALSE(QFile::exists(platform::ModelToQPath(Path(made.c_str())))) << made;
+      d.CloseSideFile();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest,

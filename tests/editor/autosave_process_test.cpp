@@ -1,12 +1,13 @@
 // The real program, run offscreen as a child process over a data folder of
 // its own: an edit it was not allowed to save survives a kill after the
-// autosave interval, and a termination signal.
+// autosave interval, a termination signal, and the end of its display.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -42,11 +43,17 @@ class AutosaveProcessTest : public ::testing::Test {
     settings.AutosaveSeconds = seconds;
     ASSERT_TRUE(settings.WriteSettings());
   }
-  // Starts the program on the document and waits until it made its edit.
-  void StartAndEdit(bool edit = true) {
+  // Starts the program on the document (offscreen, or on an X display)
+  // and waits until it made its edit.
+  void StartAndEdit(bool edit = true, const QString& display = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HLXK_HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display.isEmpty()) {
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+      env.insert(QStringLiteral("DISPLAY"), display);
+    }
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args{QStringLiteral("--open"), doc_fs};
@@ -143,6 +150,26 @@ TEST_F(AutosaveProcessTest, TerminationSignalsWriteTheCopyFirst) {
   ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
   ASSERT_TRUE(program.waitForFinished(20000));
   EXPECT_FALSE(QFile::exists(MarkerFs()));
+}
+
+// The X server ends under the program (a logout, a crash of the server):
+// the copy is written before the program goes.
+TEST_F(AutosaveProcessTest, LosingTheDisplayWritesTheCopyFirst) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed (build.sh installs the package xvfb)";
+  SetInterval(0);  // no background copy: only the display's end writes it
+  QProcess server;
+  server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  ASSERT_TRUE(server.waitForStarted(20000));
+  while (!server.canReadLine()) ASSERT_TRUE(server.waitForReadyRead(30000)) << "the server names no display";
+  const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
+  ASSERT_NO_FATAL_FAILURE(StartAndEdit(true, display));
+  EXPECT_FALSE(CopyLeft());
+  server.kill();
+  ASSERT_TRUE(server.waitForFinished(20000));
+  ASSERT_TRUE(program.waitForFinished(30000));
+  ExpectTheEditRestored();
 }
 
 }  // namespace

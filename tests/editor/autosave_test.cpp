@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "document/document_file.h"
 #include "document/document_file_fixtures.h"
@@ -201,6 +203,38 @@ TEST_F(AutosaveStartTest, AStartGivenADocumentOffersTheLeftCopyFirst) {
     EXPECT_EQ(next.Doc.PageCount, answer == platform::kIdYes ? 2 : 1);
     next.FormDestroy();
   }
+}
+
+// What writers killed in the last run left in the program's own folders
+// (the settings, the temporary folder, the backups) is gone once the next
+// start has looked for work to restore; a temporary still being written
+// (changed just now) stays.
+TEST_F(AutosaveStartTest, AStartSweepsWhatKilledWritersLeft) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use{ui};
+  TMainSettings next_settings;
+  StartEditorSession(next_settings);
+  TForm1 next;
+  next.FormCreate(next_settings);
+  const AnsiString left[] = {platform::JoinPath(next.Doc.ExeDir, ".settings.ini.1234.tmp"),
+                             platform::JoinPath(next.Doc.TempDir, ".clip.wav.99.tmp"),
+                             platform::JoinPath(next.Doc.BackupDir, ".a_0a1b2c3d_20260101000000.hl.7.tmp")};
+  const AnsiString fresh = platform::JoinPath(next.Doc.ExeDir, ".settings.ini.5678.tmp");
+  for (const AnsiString& path : left) {
+    platform::ForceDirectories(platform::ExtractFilePath(path));
+    QFile f(platform::ModelToQPath(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path;
+    f.write("half");
+    f.close();
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(f.fileName()).constData(), times, 0), 0);
+  }
+  QFile live(platform::ModelToQPath(fresh));
+  ASSERT_TRUE(live.open(QIODevice::WriteOnly));
+  EXPECT_FALSE(next.RestoreLeftWork());
+  for (const AnsiString& path : left) EXPECT_FALSE(platform::FileExists(path)) << path;
+  EXPECT_TRUE(platform::FileExists(fresh));
+  next.FormDestroy();
 }
 
 }  // namespace

@@ -173,10 +173,10 @@ TEST_F(CanvasRenderingTest, BackgroundPictureFromSideFileIsCachedByItsKeys) {
   form.RenderPage();
   EXPECT_EQ(Paper(300, 300), RGB(0, 200, 0));
   const AnsiString key = form.BgCacheKey;
-  form.HideBackground = true;
+  form.Backgrounds.HideBackground = true;
   form.RenderPage();
   EXPECT_EQ(Paper(300, 300), RGB(255, 255, 255));
-  form.HideBackground = false;
+  form.Backgrounds.HideBackground = false;
   page->Bk_File.clear();
   form.RenderPage();
   EXPECT_NE(form.BgCacheKey, key) << "new keys rebuild the cache";

@@ -182,16 +182,16 @@ TEST_F(ColourPanelTest, PointEntryLightensTheCurrentColourOnly) {
 TEST_F(ColourPanelTest, HeldLightenButtonStepsOnceOnAShortPressAndOnEveryTickWhenHeld) {
   form.PageBackColour = RGB(100, 100, 100);
   form.ColourStepPress(false, TMouseButton::kLeft);
-  EXPECT_TRUE(form.Timer_ColorBOn);
-  EXPECT_EQ(form.Timer_ColorBInterval, 200);
+  EXPECT_TRUE(form.ColourSteps.Timer_ColorBOn);
+  EXPECT_EQ(form.ColourSteps.Timer_ColorBInterval, 200);
   form.ColourStepRelease();
-  EXPECT_FALSE(form.Timer_ColorBOn);
+  EXPECT_FALSE(form.ColourSteps.Timer_ColorBOn);
   EXPECT_EQ(form.PageBackColour, RGB(110, 110, 110)) << "a press without a tick steps once";
   // Held: every tick steps and the release adds none.
   form.ColourStepPress(true, TMouseButton::kLeft);
-  form.Timer_ColorBTimer();
-  EXPECT_EQ(form.Timer_ColorBInterval, 20);
-  form.Timer_ColorBTimer();
+  form.ColourSteps.Timer_ColorBTimer();
+  EXPECT_EQ(form.ColourSteps.Timer_ColorBInterval, 20);
+  form.ColourSteps.Timer_ColorBTimer();
   form.ColourStepRelease();
   EXPECT_EQ(form.PageBackColour, RGB(90, 90, 90));
 }
@@ -211,7 +211,7 @@ TEST_F(ColourPanelTest, TheTutorialRecorderCanTakeTheLightenAndDarkenButtons) {
   form.ColourStepPress(true, TMouseButton::kRight);
   form.ColourStepRelease();
   EXPECT_EQ(recorder.taken, (std::vector<AnsiString>{"SpeedButton9", "SpeedButton10"}));
-  EXPECT_FALSE(form.Timer_ColorBOn);
+  EXPECT_FALSE(form.ColourSteps.Timer_ColorBOn);
   EXPECT_EQ(form.PageBackColour, RGB(100, 100, 100));
   EXPECT_FALSE(form.CurrentPage()->CanUndo()) << "no undo step either";
 }

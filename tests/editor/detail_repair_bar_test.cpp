@@ -28,7 +28,7 @@ class DetailRepairBarTest : public EditorFormTest {
     testing_groups::AddRect(g, 440, 280, 460, 300);
     g.UpdateBox();
     g.SelectWhole();
-    form.SB_RepairClick();
+    form.Lens.SB_RepairClick();
     EXPECT_EQ(form.ToolMode, kToolDetailRepair);
     return g;
   }
@@ -39,12 +39,12 @@ class DetailRepairBarTest : public EditorFormTest {
   }
   // The centre of a bar button.
   TPoint Button(int index) const {
-    const int top = form.RepairBarTop() + 10;
+    const int top = form.Lens.RepairBarTop() + 10;
     if (index >= 11) {
       static constexpr int kMiddle[] = {40, 120, 173};
-      return {form.RepairLeft + (form.RepairWidth - 186) / 2 + kMiddle[index - 11], top};
+      return {form.Lens.RepairLeft + (form.Lens.RepairWidth - 186) / 2 + kMiddle[index - 11], top};
     }
-    return {form.RepairLeft + (form.RepairWidth - 216) / 2 + index * 27 + 13, top};
+    return {form.Lens.RepairLeft + (form.Lens.RepairWidth - 216) / 2 + index * 27 + 13, top};
   }
   std::vector<int> Selected(const TG& g) const {
     std::vector<int> on;
@@ -55,12 +55,12 @@ class DetailRepairBarTest : public EditorFormTest {
 };
 
 TEST_F(DetailRepairBarTest, TheBarSitsAboveTheLensOrBelowItAtThePaperTopAndIsHitThere) {
-  form.SB_RepairClick();
-  form.RepairTop = 100;
-  EXPECT_EQ(form.RepairBarTop(), 78);
-  form.RepairTop = 21;
-  EXPECT_EQ(form.RepairBarTop(), 21 + 200 + 2) << "no room above: below the lens";
-  const int x0 = form.RepairLeft + (216 - 216) / 2, y = form.RepairBarTop();
+  form.Lens.SB_RepairClick();
+  form.Lens.RepairTop = 100;
+  EXPECT_EQ(form.Lens.RepairBarTop(), 78);
+  form.Lens.RepairTop = 21;
+  EXPECT_EQ(form.Lens.RepairBarTop(), 21 + 200 + 2) << "no room above: below the lens";
+  const int x0 = form.Lens.RepairLeft + (216 - 216) / 2, y = form.Lens.RepairBarTop();
   struct Case {
     bool separate;
     int x, y, button;
@@ -73,35 +73,35 @@ TEST_F(DetailRepairBarTest, TheBarSitsAboveTheLensOrBelowItAtThePaperTopAndIsHit
       {true, x0 + 15 + 187, y, -1},
   };
   for (const Case& c : cases) {
-    form.RepairSeparateBar = c.separate;
-    EXPECT_EQ(form.RepairBarButtonAt(c.x, c.y), c.button) << c.x << "," << c.y;
+    form.Lens.RepairSeparateBar = c.separate;
+    EXPECT_EQ(form.Lens.RepairBarButtonAt(c.x, c.y), c.button) << c.x << "," << c.y;
   }
 }
 
 TEST_F(DetailRepairBarTest, GoingBackwardsVisitsEveryShapeAndWrapsAndAClickPicksTheSmaller) {
   TG& g = OpenOnThreeShapes();
-  ASSERT_EQ(form.RepairShapes.Count(), 3);
+  ASSERT_EQ(form.Lens.RepairShapes.Count(), 3);
   std::vector<std::vector<int>> visited;
   for (int i = 0; i < 4; ++i) {
-    form.CycleLensSelection(true);
+    form.Lens.CycleLensSelection(true);
     visited.push_back(Selected(g));
   }
   EXPECT_EQ(visited, (std::vector<std::vector<int>>{{2}, {1}, {0}, {2}}));
-  form.CycleLensSelection(false);
+  form.Lens.CycleLensSelection(false);
   EXPECT_EQ(Selected(g), std::vector<int>{0}) << "forwards wraps past the end";
   // A click in the lens on the two overlapping squares takes the small one.
   Click(400, 300);
   EXPECT_EQ(Selected(g), std::vector<int>{1});
   // A click outside the lens ellipse goes on to the next shape.
-  Click(form.RepairLeft + 2, form.RepairTop + 2);
+  Click(form.Lens.RepairLeft + 2, form.Lens.RepairTop + 2);
   EXPECT_EQ(Selected(g), std::vector<int>{1}) << "the next after the cycle's place (0)";
 }
 
 TEST_F(DetailRepairBarTest, SeparationKeepsTheWholeGroupInItsUndoStep) {
   TG& g = OpenOnThreeShapes();
-  form.CycleLensSelection(false);  // the big square alone
+  form.Lens.CycleLensSelection(false);  // the big square alone
   Click(Button(2).x, Button(2).y);  // "分离"
-  ASSERT_TRUE(form.RepairSeparateBar);
+  ASSERT_TRUE(form.Lens.RepairSeparateBar);
   Click(Button(11).x, Button(11).y);  // "分离到本图层"
   EXPECT_EQ(form.ToolMode, kToolSelect);
   TL& layer = Layer();
@@ -124,7 +124,7 @@ TEST_F(DetailRepairBarTest, SeparationKeepsTheWholeGroupInItsUndoStep) {
 
 TEST_F(DetailRepairBarTest, TurningInTheLensIsOneUndoStep) {
   TG& g = OpenOnThreeShapes();
-  form.CycleLensSelection(false);
+  form.Lens.CycleLensSelection(false);
   const TRectD before = g.Unit(0)->GetBounds();
   Click(Button(0).x, Button(0).y);  // "左旋" by 5 degrees
   EXPECT_NE(Layer().Group(0)->Unit(0)->GetBounds(), before);
@@ -141,15 +141,15 @@ TEST_F(DetailRepairBarTest, ReplaceOffersTheRepairMenuOnlyForElementText) {
     }
   } tools;
   fakes::ScopedCharacterTools use_tools(tools);
-  form.SB_RepairClick();
-  form.RepairKind = kSkeletonFigureKind;
+  form.Lens.SB_RepairClick();
+  form.Lens.RepairKind = kSkeletonFigureKind;
   AddRect(100, 100, 140, 140, platform::RGB(0, 0, 255), true);
   ASSERT_TRUE(SetClipboardText("U=1\r\nShape=0\r\nUEnd\r\n"));
-  form.RepairBarClick(2, TMouseButton::kLeft);
+  form.Lens.RepairBarClick(2, TMouseButton::kLeft);
   EXPECT_EQ(view.panelMenus, std::vector<AnsiString>{"RepairMenu1 0"});
   EXPECT_EQ(tools.browsed, 0);
   ASSERT_TRUE(SetClipboardText("just words"));
-  form.RepairBarClick(2, TMouseButton::kLeft);
+  form.Lens.RepairBarClick(2, TMouseButton::kLeft);
   EXPECT_EQ(view.panelMenus.size(), 1u);
   EXPECT_EQ(tools.browsed, 1) << "other text opens the material browser at once";
 }

@@ -163,7 +163,7 @@ TEST_F(MainWindowMergeTest, AddingToAnotherFileAsksTheSaveQuestionAndCarriesPict
 TEST_F(MainWindowMergeTest, SplitScreenPutsTheSecondFileInTheRightHalf) {
   files = {File("l.hl", NamedDocument("l", 1)), File("r.hl", NamedDocument("r", 2))};
   direction = 1;
-  ASSERT_TRUE(form.M7Click());
+  ASSERT_TRUE(form.Merge.M7Click());
   EXPECT_EQ(modes, std::vector<int>{0});
   ASSERT_EQ(form.Doc.PageCount, 2);
   TP* first = form.Doc.Page(0);
@@ -183,8 +183,8 @@ TEST_F(MainWindowMergeTest, SplitScreenPutsTheSecondFileInTheRightHalf) {
 
 TEST_F(MainWindowMergeTest, SplitScreenAndInterleaveNeedTwoFiles) {
   files = {File("l.hl", NamedDocument("l", 1))};
-  EXPECT_FALSE(form.M7Click());
-  EXPECT_FALSE(form.H6Click());
+  EXPECT_FALSE(form.Merge.M7Click());
+  EXPECT_FALSE(form.Merge.H6Click());
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].text, "文件数不能小于2个文件"_gbk);
   EXPECT_EQ(ui.messages[0].caption, "提示"_gbk);
@@ -193,17 +193,17 @@ TEST_F(MainWindowMergeTest, SplitScreenAndInterleaveNeedTwoFiles) {
 TEST_F(MainWindowMergeTest, InterleaveInBlocks) {
   files = {File("p.hl", NamedDocument("p", 5)), File("s.hl", NamedDocument("s", 5))};
   form.Doc.FrameRate = 2;
-  ASSERT_TRUE(form.H6Click());
+  ASSERT_TRUE(form.Merge.H6Click());
   EXPECT_EQ(Names(), "p0 s0 s1 p1 p2 s2 s3 p3 p4 s4");
   EXPECT_EQ(form.Doc.CurPage, 0);
 }
 
 TEST_F(MainWindowMergeTest, LinkAndCombine) {
   files = {File("x.hl", NamedDocument("x", 2)), File("y.hl", NamedDocument("y", 1))};
-  ASSERT_TRUE(form.C10Click());
+  ASSERT_TRUE(form.Merge.C10Click());
   EXPECT_EQ(Names(), "x0 x1 y0");
   ui.answers = {platform::kIdNo};  // the linked result is not kept
-  ASSERT_TRUE(form.K7Click());
+  ASSERT_TRUE(form.Merge.K7Click());
   EXPECT_EQ(Names(), "x0y0 x1y0");
   EXPECT_EQ(form.Doc.DocFileName, "") << "the combination never takes the first file's name";
 }
@@ -226,10 +226,10 @@ TEST_F(MainWindowMergeTest, CancelledFileListsLeaveTheDocumentAsItWas) {
   for (const bool cancel : {true, false}) {
     view.cancel = cancel;
     files = {File("x.hl", NamedDocument("x", 1))};  // too few for split screen and interleave
-    for (bool (TForm1::*command)() : {&TForm1::M7Click, &TForm1::H6Click, &TForm1::C10Click,
-                                      &TForm1::K7Click}) {
-      if (!cancel && command != &TForm1::M7Click && command != &TForm1::H6Click) continue;
-      EXPECT_FALSE((form.*command)());
+    for (bool (TDocumentMerge::*command)() : {&TDocumentMerge::M7Click, &TDocumentMerge::H6Click,
+                                              &TDocumentMerge::C10Click, &TDocumentMerge::K7Click}) {
+      if (!cancel && command != &TDocumentMerge::M7Click && command != &TDocumentMerge::H6Click) continue;
+      EXPECT_FALSE((form.Merge.*command)());
       EXPECT_EQ(text(), before);
       EXPECT_TRUE(form.Doc.DocModified);
     }
@@ -242,7 +242,7 @@ TEST_F(MainWindowMergeTest, CancelAtTheSaveQuestionStartsNothing) {
   form.Doc.DocModified = true;
   ui.answers = {platform::kIdCancel};
   files = {File("x.hl", NamedDocument("x", 1))};
-  EXPECT_FALSE(form.C10Click());
+  EXPECT_FALSE(form.Merge.C10Click());
   EXPECT_TRUE(modes.empty());
   EXPECT_EQ(Names(), "a0 a1");
 }

@@ -179,12 +179,12 @@ TEST_F(MainWindowSideTest, PaperToolOverlaysAreDrawnInTheirModesOnly) {
 }
 
 TEST_F(MainWindowSideTest, TheRepairLensDarkensAroundItsEllipseAndIsMovedAndSizedOnThePaper) {
-  form.SB_RepairClick();
+  form.Lens.SB_RepairClick();
   ASSERT_EQ(form.ToolMode, kToolDetailRepair);
-  ASSERT_EQ(form.RepairWidth, 216);
-  ASSERT_EQ(form.RepairHeight, 200);
-  EXPECT_EQ(form.RepairLeft, (form.PaperWidth - 216) / 2) << "centred on the paper";
-  const int l = form.RepairLeft, t = form.RepairTop;
+  ASSERT_EQ(form.Lens.RepairWidth, 216);
+  ASSERT_EQ(form.Lens.RepairHeight, 200);
+  EXPECT_EQ(form.Lens.RepairLeft, (form.PaperWidth - 216) / 2) << "centred on the paper";
+  const int l = form.Lens.RepairLeft, t = form.Lens.RepairTop;
   EXPECT_EQ(Paper(l + 3, t + 100), RGB(80, 80, 80)) << "grey outside the ellipse";
   EXPECT_EQ(Paper(l + 130, t + 110), RGB(255, 255, 255)) << "the page inside it";
   EXPECT_EQ(Paper(l + 108 + 2, t + 100), RGB(255, 0, 0)) << "the red cross at the centre";
@@ -199,15 +199,15 @@ TEST_F(MainWindowSideTest, TheRepairLensDarkensAroundItsEllipseAndIsMovedAndSize
   // Inside: the lens moves.  The right edge: its width follows, but never
   // below 20 pixels.
   drag(l + 100, t + 100, l + 130, t + 90);
-  EXPECT_EQ(form.RepairLeft, l + 30);
-  EXPECT_EQ(form.RepairTop, t - 10);
-  const int right = form.RepairLeft + form.RepairWidth;
-  drag(right, form.RepairTop + 50, right - 40, form.RepairTop + 50);
-  EXPECT_EQ(form.RepairWidth, 176);
-  drag(form.RepairLeft + 176, form.RepairTop + 50, form.RepairLeft + 10, form.RepairTop + 50);
-  EXPECT_EQ(form.RepairWidth, 176) << "refused";
+  EXPECT_EQ(form.Lens.RepairLeft, l + 30);
+  EXPECT_EQ(form.Lens.RepairTop, t - 10);
+  const int right = form.Lens.RepairLeft + form.Lens.RepairWidth;
+  drag(right, form.Lens.RepairTop + 50, right - 40, form.Lens.RepairTop + 50);
+  EXPECT_EQ(form.Lens.RepairWidth, 176);
+  drag(form.Lens.RepairLeft + 176, form.Lens.RepairTop + 50, form.Lens.RepairLeft + 10, form.Lens.RepairTop + 50);
+  EXPECT_EQ(form.Lens.RepairWidth, 176) << "refused";
 
-  form.SB_RepairClick();
+  form.Lens.SB_RepairClick();
   EXPECT_EQ(form.ToolMode, kToolSelect);
   EXPECT_EQ(Paper(l + 3, t + 100), RGB(255, 255, 255)) << "closed: the page alone";
 }

@@ -40,7 +40,7 @@ TEST_F(PageBackgroundsTest, NamedBackgroundsGoOnTheCurrentAndLaterPages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     form.Doc.DocModified = false;
-    form.SetNamedBackgroundAndShow(c.name);
+    form.Backgrounds.SetNamedBackgroundAndShow(c.name);
     for (int i = 1; i < 4; ++i) {
       EXPECT_EQ(Page(i).Bk_File, c.kind);
       EXPECT_EQ(Page(i).Bk_data, c.data);
@@ -53,12 +53,12 @@ TEST_F(PageBackgroundsTest, NamedBackgroundsGoOnTheCurrentAndLaterPages) {
 
 TEST_F(PageBackgroundsTest, GeneralBackgroundsFirstColourAWhitePage) {
   Pages(2, 0);
-  form.GeneralBackgroundClick(0);
+  form.Backgrounds.GeneralBackgroundClick(0);
   EXPECT_EQ(Page(0).BackColor, RGB(103, 81, 255));
   EXPECT_EQ(Page(1).BackColor, RGB(103, 81, 255));
   EXPECT_EQ(Page(1).Bk_str, "bkb1");
   Page(0).BackColor = RGB(1, 2, 3);
-  form.GeneralBackgroundClick(7);
+  form.Backgrounds.GeneralBackgroundClick(7);
   EXPECT_EQ(Page(1).BackColor, RGB(1, 2, 3)) << "a coloured page keeps its colour";
   EXPECT_EQ(Page(1).Bk_str, "bkb8");
 }
@@ -68,7 +68,7 @@ TEST_F(PageBackgroundsTest, GeneralBackgroundsFirstColourAWhitePage) {
 TEST_F(PageBackgroundsTest, FileBackgroundsTakeTheOtherDocumentsPagesInTurn) {
   Pages(7, 1);
   const TStringList lines("quhuazone=33\r\nP\r\nBackColor=1\r\nPEnd\r\np\r\nBackColor=2\r\npend\r\nP\r\nPEnd\r\n");
-  ASSERT_TRUE(form.ApplyFileBackgrounds(lines));
+  ASSERT_TRUE(form.Backgrounds.ApplyFileBackgrounds(lines));
   EXPECT_TRUE(Page(0).Bk_File.empty());
   const std::string stamp = SplitBefore("\t", form.Doc.BackgroundList[0]);
   ASSERT_EQ(stamp.substr(stamp.size() - 2), "_0");
@@ -84,24 +84,30 @@ TEST_F(PageBackgroundsTest, FileBackgroundsTakeTheOtherDocumentsPagesInTurn) {
   // Entries no page uses any more go.
   for (int i = 1; i < 7; ++i)
     if (Page(i).Bk_data != base + "_1") Page(i).Bk_File.clear();
-  form.PruneBackgroundData();
+  form.Backgrounds.PruneBackgroundData();
   ASSERT_EQ(form.Doc.BackgroundList.Count(), 1);
   EXPECT_EQ(SplitBefore("\t", form.Doc.BackgroundList[0]), base + "_1");
 
-  EXPECT_FALSE(form.ApplyFileBackgrounds(TStringList("no pages here\r\n")));
+  EXPECT_FALSE(form.Backgrounds.ApplyFileBackgrounds(TStringList("no pages here\r\n")));
 }
 
 TEST_F(PageBackgroundsTest, ClearingLeavesWhitePagesAndNoBackgroundData) {
   Pages(3, 1);
-  form.SetNamedBackground("aa_bk_caodi");
+  form.Backgrounds.SetNamedBackground("aa_bk_caodi");
   Page(0).BackColor = RGB(9, 9, 9);
   form.Doc.BackgroundList.Add("k\tP");
-  form.X1Click();
+  form.RenderPage();  // the paper shows the built-in picture
+  ASSERT_TRUE(form.PaperBmp);
+  const TCanvas& paper = *form.PaperBmp->Canvas;
+  const int cx = form.PaperBmp->Width() / 2, cy = form.PaperBmp->Height() / 2;
+  ASSERT_NE(paper.Pixels(cx, cy), RGB(255, 255, 255));
+  form.Backgrounds.X1Click();
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Page(i).BackColor, RGB(255, 255, 255));
     EXPECT_TRUE(Page(i).Bk_File.empty() && Page(i).Bk_data.empty() && Page(i).Bk_str.empty());
   }
   EXPECT_EQ(form.Doc.BackgroundList.Count(), 0);
+  EXPECT_EQ(paper.Pixels(cx, cy), RGB(255, 255, 255)) << "the paper is drawn again, white";
 }
 
 TEST_F(PageBackgroundsTest, TheFadeDialogSetsKindAndAmount) {
@@ -113,7 +119,7 @@ TEST_F(PageBackgroundsTest, TheFadeDialogSetsKindAndAmount) {
     form.Doc.FadeKind = 0;
     form.Doc.FadeAmount = 0;
     view.fadeAnswer = c.answer;
-    EXPECT_EQ(form.N_BkClick(), c.answer.has_value());
+    EXPECT_EQ(form.Backgrounds.N_BkClick(), c.answer.has_value());
     EXPECT_EQ(form.Doc.FadeKind, c.kind);
     EXPECT_EQ(form.Doc.FadeAmount, c.amount);
   }
@@ -121,20 +127,20 @@ TEST_F(PageBackgroundsTest, TheFadeDialogSetsKindAndAmount) {
 }
 
 TEST_F(PageBackgroundsTest, HidingTheBackgroundFlipsAndRenamesTheButton) {
-  form.SB_hide_BackClick();
-  EXPECT_TRUE(form.HideBackground);
-  EXPECT_EQ(form.HideBackHint, "显示背景图片"_gbk);
-  form.SB_hide_BackClick();
-  EXPECT_FALSE(form.HideBackground);
-  EXPECT_EQ(form.HideBackHint, "隐藏背景图片"_gbk);
+  form.Backgrounds.SB_hide_BackClick();
+  EXPECT_TRUE(form.Backgrounds.HideBackground);
+  EXPECT_EQ(form.Backgrounds.HideBackHint, "显示背景图片"_gbk);
+  form.Backgrounds.SB_hide_BackClick();
+  EXPECT_FALSE(form.Backgrounds.HideBackground);
+  EXPECT_EQ(form.Backgrounds.HideBackHint, "隐藏背景图片"_gbk);
 }
 
 TEST_F(PageBackgroundsTest, APictureBackgroundInUseIsNotReleased) {
   Pages(2, 0);
   Page(1).Bk_File = "BMP";
   Page(1).Bk_data = "pic_1";
-  EXPECT_FALSE(form.ReleaseBackgroundPicture("pic_1"));
-  EXPECT_FALSE(form.ReleaseBackgroundPicture(""));
+  EXPECT_FALSE(form.Backgrounds.ReleaseBackgroundPicture("pic_1"));
+  EXPECT_FALSE(form.Backgrounds.ReleaseBackgroundPicture(""));
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(PageCommandsTest, OnlyAFileBackgroundIsSavedAndNothingSeparatesFromAnEmpt
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "没有发现背景文件"_gbk);
 
-  ASSERT_TRUE(form.ApplyFileBackgrounds(TStringList("P\r\nBackColor=5\r\nPEnd\r\n")));
+  ASSERT_TRUE(form.Backgrounds.ApplyFileBackgrounds(TStringList("P\r\nBackColor=5\r\nPEnd\r\n")));
   form.Doc.DocFileName = form.ExeDir + "\\story.hl";
   ui.fileNames = {form.ExeDir + "\\saved.hl"};
   ASSERT_TRUE(form.N135Click());

@@ -131,7 +131,7 @@ TEST_F(PaintLayersTest, AFlatPictureTracesIntoOneShapeInAnEmptyLayer) {
   flat.fill(Qt::blue);
   ASSERT_TRUE(flat.save(folder.Fs("flat.png")));
   AddRect(0, 0, 5, 5);  // the layer is not empty: the tracing needs a new one
-  form.ImportPictures({form.ExeDir + "\\flat.png"});
+  form.Pictures.ImportPictures({form.ExeDir + "\\flat.png"});
   TP& page = *form.CurrentPage();
   ASSERT_EQ(page.LayerCount, 2);
   form.SelectionState.PositionFields = {"12", "34", "", ""};
@@ -151,7 +151,7 @@ TEST_F(PaintLayersTest, PictureCutCutsThePictureToItsOutlineAfterAnUndoStep) {
   QImage flat(30, 20, QImage::Format_RGB32);
   flat.fill(Qt::green);
   ASSERT_TRUE(flat.save(folder.Fs("p.png")));
-  form.ImportPictures({form.ExeDir + "\\p.png"});
+  form.Pictures.ImportPictures({form.ExeDir + "\\p.png"});
   TU& u = *Layer().Group(0)->Unit(0);
   u.Shape = 3;  // a picture element once made
   u.Po = {{0, 0}, {0, 20}, {30, 20}, {30, 0}, {15, 10}};

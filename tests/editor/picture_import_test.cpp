@@ -49,7 +49,7 @@ TEST_F(PictureImportTest, PicturesGoOnSuccessivePagesInTheirSortedOrder) {
   form.Doc.CurPage = 2;
   const AnsiString c = Picture("c.png"), a = Picture("a.png");
   folder.Write("b.png", "not a picture");
-  form.ImportPictures({c, form.ExeDir + "\\b.png", a});
+  form.Pictures.ImportPictures({c, form.ExeDir + "\\b.png", a});
   EXPECT_EQ(form.Doc.PageCount, 5);
   EXPECT_EQ(form.Doc.CurPage, 2);
   const AnsiString first = PictureOn(2), last = PictureOn(4);
@@ -75,11 +75,11 @@ TEST_F(PictureImportTest, APictureBackgroundGoesOnTheCurrentAndLaterPages) {
   const AnsiString file = Picture("bk.jpg", 80, 30);
 
   crop.answer = TPageServices::kPictureCancelled;
-  EXPECT_FALSE(form.SetBackgroundFromPicture(file, {}, true));
+  EXPECT_FALSE(form.Pictures.SetBackgroundFromPicture(file, {}, true));
   EXPECT_TRUE(form.Doc.Page(1)->Bk_File.empty());
 
   crop.answer = TPageServices::kNoPictureDialog;
-  ASSERT_TRUE(form.SetBackgroundFromPicture(file, {}, true));
+  ASSERT_TRUE(form.Pictures.SetBackgroundFromPicture(file, {}, true));
   const AnsiString name = form.Doc.Page(1)->Bk_data;
   EXPECT_EQ(form.Doc.Page(1)->Bk_File, "bmp");
   form.Doc.Page(2)->ParseRawText();
@@ -90,22 +90,22 @@ TEST_F(PictureImportTest, APictureBackgroundGoesOnTheCurrentAndLaterPages) {
   // Replacing it from page 3 keeps the old picture (page 2 uses it); from
   // page 2 again its last user goes and so does the picture.
   form.Doc.CurPage = 2;
-  ASSERT_TRUE(form.SetBackgroundFromPicture(file, {}, false));
+  ASSERT_TRUE(form.Pictures.SetBackgroundFromPicture(file, {}, false));
   EXPECT_GE(PictureStoreFind(form.Doc.SideStream(), name), 0);
   form.Doc.CurPage = 1;
-  ASSERT_TRUE(form.SetBackgroundFromPicture(file, {}, false));
+  ASSERT_TRUE(form.Pictures.SetBackgroundFromPicture(file, {}, false));
   EXPECT_LT(PictureStoreFind(form.Doc.SideStream(), name), 0);
 
   // With an output file the picture is saved there and no page changes.
   const AnsiString third = form.Doc.Page(1)->Bk_data;
-  ASSERT_TRUE(form.SetBackgroundFromPicture(file, form.ExeDir + "\\out.png", false));
+  ASSERT_TRUE(form.Pictures.SetBackgroundFromPicture(file, form.ExeDir + "\\out.png", false));
   EXPECT_EQ(QImage(folder.Fs("out.png")).size(), QSize(form.PaperWidth, form.PaperHeight));
   EXPECT_EQ(form.Doc.Page(1)->Bk_data, third);
 }
 
 TEST_F(PictureImportTest, TransparencyNeedsAnImportedPicture) {
   AddRect(10, 10, 50, 50, 0, true);
-  EXPECT_FALSE(form.Png_trClick());
+  EXPECT_FALSE(form.Pictures.Png_trClick());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "未选图片(非导入图片)"_gbk);
 
@@ -116,7 +116,7 @@ TEST_F(PictureImportTest, TransparencyNeedsAnImportedPicture) {
   image.fill(Qt::white);
   image.setPixel(10, 5, qRgb(0, 0, 255));
   ASSERT_TRUE(image.save(folder.Fs("w.png")));
-  form.ImportPictures({form.ExeDir + "\\w.png"});
+  form.Pictures.ImportPictures({form.ExeDir + "\\w.png"});
   const auto stored = [this] {
     std::string content;
     const AnsiString name = PictureOn(form.Doc.CurPage);
@@ -125,7 +125,7 @@ TEST_F(PictureImportTest, TransparencyNeedsAnImportedPicture) {
   };
   const std::string before = stored();
   ui.messages.clear();
-  EXPECT_TRUE(form.Png_trClick());
+  EXPECT_TRUE(form.Pictures.Png_trClick());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_NE(stored(), before);
 }

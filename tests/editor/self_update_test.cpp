@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor/main_window_model.h"
 #include "editor/program_entry.h"
@@ -25,6 +27,7 @@
 #include "platform/desktop_entry.h"
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/hang_guard.h"
 #include "support/test_signing_key.h"
 
 namespace hlxk {
@@ -33,8 +36,13 @@ namespace {
 using namespace hlxk::literals;
 using hlxk::testing::DownloadTestServer;
 
-// What an update carries: a program file for this platform.
-const std::string kNewProgram = std::string("\x7f" "ELF", 4) + "the new build";
+// What an update carries: a program file for this platform, ending with its
+// build line.
+std::string ProgramOfBuild(std::string_view build, std::string_view channel = kUpdateChannel) {
+  return std::string("\x7f" "ELF", 4) + "the build " + std::string(build) +
+         UpdateBuildLine(build, channel);
+}
+const std::string kNewProgram = ProgramOfBuild("34");
 
 class SelfUpdateTest : public ::testing::Test {
  protected:
@@ -42,6 +50,7 @@ class SelfUpdateTest : public ::testing::Test {
     ASSERT_TRUE(folder.Valid());
     ASSERT_TRUE(programDir.isValid());
     update.ExeDir = platform::ProgramFolderModelPath();
+    update.OwnBuild = "33";
     update.ProgramFile = programDir.filePath(QStringLiteral("hlxk"));
     update.Restart = [this](const QString& program) { restarts.push_back(program); };
     WriteFs(update.ProgramFile, "the running build");
@@ -107,6 +116,33 @@ TEST(UpdateBuildTest, OnlyAGreaterBuildNumberIsNewer) {
   for (const auto& c : cases) EXPECT_EQ(IsNewerBuild(c.offered, "33"), c.newer) << c.offered;
 }
 
+TEST(UpdateBuildTest, OnlyAWholeBuildLineAtTheEndIsRead) {
+  const struct {
+    std::string program;
+    const char* build;  // nullptr: no build line
+  } cases[] = {
+      {"ELF...\nhlxk-update build=34 channel=stable\n", "34"},
+      {"ELF...\nhlxk-update build=34 channel=stable", nullptr},
+      {"ELF...\nhlxk-update build=34 channel=stable\n\n", nullptr},
+      {"hlxk-update build=34 channel=stable\n", nullptr},
+      {"ELF\nhlxk-update build=34 channel=stable\nELF\n", nullptr},
+      {"ELF\nhlxk-update build=3 4 channel=stable\n", nullptr},
+      {"ELF\nhlxk-update build= channel=stable\n", nullptr},
+      {"ELF\nhlxk-update build=34 channel=Stable\n", nullptr},
+      {"ELF\nhlxk-update build=34 channel=\n", nullptr},
+      {"ELF\nhlxk-update build=34 channel=" + std::string(200, 'a') + "\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string build, channel;
+    const bool read = ReadUpdateBuildLine(c.program, build, channel);
+    EXPECT_EQ(read, c.build != nullptr) << c.program;
+    if (read && c.build) {
+      EXPECT_EQ(build, c.build);
+      EXPECT_EQ(channel, "stable");
+    }
+  }
+}
+
 // A signed fetch stores the package only with a signature that verifies;
 // everything else leaves nothing behind.
 TEST_F(SelfUpdateTest, OnlyAGenuinePackageIsKeptFromTheService) {
@@ -167,6 +203,14 @@ TEST_F(SelfUpdateTest, InstallReplacesTheProgramFileKeepingItsPermissions) {
 // user's, and anything may have been put there since the fetch.
 TEST_F(SelfUpdateTest, InstallRefusesWhatIsNotTheMakersProgram) {
   const std::string foreign = PackBytes("#!/bin/sh\nrm -rf ~\n", ".exe");
+  // Genuine packages of builds that are not newer, of another channel, and
+  // of a build from before the build line.
+  const std::string older = PackBytes(ProgramOfBuild("32"), ".exe");
+  const std::string same = PackBytes(ProgramOfBuild("33"), ".exe");
+  const std::string otherChannel = PackBytes(ProgramOfBuild("35", "beta"), ".exe");
+  const std::string noLine = PackBytes(std::string("\x7f" "ELF", 4) + "an earlier build", ".exe");
+  // The build line raised under a signature of build 34.
+  const std::string lineChanged = PackBytes(ProgramOfBuild("99"), ".exe");
   std::string changed = package;
   changed[changed.size() / 2] ^= 0x20;
   const struct {
@@ -178,11 +222,16 @@ TEST_F(SelfUpdateTest, InstallRefusesWhatIsNotTheMakersProgram) {
       {"no signature", package, "", "签名不符"},
       {"signed but not a program", foreign, key.Sign(foreign), "不是本程序"},
       {"signed but not a container", kNewProgram, key.Sign(kNewProgram), "不是本程序"},
+      {"an older build", older, key.Sign(older), "不是更新的版本"},
+      {"the running build", same, key.Sign(same), "不是更新的版本"},
+      {"another channel", otherChannel, key.Sign(otherChannel), "不是更新的版本"},
+      {"no build line", noLine, key.Sign(noLine), "不是更新的版本"},
+      {"build line changed", lineChanged, key.Sign(package), "签名不符"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PlacePackage(c.bytes, c.signature);
-    EXPECT_EQ(update.Ready(), std::string_view(c.reason) == "不是本程序") << "signed by the maker";
+    EXPECT_EQ(update.Ready(), std::string_view(c.reason) != "签名不符") << "signed by the maker";
     const platform::FileResult r = update.Install();
     EXPECT_FALSE(r.ok);
     EXPECT_NE(platform::GbkToUtf8(r.reason).find(c.reason), std::string::npos);
@@ -193,6 +242,30 @@ TEST_F(SelfUpdateTest, InstallRefusesWhatIsNotTheMakersProgram) {
 
 // The pending update at creation: installed and restarted only when
 // verified, the setting cleared and written first; otherwise fetched again.
+// A package that is a link to a device or a named pipe is refused by its
+// type before a byte of it is read (never up to the size bound, never
+// waited on), and the program file stays as it was.
+TEST_F(SelfUpdateTest, APackageThatIsNoPlainFileIsRefusedAtOnce) {
+  const std::string packed = platform::ResolveFsPath(update.PackedFile());
+  WriteFs(QString::fromStdString(platform::ResolveFsPath(update.SignatureFile())), std::string(64, 's'));
+  ASSERT_EQ(::symlink("/dev/zero", packed.c_str()), 0);
+  EXPECT_FALSE(update.Ready());
+  EXPECT_FALSE(update.Install().ok);
+  EXPECT_EQ(ReadFs(update.ProgramFile), "the running build");
+
+  WriteFs(QString::fromStdString(platform::ResolveFsPath(update.SignatureFile())), std::string(64, 's'));
+  ASSERT_EQ(::mkfifo(packed.c_str(), 0600), 0);
+  const AnsiString exeDir = update.ExeDir;
+  const std::optional<bool> ready =
+      testing_support::EndsWithin<bool>(std::chrono::seconds(10), packed, [exeDir] {
+        TSelfUpdate pending;
+        pending.ExeDir = exeDir;
+        return pending.Ready();
+      });
+  ASSERT_TRUE(ready.has_value()) << "the update reader waited on the pipe";
+  EXPECT_FALSE(*ready);
+}
+
 TEST_F(SelfUpdateTest, APendingUpdateIsInstalledAtCreationOnlyWhenVerified) {
   ServeSigned(server, "hlxk.wzp", package, key.Sign(package));
   struct Case {
@@ -249,6 +322,30 @@ TEST_F(SelfUpdateTest, DownloadAndRestartInstallsOnlyAVerifiedArrival) {
     EXPECT_EQ(ReadFs(update.ProgramFile) == kNewProgram, good);
     EXPECT_FALSE(folder.Exists("hlxk.wzp"));
   }
+}
+
+// The unsigned build number of the service says "newer", the signed package
+// holds an older build: it is fetched, then refused at the next start, and
+// the running program stays.
+TEST_F(SelfUpdateTest, AnOlderSignedBuildIsRefusedWhateverTheServiceSays) {
+  const std::string older = PackBytes(ProgramOfBuild("20"), ".exe");
+  server.Serve("/hl/download/hlxk.ver", "99\r\n");
+  ServeSigned(server, "hlxk.wzp", older, key.Sign(older));
+  {
+    TMainSettings settings;
+    const std::unique_ptr<TForm1> form = CreatedForm(settings);
+    ASSERT_TRUE(form->CheckForUpdate());
+    QDeadlineTimer deadline(20000);
+    while (!settings.bl_upexe && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(settings.bl_upexe) << "fetched on the service's word";
+  }
+  TMainSettings settings;
+  restarts.clear();
+  const std::unique_ptr<TForm1> form = CreatedForm(settings, true);
+  EXPECT_EQ(ReadFs(update.ProgramFile), "the running build");
+  EXPECT_TRUE(restarts.empty());
+  EXPECT_FALSE(folder.Exists("hlxk.wzp"));
 }
 
 TEST_F(SelfUpdateTest, TheUpdateCheckAsksTheServiceForItsNewestBuild) {

@@ -75,23 +75,23 @@ TEST_F(StartCoverTest, AChosenCoverPictureIsKeptInTheCoverFolderAndShown) {
     const AnsiString chosen = Picture(c.file, QColor(10, 200, 30));
     ui.fileNames = {chosen};
     programs.loads.clear();
-    ASSERT_TRUE(form.B26Click());
-    const AnsiString kept = c.copied ? form.CoverFolder() + "\\my_cover.png" : chosen;
+    ASSERT_TRUE(form.Cover.B26Click());
+    const AnsiString kept = c.copied ? form.Cover.CoverFolder() + "\\my_cover.png" : chosen;
     EXPECT_EQ(settings.StartBkJpg, kept);
     EXPECT_EQ(Reread().StartBkJpg, kept);
     EXPECT_TRUE(platform::FileExists(kept));
-    EXPECT_TRUE(form.StartCoverPlaying);
-    EXPECT_TRUE(form.Timer_Start.Enabled);
-    EXPECT_EQ(form.Timer_Start.Interval, 50);
+    EXPECT_TRUE(form.Cover.StartCoverPlaying);
+    EXPECT_TRUE(form.Cover.Timer_Start.Enabled);
+    EXPECT_EQ(form.Cover.Timer_Start.Interval, 50);
     ASSERT_EQ(programs.loads.size(), 1u);
     EXPECT_TRUE(programs.loads[0].first.empty()) << "no built-in background with a picture";
     // The picture covers the paper (40 x 20 scaled up, centred).
     EXPECT_EQ(form.BackBmp->Canvas->Pixels(form.BackBmp->Width() / 2, 2), RGB(10, 200, 30));
     EXPECT_EQ(form.BackBmp->Canvas->Pixels(2, form.BackBmp->Height() / 2), RGB(10, 200, 30));
-    form.StartCoverPlaying = false;
+    form.Cover.StartCoverPlaying = false;
   }
   ui.fileNames.clear();
-  EXPECT_FALSE(form.V9Click()) << "cancelled";
+  EXPECT_FALSE(form.Cover.V9Click()) << "cancelled";
 }
 
 TEST_F(StartCoverTest, WithoutAPictureTheCoverTakesABuiltInBackgroundUnmodified) {
@@ -99,7 +99,7 @@ TEST_F(StartCoverTest, WithoutAPictureTheCoverTakesABuiltInBackgroundUnmodified)
   fakes::ScopedRandom useRandom(random);
   settings.StartBkVoice = "C:\\hlxk\\start\\song.mp3";
   form.Doc.DocModified = false;
-  ASSERT_TRUE(form.S14Click());
+  ASSERT_TRUE(form.Cover.S14Click());
   TP* page = form.CurrentPage();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->Bk_File, "Res");
@@ -109,70 +109,72 @@ TEST_F(StartCoverTest, WithoutAPictureTheCoverTakesABuiltInBackgroundUnmodified)
   EXPECT_EQ(programs.loads[0], (std::pair<AnsiString, AnsiString>{"aa_bk_tianjian", settings.StartBkVoice}));
 
   // Timer_Start runs one cover program and switches itself off.
-  form.Timer_StartTimer();
+  form.Cover.Timer_StartTimer();
   EXPECT_EQ(programs.runs, 1);
-  EXPECT_FALSE(form.Timer_Start.Enabled);
+  EXPECT_FALSE(form.Cover.Timer_Start.Enabled);
 
   // A release on the paper ends the cover with a new document.
-  form.Timer_Start.SetEnabled(true);
+  form.Cover.Timer_Start.SetEnabled(true);
   form.PaperMouseUp(TMouseButton::kLeft, {}, 5, 5);
-  EXPECT_FALSE(form.StartCoverPlaying);
-  EXPECT_FALSE(form.Timer_Start.Enabled);
-  EXPECT_EQ(form.Timer_Start.Tag, -1);
+  EXPECT_FALSE(form.Cover.StartCoverPlaying);
+  EXPECT_FALSE(form.Cover.Timer_Start.Enabled);
+  EXPECT_EQ(form.Cover.Timer_Start.Tag, -1);
 }
 
 // The timed run stops once: a second stop, or one while Timer_Start's tag
 // is already -1, changes nothing.
 TEST_F(StartCoverTest, TheTimedRunStopsOnlyWhileItPlays) {
-  form.StartTimedGraphRun();
-  EXPECT_TRUE(form.StartCoverPlaying);
-  EXPECT_TRUE(form.Timer_Start.Enabled);
-  EXPECT_EQ(form.Timer_Start.Tag, 0);
-  form.StopTimedGraphRun();
-  EXPECT_FALSE(form.StartCoverPlaying);
-  EXPECT_FALSE(form.Timer_Start.Enabled);
-  EXPECT_EQ(form.Timer_Start.Tag, -1);
-  form.StartCoverPlaying = true;  // the tag is still -1
-  form.Timer_Start.SetEnabled(true);
-  form.StopTimedGraphRun();
-  EXPECT_TRUE(form.StartCoverPlaying);
-  EXPECT_TRUE(form.Timer_Start.Enabled);
+  form.Cover.StartTimedGraphRun();
+  EXPECT_TRUE(form.Cover.StartCoverPlaying);
+  EXPECT_TRUE(form.Cover.Timer_Start.Enabled);
+  EXPECT_EQ(form.Cover.Timer_Start.Tag, 0);
+  form.Cover.StopTimedGraphRun();
+  EXPECT_FALSE(form.Cover.StartCoverPlaying);
+  EXPECT_FALSE(form.Cover.Timer_Start.Enabled);
+  EXPECT_EQ(form.Cover.Timer_Start.Tag, -1);
+  form.Cover.StartCoverPlaying = true;  // the tag is still -1
+  form.Cover.Timer_Start.SetEnabled(true);
+  form.Cover.StopTimedGraphRun();
+  EXPECT_TRUE(form.Cover.StartCoverPlaying);
+  EXPECT_TRUE(form.Cover.Timer_Start.Enabled);
 }
 
 TEST_F(StartCoverTest, AModifiedDocumentCancelledKeepsTheCoverOff) {
   form.Doc.DocModified = true;
   ui.answers = {platform::kIdCancel};
-  EXPECT_FALSE(form.S14Click());
-  EXPECT_FALSE(form.StartCoverPlaying);
+  EXPECT_FALSE(form.Cover.S14Click());
+  EXPECT_FALSE(form.Cover.StartCoverPlaying);
   EXPECT_TRUE(programs.loads.empty());
 }
 
 TEST_F(StartCoverTest, ClearingTextAndNextStart) {
   settings.StartBkJpg = "C:\\hlxk\\start\\a.png";
   settings.StartBkVoice = "C:\\hlxk\\start\\a.mp3";
-  form.C18Click();
-  form.D14Click();
+  form.Cover.C18Click();
+  form.Cover.D14Click();
   EXPECT_TRUE(Reread().StartBkJpg.empty());
   EXPECT_TRUE(Reread().StartBkVoice.empty());
-  EXPECT_FALSE(form.StartCoverPlaying) << "clearing does not start the cover";
+  EXPECT_FALSE(form.Cover.StartCoverPlaying) << "clearing does not start the cover";
 
   // The text file is made when missing, then handed to the desktop.
-  form.T11Click();
+  form.Cover.T11Click();
   EXPECT_EQ(folder.Read("start/text.txt"), "电脑自动教学"_gbk + "\r\n");
-  EXPECT_EQ(view.openedWithDesktop, std::vector<AnsiString>{form.CoverTextFile()});
+  EXPECT_EQ(view.openedWithDesktop, std::vector<AnsiString>{form.Cover.CoverTextFile()});
   folder.Write("start/text.txt", "mine\r\n");
-  form.T11Click();
+  form.Cover.T11Click();
   EXPECT_EQ(folder.Read("start/text.txt"), "mine\r\n") << "an existing text stays";
-  form.ShowStartTexts();
+  form.Cover.ShowStartTexts();
   EXPECT_EQ(StartTexts().Texts, "mine\r\n");
   StartTexts() = TStartTexts{};
   SetFrameOverlay({});
-  form.E17Click();
+  form.Cover.E17Click();
   EXPECT_FALSE(folder.Exists("start/text.txt"));
 
   settings.StartIdx = 2;
-  form.N254Click();
+  form.StartIdx = 2;
+  form.Cover.N254Click();
   EXPECT_EQ(Reread().StartIdx, -1);
+  EXPECT_EQ(form.StartIdx, -1) << "the start choice of this run is forgotten too";
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "下次开机生效！"_gbk);
 }

@@ -35,30 +35,30 @@ class WheelZoomTest : public EditorFormTest {
 
 TEST_F(WheelZoomTest, NotchesOverThePageListAccelerateAndTheOtherWayStops) {
   EXPECT_TRUE(Down(kListX, kListY));
-  EXPECT_EQ(form.ScrollTarget, 1);
-  EXPECT_EQ(form.ScrollSpeed, -10);
-  EXPECT_TRUE(form.Timer_ScrollOn);
+  EXPECT_EQ(form.ListScroll.ScrollTarget, 1);
+  EXPECT_EQ(form.ListScroll.ScrollSpeed, -10);
+  EXPECT_TRUE(form.ListScroll.Timer_ScrollOn);
   Down(kListX, kListY);
-  EXPECT_EQ(form.ScrollSpeed, -20);
+  EXPECT_EQ(form.ListScroll.ScrollSpeed, -20);
   // The other way stops at once instead of reversing.
   Up(kListX, kListY);
-  EXPECT_EQ(form.ScrollSpeed, 0);
-  EXPECT_FALSE(form.Timer_ScrollOn);
+  EXPECT_EQ(form.ListScroll.ScrollSpeed, 0);
+  EXPECT_FALSE(form.ListScroll.Timer_ScrollOn);
   // The next notch starts the new direction.
   Up(kListX, kListY);
-  EXPECT_EQ(form.ScrollSpeed, 10);
-  EXPECT_TRUE(form.Timer_ScrollOn);
+  EXPECT_EQ(form.ListScroll.ScrollSpeed, 10);
+  EXPECT_TRUE(form.ListScroll.Timer_ScrollOn);
   Down(kListX, kListY);
-  EXPECT_EQ(form.ScrollSpeed, 0);
+  EXPECT_EQ(form.ListScroll.ScrollSpeed, 0);
 }
 
 TEST_F(WheelZoomTest, TheListTestsLeaveTheEdgesOutAndTheLayerListIsTargetTwo) {
   // On the page list's right edge (client x 190): nothing.
   EXPECT_FALSE(Down(100 + 190, kListY));
-  EXPECT_EQ(form.ScrollTarget, 0);
-  EXPECT_FALSE(form.Timer_ScrollOn);
+  EXPECT_EQ(form.ListScroll.ScrollTarget, 0);
+  EXPECT_FALSE(form.ListScroll.Timer_ScrollOn);
   EXPECT_TRUE(Down(100 + 1100, 50 + 800));
-  EXPECT_EQ(form.ScrollTarget, 2);
+  EXPECT_EQ(form.ListScroll.ScrollTarget, 2);
 }
 
 TEST_F(WheelZoomTest, ScrollTicksMoveThePageListUntilItsEndAndStop) {
@@ -68,15 +68,15 @@ TEST_F(WheelZoomTest, ScrollTicksMoveThePageListUntilItsEndAndStop) {
   Down(kListX, kListY);
   Down(kListX, kListY);
   const int start = form.PageListTop;
-  form.Timer_ScrollTimer();
+  form.ListScroll.Timer_ScrollTimer();
   EXPECT_EQ(form.PageListTop, start - 20);
   int ticks = 1;
-  while (form.Timer_ScrollOn && ticks < 1000) {
-    form.Timer_ScrollTimer();
+  while (form.ListScroll.Timer_ScrollOn && ticks < 1000) {
+    form.ListScroll.Timer_ScrollTimer();
     ++ticks;
   }
   const int row = form.PageRowHeight + 6;
-  EXPECT_LT(ticks, form.ScrollTickLimit) << "stopped by the list's end";
+  EXPECT_LT(ticks, form.ListScroll.ScrollTickLimit) << "stopped by the list's end";
   EXPECT_EQ(form.PageListTop, 600 - 8 * row - 2) << "the last row at the bottom";
 }
 
@@ -86,17 +86,17 @@ TEST_F(WheelZoomTest, PinnedStripScrollStopsAfterTheTickLimitOrAtItsEnd) {
   const std::vector<int>& steps = view.pinnedStripScrolls;
   bool& at_end = view.pinnedStripAtEnd;
   Up(10, 950);
-  EXPECT_EQ(form.ScrollTarget, 10);
-  for (int i = 0; i < 59; ++i) form.Timer_ScrollTimer();
-  EXPECT_TRUE(form.Timer_ScrollOn);
+  EXPECT_EQ(form.ListScroll.ScrollTarget, 10);
+  for (int i = 0; i < 59; ++i) form.ListScroll.Timer_ScrollTimer();
+  EXPECT_TRUE(form.ListScroll.Timer_ScrollOn);
   EXPECT_EQ(steps.size(), 59u);
   EXPECT_EQ(steps.front(), 10);
-  form.Timer_ScrollTimer();
-  EXPECT_FALSE(form.Timer_ScrollOn) << "3 seconds without a notch";
+  form.ListScroll.Timer_ScrollTimer();
+  EXPECT_FALSE(form.ListScroll.Timer_ScrollOn) << "3 seconds without a notch";
   Up(10, 950);
   at_end = true;
-  form.Timer_ScrollTimer();
-  EXPECT_FALSE(form.Timer_ScrollOn) << "the strip's end";
+  form.ListScroll.Timer_ScrollTimer();
+  EXPECT_FALSE(form.ListScroll.Timer_ScrollOn) << "the strip's end";
 }
 
 TEST_F(WheelZoomTest, NotchOverThePaperWithNothingSelectedChangesNothing) {
@@ -106,7 +106,7 @@ TEST_F(WheelZoomTest, NotchOverThePaperWithNothingSelectedChangesNothing) {
   EXPECT_TRUE(Up(kPaperX, kPaperY));
   EXPECT_EQ(form.CurrentPage()->GetText(false), before);
   EXPECT_FALSE(form.Doc.DocModified);
-  EXPECT_FALSE(form.Timer_ScrollOn);
+  EXPECT_FALSE(form.ListScroll.Timer_ScrollOn);
   (void)g;
 }
 
@@ -162,7 +162,7 @@ TEST_F(WheelZoomTest, WaitingProgramRecordsTheNotchAtThePaperPoint) {
   EXPECT_EQ(InputY, 40);
   Up(400 + 31, 100 + 41);
   EXPECT_EQ(InputEvent, kInputWheelUp);
-  EXPECT_FALSE(form.Timer_ScrollOn);
+  EXPECT_FALSE(form.ListScroll.Timer_ScrollOn);
 }
 
 TEST_F(WheelZoomTest, HandAreaMovesTheHandPanelWithinItsLimits) {
@@ -177,7 +177,7 @@ TEST_F(WheelZoomTest, HandAreaMovesTheHandPanelWithinItsLimits) {
   EXPECT_EQ(form.HandPanelTop, 58) << "top stays below the area's height - 44";
   for (int i = 0; i < 10; ++i) Down(2010, 10);
   EXPECT_EQ(form.HandPanelTop, 18) << "top + height stays above 40";
-  EXPECT_FALSE(form.Timer_ScrollOn);
+  EXPECT_FALSE(form.ListScroll.Timer_ScrollOn);
 }
 
 }  // namespace

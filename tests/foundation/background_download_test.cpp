@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 
@@ -104,6 +107,27 @@ TEST_F(BackgroundDownloadTest, StoresTheFileAndHandsTheFieldsToTheHandler) {
   EXPECT_EQ(o.fileName, "notice.gif");
   EXPECT_EQ(o.position, 3);
   EXPECT_EQ(o.linkText, "https://example.org/page");
+  EXPECT_EQ(ReadAll(dir_.Fs("gif/notice.gif")), "GIF89a-picture");
+}
+
+// The file's name comes from the address: a link planted at that name is
+// replaced by the downloaded file, and what it named stays as it was.
+TEST_F(BackgroundDownloadTest, ALinkAtTheNameIsReplacedNotWrittenThrough) {
+  DownloadTestServer server;
+  server.Serve("/gif/notice.gif", "GIF89a-picture");
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(QDir().mkpath(dir_.Fs("gif")));
+  {
+    QFile outside(dir_.Fs("outside.txt"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("mine");
+  }
+  ASSERT_TRUE(QFile::link(dir_.Fs("outside.txt"), dir_.Fs("gif/notice.gif")));
+  Outcome o;
+  ASSERT_TRUE(Run(new TRead_Adv(dir_.Model("gif"), true, 0, "", server.Base() + "/gif/notice.gif"), o));
+  EXPECT_TRUE(o.succeeded);
+  EXPECT_EQ(ReadAll(dir_.Fs("outside.txt")), "mine");
+  EXPECT_FALSE(QFileInfo(dir_.Fs("gif/notice.gif")).isSymLink());
   EXPECT_EQ(ReadAll(dir_.Fs("gif/notice.gif")), "GIF89a-picture");
 }
 

@@ -231,10 +231,13 @@ TEST_F(FolderArchiveTest, DamagedRecordsEndTheRestore) {
     std::map<std::string, std::string> files;
   } cases[] = {
       {"size beyond the end", one + Record("big.bin\t999999\r\n", "short") + two, -1, {{"one.txt", "first"}}},
-      {"name line beyond the end", one + std::string("N\0\0\0", 4) + Int32Le(1 << 30) + "x", 0, {{"one.txt", "first"}}},
-      {"negative name line", one + std::string("N\0\0\0", 4) + Int32Le(-1) + two, 0, {{"one.txt", "first"}}},
-      {"wrong tag", one + "M" + two.substr(1), 0, {{"one.txt", "first"}}},
-      {"short tail", one + std::string("N\0\0", 3), 0, {{"one.txt", "first"}}},
+      {"size of 2^40", one + Record("huge.bin\t1099511627776\r\n", "short") + two, -1, {{"one.txt", "first"}}},
+      {"size past every int", one + Record("huge.bin\t99999999999999999999999\r\n", "short") + two, -1,
+       {{"one.txt", "first"}}},
+      {"name line beyond the end", one + std::string("N\0\0\0", 4) + Int32Le(1 << 30) + "x", -1, {{"one.txt", "first"}}},
+      {"negative name line", one + std::string("N\0\0\0", 4) + Int32Le(-1) + two, -1, {{"one.txt", "first"}}},
+      {"wrong tag", one + "M" + two.substr(1), -1, {{"one.txt", "first"}}},
+      {"short tail", one + std::string("N\0\0", 3), -1, {{"one.txt", "first"}}},
       {"no TAB: skipped", Record("notab.txt\r\n", "") + one + two, 0, {{"one.txt", "first"}, {"two.txt", "second"}}},
       {"size 0 and not a number: skipped",
        Record("zero.txt\t0\r\n", "") + Record("nan.txt\tabc\r\n", "") + Record("neg.txt\t-3\r\n", "") + one, 0,

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -115,6 +116,32 @@ TEST_F(HelperDownloadTest, GoodPackageIsUnpackedAndThePackedFileDeleted) {
   ASSERT_FALSE(seen.works.empty());
   EXPECT_EQ(seen.works.back(), static_cast<std::int64_t>(container_.size()));
   EXPECT_EQ(seen.ends, 1);
+}
+
+// Links planted at the packed file's name and at the target are replaced by
+// what arrives; the files they named stay as they were.
+TEST_F(HelperDownloadTest, LinksAtTheNamesAreReplacedNotWrittenThrough) {
+  StartServer();
+  TrustTool();
+  QTemporaryDir outside;
+  ASSERT_TRUE(outside.isValid());
+  for (const char* name : {"packed", "target"}) {
+    QFile f(outside.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name);
+  }
+  ASSERT_TRUE(QFile::link(outside.filePath("packed"), dir_.filePath("tool.wzp")));
+  ASSERT_TRUE(QFile::link(outside.filePath("target"), dir_.filePath("tool.exe")));
+  const DownloadResult r = FetchHelperPackage(Tool());
+  ASSERT_TRUE(r.ok) << GbkToUtf8(r.message);
+  EXPECT_EQ(Read("tool.exe"), tool_);
+  EXPECT_FALSE(QFileInfo(dir_.filePath("tool.exe")).isSymLink());
+  EXPECT_EQ(Entries(), QStringList{"tool.exe"});
+  for (const char* name : {"packed", "target"}) {
+    QFile f(outside.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(name));
+  }
 }
 
 TEST_F(HelperDownloadTest, ChunkedReplyWithoutLengthIsAccepted) {

@@ -1,15 +1,18 @@
 #include "foundation/packed_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <random>
 
 #include "platform/paths.h"
 #include "support/fake_ui_services.h"
+#include "support/hang_guard.h"
 
 namespace hlxk {
 namespace {
@@ -142,6 +145,27 @@ TEST_F(PackedFileTest, FilesSurviveARoundTrip) {
     EXPECT_TRUE(mem == c.data);
     EXPECT_TRUE(Read(packed) == PackBytes(c.data, PackedExtensionField(platform::Utf8ToGbk(c.name))));
   }
+}
+
+// A container is outside input: a link planted at its target is replaced
+// by the restored file, never written through; a pipe is no container.
+TEST_F(PackedFileTest, RestoringNeverWritesThroughALinkNorReadsAPipe) {
+  Write(Path("outside.txt"), "mine");
+  Write(Path("c.wzp"), PackBytes("restored", ".txt"));
+  ASSERT_TRUE(QFile::link(Fs(Path("outside.txt")), Fs(Path("target.txt"))));
+  ASSERT_TRUE(UnpackFile(Path("c.wzp"), Path("target.txt")));
+  EXPECT_EQ(Read(Path("outside.txt")), "mine");
+  EXPECT_FALSE(QFileInfo(Fs(Path("target.txt"))).isSymLink());
+  EXPECT_EQ(Read(Path("target.txt")), "restored");
+
+  const std::string fifo = platform::ResolveFsPath(Path("pipe.wzp"));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const AnsiString pipe = Path("pipe.wzp"), target = Path("piped.txt");
+  const std::optional<bool> restored = testing_support::EndsWithin<bool>(
+      std::chrono::seconds(10), fifo, [pipe, target] { return UnpackFile(pipe, target); });
+  ASSERT_TRUE(restored.has_value()) << "the restore waited on the pipe";
+  EXPECT_FALSE(*restored);
+  EXPECT_FALSE(Exists(target));
 }
 
 TEST_F(PackedFileTest, PackingFailuresLeaveTheTargetAlone) {

@@ -48,6 +48,26 @@ TEST_F(ServiceSettingsTest, SettingsLinesRoundTrip) {
   EXPECT_EQ(PackageDigest("ffmpeg.wzp"), lower);
 }
 
+TEST_F(ServiceSettingsTest, AnAddressWithoutSchemeIsTakenAsHttps) {
+  const struct {
+    const char* given;
+    const char* download;
+    const char* web;
+  } cases[] = {
+      {"dl.example.org", "https://dl.example.org", "https://dl.example.org/"},
+      {" dl.example.org:8443/svc ", "https://dl.example.org:8443/svc", "https://dl.example.org:8443/svc/"},
+      {"http://192.168.1.5", "http://192.168.1.5", "http://192.168.1.5/"},
+      {"https://dl.example.org/", "https://dl.example.org/", "https://dl.example.org/"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    SetDownloadServiceBase(c.given);
+    SetWebServiceBase(c.given);
+    EXPECT_EQ(DownloadServiceBase(), c.download) << c.given;
+    EXPECT_EQ(WebServiceBase(), c.web) << c.given;
+  }
+}
+
 TEST_F(ServiceSettingsTest, MalformedValuesChangeNothing) {
   ASSERT_TRUE(SetPackageDigest("tts.wzp", kDigest));
   for (const std::string& bad : {kDigest.substr(1), kDigest + "0", std::string(64, 'g')}) {

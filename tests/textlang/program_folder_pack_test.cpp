@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,6 +20,7 @@
 #include "textlang/program_folder_pack.h"
 #include "textlang/runnable_package.h"
 #include "textlang/runnable_player.h"
+#include "support/hang_guard.h"
 #include "textlang/text_editor_fixture.h"
 
 namespace hlxk {
@@ -295,6 +297,9 @@ TEST_F(PackTest, HostilePackagesStayInsideTheirFolder) {
       {"absolute name", package(n, PackBytes(FileRecord("/tmp/evil.c", "bad") + good, ".~tm"))},
       {"drive name", package(n, PackBytes(FileRecord("C:\\evil.c", "bad") + good, ".~tm"))},
       {"record larger than the archive", package(n, PackBytes(good + Record("big.c", "999999", "short"), ".~tm"))},
+      {"record size of 2^40", package(n, PackBytes(good + Record("huge.c", "1099511627776", "short") + good, ".~tm"))},
+      {"negative name line size",
+       package(n, PackBytes(good + std::string("N\0\0\0", 4) + Int32Le(-8) + good, ".~tm"))},
       {"length past the end", package(n + 100000, PackBytes(good, ".~tm"))},
       {"length inside the player", package(10, PackBytes(good, ".~tm"))},
       {"no packed folder", package(n, "")},
@@ -315,6 +320,76 @@ TEST_F(PackTest, HostilePackagesStayInsideTheirFolder) {
     const std::map<QString, std::string> tree = Tree("in");
     for (const auto& [name, bytes] : tree) EXPECT_TRUE(name.startsWith("target/")) << name.toStdString();
   }
+}
+
+// Links planted where the package is restored (at a file of the target,
+// at the temporary file beside it) are replaced, never written through: the
+// files they name outside stay as they were.
+TEST_F(PackTest, LinksAtTheUnpackTargetAreNotWrittenThrough) {
+  TPackJob job = TwoPrograms();
+  TRunnableJob r = Runnable();
+  ASSERT_TRUE(PackRunnable(job, r, M("show.exe")));
+  Write("outside/one.txt", "outside one");
+  Write("outside/temp.txt", "outside temp");
+  Write("outside/archive.txt", "outside archive");
+  const QDir d(dir_.path());
+  ASSERT_TRUE(d.mkpath("back"));
+  ASSERT_TRUE(QFile::link(d.filePath("outside/one.txt"), d.filePath("back/one.c")));
+  ASSERT_TRUE(QFile::link(d.filePath("outside/temp.txt"), d.filePath("back.~tm")));
+  ASSERT_TRUE(QFile::link(d.filePath("outside/archive.txt"), d.filePath("back.ddd")));
+  TRunnableSettings s;
+  AnsiString error;
+  ASSERT_TRUE(UnpackRunnable(M("show.exe"), M("back"), s, error)) << error;
+  EXPECT_EQ(Read("outside/one.txt"), "outside one");
+  EXPECT_EQ(Read("outside/temp.txt"), "outside temp");
+  EXPECT_EQ(Read("outside/archive.txt"), "outside archive");
+  EXPECT_FALSE(QFileInfo(d.filePath("back/one.c")).isSymLink());
+  EXPECT_EQ(Read("back/one.c"), Read("progs/one.c"));
+}
+
+// A player may keep its settings area anywhere in its bytes, far past the
+// first 64 MiB (a large build); the package is read a piece at a time.  The
+// player part is a hole in the file, so the test takes no room on disk.
+TEST_F(PackTest, SettingsFarIntoTheFileAreFound) {
+  const std::int64_t areaAt = std::int64_t{80} << 20;
+  TRunnableSettings settings;
+  settings.Length = areaAt + 4096;
+  settings.Title = "far";
+  settings.Width = 320;
+  settings.Height = 240;
+  settings.Language = "c";
+  const std::string packed = PackBytes(FileRecord("far.c", "int main(){}"), ".~tm");
+  {
+    QFile f(QDir(dir_.path()).filePath("far.exe"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.seek(areaAt));
+    const AnsiString block = ComposeRunnableSettings(settings);
+    ASSERT_EQ(f.write(block.data(), static_cast<qint64>(block.size())), static_cast<qint64>(block.size()));
+    ASSERT_TRUE(f.seek(settings.Length));
+    ASSERT_EQ(f.write(packed.data(), static_cast<qint64>(packed.size())), static_cast<qint64>(packed.size()));
+  }
+  TRunnableSettings s;
+  AnsiString error;
+  ASSERT_TRUE(UnpackRunnable(M("far.exe"), M("far"), s, error)) << error;
+  EXPECT_EQ(s.Length, settings.Length);
+  EXPECT_EQ(s.Title, "far");
+  EXPECT_EQ(Tree("far"), (std::map<QString, std::string>{{"far.c", "int main(){}"}}));
+}
+
+// A package that is a named pipe is refused at once, not waited on.
+TEST_F(PackTest, APipeIsNoPackage) {
+  const std::string fifo = QDir(dir_.path()).filePath("pipe.exe").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const AnsiString package = M("pipe.exe");
+  const AnsiString target = M("piped");
+  const std::optional<AnsiString> error =
+      testing_support::EndsWithin<AnsiString>(std::chrono::seconds(10), fifo, [package, target] {
+        TRunnableSettings s;
+        AnsiString why;
+        return UnpackRunnable(package, target, s, why) ? AnsiString() : why;
+      });
+  ASSERT_TRUE(error.has_value()) << "the reader waited on the pipe";
+  EXPECT_NE(error->find("不是普通文件"_gbk), AnsiString::npos);
 }
 
 TEST_F(PackTest, Mp4MakesOnlyMissingOrOutdatedVideos) {
@@ -363,6 +438,16 @@ TEST_F(PackTest, ARunnablePackagePlaysItsProgramToTheEnd) {
   EXPECT_EQ(play.error, "");
   EXPECT_EQ(play.played, 1);
   EXPECT_EQ(play.printed.Text(), "packed words\r\nend\r\n") << play.messages.Text();
+
+  // A packaged program of nothing but line ends is refused at the line
+  // bound before it reaches the interpreter.
+  Write("ends/list.lst", "ends.py\r\n");
+  Write("ends/ends.py", std::string(size_t{15} << 20, '\n'));
+  TRunnableSettings python;
+  python.Language = "p";
+  const TPackagePlay ends = PlayPackageFolder(M("ends"), python);
+  EXPECT_EQ(ends.played, 0);
+  EXPECT_NE(ends.error.find("打不开文件"_gbk), AnsiString::npos);
 
   // A package of the wrong kind is refused with a reason.
   Write("plain.exe", FakePlayer());

@@ -20,6 +20,7 @@
 
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -384,15 +385,20 @@ void TProgramEditorWindow::SB_OpenClick() {
   r.defaultPath = FileName.empty() ? AnsiString() : platform::ExtractFileDir(FileName);
   const AnsiString path = platform::Ui().AskOpenFileName(r);
   if (path.empty()) return;
-  std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes)) {
-    platform::Ui().ShowMessage("打开文件失败:"_gbk + platform::DisplayPath(path), "提示"_gbk, platform::kMsgOk);
+  // The file is outside input: bounded in bytes and lines while it is read,
+  // a pipe or a device refused by its type.
+  TStringList lines;
+  const platform::FileResult read = platform::ReadOutsideLines(
+      platform::ModelToQPath(path), platform::kMaxProgramTextBytes, platform::kProgramTextLines, lines);
+  if (!read) {
+    platform::Ui().ShowMessage("打开文件失败（"_gbk + read.reason + "）:"_gbk + platform::DisplayPath(path),
+                               "提示"_gbk, platform::kMsgOk);
     return;
   }
   FileName = path;
   Run.ProgramFile = path;
   ShowCaption();
-  SetMemoLines(TStringList(bytes));
+  SetMemoLines(lines);
   if (CLike() && !HtmlMode) RecolourNow();
   ColourPending = false;
   SetModified(false);

@@ -1,6 +1,7 @@
 #include "textlang/ui/runnable_player_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <cstdio>
@@ -46,9 +47,35 @@ class TPlayerHost : public TTextEditorHost {
   int height_;
 };
 
+// Whether windows are seen: the offscreen and minimal platforms show
+// nothing, so a box there waits for a click that never comes.
+bool HasDisplay() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Without a display messages go to stderr, answered by their default button.
+class THeadlessMessages {
+ public:
+  THeadlessMessages() : previous_(platform::Ui()), active_(!HasDisplay()) {
+    if (active_) platform::SetUi(&headless_);
+  }
+  ~THeadlessMessages() {
+    if (active_) platform::SetUi(&previous_);
+  }
+  THeadlessMessages(const THeadlessMessages&) = delete;
+  THeadlessMessages& operator=(const THeadlessMessages&) = delete;
+
+ private:
+  platform::UiServices& previous_;
+  platform::HeadlessUiServices headless_;
+  bool active_;
+};
+
 }  // namespace
 
 int PlayPackageWindow(const AnsiString& package) {
+  const THeadlessMessages messages;
   TRunnableSettings settings;
   AnsiString error;
   const AnsiString work = platform::JoinPath(TextEditorHost().ProTempDir(), "run");

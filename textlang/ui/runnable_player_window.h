@@ -11,7 +11,8 @@ namespace hlxk {
 // <program folder>\temp\pro\run; the window's close button stops it.
 // Prints "hlxk:played <n>" and the runs' message lines on the standard
 // output; the exit code is 0 when every program played to its end, 1
-// otherwise (the reason shown in a message box).
+// otherwise (the reason shown in a message box, or written on the standard
+// error where there is no display to show one).
 int PlayPackageWindow(const AnsiString& package);
 
 }  // namespace hlxk

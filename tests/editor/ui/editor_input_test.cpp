@@ -222,8 +222,8 @@ TEST_F(EditorInputTest, WheelOverThePageListRunsTheScrollTimerUntilTheOtherWay) 
   QWidget* list = Child("PaperList");
   ASSERT_NE(list, nullptr);
   Wheel(list, QPoint(50, 100), false);
-  EXPECT_EQ(Form().ScrollTarget, 1);
-  EXPECT_EQ(Form().ScrollSpeed, -10);
+  EXPECT_EQ(Form().ListScroll.ScrollTarget, 1);
+  EXPECT_EQ(Form().ListScroll.ScrollSpeed, -10);
   EXPECT_TRUE(input->Timer_Scroll()->isActive());
   EXPECT_EQ(input->Timer_Scroll()->interval(), 50);
   Wheel(list, QPoint(50, 100), true);

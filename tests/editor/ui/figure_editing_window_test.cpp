@@ -172,17 +172,17 @@ TEST_F(FigureEditingWindowTest, TheRepairLensPicksABoneAndAPartAndReshapesIt) {
   // and leaves the other bones alone.
   const TRectD before = TorsoBox();
   const AnsiString head = figure->bones[static_cast<size_t>(figure->FindBoneByEndJoint(20))]->BlockText();
-  const int cx = form.RepairLeft + form.RepairWidth / 2, cy = form.RepairTop + form.RepairHeight / 2;
-  ASSERT_TRUE(form.LensOperation(2, cx, form.RepairHeight / 2, form.RepairWidth / 2, cy));
+  const int cx = form.Lens.RepairLeft + form.Lens.RepairWidth / 2, cy = form.Lens.RepairTop + form.Lens.RepairHeight / 2;
+  ASSERT_TRUE(form.Lens.LensOperation(2, cx, form.Lens.RepairHeight / 2, form.Lens.RepairWidth / 2, cy));
   const TRectD after = TorsoBox();
   EXPECT_NEAR(after.right - after.left, (before.right - before.left) * 0.98, 1e-9);
   EXPECT_NEAR(after.left + after.right, before.left + before.right, 1e-9);
   EXPECT_EQ(figure->bones[static_cast<size_t>(figure->FindBoneByEndJoint(20))]->BlockText(), head);
 
   // A drag inside the lens moves it and is no click.
-  const int left = form.RepairLeft;
+  const int left = form.Lens.RepairLeft;
   DragOn(paper, torso, torso + QPoint(12, 0));
-  EXPECT_EQ(form.RepairLeft, left + 12);
+  EXPECT_EQ(form.Lens.RepairLeft, left + 12);
   EXPECT_TRUE(figure->part_editing);
   button->click();
   EXPECT_EQ(form.ToolMode, kToolSelect);

@@ -108,13 +108,13 @@ TEST_F(MainWindowSideUiTest, StartPadChoiceIsRunAndRemembered) {
   bool animated = false;
   QTimer::singleShot(0, [this, &animated] {
     auto* pad = FindOrCreateForm<Tdlg_start>("Tdlg_start");
-    animated = QTest::qWaitFor([this] { return window->Form().StartCoverPlaying; }, 2000);
+    animated = QTest::qWaitFor([this] { return window->Form().Cover.StartCoverPlaying; }, 2000);
     pad->CB->setChecked(true);
     pad->SpeedButton6->click();
   });
   EXPECT_EQ(window->Form().RunStartChoice(), kStartVideo);
   EXPECT_TRUE(animated);
-  EXPECT_FALSE(window->Form().StartCoverPlaying) << "taking a workspace ends the animation";
+  EXPECT_FALSE(window->Form().Cover.StartCoverPlaying) << "taking a workspace ends the animation";
   EXPECT_TRUE(VideoCreationMode);
   EXPECT_EQ(window->Form().StartIdx, kStartVideo);
   TMainSettings read;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -259,6 +260,29 @@ TEST_F(EditorWindowTest, LessonStepsAndTheComparisonOfTheEditorsProgram) {
   EXPECT_EQ(w.CompareWithSource(w.MemoText()), 0);
   EXPECT_TRUE(w.Memo2->toPlainText().isEmpty());
   w.SetModified(false);
+}
+
+// Opening a program file bounds it while it is read: a file of nothing but
+// line ends and a device in its place are refused with a message, and the
+// editor keeps its program and its file name.
+TEST_F(EditorWindowTest, OpeningAFileThatIsNoProgramTextKeepsTheProgram) {
+  Tdlg_program w;
+  const AnsiString dir = host.ExeDir();
+  const AnsiString lineEnds = platform::JoinPath(dir, "ends.c");
+  ASSERT_TRUE(platform::WriteWholeFile(lineEnds, std::string(size_t{15} << 20, '\n')));
+  const AnsiString device = platform::JoinPath(dir, "null.c");
+  ASSERT_TRUE(QFile::link("/dev/null", platform::ModelToQPath(device)));
+  const TStringList before = w.MemoLines();
+  for (const AnsiString& file : {lineEnds, device}) {
+    SCOPED_TRACE(platform::GbkToUtf8(file));
+    ui.messages.clear();
+    ui.fileNames = {file};
+    w.SB_OpenClick();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("打开文件失败"_gbk, 0), 0u);
+    EXPECT_EQ(w.MemoLines().Text(), before.Text());
+    EXPECT_TRUE(w.FileName.empty());
+  }
 }
 
 TEST_F(EditorWindowTest, SaveAsNamesAndTheFileFolder) {
