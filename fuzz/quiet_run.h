@@ -1,9 +1,11 @@
 // What the interpreter targets run with: a runtime that touches neither the
 // display nor files and never waits, and interface services whose loop
 // guard question ends the run (the step bound: a run ends after the
-// guard's statement count) and whose event pump does nothing.
+// guard's statement count) and whose event pump brings a key press and a
+// mouse press, so a program waiting for input goes on at once.
 #pragma once
 
+#include "foundation/program_switches.h"
 #include "platform/ui_services.h"
 #include "textlang/script_runtime.h"
 
@@ -20,7 +22,10 @@ class QuietRuntime : public ScriptRuntime {
 
 struct QuietUi : platform::HeadlessUiServices {
   int ShowMessage(const AnsiString&, const AnsiString&, int) override { return platform::kIdYes; }
-  void PumpEvents() override {}
+  void PumpEvents() override {
+    InputKey = 'A';
+    InputEvent = kInputLeftPress;
+  }
 };
 
 // Installs the quiet services for one run.
