@@ -117,7 +117,10 @@ TProgramReadNotes ReadBlockProgram(const TStringList& fileLines,
   bool autoSpeaker = false;
   bool autoSpeakerAction = false;
   for (const AnsiString& line : fileLines) {
-    const std::string_view r = BeforeTab(line);
+    // A byte 03 in a file line starts an id the writer never writes: what
+    // follows it is ignored like the text after a TAB, so the line reads as
+    // what saving it again would write.
+    const std::string_view r = StatementText(line);
     if (r.empty()) {
       editorLines.Add(EditorLine("分段="_gbk, attributesOf("分段"_gbk), false));
       continue;

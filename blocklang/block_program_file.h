@@ -18,7 +18,7 @@
 // "题目=<title>" is read (the last one wins) but never written.  Header lines
 // are recognised wherever they stand, by the text before their first "="
 // (exact comparison).  Every other line is a statement; the text after its
-// first TAB is ignored when reading.  "#=<statement>" is a statement deleted
+// first TAB, then after its first byte 03, is ignored when reading.  "#=<statement>" is a statement deleted
 // for the time being (it takes the attributes of the keyword after "#="),
 // "!=<statement>" the head of a folded segment, whose hidden statements
 // follow it in the file; an empty line reads as the segment statement

@@ -97,6 +97,41 @@ TEST_F(BlockProgramFile, RoundTripIsByteExact) {
   EXPECT_EQ(ReadRaw(copy), text);
 }
 
+// Lines carrying the editor's id mark (byte 03), which the writer never
+// writes: saving what was read and opening it again gives the same program,
+// statement for statement, and a line of nothing but an id is the segment
+// statement from the first reading on.
+TEST_F(BlockProgramFile, IdMarkLinesSurviveSaveAndReopen) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string statement;  // the statement text read from it
+  };
+  const Case cases[] = {
+      {"only a mark", "\x03", G("分段=")},
+      {"mark and id", "\x03" "123", G("分段=")},
+      {"mark before a TAB", "\x03" "9\tcolor=1", G("分段=")},
+      {"statement and mark", G("说话=内容:啊") + "\x03" "77", G("说话=内容:啊")},
+      {"two marks", G("endif") + "\x03\x03", "endif"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AnsiString file = Path("marks.g");
+    WriteRaw(file, G("页面=640,480\r\n绘画笔=0\r\n绘画线=0\r\n") + c.line + "\r\n");
+    TBlockProgram first;
+    ASSERT_TRUE(LoadBlockProgram(file, kLookup, first));
+    ASSERT_EQ(first.lines.Count(), 1);
+    const AnsiString saved = BlockProgramText(first);
+    EXPECT_NE(saved.find(c.statement + "\r\n"), AnsiString::npos);
+    ASSERT_TRUE(SaveBlockProgram(file, first));
+    TBlockProgram second;
+    ASSERT_TRUE(LoadBlockProgram(file, kLookup, second));
+    ASSERT_EQ(second.lines.Count(), 1);
+    EXPECT_EQ(StatementAttributes(second.lines[0]), StatementAttributes(first.lines[0]));
+    EXPECT_EQ(BlockProgramText(second), saved);
+  }
+}
+
 // Absent header lines give their defaults (the two auto-speaker options are
 // switched off, pause on, fine-tune and loop count 0); lines that keep a
 // value when absent keep it.
