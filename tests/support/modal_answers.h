@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -31,7 +32,9 @@ class ModalAnswers {
 
  private:
   std::deque<std::function<void(QWidget*)>> handlers_;
-  QWidget* last_ = nullptr;
+  // A guarded pointer: a new window made at the address of one already
+  // answered and deleted is a new window, not the same one.
+  QPointer<QWidget> last_;
   QTimer timer_;
 };
 
