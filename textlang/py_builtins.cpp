@@ -2,6 +2,7 @@
 // names shared with the C-like language through the function table, and
 // the runtime names (xk_…), events and timers.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <unordered_set>
@@ -107,9 +108,12 @@ void PyEngine::Wait(double seconds) {
     sleeper(seconds);
     return;
   }
-  if (seconds <= 0) return;
+  if (!(seconds > 0)) return;  // also NaN
   Rt().RenderFrame();
-  Rt().WaitMs(static_cast<int>(seconds * 1000 + 0.5));
+  // A wait longer than the whole-number milliseconds hold waits that long
+  // (Stop still ends it).
+  const double ms = seconds * 1000 + 0.5;
+  Rt().WaitMs(ms >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(ms));
   if (Rt().RunContext().StopRequested) {
     stopped = true;
     throw PyStopRun{};

@@ -805,6 +805,12 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
         const PyValue* count = seq == &a ? &b : &a;
         if (seq && count->IsIntLike()) {
           const int64_t times = std::max<int64_t>(0, count->i);
+          const int64_t unit =
+              seq->type == PyType::Str ? static_cast<int64_t>(seq->s.size())
+                                       : static_cast<int64_t>(seq->items->size());
+          if (unit > 0 && times > kPyMaxRepeatSize / unit)
+            Raise("MemoryError", "MemoryError:重复的结果太大(超过"_gbk +
+                                     IntToText(static_cast<int>(kPyMaxRepeatSize)) + ")");
           if (seq->type == PyType::Str) {
             AnsiString out;
             for (int64_t n = 0; n < times; ++n) out += seq->s;

@@ -90,6 +90,10 @@ struct PyOpenFile {
 enum class PyFlow : uint8_t { Normal, Break, Continue, Return };
 
 inline constexpr int kPyMaxCallDepth = 400;
+// The most a repetition (`"a" * n`, `[0] * n`) may make: characters of a
+// text, items of a list or tuple.  A larger one raises MemoryError instead of
+// taking the machine's memory.
+inline constexpr int64_t kPyMaxRepeatSize = 16 * 1024 * 1024;
 
 class PyEngine {
  public:

@@ -166,6 +166,10 @@ TEST(PyLanguage, ErrorsStopTheRunWithTheirMessage) {
       {"for i in range(10**9):\nprint(i)", "[行:1]缺少缩进的语句", ""},
       {"def f():\nf()", "[行:1]缺少缩进的语句", ""},
       {"if 1:\n    pass\nelse:\nprint(2)", "[行:3]缺少缩进的语句", ""},
+      // Repetitions that would take the machine's memory.
+      {"x = [0] * 10**9", "[行:1]MemoryError:重复的结果太大(超过16777216)", ""},
+      {"x = 'a' * 2000000000", "[行:1]MemoryError:重复的结果太大(超过16777216)", ""},
+      {"x = 3 * 'ab' * 9000000", "[行:1]MemoryError:重复的结果太大(超过16777216)", ""},
   };
   for (const Case& c : cases) {
     const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));

@@ -1,6 +1,7 @@
 // The Python-like language's modules (time with an injected clock, random,
 // turtle strokes), open() for reading, events, timers, sleep and the
 // debugger's steps.
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -310,6 +311,17 @@ TEST(PyEvents, SleepWaitsInTheRuntimeAndStopEndsTheRun) {
   EXPECT_FALSE(r.finished);
   EXPECT_EQ(rt.waits, std::vector<int>{1500});
   EXPECT_EQ(rt.PrintLines.Text(), "a\r\n");
+}
+
+// A wait longer than an int of milliseconds holds waits as long as one can
+// (Stop ends it), instead of a number out of range.
+TEST(PyEvents, AHugeSleepWaitsTheLongestWaitThereIs) {
+  StoppingRuntime rt;
+  TPro_p p;
+  p.Runtime = &rt;
+  const pytest::Run r = RunPy(p, "import time\ntime.sleep(1e10)\nprint('b')");
+  EXPECT_FALSE(r.finished);
+  EXPECT_EQ(rt.waits, std::vector<int>{INT_MAX});
 }
 
 TEST(PyEvents, DebuggerStepsThroughThePreparedLines) {
