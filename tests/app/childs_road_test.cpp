@@ -45,6 +45,7 @@
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/page_window_services.h"
 #include "platform/paths.h"
+#include "app/main_window_media_fixture.h"
 #include "support/modal_answers.h"
 #include "support/video_facts.h"
 #include "textlang/ui/program_editor_window.h"
@@ -127,18 +128,12 @@ window.onload = function () { var p = document.getElementById('v').play(); if (p
   return p;
 }
 
-class ChildsRoadTest : public ::testing::Test {
+class ChildsRoadTest : public testing_support::MainWindowMediaTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.Valid());
-    SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
-    SetPhoneSharePort(0);
-    previous = &platform::Ui();
-    platform::SetUi(&ui);
-    StartEditorSession(settings);
-    window = std::make_unique<MainWindow>(ui, settings);
-    TForm1& form = window->Form();  // implements the later windows' interfaces
-    media = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
+    MainWindowMediaTest::SetUp();
+    if (HasFatalFailure()) return;
+    TForm1& form = window->Form();
     pages = InstallPageWindowServices(form, form, form, window.get());
     host = std::make_unique<TFormTextEditorHost>(window->Form());
     SetTextEditorHost(host.get());
@@ -157,18 +152,10 @@ class ChildsRoadTest : public ::testing::Test {
     SetTextEditorHost(nullptr);
     UninstallPageWindowServices();
     pages.reset();
-    UninstallMediaWindowServices();
-    media.reset();
-    window.reset();
-    platform::SetUi(previous == &ui ? nullptr : previous);
-    SetPhoneShareAddressSource(nullptr);
-    SetPhoneSharePort(kPhonePort);
+    MainWindowMediaTest::TearDown();
   }
-  TForm1& Form() { return window->Form(); }
   QToolButton* Button(const char* name) { return window->findChild<QToolButton*>(QString::fromLatin1(name)); }
-  QAction* Action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
   AnsiString DocumentBytes() { return Form().Doc.DocumentFileBytes(Form().Doc.WriteAllPages()); }
-  AnsiString Model(std::string_view name) const { return platform::QPathToModel(folder.Fs(name)); }
 
   // A spoken line as the speech engine says it, in the data folder.
   AnsiString SpokenLine(std::string_view name, const char* words) {
@@ -208,12 +195,6 @@ class ChildsRoadTest : public ::testing::Test {
     return video;
   }
 
-  testing_support::ScopedDataFolder folder;
-  platform::QtUiServices ui;
-  platform::UiServices* previous = nullptr;
-  TMainSettings settings;
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<TMediaWindowServices> media;
   std::unique_ptr<TPageWindowServices> pages;
   std::unique_ptr<TFormTextEditorHost> host;
   TTextEditorWindows* editors = nullptr;

@@ -63,6 +63,7 @@
 #include "media/ui/sound_recorder_dialog.h"
 #include "media/ui/speech_line_dialogs.h"
 #include "media/ui/voice_menu.h"
+#include "app/main_window_media_fixture.h"
 #include "support/modal_answers.h"
 #include "support/fake_sound_input.h"
 #include "support/fake_ui_services.h"
@@ -75,30 +76,8 @@ using namespace hlxk::literals;
 
 using testing_support::ModalAnswers;
 
-class MediaMainWindowTest : public ::testing::Test {
+class MediaMainWindowTest : public testing_support::MainWindowMediaTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder.Valid());
-    SetPhoneShareAddressSource([] { return AnsiString("127.0.0.1"); });
-    SetPhoneSharePort(0);
-    previous = &platform::Ui();
-    platform::SetUi(&ui);
-    StartEditorSession(settings);
-    window = std::make_unique<MainWindow>(ui, settings);
-    TForm1& form = window->Form();  // implements the later windows' interfaces
-    services = InstallMediaWindowServices({form, form, form, form, form, form, form}, window.get());
-  }
-  void TearDown() override {
-    UninstallMediaWindowServices();
-    services.reset();
-    window.reset();
-    platform::SetUi(previous == &ui ? nullptr : previous);
-    SetPhoneShareAddressSource(nullptr);
-    SetPhoneSharePort(kPhonePort);
-  }
-  TForm1& Form() { return window->Form(); }
-  QAction* Action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
-  AnsiString Model(std::string_view name) const { return platform::QPathToModel(folder.Fs(name)); }
   void PagesUpTo(int n) {
     while (Form().Doc.PageCount < n) Form().Doc.AppendPage(true);
   }
@@ -113,12 +92,6 @@ class MediaMainWindowTest : public ::testing::Test {
     QCoreApplication::sendEvent(target, &e);
   }
 
-  testing_support::ScopedDataFolder folder;
-  platform::QtUiServices ui;
-  platform::UiServices* previous = nullptr;
-  TMainSettings settings;
-  std::unique_ptr<MainWindow> window;
-  std::unique_ptr<TMediaWindowServices> services;
 };
 
 TEST_F(MediaMainWindowTest, MediaCommandsStandInTheMenus) {
@@ -188,7 +161,7 @@ TEST_F(MediaMainWindowTest, TutorialRecorderIsOfferedEveryCommandFirst) {
   SetTutorialServices(&recorder);
   Action("G_Slides")->trigger();
   Mouse(window->findChild<QToolButton*>("SB_Play"), QEvent::MouseButtonPress, 4);
-  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_FALSE(media->PlaybackRunning());
   EXPECT_TRUE(FullScreenWindow() == nullptr || FullScreenWindow()->isHidden());
   // Not taken: the command runs.
   PagesUpTo(3);
@@ -206,7 +179,7 @@ TEST_F(MediaMainWindowTest, FooterPlayButtonPlaysThePagesUntilStopped) {
   ASSERT_NE(play, nullptr);
   ASSERT_NE(stop, nullptr);
   EXPECT_TRUE(stop->isHidden());
-  TPagePlayback& playback = services->Playback();
+  TPagePlayback& playback = media->Playback();
   const auto press = [&](Qt::MouseButton button) {
     Mouse(play->isHidden() ? stop : play, QEvent::MouseButtonPress, 4, button);
     Mouse(play->isHidden() ? stop : play, QEvent::MouseButtonRelease, 4, button);
@@ -215,7 +188,7 @@ TEST_F(MediaMainWindowTest, FooterPlayButtonPlaysThePagesUntilStopped) {
   // The left button: once from the first page, telling of the right one.
   Form().ToolMode = kToolZoom;
   press(Qt::LeftButton);
-  EXPECT_TRUE(services->PlaybackRunning());
+  EXPECT_TRUE(media->PlaybackRunning());
   EXPECT_FALSE(playback.Looping());
   EXPECT_EQ(playback.Position(), 0);
   EXPECT_EQ(Form().ToolMode, kToolSelect);
@@ -228,7 +201,7 @@ TEST_F(MediaMainWindowTest, FooterPlayButtonPlaysThePagesUntilStopped) {
   EXPECT_EQ(Form().Doc.CurPage, 1);  // the page list follows
   // A second press at the same place stops; the page shown stays.
   press(Qt::LeftButton);
-  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_FALSE(media->PlaybackRunning());
   EXPECT_FALSE(play->isHidden());
   EXPECT_TRUE(stop->isHidden());
   EXPECT_EQ(Form().Doc.CurPage, 1);
@@ -244,14 +217,14 @@ TEST_F(MediaMainWindowTest, FooterPlayButtonPlaysThePagesUntilStopped) {
   EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 1}));
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QCoreApplication::sendEvent(window->Paper(), &esc);
-  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_FALSE(media->PlaybackRunning());
   EXPECT_EQ(Form().Doc.CurPage, 1);
   EXPECT_FALSE(play->isHidden());
 
   // Played to the end: the first page is current.
   press(Qt::LeftButton);
   for (int i = 0; i < 4; ++i) playback.Tick();
-  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_FALSE(media->PlaybackRunning());
   EXPECT_EQ(Form().Doc.CurPage, 0);
   EXPECT_FALSE(play->isHidden());
 
@@ -260,10 +233,10 @@ TEST_F(MediaMainWindowTest, FooterPlayButtonPlaysThePagesUntilStopped) {
   press(Qt::RightButton);
   playback.Tick();
   Form().UndoExecute();
-  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_FALSE(media->PlaybackRunning());
   press(Qt::RightButton);
   Mouse(window->findChild<PageListWidget*>(), QEvent::MouseButtonPress, 4);
-  EXPECT_FALSE(services->PlaybackRunning());
+  EXPECT_FALSE(media->PlaybackRunning());
 }
 
 TEST_F(MediaMainWindowTest, SongSubtitlesCommandOpensTheSoundClipper) {
@@ -378,7 +351,7 @@ TEST_F(MediaMainWindowTest, SlidesMoveWithKeysButtonsAndWheelAndStartAtTheCurren
   Tdlg_full_scr* viewer = FullScreenWindow();
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->PageIndex, 1);
-  EXPECT_EQ(services->FullScreenPicture(), &viewer->ViewPicture);
+  EXPECT_EQ(media->FullScreenPicture(), &viewer->ViewPicture);
   struct Step {
     std::function<void()> input;
     int page;
@@ -476,7 +449,7 @@ TEST_F(MediaMainWindowTest, DrawingRecorderRunsFromItsMenuToItsStopButton) {
   Form().Doc.FrameRate = 12;
   Form().Doc.DocModified = false;
   Action("D7")->trigger();
-  TDrawingRecorderPanel* panel = services->RecorderPanel();
+  TDrawingRecorderPanel* panel = media->RecorderPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->isHidden());
   EXPECT_FALSE(panel->Recorder().TimerRunning());
@@ -545,7 +518,7 @@ class VoiceMenuTest : public MediaMainWindowTest {
   void SetUp() override {
     MediaMainWindowTest::SetUp();
     platform::SetUi(&fake);
-    menu = services->VoiceMenu();
+    menu = media->VoiceMenu();
     ASSERT_NE(menu, nullptr);
   }
   void TearDown() override {
