@@ -7,6 +7,7 @@
 #include "document/frame_sequence.h"
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 
@@ -104,6 +105,7 @@ void TG::ParseLocatePoints(std::string_view text) {
   Locate_Po[0].y = TextToReal(SplitAfter(",", first));
   Locate_Po[1].x = TextToReal(SplitBefore(",", second));
   Locate_Po[1].y = TextToReal(SplitAfter(",", second));
+  ClampCoordinates(Locate_Po);
 }
 
 void TG::ClearFaceSizes() {

@@ -13,6 +13,7 @@
 #include "foundation/key_table.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/png_image.h"
 #include "shapes/shape.h"
 
@@ -92,23 +93,23 @@ constexpr Key kGroupKeys[] = {
                   w.Line(k.name, g.gsc_file);
                   w.Rect("graph_rect_", g.graph_rect);
                 }),
-    Key::ReadOnly("graph_rect_left", [](TG& g, std::string_view v) { g.graph_rect.left = TextToReal(v); }),
-    Key::ReadOnly("graph_rect_top", [](TG& g, std::string_view v) { g.graph_rect.top = TextToReal(v); }),
-    Key::ReadOnly("graph_rect_right", [](TG& g, std::string_view v) { g.graph_rect.right = TextToReal(v); }),
-    Key::ReadOnly("graph_rect_bottom", [](TG& g, std::string_view v) { g.graph_rect.bottom = TextToReal(v); }),
+    Key::ReadOnly("graph_rect_left", [](TG& g, std::string_view v) { g.graph_rect.left = ClampCoordinate(TextToReal(v)); }),
+    Key::ReadOnly("graph_rect_top", [](TG& g, std::string_view v) { g.graph_rect.top = ClampCoordinate(TextToReal(v)); }),
+    Key::ReadOnly("graph_rect_right", [](TG& g, std::string_view v) { g.graph_rect.right = ClampCoordinate(TextToReal(v)); }),
+    Key::ReadOnly("graph_rect_bottom", [](TG& g, std::string_view v) { g.graph_rect.bottom = ClampCoordinate(TextToReal(v)); }),
     // A video and how it plays.  The real boxed state is kept: a video that
     // plays must play again when read.  The load line, read last, reopens it.
     Key::Field<&TG::MP4_file>("MP4_file", TKeyWrite::kIfSet),
-    Key::Custom("MP4_rect_left", [](TG& g, std::string_view v) { g.MP4_rect.left = TextToReal(v); },
+    Key::Custom("MP4_rect_left", [](TG& g, std::string_view v) { g.MP4_rect.left = ClampCoordinate(TextToReal(v)); },
                 [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) { w.Real(k.name, g.MP4_rect.left); })
         .If(HasVideo),
-    Key::Custom("MP4_rect_top", [](TG& g, std::string_view v) { g.MP4_rect.top = TextToReal(v); },
+    Key::Custom("MP4_rect_top", [](TG& g, std::string_view v) { g.MP4_rect.top = ClampCoordinate(TextToReal(v)); },
                 [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) { w.Real(k.name, g.MP4_rect.top); })
         .If(HasVideo),
-    Key::Custom("MP4_rect_right", [](TG& g, std::string_view v) { g.MP4_rect.right = TextToReal(v); },
+    Key::Custom("MP4_rect_right", [](TG& g, std::string_view v) { g.MP4_rect.right = ClampCoordinate(TextToReal(v)); },
                 [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) { w.Real(k.name, g.MP4_rect.right); })
         .If(HasVideo),
-    Key::Custom("MP4_rect_bottom", [](TG& g, std::string_view v) { g.MP4_rect.bottom = TextToReal(v); },
+    Key::Custom("MP4_rect_bottom", [](TG& g, std::string_view v) { g.MP4_rect.bottom = ClampCoordinate(TextToReal(v)); },
                 [](const Key& k, const TG& g, const TGroupWrite&, KeyLineWriter& w) {
                   w.Real(k.name, g.MP4_rect.bottom);
                 })

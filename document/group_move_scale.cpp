@@ -11,6 +11,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/canvas.h"
 #include "shapes/bitmap_transforms.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
@@ -30,6 +31,7 @@ void MoveRect(TRectD& r, double dx, double dy) {
   r.right += dx;
   r.top += dy;
   r.bottom += dy;
+  ClampCoordinates(r);
 }
 
 // The rectangle keeps its centre and is scaled by k.
@@ -41,6 +43,7 @@ void ZoomRect(TRectD& r, double k) {
   r.right = r.left + w;
   r.top = c.y - h / 2;
   r.bottom = r.top + h;
+  ClampCoordinates(r);
 }
 
 bool ShowsPicture(const TG& g) { return !g.graph_file.empty() || !g.gsc_file.empty(); }
@@ -219,6 +222,7 @@ bool TG::ScaleXYWithLocate(double fx, double fy) {
     for (TPointD& p : Locate_Po) {
       p.x *= fx;
       p.y *= fy;
+      ClampCoordinates(p);
     }
   }
   return r;

@@ -6,6 +6,7 @@
 
 #include "foundation/program_switches.h"
 #include "shapes/figure/figure_services.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/shape.h"
 #include "shapes/shape_kinds.h"
 
@@ -75,8 +76,8 @@ void MarkNearVertex(TU& u, int x, int y) {
 
 bool TU::MoveIfSelected(double dx, double dy) {
   if (deleted || select != 1) return false;
-  Left += dx;
-  Top += dy;
+  Left = ClampCoordinate(Left + dx);
+  Top = ClampCoordinate(Top + dy);
   return true;
 }
 
@@ -91,8 +92,8 @@ bool TU::Deselect() {
 
 int TU::MoveBy(double dx, double dy) {
   if (deleted || press_near_vertex) return 0;
-  Left += dx;
-  Top += dy;
+  Left = ClampCoordinate(Left + dx);
+  Top = ClampCoordinate(Top + dy);
   NormalizeUnlessPicture();
   return 1;
 }
@@ -100,8 +101,8 @@ int TU::MoveBy(double dx, double dy) {
 void TU::DrawOffset(TBitmap& target, QIODevice* picture_store, double dx, double dy) {
   const double left = Left;
   const double top = Top;
-  Left += dx;
-  Top += dy;
+  Left = ClampCoordinate(Left + dx);
+  Top = ClampCoordinate(Top + dy);
   Draw(target, picture_store);
   Left = left;
   Top = top;

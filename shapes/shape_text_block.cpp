@@ -7,6 +7,7 @@
 #include "foundation/key_line_writer.h"
 #include "foundation/key_table.h"
 #include "foundation/text_helpers.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
@@ -93,17 +94,17 @@ void WriteColour(int TU::*colour, const Key& key, TU& u, const TShapeWrite& c, K
 constexpr Key kShapeKeys[] = {
     Key::Custom("U", nullptr, [](const Key&, TU&, const TShapeWrite&, KeyLineWriter& w) { w.Raw("U=1"); }),
     Key::Field<&TU::Left>("Left")
-        .Reading([](TU& u, std::string_view v) { u.Left = TextToReal(v) + u.read_offset_x; })
+        .Reading([](TU& u, std::string_view v) { u.Left = ClampCoordinate(TextToReal(v) + u.read_offset_x); })
         .Writing([](const Key& k, TU& u, const TShapeWrite& c, KeyLineWriter& w) { w.Real(k.name, u.Left + c.dx); }),
     Key::Field<&TU::Top>("Top")
-        .Reading([](TU& u, std::string_view v) { u.Top = TextToReal(v) + u.read_offset_y; })
+        .Reading([](TU& u, std::string_view v) { u.Top = ClampCoordinate(TextToReal(v) + u.read_offset_y); })
         .Writing([](const Key& k, TU& u, const TShapeWrite& c, KeyLineWriter& w) { w.Real(k.name, u.Top + c.dy); }),
     Key::Field<&TU::Width>("Width").Reading([](TU& u, std::string_view v) {
-      u.Width = TextToInt(v);
+      u.Width = ClampCoordinate(TextToInt(v));
       u.start_width = u.Width;
       u.start_height = u.Height;
     }),
-    Key::Field<&TU::Height>("Height"),
+    Key::Field<&TU::Height>("Height").Reading([](TU& u, std::string_view v) { u.Height = ClampCoordinate(TextToInt(v)); }),
     Key::Field<&TU::BrushClear>("BrushClear"),
     Key::Field<&TU::border_width>("border_width"),
     Key::Field<&TU::select>("select").If(KeepsSelection),
@@ -139,7 +140,11 @@ constexpr Key kShapeKeys[] = {
       u.Shape = TextToInt(v);
       if (!IsFigureKind(u.Shape)) u.unknown_lines.clear();
     }),
-    Key::Custom("b_po", [](TU& u, std::string_view v) { u.SetSecondPoText(v); },
+    Key::Custom("b_po",
+                [](TU& u, std::string_view v) {
+                  u.SetSecondPoText(v);
+                  ClampCoordinates(u.b_po);
+                },
                 [](const Key& k, TU& u, const TShapeWrite&, KeyLineWriter& w) {
                   if (u.Shape == TShapeKind::kLimb) w.TextIfSet(k.name, u.SecondPoText());
                 }),

@@ -9,6 +9,7 @@
 #include "foundation/small_text_helpers.h"
 #include "platform/canvas.h"
 #include "shapes/geometry.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/shape.h"
 #include "shapes/shape_kinds.h"
 #include "shapes/shape_transform_points.h"
@@ -157,14 +158,14 @@ void TU::TurnOnCylinderTapered(int t, double r, int c) {
 
 void TU::ShiftX(int dx) {
   if (deleted) return;
-  Left += dx;
+  Left = ClampCoordinate(Left + dx);
   Normalize();
 }
 
 void TU::Translate(double dx, double dy) {
   if (deleted) return;
-  Left += dx;
-  Top += dy;
+  Left = ClampCoordinate(Left + dx);
+  Top = ClampCoordinate(Top + dy);
   Normalize();
 }
 

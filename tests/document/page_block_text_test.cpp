@@ -224,7 +224,8 @@ TEST(PageBlockTextTest, PageAsOneMaterialGroup) {
             0u)
       << "the back colour comes first, as a paper-sized rectangle";
 
-  // Bounds far beyond the int range give a saturated size, not an overflow.
+  // Shapes far beyond the int range are read at the edges of the page
+  // square, whole, and the paper rectangle spans them.
   TP far(true);
   auto far_square = [](const char* at) {
     return Lines({"G", "U=1", std::string("Left=") + at, std::string("Top=") + at, "Width=5", "Height=5", "Shape=0",
@@ -233,9 +234,8 @@ TEST(PageBlockTextTest, PageAsOneMaterialGroup) {
   far.InsertText(far_square("-3000000000") + far_square("3000000000"), 0, 0, false);
   far.BackColor = 255;
   const AnsiString far_text = far.GetMaterialText({}, 800, 600);
-  EXPECT_NE(far_text.find("Width=2147483647\r\nHeight=2147483647\r\n"), AnsiString::npos);
-  EXPECT_NE(far_text.find("Po=-2147483648,-2147483648;-2147483648,2147483647;2147483647,2147483647;"
-                          "2147483647,-2147483648;"),
+  EXPECT_NE(far_text.find("Width=2097152\r\nHeight=2097152\r\n"), AnsiString::npos) << far_text;
+  EXPECT_NE(far_text.find("Po=-1048576,-1048576;-1048576,1048576;1048576,1048576;1048576,-1048576;"),
             AnsiString::npos);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
 #include "shapes/colour_math.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/shape.h"
 #include "support/program_switches_reset.h"
 
@@ -228,15 +229,19 @@ TEST_F(LitFillTest, EllipseOutlineIsKeptAndFilled) {
   EXPECT_EQ(page->Canvas->Pixels(11, 11), clWhite);  // corner of the box
 }
 
-// A shape far beyond the int range keeps its centre at the end of the range
-// (found by fuzzing: the centre overflowed).
-TEST_F(LitFillTest, FarEllipseCentreSaturates) {
+// A shape placed far beyond the int range is held, whole, at the edge of
+// the page square (found by fuzzing: the centre overflowed).
+TEST_F(LitFillTest, FarEllipseIsHeldAtTheEdgeOfThePageSquare) {
   auto page = Page(60, 60, clWhite);
   auto u = Box(3e9, 10, 80, 20, clRed);
   u->Shape = 2;
   u->DrawEllipse(*page);
+  EXPECT_EQ(u->Width, 80);
   ASSERT_FALSE(u->ellipse_cache.empty());
-  for (const TPoint& p : u->ellipse_cache) EXPECT_GT(p.x, 2'000'000'000);
+  for (const TPoint& p : u->ellipse_cache) {
+    EXPECT_GE(p.x, kCoordinateLimitInt - 80);
+    EXPECT_LE(p.x, kCoordinateLimitInt);
+  }
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 60; ++x) EXPECT_EQ(page->Canvas->Pixels(x, y), clWhite);
 }

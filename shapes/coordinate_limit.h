@@ -1,0 +1,61 @@
+// The page square every shape lives in.  A coordinate read from a text or
+// made by a move, scale, turn or resize is held within ±kCoordinateLimit
+// page pixels, so the drawing code may add, subtract and double coordinates
+// in an int without overflow and convert them to int without range checks.
+// The square is far larger than any page or drawing (a page is a few
+// thousand pixels wide), so a real drawing never meets its edge; a value
+// past it (a damaged or hostile text, a scale run away) stops at the edge,
+// and a NaN reads as 0.
+//
+// What is held: a shape's origin (Left, Top, and the base origin), its box
+// size, every point of its outlines (relative to the origin) and, where a
+// whole outline is normalised, every absolute point; a group's picture and
+// video boxes and locate points.  Values inside the square are never
+// changed, so a normal document is written back byte for byte.
+#pragma once
+
+#include <cmath>
+
+#include "platform/points.h"
+
+namespace hlxk {
+
+inline constexpr int kCoordinateLimitInt = 1 << 20;
+inline constexpr double kCoordinateLimit = kCoordinateLimitInt;
+
+// The value held in the square; NaN gives 0.
+inline double ClampCoordinate(double v) {
+  if (std::isnan(v)) return 0;
+  if (v > kCoordinateLimit) return kCoordinateLimit;
+  if (v < -kCoordinateLimit) return -kCoordinateLimit;
+  return v;
+}
+inline int ClampCoordinate(int v) {
+  if (v > kCoordinateLimitInt) return kCoordinateLimitInt;
+  if (v < -kCoordinateLimitInt) return -kCoordinateLimitInt;
+  return v;
+}
+// A real coordinate as a whole-pixel int: held in the square, then rounded
+// down.
+inline int CoordinateToInt(double v) { return static_cast<int>(std::floor(ClampCoordinate(v))); }
+
+inline void ClampCoordinates(TPointD& p) {
+  p.x = ClampCoordinate(p.x);
+  p.y = ClampCoordinate(p.y);
+}
+inline void ClampCoordinates(TPoint& p) {
+  p.x = ClampCoordinate(p.x);
+  p.y = ClampCoordinate(p.y);
+}
+inline void ClampCoordinates(TRectD& r) {
+  r.left = ClampCoordinate(r.left);
+  r.top = ClampCoordinate(r.top);
+  r.right = ClampCoordinate(r.right);
+  r.bottom = ClampCoordinate(r.bottom);
+}
+template <typename Points>
+void ClampCoordinates(Points& points) {
+  for (auto& p : points) ClampCoordinates(p);
+}
+
+}  // namespace hlxk

@@ -1,0 +1,213 @@
+// Shapes with coordinates far past any page: read from page texts, pasted
+// blocks and documents, or moved, scaled, turned and resized there.  Every
+// coordinate is held in the page square where it is read or moved, so the
+// drawing code never meets one past it (the sanitizer build checks the
+// arithmetic of every paint and bounds below).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/document_file.h"
+#include "document/group.h"
+#include "document/layer.h"
+#include "document/page.h"
+#include "platform/canvas.h"
+#include "shapes/coordinate_limit.h"
+#include "shapes/shape.h"
+#include "support/fake_ui_services.h"
+
+namespace hlxk {
+namespace {
+
+// Values a damaged or hostile text may hold where a coordinate belongs.
+const char* const kHugeValues[] = {"2147483647", "-2147483648", "3000000000", "1e300", "-1e300",
+                                   "nan",        "inf",         "-1e999",     "1e18"};
+
+// Shape kinds with drawing code of their own: areas, curves, pictures,
+// texts, glows and shades, dots and glyphs, path stamps, lights, blobs,
+// lines, waves, limbs, figures, frames, flow boxes and arrows, tables.
+const int kKinds[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12,  13,   14,   15,   16,
+                      17, 18, 19, 20, 21, 22, 29, 32, 33, 40,  60,  76,  77,  78,   81,   98,   99,
+                      133, 200, 201, 281, 300, 400, 1010, 2020, 2222, 2777, 3000, 3100, 4004,
+                      5000, 10101};
+
+struct Held {
+  double bound = 2 * kCoordinateLimit;
+  bool Holds(double v) const { return std::fabs(v) <= bound; }
+};
+
+// Every live shape of the page: origin, size and absolute outline inside
+// the square (twice its side for the points, which are relative to an
+// origin inside it), and the group bounds with them.
+void ExpectHeld(TP& page, const std::string& what) {
+  const Held held;
+  for (int l = 0; l < page.LayerCount; ++l) {
+    TL* layer = page.Layer(l);
+    for (int g = 0; g < layer->GroupCount; ++g) {
+      TG* group = layer->Group(g);
+      if (group == nullptr || group->Deleted) continue;
+      const TRectD b = group->GetBounds();
+      EXPECT_TRUE(held.Holds(b.left) && held.Holds(b.top) && held.Holds(b.right) && held.Holds(b.bottom))
+          << what << ": group bounds " << b.left << "," << b.top << "," << b.right << "," << b.bottom;
+      for (int i = 0; i < group->UnitCount; ++i) {
+        const TU* u = group->Unit(i);
+        if (u->deleted) continue;
+        EXPECT_TRUE(std::fabs(u->Left) <= kCoordinateLimit && std::fabs(u->Top) <= kCoordinateLimit)
+            << what << ": origin " << u->Left << "," << u->Top;
+        EXPECT_TRUE(held.Holds(u->Width) && held.Holds(u->Height))
+            << what << ": size " << u->Width << "," << u->Height;
+        for (const TPointD& p : u->Po)
+          EXPECT_TRUE(held.Holds(u->Left + p.x) && held.Holds(u->Top + p.y))
+              << what << ": point " << u->Left + p.x << "," << u->Top + p.y;
+      }
+    }
+  }
+}
+
+void PaintEverything(TP& page) {
+  platform::TBitmap small(64, 48), paper(320, 240);
+  page.Paint(small, nullptr, true);
+  page.Paint(paper, nullptr, true);
+  page.PaintSelectionMarks(paper, true);
+  (void)page.GetBounds();
+}
+
+// One group of one shape of the kind with the value in the given place.
+std::string ShapeBlock(int kind, const std::string& left, const std::string& top,
+                       const std::string& size, const std::string& point) {
+  std::string s = "G\r\nU=1\r\n";
+  s += "Left=" + left + "\r\nTop=" + top + "\r\n";
+  s += "Width=" + size + "\r\nHeight=" + size + "\r\n";
+  s += "Shape=" + std::to_string(kind) + "\r\nPenWidth=3\r\nBrushColor=255\r\nselect=1\r\n";
+  s += "Text=ab\r\n";
+  s += "Po=0,0;" + point + "," + point + ";80,60;10," + point + ";\r\n";
+  s += "b_po=0,0;" + point + ",5;40,40;\r\n";
+  s += "UEnd\r\n";
+  s += "Locate_Po=" + point + ",1;2," + point + "\r\n";
+  s += "GEnd\r\n";
+  return s;
+}
+
+std::string PageText(const std::vector<std::string>& blocks) {
+  std::string s = "L\r\n";
+  for (const std::string& b : blocks) s += b;
+  s += "LEnd\r\n";
+  return s;
+}
+
+TEST(HugeCoordinates, ReadShapesAreHeldInThePageSquare) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  for (const char* value : kHugeValues) {
+    const std::string v(value);
+    // Every kind with the value as origin, as size and as a point.
+    std::vector<std::string> blocks;
+    for (int kind : kKinds) {
+      blocks.push_back(ShapeBlock(kind, v, "10", "80", "40"));
+      blocks.push_back(ShapeBlock(kind, "10", v, v, "40"));
+      blocks.push_back(ShapeBlock(kind, "10", "10", "80", v));
+      blocks.push_back(ShapeBlock(kind, v, "-" + v, v, v));
+    }
+    const std::string text = PageText(blocks);
+    {
+      SCOPED_TRACE("page text " + v);
+      TP page(true);
+      page.RawText = AnsiString(text);
+      page.ParseRawText();
+      ExpectHeld(page, "page text " + v);
+      PaintEverything(page);
+    }
+    {
+      SCOPED_TRACE("pasted block " + v);
+      TP page(true);
+      page.InsertText(text, 0, 0, true);
+      ExpectHeld(page, "pasted block " + v);
+      PaintEverything(page);
+    }
+  }
+}
+
+TEST(HugeCoordinates, AGroupsPictureAndVideoBoxesAreHeldWhenRead) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  for (const char* value : kHugeValues) {
+    const std::string v(value);
+    std::string block = ShapeBlock(0, "10", "10", "80", "40");
+    block.insert(block.size() - 6, "graph_file=#ff0000\r\ngraph_rect_left=" + v + "\r\ngraph_rect_top=-" + v +
+                                       "\r\ngraph_rect_right=" + v + "\r\ngraph_rect_bottom=" + v + "\r\n");
+    std::string video = ShapeBlock(0, "10", "10", "80", "40");
+    video.insert(video.size() - 6, "MP4_file=clip.mp4\r\nMP4_rect_left=-" + v + "\r\nMP4_rect_top=" + v +
+                                       "\r\nMP4_rect_right=" + v + "\r\nMP4_rect_bottom=" + v + "\r\n");
+    TP page(true);
+    page.InsertText(PageText({block, video}), 0, 0, false);
+    SCOPED_TRACE(v);
+    ExpectHeld(page, "boxes " + v);
+    const TG* g = page.Layer(0)->Group(0);
+    for (double side : {g->graph_rect.left, g->graph_rect.top, g->graph_rect.right, g->graph_rect.bottom})
+      EXPECT_LE(std::fabs(side), kCoordinateLimit);
+    EXPECT_LE(std::fabs(g->Locate_Po[0].x), kCoordinateLimit);
+    PaintEverything(page);
+  }
+}
+
+TEST(HugeCoordinates, ADocumentWithHugeCoordinatesReadsAndPaints) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  std::string text = "quhuazone=33\r\nHL\r\nPages=1\r\nPaperWidth=800\r\nPaperHeight=600\r\nP\r\nBackColor=16777215\r\n";
+  std::vector<std::string> blocks;
+  for (int kind : kKinds) blocks.push_back(ShapeBlock(kind, "1e300", "-3000000000", "2147483647", "nan"));
+  text += PageText(blocks);
+  text += "PEnd\r\nHLEnd\r\n";
+  TDocument doc;
+  doc.ParseDocument(text, true);
+  ASSERT_GE(doc.PageCount, 1);
+  TP* page = doc.Page(0);
+  page->ParseRawText();
+  ExpectHeld(*page, "document");
+  PaintEverything(*page);
+}
+
+// Normal shapes of every kind moved, scaled, turned and resized far past
+// the page: each step holds them in the square, and they still paint.
+TEST(HugeCoordinates, MovesScalesAndTurnsStopAtTheSquare) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  struct Step {
+    const char* name;
+    void (*apply)(TG&);
+  };
+  const Step steps[] = {
+      {"move far right", [](TG& g) { g.MoveBy(1e12, 5); }},
+      {"move far up", [](TG& g) { g.MoveBy(-3, -1e300); }},
+      {"move by nan", [](TG& g) { g.MoveBy(std::nan(""), 0); }},
+      {"move shapes", [](TG& g) { g.MoveUnitsBy(4e9, -4e9); }},
+      {"move selected", [](TG& g) { g.MoveSelectedUnitsBy(-1e15, 1e15); }},
+      {"scale up", [](TG& g) { g.ScaleXY(1e9, 1e9); }},
+      {"scale up again", [](TG& g) { g.Scale(1e200); }},
+      {"zoom at centre", [](TG& g) { g.ZoomAtCenter(1e12); }},
+      {"resize", [](TG& g) { g.ResizeSelected(1e12, 1e12); }},
+      {"turn", [](TG& g) { g.Rotate(33); }},
+      {"flip", [](TG& g) { g.FlipHorizontal(); }},
+  };
+  std::vector<std::string> blocks;
+  for (int kind : kKinds) blocks.push_back(ShapeBlock(kind, "10", "20", "80", "40"));
+  const std::string text = PageText(blocks);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    TP page(true);
+    page.InsertText(text, 0, 0, true);
+    TL* layer = page.Layer(0);
+    for (int i = 0; i < layer->GroupCount; ++i) {
+      step.apply(*layer->Group(i));
+      // A second step from the edge stays there.
+      step.apply(*layer->Group(i));
+    }
+    ExpectHeld(page, step.name);
+    PaintEverything(page);
+  }
+}
+
+}  // namespace
+}  // namespace hlxk
