@@ -39,6 +39,17 @@ inline int ClampCoordinate(int v) {
 // down.
 inline int CoordinateToInt(double v) { return static_cast<int>(std::floor(ClampCoordinate(v))); }
 
+// The scale of a stamp drawn at a point (a dot size; the largest stamp is
+// 60 pixels across at scale 1) is held so that the stamp fits in the
+// square; NaN gives 0.  Scales inside the bound are kept exactly.
+inline constexpr double kMaxStampScale = kCoordinateLimit / 64;
+inline double ClampStampScale(double s) {
+  if (std::isnan(s)) return 0;
+  if (s > kMaxStampScale) return kMaxStampScale;
+  if (s < -kMaxStampScale) return -kMaxStampScale;
+  return s;
+}
+
 inline void ClampCoordinates(TPointD& p) {
   p.x = ClampCoordinate(p.x);
   p.y = ClampCoordinate(p.y);

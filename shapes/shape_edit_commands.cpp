@@ -8,6 +8,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/string_list.h"
 #include "shapes/colour_math.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
@@ -61,7 +62,7 @@ Outcome LineAdd(TU& u, AnsiString& answer) {
     return Outcome::kChange;
   }
   if (!u.StretchAlongPin(1.1)) {
-    u.dot_xi *= 1.1;
+    u.dot_xi = ClampStampScale(u.dot_xi * 1.1);
     if (u.HasPenLine()) {
       u.PenWidth += 1;
       GrowBorder(u);

@@ -7,6 +7,7 @@
 #include "foundation/ellipse_geometry.h"
 #include "foundation/text_helpers.h"
 #include "shapes/box_handles.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/figure/figure_services.h"
 #include "shapes/geometry.h"
 #include "shapes/shape.h"
@@ -70,7 +71,7 @@ void ScaleFromBaseImpl(TU& u, double fx, double fy, bool with_light_and_shade) {
     u.Po.resize(u.base_po.size());
     for (size_t i = 0; i < u.base_po.size(); ++i) u.Po[i] = {fx * u.base_po[i].x, fy * u.base_po[i].y};
   }
-  u.dot_xi = fx * u.start_dot_xi;
+  u.dot_xi = ClampStampScale(fx * u.start_dot_xi);
   if (IsScaledTextKind(u.Shape)) {
     const double size = std::floor(s * u.ref_font_size);
     u.FontSize = std::clamp(size, kMinFontSize, kMaxFontSize);
@@ -149,7 +150,7 @@ void TU::ScaleFromStart(double fx, double fy) {
     const AnsiString& from = Work().press_style_kept && !Work().press_table_text.empty() ? Work().press_table_text : Text;
     Text = ScalePointText(from, fx);
   }
-  dot_xi = fx * start_dot_xi;
+  dot_xi = ClampStampScale(fx * start_dot_xi);
   if (arc_mode) SyncPo3();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/text_helpers.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/geometry.h"
 #include "shapes/perspective.h"
 #include "shapes/shape.h"
@@ -88,7 +89,7 @@ void MapPerspective(TU& u, Map map) {
     TPointD& p = u.Po[i];
     const TPerspectivePoint r = map(TPointD{u.Left + p.x, u.Top + p.y});
     p = {r.x - u.Left, r.y - u.Top};
-    if (dots) u.Dot_Size[i] = r.s * u.dot_xi;
+    if (dots) u.Dot_Size[i] = ClampStampScale(r.s * u.dot_xi);
   }
   if (u.arc_mode) u.SyncPo3();
   if (dots) SortDotsByRow(u);

@@ -181,7 +181,7 @@ constexpr Key kShapeKeys[] = {
     Key::Field<&TU::png_name>("png_name", TKeyWrite::kIfSet),
     Key::Field<&TU::big_png_name>("big_png_name", TKeyWrite::kIfSet),
     Key::Field<&TU::dot_xi>("dot_xi", TKeyWrite::kIfSet).Reading([](TU& u, std::string_view v) {
-      u.dot_xi = TextToReal(v);
+      u.dot_xi = ClampStampScale(TextToReal(v));
       u.start_dot_xi = u.dot_xi;
     }),
     Key::Field<&TU::Body_Ori>("Body_Ori", TKeyWrite::kIfSet),

@@ -10,6 +10,7 @@
 
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/figure/body_part.h"
 #include "shapes/figure/bone.h"
 #include "shapes/figure/figure_services.h"
@@ -177,14 +178,15 @@ double TU::ApplyPoseLine(std::string_view line, std::string_view expression, dou
   const size_t semi = line.find(';');
   const std::string_view head = line.substr(0, semi);
   const size_t comma = head.find(',');
-  const TPointD at{TextToReal(head.substr(0, comma)),
-                   comma == std::string_view::npos ? 0 : TextToReal(head.substr(comma + 1))};
+  const TPointD at{ClampCoordinate(TextToReal(head.substr(0, comma))),
+                   comma == std::string_view::npos ? 0 : ClampCoordinate(TextToReal(head.substr(comma + 1)))};
   const TPointD kept{Left, Top};
   Left = 0;
   Top = 0;
   const std::string_view rest = semi == std::string_view::npos ? std::string_view{} : line.substr(semi + 1);
   const size_t tab = rest.find('\t');
   Work().pose_target = ParsePoints(rest.substr(0, tab));
+  ClampCoordinates(Work().pose_target);
 
   double ratio = 1;
   if (fit && Po.size() > 9 && Work().pose_target.size() > 9) {
@@ -202,8 +204,8 @@ double TU::ApplyPoseLine(std::string_view line, std::string_view expression, dou
   }
   // Each axis takes its own factor; a factor of 1 leaves that axis alone.
   for (TPointD& p : Work().pose_target) {
-    p.x *= scale_x;
-    p.y *= scale_y;
+    p.x = ClampCoordinate(p.x * scale_x);
+    p.y = ClampCoordinate(p.y * scale_y);
   }
   SpreadShouldersAndHips(hip_factor, shoulder_factor);
   FitPartsToBones();

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "shapes/coordinate_limit.h"
 #include "shapes/figure/body_part.h"
 #include "shapes/figure/joint_list.h"
 #include "foundation/block_lines.h"
@@ -251,7 +252,7 @@ void TU::ReadDotSizes(std::string_view text) {
   for (char ch : text) {
     if (i >= n) break;
     if (ch == ',') {
-      Dot_Size[static_cast<size_t>(i++)] = TextToReal(number);
+      Dot_Size[static_cast<size_t>(i++)] = ClampStampScale(TextToReal(number));
       number.clear();
     } else {
       number += ch;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,13 +27,16 @@ namespace {
 const char* const kHugeValues[] = {"2147483647", "-2147483648", "3000000000", "1e300", "-1e300",
                                    "nan",        "inf",         "-1e999",     "1e18"};
 
-// Shape kinds with drawing code of their own: areas, curves, pictures,
-// texts, glows and shades, dots and glyphs, path stamps, lights, blobs,
-// lines, waves, limbs, figures, frames, flow boxes and arrows, tables.
-const int kKinds[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12,  13,   14,   15,   16,
-                      17, 18, 19, 20, 21, 22, 29, 32, 33, 40,  60,  76,  77,  78,   81,   98,   99,
-                      133, 200, 201, 281, 300, 400, 1010, 2020, 2222, 2777, 3000, 3100, 4004,
-                      5000, 10101};
+// Every shape kind code up to the path stamps' last, and the larger codes
+// with drawing code of their own (frames, figures, flow boxes and arrows,
+// centred texts, position blocks, tables).
+std::vector<int> Kinds() {
+  std::vector<int> kinds;
+  for (int k = 0; k <= 500; ++k) kinds.push_back(k);
+  for (int k : {1010, 2020, 2222, 2777, 3000, 3100, 4004, 5000, 10101}) kinds.push_back(k);
+  return kinds;
+}
+const std::vector<int> kKinds = Kinds();
 
 struct Held {
   double bound = 2 * kCoordinateLimit;
@@ -167,6 +172,65 @@ TEST(HugeCoordinates, ADocumentWithHugeCoordinatesReadsAndPaints) {
   page->ParseRawText();
   ExpectHeld(*page, "document");
   PaintEverything(*page);
+}
+
+std::string DocumentFixture(const std::string& name) {
+  std::ifstream in(std::string(HLXK_TEST_DATA) + "/document/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The text with its n-th number (a run of digits, signs and points) replaced;
+// empty when it has fewer numbers.
+std::string WithNumberReplaced(const std::string& text, size_t n, const std::string& value) {
+  const auto numeric = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; };
+  size_t seen = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (!numeric(text[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && numeric(text[end])) ++end;
+    if (seen++ == n) return text.substr(0, i) + value + text.substr(end);
+    i = end;
+  }
+  return {};
+}
+
+// A real document with a figure, and a real page: each number of them in
+// turn (origins, sizes, points, joints, bone parts, boxes) made huge.
+TEST(HugeCoordinates, EveryNumberOfRealTextsMadeHugeReadsAndPaints) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  const std::string figure = DocumentFixture("standard_figure.hl");
+  const std::string page_text = DocumentFixture("realistic_page.txt");
+  ASSERT_FALSE(figure.empty());
+  ASSERT_FALSE(page_text.empty());
+  for (const char* value : {"1e300", "-3000000000", "nan"}) {
+    for (size_t n = 0;; ++n) {
+      const std::string doc_text = WithNumberReplaced(figure, n, value);
+      if (doc_text.empty()) break;
+      SCOPED_TRACE("figure number " + std::to_string(n) + " " + value);
+      TDocument doc;
+      doc.ParseDocument(doc_text, true);
+      for (int i = 0; i < doc.PageCount; ++i) {
+        TP* page = doc.Page(i);
+        page->ParseRawText();
+        ExpectHeld(*page, "figure");
+        PaintEverything(*page);
+      }
+    }
+    for (size_t n = 0;; ++n) {
+      const std::string text = WithNumberReplaced(page_text, n, value);
+      if (text.empty()) break;
+      SCOPED_TRACE("page number " + std::to_string(n) + " " + value);
+      TP page(true);
+      page.RawText = AnsiString(text);
+      page.ParseRawText();
+      ExpectHeld(page, "page");
+      PaintEverything(page);
+    }
+  }
 }
 
 // Normal shapes of every kind moved, scaled, turned and resized far past
