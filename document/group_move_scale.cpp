@@ -370,6 +370,9 @@ bool TG::SetBoxFromBase(double left, double top, double width, double height) {
 
 bool TG::FitToBox(double width, double height, double angle, double tilt, bool taper,
                   bool centre) {
+  // The box to fit lies in the page square like the shapes.
+  width = ClampCoordinate(width);
+  height = ClampCoordinate(height);
   UpdateBox();
   double w0 = BoxW, h0 = BoxH, ox = 0, oy = 0, src_left = BoxX, src_top = BoxY;
   const int f = FindFrameUnit();

@@ -254,6 +254,17 @@ TEST(HugeCoordinates, MovesScalesAndTurnsStopAtTheSquare) {
       {"resize", [](TG& g) { g.ResizeSelected(1e12, 1e12); }},
       {"turn", [](TG& g) { g.Rotate(33); }},
       {"flip", [](TG& g) { g.FlipHorizontal(); }},
+      {"flip vertically", [](TG& g) { g.FlipVertical(); }},
+      {"move to", [](TG& g) { g.MoveXY(1e300, -1e300); }},
+      {"set box", [](TG& g) { g.SetBox(-1e300, 1e300, 1e300, 1e300); }},
+      {"set rectangle", [](TG& g) { g.SetUnitsRect(-1e20, -1e20, 1e20, 1e20); }},
+      {"fit to box", [](TG& g) { g.FitToBox(1e12, 1e12, 30, 10, true, true); }},
+      {"zoom to fit", [](TG& g) { g.ZoomToFit(1e15, 1e15); }},
+      {"fit to rectangle", [](TG& g) { g.FitToRect({-1e300, -1e300, 1e300, 1e300}, true); }},
+      {"zoom selected", [](TG& g) { g.ZoomSelected(1e10); }},
+      {"scale about centre", [](TG& g) { g.ScaleAboutBoundsCenter(1e10); }},
+      {"turn about a far point", [](TG& g) { g.RotateAbout(2147483647, -2147483647, 45); }},
+      {"perspective", [](TG& g) { g.ProjectPerspective(true, -1e12, -1e12, 1e12, 1e12); }},
   };
   std::vector<std::string> blocks;
   for (int kind : kKinds) blocks.push_back(ShapeBlock(kind, "10", "20", "80", "40"));
