@@ -8,10 +8,13 @@
 // and a NaN reads as 0.
 //
 // What is held: a shape's origin (Left, Top, and the base origin), its box
-// size, every point of its outlines (relative to the origin) and, where a
-// whole outline is normalised, every absolute point; a group's picture and
-// video boxes and locate points.  Values inside the square are never
-// changed, so a normal document is written back byte for byte.
+// size, its second outline and, where its outline is normalised (after
+// every read, move, scale and turn), every absolute point of it: an outline
+// that fits moves in whole to the edge, one that does not is squeezed onto
+// it.  Also a group's picture and video boxes and locate points, the joints
+// of a pose line and the boxes groups are fitted to.  Values inside the
+// square are never changed, so a normal document is written back byte for
+// byte.
 #pragma once
 
 #include <cmath>
@@ -35,26 +38,14 @@ inline int ClampCoordinate(int v) {
   if (v < -kCoordinateLimitInt) return -kCoordinateLimitInt;
   return v;
 }
-// A real coordinate as a whole-pixel int: held in the square, then rounded
-// down.
-inline int CoordinateToInt(double v) { return static_cast<int>(std::floor(ClampCoordinate(v))); }
 
 // The scale of a stamp drawn at a point (a dot size; the largest stamp is
-// 60 pixels across at scale 1) is held so that the stamp fits in the
-// square; NaN gives 0.  Scales inside the bound are kept exactly.
-inline constexpr double kMaxStampScale = kCoordinateLimit / 64;
-inline double ClampStampScale(double s) {
-  if (std::isnan(s)) return 0;
-  if (s > kMaxStampScale) return kMaxStampScale;
-  if (s < -kMaxStampScale) return -kMaxStampScale;
-  return s;
-}
+// 60 pixels across at scale 1) is held so that a stamp fits in the square:
+// within ±kCoordinateLimit / 64; NaN gives 0.  (Multiplying and dividing by
+// a power of two keeps every scale inside the bound exactly.)
+inline double ClampStampScale(double s) { return ClampCoordinate(s * 64) / 64; }
 
 inline void ClampCoordinates(TPointD& p) {
-  p.x = ClampCoordinate(p.x);
-  p.y = ClampCoordinate(p.y);
-}
-inline void ClampCoordinates(TPoint& p) {
   p.x = ClampCoordinate(p.x);
   p.y = ClampCoordinate(p.y);
 }

@@ -23,10 +23,11 @@ int FloorExtent(double v) {
 // own: it starts at the first point, so a shape far out on the page keeps
 // its place and size.
 //
-// The box is held in the page square (coordinate_limit.h): an outline that
-// fits in it but lies past its edge moves in whole, up to the edge; one that
-// does not fit (or has a point at infinity or NaN) has each point held at
-// the edge.  An outline inside the square is left exactly as it was.
+// The box is held in the page square (coordinate_limit.h), each axis on its
+// own: an outline that fits in it but lies past its edge moves in whole, up
+// to the edge; one that does not fit (or has a point at infinity or NaN) has
+// each point held at the edge.  An outline inside the square is left
+// exactly as it was.
 struct PageBox {
   double min_x = 0, min_y = 0;
   double max_x = 0, max_y = 0;
@@ -35,59 +36,52 @@ struct PageBox {
   double moved_x = 0, moved_y = 0;
 };
 
-// The move that brings [lo, hi] into the square, NaN when it cannot be.
-double MoveIntoSquare(double lo, double hi) {
-  if (lo >= -kCoordinateLimit && hi <= kCoordinateLimit) return 0;
-  if (!std::isfinite(lo) || !std::isfinite(hi) || hi - lo > 2 * kCoordinateLimit)
-    return std::numeric_limits<double>::quiet_NaN();
-  return lo < -kCoordinateLimit ? -kCoordinateLimit - lo : kCoordinateLimit - hi;
+struct AxisSpan {
+  double min = 0, max = 0, moved = 0;
+};
+
+template <double TPointD::*kAxis>
+AxisSpan RebaseAxis(TmyPoD& points, double origin) {
+  AxisSpan page{origin + points.front().*kAxis, origin + points.front().*kAxis};
+  AxisSpan own{points.front().*kAxis, points.front().*kAxis};
+  bool numbers = true;
+  for (const TPointD& p : points) {
+    const double v = p.*kAxis;
+    numbers = numbers && !std::isnan(v);
+    page.min = std::min(page.min, origin + v);
+    page.max = std::max(page.max, origin + v);
+    own.min = std::min(own.min, v);
+    own.max = std::max(own.max, v);
+  }
+  if (numbers && page.min >= -kCoordinateLimit && page.max <= kCoordinateLimit) {
+    for (TPointD& p : points) p.*kAxis = origin + p.*kAxis - page.min;
+    page.moved = origin - page.min;
+    return page;
+  }
+  const double extent = own.max - own.min;
+  if (numbers && extent <= 2 * kCoordinateLimit) {
+    // Moved in whole: the points keep their distances.
+    const double at = std::min(std::max(ClampCoordinate(origin + own.min), -kCoordinateLimit),
+                               kCoordinateLimit - extent);
+    for (TPointD& p : points) p.*kAxis -= own.min;
+    return {at, at + extent, -own.min};
+  }
+  const auto held = [origin](const TPointD& p) { return ClampCoordinate(origin + p.*kAxis); };
+  page = {held(points.front()), held(points.front())};
+  for (const TPointD& p : points) {
+    page.min = std::min(page.min, held(p));
+    page.max = std::max(page.max, held(p));
+  }
+  page.moved = ClampCoordinate(origin) - page.min;
+  for (TPointD& p : points) p.*kAxis = held(p) - page.min;
+  return page;
 }
 
 PageBox RebaseOutline(TmyPoD& points, double left, double top) {
   if (points.empty()) return {};
-  PageBox box{left + points.front().x, top + points.front().y, left + points.front().x,
-              top + points.front().y};
-  bool numbers = true;
-  for (const TPointD& p : points) {
-    const double ax = left + p.x;
-    const double ay = top + p.y;
-    numbers = numbers && !std::isnan(ax) && !std::isnan(ay);
-    box.min_x = std::min(box.min_x, ax);
-    box.min_y = std::min(box.min_y, ay);
-    box.max_x = std::max(box.max_x, ax);
-    box.max_y = std::max(box.max_y, ay);
-  }
-  const double sx = numbers ? MoveIntoSquare(box.min_x, box.max_x) : std::nan("");
-  const double sy = numbers ? MoveIntoSquare(box.min_y, box.max_y) : std::nan("");
-  if (!std::isnan(sx) && !std::isnan(sy)) {
-    box.moved_x = left - box.min_x;
-    box.moved_y = top - box.min_y;
-    for (TPointD& p : points) {
-      p.x = left + p.x - box.min_x;
-      p.y = top + p.y - box.min_y;
-    }
-    box.min_x += sx;
-    box.max_x += sx;
-    box.min_y += sy;
-    box.max_y += sy;
-    return box;
-  }
-  const auto page_x = [left](const TPointD& p) { return ClampCoordinate(left + p.x); };
-  const auto page_y = [top](const TPointD& p) { return ClampCoordinate(top + p.y); };
-  box = {page_x(points.front()), page_y(points.front()), page_x(points.front()), page_y(points.front())};
-  for (const TPointD& p : points) {
-    box.min_x = std::min(box.min_x, page_x(p));
-    box.min_y = std::min(box.min_y, page_y(p));
-    box.max_x = std::max(box.max_x, page_x(p));
-    box.max_y = std::max(box.max_y, page_y(p));
-  }
-  box.moved_x = ClampCoordinate(left) - box.min_x;
-  box.moved_y = ClampCoordinate(top) - box.min_y;
-  for (TPointD& p : points) {
-    p.x = page_x(p) - box.min_x;
-    p.y = page_y(p) - box.min_y;
-  }
-  return box;
+  const AxisSpan x = RebaseAxis<&TPointD::x>(points, left);
+  const AxisSpan y = RebaseAxis<&TPointD::y>(points, top);
+  return {x.min, y.min, x.max, y.max, x.moved, y.moved};
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "shapes/coordinate_limit.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -33,6 +36,13 @@ TEST(ShapeNormalize, BoxFollowsTheAbsolutePoints) {
       {"wholly beyond +100000", 100010, 100020, {{0, 0}, {80, 40}}, 100010, 100020, 80, 40, {{0, 0}, {80, 40}}},
       {"wholly beyond -100000", -100090, -200000, {{10, 5}, {90, 45}}, -100080, -199995, 80, 40,
        {{0, 0}, {80, 40}}},
+      // Past the edge of the page square an outline that fits moves in
+      // whole; one that does not is squeezed onto the edges; NaN reads as 0.
+      {"past the right edge", 3e9, 10, {{0, 0}, {80, 40}}, kCoordinateLimit - 80, 10, 80, 40, {{0, 0}, {80, 40}}},
+      {"past the top edge", 5, -1e300, {{0, 0}, {80, 40}}, 5, -kCoordinateLimit, 80, 40, {{0, 0}, {80, 40}}},
+      {"wider than the square", 0, 0, {{-1e300, 0}, {1e300, 40}}, -kCoordinateLimit, 0, 2 * kCoordinateLimitInt, 40,
+       {{0, 0}, {2 * kCoordinateLimit, 40}}},
+      {"a NaN point", 10, 10, {{std::nan(""), 5}, {80, 40}}, 0, 15, 90, 35, {{0, 0}, {90, 35}}},
   };
   for (const auto& c : cases) {
     TU u;
