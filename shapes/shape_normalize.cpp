@@ -23,11 +23,11 @@ int FloorExtent(double v) {
 // own: it starts at the first point, so a shape far out on the page keeps
 // its place and size.
 //
-// The box is held in the page square (coordinate_limit.h), each axis on its
-// own: an outline that fits in it but lies past its edge moves in whole, up
-// to the edge; one that does not fit (or has a point at infinity or NaN) has
-// each point held at the edge.  An outline inside the square is left
-// exactly as it was.
+// The box is held in the page square (coordinate_limit.h), each axis of an
+// outline past its edge on its own: an outline that fits in the square
+// moves in whole, up to the edge; one that does not fit (or has a point at
+// infinity or NaN) has each point held at the edge.  An outline inside the
+// square is left exactly as it was.
 struct PageBox {
   double min_x = 0, min_y = 0;
   double max_x = 0, max_y = 0;
@@ -40,23 +40,15 @@ struct AxisSpan {
   double min = 0, max = 0, moved = 0;
 };
 
+// One axis of an outline past the edge of the square, at `origin`.
 template <double TPointD::*kAxis>
-AxisSpan RebaseAxis(TmyPoD& points, double origin) {
-  AxisSpan page{origin + points.front().*kAxis, origin + points.front().*kAxis};
+AxisSpan HoldAxis(TmyPoD& points, double origin) {
   AxisSpan own{points.front().*kAxis, points.front().*kAxis};
   bool numbers = true;
   for (const TPointD& p : points) {
-    const double v = p.*kAxis;
-    numbers = numbers && !std::isnan(v);
-    page.min = std::min(page.min, origin + v);
-    page.max = std::max(page.max, origin + v);
-    own.min = std::min(own.min, v);
-    own.max = std::max(own.max, v);
-  }
-  if (numbers && page.min >= -kCoordinateLimit && page.max <= kCoordinateLimit) {
-    for (TPointD& p : points) p.*kAxis = origin + p.*kAxis - page.min;
-    page.moved = origin - page.min;
-    return page;
+    numbers = numbers && !std::isnan(p.*kAxis);
+    own.min = std::min(own.min, p.*kAxis);
+    own.max = std::max(own.max, p.*kAxis);
   }
   const double extent = own.max - own.min;
   if (numbers && extent <= 2 * kCoordinateLimit) {
@@ -67,7 +59,7 @@ AxisSpan RebaseAxis(TmyPoD& points, double origin) {
     return {at, at + extent, -own.min};
   }
   const auto held = [origin](const TPointD& p) { return ClampCoordinate(origin + p.*kAxis); };
-  page = {held(points.front()), held(points.front())};
+  AxisSpan page{held(points.front()), held(points.front())};
   for (const TPointD& p : points) {
     page.min = std::min(page.min, held(p));
     page.max = std::max(page.max, held(p));
@@ -79,8 +71,30 @@ AxisSpan RebaseAxis(TmyPoD& points, double origin) {
 
 PageBox RebaseOutline(TmyPoD& points, double left, double top) {
   if (points.empty()) return {};
-  const AxisSpan x = RebaseAxis<&TPointD::x>(points, left);
-  const AxisSpan y = RebaseAxis<&TPointD::y>(points, top);
+  PageBox box{left + points.front().x, top + points.front().y, left + points.front().x,
+              top + points.front().y};
+  bool nan = false;
+  for (const TPointD& p : points) {
+    const double ax = left + p.x;
+    const double ay = top + p.y;
+    nan |= std::isnan(ax) | std::isnan(ay);
+    box.min_x = std::min(box.min_x, ax);
+    box.min_y = std::min(box.min_y, ay);
+    box.max_x = std::max(box.max_x, ax);
+    box.max_y = std::max(box.max_y, ay);
+  }
+  if (!nan && box.min_x >= -kCoordinateLimit && box.max_x <= kCoordinateLimit &&
+      box.min_y >= -kCoordinateLimit && box.max_y <= kCoordinateLimit) {
+    for (TPointD& p : points) {
+      p.x = left + p.x - box.min_x;
+      p.y = top + p.y - box.min_y;
+    }
+    box.moved_x = left - box.min_x;
+    box.moved_y = top - box.min_y;
+    return box;
+  }
+  const AxisSpan x = HoldAxis<&TPointD::x>(points, left);
+  const AxisSpan y = HoldAxis<&TPointD::y>(points, top);
   return {x.min, y.min, x.max, y.max, x.moved, y.moved};
 }
 
