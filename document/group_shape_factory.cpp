@@ -12,6 +12,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/vocabulary.h"
 #include "shapes/builtin_drawings.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -524,11 +525,11 @@ double TG::SetFigureFromTrack(std::string_view motion, bool fit, double f1, doub
   const AnsiString head = SplitBefore(";", old_track);
   figure.SetJointsFromPoseText(SplitAfter(";", old_track));
   figure.SetBoneOrientFlags();
-  figure.Left = TextToReal(SplitBefore(",", head));
-  figure.Top = TextToReal(SplitAfter(",", head));
+  figure.Left = ClampCoordinate(TextToReal(SplitBefore(",", head)));
+  figure.Top = ClampCoordinate(TextToReal(SplitAfter(",", head)));
   if (has_left_top)
-    figure.Work().track_origin = {TextToReal(SplitBefore(",", left_top)),
-                                  TextToReal(SplitAfter(",", left_top))};
+    figure.Work().track_origin = {ClampCoordinate(TextToReal(SplitBefore(",", left_top))),
+                                  ClampCoordinate(TextToReal(SplitAfter(",", left_top)))};
   figure.light_x = 20;
   if (has_kg) figure.ReadBones(UnescapeBreaks56(kg));
   return figure.ApplyPoseLine(track, expression, f1, f2, f3, f4, fit);

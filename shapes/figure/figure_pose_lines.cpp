@@ -142,6 +142,7 @@ void TU::ReadPoseKeys(std::string_view text) {
 void TU::SetJointsFromPoseText(std::string_view text) {
   const size_t tab = text.find('\t');
   SetPoText(text.substr(0, tab));
+  ClampCoordinates(Po);
   ReadPoseKeys(tab == std::string_view::npos ? std::string_view{} : text.substr(tab + 1));
 }
 

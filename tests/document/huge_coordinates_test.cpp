@@ -233,6 +233,36 @@ TEST(HugeCoordinates, EveryNumberOfRealTextsMadeHugeReadsAndPaints) {
   }
 }
 
+// A figure made from a stored pose (a motion text from a material or a
+// track) with huge positions, joints and origin: with as many joints as the
+// track's frame, and with fewer.
+TEST(HugeCoordinates, AFigureFromAHugeStoredPoseIsHeld) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  for (const char* value : kHugeValues) {
+    const std::string v(value);
+    for (const std::string& track : {"track=" + v + ",5;1,1;2," + v + ";" + v + ",4;",
+                                     "track=" + v + ",5;1,1;"}) {
+      SCOPED_TRACE(track);
+      const std::string motion = track + "\r\nold_track=" + v + ",-" + v + ";0,0;" + v + ",20;30,-" + v +
+                                 ";\tx\r\nsmile=smile=1\r\nleft_top=" + v + ",4";
+      TG g;
+      g.AddFigureFromTrack(motion, true, 1, 1, 1, 1);
+      const TU& f = *g.Unit(0);
+      EXPECT_LE(std::fabs(f.Left), kCoordinateLimit);
+      EXPECT_LE(std::fabs(f.Top), kCoordinateLimit);
+      for (const TPointD& p : f.Po) {
+        EXPECT_LE(std::fabs(f.Left + p.x), 2 * kCoordinateLimit);
+        EXPECT_LE(std::fabs(f.Top + p.y), 2 * kCoordinateLimit);
+      }
+      platform::TBitmap paper(320, 240);
+      g.Paint(paper, nullptr);
+      g.PaintSelection(paper, true);
+      (void)g.GetBounds();
+    }
+  }
+}
+
 // Normal shapes of every kind moved, scaled, turned and resized far past
 // the page: each step holds them in the square, and they still paint.
 TEST(HugeCoordinates, MovesScalesAndTurnsStopAtTheSquare) {
