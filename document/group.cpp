@@ -126,8 +126,8 @@ void TG::CaptureDesign() {
 
 bool TG::NudgeUnits(int dx, int dy) {
   for (int i = 0; i < UnitCount; ++i) {
-    Unit(i)->Left += dx;
-    Unit(i)->Top += dy;
+    Unit(i)->Left = ClampCoordinate(Unit(i)->Left + dx);
+    Unit(i)->Top = ClampCoordinate(Unit(i)->Top + dy);
   }
   return false;
 }

@@ -433,8 +433,8 @@ double TG::AddUnit(int x, int y, int width, int height, int kind, int colour,
       if (const AnsiString v = p["center"]; !v.empty()) {
         u.Normalize();
         const AnsiString cx = SplitBefore(",", v), cy = SplitAfter(",", v);
-        if (!cx.empty()) u.Left = TextToInt(cx) - u.Width / 2;
-        if (!cy.empty()) u.Top = TextToInt(cy) - u.Height / 2;
+        if (!cx.empty()) u.Left = ClampCoordinate(ClampCoordinate(TextToInt(cx)) - u.Width / 2);
+        if (!cy.empty()) u.Top = ClampCoordinate(ClampCoordinate(TextToInt(cy)) - u.Height / 2);
       }
       break;
     }

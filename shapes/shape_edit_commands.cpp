@@ -147,8 +147,8 @@ Outcome MoveOnePixel(TU& u, int dx, int dy) {
       return Outcome::kChangeStop;
     }
   }
-  u.Left += dx;
-  u.Top += dy;
+  u.Left = ClampCoordinate(u.Left + dx);
+  u.Top = ClampCoordinate(u.Top + dy);
   return Outcome::kChange;
 }
 

@@ -259,8 +259,8 @@ int TU::MouseDrag(int x, int y, int dx, int dy) {
     if (Shape == kSkeletonFigureKind && selected_joint >= 0) {
       FigureDragJoint(x, y, dx, dy);
     } else {
-      Left += dx;
-      Top += dy;
+      Left = ClampCoordinate(Left + dx);
+      Top = ClampCoordinate(Top + dy);
       NormalizeUnlessPicture();
     }
     return 1;

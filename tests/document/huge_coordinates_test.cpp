@@ -263,6 +263,33 @@ TEST(HugeCoordinates, AFigureFromAHugeStoredPoseIsHeld) {
   }
 }
 
+// Shapes made by the program's own builders (built-in drawings, block
+// programs) from huge places, sizes and line parameters.
+TEST(HugeCoordinates, ShapesBuiltFromHugeParametersAreHeld) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  for (const char* params : {"po=0,0;1e300,5;-1e300,nan;\r\ncenter=-2147483648,2147483647",
+                             "rect=1\r\ndx=2147483647\r\ndy=-2147483648", "center=2147483647,-2147483648"}) {
+    SCOPED_TRACE(params);
+    TG g;
+    for (int kind : {0, 2, 9, 81, 201, 251, 3000, 10101})
+      g.AddUnit(2147483647, -2147483647, 2147483647, 2147483647, kind, 255, params, "1e300,1;2,3;", 1e300, -1e300,
+                true);
+    for (int i = 0; i < g.UnitCount; ++i) {
+      const TU& u = *g.Unit(i);
+      EXPECT_LE(std::fabs(u.Left), kCoordinateLimit);
+      EXPECT_LE(std::fabs(u.Top), kCoordinateLimit);
+      for (const TPointD& p : u.Po) {
+        EXPECT_LE(std::fabs(u.Left + p.x), 2 * kCoordinateLimit);
+        EXPECT_LE(std::fabs(u.Top + p.y), 2 * kCoordinateLimit);
+      }
+    }
+    platform::TBitmap paper(320, 240);
+    g.Paint(paper, nullptr);
+    (void)g.GetBounds();
+  }
+}
+
 // Normal shapes of every kind moved, scaled, turned and resized far past
 // the page: each step holds them in the square, and they still paint.
 TEST(HugeCoordinates, MovesScalesAndTurnsStopAtTheSquare) {
