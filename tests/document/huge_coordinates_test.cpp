@@ -38,35 +38,34 @@ std::vector<int> Kinds() {
 }
 const std::vector<int> kKinds = Kinds();
 
-struct Held {
-  double bound = 2 * kCoordinateLimit;
-  bool Holds(double v) const { return std::fabs(v) <= bound; }
-};
+// Within twice the square's side: the points are relative to an origin
+// inside it.
+bool Held(double v) { return std::fabs(v) <= 2 * kCoordinateLimit; }
 
-// Every live shape of the page: origin, size and absolute outline inside
-// the square (twice its side for the points, which are relative to an
-// origin inside it), and the group bounds with them.
+// A live shape: origin inside the square, size and absolute outline held.
+void ExpectShapeHeld(const TU& u, const std::string& what) {
+  EXPECT_TRUE(std::fabs(u.Left) <= kCoordinateLimit && std::fabs(u.Top) <= kCoordinateLimit)
+      << what << ": origin " << u.Left << "," << u.Top;
+  EXPECT_TRUE(Held(u.Width) && Held(u.Height)) << what << ": size " << u.Width << "," << u.Height;
+  for (const TPointD& p : u.Po)
+    EXPECT_TRUE(Held(u.Left + p.x) && Held(u.Top + p.y)) << what << ": point " << u.Left + p.x << "," << u.Top + p.y;
+}
+
+void ExpectGroupHeld(const TG& group, const std::string& what) {
+  const TRectD b = group.GetBounds();
+  EXPECT_TRUE(Held(b.left) && Held(b.top) && Held(b.right) && Held(b.bottom))
+      << what << ": group bounds " << b.left << "," << b.top << "," << b.right << "," << b.bottom;
+  for (int i = 0; i < group.UnitCount; ++i)
+    if (!group.Unit(i)->deleted) ExpectShapeHeld(*group.Unit(i), what);
+}
+
+// Every live group of the page.
 void ExpectHeld(TP& page, const std::string& what) {
-  const Held held;
   for (int l = 0; l < page.LayerCount; ++l) {
     TL* layer = page.Layer(l);
     for (int g = 0; g < layer->GroupCount; ++g) {
-      TG* group = layer->Group(g);
-      if (group == nullptr || group->Deleted) continue;
-      const TRectD b = group->GetBounds();
-      EXPECT_TRUE(held.Holds(b.left) && held.Holds(b.top) && held.Holds(b.right) && held.Holds(b.bottom))
-          << what << ": group bounds " << b.left << "," << b.top << "," << b.right << "," << b.bottom;
-      for (int i = 0; i < group->UnitCount; ++i) {
-        const TU* u = group->Unit(i);
-        if (u->deleted) continue;
-        EXPECT_TRUE(std::fabs(u->Left) <= kCoordinateLimit && std::fabs(u->Top) <= kCoordinateLimit)
-            << what << ": origin " << u->Left << "," << u->Top;
-        EXPECT_TRUE(held.Holds(u->Width) && held.Holds(u->Height))
-            << what << ": size " << u->Width << "," << u->Height;
-        for (const TPointD& p : u->Po)
-          EXPECT_TRUE(held.Holds(u->Left + p.x) && held.Holds(u->Top + p.y))
-              << what << ": point " << u->Left + p.x << "," << u->Top + p.y;
-      }
+      const TG* group = layer->Group(g);
+      if (group != nullptr && !group->Deleted) ExpectGroupHeld(*group, what);
     }
   }
 }
@@ -77,6 +76,16 @@ void PaintEverything(TP& page) {
   page.Paint(paper, nullptr, true);
   page.PaintSelectionMarks(paper, true);
   (void)page.GetBounds();
+}
+
+// A page text read as the page reader reads it, checked and painted.
+void ReadPageText(const std::string& text, const std::string& what) {
+  SCOPED_TRACE(what);
+  TP page(true);
+  page.RawText = AnsiString(text);
+  page.ParseRawText();
+  ExpectHeld(page, what);
+  PaintEverything(page);
 }
 
 // One group of one shape of the kind with the value in the given place.
@@ -116,14 +125,7 @@ TEST(HugeCoordinates, ReadShapesAreHeldInThePageSquare) {
       blocks.push_back(ShapeBlock(kind, v, "-" + v, v, v));
     }
     const std::string text = PageText(blocks);
-    {
-      SCOPED_TRACE("page text " + v);
-      TP page(true);
-      page.RawText = AnsiString(text);
-      page.ParseRawText();
-      ExpectHeld(page, "page text " + v);
-      PaintEverything(page);
-    }
+    ReadPageText(text, "page text " + v);
     {
       SCOPED_TRACE("pasted block " + v);
       TP page(true);
@@ -223,12 +225,7 @@ TEST(HugeCoordinates, EveryNumberOfRealTextsMadeHugeReadsAndPaints) {
     for (size_t n = 0;; ++n) {
       const std::string text = WithNumberReplaced(page_text, n, value);
       if (text.empty()) break;
-      SCOPED_TRACE("page number " + std::to_string(n) + " " + value);
-      TP page(true);
-      page.RawText = AnsiString(text);
-      page.ParseRawText();
-      ExpectHeld(page, "page");
-      PaintEverything(page);
+      ReadPageText(text, "page number " + std::to_string(n) + " " + value);
     }
   }
 }
@@ -248,13 +245,7 @@ TEST(HugeCoordinates, AFigureFromAHugeStoredPoseIsHeld) {
                                  ";\tx\r\nsmile=smile=1\r\nleft_top=" + v + ",4";
       TG g;
       g.AddFigureFromTrack(motion, true, 1, 1, 1, 1);
-      const TU& f = *g.Unit(0);
-      EXPECT_LE(std::fabs(f.Left), kCoordinateLimit);
-      EXPECT_LE(std::fabs(f.Top), kCoordinateLimit);
-      for (const TPointD& p : f.Po) {
-        EXPECT_LE(std::fabs(f.Left + p.x), 2 * kCoordinateLimit);
-        EXPECT_LE(std::fabs(f.Top + p.y), 2 * kCoordinateLimit);
-      }
+      ExpectGroupHeld(g, "stored pose");
       platform::TBitmap paper(320, 240);
       g.Paint(paper, nullptr);
       g.PaintSelection(paper, true);
@@ -275,15 +266,7 @@ TEST(HugeCoordinates, ShapesBuiltFromHugeParametersAreHeld) {
     for (int kind : {0, 2, 9, 81, 201, 251, 3000, 10101})
       g.AddUnit(2147483647, -2147483647, 2147483647, 2147483647, kind, 255, params, "1e300,1;2,3;", 1e300, -1e300,
                 true);
-    for (int i = 0; i < g.UnitCount; ++i) {
-      const TU& u = *g.Unit(i);
-      EXPECT_LE(std::fabs(u.Left), kCoordinateLimit);
-      EXPECT_LE(std::fabs(u.Top), kCoordinateLimit);
-      for (const TPointD& p : u.Po) {
-        EXPECT_LE(std::fabs(u.Left + p.x), 2 * kCoordinateLimit);
-        EXPECT_LE(std::fabs(u.Top + p.y), 2 * kCoordinateLimit);
-      }
-    }
+    ExpectGroupHeld(g, params);
     platform::TBitmap paper(320, 240);
     g.Paint(paper, nullptr);
     (void)g.GetBounds();
