@@ -57,7 +57,7 @@ void NeedArgs(PyEngine& e, const AnsiString& name, const PyArgs& a, size_t least
 }
 
 // The whole number of a text, Python's int("12"); false when it is none.
-bool ParseIntText(const AnsiString& text, int base, int64_t& out) {
+bool ParseIntText(const AnsiString& text, int base, int64_t& out, bool& tooLarge) {
   AnsiString t = Trim(text);
   AnsiString digits;
   for (char c : t)
@@ -79,9 +79,15 @@ bool ParseIntText(const AnsiString& text, int base, int64_t& out) {
     else if (c >= 'a' && c <= 'z') d = c - 'a' + 10;
     else if (c >= 'A' && c <= 'Z') d = c - 'A' + 10;
     if (d < 0 || d >= base) return false;
-    v = v * base + d;
+    // Digits gathered as a negative number reach -2^63 as well.
+    if (__builtin_mul_overflow(v, base, &v) || __builtin_sub_overflow(v, d, &v)) tooLarge = true;
   }
-  out = negative ? -v : v;
+  if (tooLarge) return false;
+  if (!negative && v == INT64_MIN) {
+    tooLarge = true;
+    return false;
+  }
+  out = negative ? v : -v;
   return true;
 }
 
@@ -169,12 +175,14 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     if (v.IsIntLike()) return PyValue::Int(v.i);
     if (v.type == PyType::Float) {
       if (!std::isfinite(v.f)) Raise("OverflowError", "int参数不是有限的数"_gbk);
-      return PyValue::Int(static_cast<int64_t>(std::trunc(v.f)));
+      return PyValue::Int(WholeOf(v.f));
     }
     if (v.type == PyType::Str) {
       int64_t out = 0;
       const int base = n > 1 ? static_cast<int>(IntOf(arg(1), "int")) : 10;
-      if (ParseIntText(v.s, base, out)) return PyValue::Int(out);
+      bool tooLarge = false;
+      if (ParseIntText(v.s, base, out, tooLarge)) return PyValue::Int(out);
+      if (tooLarge) IntTooLarge();
       Raise("ValueError", "int参数不是整数:"_gbk + ReprText(v));
     }
     Raise("TypeError", "int参数错误"_gbk);
@@ -222,7 +230,10 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   if (name == "abs") {
     NeedArgs(*this, name, a, 1, 1);
     const PyValue& v = arg(0);
-    if (v.IsIntLike()) return PyValue::Int(v.i < 0 ? -v.i : v.i);
+    if (v.IsIntLike()) {
+      if (v.i == INT64_MIN) IntTooLarge();
+      return PyValue::Int(v.i < 0 ? -v.i : v.i);
+    }
     return PyValue::Float(std::fabs(NumOf(v, "abs")));
   }
   if (name == "min" || name == "max" || name == "sorted") {
@@ -270,8 +281,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     PyValue total = n > 1 ? arg(1) : PyValue::Int(0);
     for (const PyValue& item : ItemsOf(arg(0))) {
       if (!item.IsNumber()) Raise("TypeError", "sum的数据要是数字"_gbk);
-      total = total.IsIntLike() && item.IsIntLike() ? PyValue::Int(total.i + item.i)
-                                                     : PyValue::Float(total.Num() + item.Num());
+      total = Binary(PyOp::Add, total, item);
     }
     return total;
   }
@@ -337,7 +347,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     const PyValue& v = arg(0);
     if (n == 1 || arg(1).IsNone()) {
       if (v.IsIntLike()) return PyValue::Int(v.i);
-      return PyValue::Int(RoundHalfEven(NumOf(v, "round")));
+      return PyValue::Int(WholeOf(std::nearbyint(NumOf(v, "round"))));  // halves to the even one
     }
     const int64_t digits = IntOf(arg(1), "round");
     if (v.IsIntLike() && digits >= 0) return PyValue::Int(v.i);

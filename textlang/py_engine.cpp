@@ -231,11 +231,23 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Global:
       for (const AnsiString& n : st.names) f.globalNames.insert(n);
       break;
+    case PyStmtKind::Nonlocal:
+      for (const AnsiString& n : st.names) {
+        bool found = false;
+        for (const auto& scope : f.outer) found = found || scope->Find(n);
+        if (!found) Raise("SyntaxError", "nonlocal的变量"_gbk + n + "不在外层函数里"_gbk);
+        f.nonlocalNames.insert(n);
+      }
+      break;
     case PyStmtKind::Del:
       for (const PyExprP& t : st.targets) Delete(*t, f);
       break;
     case PyStmtKind::Raise: {
-      if (!st.value) Raise("RuntimeError", "raise语句没有异常"_gbk);
+      if (!st.value) {
+        // A bare raise inside an except block raises the caught error again.
+        if (handling_.empty()) Raise("RuntimeError", "raise语句没有异常"_gbk);
+        throw PyRaise(handling_.back());
+      }
       const PyExpr& e = *st.value;
       // raise ValueError("text") or raise ValueError
       if (e.kind == PyExprKind::Call && e.kids[0]->kind == PyExprKind::Name) {
@@ -351,6 +363,11 @@ PyFlow PyEngine::ExecTry(const PyStmt& st, PyFrame& f) {
       e.items = std::make_shared<PyItems>(PyItems{PyValue::Str(r.type)});
       StoreName(handler->asName, std::move(e), f);
     }
+    handling_.push_back(r);
+    struct Handled {
+      std::vector<PyRaise>& list;
+      ~Handled() { list.pop_back(); }
+    } handled{handling_};
     try {
       flow = Exec(handler->body, f);
     } catch (const PyRaise&) {
@@ -408,12 +425,11 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
 }
 
 void PyEngine::Capture(PyFunctionData& fn, const PyFrame& f) {
-  // A function made inside a function sees that function's variables as
-  // they are now (lists, dictionaries and sets stay shared).
+  // A function made inside a function sees that function's variables.
   if (f.module) return;
-  for (const AnsiString& n : f.locals.Names())
-    if (!n.empty() && n[0] != '\x01')
-      if (const PyValue* lv = f.locals.Find(n)) fn.captured.emplace_back(n, *lv);
+  fn.outer.reserve(f.outer.size() + 1);
+  fn.outer.push_back(f.scope);
+  fn.outer.insert(fn.outer.end(), f.outer.begin(), f.outer.end());
 }
 
 PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
@@ -488,7 +504,7 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
   } leave{callDepth_, currentIndex, currentIndex};
   PyFrame frame;
   frame.function = fn.name;
-  for (const auto& [name, value] : fn.captured) frame.locals.Set(name, value);
+  frame.outer = fn.outer;
   if (fn.lambda) {
     BindArgs(fn, args, frame);
     return Eval(*fn.lambda, frame);
@@ -519,9 +535,15 @@ PyValue PyEngine::Call(const PyValue& callee, PyArgs& args) {
 // --- Expressions ---------------------------------------------------------------------------
 
 PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
-  if (!f.module && !f.globalNames.count(e.name))
-    if (PyValue* v = f.locals.Find(e.name)) return *v;
+  if (!f.module && !f.globalNames.count(e.name)) {
+    if (!f.nonlocalNames.count(e.name))
+      if (PyValue* v = f.locals.Find(e.name)) return *v;
+    for (const auto& scope : f.outer)
+      if (PyValue* v = scope->Find(e.name)) return *v;
+  }
   if (PyValue* v = globals.Find(e.name)) return *v;
+  // A program runs as the main module.
+  if (e.name == "__name__") return PyValue::Str("__main__");
   // A name brought in by "from module import name" (or "as", or "*") comes
   // before the built-ins of the same name, as in Python.
   for (const AnsiString& line : fromImports) {
@@ -553,7 +575,10 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       switch (e.op) {
         case PyOp::Not: return PyValue::Bool(!PyTruthOf(v));
         case PyOp::Neg:
-          if (v.IsIntLike()) return PyValue::Int(-v.i);
+          if (v.IsIntLike()) {
+            if (v.i == INT64_MIN) IntTooLarge();
+            return PyValue::Int(-v.i);
+          }
           if (v.type == PyType::Float) return PyValue::Float(-v.f);
           Raise("TypeError", "运算错误"_gbk);
         case PyOp::Pos:
@@ -596,6 +621,12 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
                                               "tm_sec",  "tm_wday", "tm_yday", "tm_isdst"};
         for (size_t k = 0; k < 9; ++k)
           if (e.name == kFields[k]) return (*obj.items)[k];
+      }
+      if (e.name == "__name__") {
+        // The name of a class (type(x).__name__) or of a function.
+        if (obj.type == PyType::Builtin || obj.type == PyType::Function) return PyValue::Str(obj.s);
+        if (obj.type == PyType::Module) return PyValue::Str(obj.s);
+        Raise("AttributeError", PyTypeName(obj) + "没有属性__name__"_gbk);
       }
       if (obj.type == PyType::Module) {
         // Module constants: math.pi and its kin.
@@ -737,7 +768,7 @@ PyItems PyEngine::ItemsOf(const PyValue& v) {
 
 int64_t PyEngine::IntOf(const PyValue& v, const char* what) {
   if (v.IsIntLike()) return v.i;
-  if (v.type == PyType::Float && what == nullptr) return static_cast<int64_t>(v.f);
+  if (v.type == PyType::Float && what == nullptr) return WholeOf(v.f);
   Raise("TypeError", AnsiString(what ? what : "") + "要整数"_gbk);
 }
 
@@ -763,9 +794,8 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
     case PyOp::Add:
       if (ints) {
         int64_t r = 0;
-        // Beyond the 64-bit range a whole number goes on as a real.
         if (!__builtin_add_overflow(a.i, b.i, &r)) return PyValue::Int(r);
-        return PyValue::Float(a.Num() + b.Num());
+        IntTooLarge();
       }
       if (nums) return PyValue::Float(a.Num() + b.Num());
       if (a.type == PyType::Str && b.type == PyType::Str) return PyValue::Str(a.s + b.s);
@@ -783,7 +813,7 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
       if (ints) {
         int64_t r = 0;
         if (!__builtin_sub_overflow(a.i, b.i, &r)) return PyValue::Int(r);
-        return PyValue::Float(a.Num() - b.Num());
+        IntTooLarge();
       }
       if (nums) return PyValue::Float(a.Num() - b.Num());
       if (a.type == PyType::Set && b.type == PyType::Set) {
@@ -797,7 +827,7 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
       if (ints) {
         int64_t r = 0;
         if (!__builtin_mul_overflow(a.i, b.i, &r)) return PyValue::Int(r);
-        return PyValue::Float(a.Num() * b.Num());
+        IntTooLarge();
       }
       if (nums) return PyValue::Float(a.Num() * b.Num());
       {
@@ -829,13 +859,16 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
     case PyOp::FloorDiv:
       if (!nums) Raise("TypeError", "运算错误"_gbk);
       if (b.Num() == 0) Raise("ZeroDivisionError", "ZeroDivisionError:除数不能为0"_gbk);
-      if (ints) return PyValue::Int(FloorDivInt(a.i, b.i));
+      if (ints) {
+        if (a.i == INT64_MIN && b.i == -1) IntTooLarge();
+        return PyValue::Int(FloorDivInt(a.i, b.i));
+      }
       return PyValue::Float(std::floor(a.Num() / b.Num()));
     case PyOp::Mod:
       if (a.type == PyType::Str) return PyValue::Str(PercentFormat(a.s, b));
       if (!nums) Raise("TypeError", "运算错误"_gbk);
       if (b.Num() == 0) Raise("ZeroDivisionError", "ZeroDivisionError:除数不能为0"_gbk);
-      if (ints) return PyValue::Int(a.i - FloorDivInt(a.i, b.i) * b.i);
+      if (ints) return PyValue::Int(b.i == -1 ? 0 : a.i - FloorDivInt(a.i, b.i) * b.i);
       {
         const double r = std::fmod(a.Num(), b.Num());
         return PyValue::Float(r != 0 && ((r < 0) != (b.Num() < 0)) ? r + b.Num() : r);
@@ -852,7 +885,8 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
             break;
           }
         }
-        if (!overflow) return PyValue::Int(r);
+        if (overflow) IntTooLarge();
+        return PyValue::Int(r);
       }
       if (a.Num() == 0 && b.Num() < 0) Raise("ZeroDivisionError", "ZeroDivisionError:0不能有负数次方"_gbk);
       return PyValue::Float(std::pow(a.Num(), b.Num()));
@@ -890,7 +924,11 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
     case PyOp::RShift:
       if (!ints) Raise("TypeError", "运算错误"_gbk);
       if (b.i < 0) Raise("ValueError", "移位不能为负数"_gbk);
-      return PyValue::Int(op == PyOp::LShift ? (b.i >= 63 ? 0 : a.i << b.i) : (b.i >= 63 ? (a.i < 0 ? -1 : 0) : a.i >> b.i));
+      if (op == PyOp::RShift) return PyValue::Int(b.i >= 63 ? (a.i < 0 ? -1 : 0) : a.i >> b.i);
+      if (a.i == 0) return PyValue::Int(0);
+      // The shifted number must come back whole when shifted back.
+      if (b.i >= 63 || (a.i << b.i) >> b.i != a.i) IntTooLarge();
+      return PyValue::Int(a.i << b.i);
     default: break;
   }
   Raise("TypeError", "运算错误"_gbk);
@@ -1037,8 +1075,17 @@ PyValue PyEngine::SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f) {
 // --- Assignment ----------------------------------------------------------------------------
 
 void PyEngine::StoreName(const AnsiString& name, PyValue value, PyFrame& f) {
-  if (f.module || f.globalNames.count(name)) globals.Set(name, std::move(value));
-  else f.locals.Set(name, std::move(value));
+  if (f.module || f.globalNames.count(name)) {
+    globals.Set(name, std::move(value));
+    return;
+  }
+  if (f.nonlocalNames.count(name))
+    for (const auto& scope : f.outer)
+      if (PyValue* v = scope->Find(name)) {
+        *v = std::move(value);
+        return;
+      }
+  f.locals.Set(name, std::move(value));
 }
 
 void PyEngine::Assign(const PyExpr& target, PyValue value, PyFrame& f) {
@@ -1143,6 +1190,18 @@ void PyEngine::Delete(const PyExpr& target, PyFrame& f) {
   int64_t i = IntOf(Eval(index, f), "del");
   if (!IndexIn(i, obj.items->size())) Raise("IndexError", "下标超出范围"_gbk);
   obj.items->erase(obj.items->begin() + i);
+}
+
+void PyEngine::IntTooLarge() {
+  Raise("OverflowError", "OverflowError:整数太大(超出64位整数的范围)"_gbk);
+}
+
+int64_t PyEngine::WholeOf(double v) {
+  if (!std::isfinite(v)) Raise("OverflowError", "OverflowError:不是有限的数"_gbk);
+  const double t = std::trunc(v);
+  // 2^63 itself is already outside; -2^63 is the smallest whole number kept.
+  if (t >= 9223372036854775808.0 || t < -9223372036854775808.0) IntTooLarge();
+  return static_cast<int64_t>(t);
 }
 
 PyValue PyEngine::Evaluate(const AnsiString& text) {

@@ -63,10 +63,17 @@ class PyScope {
 };
 
 struct PyFrame {
-  PyScope locals;
+  PyFrame() = default;
+  PyFrame(const PyFrame&) = delete;
+  PyFrame& operator=(const PyFrame&) = delete;
+  // The variables live as long as a function made here that still sees them.
+  std::shared_ptr<PyScope> scope = std::make_shared<PyScope>();
+  PyScope& locals = *scope;
   bool module = false;
-  std::unordered_set<AnsiString> globalNames;
+  std::unordered_set<AnsiString> globalNames, nonlocalNames;
   AnsiString function;
+  // The variables of the functions this one was made in, innermost first.
+  std::vector<std::shared_ptr<PyScope>> outer;
 };
 
 struct PyArgs {
@@ -126,6 +133,11 @@ class PyEngine {
 
   // --- Used by the built-ins, methods and modules -----------------------------------------
   [[noreturn]] void Raise(const char* type, const AnsiString& text);
+  // Whole numbers are 64-bit: a result beyond that range raises
+  // OverflowError instead of going on as a wrong number.
+  [[noreturn]] void IntTooLarge();
+  // A real cut to a whole number; OverflowError outside the 64-bit range.
+  int64_t WholeOf(double v);
   ScriptRuntime& Rt();
   void Message(const AnsiString& text);
   void Report(const PyRaise& r);
@@ -219,6 +231,9 @@ class PyEngine {
   PyFrame* moduleFrame_ = nullptr;
   PyFrame* currentFrame_ = nullptr;  // the frame of the statement being run
   std::vector<std::unique_ptr<PyFrame>> keep_;
+  // The errors whose except blocks are running, innermost last: what a bare
+  // raise raises again.
+  std::vector<PyRaise> handling_;
 };
 
 }  // namespace hlxk

@@ -127,13 +127,47 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     if (const PyValue* m = a.Kw("maxsplit")) most = IntOf(*m, "split");
     PyItems out;
     const PyValue* sepArg = n ? &a.pos[0] : a.Kw("sep");
+    if (name == "rsplit" && most >= 0) {
+      // rsplit with a limit cuts from the right: the rest stays whole at the front.
+      const bool blanks = !sepArg || sepArg->IsNone();
+      if (!blanks && sepArg->type != PyType::Str) Raise("TypeError", "split的参数要文字"_gbk);
+      const AnsiString sep = blanks ? AnsiString() : sepArg->s;
+      if (!blanks && sep.empty()) Raise("ValueError", "split的分隔符不能是空的"_gbk);
+      size_t end = s.size();
+      while (true) {
+        if (blanks) {
+          while (end > 0 && IsSpace(s[end - 1])) --end;
+          if (end == 0) break;
+          if (static_cast<int64_t>(out.size()) == most) {
+            out.push_back(PyValue::Str(s.substr(0, end)));
+            break;
+          }
+          size_t b = end;
+          while (b > 0 && !IsSpace(s[b - 1])) --b;
+          out.push_back(PyValue::Str(s.substr(b, end - b)));
+          end = b;
+          continue;
+        }
+        const size_t at = static_cast<int64_t>(out.size()) == most || end < sep.size()
+                              ? AnsiString::npos
+                              : s.rfind(sep, end - sep.size());
+        if (at == AnsiString::npos) {
+          out.push_back(PyValue::Str(s.substr(0, end)));
+          break;
+        }
+        out.push_back(PyValue::Str(s.substr(at + sep.size(), end - at - sep.size())));
+        end = at;
+      }
+      std::reverse(out.begin(), out.end());
+      return PyValue::List(std::move(out));
+    }
     if (!sepArg || sepArg->IsNone()) {
       size_t i = 0;
       while (i < s.size()) {
         while (i < s.size() && IsSpace(s[i])) ++i;
         if (i >= s.size()) break;
         if (most >= 0 && static_cast<int64_t>(out.size()) == most) {
-          out.push_back(PyValue::Str(StripEnds(s.substr(i), nullptr, false, true)));
+          out.push_back(PyValue::Str(s.substr(i)));
           break;
         }
         size_t e = i;

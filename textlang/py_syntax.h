@@ -26,6 +26,7 @@ enum class PyExprKind : uint8_t {
   TupleLit, DictLit, SetLit, ListComp, SetComp, DictComp, Lambda, FString, Field, Starred,
 };
 
+class PyScope;
 struct PyExpr;
 using PyExprP = std::unique_ptr<PyExpr>;
 struct PyStmt;
@@ -58,7 +59,7 @@ struct PyExpr {
 
 enum class PyStmtKind : uint8_t {
   Expr, Assign, AugAssign, Pass, Break, Continue, Return, If, While, For, Def, Try, Import,
-  FromImport, Global, Del, Raise, Assert, Exit, Nothing,
+  FromImport, Global, Nonlocal, Del, Raise, Assert, Exit, Nothing,
 };
 
 struct PyHandler {
@@ -91,8 +92,9 @@ struct PyFunctionData {
   const PySuite* body = nullptr;   // a def
   const PyExpr* lambda = nullptr;  // a lambda's expression
   std::vector<PyValue> defaults;   // evaluated defaults, one per parameter (None when none)
-  // The variables of the function it was made in, as they were then.
-  std::vector<std::pair<AnsiString, PyValue>> captured;
+  // The variables of the functions it was made in, innermost first: it sees
+  // them as they are when it runs, as Python's closures do.
+  std::vector<std::shared_ptr<PyScope>> outer;
   int headIndex = -1;
 };
 
