@@ -158,7 +158,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     if (v.type == PyType::Dict) return PyValue::Int(static_cast<int64_t>(v.dict->entries.size()));
     if (v.type == PyType::List || v.type == PyType::Tuple || v.type == PyType::Set)
       return PyValue::Int(static_cast<int64_t>(v.items->size()));
-    if (v.type == PyType::Range) return PyValue::Int(static_cast<int64_t>(ItemsOf(v).size()));
+    if (v.type == PyType::Range) return PyValue::Int(PyRangeLength(v));
     Raise("TypeError", PyTypeName(v) + "没有长度"_gbk);
   }
   if (name == "range") {

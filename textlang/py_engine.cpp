@@ -84,6 +84,7 @@ bool PyEngine::HasFunction(const AnsiString& name) const {
 }
 
 bool PyEngine::RunModule() {
+  const PyValueArena::Use use(arena_);
   auto frame = std::make_unique<PyFrame>();
   frame->module = true;
   frame->function = "main";
@@ -107,6 +108,7 @@ bool PyEngine::RunModule() {
 void PyEngine::CallHandler(const AnsiString& name,
                            const std::vector<std::pair<AnsiString, PyValue>>& args) {
   if (!moduleFrame_) return;
+  const PyValueArena::Use use(arena_);
   PyValue* fnValue = globals.Find(name);
   if (!fnValue || fnValue->type != PyType::Function) return;
   const PyValue fn = *fnValue;
@@ -192,6 +194,7 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
         PyValue cur = EvalName(t, f);
         if (st.op == PyOp::Add && cur.type == PyType::List) {
           const PyItems more = ItemsOf(rhs);  // += extends the list itself
+          CheckSize(cur.items->size() + more.size());
           cur.items->insert(cur.items->end(), more.begin(), more.end());
           break;
         }
@@ -424,9 +427,17 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
   return v;
 }
 
-void PyEngine::Capture(PyFunctionData& fn, const PyFrame& f) {
+void PyEngine::Capture(PyFunctionData& fn, PyFrame& f) {
   // A function made inside a function sees that function's variables.
   if (f.module) return;
+  if (!f.scopeInArena) {
+    // The function may come to be one of its own variables: a cycle.
+    f.scopeInArena = true;
+    arena_.Track(f.scope, [](void* p) {
+      PyScope gone;
+      std::swap(gone, *static_cast<PyScope*>(p));
+    });
+  }
   fn.outer.reserve(f.outer.size() + 1);
   fn.outer.push_back(f.scope);
   fn.outer.insert(fn.outer.end(), f.outer.begin(), f.outer.end());
@@ -650,6 +661,7 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       for (const PyExprP& k : e.kids) {
         if (k->kind == PyExprKind::Starred) {
           const PyItems more = ItemsOf(Eval(*k->kids[0], f));
+          CheckSize(items.size() + more.size());
           items.insert(items.end(), more.begin(), more.end());
         } else {
           items.push_back(Eval(*k, f));
@@ -725,8 +737,10 @@ void PyEngine::CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out
   if (clause == e.clauses.size()) {
     if (dict) {
       PyValue k = Eval(*e.kids[0], f);
+      CheckSize(dict->dict->entries.size() + 1);
       dict->dict->Put(k, Eval(*e.kids[1], f));
     } else {
+      CheckSize(out.size() + 1);
       out.push_back(Eval(*e.kids[0], f));
     }
     return;
@@ -762,6 +776,7 @@ PyItems PyEngine::ItemsOf(const PyValue& v) {
     PyArgs none;
     return *FileMethod(v, "readlines", none).items;
   }
+  if (v.type == PyType::Range) CheckSize(static_cast<uint64_t>(PyRangeLength(v)));
   if (!PyIterItems(v, items)) Raise("TypeError", PyTypeName(v) + "数据类型不对"_gbk);
   return items;
 }
@@ -798,10 +813,16 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
         IntTooLarge();
       }
       if (nums) return PyValue::Float(a.Num() + b.Num());
-      if (a.type == PyType::Str && b.type == PyType::Str) return PyValue::Str(a.s + b.s);
+      if (a.type == PyType::Str && b.type == PyType::Str) {
+        CheckSize(a.s.size() + b.s.size());
+        return PyValue::Str(a.s + b.s);
+      }
       if ((a.type == PyType::List && b.type == PyType::List) ||
           (a.type == PyType::Tuple && b.type == PyType::Tuple)) {
-        PyItems items = *a.items;
+        CheckSize(a.items->size() + b.items->size());
+        PyItems items;
+        items.reserve(a.items->size() + b.items->size());
+        items = *a.items;
         items.insert(items.end(), b.items->begin(), b.items->end());
         return a.type == PyType::List ? PyValue::List(std::move(items)) : PyValue::Tuple(std::move(items));
       }
@@ -838,9 +859,8 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
           const int64_t unit =
               seq->type == PyType::Str ? static_cast<int64_t>(seq->s.size())
                                        : static_cast<int64_t>(seq->items->size());
-          if (unit > 0 && times > kPyMaxRepeatSize / unit)
-            Raise("MemoryError", "MemoryError:重复的结果太大(超过"_gbk +
-                                     IntToText(static_cast<int>(kPyMaxRepeatSize)) + ")");
+          if (unit > 0 && times > sizeLimit / unit)
+            Raise("MemoryError", "MemoryError:重复的结果太大(超过"_gbk + IntToText(static_cast<int>(sizeLimit)) + ")");
           if (seq->type == PyType::Str) {
             AnsiString out;
             for (int64_t n = 0; n < times; ++n) out += seq->s;
@@ -948,11 +968,18 @@ bool PyEngine::Contains(const PyValue& container, const PyValue& item) {
       return false;
     case PyType::Range: {
       if (!item.IsNumber()) return false;
-      PyItems items;
-      PyIterItems(container, items);
-      for (const PyValue& x : items)
-        if (PyEquals(x, item)) return true;
-      return false;
+      // Counted, not walked: 10**9 in range(10**10) answers at once.
+      int64_t v = item.i;
+      if (item.type == PyType::Float) {
+        if (item.f != std::floor(item.f) || std::fabs(item.f) >= 9.2e18) return false;
+        v = static_cast<int64_t>(item.f);
+      }
+      const int64_t a = (*container.items)[0].i, s = (*container.items)[2].i;
+      if (s > 0 ? v < a : v > a) return false;
+      const uint64_t dist = s > 0 ? static_cast<uint64_t>(v) - static_cast<uint64_t>(a)
+                                  : static_cast<uint64_t>(a) - static_cast<uint64_t>(v);
+      const uint64_t step = s > 0 ? static_cast<uint64_t>(s) : 0 - static_cast<uint64_t>(s);
+      return dist % step == 0 && dist / step < static_cast<uint64_t>(PyRangeLength(container));
     }
     default: Raise("TypeError", PyTypeName(container) + "数据类型不对"_gbk);
   }
@@ -1012,10 +1039,8 @@ PyValue PyEngine::Subscript(const PyValue& obj, const PyValue& index) {
         return chars[static_cast<size_t>(i)];
       }
       if (obj.type == PyType::Range) {
-        PyItems items;
-        PyIterItems(obj, items);
-        if (!IndexIn(i, items.size())) Raise("IndexError", "下标超出范围"_gbk);
-        return items[static_cast<size_t>(i)];
+        if (!IndexIn(i, static_cast<size_t>(PyRangeLength(obj)))) Raise("IndexError", "下标超出范围"_gbk);
+        return PyValue::Int((*obj.items)[0].i + i * (*obj.items)[2].i);
       }
       if (!IndexIn(i, obj.items->size())) Raise("IndexError", "下标超出范围"_gbk);
       return (*obj.items)[static_cast<size_t>(i)];
@@ -1127,6 +1152,7 @@ void PyEngine::AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value,
     PyValue k = Eval(index, f);
     if (k.type == PyType::List || k.type == PyType::Dict || k.type == PyType::Set)
       Raise("TypeError", "字典的键不能是"_gbk + PyTypeName(k));
+    CheckSize(obj.dict->entries.size() + 1);
     obj.dict->Put(k, std::move(value));
     return;
   }
@@ -1151,6 +1177,7 @@ void PyEngine::AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value,
     const int64_t a = part(0, 0);
     const int64_t b = std::max(a, part(1, size));
     const PyItems more = ItemsOf(value);
+    CheckSize(items.size() - static_cast<size_t>(b - a) + more.size());
     items.erase(items.begin() + a, items.begin() + b);
     items.insert(items.begin() + a, more.begin(), more.end());
     return;
@@ -1190,6 +1217,10 @@ void PyEngine::Delete(const PyExpr& target, PyFrame& f) {
   int64_t i = IntOf(Eval(index, f), "del");
   if (!IndexIn(i, obj.items->size())) Raise("IndexError", "下标超出范围"_gbk);
   obj.items->erase(obj.items->begin() + i);
+}
+
+void PyEngine::ValueTooLarge() {
+  Raise("MemoryError", "MemoryError:数据太大(超过"_gbk + IntToText(static_cast<int>(sizeLimit)) + ")");
 }
 
 void PyEngine::IntTooLarge() {

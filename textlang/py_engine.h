@@ -74,6 +74,7 @@ struct PyFrame {
   AnsiString function;
   // The variables of the functions this one was made in, innermost first.
   std::vector<std::shared_ptr<PyScope>> outer;
+  bool scopeInArena = false;  // a function made here keeps the variables
 };
 
 struct PyArgs {
@@ -99,10 +100,15 @@ enum class PyFlow : uint8_t { Normal, Break, Continue, Return };
 inline constexpr int kPyMaxCallDepth = 400;
 // The most a repetition (`"a" * n`, `[0] * n`) may make: characters of a
 // text, items of a list or tuple.  A larger one raises MemoryError instead of
-// taking the machine's memory.
+// taking the machine's memory; so does every other growth of a text, list,
+// tuple, dictionary or set past it (CheckSize).
 inline constexpr int64_t kPyMaxRepeatSize = 16 * 1024 * 1024;
 
 class PyEngine {
+  // First of the members, so it ends last: the containers of the runs,
+  // cycles among them too, are emptied when the interpreter ends.
+  PyValueArena arena_;
+
  public:
   explicit PyEngine(TPro_p& owner);
   ~PyEngine();
@@ -115,6 +121,8 @@ class PyEngine {
   // buttons); nothing when no function has the name.
   void CallHandler(const AnsiString& name, const std::vector<std::pair<AnsiString, PyValue>>& args);
   bool HasFunction(const AnsiString& name) const;
+  // The containers of the runs still alive (cycles among them included).
+  size_t LiveContainers() const { return arena_.LiveCount(); }
 
   // --- State read by TPro_p and the tests -----------------------------------------------
   PyScope globals;
@@ -130,12 +138,21 @@ class PyEngine {
   std::function<double()> clock;
   // Waits that long in seconds while the interface stays alive.
   std::function<void(double)> sleeper;
+  // The most characters, items or entries a value may hold (kPyMaxRepeatSize;
+  // smaller in tests).
+  int64_t sizeLimit = kPyMaxRepeatSize;
 
   // --- Used by the built-ins, methods and modules -----------------------------------------
   [[noreturn]] void Raise(const char* type, const AnsiString& text);
   // Whole numbers are 64-bit: a result beyond that range raises
   // OverflowError instead of going on as a wrong number.
   [[noreturn]] void IntTooLarge();
+  // MemoryError when a value would hold more than sizeLimit characters,
+  // items or entries.
+  void CheckSize(uint64_t size) {
+    if (size > static_cast<uint64_t>(sizeLimit)) ValueTooLarge();
+  }
+  [[noreturn]] void ValueTooLarge();
   // A real cut to a whole number; OverflowError outside the 64-bit range.
   int64_t WholeOf(double v);
   ScriptRuntime& Rt();
@@ -218,7 +235,7 @@ class PyEngine {
   PyValue CallFunction(const PyFunctionData& fn, PyArgs& args);
   PyValue MakeFunction(const PyStmt& def, PyFrame& f);
   PyValue MakeLambda(const PyExpr& e, PyFrame& f);
-  void Capture(PyFunctionData& fn, const PyFrame& f);
+  void Capture(PyFunctionData& fn, PyFrame& f);
   void BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame);
   AnsiString ProgramFolder() const;
 

@@ -215,6 +215,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
       if (!first) out += s;
       first = false;
       out += item.s;
+      CheckSize(out.size());
     }
     return PyValue::Str(out);
   }
@@ -232,6 +233,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
       for (const PyValue& c : chars) {
         if (most != 0) out += rep, --most;
         out += c.s;
+        CheckSize(out.size());
       }
       if (most != 0) out += rep;
       return PyValue::Str(out);
@@ -240,6 +242,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
       const size_t at = s.find(old, from);
       if (at == AnsiString::npos) break;
       out += s.substr(from, at - from) + rep;
+      CheckSize(out.size());
       from = at + old.size();
       --most;
     }
@@ -300,12 +303,14 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
   if (name == "center" || name == "ljust" || name == "rjust") {
     Need(*this, name, a, 1, 2);
     const char fill = n > 1 ? TextArg(*this, a, 1, name)[0] : ' ';
+    CheckSize(static_cast<uint64_t>(std::max<int64_t>(0, IntOf(a.pos[0], name.c_str()))));
     return PyValue::Str(Pad(s, IntOf(a.pos[0], name.c_str()), fill,
                             name == "center" ? '^' : name == "ljust" ? '<' : '>'));
   }
   if (name == "zfill") {
     Need(*this, name, a, 1, 1);
     const int64_t width = IntOf(a.pos[0], "zfill");
+    CheckSize(static_cast<uint64_t>(std::max<int64_t>(0, width)));
     if (static_cast<int64_t>(s.size()) >= width) return self;
     const size_t signs = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
     return PyValue::Str(s.substr(0, signs) + AnsiString(static_cast<size_t>(width) - s.size(), '0') + s.substr(signs));
@@ -340,12 +345,14 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
   if (self.type == PyType::Tuple) Raise("AttributeError", "tuple没有方法"_gbk + name);
   if (name == "append") {
     Need(*this, name, a, 1, 1);
+    CheckSize(items.size() + 1);
     items.push_back(a.pos[0]);
     return {};
   }
   if (name == "extend") {
     Need(*this, name, a, 1, 1);
     const PyItems more = ItemsOf(a.pos[0]);
+    CheckSize(items.size() + more.size());
     items.insert(items.end(), more.begin(), more.end());
     return {};
   }
@@ -355,6 +362,7 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
     const int64_t size = static_cast<int64_t>(items.size());
     if (i < 0) i = std::max<int64_t>(0, i + size);
     i = std::min(i, size);
+    CheckSize(items.size() + 1);
     items.insert(items.begin() + i, a.pos[1]);
     return {};
   }
@@ -443,14 +451,17 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
   if (name == "update") {
     if (n) {
       if (a.pos[0].type != PyType::Dict) Raise("TypeError", "update的参数要字典"_gbk);
+      CheckSize(d.entries.size() + a.pos[0].dict->entries.size());
       for (const auto& [k, v] : a.pos[0].dict->entries) d.Put(k, v);
     }
+    CheckSize(d.entries.size() + a.kw.size());
     for (const auto& [k, v] : a.kw) d.Put(PyValue::Str(k), v);
     return {};
   }
   if (name == "setdefault") {
     Need(*this, name, a, 1, 2);
     if (const PyValue* v = d.Get(a.pos[0])) return *v;
+    CheckSize(d.entries.size() + 1);
     d.Put(a.pos[0], n > 1 ? a.pos[1] : PyValue{});
     return n > 1 ? a.pos[1] : PyValue{};
   }
@@ -466,7 +477,10 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
   };
   if (name == "add") {
     Need(*this, name, a, 1, 1);
-    if (!has(a.pos[0])) items.push_back(a.pos[0]);
+    if (!has(a.pos[0])) {
+      CheckSize(items.size() + 1);
+      items.push_back(a.pos[0]);
+    }
     return {};
   }
   if (name == "remove" || name == "discard") {
@@ -504,7 +518,10 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
   if (name == "update") {
     for (const PyValue& other : a.pos)
       for (const PyValue& x : ItemsOf(other))
-        if (!has(x)) items.push_back(x);
+        if (!has(x)) {
+          CheckSize(items.size() + 1);
+          items.push_back(x);
+        }
     return {};
   }
   if (name == "issubset" || name == "issuperset") {

@@ -1,6 +1,7 @@
 // Values of the Python-like language: equality, truth, order and text forms.
 #include "textlang/py_object.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,16 +11,65 @@
 
 namespace hlxk {
 
+namespace {
+
+thread_local PyValueArena* t_arena = nullptr;
+
+void EmptyItems(void* p) {
+  PyItems gone;
+  gone.swap(*static_cast<PyItems*>(p));
+}
+
+void EmptyDict(void* p) {
+  std::vector<std::pair<PyValue, PyValue>> gone;
+  gone.swap(static_cast<PyDictData*>(p)->entries);
+}
+
+std::shared_ptr<PyItems> TrackedItems(PyItems v) {
+  auto items = std::make_shared<PyItems>(std::move(v));
+  if (t_arena) t_arena->Track(items, &EmptyItems);
+  return items;
+}
+
+}  // namespace
+
+PyValueArena::Use::Use(PyValueArena& arena) : previous_(t_arena) { t_arena = &arena; }
+
+PyValueArena::Use::~Use() { t_arena = previous_; }
+
+PyValueArena* PyValueArena::Current() { return t_arena; }
+
+void PyValueArena::Track(std::weak_ptr<void> container, void (*empty)(void*)) {
+  if (entries_.size() >= compactAt_) {
+    std::erase_if(entries_, [](const Entry& e) { return e.container.expired(); });
+    compactAt_ = std::max<size_t>(1024, entries_.size() * 2);
+  }
+  entries_.push_back({std::move(container), empty});
+}
+
+size_t PyValueArena::LiveCount() const {
+  size_t n = 0;
+  for (const Entry& e : entries_) n += e.container.expired() ? 0 : 1;
+  return n;
+}
+
+PyValueArena::~PyValueArena() {
+  // Emptying one container may end others; those are skipped when reached.
+  for (Entry& e : entries_)
+    if (std::shared_ptr<void> alive = e.container.lock()) e.empty(alive.get());
+}
+
 PyValue PyValue::List(PyItems v) {
   PyValue r;
   r.type = PyType::List;
-  r.items = std::make_shared<PyItems>(std::move(v));
+  r.items = TrackedItems(std::move(v));
   return r;
 }
 
 PyValue PyValue::Tuple(PyItems v) {
-  PyValue r = List(std::move(v));
+  PyValue r;
   r.type = PyType::Tuple;
+  r.items = std::make_shared<PyItems>(std::move(v));
   return r;
 }
 
@@ -34,8 +84,9 @@ PyValue PyValue::Set(PyItems v) {
       }
     if (!seen) unique.push_back(std::move(item));
   }
-  PyValue r = List(std::move(unique));
+  PyValue r;
   r.type = PyType::Set;
+  r.items = TrackedItems(std::move(unique));
   return r;
 }
 
@@ -43,6 +94,7 @@ PyValue PyValue::Dict() {
   PyValue r;
   r.type = PyType::Dict;
   r.dict = std::make_shared<PyDictData>();
+  if (t_arena) t_arena->Track(r.dict, &EmptyDict);
   return r;
 }
 
@@ -240,7 +292,27 @@ AnsiString JoinRepr(const PyItems& items, const char* open, const char* close) {
 
 }  // namespace
 
+namespace {
+
+// The containers whose text is being written, outermost first: one met again
+// inside itself is written as Python writes it, [...] or {...}.
+thread_local std::vector<const void*> t_writing;
+
+struct Writing {
+  explicit Writing(const void* p) { t_writing.push_back(p); }
+  ~Writing() { t_writing.pop_back(); }
+  static bool Inside(const void* p) { return std::find(t_writing.begin(), t_writing.end(), p) != t_writing.end(); }
+};
+
+}  // namespace
+
 AnsiString ReprText(const PyValue& v) {
+  if (v.type == PyType::List || v.type == PyType::Set || v.type == PyType::Tuple) {
+    if (Writing::Inside(v.items.get())) return v.type == PyType::List ? "[...]" : v.type == PyType::Set ? "{...}" : "(...)";
+  } else if (v.type == PyType::Dict && Writing::Inside(v.dict.get())) {
+    return "{...}";
+  }
+  const Writing writing(v.type == PyType::Dict ? static_cast<const void*>(v.dict.get()) : v.items.get());
   switch (v.type) {
     case PyType::None: return "None";
     case PyType::Bool: return v.i ? "True" : "False";
@@ -335,6 +407,13 @@ PyValue FromValueText(const AnsiString& text) {
   return PyValue::Str(t);
 }
 
+int64_t PyRangeLength(const PyValue& range) {
+  const int64_t a = (*range.items)[0].i, b = (*range.items)[1].i, s = (*range.items)[2].i;
+  // In unsigned arithmetic the distance cannot overflow.
+  if (s > 0) return a < b ? static_cast<int64_t>((static_cast<uint64_t>(b) - static_cast<uint64_t>(a) - 1) / static_cast<uint64_t>(s) + 1) : 0;
+  return a > b ? static_cast<int64_t>((static_cast<uint64_t>(a) - static_cast<uint64_t>(b) - 1) / (0 - static_cast<uint64_t>(s)) + 1) : 0;
+}
+
 bool PyIterItems(const PyValue& v, PyItems& out) {
   out.clear();
   switch (v.type) {
@@ -353,8 +432,10 @@ bool PyIterItems(const PyValue& v, PyItems& out) {
       for (const auto& e : v.dict->entries) out.push_back(e.first);
       return true;
     case PyType::Range: {
-      const int64_t a = (*v.items)[0].i, b = (*v.items)[1].i, s = (*v.items)[2].i;
-      for (int64_t x = a; s > 0 ? x < b : x > b; x += s) out.push_back(PyValue::Int(x));
+      const int64_t a = (*v.items)[0].i, s = (*v.items)[2].i;
+      const int64_t count = PyRangeLength(v);
+      out.reserve(static_cast<size_t>(count));
+      for (int64_t k = 0; k < count; ++k) out.push_back(PyValue::Int(static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(k) * static_cast<uint64_t>(s))));
       return true;
     }
     default: return false;

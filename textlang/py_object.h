@@ -61,6 +61,47 @@ struct PyValue {
   double Num() const { return type == PyType::Float ? f : static_cast<double>(i); }
 };
 
+// The containers made while an arena is in use — lists, sets, dictionaries,
+// and the variables a closure keeps — are known to it, and when the arena
+// ends it empties those still alive.  Values that hold one another in a
+// cycle (a = []; a.append(a)), which their shared counts alone never free,
+// are freed with the arena.  Tuples, texts and numbers need no arena: a
+// cycle always passes through a container that changes.
+class PyValueArena {
+ public:
+  PyValueArena() = default;
+  PyValueArena(const PyValueArena&) = delete;
+  PyValueArena& operator=(const PyValueArena&) = delete;
+  ~PyValueArena();
+
+  // Containers made on this thread while it lives go to the arena.
+  class Use {
+   public:
+    explicit Use(PyValueArena& arena);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+   private:
+    PyValueArena* previous_;
+  };
+
+  // The arena in use on this thread; nullptr when none.
+  static PyValueArena* Current();
+  // Records a container and how it is emptied.
+  void Track(std::weak_ptr<void> container, void (*empty)(void*));
+  // The recorded containers still alive.
+  size_t LiveCount() const;
+
+ private:
+  struct Entry {
+    std::weak_ptr<void> container;
+    void (*empty)(void*);
+  };
+  std::vector<Entry> entries_;
+  size_t compactAt_ = 1024;  // entries that end are dropped when the list reaches this
+};
+
 struct PyDictData {
   std::vector<std::pair<PyValue, PyValue>> entries;
   int Find(const PyValue& key) const;
@@ -90,6 +131,8 @@ PyValue FromValueText(const AnsiString& text);
 // The items a for loop or a container built-in walks: a text's characters
 // (a double-byte character whole), a container's items, a dictionary's keys.
 bool PyIterItems(const PyValue& v, PyItems& out);
+// How many numbers a range gives.
+int64_t PyRangeLength(const PyValue& range);
 // Python's < for two numbers or two texts; false when they do not compare.
 bool PyLess(const PyValue& a, const PyValue& b, bool& comparable);
 
