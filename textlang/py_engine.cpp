@@ -15,19 +15,55 @@
 
 namespace hlxk {
 
+void PyScope::SetLayout(const PySlotLayout* layout) {
+  layout_ = layout;
+  const size_t n = layout ? layout->names.size() : 0;
+  values_.assign(n, PyValue{});
+  bound_.assign(n, 0);
+  slotOrder_.clear();
+  if (!layout) return;
+  std::vector<AnsiString> kept;
+  for (const AnsiString& name : order_) {
+    const int slot = layout->Find(name);
+    if (slot < 0) {
+      kept.push_back(name);
+      continue;
+    }
+    SetSlot(slot, std::move(vars_[name]));
+    vars_.erase(name);
+  }
+  order_ = std::move(kept);
+}
+
 bool PyScope::Erase(const AnsiString& name) {
+  if (layout_)
+    if (const int slot = layout_->Find(name); slot >= 0) {
+      if (!bound_[static_cast<size_t>(slot)]) return false;
+      bound_[static_cast<size_t>(slot)] = 0;
+      values_[static_cast<size_t>(slot)] = PyValue{};
+      slotOrder_.erase(std::find(slotOrder_.begin(), slotOrder_.end(), slot));
+      return true;
+    }
   if (!vars_.erase(name)) return false;
   order_.erase(std::find(order_.begin(), order_.end(), name));
   return true;
 }
 
+void PyScope::Clear() {
+  std::fill(values_.begin(), values_.end(), PyValue{});
+  std::fill(bound_.begin(), bound_.end(), 0);
+  slotOrder_.clear();
+  vars_.clear();
+  order_.clear();
+}
+
 void PyScope::AppendLines(TStringList& out) const {
-  for (const AnsiString& n : order_) {
-    if (!n.empty() && n[0] == '\x01') continue;  // the interpreter's own entries
-    const PyValue& v = vars_.at(n);
-    if (v.type == PyType::Function || v.type == PyType::Module) continue;
+  auto add = [&](const AnsiString& n, const PyValue& v) {
+    if (v.type == PyType::Function || v.type == PyType::Module) return;
     out.Add(n + "=var=" + ReprText(v));
-  }
+  };
+  for (int slot : slotOrder_) add(layout_->names[static_cast<size_t>(slot)], values_[static_cast<size_t>(slot)]);
+  for (const AnsiString& n : order_) add(n, vars_.at(n));
 }
 
 PyEngine::PyEngine(TPro_p& owner) : owner_(owner) { ResetTurtle(); }
@@ -62,6 +98,10 @@ bool PyEngine::Load(const TStringList& program) {
   std::vector<PySyntaxError> errors;
   module_ = ParsePyProgram(program, owner_.LineIndents, errors);
   for (const PySyntaxError& e : errors) owner_.ReportAt(e.index, e.text);
+  if (errors.empty()) {
+    moduleLayout_ = ResolvePyNames(module_);
+    globals.SetLayout(moduleLayout_.get());
+  }
   defs_.clear();
   // Every def, nested ones too, is known by its name for events and timers.
   std::function<void(const PySuite&)> collect = [&](const PySuite& s) {
@@ -120,7 +160,7 @@ void PyEngine::CallHandler(const AnsiString& name,
     if (params[n].star == 0) a.pos.push_back(args[n].second);
   stopped = false;
   try {
-    PyFrame frame;
+    PyFrame frame(fn.fn->layout);
     frame.function = name;
     for (const auto& [k, v] : args) frame.locals.Set(k, v);
     BindArgs(*fn.fn, a, frame);
@@ -183,12 +223,18 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Pass: break;
     case PyStmtKind::Expr: Eval(*st.value, f); break;
     case PyStmtKind::Assign: {
+      if (st.appendsInPlace && AppendInPlace(*st.targets[0], *st.value->kids[1], f)) break;
+      if (st.targets.size() == 1) {
+        Assign(*st.targets[0], Eval(*st.value, f), f);
+        break;
+      }
       PyValue v = Eval(*st.value, f);
       for (const PyExprP& t : st.targets) Assign(*t, v, f);
       break;
     }
     case PyStmtKind::AugAssign: {
       const PyExpr& t = *st.targets[0];
+      if (st.appendsInPlace && AppendInPlace(t, *st.value, f)) break;
       PyValue rhs = Eval(*st.value, f);
       if (t.kind == PyExprKind::Name) {
         PyValue cur = EvalName(t, f);
@@ -198,7 +244,7 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
           cur.items->insert(cur.items->end(), more.begin(), more.end());
           break;
         }
-        StoreName(t.name, Binary(st.op, cur, rhs), f);
+        StoreNameAt(t, Binary(st.op, cur, rhs), f);
       } else if (t.kind == PyExprKind::Subscript) {
         PyValue obj = Eval(*t.kids[0], f);
         const PyValue cur = Subscript(obj, Eval(*t.kids[1], f));
@@ -211,7 +257,7 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Break: return PyFlow::Break;
     case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      f.locals.Set("\x01return", st.value ? Eval(*st.value, f) : PyValue{});
+      returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
       return PyFlow::Return;
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
@@ -337,8 +383,11 @@ bool Catches(const AnsiString& handlerType, const AnsiString& raised) {
 PyFlow PyEngine::ExecTry(const PyStmt& st, PyFrame& f) {
   PyFlow flow = PyFlow::Normal;
   auto runFinally = [&] {
+    if (st.finalbody.empty()) return;
+    PyValue returning = returnValue_;  // calls in the finally block return values too
     const PyFlow fin = Exec(st.finalbody, f);
     if (fin != PyFlow::Normal) flow = fin;
+    else returnValue_ = std::move(returning);
   };
   try {
     flow = Exec(st.body, f);
@@ -419,6 +468,7 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
   data->name = def.name;
   data->params = &def.params;
   data->body = &def.body;
+  data->layout = def.layout.get();
   data->headIndex = def.index;
   for (const PyParam& p : def.params)
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
@@ -451,6 +501,7 @@ PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
   data->name = "<lambda>";
   data->params = &e.params;
   data->lambda = e.kids[0].get();
+  data->layout = e.layout.get();
   for (const PyParam& p : e.params)
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
   Capture(*data, f);
@@ -460,6 +511,15 @@ PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
 
 void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) {
   const std::vector<PyParam>& params = *fn.params;
+  if (fn.layout && args.kw.empty() && args.pos.size() == params.size()) {
+    // The parameters are the first slots, in their order.
+    bool plain = true;
+    for (const PyParam& p : params) plain = plain && p.star == 0;
+    if (plain) {
+      for (size_t n = 0; n < params.size(); ++n) frame.locals.SetSlot(static_cast<int>(n), std::move(args.pos[n]));
+      return;
+    }
+  }
   size_t next = 0;
   std::vector<bool> bound(params.size(), false);
   for (size_t n = 0; n < params.size(); ++n) {
@@ -513,7 +573,7 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
       index = saved;
     }
   } leave{callDepth_, currentIndex, currentIndex};
-  PyFrame frame;
+  PyFrame frame(fn.layout);
   frame.function = fn.name;
   frame.outer = fn.outer;
   if (fn.lambda) {
@@ -522,9 +582,7 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
   }
   BindArgs(fn, args, frame);
   const PyFlow flow = Exec(*fn.body, frame);
-  if (flow == PyFlow::Return) {
-    if (PyValue* r = frame.locals.Find("\x01return")) return *r;
-  }
+  if (flow == PyFlow::Return) return std::move(returnValue_);
   ReportStrayLoopFlow(flow);
   return {};
 }
@@ -545,7 +603,53 @@ PyValue PyEngine::Call(const PyValue& callee, PyArgs& args) {
 
 // --- Expressions ---------------------------------------------------------------------------
 
+PyValue* PyEngine::VariableAt(const PyExpr& e, PyFrame& f) {
+  switch (e.where) {
+    case PyWhere::Local: return f.locals.Slot(e.slot);
+    case PyWhere::GlobalStore: return globals.Slot(e.slot);
+    default: return nullptr;
+  }
+}
+
+void PyEngine::StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f) {
+  switch (target.where) {
+    case PyWhere::Local:
+      if (f.locals.HasSlot(target.slot)) return f.locals.SetSlot(target.slot, std::move(value));
+      break;
+    case PyWhere::GlobalStore: return globals.SetSlot(target.slot, std::move(value));
+    default: break;
+  }
+  StoreName(target.name, std::move(value), f);
+}
+
+bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f) {
+  PyValue* v = VariableAt(target, f);
+  if (!v || v->type != PyType::Str) return false;
+  // The value calls no program code, so the variable stays where it is.
+  const PyValue rhs = Eval(more, f);
+  if (rhs.type != PyType::Str) {
+    StoreNameAt(target, Binary(PyOp::Add, *v, rhs), f);
+    return true;
+  }
+  CheckSize(v->s.size() + rhs.s.size());
+  v->s += rhs.s;
+  return true;
+}
+
 PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
+  switch (e.where) {
+    case PyWhere::Local:
+      if (PyValue* v = f.locals.Slot(e.slot)) return *v;
+      break;
+    case PyWhere::Global:
+      if (PyValue* v = f.locals.FindExtra(e.name)) return *v;
+      if (PyValue* v = globals.Slot(e.slot)) return *v;
+      break;
+    case PyWhere::GlobalStore:
+      if (PyValue* v = globals.Slot(e.slot)) return *v;
+      break;
+    case PyWhere::Dynamic: break;
+  }
   if (!f.module && !f.globalNames.count(e.name)) {
     if (!f.nonlocalNames.count(e.name))
       if (PyValue* v = f.locals.Find(e.name)) return *v;
@@ -1115,7 +1219,7 @@ void PyEngine::StoreName(const AnsiString& name, PyValue value, PyFrame& f) {
 
 void PyEngine::Assign(const PyExpr& target, PyValue value, PyFrame& f) {
   switch (target.kind) {
-    case PyExprKind::Name: StoreName(target.name, std::move(value), f); return;
+    case PyExprKind::Name: StoreNameAt(target, std::move(value), f); return;
     case PyExprKind::TupleLit:
     case PyExprKind::ListLit: {
       const PyItems items = ItemsOf(value);

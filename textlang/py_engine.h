@@ -32,42 +32,69 @@ struct PyRaise {
 // The run ends (stop request, the loop guard's "yes", exit()).
 struct PyStopRun {};
 
-// Variables in the order they were made.
+// Variables: those the program names where it was read have a slot each
+// (the layout worked out when it was loaded, reached by number); any other
+// is kept by name.
 class PyScope {
  public:
+  PyScope() = default;
+  explicit PyScope(const PySlotLayout* layout) { SetLayout(layout); }
+  // Gives the scope its slots; variables already kept by name move into them.
+  void SetLayout(const PySlotLayout* layout);
+
   PyValue* Find(const AnsiString& name) {
-    auto it = vars_.find(name);
-    return it == vars_.end() ? nullptr : &it->second;
+    if (layout_)
+      if (const int slot = layout_->Find(name); slot >= 0) return Slot(slot);
+    return FindExtra(name);
   }
-  const PyValue* Find(const AnsiString& name) const {
-    auto it = vars_.find(name);
-    return it == vars_.end() ? nullptr : &it->second;
-  }
+  const PyValue* Find(const AnsiString& name) const { return const_cast<PyScope*>(this)->Find(name); }
   void Set(const AnsiString& name, PyValue v) {
+    if (layout_)
+      if (const int slot = layout_->Find(name); slot >= 0) return SetSlot(slot, std::move(v));
     auto [it, added] = vars_.try_emplace(name);
     if (added) order_.push_back(name);
     it->second = std::move(v);
   }
-  bool Erase(const AnsiString& name);
-  void Clear() {
-    vars_.clear();
-    order_.clear();
+  bool HasSlot(int slot) const { return static_cast<size_t>(slot) < values_.size(); }
+  // A slot's variable; nullptr while it has no value (or the scope has no
+  // such slot).
+  PyValue* Slot(int slot) {
+    return HasSlot(slot) && bound_[static_cast<size_t>(slot)] ? &values_[static_cast<size_t>(slot)] : nullptr;
   }
-  // name=var=value lines, as the debugger shows them.
+  void SetSlot(int slot, PyValue v) {
+    values_[static_cast<size_t>(slot)] = std::move(v);
+    if (!bound_[static_cast<size_t>(slot)]) {
+      bound_[static_cast<size_t>(slot)] = 1;
+      slotOrder_.push_back(slot);
+    }
+  }
+  // A variable kept by name (one the program's text does not name here).
+  PyValue* FindExtra(const AnsiString& name) {
+    if (vars_.empty()) return nullptr;
+    auto it = vars_.find(name);
+    return it == vars_.end() ? nullptr : &it->second;
+  }
+  bool Erase(const AnsiString& name);
+  void Clear();
+  // name=var=value lines in the order the variables were made, as the
+  // debugger shows them.
   void AppendLines(TStringList& out) const;
-  const std::vector<AnsiString>& Names() const { return order_; }
 
  private:
+  const PySlotLayout* layout_ = nullptr;
+  std::vector<PyValue> values_;
+  std::vector<char> bound_;
+  std::vector<int> slotOrder_;  // slots in the order they got a value
   std::unordered_map<AnsiString, PyValue> vars_;
   std::vector<AnsiString> order_;
 };
 
 struct PyFrame {
-  PyFrame() = default;
   PyFrame(const PyFrame&) = delete;
   PyFrame& operator=(const PyFrame&) = delete;
+  explicit PyFrame(const PySlotLayout* layout = nullptr) : scope(std::make_shared<PyScope>(layout)) {}
   // The variables live as long as a function made here that still sees them.
-  std::shared_ptr<PyScope> scope = std::make_shared<PyScope>();
+  std::shared_ptr<PyScope> scope;
   PyScope& locals = *scope;
   bool module = false;
   std::unordered_set<AnsiString> globalNames, nonlocalNames;
@@ -230,6 +257,14 @@ class PyEngine {
   std::vector<size_t> SlicePositions(size_t count, const PyExpr& slice, PyFrame& f);
   void Assign(const PyExpr& target, PyValue value, PyFrame& f);
   void StoreName(const AnsiString& name, PyValue value, PyFrame& f);
+  // Stores into the slot the name was given when the program was loaded,
+  // else by name.
+  void StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f);
+  // The variable of a name with a slot; nullptr when it has none or no value.
+  PyValue* VariableAt(const PyExpr& e, PyFrame& f);
+  // target = target + more, or target += more, for a text in a slot: the
+  // text grows where it is.  False when target holds no text.
+  bool AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f);
   void AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value, PyFrame& f);
   void Delete(const PyExpr& target, PyFrame& f);
   PyValue CallFunction(const PyFunctionData& fn, PyArgs& args);
@@ -241,6 +276,8 @@ class PyEngine {
 
   TPro_p& owner_;
   PySuite module_;
+  std::shared_ptr<PySlotLayout> moduleLayout_;
+  PyValue returnValue_;  // what the return statement being left gives
   std::unordered_map<AnsiString, const PyStmt*> defs_;  // every def by name
   int callDepth_ = 0;
   uint32_t lastPump_ = 0;
