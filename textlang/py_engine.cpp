@@ -17,10 +17,8 @@ namespace hlxk {
 
 void PyScope::SetLayout(const PySlotLayout* layout) {
   layout_ = layout;
-  const size_t n = layout ? layout->names.size() : 0;
-  values_.assign(n, PyValue{});
-  bound_.assign(n, 0);
-  slotOrder_.clear();
+  cells_.clear();
+  cells_.resize(layout ? layout->names.size() : 0);
   if (!layout) return;
   std::vector<AnsiString> kept;
   for (const AnsiString& name : order_) {
@@ -38,10 +36,9 @@ void PyScope::SetLayout(const PySlotLayout* layout) {
 bool PyScope::Erase(const AnsiString& name) {
   if (layout_)
     if (const int slot = layout_->Find(name); slot >= 0) {
-      if (!bound_[static_cast<size_t>(slot)]) return false;
-      bound_[static_cast<size_t>(slot)] = 0;
-      values_[static_cast<size_t>(slot)] = PyValue{};
-      slotOrder_.erase(std::find(slotOrder_.begin(), slotOrder_.end(), slot));
+      Cell& c = cells_[static_cast<size_t>(slot)];
+      if (!c.bound) return false;
+      c = Cell{};
       return true;
     }
   if (!vars_.erase(name)) return false;
@@ -50,9 +47,7 @@ bool PyScope::Erase(const AnsiString& name) {
 }
 
 void PyScope::Clear() {
-  std::fill(values_.begin(), values_.end(), PyValue{});
-  std::fill(bound_.begin(), bound_.end(), 0);
-  slotOrder_.clear();
+  std::fill(cells_.begin(), cells_.end(), Cell{});
   vars_.clear();
   order_.clear();
 }
@@ -62,7 +57,8 @@ void PyScope::AppendLines(TStringList& out) const {
     if (v.type == PyType::Function || v.type == PyType::Module) return;
     out.Add(n + "=var=" + ReprText(v));
   };
-  for (int slot : slotOrder_) add(layout_->names[static_cast<size_t>(slot)], values_[static_cast<size_t>(slot)]);
+  for (size_t slot = 0; slot < cells_.size(); ++slot)
+    if (cells_[slot].bound) add(layout_->names[slot], cells_[slot].value);
   for (const AnsiString& n : order_) add(n, vars_.at(n));
 }
 
@@ -162,7 +158,7 @@ void PyEngine::CallHandler(const AnsiString& name,
   try {
     PyFrame frame(fn.fn->layout);
     frame.function = name;
-    for (const auto& [k, v] : args) frame.locals.Set(k, v);
+    for (const auto& [k, v] : args) frame.Locals().Set(k, v);
     BindArgs(*fn.fn, a, frame);
     ++callDepth_;
     struct Leave {
@@ -304,7 +300,7 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
         if (e.kids.size() > 1) text = StrText(Eval(*e.kids[1], f));
         throw PyRaise{e.kids[0]->name, e.kids[0]->name + ":" + text, st.index};
       }
-      if (e.kind == PyExprKind::Name && !f.locals.Find(e.name) && !globals.Find(e.name))
+      if (e.kind == PyExprKind::Name && !f.Locals().Find(e.name) && !globals.Find(e.name))
         throw PyRaise{e.name, e.name, st.index};
       const PyValue v = Eval(e, f);
       if (v.type == PyType::Exception) throw PyRaise{PyTypeName(v), PyTypeName(v) + ":" + v.s, st.index};
@@ -480,16 +476,17 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
 void PyEngine::Capture(PyFunctionData& fn, PyFrame& f) {
   // A function made inside a function sees that function's variables.
   if (f.module) return;
-  if (!f.scopeInArena) {
+  const bool first = !f.Shared();
+  const std::shared_ptr<PyScope>& scope = f.Share();
+  if (first) {
     // The function may come to be one of its own variables: a cycle.
-    f.scopeInArena = true;
-    arena_.Track(f.scope, [](void* p) {
+    arena_.Track(scope, [](void* p) {
       PyScope gone;
       std::swap(gone, *static_cast<PyScope*>(p));
     });
   }
   fn.outer.reserve(f.outer.size() + 1);
-  fn.outer.push_back(f.scope);
+  fn.outer.push_back(scope);
   fn.outer.insert(fn.outer.end(), f.outer.begin(), f.outer.end());
 }
 
@@ -516,7 +513,7 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
     bool plain = true;
     for (const PyParam& p : params) plain = plain && p.star == 0;
     if (plain) {
-      for (size_t n = 0; n < params.size(); ++n) frame.locals.SetSlot(static_cast<int>(n), std::move(args.pos[n]));
+      for (size_t n = 0; n < params.size(); ++n) frame.Locals().SetSlot(static_cast<int>(n), std::move(args.pos[n]));
       return;
     }
   }
@@ -527,16 +524,16 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
     if (p.star == 1) {
       PyItems rest;
       while (next < args.pos.size()) rest.push_back(args.pos[next++]);
-      frame.locals.Set(p.name, PyValue::Tuple(std::move(rest)));
+      frame.Locals().Set(p.name, PyValue::Tuple(std::move(rest)));
       bound[n] = true;
     } else if (p.star == 2) {
       PyValue d = PyValue::Dict();
       for (auto& [k, v] : args.kw) d.dict->Put(PyValue::Str(k), v);
       args.kw.clear();
-      frame.locals.Set(p.name, d);
+      frame.Locals().Set(p.name, d);
       bound[n] = true;
     } else if (next < args.pos.size()) {
-      frame.locals.Set(p.name, args.pos[next++]);
+      frame.Locals().Set(p.name, args.pos[next++]);
       bound[n] = true;
     }
   }
@@ -547,7 +544,7 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
     for (size_t n = 0; n < params.size(); ++n)
       if (params[n].name == k && params[n].star == 0) {
         if (bound[n]) Raise("TypeError", "函数"_gbk + fn.name + "参数不对"_gbk);
-        frame.locals.Set(k, v);
+        frame.Locals().Set(k, v);
         bound[n] = taken = true;
       }
     if (!taken) Raise("TypeError", "函数"_gbk + fn.name + "没有参数"_gbk + k);
@@ -555,7 +552,7 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
   for (size_t n = 0; n < params.size(); ++n) {
     if (bound[n]) continue;
     if (!params[n].defaultValue) Raise("TypeError", "函数"_gbk + fn.name + "参数不对"_gbk);
-    frame.locals.Set(params[n].name, fn.defaults[n]);
+    frame.Locals().Set(params[n].name, fn.defaults[n]);
   }
 }
 
@@ -605,7 +602,7 @@ PyValue PyEngine::Call(const PyValue& callee, PyArgs& args) {
 
 PyValue* PyEngine::VariableAt(const PyExpr& e, PyFrame& f) {
   switch (e.where) {
-    case PyWhere::Local: return f.locals.Slot(e.slot);
+    case PyWhere::Local: return f.Locals().Slot(e.slot);
     case PyWhere::GlobalStore: return globals.Slot(e.slot);
     default: return nullptr;
   }
@@ -614,7 +611,7 @@ PyValue* PyEngine::VariableAt(const PyExpr& e, PyFrame& f) {
 void PyEngine::StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f) {
   switch (target.where) {
     case PyWhere::Local:
-      if (f.locals.HasSlot(target.slot)) return f.locals.SetSlot(target.slot, std::move(value));
+      if (f.Locals().HasSlot(target.slot)) return f.Locals().SetSlot(target.slot, std::move(value));
       break;
     case PyWhere::GlobalStore: return globals.SetSlot(target.slot, std::move(value));
     default: break;
@@ -639,10 +636,10 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
 PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   switch (e.where) {
     case PyWhere::Local:
-      if (PyValue* v = f.locals.Slot(e.slot)) return *v;
+      if (PyValue* v = f.Locals().Slot(e.slot)) return *v;
       break;
     case PyWhere::Global:
-      if (PyValue* v = f.locals.FindExtra(e.name)) return *v;
+      if (PyValue* v = f.Locals().FindExtra(e.name)) return *v;
       if (PyValue* v = globals.Slot(e.slot)) return *v;
       break;
     case PyWhere::GlobalStore:
@@ -652,7 +649,7 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   }
   if (!f.module && !f.globalNames.count(e.name)) {
     if (!f.nonlocalNames.count(e.name))
-      if (PyValue* v = f.locals.Find(e.name)) return *v;
+      if (PyValue* v = f.Locals().Find(e.name)) return *v;
     for (const auto& scope : f.outer)
       if (PyValue* v = scope->Find(e.name)) return *v;
   }
@@ -1063,10 +1060,10 @@ bool PyEngine::Contains(const PyValue& container, const PyValue& item) {
     case PyType::Str:
       if (item.type != PyType::Str) Raise("TypeError", "in的左边要文字"_gbk);
       return container.s.find(item.s) != AnsiString::npos;
-    case PyType::Dict: return container.dict->Find(item) >= 0;
+    case PyType::Dict:
+    case PyType::Set: return container.dict->Find(item) >= 0;
     case PyType::List:
     case PyType::Tuple:
-    case PyType::Set:
       for (const PyValue& x : *container.items)
         if (PyEquals(x, item)) return true;
       return false;
@@ -1214,7 +1211,7 @@ void PyEngine::StoreName(const AnsiString& name, PyValue value, PyFrame& f) {
         *v = std::move(value);
         return;
       }
-  f.locals.Set(name, std::move(value));
+  f.Locals().Set(name, std::move(value));
 }
 
 void PyEngine::Assign(const PyExpr& target, PyValue value, PyFrame& f) {
@@ -1295,7 +1292,7 @@ void PyEngine::AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value,
 
 void PyEngine::Delete(const PyExpr& target, PyFrame& f) {
   if (target.kind == PyExprKind::Name) {
-    if (!f.module && f.locals.Erase(target.name)) return;
+    if (!f.module && f.Locals().Erase(target.name)) return;
     if (!globals.Erase(target.name)) Raise("NameError", "变量"_gbk + target.name + "不存在"_gbk);
     return;
   }

@@ -55,18 +55,18 @@ class PyScope {
     if (added) order_.push_back(name);
     it->second = std::move(v);
   }
-  bool HasSlot(int slot) const { return static_cast<size_t>(slot) < values_.size(); }
+  bool HasSlot(int slot) const { return static_cast<size_t>(slot) < cells_.size(); }
   // A slot's variable; nullptr while it has no value (or the scope has no
   // such slot).
   PyValue* Slot(int slot) {
-    return HasSlot(slot) && bound_[static_cast<size_t>(slot)] ? &values_[static_cast<size_t>(slot)] : nullptr;
+    if (!HasSlot(slot)) return nullptr;
+    Cell& c = cells_[static_cast<size_t>(slot)];
+    return c.bound ? &c.value : nullptr;
   }
   void SetSlot(int slot, PyValue v) {
-    values_[static_cast<size_t>(slot)] = std::move(v);
-    if (!bound_[static_cast<size_t>(slot)]) {
-      bound_[static_cast<size_t>(slot)] = 1;
-      slotOrder_.push_back(slot);
-    }
+    Cell& c = cells_[static_cast<size_t>(slot)];
+    c.value = std::move(v);
+    c.bound = true;
   }
   // A variable kept by name (one the program's text does not name here).
   PyValue* FindExtra(const AnsiString& name) {
@@ -76,15 +76,17 @@ class PyScope {
   }
   bool Erase(const AnsiString& name);
   void Clear();
-  // name=var=value lines in the order the variables were made, as the
-  // debugger shows them.
+  // name=var=value lines, as the debugger shows them: the slots in their
+  // order, then the others in the order they were made.
   void AppendLines(TStringList& out) const;
 
  private:
+  struct Cell {
+    PyValue value;
+    bool bound = false;
+  };
   const PySlotLayout* layout_ = nullptr;
-  std::vector<PyValue> values_;
-  std::vector<char> bound_;
-  std::vector<int> slotOrder_;  // slots in the order they got a value
+  std::vector<Cell> cells_;
   std::unordered_map<AnsiString, PyValue> vars_;
   std::vector<AnsiString> order_;
 };
@@ -92,16 +94,29 @@ class PyScope {
 struct PyFrame {
   PyFrame(const PyFrame&) = delete;
   PyFrame& operator=(const PyFrame&) = delete;
-  explicit PyFrame(const PySlotLayout* layout = nullptr) : scope(std::make_shared<PyScope>(layout)) {}
-  // The variables live as long as a function made here that still sees them.
-  std::shared_ptr<PyScope> scope;
-  PyScope& locals = *scope;
+  explicit PyFrame(const PySlotLayout* layout = nullptr) : own_(layout) {}
+  PyScope& Locals() { return *locals_; }
+  bool Shared() const { return shared_ != nullptr; }
+  const PyScope& Locals() const { return *locals_; }
+  // The variables shared with a function made here: from then on they live
+  // as long as that function still sees them.
+  const std::shared_ptr<PyScope>& Share() {
+    if (!shared_) {
+      shared_ = std::make_shared<PyScope>(std::move(own_));
+      locals_ = shared_.get();
+    }
+    return shared_;
+  }
   bool module = false;
   std::unordered_set<AnsiString> globalNames, nonlocalNames;
   AnsiString function;
   // The variables of the functions this one was made in, innermost first.
   std::vector<std::shared_ptr<PyScope>> outer;
-  bool scopeInArena = false;  // a function made here keeps the variables
+
+ private:
+  PyScope own_;
+  std::shared_ptr<PyScope> shared_;
+  PyScope* locals_ = &own_;
 };
 
 struct PyArgs {

@@ -435,12 +435,11 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
   }
   if (name == "popitem") {
     if (d.entries.empty()) Raise("KeyError", "字典是空的"_gbk);
-    auto [k, v] = d.entries.back();
-    d.entries.pop_back();
+    auto [k, v] = d.PopLast();
     return PyValue::Tuple({k, v});
   }
   if (name == "clear") {
-    d.entries.clear();
+    d.Clear();
     return {};
   }
   if (name == "copy") {
@@ -470,26 +469,29 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
 
 PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
   PyItems& items = *self.items;
-  auto has = [&](const PyValue& x) {
-    for (const PyValue& y : items)
-      if (PyEquals(x, y)) return true;
-    return false;
+  PyDictData& index = *self.dict;  // the items, found by hash
+  auto has = [&](const PyValue& x) { return index.Find(x) >= 0; };
+  auto add = [&](const PyValue& x) {
+    if (has(x)) return;
+    CheckSize(items.size() + 1);
+    items.push_back(x);
+    index.Put(x, PyValue{});
   };
   if (name == "add") {
     Need(*this, name, a, 1, 1);
-    if (!has(a.pos[0])) {
-      CheckSize(items.size() + 1);
-      items.push_back(a.pos[0]);
-    }
+    add(a.pos[0]);
     return {};
   }
   if (name == "remove" || name == "discard") {
     Need(*this, name, a, 1, 1);
-    for (size_t i = 0; i < items.size(); ++i)
-      if (PyEquals(items[i], a.pos[0])) {
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
-        return {};
-      }
+    if (index.Erase(a.pos[0])) {
+      for (size_t i = 0; i < items.size(); ++i)
+        if (PyEquals(items[i], a.pos[0])) {
+          items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+          break;
+        }
+      return {};
+    }
     if (name == "remove") Raise("KeyError", "集合没有"_gbk + ReprText(a.pos[0]));
     return {};
   }
@@ -497,10 +499,12 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
     if (items.empty()) Raise("KeyError", "集合是空的"_gbk);
     PyValue v = items.front();
     items.erase(items.begin());
+    index.Erase(v);
     return v;
   }
   if (name == "clear") {
     items.clear();
+    index.Clear();
     return {};
   }
   if (name == "copy") return PyValue::Set(items);
@@ -517,11 +521,7 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
     }
   if (name == "update") {
     for (const PyValue& other : a.pos)
-      for (const PyValue& x : ItemsOf(other))
-        if (!has(x)) {
-          CheckSize(items.size() + 1);
-          items.push_back(x);
-        }
+      for (const PyValue& x : ItemsOf(other)) add(x);
     return {};
   }
   if (name == "issubset" || name == "issuperset") {

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <cstdlib>
 
 #include "foundation/text_helpers.h"
@@ -21,8 +23,8 @@ void EmptyItems(void* p) {
 }
 
 void EmptyDict(void* p) {
-  std::vector<std::pair<PyValue, PyValue>> gone;
-  gone.swap(static_cast<PyDictData*>(p)->entries);
+  PyDictData gone;
+  std::swap(gone, *static_cast<PyDictData*>(p));
 }
 
 std::shared_ptr<PyItems> TrackedItems(PyItems v) {
@@ -74,18 +76,15 @@ PyValue PyValue::Tuple(PyItems v) {
 }
 
 PyValue PyValue::Set(PyItems v) {
-  PyItems unique;
-  for (PyValue& item : v) {
-    bool seen = false;
-    for (const PyValue& u : unique)
-      if (PyEquals(u, item)) {
-        seen = true;
-        break;
-      }
-    if (!seen) unique.push_back(std::move(item));
-  }
   PyValue r;
   r.type = PyType::Set;
+  r.dict = std::make_shared<PyDictData>();
+  PyItems unique;
+  for (PyValue& item : v) {
+    if (r.dict->Find(item) >= 0) continue;
+    r.dict->Put(item, PyValue{});
+    unique.push_back(std::move(item));
+  }
   r.items = TrackedItems(std::move(unique));
   return r;
 }
@@ -105,10 +104,71 @@ PyValue PyValue::Range(int64_t start, int64_t stop, int64_t step) {
   return r;
 }
 
+namespace {
+
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  return x ^ (x >> 33);
+}
+
+constexpr size_t kLinearEntries = 8;  // up to this many entries a dictionary is searched in turn
+
+}  // namespace
+
+uint64_t PyHash(const PyValue& v) {
+  switch (v.type) {
+    case PyType::Bool:
+    case PyType::Int: return Mix(static_cast<uint64_t>(v.i));
+    case PyType::Float:
+      if (v.f == std::floor(v.f) && std::fabs(v.f) < 9.2e18) return Mix(static_cast<uint64_t>(static_cast<int64_t>(v.f)));
+      {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v.f, sizeof bits);
+        return Mix(bits);
+      }
+    case PyType::Str: return std::hash<std::string>()(v.s);
+    case PyType::Tuple: {
+      uint64_t h = 0x345678;
+      for (const PyValue& x : *v.items) h = Mix(h ^ PyHash(x)) + 0x9e3779b97f4a7c15ULL;
+      return h;
+    }
+    default: return Mix(static_cast<uint64_t>(v.type) + 0x51);  // compared by PyEquals alone
+  }
+}
+
+int PyDictData::Probe(const PyValue& key, uint64_t hash) const {
+  const size_t mask = table_.size() - 1;
+  for (size_t p = hash & mask;; p = (p + 1) & mask) {
+    const int32_t at = table_[p];
+    if (at == -1) return -1;
+    if (at >= 0 && hashes_[static_cast<size_t>(at)] == hash && PyEquals(entries[static_cast<size_t>(at)].first, key))
+      return at;
+  }
+}
+
+void PyDictData::Rebuild() const {
+  size_t size = 16;
+  while (size < entries.size() * 2 + 2) size *= 2;
+  table_.assign(size, -1);
+  taken_ = entries.size();
+  for (size_t n = 0; n < entries.size(); ++n) {
+    size_t p = hashes_[n] & (size - 1);
+    while (table_[p] != -1) p = (p + 1) & (size - 1);
+    table_[p] = static_cast<int32_t>(n);
+  }
+}
+
 int PyDictData::Find(const PyValue& key) const {
-  for (size_t n = 0; n < entries.size(); ++n)
-    if (PyEquals(entries[n].first, key)) return static_cast<int>(n);
-  return -1;
+  if (entries.size() <= kLinearEntries) {
+    for (size_t n = 0; n < entries.size(); ++n)
+      if (PyEquals(entries[n].first, key)) return static_cast<int>(n);
+    return -1;
+  }
+  if (table_.empty()) Rebuild();
+  return Probe(key, PyHash(key));
 }
 
 PyValue* PyDictData::Get(const PyValue& key) {
@@ -121,14 +181,56 @@ void PyDictData::Put(const PyValue& key, PyValue value) {
     *v = std::move(value);
     return;
   }
+  const uint64_t hash = PyHash(key);
   entries.emplace_back(key, std::move(value));
+  hashes_.push_back(hash);
+  if (table_.empty()) return;  // built when first needed
+  if ((taken_ + 1) * 2 > table_.size()) {
+    Rebuild();
+    return;
+  }
+  const size_t mask = table_.size() - 1;
+  size_t p = hash & mask;
+  while (table_[p] != -1) p = (p + 1) & mask;
+  table_[p] = static_cast<int32_t>(entries.size() - 1);
+  ++taken_;
 }
 
 bool PyDictData::Erase(const PyValue& key) {
   const int n = Find(key);
   if (n < 0) return false;
+  if (static_cast<size_t>(n) + 1 == entries.size()) {
+    PopLast();
+    return true;
+  }
+  // The entries after it move down a place: the table is built anew.
   entries.erase(entries.begin() + n);
+  hashes_.erase(hashes_.begin() + n);
+  table_.clear();
   return true;
+}
+
+std::pair<PyValue, PyValue> PyDictData::PopLast() {
+  const int32_t last = static_cast<int32_t>(entries.size()) - 1;
+  if (!table_.empty()) {
+    const size_t mask = table_.size() - 1;
+    for (size_t p = hashes_.back() & mask;; p = (p + 1) & mask)
+      if (table_[p] == last) {
+        table_[p] = -2;
+        break;
+      }
+  }
+  std::pair<PyValue, PyValue> e = std::move(entries.back());
+  entries.pop_back();
+  hashes_.pop_back();
+  return e;
+}
+
+void PyDictData::Clear() {
+  entries.clear();
+  hashes_.clear();
+  table_.clear();
+  taken_ = 0;
 }
 
 bool PyEquals(const PyValue& a, const PyValue& b) {

@@ -102,13 +102,29 @@ class PyValueArena {
   size_t compactAt_ = 1024;  // entries that end are dropped when the list reaches this
 };
 
+// A dictionary's entries in the order they were made, found by hash: read
+// entries freely, change them only by the methods.  A set keeps one as the
+// index of its items (PyValue::dict), the values None.
 struct PyDictData {
   std::vector<std::pair<PyValue, PyValue>> entries;
   int Find(const PyValue& key) const;
   PyValue* Get(const PyValue& key);
   void Put(const PyValue& key, PyValue value);
   bool Erase(const PyValue& key);
+  std::pair<PyValue, PyValue> PopLast();
+  void Clear();
+
+ private:
+  int Probe(const PyValue& key, uint64_t hash) const;
+  void Rebuild() const;
+  // Open addressing over the entries of a larger dictionary: an entry's
+  // number, -1 free, -2 an entry that was taken out.  Empty: not built.
+  mutable std::vector<int32_t> table_;
+  mutable size_t taken_ = 0;         // table places not free
+  std::vector<uint64_t> hashes_;     // one per entry
 };
+// Python's hash: equal values (1, 1.0, True) hash alike.
+uint64_t PyHash(const PyValue& v);
 
 // Python's == for values (1 == 1.0 == True; containers item by item).
 bool PyEquals(const PyValue& a, const PyValue& b);

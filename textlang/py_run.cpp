@@ -38,7 +38,7 @@ bool TPro_p::ModuleFileMerged(const AnsiString& module) const {
 void TPro_p::DebugBefore(int index) {
   TStringList globals, locals;
   engine_->globals.AppendLines(globals);
-  if (const PyFrame* f = engine_->CurrentFrame(); f && !f->module) f->locals.AppendLines(locals);
+  if (const PyFrame* f = engine_->CurrentFrame(); f && !f->module) f->Locals().AppendLines(locals);
   const int answer = DebugStepper().ShowState(index, 0, DebugMemoText(ModuleLines, globals, locals, 0, ""));
   if (answer == 1) DebugMode = false;
   if (answer == 3) {

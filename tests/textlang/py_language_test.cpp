@@ -130,6 +130,11 @@ TEST(PyLanguage, ContainersAndStringsGiveWhatPythonGives) {
       "m = [[1, 2], [3, 4]]\nprint(m[1][0], [row[1] for row in m], m)\nm[0][1] = 9\nprint(m)",
       "t = (1, 2, 3)\nprint(t[1], t.index(3), t.count(1), t[1:], len(t))\nx, y, z = t\nprint(x + y + z)",
       "print(list(reversed([1, 2, 3])), sorted('bca'), sorted([3, 1], reverse=True), sorted(['bb', 'a'], key=len))",
+      // Larger dictionaries and sets: found by hash, 1, 1.0 and True one key.
+      "d = {}\nfor i in range(100):\n    d[i] = i * i\nfor i in range(0, 100, 3):\n    del d[i]\nd[1.0] = 'one'\nd[True] = 'true'\n"
+      "print(len(d), d[1], d.get(99), d.get(3), list(d)[:5], d.popitem(), d.popitem(), len(d))\nd[200] = 0\nprint(list(d)[-2:], d.pop(4), 4 in d, 7 in d)",
+      "s = set(range(50))\ns.discard(10)\ns.add(10.0)\ns.remove(20)\nprint(len(s), 10 in s, 20 in s, 49 in s, 50 in s, sorted(s)[:3], len(s | set(range(40, 60))), len(s & {1, 2, 99}))",
+      "t = {(1, 'a'): 1}\nfor i in range(20):\n    t[(i, str(i))] = i\nprint(t[(1, 'a')], t[(5, '5')], len(t), (3, '3') in t, (3, 3) in t)\nt.clear()\nt['k'] = 1\nprint(t)",
   });
 }
 
