@@ -633,6 +633,20 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
   return true;
 }
 
+const PyValue* PyEngine::Peek(const PyExpr& e, PyFrame& f) {
+  if (e.kind == PyExprKind::Const) return &e.value;
+  if (e.kind != PyExprKind::Name) return nullptr;
+  switch (e.where) {
+    case PyWhere::Local: return f.Locals().Slot(e.slot);
+    case PyWhere::GlobalStore: return globals.Slot(e.slot);
+    case PyWhere::Global:
+      if (f.Locals().FindExtra(e.name)) return nullptr;
+      return globals.Slot(e.slot);
+    case PyWhere::Dynamic: return nullptr;
+  }
+  return nullptr;
+}
+
 PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   switch (e.where) {
     case PyWhere::Local:
@@ -702,7 +716,11 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       }
     }
     case PyExprKind::Binary: {
+      // A constant or a variable in a slot is read where it is, not copied.
+      if (const PyValue* pa = Peek(*e.kids[0], f))
+        if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
       const PyValue a = Eval(*e.kids[0], f);
+      if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, a, *pb);
       return Binary(e.op, a, Eval(*e.kids[1], f));
     }
     case PyExprKind::BoolOp: {
@@ -712,6 +730,9 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       return Eval(*e.kids[1], f);
     }
     case PyExprKind::Compare: {
+      if (e.ops.size() == 1)
+        if (const PyValue* pa = Peek(*e.kids[0], f))
+          if (const PyValue* pb = Peek(*e.kids[1], f)) return PyValue::Bool(CompareOp(e.ops[0], *pa, *pb));
       PyValue left = Eval(*e.kids[0], f);
       for (size_t n = 0; n < e.ops.size(); ++n) {
         PyValue right = Eval(*e.kids[n + 1], f);
@@ -750,6 +771,12 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       return v;
     }
     case PyExprKind::Subscript: {
+      if (e.kids[1]->kind != PyExprKind::Slice)
+        if (const PyValue* obj = Peek(*e.kids[0], f)) {
+          if (const PyValue* index = Peek(*e.kids[1], f)) return Subscript(*obj, *index);
+          const PyValue keep = *obj;  // working the index out may change the variable
+          return Subscript(keep, Eval(*e.kids[1], f));
+        }
       const PyValue obj = Eval(*e.kids[0], f);
       if (e.kids[1]->kind == PyExprKind::Slice) return SliceOf(obj, *e.kids[1], f);
       return Subscript(obj, Eval(*e.kids[1], f));

@@ -277,6 +277,10 @@ class PyEngine {
   void StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f);
   // The variable of a name with a slot; nullptr when it has none or no value.
   PyValue* VariableAt(const PyExpr& e, PyFrame& f);
+  // The value of a constant, or of a name with a slot that has a value,
+  // where it is; nullptr for anything else (worked out by Eval).  Valid
+  // until the next statement changes variables: only for reading at once.
+  const PyValue* Peek(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the
   // text grows where it is.  False when target holds no text.
   bool AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f);
