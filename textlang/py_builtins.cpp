@@ -126,6 +126,61 @@ void PyEngine::Wait(double seconds) {
   }
 }
 
+void PyEngine::SortItems(PyItems& items, PyArgs& a) {
+  const PyValue* key = a.Kw("key");
+  const PyValue* rev = a.Kw("reverse");
+  const bool reverse = rev && PyTruthOf(*rev);
+  if (!key || key->IsNone()) {
+    // Whole numbers alone, or texts alone: sorted as they are.
+    bool ints = true, texts = true;
+    for (const PyValue& v : items) {
+      ints = ints && v.type == PyType::Int;
+      texts = texts && v.type == PyType::Str;
+    }
+    if (ints) {
+      std::vector<int64_t> numbers(items.size());
+      for (size_t i = 0; i < items.size(); ++i) numbers[i] = items[i].i;
+      if (reverse) std::sort(numbers.begin(), numbers.end(), std::greater<>());
+      else std::sort(numbers.begin(), numbers.end());
+      for (size_t i = 0; i < items.size(); ++i) items[i].i = numbers[i];
+      return;
+    }
+    if (texts) {
+      if (reverse) std::stable_sort(items.begin(), items.end(), [](const PyValue& x, const PyValue& y) { return y.s < x.s; });
+      else std::stable_sort(items.begin(), items.end(), [](const PyValue& x, const PyValue& y) { return x.s < y.s; });
+      return;
+    }
+  }
+  // The key of every item first: a key function may change the list.
+  const PyItems snapshot = items;
+  std::vector<PyValue> keys;
+  keys.reserve(snapshot.size());
+  for (const PyValue& item : snapshot) {
+    if (key && !key->IsNone()) {
+      PyArgs ka;
+      ka.pos.push_back(item);
+      keys.push_back(Call(*key, ka));
+    } else {
+      keys.push_back(item);
+    }
+  }
+  auto less = [&](const PyValue& x, const PyValue& y) {
+    bool comparable = false;
+    const bool r = PyLess(x, y, comparable);
+    if (!comparable) Raise("TypeError", "sorted数据类型不一致"_gbk);
+    return r;
+  };
+  std::vector<size_t> order(snapshot.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  // Equal items keep their order, reversed or not, as in Python.
+  if (reverse) std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return less(keys[y], keys[x]); });
+  else std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return less(keys[x], keys[y]); });
+  PyItems out;
+  out.reserve(order.size());
+  for (size_t i : order) out.push_back(snapshot[i]);
+  items = std::move(out);
+}
+
 PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   found = true;
   const size_t n = a.pos.size();
@@ -236,8 +291,13 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     }
     return PyValue::Float(std::fabs(NumOf(v, "abs")));
   }
-  if (name == "min" || name == "max" || name == "sorted") {
-    PyItems items = (n == 1 || name == "sorted") ? (n ? ItemsOf(arg(0)) : PyItems{}) : a.pos;
+  if (name == "sorted") {
+    PyItems items = n ? ItemsOf(arg(0)) : PyItems{};
+    SortItems(items, a);
+    return PyValue::List(std::move(items));
+  }
+  if (name == "min" || name == "max") {
+    PyItems items = n == 1 ? ItemsOf(arg(0)) : a.pos;
     const PyValue* key = a.Kw("key");
     std::vector<PyValue> keys;
     for (const PyValue& item : items) {
@@ -252,21 +312,9 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     auto less = [&](const PyValue& x, const PyValue& y) {
       bool comparable = false;
       const bool r = PyLess(x, y, comparable);
-      if (!comparable) Raise("TypeError", name == "sorted" ? "sorted数据类型不一致"_gbk : "关系错误"_gbk);
+      if (!comparable) Raise("TypeError", "关系错误"_gbk);
       return r;
     };
-    if (name == "sorted") {
-      std::vector<size_t> order(items.size());
-      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-      std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return less(keys[x], keys[y]); });
-      const PyValue* rev = a.Kw("reverse");
-      if (rev && PyTruthOf(*rev)) {
-        std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return less(keys[y], keys[x]); });
-      }
-      PyItems out;
-      for (size_t i : order) out.push_back(items[i]);
-      return PyValue::List(std::move(out));
-    }
     if (items.empty()) {
       if (const PyValue* d = a.Kw("default")) return *d;
       Raise("ValueError", name + "的参数是空的"_gbk);

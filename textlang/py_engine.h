@@ -211,6 +211,8 @@ class PyEngine {
   // Exception, and every name ending in "Error": the exception classes.
   static bool IsExceptionClass(const AnsiString& name);
   PyValue FormatValue(const PyValue& v, const AnsiString& spec);
+  // sorted() and list.sort(): the items in order, by key= and reverse= of a.
+  void SortItems(PyItems& items, PyArgs& a);
   AnsiString PercentFormat(const AnsiString& format, const PyValue& values);
   void Print(const AnsiString& text, bool newline);
   void Wait(double seconds);

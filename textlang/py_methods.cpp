@@ -395,12 +395,7 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
   }
   if (name == "copy") return PyValue::List(items);
   if (name == "sort") {
-    PyArgs sa;
-    sa.pos.push_back(self);
-    sa.kw = a.kw;
-    bool found = false;
-    const PyValue sorted = CallBuiltin("sorted", sa, found);
-    items = *sorted.items;
+    SortItems(items, a);
     return {};
   }
   Raise("AttributeError", "list没有方法"_gbk + name);

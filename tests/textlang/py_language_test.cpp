@@ -130,6 +130,8 @@ TEST(PyLanguage, ContainersAndStringsGiveWhatPythonGives) {
       "m = [[1, 2], [3, 4]]\nprint(m[1][0], [row[1] for row in m], m)\nm[0][1] = 9\nprint(m)",
       "t = (1, 2, 3)\nprint(t[1], t.index(3), t.count(1), t[1:], len(t))\nx, y, z = t\nprint(x + y + z)",
       "print(list(reversed([1, 2, 3])), sorted('bca'), sorted([3, 1], reverse=True), sorted(['bb', 'a'], key=len))",
+      "a = [3, 1, 2, 3]\na.sort(reverse=True)\nb = ['b', 'a', 'c']\nb.sort(reverse=True)\nc = [(1, 'x'), (0, 'y'), (1, 'a')]\n"
+      "c.sort(key=lambda t: t[0], reverse=True)\nprint(a, b, c, sorted([2, 1.5, True]), sorted([1, 0, 1.0], reverse=True), sorted([[2], [1, 5]]))",
       // Larger dictionaries and sets: found by hash, 1, 1.0 and True one key.
       "d = {}\nfor i in range(100):\n    d[i] = i * i\nfor i in range(0, 100, 3):\n    del d[i]\nd[1.0] = 'one'\nd[True] = 'true'\n"
       "print(len(d), d[1], d.get(99), d.get(3), list(d)[:5], d.popitem(), d.popitem(), len(d))\nd[200] = 0\nprint(list(d)[-2:], d.pop(4), 4 in d, 7 in d)",
