@@ -15,22 +15,50 @@
 
 namespace hlxk {
 
+namespace {
+
+// The slot lists of scopes that ended, kept with their room: a call takes
+// one instead of asking for memory.
+template <class Cell>
+std::vector<std::vector<Cell>>& CellLists() {
+  thread_local std::vector<std::vector<Cell>> lists;
+  return lists;
+}
+
+}  // namespace
+
+PyScope::~PyScope() {
+  if (cells_.capacity() == 0) return;
+  auto& lists = CellLists<Cell>();
+  if (lists.size() >= 256) return;
+  cells_.clear();
+  lists.push_back(std::move(cells_));
+}
+
 void PyScope::SetLayout(const PySlotLayout* layout) {
   layout_ = layout;
   cells_.clear();
-  cells_.resize(layout ? layout->names.size() : 0);
-  if (!layout) return;
+  const size_t n = layout ? layout->names.size() : 0;
+  if (n && cells_.capacity() < n) {
+    auto& lists = CellLists<Cell>();
+    if (!lists.empty()) {
+      cells_ = std::move(lists.back());
+      lists.pop_back();
+    }
+  }
+  cells_.resize(n);
+  if (!layout || !extras_) return;
   std::vector<AnsiString> kept;
-  for (const AnsiString& name : order_) {
+  for (const AnsiString& name : extras_->order) {
     const int slot = layout->Find(name);
     if (slot < 0) {
       kept.push_back(name);
       continue;
     }
-    SetSlot(slot, std::move(vars_[name]));
-    vars_.erase(name);
+    SetSlot(slot, std::move(extras_->vars[name]));
+    extras_->vars.erase(name);
   }
-  order_ = std::move(kept);
+  extras_->order = std::move(kept);
 }
 
 bool PyScope::Erase(const AnsiString& name) {
@@ -41,15 +69,14 @@ bool PyScope::Erase(const AnsiString& name) {
       c = Cell{};
       return true;
     }
-  if (!vars_.erase(name)) return false;
-  order_.erase(std::find(order_.begin(), order_.end(), name));
+  if (!extras_ || !extras_->vars.erase(name)) return false;
+  extras_->order.erase(std::find(extras_->order.begin(), extras_->order.end(), name));
   return true;
 }
 
 void PyScope::Clear() {
   std::fill(cells_.begin(), cells_.end(), Cell{});
-  vars_.clear();
-  order_.clear();
+  extras_.reset();
 }
 
 void PyScope::AppendLines(TStringList& out) const {
@@ -59,7 +86,8 @@ void PyScope::AppendLines(TStringList& out) const {
   };
   for (size_t slot = 0; slot < cells_.size(); ++slot)
     if (cells_[slot].bound) add(layout_->names[slot], cells_[slot].value);
-  for (const AnsiString& n : order_) add(n, vars_.at(n));
+  if (extras_)
+    for (const AnsiString& n : extras_->order) add(n, extras_->vars.at(n));
 }
 
 PyEngine::PyEngine(TPro_p& owner) : owner_(owner) { ResetTurtle(); }
@@ -121,9 +149,9 @@ bool PyEngine::HasFunction(const AnsiString& name) const {
 
 bool PyEngine::RunModule() {
   const PyValueArena::Use use(arena_);
+  run_ = &Rt().RunContext();
   auto frame = std::make_unique<PyFrame>();
   frame->module = true;
-  frame->function = "main";
   moduleFrame_ = frame.get();
   stopped = false;
   callDepth_ = 0;
@@ -145,6 +173,7 @@ void PyEngine::CallHandler(const AnsiString& name,
                            const std::vector<std::pair<AnsiString, PyValue>>& args) {
   if (!moduleFrame_) return;
   const PyValueArena::Use use(arena_);
+  run_ = &Rt().RunContext();
   PyValue* fnValue = globals.Find(name);
   if (!fnValue || fnValue->type != PyType::Function) return;
   const PyValue fn = *fnValue;
@@ -157,7 +186,6 @@ void PyEngine::CallHandler(const AnsiString& name,
   stopped = false;
   try {
     PyFrame frame(fn.fn->layout);
-    frame.function = name;
     for (const auto& [k, v] : args) frame.Locals().Set(k, v);
     BindArgs(*fn.fn, a, frame);
     ++callDepth_;
@@ -181,7 +209,8 @@ bool PyEngine::ReportStrayLoopFlow(PyFlow flow) {
 // --- Statements ----------------------------------------------------------------------------
 
 void PyEngine::BeforeStatement(const PyStmt& st) {
-  if (stopped || Rt().RunContext().StopRequested) {
+  if (!run_) run_ = &Rt().RunContext();
+  if (stopped || run_->StopRequested) {
     stopped = true;
     throw PyStopRun{};
   }
@@ -194,7 +223,7 @@ void PyEngine::BeforeStatement(const PyStmt& st) {
   if ((loopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
     lastPump_ = platform::Clock().TickCount();
     platform::Ui().PumpEvents();
-    if (Rt().RunContext().StopRequested) {
+    if (run_->StopRequested) {
       stopped = true;
       throw PyStopRun{};
     }
@@ -274,14 +303,14 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Import:
     case PyStmtKind::FromImport: Import(st, f); break;
     case PyStmtKind::Global:
-      for (const AnsiString& n : st.names) f.globalNames.insert(n);
+      for (const AnsiString& n : st.names) f.Declare(n, true);
       break;
     case PyStmtKind::Nonlocal:
       for (const AnsiString& n : st.names) {
         bool found = false;
         for (const auto& scope : f.outer) found = found || scope->Find(n);
         if (!found) Raise("SyntaxError", "nonlocal的变量"_gbk + n + "不在外层函数里"_gbk);
-        f.nonlocalNames.insert(n);
+        f.Declare(n, false);
       }
       break;
     case PyStmtKind::Del:
@@ -571,7 +600,6 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
     }
   } leave{callDepth_, currentIndex, currentIndex};
   PyFrame frame(fn.layout);
-  frame.function = fn.name;
   frame.outer = fn.outer;
   if (fn.lambda) {
     BindArgs(fn, args, frame);
@@ -661,8 +689,8 @@ PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
       break;
     case PyWhere::Dynamic: break;
   }
-  if (!f.module && !f.globalNames.count(e.name)) {
-    if (!f.nonlocalNames.count(e.name))
+  if (!f.module && !f.IsGlobal(e.name)) {
+    if (!f.IsNonlocal(e.name))
       if (PyValue* v = f.Locals().Find(e.name)) return *v;
     for (const auto& scope : f.outer)
       if (PyValue* v = scope->Find(e.name)) return *v;
@@ -831,6 +859,21 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
 
 PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
   PyArgs args;
+  // The argument list comes from the calls that ended and goes back to them.
+  struct Lend {
+    std::vector<std::vector<PyValue>>& lists;
+    std::vector<PyValue>& pos;
+    Lend(std::vector<std::vector<PyValue>>& l, std::vector<PyValue>& p) : lists(l), pos(p) {
+      if (!lists.empty()) {
+        pos = std::move(lists.back());
+        lists.pop_back();
+      }
+    }
+    ~Lend() {
+      pos.clear();
+      if (lists.size() < 64) lists.push_back(std::move(pos));
+    }
+  } lend{argLists_, args.pos};
   for (size_t n = 1; n < e.kids.size(); ++n) {
     const AnsiString& kw = e.keywords[n];
     if (kw.empty()) {
@@ -857,7 +900,15 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
     }
     return CallMethod(obj, callee.name, args);
   }
-  if (callee.kind == PyExprKind::Name) return Call(EvalName(callee, f, true), args);
+  if (callee.kind == PyExprKind::Name) {
+    if (const PyValue* fn = Peek(callee, f); fn && fn->type == PyType::Function) {
+      // The function stays alive while it runs, even if its name is given
+      // another value meanwhile.
+      const std::shared_ptr<PyFunctionData> keep = fn->fn;
+      return CallFunction(*keep, args);
+    }
+    return Call(EvalName(callee, f, true), args);
+  }
   return Call(Eval(callee, f), args);
 }
 
@@ -1228,11 +1279,11 @@ PyValue PyEngine::SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f) {
 // --- Assignment ----------------------------------------------------------------------------
 
 void PyEngine::StoreName(const AnsiString& name, PyValue value, PyFrame& f) {
-  if (f.module || f.globalNames.count(name)) {
+  if (f.module || f.IsGlobal(name)) {
     globals.Set(name, std::move(value));
     return;
   }
-  if (f.nonlocalNames.count(name))
+  if (f.IsNonlocal(name))
     for (const auto& scope : f.outer)
       if (PyValue* v = scope->Find(name)) {
         *v = std::move(value);

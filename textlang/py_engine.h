@@ -39,6 +39,9 @@ class PyScope {
  public:
   PyScope() = default;
   explicit PyScope(const PySlotLayout* layout) { SetLayout(layout); }
+  PyScope(PyScope&&) noexcept = default;
+  PyScope& operator=(PyScope&&) noexcept = default;
+  ~PyScope();
   // Gives the scope its slots; variables already kept by name move into them.
   void SetLayout(const PySlotLayout* layout);
 
@@ -51,8 +54,9 @@ class PyScope {
   void Set(const AnsiString& name, PyValue v) {
     if (layout_)
       if (const int slot = layout_->Find(name); slot >= 0) return SetSlot(slot, std::move(v));
-    auto [it, added] = vars_.try_emplace(name);
-    if (added) order_.push_back(name);
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    auto [it, added] = extras_->vars.try_emplace(name);
+    if (added) extras_->order.push_back(name);
     it->second = std::move(v);
   }
   bool HasSlot(int slot) const { return static_cast<size_t>(slot) < cells_.size(); }
@@ -70,9 +74,9 @@ class PyScope {
   }
   // A variable kept by name (one the program's text does not name here).
   PyValue* FindExtra(const AnsiString& name) {
-    if (vars_.empty()) return nullptr;
-    auto it = vars_.find(name);
-    return it == vars_.end() ? nullptr : &it->second;
+    if (!extras_) return nullptr;
+    auto it = extras_->vars.find(name);
+    return it == extras_->vars.end() ? nullptr : &it->second;
   }
   bool Erase(const AnsiString& name);
   void Clear();
@@ -87,8 +91,13 @@ class PyScope {
   };
   const PySlotLayout* layout_ = nullptr;
   std::vector<Cell> cells_;
-  std::unordered_map<AnsiString, PyValue> vars_;
-  std::vector<AnsiString> order_;
+  // The variables kept by name, in the order they were made; made when the
+  // first one is.
+  struct Extras {
+    std::unordered_map<AnsiString, PyValue> vars;
+    std::vector<AnsiString> order;
+  };
+  std::unique_ptr<Extras> extras_;
 };
 
 struct PyFrame {
@@ -108,12 +117,21 @@ struct PyFrame {
     return shared_;
   }
   bool module = false;
-  std::unordered_set<AnsiString> globalNames, nonlocalNames;
-  AnsiString function;
+  // The names its global and nonlocal statements declared.
+  bool IsGlobal(const AnsiString& name) const { return declared_ && declared_->globals.count(name); }
+  bool IsNonlocal(const AnsiString& name) const { return declared_ && declared_->nonlocals.count(name); }
+  void Declare(const AnsiString& name, bool global) {
+    if (!declared_) declared_ = std::make_unique<Declared>();
+    (global ? declared_->globals : declared_->nonlocals).insert(name);
+  }
   // The variables of the functions this one was made in, innermost first.
   std::vector<std::shared_ptr<PyScope>> outer;
 
  private:
+  struct Declared {
+    std::unordered_set<AnsiString> globals, nonlocals;
+  };
+  std::unique_ptr<Declared> declared_;
   PyScope own_;
   std::shared_ptr<PyScope> shared_;
   PyScope* locals_ = &own_;
@@ -299,6 +317,9 @@ class PyEngine {
   PySuite module_;
   std::shared_ptr<PySlotLayout> moduleLayout_;
   PyValue returnValue_;  // what the return statement being left gives
+  // Argument lists of calls that ended, kept with their room for the next.
+  std::vector<std::vector<PyValue>> argLists_;
+  TRunContext* run_ = nullptr;  // the runtime's run state, while a run goes on
   std::unordered_map<AnsiString, const PyStmt*> defs_;  // every def by name
   int callDepth_ = 0;
   uint32_t lastPump_ = 0;
