@@ -33,6 +33,45 @@ struct PyValue {
   std::shared_ptr<PyDictData> dict;   // Dict
   std::shared_ptr<PyFunctionData> fn; // Function
 
+  // Copies and moves touch the text and the shared parts only when a value
+  // has them: numbers, the most copied values, go as their bytes.
+  PyValue() = default;
+  PyValue(const PyValue& o) : type(o.type), i(o.i), f(o.f) {
+    if (!o.s.empty()) s = o.s;
+    if (o.items) items = o.items;
+    if (o.dict) dict = o.dict;
+    if (o.fn) fn = o.fn;
+  }
+  PyValue(PyValue&& o) noexcept : type(o.type), i(o.i), f(o.f) {
+    if (!o.s.empty()) s = std::move(o.s);
+    if (o.items) items = std::move(o.items);
+    if (o.dict) dict = std::move(o.dict);
+    if (o.fn) fn = std::move(o.fn);
+  }
+  PyValue& operator=(const PyValue& o) {
+    if (this == &o) return *this;
+    type = o.type;
+    i = o.i;
+    f = o.f;
+    if (!s.empty() || !o.s.empty()) s = o.s;
+    if (items || o.items) items = o.items;
+    if (dict || o.dict) dict = o.dict;
+    if (fn || o.fn) fn = o.fn;
+    return *this;
+  }
+  PyValue& operator=(PyValue&& o) noexcept {
+    if (this == &o) return *this;
+    type = o.type;
+    i = o.i;
+    f = o.f;
+    if (!s.empty() || !o.s.empty()) s = std::move(o.s);
+    if (items || o.items) items = std::move(o.items);
+    if (dict || o.dict) dict = std::move(o.dict);
+    if (fn || o.fn) fn = std::move(o.fn);
+    return *this;
+  }
+  ~PyValue() = default;
+
   static PyValue Int(int64_t v) { PyValue r; r.type = PyType::Int; r.i = v; return r; }
   static PyValue Float(double v) { PyValue r; r.type = PyType::Float; r.f = v; return r; }
   static PyValue Bool(bool v) { PyValue r; r.type = PyType::Bool; r.i = v ? 1 : 0; return r; }
