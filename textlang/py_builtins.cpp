@@ -126,6 +126,34 @@ void PyEngine::Wait(double seconds) {
   }
 }
 
+namespace {
+
+// The key of every item: what key= gives for it, else the item itself.
+std::vector<PyValue> KeysOf(PyEngine& engine, const PyItems& items, const PyValue* key) {
+  std::vector<PyValue> keys;
+  keys.reserve(items.size());
+  for (const PyValue& item : items) {
+    if (key && !key->IsNone()) {
+      PyArgs ka;
+      ka.pos.push_back(item);
+      keys.push_back(engine.Call(*key, ka));
+    } else {
+      keys.push_back(item);
+    }
+  }
+  return keys;
+}
+
+// Python's < for two keys; TypeError with the message when they do not compare.
+bool KeyLess(PyEngine& engine, const PyValue& x, const PyValue& y, const AnsiString& message) {
+  bool comparable = false;
+  const bool r = PyLess(x, y, comparable);
+  if (!comparable) engine.Raise("TypeError", message);
+  return r;
+}
+
+}  // namespace
+
 void PyEngine::SortItems(PyItems& items, PyArgs& a) {
   const PyValue* key = a.Kw("key");
   const PyValue* rev = a.Kw("reverse");
@@ -153,23 +181,9 @@ void PyEngine::SortItems(PyItems& items, PyArgs& a) {
   }
   // The key of every item first: a key function may change the list.
   const PyItems snapshot = items;
-  std::vector<PyValue> keys;
-  keys.reserve(snapshot.size());
-  for (const PyValue& item : snapshot) {
-    if (key && !key->IsNone()) {
-      PyArgs ka;
-      ka.pos.push_back(item);
-      keys.push_back(Call(*key, ka));
-    } else {
-      keys.push_back(item);
-    }
-  }
-  auto less = [&](const PyValue& x, const PyValue& y) {
-    bool comparable = false;
-    const bool r = PyLess(x, y, comparable);
-    if (!comparable) Raise("TypeError", "sorted数据类型不一致"_gbk);
-    return r;
-  };
+  const std::vector<PyValue> keys = KeysOf(*this, snapshot, key);
+  const AnsiString message = "sorted数据类型不一致"_gbk;
+  auto less = [&](const PyValue& x, const PyValue& y) { return KeyLess(*this, x, y, message); };
   std::vector<size_t> order(snapshot.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   // Equal items keep their order, reversed or not, as in Python.
@@ -298,23 +312,9 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   }
   if (name == "min" || name == "max") {
     PyItems items = n == 1 ? ItemsOf(arg(0)) : a.pos;
-    const PyValue* key = a.Kw("key");
-    std::vector<PyValue> keys;
-    for (const PyValue& item : items) {
-      if (key && !key->IsNone()) {
-        PyArgs ka;
-        ka.pos.push_back(item);
-        keys.push_back(Call(*key, ka));
-      } else {
-        keys.push_back(item);
-      }
-    }
-    auto less = [&](const PyValue& x, const PyValue& y) {
-      bool comparable = false;
-      const bool r = PyLess(x, y, comparable);
-      if (!comparable) Raise("TypeError", "关系错误"_gbk);
-      return r;
-    };
+    const std::vector<PyValue> keys = KeysOf(*this, items, a.Kw("key"));
+    const AnsiString message = "关系错误"_gbk;
+    auto less = [&](const PyValue& x, const PyValue& y) { return KeyLess(*this, x, y, message); };
     if (items.empty()) {
       if (const PyValue* d = a.Kw("default")) return *d;
       Raise("ValueError", name + "的参数是空的"_gbk);

@@ -14,6 +14,13 @@ namespace {
 
 using pytest::RunPy;
 
+// A run in which a value may hold at most 1000 characters, items or entries.
+pytest::Run RunLimited(const char* program) {
+  TPro_p p;
+  p.Engine().sizeLimit = 1000;
+  return RunPy(p, platform::Utf8ToGbk(program));
+}
+
 // Each program grows one value past a limit of 1000 characters, items or
 // entries; the run stops at the growing line with MemoryError.
 TEST(PyBounds, EveryGrowthStopsAtTheSizeLimit) {
@@ -51,18 +58,14 @@ TEST(PyBounds, EveryGrowthStopsAtTheSizeLimit) {
       {"x = [0] * 1001", "[行:1]MemoryError:重复的结果太大(超过1000)"},
   };
   for (const Case& c : cases) {
-    TPro_p p;
-    p.Engine().sizeLimit = 1000;
-    const pytest::Run r = RunPy(p, platform::Utf8ToGbk(c.program));
+    const pytest::Run r = RunLimited(c.program);
     EXPECT_FALSE(r.finished) << c.program;
     ASSERT_FALSE(r.messages.Empty()) << c.program;
     EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
   }
   // At the limit itself a value is whole, and a range is counted, not walked.
-  TPro_p p;
-  p.Engine().sizeLimit = 1000;
-  const pytest::Run r = RunPy(
-      p, "a = [0] * 999\na.append(1)\ns = 'a' * 999 + 'b'\nd = {i: i for i in range(1000)}\n"
+  const pytest::Run r = RunLimited(
+      "a = [0] * 999\na.append(1)\ns = 'a' * 999 + 'b'\nd = {i: i for i in range(1000)}\n"
          "print(len(a), len(s), len(d), 10**9 in range(10**10), 7 in range(0, 10**12, 7), "
          "8 in range(0, 10**12, 7), range(10**12)[-1], len(range(0, 10**12, 7)), 3.0 in range(5))");
   EXPECT_TRUE(r.finished) << platform::GbkToUtf8(r.messages.Text());
