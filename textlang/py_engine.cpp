@@ -19,9 +19,11 @@ namespace {
 
 // The slot lists of scopes that ended, kept with their room: a call takes
 // one instead of asking for memory.
+// The interpreter's library is loaded with the program, so its thread
+// variables sit at a fixed place (no look-up per use).
 template <class Cell>
 std::vector<std::vector<Cell>>& CellLists() {
-  thread_local std::vector<std::vector<Cell>> lists;
+  thread_local __attribute__((tls_model("initial-exec"))) std::vector<std::vector<Cell>> lists;
   return lists;
 }
 

@@ -15,7 +15,9 @@ namespace hlxk {
 
 namespace {
 
-thread_local PyValueArena* t_arena = nullptr;
+// The interpreter's library is loaded with the program, so its thread
+// variables sit at a fixed place (no look-up per use).
+thread_local __attribute__((tls_model("initial-exec"))) PyValueArena* t_arena = nullptr;
 
 void EmptyItems(void* p) {
   PyItems gone;
@@ -398,7 +400,7 @@ namespace {
 
 // The containers whose text is being written, outermost first: one met again
 // inside itself is written as Python writes it, [...] or {...}.
-thread_local std::vector<const void*> t_writing;
+thread_local __attribute__((tls_model("initial-exec"))) std::vector<const void*> t_writing;
 
 struct Writing {
   explicit Writing(const void* p) { t_writing.push_back(p); }
