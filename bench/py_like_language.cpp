@@ -54,7 +54,7 @@ const Scaled kScaled[] = {
      }},
     {"string_appends",
      [](int n) {
-       return "s = ''\nfor i in range(" + std::to_string(n * 10) + "):\n    s = s + 'ab'\nr = len(s)\n";
+       return "s = ''\nfor i in range(" + std::to_string(n * 50) + "):\n    s = s + 'ab'\nr = len(s)\n";
      }},
     {"dict_and_set_growth",
      [](int n) {

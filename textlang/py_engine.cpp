@@ -20,11 +20,13 @@ namespace {
 // The slot lists of scopes that ended, kept with their room: a call takes
 // one instead of asking for memory.
 // The interpreter's library is loaded with the program, so its thread
-// variables sit at a fixed place (no look-up per use).
+// variables sit at a fixed place (no look-up per use).  The lists are never
+// freed: a scope that ends after the thread's variables (one held by a
+// static) still finds them.
 template <class Cell>
 std::vector<std::vector<Cell>>& CellLists() {
-  thread_local __attribute__((tls_model("initial-exec"))) std::vector<std::vector<Cell>> lists;
-  return lists;
+  thread_local __attribute__((tls_model("initial-exec"))) auto* lists = new std::vector<std::vector<Cell>>();
+  return *lists;
 }
 
 }  // namespace
@@ -370,9 +372,11 @@ PyFlow PyEngine::ExecFor(const PyStmt& st, PyFrame& f) {
   };
   bool leave = false;
   if (iterable.type == PyType::Range) {
-    const int64_t a = (*iterable.items)[0].i, b = (*iterable.items)[1].i, s = (*iterable.items)[2].i;
-    for (int64_t x = a; s > 0 ? x < b : x > b; x += s) {
-      const PyFlow flow = runBody(PyValue::Int(x), leave);
+    // Counted, so the last step never passes the end of the whole numbers.
+    const uint64_t a = static_cast<uint64_t>((*iterable.items)[0].i), s = static_cast<uint64_t>((*iterable.items)[2].i);
+    const int64_t count = PyRangeLength(iterable);
+    for (int64_t k = 0; k < count; ++k) {
+      const PyFlow flow = runBody(PyValue::Int(static_cast<int64_t>(a + static_cast<uint64_t>(k) * s)), leave);
       if (leave) return flow;
     }
   } else if (iterable.type == PyType::List) {
@@ -1127,9 +1131,13 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
       if (b.i < 0) Raise("ValueError", "移位不能为负数"_gbk);
       if (op == PyOp::RShift) return PyValue::Int(b.i >= 63 ? (a.i < 0 ? -1 : 0) : a.i >> b.i);
       if (a.i == 0) return PyValue::Int(0);
-      // The shifted number must come back whole when shifted back.
-      if (b.i >= 63 || (a.i << b.i) >> b.i != a.i) IntTooLarge();
-      return PyValue::Int(a.i << b.i);
+      if (b.i >= 63) IntTooLarge();
+      {
+        // The shifted number must come back whole when shifted back.
+        const int64_t r = static_cast<int64_t>(static_cast<uint64_t>(a.i) << b.i);
+        if (r >> b.i != a.i) IntTooLarge();
+        return PyValue::Int(r);
+      }
     default: break;
   }
   Raise("TypeError", "运算错误"_gbk);
@@ -1221,7 +1229,8 @@ PyValue PyEngine::Subscript(const PyValue& obj, const PyValue& index) {
       }
       if (obj.type == PyType::Range) {
         if (!IndexIn(i, static_cast<size_t>(PyRangeLength(obj)))) Raise("IndexError", "下标超出范围"_gbk);
-        return PyValue::Int((*obj.items)[0].i + i * (*obj.items)[2].i);
+        return PyValue::Int(static_cast<int64_t>(static_cast<uint64_t>((*obj.items)[0].i) +
+                                                 static_cast<uint64_t>(i) * static_cast<uint64_t>((*obj.items)[2].i)));
       }
       if (!IndexIn(i, obj.items->size())) Raise("IndexError", "下标超出范围"_gbk);
       return (*obj.items)[static_cast<size_t>(i)];

@@ -282,7 +282,7 @@ AnsiString PyEngine::PercentFormat(const AnsiString& format, const PyValue& valu
     PyValue num = v;
     if (type == 'd' || type == 'x' || type == 'X' || type == 'o') {
       if (!v.IsNumber()) Raise("TypeError", "%d的参数要数字"_gbk);
-      num = PyValue::Int(v.IsIntLike() ? v.i : static_cast<int64_t>(v.f));
+      num = PyValue::Int(v.IsIntLike() ? v.i : WholeOf(v.f));
       if (hasPrecision) spec = spec.substr(0, spec.find('.'));
     } else if (!v.IsNumber()) {
       Raise("TypeError", "%f的参数要数字"_gbk);

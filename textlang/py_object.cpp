@@ -513,9 +513,12 @@ PyValue FromValueText(const AnsiString& text) {
 
 int64_t PyRangeLength(const PyValue& range) {
   const int64_t a = (*range.items)[0].i, b = (*range.items)[1].i, s = (*range.items)[2].i;
-  // In unsigned arithmetic the distance cannot overflow.
-  if (s > 0) return a < b ? static_cast<int64_t>((static_cast<uint64_t>(b) - static_cast<uint64_t>(a) - 1) / static_cast<uint64_t>(s) + 1) : 0;
-  return a > b ? static_cast<int64_t>((static_cast<uint64_t>(a) - static_cast<uint64_t>(b) - 1) / (0 - static_cast<uint64_t>(s)) + 1) : 0;
+  // In unsigned arithmetic the distance cannot overflow; a count beyond the
+  // whole numbers is given as the largest one.
+  uint64_t count = 0;
+  if (s > 0 && a < b) count = (static_cast<uint64_t>(b) - static_cast<uint64_t>(a) - 1) / static_cast<uint64_t>(s) + 1;
+  if (s < 0 && a > b) count = (static_cast<uint64_t>(a) - static_cast<uint64_t>(b) - 1) / (0 - static_cast<uint64_t>(s)) + 1;
+  return static_cast<int64_t>(std::min<uint64_t>(count, static_cast<uint64_t>(INT64_MAX)));
 }
 
 bool PyIterItems(const PyValue& v, PyItems& out) {

@@ -177,6 +177,8 @@ TEST(PyLanguage, ShortFormsGiveWhatPythonGives) {
 TEST(PyLanguage, WholeNumbersStayExactOrStop) {
   ExpectLikePython({
       "import math\nprint(math.factorial(20), 2 ** 62, 9223372036854775807, -2 ** 62 * 2, int('-9223372036854775808'))",
+      "for i in range(9223372036854775800, 9223372036854775807, 3):\n    print(i)\n"
+      "print(len(range(-9223372036854775807, 9223372036854775807, 2 ** 62)), range(-9223372036854775807, 9223372036854775807, 2)[-1], -5 << 3)",
       "print(3037000499 * 3037000499, 1 << 62, -(2 ** 62) * 2, 9223372036854775807 // -1, round(3000000000.5), int(-4.9e18))",
   });
   struct Case {
@@ -193,6 +195,8 @@ TEST(PyLanguage, WholeNumbersStayExactOrStop) {
       {"print(int(1e19))", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"print(int('99999999999999999999'))", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"x = 99999999999999999999", "[行:1]整数太大(超出64位整数的范围):99999999999999999999"},
+      {"print('%d' % 1e30)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"print(-1 << 63)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"x = -2 ** 62 * 2\nprint(abs(x))", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
   };
   for (const Case& c : cases) {
