@@ -257,15 +257,8 @@ bool PyEquals(const PyValue& a, const PyValue& b) {
     }
     case PyType::Set: {
       if (a.items->size() != b.items->size()) return false;
-      for (const PyValue& x : *a.items) {
-        bool found = false;
-        for (const PyValue& y : *b.items)
-          if (PyEquals(x, y)) {
-            found = true;
-            break;
-          }
-        if (!found) return false;
-      }
+      for (const PyValue& x : *a.items)
+        if (b.dict->Find(x) < 0) return false;
       return true;
     }
     case PyType::Dict: {
