@@ -290,11 +290,11 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
       return PyFlow::Return;
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
-        if (PyTruthOf(Eval(*st.conds[n], f))) return Exec(st.bodies[n], f);
+        if (Truth(*st.conds[n], f)) return Exec(st.bodies[n], f);
       return Exec(st.orelse, f);
     case PyStmtKind::While:
       while (true) {
-        if (!PyTruthOf(Eval(*st.value, f))) return Exec(st.orelse, f);
+        if (!Truth(*st.value, f)) return Exec(st.orelse, f);
         const PyFlow flow = Exec(st.body, f);
         if (flow == PyFlow::Break) break;
         if (flow == PyFlow::Return) return flow;
@@ -665,6 +665,15 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
   CheckSize(v->s.size() + rhs.s.size());
   v->s += rhs.s;
   return true;
+}
+
+bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
+  // A comparison of constants and variables answers without making a value.
+  if (e.kind == PyExprKind::Compare && e.ops.size() == 1)
+    if (const PyValue* a = Peek(*e.kids[0], f))
+      if (const PyValue* b = Peek(*e.kids[1], f)) return CompareOp(e.ops[0], *a, *b);
+  if (const PyValue* v = Peek(e, f)) return PyTruthOf(*v);
+  return PyTruthOf(Eval(e, f));
 }
 
 const PyValue* PyEngine::Peek(const PyExpr& e, PyFrame& f) {

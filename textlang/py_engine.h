@@ -301,6 +301,8 @@ class PyEngine {
   // where it is; nullptr for anything else (worked out by Eval).  Valid
   // until the next statement changes variables: only for reading at once.
   const PyValue* Peek(const PyExpr& e, PyFrame& f);
+  // Python's truth of the expression's value (conditions of if and while).
+  bool Truth(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the
   // text grows where it is.  False when target holds no text.
   bool AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f);
