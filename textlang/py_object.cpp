@@ -179,11 +179,18 @@ PyValue* PyDictData::Get(const PyValue& key) {
 }
 
 void PyDictData::Put(const PyValue& key, PyValue value) {
-  if (PyValue* v = Get(key)) {
-    *v = std::move(value);
+  const uint64_t hash = PyHash(key);
+  int at = -1;
+  if (entries.size() <= kLinearEntries) {
+    at = Find(key);
+  } else {
+    if (table_.empty()) Rebuild();
+    at = Probe(key, hash);
+  }
+  if (at >= 0) {
+    entries[static_cast<size_t>(at)].second = std::move(value);
     return;
   }
-  const uint64_t hash = PyHash(key);
   entries.emplace_back(key, std::move(value));
   hashes_.push_back(hash);
   if (table_.empty()) return;  // built when first needed
