@@ -57,7 +57,7 @@ void NeedArgs(PyEngine& e, const AnsiString& name, const PyArgs& a, size_t least
 }
 
 // The whole number of a text, Python's int("12"); false when it is none.
-bool ParseIntText(const AnsiString& text, int base, int64_t& out) {
+bool ParseIntText(const AnsiString& text, int base, int64_t& out, bool& tooLarge) {
   AnsiString t = Trim(text);
   AnsiString digits;
   for (char c : t)
@@ -79,9 +79,15 @@ bool ParseIntText(const AnsiString& text, int base, int64_t& out) {
     else if (c >= 'a' && c <= 'z') d = c - 'a' + 10;
     else if (c >= 'A' && c <= 'Z') d = c - 'A' + 10;
     if (d < 0 || d >= base) return false;
-    v = v * base + d;
+    // Digits gathered as a negative number reach -2^63 as well.
+    if (__builtin_mul_overflow(v, base, &v) || __builtin_sub_overflow(v, d, &v)) tooLarge = true;
   }
-  out = negative ? -v : v;
+  if (tooLarge) return false;
+  if (!negative && v == INT64_MIN) {
+    tooLarge = true;
+    return false;
+  }
+  out = negative ? v : -v;
   return true;
 }
 
@@ -120,6 +126,75 @@ void PyEngine::Wait(double seconds) {
   }
 }
 
+namespace {
+
+// The key of every item: what key= gives for it, else the item itself.
+std::vector<PyValue> KeysOf(PyEngine& engine, const PyItems& items, const PyValue* key) {
+  std::vector<PyValue> keys;
+  keys.reserve(items.size());
+  for (const PyValue& item : items) {
+    if (key && !key->IsNone()) {
+      PyArgs ka;
+      ka.pos.push_back(item);
+      keys.push_back(engine.Call(*key, ka));
+    } else {
+      keys.push_back(item);
+    }
+  }
+  return keys;
+}
+
+// Python's < for two keys; TypeError with the message when they do not compare.
+bool KeyLess(PyEngine& engine, const PyValue& x, const PyValue& y, const AnsiString& message) {
+  bool comparable = false;
+  const bool r = PyLess(x, y, comparable);
+  if (!comparable) engine.Raise("TypeError", message);
+  return r;
+}
+
+}  // namespace
+
+void PyEngine::SortItems(PyItems& items, PyArgs& a) {
+  const PyValue* key = a.Kw("key");
+  const PyValue* rev = a.Kw("reverse");
+  const bool reverse = rev && PyTruthOf(*rev);
+  if (!key || key->IsNone()) {
+    // Whole numbers alone, or texts alone: sorted as they are.
+    bool ints = true, texts = true;
+    for (const PyValue& v : items) {
+      ints = ints && v.type == PyType::Int;
+      texts = texts && v.type == PyType::Str;
+    }
+    if (ints) {
+      std::vector<int64_t> numbers(items.size());
+      for (size_t i = 0; i < items.size(); ++i) numbers[i] = items[i].i;
+      if (reverse) std::sort(numbers.begin(), numbers.end(), std::greater<>());
+      else std::sort(numbers.begin(), numbers.end());
+      for (size_t i = 0; i < items.size(); ++i) items[i].i = numbers[i];
+      return;
+    }
+    if (texts) {
+      if (reverse) std::stable_sort(items.begin(), items.end(), [](const PyValue& x, const PyValue& y) { return y.s < x.s; });
+      else std::stable_sort(items.begin(), items.end(), [](const PyValue& x, const PyValue& y) { return x.s < y.s; });
+      return;
+    }
+  }
+  // The key of every item first: a key function may change the list.
+  const PyItems snapshot = items;
+  const std::vector<PyValue> keys = KeysOf(*this, snapshot, key);
+  const AnsiString message = "sorted数据类型不一致"_gbk;
+  auto less = [&](const PyValue& x, const PyValue& y) { return KeyLess(*this, x, y, message); };
+  std::vector<size_t> order(snapshot.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  // Equal items keep their order, reversed or not, as in Python.
+  if (reverse) std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return less(keys[y], keys[x]); });
+  else std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return less(keys[x], keys[y]); });
+  PyItems out;
+  out.reserve(order.size());
+  for (size_t i : order) out.push_back(snapshot[i]);
+  items = std::move(out);
+}
+
 PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   found = true;
   const size_t n = a.pos.size();
@@ -152,7 +227,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     if (v.type == PyType::Dict) return PyValue::Int(static_cast<int64_t>(v.dict->entries.size()));
     if (v.type == PyType::List || v.type == PyType::Tuple || v.type == PyType::Set)
       return PyValue::Int(static_cast<int64_t>(v.items->size()));
-    if (v.type == PyType::Range) return PyValue::Int(static_cast<int64_t>(ItemsOf(v).size()));
+    if (v.type == PyType::Range) return PyValue::Int(PyRangeLength(v));
     Raise("TypeError", PyTypeName(v) + "没有长度"_gbk);
   }
   if (name == "range") {
@@ -169,12 +244,14 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     if (v.IsIntLike()) return PyValue::Int(v.i);
     if (v.type == PyType::Float) {
       if (!std::isfinite(v.f)) Raise("OverflowError", "int参数不是有限的数"_gbk);
-      return PyValue::Int(static_cast<int64_t>(std::trunc(v.f)));
+      return PyValue::Int(WholeOf(v.f));
     }
     if (v.type == PyType::Str) {
       int64_t out = 0;
       const int base = n > 1 ? static_cast<int>(IntOf(arg(1), "int")) : 10;
-      if (ParseIntText(v.s, base, out)) return PyValue::Int(out);
+      bool tooLarge = false;
+      if (ParseIntText(v.s, base, out, tooLarge)) return PyValue::Int(out);
+      if (tooLarge) IntTooLarge();
       Raise("ValueError", "int参数不是整数:"_gbk + ReprText(v));
     }
     Raise("TypeError", "int参数错误"_gbk);
@@ -222,40 +299,22 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
   if (name == "abs") {
     NeedArgs(*this, name, a, 1, 1);
     const PyValue& v = arg(0);
-    if (v.IsIntLike()) return PyValue::Int(v.i < 0 ? -v.i : v.i);
+    if (v.IsIntLike()) {
+      if (v.i == INT64_MIN) IntTooLarge();
+      return PyValue::Int(v.i < 0 ? -v.i : v.i);
+    }
     return PyValue::Float(std::fabs(NumOf(v, "abs")));
   }
-  if (name == "min" || name == "max" || name == "sorted") {
-    PyItems items = (n == 1 || name == "sorted") ? (n ? ItemsOf(arg(0)) : PyItems{}) : a.pos;
-    const PyValue* key = a.Kw("key");
-    std::vector<PyValue> keys;
-    for (const PyValue& item : items) {
-      if (key && !key->IsNone()) {
-        PyArgs ka;
-        ka.pos.push_back(item);
-        keys.push_back(Call(*key, ka));
-      } else {
-        keys.push_back(item);
-      }
-    }
-    auto less = [&](const PyValue& x, const PyValue& y) {
-      bool comparable = false;
-      const bool r = PyLess(x, y, comparable);
-      if (!comparable) Raise("TypeError", name == "sorted" ? "sorted数据类型不一致"_gbk : "关系错误"_gbk);
-      return r;
-    };
-    if (name == "sorted") {
-      std::vector<size_t> order(items.size());
-      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-      std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return less(keys[x], keys[y]); });
-      const PyValue* rev = a.Kw("reverse");
-      if (rev && PyTruthOf(*rev)) {
-        std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return less(keys[y], keys[x]); });
-      }
-      PyItems out;
-      for (size_t i : order) out.push_back(items[i]);
-      return PyValue::List(std::move(out));
-    }
+  if (name == "sorted") {
+    PyItems items = n ? ItemsOf(arg(0)) : PyItems{};
+    SortItems(items, a);
+    return PyValue::List(std::move(items));
+  }
+  if (name == "min" || name == "max") {
+    PyItems items = n == 1 ? ItemsOf(arg(0)) : a.pos;
+    const std::vector<PyValue> keys = KeysOf(*this, items, a.Kw("key"));
+    const AnsiString message = "关系错误"_gbk;
+    auto less = [&](const PyValue& x, const PyValue& y) { return KeyLess(*this, x, y, message); };
     if (items.empty()) {
       if (const PyValue* d = a.Kw("default")) return *d;
       Raise("ValueError", name + "的参数是空的"_gbk);
@@ -270,8 +329,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     PyValue total = n > 1 ? arg(1) : PyValue::Int(0);
     for (const PyValue& item : ItemsOf(arg(0))) {
       if (!item.IsNumber()) Raise("TypeError", "sum的数据要是数字"_gbk);
-      total = total.IsIntLike() && item.IsIntLike() ? PyValue::Int(total.i + item.i)
-                                                     : PyValue::Float(total.Num() + item.Num());
+      total = Binary(PyOp::Add, total, item);
     }
     return total;
   }
@@ -337,7 +395,7 @@ PyValue PyEngine::CallBuiltin(const AnsiString& name, PyArgs& a, bool& found) {
     const PyValue& v = arg(0);
     if (n == 1 || arg(1).IsNone()) {
       if (v.IsIntLike()) return PyValue::Int(v.i);
-      return PyValue::Int(RoundHalfEven(NumOf(v, "round")));
+      return PyValue::Int(WholeOf(std::nearbyint(NumOf(v, "round"))));  // halves to the even one
     }
     const int64_t digits = IntOf(arg(1), "round");
     if (v.IsIntLike() && digits >= 0) return PyValue::Int(v.i);

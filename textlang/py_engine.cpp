@@ -15,19 +15,83 @@
 
 namespace hlxk {
 
+namespace {
+
+// The slot lists of scopes that ended, kept with their room: a call takes
+// one instead of asking for memory.
+// The interpreter's library is loaded with the program, so its thread
+// variables sit at a fixed place (no look-up per use).  The lists are never
+// freed: a scope that ends after the thread's variables (one held by a
+// static) still finds them.
+template <class Cell>
+std::vector<std::vector<Cell>>& CellLists() {
+  thread_local __attribute__((tls_model("initial-exec"))) auto* lists = new std::vector<std::vector<Cell>>();
+  return *lists;
+}
+
+}  // namespace
+
+PyScope::~PyScope() {
+  if (cells_.capacity() == 0) return;
+  auto& lists = CellLists<Cell>();
+  if (lists.size() >= 256) return;
+  cells_.clear();
+  lists.push_back(std::move(cells_));
+}
+
+void PyScope::SetLayout(const PySlotLayout* layout) {
+  layout_ = layout;
+  cells_.clear();
+  const size_t n = layout ? layout->names.size() : 0;
+  if (n && cells_.capacity() < n) {
+    auto& lists = CellLists<Cell>();
+    if (!lists.empty()) {
+      cells_ = std::move(lists.back());
+      lists.pop_back();
+    }
+  }
+  cells_.resize(n);
+  if (!layout || !extras_) return;
+  std::vector<AnsiString> kept;
+  for (const AnsiString& name : extras_->order) {
+    const int slot = layout->Find(name);
+    if (slot < 0) {
+      kept.push_back(name);
+      continue;
+    }
+    SetSlot(slot, std::move(extras_->vars[name]));
+    extras_->vars.erase(name);
+  }
+  extras_->order = std::move(kept);
+}
+
 bool PyScope::Erase(const AnsiString& name) {
-  if (!vars_.erase(name)) return false;
-  order_.erase(std::find(order_.begin(), order_.end(), name));
+  if (layout_)
+    if (const int slot = layout_->Find(name); slot >= 0) {
+      Cell& c = cells_[static_cast<size_t>(slot)];
+      if (!c.bound) return false;
+      c = Cell{};
+      return true;
+    }
+  if (!extras_ || !extras_->vars.erase(name)) return false;
+  extras_->order.erase(std::find(extras_->order.begin(), extras_->order.end(), name));
   return true;
 }
 
+void PyScope::Clear() {
+  std::fill(cells_.begin(), cells_.end(), Cell{});
+  extras_.reset();
+}
+
 void PyScope::AppendLines(TStringList& out) const {
-  for (const AnsiString& n : order_) {
-    if (!n.empty() && n[0] == '\x01') continue;  // the interpreter's own entries
-    const PyValue& v = vars_.at(n);
-    if (v.type == PyType::Function || v.type == PyType::Module) continue;
+  auto add = [&](const AnsiString& n, const PyValue& v) {
+    if (v.type == PyType::Function || v.type == PyType::Module) return;
     out.Add(n + "=var=" + ReprText(v));
-  }
+  };
+  for (size_t slot = 0; slot < cells_.size(); ++slot)
+    if (cells_[slot].bound) add(layout_->names[slot], cells_[slot].value);
+  if (extras_)
+    for (const AnsiString& n : extras_->order) add(n, extras_->vars.at(n));
 }
 
 PyEngine::PyEngine(TPro_p& owner) : owner_(owner) { ResetTurtle(); }
@@ -62,6 +126,10 @@ bool PyEngine::Load(const TStringList& program) {
   std::vector<PySyntaxError> errors;
   module_ = ParsePyProgram(program, owner_.LineIndents, errors);
   for (const PySyntaxError& e : errors) owner_.ReportAt(e.index, e.text);
+  if (errors.empty()) {
+    moduleLayout_ = ResolvePyNames(module_);
+    globals.SetLayout(moduleLayout_.get());
+  }
   defs_.clear();
   // Every def, nested ones too, is known by its name for events and timers.
   std::function<void(const PySuite&)> collect = [&](const PySuite& s) {
@@ -84,9 +152,10 @@ bool PyEngine::HasFunction(const AnsiString& name) const {
 }
 
 bool PyEngine::RunModule() {
+  const PyValueArena::Use use(arena_);
+  run_ = &Rt().RunContext();
   auto frame = std::make_unique<PyFrame>();
   frame->module = true;
-  frame->function = "main";
   moduleFrame_ = frame.get();
   stopped = false;
   callDepth_ = 0;
@@ -107,6 +176,8 @@ bool PyEngine::RunModule() {
 void PyEngine::CallHandler(const AnsiString& name,
                            const std::vector<std::pair<AnsiString, PyValue>>& args) {
   if (!moduleFrame_) return;
+  const PyValueArena::Use use(arena_);
+  run_ = &Rt().RunContext();
   PyValue* fnValue = globals.Find(name);
   if (!fnValue || fnValue->type != PyType::Function) return;
   const PyValue fn = *fnValue;
@@ -118,9 +189,8 @@ void PyEngine::CallHandler(const AnsiString& name,
     if (params[n].star == 0) a.pos.push_back(args[n].second);
   stopped = false;
   try {
-    PyFrame frame;
-    frame.function = name;
-    for (const auto& [k, v] : args) frame.locals.Set(k, v);
+    PyFrame frame(fn.fn->layout);
+    for (const auto& [k, v] : args) frame.Locals().Set(k, v);
     BindArgs(*fn.fn, a, frame);
     ++callDepth_;
     struct Leave {
@@ -143,7 +213,8 @@ bool PyEngine::ReportStrayLoopFlow(PyFlow flow) {
 // --- Statements ----------------------------------------------------------------------------
 
 void PyEngine::BeforeStatement(const PyStmt& st) {
-  if (stopped || Rt().RunContext().StopRequested) {
+  if (!run_) run_ = &Rt().RunContext();
+  if (stopped || run_->StopRequested) {
     stopped = true;
     throw PyStopRun{};
   }
@@ -156,7 +227,7 @@ void PyEngine::BeforeStatement(const PyStmt& st) {
   if ((loopGuard.SinceQuestion() & 255) == 0 && platform::Clock().TickCount() - lastPump_ >= 20) {
     lastPump_ = platform::Clock().TickCount();
     platform::Ui().PumpEvents();
-    if (Rt().RunContext().StopRequested) {
+    if (run_->StopRequested) {
       stopped = true;
       throw PyStopRun{};
     }
@@ -181,21 +252,28 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Pass: break;
     case PyStmtKind::Expr: Eval(*st.value, f); break;
     case PyStmtKind::Assign: {
+      if (st.appendsInPlace && AppendInPlace(*st.targets[0], *st.value->kids[1], f)) break;
+      if (st.targets.size() == 1) {
+        Assign(*st.targets[0], Eval(*st.value, f), f);
+        break;
+      }
       PyValue v = Eval(*st.value, f);
       for (const PyExprP& t : st.targets) Assign(*t, v, f);
       break;
     }
     case PyStmtKind::AugAssign: {
       const PyExpr& t = *st.targets[0];
+      if (st.appendsInPlace && AppendInPlace(t, *st.value, f)) break;
       PyValue rhs = Eval(*st.value, f);
       if (t.kind == PyExprKind::Name) {
         PyValue cur = EvalName(t, f);
         if (st.op == PyOp::Add && cur.type == PyType::List) {
           const PyItems more = ItemsOf(rhs);  // += extends the list itself
+          CheckSize(cur.items->size() + more.size());
           cur.items->insert(cur.items->end(), more.begin(), more.end());
           break;
         }
-        StoreName(t.name, Binary(st.op, cur, rhs), f);
+        StoreNameAt(t, Binary(st.op, cur, rhs), f);
       } else if (t.kind == PyExprKind::Subscript) {
         PyValue obj = Eval(*t.kids[0], f);
         const PyValue cur = Subscript(obj, Eval(*t.kids[1], f));
@@ -208,15 +286,15 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Break: return PyFlow::Break;
     case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      f.locals.Set("\x01return", st.value ? Eval(*st.value, f) : PyValue{});
+      returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
       return PyFlow::Return;
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
-        if (PyTruthOf(Eval(*st.conds[n], f))) return Exec(st.bodies[n], f);
+        if (Truth(*st.conds[n], f)) return Exec(st.bodies[n], f);
       return Exec(st.orelse, f);
     case PyStmtKind::While:
       while (true) {
-        if (!PyTruthOf(Eval(*st.value, f))) return Exec(st.orelse, f);
+        if (!Truth(*st.value, f)) return Exec(st.orelse, f);
         const PyFlow flow = Exec(st.body, f);
         if (flow == PyFlow::Break) break;
         if (flow == PyFlow::Return) return flow;
@@ -229,13 +307,25 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Import:
     case PyStmtKind::FromImport: Import(st, f); break;
     case PyStmtKind::Global:
-      for (const AnsiString& n : st.names) f.globalNames.insert(n);
+      for (const AnsiString& n : st.names) f.Declare(n, true);
+      break;
+    case PyStmtKind::Nonlocal:
+      for (const AnsiString& n : st.names) {
+        bool found = false;
+        for (const auto& scope : f.outer) found = found || scope->Find(n);
+        if (!found) Raise("SyntaxError", "nonlocal的变量"_gbk + n + "不在外层函数里"_gbk);
+        f.Declare(n, false);
+      }
       break;
     case PyStmtKind::Del:
       for (const PyExprP& t : st.targets) Delete(*t, f);
       break;
     case PyStmtKind::Raise: {
-      if (!st.value) Raise("RuntimeError", "raise语句没有异常"_gbk);
+      if (!st.value) {
+        // A bare raise inside an except block raises the caught error again.
+        if (handling_.empty()) Raise("RuntimeError", "raise语句没有异常"_gbk);
+        throw PyRaise(handling_.back());
+      }
       const PyExpr& e = *st.value;
       // raise ValueError("text") or raise ValueError
       if (e.kind == PyExprKind::Call && e.kids[0]->kind == PyExprKind::Name) {
@@ -243,7 +333,7 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
         if (e.kids.size() > 1) text = StrText(Eval(*e.kids[1], f));
         throw PyRaise{e.kids[0]->name, e.kids[0]->name + ":" + text, st.index};
       }
-      if (e.kind == PyExprKind::Name && !f.locals.Find(e.name) && !globals.Find(e.name))
+      if (e.kind == PyExprKind::Name && !f.Locals().Find(e.name) && !globals.Find(e.name))
         throw PyRaise{e.name, e.name, st.index};
       const PyValue v = Eval(e, f);
       if (v.type == PyType::Exception) throw PyRaise{PyTypeName(v), PyTypeName(v) + ":" + v.s, st.index};
@@ -282,9 +372,11 @@ PyFlow PyEngine::ExecFor(const PyStmt& st, PyFrame& f) {
   };
   bool leave = false;
   if (iterable.type == PyType::Range) {
-    const int64_t a = (*iterable.items)[0].i, b = (*iterable.items)[1].i, s = (*iterable.items)[2].i;
-    for (int64_t x = a; s > 0 ? x < b : x > b; x += s) {
-      const PyFlow flow = runBody(PyValue::Int(x), leave);
+    // Counted, so the last step never passes the end of the whole numbers.
+    const uint64_t a = static_cast<uint64_t>((*iterable.items)[0].i), s = static_cast<uint64_t>((*iterable.items)[2].i);
+    const int64_t count = PyRangeLength(iterable);
+    for (int64_t k = 0; k < count; ++k) {
+      const PyFlow flow = runBody(PyValue::Int(static_cast<int64_t>(a + static_cast<uint64_t>(k) * s)), leave);
       if (leave) return flow;
     }
   } else if (iterable.type == PyType::List) {
@@ -322,8 +414,11 @@ bool Catches(const AnsiString& handlerType, const AnsiString& raised) {
 PyFlow PyEngine::ExecTry(const PyStmt& st, PyFrame& f) {
   PyFlow flow = PyFlow::Normal;
   auto runFinally = [&] {
+    if (st.finalbody.empty()) return;
+    PyValue returning = returnValue_;  // calls in the finally block return values too
     const PyFlow fin = Exec(st.finalbody, f);
     if (fin != PyFlow::Normal) flow = fin;
+    else returnValue_ = std::move(returning);
   };
   try {
     flow = Exec(st.body, f);
@@ -351,6 +446,11 @@ PyFlow PyEngine::ExecTry(const PyStmt& st, PyFrame& f) {
       e.items = std::make_shared<PyItems>(PyItems{PyValue::Str(r.type)});
       StoreName(handler->asName, std::move(e), f);
     }
+    handling_.push_back(r);
+    struct Handled {
+      std::vector<PyRaise>& list;
+      ~Handled() { list.pop_back(); }
+    } handled{handling_};
     try {
       flow = Exec(handler->body, f);
     } catch (const PyRaise&) {
@@ -399,6 +499,7 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
   data->name = def.name;
   data->params = &def.params;
   data->body = &def.body;
+  data->layout = def.layout.get();
   data->headIndex = def.index;
   for (const PyParam& p : def.params)
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
@@ -407,13 +508,21 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
   return v;
 }
 
-void PyEngine::Capture(PyFunctionData& fn, const PyFrame& f) {
-  // A function made inside a function sees that function's variables as
-  // they are now (lists, dictionaries and sets stay shared).
+void PyEngine::Capture(PyFunctionData& fn, PyFrame& f) {
+  // A function made inside a function sees that function's variables.
   if (f.module) return;
-  for (const AnsiString& n : f.locals.Names())
-    if (!n.empty() && n[0] != '\x01')
-      if (const PyValue* lv = f.locals.Find(n)) fn.captured.emplace_back(n, *lv);
+  const bool first = !f.Shared();
+  const std::shared_ptr<PyScope>& scope = f.Share();
+  if (first) {
+    // The function may come to be one of its own variables: a cycle.
+    arena_.Track(scope, [](void* p) {
+      PyScope gone;
+      std::swap(gone, *static_cast<PyScope*>(p));
+    });
+  }
+  fn.outer.reserve(f.outer.size() + 1);
+  fn.outer.push_back(scope);
+  fn.outer.insert(fn.outer.end(), f.outer.begin(), f.outer.end());
 }
 
 PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
@@ -424,6 +533,7 @@ PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
   data->name = "<lambda>";
   data->params = &e.params;
   data->lambda = e.kids[0].get();
+  data->layout = e.layout.get();
   for (const PyParam& p : e.params)
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
   Capture(*data, f);
@@ -433,6 +543,15 @@ PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
 
 void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) {
   const std::vector<PyParam>& params = *fn.params;
+  if (fn.layout && args.kw.empty() && args.pos.size() == params.size()) {
+    // The parameters are the first slots, in their order.
+    bool plain = true;
+    for (const PyParam& p : params) plain = plain && p.star == 0;
+    if (plain) {
+      for (size_t n = 0; n < params.size(); ++n) frame.Locals().SetSlot(static_cast<int>(n), std::move(args.pos[n]));
+      return;
+    }
+  }
   size_t next = 0;
   std::vector<bool> bound(params.size(), false);
   for (size_t n = 0; n < params.size(); ++n) {
@@ -440,16 +559,16 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
     if (p.star == 1) {
       PyItems rest;
       while (next < args.pos.size()) rest.push_back(args.pos[next++]);
-      frame.locals.Set(p.name, PyValue::Tuple(std::move(rest)));
+      frame.Locals().Set(p.name, PyValue::Tuple(std::move(rest)));
       bound[n] = true;
     } else if (p.star == 2) {
       PyValue d = PyValue::Dict();
       for (auto& [k, v] : args.kw) d.dict->Put(PyValue::Str(k), v);
       args.kw.clear();
-      frame.locals.Set(p.name, d);
+      frame.Locals().Set(p.name, d);
       bound[n] = true;
     } else if (next < args.pos.size()) {
-      frame.locals.Set(p.name, args.pos[next++]);
+      frame.Locals().Set(p.name, args.pos[next++]);
       bound[n] = true;
     }
   }
@@ -460,7 +579,7 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
     for (size_t n = 0; n < params.size(); ++n)
       if (params[n].name == k && params[n].star == 0) {
         if (bound[n]) Raise("TypeError", "函数"_gbk + fn.name + "参数不对"_gbk);
-        frame.locals.Set(k, v);
+        frame.Locals().Set(k, v);
         bound[n] = taken = true;
       }
     if (!taken) Raise("TypeError", "函数"_gbk + fn.name + "没有参数"_gbk + k);
@@ -468,7 +587,7 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
   for (size_t n = 0; n < params.size(); ++n) {
     if (bound[n]) continue;
     if (!params[n].defaultValue) Raise("TypeError", "函数"_gbk + fn.name + "参数不对"_gbk);
-    frame.locals.Set(params[n].name, fn.defaults[n]);
+    frame.Locals().Set(params[n].name, fn.defaults[n]);
   }
 }
 
@@ -486,18 +605,15 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
       index = saved;
     }
   } leave{callDepth_, currentIndex, currentIndex};
-  PyFrame frame;
-  frame.function = fn.name;
-  for (const auto& [name, value] : fn.captured) frame.locals.Set(name, value);
+  PyFrame frame(fn.layout);
+  frame.outer = fn.outer;
   if (fn.lambda) {
     BindArgs(fn, args, frame);
     return Eval(*fn.lambda, frame);
   }
   BindArgs(fn, args, frame);
   const PyFlow flow = Exec(*fn.body, frame);
-  if (flow == PyFlow::Return) {
-    if (PyValue* r = frame.locals.Find("\x01return")) return *r;
-  }
+  if (flow == PyFlow::Return) return std::move(returnValue_);
   ReportStrayLoopFlow(flow);
   return {};
 }
@@ -518,10 +634,85 @@ PyValue PyEngine::Call(const PyValue& callee, PyArgs& args) {
 
 // --- Expressions ---------------------------------------------------------------------------
 
+PyValue* PyEngine::VariableAt(const PyExpr& e, PyFrame& f) {
+  switch (e.where) {
+    case PyWhere::Local: return f.Locals().Slot(e.slot);
+    case PyWhere::GlobalStore: return globals.Slot(e.slot);
+    default: return nullptr;
+  }
+}
+
+void PyEngine::StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f) {
+  switch (target.where) {
+    case PyWhere::Local:
+      if (f.Locals().HasSlot(target.slot)) return f.Locals().SetSlot(target.slot, std::move(value));
+      break;
+    case PyWhere::GlobalStore: return globals.SetSlot(target.slot, std::move(value));
+    default: break;
+  }
+  StoreName(target.name, std::move(value), f);
+}
+
+bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f) {
+  PyValue* v = VariableAt(target, f);
+  if (!v || v->type != PyType::Str) return false;
+  // The value calls no program code, so the variable stays where it is.
+  const PyValue rhs = Eval(more, f);
+  if (rhs.type != PyType::Str) {
+    StoreNameAt(target, Binary(PyOp::Add, *v, rhs), f);
+    return true;
+  }
+  CheckSize(v->s.size() + rhs.s.size());
+  v->s += rhs.s;
+  return true;
+}
+
+bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
+  // A comparison of constants and variables answers without making a value.
+  if (e.kind == PyExprKind::Compare && e.ops.size() == 1)
+    if (const PyValue* a = Peek(*e.kids[0], f))
+      if (const PyValue* b = Peek(*e.kids[1], f)) return CompareOp(e.ops[0], *a, *b);
+  if (const PyValue* v = Peek(e, f)) return PyTruthOf(*v);
+  return PyTruthOf(Eval(e, f));
+}
+
+const PyValue* PyEngine::Peek(const PyExpr& e, PyFrame& f) {
+  if (e.kind == PyExprKind::Const) return &e.value;
+  if (e.kind != PyExprKind::Name) return nullptr;
+  switch (e.where) {
+    case PyWhere::Local: return f.Locals().Slot(e.slot);
+    case PyWhere::GlobalStore: return globals.Slot(e.slot);
+    case PyWhere::Global:
+      if (f.Locals().FindExtra(e.name)) return nullptr;
+      return globals.Slot(e.slot);
+    case PyWhere::Dynamic: return nullptr;
+  }
+  return nullptr;
+}
+
 PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
-  if (!f.module && !f.globalNames.count(e.name))
-    if (PyValue* v = f.locals.Find(e.name)) return *v;
+  switch (e.where) {
+    case PyWhere::Local:
+      if (PyValue* v = f.Locals().Slot(e.slot)) return *v;
+      break;
+    case PyWhere::Global:
+      if (PyValue* v = f.Locals().FindExtra(e.name)) return *v;
+      if (PyValue* v = globals.Slot(e.slot)) return *v;
+      break;
+    case PyWhere::GlobalStore:
+      if (PyValue* v = globals.Slot(e.slot)) return *v;
+      break;
+    case PyWhere::Dynamic: break;
+  }
+  if (!f.module && !f.IsGlobal(e.name)) {
+    if (!f.IsNonlocal(e.name))
+      if (PyValue* v = f.Locals().Find(e.name)) return *v;
+    for (const auto& scope : f.outer)
+      if (PyValue* v = scope->Find(e.name)) return *v;
+  }
   if (PyValue* v = globals.Find(e.name)) return *v;
+  // A program runs as the main module.
+  if (e.name == "__name__") return PyValue::Str("__main__");
   // A name brought in by "from module import name" (or "as", or "*") comes
   // before the built-ins of the same name, as in Python.
   for (const AnsiString& line : fromImports) {
@@ -553,7 +744,10 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       switch (e.op) {
         case PyOp::Not: return PyValue::Bool(!PyTruthOf(v));
         case PyOp::Neg:
-          if (v.IsIntLike()) return PyValue::Int(-v.i);
+          if (v.IsIntLike()) {
+            if (v.i == INT64_MIN) IntTooLarge();
+            return PyValue::Int(-v.i);
+          }
           if (v.type == PyType::Float) return PyValue::Float(-v.f);
           Raise("TypeError", "运算错误"_gbk);
         case PyOp::Pos:
@@ -565,7 +759,11 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       }
     }
     case PyExprKind::Binary: {
+      // A constant or a variable in a slot is read where it is, not copied.
+      if (const PyValue* pa = Peek(*e.kids[0], f))
+        if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
       const PyValue a = Eval(*e.kids[0], f);
+      if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, a, *pb);
       return Binary(e.op, a, Eval(*e.kids[1], f));
     }
     case PyExprKind::BoolOp: {
@@ -575,6 +773,9 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       return Eval(*e.kids[1], f);
     }
     case PyExprKind::Compare: {
+      if (e.ops.size() == 1)
+        if (const PyValue* pa = Peek(*e.kids[0], f))
+          if (const PyValue* pb = Peek(*e.kids[1], f)) return PyValue::Bool(CompareOp(e.ops[0], *pa, *pb));
       PyValue left = Eval(*e.kids[0], f);
       for (size_t n = 0; n < e.ops.size(); ++n) {
         PyValue right = Eval(*e.kids[n + 1], f);
@@ -597,6 +798,12 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
         for (size_t k = 0; k < 9; ++k)
           if (e.name == kFields[k]) return (*obj.items)[k];
       }
+      if (e.name == "__name__") {
+        // The name of a class (type(x).__name__) or of a function.
+        if (obj.type == PyType::Builtin || obj.type == PyType::Function) return PyValue::Str(obj.s);
+        if (obj.type == PyType::Module) return PyValue::Str(obj.s);
+        Raise("AttributeError", PyTypeName(obj) + "没有属性__name__"_gbk);
+      }
       if (obj.type == PyType::Module) {
         // Module constants: math.pi and its kin.
         PyArgs none;
@@ -607,6 +814,12 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       return v;
     }
     case PyExprKind::Subscript: {
+      if (e.kids[1]->kind != PyExprKind::Slice)
+        if (const PyValue* obj = Peek(*e.kids[0], f)) {
+          if (const PyValue* index = Peek(*e.kids[1], f)) return Subscript(*obj, *index);
+          const PyValue keep = *obj;  // working the index out may change the variable
+          return Subscript(keep, Eval(*e.kids[1], f));
+        }
       const PyValue obj = Eval(*e.kids[0], f);
       if (e.kids[1]->kind == PyExprKind::Slice) return SliceOf(obj, *e.kids[1], f);
       return Subscript(obj, Eval(*e.kids[1], f));
@@ -619,6 +832,7 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       for (const PyExprP& k : e.kids) {
         if (k->kind == PyExprKind::Starred) {
           const PyItems more = ItemsOf(Eval(*k->kids[0], f));
+          CheckSize(items.size() + more.size());
           items.insert(items.end(), more.begin(), more.end());
         } else {
           items.push_back(Eval(*k, f));
@@ -660,6 +874,21 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
 
 PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
   PyArgs args;
+  // The argument list comes from the calls that ended and goes back to them.
+  struct Lend {
+    std::vector<std::vector<PyValue>>& lists;
+    std::vector<PyValue>& pos;
+    Lend(std::vector<std::vector<PyValue>>& l, std::vector<PyValue>& p) : lists(l), pos(p) {
+      if (!lists.empty()) {
+        pos = std::move(lists.back());
+        lists.pop_back();
+      }
+    }
+    ~Lend() {
+      pos.clear();
+      if (lists.size() < 64) lists.push_back(std::move(pos));
+    }
+  } lend{argLists_, args.pos};
   for (size_t n = 1; n < e.kids.size(); ++n) {
     const AnsiString& kw = e.keywords[n];
     if (kw.empty()) {
@@ -686,7 +915,15 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
     }
     return CallMethod(obj, callee.name, args);
   }
-  if (callee.kind == PyExprKind::Name) return Call(EvalName(callee, f, true), args);
+  if (callee.kind == PyExprKind::Name) {
+    if (const PyValue* fn = Peek(callee, f); fn && fn->type == PyType::Function) {
+      // The function stays alive while it runs, even if its name is given
+      // another value meanwhile.
+      const std::shared_ptr<PyFunctionData> keep = fn->fn;
+      return CallFunction(*keep, args);
+    }
+    return Call(EvalName(callee, f, true), args);
+  }
   return Call(Eval(callee, f), args);
 }
 
@@ -694,8 +931,10 @@ void PyEngine::CompLoop(const PyExpr& e, size_t clause, PyFrame& f, PyItems& out
   if (clause == e.clauses.size()) {
     if (dict) {
       PyValue k = Eval(*e.kids[0], f);
+      CheckSize(dict->dict->entries.size() + 1);
       dict->dict->Put(k, Eval(*e.kids[1], f));
     } else {
+      CheckSize(out.size() + 1);
       out.push_back(Eval(*e.kids[0], f));
     }
     return;
@@ -731,13 +970,14 @@ PyItems PyEngine::ItemsOf(const PyValue& v) {
     PyArgs none;
     return *FileMethod(v, "readlines", none).items;
   }
+  if (v.type == PyType::Range) CheckSize(static_cast<uint64_t>(PyRangeLength(v)));
   if (!PyIterItems(v, items)) Raise("TypeError", PyTypeName(v) + "数据类型不对"_gbk);
   return items;
 }
 
 int64_t PyEngine::IntOf(const PyValue& v, const char* what) {
   if (v.IsIntLike()) return v.i;
-  if (v.type == PyType::Float && what == nullptr) return static_cast<int64_t>(v.f);
+  if (v.type == PyType::Float && what == nullptr) return WholeOf(v.f);
   Raise("TypeError", AnsiString(what ? what : "") + "要整数"_gbk);
 }
 
@@ -763,15 +1003,20 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
     case PyOp::Add:
       if (ints) {
         int64_t r = 0;
-        // Beyond the 64-bit range a whole number goes on as a real.
         if (!__builtin_add_overflow(a.i, b.i, &r)) return PyValue::Int(r);
-        return PyValue::Float(a.Num() + b.Num());
+        IntTooLarge();
       }
       if (nums) return PyValue::Float(a.Num() + b.Num());
-      if (a.type == PyType::Str && b.type == PyType::Str) return PyValue::Str(a.s + b.s);
+      if (a.type == PyType::Str && b.type == PyType::Str) {
+        CheckSize(a.s.size() + b.s.size());
+        return PyValue::Str(a.s + b.s);
+      }
       if ((a.type == PyType::List && b.type == PyType::List) ||
           (a.type == PyType::Tuple && b.type == PyType::Tuple)) {
-        PyItems items = *a.items;
+        CheckSize(a.items->size() + b.items->size());
+        PyItems items;
+        items.reserve(a.items->size() + b.items->size());
+        items = *a.items;
         items.insert(items.end(), b.items->begin(), b.items->end());
         return a.type == PyType::List ? PyValue::List(std::move(items)) : PyValue::Tuple(std::move(items));
       }
@@ -783,7 +1028,7 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
       if (ints) {
         int64_t r = 0;
         if (!__builtin_sub_overflow(a.i, b.i, &r)) return PyValue::Int(r);
-        return PyValue::Float(a.Num() - b.Num());
+        IntTooLarge();
       }
       if (nums) return PyValue::Float(a.Num() - b.Num());
       if (a.type == PyType::Set && b.type == PyType::Set) {
@@ -797,7 +1042,7 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
       if (ints) {
         int64_t r = 0;
         if (!__builtin_mul_overflow(a.i, b.i, &r)) return PyValue::Int(r);
-        return PyValue::Float(a.Num() * b.Num());
+        IntTooLarge();
       }
       if (nums) return PyValue::Float(a.Num() * b.Num());
       {
@@ -808,9 +1053,8 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
           const int64_t unit =
               seq->type == PyType::Str ? static_cast<int64_t>(seq->s.size())
                                        : static_cast<int64_t>(seq->items->size());
-          if (unit > 0 && times > kPyMaxRepeatSize / unit)
-            Raise("MemoryError", "MemoryError:重复的结果太大(超过"_gbk +
-                                     IntToText(static_cast<int>(kPyMaxRepeatSize)) + ")");
+          if (unit > 0 && times > sizeLimit / unit)
+            Raise("MemoryError", "MemoryError:重复的结果太大(超过"_gbk + IntToText(static_cast<int>(sizeLimit)) + ")");
           if (seq->type == PyType::Str) {
             AnsiString out;
             for (int64_t n = 0; n < times; ++n) out += seq->s;
@@ -829,13 +1073,16 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
     case PyOp::FloorDiv:
       if (!nums) Raise("TypeError", "运算错误"_gbk);
       if (b.Num() == 0) Raise("ZeroDivisionError", "ZeroDivisionError:除数不能为0"_gbk);
-      if (ints) return PyValue::Int(FloorDivInt(a.i, b.i));
+      if (ints) {
+        if (a.i == INT64_MIN && b.i == -1) IntTooLarge();
+        return PyValue::Int(FloorDivInt(a.i, b.i));
+      }
       return PyValue::Float(std::floor(a.Num() / b.Num()));
     case PyOp::Mod:
       if (a.type == PyType::Str) return PyValue::Str(PercentFormat(a.s, b));
       if (!nums) Raise("TypeError", "运算错误"_gbk);
       if (b.Num() == 0) Raise("ZeroDivisionError", "ZeroDivisionError:除数不能为0"_gbk);
-      if (ints) return PyValue::Int(a.i - FloorDivInt(a.i, b.i) * b.i);
+      if (ints) return PyValue::Int(b.i == -1 ? 0 : a.i - FloorDivInt(a.i, b.i) * b.i);
       {
         const double r = std::fmod(a.Num(), b.Num());
         return PyValue::Float(r != 0 && ((r < 0) != (b.Num() < 0)) ? r + b.Num() : r);
@@ -852,7 +1099,8 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
             break;
           }
         }
-        if (!overflow) return PyValue::Int(r);
+        if (overflow) IntTooLarge();
+        return PyValue::Int(r);
       }
       if (a.Num() == 0 && b.Num() < 0) Raise("ZeroDivisionError", "ZeroDivisionError:0不能有负数次方"_gbk);
       return PyValue::Float(std::pow(a.Num(), b.Num()));
@@ -890,7 +1138,15 @@ PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
     case PyOp::RShift:
       if (!ints) Raise("TypeError", "运算错误"_gbk);
       if (b.i < 0) Raise("ValueError", "移位不能为负数"_gbk);
-      return PyValue::Int(op == PyOp::LShift ? (b.i >= 63 ? 0 : a.i << b.i) : (b.i >= 63 ? (a.i < 0 ? -1 : 0) : a.i >> b.i));
+      if (op == PyOp::RShift) return PyValue::Int(b.i >= 63 ? (a.i < 0 ? -1 : 0) : a.i >> b.i);
+      if (a.i == 0) return PyValue::Int(0);
+      if (b.i >= 63) IntTooLarge();
+      {
+        // The shifted number must come back whole when shifted back.
+        const int64_t r = static_cast<int64_t>(static_cast<uint64_t>(a.i) << b.i);
+        if (r >> b.i != a.i) IntTooLarge();
+        return PyValue::Int(r);
+      }
     default: break;
   }
   Raise("TypeError", "运算错误"_gbk);
@@ -901,20 +1157,27 @@ bool PyEngine::Contains(const PyValue& container, const PyValue& item) {
     case PyType::Str:
       if (item.type != PyType::Str) Raise("TypeError", "in的左边要文字"_gbk);
       return container.s.find(item.s) != AnsiString::npos;
-    case PyType::Dict: return container.dict->Find(item) >= 0;
+    case PyType::Dict:
+    case PyType::Set: return container.dict->Find(item) >= 0;
     case PyType::List:
     case PyType::Tuple:
-    case PyType::Set:
       for (const PyValue& x : *container.items)
         if (PyEquals(x, item)) return true;
       return false;
     case PyType::Range: {
       if (!item.IsNumber()) return false;
-      PyItems items;
-      PyIterItems(container, items);
-      for (const PyValue& x : items)
-        if (PyEquals(x, item)) return true;
-      return false;
+      // Counted, not walked: 10**9 in range(10**10) answers at once.
+      int64_t v = item.i;
+      if (item.type == PyType::Float) {
+        if (item.f != std::floor(item.f) || std::fabs(item.f) >= 9.2e18) return false;
+        v = static_cast<int64_t>(item.f);
+      }
+      const int64_t a = (*container.items)[0].i, s = (*container.items)[2].i;
+      if (s > 0 ? v < a : v > a) return false;
+      const uint64_t dist = s > 0 ? static_cast<uint64_t>(v) - static_cast<uint64_t>(a)
+                                  : static_cast<uint64_t>(a) - static_cast<uint64_t>(v);
+      const uint64_t step = s > 0 ? static_cast<uint64_t>(s) : 0 - static_cast<uint64_t>(s);
+      return dist % step == 0 && dist / step < static_cast<uint64_t>(PyRangeLength(container));
     }
     default: Raise("TypeError", PyTypeName(container) + "数据类型不对"_gbk);
   }
@@ -974,10 +1237,9 @@ PyValue PyEngine::Subscript(const PyValue& obj, const PyValue& index) {
         return chars[static_cast<size_t>(i)];
       }
       if (obj.type == PyType::Range) {
-        PyItems items;
-        PyIterItems(obj, items);
-        if (!IndexIn(i, items.size())) Raise("IndexError", "下标超出范围"_gbk);
-        return items[static_cast<size_t>(i)];
+        if (!IndexIn(i, static_cast<size_t>(PyRangeLength(obj)))) Raise("IndexError", "下标超出范围"_gbk);
+        return PyValue::Int(static_cast<int64_t>(static_cast<uint64_t>((*obj.items)[0].i) +
+                                                 static_cast<uint64_t>(i) * static_cast<uint64_t>((*obj.items)[2].i)));
       }
       if (!IndexIn(i, obj.items->size())) Raise("IndexError", "下标超出范围"_gbk);
       return (*obj.items)[static_cast<size_t>(i)];
@@ -1037,13 +1299,22 @@ PyValue PyEngine::SliceOf(const PyValue& obj, const PyExpr& slice, PyFrame& f) {
 // --- Assignment ----------------------------------------------------------------------------
 
 void PyEngine::StoreName(const AnsiString& name, PyValue value, PyFrame& f) {
-  if (f.module || f.globalNames.count(name)) globals.Set(name, std::move(value));
-  else f.locals.Set(name, std::move(value));
+  if (f.module || f.IsGlobal(name)) {
+    globals.Set(name, std::move(value));
+    return;
+  }
+  if (f.IsNonlocal(name))
+    for (const auto& scope : f.outer)
+      if (PyValue* v = scope->Find(name)) {
+        *v = std::move(value);
+        return;
+      }
+  f.Locals().Set(name, std::move(value));
 }
 
 void PyEngine::Assign(const PyExpr& target, PyValue value, PyFrame& f) {
   switch (target.kind) {
-    case PyExprKind::Name: StoreName(target.name, std::move(value), f); return;
+    case PyExprKind::Name: StoreNameAt(target, std::move(value), f); return;
     case PyExprKind::TupleLit:
     case PyExprKind::ListLit: {
       const PyItems items = ItemsOf(value);
@@ -1080,6 +1351,7 @@ void PyEngine::AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value,
     PyValue k = Eval(index, f);
     if (k.type == PyType::List || k.type == PyType::Dict || k.type == PyType::Set)
       Raise("TypeError", "字典的键不能是"_gbk + PyTypeName(k));
+    CheckSize(obj.dict->entries.size() + 1);
     obj.dict->Put(k, std::move(value));
     return;
   }
@@ -1104,6 +1376,7 @@ void PyEngine::AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value,
     const int64_t a = part(0, 0);
     const int64_t b = std::max(a, part(1, size));
     const PyItems more = ItemsOf(value);
+    CheckSize(items.size() - static_cast<size_t>(b - a) + more.size());
     items.erase(items.begin() + a, items.begin() + b);
     items.insert(items.begin() + a, more.begin(), more.end());
     return;
@@ -1117,7 +1390,7 @@ void PyEngine::AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value,
 
 void PyEngine::Delete(const PyExpr& target, PyFrame& f) {
   if (target.kind == PyExprKind::Name) {
-    if (!f.module && f.locals.Erase(target.name)) return;
+    if (!f.module && f.Locals().Erase(target.name)) return;
     if (!globals.Erase(target.name)) Raise("NameError", "变量"_gbk + target.name + "不存在"_gbk);
     return;
   }
@@ -1143,6 +1416,22 @@ void PyEngine::Delete(const PyExpr& target, PyFrame& f) {
   int64_t i = IntOf(Eval(index, f), "del");
   if (!IndexIn(i, obj.items->size())) Raise("IndexError", "下标超出范围"_gbk);
   obj.items->erase(obj.items->begin() + i);
+}
+
+void PyEngine::ValueTooLarge() {
+  Raise("MemoryError", "MemoryError:数据太大(超过"_gbk + IntToText(static_cast<int>(sizeLimit)) + ")");
+}
+
+void PyEngine::IntTooLarge() {
+  Raise("OverflowError", "OverflowError:整数太大(超出64位整数的范围)"_gbk);
+}
+
+int64_t PyEngine::WholeOf(double v) {
+  if (!std::isfinite(v)) Raise("OverflowError", "OverflowError:不是有限的数"_gbk);
+  const double t = std::trunc(v);
+  // 2^63 itself is already outside; -2^63 is the smallest whole number kept.
+  if (t >= 9223372036854775808.0 || t < -9223372036854775808.0) IntTooLarge();
+  return static_cast<int64_t>(t);
 }
 
 PyValue PyEngine::Evaluate(const AnsiString& text) {

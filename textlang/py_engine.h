@@ -32,41 +32,109 @@ struct PyRaise {
 // The run ends (stop request, the loop guard's "yes", exit()).
 struct PyStopRun {};
 
-// Variables in the order they were made.
+// Variables: those the program names where it was read have a slot each
+// (the layout worked out when it was loaded, reached by number); any other
+// is kept by name.
 class PyScope {
  public:
+  PyScope() = default;
+  explicit PyScope(const PySlotLayout* layout) { SetLayout(layout); }
+  PyScope(PyScope&&) noexcept = default;
+  PyScope& operator=(PyScope&&) noexcept = default;
+  ~PyScope();
+  // Gives the scope its slots; variables already kept by name move into them.
+  void SetLayout(const PySlotLayout* layout);
+
   PyValue* Find(const AnsiString& name) {
-    auto it = vars_.find(name);
-    return it == vars_.end() ? nullptr : &it->second;
+    if (layout_)
+      if (const int slot = layout_->Find(name); slot >= 0) return Slot(slot);
+    return FindExtra(name);
   }
-  const PyValue* Find(const AnsiString& name) const {
-    auto it = vars_.find(name);
-    return it == vars_.end() ? nullptr : &it->second;
-  }
+  const PyValue* Find(const AnsiString& name) const { return const_cast<PyScope*>(this)->Find(name); }
   void Set(const AnsiString& name, PyValue v) {
-    auto [it, added] = vars_.try_emplace(name);
-    if (added) order_.push_back(name);
+    if (layout_)
+      if (const int slot = layout_->Find(name); slot >= 0) return SetSlot(slot, std::move(v));
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    auto [it, added] = extras_->vars.try_emplace(name);
+    if (added) extras_->order.push_back(name);
     it->second = std::move(v);
   }
-  bool Erase(const AnsiString& name);
-  void Clear() {
-    vars_.clear();
-    order_.clear();
+  bool HasSlot(int slot) const { return static_cast<size_t>(slot) < cells_.size(); }
+  // A slot's variable; nullptr while it has no value (or the scope has no
+  // such slot).
+  PyValue* Slot(int slot) {
+    if (!HasSlot(slot)) return nullptr;
+    Cell& c = cells_[static_cast<size_t>(slot)];
+    return c.bound ? &c.value : nullptr;
   }
-  // name=var=value lines, as the debugger shows them.
+  void SetSlot(int slot, PyValue v) {
+    Cell& c = cells_[static_cast<size_t>(slot)];
+    c.value = std::move(v);
+    c.bound = true;
+  }
+  // A variable kept by name (one the program's text does not name here).
+  PyValue* FindExtra(const AnsiString& name) {
+    if (!extras_) return nullptr;
+    auto it = extras_->vars.find(name);
+    return it == extras_->vars.end() ? nullptr : &it->second;
+  }
+  bool Erase(const AnsiString& name);
+  void Clear();
+  // name=var=value lines, as the debugger shows them: the slots in their
+  // order, then the others in the order they were made.
   void AppendLines(TStringList& out) const;
-  const std::vector<AnsiString>& Names() const { return order_; }
 
  private:
-  std::unordered_map<AnsiString, PyValue> vars_;
-  std::vector<AnsiString> order_;
+  struct Cell {
+    PyValue value;
+    bool bound = false;
+  };
+  const PySlotLayout* layout_ = nullptr;
+  std::vector<Cell> cells_;
+  // The variables kept by name, in the order they were made; made when the
+  // first one is.
+  struct Extras {
+    std::unordered_map<AnsiString, PyValue> vars;
+    std::vector<AnsiString> order;
+  };
+  std::unique_ptr<Extras> extras_;
 };
 
 struct PyFrame {
-  PyScope locals;
+  PyFrame(const PyFrame&) = delete;
+  PyFrame& operator=(const PyFrame&) = delete;
+  explicit PyFrame(const PySlotLayout* layout = nullptr) : own_(layout) {}
+  PyScope& Locals() { return *locals_; }
+  bool Shared() const { return shared_ != nullptr; }
+  const PyScope& Locals() const { return *locals_; }
+  // The variables shared with a function made here: from then on they live
+  // as long as that function still sees them.
+  const std::shared_ptr<PyScope>& Share() {
+    if (!shared_) {
+      shared_ = std::make_shared<PyScope>(std::move(own_));
+      locals_ = shared_.get();
+    }
+    return shared_;
+  }
   bool module = false;
-  std::unordered_set<AnsiString> globalNames;
-  AnsiString function;
+  // The names its global and nonlocal statements declared.
+  bool IsGlobal(const AnsiString& name) const { return declared_ && declared_->globals.count(name); }
+  bool IsNonlocal(const AnsiString& name) const { return declared_ && declared_->nonlocals.count(name); }
+  void Declare(const AnsiString& name, bool global) {
+    if (!declared_) declared_ = std::make_unique<Declared>();
+    (global ? declared_->globals : declared_->nonlocals).insert(name);
+  }
+  // The variables of the functions this one was made in, innermost first.
+  std::vector<std::shared_ptr<PyScope>> outer;
+
+ private:
+  struct Declared {
+    std::unordered_set<AnsiString> globals, nonlocals;
+  };
+  std::unique_ptr<Declared> declared_;
+  PyScope own_;
+  std::shared_ptr<PyScope> shared_;
+  PyScope* locals_ = &own_;
 };
 
 struct PyArgs {
@@ -92,10 +160,15 @@ enum class PyFlow : uint8_t { Normal, Break, Continue, Return };
 inline constexpr int kPyMaxCallDepth = 400;
 // The most a repetition (`"a" * n`, `[0] * n`) may make: characters of a
 // text, items of a list or tuple.  A larger one raises MemoryError instead of
-// taking the machine's memory.
+// taking the machine's memory; so does every other growth of a text, list,
+// tuple, dictionary or set past it (CheckSize).
 inline constexpr int64_t kPyMaxRepeatSize = 16 * 1024 * 1024;
 
 class PyEngine {
+  // First of the members, so it ends last: the containers of the runs,
+  // cycles among them too, are emptied when the interpreter ends.
+  PyValueArena arena_;
+
  public:
   explicit PyEngine(TPro_p& owner);
   ~PyEngine();
@@ -108,6 +181,8 @@ class PyEngine {
   // buttons); nothing when no function has the name.
   void CallHandler(const AnsiString& name, const std::vector<std::pair<AnsiString, PyValue>>& args);
   bool HasFunction(const AnsiString& name) const;
+  // The containers of the runs still alive (cycles among them included).
+  size_t LiveContainers() const { return arena_.LiveCount(); }
 
   // --- State read by TPro_p and the tests -----------------------------------------------
   PyScope globals;
@@ -123,9 +198,23 @@ class PyEngine {
   std::function<double()> clock;
   // Waits that long in seconds while the interface stays alive.
   std::function<void(double)> sleeper;
+  // The most characters, items or entries a value may hold (kPyMaxRepeatSize;
+  // smaller in tests).
+  int64_t sizeLimit = kPyMaxRepeatSize;
 
   // --- Used by the built-ins, methods and modules -----------------------------------------
   [[noreturn]] void Raise(const char* type, const AnsiString& text);
+  // Whole numbers are 64-bit: a result beyond that range raises
+  // OverflowError instead of going on as a wrong number.
+  [[noreturn]] void IntTooLarge();
+  // MemoryError when a value would hold more than sizeLimit characters,
+  // items or entries.
+  void CheckSize(uint64_t size) {
+    if (size > static_cast<uint64_t>(sizeLimit)) ValueTooLarge();
+  }
+  [[noreturn]] void ValueTooLarge();
+  // A real cut to a whole number; OverflowError outside the 64-bit range.
+  int64_t WholeOf(double v);
   ScriptRuntime& Rt();
   void Message(const AnsiString& text);
   void Report(const PyRaise& r);
@@ -140,6 +229,8 @@ class PyEngine {
   // Exception, and every name ending in "Error": the exception classes.
   static bool IsExceptionClass(const AnsiString& name);
   PyValue FormatValue(const PyValue& v, const AnsiString& spec);
+  // sorted() and list.sort(): the items in order, by key= and reverse= of a.
+  void SortItems(PyItems& items, PyArgs& a);
   AnsiString PercentFormat(const AnsiString& format, const PyValue& values);
   void Print(const AnsiString& text, bool newline);
   void Wait(double seconds);
@@ -201,17 +292,36 @@ class PyEngine {
   std::vector<size_t> SlicePositions(size_t count, const PyExpr& slice, PyFrame& f);
   void Assign(const PyExpr& target, PyValue value, PyFrame& f);
   void StoreName(const AnsiString& name, PyValue value, PyFrame& f);
+  // Stores into the slot the name was given when the program was loaded,
+  // else by name.
+  void StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f);
+  // The variable of a name with a slot; nullptr when it has none or no value.
+  PyValue* VariableAt(const PyExpr& e, PyFrame& f);
+  // The value of a constant, or of a name with a slot that has a value,
+  // where it is; nullptr for anything else (worked out by Eval).  Valid
+  // until the next statement changes variables: only for reading at once.
+  const PyValue* Peek(const PyExpr& e, PyFrame& f);
+  // Python's truth of the expression's value (conditions of if and while).
+  bool Truth(const PyExpr& e, PyFrame& f);
+  // target = target + more, or target += more, for a text in a slot: the
+  // text grows where it is.  False when target holds no text.
+  bool AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& f);
   void AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value, PyFrame& f);
   void Delete(const PyExpr& target, PyFrame& f);
   PyValue CallFunction(const PyFunctionData& fn, PyArgs& args);
   PyValue MakeFunction(const PyStmt& def, PyFrame& f);
   PyValue MakeLambda(const PyExpr& e, PyFrame& f);
-  void Capture(PyFunctionData& fn, const PyFrame& f);
+  void Capture(PyFunctionData& fn, PyFrame& f);
   void BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame);
   AnsiString ProgramFolder() const;
 
   TPro_p& owner_;
   PySuite module_;
+  std::shared_ptr<PySlotLayout> moduleLayout_;
+  PyValue returnValue_;  // what the return statement being left gives
+  // Argument lists of calls that ended, kept with their room for the next.
+  std::vector<std::vector<PyValue>> argLists_;
+  TRunContext* run_ = nullptr;  // the runtime's run state, while a run goes on
   std::unordered_map<AnsiString, const PyStmt*> defs_;  // every def by name
   int callDepth_ = 0;
   uint32_t lastPump_ = 0;
@@ -219,6 +329,9 @@ class PyEngine {
   PyFrame* moduleFrame_ = nullptr;
   PyFrame* currentFrame_ = nullptr;  // the frame of the statement being run
   std::vector<std::unique_ptr<PyFrame>> keep_;
+  // The errors whose except blocks are running, innermost last: what a bare
+  // raise raises again.
+  std::vector<PyRaise> handling_;
 };
 
 }  // namespace hlxk

@@ -1,6 +1,7 @@
 // Formatting of the Python-like language: format specifications
 // ([[fill]align][sign][#][0][width][,][.precision][type]) for format(),
 // str.format and f-strings, and the % operator on texts.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,10 @@ struct Spec {
   int width = -1, precision = -1;
 };
 
+// Widths and precisions stop growing past the largest value a text may be,
+// so reading them cannot overflow; FormatValue refuses them.
+constexpr int kWidthCap = static_cast<int>(kPyMaxRepeatSize) + 1;
+
 bool ParseSpec(const AnsiString& s, Spec& out) {
   size_t n = 0;
   auto isAlign = [](char c) { return c == '<' || c == '>' || c == '^' || c == '='; };
@@ -35,14 +40,16 @@ bool ParseSpec(const AnsiString& s, Spec& out) {
   if (n < s.size() && s[n] == '0') out.zero = true, ++n;
   if (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n]))) {
     out.width = 0;
-    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n]))) out.width = out.width * 10 + (s[n++] - '0');
+    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n])))
+      out.width = std::min(out.width * 10 + (s[n++] - '0'), kWidthCap);
   }
   if (n < s.size() && (s[n] == ',' || s[n] == '_')) out.grouping = true, ++n;
   if (n < s.size() && s[n] == '.') {
     ++n;
     out.precision = 0;
     if (n >= s.size() || !std::isdigit(static_cast<unsigned char>(s[n]))) return false;
-    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n]))) out.precision = out.precision * 10 + (s[n++] - '0');
+    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n])))
+      out.precision = std::min(out.precision * 10 + (s[n++] - '0'), kWidthCap);
   }
   if (n < s.size()) out.type = s[n++];
   return n == s.size();
@@ -110,6 +117,7 @@ PyValue PyEngine::FormatValue(const PyValue& v, const AnsiString& specText) {
   if (specText.empty()) return PyValue::Str(StrText(v));
   Spec spec;
   if (!ParseSpec(specText, spec)) Raise("ValueError", "格式说明错误:"_gbk + specText);
+  CheckSize(static_cast<uint64_t>(std::max({0, spec.width, spec.precision})));
   char type = spec.type;
   if (v.type == PyType::Str || (!v.IsNumber() && type == 0)) {
     if (type && type != 's') Raise("ValueError", "格式说明错误:"_gbk + specText);
@@ -274,7 +282,7 @@ AnsiString PyEngine::PercentFormat(const AnsiString& format, const PyValue& valu
     PyValue num = v;
     if (type == 'd' || type == 'x' || type == 'X' || type == 'o') {
       if (!v.IsNumber()) Raise("TypeError", "%d的参数要数字"_gbk);
-      num = PyValue::Int(v.IsIntLike() ? v.i : static_cast<int64_t>(v.f));
+      num = PyValue::Int(v.IsIntLike() ? v.i : WholeOf(v.f));
       if (hasPrecision) spec = spec.substr(0, spec.find('.'));
     } else if (!v.IsNumber()) {
       Raise("TypeError", "%f的参数要数字"_gbk);

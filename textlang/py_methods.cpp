@@ -127,13 +127,47 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
     if (const PyValue* m = a.Kw("maxsplit")) most = IntOf(*m, "split");
     PyItems out;
     const PyValue* sepArg = n ? &a.pos[0] : a.Kw("sep");
+    if (name == "rsplit" && most >= 0) {
+      // rsplit with a limit cuts from the right: the rest stays whole at the front.
+      const bool blanks = !sepArg || sepArg->IsNone();
+      if (!blanks && sepArg->type != PyType::Str) Raise("TypeError", "split的参数要文字"_gbk);
+      const AnsiString sep = blanks ? AnsiString() : sepArg->s;
+      if (!blanks && sep.empty()) Raise("ValueError", "split的分隔符不能是空的"_gbk);
+      size_t end = s.size();
+      while (true) {
+        if (blanks) {
+          while (end > 0 && IsSpace(s[end - 1])) --end;
+          if (end == 0) break;
+          if (static_cast<int64_t>(out.size()) == most) {
+            out.push_back(PyValue::Str(s.substr(0, end)));
+            break;
+          }
+          size_t b = end;
+          while (b > 0 && !IsSpace(s[b - 1])) --b;
+          out.push_back(PyValue::Str(s.substr(b, end - b)));
+          end = b;
+          continue;
+        }
+        const size_t at = static_cast<int64_t>(out.size()) == most || end < sep.size()
+                              ? AnsiString::npos
+                              : s.rfind(sep, end - sep.size());
+        if (at == AnsiString::npos) {
+          out.push_back(PyValue::Str(s.substr(0, end)));
+          break;
+        }
+        out.push_back(PyValue::Str(s.substr(at + sep.size(), end - at - sep.size())));
+        end = at;
+      }
+      std::reverse(out.begin(), out.end());
+      return PyValue::List(std::move(out));
+    }
     if (!sepArg || sepArg->IsNone()) {
       size_t i = 0;
       while (i < s.size()) {
         while (i < s.size() && IsSpace(s[i])) ++i;
         if (i >= s.size()) break;
         if (most >= 0 && static_cast<int64_t>(out.size()) == most) {
-          out.push_back(PyValue::Str(StripEnds(s.substr(i), nullptr, false, true)));
+          out.push_back(PyValue::Str(s.substr(i)));
           break;
         }
         size_t e = i;
@@ -181,6 +215,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
       if (!first) out += s;
       first = false;
       out += item.s;
+      CheckSize(out.size());
     }
     return PyValue::Str(out);
   }
@@ -198,6 +233,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
       for (const PyValue& c : chars) {
         if (most != 0) out += rep, --most;
         out += c.s;
+        CheckSize(out.size());
       }
       if (most != 0) out += rep;
       return PyValue::Str(out);
@@ -206,6 +242,7 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
       const size_t at = s.find(old, from);
       if (at == AnsiString::npos) break;
       out += s.substr(from, at - from) + rep;
+      CheckSize(out.size());
       from = at + old.size();
       --most;
     }
@@ -266,12 +303,14 @@ PyValue PyEngine::StrMethod(const PyValue& self, const AnsiString& name, PyArgs&
   if (name == "center" || name == "ljust" || name == "rjust") {
     Need(*this, name, a, 1, 2);
     const char fill = n > 1 ? TextArg(*this, a, 1, name)[0] : ' ';
+    CheckSize(static_cast<uint64_t>(std::max<int64_t>(0, IntOf(a.pos[0], name.c_str()))));
     return PyValue::Str(Pad(s, IntOf(a.pos[0], name.c_str()), fill,
                             name == "center" ? '^' : name == "ljust" ? '<' : '>'));
   }
   if (name == "zfill") {
     Need(*this, name, a, 1, 1);
     const int64_t width = IntOf(a.pos[0], "zfill");
+    CheckSize(static_cast<uint64_t>(std::max<int64_t>(0, width)));
     if (static_cast<int64_t>(s.size()) >= width) return self;
     const size_t signs = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
     return PyValue::Str(s.substr(0, signs) + AnsiString(static_cast<size_t>(width) - s.size(), '0') + s.substr(signs));
@@ -306,12 +345,14 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
   if (self.type == PyType::Tuple) Raise("AttributeError", "tuple没有方法"_gbk + name);
   if (name == "append") {
     Need(*this, name, a, 1, 1);
+    CheckSize(items.size() + 1);
     items.push_back(a.pos[0]);
     return {};
   }
   if (name == "extend") {
     Need(*this, name, a, 1, 1);
     const PyItems more = ItemsOf(a.pos[0]);
+    CheckSize(items.size() + more.size());
     items.insert(items.end(), more.begin(), more.end());
     return {};
   }
@@ -321,6 +362,7 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
     const int64_t size = static_cast<int64_t>(items.size());
     if (i < 0) i = std::max<int64_t>(0, i + size);
     i = std::min(i, size);
+    CheckSize(items.size() + 1);
     items.insert(items.begin() + i, a.pos[1]);
     return {};
   }
@@ -353,12 +395,7 @@ PyValue PyEngine::ListMethod(const PyValue& self, const AnsiString& name, PyArgs
   }
   if (name == "copy") return PyValue::List(items);
   if (name == "sort") {
-    PyArgs sa;
-    sa.pos.push_back(self);
-    sa.kw = a.kw;
-    bool found = false;
-    const PyValue sorted = CallBuiltin("sorted", sa, found);
-    items = *sorted.items;
+    SortItems(items, a);
     return {};
   }
   Raise("AttributeError", "list没有方法"_gbk + name);
@@ -393,12 +430,11 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
   }
   if (name == "popitem") {
     if (d.entries.empty()) Raise("KeyError", "字典是空的"_gbk);
-    auto [k, v] = d.entries.back();
-    d.entries.pop_back();
+    auto [k, v] = d.PopLast();
     return PyValue::Tuple({k, v});
   }
   if (name == "clear") {
-    d.entries.clear();
+    d.Clear();
     return {};
   }
   if (name == "copy") {
@@ -409,14 +445,17 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
   if (name == "update") {
     if (n) {
       if (a.pos[0].type != PyType::Dict) Raise("TypeError", "update的参数要字典"_gbk);
+      CheckSize(d.entries.size() + a.pos[0].dict->entries.size());
       for (const auto& [k, v] : a.pos[0].dict->entries) d.Put(k, v);
     }
+    CheckSize(d.entries.size() + a.kw.size());
     for (const auto& [k, v] : a.kw) d.Put(PyValue::Str(k), v);
     return {};
   }
   if (name == "setdefault") {
     Need(*this, name, a, 1, 2);
     if (const PyValue* v = d.Get(a.pos[0])) return *v;
+    CheckSize(d.entries.size() + 1);
     d.Put(a.pos[0], n > 1 ? a.pos[1] : PyValue{});
     return n > 1 ? a.pos[1] : PyValue{};
   }
@@ -425,23 +464,29 @@ PyValue PyEngine::DictMethod(const PyValue& self, const AnsiString& name, PyArgs
 
 PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs& a) {
   PyItems& items = *self.items;
-  auto has = [&](const PyValue& x) {
-    for (const PyValue& y : items)
-      if (PyEquals(x, y)) return true;
-    return false;
+  PyDictData& index = *self.dict;  // the items, found by hash
+  auto has = [&](const PyValue& x) { return index.Find(x) >= 0; };
+  auto add = [&](const PyValue& x) {
+    if (has(x)) return;
+    CheckSize(items.size() + 1);
+    items.push_back(x);
+    index.Put(x, PyValue{});
   };
   if (name == "add") {
     Need(*this, name, a, 1, 1);
-    if (!has(a.pos[0])) items.push_back(a.pos[0]);
+    add(a.pos[0]);
     return {};
   }
   if (name == "remove" || name == "discard") {
     Need(*this, name, a, 1, 1);
-    for (size_t i = 0; i < items.size(); ++i)
-      if (PyEquals(items[i], a.pos[0])) {
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
-        return {};
-      }
+    if (index.Erase(a.pos[0])) {
+      for (size_t i = 0; i < items.size(); ++i)
+        if (PyEquals(items[i], a.pos[0])) {
+          items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+          break;
+        }
+      return {};
+    }
     if (name == "remove") Raise("KeyError", "集合没有"_gbk + ReprText(a.pos[0]));
     return {};
   }
@@ -449,10 +494,12 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
     if (items.empty()) Raise("KeyError", "集合是空的"_gbk);
     PyValue v = items.front();
     items.erase(items.begin());
+    index.Erase(v);
     return v;
   }
   if (name == "clear") {
     items.clear();
+    index.Clear();
     return {};
   }
   if (name == "copy") return PyValue::Set(items);
@@ -469,8 +516,7 @@ PyValue PyEngine::SetMethod(const PyValue& self, const AnsiString& name, PyArgs&
     }
   if (name == "update") {
     for (const PyValue& other : a.pos)
-      for (const PyValue& x : ItemsOf(other))
-        if (!has(x)) items.push_back(x);
+      for (const PyValue& x : ItemsOf(other)) add(x);
     return {};
   }
   if (name == "issubset" || name == "issuperset") {

@@ -204,7 +204,7 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
     if (name == "floor" || name == "ceil" || name == "trunc") {
       if (n != 1) Raise("TypeError", "函数"_gbk + name + "参数不对"_gbk);
       const double x = num(0);
-      return PyValue::Int(static_cast<int64_t>(name == "floor" ? std::floor(x) : name == "ceil" ? std::ceil(x) : std::trunc(x)));
+      return PyValue::Int(WholeOf(name == "floor" ? std::floor(x) : name == "ceil" ? std::ceil(x) : x));
     }
     if (name == "pow") return PyValue::Float(std::pow(num(0), num(1)));
     if (name == "atan2") return PyValue::Float(std::atan2(num(0), num(1)));
@@ -220,7 +220,8 @@ PyValue PyEngine::CallModule(const AnsiString& module, const AnsiString& name, P
       const int64_t v = IntOf(a.pos[0], "factorial");
       if (v < 0) Raise("ValueError", "factorial的参数不能是负数"_gbk);
       int64_t r = 1;
-      for (int64_t i = 2; i <= v; ++i) r *= i;
+      for (int64_t i = 2; i <= v; ++i)
+        if (__builtin_mul_overflow(r, i, &r)) IntTooLarge();
       return PyValue::Int(r);
     }
     if (name == "isclose") return PyValue::Bool(std::fabs(num(0) - num(1)) <= 1e-9 * std::max(std::fabs(num(0)), std::fabs(num(1))));

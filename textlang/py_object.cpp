@@ -1,41 +1,93 @@
 // Values of the Python-like language: equality, truth, order and text forms.
 #include "textlang/py_object.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <cstdlib>
 
 #include "foundation/text_helpers.h"
 
 namespace hlxk {
 
+namespace {
+
+// The interpreter's library is loaded with the program, so its thread
+// variables sit at a fixed place (no look-up per use).
+thread_local __attribute__((tls_model("initial-exec"))) PyValueArena* t_arena = nullptr;
+
+void EmptyItems(void* p) {
+  PyItems gone;
+  gone.swap(*static_cast<PyItems*>(p));
+}
+
+void EmptyDict(void* p) {
+  PyDictData gone;
+  std::swap(gone, *static_cast<PyDictData*>(p));
+}
+
+std::shared_ptr<PyItems> TrackedItems(PyItems v) {
+  auto items = std::make_shared<PyItems>(std::move(v));
+  if (t_arena) t_arena->Track(items, &EmptyItems);
+  return items;
+}
+
+}  // namespace
+
+PyValueArena::Use::Use(PyValueArena& arena) : previous_(t_arena) { t_arena = &arena; }
+
+PyValueArena::Use::~Use() { t_arena = previous_; }
+
+PyValueArena* PyValueArena::Current() { return t_arena; }
+
+void PyValueArena::Track(std::weak_ptr<void> container, void (*empty)(void*)) {
+  if (entries_.size() >= compactAt_) {
+    std::erase_if(entries_, [](const Entry& e) { return e.container.expired(); });
+    compactAt_ = std::max<size_t>(1024, entries_.size() * 2);
+  }
+  entries_.push_back({std::move(container), empty});
+}
+
+size_t PyValueArena::LiveCount() const {
+  size_t n = 0;
+  for (const Entry& e : entries_) n += e.container.expired() ? 0 : 1;
+  return n;
+}
+
+PyValueArena::~PyValueArena() {
+  // Emptying one container may end others; those are skipped when reached.
+  for (Entry& e : entries_)
+    if (std::shared_ptr<void> alive = e.container.lock()) e.empty(alive.get());
+}
+
 PyValue PyValue::List(PyItems v) {
   PyValue r;
   r.type = PyType::List;
-  r.items = std::make_shared<PyItems>(std::move(v));
+  r.items = TrackedItems(std::move(v));
   return r;
 }
 
 PyValue PyValue::Tuple(PyItems v) {
-  PyValue r = List(std::move(v));
+  PyValue r;
   r.type = PyType::Tuple;
+  r.items = std::make_shared<PyItems>(std::move(v));
   return r;
 }
 
 PyValue PyValue::Set(PyItems v) {
+  PyValue r;
+  r.type = PyType::Set;
+  r.dict = std::make_shared<PyDictData>();
   PyItems unique;
   for (PyValue& item : v) {
-    bool seen = false;
-    for (const PyValue& u : unique)
-      if (PyEquals(u, item)) {
-        seen = true;
-        break;
-      }
-    if (!seen) unique.push_back(std::move(item));
+    if (r.dict->Find(item) >= 0) continue;
+    r.dict->Put(item, PyValue{});
+    unique.push_back(std::move(item));
   }
-  PyValue r = List(std::move(unique));
-  r.type = PyType::Set;
+  r.items = TrackedItems(std::move(unique));
   return r;
 }
 
@@ -43,6 +95,7 @@ PyValue PyValue::Dict() {
   PyValue r;
   r.type = PyType::Dict;
   r.dict = std::make_shared<PyDictData>();
+  if (t_arena) t_arena->Track(r.dict, &EmptyDict);
   return r;
 }
 
@@ -53,10 +106,71 @@ PyValue PyValue::Range(int64_t start, int64_t stop, int64_t step) {
   return r;
 }
 
+namespace {
+
+uint64_t Mix(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  return x ^ (x >> 33);
+}
+
+constexpr size_t kLinearEntries = 8;  // up to this many entries a dictionary is searched in turn
+
+}  // namespace
+
+uint64_t PyHash(const PyValue& v) {
+  switch (v.type) {
+    case PyType::Bool:
+    case PyType::Int: return Mix(static_cast<uint64_t>(v.i));
+    case PyType::Float:
+      if (v.f == std::floor(v.f) && std::fabs(v.f) < 9.2e18) return Mix(static_cast<uint64_t>(static_cast<int64_t>(v.f)));
+      {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v.f, sizeof bits);
+        return Mix(bits);
+      }
+    case PyType::Str: return std::hash<std::string>()(v.s);
+    case PyType::Tuple: {
+      uint64_t h = 0x345678;
+      for (const PyValue& x : *v.items) h = Mix(h ^ PyHash(x)) + 0x9e3779b97f4a7c15ULL;
+      return h;
+    }
+    default: return Mix(static_cast<uint64_t>(v.type) + 0x51);  // compared by PyEquals alone
+  }
+}
+
+int PyDictData::Probe(const PyValue& key, uint64_t hash) const {
+  const size_t mask = table_.size() - 1;
+  for (size_t p = hash & mask;; p = (p + 1) & mask) {
+    const int32_t at = table_[p];
+    if (at == -1) return -1;
+    if (at >= 0 && hashes_[static_cast<size_t>(at)] == hash && PyEquals(entries[static_cast<size_t>(at)].first, key))
+      return at;
+  }
+}
+
+void PyDictData::Rebuild() const {
+  size_t size = 16;
+  while (size < entries.size() * 2 + 2) size *= 2;
+  table_.assign(size, -1);
+  taken_ = entries.size();
+  for (size_t n = 0; n < entries.size(); ++n) {
+    size_t p = hashes_[n] & (size - 1);
+    while (table_[p] != -1) p = (p + 1) & (size - 1);
+    table_[p] = static_cast<int32_t>(n);
+  }
+}
+
 int PyDictData::Find(const PyValue& key) const {
-  for (size_t n = 0; n < entries.size(); ++n)
-    if (PyEquals(entries[n].first, key)) return static_cast<int>(n);
-  return -1;
+  if (entries.size() <= kLinearEntries) {
+    for (size_t n = 0; n < entries.size(); ++n)
+      if (PyEquals(entries[n].first, key)) return static_cast<int>(n);
+    return -1;
+  }
+  if (table_.empty()) Rebuild();
+  return Probe(key, PyHash(key));
 }
 
 PyValue* PyDictData::Get(const PyValue& key) {
@@ -65,18 +179,67 @@ PyValue* PyDictData::Get(const PyValue& key) {
 }
 
 void PyDictData::Put(const PyValue& key, PyValue value) {
-  if (PyValue* v = Get(key)) {
-    *v = std::move(value);
+  const uint64_t hash = PyHash(key);
+  int at = -1;
+  if (entries.size() <= kLinearEntries) {
+    at = Find(key);
+  } else {
+    if (table_.empty()) Rebuild();
+    at = Probe(key, hash);
+  }
+  if (at >= 0) {
+    entries[static_cast<size_t>(at)].second = std::move(value);
     return;
   }
   entries.emplace_back(key, std::move(value));
+  hashes_.push_back(hash);
+  if (table_.empty()) return;  // built when first needed
+  if ((taken_ + 1) * 2 > table_.size()) {
+    Rebuild();
+    return;
+  }
+  const size_t mask = table_.size() - 1;
+  size_t p = hash & mask;
+  while (table_[p] != -1) p = (p + 1) & mask;
+  table_[p] = static_cast<int32_t>(entries.size() - 1);
+  ++taken_;
 }
 
 bool PyDictData::Erase(const PyValue& key) {
   const int n = Find(key);
   if (n < 0) return false;
+  if (static_cast<size_t>(n) + 1 == entries.size()) {
+    PopLast();
+    return true;
+  }
+  // The entries after it move down a place: the table is built anew.
   entries.erase(entries.begin() + n);
+  hashes_.erase(hashes_.begin() + n);
+  table_.clear();
   return true;
+}
+
+std::pair<PyValue, PyValue> PyDictData::PopLast() {
+  const int32_t last = static_cast<int32_t>(entries.size()) - 1;
+  if (!table_.empty()) {
+    const size_t mask = table_.size() - 1;
+    for (size_t p = hashes_.back() & mask;; p = (p + 1) & mask)
+      if (table_[p] == last) {
+        table_[p] = -2;
+        break;
+      }
+  }
+  std::pair<PyValue, PyValue> e = std::move(entries.back());
+  entries.pop_back();
+  hashes_.pop_back();
+  return e;
+}
+
+void PyDictData::Clear() {
+  entries.clear();
+  hashes_.clear();
+  table_.clear();
+  taken_ = 0;
 }
 
 bool PyEquals(const PyValue& a, const PyValue& b) {
@@ -101,15 +264,8 @@ bool PyEquals(const PyValue& a, const PyValue& b) {
     }
     case PyType::Set: {
       if (a.items->size() != b.items->size()) return false;
-      for (const PyValue& x : *a.items) {
-        bool found = false;
-        for (const PyValue& y : *b.items)
-          if (PyEquals(x, y)) {
-            found = true;
-            break;
-          }
-        if (!found) return false;
-      }
+      for (const PyValue& x : *a.items)
+        if (b.dict->Find(x) < 0) return false;
       return true;
     }
     case PyType::Dict: {
@@ -240,7 +396,27 @@ AnsiString JoinRepr(const PyItems& items, const char* open, const char* close) {
 
 }  // namespace
 
+namespace {
+
+// The containers whose text is being written, outermost first: one met again
+// inside itself is written as Python writes it, [...] or {...}.
+thread_local __attribute__((tls_model("initial-exec"))) std::vector<const void*> t_writing;
+
+struct Writing {
+  explicit Writing(const void* p) { t_writing.push_back(p); }
+  ~Writing() { t_writing.pop_back(); }
+  static bool Inside(const void* p) { return std::find(t_writing.begin(), t_writing.end(), p) != t_writing.end(); }
+};
+
+}  // namespace
+
 AnsiString ReprText(const PyValue& v) {
+  if (v.type == PyType::List || v.type == PyType::Set || v.type == PyType::Tuple) {
+    if (Writing::Inside(v.items.get())) return v.type == PyType::List ? "[...]" : v.type == PyType::Set ? "{...}" : "(...)";
+  } else if (v.type == PyType::Dict && Writing::Inside(v.dict.get())) {
+    return "{...}";
+  }
+  const Writing writing(v.type == PyType::Dict ? static_cast<const void*>(v.dict.get()) : v.items.get());
   switch (v.type) {
     case PyType::None: return "None";
     case PyType::Bool: return v.i ? "True" : "False";
@@ -335,6 +511,16 @@ PyValue FromValueText(const AnsiString& text) {
   return PyValue::Str(t);
 }
 
+int64_t PyRangeLength(const PyValue& range) {
+  const int64_t a = (*range.items)[0].i, b = (*range.items)[1].i, s = (*range.items)[2].i;
+  // In unsigned arithmetic the distance cannot overflow; a count beyond the
+  // whole numbers is given as the largest one.
+  uint64_t count = 0;
+  if (s > 0 && a < b) count = (static_cast<uint64_t>(b) - static_cast<uint64_t>(a) - 1) / static_cast<uint64_t>(s) + 1;
+  if (s < 0 && a > b) count = (static_cast<uint64_t>(a) - static_cast<uint64_t>(b) - 1) / (0 - static_cast<uint64_t>(s)) + 1;
+  return static_cast<int64_t>(std::min<uint64_t>(count, static_cast<uint64_t>(INT64_MAX)));
+}
+
 bool PyIterItems(const PyValue& v, PyItems& out) {
   out.clear();
   switch (v.type) {
@@ -353,8 +539,10 @@ bool PyIterItems(const PyValue& v, PyItems& out) {
       for (const auto& e : v.dict->entries) out.push_back(e.first);
       return true;
     case PyType::Range: {
-      const int64_t a = (*v.items)[0].i, b = (*v.items)[1].i, s = (*v.items)[2].i;
-      for (int64_t x = a; s > 0 ? x < b : x > b; x += s) out.push_back(PyValue::Int(x));
+      const int64_t a = (*v.items)[0].i, s = (*v.items)[2].i;
+      const int64_t count = PyRangeLength(v);
+      out.reserve(static_cast<size_t>(count));
+      for (int64_t k = 0; k < count; ++k) out.push_back(PyValue::Int(static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(k) * static_cast<uint64_t>(s))));
       return true;
     }
     default: return false;

@@ -33,6 +33,45 @@ struct PyValue {
   std::shared_ptr<PyDictData> dict;   // Dict
   std::shared_ptr<PyFunctionData> fn; // Function
 
+  // Copies and moves touch the text and the shared parts only when a value
+  // has them: numbers, the most copied values, go as their bytes.
+  PyValue() = default;
+  PyValue(const PyValue& o) : type(o.type), i(o.i), f(o.f) {
+    if (!o.s.empty()) s = o.s;
+    if (o.items) items = o.items;
+    if (o.dict) dict = o.dict;
+    if (o.fn) fn = o.fn;
+  }
+  PyValue(PyValue&& o) noexcept : type(o.type), i(o.i), f(o.f) {
+    if (!o.s.empty()) s = std::move(o.s);
+    if (o.items) items = std::move(o.items);
+    if (o.dict) dict = std::move(o.dict);
+    if (o.fn) fn = std::move(o.fn);
+  }
+  PyValue& operator=(const PyValue& o) {
+    if (this == &o) return *this;
+    type = o.type;
+    i = o.i;
+    f = o.f;
+    if (!s.empty() || !o.s.empty()) s = o.s;
+    if (items || o.items) items = o.items;
+    if (dict || o.dict) dict = o.dict;
+    if (fn || o.fn) fn = o.fn;
+    return *this;
+  }
+  PyValue& operator=(PyValue&& o) noexcept {
+    if (this == &o) return *this;
+    type = o.type;
+    i = o.i;
+    f = o.f;
+    if (!s.empty() || !o.s.empty()) s = std::move(o.s);
+    if (items || o.items) items = std::move(o.items);
+    if (dict || o.dict) dict = std::move(o.dict);
+    if (fn || o.fn) fn = std::move(o.fn);
+    return *this;
+  }
+  ~PyValue() = default;
+
   static PyValue Int(int64_t v) { PyValue r; r.type = PyType::Int; r.i = v; return r; }
   static PyValue Float(double v) { PyValue r; r.type = PyType::Float; r.f = v; return r; }
   static PyValue Bool(bool v) { PyValue r; r.type = PyType::Bool; r.i = v ? 1 : 0; return r; }
@@ -61,13 +100,70 @@ struct PyValue {
   double Num() const { return type == PyType::Float ? f : static_cast<double>(i); }
 };
 
+// The containers made while an arena is in use — lists, sets, dictionaries,
+// and the variables a closure keeps — are known to it, and when the arena
+// ends it empties those still alive.  Values that hold one another in a
+// cycle (a = []; a.append(a)), which their shared counts alone never free,
+// are freed with the arena.  Tuples, texts and numbers need no arena: a
+// cycle always passes through a container that changes.
+class PyValueArena {
+ public:
+  PyValueArena() = default;
+  PyValueArena(const PyValueArena&) = delete;
+  PyValueArena& operator=(const PyValueArena&) = delete;
+  ~PyValueArena();
+
+  // Containers made on this thread while it lives go to the arena.
+  class Use {
+   public:
+    explicit Use(PyValueArena& arena);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+   private:
+    PyValueArena* previous_;
+  };
+
+  // The arena in use on this thread; nullptr when none.
+  static PyValueArena* Current();
+  // Records a container and how it is emptied.
+  void Track(std::weak_ptr<void> container, void (*empty)(void*));
+  // The recorded containers still alive.
+  size_t LiveCount() const;
+
+ private:
+  struct Entry {
+    std::weak_ptr<void> container;
+    void (*empty)(void*);
+  };
+  std::vector<Entry> entries_;
+  size_t compactAt_ = 1024;  // entries that end are dropped when the list reaches this
+};
+
+// A dictionary's entries in the order they were made, found by hash: read
+// entries freely, change them only by the methods.  A set keeps one as the
+// index of its items (PyValue::dict), the values None.
 struct PyDictData {
   std::vector<std::pair<PyValue, PyValue>> entries;
   int Find(const PyValue& key) const;
   PyValue* Get(const PyValue& key);
   void Put(const PyValue& key, PyValue value);
   bool Erase(const PyValue& key);
+  std::pair<PyValue, PyValue> PopLast();
+  void Clear();
+
+ private:
+  int Probe(const PyValue& key, uint64_t hash) const;
+  void Rebuild() const;
+  // Open addressing over the entries of a larger dictionary: an entry's
+  // number, -1 free, -2 an entry that was taken out.  Empty: not built.
+  mutable std::vector<int32_t> table_;
+  mutable size_t taken_ = 0;         // table places not free
+  std::vector<uint64_t> hashes_;     // one per entry
 };
+// Python's hash: equal values (1, 1.0, True) hash alike.
+uint64_t PyHash(const PyValue& v);
 
 // Python's == for values (1 == 1.0 == True; containers item by item).
 bool PyEquals(const PyValue& a, const PyValue& b);
@@ -90,6 +186,8 @@ PyValue FromValueText(const AnsiString& text);
 // The items a for loop or a container built-in walks: a text's characters
 // (a double-byte character whole), a container's items, a dictionary's keys.
 bool PyIterItems(const PyValue& v, PyItems& out);
+// How many numbers a range gives.
+int64_t PyRangeLength(const PyValue& range);
 // Python's < for two numbers or two texts; false when they do not compare.
 bool PyLess(const PyValue& a, const PyValue& b, bool& comparable);
 

@@ -38,7 +38,7 @@ bool TPro_p::ModuleFileMerged(const AnsiString& module) const {
 void TPro_p::DebugBefore(int index) {
   TStringList globals, locals;
   engine_->globals.AppendLines(globals);
-  if (const PyFrame* f = engine_->CurrentFrame(); f && !f->module) f->locals.AppendLines(locals);
+  if (const PyFrame* f = engine_->CurrentFrame(); f && !f->module) f->Locals().AppendLines(locals);
   const int answer = DebugStepper().ShowState(index, 0, DebugMemoText(ModuleLines, globals, locals, 0, ""));
   if (answer == 1) DebugMode = false;
   if (answer == 3) {
@@ -56,12 +56,14 @@ bool TPro_p::RunProgram(const AnsiString& text) {
     bool& running;
     ~Done() { running = false; }
   } done{running_};
-  // The clock and waits a test put in stay for the next run.
+  // The clock, waits and size limit a test put in stay for the next run.
   auto clock = engine_->clock;
   auto sleeper = engine_->sleeper;
+  const int64_t sizeLimit = engine_->sizeLimit;
   engine_ = std::make_unique<PyEngine>(*this);
   engine_->clock = std::move(clock);
   engine_->sleeper = std::move(sleeper);
+  engine_->sizeLimit = sizeLimit;
   PyEngine& e = *engine_;
   M().Clear();
   engine_->Rt().RunContext().StopRequested = false;

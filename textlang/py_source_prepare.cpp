@@ -56,6 +56,57 @@ bool IsBlockHead(std::string_view w) {
 
 bool ContinuesBlock(std::string_view w) { return w == "elif" || w == "else" || w == "except"; }
 
+// The colon that ends a compound statement's head: the first one outside
+// brackets and quotes; npos when there is none.
+size_t HeadColon(std::string_view s) {
+  int depth = 0;
+  for (size_t n = 0; n < s.size(); ++n) {
+    const char c = s[n];
+    if (static_cast<unsigned char>(c) >= 0x81) {
+      ++n;
+    } else if (c == '\'' || c == '"') {
+      for (++n; n < s.size() && s[n] != c; ++n)
+        if (s[n] == '\\' || static_cast<unsigned char>(s[n]) >= 0x81) ++n;
+    } else if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      --depth;
+    } else if (c == ':' && depth == 0) {
+      return n;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A compound statement with its body on the same line ("if x: print(x)",
+// "for i in range(3): print(i)") becomes its head and a body line one blank
+// deeper, with the same number; the further statements of that line after
+// ";" belong to the body as well.
+void SplitOneLineBodies(TStringList& program) {
+  TStringList out;
+  AnsiString bodyNumber, bodyIndent;
+  for (const AnsiString& line : program) {
+    const size_t eq = line.find('=');
+    const AnsiString number = line.substr(0, eq);
+    AnsiString stmt = eq == AnsiString::npos ? AnsiString() : line.substr(eq + 1);
+    if (!bodyNumber.empty() && number == bodyNumber) stmt = bodyIndent + TrimLeft(stmt);
+    else bodyNumber.clear();
+    while (true) {
+      const AnsiString word = FirstWordOf(stmt);
+      const bool head = IsBlockHead(word) || ContinuesBlock(word) || word == "finally" || word == "with";
+      const size_t colon = head ? HeadColon(stmt) : AnsiString::npos;
+      if (colon == AnsiString::npos || Trim(std::string_view(stmt).substr(colon + 1)).empty()) break;
+      const AnsiString indent = IndentAt(stmt, 0) + " ";
+      out.Add(number + "=" + stmt.substr(0, colon + 1));
+      stmt = indent + Trim(std::string_view(stmt).substr(colon + 1));
+      bodyNumber = number;
+      bodyIndent = indent;
+    }
+    out.Add(number + "=" + stmt);
+  }
+  program = std::move(out);
+}
+
 }  // namespace
 
 AnsiString TPro_p::MergeImports(const AnsiString& text) {
@@ -90,13 +141,18 @@ bool TPro_p::SplitStatements(const AnsiString& text, TStringList& program) {
   int semicolons = 0;
   size_t seg = 0;
   PhysicalLine = 1;
+  // Inside brackets a statement goes on over line ends, as in Python; it
+  // keeps the number of its first line.
+  int brackets = 0;
+  int joinedFrom = 0;
 
   // Later statements of a line with ";" get the line's indentation.
   auto emit = [&](int line) {
     AnsiString stmt = TrimRight(pending);
     if (semicolons > 0) stmt = indent + TrimLeft(stmt);
-    if (!Trim(stmt).empty()) program.Add(IntToText(line) + "=" + stmt);
+    if (!Trim(stmt).empty()) program.Add(IntToText(joinedFrom ? joinedFrom : line) + "=" + stmt);
     pending.clear();
+    joinedFrom = 0;
   };
   auto takeSegment = [&](size_t end) { pending += text.substr(seg, end - seg); };
 
@@ -107,7 +163,14 @@ bool TPro_p::SplitStatements(const AnsiString& text, TStringList& program) {
       i += 2;  // a double-byte character: its trail byte is no syntax
       continue;
     }
-    if (c == '\r') {
+    if (c == '\r' && brackets > 0) {
+      takeSegment(i);
+      pending += ' ';
+      if (!joinedFrom) joinedFrom = PhysicalLine;
+      ++PhysicalLine;
+      seg = ++i;
+      if (i < n && text[i] == '\n') seg = ++i;
+    } else if (c == '\r') {
       takeSegment(i);
       emit(PhysicalLine);
       ++PhysicalLine;
@@ -120,7 +183,7 @@ bool TPro_p::SplitStatements(const AnsiString& text, TStringList& program) {
       indent = IndentAt(text, seg);
     } else if (c == '#') {
       takeSegment(i);
-      emit(PhysicalLine);
+      if (brackets == 0) emit(PhysicalLine);
       const size_t cr = text.find('\r', i);
       if (cr == AnsiString::npos) {
         AddMessage(PhysicalLine, "注释没有结尾"_gbk);
@@ -141,13 +204,25 @@ bool TPro_p::SplitStatements(const AnsiString& text, TStringList& program) {
       pending.clear();
       seg = i = close + 3;
     } else if (c == '\'' || c == '"') {
-      const size_t close = text.find(c, i + 1);
-      const size_t cr = text.find('\r', i + 1);
-      if (close == AnsiString::npos || (cr != AnsiString::npos && cr < close)) {
+      // A backslash keeps the next character inside the text (\' and \\);
+      // a double-byte character is passed whole.
+      size_t k = i + 1;
+      while (k < n && text[k] != c && text[k] != '\r') {
+        if (static_cast<unsigned char>(text[k]) >= 0x81 && k + 1 < n) k += 2;
+        else if (text[k] == '\\' && k + 1 < n && text[k + 1] != '\r') k += 2;
+        else ++k;
+      }
+      if (k >= n || text[k] != c) {
         AddMessage(PhysicalLine, "字符串没有结尾"_gbk);
         return false;
       }
-      i = close + 1;
+      i = k + 1;
+    } else if (c == '(' || c == '[' || c == '{') {
+      ++brackets;
+      ++i;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (brackets > 0) --brackets;
+      ++i;
     } else if (c == ';') {
       takeSegment(i);
       emit(PhysicalLine);
@@ -189,6 +264,7 @@ bool TPro_p::IndentToBlocks(TStringList& program) {
     AnsiString keyword;
     int width;
   };
+  SplitOneLineBodies(program);
   std::vector<Open> open;
   TStringList out;
   AnsiString number;

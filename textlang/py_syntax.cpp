@@ -4,6 +4,7 @@
 #include "textlang/py_syntax.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -142,7 +143,8 @@ std::vector<Token> Tokenize(const AnsiString& s) {
           if (s[e] != '_') {
             const int d = HexDigit(s[e]);
             if (d >= base) Fail("数字格式不对:"_gbk + s.substr(n, e - n + 1));
-            v = v * base + d;
+            if (__builtin_mul_overflow(v, base, &v) || __builtin_add_overflow(v, d, &v))
+              Fail("整数太大(超出64位整数的范围):"_gbk + s.substr(n, e - n + 1));
             ++digits;
           }
           ++e;
@@ -174,9 +176,10 @@ std::vector<Token> Tokenize(const AnsiString& s) {
         if (real) {
           t.value = PyValue::Float(std::strtod(digits.c_str(), nullptr));
         } else {
+          errno = 0;
           const long long v = std::strtoll(digits.c_str(), nullptr, 10);
+          if (errno == ERANGE) Fail("整数太大(超出64位整数的范围):"_gbk + digits);
           t.value = PyValue::Int(v);
-          if (digits.size() > 18) t.value = PyValue::Float(std::strtod(digits.c_str(), nullptr));
         }
       }
       if (e < s.size() && IsNameChar(static_cast<unsigned char>(s[e])))
@@ -746,6 +749,7 @@ struct Line {
   AnsiString statement;
   int index;
   int indent;  // of its source line
+  int number;  // the source line
 };
 
 bool IsTarget(const PyExpr& e) {
@@ -775,7 +779,7 @@ class ProgramReader {
       const int indent = number >= 0 && number < static_cast<int>(lineIndents.size())
                              ? lineIndents[static_cast<size_t>(number)]
                              : 0;
-      lines_.push_back({eq == AnsiString::npos ? l : l.substr(eq + 1), n, indent});
+      lines_.push_back({eq == AnsiString::npos ? l : l.substr(eq + 1), n, indent, number});
     }
   }
 
@@ -951,11 +955,12 @@ class ProgramReader {
         CloseWith("endtry:", *st);
         // A finally line stands after the end marker; its body is the run of
         // following lines indented deeper than it.
+        // A body written on the finally line itself has the line's number.
         if (pos_ < lines_.size() && lines_[pos_].statement == "finally:") {
-          const int indent = lines_[pos_].indent;
+          const int indent = lines_[pos_].indent, number = lines_[pos_].number;
           ++pos_;
           while (pos_ < lines_.size() && !IsMarker(lines_[pos_].statement) &&
-                 lines_[pos_].indent > indent)
+                 (lines_[pos_].indent > indent || lines_[pos_].number == number))
             st->finalbody.push_back(Statement());
         }
       } else {
@@ -1043,7 +1048,7 @@ class ProgramReader {
     }
     if (w == "global" || w == "nonlocal") {
       p.Name();
-      st.kind = PyStmtKind::Global;
+      st.kind = w == "global" ? PyStmtKind::Global : PyStmtKind::Nonlocal;
       do st.names.push_back(p.Name());
       while (p.Accept(","));
       p.ExpectEnd();

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -25,6 +27,29 @@ enum class PyExprKind : uint8_t {
   Const, Name, Unary, Binary, BoolOp, Compare, IfExp, Call, Attr, Subscript, Slice, ListLit,
   TupleLit, DictLit, SetLit, ListComp, SetComp, DictComp, Lambda, FString, Field, Starred,
 };
+
+class PyScope;
+
+// The variables of a function (or of the module) that its text names, each
+// with its slot; a function's parameters come first, in their order.
+struct PySlotLayout {
+  std::vector<AnsiString> names;
+  std::unordered_map<AnsiString, int> index;
+  int Find(const AnsiString& name) const {
+    auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
+  }
+  int Add(const AnsiString& name) {
+    auto [it, added] = index.try_emplace(name, static_cast<int>(names.size()));
+    if (added) names.push_back(name);
+    return it->second;
+  }
+};
+
+// Where a name of the tree is found, worked out once when the program is
+// loaded: a slot of its function, a slot of the module (GlobalStore: the
+// name is also stored there from here), or by name at run time.
+enum class PyWhere : uint8_t { Dynamic, Local, Global, GlobalStore };
 
 struct PyExpr;
 using PyExprP = std::unique_ptr<PyExpr>;
@@ -54,11 +79,14 @@ struct PyExpr {
   std::vector<PyCompClause> clauses;  // comprehensions
   std::vector<PyParam> params;   // Lambda
   char conversion = 0;           // Field: 'r', 's' or 0
+  PyWhere where = PyWhere::Dynamic;  // Name
+  int slot = -1;                     // Name: its slot there
+  std::shared_ptr<PySlotLayout> layout;  // Lambda: its variables
 };
 
 enum class PyStmtKind : uint8_t {
   Expr, Assign, AugAssign, Pass, Break, Continue, Return, If, While, For, Def, Try, Import,
-  FromImport, Global, Del, Raise, Assert, Exit, Nothing,
+  FromImport, Global, Nonlocal, Del, Raise, Assert, Exit, Nothing,
 };
 
 struct PyHandler {
@@ -82,6 +110,10 @@ struct PyStmt {
   std::vector<AnsiString> names; // Global names; FromImport names
   std::vector<PyParam> params;   // Def
   int endIndex = 0;              // the line of the block's end marker
+  std::shared_ptr<PySlotLayout> layout;  // Def: the function's variables
+  // "x = x + <value>" or "x += <value>" whose value calls nothing but
+  // built-ins: a text in x may grow where it is.
+  bool appendsInPlace = false;
 };
 
 // The parameters and body a function value runs.
@@ -90,9 +122,11 @@ struct PyFunctionData {
   const std::vector<PyParam>* params = nullptr;
   const PySuite* body = nullptr;   // a def
   const PyExpr* lambda = nullptr;  // a lambda's expression
+  const PySlotLayout* layout = nullptr;  // its variables
   std::vector<PyValue> defaults;   // evaluated defaults, one per parameter (None when none)
-  // The variables of the function it was made in, as they were then.
-  std::vector<std::pair<AnsiString, PyValue>> captured;
+  // The variables of the functions it was made in, innermost first: it sees
+  // them as they are when it runs, as Python's closures do.
+  std::vector<std::shared_ptr<PyScope>> outer;
   int headIndex = -1;
 };
 
@@ -108,6 +142,10 @@ struct PySyntaxError {
 // of a finally line, which preparation leaves after the try's end marker.
 PySuite ParsePyProgram(const TStringList& program, const std::vector<int>& lineIndents,
                        std::vector<PySyntaxError>& errors);
+// Works out where every name of a loaded program is found (PyWhere, the
+// slot layouts of the module and of each function) and which statements may
+// grow a text in place; gives the module's layout.
+std::shared_ptr<PySlotLayout> ResolvePyNames(PySuite& module);
 // One expression text (eval, f-string fields); nullptr and the message on error.
 PyExprP ParsePyExpression(const AnsiString& text, AnsiString& error);
 

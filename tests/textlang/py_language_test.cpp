@@ -130,7 +130,82 @@ TEST(PyLanguage, ContainersAndStringsGiveWhatPythonGives) {
       "m = [[1, 2], [3, 4]]\nprint(m[1][0], [row[1] for row in m], m)\nm[0][1] = 9\nprint(m)",
       "t = (1, 2, 3)\nprint(t[1], t.index(3), t.count(1), t[1:], len(t))\nx, y, z = t\nprint(x + y + z)",
       "print(list(reversed([1, 2, 3])), sorted('bca'), sorted([3, 1], reverse=True), sorted(['bb', 'a'], key=len))",
+      "a = [3, 1, 2, 3]\na.sort(reverse=True)\nb = ['b', 'a', 'c']\nb.sort(reverse=True)\nc = [(1, 'x'), (0, 'y'), (1, 'a')]\n"
+      "c.sort(key=lambda t: t[0], reverse=True)\nprint(a, b, c, sorted([2, 1.5, True]), sorted([1, 0, 1.0], reverse=True), sorted([[2], [1, 5]]))",
+      // Larger dictionaries and sets: found by hash, 1, 1.0 and True one key.
+      "d = {}\nfor i in range(100):\n    d[i] = i * i\nfor i in range(0, 100, 3):\n    del d[i]\nd[1.0] = 'one'\nd[True] = 'true'\n"
+      "print(len(d), d[1], d.get(99), d.get(3), list(d)[:5], d.popitem(), d.popitem(), len(d))\nd[200] = 0\nprint(list(d)[-2:], d.pop(4), 4 in d, 7 in d)",
+      "s = set(range(50))\ns.discard(10)\ns.add(10.0)\ns.remove(20)\nprint(len(s), 10 in s, 20 in s, 49 in s, 50 in s, sorted(s)[:3], len(s | set(range(40, 60))), len(s & {1, 2, 99}))",
+      "t = {(1, 'a'): 1}\nfor i in range(20):\n    t[(i, str(i))] = i\nprint(t[(1, 'a')], t[(5, '5')], len(t), (3, '3') in t, (3, 3) in t)\nt.clear()\nt['k'] = 1\nprint(t)",
   });
+}
+
+TEST(PyLanguage, ClosuresAndReraisedErrorsGiveWhatPythonGives) {
+  ExpectLikePython({
+      // A counter kept by its closure.
+      "def make():\n    c = 0\n    def inc():\n        nonlocal c\n        c += 1\n        return c\n    return inc\n"
+      "f = make()\ng = make()\nf()\nf()\nprint(f(), g())",
+      // A closure sees its function's variables as they are when it runs.
+      "def outer():\n    x = 1\n    def show():\n        return x\n    x = 2\n    return show\nprint(outer()())",
+      "def a():\n    n = 0\n    def b():\n        def c():\n            nonlocal n\n            n += 10\n        c()\n        return n\n    return b()\nprint(a())",
+      "def f():\n    try:\n        1 / 0\n    except ZeroDivisionError:\n        print('seen')\n        raise\n"
+      "try:\n    f()\nexcept ZeroDivisionError:\n    print('again')",
+      "try:\n    try:\n        [][1]\n    except IndexError:\n        try:\n            {}['k']\n        except KeyError:\n            pass\n        raise\n"
+      "except IndexError:\n    print('index kept')",
+  });
+}
+
+TEST(PyLanguage, ShortFormsGiveWhatPythonGives) {
+  ExpectLikePython({
+      "x = 3\nif x: print(x)\nif not x: print('no')\nelse: print('else')",
+      "for i in range(3): print(i)\nn = 0\nwhile n < 2: n += 1\nprint(n)",
+      "def sq(v): return v * v\nprint(sq(4))",
+      "for i in range(2): print(i); print('same body')\nprint('after')",
+      "try: x = 1 / 0\nexcept ZeroDivisionError: print('caught')\nfinally: print('fin')",
+      "if True:\n    for c in 'ab': print(c, end='')\n    print()",
+      "print('it\\'s', \"say \\\"hi\\\"\", 'a\\\\', 'tab\\tend', '#no comment')",
+      "x = 5\nprint(type(x).__name__, type('a').__name__, type([]).__name__, type(x) == int)",
+      "def main():\n    print('main ran')\nif __name__ == \"__main__\":\n    main()",
+      "def area(width,\n         height=2):\n    return width * height\nprint(area(3,\n           4), area(\n  5))",
+      "if True:\n    total = (1 +\n2 +   # the first two\n  3)\n    print(total)\nitems = [\n    'a',\n    'b',\n]\nprint(items)",
+      "print('a-b-c-d'.rsplit('-', 1), 'a-b-c-d'.rsplit('-', 2), 'a b  c '.rsplit(None, 1), 'abc'.rsplit('-', 1), ' x y '.rsplit(maxsplit=1), ' a b c '.split(None, 1))",
+  });
+}
+
+// Whole numbers are 64-bit: inside that range they are Python's, beyond it
+// the run stops with OverflowError instead of going on with a wrong number.
+TEST(PyLanguage, WholeNumbersStayExactOrStop) {
+  ExpectLikePython({
+      "import math\nprint(math.factorial(20), 2 ** 62, 9223372036854775807, -2 ** 62 * 2, int('-9223372036854775808'))",
+      "for i in range(9223372036854775800, 9223372036854775807, 3):\n    print(i)\n"
+      "print(len(range(-9223372036854775807, 9223372036854775807, 2 ** 62)), range(-9223372036854775807, 9223372036854775807, 2)[-1], -5 << 3)",
+      "print(3037000499 * 3037000499, 1 << 62, -(2 ** 62) * 2, 9223372036854775807 // -1, round(3000000000.5), int(-4.9e18))",
+  });
+  struct Case {
+    const char* program;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"import math\nprint(math.factorial(25))", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+      {"print(2 ** 64)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"x = 9223372036854775807\nx += 1", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+      {"print(3037000500 * 3037000500)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"print(1 << 63)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"print(sum([2 ** 62, 2 ** 62]))", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"print(int(1e19))", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"print(int('99999999999999999999'))", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"x = 99999999999999999999", "[行:1]整数太大(超出64位整数的范围):99999999999999999999"},
+      {"print('%d' % 1e30)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"print(-1 << 63)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
+      {"x = -2 ** 62 * 2\nprint(abs(x))", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+  };
+  for (const Case& c : cases) {
+    const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
+    EXPECT_FALSE(r.finished) << c.program;
+    ASSERT_FALSE(r.messages.Empty()) << c.program;
+    EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
+    EXPECT_EQ(r.printed, "") << c.program;
+  }
 }
 
 // Programs whose run stops or reports: the message lines they give.
@@ -170,6 +245,10 @@ TEST(PyLanguage, ErrorsStopTheRunWithTheirMessage) {
       {"x = [0] * 10**9", "[行:1]MemoryError:重复的结果太大(超过16777216)", ""},
       {"x = 'a' * 2000000000", "[行:1]MemoryError:重复的结果太大(超过16777216)", ""},
       {"x = 3 * 'ab' * 9000000", "[行:1]MemoryError:重复的结果太大(超过16777216)", ""},
+      {"raise", "[行:1]raise语句没有异常", ""},
+      {"def f():\n    nonlocal q\n    q = 1\nf()", "[行:2]nonlocal的变量q不在外层函数里", ""},
+      {"x = 1\nprint(x.__name__)", "[行:2]int没有属性__name__", ""},
+      {"print('it\\'s)", "[行:1]字符串没有结尾", ""},
   };
   for (const Case& c : cases) {
     const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));

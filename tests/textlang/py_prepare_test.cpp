@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrepareCase{"hash_inside_string", "s = \"a#b\"  \nt = 'c;d'\n", "1=s = \"a#b\"|2=t = 'c;d'"},
         // A backslash does not protect the quote: the string ends there and
         // the following "#" starts a comment.
-        PrepareCase{"backslash_before_quote", "s = 'a\\'#b'\n", "1=s = 'a\\'"},
+        PrepareCase{"backslash_before_quote", "s = 'a\\'#b'  # c\n", "1=s = 'a\\'#b'"},
         PrepareCase{"semicolons_stay_in_block",
                     "if a:\n    x = 1;  y = 2 ;z=3\nw = 4\n",
                     "1=if a:|2=x = 1|2=y = 2|2=z=3|3=endif:|3=w = 4"},
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "1=if a:|2=if b:|3=x = 1|4=endif:|4=else:|5=y = 2|5=endif:"},
         PrepareCase{"for_else", "for i in range(0,9,1):\n    x = i\nelse:\n    y = 1\n",
                     "1=for i in range(0,9,1):|2=x = i|3=else_for:|4=y = 1|4=endfor:"},
-        PrepareCase{"while_else_drops_rest", "while n:\n  n = 0\nelse: pass\n",
-                    "1=while n:|2=n = 0|3=else_while:|3=endwhile:"},
+        PrepareCase{"while_else_with_its_body_on_the_line", "while n:\n  n = 0\nelse: pass\n",
+                    "1=while n:|2=n = 0|3=else_while:|3=pass|3=endwhile:"},
         PrepareCase{"nested_blocks_at_end",
                     "def f(x):\n    while x:\n        if x:\n            x = 0\n",
                     "1=def f(x):|2=while x:|3=if x:|4=x = 0|4=endif:|4=endwhile:|4=enddef:"},

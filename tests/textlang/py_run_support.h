@@ -63,7 +63,7 @@ inline QStringList PythonOutputs(const QStringList& programs) {
       "    out = io.StringIO()\n"
       "    with contextlib.redirect_stdout(out):\n"
       "        try:\n"
-      "            exec(src, {})\n"
+      "            exec(src, {'__name__': '__main__'})\n"
       "        except Exception as e:\n"
       "            print('!' + type(e).__name__)\n"
       "    sys.stdout.write(json.dumps(out.getvalue()) + '\\n')\n";
