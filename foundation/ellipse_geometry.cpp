@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
+#include "foundation/text_helpers.h"
 #include "platform/saturating.h"
 
 namespace hlxk {
@@ -53,13 +55,26 @@ TmyPo EllipsePolygon(int cx, int cy, int rx, int ry) {
   po.resize(static_cast<size_t>(2 * steps));
   auto point = [&](long long walk, double other) {
     const int w = SaturateToInt(walk);
-    const int o = SaturateToInt(std::floor(static_cast<double>(centre_other) + other));
+    const int o = FloorToInt(static_cast<double>(centre_other) + other);
     return walk_y ? TPoint{o, w} : TPoint{w, o};
   };
+  // The half width at i and at 2 r_walk - i is the same number (the offset
+  // only changes its sign before it is squared): with one point per pixel,
+  // the second half of the walk takes the square roots of the first.
+  std::vector<double> halves;
+  if (stride == 1) halves.resize(static_cast<size_t>(r_walk) + 1);
   for (long long k = 0; k < steps; ++k) {
     const long long i = k * stride;
     const long long at = centre_walk + i - r_walk;
-    const double g = half(static_cast<double>(r_walk), static_cast<double>(r_other), i);
+    double g;
+    if (stride != 1) {
+      g = half(static_cast<double>(r_walk), static_cast<double>(r_other), i);
+    } else if (i <= r_walk) {
+      g = half(static_cast<double>(r_walk), static_cast<double>(r_other), i);
+      halves[static_cast<size_t>(i)] = g;
+    } else {
+      g = halves[static_cast<size_t>(2 * r_walk - i)];
+    }
     po[static_cast<size_t>(k)] = point(at, g);
     po[static_cast<size_t>(2 * steps - 1 - k)] = point(at, -g);
   }
