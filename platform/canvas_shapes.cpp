@@ -303,10 +303,12 @@ void TCanvas::Polygon(std::span<const TPoint> pts) {
     return;
   }
   // Under a pen the fill reaches the outline's pixels: the figure through
-  // their centres.
-  QPainterPath filled = PolylinePath(pts, true, pen_.Style == psClear ? 0 : 0.5);
-  filled.setFillRule(PolyFillMode == fmWinding ? Qt::WindingFill : Qt::OddEvenFill);
-  FillQt(filled);
+  // their centres. A clear brush without a pattern fills nothing (FillQt).
+  if (brush_.Style != bsClear || (brush_.Bitmap != nullptr && !brush_.Bitmap->Empty())) {
+    QPainterPath filled = PolylinePath(pts, true, pen_.Style == psClear ? 0 : 0.5);
+    filled.setFillRule(PolyFillMode == fmWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    FillQt(filled);
+  }
   if (WidePen()) StrokeQt(PolylinePath(pts, true));
   else PenClosedOutline(pts);
 }
