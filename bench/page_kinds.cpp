@@ -1,13 +1,15 @@
 // A 1280 x 720 page painted through the shapes' drawing entry beside the
 // same outlines drawn straight with QPainter (antialiasing off), in one run:
-// a mixed page (areas, ellipses, texts, lit areas, pictures in equal parts)
-// of 100 and 1,000 shapes, and 100 shapes of each kind alone. Each line
+// a mixed page (areas, ellipses, texts, lines, pictures, lit areas in equal
+// parts) of 10 … 10,000 shapes, and 100 shapes of each kind alone. Each line
 // prints the ratio to its baseline and the goal it should stay within
-// (texts have none: their glyphs are the fonts' own).
+// (texts and lines alone have none: glyphs are the fonts' own, and our lines
+// are smoothed where the baseline's are not).
 //
 // The baselines: areas and lit areas drawPolygon of the outline, ellipses
-// drawEllipse of the box, texts drawText in the mapped family, pictures one
-// drawImage of the decoded picture into the box.
+// drawEllipse of the box, texts drawText in the mapped family, lines
+// drawPolyline of the points, pictures one drawImage of the decoded picture
+// into the box.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -38,7 +40,8 @@ using namespace hlxk::literals;
 constexpr int kPageW = 1280;
 constexpr int kPageH = 720;
 
-enum Kind { kArea, kEllipse, kText, kLitArea, kPicture, kMixed };
+enum Kind { kArea, kEllipse, kText, kLine, kLitArea, kPicture, kMixed };
+constexpr int kMixedKinds = 6;  // kArea … kPicture
 
 // A photo-like 160 x 120 picture (gradients and noise, so that its PNG is
 // not trivial to decode).
@@ -76,7 +79,7 @@ struct Page {
     std::uniform_int_distribution<int> colour(0, 0xFFFFFF);
     const int lights[] = {21, 23, 31, 1, 5, 11};
     for (int i = 0; i < count; ++i) {
-      const Kind k = kind == kMixed ? static_cast<Kind>(i % 5) : kind;
+      const Kind k = kind == kMixed ? static_cast<Kind>(i % kMixedKinds) : kind;
       auto u = std::make_unique<TU>();
       u->Left = px(rng);
       u->Top = py(rng);
@@ -112,6 +115,11 @@ struct Page {
           u->FontSize = 12;
           u->Po = {{0, 0}, {96, 0}, {96, 16}, {0, 16}};
           break;
+        case kLine:
+          u->Shape = 81;
+          for (int n = 0; n < 6; ++n)
+            u->Po.push_back({w * n / 5.0, (n % 2 == 0) ? 0.0 : static_cast<double>(h)});
+          break;
         case kPicture:
         case kMixed:
           u->Shape = 3;
@@ -139,6 +147,15 @@ struct ThroughShapes {
   }
 };
 
+// The shape's points on the page, rounded down.
+QPolygon PagePoints(const TU& u) {
+  QPolygon points;
+  for (const TPointD& q : u.Po)
+    points << QPoint(static_cast<int>(std::floor(u.Left + q.x)),
+                     static_cast<int>(std::floor(u.Top + q.y)));
+  return points;
+}
+
 // The same outlines straight with QPainter.
 struct ThroughQPainter {
   Page& page;
@@ -153,14 +170,8 @@ struct ThroughQPainter {
       const int l = static_cast<int>(std::floor(u->Left));
       const int t = static_cast<int>(std::floor(u->Top));
       switch (u->Shape) {
-        case 0: {
-          QPolygon polygon;
-          for (const TPointD& q : u->Po)
-            polygon << QPoint(static_cast<int>(std::floor(u->Left + q.x)),
-                              static_cast<int>(std::floor(u->Top + q.y)));
-          p.drawPolygon(polygon);
-          break;
-        }
+        case 0: p.drawPolygon(PagePoints(*u)); break;
+        case 81: p.drawPolyline(PagePoints(*u)); break;
         case 2: p.drawEllipse(QRect(l, t, u->Width, u->Height)); break;
         case 4:
           p.setFont(page.font);
@@ -184,12 +195,18 @@ void PagePaint(benchmark::State& state, Kind kind, double goal) {
   bench::TimeBeside(state, subject, baseline, goal);
 }
 
-BENCHMARK_CAPTURE(PagePaint, Mixed, kMixed, 3.0)
-    ->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PagePaint, Areas, kArea, 2.0)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PagePaint, Ellipses, kEllipse, 2.0)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PagePaint, Texts, kText, 0)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PagePaint, LitAreas, kLitArea, 5.0)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePaint, Mixed, kMixed, 2.0)
+    ->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePaint, Areas, kArea, 1.5)
+    ->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePaint, Ellipses, kEllipse, 1.5)
+    ->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePaint, Texts, kText, 0)
+    ->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePaint, Lines, kLine, 0)
+    ->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePaint, LitAreas, kLitArea, 4.0)
+    ->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PagePaint, Pictures, kPicture, 1.5)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/points.h"
 
@@ -14,6 +15,17 @@ bool PointNearEllipse(int x, int y, int cx, int cy, int rx, int ry);  // 0.9 <= 
 // Integer outline of an axis-parallel ellipse, 4*max(rx, ry) points; empty
 // when a radius is 0. Walks the longer axis one pixel at a time.
 TmyPo EllipsePolygon(int cx, int cy, int rx, int ry);
+
+// Pixels x0 … x1 (both included) of row y.
+struct TPixelRun {
+  int y, x0, x1;
+};
+
+// The points strictly inside `outline` = EllipsePolygon(cx, cy, rx, ry), as
+// runs row by row from the top (the outline's own points and every point
+// of its edges are left out). False, with no runs, when the outline does
+// not have one point per pixel of the walked axis.
+bool EllipseInsideRuns(const TmyPo& outline, int rx, int ry, std::vector<TPixelRun>& runs);
 
 // Boxes (min x, min y, max x, max y) of point arrays; all zero when empty.
 // Coordinates beyond +-100000 are not represented (the starting sentinels).

@@ -89,8 +89,26 @@ inline bool TextToBool(std::string_view text) { return IsTrueText(text); }
 // Round half to even, as the platform's Round does.
 int RoundHalfEven(double v);
 // Whole-pixel conversions; values beyond the int range saturate, NaN gives 0.
-int FloorToInt(double v);
-int CeilToInt(double v);
+// Inline, without a library call for values inside the range: outlines and
+// light maps convert a value per pixel.
+inline int FloorToInt(double v) {
+  if (v > -2147483648.0 && v < 2147483647.0) {
+    const int i = static_cast<int>(v);  // towards zero
+    return i - (static_cast<double>(i) > v ? 1 : 0);
+  }
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return 0;  // NaN
+}
+inline int CeilToInt(double v) {
+  if (v > -2147483648.0 && v < 2147483647.0) {
+    const int i = static_cast<int>(v);
+    return i + (static_cast<double>(i) < v ? 1 : 0);
+  }
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return 0;  // NaN
+}
 
 // --- Comparison -----------------------------------------------------------
 // Upper-cases a-z only (also trail bytes), then compares bytes.  Inline:

@@ -551,18 +551,4 @@ int RoundHalfEven(double v) {
   return static_cast<int>(r);
 }
 
-namespace {
-
-int SaturateToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
-
-}  // namespace
-
-int FloorToInt(double v) { return SaturateToInt(std::floor(v)); }
-int CeilToInt(double v) { return SaturateToInt(std::ceil(v)); }
-
 }  // namespace hlxk

@@ -23,11 +23,14 @@ using namespace canvas_detail;
 
 namespace {
 
-QPainterPath PolylinePath(std::span<const TPoint> pts, bool closed) {
+// The figure through the points, moved by `shift` in both directions (0.5:
+// through the pixels' centres, as the painter fills under a pen).
+QPainterPath PolylinePath(std::span<const TPoint> pts, bool closed, double shift = 0) {
   QPainterPath path;
   if (pts.empty()) return path;
-  path.moveTo(pts[0].x, pts[0].y);
-  for (size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i].x, pts[i].y);
+  path.reserve(static_cast<int>(std::min<size_t>(pts.size() + 1, 1 << 20)));
+  path.moveTo(pts[0].x + shift, pts[0].y + shift);
+  for (size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i].x + shift, pts[i].y + shift);
   if (closed) path.closeSubpath();
   return path;
 }
@@ -114,8 +117,9 @@ void TCanvas::RasterPenLine(const TPenRaster& r, int x0, int y0, int x1, int y1,
   const std::int64_t twoN = 2 * n;
   const std::int64_t step = 2 * minorLen;
   const std::int64_t first = 2 * lo * minorLen + n;
-  std::int64_t q = first / twoN;
-  std::int64_t rem = first % twoN;
+  // From the first step (the usual case) the quotient is 0, the remainder n.
+  std::int64_t q = lo == 0 ? 0 : first / twoN;
+  std::int64_t rem = lo == 0 ? n : first % twoN;
   for (std::int64_t i = lo; i < hi; ++i, rem += step) {
     if (rem >= twoN) {
       rem -= twoN;
@@ -293,15 +297,19 @@ void TCanvas::Polyline(std::initializer_list<TPoint> pts) {
 
 void TCanvas::Polygon(std::span<const TPoint> pts) {
   if (pts.size() < 2) return;
-  QPainterPath path = PolylinePath(pts, true);
   if (pathOpen_) {
-    path_->addPath(path);
+    path_->addPath(PolylinePath(pts, true));
     pathNeedsMove_ = true;
     return;
   }
-  path.setFillRule(PolyFillMode == fmWinding ? Qt::WindingFill : Qt::OddEvenFill);
-  FillQt(pen_.Style == psClear ? path : path.translated(0.5, 0.5));
-  if (WidePen()) StrokeQt(path);
+  // Under a pen the fill reaches the outline's pixels: the figure through
+  // their centres. A clear brush without a pattern fills nothing (FillQt).
+  if (brush_.Style != bsClear || (brush_.Bitmap != nullptr && !brush_.Bitmap->Empty())) {
+    QPainterPath filled = PolylinePath(pts, true, pen_.Style == psClear ? 0 : 0.5);
+    filled.setFillRule(PolyFillMode == fmWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    FillQt(filled);
+  }
+  if (WidePen()) StrokeQt(PolylinePath(pts, true));
   else PenClosedOutline(pts);
 }
 

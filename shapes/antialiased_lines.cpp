@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/program_switches.h"
 #include "shapes/geometry.h"
 
@@ -16,45 +20,51 @@ namespace hlxk {
 
 namespace {
 
-// One blended channel: the old value weighted by keep, the line's by 1-keep,
-// held to 1 .. 254.
-std::uint8_t Blend(std::uint8_t old, int line, double keep) {
-  const int v = FloorToInt(old * keep + line * (1 - keep));
-  if (v <= 0) return 1;
-  if (v >= 255) return 254;
-  return static_cast<std::uint8_t>(v);
-}
-
-// A row of the bitmap fetched once and kept while the walk stays on it.
-class RowCache {
- public:
-  explicit RowCache(TBitmap& bitmap) : bitmap_(bitmap) {}
-  std::uint8_t* Row(int y) {
-    if (y != y_) {
-      y_ = y;
-      row_ = bitmap_.ScanLine(y);  // nullptr outside the bitmap
-    }
-    return row_;
-  }
-
- private:
-  TBitmap& bitmap_;
-  int y_ = -1;
-  std::uint8_t* row_ = nullptr;
-};
-
 struct Channels {
   int r, g, b;
 };
 
-void BlendPixel(std::uint8_t* row, int x, int width, const Channels& c, double keep) {
-  if (row == nullptr || x < 0 || x >= width) return;
+// Pixel x of a row (already known to lie in the bitmap) blended with the
+// line's colour: each channel the old value weighted by keep, the line's by
+// 1 - keep, rounded down and held to 1 .. 254; the pad byte stays. Both
+// terms are at least 0, so the conversion towards zero is the floor.
+#if defined(__SSE2__)
+// The same products and sums in two lanes (blue, green) and one (red).
+inline void BlendPixel(std::uint8_t* row, int x, const Channels& c, double keep) {
   std::uint8_t* p = row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel;
-  p[0] = Blend(p[0], c.b, keep);
-  p[1] = Blend(p[1], c.g, keep);
-  p[2] = Blend(p[2], c.r, keep);
+  const double rest = 1 - keep;
+  const __m128d k = _mm_set1_pd(keep);
+  const __m128d line_bg = _mm_mul_pd(_mm_set_pd(c.g, c.b), _mm_set1_pd(rest));
+  const __m128d line_r = _mm_mul_sd(_mm_set_sd(c.r), _mm_set_sd(rest));
+  const __m128d bg = _mm_add_pd(_mm_mul_pd(_mm_set_pd(p[1], p[0]), k), line_bg);
+  const __m128d r = _mm_add_sd(_mm_mul_sd(_mm_set_sd(p[2]), k), line_r);
+  const __m128i v = _mm_unpacklo_epi64(_mm_cvttpd_epi32(bg), _mm_cvttpd_epi32(r));
+  __m128i v16 = _mm_packs_epi32(v, v);
+  v16 = _mm_min_epi16(_mm_max_epi16(v16, _mm_set1_epi16(1)), _mm_set1_epi16(254));
+  const std::uint32_t bytes =
+      static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v16, v16)));
+  p[0] = static_cast<std::uint8_t>(bytes);
+  p[1] = static_cast<std::uint8_t>(bytes >> 8);
+  p[2] = static_cast<std::uint8_t>(bytes >> 16);
+}
+#else
+inline std::uint8_t Blend(std::uint8_t old, double line_part, double keep) {
+  const int v = static_cast<int>(old * keep + line_part);
+  return static_cast<std::uint8_t>(std::clamp(v, 1, 254));
 }
 
+inline void BlendPixel(std::uint8_t* row, int x, const Channels& c, double keep) {
+  std::uint8_t* p = row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel;
+  const double rest = 1 - keep;
+  p[0] = Blend(p[0], c.b * rest, keep);
+  p[1] = Blend(p[1], c.g * rest, keep);
+  p[2] = Blend(p[2], c.r * rest, keep);
+}
+#endif
+
+// The line walked along its longer extent; at each step the two pixels
+// across the ideal line share the colour by their distance to it. The rows
+// are reached from the first row's address (no per-pixel row look-up).
 void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour) {
   const long long dx = static_cast<long long>(x2) - x1;
   const long long dy = static_cast<long long>(y2) - y1;
@@ -62,10 +72,10 @@ void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour)
   const Channels c{GetRValue(plain), GetGValue(plain), GetBValue(plain)};
   const int width = bitmap.Width();
   const int height = bitmap.Height();
-  // Two cached rows: one per pixel of the pair (the same row twice for a
-  // mostly vertical line).
-  RowCache near_row(bitmap);
-  RowCache far_row(bitmap);
+  std::uint8_t* const first_row = bitmap.ScanLine(0);
+  if (first_row == nullptr) return;
+  const std::ptrdiff_t stride = bitmap.BytesPerLine();
+  auto row_at = [&](int y) { return first_row + static_cast<std::ptrdiff_t>(y) * stride; };
 
   if (std::llabs(dx) > std::llabs(dy)) {
     if (dx < 0) {
@@ -83,8 +93,8 @@ void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour)
     for (int x = from; x <= to; ++x) {
       const int row = FloorToInt(y);
       const double f = y - row;
-      BlendPixel(near_row.Row(row), x, width, c, f);
-      if (row < height - 1) BlendPixel(far_row.Row(row + 1), x, width, c, 1 - f);
+      if (row >= 0 && row < height) BlendPixel(row_at(row), x, c, f);
+      if (row >= -1 && row < height - 1) BlendPixel(row_at(row + 1), x, c, 1 - f);
       y += m;
     }
   } else {
@@ -103,9 +113,9 @@ void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour)
     for (int y = from; y <= to; ++y) {
       const int col = FloorToInt(x);
       const double f = x - col;
-      std::uint8_t* row = near_row.Row(y);
-      BlendPixel(row, col, width, c, f);
-      if (col < width - 1) BlendPixel(row, col + 1, width, c, 1 - f);
+      std::uint8_t* row = row_at(y);
+      if (col >= 0 && col < width) BlendPixel(row, col, c, f);
+      if (col >= -1 && col < width - 1) BlendPixel(row, col + 1, c, 1 - f);
       x += k;
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/text_helpers.h"
 #include "platform/parallel_bands.h"
 #include "shapes/colour_math.h"
 #include "shapes/pixel_effects.h"
@@ -228,6 +229,67 @@ bool LightMapFromMask(const TBitmap& mask, TLightMap& map) {
 bool IsDistanceLight(int light) { return RuleOf(light) != DistanceRule::None; }
 bool IsEdgeLight(int light) { return light >= 31 && light <= 39; }
 
+namespace {
+
+// Offsets up to this size keep squared distances (sums of two squares)
+// below 2^51: exact in 64-bit integers and in doubles, where the square
+// root rounded down is the integer square root.
+constexpr std::int64_t kExactOffset = std::int64_t{1} << 25;
+
+// The weight a cell keeps after losing `loss`: at least 1.
+inline std::int32_t WeightAfterLoss(std::int32_t a, double loss) {
+  const double v = static_cast<double>(a) - loss;
+  return v < 1 ? 1 : static_cast<std::int32_t>(v);
+}
+
+// The centre rule: every inside cell (x, y) loses floor(d × k), d =
+// floor(sqrt(dx² + dy²)) its distance to the centre, dx = x + dx0,
+// dy = y + dy0. Along a row the distance is kept as an integer square root
+// and moved by whole steps (the steps add up to at most the row's width);
+// the loss is worked out again only when the distance changes. Rows too far
+// from the centre for exact integers take the square root of each cell.
+void CentreDistanceLoss(TLightMap& map, std::int64_t dx0, std::int64_t dy0, double k) {
+  const int mw = map.Width();
+  const std::int64_t far_x = std::max(std::llabs(dx0), std::llabs(dx0 + mw - 1));
+  platform::ParallelBands(map.Height(), BandRows(mw), [&](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      std::int32_t* cells = map.Row(y);
+      const std::int64_t dy = y + dy0;
+      if (std::llabs(dy) > kExactOffset || far_x > kExactOffset) {
+        for (int x = 0; x < mw; ++x) {
+          if (cells[x] == 0) continue;
+          const double fx = static_cast<double>(x + dx0);
+          const double fy = static_cast<double>(dy);
+          const double d = std::floor(std::sqrt(fx * fx + fy * fy));
+          cells[x] = WeightAfterLoss(cells[x], std::floor(d * k));
+        }
+        continue;
+      }
+      const std::int64_t dy2 = dy * dy;
+      std::int64_t d = -1;  // the distance of the last inside cell; -1 before the first
+      std::int64_t loss_at = -1;
+      double loss = 0;
+      for (int x = 0; x < mw; ++x) {
+        if (cells[x] == 0) continue;
+        const std::int64_t dx = x + dx0;
+        const std::int64_t n = dx * dx + dy2;
+        if (d < 0) d = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+        while (d * d > n) --d;
+        while ((d + 1) * (d + 1) <= n) ++d;
+        if (d != loss_at) {
+          loss_at = d;
+          // floor(d × k); beyond the int range every weight drops to 1
+          // either way.
+          loss = FloorToInt(static_cast<double>(d) * k);
+        }
+        cells[x] = WeightAfterLoss(cells[x], loss);
+      }
+    }
+  });
+}
+
+}  // namespace
+
 void ApplyDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight& s,
                       std::span<const TPoint> outline) {
   const DistanceRule rule = RuleOf(s.light);
@@ -251,11 +313,10 @@ void ApplyDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight
   const int mw = map.Width();
   const int mh = map.Height();
 
+  // floor(d × k) (d × k >= 0); beyond the int range every weight drops to
+  // 1 either way.
   auto lose = [&](std::int32_t& a, double d) {
-    if (a == 0) return;
-    const double loss = std::floor(d * k);
-    const double v = static_cast<double>(a) - loss;
-    a = v < 1 ? 1 : static_cast<std::int32_t>(v);
+    if (a != 0) a = WeightAfterLoss(a, FloorToInt(d * k));
   };
 
   if (rule == DistanceRule::RowMiddle) {
@@ -327,11 +388,7 @@ void ApplyDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight
   };
   switch (rule) {
     case DistanceRule::Centre:
-      each_cell([&](std::int64_t X, std::int64_t Y) {
-        const double dx = static_cast<double>(X - cx);
-        const double dy = static_cast<double>(Y - cy);
-        return std::floor(std::sqrt(dx * dx + dy * dy));
-      });
+      CentreDistanceLoss(map, ox - cx, oy - cy, k);
       break;
     case DistanceRule::Column:
       each_cell([&](std::int64_t X, std::int64_t) { return static_cast<double>(std::llabs(X - cx)); });

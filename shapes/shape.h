@@ -31,6 +31,8 @@ class TCanvas;
 
 namespace hlxk {
 
+struct TPixelRun;  // foundation/ellipse_geometry.h
+
 using platform::TBitmap;
 using platform::TCanvas;
 
@@ -605,11 +607,16 @@ class TU {
   // --- Drawing: light, shadow, texture fills, ellipses, stripe light, line bands, partial drawing, positioning block, light curves (shape_light*.cpp, shape_partial*.cpp) ---
   // Fill entry of area shapes; the points are the outline in page
   // coordinates (arc mode draws the arc outline moved by Left/Top).
-  void DrawFill(TBitmap& target, const TmyPo& points);
+  // `inside`, when given, holds the runs of pixels strictly inside the
+  // outline (an ellipse's): a plain fill then fills them as rows instead of
+  // through the painter, with the same pixels.
+  void DrawFill(TBitmap& target, const TmyPo& points,
+                const std::vector<TPixelRun>* inside = nullptr);
   // Lit, textured or faded fill from points relative to the shape; true
   // when drawn.
   bool DrawLitFill(TBitmap& target, const TmyPo& relative_points);
-  void DrawPlainFill(TBitmap& target, const TmyPo& points);
+  void DrawPlainFill(TBitmap& target, const TmyPo& points,
+                     const std::vector<TPixelRun>* inside = nullptr);
   void DrawWireframe(TBitmap& target, const TmyPo& points);
   void DrawFillShadow(TBitmap& target, const TmyPo& points);
   // Kind 2: the ellipse inscribed in the box (turned by angle).

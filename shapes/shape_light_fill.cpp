@@ -51,9 +51,26 @@ void SetBrush(TCanvas& c, TColor colour, TBrushStyle style) {
   c.Brush->Style = style;
 }
 
+// Whether filling the pixels strictly inside the outline row by row, then
+// drawing the outline, gives the pixels the canvas's Polygon gives: a solid
+// brush, a one-pixel solid pen that copies (it covers every point of the
+// outline, the only points where the painter's fill rule decides ties), no
+// path being collected, and the outline within the range where the
+// painter's fixed-point edges are exact to far less than the nearest pixel
+// centre off an edge.
+bool RowsFillLikeThePainter(const TCanvas& c, const TmyPo& points) {
+  if (c.PathOpen() || c.Pen->Style != psSolid || c.Pen->Mode != pmCopy || c.Pen->Width > 1)
+    return false;
+  if (c.Brush->Style != bsSolid || c.Brush->Bitmap != nullptr) return false;
+  constexpr int kExactRange = 1 << 14;
+  return std::all_of(points.begin(), points.end(), [](const TPoint& p) {
+    return p.x > -kExactRange && p.x < kExactRange && p.y > -kExactRange && p.y < kExactRange;
+  });
+}
+
 }  // namespace
 
-void TU::DrawFill(TBitmap& target, const TmyPo& points) {
+void TU::DrawFill(TBitmap& target, const TmyPo& points, const std::vector<TPixelRun>* inside) {
   if (target.Empty()) return;
   const bool use_arcs = arc_mode && !arc_outline.empty();
   const TmyPo page_points = use_arcs ? Shifted(arc_outline, LeftInt(), TopInt()) : points;
@@ -68,11 +85,12 @@ void TU::DrawFill(TBitmap& target, const TmyPo& points) {
                                            -static_cast<std::int64_t>(TopInt())));
     return;
   }
-  DrawPlainFill(target, page_points);
+  DrawPlainFill(target, page_points, use_arcs ? nullptr : inside);
   DrawShapeThickBorder(*this, target, page_points);
 }
 
-void TU::DrawPlainFill(TBitmap& target, const TmyPo& points) {
+void TU::DrawPlainFill(TBitmap& target, const TmyPo& points,
+                       const std::vector<TPixelRun>* inside) {
   if (points.size() < 2) return;
   TCanvas& c = *target.Canvas;
   TColor pen = ProloguePen(*this);
@@ -109,7 +127,14 @@ void TU::DrawPlainFill(TBitmap& target, const TmyPo& points) {
   }
   if (pixel_pen_width > 0) c.Pen->Width = pixel_pen_width;
   SetBrush(c, brush, not_fill ? bsClear : bsSolid);
-  c.Polygon(points);
+  if (inside != nullptr && RowsFillLikeThePainter(c, points)) {
+    for (const TPixelRun& run : *inside) c.FillRect(TRect{run.x0, run.y, run.x1 + 1, run.y + 1});
+    c.Brush->Style = bsClear;
+    c.Polygon(points);  // the outline
+    c.Brush->Style = bsSolid;
+  } else {
+    c.Polygon(points);
+  }
   if (EdgeSmoothing && PenWidth > 0) DrawShapeSmoothOutline(*this, target, points, true);
 }
 
@@ -215,11 +240,15 @@ bool TU::DrawLitFill(TBitmap& target, const TmyPo& relative_points) {
 void TU::DrawEllipse(TBitmap& target) {
   const auto [cx, cy] = CentreInt();
   TmyPo points = EllipsePolygon(cx, cy, Width / 2, Height / 2);
+  std::vector<TPixelRun> inside;
+  bool have_inside = false;
   if (angle != 0) {
     for (TPoint& p : points) p = RotatePointIntDeg(cx, cy, p.x, p.y, angle);
+  } else {
+    have_inside = EllipseInsideRuns(points, Width / 2, Height / 2, inside);
   }
   ellipse_cache = points;
-  DrawFill(target, points);
+  DrawFill(target, points, have_inside ? &inside : nullptr);
 }
 
 }  // namespace hlxk

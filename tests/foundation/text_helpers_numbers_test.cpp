@@ -201,6 +201,27 @@ TEST(WholePixelTest, FloorAndCeilSaturateAndTakeNaNAsZero) {
   EXPECT_EQ(FloorToInt(-1e300), INT_MIN);
   EXPECT_EQ(FloorToInt(std::nan("")), 0);
   EXPECT_EQ(CeilToInt(std::nan("")), 0);
+  // Near and at the ends of the range, whole numbers and the negative side,
+  // where a conversion towards zero differs from floor and ceil.
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    int floor, ceil;
+  } cases[] = {
+      {-3.0, -3, -3},
+      {-2.5, -3, -2},
+      {-0.0, 0, 0},
+      {2147483646.5, 2147483646, INT_MAX},
+      {2147483647.0, INT_MAX, INT_MAX},
+      {-2147483647.5, INT_MIN, -2147483647},
+      {-2147483648.0, INT_MIN, INT_MIN},
+      {inf, INT_MAX, INT_MAX},
+      {-inf, INT_MIN, INT_MIN},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FloorToInt(c.value), c.floor) << c.value;
+    EXPECT_EQ(CeilToInt(c.value), c.ceil) << c.value;
+  }
 }
 
 TEST(IntToTextTest, PlainDecimalAndPadding) {

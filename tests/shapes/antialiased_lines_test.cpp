@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <utility>
@@ -108,6 +110,69 @@ TEST_F(SmoothLines, DirectionDoesNotMatter) {
   AntialiasedLine(backward, 10, 10, 2, 0, RGB(0, 0, 200));
   EXPECT_TRUE(SameImage(forward, backward));
   EXPECT_FALSE(SameImage(forward, blank));
+}
+
+// The blended walk as plainly as it can be written: the pair of pixels
+// across the ideal line at every step of the longer extent, each channel
+// floor(old × keep + line × (1 - keep)) held to 1 … 254.
+void ReferenceSmoothLine(TBitmap& b, int x1, int y1, int x2, int y2, TColor colour) {
+  const int line[3] = {GetBValue(colour), GetGValue(colour), GetRValue(colour)};
+  auto blend = [&](int x, int y, double keep) {
+    if (x < 0 || y < 0 || x >= b.Width() || y >= b.Height()) return;
+    std::uint8_t* p = b.ScanLine(y) + 4 * x;
+    for (int c = 0; c < 3; ++c) {
+      const double v = std::floor(p[c] * keep + line[c] * (1 - keep));
+      p[c] = static_cast<std::uint8_t>(v < 1 ? 1 : v > 254 ? 254 : v);
+    }
+  };
+  const bool x_major = std::abs(x2 - x1) > std::abs(y2 - y1);
+  if (x_major ? x2 < x1 : y2 < y1) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const double slope = x_major ? double(y2 - y1) / (x2 - x1) : double(x2 - x1) / (y2 - y1);
+  const int from = x_major ? x1 : y1;
+  const int to = x_major ? std::min(x2, b.Width() - 1) : std::min(y2, b.Height() - 1);
+  double across = x_major ? y1 : x1;
+  int step = from;
+  if (step < 0) {
+    across -= step * slope;
+    step = 0;
+  }
+  for (; step <= to; ++step, across += slope) {
+    const int near = static_cast<int>(std::floor(across));
+    const double f = across - near;
+    if (x_major) {
+      blend(step, near, f);
+      blend(step, near + 1, 1 - f);
+    } else {
+      blend(near, step, f);
+      blend(near + 1, step, 1 - f);
+    }
+  }
+}
+
+TEST_F(SmoothLines, BlendedLinesMatchTheChannelRuleOnRandomLines) {
+  // Noise paper, lines of every slope reaching past each edge.
+  std::mt19937 rng(11);
+  TBitmap paper(97, 71);
+  for (int y = 0; y < paper.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(paper.ScanLine(y));
+    for (int x = 0; x < paper.Width(); ++x)
+      row[x] = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
+  }
+  std::uniform_int_distribution<int> coord(-60, 160);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int x1 = coord(rng), y1 = coord(rng), x2 = coord(rng), y2 = coord(rng);
+    if (std::abs(x2 - x1) <= 3 && std::abs(y2 - y1) <= 3) continue;  // the plain pen's
+    const TColor colour = static_cast<TColor>(rng() & 0xFFFFFF);
+    TBitmap got, want;
+    got.Assign(paper);
+    want.Assign(paper);
+    AntialiasedLine(got, x1, y1, x2, y2, colour);
+    ReferenceSmoothLine(want, x1, y1, x2, y2, colour);
+    ASSERT_TRUE(SameImage(got, want)) << x1 << "," << y1 << " to " << x2 << "," << y2;
+  }
 }
 
 TEST_F(SmoothLines, ShortSegmentsUseThePlainPen) {

@@ -150,6 +150,38 @@ TEST(LitFillFastPaths, DistanceMapsMatchTheCellRuleOnRandomBoxes) {
   }
 }
 
+TEST(LitFillFastPaths, DistanceMapsMatchTheCellRuleFarFromTheCentreAndForHugeFactors) {
+  // A work part tens of millions of cells from the centre of its box, and
+  // losses far beyond the int range.
+  const struct {
+    std::int64_t left, top, width, height;
+    int light_per;
+  } cases[] = {
+      {0, 0, std::int64_t{1} << 27, 50, 3},
+      {0, 0, 60, std::int64_t{1} << 27, 3},
+      {100 - (std::int64_t{1} << 27), 0, std::int64_t{1} << 27, 40, 2},
+      {0, 0, 80, 60, 1 << 30},
+      {-30, -20, 80, 60, 1 << 30},
+  };
+  std::mt19937 rng(5);
+  for (const auto& c : cases)
+    for (int light : {21, 27, 29}) {
+      const TLightBox box = MakeLightBox(c.left, c.top, c.width, c.height, 120, 90, 0);
+      ASSERT_FALSE(box.Empty());
+      TLightMap map(box.work_width, box.work_height);
+      for (int y = 0; y < map.Height(); ++y)
+        for (int x = 0; x < map.Width(); ++x) map.At(x, y) = rng() % 4 == 0 ? 0 : 100;
+      TLightMap expected = map;
+      const TDistanceLight s{light, c.light_per, 0, 0};
+      SlowDistanceMap(expected, box, s);
+      ApplyDistanceMap(map, box, s, {});
+      for (int y = 0; y < map.Height(); ++y)
+        for (int x = 0; x < map.Width(); ++x)
+          ASSERT_EQ(map.At(x, y), expected.At(x, y))
+              << "box " << c.left << "," << c.top << " light " << light << " at " << x << "," << y;
+    }
+}
+
 TEST(LitFillFastPaths, PageSizedFillsGiveTheSameBytesOnOneThread) {
   fakes::ScopedSwitchesReset switches_reset;
   EdgeSmoothing = true;

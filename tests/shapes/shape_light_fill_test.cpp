@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "foundation/ellipse_geometry.h"
 #include "foundation/program_switches.h"
@@ -227,6 +231,50 @@ TEST_F(LitFillTest, EllipseOutlineIsKeptAndFilled) {
   EXPECT_EQ(u->ellipse_cache, EllipsePolygon(10 + 15, 10 + 10, 15, 10));
   EXPECT_EQ(page->Canvas->Pixels(25, 20), clRed);
   EXPECT_EQ(page->Canvas->Pixels(11, 11), clWhite);  // corner of the box
+}
+
+// Ellipses fill the rows strictly inside their outline themselves: the
+// pixels are those of the same outline filled and drawn by the canvas's
+// Polygon (the painter's fill), for every box up to 48 x 48, some long
+// thin and large ones, inside the page and cut by its edges, over noise
+// (a stray or missing pixel shows), with the outline pen of the same or
+// another colour and with the brush-coloured pen of smoothed outlines.
+TEST_F(LitFillTest, EllipsesFillTheSamePixelsAsThePolygonOfTheirOutline) {
+  std::mt19937 rng(17);
+  TBitmap noise(110, 90);
+  for (int y = 0; y < noise.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(noise.ScanLine(y));
+    for (int x = 0; x < noise.Width(); ++x) row[x] = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
+  }
+  std::vector<std::pair<int, int>> sizes;
+  for (int w = 1; w <= 48; ++w)
+    for (int h = 1; h <= 48; ++h) sizes.push_back({w, h});
+  for (auto wh : {std::pair{200, 3}, {3, 170}, {97, 81}, {150, 150}, {1, 100}, {101, 2}})
+    sizes.push_back(wh);
+  int trial = 0;
+  for (auto [w, h] : sizes) {
+    ++trial;
+    const double left = trial % 3 == 0 ? -w / 3.0 : 30 + trial % 7;
+    const double top = trial % 5 == 0 ? 90 - h / 2.0 : 20 + trial % 11;
+    auto u = Box(left, top, w, h, RGB(200, 40, 90));
+    u->Shape = 2;
+    u->PenWidth = 1;
+    u->PenColor = trial % 2 == 0 ? RGB(10, 220, 30) : u->BrushColor;
+    TBitmap got, want;
+    got.Assign(noise);
+    want.Assign(noise);
+    u->DrawEllipse(got);
+    const auto [cx, cy] = u->CentreInt();
+    TCanvas& c = *want.Canvas;
+    c.Pen->Style = psSolid;
+    c.Pen->Mode = pmCopy;
+    c.Pen->Width = 1;
+    c.Pen->Color = u->PenColor;
+    c.Brush->Style = bsSolid;
+    c.Brush->Color = u->BrushColor;
+    c.Polygon(EllipsePolygon(cx, cy, u->Width / 2, u->Height / 2));
+    ASSERT_TRUE(got.Image() == want.Image()) << w << " x " << h << " at " << left << "," << top;
+  }
 }
 
 // A shape placed far beyond the int range is held, whole, at the edge of
