@@ -28,8 +28,11 @@
 #include <QFileInfo>
 #include <QObject>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "fuzz/fuzz_support.h"
 #include "media/phone_receive.h"
@@ -55,9 +58,15 @@ struct Served {
   TPhoneRoutes folderRoutes;
 };
 
+// A broken rule: says which, and ends the run as a finding.
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "phone request: %s\n", what);
+  std::abort();
+}
+
 void WriteFs(const QString& path, std::string_view bytes) {
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fail("cannot prepare the served folder");
   f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
@@ -120,7 +129,7 @@ Served& Setup() {
       if (it != values.end()) (void)TextUploadLines(platform::Utf8ToGbk(it->second));
     });
     d->server.ReportErrors(&d->receiver, [](const AnsiString&) {});
-    if (!d->server.Start("127.0.0.1", 0)) std::abort();
+    if (!d->server.Start("127.0.0.1", 0)) Fail("the server does not start");
     return d;
   }();
   return *s;
@@ -129,14 +138,31 @@ Served& Setup() {
 // Sends the request on a fresh connection and reads the whole answer; the
 // answer is read while sending, so a server that answers early and stops
 // reading cannot block the send.
-std::string Exchange(int port, const std::string& request) {
-  const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (sock < 0) std::abort();
+// The connection ends with a reset, so that the server's side of it is not
+// kept waiting (TIME_WAIT) and a long run does not use up the loopback
+// ports; a connect that still finds none free waits a moment and tries
+// again.
+int Connect(int port) {
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(static_cast<uint16_t>(port));
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) std::abort();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0) Fail("no socket to be had (a descriptor leak?)");
+    const linger reset{1, 0};
+    ::setsockopt(sock, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) return sock;
+    const int err = errno;
+    ::close(sock);
+    if (err != EADDRNOTAVAIL && err != EAGAIN && err != EINTR) Fail("the server refuses connections");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  Fail("no loopback port free");
+}
+
+std::string Exchange(int port, const std::string& request) {
+  const int sock = Connect(port);
   std::string answer;
   size_t sent = 0;
   bool writing = true;
@@ -173,7 +199,7 @@ std::string Exchange(int port, const std::string& request) {
 void CheckFolderHoldsPlainFiles(const QString& folder) {
   for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                           QDir::NoDotAndDotDot)) {
-    if (info.isSymLink() || !info.isFile()) std::abort();
+    if (info.isSymLink() || !info.isFile()) Fail("an upload was stored as no plain file");
   }
 }
 
@@ -185,11 +211,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& part : ServedPathParts(input)) {
     if (part.empty() || part == "." || part == ".." ||
         part.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
-      std::abort();
+      Fail("a path gave a name that leaves the folder");
   }
   if (IsShareableFileName(input) &&
       (input.front() == '.' || input.find_first_of(std::string_view("/\\\0", 3)) != input.npos))
-    std::abort();
+    Fail("a hidden name or one with a separator counts as shareable");
 
   if (input.empty()) return 0;
   Served& s = Setup();
@@ -212,12 +238,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The upload and query handlers run on this thread.
   QCoreApplication::sendPostedEvents();
 
-  if (answer.find(kOutsideMark) != std::string::npos) std::abort();
-  if (sharedFolder && answer.find(kHiddenMark) != std::string::npos) std::abort();
-  if (!withToken && answer.find(" 200 ") != std::string::npos) std::abort();
+  if (answer.find(kOutsideMark) != std::string::npos) Fail("a file outside the folder was sent");
+  if (sharedFolder && answer.find(kHiddenMark) != std::string::npos) Fail("a hidden or settings file was sent");
+  if (!withToken && answer.find(" 200 ") != std::string::npos) Fail("answered without the token");
   if (!QDir(platform::ModelToQPath(s.spool)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-    std::abort();
-  if (ReadFs(s.outsideFs) != kOutsideMark) std::abort();
+    Fail("an upload left its spool file");
+  if (ReadFs(s.outsideFs) != kOutsideMark) Fail("a file outside the folder changed");
   const QString receive = platform::ModelToQPath(s.receive);
   CheckFolderHoldsPlainFiles(receive);
   QDir(receive).removeRecursively();
