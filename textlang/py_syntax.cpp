@@ -136,19 +136,24 @@ std::vector<Token> Tokenize(const AnsiString& s) {
       if (c == '0' && n + 1 < s.size() && std::strchr("xXbBoO", s[n + 1])) {
         const int base = (s[n + 1] == 'x' || s[n + 1] == 'X') ? 16 : (s[n + 1] == 'b' || s[n + 1] == 'B') ? 2 : 8;
         e = n + 2;
+        // A literal past the integers' range becomes a float, as a long
+        // decimal one does.
         int64_t v = 0;
+        double wide = 0;
+        bool past = false;
         size_t digits = 0;
         while (e < s.size() && (HexDigit(s[e]) >= 0 || s[e] == '_')) {
           if (s[e] != '_') {
             const int d = HexDigit(s[e]);
             if (d >= base) Fail("数字格式不对:"_gbk + s.substr(n, e - n + 1));
-            v = v * base + d;
+            past = past || __builtin_mul_overflow(v, base, &v) || __builtin_add_overflow(v, d, &v);
+            wide = wide * base + d;
             ++digits;
           }
           ++e;
         }
         if (!digits) Fail("数字格式不对:"_gbk + s.substr(n, e - n));
-        t.value = PyValue::Int(v);
+        t.value = past ? PyValue::Float(wide) : PyValue::Int(v);
       } else {
         bool real = false;
         AnsiString digits;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui_services.h"
+#include "py_run_support.h"
 #include "support/fuzz_regressions.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/py_interpreter.h"
@@ -39,6 +40,15 @@ TEST_F(TextFuzzRegressionsTest, PythonLikeInputsEndWithAMessage) {
     (void)p.RunProgram(input.bytes);
     EXPECT_GT(messages.Count(), 0);
   }
+}
+
+// A base literal past the integers' range (one input above) neither wraps
+// nor overflows: it reads as a float, as a long decimal literal does.
+TEST(PyLiteralRangeTest, ABaseLiteralPastTheIntegersIsAFloat) {
+  const pytest::Run r =
+      pytest::RunPy("print(0x10000000000000000 > 0, 0o7777777777777777777777 > 0, 0x7fffffffffffffff)");
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.printed, "True True 9223372036854775807\n");
 }
 
 TEST_F(TextFuzzRegressionsTest, CLikeInputsEndWithAMessage) {
