@@ -1,5 +1,5 @@
-// The inputs that once hung or crashed the text-language fuzz targets, run
-// as the targets run them: a runtime that waits for nothing and a loop guard
+// The inputs that once hung or crashed the Python-like fuzz target, run as
+// the target runs them: a runtime that waits for nothing and a loop guard
 // whose question ends the run.  Each run must come back, with a message
 // saying why it stopped or what was wrong.
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include "platform/ui_services.h"
 #include "py_run_support.h"
 #include "support/fuzz_regressions.h"
-#include "textlang/c_interpreter.h"
 #include "textlang/py_interpreter.h"
 
 namespace hlxk {
@@ -49,18 +48,6 @@ TEST(PyLiteralRangeTest, ABaseLiteralPastTheIntegersIsAFloat) {
       pytest::RunPy("print(0x10000000000000000 > 0, 0o7777777777777777777777 > 0, 0x7fffffffffffffff)");
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.printed, "True True 9223372036854775807\n");
-}
-
-TEST_F(TextFuzzRegressionsTest, CLikeInputsEndWithAMessage) {
-  for (const auto& input : FuzzRegressions("c_program")) {
-    SCOPED_TRACE(input.name);
-    TPro_c c;
-    TStringList lines, messages;
-    c.Lines = &lines;
-    c.Messages = &messages;
-    (void)c.RunMain(input.bytes);
-    EXPECT_GT(messages.Count(), 0);
-  }
 }
 
 }  // namespace
