@@ -120,7 +120,8 @@ Served& Setup() {
     limits.readSeconds = 2;
     limits.writeSeconds = 2;
     d->server.SetConnectionLimits(limits);
-    d->server.AcceptUploads("uploadfile.php", d->spool, 64 * 1024, &d->receiver,
+    // A small bound, so that bodies past it are within the fuzzer's reach.
+    d->server.AcceptUploads("uploadfile.php", d->spool, 1024, &d->receiver,
                             [d](const AnsiString& spooled, const AnsiString& name) {
                               (void)StoreUpload(spooled, d->receive, name, 45780.5);
                             });
