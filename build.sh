@@ -108,6 +108,18 @@ case "$cmd" in
     status=0
     # Every fuzz program (regular executable files only: the build also
     # leaves *_autogen folders here).
+    # One fuzz program with the run's options.
+    run_fuzzer() {
+      # The symbolizer of the same clang names the frames of a report.
+      PATH=/usr/lib/llvm-$FUZZ_CLANG/bin:$PATH \
+      ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$@" -timeout=10 \
+        -rss_limit_mb=2048 -malloc_limit_mb=1024 -detect_leaks=0
+    }
+    # Every fuzz program (regular executable files only: the build also
+    # leaves *_autogen folders here).  The inputs of fuzz/regressions/<name>
+    # (each a crash or hang once found) are replayed first, one by one: one
+    # that still crashes or hangs fails the run.  Then the program fuzzes
+    # from its corpus, its seeds and those inputs.
     for f in build-fuzz/fuzz/hlxk_fuzz_*; do
       [ -f "$f" ] && [ -x "$f" ] || continue
       name=${f##*/hlxk_fuzz_}
@@ -115,13 +127,25 @@ case "$cmd" in
       mkdir -p "$corpus"
       seeds=()
       [ -d "fuzz/seeds/$name" ] && seeds+=("fuzz/seeds/$name")
+      regressions=()
+      if [ -d "fuzz/regressions/$name" ]; then
+        for r in "fuzz/regressions/$name"/*; do
+          [ -f "$r" ] && regressions+=("$r")
+        done
+      fi
       dict=()
       [ -f "fuzz/$name.dict" ] && dict+=("-dict=fuzz/$name.dict")
+      if [ ${#regressions[@]} -gt 0 ]; then
+        echo "== $name: ${#regressions[@]} regression inputs"
+        if ! run_fuzzer "$f" -runs=1 -artifact_prefix="build-fuzz/crashes/$name-regression-" "${regressions[@]}"; then
+          echo "$name: a regression input fails again" >&2
+          status=1
+          continue
+        fi
+        seeds+=("fuzz/regressions/$name")
+      fi
       echo "== $name: ${secs}s"
-      # The symbolizer of the same clang names the frames of a report.
-      PATH=/usr/lib/llvm-$FUZZ_CLANG/bin:$PATH \
-      ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$f" "${dict[@]}" -max_total_time="$secs" -timeout=10 \
-        -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 -detect_leaks=0 \
+      run_fuzzer "$f" "${dict[@]}" -max_total_time="$secs" -print_final_stats=1 \
         -artifact_prefix="build-fuzz/crashes/$name-" "$corpus" "${seeds[@]}" || status=1
     done
     exit $status

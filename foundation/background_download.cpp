@@ -11,7 +11,6 @@
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
-#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
@@ -111,8 +110,7 @@ bool TRead_Adv::DownloadToFile(std::string_view address) {
   // The name comes from the address: a link planted at it is replaced, never
   // written through.
   const QString target = folderFs_ + "/" + QString::fromStdString(platform::GbkToUtf8(FileName));
-  if (!platform::RemoveLinkAt(QFile::encodeName(target).toStdString())) return false;
-  platform::AtomicFileDevice out(target);
+  platform::AtomicFileDevice out(target, platform::LinkAtTarget::kReplace);
   if (!out.open(QIODevice::WriteOnly)) return false;
 
   httplib::Client client(parsed.schemeHostPort);

@@ -17,7 +17,6 @@
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
-#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -92,9 +91,8 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
   // A link planted at the download's name is replaced, never written
   // through (the signature's name beside it likewise).
   const QString sigFs = s.fsDest + QString::fromLatin1(kSignatureSuffix.data(), kSignatureSuffix.size());
-  platform::AtomicFileDevice out(s.fsDest);
-  if (!platform::RemoveLinkAt(QFile::encodeName(s.fsDest).toStdString()) ||
-      !platform::RemoveLinkAt(QFile::encodeName(sigFs).toStdString()) || !out.open(QIODevice::WriteOnly)) {
+  platform::AtomicFileDevice out(s.fsDest, platform::LinkAtTarget::kReplace);
+  if (!out.open(QIODevice::WriteOnly)) {
     s.result = Failure("不能写入文件："_gbk + (request.packed.empty() ? request.target : request.packed));
     return;
   }
@@ -177,7 +175,7 @@ void Transfer(HelperDownload::Shared& s, const DownloadRequest& request) {
     // A kept packed file carries its signature, so that it can be checked
     // again whenever it is used.
     if (!s.signaturePath.empty() && request.target.empty() &&
-        !platform::WriteWholeFsFile(sigFs, signature)
+        !platform::WriteWholeFsFile(sigFs, signature, platform::LinkAtTarget::kReplace)
              .ok)
       s.result = Failure("不能写入文件："_gbk + request.packed + AnsiString(kSignatureSuffix));
     return;

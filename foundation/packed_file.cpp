@@ -17,7 +17,6 @@
 
 #include "foundation/text_helpers.h"
 #include "platform/bounded_read.h"
-#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/string_list.h"
@@ -311,9 +310,7 @@ bool UnpackFile(const AnsiString& container, const AnsiString& target) {
 
   // What a container holds is outside input: a link planted at the target
   // is replaced, never written through.
-  const QString destFs = platform::ModelToQPath(dest);
-  if (!platform::RemoveLinkAt(QFile::encodeName(destFs).toStdString())) return false;
-  platform::AtomicFileDevice out(destFs);
+  platform::AtomicFileDevice out(platform::ModelToQPath(dest), platform::LinkAtTarget::kReplace);
   if (!out.open(QIODevice::WriteOnly)) return false;
   const bool ok = InflateBody(in, kMaxContainerData,
                               [&](const char* p, std::size_t n) { return WriteAll(out, p, n); });

@@ -5,7 +5,7 @@
 // mouse press, so a program waiting for input goes on at once.
 #pragma once
 
-#include "foundation/program_switches.h"
+#include "foundation/run_context.h"
 #include "platform/ui_services.h"
 #include "textlang/script_runtime.h"
 
@@ -20,12 +20,17 @@ class QuietRuntime : public ScriptRuntime {
   AnsiString ReleaseButtonAt(int, int) override { return {}; }
 };
 
+// The event pump records its key and press in the run's context.
 struct QuietUi : platform::HeadlessUiServices {
+  explicit QuietUi(TRunContext& run) : run_(run) {}
   int ShowMessage(const AnsiString&, const AnsiString&, int) override { return platform::kIdYes; }
   void PumpEvents() override {
-    InputKey = 'A';
-    InputEvent = kInputLeftPress;
+    run_.InputKey = 'A';
+    run_.InputEvent = kInputLeftPress;
   }
+
+ private:
+  TRunContext& run_;
 };
 
 // Installs the quiet services for one run.
@@ -36,7 +41,7 @@ class QuietRun {
   QuietRuntime runtime;
 
  private:
-  QuietUi ui_;
+  QuietUi ui_{runtime.RunContext()};
 };
 
 }  // namespace hlxk::fuzz

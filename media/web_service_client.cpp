@@ -7,7 +7,6 @@
 #include "foundation/service_settings.h"
 #include "foundation/text_helpers.h"
 #include "foundation/web_address.h"
-#include "platform/contained_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 
@@ -210,8 +209,7 @@ bool TData_Http::DownloadStudyFile(const AnsiString& name, const AnsiString& loc
   if (!folder.empty()) platform::ForceDirectories(folder);
   // Downloaded content: a link planted at the name is replaced, never
   // written through.
-  if (!platform::RemoveLinkAt(platform::ResolveFsPath(localPath))) return false;
-  return platform::WriteWholeFile(localPath, data).ok;
+  return platform::WriteWholeFile(localPath, data, platform::LinkAtTarget::kReplace).ok;
 }
 
 AnsiString TData_Http::GetDemoList() { return GetText(ServiceBase() + "demo/list.txt"); }

@@ -206,10 +206,4 @@ int CreateFreshFile(const std::string& fsPath, AnsiString& reason) {
   return fd;
 }
 
-bool RemoveLinkAt(const std::string& fsPath) {
-  struct stat st {};
-  if (::lstat(fsPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-  return ::unlink(fsPath.c_str()) == 0;
-}
-
 }  // namespace hlxk::platform

@@ -58,11 +58,4 @@ class ContainedFolder {
 // or -1 with the reason in GBK.
 int CreateFreshFile(const std::string& fsPath, AnsiString& reason);
 
-// For a file whose name or content comes from outside (a download, an
-// unpacked file) and is then written with the atomic writer, which writes
-// through a link: a link standing at the name is taken away first (the
-// link itself, never what it names), so the file written is one of its own
-// at that name.  False when a link is there and cannot be removed.
-bool RemoveLinkAt(const std::string& fsPath);
-
 }  // namespace hlxk::platform

@@ -177,7 +177,8 @@ void SetWriterDeathForTest(WriterDeathForTest where) { g_death.store(where); }
 
 struct AtomicFileWriter::State {
   QString fsPath;
-  std::string target;  // encoded, links followed
+  LinkAtTarget links = LinkAtTarget::kFollow;
+  std::string target;  // encoded; a link followed when links is kFollow
   std::string temp;
   int fd = -1;
   bool failed = false;
@@ -234,12 +235,13 @@ struct AtomicFileWriter::State {
 
 AtomicFileWriter::AtomicFileWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-AtomicFileWriter::AtomicFileWriter(std::string_view modelPath)
-    : AtomicFileWriter(ForFsPath(modelPath.empty() ? QString() : ModelToQPath(modelPath))) {}
+AtomicFileWriter::AtomicFileWriter(std::string_view modelPath, LinkAtTarget links)
+    : AtomicFileWriter(ForFsPath(modelPath.empty() ? QString() : ModelToQPath(modelPath), links)) {}
 
-AtomicFileWriter AtomicFileWriter::ForFsPath(const QString& fsPath) {
+AtomicFileWriter AtomicFileWriter::ForFsPath(const QString& fsPath, LinkAtTarget links) {
   auto state = std::make_unique<State>();
   state->fsPath = fsPath;
+  state->links = links;
   return AtomicFileWriter(std::move(state));
 }
 
@@ -255,10 +257,14 @@ bool AtomicFileWriter::Open() {
   if (s.failed) return false;
   if (s.fd >= 0 || s.finished) return true;
   if (s.fsPath.isEmpty()) return s.Fail("没有文件名"_gbk);
-  s.target = RealTarget(Encoded(s.fsPath));
+  const bool follow = s.links == LinkAtTarget::kFollow;
+  s.target = follow ? RealTarget(Encoded(s.fsPath)) : Encoded(s.fsPath);
   struct stat st {};
-  const bool exists = ::stat(s.target.c_str(), &st) == 0;
+  // Replacing a link: only a plain file standing at the name hands on its
+  // permission bits, never what a link names.
+  const bool exists = (follow ? ::stat(s.target.c_str(), &st) : ::lstat(s.target.c_str(), &st)) == 0;
   if (exists && S_ISDIR(st.st_mode)) return s.FailErrno(EISDIR);
+  const bool keepMode = exists && (follow || S_ISREG(st.st_mode));
 
   const size_t slash = s.target.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : s.target.substr(0, slash + 1);
@@ -269,7 +275,7 @@ bool AtomicFileWriter::Open() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const quint32 r = QRandomGenerator::global()->generate();
     const std::string temp = dir + "." + stem + "." + std::to_string(r) + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST || errno == EINTR) continue;
       return s.FailErrno(errno);
@@ -277,7 +283,7 @@ bool AtomicFileWriter::Open() {
     s.fd = fd;
     s.temp = temp;
     ::flock(fd, LOCK_EX | LOCK_NB);  // held until closed: the file is in use
-    if (exists) ::fchmod(fd, st.st_mode & 07777);
+    if (keepMode) ::fchmod(fd, st.st_mode & 07777);
     s.buffer.reserve(kBufferBytes);
     return true;
   }
@@ -367,15 +373,15 @@ void AtomicFileDevice::Cancel() {
   QIODevice::close();
 }
 
-FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes) {
-  AtomicFileWriter writer = AtomicFileWriter::ForFsPath(fsPath);
+FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes, LinkAtTarget links) {
+  AtomicFileWriter writer = AtomicFileWriter::ForFsPath(fsPath, links);
   if (!writer.Open() || !writer.Write(bytes)) return FileResult::Failed(writer.Reason());
   return writer.Commit();
 }
 
-FileResult WriteWholeFile(std::string_view modelPath, std::string_view bytes) {
+FileResult WriteWholeFile(std::string_view modelPath, std::string_view bytes, LinkAtTarget links) {
   if (modelPath.empty()) return FileResult::Failed("没有文件名"_gbk);
-  return WriteWholeFsFile(ModelToQPath(modelPath), bytes);
+  return WriteWholeFsFile(ModelToQPath(modelPath), bytes, links);
 }
 
 FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toModelPath) {

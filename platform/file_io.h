@@ -22,8 +22,16 @@
 // whole new file and its taking the old one's place (the backups make room
 // there).
 // A target that exists keeps its permission bits; a new one gets the usual
-// 0666 less the umask.  A target that is a link is written through: the file
-// it names is replaced.
+// 0666 less the umask.  A link standing at the target is, by the writer's
+// LinkAtTarget:
+//   * kFollow (a document the user opened through a link): written through,
+//     the file it names is replaced;
+//   * kReplace (every file named or filled by outside input: unpacked
+//     packages and containers, uploads, downloads): never followed, neither
+//     when the writer opens nor later: the temporary (created exclusively,
+//     never through a link) is renamed over the name itself, so a link that
+//     stands there, or is planted while the file is written, is replaced and
+//     what it names stays as it was.
 //
 // Model paths follow the one path rule of ModelToQPath (paths.h): an
 // existing name is found whatever its letter case, so saving "cat.hl" over
@@ -44,6 +52,9 @@
 
 namespace hlxk::platform {
 
+// What a writer does with a link at its target (see above).
+enum class LinkAtTarget { kFollow, kReplace };
+
 // The outcome of a file operation: ok, or why not (GBK, for a message).
 struct FileResult {
   bool ok = false;
@@ -60,9 +71,9 @@ struct FileResult {
 class AtomicFileWriter {
  public:
   // The target as a model path (GBK, "\" separators) ...
-  explicit AtomicFileWriter(std::string_view modelPath);
+  explicit AtomicFileWriter(std::string_view modelPath, LinkAtTarget links = LinkAtTarget::kFollow);
   // ... or as a file-system path.
-  static AtomicFileWriter ForFsPath(const QString& fsPath);
+  static AtomicFileWriter ForFsPath(const QString& fsPath, LinkAtTarget links = LinkAtTarget::kFollow);
   ~AtomicFileWriter();
   AtomicFileWriter(AtomicFileWriter&&) noexcept;
   AtomicFileWriter& operator=(AtomicFileWriter&&) noexcept;
@@ -96,7 +107,8 @@ class AtomicFileWriter {
 // destroyed without Commit it leaves the target untouched.
 class AtomicFileDevice : public QIODevice {
  public:
-  explicit AtomicFileDevice(const QString& fsPath) : writer_(AtomicFileWriter::ForFsPath(fsPath)) {}
+  explicit AtomicFileDevice(const QString& fsPath, LinkAtTarget links = LinkAtTarget::kFollow)
+      : writer_(AtomicFileWriter::ForFsPath(fsPath, links)) {}
   bool open(OpenMode mode) override;
   bool isSequential() const override { return true; }
   FileResult Commit();
@@ -112,8 +124,10 @@ class AtomicFileDevice : public QIODevice {
 };
 
 // The whole file at once.
-FileResult WriteWholeFile(std::string_view modelPath, std::string_view bytes);
-FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes);
+FileResult WriteWholeFile(std::string_view modelPath, std::string_view bytes,
+                          LinkAtTarget links = LinkAtTarget::kFollow);
+FileResult WriteWholeFsFile(const QString& fsPath, std::string_view bytes,
+                            LinkAtTarget links = LinkAtTarget::kFollow);
 // Copies a file over another through the writer (model paths, or
 // file-system paths).
 FileResult CopyWholeFile(std::string_view fromModelPath, std::string_view toModelPath);

@@ -147,5 +147,60 @@ TEST_F(FileIoTest, ALinkIsWrittenThroughAndReadingRefusesWhatItCannotHold) {
   EXPECT_FALSE(WriteWholeFile(Model("nofolder\\x.txt"), "x"));
 }
 
+// A writer of a file named by outside input never writes through a link at
+// its name: not one standing there when it opens, nor one planted between
+// its opening and its rename (where removing the link first and then
+// writing through a following writer would be too late).  The new file
+// takes the link's place; what the link names stays as it was.
+TEST_F(FileIoTest, AReplacingWriterNeverWritesThroughALinkPlantedAtItsName) {
+  Put("outside.txt", "secret");
+  ASSERT_TRUE(QFile::setPermissions(Fs("outside.txt"), QFile::ReadOwner | QFile::WriteOwner));
+  const auto plantLink = [&] {
+    QFile::remove(Fs("target.txt"));
+    ASSERT_TRUE(QFile::link(Fs("outside.txt"), Fs("target.txt")));
+  };
+
+  plantLink();
+  ASSERT_TRUE(WriteWholeFile(Model("target.txt"), "one", LinkAtTarget::kReplace));
+  EXPECT_FALSE(QFileInfo(Fs("target.txt")).isSymLink());
+  EXPECT_EQ(Get("target.txt"), "one");
+  EXPECT_EQ(Get("outside.txt"), "secret");
+  // The new file's permissions are its own, not those of what the link named.
+  EXPECT_NE(QFile::permissions(Fs("target.txt")), QFile::permissions(Fs("outside.txt")));
+
+  // Planted while the file is being written.
+  QFile::remove(Fs("target.txt"));
+  {
+    AtomicFileWriter writer(Model("target.txt"), LinkAtTarget::kReplace);
+    ASSERT_TRUE(writer.Open());
+    ASSERT_TRUE(writer.Write("two"));
+    plantLink();
+    ASSERT_TRUE(writer.Commit());
+  }
+  EXPECT_FALSE(QFileInfo(Fs("target.txt")).isSymLink());
+  EXPECT_EQ(Get("target.txt"), "two");
+  EXPECT_EQ(Get("outside.txt"), "secret");
+
+  // Through the device, and over a link to a folder or to nothing.
+  plantLink();
+  AtomicFileDevice device(Fs("target.txt"), LinkAtTarget::kReplace);
+  ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+  ASSERT_EQ(device.write("three"), 5);
+  ASSERT_TRUE(device.Commit());
+  EXPECT_EQ(Get("target.txt"), "three");
+  EXPECT_EQ(Get("outside.txt"), "secret");
+  ASSERT_TRUE(QDir().mkpath(Fs("folder")));
+  ASSERT_TRUE(QFile::link(Fs("folder"), Fs("to_folder")));
+  ASSERT_TRUE(QFile::link(Fs("nowhere"), Fs("to_nothing")));
+  EXPECT_TRUE(WriteWholeFile(Model("to_folder"), "four", LinkAtTarget::kReplace));
+  EXPECT_TRUE(WriteWholeFile(Model("to_nothing"), "five", LinkAtTarget::kReplace));
+  EXPECT_EQ(Get("to_folder"), "four");
+  EXPECT_EQ(Get("to_nothing"), "five");
+  EXPECT_TRUE(QDir(Fs("folder")).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Fs("nowhere")));
+  // A real folder at the name is still no file to replace.
+  EXPECT_FALSE(WriteWholeFile(Model("folder"), "x", LinkAtTarget::kReplace));
+}
+
 }  // namespace
 }  // namespace hlxk::platform
