@@ -456,13 +456,16 @@ bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
 }
 
 bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, const TDocumentText& text,
-                                bool refresh) {
+                                bool refresh, std::vector<AnsiString>* missing_pictures) {
   host_->ForgetBackgroundCache();
   FadeKind = 0;
   FadeAmount = 0;
   EditMode = 0;
   if (!why.empty()) return RefuseDocument(why, path);
   ReadCheckedText(text);
+  // Looked for while every page is still its text as read: no page is
+  // written again only to be searched.
+  if (missing_pictures != nullptr) *missing_pictures = MissingSidePictures(*this);
   DocModified = false;
   host_->AddRecentFile(path);
   host_->DocumentOpened();
@@ -491,9 +494,10 @@ bool TDocument::OpenDocumentFile(bool refresh) {
 bool TDocument::OpenCheckedFile(const TDocumentText& text, bool refresh) {
   LastTextBytes = text.bytes->size();
   OpenSideFile();
-  if (!OpenCheckedText(DocFileName, {}, text, refresh)) return false;
+  std::vector<AnsiString> missing_pictures;
+  if (!OpenCheckedText(DocFileName, {}, text, refresh, &missing_pictures)) return false;
   // Pictures the side file does not hold are named, not left blank unsaid.
-  if (const AnsiString missing = MissingPicturesText(*this, MissingSidePictures(*this)); !missing.empty())
+  if (const AnsiString missing = MissingPicturesText(*this, missing_pictures); !missing.empty())
     platform::Ui().ShowMessage(missing, "提示"_gbk, platform::kMsgOk);
   return true;
 }

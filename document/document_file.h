@@ -193,8 +193,11 @@ class TDocument {
   // (why: the reason it cannot be opened, empty when it can), so that one
   // open reads the file once.
   void ReadCheckedText(const TDocumentText& text);
+  // missing_pictures, when given, gets the pictures the open side file
+  // lacks (MissingSidePictures), looked for in the pages as they were read,
+  // before the first page is built.
   bool OpenCheckedText(const AnsiString& path, const AnsiString& why, const TDocumentText& text,
-                       bool refresh);
+                       bool refresh, std::vector<AnsiString>* missing_pictures = nullptr);
   bool OpenCheckedFile(const TDocumentText& text, bool refresh);
 
   // Builds every page still in raw form, as showing each would.  Pages are
