@@ -1,7 +1,8 @@
 // Opening and saving a whole document beside a plain read and a plain write
 // of the same bytes, measured in the same run.  The document is generated:
-// 1,000 pages (and 3,000, to show that both stay linear) of three layers with
-// pictures, areas with real coordinates, a skeleton figure and texts.
+// 10, 100, 1,000 and 3,000 pages (small documents pay no fixed cost, large
+// ones stay linear) of three layers with pictures, areas with real
+// coordinates, a skeleton figure and texts.
 // "Open" reads and checks the file and then builds every page, as an export
 // does (the editor builds a page when it is first shown); "save" writes every built page
 // again through the document's atomic save.  Each benchmark prints its
@@ -71,8 +72,8 @@ using Clock = std::chrono::steady_clock;
 
 // The most an open (every page built) may take over a plain read of the
 // file, and a save over a plain write of its bytes.
-constexpr double kOpenGoal = 30;
-constexpr double kSaveGoal = 3;
+constexpr double kOpenGoal = 15;
+constexpr double kSaveGoal = 2;
 
 double Seconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
@@ -124,7 +125,7 @@ void BM_PlainRead(benchmark::State& state) {
   for (auto _ : state) PlainRead(file);
   state.SetBytesProcessed(int64_t(state.iterations()) * file.bytes.size());
 }
-BENCHMARK(BM_PlainRead)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_PlainWrite(benchmark::State& state) {
   const DocumentFile& file = File(static_cast<int>(state.range(0)));
@@ -132,7 +133,7 @@ void BM_PlainWrite(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * file.bytes.size());
   state.SetLabel("write + fsync");
 }
-BENCHMARK(BM_PlainWrite)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWrite)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // Open with every page built; x_plain = its time over a plain read, the
 // read timed right before each open (the machine is shared: both then meet
@@ -158,11 +159,11 @@ void BM_OpenAllPages(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
   state.SetLabel(GoalLabel(ratio, kOpenGoal));
 }
-BENCHMARK(BM_OpenAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_OpenAllPages)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Save of a document whose every page is built, over its own file as the
 // save command does; x_plain = its time over a plain write of the same
-// bytes followed by one fsync (goal: 3), x_atomic over the atomic
+// bytes followed by one fsync (goal: 2), x_atomic over the atomic
 // whole-file write (synced and renamed) of them, the floor of any safe save.
 void BM_SaveAllPages(benchmark::State& state) {
   const DocumentFile& file = File(static_cast<int>(state.range(0)));
@@ -187,6 +188,6 @@ void BM_SaveAllPages(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(file.bytes.size()) / 1e6;
   state.SetLabel(GoalLabel(each / plain, kSaveGoal) + " (x_plain: over write + fsync)");
 }
-BENCHMARK(BM_SaveAllPages)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveAllPages)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

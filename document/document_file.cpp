@@ -75,7 +75,7 @@ void TDocument::ParseAllPages() {
   // building of one page never reads another, so the order between the two
   // kinds changes nothing.
   std::vector<char> with_media(static_cast<size_t>(std::max(PageCount, 0)), 0);
-  platform::ParallelBands(PageCount, kPagesPerBand, [&](int first, int last) {
+  platform::ParallelBands(PageCount, kBuiltPagesPerBand, [&](int first, int last) {
     for (int i = first; i < last; ++i) {
       TP* page = Page(i);
       if (page == nullptr || page->IsParsed()) continue;
@@ -456,13 +456,16 @@ bool TDocument::OpenDocument(const AnsiString& path, bool refresh) {
 }
 
 bool TDocument::OpenCheckedText(const AnsiString& path, const AnsiString& why, const TDocumentText& text,
-                                bool refresh) {
+                                bool refresh, std::vector<AnsiString>* missing_pictures) {
   host_->ForgetBackgroundCache();
   FadeKind = 0;
   FadeAmount = 0;
   EditMode = 0;
   if (!why.empty()) return RefuseDocument(why, path);
   ReadCheckedText(text);
+  // Looked for while every page is still its text as read: no page is
+  // written again only to be searched.
+  if (missing_pictures != nullptr) *missing_pictures = MissingSidePictures(*this);
   DocModified = false;
   host_->AddRecentFile(path);
   host_->DocumentOpened();
@@ -491,9 +494,10 @@ bool TDocument::OpenDocumentFile(bool refresh) {
 bool TDocument::OpenCheckedFile(const TDocumentText& text, bool refresh) {
   LastTextBytes = text.bytes->size();
   OpenSideFile();
-  if (!OpenCheckedText(DocFileName, {}, text, refresh)) return false;
+  std::vector<AnsiString> missing_pictures;
+  if (!OpenCheckedText(DocFileName, {}, text, refresh, &missing_pictures)) return false;
   // Pictures the side file does not hold are named, not left blank unsaid.
-  if (const AnsiString missing = MissingPicturesText(*this, MissingSidePictures(*this)); !missing.empty())
+  if (const AnsiString missing = MissingPicturesText(*this, missing_pictures); !missing.empty())
     platform::Ui().ShowMessage(missing, "提示"_gbk, platform::kMsgOk);
   return true;
 }
@@ -550,9 +554,18 @@ AnsiString TDocument::WriteDocumentHeader(int page_count, int fps, int edit_mode
 }
 
 AnsiString TDocument::WriteDocumentRange(int first, int last) {
+  const std::vector<AnsiString> pieces = WriteDocumentPieces(first, last);
+  size_t size = 0;
+  for (const AnsiString& piece : pieces) size += piece.size();
+  AnsiString out;
+  out.reserve(size);
+  for (const AnsiString& piece : pieces) out += piece;
+  return out;
+}
+
+std::vector<AnsiString> TDocument::WriteDocumentPieces(int first, int last) {
   AnsiString out = WriteDocumentHeader(last - first + 1, FrameRate, EditMode);
   const bool whole = first == 0 && last == PageCount - 1;
-  if (whole) out.reserve(LastTextBytes + LastTextBytes / 16);
   if (BackgroundList.Count() > 0) {
     std::vector<AnsiString> keys;
     for (int i = first; i <= last; ++i) {
@@ -593,21 +606,28 @@ AnsiString TDocument::WriteDocumentRange(int first, int last) {
       }
     }
   }
-  // Each band's pages go into the text kept under the band's first page.
+  // Each band's pages go into the text kept under the band's first page;
+  // the pieces are the header, those texts in page order and the end line.
   const int count = std::max(last - first + 1, 0);
   std::vector<AnsiString> bands(static_cast<size_t>(count));
-  platform::ParallelBands(count, kPagesPerBand, [&](int a, int b) {
-    AnsiString& text = count > b - a ? bands[static_cast<size_t>(a)] : out;
-    if (whole && &text != &out)
-      text.reserve(LastTextBytes / static_cast<size_t>(count) * static_cast<size_t>(b - a + 1));
+  platform::ParallelBands(count, kBuiltPagesPerBand, [&](int a, int b) {
+    AnsiString& text = bands[static_cast<size_t>(a)];
+    if (whole) text.reserve(LastTextBytes / static_cast<size_t>(count) * static_cast<size_t>(b - a + 1));
     for (int i = a; i < b; ++i) {
       if (TP* page = Page(first + i)) page->AppendText(text, true, {});
     }
   });
-  for (const AnsiString& text : bands) out += text;
-  out += "HLEnd\r\n";
-  if (whole) LastTextBytes = out.size();
-  return out;
+  std::vector<AnsiString> pieces;
+  pieces.push_back(std::move(out));
+  for (AnsiString& text : bands)
+    if (!text.empty()) pieces.push_back(std::move(text));
+  pieces.emplace_back("HLEnd\r\n");
+  if (whole) {
+    size_t size = 0;
+    for (const AnsiString& piece : pieces) size += piece.size();
+    LastTextBytes = size;
+  }
+  return pieces;
 }
 
 AnsiString TDocument::DocumentFileBytes(const AnsiString& body) const {
@@ -620,16 +640,17 @@ AnsiString TDocument::DocumentFileBytes(const AnsiString& body) const {
   return all;
 }
 
-bool TDocument::WriteDocumentFile(const AnsiString& path, const AnsiString& body) {
-  // The head line, the body and the last break go out one after the other:
-  // the document is not copied once more to be written.
+bool TDocument::WriteDocumentFile(const AnsiString& path, const std::vector<AnsiString>& pieces) {
+  // The head line, the pieces of the body and the last break go out one
+  // after the other: the document is not joined or copied to be written.
   platform::FileResult written;
   if (path.empty()) {
     written = platform::WriteWholeFile(path, {});  // refused: no file name
   } else {
     platform::AtomicFileWriter writer(path);
-    if (writer.Open() && writer.Write(DocHeadKey) && writer.Write(kCrLf) && writer.Write(body) &&
-        writer.Write(kCrLf)) {
+    bool ok = writer.Open() && writer.Write(DocHeadKey) && writer.Write(kCrLf);
+    for (size_t i = 0; ok && i < pieces.size(); ++i) ok = writer.Write(pieces[i]);
+    if (ok && writer.Write(kCrLf)) {
       written = writer.Commit();
     } else {
       written = platform::FileResult::Failed(writer.Reason());
@@ -642,11 +663,11 @@ bool TDocument::WriteDocumentFile(const AnsiString& path, const AnsiString& body
 
 bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
   if (!MayWriteDocument(path)) return false;
-  AnsiString body;
+  std::vector<AnsiString> body;
   try {
-    body = WriteAllPages();
+    body = WriteDocumentPieces(0, PageCount - 1);
   } catch (const std::bad_alloc&) {
-    body = AnsiString();
+    body = {};
     platform::Ui().ShowMessage("内存不够了，系统已启用紧急保存功能，请退出后再打开软件。"_gbk,
                                "提示"_gbk, platform::kMsgOk);
     EmergencySave();
@@ -657,7 +678,7 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
   // from the saved document's own side file (Save As writes the new file
   // while the old document's side file is still open).
   if (!SideFileName.empty() && EqualsNoCase(SideFileName, platform::ChangeFileExt(path, ".hlt"))) {
-    const std::vector<AnsiString> saved = UsedSideFileNamesInText(body, MainWavFile);
+    const std::vector<AnsiString> saved = UsedSideFileNamesInPieces(body, MainWavFile);
     PictureStoreSetKeptNames(SideFile.get(), saved);
     DropUnusedSideFile(saved);
   }
@@ -676,7 +697,7 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
 }
 
 bool TDocument::SavePageRange(int first, int last, const AnsiString& path) {
-  return WriteDocumentFile(path, WriteDocumentRange(first, last));
+  return WriteDocumentFile(path, WriteDocumentPieces(first, last));
 }
 
 bool TDocument::SaveByExtension(const AnsiString& path) {

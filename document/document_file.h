@@ -130,10 +130,12 @@ struct TDocumentText {
   std::vector<TPageEnd> page_ends;
 };
 
-// Pages a band of the work done on every page across the cores (reading,
-// building, writing) takes at least: fewer are not worth a hand-over to
-// another thread.
+// Pages a band of the work done on every page across the cores takes at
+// least: fewer are not worth a hand-over to another thread.  Scanning a
+// page's text is quick (kPagesPerBand); building or writing a page costs
+// tens of microseconds, so even a short document is shared out.
 inline constexpr int kPagesPerBand = 8;
+inline constexpr int kBuiltPagesPerBand = 2;
 extern const std::array<const char*, kHeadTextCount> kHeadTextKeys;
 
 class TDocument {
@@ -191,8 +193,11 @@ class TDocument {
   // (why: the reason it cannot be opened, empty when it can), so that one
   // open reads the file once.
   void ReadCheckedText(const TDocumentText& text);
+  // missing_pictures, when given, gets the pictures the open side file
+  // lacks (MissingSidePictures), looked for in the pages as they were read,
+  // before the first page is built.
   bool OpenCheckedText(const AnsiString& path, const AnsiString& why, const TDocumentText& text,
-                       bool refresh);
+                       bool refresh, std::vector<AnsiString>* missing_pictures = nullptr);
   bool OpenCheckedFile(const TDocumentText& text, bool refresh);
 
   // Builds every page still in raw form, as showing each would.  Pages are
@@ -210,6 +215,10 @@ class TDocument {
   // and joined in page order: the same bytes as one thread writes.
   AnsiString WriteDocumentRange(int first, int last);
   AnsiString WriteAllPages() { return WriteDocumentRange(0, PageCount - 1); }
+  // The same text in the pieces it is made of (the header, each band's
+  // pages, the end line), for a writer that sends them out one by one
+  // instead of joining them first.
+  std::vector<AnsiString> WriteDocumentPieces(int first, int last);
   // The bytes of a document file around a written range.
   AnsiString DocumentFileBytes(const AnsiString& body) const;
   // Writes the document file; false (with a message) when it could not be
@@ -263,6 +272,10 @@ class TDocument {
   // too (after the text's names), as a Main_Wav_File line would.
   static std::vector<AnsiString> UsedSideFileNamesInText(std::string_view document_text,
                                                          std::string_view main_wav_file = {});
+  // The same for a text in pieces that each end with a line break (as
+  // WriteDocumentPieces gives them), the pieces read across the cores.
+  static std::vector<AnsiString> UsedSideFileNamesInPieces(const std::vector<AnsiString>& pieces,
+                                                           std::string_view main_wav_file = {});
   // The side-file names the undo history may bring back: the snapshot
   // files and the layer histories of parsed pages.
   std::vector<AnsiString> UndoSideFileNames();
@@ -412,7 +425,7 @@ class TDocument {
   int PageSnapshotIndex = -1;
 
  private:
-  bool WriteDocumentFile(const AnsiString& path, const AnsiString& body);
+  bool WriteDocumentFile(const AnsiString& path, const std::vector<AnsiString>& pieces);
   // Gives page i the body of stretches[i] of the text (a prefix of the
   // source, which pages keep stretches of), the pages across the cores.
   void TakePageBodies(const std::shared_ptr<const std::string>& source, std::string_view text,

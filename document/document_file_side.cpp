@@ -12,6 +12,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
+#include "platform/parallel_bands.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "shapes/picture_store.h"
@@ -148,21 +149,47 @@ void TDocument::CloseSideFile() {
   }
 }
 
-std::vector<AnsiString> TDocument::UsedSideFileNamesInText(std::string_view text,
-                                                           std::string_view main_wav_file) {
-  NameList names;
+namespace {
+
+// The side-file names a text uses, in the order met, each as often as met.
+void CollectUsedNames(std::string_view text, std::vector<AnsiString>& names) {
   // Every key wanted holds "_n", "_F" or "_d".
   block_lines::ForEachUnderscoreKeyLine(text, "nfd", [&](std::string_view key, std::string_view value) {
     if (value.empty()) return;
     if (EqualsNoCase(key, "png_name")) {
-      names.Add(AnsiString(value));
-      names.Add(AnsiString(value) + "_r");
+      names.emplace_back(value);
+      names.push_back(AnsiString(value) + "_r");
     } else if (EqualsNoCase(key, "big_png_name") || EqualsNoCase(key, "Main_Wav_File")) {
-      names.Add(AnsiString(value));
+      names.emplace_back(value);
     } else if (EqualsNoCase(key, "Bk_data")) {
-      names.Add(UnescapeBreaks56(value));
+      names.push_back(UnescapeBreaks56(value));
     }
   });
+}
+
+}  // namespace
+
+std::vector<AnsiString> TDocument::UsedSideFileNamesInText(std::string_view text,
+                                                           std::string_view main_wav_file) {
+  std::vector<AnsiString> met;
+  CollectUsedNames(text, met);
+  NameList names;
+  for (AnsiString& name : met) names.Add(std::move(name));
+  names.Add(AnsiString(main_wav_file));
+  return names.Take();
+}
+
+std::vector<AnsiString> TDocument::UsedSideFileNamesInPieces(const std::vector<AnsiString>& pieces,
+                                                             std::string_view main_wav_file) {
+  // Each piece read on its own (no line crosses two), the names then taken
+  // in the pieces' order: the list one reading of the whole text gives.
+  std::vector<std::vector<AnsiString>> met(pieces.size());
+  platform::ParallelBands(static_cast<int>(pieces.size()), 1, [&](int first, int last) {
+    for (int i = first; i < last; ++i) CollectUsedNames(pieces[static_cast<size_t>(i)], met[static_cast<size_t>(i)]);
+  });
+  NameList names;
+  for (std::vector<AnsiString>& piece : met)
+    for (AnsiString& name : piece) names.Add(std::move(name));
   names.Add(AnsiString(main_wav_file));
   return names.Take();
 }

@@ -2,6 +2,8 @@
 // document element.
 #pragma once
 
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -10,11 +12,24 @@
 
 namespace hlxk {
 
+// Grows `out` by n bytes and gives where they start, for the caller to
+// fill every one of them.
+inline char* AppendRoom(AnsiString& out, size_t n) {
+  const size_t at = out.size();
+  out.resize(at + n);
+  return out.data() + at;
+}
+
 inline void AppendKeyLine(AnsiString& out, std::string_view key, std::string_view value) {
-  out += key;
-  out += '=';
-  out += value;
-  out += "\r\n";
+  // One growth of the text per line, the parts copied into it.
+  char* p = AppendRoom(out, key.size() + value.size() + 3);
+  if (!key.empty()) std::memcpy(p, key.data(), key.size());
+  p += key.size();
+  *p++ = '=';
+  if (!value.empty()) std::memcpy(p, value.data(), value.size());
+  p += value.size();
+  p[0] = '\r';
+  p[1] = '\n';
 }
 
 // Appends the lines of a block to a text; integers in decimal, reals in the
@@ -24,9 +39,9 @@ class KeyLineWriter {
   explicit KeyLineWriter(AnsiString& out) : out_(out) {}
   void Line(std::string_view key, std::string_view value) { AppendKeyLine(out_, key, value); }
   void Int(std::string_view key, int v) {
-    Key(key);
-    AppendIntText(out_, v);
-    out_ += "\r\n";
+    char digits[16];
+    const auto res = std::to_chars(digits, digits + sizeof digits, v);
+    Line(key, std::string_view(digits, static_cast<size_t>(res.ptr - digits)));
   }
   void Real(std::string_view key, double v) {
     Key(key);

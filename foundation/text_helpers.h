@@ -14,37 +14,43 @@ namespace hlxk {
 // --- Numbers and booleans -------------------------------------------------
 int TextToInt(std::string_view text);          // 0 when not an integer
 double TextToReal(std::string_view text);      // 0 when not a real
-// The usual short form of a real from text[from]: an optional sign, digits,
-// an optional point and digits, 1 to 15 digits in all.  `end` is where the
-// form stops; false (nothing set) when it has no digit or more than 15.  A
-// text that ends at `end` reads as TextToReal reads it.
-inline bool ScanShortReal(std::string_view text, size_t from, size_t& end, double& value) {
+// The usual short form of a real at p (before end): an optional sign,
+// digits, an optional point and digits, 1 to 15 digits in all.  Gives
+// where the form stops; null (nothing set) when it has no digit or more
+// than 15.  A text that ends there reads as TextToReal reads it.
+inline const char* ScanShortNumber(const char* p, const char* end, double& value) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const size_t n = text.size();
-  size_t k = from;
   bool negative = false;
-  if (k < n && (text[k] == '-' || text[k] == '+')) negative = text[k++] == '-';
-  const size_t first = k;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  const char* const first = p;
   unsigned long long mantissa = 0;
-  while (k < n && static_cast<unsigned char>(text[k] - '0') < 10)
-    mantissa = mantissa * 10 + static_cast<unsigned>(text[k++] - '0');
-  size_t count = k - first;
+  while (p < end && static_cast<unsigned char>(*p - '0') < 10)
+    mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  size_t count = static_cast<size_t>(p - first);
   size_t decimals = 0;
-  if (k < n && text[k] == '.') {
-    const size_t point = ++k;
-    while (k < n && static_cast<unsigned char>(text[k] - '0') < 10)
-      mantissa = mantissa * 10 + static_cast<unsigned>(text[k++] - '0');
-    decimals = k - point;
+  if (p < end && *p == '.') {
+    const char* const point = ++p;
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10)
+      mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    decimals = static_cast<size_t>(p - point);
     count += decimals;
   }
   // Up to 15 digits are exact as a whole number, and so is their power of
   // ten: one division gives the correctly rounded value.
-  if (count == 0 || count > 15) return false;
+  if (count == 0 || count > 15) return nullptr;
   double v = static_cast<double>(mantissa);
   if (decimals > 0) v /= kPowers[decimals];
   value = negative ? -v : v;
-  end = k;
+  return p;
+}
+// The same form from text[from]; `end` is where it stops, false (nothing
+// set) when there is none.
+inline bool ScanShortReal(std::string_view text, size_t from, size_t& end, double& value) {
+  if (from > text.size()) return false;
+  const char* const stop = ScanShortNumber(text.data() + from, text.data() + text.size(), value);
+  if (stop == nullptr) return false;
+  end = static_cast<size_t>(stop - text.data());
   return true;
 }
 // The reals of an "x,y;" point text in one pass: f(point, value, closes) for

@@ -34,8 +34,10 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
     band(0, count);
     return;
   }
-  // Bands are taken in turn by whoever is free; every helper started counts
-  // down once, whether or not a band was left for it.
+  // Bands are taken in turn by whoever is free, and the call returns when
+  // every band is done: a helper the system starts late finds no band left
+  // and ends without touching the work (on a busy machine the caller does
+  // not wait for threads that had nothing to do).
   // A band that throws (a failed allocation) must not end the program on a
   // helper thread: the first exception is kept, the other bands still run,
   // and the caller gets it once all are done.
@@ -47,7 +49,9 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
     explicit Shared(int n) : done(n) {}
   };
   const int started = std::min(bands - 1, helpers);
-  auto shared = std::make_shared<Shared>(started);
+  auto shared = std::make_shared<Shared>(bands);
+  // `band` is only reached through a band taken, so never after the call
+  // has returned.
   auto work = [shared, bands, count, &band] {
     for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) {
       const int first = static_cast<int>(static_cast<long long>(count) * b / bands);
@@ -57,14 +61,14 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
       } catch (...) {
         if (!shared->failed.exchange(true)) shared->error = std::current_exception();
       }
+      shared->done.count_down();
     }
   };
   for (int i = 0; i < started; ++i)
-    pool->start([shared, work] {
+    pool->start([work] {
       inside_band = true;
       work();
       inside_band = false;
-      shared->done.count_down();
     });
   inside_band = true;
   work();

@@ -36,34 +36,49 @@ void ParsePointList(std::string_view text, PointList& out, Convert convert) {
   }
 }
 
+// Every point read from a point text is stored here, whichever reading
+// found it.
+inline void StoreReadPoint(TPointD& point, double x, double y) { point = {x, y}; }
+
 // The points of an "x,y;" text in one pass when it has the usual form: every
-// number in ScanShortReal's short form, each x ended by ',' and each y by
+// number in ScanShortNumber's short form, each x ended by ',' and each y by
 // ';', and nothing after the last ';'.  Then `out` holds one point per ';'
 // (as ForEachPointNumber reads them) and the answer is true; for any other
 // text it is false and `out` is left part-filled for the general reading.
 bool ReadShortPoints(std::string_view text, TmyPoD& out) {
-  out.clear();
-  const size_t n = text.size();
-  size_t k = 0;
-  while (k < n) {
-    TPointD p;
-    size_t end = 0;
-    if (!ScanShortReal(text, k, end, p.x) || end >= n || text[end] != ',') return false;
-    if (!ScanShortReal(text, end + 1, k, p.y) || k >= n || text[k] != ';') return false;
-    ++k;
-    out.push_back(p);
+  // One point per ';': the list is made at its size at once.
+  out.resize(static_cast<size_t>(CountCharIn(';', text)));
+  TPointD* point = out.data();
+  TPointD* const last = point + out.size();
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    double x = 0;
+    double y = 0;
+    p = ScanShortNumber(p, end, x);
+    if (p == nullptr || p == end || *p != ',') return false;
+    p = ScanShortNumber(p + 1, end, y);
+    if (p == nullptr || p == end || *p != ';') return false;
+    ++p;
+    if (point == last) return false;
+    StoreReadPoint(*point++, x, y);
   }
-  return true;
+  return point == last;
 }
 
 // The real form in one pass over the text (the form every outline has);
 // any other text the general way.
 void ParsePointList(std::string_view text, TmyPoD& out) {
-  out.reserve(static_cast<size_t>(CountCharIn(';', text)));
   if (ReadShortPoints(text, out)) return;
   out.assign(static_cast<size_t>(CountCharIn(';', text)), {});
-  ForEachPointNumber(text, out.size(), [&out](size_t i, double v, bool closes) {
-    (closes ? out[i].y : out[i].x) = v;
+  double x = 0;
+  ForEachPointNumber(text, out.size(), [&out, &x](size_t i, double v, bool closes) {
+    if (!closes) {
+      x = v;
+      return;
+    }
+    StoreReadPoint(out[i], x, v);
+    x = 0;
   });
 }
 

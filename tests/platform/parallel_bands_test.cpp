@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <QThreadPool>
 #include <atomic>
+#include <chrono>
 #include <new>
 #include <vector>
 
@@ -44,6 +46,35 @@ TEST(ParallelBands, ABandThatThrowsReachesTheCallerAfterTheOthers) {
                              }),
                std::bad_alloc);
   for (int y = 0; y < kCount; ++y) EXPECT_EQ(seen[static_cast<size_t>(y)].load(), 1) << y;
+}
+
+// On a busy machine helpers may start late or not at all: the call returns
+// once every band is done, not when every helper it asked for has run.
+TEST(ParallelBands, ReturnsWithoutWaitingForHelpersThatNeverStarted) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  ASSERT_NE(pool, nullptr);
+  std::atomic<bool> release{false};
+  std::atomic<int> blocked{0};
+  std::atomic<int> finished{0};
+  const int threads = pool->maxThreadCount();
+  for (int i = 0; i < threads; ++i) {
+    pool->start([&] {
+      ++blocked;
+      // A bound only so that a fault cannot hang the suite.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!release.load() && std::chrono::steady_clock::now() < until) QThread::msleep(1);
+      ++finished;
+    });
+  }
+  while (blocked.load() < threads) QThread::msleep(1);
+  std::vector<std::atomic<int>> seen(256);
+  ParallelBands(256, 1, [&](int first, int last) {
+    for (int y = first; y < last; ++y) seen[static_cast<size_t>(y)]++;
+  });
+  EXPECT_EQ(finished.load(), 0) << "the call waited for the busy helpers";
+  release = true;
+  pool->waitForDone();
+  for (int y = 0; y < 256; ++y) EXPECT_EQ(seen[static_cast<size_t>(y)].load(), 1) << y;
 }
 
 TEST(ParallelBands, SmallWorkAndNestedCallsStayOnTheCallingThread) {

@@ -56,6 +56,39 @@ TEST_F(ShapeBlockTest, EveryWriteGivesTheOutlineAsItIsNow) {
   EXPECT_EQ(po_line(), "1,2;3,4;5,6;7,8;");
 }
 
+// A point text is read as its pieces read alone: a point's x is the last
+// number a ',' ends (0 when none), its y the number its ';' ends, and text
+// after the last ';' is left.  The usual form and every odd one agree.
+TEST_F(ShapeBlockTest, PointTextsReadPointByPointWhateverTheirForm) {
+  struct Case {
+    const char* text;
+    TmyPoD points;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"1,2;3.5,-4.25;", {{1, 2}, {3.5, -4.25}}},
+      {"1,2;3", {{1, 2}}},
+      {"1,2,3;", {{2, 3}}},
+      {"7;", {{0, 7}}},
+      {"1;2;3;", {{0, 1}, {0, 2}, {0, 3}}},
+      {"1,2;3;", {{1, 2}, {0, 3}}},
+      {" 3 ,4 ;", {{3, 4}}},
+      {"1e3,2E-1;", {{1000, 0.2}}},
+      {"x,1;2,y;", {{0, 1}, {2, 0}}},
+      {"12345678901234567,1;", {{12345678901234567.0, 1}}},
+      {"1,2;;5,6;", {{1, 2}, {0, 0}, {5, 6}}},
+  };
+  for (const Case& c : cases) {
+    TU u;
+    u.SetPoText(c.text);
+    ASSERT_EQ(u.Po.size(), c.points.size()) << c.text;
+    for (size_t i = 0; i < c.points.size(); ++i) {
+      EXPECT_EQ(u.Po[i].x, c.points[i].x) << c.text << " point " << i;
+      EXPECT_EQ(u.Po[i].y, c.points[i].y) << c.text << " point " << i;
+    }
+  }
+}
+
 TEST_F(ShapeBlockTest, DefaultBlockReadsBackToTheSameShape) {
   auto u = ReadShape(kDefaultBlock);
   // Reading the points normalises: the pentagon spans 80 x 80.
