@@ -718,6 +718,9 @@ void TForm1::DrawPageThumb(int row, int index, const TBitmap* picture) {
   TCanvas& c = *PageListBmp->Canvas;
   if (picture != nullptr) {
     c.StretchDraw(r, *picture);
+  } else if (PageThumbsDeferred) {
+    c.Brush->Color = platform::clWhite;
+    c.FillRect(r);
   } else if (LoadPageThumb(index)) {
     c.StretchDraw(r, *PageThumbBmp);
   }
@@ -741,6 +744,12 @@ void TForm1::DrawCurrentPageThumb(int row, int index) {
 }
 
 void TForm1::DrawPageThumbRow(int row, int index) { DrawPageThumb(row, index, nullptr); }
+
+void TForm1::EndPageThumbsDeferral() {
+  if (!PageThumbsDeferred) return;
+  PageThumbsDeferred = false;
+  RefreshPageList();
+}
 
 void TForm1::RefreshPageList() {
   if (RenderSuspended || !PageListBmp) return;

@@ -196,6 +196,13 @@ class TForm1 : public TDocumentHost,
   // cached thumbnail is stale); false when the page does not exist.
   bool LoadPageThumb(int page);
   void RefreshPageList() override;
+  // While set, the page list draws only the current page's thumbnail (from
+  // the paper) and a blank paper in every other row: the window sets it
+  // until the list's first paint, so that opening a document does not
+  // render the other pages' thumbnails before the window shows at all;
+  // EndPageThumbsDeferral clears it and draws the list whole.
+  bool PageThumbsDeferred = false;
+  void EndPageThumbsDeferral();
   void RefreshLayerView(int layer);
   // The handle mark under the mouse (a shape's marker or a group's centre
   // mark of the current layer); repaints when it changed.

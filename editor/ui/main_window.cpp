@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QProgressBar>
 #include <QGuiApplication>
 #include <QScreen>
@@ -401,6 +402,11 @@ void PageListWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (form_.PageListBmp && !form_.PageListBmp->Empty())
     p.drawImage(0, 0, form_.PageListBmp->Image());
+  // The other pages' thumbnails follow the window's first paint.
+  if (form_.PageThumbsDeferred && !thumbsQueued_) {
+    thumbsQueued_ = true;
+    QTimer::singleShot(0, this, [this] { form_.EndPageThumbsDeferral(); });
+  }
 }
 
 void PageListWidget::resizeEvent(QResizeEvent* event) {
@@ -437,6 +443,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   PaperList = new PageListWidget(form_, central);
+  form_.PageThumbsDeferred = true;
   row->addWidget(PaperList);
   ScrollBox1 = new QScrollArea(central);
   ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -448,6 +455,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   // itself, the dark role passed to them with its light text.
   ScrollBox1->viewport()->setBackgroundRole(QPalette::Dark);
   paper_ = new PaperWidget(form_, ScrollBox1);
+  paper_->installEventFilter(this);
   ScrollBox1->setWidget(paper_);
   paperFeedback_ = new PaperFeedbackWidget(form_, paper_);
   row->addWidget(ScrollBox1, 1);
@@ -687,9 +695,6 @@ void MainWindow::RunStartChoiceOnce() {
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   PlacePaper();
-  // The start choice runs once the window is on screen, as at its first paint.
-  if (!startChoiceDone_)
-    QMetaObject::invokeMethod(this, [this] { RunStartChoiceOnce(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::PlaceOnScreen() {
@@ -891,6 +896,12 @@ void MainWindow::OpenDroppedFiles(const std::vector<AnsiString>& paths) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The start choice runs at the paper's first paint, once the window shows
+  // (its cover and pad come after the window, not before it).
+  if (watched == paper_ && event->type() == QEvent::Paint && !startChoiceDone_ && !startChoiceQueued_) {
+    startChoiceQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { RunStartChoiceOnce(); }, Qt::QueuedConnection);
+  }
   if (ScrollBox1 != nullptr && watched == ScrollBox1->viewport() && event->type() == QEvent::Resize) {
     form_.ScrollClientWidth = ScrollBox1->viewport()->width();
     form_.ScrollClientHeight = ScrollBox1->viewport()->height();

@@ -48,6 +48,7 @@ class PageListWidget : public QWidget {
 
  private:
   TForm1& form_;
+  bool thumbsQueued_ = false;
 };
 
 class EditorInput;
@@ -143,6 +144,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   // while none runs.
   QProgressBar* PBar = nullptr;
   bool startChoiceDone_ = false;
+  bool startChoiceQueued_ = false;  // asked for at the paper's first paint
   bool destroyed_ = false;
   // The background emergency copies of unsaved changes (editor/autosave.h).
   std::unique_ptr<TAutosaveDriver> autosave_;
