@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     // document, works in its folders, stands beside its paper and its
     // "退出程序" closes the main window.
     blockEditor = hlxk::InstallBlockEditorWindow({&form, &form, &form, &form});
-    blockEditor->Window().MainWindow = window.get();
+    blockEditor->SetMainWindow(window.get());
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());
     hlxk::InstallTextEditorWindows(window.get());

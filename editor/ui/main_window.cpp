@@ -167,6 +167,12 @@ class PlacedTextEdit : public QLineEdit {
   bool finished_ = false;
 };
 
+// The lists' thumbnails follow the lists' first paint: drawn at the next
+// turn of the event loop, once the window shows.
+void EndListThumbsDeferralAfterPaint(QWidget* list, TForm1& form) {
+  if (form.ListThumbsDeferred) QTimer::singleShot(0, list, [&form] { form.EndListThumbsDeferral(); });
+}
+
 // The layer list: shows the off-screen layer-list picture; a click on a
 // row makes that layer current.
 class LayerListWidget : public QWidget {
@@ -181,6 +187,7 @@ class LayerListWidget : public QWidget {
     QPainter p(this);
     if (form_.LayerListBmp && !form_.LayerListBmp->Empty())
       p.drawImage(0, 0, form_.LayerListBmp->Image());
+    EndListThumbsDeferralAfterPaint(this, form_);
   }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
@@ -402,11 +409,7 @@ void PageListWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (form_.PageListBmp && !form_.PageListBmp->Empty())
     p.drawImage(0, 0, form_.PageListBmp->Image());
-  // The other pages' thumbnails follow the window's first paint.
-  if (form_.PageThumbsDeferred && !thumbsQueued_) {
-    thumbsQueued_ = true;
-    QTimer::singleShot(0, this, [this] { form_.EndPageThumbsDeferral(); });
-  }
+  EndListThumbsDeferralAfterPaint(this, form_);
 }
 
 void PageListWidget::resizeEvent(QResizeEvent* event) {
@@ -443,7 +446,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   PaperList = new PageListWidget(form_, central);
-  form_.PageThumbsDeferred = true;
+  form_.ListThumbsDeferred = true;
   row->addWidget(PaperList);
   ScrollBox1 = new QScrollArea(central);
   ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));

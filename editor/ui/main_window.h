@@ -48,7 +48,6 @@ class PageListWidget : public QWidget {
 
  private:
   TForm1& form_;
-  bool thumbsQueued_ = false;
 };
 
 class EditorInput;

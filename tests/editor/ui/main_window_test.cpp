@@ -153,8 +153,8 @@ TEST_F(MainWindowTest, PageThumbnailsFollowTheListsFirstPaint) {
   EXPECT_EQ(middle(1), platform::clWhite);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  for (int i = 0; i < 50 && form.PageThumbsDeferred; ++i) QTest::qWait(10);
-  EXPECT_FALSE(form.PageThumbsDeferred);
+  for (int i = 0; i < 50 && form.ListThumbsDeferred; ++i) QTest::qWait(10);
+  EXPECT_FALSE(form.ListThumbsDeferred);
   const int rows = form.PageListBmp->Height() / row;
   for (int r = 0; r < std::min(rows, 12); ++r) EXPECT_EQ(middle(r), colours[r % 3]) << "row " << r;
   // Scrolled to the end: every page there shows its own picture.
