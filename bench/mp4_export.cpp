@@ -85,7 +85,6 @@ void BM_Mp4Export(benchmark::State& state) {
         const TMp4ExportResult r =
             RenderMp4(f.main->Document().Document(), f.main->Pictures(), f.main->Folders(), 1280, 720, log);
         if (r.video.empty()) state.SkipWithError("the export made no video (is ffmpeg there?)");
-        if (std::getenv("HLXK_BENCH_LOG")) std::fputs(log.Text().c_str(), stderr);
       },
       [&] {
         CommandLog log;
