@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/shape_pages.h"
 #include "document/document_file.h"
 #include "document/page.h"
 #include "editor/page_pictures.h"
@@ -40,17 +40,7 @@ struct Fixture {
     setenv("HLXK_HOME", dir.path().toUtf8().constData(), 1);
     main = std::make_unique<THeadlessMainWindow>(1280, 720);
     TDocument& doc = main->Document().Document();
-    std::mt19937 rng(20240601);
-    std::uniform_int_distribution<int> px(0, 1100), py(0, 560), size(40, 180);
-    std::uniform_int_distribution<int> colour(0, 0xFFFFFF);
-    const int mix[] = {0, 1, 2, 3, 5, 6, 7, 9};
-    while (doc.PageCount < kPages) doc.AppendPage(true);
-    for (int p = 0; p < kPages; ++p) {
-      TP* page = doc.Page(p);
-      for (int i = 0; i < 30; ++i)
-        page->AddShape(px(rng), py(rng), size(rng), size(rng), mix[i % 8], colour(rng), {}, {}, 0,
-                       0, false, false);
-    }
+    bench::FillWithShapePages(doc, kPages);
     doc.DocFileName = platform::QPathToModel(dir.path() + "/bench.hl");
     TBitmap picture(main->Pictures().PaperPixelWidth(), main->Pictures().PaperPixelHeight());
     for (int p = 0; p < kPages; ++p) {

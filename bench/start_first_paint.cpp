@@ -20,9 +20,9 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
-#include <random>
 
 #include "bench/bench_support.h"
+#include "bench/shape_pages.h"
 #include "document/document_file.h"
 #include "document/page.h"
 #include "editor/headless_main_window.h"
@@ -39,17 +39,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 QString DocumentOf(int pages, const QString& folder) {
   THeadlessMainWindow main(kWidth, kHeight);
   TDocument& doc = main.Document().Document();
-  std::mt19937 rng(20240601);
-  std::uniform_int_distribution<int> px(0, 1100), py(0, 560), size(40, 180);
-  std::uniform_int_distribution<int> colour(0, 0xFFFFFF);
-  const int mix[] = {0, 1, 2, 3, 5, 6, 7, 9};
-  while (doc.PageCount < pages) doc.AppendPage(true);
-  for (int p = 0; p < pages; ++p) {
-    TP* page = doc.Page(p);
-    for (int i = 0; i < 30; ++i)
-      page->AddShape(px(rng), py(rng), size(rng), size(rng), mix[i % 8], colour(rng), {}, {}, 0, 0, false,
-                     false);
-  }
+  bench::FillWithShapePages(doc, pages);
   const QString path = folder + "/doc" + QString::number(pages) + ".hl";
   doc.SaveDocument(platform::QPathToModel(path), true);
   return path;
