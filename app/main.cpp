@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -60,6 +62,33 @@ class Application : public QApplication {
     }
     return false;
   }
+};
+
+// --first-paint: the main window's first paint once armed (after the
+// document given at start is open) is announced on the standard output,
+// and the program ends there and then (a timing run keeps nothing, and no
+// dialog that follows the paint may hold it).
+class FirstPaintReport : public QObject {
+ public:
+  explicit FirstPaintReport(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~FirstPaintReport() override { qApp->removeEventFilter(this); }
+  void Arm() { armed_ = true; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (armed_ && !done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+      done_ = true;
+      std::printf("hlxk:painted\n");
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  bool armed_ = false, done_ = false;
 };
 
 }  // namespace
@@ -140,6 +169,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<hlxk::TBlockEditorWindowServices> blockEditor;
   std::unique_ptr<hlxk::TPageWindowServices> pages;
   std::unique_ptr<hlxk::TFormTextEditorHost> textEditorHost;
+  std::unique_ptr<FirstPaintReport> firstPaint;
 
   hlxk::ProgramForms forms;
   forms.create = [&] {
@@ -155,12 +185,16 @@ int main(int argc, char** argv) {
     // document, works in its folders, stands beside its paper and its
     // "退出程序" closes the main window.
     blockEditor = hlxk::InstallBlockEditorWindow({&form, &form, &form, &form});
-    blockEditor->Window().MainWindow = window.get();
+    blockEditor->SetMainWindow(window.get());
     textEditorHost = std::make_unique<hlxk::TFormTextEditorHost>(window->Form());
     hlxk::SetTextEditorHost(textEditorHost.get());
     hlxk::InstallTextEditorWindows(window.get());
     hlxk::InstallDemoListDialog();
     if (!openPath.isEmpty()) window->SkipStartChoice();
+    if (options.reportFirstPaint) {
+      firstPaint = std::make_unique<FirstPaintReport>(window.get());
+      if (openPath.isEmpty()) firstPaint->Arm();
+    }
     window->show();
     if (!openPath.isEmpty()) {
       QTimer::singleShot(0, window.get(), [&] {
@@ -175,6 +209,10 @@ int main(int argc, char** argv) {
           if (hlxk::TP* page = form.CurrentPage()) page->Note = hlxk::platform::QStringToGbk(testEdit);
           std::printf("hlxk:edited\n");
           std::fflush(stdout);
+        }
+        if (firstPaint) {
+          firstPaint->Arm();
+          window->update();
         }
       });
     }
@@ -198,6 +236,7 @@ int main(int argc, char** argv) {
   };
   forms.runMessageLoop = [] { QApplication::exec(); };
   forms.destroy = [&] {
+    firstPaint.reset();
     hlxk::EndEditorSession(settings);
     hlxk::UninstallMediaWindowServices();
     media.reset();

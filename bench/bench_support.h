@@ -49,9 +49,10 @@ inline std::string GoalLabel(double ratio, double goal) {
   return text;
 }
 
+// TimeBeside for runs that time themselves (what they set up and tear
+// down around the measured part stays out): each returns its seconds.
 template <class Subject, class Baseline>
-void TimeBeside(benchmark::State& state, Subject&& subject, Baseline&& baseline, double goal) {
-  using Clock = std::chrono::steady_clock;
+void TimeBesideMeasured(benchmark::State& state, Subject&& subject, Baseline&& baseline, double goal) {
   // One untimed turn of each: caches filled, fonts loaded.
   subject();
   baseline();
@@ -62,12 +63,10 @@ void TimeBeside(benchmark::State& state, Subject&& subject, Baseline&& baseline,
     double s = 0;
     double b = 0;
     for (int turn = 0; turn < 2; ++turn) {
-      const bool runSubject = (turn == 0) == subjectFirst;
-      const auto t0 = Clock::now();
-      if (runSubject) subject();
-      else baseline();
-      const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-      (runSubject ? s : b) = seconds;
+      if ((turn == 0) == subjectFirst)
+        s = subject();
+      else
+        b = baseline();
     }
     subjectFirst = !subjectFirst;
     subjectTotal += s;
@@ -82,6 +81,18 @@ void TimeBeside(benchmark::State& state, Subject&& subject, Baseline&& baseline,
   if (goal <= 0) return;  // a ratio shown for information only
   state.counters["goal"] = goal;
   state.SetLabel(GoalLabel(ratio, goal));
+}
+
+template <class Subject, class Baseline>
+void TimeBeside(benchmark::State& state, Subject&& subject, Baseline&& baseline, double goal) {
+  using Clock = std::chrono::steady_clock;
+  const auto timed = [](auto& run) {
+    const auto t0 = Clock::now();
+    run();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  TimeBesideMeasured(
+      state, [&] { return timed(subject); }, [&] { return timed(baseline); }, goal);
 }
 
 // For the interpreters' benchmarks: the loop guard asks every so many

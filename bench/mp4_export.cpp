@@ -1,18 +1,22 @@
-// The video export of a 300-page document at 1280 x 720 (pages rendered,
-// encoded as JPEG frames on the worker pool, joined by ffmpeg, the frame
-// folder removed), beside ffmpeg encoding the same JPEG frames alone, in
-// the same run.  The ratio is what counts: the export's own share (render
-// and JPEG) over the encoding it cannot avoid; the goal is 1.5.
+// The video export of a 300-page document at 1280 x 720 (pages painted and
+// streamed into ffmpeg while it encodes the ones before), beside ffmpeg
+// encoding the same frames alone (painted before, handed over from memory
+// through the same pipe, with the same arguments), in the same run.  The
+// ratio is what counts: what the painting adds to the encoding it cannot
+// avoid; the goal is 1.15.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
-#include <random>
+#include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/shape_pages.h"
 #include "document/document_file.h"
 #include "document/page.h"
+#include "editor/page_pictures.h"
+#include "platform/canvas.h"
 #include "editor/headless_main_window.h"
 #include "editor/open_document.h"
 #include "editor/work_folders.h"
@@ -30,29 +34,35 @@ constexpr int kPages = 300;
 struct Fixture {
   QTemporaryDir dir;
   std::unique_ptr<THeadlessMainWindow> main;
-  AnsiString frames;  // the baseline's frames, made once
+  std::vector<QByteArray> frames;  // the baseline's frames, painted once
   Fixture() {
     bench::EnsureApp();
     setenv("HLXK_HOME", dir.path().toUtf8().constData(), 1);
     main = std::make_unique<THeadlessMainWindow>(1280, 720);
     TDocument& doc = main->Document().Document();
-    std::mt19937 rng(20240601);
-    std::uniform_int_distribution<int> px(0, 1100), py(0, 560), size(40, 180);
-    std::uniform_int_distribution<int> colour(0, 0xFFFFFF);
-    const int mix[] = {0, 1, 2, 3, 5, 6, 7, 9};
-    while (doc.PageCount < kPages) doc.AppendPage(true);
-    for (int p = 0; p < kPages; ++p) {
-      TP* page = doc.Page(p);
-      for (int i = 0; i < 30; ++i)
-        page->AddShape(px(rng), py(rng), size(rng), size(rng), mix[i % 8], colour(rng), {}, {}, 0,
-                       0, false, false);
-    }
+    bench::FillWithShapePages(doc, kPages);
     doc.DocFileName = platform::QPathToModel(dir.path() + "/bench.hl");
-    frames = platform::QPathToModel(dir.path() + "/frames");
-    platform::ForceDirectories(frames);
-    AnsiString reason;
-    WriteJpegFrames(doc, main->Pictures(), frames, 0, reason);
+    TBitmap picture(main->Pictures().PaperPixelWidth(), main->Pictures().PaperPixelHeight());
+    for (int p = 0; p < kPages; ++p) {
+      main->Pictures().DrawPageTo(picture, p, true, false, false, false);
+      frames.push_back(PagePixels(picture));
+    }
   }
+};
+
+// The painted frames handed over as they are.
+class PaintedFrames final : public TRawFrameSource {
+ public:
+  PaintedFrames(const std::vector<QByteArray>& frames, const TPagePictures& size)
+      : frames_(frames), size_(size) {}
+  int FrameWidth() const override { return size_.PaperPixelWidth(); }
+  int FrameHeight() const override { return size_.PaperPixelHeight(); }
+  int FrameCount() const override { return static_cast<int>(frames_.size()); }
+  QByteArray Frame(int index) override { return frames_[index]; }
+
+ private:
+  const std::vector<QByteArray>& frames_;
+  const TPagePictures& size_;
 };
 
 void BM_Mp4Export(benchmark::State& state) {
@@ -68,9 +78,12 @@ void BM_Mp4Export(benchmark::State& state) {
       },
       [&] {
         CommandLog log;
-        JpgFramesToVideo(f.main->Folders().ProgramFolder(), f.frames, alone, "", 12, 1280, 720, 0, &log);
+        PaintedFrames frames(f.frames, f.main->Pictures());
+        if (!RawFramesToVideo(f.main->Folders().ProgramFolder(), frames, alone, "",
+                              Mp4FrameRate(f.main->Document().Document()), 1280, 720, 0, &log))
+          state.SkipWithError("ffmpeg alone made no video");
       },
-      1.5);
+      1.15);
 }
 BENCHMARK(BM_Mp4Export)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

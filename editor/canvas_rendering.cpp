@@ -541,7 +541,10 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
   Fill(*LayerListBmp, UiColour);
   TBitmap scratch(PaperBmp->Width(), PaperBmp->Height());
   for (int i = 0; i < page->LayerCount; ++i) {
-    DrawLayerAlone(scratch, i);
+    // Only the rows in view are drawn (a blank paper while deferred).
+    const int y = i * (LayerThumbHeight + 6) + LayerListTop;
+    if (y + LayerThumbHeight < 0 || y > LayerListBmp->Height()) continue;
+    if (!ListThumbsDeferred) DrawLayerAlone(scratch, i);
     draw_row(i, scratch);
   }
 }
@@ -718,6 +721,9 @@ void TForm1::DrawPageThumb(int row, int index, const TBitmap* picture) {
   TCanvas& c = *PageListBmp->Canvas;
   if (picture != nullptr) {
     c.StretchDraw(r, *picture);
+  } else if (ListThumbsDeferred) {
+    c.Brush->Color = platform::clWhite;
+    c.FillRect(r);
   } else if (LoadPageThumb(index)) {
     c.StretchDraw(r, *PageThumbBmp);
   }
@@ -741,6 +747,13 @@ void TForm1::DrawCurrentPageThumb(int row, int index) {
 }
 
 void TForm1::DrawPageThumbRow(int row, int index) { DrawPageThumb(row, index, nullptr); }
+
+void TForm1::EndListThumbsDeferral() {
+  if (!ListThumbsDeferred) return;
+  ListThumbsDeferred = false;
+  RefreshPageList();
+  RefreshLayerList();
+}
 
 void TForm1::RefreshPageList() {
   if (RenderSuspended || !PageListBmp) return;

@@ -196,6 +196,14 @@ class TForm1 : public TDocumentHost,
   // cached thumbnail is stale); false when the page does not exist.
   bool LoadPageThumb(int page);
   void RefreshPageList() override;
+  // While set, the page list draws only the current page's thumbnail (from
+  // the paper) and the layer list no thumbnail at all, a blank paper in
+  // every other row: the window sets it until its lists first paint, so
+  // that opening a document does not render the thumbnails before the
+  // window shows at all; EndListThumbsDeferral clears it and draws both
+  // lists whole.
+  bool ListThumbsDeferred = false;
+  void EndListThumbsDeferral();
   void RefreshLayerView(int layer);
   // The handle mark under the mouse (a shape's marker or a group's centre
   // mark of the current layer); repaints when it changed.

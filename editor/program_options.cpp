@@ -8,6 +8,7 @@ const QString kGrab = QStringLiteral("grab");
 const QString kPlay = QStringLiteral("play");
 const QString kTeach = QStringLiteral("teach");
 const QString kTestEdit = QStringLiteral("test-edit");
+const QString kFirstPaint = QStringLiteral("first-paint");
 
 }  // namespace
 
@@ -29,6 +30,11 @@ void AddProgramOptions(QCommandLineParser& parser) {
                                QStringLiteral("NOTE"));
   test_edit.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(test_edit);
+  QCommandLineOption first_paint(kFirstPaint, QStringLiteral("For benchmarks: prints \"hlxk:painted\" at the main "
+                                                             "window's first paint (after --open, with the "
+                                                             "document shown), then ends at once."));
+  first_paint.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(first_paint);
   parser.addPositionalArgument(QStringLiteral("teach"),
                                QStringLiteral("Starts in the tutorial mode of the start choice."),
                                QStringLiteral("[teach]"));
@@ -43,6 +49,7 @@ TProgramOptions ReadProgramOptions(QCommandLineParser& parser, const QStringList
   options.grabFsPath = parser.value(kGrab);
   options.playFsPath = parser.value(kPlay);
   options.testEditNote = parser.value(kTestEdit);
+  options.reportFirstPaint = parser.isSet(kFirstPaint);
   QStringList words = parser.positionalArguments();
   if (!words.isEmpty() && words.front().compare(kTeach, Qt::CaseInsensitive) == 0) {
     options.teach = true;

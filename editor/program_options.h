@@ -11,6 +11,10 @@
 //   --test-edit NOTE (for tests, not in the help) after --open, appends a
 //                    page with that note (an unsaved change) and prints
 //                    "hlxk:edited" on the standard output
+//   --first-paint    (for benchmarks, not in the help) prints "hlxk:painted"
+//                    on the standard output at the main window's first
+//                    paint (after --open: the first with the document
+//                    shown), then ends the program at once
 // A first word "teach" starts in the tutorial mode of the start choice; any
 // other word is a document to open, as with --open.
 #pragma once
@@ -27,6 +31,7 @@ struct TProgramOptions {
   QString playFsPath;  // self-running package to play, or empty
   bool teach = false;  // the first word is "teach"
   QString testEditNote;  // --test-edit, or empty
+  bool reportFirstPaint = false;  // --first-paint
 };
 
 // The parser with the program's options.

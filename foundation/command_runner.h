@@ -4,6 +4,7 @@
 // interface alive while it waits.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -85,6 +86,15 @@ class UiCommandProgress final : public CommandProgress {
   void Finish() override;
 };
 
+// Standard input of a command that is made while the command runs: handed
+// out piece by piece as the program takes it.
+class CommandInput {
+ public:
+  virtual ~CommandInput() = default;
+  // The next piece; an empty one ends the input.
+  virtual QByteArray Next() = 0;
+};
+
 // The line that ends the log of every RunHiddenCommand.
 inline constexpr std::string_view kCommandEndMarker = "------end------";
 
@@ -99,6 +109,15 @@ inline constexpr std::string_view kCommandEndMarker = "------end------";
 // log), because conversions share files in the working folder.
 bool RunHiddenCommand(const CommandLine& command, std::string_view folder,
                       CommandLog* log = nullptr, CommandProgress* progress = nullptr);
+
+// RunHiddenCommand with `input` as the program's standard input.  The next
+// piece is asked for only while less than kCommandInputQueue bytes wait for
+// the program, so making the input runs beside the program's work and
+// never far ahead of it; once the program has ended no more is asked for.
+// Events are pumped between pieces.
+inline constexpr qsizetype kCommandInputQueue = 16 << 20;
+bool RunHiddenCommandFed(const CommandLine& command, std::string_view folder, CommandInput& input,
+                         CommandLog* log = nullptr, CommandProgress* progress = nullptr);
 
 // The same without progress, without pumping events and without the end
 // marker; the output is appended after the command's text line.
@@ -121,6 +140,11 @@ class CommandExecutor {
   // sets `exitOk` to whether it ended normally with exit code 0.
   virtual bool Execute(const CommandLine& command, const QString& folder, bool pump,
                        const std::function<void(const QByteArray&)>& output, bool& exitOk) = 0;
+  // The same with `input` as the standard input (see RunHiddenCommandFed).
+  // An executor that stands in for the program and has no pipe to feed
+  // takes the whole input first, then runs Execute.
+  virtual bool ExecuteFed(const CommandLine& command, const QString& folder, bool pump, CommandInput& input,
+                          const std::function<void(const QByteArray&)>& output, bool& exitOk);
 };
 
 // The executor over QProcess.

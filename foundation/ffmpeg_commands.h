@@ -21,6 +21,7 @@
 //    of the working folder.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string_view>
 
@@ -188,6 +189,27 @@ bool JpgFramesToVideo(std::string_view folder, std::string_view frames, std::str
                       CommandLog* log = nullptr, CommandProgress* progress = nullptr,
                       TVideoCodec codec = TVideoCodec::kH264);
 bool BmpFramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
+                      std::string_view sound, int rate, int width, int height, int rateClass,
+                      CommandLog* log = nullptr, CommandProgress* progress = nullptr,
+                      TVideoCodec codec = TVideoCodec::kH264);
+// Frames made while the video is encoded, handed to ffmpeg's standard input
+// in order as it takes them (never more than a few frames ahead of it):
+// pictures of FrameWidth() x FrameHeight() pixels of 4 bytes (blue, green,
+// red, pad), rows packed.
+class TRawFrameSource {
+ public:
+  virtual ~TRawFrameSource() = default;
+  virtual int FrameWidth() const = 0;
+  virtual int FrameHeight() const = 0;
+  virtual int FrameCount() const = 0;
+  // Frame `index` (asked for as 0, 1, 2 …); a frame of the wrong size ends
+  // the input and the run fails.
+  virtual QByteArray Frame(int index) = 0;
+};
+// JpgFramesToVideo for frames that come from a source instead of a folder:
+// the same video, sound and length rules.  Frames are no longer asked for
+// once ffmpeg has ended; a failed run's half-written output is removed.
+bool RawFramesToVideo(std::string_view folder, TRawFrameSource& frames, std::string_view out,
                       std::string_view sound, int rate, int width, int height, int rateClass,
                       CommandLog* log = nullptr, CommandProgress* progress = nullptr,
                       TVideoCodec codec = TVideoCodec::kH264);

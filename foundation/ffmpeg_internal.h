@@ -70,6 +70,8 @@ class Job {
   // the caller's log is left alone, without `withProgress` its progress.
   bool Run(const CommandLine& command, Output& out, bool withLog = true,
            bool withProgress = true) const;
+  // Run with `input` as the command's standard input.
+  bool RunFed(const CommandLine& command, CommandInput& input, Output& out) const;
   // Runs it for its report only (no output file).
   bool RunQuiet(const CommandLine& command, CommandLog* log) const;
 

@@ -218,6 +218,10 @@ bool Job::Run(const CommandLine& command, Output& out, bool withLog, bool withPr
       RunHiddenCommand(command, folder, withLog ? log : nullptr, withProgress ? progress : nullptr));
 }
 
+bool Job::RunFed(const CommandLine& command, CommandInput& input, Output& out) const {
+  return out.Done(RunHiddenCommandFed(command, folder, input, log, progress));
+}
+
 bool Job::RunQuiet(const CommandLine& command, CommandLog* report) const {
   return RunHiddenCommandQuiet(command, folder, report);
 }

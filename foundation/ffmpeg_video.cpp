@@ -206,27 +206,15 @@ bool VideoToBmpFrames(std::string_view folder, std::string_view video, std::stri
 
 // --- frames into a video -----------------------------------------------------
 
-bool FramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
-                   std::string_view sound, std::string_view ext, int rate, int width, int height,
-                   int rateClass, CommandLog* log, CommandProgress* progress, TVideoCodec codec) {
-  Job job(folder, log, progress);
-  if (job.Refused()) return false;
-  EnsureFfmpeg(folder);
-  if (rate <= 0) rate = 10;
+namespace {
 
-  // The run of pictures from 00001 on, and as many more of the last one as
-  // the sound needs.
-  int pictures = 0;
-  while (job.Exists(platform::JoinPath(frames, IntToTextPadded(pictures + 1, 5) + "." +
-                                                    AnsiString(ext))))
-    ++pictures;
-  const double soundSeconds = sound.empty() ? 0 : ProbeMediaStreams(folder, sound).seconds;
-  const int held = FramesForSound(pictures, rate, soundSeconds) - pictures;
-
-  auto result = job.Out(out, true, {sound});
-  CommandLine c = job.Ffmpeg();
-  c.Args({"-f", "image2", "-framerate"}).Arg(IntToText(rate)).Arg("-i");
-  c.args << job.FramePattern(frames, "%05d." + AnsiString(ext));
+// What follows the pictures' input of a video made from frames: the sound
+// (when given) as the second input, the last picture held for `held` more
+// frames, the scaling, the encoding, the length cut to the frames' time and
+// the output.
+void AddFramesVideoOutput(CommandLine& c, std::string_view sound, int pictures, int held, int rate,
+                          int width, int height, int rateClass, TVideoCodec codec,
+                          std::string_view out) {
   if (!sound.empty()) {
     c.Arg("-i").Path(sound);
     c.Args({"-map", "0:v:0", "-map", "1:a:0"});
@@ -249,7 +237,89 @@ bool FramesToVideo(std::string_view folder, std::string_view frames, std::string
   }
   AddContainerOptions(c, out);
   c.Path(out).Arg("-y");
+}
+
+// How many more frames of the last picture the sound needs.
+int HeldFrames(std::string_view folder, std::string_view sound, int pictures, int rate) {
+  const double soundSeconds = sound.empty() ? 0 : ProbeMediaStreams(folder, sound).seconds;
+  return FramesForSound(pictures, rate, soundSeconds) - pictures;
+}
+
+// The frames of a raw source as ffmpeg's standard input: one piece per
+// frame, asked for as ffmpeg takes them.  A frame of the wrong size ends
+// the input and fails the run, instead of a garbled or shortened video.
+class RawFrameInput final : public CommandInput {
+ public:
+  explicit RawFrameInput(TRawFrameSource& source) : source_(source) {}
+  QByteArray Next() override {
+    if (failed_ || next_ >= source_.FrameCount()) return {};
+    QByteArray frame = source_.Frame(next_++);
+    const qsizetype size = qsizetype{source_.FrameWidth()} * source_.FrameHeight() * 4;
+    if (frame.size() != size) {
+      failed_ = true;
+      return {};
+    }
+    return frame;
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  TRawFrameSource& source_;
+  int next_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+bool FramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,
+                   std::string_view sound, std::string_view ext, int rate, int width, int height,
+                   int rateClass, CommandLog* log, CommandProgress* progress, TVideoCodec codec) {
+  Job job(folder, log, progress);
+  if (job.Refused()) return false;
+  EnsureFfmpeg(folder);
+  if (rate <= 0) rate = 10;
+
+  // The run of pictures from 00001 on, and as many more of the last one as
+  // the sound needs.
+  int pictures = 0;
+  while (job.Exists(platform::JoinPath(frames, IntToTextPadded(pictures + 1, 5) + "." +
+                                                    AnsiString(ext))))
+    ++pictures;
+  const int held = HeldFrames(folder, sound, pictures, rate);
+
+  auto result = job.Out(out, true, {sound});
+  CommandLine c = job.Ffmpeg();
+  c.Args({"-f", "image2", "-framerate"}).Arg(IntToText(rate)).Arg("-i");
+  c.args << job.FramePattern(frames, "%05d." + AnsiString(ext));
+  AddFramesVideoOutput(c, sound, pictures, held, rate, width, height, rateClass, codec, out);
   return job.Run(c, result);
+}
+
+bool RawFramesToVideo(std::string_view folder, TRawFrameSource& frames, std::string_view out,
+                      std::string_view sound, int rate, int width, int height, int rateClass,
+                      CommandLog* log, CommandProgress* progress, TVideoCodec codec) {
+  Job job(folder, log, progress);
+  if (job.Refused()) return false;
+  if (frames.FrameCount() <= 0 || frames.FrameWidth() <= 0 || frames.FrameHeight() <= 0) return false;
+  EnsureFfmpeg(folder);
+  if (rate <= 0) rate = 10;
+  const int pictures = frames.FrameCount();
+  const int held = HeldFrames(folder, sound, pictures, rate);
+
+  auto result = job.Out(out, true, {sound});
+  CommandLine c = job.Ffmpeg();
+  c.Args({"-f", "rawvideo", "-pixel_format", "bgr0", "-video_size"})
+      .Arg(IntToText(frames.FrameWidth()) + "x" + IntToText(frames.FrameHeight()))
+      .Arg("-framerate")
+      .Arg(IntToText(rate))
+      .Args({"-i", "pipe:0"});
+  AddFramesVideoOutput(c, sound, pictures, held, rate, width, height, rateClass, codec, out);
+  RawFrameInput input(frames);
+  const bool ran = job.RunFed(c, input, result);
+  if (!input.Failed()) return ran;
+  // The video, made of fewer frames than asked for, is not the one wanted.
+  job.Remove(out);
+  return false;
 }
 
 bool JpgFramesToVideo(std::string_view folder, std::string_view frames, std::string_view out,

@@ -1,14 +1,8 @@
 #include "media/mp4_export.h"
 
-#include <unistd.h>
-
 #include <QFile>
-#include <QFuture>
-#include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <cerrno>
-#include <deque>
+#include <cstring>
 
 #include "document/page.h"
 #include "document/document_file.h"
@@ -20,11 +14,8 @@
 #include "foundation/text_helpers.h"
 #include "media/platform_speech.h"
 #include "media/video_size.h"
-#include "platform/contained_folder.h"
-#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
-#include "shapes/jpeg_image.h"
 #include "shapes/picture_store.h"
 
 namespace hlxk {
@@ -38,42 +29,33 @@ int SpeedOfRate(int rate) { return std::clamp(50 + rate * 5, 0, 100); }
 
 void RemoveFile(const AnsiString& path) { QFile::remove(FsPathOf(path)); }
 
-// A frame is scratch, made again by every export and removed after it: it
-// is written straight into its fresh file (never through a link) without
-// the atomic writer's flush to the disk, which would cost more than the
-// encoding.
-bool WriteFrame(const TJpegImage& jpeg, const AnsiString& name) {
-  const std::string data = jpeg.SaveToMemory();
-  if (data.empty()) return false;
-  AnsiString reason;
-  const int fd = platform::CreateFreshFile(FsPathOf(name).toStdString(), reason);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
+// The pages painted one by one as ffmpeg takes them, on the calling thread
+// (page painting reads the shared side-file stream and the window's
+// background cache), while ffmpeg encodes the frames before them.
+class PageFrames final : public TRawFrameSource {
+ public:
+  PageFrames(const TDocument& doc, TPagePictures& pictures) : doc_(doc), pictures_(pictures) {}
+  int FrameWidth() const override { return pictures_.PaperPixelWidth(); }
+  int FrameHeight() const override { return pictures_.PaperPixelHeight(); }
+  int FrameCount() const override { return doc_.PageCount; }
+  QByteArray Frame(int index) override {
+    if (picture_.Width() != FrameWidth() || picture_.Height() != FrameHeight())
+      picture_.SetSize(FrameWidth(), FrameHeight());
+    pictures_.DrawPageTo(picture_, index, true, false, false, false);
+    platform::Ui().ProgressStep(1);
+    return PagePixels(picture_);
   }
-  return ::close(fd) == 0 && done == data.size();
-}
 
-// One numbered frame on its way to the disk.
-struct FrameJob {
-  QFuture<bool> done;
-  AnsiString name;
+ private:
+  const TDocument& doc_;
+  TPagePictures& pictures_;
+  TBitmap picture_;
 };
 
 }  // namespace
 
 AnsiString Mp4DocumentPath(const TDocument& doc, const TWorkFolders& folders) {
   return doc.DocFileName.empty() ? platform::JoinPath(folders.TempFolder(), "__tmp__.hl") : doc.DocFileName;
-}
-
-AnsiString Mp4FrameFolder(std::string_view documentPath) {
-  const AnsiString name = platform::ExtractFileName(documentPath);
-  const AnsiString stem = platform::ChangeFileExt(name, "");
-  return platform::JoinPath(platform::ExtractFileDir(documentPath), "mp4_" + stem);
 }
 
 AnsiString Mp4VoiceFolder(const TWorkFolders& folders) { return platform::JoinPath(folders.ProgramFolder(), "voice"); }
@@ -178,44 +160,13 @@ AnsiString BuildDocumentSoundTrack(TDocument& doc, const TWorkFolders& folders, 
   return platform::FileExists(mixed) ? mixed : AnsiString();
 }
 
-bool WriteJpegFrames(const TDocument& doc, TPagePictures& pictures, const AnsiString& folder, int threads,
-                     AnsiString& reason, const std::function<void()>& step) {
-  if (threads <= 0) threads = std::max(QThread::idealThreadCount(), 1);
-  const int w = pictures.PaperPixelWidth(), h = pictures.PaperPixelHeight();
-  std::deque<FrameJob> running;
-  bool ok = true;
-  const auto finishOldest = [&] {
-    FrameJob job = std::move(running.front());
-    running.pop_front();
-    job.done.waitForFinished();
-    if (!job.done.result() && ok) {
-      ok = false;
-      reason = "视频帧无法写入："_gbk + platform::DisplayPath(job.name);
-    }
-    if (step) step();
-  };
-  for (int i = 0; i < doc.PageCount && ok; ++i) {
-    TBitmap picture(w, h);
-    pictures.DrawPageTo(picture, i, true, false, false, false);
-    TJpegImage jpeg;
-    jpeg.Assign(picture);
-    const AnsiString name = platform::JoinPath(folder, Mp4FrameName(i));
-    // One frame encoded on the calling thread when only one worker is
-    // wanted; the result is the same file either way.
-    if (threads == 1) {
-      if (!WriteFrame(jpeg, name)) {
-        ok = false;
-        reason = "视频帧无法写入："_gbk + platform::DisplayPath(name);
-      }
-      if (step) step();
-      continue;
-    }
-    running.push_back({QtConcurrent::run([jpeg = std::move(jpeg), name] { return WriteFrame(jpeg, name); }),
-                       name});
-    while (static_cast<int>(running.size()) >= threads * 2) finishOldest();
-  }
-  while (!running.empty()) finishOldest();
-  return ok;
+QByteArray PagePixels(const TBitmap& picture) {
+  QByteArray pixels;
+  const int w = picture.Width(), h = picture.Height();
+  const qsizetype row = qsizetype{w} * TBitmap::kBytesPerPixel;
+  pixels.resize(row * h);
+  for (int y = 0; y < h; ++y) std::memcpy(pixels.data() + row * y, picture.ScanLine(y), row);
+  return pixels;
 }
 
 TMp4ExportResult RenderMp4(TDocument& doc, TPagePictures& pictures, const TWorkFolders& folders, int width,
@@ -229,29 +180,20 @@ TMp4ExportResult RenderMp4(TDocument& doc, TPagePictures& pictures, const TWorkF
   const AnsiString sound = BuildDocumentSoundTrack(doc, folders, &log, &bar, &result.soundProblems);
   platform::Ui().ProgressFinish();
 
-  const AnsiString frames = Mp4FrameFolder(path);
-  DeleteFolder(frames);
   platform::Ui().ProgressStart("生成视频"_gbk, 2 * doc.PageCount);
   const AnsiString video = platform::ChangeFileExt(path, ".mp4");
-  if (!platform::ForceDirectories(frames)) {
-    result.failure = "视频帧文件夹无法建立："_gbk + platform::DisplayPath(frames);
-  } else if (WriteJpegFrames(doc, pictures, frames, 0, result.failure,
-                             [] { platform::Ui().ProgressStep(1); })) {
-    JpgFramesToVideo(folders.ProgramFolder(), frames, video, sound, Mp4FrameRate(doc), w, h, 0, &log, &bar);
-  }
-  DeleteFolder(frames);
+  PageFrames frames(doc, pictures);
+  if (RawFramesToVideo(folders.ProgramFolder(), frames, video, sound, Mp4FrameRate(doc), w, h, 0, &log, &bar))
+    result.video = video;
   platform::Ui().ProgressFinish();
   platform::Ui().PumpEvents();
 
-  if (result.failure.empty() && platform::FileExists(video)) result.video = video;
   return result;
 }
 
 bool ReportMp4Export(const TWorkFolders& folders, const TMp4ExportResult& result, const CommandLog& log) {
   if (result.video.empty()) {
-    AnsiString text = "遗憾，没有正确生成！"_gbk;
-    if (!result.failure.empty()) text += "\r\n" + result.failure;
-    platform::Ui().ShowMessageWithDetails(text, log.Text(), "提示"_gbk, platform::kMsgOk);
+    platform::Ui().ShowMessageWithDetails("遗憾，没有正确生成！"_gbk, log.Text(), "提示"_gbk, platform::kMsgOk);
     DeleteFfmpegOnWordSizeMismatch(folders.ProgramFolder());
     return false;
   }

@@ -1,29 +1,27 @@
 // The document as one MP4 video ("生成视频(&MP4)"): the narrations and the
 // background sound built into one track in the program's `voice` folder,
-// every page rendered and saved as a numbered JPEG frame in the frame folder
-// beside the document, ffmpeg joining frames and track (the foundation's
-// JpgFramesToVideo, in the program's video format), the frame folder
-// removed again.  Every page is one frame at the document's frame rate, so
-// the video lasts page count ÷ frame rate seconds (pages repeated to fill a
-// time are pages like any other); when the sound track is longer, the last
-// page is held until the track has ended.
+// then every page painted and streamed as a raw frame into ffmpeg, which
+// joins frames and track (the foundation's RawFramesToVideo, in the
+// program's video format).  Every page is one frame at the document's frame
+// rate, so the video lasts page count ÷ frame rate seconds (pages repeated
+// to fill a time are pages like any other); when the sound track is longer,
+// the last page is held until the track has ended.
 //
 //   D            the document path, or <TempDir>\__tmp__.hl when untitled
-//   frames       <folder of D>\mp4_<name of D without extension>\00001.jpg …
 //   video        D with the extension .mp4 (an old one is replaced)
 //   sound        <ExeDir>\voice: voice_bk.m4a (background), voice_b_<i>.wav
 //                and .txt (page i's spoken text), voice_<i>.m4a (page i's
 //                narration placed at the second its page starts),
 //                voice_m_<k>.m4a (the mixes; only the last one stays)
 //
-// The frames are rendered in page order on the calling thread, each into a
-// bitmap of its own, and encoded and written on the worker pool, so the
-// files are the same bytes as with one thread.  Nothing here changes the
-// document.  Runs on the user-interface thread; progress goes to the
-// progress panel of platform::Ui().
+// The frames are painted in page order on the calling thread while ffmpeg
+// encodes the ones before (a few frames ahead at most), so the painting
+// hides behind the encoding and no frame touches the disk.  Nothing here
+// changes the document.  Runs on the user-interface thread; progress goes
+// to the progress panel of platform::Ui().
 #pragma once
 
-#include <functional>
+#include <QByteArray>
 
 #include "foundation/command_runner.h"
 #include "platform/gbk.h"
@@ -35,12 +33,13 @@ class TDocument;
 class TP;
 class TPagePictures;
 class TWorkFolders;
+namespace platform {
+class TBitmap;
+}
 
 // What one export did; `video` is empty when no video was made.
 struct TMp4ExportResult {
   AnsiString video;
-  // Why the video is missing (empty when it was made or the user cancelled).
-  AnsiString failure;
   // Narrations and sounds that did not reach the track, one line each, in
   // the user's words; the video is made without them.
   TStringList soundProblems;
@@ -50,10 +49,9 @@ struct TMp4ExportResult {
 // The document's file, or __tmp__.hl in the temporary folder while it has
 // none.
 AnsiString Mp4DocumentPath(const TDocument& doc, const TWorkFolders& folders);
-AnsiString Mp4FrameFolder(std::string_view documentPath);
 // <program folder>\voice.
 AnsiString Mp4VoiceFolder(const TWorkFolders& folders);
-// Frame file of page i (from 0): five digits from 1.
+// Frame file of page i (from 0) among exported pictures: five digits from 1.
 AnsiString Mp4FrameName(int page);
 // The document's frame rate for sound placing and encoding: 0 (or less)
 // counts as 1.
@@ -78,22 +76,18 @@ bool SpeakNarrationToWav(const TWorkFolders& folders, const TP& page, const Ansi
 AnsiString BuildDocumentSoundTrack(TDocument& doc, const TWorkFolders& folders, CommandLog* log = nullptr,
                                    CommandProgress* bar = nullptr, TStringList* problems = nullptr);
 
-// Renders every page of the document at paper size, as the main window
-// draws it, and writes it as Mp4FrameName(i) into the folder (which must
-// exist), on up to `threads` workers (0: all cores).
-// False, with the reason, when a frame could not be written.  `step` is
-// called once per frame written, on the calling thread.
-bool WriteJpegFrames(const TDocument& doc, TPagePictures& pictures, const AnsiString& folder, int threads,
-                     AnsiString& reason, const std::function<void()>& step = {});
+// A painted page as a raw frame: its rows packed, 4 bytes a pixel (blue,
+// green, red, pad), as RawFramesToVideo takes them.
+QByteArray PagePixels(const platform::TBitmap& picture);
 
 // The whole road for a known frame size (odd sides are made even): the
-// track, the frames, ffmpeg, the frame folder removed.  The log receives
+// track, then the pages painted into ffmpeg.  The log receives
 // ffmpeg's output.  Shows nothing; see Mp4ExportMessages.
 TMp4ExportResult RenderMp4(TDocument& doc, TPagePictures& pictures, const TWorkFolders& folders, int width,
                            int height, CommandLog& log);
 
 // After RenderMp4: a missing video is reported as "遗憾，没有正确生成！" with
-// the reason and the log as the message's details (and a fetched ffmpeg of
+// the log as the message's details (and a fetched ffmpeg of
 // the wrong word size is deleted); narrations that did not reach a video
 // are named.  True when a video was made.
 bool ReportMp4Export(const TWorkFolders& folders, const TMp4ExportResult& result, const CommandLog& log);

@@ -17,7 +17,6 @@ using namespace hlxk::literals;
 
 TBlockEditorWindowServices::TBlockEditorWindowServices(const TBlockEditorHosts& hosts) : hosts_(hosts) {
   SetUpBlockEditorState();
-  window_ = std::make_unique<Tdlg_program_graph>(hosts);
   pack_ = std::make_unique<TBlockFolderPackServices>(hosts.run);
   SetBlockPackServices(pack_.get());
 }
@@ -25,26 +24,39 @@ TBlockEditorWindowServices::TBlockEditorWindowServices(const TBlockEditorHosts& 
 TBlockEditorWindowServices::~TBlockEditorWindowServices() {
   SetBlockPackServices(nullptr);
   // The program outlives the window only through its autosave.
-  if (window_->isVisible()) window_->Model.AutosaveOnClose();
+  if (window_ && window_->isVisible()) window_->Model.AutosaveOnClose();
+}
+
+Tdlg_program_graph& TBlockEditorWindowServices::Window() {
+  if (!window_) {
+    window_ = std::make_unique<Tdlg_program_graph>(hosts_);
+    window_->MainWindow = mainWindow_;
+  }
+  return *window_;
+}
+
+void TBlockEditorWindowServices::SetMainWindow(TBlockEditorMainWindow* main) {
+  mainWindow_ = main;
+  if (window_) window_->MainWindow = main;
 }
 
 void TBlockEditorWindowServices::Open(bool videoCreation) {
-  window_->Model.VideoCreation = videoCreation;
+  Window().Model.VideoCreation = videoCreation;
   if (!restored_) {
     restored_ = true;
-    window_->Model.RestoreAutosave();
+    Window().Model.RestoreAutosave();
   }
-  window_->show();
-  window_->ReapplyWindowSize();
-  window_->raise();
-  if (videoCreation) window_->OfferVideoStart();
+  Window().show();
+  Window().ReapplyWindowSize();
+  Window().raise();
+  if (videoCreation) Window().OfferVideoStart();
 }
 
 void TBlockEditorWindowServices::OpenVideoCreation() { Open(true); }
 void TBlockEditorWindowServices::OpenProgramming() { Open(false); }
 
 void TBlockEditorWindowServices::OpenFromTextEditor(bool lesson, bool fromCLike) {
-  Tdlg_program_graph& w = *window_;
+  Tdlg_program_graph& w = Window();
   w.Model.VideoCreation = false;
   // The C-like editor's switch shows the teacher strip exactly in lesson
   // mode (the window takes the width it needs).
@@ -72,51 +84,63 @@ void TBlockEditorWindowServices::OpenFromTextEditor(bool lesson, bool fromCLike)
   if (fromCLike) w.StartLayoutTimer();
 }
 
-void TBlockEditorWindowServices::ShowPointerCoordinates(int x, int y) { window_->ShowPointerCoordinates(x, y); }
+void TBlockEditorWindowServices::ShowPointerCoordinates(int x, int y) {
+  if (window_) window_->ShowPointerCoordinates(x, y);
+}
 
 bool TBlockEditorWindowServices::StopVideoPreview() {
-  if (!window_->PreviewPlaying()) return false;
-  window_->StopPreviews();
+  if (!window_ || !window_->PreviewPlaying()) return false;
+  Window().StopPreviews();
   return true;
 }
 
-void TBlockEditorWindowServices::TakePaperPoint(int x, int y) { window_->TakePaperPoint(x, y); }
-void TBlockEditorWindowServices::SyncFromCanvas(int x, int y) { window_->SyncFromCanvas(false, x, y); }
-void TBlockEditorWindowServices::SyncAfterZoom(bool wheel, int x, int y) { window_->SyncFromCanvas(wheel, x, y); }
-void TBlockEditorWindowServices::SaveTrackLineEdit() { window_->SaveTrackLineEdit(); }
+void TBlockEditorWindowServices::TakePaperPoint(int x, int y) {
+  if (window_) window_->TakePaperPoint(x, y);
+}
+void TBlockEditorWindowServices::SyncFromCanvas(int x, int y) {
+  if (window_) window_->SyncFromCanvas(false, x, y);
+}
+void TBlockEditorWindowServices::SyncAfterZoom(bool wheel, int x, int y) {
+  if (window_) window_->SyncFromCanvas(wheel, x, y);
+}
+void TBlockEditorWindowServices::SaveTrackLineEdit() {
+  if (window_) window_->SaveTrackLineEdit();
+}
 bool TBlockEditorWindowServices::TutorialProgramStep(const AnsiString& step, const AnsiString& argument) {
-  return window_->TutorialProgramStep(step, argument);
+  return Window().TutorialProgramStep(step, argument);
 }
-bool TBlockEditorWindowServices::TakeTeacherProgram() { return window_->TakeTeacherProgram(); }
-bool TBlockEditorWindowServices::Running() { return window_->Run->Running(); }
-void TBlockEditorWindowServices::Stop() { window_->SB_StopClick(); }
+bool TBlockEditorWindowServices::TakeTeacherProgram() { return Window().TakeTeacherProgram(); }
+bool TBlockEditorWindowServices::Running() { return window_ && window_->Run->Running(); }
+void TBlockEditorWindowServices::Stop() { Window().SB_StopClick(); }
 void TBlockEditorWindowServices::LoadCoverPrograms(const AnsiString& background, const AnsiString& sound) {
-  window_->LoadHelpShow(background, sound);
+  Window().LoadHelpShow(background, sound);
 }
-void TBlockEditorWindowServices::RunRandomCoverProgram() { window_->PlayRandomHelpProgram(); }
+void TBlockEditorWindowServices::RunRandomCoverProgram() { Window().PlayRandomHelpProgram(); }
 
 void TBlockEditorWindowServices::RunAfresh() {
-  if (window_->Run->Running()) window_->SB_StopClick();
-  window_->SB_PlayClick();
+  if (Window().Run->Running()) Window().SB_StopClick();
+  Window().SB_PlayClick();
 }
 
 void TBlockEditorWindowServices::RunProgramText(const AnsiString& text, bool run) {
-  window_->Model.AppendProgramText(TStringList(text), true);
+  Window().Model.AppendProgramText(TStringList(text), true);
   if (run) RunAfresh();
 }
 
 bool TBlockEditorWindowServices::RunIfShowing() {
-  if (!window_->isVisible()) return false;
+  if (!window_ || !window_->isVisible()) return false;
   RunAfresh();
-  window_->SetTeacherMode(false);
-  window_->EnableStatementPanel(true);
+  Window().SetTeacherMode(false);
+  Window().EnableStatementPanel(true);
   return true;
 }
 
-void TBlockEditorWindowServices::ClearPickCaches() { window_->Model.MaterialLists.Forget(); }
+void TBlockEditorWindowServices::ClearPickCaches() {
+  if (window_) window_->Model.MaterialLists.Forget();
+}
 
 void TBlockEditorWindowServices::LockForTutorial() {
-  Tdlg_program_graph& w = *window_;
+  Tdlg_program_graph& w = Window();
   w.SetTeacherMode(true);
   const int current = w.Model.TeacherSel;  // the statement the tutor shows
   if (!w.PnB()->isEnabled() && current == lockedStatement_) {
@@ -129,12 +153,12 @@ void TBlockEditorWindowServices::LockForTutorial() {
   w.EnableStatementPanel(false);
 }
 
-AnsiString TBlockEditorWindowServices::ProgramFile() { return window_->Model.ProgramFileName; }
+AnsiString TBlockEditorWindowServices::ProgramFile() { return Window().Model.ProgramFileName; }
 
 void TBlockEditorWindowServices::ResetFrameCache() {
-  TXK& xk = window_->Run->Runtime();
+  TXK& xk = Window().Run->Runtime();
   xk.FrameCacheIndex.Clear();
-  xk.FrameCacheDir = WorkFolderForFile(window_->Model.ProgramFileName, false);
+  xk.FrameCacheDir = WorkFolderForFile(Window().Model.ProgramFileName, false);
   xk.SaveFrameCacheIndex();
   if (hosts_.folders != nullptr && !hosts_.folders->TempFolder().empty())
     EmptyTempFolder(ProgramFolderPath, hosts_.folders->TempFolder());

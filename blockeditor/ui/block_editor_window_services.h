@@ -13,6 +13,7 @@ class QWidget;
 
 namespace hlxk {
 
+class TBlockEditorMainWindow;
 class TBlockFolderPackServices;
 class Tdlg_program_graph;
 
@@ -45,7 +46,11 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   void LockForTutorial() override;
   AnsiString ProgramFile() override;
   void ResetFrameCache() override;
-  Tdlg_program_graph& Window() { return *window_; }
+  // The editor's window, made at its first use (a start that never opens
+  // the editor never builds it).
+  Tdlg_program_graph& Window();
+  // The main window the editor stands beside, for the window now or later.
+  void SetMainWindow(TBlockEditorMainWindow* main);
 
  private:
   void Open(bool videoCreation);
@@ -53,6 +58,7 @@ class TBlockEditorWindowServices : public TBlockEditorServices, public TTutorial
   void RunAfresh();
   TBlockEditorHosts hosts_;
   std::unique_ptr<Tdlg_program_graph> window_;
+  TBlockEditorMainWindow* mainWindow_ = nullptr;
   // The statement the tutorial locked the panel on last.
   int lockedStatement_ = -1;
   // Installed for the folder packer while the window lives.

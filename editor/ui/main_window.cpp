@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QProgressBar>
 #include <QGuiApplication>
 #include <QScreen>
@@ -166,6 +167,12 @@ class PlacedTextEdit : public QLineEdit {
   bool finished_ = false;
 };
 
+// The lists' thumbnails follow the lists' first paint: drawn at the next
+// turn of the event loop, once the window shows.
+void EndListThumbsDeferralAfterPaint(QWidget* list, TForm1& form) {
+  if (form.ListThumbsDeferred) QTimer::singleShot(0, list, [&form] { form.EndListThumbsDeferral(); });
+}
+
 // The layer list: shows the off-screen layer-list picture; a click on a
 // row makes that layer current.
 class LayerListWidget : public QWidget {
@@ -180,6 +187,7 @@ class LayerListWidget : public QWidget {
     QPainter p(this);
     if (form_.LayerListBmp && !form_.LayerListBmp->Empty())
       p.drawImage(0, 0, form_.LayerListBmp->Image());
+    EndListThumbsDeferralAfterPaint(this, form_);
   }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
@@ -401,6 +409,7 @@ void PageListWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (form_.PageListBmp && !form_.PageListBmp->Empty())
     p.drawImage(0, 0, form_.PageListBmp->Image());
+  EndListThumbsDeferralAfterPaint(this, form_);
 }
 
 void PageListWidget::resizeEvent(QResizeEvent* event) {
@@ -437,6 +446,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   PaperList = new PageListWidget(form_, central);
+  form_.ListThumbsDeferred = true;
   row->addWidget(PaperList);
   ScrollBox1 = new QScrollArea(central);
   ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -448,6 +458,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   // itself, the dark role passed to them with its light text.
   ScrollBox1->viewport()->setBackgroundRole(QPalette::Dark);
   paper_ = new PaperWidget(form_, ScrollBox1);
+  paper_->installEventFilter(this);
   ScrollBox1->setWidget(paper_);
   paperFeedback_ = new PaperFeedbackWidget(form_, paper_);
   row->addWidget(ScrollBox1, 1);
@@ -687,9 +698,6 @@ void MainWindow::RunStartChoiceOnce() {
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   PlacePaper();
-  // The start choice runs once the window is on screen, as at its first paint.
-  if (!startChoiceDone_)
-    QMetaObject::invokeMethod(this, [this] { RunStartChoiceOnce(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::PlaceOnScreen() {
@@ -891,6 +899,12 @@ void MainWindow::OpenDroppedFiles(const std::vector<AnsiString>& paths) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The start choice runs at the paper's first paint, once the window shows
+  // (its cover and pad come after the window, not before it).
+  if (watched == paper_ && event->type() == QEvent::Paint && !startChoiceDone_ && !startChoiceQueued_) {
+    startChoiceQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { RunStartChoiceOnce(); }, Qt::QueuedConnection);
+  }
   if (ScrollBox1 != nullptr && watched == ScrollBox1->viewport() && event->type() == QEvent::Resize) {
     form_.ScrollClientWidth = ScrollBox1->viewport()->width();
     form_.ScrollClientHeight = ScrollBox1->viewport()->height();

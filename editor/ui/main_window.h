@@ -143,6 +143,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   // while none runs.
   QProgressBar* PBar = nullptr;
   bool startChoiceDone_ = false;
+  bool startChoiceQueued_ = false;  // asked for at the paper's first paint
   bool destroyed_ = false;
   // The background emergency copies of unsaved changes (editor/autosave.h).
   std::unique_ptr<TAutosaveDriver> autosave_;

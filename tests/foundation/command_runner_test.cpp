@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -188,6 +189,70 @@ TEST(CommandRunner, CommandStartedDuringAnotherIsRefused) {
 }
 
 // A window showing the log sees each chunk as it arrives.
+// Hands out `pieces` pieces of `size` bytes each (a negative count: without
+// end), each filled with its own number.
+class CountedInput : public CommandInput {
+ public:
+  CountedInput(int pieces, int size) : pieces_(pieces), size_(size) {}
+  QByteArray Next() override {
+    if (pieces_ >= 0 && asked >= pieces_) return {};
+    return QByteArray(size_, static_cast<char>('a' + asked++ % 26));
+  }
+  int asked = 0;
+
+ private:
+  int pieces_, size_;
+};
+
+TEST(CommandRunner, FedInputReachesTheProgramWholeAndInOrder) {
+  WorkFolder dir;
+  CommandLine c(Tool("sh"));
+  c.Args({"-c", "cat > got; echo done"});
+  CountedInput input(40, 1 << 20);  // more than the pipe and the queue hold at once
+  PumpingUi ui;
+  UiScope scope(&ui);
+  CommandLog log;
+  ASSERT_TRUE(RunHiddenCommandFed(c, dir.Model(), input, &log)) << log.Text();
+  EXPECT_EQ(log.Lines()[1], "done");
+  EXPECT_GT(ui.pumps, 0);
+  QFile got(dir.Fs("got"));
+  ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+  const QByteArray all = got.readAll();
+  ASSERT_EQ(all.size(), 40 << 20);
+  for (int i = 0; i < 40; ++i) {
+    const QByteArray piece = all.mid(qsizetype{i} << 20, 1 << 20);
+    EXPECT_EQ(piece.count(static_cast<char>('a' + i % 26)), 1 << 20) << "piece " << i;
+  }
+}
+
+// A program that ends before it has read its input (as ffmpeg does when it
+// fails) ends the run: the input is not made to its end, nor does the run
+// wait on a pipe no one reads.
+TEST(CommandRunner, FedInputStopsWhenTheProgramEnds) {
+  CommandLine c(Tool("sh"));
+  c.Args({"-c", "head -c 100000 > /dev/null; echo full >&2; exit 1"});
+  CountedInput endless(-1, 1 << 20);
+  CommandLog log;
+  CountingProgress progress;
+  EXPECT_FALSE(RunHiddenCommandFed(c, "", endless, &log, &progress));
+  EXPECT_EQ(log.Lines()[1], "full");
+  EXPECT_EQ(log.Lines()[2], kCommandEndMarker);
+  EXPECT_EQ(progress.finishes, 1);
+  // What was read, the pipe (1 MiB), and at most the queue beyond it.
+  EXPECT_LE(endless.asked, (kCommandInputQueue >> 20) + 4);
+}
+
+// The executors that stand in for programs see the run after the whole
+// input was made.
+TEST(CommandRunner, StandInExecutorTakesTheWholeInput) {
+  testing_ffmpeg::RecordingExecutor rec;
+  testing_ffmpeg::ExecutorScope use(&rec);
+  CountedInput input(5, 10);
+  EXPECT_TRUE(RunHiddenCommandFed(CommandLine(Tool("true")), "", input));
+  EXPECT_EQ(input.asked, 5);
+  EXPECT_EQ(rec.runs.size(), 1u);
+}
+
 class WatchedLog : public CommandLog {
  public:
   int changes = 0;

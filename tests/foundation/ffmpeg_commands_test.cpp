@@ -329,6 +329,55 @@ TEST_F(FfmpegCommands, FramesToVideoWithSound) {
         << c.pictures << " " << c.rate << " " << c.seconds;
 }
 
+// Frames from a source: the same encoding and sound rules as from a folder,
+// the pictures' count from the source; a frame of the wrong size fails the
+// run and leaves no video.
+class TestFrames : public TRawFrameSource {
+ public:
+  explicit TestFrames(int count, int badFrame = -1) : count_(count), bad_(badFrame) {}
+  int FrameWidth() const override { return 4; }
+  int FrameHeight() const override { return 2; }
+  int FrameCount() const override { return count_; }
+  QByteArray Frame(int index) override {
+    asked.push_back(index);
+    return QByteArray(index == bad_ ? 31 : 32, static_cast<char>(index));
+  }
+  std::vector<int> asked;
+
+ private:
+  int count_, bad_;
+};
+
+TEST_F(FfmpegCommands, RawFramesToVideoTakesTheFramesFromTheirSource) {
+  reply = [&](const CommandLine& command) {
+    return command.args.size() == 2 ? StreamReport("00:00:03.00", nullptr, kAacStream) : QByteArray();
+  };
+  TestFrames three(3);
+  bool ok = false;
+  const auto lists = Record(
+      [&] { return RawFramesToVideo(dir.Model(), three, M(kOut), M(kSound), 12, 0, 0, 0); }, &ok);
+  ASSERT_EQ(lists.size(), 2u);
+  const QStringList expected =
+      QStringList{"-f", "rawvideo", "-pixel_format", "bgr0", "-video_size", "4x2", "-framerate", "12", "-i",
+                  "pipe:0"} +
+      L({"-i", "$" + kSound, "-map", "0:v:0", "-map", "1:a:0"}) + H264("tpad=stop_mode=clone:stop=33") + kAac +
+      QStringList{"-t", "3.000000"} + kFast + L({"$" + kOut, "-y"});
+  EXPECT_EQ(lists[1], expected);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(three.asked, (std::vector<int>{0, 1, 2}));
+  reply = nullptr;
+
+  TestFrames broken(5, 1);
+  ok = true;
+  Record([&] { return RawFramesToVideo(dir.Model(), broken, M(kOut), "", 12, 0, 0, 0); }, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(broken.asked, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(QFileInfo::exists(dir.Fs(kOut)));
+
+  TestFrames none(0);
+  EXPECT_TRUE(Record([&] { return RawFramesToVideo(dir.Model(), none, M(kOut), "", 12, 0, 0, 0); }).empty());
+}
+
 // The sound changes copy a video stream that is in the program's format and
 // encode any other; AAC sound is copied, any other encoded.
 TEST_F(FfmpegCommands, SoundChangesCopyOnlyTheProgramsFormat) {

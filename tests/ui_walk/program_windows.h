@@ -50,7 +50,7 @@ class ProgramWindows {
     pages = InstallPageWindowServices(form, form, form, window.get());
     tutorials = InstallTutorialWindowServices({form, form, form}, window.get());
     blockEditor = InstallBlockEditorWindow(FormHosts(form));
-    blockEditor->Window().MainWindow = window.get();
+    blockEditor->SetMainWindow(window.get());
     textEditorHost = std::make_unique<TFormTextEditorHost>(window->Form());
     SetTextEditorHost(textEditorHost.get());
     textEditors = &InstallTextEditorWindows();

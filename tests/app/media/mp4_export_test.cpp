@@ -37,7 +37,7 @@ TEST_F(Mp4ExportTest, WholeRoadGivesTheVideoWithItsSound) {
   CommandLog log;
   // An odd size is made even for the encoder.
   const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 97, 65, log);
-  ASSERT_EQ(r.video, Model("film.mp4")) << r.failure << log.Text();
+  ASSERT_EQ(r.video, Model("film.mp4")) << log.Text();
   EXPECT_TRUE(r.soundProblems.Empty()) << r.soundProblems.Text();
   EXPECT_TRUE(ReportMp4Export(form, r, log));
   EXPECT_TRUE(ui.messages.empty());
@@ -131,7 +131,7 @@ TEST_F(Mp4ExportTest, VideoLastsAsLongAsTheDocumentsTiming) {
     if (c.music) form.Doc.MainWavFile = Model(c.music);
     CommandLog log;
     const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
-    ASSERT_FALSE(r.video.empty()) << r.failure << log.Text();
+    ASSERT_FALSE(r.video.empty()) << log.Text();
     const TVideoFacts p = VideoFactsOf(platform::ModelToQPath(r.video));
     EXPECT_TRUE(IsProgramFormat(p)) << p;
     EXPECT_EQ(p.soundStreams, c.narration || c.music ? 1 : 0) << p;
@@ -155,26 +155,58 @@ TEST_F(Mp4ExportTest, VideoLastsAsLongAsTheDocumentsTiming) {
   }
 }
 
-TEST_F(Mp4ExportTest, FramesAreTheSameBytesOnOneWorkerAndOnMany) {
-  PagesUpTo(9);
-  const auto frames = [&](std::string_view name, int threads) {
-    const AnsiString dir = Model(name);
-    platform::ForceDirectories(dir);
-    AnsiString reason;
-    int steps = 0;
-    EXPECT_TRUE(WriteJpegFrames(form.Doc, form, dir, threads, reason, [&] { ++steps; })) << reason;
-    EXPECT_EQ(steps, 9);
-    QByteArray all;
-    for (int i = 0; i < 9; ++i) {
-      QFile f(platform::ModelToQPath(platform::JoinPath(dir, Mp4FrameName(i))));
-      EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << i;
-      all += QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    }
-    return all;
+// Takes ffmpeg's standard input as a real ffmpeg would, and keeps it.
+class InputRecorder : public testing_ffmpeg::RecordingExecutor {
+ public:
+  QByteArray input;
+  bool ExecuteFed(const CommandLine& command, const QString& folder, bool pump, CommandInput& in,
+                  const std::function<void(const QByteArray&)>& output, bool& exitOk) override {
+    for (QByteArray piece = in.Next(); !piece.isEmpty(); piece = in.Next()) input += piece;
+    return Execute(command, folder, pump, output, exitOk);
+  }
+};
+
+TEST_F(Mp4ExportTest, EveryPageReachesFfmpegAsARawFrameInPageOrder) {
+  InputRecorder rec;
+  testing_ffmpeg::ExecutorScope use(&rec);
+  form.Doc.DocFileName = Model("film.hl");
+  form.Doc.FrameRate = 12;
+  CommandLog log;
+  const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 97, 65, log);
+  EXPECT_EQ(r.video, Model("film.mp4"));
+  ASSERT_EQ(rec.runs.size(), 1u);
+  const QStringList& args = rec.runs[0].args;
+  const QStringList raw = {"-f", "rawvideo", "-pixel_format", "bgr0", "-video_size", "96x64", "-framerate",
+                           "12", "-i", "pipe:0"};
+  EXPECT_EQ(args.mid(0, raw.size()), raw) << args.join(' ').toStdString();
+  // Scaled to the size asked for, made even.
+  const qsizetype filters = args.indexOf("-vf");
+  ASSERT_GE(filters, 0);
+  EXPECT_TRUE(args[filters + 1].startsWith("scale=96:64,")) << args[filters + 1].toStdString();
+  QByteArray pages;
+  for (int i = 0; i < 3; ++i) {
+    TBitmap page(96, 64);
+    form.DrawPageTo(page, i, true, false, false, false);
+    pages += PagePixels(page);
+  }
+  ASSERT_EQ(rec.input.size(), 3 * 96 * 64 * 4);
+  EXPECT_TRUE(rec.input == pages);
+  // The first frame is the first page's: red inside its rectangle.
+  const auto pixel = [&](int frame, int x, int y) {
+    return rec.input.mid((qsizetype{frame} * 64 * 96 + y * 96 + x) * 4, 3);
   };
+  EXPECT_EQ(pixel(0, 20, 20), QByteArray("\x00\x00\xff", 3));
+  EXPECT_EQ(pixel(2, 60, 20), QByteArray("\xff\x00\x00", 3));
+  // One step of the progress per page painted.
+  const auto steps = std::count_if(ui.progress.begin(), ui.progress.end(),
+                                   [](const auto& e) { return e.kind == fakes::FakeUiServices::ProgressEvent::kStep; });
+  EXPECT_GE(steps, 3);
+  EXPECT_FALSE(folder.Exists("mp4_film"));
+}
+
+TEST_F(Mp4ExportTest, FrameNamesAreFiveDigitsFromOne) {
   EXPECT_EQ(Mp4FrameName(0), "00001.jpg");
   EXPECT_EQ(Mp4FrameName(99), "00100.jpg");
-  EXPECT_EQ(frames("one", 1), frames("many", 4));
 }
 
 // Records the commands; the concat list of each placing step is read as it
@@ -298,21 +330,30 @@ TEST_F(Mp4ExportTest, MissingFfmpegIsReportedWithTheLog) {
   EXPECT_FALSE(log.Text().empty());
 }
 
-TEST_F(Mp4ExportTest, BrokenFrameFolderIsReportedAndRunsNothing) {
-  testing_ffmpeg::RecordingExecutor rec;
-  testing_ffmpeg::ExecutorScope use(&rec);
+// ffmpeg that fails while it takes the frames (a full disk): the export
+// ends without waiting for ever on the pipe, the half-written video is
+// removed and the user is told, with ffmpeg's words behind the details.
+TEST_F(Mp4ExportTest, FfmpegFailingMidwayLeavesNoVideo) {
   form.Doc.DocFileName = Model("film.hl");
-  folder.Write("mp4_film", "not a folder");
+  PagesUpTo(40);
+  folder.Write("ffmpeg",
+               "#!/bin/sh\n"
+               "prev=; last=; for a; do prev=$last; last=$a; done\n"
+               "head -c 30000 > /dev/null\n"
+               "printf half > \"$prev\"\n"
+               "echo 'No space left on device' >&2\n"
+               "exit 1\n");
+  QFile::setPermissions(folder.Fs("ffmpeg"), QFile::permissions(folder.Fs("ffmpeg")) | QFileDevice::ExeOwner);
+  FfmpegTool().ffmpegPath = Model("ffmpeg");
   CommandLog log;
   const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
   EXPECT_TRUE(r.video.empty());
-  EXPECT_TRUE(rec.runs.empty());
-  EXPECT_NE(r.failure.find("mp4_film"), AnsiString::npos);
+  EXPECT_FALSE(folder.Exists("film.mp4"));
+  EXPECT_NE(log.Text().find("No space left on device"), AnsiString::npos) << log.Text();
   EXPECT_FALSE(ReportMp4Export(form, r, log));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text.find(r.failure), AnsiString::npos);
-  // Nothing of the user's is touched.
-  EXPECT_EQ(folder.Read("mp4_film"), "not a folder");
+  EXPECT_EQ(ui.messages[0].text, "遗憾，没有正确生成！"_gbk);
+  EXPECT_EQ(ui.messages[0].details, log.Text());
   EXPECT_FALSE(form.Doc.DocModified);
 }
 

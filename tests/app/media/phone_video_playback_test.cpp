@@ -106,7 +106,7 @@ TEST_F(PhoneVideoPlayback, ExportedVideoPlaysOnThePhonePages) {
   Narrate(0, 100, Tone("said.wav", 3.0));
   CommandLog log;
   const TMp4ExportResult r = RenderMp4(form.Doc, form, form, 96, 64, log);
-  ASSERT_FALSE(r.video.empty()) << r.failure << log.Text();
+  ASSERT_FALSE(r.video.empty()) << log.Text();
   const testing_support::TVideoFacts facts = testing_support::VideoFactsOf(platform::ModelToQPath(r.video));
   ASSERT_TRUE(facts.ok);
 

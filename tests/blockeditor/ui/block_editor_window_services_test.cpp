@@ -1,7 +1,8 @@
 // The main window's program-window operations reaching the real block
 // editor: a tutorial's program text read into it, its statement panel
 // locked on the current statement and freed by a run, its pickers' lists
-// forgotten, and its frame cache emptied after a save in its folder.
+// forgotten, its frame cache emptied after a save in its folder, and its
+// window built only at its first use.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,6 +38,34 @@ class BlockEditorWindowServicesTest : public fakes::SwitchesReset {
   Tdlg_program_graph& editor = services->Window();
   ~BlockEditorWindowServicesTest() override { UninstallBlockEditorWindow(); }
 };
+
+// The window is built at its first use: the main window's questions and
+// paper clicks before that find no editor running and build nothing.
+TEST(BlockEditorWindowServicesLazy, WindowIsBuiltAtItsFirstUse) {
+  testing_support::ScopedDataFolder folder;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  const auto editors = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<Tdlg_program_graph*>(w) != nullptr;
+    return n;
+  };
+  const int before = editors();
+  {
+    std::unique_ptr<TBlockEditorWindowServices> services = InstallBlockEditorWindow();
+    EXPECT_FALSE(BlockEditorServices().Running());
+    EXPECT_FALSE(BlockEditorServices().RunIfShowing());
+    EXPECT_FALSE(BlockEditorServices().StopVideoPreview());
+    BlockEditorServices().SyncFromCanvas(10, 10);
+    BlockEditorServices().TakePaperPoint(10, 10);
+    EXPECT_EQ(editors(), before);
+    Tdlg_program_graph& first = services->Window();
+    EXPECT_EQ(&services->Window(), &first);
+    EXPECT_EQ(editors(), before + 1);
+    UninstallBlockEditorWindow();
+  }
+  EXPECT_EQ(editors(), before);
+}
 
 TEST_F(BlockEditorWindowServicesTest, TutorialStepsReadLockAndRunTheEditorsProgram) {
   // The tutor's voice off: the text is only read, with its stored breaks.

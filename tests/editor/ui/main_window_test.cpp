@@ -102,6 +102,67 @@ TEST_F(MainWindowTest, StartChoiceRunsOnceAndClosedDialogKeepsThePage) {
   EXPECT_EQ(window->Form().Doc.PageCount, 1);
 }
 
+// The start pad comes after the window: the paper has painted before the
+// start choice runs (once, as at its first paint).
+TEST_F(MainWindowTest, StartChoiceFollowsThePapersFirstPaint) {
+  testing_support::StartPadCloser pads;
+  struct Watch : QObject {
+    MainWindow* window = nullptr;
+    int paints = 0;
+    bool choiceBeforeFirstPaint = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint && paints++ == 0) choiceBeforeFirstPaint = window->StartChoiceDone();
+      return false;
+    }
+  } watch;
+  watch.window = window.get();
+  window->Paper()->installEventFilter(&watch);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (int i = 0; i < 50 && pads.closed == 0; ++i) QTest::qWait(10);
+  EXPECT_GT(watch.paints, 0);
+  EXPECT_FALSE(watch.choiceBeforeFirstPaint);
+  EXPECT_TRUE(window->StartChoiceDone());
+  EXPECT_EQ(pads.closed, 1);
+  window->Paper()->removeEventFilter(&watch);
+}
+
+// A document shown before the window first paints lists only its current
+// page's picture; the other pages' thumbnails follow the list's first
+// paint, and rows scrolled into view later get theirs at once.
+TEST_F(MainWindowTest, PageThumbnailsFollowTheListsFirstPaint) {
+  window->SkipStartChoice();
+  TForm1& form = window->Form();
+  const TColor colours[] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255)};
+  for (int i = 0; i < 12; ++i) {
+    if (i > 0) form.AddPageAndShow();
+    TP* page = form.CurrentPage();
+    TG* g = page->Current()->Group(page->Current()->AddGroup(0, 0));
+    TU& u = testing_groups::AddRect(*g, 0, 0, form.PaperWidth, form.PaperHeight);
+    u.BrushColor = u.PenColor = colours[i % 3];
+  }
+  form.ShowPage(0);
+  form.RefreshPageList();
+  const int row = form.PageRowHeight + 6;
+  const auto middle = [&](int r) {
+    return form.PageListBmp->Canvas->Pixels(form.PageThumbLeft + form.PageThumbWidth / 2,
+                                            form.PageListTop + r * row + form.PageRowHeight / 2);
+  };
+  ASSERT_GT(form.PageListBmp->Height(), 2 * row);
+  EXPECT_EQ(middle(0), colours[0]);  // the current page, from the paper
+  EXPECT_EQ(middle(1), platform::clWhite);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (int i = 0; i < 50 && form.ListThumbsDeferred; ++i) QTest::qWait(10);
+  EXPECT_FALSE(form.ListThumbsDeferred);
+  const int rows = form.PageListBmp->Height() / row;
+  for (int r = 0; r < std::min(rows, 12); ++r) EXPECT_EQ(middle(r), colours[r % 3]) << "row " << r;
+  // Scrolled to the end: every page there shows its own picture.
+  form.PageListTop = -(12 - rows) * row;
+  form.RefreshPageList();
+  for (int r = 12 - rows; r < 12; ++r) EXPECT_EQ(middle(r), colours[r % 3]) << "page " << r;
+}
+
 TEST_F(MainWindowTest, NewPageShowsOnCanvasAndInCounts) {
   TForm1& form = window->Form();
   form.CurrentPage()->BackColor = RGB(0, 0, 255);
