@@ -191,8 +191,9 @@ class TPro_c : public TextProgramEvents {
   struct Level {
     int kind = 0;  // 0 none, 1 for, 2 do, 3 while, 4 switch
     int head = 0;
-    AnsiString var, condition, step;  // a for loop's variable, test and step
-    void Clear() { *this = Level{0, -1, {}, {}, {}}; }
+    AnsiString var, condition, step;  // a for loop's variable and test
+    std::vector<AnsiString> steps;    // a for loop's step statements
+    void Clear() { *this = Level{0, -1, {}, {}, {}, {}}; }
   };
   struct Frame;
   friend struct Frame;
@@ -212,6 +213,11 @@ class TPro_c : public TextProgramEvents {
   TStringList CollectIncludeLines(const AnsiString& text);
   AnsiString ReadIncludeFile(const AnsiString& line);
   void WrapSingleStatements(TStringList& lines);
+  // The text with its "#define NAME text" names replaced.
+  AnsiString ReplaceDefines(const AnsiString& text);
+  // A construct the language does not support: its message, and the run
+  // does not start (or stops).
+  void Unsupported(const AnsiString& message);
 
   // Execution pieces.
   std::unique_ptr<Frame> EnterFunction(int head, const AnsiString& params, const AnsiString& args);
@@ -248,6 +254,7 @@ class TPro_c : public TextProgramEvents {
   TStringList* declaringList_ = nullptr;  // where a brace initialiser stores
   bool initConsumed_ = false;
   bool constDeclaration_ = false;
+  bool unsupported_ = false;  // the prepared program holds an unsupported construct
   bool keepRunning_ = false;
   int callDepth_ = 0;
   int evalDepth_ = 0;

@@ -66,15 +66,17 @@ AnsiString MathOne(std::string_view name, const TStringList& a, std::string_view
   if (name == "log") return Real(std::log(x));
   if (name == "log10") return Real(std::log10(x));
   if (name == "sqrt") return Real(std::sqrt(x));
-  // The absolute value of the number itself, as C's fabs: abs(-2.5) is 2.5.
-  if (name == "abs") return Real(std::fabs(x));
+  // C's abs takes an int (abs(-2.5) is 2); fabs is the real one.
+  if (name == "abs") return Real(std::fabs(std::trunc(x)));
+  if (name == "fabs") return Real(std::fabs(x));
   if (name == "floor") return Real(std::floor(x));
   return Real(std::ceil(x));
 }
 
 AnsiString RoundBuiltin(std::string_view, const TStringList& a, std::string_view, AnsiString&) {
   const double x = X(a);
-  if (a.Count() < 2) return IntToText(RoundHalfEven(x));
+  // Halves away from zero, as C's round: round(2.5) is 3.
+  if (a.Count() < 2) return Real(std::round(x));
   const double scale = std::pow(10.0, TextToInt(Arg(a, 1)));
   return Real(std::nearbyint(x / scale) * scale);
 }
@@ -183,7 +185,8 @@ const std::unordered_map<std::string_view, Builtin>& Builtins() {
       {"sin", MathOne},        {"cos", MathOne},         {"tan", MathOne},
       {"asin", MathOne},       {"acos", MathOne},        {"atan", MathOne},
       {"exp", MathOne},        {"log", MathOne},         {"log10", MathOne},
-      {"sqrt", MathOne},       {"abs", MathOne},         {"floor", MathOne},
+      {"sqrt", MathOne},       {"abs", MathOne},         {"fabs", MathOne},
+      {"floor", MathOne},
       {"ceil", MathOne},       {"round", RoundBuiltin},  {"pow", PowBuiltin},
       {"rand", RandBuiltin},   {"rgb", RgbBuiltin},      {"toupper", CaseBuiltin},
       {"tolower", CaseBuiltin}, {"strlen", StrlenBuiltin}, {"strcmp", StrcmpBuiltin},

@@ -90,7 +90,7 @@ TEST(CValues, DivisionByZeroStopsTheProgramWithAMessage) {
     ASSERT_TRUE(run.Run(std::string("int x; int after;\nint main() {\n") + body +
                         "\nafter = 1;\n}\n"));
     EXPECT_EQ(run.Messages(), "[行:3]除数不能为0\n") << body;
-    EXPECT_EQ(run.Global("after"), "") << body;
+    EXPECT_EQ(run.Global("after"), "0") << body;
   }
 }
 

@@ -38,9 +38,11 @@ TEST_P(CBuiltins, GiveCsResults) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CBuiltins,
     ::testing::Values(
-        BuiltinCase{"round(2.5)", "2"}, BuiltinCase{"round(3.5)", "4"},
+        // Halves away from zero; abs of an int, fabs of a real.
+        BuiltinCase{"round(2.5)", "3"}, BuiltinCase{"round(3.5)", "4"}, BuiltinCase{"round(-2.5)", "-3"},
         BuiltinCase{"round(3.14159, -2)", "3.14"}, BuiltinCase{"round(1234, 2)", "1200"},
-        BuiltinCase{"abs(-7)", "7"}, BuiltinCase{"abs(-2.5)", "2.5"},
+        BuiltinCase{"abs(-7)", "7"}, BuiltinCase{"abs(-2.5)", "2"},
+        BuiltinCase{"fabs(-2.5)", "2.5"},
         BuiltinCase{"pow(2, 0.5)", "1.4142135623731"}, BuiltinCase{"pow(2, 10)", "1024"},
         BuiltinCase{"atan(1)", "0.785398163397448"}, BuiltinCase{"sqrt(16) + floor(2.7) + ceil(2.1)", "9"},
         BuiltinCase{"strcmp(\"a\", \"a\")", "0"}, BuiltinCase{"strcmp(\"a\", \"b\")", "-1"},
