@@ -25,6 +25,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -108,8 +109,12 @@ class TPro_c : public TextProgramEvents {
   static int ClassifyCStatement(const AnsiString& statement);
   // Runs the function whose head line is at the index with the parameter
   // declaration and the evaluated, comma-joined arguments; its return value.
-  AnsiString RunCFunction(int head, const AnsiString& params, const AnsiString& args);
-  bool BindParameters(const AnsiString& params, const AnsiString& args, TStringList& locals);
+  AnsiString RunCFunction(int head, const AnsiString& params, const AnsiString& args,
+                          const AnsiString& rawArgs = {}, TStringList* callerLocals = nullptr);
+  // An array parameter (a[], *a) is bound to the variable its raw argument
+  // names in the caller's list, as C passes an array.
+  bool BindParameters(const AnsiString& params, const AnsiString& args, TStringList& locals,
+                      const AnsiString& rawArgs = {}, TStringList* callerLocals = nullptr);
 
   // What the editor's run command does: resets, prepares the text, finds
   // main ("无主函数main()" when missing) and runs it to its end.  False when
@@ -137,11 +142,18 @@ class TPro_c : public TextProgramEvents {
   AnsiString EvalText(const AnsiString& text, TStringList* locals);
   bool EvalCondition(const AnsiString& text, TStringList* locals);
   bool EvalRelation(const AnsiString& text, TStringList* locals);
+  // The values the two give: "1" or "0" for a relation or logic, the
+  // number of a bit operation.
+  AnsiString EvalConditionValue(const AnsiString& text, TStringList* locals);
+  AnsiString EvalRelationValue(const AnsiString& text, TStringList* locals);
   bool AssignValue(const AnsiString& ref, const AnsiString& value, TStringList* locals);
   bool StoreVariable(const AnsiString& name, const AnsiString& value, TStringList* locals);
   // The entry (locals first, then globals) of that exact name, or nullptr.
   AnsiString* FindEntry(const AnsiString& name, TStringList* locals);
   AnsiString FillBracketNames(const AnsiString& text, TStringList* locals);
+  // The expression with its x++, x--, ++x and --x done and replaced by
+  // their values.
+  AnsiString ApplyIncrements(const AnsiString& text, TStringList* locals);
 
   // --- Calls -----------------------------------------------------------------
   // Resolves and runs one call name(arguments).
@@ -220,7 +232,29 @@ class TPro_c : public TextProgramEvents {
   void Unsupported(const AnsiString& message);
 
   // Execution pieces.
-  std::unique_ptr<Frame> EnterFunction(int head, const AnsiString& params, const AnsiString& args);
+  std::unique_ptr<Frame> EnterFunction(int head, const AnsiString& params, const AnsiString& args,
+                                       const AnsiString& rawArgs = {},
+                                       TStringList* callerLocals = nullptr);
+  // The declared sizes of an array of the list (empty when not declared
+  // with them).
+  std::vector<int> DeclaredSizes(const TStringList* list, const AnsiString& name) const;
+  AnsiString SizeOf(const AnsiString& args, TStringList* locals);
+  // The list and name an array parameter of the list stands for.
+  struct ArrayRef {
+    AnsiString name;
+    TStringList* list = nullptr;
+    AnsiString target;
+  };
+  struct ArraySizes {
+    AnsiString name;
+    std::vector<int> sizes;
+  };
+  // Kept for the lists of the calls running; a call's are dropped with it.
+  std::unordered_map<const TStringList*, std::vector<ArrayRef>> refs_;
+  std::unordered_map<const TStringList*, std::vector<ArraySizes>> arraySizes_;
+  std::vector<int> declaredSizes_;  // of the array being declared
+  AnsiString callArgsText_;         // the raw arguments of the call being made
+  TStringList* callLocals_ = nullptr;
   bool Step(Frame& f);
   void Execute(Frame& f, int kind, const AnsiString& s);
   AnsiString ParseForHead(int index, Frame& f);

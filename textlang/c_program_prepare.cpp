@@ -218,7 +218,7 @@ AnsiString TPro_c::ReplaceDefines(const AnsiString& text) {
 }
 
 void TPro_c::Unsupported(const AnsiString& what) {
-  AddMessage(what);
+  StopWith(what);
   unsupported_ = true;
 }
 
@@ -590,6 +590,29 @@ int TPro_c::Declare(const AnsiString& type, const AnsiString& declarators, TStri
   c_words::SplitTopLevel(declarators, items);
   for (const AnsiString& item : items) {
     const int eq = PosOutsideDQuotes('=', item);
+    // The sizes an array is declared with (a[5], m[2][3]).
+    declaredSizes_.clear();
+    const AnsiString declarator = eq < 1 ? item : item.substr(0, static_cast<size_t>(eq - 1));
+    if (Trim(declarator).compare(0, 1, "*") == 0) {
+      Unsupported("不支持指针"_gbk);
+      return -1;
+    }
+    for (size_t open = declarator.find('['); open != AnsiString::npos;
+         open = declarator.find('[', open + 1)) {
+      const size_t close = declarator.find(']', open);
+      if (close == AnsiString::npos) break;
+      const AnsiString size = Trim(declarator.substr(open + 1, close - open - 1));
+      declaredSizes_.push_back(size.empty() ? 0
+                                            : static_cast<int>(TextToReal(EvalNumeric(
+                                                  size, &vars == &Globals ? nullptr : &vars))));
+    }
+    if (!declaredSizes_.empty()) {
+      auto& list = arraySizes_[&vars];
+      const AnsiString name = Trim(SplitBefore("[", declarator));
+      list.erase(std::remove_if(list.begin(), list.end(), [&](const ArraySizes& a) { return a.name == name; }),
+                 list.end());
+      list.push_back({name, declaredSizes_});
+    }
     if (eq < 1) {
       const AnsiString name = Trim(SplitBefore("[", item));
       // A number not given a value is 0 (an array starts without elements).

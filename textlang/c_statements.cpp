@@ -158,6 +158,12 @@ int TPro_c::ClassifyCStatement(const AnsiString& s) {
 // --- One call ------------------------------------------------------------------------
 
 struct TPro_c::Frame {
+  TPro_c* owner = nullptr;
+  ~Frame() {
+    if (!owner) return;
+    owner->refs_.erase(&locals);
+    owner->arraySizes_.erase(&locals);
+  }
   int head = 0;
   int end = 0;
   int index = 0;
@@ -196,7 +202,8 @@ TPro_c::TPro_c() = default;
 TPro_c::~TPro_c() = default;
 
 bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
-                            TStringList& locals) {
+                            TStringList& locals, const AnsiString& rawArgs,
+                            TStringList* callerLocals) {
   if (Trim(params).empty()) {
     if (Trim(args).empty()) return true;
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
@@ -210,9 +217,40 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
     return false;
   }
+  TStringList raw;
+  SplitCommaQuoted(rawArgs, raw);
   bool reported = false;
   for (int i = 0; i < decl.Count(); ++i) {
-    const AnsiString d = Trim(decl[i]);
+    AnsiString d = Trim(decl[i]);
+    const bool arrayParam = d.find('[') != AnsiString::npos || d.find('*') != AnsiString::npos;
+    if (arrayParam) {
+      // The caller's array itself, not a copy: the function's writes stay.
+      AnsiString target = i < raw.Count() ? Trim(raw[i]) : AnsiString();
+      TStringList* list = callerLocals;
+      const AnsiString* e = raw.Count() == decl.Count() ? FindEntry(target, callerLocals) : nullptr;
+      if (!e || ClassifyValue(target) != 2 || target.find('[') != AnsiString::npos) {
+        StopWith("函数"_gbk + CurrentFunction + "的数组参数要写数组的名字"_gbk);
+        return false;
+      }
+      if (callerLocals) {
+        if (const auto it = refs_.find(callerLocals); it != refs_.end())
+          for (const ArrayRef& r : it->second)
+            if (r.name == target) {
+              list = r.list;
+              target = r.target;
+            }
+      }
+      bool local = false;
+      if (list)
+        for (const AnsiString& entry : *list)
+          if (entry.size() > target.size() && entry[target.size()] == '=' &&
+              entry.compare(0, target.size(), target) == 0)
+            local = true;
+      if (!local) list = &Globals;
+      const AnsiString name = Trim(SplitBefore("[", SplitAfterLast(" ", SplitAfterLast("*", d))));
+      refs_[&locals].push_back({name, list, target});
+      continue;
+    }
     AnsiString type = FirstWord(d);
     AnsiString name = AfterFirstBlank(d);
     while (IsTypeWord(FirstWord(name)) && name.find(' ') != AnsiString::npos) {
@@ -236,18 +274,22 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
 }
 
 std::unique_ptr<TPro_c::Frame> TPro_c::EnterFunction(int head, const AnsiString& params,
-                                                      const AnsiString& args) {
+                                                      const AnsiString& args,
+                                                      const AnsiString& rawArgs,
+                                                      TStringList* callerLocals) {
   const int end = FindBlockEnd(FindBlockStart(head));
   if (end < 0) return nullptr;
   auto f = std::make_unique<Frame>();
   f->head = head;
   f->end = end;
   f->index = head + 2;
-  if (!BindParameters(params, args, f->locals)) return nullptr;
+  f->owner = this;
+  if (!BindParameters(params, args, f->locals, rawArgs, callerLocals)) return nullptr;
   return f;
 }
 
-AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args) {
+AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args,
+                                const AnsiString& rawArgs, TStringList* callerLocals) {
   if (callDepth_ >= kCMaxCallDepth) {
     StopWith("函数调用层次太深(超过"_gbk + IntToText(kCMaxCallDepth) + "层)，程序停止"_gbk);
     return {};
@@ -257,7 +299,7 @@ AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiSt
     int& d;
     ~Leave() { --d; }
   } leave{callDepth_};
-  std::unique_ptr<Frame> f = EnterFunction(head, params, args);
+  std::unique_ptr<Frame> f = EnterFunction(head, params, args, rawArgs, callerLocals);
   if (!f) return {};
   while (Step(*f)) {
   }
@@ -366,7 +408,11 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     case kCAssign: {
       const size_t eq = s.find('=');
       const std::string_view whole(s);
-      const AnsiString target = Trim(whole.substr(0, eq));
+      AnsiString target = Trim(whole.substr(0, eq));
+      if (target.find("++") != AnsiString::npos || target.find("--") != AnsiString::npos) {
+        target = ApplyIncrements(target, locals);
+        if (RunStopped) break;
+      }
       const AnsiString expr = Trim(whole.substr(eq + 1));
       const AnsiString* e = FindEntry(target, locals);
       // The type between the entry's first two "=".
@@ -763,8 +809,11 @@ bool TPro_c::StartMain(const AnsiString& text) {
   TimerFunction.clear();
   ClearEventHandlers();
   ResetRuntime();
+  refs_.clear();
+  arraySizes_.clear();
   SplitCSource(text, *Lines);
   PrepareGlobals();
+  if (unsupported_) return false;
   CurrentFunction = "main";
   const int head = FindFunction("main");
   if (head < 0) {

@@ -106,12 +106,13 @@ TEST(CValues, MessagesOfNamesConstantsAndMembers) {
   EXPECT_EQ(run.Global("y"), "1");
 }
 
-TEST(CValues, ALoneAmpersandOrBarEndsWithAnError) {
-  for (const char* body : {"x = 1 & 2;", "x = 1 | 2;", "if (x & 1) x = 9;", "x = &;"}) {
+TEST(CValues, AnOperatorWithoutItsOperandStopsTheRun) {
+  for (const char* body : {"x = &;", "x = 1 & ;", "x = << 2;"}) {
     CRun run;
-    ASSERT_TRUE(run.Run(std::string("int x = 4;\nint main() {\n") + body + "\n}\n"));
+    ASSERT_TRUE(run.Run(std::string("int x = 4; int after = 0;\nint main() {\n") + body +
+                        "\nafter = 1;\n}\n"));
     EXPECT_NE(run.Messages().find("不能识别的运算符"), std::string::npos) << body;
-    EXPECT_NE(run.Global("x"), "9") << body;
+    EXPECT_EQ(run.Global("after"), "0") << body;
   }
 }
 
