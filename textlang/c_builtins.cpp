@@ -52,6 +52,23 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
     Rt().Print(text, false);
     return IntToText(static_cast<int>(text.size()));
   }
+  if (name.compare(0, 7, "__cast_") == 0) {
+    // A cast converts as a declaration of the type does; a real keeps a
+    // point so that it divides as a real.
+    const AnsiString type = name.substr(7);
+    const AnsiString v = ConvertByType(type, TrimUnquoteArg(args));
+    if ((type == "double" || type == "float") && IsFloatText(v) && FindFirstOf(v, ".eE") == AnsiString::npos)
+      return v + ".0";
+    return v;
+  }
+  if (name == "puts" || name == "putchar") {
+    // puts writes its text and a line end; putchar the character of a code.
+    const AnsiString text = name == "puts" ? TrimUnquoteArg(args) + "\n"
+                                           : AnsiString(1, static_cast<char>(TextToInt(TrimUnquoteArg(args))));
+    Rt().RunContext().NeedsRedraw = true;
+    Rt().Print(text, false);
+    return name == "puts" ? AnsiString("1") : IntToText(TextToInt(TrimUnquoteArg(args)));
+  }
   if (name == "sprintf") {
     TStringList items;
     SplitCommaQuoted(args, items);

@@ -444,7 +444,7 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
   }
   AnsiString before = open > 0 ? tokens[static_cast<size_t>(open - 1)] : AnsiString();
   static const std::vector<std::string_view> kNotNames = {"+", "-", "*", "%", "(", "/", ",",
-                                                          "&&", "||", "&", "|"};
+                                                          "&&", "||", "&", "|", "^", "?", ":"};
   const bool isName = open > 0 && std::find(kNotNames.begin(), kNotNames.end(), before) ==
                                       kNotNames.end() &&
                       !IsRelationOperator(before) && !IsQuoted(before) && !IsFloatText(before);
@@ -460,7 +460,9 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
     return result;
   }
   AnsiString value;
-  if (condition)
+  if (inner.find('?') != AnsiString::npos)
+    value = EvalExpression(inner, locals, textMode);
+  else if (condition)
     value = relation || HasBitOperator(inner) ? EvalRelationValue(inner, locals)
                                               : EvalArithmetic(inner, locals);
   else if (!textMode && ClassifyValue(inner) == 4 && !IsQuoted(Trim(inner)))
@@ -538,7 +540,48 @@ size_t FindStepOperator(const AnsiString& t) {
   return AnsiString::npos;
 }
 
+// The "?" of a top-level a ? b : c (outside quotes, parentheses and
+// subscripts) and its ":"; npos when none.
+size_t TernaryAt(std::string_view t, size_t& colon) {
+  bool quotes = false;
+  int depth = 0;
+  size_t question = std::string_view::npos;
+  int nested = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '"') quotes = !quotes;
+    if (quotes) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (depth != 0) continue;
+    if (c == '?') {
+      if (question == std::string_view::npos)
+        question = i;
+      else
+        ++nested;
+    } else if (c == ':' && question != std::string_view::npos) {
+      if (nested == 0) {
+        colon = i;
+        return question;
+      }
+      --nested;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
+
+AnsiString TPro_c::ChooseTernary(const AnsiString& text, TStringList* locals, bool& chosen,
+                                 AnsiString& branch) {
+  size_t colon = 0;
+  const size_t q = TernaryAt(text, colon);
+  chosen = q != AnsiString::npos;
+  if (!chosen) return {};
+  const bool yes = EvalCondition(text.substr(0, q), locals);
+  branch = Trim(yes ? text.substr(q + 1, colon - q - 1) : text.substr(colon + 1));
+  return branch;
+}
 
 AnsiString TPro_c::ApplyIncrements(const AnsiString& text, TStringList* locals) {
   // x++ and x-- inside an expression give x and then change it; ++x and
@@ -575,6 +618,13 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
   if (FindStepOperator(text) != AnsiString::npos) {
     const AnsiString applied = ApplyIncrements(text, locals);
     return RunStopped ? AnsiString() : EvalExpression(applied, locals, textMode);
+  }
+  if (text.find('?') != AnsiString::npos) {
+    // a ? b : c gives b or c, only the chosen one evaluated.
+    bool chosen = false;
+    AnsiString branch;
+    ChooseTernary(text, locals, chosen, branch);
+    if (chosen) return RunStopped ? AnsiString() : EvalExpression(branch, locals, textMode);
   }
   if (evalDepth_ > 8 * kCMaxCallDepth) {
     StopWith("表达式嵌套太深"_gbk);
@@ -648,7 +698,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
       }
       continue;
     }
-    if (c == '+' || c == '(' || c == ',') {
+    if (c == '+' || c == '(' || c == ',' || c == '^' || c == '?' || c == ':') {
       flush();
       tokens.push_back(AnsiString(1, c));
       continue;
@@ -966,6 +1016,12 @@ AnsiString TPro_c::EvalConditionValue(const AnsiString& text, TStringList* local
     const AnsiString applied = ApplyIncrements(text, locals);
     return RunStopped ? AnsiString() : EvalConditionValue(applied, locals);
   }
+  if (text.find('?') != AnsiString::npos) {
+    bool chosen = false;
+    AnsiString branch;
+    ChooseTernary(text, locals, chosen, branch);
+    if (chosen) return RunStopped ? AnsiString() : EvalConditionValue(branch, locals);
+  }
   // Without quotes, parentheses, commas, subscripts and logic the tokens
   // only lose the blanks around operators.
   // (Whether the text is of that kind, and its joined tokens, depend on the
@@ -1000,7 +1056,8 @@ AnsiString TPro_c::EvalConditionValue(const AnsiString& text, TStringList* local
       continue;
     }
     if (TakeSubscript(c, subscript, cur)) continue;
-    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '(' || c == ',') {
+    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '(' || c == ',' ||
+        c == '^' || c == '?' || c == ':') {
       flush();
       tokens.push_back(AnsiString(1, c));
     } else if (c == '=' || c == '!' || c == '>' || c == '<') {
@@ -1011,10 +1068,10 @@ AnsiString TPro_c::EvalConditionValue(const AnsiString& text, TStringList* local
       } else {
         tokens.push_back(AnsiString(1, c));
       }
-    } else if ((c == '&' || c == '|') && n == c) {
+    } else if (c == '&' || c == '|') {
       flush();
-      tokens.push_back(AnsiString(2, c));
-      ++i;
+      tokens.push_back(n == c ? AnsiString(2, c) : AnsiString(1, c));
+      if (n == c) ++i;
     } else if (c == ')') {
       flush();
       Reduce(tokens, false, true, locals);

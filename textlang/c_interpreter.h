@@ -154,6 +154,9 @@ class TPro_c : public TextProgramEvents {
   // The expression with its x++, x--, ++x and --x done and replaced by
   // their values.
   AnsiString ApplyIncrements(const AnsiString& text, TStringList* locals);
+  // Of a top-level a ? b : c (chosen true), the branch its condition picks.
+  AnsiString ChooseTernary(const AnsiString& text, TStringList* locals, bool& chosen,
+                           AnsiString& branch);
 
   // --- Calls -----------------------------------------------------------------
   // Resolves and runs one call name(arguments).

@@ -96,6 +96,66 @@ bool IsNameStart(char c) {
 }
 bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 
+// The end of the operand that starts at the position: a group in
+// parentheses, a number, a text, a name with its subscripts or its call's
+// arguments, each after any signs; npos when none.
+size_t OperandEnd(const AnsiString& t, size_t i) {
+  while (i < t.size() && (t[i] == ' ' || t[i] == '-' || t[i] == '+' || t[i] == '!')) ++i;
+  if (i >= t.size()) return AnsiString::npos;
+  auto closing = [&](size_t open, char o, char c) -> size_t {
+    int depth = 0;
+    bool quotes = false;
+    for (size_t k = open; k < t.size(); ++k) {
+      if (t[k] == '"') quotes = !quotes;
+      if (quotes) continue;
+      if (t[k] == o) ++depth;
+      if (t[k] == c && --depth == 0) return k + 1;
+    }
+    return AnsiString::npos;
+  };
+  if (t[i] == '(') return closing(i, '(', ')');
+  if (t[i] == '"') {
+    const size_t close = t.find('"', i + 1);
+    return close == AnsiString::npos ? close : close + 1;
+  }
+  if (!IsNameChar(t[i]) && t[i] != '.') return AnsiString::npos;
+  while (i < t.size() && (IsNameChar(t[i]) || t[i] == '.')) ++i;
+  while (i < t.size() && (t[i] == '[' || t[i] == '(')) {
+    i = closing(i, t[i], t[i] == '[' ? ']' : ')');
+    if (i == AnsiString::npos) return i;
+  }
+  return i;
+}
+
+// The statement with C's casts, (int) x or (double)(a + b), written as
+// calls of the conversion: __cast_int(x), __cast_double(a + b).
+AnsiString RewriteCasts(const AnsiString& t) {
+  if (t.find('(') == AnsiString::npos || t.find(')') == AnsiString::npos) return t;
+  AnsiString out = t;
+  bool quotes = false;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == '"') quotes = !quotes;
+    if (quotes || out[i] != '(') continue;
+    size_t before = i;
+    while (before > 0 && out[before - 1] == ' ') --before;
+    if (before > 0 && (IsNameChar(out[before - 1]) || out[before - 1] == ']')) continue;
+    const size_t close = out.find(')', i);
+    if (close == AnsiString::npos) break;
+    AnsiString words = Trim(out.substr(i + 1, close - i - 1));
+    if (words.empty()) continue;
+    bool allTypes = true;
+    for (AnsiString rest = words; !rest.empty() && allTypes; rest = AfterFirstBlank(rest))
+      allTypes = c_words::IsTypeWord(FirstWord(rest));
+    if (!allTypes) continue;
+    const size_t end = OperandEnd(out, close + 1);
+    if (end == AnsiString::npos) continue;
+    const AnsiString operand = Trim(out.substr(close + 1, end - close - 1));
+    out = out.substr(0, i) + "__cast_" + c_words::OneTypeWord(words) + "(" + operand + ")" +
+          out.substr(end);
+  }
+  return out;
+}
+
 // The text with every name outside quotes that the table holds replaced by
 // its text.
 AnsiString ReplaceNames(const AnsiString& text, const std::vector<std::pair<AnsiString, AnsiString>>& table) {
@@ -247,7 +307,7 @@ void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {
   std::vector<AnsiString> heads;
   bool closedDo = false;
   auto emit = [&](const AnsiString& p) {
-    const AnsiString t = Trim(p);
+    const AnsiString t = RewriteCasts(Trim(p));
     if (!t.empty()) lines.Add(IntToText(lineNo) + "=" + t);
   };
   auto emitPiece = [&] {
@@ -357,7 +417,8 @@ void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {
       if (!headFlag) head.clear();
       continue;
     }
-    if (c == ':' && !initialiser) {
+    // A case label ends at its colon; a condition's a ? b : c keeps it.
+    if (c == ':' && !initialiser && parens == 0 && piece.find('?') == AnsiString::npos) {
       piece += ':';
       emitPiece();
       continue;
@@ -548,6 +609,11 @@ AnsiString TPro_c::ConvertByType(const AnsiString& type, const AnsiString& value
   if (effective.empty()) effective = TrimView(type);
   AnsiString v = TrimUnquote(value);
   if (EqualsNoCase(effective, "char")) {
+    // A character's code is a number, as C's char is; a text stays a text.
+    if (TrimView(value).compare(0, 1, "\"") != 0 && IsFloatText(v)) {
+      const double d = TextToReal(v);
+      return RealToText(d < 0 ? std::ceil(d) : std::floor(d));
+    }
     if (v.size() >= 2 && v.front() == '\'' && v.back() == '\'') v = v.substr(1, v.size() - 2);
     return "\"" + v + "\"";
   }

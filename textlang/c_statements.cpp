@@ -46,6 +46,13 @@ AnsiString NormalizeStatement(const AnsiString& s) {
   return s;
 }
 
+// The value of a name=type=value entry.
+std::string_view EntryValueOf(std::string_view e) {
+  const size_t first = e.find('=');
+  const size_t second = first == std::string_view::npos ? first : e.find('=', first + 1);
+  return second == std::string_view::npos ? std::string_view() : e.substr(second + 1);
+}
+
 // Blank outside double quotes.
 size_t BlankOutsideQuotes(const AnsiString& s) {
   bool quotes = false;
@@ -247,7 +254,9 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
               entry.compare(0, target.size(), target) == 0)
             local = true;
       if (!local) list = &Globals;
-      const AnsiString name = Trim(SplitBefore("[", SplitAfterLast(" ", SplitAfterLast("*", d))));
+      const AnsiString declarator = Trim(SplitBefore("[", d));
+      const size_t cut = declarator.find_last_of(" *");
+      const AnsiString name = cut == AnsiString::npos ? declarator : Trim(declarator.substr(cut + 1));
       refs_[&locals].push_back({name, list, target});
       continue;
     }
@@ -423,7 +432,11 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
         type = type.substr(0, type.find('='));
       }
       if (type.compare(0, 6, "const ") == 0) type = type.substr(6);
-      const AnsiString value = EvalExpression(expr, locals, EqualsNoCase(type, "char"));
+      // A char variable joins texts; one holding a code computes.
+      const bool text = EqualsNoCase(type, "char") &&
+                        (expr.find('"') != AnsiString::npos ||
+                         (e && !IsFloatText(TrimUnquote(AnsiString(EntryValueOf(*e))))));
+      const AnsiString value = EvalExpression(expr, locals, text);
       if (RunStopped) break;
       if (!AssignValue(target, value, locals)) AddMessage("变量"_gbk + target + "不存在"_gbk);
       break;
@@ -685,8 +698,18 @@ AnsiString TPro_c::ParseForHead(int index, Frame& f) {
       AddMessage("变量"_gbk + var + "不存在"_gbk);
       return {};
     }
-    Execute(f, kind, init);
-    if (RunStopped) return {};
+    if (kind == kCAssign) {
+      // i = 0, k = n: each assignment in turn.
+      TStringList parts;
+      c_words::SplitTopLevel(init, parts);
+      for (const AnsiString& part : parts) {
+        Execute(f, ClassifyCStatement(Trim(part)), Trim(part));
+        if (RunStopped) return {};
+      }
+    } else {
+      Execute(f, kind, init);
+      if (RunStopped) return {};
+    }
   }
   if (steps.Count() == 1 && !var.empty() && init.find(',') == AnsiString::npos &&
       stepName != var) {
