@@ -572,15 +572,13 @@ size_t TernaryAt(std::string_view t, size_t& colon) {
 
 }  // namespace
 
-AnsiString TPro_c::ChooseTernary(const AnsiString& text, TStringList* locals, bool& chosen,
-                                 AnsiString& branch) {
+bool TPro_c::ChooseTernary(const AnsiString& text, TStringList* locals, AnsiString& branch) {
   size_t colon = 0;
   const size_t q = TernaryAt(text, colon);
-  chosen = q != AnsiString::npos;
-  if (!chosen) return {};
+  if (q == AnsiString::npos) return false;
   const bool yes = EvalCondition(text.substr(0, q), locals);
   branch = Trim(yes ? text.substr(q + 1, colon - q - 1) : text.substr(colon + 1));
-  return branch;
+  return true;
 }
 
 AnsiString TPro_c::ApplyIncrements(const AnsiString& text, TStringList* locals) {
@@ -621,10 +619,9 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
   }
   if (text.find('?') != AnsiString::npos) {
     // a ? b : c gives b or c, only the chosen one evaluated.
-    bool chosen = false;
     AnsiString branch;
-    ChooseTernary(text, locals, chosen, branch);
-    if (chosen) return RunStopped ? AnsiString() : EvalExpression(branch, locals, textMode);
+    if (ChooseTernary(text, locals, branch))
+      return RunStopped ? AnsiString() : EvalExpression(branch, locals, textMode);
   }
   if (evalDepth_ > 8 * kCMaxCallDepth) {
     StopWith("表达式嵌套太深"_gbk);
@@ -767,6 +764,7 @@ AnsiString TPro_c::EvalArguments(const AnsiString& function, const AnsiString& a
       default:
         v = item;
     }
+    if (RunStopped) return {};
     if (i) out += ',';
     out += v;
   }
@@ -1017,10 +1015,9 @@ AnsiString TPro_c::EvalConditionValue(const AnsiString& text, TStringList* local
     return RunStopped ? AnsiString() : EvalConditionValue(applied, locals);
   }
   if (text.find('?') != AnsiString::npos) {
-    bool chosen = false;
     AnsiString branch;
-    ChooseTernary(text, locals, chosen, branch);
-    if (chosen) return RunStopped ? AnsiString() : EvalConditionValue(branch, locals);
+    if (ChooseTernary(text, locals, branch))
+      return RunStopped ? AnsiString() : EvalConditionValue(branch, locals);
   }
   // Without quotes, parentheses, commas, subscripts and logic the tokens
   // only lose the blanks around operators.
@@ -1236,6 +1233,10 @@ AnsiString TPro_c::EvalRelationValue(const AnsiString& text, TStringList* locals
     while (!peekOp({o}).empty()) {
       ++pos;
       const AnsiString right = next();
+      if (o == "&" && Trim(left).empty() && !missing) {
+        StopWith("不支持指针和取地址&"_gbk);
+        missing = true;
+      }
       const long long l = whole(left, AnsiString(o)), r = whole(right, AnsiString(o));
       left = IntToText64(apply(l, r));
     }

@@ -154,9 +154,9 @@ class TPro_c : public TextProgramEvents {
   // The expression with its x++, x--, ++x and --x done and replaced by
   // their values.
   AnsiString ApplyIncrements(const AnsiString& text, TStringList* locals);
-  // Of a top-level a ? b : c (chosen true), the branch its condition picks.
-  AnsiString ChooseTernary(const AnsiString& text, TStringList* locals, bool& chosen,
-                           AnsiString& branch);
+  // Of a top-level a ? b : c, the branch its condition picks; false for
+  // a text without one.
+  bool ChooseTernary(const AnsiString& text, TStringList* locals, AnsiString& branch);
 
   // --- Calls -----------------------------------------------------------------
   // Resolves and runs one call name(arguments).
@@ -299,6 +299,14 @@ class TPro_c : public TextProgramEvents {
   AnsiString currentIncludePath_;
   std::unique_ptr<Frame> main_;
   std::vector<Prepared> prepared_;
+  // Block ends and function heads found once per statement list.
+  static constexpr int kUnknownLine = -2;
+  void CheckLineCaches() const;
+  int SearchFunction(std::string_view name) const;
+  mutable const TStringList* cacheFor_ = nullptr;
+  mutable int cacheCount_ = 0;
+  mutable std::vector<int> blockEnds_;
+  mutable std::unordered_map<AnsiString, int> functions_;
   const TStringList* preparedFor_ = nullptr;
   TStringList ownLines_, ownMessages_;
 };

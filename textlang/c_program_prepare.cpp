@@ -34,6 +34,18 @@ AnsiString JoinCrLf(const TStringList& lines) {
   return out;
 }
 
+// The line of the "}" closing the "{" at the line; -1 when none.
+int FindBlockEndIn(const TStringList& lines, int open) {
+  if (open < 0 || open >= lines.Count() || SplitAfter("=", lines[open]) != "{") return -1;
+  int depth = 0;
+  for (int i = open; i < lines.Count(); ++i) {
+    const AnsiString s = SplitAfter("=", lines[i]);
+    if (s == "{") ++depth;
+    if (s == "}" && --depth == 0) return i;
+  }
+  return -1;
+}
+
 bool StartsWithWord(const AnsiString& text, std::string_view word) {
   return text.size() > word.size() && text.compare(0, word.size(), word) == 0 &&
          text[word.size()] == ' ';
@@ -284,6 +296,7 @@ void TPro_c::Unsupported(const AnsiString& what) {
 
 void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {
   prepared_.clear();
+  cacheFor_ = nullptr;
   unsupported_ = false;
   lines.Clear();
   IncludeMap.Clear();
@@ -506,17 +519,6 @@ size_t AfterUnopenedClose(const AnsiString& s) {
     if (c == ')' && depth-- == 0) return i + 1;
   }
   return AnsiString::npos;
-}
-
-// The line of the "}" closing the "{" at the line; -1 when none.
-int FindBlockEndIn(const TStringList& lines, int open) {
-  int depth = 0;
-  for (int i = open; i < lines.Count(); ++i) {
-    const AnsiString s = SplitAfter("=", lines[i]);
-    if (s == "{") ++depth;
-    if (s == "}" && --depth == 0) return i;
-  }
-  return -1;
 }
 
 enum class HeadKind { kNone, kIf, kWhile, kElseIf, kElse, kFor, kDo };
@@ -821,7 +823,25 @@ void TPro_c::PrepareGlobals() {
 
 // --- Functions, blocks and the line map ----------------------------------------
 
+void TPro_c::CheckLineCaches() const {
+  // The caches hold for one statement list as it was filled.
+  if (cacheFor_ == Lines && cacheCount_ == L().Count()) return;
+  cacheFor_ = Lines;
+  cacheCount_ = L().Count();
+  blockEnds_.assign(static_cast<size_t>(cacheCount_), kUnknownLine);
+  functions_.clear();
+}
+
 int TPro_c::FindFunction(std::string_view name) const {
+  CheckLineCaches();
+  const AnsiString key(name);
+  if (const auto it = functions_.find(key); it != functions_.end()) return it->second;
+  const int found = SearchFunction(name);
+  functions_.emplace(key, found);
+  return found;
+}
+
+int TPro_c::SearchFunction(std::string_view name) const {
   int depth = 0;
   for (int i = 0; i < L().Count(); ++i) {
     const AnsiString s = StatementAt(i);
@@ -853,14 +873,12 @@ int TPro_c::FindBlockStart(int index) const {
 }
 
 int TPro_c::FindBlockEnd(int index) const {
-  if (index < 0 || index >= L().Count() || StatementAt(index) != "{") return -1;
-  int depth = 0;
-  for (int i = index; i < L().Count(); ++i) {
-    const AnsiString s = StatementAt(i);
-    if (s == "{") ++depth;
-    if (s == "}" && --depth == 0) return i;
-  }
-  return -1;
+  if (index < 0 || index >= L().Count()) return -1;
+  CheckLineCaches();
+  int& known = blockEnds_[static_cast<size_t>(index)];
+  if (known != kUnknownLine) return known;
+  known = FindBlockEndIn(L(), index);
+  return known;
 }
 
 std::pair<AnsiString, int> TPro_c::FileOfLine(int line) const {

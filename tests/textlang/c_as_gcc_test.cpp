@@ -160,5 +160,26 @@ INSTANTIATE_TEST_SUITE_P(
             "printf(\"%d\", r); }",
                 "130"}));
 
+// What the language does not have stops the run at once with a message
+// that names the line; nothing after it runs with a wrong value.
+TEST(CAsGcc, AConstructNotSupportedStopsWithItsLine) {
+  struct Case {
+    const char* program;
+    const char* message;
+  } cases[] = {
+      {"#define SQ(x) x * x\nint r = 1;\nint main() { r = SQ(3); }\n", "[行:1]不支持带参数的#define\n"},
+      {"int r = 1;\nint main() {\nint x = 10;\nint *p = &x;\nr = 2;\n}\n", "[行:4]不支持指针\n"},
+      {"int r = 1;\nvoid swap(int *a, int *b) { }\nint main() {\nint x = 1, y = 2;\nswap(&x, &y);\nr = 2;\n}\n",
+       "[行:5]不支持指针和取地址&\n"},
+      {"int r = 1;\nint main() {\nint x = 1 & ;\nr = 2;\n}\n", "[行:3]不能识别的运算符&\n"},
+  };
+  for (const Case& c : cases) {
+    CRun run;
+    run.Run(c.program);
+    EXPECT_EQ(run.Messages(), c.message) << c.program;
+    EXPECT_EQ(run.Global("r"), "1") << c.program;
+  }
+}
+
 }  // namespace
 }  // namespace hlxk

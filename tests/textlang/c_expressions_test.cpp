@@ -107,11 +107,13 @@ TEST(CValues, MessagesOfNamesConstantsAndMembers) {
 }
 
 TEST(CValues, AnOperatorWithoutItsOperandStopsTheRun) {
-  for (const char* body : {"x = &;", "x = 1 & ;", "x = << 2;"}) {
+  for (const auto& [body, message] : {std::pair{"x = &;", "[行:3]不支持指针和取地址&\n"},
+                                      std::pair{"x = 1 & ;", "[行:3]不能识别的运算符&\n"},
+                                      std::pair{"x = << 2;", "[行:3]不能识别的运算符<<\n"}}) {
     CRun run;
     ASSERT_TRUE(run.Run(std::string("int x = 4; int after = 0;\nint main() {\n") + body +
                         "\nafter = 1;\n}\n"));
-    EXPECT_NE(run.Messages().find("不能识别的运算符"), std::string::npos) << body;
+    EXPECT_EQ(run.Messages(), message) << body;
     EXPECT_EQ(run.Global("after"), "0") << body;
   }
 }
