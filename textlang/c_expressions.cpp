@@ -173,6 +173,20 @@ std::vector<AnsiString> Entries(const AnsiString& value) {
   return out;
 }
 
+// Where the value of the element with the key stands in an array text
+// ("<key>=<value>" items each ended by a TAB); false when it has none.
+bool ElementSpan(std::string_view text, std::string_view key, size_t& start, size_t& end) {
+  for (size_t p = text.find(key); p != std::string_view::npos; p = text.find(key, p + 1)) {
+    const size_t after = p + key.size();
+    if (after >= text.size() || text[after] != '=' || (p > 0 && text[p - 1] != '\t')) continue;
+    start = after + 1;
+    end = text.find('\t', start);
+    if (end == std::string_view::npos) end = text.size();
+    return true;
+  }
+  return false;
+}
+
 AnsiString JoinEntries(const std::vector<AnsiString>& entries) {
   AnsiString out;
   for (const AnsiString& e : entries) {
@@ -384,8 +398,8 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
     if (!key.empty()) key += '-';
     key += NumberText(TextToReal(EvalNumeric(index, locals)));
   }
-  for (const AnsiString& m : Entries(AnsiString(stored)))
-    if (EntryName(m) == key) return SplitAfter("=", m);
+  size_t start = 0, end = 0;
+  if (ElementSpan(stored, key, start, end)) return AnsiString(stored.substr(start, end - start));
   // An element never given a value is 0, as in a C array that starts
   // filled with zeros.
   return BaseType(EntryTypeView(*e)) == "char" ? AnsiString() : AnsiString("0");
@@ -1332,8 +1346,8 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     AddMessage("常量"_gbk + ref.name + "不能赋值"_gbk);
     return true;
   }
-  std::vector<AnsiString> entries = Entries(EntryValue(*e));
   if (ref.kind == NameRef::kMember) {
+    std::vector<AnsiString> entries = Entries(EntryValue(*e));
     for (AnsiString& m : entries) {
       if (EqualsNoCase(EntryName(m), ref.member)) {
         m = EntryName(m) + "=" + value;
@@ -1375,18 +1389,29 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     if (!key.empty()) key += '-';
     key += NumberText(index);
   }
-  // The element alone is converted by the array's type.
+  // The element alone is converted by the array's type; it is replaced
+  // where it stands, or added at the end.
   const AnsiString element = ConvertByType(AnsiString(BaseType(type)), value);
-  bool replaced = false;
-  for (AnsiString& m : entries) {
-    if (EntryName(m) == key) {
-      m = key + "=" + element;
-      replaced = true;
-      break;
-    }
+  e = FindEntry(ref.name, locals);  // the subscripts may have run a call
+  if (!e) return false;
+  const size_t first = e->find('=');
+  size_t second = first == AnsiString::npos ? AnsiString::npos : e->find('=', first + 1);
+  if (second == AnsiString::npos) {
+    SetEntryValue(*e, "");
+    second = e->find('=', e->find('=') + 1);
   }
-  if (!replaced) entries.push_back(key + "=" + element);
-  SetEntryValue(*e, JoinEntries(entries));
+  const size_t valueAt = second + 1;
+  const std::string_view stored = std::string_view(*e).substr(valueAt);
+  size_t start = 0, end = 0;
+  if (ElementSpan(stored, key, start, end)) {
+    e->replace(valueAt + start, end - start, element);
+  } else {
+    if (!stored.empty() && stored.back() != '\t') *e += '\t';
+    *e += key;
+    *e += '=';
+    *e += element;
+    *e += '\t';
+  }
   return true;
 }
 
