@@ -53,6 +53,14 @@ std::string_view EntryValueOf(std::string_view e) {
   return second == std::string_view::npos ? std::string_view() : e.substr(second + 1);
 }
 
+// The type of a name=type=value entry.
+std::string_view EntryTypeOf(std::string_view e) {
+  const size_t first = e.find('=');
+  if (first == std::string_view::npos) return {};
+  const std::string_view rest = e.substr(first + 1);
+  return rest.substr(0, rest.find('='));
+}
+
 // Blank outside double quotes.
 size_t BlankOutsideQuotes(const AnsiString& s) {
   bool quotes = false;
@@ -436,6 +444,22 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       const bool text = EqualsNoCase(type, "char") &&
                         (expr.find('"') != AnsiString::npos ||
                          (e && !IsFloatText(TrimUnquote(AnsiString(EntryValueOf(*e))))));
+      if (text && type.find(' ') == std::string_view::npos && type == std::string_view(EntryTypeOf(*e)) &&
+          expr.size() > target.size() && expr.compare(0, target.size(), target) == 0) {
+        // s = s + more: the text grows where it is kept instead of being
+        // copied whole for every piece.
+        const std::string_view after = TrimView(std::string_view(expr).substr(target.size()));
+        const std::string_view held = EntryValueOf(*e);
+        if (after.size() > 1 && after[0] == '+' && held.size() >= 2 && held.front() == '"' &&
+            held.back() == '"') {
+          const AnsiString piece = TrimUnquote(EvalExpression(AnsiString(after.substr(1)), locals, true));
+          if (RunStopped) break;
+          if (AnsiString* grown = FindEntry(target, locals)) {
+            grown->insert(grown->size() - 1, piece);
+            break;
+          }
+        }
+      }
       const AnsiString value = EvalExpression(expr, locals, text);
       if (RunStopped) break;
       if (!AssignValue(target, value, locals)) AddMessage("变量"_gbk + target + "不存在"_gbk);
