@@ -41,6 +41,24 @@ AnsiString ParamsOfHead(const AnsiString& head) {
 
 AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
                                 TStringList* locals) {
+  if (name == "strcpy" || name == "strcat") {
+    // C's strcpy and strcat write into the variable named first (and give
+    // its new text); strcat of two texts only joins them.
+    TStringList raw, values;
+    SplitCommaQuoted(callArgsText_, raw);
+    SplitScriptArgs(args, values);
+    const AnsiString target = raw.Count() == 2 ? Trim(raw[0]) : AnsiString();
+    const bool named = ClassifyValue(target) == 2 && FindEntry(Trim(SplitBefore("[", target)), locals);
+    if (named && values.Count() == 2) {
+      const AnsiString text = "\"" + (name == "strcat" ? values[0] : AnsiString()) + values[1] + "\"";
+      AssignValue(target, text, locals);
+      return text;
+    }
+    if (name == "strcpy") {
+      StopWith("函数strcpy的第一个参数要写变量的名字"_gbk);
+      return {};
+    }
+  }
   ScriptResult r;
   if (CallTextBuiltin(name, args, r)) {
     if (!r.ErrorText.empty()) AddMessage(r.ErrorText);

@@ -158,7 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
             "for (k = 1; k < 100; k *= 3) r += k;\n"
             "for (i = 0, k = 10; i < k; i++, k--) r++;\n"
             "printf(\"%d\", r); }",
-                "130"}));
+                "130"},
+        GccCase{"strcpy and strcat write into their first variable",
+                "int main(void) { char a[20] = \"ab\"; char b[20]; strcat(a, \"cd\"); strcpy(b, a);\n"
+                "strcat(b, \"!\"); printf(\"%s %d %s\", a, (int)strlen(a), b); return 0; }",
+                "abcd 4 abcd!"},
+        GccCase{"counting letters by their codes",
+                "int main() { int count[26] = {0}; char s[] = \"banana\";\n"
+                "for (int i = 0; s[i]; i++) count[s[i] - 'a']++;\n"
+                "printf(\"%d %d %d\", count[0], count[1], count[13]); }",
+                "3 1 2"}));
 
 // What the language does not have stops the run at once with a message
 // that names the line; nothing after it runs with a wrong value.
