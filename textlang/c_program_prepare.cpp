@@ -139,6 +139,59 @@ size_t OperandEnd(const AnsiString& t, size_t i) {
   return i;
 }
 
+// The statement with C's number forms as decimal numbers: 0x1F is 31,
+// 010 is 8, and the suffixes of 10L, 3000000000LL, 5u and 1.5f are dropped.
+AnsiString RewriteNumbers(const AnsiString& t) {
+  AnsiString out;
+  out.reserve(t.size());
+  bool quotes = false;
+  for (size_t i = 0; i < t.size();) {
+    const char c = t[i];
+    if (c == '"') quotes = !quotes;
+    const bool starts = !quotes && c >= '0' && c <= '9' &&
+                        (i == 0 || (!IsNameChar(t[i - 1]) && t[i - 1] != '.'));
+    if (!starts) {
+      out += c;
+      ++i;
+      continue;
+    }
+    size_t e = i;
+    while (e < t.size() && (IsNameChar(t[e]) || t[e] == '.' ||
+                            ((t[e] == '+' || t[e] == '-') && (t[e - 1] == 'e' || t[e - 1] == 'E') &&
+                             !(t[i] == '0' && i + 1 < t.size() && (t[i + 1] == 'x' || t[i + 1] == 'X')))))
+      ++e;
+    AnsiString number = t.substr(i, e - i);
+    i = e;
+    const bool hex = number.size() > 2 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X');
+    // Integer suffixes, and a real's f.
+    while (!number.empty() && std::string_view("uUlL").find(number.back()) != std::string_view::npos)
+      number.pop_back();
+    if (!hex && number.size() > 1 && (number.back() == 'f' || number.back() == 'F') &&
+        FindFirstOf(number, ".eE") != AnsiString::npos)
+      number.pop_back();
+    if (hex) {
+      unsigned long long v = 0;
+      bool ok = number.size() > 2;
+      for (size_t k = 2; k < number.size() && ok; ++k) {
+        const char h = number[k];
+        const int d = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                                                       : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+        ok = d >= 0;
+        v = v * 16 + static_cast<unsigned>(d < 0 ? 0 : d);
+      }
+      out += ok ? AnsiString(std::to_string(v)) : number;
+      continue;
+    }
+    if (number.size() > 1 && number[0] == '0' &&
+        number.find_first_not_of("01234567") == AnsiString::npos) {
+      out += AnsiString(std::to_string(std::stoull(number, nullptr, 8)));
+      continue;
+    }
+    out += number;
+  }
+  return out;
+}
+
 // The statement with C's casts, (int) x or (double)(a + b), written as
 // calls of the conversion: __cast_int(x), __cast_double(a + b).
 AnsiString RewriteCasts(const AnsiString& t) {
@@ -320,7 +373,7 @@ void TPro_c::SplitCSource(const AnsiString& text, TStringList& lines) {
   std::vector<AnsiString> heads;
   bool closedDo = false;
   auto emit = [&](const AnsiString& p) {
-    const AnsiString t = RewriteCasts(Trim(p));
+    const AnsiString t = RewriteCasts(RewriteNumbers(Trim(p)));
     if (!t.empty()) lines.Add(IntToText(lineNo) + "=" + t);
   };
   auto emitPiece = [&] {

@@ -167,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "int main() { int count[26] = {0}; char s[] = \"banana\";\n"
                 "for (int i = 0; s[i]; i++) count[s[i] - 'a']++;\n"
                 "printf(\"%d %d %d\", count[0], count[1], count[13]); }",
-                "3 1 2"}));
+                "3 1 2"},
+        GccCase{"hexadecimal, octal and suffixed numbers",
+                "int main() { int x = 0x1F, y = 010; long long b = 3000000000LL; unsigned u = 7u; double f = 1.5f;\n"
+                "printf(\"%d %d %lld %u %.1f\", x, y, b * 3, u, f * 2); }",
+                "31 8 9000000000 7 3.0"}));
 
 // What the language does not have stops the run at once with a message
 // that names the line; nothing after it runs with a wrong value.
