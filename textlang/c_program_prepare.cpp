@@ -184,7 +184,9 @@ AnsiString RewriteNumbers(const AnsiString& t) {
     }
     if (number.size() > 1 && number[0] == '0' &&
         number.find_first_not_of("01234567") == AnsiString::npos) {
-      out += AnsiString(std::to_string(std::stoull(number, nullptr, 8)));
+      unsigned long long v = 0;
+      for (size_t k = 1; k < number.size(); ++k) v = v * 8 + static_cast<unsigned>(number[k] - '0');
+      out += AnsiString(std::to_string(v));
       continue;
     }
     out += number;
@@ -313,6 +315,10 @@ AnsiString TPro_c::ReadIncludeFile(const AnsiString& line) {
   return JoinCrLf(lines);
 }
 
+namespace {
+constexpr size_t kMaxDefineText = 4096;  // the longest text one name stands for
+}  // namespace
+
 AnsiString TPro_c::ReplaceDefines(const AnsiString& text) {
   // "#define NAME text": NAME is replaced by the text in the lines after
   // it, as C's preprocessor replaces it; a macro with parameters is not
@@ -334,10 +340,22 @@ AnsiString TPro_c::ReplaceDefines(const AnsiString& text) {
       AnsiString value = rest.substr(e);
       for (const char* cut : {"//", "/*"})
         if (const size_t c = value.find(cut); c != AnsiString::npos) value = value.substr(0, c);
-      table.emplace_back(name, Trim(ReplaceNames(value, table)));
+      value = Trim(ReplaceNames(value, table));
+      if (value.size() > kMaxDefineText) {
+        CurrentLine = IntToText(i + 1);
+        Unsupported("#define的值太长"_gbk);
+        return text;
+      }
+      table.emplace_back(name, value);
       continue;
     }
     if (!table.empty()) lines[i] = ReplaceNames(lines[i], table);
+    if (lines[i].size() > kMaxDefineText * 16) {
+      // Names that stand for names many times over.
+      CurrentLine = IntToText(i + 1);
+      Unsupported("#define替换后这一行太长"_gbk);
+      return text;
+    }
   }
   return table.empty() ? text : JoinCrLf(lines);
 }

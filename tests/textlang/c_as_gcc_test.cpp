@@ -185,6 +185,10 @@ TEST(CAsGcc, AConstructNotSupportedStopsWithItsLine) {
       {"int r = 1;\nvoid swap(int *a, int *b) { }\nint main() {\nint x = 1, y = 2;\nswap(&x, &y);\nr = 2;\n}\n",
        "[行:5]不支持指针和取地址&\n"},
       {"int r = 1;\nint main() {\nint x = 1 & ;\nr = 2;\n}\n", "[行:3]不能识别的运算符&\n"},
+      // Names standing for names many times over grow past any program.
+      {"#define A 1234567890123456789012345678901234567890\n#define B A A A A A A A A\n"
+       "#define C B B B B B B B B\n#define D C C C C C C C C\nint r = 1;\nint main() { r = D; }\n",
+       "[行:4]#define的值太长\n"},
   };
   for (const Case& c : cases) {
     CRun run;
