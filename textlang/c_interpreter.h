@@ -14,7 +14,10 @@
 // Where the teaching language's own rules would give a child a result that
 // C does not give, the interpreter gives C's: operators have C's precedence,
 // any non-zero value is true, a value stored into an int variable or array
-// element is cut to an integer, a division by zero stops the program.
+// element is cut to an integer, a division by zero stops the program, a
+// character constant is its code, an array parameter stands for the
+// caller's array.  A construct the language does not have (pointers, a
+// #define with parameters) stops the run with a message naming its line.
 //
 // Everything runs on the user-interface thread.  The main function runs as a
 // step machine (StartMain / StepMain): each step runs one statement, so the
