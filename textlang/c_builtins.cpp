@@ -6,13 +6,18 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
+#include <utility>
+
 #include "textlang/c_interpreter.h"
+#include "textlang/c_words.h"
 #include "textlang/function_table.h"
 #include "textlang/text_program_input.h"
 
 namespace hlxk {
 
 namespace {
+
+AnsiString FirstWordOf(const AnsiString& s) { return c_words::FirstWord(s); }
 
 int ArgCount(const AnsiString& args) {
   TStringList items;
@@ -36,6 +41,24 @@ AnsiString ParamsOfHead(const AnsiString& head) {
 
 AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
                                 TStringList* locals) {
+  if (name == "strcpy" || name == "strcat") {
+    // C's strcpy and strcat write into the variable named first (and give
+    // its new text); strcat of two texts only joins them.
+    TStringList raw, values;
+    SplitCommaQuoted(callArgsText_, raw);
+    SplitScriptArgs(args, values);
+    const AnsiString target = raw.Count() == 2 ? Trim(raw[0]) : AnsiString();
+    const bool named = ClassifyValue(target) == 2 && FindEntry(Trim(SplitBefore("[", target)), locals);
+    if (named && values.Count() == 2) {
+      const AnsiString text = "\"" + (name == "strcat" ? values[0] : AnsiString()) + values[1] + "\"";
+      AssignValue(target, text, locals);
+      return text;
+    }
+    if (name == "strcpy") {
+      StopWith("函数strcpy的第一个参数要写变量的名字"_gbk);
+      return {};
+    }
+  }
   ScriptResult r;
   if (CallTextBuiltin(name, args, r)) {
     if (!r.ErrorText.empty()) AddMessage(r.ErrorText);
@@ -46,6 +69,23 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
     Rt().RunContext().NeedsRedraw = true;
     Rt().Print(text, false);
     return IntToText(static_cast<int>(text.size()));
+  }
+  if (name.compare(0, 7, "__cast_") == 0) {
+    // A cast converts as a declaration of the type does; a real keeps a
+    // point so that it divides as a real.
+    const AnsiString type = name.substr(7);
+    const AnsiString v = ConvertByType(type, TrimUnquoteArg(args));
+    if ((type == "double" || type == "float") && IsFloatText(v) && FindFirstOf(v, ".eE") == AnsiString::npos)
+      return v + ".0";
+    return v;
+  }
+  if (name == "puts" || name == "putchar") {
+    // puts writes its text and a line end; putchar the character of a code.
+    const AnsiString text = name == "puts" ? TrimUnquoteArg(args) + "\n"
+                                           : AnsiString(1, static_cast<char>(TextToInt(TrimUnquoteArg(args))));
+    Rt().RunContext().NeedsRedraw = true;
+    Rt().Print(text, false);
+    return name == "puts" ? AnsiString("1") : IntToText(TextToInt(TrimUnquoteArg(args)));
   }
   if (name == "sprintf") {
     TStringList items;
@@ -91,21 +131,13 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
     if (!r.ErrorText.empty()) AddMessage(r.ErrorText);
     return r.Value;
   }
-  if (name == "sizeof") {
-    TStringList items;
-    SplitScriptArgs(args, items);
-    if (items.Count() < 1 || items.Count() > 2) {
-      AddMessage("函数sizeof参数不对"_gbk);
-      return {};
-    }
-    const AnsiString* e = FindEntry(Trim(items[0]), locals);
-    const AnsiString value = e ? SplitAfter("=", SplitAfter("=", *e)) : AnsiString();
-    return IntToText(ScriptArrayLength(value, items.Count() == 2 ? TextToInt(items[1]) : 0));
-  }
+  if (name == "sizeof") return SizeOf(args, locals);
   return CallProgramFunction(name, args);
 }
 
 AnsiString TPro_c::CallProgramFunction(const AnsiString& name, const AnsiString& args) {
+  const AnsiString rawArgs = std::exchange(callArgsText_, AnsiString());
+  TStringList* const callerLocals = std::exchange(callLocals_, nullptr);
   const int head = FindFunction(name);
   if (head < 0) {
     AddMessage("函数"_gbk + name + "不存在"_gbk);
@@ -114,10 +146,51 @@ AnsiString TPro_c::CallProgramFunction(const AnsiString& name, const AnsiString&
   CurrentFunction = name;
   const AnsiString savedLine = CurrentLine;
   const int savedStatement = CurrentStatement;
-  const AnsiString result = RunCFunction(head, ParamsOfHead(StatementAt(head)), args);
+  const AnsiString result =
+      RunCFunction(head, ParamsOfHead(StatementAt(head)), args, rawArgs, callerLocals);
   CurrentLine = savedLine;
   CurrentStatement = savedStatement;
   return result;
+}
+
+std::vector<int> TPro_c::DeclaredSizes(const TStringList* list, const AnsiString& name) const {
+  if (const auto it = arraySizes_.find(list); it != arraySizes_.end())
+    for (const ArraySizes& a : it->second)
+      if (a.name == name) return a.sizes;
+  return {};
+}
+
+AnsiString TPro_c::SizeOf(const AnsiString& args, TStringList* locals) {
+  TStringList items;
+  SplitScriptArgs(args, items);
+  if (items.Count() < 1 || items.Count() > 2) {
+    AddMessage("函数sizeof参数不对"_gbk);
+    return {};
+  }
+  // sizeof counts in elements: an array's are its elements, an element's
+  // or a type's are 1, so sizeof(a) / sizeof(a[0]) is the element count
+  // as in C.
+  const AnsiString item = Trim(items[0]);
+  const AnsiString name = Trim(SplitBefore("[", item));
+  int subscripts = 0;
+  for (const char c : item) subscripts += c == '[';
+  if (c_words::IsTypeWord(FirstWordOf(item))) return "1";
+  const AnsiString* e = FindEntry(name, locals);
+  const AnsiString value = e ? SplitAfter("=", SplitAfter("=", *e)) : AnsiString();
+  if (items.Count() == 2) return IntToText(ScriptArrayLength(value, TextToInt(items[1])));
+  // The sizes the array was declared with, in the list it is found in.
+  std::vector<int> sizes;
+  for (TStringList* list : {locals, &Globals})
+    if (list && sizes.empty() && e) sizes = DeclaredSizes(list, name);
+  if (value.size() >= 2 && value.front() == '"') return subscripts ? "1" : IntToText(static_cast<int>(value.size()) - 1);
+  if (sizes.empty()) {
+    if (subscripts > 0) return "1";
+    return IntToText(ScriptArrayLength(value, 0));
+  }
+  int count = 1;
+  for (size_t d = static_cast<size_t>(subscripts); d < sizes.size(); ++d) count *= sizes[d];
+  if (subscripts == 0 && sizes.size() == 1) count = std::max(count, ScriptArrayLength(value, 0));
+  return IntToText(count);
 }
 
 void TPro_c::InitArray(const AnsiString& args) {
@@ -125,8 +198,13 @@ void TPro_c::InitArray(const AnsiString& args) {
   SplitCommaQuoted(args, items);
   if (items.Count() == 1 && Trim(items[0]).empty()) items.Clear();
   AnsiString value;
-  for (int i = 0; i < items.Count(); ++i)
-    value += IntToText(i) + "=" + ConvertByType(declaredType_, Trim(items[i])) + "\t";
+  // A table's elements are keyed by row and column.
+  const int columns = declaredSizes_.size() == 2 ? declaredSizes_[1] : 0;
+  for (int i = 0; i < items.Count(); ++i) {
+    const AnsiString key =
+        columns > 0 ? IntToText(i / columns) + "-" + IntToText(i % columns) : IntToText(i);
+    value += key + "=" + ConvertByType(declaredType_, Trim(items[i])) + "\t";
+  }
   TStringList* target = constDeclaration_ ? &Globals : (declaringList_ ? declaringList_ : &Globals);
   AnsiString* e = nullptr;
   for (AnsiString& entry : *target)

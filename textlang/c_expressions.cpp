@@ -137,8 +137,13 @@ NameRef ParseNameRef(const AnsiString& text) {
     r.name = Trim(text.substr(0, bracket));
     size_t open = bracket;
     while (open != AnsiString::npos) {
-      const size_t close = text.find(']', open);
-      if (close == AnsiString::npos) break;
+      // The "]" that closes this "[" (a subscript may hold subscripts).
+      size_t close = open;
+      for (int depth = 0; close < text.size(); ++close) {
+        if (text[close] == '[') ++depth;
+        if (text[close] == ']' && --depth == 0) break;
+      }
+      if (close >= text.size()) break;
       r.indices.push_back(Trim(text.substr(open + 1, close - open - 1)));
       open = text.find('[', close);
     }
@@ -166,6 +171,20 @@ std::vector<AnsiString> Entries(const AnsiString& value) {
   for (const AnsiString& p : parts)
     if (!p.empty()) out.push_back(p);
   return out;
+}
+
+// Where the value of the element with the key stands in an array text
+// ("<key>=<value>" items each ended by a TAB); false when it has none.
+bool ElementSpan(std::string_view text, std::string_view key, size_t& start, size_t& end) {
+  for (size_t p = text.find(key); p != std::string_view::npos; p = text.find(key, p + 1)) {
+    const size_t after = p + key.size();
+    if (after >= text.size() || text[after] != '=' || (p > 0 && text[p - 1] != '\t')) continue;
+    start = after + 1;
+    end = text.find('\t', start);
+    if (end == std::string_view::npos) end = text.size();
+    return true;
+  }
+  return false;
 }
 
 AnsiString JoinEntries(const std::vector<AnsiString>& entries) {
@@ -210,6 +229,23 @@ bool TakeSubscript(char c, int& depth, AnsiString& cur) {
   return true;
 }
 
+// A bit operator (& | ^ << >>, not && or ||) outside quotes.
+bool HasBitOperator(std::string_view t) {
+  bool quotes = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '"') quotes = !quotes;
+    if (quotes) continue;
+    const char n = i + 1 < t.size() ? t[i + 1] : '\0';
+    if (c == '^') return true;
+    if ((c == '&' || c == '|') && n != c && (i == 0 || t[i - 1] != c)) return true;
+    if ((c == '<' || c == '>') && n == c) return true;
+  }
+  return false;
+}
+
+AnsiString IntToText64(long long v) { return AnsiString(std::to_string(v)); }
+
 bool IsRelationOperator(const AnsiString& t) {
   // = > < ! alone, or >= == <= != <>.
   const auto relationByte = [](char c) { return c == '=' || c == '>' || c == '<' || c == '!'; };
@@ -249,13 +285,10 @@ int TPro_c::ClassifyValue(const AnsiString& raw) {
     if (c == '[') ++subscript;
     if (c == ']' && subscript > 0) --subscript;
     if (subscript > 0 || c == ']') continue;
-    if (c == '&' || c == '|') {
-      if (n == c) {
-        relation = true;
-        ++i;
-      } else {
-        arith = true;
-      }
+    if (c == '&' || c == '|' || c == '^') {
+      // Logic and the bit operators are read by the relation walk.
+      relation = true;
+      if (n == c) ++i;
     } else if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/') {
       arith = true;
     } else if (c == '>' || c == '<' || c == '!' || c == '=') {
@@ -293,6 +326,12 @@ AnsiString TPro_c::BuiltinConstant(const AnsiString& name) const {
 }
 
 AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
+  if (locals && !refs_.empty()) {
+    // An array parameter stands for the caller's variable.
+    if (const auto it = refs_.find(locals); it != refs_.end())
+      for (const ArrayRef& r : it->second)
+        if (r.name == name) return FindEntry(r.target, r.list == &Globals ? nullptr : r.list);
+  }
   for (TStringList* list : {locals, &Globals}) {
     if (!list) continue;
     for (AnsiString& e : *list)
@@ -341,14 +380,29 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
       if (EqualsNoCase(EntryName(m), ref.member)) return TrimUnquoteArg(SplitAfter("=", m));
     return {};
   }
+  const std::string_view stored = EntryValueView(*e);
+  if (IsQuoted(stored) && ref.indices.size() == 1) {
+    // A character of a text is its code, as C reads it; the end is 0.
+    const std::string_view chars = UnquotedView(stored);
+    const double at = TextToReal(EvalNumeric(ref.indices[0], locals));
+    if (RunStopped) return {};
+    if (at < 0 || at > static_cast<double>(chars.size())) {
+      StopWith("下标"_gbk + NumberText(at) + "超出了"_gbk + ref.name + "的范围"_gbk);
+      return {};
+    }
+    const size_t i = static_cast<size_t>(at);
+    return IntToText(i < chars.size() ? static_cast<unsigned char>(chars[i]) : 0);
+  }
   AnsiString key;
   for (const AnsiString& index : ref.indices) {
     if (!key.empty()) key += '-';
     key += NumberText(TextToReal(EvalNumeric(index, locals)));
   }
-  for (const AnsiString& m : Entries(EntryValue(*e)))
-    if (EntryName(m) == key) return SplitAfter("=", m);
-  return {};
+  size_t start = 0, end = 0;
+  if (ElementSpan(stored, key, start, end)) return AnsiString(stored.substr(start, end - start));
+  // An element never given a value is 0, as in a C array that starts
+  // filled with zeros.
+  return BaseType(EntryTypeView(*e)) == "char" ? AnsiString() : AnsiString("0");
 }
 
 AnsiString TPro_c::FillBracketNames(const AnsiString& text, TStringList* locals) {
@@ -404,22 +458,29 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
   }
   AnsiString before = open > 0 ? tokens[static_cast<size_t>(open - 1)] : AnsiString();
   static const std::vector<std::string_view> kNotNames = {"+", "-", "*", "%", "(", "/", ",",
-                                                          "&&", "||", "&", "|"};
+                                                          "&&", "||", "&", "|", "^", "?", ":"};
   const bool isName = open > 0 && std::find(kNotNames.begin(), kNotNames.end(), before) ==
                                       kNotNames.end() &&
                       !IsRelationOperator(before) && !IsQuoted(before) && !IsFloatText(before);
   if (isName) {
     const AnsiString args = before == "sizeof" ? inner : EvalArguments(before, inner, locals);
+    if (RunStopped) return {};
+    // A program function binds an array parameter to the variable named.
+    callArgsText_ = inner;
+    callLocals_ = locals;
     const AnsiString result = CallCBuiltin(before, args, locals);
     tokens.resize(static_cast<size_t>(open));
     tokens.back() = result;
     return result;
   }
   AnsiString value;
-  if (condition)
-    value = relation ? (EvalRelation(inner, locals) ? "1" : "0") : EvalArithmetic(inner, locals);
+  if (inner.find('?') != AnsiString::npos)
+    value = EvalExpression(inner, locals, textMode);
+  else if (condition)
+    value = relation || HasBitOperator(inner) ? EvalRelationValue(inner, locals)
+                                              : EvalArithmetic(inner, locals);
   else if (!textMode && ClassifyValue(inner) == 4 && !IsQuoted(Trim(inner)))
-    value = EvalCondition(inner, locals) ? "1" : "0";
+    value = EvalConditionValue(inner, locals);
   else
     value = textMode ? EvalText(inner, locals) : EvalArithmetic(inner, locals);
   tokens.resize(static_cast<size_t>(open) + 1);
@@ -427,7 +488,155 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
   return value;
 }
 
+
+namespace {
+
+bool IsRefChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '.' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The start of the variable reference (a name with subscripts or members)
+// that ends right before the position; npos when none.
+size_t RefStartBefore(const AnsiString& t, size_t end) {
+  size_t i = end;
+  while (i > 0 && t[i - 1] == ' ') --i;
+  const size_t last = i;
+  while (i > 0) {
+    const char c = t[i - 1];
+    if (c == ']') {
+      int depth = 0;
+      size_t j = i;
+      for (; j > 0; --j) {
+        if (t[j - 1] == ']') ++depth;
+        if (t[j - 1] == '[' && --depth == 0) break;
+      }
+      if (j == 0) return AnsiString::npos;
+      i = j - 1;
+      continue;
+    }
+    if (!IsRefChar(c)) break;
+    --i;
+  }
+  if (i == last || (t[i] >= '0' && t[i] <= '9')) return AnsiString::npos;
+  return i;
+}
+
+// The end of the variable reference that starts at the position.
+size_t RefEndAfter(const AnsiString& t, size_t start) {
+  size_t i = start;
+  while (i < t.size() && t[i] == ' ') ++i;
+  if (i >= t.size() || (t[i] >= '0' && t[i] <= '9') || !IsRefChar(t[i])) return AnsiString::npos;
+  while (i < t.size()) {
+    if (t[i] == '[') {
+      int depth = 0;
+      for (; i < t.size(); ++i) {
+        if (t[i] == '[') ++depth;
+        if (t[i] == ']' && --depth == 0) break;
+      }
+      if (i >= t.size()) return AnsiString::npos;
+      ++i;
+      continue;
+    }
+    if (!IsRefChar(t[i])) break;
+    ++i;
+  }
+  return i;
+}
+
+// The position of the first "++" or "--" outside quotes; npos when none.
+size_t FindStepOperator(const AnsiString& t) {
+  bool quotes = false;
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] == '"') quotes = !quotes;
+    if (!quotes && (t[i] == '+' || t[i] == '-') && t[i + 1] == t[i]) return i;
+  }
+  return AnsiString::npos;
+}
+
+// The "?" of a top-level a ? b : c (outside quotes, parentheses and
+// subscripts) and its ":"; npos when none.
+size_t TernaryAt(std::string_view t, size_t& colon) {
+  bool quotes = false;
+  int depth = 0;
+  size_t question = std::string_view::npos;
+  int nested = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '"') quotes = !quotes;
+    if (quotes) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (depth != 0) continue;
+    if (c == '?') {
+      if (question == std::string_view::npos)
+        question = i;
+      else
+        ++nested;
+    } else if (c == ':' && question != std::string_view::npos) {
+      if (nested == 0) {
+        colon = i;
+        return question;
+      }
+      --nested;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+bool TPro_c::ChooseTernary(const AnsiString& text, TStringList* locals, AnsiString& branch) {
+  size_t colon = 0;
+  const size_t q = TernaryAt(text, colon);
+  if (q == AnsiString::npos) return false;
+  const bool yes = EvalCondition(text.substr(0, q), locals);
+  branch = Trim(yes ? text.substr(q + 1, colon - q - 1) : text.substr(colon + 1));
+  return true;
+}
+
+AnsiString TPro_c::ApplyIncrements(const AnsiString& text, TStringList* locals) {
+  // x++ and x-- inside an expression give x and then change it; ++x and
+  // --x change it first and give the new value, as in C.
+  AnsiString t = text;
+  for (size_t at; (at = FindStepOperator(t)) != AnsiString::npos;) {
+    const double by = t[at] == '+' ? 1 : -1;
+    size_t start = RefStartBefore(t, at), end = at + 2;
+    bool post = start != AnsiString::npos;
+    if (!post) {
+      start = at;
+      end = RefEndAfter(t, at + 2);
+      if (end == AnsiString::npos) {
+        StopWith("不能识别的运算符"_gbk + t.substr(at, 2));
+        return {};
+      }
+    }
+    const AnsiString ref = Trim(post ? t.substr(start, at - start) : t.substr(at + 2, end - at - 2));
+    const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", ref)));
+    if (!FindEntry(base, locals)) {
+      StopWith("变量"_gbk + ref + "不存在"_gbk);
+      return {};
+    }
+    const double old = TextToReal(TrimUnquote(ValueOfName(ref, locals)));
+    if (RunStopped) return {};
+    AssignValue(ref, NumberText(old + by), locals);
+    const double v = post ? old : old + by;
+    t = t.substr(0, start) + (v < 0 ? "(" + NumberText(v) + ")" : NumberText(v)) + t.substr(end);
+  }
+  return t;
+}
+
 AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, bool textMode) {
+  if (FindStepOperator(text) != AnsiString::npos) {
+    const AnsiString applied = ApplyIncrements(text, locals);
+    return RunStopped ? AnsiString() : EvalExpression(applied, locals, textMode);
+  }
+  if (text.find('?') != AnsiString::npos) {
+    // a ? b : c gives b or c, only the chosen one evaluated.
+    AnsiString branch;
+    if (ChooseTernary(text, locals, branch))
+      return RunStopped ? AnsiString() : EvalExpression(branch, locals, textMode);
+  }
   if (evalDepth_ > 8 * kCMaxCallDepth) {
     StopWith("表达式嵌套太深"_gbk);
     return {};
@@ -456,7 +665,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
       sh.cls = ClassifyValue(sh.trimmed);
       sh.plainName = sh.cls == 2 && sh.trimmed.find('(') == AnsiString::npos &&
                      sh.trimmed.find(',') == AnsiString::npos;
-      sh.flat = FindFirstOf(sh.trimmed, "\"()[],=!<>&|") == AnsiString::npos;
+      sh.flat = FindFirstOf(sh.trimmed, "\"()[],=!<>&|^") == AnsiString::npos;
       if (sh.flat) sh.joined.text = JoinAroundOperators(sh.trimmed, "+-*/%", sh.joined.tokens);
       return std::make_shared<const Shape>(std::move(sh));
     });
@@ -500,7 +709,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
       }
       continue;
     }
-    if (c == '+' || c == '(' || c == ',') {
+    if (c == '+' || c == '(' || c == ',' || c == '^' || c == '?' || c == ':') {
       flush();
       tokens.push_back(AnsiString(1, c));
       continue;
@@ -537,13 +746,13 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
         if (t == Trim(text)) return textMode ? EvalText(t, locals) : EvalArithmetic(t, locals);
         return EvalExpression(t, locals, textMode);
       default:
-        return EvalCondition(t, locals) ? "1" : "0";
+        return EvalConditionValue(t, locals);
     }
   }
   AnsiString joined;
   for (const AnsiString& t : tokens) joined += t;
   if (!textMode && ClassifyValue(joined) == 4 && !IsQuoted(Trim(joined)))
-    return EvalCondition(joined, locals) ? "1" : "0";
+    return EvalConditionValue(joined, locals);
   return textMode ? EvalText(joined, locals) : EvalArithmetic(joined, locals);
 }
 
@@ -564,11 +773,12 @@ AnsiString TPro_c::EvalArguments(const AnsiString& function, const AnsiString& a
         v = EvalNumeric(item, locals);
         break;
       case 4:
-        v = EvalCondition(item, locals) ? "1" : "0";
+        v = EvalConditionValue(item, locals);
         break;
       default:
         v = item;
     }
+    if (RunStopped) return {};
     if (i) out += ',';
     out += v;
   }
@@ -810,6 +1020,19 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
 // --- Conditions ----------------------------------------------------------------------
 
 bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
+  return Truth(EvalConditionValue(text, locals));
+}
+
+AnsiString TPro_c::EvalConditionValue(const AnsiString& text, TStringList* locals) {
+  if (FindStepOperator(text) != AnsiString::npos) {
+    const AnsiString applied = ApplyIncrements(text, locals);
+    return RunStopped ? AnsiString() : EvalConditionValue(applied, locals);
+  }
+  if (text.find('?') != AnsiString::npos) {
+    AnsiString branch;
+    if (ChooseTernary(text, locals, branch))
+      return RunStopped ? AnsiString() : EvalConditionValue(branch, locals);
+  }
   // Without quotes, parentheses, commas, subscripts and logic the tokens
   // only lose the blanks around operators.
   // (Whether the text is of that kind, and its joined tokens, depend on the
@@ -825,7 +1048,7 @@ bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
     if (sh.flat) sh.joined.text = JoinAroundOperators(text, "+-*/%=!<>", sh.joined.tokens);
     return std::make_shared<const Shape>(std::move(sh));
   });
-  if (shape->flat) return EvalRelation(shape->joined.text, locals);
+  if (shape->flat) return EvalRelationValue(shape->joined.text, locals);
   std::vector<AnsiString> tokens;
   AnsiString cur;
   auto flush = [&] {
@@ -844,7 +1067,8 @@ bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
       continue;
     }
     if (TakeSubscript(c, subscript, cur)) continue;
-    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '(' || c == ',') {
+    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%' || c == '(' || c == ',' ||
+        c == '^' || c == '?' || c == ':') {
       flush();
       tokens.push_back(AnsiString(1, c));
     } else if (c == '=' || c == '!' || c == '>' || c == '<') {
@@ -855,14 +1079,14 @@ bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
       } else {
         tokens.push_back(AnsiString(1, c));
       }
-    } else if ((c == '&' || c == '|') && n == c) {
+    } else if (c == '&' || c == '|') {
       flush();
-      tokens.push_back(AnsiString(2, c));
-      ++i;
+      tokens.push_back(n == c ? AnsiString(2, c) : AnsiString(1, c));
+      if (n == c) ++i;
     } else if (c == ')') {
       flush();
       Reduce(tokens, false, true, locals);
-      if (RunStopped) return false;
+      if (RunStopped) return {};
     } else {
       cur += c;
     }
@@ -870,7 +1094,7 @@ bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
   flush();
   AnsiString joined;
   for (const AnsiString& t : tokens) joined += t;
-  return EvalRelation(joined, locals);
+  return EvalRelationValue(joined, locals);
 }
 
 bool TPro_c::Compare(const AnsiString& op, const AnsiString& left, const AnsiString& right) {
@@ -943,7 +1167,10 @@ std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, c
       continue;
     }
     if (TakeSubscript(c, subscript, cur)) continue;
-    if (c == '=' || c == '!' || c == '>' || c == '<') {
+    if ((c == '<' || c == '>') && n == c) {
+      op(AnsiString(2, c));
+      ++i;
+    } else if (c == '=' || c == '!' || c == '>' || c == '<') {
       if (n == '=' || (c == '<' && n == '>')) {
         op(AnsiString(1, c) + n);
         ++i;
@@ -951,13 +1178,10 @@ std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, c
         op(AnsiString(1, c));
       }
     } else if (c == '&' || c == '|') {
-      if (n == c) {
-        op(AnsiString(2, c));
-        ++i;
-      } else {
-        bad = c;
-        return nullptr;
-      }
+      op(n == c ? AnsiString(2, c) : AnsiString(1, c));
+      if (n == c) ++i;
+    } else if (c == '^') {
+      op("^");
     } else {
       cur += c;
     }
@@ -971,25 +1195,29 @@ std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, c
 // Relations and logic with C's precedence: ! before < <= > >=, before == !=,
 // before &&, before ||; any non-zero value is true.
 bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
+  return Truth(EvalRelationValue(text, locals));
+}
+
+AnsiString TPro_c::EvalRelationValue(const AnsiString& text, TStringList* locals) {
   thread_local ParseCache<RelationTokens> seen;
   char bad = 0;
   const std::shared_ptr<const RelationTokens> parsed =
       seen.Get(text, [&] { return TokenizeRelation(text, bad); });
   if (!parsed) {
     AddMessage("不能识别的运算符"_gbk + AnsiString(1, bad));
-    return false;
+    return {};
   }
   const std::vector<AnsiString>& toks = parsed->toks;
   const std::vector<bool>& isOp = parsed->isOp;
-  if (toks.empty()) return false;
+  if (toks.empty()) return {};
   // One operand, or one relation between two: the same as the precedence
   // walk below gives, without it.
-  if (toks.size() == 1 && !isOp[0]) return Truth(EvalArithmetic(toks[0], locals));
+  if (toks.size() == 1 && !isOp[0]) return EvalArithmetic(toks[0], locals);
   if (toks.size() == 3 && !isOp[0] && isOp[1] && !isOp[2] && IsRelationOperator(toks[1]) &&
       toks[1] != "!") {
     const AnsiString left = EvalArithmetic(toks[0], locals);
     const AnsiString right = EvalArithmetic(toks[2], locals);
-    return Compare(toks[1], left, right);
+    return Compare(toks[1], left, right) ? "1" : "0";
   }
 
   size_t pos = 0;
@@ -1001,7 +1229,47 @@ bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
   };
   // Values are texts: "1"/"0" for the results of relations, the operand's
   // arithmetic value otherwise.
-  std::function<AnsiString()> orExpr, andExpr, eqExpr, relExpr, unary;
+  std::function<AnsiString()> orExpr, andExpr, bitOr, bitXor, bitAnd, eqExpr, relExpr, shiftExpr,
+      unary;
+  // The bit operators work on the values as whole numbers, as C's on ints.
+  bool missing = false;
+  auto whole = [&](const AnsiString& v, const AnsiString& o) -> long long {
+    if (Trim(v).empty()) {
+      if (!missing) StopWith("不能识别的运算符"_gbk + o);
+      missing = true;
+      return 0;
+    }
+    return static_cast<long long>(TextToReal(UnquotedView(TrimView(v))));
+  };
+  auto bitLevel = [&](std::function<AnsiString()>& next, std::string_view o,
+                      auto&& apply) -> AnsiString {
+    AnsiString left = next();
+    while (!peekOp({o}).empty()) {
+      ++pos;
+      const AnsiString right = next();
+      if (o == "&" && Trim(left).empty() && !missing) {
+        StopWith("不支持指针和取地址&"_gbk);
+        missing = true;
+      }
+      const long long l = whole(left, AnsiString(o)), r = whole(right, AnsiString(o));
+      left = IntToText64(apply(l, r));
+    }
+    return left;
+  };
+  shiftExpr = [&]() -> AnsiString {
+    AnsiString left = unary();
+    for (AnsiString o; !(o = peekOp({"<<", ">>"})).empty();) {
+      ++pos;
+      const long long l = whole(left, o), r = whole(unary(), o);
+      const long long by = r < 0 ? 0 : r > 63 ? 63 : r;
+      left = IntToText64(o == "<<" ? static_cast<long long>(static_cast<unsigned long long>(l) << by)
+                                   : l >> by);
+    }
+    return left;
+  };
+  bitAnd = [&] { return bitLevel(eqExpr, "&", [](long long l, long long r) { return l & r; }); };
+  bitXor = [&] { return bitLevel(bitAnd, "^", [](long long l, long long r) { return l ^ r; }); };
+  bitOr = [&] { return bitLevel(bitXor, "|", [](long long l, long long r) { return l | r; }); };
   unary = [&]() -> AnsiString {
     if (!peekOp({"!"}).empty()) {
       ++pos;
@@ -1011,10 +1279,10 @@ bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
     return {};
   };
   relExpr = [&]() -> AnsiString {
-    AnsiString left = unary();
+    AnsiString left = shiftExpr();
     for (AnsiString o; !(o = peekOp({"<", "<=", ">", ">="})).empty();) {
       ++pos;
-      const AnsiString right = unary();
+      const AnsiString right = shiftExpr();
       left = Compare(o, left, right) ? "1" : "0";
     }
     return left;
@@ -1029,10 +1297,10 @@ bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
     return left;
   };
   andExpr = [&]() -> AnsiString {
-    AnsiString left = eqExpr();
+    AnsiString left = bitOr();
     while (!peekOp({"&&"}).empty()) {
       ++pos;
-      const AnsiString right = eqExpr();
+      const AnsiString right = bitOr();
       left = Truth(left) && Truth(right) ? "1" : "0";
     }
     return left;
@@ -1047,7 +1315,8 @@ bool TPro_c::EvalRelation(const AnsiString& text, TStringList* locals) {
     return left;
   };
   const AnsiString result = orExpr();
-  return Truth(result);
+  if (missing) return {};
+  return result;
 }
 
 // --- Storing ---------------------------------------------------------------------------
@@ -1077,8 +1346,8 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     AddMessage("常量"_gbk + ref.name + "不能赋值"_gbk);
     return true;
   }
-  std::vector<AnsiString> entries = Entries(EntryValue(*e));
   if (ref.kind == NameRef::kMember) {
+    std::vector<AnsiString> entries = Entries(EntryValue(*e));
     for (AnsiString& m : entries) {
       if (EqualsNoCase(EntryName(m), ref.member)) {
         m = EntryName(m) + "=" + value;
@@ -1090,6 +1359,28 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     AddMessage("结构内没有"_gbk + ref.member);
     return true;
   }
+  if (IsQuoted(EntryValueView(*e)) && ref.indices.size() == 1) {
+    // A character of a text: 0 ends the text there, as in C.
+    AnsiString chars(UnquotedView(EntryValueView(*e)));
+    const double at = TextToReal(EvalNumeric(ref.indices[0], locals));
+    if (RunStopped) return true;
+    if (at < 0 || at > static_cast<double>(chars.size())) {
+      StopWith("下标"_gbk + NumberText(at) + "超出了"_gbk + ref.name + "的范围"_gbk);
+      return true;
+    }
+    const std::string_view v = UnquotedView(TrimView(value));
+    const int code = IsQuoted(TrimView(value)) && v.size() == 1 ? static_cast<unsigned char>(v[0])
+                                                                 : static_cast<int>(TextToReal(v));
+    const size_t i = static_cast<size_t>(at);
+    if (code == 0)
+      chars.resize(i);
+    else if (i < chars.size())
+      chars[i] = static_cast<char>(code);
+    else
+      chars += static_cast<char>(code);
+    SetEntryValue(*e, "\"" + chars + "\"");
+    return true;
+  }
   AnsiString key;
   for (size_t d = 0; d < ref.indices.size(); ++d) {
     const AnsiString v = Trim(EvalNumeric(ref.indices[d], locals));
@@ -1098,18 +1389,29 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     if (!key.empty()) key += '-';
     key += NumberText(index);
   }
-  // The element alone is converted by the array's type.
+  // The element alone is converted by the array's type; it is replaced
+  // where it stands, or added at the end.
   const AnsiString element = ConvertByType(AnsiString(BaseType(type)), value);
-  bool replaced = false;
-  for (AnsiString& m : entries) {
-    if (EntryName(m) == key) {
-      m = key + "=" + element;
-      replaced = true;
-      break;
-    }
+  e = FindEntry(ref.name, locals);  // the subscripts may have run a call
+  if (!e) return false;
+  const size_t first = e->find('=');
+  size_t second = first == AnsiString::npos ? AnsiString::npos : e->find('=', first + 1);
+  if (second == AnsiString::npos) {
+    SetEntryValue(*e, "");
+    second = e->find('=', e->find('=') + 1);
   }
-  if (!replaced) entries.push_back(key + "=" + element);
-  SetEntryValue(*e, JoinEntries(entries));
+  const size_t valueAt = second + 1;
+  const std::string_view stored = std::string_view(*e).substr(valueAt);
+  size_t start = 0, end = 0;
+  if (ElementSpan(stored, key, start, end)) {
+    e->replace(valueAt + start, end - start, element);
+  } else {
+    if (!stored.empty() && stored.back() != '\t') *e += '\t';
+    *e += key;
+    *e += '=';
+    *e += element;
+    *e += '\t';
+  }
   return true;
 }
 

@@ -14,7 +14,10 @@
 // Where the teaching language's own rules would give a child a result that
 // C does not give, the interpreter gives C's: operators have C's precedence,
 // any non-zero value is true, a value stored into an int variable or array
-// element is cut to an integer, a division by zero stops the program.
+// element is cut to an integer, a division by zero stops the program, a
+// character constant is its code, an array parameter stands for the
+// caller's array.  A construct the language does not have (pointers, a
+// #define with parameters) stops the run with a message naming its line.
 //
 // Everything runs on the user-interface thread.  The main function runs as a
 // step machine (StartMain / StepMain): each step runs one statement, so the
@@ -25,6 +28,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -108,8 +112,12 @@ class TPro_c : public TextProgramEvents {
   static int ClassifyCStatement(const AnsiString& statement);
   // Runs the function whose head line is at the index with the parameter
   // declaration and the evaluated, comma-joined arguments; its return value.
-  AnsiString RunCFunction(int head, const AnsiString& params, const AnsiString& args);
-  bool BindParameters(const AnsiString& params, const AnsiString& args, TStringList& locals);
+  AnsiString RunCFunction(int head, const AnsiString& params, const AnsiString& args,
+                          const AnsiString& rawArgs = {}, TStringList* callerLocals = nullptr);
+  // An array parameter (a[], *a) is bound to the variable its raw argument
+  // names in the caller's list, as C passes an array.
+  bool BindParameters(const AnsiString& params, const AnsiString& args, TStringList& locals,
+                      const AnsiString& rawArgs = {}, TStringList* callerLocals = nullptr);
 
   // What the editor's run command does: resets, prepares the text, finds
   // main ("无主函数main()" when missing) and runs it to its end.  False when
@@ -137,11 +145,21 @@ class TPro_c : public TextProgramEvents {
   AnsiString EvalText(const AnsiString& text, TStringList* locals);
   bool EvalCondition(const AnsiString& text, TStringList* locals);
   bool EvalRelation(const AnsiString& text, TStringList* locals);
+  // The values the two give: "1" or "0" for a relation or logic, the
+  // number of a bit operation.
+  AnsiString EvalConditionValue(const AnsiString& text, TStringList* locals);
+  AnsiString EvalRelationValue(const AnsiString& text, TStringList* locals);
   bool AssignValue(const AnsiString& ref, const AnsiString& value, TStringList* locals);
   bool StoreVariable(const AnsiString& name, const AnsiString& value, TStringList* locals);
   // The entry (locals first, then globals) of that exact name, or nullptr.
   AnsiString* FindEntry(const AnsiString& name, TStringList* locals);
   AnsiString FillBracketNames(const AnsiString& text, TStringList* locals);
+  // The expression with its x++, x--, ++x and --x done and replaced by
+  // their values.
+  AnsiString ApplyIncrements(const AnsiString& text, TStringList* locals);
+  // Of a top-level a ? b : c, the branch its condition picks; false for
+  // a text without one.
+  bool ChooseTernary(const AnsiString& text, TStringList* locals, AnsiString& branch);
 
   // --- Calls -----------------------------------------------------------------
   // Resolves and runs one call name(arguments).
@@ -191,8 +209,9 @@ class TPro_c : public TextProgramEvents {
   struct Level {
     int kind = 0;  // 0 none, 1 for, 2 do, 3 while, 4 switch
     int head = 0;
-    AnsiString var, condition, step;  // a for loop's variable, test and step
-    void Clear() { *this = Level{0, -1, {}, {}, {}}; }
+    AnsiString var, condition, step;  // a for loop's variable and test
+    std::vector<AnsiString> steps;    // a for loop's step statements
+    void Clear() { *this = Level{0, -1, {}, {}, {}, {}}; }
   };
   struct Frame;
   friend struct Frame;
@@ -212,9 +231,36 @@ class TPro_c : public TextProgramEvents {
   TStringList CollectIncludeLines(const AnsiString& text);
   AnsiString ReadIncludeFile(const AnsiString& line);
   void WrapSingleStatements(TStringList& lines);
+  // The text with its "#define NAME text" names replaced.
+  AnsiString ReplaceDefines(const AnsiString& text);
+  // A construct the language does not support: its message, and the run
+  // does not start (or stops).
+  void Unsupported(const AnsiString& message);
 
   // Execution pieces.
-  std::unique_ptr<Frame> EnterFunction(int head, const AnsiString& params, const AnsiString& args);
+  std::unique_ptr<Frame> EnterFunction(int head, const AnsiString& params, const AnsiString& args,
+                                       const AnsiString& rawArgs = {},
+                                       TStringList* callerLocals = nullptr);
+  // The declared sizes of an array of the list (empty when not declared
+  // with them).
+  std::vector<int> DeclaredSizes(const TStringList* list, const AnsiString& name) const;
+  AnsiString SizeOf(const AnsiString& args, TStringList* locals);
+  // The list and name an array parameter of the list stands for.
+  struct ArrayRef {
+    AnsiString name;
+    TStringList* list = nullptr;
+    AnsiString target;
+  };
+  struct ArraySizes {
+    AnsiString name;
+    std::vector<int> sizes;
+  };
+  // Kept for the lists of the calls running; a call's are dropped with it.
+  std::unordered_map<const TStringList*, std::vector<ArrayRef>> refs_;
+  std::unordered_map<const TStringList*, std::vector<ArraySizes>> arraySizes_;
+  std::vector<int> declaredSizes_;  // of the array being declared
+  AnsiString callArgsText_;         // the raw arguments of the call being made
+  TStringList* callLocals_ = nullptr;
   bool Step(Frame& f);
   void Execute(Frame& f, int kind, const AnsiString& s);
   AnsiString ParseForHead(int index, Frame& f);
@@ -248,6 +294,7 @@ class TPro_c : public TextProgramEvents {
   TStringList* declaringList_ = nullptr;  // where a brace initialiser stores
   bool initConsumed_ = false;
   bool constDeclaration_ = false;
+  bool unsupported_ = false;  // the prepared program holds an unsupported construct
   bool keepRunning_ = false;
   int callDepth_ = 0;
   int evalDepth_ = 0;
@@ -255,6 +302,14 @@ class TPro_c : public TextProgramEvents {
   AnsiString currentIncludePath_;
   std::unique_ptr<Frame> main_;
   std::vector<Prepared> prepared_;
+  // Block ends and function heads found once per statement list.
+  static constexpr int kUnknownLine = -2;
+  void CheckLineCaches() const;
+  int SearchFunction(std::string_view name) const;
+  mutable const TStringList* cacheFor_ = nullptr;
+  mutable int cacheCount_ = 0;
+  mutable std::vector<int> blockEnds_;
+  mutable std::unordered_map<AnsiString, int> functions_;
   const TStringList* preparedFor_ = nullptr;
   TStringList ownLines_, ownMessages_;
 };

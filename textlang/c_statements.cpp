@@ -19,9 +19,46 @@ namespace {
 using c_words::AfterFirstBlank;
 using c_words::FirstWord;
 
-bool IsTypeWord(const AnsiString& w) {
-  return w == "int" || w == "char" || w == "float" || w == "double" || w == "bool" ||
-         w == "long" || w == "short" || w == "unsigned";
+using c_words::IsTypeWord;
+
+// The statement as the executor reads it: ++x and --x as x++ and x--,
+// x <<= n (and >>=, &=, |=, ^=) as x = x << (n), return(e) as return (e).
+AnsiString NormalizeStatement(const AnsiString& s) {
+  if (s.size() > 2 && (s.compare(0, 2, "++") == 0 || s.compare(0, 2, "--") == 0) &&
+      s.find('=') == AnsiString::npos)
+    return Trim(s.substr(2)) + s.substr(0, 2);
+  if (s.compare(0, 7, "return(") == 0) return "return " + s.substr(6);
+  bool quotes = false;
+  for (size_t i = 1; i + 1 < s.size(); ++i) {
+    if (s[i] == '"') quotes = !quotes;
+    if (quotes || s[i] != '=') continue;
+    size_t opStart = i;
+    if (s[i - 1] == '&' || s[i - 1] == '|' || s[i - 1] == '^') {
+      opStart = i - 1;
+    } else if (i >= 2 && ((s[i - 1] == '<' && s[i - 2] == '<') || (s[i - 1] == '>' && s[i - 2] == '>'))) {
+      opStart = i - 2;
+    }
+    if (opStart == i) return s;
+    const AnsiString target = Trim(s.substr(0, opStart));
+    return target + " = " + target + " " + s.substr(opStart, i - opStart) + " (" +
+           Trim(s.substr(i + 1)) + ")";
+  }
+  return s;
+}
+
+// The value of a name=type=value entry.
+std::string_view EntryValueOf(std::string_view e) {
+  const size_t first = e.find('=');
+  const size_t second = first == std::string_view::npos ? first : e.find('=', first + 1);
+  return second == std::string_view::npos ? std::string_view() : e.substr(second + 1);
+}
+
+// The type of a name=type=value entry.
+std::string_view EntryTypeOf(std::string_view e) {
+  const size_t first = e.find('=');
+  if (first == std::string_view::npos) return {};
+  const std::string_view rest = e.substr(first + 1);
+  return rest.substr(0, rest.find('='));
 }
 
 // Blank outside double quotes.
@@ -77,6 +114,8 @@ int TPro_c::ClassifyCStatement(const AnsiString& s) {
   if (s == "continue") return kCContinue;
   if (s == "return") return kCReturn;
   if (s == "exit") return kCExit;
+  if (s.compare(0, 6, "return") == 0 && s.size() > 6 && (s[6] == ' ' || s[6] == '('))
+    return kCReturnValue;
   if (!s.empty() && s[0] == '#') return kCHash;
   const size_t blank = BlankOutsideQuotes(s);
   const bool callWithBlank = blank != AnsiString::npos && !AfterFirstBlank(s).empty() &&
@@ -87,7 +126,7 @@ int TPro_c::ClassifyCStatement(const AnsiString& s) {
     if (w == "const") return kCConst;
     if (w == "long") return kCLong;
     if (w == "short") return kCShort;
-    if (w == "unsigned") return kCUnsigned;
+    if (w == "unsigned" || w == "signed") return kCUnsigned;
     if (w == "void") return kCVoid;
     if (w == "return") return kCReturnValue;
     if (w == "struct") return kCStruct;
@@ -134,6 +173,12 @@ int TPro_c::ClassifyCStatement(const AnsiString& s) {
 // --- One call ------------------------------------------------------------------------
 
 struct TPro_c::Frame {
+  TPro_c* owner = nullptr;
+  ~Frame() {
+    if (!owner) return;
+    owner->refs_.erase(&locals);
+    owner->arraySizes_.erase(&locals);
+  }
   int head = 0;
   int end = 0;
   int index = 0;
@@ -159,7 +204,7 @@ const TPro_c::Prepared& TPro_c::PreparedAt(int index) {
     for (int i = 0; i < L().Count(); ++i) {
       Prepared p;
       p.number = IntToText(LineNumberAt(i));
-      p.statement = StatementAt(i);
+      p.statement = NormalizeStatement(StatementAt(i));
       p.kind = ClassifyCStatement(p.statement);
       prepared_.push_back(std::move(p));
     }
@@ -172,7 +217,8 @@ TPro_c::TPro_c() = default;
 TPro_c::~TPro_c() = default;
 
 bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
-                            TStringList& locals) {
+                            TStringList& locals, const AnsiString& rawArgs,
+                            TStringList* callerLocals) {
   if (Trim(params).empty()) {
     if (Trim(args).empty()) return true;
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
@@ -186,9 +232,42 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
     return false;
   }
+  TStringList raw;
+  SplitCommaQuoted(rawArgs, raw);
   bool reported = false;
   for (int i = 0; i < decl.Count(); ++i) {
-    const AnsiString d = Trim(decl[i]);
+    AnsiString d = Trim(decl[i]);
+    const bool arrayParam = d.find('[') != AnsiString::npos || d.find('*') != AnsiString::npos;
+    if (arrayParam) {
+      // The caller's array itself, not a copy: the function's writes stay.
+      AnsiString target = i < raw.Count() ? Trim(raw[i]) : AnsiString();
+      TStringList* list = callerLocals;
+      const AnsiString* e = raw.Count() == decl.Count() ? FindEntry(target, callerLocals) : nullptr;
+      if (!e || ClassifyValue(target) != 2 || target.find('[') != AnsiString::npos) {
+        StopWith("函数"_gbk + CurrentFunction + "的数组参数要写数组的名字"_gbk);
+        return false;
+      }
+      if (callerLocals) {
+        if (const auto it = refs_.find(callerLocals); it != refs_.end())
+          for (const ArrayRef& r : it->second)
+            if (r.name == target) {
+              list = r.list;
+              target = r.target;
+            }
+      }
+      bool local = false;
+      if (list)
+        for (const AnsiString& entry : *list)
+          if (entry.size() > target.size() && entry[target.size()] == '=' &&
+              entry.compare(0, target.size(), target) == 0)
+            local = true;
+      if (!local) list = &Globals;
+      const AnsiString declarator = Trim(SplitBefore("[", d));
+      const size_t cut = declarator.find_last_of(" *");
+      const AnsiString name = cut == AnsiString::npos ? declarator : Trim(declarator.substr(cut + 1));
+      refs_[&locals].push_back({name, list, target});
+      continue;
+    }
     AnsiString type = FirstWord(d);
     AnsiString name = AfterFirstBlank(d);
     while (IsTypeWord(FirstWord(name)) && name.find(' ') != AnsiString::npos) {
@@ -201,26 +280,33 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
       AddMessage("参数中有不能识别的数据类型"_gbk);
       reported = true;
     }
-    // A multi-word type keeps its last word, as a declaration converts.
-    const AnsiString stored = type.find(' ') != AnsiString::npos ? SplitAfterLast(" ", type) : type;
-    locals.Add(name + "=" + stored + "=" + Trim(values[i]));
+    // The value is converted by the parameter's type, as C converts an
+    // argument: twice(2.7) with an int parameter binds 2.
+    const AnsiString stored =
+        base == "struct" || base == "union" ? SplitAfterLast(" ", type) : c_words::OneTypeWord(type);
+    locals.Add(name + "=" + stored + "=" +
+               (base == "struct" || base == "union" ? Trim(values[i]) : ConvertByType(stored, Trim(values[i]))));
   }
   return true;
 }
 
 std::unique_ptr<TPro_c::Frame> TPro_c::EnterFunction(int head, const AnsiString& params,
-                                                      const AnsiString& args) {
+                                                      const AnsiString& args,
+                                                      const AnsiString& rawArgs,
+                                                      TStringList* callerLocals) {
   const int end = FindBlockEnd(FindBlockStart(head));
   if (end < 0) return nullptr;
   auto f = std::make_unique<Frame>();
   f->head = head;
   f->end = end;
   f->index = head + 2;
-  if (!BindParameters(params, args, f->locals)) return nullptr;
+  f->owner = this;
+  if (!BindParameters(params, args, f->locals, rawArgs, callerLocals)) return nullptr;
   return f;
 }
 
-AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args) {
+AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiString& args,
+                                const AnsiString& rawArgs, TStringList* callerLocals) {
   if (callDepth_ >= kCMaxCallDepth) {
     StopWith("函数调用层次太深(超过"_gbk + IntToText(kCMaxCallDepth) + "层)，程序停止"_gbk);
     return {};
@@ -230,7 +316,7 @@ AnsiString TPro_c::RunCFunction(int head, const AnsiString& params, const AnsiSt
     int& d;
     ~Leave() { --d; }
   } leave{callDepth_};
-  std::unique_ptr<Frame> f = EnterFunction(head, params, args);
+  std::unique_ptr<Frame> f = EnterFunction(head, params, args, rawArgs, callerLocals);
   if (!f) return {};
   while (Step(*f)) {
   }
@@ -315,18 +401,15 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     case kCLong:
     case kCShort:
     case kCUnsigned: {
-      AnsiString type = FirstWord(s);
-      AnsiString rest = AfterFirstBlank(s);
-      while (IsTypeWord(FirstWord(rest)) && rest.find(' ') != AnsiString::npos) {
-        type = FirstWord(rest) == "int" ? type : type + " " + FirstWord(rest);
-        rest = AfterFirstBlank(rest);
-      }
+      AnsiString type, rest;
+      c_words::SplitDeclaration(s, type, rest);
       Declare(type, rest, *locals);
       break;
     }
     case kCConst: {
-      const AnsiString rest = AfterFirstBlank(s);
-      DeclareConst(FirstWord(rest), AfterFirstBlank(rest), *locals);
+      AnsiString type, rest;
+      c_words::SplitDeclaration(AfterFirstBlank(s), type, rest);
+      DeclareConst(type, rest, *locals);
       break;
     }
     case kCStruct: {
@@ -342,7 +425,11 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     case kCAssign: {
       const size_t eq = s.find('=');
       const std::string_view whole(s);
-      const AnsiString target = Trim(whole.substr(0, eq));
+      AnsiString target = Trim(whole.substr(0, eq));
+      if (target.find("++") != AnsiString::npos || target.find("--") != AnsiString::npos) {
+        target = ApplyIncrements(target, locals);
+        if (RunStopped) break;
+      }
       const AnsiString expr = Trim(whole.substr(eq + 1));
       const AnsiString* e = FindEntry(target, locals);
       // The type between the entry's first two "=".
@@ -353,7 +440,27 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
         type = type.substr(0, type.find('='));
       }
       if (type.compare(0, 6, "const ") == 0) type = type.substr(6);
-      const AnsiString value = EvalExpression(expr, locals, EqualsNoCase(type, "char"));
+      // A char variable joins texts; one holding a code computes.
+      const bool text = EqualsNoCase(type, "char") &&
+                        (expr.find('"') != AnsiString::npos ||
+                         (e && !IsFloatText(TrimUnquote(AnsiString(EntryValueOf(*e))))));
+      if (text && type.find(' ') == std::string_view::npos && type == std::string_view(EntryTypeOf(*e)) &&
+          expr.size() > target.size() && expr.compare(0, target.size(), target) == 0) {
+        // s = s + more: the text grows where it is kept instead of being
+        // copied whole for every piece.
+        const std::string_view after = TrimView(std::string_view(expr).substr(target.size()));
+        const std::string_view held = EntryValueOf(*e);
+        if (after.size() > 1 && after[0] == '+' && held.size() >= 2 && held.front() == '"' &&
+            held.back() == '"') {
+          const AnsiString piece = TrimUnquote(EvalExpression(AnsiString(after.substr(1)), locals, true));
+          if (RunStopped) break;
+          if (AnsiString* grown = FindEntry(target, locals)) {
+            grown->insert(grown->size() - 1, piece);
+            break;
+          }
+        }
+      }
+      const AnsiString value = EvalExpression(expr, locals, text);
       if (RunStopped) break;
       if (!AssignValue(target, value, locals)) AddMessage("变量"_gbk + target + "不存在"_gbk);
       break;
@@ -362,7 +469,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       EvalNumeric(s, locals);
       break;
     case kCReturnValue:
-      f.result = EvalNumeric(AfterFirstBlank(s), locals);
+      f.result = EvalNumeric(Trim(s.substr(6)), locals);
       f.done = true;
       break;
     case kCReturn:
@@ -570,98 +677,87 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
 // --- for heads ------------------------------------------------------------------------------
 
 AnsiString TPro_c::ParseForHead(int index, Frame& f) {
-  TStringList* locals = &f.locals;
-  const AnsiString forLine = StatementAt(index);
-  const AnsiString init = Trim(SplitAfter("(", forLine));
+  // The head's three lines: "for(<init>", "<test>", "<step>)".
   auto lineAt = [&](int i) { return i < L().Count() ? StatementAt(i) : AnsiString(); };
-  Level& rec = f.levels[static_cast<size_t>(f.level)];
-  rec.var.clear();
-  rec.condition.clear();
-  rec.step = "1";
-  if (init.find('=') == AnsiString::npos) {
-    if (!init.empty()) {
-      AddMessage(init + "不能识别"_gbk);
-      return {};
-    }
-    const AnsiString next = lineAt(index + 1);
-    if (!Trim(SplitBefore(")", next)).empty()) {
-      AddMessage(next + "不能识别"_gbk);
-      return {};
-    }
-    if (lineAt(index + 2) != "{") {
-      AddMessage("找不到for循环体"_gbk);
-      return {};
-    }
-    return IntToText(index + 2);
-  }
-  const AnsiString left = Trim(SplitBefore("=", init));
-  const AnsiString value = EvalNumeric(Trim(SplitAfter("=", init)), locals);
-  AnsiString var = left;
-  if (left.find(' ') == AnsiString::npos) {
-    if (!AssignValue(left, value, locals)) {
-      AddMessage("变量"_gbk + left + "不存在"_gbk);
-      return {};
-    }
-  } else {
-    var = AfterFirstBlank(left);
-    const AnsiString type = FirstWord(left);
-    bool local = false;
-    for (const AnsiString& e : *locals)
-      if (e.size() > var.size() && e[var.size()] == '=' && e.compare(0, var.size(), var) == 0)
-        local = true;
-    if (local) {
-      if (!AssignValue(var, value, locals)) {
-        AddMessage("变量"_gbk + var + "不能使用"_gbk);
-        return {};
-      }
-    } else {
-      locals->Add(var + "=" + type + "=" + ConvertByType(type, value));
-    }
-  }
-  // The test is any condition, evaluated before every pass as C does.
+  const AnsiString init = Trim(SplitAfter("(", StatementAt(index)));
   const AnsiString condition = Trim(lineAt(index + 1));
-  const AnsiString stepLine = Trim(SplitBefore(")", lineAt(index + 2)));
-  AnsiString stepName, step;
-  if (stepLine.size() > 2 && (stepLine.compare(stepLine.size() - 2, 2, "++") == 0 ||
-                              stepLine.compare(stepLine.size() - 2, 2, "--") == 0)) {
-    stepName = Trim(stepLine.substr(0, stepLine.size() - 2));
-    step = stepLine.back() == '+' ? "1" : "-1";
-  } else if (stepLine.find("+=") != AnsiString::npos) {
-    stepName = Trim(SplitBefore("+=", stepLine));
-    step = Trim(SplitAfter("+=", stepLine));
-  } else if (stepLine.find("-=") != AnsiString::npos) {
-    stepName = Trim(SplitBefore("-=", stepLine));
-    step = "-(" + Trim(SplitAfter("-=", stepLine)) + ")";
-  } else {
+  AnsiString stepLine = Trim(lineAt(index + 2));
+  if (stepLine.empty() || stepLine.back() != ')') {
     AddMessage("for语法有问题"_gbk);
     return {};
   }
-  if (stepName != var) {
-    AddMessage("变量"_gbk + stepName + "与"_gbk + var + "不一致"_gbk);
-    return {};
-  }
+  stepLine = Trim(stepLine.substr(0, stepLine.size() - 1));
   if (lineAt(index + 3) != "{") {
     AddMessage("没有循环体"_gbk);
     return {};
   }
+  // The step: statements apart at commas, each one that changes a
+  // variable (i++, ++i, i += 2, i = i * 2).
+  TStringList steps;
+  if (!stepLine.empty()) c_words::SplitTopLevel(stepLine, steps);
+  AnsiString stepName;
+  for (AnsiString& step : steps) {
+    step = NormalizeStatement(Trim(step));
+    const int kind = ClassifyCStatement(step);
+    if (kind != kCIncrement && kind != kCDecrement && kind != kCAssign && kind != kCAddTo &&
+        kind != kCSubtractFrom && kind != kCMultiplyBy && kind != kCDivideBy &&
+        kind != kCRemainderBy) {
+      AddMessage("for语法有问题"_gbk);
+      return {};
+    }
+    stepName = Trim(SplitBefore("[", step.substr(0, FindFirstOf(step, "+-*/%=<>&|^"))));
+  }
+  // The start: a declaration or assignments.
+  AnsiString var;
+  if (!init.empty()) {
+    const int kind = ClassifyCStatement(init);
+    if (kind != kCDeclare && kind != kCLong && kind != kCShort && kind != kCUnsigned &&
+        kind != kCAssign) {
+      AddMessage(init + "不能识别"_gbk);
+      return {};
+    }
+    const AnsiString target = Trim(SplitBefore("=", init));
+    var = target.find(' ') == AnsiString::npos ? target : SplitAfterLast(" ", target);
+    if (kind == kCAssign && !FindEntry(Trim(SplitBefore("[", var)), &f.locals)) {
+      AddMessage("变量"_gbk + var + "不存在"_gbk);
+      return {};
+    }
+    if (kind == kCAssign) {
+      // i = 0, k = n: each assignment in turn.
+      TStringList parts;
+      c_words::SplitTopLevel(init, parts);
+      for (const AnsiString& part : parts) {
+        Execute(f, ClassifyCStatement(Trim(part)), Trim(part));
+        if (RunStopped) return {};
+      }
+    } else {
+      Execute(f, kind, init);
+      if (RunStopped) return {};
+    }
+  }
+  if (steps.Count() == 1 && !var.empty() && init.find(',') == AnsiString::npos &&
+      stepName != var) {
+    AddMessage("变量"_gbk + stepName + "与"_gbk + var + "不一致"_gbk);
+    return {};
+  }
+  Level& rec = f.levels[static_cast<size_t>(f.level)];
   rec.var = var;
   rec.condition = condition;
-  rec.step = step;
+  rec.steps.assign(steps.begin(), steps.end());
   return IntToText(index + 3);
 }
 
 bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
-  if (lv.var.empty()) return true;
-  TStringList* locals = &f.locals;
   if (withStep) {
-    const double v = TextToReal(TrimUnquote(ValueOfName(lv.var, locals))) +
-                     TextToReal(EvalNumeric(lv.step, locals));
-    AssignValue(lv.var, NumberText(v), locals);
+    for (const AnsiString& step : lv.steps) {
+      Execute(f, ClassifyCStatement(step), step);
+      if (RunStopped) return false;
+    }
   }
   if (std::all_of(lv.condition.begin(), lv.condition.end(),
                   [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
     return true;
-  return EvalCondition(lv.condition, locals);
+  return EvalCondition(lv.condition, &f.locals);
 }
 
 // --- switch -------------------------------------------------------------------------------------
@@ -760,8 +856,11 @@ bool TPro_c::StartMain(const AnsiString& text) {
   TimerFunction.clear();
   ClearEventHandlers();
   ResetRuntime();
+  refs_.clear();
+  arraySizes_.clear();
   SplitCSource(text, *Lines);
   PrepareGlobals();
+  if (unsupported_) return false;
   CurrentFunction = "main";
   const int head = FindFunction("main");
   if (head < 0) {

@@ -66,15 +66,17 @@ AnsiString MathOne(std::string_view name, const TStringList& a, std::string_view
   if (name == "log") return Real(std::log(x));
   if (name == "log10") return Real(std::log10(x));
   if (name == "sqrt") return Real(std::sqrt(x));
-  // The absolute value of the number itself, as C's fabs: abs(-2.5) is 2.5.
-  if (name == "abs") return Real(std::fabs(x));
+  // C's abs takes an int (abs(-2.5) is 2); fabs is the real one.
+  if (name == "abs") return Real(std::fabs(std::trunc(x)));
+  if (name == "fabs") return Real(std::fabs(x));
   if (name == "floor") return Real(std::floor(x));
   return Real(std::ceil(x));
 }
 
 AnsiString RoundBuiltin(std::string_view, const TStringList& a, std::string_view, AnsiString&) {
   const double x = X(a);
-  if (a.Count() < 2) return IntToText(RoundHalfEven(x));
+  // Halves away from zero, as C's round: round(2.5) is 3.
+  if (a.Count() < 2) return Real(std::round(x));
   const double scale = std::pow(10.0, TextToInt(Arg(a, 1)));
   return Real(std::nearbyint(x / scale) * scale);
 }
@@ -183,7 +185,8 @@ const std::unordered_map<std::string_view, Builtin>& Builtins() {
       {"sin", MathOne},        {"cos", MathOne},         {"tan", MathOne},
       {"asin", MathOne},       {"acos", MathOne},        {"atan", MathOne},
       {"exp", MathOne},        {"log", MathOne},         {"log10", MathOne},
-      {"sqrt", MathOne},       {"abs", MathOne},         {"floor", MathOne},
+      {"sqrt", MathOne},       {"abs", MathOne},         {"fabs", MathOne},
+      {"floor", MathOne},
       {"ceil", MathOne},       {"round", RoundBuiltin},  {"pow", PowBuiltin},
       {"rand", RandBuiltin},   {"rgb", RgbBuiltin},      {"toupper", CaseBuiltin},
       {"tolower", CaseBuiltin}, {"strlen", StrlenBuiltin}, {"strcmp", StrcmpBuiltin},
@@ -210,49 +213,11 @@ bool CallTextBuiltin(std::string_view name, std::string_view args, ScriptResult&
 
 // --- The formatter ---------------------------------------------------------
 
-namespace {
-
-AnsiString PadLeftTo(AnsiString text, int width, char pad);
-
-// The padding of one field: on the left with blanks or zeros, or on the
-// right with blanks for a "-" field.
-struct FieldPad {
-  bool left = false;
-  AnsiString operator()(AnsiString text, int width, char pad) const {
-    if (left) {
-      if (width > static_cast<int>(text.size())) text.append(static_cast<size_t>(width) - text.size(), ' ');
-      return text;
-    }
-    return PadLeftTo(std::move(text), width, pad);
-  }
-};
-
-AnsiString PadLeftTo(AnsiString text, int width, char pad) {
-  if (width > static_cast<int>(text.size())) {
-    const size_t fill = static_cast<size_t>(width) - text.size();
-    // Zeros go after a sign, as C puts them.
-    if (pad == '0' && !text.empty() && (text[0] == '-' || text[0] == '+'))
-      text.insert(1, fill, '0');
-    else
-      text.insert(0, fill, pad);
-  }
-  return text;
-}
-
-AnsiString Hex(int64_t v, int digits, bool upper) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, upper ? "%0*llX" : "%0*llx", digits,
-                static_cast<unsigned long long>(static_cast<uint32_t>(v)));
-  return buf;
-}
-
-}  // namespace
-
 AnsiString ScriptFormat(std::string_view args) {
   TStringList raw;
   SplitCommaQuoted(args, raw);
-  if (raw.Count() <= 1) return TrimUnquoteArg(args);
-  const AnsiString format = TrimUnquoteArg(raw[0]);
+  const AnsiString format = TrimUnquoteArg(raw.Count() ? raw[0] : AnsiString(args));
+  if (raw.Count() <= 1 && format.find('%') == AnsiString::npos) return TrimUnquoteArg(args);
   if (format.find('%') == AnsiString::npos) {
     AnsiString out;
     for (int i = 0; i < raw.Count(); ++i) {
@@ -273,53 +238,73 @@ AnsiString ScriptFormat(std::string_view args) {
       ++i;
       continue;
     }
-    AnsiString width;
+    // A conversion as C reads it: flags, width, precision, a length
+    // (h, l, ll, L: all values are of one kind here) and the letter.
     size_t j = i + 1;
-    for (; j < format.size(); ++j) {
-      const char c = format[j];
-      if (std::string_view("duf sxXcepog").find(c) != std::string_view::npos && c != ' ') break;
-      width += c;
+    AnsiString spec = "%";
+    while (j < format.size() && std::string_view("-+ #0").find(format[j]) != std::string_view::npos)
+      spec += format[j++];
+    while (j < format.size() && format[j] >= '0' && format[j] <= '9') spec += format[j++];
+    if (j < format.size() && format[j] == '.') {
+      spec += format[j++];
+      while (j < format.size() && format[j] >= '0' && format[j] <= '9') spec += format[j++];
     }
-    if (j >= format.size()) {
-      out += format.substr(i);
-      break;
+    bool wide = false;  // l or ll: a 64-bit unsigned value
+    for (; j < format.size() && std::string_view("hlLqjzt").find(format[j]) != std::string_view::npos; ++j)
+      wide = wide || format[j] == 'l' || format[j] == 'q' || format[j] == 'j' || format[j] == 'z';
+    if (j >= format.size() || std::string_view("diouxXfFeEgGcsp").find(format[j]) == std::string_view::npos) {
+      out += format.substr(i, j - i);
+      i = j - 1;
+      if (j >= format.size()) break;
+      continue;
     }
     const char conv = format[j];
     i = j;
     const AnsiString value = next < raw.Count() ? Trim(raw[next]) : AnsiString();
     ++next;
-    // "-" writes the value first and pads it on the right, as C does.
-    const bool left = !width.empty() && width[0] == '-';
-    if (left) width.erase(0, 1);
-    const bool zero = !left && !width.empty() && width[0] == '0';
-    const AnsiString before = SplitBefore(".", width);
-    const int w = TextToInt(before.empty() ? AnsiString("0") : before);
-    const FieldPad pad{left};
+    const AnsiString text = TrimUnquoteArg(value);
+    const bool number = IsFloatText(Trim(text));
+    char buffer[512];
+    auto print = [&](const AnsiString& f, auto v) {
+      const int n = std::snprintf(buffer, sizeof buffer, f.c_str(), v);
+      out += AnsiString(buffer, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
+    };
     switch (conv) {
       case 'd':
-        out += pad(value, w, zero ? '0' : ' ');
+      case 'i':
+        if (number)
+          print(spec + "lld", static_cast<long long>(TextToReal(text)));
+        else
+          print(spec + "s", text.c_str());
         break;
       case 'u':
-        out += pad(IntToText(std::abs(TextToInt(TrimUnquoteArg(value)))), w, zero ? '0' : ' ');
-        break;
-      case 'f':
-        if (width.find('.') != AnsiString::npos) {
-          const int p = TextToInt(SplitAfter(".", width));
-          const double scale = std::pow(10.0, p);
-          const double v = std::nearbyint(TextToReal(TrimUnquoteArg(value)) * scale) / scale;
-          out += pad(RealToTextDecimals(v, p), w, ' ');
-        } else {
-          out += pad(value, w, ' ');
-        }
-        break;
-      case 's':
-        out += pad(TrimUnquoteArg(value), w, ' ');
-        break;
+      case 'o':
       case 'x':
       case 'X':
-        out += Hex(TextToInt(TrimUnquoteArg(value)), width.empty() ? 2 : std::max(1, w), conv == 'X');
+        if (wide)
+          print(spec + "ll" + conv, static_cast<unsigned long long>(static_cast<long long>(TextToReal(text))));
+        else
+          print(spec + conv, static_cast<unsigned>(static_cast<long long>(TextToReal(text))));
         break;
-      default:  // c e o g p take a value and write nothing
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+        print(spec + conv, TextToReal(text));
+        break;
+      case 'c': {
+        const bool isText = !value.empty() && (value[0] == '"' || value[0] == '\'');
+        const int code = isText ? (text.empty() ? 0 : static_cast<unsigned char>(text[0]))
+                                : static_cast<int>(TextToReal(text));
+        print(spec + "c", code);
+        break;
+      }
+      case 's':
+        print(spec + "s", text.c_str());
+        break;
+      default:  // p: no addresses here
         break;
     }
   }

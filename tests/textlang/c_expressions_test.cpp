@@ -90,7 +90,7 @@ TEST(CValues, DivisionByZeroStopsTheProgramWithAMessage) {
     ASSERT_TRUE(run.Run(std::string("int x; int after;\nint main() {\n") + body +
                         "\nafter = 1;\n}\n"));
     EXPECT_EQ(run.Messages(), "[行:3]除数不能为0\n") << body;
-    EXPECT_EQ(run.Global("after"), "") << body;
+    EXPECT_EQ(run.Global("after"), "0") << body;
   }
 }
 
@@ -106,12 +106,15 @@ TEST(CValues, MessagesOfNamesConstantsAndMembers) {
   EXPECT_EQ(run.Global("y"), "1");
 }
 
-TEST(CValues, ALoneAmpersandOrBarEndsWithAnError) {
-  for (const char* body : {"x = 1 & 2;", "x = 1 | 2;", "if (x & 1) x = 9;", "x = &;"}) {
+TEST(CValues, AnOperatorWithoutItsOperandStopsTheRun) {
+  for (const auto& [body, message] : {std::pair{"x = &;", "[行:3]不支持指针和取地址&\n"},
+                                      std::pair{"x = 1 & ;", "[行:3]不能识别的运算符&\n"},
+                                      std::pair{"x = << 2;", "[行:3]不能识别的运算符<<\n"}}) {
     CRun run;
-    ASSERT_TRUE(run.Run(std::string("int x = 4;\nint main() {\n") + body + "\n}\n"));
-    EXPECT_NE(run.Messages().find("不能识别的运算符"), std::string::npos) << body;
-    EXPECT_NE(run.Global("x"), "9") << body;
+    ASSERT_TRUE(run.Run(std::string("int x = 4; int after = 0;\nint main() {\n") + body +
+                        "\nafter = 1;\n}\n"));
+    EXPECT_EQ(run.Messages(), message) << body;
+    EXPECT_EQ(run.Global("after"), "0") << body;
   }
 }
 

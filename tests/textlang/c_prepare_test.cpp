@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SplitCase{"a = 1; b = 2;", "1=a = 1|1=b = 2"},
         SplitCase{"c =\r\na + b;", "2=c = a + b"},
-        SplitCase{"x = 5 // note\r\n;", "1=x = 5"},
+        SplitCase{"x = 5 // note\r\n;", "2=x = 5"},
         SplitCase{";;", ""},
         SplitCase{"x = 1 /* a; b */ ; y = 2;", "1=x = 1|1=y = 2"},
         SplitCase{"do { a--; } while(a > 0);", "1=do|1={|1=a--|1=}|1=dowhile(a > 0)"},
@@ -66,7 +66,7 @@ TEST(CPrepare, GlobalsAreNameTypeValueEntries) {
           "struct point { int x; int y; };\nstruct point p1,p2;\ndouble d = 1.5;\n"
           "int main() { int local = 1; }\n");
   EXPECT_EQ(run.c.Globals.Text(),
-            "a=int=0=1\t1=2\t2=3\t\r\nb=int=\r\nc=int=2\r\nx=int=3\r\ns=char=\"hi\"\r\n"
+            "a=int=0=1\t1=2\t2=3\t\r\nb=int=0\r\nc=int=2\r\nx=int=3\r\ns=char=\"hi\"\r\n"
             "K=const int=5\r\npoint=struct def=x=\ty=\t\r\np1=struct=x=\ty=\t\r\n"
             "p2=struct=x=\ty=\t\r\nd=double=1.5\r\n");
   EXPECT_EQ(run.Messages(), "");
@@ -90,7 +90,7 @@ TEST(CPrepare, FindsFunctionsAndBlocks) {
   const int draw = run.c.FindFunction("draw");
   EXPECT_GT(draw, 0);
   EXPECT_EQ(run.c.FindFunction("main"), draw + 6);
-  EXPECT_EQ(run.c.FindFunction("f"), -1);  // a two-word return type
+  EXPECT_EQ(run.c.FindFunction("f"), draw + 3);  // a two-word return type
   EXPECT_EQ(run.c.FindFunction("Max"), -1);
   EXPECT_EQ(run.c.FindBlockStart(0), 1);
   EXPECT_EQ(run.c.FindBlockEnd(1), draw - 1);

@@ -166,7 +166,7 @@ TEST(CStatements, ClassifiesStatements) {
       {"{", kCOpen}, {"}", kCClose}, {"else", kCElse}, {"do", kCDo}, {"break", kCBreak},
       {"int a = 1", kCDeclare}, {"const int K = 1", kCConst}, {"long a", kCLong},
       {"x = 1", kCAssign}, {"x == 1", kCOther}, {"f(1)", kCCall}, {"return x", kCReturnValue},
-      {"return (x)", kCCall}, {"if (a)", kCIf}, {"else if (a)", kCElseIf}, {"for (i = 0", kCFor},
+      {"return (x)", kCReturnValue}, {"return(x)", kCReturnValue}, {"if (a)", kCIf}, {"else if (a)", kCElseIf}, {"for (i = 0", kCFor},
       {"while (a)", kCWhile}, {"dowhile(a)", kCDoWhile}, {"x++", kCIncrement},
       {"x--", kCDecrement}, {"x += 2", kCAddTo}, {"x -= 2", kCSubtractFrom},
       {"x *= 2", kCMultiplyBy}, {"x /= 2", kCDivideBy}, {"x %= 2", kCRemainderBy},

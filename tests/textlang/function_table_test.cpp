@@ -38,9 +38,11 @@ TEST_P(CBuiltins, GiveCsResults) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CBuiltins,
     ::testing::Values(
-        BuiltinCase{"round(2.5)", "2"}, BuiltinCase{"round(3.5)", "4"},
+        // Halves away from zero; abs of an int, fabs of a real.
+        BuiltinCase{"round(2.5)", "3"}, BuiltinCase{"round(3.5)", "4"}, BuiltinCase{"round(-2.5)", "-3"},
         BuiltinCase{"round(3.14159, -2)", "3.14"}, BuiltinCase{"round(1234, 2)", "1200"},
-        BuiltinCase{"abs(-7)", "7"}, BuiltinCase{"abs(-2.5)", "2.5"},
+        BuiltinCase{"abs(-7)", "7"}, BuiltinCase{"abs(-2.5)", "2"},
+        BuiltinCase{"fabs(-2.5)", "2.5"},
         BuiltinCase{"pow(2, 0.5)", "1.4142135623731"}, BuiltinCase{"pow(2, 10)", "1024"},
         BuiltinCase{"atan(1)", "0.785398163397448"}, BuiltinCase{"sqrt(16) + floor(2.7) + ceil(2.1)", "9"},
         BuiltinCase{"strcmp(\"a\", \"a\")", "0"}, BuiltinCase{"strcmp(\"a\", \"b\")", "-1"},
@@ -152,7 +154,10 @@ TEST(CBuiltins, SizeofCountsArrayElementsByPosition) {
   ASSERT_TRUE(run.Run("int m[2][2]; int a[5] = {1, 2, 3}; int r0; int r1; int ra;\nint main() {\n"
                       "m[0][0] = 1; m[0][1] = 2; m[1][0] = 3;\nr0 = sizeof(m); r1 = sizeof(m, 1); "
                       "ra = sizeof(a);\n}\n"));
-  EXPECT_EQ(run.Global("r0") + run.Global("r1") + run.Global("ra"), "223");
+  // sizeof counts elements: the declared ones of the whole array (four of
+  // m, five of a, as C's sizeof(x) / sizeof(element)); with a position, the
+  // extent the stored elements reach there.
+  EXPECT_EQ(run.Global("r0") + run.Global("r1") + run.Global("ra"), "425");
 }
 
 TEST(CRuntimeNames, EveryNameReachesTheRuntimeWithItsArguments) {
@@ -199,10 +204,16 @@ TEST(CRuntimeNames, TheTableHoldsEachNameOnce) {
 TEST(ScriptFormat, FollowsCPadding) {
   EXPECT_EQ(ScriptFormat("\"a\""), "a");
   EXPECT_EQ(ScriptFormat("\"a\",1,\"b\""), "\"a\",1,\"b\"");
-  EXPECT_EQ(ScriptFormat("\"%5d|%05d|%-3u|\",42,-42,-3"), "   42|-0042|3  |");
+  EXPECT_EQ(ScriptFormat("\"%5d|%05d|%-3u|\",42,-42,3"), "   42|-0042|3  |");
   EXPECT_EQ(ScriptFormat("\"%d%%\",50"), "50%");
-  EXPECT_EQ(ScriptFormat("\"%c%d\",65,1"), "1");
-  EXPECT_EQ(ScriptFormat("\"%4x|%s|%d\",10"), "000a||");
+  EXPECT_EQ(ScriptFormat("\"100%%\""), "100%");
+  EXPECT_EQ(ScriptFormat("\"%c%d\",65,1"), "A1");
+  EXPECT_EQ(ScriptFormat("\"%4x|%s|\",10"), "   a||");
+  // The length letters are read and the precision kept, as gcc prints.
+  EXPECT_EQ(ScriptFormat("\"%x|%.2lf|%6.1lf|%lld|%ld|%hd\",10,3.14159,2.25,12,7,3"),
+            "a|3.14|   2.2|12|7|3");
+  EXPECT_EQ(ScriptFormat("\"%u|%o|%#x|%+d|%e|%g|%.3s|%5c|\",-3,8,255,5,12345.678,0.0001,\"abcdef\",66"),
+            "4294967293|10|0xff|+5|1.234568e+04|0.0001|abc|    B|");
 }
 
 }  // namespace

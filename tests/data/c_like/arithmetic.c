@@ -1,5 +1,5 @@
 // Arithmetic as C computes it; every check counts, a failed one prints its number.
-int planned = 24;
+int planned = 25;
 int checks = 0;
 int fails = 0;
 
@@ -38,10 +38,11 @@ int main()
   double x = 3.5;
   x++;
   check(x == 4.5);
-  check(abs(-2.5) == 2.5);
+  check(abs(-2.5) == 2);
+  check(fabs(-2.5) == 2.5);
   check(abs(-7) == 7);
   check(pow(2, 10) == 1024);
-  check(round(2.5) == 2 && round(3.5) == 4);
+  check(round(2.5) == 3 && round(3.5) == 4 && round(-2.5) == -3);
   check(sqrt(2) * sqrt(2) > 1.999999 && sqrt(2) * sqrt(2) < 2.000001);
   int t = 20;
   check(!(t > 0 && t < 10));
