@@ -8,6 +8,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
+#include "platform/memory_status.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "textlang/c_interpreter.h"
@@ -94,7 +95,12 @@ void PyScope::AppendLines(TStringList& out) const {
     for (const AnsiString& n : extras_->order) add(n, extras_->vars.at(n));
 }
 
-PyEngine::PyEngine(TPro_p& owner) : owner_(owner) { ResetTurtle(); }
+PyEngine::PyEngine(TPro_p& owner) : owner_(owner) {
+  // Lists and dictionaries that grow and end, loop after loop, reuse the
+  // heap's freed blocks instead of fresh pages from the system.
+  platform::KeepFreedHeapForReuse();
+  ResetTurtle();
+}
 
 PyEngine::~PyEngine() = default;
 
