@@ -30,6 +30,13 @@ std::vector<std::vector<Cell>>& CellLists() {
   return *lists;
 }
 
+// Python's // for whole numbers: the quotient rounded down.
+int64_t FloorDivInt(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
 }  // namespace
 
 PyScope::~PyScope() {
@@ -673,7 +680,43 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
   return true;
 }
 
+bool PyEngine::WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
+  if (e.kind != PyExprKind::Binary) {
+    const PyValue* v = Peek(e, f);
+    if (!v || v->type != PyType::Int) return false;
+    out = v->i;
+    return true;
+  }
+  int64_t a = 0, b = 0;
+  if (!WholeArithmetic(*e.kids[0], f, a) || !WholeArithmetic(*e.kids[1], f, b)) return false;
+  switch (e.op) {
+    case PyOp::Add: return !__builtin_add_overflow(a, b, &out);
+    case PyOp::Sub: return !__builtin_sub_overflow(a, b, &out);
+    case PyOp::Mul: return !__builtin_mul_overflow(a, b, &out);
+    case PyOp::FloorDiv:
+      if (b == 0 || (a == INT64_MIN && b == -1)) return false;
+      out = FloorDivInt(a, b);
+      return true;
+    case PyOp::Mod:
+      if (b == 0) return false;
+      out = b == -1 ? 0 : a - FloorDivInt(a, b) * b;
+      return true;
+    default: return false;
+  }
+}
+
 bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
+  if (e.kind == PyExprKind::Compare && e.ops.size() == 1 && e.ops[0] >= PyOp::Lt && e.ops[0] <= PyOp::Ne) {
+    int64_t a = 0, b = 0;
+    if (WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b)) switch (e.ops[0]) {
+        case PyOp::Lt: return a < b;
+        case PyOp::Gt: return a > b;
+        case PyOp::Le: return a <= b;
+        case PyOp::Ge: return a >= b;
+        case PyOp::Eq: return a == b;
+        default: return a != b;
+      }
+  }
   // A comparison of constants and variables answers without making a value.
   if (e.kind == PyExprKind::Compare && e.ops.size() == 1)
     if (const PyValue* a = Peek(*e.kids[0], f))
@@ -765,6 +808,7 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       }
     }
     case PyExprKind::Binary: {
+      if (int64_t whole = 0; WholeArithmetic(e, f, whole)) return PyValue::Int(whole);
       // A constant or a variable in a slot is read where it is, not copied.
       if (const PyValue* pa = Peek(*e.kids[0], f))
         if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
@@ -992,15 +1036,6 @@ double PyEngine::NumOf(const PyValue& v, const char* what) {
   Raise("TypeError", AnsiString(what ? what : "") + "要数字"_gbk);
 }
 
-namespace {
-
-int64_t FloorDivInt(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
-}  // namespace
 
 PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
   const bool nums = a.IsNumber() && b.IsNumber();

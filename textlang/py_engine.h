@@ -301,6 +301,11 @@ class PyEngine {
   // where it is; nullptr for anything else (worked out by Eval).  Valid
   // until the next statement changes variables: only for reading at once.
   const PyValue* Peek(const PyExpr& e, PyFrame& f);
+  // Whole-number arithmetic (+ - * // %) of constants and variables that
+  // hold whole numbers, worked out without making a value for each step.
+  // False for any other expression or value, and for a step that would raise
+  // or overflow: Eval then works it out (and raises) the ordinary way.
+  bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out);
   // Python's truth of the expression's value (conditions of if and while).
   bool Truth(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the

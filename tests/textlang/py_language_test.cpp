@@ -208,6 +208,38 @@ TEST(PyLanguage, WholeNumbersStayExactOrStop) {
   }
 }
 
+// Arithmetic of variables: whole numbers of either sign, with truth values
+// and reals among them, and comparisons in conditions; steps that would
+// raise raise the same error with variables as with constants.
+TEST(PyLanguage, ArithmeticOfVariablesGivesWhatPythonGives) {
+  ExpectLikePython({
+      "a, b, t, x = -7, 3, True, 2.5\n"
+      "print(a // b, a % b, -a // -b, a % -b, 7 // -b, (a * b - 1) % 4 - b // 2, a - b * (a + b))\n"
+      "print(t + b, t * a, b - t, a // t, t % b, x * b, b // x, a % x, t & t, 0 * a)\n"
+      "print(-9223372036854775807 - 1 + b - 3, 9223372036854775807 // b, (-9223372036854775807 - 1) // b)\n"
+      "n = 0\nwhile n * b < 20 and n - b != 4:\n    n = n + 1\nif a < b * 0 - 6 >= a:\n    print('chained')\n"
+      "print(n, a * 2 == b - 17, a + b <= -4, t == 1, x > b - 1)",
+  });
+  struct Case {
+    const char* program;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a, b = 3037000500, 0\nprint(a * a)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+      {"a, b = 9223372036854775807, 1\nprint(a + b)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+      {"a, b = -9223372036854775807 - 1, -1\nprint(a // b)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+      {"a, b = 5, 0\nprint(a // b)", "[行:2]ZeroDivisionError:除数不能为0"},
+      {"a, b = 5, 0\nprint(a % b + 1)", "[行:2]ZeroDivisionError:除数不能为0"},
+      {"a, b = 5, 'x'\nif a < b:\n    print(a)", "[行:2]关系错误"},
+  };
+  for (const Case& c : cases) {
+    const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
+    EXPECT_FALSE(r.finished) << c.program;
+    ASSERT_FALSE(r.messages.Empty()) << c.program;
+    EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
+  }
+}
+
 // Programs whose run stops or reports: the message lines they give.
 TEST(PyLanguage, ErrorsStopTheRunWithTheirMessage) {
   struct Case {
