@@ -37,6 +37,25 @@ int64_t FloorDivInt(int64_t a, int64_t b) {
   return q;
 }
 
+// a op b for whole numbers (+ - * // %); false when it would overflow or
+// divide by 0, or for another operator.
+bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
+  switch (op) {
+    case PyOp::Add: return !__builtin_add_overflow(a, b, &out);
+    case PyOp::Sub: return !__builtin_sub_overflow(a, b, &out);
+    case PyOp::Mul: return !__builtin_mul_overflow(a, b, &out);
+    case PyOp::FloorDiv:
+      if (b == 0 || (a == INT64_MIN && b == -1)) return false;
+      out = FloorDivInt(a, b);
+      return true;
+    case PyOp::Mod:
+      if (b == 0) return false;
+      out = b == -1 ? 0 : a - FloorDivInt(a, b) * b;
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 PyScope::~PyScope() {
@@ -267,7 +286,8 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Assign: {
       if (st.appendsInPlace && AppendInPlace(*st.targets[0], *st.value->kids[1], f)) break;
       if (st.targets.size() == 1) {
-        Assign(*st.targets[0], Eval(*st.value, f), f);
+        if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) AssignWhole(*st.targets[0], whole, f);
+        else Assign(*st.targets[0], Eval(*st.value, f), f);
         break;
       }
       PyValue v = Eval(*st.value, f);
@@ -277,6 +297,13 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::AugAssign: {
       const PyExpr& t = *st.targets[0];
       if (st.appendsInPlace && AppendInPlace(t, *st.value, f)) break;
+      if (t.kind == PyExprKind::Name) {
+        int64_t a = 0, b = 0, whole = 0;
+        if (WholeArithmetic(t, f, a) && WholeArithmetic(*st.value, f, b) && WholeStep(st.op, a, b, whole)) {
+          AssignWhole(t, whole, f);
+          break;
+        }
+      }
       PyValue rhs = Eval(*st.value, f);
       if (t.kind == PyExprKind::Name) {
         PyValue cur = EvalName(t, f);
@@ -299,7 +326,8 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Break: return PyFlow::Break;
     case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
+      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
+      else returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
       return PyFlow::Return;
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
@@ -369,8 +397,8 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
 PyFlow PyEngine::ExecFor(const PyStmt& st, PyFrame& f) {
   const PyValue iterable = Eval(*st.value, f);
   const PyExpr& target = *st.targets[0];
-  auto runBody = [&](PyValue item, bool& leave) -> PyFlow {
-    Assign(target, std::move(item), f);
+  // The body after the target got its item.
+  auto runBody = [&](bool& leave) -> PyFlow {
     const PyFlow flow = Exec(st.body, f);
     currentIndex = st.index;
     if (flow == PyFlow::Break) {
@@ -389,19 +417,22 @@ PyFlow PyEngine::ExecFor(const PyStmt& st, PyFrame& f) {
     const uint64_t a = static_cast<uint64_t>((*iterable.items)[0].i), s = static_cast<uint64_t>((*iterable.items)[2].i);
     const int64_t count = PyRangeLength(iterable);
     for (int64_t k = 0; k < count; ++k) {
-      const PyFlow flow = runBody(PyValue::Int(static_cast<int64_t>(a + static_cast<uint64_t>(k) * s)), leave);
+      AssignWhole(target, static_cast<int64_t>(a + static_cast<uint64_t>(k) * s), f);
+      const PyFlow flow = runBody(leave);
       if (leave) return flow;
     }
   } else if (iterable.type == PyType::List) {
     // A list is walked by position, so items appended in the body are seen.
     for (size_t n = 0; n < iterable.items->size(); ++n) {
-      const PyFlow flow = runBody((*iterable.items)[n], leave);
+      Assign(target, (*iterable.items)[n], f);
+      const PyFlow flow = runBody(leave);
       if (leave) return flow;
     }
   } else {
     PyItems items = ItemsOf(iterable);
     for (PyValue& item : items) {
-      const PyFlow flow = runBody(std::move(item), leave);
+      Assign(target, std::move(item), f);
+      const PyFlow flow = runBody(leave);
       if (leave) return flow;
     }
   }
@@ -680,6 +711,7 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
   return true;
 }
 
+
 bool PyEngine::WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
   if (e.kind != PyExprKind::Binary) {
     const PyValue* v = Peek(e, f);
@@ -688,21 +720,18 @@ bool PyEngine::WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
     return true;
   }
   int64_t a = 0, b = 0;
-  if (!WholeArithmetic(*e.kids[0], f, a) || !WholeArithmetic(*e.kids[1], f, b)) return false;
-  switch (e.op) {
-    case PyOp::Add: return !__builtin_add_overflow(a, b, &out);
-    case PyOp::Sub: return !__builtin_sub_overflow(a, b, &out);
-    case PyOp::Mul: return !__builtin_mul_overflow(a, b, &out);
-    case PyOp::FloorDiv:
-      if (b == 0 || (a == INT64_MIN && b == -1)) return false;
-      out = FloorDivInt(a, b);
-      return true;
-    case PyOp::Mod:
-      if (b == 0) return false;
-      out = b == -1 ? 0 : a - FloorDivInt(a, b) * b;
-      return true;
-    default: return false;
-  }
+  return WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b) && WholeStep(e.op, a, b, out);
+}
+
+void PyEngine::AssignWhole(const PyExpr& target, int64_t value, PyFrame& f) {
+  if (target.kind == PyExprKind::Name) switch (target.where) {
+      case PyWhere::Local:
+        if (f.Locals().HasSlot(target.slot)) return f.Locals().SetSlotInt(target.slot, value);
+        break;
+      case PyWhere::GlobalStore: return globals.SetSlotInt(target.slot, value);
+      default: break;
+    }
+  Assign(target, PyValue::Int(value), f);
 }
 
 bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
@@ -942,7 +971,8 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
   for (size_t n = 1; n < e.kids.size(); ++n) {
     const AnsiString& kw = e.keywords[n];
     if (kw.empty()) {
-      args.pos.push_back(Eval(*e.kids[n], f));
+      if (int64_t whole = 0; WholeArithmetic(*e.kids[n], f, whole)) args.pos.emplace_back().SetInt(whole);
+      else args.pos.push_back(Eval(*e.kids[n], f));
     } else if (kw == "*") {
       const PyItems more = ItemsOf(Eval(*e.kids[n], f));
       args.pos.insert(args.pos.end(), more.begin(), more.end());

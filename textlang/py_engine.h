@@ -72,6 +72,11 @@ class PyScope {
     c.value = std::move(v);
     c.bound = true;
   }
+  void SetSlotInt(int slot, int64_t v) {
+    Cell& c = cells_[static_cast<size_t>(slot)];
+    c.value.SetInt(v);
+    c.bound = true;
+  }
   // A variable kept by name (one the program's text does not name here).
   PyValue* FindExtra(const AnsiString& name) {
     if (!extras_) return nullptr;
@@ -295,6 +300,9 @@ class PyEngine {
   // Stores into the slot the name was given when the program was loaded,
   // else by name.
   void StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f);
+  // A whole number assigned to the target; into a slot's place without
+  // making a value.
+  void AssignWhole(const PyExpr& target, int64_t value, PyFrame& f);
   // The variable of a name with a slot; nullptr when it has none or no value.
   PyValue* VariableAt(const PyExpr& e, PyFrame& f);
   // The value of a constant, or of a name with a slot that has a value,
