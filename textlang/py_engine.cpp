@@ -545,8 +545,11 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
   data->body = &def.body;
   data->layout = def.layout.get();
   data->headIndex = def.index;
-  for (const PyParam& p : def.params)
+  data->plainParams = true;
+  for (const PyParam& p : def.params) {
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
+    data->plainParams = data->plainParams && p.star == 0;
+  }
   Capture(*data, f);
   v.fn = std::move(data);
   return v;
@@ -587,14 +590,10 @@ PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
 
 void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) {
   const std::vector<PyParam>& params = *fn.params;
-  if (fn.layout && args.kw.empty() && args.pos.size() == params.size()) {
+  if (fn.layout && fn.plainParams && args.kw.empty() && args.pos.size() == params.size()) {
     // The parameters are the first slots, in their order.
-    bool plain = true;
-    for (const PyParam& p : params) plain = plain && p.star == 0;
-    if (plain) {
-      for (size_t n = 0; n < params.size(); ++n) frame.Locals().SetSlot(static_cast<int>(n), std::move(args.pos[n]));
-      return;
-    }
+    for (size_t n = 0; n < params.size(); ++n) frame.Locals().SetSlot(static_cast<int>(n), std::move(args.pos[n]));
+    return;
   }
   size_t next = 0;
   std::vector<bool> bound(params.size(), false);
@@ -636,6 +635,37 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
 }
 
 PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
+  PyFrame frame(fn.layout);
+  return RunFunction(fn, frame, &args);
+}
+
+bool PyEngine::CallDirect(const PyExpr& e, PyFrame& f, PyValue& result) {
+  const PyValue* callee = Peek(*e.kids[0], f);
+  if (!callee || callee->type != PyType::Function) return false;
+  const PyFunctionData& fn = *callee->fn;
+  const size_t count = e.kids.size() - 1;
+  if (!fn.body || !fn.layout || !fn.plainParams || fn.params->size() != count) return false;
+  for (size_t n = 1; n <= count; ++n)
+    if (!e.keywords[n].empty()) return false;
+  PyFrame frame(fn.layout);
+  // The function stays alive while an argument runs code (that may give its
+  // name another value) and while it runs; arguments of whole-number
+  // arithmetic run none, and once its body runs it is not read.
+  std::shared_ptr<PyFunctionData> keep;
+  for (size_t n = 0; n < count; ++n) {
+    const PyExpr& arg = *e.kids[n + 1];
+    if (int64_t whole = 0; WholeArithmetic(arg, f, whole)) {
+      frame.Locals().SetSlotInt(static_cast<int>(n), whole);
+      continue;
+    }
+    if (!keep) keep = callee->fn;
+    frame.Locals().SetSlot(static_cast<int>(n), Eval(arg, f));
+  }
+  result = RunFunction(fn, frame, nullptr);
+  return true;
+}
+
+PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args) {
   if (callDepth_ >= kPyMaxCallDepth)
     Raise("RecursionError", "RecursionError:函数调用层次太深(超过"_gbk + IntToText(kPyMaxCallDepth) +
                                 "层)"_gbk);
@@ -649,13 +679,9 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
       index = saved;
     }
   } leave{callDepth_, currentIndex, currentIndex};
-  PyFrame frame(fn.layout);
-  frame.outer = fn.outer;
-  if (fn.lambda) {
-    BindArgs(fn, args, frame);
-    return Eval(*fn.lambda, frame);
-  }
-  BindArgs(fn, args, frame);
+  if (!fn.outer.empty()) frame.outer = fn.outer;
+  if (args) BindArgs(fn, *args, frame);
+  if (fn.lambda) return Eval(*fn.lambda, frame);
   const PyFlow flow = Exec(*fn.body, frame);
   if (flow == PyFlow::Return) return std::move(returnValue_);
   ReportStrayLoopFlow(flow);
@@ -712,7 +738,7 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
 }
 
 
-bool PyEngine::WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
+bool PyEngine::WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out) {
   if (e.kind != PyExprKind::Binary) {
     const PyValue* v = Peek(e, f);
     if (!v || v->type != PyType::Int) return false;
@@ -754,19 +780,6 @@ bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
   return PyTruthOf(Eval(e, f));
 }
 
-const PyValue* PyEngine::Peek(const PyExpr& e, PyFrame& f) {
-  if (e.kind == PyExprKind::Const) return &e.value;
-  if (e.kind != PyExprKind::Name) return nullptr;
-  switch (e.where) {
-    case PyWhere::Local: return f.Locals().Slot(e.slot);
-    case PyWhere::GlobalStore: return globals.Slot(e.slot);
-    case PyWhere::Global:
-      if (f.Locals().FindExtra(e.name)) return nullptr;
-      return globals.Slot(e.slot);
-    case PyWhere::Dynamic: return nullptr;
-  }
-  return nullptr;
-}
 
 PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   switch (e.where) {
@@ -952,6 +965,7 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
 }
 
 PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
+  if (PyValue result; CallDirect(e, f, result)) return result;
   PyArgs args;
   // The argument list comes from the calls that ended and goes back to them.
   struct Lend {

@@ -308,12 +308,27 @@ class PyEngine {
   // The value of a constant, or of a name with a slot that has a value,
   // where it is; nullptr for anything else (worked out by Eval).  Valid
   // until the next statement changes variables: only for reading at once.
-  const PyValue* Peek(const PyExpr& e, PyFrame& f);
+  const PyValue* Peek(const PyExpr& e, PyFrame& f) {
+    if (e.kind == PyExprKind::Const) return &e.value;
+    if (e.kind != PyExprKind::Name) return nullptr;
+    switch (e.where) {
+      case PyWhere::Local: return f.Locals().Slot(e.slot);
+      case PyWhere::GlobalStore: return globals.Slot(e.slot);
+      case PyWhere::Global:
+        if (f.Locals().FindExtra(e.name)) return nullptr;
+        return globals.Slot(e.slot);
+      case PyWhere::Dynamic: return nullptr;
+    }
+    return nullptr;
+  }
   // Whole-number arithmetic (+ - * // %) of constants and variables that
   // hold whole numbers, worked out without making a value for each step.
   // False for any other expression or value, and for a step that would raise
   // or overflow: Eval then works it out (and raises) the ordinary way.
-  bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out);
+  bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
+    return e.arithmetic && WholeArithmeticOf(e, f, out);
+  }
+  bool WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out);
   // Python's truth of the expression's value (conditions of if and while).
   bool Truth(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the
@@ -322,6 +337,14 @@ class PyEngine {
   void AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value, PyFrame& f);
   void Delete(const PyExpr& target, PyFrame& f);
   PyValue CallFunction(const PyFunctionData& fn, PyArgs& args);
+  // Runs the function in its frame, the arguments bound from args, or
+  // already in the frame's slots when args is nullptr.  Reads nothing of fn
+  // once its body runs.
+  PyValue RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args);
+  // A call of a def by name with as many positional arguments as it has
+  // parameters: the arguments go into the new frame's slots.  False, having
+  // done nothing, for any other call.
+  bool CallDirect(const PyExpr& e, PyFrame& f, PyValue& result);
   PyValue MakeFunction(const PyStmt& def, PyFrame& f);
   PyValue MakeLambda(const PyExpr& e, PyFrame& f);
   void Capture(PyFunctionData& fn, PyFrame& f);

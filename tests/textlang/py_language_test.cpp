@@ -174,6 +174,19 @@ TEST(PyLanguage, ShortFormsGiveWhatPythonGives) {
 
 // Whole numbers are 64-bit: inside that range they are Python's, beyond it
 // the run stops with OverflowError instead of going on with a wrong number.
+// A called function keeps running when its name gets another value, in its
+// body or while its arguments are worked out; closures and the other forms
+// of call see their arguments as Python gives them.
+TEST(PyLanguage, CallsKeepTheirFunctionAndArguments) {
+  ExpectLikePython({
+      "def f(n):\n    global f\n    f = None\n    return n + 1\nprint(f(1), f)",
+      "def g():\n    global f\n    f = lambda v: v * 10\n    return 3\ndef f(n):\n    return n + 1\nprint(f(g()), f(2))",
+      "def mk(k):\n    def add(n, m):\n        return n * m + k\n    return add\nadd = mk(5)\nprint(add(2, 3), add(-2 - 3, 'ab'.count('b')))",
+      "def h(a, b=2, *c):\n    return a + b + len(c)\nx = 4\nprint(h(x), h(x, x * 2), h(x, 1, x, x), h(b=x, a=1))",
+      "def fib(n):\n    if n < 2:\n        return n\n    return fib(n - 1) + fib(n - 2)\nprint(fib(15), [fib(k) for k in range(8)])",
+  });
+}
+
 TEST(PyLanguage, WholeNumbersStayExactOrStop) {
   ExpectLikePython({
       "import math\nprint(math.factorial(20), 2 ** 62, 9223372036854775807, -2 ** 62 * 2, int('-9223372036854775808'))",
