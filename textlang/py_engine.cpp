@@ -62,7 +62,12 @@ PyScope::~PyScope() {
   if (cells_.capacity() == 0) return;
   auto& lists = CellLists<Cell>();
   if (lists.size() >= 256) return;
-  cells_.clear();
+  // The cells go back made but without values, so that the next scope of
+  // as many slots need not make its own.
+  for (Cell& c : cells_) {
+    if (!c.value.IsPlain()) c.value = PyValue{};
+    c.bound = false;
+  }
   lists.push_back(std::move(cells_));
 }
 
@@ -71,6 +76,7 @@ void PyScope::SetLayout(const PySlotLayout* layout) {
   cells_.clear();
   const size_t n = layout ? layout->names.size() : 0;
   if (n && cells_.capacity() < n) {
+    // A kept list's cells hold no value (see ~PyScope).
     auto& lists = CellLists<Cell>();
     if (!lists.empty()) {
       cells_ = std::move(lists.back());

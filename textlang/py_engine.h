@@ -62,23 +62,23 @@ class PyScope {
   bool HasSlot(int slot) const { return static_cast<size_t>(slot) < cells_.size(); }
   // A slot's variable; nullptr while it has no value (or the scope has no
   // such slot).
-  PyValue* Slot(int slot) {
+  HLXK_PY_LOCAL PyValue* Slot(int slot) {
     if (!HasSlot(slot)) return nullptr;
     Cell& c = cells_[static_cast<size_t>(slot)];
     return c.bound ? &c.value : nullptr;
   }
-  void SetSlot(int slot, PyValue v) {
+  HLXK_PY_LOCAL void SetSlot(int slot, PyValue v) {
     Cell& c = cells_[static_cast<size_t>(slot)];
     c.value = std::move(v);
     c.bound = true;
   }
-  void SetSlotInt(int slot, int64_t v) {
+  HLXK_PY_LOCAL void SetSlotInt(int slot, int64_t v) {
     Cell& c = cells_[static_cast<size_t>(slot)];
     c.value.SetInt(v);
     c.bound = true;
   }
   // A variable kept by name (one the program's text does not name here).
-  PyValue* FindExtra(const AnsiString& name) {
+  HLXK_PY_LOCAL PyValue* FindExtra(const AnsiString& name) {
     if (!extras_) return nullptr;
     auto it = extras_->vars.find(name);
     return it == extras_->vars.end() ? nullptr : &it->second;
@@ -308,7 +308,7 @@ class PyEngine {
   // The value of a constant, or of a name with a slot that has a value,
   // where it is; nullptr for anything else (worked out by Eval).  Valid
   // until the next statement changes variables: only for reading at once.
-  const PyValue* Peek(const PyExpr& e, PyFrame& f) {
+  HLXK_PY_LOCAL const PyValue* Peek(const PyExpr& e, PyFrame& f) {
     if (e.kind == PyExprKind::Const) return &e.value;
     if (e.kind != PyExprKind::Name) return nullptr;
     switch (e.where) {
@@ -325,7 +325,7 @@ class PyEngine {
   // hold whole numbers, worked out without making a value for each step.
   // False for any other expression or value, and for a step that would raise
   // or overflow: Eval then works it out (and raises) the ordinary way.
-  bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
+  HLXK_PY_LOCAL bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
     return e.arithmetic && WholeArithmeticOf(e, f, out);
   }
   bool WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out);

@@ -12,6 +12,12 @@
 
 #include "platform/gbk.h"
 
+// The small inline operations of values, scopes and the evaluator are the
+// library's own: its calls to them are direct or inlined, never through the
+// table of shared symbols, and a library or program that uses one makes its
+// own copy.
+#define HLXK_PY_LOCAL __attribute__((visibility("hidden")))
+
 namespace hlxk {
 
 enum class PyType : uint8_t {
@@ -37,13 +43,13 @@ struct PyValue {
   // has them: numbers, None and truth values, the most copied values, never
   // do and go as their bytes.
   PyValue() = default;
-  PyValue(const PyValue& o) : type(o.type), i(o.i), f(o.f) {
+  HLXK_PY_LOCAL PyValue(const PyValue& o) : type(o.type), i(o.i), f(o.f) {
     if (!o.IsPlain()) CopyParts(o);
   }
-  PyValue(PyValue&& o) noexcept : type(o.type), i(o.i), f(o.f) {
+  HLXK_PY_LOCAL PyValue(PyValue&& o) noexcept : type(o.type), i(o.i), f(o.f) {
     if (!o.IsPlain()) MoveParts(std::move(o));
   }
-  PyValue& operator=(const PyValue& o) {
+  HLXK_PY_LOCAL PyValue& operator=(const PyValue& o) {
     if (this == &o) return *this;
     const bool plain = IsPlain() && o.IsPlain();
     type = o.type;
@@ -52,7 +58,7 @@ struct PyValue {
     if (!plain) CopyParts(o);
     return *this;
   }
-  PyValue& operator=(PyValue&& o) noexcept {
+  HLXK_PY_LOCAL PyValue& operator=(PyValue&& o) noexcept {
     if (this == &o) return *this;
     const bool plain = IsPlain() && o.IsPlain();
     type = o.type;
@@ -62,13 +68,13 @@ struct PyValue {
     return *this;
   }
   // A whole number in place of what the value held.
-  void SetInt(int64_t v) {
+  HLXK_PY_LOCAL void SetInt(int64_t v) {
     if (!IsPlain()) *this = PyValue{};
     type = PyType::Int;
     i = v;
     f = 0;
   }
-  ~PyValue() = default;
+  HLXK_PY_LOCAL ~PyValue() = default;
 
   static PyValue Int(int64_t v) { PyValue r; r.type = PyType::Int; r.i = v; return r; }
   static PyValue Float(double v) { PyValue r; r.type = PyType::Float; r.f = v; return r; }
