@@ -745,12 +745,6 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
 
 
 bool PyEngine::WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out) {
-  if (e.kind != PyExprKind::Binary) {
-    const PyValue* v = Peek(e, f);
-    if (!v || v->type != PyType::Int) return false;
-    out = v->i;
-    return true;
-  }
   int64_t a = 0, b = 0;
   return WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b) && WholeStep(e.op, a, b, out);
 }

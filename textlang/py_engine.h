@@ -326,8 +326,14 @@ class PyEngine {
   // False for any other expression or value, and for a step that would raise
   // or overflow: Eval then works it out (and raises) the ordinary way.
   HLXK_PY_LOCAL bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
-    return e.arithmetic && WholeArithmeticOf(e, f, out);
+    if (!e.arithmetic) return false;
+    if (e.kind == PyExprKind::Binary) return WholeArithmeticOf(e, f, out);
+    const PyValue* v = Peek(e, f);
+    if (!v || v->type != PyType::Int) return false;
+    out = v->i;
+    return true;
   }
+  // WholeArithmetic of a + - * // % expression.
   bool WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out);
   // Python's truth of the expression's value (conditions of if and while).
   bool Truth(const PyExpr& e, PyFrame& f);
