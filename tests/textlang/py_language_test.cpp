@@ -25,6 +25,22 @@ void ExpectLikePython(const std::vector<const char*>& programs) {
   }
 }
 
+struct Stop {
+  const char* program;  // in UTF-8
+  const char* message;  // its first message line
+};
+
+// Each program stops with its message, having printed nothing.
+void ExpectStops(const std::vector<Stop>& stops) {
+  for (const Stop& c : stops) {
+    const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
+    EXPECT_FALSE(r.finished) << c.program;
+    ASSERT_FALSE(r.messages.Empty()) << c.program;
+    EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
+    EXPECT_EQ(r.printed, "") << c.program;
+  }
+}
+
 TEST(PyLanguage, ExpressionsGiveWhatPythonGives) {
   ExpectLikePython({
       "print(2 ** 0.5, 2 ** 3, 2 ** 3 ** 2, -2 ** 2)",
@@ -194,11 +210,7 @@ TEST(PyLanguage, WholeNumbersStayExactOrStop) {
       "print(len(range(-9223372036854775807, 9223372036854775807, 2 ** 62)), range(-9223372036854775807, 9223372036854775807, 2)[-1], -5 << 3)",
       "print(3037000499 * 3037000499, 1 << 62, -(2 ** 62) * 2, 9223372036854775807 // -1, round(3000000000.5), int(-4.9e18))",
   });
-  struct Case {
-    const char* program;
-    const char* message;
-  };
-  const Case cases[] = {
+  ExpectStops({
       {"import math\nprint(math.factorial(25))", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
       {"print(2 ** 64)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"x = 9223372036854775807\nx += 1", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
@@ -211,14 +223,7 @@ TEST(PyLanguage, WholeNumbersStayExactOrStop) {
       {"print('%d' % 1e30)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"print(-1 << 63)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"x = -2 ** 62 * 2\nprint(abs(x))", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
-  };
-  for (const Case& c : cases) {
-    const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
-    EXPECT_FALSE(r.finished) << c.program;
-    ASSERT_FALSE(r.messages.Empty()) << c.program;
-    EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
-    EXPECT_EQ(r.printed, "") << c.program;
-  }
+  });
 }
 
 // Arithmetic of variables: whole numbers of either sign, with truth values
@@ -233,24 +238,14 @@ TEST(PyLanguage, ArithmeticOfVariablesGivesWhatPythonGives) {
       "n = 0\nwhile n * b < 20 and n - b != 4:\n    n = n + 1\nif a < b * 0 - 6 >= a:\n    print('chained')\n"
       "print(n, a * 2 == b - 17, a + b <= -4, t == 1, x > b - 1)",
   });
-  struct Case {
-    const char* program;
-    const char* message;
-  };
-  const Case cases[] = {
+  ExpectStops({
       {"a, b = 3037000500, 0\nprint(a * a)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
       {"a, b = 9223372036854775807, 1\nprint(a + b)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
       {"a, b = -9223372036854775807 - 1, -1\nprint(a // b)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
       {"a, b = 5, 0\nprint(a // b)", "[行:2]ZeroDivisionError:除数不能为0"},
       {"a, b = 5, 0\nprint(a % b + 1)", "[行:2]ZeroDivisionError:除数不能为0"},
       {"a, b = 5, 'x'\nif a < b:\n    print(a)", "[行:2]关系错误"},
-  };
-  for (const Case& c : cases) {
-    const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
-    EXPECT_FALSE(r.finished) << c.program;
-    ASSERT_FALSE(r.messages.Empty()) << c.program;
-    EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
-  }
+  });
 }
 
 // Programs whose run stops or reports: the message lines they give.
