@@ -60,4 +60,15 @@ void TrimProcessMemory() {
 #endif
 }
 
+void KeepFreedHeapForReuse() {
+#if defined(__GLIBC__)
+  static const bool kept = [] {
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kKeptFreeHeap));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptFreeHeap));
+    return true;
+  }();
+  (void)kept;
+#endif
+}
+
 }  // namespace hlxk::platform

@@ -26,5 +26,13 @@ TMemoryStatus ParseMemInfo(std::string_view text);
 bool ReadMemoryStatus(TMemoryStatus& status);
 // "清内存": the heap's free pages are given back to the system.
 void TrimProcessMemory();
+// Large blocks freed while a program runs stay with the heap (up to
+// kKeptFreeHeap at its end) instead of going back to the system at once, and
+// blocks below kKeptFreeHeap come from the heap too: a list or dictionary
+// that grows again reuses them rather than faulting in fresh pages each time.
+// TrimProcessMemory still gives them back.  Done once; later calls change
+// nothing.
+inline constexpr uint64_t kKeptFreeHeap = 32u << 20;
+void KeepFreedHeapForReuse();
 
 }  // namespace hlxk::platform

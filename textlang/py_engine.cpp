@@ -8,6 +8,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
+#include "platform/memory_status.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
 #include "textlang/c_interpreter.h"
@@ -29,13 +30,44 @@ std::vector<std::vector<Cell>>& CellLists() {
   return *lists;
 }
 
+// Python's // for whole numbers: the quotient rounded down.
+int64_t FloorDivInt(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+// a op b for whole numbers (+ - * // %); false when it would overflow or
+// divide by 0, or for another operator.
+bool WholeStep(PyOp op, int64_t a, int64_t b, int64_t& out) {
+  switch (op) {
+    case PyOp::Add: return !__builtin_add_overflow(a, b, &out);
+    case PyOp::Sub: return !__builtin_sub_overflow(a, b, &out);
+    case PyOp::Mul: return !__builtin_mul_overflow(a, b, &out);
+    case PyOp::FloorDiv:
+      if (b == 0 || (a == INT64_MIN && b == -1)) return false;
+      out = FloorDivInt(a, b);
+      return true;
+    case PyOp::Mod:
+      if (b == 0) return false;
+      out = b == -1 ? 0 : a - FloorDivInt(a, b) * b;
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 PyScope::~PyScope() {
   if (cells_.capacity() == 0) return;
   auto& lists = CellLists<Cell>();
   if (lists.size() >= 256) return;
-  cells_.clear();
+  // The cells go back made but without values, so that the next scope of
+  // as many slots need not make its own.
+  for (Cell& c : cells_) {
+    if (!c.value.IsPlain()) c.value = PyValue{};
+    c.bound = false;
+  }
   lists.push_back(std::move(cells_));
 }
 
@@ -44,6 +76,7 @@ void PyScope::SetLayout(const PySlotLayout* layout) {
   cells_.clear();
   const size_t n = layout ? layout->names.size() : 0;
   if (n && cells_.capacity() < n) {
+    // A kept list's cells hold no value (see ~PyScope).
     auto& lists = CellLists<Cell>();
     if (!lists.empty()) {
       cells_ = std::move(lists.back());
@@ -94,7 +127,12 @@ void PyScope::AppendLines(TStringList& out) const {
     for (const AnsiString& n : extras_->order) add(n, extras_->vars.at(n));
 }
 
-PyEngine::PyEngine(TPro_p& owner) : owner_(owner) { ResetTurtle(); }
+PyEngine::PyEngine(TPro_p& owner) : owner_(owner) {
+  // Lists and dictionaries that grow and end, loop after loop, reuse the
+  // heap's freed blocks instead of fresh pages from the system.
+  platform::KeepFreedHeapForReuse();
+  ResetTurtle();
+}
 
 PyEngine::~PyEngine() = default;
 
@@ -254,7 +292,8 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Assign: {
       if (st.appendsInPlace && AppendInPlace(*st.targets[0], *st.value->kids[1], f)) break;
       if (st.targets.size() == 1) {
-        Assign(*st.targets[0], Eval(*st.value, f), f);
+        if (int64_t whole = 0; WholeArithmetic(*st.value, f, whole)) AssignWhole(*st.targets[0], whole, f);
+        else Assign(*st.targets[0], Eval(*st.value, f), f);
         break;
       }
       PyValue v = Eval(*st.value, f);
@@ -264,6 +303,13 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::AugAssign: {
       const PyExpr& t = *st.targets[0];
       if (st.appendsInPlace && AppendInPlace(t, *st.value, f)) break;
+      if (t.kind == PyExprKind::Name) {
+        int64_t a = 0, b = 0, whole = 0;
+        if (WholeArithmetic(t, f, a) && WholeArithmetic(*st.value, f, b) && WholeStep(st.op, a, b, whole)) {
+          AssignWhole(t, whole, f);
+          break;
+        }
+      }
       PyValue rhs = Eval(*st.value, f);
       if (t.kind == PyExprKind::Name) {
         PyValue cur = EvalName(t, f);
@@ -286,7 +332,8 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
     case PyStmtKind::Break: return PyFlow::Break;
     case PyStmtKind::Continue: return PyFlow::Continue;
     case PyStmtKind::Return:
-      returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
+      if (int64_t whole = 0; st.value && WholeArithmetic(*st.value, f, whole)) returnValue_.SetInt(whole);
+      else returnValue_ = st.value ? Eval(*st.value, f) : PyValue{};
       return PyFlow::Return;
     case PyStmtKind::If:
       for (size_t n = 0; n < st.conds.size(); ++n)
@@ -356,8 +403,8 @@ PyFlow PyEngine::ExecOne(const PyStmt& st, PyFrame& f) {
 PyFlow PyEngine::ExecFor(const PyStmt& st, PyFrame& f) {
   const PyValue iterable = Eval(*st.value, f);
   const PyExpr& target = *st.targets[0];
-  auto runBody = [&](PyValue item, bool& leave) -> PyFlow {
-    Assign(target, std::move(item), f);
+  // The body after the target got its item.
+  auto runBody = [&](bool& leave) -> PyFlow {
     const PyFlow flow = Exec(st.body, f);
     currentIndex = st.index;
     if (flow == PyFlow::Break) {
@@ -376,19 +423,22 @@ PyFlow PyEngine::ExecFor(const PyStmt& st, PyFrame& f) {
     const uint64_t a = static_cast<uint64_t>((*iterable.items)[0].i), s = static_cast<uint64_t>((*iterable.items)[2].i);
     const int64_t count = PyRangeLength(iterable);
     for (int64_t k = 0; k < count; ++k) {
-      const PyFlow flow = runBody(PyValue::Int(static_cast<int64_t>(a + static_cast<uint64_t>(k) * s)), leave);
+      AssignWhole(target, static_cast<int64_t>(a + static_cast<uint64_t>(k) * s), f);
+      const PyFlow flow = runBody(leave);
       if (leave) return flow;
     }
   } else if (iterable.type == PyType::List) {
     // A list is walked by position, so items appended in the body are seen.
     for (size_t n = 0; n < iterable.items->size(); ++n) {
-      const PyFlow flow = runBody((*iterable.items)[n], leave);
+      Assign(target, (*iterable.items)[n], f);
+      const PyFlow flow = runBody(leave);
       if (leave) return flow;
     }
   } else {
     PyItems items = ItemsOf(iterable);
     for (PyValue& item : items) {
-      const PyFlow flow = runBody(std::move(item), leave);
+      Assign(target, std::move(item), f);
+      const PyFlow flow = runBody(leave);
       if (leave) return flow;
     }
   }
@@ -501,8 +551,11 @@ PyValue PyEngine::MakeFunction(const PyStmt& def, PyFrame& f) {
   data->body = &def.body;
   data->layout = def.layout.get();
   data->headIndex = def.index;
-  for (const PyParam& p : def.params)
+  data->plainParams = true;
+  for (const PyParam& p : def.params) {
     data->defaults.push_back(p.defaultValue ? Eval(*p.defaultValue, f) : PyValue{});
+    data->plainParams = data->plainParams && p.star == 0;
+  }
   Capture(*data, f);
   v.fn = std::move(data);
   return v;
@@ -543,14 +596,10 @@ PyValue PyEngine::MakeLambda(const PyExpr& e, PyFrame& f) {
 
 void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) {
   const std::vector<PyParam>& params = *fn.params;
-  if (fn.layout && args.kw.empty() && args.pos.size() == params.size()) {
+  if (fn.layout && fn.plainParams && args.kw.empty() && args.pos.size() == params.size()) {
     // The parameters are the first slots, in their order.
-    bool plain = true;
-    for (const PyParam& p : params) plain = plain && p.star == 0;
-    if (plain) {
-      for (size_t n = 0; n < params.size(); ++n) frame.Locals().SetSlot(static_cast<int>(n), std::move(args.pos[n]));
-      return;
-    }
+    for (size_t n = 0; n < params.size(); ++n) frame.Locals().SetSlot(static_cast<int>(n), std::move(args.pos[n]));
+    return;
   }
   size_t next = 0;
   std::vector<bool> bound(params.size(), false);
@@ -592,6 +641,37 @@ void PyEngine::BindArgs(const PyFunctionData& fn, PyArgs& args, PyFrame& frame) 
 }
 
 PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
+  PyFrame frame(fn.layout);
+  return RunFunction(fn, frame, &args);
+}
+
+bool PyEngine::CallDirect(const PyExpr& e, PyFrame& f, PyValue& result) {
+  const PyValue* callee = Peek(*e.kids[0], f);
+  if (!callee || callee->type != PyType::Function) return false;
+  const PyFunctionData& fn = *callee->fn;
+  const size_t count = e.kids.size() - 1;
+  if (!fn.body || !fn.layout || !fn.plainParams || fn.params->size() != count) return false;
+  for (size_t n = 1; n <= count; ++n)
+    if (!e.keywords[n].empty()) return false;
+  PyFrame frame(fn.layout);
+  // The function stays alive while an argument runs code (that may give its
+  // name another value) and while it runs; arguments of whole-number
+  // arithmetic run none, and once its body runs it is not read.
+  std::shared_ptr<PyFunctionData> keep;
+  for (size_t n = 0; n < count; ++n) {
+    const PyExpr& arg = *e.kids[n + 1];
+    if (int64_t whole = 0; WholeArithmetic(arg, f, whole)) {
+      frame.Locals().SetSlotInt(static_cast<int>(n), whole);
+      continue;
+    }
+    if (!keep) keep = callee->fn;
+    frame.Locals().SetSlot(static_cast<int>(n), Eval(arg, f));
+  }
+  result = RunFunction(fn, frame, nullptr);
+  return true;
+}
+
+PyValue PyEngine::RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args) {
   if (callDepth_ >= kPyMaxCallDepth)
     Raise("RecursionError", "RecursionError:函数调用层次太深(超过"_gbk + IntToText(kPyMaxCallDepth) +
                                 "层)"_gbk);
@@ -605,13 +685,9 @@ PyValue PyEngine::CallFunction(const PyFunctionData& fn, PyArgs& args) {
       index = saved;
     }
   } leave{callDepth_, currentIndex, currentIndex};
-  PyFrame frame(fn.layout);
-  frame.outer = fn.outer;
-  if (fn.lambda) {
-    BindArgs(fn, args, frame);
-    return Eval(*fn.lambda, frame);
-  }
-  BindArgs(fn, args, frame);
+  if (!fn.outer.empty()) frame.outer = fn.outer;
+  if (args) BindArgs(fn, *args, frame);
+  if (fn.lambda) return Eval(*fn.lambda, frame);
   const PyFlow flow = Exec(*fn.body, frame);
   if (flow == PyFlow::Return) return std::move(returnValue_);
   ReportStrayLoopFlow(flow);
@@ -667,7 +743,35 @@ bool PyEngine::AppendInPlace(const PyExpr& target, const PyExpr& more, PyFrame& 
   return true;
 }
 
+
+bool PyEngine::WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out) {
+  int64_t a = 0, b = 0;
+  return WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b) && WholeStep(e.op, a, b, out);
+}
+
+void PyEngine::AssignWhole(const PyExpr& target, int64_t value, PyFrame& f) {
+  if (target.kind == PyExprKind::Name) switch (target.where) {
+      case PyWhere::Local:
+        if (f.Locals().HasSlot(target.slot)) return f.Locals().SetSlotInt(target.slot, value);
+        break;
+      case PyWhere::GlobalStore: return globals.SetSlotInt(target.slot, value);
+      default: break;
+    }
+  Assign(target, PyValue::Int(value), f);
+}
+
 bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
+  if (e.kind == PyExprKind::Compare && e.ops.size() == 1 && e.ops[0] >= PyOp::Lt && e.ops[0] <= PyOp::Ne) {
+    int64_t a = 0, b = 0;
+    if (WholeArithmetic(*e.kids[0], f, a) && WholeArithmetic(*e.kids[1], f, b)) switch (e.ops[0]) {
+        case PyOp::Lt: return a < b;
+        case PyOp::Gt: return a > b;
+        case PyOp::Le: return a <= b;
+        case PyOp::Ge: return a >= b;
+        case PyOp::Eq: return a == b;
+        default: return a != b;
+      }
+  }
   // A comparison of constants and variables answers without making a value.
   if (e.kind == PyExprKind::Compare && e.ops.size() == 1)
     if (const PyValue* a = Peek(*e.kids[0], f))
@@ -676,19 +780,6 @@ bool PyEngine::Truth(const PyExpr& e, PyFrame& f) {
   return PyTruthOf(Eval(e, f));
 }
 
-const PyValue* PyEngine::Peek(const PyExpr& e, PyFrame& f) {
-  if (e.kind == PyExprKind::Const) return &e.value;
-  if (e.kind != PyExprKind::Name) return nullptr;
-  switch (e.where) {
-    case PyWhere::Local: return f.Locals().Slot(e.slot);
-    case PyWhere::GlobalStore: return globals.Slot(e.slot);
-    case PyWhere::Global:
-      if (f.Locals().FindExtra(e.name)) return nullptr;
-      return globals.Slot(e.slot);
-    case PyWhere::Dynamic: return nullptr;
-  }
-  return nullptr;
-}
 
 PyValue PyEngine::EvalName(const PyExpr& e, PyFrame& f, bool called) {
   switch (e.where) {
@@ -759,6 +850,7 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
       }
     }
     case PyExprKind::Binary: {
+      if (int64_t whole = 0; WholeArithmetic(e, f, whole)) return PyValue::Int(whole);
       // A constant or a variable in a slot is read where it is, not copied.
       if (const PyValue* pa = Peek(*e.kids[0], f))
         if (const PyValue* pb = Peek(*e.kids[1], f)) return Binary(e.op, *pa, *pb);
@@ -873,6 +965,7 @@ PyValue PyEngine::Eval(const PyExpr& e, PyFrame& f) {
 }
 
 PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
+  if (PyValue result; CallDirect(e, f, result)) return result;
   PyArgs args;
   // The argument list comes from the calls that ended and goes back to them.
   struct Lend {
@@ -892,7 +985,8 @@ PyValue PyEngine::EvalCall(const PyExpr& e, PyFrame& f) {
   for (size_t n = 1; n < e.kids.size(); ++n) {
     const AnsiString& kw = e.keywords[n];
     if (kw.empty()) {
-      args.pos.push_back(Eval(*e.kids[n], f));
+      if (int64_t whole = 0; WholeArithmetic(*e.kids[n], f, whole)) args.pos.emplace_back().SetInt(whole);
+      else args.pos.push_back(Eval(*e.kids[n], f));
     } else if (kw == "*") {
       const PyItems more = ItemsOf(Eval(*e.kids[n], f));
       args.pos.insert(args.pos.end(), more.begin(), more.end());
@@ -986,15 +1080,6 @@ double PyEngine::NumOf(const PyValue& v, const char* what) {
   Raise("TypeError", AnsiString(what ? what : "") + "要数字"_gbk);
 }
 
-namespace {
-
-int64_t FloorDivInt(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
-}  // namespace
 
 PyValue PyEngine::Binary(PyOp op, const PyValue& a, const PyValue& b) {
   const bool nums = a.IsNumber() && b.IsNumber();

@@ -62,18 +62,23 @@ class PyScope {
   bool HasSlot(int slot) const { return static_cast<size_t>(slot) < cells_.size(); }
   // A slot's variable; nullptr while it has no value (or the scope has no
   // such slot).
-  PyValue* Slot(int slot) {
+  HLXK_PY_LOCAL PyValue* Slot(int slot) {
     if (!HasSlot(slot)) return nullptr;
     Cell& c = cells_[static_cast<size_t>(slot)];
     return c.bound ? &c.value : nullptr;
   }
-  void SetSlot(int slot, PyValue v) {
+  HLXK_PY_LOCAL void SetSlot(int slot, PyValue v) {
     Cell& c = cells_[static_cast<size_t>(slot)];
     c.value = std::move(v);
     c.bound = true;
   }
+  HLXK_PY_LOCAL void SetSlotInt(int slot, int64_t v) {
+    Cell& c = cells_[static_cast<size_t>(slot)];
+    c.value.SetInt(v);
+    c.bound = true;
+  }
   // A variable kept by name (one the program's text does not name here).
-  PyValue* FindExtra(const AnsiString& name) {
+  HLXK_PY_LOCAL PyValue* FindExtra(const AnsiString& name) {
     if (!extras_) return nullptr;
     auto it = extras_->vars.find(name);
     return it == extras_->vars.end() ? nullptr : &it->second;
@@ -295,12 +300,41 @@ class PyEngine {
   // Stores into the slot the name was given when the program was loaded,
   // else by name.
   void StoreNameAt(const PyExpr& target, PyValue value, PyFrame& f);
+  // A whole number assigned to the target; into a slot's place without
+  // making a value.
+  void AssignWhole(const PyExpr& target, int64_t value, PyFrame& f);
   // The variable of a name with a slot; nullptr when it has none or no value.
   PyValue* VariableAt(const PyExpr& e, PyFrame& f);
   // The value of a constant, or of a name with a slot that has a value,
   // where it is; nullptr for anything else (worked out by Eval).  Valid
   // until the next statement changes variables: only for reading at once.
-  const PyValue* Peek(const PyExpr& e, PyFrame& f);
+  HLXK_PY_LOCAL const PyValue* Peek(const PyExpr& e, PyFrame& f) {
+    if (e.kind == PyExprKind::Const) return &e.value;
+    if (e.kind != PyExprKind::Name) return nullptr;
+    switch (e.where) {
+      case PyWhere::Local: return f.Locals().Slot(e.slot);
+      case PyWhere::GlobalStore: return globals.Slot(e.slot);
+      case PyWhere::Global:
+        if (f.Locals().FindExtra(e.name)) return nullptr;
+        return globals.Slot(e.slot);
+      case PyWhere::Dynamic: return nullptr;
+    }
+    return nullptr;
+  }
+  // Whole-number arithmetic (+ - * // %) of constants and variables that
+  // hold whole numbers, worked out without making a value for each step.
+  // False for any other expression or value, and for a step that would raise
+  // or overflow: Eval then works it out (and raises) the ordinary way.
+  HLXK_PY_LOCAL bool WholeArithmetic(const PyExpr& e, PyFrame& f, int64_t& out) {
+    if (!e.arithmetic) return false;
+    if (e.kind == PyExprKind::Binary) return WholeArithmeticOf(e, f, out);
+    const PyValue* v = Peek(e, f);
+    if (!v || v->type != PyType::Int) return false;
+    out = v->i;
+    return true;
+  }
+  // WholeArithmetic of a + - * // % expression.
+  bool WholeArithmeticOf(const PyExpr& e, PyFrame& f, int64_t& out);
   // Python's truth of the expression's value (conditions of if and while).
   bool Truth(const PyExpr& e, PyFrame& f);
   // target = target + more, or target += more, for a text in a slot: the
@@ -309,6 +343,14 @@ class PyEngine {
   void AssignSubscript(PyValue& obj, const PyExpr& index, PyValue value, PyFrame& f);
   void Delete(const PyExpr& target, PyFrame& f);
   PyValue CallFunction(const PyFunctionData& fn, PyArgs& args);
+  // Runs the function in its frame, the arguments bound from args, or
+  // already in the frame's slots when args is nullptr.  Reads nothing of fn
+  // once its body runs.
+  PyValue RunFunction(const PyFunctionData& fn, PyFrame& frame, PyArgs* args);
+  // A call of a def by name with as many positional arguments as it has
+  // parameters: the arguments go into the new frame's slots.  False, having
+  // done nothing, for any other call.
+  bool CallDirect(const PyExpr& e, PyFrame& f, PyValue& result);
   PyValue MakeFunction(const PyStmt& def, PyFrame& f);
   PyValue MakeLambda(const PyExpr& e, PyFrame& f);
   void Capture(PyFunctionData& fn, PyFrame& f);

@@ -63,6 +63,20 @@ PyValueArena::~PyValueArena() {
     if (std::shared_ptr<void> alive = e.container.lock()) e.empty(alive.get());
 }
 
+void PyValue::CopyParts(const PyValue& o) {
+  if (!s.empty() || !o.s.empty()) s = o.s;
+  if (items || o.items) items = o.items;
+  if (dict || o.dict) dict = o.dict;
+  if (fn || o.fn) fn = o.fn;
+}
+
+void PyValue::MoveParts(PyValue&& o) noexcept {
+  if (!s.empty() || !o.s.empty()) s = std::move(o.s);
+  if (items || o.items) items = std::move(o.items);
+  if (dict || o.dict) dict = std::move(o.dict);
+  if (fn || o.fn) fn = std::move(o.fn);
+}
+
 PyValue PyValue::List(PyItems v) {
   PyValue r;
   r.type = PyType::List;

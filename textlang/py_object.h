@@ -12,6 +12,12 @@
 
 #include "platform/gbk.h"
 
+// The small inline operations of values, scopes and the evaluator are the
+// library's own: its calls to them are direct or inlined, never through the
+// table of shared symbols, and a library or program that uses one makes its
+// own copy.
+#define HLXK_PY_LOCAL __attribute__((visibility("hidden")))
+
 namespace hlxk {
 
 enum class PyType : uint8_t {
@@ -34,43 +40,41 @@ struct PyValue {
   std::shared_ptr<PyFunctionData> fn; // Function
 
   // Copies and moves touch the text and the shared parts only when a value
-  // has them: numbers, the most copied values, go as their bytes.
+  // has them: numbers, None and truth values, the most copied values, never
+  // do and go as their bytes.
   PyValue() = default;
-  PyValue(const PyValue& o) : type(o.type), i(o.i), f(o.f) {
-    if (!o.s.empty()) s = o.s;
-    if (o.items) items = o.items;
-    if (o.dict) dict = o.dict;
-    if (o.fn) fn = o.fn;
+  HLXK_PY_LOCAL PyValue(const PyValue& o) : type(o.type), i(o.i), f(o.f) {
+    if (!o.IsPlain()) CopyParts(o);
   }
-  PyValue(PyValue&& o) noexcept : type(o.type), i(o.i), f(o.f) {
-    if (!o.s.empty()) s = std::move(o.s);
-    if (o.items) items = std::move(o.items);
-    if (o.dict) dict = std::move(o.dict);
-    if (o.fn) fn = std::move(o.fn);
+  HLXK_PY_LOCAL PyValue(PyValue&& o) noexcept : type(o.type), i(o.i), f(o.f) {
+    if (!o.IsPlain()) MoveParts(std::move(o));
   }
-  PyValue& operator=(const PyValue& o) {
+  HLXK_PY_LOCAL PyValue& operator=(const PyValue& o) {
     if (this == &o) return *this;
+    const bool plain = IsPlain() && o.IsPlain();
     type = o.type;
     i = o.i;
     f = o.f;
-    if (!s.empty() || !o.s.empty()) s = o.s;
-    if (items || o.items) items = o.items;
-    if (dict || o.dict) dict = o.dict;
-    if (fn || o.fn) fn = o.fn;
+    if (!plain) CopyParts(o);
     return *this;
   }
-  PyValue& operator=(PyValue&& o) noexcept {
+  HLXK_PY_LOCAL PyValue& operator=(PyValue&& o) noexcept {
     if (this == &o) return *this;
+    const bool plain = IsPlain() && o.IsPlain();
     type = o.type;
     i = o.i;
     f = o.f;
-    if (!s.empty() || !o.s.empty()) s = std::move(o.s);
-    if (items || o.items) items = std::move(o.items);
-    if (dict || o.dict) dict = std::move(o.dict);
-    if (fn || o.fn) fn = std::move(o.fn);
+    if (!plain) MoveParts(std::move(o));
     return *this;
   }
-  ~PyValue() = default;
+  // A whole number in place of what the value held.
+  HLXK_PY_LOCAL void SetInt(int64_t v) {
+    if (!IsPlain()) *this = PyValue{};
+    type = PyType::Int;
+    i = v;
+    f = 0;
+  }
+  HLXK_PY_LOCAL ~PyValue() = default;
 
   static PyValue Int(int64_t v) { PyValue r; r.type = PyType::Int; r.i = v; return r; }
   static PyValue Float(double v) { PyValue r; r.type = PyType::Float; r.f = v; return r; }
@@ -93,11 +97,19 @@ struct PyValue {
     return r;
   }
 
+  // None, a truth value or a number: a value without text or shared parts.
+  bool IsPlain() const { return type <= PyType::Float; }
   bool IsNone() const { return type == PyType::None; }
   bool IsNumber() const { return type == PyType::Int || type == PyType::Float || type == PyType::Bool; }
   bool IsIntLike() const { return type == PyType::Int || type == PyType::Bool; }
   bool IsSeq() const { return type == PyType::List || type == PyType::Tuple; }
   double Num() const { return type == PyType::Float ? f : static_cast<double>(i); }
+
+ private:
+  // The text and the shared parts of o, as this value's (o's type and
+  // numbers already taken).
+  void CopyParts(const PyValue& o);
+  void MoveParts(PyValue&& o) noexcept;
 };
 
 // The containers made while an arena is in use — lists, sets, dictionaries,

@@ -175,8 +175,10 @@ class Resolver {
   void MarkExpr(PyExpr& e, const Scope& scope) {
     if (e.kind == PyExprKind::Name) {
       MarkName(e, scope);
+      e.arithmetic = true;
       return;
     }
+    if (e.kind == PyExprKind::Const) e.arithmetic = e.value.type == PyType::Int;
     if (e.kind == PyExprKind::Lambda) {
       for (PyParam& p : e.params)
         if (p.defaultValue) MarkExpr(*p.defaultValue, scope);
@@ -193,6 +195,10 @@ class Resolver {
     }
     for (PyExprP& k : e.kids)
       if (k) MarkExpr(*k, scope);
+    if (e.kind == PyExprKind::Binary)
+      e.arithmetic = (e.op == PyOp::Add || e.op == PyOp::Sub || e.op == PyOp::Mul || e.op == PyOp::FloorDiv ||
+                      e.op == PyOp::Mod) &&
+                     e.kids[0]->arithmetic && e.kids[1]->arithmetic;
   }
   void MarkSuite(PySuite& s, const Scope& scope) {
     for (PyStmtP& st : s) MarkStmt(*st, scope);

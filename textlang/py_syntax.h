@@ -81,6 +81,9 @@ struct PyExpr {
   char conversion = 0;           // Field: 'r', 's' or 0
   PyWhere where = PyWhere::Dynamic;  // Name
   int slot = -1;                     // Name: its slot there
+  // A name, a whole-number constant, or + - * // % of such: what may be
+  // worked out as whole-number arithmetic (set when names are resolved).
+  bool arithmetic = false;
   std::shared_ptr<PySlotLayout> layout;  // Lambda: its variables
 };
 
@@ -123,6 +126,7 @@ struct PyFunctionData {
   const PySuite* body = nullptr;   // a def
   const PyExpr* lambda = nullptr;  // a lambda's expression
   const PySlotLayout* layout = nullptr;  // its variables
+  bool plainParams = false;  // parameters without * or **, given as the first slots
   std::vector<PyValue> defaults;   // evaluated defaults, one per parameter (None when none)
   // The variables of the functions it was made in, innermost first: it sees
   // them as they are when it runs, as Python's closures do.

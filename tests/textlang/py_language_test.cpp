@@ -25,6 +25,22 @@ void ExpectLikePython(const std::vector<const char*>& programs) {
   }
 }
 
+struct Stop {
+  const char* program;  // in UTF-8
+  const char* message;  // its first message line
+};
+
+// Each program stops with its message, having printed nothing.
+void ExpectStops(const std::vector<Stop>& stops) {
+  for (const Stop& c : stops) {
+    const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
+    EXPECT_FALSE(r.finished) << c.program;
+    ASSERT_FALSE(r.messages.Empty()) << c.program;
+    EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
+    EXPECT_EQ(r.printed, "") << c.program;
+  }
+}
+
 TEST(PyLanguage, ExpressionsGiveWhatPythonGives) {
   ExpectLikePython({
       "print(2 ** 0.5, 2 ** 3, 2 ** 3 ** 2, -2 ** 2)",
@@ -174,6 +190,19 @@ TEST(PyLanguage, ShortFormsGiveWhatPythonGives) {
 
 // Whole numbers are 64-bit: inside that range they are Python's, beyond it
 // the run stops with OverflowError instead of going on with a wrong number.
+// A called function keeps running when its name gets another value, in its
+// body or while its arguments are worked out; closures and the other forms
+// of call see their arguments as Python gives them.
+TEST(PyLanguage, CallsKeepTheirFunctionAndArguments) {
+  ExpectLikePython({
+      "def f(n):\n    global f\n    f = None\n    return n + 1\nprint(f(1), f)",
+      "def g():\n    global f\n    f = lambda v: v * 10\n    return 3\ndef f(n):\n    return n + 1\nprint(f(g()), f(2))",
+      "def mk(k):\n    def add(n, m):\n        return n * m + k\n    return add\nadd = mk(5)\nprint(add(2, 3), add(-2 - 3, 'ab'.count('b')))",
+      "def h(a, b=2, *c):\n    return a + b + len(c)\nx = 4\nprint(h(x), h(x, x * 2), h(x, 1, x, x), h(b=x, a=1))",
+      "def fib(n):\n    if n < 2:\n        return n\n    return fib(n - 1) + fib(n - 2)\nprint(fib(15), [fib(k) for k in range(8)])",
+  });
+}
+
 TEST(PyLanguage, WholeNumbersStayExactOrStop) {
   ExpectLikePython({
       "import math\nprint(math.factorial(20), 2 ** 62, 9223372036854775807, -2 ** 62 * 2, int('-9223372036854775808'))",
@@ -181,11 +210,7 @@ TEST(PyLanguage, WholeNumbersStayExactOrStop) {
       "print(len(range(-9223372036854775807, 9223372036854775807, 2 ** 62)), range(-9223372036854775807, 9223372036854775807, 2)[-1], -5 << 3)",
       "print(3037000499 * 3037000499, 1 << 62, -(2 ** 62) * 2, 9223372036854775807 // -1, round(3000000000.5), int(-4.9e18))",
   });
-  struct Case {
-    const char* program;
-    const char* message;
-  };
-  const Case cases[] = {
+  ExpectStops({
       {"import math\nprint(math.factorial(25))", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
       {"print(2 ** 64)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"x = 9223372036854775807\nx += 1", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
@@ -199,14 +224,29 @@ TEST(PyLanguage, WholeNumbersStayExactOrStop) {
       {"print('%d' % 1e30)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"print(-1 << 63)", "[行:1]OverflowError:整数太大(超出64位整数的范围)"},
       {"x = -2 ** 62 * 2\nprint(abs(x))", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
-  };
-  for (const Case& c : cases) {
-    const pytest::Run r = RunPy(platform::Utf8ToGbk(c.program));
-    EXPECT_FALSE(r.finished) << c.program;
-    ASSERT_FALSE(r.messages.Empty()) << c.program;
-    EXPECT_EQ(platform::GbkToUtf8(r.messages[0]), c.message) << c.program;
-    EXPECT_EQ(r.printed, "") << c.program;
-  }
+  });
+}
+
+// Arithmetic of variables: whole numbers of either sign, with truth values
+// and reals among them, and comparisons in conditions; steps that would
+// raise raise the same error with variables as with constants.
+TEST(PyLanguage, ArithmeticOfVariablesGivesWhatPythonGives) {
+  ExpectLikePython({
+      "a, b, t, x = -7, 3, True, 2.5\n"
+      "print(a // b, a % b, -a // -b, a % -b, 7 // -b, (a * b - 1) % 4 - b // 2, a - b * (a + b))\n"
+      "print(t + b, t * a, b - t, a // t, t % b, x * b, b // x, a % x, t & t, 0 * a)\n"
+      "print(-9223372036854775807 - 1 + b - 3, 9223372036854775807 // b, (-9223372036854775807 - 1) // b)\n"
+      "n = 0\nwhile n * b < 20 and n - b != 4:\n    n = n + 1\nif a < b * 0 - 6 >= a:\n    print('chained')\n"
+      "print(n, a * 2 == b - 17, a + b <= -4, t == 1, x > b - 1)",
+  });
+  ExpectStops({
+      {"a, b = 3037000500, 0\nprint(a * a)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+      {"a, b = 9223372036854775807, 1\nprint(a + b)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+      {"a, b = -9223372036854775807 - 1, -1\nprint(a // b)", "[行:2]OverflowError:整数太大(超出64位整数的范围)"},
+      {"a, b = 5, 0\nprint(a // b)", "[行:2]ZeroDivisionError:除数不能为0"},
+      {"a, b = 5, 0\nprint(a % b + 1)", "[行:2]ZeroDivisionError:除数不能为0"},
+      {"a, b = 5, 'x'\nif a < b:\n    print(a)", "[行:2]关系错误"},
+  });
 }
 
 // Programs whose run stops or reports: the message lines they give.
