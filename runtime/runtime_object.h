@@ -50,6 +50,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -172,6 +173,17 @@ inline constexpr int kMaxCallDepth = 64;
 inline constexpr int kMaxRunDepth = 16;
 // Milliseconds of one frame.
 inline constexpr int kFrameMs = 100;
+// The longest wait there is: an int of milliseconds (about 24.8 days), and
+// the frames of a segment that long.  A program's longer waits and counts
+// are held at these, so no clock they reach runs over.
+inline constexpr int kLongestWaitMs = INT_MAX;
+inline constexpr int kLongestSegmentFrames = kLongestWaitMs / kFrameMs;
+// The milliseconds of a wait of that many seconds, rounded and at most
+// kLongestWaitMs; 0 for a negative number or NaN.
+int WaitMsOfSeconds(double seconds);
+// A segment's frame count held to 0 ... kLongestSegmentFrames (NaN: 0);
+// the fraction dropped.
+int SegmentFrames(double frames);
 
 class TXK {
  public:
