@@ -330,7 +330,7 @@ AnsiString ScriptFormat(std::string_view args) {
 
 ScriptResult RunListFunction(std::string_view name, std::string_view args, TStringList& list,
                              std::string_view baseFolder,
-                             const std::vector<AnsiString>& writableFolders) {
+                             const std::vector<AnsiString>& programFolders) {
   ScriptResult r;
   const AnsiString bad = "函数"_gbk + AnsiString(name) + "参数不对"_gbk;
   if (name == "list_clear") {
@@ -358,7 +358,7 @@ ScriptResult RunListFunction(std::string_view name, std::string_view args, TStri
     const int n = TextToInt(a);
     r.Value = "\"" + (n >= 0 && n < list.Count() ? list[n] : AnsiString()) + "\"";
   } else if (name == "list_save") {
-    const AnsiString path = WritablePathFor(a, baseFolder, writableFolders);
+    const AnsiString path = ProgramFilePathFor(a, baseFolder, programFolders);
     if (path.empty()) {
       r.ErrorText = "函数list_save不能保存到"_gbk + Trim(a) + "：只能保存在程序或资源文件夹中"_gbk;
       return r;
@@ -366,8 +366,13 @@ ScriptResult RunListFunction(std::string_view name, std::string_view args, TStri
     const platform::FileResult w = platform::WriteWholeFile(path, list.Text());
     if (!w.ok) r.ErrorText = platform::SaveFailedMessage(w, path);
   } else {
+    const AnsiString path = ProgramFilePathFor(a, baseFolder, programFolders);
+    if (path.empty()) {
+      r.ErrorText = "函数list_load不能读取"_gbk + Trim(a) + "：只能读取程序或资源文件夹中的文件"_gbk;
+      return r;
+    }
     std::string bytes;
-    if (!platform::FileExists(Trim(a)) || !platform::ReadWholeFile(Trim(a), bytes).ok) {
+    if (!platform::FileExists(path) || !platform::ReadWholeFile(path, bytes).ok) {
       r.ErrorText = "函数"_gbk + AnsiString(name) + "调用文件"_gbk + a + "不存在"_gbk;
     } else {
       list.SetText(bytes);
