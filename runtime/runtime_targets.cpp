@@ -220,6 +220,7 @@ TmyFun TXK::xk_move_to_cursor(std::string_view args) {
       shown = ShowNextCopy(name, "1", false, false);
       RenderFrame();
       wait();
+      if (run_.StopRequested) break;
     }
     const AnsiString chosen = family + "$" + shown;
     for (int li = 0; li < Page->LayerCount; ++li) {
@@ -234,6 +235,8 @@ TmyFun TXK::xk_move_to_cursor(std::string_view args) {
       Page->Current()->MoveSelectedWithin(PaperWidth, PaperHeight, sx, sy);
       RenderFrame();
       wait();
+      // Stop ends a walk of many steps.
+      if (run_.StopRequested) break;
     }
   }
   run_.NeedsRedraw = true;
