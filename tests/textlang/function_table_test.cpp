@@ -76,6 +76,31 @@ TEST(CBuiltins, WrongArgumentCountsAreReported) {
             "[行:6]参数个数不对\n[行:7]参数个数不对\n");
 }
 
+// The counts of the built-in table: another count answers the built-in's
+// text without calling it.
+TEST(CBuiltins, TheTableJudgesEveryArgumentCount) {
+  const struct {
+    const char* name;
+    const char* args;
+    const char* value;
+    const char* error;
+  } cases[] = {
+      {"rgb", "1,2", "0", "函数rgb参数错误"},
+      {"rgb", "1,2,3", "197121", ""},
+      {"rgb", "red", "255", ""},
+      {"splitcount", "a b, ,x", "", "函数splitcount参数不对"},
+      {"split", "a b, ", "", "函数split参数不对"},
+      {"strtoint", "", "0", ""},  // an empty text is one argument
+      {"strcat", "a,b,c", "", "函数strcat参数错误"},
+  };
+  for (const auto& c : cases) {
+    ScriptResult r;
+    ASSERT_TRUE(CallTextBuiltin(c.name, platform::Utf8ToGbk(c.args), r)) << c.name;
+    EXPECT_EQ(platform::GbkToUtf8(r.Value), c.value) << c.name << "(" << c.args << ")";
+    EXPECT_EQ(platform::GbkToUtf8(r.ErrorText), c.error) << c.name << "(" << c.args << ")";
+  }
+}
+
 TEST(CBuiltins, RandIsSeededOncePerRun) {
   // The same seed gives the same numbers: rand does not seed again on each
   // call, and Randomize at the start of a run is the only seeding.
