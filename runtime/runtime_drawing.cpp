@@ -3,6 +3,7 @@
 // track drawing, and the border, gradient and line-width commands on the
 // selection.  Every drawing adds one selected element holding one shape.
 #include <algorithm>
+#include <climits>
 
 #include "document/group.h"
 #include "document/layer.h"
@@ -81,6 +82,13 @@ int TXK::DrawingColour(const TXKArgs& a, int index) const {
   return text.empty() ? PenColor : ColorOfChineseName(text);
 }
 
+// A corner of a drawn shape from the program, held to a sixteenth of the
+// int range, so the sizes and points worked out from the corners (seven
+// times a width, a third of one past a corner) stay in it.
+namespace {
+int Corner(const TXKArgs& a, int i) { return std::clamp(a.Int(i), -INT_MAX / 16, INT_MAX / 16); }
+}  // namespace
+
 // One value more than the coordinate pairs is the line's colour (a colour
 // name or "r/g/b"), so the block statement 画线's colour after its two points
 // is kept; without one the line takes the pen colour.
@@ -104,7 +112,7 @@ TmyFun TXK::xk_draw_circle(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() < 4) return {{}, XkWrongArgsText("xk_draw_circle")};
   const int c = DrawingColour(a, 4);
-  AddDrawing(a.Int(0), a.Int(1), a.Int(2) - a.Int(0), a.Int(3) - a.Int(1), 2, c,
+  AddDrawing(Corner(a, 0), Corner(a, 1), Corner(a, 2) - Corner(a, 0), Corner(a, 3) - Corner(a, 1), 2, c,
              "pencolor=" + IntToText(c), "画圆"_gbk);
   return {};
 }
@@ -113,7 +121,8 @@ TmyFun TXK::xk_draw_pie(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() < 6) return {{}, XkWrongArgsText("xk_draw_pie")};
   const int c = DrawingColour(a, 6);
-  AddDrawing(a.Int(0), a.Int(1), a.Int(2) - a.Int(0), a.Int(3) - a.Int(1), 250, c,
+  AddDrawing(Corner(a, 0), Corner(a, 1), Corner(a, 2) - Corner(a, 0), Corner(a, 3) - Corner(a, 1), 250,
+             c,
              "pencolor=" + IntToText(c) + "\r\nang1=" + a.Text(4) + "\r\nang2=" + a.Text(5) +
                  "\r\n",
              "画饼"_gbk);
@@ -132,7 +141,7 @@ TmyFun TXK::xk_draw_poly(std::string_view args) {
 TmyFun TXK::DrawPolygonShape(std::string_view args, int code) {
   TXKArgs a(args);
   if (a.Count() < 4) return {{}, "函数参数不对"_gbk};
-  const int x1 = a.Int(0), y1 = a.Int(1), x2 = a.Int(2), y2 = a.Int(3);
+  const int x1 = Corner(a, 0), y1 = Corner(a, 1), x2 = Corner(a, 2), y2 = Corner(a, 3);
   const int w = x2 - x1, h = y2 - y1, mx = x1 + w / 2, my = y1 + h / 2;
   int kind = 0;
   int colour_index = 4;

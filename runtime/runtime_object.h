@@ -212,8 +212,11 @@ class TXK {
 
   // --- The one entry of the interpreters ----------------------------------------
   // The operation of that script name (ASCII case ignored) with the
-  // arguments; "函数<name>不存在" for a name that is none.  Calls nested
-  // deeper than kMaxCallDepth answer XkTooDeepText() and do nothing.
+  // arguments; "函数<name>不存在" for a name that is none.  The operation
+  // table holds how many arguments each takes: on a page with a current
+  // layer another count answers "函数<name>参数不对" (or its family's text)
+  // and does nothing.  Calls nested deeper than kMaxCallDepth answer
+  // XkTooDeepText() and do nothing.
   TmyFun Call(std::string_view name, std::string_view args, std::string_view folder = {});
   static bool IsOperation(std::string_view name);
 
