@@ -4,6 +4,7 @@
 // selection.  Every drawing adds one selected element holding one shape.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "document/group.h"
 #include "document/layer.h"
@@ -38,9 +39,20 @@ bool ReadColourArgs(const TXKArgs& a, int& colour) {
 }
 
 // "x,y;" for every pair of values from the first.
-AnsiString PairsText(const TXKArgs& a) {
+// A corner or point of a drawn shape from the program, held to a
+// sixteenth of the int range, so the sizes and points worked out from the
+// corners (seven times a width, a third of one past a corner) stay in it.
+constexpr int kCornerLimit = INT_MAX / 16;
+int Corner(const TXKArgs& a, int i) { return std::clamp(a.Int(i), -kCornerLimit, kCornerLimit); }
+AnsiString PointValue(const TXKArgs& a, int i) {
+  const double v = a.Real(i);
+  return RealToText(std::isnan(v) ? 0.0 : std::clamp<double>(v, -kCornerLimit, kCornerLimit));
+}
+
+// The first `count` values as point pairs "x,y;".
+AnsiString PairsText(const TXKArgs& a, int count) {
   AnsiString po;
-  for (int i = 0; i + 1 < a.Count(); i += 2) po += a.Text(i) + "," + a.Text(i + 1) + ";";
+  for (int i = 0; i + 1 < count; i += 2) po += PointValue(a, i) + "," + PointValue(a, i + 1) + ";";
   return po;
 }
 
@@ -82,13 +94,6 @@ int TXK::DrawingColour(const TXKArgs& a, int index) const {
   return text.empty() ? PenColor : ColorOfChineseName(text);
 }
 
-// A corner of a drawn shape from the program, held to a sixteenth of the
-// int range, so the sizes and points worked out from the corners (seven
-// times a width, a third of one past a corner) stay in it.
-namespace {
-int Corner(const TXKArgs& a, int i) { return std::clamp(a.Int(i), -INT_MAX / 16, INT_MAX / 16); }
-}  // namespace
-
 // One value more than the coordinate pairs is the line's colour (a colour
 // name or "r/g/b"), so the block statement 画线's colour after its two points
 // is kept; without one the line takes the pen colour.
@@ -100,10 +105,8 @@ TmyFun TXK::xk_draw_line(std::string_view args) {
   if (pairs < 4 || pairs % 2 != 0)
     return {{}, "函数xk_draw_line参数不对,要求大于3且数量为偶数"_gbk};
   const int colour = coloured ? DrawingColour(a, n - 1) : PenColor;
-  AnsiString po;
-  for (int i = 0; i + 1 < pairs; i += 2) po += a.Text(i) + "," + a.Text(i + 1) + ";";
   AddDrawing(0, 0, 0, 0, 81, colour,
-             "po=" + po + "\r\npencolor=" + IntToText(colour) + "\r\nlinewidth=" + IntToText(LineWidth),
+             "po=" + PairsText(a, pairs) + "\r\npencolor=" + IntToText(colour) + "\r\nlinewidth=" + IntToText(LineWidth),
              "画线"_gbk);
   return {};
 }
@@ -133,7 +136,7 @@ TmyFun TXK::xk_draw_poly(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() < 6 || a.Count() % 2 != 0)
     return {{}, "函数xk_draw_poly参数不对,要求大于5且数量为偶数"_gbk};
-  AddDrawing(0, 0, 0, 0, 0, FillColor, "po=" + PairsText(a) + "\r\npencolor=" + IntToText(PenColor),
+  AddDrawing(0, 0, 0, 0, 0, FillColor, "po=" + PairsText(a, a.Count()) + "\r\npencolor=" + IntToText(PenColor),
              "画多边形"_gbk);
   return {};
 }

@@ -124,6 +124,14 @@ TEST_F(RuntimeDrawing, CornersAtTheEndsOfTheIntRangeKeepTheirOrder) {
     EXPECT_LT(b.top, 0);
     EXPECT_GT(b.bottom, 0);
   }
+  // Points of lines and polygons are held the same way.
+  for (const char* op : {"xk_draw_line", "xk_draw_poly"}) {
+    SCOPED_TRACE(op);
+    ASSERT_TRUE(xk_->Call(op, "0, 0, 1e300, -1e300, 5, 5").Ok());
+    const TRectD b = Drawn().GetBounds();
+    EXPECT_EQ(b.right, INT_MAX / 16);
+    EXPECT_EQ(b.top, -(INT_MAX / 16));
+  }
 }
 
 TEST_F(RuntimeDrawing, CirclePieAndPoly) {
