@@ -106,7 +106,8 @@ TmyFun TXK::xk_draw_line(std::string_view args) {
     return {{}, "函数xk_draw_line参数不对,要求大于3且数量为偶数"_gbk};
   const int colour = coloured ? DrawingColour(a, n - 1) : PenColor;
   AddDrawing(0, 0, 0, 0, 81, colour,
-             "po=" + PairsText(a, pairs) + "\r\npencolor=" + IntToText(colour) + "\r\nlinewidth=" + IntToText(LineWidth),
+             "po=" + PairsText(a, pairs) + "\r\npencolor=" + IntToText(colour) +
+                 "\r\nlinewidth=" + IntToText(LineWidth),
              "画线"_gbk);
   return {};
 }
@@ -136,8 +137,8 @@ TmyFun TXK::xk_draw_poly(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() < 6 || a.Count() % 2 != 0)
     return {{}, "函数xk_draw_poly参数不对,要求大于5且数量为偶数"_gbk};
-  AddDrawing(0, 0, 0, 0, 0, FillColor, "po=" + PairsText(a, a.Count()) + "\r\npencolor=" + IntToText(PenColor),
-             "画多边形"_gbk);
+  AddDrawing(0, 0, 0, 0, 0, FillColor,
+             "po=" + PairsText(a, a.Count()) + "\r\npencolor=" + IntToText(PenColor), "画多边形"_gbk);
   return {};
 }
 
