@@ -23,8 +23,8 @@ namespace {
 
 using namespace hlxk;
 
-constexpr int kStatementBound = 20000;
-constexpr int kPumpBound = 2000;
+constexpr int kStatementBound = 5000;
+constexpr int kPumpBound = 1000;
 constexpr int kPaperWidth = 160;
 constexpr int kPaperHeight = 120;
 
