@@ -5,11 +5,15 @@
 // so waits and frames end; the event pump brings a key press, so a program
 // waiting for a key goes on; commands (speech, conversions) are refused and
 // sounds are silent.  The step bound: a run is asked to stop once it has
-// counted kStatementBound statements or pumped kPumpBound times, and the
-// loop guard's question is answered Yes.
+// counted kStatementBound statements, pumped kPumpBound times, made its
+// page hold more than kElementBound elements (every frame paints them all)
+// or run for kSecondsBound seconds of real time, and the loop guard's
+// question is answered Yes.
+#include <chrono>
 #include <memory>
 
 #include "blocklang/graph_interpreter.h"
+#include "document/layer.h"
 #include "document/page.h"
 #include "foundation/command_runner.h"
 #include "foundation/run_context.h"
@@ -25,6 +29,8 @@ using namespace hlxk;
 
 constexpr int kStatementBound = 5000;
 constexpr int kPumpBound = 1000;
+constexpr int kElementBound = 200;
+constexpr auto kSecondsBound = std::chrono::seconds(1);
 constexpr int kPaperWidth = 160;
 constexpr int kPaperHeight = 120;
 
@@ -50,18 +56,28 @@ class RefusingExecutor : public CommandExecutor {
 // run at its bound.
 class BoundedUi : public platform::HeadlessUiServices {
  public:
-  BoundedUi(TRunContext& run, const TPro_Graph& graph) : run_(run), graph_(graph) {}
+  BoundedUi(TRunContext& run, const TPro_Graph& graph, TP& page)
+      : run_(run), graph_(graph), page_(page) {}
   int ShowMessage(const AnsiString&, const AnsiString&, int) override { return platform::kIdYes; }
   void PumpEvents() override {
     run_.InputEvent = kInputKey;
     run_.InputKey = 'A';
-    if (++pumps >= kPumpBound || graph_.StatementCount >= kStatementBound) run_.StopRequested = true;
+    if (++pumps >= kPumpBound || graph_.StatementCount >= kStatementBound || Elements() > kElementBound ||
+        std::chrono::steady_clock::now() - started >= kSecondsBound)
+      run_.StopRequested = true;
   }
   int pumps = 0;
+  std::chrono::steady_clock::time_point started;
 
  private:
+  int Elements() {
+    int n = 0;
+    for (int i = 0; i < page_.LayerCount; ++i) n += page_.Layer(i)->GroupCount;
+    return n;
+  }
   TRunContext& run_;
   const TPro_Graph& graph_;
+  TP& page_;
 };
 
 }  // namespace
@@ -84,11 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TPro_Graph graph;
   graph.Program = &program;
   graph.Runtime = &xk;
-  BoundedUi ui(run, graph);
+  BoundedUi ui(run, graph, page);
   platform::SetUi(&ui);
 
   const auto bounded = [&](auto&& step) {
     ui.pumps = 0;
+    ui.started = std::chrono::steady_clock::now();
     graph.StatementCount = 0;
     run.StopRequested = false;
     step();
