@@ -184,6 +184,17 @@ bool TPro_Graph::ExecuteStatement(TGraphCall& call) {
   if (call.finished) return false;
   if (!Program || call.r < 0 || call.r >= Program->Count()) return false;
   if (!LoopGuard() || RunContext().StopRequested) return false;
+  // The interface gets a turn every few milliseconds whatever the
+  // statements are (an empty loop plays no frame), so the window stays
+  // alive and Stop reaches the run.
+  if ((StatementCount & 255) == 0) {
+    const uint32_t now = platform::Clock().TickCount();
+    if (now - lastPump_ >= 20) {
+      lastPump_ = now;
+      platform::Ui().PumpEvents();
+      if (RunContext().StopRequested) return false;
+    }
+  }
   NoteCacheMark(call.r);
   const TGraphLine& line = LineAt(call.r);
   const std::vector<AnsiString>& v = CurrentValues(line);

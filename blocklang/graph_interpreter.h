@@ -28,6 +28,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -315,6 +316,7 @@ class TPro_Graph {
   int currentIndex_ = 0;  // the statement being run
   bool stoppedByBound_ = false;
   bool leaveCall_ = false;
+  uint32_t lastPump_ = 0;  // the clock's tick at the executor's last event pump
   TRunContext ownRun_;
 };
 

@@ -13,6 +13,7 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
+#include "platform/saturating.h"
 #include "runtime/runtime_object.h"
 
 namespace hlxk {
@@ -218,8 +219,8 @@ bool RunMotionStatement(TPro_Graph& g, TGraphCall& call, const TGraphLine& line,
       xk.xk_move_rect(values);
       break;
     case Mo::kTargetShift:
-      xk.TargetX += TextToInt(first);
-      xk.TargetY += TextToInt(ValueAt(v, 1));
+      xk.TargetX = SaturatingAdd(xk.TargetX, TextToInt(first));
+      xk.TargetY = SaturatingAdd(xk.TargetY, TextToInt(ValueAt(v, 1)));
       break;
     case Mo::kMoveToTarget:
       xk.Call("xk_move_to_cursor", values);

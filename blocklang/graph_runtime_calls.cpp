@@ -114,13 +114,14 @@ void TPro_Graph::RunRuntimeStatement(int op, const std::vector<AnsiString>& valu
   const AnsiString first = values.empty() ? AnsiString() : values[0];
   switch (op) {
     case kDelay:
+      // A segment of its own, finished like every other.
       if (!Runtime) break;
-      Runtime->PlayFrames(FloorToInt(TextToReal(first) * 10), false, false);
+      Runtime->RunSegment(SegmentFrames(TextToReal(first) * 10), false, false);
       RedrawWhenAsked(*Runtime);
       break;
     case kDelayMs:
       if (!Runtime) break;
-      Runtime->WaitMs(TextToInt(first));
+      Runtime->WaitMs(WaitMsOfSeconds(TextToReal(first) / 1000));
       RedrawWhenAsked(*Runtime);
       break;
     case kShowCanvas:

@@ -242,8 +242,8 @@ int TPro_Graph::ContinuedCaptionFrames(int r) {
   for (int k = r + 1; k < Program->Count(); ++k) {
     if (StatementKeyword((*Program)[k]) != kCaptionWord) continue;
     if (caption(k) != "..") break;
-    frames += FloorToInt(
-        TextToReal(Labelled(0, SplitStatementLine((*Program)[k]).params)) * 10);
+    const double seconds = TextToReal(Labelled(0, SplitStatementLine((*Program)[k]).params));
+    frames = SegmentFrames(static_cast<double>(frames) + SegmentFrames(seconds * 10));
   }
   return frames;
 }

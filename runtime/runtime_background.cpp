@@ -433,7 +433,6 @@ AnsiString TXK::ProgramFilePath(std::string_view file) const {
 
 TmyFun TXK::xk_read_file(std::string_view args) {
   TXKArgs a(args);
-  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_read_file")};
   AnsiString text;
   if (!ReadProgramText(ProgramFilePath(a.Text(0)), text)) return {{}, "文件不存在"_gbk};
   Page->InsertText(text, 0, 0, false);
@@ -444,7 +443,6 @@ TmyFun TXK::xk_read_file(std::string_view args) {
 TmyFun TXK::xk_read_jpg(std::string_view args) {
   if (Trim(args).empty() || Page == nullptr) return {};
   const TXKArgs a(args);
-  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_read_jpg")};
   const AnsiString file = ProgramFilePath(a.Text(0));
   TPngImage png;
   if (!platform::FileExists(file) || !LoadImageAsPng(png, file) || png.Empty())

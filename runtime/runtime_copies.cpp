@@ -88,7 +88,6 @@ TmyFun TXK::xk_copy(std::string_view args) {
   run_.LastCopyFamilies.clear();
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_copy")};
   const int x = a.Int(0), y = a.Int(1);
   const AnsiString name = SelectedName();
   if (HasDollarMark(name)) {
@@ -122,7 +121,6 @@ TmyFun TXK::xk_copy(std::string_view args) {
 TmyFun TXK::xk_copys(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_copys")};
   const int columns = a.Int(0), rows = a.Int(1);
   TL& layer = *Page->Current();
   const AnsiString text = layer.WriteSelectionText();
@@ -206,7 +204,6 @@ TmyFun TXK::xk_put_layer(std::string_view args) {
 TmyFun TXK::xk_body_put(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 3) return {{}, XkWrongArgsText("xk_body_put")};
   const AnsiString person = a.Text(0);
   const TP::TFoundFigure found = Page->FindNamedFigure(person);
   TG* prop = SelectedGroup();
@@ -235,7 +232,6 @@ TmyFun TXK::xk_body_put(std::string_view args) {
 TmyFun TXK::xk_body_get(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_body_get")};
   TL& layer = *Page->Current();
   const int gi = layer.FirstSelectedGroup(false);
   TU* figure = layer.SelectedFigure(false);
@@ -263,7 +259,6 @@ TmyFun TXK::xk_body_get(std::string_view args) {
 TmyFun TXK::xk_body_place(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_body_place")};
   TL& layer = *Page->Current();
   TU* figure = layer.SelectedFigure(false);
   if (figure == nullptr) return {};

@@ -3,6 +3,8 @@
 // track drawing, and the border, gradient and line-width commands on the
 // selection.  Every drawing adds one selected element holding one shape.
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "document/group.h"
 #include "document/layer.h"
@@ -37,9 +39,20 @@ bool ReadColourArgs(const TXKArgs& a, int& colour) {
 }
 
 // "x,y;" for every pair of values from the first.
-AnsiString PairsText(const TXKArgs& a) {
+// A corner or point of a drawn shape from the program, held to a
+// sixteenth of the int range, so the sizes and points worked out from the
+// corners (seven times a width, a third of one past a corner) stay in it.
+constexpr int kCornerLimit = INT_MAX / 16;
+int Corner(const TXKArgs& a, int i) { return std::clamp(a.Int(i), -kCornerLimit, kCornerLimit); }
+AnsiString PointValue(const TXKArgs& a, int i) {
+  const double v = a.Real(i);
+  return RealToText(std::isnan(v) ? 0.0 : std::clamp<double>(v, -kCornerLimit, kCornerLimit));
+}
+
+// The first `count` values as point pairs "x,y;".
+AnsiString PairsText(const TXKArgs& a, int count) {
   AnsiString po;
-  for (int i = 0; i + 1 < a.Count(); i += 2) po += a.Text(i) + "," + a.Text(i + 1) + ";";
+  for (int i = 0; i + 1 < count; i += 2) po += PointValue(a, i) + "," + PointValue(a, i + 1) + ";";
   return po;
 }
 
@@ -92,10 +105,9 @@ TmyFun TXK::xk_draw_line(std::string_view args) {
   if (pairs < 4 || pairs % 2 != 0)
     return {{}, "函数xk_draw_line参数不对,要求大于3且数量为偶数"_gbk};
   const int colour = coloured ? DrawingColour(a, n - 1) : PenColor;
-  AnsiString po;
-  for (int i = 0; i + 1 < pairs; i += 2) po += a.Text(i) + "," + a.Text(i + 1) + ";";
   AddDrawing(0, 0, 0, 0, 81, colour,
-             "po=" + po + "\r\npencolor=" + IntToText(colour) + "\r\nlinewidth=" + IntToText(LineWidth),
+             "po=" + PairsText(a, pairs) + "\r\npencolor=" + IntToText(colour) +
+                 "\r\nlinewidth=" + IntToText(LineWidth),
              "画线"_gbk);
   return {};
 }
@@ -104,7 +116,7 @@ TmyFun TXK::xk_draw_circle(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() < 4) return {{}, XkWrongArgsText("xk_draw_circle")};
   const int c = DrawingColour(a, 4);
-  AddDrawing(a.Int(0), a.Int(1), a.Int(2) - a.Int(0), a.Int(3) - a.Int(1), 2, c,
+  AddDrawing(Corner(a, 0), Corner(a, 1), Corner(a, 2) - Corner(a, 0), Corner(a, 3) - Corner(a, 1), 2, c,
              "pencolor=" + IntToText(c), "画圆"_gbk);
   return {};
 }
@@ -113,7 +125,8 @@ TmyFun TXK::xk_draw_pie(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() < 6) return {{}, XkWrongArgsText("xk_draw_pie")};
   const int c = DrawingColour(a, 6);
-  AddDrawing(a.Int(0), a.Int(1), a.Int(2) - a.Int(0), a.Int(3) - a.Int(1), 250, c,
+  AddDrawing(Corner(a, 0), Corner(a, 1), Corner(a, 2) - Corner(a, 0), Corner(a, 3) - Corner(a, 1), 250,
+             c,
              "pencolor=" + IntToText(c) + "\r\nang1=" + a.Text(4) + "\r\nang2=" + a.Text(5) +
                  "\r\n",
              "画饼"_gbk);
@@ -124,15 +137,15 @@ TmyFun TXK::xk_draw_poly(std::string_view args) {
   TXKArgs a(args);
   if (a.Count() < 6 || a.Count() % 2 != 0)
     return {{}, "函数xk_draw_poly参数不对,要求大于5且数量为偶数"_gbk};
-  AddDrawing(0, 0, 0, 0, 0, FillColor, "po=" + PairsText(a) + "\r\npencolor=" + IntToText(PenColor),
-             "画多边形"_gbk);
+  AddDrawing(0, 0, 0, 0, 0, FillColor,
+             "po=" + PairsText(a, a.Count()) + "\r\npencolor=" + IntToText(PenColor), "画多边形"_gbk);
   return {};
 }
 
 TmyFun TXK::DrawPolygonShape(std::string_view args, int code) {
   TXKArgs a(args);
   if (a.Count() < 4) return {{}, "函数参数不对"_gbk};
-  const int x1 = a.Int(0), y1 = a.Int(1), x2 = a.Int(2), y2 = a.Int(3);
+  const int x1 = Corner(a, 0), y1 = Corner(a, 1), x2 = Corner(a, 2), y2 = Corner(a, 3);
   const int w = x2 - x1, h = y2 - y1, mx = x1 + w / 2, my = y1 + h / 2;
   int kind = 0;
   int colour_index = 4;

@@ -16,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/saturating.h"
 #include "platform/ui_services.h"
 #include "runtime/frame_overlay.h"
 #include "runtime/runtime_object.h"
@@ -85,6 +86,17 @@ void TXKHeldGroups::PaintHeldGroup(int layer, int group, platform::TBitmap& bitm
 
 // --- Segments ------------------------------------------------------------------------------
 
+int WaitMsOfSeconds(double seconds) {
+  if (!(seconds > 0)) return 0;  // also NaN
+  const double ms = seconds * 1000 + 0.5;
+  return ms >= static_cast<double>(kLongestWaitMs) ? kLongestWaitMs : static_cast<int>(ms);
+}
+
+int SegmentFrames(double frames) {
+  if (!(frames > 0)) return 0;  // also NaN
+  return frames >= kLongestSegmentFrames ? kLongestSegmentFrames : static_cast<int>(frames);
+}
+
 void TXK::RunSegment(int frames, bool with_sound, bool keep_caption) {
   if (frames <= 0 || Page == nullptr) return;
   if (run_depth_ >= kMaxRunDepth) {
@@ -121,9 +133,10 @@ void TXK::PrepareSegment() {
 }
 
 void TXK::PlayFrames(int frames, bool with_sound, bool keep_caption) {
+  frames = std::min(frames, kLongestSegmentFrames);
   if (!Prepared) PrepareSegment();
   if (!keep_caption) {
-    CaptionFrames += frames;
+    CaptionFrames = SaturatingAdd(CaptionFrames, frames);
     CaptionRevealPos = -1;
     CaptionFrameCount = 0;
   }
@@ -149,8 +162,8 @@ void TXK::AfterLoop(bool with_sound) {
 }
 
 void TXK::PlayFramesRecorded(int frames, bool with_sound) {
-  frames += FrameDebt;
-  if (!with_sound) run_.SoundClockMs += frames * kFrameMs;
+  frames = std::min(SaturatingAdd(frames, FrameDebt), kLongestSegmentFrames);
+  if (!with_sound) run_.SoundClockMs = SaturatingAdd(run_.SoundClockMs, frames * kFrameMs);
   for (int i = 0; i < frames; ++i) {
     if (run_.RuntimeFrameCounter > kMaxRecordedFrame) {
       NoteRecordingCap();
@@ -166,7 +179,7 @@ void TXK::PlayFramesRecorded(int frames, bool with_sound) {
 }
 
 void TXK::PlayFramesLive(int frames, bool with_sound) {
-  if (!with_sound) run_.SoundClockMs += frames * kFrameMs;
+  if (!with_sound) run_.SoundClockMs = SaturatingAdd(run_.SoundClockMs, frames * kFrameMs);
   for (int i = 0; i < frames; ++i) {
     PlayOneFrame(i);
     WaitMs(MsToNextFrame());
@@ -239,11 +252,12 @@ int TXK::MsToNextFrame() {
 }
 
 void TXK::BeginLiveFrames(int frames, bool with_sound) {
+  frames = std::min(frames, kLongestSegmentFrames);
   PrepareSegment();
-  CaptionFrames += frames;
+  CaptionFrames = SaturatingAdd(CaptionFrames, frames);
   CaptionRevealPos = -1;
   CaptionFrameCount = 0;
-  if (!with_sound) run_.SoundClockMs += frames * kFrameMs;
+  if (!with_sound) run_.SoundClockMs = SaturatingAdd(run_.SoundClockMs, frames * kFrameMs);
 }
 
 void TXK::EndLiveFrames(bool with_sound) {

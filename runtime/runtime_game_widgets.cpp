@@ -148,7 +148,6 @@ bool TXK::HasScoreLabel() { return LabelText(Page, kScoreLabel) != nullptr; }
 
 TmyFun TXK::xk_button(std::string_view args) {
   TXKArgs a(args);
-  if (a.Count() < 4) return {{}, XkWrongArgsText("xk_button")};
   if (!HasCurrentLayer()) return {};
   const AnsiString style = a.Text(4);
   const int light = style == "边框"_gbk ? 1 : style == "透明"_gbk ? 2 : 0;
@@ -300,7 +299,6 @@ TmyFun TXK::xk_state(std::string_view args) {
 
 TmyFun TXK::xk_hide_act(std::string_view args) {
   TXKArgs a(args);
-  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_hide_act")};
   if (Page == nullptr) return {};
   Page->ShowHiddenWithAction(a.Text(0));
   run_.NeedsRedraw = true;

@@ -50,6 +50,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -172,6 +173,17 @@ inline constexpr int kMaxCallDepth = 64;
 inline constexpr int kMaxRunDepth = 16;
 // Milliseconds of one frame.
 inline constexpr int kFrameMs = 100;
+// The longest wait there is: an int of milliseconds (about 24.8 days), and
+// the frames of a segment that long.  A program's longer waits and counts
+// are held at these, so no clock they reach runs over.
+inline constexpr int kLongestWaitMs = INT_MAX;
+inline constexpr int kLongestSegmentFrames = kLongestWaitMs / kFrameMs;
+// The milliseconds of a wait of that many seconds, rounded and at most
+// kLongestWaitMs; 0 for a negative number or NaN.
+int WaitMsOfSeconds(double seconds);
+// A segment's frame count held to 0 ... kLongestSegmentFrames (NaN: 0);
+// the fraction dropped.
+int SegmentFrames(double frames);
 
 class TXK {
  public:
@@ -200,8 +212,11 @@ class TXK {
 
   // --- The one entry of the interpreters ----------------------------------------
   // The operation of that script name (ASCII case ignored) with the
-  // arguments; "函数<name>不存在" for a name that is none.  Calls nested
-  // deeper than kMaxCallDepth answer XkTooDeepText() and do nothing.
+  // arguments; "函数<name>不存在" for a name that is none.  The operation
+  // table holds how many arguments each takes: on a page with a current
+  // layer another count answers "函数<name>参数不对" (or its family's text)
+  // and does nothing.  Calls nested deeper than kMaxCallDepth answer
+  // XkTooDeepText() and do nothing.
   TmyFun Call(std::string_view name, std::string_view args, std::string_view folder = {});
   static bool IsOperation(std::string_view name);
 

@@ -62,7 +62,6 @@ void TXK::PlaceRememberedMaterial() {
 TmyFun TXK::xk_load_to(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() < 5) return {{}, XkWrongArgsText("xk_load_to")};
   const AnsiString material = a.Text(4);
   const AnsiString name = a.Count() > 5 ? material + "_" + IntToText(a.Int(5)) : material;
   const int n = a.Count() > 5 ? std::max(0, a.Int(5)) : 0;
@@ -100,7 +99,6 @@ TmyFun TXK::xk_put_to(std::string_view args) {
 TmyFun TXK::xk_load_file_to(std::string_view args, std::string_view folder) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() < 5) return {{}, XkWrongArgsText("xk_load_file_to")};
   const AnsiString path = MaterialFilePath(a.Text(4), folder.empty() ? MaterialDir : folder);
   const AnsiString bare = MaterialFileName(path);
   const AnsiString name = a.Count() > 5 ? bare + "_" + IntToText(a.Int(5)) : bare;
@@ -124,7 +122,6 @@ TmyFun TXK::xk_load_file_to(std::string_view args, std::string_view folder) {
 
 TmyFun TXK::xk_exists(std::string_view args) {
   const TXKArgs a(args);
-  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_exists")};
   if (Page == nullptr || !Page->HasNamed(a.Text(0))) return {};
   return {"1", {}};
 }
@@ -150,7 +147,6 @@ TmyFun TXK::xk_mouse_select(std::string_view args) {
 TmyFun TXK::xk_mouse_in(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_mouse_in")};
   const TRectD b = SelectionBounds();
   if (b.right <= b.left || b.bottom <= b.top) return {{}, XkRunErrorText("xk_mouse_in")};
   const double x = a.Real(0), y = a.Real(1);
@@ -160,7 +156,6 @@ TmyFun TXK::xk_mouse_in(std::string_view args) {
 
 TmyFun TXK::xk_select_show(std::string_view args) {
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_select_show")};
   const AnsiString name = a.Text(0);
   const bool visible = a.Text(1) == "1";
   const bool any = Page != nullptr && (HasDollarMark(name) ? Page->ShowFamily(name, visible)
@@ -172,7 +167,6 @@ TmyFun TXK::xk_select_show(std::string_view args) {
 
 TmyFun TXK::xk_select_move(std::string_view args) {
   const TXKArgs a(args);
-  if (a.Count() != 3) return {{}, XkWrongArgsText("xk_select_move")};
   const AnsiString name = a.Text(0);
   const double dx = a.Real(1), dy = a.Real(2);
   const bool any = Page != nullptr && (HasDollarMark(name) ? Page->MoveFamilyBy(name, dx, dy)
@@ -184,7 +178,6 @@ TmyFun TXK::xk_select_move(std::string_view args) {
 
 TmyFun TXK::xk_select_move_to(std::string_view args) {
   const TXKArgs a(args);
-  if (a.Count() != 3) return {{}, XkWrongArgsText("xk_select_move_to")};
   const AnsiString name = a.Text(0);
   const bool family = HasDollarMark(name);
   const TRectD b = Page == nullptr    ? kEmptyUnionBounds
@@ -201,7 +194,6 @@ TmyFun TXK::xk_select_move_to(std::string_view args) {
 
 TmyFun TXK::xk_dis(std::string_view args) {
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_dis")};
   if (Page == nullptr) return {};
   const TPointD p = CentreOf(Page->NamedGroupsBounds(a.Text(0)));
   const TPointD q = CentreOf(Page->NamedGroupsBounds(a.Text(1)));
@@ -210,7 +202,6 @@ TmyFun TXK::xk_dis(std::string_view args) {
 
 TmyFun TXK::xk_text_put(std::string_view args) {
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_text_put")};
   if (Page != nullptr) Page->SetNamedText(a.Text(0), a.Text(1), {});
   run_.NeedsRedraw = true;
   return {};
@@ -218,7 +209,6 @@ TmyFun TXK::xk_text_put(std::string_view args) {
 
 TmyFun TXK::xk_showing(std::string_view args) {
   const TXKArgs a(args);
-  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_showing")};
   return {Page != nullptr && Page->IsNamedVisible(a.Text(0)) ? "1" : "0", {}};
 }
 

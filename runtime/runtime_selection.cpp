@@ -68,7 +68,6 @@ void TXK::EditSelection(std::string_view command) {
 TmyFun TXK::xk_zoom(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_zoom")};
   ZoomSelection(a.Real(0));
   return {};
 }
@@ -92,7 +91,6 @@ TmyFun TXK::xk_zoom_def(std::string_view args) {
 TmyFun TXK::xk_zoom_def_w(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_zoom_def_w")};
   const TRectD b = SelectionBounds();
   if (IsFlat(b)) return {{}, XkRunErrorText("xk_zoom_def_w")};
   ZoomSelection(a.Real(0) / (b.right - b.left));
@@ -102,7 +100,6 @@ TmyFun TXK::xk_zoom_def_w(std::string_view args) {
 TmyFun TXK::xk_zoom_def_h(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 1) return {{}, XkWrongArgsText("xk_zoom_def_h")};
   const TRectD b = SelectionBounds();
   if (IsFlat(b)) return {{}, XkRunErrorText("xk_zoom_def_h")};
   ZoomSelection(a.Real(0) / (b.bottom - b.top));
@@ -112,7 +109,6 @@ TmyFun TXK::xk_zoom_def_h(std::string_view args) {
 TmyFun TXK::xk_expand(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_expand")};
   const AnsiString name = SelectedName();
   if (HasDollarMark(name))
     Page->ResizeFamilyTo(name, a.Int(0), a.Int(1));
@@ -146,7 +142,6 @@ TmyFun TXK::xk_rotate_v(std::string_view) {
 TmyFun TXK::xk_move(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_move")};
   MoveSelectionWithin(a.Real(0), a.Real(1));
   return {};
 }

@@ -20,6 +20,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/saturating.h"
 #include "platform/sound_output.h"
 #include "runtime/runtime_object.h"
 #include "runtime/sound_track.h"
@@ -154,7 +155,7 @@ void TXK::RunWithCaption(std::string_view args, bool with_sound, bool continuing
     }
     GiveAction(*this, a.Text(4), a.Text(5), a.Text(6));
   }
-  const int n = std::max(1, in_seconds ? FloorToInt(x * 10) : FloorToInt(x));
+  const int n = std::max(1, SegmentFrames(in_seconds ? x * 10 : x));
   RunSegment(n, with_sound, continuing);
 }
 
@@ -165,7 +166,7 @@ TmyFun TXK::xk_run(std::string_view args) {
 
 TmyFun TXK::xk_delay_time(std::string_view args) {
   const int n = TXKArgs(args).Int(0);
-  if (n > 0) RunSegment(n * 10, false, false);
+  if (n > 0) RunSegment(SegmentFrames(n * 10.0), false, false);
   return {};
 }
 
@@ -247,7 +248,7 @@ void TXK::PlayPendingSpeech() {
     const AnsiString clip = std::exchange(PendingSpeech, AnsiString());
     const int a = PlayVoiceClip(*this, clip);
     const int b = a / kFrameMs;
-    run_.SoundClockMs += a + (run_.SpeechPause ? 1000 : 0);
+    run_.SoundClockMs = SaturatingAdd(run_.SoundClockMs, SaturatingAdd(a, run_.SpeechPause ? 1000 : 0));
     if (run_.Recording && a > 0) RecordClip(*this, LastVoiceFile);
     if (b > 0) RunSegment(b + run_.SpeechFineTune + (run_.SpeechPause ? 10 : 0), true);
   } else if (run_.PendingRunFrames > 0) {
@@ -280,7 +281,7 @@ TmyFun TXK::xk_playsound(std::string_view args) {
   }
   const int ms = PlayVoiceClip(*this, clip);
   const int b = ms / kFrameMs;
-  run_.SoundClockMs += ms + (run_.SpeechPause ? 1000 : 0);
+  run_.SoundClockMs = SaturatingAdd(run_.SoundClockMs, SaturatingAdd(ms, run_.SpeechPause ? 1000 : 0));
   if (run_.Recording && ms > 0) {
     RecordClip(*this, LastVoiceFile);
     SoundAccounted = true;

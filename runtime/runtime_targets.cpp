@@ -169,7 +169,6 @@ bool TXK::SetTargetByWord(int x, int y, std::string_view word) {
 TmyFun TXK::xk_cursor(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() < 2) return {{}, XkWrongArgsText("xk_cursor")};
   if (SetTargetByWord(a.Int(0), a.Int(1), a.Text(2))) PlaceAtTarget = true;
   return {};
 }
@@ -177,7 +176,6 @@ TmyFun TXK::xk_cursor(std::string_view args) {
 TmyFun TXK::xk_cursor_dxy(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 2) return {{}, XkWrongArgsText("xk_cursor_dxy")};
   TargetX += a.Int(0);
   TargetY += a.Int(1);
   PlaceAtTarget = true;
@@ -220,6 +218,7 @@ TmyFun TXK::xk_move_to_cursor(std::string_view args) {
       shown = ShowNextCopy(name, "1", false, false);
       RenderFrame();
       wait();
+      if (run_.StopRequested) break;
     }
     const AnsiString chosen = family + "$" + shown;
     for (int li = 0; li < Page->LayerCount; ++li) {
@@ -234,6 +233,8 @@ TmyFun TXK::xk_move_to_cursor(std::string_view args) {
       Page->Current()->MoveSelectedWithin(PaperWidth, PaperHeight, sx, sy);
       RenderFrame();
       wait();
+      // Stop ends a walk of many steps.
+      if (run_.StopRequested) break;
     }
   }
   run_.NeedsRedraw = true;
@@ -244,7 +245,6 @@ TmyFun TXK::xk_move_to_cursor(std::string_view args) {
 TmyFun TXK::xk_move_arc(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 4) return {{}, XkWrongArgsText("xk_move_arc")};
   const double theta = a.Real(3) * std::numbers::pi / 180;
   MoveSelectionCentreTo(a.Real(0) + a.Real(2) * std::cos(theta),
                         a.Real(1) - a.Real(2) * std::sin(theta));
@@ -255,7 +255,6 @@ TmyFun TXK::xk_move_arc(std::string_view args) {
 TmyFun TXK::xk_sc_po(std::string_view args) {
   if (!HasCurrentLayer()) return {};
   const TXKArgs a(args);
-  if (a.Count() != 3) return {{}, XkWrongArgsText("xk_sc_po")};
   const AnsiString name = a.Text(0);
   if (name.empty()) return {};
   const auto [l, gi] = Page->FindGroupByName(name);

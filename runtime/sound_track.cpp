@@ -12,6 +12,7 @@
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/saturating.h"
 #include "platform/sound_output.h"
 #include "runtime/runtime_object.h"
 
@@ -134,15 +135,16 @@ AnsiString SpeakLine(TXK& xk, std::string_view voice, std::string_view text,
     NoteMissing(clip);
     return clip;
   }
-  const int f = static_cast<int>(std::ceil(extraSeconds * 10));
+  const int f = SegmentFrames(std::ceil(extraSeconds * 10));
   const int b = (a + kFrameMs - 1) / kFrameMs;
   const int extraTrackSeconds = (f + 4) / 10;
-  xk.RunContext().SoundClockMs += a + (xk.RunContext().SpeechPause ? 1000 : 0);
+  TRunContext& run = xk.RunContext();
+  run.SoundClockMs = SaturatingAdd(run.SoundClockMs, SaturatingAdd(a, run.SpeechPause ? 1000 : 0));
   if (xk.RunContext().Recording) {
     RecordClip(xk, clip);
     if (extraTrackSeconds > 0) {
       xk.SoundTrack.Add("1=" + IntToText(extraTrackSeconds));
-      xk.RunContext().SoundClockMs += extraTrackSeconds * 1000;
+      run.SoundClockMs = SaturatingAdd(run.SoundClockMs, SaturatingMul(extraTrackSeconds, 1000));
     }
   }
   // A long clip (200 s and more too) runs its frames, so that the picture

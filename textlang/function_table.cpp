@@ -35,9 +35,6 @@ AnsiString Arg(const TStringList& items, int i) {
   return i < items.Count() ? items[i] : AnsiString();
 }
 
-AnsiString BadArgs(std::string_view name) {
-  return "函数"_gbk + AnsiString(name) + "参数错误"_gbk;
-}
 
 // The date and time texts without leading zeros.
 AnsiString DateOrTime(std::string_view name) {
@@ -92,13 +89,11 @@ AnsiString RandBuiltin(std::string_view, const TStringList& a, std::string_view,
   return IntToText(platform::Random().Random(TextToInt(Arg(a, 0))));
 }
 
-AnsiString RgbBuiltin(std::string_view name, const TStringList& a, std::string_view whole,
-                      AnsiString& error) {
+// Three parts or one colour text (the table refuses any other count).
+AnsiString RgbBuiltin(std::string_view, const TStringList& a, std::string_view whole, AnsiString&) {
   if (a.Count() == 3)
     return IntToText(TextToInt(a[0]) + 256 * TextToInt(a[1]) + 65536 * TextToInt(a[2]));
-  if (a.Count() == 1) return IntToText(ParseColorText(TrimUnquoteArg(whole)));
-  error = BadArgs(name);
-  return "0";
+  return IntToText(ParseColorText(TrimUnquoteArg(whole)));
 }
 
 AnsiString CaseBuiltin(std::string_view name, const TStringList&, std::string_view whole,
@@ -114,22 +109,13 @@ AnsiString StrlenBuiltin(std::string_view, const TStringList&, std::string_view 
 // The sign convention of C's strcmp: below 0, 0 or above 0 as the first
 // text sorts before, equal to or after the second (bytes compared unsigned).
 AnsiString StrcmpBuiltin(std::string_view name, const TStringList& a, std::string_view,
-                         AnsiString& error) {
-  if (a.Count() != 2) {
-    error = BadArgs(name);
-    return {};
-  }
+                         AnsiString&) {
   if (name == "stricmp") return BoolToText(EqualsNoCase(a[0], a[1]));
   const int c = a[0].compare(a[1]);
   return IntToText(c < 0 ? -1 : (c > 0 ? 1 : 0));
 }
 
-AnsiString SubstrBuiltin(std::string_view name, const TStringList& a, std::string_view,
-                         AnsiString& error) {
-  if (a.Count() != 3) {
-    error = BadArgs(name);
-    return {};
-  }
+AnsiString SubstrBuiltin(std::string_view, const TStringList& a, std::string_view, AnsiString&) {
   const AnsiString& s = a[0];
   const int start = std::max(1, TextToInt(a[1]));
   const int len = std::max(0, TextToInt(a[2]));
@@ -137,24 +123,12 @@ AnsiString SubstrBuiltin(std::string_view name, const TStringList& a, std::strin
   return Quoted(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(len)));
 }
 
-AnsiString StrcatBuiltin(std::string_view name, const TStringList& a, std::string_view,
-                         AnsiString& error) {
-  if (a.Count() != 2) {
-    error = BadArgs(name);
-    return {};
-  }
+AnsiString StrcatBuiltin(std::string_view, const TStringList& a, std::string_view, AnsiString&) {
   return Quoted(a[0] + a[1]);
 }
 
-AnsiString Exactly(std::string_view name, const TStringList& a, int n, AnsiString& error) {
-  if (a.Count() != n) error = "函数"_gbk + AnsiString(name) + "参数不对"_gbk;
-  return {};
-}
-
-AnsiString SplitBuiltin(std::string_view name, const TStringList& a, std::string_view,
-                        AnsiString& error) {
+AnsiString SplitBuiltin(std::string_view name, const TStringList& a, std::string_view, AnsiString&) {
   const bool count = name == "splitcount";
-  if (Exactly(name, a, count ? 2 : 3, error), !error.empty()) return {};
   TStringList parts;
   if (!a[1].empty()) {
     SplitToList(a[1], a[0], parts);
@@ -168,8 +142,7 @@ AnsiString SplitBuiltin(std::string_view name, const TStringList& a, std::string
 }
 
 AnsiString ConvertBuiltin(std::string_view name, const TStringList& a, std::string_view,
-                          AnsiString& error) {
-  if (Exactly(name, a, 1, error), !error.empty()) return {};
+                          AnsiString&) {
   if (name == "inttostr") return Quoted(IntToText(TextToInt(a[0])));
   if (name == "floattostr") return Quoted(RealToText(TextToReal(a[0])));
   if (name == "strtoint") return IntToText(TextToInt(a[0]));
@@ -180,23 +153,48 @@ AnsiString DateBuiltin(std::string_view name, const TStringList&, std::string_vi
   return Quoted(DateOrTime(name));
 }
 
-const std::unordered_map<std::string_view, Builtin>& Builtins() {
-  static const std::unordered_map<std::string_view, Builtin> table = {
-      {"sin", MathOne},        {"cos", MathOne},         {"tan", MathOne},
-      {"asin", MathOne},       {"acos", MathOne},        {"atan", MathOne},
-      {"exp", MathOne},        {"log", MathOne},         {"log10", MathOne},
-      {"sqrt", MathOne},       {"abs", MathOne},         {"fabs", MathOne},
-      {"floor", MathOne},
-      {"ceil", MathOne},       {"round", RoundBuiltin},  {"pow", PowBuiltin},
-      {"rand", RandBuiltin},   {"rgb", RgbBuiltin},      {"toupper", CaseBuiltin},
-      {"tolower", CaseBuiltin}, {"strlen", StrlenBuiltin}, {"strcmp", StrcmpBuiltin},
-      {"stricmp", StrcmpBuiltin}, {"substr", SubstrBuiltin}, {"strcat", StrcatBuiltin},
-      {"split", SplitBuiltin}, {"splitcount", SplitBuiltin}, {"inttostr", ConvertBuiltin},
-      {"floattostr", ConvertBuiltin}, {"strtoint", ConvertBuiltin},
-      {"strtofloat", ConvertBuiltin}, {"getdate", DateBuiltin}, {"gettime", DateBuiltin},
-      {"getdatetime", DateBuiltin},
+// A built-in and the argument counts it takes (an empty argument text is
+// one empty argument): from min to max (max < 0: no bound), or for rgb one
+// or three.  Another count answers "函数<name>参数不对" (the string functions
+// strcmp ... strcat and rgb say "函数<name>参数错误", as they always have) and
+// the value wrongValue, without calling the built-in.
+struct BuiltinRow {
+  Builtin call;
+  int min = 0;
+  int max = -1;
+  bool oneOrThree = false;
+  const char* wrongWord = "参数不对";
+  const char* wrongValue = "";
+};
+
+constexpr BuiltinRow Any(Builtin f) { return {f}; }
+constexpr BuiltinRow Exactly(Builtin f, int n) { return {f, n, n}; }
+constexpr BuiltinRow Erring(Builtin f, int n) { return {f, n, n, false, "参数错误"}; }
+
+const std::unordered_map<std::string_view, BuiltinRow>& Builtins() {
+  static const std::unordered_map<std::string_view, BuiltinRow> table = {
+      {"sin", Any(MathOne)},        {"cos", Any(MathOne)},        {"tan", Any(MathOne)},
+      {"asin", Any(MathOne)},       {"acos", Any(MathOne)},       {"atan", Any(MathOne)},
+      {"exp", Any(MathOne)},        {"log", Any(MathOne)},        {"log10", Any(MathOne)},
+      {"sqrt", Any(MathOne)},       {"abs", Any(MathOne)},        {"fabs", Any(MathOne)},
+      {"floor", Any(MathOne)},
+      {"ceil", Any(MathOne)},       {"round", Any(RoundBuiltin)}, {"pow", Any(PowBuiltin)},
+      {"rand", Any(RandBuiltin)},   {"rgb", {RgbBuiltin, 1, 3, true, "参数错误", "0"}},
+      {"toupper", Any(CaseBuiltin)}, {"tolower", Any(CaseBuiltin)},
+      {"strlen", Any(StrlenBuiltin)}, {"strcmp", Erring(StrcmpBuiltin, 2)},
+      {"stricmp", Erring(StrcmpBuiltin, 2)}, {"substr", Erring(SubstrBuiltin, 3)},
+      {"strcat", Erring(StrcatBuiltin, 2)}, {"split", Exactly(SplitBuiltin, 3)},
+      {"splitcount", Exactly(SplitBuiltin, 2)}, {"inttostr", Exactly(ConvertBuiltin, 1)},
+      {"floattostr", Exactly(ConvertBuiltin, 1)}, {"strtoint", Exactly(ConvertBuiltin, 1)},
+      {"strtofloat", Exactly(ConvertBuiltin, 1)}, {"getdate", Any(DateBuiltin)},
+      {"gettime", Any(DateBuiltin)}, {"getdatetime", Any(DateBuiltin)},
   };
   return table;
+}
+
+bool TakesCount(const BuiltinRow& row, int n) {
+  if (row.oneOrThree) return n == 1 || n == 3;
+  return n >= row.min && (row.max < 0 || n <= row.max);
 }
 
 }  // namespace
@@ -207,7 +205,13 @@ bool CallTextBuiltin(std::string_view name, std::string_view args, ScriptResult&
   TStringList items;
   SplitScriptArgs(args, items);
   out.ErrorText.clear();
-  out.Value = it->second(name, items, args, out.ErrorText);
+  const BuiltinRow& row = it->second;
+  if (!TakesCount(row, items.Count())) {
+    out.ErrorText = "函数"_gbk + AnsiString(name) + platform::Utf8ToGbk(row.wrongWord);
+    out.Value = row.wrongValue;
+    return true;
+  }
+  out.Value = row.call(name, items, args, out.ErrorText);
   return true;
 }
 
@@ -315,7 +319,7 @@ AnsiString ScriptFormat(std::string_view args) {
 
 ScriptResult RunListFunction(std::string_view name, std::string_view args, TStringList& list,
                              std::string_view baseFolder,
-                             const std::vector<AnsiString>& writableFolders) {
+                             const std::vector<AnsiString>& programFolders) {
   ScriptResult r;
   const AnsiString bad = "函数"_gbk + AnsiString(name) + "参数不对"_gbk;
   if (name == "list_clear") {
@@ -343,7 +347,7 @@ ScriptResult RunListFunction(std::string_view name, std::string_view args, TStri
     const int n = TextToInt(a);
     r.Value = "\"" + (n >= 0 && n < list.Count() ? list[n] : AnsiString()) + "\"";
   } else if (name == "list_save") {
-    const AnsiString path = WritablePathFor(a, baseFolder, writableFolders);
+    const AnsiString path = ProgramFilePathFor(a, baseFolder, programFolders);
     if (path.empty()) {
       r.ErrorText = "函数list_save不能保存到"_gbk + Trim(a) + "：只能保存在程序或资源文件夹中"_gbk;
       return r;
@@ -351,8 +355,13 @@ ScriptResult RunListFunction(std::string_view name, std::string_view args, TStri
     const platform::FileResult w = platform::WriteWholeFile(path, list.Text());
     if (!w.ok) r.ErrorText = platform::SaveFailedMessage(w, path);
   } else {
+    const AnsiString path = ProgramFilePathFor(a, baseFolder, programFolders);
+    if (path.empty()) {
+      r.ErrorText = "函数list_load不能读取"_gbk + Trim(a) + "：只能读取程序或资源文件夹中的文件"_gbk;
+      return r;
+    }
     std::string bytes;
-    if (!platform::FileExists(Trim(a)) || !platform::ReadWholeFile(Trim(a), bytes).ok) {
+    if (!platform::FileExists(path) || !platform::ReadWholeFile(path, bytes).ok) {
       r.ErrorText = "函数"_gbk + AnsiString(name) + "调用文件"_gbk + a + "不存在"_gbk;
     } else {
       list.SetText(bytes);

@@ -34,12 +34,13 @@ bool CallTextBuiltin(std::string_view name, std::string_view args, ScriptResult&
 AnsiString ScriptFormat(std::string_view args);
 
 // The list functions (list_clear, list_count, list_save, list_load,
-// list_add, list_data) on the runtime's script list.  list_save writes a
-// relative name into the base folder, and a full path only inside one of
-// the writable folders; anything else (and a name with "..") is refused.
+// list_add, list_data) on the runtime's script list.  list_save and
+// list_load find a file by one rule (ProgramFilePathFor): a relative name in
+// the base folder, a full path only inside one of the program folders;
+// anything else (and a name with "..") is refused.
 ScriptResult RunListFunction(std::string_view name, std::string_view args, TStringList& list,
                              std::string_view baseFolder,
-                             const std::vector<AnsiString>& writableFolders);
+                             const std::vector<AnsiString>& programFolders);
 
 // Number of elements of an array value in one index position: the highest
 // index there plus one, 0 for an empty array.

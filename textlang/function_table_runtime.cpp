@@ -33,7 +33,7 @@ constexpr Row kRows[] = {
     {"xk_select_y", Take::kValue}, {"xk_select_w", Take::kValue}, {"xk_select_h", Take::kValue},
     {"xk_select_cx", Take::kValue}, {"xk_select_cy", Take::kValue},
     {"xk_select_xr", Take::kValue}, {"xk_select_yd", Take::kValue},
-    {"xk_mouse_select", Take::kLocal}, {"xk_mouse_in", Take::kValue},
+    {"xk_mouse_select", Take::kValue}, {"xk_mouse_in", Take::kValue},
     {"xk_exists", Take::kValue}, {"xk_showing", Take::kValue}, {"xk_state", Take::kValue},
     {"xk_dis", Take::kValue}, {"xk_touch", Take::kValue}, {"xk_touch_if", Take::kValue},
     {"xk_touch_show", Take::kValue}, {"xk_touch_hide", Take::kValue},
@@ -123,11 +123,6 @@ int ArgCount(const AnsiString& args) {
   return items.Count();
 }
 
-const AnsiString& WrongCount() {
-  static const AnsiString text = "参数个数不对"_gbk;
-  return text;
-}
-
 // The rows answered without a plain runtime call (or with one around which
 // the language does more).
 void CallLocal(std::string_view name, const AnsiString& args, RuntimeCallContext& c,
@@ -154,15 +149,9 @@ void CallLocal(std::string_view name, const AnsiString& args, RuntimeCallContext
   } else if (name == "delay") {
     rt.WaitMs(TextToInt(whole));
     result = IntToText(TextToInt(whole));
-  } else if (name == "xk_mouse_select") {
-    if (ArgCount(args) != 2) {
-      Report(c, WrongCount());
-      return;
-    }
-    result = rt.Call(AnsiString(name), args).Value;
   } else if (name == "xk_rotate_at") {
     if (ArgCount(args) != 3) {
-      Report(c, WrongCount());
+      Report(c, XkWrongArgsText(name));
       return;
     }
     Report(c, rt.Call(AnsiString(name), args).ErrorText);

@@ -2,7 +2,6 @@
 // names shared with the C-like language through the function table, and
 // the runtime names (xk_…), events and timers.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <functional>
 #include <unordered_set>
@@ -11,6 +10,7 @@
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
+#include "runtime/runtime_object.h"
 #include "textlang/function_table.h"
 #include "textlang/py_engine.h"
 #include "textlang/py_interpreter.h"
@@ -118,8 +118,7 @@ void PyEngine::Wait(double seconds) {
   Rt().RenderFrame();
   // A wait longer than the whole-number milliseconds hold waits that long
   // (Stop still ends it).
-  const double ms = seconds * 1000 + 0.5;
-  Rt().WaitMs(ms >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(ms));
+  Rt().WaitMs(WaitMsOfSeconds(seconds));
   if (Rt().RunContext().StopRequested) {
     stopped = true;
     throw PyStopRun{};

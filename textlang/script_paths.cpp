@@ -39,7 +39,7 @@ bool IsFullPath(std::string_view name) {
 
 }  // namespace
 
-AnsiString WritablePathFor(std::string_view name, std::string_view baseFolder,
+AnsiString ProgramFilePathFor(std::string_view name, std::string_view baseFolder,
                            const std::vector<AnsiString>& folders) {
   const AnsiString trimmed = Trim(name);
   if (trimmed.empty() || PathClimbsOut(trimmed)) return {};

@@ -14,10 +14,11 @@ namespace hlxk {
 bool PathClimbsOut(std::string_view name);
 // The path lies in the folder or below it (ASCII letter case ignored).
 bool PathInsideFolder(std::string_view folder, std::string_view path);
-// The path a program may write: a relative name without ".." joined to the
-// base folder; a full path only inside one of the folders.  Empty when the
-// name may not be written.
-AnsiString WritablePathFor(std::string_view name, std::string_view baseFolder,
+// The path of a file a program names, to write or to read: a relative name
+// without ".." joined to the base folder (never the process's current
+// folder); a full path only inside one of the folders.  Empty when the name
+// may not be used.
+AnsiString ProgramFilePathFor(std::string_view name, std::string_view baseFolder,
                            const std::vector<AnsiString>& folders);
 
 }  // namespace hlxk

@@ -2,6 +2,8 @@
 // bounds of nesting and the live run's steps.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "blocklang/graph_test_support.h"
 #include "foundation/program_switches.h"
 #include "blocklang/graph_runtime_fixture.h"
@@ -216,6 +218,33 @@ TEST_F(GraphExecutor, LoopGuardAsksAndNoGoesOn) {
   EXPECT_EQ(trail, "");
 }
 
+// An empty loop of a billion turns: every turn is a statement for the
+// guard, which stops it with its question, and the event loop gets its
+// turn though the body is empty and no runtime plays frames, so Stop
+// reaches it.
+TEST_F(GraphExecutor, AnEmptyLoopOfABillionTurnsMeetsTheGuardAndStop) {
+  fakes::FakeClock clock;
+  fakes::ScopedClock useClock(clock);
+  clock.autoAdvanceMs = 1;
+  ui.answers = {platform::kIdYes};
+  Run({"循环=次数:1000000000", "endloop", "记录=值:end"});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(U(ui.messages[0].text), "循环太多，可能是死循环，退出吗？");
+  EXPECT_GT(ui.pumps, 0);
+  EXPECT_EQ(trail, "");
+
+  ui.messages.clear();
+  ui.pumps = 0;
+  ui.onPump = [this] {
+    if (ui.pumps == 3) graph.RunContext().StopRequested = true;
+  };
+  Run({"循环=次数:1000000000", "endloop", "记录=值:end"});
+  EXPECT_TRUE(ui.messages.empty()) << "Stop came before the guard";
+  EXPECT_EQ(ui.pumps, 3);
+  EXPECT_LT(graph.StatementCount, kLoopGuardStatements);
+  EXPECT_EQ(trail, "");
+}
+
 TEST_F(GraphExecutor, ScriptTimerIsOffDuringACallAndGivenBackAfter) {
   bool seen = true;
   graph.AddStatementFamily([&seen](TPro_Graph& g, TGraphCall&, const TGraphLine& line,
@@ -293,6 +322,60 @@ TEST_F(GraphOnRuntime, DelaysPlayTenFramesASecondAndConditionsReadThePage) {
   Run({"延时=秒数:0.5", "条件=变量:坐标X,关系:等于,值:7", "运算器取值=来源:坐标X", "endif"});
   EXPECT_EQ(graph.RunContext().RuntimeFrameCounter, 5);
   EXPECT_EQ(graph.Accumulator, "20");  // the selected square's centre x
+}
+
+// 延时 is a segment like any other: a motion not marked 连续 ends with it,
+// the copy counters start again, a speech segment is marked ended and the
+// video statements are counted afresh.
+TEST_F(GraphOnRuntime, ADelayFinishesItsSegment) {
+  TG& rock = AddSquare("rock", 0, 0, 10);
+  rock.mode_style = G("来回移动");
+  TG& bird = AddSquare("bird", 20, 0, 10);
+  bird.mode_style = G("来回移动");
+  bird.mode_continue = G("连续");
+  xk_->CopyCounters.Add("rock=rock_3=2");
+  run_.SpeechSegmentKind = 1;
+  run_.VideoStatementCount = 4;
+  Run({"延时=秒数:0.3"});
+  EXPECT_EQ(graph.RunContext().RuntimeFrameCounter, 3);
+  EXPECT_EQ(U(Named("rock")->mode_style), "");
+  EXPECT_EQ(U(Named("bird")->mode_style), "来回移动");
+  EXPECT_EQ(xk_->CopyCounters[0], "rock=rock_3=0");
+  EXPECT_TRUE(run_.SpeechEnded);
+  EXPECT_EQ(run_.VideoStatementCount, 0);
+}
+
+// Waits and counts beyond what an int of milliseconds holds are the
+// longest wait there is, on every clock they reach; Stop still ends them.
+TEST_F(GraphOnRuntime, HugeWaitsAreTheLongestWaitThereIs) {
+  AddSquare("rock", 0, 0, 10);
+  ui_.onPump = [this] {
+    clock_.Advance(1);
+    if (ui_.pumps == 5) run_.StopRequested = true;
+  };
+  const struct {
+    const char* line;
+  } cases[] = {{"停顿=秒数:100000000,字幕:,完后删除:,选项:"},
+               {"延时=秒数:1e300"},
+               {"运动秒数=秒数:100000000"},
+               {"运动次数=次数:1e12"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    run_.SoundClockMs = 5000;
+    xk_->CaptionFrames = 7;
+    ui_.pumps = 0;
+    run_.StopRequested = false;
+    Run({c.line});
+    EXPECT_EQ(run_.SoundClockMs, INT_MAX) << "the sound clock stops at its longest";
+    EXPECT_GE(xk_->CaptionFrames, 0);
+    EXPECT_LE(xk_->CaptionFrames, kLongestSegmentFrames + 7);
+  }
+  // The script form counts whole seconds of frames.
+  run_.SoundClockMs = 0;
+  run_.StopRequested = false;
+  ui_.pumps = 0;
+  xk_->xk_delay_time("300000000");
+  EXPECT_EQ(run_.SoundClockMs, kLongestSegmentFrames * kFrameMs);
 }
 
 TEST_F(GraphOnRuntime, ANewPageEmptiesTheRuntimePageAndKeepsTheRecording) {

@@ -179,7 +179,7 @@ TEST_F(RuntimeBackground, PictureFileAndBadFiles) {
 }
 
 TEST_F(RuntimeBackground, ReadFile) {
-  EXPECT_EQ(xk_->xk_read_file("a, b").ErrorText, XkWrongArgsText("xk_read_file"));
+  EXPECT_EQ(xk_->Call("xk_read_file", "a, b").ErrorText, XkWrongArgsText("xk_read_file"));
   EXPECT_EQ(platform::GbkToUtf8(xk_->xk_read_file(folder_ + "/none.hl").ErrorText), "文件不存在");
   ASSERT_TRUE(platform::WriteWholeFile(folder_ + "/two.sc", "L\r\n" +
                                                              fakes::SquareGroupText("b", 0, 0, 5) +

@@ -183,7 +183,7 @@ TEST_F(BindingTest, APictureIsReadInFittedAndKeptInThePictureStore) {
   store.open(QIODevice::ReadWrite);
   xk_->ResourceStream = &store;
   EXPECT_EQ(platform::GbkToUtf8(xk_->xk_read_jpg(file + "x").ErrorText), "文件不存在");
-  EXPECT_EQ(platform::GbkToUtf8(xk_->xk_read_jpg("a,b").ErrorText), "函数xk_read_jpg参数不对");
+  EXPECT_EQ(platform::GbkToUtf8(xk_->Call("xk_read_jpg", "a,b").ErrorText), "函数xk_read_jpg参数不对");
   EXPECT_TRUE(xk_->xk_read_jpg(" ").Ok());
   EXPECT_EQ(Layer().GroupCount, 0);
   ASSERT_TRUE(xk_->Call("xk_read_jpg", "\"" + file + "\"").Ok());

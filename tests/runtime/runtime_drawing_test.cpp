@@ -112,6 +112,28 @@ TEST_F(RuntimeDrawing, ShapeFamilyPointsColoursAndNames) {
   EXPECT_EQ(layer->SelectedGroupCount(), 1);
 }
 
+// Corners at the ends of the int range: the widths and the points worked
+// out from them never run over, so each shape keeps its corners in order.
+TEST_F(RuntimeDrawing, CornersAtTheEndsOfTheIntRangeKeepTheirOrder) {
+  for (const char* op : {"xk_draw_rect", "xk_draw_hex", "xk_draw_para", "xk_draw_circle"}) {
+    SCOPED_TRACE(op);
+    ASSERT_TRUE(xk_->Call(op, "-2147483648, -2147483648, 2147483647, 2147483647").Ok());
+    const TRectD b = Drawn().GetBounds();
+    EXPECT_LT(b.left, 0);
+    EXPECT_GT(b.right, 0);
+    EXPECT_LT(b.top, 0);
+    EXPECT_GT(b.bottom, 0);
+  }
+  // Points of lines and polygons are held the same way.
+  for (const char* op : {"xk_draw_line", "xk_draw_poly"}) {
+    SCOPED_TRACE(op);
+    ASSERT_TRUE(xk_->Call(op, "0, 0, 1e300, -1e300, 5, 5").Ok());
+    const TRectD b = Drawn().GetBounds();
+    EXPECT_EQ(b.right, INT_MAX / 16);
+    EXPECT_EQ(b.top, -(INT_MAX / 16));
+  }
+}
+
 TEST_F(RuntimeDrawing, CirclePieAndPoly) {
   xk_->FillColor = 0x00FF00;
   xk_->PenColor = 0x222222;

@@ -174,7 +174,7 @@ TEST_F(GameWidgetsTest, ButtonsArePlacedByTheirArguments) {
   EXPECT_EQ(Centre(*xk_->SelectedGroup()).x, 12);
   EXPECT_EQ(xk_->SelectedGroup()->program_idx, 5) << "the interpreter's statement index";
   EXPECT_FALSE(xk_->PlaceAtTarget);
-  EXPECT_EQ(xk_->xk_button("a,1,2").ErrorText, "函数xk_button参数不对"_gbk);
+  EXPECT_EQ(xk_->Call("xk_button", "a,1,2").ErrorText, "函数xk_button参数不对"_gbk);
 }
 
 TEST_F(GameWidgetsTest, OverlappingButtonsOnTwoLayersPressTogetherAndReleaseTheLast) {
@@ -255,7 +255,7 @@ TEST_F(GameWidgetsTest, ElementValuesAndStates) {
   }
   EXPECT_EQ(xk_->xk_state("show,hide").ErrorText, "函数xk_state参数不对"_gbk);
   EXPECT_EQ(xk_->xk_hide_act("").ErrorText, "");
-  EXPECT_EQ(xk_->xk_hide_act("a,b").ErrorText, "函数xk_hide_act参数不对"_gbk);
+  EXPECT_EQ(xk_->Call("xk_hide_act", "a,b").ErrorText, "函数xk_hide_act参数不对"_gbk);
 
   xk_->xk_restart("");
   EXPECT_EQ(host_.restarts, 1);

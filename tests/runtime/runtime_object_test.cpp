@@ -62,6 +62,17 @@ TEST_F(RuntimeObjectTest, WrongArgumentCountsGiveTheFixedTexts) {
       {"xk_load", "", "函数xk_load中素材不存在"},
       {"xk_load", "没有的素材", "函数xk_load中素材没有的素材不存在"},
       {"xk_nothing", "", "函数xk_nothing不存在"},
+      // The counts of the table, one text form for all.
+      {"xk_layer_show", "0,1,1", "函数xk_layer_show参数不对"},
+      {"xk_layer_move", "5", "函数xk_layer_move参数不对"},
+      {"xk_layer_zoom", "2,3", "函数xk_layer_zoom参数不对"},
+      {"xk_move_x", "5,6", "函数xk_move_xy参数不对"},
+      {"xk_move_xy", "5", "函数xk_move_xy参数不对"},
+      {"xk_draw_rect", "1,2,3", "函数参数不对"},
+      {"xk_run", "1,2,3,4,5,6,7,8,9,10", "函数xk_run参数不对"},
+      {"xk_delay_time", "1,2", "函数xk_delay_time参数不对"},
+      {"xk_speak", "a,b,c", "函数xk_speak参数不对"},
+      {"xk_mouse_select", "1", "函数xk_mouse_select参数不对"},
   };
   for (const Case& c : cases) {
     const TmyFun r = xk_->Call(c.name, platform::Utf8ToGbk(c.args), {});
@@ -71,6 +82,14 @@ TEST_F(RuntimeObjectTest, WrongArgumentCountsGiveTheFixedTexts) {
   // A wrong count changes nothing.
   EXPECT_EQ(Named("a")->mode_style, "");
   EXPECT_EQ(Named("a")->GName, "a");
+  EXPECT_FALSE(Layer().bl_hide);
+  EXPECT_FALSE(Named("a")->G_Hide);
+  EXPECT_EQ(run_.FramesPlayed, 0);
+  // The counts the table allows reach the operation.
+  EXPECT_TRUE(xk_->Call("xk_layer_show", "0,1", {}).Ok());
+  EXPECT_TRUE(Named("a")->G_Hide);
+  EXPECT_TRUE(xk_->Call("xk_layer_show", "0", {}).Ok());
+  EXPECT_TRUE(Layer().bl_hide);
 }
 
 TEST_F(RuntimeObjectTest, EveryOperationAnswersNothingWithoutALayer) {

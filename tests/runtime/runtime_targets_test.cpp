@@ -77,8 +77,8 @@ TEST_F(TargetTest, PlaceWordsSetTheTarget) {
 TEST_F(TargetTest, WithoutASelectionAndWithWrongCounts) {
   xk_->TargetX = 5;
   xk_->TargetY = 6;
-  EXPECT_EQ(xk_->xk_cursor("1").ErrorText, "函数xk_cursor参数不对"_gbk);
-  EXPECT_EQ(xk_->xk_cursor_dxy("1").ErrorText, "函数xk_cursor_dxy参数不对"_gbk);
+  EXPECT_EQ(xk_->Call("xk_cursor", "1").ErrorText, "函数xk_cursor参数不对"_gbk);
+  EXPECT_EQ(xk_->Call("xk_cursor_dxy", "1").ErrorText, "函数xk_cursor_dxy参数不对"_gbk);
   EXPECT_EQ(Target(), "5,6");
   EXPECT_FALSE(xk_->PlaceAtTarget);
   xk_->xk_cursor("0,0,素材上部"_gbk);  // needs a selection: nothing changes
@@ -174,13 +174,13 @@ TEST_F(TargetTest, ArcAndBesideAnotherElement) {
   EXPECT_EQ(Box(), "35,5,45,15");  // centred on (40, 10): counter-clockwise
   xk_->xk_move_arc("40,30,20,0");
   EXPECT_EQ(Box(), "55,25,65,35");
-  EXPECT_EQ(xk_->xk_move_arc("1,2,3").ErrorText, "函数xk_move_arc参数不对"_gbk);
+  EXPECT_EQ(xk_->Call("xk_move_arc", "1,2,3").ErrorText, "函数xk_move_arc参数不对"_gbk);
   EXPECT_EQ(xk_->Call("xk_sc_po", "tree,10,-5").ErrorText, "");
   EXPECT_EQ(Box(), "40,15,50,25");  // on (35 + 10, 25 - 5)
   xk_->xk_sc_po("nobody,0,0");
   xk_->xk_sc_po(",0,0");
   EXPECT_EQ(Box(), "40,15,50,25");
-  EXPECT_EQ(xk_->xk_sc_po("tree,1").ErrorText, "函数xk_sc_po参数不对"_gbk);
+  EXPECT_EQ(xk_->Call("xk_sc_po", "tree,1").ErrorText, "函数xk_sc_po参数不对"_gbk);
 }
 
 TEST_F(TargetTest, BlockPlacesBesideTheMouseAtRandomAndOnThePaper) {

@@ -78,6 +78,31 @@ TEST(CBuiltins, WrongArgumentCountsAreReported) {
             "[行:6]参数个数不对\n[行:7]参数个数不对\n");
 }
 
+// The counts of the built-in table: another count answers the built-in's
+// text without calling it.
+TEST(CBuiltins, TheTableJudgesEveryArgumentCount) {
+  const struct {
+    const char* name;
+    const char* args;
+    const char* value;
+    const char* error;
+  } cases[] = {
+      {"rgb", "1,2", "0", "函数rgb参数错误"},
+      {"rgb", "1,2,3", "197121", ""},
+      {"rgb", "red", "255", ""},
+      {"splitcount", "a b, ,x", "", "函数splitcount参数不对"},
+      {"split", "a b, ", "", "函数split参数不对"},
+      {"strtoint", "", "0", ""},  // an empty text is one argument
+      {"strcat", "a,b,c", "", "函数strcat参数错误"},
+  };
+  for (const auto& c : cases) {
+    ScriptResult r;
+    ASSERT_TRUE(CallTextBuiltin(c.name, platform::Utf8ToGbk(c.args), r)) << c.name;
+    EXPECT_EQ(platform::GbkToUtf8(r.Value), c.value) << c.name << "(" << c.args << ")";
+    EXPECT_EQ(platform::GbkToUtf8(r.ErrorText), c.error) << c.name << "(" << c.args << ")";
+  }
+}
+
 TEST(CBuiltins, RandIsSeededOncePerRun) {
   // The same seed gives the same numbers: rand does not seed again on each
   // call, and Randomize at the start of a run is the only seeding.
@@ -149,6 +174,36 @@ TEST(CBuiltins, ListSaveWritesOnlyBesideTheProgramOrInTheResourceFolder) {
                             "[行:5]函数list_save不能保存到" + outside + "：只能保存在程序或资源文件夹中\n");
 }
 
+// A relative name means the same file to list_save and list_load: the one
+// beside the program, never one in the process's current folder; a name
+// that climbs out or lies elsewhere is refused for reading as for writing.
+TEST(CBuiltins, ListLoadReadsWhereListSaveWrote) {
+  QTemporaryDir dir, current, elsewhere;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(current.path()));
+  QFile decoy(QDir(current.path()).filePath("other.txt"));
+  ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+  decoy.write("x\r\n");
+  decoy.close();
+  const std::string outside = QDir(elsewhere.path()).filePath("x.txt").toStdString();
+  QFile outsideFile(QString::fromStdString(outside));
+  ASSERT_TRUE(outsideFile.open(QIODevice::WriteOnly));
+  outsideFile.write("y\r\n");
+  outsideFile.close();
+  CRun run;
+  run.c.ProgramFile = platform::QPathToModel(QDir(dir.path()).filePath("main.c"));
+  ASSERT_TRUE(run.Run("int n;\nint main() {\nlist_add(\"a\");\nlist_add(\"b\");\nlist_save(\"l.txt\");\n"
+                      "list_clear();\nlist_load(\"l.txt\");\nn = list_count();\nlist_load(\"other.txt\");\n"
+                      "list_load(\"../l.txt\");\nlist_load(\"" + outside + "\");\n}\n"));
+  QDir::setCurrent(before);
+  EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("l.txt")));
+  EXPECT_FALSE(QFile::exists(QDir(current.path()).filePath("l.txt")));
+  EXPECT_EQ(run.Global("n"), "2");
+  EXPECT_EQ(run.Messages(), "[行:9]函数list_load调用文件other.txt不存在\n"
+                            "[行:10]函数list_load不能读取../l.txt：只能读取程序或资源文件夹中的文件\n"
+                            "[行:11]函数list_load不能读取" + outside + "：只能读取程序或资源文件夹中的文件\n");
+}
+
 TEST(CBuiltins, SizeofCountsArrayElementsByPosition) {
   CRun run;
   ASSERT_TRUE(run.Run("int m[2][2]; int a[5] = {1, 2, 3}; int r0; int r1; int ra;\nint main() {\n"
@@ -186,9 +241,11 @@ TEST(CRuntimeNames, EveryNameReachesTheRuntimeWithItsArguments) {
   for (const auto& c : run.runtime.calls) calls += platform::GbkToUtf8(c.name + "(" + c.args + ")") + ";";
   EXPECT_EQ(calls,
             "xk_select(\"cat\");xk_layer_get();xk_get_value();xk_load(\"猫\");xk_score(3);"
-            "xk_move(3,-4);xk_new(1);xk_new();xk_shadow(12);");
+            "xk_move(3,-4);xk_new(1);xk_new();xk_mouse_select(1);xk_shadow(12);");
+  // The runtime's table judges xk_mouse_select's count (2 or more); the
+  // language judges only xk_rotate_at's, in the runtime's words.
   EXPECT_EQ(run.Messages(),
-            "[行:6]函数xk_load中素材猫不存在\n[行:17]参数个数不对\n[行:18]参数个数不对\n"
+            "[行:6]函数xk_load中素材猫不存在\n[行:18]函数xk_rotate_at参数不对\n"
             "[行:20]函数xk_move_arc不存在\n");
 }
 
