@@ -17,6 +17,7 @@
 #include "runtime/runtime_state.h"
 #include "shapes/builtin_drawings.h"
 #include "shapes/colour_math.h"
+#include "shapes/coordinate_limit.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -39,15 +40,11 @@ bool ReadColourArgs(const TXKArgs& a, int& colour) {
 }
 
 // "x,y;" for every pair of values from the first.
-// A corner or point of a drawn shape from the program, held to a
-// sixteenth of the int range, so the sizes and points worked out from the
-// corners (seven times a width, a third of one past a corner) stay in it.
-constexpr int kCornerLimit = INT_MAX / 16;
-int Corner(const TXKArgs& a, int i) { return std::clamp(a.Int(i), -kCornerLimit, kCornerLimit); }
-AnsiString PointValue(const TXKArgs& a, int i) {
-  const double v = a.Real(i);
-  return RealToText(std::isnan(v) ? 0.0 : std::clamp<double>(v, -kCornerLimit, kCornerLimit));
-}
+// A corner or point of a drawn shape from the program, held in the page
+// square, so the sizes and points worked out from the corners (seven times
+// a width, a third of one past a corner) stay in the int range.
+int Corner(const TXKArgs& a, int i) { return ClampCoordinate(a.Int(i)); }
+AnsiString PointValue(const TXKArgs& a, int i) { return RealToText(ClampCoordinate(a.Real(i))); }
 
 // The first `count` values as point pairs "x,y;".
 AnsiString PairsText(const TXKArgs& a, int count) {

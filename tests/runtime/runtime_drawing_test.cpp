@@ -2,6 +2,7 @@
 // shape kind, points, colours and name, and the refused counts.
 #include "runtime_fixture.h"
 
+#include "shapes/coordinate_limit.h"
 #include "shapes/shape.h"
 
 namespace hlxk {
@@ -129,8 +130,8 @@ TEST_F(RuntimeDrawing, CornersAtTheEndsOfTheIntRangeKeepTheirOrder) {
     SCOPED_TRACE(op);
     ASSERT_TRUE(xk_->Call(op, "0, 0, 1e300, -1e300, 5, 5").Ok());
     const TRectD b = Drawn().GetBounds();
-    EXPECT_EQ(b.right, INT_MAX / 16);
-    EXPECT_EQ(b.top, -(INT_MAX / 16));
+    EXPECT_EQ(b.right, kCoordinateLimit);
+    EXPECT_EQ(b.top, -kCoordinateLimit);
   }
 }
 

@@ -1,9 +1,16 @@
 // Answers the modal windows that come up during a window test, one handler
 // each, in order: every 10 ms the active modal widget, when it is a new one,
-// goes to the next handler.
+// goes to the next handler.  A modal window that a handler left open (its
+// check failed, or the window refused to close) is closed after 10 s as a
+// test failure that names it, so a broken window test fails instead of
+// hanging the suite.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,8 +26,19 @@ class ModalAnswers {
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal == last_ && since_.isValid() && since_.elapsed() > kLeftOpenMs) {
+        ADD_FAILURE() << "a modal window was left open after its answer: "
+                      << modal->metaObject()->className();
+        since_.invalidate();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+          dialog->reject();
+        else
+          modal->close();
+        return;
+      }
       if (modal == nullptr || modal == last_ || handlers_.empty()) return;
       last_ = modal;
+      since_.start();
       auto handler = std::move(handlers_.front());
       handlers_.pop_front();
       ++answered;
@@ -35,6 +53,8 @@ class ModalAnswers {
   // A guarded pointer: a new window made at the address of one already
   // answered and deleted is a new window, not the same one.
   QPointer<QWidget> last_;
+  QElapsedTimer since_;  // since the last answer
+  static constexpr int kLeftOpenMs = 10000;
   QTimer timer_;
 };
 
