@@ -18,7 +18,10 @@
 # FLOORS lists the floors from the ground up.  An entry "name=a+b" builds the
 # folders a and b into one library hlxk_name; a plain entry "a" builds the
 # folder a into hlxk_a.  Sources are the .cpp, .h and .qrc files under each
-# folder of CMAKE_CURRENT_SOURCE_DIR, which is also the include root.
+# folder of CMAKE_CURRENT_SOURCE_DIR, which is also the include root.  The
+# sources under a folder whose name ends in _module belong to no floor's
+# library: they build into a module that the program loads at run time
+# (hlxk_add_loaded_module).
 #
 # After the call, for a folder or a floor name:
 #   hlxk_floor_library(<var> <folder> [UI])   the library holding the folder
@@ -53,6 +56,9 @@ function(hlxk_floor_sources core_var ui_var qrc_var root)
            ${root}/${folder}/*.cpp ${root}/${folder}/*.h ${root}/${folder}/*.qrc)
       foreach(f ${found})
         file(RELATIVE_PATH rel ${root}/${folder} ${f})
+        if(rel MATCHES "(^|/)[a-z_]+_module/")
+          continue()
+        endif()
         if(f MATCHES "\\.qrc$")
           get_filename_component(qrc_name ${f} NAME_WE)
           list(APPEND qrc ${qrc_name})
@@ -192,4 +198,25 @@ function(hlxk_link_resources target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources_init.cpp)
   configure_file(${HLXK_FLOORS_CMAKE_DIR}/resources_init.cpp.in ${out} @ONLY)
   target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# A module the program loads at run time from the sources of one folder
+# (one whose name ends in _module, which no floor's library holds):
+#
+#   hlxk_add_loaded_module(<name> <folder> [LINKS libs...])
+#
+# makes the shared library <name>, written beside the program.  It links
+# only LINKS: what it calls of the floors it finds in the program that
+# loads it, whose symbols are therefore exported (ENABLE_EXPORTS on the
+# program); a program that links the floors' libraries (a test) may link
+# the module too.
+function(hlxk_add_loaded_module name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINKS")
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+  add_library(${name} SHARED ${found})
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${arg_LINKS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
 endfunction()

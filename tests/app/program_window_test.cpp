@@ -60,6 +60,40 @@ TEST(ProgramCommandLine, HelpNeedsNoDisplay) {
 
 // --grab of a document that another copy of the program holds (its lock
 // beside it) ends at once with a message and takes no picture.
+// Qt WebEngine is no part of the program's start: the browser window and
+// its engine are a module beside the program, loaded when a browser window
+// is first asked for (here by the engine's check); a copy of the program
+// without the module says it cannot load it, and the check fails.
+TEST(ProgramCommandLine, TheWebEngineLoadsOnlyWithTheBrowserModule) {
+  QTemporaryDir data;
+  QProcessEnvironment env = ProgramEnvironment(data.path());
+  env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(kProgram, {QStringLiteral("--help")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  const QString loaded = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_TRUE(loaded.contains(QStringLiteral("libQt6Widgets"))) << "LD_DEBUG lists the libraries";
+  EXPECT_FALSE(loaded.contains(QStringLiteral("WebEngine")));
+
+  env = ProgramEnvironment(data.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(env);
+  program.start(kProgram, {QStringLiteral("--web-engine-probe")});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  const QString beside = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_FALSE(beside.contains(QStringLiteral("libhlxk_web_module"))) << beside.toStdString();
+  EXPECT_NE(program.exitCode(), 4);
+
+  QTemporaryDir alone;
+  const QString copy = alone.filePath(QStringLiteral("hlxk"));
+  ASSERT_TRUE(QFile::copy(kProgram, copy));
+  program.start(copy, {QStringLiteral("--web-engine-probe")});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 4);
+  EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError()).contains(QStringLiteral("libhlxk_web_module")));
+}
+
 TEST(ProgramCommandLine, GrabOfAHeldDocumentEndsWithAMessage) {
   QTemporaryDir data;
   const QString document = data.filePath(QStringLiteral("held.hl"));

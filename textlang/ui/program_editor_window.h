@@ -40,7 +40,7 @@ namespace hlxk {
 class TBarProgress;
 class TCSyntaxHighlighter;
 class Tdlg_program_help;
-class TFrm_web;
+class THtmlBrowser;
 
 // The message lines keep at least this many of the last lines, and show a
 // run's output in batches this often.
@@ -183,7 +183,7 @@ class TProgramEditorWindow : public QWidget, private TTextRunLines {
   // The windows made on demand by the language switch (set by the owner).
   std::function<void(std::string_view letter)> SwitchLanguage;
   std::function<Tdlg_program_help&()> HelpWindow;
-  std::function<TFrm_web&()> BrowserWindow;
+  std::function<THtmlBrowser*()> BrowserWindow;
   // Closes the help window when it shows (a C-like run begins).
   std::function<void()> CloseHelpWindow;
 

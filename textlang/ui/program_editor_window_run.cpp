@@ -17,7 +17,7 @@
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/bar_progress.h"
 #include "textlang/ui/c_syntax_highlighter.h"
-#include "textlang/ui/html_browser_window.h"
+#include "textlang/ui/html_browser.h"
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/web_engine_start.h"
 
@@ -123,11 +123,15 @@ void TProgramEditorWindow::ShowInBrowser(const AnsiString& home) {
     OfferSystemBrowser(home, false);
     return;
   }
-  TFrm_web& browser = BrowserWindow();
-  browser.SetHome(home);
-  browser.GoHome();
-  browser.show();
-  browser.raise();
+  THtmlBrowser* browser = BrowserWindow();
+  if (!browser) {
+    OfferSystemBrowser(home, false);
+    return;
+  }
+  browser->SetHome(home);
+  browser->GoHome();
+  browser->Window().show();
+  browser->Window().raise();
 }
 
 void TProgramEditorWindow::SB_StopClick() {

@@ -11,7 +11,7 @@
 #include "platform/qt_text.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
-#include "textlang/ui/html_browser_window.h"
+#include "textlang/ui/html_browser.h"
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/program_help_window.h"
 
@@ -53,7 +53,7 @@ Window& TTextEditorWindows::Made(std::unique_ptr<Window>& window) {
     new TOwnerKeeper(*window, owner_);
     window->SwitchLanguage = [this](std::string_view l) { OpenLanguage(l); };
     window->HelpWindow = [this]() -> Tdlg_program_help& { return Help(); };
-    window->BrowserWindow = [this]() -> TFrm_web& { return Browser(); };
+    window->BrowserWindow = [this] { return Browser(); };
     window->CloseHelpWindow = [this] {
       if (help_ && help_->isVisible()) help_->close();
     };
@@ -95,12 +95,14 @@ Tdlg_program_help& TTextEditorWindows::Help() {
   return *help_;
 }
 
-TFrm_web& TTextEditorWindows::Browser() {
+THtmlBrowser* TTextEditorWindows::Browser() {
   if (!browser_) {
-    browser_ = std::make_unique<TFrm_web>();
-    new TOwnerKeeper(*browser_, owner_);
+    TWebBrowserModule* module = WebBrowserModule();
+    if (!module) return nullptr;
+    browser_ = module->NewBrowser();
+    new TOwnerKeeper(browser_->Window(), owner_);
   }
-  return *browser_;
+  return browser_.get();
 }
 
 bool TTextEditorWindows::SetProgramText(std::string_view letter, const TStringList& lines) {

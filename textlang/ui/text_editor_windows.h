@@ -16,7 +16,7 @@ namespace hlxk {
 class Tdlg_program;
 class Tdlg_program_python;
 class Tdlg_program_help;
-class TFrm_web;
+class THtmlBrowser;
 
 class TTextEditorWindows : public TextProgramEditors {
  public:
@@ -38,7 +38,9 @@ class TTextEditorWindows : public TextProgramEditors {
   Tdlg_program& CEditor();
   Tdlg_program_python& PyEditor();
   Tdlg_program_help& Help();
-  TFrm_web& Browser();
+  // The browser window, made on first use; none when the web module does
+  // not load.
+  THtmlBrowser* Browser();
 
  private:
   // The window, made and wired on first use.
@@ -47,7 +49,7 @@ class TTextEditorWindows : public TextProgramEditors {
   std::unique_ptr<Tdlg_program> c_;
   std::unique_ptr<Tdlg_program_python> py_;
   std::unique_ptr<Tdlg_program_help> help_;
-  std::unique_ptr<TFrm_web> browser_;
+  std::unique_ptr<THtmlBrowser> browser_;
   QPointer<QWidget> owner_;
 };
 

@@ -1,12 +1,13 @@
 #include "textlang/ui/web_engine_start.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibrary>
+#include <QOpenGLContext>
 #include <QProcess>
-#include <QTimer>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -16,15 +17,17 @@
 #include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "platform/ui_services.h"
+#include "textlang/ui/html_browser.h"
+
+// Qt's own setter of the context every later one shares with (QtGui; what
+// QGuiApplication calls for Qt::AA_ShareOpenGLContexts).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace hlxk {
 
 using namespace hlxk::literals;
 
 namespace {
-
-// A check that shows nothing after this long failed.
-constexpr int kProbeMs = 30000;
 
 QString& ProbeProgram() {
   static QString program;
@@ -36,32 +39,59 @@ std::optional<TWebEngineState>& Answer() {
   return answer;
 }
 
+TWebBrowserModule*& InstalledModule() {
+  static TWebBrowserModule* module = nullptr;
+  return module;
+}
+
+// The engine draws in contexts shared with one the application holds.  An
+// application that did not ask for it at its start (Qt::AA_ShareOpenGLContexts)
+// gets it here, before the engine's library loads and looks for it.
+void ShareDrawingContexts() {
+  if (QOpenGLContext::globalShareContext() || !qApp) return;
+  auto* context = new QOpenGLContext(qApp);
+  context->create();  // as the application does: kept even when it fails
+  qt_gl_set_global_share_context(context);
+}
+
 }  // namespace
 
 void PrepareWebEngineStart() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") && !flags.contains("--no-sandbox"))
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+void InstallWebBrowserModule(TWebBrowserModule* module) { InstalledModule() = module; }
+
+TWebBrowserModule* WebBrowserModule(QString* why) {
+  static QString failed;
+  if (!InstalledModule() && failed.isEmpty()) {
+    ShareDrawingContexts();
+    // Beside the program; loading it installs the module.  The library
+    // stays loaded until the program ends.
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(HLXK_WEB_MODULE_FILE));
+    QLibrary library(file);
+    if (!library.load())
+      failed = library.errorString();
+    else if (!InstalledModule())
+      failed = file + QStringLiteral(": no browser module");
+  }
+  if (!InstalledModule() && why) *why = failed;
+  return InstalledModule();
+}
+
 int RunWebEngineProbe(int& argc, char** argv) {
+  // The context the engine shares, made with the application as Qt means it.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  QWebEngineProfile profile;  // keeps nothing on disk
-  QWebEnginePage page(&profile);
-  int rc = 3;  // no answer in time
-  QObject::connect(&page, &QWebEnginePage::loadFinished, &app, [&](bool ok) {
-    rc = ok ? 0 : 1;
-    app.quit();
-  });
-  QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &app, [&] {
-    rc = 2;
-    app.quit();
-  });
-  QTimer::singleShot(kProbeMs, &app, [&] { app.quit(); });
-  page.setHtml(QStringLiteral("<html><body>ok</body></html>"));
-  app.exec();
-  return rc;
+  QString why;
+  TWebBrowserModule* module = WebBrowserModule(&why);
+  if (!module) {
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    return 4;
+  }
+  return module->RunProbe();
 }
 
 void SetWebEngineProbeProgram(const QString& program) {
@@ -72,12 +102,17 @@ void SetWebEngineProbeProgram(const QString& program) {
 const TWebEngineState& WebEngineState() {
   if (Answer()) return *Answer();
   TWebEngineState state;
-  if (!ProbeProgram().isEmpty()) {
+  QString why;
+  if (!WebBrowserModule(&why)) {
+    state.usable = false;
+    state.log = why;
+    std::fprintf(stderr, "hlxk: the web engine's module did not load: %s\n", qPrintable(why));
+  } else if (!ProbeProgram().isEmpty()) {
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     probe.start(ProbeProgram(), {QString::fromLatin1(kWebEngineProbeArgument)});
-    const bool finished = probe.waitForStarted() && probe.waitForFinished(kProbeMs + 5000);
+    const bool finished = probe.waitForStarted() && probe.waitForFinished(kWebEngineProbeMs + 5000);
     QGuiApplication::restoreOverrideCursor();
     if (!finished) probe.kill();
     state.usable = finished && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;

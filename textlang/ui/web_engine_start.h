@@ -16,14 +16,14 @@ class QWidget;
 
 namespace hlxk {
 
-// Before the application object: the engine shares its drawing contexts
-// with the application's, and an engine run by root (whose sandbox
+// Before the application object: an engine run by root (whose sandbox
 // Chromium refuses) runs without the sandbox; the pages it shows are the
 // program's own local pages, with scripts held to showing them.
 void PrepareWebEngineStart();
 
 // The argument that makes this program the check of the engine, and the
-// check itself (a page shown in the engine; 0 when it loaded).
+// check itself (the engine's module loaded and a page shown in it; 0 when
+// it loaded).  It makes the application object.
 inline constexpr const char* kWebEngineProbeArgument = "--web-engine-probe";
 int RunWebEngineProbe(int& argc, char** argv);
 
@@ -32,10 +32,11 @@ int RunWebEngineProbe(int& argc, char** argv);
 // answer.
 void SetWebEngineProbeProgram(const QString& program);
 
-// Whether the engine starts in this run of the program, asked once.
+// Whether the engine starts in this run of the program, asked once: its
+// module loads (html_browser.h) and the check shows a page.
 struct TWebEngineState {
   bool usable = true;
-  QString log;  // what the check wrote when the engine did not start
+  QString log;  // why the module did not load, or what the check wrote
 };
 const TWebEngineState& WebEngineState();
 

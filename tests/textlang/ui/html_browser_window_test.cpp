@@ -15,7 +15,7 @@
 
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "textlang/ui/html_browser_window.h"
+#include "textlang/ui/web_module/html_browser_window.h"
 
 namespace hlxk {
 namespace {

@@ -38,7 +38,8 @@
 #include "textlang/text_editor_fixture.h"
 #include "textlang/text_editor_host.h"
 #include "textlang/ui/c_syntax_highlighter.h"
-#include "textlang/ui/html_browser_window.h"
+#include "textlang/ui/html_browser.h"
+#include "textlang/ui/web_module/html_browser_window.h"
 #include "textlang/ui/program_editor_window.h"
 #include "textlang/ui/program_help_window.h"
 #include "textlang/ui/text_editor_windows.h"
@@ -693,7 +694,8 @@ TEST_F(EditorWindowTest, AnHtmlProgramIsSavedAndShownInTheBrowser) {
   c.SB_PlayClick();
   const AnsiString page = platform::JoinPath(platform::JoinPath(host.ProTempDir(), "html"), "index.htm");
   EXPECT_TRUE(platform::FileExists(page));
-  TFrm_web& browser = windows.Browser();
+  ASSERT_NE(windows.Browser(), nullptr);
+  auto& browser = dynamic_cast<TFrm_web&>(windows.Browser()->Window());
   EXPECT_TRUE(browser.isVisible());
   EXPECT_EQ(browser.Home(), page);
   ASSERT_EQ(browser.PG->count(), 1);
@@ -761,8 +763,35 @@ TEST_F(EditorWindowTest, APageWithoutTheWebEngineGoesToTheSystemBrowser) {
   SetWebEngineProbeProgram(QStringLiteral("/bin/true"));
   c.SB_PlayClick();
   SetWebEngineProbeProgram({});
-  EXPECT_TRUE(windows.Browser().isVisible());
+  ASSERT_NE(windows.Browser(), nullptr);
+  EXPECT_TRUE(windows.Browser()->Window().isVisible());
   EXPECT_EQ(ui.messages.size(), 1u);
+  c.SetModified(false);
+}
+
+// Without the web module beside the program (a copy of the program file
+// alone) there is no browser window: the page is offered to the system's
+// browser, with the module's failure kept as the reason.
+TEST_F(EditorWindowTest, WithoutTheWebModuleThePageGoesToTheSystemBrowser) {
+  TWebBrowserModule* module = WebBrowserModule();
+  ASSERT_NE(module, nullptr) << "the test program links the module";
+  InstallWebBrowserModule(nullptr);
+  SetWebEngineProbeProgram({});
+  TTextEditorWindows windows;
+  Tdlg_program& c = windows.CEditor();
+  c.Memo1->clear();
+  windows.OpenLanguage("j");
+  ui.answers = {platform::kIdNo};
+  c.SB_PlayClick();
+  const TWebEngineState state = WebEngineState();
+  EXPECT_EQ(windows.Browser(), nullptr);
+  InstallWebBrowserModule(module);
+  SetWebEngineProbeProgram({});
+  EXPECT_FALSE(state.usable);
+  EXPECT_TRUE(state.log.contains(QStringLiteral("libhlxk_web_module"))) << state.log.toStdString();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("网页浏览组件在这台电脑上不能启动"_gbk), AnsiString::npos);
+  EXPECT_EQ(WebBrowserModule(), module);
   c.SetModified(false);
 }
 

@@ -1,5 +1,5 @@
 // The browser window of HTML programs, TFrm_web ("浏览器"): a small tabbed
-// browser on Qt WebEngine.  Running a program of the C-like editor's HTML
+// browser on Qt WebEngine, made by the web module (textlang/ui/html_browser.h).  Running a program of the C-like editor's HTML
 // mode saves the page and opens it here as the home address.  The tool
 // row holds 后退, 前进, 刷新, 首页, the address box EdURL, 访问网页 (SB_Go)
 // and 关闭网页 (SB_Close); the tabs are the page control PG.
@@ -19,6 +19,7 @@
 
 #include "platform/gbk.h"
 #include "textlang/html_page_policy.h"
+#include "textlang/ui/html_browser.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,18 +30,16 @@ class QWebEngineView;
 
 namespace hlxk {
 
-class TFrm_web : public QWidget {
+class TFrm_web : public QWidget, public THtmlBrowser {
   Q_OBJECT
  public:
   explicit TFrm_web(QWidget* parent = nullptr);
   ~TFrm_web() override;
 
-  // The home address (a model path of the saved page); its folder becomes
-  // one of the folders whose pages may be shown.
-  void SetHome(const AnsiString& address);
+  QWidget& Window() override { return *this; }
+  void SetHome(const AnsiString& address) override;
   const AnsiString& Home() const { return home_; }
-  // 首页: opens the home address.
-  void GoHome();
+  void GoHome() override;
   // With a tab: the address into the box and the active tab navigated
   // (NormaliseAddress); without one: a new tab on it as given.
   void Open(const AnsiString& address);

@@ -1,4 +1,4 @@
-#include "textlang/ui/html_browser_window.h"
+#include "textlang/ui/web_module/html_browser_window.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
