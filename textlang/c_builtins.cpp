@@ -48,7 +48,7 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
     SplitCommaQuoted(callArgsText_, raw);
     SplitScriptArgs(args, values);
     const AnsiString target = raw.Count() == 2 ? Trim(raw[0]) : AnsiString();
-    const bool named = ClassifyValue(target) == 2 && FindEntry(Trim(SplitBefore("[", target)), locals);
+    const bool named = ClassifyValue(target) == 2 && LocateEntry(Trim(SplitBefore("[", target)), locals);
     if (named && values.Count() == 2) {
       const AnsiString text = "\"" + (name == "strcat" ? values[0] : AnsiString()) + values[1] + "\"";
       AssignValue(target, text, locals);
