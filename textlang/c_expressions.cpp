@@ -359,6 +359,21 @@ size_t ValueStart(std::string_view e) {
 
 }  // namespace
 
+bool TPro_c::ElementStore::Add(const AnsiString& key, const AnsiString& value) {
+  if (!at.emplace(key, items.size()).second) return false;
+  items.emplace_back(key, value);
+  const std::vector<int> indices = ScriptArrayKeyIndices(key);
+  if (lengths.size() < indices.size()) lengths.resize(indices.size(), 0);
+  for (size_t d = 0; d < indices.size(); ++d) lengths[d] = std::max(lengths[d], indices[d] + 1);
+  return true;
+}
+
+int TPro_c::ElementStore::Length(int position) const {
+  return position >= 0 && static_cast<size_t>(position) < lengths.size()
+             ? lengths[static_cast<size_t>(position)]
+             : 0;
+}
+
 TPro_c::ElementStore* TPro_c::ElementsOf(AnsiString& entry) {
   const size_t at = ValueStart(entry);
   const std::string_view value = std::string_view(entry).substr(at);
@@ -380,9 +395,7 @@ TPro_c::ElementStore* TPro_c::ElementsOf(AnsiString& entry) {
     const std::string_view item = value.substr(start, end - start);
     const size_t eq = item.find('=');
     if (eq == std::string_view::npos || eq == 0) return nullptr;
-    const AnsiString key(item.substr(0, eq));
-    if (!store.at.emplace(key, store.items.size()).second) return nullptr;
-    store.items.emplace_back(key, AnsiString(item.substr(eq + 1)));
+    if (!store.Add(AnsiString(item.substr(0, eq)), AnsiString(item.substr(eq + 1)))) return nullptr;
     start = end + 1;
   }
   const int id = nextStore_++;
@@ -1477,13 +1490,15 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
   AnsiString key;
   for (size_t d = 0; d < ref.indices.size(); ++d) {
     const AnsiString v = Trim(EvalNumeric(ref.indices[d], locals));
+    double index = TextToReal(v);
     if (v.empty()) {
-      // a[] = x counts the array's text: its elements are written back.
-      e = FindEntry(ref.name, locals);
+      // a[] = x: the element after the last.
+      e = LocateEntry(ref.name, locals);
       if (!e) return false;
+      const ElementStore* elements = ElementsOf(*e);
+      index = elements ? elements->Length(static_cast<int>(d))
+                       : ScriptArrayLength(EntryValue(*e), static_cast<int>(d));
     }
-    const double index = v.empty() ? ScriptArrayLength(EntryValue(*e), static_cast<int>(d))
-                                   : TextToReal(v);
     if (!key.empty()) key += '-';
     key += NumberText(index);
   }
@@ -1496,8 +1511,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     if (const auto it = elements->at.find(key); it != elements->at.end()) {
       elements->items[it->second].second = element;
     } else {
-      elements->at.emplace(key, elements->items.size());
-      elements->items.emplace_back(key, element);
+      elements->Add(key, element);
       elements->openEnd = false;
     }
     return true;

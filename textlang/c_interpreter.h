@@ -291,7 +291,12 @@ class TPro_c : public TextProgramEvents {
   struct ElementStore {
     std::vector<std::pair<AnsiString, AnsiString>> items;
     std::unordered_map<AnsiString, size_t> at;
-    bool openEnd = false;  // the text's last item had no TAB after it
+    std::vector<int> lengths;  // the highest index plus one, per position
+    bool openEnd = false;      // the text's last item had no TAB after it
+    // False when the key is there already.
+    bool Add(const AnsiString& key, const AnsiString& value);
+    // What ScriptArrayLength gives for the array's text.
+    int Length(int position) const;
   };
   static constexpr char kArrayMark = '\x01';
   // The entry as FindEntry finds it, its array left as elements.

@@ -108,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"int r; int f(int n) { int t[2]; t[0] = n; if (n > 0) f(n - 1); r = r * 10 + t[0]; "
                   "return 0; }",
                   "f(3);", "r", "123"},
+        ValueCase{"int m[2][3]; int n;", "m[1][2] = 4; m[0][0] = 1; n = sizeof(m, 1) * 10 + sizeof(m, 0);",
+                  "n", "32"},
+        ValueCase{"int a[3] = {1, 2, 3}; int s;",
+                  "for (int i = 0; i < sizeof(a) / sizeof(a[0]); i++) { s = s * 10 + a[i]; a[i] = i * 2; }",
+                  "s", "123"},
+        ValueCase{"int a[2];", "a[] = 5; a[] = a[0] + 1; a[1] = 7;", "a", "0=5\t1=7\t"},
         // A text's characters are not array elements.
         ValueCase{"char s[] = \"abc\"; int c;", "s[1] = 'x'; c = s[1] + s[5 - 3];", "c", "219"}));
 
