@@ -163,6 +163,12 @@ NameRef ParseNameRef(const AnsiString& text) {
   return r;
 }
 
+// The name reference of a text, parsed once for the text.
+std::shared_ptr<const NameRef> CachedNameRef(const AnsiString& text) {
+  thread_local ParseCache<NameRef> seen;
+  return seen.Get(text, [&] { return std::make_shared<const NameRef>(ParseNameRef(text)); });
+}
+
 // Array and structure texts: TAB-joined key=value entries.
 std::vector<AnsiString> Entries(const AnsiString& value) {
   std::vector<AnsiString> out;
@@ -447,7 +453,8 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
     return AnsiString(EntryValueView(*e));
   }
   if (Trim(name).empty()) return {};
-  const NameRef ref = ParseNameRef(name);
+  const std::shared_ptr<const NameRef> heldRef = CachedNameRef(name);
+  const NameRef& ref = *heldRef;
   if (ref.kind == NameRef::kPlain) {
     AnsiString plain = ref.name;
     bool negate = false;
@@ -1008,7 +1015,8 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
         t = ValueOfName(t, locals);
       }
     } else if (!it.literal) {
-      const NameRef ref = ParseNameRef(t);
+      const std::shared_ptr<const NameRef> heldRef = CachedNameRef(t);
+      const NameRef& ref = *heldRef;
       const AnsiString* e = LocateEntry(ref.kind == NameRef::kPlain ? Trim(ref.name) : ref.name, locals);
       if (e) {
         const std::string_view base = BaseType(EntryTypeView(*e));
@@ -1442,7 +1450,8 @@ bool TPro_c::StoreVariable(const AnsiString& name, const AnsiString& value, TStr
 
 bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TStringList* locals) {
   if (IsPlainName(refText)) return StoreVariable(Trim(refText), value, locals);
-  const NameRef ref = ParseNameRef(refText);
+  const std::shared_ptr<const NameRef> heldRef = CachedNameRef(refText);
+  const NameRef& ref = *heldRef;
   if (ref.kind == NameRef::kPlain) return StoreVariable(Trim(ref.name), value, locals);
   AnsiString* e = LocateEntry(ref.name, locals);
   if (!e) return false;
