@@ -48,7 +48,7 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
     SplitCommaQuoted(callArgsText_, raw);
     SplitScriptArgs(args, values);
     const AnsiString target = raw.Count() == 2 ? Trim(raw[0]) : AnsiString();
-    const bool named = ClassifyValue(target) == 2 && FindEntry(Trim(SplitBefore("[", target)), locals);
+    const bool named = ClassifyValue(target) == 2 && LocateEntry(Trim(SplitBefore("[", target)), locals);
     if (named && values.Count() == 2) {
       const AnsiString text = "\"" + (name == "strcat" ? values[0] : AnsiString()) + values[1] + "\"";
       AssignValue(target, text, locals);
@@ -175,9 +175,15 @@ AnsiString TPro_c::SizeOf(const AnsiString& args, TStringList* locals) {
   int subscripts = 0;
   for (const char c : item) subscripts += c == '[';
   if (c_words::IsTypeWord(FirstWordOf(item))) return "1";
-  const AnsiString* e = FindEntry(name, locals);
-  const AnsiString value = e ? SplitAfter("=", SplitAfter("=", *e)) : AnsiString();
-  if (items.Count() == 2) return IntToText(ScriptArrayLength(value, TextToInt(items[1])));
+  // An array kept as elements is counted where it is kept.
+  AnsiString* e = LocateEntry(name, locals);
+  const ElementStore* elements = e ? ElementsOf(*e) : nullptr;
+  const AnsiString value =
+      e && !elements ? SplitAfter("=", SplitAfter("=", *e)) : AnsiString();
+  const auto length = [&](int position) {
+    return elements ? elements->Length(position) : ScriptArrayLength(value, position);
+  };
+  if (items.Count() == 2) return IntToText(length(TextToInt(items[1])));
   // The sizes the array was declared with, in the list it is found in.
   std::vector<int> sizes;
   for (TStringList* list : {locals, &Globals})
@@ -185,11 +191,11 @@ AnsiString TPro_c::SizeOf(const AnsiString& args, TStringList* locals) {
   if (value.size() >= 2 && value.front() == '"') return subscripts ? "1" : IntToText(static_cast<int>(value.size()) - 1);
   if (sizes.empty()) {
     if (subscripts > 0) return "1";
-    return IntToText(ScriptArrayLength(value, 0));
+    return IntToText(length(0));
   }
   int count = 1;
   for (size_t d = static_cast<size_t>(subscripts); d < sizes.size(); ++d) count *= sizes[d];
-  if (subscripts == 0 && sizes.size() == 1) count = std::max(count, ScriptArrayLength(value, 0));
+  if (subscripts == 0 && sizes.size() == 1) count = std::max(count, length(0));
   return IntToText(count);
 }
 

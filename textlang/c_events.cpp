@@ -47,6 +47,7 @@ void TPro_c::RunHandler(const AnsiString& name, const AnsiString& params, const 
   RunStopped = false;
   CurrentFunction = Trim(name);
   RunCFunction(head, params, args);
+  SettleArrays();
 }
 
 namespace {

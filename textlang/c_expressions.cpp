@@ -163,6 +163,12 @@ NameRef ParseNameRef(const AnsiString& text) {
   return r;
 }
 
+// The name reference of a text, parsed once for the text.
+std::shared_ptr<const NameRef> CachedNameRef(const AnsiString& text) {
+  thread_local ParseCache<NameRef> seen;
+  return seen.Get(text, [&] { return std::make_shared<const NameRef>(ParseNameRef(text)); });
+}
+
 // Array and structure texts: TAB-joined key=value entries.
 std::vector<AnsiString> Entries(const AnsiString& value) {
   std::vector<AnsiString> out;
@@ -325,12 +331,12 @@ AnsiString TPro_c::BuiltinConstant(const AnsiString& name) const {
   return c ? AnsiString(c) : AnsiString();
 }
 
-AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
+AnsiString* TPro_c::LocateEntry(const AnsiString& name, TStringList* locals) {
   if (locals && !refs_.empty()) {
     // An array parameter stands for the caller's variable.
     if (const auto it = refs_.find(locals); it != refs_.end())
       for (const ArrayRef& r : it->second)
-        if (r.name == name) return FindEntry(r.target, r.list == &Globals ? nullptr : r.list);
+        if (r.name == name) return LocateEntry(r.target, r.list == &Globals ? nullptr : r.list);
   }
   for (TStringList* list : {locals, &Globals}) {
     if (!list) continue;
@@ -339,6 +345,101 @@ AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
         return &e;
   }
   return nullptr;
+}
+
+AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
+  AnsiString* e = LocateEntry(name, locals);
+  if (e && !elementStores_.empty()) SettleEntry(*e);
+  return e;
+}
+
+namespace {
+
+// Where the value of a name=type=value entry starts (its size when the
+// entry has no second "=").
+size_t ValueStart(std::string_view e) {
+  const size_t first = e.find('=');
+  const size_t second = first == std::string_view::npos ? first : e.find('=', first + 1);
+  return second == std::string_view::npos ? e.size() : second + 1;
+}
+
+}  // namespace
+
+bool TPro_c::ElementStore::Add(const AnsiString& key, const AnsiString& value) {
+  if (!at.emplace(key, items.size()).second) return false;
+  items.emplace_back(key, value);
+  const std::vector<int> indices = ScriptArrayKeyIndices(key);
+  if (lengths.size() < indices.size()) lengths.resize(indices.size(), 0);
+  for (size_t d = 0; d < indices.size(); ++d) lengths[d] = std::max(lengths[d], indices[d] + 1);
+  return true;
+}
+
+int TPro_c::ElementStore::Length(int position) const {
+  return position >= 0 && static_cast<size_t>(position) < lengths.size()
+             ? lengths[static_cast<size_t>(position)]
+             : 0;
+}
+
+TPro_c::ElementStore* TPro_c::ElementsOf(AnsiString& entry) {
+  const size_t at = ValueStart(entry);
+  const std::string_view value = std::string_view(entry).substr(at);
+  if (!value.empty() && value[0] == kArrayMark) {
+    const auto it = elementStores_.find(TextToInt(AnsiString(value.substr(1))));
+    return it == elementStores_.end() ? nullptr : &it->second;
+  }
+  if (at == entry.size() && entry.find('=') != AnsiString::npos &&
+      entry.find('=', entry.find('=') + 1) == AnsiString::npos)
+    return nullptr;  // an entry without a value part is left as it is
+  if (!value.empty() && value[0] == '"') return nullptr;
+  // The text is taken apart only when its items give it back unchanged:
+  // "key=value" items between TABs, every key once.
+  ElementStore store;
+  store.openEnd = !value.empty() && value.back() != '\t';
+  size_t start = 0;
+  while (start < value.size()) {
+    const size_t end = value.find('\t', start);
+    const std::string_view item = value.substr(start, end - start);
+    const size_t eq = item.find('=');
+    if (eq == std::string_view::npos || eq == 0) return nullptr;
+    if (!store.Add(AnsiString(item.substr(0, eq)), AnsiString(item.substr(eq + 1)))) return nullptr;
+    start = end + 1;
+  }
+  const int id = nextStore_++;
+  entry.replace(at, AnsiString::npos, kArrayMark + IntToText(id));
+  return &elementStores_.emplace(id, std::move(store)).first->second;
+}
+
+void TPro_c::SettleEntry(AnsiString& entry) {
+  const size_t at = ValueStart(entry);
+  if (at >= entry.size() || entry[at] != kArrayMark) return;
+  const auto it = elementStores_.find(TextToInt(entry.substr(at + 1)));
+  AnsiString text;
+  if (it != elementStores_.end()) {
+    for (const auto& [key, value] : it->second.items) {
+      text += key;
+      text += '=';
+      text += value;
+      text += '\t';
+    }
+    if (it->second.openEnd) text.pop_back();
+    elementStores_.erase(it);
+  }
+  entry.replace(at, AnsiString::npos, text);
+}
+
+void TPro_c::DropStores(const TStringList& list) {
+  if (elementStores_.empty()) return;
+  for (const AnsiString& e : list) {
+    const size_t at = ValueStart(e);
+    if (at < e.size() && e[at] == kArrayMark) elementStores_.erase(TextToInt(e.substr(at + 1)));
+  }
+}
+
+void TPro_c::SettleArrays(TStringList* locals) {
+  if (elementStores_.empty()) return;
+  for (TStringList* list : {locals, &Globals})
+    if (list)
+      for (AnsiString& e : *list) SettleEntry(e);
 }
 
 AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
@@ -352,7 +453,8 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
     return AnsiString(EntryValueView(*e));
   }
   if (Trim(name).empty()) return {};
-  const NameRef ref = ParseNameRef(name);
+  const std::shared_ptr<const NameRef> heldRef = CachedNameRef(name);
+  const NameRef& ref = *heldRef;
   if (ref.kind == NameRef::kPlain) {
     AnsiString plain = ref.name;
     bool negate = false;
@@ -370,12 +472,13 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
     const AnsiString v = EntryValue(*e);
     return negate ? NumberText(-TextToReal(Unquote(v))) : v;
   }
-  const AnsiString* e = FindEntry(ref.name, locals);
+  AnsiString* e = LocateEntry(ref.name, locals);
   if (!e) {
     AddMessage("变量"_gbk + ref.name + "不存在"_gbk);
     return {};
   }
   if (ref.kind == NameRef::kMember) {
+    SettleEntry(*e);
     for (const AnsiString& m : Entries(EntryValue(*e)))
       if (EqualsNoCase(EntryName(m), ref.member)) return TrimUnquoteArg(SplitAfter("=", m));
     return {};
@@ -398,8 +501,17 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
     if (!key.empty()) key += '-';
     key += NumberText(TextToReal(EvalNumeric(index, locals)));
   }
-  size_t start = 0, end = 0;
-  if (ElementSpan(stored, key, start, end)) return AnsiString(stored.substr(start, end - start));
+  // The subscripts may have run a call that changed the lists.
+  e = LocateEntry(ref.name, locals);
+  if (!e) return {};
+  if (const ElementStore* elements = ElementsOf(*e)) {
+    if (const auto it = elements->at.find(key); it != elements->at.end())
+      return elements->items[it->second].second;
+  } else {
+    const std::string_view text = EntryValueView(*e);
+    size_t start = 0, end = 0;
+    if (ElementSpan(text, key, start, end)) return AnsiString(text.substr(start, end - start));
+  }
   // An element never given a value is 0, as in a C array that starts
   // filled with zeros.
   return BaseType(EntryTypeView(*e)) == "char" ? AnsiString() : AnsiString("0");
@@ -613,7 +725,7 @@ AnsiString TPro_c::ApplyIncrements(const AnsiString& text, TStringList* locals) 
     }
     const AnsiString ref = Trim(post ? t.substr(start, at - start) : t.substr(at + 2, end - at - 2));
     const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", ref)));
-    if (!FindEntry(base, locals)) {
+    if (!LocateEntry(base, locals)) {
       StopWith("变量"_gbk + ref + "不存在"_gbk);
       return {};
     }
@@ -903,8 +1015,9 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
         t = ValueOfName(t, locals);
       }
     } else if (!it.literal) {
-      const NameRef ref = ParseNameRef(t);
-      const AnsiString* e = FindEntry(ref.kind == NameRef::kPlain ? Trim(ref.name) : ref.name, locals);
+      const std::shared_ptr<const NameRef> heldRef = CachedNameRef(t);
+      const NameRef& ref = *heldRef;
+      const AnsiString* e = LocateEntry(ref.kind == NameRef::kPlain ? Trim(ref.name) : ref.name, locals);
       if (e) {
         const std::string_view base = BaseType(EntryTypeView(*e));
         realType = base == "double" || base == "float";
@@ -1337,9 +1450,10 @@ bool TPro_c::StoreVariable(const AnsiString& name, const AnsiString& value, TStr
 
 bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TStringList* locals) {
   if (IsPlainName(refText)) return StoreVariable(Trim(refText), value, locals);
-  const NameRef ref = ParseNameRef(refText);
+  const std::shared_ptr<const NameRef> heldRef = CachedNameRef(refText);
+  const NameRef& ref = *heldRef;
   if (ref.kind == NameRef::kPlain) return StoreVariable(Trim(ref.name), value, locals);
-  AnsiString* e = FindEntry(ref.name, locals);
+  AnsiString* e = LocateEntry(ref.name, locals);
   if (!e) return false;
   const AnsiString type = EntryType(*e);
   if (type.find(' ') != AnsiString::npos && type != "struct def") {
@@ -1347,6 +1461,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     return true;
   }
   if (ref.kind == NameRef::kMember) {
+    SettleEntry(*e);
     std::vector<AnsiString> entries = Entries(EntryValue(*e));
     for (AnsiString& m : entries) {
       if (EqualsNoCase(EntryName(m), ref.member)) {
@@ -1384,16 +1499,32 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
   AnsiString key;
   for (size_t d = 0; d < ref.indices.size(); ++d) {
     const AnsiString v = Trim(EvalNumeric(ref.indices[d], locals));
-    const double index = v.empty() ? ScriptArrayLength(EntryValue(*e), static_cast<int>(d))
-                                   : TextToReal(v);
+    double index = TextToReal(v);
+    if (v.empty()) {
+      // a[] = x: the element after the last.
+      e = LocateEntry(ref.name, locals);
+      if (!e) return false;
+      const ElementStore* elements = ElementsOf(*e);
+      index = elements ? elements->Length(static_cast<int>(d))
+                       : ScriptArrayLength(EntryValue(*e), static_cast<int>(d));
+    }
     if (!key.empty()) key += '-';
     key += NumberText(index);
   }
   // The element alone is converted by the array's type; it is replaced
   // where it stands, or added at the end.
   const AnsiString element = ConvertByType(AnsiString(BaseType(type)), value);
-  e = FindEntry(ref.name, locals);  // the subscripts may have run a call
+  e = LocateEntry(ref.name, locals);  // the subscripts may have run a call
   if (!e) return false;
+  if (ElementStore* elements = ElementsOf(*e)) {
+    if (const auto it = elements->at.find(key); it != elements->at.end()) {
+      elements->items[it->second].second = element;
+    } else {
+      elements->Add(key, element);
+      elements->openEnd = false;
+    }
+    return true;
+  }
   const size_t first = e->find('=');
   size_t second = first == AnsiString::npos ? AnsiString::npos : e->find('=', first + 1);
   if (second == AnsiString::npos) {

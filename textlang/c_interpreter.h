@@ -6,6 +6,10 @@
 // (c_program_prepare.cpp); the executor walks these lines by index
 // (c_statements.cpp); every value is a text and every variable one
 // name=type=value entry of a locals or globals list (c_expressions.cpp).
+// An array read and written element by element keeps its elements apart
+// from its entry meanwhile, each found in one step; it is written back into
+// the entry's TAB-joined text whenever the array is used whole and whenever
+// the run hands control back (SettleArrays).
 // Calls go through one dispatcher (c_builtins.cpp) to the built-ins, the
 // runtime and the program's own functions; events, input waits, messages
 // (c_events.cpp) and packing a program's files (c_file_collection.cpp)
@@ -151,8 +155,13 @@ class TPro_c : public TextProgramEvents {
   AnsiString EvalRelationValue(const AnsiString& text, TStringList* locals);
   bool AssignValue(const AnsiString& ref, const AnsiString& value, TStringList* locals);
   bool StoreVariable(const AnsiString& name, const AnsiString& value, TStringList* locals);
-  // The entry (locals first, then globals) of that exact name, or nullptr.
+  // The entry (locals first, then globals) of that exact name, or nullptr;
+  // an array kept as elements is written back into its entry text first.
   AnsiString* FindEntry(const AnsiString& name, TStringList* locals);
+  // Every array of the globals (and of the locals, when given) kept as
+  // elements written back into its entry text, so that the lists read as
+  // name=type=value entries with TAB-joined "key=value" arrays.
+  void SettleArrays(TStringList* locals = nullptr);
   AnsiString FillBracketNames(const AnsiString& text, TStringList* locals);
   // The expression with its x++, x--, ++x and --x done and replaced by
   // their values.
@@ -275,6 +284,34 @@ class TPro_c : public TextProgramEvents {
   AnsiString Input(const char* name);
 
   // Values pieces.
+  // An array's elements, kept apart from its entry while the run reads and
+  // writes them one by one: in the order they were first given, each found
+  // by its key ("3", or "1-2" for a table) in one step.  The entry's value
+  // then holds kArrayMark and the store's number instead of the text.
+  struct ElementStore {
+    std::vector<std::pair<AnsiString, AnsiString>> items;
+    std::unordered_map<AnsiString, size_t> at;
+    std::vector<int> lengths;  // the highest index plus one, per position
+    bool openEnd = false;      // the text's last item had no TAB after it
+    // False when the key is there already.
+    bool Add(const AnsiString& key, const AnsiString& value);
+    // What ScriptArrayLength gives for the array's text.
+    int Length(int position) const;
+  };
+  static constexpr char kArrayMark = '\x01';
+  // The entry as FindEntry finds it, its array left as elements.
+  AnsiString* LocateEntry(const AnsiString& name, TStringList* locals);
+  // The elements of the array entry, taken out of its text on first use;
+  // nullptr for a value that is not a plain array text (a quoted text, a
+  // structure's members).
+  ElementStore* ElementsOf(AnsiString& entry);
+  // The entry's array text written back and its store dropped.
+  void SettleEntry(AnsiString& entry);
+  // The stores of the list's arrays dropped with the list (a call's
+  // locals as the call ends).
+  void DropStores(const TStringList& list);
+  std::unordered_map<int, ElementStore> elementStores_;
+  int nextStore_ = 0;
   AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
                     TStringList* locals);
   AnsiString NumberText(double v) const;

@@ -178,6 +178,7 @@ struct TPro_c::Frame {
     if (!owner) return;
     owner->refs_.erase(&locals);
     owner->arraySizes_.erase(&locals);
+    owner->DropStores(locals);
   }
   int head = 0;
   int end = 0;
@@ -242,7 +243,7 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
       // The caller's array itself, not a copy: the function's writes stay.
       AnsiString target = i < raw.Count() ? Trim(raw[i]) : AnsiString();
       TStringList* list = callerLocals;
-      const AnsiString* e = raw.Count() == decl.Count() ? FindEntry(target, callerLocals) : nullptr;
+      const AnsiString* e = raw.Count() == decl.Count() ? LocateEntry(target, callerLocals) : nullptr;
       if (!e || ClassifyValue(target) != 2 || target.find('[') != AnsiString::npos) {
         StopWith("函数"_gbk + CurrentFunction + "的数组参数要写数组的名字"_gbk);
         return false;
@@ -377,6 +378,7 @@ int TPro_c::DebugStep(Frame& f) {
   for (int i = 0; i < 4; ++i)
     loop += "[" + IntToText(i) + ":" + IntToText(f.levels[static_cast<size_t>(i)].kind) + "," +
             IntToText(f.levels[static_cast<size_t>(i)].head) + "]";
+  SettleArrays(&f.locals);
   return DebugStepper().ShowState(f.index, f.level,
                                   DebugMemoText(IncludeMap, Globals, f.locals, f.level, loop));
 }
@@ -541,7 +543,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     case kCDecrement: {
       const AnsiString name = Trim(s.substr(0, s.size() - 2));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
-      if (!FindEntry(base, locals)) {
+      if (!LocateEntry(base, locals)) {
         AddMessage("变量"_gbk + name + "不存在"_gbk);
         break;
       }
@@ -559,7 +561,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
       const double by = TextToReal(TrimUnquote(EvalNumeric(Trim(s.substr(eq + 1)), locals)));
       if (RunStopped) break;
-      if (!FindEntry(base, locals)) {
+      if (!LocateEntry(base, locals)) {
         AddMessage("变量"_gbk + name + "不存在"_gbk);
         break;
       }
@@ -718,7 +720,7 @@ AnsiString TPro_c::ParseForHead(int index, Frame& f) {
     }
     const AnsiString target = Trim(SplitBefore("=", init));
     var = target.find(' ') == AnsiString::npos ? target : SplitAfterLast(" ", target);
-    if (kind == kCAssign && !FindEntry(Trim(SplitBefore("[", var)), &f.locals)) {
+    if (kind == kCAssign && !LocateEntry(Trim(SplitBefore("[", var)), &f.locals)) {
       AddMessage("变量"_gbk + var + "不存在"_gbk);
       return {};
     }
@@ -858,6 +860,7 @@ bool TPro_c::StartMain(const AnsiString& text) {
   ResetRuntime();
   refs_.clear();
   arraySizes_.clear();
+  elementStores_.clear();
   SplitCSource(text, *Lines);
   PrepareGlobals();
   if (unsupported_) return false;
@@ -879,6 +882,7 @@ bool TPro_c::StepMain(int statements) {
     if (!Step(*main_)) {
       main_.reset();
       callDepth_ = 0;
+      SettleArrays();
       return false;
     }
   }
@@ -888,6 +892,7 @@ bool TPro_c::StepMain(int statements) {
 void TPro_c::FinishRun() {
   main_.reset();
   callDepth_ = 0;
+  SettleArrays();
   Rt().RunContext().CLikeEventsActive = false;
   SwitchOffRun();
 }

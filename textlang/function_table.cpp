@@ -376,12 +376,20 @@ int ScriptArrayLength(std::string_view arrayValue, int position) {
   int highest = -1;
   for (const AnsiString& e : entries) {
     if (e.empty()) continue;
-    const AnsiString key = SplitBefore("=", e);
-    TStringList parts;
-    SplitToList("-", key, parts);
-    if (position < parts.Count()) highest = std::max(highest, TextToInt(parts[position]));
+    const std::vector<int> at = ScriptArrayKeyIndices(SplitBefore("=", e));
+    if (position >= 0 && static_cast<size_t>(position) < at.size())
+      highest = std::max(highest, at[static_cast<size_t>(position)]);
   }
   return highest + 1;
+}
+
+std::vector<int> ScriptArrayKeyIndices(std::string_view key) {
+  TStringList parts;
+  SplitToList("-", key, parts);
+  std::vector<int> at;
+  at.reserve(static_cast<size_t>(parts.Count()));
+  for (const AnsiString& p : parts) at.push_back(TextToInt(p));
+  return at;
 }
 
 }  // namespace hlxk

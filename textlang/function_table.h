@@ -45,6 +45,9 @@ ScriptResult RunListFunction(std::string_view name, std::string_view args, TStri
 // Number of elements of an array value in one index position: the highest
 // index there plus one, 0 for an empty array.
 int ScriptArrayLength(std::string_view arrayValue, int position);
+// The index one element's key ("3", "1-2") gives in each position, first
+// position first.
+std::vector<int> ScriptArrayKeyIndices(std::string_view key);
 
 // What a language lends to a runtime call.
 struct RuntimeCallContext {

@@ -194,6 +194,28 @@ TEST(CDebug, StepsShowTheVariablesAndTheLoopLevels) {
   SetDebugStepper(nullptr);
 }
 
+// The lists read as entries with the array text while a run is shown
+// and after a handler that wrote elements.
+TEST(CDebug, ArraysReadAsTheirTextInTheMemoAndAfterAHandler) {
+  RecordingStepper stepper;
+  SetDebugStepper(&stepper);
+  CRun run;
+  run.c.Debugging = true;
+  ASSERT_TRUE(run.Run("int g[2];\nvoid k() { g[1] = g[0] + 1; }\n"
+                      "int main() { int t[2]; t[1] = 4; g[0] = t[1]; onkey(\"k\"); }\n"));
+  ASSERT_GE(stepper.memos.size(), 3u);
+  const AnsiString& memo = stepper.memos.back();
+  EXPECT_NE(memo.find("全局变量******\r\ng=int=0=4\t\r\n"), std::string::npos) << memo;
+  EXPECT_NE(memo.find("t=int=1=4\t\r\n"), std::string::npos) << memo;
+  SetDebugStepper(nullptr);
+  run.c.Debugging = false;
+  EXPECT_EQ(run.Global("g"), "0=4\t");
+  run.c.FireKey({}, 65);
+  run.c.FireKey({}, 65);
+  EXPECT_EQ(run.Global("g"), "0=4\t1=5\t");
+  EXPECT_EQ(run.Messages(), "");
+}
+
 TEST(CDebug, TheMemoLeavesOutEmptySections) {
   TStringList none, globals, includes;
   globals.Add("g=int=1");

@@ -84,6 +84,39 @@ INSTANTIATE_TEST_SUITE_P(
         // A call after a relation keeps its own name.
         ValueCase{"int r;", "r = abs(-2) == 2 && abs(-3) == 3;", "r", "1"}));
 
+// Element reads and writes mixed with the uses that read an array whole:
+// the array's text afterwards keeps its elements in the order first given.
+INSTANTIATE_TEST_SUITE_P(
+    ElementsAndWholeArrays, CValues,
+    ::testing::Values(
+        ValueCase{"int m[2][2];", "m[1][0] = 3; m[0][1] = m[1][0] + 1; m[1][0] = 5;", "m",
+                  "1-0=5\t0-1=4\t"},
+        ValueCase{"int a[2] = {1, 2};", "a[0]++; a[1] += 5; a[0] *= 3; ++a[1];", "a", "0=6\t1=8\t"},
+        // The counting uses (sizeof, a[] = x) between element writes.
+        ValueCase{"int a[3]; int n;", "a[1] = 4; n = sizeof(a) / sizeof(a[0]); a[] = n; a[0] = a[2] + 1;",
+                  "a", "1=4\t2=3\t0=4\t"},
+        // A function writing into the caller's array, called between reads.
+        ValueCase{"int a[3]; void put(int b[], int i) { b[i] = b[i] + i * 2; }",
+                  "a[1] = 1; put(a, 1); put(a, 2); a[0] = a[1] + a[2];", "a", "1=3\t2=4\t0=7\t"},
+        // A whole array given a new text (its value leaves out the last
+        // TAB), then written element by element.
+        ValueCase{"int a[2] = {1, 2}; int b[2] = {7, 8};", "a[0] = 5; a = b; a[1] = a[0] + 1;", "a",
+                  "0=7\t1=8"},
+        ValueCase{"int a[2] = {1, 2}; int b[2] = {7, 8};", "a = b; a[2] = a[0] + 1;", "a",
+                  "0=7\t1=8\t2=8\t"},
+        // A local array of each call of a recursion is its own.
+        ValueCase{"int r; int f(int n) { int t[2]; t[0] = n; if (n > 0) f(n - 1); r = r * 10 + t[0]; "
+                  "return 0; }",
+                  "f(3);", "r", "123"},
+        ValueCase{"int m[2][3]; int n;", "m[1][2] = 4; m[0][0] = 1; n = sizeof(m, 1) * 10 + sizeof(m, 0);",
+                  "n", "32"},
+        ValueCase{"int a[3] = {1, 2, 3}; int s;",
+                  "for (int i = 0; i < sizeof(a) / sizeof(a[0]); i++) { s = s * 10 + a[i]; a[i] = i * 2; }",
+                  "s", "123"},
+        ValueCase{"int a[2];", "a[] = 5; a[] = a[0] + 1; a[1] = 7;", "a", "0=5\t1=7\t"},
+        // A text's characters are not array elements.
+        ValueCase{"char s[] = \"abc\"; int c;", "s[1] = 'x'; c = s[1] + s[5 - 3];", "c", "219"}));
+
 TEST(CValues, DivisionByZeroStopsTheProgramWithAMessage) {
   for (const char* body : {"x = 5/0;", "x = 5 % 0;", "x = 5; x /= 0;", "x = 5; x %= 0;"}) {
     CRun run;
