@@ -19,6 +19,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
@@ -136,6 +137,21 @@ inline std::pair<double, QString> ChildSeconds(const QString& program, const QSt
   const QStringList parts = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(' ');
   if (parts.size() != 2) return {-1, {}};
   return {parts[0].toDouble(), parts[1]};
+}
+
+// ChildSeconds of python3 running `script`; -1 without python3.
+inline std::pair<double, QString> PythonChildSeconds(const QString& script) {
+  const QString python = QStandardPaths::findExecutable("python3");
+  if (python.isEmpty()) return {-1, {}};
+  return ChildSeconds(python, {"-c", script});
+}
+
+// The seconds python3 spends on `work` and the value it leaves in `r`; -1
+// without python3.  The clock's start has a name of its own: the work may
+// use any other.
+inline std::pair<double, QString> TimedPythonWork(const QString& work) {
+  return PythonChildSeconds("import time\nstart_of_work = time.perf_counter()\n" + work +
+                            "print(time.perf_counter() - start_of_work, r)\n");
 }
 
 }  // namespace hlxk::bench

@@ -92,12 +92,6 @@ std::pair<double, QString> GccSeconds(const Program& p, QTemporaryDir& dir) {
   return hlxk::bench::ChildSeconds(binary, {});
 }
 
-std::pair<double, QString> PythonSeconds(const Program& p) {
-  const QString python = QStandardPaths::findExecutable("python3");
-  if (python.isEmpty()) return {-1, {}};
-  return hlxk::bench::ChildSeconds(python, {"-c", p.python});
-}
-
 void BM_CLikeProgram(benchmark::State& state) {
   const Program& p = kPrograms[state.range(0)];
   state.SetLabel(p.name);
@@ -119,7 +113,7 @@ void BM_CLikeProgram(benchmark::State& state) {
       ++gccRuns;
       gccResult = r;
     }
-    if (const auto [s, r] = PythonSeconds(p); s > 0) {
+    if (const auto [s, r] = hlxk::bench::PythonChildSeconds(p.python); s > 0) {
       python += s;
       ++pythonRuns;
       pythonResult = r;
@@ -194,15 +188,6 @@ const BesidePython kBeside[] = {
 constexpr double kGoalRatioToPython = 0.5;
 constexpr double kGoalGrowth = 4.5;
 
-std::pair<double, QString> PythonWork(const char* work) {
-  const QString python = QStandardPaths::findExecutable("python3");
-  if (python.isEmpty()) return {-1, {}};
-  // The clock's start has a name of its own: the work may use any other.
-  const QString script = QString("import time\nstart_of_work = time.perf_counter()\n") + work +
-                         "print(time.perf_counter() - start_of_work, r)\n";
-  return hlxk::bench::ChildSeconds(python, {"-c", script});
-}
-
 void BM_CLikeBesidePython(benchmark::State& state) {
   const BesidePython& p = kBeside[state.range(0)];
   double ours = 0, python = 0;
@@ -218,7 +203,7 @@ void BM_CLikeBesidePython(benchmark::State& state) {
     ours += t.seconds;
     result = t.result;
     state.SetIterationTime(t.seconds);
-    if (const auto [s, r] = PythonWork(p.python); s > 0) {
+    if (const auto [s, r] = hlxk::bench::TimedPythonWork(p.python); s > 0) {
       python += s;
       ++pythonRuns;
       pythonResult = r;

@@ -79,15 +79,6 @@ Timed RunPyLike(const std::string& body) {
   return t;
 }
 
-// Seconds and result printed by python3; -1 when it failed.
-std::pair<double, QString> PythonSeconds(const std::string& body) {
-  const QString python = QStandardPaths::findExecutable("python3");
-  if (python.isEmpty()) return {-1, {}};
-  const QString script = QString("import time\nt = time.perf_counter()\n") + QString::fromStdString(body) +
-                         "print(time.perf_counter() - t, r)\n";
-  return hlxk::bench::ChildSeconds(python, {"-c", script});
-}
-
 void BM_PyLikeBesidePython(benchmark::State& state) {
   const Program& p = kPrograms[state.range(0)];
   double ours = 0, python = 0;
@@ -103,7 +94,7 @@ void BM_PyLikeBesidePython(benchmark::State& state) {
     ours += t.seconds;
     result = t.result;
     state.SetIterationTime(t.seconds);
-    if (const auto [s, r] = PythonSeconds(p.body); s > 0) {
+    if (const auto [s, r] = hlxk::bench::TimedPythonWork(QString::fromStdString(p.body)); s > 0) {
       python += s;
       ++pythonRuns;
       pythonResult = r;
