@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -62,14 +63,103 @@ inline void BlendPixel(std::uint8_t* row, int x, const Channels& c, double keep)
 }
 #endif
 
+#if defined(__SSE2__)
+// Both pixels of a step at once: the same products, sums and bounds as
+// BlendPixel, each pixel's four bytes widened to two pairs of lanes (the pad
+// byte's lane is worked out too and then put back as it was).
+class PairBlender {
+ public:
+  explicit PairBlender(const Channels& c)
+      : line_bg_(_mm_set_pd(c.g, c.b)), line_r_(_mm_set_pd(0, c.r)) {}
+
+  // `pixels`: two pixels in the low eight bytes; the first takes keep_a,
+  // the second keep_b. The two blended pixels come back the same way.
+  __m128i Blend(__m128i pixels, double keep_a, double keep_b) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(pixels, zero);
+    const __m128i a = Pixel(_mm_unpacklo_epi16(words, zero), keep_a);
+    const __m128i b = Pixel(_mm_unpackhi_epi16(words, zero), keep_b);
+    __m128i v16 = _mm_packs_epi32(a, b);
+    v16 = _mm_min_epi16(_mm_max_epi16(v16, _mm_set1_epi16(1)), _mm_set1_epi16(254));
+    const __m128i bytes = _mm_packus_epi16(v16, v16);
+    const __m128i pad = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_or_si128(_mm_andnot_si128(pad, bytes), _mm_and_si128(pad, pixels));
+  }
+
+ private:
+  // One pixel's channels as four 32-bit lanes, blended.
+  __m128i Pixel(__m128i lanes, double keep) const {
+    const double rest = 1 - keep;
+    const __m128d k = _mm_set1_pd(keep);
+    const __m128d r = _mm_set1_pd(rest);
+    const __m128d bg = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(lanes), k), _mm_mul_pd(line_bg_, r));
+    const __m128d rp = _mm_add_pd(
+        _mm_mul_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(lanes, 0xEE)), k), _mm_mul_pd(line_r_, r));
+    return _mm_unpacklo_epi64(_mm_cvttpd_epi32(bg), _mm_cvttpd_epi32(rp));
+  }
+
+  __m128d line_bg_;
+  __m128d line_r_;
+};
+
+inline __m128i LoadPixel(const std::uint8_t* row, int x) {
+  std::uint32_t v;
+  std::memcpy(&v, row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel, sizeof v);
+  return _mm_cvtsi32_si128(static_cast<int>(v));
+}
+
+inline void StorePixel(std::uint8_t* row, int x, __m128i v) {
+  const auto bits = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+  std::memcpy(row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel, &bits, sizeof bits);
+}
+
+// Pixel x of two rows (x-major steps).
+inline void BlendAcrossRows(std::uint8_t* upper, std::uint8_t* lower, int x,
+                            const PairBlender& blender, double keep_upper) {
+  const __m128i pair = _mm_unpacklo_epi32(LoadPixel(upper, x), LoadPixel(lower, x));
+  const __m128i out = blender.Blend(pair, keep_upper, 1 - keep_upper);
+  StorePixel(upper, x, out);
+  StorePixel(lower, x, _mm_srli_si128(out, 4));
+}
+
+// Pixels x and x + 1 of one row (y-major steps).
+inline void BlendAlongRow(std::uint8_t* row, int x, const PairBlender& blender, double keep_left) {
+  std::uint8_t* p = row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel;
+  const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(p), blender.Blend(pair, keep_left, 1 - keep_left));
+}
+#else
+class PairBlender {
+ public:
+  explicit PairBlender(const Channels& c) : c_(c) {}
+  const Channels& channels() const { return c_; }
+
+ private:
+  Channels c_;
+};
+
+inline void BlendAcrossRows(std::uint8_t* upper, std::uint8_t* lower, int x,
+                            const PairBlender& blender, double keep_upper) {
+  BlendPixel(upper, x, blender.channels(), keep_upper);
+  BlendPixel(lower, x, blender.channels(), 1 - keep_upper);
+}
+
+inline void BlendAlongRow(std::uint8_t* row, int x, const PairBlender& blender, double keep_left) {
+  BlendPixel(row, x, blender.channels(), keep_left);
+  BlendPixel(row, x + 1, blender.channels(), 1 - keep_left);
+}
+#endif
+
 // The line walked along its longer extent; at each step the two pixels
 // across the ideal line share the colour by their distance to it. The rows
-// are reached from the first row's address (no per-pixel row look-up).
+// are reached from the first row's address (no per-pixel row look-up); a
+// step whose two pixels are both in the bitmap blends them together.
 void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour) {
   const long long dx = static_cast<long long>(x2) - x1;
   const long long dy = static_cast<long long>(y2) - y1;
   const TColor plain = ColorToRGB(colour);
   const Channels c{GetRValue(plain), GetGValue(plain), GetBValue(plain)};
+  const PairBlender blender(c);
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   std::uint8_t* const first_row = bitmap.ScanLine(0);
@@ -93,8 +183,13 @@ void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour)
     for (int x = from; x <= to; ++x) {
       const int row = FloorToInt(y);
       const double f = y - row;
-      if (row >= 0 && row < height) BlendPixel(row_at(row), x, c, f);
-      if (row >= -1 && row < height - 1) BlendPixel(row_at(row + 1), x, c, 1 - f);
+      if (row >= 0 && row < height - 1) {
+        std::uint8_t* upper = row_at(row);
+        BlendAcrossRows(upper, upper + stride, x, blender, f);
+      } else {
+        if (row >= 0 && row < height) BlendPixel(row_at(row), x, c, f);
+        if (row >= -1 && row < height - 1) BlendPixel(row_at(row + 1), x, c, 1 - f);
+      }
       y += m;
     }
   } else {
@@ -114,8 +209,12 @@ void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour)
       const int col = FloorToInt(x);
       const double f = x - col;
       std::uint8_t* row = row_at(y);
-      if (col >= 0 && col < width) BlendPixel(row, col, c, f);
-      if (col >= -1 && col < width - 1) BlendPixel(row, col + 1, c, 1 - f);
+      if (col >= 0 && col < width - 1) {
+        BlendAlongRow(row, col, blender, f);
+      } else {
+        if (col >= 0 && col < width) BlendPixel(row, col, c, f);
+        if (col >= -1 && col < width - 1) BlendPixel(row, col + 1, c, 1 - f);
+      }
       x += k;
     }
   }
