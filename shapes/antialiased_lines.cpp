@@ -251,20 +251,30 @@ bool ShortSegment(const TPoint& a, const TPoint& b) {
          std::llabs(static_cast<long long>(b.y) - a.y) <= 3;
 }
 
+// A dash pattern restarts with every line, so only undashed pens draw a run
+// of lines as one polyline; an open path would collect them differently.
+bool DrawsRuns(const TCanvas& canvas, int width) {
+  const TPenStyle style = canvas.Pen->Style;
+  return EdgeSmoothing && width == 1 && !canvas.PathOpen() &&
+         (style == psSolid || style == psInsideFrame || style == psClear);
+}
+
 }  // namespace
+
+bool SmoothedWithThePen(const TPoint& a, const TPoint& b) {
+  return ShortSegment(a, b) && (a.x != b.x || a.y != b.y);
+}
+
+bool SmoothOutlineRedrawsShortEdges(const TCanvas& canvas, int width) {
+  return DrawsRuns(canvas, width) && canvas.Pen->Style == psSolid && canvas.Pen->Mode == pmCopy;
+}
 
 void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, int width,
                              TColor colour) {
   const size_t n = points.size();
   if (n < 2) return;
   TCanvas& canvas = *bitmap.Canvas;
-  // A dash pattern restarts with every line, so only undashed pens draw a
-  // run of lines as one polyline; an open path would collect them
-  // differently.
-  const TPenStyle style = canvas.Pen->Style;
-  const bool runs = EdgeSmoothing && width == 1 && !canvas.PathOpen() &&
-                    (style == psSolid || style == psInsideFrame || style == psClear);
-  if (!runs) {
+  if (!DrawsRuns(canvas, width)) {
     for (size_t i = 0; i < n; ++i) {
       const TPoint& a = points[i];
       const TPoint& b = points[(i + 1) % n];

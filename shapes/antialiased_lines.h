@@ -30,6 +30,16 @@ void DrawSmoothPolyline(TBitmap& bitmap, std::span<const TPoint> points, int wid
 void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, int width,
                              TColor colour);
 
+// Whether DrawSmoothClosedOutline on this canvas, at this width, draws every
+// short edge (SmoothedWithThePen) with the canvas pen in its present mode:
+// then a one-pixel copy-mode outline drawn before it need not draw those
+// edges, whose pixels the smoothed outline sets again.
+bool SmoothOutlineRedrawsShortEdges(const TCanvas& canvas, int width);
+
+// The edges AntialiasedLine draws with the canvas pen: both extents at most
+// 3 (and not a single point).
+bool SmoothedWithThePen(const TPoint& a, const TPoint& b);
+
 // A one-pixel line whose colour is shared between two neighbouring pixels by
 // their distance to the ideal line. Short segments (both extents at most 3)
 // are drawn with the canvas pen instead, without their last pixel. Blended
