@@ -3,7 +3,9 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 
 #include "platform/canvas.h"
 #include "platform/canvas_detail.h"
@@ -62,6 +64,16 @@ int MulDiv(int a, int b, int c) {
   q = std::llabs(q);
   long long r = (p + q / 2) / q;
   return static_cast<int>(negative ? -r : r);
+}
+
+// n pixels of one colour from p on. The C library's wide-character fill
+// writes 32-bit units with the widest stores the processor has.
+void FillPixels(std::uint32_t* p, size_t n, std::uint32_t colour) {
+  if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(colour), n);
+  } else {
+    std::fill(p, p + n, colour);
+  }
 }
 
 }  // namespace
@@ -316,7 +328,7 @@ void TCanvas::FillSpanWithBrush(int x0, int x1, int y, bool usePenMode) {
   TPenMode mode = usePenMode ? pen_.Mode : pmCopy;
   bool plain = (brush_.Bitmap == nullptr || brush_.Bitmap->Empty()) && brush_.Style == bsSolid;
   if (plain && mode == pmCopy) {
-    std::fill(row + x0, row + x1, MemColour(brush_.Color));
+    FillPixels(row + x0, static_cast<size_t>(x1 - x0), MemColour(brush_.Color));
     return;
   }
   for (int x = x0; x < x1; ++x) {
