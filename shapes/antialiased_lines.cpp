@@ -13,6 +13,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "foundation/program_switches.h"
 #include "shapes/geometry.h"
@@ -64,30 +67,13 @@ inline void BlendPixel(std::uint8_t* row, int x, const Channels& c, double keep)
 #endif
 
 #if defined(__SSE2__)
-// Both pixels of a step at once: the same products, sums and bounds as
-// BlendPixel, each pixel's four bytes widened to two pairs of lanes (the pad
-// byte's lane is worked out too and then put back as it was).
-class PairBlender {
+// One pixel's channels (four 32-bit lanes, the pad byte's last) blended in
+// pairs of double lanes.
+class Sse2PixelMath {
  public:
-  explicit PairBlender(const Channels& c)
+  explicit Sse2PixelMath(const Channels& c)
       : line_bg_(_mm_set_pd(c.g, c.b)), line_r_(_mm_set_pd(0, c.r)) {}
 
-  // `pixels`: two pixels in the low eight bytes; the first takes keep_a,
-  // the second keep_b. The two blended pixels come back the same way.
-  __m128i Blend(__m128i pixels, double keep_a, double keep_b) const {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i words = _mm_unpacklo_epi8(pixels, zero);
-    const __m128i a = Pixel(_mm_unpacklo_epi16(words, zero), keep_a);
-    const __m128i b = Pixel(_mm_unpackhi_epi16(words, zero), keep_b);
-    __m128i v16 = _mm_packs_epi32(a, b);
-    v16 = _mm_min_epi16(_mm_max_epi16(v16, _mm_set1_epi16(1)), _mm_set1_epi16(254));
-    const __m128i bytes = _mm_packus_epi16(v16, v16);
-    const __m128i pad = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    return _mm_or_si128(_mm_andnot_si128(pad, bytes), _mm_and_si128(pad, pixels));
-  }
-
- private:
-  // One pixel's channels as four 32-bit lanes, blended.
   __m128i Pixel(__m128i lanes, double keep) const {
     const double rest = 1 - keep;
     const __m128d k = _mm_set1_pd(keep);
@@ -98,68 +84,112 @@ class PairBlender {
     return _mm_unpacklo_epi64(_mm_cvttpd_epi32(bg), _mm_cvttpd_epi32(rp));
   }
 
+ private:
   __m128d line_bg_;
   __m128d line_r_;
 };
 
-inline __m128i LoadPixel(const std::uint8_t* row, int x) {
-  std::uint32_t v;
-  std::memcpy(&v, row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel, sizeof v);
-  return _mm_cvtsi32_si128(static_cast<int>(v));
-}
+#if defined(__GNUC__) && defined(__x86_64__)
+#define HLXK_WIDE_LANES 1
+// The same products and sums, all four lanes of a pixel at once (no fused
+// multiply-add: the rounding stays that of a product and then a sum).
+class Avx2PixelMath {
+ public:
+  [[gnu::target("avx2")]] explicit Avx2PixelMath(const Channels& c)
+      : line_(_mm256_set_pd(0, c.r, c.g, c.b)) {}
 
-inline void StorePixel(std::uint8_t* row, int x, __m128i v) {
-  const auto bits = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
-  std::memcpy(row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel, &bits, sizeof bits);
-}
+  [[gnu::target("avx2")]] __m128i Pixel(__m128i lanes, double keep) const {
+    const double rest = 1 - keep;
+    const __m256d v = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(lanes), _mm256_set1_pd(keep)),
+                                    _mm256_mul_pd(line_, _mm256_set1_pd(rest)));
+    return _mm256_cvttpd_epi32(v);
+  }
 
-// Pixel x of two rows (x-major steps).
-inline void BlendAcrossRows(std::uint8_t* upper, std::uint8_t* lower, int x,
-                            const PairBlender& blender, double keep_upper) {
-  const __m128i pair = _mm_unpacklo_epi32(LoadPixel(upper, x), LoadPixel(lower, x));
-  const __m128i out = blender.Blend(pair, keep_upper, 1 - keep_upper);
-  StorePixel(upper, x, out);
-  StorePixel(lower, x, _mm_srli_si128(out, 4));
-}
+ private:
+  __m256d line_;
+};
+#endif
 
-// Pixels x and x + 1 of one row (y-major steps).
-inline void BlendAlongRow(std::uint8_t* row, int x, const PairBlender& blender, double keep_left) {
-  std::uint8_t* p = row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel;
-  const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(p), blender.Blend(pair, keep_left, 1 - keep_left));
-}
-#else
+// Both pixels of a step at once: the same products, sums and bounds as
+// BlendPixel, each pixel's four bytes widened to lanes (the pad byte's lane
+// is worked out too and then put back as it was).
+template <class PixelMath>
 class PairBlender {
  public:
-  explicit PairBlender(const Channels& c) : c_(c) {}
-  const Channels& channels() const { return c_; }
+  explicit PairBlender(const Channels& c) : math_(c) {}
+
+  // `pixels`: two pixels in the low eight bytes; the first takes keep_a,
+  // the second keep_b. The two blended pixels come back the same way.
+  __m128i Blend(__m128i pixels, double keep_a, double keep_b) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(pixels, zero);
+    const __m128i a = math_.Pixel(_mm_unpacklo_epi16(words, zero), keep_a);
+    const __m128i b = math_.Pixel(_mm_unpackhi_epi16(words, zero), keep_b);
+    __m128i v16 = _mm_packs_epi32(a, b);
+    v16 = _mm_min_epi16(_mm_max_epi16(v16, _mm_set1_epi16(1)), _mm_set1_epi16(254));
+    const __m128i bytes = _mm_packus_epi16(v16, v16);
+    const __m128i pad = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_or_si128(_mm_andnot_si128(pad, bytes), _mm_and_si128(pad, pixels));
+  }
+
+  // Pixel x of two rows (x-major steps).
+  void AcrossRows(std::uint8_t* upper, std::uint8_t* lower, int x, double keep_upper) const {
+    const __m128i pair = _mm_unpacklo_epi32(Load(upper, x), Load(lower, x));
+    const __m128i out = Blend(pair, keep_upper, 1 - keep_upper);
+    Store(upper, x, out);
+    Store(lower, x, _mm_srli_si128(out, 4));
+  }
+
+  // Pixels x and x + 1 of one row (y-major steps).
+  void AlongRow(std::uint8_t* row, int x, double keep_left) const {
+    std::uint8_t* p = row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel;
+    const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), Blend(pair, keep_left, 1 - keep_left));
+  }
+
+ private:
+  static __m128i Load(const std::uint8_t* row, int x) {
+    std::uint32_t v;
+    std::memcpy(&v, row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel, sizeof v);
+    return _mm_cvtsi32_si128(static_cast<int>(v));
+  }
+  static void Store(std::uint8_t* row, int x, __m128i v) {
+    const auto bits = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+    std::memcpy(row + static_cast<size_t>(x) * TBitmap::kBytesPerPixel, &bits, sizeof bits);
+  }
+
+  PixelMath math_;
+};
+using PlainBlender = PairBlender<Sse2PixelMath>;
+#else
+class PlainBlender {
+ public:
+  explicit PlainBlender(const Channels& c) : c_(c) {}
+  void AcrossRows(std::uint8_t* upper, std::uint8_t* lower, int x, double keep_upper) const {
+    BlendPixel(upper, x, c_, keep_upper);
+    BlendPixel(lower, x, c_, 1 - keep_upper);
+  }
+  void AlongRow(std::uint8_t* row, int x, double keep_left) const {
+    BlendPixel(row, x, c_, keep_left);
+    BlendPixel(row, x + 1, c_, 1 - keep_left);
+  }
 
  private:
   Channels c_;
 };
-
-inline void BlendAcrossRows(std::uint8_t* upper, std::uint8_t* lower, int x,
-                            const PairBlender& blender, double keep_upper) {
-  BlendPixel(upper, x, blender.channels(), keep_upper);
-  BlendPixel(lower, x, blender.channels(), 1 - keep_upper);
-}
-
-inline void BlendAlongRow(std::uint8_t* row, int x, const PairBlender& blender, double keep_left) {
-  BlendPixel(row, x, blender.channels(), keep_left);
-  BlendPixel(row, x + 1, blender.channels(), 1 - keep_left);
-}
 #endif
 
 // The line walked along its longer extent; at each step the two pixels
 // across the ideal line share the colour by their distance to it. The rows
 // are reached from the first row's address (no per-pixel row look-up); a
 // step whose two pixels are both in the bitmap blends them together.
-void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour) {
+template <class Blender>
+void BlendedWalkWith(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour) {
   const long long dx = static_cast<long long>(x2) - x1;
   const long long dy = static_cast<long long>(y2) - y1;
   const TColor plain = ColorToRGB(colour);
   const Channels c{GetRValue(plain), GetGValue(plain), GetBValue(plain)};
-  const PairBlender blender(c);
+  const Blender blender(c);
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   std::uint8_t* const first_row = bitmap.ScanLine(0);
@@ -185,7 +215,7 @@ void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour)
       const double f = y - row;
       if (row >= 0 && row < height - 1) {
         std::uint8_t* upper = row_at(row);
-        BlendAcrossRows(upper, upper + stride, x, blender, f);
+        blender.AcrossRows(upper, upper + stride, x, f);
       } else {
         if (row >= 0 && row < height) BlendPixel(row_at(row), x, c, f);
         if (row >= -1 && row < height - 1) BlendPixel(row_at(row + 1), x, c, 1 - f);
@@ -210,7 +240,7 @@ void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour)
       const double f = x - col;
       std::uint8_t* row = row_at(y);
       if (col >= 0 && col < width - 1) {
-        BlendAlongRow(row, col, blender, f);
+        blender.AlongRow(row, col, f);
       } else {
         if (col >= 0 && col < width) BlendPixel(row, col, c, f);
         if (col >= -1 && col < width - 1) BlendPixel(row, col + 1, c, 1 - f);
@@ -220,7 +250,35 @@ void BlendedWalk(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour)
   }
 }
 
+#if HLXK_WIDE_LANES
+// The walk with every call taken into one body built for AVX2.
+[[gnu::target("avx2"), gnu::flatten]] void WideBlendedWalk(TBitmap& bitmap, int x1, int y1, int x2,
+                                                           int y2, TColor colour) {
+  BlendedWalkWith<PairBlender<Avx2PixelMath>>(bitmap, x1, y1, x2, y2, colour);
+}
+#endif
+
 }  // namespace
+
+TBlendLanes WidestBlendLanes() {
+#if HLXK_WIDE_LANES
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) return TBlendLanes::kWide;
+#endif
+  return TBlendLanes::kPairs;
+}
+
+void BlendedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour,
+                 TBlendLanes lanes) {
+  if (x1 == x2 && y1 == y2) return;
+#if HLXK_WIDE_LANES
+  if (lanes == TBlendLanes::kWide && WidestBlendLanes() == TBlendLanes::kWide) {
+    WideBlendedWalk(bitmap, x1, y1, x2, y2, colour);
+    return;
+  }
+#endif
+  BlendedWalkWith<PlainBlender>(bitmap, x1, y1, x2, y2, colour);
+}
 
 void AntialiasedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour) {
   const long long dx = static_cast<long long>(x2) - x1;
@@ -237,7 +295,7 @@ void AntialiasedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor col
     }
     if (bitmap.Empty()) return;
     bitmap.SetPixelFormat(pf24bit);
-    BlendedWalk(bitmap, x1, y1, x2, y2, colour);
+    BlendedLine(bitmap, x1, y1, x2, y2, colour, WidestBlendLanes());
   } catch (const std::exception&) {
     // An incomplete line is better than a failed page.
   }

@@ -47,6 +47,19 @@ bool SmoothedWithThePen(const TPoint& a, const TPoint& b);
 // colour of overlay bitmaps nor pure white.
 void AntialiasedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour);
 
+// The lanes the blend of AntialiasedLine's longer segments runs on: pairs of
+// channels, or a pixel's four channels at once where the processor has AVX2.
+// Both give the same pixels.
+enum class TBlendLanes { kPairs, kWide };
+TBlendLanes WidestBlendLanes();  // the widest this processor runs
+
+// The blended part of AntialiasedLine: the line's pixels shared between the
+// two neighbours across it at every step of its longer extent, whatever its
+// length, on the given lanes (kWide without AVX2 runs on pairs). Nothing for
+// a single point; the bitmap is 32-bit.
+void BlendedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour,
+                 TBlendLanes lanes);
+
 // A filled band of half-width h (h > 0) along the segment, pen width 1 and
 // pen and solid brush in the colour; for h > 2 round caps (filled circles of
 // radius h at both ends), else square ends. Leaves the pen and brush set.
