@@ -281,11 +281,9 @@ void BlendedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour,
 }
 
 void AntialiasedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour) {
-  const long long dx = static_cast<long long>(x2) - x1;
-  const long long dy = static_cast<long long>(y2) - y1;
-  if (dx == 0 && dy == 0) return;
+  if (x1 == x2 && y1 == y2) return;
   try {
-    if (std::llabs(dx) <= 3 && std::llabs(dy) <= 3) {
+    if (SmoothedWithThePen({x1, y1}, {x2, y2})) {
       TCanvas& canvas = *bitmap.Canvas;
       canvas.Pen->Width = 1;
       canvas.Pen->Color = colour;
@@ -303,12 +301,6 @@ void AntialiasedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor col
 
 namespace {
 
-// The extents AntialiasedLine draws with the canvas pen.
-bool ShortSegment(const TPoint& a, const TPoint& b) {
-  return std::llabs(static_cast<long long>(b.x) - a.x) <= 3 &&
-         std::llabs(static_cast<long long>(b.y) - a.y) <= 3;
-}
-
 // A dash pattern restarts with every line, so only undashed pens draw a run
 // of lines as one polyline; an open path would collect them differently.
 bool DrawsRuns(const TCanvas& canvas, int width) {
@@ -318,10 +310,6 @@ bool DrawsRuns(const TCanvas& canvas, int width) {
 }
 
 }  // namespace
-
-bool SmoothedWithThePen(const TPoint& a, const TPoint& b) {
-  return ShortSegment(a, b) && (a.x != b.x || a.y != b.y);
-}
 
 bool SmoothOutlineRedrawsShortEdges(const TCanvas& canvas, int width) {
   return DrawsRuns(canvas, width) && canvas.Pen->Style == psSolid && canvas.Pen->Mode == pmCopy;
@@ -355,7 +343,7 @@ void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, in
     const TPoint& a = points[i];
     const TPoint& b = points[(i + 1) % n];
     if (a.x == b.x && a.y == b.y) continue;  // draws nothing, moves nothing
-    if (!ShortSegment(a, b)) {
+    if (!SmoothedWithThePen(a, b)) {
       flush();
       AntialiasedLine(bitmap, a.x, a.y, b.x, b.y, colour);
       continue;

@@ -38,7 +38,11 @@ bool SmoothOutlineRedrawsShortEdges(const TCanvas& canvas, int width);
 
 // The edges AntialiasedLine draws with the canvas pen: both extents at most
 // 3 (and not a single point).
-bool SmoothedWithThePen(const TPoint& a, const TPoint& b);
+inline bool SmoothedWithThePen(const TPoint& a, const TPoint& b) {
+  const long long dx = static_cast<long long>(b.x) - a.x;
+  const long long dy = static_cast<long long>(b.y) - a.y;
+  return dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3 && (dx != 0 || dy != 0);
+}
 
 // A one-pixel line whose colour is shared between two neighbouring pixels by
 // their distance to the ideal line. Short segments (both extents at most 3)

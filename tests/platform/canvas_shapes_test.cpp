@@ -117,6 +117,42 @@ TEST(CanvasLines, ClearPenDrawsNothing) {
   EXPECT_EQ(Count(*bmp, clWhite), 100);
 }
 
+// A step to any of the eight neighbours draws its start pixel alone, in the
+// pen's mode, from every place in and just outside the bitmap; a dashed pen
+// draws the same pixel while its pattern is on.
+TEST(CanvasLines, StepsToANeighbourDrawTheirStartOnly) {
+  const TColor page = RGB(10, 200, 30);
+  const TColor pen = RGB(255, 0, 255);
+  struct ModeCase {
+    TPenMode mode;
+    TPenStyle style;
+    TColor drawn;
+  };
+  const ModeCase modes[] = {{pmCopy, psSolid, pen},
+                            {pmXor, psSolid, RGB(10 ^ 255, 200, 30 ^ 255)},
+                            {pmCopy, psDot, pen}};
+  for (const ModeCase& m : modes)
+    for (int y = -1; y <= 5; ++y)
+      for (int x = -1; x <= 6; ++x)
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            auto bmp = Blank(6, 5, page);
+            TCanvas& c = *bmp->Canvas;
+            c.Pen->Mode = m.mode;
+            c.Pen->Style = m.style;
+            c.Pen->Color = pen;
+            c.MoveTo(x, y);
+            c.LineTo(x + dx, y + dy);
+            const bool inside = x >= 0 && x < 6 && y >= 0 && y < 5;
+            EXPECT_EQ(Count(*bmp, page), inside ? 29 : 30) << x << "," << y << " by " << dx << "," << dy;
+            if (inside) {
+              EXPECT_EQ(c.Pixels(x, y), m.drawn) << x << "," << y << " by " << dx << "," << dy;
+            }
+            EXPECT_EQ(bmp->ScanLine(0)[3], 0xFF) << "the pad byte stays 0xFF";
+          }
+}
+
 // --- pen modes -----------------------------------------------------------------
 
 TEST(CanvasPenModes, XorTwiceRestoresAndNotInverts) {
