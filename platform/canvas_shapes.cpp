@@ -159,7 +159,7 @@ void TCanvas::PenClosedOutline(std::span<const TPoint> pts) {
   int phase = 0;
   for (size_t i = 0; i < pts.size(); ++i) {
     const TPoint& a = pts[i];
-    const TPoint& b = pts[(i + 1) % pts.size()];
+    const TPoint& b = pts[i + 1 < pts.size() ? i + 1 : 0];
     RasterPenLine(r, a.x, a.y, b.x, b.y, phase);
   }
 }

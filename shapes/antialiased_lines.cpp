@@ -323,7 +323,7 @@ void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, in
   if (!DrawsRuns(canvas, width)) {
     for (size_t i = 0; i < n; ++i) {
       const TPoint& a = points[i];
-      const TPoint& b = points[(i + 1) % n];
+      const TPoint& b = points[i + 1 < n ? i + 1 : 0];
       DrawSmoothLine(bitmap, a.x, a.y, b.x, b.y, width, colour);
     }
     return;
@@ -341,7 +341,7 @@ void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, in
   };
   for (size_t i = 0; i < n; ++i) {
     const TPoint& a = points[i];
-    const TPoint& b = points[(i + 1) % n];
+    const TPoint& b = points[i + 1 < n ? i + 1 : 0];
     if (a.x == b.x && a.y == b.y) continue;  // draws nothing, moves nothing
     if (!SmoothedWithThePen(a, b)) {
       flush();

@@ -137,7 +137,7 @@ void TU::DrawPlainFill(TBitmap& target, const TmyPo& points,
         SmoothOutlineRedrawsShortEdges(c, std::min(FloorToInt(PenWidth), 1))) {
       for (size_t i = 0; i < points.size(); ++i) {
         const TPoint& a = points[i];
-        const TPoint& b = points[(i + 1) % points.size()];
+        const TPoint& b = points[i + 1 < points.size() ? i + 1 : 0];
         if (!SmoothedWithThePen(a, b)) c.Polyline({a, b});
       }
     } else {
