@@ -319,31 +319,35 @@ bool TCanvas::BrushPixel(int x, int y, std::uint32_t& out) const {
 }
 
 void TCanvas::FillSpanWithBrush(int x0, int x1, int y, bool usePenMode) {
-  TRect c = Clip();
-  if (y < c.top || y >= c.bottom) return;
-  x0 = std::max(x0, c.left);
-  x1 = std::min(x1, c.right);
-  if (x0 >= x1) return;
-  std::uint32_t* row = Row(y);
-  TPenMode mode = usePenMode ? pen_.Mode : pmCopy;
-  bool plain = (brush_.Bitmap == nullptr || brush_.Bitmap->Empty()) && brush_.Style == bsSolid;
-  if (plain && mode == pmCopy) {
-    FillPixels(row + x0, static_cast<size_t>(x1 - x0), MemColour(brush_.Color));
-    return;
-  }
-  for (int x = x0; x < x1; ++x) {
-    std::uint32_t colour;
-    if (!BrushPixel(x, y, colour)) continue;
-    row[x] = Rop2(mode, colour, row[x]);
-  }
+  FillBoxWithBrush(x0, y, x1, y + 1, usePenMode);
 }
 
 void TCanvas::FillBoxWithBrush(int l, int t, int r, int b, bool usePenMode) {
   if (brush_.Style == bsClear && (brush_.Bitmap == nullptr || brush_.Bitmap->Empty())) return;
-  TRect c = Clip();
+  const TRect c = Clip();
   t = std::max(t, c.top);
   b = std::min(b, c.bottom);
-  for (int y = t; y < b; ++y) FillSpanWithBrush(l, r, y, usePenMode);
+  l = std::max(l, c.left);
+  r = std::min(r, c.right);
+  if (t >= b || l >= r) return;
+  // The rows are reached from the first one's address: one detach check.
+  auto* first = reinterpret_cast<std::uint8_t*>(Row(t));
+  const qsizetype stride = owner_.image_.bytesPerLine();
+  const TPenMode mode = usePenMode ? pen_.Mode : pmCopy;
+  const bool plain = (brush_.Bitmap == nullptr || brush_.Bitmap->Empty()) && brush_.Style == bsSolid;
+  const std::uint32_t solid = MemColour(brush_.Color);
+  for (int y = t; y < b; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(first + (y - t) * stride);
+    if (plain && mode == pmCopy) {
+      FillPixels(row + l, static_cast<size_t>(r - l), solid);
+      continue;
+    }
+    for (int x = l; x < r; ++x) {
+      std::uint32_t colour;
+      if (!BrushPixel(x, y, colour)) continue;
+      row[x] = Rop2(mode, colour, row[x]);
+    }
+  }
 }
 
 }  // namespace hlxk::platform
