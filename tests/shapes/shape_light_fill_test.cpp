@@ -256,6 +256,18 @@ std::vector<std::pair<int, int>> EllipseTrialSizes() {
   return sizes;
 }
 
+// The outline filled and drawn by the canvas: a one-pixel solid copying pen.
+void CanvasPolygon(TBitmap& b, const TmyPo& outline, TColor pen, TColor brush) {
+  TCanvas& c = *b.Canvas;
+  c.Pen->Style = psSolid;
+  c.Pen->Mode = pmCopy;
+  c.Pen->Width = 1;
+  c.Pen->Color = pen;
+  c.Brush->Style = bsSolid;
+  c.Brush->Color = brush;
+  c.Polygon(outline);
+}
+
 // Trial n's place: inside the page or cut by its left or bottom edge.
 TPointD EllipseTrialPlace(int trial, int w, int h) {
   return {trial % 3 == 0 ? -w / 3.0 : 30 + trial % 7, trial % 5 == 0 ? 90 - h / 2.0 : 20 + trial % 11};
@@ -283,14 +295,8 @@ TEST_F(LitFillTest, EllipsesFillTheSamePixelsAsThePolygonOfTheirOutline) {
     want.Assign(noise);
     u->DrawEllipse(got);
     const auto [cx, cy] = u->CentreInt();
-    TCanvas& c = *want.Canvas;
-    c.Pen->Style = psSolid;
-    c.Pen->Mode = pmCopy;
-    c.Pen->Width = 1;
-    c.Pen->Color = u->PenColor;
-    c.Brush->Style = bsSolid;
-    c.Brush->Color = u->BrushColor;
-    c.Polygon(EllipsePolygon(cx, cy, u->Width / 2, u->Height / 2));
+    CanvasPolygon(want, EllipsePolygon(cx, cy, u->Width / 2, u->Height / 2), u->PenColor,
+                  u->BrushColor);
     ASSERT_TRUE(got.Image() == want.Image()) << w << " x " << h << " at " << left << "," << top;
   }
 }
@@ -318,14 +324,7 @@ TEST_F(LitFillTest, SmoothedEllipsesMatchTheirWholeOutlineUnderTheSmoothedOne) {
     u->DrawEllipse(got);
     const auto [cx, cy] = u->CentreInt();
     const TmyPo outline = EllipsePolygon(cx, cy, u->Width / 2, u->Height / 2);
-    TCanvas& c = *want.Canvas;
-    c.Pen->Style = psSolid;
-    c.Pen->Mode = pmCopy;
-    c.Pen->Width = 1;
-    c.Pen->Color = u->BrushColor;
-    c.Brush->Style = bsSolid;
-    c.Brush->Color = u->BrushColor;
-    c.Polygon(outline);
+    CanvasPolygon(want, outline, u->BrushColor, u->BrushColor);
     DrawSmoothClosedOutline(want, outline, std::min(FloorToInt(u->PenWidth), 1), u->PenColor);
     ASSERT_TRUE(got.Image() == want.Image())
         << w << " x " << h << " at " << left << "," << top << " pen " << u->PenWidth;
