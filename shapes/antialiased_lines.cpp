@@ -328,29 +328,50 @@ void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, in
     }
     return;
   }
-  std::vector<TPoint> run;
+  // A run of short edges is a stretch of the points themselves: each edge
+  // starts where the one before ended (edges of no length draw nothing, and
+  // a repeated point in the polyline draws nothing either). Without a dash
+  // pattern, a run drawn as two polylines sets the same pixels as one.
+  size_t run_start = 0;
+  size_t run_end = 0;  // the run is points[run_start … run_end], none when equal
+  bool wraps = false;  // … and then the first point again
   auto flush = [&] {
-    if (run.size() >= 2) {
+    if (run_end > run_start || wraps) {
       // As AntialiasedLine draws each short segment: MoveTo, LineTo.
       canvas.Pen->Width = 1;
       canvas.Pen->Color = colour;
-      canvas.Polyline(run);
-      canvas.MoveTo(run.back().x, run.back().y);
+      if (run_end > run_start) canvas.Polyline(points.subspan(run_start, run_end - run_start + 1));
+      const TPoint& last = wraps ? points[0] : points[run_end];
+      if (wraps) canvas.Polyline({points[run_end], last});
+      canvas.MoveTo(last.x, last.y);
     }
-    run.clear();
+    run_start = run_end = 0;
+    wraps = false;
   };
+  bool in_run = false;
   for (size_t i = 0; i < n; ++i) {
     const TPoint& a = points[i];
-    const TPoint& b = points[i + 1 < n ? i + 1 : 0];
-    if (a.x == b.x && a.y == b.y) continue;  // draws nothing, moves nothing
+    const size_t next = i + 1 < n ? i + 1 : 0;
+    const TPoint& b = points[next];
+    if (a.x == b.x && a.y == b.y) {
+      if (in_run && next != 0) run_end = next;  // draws nothing, moves nothing
+      continue;
+    }
     if (!SmoothedWithThePen(a, b)) {
       flush();
+      in_run = false;
       AntialiasedLine(bitmap, a.x, a.y, b.x, b.y, colour);
       continue;
     }
-    if (!run.empty() && (run.back().x != a.x || run.back().y != a.y)) flush();
-    if (run.empty()) run.push_back(a);
-    run.push_back(b);
+    if (!in_run) {
+      run_start = run_end = i;
+      in_run = true;
+    }
+    if (next == 0) {
+      wraps = true;
+    } else {
+      run_end = next;
+    }
   }
   flush();
 }
