@@ -350,4 +350,28 @@ void TCanvas::FillBoxWithBrush(int l, int t, int r, int b, bool usePenMode) {
   }
 }
 
+void TCanvas::FillRuns(std::span<const TPixelRun> runs) {
+  const bool plain = (brush_.Bitmap == nullptr || brush_.Bitmap->Empty()) && brush_.Style == bsSolid;
+  if (!plain) {
+    for (const TPixelRun& run : runs) FillRect(TRect{run.x0, run.y, run.x1 + 1, run.y + 1});
+    return;
+  }
+  // One clip and one detach check for all the runs.
+  const TRect c = Clip();
+  if (runs.empty() || c.left >= c.right || c.top >= c.bottom) return;
+  auto* first = reinterpret_cast<std::uint8_t*>(Row(c.top));
+  const qsizetype stride = owner_.image_.bytesPerLine();
+  const std::uint32_t solid = MemColour(brush_.Color);
+  for (const TPixelRun& run : runs) {
+    if (run.y < c.top || run.y >= c.bottom) continue;
+    // As FillRect takes a box given backwards.
+    const std::int64_t end = static_cast<std::int64_t>(run.x1) + 1;
+    const std::int64_t l = std::max<std::int64_t>(std::min<std::int64_t>(run.x0, end), c.left);
+    const std::int64_t r = std::min<std::int64_t>(std::max<std::int64_t>(run.x0, end), c.right);
+    if (l >= r) continue;
+    auto* row = reinterpret_cast<std::uint32_t*>(first + (run.y - c.top) * stride);
+    FillPixels(row + l, static_cast<size_t>(r - l), solid);
+  }
+}
+
 }  // namespace hlxk::platform

@@ -130,7 +130,7 @@ void TU::DrawPlainFill(TBitmap& target, const TmyPo& points,
   SetBrush(c, brush, not_fill ? bsClear : bsSolid);
   const bool smooth_outline = EdgeSmoothing && PenWidth > 0;
   if (inside != nullptr && RowsFillLikeThePainter(c, points)) {
-    for (const TPixelRun& run : *inside) c.FillRect(TRect{run.x0, run.y, run.x1 + 1, run.y + 1});
+    c.FillRuns(*inside);
     // The outline; the short edges only where the smoothed outline does not
     // set their pixels again.
     if (smooth_outline && po_del.empty() &&

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "tests/platform/canvas_test_support.h"
@@ -220,6 +222,31 @@ TEST(CanvasBoxes, ClearPenMakesTheFilledFiguresOnePixelSmaller) {
   c.Brush->Color = clBlack;
   c.Rectangle(2, 2, 7, 6);
   EXPECT_EQ(InkBounds(*bmp), (TRect{2, 2, 6, 5})) << Picture(*bmp);
+}
+
+// Runs filled together set the pixels FillRect sets run by run: runs inside,
+// across and beyond the edges and the clip box, given backwards, and of no
+// width, with a solid, a hatched and a clear brush, with and without a clip.
+TEST(CanvasBoxes, FillRunsIsFillRectOfEachRun) {
+  std::mt19937 rng(3);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const TBrushStyle brushes[] = {bsSolid, bsSolid, bsDiagCross, bsClear};
+  for (int trial = 0; trial < 200; ++trial) {
+    std::vector<TPixelRun> runs;
+    for (int i = pick(0, 12); i > 0; --i) runs.push_back({pick(-3, 14), pick(-4, 16), pick(-4, 16)});
+    auto together = Blank(12, 11, RGB(1, 2, 3));
+    auto one_by_one = Blank(12, 11, RGB(1, 2, 3));
+    const TColor brush = RGB(pick(0, 255), 90, 200);
+    for (auto* b : {together.get(), one_by_one.get()}) {
+      b->Canvas->Brush->Color = brush;
+      b->Canvas->Brush->Style = brushes[trial % 4];
+      if (trial % 3 == 0) b->Canvas->SetClipRect(TRect{2, 1, 9, 8});
+    }
+    together->Canvas->FillRuns(runs);
+    for (const TPixelRun& run : runs)
+      one_by_one->Canvas->FillRect(TRect{run.x0, run.y, run.x1 + 1, run.y + 1});
+    ASSERT_TRUE(together->Image() == one_by_one->Image()) << "trial " << trial;
+  }
 }
 
 TEST(CanvasBoxes, FillRectAndFrameRectUseTheBrushOnly) {
