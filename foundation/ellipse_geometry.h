@@ -16,11 +16,6 @@ bool PointNearEllipse(int x, int y, int cx, int cy, int rx, int ry);  // 0.9 <= 
 // when a radius is 0. Walks the longer axis one pixel at a time.
 TmyPo EllipsePolygon(int cx, int cy, int rx, int ry);
 
-// Pixels x0 … x1 (both included) of row y.
-struct TPixelRun {
-  int y, x0, x1;
-};
-
 // The points strictly inside `outline` = EllipsePolygon(cx, cy, rx, ry), as
 // runs row by row from the top (the outline's own points and every point
 // of its edges are left out). False, with no runs, when the outline does

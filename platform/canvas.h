@@ -301,6 +301,8 @@ class TCanvas {
 
   // Brush only, no pen, no pen mode.
   void FillRect(const TRect& r);
+  // FillRect of each run's pixels, in order.
+  void FillRuns(std::span<const TPixelRun> runs);
   // One-pixel frame just inside the box, in the brush.
   void FrameRect(const TRect& r);
   // Fills from (x, y): fsSurface - every 4-connected pixel of colour c;

@@ -85,6 +85,16 @@ void TCanvas::RasterPenLine(const TPenRaster& r, int x0, int y0, int x1, int y1,
   const std::int64_t adx = dx < 0 ? -dx : dx;
   const std::int64_t ady = dy < 0 ? -dy : dy;
   if (adx == 0 && ady == 0) return;
+  const int patLen = r.patLen;
+  const TRect& c = r.clip;
+  if (adx <= 1 && ady <= 1 && patLen == 0) {
+    // A step to a neighbour: its one pixel is the start (the common edge of
+    // curves walked pixel by pixel).
+    if (x0 < c.left || x0 >= c.right || y0 < c.top || y0 >= c.bottom) return;
+    auto* px = reinterpret_cast<std::uint32_t*>(r.bits + static_cast<qsizetype>(y0) * r.stride) + x0;
+    *px = r.mode == pmCopy ? r.penColour | kPad : Rop2(r.mode, r.penColour, *px);
+    return;
+  }
   const bool xMajor = adx >= ady;
   const std::int64_t n = xMajor ? adx : ady;
   const std::int64_t minorLen = xMajor ? ady : adx;
@@ -93,11 +103,9 @@ void TCanvas::RasterPenLine(const TPenRaster& r, int x0, int y0, int x1, int y1,
   const int ms = (xMajor ? dx : dy) < 0 ? -1 : 1;
   const int mis = (xMajor ? dy : dx) < 0 ? -1 : 1;
 
-  const int patLen = r.patLen;
   const int startPhase = phase;
   if (patLen > 0) phase = static_cast<int>((startPhase + n) % patLen);
 
-  const TRect& c = r.clip;
   const std::int64_t cl = xMajor ? c.left : c.top;
   const std::int64_t cr = xMajor ? c.right : c.bottom;
   const std::int64_t ml = xMajor ? c.top : c.left;
@@ -151,7 +159,7 @@ void TCanvas::PenClosedOutline(std::span<const TPoint> pts) {
   int phase = 0;
   for (size_t i = 0; i < pts.size(); ++i) {
     const TPoint& a = pts[i];
-    const TPoint& b = pts[(i + 1) % pts.size()];
+    const TPoint& b = pts[i + 1 < pts.size() ? i + 1 : 0];
     RasterPenLine(r, a.x, a.y, b.x, b.y, phase);
   }
 }

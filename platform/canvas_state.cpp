@@ -3,7 +3,9 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 
 #include "platform/canvas.h"
 #include "platform/canvas_detail.h"
@@ -62,6 +64,16 @@ int MulDiv(int a, int b, int c) {
   q = std::llabs(q);
   long long r = (p + q / 2) / q;
   return static_cast<int>(negative ? -r : r);
+}
+
+// n pixels of one colour from p on. The C library's wide-character fill
+// writes 32-bit units with the widest stores the processor has.
+void FillPixels(std::uint32_t* p, size_t n, std::uint32_t colour) {
+  if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(colour), n);
+  } else {
+    std::fill(p, p + n, colour);
+  }
 }
 
 }  // namespace
@@ -307,31 +319,59 @@ bool TCanvas::BrushPixel(int x, int y, std::uint32_t& out) const {
 }
 
 void TCanvas::FillSpanWithBrush(int x0, int x1, int y, bool usePenMode) {
-  TRect c = Clip();
-  if (y < c.top || y >= c.bottom) return;
-  x0 = std::max(x0, c.left);
-  x1 = std::min(x1, c.right);
-  if (x0 >= x1) return;
-  std::uint32_t* row = Row(y);
-  TPenMode mode = usePenMode ? pen_.Mode : pmCopy;
-  bool plain = (brush_.Bitmap == nullptr || brush_.Bitmap->Empty()) && brush_.Style == bsSolid;
-  if (plain && mode == pmCopy) {
-    std::fill(row + x0, row + x1, MemColour(brush_.Color));
-    return;
-  }
-  for (int x = x0; x < x1; ++x) {
-    std::uint32_t colour;
-    if (!BrushPixel(x, y, colour)) continue;
-    row[x] = Rop2(mode, colour, row[x]);
-  }
+  FillBoxWithBrush(x0, y, x1, y + 1, usePenMode);
 }
 
 void TCanvas::FillBoxWithBrush(int l, int t, int r, int b, bool usePenMode) {
   if (brush_.Style == bsClear && (brush_.Bitmap == nullptr || brush_.Bitmap->Empty())) return;
-  TRect c = Clip();
+  const TRect c = Clip();
   t = std::max(t, c.top);
   b = std::min(b, c.bottom);
-  for (int y = t; y < b; ++y) FillSpanWithBrush(l, r, y, usePenMode);
+  l = std::max(l, c.left);
+  r = std::min(r, c.right);
+  if (t >= b || l >= r) return;
+  // The rows are reached from the first one's address: one detach check.
+  auto* first = reinterpret_cast<std::uint8_t*>(Row(t));
+  const qsizetype stride = owner_.image_.bytesPerLine();
+  const TPenMode mode = usePenMode ? pen_.Mode : pmCopy;
+  const bool plain = (brush_.Bitmap == nullptr || brush_.Bitmap->Empty()) && brush_.Style == bsSolid;
+  const std::uint32_t solid = MemColour(brush_.Color);
+  for (int y = t; y < b; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(first + (y - t) * stride);
+    if (plain && mode == pmCopy) {
+      FillPixels(row + l, static_cast<size_t>(r - l), solid);
+      continue;
+    }
+    for (int x = l; x < r; ++x) {
+      std::uint32_t colour;
+      if (!BrushPixel(x, y, colour)) continue;
+      row[x] = Rop2(mode, colour, row[x]);
+    }
+  }
+}
+
+void TCanvas::FillRuns(std::span<const TPixelRun> runs) {
+  const bool plain = (brush_.Bitmap == nullptr || brush_.Bitmap->Empty()) && brush_.Style == bsSolid;
+  if (!plain) {
+    for (const TPixelRun& run : runs) FillRect(TRect{run.x0, run.y, run.x1 + 1, run.y + 1});
+    return;
+  }
+  // One clip and one detach check for all the runs.
+  const TRect c = Clip();
+  if (runs.empty() || c.left >= c.right || c.top >= c.bottom) return;
+  auto* first = reinterpret_cast<std::uint8_t*>(Row(c.top));
+  const qsizetype stride = owner_.image_.bytesPerLine();
+  const std::uint32_t solid = MemColour(brush_.Color);
+  for (const TPixelRun& run : runs) {
+    if (run.y < c.top || run.y >= c.bottom) continue;
+    // As FillRect takes a box given backwards.
+    const std::int64_t end = static_cast<std::int64_t>(run.x1) + 1;
+    const std::int64_t l = std::max<std::int64_t>(std::min<std::int64_t>(run.x0, end), c.left);
+    const std::int64_t r = std::min<std::int64_t>(std::max<std::int64_t>(run.x0, end), c.right);
+    if (l >= r) continue;
+    auto* row = reinterpret_cast<std::uint32_t*>(first + (run.y - c.top) * stride);
+    FillPixels(row + l, static_cast<size_t>(r - l), solid);
+  }
 }
 
 }  // namespace hlxk::platform

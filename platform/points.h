@@ -28,6 +28,11 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
+// Pixels x0 … x1 (both included) of row y.
+struct TPixelRun {
+  int y, x0, x1;
+};
+
 // A real box: min x, min y, max x, max y.
 struct TRectD {
   double left = 0;

@@ -30,12 +30,39 @@ void DrawSmoothPolyline(TBitmap& bitmap, std::span<const TPoint> points, int wid
 void DrawSmoothClosedOutline(TBitmap& bitmap, std::span<const TPoint> points, int width,
                              TColor colour);
 
+// Whether DrawSmoothClosedOutline on this canvas, at this width, draws every
+// short edge (SmoothedWithThePen) with the canvas pen in its present mode:
+// then a one-pixel copy-mode outline drawn before it need not draw those
+// edges, whose pixels the smoothed outline sets again.
+bool SmoothOutlineRedrawsShortEdges(const TCanvas& canvas, int width);
+
+// The edges AntialiasedLine draws with the canvas pen: both extents at most
+// 3 (and not a single point).
+inline bool SmoothedWithThePen(const TPoint& a, const TPoint& b) {
+  const long long dx = static_cast<long long>(b.x) - a.x;
+  const long long dy = static_cast<long long>(b.y) - a.y;
+  return dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3 && (dx != 0 || dy != 0);
+}
+
 // A one-pixel line whose colour is shared between two neighbouring pixels by
 // their distance to the ideal line. Short segments (both extents at most 3)
 // are drawn with the canvas pen instead, without their last pixel. Blended
 // channels stay within 1 .. 254, so a blended pixel is never the black key
 // colour of overlay bitmaps nor pure white.
 void AntialiasedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour);
+
+// The lanes the blend of AntialiasedLine's longer segments runs on: pairs of
+// channels, or a pixel's four channels at once where the processor has AVX2.
+// Both give the same pixels.
+enum class TBlendLanes { kPairs, kWide };
+TBlendLanes WidestBlendLanes();  // the widest this processor runs
+
+// The blended part of AntialiasedLine: the line's pixels shared between the
+// two neighbours across it at every step of its longer extent, whatever its
+// length, on the given lanes (kWide without AVX2 runs on pairs). Nothing for
+// a single point; the bitmap is 32-bit.
+void BlendedLine(TBitmap& bitmap, int x1, int y1, int x2, int y2, TColor colour,
+                 TBlendLanes lanes);
 
 // A filled band of half-width h (h > 0) along the segment, pen width 1 and
 // pen and solid brush in the colour; for h > 2 round caps (filled circles of

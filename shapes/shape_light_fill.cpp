@@ -12,6 +12,7 @@
 #include "foundation/ellipse_geometry.h"
 #include "foundation/program_switches.h"
 #include "platform/canvas.h"
+#include "shapes/antialiased_lines.h"
 #include "shapes/colour_math.h"
 #include "shapes/geometry.h"
 #include "shapes/light_rendering.h"
@@ -127,15 +128,27 @@ void TU::DrawPlainFill(TBitmap& target, const TmyPo& points,
   }
   if (pixel_pen_width > 0) c.Pen->Width = pixel_pen_width;
   SetBrush(c, brush, not_fill ? bsClear : bsSolid);
+  const bool smooth_outline = EdgeSmoothing && PenWidth > 0;
   if (inside != nullptr && RowsFillLikeThePainter(c, points)) {
-    for (const TPixelRun& run : *inside) c.FillRect(TRect{run.x0, run.y, run.x1 + 1, run.y + 1});
-    c.Brush->Style = bsClear;
-    c.Polygon(points);  // the outline
-    c.Brush->Style = bsSolid;
+    c.FillRuns(*inside);
+    // The outline; the short edges only where the smoothed outline does not
+    // set their pixels again.
+    if (smooth_outline && po_del.empty() &&
+        SmoothOutlineRedrawsShortEdges(c, std::min(FloorToInt(PenWidth), 1))) {
+      for (size_t i = 0; i < points.size(); ++i) {
+        const TPoint& a = points[i];
+        const TPoint& b = points[i + 1 < points.size() ? i + 1 : 0];
+        if (!SmoothedWithThePen(a, b)) c.Polyline({a, b});
+      }
+    } else {
+      c.Brush->Style = bsClear;
+      c.Polygon(points);
+      c.Brush->Style = bsSolid;
+    }
   } else {
     c.Polygon(points);
   }
-  if (EdgeSmoothing && PenWidth > 0) DrawShapeSmoothOutline(*this, target, points, true);
+  if (smooth_outline) DrawShapeSmoothOutline(*this, target, points, true);
 }
 
 void TU::DrawWireframe(TBitmap& target, const TmyPo& points) {

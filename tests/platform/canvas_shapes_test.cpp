@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "tests/platform/canvas_test_support.h"
@@ -117,6 +119,42 @@ TEST(CanvasLines, ClearPenDrawsNothing) {
   EXPECT_EQ(Count(*bmp, clWhite), 100);
 }
 
+// A step to any of the eight neighbours draws its start pixel alone, in the
+// pen's mode, from every place in and just outside the bitmap; a dashed pen
+// draws the same pixel while its pattern is on.
+TEST(CanvasLines, StepsToANeighbourDrawTheirStartOnly) {
+  const TColor page = RGB(10, 200, 30);
+  const TColor pen = RGB(255, 0, 255);
+  struct ModeCase {
+    TPenMode mode;
+    TPenStyle style;
+    TColor drawn;
+  };
+  const ModeCase modes[] = {{pmCopy, psSolid, pen},
+                            {pmXor, psSolid, RGB(10 ^ 255, 200, 30 ^ 255)},
+                            {pmCopy, psDot, pen}};
+  for (const ModeCase& m : modes)
+    for (int y = -1; y <= 5; ++y)
+      for (int x = -1; x <= 6; ++x)
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            auto bmp = Blank(6, 5, page);
+            TCanvas& c = *bmp->Canvas;
+            c.Pen->Mode = m.mode;
+            c.Pen->Style = m.style;
+            c.Pen->Color = pen;
+            c.MoveTo(x, y);
+            c.LineTo(x + dx, y + dy);
+            const bool inside = x >= 0 && x < 6 && y >= 0 && y < 5;
+            EXPECT_EQ(Count(*bmp, page), inside ? 29 : 30) << x << "," << y << " by " << dx << "," << dy;
+            if (inside) {
+              EXPECT_EQ(c.Pixels(x, y), m.drawn) << x << "," << y << " by " << dx << "," << dy;
+            }
+            EXPECT_EQ(bmp->ScanLine(0)[3], 0xFF) << "the pad byte stays 0xFF";
+          }
+}
+
 // --- pen modes -----------------------------------------------------------------
 
 TEST(CanvasPenModes, XorTwiceRestoresAndNotInverts) {
@@ -184,6 +222,31 @@ TEST(CanvasBoxes, ClearPenMakesTheFilledFiguresOnePixelSmaller) {
   c.Brush->Color = clBlack;
   c.Rectangle(2, 2, 7, 6);
   EXPECT_EQ(InkBounds(*bmp), (TRect{2, 2, 6, 5})) << Picture(*bmp);
+}
+
+// Runs filled together set the pixels FillRect sets run by run: runs inside,
+// across and beyond the edges and the clip box, given backwards, and of no
+// width, with a solid, a hatched and a clear brush, with and without a clip.
+TEST(CanvasBoxes, FillRunsIsFillRectOfEachRun) {
+  std::mt19937 rng(3);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const TBrushStyle brushes[] = {bsSolid, bsSolid, bsDiagCross, bsClear};
+  for (int trial = 0; trial < 200; ++trial) {
+    std::vector<TPixelRun> runs;
+    for (int i = pick(0, 12); i > 0; --i) runs.push_back({pick(-3, 14), pick(-4, 16), pick(-4, 16)});
+    auto together = Blank(12, 11, RGB(1, 2, 3));
+    auto one_by_one = Blank(12, 11, RGB(1, 2, 3));
+    const TColor brush = RGB(pick(0, 255), 90, 200);
+    for (auto* b : {together.get(), one_by_one.get()}) {
+      b->Canvas->Brush->Color = brush;
+      b->Canvas->Brush->Style = brushes[trial % 4];
+      if (trial % 3 == 0) b->Canvas->SetClipRect(TRect{2, 1, 9, 8});
+    }
+    together->Canvas->FillRuns(runs);
+    for (const TPixelRun& run : runs)
+      one_by_one->Canvas->FillRect(TRect{run.x0, run.y, run.x1 + 1, run.y + 1});
+    ASSERT_TRUE(together->Image() == one_by_one->Image()) << "trial " << trial;
+  }
 }
 
 TEST(CanvasBoxes, FillRectAndFrameRectUseTheBrushOnly) {

@@ -166,12 +166,20 @@ TEST_F(SmoothLines, BlendedLinesMatchTheChannelRuleOnRandomLines) {
     const int x1 = coord(rng), y1 = coord(rng), x2 = coord(rng), y2 = coord(rng);
     if (std::abs(x2 - x1) <= 3 && std::abs(y2 - y1) <= 3) continue;  // the plain pen's
     const TColor colour = static_cast<TColor>(rng() & 0xFFFFFF);
-    TBitmap got, want;
-    got.Assign(paper);
+    TBitmap want;
     want.Assign(paper);
-    AntialiasedLine(got, x1, y1, x2, y2, colour);
     ReferenceSmoothLine(want, x1, y1, x2, y2, colour);
+    TBitmap got;
+    got.Assign(paper);
+    AntialiasedLine(got, x1, y1, x2, y2, colour);
     ASSERT_TRUE(SameImage(got, want)) << x1 << "," << y1 << " to " << x2 << "," << y2;
+    // Each lane width the blend runs on, where the processor has it.
+    for (TBlendLanes lanes : {TBlendLanes::kPairs, TBlendLanes::kWide}) {
+      got.Assign(paper);
+      BlendedLine(got, x1, y1, x2, y2, colour, lanes);
+      ASSERT_TRUE(SameImage(got, want))
+          << x1 << "," << y1 << " to " << x2 << "," << y2 << " lanes " << static_cast<int>(lanes);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // shapes, drop shadows, the ellipse outline and clipping of the work box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -10,7 +11,9 @@
 
 #include "foundation/ellipse_geometry.h"
 #include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
 #include "platform/canvas.h"
+#include "shapes/antialiased_lines.h"
 #include "shapes/colour_math.h"
 #include "shapes/coordinate_limit.h"
 #include "shapes/shape.h"
@@ -233,6 +236,43 @@ TEST_F(LitFillTest, EllipseOutlineIsKeptAndFilled) {
   EXPECT_EQ(page->Canvas->Pixels(11, 11), clWhite);  // corner of the box
 }
 
+// Noise paper (a stray or missing pixel shows) and the ellipse boxes tried
+// on it: every box up to 48 x 48 and some long thin and large ones.
+void PaintEllipseNoisePaper(TBitmap& noise) {
+  std::mt19937 rng(17);
+  noise.SetSize(110, 90);
+  for (int y = 0; y < noise.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(noise.ScanLine(y));
+    for (int x = 0; x < noise.Width(); ++x) row[x] = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
+  }
+}
+
+std::vector<std::pair<int, int>> EllipseTrialSizes() {
+  std::vector<std::pair<int, int>> sizes;
+  for (int w = 1; w <= 48; ++w)
+    for (int h = 1; h <= 48; ++h) sizes.push_back({w, h});
+  for (auto wh : {std::pair{200, 3}, {3, 170}, {97, 81}, {150, 150}, {1, 100}, {101, 2}})
+    sizes.push_back(wh);
+  return sizes;
+}
+
+// The outline filled and drawn by the canvas: a one-pixel solid copying pen.
+void CanvasPolygon(TBitmap& b, const TmyPo& outline, TColor pen, TColor brush) {
+  TCanvas& c = *b.Canvas;
+  c.Pen->Style = psSolid;
+  c.Pen->Mode = pmCopy;
+  c.Pen->Width = 1;
+  c.Pen->Color = pen;
+  c.Brush->Style = bsSolid;
+  c.Brush->Color = brush;
+  c.Polygon(outline);
+}
+
+// Trial n's place: inside the page or cut by its left or bottom edge.
+TPointD EllipseTrialPlace(int trial, int w, int h) {
+  return {trial % 3 == 0 ? -w / 3.0 : 30 + trial % 7, trial % 5 == 0 ? 90 - h / 2.0 : 20 + trial % 11};
+}
+
 // Ellipses fill the rows strictly inside their outline themselves: the
 // pixels are those of the same outline filled and drawn by the canvas's
 // Polygon (the painter's fill), for every box up to 48 x 48, some long
@@ -240,22 +280,12 @@ TEST_F(LitFillTest, EllipseOutlineIsKeptAndFilled) {
 // (a stray or missing pixel shows), with the outline pen of the same or
 // another colour and with the brush-coloured pen of smoothed outlines.
 TEST_F(LitFillTest, EllipsesFillTheSamePixelsAsThePolygonOfTheirOutline) {
-  std::mt19937 rng(17);
-  TBitmap noise(110, 90);
-  for (int y = 0; y < noise.Height(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(noise.ScanLine(y));
-    for (int x = 0; x < noise.Width(); ++x) row[x] = static_cast<std::uint32_t>(rng()) | 0xFF000000u;
-  }
-  std::vector<std::pair<int, int>> sizes;
-  for (int w = 1; w <= 48; ++w)
-    for (int h = 1; h <= 48; ++h) sizes.push_back({w, h});
-  for (auto wh : {std::pair{200, 3}, {3, 170}, {97, 81}, {150, 150}, {1, 100}, {101, 2}})
-    sizes.push_back(wh);
+  TBitmap noise;
+  PaintEllipseNoisePaper(noise);
   int trial = 0;
-  for (auto [w, h] : sizes) {
+  for (auto [w, h] : EllipseTrialSizes()) {
     ++trial;
-    const double left = trial % 3 == 0 ? -w / 3.0 : 30 + trial % 7;
-    const double top = trial % 5 == 0 ? 90 - h / 2.0 : 20 + trial % 11;
+    const auto [left, top] = EllipseTrialPlace(trial, w, h);
     auto u = Box(left, top, w, h, RGB(200, 40, 90));
     u->Shape = 2;
     u->PenWidth = 1;
@@ -265,15 +295,39 @@ TEST_F(LitFillTest, EllipsesFillTheSamePixelsAsThePolygonOfTheirOutline) {
     want.Assign(noise);
     u->DrawEllipse(got);
     const auto [cx, cy] = u->CentreInt();
-    TCanvas& c = *want.Canvas;
-    c.Pen->Style = psSolid;
-    c.Pen->Mode = pmCopy;
-    c.Pen->Width = 1;
-    c.Pen->Color = u->PenColor;
-    c.Brush->Style = bsSolid;
-    c.Brush->Color = u->BrushColor;
-    c.Polygon(EllipsePolygon(cx, cy, u->Width / 2, u->Height / 2));
+    CanvasPolygon(want, EllipsePolygon(cx, cy, u->Width / 2, u->Height / 2), u->PenColor,
+                  u->BrushColor);
     ASSERT_TRUE(got.Image() == want.Image()) << w << " x " << h << " at " << left << "," << top;
+  }
+}
+
+// With smoothing, the brush-coloured pen leaves out the short edges, which
+// the smoothed outline draws again with its own pen: the pixels are those
+// of the whole outline drawn under it, for outline pens of 1, 2 and half a
+// pixel (no smoothed outline) and a pen of the brush's own colour.
+TEST_F(LitFillTest, SmoothedEllipsesMatchTheirWholeOutlineUnderTheSmoothedOne) {
+  EdgeSmoothing = true;
+  TBitmap noise;
+  PaintEllipseNoisePaper(noise);
+  int trial = 0;
+  for (auto [w, h] : EllipseTrialSizes()) {
+    ++trial;
+    const auto [left, top] = EllipseTrialPlace(trial, w, h);
+    auto u = Box(left, top, w, h, RGB(200, 40, 90));
+    u->Shape = 2;
+    const double pens[] = {1, 2, 0.5, 1};
+    u->PenWidth = pens[trial % 4];
+    u->PenColor = trial % 4 == 3 ? u->BrushColor : RGB(10, 220, 30);
+    TBitmap got, want;
+    got.Assign(noise);
+    want.Assign(noise);
+    u->DrawEllipse(got);
+    const auto [cx, cy] = u->CentreInt();
+    const TmyPo outline = EllipsePolygon(cx, cy, u->Width / 2, u->Height / 2);
+    CanvasPolygon(want, outline, u->BrushColor, u->BrushColor);
+    DrawSmoothClosedOutline(want, outline, std::min(FloorToInt(u->PenWidth), 1), u->PenColor);
+    ASSERT_TRUE(got.Image() == want.Image())
+        << w << " x " << h << " at " << left << "," << top << " pen " << u->PenWidth;
   }
 }
 
