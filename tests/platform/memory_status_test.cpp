@@ -9,7 +9,9 @@
 
 using namespace hlxk::platform;
 
-#if defined(__GLIBC__)
+// The C library's heap only: under the address sanitizer its allocator
+// stands in for malloc and the heap figures say nothing.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 TEST(KeepFreedHeapForReuse, ALargeBlockFreedStaysWithTheHeap) {
   KeepFreedHeapForReuse();
   KeepFreedHeapForReuse();  // a second call changes nothing
