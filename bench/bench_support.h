@@ -154,4 +154,50 @@ inline std::pair<double, QString> TimedPythonWork(const QString& work) {
                             "print(time.perf_counter() - start_of_work, r)\n");
 }
 
+// A language's program beside python3 doing the same work: each iteration
+// runs ours (`run` gives an InterpreterRun) and python3's `work`; the label
+// gives the ratio of python3's seconds to ours beside `goal` and says when
+// the results differ.
+template <class Run>
+void BesidePython(benchmark::State& state, const std::string& name, Run run, const QString& work,
+                  double goal) {
+  double ours = 0, python = 0;
+  int pythonRuns = 0;
+  QString pythonResult;
+  hlxk::AnsiString result;
+  for (auto _ : state) {
+    const InterpreterRun t = run();
+    if (t.seconds < 0) {
+      state.SkipWithError("the program did not run to its end");
+      return;
+    }
+    ours += t.seconds;
+    result = t.result;
+    state.SetIterationTime(t.seconds);
+    if (const auto [s, r] = TimedPythonWork(work); s > 0) {
+      python += s;
+      ++pythonRuns;
+      pythonResult = r;
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  if (n <= 0 || ours <= 0) return;
+  state.counters["ours_ms"] = ours / n * 1000;
+  std::string label = name + "; result " + result;
+  if (pythonRuns == 0) {
+    state.SetLabel(label + "; python3 not found: no ratio");
+    return;
+  }
+  const double ratio = (python / pythonRuns) / (ours / n);
+  state.counters["python_ms"] = python / pythonRuns * 1000;
+  state.counters["ratio_to_python"] = ratio;
+  state.counters["goal"] = goal;
+  if (pythonResult.toStdString() != result)
+    label += "; RESULTS DIFFER (python3: " + pythonResult.toStdString() + ")";
+  char text[96];
+  std::snprintf(text, sizeof text, "; %.3fx CPython beside goal >= %.1fx: %s", ratio, goal,
+                ratio >= goal ? "goal met" : "goal missed");
+  state.SetLabel(label + text);
+}
+
 }  // namespace hlxk::bench

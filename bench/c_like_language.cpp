@@ -190,39 +190,8 @@ constexpr double kGoalGrowth = 4.5;
 
 void BM_CLikeBesidePython(benchmark::State& state) {
   const BesidePython& p = kBeside[state.range(0)];
-  double ours = 0, python = 0;
-  int pythonRuns = 0;
-  QString pythonResult;
-  hlxk::AnsiString result;
-  for (auto _ : state) {
-    const Timed t = RunCLikeText(p.cLike);
-    if (t.seconds < 0) {
-      state.SkipWithError("the C-like program did not run to its end");
-      return;
-    }
-    ours += t.seconds;
-    result = t.result;
-    state.SetIterationTime(t.seconds);
-    if (const auto [s, r] = hlxk::bench::TimedPythonWork(p.python); s > 0) {
-      python += s;
-      ++pythonRuns;
-      pythonResult = r;
-    }
-  }
-  std::string label = p.name;
-  if (pythonRuns == 0 || ours <= 0) {
-    state.SetLabel(label + "; python3 not found: no ratio");
-    return;
-  }
-  const double ratio = (python / pythonRuns) / (ours / static_cast<double>(state.iterations()));
-  state.counters["ratio_to_python"] = ratio;
-  state.counters["goal"] = kGoalRatioToPython;
-  char text[160];
-  std::snprintf(text, sizeof text, "; %.3fx CPython beside goal >= %.1fx: %s", ratio,
-                kGoalRatioToPython, ratio >= kGoalRatioToPython ? "goal met" : "goal missed");
-  label += text;
-  if (pythonResult.toStdString() != result) label += "; results differ";
-  state.SetLabel(label);
+  hlxk::bench::BesidePython(state, p.name, [&] { return RunCLikeText(p.cLike); }, p.python,
+                            kGoalRatioToPython);
 }
 BENCHMARK(BM_CLikeBesidePython)
     ->DenseRange(0, static_cast<int>(std::size(kBeside)) - 1)

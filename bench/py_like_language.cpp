@@ -81,42 +81,8 @@ Timed RunPyLike(const std::string& body) {
 
 void BM_PyLikeBesidePython(benchmark::State& state) {
   const Program& p = kPrograms[state.range(0)];
-  double ours = 0, python = 0;
-  int pythonRuns = 0;
-  QString pythonResult;
-  hlxk::AnsiString result;
-  for (auto _ : state) {
-    const Timed t = RunPyLike(p.body);
-    if (t.seconds < 0) {
-      state.SkipWithError("the Python-like program did not run to its end");
-      return;
-    }
-    ours += t.seconds;
-    result = t.result;
-    state.SetIterationTime(t.seconds);
-    if (const auto [s, r] = hlxk::bench::TimedPythonWork(QString::fromStdString(p.body)); s > 0) {
-      python += s;
-      ++pythonRuns;
-      pythonResult = r;
-    }
-  }
-  const double n = static_cast<double>(state.iterations());
-  if (n <= 0 || ours <= 0) return;
-  state.counters["py_like_ms"] = ours / n * 1000;
-  std::string label = p.name;
-  if (pythonRuns == 0) {
-    state.SetLabel(label + "; python3 not found: its half skipped");
-    return;
-  }
-  const double ratio = (python / pythonRuns) / (ours / n);
-  state.counters["python_ms"] = python / pythonRuns * 1000;
-  state.counters["ratio_to_python"] = ratio;
-  state.counters["goal"] = 1.0;
-  label += "; result " + result;
-  if (pythonResult.toStdString() != result) label += "; RESULTS DIFFER (python3: " + pythonResult.toStdString() + ")";
-  char text[64];
-  std::snprintf(text, sizeof text, "; %s", ratio >= 1.0 ? "goal met" : "goal missed");
-  state.SetLabel(label + text);
+  hlxk::bench::BesidePython(state, p.name, [&] { return RunPyLike(p.body); },
+                            QString::fromStdString(p.body), 1.0);
 }
 BENCHMARK(BM_PyLikeBesidePython)
     ->DenseRange(0, 4)
