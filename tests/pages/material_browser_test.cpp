@@ -3,8 +3,13 @@
 // and the thumbnails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 #include <utility>
 
+#include "document/group.h"
 #include "foundation/material_lookup.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
@@ -94,6 +99,57 @@ TEST(MaterialBrowser, ThumbnailsFitTheFirstGroupAndCountTheGroups) {
   platform::TBitmap empty(120, 120);
   EXPECT_FALSE(PaintMaterialThumbnail("", empty));
   EXPECT_EQ(Count(empty, drawn), 0);
+}
+
+// The shipped common library: every material is listed once, carries one
+// of the browser's types, reads into groups of shapes and draws a picture
+// inside its thumbnail; every type button finds a fair choice.
+TEST(MaterialBrowser, EveryShippedMaterialDrawsUnderItsType) {
+  fakes::ScopedSwitchesReset reset;
+  UserResourceFolder.clear();
+  const TStringList& list = BuiltInMaterialList(BuiltInMaterials::Common);
+  const std::vector<TLibraryEntry> entries = ListLibraryEntries(list);
+  EXPECT_GE(entries.size(), 120u);
+  std::map<std::string, int> perType;
+  for (const char* type : {"人物类", "动物类", "鸟类", "昆虫类", "植物类", "交通类", "玩具类", "建筑类", "景观类", "对话框类"})
+    perType[type] = 0;
+  const auto drawn = [](int r, int g, int b) { return r != 255 || g != 255 || b != 255; };
+  std::set<AnsiString> names;
+  for (const TLibraryEntry& e : entries) {
+    const std::string name = platform::GbkToUtf8(e.name);
+    EXPECT_TRUE(names.insert(UpperAscii(e.name)).second) << "twice: " << name;
+    const auto type = perType.find(platform::GbkToUtf8(e.type));
+    if (type == perType.end()) {
+      ADD_FAILURE() << name << ": type \"" << platform::GbkToUtf8(e.type) << "\"";
+      continue;
+    }
+    ++type->second;
+    const AnsiString text = FindMaterialBlock(list, e.name);
+    TStringList groups;
+    SplitMaterialGroups(text, groups);
+    ASSERT_GE(groups.Count(), 1) << name;
+    for (int i = 0; i < groups.Count(); ++i) {
+      TG group;
+      group.ReplaceFromText(groups[i]);
+      EXPECT_GE(group.LiveUnitCount(), 1) << name << " group " << i;
+    }
+    platform::TBitmap thumbnail(120, 120);
+    ASSERT_TRUE(PaintMaterialThumbnail(text, thumbnail)) << name;
+    // A picture, not a speck (white fills show only their outlines), that
+    // fills the square less its margin and stays inside it.
+    EXPECT_GT(Count(thumbnail, drawn), 120 * 120 / 50) << name;
+    int left = 120, top = 120, right = -1, bottom = -1;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const std::uint8_t* p = thumbnail.ScanLine(y) + 4 * x;
+        if (!drawn(p[2], p[1], p[0])) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    EXPECT_GE(std::max(right - left, bottom - top), 100) << name;
+    EXPECT_TRUE(left > 0 && top > 0 && right < 119 && bottom < 119) << name;
+  }
+  for (const auto& [type, count] : perType) EXPECT_GE(count, 6) << type;
 }
 
 }  // namespace

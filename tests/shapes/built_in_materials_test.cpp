@@ -58,8 +58,8 @@ TEST_F(BuiltInOnly, CommonMaterialsAreFoundAndReadBack) {
   TStringList names;
   ListMaterialBlockNames(list, names);
   ASSERT_GE(names.Count(), 20);
-  const std::set<AnsiString> types = {"人物类"_gbk, "鸟类"_gbk,   "动物类"_gbk, "植物类"_gbk,
-                                      "景观类"_gbk, "玩具类"_gbk, "昆虫类"_gbk};
+  const std::set<AnsiString> types = {"人物类"_gbk, "鸟类"_gbk,   "动物类"_gbk, "植物类"_gbk, "景观类"_gbk,
+                                      "玩具类"_gbk, "昆虫类"_gbk, "交通类"_gbk, "建筑类"_gbk, "对话框类"_gbk};
   std::set<AnsiString> seen;
   for (const AnsiString& name : names) {
     EXPECT_TRUE(seen.insert(name).second) << "twice: " << platform::GbkToUtf8(name);

@@ -2,7 +2,11 @@
 """Draws the program's built-in material library and writes it as packed
 resources into this folder.
 
-Run it after changing a drawing:   python3 make_materials.py
+Run it after changing a drawing:   python3 make_materials.py [<thumbnail tool>]
+
+With the path of the thumbnail tool (the build's
+tools/material_thumbnails/hlxk_material_thumbnails) it also draws the
+thumbnails of the common library into thumbnails/ (see README.md).
 
 It writes, each as a packed-file container holding GBK text with CR LF
 lines (signature, extension ".txt", zlib stream of a 4-byte length and the
@@ -29,9 +33,13 @@ the motion skeleton) are in material_kit.py.
 import math
 import os
 import random
+import subprocess
+import sys
 
 from material_kit import *  # noqa: F401,F403
+from material_animals import ANIMALS
 from material_persons import PERSON_TYPE, PERSONS
+from material_things import THINGS
 
 
 # --- common materials ----------------------------------------------------------
@@ -342,8 +350,8 @@ def m_car():
 
 COMMON = [
     ("太阳", "景观类", m_sun), ("月亮", "景观类", m_moon), ("云朵", "景观类", m_cloud),
-    ("房子", "景观类", m_house), ("大山", "景观类", m_mountain), ("彩虹", "景观类", m_rainbow),
-    ("星星", None, m_star), ("爱心", None, m_heart),
+    ("房子", "建筑类", m_house), ("大山", "景观类", m_mountain), ("彩虹", "景观类", m_rainbow),
+    ("星星", "景观类", m_star), ("爱心", "对话框类", m_heart),
     ("大树", "植物类", m_tree), ("松树", "植物类", m_pine), ("花朵", "植物类", m_flower),
     ("向日葵", "植物类", m_sunflower), ("小草", "植物类", m_grass), ("蘑菇", "植物类", m_mushroom),
     ("小猫", "动物类", m_cat), ("小狗", "动物类", m_dog), ("兔子", "动物类", m_rabbit),
@@ -351,7 +359,7 @@ COMMON = [
     ("小鸟", "鸟类", m_bird), ("小鸭", "鸟类", m_duck),
     ("蝴蝶", "昆虫类", m_butterfly), ("瓢虫", "昆虫类", m_ladybug), ("蜜蜂", "昆虫类", m_bee),
     ("皮球", "玩具类", m_ball), ("气球", "玩具类", m_balloon), ("风筝", "玩具类", m_kite),
-    ("小汽车", "玩具类", m_car),
+    ("小汽车", "交通类", m_car),
 ]
 
 
@@ -1116,6 +1124,167 @@ BACKGROUNDS = [("aa_bk_cloud1", bg_cloud1), ("aa_bk_pop1", bg_pop1), ("aa_bk_sta
                ("aa_bk_beiguo", bg_beiguo)]
 
 
+# --- landscapes: whole-paper scenes and things of the open air, as materials --------
+
+def l_meadow():
+    flowers = []
+    for i, (x, y, t) in enumerate(scatter(21, 14, 30, 470, 770, 580)):
+        flowers += small_flower(x, y, [rgb(244, 143, 177), YELLOW, WHITE][i % 3], 1.4 + t)
+    return [[sky(rgb(200, 230, 255), -4)] + sun_at(660, 110, 40) + cloud_shapes(220, 110, 1.0) +
+            [hills(380, 30, rgb(174, 213, 129), 0.5, 1.5), ground(440, rgb(124, 179, 66), 3)] +
+            round_tree(140, 470, 1.1) + round_tree(600, 460, 0.9, rgb(102, 187, 106)) + flowers]
+
+
+def l_seaside():
+    sand = area([(0, 430)] + [(W * i / 20, 430 + 20 * math.sin(i / 2.5)) for i in range(21)] + [(W, H), (0, H)],
+                rgb(255, 224, 130), rgb(255, 202, 40), landscape=2)
+    shells = [oval(x, y, 10, 7, rgb(255, 171, 145), rgb(230, 120, 100)) for x, y in ((320, 520), (520, 560), (660, 500))]
+    return [[sky(rgb(129, 212, 250), -4, 300)] + sun_at(160, 120, 46) + cloud_shapes(560, 100, 0.9) +
+            water(280, rgb(3, 169, 244), 12, rgb(179, 229, 252)) + [sand] + palm_tree(660, 590, 1.0) + shells]
+
+
+def l_night():
+    stars = [star_dot(x, y, 4 + 6 * t) for x, y, t in scatter(22, 26, 20, 20, 780, 380)]
+    moon = [area(arc_points(600, 120, 56, 56, 60, 300, 24) + arc_points(626, 108, 46, 46, 245, 115, 20),
+                 rgb(255, 236, 140), rgb(230, 200, 80), light=121)]
+    return [[sky(rgb(26, 35, 126), 4)] + stars + moon + [hills(480, 30, rgb(40, 53, 147), 0.7, 1.6, 2),
+                                                          hills(540, 20, rgb(26, 35, 80), 2.0, 2.2)]]
+
+
+def l_forest():
+    back = [g for i in range(10) for g in pine_tree(20 + i * 86, 440 + (i % 2) * 14, 1.3, rgb(46, 125, 50))]
+    front = [g for i in range(6) for g in pine_tree(60 + i * 140, 560 + (i % 2) * 16, 1.9, rgb(67, 160, 71))]
+    mush = [oval(300, 560, 14, 8, RED, rgb(160, 30, 30)), area(rect_points(296, 560, 304, 578), rgb(255, 243, 224))]
+    return [[sky(rgb(200, 230, 201), -4), hills(400, 20, rgb(129, 199, 132), 0.6, 1.2), ground(450, rgb(85, 139, 47), 3)] +
+            back + front + mush]
+
+
+def l_snowfield():
+    flakes = [oval(x, y, 2 + 4 * t, 2 + 4 * t, WHITE, WHITE) for x, y, t in scatter(23, 40, 10, 10, 790, 590)]
+    trees = []
+    for x, base, s in ((120, 440, 1.4), (230, 460, 1.0), (620, 450, 1.5), (720, 470, 1.0)):
+        trees += pine_tree(x, base, s, rgb(56, 142, 60))
+        trees.append(area([(x - 20 * s, base - 120 * s), (x, base - 162 * s), (x + 20 * s, base - 120 * s)], WHITE, rgb(207, 216, 220)))
+    return [[sky(rgb(207, 216, 220), -4), hills(420, 30, rgb(236, 239, 241), 0.4, 1.4), ground(470, WHITE, 2)] +
+            trees + m_snowman_at(420, 500, 0.9) + flakes]
+
+
+def l_city():
+    houses = []
+    for i, (x, w, h, c) in enumerate(((0, 110, 260, rgb(144, 164, 174)), (110, 90, 180, rgb(176, 190, 197)),
+                                      (200, 130, 300, rgb(120, 144, 156)), (330, 100, 220, rgb(159, 168, 218)),
+                                      (430, 140, 330, rgb(144, 164, 174)), (570, 90, 200, rgb(176, 190, 197)),
+                                      (660, 140, 280, rgb(120, 144, 156)))):
+        top = 470 - h
+        houses.append(area(rect_points(x, top, x + w, 470), c, darker(c, 0.8)))
+        for row in range(int(h / 44)):
+            for col in range(int(w / 34)):
+                houses.append(area(rect_points(x + 10 + col * 34, top + 14 + row * 44, x + 30 + col * 34, top + 40 + row * 44),
+                                   rgb(255, 241, 118) if (row + col + i) % 3 == 0 else rgb(227, 242, 253), darker(c, 0.8)))
+    road = [area(rect_points(0, 470, W, H), rgb(97, 97, 97), rgb(97, 97, 97)),
+            area(rect_points(0, 470, W, 490), rgb(189, 189, 189), rgb(158, 158, 158))]
+    marks = [area(rect_points(x, 540, x + 60, 550), WHITE, WHITE) for x in range(20, 800, 120)]
+    return [[sky(rgb(187, 222, 251), -4)] + cloud_shapes(560, 80, 0.8) + houses + road + marks]
+
+
+def l_pond():
+    pond = oval(400, 320, 150, 70, rgb(79, 195, 247), rgb(2, 136, 209), light=22)
+    edge = oval(400, 320, 160, 78, rgb(161, 136, 127), rgb(121, 85, 72))
+    pads = [area(arc_points(x, y, 26, 12, 30, 330, 16) + [(x, y)], LEAF, LEAF_DARK) for x, y in ((340, 300), (450, 340), (400, 290))]
+    reeds = [g for x in (250, 262, 540, 552) for g in grass_tuft(x, 300, 2.0, LEAF_DARK)]
+    return [[edge, pond] + pads + [oval(452, 332, 8, 5, PINK)] + reeds]
+
+
+def l_river():
+    banks = [area([(200, 200), (600, 200), (600, 400), (200, 400)], rgb(156, 204, 101), rgb(124, 179, 66))]
+    river = area([(200, 260), (300, 250), (400, 280), (500, 300), (600, 290), (600, 350), (500, 360), (400, 340), (300, 310), (200, 320)],
+                 rgb(79, 195, 247), rgb(3, 155, 229), light=22)
+    ripples = [line([(x, y), (x + 16, y - 3), (x + 32, y)], rgb(179, 229, 252), 2) for x, y in ((260, 290), (380, 306), (500, 330))]
+    stones_ = stone(240, 360, 20, 14) + stone(560, 240, 18, 12)
+    return [banks + [river] + ripples + stones_ + small_flower(320, 370, PINK, 1.5) + small_flower(470, 230, YELLOW, 1.5)]
+
+
+def l_stones():
+    return [stone(360, 330, 70, 46) + stone(450, 350, 44, 28, rgb(189, 189, 189)) + stone(300, 360, 30, 18, rgb(158, 158, 158)) +
+            grass_tuft(410, 372, 1.6) + grass_tuft(260, 372, 1.4)]
+
+
+def l_fence():
+    wood = rgb(255, 204, 128)
+    pen = rgb(161, 110, 80)
+    shapes = [area(rect_points(250, 290, 550, 304), wood, pen), area(rect_points(250, 340, 550, 354), wood, pen)]
+    for x in range(256, 550, 44):
+        shapes.insert(0, area([(x, 380), (x, 260), (x + 13, 246), (x + 26, 260), (x + 26, 380)], wood, pen))
+    return [shapes + grass_tuft(270, 382, 1.4, LEAF) + grass_tuft(420, 382, 1.6, LEAF) + grass_tuft(530, 382, 1.3, LEAF)]
+
+
+def l_street_lamp():
+    post = area(rect_points(394, 210, 406, 420), rgb(55, 71, 79))
+    base = area(rect_points(380, 410, 420, 424), rgb(55, 71, 79))
+    arm = line([(400, 214), (400, 200), (440, 196)], rgb(55, 71, 79), 6)
+    glow = oval(446, 226, 40, 30, rgb(255, 249, 196), rgb(255, 249, 196))
+    lamp = area([(428, 196), (464, 196), (456, 214), (436, 214)], rgb(55, 71, 79))
+    bulb = oval(446, 218, 8, 6, rgb(255, 241, 118), rgb(255, 193, 7), light=121)
+    return [[glow, post, base, arm, lamp, bulb]]
+
+
+def m_snowman_at(x, y, s=1.0):
+    snow = rgb(250, 250, 255)
+    pen = rgb(176, 190, 197)
+    return [oval(x, y, 60 * s, 54 * s, snow, pen, light=22), oval(x, y - 80 * s, 40 * s, 38 * s, snow, pen, light=22),
+            area([(x - 32 * s, y - 106 * s), (x + 32 * s, y - 106 * s), (x + 26 * s, y - 150 * s), (x - 26 * s, y - 150 * s)], rgb(55, 71, 79)),
+            area(rect_points(x - 42 * s, y - 110 * s, x + 42 * s, y - 100 * s), rgb(55, 71, 79)),
+            area([(x - 2 * s, y - 80 * s), (x + 30 * s, y - 74 * s), (x - 2 * s, y - 70 * s)], ORANGE),
+            oval(x - 14 * s, y - 90 * s, 4 * s, 4 * s, BLACK, BLACK), oval(x + 14 * s, y - 90 * s, 4 * s, 4 * s, BLACK, BLACK),
+            area(rect_points(x - 36 * s, y - 52 * s, x + 36 * s, y - 42 * s), RED),
+            area(rect_points(x + 14 * s, y - 48 * s, x + 26 * s, y - 10 * s), RED),
+            oval(x, y - 20 * s, 5 * s, 5 * s, BLACK, BLACK), oval(x, y + 4 * s, 5 * s, 5 * s, BLACK, BLACK),
+            line([(x - 56 * s, y - 26 * s), (x - 96 * s, y - 60 * s)], BROWN, 4), line([(x + 56 * s, y - 26 * s), (x + 96 * s, y - 60 * s)], BROWN, 4)]
+
+
+def l_snowman():
+    return [m_snowman_at(400, 360)]
+
+
+def rain_shapes(offset):
+    cloud = cloud_shapes(400, 240, 1.5, rgb(144, 164, 174), rgb(96, 125, 139))
+    drops = []
+    for i in range(9):
+        x = 320 + i * 20
+        y = 310 + ((i * 37 + offset) % 70)
+        drops.append(area([(x, y), (x - 5, y + 12), (x, y + 16), (x + 5, y + 12)], rgb(79, 195, 247), rgb(2, 136, 209)))
+    return cloud + drops
+
+
+def l_rain():
+    return [rain_shapes(0), rain_shapes(35)]
+
+
+def l_lightning():
+    cloud = cloud_shapes(400, 220, 1.5, rgb(96, 125, 139), rgb(55, 71, 79))
+    bolt = area([(410, 260), (370, 340), (400, 340), (370, 420), (450, 320), (416, 320), (440, 260)], rgb(255, 235, 59), rgb(255, 160, 0), light=121)
+    return [cloud + [bolt]]
+
+
+def l_snowflake():
+    blue = rgb(129, 212, 250)
+    shapes = []
+    for k in range(6):
+        a = k * 60
+        shapes.append(area(rotate(rect_points(396, 220, 404, 300), 400, 300, a), blue, rgb(3, 155, 229)))
+        for d, l in ((250, 22), (272, 16)):
+            shapes.append(area(rotate([(400, d), (400 - l, d - l), (400 - l + 5, d - l - 5), (400, d - 7),
+                                       (400 + l - 5, d - l - 5), (400 + l, d - l)], 400, 300, a), blue, rgb(3, 155, 229)))
+    shapes.append(area(star_points(400, 300, 18, 10, 6, -90), WHITE, blue))
+    return [shapes]
+
+
+LANDSCAPES = [("草原", l_meadow), ("海边", l_seaside), ("夜空", l_night), ("森林", l_forest), ("雪地", l_snowfield),
+              ("城市", l_city), ("池塘", l_pond), ("小河", l_river), ("石头", l_stones), ("篱笆", l_fence),
+              ("路灯", l_street_lamp), ("雪人", l_snowman), ("下雨", l_rain), ("闪电", l_lightning), ("雪花", l_snowflake)]
+LANDSCAPE_TYPE = "景观类"
+
+
 # --- output ---------------------------------------------------------------------------
 
 def main():
@@ -1128,8 +1297,10 @@ def main():
     common = []
     for name, make in PERSONS:
         common += ["____HL_Block=" + name, "SC_Type=" + PERSON_TYPE] + make().group() + ["____HL_BlockEnd"]
-    for name, kind, fn in COMMON:
+    for name, kind, fn in COMMON + ANIMALS + THINGS:
         common += material_block(name, fn(), kind)
+    for name, fn in LANDSCAPES:
+        common += material_block(name, fn(), LANDSCAPE_TYPE)
     emit("Material_sc", common)
     hands = []
     for name, kind in HANDS:
@@ -1150,5 +1321,13 @@ def main():
         f.write("\n".join(qrc))
 
 
+def draw_thumbnails(tool):
+    """The 120 x 120 thumbnail of every common material, drawn by the
+    material browser's own painter."""
+    subprocess.run([tool, os.path.join(HERE, "Material_sc.wzp"), os.path.join(HERE, "thumbnails")], check=True)
+
+
 if __name__ == "__main__":
     main()
+    if len(sys.argv) > 1:
+        draw_thumbnails(sys.argv[1])
