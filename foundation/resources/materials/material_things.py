@@ -653,23 +653,26 @@ BUBBLE = rgb(255, 255, 255)
 BUBBLE_PEN = rgb(60, 60, 60)
 
 
+def tailed_box(x0, y0, x1, y1, r, base0, base1, tip):
+    """A rounded box whose bottom edge, between base0 and base1, runs out to
+    the point tip: one outline, so the tail joins the box without a seam."""
+    corners = round_rect(x0, y0, x1, y1, r)
+    half = len(corners) // 2  # the top-right and bottom-right corners come first
+    return corners[:half] + [(base1, y1), tip, (base0, y1)] + corners[half:]
+
+
 def m_round_bubble():
-    body = ellipse_points(400, 280, 140, 80, 40)
-    tail = [(346, 352), (320, 410), (380, 356)]
-    return [[area(tail, BUBBLE, BUBBLE_PEN, pen_width=3), area(body, BUBBLE, BUBBLE_PEN, pen_width=3),
-             area([(340, 346), (350, 346), (378, 350), (372, 340)], BUBBLE, BUBBLE)]]
+    outline = arc_points(400, 280, 140, 80, 118, 100 + 360, 64) + [(320, 410)]
+    return [[area(outline, BUBBLE, BUBBLE_PEN, pen_width=3)]]
 
 
 def m_square_bubble():
-    body = round_rect(260, 200, 540, 360, 24)
-    tail = [(440, 356), (480, 420), (470, 356)]
-    return [[area(tail, BUBBLE, BUBBLE_PEN, pen_width=3), area(body, BUBBLE, BUBBLE_PEN, pen_width=3),
-             area(rect_points(442, 350, 468, 362), BUBBLE, BUBBLE)]]
+    return [[area(tailed_box(260, 200, 540, 360, 24, 440, 476, (486, 424)), BUBBLE, BUBBLE_PEN, pen_width=3)]]
 
 
 def m_think_bubble():
-    puffs = [(400, 270, 120, 70)] + [(400 + 120 * math.cos(math.radians(a)), 270 + 66 * math.sin(math.radians(a)), 36, 30) for a in range(0, 360, 40)]
-    shapes = [oval(x, y, rx, ry, BUBBLE, BUBBLE_PEN, pen_width=3) for x, y, rx, ry in puffs[1:]]
+    puffs = [(400 + 120 * math.cos(math.radians(a)), 270 + 66 * math.sin(math.radians(a)), 36, 30) for a in range(0, 360, 40)]
+    shapes = [oval(x, y, rx, ry, BUBBLE, BUBBLE_PEN, pen_width=3) for x, y, rx, ry in puffs]
     shapes.append(oval(400, 270, 124, 70, BUBBLE, BUBBLE))
     shapes += [oval(330, 376, 16, 12, BUBBLE, BUBBLE_PEN, pen_width=3), oval(306, 408, 9, 7, BUBBLE, BUBBLE_PEN, pen_width=3)]
     return [shapes]
@@ -683,17 +686,13 @@ def m_shout_bubble():
 
 
 def m_bubble_left():
-    body = round_rect(300, 210, 560, 350, 60)
-    tail = [(320, 300), (250, 330), (330, 330)]
-    return [[area(tail, rgb(227, 242, 253), rgb(30, 136, 229), pen_width=3), area(body, rgb(227, 242, 253), rgb(30, 136, 229), pen_width=3),
-             area(rect_points(318, 304, 340, 328), rgb(227, 242, 253), rgb(227, 242, 253))]]
+    blue = rgb(227, 242, 253)
+    return [[area(tailed_box(300, 210, 560, 350, 60, 366, 404, (292, 402)), blue, rgb(30, 136, 229), pen_width=3)]]
 
 
 def m_bubble_right():
-    body = round_rect(240, 210, 500, 350, 60)
-    tail = [(480, 300), (550, 330), (470, 330)]
-    return [[area(tail, rgb(252, 228, 236), rgb(216, 27, 96), pen_width=3), area(body, rgb(252, 228, 236), rgb(216, 27, 96), pen_width=3),
-             area(rect_points(460, 304, 482, 328), rgb(252, 228, 236), rgb(252, 228, 236))]]
+    pink = rgb(252, 228, 236)
+    return [[area(tailed_box(240, 210, 500, 350, 60, 396, 434, (508, 402)), pink, rgb(216, 27, 96), pen_width=3)]]
 
 
 def m_caption_box():
