@@ -3,6 +3,9 @@
 // and the thumbnails.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -150,6 +153,23 @@ TEST(MaterialBrowser, EveryShippedMaterialDrawsUnderItsType) {
     EXPECT_TRUE(left > 0 && top > 0 && right < 119 && bottom < 119) << name;
   }
   for (const auto& [type, count] : perType) EXPECT_GE(count, 6) << type;
+}
+
+// The thumbnails shipped beside the library's source are those of its
+// materials: one PNG of 120 x 120 for each, none left from a material
+// that is gone (the generator rewrites them with the library).
+TEST(MaterialBrowser, TheLibraryThumbnailsMatchItsMaterials) {
+  fakes::ScopedSwitchesReset reset;
+  UserResourceFolder.clear();
+  const QDir folder(QStringLiteral(HLXK_SOURCE_DIR "/foundation/resources/materials/thumbnails"));
+  QStringList left = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+  for (const TLibraryEntry& e : ListLibraryEntries(BuiltInMaterialList(BuiltInMaterials::Common))) {
+    const QString file = QString::fromStdString(platform::GbkToUtf8(e.name)) + QStringLiteral(".png");
+    const QImage image(folder.filePath(file));
+    EXPECT_EQ(image.size(), QSize(120, 120)) << file.toStdString();
+    left.removeAll(file);
+  }
+  EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(" ")).toStdString();
 }
 
 }  // namespace

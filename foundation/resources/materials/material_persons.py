@@ -1,8 +1,8 @@
 """The persons of the common library: skeleton figures (a boy, a girl, a
-father, a mother, a grandfather, a grandmother and a cat) drawn as a
-child's cartoon, with big heads, simple clothes in friendly colours and
-faces whose parts carry the face-part names, so that the built-in motion
-tracks and expressions move them.
+father, a mother, a grandfather, a grandmother, a cat, a teacher, a doctor
+and a police officer) drawn as a child's cartoon, with big heads, simple
+clothes in friendly colours and faces whose parts carry the face-part
+names, so that the built-in motion tracks and expressions move them.
 
 Every figure has the joints of the motion skeleton (REST) times its scale,
 so that a track's first frame fits it without changing its proportions;
@@ -471,6 +471,66 @@ def grandmother():
     return fig
 
 
+def teacher():
+    """老师: a teacher with a short bob and pearl earrings, a blue jacket and a skirt."""
+    fig = Figure(1.5, SKIN_LIGHT)
+    f = Face(cy=6, rx=27, ry=28.5, eye_w=4.6, eye_h=5.6, eye_gap=0.4, eye_y=0.1, mouth_y=0.58, mouth_w=0.38)
+    hair = rgb(62, 39, 35)
+    bob = arc_points(HEAD_X, 6, 31, 33, 180, 360, 16) + [(HEAD_X + 31, 26), (HEAD_X + 22, 30), (HEAD_X - 22, 30), (HEAD_X - 31, 26)]
+    fringe_edge = [(HEAD_X + 28, 6), (HEAD_X + 24, -8), (HEAD_X + 10, -13), (HEAD_X - 6, -12), (HEAD_X - 20, -6),
+                   (HEAD_X - 28, 6)]
+    earrings = [part(ellipse_points(HEAD_X + side * 27, 20, 1.8, 1.8, 8), rgb(255, 255, 255), "Other")
+                for side in (-1, 1)]
+    fig.add(20, *standard_face(fig, f, [part(bob, hair, "Hair")], [fringe(f, hair, fringe_edge)],
+                               brow_colour=hair, mouth_depth=0.3, extra=earrings))
+    neck(fig)
+    jacket = rgb(57, 73, 171)
+    fig.add(0, *shirt_with_collar(jacket, WHITE, 104, buttons=rgb(255, 213, 79)))
+    sleeves(fig, jacket, True)
+    fig.add(10, *skirt(rgb(38, 50, 56), top=96, bottom=166, flare=5))
+    legs(fig, rgb(38, 50, 56), rgb(62, 39, 35), "bare", socks=None, leg_w=10)
+    return fig
+
+
+def doctor():
+    """医生: a doctor in a white coat with a red cross on the pocket."""
+    fig = Figure(1.625, rgb(252, 214, 182))
+    f = Face(cy=7, rx=27, ry=29, eye_w=4.4, eye_h=5.2, eye_gap=0.4, eye_y=0.08, mouth_y=0.58, mouth_w=0.42)
+    hair = rgb(93, 64, 55)
+    edge = [(HEAD_X + 27, 4), (HEAD_X + 20, -12), (HEAD_X + 4, -15), (HEAD_X - 12, -12), (HEAD_X - 24, -4),
+            (HEAD_X - 27.5, 6)]
+    fig.add(20, *standard_face(fig, f, [hair_cap(f, hair, 2.0, 0.1)], [fringe(f, hair, edge)],
+                               brow_colour=hair, mouth_depth=0.26, chin=1.05, blush=False))
+    neck(fig)
+    coat = rgb(250, 250, 250)
+    fig.add(0, *shirt_with_collar(coat, rgb(144, 202, 249), 112, buttons=rgb(176, 190, 197)),
+            part([(33, 74), (37, 74), (37, 70), (39, 70), (39, 74), (43, 74), (43, 76), (39, 76), (39, 80), (37, 80),
+                  (37, 76), (33, 76)], rgb(229, 57, 53)))
+    sleeves(fig, coat, True)
+    fig.add(10, *pants_top(rgb(96, 125, 139), 97, 122))
+    legs(fig, rgb(96, 125, 139), rgb(55, 71, 79), "long", big_shoes=True)
+    return fig
+
+
+def police():
+    """警察: a police officer in a blue uniform and a peaked cap."""
+    fig = Figure(1.625, rgb(252, 214, 182))
+    f = Face(cy=7, rx=27, ry=29, eye_w=4.4, eye_h=5.2, eye_gap=0.4, eye_y=0.08, mouth_y=0.58, mouth_w=0.42)
+    navy = rgb(26, 35, 126)
+    crown = arc_points(HEAD_X, -2, 30, 20, 180, 360, 14)
+    cap = [part(crown, navy, "Hair"), part([(HEAD_X - 30, -2), (HEAD_X + 30, -2), (HEAD_X + 31, 3), (HEAD_X - 31, 3)], darker(navy, 0.8), "Hair"),
+           part([(HEAD_X - 22, 3), (HEAD_X + 22, 3), (HEAD_X + 25, 6), (HEAD_X - 25, 6)], rgb(33, 33, 33), "Hair"),
+           part(ellipse_points(HEAD_X, -10, 4, 4, 10), rgb(255, 213, 79), "Other")]
+    fig.add(20, *standard_face(fig, f, [], cap, brow_colour=rgb(40, 30, 28), mouth_depth=0.24, chin=1.05, blush=False))
+    neck(fig)
+    uniform = rgb(48, 63, 159)
+    fig.add(0, *shirt_with_collar(uniform, rgb(197, 202, 233), 104, buttons=rgb(255, 213, 79)), tie(navy))
+    sleeves(fig, uniform, True)
+    fig.add(10, *pants_top(navy, 97, 122, belt=rgb(33, 33, 33)))
+    legs(fig, navy, rgb(33, 33, 33), "long", big_shoes=True)
+    return fig
+
+
 def cat():
     """小猫咪: an orange cat standing like a child, in blue dungarees."""
     fur = rgb(255, 167, 38)
@@ -526,7 +586,7 @@ def cat():
 
 
 PERSONS = [("小明", boy), ("小红", girl), ("爸爸", father), ("妈妈", mother), ("爷爷", grandfather),
-           ("奶奶", grandmother), ("小猫咪", cat)]
+           ("奶奶", grandmother), ("小猫咪", cat), ("老师", teacher), ("医生", doctor), ("警察", police)]
 
 PERSON_TYPE = "人物类"
 
