@@ -166,7 +166,7 @@ TEST(MaterialBrowser, TheLibraryThumbnailsMatchItsMaterials) {
   for (const TLibraryEntry& e : ListLibraryEntries(BuiltInMaterialList(BuiltInMaterials::Common))) {
     const QString file = QString::fromStdString(platform::GbkToUtf8(e.name)) + QStringLiteral(".png");
     const QImage image(folder.filePath(file));
-    EXPECT_EQ(image.size(), QSize(120, 120)) << file.toStdString();
+    EXPECT_EQ(std::pair(image.width(), image.height()), std::pair(120, 120)) << file.toStdString();
     left.removeAll(file);
   }
   EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(" ")).toStdString();
