@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -145,10 +144,9 @@ bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, Ans
   name = browser.GetSelectedName();
   text = browser.GetSelectedText();
   if (name.empty() || Trim(text).empty()) return false;
-  Tdlg_sc_select groups(parent);
-  if (groups.ListMaterialGroups(name, text) < 2) return true;
-  groups.Single->setVisible(offerAll);
-  groups.All->setVisible(offerAll);
+  Tdlg_sc_select& groups = MaterialGroupList();
+  if (groups.ListMaterialGroups({}, name, text) < 2) return true;
+  groups.RG->setVisible(offerAll);
   if (groups.exec() != QDialog::Accepted) return false;
   if (groups.AllChosen()) return true;
   const AnsiString chosen = groups.GetSelectedGroup();

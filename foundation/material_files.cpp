@@ -1,4 +1,4 @@
-#include "pages/material_files.h"
+#include "foundation/material_files.h"
 
 #include <set>
 
@@ -116,6 +116,24 @@ bool SetMaterialTypeLine(TStringList& lines, std::string_view type) {
     }
   }
   return false;
+}
+
+AnsiString GroupWithSuitStyle(std::string_view group, int kind) {
+  constexpr std::string_view kSuitStyleKey = "suitStyle";
+  const AnsiString line = AnsiString(kSuitStyleKey) + "=" + IntToText(kind);
+  TStringList lines(group);
+  std::vector<AnsiString>& all = lines.Lines();
+  size_t afterLastG = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const AnsiString key = MaterialLineKey(all[i]);
+    if (EqualsNoCase(key, kSuitStyleKey)) {
+      all[i] = line;
+      return lines.Text();
+    }
+    if (EqualsNoCase(key, "G")) afterLastG = i + 1;
+  }
+  all.insert(all.begin() + static_cast<std::ptrdiff_t>(afterLastG), line);
+  return lines.Text();
 }
 
 // --- Reading a material file -----------------------------------------------------

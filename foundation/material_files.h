@@ -45,6 +45,10 @@ AnsiString GroupListFileText(std::string_view path, const TStringList& groups);
 // replaced.  False (text unchanged) when there was neither.
 bool SetMaterialTypeLine(TStringList& lines, std::string_view type);
 
+// The text of a group with its suitStyle line set to the kind: an existing
+// line replaced, else one put after the last line whose key is G.
+AnsiString GroupWithSuitStyle(std::string_view group, int kind);
+
 // --- Reading a material file -----------------------------------------------------
 
 struct TMaterialFileRead {

@@ -11,7 +11,7 @@
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
-#include "pages/material_files.h"
+#include "foundation/material_files.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "support/program_switches_reset.h"
