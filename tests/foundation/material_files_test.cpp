@@ -150,6 +150,20 @@ TEST(MaterialLayouts, SettingTheType) {
   }
 }
 
+TEST(MaterialLayouts, SuitStyleOfAGroup) {
+  const struct {
+    const char* group;
+    const char* after;
+  } cases[] = {
+      {"G\r\nsuitStyle=10\r\nU=1\r\nUEnd\r\nGEnd\r\n", "G\r\nsuitStyle=6\r\nU=1\r\nUEnd\r\nGEnd\r\n"},
+      {"G\r\nSUITSTYLE=1\r\nGEnd\r\n", "G\r\nsuitStyle=6\r\nGEnd\r\n"},
+      // None: after the last line whose key is G.
+      {"G\r\nname=a\r\nG=2\r\nU=1\r\nGEnd\r\n", "G\r\nname=a\r\nG=2\r\nsuitStyle=6\r\nU=1\r\nGEnd\r\n"},
+      {"U=1\r\nUEnd\r\n", "suitStyle=6\r\nU=1\r\nUEnd\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GroupWithSuitStyle(c.group, 6), c.after) << c.group;
+}
+
 // --- Files ---------------------------------------------------------------------------
 
 class MaterialFiles : public fakes::SwitchesReset {
