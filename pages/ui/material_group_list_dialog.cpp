@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -42,6 +44,23 @@ constexpr int kProgressFromGroups = 5;
 // Groups listed with their numbers.
 constexpr int kNumberedFromGroups = 5;
 
+// Rows of kMaterialThumb pixels and a little, each entry's picture in the
+// middle of its row, on the selection colour when selected.
+class TCentredPictureRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (option.state & QStyle::State_Selected) painter->fillRect(option.rect, option.palette.highlight());
+    const QPixmap picture = index.data(Qt::DecorationRole).value<QIcon>().pixmap(kMaterialThumb, kMaterialThumb);
+    const QPoint at(option.rect.left() + (option.rect.width() - picture.width()) / 2,
+                    option.rect.top() + (option.rect.height() - picture.height()) / 2);
+    painter->drawPixmap(at, picture);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return {option.rect.width(), kMaterialThumb + 4};
+  }
+};
+
 }  // namespace
 
 Tdlg_sc_select::Tdlg_sc_select(QWidget* parent) : QDialog(parent) {
@@ -51,13 +70,7 @@ Tdlg_sc_select::Tdlg_sc_select(QWidget* parent) : QDialog(parent) {
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setIconSize(QSize(kMaterialThumb, kMaterialThumb));
-  // One picture per row, centred in it.
-  ListBox1->setViewMode(QListView::IconMode);
-  ListBox1->setFlow(QListView::TopToBottom);
-  ListBox1->setWrapping(false);
-  ListBox1->setMovement(QListView::Static);
-  ListBox1->setResizeMode(QListView::Adjust);
-  ListBox1->setGridSize(QSize(kMaterialThumb + 40, kMaterialThumb + 4));
+  ListBox1->setItemDelegate(new TCentredPictureRows(ListBox1));
   ListBox1->setUniformItemSizes(true);
   ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListBox1->installEventFilter(this);
