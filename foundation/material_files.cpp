@@ -1,5 +1,6 @@
 #include "foundation/material_files.h"
 
+#include <algorithm>
 #include <set>
 
 #include "foundation/material_lookup.h"
@@ -147,7 +148,7 @@ TStringList MissingMaterialPictures(std::string_view text) {
     if (!EqualsNoCase(key, "graph_file") && !EqualsNoCase(key, "gsc_file")) continue;
     const AnsiString name = SplitAfter("=", line);
     if (name.empty() || IsDashedName(name) || !seen.insert(name).second) continue;
-    if (!platform::FileExists(ExpandBareFileName(name))) missing.Add(name);
+    if (!platform::FileExists(ResolveMaterialFile(name))) missing.Add(name);
   }
   return missing;
 }

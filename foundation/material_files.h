@@ -65,7 +65,8 @@ struct TMaterialFileRead {
 // sequences (graph_file, gsc_file) that are not there — those are listed.
 TMaterialFileRead ReadMaterialFile(std::string_view path);
 // The picture and frame-sequence files the text names that cannot be
-// found (colours written "--<colour>--" are no files); each once.
+// found, as a path or in the material folders (ResolveMaterialFile;
+// colours written "--<colour>--" are no files); each once.
 TStringList MissingMaterialPictures(std::string_view text);
 
 // --- Writing material files -------------------------------------------------------

@@ -261,9 +261,11 @@ TEST_F(MaterialFiles, BadFilesAreRefusedWithAMessage) {
 
 TEST_F(MaterialFiles, PicturesAreFoundInTheMaterialFolders) {
   UserResourceFolder = P("user");
+  MaterialStageFolder = P("stage");
   Put(platform::JoinPath(UserResourceFolder, "sun.png"), "png");
+  Put(platform::JoinPath(MaterialStageFolder, "moon.png"), "png");
   Put(P("here.png"), "png");
-  const AnsiString text = "G\r\ngraph_file=sun.png\r\nGEnd\r\nG\r\nGRAPH_FILE=" + P("here.png") +
+  const AnsiString text = "G\r\ngraph_file=sun.png\r\ngsc_file=moon.png\r\nGEnd\r\nG\r\nGRAPH_FILE=" + P("here.png") +
                           "\r\ngraph_file=--红色--\r\ngsc_file=run.gsc\r\ngsc_file=run.gsc\r\ngraph_file=\r\nGEnd\r\n"_gbk;
   EXPECT_EQ(MissingMaterialPictures(text).Text(), "run.gsc\r\n");
 }
