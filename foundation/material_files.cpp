@@ -6,6 +6,7 @@
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -24,13 +25,25 @@ AnsiString BaseName(std::string_view path) {
 
 AnsiString Shown(std::string_view path) { return platform::DisplayPath(path); }
 
+// The lines a material text may have: a file of nothing but line ends would
+// otherwise make tens of millions of empty lines.
+constexpr platform::LineBounds kMaterialLines{4'000'000, static_cast<size_t>(kMaxMaterialFileBytes)};
+
+AnsiString TooBig(const AnsiString& what, std::string_view path) {
+  return what + "太大（超过64MB或者行数太多），没有读入："_gbk + Shown(path);
+}
+
 // The file's bytes, or a message: missing, unreadable or too big.
 AnsiString ReadBounded(std::string_view path, std::string& bytes, const AnsiString& what) {
   if (!platform::FileExists(path)) return what + "不存在："_gbk + Shown(path);
   const platform::FileResult read = platform::ReadWholeFile(path, bytes, kMaxMaterialFileBytes);
-  if (read) return {};
+  if (read) {
+    if (platform::CheckLineBounds(bytes, kMaterialLines) == platform::LineSplit::Ok) return {};
+    bytes.clear();
+    return TooBig(what, path);
+  }
   // The bounded reader's own words for a file past the bound.
-  if (read.reason == "文件太大"_gbk) return what + "太大（超过64MB），没有读入："_gbk + Shown(path);
+  if (read.reason == "文件太大"_gbk) return TooBig(what, path);
   return what + "读不出来（"_gbk + read.reason + "），没有读入："_gbk + Shown(path);
 }
 
@@ -220,6 +233,10 @@ TMaterialPackageRead ReadMaterialPackage(std::string_view path) {
   std::string text;
   if (!UnpackBytes(bytes, text)) {
     result.message = "素材包已损坏或不完整，没有读入："_gbk + Shown(path);
+    return result;
+  }
+  if (platform::CheckLineBounds(text, kMaterialLines) != platform::LineSplit::Ok) {
+    result.message = TooBig("素材包"_gbk, path);
     return result;
   }
   const TStringList lines(text);

@@ -26,8 +26,9 @@
 
 namespace hlxk {
 
-// Largest material file or package the readers take; a longer one is
-// refused as too big (a drawing of many pages stays far below it).
+// Largest material file or package the readers take; a longer one, or one
+// of more than four million lines (also inside a package), is refused as
+// too big (a drawing of many pages stays far below both).
 inline constexpr std::int64_t kMaxMaterialFileBytes = 64LL * 1024 * 1024;
 
 // --- Layouts ---------------------------------------------------------------------

@@ -257,6 +257,13 @@ TEST_F(MaterialFiles, BadFilesAreRefusedWithAMessage) {
   ASSERT_TRUE(huge.resize(kMaxMaterialFileBytes + 1));
   huge.close();
   EXPECT_NE(ReadMaterialFile(P("huge.sc")).message.find("太大"_gbk), AnsiString::npos);
+  // Small, but nothing but line ends: refused before the lines are made;
+  // the same inside a package, where it packs to almost nothing.
+  const std::string lineEnds(4'000'001, '\n');
+  Put(P("lines.sc"), lineEnds);
+  EXPECT_NE(ReadMaterialFile(P("lines.sc")).message.find("太大"_gbk), AnsiString::npos);
+  Put(P("lines.scp"), PackBytes(lineEnds, ".txt"));
+  EXPECT_NE(ReadMaterialPackage(P("lines.scp")).message.find("太大"_gbk), AnsiString::npos);
 }
 
 TEST_F(MaterialFiles, PicturesAreFoundInTheMaterialFolders) {
