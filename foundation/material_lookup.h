@@ -113,10 +113,6 @@ bool SplitMaterialGroups(std::string_view text, TStringList& out);
 // The first group of SplitMaterialGroups; LastMaterialGroupCount receives
 // the number of groups.
 AnsiString FirstMaterialGroup(std::string_view text);
-// The playing speed of an animated material: the value of the first
-// SC_Speed line anywhere in the text; 1 when there is none or it is not
-// above 0.
-int MaterialSpeed(std::string_view text);
 // Some line has the key KG.
 bool HasSkeletonFigure(std::string_view text);
 // The text with every ____HL_Block, ____HL_BlockEnd and ____log line

@@ -112,16 +112,6 @@ AnsiString FirstMaterialGroup(std::string_view text) {
   return groups.Empty() ? AnsiString() : groups[0];
 }
 
-int MaterialSpeed(std::string_view text) {
-  const TStringList lines(text);
-  for (const AnsiString& line : lines) {
-    if (!EqualsNoCase(MaterialLineKey(line), kMaterialSpeedKey)) continue;
-    const int speed = TextToInt(material_detail::LineValue(line));
-    return speed > 0 ? speed : 1;
-  }
-  return 1;
-}
-
 bool HasSkeletonFigure(std::string_view text) {
   const TStringList lines(text);
   for (const AnsiString& line : lines)

@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (read) {
     TStringList groups;
     SplitMaterialGroups(read.text, groups);
-    MaterialSpeed(read.text);
     FindMaterialBlock(TStringList(read.text), read.name);
   }
 

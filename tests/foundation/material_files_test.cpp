@@ -68,20 +68,6 @@ TEST(MaterialGrammar, ReadingByNameAndListingNames) {
   }
 }
 
-TEST(MaterialGrammar, SpeedIsTheFirstSpeedLineAndAtLeastOne) {
-  const struct {
-    const char* text;
-    int speed;
-  } cases[] = {{"G\r\nGEnd\r\n", 1},
-               {"SC_Speed=4\r\nG\r\n", 4},
-               {"G\r\nGEnd\r\nsc_speed=7\r\nSC_Speed=2\r\n", 7},
-               {"SC_Speed=0\r\nSC_Speed=5\r\n", 1},
-               {"SC_Speed=-3\r\n", 1},
-               {"SC_Speed=abc\r\n", 1},
-               {" SC_Speed=9\r\n", 1}};
-  for (const auto& c : cases) EXPECT_EQ(MaterialSpeed(c.text), c.speed) << c.text;
-}
-
 TEST(MaterialGrammar, GroupsAndThePersonMark) {
   TStringList groups;
   // Two groups; lines between them dropped; the mark is the value 2222 of
@@ -188,18 +174,17 @@ TEST_F(MaterialFiles, WrittenFilesReadBack) {
   TMaterialFileRead read = ReadMaterialFile(path);
   ASSERT_TRUE(read) << read.message;
   EXPECT_EQ(read.name, "猫"_gbk);
-  EXPECT_EQ(MaterialSpeed(read.text), 2);
   EXPECT_EQ(FindMaterialBlock(TStringList(read.text), "猫"_gbk), "SC_Speed=2\r\nG\r\nU=1\r\nUEnd\r\nGEnd\r\n");
 
   // Adding keeps the old groups; the speed line of the old file stays a
-  // data line, and the first speed line decides.
+  // data line.
   ASSERT_TRUE(WriteMaterialFile(path, "猫"_gbk, 0, "G\r\nU=2\r\nUEnd\r\nGEnd\r\n", true).ok);
   read = ReadMaterialFile(path);
   ASSERT_TRUE(read) << read.message;
   TStringList groups;
   SplitMaterialGroups(read.text, groups);
   EXPECT_EQ(groups.Count(), 2);
-  EXPECT_EQ(MaterialSpeed(read.text), 2);
+  EXPECT_NE(read.text.find("____HL_Block=猫\r\n\r\n\r\nSC_Speed=2\r\n"_gbk), AnsiString::npos);
 
   ASSERT_TRUE(SetMaterialFileType(path, "动物类"_gbk).ok);
   EXPECT_NE(Bytes(path).find("SC_Speed=2\r\nSC_Type=动物类\r\nG\r\nU=1\r\n"_gbk), std::string::npos);
