@@ -8,6 +8,7 @@
 #include "document/page.h"
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
+#include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -16,26 +17,10 @@
 
 namespace hlxk {
 
-AnsiString MaterialFileAsNamedBlock(std::string_view path) {
-  if (path.empty()) return {};
-  TStringList lines(ReadTextFile(path));
-  const AnsiString name = platform::ChangeFileExt(platform::ExtractFileName(path), "");
-  for (int i = 0; i < lines.Count(); ++i) {
-    const AnsiString key = SplitBefore("=", lines[i]);
-    if (EqualsNoCase(key, "____log")) {
-      lines[i].clear();
-    } else if (EqualsNoCase(key, "____HL_Block")) {
-      lines[i] = "____HL_Block=" + name;
-      break;
-    }
-  }
-  return lines.Text();
-}
-
 void JoinFolderMaterials(std::string_view folder, AnsiString& text) {
   TStringList names;
   ListFilesByMask(folder, "*.sc", names);
-  for (const AnsiString& name : names) text += MaterialFileAsNamedBlock(AnsiString(folder) + "\\" + name);
+  for (const AnsiString& name : names) text += TStringList(MaterialFileText(platform::JoinPath(folder, name))).Text();
 }
 
 int CopyFolderFilesExceptExe(std::string_view source, std::string_view target) {

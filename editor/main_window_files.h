@@ -12,11 +12,8 @@ namespace hlxk {
 
 class TDocument;
 
-// The material file's text with its "____log" lines emptied and its first
-// "____HL_Block" line naming the file (its name without folder and
-// extension); CR LF line ends.  Empty for an empty path.
-AnsiString MaterialFileAsNamedBlock(std::string_view path);
-// Every "*.sc" file of the folder, as above, appended to `text`.
+// Every "*.sc" file of the folder as its MaterialFileText
+// (foundation/material_lookup.h), CR LF line ends, appended to `text`.
 void JoinFolderMaterials(std::string_view folder, AnsiString& text);
 
 // Every file of the source folder (not its subfolders) whose extension is

@@ -85,6 +85,13 @@ int MaterialGroupCount(std::string_view name);
 
 // --- Blocks and groups ---------------------------------------------------------
 
+// The keys of the material block text.
+inline constexpr std::string_view kMaterialBlockKey = "____HL_Block";        // header: "=<name>"
+inline constexpr std::string_view kMaterialBlockEndKey = "____HL_BlockEnd";  // end line
+inline constexpr std::string_view kMaterialCategoryKey = "____log";          // category line, skipped
+inline constexpr std::string_view kMaterialTypeKey = "SC_Type";
+inline constexpr std::string_view kMaterialSpeedKey = "SC_Speed";
+
 // The key of a line (text before the first "=", the whole line without one).
 AnsiString MaterialLineKey(std::string_view line);
 
@@ -110,7 +117,7 @@ AnsiString FirstMaterialGroup(std::string_view text);
 bool HasSkeletonFigure(std::string_view text);
 // The text with every ____HL_Block, ____HL_BlockEnd and ____log line
 // replaced by an empty line (the line count is kept).
-AnsiString BlankBlockMarkerLines(std::string_view text);
+AnsiString BlankMaterialMarkers(std::string_view text);
 // The first group whose body_ori value, read as an integer, is n; empty
 // when none.
 AnsiString GroupForBodyOrientation(std::string_view text, int n);
@@ -185,7 +192,7 @@ void ListPictureFiles(std::string_view folder, TStringList& out);
 // The file's lines with every ____log line emptied and its first
 // ____HL_Block line named after the file (name without folder and
 // extension), joined with CR LF.
-AnsiString NormaliseMaterialFile(std::string_view path);
+AnsiString MaterialFileText(std::string_view path);
 // Builds the common-material index from <folder>\系统素材\通用\*.sc: saves
 // it as <folder>\material_sc.txt, packs that into <folder>\material_sc.wzp
 // and deletes <folder>\files.res.  False when a file could not be written.

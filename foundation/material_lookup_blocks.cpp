@@ -11,14 +11,6 @@
 
 namespace hlxk {
 
-namespace {
-
-constexpr std::string_view kBlockKey = "____HL_Block";
-constexpr std::string_view kBlockEndKey = "____HL_BlockEnd";
-constexpr std::string_view kLogKey = "____log";
-
-}  // namespace
-
 namespace material_detail {
 
 AnsiString LineValue(std::string_view line) {
@@ -31,11 +23,11 @@ AnsiString ScanBlock(const TStringList& lines, std::string_view name, bool any_b
   bool inside = false;
   for (const AnsiString& line : lines) {
     const AnsiString key = MaterialLineKey(line);
-    if (EqualsNoCase(key, kBlockKey)) {
+    if (EqualsNoCase(key, kMaterialBlockKey)) {
       if (any_block || EqualsNoCase(LineValue(line), name)) inside = true;
-    } else if (EqualsNoCase(key, kLogKey)) {
+    } else if (EqualsNoCase(key, kMaterialCategoryKey)) {
       continue;
-    } else if (EqualsNoCase(key, kBlockEndKey)) {
+    } else if (EqualsNoCase(key, kMaterialBlockEndKey)) {
       if (inside) break;
     } else if (inside) {
       out += line;
@@ -59,9 +51,9 @@ void ListMaterialBlockNames(const TStringList& list, TStringList& out) {
   AnsiString current;
   for (const AnsiString& line : list) {
     const AnsiString key = MaterialLineKey(line);
-    if (EqualsNoCase(key, kBlockKey))
+    if (EqualsNoCase(key, kMaterialBlockKey))
       current = material_detail::LineValue(line);
-    else if (EqualsNoCase(key, kBlockEndKey))
+    else if (EqualsNoCase(key, kMaterialBlockEndKey))
       out.Add(current);
   }
 }
@@ -127,11 +119,11 @@ bool HasSkeletonFigure(std::string_view text) {
   return false;
 }
 
-AnsiString BlankBlockMarkerLines(std::string_view text) {
+AnsiString BlankMaterialMarkers(std::string_view text) {
   TStringList lines(text);
   for (AnsiString& line : lines) {
     const AnsiString key = MaterialLineKey(line);
-    if (EqualsNoCase(key, kBlockKey) || EqualsNoCase(key, kBlockEndKey) || EqualsNoCase(key, kLogKey))
+    if (EqualsNoCase(key, kMaterialBlockKey) || EqualsNoCase(key, kMaterialBlockEndKey) || EqualsNoCase(key, kMaterialCategoryKey))
       line.clear();
   }
   return lines.Text();

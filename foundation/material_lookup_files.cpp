@@ -149,7 +149,7 @@ void ListPictureFiles(std::string_view folder, TStringList& out) {
   AppendFilesWithExtensions(folder, {"jpg", "jpeg", "png", "gif", "bmp"}, out);
 }
 
-AnsiString NormaliseMaterialFile(std::string_view path) {
+AnsiString MaterialFileText(std::string_view path) {
   TStringList lines(FileToText(path));
   const AnsiString stem = platform::ChangeFileExt(platform::ExtractFileName(path), "");
   for (AnsiString& line : lines) {
@@ -173,7 +173,7 @@ bool BuildMaterialIndex(std::string_view folder) {
   const AnsiString source = platform::JoinPath(platform::JoinPath(folder, "系统素材"_gbk), "通用"_gbk);
   TStringList index;
   for (const platform::FolderEntry& e : platform::ListFolder(source, "*.sc"))
-    if (!e.isFolder && !e.hidden) index.Add(NormaliseMaterialFile(platform::JoinPath(source, e.name)));
+    if (!e.isFolder && !e.hidden) index.Add(MaterialFileText(platform::JoinPath(source, e.name)));
   const AnsiString text_file = platform::JoinPath(folder, "material_sc.txt");
   bool ok = SaveTextToFile(text_file, index.Text());
   ok = PackFile(text_file, platform::JoinPath(folder, "material_sc.wzp")) && ok;

@@ -4,13 +4,17 @@
 #include "editor/main_display.h"
 #include "editor/open_document.h"
 #include "foundation/file_helpers.h"
+#include "foundation/material_files.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
 #include "pages/material_placing.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/ui_services.h"
 
 namespace hlxk {
+
+using namespace hlxk::literals;
 
 AnsiString ListItemCaption(std::string_view path) {
   return platform::ChangeFileExt(platform::ExtractFileName(path), "");
@@ -45,8 +49,13 @@ bool TMaterialListPanel::DocumentSavedAs(const AnsiString& path) {
 
 bool PlaceListedMaterial(TOpenDocument& document, TMainDisplay& display, const AnsiString& file) {
   if (file.empty() || !platform::FileExists(file)) return false;
+  const TMaterialFileRead read = ReadMaterialFile(file);
+  if (!read) {
+    platform::Ui().ShowMessage(read.message, "提示"_gbk, platform::kMsgOk);
+    return false;
+  }
   const int pages = document.Document().PageCount;
-  PlaceMaterialOnPages(document, display, ListItemCaption(file), file, {}, FileToText(file));
+  PlaceMaterialOnPages(document, display, ListItemCaption(file), file, {}, read.text);
   ShowPlacedMaterial(document.Document(), display, pages);
   return true;
 }

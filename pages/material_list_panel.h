@@ -42,7 +42,8 @@ class TMaterialListPanel {
 // A double click on a material: its whole file placed on the pages from
 // the current page on (one group per page, each selected as a whole), the
 // page rendered, the page and layer lists and the selection panels
-// refreshed.  False when the file is not there.
+// refreshed.  False when the file is not there, and when ReadMaterialFile
+// (foundation/material_files.h) refuses it, after its message.
 bool PlaceListedMaterial(TOpenDocument& document, TMainDisplay& display, const AnsiString& file);
 // A double click on a document: opened after the save question.  False
 // when the file is not there, the question was cancelled or it did not

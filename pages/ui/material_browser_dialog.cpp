@@ -1,56 +1,21 @@
 #include "pages/ui/material_browser_dialog.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
-#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
-#include "platform/canvas.h"
+#include "pages/ui/material_group_list_dialog.h"
+#include "pages/ui/material_widgets.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
 
 using namespace hlxk::literals;
-
-namespace {
-
-constexpr int kThumb = 120;
-
-QIcon ThumbnailIcon(std::string_view text) {
-  platform::TBitmap bitmap(kThumb, kThumb);
-  PaintMaterialThumbnail(text, bitmap);
-  return QIcon(QPixmap::fromImage(bitmap.Image()));
-}
-
-QToolButton* TextButton(QWidget* parent, const AnsiString& caption) {
-  auto* b = new QToolButton(parent);
-  b->setText(Q(caption));
-  b->setAutoRaise(false);
-  return b;
-}
-
-QListWidget* ThumbnailList(QWidget* parent, bool icons) {
-  auto* list = new QListWidget(parent);
-  list->setIconSize(QSize(kThumb, kThumb));
-  if (icons) {
-    list->setViewMode(QListView::IconMode);
-    list->setResizeMode(QListView::Adjust);
-    list->setMovement(QListView::Static);
-    list->setGridSize(QSize(kThumb + 16, kThumb + 28));
-    list->setWordWrap(true);
-  }
-  list->setUniformItemSizes(true);
-  return list;
-}
-
-}  // namespace
 
 // --- Tdlg_sc ---------------------------------------------------------------------------------
 
@@ -67,15 +32,15 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   LabFind->setObjectName(QStringLiteral("LabFind"));
   top->addWidget(LabFind);
   column->addLayout(top);
-  ListView1 = ThumbnailList(this, true);
+  ListView1 = MaterialThumbnailList(this, true);
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->installEventFilter(this);
   column->addWidget(ListView1, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  SpeedButton2 = TextButton(this, "确定"_gbk);
+  SpeedButton2 = MaterialTextButton(this, "确定"_gbk);
   SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-  SpeedButton3 = TextButton(this, "取消"_gbk);
+  SpeedButton3 = MaterialTextButton(this, "取消"_gbk);
   SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
   buttons->addWidget(SpeedButton2);
   buttons->addWidget(SpeedButton3);
@@ -85,7 +50,7 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   });
   connect(SpeedButton3, &QToolButton::clicked, this, &QDialog::reject);
   connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
-  resize(6 * (kThumb + 16) + 40, 3 * (kThumb + 28) + 90);
+  resize(6 * (kMaterialThumb + 16) + 40, 3 * (kMaterialThumb + 28) + 90);
   FillMaterialList();
 }
 
@@ -98,7 +63,7 @@ void Tdlg_sc::FillMaterialList(const AnsiString& filter) {
   for (const TLibraryEntry& e : all) {
     if (!PassesTypeFilter(e, filter)) continue;
     shown_.push_back(e);
-    auto* item = new QListWidgetItem(ThumbnailIcon(GetMaterialText(e.name)), Q(e.name), ListView1);
+    auto* item = new QListWidgetItem(MaterialThumbnailIcon(GetMaterialText(e.name)), Q(e.name), ListView1);
     item->setTextAlignment(Qt::AlignHCenter);
   }
   if (ListView1->count() > 0) ListView1->setCurrentRow(0);
@@ -114,7 +79,7 @@ void Tdlg_sc::RebuildTypeButtons(const TStringList& types) {
   for (const AnsiString& t : types) captions.Add(t);
   captions.Add("其他"_gbk);
   for (int i = 0; i < captions.Count(); ++i) {
-    QToolButton* b = TextButton(this, captions[i]);
+    QToolButton* b = MaterialTextButton(this, captions[i]);
     b->setObjectName(QStringLiteral("TypeButton%1").arg(i));
     const AnsiString filter = i == 0 ? AnsiString() : captions[i];
     connect(b, &QToolButton::clicked, this, [this, filter] { FillMaterialList(filter); });
@@ -173,66 +138,15 @@ bool Tdlg_sc::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-// --- Tdlg_sc_select ----------------------------------------------------------------------------
-
-Tdlg_sc_select::Tdlg_sc_select(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("dlg_sc_select"));
-  setWindowTitle(Q("素材列表"_gbk));
-  auto* column = new QVBoxLayout(this);
-  ListBox1 = ThumbnailList(this, false);
-  ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  column->addWidget(ListBox1, 1);
-  auto* row = new QHBoxLayout;
-  Single = new QRadioButton(Q("单选"_gbk), this);
-  All = new QRadioButton(Q("全选"_gbk), this);
-  Single->setChecked(true);
-  row->addWidget(Single);
-  row->addWidget(All);
-  row->addStretch(1);
-  QToolButton* ok = TextButton(this, "确定"_gbk);
-  QToolButton* cancel = TextButton(this, "取消"_gbk);
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  column->addLayout(row);
-  connect(ok, &QToolButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
-  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
-    Single->setChecked(true);
-    accept();
-  });
-  resize(kThumb + 160, 4 * kThumb + 60);
-}
-
-int Tdlg_sc_select::ListMaterialGroups(const AnsiString& name, const AnsiString& text) {
-  ListBox1->clear();
-  groups_.Clear();
-  SplitMaterialGroups(text, groups_);
-  if (groups_.Count() >= 2) {
-    for (int i = 0; i < groups_.Count(); ++i)
-      new QListWidgetItem(ThumbnailIcon(groups_[i]), Q(name) + QStringLiteral(" %1").arg(i + 1), ListBox1);
-    ListBox1->setCurrentRow(0);
-  }
-  return groups_.Count();
-}
-
-AnsiString Tdlg_sc_select::GetSelectedGroup() const {
-  const int row = ListBox1->currentRow();
-  if (AllChosen() || row < 0 || row >= groups_.Count()) return {};
-  return groups_[row];
-}
-
-bool Tdlg_sc_select::AllChosen() const { return !All->isHidden() && All->isChecked(); }
-
 bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, AnsiString& text) {
   Tdlg_sc browser(parent);
   if (browser.exec() != QDialog::Accepted) return false;
   name = browser.GetSelectedName();
   text = browser.GetSelectedText();
   if (name.empty() || Trim(text).empty()) return false;
-  Tdlg_sc_select groups(parent);
-  if (groups.ListMaterialGroups(name, text) < 2) return true;
-  groups.Single->setVisible(offerAll);
-  groups.All->setVisible(offerAll);
+  Tdlg_sc_select& groups = MaterialGroupList();
+  if (groups.ListMaterialGroups({}, name, text) < 2) return true;
+  groups.RG->setVisible(offerAll);
   if (groups.exec() != QDialog::Accepted) return false;
   if (groups.AllChosen()) return true;
   const AnsiString chosen = groups.GetSelectedGroup();

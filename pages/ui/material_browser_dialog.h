@@ -2,8 +2,7 @@
 // every material as a 120 x 120 thumbnail with its name, the type buttons
 // (综合 for all, one per type, 其他 for those without a type), search by
 // the pinyin initials typed on the list, 确定 / 取消 and double click to
-// choose.  And the group list Tdlg_sc_select ("素材列表") that offers the
-// groups of a material of several, one (单选) or all (全选).
+// choose.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +15,6 @@ class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QRadioButton;
 class QToolButton;
 
 namespace hlxk {
@@ -54,26 +52,6 @@ class Tdlg_sc : public QDialog {
   std::vector<TLibraryEntry> shown_;
   AnsiString letters_;
   TGetHZ_PY pinyin_;
-};
-
-class Tdlg_sc_select : public QDialog {
-  Q_OBJECT
- public:
-  explicit Tdlg_sc_select(QWidget* parent = nullptr);
-
-  // One entry per group of the text when it has at least two; the number
-  // of groups (the list stays empty for one).
-  int ListMaterialGroups(const AnsiString& name, const AnsiString& text);
-  // The selected group's text; empty without a selection or with 全选.
-  AnsiString GetSelectedGroup() const;
-  bool AllChosen() const;
-
-  QListWidget* ListBox1 = nullptr;
-  QRadioButton* Single = nullptr;  // 单选
-  QRadioButton* All = nullptr;     // 全选
-
- private:
-  TStringList groups_;
 };
 
 // The material the user chooses in the browser: its name and the text to

@@ -28,12 +28,10 @@ TEST_F(MainWindowFiles, MaterialsBecomeBlocksNamedByTheirFiles) {
   ASSERT_TRUE(SaveTextFile(P("猫.sc"), "____log=动物\r\n____HL_Block=old\r\nG\r\n____HL_Block=second\r\n"_gbk));
   ASSERT_TRUE(SaveTextFile(P("b.sc"), "____HL_Block=x\r\nGEnd\r\n"));
   ASSERT_TRUE(SaveTextFile(P("c.txt"), "not a material"));
-  EXPECT_EQ(MaterialFileAsNamedBlock(P("猫.sc")), "\r\n____HL_Block=猫\r\nG\r\n____HL_Block=second\r\n"_gbk);
-  EXPECT_EQ(MaterialFileAsNamedBlock(""), "");
   AnsiString joined;
   JoinFolderMaterials(platform::QPathToModel(dir.path()), joined);
   EXPECT_NE(joined.find("____HL_Block=b\r\nGEnd\r\n"), AnsiString::npos);
-  EXPECT_NE(joined.find("____HL_Block=猫"_gbk), AnsiString::npos);
+  EXPECT_NE(joined.find("\r\n____HL_Block=猫\r\nG\r\n____HL_Block=second\r\n"_gbk), AnsiString::npos);
   EXPECT_EQ(joined.find("not a material"), AnsiString::npos);
 }
 

@@ -281,7 +281,7 @@ TEST_F(MaterialFolders, NormaliseAndBuildTheMaterialIndex) {
   const AnsiString lib = Root() + "\\" + "系统素材\\通用"_gbk;
   Write(In(lib, "猫.sc"_gbk), "____log=素材\r\n____HL_Block=cat\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd\r\n"_gbk);
   Write(In(lib, "狗.sc"_gbk), "G\r\nGEnd\r\n");
-  EXPECT_EQ(NormaliseMaterialFile(In(lib, "猫.sc"_gbk)),
+  EXPECT_EQ(MaterialFileText(In(lib, "猫.sc"_gbk)),
             "\r\n____HL_Block=猫\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd"_gbk);
   Write(In(Root(), "files.res"), "old");
 
@@ -342,7 +342,7 @@ TEST(MaterialBlocks, SplitMaterialGroups) {
 TEST(MaterialBlocks, SmallTextHelpers) {
   EXPECT_TRUE(HasSkeletonFigure("G\r\nkg=x\r\n"));
   EXPECT_FALSE(HasSkeletonFigure("G\r\nKGX=1\r\n"));
-  EXPECT_EQ(BlankBlockMarkerLines("____log=a\r\n____HL_Block=b\r\nG\r\n____HL_BlockEnd\r\n"), "\r\n\r\nG\r\n\r\n");
+  EXPECT_EQ(BlankMaterialMarkers("____log=a\r\n____HL_Block=b\r\nG\r\n____HL_BlockEnd\r\n"), "\r\n\r\nG\r\n\r\n");
 
   const AnsiString suits = "G\r\nbody_ori=90\r\nsuit_ori=2\r\nGEnd\r\nG\r\nbody_ori=-30\r\nGEnd\r\nG\r\nGEnd\r\n";
   EXPECT_EQ(GroupForBodyOrientation(suits, -30), "G\r\nbody_ori=-30\r\nGEnd\r\n");

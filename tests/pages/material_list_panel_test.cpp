@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "support/fake_main_display.h"
 #include "support/fake_open_document.h"
+#include "support/fake_ui_services.h"
 
 namespace hlxk {
 namespace {
@@ -181,6 +182,33 @@ TEST_F(MaterialPlacingTest, ListedDocumentsOpenAfterTheSaveQuestionWhenTheyAreTh
   EXPECT_EQ(document.opened, std::vector<AnsiString>{tmp.Model("a.hl")});
   document.openAnswer = false;  // cancelled or unreadable
   EXPECT_FALSE(OpenListedDocument(document, tmp.Model("a.hl")));
+}
+
+TEST_F(MaterialPlacingTest, ABadFileIsRefusedWithAMessageAndTheDocumentStays) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  std::string whole;
+  ASSERT_TRUE(platform::ReadWholeFile(MaterialFile("好.sc", {{0, 0, 8, 8}}), whole).ok);
+  const struct {
+    const char* name;
+    AnsiString bytes;
+  } cases[] = {{"截断.sc", whole.substr(0, whole.size() / 2)},
+               {"坏.sc", AnsiString("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+               {"缺图.sc", "____HL_Block=x\r\nG\r\ngraph_file=C:\\没有\\图.png\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk}};
+  const int pages = doc.PageCount;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AnsiString path = tmp.Model(platform::Utf8ToGbk(c.name));
+    ASSERT_TRUE(platform::WriteWholeFile(path, c.bytes).ok);
+    ui.messages.clear();
+    EXPECT_FALSE(PlaceListedMaterial(document, display, path));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(platform::ExtractFileName(path)), AnsiString::npos);
+  }
+  EXPECT_FALSE(doc.DocModified);
+  EXPECT_EQ(doc.PageCount, pages);
+  EXPECT_TRUE(doc.Current()->AllLayersEmpty());
+  EXPECT_TRUE(display.calls.empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "editor/ui/main_window_fixture.h"
 #include "editor/ui/motion_preview_menu.h"
 #include "pages/ui/material_browser_dialog.h"
+#include "pages/ui/material_group_list_dialog.h"
 #include "pages/ui/page_window_services.h"
 #include "platform/qt_text.h"
 
