@@ -583,6 +583,7 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
 
 void TForm1::RefreshLayerList() {
   if (RenderSuspended) return;
+  UpdateCountLabels();
   DrawLayerRows(-1, 0);
   View().LayerListPaint();
 }
@@ -795,6 +796,7 @@ void TForm1::EndListThumbsDeferral() {
 
 void TForm1::RefreshPageList() {
   if (RenderSuspended || !PageListBmp || PaperWidth <= 0) return;
+  UpdateCountLabels();
   UpdateListGeometry();
   Fill(*PageListBmp, UiColour);
   // Only the rows in the box are drawn.

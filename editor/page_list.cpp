@@ -654,12 +654,11 @@ bool TForm1::PageFooterClick(int x, int y) {
     Doc.DocModified = true;
   }
   RebuildPageGroups();
-  if (PageGroupMode) {
-    Doc.CurPage = Doc.PageCount - 1;
-    CurPageRow = PageListIndexOf(Doc.CurPage);
-    ScrollPageListToCurrent();
-    RefreshPageList();
-  }
+  if (PageGroupMode) Doc.CurPage = Doc.PageCount - 1;
+  CurPageRow = PageListIndexOf(Doc.CurPage);
+  ScrollPageListToCurrent();
+  RenderPage();
+  RefreshLists();
   UpdateSelectionPanels();
   return true;
 }

@@ -275,8 +275,13 @@ TEST_F(PageListTest, FooterButtonsLieBelowTheRowsAndRunTheirCommands) {
   form.LayerListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(2) + 5);
   EXPECT_EQ(form.CurrentPage()->Current()->LName, "天空"_gbk) << "层命名";
 
+  view.numbers = {3};
+  form.PaperListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(2) + 5);
+  EXPECT_EQ(view.numberCaptions.back(), "生成N秒页面"_gbk);
+  EXPECT_EQ(form.Doc.PageCount, 3 * form.Doc.FrameRate) << "生成N秒";
+
   // Rows that reach the list's bottom leave no room for the footer.
-  PagesUpTo(5);
+  form.Doc.PageCount = 5;
   EXPECT_EQ(form.PageFooterButtonAt(10, RowTop(5) + 5), -1);
 }
 
