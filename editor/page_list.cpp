@@ -3,15 +3,21 @@
 // current layer's entry, scrolling by dragging and by keys, the scroll while
 // a selection is dragged over a list, and dropping that selection onto a
 // page or a layer.  Painting is in canvas_rendering.cpp.
+#include <QFile>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "document/page_repeat.h"
 #include "editor/list_marks.h"
 #include "editor/main_window_model.h"
+#include "editor/tutorial_services.h"
+#include "shapes/shape.h"
+#include "shapes/shape_kinds.h"
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 
@@ -362,7 +368,26 @@ void TForm1::LayerListMouseUp(TMouseButton button, int x, int y) {
   if (press.pressed && !press.moved) LayerListClick(button, x, y);
 }
 
-void TForm1::LayerListDblClick() { SelectNextGroup(); }
+void TForm1::LayerListDblClick() {
+  TP* page = CurrentPage();
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer == nullptr || !layer->bl_backbmp) {
+    SelectNextGroup();
+    return;
+  }
+  // A tracing layer: its picture shown beside the paper for reference.
+  const AnsiString file = TempFolder() + "\\_copy_.png";
+  QFile::remove(platform::ModelToQPath(file));
+  for (int g = 0; g < layer->GroupCount; ++g) {
+    const TG* group = layer->Group(g);
+    for (int i = 0; i < group->UnitCount; ++i)
+      if (TU* u = group->Unit(i); u->Shape == TShapeKind::kPicture) u->ExportImage(Doc.SideStream(), file);
+  }
+  QImage picture;
+  if (!platform::FileExists(file) || !picture.load(platform::ModelToQPath(file))) return;
+  ShowReferencePictureButton();
+  TutorialServices().ShowReferencePicture(picture, false);
+}
 
 int TForm1::PageListCursorAt(int x, int y) const {
   if (ToolMode == kToolColourSucker) return 109;

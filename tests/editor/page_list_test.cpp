@@ -4,7 +4,13 @@
 // buttons, the drag-over scroll and dropping the canvas selection.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "editor/editor_form_fixture.h"
+#include "editor/tutorial_services.h"
+#include "shapes/picture_store.h"
+#include "shapes/png_image.h"
+#include "support/scoped_services.h"
 
 namespace hlxk {
 namespace {
@@ -354,6 +360,56 @@ TEST_F(PageListTest, TheSelectionDroppedOnAnotherPageGoesToItsFirstEmptyLayer) {
   const TRectD box = second.Layer(1)->Group(0)->GetBounds();
   EXPECT_DOUBLE_EQ(box.left, 400);
   EXPECT_DOUBLE_EQ(box.top, 300);
+}
+
+// A double click on a tracing layer shows its picture in the reference
+// picture window; on another layer it selects the next element.
+TEST_F(PageListTest, DoubleClickOnATracingLayerShowsItsPictureForReference) {
+  struct Reference : TTutorialServices {
+    bool ShowReferencePicture(const QImage& picture, bool) override {
+      shown.push_back(picture);
+      return true;
+    }
+    std::vector<QImage> shown;
+  } reference;
+  fakes::ScopedTutorials use(reference);
+  QImage red(20, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  TPngImage png;
+  png.SetImage(red);
+  ASSERT_GE(PictureStoreAddPng(form.Doc.SideStream(), "pic", png), 0);
+  TG& g = AddRect(10, 10, 50, 30);
+  g.Unit(0)->Shape = 3;
+  g.Unit(0)->png_name = "pic";
+
+  form.LayerListDblClick();
+  EXPECT_TRUE(reference.shown.empty()) << "not a tracing layer";
+  Layer().bl_backbmp = true;
+  form.LayerListDblClick();
+  ASSERT_EQ(reference.shown.size(), 1u);
+  EXPECT_EQ(reference.shown[0].size(), QSize(20, 10));
+  EXPECT_EQ(reference.shown[0].pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_TRUE(form.ReferencePictureShown);
+}
+
+// The sucker takes the colour of the list under the pointer and goes back
+// to selecting unless Ctrl or Shift is held; a right press then ends there.
+TEST_F(PageListTest, TheSuckerTakesTheListsColourAndAPressClosesTheMixerOnly) {
+  form.ToolMode = kToolColourSucker;
+  TShiftState ctrl;
+  ctrl.ctrl = true;
+  form.PaperListMouseDown(TMouseButton::kLeft, ctrl, 2, 300);
+  EXPECT_EQ(form.CurColour, form.UiColour);
+  EXPECT_EQ(form.ToolMode, kToolColourSucker) << "Ctrl keeps the sucker";
+  form.LayerListMouseDown(TMouseButton::kLeft, {}, kLeft + 80, RowTop(0) + 60);
+  EXPECT_EQ(form.CurColour, platform::clWhite);
+  EXPECT_EQ(form.ToolMode, kToolSelect);
+  EXPECT_FALSE(form.LayerListPress.pressed);
+
+  form.Mixer.MixerVisible = true;
+  form.PaperListMouseDown(TMouseButton::kLeft, {}, 10, RowTop(1) + 5);
+  EXPECT_FALSE(form.Mixer.MixerVisible);
+  EXPECT_EQ(form.Doc.PageCount, 1) << "the footer button under the press did not run";
 }
 
 TEST_F(PageListTest, TheLayerPopupFollowsTheCurrentLayer) {
