@@ -522,6 +522,20 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
   UpdateListGeometry();
   if (LayerThumbHeight <= 0) return;
   const int h = LayerThumbHeight, w = LayerThumbWidth, x0 = LayerThumbLeft;
+  using namespace hlxk::literals;
+  // The current layer's name, centred over the list's top.
+  const auto draw_title = [&] {
+    const TL* current = page->Current();
+    if (current == nullptr || current->LName.empty()) return;
+    TCanvas& c = *LayerListBmp->Canvas;
+    c.Font->Name = "宋体"_gbk;
+    c.Font->SetSize(10);
+    c.Font->Style = 0;
+    c.Font->Color = platform::clBlack;
+    c.Brush->Style = platform::bsClear;
+    c.TextOut((LayerListBmp->Width() - c.TextExtent(current->LName).cx) / 2, 5, current->LName);
+    c.Brush->Style = platform::bsSolid;
+  };
   const auto draw_row = [&](int i, const TBitmap& picture) {
     const int y = i * (h + 6) + LayerListTop;
     if (y + h < 0 || y >= LayerListBmp->Height()) return;
@@ -546,6 +560,7 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
       if (locked) DrawLockMark(c, x0 + 2, y + 2, true);
     }
     DrawEntryNumber(c, x0 + 5, y + h - 15, i + 1);
+    draw_title();
   };
   if (with_alone == 1) {
     // Only the given row, from the layer drawn alone (the current layer's
@@ -564,21 +579,9 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
     if (!ListThumbsDeferred) DrawLayerAlone(scratch, i);
     draw_row(i, scratch);
   }
-  using namespace hlxk::literals;
   static const AnsiString labels[3] = {"加一层"_gbk, "减一层"_gbk, "层命名"_gbk};
   DrawListFooter(*LayerListBmp->Canvas, page->LayerCount * (h + 6) + LayerListTop,
                  LayerListBmp->Width(), LayerListBmp->Height(), labels);
-  // The current layer's name over the list.
-  if (const TL* current = page->Current(); current != nullptr && !current->LName.empty()) {
-    TCanvas& c = *LayerListBmp->Canvas;
-    c.Font->Name = "宋体"_gbk;
-    c.Font->SetSize(10);
-    c.Font->Style = 0;
-    c.Font->Color = platform::clBlack;
-    c.Brush->Style = platform::bsClear;
-    c.TextOut((LayerListBmp->Width() - c.TextExtent(current->LName).cx) / 2, 5, current->LName);
-    c.Brush->Style = platform::bsSolid;
-  }
 }
 
 void TForm1::RefreshLayerList() {

@@ -280,6 +280,11 @@ TEST_F(PageListTest, FooterButtonsLieBelowTheRowsAndRunTheirCommands) {
   view.smallInputs = {"天空"_gbk};
   form.LayerListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(2) + 5);
   EXPECT_EQ(form.CurrentPage()->Current()->LName, "天空"_gbk) << "层命名";
+  // The name stands over the list's top.
+  int ink = 0;
+  for (int x = 0; x < form.LayerListWidth; ++x)
+    for (int yy = 5; yy < 18; ++yy) ink += form.LayerListBmp->Canvas->Pixels(x, yy) == platform::clBlack;
+  EXPECT_GT(ink, 10);
 
   view.numbers = {3};
   form.PaperListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(2) + 5);
