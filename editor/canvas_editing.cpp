@@ -512,8 +512,7 @@ bool TForm1::SelectLayerAt(int x, int y) {
 bool TForm1::BeginListDrag() {
   // The window drags the selection when the pointer has left the paper for
   // one of the lists.
-  ListDragStarted = View().BeginListDrag();
-  return ListDragStarted;
+  return View().BeginListDrag();
 }
 
 void TForm1::DrawDragRectangle(int x1, int y1, int x2, int y2) {

@@ -1266,8 +1266,6 @@ class TForm1 : public TDocumentHost,
     bool enabled = false, tracing = false, hidden = false;
   };
   TLayerPopupState LayerPopupPopup() const;
-  // Whether a canvas drag now enters a list (the window starts the drag).
-  bool ListDragStarted = false;
   // --- list commands ----------------------------------------------------------------------
   // The footer buttons at a list point (true when one ran), the current
   // layer up or down a place, and deleting it after the question.
