@@ -516,6 +516,28 @@ void TForm1::RefreshLayerView(int layer) {
 
 // --- Layer list --------------------------------------------------------------------------------
 
+namespace {
+
+// Everything a layer's list picture is drawn from: its text, its marks,
+// the side file's size, the paper and the entry.
+AnsiString LayerThumbKey(TForm1& f, TP& page, int index) {
+  TL* layer = page.Layer(index);
+  if (layer == nullptr) return {};
+  const AnsiString text = layer->GetText();
+  AnsiString key = std::to_string(std::hash<std::string>{}(text)) + ',' + std::to_string(text.size());
+  const QIODevice* side = f.Doc.SideStream();
+  for (long long v : {static_cast<long long>(index), static_cast<long long>(layer->bl_hide),
+                      static_cast<long long>(layer->bl_backbmp), static_cast<long long>(f.PaperWidth),
+                      static_cast<long long>(f.PaperHeight), static_cast<long long>(f.LayerThumbWidth),
+                      static_cast<long long>(f.LayerThumbHeight),
+                      static_cast<long long>(side != nullptr ? side->size() : 0),
+                      static_cast<long long>(EdgeSmoothing)})
+    key += ',' + std::to_string(v);
+  return key;
+}
+
+}  // namespace
+
 void TForm1::DrawLayerRows(int layer, int with_alone) {
   TP* page = CurrentPage();
   if (page == nullptr || !LayerListBmp || !PaperBmp) return;
@@ -572,12 +594,26 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
   }
   Fill(*LayerListBmp, UiColour);
   TBitmap scratch(PaperBmp->Width(), PaperBmp->Height());
+  if (LayerThumbsPage != page) LayerThumbs.clear();
+  LayerThumbsPage = page;
+  LayerThumbs.resize(static_cast<std::size_t>(page->LayerCount));
   for (int i = 0; i < page->LayerCount; ++i) {
     // Only the rows in view are drawn (a blank paper while deferred).
     const int y = i * (h + 6) + LayerListTop;
     if (y + h < 0 || y >= LayerListBmp->Height()) continue;
-    if (!ListThumbsDeferred) DrawLayerAlone(scratch, i);
-    draw_row(i, scratch);
+    if (ListThumbsDeferred) {
+      draw_row(i, scratch);
+      continue;
+    }
+    TLayerThumb& thumb = LayerThumbs[static_cast<std::size_t>(i)];
+    const AnsiString key = LayerThumbKey(*this, *page, i);
+    if (!thumb.picture || thumb.key != key) {
+      DrawLayerAlone(scratch, i);
+      thumb.picture = std::make_shared<TBitmap>(std::max(1, w), std::max(1, h));
+      thumb.picture->Canvas->StretchDraw(TRect{0, 0, w, h}, scratch);
+      thumb.key = key;
+    }
+    draw_row(i, *thumb.picture);
   }
   static const AnsiString labels[3] = {"加一层"_gbk, "减一层"_gbk, "层命名"_gbk};
   DrawListFooter(*LayerListBmp->Canvas, page->LayerCount * (h + 6) + LayerListTop,

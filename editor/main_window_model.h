@@ -849,6 +849,14 @@ class TForm1 : public TDocumentHost,
   // LayerListBmp (the row of layer `layer` from the current layer drawn
   // alone into UnderlayBmp when with_alone is 1), and shown.
   void DrawLayerRows(int layer, int with_alone);
+  // The current page's layer thumbnails as last drawn, each with what it
+  // was drawn from; drawn again only when that changed.
+  struct TLayerThumb {
+    AnsiString key;
+    std::shared_ptr<TBitmap> picture;
+  };
+  std::vector<TLayerThumb> LayerThumbs;
+  const TP* LayerThumbsPage = nullptr;
   void RefreshLayerList() override;
   // The window shows the layer list (its rows are then kept current).
   bool LayerListVisible = false;

@@ -417,6 +417,26 @@ TEST_F(PageListTest, TheSuckerTakesTheListsColourAndAPressClosesTheMixerOnly) {
   EXPECT_EQ(form.Doc.PageCount, 1) << "the footer button under the press did not run";
 }
 
+// A layer's list picture is drawn once and kept until the layer changes.
+TEST_F(PageListTest, LayerThumbnailsAreKeptUntilTheirLayerChanges) {
+  const auto middle = [&] {
+    return form.LayerListBmp->Canvas->Pixels(kLeft + kW / 2, RowTop(0) + kH / 2);
+  };
+  ASSERT_EQ(form.LayerThumbs.size(), 1u);
+  ASSERT_TRUE(form.LayerThumbs[0].picture);
+  // A mark on the kept picture shows at the next refresh: it was not drawn again.
+  form.LayerThumbs[0].picture->Canvas->SetPixel(kW / 2, kH / 2, platform::RGB(1, 2, 3));
+  form.RefreshLayerList();
+  EXPECT_EQ(middle(), platform::RGB(1, 2, 3));
+  AddRect(0, 0, 800, 600, platform::RGB(0, 0, 255));
+  form.RefreshLayerList();
+  EXPECT_EQ(middle(), platform::RGB(0, 0, 255)) << "the changed layer is drawn again";
+  Layer().bl_hide = true;
+  form.LayerThumbs[0].picture->Canvas->SetPixel(kW / 2, kH / 2, platform::RGB(1, 2, 3));
+  form.RefreshLayerList();
+  EXPECT_NE(middle(), platform::RGB(1, 2, 3)) << "hiding it draws it again";
+}
+
 TEST_F(PageListTest, TheLayerPopupFollowsTheCurrentLayer) {
   TL& layer = *form.CurrentPage()->Current();
   layer.bl_hide = true;
