@@ -1274,7 +1274,7 @@ class TForm1 : public TDocumentHost,
     bool enabled = false, tracing = false, hidden = false;
   };
   TLayerPopupState LayerPopupPopup() const;
-  // --- list commands ----------------------------------------------------------------------
+  // --- list commands (list_commands.cpp) ----------------------------------------------------
   // The footer buttons at a list point (true when one ran), the current
   // layer up or down a place, and deleting it after the question.
   bool PageFooterClick(int x, int y);

@@ -272,11 +272,25 @@ TEST_F(PageListTest, FooterButtonsLieBelowTheRowsAndRunTheirCommands) {
   for (const Case& c : cases) EXPECT_EQ(form.PageFooterButtonAt(c.x, c.y), c.code) << c.x << "," << c.y;
   EXPECT_EQ(form.LayerFooterButtonAt(124, y), 112);
 
-  form.PaperListMouseDown(TMouseButton::kLeft, {}, 10, y + 5);
-  EXPECT_EQ(form.Doc.PageCount, 2) << "加1页";
+  AddRect(10, 10, 50, 50);
+  form.PaperListMouseDown(TMouseButton::kLeft, {}, 70, y + 5);
+  ASSERT_EQ(form.Doc.PageCount, 2) << "加首页";
+  TP& copy = *form.Doc.Page(1);
+  copy.ParseRawText();
+  ASSERT_EQ(copy.LayerCount, 1);
+  EXPECT_EQ(copy.Layer(0)->GroupCount, 1) << "a copy of the first page";
+  EXPECT_TRUE(form.PageListPress.pressed) << "the press goes on";
+  form.PaperListMouseUp(70, y + 5);
+  form.Doc.CurPage = 0;
+  form.PaperListMouseDown(TMouseButton::kLeft, {}, 10, RowTop(2) + 5);
+  EXPECT_EQ(form.Doc.PageCount, 3) << "加1页";
+  EXPECT_EQ(form.Doc.CurPage, 1) << "the copy after the current page is current";
   EXPECT_FALSE(form.PageListPress.pressed);
   form.LayerListMouseDown(TMouseButton::kLeft, {}, 10, y + 5);
   EXPECT_EQ(form.CurrentPage()->LayerCount, 2) << "加一层";
+  form.LayerListMouseDown(TMouseButton::kLeft, {}, 70, RowTop(2) + 5);
+  EXPECT_EQ(form.CurrentPage()->LayerCount, 1) << "减一层";
+  form.LayerListMouseDown(TMouseButton::kLeft, {}, 10, y + 5);
   view.smallInputs = {"天空"_gbk};
   form.LayerListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(2) + 5);
   EXPECT_EQ(form.CurrentPage()->Current()->LName, "天空"_gbk) << "层命名";
@@ -287,8 +301,9 @@ TEST_F(PageListTest, FooterButtonsLieBelowTheRowsAndRunTheirCommands) {
   EXPECT_GT(ink, 10);
 
   view.numbers = {3};
-  form.PaperListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(2) + 5);
-  EXPECT_EQ(view.numberCaptions.back(), "生成N秒页面"_gbk);
+  form.PaperListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(3) + 5);
+  ASSERT_EQ(view.numberCaptions.size(), 1u);
+  EXPECT_EQ(view.numberCaptions[0], "生成N秒页面"_gbk);
   EXPECT_EQ(form.Doc.PageCount, 3 * form.Doc.FrameRate) << "生成N秒";
 
   // Rows that reach the list's bottom leave no room for the footer.
