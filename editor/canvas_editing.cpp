@@ -8,7 +8,6 @@
 #include "document/page.h"
 #include "editor/canvas_tools/hover_code.h"
 #include "editor/main_window_model.h"
-#include "editor/page_services.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
@@ -511,8 +510,9 @@ bool TForm1::SelectLayerAt(int x, int y) {
 }
 
 bool TForm1::BeginListDrag() {
-  if (PageServices().BeginLayerListDrag()) return true;
-  return PageServices().BeginPageListDrag();
+  // The window drags the selection when the pointer has left the paper for
+  // one of the lists.
+  return View().BeginListDrag();
 }
 
 void TForm1::DrawDragRectangle(int x1, int y1, int x2, int y2) {

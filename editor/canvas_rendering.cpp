@@ -15,6 +15,7 @@
 #include "document/page.h"
 #include "editor/block_editor_services.h"
 #include "editor/character_tool_services.h"
+#include "editor/list_marks.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
 #include "foundation/packed_file.h"
@@ -58,12 +59,12 @@ AnsiString BackgroundCacheKey(const TP& page) {
          IntToText(page.BackColor);
 }
 
-void DrawCurrentThumbFrame(TCanvas& c, const TRect& r) {
+void DrawCurrentThumbFrame(TCanvas& c, const TRect& r, int colour) {
   c.Brush->Style = platform::bsClear;
   c.Pen->Style = platform::psSolid;
   c.Pen->Mode = platform::pmCopy;
   c.Pen->Width = 1;
-  c.Pen->Color = RGB(219, 192, 20);
+  c.Pen->Color = colour;
   for (int k = 0; k < 3; ++k) c.Rectangle(r.left - 1 + k, r.top - 1 + k, r.right + 1 - k, r.bottom + 1 - k);
   c.Pen->Color = RGB(60, 60, 60);
   c.Rectangle(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2);
@@ -515,20 +516,73 @@ void TForm1::RefreshLayerView(int layer) {
 
 // --- Layer list --------------------------------------------------------------------------------
 
+namespace {
+
+// Everything a layer's list picture is drawn from: its text, its marks,
+// the side file's size, the paper and the entry.
+AnsiString LayerThumbKey(TForm1& f, TP& page, int index) {
+  TL* layer = page.Layer(index);
+  if (layer == nullptr) return {};
+  const AnsiString text = layer->GetText();
+  AnsiString key = std::to_string(std::hash<std::string>{}(text)) + ',' + std::to_string(text.size());
+  const QIODevice* side = f.Doc.SideStream();
+  for (long long v : {static_cast<long long>(index), static_cast<long long>(layer->bl_hide),
+                      static_cast<long long>(layer->bl_backbmp), static_cast<long long>(f.PaperWidth),
+                      static_cast<long long>(f.PaperHeight), static_cast<long long>(f.LayerThumbWidth),
+                      static_cast<long long>(f.LayerThumbHeight),
+                      static_cast<long long>(side != nullptr ? side->size() : 0),
+                      static_cast<long long>(EdgeSmoothing)})
+    key += ',' + std::to_string(v);
+  return key;
+}
+
+}  // namespace
+
 void TForm1::DrawLayerRows(int layer, int with_alone) {
   TP* page = CurrentPage();
-  if (page == nullptr || !LayerListBmp || !PaperBmp || LayerThumbHeight <= 0) return;
+  if (page == nullptr || !LayerListBmp || !PaperBmp) return;
+  UpdateListGeometry();
+  if (LayerThumbHeight <= 0) return;
+  const int h = LayerThumbHeight, w = LayerThumbWidth, x0 = LayerThumbLeft;
+  using namespace hlxk::literals;
+  // The current layer's name, centred over the list's top.
+  const auto draw_title = [&] {
+    const TL* current = page->Current();
+    if (current == nullptr || current->LName.empty()) return;
+    TCanvas& c = *LayerListBmp->Canvas;
+    c.Font->Name = "宋体"_gbk;
+    c.Font->SetSize(10);
+    c.Font->Style = 0;
+    c.Font->Color = platform::clBlack;
+    c.Brush->Style = platform::bsClear;
+    c.TextOut((LayerListBmp->Width() - c.TextExtent(current->LName).cx) / 2, 5, current->LName);
+    c.Brush->Style = platform::bsSolid;
+  };
   const auto draw_row = [&](int i, const TBitmap& picture) {
-    const int y = i * (LayerThumbHeight + 6) + LayerListTop;
-    if (y + LayerThumbHeight < 0 || y > LayerListBmp->Height()) return;
-    const TRect r{LayerThumbLeft, y, LayerThumbLeft + LayerThumbWidth, y + LayerThumbHeight};
+    const int y = i * (h + 6) + LayerListTop;
+    if (y + h < 0 || y >= LayerListBmp->Height()) return;
+    const TRect r{x0, y, x0 + w, y + h};
     TCanvas& c = *LayerListBmp->Canvas;
     c.StretchDraw(r, picture);
-    if (i == page->CurrentLayer)
-      DrawCurrentThumbFrame(c, r);
-    else
+    const TL* shown = page->Layer(i);
+    if (shown != nullptr && shown->bl_backbmp) {
+      DrawTracingCrosses(c, r);
+      DrawTracingLayerMark(c, r);
+    }
+    const bool locked = LayerMenu.IsLayerLocked(i);
+    if (i == page->CurrentLayer) {
+      DrawCurrentThumbFrame(c, r, RGB(23, 168, 236));
+      DrawLockMark(c, x0 + 2, y + 2, locked);
+      DrawVisibilityMark(c, x0 + 4, y + h / 2 - 4, shown != nullptr && shown->bl_hide);
+      DrawDeleteMark(c, x0 + w - 19, y + h / 2 - 8);
+      if (i > 0) DrawArrowMark(c, x0 + w - 19, y + 3, true);
+      if (i < page->LayerCount - 1) DrawArrowMark(c, x0 + w - 19, y + h - 19, false);
+    } else {
       DrawThumbFrame(c, r);
-    if (const TL* shown = page->Layer(i); shown != nullptr && shown->bl_backbmp) DrawTracingLayerMark(c, r);
+      if (locked) DrawLockMark(c, x0 + 2, y + 2, true);
+    }
+    DrawEntryNumber(c, x0 + 5, y + h - 15, i + 1);
+    draw_title();
   };
   if (with_alone == 1) {
     // Only the given row, from the layer drawn alone (the current layer's
@@ -540,17 +594,35 @@ void TForm1::DrawLayerRows(int layer, int with_alone) {
   }
   Fill(*LayerListBmp, UiColour);
   TBitmap scratch(PaperBmp->Width(), PaperBmp->Height());
+  if (LayerThumbsPage != page) LayerThumbs.clear();
+  LayerThumbsPage = page;
+  LayerThumbs.resize(static_cast<std::size_t>(page->LayerCount));
   for (int i = 0; i < page->LayerCount; ++i) {
     // Only the rows in view are drawn (a blank paper while deferred).
-    const int y = i * (LayerThumbHeight + 6) + LayerListTop;
-    if (y + LayerThumbHeight < 0 || y > LayerListBmp->Height()) continue;
-    if (!ListThumbsDeferred) DrawLayerAlone(scratch, i);
-    draw_row(i, scratch);
+    const int y = i * (h + 6) + LayerListTop;
+    if (y + h < 0 || y >= LayerListBmp->Height()) continue;
+    if (ListThumbsDeferred) {
+      draw_row(i, scratch);
+      continue;
+    }
+    TLayerThumb& thumb = LayerThumbs[static_cast<std::size_t>(i)];
+    const AnsiString key = LayerThumbKey(*this, *page, i);
+    if (!thumb.picture || thumb.key != key) {
+      DrawLayerAlone(scratch, i);
+      thumb.picture = std::make_shared<TBitmap>(std::max(1, w), std::max(1, h));
+      thumb.picture->Canvas->StretchDraw(TRect{0, 0, w, h}, scratch);
+      thumb.key = key;
+    }
+    draw_row(i, *thumb.picture);
   }
+  static const AnsiString labels[3] = {"加一层"_gbk, "减一层"_gbk, "层命名"_gbk};
+  DrawListFooter(*LayerListBmp->Canvas, page->LayerCount * (h + 6) + LayerListTop,
+                 LayerListBmp->Width(), LayerListBmp->Height(), labels);
 }
 
 void TForm1::RefreshLayerList() {
   if (RenderSuspended) return;
+  UpdateCountLabels();
   DrawLayerRows(-1, 0);
   View().LayerListPaint();
 }
@@ -716,7 +788,7 @@ bool TForm1::LoadPageThumb(int index) {
 void TForm1::DrawPageThumb(int row, int index, const TBitmap* picture) {
   if (PaperWidth <= 0 || index < 0 || index >= Doc.PageCount || !PageListBmp) return;
   const int y = row * (PageRowHeight + 6) + PageListTop;
-  if (y + PageRowHeight < 0 || y > PageListBmp->Height()) return;
+  if (y + PageRowHeight < 0 || y >= PageListBmp->Height()) return;
   const TRect r{PageThumbLeft, y, PageThumbLeft + PageThumbWidth, y + PageRowHeight};
   TCanvas& c = *PageListBmp->Canvas;
   if (picture != nullptr) {
@@ -726,6 +798,12 @@ void TForm1::DrawPageThumb(int row, int index, const TBitmap* picture) {
     c.FillRect(r);
   } else if (LoadPageThumb(index)) {
     c.StretchDraw(r, *PageThumbBmp);
+  }
+  if (PageGroupMode && row >= 0 && row < static_cast<int>(PageRows.size())) {
+    const TPageRow& shown = PageRows[static_cast<std::size_t>(row)];
+    DrawFoldMark(c, r.left + 1, r.top + 1,
+                 !shown.head ? TFoldMark::kMember
+                             : (shown.expanded ? TFoldMark::kOpenHead : TFoldMark::kClosedHead));
   }
   if (index == Doc.CurPage)
     DrawCurrentThumbFrame(c, r);
@@ -756,14 +834,25 @@ void TForm1::EndListThumbsDeferral() {
 }
 
 void TForm1::RefreshPageList() {
-  if (RenderSuspended || !PageListBmp) return;
+  if (RenderSuspended || !PageListBmp || PaperWidth <= 0) return;
+  UpdateCountLabels();
+  UpdateListGeometry();
   Fill(*PageListBmp, UiColour);
-  for (int i = 0; i < Doc.PageCount; ++i) {
-    if (i == Doc.CurPage)
-      DrawPageThumb(i, i, CurrentPageThumbSource());
+  // Only the rows in the box are drawn.
+  const int rows = PageListRowCount(), pitch = PageRowHeight + 6;
+  const int first = pitch > 0 ? std::max(0, (-PageListTop) / pitch - 1) : 0;
+  for (int i = first; i < rows; ++i) {
+    if (i * pitch + PageListTop >= PageListBmp->Height()) break;
+    const int index = PageOfRow(i);
+    if (index == Doc.CurPage)
+      DrawPageThumb(i, index, CurrentPageThumbSource());
     else
-      DrawPageThumbRow(i, i);
+      DrawPageThumbRow(i, index);
   }
+  using namespace hlxk::literals;
+  static const AnsiString labels[3] = {"加1页"_gbk, "加首页"_gbk, "生成N秒"_gbk};
+  DrawListFooter(*PageListBmp->Canvas, rows * pitch + PageListTop, PageListBmp->Width(),
+                 PageListBmp->Height(), labels);
   View().PageListPaint();
 }
 

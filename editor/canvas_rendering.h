@@ -28,8 +28,10 @@ inline int EvenSize(int v) { return v / 2 * 2; }
 AnsiString BackgroundCacheKey(const TP& page);
 
 // The frame of the current page's thumbnail: 3 pixels of RGB(219,192,20) on
-// the edge, 1-pixel RGB(60,60,60) rectangles 2 pixels inside and outside.
-void DrawCurrentThumbFrame(platform::TCanvas& canvas, const TRect& r);
+// the edge (the current layer's: RGB(23,168,236)), 1-pixel RGB(60,60,60)
+// rectangles 2 pixels inside and outside.
+void DrawCurrentThumbFrame(platform::TCanvas& canvas, const TRect& r,
+                           int colour = platform::RGB(219, 192, 20));
 // Other pages: a 1-pixel black rectangle with a RGB(60,60,60) shadow along
 // the bottom and right edges.
 void DrawThumbFrame(platform::TCanvas& canvas, const TRect& r);

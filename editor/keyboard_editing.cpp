@@ -112,37 +112,6 @@ void Nudge(TForm1& form, TShiftState shift, const char* size_command, const char
   Panels(form);
 }
 
-// Home, End, Page Up and Page Down on the page list.
-void PageListKey(TForm1& form, int key) {
-  if (PageServices().PageListKey(key)) return;
-  const int pages = form.Doc.PageCount;
-  if (pages <= 0) return;
-  const int row = form.PageRowHeight + 6;
-  const int height = form.PageListBmp ? form.PageListBmp->Height() : form.PageListHeight;
-  if (key == kVkHome || key == kVkEnd) {
-    form.ShowPage(key == kVkHome ? 0 : pages - 1);
-    return;
-  }
-  const int step = key == kVkPrior ? height : -height;
-  form.PageListTop = TForm1::ClampListTop(form.PageListTop + step, pages, row, height);
-  form.RefreshPageList();
-}
-
-// The same on the layer list.
-void LayerListKey(TForm1& form, int key) {
-  if (PageServices().LayerListKey(key)) return;
-  TP* page = form.CurrentPage();
-  if (page == nullptr || page->LayerCount <= 0) return;
-  const int row = form.LayerThumbHeight + 6;
-  const int height = form.LayerListBmp ? form.LayerListBmp->Height() : form.LayerListHeight;
-  int top = form.LayerListTop;
-  if (key == kVkHome) top = 2;
-  else if (key == kVkEnd) top = -(page->LayerCount * row);
-  else top += key == kVkPrior ? height : -height;
-  form.LayerListTop = TForm1::ClampListTop(top, page->LayerCount, row, height);
-  form.RefreshLayerList();
-}
-
 }  // namespace
 
 int TForm1::ClampListTop(int top, int rows, int row_height, int list_height) {
@@ -251,8 +220,7 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
     case kVkEnd:
     case kVkPrior:
     case kVkNext:
-      if (KeyTarget == 1) PageListKey(*this, key);
-      else if (KeyTarget == 2) LayerListKey(*this, key);
+      ListKey(key);
       return;
     case kVkEscape:
       // Esc stops the pages playing, and nothing else.

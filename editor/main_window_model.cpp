@@ -317,7 +317,7 @@ void TForm1::AddPageAndShow() {
   const int index = AppendNewPage();
   Doc.CurPage = index;
   Doc.DocModified = true;
-  if (GroupedPageList) RebuildPageGroups();
+  if (PageGroupMode) RebuildPageGroups();
   CurPageRow = PageListIndexOf(index);
   ScrollPageListToCurrent();
   RenderPage();
@@ -354,16 +354,7 @@ bool TForm1::IsDocumentEmpty() const {
   return layer == nullptr || layer->IsEmpty();
 }
 
-// --- Page-list rows, tool bar place ------------------------------------------
-
-void TForm1::RebuildPageGroups() {
-  if (GroupedPageList) PageServices().RebuildPageGroups();
-}
-
-int TForm1::PageListIndexOf(int page) {
-  if (GroupedPageList) return PageServices().PageListIndexOf(page);
-  return page;
-}
+// --- Tool bar place -------------------------------------------------------------
 
 int TForm1::Panel1Resize(int panel1_width, int pn_width) const {
   const int left = PageListVisible ? (panel1_width - pn_width) / 2 : (PaperWidth - pn_width) / 2 + 8;

@@ -403,7 +403,6 @@ class TForm1 : public TDocumentHost,
   int GridWidth = 10, GridHeight = 10;
   int PageListTop = 2, PageThumbLeft = 20, PageThumbWidth = 100, PageRowHeight = 100;
   int PageThumbHeight = 120;
-  bool GroupedPageList = false;
   int LayerListTop = 2, LayerThumbLeft = 20, LayerThumbWidth = 100, LayerThumbHeight = 120;
   int SavedPaperWidth = 0, SavedPaperHeight = 0;
   int TutorMarginWidth = 0, TutorMarginTop = 0;
@@ -850,6 +849,14 @@ class TForm1 : public TDocumentHost,
   // LayerListBmp (the row of layer `layer` from the current layer drawn
   // alone into UnderlayBmp when with_alone is 1), and shown.
   void DrawLayerRows(int layer, int with_alone);
+  // The current page's layer thumbnails as last drawn, each with what it
+  // was drawn from; drawn again only when that changed.
+  struct TLayerThumb {
+    AnsiString key;
+    std::shared_ptr<TBitmap> picture;
+  };
+  std::vector<TLayerThumb> LayerThumbs;
+  const TP* LayerThumbsPage = nullptr;
   void RefreshLayerList() override;
   // The window shows the layer list (its rows are then kept current).
   bool LayerListVisible = false;
@@ -1182,11 +1189,102 @@ class TForm1 : public TDocumentHost,
   int RightTextColour = 0;
   // --- end of colour inputs --------------------------------------------------------------
 
-  // --- Page-list rows, pending program update, tool bar place (main_window_model.cpp) ------
-  // In grouped page-list mode the rows are rebuilt; nothing otherwise.
+  // --- Page list and layer list (page_list.cpp) ------------------------------------------
+  // Entries are h = PageThumbHeight high and w = h x paper width / height
+  // wide, centred in their list; rows are h + 6 apart from the list's top.
+  // Folded, the page list shows one head row per PageGroupSize pages and
+  // the member rows of the groups that are open.
+  struct TPageRow {
+    int page = 0;
+    bool head = false, expanded = false;
+  };
+  std::vector<TPageRow> PageRows;
+  bool PageGroupMode = false;
+  int PageGroupSize = 0;
+  // Rebuilt from the pages (folded mode only), keeping the groups' open
+  // flags in order.
   void RebuildPageGroups();
-  // The page's row in the page list: the index itself when not grouped.
+  int PageListRowCount() const;
+  int PageOfRow(int row) const;
+  int PageOfGroupRow(int row) const;
+  bool IsGroupHeadRow(int row) const;
+  int GroupRowOfPage(int page) const;
+  // The row showing the page, its group marked open first (rebuilt later).
   int PageListIndexOf(int page);
+  // The entry measures of both lists from the paper and the list widths.
+  void UpdateListGeometry();
+  // Row under a list point (-1 outside the entry column or the rows), and a
+  // point of an entry on the paper.
+  int PageRowAt(int x, int y) const;
+  int LayerRowAt(int x, int y) const;
+  TPoint PageThumbToPaper(int row, int x, int y) const;
+  TPoint LayerThumbToPaper(int row, int x, int y) const;
+  // The footer buttons under a list point: 100 "加1页", 101 "加首页",
+  // 102 "生成N秒"; 110 "加一层", 111 "减一层", 112 "层命名"; -1 none.
+  int PageFooterButtonAt(int x, int y) const;
+  int LayerFooterButtonAt(int x, int y) const;
+  void PageListClick(int x, int y, bool click);
+  void LayerListClick(TMouseButton button, int x, int y);
+  // The pointer on the lists (list coordinates): pressed, moved past 5 px
+  // both ways from the press point, the last point the list followed.
+  struct TListPress {
+    bool pressed = false, moved = false;
+    int lastX = 0, lastY = 0, pressX = 0, pressY = 0;
+  };
+  TListPress PageListPress, LayerListPress;
+  void PaperListMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void PaperListMouseMove(TShiftState shift, int x, int y);
+  void PaperListMouseUp(int x, int y);
+  void PaperListDblClick(int x, int y);
+  void LayerListMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void LayerListMouseMove(int x, int y);
+  void LayerListMouseUp(TMouseButton button, int x, int y);
+  void LayerListDblClick();
+  // The cursor a list shows at a point (109 sucker, -3 cross, -21 hand, 0).
+  int PageListCursorAt(int x, int y) const;
+  int LayerListCursorAt(int x, int y) const;
+  void ClampPageListTop();
+  void ClampLayerListTop();
+  void GoFirstPage();
+  void GoLastPage();
+  void PageListPageUp();
+  void PageListPageDown();
+  void LayerListToTop();
+  void LayerListToEnd();
+  void LayerListPageUp();
+  void LayerListPageDown();
+  // Home, End, Prior, Next on the list KeyTarget names (1 page, 2 layer).
+  void ListKey(int key);
+  // The count labels: the right button goes to the first page / layer,
+  // the left one to the last.
+  void Lab_PapersMouseDown(TMouseButton button);
+  void Lab_LayersMouseDown(TMouseButton button);
+  // A canvas drag over a list at the cursor's distance from the list's top
+  // (list height given): Timer_layer scrolls it near its ends.
+  void PaperListDragOver(int y, int height);
+  void LayerListDragOver(int y, int height);
+  void Timer_layerTimer();
+  TFormTimer Timer_layer = TFormTimer::Repeating(50);
+  // The canvas selection dropped at a list point: onto that layer / page.
+  void LayerListDragDrop(int x, int y);
+  void PaperListDragDrop(int x, int y);
+  void UnlockLayer(int layer);
+  // The layer popup's state: enabled, tracing and hidden checks.
+  struct TLayerPopupState {
+    bool enabled = false, tracing = false, hidden = false;
+  };
+  TLayerPopupState LayerPopupPopup() const;
+  // --- list commands (list_commands.cpp) ----------------------------------------------------
+  // The footer buttons at a list point (true when one ran), the current
+  // layer up or down a place, and deleting it after the question.
+  bool PageFooterClick(int x, int y);
+  bool LayerFooterClick(int x, int y);
+  void CurrentLayerUp();
+  void CurrentLayerDown();
+  void SB_Del_LayerClick();
+  // --- end of the lists -------------------------------------------------------------------
+
+  // --- Pending program update, tool bar place (main_window_model.cpp) ---------------------
   // The program's update (self_update.cpp, TSelfUpdate).  Creation's step
   // for a pending update (setting bl_upexe): a verified package clears the
   // setting, is installed and the run ends for the new program (true);

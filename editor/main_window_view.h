@@ -95,6 +95,10 @@ class TMainWindowView {
   // The page list's / the layer list's picture changed (with the count labels).
   virtual void PageListPaint() = 0;
   virtual void LayerListPaint() = 0;
+  // A selection dragged on the paper while the pointer lies over the page
+  // list or the layer list: the window's drag-and-drop onto that list
+  // begins (true); its drops come back through the lists' drop handlers.
+  virtual bool BeginListDrag() { return false; }
   // UiColour changed: the window paints its panels.
   virtual void SchemeColourChanged() = 0;
   // The colour panel changed (mixer shown or hidden, values, palette).

@@ -65,11 +65,10 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
                                 TListItem{"F5", "最后一层(&F)", [](TForm1& f) { f.LayerMenu.F5Click(); }}})
     AddItem(layers, form, item);
   QObject::connect(layers, &QMenu::aboutToShow, layers, [f, layers, tracing, hidden] {
-    TP* page = f->CurrentPage();
-    TL* layer = page != nullptr ? page->Current() : nullptr;
-    for (QAction* a : layers->actions()) a->setEnabled(layer != nullptr);
-    tracing->setChecked(layer != nullptr && layer->bl_backbmp);
-    hidden->setChecked(layer != nullptr && layer->bl_hide);
+    const TForm1::TLayerPopupState state = f->LayerPopupPopup();
+    for (QAction* a : layers->actions()) a->setEnabled(state.enabled);
+    tracing->setChecked(state.tracing);
+    hidden->setChecked(state.hidden);
   });
   // The layer list shows the flags the items changed.
   QObject::connect(layers, &QMenu::triggered, layers, [f] { f->RefreshLayerList(); });

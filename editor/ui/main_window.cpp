@@ -1,4 +1,5 @@
 #include "editor/ui/main_window.h"
+#include "editor/ui/mouse_state.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QCursor>
 #include <QPointer>
 #include <QDragEnterEvent>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -172,46 +174,6 @@ class PlacedTextEdit : public QLineEdit {
 void EndListThumbsDeferralAfterPaint(QWidget* list, TForm1& form) {
   if (form.ListThumbsDeferred) QTimer::singleShot(0, list, [&form] { form.EndListThumbsDeferral(); });
 }
-
-// The layer list: shows the off-screen layer-list picture; a click on a
-// row makes that layer current.
-class LayerListWidget : public QWidget {
- public:
-  LayerListWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
-    setObjectName(QStringLiteral("LayerList"));
-    setFixedWidth(form.LayerListWidth);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    if (form_.LayerListBmp && !form_.LayerListBmp->Empty())
-      p.drawImage(0, 0, form_.LayerListBmp->Image());
-    EndListThumbsDeferralAfterPaint(this, form_);
-  }
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    if (form_.LayerListBmp && height() > 0 && form_.LayerListBmp->Height() != height()) {
-      form_.LayerListHeight = height();
-      form_.LayerListBmp->SetSize(form_.LayerListWidth, height());
-      form_.RefreshLayerList();
-    }
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    TP* page = form_.CurrentPage();
-    const int row = form_.LayerThumbHeight + 6;
-    const int y = static_cast<int>(event->position().y()) - form_.LayerListTop;
-    if (page == nullptr || y < 0 || row <= 0) return;
-    const int layer = y / row;
-    if (layer >= page->LayerCount || layer == page->CurrentLayer) return;
-    page->CurrentLayer = layer;
-    form_.RefreshLayerList();
-    form_.RenderPage();
-  }
-
- private:
-  TForm1& form_;
-};
 
 // The page dialog Tdlg_page: paper width and height, pages per second and
 // the document sound (or, for the dialogue documents, the speech pause).
@@ -398,40 +360,135 @@ QCursor MainWindow::ToolCursor(int code) {
   return QCursor(Qt::ArrowCursor);
 }
 
-// --- Page list ---------------------------------------------------------------------------------
+// --- Page list and layer list ------------------------------------------------------------------
 
-PageListWidget::PageListWidget(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setObjectName(QStringLiteral("PaperList"));
-  setFixedWidth(form.PageListWidth);
+namespace {
+
+// The canvas selection on its way to a list.
+const QString kSelectionDragFormat = QStringLiteral("application/x-hlxk-selection");
+
+// The list cursors: 109 the sucker, -3 the cross, -21 the hand.
+QCursor ListCursor(int code) {
+  if (code == 109) return MainWindow::ToolCursor(109);
+  if (code == -3) return QCursor(Qt::CrossCursor);
+  if (code == -21) return QCursor(Qt::PointingHandCursor);
+  return QCursor(Qt::ArrowCursor);
 }
 
-void PageListWidget::paintEvent(QPaintEvent*) {
+}  // namespace
+
+ThumbListWidget::ThumbListWidget(TForm1& form, bool pages, QWidget* parent)
+    : QWidget(parent), form_(form), pages_(pages) {
+  setObjectName(pages ? QStringLiteral("PaperList") : QStringLiteral("LayerList"));
+  setFixedWidth(pages ? form.PageListWidth : form.LayerListWidth);
+  setMouseTracking(true);
+  setAcceptDrops(true);
+}
+
+void ThumbListWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (form_.PageListBmp && !form_.PageListBmp->Empty())
-    p.drawImage(0, 0, form_.PageListBmp->Image());
+  const auto& picture = pages_ ? form_.PageListBmp : form_.LayerListBmp;
+  if (picture && !picture->Empty()) p.drawImage(0, 0, picture->Image());
   EndListThumbsDeferralAfterPaint(this, form_);
 }
 
-void PageListWidget::resizeEvent(QResizeEvent* event) {
+void ThumbListWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (form_.PageListBmp && height() > 0 && form_.PageListBmp->Height() != height()) {
+  auto& picture = pages_ ? form_.PageListBmp : form_.LayerListBmp;
+  if (!picture || height() <= 0 || picture->Height() == height()) return;
+  if (pages_) {
     form_.PageListHeight = height();
-    form_.PageListBmp->SetSize(form_.PageListWidth, height());
+    picture->SetSize(form_.PageListWidth, height());
     form_.RefreshPageList();
+  } else {
+    form_.LayerListHeight = height();
+    picture->SetSize(form_.LayerListWidth, height());
+    form_.RefreshLayerList();
   }
 }
 
-void PageListWidget::mousePressEvent(QMouseEvent* event) {
-  const int row = form_.PageRowHeight + 6;
-  const int y = static_cast<int>(event->position().y()) - form_.PageListTop;
-  if (y < 0 || row <= 0) return;
-  const int page = y / row;
-  if (page < 0 || page >= form_.Doc.PageCount) return;
-  // A press on the list stops the pages playing, leaving the page shown
-  // current; another page is then shown.
-  form_.StopPlayback();
-  if (page == form_.Doc.CurPage) return;
-  form_.ShowPage(page);
+void ThumbListWidget::mousePressEvent(QMouseEvent* event) {
+  const int x = static_cast<int>(event->position().x()), y = static_cast<int>(event->position().y());
+  if (pages_) {
+    // A press on the page list stops the pages playing.
+    form_.StopPlayback();
+    form_.PaperListMouseDown(ButtonOf(event), ShiftOf(event), x, y);
+  } else {
+    form_.LayerListMouseDown(ButtonOf(event), ShiftOf(event), x, y);
+  }
+}
+
+void ThumbListWidget::mouseMoveEvent(QMouseEvent* event) {
+  const int x = static_cast<int>(event->position().x()), y = static_cast<int>(event->position().y());
+  if (pages_) {
+    form_.PaperListMouseMove(ShiftOf(event), x, y);
+    setCursor(ListCursor(form_.PageListCursorAt(x, y)));
+  } else {
+    form_.LayerListMouseMove(x, y);
+    setCursor(ListCursor(form_.LayerListCursorAt(x, y)));
+  }
+}
+
+void ThumbListWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const int x = static_cast<int>(event->position().x()), y = static_cast<int>(event->position().y());
+  if (pages_)
+    form_.PaperListMouseUp(x, y);
+  else
+    form_.LayerListMouseUp(ButtonOf(event), x, y);
+}
+
+void ThumbListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (pages_)
+    form_.PaperListDblClick(static_cast<int>(event->position().x()),
+                            static_cast<int>(event->position().y()));
+  else
+    form_.LayerListDblClick();
+}
+
+void ThumbListWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(kSelectionDragFormat)) event->acceptProposedAction();
+}
+
+void ThumbListWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (!event->mimeData()->hasFormat(kSelectionDragFormat)) return;
+  const int y = static_cast<int>(event->position().y());
+  if (pages_)
+    form_.PaperListDragOver(y, height());
+  else
+    form_.LayerListDragOver(y, height());
+  event->acceptProposedAction();
+}
+
+void ThumbListWidget::dragLeaveEvent(QDragLeaveEvent*) { form_.Timer_layer.Stop(); }
+
+void ThumbListWidget::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasFormat(kSelectionDragFormat)) return;
+  const int x = static_cast<int>(event->position().x()), y = static_cast<int>(event->position().y());
+  if (pages_)
+    form_.PaperListDragDrop(x, y);
+  else
+    form_.LayerListDragDrop(x, y);
+  event->acceptProposedAction();
+}
+
+bool MainWindow::BeginListDrag() {
+  QWidget* over = nullptr;
+  for (QWidget* list : {static_cast<QWidget*>(PaperList), LayerList})
+    if (list != nullptr && list->isVisible() && list->rect().contains(list->mapFromGlobal(QCursor::pos())))
+      over = list;
+  if (over == nullptr) return false;
+  auto* drag = new QDrag(paper_);
+  auto* data = new QMimeData;
+  data->setData(kSelectionDragFormat, QByteArray("1"));
+  drag->setMimeData(data);
+  drag->exec(Qt::MoveAction);
+  // The button came up during the drag: the paper's press ends once the
+  // move that started the drag has finished.
+  QTimer::singleShot(0, paper_, [this] {
+    form_.PaperMouseUp(TMouseButton::kLeft, {}, form_.MouseX, form_.MouseY);
+    paper_->update();
+  });
+  return true;
 }
 
 // --- Main window ---------------------------------------------------------------------------------
@@ -462,7 +519,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   ScrollBox1->setWidget(paper_);
   paperFeedback_ = new PaperFeedbackWidget(form_, paper_);
   row->addWidget(ScrollBox1, 1);
-  LayerList = new LayerListWidget(form_, central);
+  LayerList = new ThumbListWidget(form_, false, central);
   const auto tracing = [this] { return form_.TracingFolder; };
   InstallTracingMenu(LayerList, MakeTracingMenu(this, tracing), tracing);
   InstallListMenus(form_, PaperList, LayerList);
@@ -475,6 +532,10 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   Lab_Layers = new QLabel(this);
   statusBar()->addWidget(Lab_Papers);
   statusBar()->addWidget(Lab_Layers);
+  Lab_Papers->setToolTip(Q("页数，左键到尾页，右键到首页"_gbk));
+  Lab_Layers->setToolTip(Q("层数，左键到底层，右键到首层"_gbk));
+  Lab_Papers->installEventFilter(this);
+  Lab_Layers->installEventFilter(this);
   BuildElementPanels();
   PnFootHint = new QLabel(this);
   PnFootHint->setObjectName(QStringLiteral("PnFootHint"));
@@ -909,6 +970,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     form_.ScrollClientWidth = ScrollBox1->viewport()->width();
     form_.ScrollClientHeight = ScrollBox1->viewport()->height();
     form_.ScrollBox1Resize();
+  }
+  // The count labels: the right button to the first page / layer, the left
+  // one to the last.
+  if ((watched == Lab_Papers || watched == Lab_Layers) && event->type() == QEvent::MouseButtonPress) {
+    const TMouseButton button = ButtonOf(static_cast<QMouseEvent*>(event));
+    if (watched == Lab_Papers)
+      form_.Lab_PapersMouseDown(button);
+    else
+      form_.Lab_LayersMouseDown(button);
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }

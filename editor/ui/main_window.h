@@ -35,19 +35,34 @@ class QtUiServices;
 class TMainSettings;
 class TAutosaveDriver;
 
-// The page list: shows the off-screen page-list picture.
-class PageListWidget : public QWidget {
-  Q_OBJECT
+// The page list and the layer list: each shows its off-screen picture and
+// hands the mouse, double clicks and the canvas selection dragged onto it
+// to the main window's list handlers.
+class ThumbListWidget : public QWidget {
  public:
-  PageListWidget(TForm1& form, QWidget* parent);
+  ThumbListWidget(TForm1& form, bool pages, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
- private:
   TForm1& form_;
+  const bool pages_;
+};
+
+// The page list.
+class PageListWidget : public ThumbListWidget {
+  Q_OBJECT
+ public:
+  PageListWidget(TForm1& form, QWidget* parent) : ThumbListWidget(form, true, parent) {}
 };
 
 class EditorInput;
@@ -188,6 +203,7 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void PaperResized() override;
   void PageListPaint() override;
   void LayerListPaint() override;
+  bool BeginListDrag() override;
   void SchemeColourChanged() override;
   void SidePanelsChanged() override;
   void ColourPanelChanged() override;

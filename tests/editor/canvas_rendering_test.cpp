@@ -233,6 +233,7 @@ TEST_F(CanvasRenderingTest, BuiltInBackgroundIsPaintedFromItsResource) {
 TEST_F(CanvasRenderingTest, CurrentThumbnailIsFramedInThePageList) {
   AddBox(*form.CurrentPage(), 0, 0, form.PaperWidth, form.PaperHeight, RGB(0, 0, 255));
   form.RenderPage();
+  form.RefreshPageList();
   const int y = form.PageListTop;
   const int x = form.PageThumbLeft;
   EXPECT_EQ(form.PageListBmp->Canvas->Pixels(x + form.PageThumbWidth / 2, y + form.PageRowHeight / 2),

@@ -235,10 +235,28 @@ TEST_F(KeyboardEditingTest, UpAndDownMoveThroughPagesWhenThePageListIsTheTarget)
   Press(kDown);
   EXPECT_EQ(form.Doc.CurPage, 2);
   EXPECT_EQ(form.CurPageRow, 2);
+}
+
+// Home and End go to the list's ends only when the list is scrolled or
+// does not fit: with every page in the box they change nothing.
+TEST_F(KeyboardEditingTest, HomeAndEndGoToTheFirstAndLastPageOnlyWhenTheListDoesNotFit) {
+  PagesUpTo(3);
+  form.Doc.CurPage = 1;
+  form.KeyTarget = 1;
+  Press(kEnd);
+  EXPECT_EQ(form.Doc.CurPage, 1) << "all pages in the box";
+  Press(kHome);
+  EXPECT_EQ(form.Doc.CurPage, 1) << "the list at its top";
+
+  PagesUpTo(12);
+  form.PageListBmp->SetSize(form.PageListWidth, 300);
+  const int row = form.PageRowHeight + 6;
+  Press(kEnd);
+  EXPECT_EQ(form.Doc.CurPage, 11);
+  EXPECT_EQ(form.PageListTop, 300 - 12 * row - 30);
   Press(kHome);
   EXPECT_EQ(form.Doc.CurPage, 0);
-  Press(kEnd);
-  EXPECT_EQ(form.Doc.CurPage, 2);
+  EXPECT_EQ(form.PageListTop, 2);
 }
 
 TEST_F(KeyboardEditingTest, PageUpAndPageDownScrollThePageListByItsHeight) {
@@ -249,18 +267,17 @@ TEST_F(KeyboardEditingTest, PageUpAndPageDownScrollThePageListByItsHeight) {
   constexpr int kPageDown = 34, kPageUp = 33;
   Press(kPageDown);
   EXPECT_EQ(form.PageListTop, 2 - 300);
+  // Page down stops once the rows end inside the box, the last entry
+  // still in it.
+  const int h = form.PageRowHeight, row = h + 6;
   for (int i = 0; i < 10; ++i) Press(kPageDown);
-  EXPECT_EQ(form.PageListTop, 300 - 12 * (form.PageRowHeight + 6) - 2);
-  Press(kPageUp);
-  Press(kPageUp);
-  Press(kPageUp);
-  Press(kPageUp);
-  Press(kPageUp);
-  EXPECT_EQ(form.PageListTop, 2);
+  EXPECT_EQ(form.PageListTop, h - 12 * row);
+  for (int i = 0; i < 10; ++i) Press(kPageUp);
+  EXPECT_EQ(form.PageListTop, 0);
   EXPECT_EQ(form.Doc.CurPage, 0) << "scrolling keeps the current page";
   form.KeyTarget = 0;
   Press(kPageDown);
-  EXPECT_EQ(form.PageListTop, 2) << "on the paper the list keys do nothing";
+  EXPECT_EQ(form.PageListTop, 0) << "on the paper the list keys do nothing";
 }
 
 TEST_F(KeyboardEditingTest, UpAndDownMoveThroughLayersWhenTheLayerListIsTheTarget) {

@@ -350,7 +350,7 @@ TEST_F(MainWindowSideTest, LayerListRowsShowEachLayerAlone) {
   const auto list = [&](int px, int py) { return form.LayerListBmp->Canvas->Pixels(px, py); };
   EXPECT_EQ(list(x, form.LayerListTop + 60), RGB(255, 0, 0)) << "first layer alone";
   EXPECT_EQ(list(x, form.LayerListTop + row + 60), RGB(0, 0, 255)) << "second layer alone";
-  EXPECT_EQ(list(form.LayerThumbLeft, form.LayerListTop + row + 20), RGB(219, 192, 20))
+  EXPECT_EQ(list(form.LayerThumbLeft, form.LayerListTop + row + 20), RGB(23, 168, 236))
       << "the current layer is framed";
   EXPECT_EQ(list(form.LayerThumbLeft, form.LayerListTop + 20), RGB(0, 0, 0));
   // A render keeps the current layer drawn alone (what "只显示当前编辑图层"

@@ -23,34 +23,6 @@ class MainWindowStartUpTest : public ::testing::Test {
   TMainSettings settings;
 };
 
-TEST_F(MainWindowStartUpTest, PageRowsAreThePageIndexesUnlessTheListIsGrouped) {
-  TForm1 form;
-  form.FormCreate(settings);
-  struct GroupedList : TPageServices {
-    int rebuilt = 0;
-    void RebuildPageGroups() override { ++rebuilt; }
-    int PageListIndexOf(int page) override { return page / 12; }
-  } grouped;
-  auto use = std::make_unique<fakes::ScopedPages>(grouped);
-  const int& rebuilt = grouped.rebuilt;
-
-  form.AddPageAndShow();
-  EXPECT_EQ(form.PageListIndexOf(1), 1);
-  EXPECT_EQ(form.CurPageRow, 1);
-  EXPECT_EQ(rebuilt, 0);  // not grouped: no rows to rebuild
-
-  form.GroupedPageList = true;
-  form.AddPageAndShow();
-  EXPECT_EQ(rebuilt, 1);
-  EXPECT_EQ(form.CurPageRow, 0);  // page 2 lies in the first group
-  EXPECT_EQ(form.PageListIndexOf(25), 2);
-
-  // Grouped but without the grouped list's code: the rows stay pages.
-  use.reset();
-  form.RebuildPageGroups();
-  EXPECT_EQ(form.PageListIndexOf(25), 25);
-}
-
 TEST_F(MainWindowStartUpTest, ToolBarIsCentredInItsBandOrOverThePaper) {
   TForm1 form;
   form.FormCreate(settings);

@@ -190,7 +190,7 @@ TEST_F(EditorInputTest, PageListPressMakesItTheKeyTarget) {
   EXPECT_EQ(Form().KeyTarget, 1);
   Key(list, Qt::Key_Up);
   EXPECT_EQ(Form().Doc.CurPage, 1);
-  Key(list, Qt::Key_Home);
+  Key(list, Qt::Key_Up);
   EXPECT_EQ(Form().Doc.CurPage, 0);
 }
 

@@ -327,11 +327,12 @@ TEST_F(MainWindowTest, TheLayerListShowsTheCurrentPagesLayers) {
   EXPECT_EQ(rows(), 1);
   click_page(1);
   EXPECT_EQ(rows(), 3);
-  form.KeyTarget = 1;  // the page list's keys: Home and End
-  int home = 36, end = 35;
+  form.KeyTarget = 1;  // the page list's key Home, from a scrolled list
+  form.PageListTop = -4;
+  int home = 36;
   form.Edit1KeyDown(home, {});
   EXPECT_EQ(rows(), 1);
-  form.Edit1KeyDown(end, {});
+  click_page(1);
   EXPECT_EQ(rows(), 3);
 
   // A paste onto a page of one layer adds no row.
