@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/gbk.h"
 
@@ -53,6 +54,12 @@ bool AskAtCursor(QWidget* parent, const QString& prompt, QString& text, int widt
   ok->setDefault(true);
   AddButton(box, *row, platform::GbkToQString("取消"_gbk), QDialog::Rejected);
   PlaceAtCursor(box);
+  // Typing goes straight into the box: the popup takes the keyboard when it opens.
+  box.setFocusProxy(edit);
+  QTimer::singleShot(0, edit, [edit] {
+    edit->activateWindow();
+    edit->setFocus(Qt::PopupFocusReason);
+  });
   if (box.exec() != QDialog::Accepted) return false;
   text = edit->text();
   return true;
