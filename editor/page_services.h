@@ -8,10 +8,20 @@
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
+#include "platform/ui_services.h"
 
 class QImage;
 
 namespace hlxk {
+
+// The document's group names as the material name list shows them, and the
+// renaming of every group of one name on every page.
+class TMaterialNaming {
+ public:
+  virtual ~TMaterialNaming() = default;
+  virtual TStringList GroupNames() = 0;
+  virtual bool RenameEverywhere(const AnsiString& old_name, const AnsiString& new_name) = 0;
+};
 
 // What the picture scaling and cropping dialog chose.
 struct TPictureChoice {
@@ -28,6 +38,24 @@ class TPageServices {
   // One material chosen in the material browser (of a file holding several,
   // the one picked from their list): its block text, empty when cancelled.
   virtual AnsiString ChooseMaterialText() { return {}; }
+  // --- material commands of the main window ---
+  // A material taken in the browser for the place tool: its name and file
+  // (empty for the built-in library) and the chosen group, or every group
+  // when 全选 was chosen; false when cancelled.
+  virtual bool ChooseMaterialToTake(AnsiString& /*name*/, AnsiString& /*file*/, AnsiString& /*text*/) {
+    return false;
+  }
+  // Saving into an existing material file: 6 add the new groups to the
+  // old ones, 7 overwrite, 2 cancel ("特别提示").  Without the window: the
+  // message box, 是 adding and 否 overwriting.
+  virtual int AskAddOrOverwriteMaterial() {
+    using namespace hlxk::literals;
+    return platform::Ui().ShowMessage("素材已存在，覆盖还是添加？"_gbk, "特别提示"_gbk, platform::kMsgYesNoCancel);
+  }
+  // The material name list (Tdlg_sc_list) over the document's group names;
+  // its 改名 renames through `naming`.
+  virtual void ShowMaterialNames(TMaterialNaming& /*naming*/) {}
+  // --- end of material commands ---
   // The shapes dialog Tdlg_shapes ("常用形状/甲骨文"): the chosen shape's
   // element text, empty when cancelled.
   virtual AnsiString ChooseShapeText() { return {}; }

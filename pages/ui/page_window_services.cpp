@@ -10,6 +10,7 @@
 #include "pages/material_browser.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/material_list_panel_widget.h"
+#include "pages/ui/material_small_dialogs.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
@@ -64,6 +65,19 @@ AnsiString TPageWindowServices::ChooseMaterialText() {
   AnsiString name, text;
   if (!ChooseLibraryMaterial(parent_, false, name, text)) return {};
   return text;
+}
+
+bool TPageWindowServices::ChooseMaterialToTake(AnsiString& name, AnsiString& file, AnsiString& text) {
+  // The browser shows the built-in library, whose entries name no file.
+  file.clear();
+  return ChooseLibraryMaterial(parent_, true, name, text);
+}
+
+int TPageWindowServices::AskAddOrOverwriteMaterial() { return AskAddOrOverwriteMaterialDialog(parent_); }
+
+void TPageWindowServices::ShowMaterialNames(TMaterialNaming& naming) {
+  Tdlg_sc_list dialog(naming, parent_);
+  dialog.exec();
 }
 
 void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {
