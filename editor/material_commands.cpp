@@ -94,6 +94,7 @@ void ShowEveryPageChanged(TForm1& form) {
   form.RefreshPageList();
   form.RefreshLayerList();
   form.RenderPage();
+  form.UpdateSelectionPanels();
 }
 
 // The renaming that the material name list asks for.
@@ -333,33 +334,24 @@ int TForm1::N_SC_GetClick() {
 }
 
 int TForm1::TakeMaterial() {
-  AnsiString name, file, text;
-  if (!PageServices().ChooseMaterialToTake(name, file, text)) return 2;
-  TStringList groups;
-  SplitMaterialGroups(text, groups);
-  if (groups.Empty() || Trim(groups[0]).empty()) return 2;
-  PlaceMaterialName = name;
-  PlaceMaterialFile = file;
-  PlaceGroupCount = groups.Count();
+  TMaterialTake take;
+  if (!PageServices().ChooseMaterialToTake(take) || take.texts.Empty() || Trim(take.texts[0]).empty()) return 2;
+  PlaceMaterialName = take.name;
+  PlaceMaterialFile = take.file;
+  PlaceGroupCount = take.allGroups ? take.texts.Count() : 1;
   DropCount = 0;
-  // One group is placed on the page clicked on; several go one per page
-  // from it.  The first group gives the size and the point the pointer holds.
-  TG first;
-  first.ReplaceFromText(groups[0]);
-  const TRectD b = first.GetBounds();
+  // One text is placed on the page clicked on; several go one per page
+  // from it.
   HeldMaterial.clear();
   HeldMaterialList.Clear();
-  if (groups.Count() == 1)
-    HeldMaterial = groups[0];
+  if (take.texts.Count() == 1)
+    HeldMaterial = take.texts[0];
   else
-    HeldMaterialList = groups;
-  HeldWidth = HeldHeight = HeldCentreX = HeldCentreY = 0;
-  if (b.right >= b.left && b.bottom >= b.top) {
-    HeldWidth = static_cast<int>(std::floor(b.right - b.left));
-    HeldHeight = static_cast<int>(std::floor(b.bottom - b.top));
-    HeldCentreX = static_cast<int>(std::floor((b.left + b.right) / 2));
-    HeldCentreY = static_cast<int>(std::floor((b.top + b.bottom) / 2));
-  }
+    HeldMaterialList = take.texts;
+  HeldWidth = take.width;
+  HeldHeight = take.height;
+  HeldCentreX = take.centreX;
+  HeldCentreY = take.centreY;
   PlaceX = LastX = Doc.PaperWidth / 2;
   PlaceY = LastY = Doc.PaperHeight / 2;
   MaterialTaken = true;

@@ -28,6 +28,17 @@ struct TPictureChoice {
   bool trace = false, smallWindow = false;
 };
 
+// A material prepared for the place tool: its name and file (empty for
+// the built-in library), whether every group was chosen (全选), the texts
+// to place one per page from the clicked one, and the size and centre of
+// the first.
+struct TMaterialTake {
+  AnsiString name, file;
+  bool allGroups = false;
+  TStringList texts;
+  int width = 0, height = 0, centreX = 0, centreY = 0;
+};
+
 class TPageServices {
  public:
   virtual ~TPageServices() = default;
@@ -39,12 +50,9 @@ class TPageServices {
   // the one picked from their list): its block text, empty when cancelled.
   virtual AnsiString ChooseMaterialText() { return {}; }
   // --- material commands of the main window ---
-  // A material taken in the browser for the place tool: its name and file
-  // (empty for the built-in library) and the chosen group, or every group
-  // when 全选 was chosen; false when cancelled.
-  virtual bool ChooseMaterialToTake(AnsiString& /*name*/, AnsiString& /*file*/, AnsiString& /*text*/) {
-    return false;
-  }
+  // A material taken in the browser for the place tool and prepared in the
+  // material zoom (Tdlg_sc_zoom): false when cancelled.
+  virtual bool ChooseMaterialToTake(TMaterialTake& /*take*/) { return false; }
   // Saving into an existing material file: 6 add the new groups to the
   // old ones, 7 overwrite, 2 cancel ("特别提示").  Without the window: the
   // message box, 是 adding and 否 overwriting.

@@ -11,6 +11,8 @@
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/material_list_panel_widget.h"
 #include "pages/ui/material_small_dialogs.h"
+#include "pages/ui/material_zoom_dialog.h"
+#include "foundation/material_lookup.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
@@ -67,10 +69,25 @@ AnsiString TPageWindowServices::ChooseMaterialText() {
   return text;
 }
 
-bool TPageWindowServices::ChooseMaterialToTake(AnsiString& name, AnsiString& file, AnsiString& text) {
+bool TPageWindowServices::ChooseMaterialToTake(TMaterialTake& take) {
   // The browser shows the built-in library, whose entries name no file.
-  file.clear();
-  return ChooseLibraryMaterial(parent_, true, name, text);
+  take.file.clear();
+  AnsiString text;
+  if (!ChooseLibraryMaterial(parent_, true, take.name, text)) return false;
+  TStringList groups;
+  SplitMaterialGroups(text, groups);
+  // Of several groups only 全选 hands them all back.
+  take.allGroups = groups.Count() > 1;
+  Tdlg_sc_zoom& zoom = MaterialZoomDialog(parent_);
+  zoom.SetUp(take.name, take.file, take.allGroups, text);
+  if (zoom.exec() != 1) return false;
+  take.texts = zoom.GetGroupTexts();
+  const TMaterialZoom& measured = zoom.Model();
+  take.width = measured.Width;
+  take.height = measured.Height;
+  take.centreX = measured.CentreX;
+  take.centreY = measured.CentreY;
+  return !take.texts.Empty();
 }
 
 int TPageWindowServices::AskAddOrOverwriteMaterial() { return AskAddOrOverwriteMaterialDialog(parent_); }

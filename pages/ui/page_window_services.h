@@ -44,8 +44,8 @@ class TPageWindowServices : public TPageServices {
   int ChooseMaterialToPlace() override;
   AnsiString ChooseMaterialText() override;
   // The place tool's material: the browser's choice, one group or, with
-  // 全选, all of them.
-  bool ChooseMaterialToTake(AnsiString& name, AnsiString& file, AnsiString& text) override;
+  // 全选, all of them, prepared in the material zoom.
+  bool ChooseMaterialToTake(TMaterialTake& take) override;
   int AskAddOrOverwriteMaterial() override;
   void ShowMaterialNames(TMaterialNaming& naming) override;
 

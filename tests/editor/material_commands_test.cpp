@@ -32,7 +32,7 @@ class MaterialCommandsTest : public testing_support::EditorFormTest {
  protected:
   struct Pages : TPageServices {
     int addOrOverwrite = kIdCancel, addQuestions = 0;
-    AnsiString takeName, takeText;
+    TMaterialTake take;
     // What the user does in the name list while it shows.
     std::function<void(TMaterialNaming&)> inNameList;
     int nameListsShown = 0;
@@ -40,11 +40,9 @@ class MaterialCommandsTest : public testing_support::EditorFormTest {
       ++addQuestions;
       return addOrOverwrite;
     }
-    bool ChooseMaterialToTake(AnsiString& name, AnsiString& file, AnsiString& text) override {
-      name = takeName;
-      file.clear();
-      text = takeText;
-      return !takeText.empty();
+    bool ChooseMaterialToTake(TMaterialTake& chosen) override {
+      chosen = take;
+      return !take.texts.Empty();
     }
     void ShowMaterialNames(TMaterialNaming& naming) override {
       ++nameListsShown;
@@ -256,8 +254,13 @@ TEST_F(MaterialCommandsTest, TakingAMaterialArmsThePlaceTool) {
   EXPECT_EQ(form.ToolMode, kToolSelect);
   form.K8Click();  // nothing taken yet: asks again, cancelled
   EXPECT_EQ(form.ToolMode, kToolSelect);
-  pages.takeName = "sq";
-  pages.takeText = AnsiString(kSquare) + kSquare;
+  pages.take.name = "sq";
+  pages.take.allGroups = true;
+  const char* const square = "G\r\nU=1\r\nShape=0\r\nLeft=0\r\nTop=0\r\nWidth=20\r\nHeight=20\r\nPo=0,0;20,0;20,20;0,20;\r\nUEnd\r\nGEnd\r\n";
+  pages.take.texts.Add(square);
+  pages.take.texts.Add(square);
+  pages.take.width = pages.take.height = 20;
+  pages.take.centreX = pages.take.centreY = 10;
   EXPECT_EQ(form.TakeMaterial(), 1);
   EXPECT_EQ(form.ToolMode, kToolDropHeld);
   EXPECT_EQ(form.PlaceGroupCount, 2);
@@ -265,16 +268,22 @@ TEST_F(MaterialCommandsTest, TakingAMaterialArmsThePlaceTool) {
   EXPECT_EQ(form.HeldWidth, 20);
   EXPECT_TRUE(view.floatMessages.empty());
   form.PlaceHeldMaterial({}, 100, 100);
-  ASSERT_EQ(form.Doc.PageCount, 2) << "one group per page from the current one";
+  ASSERT_EQ(form.Doc.PageCount, 2) << "one text per page from the current one";
+  form.Doc.Page(1)->ParseRawText();
+  const TRectD placed = form.Doc.Page(1)->GetBounds();
+  EXPECT_NEAR(placed.left, 90, 0.01) << "the centre where the pointer is";
   form.ToolMode = kToolSelect;
-  pages.takeText.clear();
+  pages.take.texts.Clear();
   form.K8Click();  // the material taken last, again
   EXPECT_EQ(form.ToolMode, kToolDropHeld);
-  pages.takeText = "G\r\nU=1\r\nShape=0\r\nPo=0,0;5000,0;5000,20;0,20;\r\nUEnd\r\nGEnd\r\n";
+  pages.take.texts.Add("G\r\nU=1\r\nShape=0\r\nPo=0,0;5000,0;5000,20;0,20;\r\nUEnd\r\nGEnd\r\n");
+  pages.take.width = 5000;
+  pages.take.allGroups = false;
   EXPECT_EQ(form.TakeMaterial(), 1);
   ASSERT_EQ(view.floatMessages.size(), 1u);
   EXPECT_EQ(view.floatMessages[0], "素材大小超过画布，推动鼠标滚轮上、下、左、右移位"_gbk);
-  EXPECT_FALSE(form.HeldMaterial.empty()) << "one group is held alone";
+  EXPECT_FALSE(form.HeldMaterial.empty()) << "one text is held alone";
+  EXPECT_EQ(form.PlaceGroupCount, 1);
 }
 
 TEST_F(MaterialCommandsTest, UniformShiftMovesEveryGroupOfTheNameOnEveryPage) {
