@@ -7,6 +7,7 @@
 #include "editor/main_display.h"
 #include "editor/open_document.h"
 #include "editor/page_pictures.h"
+#include "editor/program_window_operations.h"
 #include "pages/material_browser.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/material_list_panel_widget.h"
@@ -60,7 +61,11 @@ int TPageWindowServices::ChooseMaterialToPlace() {
   if (!MaterialChoiceAvailable()) return 0;
   AnsiString name, text;
   if (!ChooseLibraryMaterial(parent_, true, name, text)) return 0;
-  return ReadMaterialIntoDocument(*document_, *display_, name, {}, text) > 0 ? 1 : 0;
+  if (ReadMaterialIntoDocument(*document_, *display_, name, {}, text) <= 0) return 0;
+  // The C-like editor, when it shows, may take the line that loads this
+  // library material by name.
+  GenerateLoadCode(true, name, 0);
+  return 1;
 }
 
 AnsiString TPageWindowServices::ChooseMaterialText() {

@@ -5,6 +5,8 @@
 // paper and a layer replaced on every page.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 #include "document/frame_sequence.h"
@@ -155,6 +157,20 @@ TEST_F(MaterialCommandsTest, SavingIntoAnExistingFileAsksAndAddsOrKeepsIt) {
       EXPECT_LT(now.find("OLD"), now.find("Po=")) << "the old groups first";
     }
   }
+}
+
+TEST_F(MaterialCommandsTest, AnExistingFileTooLargeToKeepIsLeftAsItWas) {
+  const AnsiString file = File("huge.sc");
+  {
+    QFile f(platform::ModelToQPath(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64{65} << 20));  // sparse: nothing much written
+  }
+  pages.addOrOverwrite = kIdYes;  // 添加
+  EXPECT_FALSE(form.WriteMaterialBlockFile(file, "huge", false, true, 1, kSquare));
+  EXPECT_EQ(QFileInfo(platform::ModelToQPath(file)).size(), qint64{65} << 20);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.find("读取原素材文件失败"_gbk), 0u);
 }
 
 TEST_F(MaterialCommandsTest, ThePlainQuestionOnlyAsksAboutOverwriting) {
