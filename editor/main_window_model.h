@@ -1467,7 +1467,8 @@ class TForm1 : public TDocumentHost,
   void K8Click();
   // The browser and its group list; empty when cancelled.
   AnsiString PickMaterialGroupText();
-  // G5, F9, E9: rename, zoom or shift every group of one name on every page.
+  // G5, F9, E9: rename, zoom or shift every group of one name on every page
+  // (the shift offers the distances the guide lines measure).
   void G5Click();
   void F9Click();
   void E9Click();
@@ -1485,10 +1486,8 @@ class TForm1 : public TDocumentHost,
   // every other page.
   void Y4Click();
   // The last entry read from the browser (the name offered by 所有保存为素材),
-  // the distances measured last (defaults of the uniform shift), the
-  // material taken for the place tool and how many groups it holds.
+  // the material taken for the place tool and how many groups it holds.
   AnsiString LastBrowserItem;
-  int MeasuredDX = 0, MeasuredDY = 0;
   AnsiString PlaceMaterialName, PlaceMaterialFile;
   int PlaceGroupCount = 1;
   bool MaterialTaken = false;

@@ -414,8 +414,8 @@ void TForm1::E9Click() {
   TUniformChangeRequest request;
   request.caption = name + "-统一移位"_gbk;
   request.faceChoice = SkeletonPanelVisible;
-  request.x = IntToText(MeasuredDX);
-  request.y = IntToText(MeasuredDY);
+  request.x = IntToText(Guides.MeasuredWidth());
+  request.y = IntToText(Guides.MeasuredHeight());
   if (!View().AskUniformShift(request)) return;
   const int part = request.faceChoice && request.face ? 20 : -1;
   const int dx = TextToInt(Trim(request.x)), dy = TextToInt(Trim(request.y));

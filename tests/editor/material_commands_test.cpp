@@ -311,7 +311,10 @@ TEST_F(MaterialCommandsTest, UniformShiftMovesEveryGroupOfTheNameOnEveryPage) {
   EXPECT_TRUE(HasMessage("未选素材"_gbk));
   EXPECT_TRUE(view.uniformAsked.empty());
   form.SelectionState.LastGroupName = "CAT";
-  form.MeasuredDX = 7;
+  // Two vertical guide lines 7 apart, picked for measuring.
+  form.Doc.LocateLinesX = {100, 107};
+  form.Guides.MeasureV1 = 0;
+  form.Guides.MeasureV2 = 1;
   view.uniformAnswer = TUniformChangeRequest{};
   view.uniformAnswer->x = " 5 ";
   view.uniformAnswer->y = "-3";
