@@ -1443,9 +1443,10 @@ class TForm1 : public TDocumentHost,
   bool WritePagesMaterialFile(int first, const AnsiString& file, bool one_group, bool plain_question,
                               bool offer_adding);
   bool WritePictureMaterialFile(int first, const AnsiString& file);
-  // The page drawn on white with pure white drawn as RGB(254, 254, 254),
-  // saved as a PNG whose white is see-through.
-  bool RenderPageAsTransparentPng(int page, const AnsiString& file);
+  // The page drawn into the picture on white, its pure white pens and
+  // brushes turned RGB(254, 254, 254), saved as a PNG whose white is
+  // see-through.
+  bool RenderPageAsTransparentPng(TBitmap& picture, int page, const AnsiString& file);
   // One material text per page from `first` on, appended to the list.
   void CollectPageMaterialTexts(int first, TStringList& texts, bool one_group);
   // The material file: category, header, SC_Speed, the kept old groups

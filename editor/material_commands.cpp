@@ -5,7 +5,9 @@
 // groups outside the paper deleted, and one layer replaced on every page.
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 #include "document/frame_sequence.h"
 #include "document/group.h"
@@ -256,17 +258,17 @@ bool TForm1::WritePagesMaterialFile(int first, const AnsiString& file, bool one_
   return written;
 }
 
-bool TForm1::RenderPageAsTransparentPng(int index, const AnsiString& file) {
+bool TForm1::RenderPageAsTransparentPng(TBitmap& picture, int index, const AnsiString& file) {
   TP* page = Doc.Page(index);
-  if (page == nullptr || !UnderlayBmp) return false;
+  if (page == nullptr) return false;
   page->ParseRawText();
   const int back = page->BackColor;
   page->ReplacePureWhite();
   page->BackColor = platform::RGB(255, 255, 255);
-  DrawPageTo(*UnderlayBmp, index, true, false, false, false);
+  DrawPageTo(picture, index, true, false, false, false);
   page->BackColor = back;
   TPngImage png;
-  png.Assign(*UnderlayBmp);
+  png.Assign(picture);
   png.Transparent = true;
   png.TransparentColor = platform::RGB(255, 255, 255);
   return png.SaveToFile(file);
@@ -296,8 +298,7 @@ bool TForm1::WritePictureMaterialFile(int first, const AnsiString& file) {
                          Doc.PaperHeight);
   if (w <= 0 || h <= 0) return false;
   const int cx = static_cast<int>(std::floor(b.right + b.left)), cy = static_cast<int>(std::floor(b.bottom + b.top));
-  if (!UnderlayBmp) UnderlayBmp = std::make_unique<TBitmap>();
-  UnderlayBmp->SetSize(w, h);
+  TBitmap frame_picture(w, h);
   const int dx = w / 2 - cx / 2, dy = h / 2 - cy / 2;
   bool drawn = true;
   for (int i = std::max(first, 0), k = 1; i < Doc.PageCount && drawn; ++i, ++k) {
@@ -306,7 +307,7 @@ bool TForm1::WritePictureMaterialFile(int first, const AnsiString& file) {
     page->MoveBy(dx, dy);
     char frame[16];
     std::snprintf(frame, sizeof frame, "%05d.png", k);
-    drawn = RenderPageAsTransparentPng(i, platform::JoinPath(folder, frame));
+    drawn = RenderPageAsTransparentPng(frame_picture, i, platform::JoinPath(folder, frame));
     page->MoveBy(-dx, -dy);
     MarkStale(*page);
   }

@@ -5,11 +5,14 @@
 // paper and a layer replaced on every page.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <functional>
 
 #include "document/frame_sequence.h"
+#include "shapes/png_image.h"
 #include "editor/editor_form_fixture.h"
 #include "editor/page_services.h"
 #include "platform/file_io.h"
@@ -242,6 +245,13 @@ TEST_F(MaterialCommandsTest, APictureMaterialHoldsOneFrameForEachPageFromTheCurr
   ASSERT_TRUE(gsc.Open(File("run.gsc")));
   EXPECT_EQ(gsc.FrameCount(), 3);
   EXPECT_EQ(gsc.FrameWidth(), 2 * 6 + 160 - 100) << "the content and a tenth as margin on each side";
+  // The first frame is page 3 moved into the picture: its square
+  // (120 … 140, 100 … 120) lies at 26 … 46, 2 … 22 on a see-through ground.
+  const QImage first = gsc.Frame(0).DrawingImage();
+  ASSERT_EQ(first.height(), 2 * 2 + 20);
+  EXPECT_EQ(first.pixelColor(1, 1).alpha(), 0);
+  EXPECT_EQ(first.pixelColor(36, 12), QColor(255, 0, 0));
+  EXPECT_EQ(first.pixelColor(20, 12).alpha(), 0);
   TP& page = *form.Doc.Page(2);
   EXPECT_NEAR(page.GetBounds().left, 120, 0.01) << "each page moved back";
 }
