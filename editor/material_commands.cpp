@@ -67,6 +67,8 @@ AnsiString AskMaterialFile(const AnsiString& preset) {
   request.filter = "矢量素材文件( *.sc )|*.sc|图片素材文件( *.gsc )|*.gsc"_gbk;
   request.defaultPath = preset;
   request.defaultExt = "sc";
+  // An existing file gets the material's own questions (overwrite or add).
+  request.confirmOverwrite = false;
   return platform::Ui().AskSaveFileName(request);
 }
 

@@ -106,6 +106,7 @@ TEST_F(MaterialCommandsTest, AnEmptyPageSavesOnlyTheCategoryHeaderAndEndLines) {
   form.L1Click();
   EXPECT_EQ(Read(File("speed.sc")), std::string("____log=素材\r\n____HL_Block=speed\r\nSC_Speed=3\r\n____HL_BlockEnd\r\n"_gbk));
   EXPECT_EQ(ui.fileQuestions[0].request.filter, "矢量素材文件( *.sc )|*.sc|图片素材文件( *.gsc )|*.gsc"_gbk);
+  EXPECT_FALSE(ui.fileQuestions[0].request.confirmOverwrite) << "the material asks its own questions";
 }
 
 TEST_F(MaterialCommandsTest, ThePictureQuestionAndTheSaveDialogCanStopTheSave) {
