@@ -167,9 +167,11 @@ void TL::SplitApartHorizontally(int line_x, int step) {
 
 bool TL::RenameGroups(std::string_view old_name, std::string_view new_name) {
   bool any = false;
+  // Names compare ignoring ASCII case; an empty name names no group.
+  if (old_name.empty()) return false;
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
-    if (g.GName == old_name) {
+    if (EqualsNoCase(g.GName, old_name)) {
       g.GName = AnsiString(new_name);
       any = true;
     }
@@ -329,9 +331,10 @@ bool TL::BrightenNamedTagged(std::string_view name, int step) {
 
 bool TL::MoveNamedGroups(std::string_view name, int bone, double dx, double dy) {
   bool any = false;
+  if (name.empty()) return false;
   for (int i = 0; i < GroupCount; ++i) {
     TG& g = *Group(i);
-    if (g.GName != name) continue;
+    if (!EqualsNoCase(g.GName, name)) continue;
     any = true;
     if (bone < 0)
       g.MoveBy(dx, dy);

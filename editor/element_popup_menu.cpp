@@ -11,7 +11,6 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/main_window_model.h"
-#include "editor/page_services.h"
 #include "editor/tutorial_services.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
@@ -160,7 +159,7 @@ std::vector<TPopupItemShown> PopupMenuShown(const TPopupMenuState& s) {
 void TForm1::M_SC_ReplaceClick() {
   TP* page = CurrentPage();
   if (page == nullptr) return;
-  const AnsiString material = PageServices().ChooseMaterialText();
+  const AnsiString material = PickMaterialGroupText();
   if (material.empty()) return;
   PushLayerUndo();
   page->ParseRawText();

@@ -127,12 +127,28 @@ bool TGuideLines::PickGuideForMeasure(int code, int x, int y) {
 
 void TGuideLines::ClearGuideMeasure() { MeasureV1 = MeasureV2 = MeasureH1 = MeasureH2 = -1; }
 
+namespace {
+
+bool ValidPair(int a, int b, const std::vector<double>& lines) {
+  const int n = static_cast<int>(lines.size());
+  return a >= 0 && b >= 0 && a < n && b < n && a != b;
+}
+
+// The distance between the pair's lines (0 for no pair).
+int PairSpan(int a, int b, const std::vector<double>& lines) {
+  if (!ValidPair(a, b, lines)) return 0;
+  const double p = lines[static_cast<size_t>(a)], q = lines[static_cast<size_t>(b)];
+  return static_cast<int>(std::floor(std::max(p, q))) - static_cast<int>(std::floor(std::min(p, q)));
+}
+
+}  // namespace
+
+int TGuideLines::MeasuredWidth() const { return PairSpan(MeasureV1, MeasureV2, doc_.LocateLinesX); }
+
+int TGuideLines::MeasuredHeight() const { return PairSpan(MeasureH1, MeasureH2, doc_.LocateLinesY); }
+
 void TGuideLines::DrawGuideMeasures(TBitmap& picture) {
   TCanvas& c = *picture.Canvas;
-  const auto valid = [](int a, int b, const std::vector<double>& lines) {
-    const int n = static_cast<int>(lines.size());
-    return a >= 0 && b >= 0 && a < n && b < n && a != b;
-  };
   const auto label = [&c](const AnsiString& text, int x, int y) {
     c.Font->Name = "宋体"_gbk;
     c.Font->SetSize(10);
@@ -142,7 +158,7 @@ void TGuideLines::DrawGuideMeasures(TBitmap& picture) {
     c.TextOut(x, y, text);
   };
   c.Pen->Width = 1;
-  if (valid(MeasureV1, MeasureV2, doc_.LocateLinesX)) {
+  if (ValidPair(MeasureV1, MeasureV2, doc_.LocateLinesX)) {
     const double p = doc_.LocateLinesX[static_cast<size_t>(MeasureV1)];
     const double q = doc_.LocateLinesX[static_cast<size_t>(MeasureV2)];
     const int hi = static_cast<int>(std::floor(std::max(p, q))), lo = static_cast<int>(std::floor(std::min(p, q)));
@@ -161,7 +177,7 @@ void TGuideLines::DrawGuideMeasures(TBitmap& picture) {
       c.LineTo(hi - 5, y - 5);
     }
   }
-  if (valid(MeasureH1, MeasureH2, doc_.LocateLinesY)) {
+  if (ValidPair(MeasureH1, MeasureH2, doc_.LocateLinesY)) {
     const double p = doc_.LocateLinesY[static_cast<size_t>(MeasureH1)];
     const double q = doc_.LocateLinesY[static_cast<size_t>(MeasureH2)];
     const int hi = static_cast<int>(std::floor(std::max(p, q))), lo = static_cast<int>(std::floor(std::min(p, q)));

@@ -44,6 +44,9 @@ class TGuideLines {
   // line); true for a line code.
   bool PickGuideForMeasure(int code, int x, int y);
   void ClearGuideMeasure();
+  // The distances the measuring pairs show (0 without a pair).
+  int MeasuredWidth() const;
+  int MeasuredHeight() const;
   // The distances of the measuring pairs (with arrows above 9 pixels).
   void DrawGuideMeasures(TBitmap& picture);
 

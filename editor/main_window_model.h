@@ -1507,6 +1507,91 @@ class TForm1 : public TDocumentHost,
   void SpeedButton113Click(const AnsiString& text, const AnsiString& font);
   bool SB_MakePersonClick();
 
+  // --- material commands (material_commands.cpp) ------------------------------------------
+  // The menu 素材(&U), the tool buttons SB_SC_Get and SB_Save_SC, and the page
+  // and layer menus' items that turn pages, the current layer or the
+  // selection into material files (.sc vector, .gsc picture) and put
+  // materials back.  Every question answered with Cancel or No stops before
+  // anything is written or changed.
+  // What one material file holds: the current page (with a suit style or
+  // as one group), the current layer or the selection.
+  enum class TMaterialSource { kPage, kPageAsOneGroup, kLayer, kSelection };
+  // M_Save_SC (Ctrl+F3), U10, L1, S1.
+  void M_Save_SCClick() { SaveOneAsMaterial(TMaterialSource::kPage, {}); }
+  void U10Click() { SaveOneAsMaterial(TMaterialSource::kPageAsOneGroup, {}); }
+  void L1Click() { SaveOneAsMaterial(TMaterialSource::kLayer, {}); }
+  void S1Click() { SaveOneAsMaterial(TMaterialSource::kSelection, {}); }
+  // The current page (a suit part with its style), layer or selection as a
+  // material file chosen in the save dialog; true when written.
+  bool SaveOneAsMaterial(TMaterialSource source, const AnsiString& suit_style);
+  bool SavePageAsMaterial(const AnsiString& suit_style, bool one_group) {
+    return SaveOneAsMaterial(one_group ? TMaterialSource::kPageAsOneGroup : TMaterialSource::kPage,
+                             suit_style);
+  }
+  // M_Save_SC_A (Ctrl+F2) and SB_Save_SC: every page (a document opened
+  // from a .sc file is saved back to it); B10 from the current page; N219
+  // every page as one group each.
+  void M_Save_SC_AClick();
+  void B10Click() { SavePagesAsMaterial(false, true, false, false); }
+  void N219Click() { SavePagesAsMaterial(true, true, true, false); }
+  bool SavePagesAsMaterial(bool all_pages, bool ask_pictures, bool one_group, bool plain_question);
+  // The pages from `first` to the last as one vector material (all pages
+  // framed by the document's bounds while written) / as one picture
+  // material of numbered frames; true when written.
+  bool WritePagesMaterialFile(int first, const AnsiString& file, bool one_group, bool plain_question,
+                              bool offer_adding);
+  bool WritePictureMaterialFile(int first, const AnsiString& file);
+  // The page drawn into the picture on white, its pure white pens and
+  // brushes turned RGB(254, 254, 254), saved as a PNG whose white is
+  // see-through.
+  bool RenderPageAsTransparentPng(TBitmap& picture, int page, const AnsiString& file);
+  // One material text per page from `first` on, appended to the list.
+  void CollectPageMaterialTexts(int first, TStringList& texts, bool one_group);
+  // The material file: category, header, SC_Speed, the kept old groups
+  // when adding to an existing file, the text, the end line.  The plain
+  // question asks only "文件存在，覆盖吗?"; offering to add asks (for more
+  // than one item) the count and then 添加 / 覆盖 / 取消.  True when written;
+  // a failed write says why and leaves the old file as it was.
+  bool WriteMaterialBlockFile(const AnsiString& file, const AnsiString& name, bool plain_question,
+                              bool offer_adding, int count, const AnsiString& text);
+  // Group k of the text on page CurPage + k (Part of the place tool and 读取素材);
+  // the number of groups.
+  int PlaceMaterialOnPages(const AnsiString& name, const AnsiString& file, bool one_group, bool select,
+                           const AnsiString& text);
+  // N_SC_Get and SB_SC_Get: a material of the browser (one group or all)
+  // into the place tool (1), 2 when cancelled; K8 arms it again with the
+  // material taken last.
+  int N_SC_GetClick();
+  int TakeMaterial();
+  void K8Click();
+  // The browser and its group list; empty when cancelled.
+  AnsiString PickMaterialGroupText();
+  // G5, F9, E9: rename, zoom or shift every group of one name on every page
+  // (the shift offers the distances the guide lines measure).
+  void G5Click();
+  void F9Click();
+  void E9Click();
+  bool RenameMaterialEverywhere(const AnsiString& old_name, const AnsiString& new_name);
+  // The upper-cased names of every named group, sorted, each once.
+  TStringList MaterialNamesInDocument();
+  // A7 the selection, J9 the current page, L12 every page: points rounded
+  // and repeats dropped, after the question.
+  void A7Click();
+  void J9Click();
+  void L12Click();
+  // S11: the current layer's groups wholly outside the paper deleted.
+  void S11Click();
+  // Y4: the current layer's text in place of the layer of that index on
+  // every other page.
+  void Y4Click();
+  // The last entry read from the browser (the name offered by 所有保存为素材),
+  // the material taken for the place tool and how many groups it holds.
+  AnsiString LastBrowserItem;
+  AnsiString PlaceMaterialName, PlaceMaterialFile;
+  int PlaceGroupCount = 1;
+  bool MaterialTaken = false;
+  // --- end of material commands ------------------------------------------------------------
+
   // Layers painted over the selection (paint_layers.cpp): the page outlines
   // them and the outline becomes a new selected shape of the covered
   // element's kind; a border of 5, 10, 15 or 20; colour layers (mode 1 or

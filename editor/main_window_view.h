@@ -75,6 +75,15 @@ struct TGroupPasteRequest {
   bool staggerColumns = false, staggerRows = false;
 };
 
+// The uniform shift dialog Tdlg_xy (the boxes Ed_X, Ed_Y) and the uniform
+// zoom dialog Tdlg_zoom (the factor box Ed), with the caption; the radio
+// group 人脸/全身 is offered only with faceChoice, face telling 人脸.
+struct TUniformChangeRequest {
+  AnsiString caption;
+  bool faceChoice = false, face = false;
+  AnsiString x, y, factor;
+};
+
 // The layers (list positions of the current page's layers) and the run of
 // pages (indexes from 0, first to last) a layer operation acts on.
 struct TLayerPageChoice {
@@ -199,6 +208,9 @@ class TMainWindowView {
   virtual bool AskGridSize(int& /*width*/, int& /*height*/) { return false; }
   // The group paste dialog "粘贴一组": false when cancelled.
   virtual bool AskGroupPaste(TGroupPasteRequest& /*request*/) { return false; }
+  // The uniform shift / zoom dialog: false when not confirmed.
+  virtual bool AskUniformShift(TUniformChangeRequest& /*request*/) { return false; }
+  virtual bool AskUniformZoom(TUniformChangeRequest& /*request*/) { return false; }
   // The text of the "字" tool's element.
   virtual AnsiString TextToolText() = 0;
   // The "字" tool placed its element with that text over the box (paper

@@ -7,14 +7,35 @@
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
+#include "platform/ui_services.h"
 
 class QImage;
 
 namespace hlxk {
 
+// The document's group names as the material name list shows them, and the
+// renaming of every group of one name on every page.
+class TMaterialNaming {
+ public:
+  virtual ~TMaterialNaming() = default;
+  virtual TStringList GroupNames() = 0;
+  virtual bool RenameEverywhere(const AnsiString& old_name, const AnsiString& new_name) = 0;
+};
+
 // What the picture scaling and cropping dialog chose.
 struct TPictureChoice {
   bool trace = false, smallWindow = false;
+};
+
+// A material prepared for the place tool: its name and file (empty for
+// the built-in library), whether every group was chosen (全选), the texts
+// to place one per page from the clicked one, and the size and centre of
+// the first.
+struct TMaterialTake {
+  AnsiString name, file;
+  bool allGroups = false;
+  TStringList texts;
+  int width = 0, height = 0, centreX = 0, centreY = 0;
 };
 
 class TPageServices {
@@ -27,6 +48,21 @@ class TPageServices {
   // One material chosen in the material browser (of a file holding several,
   // the one picked from their list): its block text, empty when cancelled.
   virtual AnsiString ChooseMaterialText() { return {}; }
+  // --- material commands of the main window ---
+  // A material taken in the browser for the place tool and prepared in the
+  // material zoom (Tdlg_sc_zoom): false when cancelled.
+  virtual bool ChooseMaterialToTake(TMaterialTake& /*take*/) { return false; }
+  // Saving into an existing material file: 6 add the new groups to the
+  // old ones, 7 overwrite, 2 cancel ("特别提示").  Without the window: the
+  // message box, 是 adding and 否 overwriting.
+  virtual int AskAddOrOverwriteMaterial() {
+    using namespace hlxk::literals;
+    return platform::Ui().ShowMessage("素材已存在，覆盖还是添加？"_gbk, "特别提示"_gbk, platform::kMsgYesNoCancel);
+  }
+  // The material name list (Tdlg_sc_list) over the document's group names;
+  // its 改名 renames through `naming`.
+  virtual void ShowMaterialNames(TMaterialNaming& /*naming*/) {}
+  // --- end of material commands ---
   // The shapes dialog Tdlg_shapes ("常用形状/甲骨文"): the chosen shape's
   // element text, empty when cancelled.
   virtual AnsiString ChooseShapeText() { return {}; }

@@ -10,7 +10,7 @@
 #include "editor/open_document.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
-#include "pages/material_placing.h"
+#include "editor/material_placing.h"
 #include "shapes/figure/bone.h"
 #include "shapes/shape.h"
 #include "shapes/symbol_drawing.h"

@@ -7,7 +7,7 @@
 #include "foundation/material_files.h"
 #include "foundation/text_helpers.h"
 #include "foundation/work_files.h"
-#include "pages/material_placing.h"
+#include "editor/material_placing.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"

@@ -49,6 +49,9 @@ struct FileDialogRequest {
   AnsiString title;        // empty: the dialog's own title
   AnsiString defaultExt;   // without dot; added to a saved name without one
   int filterIndex = 1;     // from 1; set to the chosen filter on return
+  // A save dialog asks before an existing file is chosen, unless the
+  // caller asks its own question about it.
+  bool confirmOverwrite = true;
 };
 
 class UiServices {

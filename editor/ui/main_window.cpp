@@ -65,6 +65,7 @@
 #include "editor/ui/pinned_strip_widget.h"
 #include "editor/ui/start_dialog.h"
 #include "editor/ui/insertion_menus.h"
+#include "editor/ui/material_menus.h"
 #include "editor/ui/paint_layer_menus.h"
 #include "editor/ui/tracing_menu.h"
 #include "editor/ui/side_windows_ui.h"
@@ -681,6 +682,7 @@ void MainWindow::BuildMenus() {
   InstallPaperFrameMenus(*this, form_);  // shadow menu, layer crop, page-edge clip
   InstallPaintLayerMenus(*this, form_);  // border menu, light and dark layers, texture cutting
   InstallInsertionCommands(*this, form_);  // materials, shapes, flow chart and table, person material
+  InstallMaterialMenus(*this, form_);  // saving, taking, renaming and optimising materials
   InstallDrawingAnimationMenus(*this, form_);
   InstallLayerEffectMenus(*this, form_);  // page effect, layer layout
   BindFormTimers(*this, form_);
@@ -1170,6 +1172,10 @@ bool MainWindow::AskGridSize(int& width, int& height) {
 }
 
 void MainWindow::AskTableSize(AnsiString& rows, AnsiString& cols) { AskTableSizeDialog(this, rows, cols); }
+
+bool MainWindow::AskUniformShift(TUniformChangeRequest& request) { return AskUniformShiftDialog(this, request); }
+
+bool MainWindow::AskUniformZoom(TUniformChangeRequest& request) { return AskUniformZoomDialog(this, request); }
 
 bool MainWindow::AskGroupPaste(TGroupPasteRequest& request) {
   return AskGroupPasteDialog(this, request);

@@ -244,6 +244,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   // The element tools' dialogs (editor/ui/element_tools_ui.h).
   bool AskGridSize(int& width, int& height) override;
   bool AskGroupPaste(TGroupPasteRequest& request) override;
+  bool AskUniformShift(TUniformChangeRequest& request) override;
+  bool AskUniformZoom(TUniformChangeRequest& request) override;
   void AskTableSize(AnsiString& rows, AnsiString& cols) override;
   // The layer-operation dialog (editor/ui/paper_frame_menus.cpp).
   bool ChooseLayersAndPages(TLayerPageChoice& choice) override;

@@ -111,6 +111,7 @@ std::vector<AnsiString> QtUiServices::AskFileNames(FileDialogRequest& request, b
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   if (save && !request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
+  if (save && !request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
 
   const QStringList filters = ToQtNameFilters(request.filter);
   if (!filters.isEmpty()) {

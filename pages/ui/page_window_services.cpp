@@ -7,9 +7,13 @@
 #include "editor/main_display.h"
 #include "editor/open_document.h"
 #include "editor/page_pictures.h"
+#include "editor/program_window_operations.h"
 #include "pages/material_browser.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/material_list_panel_widget.h"
+#include "pages/ui/material_small_dialogs.h"
+#include "pages/ui/material_zoom_dialog.h"
+#include "foundation/material_lookup.h"
 #include "pages/ui/picture_zoom_crop_dialog.h"
 #include "platform/qt_text.h"
 #include "shapes/picture_loading.h"
@@ -57,13 +61,45 @@ int TPageWindowServices::ChooseMaterialToPlace() {
   if (!MaterialChoiceAvailable()) return 0;
   AnsiString name, text;
   if (!ChooseLibraryMaterial(parent_, true, name, text)) return 0;
-  return ReadMaterialIntoDocument(*document_, *display_, name, {}, text) > 0 ? 1 : 0;
+  if (ReadMaterialIntoDocument(*document_, *display_, name, {}, text) <= 0) return 0;
+  // The C-like editor, when it shows, may take the line that loads this
+  // library material by name.
+  GenerateLoadCode(true, name, 0);
+  return 1;
 }
 
 AnsiString TPageWindowServices::ChooseMaterialText() {
   AnsiString name, text;
   if (!ChooseLibraryMaterial(parent_, false, name, text)) return {};
   return text;
+}
+
+bool TPageWindowServices::ChooseMaterialToTake(TMaterialTake& take) {
+  // The browser shows the built-in library, whose entries name no file.
+  take.file.clear();
+  AnsiString text;
+  if (!ChooseLibraryMaterial(parent_, true, take.name, text)) return false;
+  TStringList groups;
+  SplitMaterialGroups(text, groups);
+  // Of several groups only 全选 hands them all back.
+  take.allGroups = groups.Count() > 1;
+  Tdlg_sc_zoom& zoom = MaterialZoomDialog(parent_);
+  zoom.SetUp(take.name, take.file, take.allGroups, text);
+  if (zoom.exec() != 1) return false;
+  take.texts = zoom.GetGroupTexts();
+  const TMaterialZoom& measured = zoom.Model();
+  take.width = measured.Width;
+  take.height = measured.Height;
+  take.centreX = measured.CentreX;
+  take.centreY = measured.CentreY;
+  return !take.texts.Empty();
+}
+
+int TPageWindowServices::AskAddOrOverwriteMaterial() { return AskAddOrOverwriteMaterialDialog(parent_); }
+
+void TPageWindowServices::ShowMaterialNames(TMaterialNaming& naming) {
+  Tdlg_sc_list dialog(naming, parent_);
+  dialog.exec();
 }
 
 void TPageWindowServices::FillMaterialLists(const TStringList& materials, const TStringList& documents) {

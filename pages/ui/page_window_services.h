@@ -43,6 +43,11 @@ class TPageWindowServices : public TPageServices {
   bool MaterialChoiceAvailable() override { return document_ != nullptr && display_ != nullptr; }
   int ChooseMaterialToPlace() override;
   AnsiString ChooseMaterialText() override;
+  // The place tool's material: the browser's choice, one group or, with
+  // 全选, all of them, prepared in the material zoom.
+  bool ChooseMaterialToTake(TMaterialTake& take) override;
+  int AskAddOrOverwriteMaterial() override;
+  void ShowMaterialNames(TMaterialNaming& naming) override;
 
   // The list panel these entries fill and ask (none: they do nothing).
   void SetMaterialListPanel(TMaterialListPanelWidget* panel) { listPanel_ = panel; }

@@ -9,7 +9,7 @@
 #include "document/page.h"
 #include "foundation/model_temp_folder.h"
 #include "pages/material_list_panel.h"
-#include "pages/material_placing.h"
+#include "editor/material_placing.h"
 #include "platform/file_io.h"
 #include "support/fake_main_display.h"
 #include "support/fake_open_document.h"

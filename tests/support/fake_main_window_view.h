@@ -182,6 +182,21 @@ class FakeMainWindowView : public TMainWindowView {
     cols = tableCols;
   }
   AnsiString tableRows, tableCols;
+  // The uniform shift and zoom dialogs: what they were shown, and the
+  // answer (none: cancelled).
+  bool AskUniformShift(TUniformChangeRequest& request) override { return AnswerUniform(request); }
+  bool AskUniformZoom(TUniformChangeRequest& request) override { return AnswerUniform(request); }
+  bool AnswerUniform(TUniformChangeRequest& request) {
+    uniformAsked.push_back(request);
+    if (!uniformAnswer) return false;
+    request.x = uniformAnswer->x;
+    request.y = uniformAnswer->y;
+    request.factor = uniformAnswer->factor;
+    request.face = uniformAnswer->face;
+    return true;
+  }
+  std::vector<TUniformChangeRequest> uniformAsked;
+  std::optional<TUniformChangeRequest> uniformAnswer;
   AnsiString TextToolText() override { return textToolText; }
   TRect VisiblePaperArea() override { return visiblePaperArea; }
   void EditPlacedText(const TRect& box, const AnsiString& text) override {

@@ -36,6 +36,7 @@
 #include "editor/ui/start_dialog.h"
 #include "foundation/ui/form_lookup.h"
 #include "foundation/ui/message_box.h"
+#include "pages/ui/material_zoom_dialog.h"
 #include "platform/data_folder.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -331,6 +332,22 @@ TEST_F(WindowWalk, EveryWindowOpensWholeAboveItsOwnerWithItsCaptions) {
       {.name = "链接文件", .open = [this] { Trigger("链接文件(&C)"); }, .owner = main},
       {.name = "页面设置", .open = [this] { Trigger("页面设置(&T)"); }, .owner = main},
       {.name = "关于", .open = [this] { Trigger("关于(&A)"); }, .owner = main},
+      {.name = "单页保存为素材 (file dialog)", .open = [this] { Trigger("单页保存为素材(&P)"); }, .owner = main,
+       .more = FileDialogStart},
+      {.name = "同名素材统一移位",
+       .open = [this] {
+         program.window->Form().SelectionState.LastGroupName = "CAT";
+         Trigger("同名素材统一移位(&E)");
+       },
+       .owner = main},
+      {.name = "素材缩放",
+       .open = [this] {
+         Tdlg_sc_zoom& zoom = MaterialZoomDialog(Main());
+         zoom.SetUp("m", {}, false, "G\r\nU=1\r\nShape=0\r\nLeft=0\r\nTop=0\r\nWidth=40\r\nHeight=20\r\n"
+                                     "Po=0,0;40,0;40,20;0,20;\r\nUEnd\r\nGEnd\r\n");
+         zoom.exec();
+       },
+       .owner = main},
       {.name = "文字合成语音", .open = [this] { Trigger("文字合成语音(&T)"); }, .owner = main},
       {.name = "打开 (file dialog)", .open = [this] { Trigger("打开(&O)"); }, .owner = main, .more = FileDialogStart},
       {.name = "导入图片 (file dialog)", .open = [this] { Trigger("导入图片(&W)"); }, .owner = main,

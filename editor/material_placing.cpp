@@ -1,4 +1,4 @@
-#include "pages/material_placing.h"
+#include "editor/material_placing.h"
 
 #include <algorithm>
 
