@@ -14,7 +14,9 @@
 #include "document/layer.h"
 #include "document/page.h"
 #include "editor/figure_page_checks.h"
+#include "foundation/material_files.h"
 #include "editor/main_window_model.h"
+#include "foundation/material_files.h"
 #include "editor/material_placing.h"
 #include "editor/page_services.h"
 #include "editor/program_window_operations.h"
@@ -33,7 +35,6 @@ namespace {
 
 // An existing material file kept in a new block is read whole; a larger
 // one is refused rather than read.
-constexpr int64_t kMaxKeptMaterialBytes = int64_t{64} << 20;
 
 void Notice(const AnsiString& text) { platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk); }
 
@@ -130,22 +131,15 @@ bool TForm1::WriteMaterialBlockFile(const AnsiString& file, const AnsiString& na
     if (answer != platform::kIdYes && answer != platform::kIdNo) return false;
     if (answer == platform::kIdYes) {
       std::string old;
-      const platform::FileResult read = platform::ReadWholeFile(file, old, kMaxKeptMaterialBytes);
+      const platform::FileResult read = platform::ReadWholeFile(file, old, kMaxMaterialFileBytes);
       if (!read) {
         Notice("读取原素材文件失败（"_gbk + read.reason + "），没有保存："_gbk + "\r\n" + file);
         return false;
       }
-      kept = BlankBlockMarkerLines(old);
-      if (!kept.empty() && kept.back() != '\n') kept += "\r\n";
+      kept = std::move(old);
     }
   }
-  AnsiString out = "____log=素材\r\n"_gbk;
-  out += "____HL_Block=" + name + "\r\n";
-  if (SuitSpeed != 0) out += "SC_Speed=" + IntToText(SuitSpeed) + "\r\n";
-  out += kept;
-  out += text;
-  if (!out.empty() && out.back() != '\n') out += "\r\n";
-  out += "____HL_BlockEnd\r\n";
+  const AnsiString out = MaterialFileLayout(name, SuitSpeed, kept, text);
   const platform::FileResult written = platform::WriteWholeFile(file, out);
   if (!written) {
     Notice(platform::SaveFailedMessage(written, file));
