@@ -19,23 +19,60 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-std::vector<TLibraryEntry> ListLibraryEntries(const TStringList& list) {
+AnsiString OwnDrawingBlockName() { return "_自己画的素材_"_gbk; }
+
+namespace {
+
+// The list's blocks as the list views scan them; `own` is set when the
+// own-drawing block has data.
+std::vector<TLibraryEntry> ScanBlocks(const TStringList& list, bool* own) {
   std::vector<TLibraryEntry> entries;
   TLibraryEntry current;
-  bool open = false;
+  bool open = false, data = false;
+  const AnsiString ownName = OwnDrawingBlockName();
   for (const AnsiString& line : list.Lines()) {
     const AnsiString key = MaterialLineKey(line);
     if (EqualsNoCase(key, "____HL_Block")) {
       current = {SplitAfter("=", line), {}};
       open = !current.name.empty();
+      data = false;
     } else if (EqualsNoCase(key, "____HL_BlockEnd")) {
-      if (open) entries.push_back(current);
+      if (open && EqualsNoCase(current.name, ownName)) {
+        if (own != nullptr && data) *own = true;
+      } else if (open) {
+        entries.push_back(current);
+      }
       open = false;
     } else if (open && EqualsNoCase(key, "SC_Type")) {
       current.type = SplitAfter("=", line);
+    } else if (open && !EqualsNoCase(key, "____log") && !Trim(line).empty()) {
+      data = true;
     }
   }
   return entries;
+}
+
+}  // namespace
+
+std::vector<TLibraryEntry> ListLibraryEntries(const TStringList& list) { return ScanBlocks(list, nullptr); }
+
+std::vector<TLibraryEntry> ListPersonEntries(const TStringList& list, std::string_view category) {
+  bool own = false;
+  std::vector<TLibraryEntry> entries;
+  for (TLibraryEntry& e : ScanBlocks(list, &own)) {
+    const size_t dash = e.name.find('-');
+    if (dash == AnsiString::npos || !EqualsNoCase(std::string_view(e.name).substr(0, dash), category)) continue;
+    e.name = e.name.substr(dash + 1);
+    entries.push_back(std::move(e));
+  }
+  if (own) entries.push_back({OwnDrawingBlockName(), {}});
+  return entries;
+}
+
+AnsiString LibraryMaterialData(const TStringList& list, TLibraryKind kind, std::string_view category,
+                               std::string_view name) {
+  if (kind != TLibraryKind::Person || EqualsNoCase(name, OwnDrawingBlockName())) return FindMaterialBlock(list, name);
+  return FindMaterialBlock(list, AnsiString(category) + "-" + AnsiString(name));
 }
 
 bool PassesTypeFilter(const TLibraryEntry& entry, std::string_view filter) {

@@ -22,8 +22,22 @@ struct TLibraryEntry {
 };
 
 // The blocks of a block list in file order, each with the type its
-// SC_Type line gives; blocks with an empty name are not listed.
+// SC_Type line gives; blocks with an empty name and the person library's
+// own block "_自己画的素材_" are not listed.
 std::vector<TLibraryEntry> ListLibraryEntries(const TStringList& list);
+
+// The libraries of the browser's 系统素材 page.
+enum class TLibraryKind { General, Person, Tutorial };
+// The person library's block of the child's own drawings.
+AnsiString OwnDrawingBlockName();
+// The entries of one category of the person library: the blocks named
+// "<category>-<name>" (category ASCII case ignored) shown as <name>, and
+// "_自己画的素材_" last when that block has data.
+std::vector<TLibraryEntry> ListPersonEntries(const TStringList& list, std::string_view category);
+// The data of a shown entry of a library: in a person category the block
+// "<category>-<name>" (the own-drawing block by its name).
+AnsiString LibraryMaterialData(const TStringList& list, TLibraryKind kind, std::string_view category,
+                               std::string_view name);
 
 // The filter of the type buttons: empty lets every entry pass, "其他" the
 // entries without a type, any other text the entries of that type (ASCII
