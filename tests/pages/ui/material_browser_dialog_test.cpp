@@ -1,0 +1,220 @@
+// The material browser's window: thumbnails drawn as entries come into
+// sight, the search letters, copy and paste into the shown folder, delete,
+// the folder history and sc.ini across two windows, the category tree,
+// and the block editor's material command going through the browser.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "blockeditor/block_editor_dialogs.h"
+#include "foundation/file_helpers.h"
+#include "foundation/material_lookup.h"
+#include "foundation/model_temp_folder.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
+#include "pages/material_browser_folder.h"
+#include "pages/ui/material_browser_dialog.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "support/fake_ui_services.h"
+#include "support/program_switches_reset.h"
+#include "support/scoped_home.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using testing_support::ModelTempFolder;
+
+class MaterialBrowserDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.Valid());
+    UserResourceFolder = resources.Model();
+  }
+  // n materials of the built-in library under numbered names.
+  void WriteMaterials(const ModelTempFolder& where, int n, const char* stem = "猫") {
+    const AnsiString data = GetMaterialText("小鸟"_gbk);
+    for (int i = 0; i < n; ++i) {
+      const AnsiString name = platform::Utf8ToGbk(stem) + IntToText(i);
+      platform::WriteWholeFile(where.Model(name + ".sc"), LibraryBlockText(name, data));
+    }
+  }
+  static int WithIcons(const Tdlg_sc& d) {
+    int n = 0;
+    for (int i = 0; i < d.ListView1->count(); ++i) n += !d.ListView1->item(i)->icon().isNull();
+    return n;
+  }
+  testing_support::ScopedHome home;
+  fakes::ScopedSwitchesReset switches;
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+  ModelTempFolder resources, other;
+};
+
+TEST_F(MaterialBrowserDialogTest, ThumbnailsAreDrawnForTheEntriesInSightFirst) {
+  WriteMaterials(resources, 80);
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(0);
+  d.OpenFolder(resources.Model());
+  QApplication::processEvents();
+  ASSERT_EQ(d.View(), Tdlg_sc::TView::Folder);
+  ASSERT_EQ(d.ListView1->count(), 80);
+  d.PaintVisibleThumbnails();
+  const int first = WithIcons(d);
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 40);
+  EXPECT_TRUE(d.ListView1->item(79)->icon().isNull());
+  // Scrolled to the end: the last entries get theirs.
+  d.ListView1->verticalScrollBar()->setValue(d.ListView1->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  d.PaintVisibleThumbnails();
+  EXPECT_FALSE(d.ListView1->item(79)->icon().isNull());
+  EXPECT_LT(WithIcons(d), 80);
+}
+
+TEST_F(MaterialBrowserDialogTest, SearchLettersFindByPinyinInitials) {
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(1);
+  QApplication::processEvents();
+  ASSERT_EQ(d.View(), Tdlg_sc::TView::Library);
+  ASSERT_GT(d.ListView1->count(), 10);
+  d.TypeKey(Qt::Key_Backspace, {});  // nothing to remove
+  EXPECT_TRUE(d.LabFind->text().isEmpty());
+  d.TypeKey(Qt::Key_X, QStringLiteral("x"));
+  d.TypeKey(Qt::Key_N, QStringLiteral("n"));
+  EXPECT_EQ(d.LabFind->text(), QStringLiteral("XN"));
+  EXPECT_EQ(platform::GbkToUtf8(d.GetSelectedName()), "小鸟");
+  for (const char* c : {"a", "b", "c"}) d.TypeKey(Qt::Key_A, QString::fromLatin1(c));
+  EXPECT_EQ(d.LabFind->text(), QStringLiteral("XNABC"));
+  d.TypeKey(Qt::Key_D, QStringLiteral("d"));  // a sixth letter starts afresh
+  EXPECT_EQ(d.LabFind->text(), QStringLiteral("D"));
+  d.TypeKey(Qt::Key_Backspace, {});
+  EXPECT_TRUE(d.LabFind->text().isEmpty());
+
+  // Library entries are not deleted.
+  d.DeleteSelected();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "不能删除系统素材"_gbk);
+  // A category of the person library lists no common material; the type
+  // buttons belong to 综合.
+  d.SetTypeFilter("其他"_gbk);
+  for (int i = 0; i < d.ListView1->count(); ++i) {
+    const AnsiString text = d.GetBlockText(platform::QStringToGbk(d.ListView1->item(i)->text()));
+    EXPECT_EQ(text.find("SC_Type="), AnsiString::npos);
+  }
+  d.TreeView1->setCurrentItem(d.TreeView1->topLevelItem(1));  // 头发
+  EXPECT_EQ(d.Kind(), TLibraryKind::Person);
+  EXPECT_FALSE(d.PnType->isVisibleTo(&d));
+}
+
+TEST_F(MaterialBrowserDialogTest, PasteIntoTheShownFolderMakesNumberedCopiesAndDeleteAsks) {
+  WriteMaterials(resources, 2);
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(0);
+  d.OpenFolder(resources.Model());
+  d.ListView1->setCurrentRow(0);
+  d.CopySelected();
+  d.Paste();
+  d.Paste();
+  EXPECT_EQ(d.ListView1->count(), 4);
+  EXPECT_TRUE(platform::FileExists(resources.Model("猫0_复制1.sc"_gbk)));
+  EXPECT_TRUE(platform::FileExists(resources.Model("猫0_复制2.sc"_gbk)));
+
+  // Delete asks; No keeps the file, Yes removes file and entry.
+  d.ListView1->setCurrentRow(0);
+  const AnsiString name = d.GetSelectedName();
+  ui.answers = {platform::kIdNo, platform::kIdYes};
+  d.DeleteSelected();
+  EXPECT_TRUE(platform::FileExists(resources.Model(name + ".sc")));
+  d.DeleteSelected();
+  EXPECT_FALSE(platform::FileExists(resources.Model(name + ".sc")));
+  EXPECT_EQ(d.ListView1->count(), 3);
+  ASSERT_GE(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "删除素材["_gbk + name + "]吗?"_gbk);
+
+  // Pasted into another folder.
+  WriteMaterials(other, 1, "狗");
+  d.OpenFolder(other.Model());
+  d.ListView1->setCurrentRow(0);
+  d.CopySelected();
+  d.OpenFolder(resources.Model());
+  d.Paste();
+  EXPECT_TRUE(platform::FileExists(resources.Model("狗0.sc"_gbk)));
+}
+
+TEST_F(MaterialBrowserDialogTest, TheFolderHistoryAndThePlaceOutliveTheWindow) {
+  WriteMaterials(other, 1);
+  {
+    Tdlg_sc d;
+    d.show();
+    d.InitBrowser(0);
+    d.OpenFolder(other.Model());
+    d.ListView1->setCurrentRow(0);
+    int result = -1;
+    QTimer::singleShot(0, &d, [&d] { d.SpeedButton2->click(); });
+    result = d.exec();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(d.GetSelectedItem(), other.Model("猫0.sc"_gbk));
+    EXPECT_EQ(d.GetSelectedFile(), d.GetSelectedItem());
+    // Esc and 取消 give 2.
+    QTimer::singleShot(0, &d, [&d] { d.SpeedButton3->click(); });
+    EXPECT_EQ(d.exec(), 2);
+    d.OpenFolder(resources.Model());
+    // The shown folder is not offered; the other one is.
+    ASSERT_EQ(d.HistoryCaptions().size(), 1u);
+    EXPECT_EQ(d.HistoryCaptions()[0], other.Model() + "& ");
+  }
+  EXPECT_EQ(TStringList(FileToText(MaterialHistoryFileName())).Count(), 1);
+  EXPECT_EQ(ReadBrowserPlace(MaterialBrowserIniFileName()).folder, resources.Model());
+
+  // A new window starts where the last one was.
+  platform::WriteWholeFile(MaterialBrowserIniFileName(), "cur_path=" + other.Model() + "\r\n");
+  Tdlg_sc again;
+  again.InitBrowser(0);
+  again.PageControl1->setCurrentIndex(1);
+  EXPECT_EQ(again.Folder(), other.Model());
+  EXPECT_EQ(again.ListView1->count(), 1);
+}
+
+TEST_F(MaterialBrowserDialogTest, TheBlockEditorTakesAChosenFileIntoTheProgramFolder) {
+  ModelTempFolder program;
+  ProgramWorkFolder = program.Model();
+  WriteMaterials(other, 1);
+  QWidget window;
+  InstallMaterialBrowserOpener(&window);
+  QTimer::singleShot(0, [this] {
+    auto* d = qobject_cast<Tdlg_sc*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->Editing);
+    d->OpenFolder(other.Model());
+    d->ListView1->setCurrentRow(0);
+    d->SpeedButton2->click();
+  });
+  const std::optional<AnsiString> name = BlockEditorDialogs().ChooseSystemMaterial(1);
+  InstallMaterialBrowserOpener(nullptr);
+  ASSERT_TRUE(name.has_value());
+  EXPECT_EQ(*name, "猫0"_gbk);
+  EXPECT_TRUE(platform::FileExists(program.Model("猫0.sc"_gbk)));
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Entries of the library and of the two known folders are used by name.
+  EXPECT_EQ(MaterialEntryForProgram("小鸟"_gbk), "小鸟"_gbk);
+  EXPECT_EQ(MaterialEntryForProgram(resources.Model("a.sc")), "a");
+  EXPECT_EQ(MaterialEntryForProgram(program.Model("b.sc")), "b");
+  EXPECT_FALSE(platform::FileExists(program.Model("a.sc")));
+}
+
+}  // namespace
+}  // namespace hlxk
