@@ -220,27 +220,27 @@ TUnpackOutcome UnpackMaterials(std::string_view packageFile, std::string_view fo
   TUnpackOutcome out;
   const QFileInfo info(platform::ModelToQPath(packageFile));
   if (!info.isFile()) {
-    out.message = "素材包不存在："_gbk + AnsiString(packageFile);
+    out.message = "素材包不存在："_gbk + platform::DisplayPath(packageFile);
     return out;
   }
   if (info.size() > kMaxMaterialPackageBytes) {
-    out.message = "素材包太大，不能读取："_gbk + AnsiString(packageFile);
+    out.message = "素材包太大，不能读取："_gbk + platform::DisplayPath(packageFile);
     return out;
   }
   std::string bytes;
   std::string data;
   if (!platform::ReadWholeFile(packageFile, bytes).ok || !UnpackBytes(bytes, data) ||
       static_cast<long long>(data.size()) > 4 * kMaxMaterialPackageBytes) {
-    out.message = "素材包已损坏，不能读取："_gbk + AnsiString(packageFile);
+    out.message = "素材包已损坏，不能读取："_gbk + platform::DisplayPath(packageFile);
     return out;
   }
   const std::vector<TPackedBlock> blocks = SplitBlocks(TStringList(data));
   if (blocks.empty()) {
-    out.message = "素材包里没有素材："_gbk + AnsiString(packageFile);
+    out.message = "素材包里没有素材："_gbk + platform::DisplayPath(packageFile);
     return out;
   }
   if (!platform::ForceDirectories(folder)) {
-    out.message = "不能建立文件夹："_gbk + AnsiString(folder);
+    out.message = "不能建立文件夹："_gbk + platform::DisplayPath(folder);
     return out;
   }
   for (const TPackedBlock& b : blocks) {

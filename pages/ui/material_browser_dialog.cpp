@@ -109,6 +109,7 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   TreeView1->setObjectName(QStringLiteral("TreeView1"));
   TreeView1->setHeaderHidden(true);
   TreeView1->setMaximumWidth(110);
+  TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (const char* c : kCategories) new QTreeWidgetItem(TreeView1, QStringList(QString::fromUtf8(c)));
   libraryRow->addWidget(TreeView1);
   PnType = new QWidget(library);
@@ -140,6 +141,7 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   button(SB1, "SB1", "历史文件夹"_gbk);
   folderRow->addLayout(folderButtons);
   PageControl1->addTab(folder, Q("自绘素材"_gbk));
+  PageControl1->setMaximumHeight(170);
   column->addWidget(PageControl1);
   column->addWidget(LabPath);
 
@@ -188,7 +190,8 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   connect(SB1, &QToolButton::clicked, this, [this] {
     QMenu menu(this);
     for (const AnsiString& caption : HistoryCaptions()) {
-      QAction* a = menu.addAction(Q(caption));
+      // Shown as the file system writes the folder.
+      QAction* a = menu.addAction(Q(platform::DisplayPath(FolderOfMenuCaption(caption))));
       connect(a, &QAction::triggered, this, [this, caption] { ShowHistoryFolder(caption); });
     }
     if (!menu.isEmpty()) menu.exec(QCursor::pos());
@@ -224,7 +227,7 @@ void Tdlg_sc::OpenFolder(const AnsiString& path) {
   const AnsiString folder = StripTrailingBackslash(Trim(path));
   if (folder.empty()) return;
   if (!platform::DirectoryExists(folder)) {
-    Tell("文件夹不存在："_gbk + folder);
+    Tell("文件夹不存在："_gbk + platform::DisplayPath(folder));
     return;
   }
   folder_ = folder;
@@ -250,6 +253,7 @@ void Tdlg_sc::ShowPage(int index) {
     view_ = TView::Library;
     FillMaterialList();
   }
+  LabPath->setVisible(view_ == TView::Folder);
 }
 
 void Tdlg_sc::CategoryChanged() {
@@ -296,6 +300,8 @@ void Tdlg_sc::ClearList() {
 void Tdlg_sc::AddEntry(const AnsiString& name) {
   auto* item = new QListWidgetItem(Q(name), ListView1);
   item->setTextAlignment(Qt::AlignHCenter);
+  // The room of its thumbnail is kept while the thumbnail is not drawn yet.
+  item->setSizeHint(ListView1->gridSize());
   names_.Add(name);
   drawn_.push_back(false);
 }
@@ -341,7 +347,7 @@ void Tdlg_sc::FillFolderList() {
   letters_.clear();
   LabFind->clear();
   ClearList();
-  LabPath->setText(Q(folder_));
+  LabPath->setText(Q(platform::DisplayPath(folder_)));
   for (const AnsiString& name : ListFolderMaterials(folder_)) AddEntry(name);
   if (ListView1->count() > 0) ListView1->setCurrentRow(0);
   SchedulePaint();
@@ -634,7 +640,7 @@ void Tdlg_sc::DeleteSelected() {
   if (Ask("删除素材["_gbk + name + "]吗?"_gbk, platform::kMsgYesNo) != platform::kIdYes) return;
   RememberFolder();
   if (!DeleteMaterialFile(folder_, name)) {
-    Tell("不能删除文件："_gbk + MaterialFilePath(folder_, name));
+    Tell("不能删除文件："_gbk + platform::DisplayPath(MaterialFilePath(folder_, name)));
     return;
   }
   const int row = ListView1->currentRow();
@@ -681,7 +687,7 @@ void Tdlg_sc::PackFolder(const AnsiString& packageFile) {
   AnsiString text;
   for (const AnsiString& name : names_) text += BlockTextOfItem(name);
   if (!PackMaterials(text, packageFile)) {
-    Tell("不能写入文件："_gbk + packageFile);
+    Tell("不能写入文件："_gbk + platform::DisplayPath(packageFile));
     return;
   }
   Tell("素材已打包!"_gbk);
