@@ -1,6 +1,7 @@
 #include "pages/material_browser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "document/document_file.h"
@@ -111,7 +112,7 @@ TRectD DrawnBounds(const TG& group) {
 
 }  // namespace
 
-bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap) {
+bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap, bool showSize) {
   FillBitmap(bitmap, platform::RGB(255, 255, 255));
   TStringList groups;
   SplitMaterialGroups(text, groups);
@@ -130,15 +131,24 @@ bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap) {
   group.MoveBy(bitmap.Width() / 2.0 - (fitted.left + fitted.right) / 2,
                bitmap.Height() / 2.0 - (fitted.top + fitted.bottom) / 2);
   group.PaintInLayer(bitmap, nullptr);
-  if (groups.Count() > 1) {
-    platform::TCanvas& canvas = *bitmap.Canvas;
+  platform::TCanvas& canvas = *bitmap.Canvas;
+  // A label in 宋体 on its own background, 2 pixels from the edges.
+  const auto label = [&canvas](int size, platform::TColor ink, platform::TColor paper) {
     canvas.Font->Name = "宋体"_gbk;
-    canvas.Font->SetSize(10);
-    canvas.Font->Color = platform::RGB(255, 255, 255);
+    canvas.Font->SetSize(size);
+    canvas.Font->Color = ink;
     canvas.Brush->Style = platform::bsSolid;
-    canvas.Brush->Color = platform::RGB(0, 128, 0);
-    const AnsiString label = IntToText(groups.Count()) + "幅"_gbk;
-    canvas.TextOut(2, bitmap.Height() - 2 - canvas.TextHeight(label), label);
+    canvas.Brush->Color = paper;
+  };
+  if (showSize) {
+    label(8, platform::RGB(0, 0, 255), platform::RGB(255, 255, 255));
+    const AnsiString size = RealToText(std::round(text.size() / 102.4) / 10) + "K";
+    canvas.TextOut(bitmap.Width() - 2 - canvas.TextWidth(size), 2, size);
+  }
+  if (groups.Count() > 1) {
+    label(10, platform::RGB(255, 255, 255), platform::RGB(0, 128, 0));
+    const AnsiString count = IntToText(groups.Count()) + "幅"_gbk;
+    canvas.TextOut(2, bitmap.Height() - 2 - canvas.TextHeight(count), count);
   }
   return true;
 }

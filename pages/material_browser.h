@@ -50,9 +50,10 @@ TStringList LibraryTypes(const std::vector<TLibraryEntry>& entries);
 
 // The thumbnail of a material: its first group fitted, centred, into a
 // white square of the bitmap's size; a material of several groups shows
-// "<count>幅" at the bottom left, white on green.  False (the bitmap white)
-// when the text has nothing to draw.
-bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap);
+// "<count>幅" at the bottom left, white on green; with showSize the text's
+// size in kilobytes ("3.9K") at the top right, blue on white.  False (the
+// bitmap white) when the text has nothing to draw.
+bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap, bool showSize = false);
 
 // The chosen material read into the document (the command 读取素材): a
 // document with suit pages takes its first group on the current page,

@@ -393,17 +393,7 @@ int Tdlg_sc::PaintVisibleThumbnails() {
     drawn_[static_cast<size_t>(row)] = true;
     const AnsiString text = EntryText(row);
     platform::TBitmap bitmap(kMaterialThumb, kMaterialThumb);
-    if (!PaintMaterialThumbnail(text, bitmap)) continue;
-    if (ShowSize->isChecked()) {
-      platform::TCanvas& canvas = *bitmap.Canvas;
-      canvas.Font->Name = "宋体"_gbk;
-      canvas.Font->SetSize(8);
-      canvas.Font->Color = platform::RGB(0, 0, 255);
-      canvas.Brush->Style = platform::bsSolid;
-      canvas.Brush->Color = platform::RGB(255, 255, 255);
-      const AnsiString size = RealToText(std::round(text.size() / 102.4) / 10) + "K";
-      canvas.TextOut(kMaterialThumb - 2 - canvas.TextWidth(size), 2, size);
-    }
+    if (!PaintMaterialThumbnail(text, bitmap, ShowSize->isChecked())) continue;
     item->setIcon(QIcon(QPixmap::fromImage(bitmap.Image())));
     ++drawn;
   }
