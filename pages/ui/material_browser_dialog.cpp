@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -170,6 +171,8 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
     UpdateMenu();
     PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
   });
+  ListView1->setEditTriggers(QAbstractItemView::EditKeyPressed);
+  connect(ListView1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { CaptionEdited(item); });
   connect(ListView1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SchedulePaint(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { ShowPage(index); });
   connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { CategoryChanged(); });
@@ -302,6 +305,8 @@ void Tdlg_sc::AddEntry(const AnsiString& name) {
   item->setTextAlignment(Qt::AlignHCenter);
   // The room of its thumbnail is kept while the thumbnail is not drawn yet.
   item->setSizeHint(ListView1->gridSize());
+  // A file's caption is edited in place (F2) to rename it.
+  if (view_ == TView::Folder) item->setFlags(item->flags() | Qt::ItemIsEditable);
   names_.Add(name);
   drawn_.push_back(false);
 }
@@ -601,6 +606,42 @@ void Tdlg_sc::BuildMenu() {
         platform::Ui().AskOpenFileName("素材打包文件( *.scp )|*.scp|所有文件( *.* )|*.*"_gbk, folder_);
     if (!file.empty()) ReadPackage(file);
   });
+  // The developer's items (a file hlxk.dpr in the program folder).
+  add("N_CopyData", "复制原始数据"_gbk, [this] {
+    const AnsiString name = SelectedCaption();
+    if (!name.empty()) QApplication::clipboard()->setText(Q(BlockTextOfItem(name)));
+  });
+  add("N_CopyDataB", "复制原始数据并加到剪贴板"_gbk, [this] {
+    const AnsiString name = SelectedCaption();
+    if (name.empty()) return;
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(clipboard->text() + Q(BlockTextOfItem(name)));
+  });
+  add("N_CopyDataC", "复制所有素材原始数据"_gbk, [this] { QApplication::clipboard()->setText(Q(AllBlockTexts())); });
+  add("N_CopyDataE", "所有素材打包成TXT"_gbk, [this] { SaveAllAsText(); });
+  add("N_Del_HL", "删除所有hlt文件"_gbk, [this] {
+    if (Ask("一定要删除("_gbk + platform::DisplayPath(folder_) + ")下的所有HLT文件吗？"_gbk, platform::kMsgYesNo) !=
+        platform::kIdYes)
+      return;
+    for (const platform::FolderEntry& e : platform::ListFolder(folder_, "*.hlt"))
+      if (!e.isFolder) QFile::remove(platform::ModelToQPath(platform::JoinPath(folder_, e.name)));
+  });
+  add("N_CopyDataD", "系统素材分开保存到文件夹"_gbk, [this] {
+    const AnsiString target = platform::JoinPath(platform::ProgramFolderModelPath(), "系统素材\\通用"_gbk);
+    if (!platform::ForceDirectories(target)) return;
+    for (const AnsiString& name : names_)
+      if (IsContainedMaterialName(name))
+        SaveTextToFile(MaterialFilePath(target, name), BlockTextOfItem(name));
+    Tell("保存在："_gbk + platform::DisplayPath(target));
+  });
+  QMenu* types = PopupMenu1->addMenu(Q("设置分类"_gbk));
+  types->menuAction()->setObjectName(QStringLiteral("N_SetType"));
+  for (const char* type : {"鸟类", "动物类", "植物类", "景观类", "玩具类", "昆虫类"}) {
+    const AnsiString caption = platform::Utf8ToGbk(type);
+    connect(types->addAction(Q(caption)), &QAction::triggered, this, [this, caption] {
+      if (!SetMaterialType(caption)) Tell("不能设置分类："_gbk + caption);
+    });
+  }
   add("png1", "所有素材另存为png图片"_gbk, [this] {
     Tdlg_sel_path* picker = FolderPickerInstance();
     if (picker == nullptr) return;
@@ -618,6 +659,9 @@ void Tdlg_sc::UpdateMenu() {
     PopupMenu1->findChild<QAction*>(QString::fromLatin1(name))->setVisible(folder);
   PopupMenu1->findChild<QAction*>(QStringLiteral("E_Edit"))->setVisible(folder && Editing);
   PopupMenu1->findChild<QAction*>(QStringLiteral("I_Paste"))->setVisible(folder && !copied_.Empty());
+  for (const char* name : {"N_CopyData", "N_CopyDataB", "N_CopyDataC", "N_CopyDataE", "N_Del_HL", "N_CopyDataD"})
+    PopupMenu1->findChild<QAction*>(QString::fromLatin1(name))->setVisible(DebugOn);
+  PopupMenu1->findChild<QAction*>(QStringLiteral("N_SetType"))->setVisible(DebugOn && folder);
 }
 
 void Tdlg_sc::DeleteSelected() {
@@ -653,6 +697,18 @@ void Tdlg_sc::RenameSelected(const AnsiString& newName) {
   ListView1->item(row)->setText(Q(to));
 }
 
+void Tdlg_sc::CaptionEdited(QListWidgetItem* item) {
+  const int row = ListView1->row(item);
+  if (row < 0 || row >= names_.Count()) return;
+  const AnsiString typed = Trim(platform::QStringToGbk(item->text()));
+  if (typed == names_[row] && item->text() == Q(names_[row])) return;
+  if (view_ == TView::Folder && !typed.empty() && typed != names_[row] &&
+      RenameMaterialFile(folder_, names_[row], typed))
+    names_[row] = typed;
+  // The caption shows the file's name: the new one, or the old one back.
+  item->setText(Q(names_[row]));
+}
+
 void Tdlg_sc::CopySelected() {
   copied_.Clear();
   for (int i = 0; i < ListView1->count(); ++i)
@@ -673,10 +729,30 @@ void Tdlg_sc::Paste() {
   if (copied > 0) FillFolderList();
 }
 
-void Tdlg_sc::PackFolder(const AnsiString& packageFile) {
+AnsiString Tdlg_sc::AllBlockTexts() const {
   AnsiString text;
   for (const AnsiString& name : names_) text += BlockTextOfItem(name);
-  if (!PackMaterials(text, packageFile)) {
+  return text;
+}
+
+void Tdlg_sc::SaveAllAsText() {
+  if (view_ == TView::Library) {
+    Tell("系统素材，不能打包"_gbk);
+    return;
+  }
+  const AnsiString file = platform::JoinPath(folder_, "material.txt");
+  if (platform::FileExists(file) &&
+      Ask(platform::DisplayPath(file) + " 存在，覆盖吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes)
+    return;
+  if (!SaveTextToFile(file, AllBlockTexts())) {
+    Tell("不能写入文件："_gbk + platform::DisplayPath(file));
+    return;
+  }
+  Tell(platform::DisplayPath(file) + "  OK");
+}
+
+void Tdlg_sc::PackFolder(const AnsiString& packageFile) {
+  if (!PackMaterials(AllBlockTexts(), packageFile)) {
     Tell("不能写入文件："_gbk + platform::DisplayPath(packageFile));
     return;
   }
@@ -696,7 +772,7 @@ void Tdlg_sc::ReadPackage(const AnsiString& packageFile) {
 }
 
 void Tdlg_sc::ExportPictures(const AnsiString& target, bool pinyin) {
-  std::vector<TExportEntry> entries;
+  std::vector<TExportEntry> entries;  // one per entry, in list order
   for (const AnsiString& name : names_) entries.push_back({name, BlockTextOfItem(name)});
   TExportOverQuestion question;
   const TStringList list = ExportMaterialPictures(entries, target, pinyin, question);

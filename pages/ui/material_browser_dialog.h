@@ -24,6 +24,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QTabWidget;
 class QToolButton;
@@ -91,6 +92,10 @@ class Tdlg_sc : public QDialog {
   void CopySelected();
   void Paste();
   void PackFolder(const AnsiString& packageFile);
+  // Every entry's whole block, in list order; the developer's 所有素材打包成TXT
+  // writes them as <folder>\material.txt.
+  AnsiString AllBlockTexts() const;
+  void SaveAllAsText();
   void ReadPackage(const AnsiString& packageFile);
   void ExportPictures(const AnsiString& target, bool pinyin);
   // Draws the thumbnails of the entries in sight that have none yet; the
@@ -138,6 +143,7 @@ class Tdlg_sc : public QDialog {
   void RebuildTypeButtons(const TStringList& types);
   void ClearList();
   void AddEntry(const AnsiString& name);
+  void CaptionEdited(QListWidgetItem* item);
   void Confirm();
   void SchedulePaint();
   AnsiString EntryText(int row) const;

@@ -154,6 +154,42 @@ TEST_F(MaterialBrowserDialogTest, PasteIntoTheShownFolderMakesNumberedCopiesAndD
   EXPECT_TRUE(platform::FileExists(resources.Model("狗0.sc"_gbk)));
 }
 
+TEST_F(MaterialBrowserDialogTest, EditingACaptionRenamesTheFileOrGoesBack) {
+  WriteMaterials(resources, 2);
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(0);
+  d.OpenFolder(resources.Model());
+  ASSERT_EQ(d.ListView1->count(), 2);
+  EXPECT_TRUE(d.ListView1->item(0)->flags() & Qt::ItemIsEditable);
+  d.ListView1->item(0)->setText(QString::fromUtf8(" 狗 "));
+  EXPECT_EQ(d.ListView1->item(0)->text(), QString::fromUtf8("狗"));
+  EXPECT_TRUE(platform::FileExists(resources.Model("狗.sc"_gbk)));
+  EXPECT_FALSE(platform::FileExists(resources.Model("猫0.sc"_gbk)));
+  // A taken name, or one leaving the folder: the file and caption stay.
+  for (const char* bad : {"狗", "..\\x", ""}) {
+    d.ListView1->item(1)->setText(QString::fromUtf8(bad));
+    EXPECT_EQ(d.ListView1->item(1)->text(), QString::fromUtf8("猫1")) << bad;
+  }
+  EXPECT_TRUE(platform::FileExists(resources.Model("猫1.sc"_gbk)));
+
+  // All entries' blocks as material.txt, asking before it is replaced.
+  d.SaveAllAsText();
+  const AnsiString txt = FileToText(resources.Model("material.txt"));
+  EXPECT_NE(txt.find("____HL_Block=狗\r\n"_gbk), AnsiString::npos);
+  EXPECT_NE(txt.find("____HL_Block=猫1\r\n"_gbk), AnsiString::npos);
+  ui.answers = {platform::kIdNo};
+  d.SaveAllAsText();
+  EXPECT_NE(ui.messages.back().text.find("覆盖吗"_gbk), AnsiString::npos);
+
+  // Library captions are not edited.
+  d.PageControl1->setCurrentIndex(0);
+  ASSERT_GT(d.ListView1->count(), 0);
+  EXPECT_FALSE(d.ListView1->item(0)->flags() & Qt::ItemIsEditable);
+  d.SaveAllAsText();
+  EXPECT_EQ(ui.messages.back().text, "系统素材，不能打包"_gbk);
+}
+
 TEST_F(MaterialBrowserDialogTest, TheFolderHistoryAndThePlaceOutliveTheWindow) {
   WriteMaterials(other, 1);
   {
