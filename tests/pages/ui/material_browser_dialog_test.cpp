@@ -190,6 +190,39 @@ TEST_F(MaterialBrowserDialogTest, EditingACaptionRenamesTheFileOrGoesBack) {
   EXPECT_EQ(ui.messages.back().text, "系统素材，不能打包"_gbk);
 }
 
+TEST_F(MaterialBrowserDialogTest, GettersOfTheSelectionServeTheMaterialCommands) {
+  WriteMaterials(resources, 3);
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(0);
+  d.OpenFolder(resources.Model());
+  d.ListView1->item(2)->setSelected(true);
+  d.ListView1->item(0)->setSelected(true);
+  EXPECT_EQ(d.CountCheckedItems(), 2);
+  EXPECT_EQ(d.GetCheckedItemName(0), "猫0"_gbk);  // in list order
+  EXPECT_EQ(d.GetCheckedItemName(1), "猫2"_gbk);
+  EXPECT_EQ(d.GetCheckedItemName(2), "");
+  EXPECT_EQ(d.FilePathOf("猫1"_gbk), resources.Model("猫1.sc"_gbk));
+  const AnsiString raw = d.GetSelectedRawData();
+  EXPECT_NE(raw.find("____HL_Block=猫2"_gbk), AnsiString::npos);
+  EXPECT_EQ(raw.find("____HL_Block=猫1"_gbk), AnsiString::npos);
+  EXPECT_EQ(d.GetFirstGroupOf("猫1"_gbk), FirstMaterialGroup(GetMaterialText("小鸟"_gbk)));
+
+  // A file saved into the shown folder joins the list; one elsewhere not.
+  platform::WriteWholeFile(resources.Model("新.sc"_gbk), LibraryBlockText("新"_gbk, GetMaterialText("小鸟"_gbk)));
+  d.MarkFileSaved(resources.Model("新.sc"_gbk));
+  d.MarkFileSaved(other.Model("别的.sc"_gbk));
+  EXPECT_EQ(d.ListView1->count(), 4);
+
+  // In the library view there is no file.
+  d.PageControl1->setCurrentIndex(0);
+  d.ListView1->setCurrentRow(0);
+  EXPECT_EQ(d.FilePathOf(d.GetSelectedName()), "");
+  EXPECT_EQ(d.GetSelectedFile(), "");
+  EXPECT_EQ(d.GetSelectedItem(), d.GetSelectedName());
+  EXPECT_EQ(d.GetSelectedText(), GetMaterialText(d.GetSelectedName()));
+}
+
 TEST_F(MaterialBrowserDialogTest, TheFolderHistoryAndThePlaceOutliveTheWindow) {
   WriteMaterials(other, 1);
   {
