@@ -13,6 +13,7 @@
 #include "foundation/packed_file.h"
 #include "foundation/pinyin_initials.h"
 #include "foundation/text_helpers.h"
+#include "platform/bounded_read.h"
 #include "platform/canvas.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
@@ -91,6 +92,20 @@ AnsiString MaterialFilePath(std::string_view folder, std::string_view name) {
 
 bool SameFolder(std::string_view a, std::string_view b) {
   return EqualsNoCase(StripTrailingBackslash(a), StripTrailingBackslash(b));
+}
+
+bool ReadFolderMaterial(std::string_view folder, std::string_view name, AnsiString& text, AnsiString* why) {
+  text.clear();
+  std::string bytes;
+  const AnsiString path = MaterialFilePath(folder, name);
+  const platform::FileResult read =
+      platform::ReadOutsideFile(platform::ModelToQPath(path), bytes, kMaxMaterialFileBytes);
+  if (!read.ok) {
+    if (why != nullptr) *why = "不能读取素材文件"_gbk + platform::DisplayPath(path) + "：" + read.reason;
+    return false;
+  }
+  text = TStringList(bytes).Text();
+  return true;
 }
 
 AnsiString LibraryBlockText(std::string_view name, std::string_view data) {
@@ -219,7 +234,7 @@ bool UsableFileName(const AnsiString& name) {
 TUnpackOutcome UnpackMaterials(std::string_view packageFile, std::string_view folder) {
   TUnpackOutcome out;
   const QFileInfo info(platform::ModelToQPath(packageFile));
-  if (!info.isFile()) {
+  if (!info.exists()) {
     out.message = "素材包不存在："_gbk + platform::DisplayPath(packageFile);
     return out;
   }
@@ -229,7 +244,7 @@ TUnpackOutcome UnpackMaterials(std::string_view packageFile, std::string_view fo
   }
   std::string bytes;
   std::string data;
-  if (!platform::ReadWholeFile(packageFile, bytes).ok || !UnpackBytes(bytes, data) ||
+  if (!platform::ReadOutsideFile(info.filePath(), bytes, kMaxMaterialPackageBytes).ok || !UnpackBytes(bytes, data) ||
       static_cast<long long>(data.size()) > 4 * kMaxMaterialPackageBytes) {
     out.message = "素材包已损坏，不能读取："_gbk + platform::DisplayPath(packageFile);
     return out;

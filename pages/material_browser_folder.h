@@ -60,6 +60,13 @@ AnsiString MaterialFilePath(std::string_view folder, std::string_view name);
 // Two folders are one (trailing "\" dropped, ASCII case ignored).
 bool SameFolder(std::string_view a, std::string_view b);
 
+// Material files larger than this are not read.
+inline constexpr long long kMaxMaterialFileBytes = 16LL * 1024 * 1024;
+// The text of <folder>\<name>.sc (every line ending in CR LF, a zero byte
+// ending the text): false, with the text empty and the reason in the
+// system's words, for a file that is missing, no plain file or too large.
+bool ReadFolderMaterial(std::string_view folder, std::string_view name, AnsiString& text, AnsiString* why = nullptr);
+
 // The whole block of a library entry: "____HL_Block=<name>", its data, an
 // empty line, "____HL_BlockEnd"; a folder entry's is its file's text
 // named after the file.

@@ -414,7 +414,10 @@ void Tdlg_sc::resizeEvent(QResizeEvent* event) {
 
 AnsiString Tdlg_sc::EntryText(int row) const {
   if (row < 0 || row >= names_.Count()) return {};
-  return view_ == TView::Folder ? FileToText(MaterialFilePath(folder_, names_[row])) : GetBlockText(names_[row]);
+  if (view_ == TView::Library) return GetBlockText(names_[row]);
+  AnsiString text;
+  ReadFolderMaterial(folder_, names_[row], text);
+  return text;
 }
 
 AnsiString Tdlg_sc::SelectedCaption() const {
@@ -460,7 +463,10 @@ AnsiString Tdlg_sc::FilePathOf(const AnsiString& name) const {
 }
 
 AnsiString Tdlg_sc::GetFirstGroupOf(const AnsiString& name) const {
-  return FirstMaterialGroup(view_ == TView::Folder ? FileToText(MaterialFilePath(folder_, name)) : GetBlockText(name));
+  if (view_ == TView::Library) return FirstMaterialGroup(GetBlockText(name));
+  AnsiString text;
+  ReadFolderMaterial(folder_, name, text);
+  return FirstMaterialGroup(text);
 }
 
 AnsiString Tdlg_sc::BlockTextOfItem(const AnsiString& name) const {
@@ -481,7 +487,14 @@ bool Tdlg_sc::SetMaterialType(const AnsiString& type) {
 }
 
 void Tdlg_sc::Confirm() {
-  if (SelectedCaption().empty()) return;
+  const AnsiString name = SelectedCaption();
+  if (name.empty()) return;
+  // A file that cannot be read is said so, and the window stays.
+  AnsiString text, why;
+  if (view_ == TView::Folder && !ReadFolderMaterial(folder_, name, text, &why)) {
+    Tell(why);
+    return;
+  }
   RememberFolder();
   done(1);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -221,6 +222,37 @@ TEST_F(MaterialBrowserDialogTest, GettersOfTheSelectionServeTheMaterialCommands)
   EXPECT_EQ(d.GetSelectedFile(), "");
   EXPECT_EQ(d.GetSelectedItem(), d.GetSelectedName());
   EXPECT_EQ(d.GetSelectedText(), GetMaterialText(d.GetSelectedName()));
+}
+
+TEST_F(MaterialBrowserDialogTest, DamagedAndHugeFilesStayBlankAndAreNotChosen) {
+  WriteMaterials(resources, 1);
+  platform::WriteWholeFile(resources.Model("乱.sc"_gbk), std::string("\x89PNG\r\n\x1a\n\x00\xff\xfe", 11));
+  {
+    QFile big(resources.Fs("大.sc"_gbk));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxMaterialFileBytes + 1));
+  }
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(0);
+  d.OpenFolder(resources.Model());
+  QApplication::processEvents();
+  ASSERT_EQ(d.ListView1->count(), 3);
+  d.PaintVisibleThumbnails();
+  for (int i = 0; i < 3; ++i) {
+    const bool good = d.ListView1->item(i)->text() == QString::fromUtf8("猫0");
+    EXPECT_EQ(d.ListView1->item(i)->icon().isNull(), !good) << i;
+  }
+  // 确定 on the huge file says why and keeps the window open.
+  for (int i = 0; i < 3; ++i)
+    if (d.ListView1->item(i)->text() == QString::fromUtf8("大")) d.ListView1->setCurrentRow(i);
+  bool closed = false;
+  QObject::connect(&d, &QDialog::finished, [&closed] { closed = true; });
+  d.SpeedButton2->click();
+  EXPECT_FALSE(closed);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("文件太大"_gbk), AnsiString::npos);
+  EXPECT_EQ(d.GetSelectedText(), "");
 }
 
 TEST_F(MaterialBrowserDialogTest, TheFolderHistoryAndThePlaceOutliveTheWindow) {
