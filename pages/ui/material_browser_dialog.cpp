@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -33,6 +32,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui/folder_picker.h"
+#include "foundation/ui/form_lookup.h"
 #include "pages/ui/material_group_list_dialog.h"
 #include "pages/ui/material_widgets.h"
 #include "platform/canvas.h"
@@ -86,7 +86,7 @@ AnsiString DriveOf(const AnsiString& folder) {
 }  // namespace
 
 Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("dlg_sc"));
+  setObjectName(QStringLiteral("Tdlg_sc"));
   setWindowTitle(Q("素材"_gbk));
   auto* column = new QVBoxLayout(this);
   auto* title = new QHBoxLayout;
@@ -210,10 +210,9 @@ Tdlg_sc::~Tdlg_sc() {
   if (place.Known()) WriteBrowserPlace(MaterialBrowserIniFileName(), place);
 }
 
-Tdlg_sc& MaterialBrowser(QWidget* parent) {
-  static QPointer<Tdlg_sc> dialog;
-  if (!dialog) dialog = new Tdlg_sc(parent);
-  return *dialog;
+Tdlg_sc& MaterialBrowser() {
+  // Without a parent: it opens above whichever window the user works in.
+  return *FindOrCreateForm<Tdlg_sc>("Tdlg_sc");
 }
 
 void Tdlg_sc::InitBrowser(int mode) {
@@ -799,9 +798,8 @@ namespace {
 
 class TBrowserOpener final : public TMaterialBrowserOpener {
  public:
-  QPointer<QWidget> parent;
   std::optional<AnsiString> ChooseMaterialEntry() override {
-    Tdlg_sc& browser = MaterialBrowser(parent);
+    Tdlg_sc& browser = MaterialBrowser();
     browser.InitBrowser(0);
     browser.Editing = false;
     if (browser.exec() != 1) return std::nullopt;
@@ -816,13 +814,10 @@ TBrowserOpener& Opener() {
 
 }  // namespace
 
-void InstallMaterialBrowserOpener(QWidget* parent) {
-  Opener().parent = parent;
-  SetMaterialBrowserOpener(parent != nullptr ? &Opener() : nullptr);
-}
+void InstallMaterialBrowserOpener(bool on) { SetMaterialBrowserOpener(on ? &Opener() : nullptr); }
 
 bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, AnsiString& text) {
-  Tdlg_sc& browser = MaterialBrowser(parent);
+  Tdlg_sc& browser = MaterialBrowser();
   browser.InitBrowser(0);
   if (browser.exec() != 1) return false;
   name = browser.GetSelectedName();

@@ -167,11 +167,11 @@ class Tdlg_sc : public QDialog {
   QHBoxLayout* typeRow_ = nullptr;
 };
 
-// The application's browser, created on first use.
-Tdlg_sc& MaterialBrowser(QWidget* parent);
-// The browser opens for the block editor's material commands (parent: the
-// main window; nullptr takes it away again).
-void InstallMaterialBrowserOpener(QWidget* parent);
+// The application's browser (the form "Tdlg_sc"), created on first use.
+Tdlg_sc& MaterialBrowser();
+// The browser opens for the block editor's material commands (false takes
+// it away again).
+void InstallMaterialBrowserOpener(bool on);
 
 // The material the user chooses in the browser: its name and the text to
 // use (the chosen group of a material of several, or all its groups with

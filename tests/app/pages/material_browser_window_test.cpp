@@ -59,6 +59,7 @@ class MaterialBrowserWindowTest : public testing_support::MainWindowFixture {
     return nullptr;
   }
   static void Choose(Tdlg_sc& d, const char* name) {
+    d.SetTypeFilter({});  // the window keeps the filter of its last use
     const auto items = d.ListView1->findItems(QString::fromUtf8(name), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << name;
     d.ListView1->setCurrentItem(items[0]);

@@ -293,8 +293,7 @@ TEST_F(MaterialBrowserDialogTest, TheBlockEditorTakesAChosenFileIntoTheProgramFo
   ModelTempFolder program;
   ProgramWorkFolder = program.Model();
   WriteMaterials(other, 1);
-  QWidget window;
-  InstallMaterialBrowserOpener(&window);
+  InstallMaterialBrowserOpener(true);
   QTimer::singleShot(0, [this] {
     auto* d = qobject_cast<Tdlg_sc*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
@@ -304,7 +303,7 @@ TEST_F(MaterialBrowserDialogTest, TheBlockEditorTakesAChosenFileIntoTheProgramFo
     d->SpeedButton2->click();
   });
   const std::optional<AnsiString> name = BlockEditorDialogs().ChooseSystemMaterial(1);
-  InstallMaterialBrowserOpener(nullptr);
+  InstallMaterialBrowserOpener(false);
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(*name, "猫0"_gbk);
   EXPECT_TRUE(platform::FileExists(program.Model("猫0.sc"_gbk)));
