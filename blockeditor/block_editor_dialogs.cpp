@@ -1,5 +1,8 @@
 #include "blockeditor/block_editor_dialogs.h"
 
+#include "foundation/file_helpers.h"
+#include "foundation/program_switches.h"
+#include "foundation/text_helpers.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -48,8 +51,32 @@ std::optional<AnsiString> TBlockEditorDialogs::NewBackgroundPicture() {
   return std::nullopt;
 }
 std::optional<AnsiString> TBlockEditorDialogs::ChooseSystemMaterial(int) {
-  SayMissing("系统素材库功能暂未提供"_gbk);
-  return std::nullopt;
+  TMaterialBrowserOpener* opener = MaterialBrowserOpener();
+  if (opener == nullptr) return std::nullopt;
+  const std::optional<AnsiString> entry = opener->ChooseMaterialEntry();
+  if (!entry || entry->empty()) return std::nullopt;
+  const AnsiString name = MaterialEntryForProgram(*entry);
+  if (name.empty()) return std::nullopt;
+  return name;
+}
+
+AnsiString MaterialEntryForProgram(const AnsiString& entry) {
+  const AnsiString folder = platform::ExtractFileDir(entry);
+  if (folder.empty()) return entry;
+  const AnsiString stem = platform::ChangeFileExt(platform::ExtractFileName(entry), "");
+  if (EqualsNoCase(folder, StripTrailingBackslash(UserResourceFolder)) ||
+      (!ProgramWorkFolder.empty() && EqualsNoCase(folder, StripTrailingBackslash(ProgramWorkFolder))))
+    return stem;
+  if (ProgramWorkFolder.empty()) return entry;
+  const AnsiString copy = platform::JoinPath(ProgramWorkFolder, platform::ExtractFileName(entry));
+  if (!platform::FileExists(copy)) {
+    const platform::FileResult copied = platform::CopyWholeFile(entry, copy);
+    if (!copied.ok) {
+      platform::Ui().ShowMessage(platform::SaveFailedMessage(copied, copy), "提示"_gbk, platform::kMsgOk);
+      return {};
+    }
+  }
+  return stem;
 }
 bool TBlockEditorDialogs::TrimVideo(const AnsiString&) { return SayMissing("视频剪辑功能暂未提供"_gbk); }
 std::optional<AnsiString> TBlockEditorDialogs::EditVideoFrames(const AnsiString&) {
@@ -78,6 +105,12 @@ TBlockEditorDialogs::TDemoChoice TBlockEditorDialogs::ChooseDemo(int left, int t
   SayMissing("示例列表功能暂未提供"_gbk);
   return {};
 }
+
+namespace {
+TMaterialBrowserOpener* browserOpener = nullptr;
+}  // namespace
+TMaterialBrowserOpener* MaterialBrowserOpener() { return browserOpener; }
+void SetMaterialBrowserOpener(TMaterialBrowserOpener* opener) { browserOpener = opener; }
 
 TBlockEditorDialogs& BlockEditorDialogs() { return installed ? *installed : Defaults(); }
 void SetBlockEditorDialogs(TBlockEditorDialogs* dialogs) { installed = dialogs; }

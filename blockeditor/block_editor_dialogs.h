@@ -60,8 +60,13 @@ class TBlockEditorDialogs {
   // (its name answered, the file in the user resource folder).
   virtual bool NewBackgroundDocument();
   virtual std::optional<AnsiString> NewBackgroundPicture();
-  // The material browser for a material (kind 1) or a background (kind 2):
-  // the chosen entry's name.
+  // The material browser (MaterialBrowserOpener) for a material (kind 1) or
+  // a background (kind 2): the name the program uses for the chosen entry.
+  // A built-in material is used by its name, a file of the user resource
+  // folder or of the program's folder by its name without extension; any
+  // other file is copied into the program's folder first (unless a file of
+  // that name is there) and used by its name.  Nothing when cancelled,
+  // when no browser is installed, or when the copy failed (the user told).
   virtual std::optional<AnsiString> ChooseSystemMaterial(int kind);
   // The video played with the trim panel.
   virtual bool TrimVideo(const AnsiString& path);
@@ -97,6 +102,23 @@ class TBlockEditorDialogs {
 // puts the defaults back.  The caller keeps them alive.
 TBlockEditorDialogs& BlockEditorDialogs();
 void SetBlockEditorDialogs(TBlockEditorDialogs* dialogs);
+
+// The material browser belongs to the page windows and is installed on its
+// own beside whichever dialogs are installed.
+class TMaterialBrowserOpener {
+ public:
+  virtual ~TMaterialBrowserOpener() = default;
+  // Shows the browser modally without its 编辑 command: the entry chosen
+  // with 确定 (a bare name for a built-in material, else the path of its
+  // .sc file); nothing when cancelled.
+  virtual std::optional<AnsiString> ChooseMaterialEntry() = 0;
+};
+TMaterialBrowserOpener* MaterialBrowserOpener();
+void SetMaterialBrowserOpener(TMaterialBrowserOpener* opener);
+// The name the program uses for a chosen browser entry (see
+// ChooseSystemMaterial); empty when the copy into the program's folder
+// failed.
+AnsiString MaterialEntryForProgram(const AnsiString& entry);
 
 // The demo list belongs to the tutorials and is installed on its own, so it
 // stands beside whichever dialogs are installed: ChooseDemo asks it (empty

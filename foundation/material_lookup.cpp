@@ -25,12 +25,13 @@ const char* BuiltInMaterialsResource(BuiltInMaterials which) {
     case BuiltInMaterials::Smiles: return "Material_smile";
     case BuiltInMaterials::Tracks: return "Material_track";
     case BuiltInMaterials::Suits: return "Material_suit";
+    case BuiltInMaterials::Persons: return "Material_person";
   }
   return "";
 }
 
 const TStringList& BuiltInMaterialList(BuiltInMaterials which) {
-  static std::array<std::unique_ptr<TStringList>, 6> lists;
+  static std::array<std::unique_ptr<TStringList>, 7> lists;
   std::unique_ptr<TStringList>& list = lists[static_cast<size_t>(which)];
   if (!list) list = std::make_unique<TStringList>(LoadResourceText(BuiltInMaterialsResource(which)));
   return *list;

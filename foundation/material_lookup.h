@@ -38,6 +38,7 @@ enum class BuiltInMaterials {
   Smiles,    // "Material_smile": face expressions, an index list
   Tracks,    // "Material_track": motion tracks, an index list
   Suits,     // "Material_suit": suits (校服, 运动服, 裙装), one block per suit
+  Persons,   // "Material_person": face parts, hair and suits named <category>-<name>
 };
 // The resource name of a list ("Material_sc" …).
 const char* BuiltInMaterialsResource(BuiltInMaterials which);

@@ -1,6 +1,7 @@
 #include "pages/material_browser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "document/document_file.h"
@@ -19,23 +20,60 @@ namespace hlxk {
 
 using namespace hlxk::literals;
 
-std::vector<TLibraryEntry> ListLibraryEntries(const TStringList& list) {
+AnsiString OwnDrawingBlockName() { return "_自己画的素材_"_gbk; }
+
+namespace {
+
+// The list's blocks as the list views scan them; `own` is set when the
+// own-drawing block has data.
+std::vector<TLibraryEntry> ScanBlocks(const TStringList& list, bool* own) {
   std::vector<TLibraryEntry> entries;
   TLibraryEntry current;
-  bool open = false;
+  bool open = false, data = false;
+  const AnsiString ownName = OwnDrawingBlockName();
   for (const AnsiString& line : list.Lines()) {
     const AnsiString key = MaterialLineKey(line);
     if (EqualsNoCase(key, "____HL_Block")) {
       current = {SplitAfter("=", line), {}};
       open = !current.name.empty();
+      data = false;
     } else if (EqualsNoCase(key, "____HL_BlockEnd")) {
-      if (open) entries.push_back(current);
+      if (open && EqualsNoCase(current.name, ownName)) {
+        if (own != nullptr && data) *own = true;
+      } else if (open) {
+        entries.push_back(current);
+      }
       open = false;
     } else if (open && EqualsNoCase(key, "SC_Type")) {
       current.type = SplitAfter("=", line);
+    } else if (open && !EqualsNoCase(key, "____log") && !Trim(line).empty()) {
+      data = true;
     }
   }
   return entries;
+}
+
+}  // namespace
+
+std::vector<TLibraryEntry> ListLibraryEntries(const TStringList& list) { return ScanBlocks(list, nullptr); }
+
+std::vector<TLibraryEntry> ListPersonEntries(const TStringList& list, std::string_view category) {
+  bool own = false;
+  std::vector<TLibraryEntry> entries;
+  for (TLibraryEntry& e : ScanBlocks(list, &own)) {
+    const size_t dash = e.name.find('-');
+    if (dash == AnsiString::npos || !EqualsNoCase(std::string_view(e.name).substr(0, dash), category)) continue;
+    e.name = e.name.substr(dash + 1);
+    entries.push_back(std::move(e));
+  }
+  if (own) entries.push_back({OwnDrawingBlockName(), {}});
+  return entries;
+}
+
+AnsiString LibraryMaterialData(const TStringList& list, TLibraryKind kind, std::string_view category,
+                               std::string_view name) {
+  if (kind != TLibraryKind::Person || EqualsNoCase(name, OwnDrawingBlockName())) return FindMaterialBlock(list, name);
+  return FindMaterialBlock(list, AnsiString(category) + "-" + AnsiString(name));
 }
 
 bool PassesTypeFilter(const TLibraryEntry& entry, std::string_view filter) {
@@ -74,7 +112,7 @@ TRectD DrawnBounds(const TG& group) {
 
 }  // namespace
 
-bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap) {
+bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap, bool showSize) {
   FillBitmap(bitmap, platform::RGB(255, 255, 255));
   TStringList groups;
   SplitMaterialGroups(text, groups);
@@ -93,15 +131,24 @@ bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap) {
   group.MoveBy(bitmap.Width() / 2.0 - (fitted.left + fitted.right) / 2,
                bitmap.Height() / 2.0 - (fitted.top + fitted.bottom) / 2);
   group.PaintInLayer(bitmap, nullptr);
-  if (groups.Count() > 1) {
-    platform::TCanvas& canvas = *bitmap.Canvas;
+  platform::TCanvas& canvas = *bitmap.Canvas;
+  // A label in 宋体 on its own background, 2 pixels from the edges.
+  const auto label = [&canvas](int size, platform::TColor ink, platform::TColor paper) {
     canvas.Font->Name = "宋体"_gbk;
-    canvas.Font->SetSize(10);
-    canvas.Font->Color = platform::RGB(255, 255, 255);
+    canvas.Font->SetSize(size);
+    canvas.Font->Color = ink;
     canvas.Brush->Style = platform::bsSolid;
-    canvas.Brush->Color = platform::RGB(0, 128, 0);
-    const AnsiString label = IntToText(groups.Count()) + "幅"_gbk;
-    canvas.TextOut(2, bitmap.Height() - 2 - canvas.TextHeight(label), label);
+    canvas.Brush->Color = paper;
+  };
+  if (showSize) {
+    label(8, platform::RGB(0, 0, 255), platform::RGB(255, 255, 255));
+    const AnsiString size = RealToText(std::round(text.size() / 102.4) / 10) + "K";
+    canvas.TextOut(bitmap.Width() - 2 - canvas.TextWidth(size), 2, size);
+  }
+  if (groups.Count() > 1) {
+    label(10, platform::RGB(255, 255, 255), platform::RGB(0, 128, 0));
+    const AnsiString count = IntToText(groups.Count()) + "幅"_gbk;
+    canvas.TextOut(2, bitmap.Height() - 2 - canvas.TextHeight(count), count);
   }
   return true;
 }

@@ -22,8 +22,22 @@ struct TLibraryEntry {
 };
 
 // The blocks of a block list in file order, each with the type its
-// SC_Type line gives; blocks with an empty name are not listed.
+// SC_Type line gives; blocks with an empty name and the person library's
+// own block "_自己画的素材_" are not listed.
 std::vector<TLibraryEntry> ListLibraryEntries(const TStringList& list);
+
+// The libraries of the browser's 系统素材 page.
+enum class TLibraryKind { General, Person, Tutorial };
+// The person library's block of the child's own drawings.
+AnsiString OwnDrawingBlockName();
+// The entries of one category of the person library: the blocks named
+// "<category>-<name>" (category ASCII case ignored) shown as <name>, and
+// "_自己画的素材_" last when that block has data.
+std::vector<TLibraryEntry> ListPersonEntries(const TStringList& list, std::string_view category);
+// The data of a shown entry of a library: in a person category the block
+// "<category>-<name>" (the own-drawing block by its name).
+AnsiString LibraryMaterialData(const TStringList& list, TLibraryKind kind, std::string_view category,
+                               std::string_view name);
 
 // The filter of the type buttons: empty lets every entry pass, "其他" the
 // entries without a type, any other text the entries of that type (ASCII
@@ -36,9 +50,10 @@ TStringList LibraryTypes(const std::vector<TLibraryEntry>& entries);
 
 // The thumbnail of a material: its first group fitted, centred, into a
 // white square of the bitmap's size; a material of several groups shows
-// "<count>幅" at the bottom left, white on green.  False (the bitmap white)
-// when the text has nothing to draw.
-bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap);
+// "<count>幅" at the bottom left, white on green; with showSize the text's
+// size in kilobytes ("3.9K") at the top right, blue on white.  False (the
+// bitmap white) when the text has nothing to draw.
+bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap, bool showSize = false);
 
 // The chosen material read into the document (the command 读取素材): a
 // document with suit pages takes its first group on the current page,

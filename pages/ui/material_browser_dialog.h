@@ -1,8 +1,17 @@
-// The material browser Tdlg_sc ("素材") on the built-in common library:
-// every material as a 120 x 120 thumbnail with its name, the type buttons
-// (综合 for all, one per type, 其他 for those without a type), search by
-// the pinyin initials typed on the list, 确定 / 取消 and double click to
-// choose.
+// The material browser Tdlg_sc ("素材"), the one window the user picks
+// materials in.  Page 系统素材 shows a built-in library chosen in the
+// category tree (综合: the common library with its type buttons, the person
+// library's categories, 教学: the materials of the open tutorial); page
+// 自绘素材 shows the .sc files of any folder, with the folder history, and
+// manages them (delete, rename, copy and paste, pack and read packages).
+// Every view exports its entries as PNG pictures.  Thumbnails are drawn
+// when their entries come into sight.  Search by the pinyin initials
+// typed on the list.
+//
+// Modal results: 1 确定 (double click, Enter), 6 编辑 (offered only with
+// the editing flag set), 2 otherwise.  The window is made once
+// (MaterialBrowser) and lives until the program ends; its last place is
+// kept in sc.ini and its folders in sc_his_paths.ini.
 #pragma once
 
 #include <QDialog>
@@ -10,49 +19,159 @@
 
 #include "foundation/pinyin_initials.h"
 #include "pages/material_browser.h"
+#include "pages/material_browser_folder.h"
 
-class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
+class QTabWidget;
 class QToolButton;
+class QTreeWidget;
+class QHBoxLayout;
+class QWidget;
+class QAction;
 
 namespace hlxk {
+
+class TDirectoryList;
 
 class Tdlg_sc : public QDialog {
   Q_OBJECT
  public:
   explicit Tdlg_sc(QWidget* parent = nullptr);
+  ~Tdlg_sc() override;
 
-  // Fills the list from the library under the type filter (empty: all);
-  // the type buttons are built from the types met when there is no filter.
-  void FillMaterialList(const AnsiString& filter = {});
-  // The chosen entry: its name and the data of its block; empty without
-  // one.
+  enum class TView { Library, Folder };
+
+  // The first time: restores sc.ini and fills the view (mode 1 the
+  // library, 0 the folder).
+  void InitBrowser(int mode);
+  void OpenFolder(const AnsiString& path);
+  // While a person category is shown, selects the category of that name.
+  void SelectCategory(const AnsiString& name);
+  // Refills the library view from the chosen category under the type
+  // filter (empty: all; the type buttons are rebuilt then).
+  void FillMaterialList();
+  void SetTypeFilter(const AnsiString& filter);
+  // Refills the folder view from the shown folder.
+  void FillFolderList();
+  // A saved .sc file: its entry redrawn, or added, when it lies in the
+  // shown folder.
+  void MarkFileSaved(const AnsiString& path);
+
+  AnsiString GetSelectedItem() const;
+  AnsiString GetSelectedFile() const;
   AnsiString GetSelectedName() const;
   AnsiString GetSelectedText() const;
+  AnsiString GetBlockText(const AnsiString& name) const;
+  int CountCheckedItems() const;
+  AnsiString GetCheckedItemName(int n) const;
+  AnsiString FilePathOf(const AnsiString& name) const;
+  AnsiString GetFirstGroupOf(const AnsiString& name) const;
+  AnsiString GetSelectedRawData() const;
+  AnsiString BlockTextOfItem(const AnsiString& name) const;
+  bool SetMaterialType(const AnsiString& type);
+
   // The search letters typed so far select the first entry whose name's
   // pinyin initials hold them; true when one was found.
   bool SearchFor(const AnsiString& letters);
+  // One key typed on the list (Backspace, a letter, a blank).
+  void TypeKey(int key, const QString& text);
+  // The folder history: the shown folder becomes the newest (folder page
+  // only).
+  void RememberFolder();
+  const TMaterialFolderHistory& History() const { return history_; }
+  std::vector<AnsiString> HistoryCaptions() const;
+  void ShowHistoryFolder(const AnsiString& caption);
 
+  // The commands of the list's menu.
+  void DeleteSelected();
+  void RenameSelected(const AnsiString& newName);
+  void CopySelected();
+  void Paste();
+  void PackFolder(const AnsiString& packageFile);
+  // Every entry's whole block, in list order; the developer's 所有素材打包成TXT
+  // writes them as <folder>\material.txt.
+  AnsiString AllBlockTexts() const;
+  void SaveAllAsText();
+  void ReadPackage(const AnsiString& packageFile);
+  void ExportPictures(const AnsiString& target, bool pinyin);
+  // Draws the thumbnails of the entries in sight that have none yet; the
+  // number drawn.
+  int PaintVisibleThumbnails();
+
+  TView View() const { return view_; }
+  TLibraryKind Kind() const { return kind_; }
+  AnsiString Folder() const { return folder_; }
+  const TStringList& CopiedNames() const { return copied_; }
+  // The editing flag: only with it the 编辑 command is offered.
+  bool Editing = false;
+
+  QTabWidget* PageControl1 = nullptr;
+  QTreeWidget* TreeView1 = nullptr;
+  QWidget* PnType = nullptr;
+  std::vector<QToolButton*> TypeButtons;
+  TDirectoryList* DirectoryListBox1 = nullptr;
+  QLabel* LabPath = nullptr;
+  QToolButton* SB0 = nullptr;           // 我的资源
+  QToolButton* SB1 = nullptr;           // 历史文件夹
+  QToolButton* SB2 = nullptr;           // 上层文件夹
+  QToolButton* SpeedButton4 = nullptr;  // 我的项目
   QListWidget* ListView1 = nullptr;
   QLabel* LabFind = nullptr;
-  QToolButton* SpeedButton2 = nullptr;  // 确定
-  QToolButton* SpeedButton3 = nullptr;  // 取消
-  std::vector<QToolButton*> TypeButtons;
+  QToolButton* SpeedButton2 = nullptr;   // 确定
+  QToolButton* SpeedButton3 = nullptr;   // 取消
+  QToolButton* SpeedButton43 = nullptr;  // 关闭
+  QMenu* PopupMenu1 = nullptr;
+  QAction* ShowSize = nullptr;  // 显示大小
   AnsiString TypeFilter;
+
+ public Q_SLOTS:
+  void reject() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void BuildMenu();
+  void UpdateMenu();
+  void ShowPage(int index);
+  void CategoryChanged();
   void RebuildTypeButtons(const TStringList& types);
-  void TypeKey(int key, const QString& text);
-  QHBoxLayout* typeRow_ = nullptr;
-  std::vector<TLibraryEntry> shown_;
+  void ClearList();
+  void AddEntry(const AnsiString& name);
+  void CaptionEdited(QListWidgetItem* item);
+  void Confirm();
+  void SchedulePaint();
+  AnsiString EntryText(int row) const;
+  const TStringList* LibraryList() const;
+  AnsiString SelectedCaption() const;
+  QWidget* Parent() { return this; }
+
+  TView view_ = TView::Library;
+  TLibraryKind kind_ = TLibraryKind::General;
+  AnsiString category_;
+  AnsiString folder_;
+  TStringList names_;        // the entries in list order
+  std::vector<bool> drawn_;  // thumbnails drawn
+  TStringList copied_;
+  AnsiString copiedFrom_;
+  TMaterialFolderHistory history_;
+  bool initialised_ = false;
+  bool paintPending_ = false;
   AnsiString letters_;
   TGetHZ_PY pinyin_;
+  QHBoxLayout* typeRow_ = nullptr;
 };
+
+// The application's browser (the form "Tdlg_sc"), created on first use.
+Tdlg_sc& MaterialBrowser();
+// The browser opens for the block editor's material commands (false takes
+// it away again).
+void InstallMaterialBrowserOpener(bool on);
 
 // The material the user chooses in the browser: its name and the text to
 // use (the chosen group of a material of several, or all its groups with

@@ -124,9 +124,13 @@ std::unique_ptr<TPageWindowServices> InstallPageWindowServices(TOpenDocument& do
   if (auto* box = window ? window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1")) : nullptr)
     services->SetMaterialListPanel(new TMaterialListPanelWidget(document, display, box->viewport()));
   SetPageServices(services.get());
+  InstallMaterialBrowserOpener(true);
   return services;
 }
 
-void UninstallPageWindowServices() { SetPageServices(nullptr); }
+void UninstallPageWindowServices() {
+  SetPageServices(nullptr);
+  InstallMaterialBrowserOpener(false);
+}
 
 }  // namespace hlxk

@@ -99,6 +99,13 @@ TEST(MaterialBrowser, ThumbnailsFitTheFirstGroupAndCountTheGroups) {
   ASSERT_TRUE(PaintMaterialThumbnail(GetMaterialText("小鸟"_gbk), bird));
   EXPECT_GT(Count(bird, green, 0, 90), 20);  // "2幅" at the bottom left
 
+  // 显示大小: the size in blue at the top right, none without it.
+  const auto blue = [](int r, int g, int b) { return r == 0 && g == 0 && b == 255; };
+  platform::TBitmap sized(120, 120);
+  ASSERT_TRUE(PaintMaterialThumbnail(GetMaterialText("小鸟"_gbk), sized, true));
+  EXPECT_GT(Count(sized, blue, 80, 0), 10);
+  EXPECT_EQ(Count(bird, blue), 0);
+
   platform::TBitmap empty(120, 120);
   EXPECT_FALSE(PaintMaterialThumbnail("", empty));
   EXPECT_EQ(Count(empty, drawn), 0);

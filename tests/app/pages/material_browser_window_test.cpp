@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 
 #include "document/group.h"
@@ -58,6 +59,7 @@ class MaterialBrowserWindowTest : public testing_support::MainWindowFixture {
     return nullptr;
   }
   static void Choose(Tdlg_sc& d, const char* name) {
+    d.SetTypeFilter({});  // the window keeps the filter of its last use
     const auto items = d.ListView1->findItems(QString::fromUtf8(name), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << name;
     d.ListView1->setCurrentItem(items[0]);
@@ -74,12 +76,17 @@ TEST_F(MaterialBrowserWindowTest, APersonIsPlacedFromThePersonCategoryAndTakesAM
   EXPECT_EQ(read->text(), QString::fromUtf8("读取素材(&R)"));
   int listed = 0;
   WhenShown<Tdlg_sc>([&listed](Tdlg_sc& d) {
-    ASSERT_EQ(d.TypeButtons.front()->text(), QString::fromUtf8("综合"));
-    ASSERT_EQ(d.TypeButtons.back()->text(), QString::fromUtf8("其他"));
+    EXPECT_EQ(d.TreeView1->currentItem()->text(0), QString::fromUtf8("综合"));
+    if (d.TypeButtons.empty() || d.TypeButtons.back()->text() != QString::fromUtf8("其他")) {
+      ADD_FAILURE() << "no type buttons";
+      d.reject();
+      return;
+    }
     QToolButton* persons = TypeButton(d, "人物类");
     ASSERT_NE(persons, nullptr);
     persons->click();
     listed = d.ListView1->count();
+    EXPECT_GT(d.PaintVisibleThumbnails(), 0);  // drawn as they come into sight
     EXPECT_FALSE(d.ListView1->item(0)->icon().isNull());
     EXPECT_TRUE(d.SearchFor("XM"));  // the pinyin initials of 小明
     EXPECT_EQ(d.ListView1->currentItem()->text(), QString::fromUtf8("小明"));
