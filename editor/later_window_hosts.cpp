@@ -18,7 +18,7 @@ void TForm1::MarkListedPage(int page) {
 }
 
 void TForm1::RegroupPageList() {
-  if (GroupedPageList) RebuildPageGroups();
+  if (PageGroupMode) RebuildPageGroups();
 }
 
 void TForm1::SetSuitStyle(int speed, int low, int high) {

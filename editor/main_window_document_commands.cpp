@@ -63,7 +63,7 @@ void TForm1::ResetDocument() {
   Doc.EditMode = 0;
   Doc.MainWavFile.clear();
   Doc.MainNote.clear();
-  GroupedPageList = false;
+  PageGroupMode = false;
   PageBackColour = Doc.PageBackColour = platform::RGB(255, 255, 255);
   PageListTop = LayerListTop = 0;
   ToolMode = Doc.ToolMode = kToolSelect;
@@ -125,7 +125,7 @@ void TForm1::New_PageClick() {
   page->DropOffPaperGroups(Doc.PaperWidth, Doc.PaperHeight);
   const AnsiString file = ExeDir + "\\_tmp.tmp";
   if (!Doc.SavePage(Doc.CurPage, file)) return;
-  GroupedPageList = false;
+  PageGroupMode = false;
   Doc.EditMode = 0;
   PageListTop = LayerListTop = 0;
   PageBackColour = Doc.PageBackColour = platform::RGB(255, 255, 255);
@@ -551,7 +551,7 @@ void TForm1::EditFigureFace() {
 
 // --- Opening a document file ------------------------------------------------------------------
 
-void TForm1::DocumentReading() { GroupedPageList = false; }
+void TForm1::DocumentReading() { PageGroupMode = false; }
 
 void TForm1::DocumentOpened() {
   PageListTop = LayerListTop = 2;

@@ -317,7 +317,7 @@ void TForm1::AddPageAndShow() {
   const int index = AppendNewPage();
   Doc.CurPage = index;
   Doc.DocModified = true;
-  if (GroupedPageList) RebuildPageGroups();
+  if (PageGroupMode) RebuildPageGroups();
   CurPageRow = PageListIndexOf(index);
   ScrollPageListToCurrent();
   RenderPage();
@@ -357,11 +357,29 @@ bool TForm1::IsDocumentEmpty() const {
 // --- Page-list rows, tool bar place ------------------------------------------
 
 void TForm1::RebuildPageGroups() {
-  if (GroupedPageList) PageServices().RebuildPageGroups();
+  if (!PageGroupMode) return;
+  std::vector<bool> open;
+  for (const TPageRow& row : PageRows)
+    if (row.head) open.push_back(row.expanded);
+  PageRows.clear();
+  const int g = PageGroupSize;
+  if (g <= 0) return;
+  for (int j = 0; j * g < Doc.PageCount; ++j) {
+    const bool expanded = static_cast<std::size_t>(j) < open.size() && open[static_cast<std::size_t>(j)];
+    PageRows.push_back({j * g, true, expanded});
+    if (!expanded) continue;
+    const int members = std::min(g, Doc.PageCount - j * g);
+    for (int k = 1; k < members; ++k) PageRows.push_back({j * g + k, false, false});
+  }
 }
 
 int TForm1::PageListIndexOf(int page) {
-  if (GroupedPageList) return PageServices().PageListIndexOf(page);
+  if (!PageGroupMode || PageGroupSize <= 0) return page;
+  const int head = page / PageGroupSize * PageGroupSize;
+  for (TPageRow& row : PageRows)
+    if (row.head && row.page == head) row.expanded = true;
+  for (std::size_t i = 0; i < PageRows.size(); ++i)
+    if (PageRows[i].page == page) return static_cast<int>(i);
   return page;
 }
 

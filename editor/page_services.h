@@ -1,5 +1,5 @@
 // What the main window hands to the page, layer and material commands: the
-// material choice and the picture dialogs, dragging, deleting and grouping rows of the page and layer lists,
+// material choice and the picture dialogs, dragging rows of the page and layer lists and their keys,
 // and the material and document list panel.  The
 // pages subsystem installs its own services with SetPageServices; until then
 // the defaults choose no material, take a picture file as it is, and leave
@@ -61,18 +61,11 @@ class TPageServices {
   // list: their drag-and-drop begins (true then).
   virtual bool BeginLayerListDrag() { return false; }
   virtual bool BeginPageListDrag() { return false; }
-  // Deleting the selected pages / the selected layer after their question.
-  virtual void DeletePages() {}
-  virtual void DeleteLayer() {}
   // Home, end, page up and page down on the page list and the layer list:
   // true when taken (the grouped list); otherwise the lists scroll as the
   // main window keeps them.
   virtual bool PageListKey(int /*key*/) { return false; }
   virtual bool LayerListKey(int /*key*/) { return false; }
-  // The grouped page list: rebuilds its rows; the row of a page (its group
-  // opened first).
-  virtual void RebuildPageGroups() {}
-  virtual int PageListIndexOf(int page) { return page; }
   // The page motion chosen before the region frame opened, run inside
   // TForm1::MotionFrame ("确定" of the frame).
   virtual void GeneratePageMotion() {}

@@ -142,11 +142,11 @@ TEST_F(SafetyCommandsTest, OpenFolderShowsTheDocumentsFolderOnly) {
 }
 
 TEST_F(SafetyCommandsTest, OpeningADocumentSwitchesTheGroupedListOffAndListsStartAtTheTop) {
-  form.GroupedPageList = true;
+  form.PageGroupMode = true;
   form.PageListTop = form.LayerListTop = 40;
   WriteAll(folder.Path("e.hl"), DocumentOfPages(2));
   ASSERT_TRUE(form.Doc.OpenByExtension(folder.Path("e.hl")));
-  EXPECT_FALSE(form.GroupedPageList);
+  EXPECT_FALSE(form.PageGroupMode);
   EXPECT_EQ(form.PageListTop, 2);
   EXPECT_EQ(form.LayerListTop, 2);
 }

@@ -65,10 +65,10 @@ TEST_F(SubsystemServicesTest, MissingWorkspacesSayTheyAreNotThereYet) {
 }
 
 // The defaults hold nothing back: no point is taken, no picture dialog
-// comes up, the page list rows stay the pages.
+// comes up, no material is chosen.
 TEST_F(SubsystemServicesTest, InstalledServicesTakeTheWorkAndRemovingThemRestoresTheDefaults) {
   EXPECT_FALSE(BlockEditorServices().Running());
-  EXPECT_EQ(PageServices().PageListIndexOf(7), 7);
+  EXPECT_TRUE(PageServices().ChooseMaterialText().empty());
   EXPECT_EQ(MediaServices().FullScreenPicture(), nullptr);
 
   struct Block : TBlockEditorServices {
