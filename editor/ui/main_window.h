@@ -231,6 +231,11 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void AskTableSize(AnsiString& rows, AnsiString& cols) override;
   // The layer-operation dialog (editor/ui/paper_frame_menus.cpp).
   bool ChooseLayersAndPages(TLayerPageChoice& choice) override;
+  // The list commands' questions (editor/ui/list_command_dialogs.cpp).
+  int AskYesNo(const AnsiString& question) override;
+  bool AskPageOrder(int pageCount, std::vector<AnsiString>& lines) override;
+  bool AskUniformShift(AnsiString& x, AnsiString& y) override;
+  bool AskUniformZoom(AnsiString& factor, bool& fat) override;
   // The page effect and layer layout dialogs (editor/ui/layer_effect_dialogs.cpp).
   bool AskShrinkEffect(int& pages, int& strength) override;
   void ShowLayerLayoutDialog(const AnsiString& layerText) override;
