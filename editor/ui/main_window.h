@@ -108,6 +108,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void OpenDroppedFiles(const std::vector<AnsiString>& paths);
 
  protected:
+  // Tab never moves the focus between the window's controls.
+  bool focusNextPrevChild(bool) override { return true; }
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
