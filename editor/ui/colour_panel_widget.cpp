@@ -228,8 +228,9 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
 
   connect(mix, &QToolButton::clicked, this, [this] { form_.SpeedButton3Click(); });
   // "更多颜色..": the colour dialog; its colour becomes the current colour
-  // and goes onto the selection.
-  HoldButton* more = button("SpeedButton32", "更多颜色.."_gbk, "更多颜色.."_gbk);
+  // and goes onto the selection.  The narrow column shows "更多", the hint
+  // the whole caption.
+  HoldButton* more = button("SpeedButton32", "更多"_gbk, "更多颜色.."_gbk);
   connect(more, &QToolButton::clicked, this, [this] {
     const int c = form_.CurColour;
     const QColor picked = QColorDialog::getColor(QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff), this);

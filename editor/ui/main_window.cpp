@@ -439,6 +439,22 @@ void PageListWidget::mousePressEvent(QMouseEvent* event) {
 
 namespace {
 
+// The buttons under a list are shown and hidden with it.
+class FollowListVisibility : public QObject {
+ public:
+  FollowListVisibility(QWidget* list, QWidget* buttons) : QObject(buttons), buttons_(buttons) {
+    list->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent) buttons_->show();
+    else if (event->type() == QEvent::HideToParent) buttons_->hide();
+    return false;
+  }
+
+ private:
+  QWidget* buttons_;
+};
+
 // A list above its row of buttons.
 QVBoxLayout* ListWithButtons(QWidget* list, QWidget* buttons) {
   auto* column = new QVBoxLayout;
@@ -447,6 +463,7 @@ QVBoxLayout* ListWithButtons(QWidget* list, QWidget* buttons) {
   column->addWidget(list, 1);
   buttons->setFixedWidth(list->width());
   column->addWidget(buttons);
+  new FollowListVisibility(list, buttons);
   return column;
 }
 
