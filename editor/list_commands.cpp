@@ -119,23 +119,22 @@ void TForm1::SB_DelClick() {
   DeletePageAndShow();
 }
 
-void TForm1::SpeedButton18Click() {
-  if (!SwapPageWithPrevious()) return;
-  ForgetMergeRecord(*this);
-  Doc.DocModified = true;
-  ScrollPageListToCurrent();
-  RenderPage();
-  RefreshPageList();
+namespace {
+
+// A page moved a place: a move that did not happen keeps the merge record.
+void ShowMovedPage(TForm1& form, bool moved) {
+  if (!moved) return;
+  ForgetMergeRecord(form);
+  form.Doc.DocModified = true;
+  form.ScrollPageListToCurrent();
+  form.RenderPage();
+  form.RefreshPageList();
 }
 
-void TForm1::SpeedButton19Click() {
-  if (!SwapPageWithNext()) return;
-  ForgetMergeRecord(*this);
-  Doc.DocModified = true;
-  ScrollPageListToCurrent();
-  RenderPage();
-  RefreshPageList();
-}
+}  // namespace
+
+void TForm1::SpeedButton18Click() { ShowMovedPage(*this, SwapPageWithPrevious()); }
+void TForm1::SpeedButton19Click() { ShowMovedPage(*this, SwapPageWithNext()); }
 
 namespace {
 
@@ -555,6 +554,13 @@ bool TForm1::DocumentHasNoPictures() {
   for (int i = 0; i < Doc.PageCount; ++i)
     if (!PageHasNoPictures(i)) return false;
   return true;
+}
+
+void TForm1::G_Name_EditChange(const AnsiString& text) {
+  TP* page = ParsedCurrentPage(*this);
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer == nullptr) return;
+  if (layer->SetGroupName(Doc.SideStream(), "Set_GName", Trim(text))) Doc.DocModified = true;
 }
 
 }  // namespace hlxk

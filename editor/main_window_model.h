@@ -1261,6 +1261,10 @@ class TForm1 : public TDocumentHost,
   AnsiString GatherDocumentNames();
   bool DocumentHasNoPictures();
   bool PageHasNoPictures(int page);
+  // The group-name box G_Name_Edit typed into (not the program's own
+  // writes): the one selected group of the current layer takes the trimmed
+  // name, upper-cased.
+  void G_Name_EditChange(const AnsiString& text);
   // --- end of list commands -----------------------------------------------------------------
 
   // --- Pending program update, tool bar place (main_window_model.cpp) ---------------------

@@ -370,5 +370,19 @@ TEST_F(ListCommandsTest, PictureChecksLookAtEveryPage) {
   EXPECT_TRUE(form.PageHasNoPictures(1));
 }
 
+TEST_F(ListCommandsTest, TheGroupNameBoxNamesTheOneSelectedGroup) {
+  TG& a = AddRect(10, 10, 20, 20, platform::RGB(255, 0, 0), true);
+  form.Doc.DocModified = false;
+  form.G_Name_EditChange(" tree1 ");
+  EXPECT_EQ(a.GName, "TREE1");
+  EXPECT_TRUE(form.Doc.DocModified);
+  TG& b = AddRect(30, 30, 40, 40, platform::RGB(255, 0, 0), true);
+  form.Doc.DocModified = false;
+  form.G_Name_EditChange("house");
+  EXPECT_EQ(a.GName, "TREE1") << "two groups selected: no name is given";
+  EXPECT_TRUE(b.GName.empty());
+  EXPECT_FALSE(form.Doc.DocModified);
+}
+
 }  // namespace
 }  // namespace hlxk

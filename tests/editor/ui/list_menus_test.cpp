@@ -116,12 +116,6 @@ TEST_F(ListMenusTest, TheTracingLayerCommandTogglesSaysWhichAndMarksTheRow) {
   EXPECT_FALSE(tracing->isChecked());
 }
 
-}  // namespace
-}  // namespace hlxk
-
-namespace hlxk {
-namespace {
-
 // The buttons under the page list add and delete pages (after the yes/no
 // popup over the pointer), and the Pages menu's 页面重排 puts them in the
 // order typed into its list.
