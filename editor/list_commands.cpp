@@ -18,6 +18,7 @@
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
 #include "editor/page_services.h"
+#include "editor/tutorial_services.h"
 #include "foundation/text_helpers.h"
 #include "platform/ui_services.h"
 #include "shapes/graphics_helpers.h"
@@ -561,6 +562,14 @@ void TForm1::G_Name_EditChange(const AnsiString& text) {
   TL* layer = page != nullptr ? page->Current() : nullptr;
   if (layer == nullptr) return;
   if (layer->SetGroupName(Doc.SideStream(), "Set_GName", Trim(text))) Doc.DocModified = true;
+}
+
+void TForm1::BN_CutClick() {
+  if (!TutorialServices().ButtonClick("BN_Cut")) Clip_CutClick();
+}
+
+void TForm1::BN_CopyClick() {
+  if (!TutorialServices().ButtonClick("BN_Copy")) Clip_CopyClick();
 }
 
 }  // namespace hlxk

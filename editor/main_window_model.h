@@ -1265,6 +1265,11 @@ class TForm1 : public TDocumentHost,
   // writes): the one selected group of the current layer takes the trimmed
   // name, upper-cased.
   void G_Name_EditChange(const AnsiString& text);
+  // The element bar's "剪切" and "复制" (unless the tutorial editor takes the
+  // click).  The side file keeps the cut pictures: the clipboard and the
+  // undo step still name them, and the save drops what nothing uses.
+  void BN_CutClick();
+  void BN_CopyClick();
   // --- end of list commands -----------------------------------------------------------------
 
   // --- Pending program update, tool bar place (main_window_model.cpp) ---------------------
