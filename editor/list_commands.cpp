@@ -332,21 +332,22 @@ int TForm1::PageFooterCommand(int button) {
   return 1;
 }
 
-void TForm1::LayerFooterCommand(int button) {
+bool TForm1::LayerFooterCommand(int button) {
   switch (button) {
     case 110:
       SpeedButton11Click();
-      break;
+      return true;
     case 111:
-      if (TracingFramesShown(*this) || CurrentPage() == nullptr) return;
-      PushLayerUndo();
-      MergeLayerUp();
-      break;
+      if (!TracingFramesShown(*this) && CurrentPage() != nullptr) {
+        PushLayerUndo();
+        MergeLayerUp();
+      }
+      return true;
     case 112:
       N118Click();
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 

@@ -1228,9 +1228,11 @@ class TForm1 : public TDocumentHost,
   void DeletePageAndShow();
   // The footer buttons drawn inside the lists, by their codes: 100 "加1页",
   // 101 "加首页", 102 "生成N秒"; 110 "加一层", 111 "减一层", 112 "层命名".
-  // 1 when a page footer button ran (101 reports 0, its press goes on).
+  // 1 when a page footer button ran (101 reports 0, its press goes on);
+  // true for a layer footer button.  The lists' clicks run them with the
+  // button under the pointer.
   int PageFooterCommand(int button);
-  void LayerFooterCommand(int button);
+  bool LayerFooterCommand(int button);
   // count copies of the group of group_length pages ending at page (the
   // page alone for 1 or less) after all pages, without narration; the last
   // page current.  Nothing for a negative page or count < 1.
