@@ -1,11 +1,14 @@
 // The page list's and the layer list's context menus in the main window:
 // the right button pops them up, their items act on the document, the layer
 // items show the current layer's flags, and the tracing popup takes the
-// layer list's right button while a tracing folder is known.
+// layer list's right button while a tracing folder is known; the list buttons
+// and dialogs, and the small handlers beside the lists.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -183,6 +186,55 @@ TEST_F(ListCommandsWindowTest, PageButtonsAndThePageOrderDialog) {
   }});
   reorder->trigger();
   EXPECT_EQ(Names(), "aab");
+}
+
+// Small handlers of the main window beside the lists: the colour dialog
+// behind "更多颜色..", and Tab, which never moves the focus between the
+// window's controls.
+using WindowSmallHandlersTest = ListMenusTest;
+
+TEST_F(WindowSmallHandlersTest, TheColourDialogGivesTheCurrentColour) {
+  auto* more = window->findChild<QToolButton*>(QStringLiteral("SpeedButton32"));
+  ASSERT_NE(more, nullptr);
+  const int before = window->Form().CurColour;
+  {
+    testing_support::ModalAnswers answers({[](QWidget* w) {
+      auto* dialog = qobject_cast<QColorDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      dialog->reject();
+    }});
+    more->click();
+  }
+  EXPECT_EQ(window->Form().CurColour, before) << "cancelled";
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* dialog = qobject_cast<QColorDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentColor(QColor(10, 20, 30));
+    dialog->accept();
+  }});
+  more->click();
+  EXPECT_EQ(window->Form().CurColour, platform::RGB(10, 20, 30));
+}
+
+TEST_F(WindowSmallHandlersTest, TabLeavesTheFocusWhereItIs) {
+  // The coordinate boxes Ed_X … Ed_H pass Tab round among themselves.
+  QWidget* box = nullptr;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith(QLatin1String("Ed_")))
+      box = w;
+  ASSERT_NE(box, nullptr);
+  window->activateWindow();
+  box->setFocus();
+  QApplication::processEvents();
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(focused, &tab);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), focused)
+      << focused->objectName().toStdString() << " -> "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
+      << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "");
 }
 
 }  // namespace
