@@ -202,9 +202,9 @@ void TForm1::Edit1KeyDown(int& key, TShiftState shift) {
       return;
     case kVkDelete:
       if (KeyTarget == 1) {
-        PageServices().DeletePages();
+        SB_DelClick();
       } else if (KeyTarget == 2) {
-        PageServices().DeleteLayer();
+        SB_Del_LayerClick();
       } else if (SelectedCount() == 0) {
         DeleteLocateLine();
         UpdateSelectionPanels();

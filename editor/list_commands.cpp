@@ -1,108 +1,580 @@
-// The commands the footer buttons of the page and layer lists and the
-// current layer's marks run: a copy of the current page after it, a copy of
-// the first page at the end, pages up to a number of seconds; a new layer,
-// the current layer merged into the one before it, the layer's name; the
-// current layer up or down a place and deleted after its question.
+// The page list's and layer list's commands: the buttons under both lists,
+// the footer buttons drawn inside them, their popup items, and the Pages
+// menu's commands over the whole document.
+//
+// Commands that restructure the page sequence write the pages they keep as
+// P blocks (with narration), join them in the new order and let the
+// document parser re-create the pages; the header (paper, frame rate,
+// sound) stays.  Then the current page is restored (kept within the pages),
+// the folded rows rebuilt and the lists refreshed (ShowRebuiltDocument).
+#include <algorithm>
+#include <cmath>
+
+#include "document/document_file.h"
 #include "document/layer.h"
 #include "document/page.h"
 #include "document/page_repeat.h"
+#include "editor/character_tool_services.h"
 #include "editor/main_window_model.h"
+#include "editor/media_services.h"
+#include "editor/page_services.h"
+#include "editor/tutorial_services.h"
 #include "foundation/text_helpers.h"
+#include "platform/ui_services.h"
+#include "shapes/graphics_helpers.h"
 
 namespace hlxk {
 
-bool TForm1::PageFooterClick(int x, int y) {
-  using namespace hlxk::literals;
-  const int code = PageFooterButtonAt(x, y);
-  if (code < 0 || CurrentPage() == nullptr) return false;
-  if (code == 101) {
-    // A copy of the first page at the end; the press goes on.
-    TP* first = Doc.Page(0);
-    first->ParseRawText();
-    const int index = Doc.AppendPage(false);
-    Doc.Page(index)->RawText = first->GetTextWithVoice();
-    Doc.Page(index)->ParseRawText();
-    Doc.MergedLayerCounts.clear();
-    Doc.DocModified = true;
-    RebuildPageGroups();
-    RefreshPageList();
-    UpdateSelectionPanels();
-    return false;
-  }
-  if (code == 100) {
-    InsertPageCopies(1, 1);
-  } else {
-    int seconds = 0;
-    if (!View().AskNumber("生成N秒页面"_gbk, seconds) || seconds <= 0) return false;
-    if (RepeatPagesToSeconds(Doc, 1, seconds) <= 0) return false;
-    Doc.DocModified = true;
-  }
-  RebuildPageGroups();
-  if (PageGroupMode) Doc.CurPage = Doc.PageCount - 1;
-  CurPageRow = PageListIndexOf(Doc.CurPage);
-  ScrollPageListToCurrent();
-  RenderPage();
-  RefreshLists();
-  UpdateSelectionPanels();
-  return true;
+using namespace hlxk::literals;
+
+namespace {
+
+void ForgetMergeRecord(TForm1& form) { form.Doc.MergedLayerCounts.clear(); }
+
+// While the video-tracing frames stand in the layer list, its commands rest.
+bool TracingFramesShown(const TForm1& form) { return !form.TracingFolder.empty(); }
+
+TP* ParsedCurrentPage(TForm1& form) {
+  TP* page = form.CurrentPage();
+  if (page != nullptr) page->ParseRawText();
+  return page;
 }
 
-bool TForm1::LayerFooterClick(int x, int y) {
-  using namespace hlxk::literals;
-  const int code = LayerFooterButtonAt(x, y);
-  TP* page = CurrentPage();
-  if (code < 0 || page == nullptr) return false;
-  if (code == 110) {
-    AddLayerAndShow();
-  } else if (code == 111) {
-    MergeLayerUp();
-  } else {
-    TL* layer = page->Current();
-    if (layer == nullptr) return true;
-    AnsiString name = layer->LName;
-    if (View().SmallInputBox("输入图层名"_gbk, name, 100) && name != layer->LName) {
-      layer->LName = name;
-      Doc.DocModified = true;
-      RefreshLayerView(page->CurrentLayer);
-    }
+void ClearCachedPictures(TP& page) { page.PlaybackCached = page.ThumbCached = false; }
+
+AnsiString PageBlock(TForm1& form, int index) {
+  TP* page = form.Doc.Page(index);
+  if (page == nullptr) return {};
+  page->ParseRawText();
+  return page->GetTextWithVoice();
+}
+
+// The document re-created from the P blocks; never without a page (an empty
+// text leaves one page with one empty layer).  The current index is kept
+// within the pages.
+void RebuildFromText(TForm1& form, const AnsiString& text, int current) {
+  form.Doc.ParseDocument(text, false);
+  if (form.Doc.PageCount == 0) form.Doc.AppendPage(true);
+  form.Doc.CurPage = std::clamp(current, 0, form.Doc.PageCount - 1);
+}
+
+void ShowRebuiltDocument(TForm1& form, bool panels) {
+  form.RebuildPageGroups();
+  form.CurPageRow = form.PageListIndexOf(form.Doc.CurPage);
+  form.ScrollPageListToCurrent();
+  form.RenderPage();
+  form.RefreshPageList();
+  form.RefreshLayerList();
+  if (panels) form.UpdateSelectionPanels();
+}
+
+// Every page parsed and given the change, under the progress bar, after the
+// whole-document snapshot; each page's cached pictures go stale.
+template <typename Change>
+void ChangeEveryPage(TForm1& form, Change change) {
+  platform::Ui().ProgressStart({}, form.Doc.PageCount);
+  form.Doc.SaveUndoSnapshot();
+  for (int i = 0; i < form.Doc.PageCount; ++i) {
+    TP& page = *form.Doc.Page(i);
+    page.ParseRawText();
+    change(page);
+    ClearCachedPictures(page);
+    platform::Ui().ProgressStep(1);
   }
-  return true;
+  platform::Ui().ProgressFinish();
+  form.InvalidatePageCache();
+}
+
+void ShowChangedDocument(TForm1& form) {
+  form.Doc.DocModified = true;
+  form.RefreshPageList();
+  form.RefreshLayerList();
+  form.RenderPage();
+  form.UpdateSelectionPanels();
+}
+
+void Tell(const char* text) { platform::Ui().ShowMessage(platform::Utf8ToGbk(text), "提示"_gbk, platform::kMsgOk); }
+
+}  // namespace
+
+int TForm1::AskYesNo(const AnsiString& question) { return View().AskYesNo(question); }
+
+// --- Pages ---------------------------------------------------------------------------------------
+
+void TForm1::SpeedButton2Click() {
+  ForgetMergeRecord(*this);
+  if (TP* page = ParsedCurrentPage(*this); page != nullptr && page->Current() != nullptr)
+    page->Current()->Deselect();
+  AddPageAndShow();
+  // Suit documents go on with the previous page's suit style.
+  if (Doc.SuitDocumentKind() > 0 && Doc.CurPage > 0) {
+    Doc.Current()->suitStyle = Doc.Page(Doc.CurPage - 1)->suitStyle;
+    RenderPage();
+  }
+}
+
+void TForm1::SB_DelClick() {
+  if (CurrentPage() == nullptr) return;
+  if (AskYesNo("删除所选页面吗?"_gbk) != 1) return;
+  ForgetMergeRecord(*this);
+  DeletePageAndShow();
 }
 
 namespace {
 
-void MoveCurrentLayer(TForm1& f, bool up) {
-  TP* page = f.CurrentPage();
-  if (page == nullptr) return;
-  page->ParseRawText();
-  f.Doc.SavePageUndoSnapshot();
-  if (!(up ? page->MoveLayerUp() : page->MoveLayerDown())) return;
-  f.Doc.DocModified = true;
-  f.ScrollLayerListToCurrent();
-  f.RenderPage();
-  f.RefreshLayerList();
+// A page moved a place: a move that did not happen keeps the merge record.
+void ShowMovedPage(TForm1& form, bool moved) {
+  if (!moved) return;
+  ForgetMergeRecord(form);
+  form.Doc.DocModified = true;
+  form.ScrollPageListToCurrent();
+  form.RenderPage();
+  form.RefreshPageList();
 }
 
 }  // namespace
 
-void TForm1::CurrentLayerUp() { MoveCurrentLayer(*this, true); }
+void TForm1::SpeedButton18Click() { ShowMovedPage(*this, SwapPageWithPrevious()); }
+void TForm1::SpeedButton19Click() { ShowMovedPage(*this, SwapPageWithNext()); }
 
-void TForm1::CurrentLayerDown() { MoveCurrentLayer(*this, false); }
+namespace {
+
+// The two pages change places whole: their layers, narration and page keys
+// (background, suit style) go with them.
+bool SwapPages(TForm1& form, int other) {
+  const int c = form.Doc.CurPage;
+  TP* current = form.Doc.Current();
+  TP* neighbour = form.Doc.Page(other);
+  if (current == nullptr || neighbour == nullptr) return false;
+  std::swap(form.Doc.Pages[static_cast<std::size_t>(c)], form.Doc.Pages[static_cast<std::size_t>(other)]);
+  ClearCachedPictures(*current);
+  ClearCachedPictures(*neighbour);
+  form.Doc.CurPage = other;
+  form.CurPageRow = form.PageListIndexOf(other);
+  return true;
+}
+
+}  // namespace
+
+bool TForm1::SwapPageWithNext() {
+  if (CurrentPage() == nullptr || Doc.CurPage >= Doc.PageCount - 1) return false;
+  return SwapPages(*this, Doc.CurPage + 1);
+}
+
+bool TForm1::SwapPageWithPrevious() {
+  if (CurrentPage() == nullptr || Doc.CurPage <= 0) return false;
+  return SwapPages(*this, Doc.CurPage - 1);
+}
+
+bool TForm1::DeleteCurrentPage() {
+  TP* page = CurrentPage();
+  if (page == nullptr) return false;
+  if (Doc.PageCount == 1) {
+    page->ResetPage();
+    page->AddLayer();
+    ClearCachedPictures(*page);
+    return true;
+  }
+  const int c = Doc.CurPage;
+  AnsiString text;
+  for (int i = 0; i < Doc.PageCount; ++i)
+    if (i != c) text += PageBlock(*this, i);
+  RebuildFromText(*this, text, c);
+  CharacterToolServices().NumberRepeatedSuits();
+  return true;
+}
+
+void TForm1::DeletePageAndShow() {
+  if (!DeleteCurrentPage()) return;
+  Doc.DocModified = true;
+  InvalidatePageCache();
+  ShowRebuiltDocument(*this, false);
+}
+
+// --- Layers --------------------------------------------------------------------------------------
+
+void TForm1::SpeedButton11Click() {
+  if (TracingFramesShown(*this)) return;
+  TP* page = ParsedCurrentPage(*this);
+  if (page == nullptr) return;
+  ForgetMergeRecord(*this);
+  if (page->Current() != nullptr) page->Current()->Deselect();
+  Doc.SavePageUndoSnapshot();
+  AddLayerAndShow();
+}
 
 void TForm1::SB_Del_LayerClick() {
-  using namespace hlxk::literals;
-  TP* page = CurrentPage();
+  if (TracingFramesShown(*this)) return;
+  TP* page = ParsedCurrentPage(*this);
   if (page == nullptr || page->Current() == nullptr) return;
-  if (View().SmallQuestionBox("删除所选图层吗?"_gbk) != 1) return;
-  page->ParseRawText();
+  if (AskYesNo("删除所选图层吗?"_gbk) != 1) return;
+  ForgetMergeRecord(*this);
+  DeleteCurrentLayer();
+}
+
+void TForm1::SpeedButton21Click() {
+  if (TracingFramesShown(*this) || ParsedCurrentPage(*this) == nullptr) return;
+  ForgetMergeRecord(*this);
+  CurrentLayerUp();
+}
+
+void TForm1::SpeedButton22Click() {
+  if (TracingFramesShown(*this) || ParsedCurrentPage(*this) == nullptr) return;
+  ForgetMergeRecord(*this);
+  CurrentLayerDown();
+}
+
+namespace {
+
+bool MoveCurrentLayer(TForm1& form, bool up) {
+  TP* page = ParsedCurrentPage(form);
+  if (page == nullptr) return false;
+  form.Doc.SavePageUndoSnapshot();
+  if (!(up ? page->MoveLayerUp() : page->MoveLayerDown())) return false;
+  ClearCachedPictures(*page);
+  form.Doc.DocModified = true;
+  form.ScrollLayerListToCurrent();
+  form.RenderPage();
+  form.RefreshLayerList();
+  return true;
+}
+
+}  // namespace
+
+bool TForm1::CurrentLayerUp() { return MoveCurrentLayer(*this, true); }
+bool TForm1::CurrentLayerDown() { return MoveCurrentLayer(*this, false); }
+
+bool TForm1::DeleteCurrentLayer() {
+  TP* page = ParsedCurrentPage(*this);
+  if (page == nullptr) return false;
   Doc.SavePageUndoSnapshot();
-  Doc.MergedLayerCounts.clear();
-  if (!page->DeleteCurrentLayer()) return;
+  if (!page->DeleteCurrentLayer()) return false;
+  ClearCachedPictures(*page);
   Doc.DocModified = true;
-  page->ThumbCached = page->PlaybackCached = false;
+  ScrollLayerListToCurrent();
   RenderPage();
+  RefreshPageList();
   RefreshLayerList();
+  return true;
+}
+
+void TForm1::N118Click() {
+  if (TracingFramesShown(*this)) return;
+  TP* page = ParsedCurrentPage(*this);
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer == nullptr) return;
+  const AnsiString name = AskText("输入图层名"_gbk, layer->LName, 100);
+  if (name == layer->LName) return;
+  layer->LName = name;
+  Doc.DocModified = true;
+  RefreshLayerList();
+}
+
+// --- Footer buttons ------------------------------------------------------------------------------
+
+void TForm1::AppendPageCopies(int page, int count, int group_length) {
+  if (page < 0 || page >= Doc.PageCount || count < 1) return;
+  const int first = group_length > 1 ? std::max(0, page - group_length + 1) : page;
+  std::vector<AnsiString> copies;
+  for (int i = first; i <= page; ++i) {
+    TP* p = Doc.Page(i);
+    p->ParseRawText();
+    copies.push_back(p->GetText(false));
+  }
+  AnsiString text;
+  for (int i = 0; i < Doc.PageCount; ++i) text += PageBlock(*this, i);
+  for (int k = 0; k < count; ++k) text += copies[static_cast<std::size_t>(k) % copies.size()];
+  RebuildFromText(*this, text, Doc.PageCount + count - 1);
+  Doc.DocModified = true;
+  ShowRebuiltDocument(*this, false);
+}
+
+int TForm1::RepeatPagesToSeconds(int repeat_count, double seconds) {
+  const int c = Doc.CurPage;
+  const int added = hlxk::RepeatPagesToSeconds(Doc, repeat_count, seconds);
+  if (added <= 0) return 0;
+  Doc.CurPage = std::clamp(c, 0, Doc.PageCount - 1);
+  Doc.DocModified = true;
+  CharacterToolServices().NumberRepeatedSuits();
+  ShowRebuiltDocument(*this, false);
+  return added;
+}
+
+int TForm1::PageFooterCommand(int button) {
+  switch (button) {
+    case 100:
+      if (CurrentPage() == nullptr) return 0;
+      InsertPageCopies(1, 1);
+      break;
+    case 101:
+      AppendPageCopies(0, 1, 0);
+      ForgetMergeRecord(*this);
+      UpdateSelectionPanels();
+      return 0;
+    case 102: {
+      int repeat = 0;
+      double seconds = 0;
+      if (!MediaServices().AskPageSeconds(Doc.FrameRate, Doc.PageCount, Doc.MainWavFile, repeat, seconds))
+        return 0;
+      RepeatPagesToSeconds(repeat, seconds);
+      break;
+    }
+    default:
+      return 0;
+  }
+  if (PageGroupMode) {
+    Doc.CurPage = Doc.PageCount - 1;
+    CurPageRow = PageListIndexOf(Doc.CurPage);
+    ScrollPageListToCurrent();
+    RefreshPageList();
+  }
   UpdateSelectionPanels();
+  return 1;
+}
+
+bool TForm1::LayerFooterCommand(int button) {
+  switch (button) {
+    case 110:
+      SpeedButton11Click();
+      return true;
+    case 111:
+      if (!TracingFramesShown(*this) && CurrentPage() != nullptr) {
+        PushLayerUndo();
+        MergeLayerUp();
+      }
+      return true;
+    case 112:
+      N118Click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TForm1::PageFooterClick(int x, int y) { return PageFooterCommand(PageFooterButtonAt(x, y)) == 1; }
+
+bool TForm1::LayerFooterClick(int x, int y) { return LayerFooterCommand(LayerFooterButtonAt(x, y)); }
+
+// --- Folding -------------------------------------------------------------------------------------
+
+void TForm1::N_Bmp_FolderClick() {
+  const int rate = std::max(1, Doc.FrameRate);
+  if (!PageGroupMode) {
+    PageGroupMode = true;
+    PageGroupSize = rate;
+  } else if (PageGroupSize >= Doc.PageCount) {
+    return;
+  } else {
+    PageGroupSize += rate;
+  }
+  PageListTop = 0;
+  PageRows.clear();
+  RebuildPageGroups();
+  if (Doc.PageCount > 0) Doc.CurPage = 0;
+  CurPageRow = 0;
+  RenderPage();
+  RefreshPageList();
+  RefreshLayerList();
+}
+
+void TForm1::N_Bmp_ExpendClick() {
+  if (!PageGroupMode) {
+    Tell("没有折叠");
+    return;
+  }
+  PageGroupSize -= std::max(1, Doc.FrameRate);
+  if (PageGroupSize <= 0) {
+    PageGroupSize = 0;
+    PageGroupMode = false;
+    PageRows.clear();
+  }
+  CurPageRow = PageListIndexOf(Doc.CurPage);
+  RefreshPageList();
+}
+
+// --- Delete to the next voice point --------------------------------------------------------------
+
+void TForm1::N141Click() {
+  const int c = Doc.CurPage;
+  if (CurrentPage() == nullptr) return;
+  AnsiString text;
+  for (int i = 0; i < c; ++i) text += PageBlock(*this, i);
+  int next = -1;
+  for (int i = c + 1; i < Doc.PageCount && next < 0; ++i) {
+    TP* page = Doc.Page(i);
+    page->ParseRawText();
+    if (!page->voice_txt.empty()) next = i;
+  }
+  if (next >= 0)
+    for (int i = next; i < Doc.PageCount; ++i) text += PageBlock(*this, i);
+  RebuildFromText(*this, text, c);
+  ForgetMergeRecord(*this);
+  Doc.DocModified = true;
+  ShowRebuiltDocument(*this, true);
+}
+
+// --- The whole document --------------------------------------------------------------------------
+
+void TForm1::N125Click() {
+  if (CurrentPage() == nullptr) return;
+  const int c = Doc.CurPage;
+  Doc.SaveUndoSnapshot();
+  AnsiString text;
+  for (int i = Doc.PageCount - 1; i >= 0; --i) text += PageBlock(*this, i);
+  RebuildFromText(*this, text, c);
+  Doc.DocModified = true;
+  ShowRebuiltDocument(*this, true);
+}
+
+bool TForm1::ReorderPages(const std::vector<AnsiString>& lines) {
+  std::vector<int> order;
+  for (const AnsiString& line : lines) {
+    const int n = TextToInt(Trim(line));
+    if (n >= 1 && n <= Doc.PageCount) order.push_back(n - 1);
+  }
+  // A list naming no page would leave a blank document: nothing changes.
+  if (order.empty()) return false;
+  const int c = Doc.CurPage;
+  Doc.SaveUndoSnapshot();
+  AnsiString text;
+  for (int k : order) text += PageBlock(*this, k);
+  RebuildFromText(*this, text, c);
+  Doc.DocModified = true;
+  ShowRebuiltDocument(*this, true);
+  return true;
+}
+
+void TForm1::P2Click() {
+  if (CurrentPage() == nullptr) return;
+  std::vector<AnsiString> lines;
+  if (!View().AskPageOrder(Doc.PageCount, lines)) return;
+  if (!ReorderPages(lines)) Tell("没有可用的页码");
+}
+
+void TForm1::T6Click() {
+  if (CurrentPage() == nullptr) return;
+  const int cx = Doc.PaperWidth / 2, cy = Doc.PaperHeight / 2;
+  ChangeEveryPage(*this, [&](TP& page) {
+    const TRectD b = page.GetBounds();
+    const int mx = static_cast<int>(std::floor((b.left + b.right) / 2));
+    const int my = static_cast<int>(std::floor((b.top + b.bottom) / 2));
+    page.MoveBy(cx - mx, cy - my);
+  });
+  Doc.DocModified = true;
+  RenderPage();
+  RefreshPageList();
+  RefreshLayerList();
+}
+
+void TForm1::D6Click() {
+  if (CurrentPage() == nullptr) return;
+  AnsiString x, y;
+  if (!View().AskUniformShift(x, y)) return;
+  const int dx = TextToInt(Trim(x)), dy = TextToInt(Trim(y));
+  ChangeEveryPage(*this, [&](TP& page) { page.MoveBy(dx, dy); });
+  ShowChangedDocument(*this);
+}
+
+void TForm1::Z1Click() {
+  TP* current = ParsedCurrentPage(*this);
+  if (current == nullptr) return;
+  AnsiString factor;
+  bool fat = false;
+  if (!View().AskUniformZoom(factor, fat)) return;
+  const double f = TextToReal(Trim(factor));
+  if (!(f > 0)) return;
+  if (fat) {
+    ChangeEveryPage(*this, [&](TP& page) { page.ScaleFigureParts(f); });
+  } else {
+    const int cx = Doc.PaperWidth / 2, cy = Doc.PaperHeight / 2;
+    const int dx = cx - static_cast<int>(std::floor(f * cx));
+    const int dy = cy - static_cast<int>(std::floor(f * cy));
+    // A named group selected leaves the pages as they are (the snapshot and
+    // the modified mark still come).
+    const bool named = !current->SelectedGroupName().empty();
+    ChangeEveryPage(*this, [&](TP& page) {
+      if (named) return;
+      page.ScaleUniform(f);
+      page.MoveBy(dx, dy);
+    });
+  }
+  ShowChangedDocument(*this);
+}
+
+int TForm1::ReplaceSameNameMaterials(const AnsiString& skeleton, const AnsiString& name,
+                                     const AnsiString& material, const AnsiString& new_name) {
+  int changed = 0;
+  platform::Ui().ProgressStart({}, Doc.PageCount);
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    TP& page = *Doc.Page(i);
+    page.ParseRawText();
+    if (page.ReplaceNamedMaterial(Doc.SideStream(), skeleton, material, new_name, name)) {
+      ClearCachedPictures(page);
+      ++changed;
+    }
+    platform::Ui().ProgressStep(1);
+  }
+  platform::Ui().ProgressFinish();
+  if (changed > 0) Doc.DocModified = true;
+  return changed;
+}
+
+void TForm1::N_SCClick() {
+  TP* page = ParsedCurrentPage(*this);
+  const AnsiString name = page != nullptr ? page->SelectedGroupName() : AnsiString{};
+  if (name.empty()) {
+    Tell("未选素材");
+    return;
+  }
+  const AnsiString material = PageServices().ChooseMaterialText();
+  if (Trim(material).empty()) return;
+  Doc.SaveUndoSnapshot();
+  if (ReplaceSameNameMaterials(MaterialHasSkeleton(material), name, material, name) == 0) return;
+  RefreshPageList();
+  RefreshLayerList();
+  RenderPage();
+}
+
+AnsiString TForm1::GatherDocumentNames() {
+  TStringList names;
+  platform::Ui().ProgressStart({}, Doc.PageCount);
+  for (int i = 0; i < Doc.PageCount; ++i) {
+    Doc.Page(i)->CollectGroupNames(names);
+    platform::Ui().ProgressStep(1);
+  }
+  platform::Ui().ProgressFinish();
+  std::vector<AnsiString>& lines = names.Lines();
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  return names.Text();
+}
+
+bool TForm1::PageHasNoPictures(int page) {
+  TP* p = page >= 0 ? Doc.Page(page) : nullptr;
+  if (p == nullptr) return true;
+  p->ParseRawText();
+  return p->HasNoPictures();
+}
+
+bool TForm1::DocumentHasNoPictures() {
+  for (int i = 0; i < Doc.PageCount; ++i)
+    if (!PageHasNoPictures(i)) return false;
+  return true;
+}
+
+void TForm1::G_Name_EditChange(const AnsiString& text) {
+  TP* page = ParsedCurrentPage(*this);
+  TL* layer = page != nullptr ? page->Current() : nullptr;
+  if (layer == nullptr) return;
+  if (layer->SetGroupName(Doc.SideStream(), "Set_GName", Trim(text))) Doc.DocModified = true;
+}
+
+void TForm1::BN_CutClick() {
+  if (!TutorialServices().ButtonClick("BN_Cut")) Clip_CutClick();
+}
+
+void TForm1::BN_CopyClick() {
+  if (!TutorialServices().ButtonClick("BN_Copy")) Clip_CopyClick();
 }
 
 }  // namespace hlxk

@@ -1274,15 +1274,85 @@ class TForm1 : public TDocumentHost,
     bool enabled = false, tracing = false, hidden = false;
   };
   TLayerPopupState LayerPopupPopup() const;
-  // --- list commands (list_commands.cpp) ----------------------------------------------------
-  // The footer buttons at a list point (true when one ran), the current
-  // layer up or down a place, and deleting it after the question.
+  // --- end of the lists -------------------------------------------------------------------
+  // --- list commands (list_commands.cpp) ---------------------------------------------------
+  // The buttons under the page list and the layer list, the lists' popup
+  // items and footer buttons, and the Pages menu's whole-document commands.
+  // Each needs a current page (and layer where it uses one); the layer
+  // commands do nothing while tracing frames stand in the layer list.
+  // The small yes/no popup above the pointer: 1 for yes.
+  int AskYesNo(const AnsiString& question);
+  void SpeedButton2Click();   // "添加空白页"
+  void SB_DelClick();         // "删除所选页", popup H9
+  void SpeedButton18Click();  // "上移所选页"
+  void SpeedButton19Click();  // "下移所选页"
+  void SpeedButton11Click();  // "添加空白层", footer 110
+  void SB_Del_LayerClick();   // "删除所选层", popup B2
+  void SpeedButton21Click();  // "上移所选层"
+  void SpeedButton22Click();  // "下移所选层"
+  // The current layer a place up / down (page undo step first); false when
+  // it did not move.
+  bool CurrentLayerUp();
+  bool CurrentLayerDown();
+  bool DeleteCurrentLayer();
+  // The current page and its neighbour exchange their texts (narration
+  // too); the current page follows.  False at the end or without a page.
+  bool SwapPageWithNext();
+  bool SwapPageWithPrevious();
+  // The current page goes (the only page is emptied to one empty layer);
+  // false without a current page.  DeletePageAndShow then shows the result.
+  bool DeleteCurrentPage();
+  void DeletePageAndShow();
+  // The footer buttons drawn inside the lists, by their codes: 100 "加1页",
+  // 101 "加首页", 102 "生成N秒"; 110 "加一层", 111 "减一层", 112 "层命名".
+  // 1 when a page footer button ran (101 reports 0, its press goes on);
+  // true for a layer footer button.  The lists' clicks run them with the
+  // button under the pointer.
+  int PageFooterCommand(int button);
+  bool LayerFooterCommand(int button);
+  // The footer buttons at a list point: true when one ran.
   bool PageFooterClick(int x, int y);
   bool LayerFooterClick(int x, int y);
-  void CurrentLayerUp();
-  void CurrentLayerDown();
-  void SB_Del_LayerClick();
-  // --- end of the lists -------------------------------------------------------------------
+  // count copies of the group of group_length pages ending at page (the
+  // page alone for 1 or less) after all pages, without narration; the last
+  // page current.  Nothing for a negative page or count < 1.
+  void AppendPageCopies(int page, int count, int group_length);
+  // The document repeated to seconds (document/page_repeat.h) and shown;
+  // the pages added.
+  int RepeatPagesToSeconds(int repeat_count, double seconds);
+  void N_Bmp_FolderClick();  // "页面折叠(&E)"
+  void N_Bmp_ExpendClick();  // "页面展开(&F)"
+  void N118Click();          // "图层命名(&N)", footer 112
+  void N141Click();          // "----删除到下一个语音点(&C)"
+  void N125Click();          // "页面顺序颠倒(&T)"
+  void P2Click();            // "页面重排(&P)"
+  // The pages in the order of the list's lines (page numbers from 1; numbers
+  // outside the document are skipped, a page may come twice); false when no
+  // line names a page, and then nothing changes.
+  bool ReorderPages(const std::vector<AnsiString>& lines);
+  void T6Click();            // "页面移动到中心(&A)"
+  void D6Click();            // "所有页-统一移位(&G)"
+  void Z1Click();            // "所有页-统一缩放(&H)"
+  void N_SCClick();          // "同名素材统一替换(&H)"
+  // Every group called name on every page replaced by the material text;
+  // the pages changed.
+  int ReplaceSameNameMaterials(const AnsiString& skeleton, const AnsiString& name,
+                               const AnsiString& material, const AnsiString& new_name);
+  // The upper-cased names of the named groups of all pages, sorted, one a
+  // line.
+  AnsiString GatherDocumentNames();
+  bool DocumentHasNoPictures();
+  bool PageHasNoPictures(int page);
+  // The group-name box G_Name_Edit typed into (not the program's own
+  // writes): the one selected group of the current layer takes the trimmed
+  // name, upper-cased.
+  void G_Name_EditChange(const AnsiString& text);
+  // The element bar's "剪切" and "复制" (unless the tutorial editor takes the
+  // click).  The side file keeps the cut pictures: the clipboard and the
+  // undo step still name them, and the save drops what nothing uses.
+  void BN_CutClick();
+  void BN_CopyClick();
+  // --- end of list commands -----------------------------------------------------------------
 
   // --- Pending program update, tool bar place (main_window_model.cpp) ---------------------
   // The program's update (self_update.cpp, TSelfUpdate).  Creation's step

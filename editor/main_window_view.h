@@ -261,6 +261,21 @@ class TMainWindowView {
   // run of pages: "所有页", "当前页", "当前页以下", "当前页以上" or "自选页".
   // False when cancelled.
   virtual bool ChooseLayersAndPages(TLayerPageChoice& /*choice*/) { return false; }
+
+  // --- Page and layer list commands ------------------------------------------------------
+  // The small yes/no popup just above the pointer (Tdlg_yesno): 1 for yes,
+  // 2 otherwise.
+  virtual int AskYesNo(const AnsiString& /*question*/) { return 2; }
+  // The page order dialog Tdlg_page_layout ("页面重排") for a document of
+  // that many pages: its list, one page number a line; false when
+  // cancelled.
+  virtual bool AskPageOrder(int /*pageCount*/, std::vector<AnsiString>& /*lines*/) { return false; }
+  // The uniform shift dialog Tdlg_xy ("页-统一移位"): the texts of Ed_X and
+  // Ed_Y; false when cancelled.
+  virtual bool AskUniformShift(AnsiString& /*x*/, AnsiString& /*y*/) { return false; }
+  // The uniform zoom dialog Tdlg_zoom ("统一缩放"): the text of Ed and
+  // whether CB_Fat ("人物胖瘦") is ticked; false when cancelled.
+  virtual bool AskUniformZoom(AnsiString& /*factor*/, bool& /*fat*/) { return false; }
 };
 
 // The view without a window: nothing is shown, the footer message goes to

@@ -81,6 +81,13 @@ class TMediaServices {
     height = paperHeight;
     return true;
   }
+  // The dialog "生成N秒页面" for the document's frame rate, page count and
+  // sound: how many of the last pages repeat and for how many seconds the
+  // pages should last; false when cancelled (or without the dialog).
+  virtual bool AskPageSeconds(int /*frameRate*/, int /*pageCount*/, const AnsiString& /*sound*/,
+                              int& /*repeatCount*/, double& /*seconds*/) {
+    return false;
+  }
   // A made video or GIF offered in the share dialog (the default offers
   // nothing).  The caller may lend its own progress bar, which then shows
   // the dialog's conversions too.

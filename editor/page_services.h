@@ -1,5 +1,5 @@
 // What the main window hands to the page, layer and material commands: the
-// material choice and the picture dialogs, deleting rows of the page and layer lists,
+// material choice and the picture dialogs,
 // and the material and document list panel.  The
 // pages subsystem installs its own services with SetPageServices; until then
 // the defaults choose no material and take a picture file as it is.
@@ -92,9 +92,6 @@ class TPageServices {
                                      QImage& /*cropped*/) {
     return kNoPictureDialog;
   }
-  // Deleting the selected pages / the selected layer after their question.
-  virtual void DeletePages() {}
-  virtual void DeleteLayer() {}
   // The page motion chosen before the region frame opened, run inside
   // TForm1::MotionFrame ("确定" of the frame).
   virtual void GeneratePageMotion() {}

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QColorDialog>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -226,6 +227,16 @@ ColourPanelWidget::ColourPanelWidget(TForm1& form, QWidget* mixer_parent, QWidge
   HoldButton* thinner = button("SpeedButton4", "细"_gbk, "减小减细(边线、光、点缀等)"_gbk);
 
   connect(mix, &QToolButton::clicked, this, [this] { form_.SpeedButton3Click(); });
+  // "更多颜色..": the colour dialog; its colour becomes the current colour
+  // and goes onto the selection.  The narrow column shows "更多", the hint
+  // the whole caption.
+  HoldButton* more = button("SpeedButton32", "更多"_gbk, "更多颜色.."_gbk);
+  connect(more, &QToolButton::clicked, this, [this] {
+    const int c = form_.CurColour;
+    const QColor picked = QColorDialog::getColor(QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff), this);
+    if (!picked.isValid()) return;
+    form_.ApplyPickedColour(platform::RGB(picked.red(), picked.green(), picked.blue()), false);
+  });
   connect(thicker, &QToolButton::clicked, this, [this] { form_.SpeedButton5Click(); });
   connect(thinner, &QToolButton::clicked, this, [this] { form_.SpeedButton4Click(); });
   SpeedButton9->onPress = [this](TMouseButton b) { form_.ColourStepPress(false, b); };

@@ -36,6 +36,10 @@ ElementPanelHost::ElementPanelHost(TForm1& form, QWidget* parent) : QWidget(pare
   groupNameBox_ = new QLineEdit(groupNamePanel_);
   groupNameBox_->setObjectName(QStringLiteral("G_Name_Edit"));
   groupNameBox_->setFixedWidth(120);
+  // The user's typing names the selected group (the panels' own writes are
+  // kept quiet in Refresh).
+  connect(groupNameBox_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { form_.G_Name_EditChange(platform::QStringToGbk(text)); });
   name_row->addWidget(label);
   name_row->addWidget(groupNameBox_);
   groupNamePanel_->hide();

@@ -240,6 +240,8 @@ void InstallElementTools(QMainWindow& window, TForm1& form) {
       {"SB_Hide", "显", "解除隐藏", &TForm1::SB_HideClick},
       {"SB_drag", "拉伸", "拉伸", &TForm1::SB_dragClick},
       {"SB_Get_put", "提放", "提取与放下", &TForm1::Y_GetClick},
+      {"BN_Cut", "剪切", "剪切", &TForm1::BN_CutClick},
+      {"BN_Copy", "复制", "复制", &TForm1::BN_CopyClick},
       {"BN_CopyOne", "复一", "复制一个", &TForm1::I_CopyOneClick},
       {"SB_Group", "一组", "粘贴一组", &TForm1::SB_GroupClick},
       {"SpeedButton33", "曲面", "曲面", &TForm1::SpeedButton33Click},

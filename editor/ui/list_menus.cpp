@@ -49,7 +49,11 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
                                 TListItem{"N1", "与上页一致(&E)", &TForm1::N1Click},
                                 TListItem{"NE1", "与下页一致(&F)", &TForm1::NE1Click},
                                 TListItem{"N76", "第一页(&A)", [](TForm1& f) { f.LayerMenu.N76Click(); }},
-                                TListItem{"B5", "最后一页(&B)", [](TForm1& f) { f.LayerMenu.B5Click(); }}})
+                                TListItem{"B5", "最后一页(&B)", [](TForm1& f) { f.LayerMenu.B5Click(); }},
+                                TListItem{"H9", "删除(&H)", &TForm1::SB_DelClick},
+                                TListItem{"N_Bmp_Folder", "页面折叠(&E)", &TForm1::N_Bmp_FolderClick},
+                                TListItem{"N_Bmp_Expend", "页面展开(&F)", &TForm1::N_Bmp_ExpendClick},
+                                TListItem{"N141", "----删除到下一个语音点(&C)", &TForm1::N141Click}})
     AddItem(pages, form, item);
   PopUpOnRightButton(pageList, pages, [f] { return f->CurrentPage() != nullptr; });
 
@@ -62,7 +66,9 @@ void InstallListMenus(TForm1& form, QWidget* pageList, QWidget* layerList) {
   for (const TListItem& item : {TListItem{"L4", "复制图层(&L)", [](TForm1& f) { f.LayerMenu.L4Click(); }},
                                 TListItem{"L2", "复制到所有页(&T)", &TForm1::L2Click},
                                 TListItem{"E6", "第一层(&E)", [](TForm1& f) { f.LayerMenu.E6Click(); }},
-                                TListItem{"F5", "最后一层(&F)", [](TForm1& f) { f.LayerMenu.F5Click(); }}})
+                                TListItem{"F5", "最后一层(&F)", [](TForm1& f) { f.LayerMenu.F5Click(); }},
+                                TListItem{"B2", "删除图层(&B)", &TForm1::SB_Del_LayerClick},
+                                TListItem{"N118", "图层命名(&N)", &TForm1::N118Click}})
     AddItem(layers, form, item);
   QObject::connect(layers, &QMenu::aboutToShow, layers, [f, layers, tracing, hidden] {
     const TForm1::TLayerPopupState state = f->LayerPopupPopup();

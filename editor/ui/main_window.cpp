@@ -57,6 +57,7 @@
 #include "editor/ui/element_tools_ui.h"
 #include "editor/ui/keyboard_input.h"
 #include "editor/ui/layer_effect_dialogs.h"
+#include "editor/ui/list_command_dialogs.h"
 #include "editor/ui/list_menus.h"
 #include "editor/ui/merge_dialogs.h"
 #include "editor/ui/motion_preview_menu.h"
@@ -494,6 +495,38 @@ bool MainWindow::BeginListDrag() {
 
 // --- Main window ---------------------------------------------------------------------------------
 
+namespace {
+
+// The buttons under a list are shown and hidden with it.
+class FollowListVisibility : public QObject {
+ public:
+  FollowListVisibility(QWidget* list, QWidget* buttons) : QObject(buttons), buttons_(buttons) {
+    list->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent) buttons_->show();
+    else if (event->type() == QEvent::HideToParent) buttons_->hide();
+    return false;
+  }
+
+ private:
+  QWidget* buttons_;
+};
+
+// A list above its row of buttons.
+QVBoxLayout* ListWithButtons(QWidget* list, QWidget* buttons) {
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(list, 1);
+  buttons->setFixedWidth(list->width());
+  column->addWidget(buttons);
+  new FollowListVisibility(list, buttons);
+  return column;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWidget* parent)
     : QMainWindow(parent), ui_(ui), settings_(settings) {
   setObjectName(QStringLiteral("Form1"));
@@ -505,7 +538,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   row->setSpacing(0);
   PaperList = new PageListWidget(form_, central);
   form_.ListThumbsDeferred = true;
-  row->addWidget(PaperList);
+  row->addLayout(ListWithButtons(PaperList, MakeListButtons(form_, true, central)));
   ScrollBox1 = new QScrollArea(central);
   ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
   ScrollBox1->setWidgetResizable(false);
@@ -524,7 +557,7 @@ MainWindow::MainWindow(platform::QtUiServices& ui, TMainSettings& settings, QWid
   const auto tracing = [this] { return form_.TracingFolder; };
   InstallTracingMenu(LayerList, MakeTracingMenu(this, tracing), tracing);
   InstallListMenus(form_, PaperList, LayerList);
-  row->addWidget(LayerList);
+  row->addLayout(ListWithButtons(LayerList, MakeListButtons(form_, false, central)));
   form_.LayerListVisible = true;
   setCentralWidget(central);
 
@@ -685,6 +718,7 @@ void MainWindow::BuildMenus() {
   InstallMaterialMenus(*this, form_);  // saving, taking, renaming and optimising materials
   InstallDrawingAnimationMenus(*this, form_);
   InstallLayerEffectMenus(*this, form_);  // page effect, layer layout
+  InstallListCommandMenus(*this, form_);  // reverse, reorder, centre, shift and zoom all pages; same-name materials
   BindFormTimers(*this, form_);
 }
 

@@ -123,6 +123,8 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void OpenDroppedFiles(const std::vector<AnsiString>& paths);
 
  protected:
+  // Tab never moves the focus between the window's controls.
+  bool focusNextPrevChild(bool) override { return true; }
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -249,6 +251,11 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   void AskTableSize(AnsiString& rows, AnsiString& cols) override;
   // The layer-operation dialog (editor/ui/paper_frame_menus.cpp).
   bool ChooseLayersAndPages(TLayerPageChoice& choice) override;
+  // The list commands' questions (editor/ui/list_command_dialogs.cpp).
+  int AskYesNo(const AnsiString& question) override;
+  bool AskPageOrder(int pageCount, std::vector<AnsiString>& lines) override;
+  bool AskUniformShift(AnsiString& x, AnsiString& y) override;
+  bool AskUniformZoom(AnsiString& factor, bool& fat) override;
   // The page effect and layer layout dialogs (editor/ui/layer_effect_dialogs.cpp).
   bool AskShrinkEffect(int& pages, int& strength) override;
   void ShowLayerLayoutDialog(const AnsiString& layerText) override;

@@ -14,6 +14,7 @@
 #include "editor/work_folders.h"
 #include "foundation/command_runner.h"
 #include "foundation/text_helpers.h"
+#include "media/document_sound.h"
 #include "media/mp4_export.h"
 #include "media/platform_speech.h"
 #include "media/share_publish.h"
@@ -24,6 +25,7 @@
 #include "media/ui/gif_windows.h"
 #include "media/ui/block_editor_media_dialogs.h"
 #include "media/ui/media_menus.h"
+#include "media/ui/page_seconds_dialog.h"
 #include "media/ui/phone_picture_window.h"
 #include "media/ui/phone_program_window.h"
 #include "media/ui/phone_upload_window.h"
@@ -63,6 +65,17 @@ bool TMediaWindowServices::AskVideoSize(int paperWidth, int paperHeight, int& wi
   if (dialog.exec() != 1) return false;
   width = dialog.GetWidth();
   height = dialog.GetHeight();
+  return true;
+}
+
+bool TMediaWindowServices::AskPageSeconds(int frameRate, int pageCount, const AnsiString& sound,
+                                          int& repeatCount, double& seconds) {
+  Tdlg_input_ti& dialog = InputSecondsDialog();
+  dialog.SetUp(frameRate, pageCount, sound);
+  dialog.SoundSeconds = [this] { return BackgroundSoundSeconds(hosts_.document.Document(), hosts_.folders); };
+  if (dialog.exec() != 1) return false;
+  repeatCount = dialog.GetRepeatCount();
+  seconds = dialog.GetSeconds();
   return true;
 }
 

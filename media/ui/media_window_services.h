@@ -56,6 +56,8 @@ class TMediaWindowServices : public TMediaServices {
   void StartDrawingRecording() override;
   // The export size dialog and the share dialog for the program editors.
   bool AskVideoSize(int paperWidth, int paperHeight, int& width, int& height) override;
+  bool AskPageSeconds(int frameRate, int pageCount, const AnsiString& sound, int& repeatCount,
+                      double& seconds) override;
   void ShareFile(const AnsiString& title, const AnsiString& author, const AnsiString& file,
                  CommandProgress* lentProgress) override;
   AnsiString LastShareAddress() override;

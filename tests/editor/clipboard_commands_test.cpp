@@ -11,6 +11,8 @@
 #include <QMimeData>
 
 #include "editor/editor_form_fixture.h"
+#include "editor/tutorial_services.h"
+#include "support/scoped_services.h"
 #include "foundation/work_files.h"
 #include "platform/input_events.h"
 #include "platform/paths.h"
@@ -60,6 +62,34 @@ TEST_F(ClipboardCommandsTest, CopyPutsTheSelectionsBlocksOnTheClipboardAndPasteG
   EXPECT_EQ(page.Current()->Group(1)->GName, "sun");
   EXPECT_EQ(other.SelectionText(), copied) << "the pasted groups are the selection";
   EXPECT_TRUE(other.Doc.DocModified);
+}
+
+// The element bar's 剪切 and 复制 buttons, unless the tutorial editor takes
+// the click.
+TEST_F(ClipboardCommandsTest, TheCutAndCopyButtonsGiveWayToTheTutorialEditor) {
+  TG& a = AddRect(10, 10, 50, 50, RGB(255, 0, 0), true);
+  const AnsiString copied = form.SelectionText();
+  struct Recorder : TTutorialServices {
+    std::vector<AnsiString> taken;
+    bool ButtonClick(const AnsiString& name) override {
+      taken.push_back(name);
+      return true;
+    }
+  } recorder;
+  {
+    fakes::ScopedTutorials use(recorder);
+    form.BN_CopyClick();
+    form.BN_CutClick();
+  }
+  EXPECT_EQ(recorder.taken, (std::vector<AnsiString>{"BN_Copy", "BN_Cut"}));
+  EXPECT_EQ(ClipboardText(), "before");
+  EXPECT_FALSE(a.Deleted);
+  form.BN_CopyClick();
+  EXPECT_EQ(ClipboardText(), copied);
+  SetClipboardText("before");
+  form.BN_CutClick();
+  EXPECT_EQ(ClipboardText(), copied);
+  EXPECT_EQ(LiveGroups(*form.CurrentPage()), 0);
 }
 
 TEST_F(ClipboardCommandsTest, PasteSelectsOnlyThePastedGroups) {

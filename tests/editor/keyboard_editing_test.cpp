@@ -132,26 +132,23 @@ TEST_F(KeyboardEditingTest, ProgramsHandlingKeysGetThemAndEscStopsTheirRun) {
 
 TEST_F(KeyboardEditingTest, DeleteFollowsTheListTarget) {
   TG& g = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
-  struct Pages : TPageServices {
-    int pages = 0, layers = 0;
-    void DeletePages() override { ++pages; }
-    void DeleteLayer() override { ++layers; }
-  } lists;
-  fakes::ScopedPages use_pages(lists);
-  const int& pages = lists.pages;
-  const int& layers = lists.layers;
+  PagesUpTo(2);
+  form.CurrentPage()->AddLayer();
   form.KeyTarget = 1;
-  Press(kDelete);
-  EXPECT_EQ(pages, 1);
+  view.yesNoAnswers = {2, 1};
+  Press(kDelete);  // answered no
+  EXPECT_EQ(form.Doc.PageCount, 2);
   EXPECT_FALSE(g.Deleted) << "the page list's Delete deletes pages, not shapes";
   form.KeyTarget = 2;
-  Press(kDelete);
-  EXPECT_EQ(layers, 1);
-  EXPECT_FALSE(g.Deleted);
+  Press(kDelete);  // yes: the layer goes
+  EXPECT_EQ(form.CurrentPage()->LayerCount, 1);
+  EXPECT_EQ(view.yesNoQuestions,
+            (std::vector<AnsiString>{"删除所选页面吗?"_gbk, "删除所选图层吗?"_gbk}));
   form.KeyTarget = 0;
+  TG& h = AddRect(10, 10, 50, 50, platform::RGB(255, 0, 0), true);
   Press(kDelete);
-  EXPECT_TRUE(g.Deleted);
-  EXPECT_EQ(pages + layers, 2);
+  EXPECT_TRUE(h.Deleted);
+  EXPECT_EQ(view.yesNoQuestions.size(), 2u);
   EXPECT_TRUE(form.Doc.DocModified);
 }
 

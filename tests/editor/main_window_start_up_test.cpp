@@ -6,9 +6,6 @@
 #include "editor/program_entry.h"
 #include "editor/scoped_data_folder.h"
 #include "editor/settings_file.h"
-#include "support/scoped_services.h"
-
-#include <memory>
 
 namespace hlxk {
 namespace {
@@ -22,6 +19,33 @@ class MainWindowStartUpTest : public ::testing::Test {
   testing_support::ScopedDataFolder folder;
   TMainSettings settings;
 };
+
+TEST_F(MainWindowStartUpTest, FoldedPageRowsKeepTheOpenGroupsAcrossARebuild) {
+  TForm1 form;
+  form.FormCreate(settings);
+  while (form.Doc.PageCount < 30) form.Doc.AppendPage(true);
+  EXPECT_EQ(form.PageListIndexOf(25), 25);  // not folded: rows are pages
+  form.RebuildPageGroups();
+  EXPECT_TRUE(form.PageRows.empty());
+
+  form.PageGroupMode = true;
+  form.PageGroupSize = 12;
+  form.RebuildPageGroups();
+  ASSERT_EQ(form.PageRows.size(), 3u);
+  EXPECT_EQ(form.PageRows[2].page, 24);
+  // Looking up page 25 opens the third group; its members show once rebuilt.
+  EXPECT_EQ(form.PageListIndexOf(25), 25);
+  EXPECT_TRUE(form.PageRows[2].expanded);
+  form.RebuildPageGroups();
+  ASSERT_EQ(form.PageRows.size(), 3u + 5u);  // pages 25 ... 29 under their head
+  EXPECT_EQ(form.PageListIndexOf(25), 3);
+  EXPECT_EQ(form.PageListIndexOf(24), 2);
+  EXPECT_EQ(form.PageListIndexOf(13), 13) << "a page of a closed group has no row";
+  EXPECT_EQ(form.PageListIndexOf(12), 1);
+  form.AddPageAndShow();  // page 30 starts a fourth group; the second is open now
+  EXPECT_EQ(form.PageRows.back().page, 30);
+  EXPECT_EQ(form.CurPageRow, 1 + 12 + 6);
+}
 
 TEST_F(MainWindowStartUpTest, ToolBarIsCentredInItsBandOrOverThePaper) {
   TForm1 form;

@@ -254,12 +254,13 @@ TEST_F(PageListTest, ClicksOnTheCurrentLayersMarks) {
   EXPECT_EQ(form.Doc.LockedLayers, (std::vector<int>{2}));
   ClickLayer(kLeft + 10, RowTop(2) + 10);
   EXPECT_TRUE(form.Doc.LockedLayers.empty());
-  view.smallAnswers = {2};
+  view.yesNoAnswers = {2};
   ClickLayer(arrow_x, RowTop(2) + kH / 2);
   EXPECT_EQ(page.LayerCount, 3) << "the question answered no";
-  view.smallAnswers = {1};
+  view.yesNoAnswers = {1};
   ClickLayer(arrow_x, RowTop(2) + kH / 2);
   EXPECT_EQ(page.LayerCount, 2);
+  EXPECT_EQ(view.yesNoQuestions.back(), "删除所选图层吗?"_gbk);
 }
 
 TEST_F(PageListTest, FooterButtonsLieBelowTheRowsAndRunTheirCommands) {
@@ -300,10 +301,21 @@ TEST_F(PageListTest, FooterButtonsLieBelowTheRowsAndRunTheirCommands) {
     for (int yy = 5; yy < 18; ++yy) ink += form.LayerListBmp->Canvas->Pixels(x, yy) == platform::clBlack;
   EXPECT_GT(ink, 10);
 
-  view.numbers = {3};
-  form.PaperListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(3) + 5);
-  ASSERT_EQ(view.numberCaptions.size(), 1u);
-  EXPECT_EQ(view.numberCaptions[0], "生成N秒页面"_gbk);
+  // "生成N秒" asks the media tools' seconds dialog.
+  struct SecondsAnswer : TMediaServices {
+    int asked = 0;
+    bool AskPageSeconds(int, int, const AnsiString&, int& repeatCount, double& seconds) override {
+      ++asked;
+      repeatCount = 1;
+      seconds = 3;
+      return true;
+    }
+  } seconds;
+  {
+    fakes::ScopedMedia use(seconds);
+    form.PaperListMouseDown(TMouseButton::kLeft, {}, 130, RowTop(3) + 5);
+  }
+  EXPECT_EQ(seconds.asked, 1);
   EXPECT_EQ(form.Doc.PageCount, 3 * form.Doc.FrameRate) << "生成N秒";
 
   // Rows that reach the list's bottom leave no room for the footer.

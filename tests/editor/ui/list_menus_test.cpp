@@ -1,16 +1,26 @@
 // The page list's and the layer list's context menus in the main window:
 // the right button pops them up, their items act on the document, the layer
 // items show the current layer's flags, and the tracing popup takes the
-// layer list's right button while a tracing folder is known.
+// layer list's right button while a tracing folder is known; the list buttons
+// and dialogs, and the small handlers beside the lists.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <string>
 
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/ui/list_command_dialogs.h"
 #include "editor/ui/main_window_fixture.h"
+#include "foundation/ui/yes_no_popup.h"
+#include "support/modal_answers.h"
 
 namespace hlxk {
 namespace {
@@ -107,6 +117,124 @@ TEST_F(ListMenusTest, TheTracingLayerCommandTogglesSaysWhichAndMarksTheRow) {
   EXPECT_EQ(marked(), 0);
   Q_EMIT layer_menu->aboutToShow();
   EXPECT_FALSE(tracing->isChecked());
+}
+
+// The buttons under the page list add and delete pages (after the yes/no
+// popup over the pointer), and the Pages menu's 页面重排 puts them in the
+// order typed into its list.
+class ListCommandsWindowTest : public ListMenusTest {
+ protected:
+  void Click(const char* button) {
+    auto* b = window->findChild<QToolButton*>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+  }
+  // Answers the next yes/no popup as soon as it shows.
+  void AnswerYesNo(int answer) {
+    auto* timer = new QTimer(window.get());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* popup = qobject_cast<Tdlg_yesno*>(w); popup != nullptr && popup->isVisible()) {
+          popup->done(answer);
+          timer->deleteLater();
+        }
+    });
+    timer->start(10);
+  }
+  std::string Names() {
+    std::string names;
+    for (int i = 0; i < window->Form().Doc.PageCount; ++i) {
+      TP& page = *window->Form().Doc.Page(i);
+      page.ParseRawText();
+      names += page.Layer(0)->LName;
+    }
+    return names;
+  }
+};
+
+TEST_F(ListCommandsWindowTest, PageButtonsAndThePageOrderDialog) {
+  TForm1& form = window->Form();
+  Click("SpeedButton2");
+  Click("SpeedButton2");
+  ASSERT_EQ(form.Doc.PageCount, 3);
+  for (int i = 0; i < 3; ++i) {
+    form.Doc.Page(i)->ParseRawText();
+    form.Doc.Page(i)->Layer(0)->LName = std::string(1, static_cast<char>('a' + i));
+  }
+  AnswerYesNo(2);
+  Click("SB_Del");
+  EXPECT_EQ(form.Doc.PageCount, 3) << "answered no";
+  AnswerYesNo(1);
+  Click("SB_Del");
+  EXPECT_EQ(Names(), "ab");
+  Click("SpeedButton18");
+  EXPECT_EQ(Names(), "ba");
+
+  QMenu* pages = nullptr;
+  for (QMenu* m : window->findChildren<QMenu*>())
+    if (m->title() == QString::fromUtf8("页面(&P)")) pages = m;
+  ASSERT_NE(pages, nullptr);
+  QAction* reorder = Item(pages, "P2");
+  ASSERT_NE(reorder, nullptr);
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* dialog = qobject_cast<Tdlg_page_layout*>(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("页面重排"));
+    EXPECT_EQ(dialog->Lines(), (std::vector<AnsiString>{"1", "2"})) << "the list starts in page order";
+    dialog->Memo1->setPlainText(QStringLiteral("2\n2\n1"));
+    dialog->accept();
+  }});
+  reorder->trigger();
+  EXPECT_EQ(Names(), "aab");
+}
+
+// Small handlers of the main window beside the lists: the colour dialog
+// behind "更多颜色..", and Tab, which never moves the focus between the
+// window's controls.
+using WindowSmallHandlersTest = ListMenusTest;
+
+TEST_F(WindowSmallHandlersTest, TheColourDialogGivesTheCurrentColour) {
+  auto* more = window->findChild<QToolButton*>(QStringLiteral("SpeedButton32"));
+  ASSERT_NE(more, nullptr);
+  const int before = window->Form().CurColour;
+  {
+    testing_support::ModalAnswers answers({[](QWidget* w) {
+      auto* dialog = qobject_cast<QColorDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      dialog->reject();
+    }});
+    more->click();
+  }
+  EXPECT_EQ(window->Form().CurColour, before) << "cancelled";
+  testing_support::ModalAnswers answers({[](QWidget* w) {
+    auto* dialog = qobject_cast<QColorDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentColor(QColor(10, 20, 30));
+    dialog->accept();
+  }});
+  more->click();
+  EXPECT_EQ(window->Form().CurColour, platform::RGB(10, 20, 30));
+}
+
+TEST_F(WindowSmallHandlersTest, TabLeavesTheFocusWhereItIs) {
+  // The coordinate boxes Ed_X … Ed_H pass Tab round among themselves.
+  QWidget* box = nullptr;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith(QLatin1String("Ed_")))
+      box = w;
+  ASSERT_NE(box, nullptr);
+  window->activateWindow();
+  box->setFocus();
+  QApplication::processEvents();
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(focused, &tab);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), focused)
+      << focused->objectName().toStdString() << " -> "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
+      << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "");
 }
 
 }  // namespace
