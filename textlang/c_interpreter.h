@@ -43,6 +43,8 @@
 
 namespace hlxk {
 
+struct CWholeExpr;  // an expression over whole numbers (c_whole_numbers.cpp)
+
 // The window that steps a debugged program (the debugger window installs
 // itself; the default lets the program run on).
 class CDebugStepper {
@@ -138,11 +140,18 @@ class TPro_c : public TextProgramEvents {
   void FinishRun();
 
   // --- Values ----------------------------------------------------------------
+  // Expressions over whole numbers run in their compiled form; off, every
+  // expression is evaluated as text (the two give the same results, which
+  // the tests compare).
+  bool WholeNumbersCompiled = true;
   AnsiString EvalExpression(const AnsiString& text, TStringList* locals, bool textMode);
   AnsiString EvalNumeric(const AnsiString& text, TStringList* locals) {
     return EvalExpression(text, locals, false);
   }
   static int ClassifyValue(const AnsiString& text);
+  // The value text of a built-in constant (PI, KEY_ESC ...), empty for
+  // any other name.
+  static AnsiString BuiltinConstant(const AnsiString& name);
   AnsiString EvalArguments(const AnsiString& function, const AnsiString& args, TStringList* locals);
   AnsiString ValueOfName(const AnsiString& name, TStringList* locals);
   AnsiString EvalArithmetic(const AnsiString& text, TStringList* locals);
@@ -312,11 +321,25 @@ class TPro_c : public TextProgramEvents {
   void DropStores(const TStringList& list);
   std::unordered_map<int, ElementStore> elementStores_;
   int nextStore_ = 0;
+  // Expressions over whole numbers, compiled once per text: each answer
+  // is what the text evaluation gives, or false (nothing changed, nothing
+  // reported) where the compiled form does not hold, and the caller
+  // evaluates the text.
+  static std::shared_ptr<const CWholeExpr> CompiledWhole(const AnsiString& text);
+  bool EvalWhole(const AnsiString& text, TStringList* locals, long long& out);
+  bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out);
+  // The value of an integer-typed variable holding a whole number.
+  bool WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out);
+  // The element key ("3", "1-2") of an element node.
+  bool WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key);
+  // "target = expression" into an int variable or int array element.
+  bool AssignWhole(const AnsiString& statement, TStringList* locals);
+  // name++ (by 1) or name-- (by -1) of an int variable.
+  bool StepWhole(const AnsiString& name, int by, TStringList* locals);
   AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
                     TStringList* locals);
   AnsiString NumberText(double v) const;
   double NumberOf(const AnsiString& token, TStringList* locals);
-  AnsiString BuiltinConstant(const AnsiString& name) const;
   bool Compare(const AnsiString& op, const AnsiString& left, const AnsiString& right);
   bool Truth(const AnsiString& value) const;
 

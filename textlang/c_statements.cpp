@@ -9,6 +9,7 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/ui_services.h"
+#include "textlang/c_entry_text.h"
 #include "textlang/c_interpreter.h"
 #include "textlang/c_words.h"
 
@@ -44,21 +45,6 @@ AnsiString NormalizeStatement(const AnsiString& s) {
            Trim(s.substr(i + 1)) + ")";
   }
   return s;
-}
-
-// The value of a name=type=value entry.
-std::string_view EntryValueOf(std::string_view e) {
-  const size_t first = e.find('=');
-  const size_t second = first == std::string_view::npos ? first : e.find('=', first + 1);
-  return second == std::string_view::npos ? std::string_view() : e.substr(second + 1);
-}
-
-// The type of a name=type=value entry.
-std::string_view EntryTypeOf(std::string_view e) {
-  const size_t first = e.find('=');
-  if (first == std::string_view::npos) return {};
-  const std::string_view rest = e.substr(first + 1);
-  return rest.substr(0, rest.find('='));
 }
 
 // Blank outside double quotes.
@@ -425,6 +411,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       break;
     }
     case kCAssign: {
+      if (AssignWhole(s, locals)) break;
       const size_t eq = s.find('=');
       const std::string_view whole(s);
       AnsiString target = Trim(whole.substr(0, eq));
@@ -445,13 +432,13 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       // A char variable joins texts; one holding a code computes.
       const bool text = EqualsNoCase(type, "char") &&
                         (expr.find('"') != AnsiString::npos ||
-                         (e && !IsFloatText(TrimUnquote(AnsiString(EntryValueOf(*e))))));
-      if (text && type.find(' ') == std::string_view::npos && type == std::string_view(EntryTypeOf(*e)) &&
+                         (e && !IsFloatText(TrimUnquote(AnsiString(c_entry::ValueView(*e))))));
+      if (text && type.find(' ') == std::string_view::npos && type == std::string_view(c_entry::TypeView(*e)) &&
           expr.size() > target.size() && expr.compare(0, target.size(), target) == 0) {
         // s = s + more: the text grows where it is kept instead of being
         // copied whole for every piece.
         const std::string_view after = TrimView(std::string_view(expr).substr(target.size()));
-        const std::string_view held = EntryValueOf(*e);
+        const std::string_view held = c_entry::ValueView(*e);
         if (after.size() > 1 && after[0] == '+' && held.size() >= 2 && held.front() == '"' &&
             held.back() == '"') {
           const AnsiString piece = TrimUnquote(EvalExpression(AnsiString(after.substr(1)), locals, true));
@@ -542,6 +529,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     case kCIncrement:
     case kCDecrement: {
       const AnsiString name = Trim(s.substr(0, s.size() - 2));
+      if (StepWhole(name, kind == kCIncrement ? 1 : -1, locals)) break;
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
       if (!LocateEntry(base, locals)) {
         AddMessage("变量"_gbk + name + "不存在"_gbk);

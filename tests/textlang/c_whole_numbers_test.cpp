@@ -1,0 +1,74 @@
+// Whole-number expressions give the same in their compiled form as
+// evaluated as text: random expressions over int, double, char and array
+// operands, in assignments, element writes, conditions and loops, each run
+// both ways and compared with the values and messages it leaves.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "textlang/c_run_fixture.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::CRun;
+
+// An expression of the given depth; its leaves include reals, texts,
+// missing elements, built-in constants and zeros to divide by.
+std::string RandomExpression(std::mt19937& g, int depth) {
+  static const char* const kLeaves[] = {"a", "b", "c", "0", "1", "2", "7", "-3", "z[1]",
+                                        "z[a % 3]", "z[b]", "d", "true", "KEY_UP", "e",
+                                        "q[1]", "s", "2147483647", "m[1][e - 2]"};
+  static const char* const kOperators[] = {"+", "-", "*", "/", "%", "<", "<=", ">",
+                                           ">=", "==", "!=", "&&", "||", "+", "-", "*"};
+  std::uniform_int_distribution<int> percent(0, 99);
+  auto pick = [&](const auto& list) { return std::string(list[percent(g) % std::size(list)]); };
+  const int k = percent(g);
+  if (depth <= 0 || k < 25) return pick(kLeaves);
+  if (k < 35) return "(" + RandomExpression(g, depth - 1) + ")";
+  if (k < 40) return "-" + RandomExpression(g, depth - 1);
+  if (k < 44) return "!" + RandomExpression(g, depth - 1);
+  if (k < 47)
+    return "! " + RandomExpression(g, depth - 1) + " " + pick(kOperators) + " " +
+           RandomExpression(g, depth - 1);
+  const std::string blank = percent(g) % 2 ? " " : "";
+  return RandomExpression(g, depth - 1) + blank + pick(kOperators) + blank +
+         RandomExpression(g, depth - 1);
+}
+
+struct Outcome {
+  AnsiString r, z, a, messages;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome RunBothWays(const std::string& program, bool compiled) {
+  CRun run;
+  run.c.WholeNumbersCompiled = compiled;
+  run.Run(program);
+  return {run.Global("r"), run.Global("z"), run.Global("a"), run.Messages()};
+}
+
+TEST(CWholeNumbers, CompiledFormsGiveWhatTheTextGives) {
+  std::mt19937 g(20270102);
+  int differences = 0;
+  for (int n = 0; n < 400 && differences < 5; ++n) {
+    const std::string e = RandomExpression(g, 4), f = RandomExpression(g, 3);
+    const std::string program =
+        "int a = 5, b = -2, c = 46000; double d = 2.5; char s = \"x\"; int r;\n"
+        "int z[3] = {4, 0, 9}; double q[2] = {1.5, 2}; int m[2][2];\n"
+        "int main() {\nint e = 3;\nm[1][1] = 6;\nr = " + e + ";\n"
+        "if (" + f + ") { e = 1; } else if (" + e + ") { e = 2; }\n"
+        "z[e % 3] = " + f + ";\nr = r * 10 + e;\n"
+        "for (int i = 0; i < 3 && " + f + "; i++) { a++; b--; }\n}\n";
+    const Outcome compiled = RunBothWays(program, true), text = RunBothWays(program, false);
+    if (!(compiled == text)) {
+      ++differences;
+      ADD_FAILURE() << program << "\ncompiled: r=" << compiled.r << " z=" << compiled.z
+                    << " a=" << compiled.a << "\n" << compiled.messages << "\ntext: r=" << text.r
+                    << " z=" << text.z << " a=" << text.a << "\n" << text.messages;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hlxk
