@@ -224,12 +224,18 @@ class TPro_c : public TextProgramEvents {
  private:
   // The loop or switch of one block level.  A level never entered shows
   // head 0; a finished loop is cleared to head -1.
+  // A for loop's test and its step statements with their kinds.
+  struct ForLoop {
+    AnsiString condition;  // blank: always true
+    bool blankCondition = true;
+    std::vector<AnsiString> steps;
+    std::vector<int> kinds;
+  };
   struct Level {
     int kind = 0;  // 0 none, 1 for, 2 do, 3 while, 4 switch
     int head = 0;
-    AnsiString var, condition, step;  // a for loop's variable and test
-    std::vector<AnsiString> steps;    // a for loop's step statements
-    void Clear() { *this = Level{0, -1, {}, {}, {}, {}}; }
+    std::shared_ptr<const ForLoop> loop;  // of a for loop
+    void Clear() { *this = Level{0, -1, nullptr}; }
   };
   struct Frame;
   friend struct Frame;

@@ -507,11 +507,11 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       break;
     }
     case kCDo:
-      lv = Level{2, FindBlockStart(f.index), {}, {}, {}};
+      lv = Level{2, FindBlockStart(f.index), nullptr};
       f.JumpTo(lv.head);
       break;
     case kCWhile:
-      lv = Level{3, f.index, {}, {}, {}};
+      lv = Level{3, f.index, nullptr};
       if (!EvalCondition(s.substr(s.find('(')), locals)) {
         f.levels[static_cast<size_t>(f.level)].Clear();
         SkipBody(f, "while语句错误"_gbk.c_str());
@@ -731,23 +731,28 @@ AnsiString TPro_c::ParseForHead(int index, Frame& f) {
     return {};
   }
   Level& rec = f.levels[static_cast<size_t>(f.level)];
-  rec.var = var;
-  rec.condition = condition;
-  rec.steps.assign(steps.begin(), steps.end());
+  auto loop = std::make_shared<ForLoop>();
+  loop->condition = condition;
+  loop->blankCondition = std::all_of(condition.begin(), condition.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+  loop->steps.assign(steps.begin(), steps.end());
+  for (const AnsiString& step : loop->steps) loop->kinds.push_back(ClassifyCStatement(step));
+  rec.loop = std::move(loop);
   return IntToText(index + 3);
 }
 
 bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
+  // Held while the steps run, which may give the level a new loop.
+  const std::shared_ptr<const ForLoop> loop = lv.loop;
+  if (!loop) return true;
   if (withStep) {
-    for (const AnsiString& step : lv.steps) {
-      Execute(f, ClassifyCStatement(step), step);
+    for (size_t i = 0; i < loop->steps.size(); ++i) {
+      Execute(f, loop->kinds[i], loop->steps[i]);
       if (RunStopped) return false;
     }
   }
-  if (std::all_of(lv.condition.begin(), lv.condition.end(),
-                  [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
-    return true;
-  return EvalCondition(lv.condition, &f.locals);
+  if (loop->blankCondition) return true;
+  return EvalCondition(loop->condition, &f.locals);
 }
 
 // --- switch -------------------------------------------------------------------------------------
@@ -762,7 +767,7 @@ void TPro_c::RunSwitch(Frame& f, const AnsiString& s) {
     return;
   }
   Level& rec = f.levels[static_cast<size_t>(f.level)];
-  rec = Level{4, open, {}, {}, {}};
+  rec = Level{4, open, nullptr};
   const size_t lp = s.find('(');
   const size_t rp = s.rfind(')');
   const AnsiString expr = Trim(s.substr(lp + 1, rp == AnsiString::npos || rp < lp ? AnsiString::npos
