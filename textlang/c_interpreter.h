@@ -43,7 +43,8 @@
 
 namespace hlxk {
 
-struct CWholeExpr;  // an expression over whole numbers (c_whole_numbers.cpp)
+struct CWholeExpr;    // an expression over whole numbers (c_whole_numbers.cpp)
+struct CWholeAssign;  // a statement storing one
 
 // The window that steps a debugged program (the debugger window installs
 // itself; the default lets the program run on).
@@ -222,15 +223,25 @@ class TPro_c : public TextProgramEvents {
   bool RunStopped = false;
 
  private:
-  // The loop or switch of one block level.  A level never entered shows
-  // head 0; a finished loop is cleared to head -1.
-  // A for loop's test and its step statements with their kinds.
+  // A statement line as the executor reads it.
+  struct Prepared {
+    AnsiString number;     // the line number as text
+    AnsiString statement;  // the text after "="
+    int kind = 0;          // ClassifyCStatement
+    // The whole-number forms of the statement, compiled with it: of an
+    // assignment (=, op=, ++, --), of an if's or a loop's condition.
+    std::shared_ptr<const CWholeAssign> assign;
+    std::shared_ptr<const CWholeExpr> condition;
+  };
+  // A for loop's test and its step statements.
   struct ForLoop {
     AnsiString condition;  // blank: always true
     bool blankCondition = true;
-    std::vector<AnsiString> steps;
-    std::vector<int> kinds;
+    std::shared_ptr<const CWholeExpr> test;  // the condition's whole-number form
+    std::vector<Prepared> steps;
   };
+  // The loop or switch of one block level.  A level never entered shows
+  // head 0; a finished loop is cleared to head -1.
   struct Level {
     int kind = 0;  // 0 none, 1 for, 2 do, 3 while, 4 switch
     int head = 0;
@@ -239,11 +250,7 @@ class TPro_c : public TextProgramEvents {
   };
   struct Frame;
   friend struct Frame;
-  struct Prepared {
-    AnsiString number;     // the line number as text
-    AnsiString statement;  // the text after "="
-    int kind = 0;          // ClassifyCStatement
-  };
+  void CompileStatement(Prepared& p);
   const Prepared& PreparedAt(int index);
 
   ScriptRuntime& Rt() { return Runtime ? *Runtime : TextRuntime(); }
@@ -286,9 +293,13 @@ class TPro_c : public TextProgramEvents {
   AnsiString callArgsText_;         // the raw arguments of the call being made
   TStringList* callLocals_ = nullptr;
   bool Step(Frame& f);
-  void Execute(Frame& f, int kind, const AnsiString& s);
+  // The line, when given, holds the statement's compiled forms.
+  void Execute(Frame& f, int kind, const AnsiString& s, const Prepared* line = nullptr);
   AnsiString ParseForHead(int index, Frame& f);
   bool ForStepAndTest(Frame& f, Level& lv, bool withStep);
+  // The condition of an if or a loop line: its compiled form when it holds,
+  // else the text in its parentheses.
+  bool Condition(const Prepared* line, const AnsiString& s, TStringList* locals);
   void RunSwitch(Frame& f, const AnsiString& s);
   void SkipBody(Frame& f, const char* errorText);
   int DebugStep(Frame& f);
@@ -333,15 +344,17 @@ class TPro_c : public TextProgramEvents {
   // evaluates the text.
   static std::shared_ptr<const CWholeExpr> CompiledWhole(const AnsiString& text);
   bool EvalWhole(const AnsiString& text, TStringList* locals, long long& out);
+  bool EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out);
   bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out);
   // The value of an integer-typed variable holding a whole number.
   bool WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out);
   // The element key ("3", "1-2") of an element node.
   bool WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key);
-  // "target = expression" into an int variable or int array element.
-  bool AssignWhole(const AnsiString& statement, TStringList* locals);
-  // name++ (by 1) or name-- (by -1) of an int variable.
-  bool StepWhole(const AnsiString& name, int by, TStringList* locals);
+  // The whole-number form of a statement of the kind that stores into an
+  // int variable or element: =, op=, ++ and --; null for any other.
+  static std::shared_ptr<const CWholeAssign> CompiledAssignment(const AnsiString& statement,
+                                                               int kind);
+  bool AssignWhole(const CWholeAssign* a, TStringList* locals);
   AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
                     TStringList* locals);
   AnsiString NumberText(double v) const;

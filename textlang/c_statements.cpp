@@ -193,6 +193,7 @@ const TPro_c::Prepared& TPro_c::PreparedAt(int index) {
       p.number = IntToText(LineNumberAt(i));
       p.statement = NormalizeStatement(StatementAt(i));
       p.kind = ClassifyCStatement(p.statement);
+      CompileStatement(p);
       prepared_.push_back(std::move(p));
     }
     preparedFor_ = Lines;
@@ -343,7 +344,7 @@ bool TPro_c::Step(Frame& f) {
   const Prepared& line = PreparedAt(f.index);
   CurrentLine = line.number;
   f.jumped = false;
-  Execute(f, line.kind, line.statement);
+  Execute(f, line.kind, line.statement, &line);
   if (RunStopped) f.done = true;
   if (f.done) return false;
   if (!f.jumped) {
@@ -381,7 +382,12 @@ void TPro_c::SkipBody(Frame& f, const char* errorText) {
 
 // --- Statements by kind -----------------------------------------------------------------
 
-void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
+bool TPro_c::Condition(const Prepared* line, const AnsiString& s, TStringList* locals) {
+  if (long long whole = 0; line && EvalWhole(line->condition.get(), locals, whole)) return whole != 0;
+  return EvalCondition(s.substr(s.find('(')), locals);
+}
+
+void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* line) {
   TStringList* locals = &f.locals;
   Level& lv = f.levels[static_cast<size_t>(f.level)];
   switch (kind) {
@@ -411,7 +417,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       break;
     }
     case kCAssign: {
-      if (AssignWhole(s, locals)) break;
+      if (AssignWhole(line ? line->assign.get() : CompiledAssignment(s, kind).get(), locals)) break;
       const size_t eq = s.find('=');
       const std::string_view whole(s);
       AnsiString target = Trim(whole.substr(0, eq));
@@ -466,13 +472,13 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       f.done = true;
       break;
     case kCIf:
-      f.ifFlags[static_cast<size_t>(f.level)] = EvalCondition(s.substr(s.find('(')), locals);
+      f.ifFlags[static_cast<size_t>(f.level)] = Condition(line, s, locals);
       if (!f.ifFlags[static_cast<size_t>(f.level)]) SkipBody(f, "条件语句错误"_gbk.c_str());
       break;
     case kCElseIf: {
       bool& flag = f.ifFlags[static_cast<size_t>(f.level)];
       if (!flag) {
-        flag = EvalCondition(s.substr(s.find('(')), locals);
+        flag = Condition(line, s, locals);
         if (flag) break;
       }
       SkipBody(f, "条件语句错误"_gbk.c_str());
@@ -512,13 +518,13 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       break;
     case kCWhile:
       lv = Level{3, f.index, nullptr};
-      if (!EvalCondition(s.substr(s.find('(')), locals)) {
+      if (!Condition(line, s, locals)) {
         f.levels[static_cast<size_t>(f.level)].Clear();
         SkipBody(f, "while语句错误"_gbk.c_str());
       }
       break;
     case kCDoWhile: {
-      const bool again = EvalCondition(s.substr(s.find('(')), locals);
+      const bool again = Condition(line, s, locals);
       if (again && lv.kind == 2 && lv.head >= 0) {
         f.JumpTo(lv.head);
       } else if (lv.kind == 2) {
@@ -528,8 +534,8 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     }
     case kCIncrement:
     case kCDecrement: {
+      if (line && AssignWhole(line->assign.get(), locals)) break;
       const AnsiString name = Trim(s.substr(0, s.size() - 2));
-      if (StepWhole(name, kind == kCIncrement ? 1 : -1, locals)) break;
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
       if (!LocateEntry(base, locals)) {
         AddMessage("变量"_gbk + name + "不存在"_gbk);
@@ -544,6 +550,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     case kCMultiplyBy:
     case kCDivideBy:
     case kCRemainderBy: {
+      if (line && AssignWhole(line->assign.get(), locals)) break;
       const size_t eq = s.find('=');
       const AnsiString name = Trim(s.substr(0, eq - 1));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
@@ -735,8 +742,14 @@ AnsiString TPro_c::ParseForHead(int index, Frame& f) {
   loop->condition = condition;
   loop->blankCondition = std::all_of(condition.begin(), condition.end(),
                                      [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
-  loop->steps.assign(steps.begin(), steps.end());
-  for (const AnsiString& step : loop->steps) loop->kinds.push_back(ClassifyCStatement(step));
+  loop->test = CompiledWhole(condition);
+  for (const AnsiString& step : steps) {
+    Prepared p;
+    p.statement = step;
+    p.kind = ClassifyCStatement(step);
+    CompileStatement(p);
+    loop->steps.push_back(std::move(p));
+  }
   rec.loop = std::move(loop);
   return IntToText(index + 3);
 }
@@ -746,12 +759,13 @@ bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
   const std::shared_ptr<const ForLoop> loop = lv.loop;
   if (!loop) return true;
   if (withStep) {
-    for (size_t i = 0; i < loop->steps.size(); ++i) {
-      Execute(f, loop->kinds[i], loop->steps[i]);
+    for (const Prepared& step : loop->steps) {
+      Execute(f, step.kind, step.statement, &step);
       if (RunStopped) return false;
     }
   }
   if (loop->blankCondition) return true;
+  if (long long whole = 0; EvalWhole(loop->test.get(), &f.locals, whole)) return whole != 0;
   return EvalCondition(loop->condition, &f.locals);
 }
 

@@ -51,14 +51,6 @@ bool WholeText(std::string_view t, long long& out) {
   return true;
 }
 
-// A plain name as the text evaluation finds it in the lists.
-bool IsName(std::string_view t) {
-  if (t.empty() || !NameStart(t[0])) return false;
-  for (const char c : t)
-    if (!NameChar(c)) return false;
-  return true;
-}
-
 AnsiString WholeNumberText(long long v) {
   char text[24];
   const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
@@ -347,33 +339,55 @@ bool TPro_c::EvalWhole(const AnsiString& text, TStringList* locals, long long& o
   return x->root >= 0 && EvalWholeNode(*x, x->root, locals, out);
 }
 
-namespace {
+bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out) {
+  return WholeNumbersCompiled && x && x->root >= 0 && EvalWholeNode(*x, x->root, locals, out);
+}
 
-// An assignment "target = expression" over whole numbers: the target a
-// name or an element, both sides compiled.
-struct WholeAssignment {
-  std::shared_ptr<const CWholeExpr> target;  // a name or an element
-  AnsiString expression;
+// A statement that stores a whole number: the target (a name or an
+// element) and the expression of its new value, both compiled.
+struct CWholeAssign {
+  std::shared_ptr<const CWholeExpr> target, value;
 };
 
-}  // namespace
-
-bool TPro_c::AssignWhole(const AnsiString& statement, TStringList* locals) {
-  thread_local ParseCache<WholeAssignment> seen;
-  const std::shared_ptr<const WholeAssignment> a = seen.Get(statement, [&] {
-    auto form = std::make_shared<WholeAssignment>();
+// Of "target = expression", "target += expression" (and -= *= /= %=),
+// "target++" and "target--": the compiled form, or null.
+std::shared_ptr<const CWholeAssign> TPro_c::CompiledAssignment(const AnsiString& statement, int kind) {
+  if (kind != kCAssign && kind != kCIncrement && kind != kCDecrement && kind != kCAddTo &&
+      kind != kCSubtractFrom && kind != kCMultiplyBy && kind != kCDivideBy && kind != kCRemainderBy)
+    return nullptr;
+  std::string_view target = statement, value;
+  char op = 0;
+  if (kind == kCIncrement || kind == kCDecrement) {
+    if (statement.size() < 2) return nullptr;
+    target = target.substr(0, target.size() - 2);
+    op = kind == kCIncrement ? '+' : '-';
+    value = "1";
+  } else {
     const size_t eq = statement.find('=');
-    const std::string_view whole(statement);
-    const std::string_view target = eq == AnsiString::npos ? whole : whole.substr(0, eq);
-    form->target = CompiledWhole(AnsiString(target));
-    const CWholeExpr& t = *form->target;
-    const bool reference = t.root >= 0 && (t.nodes[static_cast<size_t>(t.root)].op == CWholeExpr::kName ||
-                                           t.nodes[static_cast<size_t>(t.root)].op == CWholeExpr::kElement);
-    if (!reference || eq == AnsiString::npos) form->target.reset();
-    else form->expression = AnsiString(whole.substr(eq + 1));
-    return std::shared_ptr<const WholeAssignment>(std::move(form));
-  });
-  if (!a->target) return false;
+    if (eq == AnsiString::npos) return nullptr;
+    target = target.substr(0, eq);
+    value = std::string_view(statement).substr(eq + 1);
+    if (kind != kCAssign) {
+      if (target.empty()) return nullptr;
+      op = target.back();
+      target.remove_suffix(1);
+    }
+  }
+  auto form = std::make_shared<CWholeAssign>();
+  form->target = CompiledWhole(AnsiString(target));
+  const CWholeExpr& t = *form->target;
+  if (t.root < 0 || (t.nodes[static_cast<size_t>(t.root)].op != CWholeExpr::kName &&
+                     t.nodes[static_cast<size_t>(t.root)].op != CWholeExpr::kElement))
+    return nullptr;
+  // x op= e computes x op (e), as the statement does with e's value.
+  form->value = CompiledWhole(
+      op ? AnsiString(target) + " " + op + " (" + AnsiString(value) + ")" : AnsiString(value));
+  if (form->value->root < 0) return nullptr;
+  return form;
+}
+
+bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals) {
+  if (!a || !WholeNumbersCompiled) return false;
   const CWholeExpr& t = *a->target;
   const CWholeExpr::Node& ref = t.nodes[static_cast<size_t>(t.root)];
   // The target's own type decides: an int variable or an int array keeps
@@ -383,7 +397,7 @@ bool TPro_c::AssignWhole(const AnsiString& statement, TStringList* locals) {
   const size_t at = c_entry::ValueStart(*e);
   if (at >= e->size() ? e->find('=') == e->rfind('=') : (*e)[at] == '"') return false;
   long long v = 0;
-  if (!EvalWhole(a->expression, locals, v)) return false;
+  if (!EvalWhole(a->value.get(), locals, v)) return false;
   if (ref.op == CWholeExpr::kName) {
     if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
     e->replace(at, AnsiString::npos, WholeNumberText(v));
@@ -402,18 +416,15 @@ bool TPro_c::AssignWhole(const AnsiString& statement, TStringList* locals) {
   return true;
 }
 
-bool TPro_c::StepWhole(const AnsiString& name, int by, TStringList* locals) {
-  if (!WholeNumbersCompiled) return false;
-  if (!IsName(name)) return false;
-  AnsiString* e = LocateEntry(name, locals);
-  if (!e || c_entry::TypeView(*e) != "int") return false;
-  const size_t at = c_entry::ValueStart(*e);
-  long long v = 0;
-  if (at >= e->size() || !WholeText(std::string_view(*e).substr(at), v)) return false;
-  v += by;
-  if (v <= -kWholeLimit || v >= kWholeLimit) return false;
-  e->replace(at, AnsiString::npos, WholeNumberText(v));
-  return true;
+void TPro_c::CompileStatement(Prepared& p) {
+  p.assign = CompiledAssignment(p.statement, p.kind);
+  if (p.kind == kCIf || p.kind == kCElseIf || p.kind == kCWhile || p.kind == kCDoWhile) {
+    const size_t open = p.statement.find('(');
+    if (open != AnsiString::npos) {
+      p.condition = CompiledWhole(p.statement.substr(open));
+      if (p.condition->root < 0) p.condition.reset();
+    }
+  }
 }
 
 }  // namespace hlxk

@@ -37,7 +37,7 @@ std::string RandomExpression(std::mt19937& g, int depth) {
 }
 
 struct Outcome {
-  AnsiString r, z, a, messages;
+  AnsiString r, z, a, b, c, messages;
   bool operator==(const Outcome&) const = default;
 };
 
@@ -45,7 +45,8 @@ Outcome RunBothWays(const std::string& program, bool compiled) {
   CRun run;
   run.c.WholeNumbersCompiled = compiled;
   run.Run(program);
-  return {run.Global("r"), run.Global("z"), run.Global("a"), run.Messages()};
+  return {run.Global("r"), run.Global("z"), run.Global("a"), run.Global("b"), run.Global("c"),
+          run.Messages()};
 }
 
 TEST(CWholeNumbers, CompiledFormsGiveWhatTheTextGives) {
@@ -59,13 +60,15 @@ TEST(CWholeNumbers, CompiledFormsGiveWhatTheTextGives) {
         "int main() {\nint e = 3;\nm[1][1] = 6;\nr = " + e + ";\n"
         "if (" + f + ") { e = 1; } else if (" + e + ") { e = 2; }\n"
         "z[e % 3] = " + f + ";\nr = r * 10 + e;\n"
-        "for (int i = 0; i < 3 && " + f + "; i++) { a++; b--; }\n}\n";
+        "for (int i = 0; i < 3 && " + f + "; i++) { a++; b--; }\n"
+        "a += " + f + ";\nz[1] -= " + e + ";\nz[b % 3] *= a;\nb %= " + f + ";\nc /= " + e + ";\n}\n";
     const Outcome compiled = RunBothWays(program, true), text = RunBothWays(program, false);
     if (!(compiled == text)) {
       ++differences;
       ADD_FAILURE() << program << "\ncompiled: r=" << compiled.r << " z=" << compiled.z
-                    << " a=" << compiled.a << "\n" << compiled.messages << "\ntext: r=" << text.r
-                    << " z=" << text.z << " a=" << text.a << "\n" << text.messages;
+                    << " a=" << compiled.a << " b=" << compiled.b << " c=" << compiled.c << "\n"
+                    << compiled.messages << "\ntext: r=" << text.r << " z=" << text.z
+                    << " a=" << text.a << " b=" << text.b << " c=" << text.c << "\n" << text.messages;
     }
   }
 }
