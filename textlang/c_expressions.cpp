@@ -688,7 +688,6 @@ AnsiString TPro_c::ApplyIncrements(const AnsiString& text, TStringList* locals) 
 }
 
 AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, bool textMode) {
-  if (long long whole = 0; !textMode && EvalWhole(text, locals, whole)) return IntToText64(whole);
   if (FindStepOperator(text) != AnsiString::npos) {
     const AnsiString applied = ApplyIncrements(text, locals);
     return RunStopped ? AnsiString() : EvalExpression(applied, locals, textMode);
@@ -708,6 +707,15 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     explicit Depth(int& x) : d(x) { ++d; }
     ~Depth() { --d; }
   } depth(evalDepth_);
+  if (!textMode) {
+    long long whole = 0;
+    AnsiString rest;
+    switch (EvalWholeWithCalls(text, locals, whole, rest)) {
+      case WholeAnswer::kWhole: return IntToText64(whole);
+      case WholeAnswer::kText: return RunStopped ? AnsiString() : EvalExpression(rest, locals, false);
+      case WholeAnswer::kNone: break;
+    }
+  }
 
   // A number, a text or a plain name needs no reduction; flat arithmetic
   // (no quotes, calls, subscripts or relations) is computed from its joined
@@ -1083,7 +1091,13 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
 // --- Conditions ----------------------------------------------------------------------
 
 bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
-  if (long long whole = 0; EvalWhole(text, locals, whole)) return whole != 0;
+  long long whole = 0;
+  AnsiString rest;
+  switch (EvalWholeWithCalls(text, locals, whole, rest)) {
+    case WholeAnswer::kWhole: return whole != 0;
+    case WholeAnswer::kText: return !RunStopped && EvalCondition(rest, locals);
+    case WholeAnswer::kNone: break;
+  }
   return Truth(EvalConditionValue(text, locals));
 }
 

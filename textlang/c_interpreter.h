@@ -343,8 +343,16 @@ class TPro_c : public TextProgramEvents {
   // reported) where the compiled form does not hold, and the caller
   // evaluates the text.
   static std::shared_ptr<const CWholeExpr> CompiledWhole(const AnsiString& text);
-  bool EvalWhole(const AnsiString& text, TStringList* locals, long long& out);
   bool EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out);
+  // The same for an expression that may call functions (their arguments
+  // and results whole numbers or not): kWhole with the value, kText once
+  // calls were made and the rest is the text's to evaluate (the calls'
+  // results standing in their places; empty when the run stopped), kNone
+  // when nothing was done.
+  enum class WholeAnswer { kNone, kWhole, kText };
+  WholeAnswer EvalWholeWithCalls(const AnsiString& text, TStringList* locals, long long& out,
+                                 AnsiString& rest);
+  const std::vector<long long>* wholeCallValues_ = nullptr;  // the calls' results meanwhile
   bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out);
   // The value of an integer-typed variable holding a whole number.
   bool WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out);

@@ -62,16 +62,25 @@ AnsiString WholeNumberText(long long v) {
 struct CWholeExpr {
   enum Op : unsigned char {
     kNumber, kName, kElement, kNegate, kNot, kAdd, kSub, kMul, kDiv, kMod,
-    kLess, kLessEqual, kGreater, kGreaterEqual, kEqual, kNotEqual, kAnd, kOr,
+    kLess, kLessEqual, kGreater, kGreaterEqual, kEqual, kNotEqual, kAnd, kOr, kCall,
   };
   struct Node {
     Op op = kNumber;
-    long long number = 0;
+    long long number = 0;  // a number's value, a call's place in `calls`
     int left = -1, right = -1;
     AnsiString name;
-    std::vector<int> indices;  // of an element
+    std::vector<int> indices;  // of an element; a call's arguments
+  };
+  // A call, in the order the text evaluation makes them: its text's span,
+  // and its arguments as that evaluation hands them on.
+  struct Call {
+    int node = -1;
+    size_t start = 0, end = 0;
+    AnsiString rawArgs;
   };
   std::vector<Node> nodes;
+  std::vector<Call> calls;
+  AnsiString text;
   int root = -1;  // -1: the text is no expression over whole numbers
 };
 
@@ -89,6 +98,9 @@ class WholeParser {
     const int root = Or();
     Blanks();
     if (root < 0 || at_ != t_.size()) return false;
+    // With calls, every variable is read in an argument, when its call is
+    // made, as the text evaluation reads it.
+    if (!out_.calls.empty() && readOutsideCalls_) return false;
     out_.root = root;
     return true;
   }
@@ -210,6 +222,8 @@ class WholeParser {
     Expr::Node n;
     n.name = AnsiString(t_.substr(start, at_ - start));
     n.op = Expr::kName;
+    if (Peek() == '(') return Call(std::move(n), start);
+    if (inArguments_ == 0) readOutsideCalls_ = true;
     while (Peek() == '[') {
       ++at_;
       const int index = Or();
@@ -230,9 +244,69 @@ class WholeParser {
     return static_cast<int>(out_.nodes.size()) - 1;
   }
 
+  // name(arguments): each argument an expression without calls or
+  // parentheses.  sizeof
+  // reads its argument's text and sprintf its first one: theirs stay the
+  // text evaluation's.
+  int Call(Expr::Node n, size_t start) {
+    if (inArguments_ > 0 || n.name == "sizeof" || n.name == "sprintf") return -1;
+    ++at_;
+    ++inArguments_;
+    const size_t open = at_;
+    if (Peek() != ')') {
+      do {
+        const size_t from = at_;
+        const int argument = Or();
+        if (argument < 0 || !AsWritten(t_.substr(from, at_ - from))) return -1;
+        n.indices.push_back(argument);
+      } while (Take(","));
+    }
+    --inArguments_;
+    const size_t close = at_;
+    // Parentheses in the arguments are reduced by the text evaluation
+    // before its call sees them: such a call stays the text's.
+    if (!Take(")") || t_.substr(open, close - open).find('(') != std::string_view::npos) return -1;
+    Expr::Call call;
+    call.start = start;
+    call.end = at_;
+    call.rawArgs = JoinedArguments(t_.substr(open, close - open));
+    n.op = Expr::kCall;
+    n.number = static_cast<long long>(out_.calls.size());
+    out_.nodes.push_back(std::move(n));
+    call.node = static_cast<int>(out_.nodes.size()) - 1;
+    out_.calls.push_back(std::move(call));
+    return call.node;
+  }
+  // A number is handed on as it is written ("-0"): a whole number written
+  // otherwise is the text's.
+ public:
+  static bool AsWritten(std::string_view argument) {
+    long long number = 0;
+    const std::string_view written = TrimView(argument);
+    return !IsFloatText(written) || WholeText(written, number);
+  }
+
+ private:
+  // The arguments' text as the text evaluation joins its tokens back: no
+  // blanks outside subscripts, one between two signs alike.
+  static AnsiString JoinedArguments(std::string_view args) {
+    AnsiString out;
+    int subscript = 0;
+    for (const char c : args) {
+      if (c == '[') ++subscript;
+      if (c == ']') --subscript;
+      if (subscript == 0 && (c == ' ' || c == '\t')) continue;
+      if (subscript == 0 && (c == '+' || c == '-') && !out.empty() && out.back() == c) out += ' ';
+      out += c;
+    }
+    return out;
+  }
+
   std::string_view t_;
   Expr& out_;
   size_t at_ = 0;
+  int inArguments_ = 0;
+  bool readOutsideCalls_ = false;
 };
 
 }  // namespace
@@ -243,10 +317,8 @@ std::shared_ptr<const CWholeExpr> TPro_c::CompiledWhole(const AnsiString& text) 
     auto form = std::make_shared<CWholeExpr>();
     // A number is given as it is written ("-0", "007"), a whole number
     // computed is written as its digits.
-    long long number = 0;
-    const std::string_view written = TrimView(text);
-    if (!WholeParser(text, *form).Parse() || (IsFloatText(written) && !WholeText(written, number)))
-      form->root = -1;
+    if (!WholeParser(text, *form).Parse() || !WholeParser::AsWritten(text)) form->root = -1;
+    form->text = text;
     return std::shared_ptr<const CWholeExpr>(std::move(form));
   });
 }
@@ -306,6 +378,10 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
       if (!EvalWholeNode(x, n.left, locals, out)) return false;
       out = out == 0;
       return true;
+    case E::kCall:
+      if (!wholeCallValues_) return false;
+      out = (*wholeCallValues_)[static_cast<size_t>(n.number)];
+      return true;
     default:
       break;
   }
@@ -333,14 +409,70 @@ bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, lon
   return out > -kWholeLimit && out < kWholeLimit;
 }
 
-bool TPro_c::EvalWhole(const AnsiString& text, TStringList* locals, long long& out) {
-  if (!WholeNumbersCompiled) return false;
-  const std::shared_ptr<const CWholeExpr> x = CompiledWhole(text);
-  return x->root >= 0 && EvalWholeNode(*x, x->root, locals, out);
+bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out) {
+  return WholeNumbersCompiled && x && x->root >= 0 && x->calls.empty() &&
+         EvalWholeNode(*x, x->root, locals, out);
 }
 
-bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out) {
-  return WholeNumbersCompiled && x && x->root >= 0 && EvalWholeNode(*x, x->root, locals, out);
+TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, TStringList* locals,
+                                              long long& out, AnsiString& rest) {
+  if (!WholeNumbersCompiled) return WholeAnswer::kNone;
+  const std::shared_ptr<const CWholeExpr> held = CompiledWhole(text);
+  const CWholeExpr& x = *held;
+  if (x.root < 0) return WholeAnswer::kNone;
+  if (x.calls.empty()) return EvalWholeNode(x, x.root, locals, out) ? WholeAnswer::kWhole : WholeAnswer::kNone;
+  // The calls in their order, each with its arguments evaluated right
+  // before it, as text where they are no whole numbers.
+  std::vector<AnsiString> results;
+  results.reserve(x.calls.size());
+  for (const CWholeExpr::Call& c : x.calls) {
+    const CWholeExpr::Node& n = x.nodes[static_cast<size_t>(c.node)];
+    AnsiString args;
+    for (size_t i = 0; i < n.indices.size(); ++i) {
+      long long v = 0;
+      if (!EvalWholeNode(x, n.indices[i], locals, v)) {
+        args = EvalArguments(n.name, c.rawArgs, locals);
+        break;
+      }
+      if (i > 0) args += ',';
+      args += WholeNumberText(v);
+    }
+    if (RunStopped) {
+      rest.clear();
+      return WholeAnswer::kText;
+    }
+    callArgsText_ = c.rawArgs;
+    callLocals_ = locals;
+    results.push_back(CallCBuiltin(n.name, args, locals));
+    if (RunStopped) {
+      rest.clear();
+      return WholeAnswer::kText;
+    }
+  }
+  std::vector<long long> values(results.size());
+  bool whole = true;
+  for (size_t i = 0; i < results.size() && whole; ++i) whole = WholeText(results[i], values[i]);
+  if (whole) {
+    wholeCallValues_ = &values;
+    const bool done = EvalWholeNode(x, x.root, locals, out);
+    wholeCallValues_ = nullptr;
+    if (done) return WholeAnswer::kWhole;
+  }
+  // The rest is the text's: the calls' results in their places.
+  rest.clear();
+  size_t from = 0;
+  auto append = [&](std::string_view piece) {
+    if (!rest.empty() && !piece.empty() && (piece[0] == '+' || piece[0] == '-') && rest.back() == piece[0])
+      rest += ' ';
+    rest.append(piece);
+  };
+  for (size_t i = 0; i < x.calls.size(); ++i) {
+    append(std::string_view(x.text).substr(from, x.calls[i].start - from));
+    append(results[i]);
+    from = x.calls[i].end;
+  }
+  append(std::string_view(x.text).substr(from));
+  return WholeAnswer::kText;
 }
 
 // A statement that stores a whole number: the target (a name or an
@@ -382,7 +514,8 @@ std::shared_ptr<const CWholeAssign> TPro_c::CompiledAssignment(const AnsiString&
   // x op= e computes x op (e), as the statement does with e's value.
   form->value = CompiledWhole(
       op ? AnsiString(target) + " " + op + " (" + AnsiString(value) + ")" : AnsiString(value));
-  if (form->value->root < 0) return nullptr;
+  if (form->value->root < 0 || !form->value->calls.empty() || !form->target->calls.empty())
+    return nullptr;
   return form;
 }
 
@@ -422,7 +555,7 @@ void TPro_c::CompileStatement(Prepared& p) {
     const size_t open = p.statement.find('(');
     if (open != AnsiString::npos) {
       p.condition = CompiledWhole(p.statement.substr(open));
-      if (p.condition->root < 0) p.condition.reset();
+      if (p.condition->root < 0 || !p.condition->calls.empty()) p.condition.reset();
     }
   }
 }

@@ -15,25 +15,33 @@ using testing_support::CRun;
 
 // An expression of the given depth; its leaves include reals, texts,
 // missing elements, built-in constants and zeros to divide by.
-std::string RandomExpression(std::mt19937& g, int depth) {
+// With calls, the leaves are numbers and calls of functions that give
+// whole numbers, reals, nothing, or change a variable read elsewhere.
+std::string RandomExpression(std::mt19937& g, int depth, bool calls = false) {
   static const char* const kLeaves[] = {"a", "b", "c", "0", "1", "2", "7", "-3", "z[1]",
                                         "z[a % 3]", "z[b]", "d", "true", "KEY_UP", "e",
                                         "q[1]", "s", "2147483647", "m[1][e - 2]"};
+  static const char* const kCalls[] = {"twice", "half", "bump", "nothing", "abs"};
+  if (calls && (depth <= 0 || std::uniform_int_distribution<int>(0, 99)(g) < 40)) {
+    const int k = std::uniform_int_distribution<int>(0, 9)(g);
+    if (k < 3) return std::to_string(k * 3 - 2);
+    return std::string(kCalls[k % std::size(kCalls)]) + "(" + RandomExpression(g, 1) + ")";
+  }
   static const char* const kOperators[] = {"+", "-", "*", "/", "%", "<", "<=", ">",
                                            ">=", "==", "!=", "&&", "||", "+", "-", "*"};
   std::uniform_int_distribution<int> percent(0, 99);
   auto pick = [&](const auto& list) { return std::string(list[percent(g) % std::size(list)]); };
   const int k = percent(g);
   if (depth <= 0 || k < 25) return pick(kLeaves);
-  if (k < 35) return "(" + RandomExpression(g, depth - 1) + ")";
-  if (k < 40) return "-" + RandomExpression(g, depth - 1);
-  if (k < 44) return "!" + RandomExpression(g, depth - 1);
+  if (k < 35) return "(" + RandomExpression(g, depth - 1, calls) + ")";
+  if (k < 40) return "-" + RandomExpression(g, depth - 1, calls);
+  if (k < 44) return "!" + RandomExpression(g, depth - 1, calls);
   if (k < 47)
-    return "! " + RandomExpression(g, depth - 1) + " " + pick(kOperators) + " " +
-           RandomExpression(g, depth - 1);
+    return "! " + RandomExpression(g, depth - 1, calls) + " " + pick(kOperators) + " " +
+           RandomExpression(g, depth - 1, calls);
   const std::string blank = percent(g) % 2 ? " " : "";
-  return RandomExpression(g, depth - 1) + blank + pick(kOperators) + blank +
-         RandomExpression(g, depth - 1);
+  return RandomExpression(g, depth - 1, calls) + blank + pick(kOperators) + blank +
+         RandomExpression(g, depth - 1, calls);
 }
 
 struct Outcome {
@@ -53,10 +61,13 @@ TEST(CWholeNumbers, CompiledFormsGiveWhatTheTextGives) {
   std::mt19937 g(20270102);
   int differences = 0;
   for (int n = 0; n < 400 && differences < 5; ++n) {
-    const std::string e = RandomExpression(g, 4), f = RandomExpression(g, 3);
+    const bool calls = n % 2 == 1;
+    const std::string e = RandomExpression(g, 4, calls), f = RandomExpression(g, 3, calls);
     const std::string program =
         "int a = 5, b = -2, c = 46000; double d = 2.5; char s = \"x\"; int r;\n"
         "int z[3] = {4, 0, 9}; double q[2] = {1.5, 2}; int m[2][2];\n"
+        "int twice(int x) { return x * 2; }\ndouble half(int x) { return x / 2.0; }\n"
+        "int bump(int x) { a = a + x; return a; }\nvoid nothing(int x) { b = x; }\n"
         "int main() {\nint e = 3;\nm[1][1] = 6;\nr = " + e + ";\n"
         "if (" + f + ") { e = 1; } else if (" + e + ") { e = 2; }\n"
         "z[e % 3] = " + f + ";\nr = r * 10 + e;\n"
