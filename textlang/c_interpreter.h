@@ -33,6 +33,7 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -248,6 +249,14 @@ class TPro_c : public TextProgramEvents {
     std::shared_ptr<const ForLoop> loop;  // of a for loop
     void Clear() { *this = Level{0, -1, nullptr}; }
   };
+  // One parameter of a function head: an array's name, or a value's name
+  // and the type it is stored with.
+  struct ParamDecl {
+    bool array = false;
+    AnsiString name, stored;
+    bool structured = false;   // a struct or union, bound as it is given
+    bool unknownType = false;  // reported at each call
+  };
   struct Frame;
   friend struct Frame;
   void CompileStatement(Prepared& p);
@@ -397,6 +406,12 @@ class TPro_c : public TextProgramEvents {
   mutable int cacheCount_ = 0;
   mutable std::vector<int> blockEnds_;
   mutable std::unordered_map<AnsiString, int> functions_;
+  mutable std::unordered_map<int, AnsiString> params_;  // by function head
+  // The parameter declaration of the function whose head line is at the
+  // index, found once for the statement list.
+  const AnsiString& ParamsAt(int head) const;
+  // Names that no built-in takes, met in calls.
+  std::unordered_set<AnsiString> programFunctionNames_;
   const TStringList* preparedFor_ = nullptr;
   TStringList ownLines_, ownMessages_;
 };

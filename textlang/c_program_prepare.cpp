@@ -901,6 +901,7 @@ void TPro_c::CheckLineCaches() const {
   cacheCount_ = L().Count();
   blockEnds_.assign(static_cast<size_t>(cacheCount_), kUnknownLine);
   functions_.clear();
+  params_.clear();
 }
 
 int TPro_c::FindFunction(std::string_view name) const {

@@ -2,6 +2,7 @@
 // statement lines by index, block levels keep the loops and switches, jumps
 // move the index.
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "foundation/program_switches.h"
@@ -11,6 +12,7 @@
 #include "platform/ui_services.h"
 #include "textlang/c_entry_text.h"
 #include "textlang/c_interpreter.h"
+#include "textlang/c_parse_cache.h"
 #include "textlang/c_words.h"
 
 namespace hlxk {
@@ -212,25 +214,55 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
     return false;
   }
-  TStringList decl, values;
-  SplitCommaQuoted(params, decl);
+  // The declarations, read once for the text.
+  thread_local ParseCache<std::vector<ParamDecl>> seen;
+  const std::shared_ptr<const std::vector<ParamDecl>> decls = seen.Get(params, [&] {
+    TStringList decl;
+    SplitCommaQuoted(params, decl);
+    auto out = std::make_shared<std::vector<ParamDecl>>();
+    for (const AnsiString& text : decl) {
+      ParamDecl p;
+      const AnsiString d = Trim(text);
+      p.array = d.find('[') != AnsiString::npos || d.find('*') != AnsiString::npos;
+      if (p.array) {
+        const AnsiString declarator = Trim(SplitBefore("[", d));
+        const size_t cut = declarator.find_last_of(" *");
+        p.name = cut == AnsiString::npos ? declarator : Trim(declarator.substr(cut + 1));
+      } else {
+        AnsiString type = FirstWord(d);
+        AnsiString name = AfterFirstBlank(d);
+        while (IsTypeWord(FirstWord(name)) && name.find(' ') != AnsiString::npos) {
+          type += " " + FirstWord(name);
+          name = AfterFirstBlank(name);
+        }
+        p.name = Trim(SplitBefore("[", name));
+        const AnsiString base = FirstWord(type);
+        p.structured = base == "struct" || base == "union";
+        p.unknownType = !IsTypeWord(base) && !p.structured;
+        p.stored = p.structured ? SplitAfterLast(" ", type) : c_words::OneTypeWord(type);
+      }
+      out->push_back(std::move(p));
+    }
+    return std::shared_ptr<const std::vector<ParamDecl>>(std::move(out));
+  });
+  TStringList values;
   SplitCommaQuoted(args, values);
   if (Trim(args).empty()) values.Clear();
-  if (decl.Count() != values.Count()) {
+  if (static_cast<int>(decls->size()) != values.Count()) {
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
     return false;
   }
-  TStringList raw;
-  SplitCommaQuoted(rawArgs, raw);
+  TStringList raw;  // the raw arguments, for the array parameters
+  bool rawSplit = false;
   bool reported = false;
-  for (int i = 0; i < decl.Count(); ++i) {
-    AnsiString d = Trim(decl[i]);
-    const bool arrayParam = d.find('[') != AnsiString::npos || d.find('*') != AnsiString::npos;
-    if (arrayParam) {
+  for (int i = 0; i < values.Count(); ++i) {
+    const ParamDecl& p = (*decls)[static_cast<size_t>(i)];
+    if (p.array) {
+      if (!std::exchange(rawSplit, true)) SplitCommaQuoted(rawArgs, raw);
       // The caller's array itself, not a copy: the function's writes stay.
       AnsiString target = i < raw.Count() ? Trim(raw[i]) : AnsiString();
       TStringList* list = callerLocals;
-      const AnsiString* e = raw.Count() == decl.Count() ? LocateEntry(target, callerLocals) : nullptr;
+      const AnsiString* e = raw.Count() == values.Count() ? LocateEntry(target, callerLocals) : nullptr;
       if (!e || ClassifyValue(target) != 2 || target.find('[') != AnsiString::npos) {
         StopWith("函数"_gbk + CurrentFunction + "的数组参数要写数组的名字"_gbk);
         return false;
@@ -250,30 +282,17 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
               entry.compare(0, target.size(), target) == 0)
             local = true;
       if (!local) list = &Globals;
-      const AnsiString declarator = Trim(SplitBefore("[", d));
-      const size_t cut = declarator.find_last_of(" *");
-      const AnsiString name = cut == AnsiString::npos ? declarator : Trim(declarator.substr(cut + 1));
-      refs_[&locals].push_back({name, list, target});
+      refs_[&locals].push_back({p.name, list, target});
       continue;
     }
-    AnsiString type = FirstWord(d);
-    AnsiString name = AfterFirstBlank(d);
-    while (IsTypeWord(FirstWord(name)) && name.find(' ') != AnsiString::npos) {
-      type += " " + FirstWord(name);
-      name = AfterFirstBlank(name);
-    }
-    name = Trim(SplitBefore("[", name));
-    const AnsiString base = FirstWord(type);
-    if (!reported && !IsTypeWord(base) && base != "struct" && base != "union") {
+    if (!reported && p.unknownType) {
       AddMessage("参数中有不能识别的数据类型"_gbk);
       reported = true;
     }
     // The value is converted by the parameter's type, as C converts an
     // argument: twice(2.7) with an int parameter binds 2.
-    const AnsiString stored =
-        base == "struct" || base == "union" ? SplitAfterLast(" ", type) : c_words::OneTypeWord(type);
-    locals.Add(name + "=" + stored + "=" +
-               (base == "struct" || base == "union" ? Trim(values[i]) : ConvertByType(stored, Trim(values[i]))));
+    const AnsiString value = Trim(values[i]);
+    locals.Add(p.name + "=" + p.stored + "=" + (p.structured ? value : ConvertByType(p.stored, value)));
   }
   return true;
 }
