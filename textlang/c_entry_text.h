@@ -34,6 +34,20 @@ inline size_t ValueStart(std::string_view e) {
   return second == std::string_view::npos ? e.size() : second + 1;
 }
 
+// The type and where the value starts, found in one walk; false for an
+// entry without two "=".
+inline bool TypeAndValueStart(std::string_view e, std::string_view& type, size_t& valueAt) {
+  const size_t n = e.size();
+  size_t i = 0;
+  while (i < n && e[i] != '=') ++i;
+  const size_t typeAt = ++i;
+  while (i < n && e[i] != '=') ++i;
+  if (i >= n) return false;
+  type = e.substr(typeAt, i - typeAt);
+  valueAt = i + 1;
+  return true;
+}
+
 // The entry with its value replaced, its name and type kept.
 inline void SetValue(AnsiString& e, std::string_view value) {
   const size_t first = e.find('=');

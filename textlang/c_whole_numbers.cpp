@@ -53,8 +53,8 @@ bool WholeText(std::string_view t, long long& out) {
 
 AnsiString WholeNumberText(long long v) {
   char text[24];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return AnsiString(text, end);
+  const auto written = std::to_chars(text, text + sizeof text, v);
+  return AnsiString(text, written.ptr);
 }
 
 }  // namespace
@@ -326,8 +326,11 @@ std::shared_ptr<const CWholeExpr> TPro_c::CompiledWhole(const AnsiString& text) 
 bool TPro_c::WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out) {
   const AnsiString* e = LocateEntry(name, locals);
   if (!e) return false;
-  const std::string_view base = c_entry::BaseType(c_entry::TypeView(*e));
-  return base != "double" && base != "float" && WholeText(c_entry::ValueView(*e), out);
+  std::string_view type;
+  size_t at = 0;
+  if (!c_entry::TypeAndValueStart(*e, type, at)) return false;
+  const std::string_view base = c_entry::BaseType(type);
+  return base != "double" && base != "float" && WholeText(std::string_view(*e).substr(at), out);
 }
 
 bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key) {
@@ -526,14 +529,18 @@ bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals) {
   // The target's own type decides: an int variable or an int array keeps
   // the value as it is computed.
   AnsiString* e = LocateEntry(ref.name, locals);
-  if (!e || c_entry::TypeView(*e) != "int") return false;
-  const size_t at = c_entry::ValueStart(*e);
-  if (at >= e->size() ? e->find('=') == e->rfind('=') : (*e)[at] == '"') return false;
+  std::string_view type;
+  size_t at = 0;
+  if (!e || !c_entry::TypeAndValueStart(*e, type, at) || type != "int" ||
+      (at < e->size() && (*e)[at] == '"'))
+    return false;
   long long v = 0;
   if (!EvalWhole(a->value.get(), locals, v)) return false;
   if (ref.op == CWholeExpr::kName) {
     if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
-    e->replace(at, AnsiString::npos, WholeNumberText(v));
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, v);
+    e->replace(at, AnsiString::npos, digits, static_cast<size_t>(written.ptr - digits));
     return true;
   }
   AnsiString key;
