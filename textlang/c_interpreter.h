@@ -1,11 +1,13 @@
 // TPro_c, the interpreter of the C-like children's language.
 //
-// It never builds a syntax tree: before a run the program text becomes a
-// flat list of numbered statement lines "<n>=<statement>", one statement per
-// line and every block opened and closed by lines of its own
-// (c_program_prepare.cpp); the executor walks these lines by index
-// (c_statements.cpp); every value is a text and every variable one
-// name=type=value entry of a locals or globals list (c_expressions.cpp).
+// Before a run the program text becomes a flat list of numbered statement
+// lines "<n>=<statement>", one statement per line and every block opened and
+// closed by lines of its own (c_program_prepare.cpp); the executor walks
+// these lines by index (c_statements.cpp); every value is a text and every
+// variable one name=type=value entry of a locals or globals list
+// (c_expressions.cpp).  Expressions over whole numbers are compiled once
+// into small trees and computed as integers (c_whole_numbers.cpp), with the
+// text evaluation's results.
 // An array read and written element by element keeps its elements apart
 // from its entry meanwhile, each found in one step; it is written back into
 // the entry's TAB-joined text whenever the array is used whole and whenever
@@ -233,6 +235,7 @@ class TPro_c : public TextProgramEvents {
     // assignment (=, op=, ++, --), of an if's or a loop's condition.
     std::shared_ptr<const CWholeAssign> assign;
     std::shared_ptr<const CWholeExpr> condition;
+    AnsiString returned;  // a return's expression
   };
   // A for loop's test and its step statements.
   struct ForLoop {

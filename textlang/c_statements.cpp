@@ -195,6 +195,7 @@ const TPro_c::Prepared& TPro_c::PreparedAt(int index) {
       p.number = IntToText(LineNumberAt(i));
       p.statement = NormalizeStatement(StatementAt(i));
       p.kind = ClassifyCStatement(p.statement);
+      if (p.kind == kCReturnValue) p.returned = Trim(p.statement.substr(6));
       CompileStatement(p);
       prepared_.push_back(std::move(p));
     }
@@ -483,7 +484,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       EvalNumeric(s, locals);
       break;
     case kCReturnValue:
-      f.result = EvalNumeric(Trim(s.substr(6)), locals);
+      f.result = EvalNumeric(line ? line->returned : Trim(s.substr(6)), locals);
       f.done = true;
       break;
     case kCReturn:

@@ -10,6 +10,10 @@
 // range where the two agree digit for digit, or the text evaluation would
 // report something (a missing variable, a division by zero), the compiled
 // form gives up before anything changed, and the caller evaluates the text.
+// Calls are made from the compiled form where every variable it reads is
+// in a call's arguments: the calls are made in the text evaluation's order,
+// and a result that is no whole number leaves the rest, with the results in
+// the calls' places, to the text evaluation.
 #include <charconv>
 
 #include "foundation/script_text.h"
