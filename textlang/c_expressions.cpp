@@ -1,6 +1,7 @@
 // Values, variables and expressions of the C-like language: every value is a
 // text; expressions are reduced innermost parenthesis first, then a flat
 // rest is computed with C's precedence.
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -27,6 +28,13 @@ std::string_view UnquotedView(std::string_view t) {
 AnsiString Unquote(const AnsiString& t) { return AnsiString(UnquotedView(t)); }
 
 AnsiString EntryName(const AnsiString& e) { return SplitBefore("=", e); }
+
+// The number of an element store as its entry holds it after the mark.
+int StoreNumber(std::string_view digits) {
+  int n = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  return n;
+}
 
 using c_entry::BaseType;
 using c_entry::TypeView;
@@ -331,7 +339,7 @@ TPro_c::ElementStore* TPro_c::ElementsOf(AnsiString& entry) {
   const size_t at = ValueStart(entry);
   const std::string_view value = std::string_view(entry).substr(at);
   if (!value.empty() && value[0] == kArrayMark) {
-    const auto it = elementStores_.find(TextToInt(AnsiString(value.substr(1))));
+    const auto it = elementStores_.find(StoreNumber(value.substr(1)));
     return it == elementStores_.end() ? nullptr : &it->second;
   }
   if (at == entry.size() && entry.find('=') != AnsiString::npos &&
@@ -359,7 +367,7 @@ TPro_c::ElementStore* TPro_c::ElementsOf(AnsiString& entry) {
 void TPro_c::SettleEntry(AnsiString& entry) {
   const size_t at = ValueStart(entry);
   if (at >= entry.size() || entry[at] != kArrayMark) return;
-  const auto it = elementStores_.find(TextToInt(entry.substr(at + 1)));
+  const auto it = elementStores_.find(StoreNumber(std::string_view(entry).substr(at + 1)));
   AnsiString text;
   if (it != elementStores_.end()) {
     for (const auto& [key, value] : it->second.items) {
@@ -378,7 +386,7 @@ void TPro_c::DropStores(const TStringList& list) {
   if (elementStores_.empty()) return;
   for (const AnsiString& e : list) {
     const size_t at = ValueStart(e);
-    if (at < e.size() && e[at] == kArrayMark) elementStores_.erase(TextToInt(e.substr(at + 1)));
+    if (at < e.size() && e[at] == kArrayMark) elementStores_.erase(StoreNumber(std::string_view(e).substr(at + 1)));
   }
 }
 
