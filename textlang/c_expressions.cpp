@@ -305,10 +305,11 @@ AnsiString* TPro_c::LocateEntry(const AnsiString& name, TStringList* locals) {
       for (const ArrayRef& r : it->second)
         if (r.name == name) return LocateEntry(r.target, r.list == &Globals ? nullptr : r.list);
   }
+  const size_t n = name.size();
   for (TStringList* list : {locals, &Globals}) {
     if (!list) continue;
     for (AnsiString& e : *list)
-      if (e.size() > name.size() && e[name.size()] == '=' && e.compare(0, name.size(), name) == 0)
+      if (e.size() > n && e[n] == '=' && (n == 0 || e[0] == name[0]) && e.compare(0, n, name) == 0)
         return &e;
   }
   return nullptr;
