@@ -41,8 +41,6 @@ AnsiString ParamsOfHead(const AnsiString& head) {
 
 AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
                                 TStringList* locals) {
-  // A name no built-in takes goes straight to the program's function.
-  if (programFunctionNames_.count(name)) return CallProgramFunction(name, args);
   if (name == "strcpy" || name == "strcat") {
     // C's strcpy and strcat write into the variable named first (and give
     // its new text); strcat of two texts only joins them.
@@ -61,6 +59,8 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
       return {};
     }
   }
+  // A name no built-in takes goes straight to the program's function.
+  if (programFunctionNames_.count(name)) return CallProgramFunction(name, args);
   ScriptResult r;
   if (CallTextBuiltin(name, args, r)) {
     if (!r.ErrorText.empty()) AddMessage(r.ErrorText);
