@@ -697,6 +697,11 @@ AnsiString TPro_c::ApplyIncrements(const AnsiString& text, TStringList* locals) 
 }
 
 AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, bool textMode) {
+  return EvalExpressionWith(text, nullptr, locals, textMode);
+}
+
+AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* form,
+                                      TStringList* locals, bool textMode) {
   if (FindStepOperator(text) != AnsiString::npos) {
     const AnsiString applied = ApplyIncrements(text, locals);
     return RunStopped ? AnsiString() : EvalExpression(applied, locals, textMode);
@@ -716,12 +721,19 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     explicit Depth(int& x) : d(x) { ++d; }
     ~Depth() { --d; }
   } depth(evalDepth_);
+  // The text the tokens are read from: once the compiled form has made the
+  // calls, the text with their results in their places, read on as the
+  // reduction of the calls would leave it.
+  AnsiString rest;
+  const AnsiString* source = &text;
   if (!textMode) {
     long long whole = 0;
-    AnsiString rest;
-    switch (EvalWholeWithCalls(text, locals, whole, rest)) {
+    switch (EvalWholeWithCalls(text, form, locals, whole, rest)) {
       case WholeAnswer::kWhole: return IntToText64(whole);
-      case WholeAnswer::kText: return RunStopped ? AnsiString() : EvalExpression(rest, locals, false);
+      case WholeAnswer::kText:
+        if (RunStopped) return {};
+        source = &rest;
+        break;
       case WholeAnswer::kNone: break;
     }
   }
@@ -729,7 +741,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
   // A number, a text or a plain name needs no reduction; flat arithmetic
   // (no quotes, calls, subscripts or relations) is computed from its joined
   // tokens at once.  What the text is depends on the text alone.
-  {
+  if (source == &text) {
     struct Shape {
       AnsiString trimmed;
       int cls = 0;             // ClassifyValue
@@ -763,8 +775,9 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     cur.clear();
   };
   int subscript = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  const AnsiString& src = *source;
+  for (size_t i = 0; i < src.size(); ++i) {
+    const char c = src[i];
     if (c == '"') {
       quotes = !quotes;
       cur += c;
@@ -779,7 +792,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     // (f(1) == 2 && g(3)).
     if (c == '=' || c == '!' || c == '<' || c == '>' || c == '&' || c == '|') {
       flush();
-      const char n = i + 1 < text.size() ? text[i + 1] : '\0';
+      const char n = i + 1 < src.size() ? src[i + 1] : '\0';
       if (n == '=' || (c == '<' && n == '>') || ((c == '&' || c == '|') && n == c)) {
         tokens.push_back(AnsiString(1, c) + n);
         ++i;
@@ -1102,7 +1115,7 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
 bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
   long long whole = 0;
   AnsiString rest;
-  switch (EvalWholeWithCalls(text, locals, whole, rest)) {
+  switch (EvalWholeWithCalls(text, nullptr, locals, whole, rest)) {
     case WholeAnswer::kWhole: return whole != 0;
     case WholeAnswer::kText: return !RunStopped && EvalCondition(rest, locals);
     case WholeAnswer::kNone: break;

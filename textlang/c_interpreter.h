@@ -236,6 +236,7 @@ class TPro_c : public TextProgramEvents {
     std::shared_ptr<const CWholeAssign> assign;
     std::shared_ptr<const CWholeExpr> condition;
     AnsiString returned;  // a return's expression
+    std::shared_ptr<const CWholeExpr> value;  // of a return's expression or a call
   };
   // A for loop's test and its step statements.
   struct ForLoop {
@@ -362,8 +363,13 @@ class TPro_c : public TextProgramEvents {
   // results standing in their places; empty when the run stopped), kNone
   // when nothing was done.
   enum class WholeAnswer { kNone, kWhole, kText };
-  WholeAnswer EvalWholeWithCalls(const AnsiString& text, TStringList* locals, long long& out,
-                                 AnsiString& rest);
+  // The form, when given, is the text's compiled one.
+  WholeAnswer EvalWholeWithCalls(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
+                                 long long& out, AnsiString& rest);
+  // EvalExpression with the text's compiled form at hand (null: found by
+  // the text).
+  AnsiString EvalExpressionWith(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
+                                bool textMode);
   const std::vector<long long>* wholeCallValues_ = nullptr;  // the calls' results meanwhile
   bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out);
   // The value of an integer-typed variable holding a whole number.

@@ -481,10 +481,11 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* li
       break;
     }
     case kCCall:
-      EvalNumeric(s, locals);
+      EvalExpressionWith(s, line ? line->value.get() : nullptr, locals, false);
       break;
     case kCReturnValue:
-      f.result = EvalNumeric(line ? line->returned : Trim(s.substr(6)), locals);
+      f.result = line ? EvalExpressionWith(line->returned, line->value.get(), locals, false)
+                      : EvalNumeric(Trim(s.substr(6)), locals);
       f.done = true;
       break;
     case kCReturn:

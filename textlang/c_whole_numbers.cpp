@@ -421,11 +421,13 @@ bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out)
          EvalWholeNode(*x, x->root, locals, out);
 }
 
-TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, TStringList* locals,
-                                              long long& out, AnsiString& rest) {
+TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWholeExpr* form,
+                                              TStringList* locals, long long& out,
+                                              AnsiString& rest) {
   if (!WholeNumbersCompiled) return WholeAnswer::kNone;
-  const std::shared_ptr<const CWholeExpr> held = CompiledWhole(text);
-  const CWholeExpr& x = *held;
+  std::shared_ptr<const CWholeExpr> held;
+  if (!form) held = CompiledWhole(text);
+  const CWholeExpr& x = form ? *form : *held;
   if (x.root < 0) return WholeAnswer::kNone;
   if (x.calls.empty()) return EvalWholeNode(x, x.root, locals, out) ? WholeAnswer::kWhole : WholeAnswer::kNone;
   // The calls in their order, each with its arguments evaluated right
@@ -562,6 +564,8 @@ bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals) {
 
 void TPro_c::CompileStatement(Prepared& p) {
   p.assign = CompiledAssignment(p.statement, p.kind);
+  if (p.kind == kCReturnValue) p.value = CompiledWhole(p.returned);
+  if (p.kind == kCCall) p.value = CompiledWhole(p.statement);
   if (p.kind == kCIf || p.kind == kCElseIf || p.kind == kCWhile || p.kind == kCDoWhile) {
     const size_t open = p.statement.find('(');
     if (open != AnsiString::npos) {

@@ -142,7 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"int x = 5; double y;", "y = x / 2;", "y", "2"},
         ValueCase{"int x = 5; double y;", "y = x / 2.0;", "y", "2.5"},
         ValueCase{"int a[2][2]; int r;", "a[1][0] = 4; a[0][1] = a[1][0] * 2; r = a[0][1] - a[1][1];",
-                  "r", "8"}));
+                  "r", "8"},
+        // Calls among whole numbers: made in order, a real or no result
+        // taken as the text takes it.
+        ValueCase{"int a = 1; int r; int bump(int x) { a = a + x; return a; }",
+                  "r = bump(1) * 10 + bump(2);", "r", "24"},
+        ValueCase{"int r; int twice(int x) { return x * 2; } double half(int x) { return x / 2.0; }",
+                  "r = twice(2) + half(3);", "r", "5"},
+        ValueCase{"int r = 5; void nothing(int x) { } double half(int x) { return x / 2.0; }",
+                  "r = nothing(7) - half(0);", "r", "0"}));
 
 TEST(CValues, DivisionByZeroStopsTheProgramWithAMessage) {
   for (const char* body : {"x = 5/0;", "x = 5 % 0;", "x = 5; x /= 0;", "x = 5; x %= 0;"}) {
