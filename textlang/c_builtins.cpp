@@ -59,6 +59,8 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
       return {};
     }
   }
+  // A name no built-in takes goes straight to the program's function.
+  if (programFunctionNames_.count(name)) return CallProgramFunction(name, args);
   ScriptResult r;
   if (CallTextBuiltin(name, args, r)) {
     if (!r.ErrorText.empty()) AddMessage(r.ErrorText);
@@ -132,6 +134,8 @@ AnsiString TPro_c::CallCBuiltin(const AnsiString& name, const AnsiString& args,
     return r.Value;
   }
   if (name == "sizeof") return SizeOf(args, locals);
+  // Every built-in above is known by its name alone.
+  programFunctionNames_.insert(name);
   return CallProgramFunction(name, args);
 }
 
@@ -147,10 +151,17 @@ AnsiString TPro_c::CallProgramFunction(const AnsiString& name, const AnsiString&
   const AnsiString savedLine = CurrentLine;
   const int savedStatement = CurrentStatement;
   const AnsiString result =
-      RunCFunction(head, ParamsOfHead(StatementAt(head)), args, rawArgs, callerLocals);
+      RunCFunction(head, ParamsAt(head), args, rawArgs, callerLocals);
   CurrentLine = savedLine;
   CurrentStatement = savedStatement;
   return result;
+}
+
+const AnsiString& TPro_c::ParamsAt(int head) const {
+  CheckLineCaches();
+  const auto it = params_.find(head);
+  if (it != params_.end()) return it->second;
+  return params_.emplace(head, ParamsOfHead(StatementAt(head))).first->second;
 }
 
 std::vector<int> TPro_c::DeclaredSizes(const TStringList* list, const AnsiString& name) const {

@@ -1,13 +1,16 @@
 // Values, variables and expressions of the C-like language: every value is a
 // text; expressions are reduced innermost parenthesis first, then a flat
 // rest is computed with C's precedence.
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
 
 #include "foundation/script_text.h"
 #include "foundation/text_helpers.h"
+#include "textlang/c_entry_text.h"
 #include "textlang/c_interpreter.h"
+#include "textlang/c_parse_cache.h"
 #include "textlang/function_table.h"
 
 namespace hlxk {
@@ -24,42 +27,21 @@ std::string_view UnquotedView(std::string_view t) {
 
 AnsiString Unquote(const AnsiString& t) { return AnsiString(UnquotedView(t)); }
 
-
 AnsiString EntryName(const AnsiString& e) { return SplitBefore("=", e); }
 
-// Type and value of a name=type=value entry, read in place: the type is
-// what stands between the first two "=" (the rest after the first when
-// there is no second), the value what follows the second (empty without).
-std::string_view EntryTypeView(std::string_view e) {
-  const size_t first = e.find('=');
-  if (first == std::string_view::npos) return {};
-  const std::string_view rest = e.substr(first + 1);
-  return rest.substr(0, rest.find('='));
-}
-std::string_view EntryValueView(std::string_view e) {
-  const size_t first = e.find('=');
-  if (first == std::string_view::npos) return {};
-  const size_t second = e.find('=', first + 1);
-  return second == std::string_view::npos ? std::string_view() : e.substr(second + 1);
-}
-AnsiString EntryType(const AnsiString& e) { return AnsiString(EntryTypeView(e)); }
-AnsiString EntryValue(const AnsiString& e) { return AnsiString(EntryValueView(e)); }
-
-// The entry with its value replaced, its name and type kept.
-void SetEntryValue(AnsiString& e, std::string_view value) {
-  const size_t first = e.find('=');
-  const size_t second = first == AnsiString::npos ? AnsiString::npos : e.find('=', first + 1);
-  if (second == AnsiString::npos) {
-    e = EntryName(e) + "=" + EntryType(e) + "=" + AnsiString(value);
-    return;
-  }
-  e.replace(second + 1, AnsiString::npos, value);
+// The number of an element store as its entry holds it after the mark.
+int StoreNumber(std::string_view digits) {
+  int n = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  return n;
 }
 
-std::string_view BaseType(std::string_view type) {
-  const size_t p = type.rfind(' ');
-  return p == std::string_view::npos ? type : type.substr(p + 1);
-}
+using c_entry::BaseType;
+using c_entry::TypeView;
+using c_entry::ValueStart;
+using c_entry::ValueView;
+AnsiString EntryType(const AnsiString& e) { return AnsiString(TypeView(e)); }
+AnsiString EntryValue(const AnsiString& e) { return AnsiString(ValueView(e)); }
 
 // A name that is read as it stands: no subscript, member, sign or blank
 // at its start.
@@ -94,29 +76,6 @@ AnsiString JoinAroundOperators(std::string_view text, std::string_view ops, int&
   stretch(text.size());
   return out;
 }
-
-// The parsed forms of the texts met last, by text: a form depends on its
-// text alone, so a loop's expressions are parsed once.  The cache is
-// emptied when it grows large; a shared pointer keeps a form in use alive.
-template <typename Form>
-class ParseCache {
- public:
-  // The kept form of the text, else the one make() gives, kept unless it
-  // is null (a text that is refused is parsed again, with its message).
-  template <typename Make>
-  std::shared_ptr<const Form> Get(const AnsiString& text, Make&& make) {
-    if (const auto it = seen_.find(text); it != seen_.end()) return it->second;
-    std::shared_ptr<const Form> form = make();
-    if (form) {
-      if (seen_.size() >= 4096) seen_.clear();
-      seen_.emplace(text, form);
-    }
-    return form;
-  }
-
- private:
-  std::unordered_map<AnsiString, std::shared_ptr<const Form>> seen_;
-};
 
 // What JoinAroundOperators gives for a text: the text and the token count.
 struct JoinedText {
@@ -252,6 +211,14 @@ bool HasBitOperator(std::string_view t) {
 
 AnsiString IntToText64(long long v) { return AnsiString(std::to_string(v)); }
 
+// The tokens of an expression joined back into a text, a blank between two
+// signs that would otherwise read as ++ or -- (a - -3 is no decrement).
+void AppendToken(AnsiString& joined, const AnsiString& t) {
+  if (!joined.empty() && !t.empty() && (t[0] == '+' || t[0] == '-') && joined.back() == t[0])
+    joined += ' ';
+  joined += t;
+}
+
 bool IsRelationOperator(const AnsiString& t) {
   // = > < ! alone, or >= == <= != <>.
   const auto relationByte = [](char c) { return c == '=' || c == '>' || c == '<' || c == '!'; };
@@ -326,7 +293,7 @@ const char* BuiltinConstantText(std::string_view name) {
 
 }  // namespace
 
-AnsiString TPro_c::BuiltinConstant(const AnsiString& name) const {
+AnsiString TPro_c::BuiltinConstant(const AnsiString& name) {
   const char* c = BuiltinConstantText(name);
   return c ? AnsiString(c) : AnsiString();
 }
@@ -338,10 +305,11 @@ AnsiString* TPro_c::LocateEntry(const AnsiString& name, TStringList* locals) {
       for (const ArrayRef& r : it->second)
         if (r.name == name) return LocateEntry(r.target, r.list == &Globals ? nullptr : r.list);
   }
+  const size_t n = name.size();
   for (TStringList* list : {locals, &Globals}) {
     if (!list) continue;
     for (AnsiString& e : *list)
-      if (e.size() > name.size() && e[name.size()] == '=' && e.compare(0, name.size(), name) == 0)
+      if (e.size() > n && e[n] == '=' && (n == 0 || e[0] == name[0]) && e.compare(0, n, name) == 0)
         return &e;
   }
   return nullptr;
@@ -352,18 +320,6 @@ AnsiString* TPro_c::FindEntry(const AnsiString& name, TStringList* locals) {
   if (e && !elementStores_.empty()) SettleEntry(*e);
   return e;
 }
-
-namespace {
-
-// Where the value of a name=type=value entry starts (its size when the
-// entry has no second "=").
-size_t ValueStart(std::string_view e) {
-  const size_t first = e.find('=');
-  const size_t second = first == std::string_view::npos ? first : e.find('=', first + 1);
-  return second == std::string_view::npos ? e.size() : second + 1;
-}
-
-}  // namespace
 
 bool TPro_c::ElementStore::Add(const AnsiString& key, const AnsiString& value) {
   if (!at.emplace(key, items.size()).second) return false;
@@ -384,7 +340,7 @@ TPro_c::ElementStore* TPro_c::ElementsOf(AnsiString& entry) {
   const size_t at = ValueStart(entry);
   const std::string_view value = std::string_view(entry).substr(at);
   if (!value.empty() && value[0] == kArrayMark) {
-    const auto it = elementStores_.find(TextToInt(AnsiString(value.substr(1))));
+    const auto it = elementStores_.find(StoreNumber(value.substr(1)));
     return it == elementStores_.end() ? nullptr : &it->second;
   }
   if (at == entry.size() && entry.find('=') != AnsiString::npos &&
@@ -412,7 +368,7 @@ TPro_c::ElementStore* TPro_c::ElementsOf(AnsiString& entry) {
 void TPro_c::SettleEntry(AnsiString& entry) {
   const size_t at = ValueStart(entry);
   if (at >= entry.size() || entry[at] != kArrayMark) return;
-  const auto it = elementStores_.find(TextToInt(entry.substr(at + 1)));
+  const auto it = elementStores_.find(StoreNumber(std::string_view(entry).substr(at + 1)));
   AnsiString text;
   if (it != elementStores_.end()) {
     for (const auto& [key, value] : it->second.items) {
@@ -431,7 +387,7 @@ void TPro_c::DropStores(const TStringList& list) {
   if (elementStores_.empty()) return;
   for (const AnsiString& e : list) {
     const size_t at = ValueStart(e);
-    if (at < e.size() && e[at] == kArrayMark) elementStores_.erase(TextToInt(e.substr(at + 1)));
+    if (at < e.size() && e[at] == kArrayMark) elementStores_.erase(StoreNumber(std::string_view(e).substr(at + 1)));
   }
 }
 
@@ -450,7 +406,7 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
       AddMessage("变量"_gbk + name + "不存在"_gbk);
       return {};
     }
-    return AnsiString(EntryValueView(*e));
+    return AnsiString(ValueView(*e));
   }
   if (Trim(name).empty()) return {};
   const std::shared_ptr<const NameRef> heldRef = CachedNameRef(name);
@@ -483,7 +439,7 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
       if (EqualsNoCase(EntryName(m), ref.member)) return TrimUnquoteArg(SplitAfter("=", m));
     return {};
   }
-  const std::string_view stored = EntryValueView(*e);
+  const std::string_view stored = ValueView(*e);
   if (IsQuoted(stored) && ref.indices.size() == 1) {
     // A character of a text is its code, as C reads it; the end is 0.
     const std::string_view chars = UnquotedView(stored);
@@ -508,13 +464,13 @@ AnsiString TPro_c::ValueOfName(const AnsiString& name, TStringList* locals) {
     if (const auto it = elements->at.find(key); it != elements->at.end())
       return elements->items[it->second].second;
   } else {
-    const std::string_view text = EntryValueView(*e);
+    const std::string_view text = ValueView(*e);
     size_t start = 0, end = 0;
     if (ElementSpan(text, key, start, end)) return AnsiString(text.substr(start, end - start));
   }
   // An element never given a value is 0, as in a C array that starts
   // filled with zeros.
-  return BaseType(EntryTypeView(*e)) == "char" ? AnsiString() : AnsiString("0");
+  return BaseType(TypeView(*e)) == "char" ? AnsiString() : AnsiString("0");
 }
 
 AnsiString TPro_c::FillBracketNames(const AnsiString& text, TStringList* locals) {
@@ -565,8 +521,10 @@ AnsiString TPro_c::Reduce(std::vector<AnsiString>& tokens, bool textMode, bool c
   AnsiString inner;
   bool relation = false;
   for (size_t i = static_cast<size_t>(open) + 1; i < tokens.size(); ++i) {
-    inner += tokens[i];
-    if (IsRelationOperator(tokens[i])) relation = true;
+    AppendToken(inner, tokens[i]);
+    // Logic inside the parentheses of a condition is read as logic too:
+    // if ((a || b) && c).
+    if (IsRelationOperator(tokens[i]) || tokens[i] == "&&" || tokens[i] == "||") relation = true;
   }
   AnsiString before = open > 0 ? tokens[static_cast<size_t>(open - 1)] : AnsiString();
   static const std::vector<std::string_view> kNotNames = {"+", "-", "*", "%", "(", "/", ",",
@@ -739,6 +697,11 @@ AnsiString TPro_c::ApplyIncrements(const AnsiString& text, TStringList* locals) 
 }
 
 AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, bool textMode) {
+  return EvalExpressionWith(text, nullptr, locals, textMode);
+}
+
+AnsiString TPro_c::EvalExpressionWith(const AnsiString& text, const CWholeExpr* form,
+                                      TStringList* locals, bool textMode) {
   if (FindStepOperator(text) != AnsiString::npos) {
     const AnsiString applied = ApplyIncrements(text, locals);
     return RunStopped ? AnsiString() : EvalExpression(applied, locals, textMode);
@@ -758,11 +721,27 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     explicit Depth(int& x) : d(x) { ++d; }
     ~Depth() { --d; }
   } depth(evalDepth_);
+  // The text the tokens are read from: once the compiled form has made the
+  // calls, the text with their results in their places, read on as the
+  // reduction of the calls would leave it.
+  AnsiString rest;
+  const AnsiString* source = &text;
+  if (!textMode) {
+    long long whole = 0;
+    switch (EvalWholeWithCalls(text, form, locals, whole, rest)) {
+      case WholeAnswer::kWhole: return IntToText64(whole);
+      case WholeAnswer::kText:
+        if (RunStopped) return {};
+        source = &rest;
+        break;
+      case WholeAnswer::kNone: break;
+    }
+  }
 
   // A number, a text or a plain name needs no reduction; flat arithmetic
   // (no quotes, calls, subscripts or relations) is computed from its joined
   // tokens at once.  What the text is depends on the text alone.
-  {
+  if (source == &text) {
     struct Shape {
       AnsiString trimmed;
       int cls = 0;             // ClassifyValue
@@ -796,8 +775,9 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     cur.clear();
   };
   int subscript = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  const AnsiString& src = *source;
+  for (size_t i = 0; i < src.size(); ++i) {
+    const char c = src[i];
     if (c == '"') {
       quotes = !quotes;
       cur += c;
@@ -812,7 +792,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     // (f(1) == 2 && g(3)).
     if (c == '=' || c == '!' || c == '<' || c == '>' || c == '&' || c == '|') {
       flush();
-      const char n = i + 1 < text.size() ? text[i + 1] : '\0';
+      const char n = i + 1 < src.size() ? src[i + 1] : '\0';
       if (n == '=' || (c == '<' && n == '>') || ((c == '&' || c == '|') && n == c)) {
         tokens.push_back(AnsiString(1, c) + n);
         ++i;
@@ -862,7 +842,7 @@ AnsiString TPro_c::EvalExpression(const AnsiString& text, TStringList* locals, b
     }
   }
   AnsiString joined;
-  for (const AnsiString& t : tokens) joined += t;
+  for (const AnsiString& t : tokens) AppendToken(joined, t);
   if (!textMode && ClassifyValue(joined) == 4 && !IsQuoted(Trim(joined)))
     return EvalConditionValue(joined, locals);
   return textMode ? EvalText(joined, locals) : EvalArithmetic(joined, locals);
@@ -1004,13 +984,13 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
       // A plain name is found once for its type and its value.
       const AnsiString* e = FindEntry(t, locals);
       if (e) {
-        const std::string_view base = BaseType(EntryTypeView(*e));
+        const std::string_view base = BaseType(TypeView(*e));
         realType = base == "double" || base == "float";
       }
       if (const char* constant = BuiltinConstantText(t)) {
         t = constant;
       } else if (e) {
-        t = AnsiString(EntryValueView(*e));
+        t = AnsiString(ValueView(*e));
       } else {
         t = ValueOfName(t, locals);
       }
@@ -1019,7 +999,7 @@ AnsiString TPro_c::EvalArithmetic(const AnsiString& text, TStringList* locals) {
       const NameRef& ref = *heldRef;
       const AnsiString* e = LocateEntry(ref.kind == NameRef::kPlain ? Trim(ref.name) : ref.name, locals);
       if (e) {
-        const std::string_view base = BaseType(EntryTypeView(*e));
+        const std::string_view base = BaseType(TypeView(*e));
         realType = base == "double" || base == "float";
       }
       t = ValueOfName(t, locals);
@@ -1133,6 +1113,13 @@ AnsiString TPro_c::EvalText(const AnsiString& text, TStringList* locals) {
 // --- Conditions ----------------------------------------------------------------------
 
 bool TPro_c::EvalCondition(const AnsiString& text, TStringList* locals) {
+  long long whole = 0;
+  AnsiString rest;
+  switch (EvalWholeWithCalls(text, nullptr, locals, whole, rest)) {
+    case WholeAnswer::kWhole: return whole != 0;
+    case WholeAnswer::kText: return !RunStopped && EvalCondition(rest, locals);
+    case WholeAnswer::kNone: break;
+  }
   return Truth(EvalConditionValue(text, locals));
 }
 
@@ -1206,7 +1193,7 @@ AnsiString TPro_c::EvalConditionValue(const AnsiString& text, TStringList* local
   }
   flush();
   AnsiString joined;
-  for (const AnsiString& t : tokens) joined += t;
+  for (const AnsiString& t : tokens) AppendToken(joined, t);
   return EvalRelationValue(joined, locals);
 }
 
@@ -1444,7 +1431,7 @@ bool TPro_c::StoreVariable(const AnsiString& name, const AnsiString& value, TStr
   }
   // Locals and globals alike keep their declared type: a global int holds
   // 3 after x = 7/2.
-  SetEntryValue(*e, type == "struct" ? value : ConvertByType(type, value));
+  c_entry::SetValue(*e, type == "struct" ? value : ConvertByType(type, value));
   return true;
 }
 
@@ -1466,7 +1453,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     for (AnsiString& m : entries) {
       if (EqualsNoCase(EntryName(m), ref.member)) {
         m = EntryName(m) + "=" + value;
-        SetEntryValue(*e, JoinEntries(entries));
+        c_entry::SetValue(*e, JoinEntries(entries));
         return true;
       }
     }
@@ -1474,9 +1461,9 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
     AddMessage("结构内没有"_gbk + ref.member);
     return true;
   }
-  if (IsQuoted(EntryValueView(*e)) && ref.indices.size() == 1) {
+  if (IsQuoted(ValueView(*e)) && ref.indices.size() == 1) {
     // A character of a text: 0 ends the text there, as in C.
-    AnsiString chars(UnquotedView(EntryValueView(*e)));
+    AnsiString chars(UnquotedView(ValueView(*e)));
     const double at = TextToReal(EvalNumeric(ref.indices[0], locals));
     if (RunStopped) return true;
     if (at < 0 || at > static_cast<double>(chars.size())) {
@@ -1493,7 +1480,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
       chars[i] = static_cast<char>(code);
     else
       chars += static_cast<char>(code);
-    SetEntryValue(*e, "\"" + chars + "\"");
+    c_entry::SetValue(*e, "\"" + chars + "\"");
     return true;
   }
   AnsiString key;
@@ -1528,7 +1515,7 @@ bool TPro_c::AssignValue(const AnsiString& refText, const AnsiString& value, TSt
   const size_t first = e->find('=');
   size_t second = first == AnsiString::npos ? AnsiString::npos : e->find('=', first + 1);
   if (second == AnsiString::npos) {
-    SetEntryValue(*e, "");
+    c_entry::SetValue(*e, "");
     second = e->find('=', e->find('=') + 1);
   }
   const size_t valueAt = second + 1;

@@ -1,11 +1,13 @@
 // TPro_c, the interpreter of the C-like children's language.
 //
-// It never builds a syntax tree: before a run the program text becomes a
-// flat list of numbered statement lines "<n>=<statement>", one statement per
-// line and every block opened and closed by lines of its own
-// (c_program_prepare.cpp); the executor walks these lines by index
-// (c_statements.cpp); every value is a text and every variable one
-// name=type=value entry of a locals or globals list (c_expressions.cpp).
+// Before a run the program text becomes a flat list of numbered statement
+// lines "<n>=<statement>", one statement per line and every block opened and
+// closed by lines of its own (c_program_prepare.cpp); the executor walks
+// these lines by index (c_statements.cpp); every value is a text and every
+// variable one name=type=value entry of a locals or globals list
+// (c_expressions.cpp).  Expressions over whole numbers are compiled once
+// into small trees and computed as integers (c_whole_numbers.cpp), with the
+// text evaluation's results.
 // An array read and written element by element keeps its elements apart
 // from its entry meanwhile, each found in one step; it is written back into
 // the entry's TAB-joined text whenever the array is used whole and whenever
@@ -33,6 +35,7 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -42,6 +45,9 @@
 #include "textlang/text_program_events.h"
 
 namespace hlxk {
+
+struct CWholeExpr;    // an expression over whole numbers (c_whole_numbers.cpp)
+struct CWholeAssign;  // a statement storing one
 
 // The window that steps a debugged program (the debugger window installs
 // itself; the default lets the program run on).
@@ -138,11 +144,18 @@ class TPro_c : public TextProgramEvents {
   void FinishRun();
 
   // --- Values ----------------------------------------------------------------
+  // Expressions over whole numbers run in their compiled form; off, every
+  // expression is evaluated as text (the two give the same results, which
+  // the tests compare).
+  bool WholeNumbersCompiled = true;
   AnsiString EvalExpression(const AnsiString& text, TStringList* locals, bool textMode);
   AnsiString EvalNumeric(const AnsiString& text, TStringList* locals) {
     return EvalExpression(text, locals, false);
   }
   static int ClassifyValue(const AnsiString& text);
+  // The value text of a built-in constant (PI, KEY_ESC ...), empty for
+  // any other name.
+  static AnsiString BuiltinConstant(const AnsiString& name);
   AnsiString EvalArguments(const AnsiString& function, const AnsiString& args, TStringList* locals);
   AnsiString ValueOfName(const AnsiString& name, TStringList* locals);
   AnsiString EvalArithmetic(const AnsiString& text, TStringList* locals);
@@ -213,22 +226,44 @@ class TPro_c : public TextProgramEvents {
   bool RunStopped = false;
 
  private:
+  // A statement line as the executor reads it.
+  struct Prepared {
+    AnsiString number;     // the line number as text
+    AnsiString statement;  // the text after "="
+    int kind = 0;          // ClassifyCStatement
+    // The whole-number forms of the statement, compiled with it: of an
+    // assignment (=, op=, ++, --), of an if's or a loop's condition.
+    std::shared_ptr<const CWholeAssign> assign;
+    std::shared_ptr<const CWholeExpr> condition;
+    AnsiString returned;  // a return's expression
+    std::shared_ptr<const CWholeExpr> value;  // of a return's expression or a call
+  };
+  // A for loop's test and its step statements.
+  struct ForLoop {
+    AnsiString condition;  // blank: always true
+    bool blankCondition = true;
+    std::shared_ptr<const CWholeExpr> test;  // the condition's whole-number form
+    std::vector<Prepared> steps;
+  };
   // The loop or switch of one block level.  A level never entered shows
   // head 0; a finished loop is cleared to head -1.
   struct Level {
     int kind = 0;  // 0 none, 1 for, 2 do, 3 while, 4 switch
     int head = 0;
-    AnsiString var, condition, step;  // a for loop's variable and test
-    std::vector<AnsiString> steps;    // a for loop's step statements
-    void Clear() { *this = Level{0, -1, {}, {}, {}, {}}; }
+    std::shared_ptr<const ForLoop> loop;  // of a for loop
+    void Clear() { *this = Level{0, -1, nullptr}; }
+  };
+  // One parameter of a function head: an array's name, or a value's name
+  // and the type it is stored with.
+  struct ParamDecl {
+    bool array = false;
+    AnsiString name, stored;
+    bool structured = false;   // a struct or union, bound as it is given
+    bool unknownType = false;  // reported at each call
   };
   struct Frame;
   friend struct Frame;
-  struct Prepared {
-    AnsiString number;     // the line number as text
-    AnsiString statement;  // the text after "="
-    int kind = 0;          // ClassifyCStatement
-  };
+  void CompileStatement(Prepared& p);
   const Prepared& PreparedAt(int index);
 
   ScriptRuntime& Rt() { return Runtime ? *Runtime : TextRuntime(); }
@@ -271,9 +306,13 @@ class TPro_c : public TextProgramEvents {
   AnsiString callArgsText_;         // the raw arguments of the call being made
   TStringList* callLocals_ = nullptr;
   bool Step(Frame& f);
-  void Execute(Frame& f, int kind, const AnsiString& s);
+  // The line, when given, holds the statement's compiled forms.
+  void Execute(Frame& f, int kind, const AnsiString& s, const Prepared* line = nullptr);
   AnsiString ParseForHead(int index, Frame& f);
   bool ForStepAndTest(Frame& f, Level& lv, bool withStep);
+  // The condition of an if or a loop line: its compiled form when it holds,
+  // else the text in its parentheses.
+  bool Condition(const Prepared* line, const AnsiString& s, TStringList* locals);
   void RunSwitch(Frame& f, const AnsiString& s);
   void SkipBody(Frame& f, const char* errorText);
   int DebugStep(Frame& f);
@@ -312,11 +351,40 @@ class TPro_c : public TextProgramEvents {
   void DropStores(const TStringList& list);
   std::unordered_map<int, ElementStore> elementStores_;
   int nextStore_ = 0;
+  // Expressions over whole numbers, compiled once per text: each answer
+  // is what the text evaluation gives, or false (nothing changed, nothing
+  // reported) where the compiled form does not hold, and the caller
+  // evaluates the text.
+  static std::shared_ptr<const CWholeExpr> CompiledWhole(const AnsiString& text);
+  bool EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out);
+  // The same for an expression that may call functions (their arguments
+  // and results whole numbers or not): kWhole with the value, kText once
+  // calls were made and the rest is the text's to evaluate (the calls'
+  // results standing in their places; empty when the run stopped), kNone
+  // when nothing was done.
+  enum class WholeAnswer { kNone, kWhole, kText };
+  // The form, when given, is the text's compiled one.
+  WholeAnswer EvalWholeWithCalls(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
+                                 long long& out, AnsiString& rest);
+  // EvalExpression with the text's compiled form at hand (null: found by
+  // the text).
+  AnsiString EvalExpressionWith(const AnsiString& text, const CWholeExpr* form, TStringList* locals,
+                                bool textMode);
+  const std::vector<long long>* wholeCallValues_ = nullptr;  // the calls' results meanwhile
+  bool EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out);
+  // The value of an integer-typed variable holding a whole number.
+  bool WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out);
+  // The element key ("3", "1-2") of an element node.
+  bool WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key);
+  // The whole-number form of a statement of the kind that stores into an
+  // int variable or element: =, op=, ++ and --; null for any other.
+  static std::shared_ptr<const CWholeAssign> CompiledAssignment(const AnsiString& statement,
+                                                               int kind);
+  bool AssignWhole(const CWholeAssign* a, TStringList* locals);
   AnsiString Reduce(std::vector<AnsiString>& tokens, bool textMode, bool condition,
                     TStringList* locals);
   AnsiString NumberText(double v) const;
   double NumberOf(const AnsiString& token, TStringList* locals);
-  AnsiString BuiltinConstant(const AnsiString& name) const;
   bool Compare(const AnsiString& op, const AnsiString& left, const AnsiString& right);
   bool Truth(const AnsiString& value) const;
 
@@ -347,6 +415,12 @@ class TPro_c : public TextProgramEvents {
   mutable int cacheCount_ = 0;
   mutable std::vector<int> blockEnds_;
   mutable std::unordered_map<AnsiString, int> functions_;
+  mutable std::unordered_map<int, AnsiString> params_;  // by function head
+  // The parameter declaration of the function whose head line is at the
+  // index, found once for the statement list.
+  const AnsiString& ParamsAt(int head) const;
+  // Names that no built-in takes, met in calls.
+  std::unordered_set<AnsiString> programFunctionNames_;
   const TStringList* preparedFor_ = nullptr;
   TStringList ownLines_, ownMessages_;
 };

@@ -901,6 +901,7 @@ void TPro_c::CheckLineCaches() const {
   cacheCount_ = L().Count();
   blockEnds_.assign(static_cast<size_t>(cacheCount_), kUnknownLine);
   functions_.clear();
+  params_.clear();
 }
 
 int TPro_c::FindFunction(std::string_view name) const {
@@ -938,8 +939,12 @@ int TPro_c::SearchFunction(std::string_view name) const {
 
 int TPro_c::FindBlockStart(int index) const {
   if (index < 0) return -1;
-  for (int i = index; i < L().Count(); ++i)
-    if (StatementAt(i) == "{") return i;
+  for (int i = index; i < L().Count(); ++i) {
+    // The statement after the line's "=", read in place.
+    const std::string_view line = L()[i];
+    const size_t eq = line.find('=');
+    if ((eq == std::string_view::npos ? line : line.substr(eq + 1)) == "{") return i;
+  }
   return -1;
 }
 

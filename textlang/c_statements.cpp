@@ -2,6 +2,7 @@
 // statement lines by index, block levels keep the loops and switches, jumps
 // move the index.
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "foundation/program_switches.h"
@@ -9,7 +10,9 @@
 #include "foundation/text_helpers.h"
 #include "platform/clock.h"
 #include "platform/ui_services.h"
+#include "textlang/c_entry_text.h"
 #include "textlang/c_interpreter.h"
+#include "textlang/c_parse_cache.h"
 #include "textlang/c_words.h"
 
 namespace hlxk {
@@ -44,21 +47,6 @@ AnsiString NormalizeStatement(const AnsiString& s) {
            Trim(s.substr(i + 1)) + ")";
   }
   return s;
-}
-
-// The value of a name=type=value entry.
-std::string_view EntryValueOf(std::string_view e) {
-  const size_t first = e.find('=');
-  const size_t second = first == std::string_view::npos ? first : e.find('=', first + 1);
-  return second == std::string_view::npos ? std::string_view() : e.substr(second + 1);
-}
-
-// The type of a name=type=value entry.
-std::string_view EntryTypeOf(std::string_view e) {
-  const size_t first = e.find('=');
-  if (first == std::string_view::npos) return {};
-  const std::string_view rest = e.substr(first + 1);
-  return rest.substr(0, rest.find('='));
 }
 
 // Blank outside double quotes.
@@ -207,6 +195,8 @@ const TPro_c::Prepared& TPro_c::PreparedAt(int index) {
       p.number = IntToText(LineNumberAt(i));
       p.statement = NormalizeStatement(StatementAt(i));
       p.kind = ClassifyCStatement(p.statement);
+      if (p.kind == kCReturnValue) p.returned = Trim(p.statement.substr(6));
+      CompileStatement(p);
       prepared_.push_back(std::move(p));
     }
     preparedFor_ = Lines;
@@ -225,25 +215,55 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
     return false;
   }
-  TStringList decl, values;
-  SplitCommaQuoted(params, decl);
+  // The declarations, read once for the text.
+  thread_local ParseCache<std::vector<ParamDecl>> seen;
+  const std::shared_ptr<const std::vector<ParamDecl>> decls = seen.Get(params, [&] {
+    TStringList decl;
+    SplitCommaQuoted(params, decl);
+    auto out = std::make_shared<std::vector<ParamDecl>>();
+    for (const AnsiString& text : decl) {
+      ParamDecl p;
+      const AnsiString d = Trim(text);
+      p.array = d.find('[') != AnsiString::npos || d.find('*') != AnsiString::npos;
+      if (p.array) {
+        const AnsiString declarator = Trim(SplitBefore("[", d));
+        const size_t cut = declarator.find_last_of(" *");
+        p.name = cut == AnsiString::npos ? declarator : Trim(declarator.substr(cut + 1));
+      } else {
+        AnsiString type = FirstWord(d);
+        AnsiString name = AfterFirstBlank(d);
+        while (IsTypeWord(FirstWord(name)) && name.find(' ') != AnsiString::npos) {
+          type += " " + FirstWord(name);
+          name = AfterFirstBlank(name);
+        }
+        p.name = Trim(SplitBefore("[", name));
+        const AnsiString base = FirstWord(type);
+        p.structured = base == "struct" || base == "union";
+        p.unknownType = !IsTypeWord(base) && !p.structured;
+        p.stored = p.structured ? SplitAfterLast(" ", type) : c_words::OneTypeWord(type);
+      }
+      out->push_back(std::move(p));
+    }
+    return std::shared_ptr<const std::vector<ParamDecl>>(std::move(out));
+  });
+  TStringList values;
   SplitCommaQuoted(args, values);
   if (Trim(args).empty()) values.Clear();
-  if (decl.Count() != values.Count()) {
+  if (static_cast<int>(decls->size()) != values.Count()) {
     AddMessage("函数"_gbk + CurrentFunction + "参数不对"_gbk);
     return false;
   }
-  TStringList raw;
-  SplitCommaQuoted(rawArgs, raw);
+  TStringList raw;  // the raw arguments, for the array parameters
+  bool rawSplit = false;
   bool reported = false;
-  for (int i = 0; i < decl.Count(); ++i) {
-    AnsiString d = Trim(decl[i]);
-    const bool arrayParam = d.find('[') != AnsiString::npos || d.find('*') != AnsiString::npos;
-    if (arrayParam) {
+  for (int i = 0; i < values.Count(); ++i) {
+    const ParamDecl& p = (*decls)[static_cast<size_t>(i)];
+    if (p.array) {
+      if (!std::exchange(rawSplit, true)) SplitCommaQuoted(rawArgs, raw);
       // The caller's array itself, not a copy: the function's writes stay.
       AnsiString target = i < raw.Count() ? Trim(raw[i]) : AnsiString();
       TStringList* list = callerLocals;
-      const AnsiString* e = raw.Count() == decl.Count() ? LocateEntry(target, callerLocals) : nullptr;
+      const AnsiString* e = raw.Count() == values.Count() ? LocateEntry(target, callerLocals) : nullptr;
       if (!e || ClassifyValue(target) != 2 || target.find('[') != AnsiString::npos) {
         StopWith("函数"_gbk + CurrentFunction + "的数组参数要写数组的名字"_gbk);
         return false;
@@ -263,30 +283,17 @@ bool TPro_c::BindParameters(const AnsiString& params, const AnsiString& args,
               entry.compare(0, target.size(), target) == 0)
             local = true;
       if (!local) list = &Globals;
-      const AnsiString declarator = Trim(SplitBefore("[", d));
-      const size_t cut = declarator.find_last_of(" *");
-      const AnsiString name = cut == AnsiString::npos ? declarator : Trim(declarator.substr(cut + 1));
-      refs_[&locals].push_back({name, list, target});
+      refs_[&locals].push_back({p.name, list, target});
       continue;
     }
-    AnsiString type = FirstWord(d);
-    AnsiString name = AfterFirstBlank(d);
-    while (IsTypeWord(FirstWord(name)) && name.find(' ') != AnsiString::npos) {
-      type += " " + FirstWord(name);
-      name = AfterFirstBlank(name);
-    }
-    name = Trim(SplitBefore("[", name));
-    const AnsiString base = FirstWord(type);
-    if (!reported && !IsTypeWord(base) && base != "struct" && base != "union") {
+    if (!reported && p.unknownType) {
       AddMessage("参数中有不能识别的数据类型"_gbk);
       reported = true;
     }
     // The value is converted by the parameter's type, as C converts an
     // argument: twice(2.7) with an int parameter binds 2.
-    const AnsiString stored =
-        base == "struct" || base == "union" ? SplitAfterLast(" ", type) : c_words::OneTypeWord(type);
-    locals.Add(name + "=" + stored + "=" +
-               (base == "struct" || base == "union" ? Trim(values[i]) : ConvertByType(stored, Trim(values[i]))));
+    const AnsiString value = Trim(values[i]);
+    locals.Add(p.name + "=" + p.stored + "=" + (p.structured ? value : ConvertByType(p.stored, value)));
   }
   return true;
 }
@@ -357,7 +364,7 @@ bool TPro_c::Step(Frame& f) {
   const Prepared& line = PreparedAt(f.index);
   CurrentLine = line.number;
   f.jumped = false;
-  Execute(f, line.kind, line.statement);
+  Execute(f, line.kind, line.statement, &line);
   if (RunStopped) f.done = true;
   if (f.done) return false;
   if (!f.jumped) {
@@ -395,7 +402,12 @@ void TPro_c::SkipBody(Frame& f, const char* errorText) {
 
 // --- Statements by kind -----------------------------------------------------------------
 
-void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
+bool TPro_c::Condition(const Prepared* line, const AnsiString& s, TStringList* locals) {
+  if (long long whole = 0; line && EvalWhole(line->condition.get(), locals, whole)) return whole != 0;
+  return EvalCondition(s.substr(s.find('(')), locals);
+}
+
+void TPro_c::Execute(Frame& f, int kind, const AnsiString& s, const Prepared* line) {
   TStringList* locals = &f.locals;
   Level& lv = f.levels[static_cast<size_t>(f.level)];
   switch (kind) {
@@ -425,6 +437,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       break;
     }
     case kCAssign: {
+      if (AssignWhole(line ? line->assign.get() : CompiledAssignment(s, kind).get(), locals)) break;
       const size_t eq = s.find('=');
       const std::string_view whole(s);
       AnsiString target = Trim(whole.substr(0, eq));
@@ -445,13 +458,13 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       // A char variable joins texts; one holding a code computes.
       const bool text = EqualsNoCase(type, "char") &&
                         (expr.find('"') != AnsiString::npos ||
-                         (e && !IsFloatText(TrimUnquote(AnsiString(EntryValueOf(*e))))));
-      if (text && type.find(' ') == std::string_view::npos && type == std::string_view(EntryTypeOf(*e)) &&
+                         (e && !IsFloatText(TrimUnquote(AnsiString(c_entry::ValueView(*e))))));
+      if (text && type.find(' ') == std::string_view::npos && type == std::string_view(c_entry::TypeView(*e)) &&
           expr.size() > target.size() && expr.compare(0, target.size(), target) == 0) {
         // s = s + more: the text grows where it is kept instead of being
         // copied whole for every piece.
         const std::string_view after = TrimView(std::string_view(expr).substr(target.size()));
-        const std::string_view held = EntryValueOf(*e);
+        const std::string_view held = c_entry::ValueView(*e);
         if (after.size() > 1 && after[0] == '+' && held.size() >= 2 && held.front() == '"' &&
             held.back() == '"') {
           const AnsiString piece = TrimUnquote(EvalExpression(AnsiString(after.substr(1)), locals, true));
@@ -468,10 +481,11 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       break;
     }
     case kCCall:
-      EvalNumeric(s, locals);
+      EvalExpressionWith(s, line ? line->value.get() : nullptr, locals, false);
       break;
     case kCReturnValue:
-      f.result = EvalNumeric(Trim(s.substr(6)), locals);
+      f.result = line ? EvalExpressionWith(line->returned, line->value.get(), locals, false)
+                      : EvalNumeric(Trim(s.substr(6)), locals);
       f.done = true;
       break;
     case kCReturn:
@@ -479,13 +493,13 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       f.done = true;
       break;
     case kCIf:
-      f.ifFlags[static_cast<size_t>(f.level)] = EvalCondition(s.substr(s.find('(')), locals);
+      f.ifFlags[static_cast<size_t>(f.level)] = Condition(line, s, locals);
       if (!f.ifFlags[static_cast<size_t>(f.level)]) SkipBody(f, "条件语句错误"_gbk.c_str());
       break;
     case kCElseIf: {
       bool& flag = f.ifFlags[static_cast<size_t>(f.level)];
       if (!flag) {
-        flag = EvalCondition(s.substr(s.find('(')), locals);
+        flag = Condition(line, s, locals);
         if (flag) break;
       }
       SkipBody(f, "条件语句错误"_gbk.c_str());
@@ -520,18 +534,18 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
       break;
     }
     case kCDo:
-      lv = Level{2, FindBlockStart(f.index), {}, {}, {}};
+      lv = Level{2, FindBlockStart(f.index), nullptr};
       f.JumpTo(lv.head);
       break;
     case kCWhile:
-      lv = Level{3, f.index, {}, {}, {}};
-      if (!EvalCondition(s.substr(s.find('(')), locals)) {
+      lv = Level{3, f.index, nullptr};
+      if (!Condition(line, s, locals)) {
         f.levels[static_cast<size_t>(f.level)].Clear();
         SkipBody(f, "while语句错误"_gbk.c_str());
       }
       break;
     case kCDoWhile: {
-      const bool again = EvalCondition(s.substr(s.find('(')), locals);
+      const bool again = Condition(line, s, locals);
       if (again && lv.kind == 2 && lv.head >= 0) {
         f.JumpTo(lv.head);
       } else if (lv.kind == 2) {
@@ -541,6 +555,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     }
     case kCIncrement:
     case kCDecrement: {
+      if (line && AssignWhole(line->assign.get(), locals)) break;
       const AnsiString name = Trim(s.substr(0, s.size() - 2));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
       if (!LocateEntry(base, locals)) {
@@ -556,6 +571,7 @@ void TPro_c::Execute(Frame& f, int kind, const AnsiString& s) {
     case kCMultiplyBy:
     case kCDivideBy:
     case kCRemainderBy: {
+      if (line && AssignWhole(line->assign.get(), locals)) break;
       const size_t eq = s.find('=');
       const AnsiString name = Trim(s.substr(0, eq - 1));
       const AnsiString base = Trim(SplitBefore(".", SplitBefore("[", name)));
@@ -743,23 +759,35 @@ AnsiString TPro_c::ParseForHead(int index, Frame& f) {
     return {};
   }
   Level& rec = f.levels[static_cast<size_t>(f.level)];
-  rec.var = var;
-  rec.condition = condition;
-  rec.steps.assign(steps.begin(), steps.end());
+  auto loop = std::make_shared<ForLoop>();
+  loop->condition = condition;
+  loop->blankCondition = std::all_of(condition.begin(), condition.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+  loop->test = CompiledWhole(condition);
+  for (const AnsiString& step : steps) {
+    Prepared p;
+    p.statement = step;
+    p.kind = ClassifyCStatement(step);
+    CompileStatement(p);
+    loop->steps.push_back(std::move(p));
+  }
+  rec.loop = std::move(loop);
   return IntToText(index + 3);
 }
 
 bool TPro_c::ForStepAndTest(Frame& f, Level& lv, bool withStep) {
+  // Held while the steps run, which may give the level a new loop.
+  const std::shared_ptr<const ForLoop> loop = lv.loop;
+  if (!loop) return true;
   if (withStep) {
-    for (const AnsiString& step : lv.steps) {
-      Execute(f, ClassifyCStatement(step), step);
+    for (const Prepared& step : loop->steps) {
+      Execute(f, step.kind, step.statement, &step);
       if (RunStopped) return false;
     }
   }
-  if (std::all_of(lv.condition.begin(), lv.condition.end(),
-                  [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
-    return true;
-  return EvalCondition(lv.condition, &f.locals);
+  if (loop->blankCondition) return true;
+  if (long long whole = 0; EvalWhole(loop->test.get(), &f.locals, whole)) return whole != 0;
+  return EvalCondition(loop->condition, &f.locals);
 }
 
 // --- switch -------------------------------------------------------------------------------------
@@ -774,7 +802,7 @@ void TPro_c::RunSwitch(Frame& f, const AnsiString& s) {
     return;
   }
   Level& rec = f.levels[static_cast<size_t>(f.level)];
-  rec = Level{4, open, {}, {}, {}};
+  rec = Level{4, open, nullptr};
   const size_t lp = s.find('(');
   const size_t rp = s.rfind(')');
   const AnsiString expr = Trim(s.substr(lp + 1, rp == AnsiString::npos || rp < lp ? AnsiString::npos

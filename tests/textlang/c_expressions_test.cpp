@@ -117,6 +117,41 @@ INSTANTIATE_TEST_SUITE_P(
         // A text's characters are not array elements.
         ValueCase{"char s[] = \"abc\"; int c;", "s[1] = 'x'; c = s[1] + s[5 - 3];", "c", "219"}));
 
+// Whole-number arithmetic near its edges: beyond the range of 32-bit
+// values, with a real or a text among the operands, with missing elements,
+// signs and the relations' levels.
+INSTANTIATE_TEST_SUITE_P(
+    WholeNumbers, CValues,
+    ::testing::Values(
+        ValueCase{"int x;", "x = 2147483647 + 1;", "x", "2147483648"},
+        ValueCase{"int x = 46341; int y;", "y = x * x;", "y", "2147488281"},
+        ValueCase{"int x = 2147483647;", "x++;", "x", "2147483648"},
+        ValueCase{"int x = -2147483647;", "x--; x--;", "x", "-2147483649"},
+        ValueCase{"int x; double d = 2;", "x = 7 / d;", "x", "3"},
+        ValueCase{"int x; double d = 2.5; int a[2] = {1, 2};", "a[1] = d * 3;", "a", "0=1\t1=7\t"},
+        ValueCase{"int x; char c = 65;", "x = c + 1;", "x", "66"},
+        ValueCase{"int a[3] = {1, 2, 3}; int x;", "x = a[5] + a[-1] + a[2];", "x", "3"},
+        ValueCase{"int x; int y = 5;", "x = y / 2 * 2 + y % 2;", "x", "5"},
+        ValueCase{"int x; int y = -7;", "x = y / 2 + y % 2 * 10;", "x", "-13"},
+        ValueCase{"int x;", "x = -(-3) - -2 * -(1 + 1);", "x", "-1"},
+        ValueCase{"int b;", "b = 1 < 2 == 1 && 3 >= 3 || 0;", "b", "1"},
+        ValueCase{"int b; int x = 3;", "b = !x == 0;", "b", "1"},
+        ValueCase{"int b; int x = 3;", "b = (!x) + 1;", "b", "1"},
+        ValueCase{"int x; const int k = 3; int i = 5;", "x = i * k;", "x", "15"},
+        ValueCase{"int x = 1; int r;", "int x = 2; r = x * 10 + KEY_TAB;", "r", "29"},
+        ValueCase{"int x = 5; double y;", "y = x / 2;", "y", "2"},
+        ValueCase{"int x = 5; double y;", "y = x / 2.0;", "y", "2.5"},
+        ValueCase{"int a[2][2]; int r;", "a[1][0] = 4; a[0][1] = a[1][0] * 2; r = a[0][1] - a[1][1];",
+                  "r", "8"},
+        // Calls among whole numbers: made in order, a real or no result
+        // taken as the text takes it.
+        ValueCase{"int a = 1; int r; int bump(int x) { a = a + x; return a; }",
+                  "r = bump(1) * 10 + bump(2);", "r", "24"},
+        ValueCase{"int r; int twice(int x) { return x * 2; } double half(int x) { return x / 2.0; }",
+                  "r = twice(2) + half(3);", "r", "5"},
+        ValueCase{"int r = 5; void nothing(int x) { } double half(int x) { return x / 2.0; }",
+                  "r = nothing(7) - half(0);", "r", "0"}));
+
 TEST(CValues, DivisionByZeroStopsTheProgramWithAMessage) {
   for (const char* body : {"x = 5/0;", "x = 5 % 0;", "x = 5; x /= 0;", "x = 5; x %= 0;"}) {
     CRun run;
@@ -165,6 +200,23 @@ TEST_P(CConditions, FollowCPrecedenceAndTruth) {
   ASSERT_TRUE(run.Run(std::string("int r = 0;\nint main() {\n") + v.setup + "\nif (" +
                       v.condition + ") r = 1;\n}\n"));
   EXPECT_EQ(run.Global("r"), v.expected ? "1" : "0") << v.condition << "\n" << run.Messages();
+}
+
+// Logic alone inside a condition's parentheses, and a minus before a
+// negative number, read as C reads them, for whole numbers and reals alike:
+// no operand named "a||b", no a-- made of "a - -3".
+TEST(CConditions, LogicInParenthesesAndSignsAfterMinus) {
+  for (const char* type : {"int", "double"}) {
+    for (const char* condition : {"(a || b) && b", "(b && a) || b", "a - -3 < 5 && (a - -3) < 5",
+                                  "a + +3 < 5 && b - -1 > 2"}) {
+      CRun run;
+      ASSERT_TRUE(run.Run(std::string("int r = 0;\n") + type + " a = 1, b = 2;\nint main() {\nif (" +
+                          condition + ") r = 1;\n}\n"));
+      EXPECT_EQ(run.Global("r"), "1") << type << " " << condition << "\n" << run.Messages();
+      EXPECT_EQ(run.Global("a"), "1") << type << " " << condition;
+      EXPECT_EQ(run.Messages(), "") << type << " " << condition;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

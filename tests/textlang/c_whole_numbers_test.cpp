@@ -1,0 +1,88 @@
+// Whole-number expressions give the same in their compiled form as
+// evaluated as text: random expressions over int, double, char and array
+// operands, in assignments, element writes, conditions and loops, each run
+// both ways and compared with the values and messages it leaves.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "textlang/c_run_fixture.h"
+
+namespace hlxk {
+namespace {
+
+using testing_support::CRun;
+
+// An expression of the given depth; its leaves include reals, texts,
+// missing elements, built-in constants and zeros to divide by.
+// With calls, the leaves are numbers and calls of functions that give
+// whole numbers, reals, nothing, or change a variable read elsewhere.
+std::string RandomExpression(std::mt19937& g, int depth, bool calls = false) {
+  static const char* const kLeaves[] = {"a", "b", "c", "0", "1", "2", "7", "-3", "z[1]",
+                                        "z[a % 3]", "z[b]", "d", "true", "KEY_UP", "e",
+                                        "q[1]", "s", "2147483647", "m[1][e - 2]"};
+  static const char* const kCalls[] = {"twice", "half", "bump", "nothing", "abs"};
+  if (calls && (depth <= 0 || std::uniform_int_distribution<int>(0, 99)(g) < 40)) {
+    const int k = std::uniform_int_distribution<int>(0, 9)(g);
+    if (k < 3) return std::to_string(k * 3 - 2);
+    return std::string(kCalls[k % std::size(kCalls)]) + "(" + RandomExpression(g, 1) + ")";
+  }
+  static const char* const kOperators[] = {"+", "-", "*", "/", "%", "<", "<=", ">",
+                                           ">=", "==", "!=", "&&", "||", "+", "-", "*"};
+  std::uniform_int_distribution<int> percent(0, 99);
+  auto pick = [&](const auto& list) { return std::string(list[percent(g) % std::size(list)]); };
+  const int k = percent(g);
+  if (depth <= 0 || k < 25) return pick(kLeaves);
+  if (k < 35) return "(" + RandomExpression(g, depth - 1, calls) + ")";
+  if (k < 40) return "-" + RandomExpression(g, depth - 1, calls);
+  if (k < 44) return "!" + RandomExpression(g, depth - 1, calls);
+  if (k < 47)
+    return "! " + RandomExpression(g, depth - 1, calls) + " " + pick(kOperators) + " " +
+           RandomExpression(g, depth - 1, calls);
+  const std::string blank = percent(g) % 2 ? " " : "";
+  return RandomExpression(g, depth - 1, calls) + blank + pick(kOperators) + blank +
+         RandomExpression(g, depth - 1, calls);
+}
+
+struct Outcome {
+  AnsiString r, z, a, b, c, messages;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome RunBothWays(const std::string& program, bool compiled) {
+  CRun run;
+  run.c.WholeNumbersCompiled = compiled;
+  run.Run(program);
+  return {run.Global("r"), run.Global("z"), run.Global("a"), run.Global("b"), run.Global("c"),
+          run.Messages()};
+}
+
+TEST(CWholeNumbers, CompiledFormsGiveWhatTheTextGives) {
+  std::mt19937 g(20270102);
+  int differences = 0;
+  for (int n = 0; n < 400 && differences < 5; ++n) {
+    const bool calls = n % 2 == 1;
+    const std::string e = RandomExpression(g, 4, calls), f = RandomExpression(g, 3, calls);
+    const std::string program =
+        "int a = 5, b = -2, c = 46000; double d = 2.5; char s = \"x\"; int r;\n"
+        "int z[3] = {4, 0, 9}; double q[2] = {1.5, 2}; int m[2][2];\n"
+        "int twice(int x) { return x * 2; }\ndouble half(int x) { return x / 2.0; }\n"
+        "int bump(int x) { a = a + x; return a; }\nvoid nothing(int x) { b = x; }\n"
+        "int main() {\nint e = 3;\nm[1][1] = 6;\nr = " + e + ";\n"
+        "if (" + f + ") { e = 1; } else if (" + e + ") { e = 2; }\n"
+        "z[e % 3] = " + f + ";\nr = r * 10 + e;\n"
+        "for (int i = 0; i < 3 && " + f + "; i++) { a++; b--; }\n"
+        "a += " + f + ";\nz[1] -= " + e + ";\nz[b % 3] *= a;\nb %= " + f + ";\nc /= " + e + ";\n}\n";
+    const Outcome compiled = RunBothWays(program, true), text = RunBothWays(program, false);
+    if (!(compiled == text)) {
+      ++differences;
+      ADD_FAILURE() << program << "\ncompiled: r=" << compiled.r << " z=" << compiled.z
+                    << " a=" << compiled.a << " b=" << compiled.b << " c=" << compiled.c << "\n"
+                    << compiled.messages << "\ntext: r=" << text.r << " z=" << text.z
+                    << " a=" << text.a << " b=" << text.b << " c=" << text.c << "\n" << text.messages;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hlxk

@@ -1,0 +1,578 @@
+// Expressions over whole numbers, compiled once per text.
+//
+// Most of what a child's loop computes is whole numbers in int variables:
+// counters, sums, subscripts, tests.  Such an expression is parsed once into
+// a small tree and computed with 64-bit integers, giving exactly what the
+// text evaluation (c_expressions.cpp) gives for it: its operators and their
+// precedence as that evaluation reads them, every operand evaluated (&& and
+// || included), a whole-number division cut toward zero.  Whenever a value
+// is not a whole number of an integer-typed variable, a result leaves the
+// range where the two agree digit for digit, or the text evaluation would
+// report something (a missing variable, a division by zero), the compiled
+// form gives up before anything changed, and the caller evaluates the text.
+// Calls are made from the compiled form where every variable it reads is
+// in a call's arguments: the calls are made in the text evaluation's order,
+// and a result that is no whole number leaves the rest, with the results in
+// the calls' places, to the text evaluation.
+#include <charconv>
+
+#include "foundation/script_text.h"
+#include "foundation/text_helpers.h"
+#include "textlang/c_entry_text.h"
+#include "textlang/c_interpreter.h"
+#include "textlang/c_parse_cache.h"
+
+namespace hlxk {
+
+namespace {
+
+// Values at or beyond it leave the compiled form: below it the text
+// evaluation's reals hold every result exactly and write it as its digits.
+constexpr long long kWholeLimit = 1LL << 31;
+
+bool NameStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+bool NameChar(char c) { return NameStart(c) || (c >= '0' && c <= '9'); }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The whole number a text is written as: digits with an optional minus,
+// no leading zero and no blank, so that writing the number back gives the
+// same text; false for any other text.
+bool WholeText(std::string_view t, long long& out) {
+  const bool minus = !t.empty() && t[0] == '-';
+  const std::string_view digits = minus ? t.substr(1) : t;
+  if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && (digits.size() > 1 || minus)))
+    return false;
+  long long v = 0;
+  for (const char c : digits) {
+    if (!Digit(c)) return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v >= kWholeLimit) return false;
+  out = minus ? -v : v;
+  return true;
+}
+
+AnsiString WholeNumberText(long long v) {
+  char text[24];
+  const auto written = std::to_chars(text, text + sizeof text, v);
+  return AnsiString(text, written.ptr);
+}
+
+}  // namespace
+
+struct CWholeExpr {
+  enum Op : unsigned char {
+    kNumber, kName, kElement, kNegate, kNot, kAdd, kSub, kMul, kDiv, kMod,
+    kLess, kLessEqual, kGreater, kGreaterEqual, kEqual, kNotEqual, kAnd, kOr, kCall,
+  };
+  struct Node {
+    Op op = kNumber;
+    long long number = 0;  // a number's value, a call's place in `calls`
+    int left = -1, right = -1;
+    AnsiString name;
+    std::vector<int> indices;  // of an element; a call's arguments
+  };
+  // A call, in the order the text evaluation makes them: its text's span,
+  // and its arguments as that evaluation hands them on.
+  struct Call {
+    int node = -1;
+    size_t start = 0, end = 0;
+    AnsiString rawArgs;
+  };
+  std::vector<Node> nodes;
+  std::vector<Call> calls;
+  AnsiString text;
+  int root = -1;  // -1: the text is no expression over whole numbers
+};
+
+namespace {
+
+// Recursive descent over the text with the text evaluation's levels:
+// || && (== !=) (< <= > >=), then a ! that takes the arithmetic after it
+// whole, + -, * / %, a sign, and names, elements, numbers and parentheses.
+class WholeParser {
+ public:
+  using Expr = CWholeExpr;
+  explicit WholeParser(std::string_view text, Expr& out) : t_(text), out_(out) {}
+
+  bool Parse() {
+    const int root = Or();
+    Blanks();
+    if (root < 0 || at_ != t_.size()) return false;
+    // With calls, every variable is read in an argument, when its call is
+    // made, as the text evaluation reads it.
+    if (!out_.calls.empty() && readOutsideCalls_) return false;
+    out_.root = root;
+    return true;
+  }
+
+ private:
+  void Blanks() {
+    while (at_ < t_.size() && (t_[at_] == ' ' || t_[at_] == '\t')) ++at_;
+  }
+  char Peek(size_t ahead = 0) {
+    Blanks();
+    return at_ + ahead < t_.size() ? t_[at_ + ahead] : '\0';
+  }
+  bool Take(std::string_view op) {
+    Blanks();
+    if (t_.substr(at_, op.size()) != op) return false;
+    at_ += op.size();
+    return true;
+  }
+  int Add(Expr::Op op, int left, int right = -1) {
+    if (left < 0 || (right < 0 && op != Expr::kNegate && op != Expr::kNot)) return -1;
+    Expr::Node n;
+    n.op = op;
+    n.left = left;
+    n.right = right;
+    out_.nodes.push_back(std::move(n));
+    return static_cast<int>(out_.nodes.size()) - 1;
+  }
+
+  int Or() {
+    int l = And();
+    while (l >= 0 && Take("||")) l = Add(Expr::kOr, l, And());
+    return l;
+  }
+  int And() {
+    int l = Equality();
+    while (l >= 0 && Take("&&")) l = Add(Expr::kAnd, l, Equality());
+    return l;
+  }
+  int Equality() {
+    int l = Relation();
+    while (l >= 0) {
+      if (Take("==")) {
+        l = Add(Expr::kEqual, l, Relation());
+      } else if (Take("!=")) {
+        l = Add(Expr::kNotEqual, l, Relation());
+      } else {
+        break;
+      }
+    }
+    return l;
+  }
+  int Relation() {
+    int l = Operand();
+    while (l >= 0) {
+      const char c = Peek(), n = Peek(1);
+      if ((c != '<' && c != '>') || n == c || (c == '<' && n == '>')) break;
+      at_ += n == '=' ? 2 : 1;
+      const Expr::Op op = c == '<' ? (n == '=' ? Expr::kLessEqual : Expr::kLess)
+                                   : (n == '=' ? Expr::kGreaterEqual : Expr::kGreater);
+      l = Add(op, l, Operand());
+    }
+    return l;
+  }
+  // A relation's operand: the arithmetic up to the next relation, or a !
+  // before one.
+  int Operand() {
+    if (Peek() == '!' && Peek(1) != '=') {
+      ++at_;
+      return Add(Expr::kNot, Operand());
+    }
+    return Sum();
+  }
+  int Sum() {
+    int l = Product();
+    while (l >= 0) {
+      const char c = Peek();
+      if ((c != '+' && c != '-') || Peek(1) == c || Peek(1) == '=') break;
+      ++at_;
+      l = Add(c == '+' ? Expr::kAdd : Expr::kSub, l, Product());
+    }
+    return l;
+  }
+  int Product() {
+    int l = Sign();
+    while (l >= 0) {
+      const char c = Peek();
+      if ((c != '*' && c != '/' && c != '%') || Peek(1) == '=') break;
+      ++at_;
+      l = Add(c == '*' ? Expr::kMul : c == '/' ? Expr::kDiv : Expr::kMod, l, Sign());
+    }
+    return l;
+  }
+  int Sign() {
+    if (Peek() == '-' && Peek(1) != '-' && Peek(1) != '=') {
+      ++at_;
+      return Add(Expr::kNegate, Sign());
+    }
+    return Primary();
+  }
+  int Primary() {
+    const char c = Peek();
+    if (c == '(') {
+      ++at_;
+      const int inner = Or();
+      return inner >= 0 && Take(")") ? inner : -1;
+    }
+    if (Digit(c)) {
+      const size_t start = at_;
+      while (at_ < t_.size() && Digit(t_[at_])) ++at_;
+      if (at_ < t_.size() && (NameChar(t_[at_]) || t_[at_] == '.')) return -1;
+      Expr::Node n;
+      if (!WholeText(t_.substr(start, at_ - start), n.number)) return -1;
+      out_.nodes.push_back(std::move(n));
+      return static_cast<int>(out_.nodes.size()) - 1;
+    }
+    if (!NameStart(c)) return -1;
+    const size_t start = at_;
+    while (at_ < t_.size() && NameChar(t_[at_])) ++at_;
+    Expr::Node n;
+    n.name = AnsiString(t_.substr(start, at_ - start));
+    n.op = Expr::kName;
+    if (Peek() == '(') return Call(std::move(n), start);
+    if (inArguments_ == 0) readOutsideCalls_ = true;
+    while (Peek() == '[') {
+      ++at_;
+      const int index = Or();
+      if (index < 0 || !Take("]")) return -1;
+      n.indices.push_back(index);
+      n.op = Expr::kElement;
+    }
+    if (Peek() == '(' || Peek() == '.') return -1;  // calls and members are the text's
+    if (n.op == Expr::kName) {
+      // A built-in constant is read before any variable of its name.
+      const AnsiString constant = TPro_c::BuiltinConstant(n.name);
+      if (!constant.empty()) {
+        n.op = Expr::kNumber;
+        if (!WholeText(constant, n.number)) return -1;
+      }
+    }
+    out_.nodes.push_back(std::move(n));
+    return static_cast<int>(out_.nodes.size()) - 1;
+  }
+
+  // name(arguments): each argument an expression without calls or
+  // parentheses.  sizeof
+  // reads its argument's text and sprintf its first one: theirs stay the
+  // text evaluation's.
+  int Call(Expr::Node n, size_t start) {
+    if (inArguments_ > 0 || n.name == "sizeof" || n.name == "sprintf") return -1;
+    ++at_;
+    ++inArguments_;
+    const size_t open = at_;
+    if (Peek() != ')') {
+      do {
+        const size_t from = at_;
+        const int argument = Or();
+        if (argument < 0 || !AsWritten(t_.substr(from, at_ - from))) return -1;
+        n.indices.push_back(argument);
+      } while (Take(","));
+    }
+    --inArguments_;
+    const size_t close = at_;
+    // Parentheses in the arguments are reduced by the text evaluation
+    // before its call sees them: such a call stays the text's.
+    if (!Take(")") || t_.substr(open, close - open).find('(') != std::string_view::npos) return -1;
+    Expr::Call call;
+    call.start = start;
+    call.end = at_;
+    call.rawArgs = JoinedArguments(t_.substr(open, close - open));
+    n.op = Expr::kCall;
+    n.number = static_cast<long long>(out_.calls.size());
+    out_.nodes.push_back(std::move(n));
+    call.node = static_cast<int>(out_.nodes.size()) - 1;
+    out_.calls.push_back(std::move(call));
+    return call.node;
+  }
+  // A number is handed on as it is written ("-0"): a whole number written
+  // otherwise is the text's.
+ public:
+  static bool AsWritten(std::string_view argument) {
+    long long number = 0;
+    const std::string_view written = TrimView(argument);
+    return !IsFloatText(written) || WholeText(written, number);
+  }
+
+ private:
+  // The arguments' text as the text evaluation joins its tokens back: no
+  // blanks outside subscripts, one between two signs alike.
+  static AnsiString JoinedArguments(std::string_view args) {
+    AnsiString out;
+    int subscript = 0;
+    for (const char c : args) {
+      if (c == '[') ++subscript;
+      if (c == ']') --subscript;
+      if (subscript == 0 && (c == ' ' || c == '\t')) continue;
+      if (subscript == 0 && (c == '+' || c == '-') && !out.empty() && out.back() == c) out += ' ';
+      out += c;
+    }
+    return out;
+  }
+
+  std::string_view t_;
+  Expr& out_;
+  size_t at_ = 0;
+  int inArguments_ = 0;
+  bool readOutsideCalls_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<const CWholeExpr> TPro_c::CompiledWhole(const AnsiString& text) {
+  thread_local ParseCache<CWholeExpr> seen;
+  return seen.Get(text, [&] {
+    auto form = std::make_shared<CWholeExpr>();
+    // A number is given as it is written ("-0", "007"), a whole number
+    // computed is written as its digits.
+    if (!WholeParser(text, *form).Parse() || !WholeParser::AsWritten(text)) form->root = -1;
+    form->text = text;
+    return std::shared_ptr<const CWholeExpr>(std::move(form));
+  });
+}
+
+bool TPro_c::WholeEntryValue(const AnsiString& name, TStringList* locals, long long& out) {
+  const AnsiString* e = LocateEntry(name, locals);
+  if (!e) return false;
+  std::string_view type;
+  size_t at = 0;
+  if (!c_entry::TypeAndValueStart(*e, type, at)) return false;
+  const std::string_view base = c_entry::BaseType(type);
+  return base != "double" && base != "float" && WholeText(std::string_view(*e).substr(at), out);
+}
+
+bool TPro_c::WholeElementKey(const CWholeExpr& x, int node, TStringList* locals, AnsiString& key) {
+  key.clear();
+  for (const int index : x.nodes[static_cast<size_t>(node)].indices) {
+    long long i = 0;
+    if (!EvalWholeNode(x, index, locals, i)) return false;
+    if (!key.empty()) key += '-';
+    key += WholeNumberText(i);
+  }
+  return true;
+}
+
+bool TPro_c::EvalWholeNode(const CWholeExpr& x, int at, TStringList* locals, long long& out) {
+  using E = CWholeExpr;
+  const E::Node& n = x.nodes[static_cast<size_t>(at)];
+  switch (n.op) {
+    case E::kNumber:
+      out = n.number;
+      return true;
+    case E::kName:
+      return WholeEntryValue(n.name, locals, out);
+    case E::kElement: {
+      AnsiString key;
+      if (!WholeElementKey(x, at, locals, key)) return false;
+      AnsiString* e = LocateEntry(n.name, locals);
+      if (!e) return false;
+      const std::string_view type = c_entry::TypeView(*e);
+      const std::string_view base = c_entry::BaseType(type);
+      const std::string_view value = c_entry::ValueView(*e);
+      if (base == "double" || base == "float" || base == "char" ||
+          (!value.empty() && value[0] == '"'))
+        return false;
+      const ElementStore* elements = ElementsOf(*e);
+      if (!elements) return false;
+      const auto it = elements->at.find(key);
+      if (it == elements->at.end()) {
+        out = 0;  // an element never given a value is 0
+        return true;
+      }
+      return WholeText(elements->items[it->second].second, out);
+    }
+    case E::kNegate:
+      if (!EvalWholeNode(x, n.left, locals, out)) return false;
+      out = -out;
+      return true;
+    case E::kNot:
+      if (!EvalWholeNode(x, n.left, locals, out)) return false;
+      out = out == 0;
+      return true;
+    case E::kCall:
+      if (!wholeCallValues_) return false;
+      out = (*wholeCallValues_)[static_cast<size_t>(n.number)];
+      return true;
+    default:
+      break;
+  }
+  long long l = 0, r = 0;
+  if (!EvalWholeNode(x, n.left, locals, l) || !EvalWholeNode(x, n.right, locals, r)) return false;
+  switch (n.op) {
+    case E::kAdd: out = l + r; break;
+    case E::kSub: out = l - r; break;
+    case E::kMul: out = l * r; break;
+    case E::kDiv:
+    case E::kMod:
+      if (r == 0) return false;  // the text evaluation stops the run with its message
+      out = n.op == E::kDiv ? l / r : l % r;
+      break;
+    case E::kLess: out = l < r; break;
+    case E::kLessEqual: out = l <= r; break;
+    case E::kGreater: out = l > r; break;
+    case E::kGreaterEqual: out = l >= r; break;
+    case E::kEqual: out = l == r; break;
+    case E::kNotEqual: out = l != r; break;
+    case E::kAnd: out = l != 0 && r != 0; break;
+    case E::kOr: out = l != 0 || r != 0; break;
+    default: return false;
+  }
+  return out > -kWholeLimit && out < kWholeLimit;
+}
+
+bool TPro_c::EvalWhole(const CWholeExpr* x, TStringList* locals, long long& out) {
+  return WholeNumbersCompiled && x && x->root >= 0 && x->calls.empty() &&
+         EvalWholeNode(*x, x->root, locals, out);
+}
+
+TPro_c::WholeAnswer TPro_c::EvalWholeWithCalls(const AnsiString& text, const CWholeExpr* form,
+                                              TStringList* locals, long long& out,
+                                              AnsiString& rest) {
+  if (!WholeNumbersCompiled) return WholeAnswer::kNone;
+  std::shared_ptr<const CWholeExpr> held;
+  if (!form) held = CompiledWhole(text);
+  const CWholeExpr& x = form ? *form : *held;
+  if (x.root < 0) return WholeAnswer::kNone;
+  if (x.calls.empty()) return EvalWholeNode(x, x.root, locals, out) ? WholeAnswer::kWhole : WholeAnswer::kNone;
+  // The calls in their order, each with its arguments evaluated right
+  // before it, as text where they are no whole numbers.
+  std::vector<AnsiString> results;
+  results.reserve(x.calls.size());
+  for (const CWholeExpr::Call& c : x.calls) {
+    const CWholeExpr::Node& n = x.nodes[static_cast<size_t>(c.node)];
+    AnsiString args;
+    for (size_t i = 0; i < n.indices.size(); ++i) {
+      long long v = 0;
+      if (!EvalWholeNode(x, n.indices[i], locals, v)) {
+        args = EvalArguments(n.name, c.rawArgs, locals);
+        break;
+      }
+      if (i > 0) args += ',';
+      args += WholeNumberText(v);
+    }
+    if (RunStopped) {
+      rest.clear();
+      return WholeAnswer::kText;
+    }
+    callArgsText_ = c.rawArgs;
+    callLocals_ = locals;
+    results.push_back(CallCBuiltin(n.name, args, locals));
+    if (RunStopped) {
+      rest.clear();
+      return WholeAnswer::kText;
+    }
+  }
+  std::vector<long long> values(results.size());
+  bool whole = true;
+  for (size_t i = 0; i < results.size() && whole; ++i) whole = WholeText(results[i], values[i]);
+  if (whole) {
+    wholeCallValues_ = &values;
+    const bool done = EvalWholeNode(x, x.root, locals, out);
+    wholeCallValues_ = nullptr;
+    if (done) return WholeAnswer::kWhole;
+  }
+  // The rest is the text's: the calls' results in their places.
+  rest.clear();
+  size_t from = 0;
+  auto append = [&](std::string_view piece) {
+    if (!rest.empty() && !piece.empty() && (piece[0] == '+' || piece[0] == '-') && rest.back() == piece[0])
+      rest += ' ';
+    rest.append(piece);
+  };
+  for (size_t i = 0; i < x.calls.size(); ++i) {
+    append(std::string_view(x.text).substr(from, x.calls[i].start - from));
+    append(results[i]);
+    from = x.calls[i].end;
+  }
+  append(std::string_view(x.text).substr(from));
+  return WholeAnswer::kText;
+}
+
+// A statement that stores a whole number: the target (a name or an
+// element) and the expression of its new value, both compiled.
+struct CWholeAssign {
+  std::shared_ptr<const CWholeExpr> target, value;
+};
+
+// Of "target = expression", "target += expression" (and -= *= /= %=),
+// "target++" and "target--": the compiled form, or null.
+std::shared_ptr<const CWholeAssign> TPro_c::CompiledAssignment(const AnsiString& statement, int kind) {
+  if (kind != kCAssign && kind != kCIncrement && kind != kCDecrement && kind != kCAddTo &&
+      kind != kCSubtractFrom && kind != kCMultiplyBy && kind != kCDivideBy && kind != kCRemainderBy)
+    return nullptr;
+  std::string_view target = statement, value;
+  char op = 0;
+  if (kind == kCIncrement || kind == kCDecrement) {
+    if (statement.size() < 2) return nullptr;
+    target = target.substr(0, target.size() - 2);
+    op = kind == kCIncrement ? '+' : '-';
+    value = "1";
+  } else {
+    const size_t eq = statement.find('=');
+    if (eq == AnsiString::npos) return nullptr;
+    target = target.substr(0, eq);
+    value = std::string_view(statement).substr(eq + 1);
+    if (kind != kCAssign) {
+      if (target.empty()) return nullptr;
+      op = target.back();
+      target.remove_suffix(1);
+    }
+  }
+  auto form = std::make_shared<CWholeAssign>();
+  form->target = CompiledWhole(AnsiString(target));
+  const CWholeExpr& t = *form->target;
+  if (t.root < 0 || (t.nodes[static_cast<size_t>(t.root)].op != CWholeExpr::kName &&
+                     t.nodes[static_cast<size_t>(t.root)].op != CWholeExpr::kElement))
+    return nullptr;
+  // x op= e computes x op (e), as the statement does with e's value.
+  form->value = CompiledWhole(
+      op ? AnsiString(target) + " " + op + " (" + AnsiString(value) + ")" : AnsiString(value));
+  if (form->value->root < 0 || !form->value->calls.empty() || !form->target->calls.empty())
+    return nullptr;
+  return form;
+}
+
+bool TPro_c::AssignWhole(const CWholeAssign* a, TStringList* locals) {
+  if (!a || !WholeNumbersCompiled) return false;
+  const CWholeExpr& t = *a->target;
+  const CWholeExpr::Node& ref = t.nodes[static_cast<size_t>(t.root)];
+  // The target's own type decides: an int variable or an int array keeps
+  // the value as it is computed.
+  AnsiString* e = LocateEntry(ref.name, locals);
+  std::string_view type;
+  size_t at = 0;
+  if (!e || !c_entry::TypeAndValueStart(*e, type, at) || type != "int" ||
+      (at < e->size() && (*e)[at] == '"'))
+    return false;
+  long long v = 0;
+  if (!EvalWhole(a->value.get(), locals, v)) return false;
+  if (ref.op == CWholeExpr::kName) {
+    if (at < e->size() && (*e)[at] == kArrayMark) return false;  // an array given a number
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, v);
+    e->replace(at, AnsiString::npos, digits, static_cast<size_t>(written.ptr - digits));
+    return true;
+  }
+  AnsiString key;
+  if (!WholeElementKey(t, t.root, locals, key)) return false;
+  ElementStore* elements = ElementsOf(*e);
+  if (!elements) return false;
+  if (const auto it = elements->at.find(key); it != elements->at.end()) {
+    elements->items[it->second].second = WholeNumberText(v);
+  } else {
+    elements->Add(key, WholeNumberText(v));
+    elements->openEnd = false;
+  }
+  return true;
+}
+
+void TPro_c::CompileStatement(Prepared& p) {
+  p.assign = CompiledAssignment(p.statement, p.kind);
+  if (p.kind == kCReturnValue) p.value = CompiledWhole(p.returned);
+  if (p.kind == kCCall) p.value = CompiledWhole(p.statement);
+  if (p.kind == kCIf || p.kind == kCElseIf || p.kind == kCWhile || p.kind == kCDoWhile) {
+    const size_t open = p.statement.find('(');
+    if (open != AnsiString::npos) {
+      p.condition = CompiledWhole(p.statement.substr(open));
+      if (p.condition->root < 0 || !p.condition->calls.empty()) p.condition.reset();
+    }
+  }
+}
+
+}  // namespace hlxk
