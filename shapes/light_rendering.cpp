@@ -253,11 +253,18 @@ struct DistanceSetup {
   std::int64_t ox = 0;  // the work part in the full box
   std::int64_t oy = 0;
   double k = 0;  // weight lost per unit of distance
+  // floor(d × k) for the distances d up to about the box's size.
+  std::vector<std::int32_t> loss_by_distance;
 
   // floor(d × k) (d × k >= 0); beyond the int range every weight drops to
   // 1 either way.
-  void Lose(std::int32_t& a, double d) const {
-    if (a != 0) a = WeightAfterLoss(a, FloorToInt(d * k));
+  std::int32_t LossAt(std::int64_t d) const {
+    if (d >= 0 && d < static_cast<std::int64_t>(loss_by_distance.size()))
+      return loss_by_distance[static_cast<std::size_t>(d)];
+    return FloorToInt(static_cast<double>(d) * k);
+  }
+  void Lose(std::int32_t& a, std::int64_t d) const {
+    if (a != 0) a = WeightAfterLoss(a, LossAt(d));
   }
 };
 
@@ -281,6 +288,12 @@ DistanceSetup SetUpDistance(const TLightBox& box, const TDistanceLight& s) {
   d.cy = d.h / 2 + focus(s.light_y, d.h);
   d.ox = box.OffsetX();
   d.oy = box.OffsetY();
+  // Most distances within the box are below its width plus its height.
+  constexpr std::int64_t kTableLimit = 1 << 16;
+  const std::int64_t n = std::min(d.w + d.h + 2, kTableLimit);
+  d.loss_by_distance.resize(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i)
+    d.loss_by_distance[static_cast<std::size_t>(i)] = FloorToInt(static_cast<double>(i) * d.k);
   return d;
 }
 
@@ -291,7 +304,9 @@ DistanceSetup SetUpDistance(const TLightBox& box, const TDistanceLight& s) {
 // width); the loss is worked out again only when the distance changes.
 // Rows too far from the centre for exact integers take the square root of
 // each cell.
-void CentreRowLoss(std::int32_t* cells, int mw, std::int64_t dx0, std::int64_t dy, double k) {
+void CentreRowLoss(std::int32_t* cells, int mw, std::int64_t dx0, std::int64_t dy,
+                   const DistanceSetup& setup) {
+  const double k = setup.k;
   const std::int64_t far_x = std::max(std::llabs(dx0), std::llabs(dx0 + mw - 1));
   if (std::llabs(dy) > kExactOffset || far_x > kExactOffset) {
     for (int x = 0; x < mw; ++x) {
@@ -316,9 +331,7 @@ void CentreRowLoss(std::int32_t* cells, int mw, std::int64_t dx0, std::int64_t d
     while ((d + 1) * (d + 1) <= n) ++d;
     if (d != loss_at) {
       loss_at = d;
-      // floor(d × k); beyond the int range every weight drops to 1
-      // either way.
-      loss = FloorToInt(static_cast<double>(d) * k);
+      loss = setup.LossAt(d);
     }
     cells[x] = WeightAfterLoss(cells[x], loss);
   }
@@ -346,29 +359,29 @@ class DistanceRows {
     };
     switch (d_.rule) {
       case DistanceRule::Centre:
-        CentreRowLoss(cells, mw, d_.ox - d_.cx, Y - d_.cy, d_.k);
+        CentreRowLoss(cells, mw, d_.ox - d_.cx, Y - d_.cy, d_);
         break;
       case DistanceRule::RowMiddle:
         RowMiddleLoss(cells, mw, y);
         break;
       case DistanceRule::Column:
-        each_cell([&](std::int64_t X) { return static_cast<double>(std::llabs(X - d_.cx)); });
+        each_cell([&](std::int64_t X) { return std::llabs(X - d_.cx); });
         break;
       case DistanceRule::Row: {
-        const double d = static_cast<double>(std::llabs(Y - d_.cy));
+        const std::int64_t d = std::llabs(Y - d_.cy);
         each_cell([d](std::int64_t) { return d; });
         break;
       }
       case DistanceRule::Diagonal:
         each_cell([&](std::int64_t X) {
           const std::int64_t yd = d_.w > 0 ? FloorDiv(X * d_.h, d_.w) : 0;
-          return static_cast<double>(std::llabs(Y - yd));
+          return std::llabs(Y - yd);
         });
         break;
       case DistanceRule::AntiDiagonal:
         each_cell([&](std::int64_t X) {
           const std::int64_t yd = d_.w > 0 ? FloorDiv((d_.w - X) * d_.h, d_.w) : 0;
-          return static_cast<double>(std::llabs(Y - yd));
+          return std::llabs(Y - yd);
         });
         break;
       default:
@@ -401,7 +414,7 @@ class DistanceRows {
     }
     const std::int64_t m = (f + l) / 2;
     for (int x = first; x <= last; ++x)
-      d_.Lose(cells[x], static_cast<double>(std::llabs(x + d_.ox - m)));
+      d_.Lose(cells[x], std::llabs(x + d_.ox - m));
   }
 
   DistanceSetup d_;
@@ -434,7 +447,7 @@ void ColumnMiddleLoss(TLightMap& map, const TLightBox& box, const DistanceSetup&
       if (last == mh - 1 && box.ClippedBottom()) l = std::min<std::int64_t>(ol, d.h - 1);
     }
     const std::int64_t m = (f + l) / 2;
-    for (int y = 0; y < mh; ++y) d.Lose(map.At(x, y), static_cast<double>(std::llabs(y + d.oy - m)));
+    for (int y = 0; y < mh; ++y) d.Lose(map.At(x, y), std::llabs(y + d.oy - m));
   }
 }
 
