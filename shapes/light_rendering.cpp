@@ -143,15 +143,33 @@ void RampRun(int k, int e, int n, bool assign, Cell cell) {
       c = std::min(c, static_cast<std::int32_t>(v));
     }
   };
+  // c × 100 div m as quotient q and remainder r, stepped one c at a time.
+  const int step_q = 100 / m;
+  const int step_r = 100 % m;
+  int q = 0;
+  int r = 0;
   for (int c = 1; c <= m; ++c) {
+    q += step_q;
+    r += step_r;
+    if (r >= m) {
+      ++q;
+      r -= m;
+    }
     const int i = k + c - 1;
     if (i > e) break;
-    put(i, static_cast<int>(static_cast<std::int64_t>(c) * 100 / m));
+    put(i, q);
   }
+  q = 100;  // c = m
+  r = 0;
   for (int c = m; c >= 1; --c) {
     const int i = e - c + 1;
-    if (i < k) continue;
-    put(i, static_cast<int>(static_cast<std::int64_t>(c) * 100 / m));
+    if (i >= k) put(i, q);
+    q -= step_q;
+    r -= step_r;
+    if (r < 0) {
+      --q;
+      r += m;
+    }
   }
 }
 

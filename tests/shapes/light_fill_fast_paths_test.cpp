@@ -182,6 +182,58 @@ TEST(LitFillFastPaths, DistanceMapsMatchTheCellRuleFarFromTheCentreAndForHugeFac
     }
 }
 
+// The edge ramps with every weight divided out: each run of inside cells of
+// a column (then of a row) gets c × 100 div m, at least 1, on its first and
+// last m cells, starting on the cell before the run.
+void SlowEdgeMap(TLightMap& map, int n) {
+  auto ramps = [n](int k, int e, bool assign, auto cell) {
+    const int len = e - k + 1;
+    int m = n;
+    if (2 * n > len) m = n - (2 * n - len) / 2;
+    if (m <= 0) return;
+    auto put = [&](int i, int v) {
+      std::int32_t& c = cell(i);
+      v = std::max(v, 1);
+      if (assign) c = v;
+      else if (c != 0) c = std::min(c, v);
+    };
+    for (int c = 1; c <= m && k + c - 1 <= e; ++c) put(k + c - 1, c * 100 / m);
+    for (int c = m; c >= 1; --c)
+      if (e - c + 1 >= k) put(e - c + 1, c * 100 / m);
+  };
+  for (int x = 0; x < map.Width(); ++x)
+    for (int y = 0; y < map.Height();) {
+      if (map.At(x, y) == 0) { ++y; continue; }
+      const int s = y;
+      while (y < map.Height() && map.At(x, y) != 0) ++y;
+      ramps(s == 0 ? 0 : s - 1, y - 1, true, [&](int i) -> std::int32_t& { return map.At(x, i); });
+    }
+  for (int y = 0; y < map.Height(); ++y)
+    for (int x = 0; x < map.Width();) {
+      if (map.At(x, y) == 0) { ++x; continue; }
+      const int s = x;
+      while (x < map.Width() && map.At(x, y) != 0) ++x;
+      ramps(s == 0 ? 0 : s - 1, x - 1, false, [&](int i) -> std::int32_t& { return map.At(i, y); });
+    }
+}
+
+TEST(LitFillFastPaths, EdgeRampsMatchTheDividedWeights) {
+  std::mt19937 rng(11);
+  for (int n : {1, 2, 3, 7, 12, 33, 99, 101, 250, 1000}) {
+    const int w = 1 + static_cast<int>(rng() % 90), h = 1 + static_cast<int>(rng() % 70);
+    TLightMap map(w, h);
+    // Blobs: long runs with short gaps, so that ramps of every length meet.
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) map.At(x, y) = rng() % 9 == 0 ? 0 : 100;
+    TLightMap expected = map;
+    SlowEdgeMap(expected, n);
+    ApplyEdgeMap(map, n);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(map.At(x, y), expected.At(x, y)) << "n " << n << " at " << x << "," << y;
+  }
+}
+
 TEST(LitFillFastPaths, PageSizedFillsGiveTheSameBytesOnOneThread) {
   fakes::ScopedSwitchesReset switches_reset;
   EdgeSmoothing = true;
