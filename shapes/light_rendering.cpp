@@ -1,6 +1,7 @@
 #include "shapes/light_rendering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -723,8 +724,16 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
                                  static_cast<std::uint8_t>(GetRValue(rgb))};
   constexpr int kBpp = TBitmap::kBytesPerPixel;
   WithLitRule(light, [&](auto rule) {
+    // A plain fill at full weight depends on the page's byte alone: looked
+    // up per channel.
+    std::array<std::uint8_t, 3 * 256> full_weight{};
+    const bool plain = sources.fill == nullptr;
+    if (plain)
+      for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v)
+          full_weight[static_cast<std::size_t>(c * 256 + v)] = ClampByte(rule(brush[c], v, 100));
     platform::ParallelBands(y1 - y0, BandRows(mw), [&](int first, int last) {
-      std::vector<std::int32_t> row_cells(whole_map ? 0 : static_cast<std::size_t>(mw));
+      std::vector<std::int32_t> row_cells(!reshape_rows ? 0 : static_cast<std::size_t>(mw));
       for (int i = first; i < last; ++i) {
         const int y = i + y0;
         const std::uint8_t* m = mask->ScanLine(y);
@@ -734,6 +743,12 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         // The blend of pixel x at weight a.
         auto blended = [&](int x, std::int64_t a, std::uint8_t v[3]) {
           const std::uint8_t* bp = b + x * kBpp;
+          if (plain && a == 100) {
+            v[0] = full_weight[bp[0]];
+            v[1] = full_weight[256 + bp[1]];
+            v[2] = full_weight[512 + bp[2]];
+            return;
+          }
           const std::uint8_t* fp = f != nullptr ? f + x * kBpp : brush;
           v[0] = ClampByte(rule(fp[0], bp[0], a));
           v[1] = ClampByte(rule(fp[1], bp[1], a));
@@ -767,12 +782,21 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         if (lo == mw) continue;
         int hi = mw - 1;
         while (m[hi * kBpp] == 0) --hi;
+        const int to = std::min(hi + 1, x1);
+        if (!reshape_rows) {
+          for (int x = std::max(lo, x0); x < to; ++x) {
+            if (m[x * kBpp] == 0) continue;
+            std::uint8_t* op = o + x * kBpp;
+            blended(x, 100, op);
+            op[3] = 0xFF;
+          }
+          continue;
+        }
         std::int32_t* cells = row_cells.data();
         std::fill(cells, cells + lo, 0);
         std::fill(cells + hi + 1, cells + mw, 0);
         for (int x = lo; x <= hi; ++x) cells[x] = m[x * kBpp] != 0 ? 100 : 0;
-        if (reshape_rows) rows.Reshape(cells, mw, y);
-        const int to = std::min(hi + 1, x1);
+        rows.Reshape(cells, mw, y);
         for (int x = std::max(lo, x0); x < to; ++x) {
           if (cells[x] == 0) continue;
           std::uint8_t* op = o + x * kBpp;
