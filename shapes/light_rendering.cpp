@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "foundation/text_helpers.h"
 #include "platform/parallel_bands.h"
@@ -260,6 +261,10 @@ inline std::int32_t WeightAfterLoss(std::int32_t a, double loss) {
   const double v = static_cast<double>(a) - loss;
   return v < 1 ? 1 : static_cast<std::int32_t>(v);
 }
+inline std::int32_t WeightAfterLoss(std::int32_t a, std::int32_t loss) {
+  const std::int64_t v = static_cast<std::int64_t>(a) - loss;
+  return v < 1 ? 1 : static_cast<std::int32_t>(v);
+}
 
 // A distance rule set up for one work part: the focus, the loss per unit of
 // distance and where the work part lies in the full box.
@@ -340,7 +345,7 @@ void CentreRowLoss(std::int32_t* cells, int mw, std::int64_t dx0, std::int64_t d
   const std::int64_t dy2 = dy * dy;
   std::int64_t d = -1;  // the distance of the last inside cell; -1 before the first
   std::int64_t loss_at = -1;
-  double loss = 0;
+  std::int32_t loss = 0;
   for (int x = 0; x < mw; ++x) {
     if (cells[x] == 0) continue;
     const std::int64_t dx = x + dx0;
@@ -540,6 +545,8 @@ struct MixByWeight {
     return F + FloorDiv(d * (100 - A), 100);
   }
   const std::int16_t* table = Table();
+  // floor(d (100 - A) / 100) for d = -255 … 255 at [d], A = 0 … 100.
+  static const std::int16_t* LossesAt(int A) { return Table() + A * 511 + 255; }
   static const std::int16_t* Table() {
     static const std::vector<std::int16_t> table = [] {
       std::vector<std::int16_t> t(101 * 511);
@@ -750,6 +757,16 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
             return;
           }
           const std::uint8_t* fp = f != nullptr ? f + x * kBpp : brush;
+          if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
+            // Between the fill and the page: no bytes to hold.
+            if (a >= 0 && a <= 100) {
+              const std::int16_t* t = MixByWeight::LossesAt(static_cast<int>(a));
+              v[0] = static_cast<std::uint8_t>(fp[0] + t[bp[0] - fp[0]]);
+              v[1] = static_cast<std::uint8_t>(fp[1] + t[bp[1] - fp[1]]);
+              v[2] = static_cast<std::uint8_t>(fp[2] + t[bp[2] - fp[2]]);
+              return;
+            }
+          }
           v[0] = ClampByte(rule(fp[0], bp[0], a));
           v[1] = ClampByte(rule(fp[1], bp[1], a));
           v[2] = ClampByte(rule(fp[2], bp[2], a));
