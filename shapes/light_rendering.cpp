@@ -328,12 +328,12 @@ DistanceSetup SetUpDistance(const TLightBox& box, const TDistanceLight& s) {
 // width); the loss is worked out again only when the distance changes.
 // Rows too far from the centre for exact integers take the square root of
 // each cell.
-void CentreRowLoss(std::int32_t* cells, int mw, std::int64_t dx0, std::int64_t dy,
+void CentreRowLoss(std::int32_t* cells, int mw, int lo, int hi, std::int64_t dx0, std::int64_t dy,
                    const DistanceSetup& setup) {
   const double k = setup.k;
   const std::int64_t far_x = std::max(std::llabs(dx0), std::llabs(dx0 + mw - 1));
   if (std::llabs(dy) > kExactOffset || far_x > kExactOffset) {
-    for (int x = 0; x < mw; ++x) {
+    for (int x = lo; x <= hi; ++x) {
       if (cells[x] == 0) continue;
       const double fx = static_cast<double>(x + dx0);
       const double fy = static_cast<double>(dy);
@@ -346,7 +346,7 @@ void CentreRowLoss(std::int32_t* cells, int mw, std::int64_t dx0, std::int64_t d
   std::int64_t d = -1;  // the distance of the last inside cell; -1 before the first
   std::int64_t loss_at = -1;
   std::int32_t loss = 0;
-  for (int x = 0; x < mw; ++x) {
+  for (int x = lo; x <= hi; ++x) {
     if (cells[x] == 0) continue;
     const std::int64_t dx = x + dx0;
     const std::int64_t n = dx * dx + dy2;
@@ -373,20 +373,21 @@ class DistanceRows {
   }
   const DistanceSetup& Setup() const { return d_; }
 
-  void Reshape(std::int32_t* cells, int mw, int y) const {
+  // Row y of the work part, mw cells, all 0 outside lo … hi.
+  void Reshape(std::int32_t* cells, int mw, int y, int lo, int hi) const {
     const std::int64_t Y = y + d_.oy;
     auto each_cell = [&](auto distance) {
-      for (int x = 0; x < mw; ++x) {
+      for (int x = lo; x <= hi; ++x) {
         if (cells[x] == 0) continue;
         d_.Lose(cells[x], distance(x + d_.ox));
       }
     };
     switch (d_.rule) {
       case DistanceRule::Centre:
-        CentreRowLoss(cells, mw, d_.ox - d_.cx, Y - d_.cy, d_);
+        CentreRowLoss(cells, mw, lo, hi, d_.ox - d_.cx, Y - d_.cy, d_);
         break;
       case DistanceRule::RowMiddle:
-        RowMiddleLoss(cells, mw, y);
+        RowMiddleLoss(cells, mw, y, lo, hi);
         break;
       case DistanceRule::Column:
         each_cell([&](std::int64_t X) { return std::llabs(X - d_.cx); });
@@ -416,16 +417,12 @@ class DistanceRows {
  private:
   // Distance to the middle of the row's inside cells; where the work part
   // cuts the row the ends come from the outline.
-  void RowMiddleLoss(std::int32_t* cells, int mw, int y) const {
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < mw; ++x) {
-      if (cells[x] != 0) {
-        if (first < 0) first = x;
-        last = x;
-      }
-    }
-    if (first < 0) return;
+  void RowMiddleLoss(std::int32_t* cells, int mw, int y, int lo, int hi) const {
+    int first = lo;
+    while (first <= hi && cells[first] == 0) ++first;
+    if (first > hi) return;
+    int last = hi;
+    while (cells[last] == 0) --last;
     std::int64_t f = first + d_.ox;
     std::int64_t l = last + d_.ox;
     int of = 0;
@@ -490,7 +487,7 @@ void ApplyDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight
   // cores.
   const int mw = map.Width();
   platform::ParallelBands(map.Height(), BandRows(mw), [&](int first, int last) {
-    for (int y = first; y < last; ++y) rows.Reshape(map.Row(y), mw, y);
+    for (int y = first; y < last; ++y) rows.Reshape(map.Row(y), mw, y, 0, mw - 1);
   });
 }
 
@@ -546,7 +543,7 @@ struct MixByWeight {
   }
   const std::int16_t* table = Table();
   // floor(d (100 - A) / 100) for d = -255 … 255 at [d], A = 0 … 100.
-  static const std::int16_t* LossesAt(int A) { return Table() + A * 511 + 255; }
+  const std::int16_t* LossesAt(int A) const { return table + A * 511 + 255; }
   static const std::int16_t* Table() {
     static const std::vector<std::int16_t> table = [] {
       std::vector<std::int16_t> t(101 * 511);
@@ -732,9 +729,9 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
   constexpr int kBpp = TBitmap::kBytesPerPixel;
   WithLitRule(light, [&](auto rule) {
     // A plain fill at full weight depends on the page's byte alone: looked
-    // up per channel.
-    std::array<std::uint8_t, 3 * 256> full_weight{};
-    const bool plain = sources.fill == nullptr;
+    // up per channel where most weights are full (no distance rule).
+    std::array<std::uint8_t, 3 * 256> full_weight;
+    const bool plain = sources.fill == nullptr && !reshape_rows;
     if (plain)
       for (int c = 0; c < 3; ++c)
         for (int v = 0; v < 256; ++v)
@@ -760,7 +757,7 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
           if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
             // Between the fill and the page: no bytes to hold.
             if (a >= 0 && a <= 100) {
-              const std::int16_t* t = MixByWeight::LossesAt(static_cast<int>(a));
+              const std::int16_t* t = rule.LossesAt(static_cast<int>(a));
               v[0] = static_cast<std::uint8_t>(fp[0] + t[bp[0] - fp[0]]);
               v[1] = static_cast<std::uint8_t>(fp[1] + t[bp[1] - fp[1]]);
               v[2] = static_cast<std::uint8_t>(fp[2] + t[bp[2] - fp[2]]);
@@ -813,7 +810,7 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         std::fill(cells, cells + lo, 0);
         std::fill(cells + hi + 1, cells + mw, 0);
         for (int x = lo; x <= hi; ++x) cells[x] = m[x * kBpp] != 0 ? 100 : 0;
-        rows.Reshape(cells, mw, y);
+        rows.Reshape(cells, mw, y, lo, hi);
         for (int x = std::max(lo, x0); x < to; ++x) {
           if (cells[x] == 0) continue;
           std::uint8_t* op = o + x * kBpp;
