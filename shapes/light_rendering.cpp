@@ -722,10 +722,17 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
   std::vector<std::uint8_t*> out_rows(static_cast<std::size_t>(y1 - y0));
   for (int y = y0; y < y1; ++y)
     out_rows[static_cast<std::size_t>(y - y0)] = target.ScanLine(y + box.work_top);
-  const TColor rgb = ColorToRGB(sources.brush);
-  const std::uint8_t brush[3] = {static_cast<std::uint8_t>(GetBValue(rgb)),
-                                 static_cast<std::uint8_t>(GetGValue(rgb)),
-                                 static_cast<std::uint8_t>(GetRValue(rgb))};
+  // Colours as the bytes of a pixel: blue, green, red.
+  auto bytes = [](TColor colour, std::uint8_t (&out)[3]) {
+    const TColor rgb = ColorToRGB(colour);
+    out[0] = static_cast<std::uint8_t>(GetBValue(rgb));
+    out[1] = static_cast<std::uint8_t>(GetGValue(rgb));
+    out[2] = static_cast<std::uint8_t>(GetRValue(rgb));
+  };
+  std::uint8_t brush[3];
+  std::uint8_t beyond[3];
+  bytes(sources.brush, brush);
+  bytes(sources.beyond, beyond);
   constexpr int kBpp = TBitmap::kBytesPerPixel;
   WithLitRule(light, [&](auto rule) {
     // A plain fill at full weight depends on the page's byte alone: looked
@@ -745,15 +752,16 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         const std::uint8_t* b = sources.background != nullptr ? sources.background->ScanLine(y) : o;
         const std::uint8_t* f = sources.fill != nullptr ? sources.fill->ScanLine(y) : nullptr;
         // The blend of pixel x at weight a.
-        auto blended = [&](int x, std::int64_t a, std::uint8_t v[3]) {
+        // The blend of pixel x at weight a, inside the shape or beyond.
+        auto blended = [&](int x, std::int64_t a, std::uint8_t v[3], bool inside = true) {
           const std::uint8_t* bp = b + x * kBpp;
-          if (plain && a == 100) {
+          if (plain && inside && a == 100) {
             v[0] = full_weight[bp[0]];
             v[1] = full_weight[256 + bp[1]];
             v[2] = full_weight[512 + bp[2]];
             return;
           }
-          const std::uint8_t* fp = f != nullptr ? f + x * kBpp : brush;
+          const std::uint8_t* fp = f != nullptr ? f + x * kBpp : inside ? brush : beyond;
           if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
             // Between the fill and the page: no bytes to hold.
             if (a >= 0 && a <= 100) {
@@ -774,10 +782,11 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
           const std::int32_t* cells = map.Row(y);
           for (int x = x0; x < x1; ++x) {
             if (cells[x] == 0) continue;
+            const bool inside = m[x * kBpp] != 0;
             std::uint8_t v[3];
-            blended(x, cells[x], v);
+            blended(x, cells[x], v, inside);
             std::uint8_t* op = o + x * kBpp;
-            if (m[x * kBpp] != 0) {
+            if (inside) {
               op[0] = v[0];
               op[1] = v[1];
               op[2] = v[2];

@@ -138,6 +138,9 @@ struct TLitFillSources {
   // blend without it).
   const TBitmap* fill = nullptr;
   TColor brush = clBlack;
+  // Without a fill bitmap: the colour beyond the shape, where edge ramps
+  // reach (a new bitmap's).
+  TColor beyond = TBrush{}.Color;
   // The page under the work part as it was before; null: the target itself.
   const TBitmap* background = nullptr;
 };

@@ -207,12 +207,10 @@ bool TU::DrawLitFill(TBitmap& target, const TmyPo& relative_points) {
     TLitFillSources sources;
     sources.mask = &mask;
     sources.brush = BrushColor;
-    // A textured or faded fill is painted into a bitmap of its own, and so
-    // is the fill of edge ramps, which reach the pixels just outside the
-    // shape; a plain one is the brush colour.
+    // A textured or faded fill is painted into a bitmap of its own; a plain
+    // one is the brush colour.
     TBitmap fill;
-    if (!no_fill && (light_texture != 0 || (light_landscape_bl == 1 && light_landscape != 0) ||
-                     IsEdgeLight(light))) {
+    if (!no_fill && (light_texture != 0 || (light_landscape_bl == 1 && light_landscape != 0))) {
       fill.SetSize(box.work_width, box.work_height);
       SetPen(*fill.Canvas, BrushColor, 1);
       SetBrush(*fill.Canvas, BrushColor, bsSolid);
