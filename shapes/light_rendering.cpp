@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -734,6 +735,8 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
   bytes(sources.brush, brush);
   bytes(sources.beyond, beyond);
   constexpr int kBpp = TBitmap::kBytesPerPixel;
+  // The pad byte of a written pixel, as the copy modes leave it.
+  constexpr std::uint32_t kPadWord = 0xFF000000u;
   WithLitRule(light, [&](auto rule) {
     // A plain fill at full weight depends on the page's byte alone: looked
     // up per channel where most weights are full (no distance rule).
@@ -751,31 +754,39 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         std::uint8_t* o = out_rows[static_cast<std::size_t>(i)] + box.work_left * kBpp;
         const std::uint8_t* b = sources.background != nullptr ? sources.background->ScanLine(y) : o;
         const std::uint8_t* f = sources.fill != nullptr ? sources.fill->ScanLine(y) : nullptr;
-        // The blend of pixel x at weight a.
-        // The blend of pixel x at weight a, inside the shape or beyond.
-        auto blended = [&](int x, std::int64_t a, std::uint8_t v[3], bool inside = true) {
+        // The blend of pixel x at weight a, inside the shape or beyond, as
+        // a pixel word.
+        auto blended = [&](int x, std::int64_t a, bool inside) -> std::uint32_t {
           const std::uint8_t* bp = b + x * kBpp;
+          std::uint32_t v0;
+          std::uint32_t v1;
+          std::uint32_t v2;
           if (plain && inside && a == 100) {
-            v[0] = full_weight[bp[0]];
-            v[1] = full_weight[256 + bp[1]];
-            v[2] = full_weight[512 + bp[2]];
-            return;
-          }
-          const std::uint8_t* fp = f != nullptr ? f + x * kBpp : inside ? brush : beyond;
-          if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
-            // Between the fill and the page: no bytes to hold.
-            if (a >= 0 && a <= 100) {
-              const std::int16_t* t = rule.LossesAt(static_cast<int>(a));
-              v[0] = static_cast<std::uint8_t>(fp[0] + t[bp[0] - fp[0]]);
-              v[1] = static_cast<std::uint8_t>(fp[1] + t[bp[1] - fp[1]]);
-              v[2] = static_cast<std::uint8_t>(fp[2] + t[bp[2] - fp[2]]);
-              return;
+            v0 = full_weight[bp[0]];
+            v1 = full_weight[256 + bp[1]];
+            v2 = full_weight[512 + bp[2]];
+          } else {
+            const std::uint8_t* fp = f != nullptr ? f + x * kBpp : inside ? brush : beyond;
+            bool done = false;
+            if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
+              // Between the fill and the page: no bytes to hold.
+              if (a >= 0 && a <= 100) {
+                const std::int16_t* t = rule.LossesAt(static_cast<int>(a));
+                v0 = static_cast<std::uint8_t>(fp[0] + t[bp[0] - fp[0]]);
+                v1 = static_cast<std::uint8_t>(fp[1] + t[bp[1] - fp[1]]);
+                v2 = static_cast<std::uint8_t>(fp[2] + t[bp[2] - fp[2]]);
+                done = true;
+              }
+            }
+            if (!done) {
+              v0 = ClampByte(rule(fp[0], bp[0], a));
+              v1 = ClampByte(rule(fp[1], bp[1], a));
+              v2 = ClampByte(rule(fp[2], bp[2], a));
             }
           }
-          v[0] = ClampByte(rule(fp[0], bp[0], a));
-          v[1] = ClampByte(rule(fp[1], bp[1], a));
-          v[2] = ClampByte(rule(fp[2], bp[2], a));
+          return v0 | v1 << 8 | v2 << 16 | kPadWord;
         };
+        auto put = [&](int x, std::uint32_t word) { std::memcpy(o + x * kBpp, &word, kBpp); };
         if (whole_map) {
           // Edge ramps start on the pixel before each run, outside the
           // shape: there the blend is "or"-ed onto the page.
@@ -783,19 +794,13 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
           for (int x = x0; x < x1; ++x) {
             if (cells[x] == 0) continue;
             const bool inside = m[x * kBpp] != 0;
-            std::uint8_t v[3];
-            blended(x, cells[x], v, inside);
-            std::uint8_t* op = o + x * kBpp;
-            if (inside) {
-              op[0] = v[0];
-              op[1] = v[1];
-              op[2] = v[2];
-            } else {
-              op[0] |= v[0];
-              op[1] |= v[1];
-              op[2] |= v[2];
+            std::uint32_t word = blended(x, cells[x], inside);
+            if (!inside) {
+              std::uint32_t page;
+              std::memcpy(&page, o + x * kBpp, kBpp);
+              word |= page;
             }
-            op[3] = 0xFF;
+            put(x, word);
           }
           continue;
         }
@@ -807,25 +812,16 @@ void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& 
         while (m[hi * kBpp] == 0) --hi;
         const int to = std::min(hi + 1, x1);
         if (!reshape_rows) {
-          for (int x = std::max(lo, x0); x < to; ++x) {
-            if (m[x * kBpp] == 0) continue;
-            std::uint8_t* op = o + x * kBpp;
-            blended(x, 100, op);
-            op[3] = 0xFF;
-          }
+          for (int x = std::max(lo, x0); x < to; ++x)
+            if (m[x * kBpp] != 0) put(x, blended(x, 100, true));
           continue;
         }
+        // The rule reshapes the cells lo … hi only.
         std::int32_t* cells = row_cells.data();
-        std::fill(cells, cells + lo, 0);
-        std::fill(cells + hi + 1, cells + mw, 0);
         for (int x = lo; x <= hi; ++x) cells[x] = m[x * kBpp] != 0 ? 100 : 0;
         rows.Reshape(cells, mw, y, lo, hi);
-        for (int x = std::max(lo, x0); x < to; ++x) {
-          if (cells[x] == 0) continue;
-          std::uint8_t* op = o + x * kBpp;
-          blended(x, cells[x], op);
-          op[3] = 0xFF;
-        }
+        for (int x = std::max(lo, x0); x < to; ++x)
+          if (cells[x] != 0) put(x, blended(x, cells[x], true));
       }
     });
   });
