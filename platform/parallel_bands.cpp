@@ -3,9 +3,12 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <latch>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace hlxk::platform {
 
@@ -15,23 +18,49 @@ thread_local bool inside_band = false;
 // thread the system leaves waiting holds back only a small band, while the
 // others take the rest.
 constexpr int kBandsPerThread = 4;
+
+// How many bands `count` rows of at least `min_rows` make, and how many
+// pool threads help; 1 band: the calling thread alone.
+struct Split {
+  QThreadPool* pool = nullptr;
+  int helpers = 0;
+  int bands = 1;
+};
+
+Split SplitFor(int count, int min_rows) {
+  Split s;
+  s.pool = QThreadPool::globalInstance();
+  s.helpers = s.pool != nullptr ? std::max(s.pool->maxThreadCount(), 0) : 0;
+  s.bands = std::min(count / std::max(min_rows, 1), (s.helpers + 1) * kBandsPerThread);
+  return s;
+}
+
+// Runs f on the calling thread marked as inside a band; the mark is put
+// back also when f throws.
+template <typename F>
+void AsBand(F&& f) {
+  struct Mark {
+    bool outer = inside_band;
+    Mark() { inside_band = true; }
+    ~Mark() { inside_band = outer; }
+  } mark;
+  f();
+}
+
+int BandStart(int count, int b, int bands) {
+  return static_cast<int>(static_cast<long long>(count) * b / bands);
+}
 }  // namespace
 
 void ParallelBands(int count, int min_rows, const std::function<void(int, int)>& band) {
   if (count <= 0) return;
-  min_rows = std::max(min_rows, 1);
-  QThreadPool* pool = QThreadPool::globalInstance();
-  const int helpers = pool != nullptr ? std::max(pool->maxThreadCount(), 0) : 0;
-  const int bands = std::min(count / min_rows, (helpers + 1) * kBandsPerThread);
+  const Split split = SplitFor(count, min_rows);
+  QThreadPool* const pool = split.pool;
+  const int helpers = split.helpers;
+  const int bands = split.bands;
   if (inside_band || bands <= 1) {
-    // What the band calls runs here as well; the mark is put back also
-    // when the band throws.
-    struct Mark {
-      bool outer = inside_band;
-      Mark() { inside_band = true; }
-      ~Mark() { inside_band = outer; }
-    } mark;
-    band(0, count);
+    // What the band calls runs here as well.
+    AsBand([&] { band(0, count); });
     return;
   }
   // Bands are taken in turn by whoever is free, and the call returns when
@@ -54,10 +83,8 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
   // has returned.
   auto work = [shared, bands, count, &band] {
     for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) {
-      const int first = static_cast<int>(static_cast<long long>(count) * b / bands);
-      const int last = static_cast<int>(static_cast<long long>(count) * (b + 1) / bands);
       try {
-        band(first, last);
+        band(BandStart(count, b, bands), BandStart(count, b + 1, bands));
       } catch (...) {
         if (!shared->failed.exchange(true)) shared->error = std::current_exception();
       }
@@ -75,6 +102,99 @@ void ParallelBands(int count, int min_rows, const std::function<void(int, int)>&
   inside_band = false;
   shared->done.wait();
   if (shared->error) std::rethrow_exception(shared->error);
+}
+
+void ParallelBandsInOrder(int count, int min_rows, const std::function<void(int, int)>& band,
+                          const std::function<void(int, int)>& done) {
+  if (count <= 0) return;
+  const Split split = SplitFor(count, min_rows);
+  QThreadPool* const pool = split.pool;
+  const int helpers = split.helpers;
+  const int bands = split.bands;
+  if (inside_band || bands <= 1) {
+    AsBand([&] { band(0, count); });
+    done(0, count);
+    return;
+  }
+  // Bands are taken in turn as in ParallelBands; each one done is marked
+  // under the lock, and the caller, between bands of its own, hands the
+  // next marked one in row order to `done`.
+  struct Shared {
+    std::atomic<int> next{0};
+    std::mutex lock;
+    std::condition_variable marked;
+    std::vector<char> finished;
+    int open;  // bands not yet finished
+    bool failed = false;
+    std::exception_ptr error;
+    explicit Shared(int n) : finished(static_cast<size_t>(n), 0), open(n) {}
+  };
+  auto shared = std::make_shared<Shared>(bands);
+  auto run = [shared, bands, count, &band](int b) {
+    std::exception_ptr error;
+    try {
+      band(BandStart(count, b, bands), BandStart(count, b + 1, bands));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    std::lock_guard<std::mutex> hold(shared->lock);
+    if (error && !shared->failed) {
+      shared->failed = true;
+      shared->error = error;
+    }
+    shared->finished[static_cast<size_t>(b)] = 1;
+    --shared->open;
+    shared->marked.notify_all();
+  };
+  // `band` is only reached through a band taken, so never after the call
+  // has returned (the caller waits for every band below).
+  auto work = [shared, bands, run] {
+    for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) run(b);
+  };
+  const int started = std::min(bands - 1, helpers);
+  for (int i = 0; i < started; ++i)
+    pool->start([work] {
+      inside_band = true;
+      work();
+      inside_band = false;
+    });
+  std::exception_ptr done_error;
+  for (int c = 0; c < bands;) {
+    bool ready = false;
+    bool failed = false;
+    {
+      std::lock_guard<std::mutex> hold(shared->lock);
+      ready = shared->finished[static_cast<size_t>(c)] != 0;
+      failed = shared->failed;
+    }
+    if (failed || done_error) break;
+    if (ready) {
+      try {
+        done(BandStart(count, c, bands), BandStart(count, c + 1, bands));
+      } catch (...) {
+        done_error = std::current_exception();
+      }
+      ++c;
+      continue;
+    }
+    const int b = shared->next.fetch_add(1);
+    if (b < bands) {
+      AsBand([&] { run(b); });
+      continue;
+    }
+    std::unique_lock<std::mutex> hold(shared->lock);
+    shared->marked.wait(hold, [&] { return shared->finished[static_cast<size_t>(c)] != 0; });
+  }
+  // Every band taken is finished before the call returns; bands no one
+  // took yet are taken here.
+  for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1))
+    AsBand([&] { run(b); });
+  {
+    std::unique_lock<std::mutex> hold(shared->lock);
+    shared->marked.wait(hold, [&] { return shared->open == 0; });
+  }
+  if (shared->error) std::rethrow_exception(shared->error);
+  if (done_error) std::rethrow_exception(done_error);
 }
 
 }  // namespace hlxk::platform
