@@ -5,7 +5,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
-#include <latch>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -50,59 +49,19 @@ void AsBand(F&& f) {
 int BandStart(int count, int b, int bands) {
   return static_cast<int>(static_cast<long long>(count) * b / bands);
 }
-}  // namespace
 
-void ParallelBands(int count, int min_rows, const std::function<void(int, int)>& band) {
-  if (count <= 0) return;
-  const Split split = SplitFor(count, min_rows);
-  QThreadPool* const pool = split.pool;
-  const int helpers = split.helpers;
-  const int bands = split.bands;
-  if (inside_band || bands <= 1) {
-    // What the band calls runs here as well.
-    AsBand([&] { band(0, count); });
-    return;
-  }
-  // Bands are taken in turn by whoever is free, and the call returns when
-  // every band is done: a helper the system starts late finds no band left
-  // and ends without touching the work (on a busy machine the caller does
-  // not wait for threads that had nothing to do).
-  // A band that throws (a failed allocation) must not end the program on a
-  // helper thread: the first exception is kept, the other bands still run,
-  // and the caller gets it once all are done.
-  struct Shared {
-    std::atomic<int> next{0};
-    std::latch done;
-    std::atomic<bool> failed{false};
-    std::exception_ptr error;
-    explicit Shared(int n) : done(n) {}
-  };
-  const int started = std::min(bands - 1, helpers);
-  auto shared = std::make_shared<Shared>(bands);
-  // `band` is only reached through a band taken, so never after the call
-  // has returned.
-  auto work = [shared, bands, count, &band] {
-    for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) {
-      try {
-        band(BandStart(count, b, bands), BandStart(count, b + 1, bands));
-      } catch (...) {
-        if (!shared->failed.exchange(true)) shared->error = std::current_exception();
-      }
-      shared->done.count_down();
-    }
-  };
-  for (int i = 0; i < started; ++i)
+// Starts `helpers` pool threads that each run `work` marked as inside a
+// band.
+template <typename Work>
+void StartHelpers(QThreadPool* pool, int helpers, const Work& work) {
+  for (int i = 0; i < helpers; ++i)
     pool->start([work] {
       inside_band = true;
       work();
       inside_band = false;
     });
-  inside_band = true;
-  work();
-  inside_band = false;
-  shared->done.wait();
-  if (shared->error) std::rethrow_exception(shared->error);
 }
+}  // namespace
 
 void ParallelBandsInOrder(int count, int min_rows, const std::function<void(int, int)>& band,
                           const std::function<void(int, int)>& done) {
@@ -116,9 +75,15 @@ void ParallelBandsInOrder(int count, int min_rows, const std::function<void(int,
     done(0, count);
     return;
   }
-  // Bands are taken in turn as in ParallelBands; each one done is marked
+  // Bands are taken in turn by whoever is free, and the call returns when
+  // every band is done: a helper the system starts late finds no band left
+  // and ends without touching the work (on a busy machine the caller does
+  // not wait for threads that had nothing to do). Each band done is marked
   // under the lock, and the caller, between bands of its own, hands the
   // next marked one in row order to `done`.
+  // A band that throws (a failed allocation) must not end the program on a
+  // helper thread: the first exception is kept, the other bands still run,
+  // and the caller gets it once all are done.
   struct Shared {
     std::atomic<int> next{0};
     std::mutex lock;
@@ -151,13 +116,7 @@ void ParallelBandsInOrder(int count, int min_rows, const std::function<void(int,
   auto work = [shared, bands, run] {
     for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) run(b);
   };
-  const int started = std::min(bands - 1, helpers);
-  for (int i = 0; i < started; ++i)
-    pool->start([work] {
-      inside_band = true;
-      work();
-      inside_band = false;
-    });
+  StartHelpers(pool, std::min(bands - 1, helpers), work);
   std::exception_ptr done_error;
   for (int c = 0; c < bands;) {
     bool ready = false;
@@ -195,6 +154,10 @@ void ParallelBandsInOrder(int count, int min_rows, const std::function<void(int,
   }
   if (shared->error) std::rethrow_exception(shared->error);
   if (done_error) std::rethrow_exception(done_error);
+}
+
+void ParallelBands(int count, int min_rows, const std::function<void(int, int)>& band) {
+  ParallelBandsInOrder(count, min_rows, band, [](int, int) {});
 }
 
 }  // namespace hlxk::platform
