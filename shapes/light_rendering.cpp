@@ -496,20 +496,28 @@ void ApplyEdgeMap(TLightMap& map, int n) {
   if (n <= 0 || map.Empty()) return;
   const int mw = map.Width();
   const int mh = map.Height();
-  // Columns, top to bottom: the ramps are assigned.
-  for (int x = 0; x < mw; ++x) {
-    int y = 0;
-    while (y < mh) {
-      if (map.At(x, y) == 0) {
-        ++y;
-        continue;
+  // Columns, top to bottom: the ramps are assigned. The rows are read in
+  // memory order, each column's run followed by where it started; a run's
+  // ramps touch only rows already read.
+  std::vector<int> run_start(static_cast<std::size_t>(mw), -1);
+  auto column_ramps = [&](int x, int s, int e) {
+    RampRun(s == 0 ? s : s - 1, e, n, true, [&](int i) -> std::int32_t& { return map.At(x, i); });
+  };
+  for (int y = 0; y < mh; ++y) {
+    const std::int32_t* row = map.Row(y);
+    for (int x = 0; x < mw; ++x) {
+      int& s = run_start[static_cast<std::size_t>(x)];
+      if ((row[x] != 0) == (s >= 0)) continue;
+      if (s < 0) {
+        s = y;
+      } else {
+        column_ramps(x, s, y - 1);
+        s = -1;
       }
-      const int s = y;
-      while (y < mh && map.At(x, y) != 0) ++y;
-      RampRun(s == 0 ? s : s - 1, y - 1, n, true,
-              [&](int i) -> std::int32_t& { return map.At(x, i); });
     }
   }
+  for (int x = 0; x < mw; ++x)
+    if (const int s = run_start[static_cast<std::size_t>(x)]; s >= 0) column_ramps(x, s, mh - 1);
   // Rows, left to right: the smaller value stays, zero cells stay zero.
   for (int y = 0; y < mh; ++y) {
     int x = 0;
