@@ -563,7 +563,8 @@ AnsiString TDocument::WriteDocumentRange(int first, int last) {
   return out;
 }
 
-std::vector<AnsiString> TDocument::WriteDocumentPieces(int first, int last) {
+std::vector<AnsiString> TDocument::WriteDocumentPieces(
+    int first, int last, const std::function<void(const AnsiString&)>& ready) {
   AnsiString out = WriteDocumentHeader(last - first + 1, FrameRate, EditMode);
   const bool whole = first == 0 && last == PageCount - 1;
   if (BackgroundList.Count() > 0) {
@@ -607,21 +608,32 @@ std::vector<AnsiString> TDocument::WriteDocumentPieces(int first, int last) {
     }
   }
   // Each band's pages go into the text kept under the band's first page;
-  // the pieces are the header, those texts in page order and the end line.
+  // the pieces are the header, those texts in page order and the end line,
+  // each given to `ready` as soon as it and all before it are made.
   const int count = std::max(last - first + 1, 0);
   std::vector<AnsiString> bands(static_cast<size_t>(count));
-  platform::ParallelBands(count, kBuiltPagesPerBand, [&](int a, int b) {
-    AnsiString& text = bands[static_cast<size_t>(a)];
-    if (whole) text.reserve(LastTextBytes / static_cast<size_t>(count) * static_cast<size_t>(b - a + 1));
-    for (int i = a; i < b; ++i) {
-      if (TP* page = Page(first + i)) page->AppendText(text, true, {});
-    }
-  });
   std::vector<AnsiString> pieces;
+  pieces.reserve(static_cast<size_t>(count) + 2);
   pieces.push_back(std::move(out));
-  for (AnsiString& text : bands)
-    if (!text.empty()) pieces.push_back(std::move(text));
+  if (ready) ready(pieces.back());
+  platform::ParallelBandsInOrder(
+      count, kBuiltPagesPerBand,
+      [&](int a, int b) {
+        AnsiString& text = bands[static_cast<size_t>(a)];
+        if (whole)
+          text.reserve(LastTextBytes / static_cast<size_t>(count) * static_cast<size_t>(b - a + 1));
+        for (int i = a; i < b; ++i) {
+          if (TP* page = Page(first + i)) page->AppendText(text, true, {});
+        }
+      },
+      [&](int a, int) {
+        AnsiString& text = bands[static_cast<size_t>(a)];
+        if (text.empty()) return;
+        pieces.push_back(std::move(text));
+        if (ready) ready(pieces.back());
+      });
   pieces.emplace_back("HLEnd\r\n");
+  if (ready) ready(pieces.back());
   if (whole) {
     size_t size = 0;
     for (const AnsiString& piece : pieces) size += piece.size();
@@ -640,22 +652,31 @@ AnsiString TDocument::DocumentFileBytes(const AnsiString& body) const {
   return all;
 }
 
-bool TDocument::WriteDocumentFile(const AnsiString& path, const std::vector<AnsiString>& pieces) {
+bool TDocument::WriteDocumentFile(const AnsiString& path, int first, int last,
+                                  std::vector<AnsiString>* pieces) {
   // The head line, the pieces of the body and the last break go out one
-  // after the other: the document is not joined or copied to be written.
+  // after the other, each as soon as it is made while the next pages are
+  // still being written: the document is not joined or copied to be
+  // written. A piece made after a failed write is not sent.
   platform::FileResult written;
+  std::vector<AnsiString> made;
   if (path.empty()) {
     written = platform::WriteWholeFile(path, {});  // refused: no file name
   } else {
     platform::AtomicFileWriter writer(path);
     bool ok = writer.Open() && writer.Write(DocHeadKey) && writer.Write(kCrLf);
-    for (size_t i = 0; ok && i < pieces.size(); ++i) ok = writer.Write(pieces[i]);
+    if (ok) {
+      made = WriteDocumentPieces(first, last, [&](const AnsiString& piece) {
+        if (ok) ok = writer.Write(piece);
+      });
+    }
     if (ok && writer.Write(kCrLf)) {
       written = writer.Commit();
     } else {
       written = platform::FileResult::Failed(writer.Reason());
     }
   }
+  if (pieces != nullptr) *pieces = std::move(made);
   if (written) return true;
   platform::Ui().ShowMessage(platform::SaveFailedMessage(written, path), "提示"_gbk, platform::kMsgOk);
   return false;
@@ -665,7 +686,9 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
   if (!MayWriteDocument(path)) return false;
   std::vector<AnsiString> body;
   try {
-    body = WriteDocumentPieces(0, PageCount - 1);
+    // Out of memory while the pages are written: the unfinished new file
+    // is dropped and the old one stays.
+    if (!WriteDocumentFile(path, 0, PageCount - 1, &body)) return false;
   } catch (const std::bad_alloc&) {
     body = {};
     platform::Ui().ShowMessage("内存不够了，系统已启用紧急保存功能，请退出后再打开软件。"_gbk,
@@ -673,7 +696,6 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
     EmergencySave();
     return false;
   }
-  if (!WriteDocumentFile(path, body)) return false;
   // Only now that the new file is on disk may unused pictures go, and only
   // from the saved document's own side file (Save As writes the new file
   // while the old document's side file is still open).
@@ -697,7 +719,7 @@ bool TDocument::SaveDocument(const AnsiString& path, bool no_companion) {
 }
 
 bool TDocument::SavePageRange(int first, int last, const AnsiString& path) {
-  return WriteDocumentFile(path, WriteDocumentPieces(first, last));
+  return WriteDocumentFile(path, first, last, nullptr);
 }
 
 bool TDocument::SaveByExtension(const AnsiString& path) {

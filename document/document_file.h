@@ -26,6 +26,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -217,8 +218,11 @@ class TDocument {
   AnsiString WriteAllPages() { return WriteDocumentRange(0, PageCount - 1); }
   // The same text in the pieces it is made of (the header, each band's
   // pages, the end line), for a writer that sends them out one by one
-  // instead of joining them first.
-  std::vector<AnsiString> WriteDocumentPieces(int first, int last);
+  // instead of joining them first; `ready`, when given, gets each piece in
+  // order on the calling thread as soon as it is made, while later bands
+  // are still being written.
+  std::vector<AnsiString> WriteDocumentPieces(
+      int first, int last, const std::function<void(const AnsiString&)>& ready = {});
   // The bytes of a document file around a written range.
   AnsiString DocumentFileBytes(const AnsiString& body) const;
   // Writes the document file; false (with a message) when it could not be
@@ -425,7 +429,10 @@ class TDocument {
   int PageSnapshotIndex = -1;
 
  private:
-  bool WriteDocumentFile(const AnsiString& path, const std::vector<AnsiString>& pieces);
+  // Writes pages first … last as the document file, each piece as soon
+  // as it is made; the pieces made go to `pieces` when given.
+  bool WriteDocumentFile(const AnsiString& path, int first, int last,
+                         std::vector<AnsiString>* pieces);
   // Gives page i the body of stretches[i] of the text (a prefix of the
   // source, which pages keep stretches of), the pages across the cores.
   void TakePageBodies(const std::shared_ptr<const std::string>& source, std::string_view text,

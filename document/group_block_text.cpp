@@ -180,7 +180,7 @@ AnsiString TG::WriteText(bool with_sc_file, std::string_view joint_list,
 
 void TG::AppendText(AnsiString& out, bool with_sc_file, std::string_view joint_list,
                     const TBlockWriteContext& context) {
-  if (Deleted || LiveUnitCount() == 0) return;
+  if (Deleted || FirstLiveUnit() < 0) return;
   out += "G\r\n";
   AppendKeys(out, false, with_sc_file, joint_list, context);
   out += "GEnd\r\n";
@@ -195,7 +195,7 @@ AnsiString TG::WriteKeys(bool grey, bool with_sc_file, std::string_view joint_li
 
 void TG::AppendKeys(AnsiString& out, bool grey, bool with_sc_file, std::string_view joint_list,
                     const TBlockWriteContext& context) {
-  if (Deleted || LiveUnitCount() == 0) return;
+  if (Deleted || FirstLiveUnit() < 0) return;
   for (int i = 0; i < UnitCount; ++i) {
     TU* u = Unit(i);
     if (!u->deleted) u->AppendBlockFiltered(out, joint_list, grey, context);

@@ -43,12 +43,18 @@ class KeyLineWriter {
     const auto res = std::to_chars(digits, digits + sizeof digits, v);
     Line(key, std::string_view(digits, static_cast<size_t>(res.ptr - digits)));
   }
-  void Real(std::string_view key, double v) {
-    Key(key);
+  void Real(std::string_view key, double v) { Real(key, {}, v); }
+  void Flag(std::string_view key, bool v) { Line(key, v ? "1" : "0"); }
+  // Lines whose key is stem + suffix, made in the text itself.
+  void Real(std::string_view stem, std::string_view suffix, double v) {
+    Key(stem, suffix);
     AppendRealText(out_, v);
     out_ += "\r\n";
   }
-  void Flag(std::string_view key, bool v) { Line(key, v ? "1" : "0"); }
+  void Flag(std::string_view stem, std::string_view suffix, bool v) {
+    Key(stem, suffix);
+    out_ += v ? "1\r\n" : "0\r\n";
+  }
   void IntIfSet(std::string_view key, int v) {
     if (v != 0) Int(key, v);
   }
@@ -75,17 +81,19 @@ class KeyLineWriter {
   }
   // prefix + left/top/right/bottom, each a real.
   void Rect(std::string_view prefix, const TRectD& r) {
-    const std::string p(prefix);
-    Real(p + "left", r.left);
-    Real(p + "top", r.top);
-    Real(p + "right", r.right);
-    Real(p + "bottom", r.bottom);
+    Real(prefix, "left", r.left);
+    Real(prefix, "top", r.top);
+    Real(prefix, "right", r.right);
+    Real(prefix, "bottom", r.bottom);
   }
 
  private:
-  void Key(std::string_view key) {
-    out_ += key;
-    out_ += '=';
+  void Key(std::string_view key, std::string_view suffix = {}) {
+    char* p = AppendRoom(out_, key.size() + suffix.size() + 1);
+    if (!key.empty()) std::memcpy(p, key.data(), key.size());
+    p += key.size();
+    if (!suffix.empty()) std::memcpy(p, suffix.data(), suffix.size());
+    p[suffix.size()] = '=';
   }
   AnsiString& out_;
 };

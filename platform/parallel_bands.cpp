@@ -3,9 +3,11 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
-#include <latch>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace hlxk::platform {
 
@@ -15,66 +17,147 @@ thread_local bool inside_band = false;
 // thread the system leaves waiting holds back only a small band, while the
 // others take the rest.
 constexpr int kBandsPerThread = 4;
-}  // namespace
 
-void ParallelBands(int count, int min_rows, const std::function<void(int, int)>& band) {
-  if (count <= 0) return;
-  min_rows = std::max(min_rows, 1);
-  QThreadPool* pool = QThreadPool::globalInstance();
-  const int helpers = pool != nullptr ? std::max(pool->maxThreadCount(), 0) : 0;
-  const int bands = std::min(count / min_rows, (helpers + 1) * kBandsPerThread);
-  if (inside_band || bands <= 1) {
-    // What the band calls runs here as well; the mark is put back also
-    // when the band throws.
-    struct Mark {
-      bool outer = inside_band;
-      Mark() { inside_band = true; }
-      ~Mark() { inside_band = outer; }
-    } mark;
-    band(0, count);
-    return;
-  }
-  // Bands are taken in turn by whoever is free, and the call returns when
-  // every band is done: a helper the system starts late finds no band left
-  // and ends without touching the work (on a busy machine the caller does
-  // not wait for threads that had nothing to do).
-  // A band that throws (a failed allocation) must not end the program on a
-  // helper thread: the first exception is kept, the other bands still run,
-  // and the caller gets it once all are done.
-  struct Shared {
-    std::atomic<int> next{0};
-    std::latch done;
-    std::atomic<bool> failed{false};
-    std::exception_ptr error;
-    explicit Shared(int n) : done(n) {}
-  };
-  const int started = std::min(bands - 1, helpers);
-  auto shared = std::make_shared<Shared>(bands);
-  // `band` is only reached through a band taken, so never after the call
-  // has returned.
-  auto work = [shared, bands, count, &band] {
-    for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) {
-      const int first = static_cast<int>(static_cast<long long>(count) * b / bands);
-      const int last = static_cast<int>(static_cast<long long>(count) * (b + 1) / bands);
-      try {
-        band(first, last);
-      } catch (...) {
-        if (!shared->failed.exchange(true)) shared->error = std::current_exception();
-      }
-      shared->done.count_down();
-    }
-  };
-  for (int i = 0; i < started; ++i)
+// How many bands `count` rows of at least `min_rows` make, and how many
+// pool threads help; 1 band: the calling thread alone.
+struct Split {
+  QThreadPool* pool = nullptr;
+  int helpers = 0;
+  int bands = 1;
+};
+
+Split SplitFor(int count, int min_rows) {
+  Split s;
+  s.pool = QThreadPool::globalInstance();
+  s.helpers = s.pool != nullptr ? std::max(s.pool->maxThreadCount(), 0) : 0;
+  s.bands = std::min(count / std::max(min_rows, 1), (s.helpers + 1) * kBandsPerThread);
+  return s;
+}
+
+// Runs f on the calling thread marked as inside a band; the mark is put
+// back also when f throws.
+template <typename F>
+void AsBand(F&& f) {
+  struct Mark {
+    bool outer = inside_band;
+    Mark() { inside_band = true; }
+    ~Mark() { inside_band = outer; }
+  } mark;
+  f();
+}
+
+int BandStart(int count, int b, int bands) {
+  return static_cast<int>(static_cast<long long>(count) * b / bands);
+}
+
+// Starts `helpers` pool threads that each run `work` marked as inside a
+// band.
+template <typename Work>
+void StartHelpers(QThreadPool* pool, int helpers, const Work& work) {
+  for (int i = 0; i < helpers; ++i)
     pool->start([work] {
       inside_band = true;
       work();
       inside_band = false;
     });
-  inside_band = true;
-  work();
-  inside_band = false;
-  shared->done.wait();
+}
+}  // namespace
+
+void ParallelBandsInOrder(int count, int min_rows, const std::function<void(int, int)>& band,
+                          const std::function<void(int, int)>& done) {
+  if (count <= 0) return;
+  const Split split = SplitFor(count, min_rows);
+  QThreadPool* const pool = split.pool;
+  const int helpers = split.helpers;
+  const int bands = split.bands;
+  if (inside_band || bands <= 1) {
+    AsBand([&] { band(0, count); });
+    done(0, count);
+    return;
+  }
+  // Bands are taken in turn by whoever is free, and the call returns when
+  // every band is done: a helper the system starts late finds no band left
+  // and ends without touching the work (on a busy machine the caller does
+  // not wait for threads that had nothing to do). Each band done is marked
+  // under the lock, and the caller, between bands of its own, hands the
+  // next marked one in row order to `done`.
+  // A band that throws (a failed allocation) must not end the program on a
+  // helper thread: the first exception is kept, the other bands still run,
+  // and the caller gets it once all are done.
+  struct Shared {
+    std::atomic<int> next{0};
+    std::mutex lock;
+    std::condition_variable marked;
+    std::vector<char> finished;
+    int open;  // bands not yet finished
+    bool failed = false;
+    std::exception_ptr error;
+    explicit Shared(int n) : finished(static_cast<size_t>(n), 0), open(n) {}
+  };
+  auto shared = std::make_shared<Shared>(bands);
+  auto run = [shared, bands, count, &band](int b) {
+    std::exception_ptr error;
+    try {
+      band(BandStart(count, b, bands), BandStart(count, b + 1, bands));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    std::lock_guard<std::mutex> hold(shared->lock);
+    if (error && !shared->failed) {
+      shared->failed = true;
+      shared->error = error;
+    }
+    shared->finished[static_cast<size_t>(b)] = 1;
+    --shared->open;
+    shared->marked.notify_all();
+  };
+  // `band` is only reached through a band taken, so never after the call
+  // has returned (the caller waits for every band below).
+  auto work = [shared, bands, run] {
+    for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1)) run(b);
+  };
+  StartHelpers(pool, std::min(bands - 1, helpers), work);
+  std::exception_ptr done_error;
+  for (int c = 0; c < bands;) {
+    bool ready = false;
+    bool failed = false;
+    {
+      std::lock_guard<std::mutex> hold(shared->lock);
+      ready = shared->finished[static_cast<size_t>(c)] != 0;
+      failed = shared->failed;
+    }
+    if (failed || done_error) break;
+    if (ready) {
+      try {
+        done(BandStart(count, c, bands), BandStart(count, c + 1, bands));
+      } catch (...) {
+        done_error = std::current_exception();
+      }
+      ++c;
+      continue;
+    }
+    const int b = shared->next.fetch_add(1);
+    if (b < bands) {
+      AsBand([&] { run(b); });
+      continue;
+    }
+    std::unique_lock<std::mutex> hold(shared->lock);
+    shared->marked.wait(hold, [&] { return shared->finished[static_cast<size_t>(c)] != 0; });
+  }
+  // Every band taken is finished before the call returns; bands no one
+  // took yet are taken here.
+  for (int b = shared->next.fetch_add(1); b < bands; b = shared->next.fetch_add(1))
+    AsBand([&] { run(b); });
+  {
+    std::unique_lock<std::mutex> hold(shared->lock);
+    shared->marked.wait(hold, [&] { return shared->open == 0; });
+  }
   if (shared->error) std::rethrow_exception(shared->error);
+  if (done_error) std::rethrow_exception(done_error);
+}
+
+void ParallelBands(int count, int min_rows, const std::function<void(int, int)>& band) {
+  ParallelBandsInOrder(count, min_rows, band, [](int, int) {});
 }
 
 }  // namespace hlxk::platform

@@ -15,4 +15,14 @@ namespace hlxk::platform {
 
 void ParallelBands(int count, int min_rows, const std::function<void(int first, int last)>& band);
 
+// The same split, and `done(first, last)` called on the calling thread for
+// every band in the order of its rows as soon as it and all bands before
+// it are done, while later bands still run: a band's result can go on
+// (to a file) while the next ones are made. After a band has thrown, done
+// is called no more; the caller gets the exception once all bands are
+// done.
+void ParallelBandsInOrder(int count, int min_rows,
+                          const std::function<void(int first, int last)>& band,
+                          const std::function<void(int first, int last)>& done);
+
 }  // namespace hlxk::platform

@@ -1,8 +1,11 @@
 #include "shapes/light_rendering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "foundation/text_helpers.h"
 #include "platform/parallel_bands.h"
@@ -143,15 +146,33 @@ void RampRun(int k, int e, int n, bool assign, Cell cell) {
       c = std::min(c, static_cast<std::int32_t>(v));
     }
   };
+  // c × 100 div m as quotient q and remainder r, stepped one c at a time.
+  const int step_q = 100 / m;
+  const int step_r = 100 % m;
+  int q = 0;
+  int r = 0;
   for (int c = 1; c <= m; ++c) {
+    q += step_q;
+    r += step_r;
+    if (r >= m) {
+      ++q;
+      r -= m;
+    }
     const int i = k + c - 1;
     if (i > e) break;
-    put(i, static_cast<int>(static_cast<std::int64_t>(c) * 100 / m));
+    put(i, q);
   }
+  q = 100;  // c = m
+  r = 0;
   for (int c = m; c >= 1; --c) {
     const int i = e - c + 1;
-    if (i < k) continue;
-    put(i, static_cast<int>(static_cast<std::int64_t>(c) * 100 / m));
+    if (i >= k) put(i, q);
+    q -= step_q;
+    r -= step_r;
+    if (r < 0) {
+      --q;
+      r += m;
+    }
   }
 }
 
@@ -241,197 +262,262 @@ inline std::int32_t WeightAfterLoss(std::int32_t a, double loss) {
   const double v = static_cast<double>(a) - loss;
   return v < 1 ? 1 : static_cast<std::int32_t>(v);
 }
+inline std::int32_t WeightAfterLoss(std::int32_t a, std::int32_t loss) {
+  const std::int64_t v = static_cast<std::int64_t>(a) - loss;
+  return v < 1 ? 1 : static_cast<std::int32_t>(v);
+}
 
-// The centre rule: every inside cell (x, y) loses floor(d × k), d =
-// floor(sqrt(dx² + dy²)) its distance to the centre, dx = x + dx0,
-// dy = y + dy0. Along a row the distance is kept as an integer square root
-// and moved by whole steps (the steps add up to at most the row's width);
-// the loss is worked out again only when the distance changes. Rows too far
-// from the centre for exact integers take the square root of each cell.
-void CentreDistanceLoss(TLightMap& map, std::int64_t dx0, std::int64_t dy0, double k) {
-  const int mw = map.Width();
+// A distance rule set up for one work part: the focus, the loss per unit of
+// distance and where the work part lies in the full box.
+struct DistanceSetup {
+  DistanceRule rule = DistanceRule::None;
+  std::int64_t w = 0;  // the full box
+  std::int64_t h = 0;
+  std::int64_t cx = 0;  // the focus in the full box
+  std::int64_t cy = 0;
+  std::int64_t ox = 0;  // the work part in the full box
+  std::int64_t oy = 0;
+  double k = 0;  // weight lost per unit of distance
+  // floor(d × k) for the distances d up to about the box's size.
+  std::vector<std::int32_t> loss_by_distance;
+
+  // floor(d × k) (d × k >= 0); beyond the int range every weight drops to
+  // 1 either way.
+  std::int32_t LossAt(std::int64_t d) const {
+    if (d >= 0 && d < static_cast<std::int64_t>(loss_by_distance.size()))
+      return loss_by_distance[static_cast<std::size_t>(d)];
+    return FloorToInt(static_cast<double>(d) * k);
+  }
+  void Lose(std::int32_t& a, std::int64_t d) const {
+    if (a != 0) a = WeightAfterLoss(a, LossAt(d));
+  }
+};
+
+// The setup of the light's rule; rule None when the light has no distance
+// rule or no strength.
+DistanceSetup SetUpDistance(const TLightBox& box, const TDistanceLight& s) {
+  DistanceSetup d;
+  const DistanceRule rule = RuleOf(s.light);
+  d.w = box.width;
+  d.h = box.height;
+  const std::int64_t half = std::max(d.w, d.h) / 2;
+  if (rule == DistanceRule::None || half <= 0 || s.light_per <= 0) return d;
+  d.rule = rule;
+  d.k = s.light_per * 25.0 / static_cast<double>(half);
+  auto focus = [&](int shift, std::int64_t side) -> std::int64_t {
+    if (shift == 0) return 0;
+    if (s.focus_by_product) return FloorDiv(shift * side, 20);
+    return static_cast<std::int64_t>(std::floor(shift * (static_cast<double>(side) / 20.0)));
+  };
+  d.cx = d.w / 2 + focus(s.light_x, d.w);
+  d.cy = d.h / 2 + focus(s.light_y, d.h);
+  d.ox = box.OffsetX();
+  d.oy = box.OffsetY();
+  // Most distances within the box are below its width plus its height.
+  constexpr std::int64_t kTableLimit = 1 << 16;
+  const std::int64_t n = std::min(d.w + d.h + 2, kTableLimit);
+  d.loss_by_distance.resize(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i)
+    d.loss_by_distance[static_cast<std::size_t>(i)] = FloorToInt(static_cast<double>(i) * d.k);
+  return d;
+}
+
+// The centre rule on one row: every inside cell (x, y) loses floor(d × k),
+// d = floor(sqrt(dx² + dy²)) its distance to the centre, dx = x + dx0,
+// dy = y + dy0. Along the row the distance is kept as an integer square
+// root and moved by whole steps (the steps add up to at most the row's
+// width); the loss is worked out again only when the distance changes.
+// Rows too far from the centre for exact integers take the square root of
+// each cell.
+void CentreRowLoss(std::int32_t* cells, int mw, int lo, int hi, std::int64_t dx0, std::int64_t dy,
+                   const DistanceSetup& setup) {
+  const double k = setup.k;
   const std::int64_t far_x = std::max(std::llabs(dx0), std::llabs(dx0 + mw - 1));
-  platform::ParallelBands(map.Height(), BandRows(mw), [&](int first, int last) {
-    for (int y = first; y < last; ++y) {
-      std::int32_t* cells = map.Row(y);
-      const std::int64_t dy = y + dy0;
-      if (std::llabs(dy) > kExactOffset || far_x > kExactOffset) {
-        for (int x = 0; x < mw; ++x) {
-          if (cells[x] == 0) continue;
-          const double fx = static_cast<double>(x + dx0);
-          const double fy = static_cast<double>(dy);
-          const double d = std::floor(std::sqrt(fx * fx + fy * fy));
-          cells[x] = WeightAfterLoss(cells[x], std::floor(d * k));
-        }
-        continue;
-      }
-      const std::int64_t dy2 = dy * dy;
-      std::int64_t d = -1;  // the distance of the last inside cell; -1 before the first
-      std::int64_t loss_at = -1;
-      double loss = 0;
-      for (int x = 0; x < mw; ++x) {
+  if (std::llabs(dy) > kExactOffset || far_x > kExactOffset) {
+    for (int x = lo; x <= hi; ++x) {
+      if (cells[x] == 0) continue;
+      const double fx = static_cast<double>(x + dx0);
+      const double fy = static_cast<double>(dy);
+      const double d = std::floor(std::sqrt(fx * fx + fy * fy));
+      cells[x] = WeightAfterLoss(cells[x], std::floor(d * k));
+    }
+    return;
+  }
+  const std::int64_t dy2 = dy * dy;
+  std::int64_t d = -1;  // the distance of the last inside cell; -1 before the first
+  std::int64_t loss_at = -1;
+  std::int32_t loss = 0;
+  for (int x = lo; x <= hi; ++x) {
+    if (cells[x] == 0) continue;
+    const std::int64_t dx = x + dx0;
+    const std::int64_t n = dx * dx + dy2;
+    if (d < 0) d = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+    while (d * d > n) --d;
+    while ((d + 1) * (d + 1) <= n) ++d;
+    if (d != loss_at) {
+      loss_at = d;
+      loss = setup.LossAt(d);
+    }
+    cells[x] = WeightAfterLoss(cells[x], loss);
+  }
+}
+
+// The rules that reshape each row on its own (all but the column middles),
+// row y of the work part at a time.
+class DistanceRows {
+ public:
+  DistanceRows(const TLightBox& box, const TDistanceLight& s, std::span<const TPoint> outline)
+      : d_(SetUpDistance(box, s)), box_(box), outline_(outline) {}
+  // Whether rows change at all and need no whole columns.
+  bool Active() const {
+    return d_.rule != DistanceRule::None && d_.rule != DistanceRule::ColumnMiddle;
+  }
+  const DistanceSetup& Setup() const { return d_; }
+
+  // Row y of the work part, mw cells, all 0 outside lo … hi.
+  void Reshape(std::int32_t* cells, int mw, int y, int lo, int hi) const {
+    const std::int64_t Y = y + d_.oy;
+    auto each_cell = [&](auto distance) {
+      for (int x = lo; x <= hi; ++x) {
         if (cells[x] == 0) continue;
-        const std::int64_t dx = x + dx0;
-        const std::int64_t n = dx * dx + dy2;
-        if (d < 0) d = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
-        while (d * d > n) --d;
-        while ((d + 1) * (d + 1) <= n) ++d;
-        if (d != loss_at) {
-          loss_at = d;
-          // floor(d × k); beyond the int range every weight drops to 1
-          // either way.
-          loss = FloorToInt(static_cast<double>(d) * k);
-        }
-        cells[x] = WeightAfterLoss(cells[x], loss);
+        d_.Lose(cells[x], distance(x + d_.ox));
+      }
+    };
+    switch (d_.rule) {
+      case DistanceRule::Centre:
+        CentreRowLoss(cells, mw, lo, hi, d_.ox - d_.cx, Y - d_.cy, d_);
+        break;
+      case DistanceRule::RowMiddle:
+        RowMiddleLoss(cells, mw, y, lo, hi);
+        break;
+      case DistanceRule::Column:
+        each_cell([&](std::int64_t X) { return std::llabs(X - d_.cx); });
+        break;
+      case DistanceRule::Row: {
+        const std::int64_t d = std::llabs(Y - d_.cy);
+        each_cell([d](std::int64_t) { return d; });
+        break;
+      }
+      case DistanceRule::Diagonal:
+        each_cell([&](std::int64_t X) {
+          const std::int64_t yd = d_.w > 0 ? FloorDiv(X * d_.h, d_.w) : 0;
+          return std::llabs(Y - yd);
+        });
+        break;
+      case DistanceRule::AntiDiagonal:
+        each_cell([&](std::int64_t X) {
+          const std::int64_t yd = d_.w > 0 ? FloorDiv((d_.w - X) * d_.h, d_.w) : 0;
+          return std::llabs(Y - yd);
+        });
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  // Distance to the middle of the row's inside cells; where the work part
+  // cuts the row the ends come from the outline.
+  void RowMiddleLoss(std::int32_t* cells, int mw, int y, int lo, int hi) const {
+    int first = lo;
+    while (first <= hi && cells[first] == 0) ++first;
+    if (first > hi) return;
+    int last = hi;
+    while (cells[last] == 0) --last;
+    std::int64_t f = first + d_.ox;
+    std::int64_t l = last + d_.ox;
+    int of = 0;
+    int ol = 0;
+    const bool cut_left = first == 0 && box_.ClippedLeft();
+    const bool cut_right = last == mw - 1 && box_.ClippedRight();
+    if ((cut_left || cut_right) && OutlineRowExtent(outline_, ClampToInt(y + d_.oy), of, ol)) {
+      if (cut_left) f = std::max<std::int64_t>(of, 0);
+      if (cut_right) l = std::min<std::int64_t>(ol, d_.w - 1);
+    }
+    const std::int64_t m = (f + l) / 2;
+    for (int x = first; x <= last; ++x)
+      d_.Lose(cells[x], std::llabs(x + d_.ox - m));
+  }
+
+  DistanceSetup d_;
+  TLightBox box_;
+  std::span<const TPoint> outline_;
+};
+
+// The column middles: distance to the middle of each column's inside cells.
+void ColumnMiddleLoss(TLightMap& map, const TLightBox& box, const DistanceSetup& d,
+                      std::span<const TPoint> outline) {
+  const int mw = map.Width();
+  const int mh = map.Height();
+  for (int x = 0; x < mw; ++x) {
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < mh; ++y) {
+      if (map.At(x, y) != 0) {
+        if (first < 0) first = y;
+        last = y;
       }
     }
-  });
+    if (first < 0) continue;
+    std::int64_t f = first + d.oy;
+    std::int64_t l = last + d.oy;
+    int of = 0;
+    int ol = 0;
+    if (((first == 0 && box.ClippedTop()) || (last == mh - 1 && box.ClippedBottom())) &&
+        OutlineColumnExtent(outline, ClampToInt(x + d.ox), of, ol)) {
+      if (first == 0 && box.ClippedTop()) f = std::max<std::int64_t>(of, 0);
+      if (last == mh - 1 && box.ClippedBottom()) l = std::min<std::int64_t>(ol, d.h - 1);
+    }
+    const std::int64_t m = (f + l) / 2;
+    for (int y = 0; y < mh; ++y) d.Lose(map.At(x, y), std::llabs(y + d.oy - m));
+  }
 }
 
 }  // namespace
 
 void ApplyDistanceMap(TLightMap& map, const TLightBox& box, const TDistanceLight& s,
                       std::span<const TPoint> outline) {
-  const DistanceRule rule = RuleOf(s.light);
-  if (rule == DistanceRule::None || map.Empty()) return;
-  const std::int64_t w = box.width;
-  const std::int64_t h = box.height;
-  const std::int64_t half = std::max(w, h) / 2;
-  if (half <= 0 || s.light_per <= 0) return;
-  const double k = s.light_per * 25.0 / static_cast<double>(half);
-  auto focus = [&](int shift, std::int64_t side) -> std::int64_t {
-    if (shift == 0) return 0;
-    if (s.focus_by_product) return FloorDiv(shift * side, 20);
-    return static_cast<std::int64_t>(std::floor(shift * (static_cast<double>(side) / 20.0)));
-  };
-  const std::int64_t fx = focus(s.light_x, w);
-  const std::int64_t fy = focus(s.light_y, h);
-  const std::int64_t cx = w / 2 + fx;
-  const std::int64_t cy = h / 2 + fy;
-  const std::int64_t ox = box.OffsetX();
-  const std::int64_t oy = box.OffsetY();
-  const int mw = map.Width();
-  const int mh = map.Height();
-
-  // floor(d × k) (d × k >= 0); beyond the int range every weight drops to
-  // 1 either way.
-  auto lose = [&](std::int32_t& a, double d) {
-    if (a != 0) a = WeightAfterLoss(a, FloorToInt(d * k));
-  };
-
-  if (rule == DistanceRule::RowMiddle) {
-    for (int y = 0; y < mh; ++y) {
-      int first = -1;
-      int last = -1;
-      for (int x = 0; x < mw; ++x) {
-        if (map.At(x, y) != 0) {
-          if (first < 0) first = x;
-          last = x;
-        }
-      }
-      if (first < 0) continue;
-      std::int64_t f = first + ox;
-      std::int64_t l = last + ox;
-      int of = 0;
-      int ol = 0;
-      if (((first == 0 && box.ClippedLeft()) || (last == mw - 1 && box.ClippedRight())) &&
-          OutlineRowExtent(outline, ClampToInt(y + oy), of, ol)) {
-        if (first == 0 && box.ClippedLeft()) f = std::max<std::int64_t>(of, 0);
-        if (last == mw - 1 && box.ClippedRight()) l = std::min<std::int64_t>(ol, w - 1);
-      }
-      const std::int64_t m = (f + l) / 2;
-      for (int x = 0; x < mw; ++x) lose(map.At(x, y), static_cast<double>(std::llabs(x + ox - m)));
-    }
+  if (map.Empty()) return;
+  const DistanceRows rows(box, s, outline);
+  if (rows.Setup().rule == DistanceRule::ColumnMiddle) {
+    ColumnMiddleLoss(map, box, rows.Setup(), outline);
     return;
   }
-  if (rule == DistanceRule::ColumnMiddle) {
-    for (int x = 0; x < mw; ++x) {
-      int first = -1;
-      int last = -1;
-      for (int y = 0; y < mh; ++y) {
-        if (map.At(x, y) != 0) {
-          if (first < 0) first = y;
-          last = y;
-        }
-      }
-      if (first < 0) continue;
-      std::int64_t f = first + oy;
-      std::int64_t l = last + oy;
-      int of = 0;
-      int ol = 0;
-      if (((first == 0 && box.ClippedTop()) || (last == mh - 1 && box.ClippedBottom())) &&
-          OutlineColumnExtent(outline, ClampToInt(x + ox), of, ol)) {
-        if (first == 0 && box.ClippedTop()) f = std::max<std::int64_t>(of, 0);
-        if (last == mh - 1 && box.ClippedBottom()) l = std::min<std::int64_t>(ol, h - 1);
-      }
-      const std::int64_t m = (f + l) / 2;
-      for (int y = 0; y < mh; ++y) lose(map.At(x, y), static_cast<double>(std::llabs(y + oy - m)));
-    }
-    return;
-  }
-
-  // The distance of cell (X, Y) of the full box by the rule; the rule is
-  // chosen once, so that the row loop has no per-cell dispatch.
+  if (!rows.Active()) return;
   // Rows are independent: large maps are worked on in bands across the
   // cores.
-  auto each_cell = [&](auto distance) {
-    platform::ParallelBands(mh, BandRows(mw), [&](int first, int last) {
-      for (int y = first; y < last; ++y) {
-        const std::int64_t Y = y + oy;
-        std::int32_t* cells = map.Row(y);
-        for (int x = 0; x < mw; ++x) {
-          if (cells[x] == 0) continue;
-          lose(cells[x], distance(x + ox, Y));
-        }
-      }
-    });
-  };
-  switch (rule) {
-    case DistanceRule::Centre:
-      CentreDistanceLoss(map, ox - cx, oy - cy, k);
-      break;
-    case DistanceRule::Column:
-      each_cell([&](std::int64_t X, std::int64_t) { return static_cast<double>(std::llabs(X - cx)); });
-      break;
-    case DistanceRule::Row:
-      each_cell([&](std::int64_t, std::int64_t Y) { return static_cast<double>(std::llabs(Y - cy)); });
-      break;
-    case DistanceRule::Diagonal:
-      each_cell([&](std::int64_t X, std::int64_t Y) {
-        const std::int64_t yd = w > 0 ? FloorDiv(X * h, w) : 0;
-        return static_cast<double>(std::llabs(Y - yd));
-      });
-      break;
-    case DistanceRule::AntiDiagonal:
-      each_cell([&](std::int64_t X, std::int64_t Y) {
-        const std::int64_t yd = w > 0 ? FloorDiv((w - X) * h, w) : 0;
-        return static_cast<double>(std::llabs(Y - yd));
-      });
-      break;
-    default:
-      each_cell([](std::int64_t, std::int64_t) { return 0.0; });
-      break;
-  }
+  const int mw = map.Width();
+  platform::ParallelBands(map.Height(), BandRows(mw), [&](int first, int last) {
+    for (int y = first; y < last; ++y) rows.Reshape(map.Row(y), mw, y, 0, mw - 1);
+  });
 }
 
 void ApplyEdgeMap(TLightMap& map, int n) {
   if (n <= 0 || map.Empty()) return;
   const int mw = map.Width();
   const int mh = map.Height();
-  // Columns, top to bottom: the ramps are assigned.
-  for (int x = 0; x < mw; ++x) {
-    int y = 0;
-    while (y < mh) {
-      if (map.At(x, y) == 0) {
-        ++y;
-        continue;
+  // Columns, top to bottom: the ramps are assigned. The rows are read in
+  // memory order, each column's run followed by where it started; a run's
+  // ramps touch only rows already read.
+  std::vector<int> run_start(static_cast<std::size_t>(mw), -1);
+  auto column_ramps = [&](int x, int s, int e) {
+    RampRun(s == 0 ? s : s - 1, e, n, true, [&](int i) -> std::int32_t& { return map.At(x, i); });
+  };
+  for (int y = 0; y < mh; ++y) {
+    const std::int32_t* row = map.Row(y);
+    for (int x = 0; x < mw; ++x) {
+      int& s = run_start[static_cast<std::size_t>(x)];
+      if ((row[x] != 0) == (s >= 0)) continue;
+      if (s < 0) {
+        s = y;
+      } else {
+        column_ramps(x, s, y - 1);
+        s = -1;
       }
-      const int s = y;
-      while (y < mh && map.At(x, y) != 0) ++y;
-      RampRun(s == 0 ? s : s - 1, y - 1, n, true,
-              [&](int i) -> std::int32_t& { return map.At(x, i); });
     }
   }
+  for (int x = 0; x < mw; ++x)
+    if (const int s = run_start[static_cast<std::size_t>(x)]; s >= 0) column_ramps(x, s, mh - 1);
   // Rows, left to right: the smaller value stays, zero cells stay zero.
   for (int y = 0; y < mh; ++y) {
     int x = 0;
@@ -465,6 +551,8 @@ struct MixByWeight {
     return F + FloorDiv(d * (100 - A), 100);
   }
   const std::int16_t* table = Table();
+  // floor(d (100 - A) / 100) for d = -255 … 255 at [d], A = 0 … 100.
+  const std::int16_t* LossesAt(int A) const { return table + A * 511 + 255; }
   static const std::int16_t* Table() {
     static const std::vector<std::int16_t> table = [] {
       std::vector<std::int16_t> t(101 * 511);
@@ -594,6 +682,154 @@ void BlendLitFill(TBitmap& out, const TBitmap* fill, const TBitmap& background,
           op[1] = ClampByte(rule(fp[1], bp[1], a));
           op[2] = ClampByte(rule(fp[2], bp[2], a));
         }
+      }
+    });
+  });
+}
+
+void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& sources,
+                  const TDistanceLight& settings, int light_border,
+                  std::span<const TPoint> outline) {
+  const TBitmap* mask = sources.mask;
+  if (mask == nullptr || box.Empty() || target.Empty()) return;
+  const int mw = std::min(mask->Width(), box.work_width);
+  const int mh = std::min(mask->Height(), box.work_height);
+  if (mw <= 0 || mh <= 0) return;
+  if (sources.fill != nullptr && (sources.fill->Width() < mw || sources.fill->Height() < mh))
+    return;
+  if (sources.background != nullptr &&
+      (sources.background->Width() < mw || sources.background->Height() < mh))
+    return;
+  // The pixels written: the work part within the target's clip, in work
+  // coordinates.
+  const TRect clip = target.Canvas->ClipRect();
+  const int x0 = std::max(0, clip.left - box.work_left);
+  const int x1 = std::min(mw, clip.right - box.work_left);
+  const int y0 = std::max(0, clip.top - box.work_top);
+  const int y1 = std::min(mh, clip.bottom - box.work_top);
+  if (x0 >= x1 || y0 >= y1) return;
+
+  const int light = settings.light;
+  // Edge ramps and column middles need whole columns: their weights are
+  // made for the whole work part first. The other rules reshape each row
+  // as it is painted.
+  TLightMap map;
+  const DistanceRows rows(box, settings, outline);
+  const bool whole_map = IsEdgeLight(light) || rows.Setup().rule == DistanceRule::ColumnMiddle;
+  if (whole_map) {
+    LightMapFromMask(*mask, map);
+    if (IsEdgeLight(light)) {
+      ApplyEdgeMap(map, light_border);
+    } else {
+      ColumnMiddleLoss(map, box, rows.Setup(), outline);
+    }
+  }
+  const bool reshape_rows = !whole_map && rows.Active();
+
+  // The rows are fetched here, on the calling thread; the bands only touch
+  // pixels.
+  std::vector<std::uint8_t*> out_rows(static_cast<std::size_t>(y1 - y0));
+  for (int y = y0; y < y1; ++y)
+    out_rows[static_cast<std::size_t>(y - y0)] = target.ScanLine(y + box.work_top);
+  // Colours as the bytes of a pixel: blue, green, red.
+  auto bytes = [](TColor colour, std::uint8_t (&out)[3]) {
+    const TColor rgb = ColorToRGB(colour);
+    out[0] = static_cast<std::uint8_t>(GetBValue(rgb));
+    out[1] = static_cast<std::uint8_t>(GetGValue(rgb));
+    out[2] = static_cast<std::uint8_t>(GetRValue(rgb));
+  };
+  std::uint8_t brush[3];
+  std::uint8_t beyond[3];
+  bytes(sources.brush, brush);
+  bytes(sources.beyond, beyond);
+  constexpr int kBpp = TBitmap::kBytesPerPixel;
+  // The pad byte of a written pixel, as the copy modes leave it.
+  constexpr std::uint32_t kPadWord = 0xFF000000u;
+  WithLitRule(light, [&](auto rule) {
+    // A plain fill at full weight depends on the page's byte alone: looked
+    // up per channel where most weights are full (no distance rule).
+    std::array<std::uint8_t, 3 * 256> full_weight;
+    const bool plain = sources.fill == nullptr && !reshape_rows;
+    if (plain)
+      for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v)
+          full_weight[static_cast<std::size_t>(c * 256 + v)] = ClampByte(rule(brush[c], v, 100));
+    platform::ParallelBands(y1 - y0, BandRows(mw), [&](int first, int last) {
+      std::vector<std::int32_t> row_cells(!reshape_rows ? 0 : static_cast<std::size_t>(mw));
+      for (int i = first; i < last; ++i) {
+        const int y = i + y0;
+        const std::uint8_t* m = mask->ScanLine(y);
+        std::uint8_t* o = out_rows[static_cast<std::size_t>(i)] + box.work_left * kBpp;
+        const std::uint8_t* b = sources.background != nullptr ? sources.background->ScanLine(y) : o;
+        const std::uint8_t* f = sources.fill != nullptr ? sources.fill->ScanLine(y) : nullptr;
+        // The blend of pixel x at weight a, inside the shape or beyond, as
+        // a pixel word.
+        auto blended = [&](int x, std::int64_t a, bool inside) -> std::uint32_t {
+          const std::uint8_t* bp = b + x * kBpp;
+          std::uint32_t v0;
+          std::uint32_t v1;
+          std::uint32_t v2;
+          if (plain && inside && a == 100) {
+            v0 = full_weight[bp[0]];
+            v1 = full_weight[256 + bp[1]];
+            v2 = full_weight[512 + bp[2]];
+          } else {
+            const std::uint8_t* fp = f != nullptr ? f + x * kBpp : inside ? brush : beyond;
+            bool done = false;
+            if constexpr (std::is_same_v<decltype(rule), MixByWeight>) {
+              // Between the fill and the page: no bytes to hold.
+              if (a >= 0 && a <= 100) {
+                const std::int16_t* t = rule.LossesAt(static_cast<int>(a));
+                v0 = static_cast<std::uint8_t>(fp[0] + t[bp[0] - fp[0]]);
+                v1 = static_cast<std::uint8_t>(fp[1] + t[bp[1] - fp[1]]);
+                v2 = static_cast<std::uint8_t>(fp[2] + t[bp[2] - fp[2]]);
+                done = true;
+              }
+            }
+            if (!done) {
+              v0 = ClampByte(rule(fp[0], bp[0], a));
+              v1 = ClampByte(rule(fp[1], bp[1], a));
+              v2 = ClampByte(rule(fp[2], bp[2], a));
+            }
+          }
+          return v0 | v1 << 8 | v2 << 16 | kPadWord;
+        };
+        auto put = [&](int x, std::uint32_t word) { std::memcpy(o + x * kBpp, &word, kBpp); };
+        if (whole_map) {
+          // Edge ramps start on the pixel before each run, outside the
+          // shape: there the blend is "or"-ed onto the page.
+          const std::int32_t* cells = map.Row(y);
+          for (int x = x0; x < x1; ++x) {
+            if (cells[x] == 0) continue;
+            const bool inside = m[x * kBpp] != 0;
+            std::uint32_t word = blended(x, cells[x], inside);
+            if (!inside) {
+              std::uint32_t page;
+              std::memcpy(&page, o + x * kBpp, kBpp);
+              word |= page;
+            }
+            put(x, word);
+          }
+          continue;
+        }
+        // The inside of the row: [lo, hi].
+        int lo = 0;
+        while (lo < mw && m[lo * kBpp] == 0) ++lo;
+        if (lo == mw) continue;
+        int hi = mw - 1;
+        while (m[hi * kBpp] == 0) --hi;
+        const int to = std::min(hi + 1, x1);
+        if (!reshape_rows) {
+          for (int x = std::max(lo, x0); x < to; ++x)
+            if (m[x * kBpp] != 0) put(x, blended(x, 100, true));
+          continue;
+        }
+        // The rule reshapes the cells lo … hi only.
+        std::int32_t* cells = row_cells.data();
+        for (int x = lo; x <= hi; ++x) cells[x] = m[x * kBpp] != 0 ? 100 : 0;
+        rows.Reshape(cells, mw, y, lo, hi);
+        for (int x = std::max(lo, x0); x < to; ++x)
+          if (cells[x] != 0) put(x, blended(x, cells[x], true));
       }
     });
   });

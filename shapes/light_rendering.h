@@ -130,6 +130,31 @@ int EdgeMapMargin(int n);
 void BlendLitFill(TBitmap& out, const TBitmap* fill, const TBitmap& background,
                   const TLightMap& map, int light);
 
+// Where a lit fill's colours come from, over the work part of its box.
+struct TLitFillSources {
+  // The shape white on black: the pixels painted.
+  const TBitmap* mask = nullptr;
+  // The fill; null: the colour `brush` at every pixel (lights 151 and 152
+  // blend without it).
+  const TBitmap* fill = nullptr;
+  TColor brush = clBlack;
+  // Without a fill bitmap: the colour beyond the shape, where edge ramps
+  // reach (a new bitmap's).
+  TColor beyond = TBrush{}.Color;
+  // The page under the work part as it was before; null: the target itself.
+  const TBitmap* background = nullptr;
+};
+
+// Paints a lit fill onto the target over the work part of the box, one pass
+// per row: the row's weights from the mask, reshaped by the light's rule
+// (the edge ramps and column middles from a whole map made first), blended
+// by the light and written onto the target's pixels inside the shape and
+// the target's clip. The same pixels as blending into the mask, filling the
+// outline black on the target and "or"-copying the mask over it.
+void PaintLitFill(TBitmap& target, const TLightBox& box, const TLitFillSources& sources,
+                  const TDistanceLight& settings, int light_border,
+                  std::span<const TPoint> outline);
+
 // One channel of a lit-fill blend (F fill, B background, a weight, t light).
 int LitChannel(int fill, int background, int weight, int light);
 

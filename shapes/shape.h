@@ -619,6 +619,8 @@ class TU {
                      const std::vector<TPixelRun>* inside = nullptr);
   void DrawWireframe(TBitmap& target, const TmyPo& points);
   void DrawFillShadow(TBitmap& target, const TmyPo& points);
+  // Whether the fill has a drop shadow (a pen and a shadow direction).
+  bool HasFillShadow() const;
   // Kind 2: the ellipse inscribed in the box (turned by angle).
   void DrawEllipse(TBitmap& target);
   // Kind 77: light stripes over what is on the page.

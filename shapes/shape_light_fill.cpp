@@ -1,9 +1,9 @@
 // Fill entry of area shapes: plain fill, wireframe, lit fill, drop shadow and
 // the ellipse outline.
 //
-// A lit fill is composed on the page without per-pixel tests on the target:
-// the polygon is filled black and a box-sized bitmap, black outside the
-// shape, is drawn over it in the "or" copy mode.
+// A lit fill is painted onto the page row by row through a white-on-black
+// mask of the shape: only the pixels inside the shape are blended and
+// written.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -159,8 +159,10 @@ void TU::DrawWireframe(TBitmap& target, const TmyPo& points) {
   c.Polygon(points);
 }
 
+bool TU::HasFillShadow() const { return PenWidth > 0 && light_shadow != 0; }
+
 void TU::DrawFillShadow(TBitmap& target, const TmyPo& points) {
-  if (!(PenWidth > 0) || light_shadow == 0 || points.size() < 2) return;
+  if (!HasFillShadow() || points.size() < 2) return;
   const TPoint64 d = LightShadowOffset(FloorToInt(PenWidth), light_shadow);
   const TColor colour = LightShadowColour(light_shadowH);
   TCanvas& c = *target.Canvas;
@@ -202,37 +204,33 @@ bool TU::DrawLitFill(TBitmap& target, const TmyPo& relative_points) {
     SetPen(*mask.Canvas, clWhite, 1);
     SetBrush(*mask.Canvas, clWhite, bsSolid);
     mask.Canvas->Polygon(local);
-    // The page under the box.
-    TBitmap background(box.work_width, box.work_height);
-    BitBlt(*background.Canvas, 0, 0, box.work_width, box.work_height, tc, box.work_left,
-           box.work_top);
-    // The fill: brush colour, texture, fade.
+    TLitFillSources sources;
+    sources.mask = &mask;
+    sources.brush = BrushColor;
+    // A textured or faded fill is painted into a bitmap of its own; a plain
+    // one is the brush colour.
     TBitmap fill;
-    if (!no_fill) {
+    if (!no_fill && (light_texture != 0 || (light_landscape_bl == 1 && light_landscape != 0))) {
       fill.SetSize(box.work_width, box.work_height);
       SetPen(*fill.Canvas, BrushColor, 1);
       SetBrush(*fill.Canvas, BrushColor, bsSolid);
       fill.Canvas->Polygon(local);
       PaintShapeTexture(*this, fill, box.OffsetX(), box.OffsetY());
       if (light_landscape_bl == 1) VerticalFadeInBox(fill, box, light_landscape);
+      sources.fill = &fill;
     }
-    TLightMap map;
-    if (LightMapFromMask(mask, map)) {
-      if (IsEdgeLight(light)) {
-        ApplyEdgeMap(map, light_border);
-      } else if (IsDistanceLight(light)) {
-        const TmyPo in_box = ClipPolygonToDrawRange(page64, -l, -t);
-        ApplyDistanceMap(map, box, {light, light_per, light_x, light_y}, in_box);
-      }
-      BlendLitFill(mask, no_fill ? nullptr : &fill, background, map, light);
+    // The drop shadow goes under the shape: the fill blends with the page
+    // as it was before the shadow.
+    TBitmap background;
+    if (!no_fill && HasFillShadow()) {
+      background.SetSize(box.work_width, box.work_height);
+      BitBlt(*background.Canvas, 0, 0, box.work_width, box.work_height, tc, box.work_left,
+             box.work_top);
+      sources.background = &background;
+      DrawFillShadow(target, page_points);
     }
-    if (!no_fill) DrawFillShadow(target, page_points);
-    SetPen(tc, clBlack, 1);
-    SetBrush(tc, clBlack, bsSolid);
-    tc.Polygon(page_points);
-    tc.CopyMode = cmSrcPaint;
-    tc.Draw(box.work_left, box.work_top, mask);
-    tc.CopyMode = cmSrcCopy;
+    const TmyPo in_box = IsDistanceLight(light) ? ClipPolygonToDrawRange(page64, -l, -t) : TmyPo{};
+    PaintLitFill(target, box, sources, {light, light_per, light_x, light_y}, light_border, in_box);
   } else if (!no_fill) {
     // Nothing of the box is on the page; the shadow may still be.
     DrawFillShadow(target, page_points);

@@ -73,15 +73,15 @@ bool KeepsSelection(const TU& u, const TShapeWrite& c) { return c.context.tutori
 // non-zero angle.
 template <AnsiString TU::*kName, double TU::*kAng, double TU::*kAngOld, bool TU::*kTurnH, bool TU::*kTurnV>
 void WriteHand(const Key& key, TU& u, const TShapeWrite&, KeyLineWriter& w) {
-  const std::string k(key.name);
+  const std::string_view k = key.name;
   if (!(u.*kName).empty()) {
     w.Line(k, u.*kName);
-    w.Real(k + "_Ang", u.*kAng);
-    w.Real(k + "_Ang_old", u.*kAngOld);
-    w.Flag(k + "_Rotate_H", u.*kTurnH);
-    w.Flag(k + "_Rotate_V", u.*kTurnV);
+    w.Real(k, "_Ang", u.*kAng);
+    w.Real(k, "_Ang_old", u.*kAngOld);
+    w.Flag(k, "_Rotate_H", u.*kTurnH);
+    w.Flag(k, "_Rotate_V", u.*kTurnV);
   } else if (u.*kAng != 0) {
-    w.Real(k + "_Ang", u.*kAng);
+    w.Real(k, "_Ang", u.*kAng);
   }
 }
 

@@ -197,6 +197,10 @@ TEST_F(DocumentFileTest, PagesBuiltAndWrittenTogetherMatchOneByOne) {
   ASSERT_GE(written.size(), expected.size());
   EXPECT_EQ(written.substr(written.size() - expected.size()), expected);
   EXPECT_EQ(written, alone.WriteAllPages());
+  // Saved, the bands go to the file as they are made: the same bytes.
+  const AnsiString path = dir.Path("together.hl");
+  ASSERT_TRUE(together.SaveDocument(path, true));
+  EXPECT_EQ(ReadAll(path), together.DocumentFileBytes(written));
 }
 
 TEST_F(DocumentFileTest, ReaderTakesKeysInAnyOrderAndTheLastValue) {

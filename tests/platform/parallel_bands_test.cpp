@@ -89,5 +89,54 @@ TEST(ParallelBands, SmallWorkAndNestedCallsStayOnTheCallingThread) {
   });
 }
 
+// The in-order form: every band is handed on once, on the calling thread,
+// in row order, and only after it has run; the rows handed on join up.
+TEST(ParallelBandsInOrder, HandsOnEveryBandOnceInRowOrderAfterItRan) {
+  QThread* caller = QThread::currentThread();
+  for (int count : {1, 7, 100, 4097}) {
+    for (int min_rows : {1, 3, 5000}) {
+      std::vector<std::atomic<int>> ran(static_cast<size_t>(count));
+      int handed_to = 0;
+      ParallelBandsInOrder(
+          count, min_rows,
+          [&](int first, int last) {
+            // Uneven bands, so that they finish out of order.
+            if (first % 3 == 0) QThread::usleep(200);
+            for (int y = first; y < last; ++y) ran[static_cast<size_t>(y)]++;
+          },
+          [&](int first, int last) {
+            EXPECT_EQ(QThread::currentThread(), caller);
+            ASSERT_EQ(first, handed_to) << count << " " << min_rows;
+            ASSERT_LT(first, last);
+            for (int y = first; y < last; ++y) ASSERT_EQ(ran[static_cast<size_t>(y)].load(), 1);
+            handed_to = last;
+          });
+      EXPECT_EQ(handed_to, count) << count << " " << min_rows;
+    }
+  }
+}
+
+// After a band throws nothing from it on is handed on, every band still
+// runs, and the caller gets the exception.
+TEST(ParallelBandsInOrder, StopsHandingOnAtABandThatThrew) {
+  constexpr int kCount = 64;
+  std::vector<std::atomic<int>> ran(kCount);
+  int failed_from = -1;
+  int handed_to = 0;
+  EXPECT_THROW(ParallelBandsInOrder(
+                   kCount, 1,
+                   [&](int first, int last) {
+                     for (int y = first; y < last; ++y) ran[static_cast<size_t>(y)]++;
+                     if (first <= kCount / 2 && kCount / 2 < last) {
+                       failed_from = first;
+                       throw std::bad_alloc();
+                     }
+                   },
+                   [&](int, int last) { handed_to = last; }),
+               std::bad_alloc);
+  for (int y = 0; y < kCount; ++y) EXPECT_EQ(ran[static_cast<size_t>(y)].load(), 1) << y;
+  EXPECT_LE(handed_to, failed_from);
+}
+
 }  // namespace
 }  // namespace hlxk::platform
