@@ -32,9 +32,7 @@ bool SayMissing(const AnsiString& text) {
 }
 }  // namespace
 
-bool TBlockEditorDialogs::NewMaterial(bool person) {
-  return SayMissing(person ? "新建人物素材功能暂未提供"_gbk : "新建素材功能暂未提供"_gbk);
-}
+bool TBlockEditorDialogs::NewPersonMaterial() { return SayMissing("新建人物素材功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::MakeCartoonFigure(const AnsiString&) { return SayMissing("新建人物素材功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return SayMissing("抓屏功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::NewAction(const AnsiString&) { return SayMissing("新建动作功能暂未提供"_gbk); }
@@ -44,11 +42,6 @@ bool TBlockEditorDialogs::OpenMotionFile(const AnsiString&, const AnsiString& fi
 }
 bool TBlockEditorDialogs::LayOutMotionText(const AnsiString&, const AnsiString&, bool isTrack) {
   return SayMissing(isTrack ? "编辑动作功能暂未提供"_gbk : "编辑表情功能暂未提供"_gbk);
-}
-bool TBlockEditorDialogs::NewBackgroundDocument() { return SayMissing("新建背景功能暂未提供"_gbk); }
-std::optional<AnsiString> TBlockEditorDialogs::NewBackgroundPicture() {
-  SayMissing("新建背景功能暂未提供"_gbk);
-  return std::nullopt;
 }
 std::optional<AnsiString> TBlockEditorDialogs::ChooseSystemMaterial(int) {
   TMaterialBrowserOpener* opener = MaterialBrowserOpener();

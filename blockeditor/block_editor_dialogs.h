@@ -3,8 +3,7 @@
 // the sound clipper answer "cancelled" until their
 // subsystems install their own with SetBlockEditorDialogs, so the statement
 // stays as it is.  The commands that hand work to the main window's tools
-// (new materials, actions, expressions and backgrounds, the material
-// browser, the video trimmer, the tutorial writer, the track-line tools,
+// (new persons, actions and expressions, the material browser, the video trimmer, the tutorial writer, the track-line tools,
 // video tracing) say by default that the tool is not there yet and answer
 // false; true means the tool took over (the editor then closes where the
 // command says so).  Opening actions and expressions for editing is asked
@@ -34,9 +33,9 @@ class TBlockEditorDialogs {
   // The sound clipper on a file: the clipped file.
   virtual std::optional<AnsiString> ClipSound(const AnsiString& /*path*/) { return std::nullopt; }
 
-  // A new material drawn in the main window (person: built from face and
-  // body parts).
-  virtual bool NewMaterial(bool person);
+  // A new person material built from face and body parts in the main
+  // window's face builder.
+  virtual bool NewPersonMaterial();
   // The face builder makes a whole cartoon figure and saves it as the
   // material file; true when one was made and saved.
   virtual bool MakeCartoonFigure(const AnsiString& file);
@@ -56,10 +55,6 @@ class TBlockEditorDialogs {
   // A track text (isTrack) or an expression text laid out as pages of the
   // main document on the figure (empty: the main window's figure).
   virtual bool LayOutMotionText(const AnsiString& text, const AnsiString& figure, bool isTrack);
-  // A new background: drawn as a document, or a picture fitted to the paper
-  // (its name answered, the file in the user resource folder).
-  virtual bool NewBackgroundDocument();
-  virtual std::optional<AnsiString> NewBackgroundPicture();
   // The material browser (MaterialBrowserOpener) for a material (kind 1) or
   // a background (kind 2): the name the program uses for the chosen entry.
   // A built-in material is used by its name, a file of the user resource

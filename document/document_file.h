@@ -110,9 +110,17 @@ extern const char* const kOpenDocumentFilter;
 extern const char* const kSaveDocumentFilter;
 // The window caption for a document path (none for an untitled document).
 AnsiString DocumentCaption(const AnsiString& path);
-// The save dialog for documents (filter kSaveDocumentFilter, extension
-// "hl") proposing a name; empty when cancelled.
-AnsiString AskDocumentSaveName(const AnsiString& proposed);
+// What the next save dialog of a document starts with when another window
+// asked for it (the block editor's new material or background: the filter
+// of kSaveDocumentFilter by its number from 1, in the user's resource
+// folder); taken by that one dialog.
+struct TSaveDialogPreset {
+  int filterIndex = 1;
+  AnsiString folder;  // empty: the folder of the proposed name
+};
+// The save dialog for documents (filter kSaveDocumentFilter, the extension
+// of the preset's filter) proposing a name; empty when cancelled.
+AnsiString AskDocumentSaveName(const AnsiString& proposed, const TSaveDialogPreset& preset = {});
 
 // Head texts of face editing, in file order.
 inline constexpr int kHeadTextCount = 11;
@@ -248,6 +256,8 @@ class TDocument {
   // file and its modified mark.
   bool SaveCommand();
   bool SaveAsCommand();
+  // The next Save or Save As dialog starts with this preset (once).
+  TSaveDialogPreset NextSavePreset;
   // Saves the document as chosen and switches to that name and its side
   // file; false (nothing switched) when either could not be written.
   bool SaveUnderNewName(const AnsiString& chosen);

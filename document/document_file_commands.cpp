@@ -1,8 +1,11 @@
 // The open, save and save-as commands of the main window on the document,
 // and finding automatic backups.
 #include <QFile>
+#include <iterator>
+#include <utility>
 
 #include "document/document_file.h"
+
 #include "foundation/text_helpers.h"
 #include "platform/paths.h"
 #include "platform/ui_services.h"
@@ -24,11 +27,16 @@ AnsiString DocumentCaption(const AnsiString& path) {
   return caption;
 }
 
-AnsiString AskDocumentSaveName(const AnsiString& proposed) {
+AnsiString AskDocumentSaveName(const AnsiString& proposed, const TSaveDialogPreset& preset) {
+  // The extensions of kSaveDocumentFilter's filters, in order.
+  static constexpr const char* kExtensions[] = {"hl", "sc", "gsc", "trk", "hap"};
   platform::FileDialogRequest request;
   request.filter = platform::Utf8ToGbk(kSaveDocumentFilter);
-  request.defaultPath = proposed;
-  request.defaultExt = "hl";
+  request.defaultPath = preset.folder.empty() ? proposed
+                                              : platform::JoinPath(preset.folder, platform::ExtractFileName(proposed));
+  request.filterIndex = preset.filterIndex;
+  const int at = preset.filterIndex - 1;
+  request.defaultExt = at >= 0 && at < static_cast<int>(std::size(kExtensions)) ? kExtensions[at] : "hl";
   return platform::Ui().AskSaveFileName(request);
 }
 
@@ -58,7 +66,7 @@ bool TDocument::SaveCommand() {
     host_->DocumentSaved(DocFileName);
     return true;
   }
-  const AnsiString chosen = AskDocumentSaveName(host_->DefaultFileName());
+  const AnsiString chosen = AskDocumentSaveName(host_->DefaultFileName(), std::exchange(NextSavePreset, {}));
   if (chosen.empty()) return false;
   if (!SaveUnderNewName(chosen)) return false;
   host_->AddRecentFile(chosen);
@@ -84,7 +92,7 @@ bool TDocument::SaveAsCommand() {
                           : DocFileName.substr(0, DocFileName.size() - ext.size()) + "_B" + ext;
   if (const AnsiString folder = host_->SaveAsFolder(); !folder.empty())
     proposed = platform::JoinPath(folder, platform::ExtractFileName(proposed));
-  const AnsiString chosen = AskDocumentSaveName(proposed);
+  const AnsiString chosen = AskDocumentSaveName(proposed, std::exchange(NextSavePreset, {}));
   if (chosen.empty()) return false;
   if (!SaveUnderNewName(chosen)) return false;
   host_->UpdateCaption(chosen);

@@ -41,6 +41,15 @@ class TBlockEditorPaper : public TPaperPicture {
   // answer; empty when cancelled).
   virtual void ShowFloatMessage(const AnsiString& text) = 0;
   virtual AnsiString AskText(const AnsiString& prompt, const AnsiString& def, int width) = 0;
+  // A new material or background is drawn in the main window: its next
+  // save dialog starts with the filter (its number in the document save
+  // filter) in the folder.
+  virtual void PresetSaveDialog(int filterIndex, const AnsiString& folder) = 0;
+  // The main window's picture open dialog: the chosen file, empty when
+  // cancelled; and a picture fitted to the paper (the zoom and crop dialog)
+  // saved as target: false when cancelled or not written.
+  virtual AnsiString AskPictureFile() = 0;
+  virtual bool FitPictureToPaper(const AnsiString& picture, const AnsiString& target) = 0;
 };
 
 }  // namespace hlxk

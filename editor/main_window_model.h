@@ -1046,6 +1046,13 @@ class TForm1 : public TDocumentHost,
   // block_editor_hosting.cpp).
   TPoint PaperSize() const override { return TPoint{PaperWidth, PaperHeight}; }
   void KeepDocumentUnchanged() override { Doc.DocModified = false; }
+  void PresetSaveDialog(int filterIndex, const AnsiString& folder) override {
+    Doc.NextSavePreset = {filterIndex, folder};
+  }
+  AnsiString AskPictureFile() override { return Pictures.AskPictureFile(); }
+  bool FitPictureToPaper(const AnsiString& picture, const AnsiString& target) override {
+    return Pictures.SetBackgroundFromPicture(picture, target, false);
+  }
   void ClearToolPoints() override { ToolPoints.Clear(); }
   bool EraserArmed() const override { return ToolMode == kToolRubber; }
   void ToggleEraser() override;

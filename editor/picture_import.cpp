@@ -96,10 +96,14 @@ void TPictureImport::ImportPictures(std::vector<AnsiString> files) {
   display_.UpdateSelectionPanels();
 }
 
-bool TPictureImport::ChooseBackgroundPicture() {
+AnsiString TPictureImport::AskPictureFile() {
   platform::FileDialogRequest request;
   request.filter = platform::Utf8ToGbk(kPictureFilter);
-  const AnsiString file = platform::Ui().AskOpenFileName(request);
+  return platform::Ui().AskOpenFileName(request);
+}
+
+bool TPictureImport::ChooseBackgroundPicture() {
+  const AnsiString file = AskPictureFile();
   if (file.empty()) return false;
   return SetBackgroundFromPicture(file, {}, true);
 }

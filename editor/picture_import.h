@@ -49,6 +49,8 @@ class TPictureImport {
   // when cancelled or unreadable.
   bool ChooseBackgroundPicture();
   bool SetBackgroundFromPicture(const AnsiString& file, const AnsiString& output, bool redraw);
+  // The picture open dialog: the chosen file, empty when cancelled.
+  AnsiString AskPictureFile();
   // "图片透明(&R)" ("未选图片(非导入图片)" without a picture element) and
   // "图片另存为(&G)".
   bool Png_trClick();

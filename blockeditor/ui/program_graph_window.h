@@ -448,6 +448,14 @@ class Tdlg_program_graph : public QWidget,
   // "动画文件(&A)", "图片文件(&B)".
   static std::vector<AnsiString> NewItemCaptions(const AnsiString& kind);
   void RunNewItemCommand(const AnsiString& caption);
+  // A new material or background is drawn in the main window: its next
+  // save dialog starts with the filter (1 documents, 2 vector materials)
+  // in the folder.  False without the main window's paper.
+  bool DrawNewInMainWindow(int saveFilter, const AnsiString& folder);
+  // "图片文件(&B)": a picture fitted to the paper into the user resource
+  // folder (asking before one of its name is replaced): its name there;
+  // nothing when cancelled.
+  std::optional<AnsiString> NewBackgroundPicture();
   // The picker's SB_Make: a kind with one command runs it, sc and bk pop
   // up SCMenu or BkMenu.
   void SB_MakeClick(const AnsiString& kind);

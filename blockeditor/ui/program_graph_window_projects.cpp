@@ -261,7 +261,7 @@ void Tdlg_program_graph::NewFileCommand(const AnsiString& kind) {
     ProgramReplaced();
     NewProgramWizard();
   } else if (kind == "素材文件"_gbk) {
-    closeIf(BlockEditorDialogs().NewMaterial(false));
+    closeIf(DrawNewInMainWindow(2, ProgramWorkFolder));
   } else if (kind == "动作文件"_gbk) {
     closeIf(BlockEditorDialogs().NewAction(figure));
   } else if (kind == "表情文件"_gbk) {
@@ -271,7 +271,7 @@ void Tdlg_program_graph::NewFileCommand(const AnsiString& kind) {
     const AnsiString hands = UserResourceFolder + "\\手"_gbk;
     platform::ForceDirectories(hands);
     ProgramWorkFolder = hands;
-    closeIf(BlockEditorDialogs().NewMaterial(false));
+    closeIf(DrawNewInMainWindow(2, hands));
   }
 }
 

@@ -34,6 +34,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui/event_hook.h"
 #include "platform/ui/flat_button.h"
+#include "platform/paths.h"
 #include "platform/ui_services.h"
 
 namespace hlxk {
@@ -183,25 +184,44 @@ void Tdlg_program_graph::RunNewItemCommand(const AnsiString& caption) {
   };
   TBlockEditorDialogs& tools = BlockEditorDialogs();
   if (caption == "一般素材(&A)"_gbk) {
-    closeIf(tools.NewMaterial(false));
+    closeIf(DrawNewInMainWindow(2, UserResourceFolder));
   } else if (caption == "人物素材(&B)"_gbk) {
     // The face builder replaces the design picture, which is no work of
     // the user's.
     if (hosts_.paper) hosts_.paper->KeepDocumentUnchanged();
-    closeIf(tools.NewMaterial(true));
+    closeIf(tools.NewPersonMaterial());
   } else if (caption == "新建动作"_gbk) {
     closeIf(tools.NewAction(MaterialOfSelection()));
   } else if (caption == "新建表情"_gbk) {
     if (Model.AskSaveProgram() != platform::kIdCancel) closeIf(tools.NewExpression());
   } else if (caption == "动画文件(&A)"_gbk) {
-    closeIf(tools.NewBackgroundDocument());
+    closeIf(DrawNewInMainWindow(1, UserResourceFolder));
   } else if (caption == "图片文件(&B)"_gbk) {
-    const auto name = tools.NewBackgroundPicture();
+    const auto name = NewBackgroundPicture();
     if (!name) return;
     // The background list is read again with the new picture in it.
     picker_->Picker.Refresh();
     panelView_->SetEditorText("bk", *name);
   }
+}
+
+bool Tdlg_program_graph::DrawNewInMainWindow(int saveFilter, const AnsiString& folder) {
+  if (!hosts_.paper) return false;
+  hosts_.paper->PresetSaveDialog(saveFilter, folder);
+  return true;
+}
+
+std::optional<AnsiString> Tdlg_program_graph::NewBackgroundPicture() {
+  if (!hosts_.paper) return std::nullopt;
+  const AnsiString picture = hosts_.paper->AskPictureFile();
+  if (picture.empty()) return std::nullopt;
+  const AnsiString name = platform::ExtractFileName(picture);
+  const AnsiString target = platform::JoinPath(UserResourceFolder, name);
+  if (platform::FileExists(target) &&
+      platform::Ui().ShowMessage("文件存在，覆盖吗？"_gbk, "提示"_gbk, platform::kMsgYesNo) != platform::kIdYes)
+    return std::nullopt;
+  if (!hosts_.paper->FitPictureToPaper(picture, target)) return std::nullopt;
+  return name;
 }
 
 void Tdlg_program_graph::SB_MakeClick(const AnsiString& kind) {

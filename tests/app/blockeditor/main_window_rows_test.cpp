@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "blockeditor/ui/program_graph_window.h"
 #include "editor/editor_form_fixture.h"
 #include "editor/page_services.h"
+#include "foundation/program_switches.h"
 #include "platform/data_folder.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -107,6 +109,56 @@ TEST_F(MainWindowRowsTest, MaterialRowAndNewMaterialFillTheListsToo) {
   window->NewFileCommand("素材文件"_gbk);
   EXPECT_EQ(lists.fills, 2);
   EXPECT_EQ(lists.documents.Count(), 1);
+  EXPECT_FALSE(window->isVisible()) << "the material is drawn in the main window";
+
+  // The main window's next save dialog starts on vector materials in the
+  // folder shown; the one after it is the plain document dialog again.
+  form.Doc.DocFileName.clear();
+  EXPECT_FALSE(form.Doc.SaveCommand());
+  ASSERT_FALSE(ui.fileQuestions.empty());
+  const platform::FileDialogRequest first = ui.fileQuestions.back().request;
+  EXPECT_EQ(first.filterIndex, 2);
+  EXPECT_EQ(first.defaultExt, "sc");
+  EXPECT_EQ(platform::ExtractFilePath(first.defaultPath), root + "\\");
+  EXPECT_FALSE(form.Doc.SaveAsCommand());
+  EXPECT_EQ(ui.fileQuestions.back().request.filterIndex, 1);
+  EXPECT_EQ(ui.fileQuestions.back().request.defaultExt, "hl");
+}
+
+TEST_F(MainWindowRowsTest, NewBackgroundsOfThePickerAreMadeInTheResourceFolder) {
+  const AnsiString kept = UserResourceFolder;
+  UserResourceFolder = root + "\\res";
+  ASSERT_TRUE(platform::ForceDirectories(UserResourceFolder));
+  // "动画文件": drawn in the main window, saved as a document there.
+  window->RunNewItemCommand("动画文件(&A)"_gbk);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(form.Doc.NextSavePreset.filterIndex, 1);
+  EXPECT_EQ(form.Doc.NextSavePreset.folder, UserResourceFolder);
+
+  // "图片文件": a picture fitted to the paper into the resource folder.
+  window->show();
+  const AnsiString picture = root + "\\天空.png"_gbk;
+  QImage wide(400, 100, QImage::Format_RGB32);
+  wide.fill(Qt::blue);
+  ASSERT_TRUE(wide.save(platform::ModelToQPath(picture)));
+  ui.fileNames = {picture};
+  window->RunNewItemCommand("图片文件(&B)"_gbk);
+  const AnsiString made = UserResourceFolder + "\\天空.png"_gbk;
+  QImage fitted(platform::ModelToQPath(made));
+  ASSERT_FALSE(fitted.isNull());
+  EXPECT_EQ(fitted.size(), QSize(form.Doc.PaperWidth, form.Doc.PaperHeight));
+  EXPECT_TRUE(window->isVisible()) << "the editor stays with the new background";
+
+  // A picture of that name is replaced only when the user agrees.
+  ASSERT_TRUE(platform::WriteWholeFile(made, "kept").ok);
+  ui.fileNames = {picture};
+  ui.answers = {platform::kIdNo};
+  window->RunNewItemCommand("图片文件(&B)"_gbk);
+  EXPECT_EQ(ui.messages.back().text, "文件存在，覆盖吗？"_gbk);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(made, bytes).ok);
+  EXPECT_EQ(bytes, "kept");
+  UserResourceFolder = kept;
 }
 
 TEST_F(MainWindowRowsTest, ShortMotionOpensOnTheFigureOfTheSelectedStatement) {

@@ -190,10 +190,6 @@ TEST_F(WorkFolderWindowTest, ALogRowShowsItsTextAndOkChecksTheLineLengths) {
 
 // New files of the main window, recorded instead of made.
 struct NewFiles : TBlockEditorDialogs {
-  bool NewMaterial(bool person) override {
-    made.push_back(person ? "person" : "material");
-    return false;
-  }
   bool NewExpression(const AnsiString&) override {
     made.push_back("expression");
     return false;
@@ -225,7 +221,7 @@ TEST_F(WorkFolderWindowTest, SaveHereAndNewExpressionLiveInTheFileMenu) {
   item(window.New_SC_Menu(), "绘画素材(&B)")->trigger();
   EXPECT_EQ(ProgramWorkFolder, root);
   item(window.FileMenu()->findChild<QMenu*>("N_New_File"), "表情文件(&M)")->trigger();
-  EXPECT_EQ(files.made, (std::vector<std::string>{"expression", "material", "expression"}));
+  EXPECT_EQ(files.made, (std::vector<std::string>{"expression", "expression"}));
   SetBlockEditorDialogs(nullptr);
 }
 
