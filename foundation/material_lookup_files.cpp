@@ -161,21 +161,16 @@ AnsiString MaterialFileText(std::string_view path) {
       break;
     }
   }
-  AnsiString out;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += lines[i];
-  }
-  return out;
+  return lines.Text();
 }
 
 bool BuildMaterialIndex(std::string_view folder) {
   const AnsiString source = platform::JoinPath(platform::JoinPath(folder, "系统素材"_gbk), "通用"_gbk);
-  TStringList index;
+  AnsiString index;
   for (const platform::FolderEntry& e : platform::ListFolder(source, "*.sc"))
-    if (!e.isFolder && !e.hidden) index.Add(MaterialFileText(platform::JoinPath(source, e.name)));
+    if (!e.isFolder && !e.hidden) index += MaterialFileText(platform::JoinPath(source, e.name));
   const AnsiString text_file = platform::JoinPath(folder, "material_sc.txt");
-  bool ok = SaveTextToFile(text_file, index.Text());
+  bool ok = SaveTextToFile(text_file, index);
   ok = PackFile(text_file, platform::JoinPath(folder, "material_sc.wzp")) && ok;
   QFile::remove(platform::ModelToQPath(platform::JoinPath(folder, "files.res")));
   return ok;

@@ -282,7 +282,7 @@ TEST_F(MaterialFolders, NormaliseAndBuildTheMaterialIndex) {
   Write(In(lib, "猫.sc"_gbk), "____log=素材\r\n____HL_Block=cat\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd\r\n"_gbk);
   Write(In(lib, "狗.sc"_gbk), "G\r\nGEnd\r\n");
   EXPECT_EQ(MaterialFileText(In(lib, "猫.sc"_gbk)),
-            "\r\n____HL_Block=猫\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd"_gbk);
+            "\r\n____HL_Block=猫\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd\r\n"_gbk);
   Write(In(Root(), "files.res"), "old");
 
   ASSERT_TRUE(BuildMaterialIndex(Root()));
