@@ -468,9 +468,12 @@ void TForm1::T6Click() {
 
 void TForm1::D6Click() {
   if (CurrentPage() == nullptr) return;
-  AnsiString x, y;
-  if (!View().AskUniformShift(x, y)) return;
-  const int dx = TextToInt(Trim(x)), dy = TextToInt(Trim(y));
+  TUniformChangeRequest request;
+  request.caption = "页-统一移位"_gbk;
+  request.x = IntToText(Guides.MeasuredWidth());
+  request.y = IntToText(Guides.MeasuredHeight());
+  if (!View().AskUniformShift(request)) return;
+  const int dx = TextToInt(Trim(request.x)), dy = TextToInt(Trim(request.y));
   ChangeEveryPage(*this, [&](TP& page) { page.MoveBy(dx, dy); });
   ShowChangedDocument(*this);
 }
@@ -478,12 +481,12 @@ void TForm1::D6Click() {
 void TForm1::Z1Click() {
   TP* current = ParsedCurrentPage(*this);
   if (current == nullptr) return;
-  AnsiString factor;
-  bool fat = false;
-  if (!View().AskUniformZoom(factor, fat)) return;
-  const double f = TextToReal(Trim(factor));
+  TUniformChangeRequest request;
+  request.caption = "统一缩放"_gbk;
+  if (!View().AskUniformZoom(request)) return;
+  const double f = TextToReal(Trim(request.factor));
   if (!(f > 0)) return;
-  if (fat) {
+  if (request.fat) {
     ChangeEveryPage(*this, [&](TP& page) { page.ScaleFigureParts(f); });
   } else {
     const int cx = Doc.PaperWidth / 2, cy = Doc.PaperHeight / 2;

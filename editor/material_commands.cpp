@@ -429,7 +429,6 @@ void TForm1::F9Click() {
   TUniformChangeRequest request;
   request.caption = "统一缩放"_gbk + name;
   request.faceChoice = SkeletonPanelVisible;
-  request.factor = "1";
   if (!View().AskUniformZoom(request)) return;
   const double factor = TextToDouble(Trim(request.factor));
   if (!(factor > 0)) return;
