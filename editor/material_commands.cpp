@@ -38,6 +38,14 @@ namespace {
 
 void Notice(const AnsiString& text) { platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk); }
 
+// The name of the group last selected, for the commands on every group of
+// that name; empty, after saying so, when none was.
+AnsiString ChosenGroupName(const TForm1& form) {
+  const AnsiString name = form.SelectionState.LastGroupName;
+  if (name.empty()) Notice("未选素材"_gbk);
+  return name;
+}
+
 bool AskYes(const AnsiString& text) {
   return platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes;
 }
@@ -374,11 +382,8 @@ void TForm1::G5Click() {
 }
 
 void TForm1::E9Click() {
-  const AnsiString name = SelectionState.LastGroupName;
-  if (name.empty()) {
-    Notice("未选素材"_gbk);
-    return;
-  }
+  const AnsiString name = ChosenGroupName(*this);
+  if (name.empty()) return;
   TUniformChangeRequest request;
   request.caption = name + "-统一移位"_gbk;
   request.faceChoice = SkeletonPanelVisible;
@@ -392,11 +397,8 @@ void TForm1::E9Click() {
 }
 
 void TForm1::F9Click() {
-  const AnsiString name = SelectionState.LastGroupName;
-  if (name.empty()) {
-    Notice("未选素材"_gbk);
-    return;
-  }
+  const AnsiString name = ChosenGroupName(*this);
+  if (name.empty()) return;
   TUniformChangeRequest request;
   request.caption = "统一缩放"_gbk + name;
   request.faceChoice = SkeletonPanelVisible;
