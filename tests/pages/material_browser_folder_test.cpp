@@ -9,7 +9,6 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
-#include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "pages/material_browser.h"
