@@ -5,11 +5,13 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/list_folder_helpers.h"
+#include "foundation/material_files.h"
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -150,7 +152,9 @@ void ListPictureFiles(std::string_view folder, TStringList& out) {
 }
 
 AnsiString MaterialFileText(std::string_view path) {
-  TStringList lines(FileToText(path));
+  std::string bytes;
+  if (!platform::ReadWholeFile(path, bytes, kMaxMaterialFileBytes)) return {};
+  TStringList lines(bytes);
   const AnsiString stem = platform::ChangeFileExt(platform::ExtractFileName(path), "");
   for (AnsiString& line : lines) {
     const AnsiString key = MaterialLineKey(line);
