@@ -5,12 +5,12 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -71,14 +71,11 @@ QWidget* FaceChoice(QDialog& dialog, QRadioButton*& face, QRadioButton*& body) {
   return group;
 }
 
-// 确定 and 取消 named as the dialogs name them; Enter is left to the boxes.
+// 确定 (Button1) and 取消 (Button2).
 void AddDialogButtons(QDialog& dialog, QFormLayout& form) {
   QDialogButtonBox* buttons = OkCancelButtons(dialog);
   const QList<QAbstractButton*> both = buttons->buttons();
-  for (int i = 0; i < both.size(); ++i) {
-    both[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
-    if (auto* push = qobject_cast<QPushButton*>(both[i])) push->setAutoDefault(false);
-  }
+  for (int i = 0; i < both.size(); ++i) both[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
   form.addRow(buttons);
 }
 
@@ -99,7 +96,12 @@ void SetIfGiven(QLineEdit& box, const AnsiString& text) {
 
 }  // namespace
 
-Tdlg_xy::Tdlg_xy(QWidget* parent) : QDialog(parent) {
+void TUniformDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+  QDialog::keyPressEvent(event);
+}
+
+Tdlg_xy::Tdlg_xy(QWidget* parent) : TUniformDialog(parent) {
   setWindowTitle(Q("统一移位"_gbk));
   auto* form = new QFormLayout(this);
   Ed_X = UniformBox(*this, "Ed_X", "10");
@@ -129,7 +131,7 @@ bool Tdlg_xy::Ask(TUniformChangeRequest& request) {
   return true;
 }
 
-Tdlg_zoom::Tdlg_zoom(QWidget* parent) : QDialog(parent) {
+Tdlg_zoom::Tdlg_zoom(QWidget* parent) : TUniformDialog(parent) {
   setWindowTitle(Q("统一缩放"_gbk));
   auto* form = new QFormLayout(this);
   Ed = UniformBox(*this, "Ed", "1.1");

@@ -13,6 +13,7 @@
 #include "platform/gbk.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 class QMainWindow;
 class QPlainTextEdit;
@@ -46,7 +47,18 @@ class Tdlg_page_layout : public QDialog {
 // last), and after 确定 fills the request with the boxes, RG's 人脸 and
 // CB_Fat; false when not confirmed.  Enter in Ed_X moves to Ed_Y; Enter in
 // Ed_Y or Ed confirms.
-class Tdlg_xy : public QDialog {
+class TUniformDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  // Enter belongs to the boxes: no button takes it.
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class Tdlg_xy : public TUniformDialog {
   Q_OBJECT
 
  public:
@@ -59,7 +71,7 @@ class Tdlg_xy : public QDialog {
   QRadioButton *RB_Face = nullptr, *RB_Body = nullptr;
 };
 
-class Tdlg_zoom : public QDialog {
+class Tdlg_zoom : public TUniformDialog {
   Q_OBJECT
 
  public:

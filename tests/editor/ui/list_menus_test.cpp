@@ -207,10 +207,18 @@ TEST_F(ListCommandsWindowTest, TheUniformDialogsAreKeptAndSharedByPagesAndMateri
       EXPECT_FALSE(dialog->RG->isVisibleTo(dialog));
       EXPECT_EQ(dialog->Ed_X->text(), QStringLiteral("0")) << "preset with the measured distance";
       dialog->Ed_X->setText(QStringLiteral("3"));
-      dialog->reject();
+      // Enter in Ed_X goes on to Ed_Y; Enter there confirms.
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(dialog->Ed_X, &enter);
+      EXPECT_TRUE(dialog->isVisible());
+      QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(dialog->Ed_Y, &again);
+      EXPECT_FALSE(dialog->isVisible());
     }});
+    form.Doc.DocModified = false;
     form.D6Click();
     EXPECT_EQ(answers.answered, 1);
+    EXPECT_TRUE(form.Doc.DocModified) << "confirmed";
   }
   form.SelectionState.LastGroupName = "CAT";
   form.SkeletonPanelVisible = true;
