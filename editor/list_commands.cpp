@@ -15,6 +15,7 @@
 #include "document/page.h"
 #include "document/page_repeat.h"
 #include "editor/character_tool_services.h"
+#include "editor/every_page_change.h"
 #include "editor/main_window_model.h"
 #include "editor/media_services.h"
 #include "editor/page_services.h"
@@ -40,8 +41,6 @@ TP* ParsedCurrentPage(TForm1& form) {
   return page;
 }
 
-void ClearCachedPictures(TP& page) { page.PlaybackCached = page.ThumbCached = false; }
-
 AnsiString PageBlock(TForm1& form, int index) {
   TP* page = form.Doc.Page(index);
   if (page == nullptr) return {};
@@ -66,31 +65,6 @@ void ShowRebuiltDocument(TForm1& form, bool panels) {
   form.RefreshPageList();
   form.RefreshLayerList();
   if (panels) form.UpdateSelectionPanels();
-}
-
-// Every page parsed and given the change, under the progress bar, after the
-// whole-document snapshot; each page's cached pictures go stale.
-template <typename Change>
-void ChangeEveryPage(TForm1& form, Change change) {
-  platform::Ui().ProgressStart({}, form.Doc.PageCount);
-  form.Doc.SaveUndoSnapshot();
-  for (int i = 0; i < form.Doc.PageCount; ++i) {
-    TP& page = *form.Doc.Page(i);
-    page.ParseRawText();
-    change(page);
-    ClearCachedPictures(page);
-    platform::Ui().ProgressStep(1);
-  }
-  platform::Ui().ProgressFinish();
-  form.InvalidatePageCache();
-}
-
-void ShowChangedDocument(TForm1& form) {
-  form.Doc.DocModified = true;
-  form.RefreshPageList();
-  form.RefreshLayerList();
-  form.RenderPage();
-  form.UpdateSelectionPanels();
 }
 
 void Tell(const char* text) { platform::Ui().ShowMessage(platform::Utf8ToGbk(text), "提示"_gbk, platform::kMsgOk); }
@@ -147,8 +121,8 @@ bool SwapPages(TForm1& form, int other) {
   TP* neighbour = form.Doc.Page(other);
   if (current == nullptr || neighbour == nullptr) return false;
   std::swap(form.Doc.Pages[static_cast<std::size_t>(c)], form.Doc.Pages[static_cast<std::size_t>(other)]);
-  ClearCachedPictures(*current);
-  ClearCachedPictures(*neighbour);
+  MarkPagePicturesStale(*current);
+  MarkPagePicturesStale(*neighbour);
   form.Doc.CurPage = other;
   form.CurPageRow = form.PageListIndexOf(other);
   return true;
@@ -172,7 +146,7 @@ bool TForm1::DeleteCurrentPage() {
   if (Doc.PageCount == 1) {
     page->ResetPage();
     page->AddLayer();
-    ClearCachedPictures(*page);
+    MarkPagePicturesStale(*page);
     return true;
   }
   const int c = Doc.CurPage;
@@ -231,7 +205,7 @@ bool MoveCurrentLayer(TForm1& form, bool up) {
   if (page == nullptr) return false;
   form.Doc.SavePageUndoSnapshot();
   if (!(up ? page->MoveLayerUp() : page->MoveLayerDown())) return false;
-  ClearCachedPictures(*page);
+  MarkPagePicturesStale(*page);
   form.Doc.DocModified = true;
   form.ScrollLayerListToCurrent();
   form.RenderPage();
@@ -249,7 +223,7 @@ bool TForm1::DeleteCurrentLayer() {
   if (page == nullptr) return false;
   Doc.SavePageUndoSnapshot();
   if (!page->DeleteCurrentLayer()) return false;
-  ClearCachedPictures(*page);
+  MarkPagePicturesStale(*page);
   Doc.DocModified = true;
   ScrollLayerListToCurrent();
   RenderPage();
@@ -454,7 +428,7 @@ void TForm1::P2Click() {
 void TForm1::T6Click() {
   if (CurrentPage() == nullptr) return;
   const int cx = Doc.PaperWidth / 2, cy = Doc.PaperHeight / 2;
-  ChangeEveryPage(*this, [&](TP& page) {
+  ChangeEveryPage(*this, [&](int, TP& page) {
     const TRectD b = page.GetBounds();
     const int mx = static_cast<int>(std::floor((b.left + b.right) / 2));
     const int my = static_cast<int>(std::floor((b.top + b.bottom) / 2));
@@ -468,23 +442,26 @@ void TForm1::T6Click() {
 
 void TForm1::D6Click() {
   if (CurrentPage() == nullptr) return;
-  AnsiString x, y;
-  if (!View().AskUniformShift(x, y)) return;
-  const int dx = TextToInt(Trim(x)), dy = TextToInt(Trim(y));
-  ChangeEveryPage(*this, [&](TP& page) { page.MoveBy(dx, dy); });
-  ShowChangedDocument(*this);
+  TUniformChangeRequest request;
+  request.caption = "页-统一移位"_gbk;
+  request.x = IntToText(Guides.MeasuredWidth());
+  request.y = IntToText(Guides.MeasuredHeight());
+  if (!View().AskUniformShift(request)) return;
+  const int dx = TextToInt(Trim(request.x)), dy = TextToInt(Trim(request.y));
+  ChangeEveryPage(*this, [&](int, TP& page) { page.MoveBy(dx, dy); });
+  ShowEveryPageChanged(*this);
 }
 
 void TForm1::Z1Click() {
   TP* current = ParsedCurrentPage(*this);
   if (current == nullptr) return;
-  AnsiString factor;
-  bool fat = false;
-  if (!View().AskUniformZoom(factor, fat)) return;
-  const double f = TextToReal(Trim(factor));
+  TUniformChangeRequest request;
+  request.caption = "统一缩放"_gbk;
+  if (!View().AskUniformZoom(request)) return;
+  const double f = TextToReal(Trim(request.factor));
   if (!(f > 0)) return;
-  if (fat) {
-    ChangeEveryPage(*this, [&](TP& page) { page.ScaleFigureParts(f); });
+  if (request.fat) {
+    ChangeEveryPage(*this, [&](int, TP& page) { page.ScaleFigureParts(f); });
   } else {
     const int cx = Doc.PaperWidth / 2, cy = Doc.PaperHeight / 2;
     const int dx = cx - static_cast<int>(std::floor(f * cx));
@@ -492,13 +469,13 @@ void TForm1::Z1Click() {
     // A named group selected leaves the pages as they are (the snapshot and
     // the modified mark still come).
     const bool named = !current->SelectedGroupName().empty();
-    ChangeEveryPage(*this, [&](TP& page) {
+    ChangeEveryPage(*this, [&](int, TP& page) {
       if (named) return;
       page.ScaleUniform(f);
       page.MoveBy(dx, dy);
     });
   }
-  ShowChangedDocument(*this);
+  ShowEveryPageChanged(*this);
 }
 
 int TForm1::ReplaceSameNameMaterials(const AnsiString& skeleton, const AnsiString& name,
@@ -509,7 +486,7 @@ int TForm1::ReplaceSameNameMaterials(const AnsiString& skeleton, const AnsiStrin
     TP& page = *Doc.Page(i);
     page.ParseRawText();
     if (page.ReplaceNamedMaterial(Doc.SideStream(), skeleton, material, new_name, name)) {
-      ClearCachedPictures(page);
+      MarkPagePicturesStale(page);
       ++changed;
     }
     platform::Ui().ProgressStep(1);

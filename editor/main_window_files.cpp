@@ -20,7 +20,7 @@ namespace hlxk {
 void JoinFolderMaterials(std::string_view folder, AnsiString& text) {
   TStringList names;
   ListFilesByMask(folder, "*.sc", names);
-  for (const AnsiString& name : names) text += TStringList(MaterialFileText(platform::JoinPath(folder, name))).Text();
+  for (const AnsiString& name : names) text += MaterialFileText(platform::JoinPath(folder, name));
 }
 
 int CopyFolderFilesExceptExe(std::string_view source, std::string_view target) {

@@ -76,12 +76,16 @@ struct TGroupPasteRequest {
 };
 
 // The uniform shift dialog Tdlg_xy (the boxes Ed_X, Ed_Y) and the uniform
-// zoom dialog Tdlg_zoom (the factor box Ed), with the caption; the radio
-// group 人脸/全身 is offered only with faceChoice, face telling 人脸.
+// zoom dialog Tdlg_zoom (the factor box Ed, the switch CB_Fat "人物胖瘦"),
+// with the caption; the radio group 人脸/全身 is offered only with
+// faceChoice.  Asked: a non-empty x, y or factor is put into its box, an
+// empty one leaves the box as it was last.  Answered: the boxes' texts,
+// face telling 人脸, fat telling CB_Fat.
 struct TUniformChangeRequest {
   AnsiString caption;
   bool faceChoice = false, face = false;
   AnsiString x, y, factor;
+  bool fat = false;
 };
 
 // The layers (list positions of the current page's layers) and the run of
@@ -208,7 +212,8 @@ class TMainWindowView {
   virtual bool AskGridSize(int& /*width*/, int& /*height*/) { return false; }
   // The group paste dialog "粘贴一组": false when cancelled.
   virtual bool AskGroupPaste(TGroupPasteRequest& /*request*/) { return false; }
-  // The uniform shift / zoom dialog: false when not confirmed.
+  // The uniform shift dialog Tdlg_xy and the uniform zoom dialog Tdlg_zoom,
+  // both kept from their first use: false when not confirmed.
   virtual bool AskUniformShift(TUniformChangeRequest& /*request*/) { return false; }
   virtual bool AskUniformZoom(TUniformChangeRequest& /*request*/) { return false; }
   // The text of the "字" tool's element.
@@ -270,12 +275,6 @@ class TMainWindowView {
   // that many pages: its list, one page number a line; false when
   // cancelled.
   virtual bool AskPageOrder(int /*pageCount*/, std::vector<AnsiString>& /*lines*/) { return false; }
-  // The uniform shift dialog Tdlg_xy ("页-统一移位"): the texts of Ed_X and
-  // Ed_Y; false when cancelled.
-  virtual bool AskUniformShift(AnsiString& /*x*/, AnsiString& /*y*/) { return false; }
-  // The uniform zoom dialog Tdlg_zoom ("统一缩放"): the text of Ed and
-  // whether CB_Fat ("人物胖瘦") is ticked; false when cancelled.
-  virtual bool AskUniformZoom(AnsiString& /*factor*/, bool& /*fat*/) { return false; }
 };
 
 // The view without a window: nothing is shown, the footer message goes to

@@ -13,13 +13,13 @@
 #include "document/group.h"
 #include "document/layer.h"
 #include "document/page.h"
+#include "editor/every_page_change.h"
 #include "editor/figure_page_checks.h"
-#include "foundation/material_files.h"
 #include "editor/main_window_model.h"
-#include "foundation/material_files.h"
 #include "editor/material_placing.h"
 #include "editor/page_services.h"
 #include "editor/program_window_operations.h"
+#include "foundation/material_files.h"
 #include "foundation/material_lookup.h"
 #include "foundation/text_helpers.h"
 #include "platform/file_io.h"
@@ -37,6 +37,14 @@ namespace {
 // one is refused rather than read.
 
 void Notice(const AnsiString& text) { platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgOk); }
+
+// The name of the group last selected, for the commands on every group of
+// that name; empty, after saying so, when none was.
+AnsiString ChosenGroupName(const TForm1& form) {
+  const AnsiString name = form.SelectionState.LastGroupName;
+  if (name.empty()) Notice("未选素材"_gbk);
+  return name;
+}
 
 bool AskYes(const AnsiString& text) {
   return platform::Ui().ShowMessage(text, "提示"_gbk, platform::kMsgYesNo) == platform::kIdYes;
@@ -71,35 +79,6 @@ AnsiString AskMaterialFile(const AnsiString& preset) {
   // An existing file gets the material's own questions (overwrite or add).
   request.confirmOverwrite = false;
   return platform::Ui().AskSaveFileName(request);
-}
-
-void MarkStale(TP& page) { page.PlaybackCached = page.ThumbCached = false; }
-
-// The progress bar over the pages and the document's undo snapshot, then
-// `step` on every parsed page.
-template <typename Step>
-void OnEveryPage(TForm1& form, Step step) {
-  TDocument& doc = form.Doc;
-  platform::Ui().ProgressStart({}, doc.PageCount);
-  doc.SaveUndoSnapshot();
-  for (int i = 0; i < doc.PageCount; ++i) {
-    platform::Ui().ProgressStep(1);
-    TP* page = doc.Page(i);
-    if (page == nullptr) continue;
-    page->ParseRawText();
-    step(i, *page);
-    MarkStale(*page);
-  }
-  platform::Ui().ProgressFinish();
-}
-
-void ShowEveryPageChanged(TForm1& form) {
-  form.Doc.DocModified = true;
-  form.InvalidatePageCache();
-  form.RefreshPageList();
-  form.RefreshLayerList();
-  form.RenderPage();
-  form.UpdateSelectionPanels();
 }
 
 // The renaming that the material name list asks for.
@@ -181,7 +160,7 @@ bool TForm1::SaveOneAsMaterial(TMaterialSource source, const AnsiString& suit_st
       text = page->GetSelectionMaterialText();
       break;
   }
-  MarkStale(*page);
+  MarkPagePicturesStale(*page);
   return WriteMaterialBlockFile(file, name, false, true, 1, text);
 }
 
@@ -248,7 +227,7 @@ bool TForm1::WritePagesMaterialFile(int first, const AnsiString& file, bool one_
       TP* page = Doc.Page(i);
       page->ParseRawText();
       page->DeleteFrameRects();
-      MarkStale(*page);
+      MarkPagePicturesStale(*page);
     }
   LastBrowserItem.clear();
   return written;
@@ -305,7 +284,7 @@ bool TForm1::WritePictureMaterialFile(int first, const AnsiString& file) {
     std::snprintf(frame, sizeof frame, "%05d.png", k);
     drawn = RenderPageAsTransparentPng(frame_picture, i, platform::JoinPath(folder, frame));
     page->MoveBy(-dx, -dy);
-    MarkStale(*page);
+    MarkPagePicturesStale(*page);
   }
   Tgsc gsc;
   if (!drawn || !gsc.Build(folder, file)) {
@@ -388,7 +367,7 @@ TStringList TForm1::MaterialNamesInDocument() {
 
 bool TForm1::RenameMaterialEverywhere(const AnsiString& old_name, const AnsiString& new_name) {
   if (Doc.PageCount <= 0 || Trim(old_name).empty() || Trim(new_name).empty()) return false;
-  OnEveryPage(*this, [&](int, TP& page) { page.RenameGroups(old_name, new_name); });
+  ChangeEveryPage(*this, [&](int, TP& page) { page.RenameGroups(old_name, new_name); });
   ShowEveryPageChanged(*this);
   return true;
 }
@@ -403,11 +382,8 @@ void TForm1::G5Click() {
 }
 
 void TForm1::E9Click() {
-  const AnsiString name = SelectionState.LastGroupName;
-  if (name.empty()) {
-    Notice("未选素材"_gbk);
-    return;
-  }
+  const AnsiString name = ChosenGroupName(*this);
+  if (name.empty()) return;
   TUniformChangeRequest request;
   request.caption = name + "-统一移位"_gbk;
   request.faceChoice = SkeletonPanelVisible;
@@ -416,25 +392,21 @@ void TForm1::E9Click() {
   if (!View().AskUniformShift(request)) return;
   const int part = request.faceChoice && request.face ? 20 : -1;
   const int dx = TextToInt(Trim(request.x)), dy = TextToInt(Trim(request.y));
-  OnEveryPage(*this, [&](int, TP& page) { page.MoveNamedGroups(name, part, dx, dy); });
+  ChangeEveryPage(*this, [&](int, TP& page) { page.MoveNamedGroups(name, part, dx, dy); });
   ShowEveryPageChanged(*this);
 }
 
 void TForm1::F9Click() {
-  const AnsiString name = SelectionState.LastGroupName;
-  if (name.empty()) {
-    Notice("未选素材"_gbk);
-    return;
-  }
+  const AnsiString name = ChosenGroupName(*this);
+  if (name.empty()) return;
   TUniformChangeRequest request;
   request.caption = "统一缩放"_gbk + name;
   request.faceChoice = SkeletonPanelVisible;
-  request.factor = "1";
   if (!View().AskUniformZoom(request)) return;
   const double factor = TextToDouble(Trim(request.factor));
   if (!(factor > 0)) return;
   const AnsiString part = request.faceChoice && request.face ? AnsiString("20") : AnsiString();
-  OnEveryPage(*this, [&](int, TP& page) { page.ScaleNamedMaterial(name, part, factor); });
+  ChangeEveryPage(*this, [&](int, TP& page) { page.ScaleNamedMaterial(name, part, factor); });
   ShowEveryPageChanged(*this);
 }
 
@@ -465,7 +437,7 @@ void TForm1::A7Click() {
   if (!AskOptimise()) return;
   PushLayerUndo();
   if (TL* layer = page->Current()) layer->OptimizeSelectedPoints();
-  MarkStale(*page);
+  MarkPagePicturesStale(*page);
   ShowOptimised(*this);
 }
 
@@ -475,13 +447,13 @@ void TForm1::J9Click() {
   Doc.SavePageUndoSnapshot();
   page->ParseRawText();
   page->OptimizeAllPoints();
-  MarkStale(*page);
+  MarkPagePicturesStale(*page);
   ShowOptimised(*this);
 }
 
 void TForm1::L12Click() {
   if (Doc.PageCount <= 0 || !AskOptimise()) return;
-  OnEveryPage(*this, [](int, TP& page) { page.OptimizeAllPoints(); });
+  ChangeEveryPage(*this, [](int, TP& page) { page.OptimizeAllPoints(); });
   RefreshPageList();
   ShowOptimised(*this);
 }
@@ -496,7 +468,7 @@ void TForm1::S11Click() {
     Notice("未发现不可见素材"_gbk);
     return;
   }
-  MarkStale(*page);
+  MarkPagePicturesStale(*page);
   Doc.DocModified = true;
   InvalidatePageCache();
   RenderPage();
@@ -510,7 +482,7 @@ void TForm1::Y4Click() {
   const int index = current->CurrentLayer;
   const AnsiString text = current->GetCurrentLayerText();
   const int self = Doc.CurPage;
-  OnEveryPage(*this, [&](int i, TP& page) {
+  ChangeEveryPage(*this, [&](int i, TP& page) {
     if (i == self || index >= page.LayerCount) return;
     TL& layer = *page.Layer(index);
     layer.FreeGroups();

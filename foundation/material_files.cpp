@@ -231,7 +231,7 @@ TMaterialPackageRead ReadMaterialPackage(std::string_view path) {
   result.message = ReadBounded(path, bytes, "素材包"_gbk);
   if (!result.message.empty()) return result;
   std::string text;
-  if (!UnpackBytes(bytes, text)) {
+  if (!UnpackBytes(bytes, text, nullptr, kMaxUnpackedTextBytes)) {
     result.message = "素材包已损坏或不完整，没有读入："_gbk + Shown(path);
     return result;
   }
@@ -243,6 +243,7 @@ TMaterialPackageRead ReadMaterialPackage(std::string_view path) {
   bool open = false;
   TPackedMaterial current;
   AnsiString data;
+  std::vector<AnsiString> refused;  // the names that are no file names
   for (const AnsiString& line : lines) {
     const AnsiString key = MaterialLineKey(line);
     if (EqualsNoCase(key, kMaterialCategoryKey)) continue;
@@ -252,11 +253,7 @@ TMaterialPackageRead ReadMaterialPackage(std::string_view path) {
       if (!open) data.clear();
       open = true;
     } else if (EqualsNoCase(key, kMaterialBlockEndKey) && open) {
-      if (!IsPlainFileName(current.name)) {
-        result.materials.clear();
-        result.message = "素材包里的素材名不能用作文件名（"_gbk + current.name + "），没有读入："_gbk + Shown(path);
-        return result;
-      }
+      if (!IsPlainFileName(current.name)) refused.push_back(current.name);
       current.block = Header(current.name) + AnsiString(kCrLf) + data + line + AnsiString(kCrLf);
       result.materials.push_back(current);
       open = false;
@@ -264,12 +261,16 @@ TMaterialPackageRead ReadMaterialPackage(std::string_view path) {
       data += line + AnsiString(kCrLf);
     }
   }
-  if (open) {
-    result.materials.clear();
+  if (!refused.empty()) {
+    AnsiString names;
+    for (size_t i = 0; i < refused.size(); ++i) names += (i == 0 ? "" : "，"_gbk) + refused[i];
+    result.message = "素材包里这些素材名不能用作文件名（"_gbk + names + "），没有读入："_gbk + Shown(path);
+  } else if (open) {
     result.message = "素材包不完整（后面缺了一段），没有读入："_gbk + Shown(path);
   } else if (result.materials.empty()) {
     result.message = "素材包里没有素材："_gbk + Shown(path);
   }
+  if (!result.message.empty()) result.materials.clear();
   return result;
 }
 

@@ -93,12 +93,16 @@ struct TMaterialPackageRead {
   AnsiString message;  // why it was not read; empty when read
   explicit operator bool() const { return message.empty(); }
 };
-// Writes the whole blocks, back to back, as one packed text.
+// Writes the whole blocks, back to back, as one packed text (the material
+// browser's 素材打包; its folder entries are MaterialFileText, its library
+// entries WholeMaterialBlock).
 platform::FileResult WriteMaterialPackage(std::string_view path, std::string_view blocks);
 // The materials of a package, in order.  Refused with a message: a missing,
-// unreadable or too big file, no intact packed text (damaged or cut off),
-// no material in it, a block without its end line, and a material whose
-// name is no plain file name (empty, a folder part, "..", a drive).
+// unreadable or too big file, no intact packed text (damaged, cut off, or
+// holding more than kMaxUnpackedTextBytes: refused before it is unpacked),
+// no material in it, a block without its end line, and materials whose
+// names are no plain file names (empty, a folder part, "..", a drive),
+// every such name listed.
 TMaterialPackageRead ReadMaterialPackage(std::string_view path);
 // Restores a package into a folder as one "<name>.sc" file per material.
 // Nothing is written unless the whole package reads; an existing file of

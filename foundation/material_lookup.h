@@ -192,7 +192,9 @@ void ListPictureFiles(std::string_view folder, TStringList& out);
 
 // The file's lines with every ____log line emptied and its first
 // ____HL_Block line named after the file (name without folder and
-// extension), joined with CR LF.
+// extension), each ending CR LF: a folder file as one whole block, so that
+// such texts join back to back.  Empty for a missing or unreadable file and
+// one longer than kMaxMaterialFileBytes (foundation/material_files.h).
 AnsiString MaterialFileText(std::string_view path);
 // Builds the common-material index from <folder>\系统素材\通用\*.sc: saves
 // it as <folder>\material_sc.txt, packs that into <folder>\material_sc.wzp

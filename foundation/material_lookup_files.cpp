@@ -5,11 +5,13 @@
 #include "foundation/ffmpeg_commands.h"
 #include "foundation/file_helpers.h"
 #include "foundation/list_folder_helpers.h"
+#include "foundation/material_files.h"
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "platform/data_folder.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace hlxk {
@@ -150,7 +152,9 @@ void ListPictureFiles(std::string_view folder, TStringList& out) {
 }
 
 AnsiString MaterialFileText(std::string_view path) {
-  TStringList lines(FileToText(path));
+  std::string bytes;
+  if (!platform::ReadWholeFile(path, bytes, kMaxMaterialFileBytes)) return {};
+  TStringList lines(bytes);
   const AnsiString stem = platform::ChangeFileExt(platform::ExtractFileName(path), "");
   for (AnsiString& line : lines) {
     const AnsiString key = MaterialLineKey(line);
@@ -161,21 +165,16 @@ AnsiString MaterialFileText(std::string_view path) {
       break;
     }
   }
-  AnsiString out;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += lines[i];
-  }
-  return out;
+  return lines.Text();
 }
 
 bool BuildMaterialIndex(std::string_view folder) {
   const AnsiString source = platform::JoinPath(platform::JoinPath(folder, "系统素材"_gbk), "通用"_gbk);
-  TStringList index;
+  AnsiString index;
   for (const platform::FolderEntry& e : platform::ListFolder(source, "*.sc"))
-    if (!e.isFolder && !e.hidden) index.Add(MaterialFileText(platform::JoinPath(source, e.name)));
+    if (!e.isFolder && !e.hidden) index += MaterialFileText(platform::JoinPath(source, e.name));
   const AnsiString text_file = platform::JoinPath(folder, "material_sc.txt");
-  bool ok = SaveTextToFile(text_file, index.Text());
+  bool ok = SaveTextToFile(text_file, index);
   ok = PackFile(text_file, platform::JoinPath(folder, "material_sc.wzp")) && ok;
   QFile::remove(platform::ModelToQPath(platform::JoinPath(folder, "files.res")));
   return ok;

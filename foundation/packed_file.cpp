@@ -27,7 +27,7 @@ namespace hlxk {
 namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
-constexpr std::int64_t kMaxContainerData = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMaxContainerData = kMaxPackedDataBytes;
 
 using Sink = std::function<bool(const char* data, std::size_t size)>;
 
@@ -327,11 +327,11 @@ bool UnpackStream(QIODevice& in, QIODevice& out) {
                      [&](const char* p, std::size_t n) { return WriteAll(out, p, n); });
 }
 
-bool UnpackBytes(std::string_view container, std::string& data, AnsiString* extension) {
+bool UnpackBytes(std::string_view container, std::string& data, AnsiString* extension, std::int64_t maxBytes) {
   QByteArray raw = QByteArray::fromRawData(container.data(), static_cast<qsizetype>(container.size()));
   QBuffer buf(&raw);
   buf.open(QIODevice::ReadOnly);
-  return InflateToString(buf, kMaxContainerData, data, extension);
+  return InflateToString(buf, std::min(maxBytes, kMaxContainerData), data, extension);
 }
 
 AnsiString UnpackText(QIODevice& stream) {

@@ -26,6 +26,8 @@ namespace hlxk {
 
 inline constexpr std::string_view kPackedSignature = "!2#40(8&|?/>:<";
 inline constexpr int kPackedHeaderSize = 18;
+// Largest data a container holds (its size field is a signed 32-bit number).
+inline constexpr std::int64_t kMaxPackedDataBytes = 0x7FFFFFFF;
 // Largest text UnpackText builds in memory; a container claiming more is
 // treated as damaged.
 inline constexpr std::int64_t kMaxUnpackedTextBytes = 256LL * 1024 * 1024;
@@ -55,9 +57,11 @@ bool UnpackFile(const AnsiString& container, const AnsiString& target);
 // the output may then hold part of the data.
 bool UnpackStream(QIODevice& in, QIODevice& out);
 // The data of an in-memory container; false (and `data` empty) when the
-// bytes are no intact container.  `extension` (optional) receives the stored
+// bytes are no intact container or it holds more than maxBytes (checked
+// before anything is inflated).  `extension` (optional) receives the stored
 // extension.
-bool UnpackBytes(std::string_view container, std::string& data, AnsiString* extension = nullptr);
+bool UnpackBytes(std::string_view container, std::string& data, AnsiString* extension = nullptr,
+                 std::int64_t maxBytes = kMaxPackedDataBytes);
 
 // The container read from the stream's start, as text: every line ended by
 // CR LF (a zero byte ends the text).  Empty when there is no intact container

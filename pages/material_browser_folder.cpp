@@ -1,7 +1,6 @@
 #include "pages/material_browser_folder.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -10,7 +9,6 @@
 #include "foundation/file_helpers.h"
 #include "foundation/list_folder_helpers.h"
 #include "foundation/material_lookup.h"
-#include "foundation/packed_file.h"
 #include "foundation/pinyin_initials.h"
 #include "foundation/text_helpers.h"
 #include "platform/bounded_read.h"
@@ -108,15 +106,6 @@ bool ReadFolderMaterial(std::string_view folder, std::string_view name, AnsiStri
   return true;
 }
 
-AnsiString LibraryBlockText(std::string_view name, std::string_view data) {
-  return "____HL_Block=" + AnsiString(name) + "\r\n" + AnsiString(data) + "\r\n____HL_BlockEnd\r\n";
-}
-
-AnsiString FolderBlockText(std::string_view folder, std::string_view name) {
-  const AnsiString path = MaterialFilePath(folder, name);
-  return platform::FileExists(path) ? MaterialFileText(path) : AnsiString();
-}
-
 // --- Copy and paste ---------------------------------------------------------------
 
 int PasteMaterials(const TStringList& names, std::string_view from, std::string_view to,
@@ -173,91 +162,6 @@ bool RenameMaterialFile(std::string_view folder, std::string_view oldName, std::
   // Only a change of letter case may rename onto the name the file has.
   if (platform::FileExists(target) && !EqualsNoCase(oldName, to)) return false;
   return QFile::rename(platform::ModelToQPath(source), platform::ModelToQPath(target));
-}
-
-// --- The package ------------------------------------------------------------------------
-
-bool PackMaterials(std::string_view blockTexts, std::string_view packageFile) {
-  return PackText(blockTexts, AnsiString(packageFile));
-}
-
-namespace {
-
-// The blocks of a list: name and the lines of the block, header and end
-// line included; a header inside an open block starts a new one.
-struct TPackedBlock {
-  AnsiString name;
-  TStringList lines;
-};
-
-std::vector<TPackedBlock> SplitBlocks(const TStringList& list) {
-  std::vector<TPackedBlock> blocks;
-  bool open = false;
-  for (const AnsiString& line : list.Lines()) {
-    const AnsiString key = MaterialLineKey(line);
-    if (EqualsNoCase(key, "____HL_Block")) {
-      blocks.push_back({Trim(SplitAfter("=", line)), {}});
-      open = true;
-    }
-    if (!open) continue;
-    blocks.back().lines.Add(line);
-    if (EqualsNoCase(key, "____HL_BlockEnd")) open = false;
-  }
-  return blocks;
-}
-
-// A block name that makes a file of the folder: contained, one part only.
-bool UsableFileName(const AnsiString& name) {
-  return IsContainedMaterialName(name) && name.find('\\') == AnsiString::npos &&
-         name.find('/') == AnsiString::npos && name != ".";
-}
-
-}  // namespace
-
-TUnpackOutcome UnpackMaterials(std::string_view packageFile, std::string_view folder) {
-  TUnpackOutcome out;
-  const QFileInfo info(platform::ModelToQPath(packageFile));
-  if (!info.exists()) {
-    out.message = "素材包不存在："_gbk + platform::DisplayPath(packageFile);
-    return out;
-  }
-  if (info.size() > kMaxMaterialPackageBytes) {
-    out.message = "素材包太大，不能读取："_gbk + platform::DisplayPath(packageFile);
-    return out;
-  }
-  std::string bytes;
-  std::string data;
-  if (!platform::ReadOutsideFile(info.filePath(), bytes, kMaxMaterialPackageBytes).ok || !UnpackBytes(bytes, data) ||
-      static_cast<long long>(data.size()) > 4 * kMaxMaterialPackageBytes) {
-    out.message = "素材包已损坏，不能读取："_gbk + platform::DisplayPath(packageFile);
-    return out;
-  }
-  const std::vector<TPackedBlock> blocks = SplitBlocks(TStringList(data));
-  if (blocks.empty()) {
-    out.message = "素材包里没有素材："_gbk + platform::DisplayPath(packageFile);
-    return out;
-  }
-  if (!platform::ForceDirectories(folder)) {
-    out.message = "不能建立文件夹："_gbk + platform::DisplayPath(folder);
-    return out;
-  }
-  for (const TPackedBlock& b : blocks) {
-    if (!UsableFileName(b.name)) {
-      out.refused.Add(b.name);
-      continue;
-    }
-    const AnsiString text = "____log=素材\r\n"_gbk + b.lines.Text();
-    if (platform::WriteWholeFile(MaterialFilePath(folder, b.name), text, platform::LinkAtTarget::kReplace).ok)
-      ++out.written;
-    else
-      out.refused.Add(b.name);
-  }
-  if (!out.refused.Empty()) {
-    AnsiString names;
-    for (const AnsiString& n : out.refused) names += (names.empty() ? "" : "，"_gbk) + n;
-    out.message = "素材包中这些素材没有读取："_gbk + names;
-  }
-  return out;
 }
 
 // --- Pictures ---------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 // The material browser's folder view without its window: the .sc files of a
 // folder, the folder history (sc_his_paths.ini) and the place the browser
 // last showed (sc.ini), copy and paste of material files, delete and
-// rename, the material package (.scp) and the export of every entry as PNG
-// pictures with their list file.
+// rename, and the export of every entry as PNG pictures with their list
+// file.  An entry's whole block and the material package (.scp) are
+// foundation/material_files.h's.
 //
 // Folders are model paths (GBK, "\" between folders); names are file names
 // without folder and extension.
@@ -66,13 +67,6 @@ bool SameFolder(std::string_view a, std::string_view b);
 // system's words, for a file that is missing, no plain file or too large.
 bool ReadFolderMaterial(std::string_view folder, std::string_view name, AnsiString& text, AnsiString* why = nullptr);
 
-// The whole block of a library entry: "____HL_Block=<name>", its data, an
-// empty line, "____HL_BlockEnd"; a folder entry's is its file's text
-// named after the file.
-AnsiString LibraryBlockText(std::string_view name, std::string_view data);
-AnsiString FolderBlockText(std::string_view folder, std::string_view name);
-
-
 // --- Copy and paste ----------------------------------------------------------------------
 
 enum class TOverwriteAnswer { Overwrite, Skip, OverwriteAll, Cancel };
@@ -100,30 +94,11 @@ bool DeleteMaterialFile(std::string_view folder, std::string_view name);
 // is empty, leaves the folder, is taken, or the rename fails.
 bool RenameMaterialFile(std::string_view folder, std::string_view oldName, std::string_view newName);
 
-// --- The material package ----------------------------------------------------------
-
-// Packs the entries' whole blocks (one text) into the package file.
-bool PackMaterials(std::string_view blockTexts, std::string_view packageFile);
-
-// Packages larger than this are refused before they are read.
-inline constexpr long long kMaxMaterialPackageBytes = 64LL * 1024 * 1024;
-struct TUnpackOutcome {
-  int written = 0;    // material files written
-  TStringList refused;  // names that were not written (outside the folder, blank)
-  AnsiString message;   // what went wrong, in the system's words; empty when nothing did
-};
-// Restores a package into the folder (created): every block of its text
-// becomes <folder>\<block name>.sc (one replacing a file of that name).
-// A package that is no intact container, is larger than
-// kMaxMaterialPackageBytes, or holds no block, writes nothing; a block
-// whose name would leave the folder is refused.
-TUnpackOutcome UnpackMaterials(std::string_view packageFile, std::string_view folder);
-
 // --- Pictures of every entry ----------------------------------------------------------
 
 struct TExportEntry {
   AnsiString name;
-  AnsiString blockText;  // the whole block (LibraryBlockText / FolderBlockText)
+  AnsiString blockText;  // the whole block (WholeMaterialBlock / MaterialFileText)
 };
 // Asked once when a picture of that name exists: true agrees to replace it
 // and all that follow.

@@ -5,16 +5,19 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <span>
 
 #include "editor/main_window_model.h"
+#include "editor/main_window_view.h"
 #include "editor/ui/main_window.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "foundation/text_helpers.h"
@@ -51,15 +54,65 @@ std::vector<AnsiString> Tdlg_page_layout::Lines() const {
   return TStringList(platform::QStringToGbk(Memo1->toPlainText())).Lines();
 }
 
-Tdlg_xy::Tdlg_xy(QWidget* parent) : QDialog(parent) {
+namespace {
+
+// The radio group 人脸/全身 of the uniform dialogs, 全身 chosen at first.
+QWidget* FaceChoice(QDialog& dialog, QRadioButton*& face, QRadioButton*& body) {
+  auto* group = new QWidget(&dialog);
+  group->setObjectName(QStringLiteral("RG"));
+  auto* row = new QHBoxLayout(group);
+  row->setContentsMargins(0, 0, 0, 0);
+  face = new QRadioButton(Q("人脸"_gbk), group);
+  body = new QRadioButton(Q("全身"_gbk), group);
+  body->setChecked(true);
+  row->addWidget(face);
+  row->addWidget(body);
+  group->hide();
+  return group;
+}
+
+// 确定 (Button1) and 取消 (Button2).
+void AddDialogButtons(QDialog& dialog, QFormLayout& form) {
+  QDialogButtonBox* buttons = OkCancelButtons(dialog);
+  const QList<QAbstractButton*> both = buttons->buttons();
+  for (int i = 0; i < both.size(); ++i) both[i]->setObjectName(QStringLiteral("Button%1").arg(i + 1));
+  form.addRow(buttons);
+}
+
+QLineEdit* UniformBox(QDialog& dialog, const char* name, const char* text) {
+  auto* box = new QLineEdit(QString::fromLatin1(text), &dialog);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+void PrepareUniform(QDialog& dialog, QWidget& choice, const TUniformChangeRequest& request) {
+  dialog.setWindowTitle(Q(request.caption));
+  choice.setVisible(request.faceChoice);
+}
+
+void SetIfGiven(QLineEdit& box, const AnsiString& text) {
+  if (!text.empty()) box.setText(Q(text));
+}
+
+}  // namespace
+
+void TUniformDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+  QDialog::keyPressEvent(event);
+}
+
+Tdlg_xy::Tdlg_xy(QWidget* parent) : TUniformDialog(parent) {
+  setWindowTitle(Q("统一移位"_gbk));
   auto* form = new QFormLayout(this);
-  Ed_X = new QLineEdit(QStringLiteral("0"), this);
-  Ed_X->setObjectName(QStringLiteral("Ed_X"));
-  Ed_Y = new QLineEdit(QStringLiteral("0"), this);
-  Ed_Y->setObjectName(QStringLiteral("Ed_Y"));
-  form->addRow(Q("水平移动"_gbk), Ed_X);
-  form->addRow(Q("垂直移动"_gbk), Ed_Y);
-  form->addRow(OkCancelButtons(*this));
+  Ed_X = UniformBox(*this, "Ed_X", "10");
+  Ed_Y = UniformBox(*this, "Ed_Y", "10");
+  form->addRow(Q("左边距"_gbk), Ed_X);
+  form->addRow(Q("上边距"_gbk), Ed_Y);
+  RG = FaceChoice(*this, RB_Face, RB_Body);
+  form->addRow(RG);
+  AddDialogButtons(*this, *form);
+  connect(Ed_X, &QLineEdit::returnPressed, Ed_Y, [this] { Ed_Y->setFocus(); });
+  connect(Ed_Y, &QLineEdit::returnPressed, this, &QDialog::accept);
 }
 
 void Tdlg_xy::SetOffsets(int x, int y) {
@@ -67,15 +120,55 @@ void Tdlg_xy::SetOffsets(int x, int y) {
   Ed_Y->setText(QString::number(y));
 }
 
-Tdlg_zoom::Tdlg_zoom(QWidget* parent) : QDialog(parent) {
+bool Tdlg_xy::Ask(TUniformChangeRequest& request) {
+  PrepareUniform(*this, *RG, request);
+  SetIfGiven(*Ed_X, request.x);
+  SetIfGiven(*Ed_Y, request.y);
+  if (exec() != QDialog::Accepted) return false;
+  request.x = platform::QStringToGbk(Ed_X->text());
+  request.y = platform::QStringToGbk(Ed_Y->text());
+  request.face = RB_Face->isChecked();
+  return true;
+}
+
+Tdlg_zoom::Tdlg_zoom(QWidget* parent) : TUniformDialog(parent) {
+  setWindowTitle(Q("统一缩放"_gbk));
   auto* form = new QFormLayout(this);
-  Ed = new QLineEdit(QStringLiteral("1"), this);
-  Ed->setObjectName(QStringLiteral("Ed"));
-  form->addRow(Q("缩放倍数"_gbk), Ed);
+  Ed = UniformBox(*this, "Ed", "1.1");
+  form->addRow(Q("缩放比例"_gbk), Ed);
+  auto* presets = new QHBoxLayout;
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* value;
+  } kPresets[] = {{"SpeedButton6", "0.3", "0.3"}, {"SpeedButton1", "0.6", "0.6"}, {"SpeedButton2", "0.9", "0.9"},
+                  {"SpeedButton3", "1.1", "1.1"}, {"SpeedButton4", "1.5", "1.5"}, {"SpeedButton5", "2.0", "2"}};
+  for (const auto& p : kPresets) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(p.name));
+    button->setText(QString::fromLatin1(p.caption));
+    const QString value = QString::fromLatin1(p.value);
+    connect(button, &QToolButton::clicked, Ed, [this, value] { Ed->setText(value); });
+    presets->addWidget(button);
+  }
+  form->addRow(presets);
+  RG = FaceChoice(*this, RB_Face, RB_Body);
+  form->addRow(RG);
   CB_Fat = new QCheckBox(Q("人物胖瘦"_gbk), this);
   CB_Fat->setObjectName(QStringLiteral("CB_Fat"));
   form->addRow(CB_Fat);
-  form->addRow(OkCancelButtons(*this));
+  AddDialogButtons(*this, *form);
+  connect(Ed, &QLineEdit::returnPressed, this, &QDialog::accept);
+}
+
+bool Tdlg_zoom::Ask(TUniformChangeRequest& request) {
+  PrepareUniform(*this, *RG, request);
+  SetIfGiven(*Ed, request.factor);
+  if (exec() != QDialog::Accepted) return false;
+  request.factor = platform::QStringToGbk(Ed->text());
+  request.face = RB_Face->isChecked();
+  request.fat = CB_Fat->isChecked();
+  return true;
 }
 
 namespace {
@@ -102,22 +195,12 @@ bool MainWindow::AskPageOrder(int pageCount, std::vector<AnsiString>& lines) {
   return true;
 }
 
-bool MainWindow::AskUniformShift(AnsiString& x, AnsiString& y) {
-  auto* dialog = ListDialog<Tdlg_xy>(this, "Tdlg_xy");
-  dialog->setWindowTitle(Q("页-统一移位"_gbk));
-  if (dialog->exec() != QDialog::Accepted) return false;
-  x = platform::QStringToGbk(dialog->Ed_X->text());
-  y = platform::QStringToGbk(dialog->Ed_Y->text());
-  return true;
+bool MainWindow::AskUniformShift(TUniformChangeRequest& request) {
+  return ListDialog<Tdlg_xy>(this, "Tdlg_xy")->Ask(request);
 }
 
-bool MainWindow::AskUniformZoom(AnsiString& factor, bool& fat) {
-  auto* dialog = ListDialog<Tdlg_zoom>(this, "Tdlg_zoom");
-  dialog->setWindowTitle(Q("统一缩放"_gbk));
-  if (dialog->exec() != QDialog::Accepted) return false;
-  factor = platform::QStringToGbk(dialog->Ed->text());
-  fat = dialog->CB_Fat->isChecked();
-  return true;
+bool MainWindow::AskUniformZoom(TUniformChangeRequest& request) {
+  return ListDialog<Tdlg_zoom>(this, "Tdlg_zoom")->Ask(request);
 }
 
 // --- Buttons and menus ---------------------------------------------------------------------------

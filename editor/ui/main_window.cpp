@@ -1207,10 +1207,6 @@ bool MainWindow::AskGridSize(int& width, int& height) {
 
 void MainWindow::AskTableSize(AnsiString& rows, AnsiString& cols) { AskTableSizeDialog(this, rows, cols); }
 
-bool MainWindow::AskUniformShift(TUniformChangeRequest& request) { return AskUniformShiftDialog(this, request); }
-
-bool MainWindow::AskUniformZoom(TUniformChangeRequest& request) { return AskUniformZoomDialog(this, request); }
-
 bool MainWindow::AskGroupPaste(TGroupPasteRequest& request) {
   return AskGroupPasteDialog(this, request);
 }

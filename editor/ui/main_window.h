@@ -246,16 +246,14 @@ class MainWindow : public QMainWindow, public THeadlessWindowView, public TBlock
   // The element tools' dialogs (editor/ui/element_tools_ui.h).
   bool AskGridSize(int& width, int& height) override;
   bool AskGroupPaste(TGroupPasteRequest& request) override;
-  bool AskUniformShift(TUniformChangeRequest& request) override;
-  bool AskUniformZoom(TUniformChangeRequest& request) override;
   void AskTableSize(AnsiString& rows, AnsiString& cols) override;
   // The layer-operation dialog (editor/ui/paper_frame_menus.cpp).
   bool ChooseLayersAndPages(TLayerPageChoice& choice) override;
   // The list commands' questions (editor/ui/list_command_dialogs.cpp).
   int AskYesNo(const AnsiString& question) override;
   bool AskPageOrder(int pageCount, std::vector<AnsiString>& lines) override;
-  bool AskUniformShift(AnsiString& x, AnsiString& y) override;
-  bool AskUniformZoom(AnsiString& factor, bool& fat) override;
+  bool AskUniformShift(TUniformChangeRequest& request) override;
+  bool AskUniformZoom(TUniformChangeRequest& request) override;
   // The page effect and layer layout dialogs (editor/ui/layer_effect_dialogs.cpp).
   bool AskShrinkEffect(int& pages, int& strength) override;
   void ShowLayerLayoutDialog(const AnsiString& layerText) override;

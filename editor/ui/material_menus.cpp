@@ -1,19 +1,12 @@
 #include "editor/ui/material_menus.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "editor/main_window_model.h"
-#include "editor/main_window_view.h"
 #include "editor/ui/menu_bar_menu.h"
 #include "platform/qt_text.h"
 
@@ -40,68 +33,7 @@ void AddItems(QMenu* menu, TForm1& form, std::initializer_list<TMaterialItem> it
   }
 }
 
-// The radio group 人脸/全身 of the two dialogs, shown only when offered.
-struct TFaceChoice {
-  QRadioButton* face = nullptr;
-  QRadioButton* body = nullptr;
-  TFaceChoice(QDialog& dialog, QFormLayout& form, const TUniformChangeRequest& request) {
-    face = new QRadioButton(Q("人脸"_gbk), &dialog);
-    body = new QRadioButton(Q("全身"_gbk), &dialog);
-    (request.face ? face : body)->setChecked(true);
-    if (request.faceChoice) form.addRow(face, body);
-    face->setVisible(request.faceChoice);
-    body->setVisible(request.faceChoice);
-  }
-};
-
-bool RunDialog(QDialog& dialog, QFormLayout& form) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(Q("确定"_gbk));
-  buttons->button(QDialogButtonBox::Cancel)->setText(Q("取消"_gbk));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form.addRow(buttons);
-  return dialog.exec() == QDialog::Accepted;
-}
-
-QLineEdit* Box(QDialog& dialog, const char* name, const AnsiString& value) {
-  auto* box = new QLineEdit(Q(value), &dialog);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
-
 }  // namespace
-
-bool AskUniformShiftDialog(QWidget* parent, TUniformChangeRequest& request) {
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("Tdlg_xy"));
-  dialog.setWindowTitle(Q(request.caption));
-  auto* form = new QFormLayout(&dialog);
-  QLineEdit* x = Box(dialog, "Ed_X", request.x);
-  QLineEdit* y = Box(dialog, "Ed_Y", request.y);
-  form->addRow(QStringLiteral("X"), x);
-  form->addRow(QStringLiteral("Y"), y);
-  TFaceChoice choice(dialog, *form, request);
-  if (!RunDialog(dialog, *form)) return false;
-  request.x = platform::QStringToGbk(x->text());
-  request.y = platform::QStringToGbk(y->text());
-  request.face = choice.face->isChecked();
-  return true;
-}
-
-bool AskUniformZoomDialog(QWidget* parent, TUniformChangeRequest& request) {
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("Tdlg_zoom"));
-  dialog.setWindowTitle(Q(request.caption));
-  auto* form = new QFormLayout(&dialog);
-  QLineEdit* factor = Box(dialog, "Ed", request.factor);
-  form->addRow(Q("缩放倍数"_gbk), factor);
-  TFaceChoice choice(dialog, *form, request);
-  if (!RunDialog(dialog, *form)) return false;
-  request.factor = platform::QStringToGbk(factor->text());
-  request.face = choice.face->isChecked();
-  return true;
-}
 
 void InstallMaterialMenus(QMainWindow& window, TForm1& form) {
   QMenu* materials = MenuBarMenu(window, "素材(&U)"_gbk);

@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -33,6 +31,7 @@
 #include "foundation/text_helpers.h"
 #include "foundation/ui/folder_picker.h"
 #include "foundation/ui/form_lookup.h"
+#include "pages/ui/file_over_dialog.h"
 #include "pages/ui/material_group_list_dialog.h"
 #include "pages/ui/material_widgets.h"
 #include "platform/canvas.h"
@@ -50,26 +49,22 @@ namespace {
 int Ask(const AnsiString& text, int type) { return platform::Ui().ShowMessage(text, "提示"_gbk, type); }
 void Tell(const AnsiString& text) { Ask(text, platform::kMsgOk); }
 
-// The question before a pasted file replaces one of the same name.
+// The question before a pasted file replaces one of the same name, asked
+// in the kept box Tdlg_file_over.
 class TPasteOverQuestion final : public TOverwriteQuestion {
  public:
-  explicit TPasteOverQuestion(QWidget* parent) : parent_(parent) {}
   TOverwriteAnswer AskOverwrite(const AnsiString& fileName) override {
-    QMessageBox box(QMessageBox::Question, Q("提示"_gbk), Q("文件\""_gbk + fileName + "\"存在，覆盖吗？"_gbk),
-                    QMessageBox::NoButton, parent_);
-    QPushButton* over = box.addButton(Q("覆盖"_gbk), QMessageBox::AcceptRole);
-    QPushButton* skip = box.addButton(Q("不覆盖"_gbk), QMessageBox::RejectRole);
-    QPushButton* all = box.addButton(Q("以下全覆盖"_gbk), QMessageBox::YesRole);
-    box.addButton(Q("取消"_gbk), QMessageBox::DestructiveRole);
-    box.exec();
-    if (box.clickedButton() == over) return TOverwriteAnswer::Overwrite;
-    if (box.clickedButton() == skip) return TOverwriteAnswer::Skip;
-    if (box.clickedButton() == all) return TOverwriteAnswer::OverwriteAll;
-    return TOverwriteAnswer::Cancel;
+    switch (FileOverQuestion().Ask("文件\""_gbk + fileName + "\"存在，覆盖吗？"_gbk)) {
+      case Tdlg_file_over::kOverwrite:
+        return TOverwriteAnswer::Overwrite;
+      case Tdlg_file_over::kSkip:
+        return TOverwriteAnswer::Skip;
+      case Tdlg_file_over::kOverwriteAll:
+        return TOverwriteAnswer::OverwriteAll;
+      default:
+        return TOverwriteAnswer::Cancel;
+    }
   }
-
- private:
-  QWidget* parent_;
 };
 
 class TExportOverQuestion final : public TExportQuestion {
@@ -469,7 +464,8 @@ AnsiString Tdlg_sc::GetFirstGroupOf(const AnsiString& name) const {
 }
 
 AnsiString Tdlg_sc::BlockTextOfItem(const AnsiString& name) const {
-  return view_ == TView::Folder ? FolderBlockText(folder_, name) : LibraryBlockText(name, GetBlockText(name));
+  return view_ == TView::Folder ? MaterialFileText(MaterialFilePath(folder_, name))
+                                : WholeMaterialBlock(name, GetBlockText(name));
 }
 
 AnsiString Tdlg_sc::GetSelectedRawData() const {
@@ -735,7 +731,7 @@ void Tdlg_sc::Paste() {
   if (SameFolder(copiedFrom_, folder_)) {
     copied = PasteAsCopies(copied_, folder_);
   } else {
-    TPasteOverQuestion question(this);
+    TPasteOverQuestion question;
     copied = PasteMaterials(copied_, copiedFrom_, folder_, question);
   }
   if (copied > 0) FillFolderList();
@@ -764,8 +760,9 @@ void Tdlg_sc::SaveAllAsText() {
 }
 
 void Tdlg_sc::PackFolder(const AnsiString& packageFile) {
-  if (!PackMaterials(AllBlockTexts(), packageFile)) {
-    Tell("不能写入文件："_gbk + platform::DisplayPath(packageFile));
+  const platform::FileResult written = WriteMaterialPackage(packageFile, AllBlockTexts());
+  if (!written) {
+    Tell(platform::SaveFailedMessage(written, packageFile));
     return;
   }
   Tell("素材已打包!"_gbk);
@@ -778,9 +775,9 @@ void Tdlg_sc::ReadPackage(const AnsiString& packageFile) {
   if (platform::DirectoryExists(target) &&
       Ask("已存在相同的素材文件夹，替换吗？"_gbk, platform::kMsgYesNo) != platform::kIdYes)
     return;
-  const TUnpackOutcome outcome = UnpackMaterials(packageFile, target);
-  if (!outcome.message.empty()) Tell(outcome.message);
-  if (outcome.written > 0) OpenFolder(target);
+  const TPackageRestore restored = RestoreMaterialPackage(packageFile, target, true);
+  if (!restored) Tell(restored.message);
+  if (restored.written > 0) OpenFolder(target);
 }
 
 void Tdlg_sc::ExportPictures(const AnsiString& target, bool pinyin) {

@@ -284,10 +284,18 @@ TEST_F(ListCommandsTest, CentringAndShiftingMoveEveryPage) {
   EXPECT_EQ(Bounds(1), (TRectD{360, 260, 440, 340}));
   EXPECT_TRUE(form.Doc.SnapshotIsDocument);
 
-  view.uniformShift = std::pair<AnsiString, AnsiString>{" 5", "abc"};
+  // The boxes are preset with the measured distances (none measured: 0).
+  view.uniformAnswer = TUniformChangeRequest{};
+  view.uniformAnswer->x = " 5";
+  view.uniformAnswer->y = "abc";
   form.D6Click();
   EXPECT_EQ(Bounds(0), (TRectD{355, 280, 455, 320})) << "a text that is not a number moves by 0";
-  view.uniformShift.reset();
+  ASSERT_EQ(view.uniformAsked.size(), 1u);
+  EXPECT_EQ(view.uniformAsked[0].caption, "页-统一移位"_gbk);
+  EXPECT_EQ(view.uniformAsked[0].x, "0");
+  EXPECT_EQ(view.uniformAsked[0].y, "0");
+  EXPECT_FALSE(view.uniformAsked[0].faceChoice);
+  view.uniformAnswer.reset();
   form.Doc.DocModified = false;
   form.D6Click();
   EXPECT_FALSE(form.Doc.DocModified);
@@ -297,8 +305,13 @@ TEST_F(ListCommandsTest, UniformZoomKeepsThePaperCentreInPlace) {
   PagesUpTo(2);
   RectOn(0, 0, 0, 800, 600);
   RectOn(1, 400, 300, 500, 400);
-  view.uniformZoom = fakes::FakeMainWindowView::UniformZoom{"0.5", false};
+  view.uniformAnswer = TUniformChangeRequest{};
+  view.uniformAnswer->factor = "0.5";
   form.Z1Click();
+  ASSERT_EQ(view.uniformAsked.size(), 1u);
+  EXPECT_EQ(view.uniformAsked[0].caption, "统一缩放"_gbk);
+  EXPECT_EQ(view.uniformAsked[0].factor, "") << "the box keeps what it showed last";
+  EXPECT_FALSE(view.uniformAsked[0].faceChoice);
   EXPECT_EQ(Bounds(0), (TRectD{200, 150, 600, 450}));
   EXPECT_EQ(Bounds(1), (TRectD{400, 300, 450, 350}));
   EXPECT_TRUE(form.Doc.SnapshotIsDocument);
@@ -308,18 +321,25 @@ TEST_F(ListCommandsTest, UniformZoomKeepsThePaperCentreInPlace) {
   for (const char* factor : {"0", "-2", "abc"}) {
     form.Doc.SnapshotIsDocument = false;
     form.Doc.DocModified = false;
-    view.uniformZoom->factor = factor;
+    view.uniformAnswer->factor = factor;
     form.Z1Click();
     EXPECT_FALSE(form.Doc.SnapshotIsDocument) << factor;
     EXPECT_FALSE(form.Doc.DocModified) << factor;
   }
+
+  // 人物胖瘦: only figures change their width; plain shapes stay.
+  view.uniformAnswer->factor = "2";
+  view.uniformAnswer->fat = true;
+  form.Z1Click();
+  EXPECT_EQ(Bounds(1), (TRectD{400, 300, 450, 350}));
+  view.uniformAnswer->fat = false;
 
   // A named group selected: no page changes, but the snapshot is taken and
   // the document is marked.
   TG& named = RectOn(0, 10, 10, 20, 20);
   named.GName = "TREE";
   named.SelectWhole();
-  view.uniformZoom->factor = "2";
+  view.uniformAnswer->factor = "2";
   form.Z1Click();
   EXPECT_EQ(Bounds(1), (TRectD{400, 300, 450, 350}));
   EXPECT_TRUE(form.Doc.SnapshotIsDocument);

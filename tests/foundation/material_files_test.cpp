@@ -320,6 +320,26 @@ TEST_F(MaterialFiles, BadPackagesWriteNothing) {
     EXPECT_NE(r.message.find(G(c.says)), AnsiString::npos) << c.what << ": " << platform::GbkToUtf8(r.message);
   }
   EXPECT_FALSE(QFile::exists(platform::ModelToQPath(folder)));
+
+  // Good materials beside bad names: nothing is written, and every bad
+  // name is told.
+  Put(P("mixed.scp"), PackBytes("____HL_Block=..\\..\\evil\r\nG\r\n____HL_BlockEnd\r\n____HL_Block=good\r\nG\r\n"
+                                "GEnd\r\n____HL_BlockEnd\r\n____HL_Block=/tmp/evil\r\n____HL_BlockEnd\r\n",
+                                ".txt"));
+  const TPackageRestore mixed = RestoreMaterialPackage(P("mixed.scp"), folder, true);
+  EXPECT_EQ(mixed.written, 0);
+  EXPECT_NE(mixed.message.find("..\\..\\evil，/tmp/evil"_gbk), AnsiString::npos) << platform::GbkToUtf8(mixed.message);
+  EXPECT_FALSE(QFile::exists(platform::ModelToQPath(folder)));
+  // A package past the bound is refused before it is read (a sparse file).
+  {
+    QFile big(platform::ModelToQPath(P("big.scp")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxMaterialFileBytes + 1));
+  }
+  const TPackageRestore huge = RestoreMaterialPackage(P("big.scp"), folder, true);
+  EXPECT_EQ(huge.written, 0);
+  EXPECT_NE(huge.message.find("太大"_gbk), AnsiString::npos);
+  EXPECT_FALSE(QFile::exists(platform::ModelToQPath(folder)));
   // A GBK name whose trail byte is 0x5C ("\") is a plain name.
   Put(P("ok.scp"), packed("\xD3\x5C"));
   EXPECT_EQ(RestoreMaterialPackage(P("ok.scp"), folder, true).written, 1);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/file_helpers.h"
+#include "foundation/material_files.h"
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
@@ -282,7 +283,16 @@ TEST_F(MaterialFolders, NormaliseAndBuildTheMaterialIndex) {
   Write(In(lib, "猫.sc"_gbk), "____log=素材\r\n____HL_Block=cat\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd\r\n"_gbk);
   Write(In(lib, "狗.sc"_gbk), "G\r\nGEnd\r\n");
   EXPECT_EQ(MaterialFileText(In(lib, "猫.sc"_gbk)),
-            "\r\n____HL_Block=猫\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd"_gbk);
+            "\r\n____HL_Block=猫\r\nG\r\nGEnd\r\n____log=x\r\n____HL_BlockEnd\r\n"_gbk);
+  // Past the material file bound (a sparse file): no text, as a file that
+  // cannot be read.
+  {
+    QFile huge(platform::ModelToQPath(In(Root(), "huge.sc")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("____HL_Block=x\r\n");
+    ASSERT_TRUE(huge.resize(kMaxMaterialFileBytes + 1));
+  }
+  EXPECT_EQ(MaterialFileText(In(Root(), "huge.sc")), "");
   Write(In(Root(), "files.res"), "old");
 
   ASSERT_TRUE(BuildMaterialIndex(Root()));

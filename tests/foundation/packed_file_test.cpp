@@ -242,6 +242,12 @@ TEST_F(PackedFileTest, DamagedContainersFailAndKeepTheOldTarget) {
   std::string mem;
   ASSERT_TRUE(UnpackBytes(HandMadeContainer(Int32Le(3) + "abcdef"), mem));
   EXPECT_EQ(mem, "abc");
+  // A reader's own bound: a container holding more is refused, one at the
+  // bound is read.
+  EXPECT_FALSE(UnpackBytes(HandMadeContainer(Int32Le(3) + "abcdef"), mem, nullptr, 2));
+  EXPECT_EQ(mem, "");
+  ASSERT_TRUE(UnpackBytes(HandMadeContainer(Int32Le(3) + "abcdef"), mem, nullptr, 3));
+  EXPECT_EQ(mem, "abc");
 }
 
 TEST_F(PackedFileTest, EmptyFileRestoresAsEmptyFile) {

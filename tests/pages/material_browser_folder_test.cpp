@@ -1,16 +1,14 @@
 // The material browser's folder work without its window: the folder
 // history, sc.ini, paste with the overwrite question and as copies,
-// rename, the material package (also damaged, huge and hostile ones), the
-// type line, and the picture export's names and files.
+// rename, a folder packed and read back, the type line, and the picture
+// export's names and files.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <deque>
 
 #include "foundation/file_helpers.h"
 #include "foundation/material_lookup.h"
-#include "foundation/packed_file.h"
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "pages/material_browser.h"
@@ -140,57 +138,21 @@ TEST(MaterialPackage, PackedFolderIsReadBackUnderItsFileNames) {
   dir.Write("猫.sc"_gbk, "____log=素材\r\n____HL_Block=cat\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk);
   dir.Write("狗.sc"_gbk, "____HL_Block=dog\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk);
   AnsiString text;
-  for (const AnsiString& name : ListFolderMaterials(dir.Model())) text += FolderBlockText(dir.Model(), name);
+  for (const AnsiString& name : ListFolderMaterials(dir.Model()))
+    text += MaterialFileText(MaterialFilePath(dir.Model(), name));
   const AnsiString pack = dir.Model("p.scp");
-  ASSERT_TRUE(PackMaterials(text, pack));
+  ASSERT_TRUE(WriteMaterialPackage(pack, text).ok);
 
   const AnsiString target = dir.Model("p");
-  const TUnpackOutcome out = UnpackMaterials(pack, target);
+  const TPackageRestore out = RestoreMaterialPackage(pack, target, true);
   EXPECT_EQ(out.written, 2);
   EXPECT_TRUE(out.message.empty());
   const TStringList names = ListFolderMaterials(target);
   ASSERT_EQ(names.Count(), 2);
-  // The file's name, not the stored one, names the material.
-  EXPECT_NE(FileToText(platform::JoinPath(target, "猫.sc"_gbk)).find("____HL_Block=猫"_gbk), AnsiString::npos);
-}
-
-TEST(MaterialPackage, DamagedHugeAndHostilePackagesWriteNothingOutside) {
-  TempFolder dir;
-  const AnsiString target = dir.Model("out");
-  struct Case {
-    const char* what;
-    std::string bytes;
-    bool anyWritten;
-  } cases[] = {
-      {"no container", "just some text", false},
-      {"truncated", PackBytes("____HL_Block=a\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n", ".txt").substr(0, 24), false},
-      {"no blocks", PackBytes("hello\r\n", ".txt"), false},
-      {"names leaving the folder",
-       PackBytes("____HL_Block=..\\..\\evil\r\nG\r\n____HL_BlockEnd\r\n____HL_Block=/tmp/evil\r\nG\r\n"
-                 "____HL_BlockEnd\r\n____HL_Block=C:\\evil\r\n____HL_BlockEnd\r\n"
-                 "____HL_Block=good\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n",
-                 ".txt"),
-       true},
-  };
-  for (const Case& c : cases) {
-    dir.Write("t.scp", c.bytes);
-    const TUnpackOutcome out = UnpackMaterials(dir.Model("t.scp"), target);
-    EXPECT_FALSE(out.message.empty()) << c.what;
-    EXPECT_EQ(out.written > 0, c.anyWritten) << c.what;
-  }
-  EXPECT_EQ(ListFolderMaterials(target).Count(), 1);  // only "good"
-  EXPECT_FALSE(platform::FileExists(dir.Model("evil.sc")));
-
-  // A package larger than the limit is refused before it is read.
-  {
-    QFile big(dir.Fs("big.scp"));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(kMaxMaterialPackageBytes + 1));
-  }
-  const TUnpackOutcome huge = UnpackMaterials(dir.Model("big.scp"), dir.Model("big"));
-  EXPECT_EQ(huge.written, 0);
-  EXPECT_NE(huge.message.find("太大"_gbk), AnsiString::npos);
-  EXPECT_FALSE(platform::DirectoryExists(dir.Model("big")));
+  // The file's name, not the stored one, names the material; each file is
+  // its own whole block.
+  EXPECT_EQ(FileToText(platform::JoinPath(target, "猫.sc"_gbk)), "____HL_Block=猫\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk);
+  EXPECT_EQ(FileToText(platform::JoinPath(target, "狗.sc"_gbk)), "____HL_Block=狗\r\nG\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk);
 }
 
 TEST(MaterialPictures, NamesFollowGroupsAndPinyinInitialsStayUnique) {
@@ -219,7 +181,7 @@ TEST(MaterialPictures, EachGroupIsSavedWithItsWhiteSeeThroughAndListed) {
   UserResourceFolder.clear();
   TempFolder dir;
   // The bird of the built-in library has two groups.
-  const std::vector<TExportEntry> entries = {{"小鸟"_gbk, LibraryBlockText("小鸟"_gbk, GetMaterialText("小鸟"_gbk))}};
+  const std::vector<TExportEntry> entries = {{"小鸟"_gbk, WholeMaterialBlock("小鸟"_gbk, GetMaterialText("小鸟"_gbk))}};
   AnswerOnce question;
   const TStringList list = ExportMaterialPictures(entries, dir.Model("png"), false, question);
   ASSERT_EQ(list.Count(), 1);

@@ -193,6 +193,7 @@ class FakeMainWindowView : public TMainWindowView {
     request.y = uniformAnswer->y;
     request.factor = uniformAnswer->factor;
     request.face = uniformAnswer->face;
+    request.fat = uniformAnswer->fat;
     return true;
   }
   std::vector<TUniformChangeRequest> uniformAsked;
@@ -258,18 +259,12 @@ class FakeMainWindowView : public TMainWindowView {
   std::optional<std::pair<int, int>> fadeAnswer;
 
   // The list commands' questions: the yes/no popup's questions and answers
-  // from the front (2 when none is left); the page order, uniform shift and
-  // uniform zoom dialogs' answers (Cancel when unset).
+  // from the front (2 when none is left); the page order dialog's answer
+  // (Cancel when unset).
   std::vector<AnsiString> yesNoQuestions;
   std::deque<int> yesNoAnswers;
   std::vector<int> pageOrderCounts;
   std::optional<std::vector<AnsiString>> pageOrder;
-  std::optional<std::pair<AnsiString, AnsiString>> uniformShift;
-  struct UniformZoom {
-    AnsiString factor;
-    bool fat = false;
-  };
-  std::optional<UniformZoom> uniformZoom;
   int AskYesNo(const AnsiString& question) override {
     yesNoQuestions.push_back(question);
     return Next(yesNoAnswers, 2);
@@ -278,18 +273,6 @@ class FakeMainWindowView : public TMainWindowView {
     pageOrderCounts.push_back(pageCount);
     if (!pageOrder) return false;
     lines = *pageOrder;
-    return true;
-  }
-  bool AskUniformShift(AnsiString& x, AnsiString& y) override {
-    if (!uniformShift) return false;
-    x = uniformShift->first;
-    y = uniformShift->second;
-    return true;
-  }
-  bool AskUniformZoom(AnsiString& factor, bool& fat) override {
-    if (!uniformZoom) return false;
-    factor = uniformZoom->factor;
-    fat = uniformZoom->fat;
     return true;
   }
 

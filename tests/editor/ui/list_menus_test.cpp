@@ -7,10 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <string>
@@ -186,6 +189,82 @@ TEST_F(ListCommandsWindowTest, PageButtonsAndThePageOrderDialog) {
   }});
   reorder->trigger();
   EXPECT_EQ(Names(), "aab");
+}
+
+// The uniform shift and zoom dialogs are one pair, kept from their first
+// use: the Pages menu's commands and the material commands on one name
+// ask the same dialog, which shows their caption and keeps what was typed.
+TEST_F(ListCommandsWindowTest, TheUniformDialogsAreKeptAndSharedByPagesAndMaterials) {
+  using namespace hlxk::literals;
+  TForm1& form = window->Form();
+  QDialog* shift = nullptr;
+  {
+    testing_support::ModalAnswers answers({[&shift](QWidget* w) {
+      auto* dialog = qobject_cast<Tdlg_xy*>(w);
+      ASSERT_NE(dialog, nullptr);
+      shift = dialog;
+      EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("页-统一移位"));
+      EXPECT_FALSE(dialog->RG->isVisibleTo(dialog));
+      EXPECT_EQ(dialog->Ed_X->text(), QStringLiteral("0")) << "preset with the measured distance";
+      dialog->Ed_X->setText(QStringLiteral("3"));
+      // Enter in Ed_X goes on to Ed_Y; Enter there confirms.
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(dialog->Ed_X, &enter);
+      EXPECT_TRUE(dialog->isVisible());
+      QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(dialog->Ed_Y, &again);
+      EXPECT_FALSE(dialog->isVisible());
+    }});
+    form.Doc.DocModified = false;
+    form.D6Click();
+    EXPECT_EQ(answers.answered, 1);
+    EXPECT_TRUE(form.Doc.DocModified) << "confirmed";
+  }
+  form.SelectionState.LastGroupName = "CAT";
+  form.SkeletonPanelVisible = true;
+  {
+    testing_support::ModalAnswers answers({[shift](QWidget* w) {
+      auto* dialog = qobject_cast<Tdlg_xy*>(w);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog, shift) << "the same dialog";
+      EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("CAT-统一移位"));
+      EXPECT_TRUE(dialog->RG->isVisibleTo(dialog));
+      EXPECT_TRUE(dialog->RB_Body->isChecked()) << "全身 at first";
+      dialog->reject();
+    }});
+    form.E9Click();
+    EXPECT_EQ(answers.answered, 1);
+  }
+  {
+    testing_support::ModalAnswers answers({[](QWidget* w) {
+      auto* dialog = qobject_cast<Tdlg_zoom*>(w);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("统一缩放CAT"));
+      EXPECT_TRUE(dialog->RG->isVisibleTo(dialog));
+      EXPECT_EQ(dialog->Ed->text(), QStringLiteral("1.1"));
+      dialog->findChild<QToolButton*>(QStringLiteral("SpeedButton5"))->click();
+      dialog->CB_Fat->setChecked(true);
+      dialog->reject();
+    }});
+    form.F9Click();
+    EXPECT_EQ(answers.answered, 1);
+  }
+  form.SkeletonPanelVisible = false;
+  {
+    testing_support::ModalAnswers answers({[](QWidget* w) {
+      auto* dialog = qobject_cast<Tdlg_zoom*>(w);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("统一缩放"));
+      EXPECT_FALSE(dialog->RG->isVisibleTo(dialog));
+      EXPECT_EQ(dialog->Ed->text(), QStringLiteral("2")) << "what the preset 2.0 wrote, kept";
+      EXPECT_TRUE(dialog->CB_Fat->isChecked());
+      dialog->reject();
+    }});
+    form.Z1Click();
+    EXPECT_EQ(answers.answered, 1);
+  }
+  EXPECT_EQ(window->findChildren<Tdlg_xy*>().size(), 1);
+  EXPECT_EQ(window->findChildren<Tdlg_zoom*>().size(), 1);
 }
 
 // Small handlers of the main window beside the lists: the colour dialog

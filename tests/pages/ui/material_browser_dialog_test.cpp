@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <deque>
 
 #include "blockeditor/block_editor_dialogs.h"
 #include "foundation/file_helpers.h"
@@ -21,6 +23,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/text_helpers.h"
 #include "pages/material_browser_folder.h"
+#include "pages/ui/file_over_dialog.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -46,7 +49,7 @@ class MaterialBrowserDialogTest : public ::testing::Test {
     const AnsiString data = GetMaterialText("小鸟"_gbk);
     for (int i = 0; i < n; ++i) {
       const AnsiString name = platform::Utf8ToGbk(stem) + IntToText(i);
-      platform::WriteWholeFile(where.Model(name + ".sc"), LibraryBlockText(name, data));
+      platform::WriteWholeFile(where.Model(name + ".sc"), WholeMaterialBlock(name, data));
     }
   }
   static int WithIcons(const Tdlg_sc& d) {
@@ -155,6 +158,74 @@ TEST_F(MaterialBrowserDialogTest, PasteIntoTheShownFolderMakesNumberedCopiesAndD
   EXPECT_TRUE(platform::FileExists(resources.Model("狗0.sc"_gbk)));
 }
 
+TEST_F(MaterialBrowserDialogTest, APasteOverAFileAsksInTheKeptOverwriteBox) {
+  WriteMaterials(other, 2, "狗");
+  platform::WriteWholeFile(resources.Model("狗0.sc"_gbk), "mine");
+  platform::WriteWholeFile(resources.Model("狗1.sc"_gbk), "mine too");
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(0);
+  d.OpenFolder(other.Model());
+  d.ListView1->selectAll();
+  d.CopySelected();
+  d.OpenFolder(resources.Model());
+  // 不覆盖 for the first, 以下全覆盖 for the second.
+  Tdlg_file_over& box = FileOverQuestion();
+  QStringList asked;
+  std::deque<const char*> buttons = {"BtnNotOver", "BtnAllOver"};
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (!box.isVisible() || buttons.empty()) return;
+    asked << box.Label1->text();
+    box.findChild<QPushButton*>(QString::fromLatin1(buttons.front()))->click();
+    buttons.pop_front();
+  });
+  answer.start(1);
+  d.Paste();
+  answer.stop();
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0], QString::fromUtf8("文件\"狗0.sc\"存在，覆盖吗？"));
+  EXPECT_EQ(FileToText(resources.Model("狗0.sc"_gbk)), "mine\r\n");
+  EXPECT_NE(FileToText(resources.Model("狗1.sc"_gbk)), "mine too\r\n");
+  EXPECT_EQ(&box, &FileOverQuestion()) << "the box is kept";
+}
+
+TEST_F(MaterialBrowserDialogTest, APackedFolderIsReadIntoAFolderOfThePackagesName) {
+  WriteMaterials(other, 2, "狗");
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(0);
+  d.OpenFolder(other.Model());
+  // Every entry's block, as 素材打包 writes them.
+  d.ListView1->selectAll();
+  const AnsiString package = other.Model("狗包.scp"_gbk);
+  ASSERT_TRUE(WriteMaterialPackage(package, d.GetSelectedRawData()).ok);
+
+  d.OpenFolder(resources.Model());
+  d.ReadPackage(package);
+  const AnsiString target = resources.Model("狗包"_gbk);
+  EXPECT_EQ(d.Folder(), target);
+  EXPECT_EQ(d.ListView1->count(), 2);
+  EXPECT_EQ(FileToText(platform::JoinPath(target, "狗1.sc"_gbk)), FileToText(other.Model("狗1.sc"_gbk)));
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Read again: asked first; No leaves the folder as it is.
+  platform::WriteWholeFile(platform::JoinPath(target, "狗0.sc"_gbk), "changed");
+  d.OpenFolder(resources.Model());
+  ui.answers = {platform::kIdNo};
+  d.ReadPackage(package);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "已存在相同的素材文件夹，替换吗？"_gbk);
+  EXPECT_EQ(FileToText(platform::JoinPath(target, "狗0.sc"_gbk)), "changed\r\n");
+
+  // A package that cannot be read says why, and the folder view stays.
+  platform::WriteWholeFile(other.Model("坏.scp"_gbk), "not packed");
+  d.ReadPackage(other.Model("坏.scp"_gbk));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_NE(ui.messages[1].text.find("损坏"_gbk), AnsiString::npos);
+  EXPECT_EQ(d.Folder(), resources.Model());
+}
+
 TEST_F(MaterialBrowserDialogTest, EditingACaptionRenamesTheFileOrGoesBack) {
   WriteMaterials(resources, 2);
   Tdlg_sc d;
@@ -210,7 +281,7 @@ TEST_F(MaterialBrowserDialogTest, GettersOfTheSelectionServeTheMaterialCommands)
   EXPECT_EQ(d.GetFirstGroupOf("猫1"_gbk), FirstMaterialGroup(GetMaterialText("小鸟"_gbk)));
 
   // A file saved into the shown folder joins the list; one elsewhere not.
-  platform::WriteWholeFile(resources.Model("新.sc"_gbk), LibraryBlockText("新"_gbk, GetMaterialText("小鸟"_gbk)));
+  platform::WriteWholeFile(resources.Model("新.sc"_gbk), WholeMaterialBlock("新"_gbk, GetMaterialText("小鸟"_gbk)));
   d.MarkFileSaved(resources.Model("新.sc"_gbk));
   d.MarkFileSaved(other.Model("别的.sc"_gbk));
   EXPECT_EQ(d.ListView1->count(), 4);
