@@ -175,7 +175,8 @@ void TForm1::PageListClick(int x, int y, bool click) {
     TP* shown = CurrentPage();
     shown->ParseRawText();
     shown->ClearLayerMarks();
-    if (EqualsNoCase(platform::ExtractFileExt(Doc.DocFileName), ".trk"))
+    // A motion document shows its figures selected, ready to pose.
+    if (Doc.EditMode == 3 || EqualsNoCase(platform::ExtractFileExt(Doc.DocFileName), ".trk"))
       for (int i = 0; i < shown->LayerCount; ++i) shown->Layer(i)->SelectFigureGroups();
     LayerListTop = 2;
     RenderPage();

@@ -154,6 +154,23 @@ TEST_F(PageListTest, ClickSelectsAPageAndTheFoldMarkOpensAndClosesItsGroup) {
   EXPECT_EQ(RowPages().size(), 14u);
 }
 
+TEST_F(PageListTest, AMotionDocumentShowsThePagesFiguresSelected) {
+  PagesUpTo(2);
+  form.Doc.CurPage = 1;
+  AddRect(10, 10, 50, 50).Unit(0)->Shape = 2222;  // a figure
+  AddRect(60, 60, 90, 90);
+  for (const int mode : {0, 3}) {
+    SCOPED_TRACE(mode);
+    form.Doc.EditMode = mode;
+    form.Doc.CurPage = 0;
+    Layer().Deselect();
+    ClickPage(50, RowTop(1) + 50);
+    ASSERT_EQ(form.Doc.CurPage, 1);
+    EXPECT_EQ(Layer().Group(0)->G_select > 0, mode == 3);
+    EXPECT_EQ(Layer().Group(1)->G_select, 0);
+  }
+}
+
 TEST_F(PageListTest, OnlyAMovePast5PixelsBothWaysIsADragButTheListScrollsAnyway) {
   PagesUpTo(8);
   TShiftState held;
