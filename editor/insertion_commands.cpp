@@ -62,7 +62,11 @@ void TForm1::SB_ShapeClick() {
 bool TForm1::R_SCClick() {
   if (TutorialTakesButton("R_SC")) return false;
   // The browser places what it chose, draws the page and refreshes the lists.
-  return PageServices().ChooseMaterialToPlace() == 1;
+  AnsiString entry;
+  const bool placed = PageServices().ChooseMaterialToPlace(entry) == 1;
+  // A material file chosen is the name 所有保存为素材 proposes next.
+  if (!entry.empty()) LastBrowserItem = entry;
+  return placed;
 }
 
 void TForm1::SpeedButton35Click() {

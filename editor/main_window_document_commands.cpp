@@ -251,7 +251,8 @@ bool StartDialogueDocument(TForm1& form, bool speech) {
   if (!form.AskSaveChanges()) return false;
   form.NewDocument();
   form.BuildHistoryMenus();
-  return PageServices().ChooseMaterialToPlace() == 1;
+  AnsiString entry;
+  return PageServices().ChooseMaterialToPlace(entry) == 1;
 }
 
 void TakeDialogueSound(TForm1& form, const AnsiString& path) {

@@ -43,7 +43,9 @@ class TPageServices {
   virtual ~TPageServices() = default;
   // The material choice for placing a character (1 when placed), and
   // whether it is there at all.
-  virtual int ChooseMaterialToPlace() { return 0; }
+  // folderEntry: the entry chosen in the browser's folder page (its .sc
+  // file), empty for a library material.
+  virtual int ChooseMaterialToPlace(AnsiString& /*folderEntry*/) { return 0; }
   virtual bool MaterialChoiceAvailable() { return false; }
   // One material chosen in the material browser (of a file holding several,
   // the one picked from their list): its block text, empty when cancelled.

@@ -176,4 +176,25 @@ int ReadMaterialIntoDocument(TOpenDocument& document, TMainDisplay& display, con
   return placed;
 }
 
+int ReadMaterialsOnSuccessivePages(TOpenDocument& document, TMainDisplay& display,
+                                   const std::vector<TMaterialEntryGroup>& entries) {
+  TDocument& doc = document.Document();
+  if (entries.empty()) return 0;
+  doc.SaveUndoSnapshot();
+  const int pages = doc.PageCount;
+  const int start = std::max(0, doc.CurPage);
+  int placed = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const TMaterialEntryGroup& entry = entries[i];
+    if (Trim(entry.group).empty()) continue;
+    const int page = start + static_cast<int>(i);
+    while (doc.PageCount <= page) document.AppendNewPage();
+    doc.CurPage = page;
+    if (PlaceMaterialOnPages(document, display, entry.name, entry.file, {}, entry.group) > 0) ++placed;
+  }
+  doc.CurPage = start;
+  ShowPlacedMaterial(doc, display, pages);
+  return placed;
+}
+
 }  // namespace hlxk

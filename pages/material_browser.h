@@ -63,4 +63,14 @@ bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap, bo
 int ReadMaterialIntoDocument(TOpenDocument& document, TMainDisplay& display, const AnsiString& name,
                              const AnsiString& file, const AnsiString& text);
 
+// Several materials chosen at once: the first group of the i-th goes onto
+// the page i after the current one (pages appended as needed), under its
+// own name and file; the current page stays, one undo step gives the
+// document back.  The number of materials placed.
+struct TMaterialEntryGroup {
+  AnsiString name, file, group;
+};
+int ReadMaterialsOnSuccessivePages(TOpenDocument& document, TMainDisplay& display,
+                                   const std::vector<TMaterialEntryGroup>& entries);
+
 }  // namespace hlxk

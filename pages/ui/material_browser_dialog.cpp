@@ -813,15 +813,21 @@ TBrowserOpener& Opener() {
 
 void InstallMaterialBrowserOpener(bool on) { SetMaterialBrowserOpener(on ? &Opener() : nullptr); }
 
-bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, AnsiString& text) {
+bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, AnsiString& file, AnsiString& text) {
   Tdlg_sc& browser = MaterialBrowser();
   browser.InitBrowser(0);
   if (browser.exec() != 1) return false;
+  return ChooseGroupOfSelection(browser, offerAll, name, file, text);
+}
+
+bool ChooseGroupOfSelection(const Tdlg_sc& browser, bool offerAll, AnsiString& name, AnsiString& file,
+                            AnsiString& text) {
   name = browser.GetSelectedName();
+  file = browser.GetSelectedFile();
   text = browser.GetSelectedText();
   if (name.empty() || Trim(text).empty()) return false;
   Tdlg_sc_select& groups = MaterialGroupList();
-  if (groups.ListMaterialGroups({}, name, text) < 2) return true;
+  if (groups.ListMaterialGroups(file, name, text) < 2) return true;
   groups.RG->setVisible(offerAll);
   if (groups.exec() != QDialog::Accepted) return false;
   if (groups.AllChosen()) return true;

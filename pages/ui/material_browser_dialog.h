@@ -173,9 +173,13 @@ Tdlg_sc& MaterialBrowser();
 // it away again).
 void InstallMaterialBrowserOpener(bool on);
 
-// The material the user chooses in the browser: its name and the text to
-// use (the chosen group of a material of several, or all its groups with
-// 全选 when offered); false when cancelled.
-bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, AnsiString& text);
+// The material the user chooses in the browser: its name, its file (empty
+// for a library material) and the text to use (the chosen group of a
+// material of several, or all its groups with 全选 when offered); false
+// when cancelled.
+bool ChooseLibraryMaterial(QWidget* parent, bool offerAll, AnsiString& name, AnsiString& file, AnsiString& text);
+// The same for the browser's selection after it closed with 确定.
+bool ChooseGroupOfSelection(const Tdlg_sc& browser, bool offerAll, AnsiString& name, AnsiString& file,
+                            AnsiString& text);
 
 }  // namespace hlxk

@@ -57,28 +57,43 @@ TPageServices::TPictureAnswer TPageWindowServices::CropToPaper(const AnsiString&
   return kPictureFitted;
 }
 
-int TPageWindowServices::ChooseMaterialToPlace() {
+int TPageWindowServices::ChooseMaterialToPlace(AnsiString& folderEntry) {
   if (!MaterialChoiceAvailable()) return 0;
-  AnsiString name, text;
-  if (!ChooseLibraryMaterial(parent_, true, name, text)) return 0;
-  if (ReadMaterialIntoDocument(*document_, *display_, name, {}, text) <= 0) return 0;
+  Tdlg_sc& browser = MaterialBrowser();
+  browser.InitBrowser(0);
+  if (browser.exec() != 1) return 0;
+  // Several entries: the first group of each on a page of its own from the
+  // current page on.
+  if (const int checked = browser.CountCheckedItems(); checked >= 2) {
+    std::vector<TMaterialEntryGroup> entries;
+    for (int n = 0; n < checked; ++n) {
+      const AnsiString name = browser.GetCheckedItemName(n);
+      entries.push_back({name, browser.FilePathOf(name), browser.GetFirstGroupOf(name)});
+    }
+    return ReadMaterialsOnSuccessivePages(*document_, *display_, entries) > 0 ? 1 : 0;
+  }
+  folderEntry = browser.GetSelectedFile();
+  AnsiString name, file, text;
+  if (!ChooseGroupOfSelection(browser, true, name, file, text)) return 0;
+  if (ReadMaterialIntoDocument(*document_, *display_, name, file, text) <= 0) return 0;
   // The C-like editor, when it shows, may take the line that loads this
-  // library material by name.
-  GenerateLoadCode(true, name, 0);
+  // material: a library material by name, a folder's by its file.
+  if (file.empty())
+    GenerateLoadCode(true, name, 0);
+  else
+    GenerateLoadCode(false, file, 0);
   return 1;
 }
 
 AnsiString TPageWindowServices::ChooseMaterialText() {
-  AnsiString name, text;
-  if (!ChooseLibraryMaterial(parent_, false, name, text)) return {};
+  AnsiString name, file, text;
+  if (!ChooseLibraryMaterial(parent_, false, name, file, text)) return {};
   return text;
 }
 
 bool TPageWindowServices::ChooseMaterialToTake(TMaterialTake& take) {
-  // The browser shows the built-in library, whose entries name no file.
-  take.file.clear();
   AnsiString text;
-  if (!ChooseLibraryMaterial(parent_, true, take.name, text)) return false;
+  if (!ChooseLibraryMaterial(parent_, true, take.name, take.file, text)) return false;
   TStringList groups;
   SplitMaterialGroups(text, groups);
   // Of several groups only 全选 hands them all back.

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTimer>
@@ -19,9 +20,12 @@
 #include "document/page.h"
 #include "editor/ui/main_window_fixture.h"
 #include "editor/ui/motion_preview_menu.h"
+#include "foundation/program_switches.h"
 #include "pages/ui/material_browser_dialog.h"
 #include "pages/ui/material_group_list_dialog.h"
 #include "pages/ui/page_window_services.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
 #include "platform/qt_text.h"
 
 namespace hlxk {
@@ -153,6 +157,55 @@ TEST_F(MaterialBrowserWindowTest, AMaterialOfSeveralGroupsGivesOneOrAll) {
   // Cancelled: nothing is placed.
   WhenShown<Tdlg_sc>([](Tdlg_sc& d) { d.SpeedButton3->click(); });
   EXPECT_FALSE(ReadMaterial());
+}
+
+TEST_F(MaterialBrowserWindowTest, SeveralChosenMaterialsGoOnePerPageFromTheCurrentOne) {
+  TForm1& form = window->Form();
+  while (form.Doc.PageCount < 2) form.Doc.AppendPage(true);
+  form.Doc.CurPage = 1;
+  WhenShown<Tdlg_sc>([](Tdlg_sc& d) {
+    d.SetTypeFilter({});
+    d.ListView1->clearSelection();
+    for (const char* name : {"太阳", "月亮", "小鸟"}) {
+      const auto items = d.ListView1->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+      ASSERT_EQ(items.size(), 1) << name;
+      d.ListView1->setCurrentItem(items[0], QItemSelectionModel::Select);
+    }
+    d.SpeedButton2->click();
+  });
+  ASSERT_TRUE(ReadMaterial());
+  ASSERT_EQ(form.Doc.PageCount, 4) << "two pages appended";
+  EXPECT_EQ(form.Doc.CurPage, 1) << "the current page stays";
+  AnsiString names;
+  for (int page = 1; page <= 3; ++page) {
+    TP& p = *form.Doc.Page(page);
+    p.ParseRawText();
+    ASSERT_EQ(p.Current()->GroupCount, 1) << page << ": the first group only";
+    names += p.Current()->Group(0)->GName + ",";
+  }
+  EXPECT_EQ(names, "太阳,月亮,小鸟,"_gbk);
+  form.UndoExecute();
+  EXPECT_EQ(form.Doc.PageCount, 2) << "one undo step";
+}
+
+TEST_F(MaterialBrowserWindowTest, AFolderMaterialIsPlacedAndNamedForTheNextSave) {
+  TForm1& form = window->Form();
+  const AnsiString folder = UserResourceFolder;
+  const AnsiString file = platform::JoinPath(folder, "圆.sc"_gbk);
+  ASSERT_TRUE(platform::ForceDirectories(folder));
+  ASSERT_TRUE(platform::WriteWholeFile(file, "____log=素材\r\n____HL_Block=圆\r\nG\r\nU=1\r\nShape=1\r\n"
+                                             "Pts=10,10,60,60\r\nUEnd\r\nGEnd\r\n____HL_BlockEnd\r\n"_gbk)
+                  .ok);
+  WhenShown<Tdlg_sc>([folder](Tdlg_sc& d) {
+    d.OpenFolder(folder);
+    const auto items = d.ListView1->findItems(QString::fromUtf8("圆"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    d.ListView1->setCurrentItem(items[0]);
+    d.SpeedButton2->click();
+  });
+  ASSERT_TRUE(ReadMaterial());
+  EXPECT_EQ(form.LastBrowserItem, file);
+  EXPECT_EQ(Layer().Group(Layer().GroupCount - 1)->GName, "圆"_gbk);
 }
 
 }  // namespace
