@@ -157,8 +157,8 @@ TEST_F(BuiltInOnly, ExpressionsAndTracks) {
 
 // The person-parts library: the own-drawing block first, then blocks named
 // <category>-<name>; each face part is one group of shapes that carry the
-// part's keys and read back unchanged, the suits are those of the suit
-// list.
+// part's keys and read back unchanged, placed by a frame about the head's
+// centre; the suits are those of the suit list.
 TEST_F(BuiltInOnly, PersonPartsCarryTheirKeysAndFitOneFace) {
   const TStringList& list = BuiltInMaterialList(BuiltInMaterials::Persons);
   TStringList names;
@@ -205,13 +205,21 @@ TEST_F(BuiltInOnly, PersonPartsCarryTheirKeysAndFitOneFace) {
     const Keys& keys = categories.at(category);
     std::set<std::string> carried;
     TRectD box{1e9, 1e9, -1e9, -1e9};
+    int frames = 0;
     ForEachPageShape(text, [&](const AnsiString&, TU& u, int) {
+      if (u.Shape == 2020) {  // the placing frame, about the head's centre
+        ++frames;
+        EXPECT_DOUBLE_EQ(u.Left + u.Width / 2.0, 400) << name;
+        EXPECT_DOUBLE_EQ(u.Top + u.Height / 2.0, 300) << name;
+        return;
+      }
       const std::string key = platform::GbkToUtf8(u.UName);
       carried.insert(key);
       for (const TPointD& p : u.Po)
         box = {std::min(box.left, u.Left + p.x), std::min(box.top, u.Top + p.y),
                std::max(box.right, u.Left + p.x), std::max(box.bottom, u.Top + p.y)};
     });
+    EXPECT_EQ(frames, 1) << name;
     for (const char* k : keys.wanted) EXPECT_EQ(carried.count(k), 1u) << name << " lacks " << k;
     for (const std::string& k : carried) {
       const bool allowed = std::count(keys.wanted.begin(), keys.wanted.end(), k) > 0 ||

@@ -3,8 +3,9 @@ ears taken from the heads of the persons (material_persons.py), each one
 group of page shapes whose UName is its face-part key.
 
 A part is sized as on its figure and placed as on its head, the head's
-centre at (400, 300): parts of one figure put together give its face, and
-a part laid on another face of about that size fits it.  What the figure
+centre at (400, 300), with a placing frame about that centre: parts of one
+figure read onto a page one after another give its face, and a part laid
+on another face of about that size fits it.  What the figure
 hides behind its face (the hair at the back, the ears) is cut at the face's
 outline, so that the part laid over a face leaves the face showing.
 
@@ -13,7 +14,7 @@ functions with other settings (a big nose, round ears)."""
 
 import math
 
-from material_kit import Shape, darker, group
+from material_kit import Shape, darker, group, rect_points
 from material_persons import (NOSE_SHADE, boy, cat, ears, face_outline, father, girl, grandfather,
                               grandmother, mother, nose, police, teacher)
 
@@ -156,11 +157,24 @@ PERSON_PARTS = [
 OWN_DRAWING = "_自己画的素材_"
 
 
+FRAME_KIND = 2020  # the placing frame: a material is put down with its frame's centre where it goes
+FRAME_REACH = 100  # half the frame's side, more than any part reaches from the head's centre
+
+
+def head_frame():
+    """The placing frame of every part: a square about the head's centre, so
+    that parts read one after another onto the paper's centre keep their
+    places on one head."""
+    x, y = CENTRE
+    r = FRAME_REACH
+    return Shape(rect_points(x - r, y - r, x + r, y + r), FRAME_KIND, 0, 0)
+
+
 def person_part_blocks():
     """The blocks of the parts, each "<category>-<name>" with one group."""
     out = []
     for category, name, make, draw in PERSON_PARTS:
-        out += ["____HL_Block=%s-%s" % (category, name)] + group(draw(make())) + ["____HL_BlockEnd"]
+        out += ["____HL_Block=%s-%s" % (category, name)] + group(draw(make()) + [head_frame()]) + ["____HL_BlockEnd"]
     return out
 
 
