@@ -110,6 +110,35 @@ TRectD DrawnBounds(const TG& group) {
   return box;
 }
 
+// The group text without its placing frames (frame rectangles): they
+// say where a material goes, not what it draws, and would size the
+// thumbnail.
+AnsiString WithoutPlacingFrames(const AnsiString& text) {
+  const TStringList lines(text);
+  AnsiString out, shape;
+  bool inShape = false, frame = false;
+  for (const AnsiString& line : lines.Lines()) {
+    if (!inShape && line == "U=1") {
+      inShape = true;
+      frame = false;
+      shape.clear();
+    }
+    if (!inShape) {
+      out += line + "\r\n";
+      continue;
+    }
+    shape += line + "\r\n";
+    if (EqualsNoCase(MaterialLineKey(line), "Shape"))
+      frame = TextToInt(SplitAfter("=", line)) == TShapeKind::kTouchRegion;
+    if (line == "UEnd") {
+      if (!frame) out += shape;
+      inShape = false;
+    }
+  }
+  if (inShape && !frame) out += shape;
+  return out;
+}
+
 }  // namespace
 
 bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap, bool showSize) {
@@ -118,7 +147,7 @@ bool PaintMaterialThumbnail(std::string_view text, platform::TBitmap& bitmap, bo
   SplitMaterialGroups(text, groups);
   if (groups.Empty() || Trim(groups[0]).empty()) return false;
   TG group;
-  group.ReplaceFromText(groups[0]);
+  group.ReplaceFromText(WithoutPlacingFrames(groups[0]));
   const TRectD box = group.GetBounds();
   const TRectD drawn = DrawnBounds(group);
   const double w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;

@@ -48,8 +48,8 @@ bool PassesTypeFilter(const TLibraryEntry& entry, std::string_view filter);
 // buttons, before the last one "其他".
 TStringList LibraryTypes(const std::vector<TLibraryEntry>& entries);
 
-// The thumbnail of a material: its first group fitted, centred, into a
-// white square of the bitmap's size; a material of several groups shows
+// The thumbnail of a material: its first group (without its placing frame)
+// fitted, centred, into a white square of the bitmap's size; a material of several groups shows
 // "<count>幅" at the bottom left, white on green; with showSize the text's
 // size in kilobytes ("3.9K") at the top right, blue on white.  False (the
 // bitmap white) when the text has nothing to draw.

@@ -484,6 +484,12 @@ bool Tdlg_sc::SetMaterialType(const AnsiString& type) {
 void Tdlg_sc::Confirm() {
   const AnsiString name = SelectedCaption();
   if (name.empty()) return;
+  // The person library's own-drawing entry stands for the child's own
+  // material files: the folder page shows them, and the window stays.
+  if (view_ == TView::Library && kind_ == TLibraryKind::Person && EqualsNoCase(name, OwnDrawingBlockName())) {
+    PageControl1->setCurrentIndex(1);
+    return;
+  }
   // A file that cannot be read is said so, and the window stays.
   AnsiString text, why;
   if (view_ == TView::Folder && !ReadFolderMaterial(folder_, name, text, &why)) {

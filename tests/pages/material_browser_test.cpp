@@ -106,6 +106,22 @@ TEST(MaterialBrowser, ThumbnailsFitTheFirstGroupAndCountTheGroups) {
   EXPECT_GT(Count(sized, blue, 80, 0), 10);
   EXPECT_EQ(Count(bird, blue), 0);
 
+  // A person part fills the square: its placing frame, far larger than
+  // the eyes, does not count.
+  platform::TBitmap eyes(120, 120);
+  ASSERT_TRUE(PaintMaterialThumbnail(FindMaterialBlock(BuiltInMaterialList(BuiltInMaterials::Persons),
+                                                       "眼睛-大眼睛"_gbk),
+                                     eyes));
+  int left = 120, right = -1;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 120; ++x) {
+      const std::uint8_t* p = eyes.ScanLine(y) + 4 * x;
+      if (!drawn(p[2], p[1], p[0])) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  EXPECT_GT(right - left, 100);
+
   platform::TBitmap empty(120, 120);
   EXPECT_FALSE(PaintMaterialThumbnail("", empty));
   EXPECT_EQ(Count(empty, drawn), 0);

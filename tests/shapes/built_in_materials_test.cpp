@@ -3,8 +3,11 @@
 // every shape block reads back into exactly the same block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/material_lookup.h"
 #include "foundation/packed_file.h"
@@ -29,8 +32,9 @@ class BuiltInOnly : public ::testing::Test {
 };
 
 // Every U=1 … UEnd block of a text that is a shape of the page (not a part
-// inside a figure's KG line), read into a shape and written again.
-int ExpectShapesReadBack(const AnsiString& text, const std::string& where) {
+// inside a figure's KG line), read into a shape: fn(block text, shape, line).
+template <typename Fn>
+int ForEachPageShape(const AnsiString& text, Fn fn) {
   const TStringList lines(text);
   int count = 0;
   for (int i = 0; i < lines.Count(); ++i) {
@@ -45,12 +49,19 @@ int ExpectShapesReadBack(const AnsiString& text, const std::string& where) {
       shape.ReadKey(lines[j].substr(0, eq), eq == AnsiString::npos ? "" : lines[j].substr(eq + 1));
     }
     if (TextToInt(ValueOfKeyInText("Shape", block)) != 2222) {
-      EXPECT_EQ(shape.BlockText(""), block) << where << " line " << i;
+      fn(block, shape, i);
       ++count;
     }
     i = j;
   }
   return count;
+}
+
+// Each page shape of the text written again is the same block.
+int ExpectShapesReadBack(const AnsiString& text, const std::string& where) {
+  return ForEachPageShape(text, [&where](const AnsiString& block, TU& shape, int line) {
+    EXPECT_EQ(shape.BlockText(""), block) << where << " line " << line;
+  });
 }
 
 TEST_F(BuiltInOnly, CommonMaterialsAreFoundAndReadBack) {
@@ -142,6 +153,97 @@ TEST_F(BuiltInOnly, ExpressionsAndTracks) {
       EXPECT_EQ(TabField(f, 1).rfind("pidx_sno=", 0), 0u);
     }
   }
+}
+
+// The person-parts library: the own-drawing block first, then blocks named
+// <category>-<name>; each face part is one group of shapes that carry the
+// part's keys and read back unchanged, placed by a frame about the head's
+// centre; the suits are those of the suit list.
+TEST_F(BuiltInOnly, PersonPartsCarryTheirKeysAndFitOneFace) {
+  const TStringList& list = BuiltInMaterialList(BuiltInMaterials::Persons);
+  TStringList names;
+  ListMaterialBlockNames(list, names);
+  ASSERT_GT(names.Count(), 30);
+  EXPECT_EQ(names[0], "_自己画的素材_"_gbk);
+  TStringList groups;
+  SplitMaterialGroups(FindMaterialBlock(list, names[0]), groups);
+  ASSERT_EQ(groups.Count(), 1);
+  EXPECT_EQ(ForEachPageShape(groups[0], [](const AnsiString&, TU&, int) {}), 0);
+
+  // The keys a category's shapes may carry; the first ones each part has.
+  struct Keys {
+    std::vector<const char*> wanted, more;
+  };
+  const std::map<std::string, Keys> categories = {
+      {"头发", {{"Hair"}, {"Other"}}},
+      {"人脸", {{"Face"}, {"Other"}}},
+      {"眉毛", {{"Brow_L", "Brow_R"}, {}}},
+      {"眼睛", {{"Eye_L", "Eye_R"}, {"Eye_L_B", "Eye_R_B"}}},
+      {"鼻子", {{"Nose"}, {}}},
+      {"嘴巴", {{"Mouth"}, {}}},
+      {"耳朵", {{"Ear_L", "Ear_R"}, {}}},
+      {"套装", {{}, {}}}};
+  std::map<std::string, int> counts;
+  std::map<std::string, std::vector<TRectD>> boxes;  // each part's bounds by category
+  std::set<AnsiString> seen;
+  for (int i = 1; i < names.Count(); ++i) {
+    const std::string name = platform::GbkToUtf8(names[i]);
+    EXPECT_TRUE(seen.insert(names[i]).second) << "twice: " << name;
+    const size_t dash = name.find('-');
+    ASSERT_NE(dash, std::string::npos) << name;
+    const std::string category = name.substr(0, dash);
+    ASSERT_EQ(categories.count(category), 1u) << name;
+    EXPECT_GT(name.size(), dash + 1) << name;
+    ++counts[category];
+    const AnsiString text = FindMaterialBlock(list, names[i]);
+    SplitMaterialGroups(text, groups);
+    if (category == "套装") {
+      EXPECT_EQ(text, SuitMaterialText(platform::Utf8ToGbk(name.substr(dash + 1)))) << name;
+      continue;
+    }
+    ASSERT_EQ(groups.Count(), 1) << name;
+    const Keys& keys = categories.at(category);
+    std::set<std::string> carried;
+    TRectD box{1e9, 1e9, -1e9, -1e9};
+    int frames = 0;
+    ForEachPageShape(text, [&](const AnsiString&, TU& u, int) {
+      if (u.Shape == 2020) {  // the placing frame, about the head's centre
+        ++frames;
+        EXPECT_DOUBLE_EQ(u.Left + u.Width / 2.0, 400) << name;
+        EXPECT_DOUBLE_EQ(u.Top + u.Height / 2.0, 300) << name;
+        return;
+      }
+      const std::string key = platform::GbkToUtf8(u.UName);
+      carried.insert(key);
+      for (const TPointD& p : u.Po)
+        box = {std::min(box.left, u.Left + p.x), std::min(box.top, u.Top + p.y),
+               std::max(box.right, u.Left + p.x), std::max(box.bottom, u.Top + p.y)};
+    });
+    EXPECT_EQ(frames, 1) << name;
+    for (const char* k : keys.wanted) EXPECT_EQ(carried.count(k), 1u) << name << " lacks " << k;
+    for (const std::string& k : carried) {
+      const bool allowed = std::count(keys.wanted.begin(), keys.wanted.end(), k) > 0 ||
+                           std::count(keys.more.begin(), keys.more.end(), k) > 0;
+      EXPECT_TRUE(allowed) << name << " carries " << k;
+    }
+    EXPECT_GT(ExpectShapesReadBack(text, name), 0);
+    boxes[category].push_back(box);
+  }
+  for (const auto& [category, keys] : categories)
+    EXPECT_GE(counts[category], category == "套装" ? 3 : 4) << category;
+
+  // Drawn about one head: every brow, eye, nose and mouth lies inside every
+  // face, and hair and ears sit on its middle line.
+  for (const TRectD& face : boxes["人脸"])
+    for (const char* feature : {"眉毛", "眼睛", "鼻子", "嘴巴"})
+      for (const TRectD& b : boxes[feature]) {
+        EXPECT_GT(b.left, face.left) << feature;
+        EXPECT_LT(b.right, face.right) << feature;
+        EXPECT_GT(b.top, face.top) << feature;
+        EXPECT_LT(b.bottom, face.bottom) << feature;
+      }
+  for (const char* around : {"头发", "耳朵", "人脸"})
+    for (const TRectD& b : boxes[around]) EXPECT_NEAR((b.left + b.right) / 2, 400, 3) << around;
 }
 
 TEST_F(BuiltInOnly, BackgroundsAndTheExplosion) {

@@ -1,7 +1,8 @@
 // hlxk_material_thumbnails: draws the thumbnail of every material of a
 // packed block list (the common library, foundation/resources/materials/
-// Material_sc.wzp) with the material browser's own thumbnail painter and
-// writes each as a 120 x 120 PNG named after the material into a folder.
+// Material_sc.wzp, or the person parts, Material_person.wzp) with the
+// material browser's own thumbnail painter and writes each as a 120 x 120
+// PNG named after the material into a folder.
 //
 //   hlxk_material_thumbnails <Material_sc.wzp> <folder>
 //

@@ -6,7 +6,8 @@ Run it after changing a drawing:   python3 make_materials.py [<thumbnail tool>]
 
 With the path of the thumbnail tool (the build's
 tools/material_thumbnails/hlxk_material_thumbnails) it also draws the
-thumbnails of the common library into thumbnails/ (see README.md).
+thumbnails of the common library into thumbnails/ and those of the person
+parts into thumbnails/persons/ (see README.md).
 
 It writes, each as a packed-file container holding GBK text with CR LF
 lines (signature, extension ".txt", zlib stream of a 4-byte length and the
@@ -20,6 +21,11 @@ text):
   Material_smile.wzp     face expressions (an index list of face= lines)
   Material_track.wzp     motion tracks (an index list of track= lines)
   Material_suit.wzp      suits: clothes and shoes by the bone they dress
+  Material_person.wzp    the person-parts library: first the empty block
+                         _自己画的素材_, then hair, faces, brows, eyes, noses,
+                         mouths and ears named <category>-<name> (头发-刺猬头 …,
+                         drawn in material_person_parts.py from the persons'
+                         heads), then the suits as 套装-<name>
   aa_bk_bomb.wzp         the explosion material (one group)
   aa_bk_<name>.wzp       the 22 page backgrounds (layer texts of 800 x 600)
 
@@ -38,6 +44,7 @@ import sys
 
 from material_kit import *  # noqa: F401,F403
 from material_animals import ANIMALS
+from material_person_parts import own_drawing_block, person_part_blocks
 from material_persons import PERSON_TYPE, PERSONS
 from material_things import THINGS
 
@@ -730,10 +737,11 @@ SUITS = [("校服", rgb(33, 150, 243), WHITE, rgb(25, 55, 120), rgb(40, 40, 40))
          ("裙装", rgb(236, 64, 122), WHITE, rgb(171, 71, 188), rgb(121, 85, 72))]
 
 
-def suit_list():
+def suit_list(prefix=""):
+    """A block per suit, named prefix + the suit's name."""
     out = []
     for name, shirt, collar, skirt, shoe in SUITS:
-        out.append("____HL_Block=" + name)
+        out.append("____HL_Block=" + prefix + name)
         out += suit_group(0, shirt_parts(shirt, collar))
         out += suit_group(10, skirt_parts(skirt))
         out += suit_group(14, shoe_parts(shoe))
@@ -1310,6 +1318,7 @@ def main():
     emit("Material_smile", smile_list())
     emit("Material_track", track_list())
     emit("Material_suit", suit_list())
+    emit("Material_person", own_drawing_block() + person_part_blocks() + suit_list("套装-"))
     emit("aa_bk_bomb", explosion())
     for name, fn in BACKGROUNDS:
         emit(name, fn())
@@ -1322,9 +1331,11 @@ def main():
 
 
 def draw_thumbnails(tool):
-    """The 120 x 120 thumbnail of every common material, drawn by the
-    material browser's own painter."""
+    """The 120 x 120 thumbnail of every common material and of every person
+    part, drawn by the material browser's own painter."""
     subprocess.run([tool, os.path.join(HERE, "Material_sc.wzp"), os.path.join(HERE, "thumbnails")], check=True)
+    subprocess.run([tool, os.path.join(HERE, "Material_person.wzp"), os.path.join(HERE, "thumbnails", "persons")],
+                   check=True)
 
 
 if __name__ == "__main__":

@@ -126,8 +126,14 @@ class Shape:
 
     def __init__(self, points, kind=0, pen=0, brush=rgb(0, 128, 0), pen_width=1,
                  name="", light=0, light_per=2, light_x=0, light_y=0, angle=0,
-                 landscape=None, clear=False):
-        self.points = [(int(round(x)), int(round(y))) for x, y in points]
+                 landscape=None, clear=False, skin=False, quarters=False):
+        # Whole pixels, or quarters of a pixel for small parts, whose
+        # corners whole pixels would bend (quarters add and subtract
+        # exactly, so the shape's reader gives back the same text).
+        if quarters:
+            self.points = [(round(x * 4) / 4, round(y * 4) / 4) for x, y in points]
+        else:
+            self.points = [(int(round(x)), int(round(y))) for x, y in points]
         self.kind = kind
         self.pen = pen
         self.brush = brush
@@ -140,22 +146,26 @@ class Shape:
         self.angle = angle
         self.landscape = landscape  # vertical fade of the fill, or None
         self.clear = clear
+        self.skin = skin  # coloured by the figure's skin colour
 
     def block(self):
         xs = [x for x, _ in self.points]
         ys = [y for _, y in self.points]
         left, top = min(xs), min(ys)
         rel = [(x - left, y - top) for x, y in self.points]
-        width = max(1, max(x for x, _ in rel))
-        height = max(1, max(y for _, y in rel))
-        out = ["U=1", "Left=%d" % left, "Top=%d" % top, "Width=%d" % width, "Height=%d" % height,
+        width = max(1, int(max(x for x, _ in rel)))
+        height = max(1, int(max(y for _, y in rel)))
+        out = ["U=1", "Left=%s" % num(left), "Top=%s" % num(top), "Width=%d" % width, "Height=%d" % height,
                "BrushClear=%d" % (1 if self.clear else 0), "border_width=1",
                "Shape=%d" % self.kind, "PenWidth=%s" % num(self.pen_width),
                "PenColor=%d" % self.pen, "BrushColor=%d" % self.brush]
         if self.name:
             out.append("UName=" + self.name)
-        out += ["FontSize=50", "FontShadeW=3", "dot_xi=1"]
-        out.append("Po=" + "".join("%d,%d;" % p for p in rel))
+        out += ["FontSize=50", "FontShadeW=3"]
+        if self.skin:
+            out.append("bl_skin=1")
+        out.append("dot_xi=1")
+        out.append("Po=" + "".join("%s,%s;" % (num(x), num(y)) for x, y in rel))
         if self.angle:
             out.append("angle=%s" % num(self.angle))
         if self.light:

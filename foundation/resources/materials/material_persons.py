@@ -84,6 +84,12 @@ class Figure:
     def skin_band(self, a, b, w0, w1, t0=0.0, t1=1.0):
         return band(a, b, w0, w1, self.skin, t0, t1, skin=True)
 
+    def add_head(self, head):
+        """The head's parts on the head bone, the head kept for the
+        person-parts library."""
+        self.head = head
+        self.add(20, *head.parts())
+
     def group(self, cx=400, cy=300):
         s = self.scale
         # The shape's reader keeps points relative to its place: with a
@@ -101,6 +107,28 @@ class Figure:
 
 
 # --- faces ------------------------------------------------------------------------
+
+class Head:
+    """The parts of a head by what they are, in drawing order.  The figure
+    draws them all on its head bone; the person-parts library
+    (material_person_parts.py) takes them by kind: "hair_back" and "ears"
+    lie behind the face, "face", "cheeks", "eyes", "brows", "nose", "mouth"
+    on it, "other" for whatever else, "hair" in front."""
+
+    def __init__(self, fig, face):
+        self.fig = fig
+        self.face = face
+        self.pieces = []
+
+    def add(self, kind, *parts):
+        self.pieces += [(kind, p) for p in parts]
+        return self
+
+    def parts(self):
+        return [p for _, p in self.pieces]
+
+    def of(self, *kinds):
+        return [p for k, p in self.pieces if k in kinds]
 
 class Face:
     """Where the features of a face go: the face's centre and radii, the
@@ -157,6 +185,9 @@ def brows(f, colour, thick=2.2, lift=4.0, tilt=0.0, length=1.0):
     return out
 
 
+NOSE_SHADE = 0.88  # a nose is the skin a little darker
+
+
 def nose(f, colour, big=False):
     y = f.cy + f.ry * 0.33
     if big:
@@ -192,16 +223,17 @@ def ears(fig, f, y=None, rx=5.5, ry=8.0):
 
 def standard_face(fig, f, hair_back, hair_front, iris=INK, brow_colour=None, lids=False, extra=(),
                   mouth_depth=0.3, chin=1.0, cheek=1.0, blush=True, ear_y=None):
-    """The head bone's parts in their drawing order: the hair behind, the
-    ears, the face and its features, what the caller adds, the hair in front."""
-    parts = list(hair_back) + ears(fig, f, ear_y) + [fig.skin_part(face_outline(f, chin, cheek), "Face")]
+    """The head in its drawing order: the hair behind, the ears, the face
+    and its features, what the caller adds, the hair in front."""
+    head = Head(fig, f)
+    head.add("hair_back", *hair_back).add("ears", *ears(fig, f, ear_y))
+    head.add("face", fig.skin_part(face_outline(f, chin, cheek), "Face"))
     if blush:
-        parts += cheeks(f)
-    parts += eyes(f, iris, lids)
-    parts += brows(f, brow_colour if brow_colour is not None else INK)
-    parts += [nose(f, darker(fig.skin, 0.88)), mouth(f, mouth_depth)]
-    parts += list(extra) + list(hair_front)
-    return parts
+        head.add("cheeks", *cheeks(f))
+    head.add("eyes", *eyes(f, iris, lids))
+    head.add("brows", *brows(f, brow_colour if brow_colour is not None else INK))
+    head.add("nose", nose(f, darker(fig.skin, NOSE_SHADE))).add("mouth", mouth(f, mouth_depth))
+    return head.add("other", *extra).add("hair", *hair_front)
 
 
 def hair_cap(f, colour, grow=2.5, down=0.15, name="Hair"):
@@ -326,7 +358,7 @@ def boy():
     spikes = [(HEAD_X + dx, f.cy + dy) for dx, dy in
               ((37, -5), (28, -18), (21, -12), (13, -21), (4, -13), (-5, -23), (-12, -13), (-20, -19), (-27, -10),
                (-37, -5))]
-    fig.add(20, *standard_face(fig, f, [hair_cap(f, hair)], [fringe(f, hair, spikes)], brow_colour=hair))
+    fig.add_head(standard_face(fig, f, [hair_cap(f, hair)], [fringe(f, hair, spikes)], brow_colour=hair))
     neck(fig)
     fig.add(0, *tshirt(rgb(255, 202, 40), rgb(255, 112, 67)))
     fig.add(0, part(ellipse_points(26, 74, 6.5, 6.5, 5, start=-math.pi / 2), rgb(255, 112, 67)))  # a star-ish badge
@@ -342,8 +374,8 @@ def girl():
     f = Face(cy=7, rx=36, ry=33.5, eye_w=7.0, eye_h=8.6)
     hair = rgb(45, 30, 30)
     ribbon = rgb(255, 82, 120)
-    back = [part(ellipse_points(HEAD_X - 41, 17, 10, 16, 18, turn=15), hair),
-            part(ellipse_points(HEAD_X + 41, 17, 10, 16, 18, turn=-15), hair),
+    back = [part(ellipse_points(HEAD_X - 41, 17, 10, 16, 18, turn=15), hair, "Hair"),
+            part(ellipse_points(HEAD_X + 41, 17, 10, 16, 18, turn=-15), hair, "Hair"),
             hair_cap(f, hair, 3.0, 0.35)]
     bows = []
     for side in (-1, 1):
@@ -359,7 +391,7 @@ def girl():
     front = [fringe(f, hair, bangs)] + [p for p in bows]
     for p in front[1:]:
         p.name = "Hair"
-    fig.add(20, *standard_face(fig, f, back, front, brow_colour=hair, mouth_depth=0.34))
+    fig.add_head(standard_face(fig, f, back, front, brow_colour=hair, mouth_depth=0.34))
     neck(fig)
     dress = rgb(239, 83, 80)
     fig.add(0, *tshirt(dress, WHITE, bottom=100, neck_depth=6))
@@ -377,7 +409,7 @@ def father():
     hair = rgb(40, 30, 28)
     edge = [(HEAD_X + 27, 3), (HEAD_X + 24, -12), (HEAD_X + 8, -16), (HEAD_X - 6, -13), (HEAD_X - 18, -8),
             (HEAD_X - 26, 0), (HEAD_X - 27.5, 6)]
-    fig.add(20, *standard_face(fig, f, [hair_cap(f, hair, 2.0, 0.1)], [fringe(f, hair, edge)],
+    fig.add_head(standard_face(fig, f, [hair_cap(f, hair, 2.0, 0.1)], [fringe(f, hair, edge)],
                                brow_colour=hair, mouth_depth=0.24, chin=1.05, cheek=1.0, blush=False))
     neck(fig)
     shirt = rgb(100, 181, 246)
@@ -401,7 +433,7 @@ def mother():
              (HEAD_X - 24, 6), (HEAD_X - 28.5, 14)]
     earrings = [part(ellipse_points(HEAD_X + side * 27, 20, 1.8, 1.8, 8), rgb(255, 213, 79), "Other")
                 for side in (-1, 1)]
-    fig.add(20, *standard_face(fig, f, [part(long_back, hair, "Hair")], [fringe(f, hair, sweep)],
+    fig.add_head(standard_face(fig, f, [part(long_back, hair, "Hair")], [fringe(f, hair, sweep)],
                                brow_colour=darker(hair, 0.7), mouth_depth=0.3, extra=earrings))
     neck(fig)
     blouse = rgb(102, 187, 106)
@@ -432,7 +464,7 @@ def grandfather():
                          (HEAD_X + f.eye_dx - 7.5, f.eye_y), (HEAD_X - f.eye_dx + 7.5, f.eye_y)],
                         rgb(93, 64, 55), "Other"))
     wrinkles = [curve_band(arc_points(HEAD_X, f.cy - 14, 9, 3, 200, 340, 6), 1.2, darker(SKIN_OLD, 0.8), "Other")]
-    fig.add(20, *standard_face(fig, f, [], sides + [part(ellipse_points(HEAD_X, -22, 6, 3, 10), grey, "Hair")],
+    fig.add_head(standard_face(fig, f, [], sides + [part(ellipse_points(HEAD_X, -22, 6, 3, 10), grey, "Hair")],
                                brow_colour=grey, lids=True, extra=wrinkles + moustache + glasses,
                                mouth_depth=0.22, chin=1.02, blush=True))
     neck(fig)
@@ -460,7 +492,7 @@ def grandmother():
     glasses.append(part([(HEAD_X - f.eye_dx + 7.5, f.eye_y - 1.5), (HEAD_X + f.eye_dx - 7.5, f.eye_y - 1.5),
                          (HEAD_X + f.eye_dx - 7.5, f.eye_y - 0.2), (HEAD_X - f.eye_dx + 7.5, f.eye_y - 0.2)],
                         rgb(198, 40, 40), "Other"))
-    fig.add(20, *standard_face(fig, f, [bun, cap], [front], brow_colour=rgb(160, 160, 170), lids=True,
+    fig.add_head(standard_face(fig, f, [bun, cap], [front], brow_colour=rgb(160, 160, 170), lids=True,
                                extra=glasses, mouth_depth=0.26))
     neck(fig)
     jacket = rgb(229, 57, 53)
@@ -481,7 +513,7 @@ def teacher():
                    (HEAD_X - 28, 6)]
     earrings = [part(ellipse_points(HEAD_X + side * 27, 20, 1.8, 1.8, 8), rgb(255, 255, 255), "Other")
                 for side in (-1, 1)]
-    fig.add(20, *standard_face(fig, f, [part(bob, hair, "Hair")], [fringe(f, hair, fringe_edge)],
+    fig.add_head(standard_face(fig, f, [part(bob, hair, "Hair")], [fringe(f, hair, fringe_edge)],
                                brow_colour=hair, mouth_depth=0.3, extra=earrings))
     neck(fig)
     jacket = rgb(57, 73, 171)
@@ -499,7 +531,7 @@ def doctor():
     hair = rgb(93, 64, 55)
     edge = [(HEAD_X + 27, 4), (HEAD_X + 20, -12), (HEAD_X + 4, -15), (HEAD_X - 12, -12), (HEAD_X - 24, -4),
             (HEAD_X - 27.5, 6)]
-    fig.add(20, *standard_face(fig, f, [hair_cap(f, hair, 2.0, 0.1)], [fringe(f, hair, edge)],
+    fig.add_head(standard_face(fig, f, [hair_cap(f, hair, 2.0, 0.1)], [fringe(f, hair, edge)],
                                brow_colour=hair, mouth_depth=0.26, chin=1.05, blush=False))
     neck(fig)
     coat = rgb(250, 250, 250)
@@ -521,7 +553,7 @@ def police():
     cap = [part(crown, navy, "Hair"), part([(HEAD_X - 30, -2), (HEAD_X + 30, -2), (HEAD_X + 31, 3), (HEAD_X - 31, 3)], darker(navy, 0.8), "Hair"),
            part([(HEAD_X - 22, 3), (HEAD_X + 22, 3), (HEAD_X + 25, 6), (HEAD_X - 25, 6)], rgb(33, 33, 33), "Hair"),
            part(ellipse_points(HEAD_X, -10, 4, 4, 10), rgb(255, 213, 79), "Other")]
-    fig.add(20, *standard_face(fig, f, [], cap, brow_colour=rgb(40, 30, 28), mouth_depth=0.24, chin=1.05, blush=False))
+    fig.add_head(standard_face(fig, f, [], cap, brow_colour=rgb(40, 30, 28), mouth_depth=0.24, chin=1.05, blush=False))
     neck(fig)
     uniform = rgb(48, 63, 159)
     fig.add(0, *shirt_with_collar(uniform, rgb(197, 202, 233), 104, buttons=rgb(255, 213, 79)), tie(navy))
@@ -555,11 +587,14 @@ def cat():
             whiskers.append(part([(x0, f.cy + 14 + dy), (x0 + side * 20, f.cy + 12 + dy + lean)],
                                  rgb(93, 64, 55), "Other", pen=rgb(93, 64, 55), kind=81))
     cat_nose = part([(HEAD_X - 4, f.cy + 9.5), (HEAD_X + 4, f.cy + 9.5), (HEAD_X, f.cy + 13.5)], rgb(236, 64, 122), "Nose")
-    head = ears_ + [fig.skin_part(face_outline(f, 1.0, 1.05), "Face")] + stripes + \
-        [part(ellipse_points(HEAD_X + side * f.rx * 0.66, f.cy + f.ry * 0.38, 5, 3.2, 12), BLUSH, "Other", pen=BLUSH)
-         for side in (-1, 1)] + muzzle + eyes(f, rgb(46, 125, 50)) + brows(f, darker(fur, 0.55), 1.8, 3.0, 0, 0.8) + \
-        [cat_nose, mouth(f, 0.45)] + whiskers
-    fig.add(20, *head)
+    head = Head(fig, f).add("ears", *ears_).add("face", fig.skin_part(face_outline(f, 1.0, 1.05), "Face"))
+    head.add("hair", *stripes)
+    head.add("cheeks", *[part(ellipse_points(HEAD_X + side * f.rx * 0.66, f.cy + f.ry * 0.38, 5, 3.2, 12), BLUSH,
+                              "Other", pen=BLUSH) for side in (-1, 1)])
+    head.add("other", *muzzle).add("eyes", *eyes(f, rgb(46, 125, 50)))
+    head.add("brows", *brows(f, darker(fur, 0.55), 1.8, 3.0, 0, 0.8))
+    head.add("nose", cat_nose).add("mouth", mouth(f, 0.45)).add("other", *whiskers)
+    fig.add_head(head)
     neck(fig)
     fig.add(0, *tshirt(fur, fur, bottom=100, neck_depth=4))
     overalls = rgb(66, 165, 245)

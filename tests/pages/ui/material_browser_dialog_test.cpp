@@ -1,7 +1,8 @@
 // The material browser's window: thumbnails drawn as entries come into
 // sight, the search letters, copy and paste into the shown folder, delete,
 // the folder history and sc.ini across two windows, the category tree,
-// and the block editor's material command going through the browser.
+// the person library's categories, and the block editor's material
+// command going through the browser.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -120,6 +121,52 @@ TEST_F(MaterialBrowserDialogTest, SearchLettersFindByPinyinInitials) {
   d.TreeView1->setCurrentItem(d.TreeView1->topLevelItem(1));  // 头发
   EXPECT_EQ(d.Kind(), TLibraryKind::Person);
   EXPECT_FALSE(d.PnType->isVisibleTo(&d));
+}
+
+// Each person category of the tree lists its parts of the built-in person
+// library by their short names, with thumbnails, and 自己画的素材 last, which
+// leads to the child's own files on the folder page.
+TEST_F(MaterialBrowserDialogTest, PersonCategoriesListTheirPartsAndTheOwnDrawingLast) {
+  Tdlg_sc d;
+  d.show();
+  d.InitBrowser(1);
+  QApplication::processEvents();
+  const struct {
+    const char* category;
+    const char* entry;  // one of its entries
+  } cases[] = {{"头发", "刺猬头"}, {"人脸", "圆脸"}, {"眉毛", "白眉毛"}, {"眼睛", "大眼睛"},
+               {"鼻子", "猫鼻子"}, {"嘴巴", "微笑"},   {"耳朵", "大耳朵"}, {"套装", "校服"}};
+  for (const auto& c : cases) {
+    const QList<QTreeWidgetItem*> nodes = d.TreeView1->findItems(QString::fromUtf8(c.category), Qt::MatchExactly);
+    ASSERT_EQ(nodes.size(), 1) << c.category;
+    d.TreeView1->setCurrentItem(nodes[0]);
+    QApplication::processEvents();
+    ASSERT_EQ(d.Kind(), TLibraryKind::Person) << c.category;
+    const int n = d.ListView1->count();
+    ASSERT_GE(n, 4) << c.category;
+    EXPECT_EQ(d.ListView1->item(n - 1)->text(), QString::fromUtf8("_自己画的素材_")) << c.category;
+    EXPECT_EQ(d.ListView1->findItems(QString::fromUtf8(c.entry), Qt::MatchExactly).size(), 1) << c.entry;
+    for (int i = 0; i + 1 < n; ++i) {
+      const QString shown = d.ListView1->item(i)->text();
+      EXPECT_FALSE(shown.contains('-')) << c.category;
+      EXPECT_EQ(d.GetBlockText(platform::QStringToGbk(shown)).rfind("G\r\n", 0), 0u) << c.category;
+    }
+    d.PaintVisibleThumbnails();
+    EXPECT_FALSE(d.ListView1->item(0)->icon().isNull()) << c.category;
+  }
+  // The own-drawing entry chosen: the folder page, the window still open.
+  d.ListView1->setCurrentRow(d.ListView1->count() - 1);
+  d.SpeedButton2->click();
+  EXPECT_EQ(d.View(), Tdlg_sc::TView::Folder);
+  EXPECT_TRUE(d.isVisible());
+  // A part chosen closes the window with 1.
+  d.PageControl1->setCurrentIndex(0);
+  d.TreeView1->setCurrentItem(d.TreeView1->findItems(QString::fromUtf8("头发"), Qt::MatchExactly).value(0));
+  ASSERT_EQ(d.Kind(), TLibraryKind::Person);
+  d.ListView1->setCurrentRow(0);
+  d.SpeedButton2->click();
+  EXPECT_EQ(d.result(), 1);
+  EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(MaterialBrowserDialogTest, PasteIntoTheShownFolderMakesNumberedCopiesAndDeleteAsks) {
