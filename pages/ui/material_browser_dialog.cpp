@@ -107,7 +107,8 @@ Tdlg_sc::Tdlg_sc(QWidget* parent) : QDialog(parent) {
   TreeView1->setMaximumWidth(110);
   TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (const char* c : kCategories) new QTreeWidgetItem(TreeView1, QStringList(QString::fromUtf8(c)));
-  libraryRow->addWidget(TreeView1);
+  // Left, also while a person category hides the type buttons.
+  libraryRow->addWidget(TreeView1, 0, Qt::AlignLeft);
   PnType = new QWidget(library);
   PnType->setObjectName(QStringLiteral("PnType"));
   typeRow_ = new QHBoxLayout(PnType);
@@ -392,9 +393,11 @@ int Tdlg_sc::PaintVisibleThumbnails() {
     drawn_[static_cast<size_t>(row)] = true;
     const AnsiString text = EntryText(row);
     platform::TBitmap bitmap(kMaterialThumb, kMaterialThumb);
-    if (!PaintMaterialThumbnail(text, bitmap, ShowSize->isChecked())) continue;
+    // An entry with nothing to draw keeps the white square, so that every
+    // cell of the grid has the same size.
+    const bool painted = PaintMaterialThumbnail(text, bitmap, ShowSize->isChecked());
     item->setIcon(QIcon(QPixmap::fromImage(bitmap.Image())));
-    ++drawn;
+    if (painted) ++drawn;
   }
   return drawn;
 }
