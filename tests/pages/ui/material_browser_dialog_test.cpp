@@ -26,6 +26,7 @@
 #include "pages/material_browser_folder.h"
 #include "pages/ui/file_over_dialog.h"
 #include "pages/ui/material_browser_dialog.h"
+#include "pages/ui/material_widgets.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
@@ -357,9 +358,18 @@ TEST_F(MaterialBrowserDialogTest, DamagedAndHugeFilesStayBlankAndAreNotChosen) {
   QApplication::processEvents();
   ASSERT_EQ(d.ListView1->count(), 3);
   d.PaintVisibleThumbnails();
+  // Every cell keeps a square, white where nothing could be drawn.
+  const auto blank = [](const QIcon& icon) {
+    const QImage image = icon.pixmap(QSize(kMaterialThumb, kMaterialThumb)).toImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    return true;
+  };
   for (int i = 0; i < 3; ++i) {
     const bool good = d.ListView1->item(i)->text() == QString::fromUtf8("猫0");
-    EXPECT_EQ(d.ListView1->item(i)->icon().isNull(), !good) << i;
+    ASSERT_FALSE(d.ListView1->item(i)->icon().isNull()) << i;
+    EXPECT_EQ(blank(d.ListView1->item(i)->icon()), !good) << i;
   }
   // 确定 on the huge file says why and keeps the window open.
   for (int i = 0; i < 3; ++i)
