@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,19 @@
 #include <functional>
 
 namespace hlxk::testing_support {
+
+// Chooses the file in an open file dialog and accepts it; while the dialog
+// stays open (its folder model, filled in the background, slowly on a
+// loaded machine, may not take a choice made before it is there) the
+// choice is made again.
+inline void ChooseFileAndAccept(QFileDialog* dialog, const QString& file, int triesLeft = 100) {
+  dialog->selectFile(file);
+  QMetaObject::invokeMethod(dialog, "accept");
+  if (triesLeft <= 0) return;
+  QTimer::singleShot(50, dialog, [dialog, file, triesLeft] {
+    if (dialog->isVisible()) ChooseFileAndAccept(dialog, file, triesLeft - 1);
+  });
+}
 
 class ModalAnswers {
  public:

@@ -328,8 +328,7 @@ TEST_F(MediaMainWindowTest, VideoNamedOutsideGbkIsRefusedWhereItIsChosen) {
   ModalAnswers answers({[&](QWidget* w) {
                           auto* dialog = qobject_cast<QFileDialog*>(w);
                           ASSERT_NE(dialog, nullptr);
-                          dialog->selectFile(video);
-                          QMetaObject::invokeMethod(dialog, "accept");
+                          testing_support::ChooseFileAndAccept(dialog, video);
                         },
                         [&](QWidget* w) {
                           auto* box = dynamic_cast<Tdlg_msgbox*>(w);
