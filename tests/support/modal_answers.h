@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +27,8 @@ namespace hlxk::testing_support {
 // choice is made again.
 inline void ChooseFileAndAccept(QFileDialog* dialog, const QString& file, int triesLeft = 100) {
   dialog->selectFile(file);
+  // The name box holds the choice whatever the folder view shows yet.
+  if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(file);
   QMetaObject::invokeMethod(dialog, "accept");
   if (triesLeft <= 0) return;
   QTimer::singleShot(50, dialog, [dialog, file, triesLeft] {
