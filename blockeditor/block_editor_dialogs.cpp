@@ -32,7 +32,6 @@ bool SayMissing(const AnsiString& text) {
 }
 }  // namespace
 
-bool TBlockEditorDialogs::NewPersonMaterial() { return SayMissing("新建人物素材功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::MakeCartoonFigure(const AnsiString&) { return SayMissing("新建人物素材功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::OpenScreenGrab(const AnsiString&, bool&) { return SayMissing("抓屏功能暂未提供"_gbk); }
 bool TBlockEditorDialogs::NewAction(const AnsiString&) { return SayMissing("新建动作功能暂未提供"_gbk); }

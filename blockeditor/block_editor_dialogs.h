@@ -34,8 +34,10 @@ class TBlockEditorDialogs {
   virtual std::optional<AnsiString> ClipSound(const AnsiString& /*path*/) { return std::nullopt; }
 
   // A new person material built from face and body parts in the main
-  // window's face builder.
-  virtual bool NewPersonMaterial();
+  // window's face builder, and whether that builder is there (else the
+  // picker offers only the plain new material).
+  virtual bool PersonMaterialOffered() { return false; }
+  virtual bool NewPersonMaterial() { return false; }
   // The face builder makes a whole cartoon figure and saves it as the
   // material file; true when one was made and saved.
   virtual bool MakeCartoonFigure(const AnsiString& file);

@@ -444,8 +444,8 @@ class Tdlg_program_graph : public QWidget,
   // The new and edit commands of a picker kind, beside its kind button.
   void ShowPickerCommands(const AnsiString& kind) override;
   // The commands that make a new item of a picker kind, by caption: sc
-  // "一般素材(&A)", "人物素材(&B)"; act "新建动作"; exp "新建表情"; bk
-  // "动画文件(&A)", "图片文件(&B)".
+  // "一般素材(&A)", "人物素材(&B)" (when the face builder is there); act
+  // "新建动作"; exp "新建表情"; bk "动画文件(&A)", "图片文件(&B)".
   static std::vector<AnsiString> NewItemCaptions(const AnsiString& kind);
   void RunNewItemCommand(const AnsiString& caption);
   // A new material or background is drawn in the main window: its next

@@ -161,7 +161,10 @@ void Tdlg_program_graph::BuildPickerAndQuickPanels() {
 // --- New and edited picker items ---------------------------------------------------------------
 
 std::vector<AnsiString> Tdlg_program_graph::NewItemCaptions(const AnsiString& kind) {
-  if (kind == "sc") return {"一般素材(&A)"_gbk, "人物素材(&B)"_gbk};
+  if (kind == "sc") {
+    if (!BlockEditorDialogs().PersonMaterialOffered()) return {"一般素材(&A)"_gbk};
+    return {"一般素材(&A)"_gbk, "人物素材(&B)"_gbk};
+  }
   if (kind == "act") return {"新建动作"_gbk};
   if (kind == "exp") return {"新建表情"_gbk};
   if (kind == "bk") return {"动画文件(&A)"_gbk, "图片文件(&B)"_gbk};

@@ -182,6 +182,8 @@ TEST_F(PickerAndQuickPanelsTest, ADocumentEntryShowsItsFirstPageWithoutOpeningIt
 // their work to, recorded.
 struct RecordingDialogs : TBlockEditorDialogs {
   std::vector<AnsiString> calls;
+  bool person = true;
+  bool PersonMaterialOffered() override { return person; }
   bool NewAction(const AnsiString& material) override {
     calls.push_back("new act " + material);
     return false;
@@ -220,6 +222,9 @@ TEST_F(PickerAndQuickPanelsTest, TheNewAndEditButtonsWorkOnTheKindAndTheChosenEn
   EXPECT_EQ(window->SCMenu()->actions().size(), 2);
   window->SCMenu()->hide();
   SetBlockEditorDialogs(nullptr);
+  // Without the face builder only the plain material is offered: it runs
+  // at once, with no menu.
+  EXPECT_EQ(Tdlg_program_graph::NewItemCaptions("sc"), (std::vector<AnsiString>{"一般素材(&A)"_gbk}));
 }
 
 TEST_F(PickerAndQuickPanelsTest, TheSearchLabelShowsThePaletteFilterUntilItIsEmptied) {
