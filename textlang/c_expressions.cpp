@@ -1,6 +1,7 @@
 // Values, variables and expressions of the C-like language: every value is a
 // text; expressions are reduced innermost parenthesis first, then a flat
 // rest is computed with C's precedence.
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -1239,6 +1240,60 @@ struct RelationTokens {
   std::vector<bool> isOp;
 };
 
+// The length of the operand an arithmetic text starts with: its signs,
+// then a quoted text, a bracketed group, or a name or number with the calls
+// and subscripts after it.  The whole text when it is one operand.
+size_t LeadingOperandLength(std::string_view t) {
+  size_t i = 0;
+  const auto blanks = [&] {
+    while (i < t.size() && t[i] == ' ') ++i;
+  };
+  const auto group = [&](char open, char close) {
+    int depth = 0;
+    for (; i < t.size(); ++i) {
+      if (t[i] == open) ++depth;
+      if (t[i] == close && --depth == 0) {
+        ++i;
+        return;
+      }
+    }
+  };
+  blanks();
+  while (i < t.size() && (t[i] == '-' || t[i] == '+' || t[i] == '~')) {
+    ++i;
+    blanks();
+  }
+  if (i >= t.size()) return t.size();
+  if (t[i] == '"' || t[i] == '\'') {
+    const char quote = t[i];
+    const size_t close = t.find(quote, i + 1);
+    return close == std::string_view::npos ? t.size() : close + 1;
+  }
+  if (t[i] == '(') {
+    group('(', ')');
+    return i;
+  }
+  const bool number = t[i] >= '0' && t[i] <= '9';
+  while (i < t.size()) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (std::isalnum(c) || c == '_' || c == '.' || c >= 0x80) {
+      ++i;
+    } else if (number && (c == '-' || c == '+') && (t[i - 1] == 'e' || t[i - 1] == 'E')) {
+      ++i;  // an exponent's sign
+    } else {
+      break;
+    }
+  }
+  for (;;) {
+    size_t at = i;
+    while (at < t.size() && t[at] == ' ') ++at;
+    if (at >= t.size() || (t[at] != '(' && t[at] != '[')) break;
+    i = at;
+    group(t[at], t[at] == '(' ? ')' : ']');
+  }
+  return i;
+}
+
 std::shared_ptr<const RelationTokens> TokenizeRelation(const AnsiString& text, char& bad) {
   std::vector<AnsiString> toks;
   std::vector<bool> isOp;
@@ -1373,6 +1428,17 @@ AnsiString TPro_c::EvalRelationValue(const AnsiString& text, TStringList* locals
   unary = [&]() -> AnsiString {
     if (!peekOp({"!"}).empty()) {
       ++pos;
+      // ! takes the operand right after it: of "a + 1" only a, the rest
+      // of the arithmetic goes on from its result.
+      if (pos < toks.size() && !isOp[pos]) {
+        const AnsiString& chunk = toks[pos];
+        const size_t lead = LeadingOperandLength(chunk);
+        if (lead < chunk.size() && !Trim(std::string_view(chunk).substr(lead)).empty()) {
+          ++pos;
+          const AnsiString negated = Truth(EvalArithmetic(chunk.substr(0, lead), locals)) ? "0" : "1";
+          return EvalArithmetic(negated + chunk.substr(lead), locals);
+        }
+      }
       return Truth(unary()) ? "0" : "1";
     }
     if (pos < toks.size() && !isOp[pos]) return EvalArithmetic(toks[pos++], locals);

@@ -168,17 +168,18 @@ class WholeParser {
     }
     return l;
   }
-  // A relation's operand: the arithmetic up to the next relation, or a !
-  // before one.
+  // A relation's operand: the arithmetic up to the next relation.  A ! at
+  // its start takes the operand right after it, as C's unary operators do
+  // (!a + 1 is (!a) + 1); a ! further in is left to the text.
   int Operand() {
     if (Peek() == '!' && Peek(1) != '=') {
       ++at_;
-      return Add(Expr::kNot, Operand());
+      return SumFrom(ProductFrom(Add(Expr::kNot, Sign())));
     }
     return Sum();
   }
-  int Sum() {
-    int l = Product();
+  int Sum() { return SumFrom(Product()); }
+  int SumFrom(int l) {
     while (l >= 0) {
       const char c = Peek();
       if ((c != '+' && c != '-') || Peek(1) == c || Peek(1) == '=') break;
@@ -187,8 +188,8 @@ class WholeParser {
     }
     return l;
   }
-  int Product() {
-    int l = Sign();
+  int Product() { return ProductFrom(Sign()); }
+  int ProductFrom(int l) {
     while (l >= 0) {
       const char c = Peek();
       if ((c != '*' && c != '/' && c != '%') || Peek(1) == '=') break;
