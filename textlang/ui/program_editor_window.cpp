@@ -644,7 +644,7 @@ void TProgramEditorWindow::OpenLanguage(std::string_view letter) {
   if (l == "j" || l == "c") {
     if (!CLike()) {
       close();
-      if (SwitchLanguage) SwitchLanguage(l);
+      if (Owner) Owner->SwitchLanguage(l);
       return;
     }
     if (!SwitchHtmlMode(l == "j")) return;
@@ -659,7 +659,7 @@ void TProgramEditorWindow::OpenLanguage(std::string_view letter) {
     host.SetProgramLanguage("p");
     if (CLike()) {
       close();
-      if (SwitchLanguage) SwitchLanguage("p");
+      if (Owner) Owner->SwitchLanguage("p");
       return;
     }
     show();

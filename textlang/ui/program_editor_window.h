@@ -16,8 +16,8 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/gbk.h"
 #include "platform/string_list.h"
@@ -46,6 +46,20 @@ class THtmlBrowser;
 // run's output in batches this often.
 inline constexpr int kMessageLinesKept = 5000;
 inline constexpr int kOutputBatchMs = 100;
+
+// The owner of the editor windows (TTextEditorWindows) as an editor asks
+// it: the language switch and the windows made on demand.
+class TTextEditorOwner {
+ public:
+  virtual ~TTextEditorOwner() = default;
+  // The language chosen in the language menu ("c", "p", "g", "h").
+  virtual void SwitchLanguage(std::string_view letter) = 0;
+  virtual Tdlg_program_help& HelpWindow() = 0;
+  // The browser window; none when the web module does not load.
+  virtual THtmlBrowser* BrowserWindow() = 0;
+  // Closes the help window when it shows (a C-like run begins).
+  virtual void CloseHelpWindow() = 0;
+};
 
 class TProgramEditorWindow : public QWidget, private TTextRunLines {
   Q_OBJECT
@@ -180,12 +194,9 @@ class TProgramEditorWindow : public QWidget, private TTextRunLines {
   int PrefixLength = 0;
   AnsiString RequiredFileName;  // lesson mode's required name
   int InsertKind = 0;           // of the material and decoration lists
-  // The windows made on demand by the language switch (set by the owner).
-  std::function<void(std::string_view letter)> SwitchLanguage;
-  std::function<Tdlg_program_help&()> HelpWindow;
-  std::function<THtmlBrowser*()> BrowserWindow;
-  // Closes the help window when it shows (a C-like run begins).
-  std::function<void()> CloseHelpWindow;
+  // The owner of the windows made on demand (set by it; none for a window
+  // standing alone, which then switches no language and shows no help).
+  TTextEditorOwner* Owner = nullptr;
 
   QLabel* PnCaption = nullptr;
   QWidget* Panel1 = nullptr;

@@ -496,8 +496,8 @@ void TProgramEditorWindow::ShowHint(const AnsiString& text, int kind) {
 }
 
 void TProgramEditorWindow::SpeedButton2Click() {
-  if (!HelpWindow) return;
-  Tdlg_program_help& help = HelpWindow();
+  if (!Owner) return;
+  Tdlg_program_help& help = Owner->HelpWindow();
   help.Attach(CLike() ? "c" : "p", Memo1);
   int column = 0;
   const AnsiString line = CaretLine(&column);

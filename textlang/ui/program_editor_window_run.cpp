@@ -100,7 +100,7 @@ void TProgramEditorWindow::SB_PlayClick() {
 void TProgramEditorWindow::PrepareRun() {
   if (!CLike()) return;
   TextEditorHost().CloseShowWindows();
-  if (CloseHelpWindow) CloseHelpWindow();
+  if (Owner) Owner->CloseHelpWindow();
   if (highlighter_ && highlighter_->HasMarks()) R2Click();
   RequiredFileName.clear();
   TextEditorHost().PrepareTextRun();
@@ -118,12 +118,12 @@ void TProgramEditorWindow::RunHtml() {
 }
 
 void TProgramEditorWindow::ShowInBrowser(const AnsiString& home) {
-  if (!BrowserWindow) return;
+  if (!Owner) return;
   if (!WebEngineState().usable) {
     OfferSystemBrowser(home, false);
     return;
   }
-  THtmlBrowser* browser = BrowserWindow();
+  THtmlBrowser* browser = Owner->BrowserWindow();
   if (!browser) {
     OfferSystemBrowser(home, false);
     return;

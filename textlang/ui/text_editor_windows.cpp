@@ -51,14 +51,16 @@ Window& TTextEditorWindows::Made(std::unique_ptr<Window>& window) {
   if (!window) {
     window = std::make_unique<Window>();
     new TOwnerKeeper(*window, owner_);
-    window->SwitchLanguage = [this](std::string_view l) { OpenLanguage(l); };
-    window->HelpWindow = [this]() -> Tdlg_program_help& { return Help(); };
-    window->BrowserWindow = [this] { return Browser(); };
-    window->CloseHelpWindow = [this] {
-      if (help_ && help_->isVisible()) help_->close();
-    };
+    window->Owner = this;
   }
   return *window;
+}
+
+void TTextEditorWindows::SwitchLanguage(std::string_view letter) { OpenLanguage(letter); }
+Tdlg_program_help& TTextEditorWindows::HelpWindow() { return Help(); }
+THtmlBrowser* TTextEditorWindows::BrowserWindow() { return Browser(); }
+void TTextEditorWindows::CloseHelpWindow() {
+  if (help_ && help_->isVisible()) help_->close();
 }
 
 Tdlg_program& TTextEditorWindows::CEditor() { return Made(c_); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "textlang/text_program_events.h"
+#include "textlang/ui/program_editor_window.h"
 
 class QWidget;
 
@@ -18,7 +19,7 @@ class Tdlg_program_python;
 class Tdlg_program_help;
 class THtmlBrowser;
 
-class TTextEditorWindows : public TextProgramEditors {
+class TTextEditorWindows : public TextProgramEditors, private TTextEditorOwner {
  public:
   // owner: the main window, which the editors, their help window and the
   // browser stand above (none in tests).
@@ -43,6 +44,10 @@ class TTextEditorWindows : public TextProgramEditors {
   THtmlBrowser* Browser();
 
  private:
+  void SwitchLanguage(std::string_view letter) override;
+  Tdlg_program_help& HelpWindow() override;
+  THtmlBrowser* BrowserWindow() override;
+  void CloseHelpWindow() override;
   // The window, made and wired on first use.
   template <class Window>
   Window& Made(std::unique_ptr<Window>& window);
