@@ -317,10 +317,21 @@ void TFaceEditor::Cut() {
       u->deleted = true;
     }
     if (u->deleted) MainGroup.EditedUnit = -1;
-  } else if (MainGroup.SelectedUnitTotal() > 0 || MainGroup.G_select == 1) {
-    PushUndo();
-    MainGroup.DeleteSelection(PictureStore);
-    MainGroup.EditedUnit = -1;
+  } else {
+    bool any = false;
+    for (int i = 0; i < MainGroup.UnitCount; ++i) {
+      const TU* u = MainGroup.Unit(i);
+      any = any || (!u->deleted && (u->select > 0 || MainGroup.G_select == 1));
+    }
+    if (any) {
+      PushUndo();
+      for (int i = 0; i < MainGroup.UnitCount; ++i) {
+        TU* u = MainGroup.Unit(i);
+        if (!u->deleted && (u->select > 0 || MainGroup.G_select == 1)) u->MarkDeleted(PictureStore);
+      }
+      MainGroup.G_select = 0;
+      MainGroup.EditedUnit = -1;
+    }
   }
   RedrawCanvas();
 }

@@ -459,8 +459,10 @@ void TFaceEditor::MouseDown(int x, int y, TFaceButton button, TShiftState shift)
   pressCode_ = HandleCodeAt(x, y);
   TU* edited = EditedShape();
   const int editedBefore = MainGroup.EditedUnit;
+  // A press on a vertex or an edge of the shape in vertex editing picks,
+  // adds or removes a point; elsewhere it selects.
   if (button == TFaceButton::kLeft && edited != nullptr && edited->select == 2 &&
-      edited->ContainsPointMargin(x, y, 10) && (pressCode_ == 20 || pressCode_ == 21)) {
+      (edited->VertexAt(x, y) >= 0 || edited->FindEdgeAt(x, y) >= 0)) {
     edited->ClickPoint(x, y);
     edited->RecordDragStart(x, y);
     pressCode_ = HandleCodeAt(x, y);
