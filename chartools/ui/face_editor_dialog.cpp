@@ -194,7 +194,7 @@ class Tdlg_face::TGauge : public QWidget {
     const int c = dialog_->Model().EditColour;
     const int v = channel_ == 1 ? c & 255 : channel_ == 2 ? (c >> 8) & 255 : (c >> 16) & 255;
     const int fill = channel_ == 1 ? 0x0000FF : channel_ == 2 ? 0x00FF00 : 0xFF0000;
-    TBitmap picture(width(), height()), work;
+    TBitmap picture(width(), height()), work(width(), height());
     const int face = BgrOf(palette().button().color());
     picture.Canvas->Brush->Color = face;
     picture.Canvas->FillRect(TRect{0, 0, width(), height()});
@@ -222,7 +222,7 @@ class Tdlg_face::TGauge : public QWidget {
 Tdlg_face::Tdlg_face(TForm1* form, QWidget* parent) : QDialog(parent), form_(form) {
   setObjectName("Tdlg_face");
   setWindowTitle(Q("画人脸"_gbk));
-  resize(1180, 760);
+  resize(1180, 720);
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(2, 2, 2, 2);
   auto* pnDraw = new QWidget(this);
@@ -600,6 +600,9 @@ void Tdlg_face::FacePictureMenu() {
 // --- Set-up and layout ---------------------------------------------------------------------
 
 void Tdlg_face::BeginEdit(const AnsiString& caption, const AnsiString& mode, const AnsiString& text) {
+  // The canvas takes its size before the set-up measures it, also when the
+  // window has not been shown yet.
+  layout()->activate();
   LayOutCanvas();
   model_.BeginEdit(caption, mode, text);
   setWindowTitle(Q(model_.Caption));
