@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,6 +71,7 @@ class Tdlg_face::TPaper : public QWidget {
   explicit TPaper(Tdlg_face* dialog) : QWidget(dialog), dialog_(dialog) {
     setObjectName("Paper");
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
   }
 
@@ -91,6 +93,7 @@ class Tdlg_face::TPaper : public QWidget {
   }
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint pt = e->position().toPoint();
+    setFocus();
     TFaceEditor& m = dialog_->Model();
     if (e->button() == Qt::RightButton && m.EditTool == kFaceToolNone) {
       dialog_->ShowPaperMenu(e->globalPosition().toPoint());
@@ -146,14 +149,14 @@ class Tdlg_face::TPaper : public QWidget {
 // colour and "更多".
 class Tdlg_face::TColourStrip : public QWidget {
  public:
-  TColourStrip(Tdlg_face* dialog, TForm1* form) : QWidget(dialog), dialog_(dialog), form_(form) {
+  explicit TColourStrip(Tdlg_face* dialog) : QWidget(dialog), dialog_(dialog) {
     setObjectName("ColorBox");
     setFixedHeight(22);
   }
-  int Cells() const { return form_ != nullptr ? form_->ColourCells : kPaletteCells; }
+  int Cells() const { return dialog_->form_ != nullptr ? dialog_->form_->ColourCells : kPaletteCells; }
   int CellWidth() const { return std::max(1, (width() - 20) / Cells()); }
   int ColourAt(int cell) const {
-    if (form_ != nullptr) return form_->ColourPalette[static_cast<size_t>(cell) % kPaletteCells];
+    if (dialog_->form_ != nullptr) return dialog_->form_->ColourPalette[static_cast<size_t>(cell) % kPaletteCells];
     static const std::array<int, kPaletteCells> palette = DefaultPalette(0);
     return palette[static_cast<size_t>(cell) % kPaletteCells];
   }
@@ -177,7 +180,6 @@ class Tdlg_face::TColourStrip : public QWidget {
 
  private:
   Tdlg_face* dialog_;
-  TForm1* form_;
 };
 
 // A channel gauge of the colour panel: held, it steps its channel.
@@ -249,7 +251,7 @@ Tdlg_face::Tdlg_face(TForm1* form, QWidget* parent) : QDialog(parent), form_(for
           [this] { model_.SetEdgeSmooth(1); });
   PnDot->adjustSize();
   PnDot->hide();
-  ColorBox = new TColourStrip(this, form);
+  ColorBox = new TColourStrip(this);
   ColorBox->setParent(pn_);
   LabPo = new QLabel(pn_);
   LabPo->setObjectName("LabPo");
@@ -480,9 +482,47 @@ void Tdlg_face::BuildColourPanel() {
     model_.ApplyCurColour();
   });
   button("隐藏"_gbk, 5, 2, [this] { PnColor->hide(); });
+  BuildChannelEntry();
   PnColor->adjustSize();
   PnColor->move(5, 5);
   PnColor->hide();
+}
+
+void Tdlg_face::BuildChannelEntry() {
+  PnRGB = new QFrame(PnColor);
+  PnRGB->setObjectName("PnRGB");
+  static_cast<QFrame*>(PnRGB)->setFrameShape(QFrame::Box);
+  PnRGB->setAutoFillBackground(true);
+  auto* row = new QHBoxLayout(PnRGB);
+  QLineEdit** edits[] = {&Ed_R, &Ed_G, &Ed_B};
+  const char* const names[] = {"Ed_R", "Ed_G", "Ed_B"};
+  const char* const letters[] = {"R", "G", "B"};
+  for (int i = 0; i < 3; ++i) {
+    row->addWidget(new QLabel(QString::fromLatin1(letters[i]), PnRGB));
+    *edits[i] = new QLineEdit(PnRGB);
+    (*edits[i])->setObjectName(names[i]);
+    (*edits[i])->setFixedWidth(36);
+    row->addWidget(*edits[i]);
+  }
+  const auto confirm = [this] {
+    PnRGB->hide();
+    const auto channel = [](QLineEdit* e) { return TextToInt(Trim(platform::QStringToGbk(e->text()))); };
+    SetCurColour(channel(Ed_R) | (channel(Ed_G) << 8) | (channel(Ed_B) << 16));
+  };
+  connect(Ed_R, &QLineEdit::returnPressed, this, [this] { Ed_G->setFocus(); });
+  connect(Ed_G, &QLineEdit::returnPressed, this, [this] { Ed_B->setFocus(); });
+  connect(Ed_B, &QLineEdit::returnPressed, this, confirm);
+  auto* ok = new QToolButton(PnRGB);
+  ok->setText(Q("确定"_gbk));
+  connect(ok, &QToolButton::clicked, this, confirm);
+  auto* cancel = new QToolButton(PnRGB);
+  cancel->setText(Q("取消"_gbk));
+  connect(cancel, &QToolButton::clicked, PnRGB, &QWidget::hide);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  PnRGB->adjustSize();
+  PnRGB->hide();
+  for (QLabel* label : {LabRed, LabGreen, LabBlue}) label->installEventFilter(this);
 }
 
 void Tdlg_face::BuildMenus() {
@@ -672,12 +712,14 @@ void Tdlg_face::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Tab: model_.KeyDown(K::kTab, ctrl); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: model_.KeyDown(K::kEnter, ctrl); break;
-    case Qt::Key_Space: model_.KeyDown(K::kSpace, ctrl); break;
-    case Qt::Key_Escape:
-      // Esc resets the tools; the window closes only through its buttons.
-      model_.ResetTools();
+    case Qt::Key_Space:
+      model_.KeyDown(K::kSpace, ctrl);
       PnDot->hide();
       PnColor->hide();
+      break;
+    case Qt::Key_Escape:
+      // Esc is the resize mode; the window closes only through its buttons.
+      model_.KeyDown(K::kEscape, ctrl);
       break;
     default: QDialog::keyPressEvent(event); return;
   }
@@ -726,7 +768,30 @@ void Tdlg_face::PaletteClick(int x, bool right, bool twice) {
   Refresh();
 }
 
+void Tdlg_face::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::RightButton) {
+    model_.ResetTools();
+    PnDot->hide();
+    PnColor->hide();
+    FillPartBox();
+    Refresh();
+  }
+  QDialog::mousePressEvent(event);
+}
+
 bool Tdlg_face::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress &&
+      (watched == LabRed || watched == LabGreen || watched == LabBlue)) {
+    const int c = model_.EditColour;
+    Ed_R->setText(QString::number(c & 255));
+    Ed_G->setText(QString::number((c >> 8) & 255));
+    Ed_B->setText(QString::number((c >> 16) & 255));
+    PnRGB->move(40, 104);
+    PnRGB->show();
+    PnRGB->raise();
+    Ed_R->setFocus();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress) {
     const auto* e = static_cast<QMouseEvent*>(event);
     const int kind = watched->property(e->button() == Qt::RightButton ? "rightStep" : "leftStep").toInt();
@@ -813,6 +878,7 @@ void Tdlg_face::ReadMaterialClick(bool add) {
 Tdlg_face& FaceEditorDialog(TForm1* form, QWidget* parent) {
   static QPointer<Tdlg_face> dialog;
   if (!dialog) dialog = new Tdlg_face(form, parent);
+  dialog->SetForm(form);
   return *dialog;
 }
 

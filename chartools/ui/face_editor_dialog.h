@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTimer;
 class QToolButton;
@@ -31,6 +32,8 @@ class Tdlg_face : public QDialog {
   ~Tdlg_face() override;
 
   TFaceEditor& Model() { return model_; }
+  // The main window the next opening serves.
+  void SetForm(TForm1* form) { form_ = form; }
   void BeginEdit(const AnsiString& caption, const AnsiString& mode, const AnsiString& text);
   // "尺寸调整到合适大小(&S)": the figure fitted to 0.85 of the canvas.
   double N_Adjust_SizeClick();
@@ -48,6 +51,11 @@ class Tdlg_face : public QDialog {
   QLabel* LabRed = nullptr;
   QLabel* LabGreen = nullptr;
   QLabel* LabBlue = nullptr;
+  // The channel entry opened by a click on a channel label.
+  QWidget* PnRGB = nullptr;
+  QLineEdit* Ed_R = nullptr;
+  QLineEdit* Ed_G = nullptr;
+  QLineEdit* Ed_B = nullptr;
   QMenu* PortraitMenu = nullptr;
   QMenu* ColorMenu = nullptr;
   QMenu* PaperMenu = nullptr;
@@ -68,6 +76,10 @@ class Tdlg_face : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
   // The held lightness buttons.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A press beside the canvas ends every tool.
+  void mousePressEvent(QMouseEvent* event) override;
+  // Tab is the editor's key (next part of a figure), not a focus step.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   class TPaper;
@@ -77,6 +89,7 @@ class Tdlg_face : public QDialog {
   void BuildFacePanel(QWidget* panel);
   void BuildColourPanel();
   void BuildMenus();
+  void BuildChannelEntry();
   void LayOutCanvas();
   void FillPartBox();
   void ShowPaperMenu(const QPoint& global);

@@ -1,0 +1,141 @@
+// The face editor's window as the main window opens it: 描字 from the text
+// panel puts the merged outline on the page, a face double-clicked on the
+// paper comes back as the edited face; the window's canvas, template menu,
+// part box and held lightness buttons.
+#include "chartools/ui/face_editor_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "chartools/ui/character_tools.h"
+#include "editor/editor_form_fixture.h"
+#include "shapes/shape.h"
+#include "support/fake_ui_services.h"
+#include "support/modal_answers.h"
+#include "support/scoped_services.h"
+
+namespace hlxk {
+namespace {
+
+using namespace hlxk::literals;
+using testing_support::ModalAnswers;
+
+class FaceEditorWindowTest : public testing_support::EditorFormTest {
+ protected:
+  TCharacterTools tools{form, nullptr};
+  fakes::ScopedCharacterTools useTools{tools};
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi useUi{ui};
+};
+
+Tdlg_face* FaceWindow(QWidget* modal) {
+  auto* dialog = qobject_cast<Tdlg_face*>(modal);
+  EXPECT_NE(dialog, nullptr);
+  return dialog;
+}
+
+TEST_F(FaceEditorWindowTest, TracingFromTheTextPanelPutsTheMergedOutlineOnThePage) {
+  const int before = Layer().GroupCount;
+  ModalAnswers answers({[](QWidget* modal) {
+    Tdlg_face* dialog = FaceWindow(modal);
+    if (dialog == nullptr) return;
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("描字"));
+    // The tracing square was fitted to the shown canvas.
+    const TRectD b = dialog->Model().FigureBounds();
+    EXPECT_GT(b.right - b.left, dialog->Model().CanvasWidth() / 2);
+    dialog->findChild<QToolButton*>("SpeedButton45")->click();
+  }});
+  form.SpeedButton113Click("人"_gbk, "宋体"_gbk);
+  EXPECT_EQ(answers.answered, 1);
+  ASSERT_EQ(Layer().GroupCount, before + 1);
+  TG& g = *Layer().Group(before);
+  ASSERT_EQ(g.LiveUnitCount(), 1);
+  EXPECT_EQ(g.Unit(g.FirstLiveUnit())->BrushColor, 3352989);
+  EXPECT_EQ(g.Unit(g.FirstLiveUnit())->Po.size(), 4u);
+}
+
+TEST_F(FaceEditorWindowTest, ACancelledEditorChangesNothing) {
+  AnsiString text = "G\r\nU=1\r\nShape=0\r\nPo=0,0;50,0;50,50;\r\nUName=Face\r\nUEnd\r\nGEnd\r\n";
+  const AnsiString original = text;
+  ModalAnswers answers({[](QWidget* modal) {
+    if (Tdlg_face* dialog = FaceWindow(modal)) dialog->findChild<QToolButton*>("SpeedButton46")->click();
+  }});
+  EXPECT_FALSE(tools.FaceEditor("Face", text, 0));
+  EXPECT_EQ(text, original);
+}
+
+TEST_F(FaceEditorWindowTest, ATemplateChosenInTheMenuComesBackAsTheFace) {
+  AnsiString text = "G\r\nU=1\r\nShape=0\r\nPo=0,0;50,0;50,50;\r\nUName=Face\r\nUEnd\r\nGEnd\r\n";
+  ModalAnswers answers({[](QWidget* modal) {
+    Tdlg_face* dialog = FaceWindow(modal);
+    if (dialog == nullptr) return;
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("脸"));
+    EXPECT_EQ(dialog->CB_Items->count(), 17);
+    int templates = 0;
+    QAction* girl = nullptr;
+    for (QAction* a : dialog->PortraitMenu->actions()) {
+      if (a->isSeparator()) continue;
+      ++templates;
+      if (a->text() == QString::fromUtf8("小妹妹(&E)")) girl = a;
+    }
+    EXPECT_EQ(templates, 15);
+    ASSERT_NE(girl, nullptr);
+    girl->trigger();
+    dialog->findChild<QToolButton*>("SpeedButton45")->click();
+  }});
+  ASSERT_TRUE(tools.FaceEditor("Face", text, 0));
+  TG g;
+  g.LoadText(text, 0, 0, false, true);
+  EXPECT_GT(g.LiveUnitCount(), 5);
+  EXPECT_EQ(g.GName, "Face");
+  EXPECT_GE(g.FindUnitByUName("Eye_L"), 0);
+  EXPECT_TRUE(g.HasLocatePoints());
+}
+
+TEST(FaceEditorWindow, APressOnThePaperPicksAShapeAndNamesItsPart) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  Tdlg_face dialog(nullptr);
+  dialog.BeginEdit({}, "Face",
+                   "G\r\nU=1\r\nShape=0\r\nLeft=100\r\nTop=100\r\nPo=0,0;200,0;200,200;0,200;\r\n"
+                   "UName=Eye_L\r\nUEnd\r\nGEnd\r\n");
+  EXPECT_GT(dialog.Model().CanvasWidth(), 200) << "the canvas is laid out before the window shows";
+  QTest::mouseClick(dialog.Paper(), Qt::LeftButton, {}, QPoint(200, 200));
+  EXPECT_EQ(dialog.Model().EditedIndex(), 0);
+  EXPECT_EQ(dialog.CB_Items->currentText(), QString::fromUtf8("左眼"));
+  dialog.CB_Items->setCurrentText(QString::fromUtf8("鼻子"));
+  EXPECT_EQ(dialog.Model().MainGroup.Unit(0)->UName, "Nose");
+}
+
+TEST(FaceEditorWindow, AShortPressOnTheLightenButtonIsOneStep) {
+  fakes::FakeUiServices ui;
+  fakes::ScopedUi use(ui);
+  Tdlg_face dialog(nullptr);
+  dialog.BeginEdit({}, "Face",
+                   "G\r\nU=1\r\nShape=0\r\nLeft=100\r\nTop=100\r\nPo=0,0;200,0;200,200;0,200;\r\n"
+                   "BrushColor=4210752\r\nUEnd\r\nGEnd\r\n");
+  TU* u = dialog.Model().MainGroup.Unit(0);
+  dialog.Model().MainGroup.EditedUnit = 0;
+  u->select = 1;
+  auto* lighter = dialog.findChild<QToolButton*>("SpeedButton18");
+  ASSERT_NE(lighter, nullptr);
+  QTest::mousePress(lighter, Qt::LeftButton);
+  QTest::mouseRelease(lighter, Qt::LeftButton);
+  const int once = u->BrushColor;
+  EXPECT_NE(once, 4210752);
+  EXPECT_FALSE(dialog.Timer_ColorB->isActive());
+  // The right button steps the border, not the fill.
+  const int pen = u->PenColor;
+  QTest::mousePress(lighter, Qt::RightButton);
+  QTest::mouseRelease(lighter, Qt::RightButton);
+  EXPECT_EQ(u->BrushColor, once);
+  EXPECT_NE(u->PenColor, pen);
+}
+
+}  // namespace
+}  // namespace hlxk
