@@ -566,33 +566,32 @@ void ReorderElements(std::vector<std::unique_ptr<TG>>& groups, int& current, boo
 }
 }  // namespace
 
+void TFaceEditor::ReorderShapes(bool front) {
+  const AnsiString selected = MainGroup.SelectedUnitsText({});
+  const AnsiString rest = MainGroup.WriteUnselectedText({});
+  const TPointD locate[2] = {MainGroup.Locate_Po[0], MainGroup.Locate_Po[1]};
+  MainGroup.ReplaceFromText(GBlock(front ? rest + selected : selected + rest));
+  MainGroup.Locate_Po[0] = locate[0];
+  MainGroup.Locate_Po[1] = locate[1];
+  MainGroup.EnterArcMode();
+  DeselectAll();
+  const int moved = front ? MainGroup.LastLiveUnit() : MainGroup.FirstLiveUnit();
+  if (moved >= 0) EditShape(moved, 1);
+}
+
 void TFaceEditor::BringToFront() {
-  if (CurrentElement() != nullptr) {
+  if (CurrentElement() != nullptr)
     ReorderElements(ElementGroups, CurElement, true);
-  } else if (EditedShape() != nullptr) {
-    const AnsiString selected = MainGroup.SelectedUnitsText({});
-    const AnsiString rest = MainGroup.WriteUnselectedText({});
-    MainGroup.ReplaceFromText(GBlock(rest + selected));
-    MainGroup.EnterArcMode();
-    DeselectAll();
-    const int last = MainGroup.LastLiveUnit();
-    if (last >= 0) EditShape(last, 1);
-  }
+  else if (EditedShape() != nullptr)
+    ReorderShapes(true);
   RedrawCanvas();
 }
 
 void TFaceEditor::SendToBack() {
-  if (CurrentElement() != nullptr) {
+  if (CurrentElement() != nullptr)
     ReorderElements(ElementGroups, CurElement, false);
-  } else if (EditedShape() != nullptr) {
-    const AnsiString selected = MainGroup.SelectedUnitsText({});
-    const AnsiString rest = MainGroup.WriteUnselectedText({});
-    MainGroup.ReplaceFromText(GBlock(selected + rest));
-    MainGroup.EnterArcMode();
-    DeselectAll();
-    const int first = MainGroup.FirstLiveUnit();
-    if (first >= 0) EditShape(first, 1);
-  }
+  else if (EditedShape() != nullptr)
+    ReorderShapes(false);
   RedrawCanvas();
 }
 

@@ -281,6 +281,8 @@ class TFaceEditor : public TColourStepHost {
   void EditShape(int index, int state);
   void RecalcKeepingLocate();
   void DragLocator(int x, int y, int dx, int dy);
+  void EraseAt(int x, int y, bool keep_nearest);
+  void ReorderShapes(bool front);
   void DragGrid(int code, int x, int y, int px, int py);
   void MoveFigure(double dx, double dy);
   void ScaleFigure(double k);

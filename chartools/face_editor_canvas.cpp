@@ -439,8 +439,7 @@ void TFaceEditor::MouseDown(int x, int y, TFaceButton button, TShiftState shift)
       RedrawCanvas();
       return;
     case kFaceToolEraser:
-      if (TU* u = EditedShape()) u->ErasePointsNear(x, y, button == TFaceButton::kRight);
-      RedrawCanvas();
+      EraseAt(x, y, button == TFaceButton::kRight);
       return;
     case kFaceToolNone: break;
     default:
@@ -498,6 +497,11 @@ void TFaceEditor::MouseDown(int x, int y, TFaceButton button, TShiftState shift)
   RedrawCanvas();
 }
 
+void TFaceEditor::EraseAt(int x, int y, bool keep_nearest) {
+  if (TU* u = EditedShape()) u->ErasePointsNear(x, y, keep_nearest);
+  RedrawCanvas();
+}
+
 void TFaceEditor::MouseMove(int x, int y, bool button_down, TFaceButton button, TShiftState shift) {
   const int dx = x - last_.x, dy = y - last_.y;
   const int px = last_.x, py = last_.y;
@@ -520,8 +524,7 @@ void TFaceEditor::MouseMove(int x, int y, bool button_down, TFaceButton button, 
       RedrawCanvas();
       return;
     case kFaceToolEraser:
-      if (TU* u = EditedShape()) u->ErasePointsNear(x, y, button == TFaceButton::kRight);
-      RedrawCanvas();
+      EraseAt(x, y, button == TFaceButton::kRight);
       return;
     case kFaceToolNone: break;
     default: return;  // the rubber rectangle of a new element

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 
 #include "editor/main_window_model.h"
 #include "editor/page_services.h"
@@ -63,6 +64,19 @@ int BgrOf(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16
 const char* const kPictureFilter = "图形文件(*.jpg;*.png;*.gif;*.bmp)|*.jpg;*.png;*.bmp;*.gif|所有文件(*.*)|*.*";
 const char* const kFigureFilter = "矢量素材文件( *.sc )|*.sc|所有文件( *.* )|*.*";
 }  // namespace
+
+// A button of a tool column: its action, then the window shown again.
+QToolButton* ColumnButton(Tdlg_face* dialog, QWidget* panel, QVBoxLayout* column, const char* name,
+                          const AnsiString& text, const AnsiString& hint, std::function<void()> slot) {
+  QToolButton* b = FlatButton(panel, name, text, hint);
+  b->setMinimumWidth(96);
+  column->addWidget(b);
+  QObject::connect(b, &QToolButton::clicked, dialog, [dialog, slot = std::move(slot)] {
+    slot();
+    dialog->Refresh();
+  });
+  return b;
+}
 
 // --- The canvas ---------------------------------------------------------------------------
 
@@ -290,15 +304,8 @@ void Tdlg_face::BuildToolPanel(QWidget* panel) {
   column->setContentsMargins(2, 2, 2, 2);
   column->setSpacing(1);
   const auto tool = [this, panel, column](const char* name, const AnsiString& text, const AnsiString& hint,
-                                          auto&& slot) {
-    QToolButton* b = FlatButton(panel, name, text, hint);
-    b->setMinimumWidth(96);
-    column->addWidget(b);
-    connect(b, &QToolButton::clicked, this, [this, slot] {
-      slot();
-      Refresh();
-    });
-    return b;
+                                          std::function<void()> slot) {
+    return ColumnButton(this, panel, column, name, text, hint, std::move(slot));
   };
   tool("SB_Wen1", "添加元素-面"_gbk, "添加元素-面"_gbk, [this] { model_.PolygonButton(); });
   tool("SpeedButton7", "添加元素-线"_gbk, "添加元素-线"_gbk, [this] { model_.SetTool(kFaceToolLine); });
@@ -369,15 +376,8 @@ void Tdlg_face::BuildFacePanel(QWidget* panel) {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(2, 2, 2, 2);
   column->setSpacing(1);
-  const auto tool = [this, panel, column](const char* name, const AnsiString& text, auto&& slot) {
-    QToolButton* b = FlatButton(panel, name, text, text);
-    b->setMinimumWidth(96);
-    column->addWidget(b);
-    connect(b, &QToolButton::clicked, this, [this, slot] {
-      slot();
-      Refresh();
-    });
-    return b;
+  const auto tool = [this, panel, column](const char* name, const AnsiString& text, std::function<void()> slot) {
+    return ColumnButton(this, panel, column, name, text, text, std::move(slot));
   };
   tool("SpeedButton15", "头像模板"_gbk, [this] { PortraitMenu->popup(QCursor::pos() + QPoint(2, 2)); });
   tool("SpeedButton1", "定位格固定与大小改变"_gbk, [this] { model_.GridButton(); });

@@ -366,6 +366,20 @@ TEST_F(FaceEditorTest, PastedTextBecomesAShapeOrACentredElementGroup) {
   EXPECT_NEAR((b.top + b.bottom) / 2, ed.CanvasHeight() / 2, 1);
 }
 
+TEST_F(FaceEditorTest, DrawingOrderMovesTheEditedShapeAndKeepsTheJoints) {
+  Open(Square(10, 10, 20, "Eye_L") + Square(50, 10, 20, "Nose") + Square(90, 10, 20, "Mouth"));
+  ed.MainGroup.SetLocatePoints({5, 5}, {5, 50});
+  ed.MainGroup.EditedUnit = 0;
+  ed.MainGroup.Unit(0)->select = 1;
+  ed.BringToFront();
+  ASSERT_EQ(ed.MainGroup.LiveUnitCount(), 3);
+  EXPECT_EQ(ed.MainGroup.Unit(ed.MainGroup.LastLiveUnit())->UName, "Eye_L");
+  EXPECT_EQ(ed.EditedPartName(), "左眼"_gbk);
+  EXPECT_DOUBLE_EQ(ed.MainGroup.Locate_Po[1].y, 50);
+  ed.SendToBack();
+  EXPECT_EQ(ed.MainGroup.Unit(ed.MainGroup.FirstLiveUnit())->UName, "Eye_L");
+}
+
 TEST_F(FaceEditorTest, NamedPartsCannotBeCopied) {
   Open(Square(100, 100, 50, "Eye_L"));
   ed.MainGroup.EditedUnit = 0;
