@@ -415,23 +415,16 @@ void TFaceEditor::SelectAll() {
   RedrawCanvas();
 }
 
-void TFaceEditor::RotateLeft() {
+void TFaceEditor::TurnTarget(const AnsiString& command) {
   if (CurrentElement() == nullptr && EditedShape() == nullptr) MainGroup.SelectWhole();
-  Target().ExecEditCommand(PictureStore, "rotate_left=1");
+  Target().ExecEditCommand(PictureStore, command);
   RedrawCanvas();
 }
 
-void TFaceEditor::RotateRight() {
-  if (CurrentElement() == nullptr && EditedShape() == nullptr) MainGroup.SelectWhole();
-  Target().ExecEditCommand(PictureStore, "rotate_right=1");
-  RedrawCanvas();
-}
-
-void TFaceEditor::RotateBy(double degrees) {
-  if (CurrentElement() == nullptr && EditedShape() == nullptr) MainGroup.SelectWhole();
-  Target().ExecEditCommand(PictureStore, "rotate_ang=" + RealToText(degrees));
-  RedrawCanvas();
-}
+void TFaceEditor::RotateLeft() { TurnTarget("rotate_left=1"); }
+void TFaceEditor::RotateRight() { TurnTarget("rotate_right=1"); }
+void TFaceEditor::RotateBy(double degrees) { TurnTarget("rotate_ang=" + RealToText(degrees)); }
+void TFaceEditor::MirrorVertical() { TurnTarget("rotate_ver=1"); }
 
 void TFaceEditor::MirrorHorizontal() {
   if (CurrentElement() == nullptr && EditedShape() == nullptr) {
@@ -443,31 +436,19 @@ void TFaceEditor::MirrorHorizontal() {
   RedrawCanvas();
 }
 
-void TFaceEditor::MirrorVertical() {
-  if (CurrentElement() == nullptr && EditedShape() == nullptr) MainGroup.SelectWhole();
-  Target().ExecEditCommand(PictureStore, "rotate_ver=1");
+void TFaceEditor::StepBorder(int step) {
+  const char* command = step > 0 ? "face_line_add" : "face_line_dec";
+  if (TG* g = CurrentElement())
+    g->ExecEditCommand(PictureStore, AnsiString(command) + "_all=1");
+  else if (EditedShape() != nullptr)
+    MainGroup.ExecEditCommand(PictureStore, AnsiString(command) + "=1");
+  else
+    MainGroup.ChangePenWidth(step);
   RedrawCanvas();
 }
 
-void TFaceEditor::BorderWider() {
-  if (TG* g = CurrentElement())
-    g->ExecEditCommand(PictureStore, "face_line_add_all=1");
-  else if (EditedShape() != nullptr)
-    MainGroup.ExecEditCommand(PictureStore, "face_line_add=1");
-  else
-    MainGroup.ChangePenWidth(1);
-  RedrawCanvas();
-}
-
-void TFaceEditor::BorderThinner() {
-  if (TG* g = CurrentElement())
-    g->ExecEditCommand(PictureStore, "face_line_dec_all=1");
-  else if (EditedShape() != nullptr)
-    MainGroup.ExecEditCommand(PictureStore, "face_line_dec=1");
-  else
-    MainGroup.ChangePenWidth(-1);
-  RedrawCanvas();
-}
+void TFaceEditor::BorderWider() { StepBorder(1); }
+void TFaceEditor::BorderThinner() { StepBorder(-1); }
 
 void TFaceEditor::TogglePointEdges() {
   TU* u = EditedShape();

@@ -283,6 +283,8 @@ class TFaceEditor : public TColourStepHost {
   void DragLocator(int x, int y, int dx, int dy);
   void EraseAt(int x, int y, bool keep_nearest);
   void ReorderShapes(bool front);
+  void TurnTarget(const AnsiString& command);
+  void StepBorder(int step);
   void DragGrid(int code, int x, int y, int px, int py);
   void MoveFigure(double dx, double dy);
   void ScaleFigure(double k);

@@ -380,6 +380,34 @@ TEST_F(FaceEditorTest, DrawingOrderMovesTheEditedShapeAndKeepsTheJoints) {
   EXPECT_EQ(ed.MainGroup.Unit(ed.MainGroup.FirstLiveUnit())->UName, "Eye_L");
 }
 
+TEST_F(FaceEditorTest, BorderStepsGoToTheEditedShapeOrEveryShape) {
+  Open(Square(10, 10, 20) + Square(50, 10, 20));
+  ed.BorderThinner();  // nothing edited: every shape, not below 1
+  EXPECT_DOUBLE_EQ(ed.MainGroup.Unit(0)->PenWidth, 1);
+  ed.BorderWider();
+  EXPECT_DOUBLE_EQ(ed.MainGroup.Unit(0)->PenWidth, 2);
+  EXPECT_DOUBLE_EQ(ed.MainGroup.Unit(1)->PenWidth, 2);
+  ed.MainGroup.EditedUnit = 1;
+  ed.MainGroup.Unit(1)->select = 1;
+  ed.BorderWider();
+  EXPECT_DOUBLE_EQ(ed.MainGroup.Unit(0)->PenWidth, 2);
+  EXPECT_GT(ed.MainGroup.Unit(1)->PenWidth, 2);
+}
+
+TEST_F(FaceEditorTest, TurnsAndMirrorsOfTheWholeFigureKeepItsPlace) {
+  Open(Square(100, 100, 40) + Square(200, 100, 20));
+  const TRectD before = ed.FigureBounds();
+  ed.MirrorHorizontal();
+  TRectD after = ed.FigureBounds();
+  EXPECT_NEAR(after.left, before.left, 1);
+  EXPECT_NEAR(after.right, before.right, 1);
+  // The small square is now on the left.
+  EXPECT_NEAR(ed.MainGroup.Unit(1)->GetBounds().left, before.left, 1);
+  ed.RotateBy(90);
+  after = ed.FigureBounds();
+  EXPECT_NEAR(after.bottom - after.top, before.right - before.left, 2);
+}
+
 TEST_F(FaceEditorTest, NamedPartsCannotBeCopied) {
   Open(Square(100, 100, 50, "Eye_L"));
   ed.MainGroup.EditedUnit = 0;
