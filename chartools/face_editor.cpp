@@ -259,10 +259,18 @@ AnsiString TFaceEditor::MergeFaceShapes() {
          "\r\npo=" + points + "\r\nUEnd\r\nGEnd\r\n";
 }
 
-AnsiString TFaceEditor::LoadFileText(const AnsiString& file) {
-  if (!platform::FileExists(file)) return {};
-  LoadFigureText(ReadTextFile(file));
-  return GetGroupText();
+bool TFaceEditor::OpenFigureFile(const AnsiString& file) {
+  const AnsiString text = platform::FileExists(file) ? ReadTextFile(file) : AnsiString{};
+  TG probe;
+  probe.LoadText(text, 0, 0, false, true);
+  if (probe.LiveUnitCount() == 0) {
+    Say((platform::FileExists(file) ? "文件中没有图形: "_gbk : "文件不存在: "_gbk) + file);
+    return false;
+  }
+  FigureFile = file;
+  LoadFigureText(text);
+  RedrawCanvas();
+  return true;
 }
 
 bool TFaceEditor::SaveToFile(const AnsiString& file) {
@@ -634,11 +642,6 @@ bool TFaceEditor::EyeballsOn() const {
 
 void TFaceEditor::ToggleEyeballs() {
   if (TU* u = EditedShape()) u->no_eyeball = !u->no_eyeball;
-  RedrawCanvas();
-}
-
-void TFaceEditor::RunGroupCommand(const AnsiString& name, const AnsiString& argument) {
-  MainGroup.ExecFaceCommand(name, argument);
   RedrawCanvas();
 }
 

@@ -163,8 +163,6 @@ class TFaceEditor : public TColourStepHost {
   bool EyeballItemShown() const;
   bool EyeballsOn() const;
   void ToggleEyeballs();
-  // Named commands of the main window's router to MainGroup.
-  void RunGroupCommand(const AnsiString& name, const AnsiString& argument);
 
   // --- Grid, locate points, fitting, part names, symmetry (grid and part tools) ---
   void GridButton();
@@ -222,8 +220,9 @@ class TFaceEditor : public TColourStepHost {
   TColourStepRepeat LightRepeat{*this};
 
   // --- Files ---------------------------------------------------------------------------
-  // The file's figure loaded; empty text (editor untouched) for a missing file.
-  AnsiString LoadFileText(const AnsiString& file);
+  // "打开文件": the file's figure loaded and FigureFile set; a missing file
+  // or one without a shape says so and leaves the editor untouched.
+  bool OpenFigureFile(const AnsiString& file);
   bool SaveToFile(const AnsiString& file);
   // The name "另存为" proposes: FigureFile with "_B" before its extension.
   AnsiString SaveAsProposal() const;

@@ -842,9 +842,7 @@ void Tdlg_face::OpenFileClick() {
   openedOnce_ = true;
   const AnsiString file = platform::Ui().AskOpenFileName(request);
   if (file.empty()) return;
-  model_.FigureFile = file;
-  model_.LoadFigureText(ReadTextFile(file));
-  model_.RedrawCanvas();
+  model_.OpenFigureFile(file);
   Refresh();
 }
 

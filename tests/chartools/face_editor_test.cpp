@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/list_helpers.h"
 #include "foundation/material_lookup.h"
+#include "foundation/model_temp_folder.h"
 #include "foundation/text_helpers.h"
 #include "shapes/shape.h"
 #include "support/fake_ui_services.h"
@@ -137,10 +139,26 @@ TEST_F(FaceEditorTest, SaveAsProposesTheNameWithB) {
   EXPECT_EQ(ed.SaveAsProposal(), "");
 }
 
-TEST_F(FaceEditorTest, AMissingFileLeavesTheEditorUntouched) {
-  Open(Square(10, 10, 50));
-  EXPECT_EQ(ed.LoadFileText("/nowhere/none.sc"), "");
-  EXPECT_EQ(ed.MainGroup.LiveUnitCount(), 1);
+TEST_F(FaceEditorTest, SavedFiguresOpenAgainAndBadFilesChangeNothing) {
+  testing_support::ModelTempFolder tmp;
+  Open(Square(10, 10, 50) + Square(100, 100, 40, "", 1) + Square(150, 100, 40, "", 1));
+  const AnsiString saved = tmp.Model("face.sc");
+  ASSERT_TRUE(ed.SaveToFile(saved));
+  ASSERT_TRUE(WriteTextFile("no figure here", tmp.Model("note.sc")) == 1);
+
+  TFaceEditor other;
+  other.BeginEdit({}, "Face", Block(Square(1, 1, 5) + Square(20, 1, 5)));
+  for (const AnsiString& bad : {tmp.Model("none.sc"), tmp.Model("note.sc")}) {
+    ui_.messages.clear();
+    EXPECT_FALSE(other.OpenFigureFile(bad));
+    EXPECT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(other.MainGroup.LiveUnitCount(), 2);
+    EXPECT_EQ(other.FigureFile, "");
+  }
+  ASSERT_TRUE(other.OpenFigureFile(saved));
+  EXPECT_EQ(other.FigureFile, saved);
+  EXPECT_EQ(other.MainGroup.LiveUnitCount(), 1);
+  EXPECT_EQ(other.ElementGroups.size(), 1u);
 }
 
 // --- Templates -------------------------------------------------------------------------------
