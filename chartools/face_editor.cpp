@@ -429,9 +429,27 @@ void TFaceEditor::TurnTarget(const AnsiString& command) {
   RedrawCanvas();
 }
 
-void TFaceEditor::RotateLeft() { TurnTarget("rotate_left=1"); }
-void TFaceEditor::RotateRight() { TurnTarget("rotate_right=1"); }
-void TFaceEditor::RotateBy(double degrees) { TurnTarget("rotate_ang=" + RealToText(degrees)); }
+// While the tracing frame is edited the turns turn the tracing picture.
+void TFaceEditor::RotateLeft() {
+  if (TraceEditMode)
+    RotateTracePicture(-5);
+  else
+    TurnTarget("rotate_left=1");
+}
+
+void TFaceEditor::RotateRight() {
+  if (TraceEditMode)
+    RotateTracePicture(5);
+  else
+    TurnTarget("rotate_right=1");
+}
+
+void TFaceEditor::RotateBy(double degrees) {
+  if (TraceEditMode)
+    RotateTracePicture(-degrees);
+  else
+    TurnTarget("rotate_ang=" + RealToText(degrees));
+}
 void TFaceEditor::MirrorVertical() { TurnTarget("rotate_ver=1"); }
 
 void TFaceEditor::MirrorHorizontal() {

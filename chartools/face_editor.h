@@ -197,6 +197,28 @@ class TFaceEditor : public TColourStepHost {
   // The shapes other than the face picture's are marked deleted.
   void DeleteOtherShapes();
 
+  // --- The tracing picture ("描摹底图") ------------------------------------------------
+  // A picture file behind the figure, inset 10; false (the old picture
+  // kept) with "图片读取失败" when it cannot be read.
+  bool LoadTracePicture(const AnsiString& file);
+  // A picture (the clipboard's) behind the figure, inset 10.
+  void SetTracePicture(const QImage& picture);
+  // "作为底图": the canvas as it is now becomes the picture, inset 0.
+  void CanvasAsTracePicture();
+  // The frame to (n, n, width - n, height - n), shown and in frame editing.
+  void InsetTrace(int n);
+  // "底图固定与大小改变", "底图显示与隐藏", "去掉底图": false with "没有底图"
+  // when there is no picture.
+  bool ToggleTraceEdit();
+  bool ToggleTraceShown();
+  bool RemoveTracePicture();
+  // "底图裁剪": what shows of the picture inside the 10-pixel inset becomes
+  // the whole picture.
+  void CropTracePicture();
+  bool HasTracePicture() const { return TracePicture != nullptr; }
+  // The frame code (1-9, -1) of a point for the rectangle l, t, r, b.
+  static int FrameCodeAt(int l, int t, int r, int b, int x, int y);
+
   // --- Colours ---------------------------------------------------------------------
   // The colour sucker's press.
   void SuckColour(int x, int y);
@@ -253,6 +275,10 @@ class TFaceEditor : public TColourStepHost {
   TLocateStore LocateStore;
   AnsiString TraceText;
   AnsiString TraceFont;
+  std::unique_ptr<TBitmap> TracePicture;
+  TRect TraceRect{0, 0, 0, 0};
+  bool TraceShown = false;
+  bool TraceEditMode = false;
   std::vector<AnsiString> StrokePoints;
   int PenWidthStep = 5;
   int EdgeSmooth = 0;
@@ -290,6 +316,10 @@ class TFaceEditor : public TColourStepHost {
   void ZoomSelectedShapes(double k);
   void DrawGrid(TCanvas& canvas);
   void DrawTraceText(TBitmap& bitmap);
+  void DrawTracePicture(TCanvas& canvas);
+  void DragTraceFrame(int code, int x, int y, int px, int py);
+  void ZoomTraceFrame(bool down);
+  void RotateTracePicture(double degrees);
   void SendColour(const char* command, int colour);
   TG& Target();
   int FaceFillColour() const;

@@ -73,11 +73,14 @@ void TFaceEditor::RedrawCanvas() {
   c.Brush->Color = platform::clWhite;
   c.FillRect(TRect{0, 0, canvas_.Width(), canvas_.Height()});
   DrawTraceText(canvas_);
+  DrawTracePicture(c);
+  // Over a shown tracing picture the face and the lips are one-pixel
+  // outlines, so that the picture shows through.
+  const bool seeThrough = TraceShown && TracePicture != nullptr;
   for (int i = 0; i < MainGroup.UnitCount; ++i) {
     TU* u = MainGroup.Unit(i);
-    if (!IsTracing() && (EqualsNoCase(u->UName, "Face") || EqualsNoCase(u->UName, "Mouth_U") ||
-                         EqualsNoCase(u->UName, "Mouth_D")))
-      u->light = 0;
+    if (EqualsNoCase(u->UName, "Face") || EqualsNoCase(u->UName, "Mouth_U") || EqualsNoCase(u->UName, "Mouth_D"))
+      u->light = seeThrough ? 14 : 0;
   }
   MainGroup.PaintInLayer(canvas_, PictureStore);
   for (auto& g : ElementGroups)
@@ -154,6 +157,7 @@ void TFaceEditor::DrawGrid(TCanvas& c) {
 void TFaceEditor::GridButton() {
   GridShown = true;
   PanMode = false;
+  TraceEditMode = false;
   MainGroup.G_select = 0;
   MainGroup.ClearUnitSelection();
   GridMode = GridMode >= 2 ? 0 : GridMode + 1;
@@ -170,17 +174,7 @@ int TFaceEditor::LocatorAt(int x, int y) const {
 }
 
 int TFaceEditor::GridFrameCode(int x, int y) const {
-  const int l = GridLeft, t = GridTop, r = GridLeft + GridWidth, b = GridTop + GridHeight;
-  if (std::abs(x - l) <= 5 && std::abs(y - t) <= 3) return 1;
-  if (std::abs(x - r) <= 5 && y >= t - 5 && y <= t + 5) return 2;
-  if (std::abs(x - r) <= 5 && std::abs(y - b) <= 5) return 3;
-  if (std::abs(x - l) <= 5 && std::abs(y - b) <= 5) return 4;
-  if (std::abs(x - l) <= 5 && y > t + 5 && y < b - 5) return 5;
-  if (x > l + 5 && x < r - 5 && y >= t - 5 && y <= t + 5) return 6;
-  if (std::abs(x - r) <= 5 && y > t + 5 && y < b - 5) return 7;
-  if (x > l + 5 && x < r - 5 && std::abs(y - b) <= 5) return 8;
-  if (x > l && x < r && y >= t && y <= b) return 9;
-  return -1;
+  return FrameCodeAt(GridLeft, GridTop, GridLeft + GridWidth, GridTop + GridHeight, x, y);
 }
 
 void TFaceEditor::DragGrid(int code, int x, int y, int px, int py) {
@@ -299,6 +293,8 @@ void TFaceEditor::ClearLocatePoints() {
 int TFaceEditor::HandleCodeAt(int x, int y) {
   if (LocatorAt(x, y) >= 0) return 20;
   if (GridMode == 1) return GridFrameCode(x, y);
+  if (TraceEditMode)
+    return FrameCodeAt(TraceRect.left, TraceRect.top, TraceRect.right, TraceRect.bottom, x, y);
   if (MainGroup.G_select == 1) return MainGroup.HandleAt(x, y);
   for (auto& g : ElementGroups) {
     if (g->Deleted || g->G_select != 1) continue;
@@ -350,7 +346,11 @@ int TFaceEditor::ElementGroupAt(int x, int y) {
 }
 
 void TFaceEditor::SelectAt(int x, int y, TShiftState shift) {
-  if (GridMode == 1) return;
+  if (GridMode == 1 || TraceEditMode) {
+    // The grid or the tracing frame is edited: nothing is selected.
+    HandleCode = HandleCodeAt(x, y);
+    return;
+  }
   if (MainGroup.G_select == 1) {
     HandleCode = HandleCodeAt(x, y);
     return;
@@ -550,6 +550,8 @@ void TFaceEditor::MouseMove(int x, int y, bool button_down, TFaceButton button, 
   const bool keep = shift.CtrlOrShift();
   if (GridMode == 1) {
     DragGrid(pressCode_, x, y, px, py);
+  } else if (TraceEditMode) {
+    DragTraceFrame(pressCode_, x, y, px, py);
   } else if (ResizeMode && MainGroup.G_select == 1) {
     if (pressCode_ >= 1 && pressCode_ <= 8) {
       const double w0 = MainGroup.PressW, h0 = MainGroup.PressH, x0 = MainGroup.PressX, y0 = MainGroup.PressY;
@@ -662,6 +664,10 @@ void TFaceEditor::Wheel(int x, int y, bool down) {
     RedrawCanvas();
     return;
   }
+  if (TraceEditMode) {
+    ZoomTraceFrame(down);
+    return;
+  }
   ZoomSelectedShapes(down ? 0.95 : 1.05);
 }
 
@@ -694,6 +700,7 @@ void TFaceEditor::ResetTools() {
   EditTool = kFaceToolNone;
   StrokePoints.clear();
   if (GridMode == 1) GridMode = 0;
+  TraceEditMode = false;
   DeselectAll();
   RedrawCanvas();
 }

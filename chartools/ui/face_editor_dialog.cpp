@@ -3,7 +3,10 @@
 #include <QBoxLayout>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,6 +405,31 @@ void Tdlg_face::BuildFacePanel(QWidget* panel) {
     if (partBoxWriting_) return;
     model_.SetEditedPartName(platform::QStringToGbk(text));
   });
+  // The tracing picture "描摹底图".
+  auto* trace = new QGroupBox(Q("描摹底图"_gbk), panel);
+  trace->setObjectName("GroupBox_Trace");
+  auto* traceColumn = new QVBoxLayout(trace);
+  traceColumn->setContentsMargins(2, 2, 2, 2);
+  traceColumn->setSpacing(1);
+  const auto traceTool = [this, trace, traceColumn](const char* name, const AnsiString& text,
+                                                    std::function<void()> slot) {
+    return ColumnButton(this, trace, traceColumn, name, text, text, std::move(slot));
+  };
+  traceTool("SpeedButton21", "读图"_gbk, [this] {
+    platform::FileDialogRequest request;
+    request.filter = platform::Utf8ToGbk(kPictureFilter);
+    const AnsiString file = platform::Ui().AskOpenFileName(request);
+    if (!file.empty()) model_.LoadTracePicture(file);
+  });
+  traceTool("SpeedButton22", "粘贴"_gbk, [this] {
+    const QImage picture = QGuiApplication::clipboard()->image();
+    if (!picture.isNull()) model_.SetTracePicture(picture);
+  });
+  traceTool("SpeedButton30", "作为底图"_gbk, [this] { model_.CanvasAsTracePicture(); });
+  traceTool("SpeedButton2", "底图固定与大小改变"_gbk, [this] { model_.ToggleTraceEdit(); });
+  traceTool("SpeedButton3", "底图显示与隐藏"_gbk, [this] { model_.ToggleTraceShown(); });
+  traceTool("SpeedButton4", "去掉底图"_gbk, [this] { model_.RemoveTracePicture(); });
+  column->addWidget(trace);
   column->addSpacing(12);
   tool("SpeedButton42", "读取素材"_gbk, [this] { ReadMaterialClick(false); });
   tool("SpeedButton26", "加入素材"_gbk, [this] { ReadMaterialClick(true); });
@@ -584,6 +612,7 @@ void Tdlg_face::ShowPaperMenu(const QPoint& global) {
     a->setChecked(model_.EyeballsOn());
   }
   item("尺寸调整到合适大小(&S)"_gbk, [this] { N_Adjust_SizeClick(); });
+  if (model_.TraceEditMode) item("底图裁剪(&F)"_gbk, [this] { model_.CropTracePicture(); });
   menu.addSeparator();
   if (model_.HasLocatePoints()) item("提取关节定位数据(I)"_gbk, [this] { model_.TakeLocateData(); });
   if (model_.LocateDataTaken()) item("放下关节定位数据(&J)"_gbk, [this] { model_.PutLocateData(); });

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include "foundation/list_helpers.h"
 #include "foundation/material_lookup.h"
 #include "foundation/model_temp_folder.h"
@@ -484,6 +487,25 @@ TEST_F(FaceEditorTest, DraggingTheBottomDefaultPointStretchesTheGrid) {
   EXPECT_EQ(ed.GridMode, 1);
 }
 
+TEST_F(FaceEditorTest, TheGridMovesAndResizesByItsFrameInItsSecondMode) {
+  Open(Square(10, 10, 20));
+  ed.GridButton();
+  ASSERT_EQ(ed.GridMode, 1);
+  const int left = ed.GridLeft, top = ed.GridTop;
+  ed.MouseDown(left + 100, top + 200, TFaceButton::kLeft, {});
+  ed.MouseMove(left + 120, top + 190, true, TFaceButton::kLeft, {});
+  ed.MouseUp(left + 120, top + 190, TFaceButton::kLeft, {});
+  EXPECT_EQ(ed.GridLeft, left + 20);
+  EXPECT_EQ(ed.GridTop, top - 10);
+  const int right = ed.GridLeft + ed.GridWidth;
+  ed.MouseDown(right, ed.GridTop + 200, TFaceButton::kLeft, {});  // the right edge
+  ed.MouseMove(right + 50, ed.GridTop + 200, true, TFaceButton::kLeft, {});
+  EXPECT_EQ(ed.GridWidth, 450);
+  ed.GridButton();
+  ed.GridButton();
+  EXPECT_EQ(ed.GridMode, 0);
+}
+
 TEST_F(FaceEditorTest, DraggingALocatePointSidewaysTakesTheOtherAlong) {
   Open(Square(300, 300, 100));
   ed.MainGroup.UpdateBox();
@@ -523,6 +545,83 @@ TEST_F(FaceEditorTest, FittingFillsPartOfTheCanvasAndCentresTheFigure) {
   EXPECT_NEAR((b.top + b.bottom) / 2, 300, 1);
   ed.ClearFigure();
   EXPECT_DOUBLE_EQ(ed.FitToCanvas(0.85), 0);
+}
+
+// --- Tracing picture ------------------------------------------------------------------------
+
+QImage HalfRedHalfBlue(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) image.setPixelColor(x, y, x < w / 2 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+  return image;
+}
+
+TEST_F(FaceEditorTest, WithoutATracingPictureItsButtonsSaySo) {
+  EXPECT_FALSE(ed.ToggleTraceEdit());
+  EXPECT_FALSE(ed.ToggleTraceShown());
+  EXPECT_FALSE(ed.RemoveTracePicture());
+  ASSERT_EQ(ui_.messages.size(), 3u);
+  for (const auto& m : ui_.messages) EXPECT_EQ(m.text, "没有底图"_gbk);
+  EXPECT_FALSE(ed.LoadTracePicture("/nowhere/none.png"));
+  EXPECT_FALSE(ed.HasTracePicture());
+}
+
+TEST_F(FaceEditorTest, TheWheelZoomsTheTracingFrameWhileItIsEditedElseTheSelectedShapes) {
+  ed.SetCanvasSize(800, 800);
+  Open(Square(100, 100, 100, "Face"));
+  ed.SetTracePicture(HalfRedHalfBlue(200, 100));
+  ASSERT_TRUE(ed.TraceEditMode);
+  EXPECT_EQ(ed.TraceRect.left, 10);
+  EXPECT_EQ(ed.TraceRect.right, 790);
+  // The face is drawn as an outline over the picture and written without it.
+  EXPECT_EQ(ed.MainGroup.Unit(0)->light, 14);
+  EXPECT_EQ(CountLines(ed.GetGroupText(), "light=14"), 0);
+
+  ed.TraceRect = TRect{300, 300, 500, 400};
+  ed.Wheel(400, 350, true);
+  EXPECT_EQ(ed.TraceRect.right - ed.TraceRect.left, 220);
+  EXPECT_EQ(ed.TraceRect.bottom - ed.TraceRect.top, 110);
+
+  ed.ToggleTraceEdit();
+  ed.MainGroup.EditedUnit = 0;
+  ed.MainGroup.Unit(0)->select = 1;
+  ed.Wheel(150, 150, true);
+  EXPECT_EQ(ed.TraceRect.right - ed.TraceRect.left, 220);
+  const TRectD b = ed.MainGroup.Unit(0)->GetBounds();
+  EXPECT_NEAR(b.right - b.left, 95, 1);
+}
+
+TEST_F(FaceEditorTest, TheTracingFrameIsDraggedByItsCodes) {
+  ed.SetCanvasSize(800, 800);
+  ed.SetTracePicture(HalfRedHalfBlue(40, 40));
+  ed.TraceRect = TRect{100, 100, 300, 300};
+  EXPECT_EQ(ed.HandleCodeAt(300, 300), 3);
+  EXPECT_EQ(ed.HandleCodeAt(200, 200), 9);
+  ed.MouseDown(200, 200, TFaceButton::kLeft, {});
+  ed.MouseMove(230, 210, true, TFaceButton::kLeft, {});
+  ed.MouseUp(230, 210, TFaceButton::kLeft, {});
+  EXPECT_EQ(ed.TraceRect.left, 130);
+  EXPECT_EQ(ed.TraceRect.bottom, 310);
+  ed.MouseDown(100 + 30, 100 + 10, TFaceButton::kLeft, {});  // the top-left corner
+  ed.MouseMove(50, 60, true, TFaceButton::kLeft, {});
+  EXPECT_EQ(ed.TraceRect.left, 50);
+  EXPECT_EQ(ed.TraceRect.top, 60);
+  EXPECT_EQ(ed.TraceRect.right, 330);
+}
+
+TEST_F(FaceEditorTest, ACropKeepsWhatShowedInsideTheInset) {
+  ed.SetCanvasSize(400, 400);
+  ed.SetTracePicture(HalfRedHalfBlue(200, 200));
+  // Half of the picture out of the canvas on the left: only its blue half shows.
+  ed.TraceRect = TRect{-200, 0, 200, 400};
+  ed.CropTracePicture();
+  EXPECT_EQ(ed.TraceRect.left, 10);
+  ASSERT_TRUE(ed.HasTracePicture());
+  const QImage& cropped = ed.TracePicture->Image();
+  EXPECT_EQ(cropped.width(), 380);
+  EXPECT_EQ(cropped.pixelColor(5, 190), QColor(0, 0, 255));
+  // Right of the old frame the canvas was white.
+  EXPECT_EQ(cropped.pixelColor(300, 190), QColor(255, 255, 255));
 }
 
 // --- Colours -----------------------------------------------------------------------------------
